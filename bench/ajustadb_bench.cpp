@@ -3,7 +3,7 @@
 // in the grid (goal: within a second); (b) a script of 5,000 inserts run by
 // "EXECUTA SCRIPT" beside (c) a bare loop of the same statements on one
 // query in one transaction (goal: the script within twice the loop).
-#include "app/IniAplicacao.h"
+#include "common/IniAplicacao.h"
 #include "audit/TFrAjustaDb.h"
 #include "db/application/Tdmdbapl.h"
 #include "db/query/Tdmarquivosapl.h"

@@ -4,7 +4,7 @@
 // trigger installed, until the file is handed out with forced writes on.
 #include "db/audit/Tdmdbemp.h"
 #include "fb/Catalog.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "records/TInfServico.h"
 #include "ui/ScriptedDialogs.h"
 

@@ -11,8 +11,8 @@
 // Goal: Busca within twice the bare inserts plus the look-ups' own time.
 #include "AplicacaoBench.h"
 #include "AuditoriaBench.h"
-#include "app/Geralbrevanton.h"
-#include "app/TFrConsultaApl.h"
+#include "records/Geralbrevanton.h"
+#include "queries/TFrConsultaApl.h"
 #include "db/query/Tdmarquivos.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"

@@ -7,7 +7,7 @@
 #include "db/unified/TIbTabFiscUnif.h"
 #include "db/unified/Tdmdbunif.h"
 #include "fb/Query.h"
-#include "records/TVarDb.h"
+#include "common/TVarDb.h"
 #include "records/Tdmdbemp_2.h"
 #include "ui/ScriptedDialogs.h"
 

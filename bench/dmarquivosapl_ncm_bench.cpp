@@ -7,7 +7,7 @@
 // SQL texts the operations build and reads the same rows, so the difference
 // is the frame's.
 #include "AplicacaoBench.h"
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
 

@@ -12,7 +12,7 @@
 //   the bare statement with the same IN groups on the column itself;
 // - 2,000 changed parameters written back, beside a bare prepared delete
 //   and insert loop of the same rows in one transaction.
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "AplicacaoBench.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"

@@ -12,7 +12,7 @@
 #include "imports/ecf/LeituraEcf.h"
 #include "imports/ecf/RegistrosEcf.h"
 #include "imports/ecf/Tdmecf.h"
-#include "records/TVarDb.h"
+#include "common/TVarDb.h"
 #include "ui/ScriptedDialogs.h"
 
 #include <benchmark/benchmark.h>

@@ -6,7 +6,7 @@
 // from the grid, written through the key-list routine in one unit) beside one
 // UPDATE of the same rows by a key range.
 #include "AuditoriaBench.h"
-#include "app/Rotinasfirebird.h"
+#include "common/Rotinasfirebird.h"
 #include "audit/TFrAuditorias.h"
 #include "audit/TFrAuditoriasIndicacao.h"
 #include "db/query/Tdmarquivos.h"

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "queries/builder/TFrMontaSql.h"
-#include "records/TVarDb.h"
+#include "common/TVarDb.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 

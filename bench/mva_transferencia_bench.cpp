@@ -11,7 +11,7 @@
 // - the writing of that vigency by "Passa TXT", in lines per second.
 // Goal: the reading runs at no less than half the speed of the limit.
 #include "AplicacaoBench.h"
-#include "app/IniAplicacao.h"
+#include "common/IniAplicacao.h"
 #include "fb/BoundCommand.h"
 #include "fb/Query.h"
 #include "ini/IniFile.h"

@@ -5,7 +5,7 @@
 // opened and read to its last row; the item procedure runs once per summary,
 // so a summary costs about what the procedure alone costs (first benchmark).
 #include "AuditoriaBench.h"
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "calc/anticipation/TBaseOpcRelAnt.h"
 #include "db/audit/RegistroObjetosAud.h"
 #include "db/query/Tdmarquivos.h"

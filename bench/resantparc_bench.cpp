@@ -6,8 +6,8 @@
 // item; the time reported is one whole summary, opened and read to its end,
 // beside the procedure alone summed once.
 #include "AuditoriaBench.h"
-#include "app/Geralbrevanton.h"
-#include "app/TFrMensBrevanton2.h"
+#include "records/Geralbrevanton.h"
+#include "common/TFrMensBrevanton2.h"
 #include "calc/anticipation/TBaseOpcRelAnt.h"
 #include "db/audit/RegistroObjetosAud.h"
 #include "db/query/Tdmarquivos.h"

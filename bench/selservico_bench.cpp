@@ -8,7 +8,7 @@
 // command building. The export is set beside the same reads and file
 // without the window.
 #include "AplicacaoBench.h"
-#include "app/TFrMensBrevanton2.h"
+#include "common/TFrMensBrevanton2.h"
 #include "audit/TFrSelServico.h"
 #include "fb/Query.h"
 #include "ui/DBGrid.h"

@@ -3,7 +3,7 @@
 // most pairs of the store's pool busy at once, and the pairs left busy after
 // it (goal: none).
 #include "ArmazemBench.h"
-#include "db/query/QueryPool.h"
+#include "common/QueryPool.h"
 #include "fb/Query.h"
 #include "imports/nfe/TFrExibeNfeFbTxt2.h"
 #include "imports/nfe/Tdmxmlfb2.h"

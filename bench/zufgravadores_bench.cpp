@@ -13,7 +13,7 @@
 // transaction. "ratio" is the writers' speed over the yardstick's (goal: at
 // least 0.5).
 #include "AplicacaoBench.h"
-#include "app/Rotinasfirebird.h"
+#include "common/Rotinasfirebird.h"
 #include "fb/BoundCommand.h"
 #include "imports/zuf/GravadoresZuf.h"
 #include "imports/zuf/LinhasZuf.h"

@@ -13,8 +13,8 @@
 // per table, the keys drawn from the same key procedures, one transaction.
 // "ratio" is the run's speed over the yardstick's (goal: at least 0.5).
 #include "AplicacaoBench.h"
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
 #include "fb/BoundCommand.h"
 #include "imports/zuf/GravadoresZuf.h"
 #include "imports/zuf/ImportacaoZuf.h"

@@ -1,10 +1,10 @@
 #include "app/TFrInicialCorrigeErrosApl.h"
 
-#include "app/TFrInicialControles.h"
+#include "common/TFrInicialControles.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"

@@ -5,11 +5,11 @@
 // gathered tables. Every database access goes through the unified module
 // (dmdbunif) and the second audit-database connection (dmdbemp_2).
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "app/TFrInicial.h"
-#include "app/TFrInicialControles.h"
+#include "common/TFrInicialControles.h"
 #include "calc/anticipation/TFrAntecipUnif.h"
-#include "db/query/QueryPool.h"
+#include "common/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "db/unified/Geralbrevantonunif.h"
 #include "db/unified/Tdmdbunif.h"

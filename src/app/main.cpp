@@ -1,15 +1,15 @@
-#include "app/EncerraPorSinal.h"
-#include "app/IniAplicacao.h"
-#include "app/TFrDlgDiretorio.h"
-#include "app/TFrDlgMesAnoFis2.h"
-#include "app/TFrMensOutros.h"
-#include "app/TFrAguarde.h"
+#include "common/EncerraPorSinal.h"
+#include "common/IniAplicacao.h"
+#include "common/TFrDlgDiretorio.h"
+#include "db/query/TFrDlgMesAnoFis2.h"
+#include "common/TFrMensOutros.h"
+#include "common/TFrAguarde.h"
 #include "app/TFrInicial.h"
 #include "app/TFrInicialCorrigeErrosApl.h"
-#include "app/TFrLocalizaColDBGrid.h"
-#include "app/TFrMensBrevanton2.h"
-#include "app/TFrPergunta.h"
-#include "app/Triagemconsultas.h"
+#include "common/TFrLocalizaColDBGrid.h"
+#include "common/TFrMensBrevanton2.h"
+#include "common/TFrPergunta.h"
+#include "audit/Triagemconsultas.h"
 #include "audit/TFrAjustaDb.h"
 #include "audit/TFrAuditorias.h"
 #include "audit/TFrSelServico.h"
@@ -24,7 +24,7 @@
 #include "db/application/TdmArqOutrosDbs.h"
 #include "db/application/TdmDllXmlExpEsf2.h"
 #include "db/application/Tdmdbapl.h"
-#include "db/query/QueryPool.h"
+#include "common/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "db/unified/Tdmdbunif.h"
 #include "imports/nfe/Tdmxmlfb2.h"
@@ -66,7 +66,16 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Brevanton2"));
     // SIGINT, SIGTERM or SIGHUP: the program closes without asking anything,
     // through its normal closing steps (see EncerraPorSinal).
-    ui::TerminationSignals::Install([](int sinal) { EncerraPorSinal(sinal); }, &app);
+    ui::TerminationSignals::Install(
+        [](int sinal) {
+            EncerraPorSinal(sinal, [] {
+                if (FrInicial)
+                    FrInicial->close();
+                else
+                    QCoreApplication::quit();
+            });
+        },
+        &app);
     try {
         // The long-lived windows and data modules, once, in their fixed order;
         // the main window is the first and so the main form. Its constructor

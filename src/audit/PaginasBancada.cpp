@@ -1,7 +1,7 @@
 #include "audit/PaginasBancada.h"
 
-#include "app/JanelaSobDemanda.h"
-#include "app/TFrLocalizaColDBGrid.h"
+#include "common/JanelaSobDemanda.h"
+#include "common/TFrLocalizaColDBGrid.h"
 #include "fb/Query.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"

@@ -14,13 +14,13 @@
 
 #include "audit/TFrAjustaDb.h"
 
-#include "app/ProtegeJanela.h"
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrInicialControles.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrInicialControles.h"
 #include "db/application/Tdmdbapl.h"
 #include "db/audit/Tdmdbemp.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Catalog.h"

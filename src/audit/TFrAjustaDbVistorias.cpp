@@ -6,9 +6,9 @@
 
 #include "audit/TFrAjustaDb.h"
 
-#include "app/ProtegeJanela.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrInicialControles.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrInicialControles.h"
 #include "db/application/TdmArqOutrosDbs.h"
 #include "db/application/Tdmdbapl.h"
 #include "fb/Catalog.h"

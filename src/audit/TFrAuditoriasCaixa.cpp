@@ -8,10 +8,10 @@
 #include "audit/TFrAuditoriasDuplicatas.h"
 #include "audit/TFrAuditoriasExibeCaixa.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "db/audit/Tdmdbemp.h"
-#include "db/query/QueryPool.h"
+#include "common/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "records/TInfServico.h"

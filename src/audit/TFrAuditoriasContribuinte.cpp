@@ -8,8 +8,8 @@
 #include "audit/TFrAuditoriasEcf.h"
 #include "audit/TFrAuditoriasIntimacao.h"
 
-#include "app/Rotinasgerais.h"
-#include "db/query/QueryPool.h"
+#include "common/Rotinasgerais.h"
+#include "common/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"

@@ -6,9 +6,9 @@
 
 #include "audit/PaginasBancada.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "db/audit/Tdmdbemp.h"
-#include "db/query/QueryPool.h"
+#include "common/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"

@@ -9,14 +9,14 @@
 
 #include "audit/TFrAuditoriasEcfTdm.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "audit/PaginasBancada.h"
 #include "db/audit/Tdmdbemp.h"
 #include "fb/Query.h"
 #include "imports/ecf/TFrIniImportaECF.h"
 #include "imports/ecf/Tdmecf.h"
 #include "records/TInfServico.h"
-#include "records/TVarDb.h"
+#include "common/TVarDb.h"
 #include "reports/RelatoriosComum.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"

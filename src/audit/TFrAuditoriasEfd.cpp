@@ -3,8 +3,8 @@
 
 #include "audit/TFrAuditoriasEfd.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "db/query/Tdmarquivos.h"
 #include "records/TInfServico.h"
 #include "text/Cp1252.h"

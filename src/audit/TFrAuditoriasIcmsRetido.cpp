@@ -2,10 +2,10 @@
 
 #include "audit/TFrAuditoriasIcmsRetido.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/JanelaSobDemanda.h"
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/JanelaSobDemanda.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
 #include "audit/PaginasBancada.h"
 #include "audit/TFrConsultas.h"
 #include "db/query/Tdmarquivos.h"

@@ -4,8 +4,8 @@
 
 #include "audit/TFrAuditoriasIndicacao.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "audit/PaginasBancada.h"
 #include "db/query/Tdmarquivos.h"
 #include "records/TInfServico.h"

@@ -4,10 +4,10 @@
 
 #include "audit/PaginasBancada.h"
 
-#include "app/Rotinasgerais.h"
-#include "app/TFrConsultaApl.h"
-#include "app/TFrMensBrevanton2.h"
-#include "db/query/QueryPool.h"
+#include "common/Rotinasgerais.h"
+#include "queries/TFrConsultaApl.h"
+#include "common/TFrMensBrevanton2.h"
+#include "common/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"

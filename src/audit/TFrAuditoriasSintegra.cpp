@@ -5,12 +5,12 @@
 
 #include "audit/TFrAuditoriasSintegra.h"
 
-#include "app/JanelaSobDemanda.h"
-#include "app/Rotinasgerais.h"
+#include "common/JanelaSobDemanda.h"
+#include "common/Rotinasgerais.h"
 #include "audit/PaginasBancada.h"
 #include "db/audit/Tdmdbemp.h"
 #include "fb/Query.h"
-#include "records/TVarDb.h"
+#include "common/TVarDb.h"
 #include "imports/sintegra/TFrIniImportaSintegra.h"
 #include "imports/sintegra/TFrInicialEfd.h"
 #include "imports/sintegra/TVarDbImpSinte.h"

@@ -3,12 +3,12 @@
 
 #include "audit/TFrAuditoriasTef.h"
 
-#include "app/Rotinasgerais.h"
-#include "app/TFrPergunta.h"
-#include "app/Triagemrelatorios.h"
-#include "app/Triagemrelatorios2.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrPergunta.h"
+#include "reports/Triagemrelatorios.h"
+#include "reports/Triagemrelatorios2.h"
 #include "db/audit/Tdmdbemp.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "imports/ecf/Tdmecf.h"

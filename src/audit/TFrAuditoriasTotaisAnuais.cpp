@@ -8,7 +8,7 @@
 
 #include "audit/TFrAuditoriasRelatAntec.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "audit/PaginasBancada.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"

@@ -5,9 +5,9 @@
 
 #include "audit/PaginasBancada.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "db/audit/Tdmdbemp.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "records/TInfServico.h"

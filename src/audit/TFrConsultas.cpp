@@ -9,10 +9,10 @@
 
 #include "audit/TFrConsultas.h"
 
-#include "app/JanelaSobDemanda.h"
-#include "app/ProtegeJanela.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrInicialControles.h"
+#include "common/JanelaSobDemanda.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrInicialControles.h"
 #include "db/audit/Tdmdbemp.h"
 #include "db/query/Tdmarquivos.h"
 #include "imports/nfe/Tdmxmlfb2.h"

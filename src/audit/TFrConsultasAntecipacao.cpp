@@ -7,10 +7,10 @@
 
 #include "audit/TFrConsultas.h"
 
-#include "app/ProtegeJanela.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrInicialControles.h"
-#include "app/Triagemrelatanttotal.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrInicialControles.h"
+#include "reports/Triagemrelatanttotal.h"
 #include "db/query/Tdmarquivos.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "report/Generator.h"

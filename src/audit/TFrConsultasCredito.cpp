@@ -6,11 +6,11 @@
 
 #include "audit/TFrConsultas.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/ProtegeJanela.h"
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrInicialControles.h"
+#include "records/Geralbrevanton.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrInicialControles.h"
 #include "db/query/Tdmarquivos.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"

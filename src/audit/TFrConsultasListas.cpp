@@ -7,11 +7,11 @@
 
 #include "audit/TFrConsultas.h"
 
-#include "app/JanelaSobDemanda.h"
-#include "app/ProtegeJanela.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrInicialControles.h"
-#include "app/Triagemrelatorios.h"
+#include "common/JanelaSobDemanda.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrInicialControles.h"
+#include "reports/Triagemrelatorios.h"
 #include "db/query/Tdmarquivos.h"
 #include "editors/TFrCadProd.h"
 #include "records/TInfServico.h"

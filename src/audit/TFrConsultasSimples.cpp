@@ -6,9 +6,9 @@
 
 #include "audit/TFrConsultas.h"
 
-#include "app/ProtegeJanela.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrInicialControles.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrInicialControles.h"
 #include "registers/Classes_tsimplesnacional.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"

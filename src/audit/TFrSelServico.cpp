@@ -1,9 +1,9 @@
 #include "audit/TFrSelServico.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/IniAplicacao.h"
-#include "app/Rotinasgerais.h"
-#include "db/query/QueryPool.h"
+#include "records/Geralbrevanton.h"
+#include "common/IniAplicacao.h"
+#include "common/Rotinasgerais.h"
+#include "common/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "records/TInfServico.h"
 

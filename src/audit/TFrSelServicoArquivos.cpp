@@ -16,9 +16,9 @@
 #include "audit/TFrSelServico.h"
 #include "audit/TFrSelServicoComum.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
-#include "db/query/QueryPool.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
+#include "common/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "records/TInfServico.h"
 #include "text/Cp1252.h"

@@ -9,9 +9,9 @@
 #include "audit/TFrSelServico.h"
 #include "audit/TFrSelServicoComum.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
-#include "db/query/QueryPool.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
+#include "common/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"

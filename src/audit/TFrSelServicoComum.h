@@ -3,8 +3,8 @@
 // What the source files of the audit selection window share: its buttons
 // and the way a handler's failure reaches the user.
 
-#include "app/ProtegeJanela.h"
-#include "db/query/QueryPool.h"
+#include "common/ProtegeJanela.h"
+#include "common/QueryPool.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 

@@ -3,8 +3,8 @@
 
 #include "editors/EditorNotaComum.h"
 
-#include "app/Rotinasgerais.h"
-#include "db/query/QueryPool.h"
+#include "common/Rotinasgerais.h"
+#include "common/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "text/BrFormat.h"

@@ -4,11 +4,11 @@
 
 #include "editors/TFrCadProd.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/JanelaSobDemanda.h"
-#include "app/Rotinasfirebird.h"
-#include "app/TFrInicialControles.h"
-#include "app/TFrMensBrevanton2.h"
+#include "records/Geralbrevanton.h"
+#include "common/JanelaSobDemanda.h"
+#include "common/Rotinasfirebird.h"
+#include "common/TFrInicialControles.h"
+#include "common/TFrMensBrevanton2.h"
 #include "audit/TFrConsultas.h"
 #include "calc/anticipation/TFrConsultas2.h"
 #include "editors/TFrCadProdComum.h"

@@ -4,8 +4,8 @@
 // query module, the fields of a grid's current row, the typed-value checks
 // and the small builders of its controls.
 
-#include "app/ProtegeJanela.h"
-#include "app/Rotinasgerais.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasgerais.h"
 #include "db/query/Tdmarquivos.h"
 #include "ui/DBGrid.h"
 

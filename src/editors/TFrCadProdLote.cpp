@@ -6,10 +6,10 @@
 // the script runner as one unit: a failing line leaves the tables as they
 // were.
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasfirebird.h"
-#include "app/TFrMensBrevanton2.h"
-#include "app/Triagemcadastrosemp.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasfirebird.h"
+#include "common/TFrMensBrevanton2.h"
+#include "registers/Triagemcadastrosemp.h"
 #include "editors/TFrCadProd.h"
 #include "editors/TFrCadProdComum.h"
 #include "text/Cp1252.h"

@@ -5,9 +5,9 @@
 // each save keeps that, and a done dependency of the items' taxation codes
 // stays done after the page's own writes.
 
-#include "app/Geralbrevanton.h"
-#include "app/TFrInicialControles.h"
-#include "app/Triagemcadastrosemp.h"
+#include "records/Geralbrevanton.h"
+#include "common/TFrInicialControles.h"
+#include "registers/Triagemcadastrosemp.h"
 #include "editors/TFrCadProd.h"
 #include "editors/TFrCadProdComum.h"
 #include "records/TInfMva.h"

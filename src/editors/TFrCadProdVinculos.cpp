@@ -7,14 +7,14 @@
 // a pair that already has a link. Each attribution, and each product built
 // with its link, is one unit of work.
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasfirebird.h"
-#include "app/TFrInicialControles.h"
-#include "app/TFrMensBrevanton2.h"
-#include "app/Triagemconsultas.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasfirebird.h"
+#include "common/TFrInicialControles.h"
+#include "common/TFrMensBrevanton2.h"
+#include "audit/Triagemconsultas.h"
 #include "text/ValueText.h"
 #include "editors/TFrCadProd.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 #include "editors/TFrCadProdComum.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "ui/Dialogs.h"

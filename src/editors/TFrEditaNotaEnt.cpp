@@ -7,12 +7,12 @@
 
 #include "editors/TFrEditaNotaEnt.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/JanelaSobDemanda.h"
-#include "app/Rotinasfirebird.h"
-#include "app/TFrInicialControles.h"
-#include "app/TFrMensBrevanton2.h"
-#include "app/Triagemoutros.h"
+#include "records/Geralbrevanton.h"
+#include "common/JanelaSobDemanda.h"
+#include "common/Rotinasfirebird.h"
+#include "common/TFrInicialControles.h"
+#include "common/TFrMensBrevanton2.h"
+#include "inspections/Triagemoutros.h"
 #include "editors/TFrCadProd.h"
 #include "editors/TFrEditaNotaEntComum.h"
 #include "editors/TFrEditaNotaEntTransf.h"

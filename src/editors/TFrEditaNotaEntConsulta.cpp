@@ -4,8 +4,8 @@
 
 #include "editors/TFrEditaNotaEnt.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/TFrInicialControles.h"
+#include "records/Geralbrevanton.h"
+#include "common/TFrInicialControles.h"
 #include "editors/TFrEditaNotaEntComum.h"
 #include "records/TInfServico.h"
 #include "ui/Dialogs.h"

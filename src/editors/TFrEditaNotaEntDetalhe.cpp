@@ -8,13 +8,13 @@
 
 #include "editors/TFrEditaNotaEnt.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/JanelaSobDemanda.h"
+#include "records/Geralbrevanton.h"
+#include "common/JanelaSobDemanda.h"
 #include "registers/TFrCadastros.h"
 #include "registers/TFrCadastros2.h"
-#include "app/Rotinasfirebird.h"
-#include "app/TFrInicialControles.h"
-#include "app/TFrMensBrevanton2.h"
+#include "common/Rotinasfirebird.h"
+#include "common/TFrInicialControles.h"
+#include "common/TFrMensBrevanton2.h"
 #include "calc/stock/TFrConverteMovimProd.h"
 #include "editors/TFrEditaNotaEntComum.h"
 #include "report/Generator.h"

@@ -8,12 +8,12 @@
 
 #include "editors/TFrEditaNotaEnt.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/TFrInicialControles.h"
-#include "app/TFrMensBrevanton2.h"
-#include "app/ProtegeJanela.h"
-#include "app/Triagemcadastrosemp.h"
-#include "app/Triagemconsultas.h"
+#include "records/Geralbrevanton.h"
+#include "common/TFrInicialControles.h"
+#include "common/TFrMensBrevanton2.h"
+#include "common/ProtegeJanela.h"
+#include "registers/Triagemcadastrosemp.h"
+#include "audit/Triagemconsultas.h"
 #include "editors/TFrEditaNotaEntComum.h"
 #include "text/BrFormat.h"
 #include "ui/Dialogs.h"

@@ -7,12 +7,12 @@
 
 #include "editors/TFrEditaNotaEnt.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasfirebird.h"
-#include "app/TFrInicialControles.h"
-#include "app/TFrLocalizaColDBGrid.h"
-#include "app/TFrMensBrevanton2.h"
-#include "app/TFrPergunta.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasfirebird.h"
+#include "common/TFrInicialControles.h"
+#include "common/TFrLocalizaColDBGrid.h"
+#include "common/TFrMensBrevanton2.h"
+#include "common/TFrPergunta.h"
 #include "editors/TFrEditaNotaEntComum.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "records/TInfNotas.h"

@@ -8,7 +8,7 @@
 
 #include "editors/TFrEditaNotaEnt.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "editors/TFrEditaNotaEntComum.h"
 #include "records/TInfServico.h"
 #include "report/Generator.h"

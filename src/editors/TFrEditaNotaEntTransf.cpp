@@ -1,9 +1,9 @@
 #include "editors/TFrEditaNotaEntTransf.h"
 
-#include "app/ProtegeJanela.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrMensBrevanton2.h"
-#include "db/query/QueryPool.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrMensBrevanton2.h"
+#include "common/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
 #include "editors/TransfXmlComum.h"
 #include "imports/nfe/Tdmxmlfb2.h"

@@ -4,9 +4,9 @@
 
 #include "editors/TFrEditaNotaSai.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/JanelaSobDemanda.h"
-#include "app/TFrInicialControles.h"
+#include "records/Geralbrevanton.h"
+#include "common/JanelaSobDemanda.h"
+#include "common/TFrInicialControles.h"
 #include "editors/TFrCadProd.h"
 #include "editors/TFrCadProdComum.h"
 #include "records/TInfServico.h"

@@ -4,8 +4,8 @@
 
 #include "editors/TFrEditaNotaSai.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/TFrInicialControles.h"
+#include "records/Geralbrevanton.h"
+#include "common/TFrInicialControles.h"
 #include "editors/TFrCadProdComum.h"
 #include "reports/RelatoriosComum.h"
 #include "ui/Dialogs.h"

@@ -4,12 +4,12 @@
 
 #include "editors/TFrEditaNotaSai.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/JanelaSobDemanda.h"
+#include "records/Geralbrevanton.h"
+#include "common/JanelaSobDemanda.h"
 #include "registers/TFrCadastros.h"
 #include "registers/TFrCadastros2.h"
-#include "app/Rotinasfirebird.h"
-#include "app/TFrInicialControles.h"
+#include "common/Rotinasfirebird.h"
+#include "common/TFrInicialControles.h"
 #include "editors/TFrCadProdComum.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"

@@ -8,7 +8,7 @@
 
 #include "editors/TFrEditaNotaSai.h"
 
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "editors/TFrCadProdComum.h"
 #include "imports/nfe/TFrExibeNfeFbTxt2.h"
 #include "report/Layout.h"

@@ -3,8 +3,8 @@
 
 #include "editors/TFrEditaNotaSai.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/TFrInicialControles.h"
+#include "records/Geralbrevanton.h"
+#include "common/TFrInicialControles.h"
 #include "editors/TFrCadProdComum.h"
 #include "editors/TransfXmlComum.h"
 #include "editors/TransfereXmlNotaSai.h"

@@ -1,7 +1,7 @@
 #include "editors/TransfXmlComum.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "fb/Query.h"
 #include "fb/Database.h"
 

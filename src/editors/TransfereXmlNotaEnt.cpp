@@ -1,8 +1,8 @@
 #include "editors/TransfereXmlNotaEnt.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
-#include "db/query/QueryPool.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
+#include "common/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
 #include "editors/TransfXmlComum.h"
 #include "fb/Query.h"

@@ -2,10 +2,10 @@
 
 #include "editors/TransfereXmlNotaSai.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
-#include "db/query/QueryPool.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
+#include "common/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
 #include "editors/TransfXmlComum.h"
 #include "fb/Query.h"

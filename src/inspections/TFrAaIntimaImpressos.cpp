@@ -11,8 +11,8 @@
 
 #include "inspections/TFrAaIntima.h"
 
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
 #include "fb/Query.h"
 #include "records/TInfOrgao.h"
 #include "report/Generator.h"

@@ -9,12 +9,12 @@
 
 #include "inspections/TFrAcoesFiscais.h"
 
-#include "app/JanelaSobDemanda.h"
-#include "app/ProtegeJanela.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrConsultaApl.h"
-#include "app/Triagemrelatorios.h"
-#include "app/Triagemrelatorios2.h"
+#include "common/JanelaSobDemanda.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasgerais.h"
+#include "queries/TFrConsultaApl.h"
+#include "reports/Triagemrelatorios.h"
+#include "reports/Triagemrelatorios2.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
 #include "records/TInfAnexos.h"

@@ -4,9 +4,9 @@
 
 #include "inspections/TFrAcoesFiscais.h"
 
-#include "app/ProtegeJanela.h"
-#include "app/Rotinasgerais.h"
-#include "app/Triagemrelatorios2.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasgerais.h"
+#include "reports/Triagemrelatorios2.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
 #include "records/TInfEstab.h"

@@ -11,8 +11,8 @@
 
 #include "inspections/TFrVistorias2.h"
 
-#include "app/IniAplicacao.h"
-#include "app/Rotinasgerais.h"
+#include "common/IniAplicacao.h"
+#include "common/Rotinasgerais.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
 #include "ini/IniFile.h"

@@ -11,9 +11,9 @@
 
 #include "inspections/TFrVistorias2.h"
 
-#include "app/ProtegeJanela.h"
-#include "app/Rotinasgerais.h"
-#include "db/query/QueryPool.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasgerais.h"
+#include "common/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
 #include "records/TInfCadSocio.h"

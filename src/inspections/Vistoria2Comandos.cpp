@@ -1,6 +1,6 @@
 #include "inspections/Vistoria2Comandos.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 
 using Rotinasgerais::TrataNumeroFirebird;
 using Rotinasgerais::TrataStringFirebird;

@@ -1,6 +1,6 @@
 #include "inspections/Vistoria2Verifica.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 
 #include <QRegularExpression>
 

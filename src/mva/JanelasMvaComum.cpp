@@ -1,7 +1,7 @@
 #include "mva/JanelasMvaComum.h"
 
-#include "app/Rotinasgerais.h"
-#include "app/TFrInicialControles.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrInicialControles.h"
 #include "ui/DBGrid.h"
 
 #include <QAbstractButton>

@@ -4,7 +4,7 @@
 // of a grid's current row, the loading of a grid from a pooled query and the
 // small builders of their controls.
 
-#include "app/ProtegeJanela.h"
+#include "common/ProtegeJanela.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 

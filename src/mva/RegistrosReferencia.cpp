@@ -1,6 +1,6 @@
 #include "mva/RegistrosReferencia.h"
 
-#include "app/Rotinasfirebird.h"
+#include "common/Rotinasfirebird.h"
 
 using records::Str;
 

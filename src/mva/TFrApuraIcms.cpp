@@ -2,7 +2,7 @@
 
 #include "mva/TFrApuraIcms.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "mva/JanelasMvaComum.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"

@@ -3,9 +3,9 @@
 
 #include "mva/TFrCadMva.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrMensBrevanton2.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrMensBrevanton2.h"
 #include "mva/JanelasMvaComum.h"
 #include "records/TInfServico.h"
 #include "ui/DBGrid.h"

@@ -5,8 +5,8 @@
 
 #include "mva/TFrConsultas4.h"
 
-#include "app/Rotinasgerais.h"
-#include "app/Triagemoutros.h"
+#include "common/Rotinasgerais.h"
+#include "inspections/Triagemoutros.h"
 #include "mva/JanelasMvaComum.h"
 #include "records/TFiltroItemMva1.h"
 #include "records/TInfServico.h"

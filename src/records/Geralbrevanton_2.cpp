@@ -1,9 +1,9 @@
 #include "records/Geralbrevanton_2.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "ini/IniFile.h"
 
-#include "app/IniAplicacao.h"
+#include "common/IniAplicacao.h"
 
 #include <QDir>
 

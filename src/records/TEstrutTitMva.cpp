@@ -1,6 +1,6 @@
 #include "records/TEstrutTitMva.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 
 namespace {
 

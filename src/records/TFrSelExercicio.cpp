@@ -1,6 +1,6 @@
 #include "records/TFrSelExercicio.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "records/TInfServico.h"
 #include "ui/DBGrid.h"
 

@@ -1,6 +1,6 @@
 #include "records/TInfAcoesFiscais.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 
 const records::Colunas<TInfCadAcoesFiscais>& TInfCadAcoesFiscais::Colunas() {
     using T = TInfCadAcoesFiscais;

@@ -1,6 +1,6 @@
 #include "records/TInfCaixaTotAno.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 
 #include <QTableWidget>
 

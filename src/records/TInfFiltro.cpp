@@ -1,6 +1,6 @@
 #include "records/TInfFiltro.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 
 #include <QRegularExpression>
 

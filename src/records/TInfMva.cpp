@@ -1,6 +1,6 @@
 #include "records/TInfMva.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 
 #include "text/BrFormat.h"
 

@@ -1,6 +1,6 @@
 #include "records/TInfNcm.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "text/BrFormat.h"
 
 const records::Colunas<TInfNcmSecao>& TInfNcmSecao::Colunas() {

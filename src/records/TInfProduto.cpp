@@ -1,6 +1,6 @@
 #include "records/TInfProduto.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 
 #include <cmath>
 

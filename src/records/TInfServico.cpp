@@ -1,9 +1,9 @@
 #include "records/TInfServico.h"
 
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
 #include "ini/IniFile.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 
 #include <QFileInfo>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "records/TParAgruNcmMva.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 
 namespace {
 

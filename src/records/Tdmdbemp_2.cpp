@@ -1,10 +1,10 @@
 #include "records/Tdmdbemp_2.h"
 
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "fb/Error.h"
-#include "app/TFrMensBrevanton2.h"
+#include "common/TFrMensBrevanton2.h"
 #include "fb/Catalog.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "ui/DBGrid.h"
 
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "records/TInfFiltro.h"
-#include "records/TVarDb.h"
+#include "common/TVarDb.h"
 
 #include "fb/Database.h"
 #include "fb/Query.h"

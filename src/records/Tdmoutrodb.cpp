@@ -1,8 +1,8 @@
 #include "records/Tdmoutrodb.h"
 
 #include "fb/Error.h"
-#include "app/Rotinasfirebird.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Geralbrevanton_4.h"
 
 #include <QFileInfo>
 

@@ -14,7 +14,7 @@
 // INSERT per table, all in the caller's transaction, and the key generators
 // set to the tables' highest keys in that same transaction.
 
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "fb/Value.h"

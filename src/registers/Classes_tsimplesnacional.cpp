@@ -5,7 +5,7 @@
 
 #include "registers/Classes_tsimplesnacional.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "reports/RelatoriosComum.h"
 #include "seed/AliquotasSimplesNacional.h"
 #include "text/BrFormat.h"

@@ -1,12 +1,12 @@
 #include "registers/Dmodarquivoscomum.h"
 
-#include "app/Rotinasgerais.h"
-#include "app/TFrAguarde.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrAguarde.h"
 #include "db/query/Tdmarquivos.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Error.h"
 #include "records/Geralbrevanton_2.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "registers/ArquivoTransfereMva.h"
 #include "ui/Dialogs.h"
 

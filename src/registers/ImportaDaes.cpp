@@ -2,7 +2,7 @@
 
 #include "registers/ImportaDaes.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 
 #include <QDate>
 #include <QRegularExpression>

@@ -4,10 +4,10 @@
 
 #include "registers/TFrCadNcm.h"
 
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrConsultaApl.h"
-#include "db/query/QueryPool.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
+#include "queries/TFrConsultaApl.h"
+#include "common/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
 #include "ui/DBGrid.h"

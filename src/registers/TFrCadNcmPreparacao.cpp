@@ -7,10 +7,10 @@
 
 #include "registers/TFrCadNcm.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrPergunta.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrPergunta.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/BoundCommand.h"
 #include "fb/Query.h"

@@ -8,9 +8,9 @@
 
 #include "registers/TFrCadNcm.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/IniAplicacao.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/IniAplicacao.h"
+#include "common/Rotinasgerais.h"
 #include "db/application/NcmArquivos.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/BoundCommand.h"

@@ -15,8 +15,8 @@
 
 #include "registers/TFrCadastros.h"
 
-#include "app/Rotinasgerais.h"
-#include "db/query/QueryPool.h"
+#include "common/Rotinasgerais.h"
+#include "common/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "fb/Table.h"

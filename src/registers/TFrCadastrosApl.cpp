@@ -1,8 +1,8 @@
 #include "registers/TFrCadastrosApl.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrConsultaApl.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
+#include "queries/TFrConsultaApl.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "records/TListaColGrid.h"

@@ -5,7 +5,7 @@
 // register protocol of CadastroPagina (operation buttons, edit panel,
 // consistency, confirmation, key, write, refresh).
 
-#include "app/Triagemdmdbapl.h"
+#include "db/application/Triagemdmdbapl.h"
 #include "calc/stock/TIntIntimaDocLivro.h"
 #include "records/Geralbrevanton_0.h"
 #include "records/TInfAutoridade.h"

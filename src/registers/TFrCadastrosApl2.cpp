@@ -14,9 +14,9 @@
 
 #include "registers/TFrCadastrosApl2.h"
 
-#include "app/JanelaSobDemanda.h"
-#include "app/Rotinasgerais.h"
-#include "db/query/QueryPool.h"
+#include "common/JanelaSobDemanda.h"
+#include "common/Rotinasgerais.h"
+#include "common/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"

@@ -13,9 +13,9 @@
 #include "registers/TFrCadastrosApl2.h"
 #include "registers/TFrCadastrosApl2Paginas.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
 #include "fb/BoundCommand.h"
 #include "fb/Query.h"
 #include "ui/DBGrid.h"

@@ -8,8 +8,8 @@
 #include "registers/TFrCadastrosApl2.h"
 #include "registers/TFrCadastrosApl2Paginas.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/TFrConsultaApl.h"
+#include "records/Geralbrevanton.h"
+#include "queries/TFrConsultaApl.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"

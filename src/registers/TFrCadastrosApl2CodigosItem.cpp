@@ -14,7 +14,7 @@
 #include "registers/TFrCadastrosApl2.h"
 #include "registers/TFrCadastrosApl2Paginas.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "fb/Query.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"

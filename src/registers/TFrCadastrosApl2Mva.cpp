@@ -10,9 +10,9 @@
 #include "registers/TFrCadastrosApl2.h"
 #include "registers/TFrCadastrosApl2Paginas.h"
 
-#include "app/Rotinasfirebird.h"
-#include "app/TFrConsultaApl.h"
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasfirebird.h"
+#include "queries/TFrConsultaApl.h"
+#include "common/Rotinasgerais.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "fb/BoundCommand.h"
 #include "fb/Query.h"

@@ -8,8 +8,8 @@
 #include "registers/TFrCadastrosApl2.h"
 #include "registers/TFrCadastrosApl2Paginas.h"
 
-#include "app/Rotinasgerais.h"
-#include "app/TFrConsultaApl.h"
+#include "common/Rotinasgerais.h"
+#include "queries/TFrConsultaApl.h"
 #include "fb/Query.h"
 #include "records/TInfNcm.h"
 #include "ui/DBGrid.h"

@@ -6,9 +6,9 @@
 #include "registers/TFrCadastrosApl2.h"
 #include "registers/TFrCadastrosApl2Paginas.h"
 
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
-#include "db/query/QueryPool.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
+#include "common/QueryPool.h"
 #include "fb/BoundCommand.h"
 #include "fb/Query.h"
 #include "ui/DBGrid.h"

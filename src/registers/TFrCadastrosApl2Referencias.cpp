@@ -6,8 +6,8 @@
 #include "registers/TFrCadastrosApl2.h"
 #include "registers/TFrCadastrosApl2Paginas.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/BoundCommand.h"

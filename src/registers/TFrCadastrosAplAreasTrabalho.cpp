@@ -6,8 +6,8 @@
 
 #include "registers/TFrCadastrosApl.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/BoundCommand.h"
 #include "records/TListaColGrid.h"

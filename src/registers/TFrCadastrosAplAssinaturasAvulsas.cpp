@@ -5,8 +5,8 @@
 #include "registers/TFrCadastrosApl.h"
 #include "registers/TFrCadastrosAplPaginas.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"

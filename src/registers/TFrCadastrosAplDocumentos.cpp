@@ -10,8 +10,8 @@
 #include "registers/TFrCadastrosApl.h"
 #include "registers/TFrCadastrosAplPaginas.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/BoundCommand.h"

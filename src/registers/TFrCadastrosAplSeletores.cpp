@@ -3,7 +3,7 @@
 
 #include "registers/TFrCadastrosApl.h"
 
-#include "db/query/QueryPool.h"
+#include "common/QueryPool.h"
 #include "fb/Query.h"
 #include "ui/DBGrid.h"
 

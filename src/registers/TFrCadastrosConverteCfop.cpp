@@ -10,12 +10,12 @@
 
 #include "registers/TFrCadastros.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/BoundCommand.h"
 #include "fb/Query.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "text/Cp1252.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"

@@ -10,9 +10,9 @@
 
 #include "registers/TFrCadastros.h"
 
-#include "app/JanelaSobDemanda.h"
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
+#include "common/JanelaSobDemanda.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
 #include "calc/anticipation/TFrConsultas2.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "db/query/Tdmarquivos.h"
@@ -22,7 +22,7 @@
 #include "registers/ImportaDaes.h"
 #include "registers/TFrCadastros2.h"
 #include "ui/DBGrid.h"
-#include "db/query/QueryPool.h"
+#include "common/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"

@@ -20,12 +20,12 @@
 
 #include "registers/TFrCadastros.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/JanelaSobDemanda.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/JanelaSobDemanda.h"
+#include "common/Rotinasgerais.h"
 #include "calc/anticipation/TFrConfigEmp.h"
-#include "db/query/QueryPool.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/QueryPool.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "records/TInfCadastros.h"

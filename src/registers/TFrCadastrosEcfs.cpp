@@ -7,8 +7,8 @@
 
 #include "registers/TFrCadastros.h"
 
-#include "app/TFrMensBrevanton2.h"
-#include "db/query/QueryPool.h"
+#include "common/TFrMensBrevanton2.h"
+#include "common/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "ui/DBGrid.h"

@@ -6,16 +6,16 @@
 
 #include "registers/TFrCadastros.h"
 
-#include "db/query/QueryPool.h"
+#include "common/QueryPool.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrAguarde.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrAguarde.h"
 #include "calc/anticipation/TCadGnre.h"
 #include "calc/anticipation/TCadReduAntParc.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "records/TInfServico.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"

@@ -14,9 +14,9 @@
 
 #include "registers/TFrCadastros.h"
 
-#include "app/JanelaSobDemanda.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrMensBrevanton2.h"
+#include "common/JanelaSobDemanda.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrMensBrevanton2.h"
 #include "calc/anticipation/TFrCadastros3.h"
 #include "db/query/Tdmarquivos.h"
 #include "records/TInfCadastros.h"

@@ -14,12 +14,12 @@
 
 #include "registers/TFrCadastros.h"
 
-#include "app/Rotinasgerais.h"
-#include "db/query/QueryPool.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/Rotinasgerais.h"
+#include "common/QueryPool.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 

@@ -7,10 +7,10 @@
 
 #include "registers/TFrCadastros.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "db/application/PreencheTabelasApl.h"
-#include "db/query/QueryPool.h"
+#include "common/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/BoundCommand.h"
 #include "fb/Query.h"

@@ -1,6 +1,6 @@
 #include "registers/TFrCadastrosMvaComum.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
 #include "records/TInfNcm.h"

@@ -6,7 +6,7 @@
 #include "registers/TFrCadastros.h"
 #include "registers/TFrCadastrosMvaComum.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "db/query/Tdmarquivos.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"

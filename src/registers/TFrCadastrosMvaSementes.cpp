@@ -5,11 +5,11 @@
 
 #include "registers/TFrCadastros.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 

@@ -11,8 +11,8 @@
 
 #include "registers/TFrCadastros.h"
 
-#include "app/JanelaSobDemanda.h"
-#include "app/Rotinasgerais.h"
+#include "common/JanelaSobDemanda.h"
+#include "common/Rotinasgerais.h"
 #include "calc/anticipation/TFrConfigEmp.h"
 #include "db/query/Tdmarquivos.h"
 #include "db/query/Tdmarquivosapl.h"

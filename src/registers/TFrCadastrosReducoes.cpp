@@ -10,7 +10,7 @@
 
 #include "registers/TFrCadastros.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "db/query/Tdmarquivos.h"
 #include "records/TInfServico.h"
 

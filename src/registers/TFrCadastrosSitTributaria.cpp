@@ -12,8 +12,8 @@
 
 #include "registers/TFrCadastros.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/BoundCommand.h"
 #include "fb/Query.h"

@@ -1,8 +1,8 @@
 #include "registers/TransfereEcfs.h"
 
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
-#include "db/query/QueryPool.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
+#include "common/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
 #include "editors/TransfXmlComum.h"
 #include "fb/BoundCommand.h"

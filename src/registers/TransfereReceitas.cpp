@@ -1,6 +1,6 @@
 #include "registers/TransfereReceitas.h"
 
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "records/TInfCadastros.h"

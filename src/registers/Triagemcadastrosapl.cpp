@@ -1,6 +1,6 @@
 #include "registers/Triagemcadastrosapl.h"
 
-#include "app/JanelaSobDemanda.h"
+#include "common/JanelaSobDemanda.h"
 
 #include "registers/TFrCadastrosApl.h"
 #include "registers/TFrCadastrosApl2.h"

@@ -1,6 +1,6 @@
 #include "reports/AntecipacaoComum.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "db/query/Tdmarquivos.h"
 #include "records/TInfNotas.h"
 #include "reports/RelatoriosComum.h"

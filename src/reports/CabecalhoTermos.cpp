@@ -1,6 +1,6 @@
 #include "reports/CabecalhoTermos.h"
 
-#include "app/IniAplicacao.h"
+#include "common/IniAplicacao.h"
 #include "ini/IniFile.h"
 
 namespace relatorios {

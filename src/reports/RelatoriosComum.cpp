@@ -1,6 +1,6 @@
 #include "reports/RelatoriosComum.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "records/TInfOrgao.h"
 #include "records/TInfServico.h"

@@ -4,7 +4,7 @@
 
 #include "reports/TFrRelatorios2.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "report/Generator.h"
 #include "reports/RelatoriosComum.h"

@@ -3,7 +3,7 @@
 
 #include "reports/TFrRelatorios2.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "reports/TListRelatorios.h"
 #include "records/TInfUsuario.h"

@@ -3,8 +3,8 @@
 
 #include "reports/TFrRelatorios2.h"
 
-#include "app/Rotinasgerais.h"
-#include "app/Triagemrelatorios.h"
+#include "common/Rotinasgerais.h"
+#include "reports/Triagemrelatorios.h"
 #include "records/TInfOrgao.h"
 #include "records/TInfUsuario.h"
 #include "reports/RelatoriosComum.h"

@@ -4,7 +4,7 @@
 
 #include "reports/TFrRelatorios2.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "records/TInfOrgao.h"
 #include "records/TInfUsuario.h"
 #include "report/Generator.h"

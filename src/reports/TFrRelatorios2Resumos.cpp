@@ -11,8 +11,8 @@
 
 #include "reports/TFrRelatorios2.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "calc/anticipation/TListaResAntParc.h"
 #include "calc/anticipation/TListaResAntTotal.h"
 #include "db/query/Tdmarquivosapl.h"

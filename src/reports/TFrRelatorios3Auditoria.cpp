@@ -7,7 +7,7 @@
 
 #include "reports/TFrRelatorios3.h"
 
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "records/TInfOrgao.h"
 #include "records/TInfServico.h"
 #include "records/TInfUsuario.h"

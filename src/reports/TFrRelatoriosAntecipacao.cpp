@@ -11,8 +11,8 @@
 
 #include "reports/TFrRelatorios.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "records/TInfUsuario.h"
 #include "reports/AntecipacaoComum.h"

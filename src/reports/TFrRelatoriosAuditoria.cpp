@@ -8,7 +8,7 @@
 
 #include "reports/TFrRelatorios.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "records/TInfOrgao.h"
 #include "reports/RelatoriosComum.h"
 #include "reports/TListRelatorios.h"

@@ -1,10 +1,10 @@
 #include "reports/TListRelatorios.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/PastasComFalhas.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/PastasComFalhas.h"
+#include "common/Rotinasgerais.h"
 #include "db/application/PreencheTabelasApl.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #include "reports/TermosIntimacao.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "report/Generator.h"
 #include "report/Layout.h"
 #include "reports/CabecalhoTermos.h"

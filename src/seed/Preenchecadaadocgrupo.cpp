@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "seed/RotinasSemente.h"
 
 namespace Preenchecadaadocgrupo {

@@ -1,6 +1,6 @@
 #include "seed/Preenchecadcfop.h"
 
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "seed/RotinasSemente.h"
 
 #include <utility>

@@ -1,7 +1,7 @@
 #include "seed/Preenchesimplesnacional.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasfirebird.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasfirebird.h"
 #include "seed/AliquotasSimplesNacional.h"
 #include "seed/RotinasSemente.h"
 

@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QHash>
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
-#include "records/Geralbrevanton_4.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
+#include "common/Geralbrevanton_4.h"
 #include "seed/RotinasSemente.h"
 #include "text/Cp1252.h"
 

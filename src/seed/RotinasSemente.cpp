@@ -1,6 +1,6 @@
 #include "seed/RotinasSemente.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "fb/Error.h"
 
 namespace RotinasSemente {

@@ -1,6 +1,6 @@
 #include "seed/TFrSimplesNacional.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "db/query/Tdmarquivos.h"
 #include "ui/PageControl.h"
 

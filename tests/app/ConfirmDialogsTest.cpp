@@ -1,4 +1,4 @@
-#include "app/TFrPergunta.h"
+#include "common/TFrPergunta.h"
 #include "ui/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 
 #include "../db/query/AplicacaoTeste.h"
 
-#include "app/Rotinasgerais.h"
-#include "app/TFrConsultaApl.h"
-#include "app/Criaviewsbrevanton.h"
+#include "common/Rotinasgerais.h"
+#include "queries/TFrConsultaApl.h"
+#include "db/application/Criaviewsbrevanton.h"
 #include "app/TFrInicial.h"
-#include "app/Triagemconsultasapl.h"
-#include "app/Triagemrelatorios.h"
+#include "queries/Triagemconsultasapl.h"
+#include "reports/Triagemrelatorios.h"
 #include "reports/TFrRelatorios2.h"
 #include "report/Preview.h"
 #include "audit/TFrSelServico.h"

@@ -7,10 +7,10 @@
 
 #include "../db/query/AuditoriaTeste.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrConsultaApl.h"
-#include "app/TFrDlgMesAnoFis2.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
+#include "queries/TFrConsultaApl.h"
+#include "db/query/TFrDlgMesAnoFis2.h"
 #include "records/TInfServico.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"

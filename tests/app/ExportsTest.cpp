@@ -9,7 +9,7 @@
 #include <QTableWidget>
 
 #include "TestSupport.h"
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "ui/ScriptedDialogs.h"

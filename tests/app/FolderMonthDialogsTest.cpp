@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "app/TFrDlgDiretorio.h"
-#include "app/TFrDlgMesAnoFis2.h"
+#include "common/TFrDlgDiretorio.h"
+#include "db/query/TFrDlgMesAnoFis2.h"
 #include "ui/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

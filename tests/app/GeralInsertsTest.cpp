@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "app/Geralbrevanton.h"
-#include "app/GeralbrevantonInserts.h"
+#include "records/Geralbrevanton.h"
+#include "records/GeralbrevantonInserts.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 

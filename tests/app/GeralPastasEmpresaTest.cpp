@@ -1,7 +1,7 @@
 #include "TestSupport.h"
-#include "app/Geralbrevanton.h"
-#include "app/GeralbrevantonPastas.h"
-#include "records/Geralbrevanton_4.h"
+#include "records/Geralbrevanton.h"
+#include "records/GeralbrevantonPastas.h"
+#include "common/Geralbrevanton_4.h"
 #include "records/TInfServico.h"
 #include "ui/ScriptedDialogs.h"
 

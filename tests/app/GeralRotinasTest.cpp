@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "ini/IniFile.h"

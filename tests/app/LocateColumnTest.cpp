@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrLocalizaColDBGrid.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrLocalizaColDBGrid.h"
 #include "fb/Query.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"

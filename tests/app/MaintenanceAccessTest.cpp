@@ -9,8 +9,8 @@
 #include <QTimer>
 
 #include "TestSupport.h"
-#include "app/IniAplicacao.h"
-#include "app/TFrPergunta.h"
+#include "common/IniAplicacao.h"
+#include "common/TFrPergunta.h"
 #include "ui/ScriptedDialogs.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // extension it gets, the overwrite question, and a file that cannot be written.
 
 #include "TestSupport.h"
-#include "app/TFrMensBrevanton2.h"
+#include "common/TFrMensBrevanton2.h"
 #include "ui/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

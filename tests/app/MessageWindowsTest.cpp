@@ -1,5 +1,5 @@
-#include "app/TFrMensOutros.h"
-#include "records/TVarDb.h"
+#include "common/TFrMensOutros.h"
+#include "common/TVarDb.h"
 #include "ui/PageControl.h"
 
 #include <gtest/gtest.h>

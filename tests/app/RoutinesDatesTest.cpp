@@ -5,7 +5,7 @@
 #include <QDate>
 #include <QLineEdit>
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "text/BrFormat.h"
 #include "ui/ScriptedDialogs.h"
 

@@ -11,7 +11,7 @@
 #include <QTabBar>
 
 #include "TestSupport.h"
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "ui/DBGrid.h"

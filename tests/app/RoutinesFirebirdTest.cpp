@@ -8,8 +8,8 @@
 #include <QTableWidget>
 
 #include "TestSupport.h"
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "fb/StoredProc.h"

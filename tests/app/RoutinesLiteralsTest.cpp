@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "text/BrFormat.h"
 
 using namespace Rotinasgerais;

@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "fb/Table.h"
 
 #include <gtest/gtest.h>

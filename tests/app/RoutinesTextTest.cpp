@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 
 using namespace Rotinasgerais;
 

@@ -1,4 +1,4 @@
-#include "app/TFrAguarde.h"
+#include "common/TFrAguarde.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "LinhasTeste.h"
 #include "ModelosBanco.h"
 #include "TestSupport.h"
-#include "app/TFrMensBrevanton2.h"
+#include "common/TFrMensBrevanton2.h"
 #include "audit/TFrAjustaDb.h"
 #include "db/application/Tdmdbapl.h"
 #include "db/audit/Tdmdbemp.h"

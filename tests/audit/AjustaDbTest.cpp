@@ -5,9 +5,9 @@
 
 #include "ModelosBanco.h"
 #include "TestSupport.h"
-#include "app/IniAplicacao.h"
-#include "app/TFrMensBrevanton2.h"
-#include "app/TFrPergunta.h"
+#include "common/IniAplicacao.h"
+#include "common/TFrMensBrevanton2.h"
+#include "common/TFrPergunta.h"
 #include "audit/TFrAjustaDb.h"
 #include "db/application/Tdmdbapl.h"
 #include "db/audit/Tdmdbemp.h"

@@ -6,7 +6,7 @@
 
 #include "BancadaTeste.h"
 
-#include "app/JanelaSobDemanda.h"
+#include "common/JanelaSobDemanda.h"
 #include "audit/TFrAuditoriasApuracao.h"
 #include "registers/TFrCadastros.h"
 #include "ui/DBGrid.h"

@@ -6,7 +6,7 @@
 
 #include "BancadaTeste.h"
 
-#include "app/TFrAguarde.h"
+#include "common/TFrAguarde.h"
 #include "app/TFrInicial.h"
 #include "calc/anticipation/TFrConfigEmp.h"
 #include "fb/Table.h"

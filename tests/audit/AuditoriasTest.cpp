@@ -6,7 +6,7 @@
 #include "BancadaTeste.h"
 
 #include "calc/anticipation/TFrConfigEmp.h"
-#include "app/TFrDlgMesAnoFis2.h"
+#include "db/query/TFrDlgMesAnoFis2.h"
 #include "fb/Table.h"
 #include "ui/DBGrid.h"
 

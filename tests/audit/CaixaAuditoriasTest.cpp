@@ -5,7 +5,7 @@
 
 #include "BancadaTeste.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "audit/TFrAuditoriasCaixa.h"
 #include "reports/RelatoriosComum.h"
 #include "ui/DBGrid.h"

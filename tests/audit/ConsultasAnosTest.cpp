@@ -10,8 +10,8 @@
 #include "ConsultasAuditoriaTeste.h"
 #include "EscolhaAssinatura.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "records/TInfServico.h"
 #include "records/TInfUsuario.h"
 #include "report/Preview.h"

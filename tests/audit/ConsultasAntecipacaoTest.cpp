@@ -4,7 +4,7 @@
 
 #include "ConsultasAuditoriaTeste.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 
 #include <QAction>

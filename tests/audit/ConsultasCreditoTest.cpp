@@ -4,7 +4,7 @@
 
 #include "ConsultasAuditoriaTeste.h"
 
-#include "app/Triagemconsultas.h"
+#include "audit/Triagemconsultas.h"
 #include "calc/anticipation/TFrAntecipacoes.h"
 
 #include <QComboBox>

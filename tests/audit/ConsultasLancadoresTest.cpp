@@ -5,10 +5,10 @@
 
 #include "ConsultasAuditoriaTeste.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/JanelaSobDemanda.h"
+#include "records/Geralbrevanton.h"
+#include "common/JanelaSobDemanda.h"
 #include "records/TInfServico.h"
-#include "app/Triagemconsultas.h"
+#include "audit/Triagemconsultas.h"
 #include "audit/TFrAuditoriasIndicacao.h"
 #include "calc/anticipation/TFrConsultas2.h"
 #include "calc/anticipation/TFrConsultas2_AtribuiMva.h"

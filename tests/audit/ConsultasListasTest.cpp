@@ -4,7 +4,7 @@
 #include "ConsultasAuditoriaTeste.h"
 #include "EscolhaAssinatura.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "report/Preview.h"
 
 #include <QCheckBox>

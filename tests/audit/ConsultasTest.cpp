@@ -3,7 +3,7 @@
 
 #include "ConsultasAuditoriaTeste.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "records/TInfUsuario.h"
 
 #include <QFile>

@@ -10,9 +10,9 @@
 #include "BancadaTeste.h"
 
 #include "audit/TFrAuditoriasEcfTdm.h"
-#include "db/query/QueryPool.h"
+#include "common/QueryPool.h"
 #include "imports/ecf/Tdmecf.h"
-#include "records/TVarDb.h"
+#include "common/TVarDb.h"
 #include "ui/DBGrid.h"
 
 #include <QAction>

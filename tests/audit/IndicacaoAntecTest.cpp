@@ -11,8 +11,8 @@
 
 #include <QPlainTextEdit>
 
-#include "app/TFrConsultaApl.h"
-#include "app/TFrDlgMesAnoFis2.h"
+#include "queries/TFrConsultaApl.h"
+#include "db/query/TFrDlgMesAnoFis2.h"
 #include "app/TFrInicial.h"
 #include "audit/TFrAuditoriasIndicacao.h"
 #include "audit/TFrAuditoriasProdTrib.h"
@@ -20,7 +20,7 @@
 #include "calc/anticipation/TFrExibeCalcula.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "editors/TFrCadProd.h"
-#include "app/JanelaSobDemanda.h"
+#include "common/JanelaSobDemanda.h"
 #include "registers/TFrCadastrosApl.h"
 #include "ui/PageControl.h"
 #include "ui/DBGrid.h"

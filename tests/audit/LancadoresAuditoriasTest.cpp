@@ -6,8 +6,8 @@
 
 #include "BancadaTeste.h"
 
-#include "app/TFrAguarde.h"
-#include "app/TFrConsultaApl.h"
+#include "common/TFrAguarde.h"
+#include "queries/TFrConsultaApl.h"
 #include "audit/TFrConsultas.h"
 #include "audit/TFrAjustaDb.h"
 #include "audit/TFrAuditoriasIntimacao.h"
@@ -34,7 +34,7 @@
 #include "imports/sintegra/Tdmdbefd.h"
 #include "imports/sintegra/Tdmdbsint.h"
 #include "imports/ecf/Tdmecf.h"
-#include "app/JanelaSobDemanda.h"
+#include "common/JanelaSobDemanda.h"
 #include "mva/TFrCadMva.h"
 #include "mva/TFrConsultas4.h"
 #include "registers/TFrCadastrosApl.h"

@@ -6,14 +6,14 @@
 
 #include "BancadaTeste.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "app/TFrInicial.h"
 #include "audit/TFrAjustaDb.h"
 #include "db/application/Tdmdbapl.h"
 #include "fb/Catalog.h"
 #include "queries/builder/TFrMontaSql.h"
-#include "records/Geralbrevanton_4.h"
-#include "records/TVarDb.h"
+#include "common/Geralbrevanton_4.h"
+#include "common/TVarDb.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -19,7 +19,7 @@
 #include "BancadaTeste.h"
 #include "EscolhaAssinatura.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "audit/TFrAuditoriasIndicacao.h"
 #include "audit/TFrAuditoriasPlanilhas.h"
 #include "db/audit/RegistroObjetosAud.h"

@@ -6,7 +6,7 @@
 
 #include "BancadaTeste.h"
 
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "audit/TFrAuditoriasPlanilhas.h"
 #include "audit/TFrConsultas.h"
 #include "audit/TFrAuditoriasRelatAntec.h"

@@ -5,8 +5,9 @@
 
 #include "SelecaoFixture.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "text/Cp1252.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,7 +46,7 @@ protected:
         w->IniciaSelecao();
     }
     QString Golden() const {
-        return QStringLiteral(BREVANTON_FIXTURES_DIR) + QStringLiteral("/exports/exportaemp_12345678000195.txt");
+        return fixturePath(QStringLiteral("exports/exportaemp_12345678000195.txt"));
     }
     // Everything of the company in the three registers, keys left out.
     QString Empresa(const char* codigo) {

@@ -3,7 +3,7 @@
 
 #include "SelecaoFixture.h"
 
-#include "app/TFrConsultaApl.h"
+#include "queries/TFrConsultaApl.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -8,10 +8,10 @@
 
 #include "BancadaTeste.h"
 
-#include "app/JanelaSobDemanda.h"
-#include "app/Rotinasgerais.h"
+#include "common/JanelaSobDemanda.h"
+#include "common/Rotinasgerais.h"
 #include "audit/TFrAuditoriasSintegra.h"
-#include "records/TVarDb.h"
+#include "common/TVarDb.h"
 #include "imports/sintegra/TFrIniImportaSintegra.h"
 #include "imports/sintegra/TFrInicialEfd.h"
 #include "imports/sintegra/TVarDbImpSinte.h"

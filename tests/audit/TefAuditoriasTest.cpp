@@ -7,7 +7,7 @@
 
 #include "audit/TFrAuditoriasTef.h"
 #include "imports/ecf/Tdmecf.h"
-#include "records/TVarDb.h"
+#include "common/TVarDb.h"
 #include "report/Preview.h"
 #include "ui/DBGrid.h"
 #include "ui/QueryModel.h"

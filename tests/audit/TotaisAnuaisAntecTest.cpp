@@ -19,7 +19,7 @@
 
 #include "BancadaTeste.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "audit/TFrAuditoriasRelatAntec.h"
 #include "ui/DBGrid.h"
 

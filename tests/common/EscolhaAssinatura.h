@@ -5,7 +5,7 @@
 // page: the user of CODIGO 3, then one of his loose profiles. The profiles
 // the script finds are those PerfisSql inserts.
 
-#include "app/JanelaSobDemanda.h"
+#include "common/JanelaSobDemanda.h"
 #include "fb/Query.h"
 #include "registers/CadastroPagina.h"
 #include "registers/TFrCadastrosApl.h"

@@ -5,7 +5,7 @@
 // validity to an item's subitems and one chosen by a double click, or left
 // with Esc. For the tests of the windows whose buttons open the picker.
 
-#include "app/JanelaSobDemanda.h"
+#include "common/JanelaSobDemanda.h"
 #include "fb/Query.h"
 #include "registers/TFrCadastros.h"
 #include "ui/DBGrid.h"

@@ -5,7 +5,7 @@
 // group and sub-group to an item and chosen by a double click, or left
 // with Esc. For the tests of the windows whose "<<<" opens the picker.
 
-#include "app/JanelaSobDemanda.h"
+#include "common/JanelaSobDemanda.h"
 #include "fb/Query.h"
 #include "registers/TFrCadastros.h"
 #include "ui/DBGrid.h"

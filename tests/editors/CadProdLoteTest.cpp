@@ -3,7 +3,7 @@
 
 #include "CadProdTeste.h"
 
-#include "app/JanelaSobDemanda.h"
+#include "common/JanelaSobDemanda.h"
 #include "registers/TFrCadastros.h"
 #include "text/Cp1252.h"
 

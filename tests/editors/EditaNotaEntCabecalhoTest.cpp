@@ -3,7 +3,7 @@
 
 #include "EditaNotaEntTeste.h"
 
-#include "app/JanelaSobDemanda.h"
+#include "common/JanelaSobDemanda.h"
 #include "registers/TFrCadastros.h"
 
 #include <QApplication>

@@ -7,9 +7,9 @@
 #include "MvaEmpresaTeste.h"
 #include "RateioCasos.h"
 #include "TipoDoctoTeste.h"
-#include "app/EncerraPorSinal.h"
+#include "common/EncerraPorSinal.h"
 #include "calc/stock/TFrConverteMovimProd.h"
-#include "app/JanelaSobDemanda.h"
+#include "common/JanelaSobDemanda.h"
 #include "registers/TFrCadastros2.h"
 #include "ui/CloseRequest.h"
 

@@ -4,7 +4,7 @@
 
 #include "EditaNotaEntTeste.h"
 
-#include "app/IniAplicacao.h"
+#include "common/IniAplicacao.h"
 #include "ini/IniFile.h"
 #include "report/Preview.h"
 #include "text/Cp1252.h"

@@ -6,7 +6,7 @@
 #include "TipoDoctoTeste.h"
 #include "EditaNotaSaiTeste.h"
 #include "RateioCasos.h"
-#include "app/JanelaSobDemanda.h"
+#include "common/JanelaSobDemanda.h"
 #include "registers/TFrCadastros.h"
 #include "registers/TFrCadastros2.h"
 

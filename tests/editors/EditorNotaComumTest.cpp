@@ -1,7 +1,7 @@
 // The table-driven edit groups of the note editors: what each kind of box
 // becomes in SQL, which texts are refused and how, and the command lines.
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "editors/EditorNotaComum.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include "TransfXmlTeste.h"
 
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "editors/TFrEditaNotaEnt.h"
 #include "editors/TransfereXmlNotaEnt.h"
 #include "fb/Query.h"

@@ -5,7 +5,7 @@
 
 #include "TransfXmlTeste.h"
 
-#include "db/query/QueryPool.h"
+#include "common/QueryPool.h"
 #include "editors/TFrEditaNotaEntTransf.h"
 #include "fb/Query.h"
 #include "ui/DBGrid.h"

@@ -5,8 +5,8 @@
 
 #include "TransfXmlTeste.h"
 
-#include "app/Geralbrevanton.h"
-#include "db/query/QueryPool.h"
+#include "records/Geralbrevanton.h"
+#include "common/QueryPool.h"
 #include "editors/TransfXmlComum.h"
 #include "editors/TransfereXmlNotaEnt.h"
 #include "fb/Query.h"

@@ -14,7 +14,7 @@
 
 #include "ModelosBanco.h"
 #include "TestSupport.h"
-#include "app/TFrMensBrevanton2.h"
+#include "common/TFrMensBrevanton2.h"
 #include "db/audit/TIbTabFiscal.h"
 #include "db/query/Tdmarquivos.h"
 #include "db/query/Tdmarquivosapl.h"

@@ -1,7 +1,7 @@
 #include "TransfXmlTeste.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/GeralbrevantonInserts.h"
+#include "records/Geralbrevanton.h"
+#include "records/GeralbrevantonInserts.h"
 #include "db/audit/RegistroObjetosAud.h"
 #include "db/audit/TIbTabFiscal.h"
 #include "fb/Query.h"

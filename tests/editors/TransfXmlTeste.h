@@ -11,7 +11,7 @@
 #include "ConsultasTeste.h"
 #include "ModelosBanco.h"
 #include "TestSupport.h"
-#include "app/TFrMensBrevanton2.h"
+#include "common/TFrMensBrevanton2.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Database.h"
 #include "imports/nfe/Tdmxmlfb2.h"

@@ -8,7 +8,7 @@
 
 #include "RegisterFixture.h"
 
-#include "app/TFrConsultaApl.h"
+#include "queries/TFrConsultaApl.h"
 #include "fb/Query.h"
 #include "inspections/TFrAcoesFiscais.h"
 #include "registers/TFrCadastrosApl.h"

@@ -7,7 +7,8 @@
 #include "AcoesFiscaisJanela.h"
 
 #include "app/TFrInicial.h"
-#include "app/TFrMensBrevanton2.h"
+#include "common/TFrMensBrevanton2.h"
+#include "TestSupport.h"
 
 #include <QDate>
 #include <QFile>
@@ -362,7 +363,7 @@ TEST_F(AcoesFiscais, TheExportWritesTheListAsShownUnderTheProposedName) {
     w->Button102Click();
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_EQ(dialogs.shown().first().defaultName, "AcoesFiscais_240000027.CSV");
-    QFile feito(arquivo), modelo(QStringLiteral(BREVANTON_FIXTURES_DIR) + "/inspections/AcoesFiscais.csv");
+    QFile feito(arquivo), modelo(fixturePath(QStringLiteral("inspections/AcoesFiscais.csv")));
     ASSERT_TRUE(feito.open(QIODevice::ReadOnly));
     ASSERT_TRUE(modelo.open(QIODevice::ReadOnly));
     EXPECT_EQ(feito.readAll(), modelo.readAll());

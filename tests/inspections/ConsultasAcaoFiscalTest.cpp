@@ -6,10 +6,10 @@
 #include "AcoesFiscaisJanela.h"
 
 #include "TestSupport.h"
-#include "app/IniAplicacao.h"
-#include "app/Rotinasgerais.h"
-#include "app/Triagemrelatorios.h"
-#include "app/TFrConsultaApl.h"
+#include "common/IniAplicacao.h"
+#include "common/Rotinasgerais.h"
+#include "reports/Triagemrelatorios.h"
+#include "queries/TFrConsultaApl.h"
 #include "ini/IniFile.h"
 #include "inspections/TFrAcoesFiscaisConsultas.h"
 #include "records/TInfOrgao.h"
@@ -32,7 +32,7 @@ QByteArray Bytes(const QString& arquivo) {
 }
 
 QByteArray Modelo(const QString& nome) {
-    return Bytes(QStringLiteral(BREVANTON_FIXTURES_DIR "/inspections/") + nome);
+    return Bytes(fixturePath(QStringLiteral("inspections/")) + nome);
 }
 
 class ConsultasAcao : public AcoesFiscaisJanela {

@@ -5,10 +5,11 @@
 
 #include "AcoesFiscaisJanela.h"
 
-#include "app/IniAplicacao.h"
-#include "app/Rotinasgerais.h"
-#include "db/query/QueryPool.h"
+#include "common/IniAplicacao.h"
+#include "common/Rotinasgerais.h"
+#include "common/QueryPool.h"
 #include "records/TInfUsuario.h"
+#include "TestSupport.h"
 
 #include <QFile>
 
@@ -135,7 +136,7 @@ TEST_F(DefesaAcao, TheFileOfADefendedNoticeIsTheHandWrittenOne) {
     EXPECT_EQ(dialogs.shown().first().defaultName, "Contesta_12.txt");
     EXPECT_EQ(dialogs.shown().first().folder, Rotinasgerais::PastaExportaTxt());
     EXPECT_EQ(dialogs.questions(), QStringList{"exportação concluída. Quer ver o arquivo?"});
-    QFile modelo(QStringLiteral(BREVANTON_FIXTURES_DIR) + "/inspections/Contesta_12.txt");
+    QFile modelo(fixturePath(QStringLiteral("inspections/Contesta_12.txt")));
     ASSERT_TRUE(modelo.open(QIODevice::ReadOnly));
     EXPECT_EQ(feito, modelo.readAll());
 }

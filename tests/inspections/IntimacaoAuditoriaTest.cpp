@@ -5,7 +5,7 @@
 
 #include "RegisterFixture.h"
 
-#include "app/TFrConsultaApl.h"
+#include "queries/TFrConsultaApl.h"
 #include "inspections/TFrIntima.h"
 #include "report/Document.h"
 #include "report/Preview.h"

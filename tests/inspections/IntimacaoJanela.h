@@ -7,7 +7,7 @@
 
 #include "RegisterFixture.h"
 
-#include "app/TFrConsultaApl.h"
+#include "queries/TFrConsultaApl.h"
 #include "audit/TFrSelServico.h"
 #include "inspections/TFrAaIntima.h"
 #include "registers/TFrCadastrosApl.h"

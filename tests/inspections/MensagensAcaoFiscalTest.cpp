@@ -8,8 +8,8 @@
 #include "AcoesFiscaisJanela.h"
 
 #include "TestSupport.h"
-#include "app/IniAplicacao.h"
-#include "app/Rotinasgerais.h"
+#include "common/IniAplicacao.h"
+#include "common/Rotinasgerais.h"
 #include "records/TInfOrgao.h"
 #include "records/TInfUsuario.h"
 #include "report/Preview.h"

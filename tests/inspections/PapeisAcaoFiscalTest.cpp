@@ -6,9 +6,9 @@
 #include "AcoesFiscaisJanela.h"
 
 #include "TestSupport.h"
-#include "app/Rotinasgerais.h"
-#include "app/Triagemrelatorios.h"
-#include "app/Triagemrelatorios2.h"
+#include "common/Rotinasgerais.h"
+#include "reports/Triagemrelatorios.h"
+#include "reports/Triagemrelatorios2.h"
 #include "records/TInfAnexos.h"
 #include "records/TInfOrgao.h"
 #include "records/TInfUsuario.h"
@@ -329,7 +329,7 @@ TEST_F(PapeisAcao, TheHeaderTextIsSavedAsWrittenByHand) {
     w->Button76Click();
     EXPECT_EQ(NomesPropostos(), QStringList{"CabecalhoProcessoEMPRESA A.txt"});
     EXPECT_EQ(dialogs.questions(), QStringList{"Dados exportados para " + arquivo + ". Quer Vê-lo?"});
-    QFile feito(arquivo), modelo(QStringLiteral(BREVANTON_FIXTURES_DIR) + "/inspections/CabecalhoProcesso.txt");
+    QFile feito(arquivo), modelo(fixturePath(QStringLiteral("inspections/CabecalhoProcesso.txt")));
     ASSERT_TRUE(feito.open(QIODevice::ReadOnly));
     ASSERT_TRUE(modelo.open(QIODevice::ReadOnly));
     EXPECT_EQ(feito.readAll(), modelo.readAll());

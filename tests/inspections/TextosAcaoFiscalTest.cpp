@@ -7,7 +7,7 @@
 #include "AcoesFiscaisJanela.h"
 
 #include "TestSupport.h"
-#include "app/Triagemrelatorios.h"
+#include "reports/Triagemrelatorios.h"
 #include "records/TInfOrgao.h"
 #include "records/TInfUsuario.h"
 #include "report/Preview.h"

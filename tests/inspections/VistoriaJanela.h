@@ -6,8 +6,8 @@
 
 #include "RegisterFixture.h"
 
-#include "app/Rotinasfirebird.h"
-#include "app/TFrConsultaApl.h"
+#include "common/Rotinasfirebird.h"
+#include "queries/TFrConsultaApl.h"
 #include "fb/Query.h"
 #include "inspections/TFrVistorias2.h"
 #include "registers/TFrCadastrosApl.h"

@@ -4,11 +4,11 @@
 
 #include "VistoriaJanela.h"
 
-#include "app/IniAplicacao.h"
+#include "common/IniAplicacao.h"
 #include "ini/IniFile.h"
 #include "records/TInfOrgao.h"
 #include "report/Preview.h"
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 
 #include <QFileInfo>
 

@@ -5,7 +5,7 @@
 
 #include "VistoriaJanela.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "report/Preview.h"
 
 #include <QDir>

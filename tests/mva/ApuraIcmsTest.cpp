@@ -4,7 +4,7 @@
 
 #include "JanelasMvaTeste.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "db/audit/RegistroObjetosAud.h"
 #include "mva/TFrApuraIcms.h"
 

@@ -5,7 +5,7 @@
 
 #include "JanelasMvaTeste.h"
 
-#include "app/Triagemoutros.h"
+#include "inspections/Triagemoutros.h"
 #include "db/audit/RegistroObjetosAud.h"
 #include "mva/TFrConsultas4.h"
 

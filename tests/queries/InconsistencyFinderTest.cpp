@@ -4,8 +4,8 @@
 
 #include "JanelasAntecTeste.h"
 
-#include "app/GeralbrevantonInserts.h"
-#include "app/JanelaSobDemanda.h"
+#include "records/GeralbrevantonInserts.h"
+#include "common/JanelaSobDemanda.h"
 #include "editors/TFrEditaNotaEnt.h"
 #include "db/audit/RegistroObjetosAud.h"
 #include "db/audit/TIbTabFiscal.h"

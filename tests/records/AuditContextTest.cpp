@@ -7,7 +7,7 @@
 #include "fb/Query.h"
 #include "ini/IniFile.h"
 #include "records/Geralbrevanton_2.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "records/TInfServico.h"
 
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 
 #include "TestSupport.h"
 
-#include "app/TFrMensBrevanton2.h"
+#include "common/TFrMensBrevanton2.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "records/TParamDb.h"
-#include "records/TVarDb.h"
+#include "common/TVarDb.h"
 #include "records/Tdmdbemp_2.h"
 #include "records/Tdmoutrodb.h"
 #include "text/Cp1252.h"

@@ -6,7 +6,7 @@
 
 #include "RegisterFixture.h"
 
-#include "app/TFrConsultaApl.h"
+#include "queries/TFrConsultaApl.h"
 #include "audit/TFrSelServico.h"
 #include "registers/CadastroPagina.h"
 #include "registers/TFrCadastrosApl.h"

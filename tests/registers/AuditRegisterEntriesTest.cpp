@@ -7,10 +7,10 @@
 
 #include "CadastrosAuditoriaTeste.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/JanelaSobDemanda.h"
-#include "app/Triagemcadastrosemp.h"
-#include "app/TFrAguarde.h"
+#include "records/Geralbrevanton.h"
+#include "common/JanelaSobDemanda.h"
+#include "registers/Triagemcadastrosemp.h"
+#include "common/TFrAguarde.h"
 #include "calc/anticipation/TCadGnre.h"
 #include "calc/anticipation/TCadReduAntParc.h"
 

@@ -6,8 +6,8 @@
 
 #include "CadastrosAuditoriaTeste.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -3,8 +3,8 @@
 // guards, checks and questions, and the validity's transfer file.
 
 #include "CadastrosAuditoriaTeste.h"
-#include "app/IniAplicacao.h"
-#include "app/JanelaSobDemanda.h"
+#include "common/IniAplicacao.h"
+#include "common/JanelaSobDemanda.h"
 #include "audit/TFrConsultas.h"
 #include "calc/anticipation/TFrConsultas2.h"
 #include "mva/TFrConsultas4.h"

@@ -14,7 +14,7 @@
 
 #include "CadastrosAuditoriaTeste.h"
 
-#include "app/JanelaSobDemanda.h"
+#include "common/JanelaSobDemanda.h"
 #include "calc/anticipation/TFrConfigEmp.h"
 #include "records/TInfServico.h"
 #include "registers/TFrCadastros2.h"

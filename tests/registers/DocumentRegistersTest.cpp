@@ -5,7 +5,7 @@
 
 #include "RegisterFixture.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "registers/CadastroPagina.h"
 #include "registers/TFrCadastrosApl.h"
 #include "text/Cp1252.h"

@@ -7,7 +7,7 @@
 
 #include "ArmazemEcfTeste.h"
 #include "imports/ecf/Tdmecf.h"
-#include "records/TVarDb.h"
+#include "common/TVarDb.h"
 #include "registers/TransfereEcfs.h"
 
 #include <QLabel>

@@ -6,8 +6,8 @@
 
 #include "CadastrosAuditoriaTeste.h"
 
-#include "app/JanelaSobDemanda.h"
-#include "app/TFrMensBrevanton2.h"
+#include "common/JanelaSobDemanda.h"
+#include "common/TFrMensBrevanton2.h"
 #include "registers/TFrCadastros2.h"
 
 #include <QComboBox>

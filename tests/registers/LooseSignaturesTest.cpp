@@ -3,7 +3,7 @@
 
 #include "ApplicationRegisters.h"
 
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -7,7 +7,7 @@
 
 #include "registers/CadastroPagina.h"
 #include "registers/TFrCadastrosApl.h"
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "text/Cp1252.h"
 
 #include <QFile>

@@ -5,7 +5,7 @@
 
 #include "CadastrosAuditoriaTeste.h"
 
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 
 #include <QFile>
 

@@ -6,9 +6,9 @@
 
 #include "JanelasAntecTeste.h"
 
-#include "app/IniAplicacao.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrConsultaApl.h"
+#include "common/IniAplicacao.h"
+#include "common/Rotinasgerais.h"
+#include "queries/TFrConsultaApl.h"
 #include "fb/Query.h"
 #include "ini/IniFile.h"
 #include "records/Geralbrevanton_2.h"

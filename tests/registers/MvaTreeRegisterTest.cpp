@@ -5,8 +5,8 @@
 
 #include "RegisterFixture.h"
 
-#include "app/Criaviewsbrevanton.h"
-#include "app/TFrConsultaApl.h"
+#include "db/application/Criaviewsbrevanton.h"
+#include "queries/TFrConsultaApl.h"
 
 #include "fb/Query.h"
 #include "registers/CadastroPagina.h"

@@ -4,8 +4,8 @@
 
 #include "RegisterFixture.h"
 
-#include "app/Criaviewsbrevanton.h"
-#include "app/TFrConsultaApl.h"
+#include "db/application/Criaviewsbrevanton.h"
+#include "queries/TFrConsultaApl.h"
 #include "app/TFrInicial.h"
 #include "calc/anticipation/TFrAntecipUnif.h"
 #include "calc/anticipation/TFrConsultas2.h"

@@ -5,7 +5,7 @@
 
 #include "RegisterFixture.h"
 
-#include "app/IniAplicacao.h"
+#include "common/IniAplicacao.h"
 #include "fb/Query.h"
 #include "ini/IniFile.h"
 #include "registers/CadastroPagina.h"

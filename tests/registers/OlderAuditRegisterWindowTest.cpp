@@ -5,7 +5,7 @@
 
 #include "JanelasAntecTeste.h"
 
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "registers/CadastroPagina.h"
 #include "registers/TFrCadastros2.h"
 

@@ -4,7 +4,7 @@
 
 #include "RegisterFixture.h"
 
-#include "app/TFrConsultaApl.h"
+#include "queries/TFrConsultaApl.h"
 #include "fb/Query.h"
 #include "registers/CadastroPagina.h"
 #include "registers/TFrCadastrosApl2.h"

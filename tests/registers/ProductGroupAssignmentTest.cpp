@@ -8,7 +8,7 @@
 
 #include "CadastrosAuditoriaTeste.h"
 
-#include "app/JanelaSobDemanda.h"
+#include "common/JanelaSobDemanda.h"
 #include "audit/TFrConsultas.h"
 #include "mva/TFrConsultas4.h"
 #include "fb/Query.h"

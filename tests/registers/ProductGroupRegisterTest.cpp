@@ -8,7 +8,7 @@
 
 #include "CadastrosAuditoriaTeste.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 
 #include <QFile>
 #include <QLabel>

@@ -4,9 +4,9 @@
 
 #include "RegisterFixture.h"
 
-#include "app/TFrDlgMesAnoFis2.h"
-#include "app/Triagemdmdbapl.h"
-#include "db/query/QueryPool.h"
+#include "db/query/TFrDlgMesAnoFis2.h"
+#include "db/application/Triagemdmdbapl.h"
+#include "common/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "records/TInfServico.h"

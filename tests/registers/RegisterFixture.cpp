@@ -1,7 +1,7 @@
 #include "RegisterFixture.h"
 
 #include "ModelosBanco.h"
-#include "app/TFrMensBrevanton2.h"
+#include "common/TFrMensBrevanton2.h"
 #include "db/application/TIbTabFiscalApl.h"
 #include "fb/Query.h"
 

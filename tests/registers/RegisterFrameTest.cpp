@@ -6,7 +6,7 @@
 
 #include "RegisterFixture.h"
 
-#include "db/query/ModuloConsulta.h"
+#include "common/ModuloConsulta.h"
 #include "registers/CadastroPagina.h"
 #include "registers/TFrCadastrosApl.h"
 #include "ui/DBGrid.h"

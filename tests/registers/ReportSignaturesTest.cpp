@@ -4,8 +4,8 @@
 
 #include "RegisterFixture.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "registers/TFrCadastrosApl.h"
 #include "ui/DBGrid.h"

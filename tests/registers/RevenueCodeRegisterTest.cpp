@@ -5,8 +5,8 @@
 
 #include "CadastrosAuditoriaTeste.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/JanelaSobDemanda.h"
+#include "records/Geralbrevanton.h"
+#include "common/JanelaSobDemanda.h"
 #include "calc/anticipation/TFrConfigEmp.h"
 
 #include <QButtonGroup>

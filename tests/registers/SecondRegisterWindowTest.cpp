@@ -6,7 +6,7 @@
 
 #include "RegisterFixture.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "fb/Query.h"
 #include "registers/CadastroPagina.h"
 #include "registers/TFrCadastrosApl2.h"

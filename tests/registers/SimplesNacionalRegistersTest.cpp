@@ -5,8 +5,8 @@
 
 #include "RegisterFixture.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "fb/Query.h"
 #include "registers/CadastroPagina.h"
 #include "registers/TFrCadastrosApl.h"

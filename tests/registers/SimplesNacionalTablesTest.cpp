@@ -2,7 +2,7 @@
 // fall in, the six taxes of the month in exact cents, and the band's grid.
 // Every expected figure below was worked out by hand from the Annex I rates.
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "registers/Classes_tsimplesnacional.h"
 #include "text/BrFormat.h"
 

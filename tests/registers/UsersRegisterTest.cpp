@@ -3,7 +3,7 @@
 
 #include "RegisterFixture.h"
 
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "registers/TFrCadastrosApl.h"
 #include "ui/DBGrid.h"

@@ -4,7 +4,7 @@
 
 #include "../registers/RegisterFixture.h"
 
-#include "app/Triagemrelatorios2.h"
+#include "reports/Triagemrelatorios2.h"
 #include "fb/Query.h"
 #include "records/TInfServico.h"
 #include "records/TInfUsuario.h"

@@ -7,9 +7,9 @@
 
 #include "AuditReportsFixture.h"
 
-#include "app/Triagemrelatantparcial.h"
-#include "app/Triagemrelatanttotal.h"
-#include "app/Triagemrelatorios.h"
+#include "reports/Triagemrelatantparcial.h"
+#include "reports/Triagemrelatanttotal.h"
+#include "reports/Triagemrelatorios.h"
 
 namespace {
 

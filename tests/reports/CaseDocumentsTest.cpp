@@ -5,9 +5,9 @@
 
 #include "TestSupport.h"
 
-#include "app/Rotinasgerais.h"
-#include "app/Triagemrelatorios.h"
-#include "app/Triagemrelatorios2.h"
+#include "common/Rotinasgerais.h"
+#include "reports/Triagemrelatorios.h"
+#include "reports/Triagemrelatorios2.h"
 #include "reports/TListRelatorios.h"
 #include "fb/Database.h"
 #include "fb/Query.h"

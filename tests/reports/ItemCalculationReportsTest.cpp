@@ -5,8 +5,8 @@
 
 #include "AnticipationReportFixture.h"
 
-#include "app/Triagemrelatantparcial.h"
-#include "app/Triagemrelatanttotal.h"
+#include "reports/Triagemrelatantparcial.h"
+#include "reports/Triagemrelatanttotal.h"
 
 #include <QRegularExpression>
 

@@ -7,8 +7,8 @@
 
 #include "AnticipationReportFixture.h"
 
-#include "app/Triagemrelatantparcial.h"
-#include "app/Triagemrelatanttotal.h"
+#include "reports/Triagemrelatantparcial.h"
+#include "reports/Triagemrelatanttotal.h"
 #include "calc/anticipation/TListaResAntParc.h"
 #include "calc/anticipation/TListaResAntTotal.h"
 

@@ -4,9 +4,9 @@
 
 #include "TestSupport.h"
 
-#include "app/Triagemrelatanttotal.h"
-#include "app/Triagemrelatorios.h"
-#include "app/Triagemrelatorios2.h"
+#include "reports/Triagemrelatanttotal.h"
+#include "reports/Triagemrelatorios.h"
+#include "reports/Triagemrelatorios2.h"
 #include "records/TInfCadContrib.h"
 #include "records/TInfOrgao.h"
 #include "records/TInfServico.h"

@@ -5,11 +5,11 @@
 
 #include "ListaMunicipiosSintetica.h"
 #include "TestSupport.h"
-#include "app/TFrMensBrevanton2.h"
+#include "common/TFrMensBrevanton2.h"
 #include "db/audit/Tdmdbemp.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "records/TInfServico.h"
 #include "seed/Preenchetabaamunic.h"
 #include "ui/ScriptedDialogs.h"

@@ -1,7 +1,7 @@
 // The document tree of intimations as the statements it sends, in the order
 // it sends them, with keys drawn from a recorded generator per table.
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "seed/Preenchecadaadocgrupo.h"
 
 #include <gtest/gtest.h>

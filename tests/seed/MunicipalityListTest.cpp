@@ -3,7 +3,7 @@
 
 #include "ListaMunicipiosSintetica.h"
 #include "TestSupport.h"
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "seed/Preenchetabaamunic.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // showing, the page it starts on, how it closes and the register button.
 
 #include "TestSupport.h"
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Database.h"
 #include "seed/TFrSimplesNacional.h"

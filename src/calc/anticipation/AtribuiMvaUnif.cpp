@@ -1,8 +1,8 @@
 #include "calc/anticipation/AtribuiMvaUnif.h"
 
-#include "app/Rotinasfirebird.h"
-#include "app/TFrMensBrevanton2.h"
-#include "db/query/QueryPool.h"
+#include "common/Rotinasfirebird.h"
+#include "common/TFrMensBrevanton2.h"
+#include "common/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "db/unified/Geralbrevantonunif.h"
 #include "db/unified/Tdmdbunif.h"

@@ -1,11 +1,11 @@
 #include "calc/anticipation/TDevolveMvaOrigens.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
-#include "db/query/QueryPool.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
+#include "common/QueryPool.h"
 #include "db/unified/Tdmdbunif.h"
 #include "fb/Query.h"
-#include "records/TVarDb.h"
+#include "common/TVarDb.h"
 #include "records/Tdmdbemp_2.h"
 
 #include <QDir>

@@ -1,12 +1,12 @@
 #include "calc/anticipation/TFrAntecipUnif.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrConsultaApl.h"
-#include "app/TFrInicialControles.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
+#include "queries/TFrConsultaApl.h"
+#include "common/TFrInicialControles.h"
 #include "calc/anticipation/TFrAntecipUnifComum.h"
-#include "db/query/QueryPool.h"
+#include "common/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "db/unified/Tdmdbunif.h"
 #include "records/Classe_tinfempestab_2.h"
@@ -16,7 +16,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
-#include "app/JanelaSobDemanda.h"
+#include "common/JanelaSobDemanda.h"
 #include "registers/TFrCadNcm.h"
 
 #include <QComboBox>

@@ -4,9 +4,9 @@
 // modules it works through, the fields of a grid's current row and the way a
 // handler's failure reaches the user.
 
-#include "app/ProtegeJanela.h"
-#include "app/Rotinasgerais.h"
-#include "db/query/QueryPool.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasgerais.h"
+#include "common/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "db/unified/Tdmdbunif.h"
 #include "ui/DBGrid.h"

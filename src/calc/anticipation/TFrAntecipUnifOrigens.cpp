@@ -4,7 +4,7 @@
 
 #include "calc/anticipation/TFrAntecipUnif.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "calc/anticipation/TFrAntecipUnifComum.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "db/unified/Geralbrevantonunif.h"

@@ -6,12 +6,12 @@
 
 #include "calc/anticipation/TFrConsultas2.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/JanelaSobDemanda.h"
-#include "app/Rotinasgerais.h"
-#include "app/Triagemconsultas.h"
+#include "records/Geralbrevanton.h"
+#include "common/JanelaSobDemanda.h"
+#include "common/Rotinasgerais.h"
+#include "audit/Triagemconsultas.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
-#include "db/query/QueryPool.h"
+#include "common/QueryPool.h"
 #include "mva/JanelasMvaComum.h"
 #include "records/TInfServico.h"
 #include "ui/DBGrid.h"

@@ -10,10 +10,10 @@
 
 #include "calc/anticipation/TFrAntecipacoes.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
-#include "app/Triagemcadastrosemp.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
+#include "registers/Triagemcadastrosemp.h"
 #include "calc/anticipation/TFrConsultas2.h"
 #include "db/audit/RegistroObjetosAud.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"

@@ -5,8 +5,8 @@
 
 #include "calc/anticipation/TFrAntecipacoes.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "calc/anticipation/TBaseOpcRelAnt.h"
 #include "calc/anticipation/TFrConsultas2.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"

@@ -6,7 +6,7 @@
 #include "calc/anticipation/TFrCadastros3.h"
 #include "calc/anticipation/TFrCadastros3Comum.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "calc/anticipation/TFrConfigApl.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"

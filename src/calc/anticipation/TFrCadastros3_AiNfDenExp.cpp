@@ -14,9 +14,9 @@
 #include "calc/anticipation/TFrConsultas2.h"
 #include "calc/anticipation/TFrCadastros3Comum.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrConsultaApl.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
+#include "queries/TFrConsultaApl.h"
 #include "calc/anticipation/TFrConfigApl.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Table.h"

@@ -11,7 +11,7 @@
 #include "calc/anticipation/TFrCadastros3.h"
 #include "calc/anticipation/TFrCadastros3Comum.h"
 
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "db/query/Tdmarquivos.h"
 #include "ui/Dialogs.h"
 

@@ -12,8 +12,8 @@
 #include "calc/anticipation/TFrCadastros3.h"
 #include "calc/anticipation/TFrCadastros3Comum.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "calc/anticipation/TFrConfigApl.h"
 #include "db/query/Tdmarquivos.h"
 #include "records/TInfServico.h"

@@ -10,7 +10,7 @@
 #include "calc/anticipation/TFrCadastros3.h"
 #include "calc/anticipation/TFrCadastros3Comum.h"
 
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "calc/anticipation/TFrConfigApl.h"
 #include "db/query/Tdmarquivos.h"
 #include "records/TInfServico.h"

@@ -5,9 +5,9 @@
 
 #include "calc/anticipation/TFrConsultas2.h"
 
-#include "app/JanelaSobDemanda.h"
-#include "app/ProtegeJanela.h"
-#include "app/Rotinasgerais.h"
+#include "common/JanelaSobDemanda.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasgerais.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
 #include "calc/anticipation/TFrConsultas2_TesteAgrup.h"
 #include "mva/JanelasMvaComum.h"

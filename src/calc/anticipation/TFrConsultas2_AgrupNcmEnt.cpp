@@ -3,9 +3,9 @@
 
 #include "calc/anticipation/TFrConsultas2_AgrupNcmEnt.h"
 
-#include "app/ProtegeJanela.h"
-#include "app/Rotinasgerais.h"
-#include "app/Triagemcadastrosemp.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasgerais.h"
+#include "registers/Triagemcadastrosemp.h"
 #include "calc/anticipation/TFrConsultas2.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
 #include "calc/anticipation/TFrConsultas2_AssocNcmMva.h"
@@ -21,7 +21,7 @@
 #include "records/TParAgruNcmMva.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
-#include "app/JanelaSobDemanda.h"
+#include "common/JanelaSobDemanda.h"
 #include "registers/TFrCadNcm.h"
 
 #include <QCheckBox>

@@ -3,11 +3,11 @@
 
 #include "calc/anticipation/TFrConsultas2_DefineAntec.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/ProtegeJanela.h"
-#include "app/Rotinasgerais.h"
-#include "app/Triagemcadastrosemp.h"
-#include "app/TFrAguarde.h"
+#include "records/Geralbrevanton.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasgerais.h"
+#include "registers/Triagemcadastrosemp.h"
+#include "common/TFrAguarde.h"
 #include "calc/anticipation/TFrConsultas2.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
 #include "calc/anticipation/TFrConsultas2_AssocNcmMva.h"
@@ -20,7 +20,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
-#include "app/JanelaSobDemanda.h"
+#include "common/JanelaSobDemanda.h"
 #include "registers/TFrCadNcm.h"
 
 #include <QCheckBox>

@@ -5,9 +5,9 @@
 
 #include "calc/anticipation/TFrConsultas2.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/ProtegeJanela.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasgerais.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
 #include "mva/JanelasMvaComum.h"
 #include "reports/TFrRelatorios3.h"

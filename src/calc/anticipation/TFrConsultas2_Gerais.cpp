@@ -5,11 +5,11 @@
 
 #include "calc/anticipation/TFrConsultas2.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/ProtegeJanela.h"
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
-#include "app/Triagemcadastrosemp.h"
+#include "records/Geralbrevanton.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
+#include "registers/Triagemcadastrosemp.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
 #include "mva/JanelasMvaComum.h"
 #include "records/TInfOrgao.h"

@@ -5,8 +5,8 @@
 
 #include "calc/anticipation/TFrConsultas2.h"
 
-#include "app/ProtegeJanela.h"
-#include "app/TFrLocalizaColDBGrid.h"
+#include "common/ProtegeJanela.h"
+#include "common/TFrLocalizaColDBGrid.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
 #include "fb/Query.h"
 #include "mva/JanelasMvaComum.h"

@@ -14,11 +14,11 @@
 
 #include "calc/anticipation/TFrConsultas2.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/JanelaSobDemanda.h"
-#include "app/ProtegeJanela.h"
-#include "app/Rotinasgerais.h"
-#include "app/Triagemrelatorios2.h"
+#include "records/Geralbrevanton.h"
+#include "common/JanelaSobDemanda.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasgerais.h"
+#include "reports/Triagemrelatorios2.h"
 #include "calc/anticipation/TFrConfigEmp.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
 #include "editors/TFrEditaNotaEnt.h"

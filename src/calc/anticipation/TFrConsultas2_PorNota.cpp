@@ -4,11 +4,11 @@
 
 #include "calc/anticipation/TFrConsultas2.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/ProtegeJanela.h"
-#include "app/Rotinasgerais.h"
-#include "app/Triagemrelatantparcial.h"
-#include "app/Triagemrelatanttotal.h"
+#include "records/Geralbrevanton.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasgerais.h"
+#include "reports/Triagemrelatantparcial.h"
+#include "reports/Triagemrelatanttotal.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
 #include "mva/JanelasMvaComum.h"
 #include "records/TInfServico.h"

@@ -6,10 +6,10 @@
 
 #include "calc/anticipation/TFrConsultas2.h"
 
-#include "app/JanelaSobDemanda.h"
-#include "app/ProtegeJanela.h"
-#include "app/Rotinasgerais.h"
-#include "app/Triagemrelatorios2.h"
+#include "common/JanelaSobDemanda.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasgerais.h"
+#include "reports/Triagemrelatorios2.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
 #include "calc/anticipation/TFrTelaOpcoesResAntec.h"
 #include "mva/JanelasMvaComum.h"

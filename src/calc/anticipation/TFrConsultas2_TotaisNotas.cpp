@@ -7,8 +7,8 @@
 
 #include "calc/anticipation/TFrConsultas2.h"
 
-#include "app/ProtegeJanela.h"
-#include "app/Rotinasgerais.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasgerais.h"
 #include "audit/TFrConsultas.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
 #include "editors/TFrEditaNotaEnt.h"

@@ -5,9 +5,9 @@
 
 #include "registers/TFrCadastrosApl2.h"
 
-#include "app/JanelaSobDemanda.h"
-#include "app/Rotinasgerais.h"
-#include "app/Triagemcadastrosemp.h"
+#include "common/JanelaSobDemanda.h"
+#include "common/Rotinasgerais.h"
+#include "registers/Triagemcadastrosemp.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "editors/TFrEditaNotaEnt.h"

@@ -1,7 +1,7 @@
 #include "calc/anticipation/TFrExibeCalcula.h"
 
-#include "app/Rotinasgerais.h"
-#include "app/TFrInicialControles.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrInicialControles.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "text/BrFormat.h"

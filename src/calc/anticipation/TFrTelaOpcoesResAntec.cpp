@@ -1,6 +1,6 @@
 #include "calc/anticipation/TFrTelaOpcoesResAntec.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "ui/PageControl.h"
 
 #include <QCheckBox>

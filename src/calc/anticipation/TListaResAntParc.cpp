@@ -1,6 +1,6 @@
 #include "calc/anticipation/TListaResAntParc.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "db/query/ColunasResumoAntParc.h"
 #include "fb/Query.h"
 #include "text/BrFormat.h"

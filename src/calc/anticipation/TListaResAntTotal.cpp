@@ -1,7 +1,7 @@
 #include "calc/anticipation/TListaResAntTotal.h"
 
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
 #include "text/BrFormat.h"
 
 #include <QIODevice>

@@ -1,6 +1,6 @@
 #include "calc/stock/RelatoriosEstoque.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "calc/stock/TCalcOmissaoEstq.h"
 #include "records/TInfUsuario.h"
 #include "fb/Query.h"

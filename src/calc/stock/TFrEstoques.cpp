@@ -4,10 +4,10 @@
 
 #include "calc/stock/TFrEstoques.h"
 
-#include "app/JanelaSobDemanda.h"
-#include "app/ProtegeJanela.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrInicialControles.h"
+#include "common/JanelaSobDemanda.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrInicialControles.h"
 #include "calc/stock/TFrEstoquesComum.h"
 #include "db/query/Tdmarquivos.h"
 #include "editors/TFrCadProd.h"

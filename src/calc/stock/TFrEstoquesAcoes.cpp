@@ -11,11 +11,11 @@
 
 #include "calc/stock/TFrEstoques.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/ProtegeJanela.h"
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrInicialControles.h"
+#include "records/Geralbrevanton.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrInicialControles.h"
 #include "calc/stock/RelatoriosEstoque.h"
 #include "calc/stock/TFrConverteMovimProd.h"
 #include "calc/stock/TFrEstoquesComum.h"

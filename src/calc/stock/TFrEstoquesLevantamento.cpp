@@ -11,11 +11,11 @@
 
 #include "calc/stock/TFrEstoques.h"
 
-#include "app/ProtegeJanela.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrInicialControles.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrInicialControles.h"
 #include "calc/stock/TFrEstoquesComum.h"
-#include "db/query/QueryPool.h"
+#include "common/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
 #include "editors/TFrEditaNotaEnt.h"
 #include "records/TInfServico.h"

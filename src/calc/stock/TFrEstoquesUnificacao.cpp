@@ -5,9 +5,9 @@
 
 #include "calc/stock/TFrEstoques.h"
 
-#include "app/ProtegeJanela.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrInicialControles.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrInicialControles.h"
 #include "calc/stock/TFrEstoquesComum.h"
 #include "calc/stock/TFrUnificarProdutos.h"
 #include "db/query/Tdmarquivos.h"

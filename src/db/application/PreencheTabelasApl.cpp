@@ -1,6 +1,6 @@
 #include "db/application/PreencheTabelasApl.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "text/Cp1252.h"
 
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "db/application/TIbTabFiscalApl.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "db/application/AplTabelasRegistro.h"
 #include "db/application/AplTabelasImportacao.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 #include "db/schema/CriacaoExclusiva.h"
 #include "fb/Catalog.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "ui/Dialogs.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "db/application/TdmArqOutrosDbs.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
 #include "db/application/Tdmdbapl.h"
 #include "fb/Catalog.h"
 #include "ui/DBGrid.h"

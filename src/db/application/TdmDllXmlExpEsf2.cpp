@@ -1,6 +1,6 @@
 #include "db/application/TdmDllXmlExpEsf2.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "db/application/TIbTabFiscalApl.h"
 #include "db/application/Tdmdbapl.h"
 #include "ui/Dialogs.h"

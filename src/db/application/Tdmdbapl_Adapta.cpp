@@ -14,9 +14,9 @@
 
 #include "db/application/Tdmdbapl.h"
 
-#include "app/Criaviewsbrevanton.h"
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
+#include "db/application/Criaviewsbrevanton.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
 #include "db/schema/Adaptacao.h"
 #include "fb/Error.h"
 

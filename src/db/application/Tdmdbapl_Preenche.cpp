@@ -11,13 +11,13 @@
 
 #include "db/application/Tdmdbapl.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
 #include "db/application/NcmArquivos.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "fb/Error.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "seed/Preenchecadaadocgrupo.h"
 #include "seed/Preenchesimplesnacional.h"
 #include "seed/SementesTabelasApl.h"

@@ -1,10 +1,10 @@
 #include "db/audit/Criatriggers.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrMensBrevanton2.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrMensBrevanton2.h"
 #include "db/audit/RegistroObjetosAud.h"
-#include "db/query/QueryPool.h"
+#include "common/QueryPool.h"
 
 namespace {
 

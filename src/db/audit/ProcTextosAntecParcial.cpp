@@ -3,12 +3,12 @@
 // outside the home state without an MVA. The first covers every year and
 // takes the emission date as base date after a fixed start date; the second
 // takes the items whose note was confirmed as entered in one year.
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "db/audit/ClasseAntecItem.h"
 #include "db/audit/ProcTextosComum.h"
 #include "db/audit/RegistroObjetosAud.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 
 #include <exception>
 

@@ -1,11 +1,11 @@
 // Text of CAL_ANTEC_TOTAL: the total ICMS anticipation of the entry items of
 // one establishment bought outside the home state with an MVA.
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "db/audit/ClasseAntecItem.h"
 #include "db/audit/ProcTextosComum.h"
 #include "db/audit/RegistroObjetosAud.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 
 #include <exception>
 

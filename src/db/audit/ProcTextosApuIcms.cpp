@@ -9,8 +9,8 @@
 // answer. Any other text stops the call with a conversion error that quotes
 // the row's name. The balance is counted in the exercise's start month and
 // adds to the balance brought into that month, whatever months come before.
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "db/audit/ProcTextosComum.h"
 #include "db/audit/RegistroObjetosAud.h"
 #include "records/TInfServico.h"

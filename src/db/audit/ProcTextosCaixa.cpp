@@ -6,7 +6,7 @@
 // live in tables that only the ECF import adds to the database, so their
 // part joins the statement only when the table exists, and the procedures
 // install on every audit database.
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "db/audit/ProcTextosComum.h"
 #include "db/audit/RegistroObjetosAud.h"
 

@@ -1,7 +1,7 @@
 #include "db/audit/ProcTextosComum.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "text/Cp1252.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // Texts of AUD_NOTAS_ENTRADAS, AUD_ITENS_ENTRADAS and AUD_ITENS_ENTANTEC: the
 // entry notes and their items as flat rows.
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "db/audit/ProcTextosComum.h"
 #include "db/audit/RegistroObjetosAud.h"
 

@@ -1,8 +1,8 @@
 // Texts of AUD_ITENS_PARA_ANTEC (the entry items of one establishment bought
 // from other states, with an anticipation computed per item) and DAES_ANTEC
 // (the imported state payment documents with their competence).
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "db/audit/ProcTextosComum.h"
 #include "db/audit/RegistroObjetosAud.h"
 

@@ -1,12 +1,12 @@
 // Text of RES_ANTEC_PARCIAL: month by month, what one taxpayer paid by DAE
 // under the revenue codes of partial anticipation in one year.
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrMensBrevanton2.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrMensBrevanton2.h"
 #include "db/audit/ProcTextosComum.h"
 #include "db/audit/RegistroObjetosAud.h"
 #include "db/query/ResumoAntecComum.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 
 #include <exception>
 

@@ -1,6 +1,6 @@
 #include "db/audit/TFrAlertaDepend.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "db/query/Tdmarquivos.h"
 #include "records/TInfServico.h"
 #include "text/Cp1252.h"

@@ -1,12 +1,12 @@
 #include "db/audit/TIbTabFiscal.h"
 
-#include "app/Rotinasfirebird.h"
+#include "common/Rotinasfirebird.h"
 #include "db/schema/CriacaoExclusiva.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrMensBrevanton2.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrMensBrevanton2.h"
 #include "db/audit/AudTabelas.h"
 #include "fb/Catalog.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "ui/Dialogs.h"
 
 #include <QDir>

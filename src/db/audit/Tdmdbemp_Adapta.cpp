@@ -13,9 +13,9 @@
 
 #include "db/audit/Tdmdbemp.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
 #include "db/schema/Adaptacao.h"
 #include "fb/Catalog.h"
 #include "fb/Query.h"

@@ -5,11 +5,11 @@
 
 #include "db/audit/Tdmdbemp.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/GeralbrevantonInserts.h"
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrMensBrevanton2.h"
+#include "records/Geralbrevanton.h"
+#include "records/GeralbrevantonInserts.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrMensBrevanton2.h"
 #include "fb/Error.h"
 
 #include <exception>

@@ -1,10 +1,10 @@
 #include "db/query/EstoqueSql.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "calc/stock/RegrasEstoque.h"
-#include "db/query/QueryPool.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/QueryPool.h"
+#include "common/RotinasConsulta.h"
 #include "text/BrFormat.h"
 
 #include <QRegularExpression>

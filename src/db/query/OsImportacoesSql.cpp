@@ -1,8 +1,8 @@
 #include "db/query/OsImportacoesSql.h"
 
-#include "app/Geralbrevanton.h"
-#include "db/query/ModuloConsulta.h"
-#include "db/query/RotinasConsulta.h"
+#include "records/Geralbrevanton.h"
+#include "common/ModuloConsulta.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/TdmarquivosaplFormas.h"
 
 using namespace Geralbrevanton;

@@ -1,8 +1,8 @@
 #include "db/query/ResumoAntecComum.h"
 
-#include "app/Geralbrevanton.h"
-#include "db/query/QueryPool.h"
-#include "db/query/RotinasConsulta.h"
+#include "records/Geralbrevanton.h"
+#include "common/QueryPool.h"
+#include "common/RotinasConsulta.h"
 #include "ui/Dialogs.h"
 
 namespace consulta {

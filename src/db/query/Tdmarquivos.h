@@ -14,8 +14,8 @@
 // raises consulta::ErroConsulta with that text. An exhausted pool raises
 // "NENHUM COMPONENTE DE CONSULTA GENERICO DESOCUPADO(2)" at once.
 
-#include "db/query/ModuloConsulta.h"
-#include "db/query/QueryPool.h"
+#include "common/ModuloConsulta.h"
+#include "common/QueryPool.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "fb/StoredProc.h"

@@ -8,10 +8,10 @@
 // AudDetalheNcmEnt2: every item of the database), and a detail tells a group
 // without a value (the text NULL) from a key it was not given (empty).
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "db/audit/RegistroObjetosAud.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 
 #include <vector>

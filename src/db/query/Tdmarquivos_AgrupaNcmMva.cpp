@@ -8,12 +8,12 @@
 // The rebuild is one unit: the old table and its decisions stay unless every
 // group was written.
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrMensBrevanton2.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrMensBrevanton2.h"
 #include "db/audit/RegistroObjetosAud.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "ui/Dialogs.h"
 

@@ -6,8 +6,8 @@
 // Values enter the statements as bound parameters; a list of product codes
 // enters through the shared key-list routine once every code was checked.
 
-#include "app/Geralbrevanton.h"
-#include "db/query/RotinasConsulta.h"
+#include "records/Geralbrevanton.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 
 #include <QRegularExpression>

@@ -3,9 +3,9 @@
 // one item (its memory), and the yearly anticipation due set against the
 // principal paid by DAE.
 
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "db/audit/RegistroObjetosAud.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "records/TInfServico.h"
 #include "text/BrFormat.h"

@@ -8,7 +8,7 @@
 // the same rule as the monthly summaries.
 
 #include "db/audit/RegistroObjetosAud.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 
 #include <utility>

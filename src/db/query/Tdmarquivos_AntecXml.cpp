@@ -10,10 +10,10 @@
 // stays unlinked instead of failing the whole statement. The rates are
 // floating columns of the registers: the computed columns are floating too.
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "db/audit/RegistroObjetosAud.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "imports/nfe/VarDbImpXML2.h"
 

@@ -5,7 +5,7 @@
 // of the month that the monthly summary counts.
 
 #include "db/audit/RegistroObjetosAud.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "records/TInfServico.h"
 

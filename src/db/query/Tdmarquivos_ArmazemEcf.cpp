@@ -5,7 +5,7 @@
 #include "db/query/Tdmarquivos.h"
 #include "imports/ecf/Tdmecf.h"
 #include "records/TInfServico.h"
-#include "records/TVarDb.h"
+#include "common/TVarDb.h"
 
 void Tdmarquivos::AbreBancoTdm() {
     // The record once ready stays ready: every audit preparation points it

@@ -8,10 +8,10 @@
 // digits alone is compared as the eight-digit text the items hold, so an NCM
 // with a leading zero still meets its items.
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "db/audit/RegistroObjetosAud.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 
 #include <QRegularExpression>

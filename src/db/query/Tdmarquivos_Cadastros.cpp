@@ -9,9 +9,9 @@
 // order texts only as checked column lists; a text column meets a number
 // column only through NumeroTextoSeguro.
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
-#include "db/query/RotinasConsulta.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Catalog.h"
 

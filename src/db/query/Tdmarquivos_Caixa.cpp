@@ -7,10 +7,10 @@
 // (model 1 takes the establishment, year and starting balance, bound as
 // values) and the MODELO column model 3 puts first.
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrMensBrevanton2.h"
-#include "db/query/RotinasConsulta.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrMensBrevanton2.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "db/query/NotasEntradaSql.h"
 #include "db/query/Tdmarquivosapl.h"

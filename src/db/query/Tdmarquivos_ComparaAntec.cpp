@@ -4,9 +4,9 @@
 // the total amount to collect per product and per note, both as the
 // anticipation procedures compute them.
 
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "db/audit/ClasseAntecItem.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "records/TInfServico.h"
 

@@ -10,10 +10,10 @@
 // code cannot fail the whole list. An empty list stops before any SQL with
 // the message that asks for it.
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "db/query/ResumoAntecComum.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "records/TInfServico.h"
 

@@ -8,8 +8,8 @@
 // through the revenue-code lists' own check; nothing else but constants and
 // column names reaches the text.
 
-#include "app/Geralbrevanton.h"
-#include "db/query/RotinasConsulta.h"
+#include "records/Geralbrevanton.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Catalog.h"
 #include "records/TInfServico.h"

@@ -8,9 +8,9 @@
 // the revenue-code lists only through the text-to-number rule of the query
 // routines, so one lettered code cannot fail the whole list.
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
-#include "db/query/RotinasConsulta.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 
 using consulta::InteiroSql;

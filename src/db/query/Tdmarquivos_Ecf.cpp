@@ -9,9 +9,9 @@
 // count as empty: the store's lists stand on an empty row source of the
 // store's layout and show no rows, with their usual columns.
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
-#include "db/query/RotinasConsulta.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Catalog.h"
 

@@ -6,8 +6,8 @@
 // without a CNPJ (known by its CPF, or from abroad) never fails the
 // statement: all such parties form one row with an empty CNPJ_XML.
 
-#include "app/Geralbrevanton.h"
-#include "db/query/RotinasConsulta.h"
+#include "records/Geralbrevanton.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "imports/nfe/VarDbImpXML2.h"
 

@@ -7,10 +7,10 @@
 // stock rules' (calc/stock/RegrasEstoque.h) written in SQL, so the omission
 // calculation over a row gives what the row shows.
 
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "calc/stock/RegrasEstoque.h"
 #include "db/query/EstoqueSql.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 
 #include <functional>

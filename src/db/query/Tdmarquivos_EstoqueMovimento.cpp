@@ -8,11 +8,11 @@
 // on their emission date), cancelled coupons and coupon items whose product
 // code is no number left out, a null quantity or amount as 0.
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "calc/stock/RegrasEstoque.h"
 #include "db/query/EstoqueSql.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "text/BrFormat.h"
 

@@ -3,8 +3,8 @@
 // and the guards that have dependants ask whether rows of a dependent table
 // name the row's key.
 
-#include "app/Geralbrevanton.h"
-#include "db/query/RotinasConsulta.h"
+#include "records/Geralbrevanton.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 
 using consulta::ErroConsulta;

@@ -9,14 +9,14 @@
 // are those of the one item classification, so the grid lists exactly what
 // the calculation procedures compute.
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrMensBrevanton2.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrMensBrevanton2.h"
 #include "db/audit/ClasseAntecItem.h"
 #include "db/audit/RegistroObjetosAud.h"
 #include "db/query/NotasEntradaSql.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 
 #include <QRegularExpression>

@@ -11,9 +11,9 @@
 // text literals, dates through the date literal routine; an empty code,
 // description or date is refused before any SQL is sent.
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
-#include "db/query/RotinasConsulta.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 
 using consulta::CodigoSql;

@@ -2,8 +2,8 @@
 // items per product with the drill-down to one product, and the value of
 // the entry or exit items per CFOP, per CST or per both.
 
-#include "app/Geralbrevanton.h"
-#include "db/query/RotinasConsulta.h"
+#include "records/Geralbrevanton.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 
 using consulta::InteiroSql;

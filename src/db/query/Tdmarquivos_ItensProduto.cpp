@@ -5,8 +5,8 @@
 // outer one, so a row whose note, party or product is missing is still
 // listed with those columns empty.
 
-#include "app/Geralbrevanton.h"
-#include "db/query/RotinasConsulta.h"
+#include "records/Geralbrevanton.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 
 #include <initializer_list>

@@ -11,10 +11,10 @@
 // integer key enters the SQL only as a validated whole number, a form's text
 // code only as a bound text.
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "db/query/NotasEntradaSql.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 
 using consulta::CodigoSql;

@@ -11,8 +11,8 @@
 // neither fails a listing nor matches a payment. Money is summed by the
 // database, exactly; a missing amount counts as 0.
 
-#include "app/Geralbrevanton.h"
-#include "db/query/RotinasConsulta.h"
+#include "records/Geralbrevanton.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 
 using consulta::CodigoSql;

@@ -4,10 +4,10 @@
 // is given: a failure half-way leaves no table emptied without its
 // generator, and no generator of a group moved while another stayed.
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasfirebird.h"
-#include "app/TFrMensBrevanton2.h"
-#include "db/query/RotinasConsulta.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasfirebird.h"
+#include "common/TFrMensBrevanton2.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Catalog.h"
 #include "ui/Dialogs.h"

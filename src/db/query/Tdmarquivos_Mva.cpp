@@ -3,8 +3,8 @@
 // sub-item up to its validity period, the lists level by level and
 // flattened, the orphan checks and the MVA codes the entry items carry.
 
-#include "app/Geralbrevanton.h"
-#include "db/query/RotinasConsulta.h"
+#include "records/Geralbrevanton.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 
 #include <functional>

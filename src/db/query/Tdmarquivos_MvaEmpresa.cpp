@@ -7,9 +7,9 @@
 // leading part of the NCM's digits: dots are taken out on both sides, so an
 // NCM typed with dots anywhere is compared as the code it is.
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
-#include "db/query/RotinasConsulta.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "records/TInfServico.h"
 

@@ -7,10 +7,10 @@
 // item's own confirmed entry date, and an empty key of a group (no MVA code,
 // no rate, no year) selects the items without that value.
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "db/audit/RegistroObjetosAud.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 
 using consulta::Colunas;

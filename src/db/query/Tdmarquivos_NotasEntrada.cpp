@@ -7,11 +7,11 @@
 // Every query runs in the module's frame (ModuloConsulta); keys enter the
 // SQL only as validated whole numbers, texts and dates as literals.
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrMensBrevanton2.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrMensBrevanton2.h"
 #include "db/query/NotasEntradaSql.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "ui/Dialogs.h"
 

@@ -3,11 +3,11 @@
 // their emitter's UF to the home state, the rows of the entry-note and
 // anticipation procedures, and the monthly purchase and sales totals.
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "db/audit/RegistroObjetosAud.h"
 #include "db/query/ResumoAntecComum.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "records/TInfServico.h"
 

@@ -7,9 +7,9 @@
 // failed save leaves the table as it was; rows of names the list does not
 // carry are left alone. An empty value is stored as the empty text.
 
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "db/audit/Tdmdbemp.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "records/TInfServico.h"

@@ -4,9 +4,9 @@
 // taxation and entry items of a sub-subgroup, final products with their raw
 // materials, and the entry, output and inventory items of a product.
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
-#include "db/query/RotinasConsulta.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "imports/nfe/VarDbImpXML2.h"
 

@@ -7,10 +7,10 @@
 // register row's, a missing value matching a missing value: a group without
 // rate lists the items without one, a group of rate 0 the items of rate 0.
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrMensBrevanton2.h"
-#include "db/query/RotinasConsulta.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrMensBrevanton2.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 
 using consulta::Colunas;

@@ -22,10 +22,10 @@
 // Years and months are compared as numbers, so a competence "2015/3" is
 // March. Values enter the SQL only as checked digits.
 
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "calc/anticipation/TBaseOpcRelAnt.h"
 #include "db/query/ResumoAntecComum.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "records/TInfServico.h"
 

@@ -8,8 +8,8 @@
 // reads the current establishment only, where a source has an establishment
 // column (the coupons have none).
 
-#include "app/Geralbrevanton.h"
-#include "db/query/RotinasConsulta.h"
+#include "records/Geralbrevanton.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Catalog.h"
 #include "records/TInfServico.h"

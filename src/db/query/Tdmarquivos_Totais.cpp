@@ -6,10 +6,10 @@
 // filling its own columns and 0 in the others, summed per period and then
 // given its differences.
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "db/query/NotasEntradaSql.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Catalog.h"
 

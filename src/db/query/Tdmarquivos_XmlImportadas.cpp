@@ -9,10 +9,10 @@
 // or lettered CNPJ (an emitter known by its CPF, or from abroad) leaves its
 // items unlinked instead of failing the whole statement.
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrMensBrevanton2.h"
-#include "db/query/RotinasConsulta.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrMensBrevanton2.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "imports/nfe/TFrExibeNfeFbTxt2.h"
 #include "imports/nfe/Tdmxmlfb2.h"

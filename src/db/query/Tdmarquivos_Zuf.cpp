@@ -8,10 +8,10 @@
 // in one transaction: a row is transported whole or not at all, and a
 // failure stops the run with the rows before it whole.
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "db/audit/RegistroObjetosAud.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "text/BrFormat.h"
 #include "ui/Dialogs.h"

@@ -4,8 +4,8 @@
 // of their failure texts, the FROM and join lines and the address columns of
 // an establishment.
 
-#include "db/query/ModuloConsulta.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/ModuloConsulta.h"
+#include "common/RotinasConsulta.h"
 
 #include <QLatin1String>
 #include <QString>

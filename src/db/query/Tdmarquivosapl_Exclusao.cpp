@@ -12,7 +12,7 @@
 
 #include "db/query/Tdmarquivosapl.h"
 
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/TdmarquivosaplFormas.h"
 
 #include <array>

@@ -4,12 +4,12 @@
 
 #include "db/query/Tdmarquivosapl.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasfirebird.h"
-#include "app/TFrMensBrevanton2.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasfirebird.h"
+#include "common/TFrMensBrevanton2.h"
 #include "db/application/Tdmdbapl.h"
 #include "ui/Dialogs.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 
 using consulta::ErroConsulta;
 using consulta::InteiroSql;

@@ -2,11 +2,11 @@
 // records, in two layouts, and one group's subtree in a third) and the
 // maintenance commands of an item's NCMs and of the reuse sets.
 
-#include "app/Geralbrevanton.h"
-#include "app/IniAplicacao.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrAguarde.h"
-#include "db/query/RotinasConsulta.h"
+#include "records/Geralbrevanton.h"
+#include "common/IniAplicacao.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrAguarde.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "records/Geralbrevanton_2.h"
 #include "ui/Dialogs.h"

@@ -3,9 +3,9 @@
 // listings of the whole tree and the NCM coverage lookup. Keys enter the SQL
 // only as checked whole numbers, texts only as literals.
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
-#include "db/query/RotinasConsulta.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivosapl.h"
 
 #include <QRegularExpression>

@@ -14,9 +14,9 @@
 
 #include "db/query/Tdmarquivosapl.h"
 
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "db/query/OsImportacoesSql.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/TdmarquivosaplFormas.h"
 
 using consulta::DigitosSql;

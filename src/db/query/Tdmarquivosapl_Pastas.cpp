@@ -6,9 +6,9 @@
 
 #include "db/query/Tdmarquivosapl.h"
 
-#include "app/Rotinasgerais.h"
-#include "db/query/RotinasConsulta.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Rotinasgerais.h"
+#include "common/RotinasConsulta.h"
+#include "common/Geralbrevanton_4.h"
 #include "reports/TListRelatorios.h"
 #include "ui/Dialogs.h"
 

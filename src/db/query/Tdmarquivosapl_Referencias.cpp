@@ -11,8 +11,8 @@
 
 #include "db/query/Tdmarquivosapl.h"
 
-#include "app/Rotinasgerais.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/Rotinasgerais.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/TdmarquivosaplFormas.h"
 
 #include <array>

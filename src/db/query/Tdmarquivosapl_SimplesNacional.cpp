@@ -11,7 +11,7 @@
 
 #include "db/query/Tdmarquivosapl.h"
 
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "db/query/TdmarquivosaplFormas.h"
 
 namespace {

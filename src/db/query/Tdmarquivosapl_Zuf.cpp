@@ -13,9 +13,9 @@
 
 #include "db/query/Tdmarquivosapl.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
-#include "db/query/RotinasConsulta.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/TdmarquivosaplFormas.h"
 #include "records/TInfServico.h"
 

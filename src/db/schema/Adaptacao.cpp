@@ -1,6 +1,6 @@
 #include "db/schema/Adaptacao.h"
 
-#include "app/Rotinasfirebird.h"
+#include "common/Rotinasfirebird.h"
 #include "fb/Catalog.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "db/schema/SchemaBuilder.h"
 
-#include "app/Rotinasfirebird.h"
+#include "common/Rotinasfirebird.h"
 #include "fb/Catalog.h"
 #include "fb/Query.h"
 
@@ -92,6 +92,42 @@ void SchemaBuilder::CreateTable(const TableDef& t) {
     }
 }
 
+void SchemaBuilder::CreateTableUnit(const TableDef& t) {
+    tr_.EnsureStarted();
+    Commit();
+    const QString name = QString::fromLatin1(t.name);
+    QStringList statements;
+    statements << CreateTableLines(t).join(QLatin1Char('\n'));
+    const QString pk = PrimaryKeyText(t);
+    if (!pk.isEmpty()) statements << pk;
+    if (t.generator) {
+        // A generator or procedure left behind by a table dropped alone is
+        // kept as it is.
+        const QString gen = Rotinasfirebird::NomeGenerator(name);
+        const QString proc = Rotinasfirebird::NomeProcedure(gen);
+        if (!fb::catalog::GeneratorExists(db_, gen))
+            statements << QStringLiteral("CREATE GENERATOR \"%1\"").arg(gen)
+                       << QStringLiteral("SET GENERATOR \"%1\" TO 0").arg(gen);
+        if (!fb::catalog::ProcedureExists(db_, proc))
+            statements << Rotinasfirebird::TextoProcedureGenerator(gen);
+    }
+    try {
+        fb::Query ibsql(db_, &tr_);
+        ibsql.ParamCheck = false;
+        for (const QString& sql : statements) {
+            ibsql.setSql(sql);
+            ibsql.ExecSQL();
+            ibsql.Close();
+        }
+        tr_.Commit();
+    } catch (...) {
+        if (tr_.InTransaction()) tr_.Rollback();
+        tr_.StartTransaction();
+        throw;
+    }
+    tr_.StartTransaction();
+}
+
 QStringList SchemaBuilder::CreateDomains(const std::vector<DomainDef>& domains, bool onlyMissing) {
     QStringList created;
     tr_.EnsureStarted();
@@ -109,7 +145,7 @@ QStringList SchemaBuilder::CreateDomains(const std::vector<DomainDef>& domains, 
     return created;
 }
 
-QStringList SchemaBuilder::CreateMissingTables(const QStringList& expected, const Lookup& lookup) {
+std::vector<const TableDef*> SchemaBuilder::Missing(const QStringList& expected, const Lookup& lookup) {
     tr_.EnsureStarted();
     QSet<QString> found;
     for (const QString& n : fb::catalog::TableNames(db_)) found.insert(n.toUpper());
@@ -121,9 +157,22 @@ QStringList SchemaBuilder::CreateMissingTables(const QStringList& expected, cons
         if (!def) throw fb::Error(QStringLiteral("Tabela sem definição: ") + name);
         todo.push_back(def);
     }
+    return todo;
+}
+
+QStringList SchemaBuilder::CreateMissingTables(const QStringList& expected, const Lookup& lookup) {
     QStringList created;
-    for (const TableDef* def : todo) {
+    for (const TableDef* def : Missing(expected, lookup)) {
         CreateTable(*def);
+        created << QString::fromLatin1(def->name);
+    }
+    return created;
+}
+
+QStringList SchemaBuilder::CreateMissingTableUnits(const QStringList& expected, const Lookup& lookup) {
+    QStringList created;
+    for (const TableDef* def : Missing(expected, lookup)) {
+        CreateTableUnit(*def);
         created << QString::fromLatin1(def->name);
     }
     return created;

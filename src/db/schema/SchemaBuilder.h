@@ -55,6 +55,14 @@ public:
     // is kept as it is.
     void CreateTable(const TableDef& t);
 
+    // The same as one unit: the table, its key, generator and key procedure
+    // in one transaction, committed at the end. On a failure everything of
+    // the unit is rolled back, the transaction starts again and the failure
+    // travels on: the table is either whole or not there, and a later call
+    // creates it whole. Work pending in the transaction before the call is
+    // committed first.
+    void CreateTableUnit(const TableDef& t);
+
     // Creates the domains of the list that the database does not hold yet
     // (all of them when onlyMissing is false), in list order. Returns the
     // names created.
@@ -64,11 +72,15 @@ public:
     // does not hold. A name for which `lookup` has no definition raises
     // before anything is created. Returns the names created.
     QStringList CreateMissingTables(const QStringList& expected, const Lookup& lookup);
+    // The same, each table created as one unit (CreateTableUnit).
+    QStringList CreateMissingTableUnits(const QStringList& expected, const Lookup& lookup);
 
     // Commits the transaction and starts it again.
     void Commit();
 
 private:
+    std::vector<const TableDef*> Missing(const QStringList& expected, const Lookup& lookup);
+
     fb::Database& db_;
     fb::Transaction& tr_;
 };

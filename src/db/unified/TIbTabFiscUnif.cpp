@@ -3,7 +3,7 @@
 #include "db/schema/CriacaoExclusiva.h"
 #include "db/schema/SchemaBuilder.h"
 #include "db/unified/UnifTabelas.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "ui/Dialogs.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "db/unified/TTransfereDbOrigem.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
 #include "db/unified/Geralbrevantonunif.h"
 #include "db/unified/Tdmdbunif.h"
 #include "db/unified/UnifTabelas.h"

@@ -1,15 +1,15 @@
 #include "db/unified/Tdmdbunif.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrMensBrevanton2.h"
-#include "db/query/RotinasConsulta.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrMensBrevanton2.h"
+#include "common/RotinasConsulta.h"
 #include "db/unified/Geralbrevantonunif.h"
 #include "db/unified/TIbTabFiscUnif.h"
 #include "fb/Catalog.h"
-#include "records/Geralbrevanton_4.h"
-#include "records/TVarDb.h"
+#include "common/Geralbrevanton_4.h"
+#include "common/TVarDb.h"
 #include "ui/Dialogs.h"
 
 #include <QCoreApplication>

@@ -14,7 +14,7 @@
 // exhausted pool raises "NENHUM COMPONENTE DE CONSULTA GENERICO
 // DESOCUPADO(2)" at once.
 
-#include "db/query/ModuloConsulta.h"
+#include "common/ModuloConsulta.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "records/TInfAcordos.h"

@@ -11,9 +11,9 @@
 
 #include "imports/ecf/Tdmecf.h"
 
-#include "app/Rotinasgerais.h"
-#include "db/query/QueryPool.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/Rotinasgerais.h"
+#include "common/QueryPool.h"
+#include "common/RotinasConsulta.h"
 #include "fb/Query.h"
 
 #include <algorithm>

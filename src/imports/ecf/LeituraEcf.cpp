@@ -1,6 +1,6 @@
 #include "imports/ecf/LeituraEcf.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "imports/ecf/RegistrosEcf.h"
 
 #include <QDate>

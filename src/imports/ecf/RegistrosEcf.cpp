@@ -1,6 +1,6 @@
 #include "imports/ecf/RegistrosEcf.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "text/BrFormat.h"
 #include "text/Cp1252.h"
 #include "ui/Dialogs.h"

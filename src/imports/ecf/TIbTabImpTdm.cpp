@@ -1,14 +1,14 @@
 #include "imports/ecf/TIbTabImpTdm.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "db/schema/CriacaoExclusiva.h"
 #include "db/schema/SchemaBuilder.h"
 #include "fb/Catalog.h"
 #include "fb/Error.h"
 #include "fb/Query.h"
 #include "imports/ecf/EcfTabelas.h"
-#include "records/Geralbrevanton_4.h"
-#include "records/TVarDb.h"
+#include "common/Geralbrevanton_4.h"
+#include "common/TVarDb.h"
 #include "ui/Dialogs.h"
 
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #include "imports/ecf/Tdmecf.h"
 
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
 #include "imports/ecf/EcfTabelas.h"
 #include "imports/ecf/ImportacaoEcf.h"
-#include "app/TFrMensOutros.h"
+#include "common/TFrMensOutros.h"
 #include "records/TParamImporta.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
@@ -12,7 +12,7 @@
 #include "fb/Error.h"
 #include "fb/Query.h"
 #include "imports/ecf/TIbTabImpTdm.h"
-#include "records/TVarDb.h"
+#include "common/TVarDb.h"
 
 #include <QDir>
 #include <QElapsedTimer>

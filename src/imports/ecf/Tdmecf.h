@@ -5,7 +5,7 @@
 // which the store adds its 22 tables) and the pool of 45 query pairs the
 // store's queries and windows borrow.
 
-#include "db/query/ModuloConsulta.h"
+#include "common/ModuloConsulta.h"
 #include "fb/Database.h"
 #include "imports/ecf/LeituraEcf.h"
 #include "imports/ecf/RegistrosEcf.h"

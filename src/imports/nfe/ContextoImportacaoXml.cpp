@@ -1,10 +1,10 @@
 #include "imports/nfe/ContextoImportacaoXml.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "imports/nfe/SinkLinhasXml.h"
 #include "imports/nfe/TNfeTxt2.h"
 #include "imports/nfe/VarDbImpXML2.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "text/Cp1252.h"
 
 #include <pugixml.hpp>

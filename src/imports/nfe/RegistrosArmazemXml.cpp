@@ -1,6 +1,6 @@
 #include "imports/nfe/RegistrosArmazemXml.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "fb/Query.h"
 #include "ui/Dialogs.h"
 

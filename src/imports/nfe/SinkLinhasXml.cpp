@@ -1,7 +1,7 @@
 #include "imports/nfe/SinkLinhasXml.h"
 
-#include "app/Rotinasfirebird.h"
-#include "db/query/QueryPool.h"
+#include "common/Rotinasfirebird.h"
+#include "common/QueryPool.h"
 #include "fb/Catalog.h"
 #include "fb/Error.h"
 #include "imports/nfe/ContextoImportacaoXml.h"

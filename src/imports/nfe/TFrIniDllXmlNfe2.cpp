@@ -5,10 +5,10 @@
 #include "imports/nfe/TFrIniDllXmlNfe2.h"
 #include "imports/nfe/TFrIniDllXmlNfe2Consultas.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "imports/nfe/VarDbImpXML2.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "ui/CloseRequest.h"
 #include "ui/Dialogs.h"
 #include "imports/nfe/TFrXmlDlgDiret2.h"

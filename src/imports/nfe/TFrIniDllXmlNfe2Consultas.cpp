@@ -5,12 +5,12 @@
 
 #include "imports/nfe/TFrIniDllXmlNfe2Consultas.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/ProtegeJanela.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrInicialControles.h"
-#include "app/TFrLocalizaColDBGrid.h"
-#include "db/query/QueryPool.h"
+#include "records/Geralbrevanton.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrInicialControles.h"
+#include "common/TFrLocalizaColDBGrid.h"
+#include "common/QueryPool.h"
 #include "fb/Query.h"
 #include "imports/nfe/TFrExibeNfeFbTxt2.h"
 #include "imports/nfe/TFrXmlSelEmp2.h"

@@ -4,10 +4,10 @@
 
 #include "imports/nfe/TFrIniDllXmlNfe2Consultas.h"
 
-#include "app/ProtegeJanela.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrInicialControles.h"
-#include "db/query/QueryPool.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrInicialControles.h"
+#include "common/QueryPool.h"
 #include "fb/Query.h"
 #include "imports/nfe/TFrExibeNfeFbTxt2.h"
 #include "imports/nfe/Tdmxmlfb2.h"

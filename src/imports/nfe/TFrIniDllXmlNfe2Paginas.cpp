@@ -7,7 +7,7 @@
 
 #include "imports/nfe/TFrIniDllXmlNfe2Consultas.h"
 
-#include "app/ProtegeJanela.h"
+#include "common/ProtegeJanela.h"
 #include "imports/nfe/TFrIniDllXmlNfe2.h"
 
 #include <QPushButton>

@@ -5,10 +5,10 @@
 
 #include "imports/nfe/TFrIniDllXmlNfe2.h"
 
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrPergunta.h"
-#include "db/query/QueryPool.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrPergunta.h"
+#include "common/QueryPool.h"
 #include "imports/nfe/TInfCmdSqlProcView2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "ui/DBGrid.h"

@@ -9,11 +9,11 @@
 
 #include "imports/nfe/TFrIniDllXmlNfe2.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "imports/nfe/TIbTabDllXmlNfe2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "imports/nfe/VarDbImpXML2.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"

@@ -1,6 +1,6 @@
 #include "imports/nfe/TFrXmlDlgDiret2.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "ui/Dialogs.h"
 
 #include <QComboBox>

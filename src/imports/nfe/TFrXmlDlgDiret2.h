@@ -5,7 +5,7 @@
 // the file list, "Mostra arquivos" / "Não Mostra", and "&Cria Pasta". The
 // folder shown when OK is pressed is the answer.
 
-#include "app/TFrDlgDiretorio.h"
+#include "common/TFrDlgDiretorio.h"
 
 #include <functional>
 

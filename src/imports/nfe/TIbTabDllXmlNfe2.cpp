@@ -1,10 +1,10 @@
 #include "imports/nfe/TIbTabDllXmlNfe2.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "db/schema/SchemaBuilder.h"
 #include "fb/Catalog.h"
 #include "fb/Error.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 
 #include <QDir>
 #include <QFileInfo>

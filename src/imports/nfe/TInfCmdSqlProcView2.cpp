@@ -1,7 +1,7 @@
 #include "imports/nfe/TInfCmdSqlProcView2.h"
 
-#include "app/Rotinasgerais.h"
-#include "db/query/QueryPool.h"
+#include "common/Rotinasgerais.h"
+#include "common/QueryPool.h"
 #include "imports/nfe/VarDbImpXML2.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #include "imports/nfe/TXmlBaseTxt2.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "imports/nfe/ContextoImportacaoXml.h"
 #include "imports/nfe/SinkLinhasXml.h"
 #include "text/Cp1252.h"

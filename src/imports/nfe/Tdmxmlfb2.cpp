@@ -1,9 +1,9 @@
 #include "imports/nfe/Tdmxmlfb2.h"
 
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrMensBrevanton2.h"
-#include "app/TFrMensOutros.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrMensBrevanton2.h"
+#include "common/TFrMensOutros.h"
 #include "fb/Catalog.h"
 #include "imports/nfe/ContextoImportacaoXml.h"
 #include "imports/nfe/SinkLinhasXml.h"
@@ -11,7 +11,7 @@
 #include "imports/nfe/TNfeTxt2.h"
 #include "imports/nfe/TInfCmdSqlProcView2.h"
 #include "imports/nfe/VarDbImpXML2.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "ui/Dialogs.h"
 
 using consulta::ErroConsulta;

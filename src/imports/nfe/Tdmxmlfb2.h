@@ -18,8 +18,8 @@
 // are shown with the numbered lines in the XML error window (ExibeErroLista,
 // which tests replace with a recorder) and raised as consulta::ErroConsulta.
 
-#include "db/query/ModuloConsulta.h"
-#include "db/query/QueryPool.h"
+#include "common/ModuloConsulta.h"
+#include "common/QueryPool.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "ui/DataSource.h"

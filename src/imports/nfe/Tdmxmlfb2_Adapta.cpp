@@ -10,8 +10,8 @@
 
 #include "imports/nfe/Tdmxmlfb2.h"
 
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
 #include "fb/Catalog.h"
 #include "imports/nfe/TIbTabDllXmlNfe2.h"
 #include "imports/nfe/TInfCmdSqlProcView2.h"

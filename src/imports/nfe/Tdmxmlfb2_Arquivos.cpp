@@ -3,15 +3,15 @@
 // opening and exporting tables, the highest note code, the next key of a
 // table and the deletion of one import batch.
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
-#include "db/query/RotinasConsulta.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
+#include "common/RotinasConsulta.h"
 #include "fb/Catalog.h"
 #include "imports/nfe/TIbTabDllXmlNfe2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "imports/nfe/VarDbImpXML2.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "ui/Dialogs.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 // group, import declarations, item descriptions, items per note and the
 // products of one emitter.
 
-#include "app/Rotinasgerais.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/Rotinasgerais.h"
+#include "common/RotinasConsulta.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "imports/nfe/VarDbImpXML2.h"
 

@@ -3,12 +3,12 @@
 // record, and the look-ups by note number and code (a note's code,
 // CODIGONFE, is the number these look-ups call SEQNOTA).
 
-#include "app/Rotinasgerais.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/Rotinasgerais.h"
+#include "common/RotinasConsulta.h"
 #include "imports/nfe/RegistrosArmazemXml.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "imports/nfe/VarDbImpXML2.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 
 using consulta::ErroConsulta;
 using consulta::InteiroSql;

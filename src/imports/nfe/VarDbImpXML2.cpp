@@ -1,8 +1,8 @@
 #include "imports/nfe/VarDbImpXML2.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "db/audit/TIbTabFiscal.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 
 TVarDbImpXML2 VarDbImpXML2;
 

@@ -1,7 +1,7 @@
 #include "imports/os/ArquivoOs.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "fb/BoundCommand.h"
 #include "fb/Database.h"
 #include "fb/Error.h"

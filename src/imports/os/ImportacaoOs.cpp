@@ -1,7 +1,7 @@
 #include "imports/os/ImportacaoOs.h"
 
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
 #include "fb/BoundCommand.h"
 #include "fb/Error.h"
 #include "fb/StoredProc.h"

@@ -4,8 +4,8 @@
 
 #include "imports/os/TFrImportaOs.h"
 
-#include "app/Rotinasgerais.h"
-#include "app/Triagemrelatorios2.h"
+#include "common/Rotinasgerais.h"
+#include "reports/Triagemrelatorios2.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
 #include "records/TInfAcoesFiscais.h"

@@ -5,9 +5,9 @@
 
 #include "imports/req/TFrRequisicoes.h"
 
-#include "app/ProtegeJanela.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrConsultaApl.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasgerais.h"
+#include "queries/TFrConsultaApl.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
 #include "ui/DBGrid.h"

@@ -7,11 +7,11 @@
 
 #include "imports/req/TFrRequisicoes.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/PastasComFalhas.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/PastasComFalhas.h"
+#include "common/Rotinasgerais.h"
 #include "fb/Query.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"

@@ -6,9 +6,9 @@
 
 #include "imports/req/TFrRequisicoes.h"
 
-#include "app/Rotinasgerais.h"
-#include "app/TFrMensBrevanton2.h"
-#include "db/query/QueryPool.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrMensBrevanton2.h"
+#include "common/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
 #include "ui/DBGrid.h"

@@ -1,6 +1,6 @@
 #include "imports/sintegra/ImportacaoSintegra.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "fb/BoundCommand.h"
 #include "fb/Error.h"
 

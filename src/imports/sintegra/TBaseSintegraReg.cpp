@@ -2,7 +2,7 @@
 // driven by the record class's table of fields and columns.
 #include "imports/sintegra/TBaseSintegraReg.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "fb/Query.h"
 #include "imports/sintegra/geralLibSintegra.h"
 #include "text/ValueText.h"

@@ -1,9 +1,9 @@
 #include "imports/sintegra/TFrInicialEfd.h"
 
-#include "app/ProtegeJanela.h"
-#include "app/Rotinasgerais.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasgerais.h"
 #include "fb/Error.h"
-#include "records/TVarDb.h"
+#include "common/TVarDb.h"
 #include "imports/sintegra/Tdmdbefd.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"

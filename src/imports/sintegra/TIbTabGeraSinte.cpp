@@ -1,13 +1,13 @@
 #include "imports/sintegra/TIbTabGeraSinte.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "db/schema/SchemaBuilder.h"
 #include "fb/Catalog.h"
 #include "fb/Error.h"
 #include "fb/Query.h"
 #include "imports/sintegra/SintegraTabelas.h"
-#include "records/Geralbrevanton_4.h"
-#include "records/TVarDb.h"
+#include "common/Geralbrevanton_4.h"
+#include "common/TVarDb.h"
 
 TIbTabGeraSinte::TIbTabGeraSinte() : TabEsperadas(sintegraschema::NomesTabelas()) { pass = SenhaAdministradorDb(); }
 

@@ -1,12 +1,12 @@
 #include "imports/sintegra/TIbTabelasEfd.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "db/schema/SchemaBuilder.h"
 #include "fb/Error.h"
 #include "fb/Query.h"
 #include "imports/sintegra/SintegraTabelas.h"
-#include "records/Geralbrevanton_4.h"
-#include "records/TVarDb.h"
+#include "common/Geralbrevanton_4.h"
+#include "common/TVarDb.h"
 
 #include <QByteArray>
 

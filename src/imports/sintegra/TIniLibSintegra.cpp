@@ -1,8 +1,8 @@
 #include "imports/sintegra/TIniLibSintegra.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "ini/IniFile.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 
 TIniLibSintegra* IniLibSintegra = nullptr;
 

@@ -3,7 +3,7 @@
 // dataset columns or grid rows they go to and come from.
 #include "imports/sintegra/TSintegraReg50.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "fb/Query.h"
 #include "fb/Table.h"
 #include "imports/sintegra/geralLibSintegra.h"

@@ -6,7 +6,7 @@
 // takes the bare names from them.
 #include "imports/sintegra/TSintegraRegOutros.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "fb/Query.h"
 #include "imports/sintegra/geralLibSintegra.h"
 

@@ -1,8 +1,8 @@
 #include "imports/sintegra/Tdmdbefd.h"
 
-#include "app/Rotinasfirebird.h"
+#include "common/Rotinasfirebird.h"
 #include "fb/Error.h"
-#include "records/TVarDb.h"
+#include "common/TVarDb.h"
 #include "imports/sintegra/TIbTabelasEfd.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "imports/sintegra/Tdmdbsint.h"
 
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
 #include "fb/Catalog.h"
 #include "fb/Error.h"
 #include "fb/Query.h"

@@ -6,7 +6,7 @@
 // files, each run as one unit on an attachment of its own in a worker
 // thread (ImportacaoSintegra).
 
-#include "db/query/ModuloConsulta.h"
+#include "common/ModuloConsulta.h"
 #include "fb/Database.h"
 #include "imports/sintegra/LeituraSintegra.h"
 

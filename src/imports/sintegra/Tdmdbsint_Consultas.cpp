@@ -2,10 +2,10 @@
 // SELECT on a pooled pair, values written through the literal routines,
 // order texts checked by the query frame.
 
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrMensOutros.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrMensOutros.h"
+#include "common/RotinasConsulta.h"
 #include "fb/Query.h"
 #include "imports/sintegra/TVarDbImpSinte.h"
 #include "imports/sintegra/Tdmdbsint.h"

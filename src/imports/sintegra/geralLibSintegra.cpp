@@ -3,7 +3,7 @@
 // and no locale ever decides the decimal separator.
 #include "imports/sintegra/geralLibSintegra.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "text/BrFormat.h"
 #include "ui/Dialogs.h"
 

@@ -6,8 +6,8 @@
 
 #include "imports/vorn/RelatorioVorn.h"
 
-#include "app/IniAplicacao.h"
-#include "app/Rotinasgerais.h"
+#include "common/IniAplicacao.h"
+#include "common/Rotinasgerais.h"
 #include "ini/IniFile.h"
 #include "text/Cp1252.h"
 #include "ui/Dialogs.h"

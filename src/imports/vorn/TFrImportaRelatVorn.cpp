@@ -5,8 +5,8 @@
 
 #include "imports/vorn/TFrImportaRelatVorn.h"
 
-#include "app/Rotinasgerais.h"
-#include "app/TFrMensBrevanton2.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrMensBrevanton2.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
 #include "ui/DBGrid.h"

@@ -1,6 +1,6 @@
 #include "imports/zuf/GravadoresZuf.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "fb/Error.h"
 
 #include <exception>

@@ -1,6 +1,6 @@
 #include "imports/zuf/ImportacaoZuf.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "fb/BoundCommand.h"
 #include "fb/Error.h"
 #include "imports/zuf/GravadoresZuf.h"

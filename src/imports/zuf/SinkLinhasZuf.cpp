@@ -1,6 +1,6 @@
 #include "imports/zuf/SinkLinhasZuf.h"
 
-#include "app/Rotinasfirebird.h"
+#include "common/Rotinasfirebird.h"
 #include "fb/Catalog.h"
 #include "fb/Database.h"
 #include "fb/Error.h"

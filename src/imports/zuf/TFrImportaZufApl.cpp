@@ -2,9 +2,9 @@
 
 #include "imports/zuf/SinkLinhasZuf.h"
 
-#include "app/JanelaSobDemanda.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrConsultaApl.h"
+#include "common/JanelaSobDemanda.h"
+#include "common/Rotinasgerais.h"
+#include "queries/TFrConsultaApl.h"
 #include "db/application/Tdmdbapl.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Catalog.h"

@@ -3,8 +3,8 @@
 
 #include "queries/builder/TFrMontaSql.h"
 
-#include "app/Rotinasgerais.h"
-#include "app/TFrInicialControles.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrInicialControles.h"
 #include "fb/Query.h"
 #include "fb/Error.h"
 #include "queries/builder/TParamsPrepTextoCpp.h"

@@ -4,9 +4,9 @@
 
 #include "queries/builder/TFrMontaSql.h"
 
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrInicialControles.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrInicialControles.h"
 #include "fb/Error.h"
 #include "ui/DataSource.h"
 #include "ui/DBGrid.h"

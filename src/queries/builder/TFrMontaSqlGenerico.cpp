@@ -3,11 +3,11 @@
 
 #include "queries/builder/TFrMontaSql.h"
 
-#include "app/JanelaSobDemanda.h"
-#include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrInicialControles.h"
-#include "app/TFrMensOutros.h"
+#include "common/JanelaSobDemanda.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrInicialControles.h"
+#include "common/TFrMensOutros.h"
 #include "fb/Error.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"

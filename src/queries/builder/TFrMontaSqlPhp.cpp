@@ -4,8 +4,8 @@
 
 #include "queries/builder/TFrMontaSql.h"
 
-#include "app/Rotinasgerais.h"
-#include "app/TFrInicialControles.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrInicialControles.h"
 #include "fb/Error.h"
 #include "text/Cp1252.h"
 #include "ui/Dialogs.h"

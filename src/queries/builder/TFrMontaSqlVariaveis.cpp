@@ -7,10 +7,10 @@
 
 #include "queries/builder/TFrMontaSql.h"
 
-#include "app/JanelaSobDemanda.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrInicialControles.h"
-#include "app/TFrMensOutros.h"
+#include "common/JanelaSobDemanda.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrInicialControles.h"
+#include "common/TFrMensOutros.h"
 #include "fb/BoundCommand.h"
 #include "fb/Error.h"
 #include "text/Cp1252.h"

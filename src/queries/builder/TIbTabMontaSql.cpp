@@ -1,10 +1,10 @@
 #include "queries/builder/TIbTabMontaSql.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "db/schema/SchemaBuilder.h"
 #include "fb/Error.h"
-#include "records/Geralbrevanton_4.h"
-#include "records/TVarDb.h"
+#include "common/Geralbrevanton_4.h"
+#include "common/TVarDb.h"
 
 namespace {
 

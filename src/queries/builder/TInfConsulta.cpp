@@ -1,6 +1,6 @@
 #include "queries/builder/TInfConsulta.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "fb/Query.h"
 #include "ui/Dialogs.h"
 

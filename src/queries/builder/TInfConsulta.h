@@ -17,7 +17,7 @@
 //   bare when Firebird reads it bare as the same name, else between double
 //   quotes.
 
-#include "db/audit/TItemSelect.h"
+#include "queries/builder/TItemSelect.h"
 #include "queries/builder/TInfOrderBy.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "queries/builder/TPaginaPhp.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 
 namespace PaginaPhp {
 

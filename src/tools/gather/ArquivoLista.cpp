@@ -1,7 +1,7 @@
 #include "tools/gather/ArquivoLista.h"
 
-#include "app/Rotinasgerais.h"
-#include "app/RotinasgeraisArquivos.h"
+#include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "text/Cp1252.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 // whole run, read when an operation starts and written when it succeeded),
 // the path pieces its lists need, and the age comparison of two files.
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "ini/IniFile.h"
 
 #include <QString>

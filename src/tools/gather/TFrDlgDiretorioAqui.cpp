@@ -1,6 +1,6 @@
 #include "tools/gather/TFrDlgDiretorioAqui.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "ui/Dialogs.h"
 
 #include <QComboBox>

@@ -6,7 +6,7 @@
 // picks a file. One instance serves the whole run and keeps its folder, its
 // filter and the file picked last from one use to the next.
 
-#include "app/TFrDlgDiretorio.h"
+#include "common/TFrDlgDiretorio.h"
 
 namespace sorvanela {
 

@@ -1,7 +1,7 @@
 #include "tools/gather/TFrInicial.h"
 
-#include "app/Rotinasgerais.h"
-#include "app/RotinasgeraisArquivos.h"
+#include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "tools/gather/ArquivoLista.h"
 #include "tools/gather/Geralsorvanela.h"
 #include "tools/gather/TFrDlgDiretorioAqui.h"

@@ -8,8 +8,8 @@
 
 #include "tools/gather/TFrInicial.h"
 
-#include "app/Rotinasgerais.h"
-#include "app/RotinasgeraisArquivos.h"
+#include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "tools/gather/CamadaArquivos.h"
 #include "tools/gather/Geralsorvanela.h"
 #include "tools/gather/PaginaHtml.h"

@@ -1,6 +1,6 @@
 #include "tools/xmlview/Geralquindaral.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 
 namespace quindaral {
 

@@ -1,6 +1,6 @@
 #include "tools/xmlview/TFrExibeXml.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "tools/xmlview/TFrRelXmls.h"
 #include "tools/xmlview/TNfeMem.h"
 #include "tools/xmlview/Tdmdbxml.h"

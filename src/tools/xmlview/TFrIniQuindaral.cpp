@@ -1,6 +1,6 @@
 #include "tools/xmlview/TFrIniQuindaral.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "tools/xmlview/Geralquindaral.h"
 #include "tools/xmlview/TFrExibeXml.h"
 #include "tools/xmlview/TFrRelXmls.h"

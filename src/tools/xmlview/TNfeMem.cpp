@@ -1,6 +1,6 @@
 #include "tools/xmlview/TNfeMem.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "tools/xmlview/Geralquindaral.h"
 
 namespace quindaral {

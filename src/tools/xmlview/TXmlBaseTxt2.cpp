@@ -1,6 +1,6 @@
 #include "tools/xmlview/TXmlBaseTxt2.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "fb/Query.h"
 #include "tools/xmlview/Geralquindaral.h"
 

@@ -1,6 +1,6 @@
 #include "tools/xmlview/TXmlNfeDet.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 
 #include <cstring>
 #include <exception>

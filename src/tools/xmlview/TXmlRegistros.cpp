@@ -1,6 +1,6 @@
 #include "tools/xmlview/TXmlRegistros.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "tools/xmlview/Geralquindaral.h"
 
 #include <exception>

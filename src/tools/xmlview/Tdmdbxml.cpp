@@ -1,6 +1,6 @@
 #include "tools/xmlview/Tdmdbxml.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "imports/nfe/DocumentoNfeXml.h"
 #include "ui/Dialogs.h"
 #include "xml/LeituraXml.h"

@@ -3,7 +3,7 @@
 
 #include "tools/xmlview/Tdmdbxml.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "xml/LeituraXml.h"
 
 #include <exception>

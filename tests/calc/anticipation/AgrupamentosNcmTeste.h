@@ -25,7 +25,7 @@
 
 #include "Consultas2Teste.h"
 
-#include "app/ProtegeJanela.h"
+#include "common/ProtegeJanela.h"
 #include "calc/anticipation/TFrConsultas2_AgrupNcmEnt.h"
 #include "calc/anticipation/TFrConsultas2_AtribuiMva.h"
 #include "calc/anticipation/TFrConsultas2_DefineAntec.h"

@@ -10,7 +10,7 @@
 #include "ResAntecTotalTeste.h"
 
 #include "TestSupport.h"
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "calc/anticipation/TFrConsultas2.h"
 #include "records/TInfOrgao.h"
 

@@ -6,9 +6,9 @@
 
 #include "JanelasAntecTeste.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/IniAplicacao.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/IniAplicacao.h"
+#include "common/Rotinasgerais.h"
 #include "app/TFrInicial.h"
 #include "calc/anticipation/TFrConfigApl.h"
 #include "ini/IniFile.h"

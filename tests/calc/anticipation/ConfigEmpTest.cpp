@@ -7,9 +7,9 @@
 
 #include "JanelasAntecTeste.h"
 
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "calc/anticipation/TFrConfigEmp.h"
-#include "app/JanelaSobDemanda.h"
+#include "common/JanelaSobDemanda.h"
 #include "registers/TFrCadastros.h"
 #include "ui/DBGrid.h"
 

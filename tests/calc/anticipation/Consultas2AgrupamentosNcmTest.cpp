@@ -3,7 +3,7 @@
 // definition page, over the audit of AgrupamentosNcmTeste.h.
 
 #include "AgrupamentosNcmTeste.h"
-#include "app/JanelaSobDemanda.h"
+#include "common/JanelaSobDemanda.h"
 #include "registers/TFrCadastros.h"
 
 #include <QPushButton>

@@ -16,7 +16,7 @@
 #include "calc/anticipation/TFrConsultas3.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "mva/JanelasMvaComum.h"
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 
 #include <QCheckBox>
 #include <QDir>

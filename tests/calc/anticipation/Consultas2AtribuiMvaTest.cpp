@@ -5,7 +5,7 @@
 #include "AtribuiMvaTeste.h"
 #include "MvaEmpresaTeste.h"
 #include "TestSupport.h"
-#include "app/JanelaSobDemanda.h"
+#include "common/JanelaSobDemanda.h"
 #include "registers/TFrCadastros.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 
 #include "Consultas2Teste.h"
 #include "EscolhaAssinatura.h"
-#include "app/TFrConsultaApl.h"
+#include "queries/TFrConsultaApl.h"
 
 #include "calc/anticipation/TFrConsultas2_AtribuiMva.h"
 #include "calc/anticipation/TFrConsultas2_AssocNcmMva.h"
@@ -24,7 +24,7 @@
 #include <QTimer>
 #include <QPushButton>
 
-#include "app/TFrLocalizaColDBGrid.h"
+#include "common/TFrLocalizaColDBGrid.h"
 #include "records/TInfUsuario.h"
 #include "report/Preview.h"
 #include "reports/TFrRelatorios.h"

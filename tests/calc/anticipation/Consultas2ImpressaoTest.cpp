@@ -8,7 +8,7 @@
 #include "Consultas2Teste.h"
 
 #include "TestSupport.h"
-#include "app/Triagemrelatantparcial.h"
+#include "reports/Triagemrelatantparcial.h"
 #include "reports/TFrRelatorios.h"
 #include "records/TInfUsuario.h"
 #include "report/Preview.h"

@@ -5,7 +5,7 @@
 
 #include "Consultas2Teste.h"
 
-#include "app/JanelaSobDemanda.h"
+#include "common/JanelaSobDemanda.h"
 #include "registers/TFrCadastros.h"
 
 #include "records/TInfOrgao.h"

@@ -6,7 +6,7 @@
 #include "AtribuiMvaTeste.h"
 #include "TestSupport.h"
 
-#include "app/JanelaSobDemanda.h"
+#include "common/JanelaSobDemanda.h"
 #include "calc/anticipation/TFrConsultas3.h"
 #include "registers/TFrCadastros.h"
 #include "db/query/Tdmarquivosapl.h"

@@ -5,11 +5,11 @@
 // register unit. Each page is also kept as a picture for review.
 
 #include "DeducoesTeste.h"
-#include "app/TFrConsultaApl.h"
+#include "queries/TFrConsultaApl.h"
 
 #include "calc/anticipation/TFrConsultas2.h"
 
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "calc/anticipation/TCadGnre.h"
 #include "records/TInfCadastros.h"
 #include "ui/DBGrid.h"

@@ -5,7 +5,7 @@
 
 #include "DeducoesTeste.h"
 
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "db/audit/RegistroObjetosAud.h"
 #include "calc/anticipation/TBaseOpcRelAnt.h"
 #include "records/TInfServico.h"

@@ -8,6 +8,7 @@
 
 #include "calc/anticipation/TBaseOpcRelAnt.h"
 #include "calc/anticipation/TListaResAntTotal.h"
+#include "TestSupport.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -123,7 +124,7 @@ TEST(ListaResAntTotal, CsvLinesAndGridShowEveryRowWithTheGrandTotal) {
     QBuffer csv;
     csv.open(QIODevice::WriteOnly);
     EXPECT_TRUE(l.GravaCsv(csv));
-    QFile golden(QStringLiteral(BREVANTON_FIXTURES_DIR "/anticipation/ResAntTot_meses.csv"));
+    QFile golden(fixturePath(QStringLiteral("anticipation/ResAntTot_meses.csv")));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     EXPECT_EQ(csv.data(), golden.readAll());
     // A device that takes nothing (open for reading only) is reported.

@@ -10,9 +10,9 @@
 
 #include "ModelosBanco.h"
 #include "TestSupport.h"
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrMensBrevanton2.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrMensBrevanton2.h"
 #include "calc/stock/TFrEstoques.h"
 #include "db/query/Tdmarquivos.h"
 #include "editors/TFrCadProd.h"

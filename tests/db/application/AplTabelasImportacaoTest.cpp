@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "app/Rotinasfirebird.h"
+#include "common/Rotinasfirebird.h"
 #include "db/application/AplTabelasImportacao.h"
 #include "fb/Catalog.h"
 #include "fb/Database.h"

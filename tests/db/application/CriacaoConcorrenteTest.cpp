@@ -4,7 +4,7 @@
 // this test program started again on one of the DISABLED_ tests below.
 
 #include "TestSupport.h"
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "db/application/TIbTabFiscalApl.h"
 #include "db/application/Tdmdbapl.h"
 #include "db/audit/TIbTabFiscal.h"

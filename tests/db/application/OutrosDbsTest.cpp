@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "db/application/TIbTabFiscalApl.h"
 #include "db/application/TdmArqOutrosDbs.h"
 #include "fb/Catalog.h"

@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "db/application/TdmDllXmlExpEsf2.h"
 #include "fb/Query.h"
 #include "ui/ScriptedDialogs.h"

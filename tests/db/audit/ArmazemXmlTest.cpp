@@ -1,7 +1,7 @@
 // The NF-e XML store's tables added to the file of an audit database.
 
 #include "ModelosBanco.h"
-#include "app/Rotinasfirebird.h"
+#include "common/Rotinasfirebird.h"
 #include "db/audit/TIbTabFiscal.h"
 #include "fb/Catalog.h"
 #include "fb/Database.h"
@@ -9,7 +9,7 @@
 #include "fb/Query.h"
 #include "fb/StoredProc.h"
 #include "imports/nfe/TIbTabDllXmlNfe2.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "ui/ScriptedDialogs.h"
 
 #include "TestSupport.h"

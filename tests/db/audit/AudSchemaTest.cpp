@@ -1,11 +1,11 @@
-#include "app/TFrMensBrevanton2.h"
+#include "common/TFrMensBrevanton2.h"
 #include "db/audit/AudTabelas.h"
 #include "db/audit/TIbTabFiscal.h"
 #include "fb/Catalog.h"
 #include "fb/Database.h"
 #include "fb/Error.h"
 #include "fb/Query.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "ui/ScriptedDialogs.h"
 
 #include "TestSupport.h"

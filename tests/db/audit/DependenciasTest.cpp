@@ -2,9 +2,9 @@
 // stale, the register operations of the audit query module and the alert
 // window that shows a stale dependency.
 
-#include "app/GeralbrevantonInserts.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrMensBrevanton2.h"
+#include "records/GeralbrevantonInserts.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrMensBrevanton2.h"
 #include "db/audit/Criatriggers.h"
 #include "db/audit/RegistroObjetosAud.h"
 #include "db/audit/TFrAlertaDepend.h"
@@ -15,7 +15,7 @@
 #include "fb/Error.h"
 #include "fb/Query.h"
 #include "ini/IniFile.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "records/TInfServico.h"
 #include "text/Cp1252.h"
 #include "ui/ScriptedDialogs.h"

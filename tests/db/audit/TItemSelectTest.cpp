@@ -1,4 +1,4 @@
-#include "db/audit/TItemSelect.h"
+#include "queries/builder/TItemSelect.h"
 
 #include <gtest/gtest.h>
 

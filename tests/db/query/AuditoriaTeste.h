@@ -7,9 +7,9 @@
 
 #include "ConsultasTeste.h"
 #include "ModelosBanco.h"
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "TestSupport.h"
-#include "app/TFrMensBrevanton2.h"
+#include "common/TFrMensBrevanton2.h"
 #include "db/query/Tdmarquivos.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Database.h"

@@ -3,7 +3,7 @@
 // What the tests of both query modules read their results with: rows as
 // texts, the text of a raised failure, and a pool with every pair taken.
 
-#include "db/query/QueryPool.h"
+#include "common/QueryPool.h"
 #include "fb/Error.h"
 #include "fb/Query.h"
 #include "ui/DataSource.h"

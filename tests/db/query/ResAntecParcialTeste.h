@@ -24,7 +24,7 @@
 
 #include "AuditoriaTeste.h"
 
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "calc/anticipation/TBaseOpcRelAnt.h"
 #include "db/audit/RegistroObjetosAud.h"
 

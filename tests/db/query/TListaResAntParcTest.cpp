@@ -5,8 +5,9 @@
 
 #include "ResAntecParcialTeste.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "calc/anticipation/TListaResAntParc.h"
+#include "TestSupport.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -168,7 +169,7 @@ TEST(ListaResAntParc, GridTextAndCsvShowTheMonthsAsFormattedAmounts) {
     Carrega(l);
     l.CalculaSaldos();
 
-    QFile golden(QStringLiteral(BREVANTON_FIXTURES_DIR "/exports/ResAntParc_lista.csv"));
+    QFile golden(fixturePath(QStringLiteral("exports/ResAntParc_lista.csv")));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     QBuffer csv;
     csv.open(QIODevice::WriteOnly);

@@ -7,7 +7,7 @@
 
 #include "ItensEntradaTeste.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "db/audit/RegistroObjetosAud.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "imports/nfe/VarDbImpXML2.h"

@@ -9,7 +9,7 @@
 
 #include "AuditoriaTeste.h"
 
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "db/audit/RegistroObjetosAud.h"
 #include "records/TInfCaixaTotAno.h"
 

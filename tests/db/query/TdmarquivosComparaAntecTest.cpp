@@ -6,7 +6,7 @@
 #include "AuditoriaTeste.h"
 
 #include "db/audit/RegistroObjetosAud.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 
 #include <QFile>
 

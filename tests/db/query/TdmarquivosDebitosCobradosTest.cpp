@@ -5,8 +5,8 @@
 
 #include "AuditoriaTeste.h"
 
-#include "app/Geralbrevanton.h"
-#include "db/query/RotinasConsulta.h"
+#include "records/Geralbrevanton.h"
+#include "common/RotinasConsulta.h"
 
 #include <QFile>
 

@@ -4,7 +4,7 @@
 
 #include "AuditoriaTeste.h"
 
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 
 #include <functional>
 

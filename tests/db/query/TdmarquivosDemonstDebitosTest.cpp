@@ -4,8 +4,8 @@
 
 #include "AuditoriaTeste.h"
 
-#include "app/Geralbrevanton.h"
-#include "db/query/RotinasConsulta.h"
+#include "records/Geralbrevanton.h"
+#include "common/RotinasConsulta.h"
 
 #include <QFile>
 

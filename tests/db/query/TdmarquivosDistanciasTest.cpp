@@ -6,7 +6,7 @@
 
 #include "AuditoriaTeste.h"
 
-#include "app/GeralbrevantonInserts.h"
+#include "records/GeralbrevantonInserts.h"
 #include "db/audit/RegistroObjetosAud.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // year, the movement sheet of one product and the inventory lines.
 
 #include "EstoqueTeste.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 
 #include <QRegularExpression>
 

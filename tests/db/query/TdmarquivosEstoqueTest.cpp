@@ -5,7 +5,7 @@
 
 #include "EstoqueTeste.h"
 #include "calc/stock/TCalcOmissaoEstq.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "ItensEntradaTeste.h"
 
 #include "db/audit/RegistroObjetosAud.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 
 #include <QFile>
 

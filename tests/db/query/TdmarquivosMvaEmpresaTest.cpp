@@ -5,7 +5,7 @@
 
 #include "AuditoriaTeste.h"
 
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 
 #include <QFile>
 

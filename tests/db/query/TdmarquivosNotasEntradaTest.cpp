@@ -5,7 +5,7 @@
 
 #include "AuditoriaTeste.h"
 
-#include "app/GeralbrevantonInserts.h"
+#include "records/GeralbrevantonInserts.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "AuditoriaTeste.h"
 
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "calc/anticipation/TBaseOpcRelAnt.h"
 #include "calc/anticipation/TCadAtRetFonte.h"
 #include "db/query/ResumoAntecComum.h"
-#include "db/query/RotinasConsulta.h"
+#include "common/RotinasConsulta.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,8 +5,8 @@
 // application module, and the register queries of the audit database.
 
 #include "AuditoriaTeste.h"
-#include "app/TFrDlgMesAnoFis2.h"
-#include "db/query/RotinasConsulta.h"
+#include "db/query/TFrDlgMesAnoFis2.h"
+#include "common/RotinasConsulta.h"
 #include "fb/ColumnNames.h"
 #include "records/TInfServico.h"
 

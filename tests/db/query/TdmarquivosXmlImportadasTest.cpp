@@ -5,7 +5,7 @@
 
 #include "NotasXmlTeste.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "db/audit/TIbTabFiscal.h"
 #include "imports/nfe/TFrExibeNfeFbTxt2.h"
 #include "imports/nfe/Tdmxmlfb2.h"

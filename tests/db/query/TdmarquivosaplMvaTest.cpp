@@ -3,9 +3,9 @@
 // tree written by the test into a copy of the model application database.
 
 #include "AplicacaoTeste.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrAguarde.h"
-#include "app/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrAguarde.h"
+#include "records/Geralbrevanton.h"
 #include "db/application/Tdmdbapl.h"
 #include "text/Cp1252.h"
 

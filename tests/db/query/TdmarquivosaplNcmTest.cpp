@@ -7,9 +7,9 @@
 
 #include "AplicacaoTeste.h"
 
-#include "app/Criaviewsbrevanton.h"
-#include "app/Geralbrevanton.h"
-#include "db/query/RotinasConsulta.h"
+#include "db/application/Criaviewsbrevanton.h"
+#include "records/Geralbrevanton.h"
+#include "common/RotinasConsulta.h"
 
 #include <QFile>
 

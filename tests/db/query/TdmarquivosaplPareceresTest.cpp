@@ -1,6 +1,6 @@
 #include "AplicacaoTeste.h"
 
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 
 #include <functional>
 

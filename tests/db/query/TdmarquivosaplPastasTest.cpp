@@ -1,8 +1,8 @@
 #include "AplicacaoTeste.h"
 
 #include "app/TFrInicial.h"
-#include "records/Geralbrevanton_4.h"
-#include "records/TVarDb.h"
+#include "common/Geralbrevanton_4.h"
+#include "common/TVarDb.h"
 #include "records/Tdmdbemp_2.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"

@@ -1,6 +1,6 @@
 #include "AplicacaoTeste.h"
 
-#include "app/TFrAguarde.h"
+#include "common/TFrAguarde.h"
 
 #include <QPlainTextEdit>
 

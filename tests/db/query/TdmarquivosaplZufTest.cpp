@@ -1,7 +1,7 @@
 #include "AplicacaoTeste.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 
 #include <QDir>
 #include <QFile>

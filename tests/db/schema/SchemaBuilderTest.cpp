@@ -5,7 +5,7 @@
 #include "fb/Catalog.h"
 #include "fb/Query.h"
 #include "fb/StoredProc.h"
-#include "app/Rotinasfirebird.h"
+#include "common/Rotinasfirebird.h"
 
 #include <QFile>
 
@@ -114,6 +114,47 @@ TEST_F(SchemaBuilderTest, TableDroppedAloneIsCreatedAgainKeepingItsGenerator) {
     EXPECT_TRUE(fb::catalog::TableExists(*db, "T_MUNIC"));
     EXPECT_EQ(fb::catalog::PrimaryKey(*db, "T_MUNIC"), QStringList{"CODIGO"});
     // Keys already handed out are not handed out again.
+    EXPECT_EQ(Rotinasfirebird::ProximoCodigo(sp, "T_MUNIC"), 4);
+}
+
+TEST_F(SchemaBuilderTest, ATableCreatedAsOneUnitIsWholeOrNotThere) {
+    schema::SchemaBuilder b(*db, db->DefaultTransaction());
+    // The key names a column the table lacks: the CREATE TABLE before it
+    // succeeds and must go with the failed key.
+    const TableDef quebrada{"T_MUNIC", {NN("CODIGO", "INTEGER"), C("NOME", "VARCHAR(20)")}, {"CODIGO_X"}, true};
+    EXPECT_THROW(b.CreateTableUnit(quebrada), fb::Error);
+    EXPECT_TRUE(db->DefaultTransaction().InTransaction());
+    {
+        auto outra = Outra();
+        EXPECT_FALSE(fb::catalog::TableExists(*outra, "T_MUNIC"));
+        EXPECT_FALSE(fb::catalog::GeneratorExists(*outra, "GEN_T_MUNIC"));
+        EXPECT_FALSE(fb::catalog::ProcedureExists(*outra, "PROC_GEN_T_MUNIC"));
+    }
+
+    // The next attempt creates it whole, committed, its generator at 0.
+    EXPECT_EQ(b.CreateMissingTableUnits({"T_MUNIC", "T_DIST"},
+                                        [](const QString& n) -> const TableDef* {
+                                            return n == "T_MUNIC" ? &kMunic : &kDist;
+                                        }),
+              (QStringList{"T_MUNIC", "T_DIST"}));
+    auto outra = Outra();
+    EXPECT_EQ(fb::catalog::PrimaryKey(*outra, "T_MUNIC"), QStringList{"CODIGO"});
+    EXPECT_EQ(fb::catalog::PrimaryKey(*outra, "T_DIST"), (QStringList{"ORIGEM", "DESTINO"}));
+    EXPECT_FALSE(fb::catalog::GeneratorExists(*outra, "GEN_T_DIST"));
+    fb::StoredProc sp(*outra);
+    EXPECT_EQ(Rotinasfirebird::ProximoCodigo(sp, "T_MUNIC"), 1);
+}
+
+TEST_F(SchemaBuilderTest, AUnitKeepsTheGeneratorOfATableDroppedAlone) {
+    schema::SchemaBuilder b(*db, db->DefaultTransaction());
+    b.CreateTableUnit(kMunic);
+    fb::StoredProc sp(*db);
+    for (int i = 0; i < 3; ++i) Rotinasfirebird::ProximoCodigo(sp, "T_MUNIC");
+    db->ExecuteImmediate("DROP TABLE T_MUNIC");
+    b.Commit();
+
+    b.CreateTableUnit(kMunic);
+    EXPECT_EQ(fb::catalog::PrimaryKey(*db, "T_MUNIC"), QStringList{"CODIGO"});
     EXPECT_EQ(Rotinasfirebird::ProximoCodigo(sp, "T_MUNIC"), 4);
 }
 

@@ -1,5 +1,5 @@
 #include "AntecipUnifTeste.h"
-#include "app/TFrConsultaApl.h"
+#include "queries/TFrConsultaApl.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -10,7 +10,7 @@
 
 #include "calc/anticipation/TFrAntecipUnif.h"
 #include "fb/Query.h"
-#include "records/TVarDb.h"
+#include "common/TVarDb.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 

@@ -1,6 +1,6 @@
 #include "UnificadoTeste.h"
 
-#include "app/Geralbrevanton.h"
+#include "records/Geralbrevanton.h"
 #include "fb/Catalog.h"
 #include "ui/DBGrid.h"
 

@@ -6,7 +6,7 @@
 #include "fb/Database.h"
 #include "fb/Error.h"
 #include "fb/Query.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "ui/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

@@ -8,11 +8,11 @@
 #include "../query/ConsultasTeste.h"
 #include "ModelosBanco.h"
 #include "TestSupport.h"
-#include "app/TFrMensBrevanton2.h"
+#include "common/TFrMensBrevanton2.h"
 #include "db/unified/Tdmdbunif.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "ui/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "db/audit/RegistroObjetosAud.h"
 #include "fb/Database.h"
 #include "imports/ecf/Tdmecf.h"
-#include "records/TVarDb.h"
+#include "common/TVarDb.h"
 #include "ui/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

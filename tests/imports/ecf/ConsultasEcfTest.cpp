@@ -6,10 +6,10 @@
 // hold; the pool and the error texts.
 
 #include "TestSupport.h"
-#include "db/query/QueryPool.h"
+#include "common/QueryPool.h"
 #include "fb/Query.h"
 #include "imports/ecf/Tdmecf.h"
-#include "records/TVarDb.h"
+#include "common/TVarDb.h"
 #include "ui/DataSource.h"
 #include "ui/ScriptedDialogs.h"
 

@@ -11,7 +11,7 @@
 #include "fb/Error.h"
 #include "fb/Query.h"
 #include "imports/ecf/TIbTabImpTdm.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "ui/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

@@ -5,13 +5,13 @@
 // with its cancel, and the number rule of the values bound.
 
 #include "TestSupport.h"
-#include "app/TFrMensOutros.h"
+#include "common/TFrMensOutros.h"
 #include "fb/Query.h"
 #include "imports/ecf/ImportacaoEcf.h"
 #include "imports/ecf/LeituraEcf.h"
 #include "imports/ecf/Tdmecf.h"
 #include "records/TParamImporta.h"
-#include "records/TVarDb.h"
+#include "common/TVarDb.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/ScriptedDialogs.h"

@@ -3,15 +3,15 @@
 // from the settings file, and the queries pages over the corpus dump.
 
 #include "TestSupport.h"
-#include "app/IniAplicacao.h"
-#include "app/Rotinasgerais.h"
+#include "common/IniAplicacao.h"
+#include "common/Rotinasgerais.h"
 #include "ini/IniFile.h"
 #include "fb/Query.h"
 #include "imports/ecf/TFrIniImportaECF.h"
 #include "imports/ecf/TIniImportaEcf.h"
 #include "imports/ecf/Tdmecf.h"
 #include "queries/builder/TFrMontaSql.h"
-#include "records/TVarDb.h"
+#include "common/TVarDb.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/PageControl.h"
@@ -32,8 +32,8 @@
 #include <QThread>
 #include <QTimer>
 
-#include "app/JanelaSobDemanda.h"
-#include "app/TFrDlgDiretorio.h"
+#include "common/JanelaSobDemanda.h"
+#include "common/TFrDlgDiretorio.h"
 #include "imports/ecf/ImportacaoEcf.h"
 #include "text/Cp1252.h"
 

@@ -3,12 +3,12 @@
 // the move to another audit's file, and the pool of 45 query pairs.
 
 #include "TestSupport.h"
-#include "app/Rotinasfirebird.h"
+#include "common/Rotinasfirebird.h"
 #include "fb/Catalog.h"
 #include "fb/Query.h"
 #include "imports/ecf/TIbTabImpTdm.h"
 #include "imports/ecf/Tdmecf.h"
-#include "records/TVarDb.h"
+#include "common/TVarDb.h"
 #include "ui/DataSource.h"
 #include "ui/ScriptedDialogs.h"
 

@@ -5,8 +5,8 @@
 
 #include "ImportWindowFixture.h"
 
-#include "app/TFrAguarde.h"
-#include "app/TFrPergunta.h"
+#include "common/TFrAguarde.h"
+#include "common/TFrPergunta.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"

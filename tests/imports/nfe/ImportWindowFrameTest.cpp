@@ -4,7 +4,7 @@
 #include "ImportWindowFixture.h"
 
 #include "imports/nfe/VarDbImpXML2.h"
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "ui/PageControl.h"
 
 #include <QDir>

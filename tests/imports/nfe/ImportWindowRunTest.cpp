@@ -6,7 +6,7 @@
 #include "CorpusSupport.h"
 #include "ImportWindowFixture.h"
 
-#include "app/EncerraPorSinal.h"
+#include "common/EncerraPorSinal.h"
 #include "imports/nfe/TFrXmlDlgDiret2.h"
 #include "ui/CloseRequest.h"
 #include "text/Cp1252.h"

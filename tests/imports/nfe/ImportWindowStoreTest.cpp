@@ -5,7 +5,7 @@
 
 #include "ImportWindowFixture.h"
 
-#include "app/IniAplicacao.h"
+#include "common/IniAplicacao.h"
 #include "fb/Query.h"
 #include "ini/IniFile.h"
 #include "ui/DBGrid.h"

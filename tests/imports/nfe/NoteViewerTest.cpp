@@ -5,7 +5,7 @@
 
 #include "XmlStoreFixture.h"
 
-#include "db/query/QueryPool.h"
+#include "common/QueryPool.h"
 #include "fb/Query.h"
 #include "imports/nfe/TFrExibeNfeFbTxt2.h"
 #include "ui/DBGrid.h"

@@ -5,9 +5,9 @@
 
 #include "XmlQueriesFixture.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "db/audit/TIbTabFiscal.h"
-#include "db/query/QueryPool.h"
+#include "common/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "imports/nfe/RegistrosArmazemXml.h"

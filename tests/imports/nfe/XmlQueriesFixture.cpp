@@ -1,6 +1,6 @@
 #include "XmlQueriesFixture.h"
 
-#include "db/query/QueryPool.h"
+#include "common/QueryPool.h"
 #include "fb/Query.h"
 
 namespace xmlteste {

@@ -4,8 +4,8 @@
 
 #include "XmlQueriesFixture.h"
 
-#include "app/Geralbrevanton.h"
-#include "db/query/QueryPool.h"
+#include "records/Geralbrevanton.h"
+#include "common/QueryPool.h"
 #include "fb/Query.h"
 #include "imports/nfe/RegistrosArmazemXml.h"
 

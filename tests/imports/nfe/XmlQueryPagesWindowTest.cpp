@@ -5,7 +5,7 @@
 
 #include "ImportWindowFixture.h"
 
-#include "db/query/QueryPool.h"
+#include "common/QueryPool.h"
 #include "fb/Query.h"
 #include "imports/nfe/TFrExibeNfeFbTxt2.h"
 #include "imports/nfe/TFrIniDllXmlNfe2Consultas.h"

@@ -5,8 +5,8 @@
 #include "XmlStoreFixture.h"
 
 #include "../../db/schema/ExpectedSchema.h"
-#include "app/Rotinasgerais.h"
-#include "db/query/QueryPool.h"
+#include "common/Rotinasgerais.h"
+#include "common/QueryPool.h"
 #include "fb/Catalog.h"
 #include "fb/Database.h"
 #include "fb/Error.h"
@@ -16,7 +16,7 @@
 #include "imports/nfe/TInfCmdSqlProcView2.h"
 #include "imports/nfe/VarDbImpXML2.h"
 #include "ini/IniFile.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "ui/DBGrid.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // by each test, in both modes of the window.
 
 #include "OsFixture.h"
-#include "app/TFrMensBrevanton2.h"
-#include "app/Triagemrelatorios.h"
+#include "common/TFrMensBrevanton2.h"
+#include "reports/Triagemrelatorios.h"
 #include "records/TInfOrgao.h"
 #include "records/TInfUsuario.h"
 #include "report/Preview.h"

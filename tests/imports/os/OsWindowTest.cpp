@@ -4,10 +4,10 @@
 // main window's launcher.
 
 #include "OsFixture.h"
-#include "app/IniAplicacao.h"
-#include "app/JanelaSobDemanda.h"
+#include "common/IniAplicacao.h"
+#include "common/JanelaSobDemanda.h"
 #include "app/TFrInicial.h"
-#include "app/TFrMensBrevanton2.h"
+#include "common/TFrMensBrevanton2.h"
 #include "db/application/Tdmdbapl.h"
 #include "db/audit/Tdmdbemp.h"
 #include "imports/os/TFrImportaOs.h"

@@ -3,7 +3,7 @@
 
 #include "RequisicoesFixture.h"
 
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 

@@ -7,7 +7,7 @@
 
 #include "ModelosBanco.h"
 #include "TestSupport.h"
-#include "app/TFrMensBrevanton2.h"
+#include "common/TFrMensBrevanton2.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Database.h"
 #include "fb/Query.h"

@@ -5,7 +5,7 @@
 
 #include "RequisicoesFixture.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "app/TFrInicial.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"

@@ -8,9 +8,9 @@
 
 #include "SintegraImportFixture.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "fb/Query.h"
-#include "records/TVarDb.h"
+#include "common/TVarDb.h"
 #include "imports/sintegra/TFrInicialEfd.h"
 #include "imports/sintegra/Tdmdbefd.h"
 #include "ui/PageControl.h"

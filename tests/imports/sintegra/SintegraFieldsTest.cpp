@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "imports/sintegra/geralLibSintegra.h"
 #include "ui/ScriptedDialogs.h"
 

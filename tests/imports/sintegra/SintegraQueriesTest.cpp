@@ -4,9 +4,9 @@
 // 60M, the clearing as one unit, and the message window of a failing list.
 
 #include "SintegraImportFixture.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrMensOutros.h"
-#include "db/query/QueryPool.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrMensOutros.h"
+#include "common/QueryPool.h"
 #include "fb/Query.h"
 #include "imports/sintegra/TIbTabGeraSinte.h"
 #include "imports/sintegra/TVarDbImpSinte.h"

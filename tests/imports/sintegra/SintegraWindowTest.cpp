@@ -5,9 +5,9 @@
 // exports are read afterwards from the store those imports wrote.
 
 #include "SintegraImportFixture.h"
-#include "app/JanelaSobDemanda.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrDlgDiretorio.h"
+#include "common/JanelaSobDemanda.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrDlgDiretorio.h"
 #include "fb/Query.h"
 #include "imports/sintegra/TFrIniImportaSintegra.h"
 #include "imports/sintegra/TIbTabGeraSinte.h"
@@ -15,7 +15,7 @@
 #include "imports/sintegra/Tdmdbsint.h"
 #include "ini/IniFile.h"
 #include "queries/builder/TFrMontaSql.h"
-#include "records/TVarDb.h"
+#include "common/TVarDb.h"
 #include "text/Cp1252.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"

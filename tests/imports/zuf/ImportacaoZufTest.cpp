@@ -5,7 +5,7 @@
 // stored, the files of other formats).
 #include "AplicacaoTeste.h"
 #include "CorpusSupport.h"
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "fb/Catalog.h"
 #include "imports/zuf/ImportacaoZuf.h"
 

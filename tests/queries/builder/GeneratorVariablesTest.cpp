@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "app/TFrMensOutros.h"
+#include "common/TFrMensOutros.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "queries/builder/TFrMontaSql.h"
-#include "records/TVarDb.h"
+#include "common/TVarDb.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 #include "ui/ScriptedDialogs.h"

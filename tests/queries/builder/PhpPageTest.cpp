@@ -7,7 +7,7 @@
 
 #include "ModeloConsulta.h"
 #include "TestSupport.h"
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "queries/builder/TFrMontaSql.h"
 #include "queries/builder/TPaginaPhp.h"
 #include "text/Cp1252.h"

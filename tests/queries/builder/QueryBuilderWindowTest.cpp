@@ -7,14 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrMensOutros.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrMensOutros.h"
 #include "fb/Catalog.h"
 #include "fb/Database.h"
 #include "fb/Error.h"
 #include "fb/Query.h"
 #include "queries/builder/TFrMontaSql.h"
-#include "records/TVarDb.h"
+#include "common/TVarDb.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/PageControl.h"

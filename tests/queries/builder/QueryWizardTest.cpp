@@ -8,13 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "app/Rotinasgerais.h"
-#include "app/TFrMensBrevanton2.h"
-#include "app/TFrMensOutros.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrMensBrevanton2.h"
+#include "common/TFrMensOutros.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "queries/builder/TFrMontaSql.h"
-#include "records/TVarDb.h"
+#include "common/TVarDb.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/PageControl.h"

@@ -3,7 +3,7 @@
 // reported, the audit file opened on demand and again on another file, and
 // that nothing is ever written.
 #include "LumarqueteFixture.h"
-#include "app/TFrMensBrevanton2.h"
+#include "common/TFrMensBrevanton2.h"
 #include "fb/Error.h"
 #include "fb/Query.h"
 #include "tools/danfe/app/DModDbApl.h"

@@ -8,7 +8,7 @@
 #include "CorpusSupport.h"
 #include "ImportWindowFixture.h"
 #include "LumarqueteFixture.h"
-#include "app/TFrMensBrevanton2.h"
+#include "common/TFrMensBrevanton2.h"
 #include "fb/Query.h"
 #include "report/Preview.h"
 #include "tools/danfe/app/DModDbApl.h"

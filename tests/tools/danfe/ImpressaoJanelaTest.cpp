@@ -3,7 +3,7 @@
 // a PDF, read back with pdftotext and zbarimg. Corpus files are copied to a
 // temporary folder first.
 #include "LumarqueteFixture.h"
-#include "app/TFrMensBrevanton2.h"
+#include "common/TFrMensBrevanton2.h"
 #include "report/Preview.h"
 #include "tools/danfe/app/DModDbApl.h"
 #include "tools/danfe/app/DModDbEmp.h"

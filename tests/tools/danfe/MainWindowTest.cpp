@@ -3,7 +3,7 @@
 // menu's pages, Esc, and what a failing open shows. Boxes are answered by
 // the dialog service's script; reports of the modules are recorded.
 #include "LumarqueteFixture.h"
-#include "app/TFrMensBrevanton2.h"
+#include "common/TFrMensBrevanton2.h"
 #include "fb/Query.h"
 #include "tools/danfe/app/DModDbApl.h"
 #include "tools/danfe/app/DModDbEmp.h"

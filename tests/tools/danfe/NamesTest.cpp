@@ -2,7 +2,7 @@
 // fiscal year, the small text routines, and the message window. This
 // program links the printer's library and the test support only, so a reach
 // of the printer into the main program's core fails to link here.
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "tools/danfe/app/DModDbApl.h"
 #include "tools/danfe/app/GeralLumarquete.h"
 #include "tools/danfe/app/MensLumarquete.h"

@@ -3,7 +3,7 @@
 // and the code page chosen by the names.
 
 #include "GatherFixture.h"
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 
 #include <gtest/gtest.h>
 

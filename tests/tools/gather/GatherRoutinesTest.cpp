@@ -2,7 +2,7 @@
 // pieces, and the listing of a folder's plain files.
 
 #include "GatherFixture.h"
-#include "app/RotinasgeraisArquivos.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "tools/gather/Geralsorvanela.h"
 
 #include <gtest/gtest.h>

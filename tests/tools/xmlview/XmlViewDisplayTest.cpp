@@ -5,7 +5,7 @@
 
 #include "CorpusSupport.h"
 #include "TestSupport.h"
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "tools/xmlview/TFrExibeXml.h"
 #include "tools/xmlview/TFrIniQuindaral.h"
 #include "tools/xmlview/TNfeMem.h"

@@ -3,7 +3,7 @@
 // encodings and DOCTYPE, and one question per error met.
 
 #include "TestSupport.h"
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "tools/xmlview/Tdmdbxml.h"
 #include "ui/ScriptedDialogs.h"
 

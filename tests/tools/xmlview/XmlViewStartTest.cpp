@@ -3,7 +3,7 @@
 // and the program started as a user starts it.
 
 #include "TestSupport.h"
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "ini/IniFile.h"
 #include "tools/xmlview/Geralquindaral.h"
 #include "tools/xmlview/TFrExibeXml.h"

@@ -1,11 +1,11 @@
 #include "tools/danfe/app/DModDbApl.h"
 
-#include "app/TFrMensBrevanton2.h"
+#include "common/TFrMensBrevanton2.h"
 #include "fb/Catalog.h"
 #include "fb/Error.h"
 #include "fb/ReadOnly.h"
 #include "ini/IniFile.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "tools/danfe/app/GeralLumarquete.h"
 #include "ui/Dialogs.h"
 

@@ -3,7 +3,7 @@
 #include "fb/Catalog.h"
 #include "fb/Error.h"
 #include "fb/ReadOnly.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Geralbrevanton_4.h"
 #include "tools/danfe/app/DModDbApl.h"
 #include "tools/danfe/app/GeralLumarquete.h"
 #include "ui/Dialogs.h"

@@ -1,7 +1,7 @@
 #include "tools/danfe/app/GeralLumarquete.h"
 
-#include "app/Rotinasgerais.h"
-#include "records/Geralbrevanton_4.h"
+#include "common/Rotinasgerais.h"
+#include "common/Geralbrevanton_4.h"
 #include "text/BrFormat.h"
 #include "ui/Dialogs.h"
 

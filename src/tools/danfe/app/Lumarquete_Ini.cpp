@@ -1,7 +1,7 @@
 #include "tools/danfe/app/Lumarquete_Ini.h"
 
-#include "records/Geralbrevanton_4.h"
-#include "app/TFrMensBrevanton2.h"
+#include "common/Geralbrevanton_4.h"
+#include "common/TFrMensBrevanton2.h"
 #include "fb/Error.h"
 #include "fb/Query.h"
 #include "tools/danfe/app/DModDbApl.h"

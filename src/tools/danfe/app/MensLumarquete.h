@@ -3,7 +3,7 @@
 // The DANFE printer's message window: a failure text above its numbered
 // lines (the SQL text that failed), on the main program's message window.
 
-#include "app/TFrMensBrevanton2.h"
+#include "common/TFrMensBrevanton2.h"
 
 namespace lumarquete {
 

@@ -2,7 +2,7 @@
 // order, the message loop, and a close asked for from outside (SIGINT,
 // SIGTERM, SIGHUP) taken through the window's own closing steps.
 
-#include "app/TFrMensBrevanton2.h"
+#include "common/TFrMensBrevanton2.h"
 #include "tools/danfe/app/DModDbApl.h"
 #include "tools/danfe/app/DModDbEmp.h"
 #include "tools/danfe/app/GeralLumarquete.h"

@@ -1,6 +1,6 @@
 #include "tools/danfe/nfe/LmqNFeDocumento.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 #include "text/Cp1252.h"
 #include "tools/danfe/nfe/lmqAuxiliar.h"
 

@@ -1,6 +1,6 @@
 #include "tools/danfe/nfe/lmqValidador.h"
 
-#include "app/Rotinasgerais.h"
+#include "common/Rotinasgerais.h"
 
 namespace lumarquete {
 

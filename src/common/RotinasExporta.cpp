@@ -1,0 +1,428 @@
+// Exports of datasets and string grids to text, CSV and HTML files, and the
+// export folders under the program folder.
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QProgressBar>
+#include <QTableWidget>
+#include <QUrl>
+
+#include "common/RotinasInterno.h"
+#include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
+#include "fb/Query.h"
+#include "text/BrFormat.h"
+#include "text/Cp1252.h"
+#include "ui/Dialogs.h"
+
+namespace Rotinasgerais {
+
+// ================================================================ the opener
+
+namespace {
+AbridorArquivo& abridorAtual() {
+    static AbridorArquivo abridor;
+    return abridor;
+}
+}  // namespace
+
+AbridorArquivo DefineAbridorArquivo(AbridorArquivo abridor) {
+    AbridorArquivo anterior = std::move(abridorAtual());
+    abridorAtual() = std::move(abridor);
+    return anterior;
+}
+
+namespace {
+QString TextoSemProgramaParaAbrir(const QString& caminho) {
+    const QString nativo = QDir::toNativeSeparators(QFileInfo(caminho).absoluteFilePath());
+    return QStringLiteral("nenhum programa desta máquina abre o arquivo ") + QFileInfo(caminho).fileName() +
+           QStringLiteral(".\nO arquivo está em:\n") + nativo;
+}
+}  // namespace
+
+void AbreArquivo(const QString& caminho) {
+    if (abridorAtual()) {
+        abridorAtual()(caminho);
+        return;
+    }
+    // A desktop without a program for the file (or without any opener, as
+    // on a machine with no desktop) refuses: the user learns where it is.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(caminho))) ui::ShowMessage(TextoSemProgramaParaAbrir(caminho));
+}
+
+// =================================================================== folders
+
+namespace {
+QString pasta(const QString& nome, bool comoArquivo) {
+    const QString caminho = DiretorioAplicacao() + QDir::separator() + nome;
+    const bool existe = comoArquivo ? ExisteArquivo(caminho) : ExisteDiretorio(caminho);
+    if (!existe) CriaDiretorio(caminho);
+    return caminho;
+}
+}  // namespace
+
+QString PastaExportaTxt() { return pasta(QStringLiteral("ExportaTxt"), false); }
+QString PastaExportaHtml() { return pasta(QStringLiteral("ExportaHtml"), false); }
+QString PastaExportaExcel() { return pasta(QStringLiteral("ExportaEXCEL"), true); }
+QString PastaTmp() { return pasta(QStringLiteral("tmp"), false); }
+QString PastaTextosSql() { return pasta(QStringLiteral("TextosSql"), false); }
+
+namespace {
+// Unbuffered, so that a write cut short (a full disk) is seen here: a
+// buffered one that fails half-way while the file is closed still lets
+// QSaveFile put the cut file in place.
+void gravaBytesInteiros(const QString& arquivo, const QByteArray& bytes) {
+    QSaveFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(bytes) != bytes.size() || !f.commit())
+        throw Erro(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);
+}
+}  // namespace
+
+void GravaLinhasTexto(const QString& arquivo, const QStringList& linhas) {
+    QByteArray bytes;
+    for (const QString& l : linhas) bytes += text::Cp1252::encode(l) + "\r\n";
+    gravaBytesInteiros(arquivo, bytes);
+}
+
+void GravaLinhasTextoUtf8(const QString& arquivo, const QStringList& linhas) {
+    QByteArray bytes("\xEF\xBB\xBF");
+    for (const QString& l : linhas) bytes += l.toUtf8() + "\r\n";
+    gravaBytesInteiros(arquivo, bytes);
+}
+
+// ============================================================ the text files
+
+namespace {
+
+// A text file in the Windows code page, lines ended by CR LF.
+class ArquivoTexto {
+public:
+    explicit ArquivoTexto(const QString& caminho) : f_(caminho) {}
+    bool cria() { return f_.open(QIODevice::WriteOnly | QIODevice::Truncate); }
+    void linha(const QString& t) { escreve(t + QStringLiteral("\r\n")); }
+    void escreve(const QString& t) {
+        const QByteArray b = text::Cp1252::encode(t);
+        if (f_.write(b) != b.size())
+            throw Erro(QStringLiteral("falha ao gravar ") + f_.fileName() + QStringLiteral(": ") + f_.errorString());
+    }
+    void fecha() { f_.close(); }
+
+private:
+    QFile f_;
+};
+
+QString entreAspas(const QString& v) { return QLatin1Char('"') + v + QLatin1Char('"'); }
+
+// A CSV value between quotes, its own quotes doubled, so that a separator,
+// quote or line break inside it stays in its cell.
+QString campoCsv(const QString& v) {
+    QString r = v;
+    r.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return entreAspas(r);
+}
+
+// A CSV value without quotes unless it holds the separator, a quote or a
+// line break.
+QString campoCsvSemAspas(const QString& v, const QString& separador) {
+    if (v.contains(separador) || v.contains(QLatin1Char('"')) || v.contains(QLatin1Char('\r')) ||
+        v.contains(QLatin1Char('\n')))
+        return campoCsv(v);
+    return v;
+}
+
+enum class Forma { TextoComAspas, Csv, CsvSemAspas };
+
+struct Exportacao {
+    Forma forma = Forma::TextoComAspas;
+    QString separador = QStringLiteral(";");
+    const QStringList* titulos = nullptr;
+    const QStringList* colunas = nullptr;  // all the dataset's columns when null
+    QProgressBar* barra = nullptr;
+    bool mensagemSeVazio = true;
+    bool pergunta = true;
+    // The title lines by the values' rule instead of always quoted.
+    bool titulosComoValores = false;
+};
+
+void perguntaSeAbre(const QString& arquivo) {
+    if (Pergunta(QStringLiteral("exportado para ") + arquivo + QStringLiteral(". Quer vê-lo"))) AbreArquivo(arquivo);
+}
+
+// False when the file could not be created (after saying so).
+bool exporta(const QString& arquivo, fb::Query& ds, const Exportacao& ex) {
+    ArquivoTexto f(arquivo);
+    if (!f.cria()) {
+        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser criado"));
+        return false;
+    }
+    if (ex.titulos)
+        for (const QString& t : *ex.titulos)
+            f.linha(ex.titulosComoValores && ex.forma == Forma::CsvSemAspas ? campoCsvSemAspas(t, ex.separador)
+                                                                            : campoCsv(t));
+    if (ex.barra) ex.barra->setValue(0);
+    QList<int> indices;
+    QStringList itens;
+    bool cabecalho = false;
+    // One pass in forward-only mode: a grid's query is not made to fetch and
+    // keep every row, and stays on its row.
+    const int linhas = fb::ForEachRow(ds, [&](const fb::Query& r) {
+        if (!cabecalho) {
+            cabecalho = true;
+            if (ex.colunas) {
+                for (const QString& c : *ex.colunas) {
+                    const int i = r.FieldIndex(c);
+                    if (i < 0)
+                        throw Erro(QStringLiteral("coluna ") + c + QStringLiteral(" inexistente na exportação de ") +
+                                   arquivo);
+                    indices << i;
+                }
+            } else {
+                for (int i = 0; i < r.FieldCount(); ++i) indices << i;
+            }
+            for (int i : indices)
+                itens << (ex.forma == Forma::TextoComAspas ? entreAspas(r.FieldDefs(i).name) : r.FieldDefs(i).name);
+            f.linha(itens.join(ex.separador));
+        }
+        itens.clear();
+        for (int i : indices) {
+            const QString v = r.Fields(i).AsString();
+            switch (ex.forma) {
+                case Forma::TextoComAspas:
+                    itens << entreAspas(v);
+                    break;
+                case Forma::Csv:
+                    itens << campoCsv(v);
+                    break;
+                case Forma::CsvSemAspas:
+                    itens << campoCsvSemAspas(v, ex.separador);
+                    break;
+            }
+        }
+        f.linha(itens.join(ex.separador));
+        if (ex.barra) ex.barra->setValue(ex.barra->value() + 1);
+    });
+    f.fecha();
+    if (linhas == 0) {
+        if (ex.mensagemSeVazio) ui::ShowMessage(QStringLiteral("nenhum registro encontrado na DataSet"));
+        return true;
+    }
+    if (ex.pergunta) perguntaSeAbre(arquivo);
+    return true;
+}
+
+}  // namespace
+
+void ExportaDataSetTxt(const QString& arquivo, fb::Query& dataset, bool semPergunta) {
+    Exportacao ex;
+    ex.mensagemSeVazio = ex.pergunta = !semPergunta;
+    exporta(arquivo, dataset, ex);
+}
+
+void ExportaDataSetTxtProgresso(const QString& arquivo, fb::Query& dataset, QProgressBar* barra) {
+    Exportacao ex;
+    ex.barra = barra;
+    ex.pergunta = false;
+    exporta(arquivo, dataset, ex);
+}
+
+void ExportaCsv(const QString& arquivo, fb::Query& dataset, bool semPergunta) {
+    ExportaCsvDelimitado(arquivo, dataset, semPergunta, QStringLiteral(";"));
+}
+
+void ExportaCsvDelimitado(const QString& arquivo, fb::Query& dataset, bool semPergunta, const QString& separador) {
+    Exportacao ex;
+    ex.forma = Forma::Csv;
+    ex.separador = separador;
+    ex.mensagemSeVazio = ex.pergunta = !semPergunta;
+    exporta(arquivo, dataset, ex);
+}
+
+void ExportaCsvComCabecalho(const QString& arquivo, fb::Query& dataset, const QStringList& titulos, bool semPergunta) {
+    Exportacao ex;
+    ex.forma = Forma::Csv;
+    ex.titulos = &titulos;
+    ex.mensagemSeVazio = ex.pergunta = !semPergunta;
+    exporta(arquivo, dataset, ex);
+}
+
+void ExportaCsvSemAspas(const QString& arquivo, fb::Query& dataset, bool semPergunta) {
+    Exportacao ex;
+    ex.forma = Forma::CsvSemAspas;
+    ex.mensagemSeVazio = ex.pergunta = !semPergunta;
+    exporta(arquivo, dataset, ex);
+}
+
+bool ExportaCsvSemAspasComCabecalho(const QString& arquivo, fb::Query* dataset, const QStringList& cabecalho) {
+    if (!dataset) {
+        ArquivoTexto f(arquivo);
+        if (!f.cria()) {
+            ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser criado"));
+            return false;
+        }
+        for (const QString& t : cabecalho) f.linha(campoCsvSemAspas(t, QStringLiteral(";")));
+        f.fecha();
+        return true;
+    }
+    Exportacao ex;
+    ex.forma = Forma::CsvSemAspas;
+    ex.titulos = &cabecalho;
+    ex.titulosComoValores = true;
+    ex.mensagemSeVazio = ex.pergunta = false;
+    return exporta(arquivo, *dataset, ex);
+}
+
+void ExportaCsvSemAspas(const QString& arquivo, fb::Query& dataset, bool semPergunta, const QStringList& colunas) {
+    Exportacao ex;
+    ex.forma = Forma::CsvSemAspas;
+    ex.colunas = &colunas;
+    ex.mensagemSeVazio = ex.pergunta = !semPergunta;
+    exporta(arquivo, dataset, ex);
+}
+
+QString CampoCsvSemAspas(const QString& valor, const QString& separador) {
+    return campoCsvSemAspas(valor, separador);
+}
+
+bool SeparaCamposCsv(QStringList& lista, const QString& linha, QChar separador) {
+    lista.clear();
+    QString campo;
+    bool entreAspas = false;
+    bool inicioDoCampo = true;
+    for (qsizetype i = 0; i < linha.size(); ++i) {
+        const QChar c = linha.at(i);
+        if (entreAspas) {
+            if (c != QLatin1Char('"')) {
+                campo += c;
+            } else if (i + 1 < linha.size() && linha.at(i + 1) == QLatin1Char('"')) {
+                campo += c;
+                ++i;
+            } else {
+                entreAspas = false;
+            }
+        } else if (c == separador) {
+            lista << campo;
+            campo.clear();
+            inicioDoCampo = true;
+            continue;
+        } else if (c == QLatin1Char('"') && inicioDoCampo) {
+            entreAspas = true;
+        } else {
+            campo += c;
+        }
+        inicioDoCampo = false;
+    }
+    lista << campo;
+    return !entreAspas;
+}
+
+void ExportaExcelStringGrid(QTableWidget* grade, const QString& arquivo, const QStringList& titulos) {
+    ArquivoTexto f(arquivo);
+    if (!f.cria()) {
+        ui::ShowMessage(QStringLiteral("Arquivo ") + arquivo +
+                        QStringLiteral(" não pode ser aberto em ExportaExcelStringGrid( ... )"));
+        return;
+    }
+    try {
+        for (const QString& t : titulos) f.linha(t);
+        for (int l = 0; l < grade->rowCount(); ++l) {
+            QStringList celulas;
+            for (int c = 0; c < grade->columnCount(); ++c) {
+                const QTableWidgetItem* item = grade->item(l, c);
+                celulas << (item ? item->text() : QString());
+            }
+            f.linha(celulas.join(QLatin1Char(';')));
+        }
+        f.fecha();
+    } catch (const std::exception& e) {
+        throw Erro(QStringLiteral("ERRO ROTINA ExportaExcelStringGrid: ") + interno::TextoExcecao(e));
+    }
+    if (Pergunta(QStringLiteral("Exportada para ") + arquivo)) AbreArquivo(arquivo);
+}
+
+// ==================================================================== HTML
+
+QString TextoHtml(const QString& t) {
+    QString r;
+    r.reserve(t.size());
+    for (QChar c : t) {
+        switch (c.unicode()) {
+            case '&':
+                r += QStringLiteral("&amp;");
+                break;
+            case '<':
+                r += QStringLiteral("&lt;");
+                break;
+            case '>':
+                r += QStringLiteral("&gt;");
+                break;
+            default:
+                r += c;
+        }
+    }
+    return r;
+}
+
+namespace {
+
+QString celula(const fb::Field& campo) {
+    const fb::FieldType tipo = campo.DataType();
+    const bool valor = tipo == fb::FieldType::Float || tipo == fb::FieldType::Numeric;
+    const QString abre = valor ? QStringLiteral("    <td align='right'>") : QStringLiteral("    <td>");
+    if (campo.IsNull() || campo.AsString().isEmpty()) return abre + QStringLiteral("&nbsp;</td>");
+    QString texto;
+    if (tipo == fb::FieldType::Numeric) {
+        const fb::Decimal d = campo.AsDecimal();
+        texto = text::FormatFloat(QStringLiteral("#,###,###,###,##0.00"), d.value, d.scale);
+    } else if (tipo == fb::FieldType::Float) {
+        texto = FormataValor(campo.AsFloat());
+    } else {
+        texto = TextoHtml(campo.AsString());
+    }
+    return abre + texto + QStringLiteral("</td>");
+}
+
+}  // namespace
+
+void ExportaHtml(const QString& arquivo, fb::Query& dataset, const QString& titulo, const QString& subtitulo) {
+    EscreveHtmlDataSet(arquivo, dataset, titulo, subtitulo, nullptr);
+}
+
+void EscreveHtmlDataSet(const QString& arquivo, fb::Query& dataset, const QString& titulo, const QString& subtitulo,
+                        QProgressBar* barra) {
+    ArquivoTexto f(arquivo);
+    if (!f.cria()) {
+        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser criado"));
+        return;
+    }
+    f.linha(QStringLiteral("<html>"));
+    f.linha(QStringLiteral("<head>"));
+    f.linha(QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"));
+    f.linha(QStringLiteral("<title>") + TextoHtml(titulo) + QStringLiteral("</title>"));
+    f.linha(QStringLiteral("</head>"));
+    f.escreve(QStringLiteral("<h4 align=\"center\">") + TextoHtml(subtitulo) + QStringLiteral("</h4>"));
+    f.linha(QStringLiteral("<table border bordercolor=\"red\">"));
+    if (barra) barra->setValue(0);
+    const int n = dataset.FieldCount();
+    // One pass in forward-only mode, as the text exports.
+    bool cabecalho = false;
+    const int linhas = fb::ForEachRow(dataset, [&](const fb::Query& r) {
+        if (!cabecalho) {
+            cabecalho = true;
+            f.linha(QStringLiteral("  <tr>"));
+            for (int i = 0; i < n; ++i)
+                f.linha(QStringLiteral("    <th>") + TextoHtml(r.FieldDefs(i).name) + QStringLiteral("</th>"));
+            f.linha(QStringLiteral("  </tr>"));
+        }
+        if (barra) barra->setValue(barra->value() + 1);
+        f.linha(QStringLiteral("  <tr>"));
+        for (int i = 0; i < n; ++i) f.linha(celula(r.Fields(i)));
+        f.linha(QStringLiteral("  </tr>"));
+    });
+    f.fecha();
+    if (linhas > 0) perguntaSeAbre(arquivo);
+}
+
+}  // namespace Rotinasgerais

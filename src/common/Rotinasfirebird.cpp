@@ -1,0 +1,628 @@
+#include "common/Rotinasfirebird.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QTableWidget>
+
+#include <algorithm>
+
+#include "common/RotinasInterno.h"
+#include "common/Rotinasgerais.h"
+#include "fb/Catalog.h"
+#include "ui/DBGrid.h"
+#include "ui/Dialogs.h"
+
+namespace Rotinasfirebird {
+
+namespace {
+// Runs the statement's text, commits and starts its transaction again.
+void runAndRestart(fb::Query& ibsql) {
+    ibsql.ExecSQL();
+    ibsql.Close();
+    fb::Transaction& tr = ibsql.transaction();
+    tr.Commit();
+    tr.StartTransaction();
+}
+}  // namespace
+
+QString NomeGenerator(const QString& tabela) { return QStringLiteral("GEN_") + tabela; }
+
+QString NomeProcedure(const QString& nome) { return QStringLiteral("PROC_") + nome; }
+
+QString NomeProcedureGenerator(const QString& tabela) { return NomeProcedure(NomeGenerator(tabela)); }
+
+bool CriaGenerator_Procedure2(fb::Query& ibsql, const QString& tabela) {
+    const QString gen = NomeGenerator(tabela);
+    CriaGenerator(ibsql, gen);
+    CriaProcedureGenerator(ibsql, gen);
+    return true;
+}
+
+bool CriaGenerator(fb::Query& ibsql, const QString& generator) {
+    fb::Database& db = ibsql.database();
+    // Whatever the caller ran before (its CREATE TABLE) is committed here,
+    // also when the generator already exists.
+    if (fb::catalog::GeneratorExists(db, generator)) {
+        ibsql.transaction().Commit();
+        ibsql.transaction().StartTransaction();
+        return true;
+    }
+    ibsql.setSql(QStringLiteral("CREATE GENERATOR \"%1\"").arg(generator));
+    runAndRestart(ibsql);
+    ibsql.setSql(QStringLiteral("SET GENERATOR \"%1\" TO 0").arg(generator));
+    runAndRestart(ibsql);
+    return true;
+}
+
+QString TextoProcedureGenerator(const QString& generator) {
+    const QStringList sql{QStringLiteral("CREATE PROCEDURE ") + NomeProcedure(generator),
+                          QStringLiteral("RETURNS ("),
+                          QStringLiteral("    RT INTEGER)"),
+                          QStringLiteral("AS"),
+                          QStringLiteral("begin"),
+                          QStringLiteral("  rt = gen_id( \"%1\", 1 );").arg(generator),
+                          QStringLiteral("  suspend;"),
+                          QStringLiteral("end")};
+    return sql.join(QLatin1Char('\n'));
+}
+
+bool CriaProcedureGenerator(fb::Query& ibsql, const QString& generator) {
+    const QString proc = NomeProcedure(generator);
+    if (fb::catalog::ProcedureExists(ibsql.database(), proc)) return true;
+    ibsql.ParamCheck = false;
+    ibsql.setSql(TextoProcedureGenerator(generator));
+    runAndRestart(ibsql);
+    ibsql.ParamCheck = true;
+    return true;
+}
+
+int ProximoCodigo(fb::StoredProc& sp, const QString& tabela) { return ProximoCodigoGen(sp, NomeGenerator(tabela)); }
+
+int ProximoCodigoGen(fb::StoredProc& sp, const QString& generator) {
+    // Drawing from the same procedure again reuses its prepared call.
+    const QString nome = NomeProcedure(generator);
+    if (sp.StoredProcName().compare(nome.trimmed(), Qt::CaseInsensitive) != 0) sp.setStoredProcName(nome);
+    sp.ExecProc();
+    return sp.query().Fields(0).AsInteger();
+}
+
+}  // namespace Rotinasfirebird
+
+// ---------------------------------------------------------------------------
+// Generators of tables loaded with keys of their own, and dropping a table
+// with its key objects.
+
+namespace Rotinasfirebird {
+
+int AcertaGenerator(fb::Query& ibsql, const QString& tabela, int n) {
+    ibsql.Close();
+    ibsql.setSql(QStringLiteral("SET GENERATOR ") + NomeGenerator(tabela) + QStringLiteral(" TO ") +
+                 QString::number(n));
+    ibsql.ExecSQL();
+    ibsql.transaction().CommitRetaining();
+    return n;
+}
+
+int AcertaGeneratorMaxCodigo(fb::Query& ibsql, fb::Query& query, const QString& tabela) {
+    query.Close();
+    query.setSql(QStringLiteral("select max(CODIGO) FROM ") + tabela);
+    query.Open();
+    const int m = query.IsEmpty() ? 0 : query.Fields(0).AsInteger();
+    return AcertaGenerator(ibsql, tabela, m);
+}
+
+void AcertaGeneratorsMaxCodigo(fb::Transaction& tr, const QStringList& tabelas, QString* comandoFalho) {
+    fb::Query q(tr.database(), &tr);
+    q.setUniDirectional(true);
+    auto executa = [&](const QString& sql, bool le) {
+        if (comandoFalho) *comandoFalho = sql;
+        q.Close();
+        q.setSql(sql);
+        int n = 0;
+        if (le) {
+            q.Open();
+            n = q.Eof() || q.Fields(0).IsNull() ? 0 : q.Fields(0).AsInteger();
+        } else {
+            q.ExecSQL();
+        }
+        q.Close();
+        return n;
+    };
+    QList<int> maiores;
+    for (const QString& t : tabelas) maiores << executa(QStringLiteral("SELECT MAX(CODIGO) FROM ") + t, true);
+    for (qsizetype i = 0; i < tabelas.size(); ++i)
+        executa(QStringLiteral("SET GENERATOR ") + NomeGenerator(tabelas.at(i)) + QStringLiteral(" TO ") +
+                    QString::number(maiores.at(i)),
+                false);
+    if (comandoFalho) comandoFalho->clear();
+}
+
+void EmTransacaoPropria(fb::Database& db, const std::function<void(fb::Transaction&)>& corpo) {
+    fb::Transaction tr(db);
+    tr.StartTransaction();
+    try {
+        corpo(tr);
+        tr.Commit();
+    } catch (...) {
+        if (tr.InTransaction()) tr.Rollback();
+        throw;
+    }
+}
+
+void ExecutaEmTransacaoUnica(fb::Database& db, const QStringList& comandos, int esperaSegundos,
+                             const std::function<void(const QString&)>& antes) {
+    fb::Transaction tr(db);
+    tr.LockTimeout = esperaSegundos;
+    tr.StartTransaction();
+    try {
+        fb::Query q(db, &tr);
+        q.ParamCheck = false;
+        for (const QString& c : comandos) {
+            if (antes) antes(c);
+            q.setSql(c);
+            q.ExecSQL();
+        }
+        q.Close();
+        tr.Commit();
+    } catch (...) {
+        if (tr.InTransaction()) tr.Rollback();
+        throw;
+    }
+}
+
+void ApagaObjetoDb(fb::Query& ibsql, const QString& tabela) {
+    const QString proc = NomeProcedureGenerator(tabela);
+    const QString gen = NomeGenerator(tabela);
+    auto run = [&ibsql](const QString& sql) {
+        ibsql.Close();
+        ibsql.setSql(sql);
+        ibsql.ExecSQL();
+    };
+    if (ExisteProcedure(ibsql, proc)) run(QStringLiteral("DROP PROCEDURE ") + proc);
+    if (ExisteGenerator(ibsql, gen)) run(QStringLiteral("DROP GENERATOR ") + gen);
+    if (ExisteTabela(ibsql, tabela)) run(QStringLiteral("DROP TABLE ") + tabela);
+    ibsql.Close();
+}
+
+// ---------------------------------------------------------------------------
+// Catalogue look-ups. The names travel as parameters, never inside the text.
+
+namespace {
+
+// The parameters are cast to a text as long as the longest name the
+// catalogue keeps, so that any other text simply finds nothing.
+constexpr int kMaiorNome = 63;
+
+// Gives the statement its lines and parameters, opens it and answers whether
+// it found a row; the statement is closed before and after.
+bool temLinha(fb::Query& q, const QStringList& linhas, const QStringList& valores) {
+    q.Close();
+    q.SQL().clear();
+    for (const QString& v : valores)
+        if (v.size() > kMaiorNome) return false;
+    q.ParamCheck = true;
+    q.SQL() = linhas;
+    for (int i = 0; i < valores.size(); ++i) q.Params(i).setAsString(valores.at(i));
+    q.Open();
+    const bool achou = !q.IsEmpty();
+    q.Close();
+    return achou;
+}
+
+// A name too long for the catalogue becomes the empty text, which no object
+// has: the look-up then finds nothing instead of failing on the length.
+QString nomeDeCatalogo(const QString& nome) { return nome.size() > kMaiorNome ? QString() : nome; }
+
+bool existe(fb::Query& q, const QString& sql, const QString& nome) { return temLinha(q, {sql}, {nome}); }
+
+}  // namespace
+
+bool ExisteTabela(fb::Query& ibsql, const QString& tabela) {
+    return existe(
+        ibsql,
+        QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = CAST(? AS VARCHAR(63))"),
+        tabela);
+}
+
+bool ExisteGenerator(fb::Query& ibsql, const QString& nome) {
+    return existe(
+        ibsql,
+        QStringLiteral(
+            "SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = CAST(? AS VARCHAR(63))"),
+        nome);
+}
+
+bool ExisteProcedure(fb::Query& ibsql, const QString& nome) {
+    return existe(
+        ibsql,
+        QStringLiteral(
+            "SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = CAST(? AS VARCHAR(63))"),
+        nome);
+}
+
+bool ExisteView(fb::Query& ibsql, const QString& nome) {
+    return temLinha(ibsql,
+                    {QStringLiteral("SELECT DISTINCT RDB$VIEW_NAME FROM RDB$VIEW_RELATIONS"),
+                     QStringLiteral("WHERE RDB$VIEW_NAME = CAST(? AS VARCHAR(63))")},
+                    {nome});
+}
+
+bool ExisteTrigger(fb::Query& ibsql, const QString& nome) {
+    return existe(ibsql, QStringLiteral("SELECT * FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = CAST(? AS VARCHAR(63))"),
+                  nome);
+}
+
+bool ExisteDomain(fb::Query& ibsql, const QString& nome) {
+    return existe(ibsql,
+                  QStringLiteral("SELECT RDB$FIELD_NAME FROM RDB$FIELDS WHERE RDB$FIELD_NAME = CAST(? AS VARCHAR(63))"),
+                  nome);
+}
+
+namespace {
+const QStringList& linhasExisteCampo() {
+    static const QStringList l{QStringLiteral("SELECT RDB$FIELD_NAME FROM RDB$RELATION_FIELDS"),
+                               QStringLiteral(" WHERE RDB$RELATION_NAME = CAST(? AS VARCHAR(63))"),
+                               QStringLiteral(" AND RDB$FIELD_NAME = CAST(? AS VARCHAR(63))")};
+    return l;
+}
+}  // namespace
+
+bool ExisteCampoIbSql(fb::Query& ibsql, const QString& tabela, const QString& campo) {
+    return temLinha(ibsql, linhasExisteCampo(), {tabela, campo});
+}
+
+bool ExisteCampo(fb::Query& query, const QString& tabela, const QString& campo) {
+    return temLinha(query, linhasExisteCampo(), {tabela, campo});
+}
+
+bool CampoNotNull(fb::Query& query, const QString& tabela, const QString& campo) {
+    query.Close();
+    query.SQL().clear();
+    query.ParamCheck = true;
+    query.SQL() << QStringLiteral("SELECT RDB$NULL_FLAG FROM RDB$RELATION_FIELDS")
+                << QStringLiteral(
+                       "WHERE RDB$FIELD_NAME = CAST(? AS VARCHAR(63)) AND RDB$RELATION_NAME = CAST(? AS VARCHAR(63))");
+    query.Params(0).setAsString(nomeDeCatalogo(campo));
+    query.Params(1).setAsString(nomeDeCatalogo(tabela));
+    query.Open();
+    const bool notNull = !query.IsEmpty() && !query.Fields(0).IsNull();
+    query.Close();
+    query.SQL().clear();
+    return notNull;
+}
+
+bool AbreEstruturaTabela(fb::Query& query, const QString& tabela, const QString& campo) {
+    query.Close();
+    query.SQL().clear();
+    query.ParamCheck = true;
+    query.SQL() << QStringLiteral("SELECT ") << QStringLiteral("A.RDB$RELATION_NAME, ")
+                << QStringLiteral("A.RDB$FIELD_NAME, ") << QStringLiteral("C.RDB$TYPE_NAME, ")
+                << QStringLiteral("B.RDB$FIELD_PRECISION, ") << QStringLiteral("B.RDB$FIELD_SCALE, ")
+                << QStringLiteral("A.RDB$FIELD_SOURCE,") << QStringLiteral("C.RDB$TYPE, ")
+                << QStringLiteral("A.RDB$FIELD_POSITION, ") << QStringLiteral("A.RDB$UPDATE_FLAG, ")
+                << QStringLiteral("A.RDB$FIELD_ID, ") << QStringLiteral("A.RDB$SYSTEM_FLAG, ")
+                << QStringLiteral("A.RDB$NULL_FLAG,") << QStringLiteral("B.RDB$FIELD_LENGTH, ")
+                << QStringLiteral("B.RDB$FIELD_TYPE, ") << QStringLiteral("B.RDB$FIELD_SUB_TYPE, ")
+                << QStringLiteral("B.RDB$CHARACTER_LENGTH,  ") << QStringLiteral("B.RDB$CHARACTER_SET_ID,")
+                << QStringLiteral("C.RDB$SYSTEM_FLAG,") << QStringLiteral("D.RDB$FIELD_NAME, ")
+                << QStringLiteral("D.RDB$TYPE, ") << QStringLiteral("D.RDB$TYPE_NAME, ")
+                << QStringLiteral("D.RDB$SYSTEM_FLAG") << QStringLiteral("FROM RDB$RELATION_FIELDS A")
+                << QStringLiteral("LEFT OUTER JOIN RDB$FIELDS B")
+                << QStringLiteral("ON( B.RDB$FIELD_NAME = A.RDB$FIELD_SOURCE )")
+                << QStringLiteral("LEFT OUTER JOIN RDB$TYPES C")
+                << QStringLiteral("ON( C.RDB$TYPE = B.RDB$FIELD_TYPE AND C.RDB$FIELD_NAME = 'RDB$FIELD_TYPE' )")
+                << QStringLiteral("LEFT OUTER JOIN RDB$TYPES D")
+                << QStringLiteral("ON( D.RDB$TYPE = B.RDB$FIELD_SUB_TYPE AND D.RDB$FIELD_NAME = 'RDB$FIELD_SUB_TYPE' )")
+                << QStringLiteral("WHERE A.RDB$RELATION_NAME = CAST(:TABELA AS VARCHAR(63))")
+                << QStringLiteral(" AND a.RDB$FIELD_NAME = CAST(:CAMPO AS VARCHAR(63))");
+    query.ParamByName(QStringLiteral("TABELA")).setAsString(nomeDeCatalogo(tabela));
+    query.ParamByName(QStringLiteral("CAMPO")).setAsString(nomeDeCatalogo(campo));
+    query.Open();
+    if (query.IsEmpty()) {
+        query.Close();
+        return false;
+    }
+    return true;
+}
+
+void PreencheGradeCamposTabela(fb::Query& query, const QString& tabela, QTableWidget* grade) {
+    query.Close();
+    query.SQL().clear();
+    query.ParamCheck = true;
+    query.SQL()
+        << QStringLiteral("SELECT RDB$RELATION_FIELDS.RDB$FIELD_NAME,") << QStringLiteral("RDB$TYPES.RDB$TYPE_NAME,")
+        << QStringLiteral("RDB$FIELDS.RDB$FIELD_LENGTH,") << QStringLiteral("RDB$RELATION_FIELDS.RDB$FIELD_POSITION,")
+        << QStringLiteral("RDB$FIELDS.RDB$FIELD_TYPE,") << QStringLiteral("RDB$RELATION_FIELDS.RDB$RELATION_NAME")
+        << QStringLiteral("FROM RDB$RELATION_FIELDS") << QStringLiteral("LEFT OUTER JOIN RDB$FIELDS")
+        << QStringLiteral("ON( RDB$FIELDS.RDB$FIELD_NAME = RDB$RELATION_FIELDS.RDB$FIELD_SOURCE )")
+        << QStringLiteral("LEFT OUTER JOIN RDB$TYPES")
+        << QStringLiteral("ON (RDB$TYPES.RDB$TYPE = RDB$FIELDS.RDB$FIELD_TYPE)")
+        << QStringLiteral(
+               "WHERE RDB$TYPES.RDB$FIELD_NAME = 'RDB$FIELD_TYPE' AND RDB$RELATION_NAME = CAST(:TABELA AS VARCHAR(63))")
+        << QStringLiteral("ORDER BY RDB$FIELD_POSITION");
+    query.ParamByName(QStringLiteral("TABELA")).setAsString(nomeDeCatalogo(tabela));
+    const bool umaPassagem = query.UniDirectional();
+    query.setUniDirectional(true);
+    query.Open();
+
+    grade->clear();
+    grade->setColumnCount(5);
+    grade->setRowCount(2);
+    const int larguras[5] = {200, 80, 40, 40, 40};
+    for (int c = 0; c < 5; ++c) grade->setColumnWidth(c, larguras[c]);
+    auto poe = [grade](int linha, int coluna, const QString& texto) {
+        grade->setItem(linha, coluna, new QTableWidgetItem(texto));
+    };
+    const QStringList titulos{QStringLiteral("NOME"), QStringLiteral("TIPO"), QStringLiteral("TAMANHO"),
+                              QStringLiteral("POSICAO"), QStringLiteral("CODTIPO")};
+    for (int c = 0; c < 5; ++c) poe(0, c, titulos.at(c));
+    int linha = 1;
+    for (query.First(); !query.Eof(); query.Next(), ++linha) {
+        if (linha >= grade->rowCount()) grade->setRowCount(linha + 1);
+        poe(linha, 0, query.Fields(0).AsString().trimmed());
+        poe(linha, 1, query.Fields(1).AsString().trimmed());
+        poe(linha, 2, query.Fields(2).AsString());
+        poe(linha, 3, query.Fields(3).AsString());
+        poe(linha, 4, query.Fields(4).AsString());
+    }
+    query.Close();
+    query.setUniDirectional(umaPassagem);
+}
+
+void ExecutaComandoEmLote(fb::Query& ibsql, const QStringList& comandos) {
+    if (comandos.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("texto de comando vazio"));
+        return;
+    }
+    try {
+        for (const QString& linha : comandos) {
+            ibsql.Close();
+            ibsql.setSql(linha);
+            ibsql.ExecSQL();
+        }
+        ibsql.Close();
+    } catch (const std::exception& e) {
+        ui::ShowMessage(QStringLiteral("erro em TFrMontaSql::ExecutaComandoEmLote( TStrings *sstt ): ") +
+                        Rotinasgerais::interno::TextoExcecao(e));
+        return;
+    }
+    ui::ShowMessage(QStringLiteral("comando executado com sucesso"));
+}
+
+int ExecutaScriptSql(fb::Query& ibsql, const QStringList& linhas, const std::function<void(int)>& progresso) {
+    fb::Transaction& tr = ibsql.transaction();
+    tr.EnsureStarted();
+    tr.CommitRetaining();
+    int executados = 0;
+    int gravadaAte = 0;  // the last line (from 1) whose work is committed
+    for (int i = 0; i < linhas.size(); ++i) {
+        const QString& linha = linhas.at(i);
+        if (!linha.trimmed().isEmpty()) {
+            try {
+                ibsql.Close();
+                ibsql.ParamCheck = false;
+                ibsql.setSql(linha);
+                if (ibsql.IsDdl()) {
+                    tr.CommitRetaining();
+                    gravadaAte = i;
+                    ibsql.ExecSQL();
+                    tr.CommitRetaining();
+                    gravadaAte = i + 1;
+                } else {
+                    ibsql.ExecSQL();
+                }
+                ibsql.Close();
+                ++executados;
+            } catch (const std::exception& e) {
+                ibsql.Close();
+                ibsql.ParamCheck = true;
+                if (tr.InTransaction()) tr.RollbackRetaining();
+                throw Rotinasgerais::Erro(
+                    QStringLiteral("erro na linha %1 do script: %2\n").arg(i + 1).arg(linha) +
+                    Rotinasgerais::interno::TextoExcecao(e) + QLatin1Char('\n') +
+                    (gravadaAte > 0 ? QStringLiteral("as linhas até a %1 ficaram gravadas; as seguintes foram desfeitas")
+                                          .arg(gravadaAte)
+                                    : QStringLiteral("nenhuma linha do script ficou gravada")));
+            }
+        }
+        if (progresso) progresso(i);
+    }
+    ibsql.ParamCheck = true;
+    tr.CommitRetaining();
+    return executados;
+}
+
+namespace {
+
+// The keys once each, in their order.
+QList<int64_t> ChavesUnicas(const QList<int64_t>& chaves) {
+    QList<int64_t> unicas;
+    unicas.reserve(chaves.size());
+    QSet<int64_t> vistas;
+    for (int64_t k : chaves)
+        if (!vistas.contains(k)) {
+            vistas.insert(k);
+            unicas << k;
+        }
+    return unicas;
+}
+
+// Keys as texts, each a whole number.
+QList<int64_t> ChavesNumericas(const QStringList& chaves, const char* rotina) {
+    QList<int64_t> numeros;
+    numeros.reserve(chaves.size());
+    static const QRegularExpression inteiro(QStringLiteral("^-?[0-9]{1,18}$"));
+    for (const QString& chave : chaves) {
+        const QString t = Rotinasgerais::Trim(chave);
+        bool ok = inteiro.match(t).hasMatch();
+        const qlonglong n = ok ? t.toLongLong(&ok) : 0;
+        if (!ok)
+            throw Rotinasgerais::Erro(QLatin1String(rotina) + QStringLiteral(": a chave '") + chave +
+                                      QStringLiteral("' não é um número inteiro"));
+        numeros << n;
+    }
+    return numeros;
+}
+
+// The statement prepared once with a block of bound keys and run once per
+// block, so the server neither parses a new text per block nor tests each
+// row against a long list. Each key is cast to BIGINT, the type a
+// whole-number literal would have, so comparisons stay as with the keys
+// written in the text. The last block, when short, repeats its last key: a
+// value listed twice in IN changes nothing and selects nothing twice.
+void PorBlocosDeChaves(fb::Query& q, const QString& comando, const QList<int64_t>& unicas, int porBloco,
+                       const std::function<void()>& bloco) {
+    const qsizetype tamanho = std::min<qsizetype>(unicas.size(), porBloco);
+    QStringList lugares;
+    lugares.reserve(tamanho);
+    for (qsizetype j = 0; j < tamanho; ++j) lugares << QStringLiteral("CAST(:LISTA_CHAVE_%1 AS BIGINT)").arg(j + 1);
+    QString sql = comando;
+    sql.replace(MarcaChaves, lugares.join(QStringLiteral(", ")));
+    q.Close();
+    q.setSql(sql);
+    q.Prepare();
+    std::vector<fb::Param*> parChaves;
+    parChaves.reserve(tamanho);
+    for (qsizetype j = 0; j < tamanho; ++j) parChaves.push_back(&q.ParamByName(QStringLiteral("LISTA_CHAVE_%1").arg(j + 1)));
+    for (qsizetype i = 0; i < unicas.size(); i += tamanho) {
+        const qsizetype fim = std::min(unicas.size(), i + tamanho);
+        for (qsizetype j = 0; j < tamanho; ++j) parChaves[j]->setAsInteger(unicas.at(std::min(i + j, fim - 1)));
+        bloco();
+    }
+    q.Close();
+}
+
+void ExigeMarca(const QString& comando, const char* rotina) {
+    if (!comando.contains(MarcaChaves))
+        throw Rotinasgerais::Erro(QLatin1String(rotina) + QStringLiteral(": o comando não tem o lugar ") + MarcaChaves +
+                                  QStringLiteral(" da lista de chaves"));
+}
+
+}  // namespace
+
+int AplicaListaChavesEmBlocos(fb::Query& ibsql, const QString& comando, const QList<int64_t>& chaves,
+                              const std::function<void(fb::Query&)>& parametros, int porBloco) {
+    if (chaves.isEmpty()) return 0;
+    ExigeMarca(comando, "AplicaListaChavesEmBlocos");
+    porBloco = std::clamp(porBloco, 1, MaximoChavesPorBloco);
+    // A key listed twice is changed once, whichever blocks it falls in.
+    const QList<int64_t> unicas = ChavesUnicas(chaves);
+    fb::Transaction& tr = ibsql.transaction();
+    fb::Database& db = ibsql.database();
+    static const QString ponto = QStringLiteral("SP_LISTA_CHAVES");
+    db.ExecuteImmediate(QStringLiteral("SAVEPOINT ") + ponto, &tr);
+    int linhas = 0;
+    try {
+        PorBlocosDeChaves(ibsql, comando, unicas, std::min(porBloco, ChavesLigadasPorBloco), [&] {
+            if (parametros) parametros(ibsql);
+            linhas += ibsql.ExecSQL();
+        });
+    } catch (...) {
+        ibsql.Close();
+        db.ExecuteImmediate(QStringLiteral("ROLLBACK TO SAVEPOINT ") + ponto, &tr);
+        throw;
+    }
+    db.ExecuteImmediate(QStringLiteral("RELEASE SAVEPOINT ") + ponto, &tr);
+    return linhas;
+}
+
+int AplicaListaChavesEmBlocos(fb::Query& ibsql, const QString& comando, const QStringList& chaves,
+                              const std::function<void(fb::Query&)>& parametros, int porBloco) {
+    return AplicaListaChavesEmBlocos(ibsql, comando, ChavesNumericas(chaves, "AplicaListaChavesEmBlocos"), parametros,
+                                     porBloco);
+}
+
+int LeListaChavesEmBlocos(fb::Query& consulta, const QString& comando, const QString& campo, const QStringList& chaves,
+                          const std::function<void(const fb::Query&)>& linha) {
+    const QList<int64_t> numeros = ChavesNumericas(chaves, "LeListaChavesEmBlocos");
+    if (numeros.isEmpty()) return 0;
+    ExigeMarca(comando, "LeListaChavesEmBlocos");
+    // Runs of consecutive keys by range, since a range costs the server one
+    // index walk; the keys between runs by lists.
+    QList<int64_t> ordenadas = ChavesUnicas(numeros);
+    std::sort(ordenadas.begin(), ordenadas.end());
+    std::vector<std::pair<int64_t, int64_t>> faixas;
+    QList<int64_t> avulsas;
+    for (qsizetype i = 0; i < ordenadas.size();) {
+        qsizetype f = i;
+        while (f + 1 < ordenadas.size() && ordenadas.at(f + 1) == ordenadas.at(f) + 1) ++f;
+        if (f - i + 1 >= ChavesLigadasPorBloco) faixas.emplace_back(ordenadas.at(i), ordenadas.at(f));
+        else
+            for (qsizetype k = i; k <= f; ++k) avulsas << ordenadas.at(k);
+        i = f + 1;
+    }
+    int lidas = 0;
+    auto le = [&] {
+        consulta.Open();
+        for (; !consulta.Eof(); consulta.Next(), ++lidas) linha(consulta);
+        consulta.Close();
+    };
+    try {
+        if (!faixas.empty()) {
+            QString sql = comando;
+            sql.replace(MarcaChaves, campo + QStringLiteral(" BETWEEN CAST(:LISTA_CHAVE_DE AS BIGINT) AND "
+                                                            "CAST(:LISTA_CHAVE_ATE AS BIGINT)"));
+            consulta.Close();
+            consulta.setSql(sql);
+            consulta.Prepare();
+            fb::Param& de = consulta.ParamByName(QStringLiteral("LISTA_CHAVE_DE"));
+            fb::Param& ate = consulta.ParamByName(QStringLiteral("LISTA_CHAVE_ATE"));
+            for (const auto& [a, b] : faixas) {
+                de.setAsInteger(a);
+                ate.setAsInteger(b);
+                le();
+            }
+        }
+        if (!avulsas.isEmpty()) {
+            QString sql = comando;
+            sql.replace(MarcaChaves, campo + QStringLiteral(" IN( ") + MarcaChaves + QStringLiteral(" )"));
+            PorBlocosDeChaves(consulta, sql, avulsas, ChavesLigadasPorBloco, le);
+        }
+    } catch (...) {
+        consulta.Close();
+        throw;
+    }
+    return lidas;
+}
+
+QString MontaFiltroLinhasGrid(ui::DBGrid* grade, const QString& campo, QStringList& lista) {
+    try {
+        lista.clear();
+        fb::Query* q = grade->DataSet();
+        // Read in place, then one move: the cursor ends on the last selected
+        // row as a walk through them would leave it, without a grid update
+        // per row.
+        const QList<fb::Query::Bookmark> marcadas = grade->SelectedRows();
+        for (fb::Query::Bookmark b : marcadas) lista << q->FieldOfBookmark(b, campo).AsString();
+        if (!marcadas.isEmpty()) q->GotoBookmark(marcadas.last());
+        return JuntaListaVirgula(lista);
+    } catch (const std::exception& e) {
+        throw Rotinasgerais::Erro(QStringLiteral("ERRO ROTINA TFrCadProd::MontaFiltroLinhasGrid\n\n") +
+                                  Rotinasgerais::interno::TextoExcecao(e));
+    }
+}
+
+QString FiltroLinhasGrid(ui::DBGrid* grade, const QString& campo) {
+    QStringList lista;
+    return MontaFiltroLinhasGrid(grade, campo, lista);
+}
+
+QString JuntaListaVirgula(const QStringList& lista) { return lista.join(QStringLiteral(", ")); }
+
+bool ServidorLocal(const QString& servidor) {
+    return servidor.isEmpty() || servidor.compare(QStringLiteral("LOCALHOST"), Qt::CaseInsensitive) == 0 ||
+           servidor == EnderecoLocal();
+}
+
+QString EnderecoLocal() { return QStringLiteral("127.0.0.1"); }
+
+QString IntComZeros(int64_t n, int largura) {
+    QString digitos = QString::number(n);
+    const bool negativo = digitos.startsWith(QLatin1Char('-'));
+    if (negativo) digitos.remove(0, 1);
+    const int minimo = negativo ? largura - 1 : largura;
+    if (digitos.size() < minimo) digitos = QString(minimo - digitos.size(), QLatin1Char('0')) + digitos;
+    return negativo ? QStringLiteral("-") + digitos : digitos;
+}
+
+}  // namespace Rotinasfirebird

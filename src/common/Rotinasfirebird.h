@@ -1,0 +1,155 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include "fb/Query.h"
+#include "fb/StoredProc.h"
+
+class QTableWidget;
+namespace ui {
+class DBGrid;
+}
+
+// Firebird routines shared by every data module: key generators and their
+// procedures, catalogue look-ups, batches of statements.
+namespace Rotinasfirebird {
+
+QString NomeGenerator(const QString& tabela);
+QString NomeProcedure(const QString& nome);
+QString NomeProcedureGenerator(const QString& tabela);
+
+// Creates the generator GEN_<tabela> (at 0) and its key procedure
+// PROC_GEN_<tabela>, committing after each statement and starting the
+// statement's transaction again. Objects that already exist are left as they
+// are, so a table dropped alone can be created again.
+bool CriaGenerator_Procedure2(fb::Query& ibsql, const QString& tabela);
+bool CriaGenerator(fb::Query& ibsql, const QString& generator);
+bool CriaProcedureGenerator(fb::Query& ibsql, const QString& generator);
+// The CREATE PROCEDURE text of the key procedure of a generator, run by
+// nothing here.
+QString TextoProcedureGenerator(const QString& generator);
+
+// The next key of a table, from its key procedure.
+int ProximoCodigo(fb::StoredProc& sp, const QString& tabela);
+int ProximoCodigoGen(fb::StoredProc& sp, const QString& generator);
+
+// Sets the generator of a table to n (the next key is n + 1) and commits
+// retaining; returns n.
+int AcertaGenerator(fb::Query& ibsql, const QString& tabela, int n);
+// Sets the generator of a table to its largest CODIGO (0 when empty), read
+// through query, which is left open; returns that value.
+int AcertaGeneratorMaxCodigo(fb::Query& ibsql, fb::Query& query, const QString& tabela);
+// Sets GEN_<tabela> of every table to the table's highest CODIGO (0 for an
+// empty table), all in tr: every highest key is read first, in tr (rows tr
+// wrote count), then the generators are set in the list's order. Nothing is
+// committed here, so the caller's commit makes every setting permanent and
+// its rollback leaves every generator as it was. A missing table or
+// generator raises the database's error; comandoFalho, when given, receives
+// the statement that failed.
+void AcertaGeneratorsMaxCodigo(fb::Transaction& tr, const QStringList& tabelas, QString* comandoFalho = nullptr);
+// Runs corpo in a transaction of its own on db and commits it; a failure
+// rolls back everything corpo did and passes on.
+void EmTransacaoPropria(fb::Database& db, const std::function<void(fb::Transaction&)>& corpo);
+// Runs the statements in order in a transaction of its own on db, which waits
+// up to esperaSegundos for a lock, and commits it: all or none. A refusal
+// rolls back every statement and passes the engine's error on. antes, when
+// given, is told each statement before it runs.
+void ExecutaEmTransacaoUnica(fb::Database& db, const QStringList& comandos, int esperaSegundos,
+                             const std::function<void(const QString&)>& antes = {});
+// Drops the key procedure, the generator and the table, each only when it
+// exists. Commits nothing.
+void ApagaObjetoDb(fb::Query& ibsql, const QString& tabela);
+
+// Catalogue look-ups. Names are passed as parameters of the statement, in
+// capital letters as the catalogue keeps them.
+bool ExisteTabela(fb::Query& ibsql, const QString& tabela);
+bool ExisteGenerator(fb::Query& ibsql, const QString& nome);
+bool ExisteProcedure(fb::Query& ibsql, const QString& nome);
+bool ExisteView(fb::Query& ibsql, const QString& nome);
+bool ExisteTrigger(fb::Query& ibsql, const QString& nome);
+bool ExisteDomain(fb::Query& ibsql, const QString& nome);
+bool ExisteCampoIbSql(fb::Query& ibsql, const QString& tabela, const QString& campo);
+bool ExisteCampo(fb::Query& query, const QString& tabela, const QString& campo);
+// True when the field was declared NOT NULL; false for a missing field.
+bool CampoNotNull(fb::Query& query, const QString& tabela, const QString& campo);
+// Opens the structure of one field; true (query left open on its row) when
+// the field exists.
+bool AbreEstruturaTabela(fb::Query& query, const QString& tabela, const QString& campo);
+// Lists the fields of a table in a string grid: header row NOME, TIPO,
+// TAMANHO, POSICAO, CODTIPO, then one row per field.
+void PreencheGradeCamposTabela(fb::Query& query, const QString& tabela, QTableWidget* grade);
+
+// Runs each line as one statement; stops at the first failure. Reports by
+// message box, raises nothing.
+void ExecutaComandoEmLote(fb::Query& ibsql, const QStringList& comandos);
+
+// Runs SQL the user wrote, on purpose, one statement per line: the rule of
+// every place that runs the auditor's own script.
+// - Blank lines are skipped; every other line runs unchanged, in order.
+// - The statements run in ibsql's transaction as one unit of work, committed
+//   (retaining) at the end; what was pending in it before is committed first.
+// - A statement the engine prepares as DDL commits the work before it and is
+//   committed itself, since a table created in a transaction cannot be used
+//   before that transaction commits.
+// - A failing line rolls back what ran since the last commit and raises
+//   Rotinasgerais::Erro naming the line (counted from 1), its text, the
+//   database's message and up to which line the work stays committed.
+// progresso, when given, is told the position (from 0) of each line done.
+// Returns the number of statements run.
+int ExecutaScriptSql(fb::Query& ibsql, const QStringList& linhas, const std::function<void(int)>& progresso = {});
+
+// Bulk changes over a list of keys, run as the statement with the keys listed
+// in place of MarcaChaves would be:
+//   "UPDATE T SET X = :X WHERE CODIGO IN (<CHAVES>)".
+// The statement is prepared once with ChavesLigadasPorBloco bound keys
+// (CAST(:LISTA_CHAVE_n AS BIGINT), names the caller must not use) and run
+// once per block of keys. parametros, when given, fills the statement's own parameters before each
+// block. Everything runs in ibsql's transaction, which is started when needed
+// and never committed here; all blocks or none: a failing block undoes the
+// blocks before it and raises the failure. A key listed twice counts once; no
+// key, nothing runs. Returns the rows the blocks affected.
+inline const QString MarcaChaves = QStringLiteral("<CHAVES>");
+constexpr int MaximoChavesPorBloco = 1500;
+// Keys bound to one run of the prepared statement (porBloco, when smaller,
+// makes the blocks smaller still). The server tests every row it reaches
+// against the whole list, so short lists are cheaper: 5,000 keys in blocks
+// of 20 are written about as fast as one UPDATE of the same rows by a key
+// range, in blocks of 100 a third slower, of 500 three times slower.
+constexpr int ChavesLigadasPorBloco = 20;
+int AplicaListaChavesEmBlocos(fb::Query& ibsql, const QString& comando, const QList<int64_t>& chaves,
+                              const std::function<void(fb::Query&)>& parametros = {},
+                              int porBloco = MaximoChavesPorBloco);
+// Keys as texts (a grid's values, see MontaFiltroLinhasGrid): each must be a
+// whole number, blanks at both ends aside; any other text raises
+// Rotinasgerais::Erro naming it before anything runs.
+int AplicaListaChavesEmBlocos(fb::Query& ibsql, const QString& comando, const QStringList& chaves,
+                              const std::function<void(fb::Query&)>& parametros = {},
+                              int porBloco = MaximoChavesPorBloco);
+
+// The rows of a select over a list of keys, as the statement with the
+// condition "campo IN (<the keys>)" in place of MarcaChaves would give them:
+//   "SELECT CODIGO, X FROM T WHERE <CHAVES>", campo "CODIGO".
+// A run of at least ChavesLigadasPorBloco consecutive whole numbers is read
+// as one range (campo BETWEEN its first and last), the other keys in blocks
+// of bound keys (as above); in the query's transaction, each statement
+// prepared once. linha is called with the query on each row read, in no
+// particular order. The keys as texts follow the rule above; a key listed
+// twice is read once. Returns the rows read.
+int LeListaChavesEmBlocos(fb::Query& consulta, const QString& comando, const QString& campo, const QStringList& chaves,
+                          const std::function<void(const fb::Query&)>& linha);
+
+// The field's values of the grid's selected rows joined by ", ".
+QString MontaFiltroLinhasGrid(ui::DBGrid* grade, const QString& campo, QStringList& lista);
+QString FiltroLinhasGrid(ui::DBGrid* grade, const QString& campo);
+QString JuntaListaVirgula(const QStringList& lista);
+
+bool ServidorLocal(const QString& servidor);
+QString EnderecoLocal();
+// Decimal text of n with zeros in front up to the width; a negative number
+// keeps its sign in front of the zeros (-5 with width 3 gives -05).
+QString IntComZeros(int64_t n, int largura);
+
+}  // namespace Rotinasfirebird

@@ -1,0 +1,5 @@
+#include "queries/Triagemconsultasapl.h"
+
+#include "queries/TFrConsultaApl.h"
+
+QString SelecionaInscricaoContribOs() { return FrConsultaAplJanela().SelecionaContribOs(); }
