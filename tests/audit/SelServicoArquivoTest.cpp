@@ -46,7 +46,7 @@ protected:
         w->IniciaSelecao();
     }
     QString Golden() const {
-        return fixturePath(QStringLiteral("exports/exportaemp_12345678000195.txt"));
+        return testsupport::fixturePath(QStringLiteral("exports/exportaemp_12345678000195.txt"));
     }
     // Everything of the company in the three registers, keys left out.
     QString Empresa(const char* codigo) {

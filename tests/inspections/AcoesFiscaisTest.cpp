@@ -363,7 +363,7 @@ TEST_F(AcoesFiscais, TheExportWritesTheListAsShownUnderTheProposedName) {
     w->Button102Click();
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_EQ(dialogs.shown().first().defaultName, "AcoesFiscais_240000027.CSV");
-    QFile feito(arquivo), modelo(fixturePath(QStringLiteral("inspections/AcoesFiscais.csv")));
+    QFile feito(arquivo), modelo(testsupport::fixturePath(QStringLiteral("inspections/AcoesFiscais.csv")));
     ASSERT_TRUE(feito.open(QIODevice::ReadOnly));
     ASSERT_TRUE(modelo.open(QIODevice::ReadOnly));
     EXPECT_EQ(feito.readAll(), modelo.readAll());

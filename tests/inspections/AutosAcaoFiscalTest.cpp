@@ -265,7 +265,7 @@ TEST_F(AutosAcao, TheExportsWriteEveryRowOfTheList) {
         (w.get()->*c.exporta)();
         EXPECT_EQ(dialogs.shown().first().defaultName, QLatin1String(c.proposto));
         EXPECT_EQ(dialogs.questions(), QStringList{"exportado para " + arquivo + ". Quer vê-lo?"});
-        QFile feito(arquivo), modelo(fixturePath(QStringLiteral("inspections/")) + QLatin1String(c.modelo));
+        QFile feito(arquivo), modelo(testsupport::fixturePath(QStringLiteral("inspections/")) + QLatin1String(c.modelo));
         ASSERT_TRUE(feito.open(QIODevice::ReadOnly));
         ASSERT_TRUE(modelo.open(QIODevice::ReadOnly));
         EXPECT_EQ(feito.readAll(), modelo.readAll());

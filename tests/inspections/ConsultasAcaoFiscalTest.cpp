@@ -32,7 +32,7 @@ QByteArray Bytes(const QString& arquivo) {
 }
 
 QByteArray Modelo(const QString& nome) {
-    return Bytes(fixturePath(QStringLiteral("inspections/")) + nome);
+    return Bytes(testsupport::fixturePath(QStringLiteral("inspections/")) + nome);
 }
 
 class ConsultasAcao : public AcoesFiscaisJanela {

@@ -136,7 +136,7 @@ TEST_F(DefesaAcao, TheFileOfADefendedNoticeIsTheHandWrittenOne) {
     EXPECT_EQ(dialogs.shown().first().defaultName, "Contesta_12.txt");
     EXPECT_EQ(dialogs.shown().first().folder, Rotinasgerais::PastaExportaTxt());
     EXPECT_EQ(dialogs.questions(), QStringList{"exportação concluída. Quer ver o arquivo?"});
-    QFile modelo(fixturePath(QStringLiteral("inspections/Contesta_12.txt")));
+    QFile modelo(testsupport::fixturePath(QStringLiteral("inspections/Contesta_12.txt")));
     ASSERT_TRUE(modelo.open(QIODevice::ReadOnly));
     EXPECT_EQ(feito, modelo.readAll());
 }

@@ -329,7 +329,7 @@ TEST_F(PapeisAcao, TheHeaderTextIsSavedAsWrittenByHand) {
     w->Button76Click();
     EXPECT_EQ(NomesPropostos(), QStringList{"CabecalhoProcessoEMPRESA A.txt"});
     EXPECT_EQ(dialogs.questions(), QStringList{"Dados exportados para " + arquivo + ". Quer Vê-lo?"});
-    QFile feito(arquivo), modelo(fixturePath(QStringLiteral("inspections/CabecalhoProcesso.txt")));
+    QFile feito(arquivo), modelo(testsupport::fixturePath(QStringLiteral("inspections/CabecalhoProcesso.txt")));
     ASSERT_TRUE(feito.open(QIODevice::ReadOnly));
     ASSERT_TRUE(modelo.open(QIODevice::ReadOnly));
     EXPECT_EQ(feito.readAll(), modelo.readAll());

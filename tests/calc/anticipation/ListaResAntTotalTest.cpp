@@ -124,7 +124,7 @@ TEST(ListaResAntTotal, CsvLinesAndGridShowEveryRowWithTheGrandTotal) {
     QBuffer csv;
     csv.open(QIODevice::WriteOnly);
     EXPECT_TRUE(l.GravaCsv(csv));
-    QFile golden(fixturePath(QStringLiteral("anticipation/ResAntTot_meses.csv")));
+    QFile golden(testsupport::fixturePath(QStringLiteral("anticipation/ResAntTot_meses.csv")));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     EXPECT_EQ(csv.data(), golden.readAll());
     // A device that takes nothing (open for reading only) is reported.

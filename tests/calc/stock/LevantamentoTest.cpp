@@ -491,7 +491,7 @@ TEST_F(Levantamento, ExportsWriteTheRowsShownAsTheGoldenFilesSay) {
         EXPECT_EQ(salvar.filter, c.ehCsv ? csv : txt) << c.arquivo;
         EXPECT_TRUE(QDir(salvar.folder).exists()) << c.arquivo << ": the proposed folder is created";
         EXPECT_EQ(dialogos.questions().last(), "exportado para " + destino + ". Quer vê-lo?") << c.arquivo;
-        QFile feito(destino), golden(fixturePath(QStringLiteral("stock/")) + QLatin1String(c.arquivo));
+        QFile feito(destino), golden(testsupport::fixturePath(QStringLiteral("stock/")) + QLatin1String(c.arquivo));
         ASSERT_TRUE(feito.open(QIODevice::ReadOnly)) << c.arquivo << ": answering No leaves the file written";
         ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << c.arquivo;
         EXPECT_EQ(feito.readAll().toStdString(), golden.readAll().toStdString()) << c.arquivo;

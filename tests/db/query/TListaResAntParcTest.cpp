@@ -169,7 +169,7 @@ TEST(ListaResAntParc, GridTextAndCsvShowTheMonthsAsFormattedAmounts) {
     Carrega(l);
     l.CalculaSaldos();
 
-    QFile golden(fixturePath(QStringLiteral("exports/ResAntParc_lista.csv")));
+    QFile golden(testsupport::fixturePath(QStringLiteral("exports/ResAntParc_lista.csv")));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     QBuffer csv;
     csv.open(QIODevice::WriteOnly);
