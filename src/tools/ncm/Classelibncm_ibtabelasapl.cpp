@@ -1,0 +1,149 @@
+#include "tools/ncm/Classelibncm_ibtabelasapl.h"
+
+#include "common/Geralbrevanton_4.h"
+#include "common/Rotinasgerais.h"
+#include "db/schema/CriacaoExclusiva.h"
+#include "fb/Catalog.h"
+#include "fb/Error.h"
+#include "tools/ncm/ConfiguracaoZelmonte.h"
+#include "tools/ncm/NcmTabelas.h"
+#include "ui/Dialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace zelmonte {
+
+TLibNcm_IbTabelasApl::TLibNcm_IbTabelasApl() {
+    user.clear();
+    for (const schema::TableDef& t : TabelasNcm()) TabEsperadas << QString::fromLatin1(t.name);
+}
+
+TLibNcm_IbTabelasApl::~TLibNcm_IbTabelasApl() = default;
+
+QString TLibNcm_IbTabelasApl::DiretorioBancoDeDados() {
+    if (DirDb.isEmpty()) DirDb = LocalizaCaminho(Rotinasgerais::DiretorioAplicacao(), QStringLiteral("Dados"));
+    if (!Rotinasgerais::ExisteDiretorio(DirDb)) QDir().mkpath(DirDb);
+    return DirDb;
+}
+
+QString TLibNcm_IbTabelasApl::NomeArquivoBancoDeDados() {
+    if (NomeTabDb.isEmpty()) NomeTabDb = QStringLiteral("NCM.GDB");
+    return NomeTabDb;
+}
+
+QString TLibNcm_IbTabelasApl::NomeBancoDeDadosSemHost() {
+    const QString pasta = DiretorioBancoDeDados();
+    const QString nome = NomeArquivoBancoDeDados();
+    if (LocalHost()) return LocalizaCaminho(pasta, nome);
+    return MontaCaminho(pasta, nome);
+}
+
+QString TLibNcm_IbTabelasApl::NomeBancoDeDados() { return ComHost(NomeBancoDeDadosSemHost()); }
+
+const std::vector<schema::DomainDef>& TLibNcm_IbTabelasApl::Domains() {
+    static const std::vector<schema::DomainDef> d = {
+        {"CAMPOVALOR", "CREATE DOMAIN CAMPOVALOR AS NUMERIC(16,2)"},
+        {"CAMPOALIQUOTA", "CREATE DOMAIN CAMPOALIQUOTA AS NUMERIC(8,4)"},
+    };
+    return d;
+}
+
+const schema::TableDef* TLibNcm_IbTabelasApl::DefinicaoTabela(const QString& nome) {
+    return schema::FindTable({&TabelasNcm()}, nome);
+}
+
+void TLibNcm_IbTabelasApl::VerificaDomains() { TIbTabBase::VerificaDomains(Domains()); }
+
+void TLibNcm_IbTabelasApl::InicializaBancoDeDados() {
+    schema::SchemaBuilder(*db, *tr).CreateDomains(Domains(), false);
+}
+
+void TLibNcm_IbTabelasApl::CriaTabela(int k) {
+    if (k < 0 || k >= TabEsperadas.size())
+        throw fb::Error(QStringLiteral("Índice de tabela fora da lista: %1").arg(k));
+    const schema::TableDef* def = DefinicaoTabela(TabEsperadas.at(k));
+    if (!def) throw fb::Error(QStringLiteral("Tabela sem definição: ") + TabEsperadas.at(k));
+    schema::SchemaBuilder(*db, *tr).CreateTableUnit(*def);
+}
+
+void TLibNcm_IbTabelasApl::CriaTabelas() {
+    InicializaBancoDeDados();
+    for (int k = 0; k < TabEsperadas.size(); ++k) CriaTabela(k);
+}
+
+bool TLibNcm_IbTabelasApl::VerificaTabelas() {
+    VerificaDomains();
+    CriaTabelasQueFaltam(TabEsperadas, TabEncontradas, [this](int k) { CriaTabela(k); });
+    return true;
+}
+
+void TLibNcm_IbTabelasApl::CriaBancoDeDados() {
+    db->Close();
+    db->setParams(ParametrosDoArquivo(NomeBancoDeDados()));
+    db->Create();
+    if (!tr->InTransaction()) tr->StartTransaction();
+}
+
+void TLibNcm_IbTabelasApl::constroiBancoNovo(const QString& arquivo) {
+    ConstroiBancoNovo(ParametrosDoArquivo(arquivo), [this] { CriaTabelas(); });
+}
+
+void TLibNcm_IbTabelasApl::AbreBancoDeDados() {
+    criouBanco = false;
+    if (!db) throw fb::Error(QStringLiteral("Objeto db está nulo"));
+    if (!tr) throw fb::Error(QStringLiteral("Objeto tr está nulo"));
+    if (user.isEmpty()) user = QStringLiteral("SYSDBA");
+    if (pass.isEmpty()) pass = SenhaDb();
+    if (ibsql) ibsql->Close();
+    if (qr) qr->Close();
+    db->Close();
+
+    const QString nome = NomeBancoDeDados();
+    const fb::ConnectParams p = ParametrosDoArquivo(nome);
+    db->setParams(p);
+
+    // The name of the database goes with every failure of the open, so the
+    // user knows which file was refused.
+    const auto comNome = [&nome](const fb::Error& e) {
+        const QString msg = e.message().contains(fb::Database::FilePart(nome))
+                                ? e.message()
+                                : e.message() + QStringLiteral("\nBanco de dados: ") + nome;
+        return fb::Error(msg, e.gdsCode(), e.sql(), e.sqlState());
+    };
+
+    bool criar = false;
+    try {
+        db->Open();
+    } catch (const fb::Error& e) {
+        // Only a file that is not there is built; any other refusal is the
+        // real failure, and an existing file is never touched.
+        if (!fb::Database::FileMissing(nome, &e)) throw comNome(e);
+        criar = true;
+    }
+
+    if (criar) {
+        bool criou = true;
+        if (LocalHost())
+            criou = schema::CriaArquivoExclusivo(nome, [this](const QString& temporario) { constroiBancoNovo(temporario); });
+        else
+            constroiBancoNovo(nome);
+        db->setParams(p);
+        db->Open();
+        tr->StartTransaction();
+        if (criou) {
+            criouBanco = true;
+            ui::ShowMessage(QStringLiteral("banco de dados ") + nome + QStringLiteral(" criado"));
+            return;
+        }
+    }
+    if (!tr->InTransaction()) tr->StartTransaction();
+    VerificaTabelas();
+}
+
+TLibNcm_IbTabelasApl& LibNcm_IbTabelasApl() {
+    static TLibNcm_IbTabelasApl instancia;
+    return instancia;
+}
+
+}  // namespace zelmonte

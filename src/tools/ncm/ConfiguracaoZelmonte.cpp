@@ -1,0 +1,29 @@
+#include "tools/ncm/ConfiguracaoZelmonte.h"
+
+#include "common/Geralbrevanton_4.h"
+#include "common/Rotinasgerais.h"
+#include "ini/IniFile.h"
+
+namespace zelmonte {
+
+namespace {
+const QString kSecao = QStringLiteral("PARAMETROS");
+
+QString Le(const QString& chave, const QString& padrao) {
+    return ini::IniFile(ArquivoConfiguracao()).ReadString(kSecao, chave, padrao);
+}
+}  // namespace
+
+QString ArquivoConfiguracao() {
+    return LocalizaCaminho(Rotinasgerais::DiretorioAplicacao(), QStringLiteral("Zelmonte.cfg"));
+}
+
+QString SenhaDb() {
+    // An empty value is no password: the default stands for it too.
+    const QString senha = Le(QStringLiteral("SENHA_DB"), QString());
+    return senha.isEmpty() ? QStringLiteral("quillbond") : senha;
+}
+
+QString SenhaManutencao() { return Le(QStringLiteral("SENHA_MANUTENCAO"), QString()); }
+
+}  // namespace zelmonte

@@ -1,0 +1,84 @@
+#include "tools/ncm/Dmoddb.h"
+
+#include "common/Geralbrevanton_4.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
+#include "tools/ncm/Classelibncm_ibtabelasapl.h"
+#include "tools/ncm/ConfiguracaoZelmonte.h"
+
+namespace zelmonte {
+
+Tdmdb* dmdb = nullptr;
+
+Tdmdb::Tdmdb() : ModuloConsulta(QStringLiteral("Tdmdb"), QStringLiteral("NCM"), NumeroPares), tr(db) {
+    fb::ConnectParams p = db.params();
+    p.databaseName = PastaBancoDeDados();
+    db.setParams(p);
+    LigaConexao(&db, &tr);
+}
+
+Tdmdb::~Tdmdb() {
+    // The builder keeps no query on a connection that is going away.
+    TLibNcm_IbTabelasApl& b = LibNcm_IbTabelasApl();
+    b.AtribuiDb(nullptr);
+    b.AtribuiTr(nullptr);
+    LigaConexao(nullptr, nullptr);
+    try {
+        db.Close();
+    } catch (...) {
+    }
+    if (dmdb == this) dmdb = nullptr;
+}
+
+QString Tdmdb::Servidor() const { return QStringLiteral("LOCALHOST"); }
+
+QString Tdmdb::PastaBancoDeDados() const {
+    return LocalizaCaminho(Rotinasgerais::DiretorioAplicacao(), QStringLiteral("dados"));
+}
+
+QString Tdmdb::NomeArquivoBancoDeDados() const { return QStringLiteral("NCM.GDB"); }
+
+QString Tdmdb::Usuario() const { return QStringLiteral("SYSDBA"); }
+
+QString Tdmdb::Senha() const { return SenhaDb(); }
+
+void Tdmdb::AbreBancoDeDados() {
+    TLibNcm_IbTabelasApl& b = LibNcm_IbTabelasApl();
+    b.AtribuiDb(&db);
+    b.AtribuiTr(&tr);
+    b.AtribuiHost(Servidor());
+    b.AtribuiDirBancoDeDados(PastaBancoDeDados());
+    b.AtribuiNomeBancoDeDados(NomeArquivoBancoDeDados());
+    b.AtribuiUsuarioNome(Usuario());
+    b.AtribuiUsuarioSenha(Senha());
+    b.AbreBancoDeDados();
+    AdaptaBancoDeDados();
+}
+
+void Tdmdb::CommitRetaining() {
+    if (tr.InTransaction()) tr.CommitRetaining();
+}
+
+void Tdmdb::EnviaComandoDb(const QString& sql) {
+    fb::Query& q = ibsql();
+    q.Close();
+    q.ParamCheck = false;
+    q.SQL().clear();
+    q.SQL() << sql;
+    q.ExecSQL();
+    CommitRetaining();
+    q.Close();
+}
+
+void Tdmdb::EnviaComandoDb(const QStringList& lista) {
+    try {
+        EnviaComandoDb(lista.join(QLatin1Char('\n')));
+    } catch (const std::exception& e) {
+        Falha(QStringLiteral("ERRO ROTINA Tdmarquivosapl::EnviaComandoDb: \n") + consulta::TextoDoErro(e), Trata::S,
+              lista);
+    }
+}
+
+int Tdmdb::PegaGenProcedure(const QString& tabela) { return Rotinasfirebird::ProximoCodigo(proc(), tabela); }
+
+}  // namespace zelmonte

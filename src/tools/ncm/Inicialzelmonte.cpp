@@ -1,0 +1,204 @@
+#include "tools/ncm/Inicialzelmonte.h"
+
+#include "common/Rotinasgerais.h"
+#include "common/TFrInicialControles.h"
+#include "common/TVarDb.h"
+#include "queries/builder/TFrMontaSql.h"
+#include "tools/ncm/Dmoddb.h"
+#include "ui/Dialogs.h"
+#include "ui/PageControl.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace zelmonte {
+
+TFrInicialZelmonte* FrInicialZelmonte = nullptr;
+
+namespace {
+
+const QString kTitulo = QStringLiteral("CONSULTAS NCM / ANTECIPAÇÕES ICMS OSTRENA");
+
+QLabel* Cabecalho(QWidget* pai, const QString& nome, const QString& cor) {
+    auto* l = new QLabel(kTitulo, pai);
+    l->setObjectName(nome);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPixelSize(24);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: ") + cor);
+    l->adjustSize();
+    return l;
+}
+
+// A button of a window that comes with a later part of the tool, or of an
+// entry that has no action: shown, and visibly disabled.
+void SemAcao(QPushButton* b) { inicial::Indisponivel(b); }
+
+}  // namespace
+
+TFrInicialZelmonte::TFrInicialZelmonte(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("FrInicialZelmonte"));
+    setWindowTitle(QStringLiteral("FrInicialZelmonte"));
+    resize(1024, 600);
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("Central"));
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    // The heading drawn twice one pixel apart: lime behind, green in front.
+    Panel1 = new QFrame(central);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(57);
+    LabelSombra = Cabecalho(Panel1, QStringLiteral("Label2"), QStringLiteral("lime"));
+    LabelTitulo = Cabecalho(Panel1, QStringLiteral("Label1"), QStringLiteral("green"));
+    LabelSombra->move(17, 13);
+    LabelTitulo->move(16, 12);
+    layout->addWidget(Panel1);
+
+    PageControl1 = new ui::PageControl(central);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    PageControl1->addPage(TabSheet1, QStringLiteral("TabSheet1"));
+    Rotinasgerais::EscondeAbas(PageControl1);
+    layout->addWidget(PageControl1, 1);
+
+    const auto botao = [](QWidget* pai, const char* nome, const QString& texto) {
+        QPushButton* b = inicial::Botao(pai, QString::fromLatin1(nome), texto);
+        b->setAutoDefault(false);
+        b->setMinimumWidth(260);
+        return b;
+    };
+
+    auto* pagina = new QVBoxLayout(TabSheet1);
+    auto* grupos = new QHBoxLayout;
+    GroupBox1 = new QGroupBox(QStringLiteral(" NCM "), TabSheet1);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* g1 = new QVBoxLayout(GroupBox1);
+    BitBtn1 = botao(GroupBox1, "BitBtn1", QStringLiteral("Consulta tabela"));
+    BitBtn2 = botao(GroupBox1, "BitBtn2", QStringLiteral("Consulta codigo"));
+    BitBtn4 = botao(GroupBox1, "BitBtn4", QStringLiteral("Edita Tabelas Ncm"));
+    BitBtn3 = botao(GroupBox1, "BitBtn3", QStringLiteral("Ajusta Banco de Dados"));
+    BitBtn11 = botao(GroupBox1, "BitBtn11", QStringLiteral("Consulta NCM estruturado"));
+    Button2 = botao(GroupBox1, "Button2", QStringLiteral("Abre Tabela NCM Unificado"));
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn4, BitBtn3, BitBtn11, Button2}) g1->addWidget(b);
+    g1->addStretch();
+
+    GroupBox2 = new QGroupBox(QStringLiteral(" CALCULA ANTECIPAÇÃO "), TabSheet1);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    auto* g2 = new QVBoxLayout(GroupBox2);
+    BitBtn5 = botao(GroupBox2, "BitBtn5", QStringLiteral("Cadastro de Produtos Ant Total"));
+    BitBtn6 = botao(GroupBox2, "BitBtn6", QStringLiteral("Cadastro de UF's"));
+    BitBtn8 = botao(GroupBox2, "BitBtn8", QStringLiteral("Calcula Antecipações"));
+    BitBtn7 = botao(GroupBox2, "BitBtn7", QStringLiteral("outros"));
+    for (QPushButton* b : {BitBtn5, BitBtn6, BitBtn8, BitBtn7}) g2->addWidget(b);
+    g2->addStretch();
+    grupos->addWidget(GroupBox1);
+    grupos->addWidget(GroupBox2);
+    grupos->addStretch();
+    pagina->addLayout(grupos);
+
+    auto* abaixo = new QHBoxLayout;
+    BitBtn10 = botao(TabSheet1, "BitBtn10", QStringLiteral("Calcula Notificações"));
+    Button1 = botao(TabSheet1, "Button1", QStringLiteral("MONTA SQL"));
+    abaixo->addWidget(BitBtn10);
+    abaixo->addStretch();
+    abaixo->addWidget(Button1);
+    pagina->addLayout(abaixo);
+    pagina->addStretch();
+    auto* rodape = new QHBoxLayout;
+    BitBtn9 = botao(TabSheet1, "BitBtn9", QStringLiteral("Encerra&r a Aplicação"));
+    rodape->addWidget(BitBtn9);
+    rodape->addStretch();
+    pagina->addLayout(rodape);
+
+    setCentralWidget(central);
+
+    // The windows these open come with later parts of the tool; "outros" and
+    // "Calcula Notificações" have no action.
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn4, BitBtn3, BitBtn11, Button2, BitBtn5, BitBtn6, BitBtn8, BitBtn7,
+                           BitBtn10})
+        SemAcao(b);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(BitBtn9, &QPushButton::clicked, this, [this] { BitBtn9Click(); });
+
+    // The window sees every key first, whichever control has the focus.
+    qApp->installEventFilter(this);
+}
+
+TFrInicialZelmonte::~TFrInicialZelmonte() {
+    qApp->removeEventFilter(this);
+    if (FrInicialZelmonte == this) FrInicialZelmonte = nullptr;
+}
+
+void TFrInicialZelmonte::FormShow() {
+    setWindowTitle(Rotinasgerais::TextoVersao());
+    PageControl1->setActivePageIndex(0);
+    VarDbMontaSql.Limpa();
+    VarDbMontaSql.diretorio = dmdb->PastaBancoDeDados();
+    VarDbMontaSql.arquivo = dmdb->NomeArquivoBancoDeDados();
+    VarDbMontaSql.servidor = dmdb->Servidor();
+    VarDbMontaSql.usuario = dmdb->Usuario();
+    VarDbMontaSql.senha = dmdb->Senha();
+    dmdb->AbreBancoDeDados();
+}
+
+void TFrInicialZelmonte::FormKeyPress(QChar key) {
+    if (key == QChar(27)) close();
+}
+
+void TFrInicialZelmonte::Button1Click() {
+    ExecutaMontaSql(dmdb->PastaBancoDeDados(), dmdb->NomeArquivoBancoDeDados(), dmdb->Servidor(), dmdb->Usuario(),
+                    dmdb->Senha(), Rotinasgerais::TextoVersao());
+}
+
+void TFrInicialZelmonte::BitBtn9Click() { close(); }
+
+void TFrInicialZelmonte::MostraErro(const QString& texto) { ui::dialogs().Message(texto, QStringLiteral("Zelmonte")); }
+
+void TFrInicialZelmonte::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (mostrada_ || event->spontaneous()) return;
+    mostrada_ = true;
+    try {
+        FormShow();
+    } catch (const std::exception& e) {
+        MostraErro(consulta::TextoDoErro(e));
+    }
+}
+
+void TFrInicialZelmonte::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        FormKeyPress(QChar(27));
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool TFrInicialZelmonte::eventFilter(QObject* watched, QEvent* event) {
+    // Esc anywhere in this window (not in a window it opened) closes it.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->window() == this) {
+            FormKeyPress(QChar(27));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace zelmonte

@@ -1,0 +1,81 @@
+// Zelmonte: the NCM tables tool. The entry creates the tool's windows and
+// data modules once, in a fixed order with the main window first, and runs
+// until the main window closes; the database is opened when it is shown.
+
+#include "common/EncerraPorSinal.h"
+#include "common/ModuloConsulta.h"
+#include "common/TFrMensOutros.h"
+#include "common/TFrPergunta.h"
+#include "queries/builder/TFrMontaSql.h"
+#include "tools/ncm/Dmoddb.h"
+#include "tools/ncm/Inicialzelmonte.h"
+#include "tools/ncm/Menszelmonte.h"
+#include "ui/ExternalScript.h"
+#include "ui/TerminationSignals.h"
+
+#include <QApplication>
+
+#include <exception>
+#include <memory>
+
+using namespace zelmonte;
+
+int main(int argc, char** argv) {
+    // Before any other thread exists (see TerminationSignals).
+    ui::TerminationSignals::Block();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zelmonte"));
+    // SIGINT, SIGTERM or SIGHUP: the program closes without asking anything,
+    // through its normal closing steps.
+    ui::TerminationSignals::Install(
+        [](int sinal) {
+            EncerraPorSinal(sinal, [] {
+                if (FrInicialZelmonte)
+                    FrInicialZelmonte->close();
+                else
+                    QCoreApplication::quit();
+            });
+        },
+        &app);
+    try {
+        auto inicial = std::make_unique<TFrInicialZelmonte>();
+        FrInicialZelmonte = inicial.get();
+        auto modulo = std::make_unique<Tdmdb>();
+        dmdb = modulo.get();
+        auto senha = std::make_unique<TFrDlgSenha>();
+        FrDlgSenha = senha.get();
+        auto mensagens = std::make_unique<TFrMensZelmonte>();
+        FrMensZelmonte = mensagens.get();
+        auto mensMontaSql = std::make_unique<TFrMensMontaSql>();
+        FrMensMontaSql = mensMontaSql.get();
+        auto montaSql = std::make_unique<TFrMontaSql>();
+        FrMontaSql = montaSql.get();
+        for (QWidget* w : std::initializer_list<QWidget*>{senha.get(), mensagens.get(), mensMontaSql.get(), montaSql.get()})
+            w->setAttribute(Qt::WA_QuitOnClose, false);
+
+        // Programs that drive this one from outside lead it by a script,
+        // which answers the dialogs from the first show on.
+        if (const QString roteiro = qEnvironmentVariable("BREVANTON_ROTEIRO"); !roteiro.isEmpty())
+            ui::ExternalScript::Start(roteiro);
+        inicial->showMaximized();
+        QApplication::exec();
+
+        // The windows go before the data module whose connection they use.
+        FrMontaSql = nullptr;
+        montaSql.reset();
+        FrMensMontaSql = nullptr;
+        mensMontaSql.reset();
+        FrMensZelmonte = nullptr;
+        mensagens.reset();
+        FrDlgSenha = nullptr;
+        senha.reset();
+        inicial.reset();
+        dmdb = nullptr;
+        modulo.reset();
+    } catch (const std::exception& e) {
+        TFrInicialZelmonte::MostraErro(consulta::TextoDoErro(e));
+    } catch (...) {
+        TFrInicialZelmonte::MostraErro(QString());
+    }
+    return 0;
+}

@@ -1,0 +1,137 @@
+// The NCM tool's main window offscreen, and the program started as a user
+// starts it: the buttons in their groups, the first show that builds the
+// database, a failing open shown while the window stays, and Esc.
+
+#include "NcmFixture.h"
+#include "common/Rotinasgerais.h"
+#include "fb/Catalog.h"
+#include "tools/ncm/Inicialzelmonte.h"
+#include "ui/PageControl.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+using ncmteste::NcmFixture;
+using zelmonte::TFrInicialZelmonte;
+
+class NcmJanela : public NcmFixture {
+protected:
+    void SetUp() override { m = NovoModulo(); }
+    QStringList Botoes(QWidget* onde) const {
+        QStringList r;
+        for (auto* b : onde->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+            r << b->text() + (b->isEnabled() ? "" : " (desativado)");
+        return r;
+    }
+    std::unique_ptr<zelmonte::Tdmdb> m;
+};
+
+TEST_F(NcmJanela, TheButtonsStandInTheirGroupsAndOnlyTheBuiltOnesAreEnabled) {
+    TFrInicialZelmonte janela;
+    EXPECT_EQ(janela.LabelTitulo->text(), "CONSULTAS NCM / ANTECIPAÇÕES ICMS OSTRENA");
+    EXPECT_EQ(janela.LabelSombra->pos() - janela.LabelTitulo->pos(), QPoint(1, 1));
+    EXPECT_TRUE(janela.LabelTitulo->font().bold());
+    EXPECT_EQ(janela.LabelTitulo->font().pixelSize(), 24);
+    EXPECT_EQ(janela.Panel1->height(), 57);
+    EXPECT_FALSE(janela.PageControl1->TabsVisible());
+    EXPECT_EQ(janela.GroupBox1->title(), " NCM ");
+    EXPECT_EQ(Botoes(janela.GroupBox1),
+              (QStringList{"Consulta tabela (desativado)", "Consulta codigo (desativado)", "Edita Tabelas Ncm (desativado)",
+                           "Ajusta Banco de Dados (desativado)", "Consulta NCM estruturado (desativado)",
+                           "Abre Tabela NCM Unificado (desativado)"}));
+    EXPECT_EQ(janela.GroupBox2->title(), " CALCULA ANTECIPAÇÃO ");
+    EXPECT_EQ(Botoes(janela.GroupBox2),
+              (QStringList{"Cadastro de Produtos Ant Total (desativado)", "Cadastro de UF's (desativado)",
+                           "Calcula Antecipações (desativado)", "outros (desativado)"}));
+    EXPECT_EQ(Botoes(janela.TabSheet1),
+              (QStringList{"Calcula Notificações (desativado)", "MONTA SQL", "Encerra&r a Aplicação"}));
+    // Below the groups: the notifications left, MONTA SQL right, the end below.
+    janela.resize(1024, 700);
+    janela.show();
+    QApplication::processEvents();
+    EXPECT_LT(janela.BitBtn10->x(), janela.Button1->x());
+    EXPECT_GT(janela.BitBtn10->y(), janela.GroupBox1->geometry().bottom());
+    EXPECT_GT(janela.BitBtn9->y(), janela.Button1->y());
+}
+
+TEST_F(NcmJanela, TheFirstShowBuildsTheDatabaseAndEscEndsTheWindow) {
+    TFrInicialZelmonte janela;
+    janela.resize(1024, 700);
+    janela.show();
+    QApplication::processEvents();
+    EXPECT_EQ(janela.windowTitle(), Rotinasgerais::TextoVersao());
+    EXPECT_EQ(dialogos.messages(), QStringList{"banco de dados " + QDir::toNativeSeparators(ArquivoBanco()) + " criado"});
+    EXPECT_TRUE(m->db.Connected());
+    EXPECT_EQ(fb::catalog::TableNames(m->db).size(), 19);
+    const QString foto = QDir(testsupport::pagesForReview()).filePath("zelmonte_janela_principal.png");
+    EXPECT_TRUE(janela.grab().save(foto)) << foto.toStdString();
+
+    // A second show of the same window opens nothing again.
+    janela.hide();
+    dialogos.clear();
+    janela.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogos.messages().isEmpty());
+
+    // Esc on any control of the window closes it.
+    QTest::keyClick(janela.Button1, Qt::Key_Escape);
+    EXPECT_FALSE(janela.isVisible());
+}
+
+TEST_F(NcmJanela, AnOpenThatFailsIsShownAndTheWindowStaysOpen) {
+    QDir().mkpath(QDir(programa.path()).filePath("dados"));
+    {
+        QFile f(ArquivoBanco());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+    TFrInicialZelmonte janela;
+    janela.show();
+    QApplication::processEvents();
+    ASSERT_EQ(dialogos.messages().size(), 1);
+    EXPECT_TRUE(dialogos.messages().first().contains(QDir::toNativeSeparators(ArquivoBanco())))
+        << dialogos.messages().first().toStdString();
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_FALSE(m->db.Connected());
+    EXPECT_EQ(QFileInfo(ArquivoBanco()).size(), 4096);
+}
+
+TEST(NcmPrograma, StartsOnAnEmptyFolderBuildsItsDatabaseAndEndsWhenAsked) {
+    testsupport::TempFolder programa;
+    const QString marca = programa.file("mostrado");
+    const QString roteiro = programa.file("roteiro.txt");
+    {
+        QFile f(roteiro);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("espera FrInicialZelmonte/Button1\nmarca " + marca + "\n").toUtf8());
+    }
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("BREVANTON_PASTA_APLICACAO", programa.path());
+    env.insert("BREVANTON_ROTEIRO", roteiro);
+    p.setProcessEnvironment(env);
+    p.start(testsupport::binPath("Zelmonte"), {});
+    ASSERT_TRUE(p.waitForStarted(10000)) << p.errorString().toStdString();
+    for (int i = 0; i < 300 && !QFile::exists(marca) && p.state() == QProcess::Running; ++i) QThread::msleep(100);
+    ASSERT_TRUE(QFile::exists(marca)) << p.readAllStandardError().toStdString();
+    EXPECT_TRUE(QFile::exists(QDir(programa.path()).filePath("dados/NCM.GDB")));
+    p.terminate();
+    ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+    const QString saida = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(saida.contains("banco de dados " + QDir::toNativeSeparators(programa.path() + "/dados/NCM.GDB") + " criado"))
+        << saida.toStdString();
+}
+
+}  // namespace
