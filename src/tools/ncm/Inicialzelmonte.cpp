@@ -41,9 +41,11 @@ QLabel* Cabecalho(QWidget* pai, const QString& nome, const QString& cor) {
     return l;
 }
 
-// A button of a window that comes with a later part of the tool, or of an
-// entry that has no action: shown, and visibly disabled.
-void SemAcao(QPushButton* b) { inicial::Indisponivel(b); }
+// An entry that has no action: shown, and visibly disabled.
+void SemAcao(QPushButton* b) {
+    b->setEnabled(false);
+    b->setToolTip(QStringLiteral("sem ação"));
+}
 
 }  // namespace
 
@@ -127,11 +129,11 @@ TFrInicialZelmonte::TFrInicialZelmonte(QWidget* parent) : QMainWindow(parent) {
 
     setCentralWidget(central);
 
-    // The windows these open come with later parts of the tool; "outros" and
-    // "Calcula Notificações" have no action.
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn4, BitBtn3, BitBtn11, Button2, BitBtn5, BitBtn6, BitBtn8, BitBtn7,
-                           BitBtn10})
-        SemAcao(b);
+    // The windows these open come with later parts of the tool.
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn4, BitBtn3, BitBtn11, Button2, BitBtn5, BitBtn6, BitBtn8})
+        inicial::Indisponivel(b);
+    SemAcao(BitBtn7);
+    SemAcao(BitBtn10);
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(BitBtn9, &QPushButton::clicked, this, [this] { BitBtn9Click(); });

@@ -77,6 +77,11 @@ TEST_F(NcmAdaptacao, AnOlderDatabaseWithRowsOpensInTheCurrentLayoutAndKeepsWhatI
     ASSERT_NO_THROW(m->AbreBancoDeDados());
     EXPECT_TRUE(dialogos.messages().isEmpty()) << "an existing file is never created again";
     m.reset();
+    {
+        auto db = ConexaoDireta();
+        EXPECT_EQ(Linhas(*db, "SELECT TRIM(RDB$CHARACTER_SET_NAME) FROM RDB$DATABASE"), QStringList{"NONE"})
+            << "an older file keeps its character set";
+    }
     VerificaAdaptado("after the first open");
 
     // Adapted once: the next open finds nothing to do.

@@ -33,6 +33,8 @@ void NcmFixture::CriaBancoAntigo(const QStringList& comandos) const {
     fb::ConnectParams p;
     p.databaseName = ArquivoBanco();
     p.password = "quillbond";
+    // The files of the older builds have no default character set.
+    p.defaultCharset = "NONE";
     fb::Database db(p);
     db.Create();
     for (const QString& c : comandos) {

@@ -8,6 +8,7 @@
 #include "common/TVarDb.h"
 #include "fb/Error.h"
 #include "queries/builder/TFrMontaSql.h"
+#include "tools/ncm/ConfiguracaoZelmonte.h"
 #include "tools/ncm/Inicialzelmonte.h"
 #include "tools/ncm/Libncm_geral.h"
 #include "tools/ncm/Menszelmonte.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -150,6 +152,32 @@ TEST_F(NcmModulo, MontaSqlOpensTheQueryBuilderOnTheToolsOwnDatabase) {
     delete FrMontaSql;
     FrMontaSql = anterior;
     VarDbMontaSql.Limpa();
+}
+
+TEST(NcmConfiguracao, TheDatabasePasswordComesFromTheSettingsFileBesideTheProgram) {
+    const struct {
+        const char* arquivo;  // Zelmonte.cfg's text; nullptr: no file
+        const char* senhaDb;
+        const char* senhaManutencao;
+    } casos[] = {
+        {nullptr, "quillbond", ""},
+        {"[PARAMETROS]\r\nSENHA_DB=outra\r\nSENHA_MANUTENCAO=Chave\r\n", "outra", "Chave"},
+        // An empty value is no password.
+        {"[parametros]\r\nsenha_db=\r\n", "quillbond", ""},
+    };
+    for (const auto& c : casos) {
+        testsupport::ProgramFolder programa;
+        if (c.arquivo) {
+            QFile f(programa.file("Zelmonte.cfg"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.arquivo);
+        }
+        const QString caso = c.arquivo ? c.arquivo : "sem arquivo";
+        zelmonte::Tdmdb m;
+        EXPECT_EQ(m.Senha(), c.senhaDb) << caso.toStdString();
+        EXPECT_EQ(zelmonte::SenhaManutencao(), c.senhaManutencao) << caso.toStdString();
+        EXPECT_FALSE(c.arquivo == nullptr && QFile::exists(programa.file("Zelmonte.cfg"))) << "nothing is written";
+    }
 }
 
 }  // namespace
