@@ -1,0 +1,215 @@
+// Anticipation over a batch on a small database typed by the test: bases
+// and debits in every query of the batch (worked out by hand), the sums per
+// note and per recipient, the credits, the two fills, and the NCM list's
+// filter.
+
+#include "NcmFixture.h"
+#include "common/ModuloConsulta.h"
+#include "common/Rotinasgerais.h"
+#include "tools/ncm/Dmodtabelas.h"
+
+#include <map>
+#include <memory>
+
+namespace {
+
+using ncmteste::NcmFixture;
+
+class NcmAntecipacao : public NcmFixture {
+protected:
+    void SetUp() override {
+        m = NovoModulo();
+        m->AbreBancoDeDados();
+        t = std::make_unique<zelmonte::Tdmtabelas>(*m);
+    }
+    void Executa(const QStringList& comandos) {
+        for (const QString& c : comandos) m->EnviaComandoDb(c);
+    }
+    // column values of the open query qr, one text per row: "<COD>:<v1>|<v2>..."
+    QStringList Le(ui::DataSource* ds, const QString& chave, const QStringList& colunas) {
+        QStringList r;
+        fb::Query& q = *ds->DataSet();
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList v;
+            for (const QString& c : colunas) v << q.FieldByName(c).AsString();
+            r << (chave.isEmpty() ? QString() : q.FieldByName(chave).AsString() + ":") + v.join('|');
+        }
+        return r;
+    }
+    void Lote() {
+        Executa({
+            "INSERT INTO CADLOTES_00CADUFS (UF, NOME_UF, ALIQUOTA_ICMS) VALUES ('SP', 'SAO PAULO', 12)",
+            "INSERT INTO CADLOTES_00CADUFS (UF, NOME_UF, ALIQUOTA_ICMS) VALUES ('BA', 'BAHIA', 7)",
+            "INSERT INTO CADLOTES_00CADPRODUTOS (CODIGO, DESCRICAO, MVA, ALIQUOTA) VALUES (1, 'P1', 33.33, 17)",
+            "INSERT INTO CADLOTES_00CADPRODUTOS (CODIGO, DESCRICAO, MVA, ALIQUOTA) VALUES (2, 'P2', 40, 17)",
+            "INSERT INTO CADLOTES_00CADPRODUTOS (CODIGO, DESCRICAO, MVA, ALIQUOTA) VALUES (3, 'P3', 50, 18)",
+            // A product without margin.
+            "INSERT INTO CADLOTES_00CADPRODUTOS (CODIGO, DESCRICAO, MVA, ALIQUOTA) VALUES (4, 'P4', NULL, 17)",
+            "INSERT INTO CADLOTES_01LOTES (CODIGO, DESCRICAO) VALUES (1, 'LOTE UM')",
+            "INSERT INTO CADLOTES_01LOTES (CODIGO, DESCRICAO) VALUES (2, 'OUTRO')",
+            "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL, UF_ORIGEM, INSCRICAO_DESTINO) "
+            "VALUES (1, 1, 1, 1000, 'SP', '100')",
+            "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL, UF_ORIGEM, INSCRICAO_DESTINO) "
+            "VALUES (2, 1, 2, 37.50, 'BA', '100')",
+            // A state without a rate in the register.
+            "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL, UF_ORIGEM, INSCRICAO_DESTINO) "
+            "VALUES (3, 1, 3, 2800, 'RJ', '200')",
+            // A credit typed earlier.
+            "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL, CREDITOFISCAL, UF_ORIGEM, "
+            "INSCRICAO_DESTINO) VALUES (4, 1, 4, 100, 5, 'SP', '300')",
+            "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL, UF_ORIGEM) VALUES (9, 2, 9, 50, 'SP')",
+            // Partial items: a rate with a half percent, a reduction, a half cent.
+            "INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, CODIGONOTA, VALOR, ALIQ_INTERNA) VALUES (11, 1, 1000, 17.50)",
+            "INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, CODIGONOTA, VALOR, ALIQ_INTERNA, REDUCAO_BC) "
+            "VALUES (12, 1, 1000, 17, 33.33)",
+            "INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, CODIGONOTA, VALOR, ALIQ_INTERNA) VALUES (13, 2, 12.50, 7)",
+            // The other batch's item, never shown here.
+            "INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, CODIGONOTA, VALOR, ALIQ_INTERNA) VALUES (19, 9, 50, 10)",
+            // Total items: a margin with cents, a round margin, margin with
+            // reduction, no margin, no product.
+            "INSERT INTO CADLOTES_03ANTTOTAIS (CODIGO, CODIGONOTA, CODPRODUTO, VALOR) VALUES (21, 3, 1, 1000)",
+            "INSERT INTO CADLOTES_03ANTTOTAIS (CODIGO, CODIGONOTA, CODPRODUTO, VALOR) VALUES (22, 3, 2, 1000)",
+            "INSERT INTO CADLOTES_03ANTTOTAIS (CODIGO, CODIGONOTA, CODPRODUTO, VALOR, REDUCAO_BC) VALUES (23, 3, 3, 100, 10)",
+            "INSERT INTO CADLOTES_03ANTTOTAIS (CODIGO, CODIGONOTA, CODPRODUTO, VALOR) VALUES (24, 3, 4, 500)",
+            "INSERT INTO CADLOTES_03ANTTOTAIS (CODIGO, CODIGONOTA, CODPRODUTO, VALOR) VALUES (25, 3, 99, 200)",
+        });
+    }
+    std::unique_ptr<zelmonte::Tdmdb> m;
+    std::unique_ptr<zelmonte::Tdmtabelas> t;
+};
+
+TEST_F(NcmAntecipacao, EachItemHasTheSameBaseAndDebitInEveryQueryOfTheBatch) {
+    Lote();
+    // Item: base (reduced) and debit, by hand.
+    const std::map<QString, QString> esperado = {
+        {"11", "1000|175"},        // 1000 at 17.50 %: not 170 (rate cut to 0.17)
+        {"12", "666,7|113,34"},    // 1000 less 33.33 %, at 17 %: 113.339
+        {"13", "12,5|0,88"},       // 12.50 at 7 %: 0.875, half up
+        {"21", "1333,3|226,66"},   // 1000 plus 33.33 %, at 17 %: 226.661
+        {"22", "1400|238"},        // 1000 plus 40 %, at 17 %
+        {"23", "135|24,3"},        // 100 plus 50 % less 10 %, at 18 %
+        {"24", "500|85"},          // no margin: the value itself
+        {"25", "200|"},            // no product: no rate, no debit
+    };
+    QStringList resumo = Le(t->CsResumoAntecLote(1), "COD_ITEM", {"BC_ANTECIPA", "DEBITO"});
+    QStringList parciais = Le(t->CsAntParciaisLote(1), "COD_ITEM", {"BC_REDUZIDA", "DEBITO"});
+    QStringList totais = Le(t->CsAntTotaisLote(1), "CODIGO", {"BC_REDUZIDA", "DEBITO"});
+    QStringList esperadoResumo, esperadoParciais, esperadoTotais;
+    for (const auto& [item, valores] : esperado) {
+        esperadoResumo << item + ":" + valores;
+        (item.startsWith('1') ? esperadoParciais : esperadoTotais) << item + ":" + valores;
+    }
+    // The summary in its order: recipient, note, kind, item.
+    EXPECT_EQ(resumo, esperadoResumo);
+    EXPECT_EQ(parciais, esperadoParciais);
+    EXPECT_EQ(totais, esperadoTotais);
+
+    // The total items' base before the reduction, and their margins as the
+    // register has them (none where it has none).
+    EXPECT_EQ(Le(t->CsAntTotaisLote(1), "CODIGO", {"BC_ANTECIPA", "MVA", "ALIQUOTA"}),
+              (QStringList{"21:1333,3|33,33|17", "22:1400|40|17", "23:150|50|18", "24:500||17", "25:200||"}));
+    // In the summary an unregistered product shows neither rate nor name.
+    EXPECT_EQ(Le(t->CsResumoAntecLote(1), "COD_ITEM", {"TIPO", "MVA", "ALIQ_INTERNA", "DESCRICAO"}).last(),
+              "25:TOTAL|0||");
+}
+
+TEST_F(NcmAntecipacao, TheSumsPerNoteAndPerRecipientAddTheRoundedDebits) {
+    Lote();
+    QStringList porNota = Le(t->CsTotaisPorNotaLote(1), "", {"INSCRICAO_DESTINO", "NUMERO", "TIPO", "TOTVALOR", "TOTBC",
+                                                              "TOTDEBITO"});
+    porNota.sort();
+    EXPECT_EQ(porNota, (QStringList{"100|1|PARCIAL|2000|1666,7|288,34", "100|2|PARCIAL|12,5|12,5|0,88",
+                                    "200|3|TOTAL|2800|3568,3|573,96"}));
+    EXPECT_EQ(Le(t->CsTotaisPorDestinatarioLote(1), "", {"INSCRICAO_DESTINO", "TIPO", "TOTVALOR", "TOTBC", "TOTDEBITO"}),
+              (QStringList{"100|PARCIAL|2012,5|1679,2|289,22", "200|TOTAL|2800|3568,3|573,96"}));
+    // A batch without items has no rows anywhere.
+    for (auto* ds : {t->CsResumoAntecLote(7), t->CsTotaisPorNotaLote(7), t->CsAntParciaisLote(7), t->CsAntTotaisLote(7)})
+        EXPECT_TRUE(ds->DataSet()->IsEmpty());
+}
+
+TEST_F(NcmAntecipacao, CreditsAreTheValueTimesTheStatesRateToCentsAndNotesWithoutARateAreNamed) {
+    Lote();
+    EXPECT_EQ(t->CalculaCreditosLote(1), QStringList{"3"});
+    auto db = ConexaoDireta();
+    EXPECT_EQ(Linhas(*db, "SELECT CODIGO, CREDITOFISCAL FROM CADLOTES_02NOTAS ORDER BY CODIGO"),
+              (QStringList{"1|120", "2|2,63", "3|", "4|5", "9|"}));
+    EXPECT_EQ(t->ObtemAliquotaIcmsUf("SP").value().toDouble(), 12.0);
+    EXPECT_FALSE(t->ObtemAliquotaIcmsUf("RJ").has_value());
+}
+
+TEST_F(NcmAntecipacao, ThePartialFillCoversWhatTheItemsDoNotAndOnlyInTheBatch) {
+    Executa({
+        "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL) VALUES (1, 1, 1, 1000)",
+        "INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, CODIGONOTA, VALOR) VALUES (101, 1, 300)",
+        "INSERT INTO CADLOTES_03ANTTOTAIS (CODIGO, CODIGONOTA, VALOR) VALUES (201, 1, 600)",
+        // Covered whole.
+        "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL) VALUES (2, 1, 2, 1000)",
+        "INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, CODIGONOTA, VALOR) VALUES (102, 2, 1000)",
+        // No value.
+        "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO) VALUES (3, 1, 3)",
+        // Another batch.
+        "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL) VALUES (4, 2, 4, 500)",
+    });
+    EXPECT_EQ(t->AtualizaValorAntParcial(1), 1);
+    EXPECT_EQ(t->AtualizaValorAntParcial(1), 0) << "a second run adds nothing";
+    auto db = ConexaoDireta();
+    EXPECT_EQ(Linhas(*db, "SELECT CODIGONOTA, VALOR, ALIQ_INTERNA FROM CADLOTES_03ANTPARCIAIS ORDER BY CODIGONOTA, CODIGO"),
+              (QStringList{"1|100|", "1|300|", "2|1000|"}));
+    // The new item took its key from the table's generator.
+    EXPECT_EQ(Linhas(*db, "SELECT COUNT(*) FROM CADLOTES_03ANTPARCIAIS WHERE CODIGO = 1"), QStringList{"1"});
+}
+
+TEST_F(NcmAntecipacao, TheRateFillSetsOnlyTheBatchsItemsWithoutARate) {
+    Executa({
+        "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL) VALUES (1, 1, 1, 1000)",
+        "INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, CODIGONOTA, VALOR) VALUES (101, 1, 300)",
+        "INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, CODIGONOTA, VALOR, ALIQ_INTERNA) VALUES (102, 1, 300, 12)",
+        "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL) VALUES (4, 2, 4, 500)",
+        "INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, CODIGONOTA, VALOR) VALUES (104, 4, 500)",
+    });
+    const auto taxas = [this] {
+        auto db = ConexaoDireta();
+        return Linhas(*db, "SELECT CODIGO, ALIQ_INTERNA FROM CADLOTES_03ANTPARCIAIS ORDER BY CODIGO");
+    };
+    EXPECT_EQ(t->PreencheAliqAntParcial(1, ""), 0);
+    EXPECT_THROW(t->PreencheAliqAntParcial(1, "abc"), Rotinasgerais::Erro);
+    EXPECT_EQ(taxas(), (QStringList{"101|", "102|12", "104|"}));
+    EXPECT_EQ(t->PreencheAliqAntParcial(1, "17,5"), 1);
+    EXPECT_EQ(taxas(), (QStringList{"101|17,5", "102|12", "104|"}));
+    EXPECT_EQ(t->PreencheAliqAntParcial(1, "17"), 0) << "every item of the batch has a rate now";
+}
+
+TEST_F(NcmAntecipacao, TheNcmListKeepsItsFilterAndMatchesWhateverTheCase) {
+    Executa({
+        "INSERT INTO A999_CAD_NCM_UNIF (CODIGO, COD_NCM, DESCRICAO) VALUES (1, 84713012, 'MÁQUINAS PORTÁTEIS')",
+        "INSERT INTO A999_CAD_NCM_UNIF (CODIGO, COD_NCM, DESCRICAO) VALUES (2, 1012100, 'CAVALOS')",
+        "INSERT INTO A999_CAD_NCM_UNIF (CODIGO, COD_NCM, DESCRICAO) VALUES (3, 38248400, 'MISTURAS')",
+        "INSERT INTO A999_CAD_NCM_UNIF (CODIGO, COD_NCM, DESCRICAO) VALUES (4, 85171231, 'TELEFONES')",
+    });
+    const auto codigos = [this] { return Le(t->AbreQrNcm(), "", {"CODIGO"}); };
+    // The code as eight digits, its leading zero back.
+    EXPECT_EQ(codigos(), (QStringList{"01012100", "38248400", "84713012", "85171231"}));
+    const struct {
+        const char* campo;
+        const char* modo;
+        const char* texto;
+        QStringList esperado;
+    } casos[] = {
+        {"CODIGO", "0", "84", {"84713012"}},
+        {"CODIGO", "1", "84", {"38248400", "84713012"}},
+        {"DESCRICAO", "1", "máquinas", {"84713012"}},
+        {"DESCRICAO", "0", "cav", {"01012100"}},
+        {"CODIGO", "0", "", {"01012100", "38248400", "84713012", "85171231"}},
+    };
+    for (const auto& c : casos) {
+        t->FiltraQrNcm(c.campo, c.modo, c.texto);
+        EXPECT_EQ(Le(&t->DsQrNcm, "", {"CODIGO"}), c.esperado) << c.campo << " " << c.modo << " " << c.texto;
+    }
+    // A list reopened keeps the filter set before.
+    t->FiltraQrNcm("CODIGO", "0", "85");
+    t->QrNcm.Close();
+    EXPECT_EQ(codigos(), QStringList{"85171231"});
+    EXPECT_THROW(t->AbreQrNcm("CODIGO; DROP TABLE X"), consulta::ErroConsulta);
+}
+
+}  // namespace
