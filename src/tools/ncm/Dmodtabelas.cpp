@@ -1,12 +1,17 @@
 #include "tools/ncm/Dmodtabelas.h"
 
 #include "common/QueryPool.h"
+#include "fb/BoundCommand.h"
 #include "common/Rotinasgerais.h"
 #include "tools/ncm/Dmoddb.h"
 #include "tools/ncm/Libncm_geral.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
+
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace zelmonte {
 
@@ -203,19 +208,65 @@ int Tdmtabelas::ComandoUnico(const QString& sql, const std::function<void(fb::Qu
 
 int Tdmtabelas::AtualizaValorAntParcial(qint64 lote) {
     // The value a note's items do not cover yet: its value less its partial
-    // and its total items.
-    const QString sql = QStringLiteral(
-        "INSERT INTO CADLOTES_03ANTPARCIAIS ( CODIGO, CODIGONOTA, VALOR ) "
-        "SELECT GEN_ID(GEN_CADLOTES_03ANTPARCIAIS, 1), A.CODIGO, "
-        "A.VALORTOTAL - COALESCE(P.VALOR, 0) - COALESCE(T.VALOR, 0) "
-        "FROM CADLOTES_02NOTAS A "
-        "LEFT OUTER JOIN ( SELECT CODIGONOTA, SUM(VALOR) VALOR FROM CADLOTES_03ANTPARCIAIS GROUP BY CODIGONOTA ) P "
-        "ON ( P.CODIGONOTA = A.CODIGO ) "
-        "LEFT OUTER JOIN ( SELECT CODIGONOTA, SUM(VALOR) VALOR FROM CADLOTES_03ANTTOTAIS GROUP BY CODIGONOTA ) T "
-        "ON ( T.CODIGONOTA = A.CODIGO ) "
-        "WHERE A.CODIGOLOTE = :LOTE AND A.VALORTOTAL IS NOT NULL "
-        "AND A.VALORTOTAL - COALESCE(P.VALOR, 0) - COALESCE(T.VALOR, 0) > 0");
-    return ComandoUnico(sql, [lote](fb::Query& q) { q.ParamByName(QStringLiteral("LOTE")).setAsInteger(lote); });
+    // and its total items. The sums are read per kind in one pass each, the
+    // new items written by one prepared statement; all of it is one unit.
+    fb::Transaction& tr = dmdb.tr;
+    tr.EnsureStarted();
+    try {
+        std::map<qint64, qint64> coberto;  // note -> cents covered
+        const auto soma = [&](const QString& tabela) {
+            fb::Query q(dmdb.db, &tr);
+            q.setUniDirectional(true);
+            q.setSql(QStringLiteral("SELECT I.CODIGONOTA, SUM(I.VALOR) FROM ") + tabela +
+                     QStringLiteral(" I JOIN CADLOTES_02NOTAS N ON ( N.CODIGO = I.CODIGONOTA ) "
+                                    "WHERE N.CODIGOLOTE = :LOTE GROUP BY I.CODIGONOTA"));
+            q.ParamByName(QStringLiteral("LOTE")).setAsInteger(lote);
+            q.Open();
+            for (; !q.Eof(); q.Next())
+                if (!q.Fields(1).IsNull()) coberto[q.Fields(0).AsInt64()] += q.Fields(1).AsDecimal().rescaled(-2).value;
+            q.Close();
+        };
+        soma(QStringLiteral("CADLOTES_03ANTPARCIAIS"));
+        soma(QStringLiteral("CADLOTES_03ANTTOTAIS"));
+
+        std::vector<std::pair<qint64, qint64>> faltam;  // note, cents
+        {
+            fb::Query q(dmdb.db, &tr);
+            q.setUniDirectional(true);
+            q.setSql(QStringLiteral("SELECT CODIGO, VALORTOTAL FROM CADLOTES_02NOTAS "
+                                    "WHERE CODIGOLOTE = :LOTE AND VALORTOTAL IS NOT NULL ORDER BY CODIGO"));
+            q.ParamByName(QStringLiteral("LOTE")).setAsInteger(lote);
+            q.Open();
+            for (; !q.Eof(); q.Next()) {
+                const qint64 nota = q.Fields(0).AsInt64();
+                const auto c = coberto.find(nota);
+                const qint64 resto = q.Fields(1).AsDecimal().rescaled(-2).value - (c == coberto.end() ? 0 : c->second);
+                if (resto > 0) faltam.emplace_back(nota, resto);
+            }
+            q.Close();
+        }
+        if (!faltam.empty()) {
+            // A block of keys from the table's generator, one per new item.
+            fb::Query g(dmdb.db, &tr);
+            g.setSql(QStringLiteral("SELECT GEN_ID(GEN_CADLOTES_03ANTPARCIAIS, %1) FROM RDB$DATABASE").arg(faltam.size()));
+            g.Open();
+            qint64 chave = g.Fields(0).AsInt64() - qint64(faltam.size());
+            g.Close();
+            fb::BoundCommand ins(dmdb.db, tr,
+                                 QStringLiteral("INSERT INTO CADLOTES_03ANTPARCIAIS ( CODIGO, CODIGONOTA, VALOR ) "
+                                                "VALUES ( ?, ?, ? )"));
+            for (const auto& [nota, centavos] : faltam)
+                ins.Execute({fb::Value(int64_t(++chave)), fb::Value(int64_t(nota)), fb::Value(fb::Decimal{centavos, -2})});
+        }
+        dmdb.CommitRetaining();
+        return int(faltam.size());
+    } catch (...) {
+        try {
+            if (tr.InTransaction()) tr.RollbackRetaining();
+        } catch (...) {
+        }
+        throw;
+    }
 }
 
 int Tdmtabelas::PreencheAliqAntParcial(qint64 lote, const QString& aliquota) {

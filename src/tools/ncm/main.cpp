@@ -8,6 +8,7 @@
 #include "common/TFrPergunta.h"
 #include "queries/builder/TFrMontaSql.h"
 #include "tools/ncm/Dmoddb.h"
+#include "tools/ncm/Dmodtabelas.h"
 #include "tools/ncm/Inicialzelmonte.h"
 #include "tools/ncm/Menszelmonte.h"
 #include "ui/ExternalScript.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
         FrInicialZelmonte = inicial.get();
         auto modulo = std::make_unique<Tdmdb>();
         dmdb = modulo.get();
+        auto tabelas = std::make_unique<Tdmtabelas>(*modulo);
+        dmtabelas = tabelas.get();
         auto senha = std::make_unique<TFrDlgSenha>();
         FrDlgSenha = senha.get();
         auto mensagens = std::make_unique<TFrMensZelmonte>();
@@ -70,6 +73,8 @@ int main(int argc, char** argv) {
         FrDlgSenha = nullptr;
         senha.reset();
         inicial.reset();
+        dmtabelas = nullptr;
+        tabelas.reset();
         dmdb = nullptr;
         modulo.reset();
     } catch (const std::exception& e) {

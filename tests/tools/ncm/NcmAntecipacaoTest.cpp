@@ -6,6 +6,7 @@
 #include "NcmFixture.h"
 #include "common/ModuloConsulta.h"
 #include "common/Rotinasgerais.h"
+#include "fb/Error.h"
 #include "tools/ncm/Dmodtabelas.h"
 
 #include <map>
@@ -157,6 +158,19 @@ TEST_F(NcmAntecipacao, ThePartialFillCoversWhatTheItemsDoNotAndOnlyInTheBatch) {
               (QStringList{"1|100|", "1|300|", "2|1000|"}));
     // The new item took its key from the table's generator.
     EXPECT_EQ(Linhas(*db, "SELECT COUNT(*) FROM CADLOTES_03ANTPARCIAIS WHERE CODIGO = 1"), QStringList{"1"});
+}
+
+TEST_F(NcmAntecipacao, AFillThatFailsHalfWayLeavesNothingBehind) {
+    Executa({
+        "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL) VALUES (1, 1, 1, 100)",
+        "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL) VALUES (2, 1, 2, 200)",
+        // An item typed with the key the generator gives next but one: the
+        // second new item collides with it.
+        "INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, CODIGONOTA, VALOR) VALUES (2, 2, 50)",
+    });
+    EXPECT_THROW(t->AtualizaValorAntParcial(1), fb::Error);
+    auto db = ConexaoDireta();
+    EXPECT_EQ(Linhas(*db, "SELECT CODIGO, CODIGONOTA, VALOR FROM CADLOTES_03ANTPARCIAIS"), QStringList{"2|2|50"});
 }
 
 TEST_F(NcmAntecipacao, TheRateFillSetsOnlyTheBatchsItemsWithoutARate) {
