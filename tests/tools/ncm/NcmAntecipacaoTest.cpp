@@ -9,6 +9,8 @@
 #include "fb/Error.h"
 #include "tools/ncm/Dmodtabelas.h"
 
+#include <QDate>
+
 #include <map>
 #include <memory>
 
@@ -191,6 +193,42 @@ TEST_F(NcmAntecipacao, TheRateFillSetsOnlyTheBatchsItemsWithoutARate) {
     EXPECT_EQ(t->PreencheAliqAntParcial(1, "17,5"), 1);
     EXPECT_EQ(taxas(), (QStringList{"101|17,5", "102|12", "104|"}));
     EXPECT_EQ(t->PreencheAliqAntParcial(1, "17"), 0) << "every item of the batch has a rate now";
+}
+
+TEST_F(NcmAntecipacao, RowsTypedIntoTheTablesGetTheirKeysTheirBatchAndTheirProduct) {
+    Executa({"INSERT INTO CADLOTES_00CADPRODUTOS (CODIGO, DESCRICAO, NCM, MVA, ALIQUOTA) "
+             "VALUES (7, 'PNEUS', '40111000', 42, 17)"});
+    m->EnviaComandoDb(QString("SET GENERATOR GEN_CADLOTES_00CADPRODUTOS TO 7"));
+    t->AbreTabelasLotes();
+    t->TbLotes.Insert();
+    t->TbLotes.FieldByName("DESCRICAO").setAsString("LOTE NOVO");
+    t->TbLotes.Post();
+    EXPECT_EQ(t->TbLotes.FieldByName("CODIGO").AsInteger(), 1);
+    EXPECT_EQ(t->TbLotes.FieldByName("DATA_CRIACAO").AsDate(), QDate::currentDate());
+    EXPECT_FALSE(t->TbLotes.FieldByName("HORA_CRIACAO").IsNull());
+    for (int numero : {10, 11}) {
+        t->TbNotas.Insert();
+        t->TbNotas.FieldByName("NUMERO").setAsInteger(numero);
+        t->TbNotas.Post();
+    }
+    t->TbAntTotais.Insert();
+    t->TbAntTotais.FieldByName("CODPRODUTO").setAsInteger(7);
+    t->TbAntTotais.FieldByName("VALOR").setAsString("250,5");
+    EXPECT_EQ(t->TbAntTotais.FieldByName("NomeProd").AsString(), "PNEUS");
+    EXPECT_EQ(t->TbAntTotais.FieldByName("MvaProd").AsString(), "42");
+    t->TbAntTotais.Post();
+    // A product typed in its register takes the generator's next key.
+    t->TbProdAntTot.Insert();
+    t->TbProdAntTot.FieldByName("DESCRICAO").setAsString("OLEO");
+    t->FechaTabelasLotes();
+    auto db = ConexaoDireta();
+    EXPECT_EQ(Linhas(*db, "SELECT CODIGO, CODIGOLOTE, NUMERO FROM CADLOTES_02NOTAS ORDER BY CODIGO"),
+              (QStringList{"1|1|10", "2|1|11"}));
+    // The item belongs to the note current when it was typed: the last one.
+    EXPECT_EQ(Linhas(*db, "SELECT CODIGO, CODIGONOTA, CODPRODUTO, VALOR FROM CADLOTES_03ANTTOTAIS"),
+              QStringList{"1|2|7|250,5"});
+    EXPECT_EQ(Linhas(*db, "SELECT CODIGO, DESCRICAO FROM CADLOTES_00CADPRODUTOS ORDER BY CODIGO"),
+              (QStringList{"7|PNEUS", "8|OLEO"}));
 }
 
 TEST_F(NcmAntecipacao, TheNcmListKeepsItsFilterAndMatchesWhateverTheCase) {
