@@ -386,12 +386,29 @@ QString celula(const fb::Field& campo) {
 
 }  // namespace
 
+namespace {
+void EscreveHtml(const QString& arquivo, fb::Query& dataset, const QString& titulo, const QString& cabecalhoHtml,
+                 QProgressBar* barra);
+}  // namespace
+
 void ExportaHtml(const QString& arquivo, fb::Query& dataset, const QString& titulo, const QString& subtitulo) {
     EscreveHtmlDataSet(arquivo, dataset, titulo, subtitulo, nullptr);
 }
 
+void ExportaHtml(const QString& arquivo, fb::Query& dataset, const QString& titulo, const QStringList& cabecalho) {
+    QStringList linhas;
+    for (const QString& l : cabecalho) linhas << TextoHtml(l);
+    EscreveHtml(arquivo, dataset, titulo, linhas.join(QStringLiteral("<BR>")), nullptr);
+}
+
 void EscreveHtmlDataSet(const QString& arquivo, fb::Query& dataset, const QString& titulo, const QString& subtitulo,
                         QProgressBar* barra) {
+    EscreveHtml(arquivo, dataset, titulo, TextoHtml(subtitulo), barra);
+}
+
+namespace {
+void EscreveHtml(const QString& arquivo, fb::Query& dataset, const QString& titulo, const QString& cabecalhoHtml,
+                 QProgressBar* barra) {
     ArquivoTexto f(arquivo);
     if (!f.cria()) {
         ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser criado"));
@@ -402,7 +419,7 @@ void EscreveHtmlDataSet(const QString& arquivo, fb::Query& dataset, const QStrin
     f.linha(QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"));
     f.linha(QStringLiteral("<title>") + TextoHtml(titulo) + QStringLiteral("</title>"));
     f.linha(QStringLiteral("</head>"));
-    f.escreve(QStringLiteral("<h4 align=\"center\">") + TextoHtml(subtitulo) + QStringLiteral("</h4>"));
+    f.escreve(QStringLiteral("<h4 align=\"center\">") + cabecalhoHtml + QStringLiteral("</h4>"));
     f.linha(QStringLiteral("<table border bordercolor=\"red\">"));
     if (barra) barra->setValue(0);
     const int n = dataset.FieldCount();
@@ -424,5 +441,6 @@ void EscreveHtmlDataSet(const QString& arquivo, fb::Query& dataset, const QStrin
     f.fecha();
     if (linhas > 0) perguntaSeAbre(arquivo);
 }
+}  // namespace
 
 }  // namespace Rotinasgerais

@@ -653,6 +653,29 @@ QString InfArquivo::TextoHora() const {
 
 // ================================================= grid columns, tabs, combos
 
+void TeclaEnterGrade(ui::DBGrid* grade, QChar tecla) {
+    if (!grade || tecla != QChar(13)) return;
+    fb::Query* q = grade->DataSet();
+    if (!q || !q->Active()) return;
+    QAbstractItemModel* m = grade->model();
+    std::vector<int> visiveis;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (!grade->isColumnHidden(c)) visiveis.push_back(c);
+    if (visiveis.empty()) return;
+    const QModelIndex atual = grade->currentIndex();
+    const int coluna = atual.isValid() ? atual.column() : visiveis.front();
+    const auto depois = std::upper_bound(visiveis.begin(), visiveis.end(), coluna);
+    if (depois != visiveis.end()) {
+        grade->setCurrentIndex(m->index(std::max(atual.row(), 0), *depois));
+        return;
+    }
+    auto* tabela = qobject_cast<fb::Table*>(q);
+    if (tabela && tabela->Editing() && Pergunta(QStringLiteral("Grava Este Registro"))) tabela->Post();
+    q->Next();
+    if (q->Eof() && tabela) tabela->Append();
+    grade->setCurrentIndex(m->index(std::max(q->RecNo() - 1, 0), visiveis.front()));
+}
+
 void LimitaLarguraColsDBGrid(ui::DBGrid* grade, int larguraMaxima) {
     for (int i = 0; i < grade->ColumnCount(); ++i) {
         ui::GridColumn col = grade->Column(i);

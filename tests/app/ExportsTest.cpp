@@ -118,6 +118,16 @@ TEST_F(Exports, HtmlPageEscapesTextDeclaresItsCharsetAndFormatsValues) {
     EXPECT_EQ(barra.value(), 0);
 }
 
+TEST_F(Exports, AHeadingOfSeveralLinesIsWrittenAsTextLineUnderLine) {
+    const QString arquivo = tmp.file("lote.html");
+    EscreveHtmlDataSet(arquivo, *vazio, "T", "S", nullptr);
+    ExportaHtml(arquivo, *vazio, "T", QStringList{QString::fromUtf8("CALCULO DAS ANTECIPAÇÕES"), "LOTE CODIGO 7 - <A&B>"});
+    EXPECT_TRUE(conteudo(arquivo).contains(
+        QString::fromUtf8("<h4 align=\"center\">CALCULO DAS ANTECIPAÇÕES<BR>LOTE CODIGO 7 - &lt;A&amp;B&gt;</h4>")
+            .toLatin1()))
+        << conteudo(arquivo).toStdString();
+}
+
 TEST_F(Exports, OpenQuestionOpensTheFileOnlyOnYes) {
     const QString arquivo = tmp.file("clientes.txt");
     dialogos.answerYes();
