@@ -4,6 +4,7 @@
 #include "common/TFrInicialControles.h"
 #include "common/TVarDb.h"
 #include "queries/builder/TFrMontaSql.h"
+#include "tools/ncm/Calculaantec.h"
 #include "tools/ncm/Dmoddb.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <utility>
 
 namespace zelmonte {
 
@@ -130,13 +132,27 @@ TFrInicialZelmonte::TFrInicialZelmonte(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(central);
 
     // The windows these open come with later parts of the tool.
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn4, BitBtn3, BitBtn11, Button2, BitBtn5, BitBtn6, BitBtn8})
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn4, BitBtn3, BitBtn11, Button2})
         inicial::Indisponivel(b);
     SemAcao(BitBtn7);
     SemAcao(BitBtn10);
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(BitBtn9, &QPushButton::clicked, this, [this] { BitBtn9Click(); });
+    // What a called window does not catch is shown, and the main window stays.
+    const std::pair<QPushButton*, void (TFrInicialZelmonte::*)()> janelas[] = {
+        {BitBtn5, &TFrInicialZelmonte::BitBtn5Click},
+        {BitBtn6, &TFrInicialZelmonte::BitBtn6Click},
+        {BitBtn8, &TFrInicialZelmonte::BitBtn8Click},
+    };
+    for (const auto& [b, h] : janelas)
+        connect(b, &QPushButton::clicked, this, [this, h = h] {
+            try {
+                (this->*h)();
+            } catch (const std::exception& e) {
+                MostraErro(consulta::TextoDoErro(e));
+            }
+        });
 
     // The window sees every key first, whichever control has the focus.
     qApp->installEventFilter(this);
@@ -169,6 +185,10 @@ void TFrInicialZelmonte::Button1Click() {
 }
 
 void TFrInicialZelmonte::BitBtn9Click() { close(); }
+
+void TFrInicialZelmonte::BitBtn5Click() { FrCalculaAntec->ExecuteCadProdutos(); }
+void TFrInicialZelmonte::BitBtn6Click() { FrCalculaAntec->ExecuteCadUfs(); }
+void TFrInicialZelmonte::BitBtn8Click() { FrCalculaAntec->Execute(); }
 
 void TFrInicialZelmonte::MostraErro(const QString& texto) { ui::dialogs().Message(texto, QStringLiteral("Zelmonte")); }
 

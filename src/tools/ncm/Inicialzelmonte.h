@@ -33,6 +33,11 @@ public:
     void Button1Click();
     // "Encerra&r a Aplicação"
     void BitBtn9Click();
+    // The anticipation window on its product register, its state register
+    // and its batches.
+    void BitBtn5Click();
+    void BitBtn6Click();
+    void BitBtn8Click();
 
     // Shows a failure that leaves the first show (the program's standard
     // display of an uncaught error).

@@ -7,6 +7,7 @@
 #include "common/TFrMensOutros.h"
 #include "common/TFrPergunta.h"
 #include "queries/builder/TFrMontaSql.h"
+#include "tools/ncm/Calculaantec.h"
 #include "tools/ncm/Dmoddb.h"
 #include "tools/ncm/Dmodtabelas.h"
 #include "tools/ncm/Inicialzelmonte.h"
@@ -47,13 +48,15 @@ int main(int argc, char** argv) {
         dmtabelas = tabelas.get();
         auto senha = std::make_unique<TFrDlgSenha>();
         FrDlgSenha = senha.get();
+        auto antecipacao = std::make_unique<TFrCalculaAntec>();
+        FrCalculaAntec = antecipacao.get();
         auto mensagens = std::make_unique<TFrMensZelmonte>();
         FrMensZelmonte = mensagens.get();
         auto mensMontaSql = std::make_unique<TFrMensMontaSql>();
         FrMensMontaSql = mensMontaSql.get();
         auto montaSql = std::make_unique<TFrMontaSql>();
         FrMontaSql = montaSql.get();
-        for (QWidget* w : std::initializer_list<QWidget*>{senha.get(), mensagens.get(), mensMontaSql.get(), montaSql.get()})
+        for (QWidget* w : std::initializer_list<QWidget*>{antecipacao.get(), senha.get(), mensagens.get(), mensMontaSql.get(), montaSql.get()})
             w->setAttribute(Qt::WA_QuitOnClose, false);
 
         // Programs that drive this one from outside lead it by a script,
@@ -72,6 +75,8 @@ int main(int argc, char** argv) {
         mensagens.reset();
         FrDlgSenha = nullptr;
         senha.reset();
+        FrCalculaAntec = nullptr;
+        antecipacao.reset();
         inicial.reset();
         dmtabelas = nullptr;
         tabelas.reset();

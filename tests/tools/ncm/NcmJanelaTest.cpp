@@ -50,8 +50,8 @@ TEST_F(NcmJanela, TheButtonsStandInTheirGroupsAndOnlyTheBuiltOnesAreEnabled) {
                            "Abre Tabela NCM Unificado (desativado)"}));
     EXPECT_EQ(janela.GroupBox2->title(), " CALCULA ANTECIPAÇÃO ");
     EXPECT_EQ(Botoes(janela.GroupBox2),
-              (QStringList{"Cadastro de Produtos Ant Total (desativado)", "Cadastro de UF's (desativado)",
-                           "Calcula Antecipações (desativado)", "outros (desativado)"}));
+              (QStringList{"Cadastro de Produtos Ant Total", "Cadastro de UF's",
+                           "Calcula Antecipações", "outros (desativado)"}));
     EXPECT_EQ(Botoes(janela.TabSheet1),
               (QStringList{"Calcula Notificações (desativado)", "MONTA SQL", "Encerra&r a Aplicação"}));
     // Below the groups: the notifications left, MONTA SQL right, the end below.

@@ -1,0 +1,197 @@
+// The anticipation window offscreen: entered from the main window's three
+// buttons, a batch with its notes and items typed into the grids, the state
+// fill, the consultations and their HTML exports, and where "&Retornar"
+// leads.
+
+#include "NcmFixture.h"
+#include "common/Rotinasgerais.h"
+#include "fb/Table.h"
+#include "tools/ncm/Calculaantec.h"
+#include "tools/ncm/Dmodtabelas.h"
+#include "tools/ncm/Inicialzelmonte.h"
+#include "ui/DBGrid.h"
+#include "ui/PageControl.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using ncmteste::NcmFixture;
+using zelmonte::TFrCalculaAntec;
+
+class NcmJanelaAntec : public NcmFixture {
+protected:
+    void SetUp() override {
+        m = NovoModulo();
+        m->AbreBancoDeDados();
+        t = std::make_unique<zelmonte::Tdmtabelas>(*m);
+        zelmonte::dmtabelas = t.get();
+        janela = std::make_unique<TFrCalculaAntec>();
+        zelmonte::FrCalculaAntec = janela.get();
+        janela->MostraModal = [this] {
+            paginaInicial = janela->PageControl1->ActivePageIndex();
+            cadastroInicial = janela->PageControl2->ActivePageIndex();
+            if (durante) durante();
+            return 0;
+        };
+        QObject::connect(janela.get(), &QDialog::accepted, [this] { ++fechamentos; });
+        dialogos.clear();
+    }
+    void TearDown() override {
+        zelmonte::FrCalculaAntec = nullptr;
+        zelmonte::dmtabelas = nullptr;
+    }
+    // Types the text into the cell of the grid's current row (or of row).
+    void Digita(ui::DBGrid* g, int linha, const QString& campo, const QString& texto) {
+        for (int c = 0; c < g->ColumnCount(); ++c)
+            if (g->Column(c).FieldName().compare(campo, Qt::CaseInsensitive) == 0) {
+                ASSERT_TRUE(g->model()->setData(g->model()->index(linha, c), texto)) << campo.toStdString();
+                return;
+            }
+        FAIL() << "no column " << campo.toStdString();
+    }
+    void Executa(const QStringList& comandos) {
+        for (const QString& c : comandos) m->EnviaComandoDb(c);
+    }
+    std::unique_ptr<zelmonte::Tdmdb> m;
+    std::unique_ptr<zelmonte::Tdmtabelas> t;
+    std::unique_ptr<TFrCalculaAntec> janela;
+    std::function<void()> durante;
+    int paginaInicial = -1, cadastroInicial = -1, fechamentos = 0;
+};
+
+TEST_F(NcmJanelaAntec, TheMainWindowsButtonsOpenTheWindowOnItsPagesAndRetornarClosesOnlyARegisterEntry) {
+    zelmonte::TFrInicialZelmonte inicial;
+    const struct {
+        QPushButton* botao;
+        int pagina, cadastro;
+        QPushButton* retorna;
+        int fechamentos;
+    } casos[] = {
+        {inicial.BitBtn8, 0, -1, janela->BitBtn1, 1},
+        {inicial.BitBtn5, 3, 1, janela->BitBtn5, 1},
+        {inicial.BitBtn6, 3, 0, janela->BitBtn4, 1},
+    };
+    for (const auto& c : casos) {
+        fechamentos = 0;
+        durante = [&] { c.retorna->click(); };
+        c.botao->click();
+        EXPECT_EQ(paginaInicial, c.pagina) << c.botao->text().toStdString();
+        if (c.cadastro >= 0) EXPECT_EQ(cadastroInicial, c.cadastro) << c.botao->text().toStdString();
+        EXPECT_EQ(fechamentos, c.fechamentos) << c.botao->text().toStdString();
+        EXPECT_FALSE(t->TbLotes.Active()) << "the tables are closed once the window closes";
+    }
+    // Entered whole after a register entry: the state register returns to
+    // the notes instead of closing.
+    fechamentos = 0;
+    durante = [&] {
+        janela->BitBtn6->click();
+        janela->BitBtn4->click();
+        EXPECT_EQ(janela->PageControl1->ActivePageIndex(), 1);
+        janela->BitBtn7->click();
+        janela->BitBtn5->click();
+        EXPECT_EQ(janela->PageControl1->ActivePageIndex(), 2);
+    };
+    inicial.BitBtn8->click();
+    EXPECT_EQ(fechamentos, 0);
+    EXPECT_EQ(janela->windowTitle(), Rotinasgerais::TextoVersao());
+}
+
+TEST_F(NcmJanelaAntec, ABatchItsNotesAndItemsTypedInTheGridsGetTheirKeysAndTheStatesAreFilled) {
+    Executa({"INSERT INTO CADLOTES_01LOTES (CODIGO, DESCRICAO) VALUES (50, 'OUTRO LOTE')",
+             "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO) VALUES (90, 50, 900)",
+             "SET GENERATOR GEN_CADLOTES_01LOTES TO 0", "SET GENERATOR GEN_CADLOTES_02NOTAS TO 0"});
+    durante = [&] {
+        janela->DBGrid1->setFocus();
+        t->TbLotes.Append();
+        Digita(janela->DBGrid1, t->TbLotes.RecNo() - 1, "DESCRICAO", "LOTE DE MARÇO");
+        t->TbLotes.Post();
+        janela->DBGrid1DblClick();
+        ASSERT_EQ(janela->PageControl1->ActivePageIndex(), 1);
+        EXPECT_TRUE(janela->LabelLote->text().contains("LOTE DE MARÇO")) << janela->LabelLote->text().toStdString();
+        for (const auto& [numero, uf] : {std::pair{"1", "SP"}, std::pair{"2", " "}}) {
+            janela->BitBtn12->click();
+            const int linha = t->TbNotas.RecNo() - 1;
+            Digita(janela->DBGrid2, linha, "NUMERO", numero);
+            Digita(janela->DBGrid2, linha, "VALORTOTAL", "1000,00");
+            Digita(janela->DBGrid2, linha, "UF_ORIGEM", uf);
+        }
+        t->TbNotas.Post();
+        // A note without a state asks for another row.
+        t->TbNotas.Last();
+        janela->BitBtn13->click();
+        EXPECT_EQ(dialogos.messages(),
+                  QStringList{"selecione uma linha da grade abaixo que contenha uma uforigem preenchida"});
+        t->TbNotas.First();
+        dialogos.answerYes();
+        janela->BitBtn13->click();
+        EXPECT_EQ(dialogos.questions(), QStringList{"Preencher a uforigem em branco com a uf SP?"});
+        // A partial item on the first note, double clicked.
+        janela->DBGrid2->setCurrentIndex(janela->DBGrid2->model()->index(0, 1));
+        janela->DBGrid2DblClick();
+        t->TbAntParc.Append();
+        Digita(janela->DBGrid3, t->TbAntParc.RecNo() - 1, "VALOR", "300");
+        t->TbAntParc.Post();
+        janela->BitBtn3->click();
+        janela->BitBtn1->click();
+    };
+    janela->Execute();
+    auto db = ConexaoDireta();
+    EXPECT_EQ(Linhas(*db, "SELECT CODIGO, DESCRICAO FROM CADLOTES_01LOTES ORDER BY CODIGO"),
+              (QStringList{"1|LOTE DE MARÇO", "50|OUTRO LOTE"}));
+    EXPECT_EQ(Linhas(*db, "SELECT CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL, UF_ORIGEM FROM CADLOTES_02NOTAS ORDER BY CODIGO"),
+              (QStringList{"1|1|1|1000|SP", "2|1|2|1000|SP", "90|50|900||"}));
+    EXPECT_EQ(Linhas(*db, "SELECT CODIGO, CODIGONOTA, VALOR FROM CADLOTES_03ANTPARCIAIS"), QStringList{"1|1|300"});
+}
+
+TEST_F(NcmJanelaAntec, TheConsultationsShowTheBatchAndItsExportsNameItInTheHeading) {
+    Executa({"INSERT INTO CADLOTES_01LOTES (CODIGO, DESCRICAO) VALUES (7, 'LOTE <SETE>')",
+             "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL, INSCRICAO_DESTINO) "
+             "VALUES (1, 7, 1, 1000, '100')",
+             "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL, INSCRICAO_DESTINO) "
+             "VALUES (2, 7, 2, 1000, '100')",
+             "INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, CODIGONOTA, VALOR, ALIQ_INTERNA) VALUES (1, 1, 1000, 17.50)",
+             "INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, CODIGONOTA, VALOR, ALIQ_INTERNA) VALUES (2, 2, 12.50, 7)"});
+    const QString destino = programa.file("resumo.html");
+    durante = [&] {
+        janela->BitBtn24->click();
+        ui::DBGrid* g = janela->DBGrid12;
+        ASSERT_TRUE(g->DataSet());
+        // One recipient, partial items: 1012.50, debits 175.00 + 0.88.
+        EXPECT_EQ(g->DataSet()->FieldByName("INSCRICAO_DESTINO").AsString(), "100");
+        EXPECT_EQ(g->DataSet()->FieldByName("TOTVALOR").AsString(), "1012,5");
+        EXPECT_EQ(g->DataSet()->FieldByName("TOTDEBITO").AsString(), "175,88");
+        janela->BitBtn29->click();
+
+        janela->BitBtn14->click();
+        EXPECT_EQ(janela->PageControl3->ActivePage(), janela->TabCalculos);
+        // Cancelled: nothing written, nothing asked.
+        dialogos.answerSaveFile(QString());
+        janela->BitBtn16->click();
+        EXPECT_FALSE(QFile::exists(destino));
+        ASSERT_EQ(dialogos.shown().size(), 1);
+        EXPECT_EQ(dialogos.shown().first().defaultName.section('/', -1), "ResumoAntec.html");
+        EXPECT_EQ(dialogos.shown().first().folder, Rotinasgerais::PastaTmp());
+        dialogos.clear();
+        dialogos.answerSaveFile(destino).answerNo();
+        janela->BitBtn16->click();
+        janela->BitBtn15->click();
+        EXPECT_EQ(janela->DBGrid7->dataSource(), nullptr);
+        EXPECT_EQ(janela->PageControl1->ActivePageIndex(), 0);
+    };
+    janela->Execute();
+    QFile f(destino);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString html = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(html.contains("<title>calculo antecipação</title>")) << html.toStdString();
+    EXPECT_TRUE(html.contains("CALCULO DAS ANTECIPAÇÕES<BR>LOTE CODIGO 7 - LOTE &lt;SETE&gt;</h4>")) << html.toStdString();
+    EXPECT_TRUE(html.contains("175,00")) << html.toStdString();
+}
+
+}  // namespace
