@@ -213,11 +213,6 @@ public:
 };
 
 void LimitaLarguraColsDBGrid(ui::DBGrid* grade, int larguraMaxima);
-// Enter in a data grid: to the next visible column; from the last one, the
-// row being inserted or edited is written when the user says so to
-// "Grava Este Registro?", then the next row, a new one appended after the
-// last (on an editable table), in its first column. Other keys: nothing.
-void TeclaEnterGrade(ui::DBGrid* grade, QChar tecla);
 void LimitaTamanhosColsDBGrid(const QStringList& lista, ui::DBGrid* grade);
 void ObtemTamanhosColsDBGrid(QStringList& lista, ui::DBGrid* grade);
 void EscondeAbas(ui::PageControl* paginas);
@@ -269,9 +264,6 @@ void ExportaExcelStringGrid(QTableWidget* grade, const QString& arquivo, const Q
 // export writes the texts it is given.
 QString TextoHtml(const QString& texto);
 void ExportaHtml(const QString& arquivo, fb::Query& dataset, const QString& titulo, const QString& subtitulo);
-// The same with a heading of several lines, each written as text, one under
-// the other in the centred heading.
-void ExportaHtml(const QString& arquivo, fb::Query& dataset, const QString& titulo, const QStringList& cabecalho);
 void EscreveHtmlDataSet(const QString& arquivo, fb::Query& dataset, const QString& titulo, const QString& subtitulo,
                         QProgressBar* barra);
 

@@ -1,9 +1,5 @@
 #include "ui/DBGrid.h"
 
-#include "fb/Error.h"
-#include "fb/Table.h"
-#include "ui/Dialogs.h"
-
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -139,12 +135,6 @@ int DBGrid::firstVisibleColumn() const {
     return 0;
 }
 
-void DBGrid::setEditable(bool on) {
-    editable_ = on;
-    setEditTriggers(on ? QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
-                       : QAbstractItemView::NoEditTriggers);
-}
-
 void DBGrid::followQuery(int row) {
     if (syncing_ || row < 0 || row >= model_->rowCount()) return;
     int column = currentIndex().isValid() ? currentIndex().column() : firstVisibleColumn();
@@ -180,16 +170,6 @@ void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
     if (syncing_ || !current.isValid()) return;
     fb::Query* q = DataSet();
     if (!q || !q->Active() || q->RecNo() == current.row() + 1) return;
-    // Leaving the row being typed writes it, as moving a table does.
-    if (auto* t = qobject_cast<fb::Table*>(q); t && t->Editing()) {
-        try {
-            t->Post();
-        } catch (const std::exception& e) {
-            const auto* erro = dynamic_cast<const fb::Error*>(&e);
-            dialogs().Message(erro ? erro->message() : QString::fromUtf8(e.what()));
-            return;
-        }
-    }
     syncing_ = true;
     q->setRecNo(current.row() + 1);
     syncing_ = false;

@@ -47,10 +47,6 @@ public:
     int SelectedIndex() const;
     void setSelectedIndex(int column);
 
-    // Typing into a cell of an editable table edits its row (F2 or any key
-    // starts the editor; a double click stays the program's). Off by default.
-    void setEditable(bool on);
-    bool Editable() const { return editable_; }
     void setMultiSelect(bool on);
     bool MultiSelect() const { return multiSelect_; }
     // Bookmarks of the marked rows, in row order; always empty without
@@ -79,7 +75,6 @@ private:
 
     QueryModel* model_;
     QPointer<DataSource> source_;
-    bool editable_ = false;
     bool multiSelect_ = false;
     bool syncing_ = false;
     bool applying_ = false;

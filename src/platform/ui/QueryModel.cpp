@@ -1,9 +1,6 @@
 #include "ui/QueryModel.h"
 
 #include "text/BrFormat.h"
-#include "fb/Error.h"
-#include "fb/Table.h"
-#include "ui/Dialogs.h"
 
 #include <QRegularExpression>
 
@@ -28,8 +25,6 @@ Qt::Alignment GridColumn::Alignment() const { return model_->columnAlignment(ind
 void GridColumn::setAlignment(Qt::Alignment alignment) { model_->setColumnAlignment(index_, alignment); }
 QColor GridColumn::Color() const { return model_->columnColor(index_); }
 void GridColumn::setColor(const QColor& color) { model_->setColumnColor(index_, color); }
-bool GridColumn::ReadOnly() const { return model_->columnReadOnly(index_); }
-void GridColumn::setReadOnly(bool readOnly) { model_->setColumnReadOnly(index_, readOnly); }
 
 // ---- QueryModel ----------------------------------------------------------
 
@@ -179,7 +174,6 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const {
     const ColumnDef& c = def(index.column());
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::EditRole:
             if (c.field < 0 || !queryOpen() || index.row() >= shown_) return QString();
             if (!decimals_.empty()) {
                 const QString nome = c.fieldName.toUpper();
@@ -206,31 +200,7 @@ QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int ro
 
 Qt::ItemFlags QueryModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
-    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.column() >= ColumnCount() || !queryOpen() || index.row() >= shown_) return f;
-    const ColumnDef& c = def(index.column());
-    const auto* tabela = qobject_cast<const fb::Table*>(query_);
-    if (tabela && c.field >= 0 && !c.readOnly && !tabela->IsLookupField(c.fieldName)) f |= Qt::ItemIsEditable;
-    return f;
-}
-
-bool QueryModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
-    auto* tabela = qobject_cast<fb::Table*>(query_);
-    const QString campo = def(index.column()).fieldName;
-    try {
-        if (tabela->RecNo() != index.row() + 1) {
-            if (tabela->Editing()) tabela->Post();
-            tabela->setRecNo(index.row() + 1);
-        }
-        if (!tabela->Editing()) tabela->Edit();
-        tabela->SetFieldValue(campo, fb::Value(value.toString()));
-    } catch (const std::exception& e) {
-        const auto* erro = dynamic_cast<const fb::Error*>(&e);
-        dialogs().Message(erro ? erro->message() : QString::fromUtf8(e.what()));
-        return false;
-    }
-    return true;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
 const QueryModel::ColumnDef& QueryModel::def(int i) const {
@@ -311,8 +281,6 @@ Qt::Alignment QueryModel::columnAlignment(int i) const {
 }
 
 QColor QueryModel::columnColor(int i) const { return def(i).color; }
-bool QueryModel::columnReadOnly(int i) const { return def(i).readOnly; }
-void QueryModel::setColumnReadOnly(int i, bool readOnly) { def(i).readOnly = readOnly; }
 
 void QueryModel::cellsChanged(int column, const QList<int>& roles) {
     if (rowCount() > 0) emit dataChanged(index(0, column), index(rowCount() - 1, column), roles);

@@ -38,10 +38,6 @@ public:
     // Background of the column's cells; invalid: the grid's own.
     QColor Color() const;
     void setColor(const QColor& color);
-    // A column of an editable table that the user may not type into (a key
-    // the program gives, a link column); look-up columns are never typed.
-    bool ReadOnly() const;
-    void setReadOnly(bool readOnly);
 
 private:
     QueryModel* model_;
@@ -74,13 +70,7 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    // Cells of an editable table (fb::Table) may be typed into, unless their
-    // column is read-only or a look-up: the text goes to the field of that
-    // row, which is put in edit state first (the row being inserted or
-    // edited elsewhere is written first). A value the field refuses is
-    // said, and the cell keeps what it had.
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
     // Rows fetched by one fetchMore.
@@ -108,8 +98,6 @@ public:
     bool columnVisible(int i) const;
     Qt::Alignment columnAlignment(int i) const;
     QColor columnColor(int i) const;
-    bool columnReadOnly(int i) const;
-    void setColumnReadOnly(int i, bool readOnly);
     void setColumnFieldName(int i, const QString& name);
     void setColumnTitle(int i, const QString& title);
     void setColumnWidth(int i, int width);
@@ -135,7 +123,6 @@ private:
         bool visible = true;
         std::optional<Qt::Alignment> alignment;
         QColor color;
-        bool readOnly = false;
         int field = -1;
     };
 
