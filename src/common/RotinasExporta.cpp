@@ -12,6 +12,7 @@
 
 #include "common/RotinasInterno.h"
 #include "common/Rotinasgerais.h"
+#include "common/ExportaHtmlLinhas.h"
 #include "common/RotinasgeraisArquivos.h"
 #include "fb/Query.h"
 #include "text/BrFormat.h"

@@ -1,4 +1,5 @@
 #include "common/Rotinasgerais.h"
+#include "common/TeclaEnterGrade.h"
 #include "common/RotinasgeraisArquivos.h"
 #include "common/PastasComFalhas.h"
 
@@ -658,10 +659,17 @@ void TeclaEnterGrade(ui::DBGrid* grade, QChar tecla) {
     fb::Query* q = grade->DataSet();
     if (!q || !q->Active()) return;
     QAbstractItemModel* m = grade->model();
+    auto* tabela = qobject_cast<fb::Table*>(q);
     std::vector<int> visiveis;
     for (int c = 0; c < m->columnCount(); ++c)
         if (!grade->isColumnHidden(c)) visiveis.push_back(c);
     if (visiveis.empty()) return;
+    if (q->IsEmpty() && tabela && !tabela->Editing()) {
+        // No row yet: the first one is started.
+        tabela->Append();
+        grade->setCurrentIndex(m->index(0, visiveis.front()));
+        return;
+    }
     const QModelIndex atual = grade->currentIndex();
     const int coluna = atual.isValid() ? atual.column() : visiveis.front();
     const auto depois = std::upper_bound(visiveis.begin(), visiveis.end(), coluna);
@@ -669,7 +677,6 @@ void TeclaEnterGrade(ui::DBGrid* grade, QChar tecla) {
         grade->setCurrentIndex(m->index(std::max(atual.row(), 0), *depois));
         return;
     }
-    auto* tabela = qobject_cast<fb::Table*>(q);
     if (tabela && tabela->Editing() && Pergunta(QStringLiteral("Grava Este Registro"))) tabela->Post();
     q->Next();
     if (q->Eof() && tabela) tabela->Append();

@@ -10,6 +10,7 @@
 
 #include "TestSupport.h"
 #include "common/Rotinasgerais.h"
+#include "common/ExportaHtmlLinhas.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "ui/ScriptedDialogs.h"

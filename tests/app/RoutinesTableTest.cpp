@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "common/Rotinasgerais.h"
+#include "common/TeclaEnterGrade.h"
 #include "fb/Table.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
@@ -75,6 +76,7 @@ TEST(EnterInGrid, MovesAlongTheRowThenAsksWritesAndGoesOnToTheNextOrANewRow) {
     // From the last column of a row being edited: asked, written on Yes.
     t.Edit();
     t.FieldByName("OBS").setAsString("um");
+    grade.setCurrentIndex(grade.model()->index(0, 2));
     dialogos.answerYes();
     Rotinasgerais::TeclaEnterGrade(&grade, QChar(13));
     EXPECT_EQ(dialogos.questions(), QStringList{"Grava Este Registro?"});
