@@ -1,9 +1,12 @@
 #include "tools/ncm/Calculaantec.h"
 
 #include "common/Rotinasgerais.h"
+#include "common/ExportaHtmlLinhas.h"
+#include "common/TeclaEnterGrade.h"
 #include "fb/Error.h"
 #include "fb/Table.h"
 #include "tools/ncm/Dmoddb.h"
+#include "tools/ncm/GradeEditavel.h"
 #include "tools/ncm/Dmodtabelas.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
@@ -19,6 +22,8 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <functional>
+#include <utility>
 
 namespace zelmonte {
 
@@ -36,18 +41,19 @@ QPushButton* Botao(QWidget* pai, QLayout* onde, const char* nome, const QString&
     return b;
 }
 
-ui::DBGrid* Grade(QWidget* pai, QLayout* onde, const char* nome) {
-    auto* g = new ui::DBGrid(pai);
+template <class G = ui::DBGrid>
+G* Grade(QWidget* pai, QLayout* onde, const char* nome) {
+    auto* g = new G(pai);
     g->setObjectName(QString::fromLatin1(nome));
     onde->addWidget(g);
     return g;
 }
 
 // The grid's columns, in order; those named in somenteLeitura cannot be typed.
-void Colunas(ui::DBGrid* g, const QStringList& campos, const QStringList& somenteLeitura = {}) {
+void Colunas(GradeEditavel* g, const QStringList& campos, const QStringList& somenteLeitura = {}) {
     g->ClearColumns();
-    for (const QString& c : campos) g->AddColumn(c).setReadOnly(somenteLeitura.contains(c));
-    g->setEditable(true);
+    for (const QString& c : campos) g->AddColumn(c);
+    g->SomenteLeitura = somenteLeitura;
 }
 
 QWidget* Pagina(ui::PageControl* pc, const char* nome, const QString& titulo) {
@@ -64,6 +70,43 @@ QLabel* Titulo(QWidget* pai, QLayout* onde, const QString& texto) {
     l->setFont(f);
     onde->addWidget(l);
     return l;
+}
+
+// A navigator: new row, delete the row (asked first), write, cancel. Without
+// a table it is shown disabled.
+QWidget* Navegador(QWidget* pai, QLayout* onde, const char* nome, const std::function<fb::Table*()>& tabela) {
+    auto* w = new QWidget(pai);
+    w->setObjectName(QString::fromLatin1(nome));
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    const std::pair<const char*, std::function<void(fb::Table&)>> botoes[] = {
+        {"Incluir", [](fb::Table& t) { t.Append(); }},
+        {"Excluir",
+         [](fb::Table& t) {
+             if (t.Active() && !t.IsEmpty() && Rotinasgerais::Pergunta(QStringLiteral("Exclui este registro"))) t.Delete();
+         }},
+        {"Gravar", [](fb::Table& t) { t.Post(); }},
+        {"Cancelar", [](fb::Table& t) { t.Cancel(); }},
+    };
+    for (const auto& [texto, acao] : botoes) {
+        auto* b = new QPushButton(QString::fromLatin1(texto), w);
+        b->setObjectName(QString::fromLatin1(nome) + QString::fromLatin1(texto));
+        b->setAutoDefault(false);
+        l->addWidget(b);
+        if (!tabela) continue;
+        QObject::connect(b, &QPushButton::clicked, w, [tabela, acao = acao] {
+            try {
+                if (fb::Table* t = tabela(); t && t->Active()) acao(*t);
+            } catch (const std::exception& e) {
+                const auto* f = dynamic_cast<const fb::Error*>(&e);
+                ui::dialogs().Message(f ? f->message() : QString::fromUtf8(e.what()));
+            }
+        });
+    }
+    l->addStretch();
+    if (!tabela) w->setEnabled(false);
+    onde->addWidget(w);
+    return w;
 }
 
 QString Texto(fb::Table& t, const char* campo) {
@@ -115,7 +158,8 @@ TFrCalculaAntec::TFrCalculaAntec(QWidget* parent) : QDialog(parent) {
         barra->addWidget(g2);
         barra->addStretch();
         l->addLayout(barra);
-        DBGrid1 = Grade(TabLotes, l, "DBGrid1");
+        DBNavigator1 = Navegador(TabLotes, l, "DBNavigator1", [] { return dmtabelas ? &dmtabelas->TbLotes : nullptr; });
+        DBGrid1 = Grade<GradeEditavel>(TabLotes, l, "DBGrid1");
     }
     // ---- NOTAS FISCAIS
     {
@@ -146,7 +190,8 @@ TFrCalculaAntec::TFrCalculaAntec(QWidget* parent) : QDialog(parent) {
         barra->addWidget(ga);
         barra->addStretch();
         l->addLayout(barra);
-        DBGrid2 = Grade(TabNotas, l, "DBGrid2");
+        DBNavigator2 = Navegador(TabNotas, l, "DBNavigator2", [] { return dmtabelas ? &dmtabelas->TbNotas : nullptr; });
+        DBGrid2 = Grade<GradeEditavel>(TabNotas, l, "DBGrid2");
     }
     // ---- ANTECIPAÇÕES
     {
@@ -170,13 +215,15 @@ TFrCalculaAntec::TFrCalculaAntec(QWidget* parent) : QDialog(parent) {
         TabTotais = Pagina(PageControl4, "TabTotais", QStringLiteral("   Antecipações TOTAIS   "));
         l->addWidget(PageControl4);
         auto* lp = new QVBoxLayout(TabParciais);
-        DBGrid3 = Grade(TabParciais, lp, "DBGrid3");
+        DBNavigator3 = Navegador(TabParciais, lp, "DBNavigator3", {});
+        DBGrid3 = Grade<GradeEditavel>(TabParciais, lp, "DBGrid3");
         auto* lt = new QVBoxLayout(TabTotais);
         auto* bt = new QHBoxLayout;
         BitBtn7 = Botao(TabTotais, bt, "BitBtn7", QStringLiteral("Cadastro de Produtos"));
         bt->addStretch();
         lt->addLayout(bt);
-        DBGrid4 = Grade(TabTotais, lt, "DBGrid4");
+        DBNavigator4 = Navegador(TabTotais, lt, "DBNavigator4", {});
+        DBGrid4 = Grade<GradeEditavel>(TabTotais, lt, "DBGrid4");
     }
     // ---- CADASTROS
     {
@@ -190,11 +237,13 @@ TFrCalculaAntec::TFrCalculaAntec(QWidget* parent) : QDialog(parent) {
         auto* lu = new QVBoxLayout(TabUfs);
         Titulo(TabUfs, lu, QStringLiteral("CADASTRO DE UF's"));
         BitBtn4 = Botao(TabUfs, lu, "BitBtn4", QStringLiteral("&Retornar"));
-        DBGrid5 = Grade(TabUfs, lu, "DBGrid5");
+        DBNavigator5 = Navegador(TabUfs, lu, "DBNavigator5", {});
+        DBGrid5 = Grade<GradeEditavel>(TabUfs, lu, "DBGrid5");
         auto* lpr = new QVBoxLayout(TabProdutos);
         Titulo(TabProdutos, lpr, QStringLiteral("CADASTRO DE PRODUTOS DA ANTECIPAÇÃO TOTAL"));
         BitBtn5 = Botao(TabProdutos, lpr, "BitBtn5", QStringLiteral("&Retornar"));
-        DBGrid6 = Grade(TabProdutos, lpr, "DBGrid6");
+        DBNavigator6 = Navegador(TabProdutos, lpr, "DBNavigator6", {});
+        DBGrid6 = Grade<GradeEditavel>(TabProdutos, lpr, "DBGrid6");
     }
     // ---- CONSULTAS
     {

@@ -21,6 +21,7 @@ class PageControl;
 
 namespace zelmonte {
 
+class GradeEditavel;
 class Tdmtabelas;
 
 class TFrCalculaAntec : public QDialog {
@@ -88,8 +89,10 @@ public:
     QWidget *TabCalculos = nullptr, *TabConsParciais = nullptr, *TabConsTotais = nullptr, *TabPorNota = nullptr,
             *TabPorDestinatario = nullptr;
     QWidget *TabParciais = nullptr, *TabTotais = nullptr;
-    ui::DBGrid *DBGrid1 = nullptr, *DBGrid2 = nullptr, *DBGrid3 = nullptr, *DBGrid4 = nullptr, *DBGrid5 = nullptr,
-               *DBGrid6 = nullptr, *DBGrid7 = nullptr, *DBGrid8 = nullptr, *DBGrid9 = nullptr, *DBGrid10 = nullptr,
+    // The grids typed into: batches, notes, partial and total items, states, products.
+    GradeEditavel *DBGrid1 = nullptr, *DBGrid2 = nullptr, *DBGrid3 = nullptr, *DBGrid4 = nullptr, *DBGrid5 = nullptr,
+                  *DBGrid6 = nullptr;
+    ui::DBGrid *DBGrid7 = nullptr, *DBGrid8 = nullptr, *DBGrid9 = nullptr, *DBGrid10 = nullptr,
                *DBGrid11 = nullptr, *DBGrid12 = nullptr, *DBGrid13 = nullptr;
     QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr,
                 *BitBtn6 = nullptr, *BitBtn7 = nullptr, *BitBtn8 = nullptr, *BitBtn9 = nullptr, *BitBtn10 = nullptr,
@@ -97,6 +100,10 @@ public:
                 *BitBtn16 = nullptr, *BitBtn17 = nullptr, *BitBtn18 = nullptr, *BitBtn19 = nullptr, *BitBtn20 = nullptr,
                 *BitBtn21 = nullptr, *BitBtn22 = nullptr, *BitBtn23 = nullptr, *BitBtn24 = nullptr, *BitBtn25 = nullptr,
                 *BitBtn26 = nullptr, *BitBtn27 = nullptr, *BitBtn28 = nullptr, *BitBtn29 = nullptr;
+    // Navigators: of the batches and the notes; those of the items and the
+    // registers are bound to nothing (their grids are typed into).
+    QWidget *DBNavigator1 = nullptr, *DBNavigator2 = nullptr, *DBNavigator3 = nullptr, *DBNavigator4 = nullptr,
+            *DBNavigator5 = nullptr, *DBNavigator6 = nullptr;
     QLineEdit* Edit1 = nullptr;  // the rate of "Calcula valores"
     QLabel* LabelLote = nullptr;   // the batch on the notes page
     QLabel* LabelLote2 = nullptr;  // the batch on the items page

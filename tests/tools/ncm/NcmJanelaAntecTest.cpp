@@ -5,9 +5,12 @@
 
 #include "NcmFixture.h"
 #include "common/Rotinasgerais.h"
+#include "common/ExportaHtmlLinhas.h"
+#include "common/TeclaEnterGrade.h"
 #include "fb/Table.h"
 #include "tools/ncm/Calculaantec.h"
 #include "tools/ncm/Dmodtabelas.h"
+#include "tools/ncm/GradeEditavel.h"
 #include "tools/ncm/Inicialzelmonte.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
@@ -47,14 +50,9 @@ protected:
         zelmonte::FrCalculaAntec = nullptr;
         zelmonte::dmtabelas = nullptr;
     }
-    // Types the text into the cell of the grid's current row (or of row).
-    void Digita(ui::DBGrid* g, int linha, const QString& campo, const QString& texto) {
-        for (int c = 0; c < g->ColumnCount(); ++c)
-            if (g->Column(c).FieldName().compare(campo, Qt::CaseInsensitive) == 0) {
-                ASSERT_TRUE(g->model()->setData(g->model()->index(linha, c), texto)) << campo.toStdString();
-                return;
-            }
-        FAIL() << "no column " << campo.toStdString();
+    // Types the text into the cell of the grid's row.
+    void Digita(zelmonte::GradeEditavel* g, int linha, const QString& campo, const QString& texto) {
+        ASSERT_TRUE(g->Digita(linha, campo, texto)) << campo.toStdString();
     }
     void Executa(const QStringList& comandos) {
         for (const QString& c : comandos) m->EnviaComandoDb(c);
@@ -108,8 +106,9 @@ TEST_F(NcmJanelaAntec, ABatchItsNotesAndItemsTypedInTheGridsGetTheirKeysAndTheSt
              "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO) VALUES (90, 50, 900)",
              "SET GENERATOR GEN_CADLOTES_01LOTES TO 0", "SET GENERATOR GEN_CADLOTES_02NOTAS TO 0"});
     durante = [&] {
-        janela->DBGrid1->setFocus();
-        t->TbLotes.Append();
+        // The batches' navigator starts the row.
+        janela->DBNavigator1->findChild<QPushButton*>("DBNavigator1Incluir")->click();
+        ASSERT_EQ(t->TbLotes.State(), fb::DataSetState::Insert);
         Digita(janela->DBGrid1, t->TbLotes.RecNo() - 1, "DESCRICAO", "LOTE DE MARÇO");
         t->TbLotes.Post();
         janela->DBGrid1DblClick();
@@ -135,7 +134,9 @@ TEST_F(NcmJanelaAntec, ABatchItsNotesAndItemsTypedInTheGridsGetTheirKeysAndTheSt
         // A partial item on the first note, double clicked.
         janela->DBGrid2->setCurrentIndex(janela->DBGrid2->model()->index(0, 1));
         janela->DBGrid2DblClick();
-        t->TbAntParc.Append();
+        // Enter in the empty items grid starts the first item.
+        Rotinasgerais::TeclaEnterGrade(janela->DBGrid3, QChar(13));
+        ASSERT_EQ(t->TbAntParc.State(), fb::DataSetState::Insert);
         Digita(janela->DBGrid3, t->TbAntParc.RecNo() - 1, "VALOR", "300");
         t->TbAntParc.Post();
         janela->BitBtn3->click();
