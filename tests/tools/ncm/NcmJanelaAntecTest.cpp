@@ -15,6 +15,7 @@
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -193,6 +194,34 @@ TEST_F(NcmJanelaAntec, TheConsultationsShowTheBatchAndItsExportsNameItInTheHeadi
     EXPECT_TRUE(html.contains("<title>calculo antecipação</title>")) << html.toStdString();
     EXPECT_TRUE(html.contains("CALCULO DAS ANTECIPAÇÕES<BR>LOTE CODIGO 7 - LOTE &lt;SETE&gt;</h4>")) << html.toStdString();
     EXPECT_TRUE(html.contains("175,00")) << html.toStdString();
+}
+
+TEST_F(NcmJanelaAntec, CreditsNameTheNotesLeftWithoutARateAndATypedRateThatIsNoAmountChangesNothing) {
+    Executa({"INSERT INTO CADLOTES_00CADUFS (UF, ALIQUOTA_ICMS) VALUES ('SP', 12)",
+             "INSERT INTO CADLOTES_01LOTES (CODIGO, DESCRICAO) VALUES (1, 'LOTE')",
+             "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL, UF_ORIGEM) VALUES (1, 1, 10, 1000, 'SP')",
+             "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL, UF_ORIGEM) VALUES (2, 1, 20, 500, 'RJ')",
+             "INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, CODIGONOTA, VALOR) VALUES (1, 1, 1000)"});
+    durante = [&] {
+        janela->DBGrid1DblClick();
+        janela->BitBtn8->click();
+        EXPECT_EQ(t->TbNotas.FieldByName("CREDITOFISCAL").AsString(), "120") << "the grid shows the credit";
+        janela->Edit1->setText("abc");
+        janela->BitBtn10->click();
+        janela->Edit1->setText("");
+        janela->BitBtn10->click();
+        const QString foto = QDir(testsupport::pagesForReview()).filePath("zelmonte_antecipacao_notas.png");
+        janela->resize(1100, 500);
+        EXPECT_TRUE(janela->grab().save(foto));
+    };
+    janela->Execute();
+    EXPECT_EQ(dialogos.messages(),
+              (QStringList{"crédito não calculado: a UF de origem não tem alíquota no cadastro de UF's nas notas 20",
+                           "VALOR INVÁLIDO no campo Aliquota: 'abc'"}));
+    auto db = ConexaoDireta();
+    EXPECT_EQ(Linhas(*db, "SELECT CODIGO, CREDITOFISCAL FROM CADLOTES_02NOTAS ORDER BY CODIGO"),
+              (QStringList{"1|120", "2|"}));
+    EXPECT_EQ(Linhas(*db, "SELECT ALIQ_INTERNA FROM CADLOTES_03ANTPARCIAIS"), QStringList{""});
 }
 
 }  // namespace
