@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -194,6 +195,30 @@ TEST_F(NcmJanelaAntec, TheConsultationsShowTheBatchAndItsExportsNameItInTheHeadi
     EXPECT_TRUE(html.contains("<title>calculo antecipação</title>")) << html.toStdString();
     EXPECT_TRUE(html.contains("CALCULO DAS ANTECIPAÇÕES<BR>LOTE CODIGO 7 - LOTE &lt;SETE&gt;</h4>")) << html.toStdString();
     EXPECT_TRUE(html.contains("175,00")) << html.toStdString();
+}
+
+TEST_F(NcmJanelaAntec, EscReturnsFromTheBatchesRegistersAndConsultationsOnlyAndNoBatchConsultsNothing) {
+    durante = [&] {
+        // No batch at all: the consultations stay on the batches.
+        for (QPushButton* b : {janela->BitBtn14, janela->BitBtn17, janela->BitBtn18, janela->BitBtn23, janela->BitBtn24}) {
+            b->click();
+            EXPECT_EQ(janela->PageControl1->ActivePageIndex(), 0) << b->text().toStdString();
+        }
+        EXPECT_TRUE(dialogos.shown().isEmpty());
+        // Esc on the notes page does nothing; on the state register it
+        // returns to the notes; on the batches it closes.
+        janela->PageControl1->setActivePageIndex(1);
+        QTest::keyClick(janela.get(), Qt::Key_Escape);
+        EXPECT_EQ(janela->PageControl1->ActivePageIndex(), 1);
+        janela->BitBtn6->click();
+        QTest::keyClick(janela.get(), Qt::Key_Escape);
+        EXPECT_EQ(janela->PageControl1->ActivePageIndex(), 1);
+        janela->BitBtn2->click();
+        EXPECT_EQ(fechamentos, 0);
+        QTest::keyClick(janela.get(), Qt::Key_Escape);
+        EXPECT_EQ(fechamentos, 1);
+    };
+    janela->Execute();
 }
 
 TEST_F(NcmJanelaAntec, CreditsNameTheNotesLeftWithoutARateAndATypedRateThatIsNoAmountChangesNothing) {
