@@ -10,9 +10,10 @@
 // nothing is cut before the end, and the debit is rounded once, to cents,
 // half away from zero (the server's CAST); a missing margin or reduction
 // counts as 0, a missing rate leaves the debit NULL (counted as nothing in
-// the sums). The exact products are the server's 64-bit scaled integers:
-// an item whose value times its factors exceeds them is refused with the
-// server's overflow error, never given a wrong figure.
+// the sums). The exact products are the server's 64-bit scaled integers,
+// which hold the exact debit of one item up to about 92,000.00 (an item of
+// about 540,000.00 at 17 %): a larger item is refused with the server's
+// overflow error, never given a wrong figure.
 
 #include "fb/Query.h"
 #include "fb/StoredProc.h"

@@ -130,6 +130,14 @@ TEST_F(NcmAntecipacao, TheSumsPerNoteAndPerRecipientAddTheRoundedDebits) {
         EXPECT_TRUE(ds->DataSet()->IsEmpty());
 }
 
+TEST_F(NcmAntecipacao, AnItemTooLargeForExactFiguresIsRefusedNotMiscomputed) {
+    Executa({"INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO) VALUES (1, 1, 1)",
+             "INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, CODIGONOTA, VALOR, ALIQ_INTERNA) "
+             "VALUES (1, 1, 99999999999999.99, 17)"});
+    EXPECT_THROW(t->CsResumoAntecLote(1), fb::Error);
+    EXPECT_THROW(t->CsAntParciaisLote(1), fb::Error);
+}
+
 TEST_F(NcmAntecipacao, CreditsAreTheValueTimesTheStatesRateToCentsAndNotesWithoutARateAreNamed) {
     Lote();
     EXPECT_EQ(t->CalculaCreditosLote(1), QStringList{"3"});
