@@ -123,6 +123,11 @@ Tdmtabelas::Tdmtabelas(Tdmdb& modulo)
                 tab.FieldByName(QStringLiteral("CODIGO")).setAsInteger(dmdb.PegaGenProcedure(tab.TableName()));
         };
     }
+    // The state's code as its edit mask gives it: two letters, upper case.
+    TbUfs.BeforePost = [](fb::Table& t) {
+        auto uf = t.FieldByName(QStringLiteral("UF"));
+        if (!uf.IsNull()) uf.setAsString(uf.AsString().trimmed().toUpper());
+    };
     TbLotes.OnNewRecord = [](fb::Table& t) {
         const QDateTime agora = QDateTime::currentDateTime();
         t.FieldByName(QStringLiteral("DATA_CRIACAO")).setAsDate(agora.date());
@@ -284,7 +289,7 @@ int Tdmtabelas::PreencheAliqAntParcial(qint64 lote, const QString& aliquota) {
 QStringList Tdmtabelas::CalculaCreditosLote(qint64 lote) {
     ComandoUnico(QStringLiteral("UPDATE CADLOTES_02NOTAS N SET CREDITOFISCAL = "
                                 "( SELECT CAST( COALESCE(N.VALORTOTAL, 0) * U.ALIQUOTA_ICMS / 100 AS DECIMAL(16,2) ) "
-                                "FROM CADLOTES_00CADUFS U WHERE U.UF = N.UF_ORIGEM ) "
+                                "FROM CADLOTES_00CADUFS U WHERE U.UF = UPPER(TRIM(N.UF_ORIGEM)) ) "
                                 "WHERE N.CODIGOLOTE = :LOTE AND N.CREDITOFISCAL IS NULL"),
                  [lote](fb::Query& q) { q.ParamByName(QStringLiteral("LOTE")).setAsInteger(lote); });
     QStringList semAliquota;

@@ -65,6 +65,15 @@ TEST_F(NcmGrade, AKeyOpensTheEditorEnterGivesTheTextAndLeavingTheRowWritesIt) {
     EXPECT_EQ(t->TbUfs.State(), fb::DataSetState::Browse);
     EXPECT_EQ(Gravado(), (QStringList{"BA|BAHIA|17,5", "SP|SAO PAULO|12"}));
 
+    // A state typed in lower case is kept as its code: upper case.
+    t->TbUfs.Append();
+    ASSERT_TRUE(grade.Digita(t->TbUfs.RecNo() - 1, "UF", "rj"));
+    ASSERT_TRUE(grade.Digita(t->TbUfs.RecNo() - 1, "ALIQUOTA_ICMS", "12"));
+    t->TbUfs.Post();
+    EXPECT_EQ(Gravado(), (QStringList{"BA|BAHIA|17,5", "RJ||12", "SP|SAO PAULO|12"}));
+    EXPECT_EQ(t->ObtemAliquotaIcmsUf(" rj").value().toDouble(), 12.0);
+    Vai(0, "NOME_UF");
+
     // Esc drops what was typed.
     QTest::keyClicks(&grade, "X");
     ASSERT_TRUE(grade.Editor());
