@@ -38,7 +38,7 @@
 #include "registers/Triagemcadastrosapl.h"
 #include "registers/TFrCadNcm.h"
 #include "reports/TFrRelatorios3.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 #include "text/Cp1252.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"

@@ -9,9 +9,8 @@
 #include "common/Rotinasfirebird.h"
 #include "common/TFrInicialControles.h"
 #include "common/TFrMensBrevanton2.h"
-#include "audit/TFrConsultas.h"
-#include "calc/anticipation/TFrConsultas2.h"
-#include "editors/TFrCadProdComum.h"
+#include "records/Aberturas.h"
+#include "registers/TFrCadProdComum.h"
 #include "records/TInfServico.h"
 #include "text/BrFormat.h"
 #include "ui/Dialogs.h"
@@ -376,7 +375,7 @@ void TFrCadProd::ConstroiLista() {
                           Item{&Button38, "Button38", "Altera para varejo", &TFrCadProd::Button38Click}})
         poe(op2, l2, i);
     Button5->setToolTip(QStringLiteral("Cria novos produtos a partir dos produtos oriundo dos XML´s e vincula com os mesmos"));
-    connect(Button34, &QPushButton::clicked, this, [] { Protege([] { JanelaConsultas2().MostraProdutosSemGrupos(); }); });
+    connect(Button34, &QPushButton::clicked, this, [] { Protege([] { AberturaMostraProdutosSemGrupos()(); }); });
     l2->addStretch(1);
 
     DBGrid1 = Grade(TabLista, "DBGrid1", true);
@@ -533,10 +532,10 @@ void TFrCadProd::ConstroiConsultas() {
     Button35 = Botao(TabConsultas, QStringLiteral("Button35"), QStringLiteral("Produtos Sem Grupos"));
     Button36 = Botao(TabConsultas, QStringLiteral("Button36"), QStringLiteral("Grupos de Produtos"));
     const std::pair<QPushButton*, std::function<void()>> consultas[] = {
-        {Button8, [] { FrConsultasJanela().ConsultaVinculosProdutos(); }},
-        {Button9, [] { FrConsultasJanela().ConsultaVinculosNaoAtribuidos(); }},
-        {Button35, [] { JanelaConsultas2().MostraProdutosSemGrupos(); }},
-        {Button36, [] { FrConsultasJanela().ConsultaGruposProdutos(); }},
+        {Button8, [] { AberturaConsultaVinculosProdutos()(); }},
+        {Button9, [] { AberturaConsultaVinculosNaoAtribuidos()(); }},
+        {Button35, [] { AberturaMostraProdutosSemGrupos()(); }},
+        {Button36, [] { AberturaConsultaGruposProdutos()(); }},
     };
     for (const auto& [b, acao] : consultas) {
         connect(b, &QPushButton::clicked, this, [acao = acao] { Protege(acao); });

@@ -17,7 +17,6 @@
 #include "common/JanelaSobDemanda.h"
 #include "common/Rotinasgerais.h"
 #include "common/TFrMensBrevanton2.h"
-#include "calc/anticipation/TFrCadastros3.h"
 #include "db/query/Tdmarquivos.h"
 #include "records/TInfCadastros.h"
 #include "records/TInfServico.h"

@@ -1,4 +1,4 @@
-#include "calc/stock/TIntIntimaDocLivro.h"
+#include "records/TIntIntimaDocLivro.h"
 
 #include "fb/Query.h"
 

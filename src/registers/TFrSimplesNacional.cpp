@@ -1,4 +1,4 @@
-#include "seed/TFrSimplesNacional.h"
+#include "registers/TFrSimplesNacional.h"
 
 #include "common/Rotinasgerais.h"
 #include "db/query/Tdmarquivos.h"

@@ -1,4 +1,4 @@
-#include "mva/RegistrosReferencia.h"
+#include "records/RegistrosReferencia.h"
 
 #include "common/Rotinasfirebird.h"
 

@@ -1,4 +1,4 @@
-#include "calc/anticipation/TCadGnre.h"
+#include "records/TCadGnre.h"
 
 QDateTime TCadGnre::DataVazia() { return QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC); }
 

@@ -1,4 +1,4 @@
-#include "calc/anticipation/TCadReduAntParc.h"
+#include "records/TCadReduAntParc.h"
 
 #include "fb/Query.h"
 #include "text/ValueText.h"

@@ -1,4 +1,4 @@
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 
 #include "common/Rotinasgerais.h"
 #include "db/audit/TIbTabFiscal.h"

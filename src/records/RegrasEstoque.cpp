@@ -1,4 +1,4 @@
-#include "calc/stock/RegrasEstoque.h"
+#include "records/RegrasEstoque.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // and the corrections of the payment and receipt divergences and of the
 // duplicated entry notes.
 
-#include "queries/TFrCorrigeErros.h"
+#include "audit/TFrCorrigeErros.h"
 
 #include "common/Rotinasfirebird.h"
 #include "records/Geralbrevanton.h"

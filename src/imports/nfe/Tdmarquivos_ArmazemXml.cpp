@@ -4,7 +4,7 @@
 #include "db/audit/TIbTabFiscal.h"
 #include "db/query/Tdmarquivos.h"
 #include "imports/nfe/Tdmxmlfb2.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 #include "records/TInfServico.h"
 
 bool Tdmarquivos::AbreBancoXml() {

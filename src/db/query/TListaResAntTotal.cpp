@@ -1,4 +1,4 @@
-#include "calc/anticipation/TListaResAntTotal.h"
+#include "db/query/TListaResAntTotal.h"
 
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"

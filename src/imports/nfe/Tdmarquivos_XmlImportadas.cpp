@@ -16,7 +16,7 @@
 #include "db/query/Tdmarquivos.h"
 #include "imports/nfe/TFrExibeNfeFbTxt2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 #include "ui/Dialogs.h"
 
 using consulta::ErroConsulta;

@@ -1,4 +1,4 @@
-#include "calc/anticipation/TListaResAntParc.h"
+#include "db/query/TListaResAntParc.h"
 
 #include "common/Rotinasgerais.h"
 #include "db/query/ColunasResumoAntParc.h"

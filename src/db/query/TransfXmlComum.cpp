@@ -1,4 +1,4 @@
-#include "editors/TransfXmlComum.h"
+#include "db/query/TransfXmlComum.h"
 
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"

@@ -1,4 +1,4 @@
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 
 #include "records/Geralbrevanton.h"
 #include "common/PastasComFalhas.h"
