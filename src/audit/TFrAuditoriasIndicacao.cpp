@@ -54,6 +54,8 @@
 #include <exception>
 #include <utility>
 
+bool PermiteAtribuirTodos = false;
+
 using namespace Geralbrevanton;
 
 namespace {

@@ -20,6 +20,7 @@
 #include "db/query/Tdmarquivos.h"
 #include "records/TInfCadastros.h"
 #include "records/TInfServico.h"
+#include "registers/ChecagensCampos.h"
 #include "registers/TFrCadastros2.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"

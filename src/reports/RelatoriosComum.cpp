@@ -12,6 +12,10 @@
 #include <QDir>
 #include <QFile>
 
+// Set from the audit page's "Sem títulos nos relatórios" at each AUDITAR:
+// while set the report windows print their heading labels empty.
+bool SemTitulosRelatorios = false;
+
 namespace relatorios {
 
 using report::Align;
