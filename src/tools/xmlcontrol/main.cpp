@@ -1,0 +1,94 @@
+// Miraduto: the register of NF-e XML files per company and month, checked
+// against the tax authority's key lists. Its windows and data modules are
+// made once, in a fixed order, the main window first; nothing touches the
+// control database before the main window's "Abre".
+
+#include "common/EncerraPorSinal.h"
+#include "common/QueryPool.h"
+#include "common/TFrDlgDiretorio.h"
+#include "common/TFrMensOutros.h"
+#include "common/TFrPergunta.h"
+#include "queries/builder/TFrMontaSql.h"
+#include "tools/xmlcontrol/TFrInicialMiraduto.h"
+#include "tools/xmlcontrol/TFrMensMiraduto.h"
+#include "tools/xmlcontrol/TIbTabMiraduto.h"
+#include "tools/xmlcontrol/Tdmdb.h"
+#include "ui/TerminationSignals.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <exception>
+#include <initializer_list>
+#include <memory>
+
+namespace {
+void MostraExcecao(const QString& texto) {
+    QMessageBox::critical(nullptr, QApplication::applicationName(), texto);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace miraduto;
+    // Before any other thread exists (see TerminationSignals).
+    ui::TerminationSignals::Block();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Miraduto"));
+    // SIGINT, SIGTERM or SIGHUP: the program closes through its main
+    // window's normal closing steps, asking nothing.
+    ui::TerminationSignals::Install(
+        [](int sinal) {
+            EncerraPorSinal(sinal, [] {
+                if (FrInicialMiraduto) FrInicialMiraduto->close();
+            });
+        },
+        &app);
+    // The schema builder lives for the whole run, before any window.
+    auto ibTab = std::make_unique<TIbTabMiraduto>();
+    IbTabMiraduto = ibTab.get();
+    try {
+        auto inicial = std::make_unique<TFrInicialMiraduto>();
+        FrInicialMiraduto = inicial.get();
+        auto db = std::make_unique<Tdmdb>();
+        dmdb = db.get();
+        auto dlgSenha = std::make_unique<TFrDlgSenha>();
+        FrDlgSenha = dlgSenha.get();
+        auto montaSql = std::make_unique<TFrMontaSql>();
+        FrMontaSql = montaSql.get();
+        auto dlgDiretorio = std::make_unique<TFrDlgDiretorio>();
+        FrDlgDiretorio = dlgDiretorio.get();
+        auto xmlExibeErro2 = std::make_unique<TFrXmlExibeErro2>();
+        FrXmlExibeErro2 = xmlExibeErro2.get();
+        auto exibeErro = std::make_unique<TFrExibeErro>();
+        FrExibeErro = exibeErro.get();
+        auto mensMontaSql = std::make_unique<TFrMensMontaSql>();
+        FrMensMontaSql = mensMontaSql.get();
+        auto mens = std::make_unique<TFrMensMiraduto>();
+        FrMensMiraduto = mens.get();
+
+        // Only the main window ends the program when it closes.
+        for (QWidget* w : std::initializer_list<QWidget*>{FrDlgSenha, FrMontaSql, FrDlgDiretorio, FrXmlExibeErro2,
+                                                          FrExibeErro, FrMensMontaSql, FrMensMiraduto})
+            w->setAttribute(Qt::WA_QuitOnClose, false);
+        FrInicialMiraduto->showMaximized();
+        QApplication::exec();
+
+        // The main window's close has closed the database.
+        inicial.reset();
+        FrInicialMiraduto = nullptr;
+        FrMensMiraduto = nullptr;
+        FrMensMontaSql = nullptr;
+        FrExibeErro = nullptr;
+        FrXmlExibeErro2 = nullptr;
+        FrDlgDiretorio = nullptr;
+        FrMontaSql = nullptr;
+        FrDlgSenha = nullptr;
+        dmdb = nullptr;
+    } catch (const std::exception& e) {
+        MostraExcecao(consulta::TextoDoErro(e));
+    } catch (...) {
+        MostraExcecao(QString());
+    }
+    IbTabMiraduto = nullptr;
+    return 0;
+}
