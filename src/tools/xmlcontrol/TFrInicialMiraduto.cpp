@@ -19,7 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -106,9 +107,8 @@ TFrInicialMiraduto::TFrInicialMiraduto(QWidget* parent) : QMainWindow(parent) {
     statusBar()->addWidget(Panel0);
     statusBar()->addWidget(Panel1, 1);
 
-    // Key preview: Esc ends the program from any page of the window.
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, this, [this] { FormKeyPress(QChar(27)); });
+    // Key preview: the window sees the keys of its controls first.
+    qApp->installEventFilter(this);
 
     atualizaBotoes();
 }
@@ -185,6 +185,7 @@ void TFrInicialMiraduto::constroiPaginaAtividades() {
     barra->addStretch();
     g3->addLayout(barra);
     g3->addWidget(StringGrid2, 1);
+    g3->addStretch();
     l->addWidget(GroupBox3, 1);
 
     connect(Button6, &QPushButton::clicked, this, [this] { protege([this] { Button6Click(); }); });
@@ -243,6 +244,17 @@ void TFrInicialMiraduto::FormShow() {
         }
     setWindowTitle(Rotinasgerais::TextoVersao());
     PageControl1->setActivePageIndex(0);
+}
+
+bool TFrInicialMiraduto::eventFilter(QObject* alvo, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress && alvo->isWidgetType() && static_cast<QWidget*>(alvo)->window() == this) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() == Qt::Key_Escape) {
+            FormKeyPress(QChar(27));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(alvo, evento);
 }
 
 void TFrInicialMiraduto::FormKeyPress(QChar key) {

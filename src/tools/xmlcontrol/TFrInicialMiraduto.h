@@ -127,6 +127,7 @@ public:
     QLabel* Panel1 = nullptr;  // status bar: database path
 
 protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
