@@ -52,14 +52,19 @@ void Executa(const QString& banco, const QStringList& comandos) {
 }
 
 QStringList Layout(const QString& banco) {
-    return Linhas(banco, QStringLiteral("SELECT RDB$RELATION_NAME, RDB$FORMAT FROM RDB$RELATIONS "
+    // The record version of a catalogue row is the transaction that wrote
+    // it last: a view or procedure made again with the same text shows there.
+    return Linhas(banco, QStringLiteral("SELECT RDB$RELATION_NAME, RDB$FORMAT, RDB$RECORD_VERSION FROM RDB$RELATIONS "
                                         "WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1")) +
            Linhas(banco, QStringLiteral("SELECT RDB$INDEX_NAME FROM RDB$INDICES WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1")) +
            Linhas(banco, QStringLiteral("SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS WHERE RDB$SYSTEM_FLAG = 0 "
                                         "ORDER BY 1")) +
-           Linhas(banco, QStringLiteral("SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES ORDER BY 1")) +
+           Linhas(banco, QStringLiteral("SELECT RDB$PROCEDURE_NAME, RDB$RECORD_VERSION FROM RDB$PROCEDURES ORDER BY 1")) +
            Linhas(banco, QStringLiteral("SELECT RDB$FIELD_NAME FROM RDB$FIELDS WHERE RDB$SYSTEM_FLAG = 0 "
-                                        "AND RDB$FIELD_NAME NOT STARTING WITH 'RDB$' ORDER BY 1"));
+                                        "AND RDB$FIELD_NAME NOT STARTING WITH 'RDB$' ORDER BY 1")) +
+           // A view made again gets new domains for its computed columns.
+           Linhas(banco, QStringLiteral("SELECT RDB$RELATION_NAME, RDB$FIELD_NAME, RDB$FIELD_SOURCE FROM "
+                                        "RDB$RELATION_FIELDS WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1, 2"));
 }
 
 QByteArray Le(const QString& caminho) {
