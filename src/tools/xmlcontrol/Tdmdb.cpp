@@ -68,11 +68,13 @@ void Tdmdb::GaranteConexao() {
     tr.EnsureStarted();
 }
 
-void Tdmdb::EnviaComandoDb(const QString& sql) {
+void Tdmdb::EnviaComandoDb(const QString& sql) { EnviaComandoDb(QStringList{sql}); }
+
+void Tdmdb::EnviaComandoDb(const QStringList& linhas) {
     GaranteConexao();
     ibsql_->Close();
     ibsql_->SQL().clear();
-    ibsql_->SQL() << sql;
+    ibsql_->SQL() << linhas;
     try {
         ibsql_->ExecSQL();
     } catch (...) {

@@ -59,8 +59,11 @@ public:
     // Adds CHAVE2 VARCHAR(50) to A3_TEXTOXML when the table lacks it; the
     // only adaptation, committed as it runs.
     void AdaptaBancoDeDados();
-    // Runs one statement and commits it retaining.
+    // Runs one statement and commits it retaining; a failed one leaves the
+    // transaction as it was.
     void EnviaComandoDb(const QString& sql);
+    // The same for a statement given as lines.
+    void EnviaComandoDb(const QStringList& linhas);
     // Commit with retention while the transaction runs.
     void CommitRetaining();
     // Commits, ends the transaction and closes the connection; nothing on a

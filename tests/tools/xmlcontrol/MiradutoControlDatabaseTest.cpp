@@ -235,7 +235,7 @@ TEST(MiradutoControlDatabase, StatementsOnAClosedConnectionReopenItUnderTheLastN
     // A failed command leaves the module usable.
     EXPECT_THROW(p.db->EnviaComandoDb(QStringLiteral("INSERT INTO A4_TOT_CHAVES_SEFAZ (CNPJ, ANO, MES) VALUES (1, 2013, 4)")),
                  fb::Error);
-    p.db->EnviaComandoDb(QStringLiteral("UPDATE A4_TOT_CHAVES_SEFAZ SET QUANTIDADE = 10"));
+    p.db->EnviaComandoDb(QStringList{"UPDATE A4_TOT_CHAVES_SEFAZ", "SET QUANTIDADE = 10"});
     EXPECT_EQ(Linhas(p.Banco(), QStringLiteral("SELECT QUANTIDADE FROM A4_TOT_CHAVES_SEFAZ")), QStringList{"10"});
 
     p.db->FechaBancoDeDados();
