@@ -12,6 +12,7 @@
 #include "tools/xmlcontrol/TFrInicialMiraduto.h"
 #include "tools/xmlcontrol/TFrMensMiraduto.h"
 #include "tools/xmlcontrol/TIbTabMiraduto.h"
+#include "tools/xmlcontrol/Tdmarquivos.h"
 #include "tools/xmlcontrol/Tdmdb.h"
 #include "ui/TerminationSignals.h"
 
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
         dmdb = db.get();
         auto dlgSenha = std::make_unique<TFrDlgSenha>();
         FrDlgSenha = dlgSenha.get();
+        auto arquivos = std::make_unique<Tdmarquivos>(*dmdb);
+        dmarquivos = arquivos.get();
         auto montaSql = std::make_unique<TFrMontaSql>();
         FrMontaSql = montaSql.get();
         auto dlgDiretorio = std::make_unique<TFrDlgDiretorio>();
@@ -65,6 +68,15 @@ int main(int argc, char** argv) {
         FrMensMontaSql = mensMontaSql.get();
         auto mens = std::make_unique<TFrMensMiraduto>();
         FrMensMiraduto = mens.get();
+        // The query frame's failures with their statement lines go to the
+        // tool's message window.
+        TFrMensBrevanton2::DefineRelator([](const QString& mensagem, const QStringList& linhas, const QString& detalhe) {
+            if (!FrMensMiraduto) return;
+            if (detalhe.isEmpty())
+                FrMensMiraduto->Execute(mensagem, linhas);
+            else
+                FrMensMiraduto->MostraMensagemDetalhe(mensagem, detalhe);
+        });
 
         // Only the main window ends the program when it closes.
         for (QWidget* w : std::initializer_list<QWidget*>{FrDlgSenha, FrMontaSql, FrDlgDiretorio, FrXmlExibeErro2,
@@ -76,6 +88,7 @@ int main(int argc, char** argv) {
         // The main window's close has closed the database.
         inicial.reset();
         FrInicialMiraduto = nullptr;
+        TFrMensBrevanton2::DefineRelator({});
         FrMensMiraduto = nullptr;
         FrMensMontaSql = nullptr;
         FrExibeErro = nullptr;
@@ -83,6 +96,7 @@ int main(int argc, char** argv) {
         FrDlgDiretorio = nullptr;
         FrMontaSql = nullptr;
         FrDlgSenha = nullptr;
+        dmarquivos = nullptr;
         dmdb = nullptr;
     } catch (const std::exception& e) {
         MostraExcecao(consulta::TextoDoErro(e));
