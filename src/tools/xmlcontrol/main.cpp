@@ -9,6 +9,7 @@
 #include "common/TFrMensOutros.h"
 #include "common/TFrPergunta.h"
 #include "queries/builder/TFrMontaSql.h"
+#include "tools/xmlcontrol/Classe_tinfservico.h"
 #include "tools/xmlcontrol/TFrInicialMiraduto.h"
 #include "tools/xmlcontrol/TFrMensMiraduto.h"
 #include "tools/xmlcontrol/TIbTabMiraduto.h"
@@ -44,6 +45,9 @@ int main(int argc, char** argv) {
             });
         },
         &app);
+    // The current service knows the program's drive once the application
+    // object does.
+    ServicoAtual.Limpa();
     // The schema builder lives for the whole run, before any window.
     auto ibTab = std::make_unique<TIbTabMiraduto>();
     IbTabMiraduto = ibTab.get();
