@@ -10,6 +10,7 @@
 #include "common/TFrPergunta.h"
 #include "queries/builder/TFrMontaSql.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
+#include "tools/xmlcontrol/TFrExibeNfe.h"
 #include "tools/xmlcontrol/TFrInicialMiraduto.h"
 #include "tools/xmlcontrol/TFrMensMiraduto.h"
 #include "tools/xmlcontrol/TIbTabMiraduto.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTableWidget>
 
 #include <exception>
 #include <initializer_list>
@@ -62,6 +64,8 @@ int main(int argc, char** argv) {
         dmarquivos = arquivos.get();
         auto montaSql = std::make_unique<TFrMontaSql>();
         FrMontaSql = montaSql.get();
+        auto exibeNfe = std::make_unique<TFrExibeNfe>();
+        FrExibeNfe = exibeNfe.get();
         auto dlgDiretorio = std::make_unique<TFrDlgDiretorio>();
         FrDlgDiretorio = dlgDiretorio.get();
         auto xmlExibeErro2 = std::make_unique<TFrXmlExibeErro2>();
@@ -70,6 +74,8 @@ int main(int argc, char** argv) {
         FrExibeErro = exibeErro.get();
         auto mensMontaSql = std::make_unique<TFrMensMontaSql>();
         FrMensMontaSql = mensMontaSql.get();
+        auto consultas = std::make_unique<TFrConsultas>();
+        FrConsultas = consultas.get();
         auto mens = std::make_unique<TFrMensMiraduto>();
         FrMensMiraduto = mens.get();
         // The query frame's failures with their statement lines go to the
@@ -82,9 +88,16 @@ int main(int argc, char** argv) {
                 FrMensMiraduto->MostraMensagemDetalhe(mensagem, detalhe);
         });
 
+        // What the main window's activities reach of the modules made so far.
+        TFrInicialMiraduto::Ligacoes ligacoes;
+        ligacoes.MostraEmGrade = [](QTableWidget* g) { ServicoAtual.MostraEmGrade(g); };
+        ligacoes.TemEmpresa = [] { return !ServicoAtual.Empresa.codigo.isEmpty(); };
+        FrInicialMiraduto->Liga(ligacoes);
+
         // Only the main window ends the program when it closes.
-        for (QWidget* w : std::initializer_list<QWidget*>{FrDlgSenha, FrMontaSql, FrDlgDiretorio, FrXmlExibeErro2,
-                                                          FrExibeErro, FrMensMontaSql, FrMensMiraduto})
+        for (QWidget* w : std::initializer_list<QWidget*>{FrDlgSenha, FrMontaSql, FrExibeNfe, FrDlgDiretorio,
+                                                          FrXmlExibeErro2, FrExibeErro, FrMensMontaSql, FrConsultas,
+                                                          FrMensMiraduto})
             w->setAttribute(Qt::WA_QuitOnClose, false);
         FrInicialMiraduto->showMaximized();
         QApplication::exec();
@@ -94,10 +107,12 @@ int main(int argc, char** argv) {
         FrInicialMiraduto = nullptr;
         TFrMensBrevanton2::DefineRelator({});
         FrMensMiraduto = nullptr;
+        FrConsultas = nullptr;
         FrMensMontaSql = nullptr;
         FrExibeErro = nullptr;
         FrXmlExibeErro2 = nullptr;
         FrDlgDiretorio = nullptr;
+        FrExibeNfe = nullptr;
         FrMontaSql = nullptr;
         FrDlgSenha = nullptr;
         dmarquivos = nullptr;
