@@ -41,6 +41,7 @@ const Metodo kMetodos[] = {
     {"CsXmlAgrupadoDestEmit", "erro na rotina Tdmarquivos::CsXmlAgrupadoDestEmit: ", 2},
     {"CsXmlAgrupadoDest", "erro na rotina Tdmarquivos::CsXmlAgrupadoDest: ", 2},
     {"CsXmlAgrupadoEmit", "erro na rotina Tdmarquivos::CsXmlAgrupadoEmit: ", 2},
+    {"AbreCsTextosXmls3", "erro rotina dmarquivos2::AbreCsTextosXmls3:\n", 2},
 };
 
 // The tables that have a key procedure.
@@ -208,6 +209,24 @@ ui::DataSource* Tdmarquivos::CsXmlAgrupadoDest(const QString& ordem) {
 
 ui::DataSource* Tdmarquivos::CsXmlAgrupadoEmit(const QString& ordem) {
     return Agrupado(*this, "CsXmlAgrupadoEmit", QStringLiteral("CNPJ_EMIT"), ordem);
+}
+
+ui::DataSource* Tdmarquivos::AbreCsTextosXmls3(const QString& cnpj, const QString& ano) {
+    return Consulta(Forma("AbreCsTextosXmls3"), [&](QStringList& l) {
+        l << QStringLiteral("SELECT ") << QStringLiteral("CHAVE,") << QStringLiteral("CNPJ_EMIT,")
+          << QStringLiteral("CNPJ_DEST,") << QStringLiteral("DATA_EMISSAO,") << QStringLiteral("ANO_EMISSAO,")
+          << QStringLiteral("MES_EMISSAO") << QStringLiteral("FROM ") + NomeTabTextoXml;
+        QString condicao;
+        if (!cnpj.isEmpty()) {
+            const QString n = InteiroSql(cnpj);
+            condicao = QStringLiteral("WHERE ( CNPJ_EMIT = ") + n + QStringLiteral(" OR CNPJ_DEST = ") + n + QStringLiteral(" )");
+        }
+        if (!ano.isEmpty())
+            condicao += (condicao.isEmpty() ? QStringLiteral("WHERE ") : QStringLiteral(" AND ")) +
+                        QStringLiteral(" ANO_EMISSAO = ") + InteiroSql(ano);
+        if (!condicao.isEmpty()) l << condicao;
+        l << QStringLiteral("ORDER BY DATA_EMISSAO");
+    });
 }
 
 }  // namespace miraduto

@@ -89,6 +89,11 @@ public:
     ui::DataSource* CsXmlAgrupadoDest(const QString& ordem = QString());
     ui::DataSource* CsXmlAgrupadoEmit(const QString& ordem = QString());
 
+    // The stored notes (CHAVE, CNPJs, date, year, month) by date of issue;
+    // a non-empty flag narrows them to the selected establishment's CNPJ (as
+    // emitter or recipient) and to the selected period's year.
+    ui::DataSource* AbreCsTextosXmls3(const QString& cnpj, const QString& ano);
+
     // The query method's failure form, by name.
     static consulta::Operacao Forma(const char* metodo);
 

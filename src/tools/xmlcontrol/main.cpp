@@ -12,9 +12,11 @@
 #include "tools/xmlcontrol/Classe_tinfservico.h"
 #include "tools/xmlcontrol/TFrExibeNfe.h"
 #include "tools/xmlcontrol/TFrInicialMiraduto.h"
+#include "tools/xmlcontrol/TFrMiraduto.h"
 #include "tools/xmlcontrol/TFrMensMiraduto.h"
 #include "tools/xmlcontrol/TIbTabMiraduto.h"
 #include "tools/xmlcontrol/Tdmarquivos.h"
+#include "tools/xmlcontrol/Tdmmiraduto.h"
 #include "tools/xmlcontrol/Tdmdb.h"
 #include "ui/TerminationSignals.h"
 
@@ -62,11 +64,16 @@ int main(int argc, char** argv) {
         FrDlgSenha = dlgSenha.get();
         auto arquivos = std::make_unique<Tdmarquivos>(*dmdb);
         dmarquivos = arquivos.get();
+        auto miraduto = std::make_unique<TFrMiraduto>();
+        FrMiraduto = miraduto.get();
+        auto leitor = std::make_unique<Tdmmiraduto>();
+        dmmiraduto = leitor.get();
         auto montaSql = std::make_unique<TFrMontaSql>();
         FrMontaSql = montaSql.get();
         auto exibeNfe = std::make_unique<TFrExibeNfe>();
         FrExibeNfe = exibeNfe.get();
-        auto dlgDiretorio = std::make_unique<TFrDlgDiretorio>();
+        auto dlgDiretorio = std::make_unique<TFrDlgDiretorioMiraduto>();
+        FrDlgDiretorioMiraduto = dlgDiretorio.get();
         FrDlgDiretorio = dlgDiretorio.get();
         auto xmlExibeErro2 = std::make_unique<TFrXmlExibeErro2>();
         FrXmlExibeErro2 = xmlExibeErro2.get();
@@ -92,10 +99,11 @@ int main(int argc, char** argv) {
         TFrInicialMiraduto::Ligacoes ligacoes;
         ligacoes.MostraEmGrade = [](QTableWidget* g) { ServicoAtual.MostraEmGrade(g); };
         ligacoes.TemEmpresa = [] { return !ServicoAtual.Empresa.codigo.isEmpty(); };
+        ligacoes.ControlaXmls = [] { FrMiraduto->Execute(); };
         FrInicialMiraduto->Liga(ligacoes);
 
         // Only the main window ends the program when it closes.
-        for (QWidget* w : std::initializer_list<QWidget*>{FrDlgSenha, FrMontaSql, FrExibeNfe, FrDlgDiretorio,
+        for (QWidget* w : std::initializer_list<QWidget*>{FrDlgSenha, FrMiraduto, FrMontaSql, FrExibeNfe, FrDlgDiretorio,
                                                           FrXmlExibeErro2, FrExibeErro, FrMensMontaSql, FrConsultas,
                                                           FrMensMiraduto})
             w->setAttribute(Qt::WA_QuitOnClose, false);
@@ -112,9 +120,12 @@ int main(int argc, char** argv) {
         FrExibeErro = nullptr;
         FrXmlExibeErro2 = nullptr;
         FrDlgDiretorio = nullptr;
+        FrDlgDiretorioMiraduto = nullptr;
         FrExibeNfe = nullptr;
         FrMontaSql = nullptr;
         FrDlgSenha = nullptr;
+        dmmiraduto = nullptr;
+        FrMiraduto = nullptr;
         dmarquivos = nullptr;
         dmdb = nullptr;
     } catch (const std::exception& e) {

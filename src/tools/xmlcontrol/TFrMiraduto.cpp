@@ -1,0 +1,407 @@
+#include "tools/xmlcontrol/TFrMiraduto.h"
+
+#include "common/Rotinasgerais.h"
+#include "common/TFrDlgDiretorio.h"
+#include "fb/Query.h"
+#include "tools/xmlcontrol/Classe_tinfservico.h"
+#include "tools/xmlcontrol/Geralmiraduto.h"
+#include "tools/xmlcontrol/TFrExibeNfe.h"
+#include "tools/xmlcontrol/TFrMensMiraduto.h"
+#include "tools/xmlcontrol/Tdmarquivos.h"
+#include "tools/xmlcontrol/Tdmdb.h"
+#include "tools/xmlcontrol/Tdmmiraduto.h"
+#include "ui/DBGrid.h"
+#include "ui/Dialogs.h"
+#include "ui/PageControl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace miraduto {
+
+TFrMiraduto* FrMiraduto = nullptr;
+TFrDlgDiretorioMiraduto* FrDlgDiretorioMiraduto = nullptr;
+
+namespace {
+
+const QString kDiretorios = QStringLiteral("DIRETORIOS");
+
+QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto) {
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* Titulo(QWidget* pai, const QString& texto) {
+    auto* t = new QLabel(texto, pai);
+    QFont f = t->font();
+    f.setBold(true);
+    t->setFont(f);
+    return t;
+}
+
+QString Caminho(const QString& pasta, const QString& nome) { return QDir::toNativeSeparators(pasta + QLatin1Char('/') + nome); }
+
+}  // namespace
+
+TFrMiraduto::TFrMiraduto(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrMiraduto"));
+    setWindowState(Qt::WindowMaximized);
+    auto* l = new QVBoxLayout(this);
+    Panel12 = new QLabel(this);
+    Panel12->setObjectName(QStringLiteral("Panel12"));
+    l->addWidget(Panel12);
+    PageControl1 = new ui::PageControl(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    l->addWidget(PageControl1, 1);
+    // The pages in their order; those of features not built yet stay empty.
+    for (const char* nome : {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4", "TabSheet5", "TabSheet6", "TabSheet7",
+                             "TabSheet8", "TabSheet9", "TabSheet10", "TabSheet11"})
+        PageControl1->addPage(Pagina(nome), QLatin1String(nome));
+    constroiPaginaInicial(PageControl1->Pages(0));
+    constroiImportacao(PageControl1->Pages(4));
+    auto* barra = new QHBoxLayout;
+    Panel0 = new QLabel(this);
+    Panel0->setObjectName(QStringLiteral("Panel0"));
+    Panel1 = new QLabel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    barra->addWidget(Panel0);
+    barra->addWidget(Panel1, 1);
+    l->addLayout(barra);
+    Rotinasgerais::EscondeAbas(PageControl1);
+    Rotinasgerais::EscondeAbas(PageControlTab5);
+
+    EscolhePasta = [](const QString& inicio, QString& escolhida) {
+        if (!FrDlgDiretorioMiraduto || !FrDlgDiretorioMiraduto->Execute(inicio)) return false;
+        escolhida = FrDlgDiretorioMiraduto->Diretorio();
+        return true;
+    };
+}
+
+TFrMiraduto::~TFrMiraduto() = default;
+
+QWidget* TFrMiraduto::Pagina(const char* nome) {
+    auto* w = new QWidget;
+    w->setObjectName(QLatin1String(nome));
+    return w;
+}
+
+void TFrMiraduto::constroiPaginaInicial(QWidget* p) {
+    auto* l = new QHBoxLayout(p);
+    auto* esquerda = new QVBoxLayout;
+    BitBtn2 = Botao(p, "BitBtn2", QStringLiteral("&Retornar"));
+    BitBtn11 = Botao(p, "BitBtn11", QStringLiteral("Importa XML's da pasta"));
+    esquerda->addWidget(BitBtn2);
+    esquerda->addWidget(BitBtn11);
+    esquerda->addStretch();
+    l->addLayout(esquerda);
+    auto* grupo = new QGroupBox(QStringLiteral(" DADOS DA EMPRESA / ESTABELECIMENTO / EXERCÍCIO SELECIONADOS "), p);
+    auto* lg = new QVBoxLayout(grupo);
+    StringGrid1 = new QTableWidget(grupo);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->horizontalHeader()->hide();
+    StringGrid1->verticalHeader()->hide();
+    lg->addWidget(StringGrid1);
+    l->addWidget(grupo, 1);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(BitBtn11, &QPushButton::clicked, this, [this] { AbreXmlsImportados(QString()); });
+}
+
+void TFrMiraduto::constroiImportacao(QWidget* p) {
+    auto* l = new QVBoxLayout(p);
+    PageControlTab5 = new ui::PageControl(p);
+    PageControlTab5->setObjectName(QStringLiteral("PageControlTab5"));
+    l->addWidget(PageControlTab5);
+
+    QWidget* s1 = Pagina("TabSheet5_1");
+    auto* l1 = new QVBoxLayout(s1);
+    l1->addWidget(Titulo(s1, QStringLiteral("PEGA OS XML'S de uma pasta e salva ARQUIVO e CHAVES DE ACESSOS nas tabelas correspondentes")));
+    auto* b1 = new QHBoxLayout;
+    BitBtn6 = Botao(s1, "BitBtn6", QStringLiteral("&Retornar"));
+    Button11 = Botao(s1, "Button11", QStringLiteral("Seleciona para IMPORTAR"));
+    Button13 = Botao(s1, "Button13", QStringLiteral("Seleciona para EXAMINAR"));
+    Button12 = Botao(s1, "Button12", QStringLiteral("avancar >>>"));
+    for (QPushButton* b : {BitBtn6, Button11, Button13, Button12}) b1->addWidget(b);
+    b1->addStretch();
+    l1->addLayout(b1);
+    ListBox1 = new QListWidget(s1);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    auto* r1 = new QLabel(QStringLiteral("pastas selecionadas"), s1);
+    r1->setBuddy(ListBox1);
+    l1->addWidget(r1);
+    l1->addWidget(ListBox1, 1);
+    PageControlTab5->addPage(s1, QStringLiteral("TabSheet5_1"));
+
+    QWidget* s2 = Pagina("TabSheet5_2");
+    auto* l2 = new QVBoxLayout(s2);
+    l2->addWidget(Titulo(s2, QStringLiteral("TELA DE IMPORTAÇÃO DE NOTAS")));
+    auto* b2 = new QHBoxLayout;
+    BitBtn25 = Botao(s2, "BitBtn25", QStringLiteral("&Retornar"));
+    Button2 = Botao(s2, "Button2", QStringLiteral("Importar"));
+    CheckBox1 = new QCheckBox(QStringLiteral("somente do ano"), s2);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setChecked(true);
+    CheckBox2 = new QCheckBox(QStringLiteral("Somente do CNPJ"), s2);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox2->setChecked(true);
+    CheckBox20 = new QCheckBox(QStringLiteral("Renomeia arquivos importados"), s2);
+    CheckBox20->setObjectName(QStringLiteral("CheckBox20"));
+    CheckBox20->setChecked(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn25, Button2, CheckBox1, CheckBox2, CheckBox20}) b2->addWidget(w);
+    b2->addStretch();
+    l2->addLayout(b2);
+    ProgressBar1 = new QProgressBar(s2);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setMinimum(0);
+    l2->addWidget(ProgressBar1);
+    auto* listas = new QHBoxLayout;
+    ListBox2 = new QListWidget(s2);
+    ListBox2->setObjectName(QStringLiteral("ListBox2"));
+    Memo1 = new QPlainTextEdit(s2);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo3 = new QPlainTextEdit(s2);
+    Memo3->setObjectName(QStringLiteral("Memo3"));
+    for (auto [w, rotulo] : {std::pair<QWidget*, const char*>{ListBox2, "pastas processadas"},
+                             {Memo1, "arquivos xml's de má formação"},
+                             {Memo3, "arquivos xml's já importados"}}) {
+        auto* c = new QVBoxLayout;
+        auto* r = new QLabel(QString::fromUtf8(rotulo), s2);
+        r->setBuddy(w);
+        c->addWidget(r);
+        c->addWidget(w);
+        listas->addLayout(c);
+    }
+    l2->addLayout(listas, 1);
+    DBGrid4 = new ui::DBGrid(s2);
+    DBGrid4->setObjectName(QStringLiteral("DBGrid4"));
+    auto* r4 = new QLabel(QStringLiteral("Tabela de arquivos XMLs importados"), s2);
+    r4->setBuddy(DBGrid4);
+    l2->addWidget(r4);
+    l2->addWidget(DBGrid4, 1);
+    PageControlTab5->addPage(s2, QStringLiteral("TabSheet5_2"));
+
+    connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
+    connect(Button11, &QPushButton::clicked, this, [this] { Button11Click(); });
+    connect(Button13, &QPushButton::clicked, this, [this] { Button13Click(); });
+    connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(BitBtn25, &QPushButton::clicked, this, [this] { BitBtn25Click(); });
+    connect(CheckBox1, &QCheckBox::clicked, this, [this] { AbreXmlsImportados(QString()); });
+    connect(CheckBox2, &QCheckBox::clicked, this, [this] { AbreXmlsImportados(QString()); });
+    connect(DBGrid4, &QAbstractItemView::doubleClicked, this, [this] {
+        fb::Query* q = DBGrid4->DataSet();
+        if (q && q->Active() && !q->Eof() && FrExibeNfe)
+            FrExibeNfe->ExibeChave(std::as_const(*q).FieldByName(QStringLiteral("CHAVE")).AsString());
+    });
+}
+
+fb::Query& TFrMiraduto::qr() {
+    if (!qr_) qr_ = std::make_unique<fb::Query>(dmdb->db, &dmdb->tr);
+    return *qr_;
+}
+
+void TFrMiraduto::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TFrMiraduto::FormShow() {
+    Panel0->setText(QStringLiteral("HOST: ") + ServicoAtual.NomeServidor());
+    Panel1->setText(QStringLiteral("DB: ") + dmdb->CaminhoBancoDeDados());
+}
+
+void TFrMiraduto::MostraPaginaInicial() { PageControl1->setActivePageIndex(0); }
+
+void TFrMiraduto::BitBtn2Click() { reject(); }
+
+void TFrMiraduto::Execute() {
+    setWindowTitle(Rotinasgerais::TextoVersao());
+    Panel12->setText(ServicoAtual.TextoServico());
+    ServicoAtual.MostraResumoEmGrade(StringGrid1);
+    dmdb->AbreBancoDeDados();
+    MostraPaginaInicial();
+    struct Fecha {
+        ~Fecha() {
+            try {
+                if (dmdb) dmdb->FechaBancoDeDados();
+            } catch (...) {
+            }
+        }
+    } fecha;
+    FormShow();
+    if (MostraModal)
+        MostraModal();
+    else
+        exec();
+}
+
+// ------------------------------------------------------------------ import
+
+void TFrMiraduto::AbreXmlsImportados(const QString&) {
+    Panel12->setText(ServicoAtual.TextoServico());
+    const QString ano = CheckBox1->isChecked() ? ServicoAtual.Exerc.StringAno() : QString();
+    const QString cnpj = CheckBox2->isChecked() ? ServicoAtual.Estab.CNPJ : QString();
+    dmarquivos->LiberaGrade(DBGrid4);
+    DBGrid4->setDataSource(dmarquivos->AbreCsTextosXmls3(cnpj, ano));
+    PageControl1->setActivePageIndex(4);
+    PageControlTab5->setActivePageIndex(0);
+}
+
+void TFrMiraduto::BitBtn6Click() {
+    dmarquivos->LiberaGrade(DBGrid4);
+    MostraPaginaInicial();
+}
+
+void TFrMiraduto::Button12Click() { PageControlTab5->setActivePageIndex(PageControlTab5->ActivePageIndex() + 1); }
+
+void TFrMiraduto::BitBtn25Click() { PageControlTab5->setActivePageIndex(PageControlTab5->ActivePageIndex() - 1); }
+
+namespace {
+// The folder and, depth first, its subfolders; the number of "*.xml" files
+// in them all (the progress maximum over the whole tree).
+int ListaPastas(const QString& pasta, QListWidget* lista) {
+    QStringList pastas;
+    Rotinasgerais::ListaSubdiretorios(pasta, pastas, 0);
+    int arquivos = 0;
+    for (const QString& p : pastas) {
+        lista->addItem(p);
+        arquivos += Rotinasgerais::ContaArquivos(QStringLiteral("*.xml"), p);
+    }
+    return arquivos;
+}
+}  // namespace
+
+void TFrMiraduto::Button11Click() {
+    QString inicio = ServicoAtual.LeIni(kDiretorios, QStringLiteral("EXAMINA_VERSOES_XML"), Rotinasgerais::DiretorioAplicacao());
+    if (!Rotinasgerais::ExisteDiretorio(inicio)) inicio = Rotinasgerais::DiretorioAplicacao();
+    QString escolhida;
+    if (!EscolhePasta || !EscolhePasta(inicio, escolhida)) return;
+    PastaAtual = escolhida;
+    ListBox1->clear();
+    ListBox2->clear();
+    QuantidadeSelecionada = ListaPastas(PastaAtual, ListBox1);
+    if (QuantidadeSelecionada != 0) ServicoAtual.GravaIni(kDiretorios, QStringLiteral("EXAMINA_VERSOES_XML"), PastaAtual);
+}
+
+void TFrMiraduto::Button13Click() {
+    // The remembered folder and its subfolders, as the import lists them.
+    QString pasta = ServicoAtual.LeIni(kDiretorios, QStringLiteral("IMPORTA_XML"), Rotinasgerais::DiretorioAplicacao());
+    if (!Rotinasgerais::ExisteDiretorio(pasta)) pasta = Rotinasgerais::DiretorioAplicacao();
+    PastaAtual = pasta;
+    ListBox1->clear();
+    ListBox2->clear();
+    QuantidadeSelecionada = ListaPastas(PastaAtual, ListBox1);
+    if (QuantidadeSelecionada != 0) ServicoAtual.GravaIni(kDiretorios, QStringLiteral("IMPORTA_XML"), PastaAtual);
+}
+
+void TFrMiraduto::Button2Click() {
+    ProgressBar1->setMaximum(QuantidadeSelecionada);
+    ImportaXmlsDasPastas();
+    AbreXmlsImportados(QString());
+}
+
+void TFrMiraduto::ImportaXmlsDasPastas() {
+    if (ListBox1->count() == 0) {
+        ui::ShowMessage(QStringLiteral("nenhuma pasta selecionada"));
+        return;
+    }
+    if (!Rotinasgerais::Pergunta(QStringLiteral("IMPORTA ARQUIVOS XML´s DA PASTA/SUBPASTAS ") + ListBox1->item(0)->text()))
+        return;
+    ListaArquivos.clear();
+    ListBox2->clear();
+    Memo1->setPlainText(QStringLiteral("arquivos xml's de má formação"));
+    Memo3->setPlainText(QStringLiteral("arquivos xml's já importados"));
+    ProgressBar1->setValue(0);
+    Lidos = 0;
+    Processados = 0;
+    for (int i = 0; i < ListBox1->count(); ++i) {
+        const QString pasta = ListBox1->item(i)->text();
+        ListBox2->addItem(pasta);
+        Rotinasgerais::ListaArquivosMascara(QStringLiteral("*.xml"), pasta, ListaArquivos);
+        for (const QString& nome : std::as_const(ListaArquivos)) {
+            ++Lidos;
+            if (ProgressBar1->value() < ProgressBar1->maximum()) ProgressBar1->setValue(ProgressBar1->value() + 1);
+            const QString antigo = Caminho(pasta, nome);
+            if (!AgregaMiraduto(antigo)) continue;
+            ++Processados;
+            const QString novo = Caminho(pasta, QStringLiteral("imp_") + nome);
+            if (!QFile::rename(antigo, novo))
+                ui::ShowMessage(QStringLiteral("arquivos ") + antigo + QStringLiteral(" não pode ser renomeado para ") + novo);
+        }
+    }
+    ui::ShowMessage(QStringLiteral("operação concluída. \narquivos lidos: ") + QString::number(Lidos) +
+                    QStringLiteral("\narquivos processados: ") + QString::number(Processados));
+}
+
+bool TFrMiraduto::AgregaMiraduto(const QString& arquivo) {
+    ListaComando.clear();
+    try {
+        Tdmmiraduto& r = *dmmiraduto;
+        if (!r.AbreArquivosXmlNfe(arquivo)) {
+            Memo1->appendPlainText(arquivo);
+            return false;
+        }
+        // The file's text as stored: its lines, each ended by CR LF.
+        QFile f(arquivo);
+        if (!f.open(QIODevice::ReadOnly))
+            throw consulta::ErroConsulta(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser lido"));
+        QByteArray bytes = f.readAll();
+        f.close();
+        bytes.replace("\r\n", "\n");
+        bytes.replace('\r', '\n');
+        QByteArray texto;
+        for (const QByteArray& linha : bytes.split('\n')) texto += linha + "\r\n";
+        if (bytes.endsWith('\n')) texto.chop(2);
+        const QString id = r.PegaChaveAcesso();
+        const QString chave = id.mid(3, 999);
+        const QString emitente = r.PegaCnpjEmitente();
+        const QString destinatario = r.PegaCnpjDestinatario();
+        const QString data = r.PegaDataEmissao();
+        const QString ano = r.PegaAnoEmissao();
+        const QString mes = r.PegaMesEmissao();
+        if (!dmarquivos->ChaveXmlNaoCadastrada(chave)) {
+            Memo3->appendPlainText(arquivo);
+            return false;
+        }
+        ListaComando << QStringLiteral("INSERT INTO A3_TEXTOXML ( ") << QStringLiteral("CHAVE,") << QStringLiteral("CHAVE2,")
+                     << QStringLiteral("CNPJ_EMIT,") << QStringLiteral("CNPJ_DEST,") << QStringLiteral("DATA_EMISSAO,")
+                     << QStringLiteral("ANO_EMISSAO,") << QStringLiteral("MES_EMISSAO,") << QStringLiteral("TEXTO")
+                     << QStringLiteral(") VALUES ( ") << Rotinasgerais::TrataStringFirebird(chave) + QLatin1Char(',')
+                     << Rotinasgerais::TrataStringFirebird(id) + QLatin1Char(',')
+                     << Rotinasgerais::TrataNumeroFirebird(emitente) + QLatin1Char(',')
+                     << Rotinasgerais::TrataNumeroFirebird(destinatario) + QLatin1Char(',')
+                     << TrataDataXmlFirebird(data) + QLatin1Char(',') << Rotinasgerais::TrataNumeroFirebird(ano) + QLatin1Char(',')
+                     << Rotinasgerais::TrataNumeroFirebird(mes) + QLatin1Char(',') << QStringLiteral(":aaa")
+                     << QStringLiteral(");");
+        fb::Query& q = qr();
+        q.Close();
+        q.SQL() = ListaComando;
+        q.Params(0).setAsBlob(texto);
+        q.ExecSQL();
+        q.Close();
+        dmdb->CommitRetaining();
+        return true;
+    } catch (const std::exception& e) {
+        const QString msg = consulta::TextoDoErro(e);
+        ListaComando << QString() << QStringLiteral("nome do arquivo xml:") << arquivo << QString() << msg;
+        if (FrExibeErro) FrExibeErro->Execute(QStringLiteral("erro rotina TFrMiraduto::AgregaMiraduto\n "), ListaComando);
+        Rotinasgerais::AbreArquivo(arquivo);
+        throw consulta::ErroConsulta(QStringLiteral("erro rotina TFrMiraduto::AgregaMiraduto\n") + msg);
+    }
+}
+
+}  // namespace miraduto

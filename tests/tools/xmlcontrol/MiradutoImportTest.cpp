@@ -1,0 +1,179 @@
+// The control window's import of a folder tree of XML files into the
+// register: what is stored, what is listed instead, the renaming, the list of
+// stored notes and a run stopped by a file that is no XML.
+
+#include "MiradutoFixture.h"
+
+#include "common/Rotinasgerais.h"
+#include "fb/Query.h"
+#include "ini/IniFile.h"
+#include "tools/xmlcontrol/Classe_tinfservico.h"
+#include "tools/xmlcontrol/TFrMiraduto.h"
+#include "tools/xmlcontrol/Tdmarquivos.h"
+#include "tools/xmlcontrol/Tdmmiraduto.h"
+#include "ui/DBGrid.h"
+#include "ui/PageControl.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace miradutoteste;
+
+namespace {
+
+QByteArray Nota(const char* chave, const char* emitente, const char* destinatario, const char* dhEmi) {
+    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<nfeProc versao=\"4.00\">\n<NFe><infNFe Id=\"NFe") + chave +
+           "\" versao=\"4.00\"><ide><dhEmi>" + dhEmi + "</dhEmi></ide><emit><CNPJ>" + emitente +
+           "</CNPJ></emit><dest><CNPJ>" + destinatario + "</CNPJ></dest></infNFe></NFe>\n<protNFe/>\n</nfeProc>";
+}
+
+const char* const K1 = "29130411111111000111550010000000011000000010";
+const char* const K2 = "29140422222222000122550010000000021000000020";
+
+struct Controle {
+    Controle() {
+        p.db->AbreBancoDeDados();
+        m = std::make_unique<miraduto::Tdmarquivos>(*p.db);
+        miraduto::dmarquivos = m.get();
+        miraduto::dmmiraduto = &leitor;
+        w = std::make_unique<miraduto::TFrMiraduto>();
+        w->EscolhePasta = [this](const QString& inicio, QString& escolhida) {
+            inicios << inicio;
+            escolhida = raiz;
+            return !raiz.isEmpty();
+        };
+        anterior = Rotinasgerais::DefineAbridorArquivo([this](const QString& c) { vistos << c; });
+        miraduto::ServicoAtual.Limpa();
+        miraduto::ServicoAtual.Estab.CNPJ = QStringLiteral("11111111000111");
+        miraduto::ServicoAtual.Exerc.DATAINICIO = QStringLiteral("01/01/2013");
+    }
+    ~Controle() {
+        Rotinasgerais::DefineAbridorArquivo(anterior);
+        w.reset();
+        miraduto::dmmiraduto = nullptr;
+        miraduto::dmarquivos = nullptr;
+        miraduto::ServicoAtual.Limpa();
+    }
+    QString Em(const QString& relativo) const { return QDir::toNativeSeparators(arvore.file(relativo)); }
+    QStringList Grade() {
+        QStringList r;
+        fb::Query* q = w->DBGrid4->DataSet();
+        if (!q || !q->Active()) return r;
+        for (q->First(); !q->Eof(); q->Next()) r << std::as_const(*q).FieldByName(QStringLiteral("CHAVE")).AsString();
+        return r;
+    }
+    QStringList Linhas(const QPlainTextEdit* m) { return m->toPlainText().split(QLatin1Char('\n')); }
+
+    Programa p;
+    testsupport::TempFolder arvore;
+    QString raiz;
+    QStringList inicios;
+    QStringList vistos;
+    std::unique_ptr<miraduto::Tdmarquivos> m;
+    miraduto::Tdmmiraduto leitor;
+    std::unique_ptr<miraduto::TFrMiraduto> w;
+    Rotinasgerais::AbridorArquivo anterior;
+};
+
+}  // namespace
+
+TEST(MiradutoImport, StoresEachNoteOnceRenamesItAndListsTheRest) {
+    Controle c;
+    const QByteArray a = Nota(K1, "11111111000111", "99999999000199", "2013-04-25T10:00:00-03:00");
+    Grava(c.Em("a.xml"), a);
+    Grava(c.Em("d.xml"), "<?xml version=\"1.0\"?><outro/>");
+    Grava(c.Em("leia.txt"), "nao e xml");
+    Grava(c.Em("sub/b.xml"), Nota(K2, "22222222000122", "33333333000133", "2014-04-02T08:00:00-03:00"));
+    Grava(c.Em("sub/c.xml"), Nota(K1, "11111111000111", "99999999000199", "2013-04-25T10:00:00-03:00"));
+    c.raiz = QDir::toNativeSeparators(c.arvore.path());
+
+    c.w->Button11->click();
+    ASSERT_EQ(c.w->ListBox1->count(), 2);
+    EXPECT_EQ(c.w->ListBox1->item(0)->text(), c.raiz);
+    EXPECT_EQ(c.w->ListBox1->item(1)->text(), c.Em("sub"));
+    EXPECT_EQ(c.w->QuantidadeSelecionada, 4) << "the XML files of the whole tree";
+    EXPECT_EQ(c.inicios, QStringList{Rotinasgerais::DiretorioAplicacao()}) << "no folder remembered yet";
+    EXPECT_EQ(ini::IniFile(c.p.Cfg()).ReadString("DIRETORIOS", "EXAMINA_VERSOES_XML", QString()), c.raiz);
+
+    c.p.dialogos.answerYes();
+    c.w->Button2->click();
+    EXPECT_EQ(c.p.dialogos.questions(), QStringList{"IMPORTA ARQUIVOS XML´s DA PASTA/SUBPASTAS " + c.raiz + "?"});
+    EXPECT_EQ(c.p.dialogos.messages().last(), QStringLiteral("operação concluída. \narquivos lidos: 4\narquivos processados: 2"));
+    EXPECT_EQ(c.Linhas(c.w->Memo1), (QStringList{"arquivos xml's de má formação", c.Em("d.xml")}));
+    EXPECT_EQ(c.Linhas(c.w->Memo3), (QStringList{"arquivos xml's já importados", c.Em("sub/c.xml")}));
+    EXPECT_TRUE(QFileInfo::exists(c.Em("imp_a.xml")));
+    EXPECT_TRUE(QFileInfo::exists(c.Em("sub/imp_b.xml")));
+    EXPECT_TRUE(QFileInfo::exists(c.Em("sub/c.xml"))) << "a key already stored keeps its name";
+    EXPECT_TRUE(QFileInfo::exists(c.Em("d.xml")));
+    EXPECT_EQ(c.w->ProgressBar1->value(), 4);
+
+    EXPECT_EQ(Linhas(c.p.Banco(), QStringLiteral("SELECT CHAVE, CHAVE2, CNPJ_EMIT, CNPJ_DEST, DATA_EMISSAO, ANO_EMISSAO, "
+                                                 "MES_EMISSAO, CONTROLE FROM A3_TEXTOXML ORDER BY CHAVE")),
+              (QStringList{QString("%1 | NFe%1 | 11111111000111 | 99999999000199 | 25/04/2013 | 2013 | 4 | ").arg(K1),
+                           QString("%1 | NFe%1 | 22222222000122 | 33333333000133 | 02/04/2014 | 2014 | 4 | ").arg(K2)}));
+    // The whole text, each line ended by CR LF.
+    {
+        fb::Query q(c.p.db->db, &c.p.db->tr);
+        q.setSql(QStringLiteral("SELECT TEXTO FROM A3_TEXTOXML WHERE CHAVE = '%1'").arg(QLatin1String(K1)));
+        q.Open();
+        QByteArray esperado = a;
+        esperado.replace("\n", "\r\n");
+        EXPECT_EQ(std::as_const(q).FieldByName(QStringLiteral("TEXTO")).AsBytes(), esperado + "\r\n");
+    }
+
+    // The list narrowed to the establishment's CNPJ and the period's year,
+    // then widened.
+    EXPECT_EQ(c.Grade(), QStringList{K1});
+    c.w->CheckBox1->click();
+    c.w->CheckBox2->click();
+    EXPECT_EQ(c.Grade(), (QStringList{K1, K2})) << "by date of issue";
+    EXPECT_EQ(c.w->PageControlTab5->ActivePageIndex(), 0);
+
+    // A later run reads the renamed files again: their keys are stored, no
+    // second prefix.
+    c.p.dialogos.clear();
+    c.p.dialogos.answerYes();
+    c.w->Button2->click();
+    EXPECT_EQ(c.p.dialogos.messages().last(), QStringLiteral("operação concluída. \narquivos lidos: 4\narquivos processados: 0"));
+    EXPECT_TRUE(QFileInfo::exists(c.Em("imp_a.xml")));
+    EXPECT_EQ(c.Linhas(c.w->Memo3).size(), 1 + 3);
+    EXPECT_EQ(c.m->pool().Ocupados(), 1) << "only the grid's";
+}
+
+TEST(MiradutoImport, NothingSelectedOrNoSaysSoAndAFileThatIsNoXmlStopsTheRun) {
+    Controle c;
+    c.w->Button2->click();
+    EXPECT_EQ(c.p.dialogos.messages().last(), QStringLiteral("nenhuma pasta selecionada"));
+
+    Grava(c.Em("a.xml"), Nota(K1, "11111111000111", "99999999000199", "2013-04-25"));
+    Grava(c.Em("sub/z.xml"), "isto nao e xml <<");
+    c.raiz = QDir::toNativeSeparators(c.arvore.path());
+    c.w->Button11->click();
+    c.p.dialogos.answerNo();
+    c.w->Button2->click();
+    EXPECT_TRUE(QFileInfo::exists(c.Em("a.xml"))) << "No imports nothing";
+
+    // Yes to the run; No to viewing and renaming the bad file.
+    c.p.dialogos.clear();
+    c.p.dialogos.answerYes().answerNo().answerNo();
+    try {
+        c.w->ImportaXmlsDasPastas();
+        FAIL() << "the run went on past a file that is no XML";
+    } catch (const std::exception& e) {
+        const QString m = QString::fromUtf8(e.what());
+        EXPECT_TRUE(m.startsWith(QStringLiteral("erro rotina TFrMiraduto::AgregaMiraduto\nERRO ROTINA Tdmmiraduto::AbreArquivosXmlNfe\n no arquivo ") +
+                                 c.Em("sub/z.xml")))
+            << m;
+    }
+    EXPECT_EQ(c.vistos, QStringList{c.Em("sub/z.xml")}) << "the file is opened for the user";
+    EXPECT_TRUE(QFileInfo::exists(c.Em("imp_a.xml"))) << "what was stored before stays, renamed";
+    EXPECT_EQ(Linhas(c.p.Banco(), QStringLiteral("SELECT COUNT(*) FROM A3_TEXTOXML")), QStringList{"1"});
+    for (const QString& msg : c.p.dialogos.messages()) EXPECT_FALSE(msg.startsWith(QStringLiteral("operação concluída"))) << msg;
+}
