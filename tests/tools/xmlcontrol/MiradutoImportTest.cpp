@@ -17,10 +17,12 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -176,4 +178,32 @@ TEST(MiradutoImport, NothingSelectedOrNoSaysSoAndAFileThatIsNoXmlStopsTheRun) {
     EXPECT_TRUE(QFileInfo::exists(c.Em("imp_a.xml"))) << "what was stored before stays, renamed";
     EXPECT_EQ(Linhas(c.p.Banco(), QStringLiteral("SELECT COUNT(*) FROM A3_TEXTOXML")), QStringList{"1"});
     for (const QString& msg : c.p.dialogos.messages()) EXPECT_FALSE(msg.startsWith(QStringLiteral("operação concluída"))) << msg;
+}
+
+TEST(MiradutoControlWindow, EachShowingOpensTheDatabaseStartsOnPageOneAndClosesIt) {
+    Controle c;
+    c.p.db->FechaBancoDeDados();
+    miraduto::ServicoAtual.Empresa.nome = QStringLiteral(" ALFA ");
+    miraduto::ServicoAtual.Empresa.codigo = QStringLiteral("123");
+    miraduto::ServicoAtual.Exerc.DATAFIM = QStringLiteral("31/12/2013");
+    int vezes = 0;
+    c.w->MostraModal = [&] {
+        ++vezes;
+        EXPECT_TRUE(c.p.db->db.Connected()) << "open while shown";
+        EXPECT_EQ(c.w->PageControl1->ActivePageIndex(), 0);
+        EXPECT_EQ(c.w->Panel0->text(), QStringLiteral("HOST: LOCALHOST"));
+        EXPECT_EQ(c.w->Panel1->text(), QStringLiteral("DB: ") + c.p.Banco());
+        EXPECT_EQ(c.w->Panel12->text(),
+                  QStringLiteral("NOME: ALFA /   COD.: 123 /   CNPJ: 11111111000111 /   Exercício de 01/01/2013 a 31/12/2013  (0)"));
+        EXPECT_EQ(c.w->StringGrid1->rowCount(), 10);
+        // A list left open on the import page.
+        c.w->AbreXmlsImportados(QString());
+        EXPECT_EQ(c.w->PageControl1->ActivePageIndex(), 4);
+    };
+    c.w->Execute();
+    EXPECT_FALSE(c.p.db->db.Connected()) << "closed with the window, lists and all";
+    c.w->Execute();
+    EXPECT_EQ(vezes, 2);
+    EXPECT_FALSE(c.w->PageControl1->TabsVisible());
+    EXPECT_FALSE(c.w->PageControlTab5->TabsVisible());
 }
