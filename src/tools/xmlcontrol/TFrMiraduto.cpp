@@ -5,6 +5,7 @@
 #include "fb/Query.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
 #include "tools/xmlcontrol/Geralmiraduto.h"
+#include "tools/xmlcontrol/Rotinasimportaxml.h"
 #include "tools/xmlcontrol/TFrExibeNfe.h"
 #include "tools/xmlcontrol/TFrMensMiraduto.h"
 #include "tools/xmlcontrol/Tdmarquivos.h"
@@ -350,51 +351,17 @@ void TFrMiraduto::ImportaXmlsDasPastas() {
 bool TFrMiraduto::AgregaMiraduto(const QString& arquivo) {
     ListaComando.clear();
     try {
-        Tdmmiraduto& r = *dmmiraduto;
-        if (!r.AbreArquivosXmlNfe(arquivo)) {
-            Memo1->appendPlainText(arquivo);
-            return false;
+        switch (ArmazenaArquivoXml(arquivo, qr(), ListaComando)) {
+            case ResultadoArquivoXml::NaoNfe:
+                Memo1->appendPlainText(arquivo);
+                return false;
+            case ResultadoArquivoXml::JaImportado:
+                Memo3->appendPlainText(arquivo);
+                return false;
+            case ResultadoArquivoXml::Armazenado:
+                return true;
         }
-        // The file's text as stored: its lines, each ended by CR LF.
-        QFile f(arquivo);
-        if (!f.open(QIODevice::ReadOnly))
-            throw consulta::ErroConsulta(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser lido"));
-        QByteArray bytes = f.readAll();
-        f.close();
-        bytes.replace("\r\n", "\n");
-        bytes.replace('\r', '\n');
-        QByteArray texto;
-        for (const QByteArray& linha : bytes.split('\n')) texto += linha + "\r\n";
-        if (bytes.endsWith('\n')) texto.chop(2);
-        const QString id = r.PegaChaveAcesso();
-        const QString chave = id.mid(3, 999);
-        const QString emitente = r.PegaCnpjEmitente();
-        const QString destinatario = r.PegaCnpjDestinatario();
-        const QString data = r.PegaDataEmissao();
-        const QString ano = r.PegaAnoEmissao();
-        const QString mes = r.PegaMesEmissao();
-        if (!dmarquivos->ChaveXmlNaoCadastrada(chave)) {
-            Memo3->appendPlainText(arquivo);
-            return false;
-        }
-        ListaComando << QStringLiteral("INSERT INTO A3_TEXTOXML ( ") << QStringLiteral("CHAVE,") << QStringLiteral("CHAVE2,")
-                     << QStringLiteral("CNPJ_EMIT,") << QStringLiteral("CNPJ_DEST,") << QStringLiteral("DATA_EMISSAO,")
-                     << QStringLiteral("ANO_EMISSAO,") << QStringLiteral("MES_EMISSAO,") << QStringLiteral("TEXTO")
-                     << QStringLiteral(") VALUES ( ") << Rotinasgerais::TrataStringFirebird(chave) + QLatin1Char(',')
-                     << Rotinasgerais::TrataStringFirebird(id) + QLatin1Char(',')
-                     << Rotinasgerais::TrataNumeroFirebird(emitente) + QLatin1Char(',')
-                     << Rotinasgerais::TrataNumeroFirebird(destinatario) + QLatin1Char(',')
-                     << TrataDataXmlFirebird(data) + QLatin1Char(',') << Rotinasgerais::TrataNumeroFirebird(ano) + QLatin1Char(',')
-                     << Rotinasgerais::TrataNumeroFirebird(mes) + QLatin1Char(',') << QStringLiteral(":aaa")
-                     << QStringLiteral(");");
-        fb::Query& q = qr();
-        q.Close();
-        q.SQL() = ListaComando;
-        q.Params(0).setAsBlob(texto);
-        q.ExecSQL();
-        q.Close();
-        dmdb->CommitRetaining();
-        return true;
+        return false;
     } catch (const std::exception& e) {
         const QString msg = consulta::TextoDoErro(e);
         ListaComando << QString() << QStringLiteral("nome do arquivo xml:") << arquivo << QString() << msg;

@@ -111,7 +111,6 @@ private:
     std::unique_ptr<fb::Query> qr_;
     QStringList ListaArquivos;
     QStringList ListaComando;
-    QStringList TextoArquivo;
 };
 
 extern TFrMiraduto* FrMiraduto;

@@ -8,6 +8,7 @@
 #include "fb/Query.h"
 #include "ini/IniFile.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
+#include "tools/xmlcontrol/Rotinasimportaxml.h"
 #include "tools/xmlcontrol/TFrMiraduto.h"
 #include "tools/xmlcontrol/Tdmarquivos.h"
 #include "tools/xmlcontrol/Tdmmiraduto.h"
@@ -206,4 +207,67 @@ TEST(MiradutoControlWindow, EachShowingOpensTheDatabaseStartsOnPageOneAndClosesI
     EXPECT_EQ(vezes, 2);
     EXPECT_FALSE(c.w->PageControl1->TabsVisible());
     EXPECT_FALSE(c.w->PageControlTab5->TabsVisible());
+}
+
+TEST(MiradutoFolderImport, StoresRenamesCountsAndStopsAtAFileThatFails) {
+    Controle c;
+    namespace imp = miraduto::ImportaXmlDaPasta;
+    fb::Query qr(c.p.db->db, &c.p.db->tr);
+    miraduto::PreparaImportaXml(qr);
+    ASSERT_TRUE(imp::Iniciada());
+    QStringList lidas, ma, ja;
+
+    imp::ImportaXml({}, lidas, ma, ja, nullptr);
+    EXPECT_EQ(c.p.dialogos.messages().last(), QStringLiteral("nenhuma pasta selecionada"));
+    EXPECT_EQ(imp::ArquivosLidos, 0);
+
+    Grava(c.Em("um/a.xml"), Nota(K1, "11111111000111", "99999999000199", "2013-04-25"));
+    Grava(c.Em("um/b.xml"), Nota(K2, "22222222000122", "33333333000133", "2014-04-02"));
+    Grava(c.Em("um/imp_b.xml"), "<?xml version=\"1.0\"?><ocupa/>");
+    Grava(c.Em("um/c.txt"), "fora da máscara");
+    Grava(c.Em("dois/e.xml"), "<?xml version=\"1.0\"?><procEventoNFe/>");
+    const QStringList pastas{c.Em("um"), c.Em("dois"), c.Em("vazia")};
+    QDir().mkpath(c.Em("vazia"));
+
+    c.p.dialogos.answerNo();
+    imp::ImportaXml(pastas, lidas, ma, ja, nullptr);
+    EXPECT_TRUE(lidas.isEmpty());
+    EXPECT_EQ(Linhas(c.p.Banco(), QStringLiteral("SELECT COUNT(*) FROM A3_TEXTOXML")), QStringList{"0"});
+
+    c.p.dialogos.clear();
+    c.p.dialogos.answerYes();
+    imp::TotalArquivos = 4;
+    imp::ImportaXml(pastas, lidas, ma, ja, nullptr);
+    EXPECT_EQ(lidas, pastas);
+    ASSERT_FALSE(ma.isEmpty());
+    EXPECT_EQ(ma.first(), QStringLiteral("arquivos xml's de má formação"));
+    QStringList semCabecalho = ma.mid(1);
+    semCabecalho.sort();
+    EXPECT_EQ(semCabecalho, (QStringList{c.Em("dois/e.xml"), c.Em("um/imp_b.xml")}));
+    EXPECT_EQ(ja, QStringList{"arquivos xml's já importados"});
+    EXPECT_EQ(imp::ArquivosLidos, 4) << "a.xml, b.xml, imp_b.xml and e.xml";
+    EXPECT_EQ(imp::ArquivosProcessados, 2);
+    EXPECT_TRUE(QFileInfo::exists(c.Em("um/imp_a.xml")));
+    EXPECT_TRUE(QFileInfo::exists(c.Em("um/b.xml"))) << "its new name was taken: stored, counted, not renamed";
+    EXPECT_TRUE(c.p.dialogos.messages().contains(QStringLiteral("arquivos ") + c.Em("um/b.xml") +
+                                                 QStringLiteral(" não pode ser renomeado para ") + c.Em("um/imp_b.xml")));
+    EXPECT_EQ(c.p.dialogos.messages().last(), QStringLiteral("operação concluída. \narquivos lidos: 4\narquivos processados: 2"));
+
+    // A later file that fails: what came before stays, the file is opened,
+    // the run stops without its closing message.
+    Grava(c.Em("tres/f.xml"), Nota("35150000000000000000550010000000031000000030", "1", "2", "2015-01-01"));
+    Grava(c.Em("quatro/z.xml"), "<<<");
+    c.p.dialogos.clear();
+    c.vistos.clear();
+    c.p.dialogos.answerYes().answerNo().answerNo();
+    EXPECT_THROW(imp::ImportaXml({c.Em("tres"), c.Em("quatro")}, lidas, ma, ja, nullptr), std::exception);
+    EXPECT_EQ(imp::ArquivosLidos, 2);
+    EXPECT_EQ(imp::ArquivosProcessados, 1);
+    EXPECT_TRUE(QFileInfo::exists(c.Em("tres/imp_f.xml")));
+    EXPECT_EQ(c.vistos, QStringList{c.Em("quatro/z.xml")});
+    ASSERT_FALSE(c.p.dialogos.messages().isEmpty());
+    EXPECT_TRUE(c.p.dialogos.messages().last().startsWith(QStringLiteral("erro rotina TFrMiraduto::AgregaMiraduto\n ")))
+        << c.p.dialogos.messages().last();
+    EXPECT_TRUE(c.p.dialogos.messages().last().contains(QStringLiteral("nome do arquivo xml:\n") + c.Em("quatro/z.xml")));
+    EXPECT_EQ(Linhas(c.p.Banco(), QStringLiteral("SELECT COUNT(*) FROM A3_TEXTOXML")), QStringList{"3"});
 }
