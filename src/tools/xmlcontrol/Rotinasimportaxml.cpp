@@ -34,7 +34,7 @@ ResultadoArquivoXml ArmazenaArquivoXml(const QString& caminho, fb::Query& q, QSt
     if (!r.AbreArquivosXmlNfe(caminho)) return ResultadoArquivoXml::NaoNfe;
     const QByteArray texto = TextoArmazenado(caminho);
     const QString id = r.PegaChaveAcesso();
-    const QString chave = id.mid(3, 999);
+    const QString chave = r.PegaChave();
     const QString emitente = r.PegaCnpjEmitente();
     const QString destinatario = r.PegaCnpjDestinatario();
     const QString data = r.PegaDataEmissao();
@@ -65,8 +65,30 @@ ResultadoArquivoXml ArmazenaArquivoXml(const QString& caminho, fb::Query& q, QSt
     return ResultadoArquivoXml::Armazenado;
 }
 
+Silencio::Silencio() {
+    if (dmmiraduto) {
+        anterior_ = dmmiraduto->Silencioso;
+        dmmiraduto->Silencioso = true;
+    }
+}
+
+Silencio::~Silencio() {
+    if (dmmiraduto) dmmiraduto->Silencioso = anterior_;
+}
+
+QString TextoResumoImportacao(int lidos, int armazenados, int naoRegistraveis, int jaImportados, const QStringList& falhas) {
+    QString t = QStringLiteral("operação concluída. \narquivos lidos: ") + Rotinasgerais::Str(lidos) +
+                QStringLiteral("\narquivos processados: ") + Rotinasgerais::Str(armazenados) +
+                QStringLiteral("\narquivos não registráveis: ") + Rotinasgerais::Str(naoRegistraveis) +
+                QStringLiteral("\narquivos já importados: ") + Rotinasgerais::Str(jaImportados) +
+                QStringLiteral("\narquivos com falha: ") + Rotinasgerais::Str(falhas.size());
+    for (const QString& f : falhas) t += QStringLiteral("\n") + f;
+    return t;
+}
+
 namespace ImportaXmlDaPasta {
 
+QStringList Falhas;
 int TotalArquivos = 0;
 int ArquivosLidos = 0;
 int ArquivosProcessados = 0;
@@ -84,25 +106,17 @@ void Inicializa(fb::Query& query) {
 bool Iniciada() { return QueryGravacao != nullptr; }
 
 bool AgregaMiraduto(const QString& caminho, QStringList& maFormacao, QStringList& jaImportados) {
-    try {
-        switch (ArmazenaArquivoXml(caminho, *QueryGravacao, ComandoSql)) {
-            case ResultadoArquivoXml::NaoNfe:
-                maFormacao << caminho;
-                return false;
-            case ResultadoArquivoXml::JaImportado:
-                jaImportados << caminho;
-                return false;
-            case ResultadoArquivoXml::Armazenado:
-                return true;
-        }
-        return false;
-    } catch (const std::exception& e) {
-        const QString msg = consulta::TextoDoErro(e);
-        ComandoSql << QString() << QStringLiteral("nome do arquivo xml:") << caminho << QString() << msg;
-        ui::ShowMessage(QStringLiteral("erro rotina TFrMiraduto::AgregaMiraduto\n ") + ComandoSql.join(QLatin1Char('\n')));
-        Rotinasgerais::AbreArquivo(caminho);
-        throw consulta::ErroConsulta(QStringLiteral("erro rotina TFrMiraduto::AgregaMiraduto\n") + msg);
+    switch (ArmazenaArquivoXml(caminho, *QueryGravacao, ComandoSql)) {
+        case ResultadoArquivoXml::NaoNfe:
+            maFormacao << caminho;
+            return false;
+        case ResultadoArquivoXml::JaImportado:
+            jaImportados << caminho;
+            return false;
+        case ResultadoArquivoXml::Armazenado:
+            return true;
     }
+    return false;
 }
 
 void ImportaXml(const QStringList& pastas, QStringList& pastasLidas, QStringList& maFormacao, QStringList& jaImportados,
@@ -122,6 +136,10 @@ void ImportaXml(const QStringList& pastas, QStringList& pastasLidas, QStringList
         barra->setMaximum(TotalArquivos);
         barra->setValue(0);
     }
+    Falhas.clear();
+    // Nothing is asked inside the run: a file that fails is logged with its
+    // reason and the run goes on.
+    const Silencio silencio;
     for (const QString& pasta : pastas) {
         pastasLidas << pasta;
         QStringList nomes;
@@ -133,15 +151,22 @@ void ImportaXml(const QStringList& pastas, QStringList& pastasLidas, QStringList
                 barra->repaint();
             }
             const QString antigo = QDir::toNativeSeparators(pasta + QLatin1Char('/') + nome);
-            if (!AgregaMiraduto(antigo, maFormacao, jaImportados)) continue;
+            bool armazenado = false;
+            try {
+                armazenado = AgregaMiraduto(antigo, maFormacao, jaImportados);
+            } catch (const std::exception& e) {
+                Falhas << antigo + QStringLiteral(": ") + consulta::TextoDoErro(e);
+                continue;
+            }
+            if (!armazenado) continue;
             ++ArquivosProcessados;
             const QString novo = QDir::toNativeSeparators(pasta + QStringLiteral("/imp_") + nome);
             if (!QFile::rename(antigo, novo))
                 ui::ShowMessage(QStringLiteral("arquivos ") + antigo + QStringLiteral(" não pode ser renomeado para ") + novo);
         }
     }
-    ui::ShowMessage(QStringLiteral("operação concluída. \narquivos lidos: ") + Rotinasgerais::Str(ArquivosLidos) +
-                    QStringLiteral("\narquivos processados: ") + Rotinasgerais::Str(ArquivosProcessados));
+    ui::ShowMessage(TextoResumoImportacao(ArquivosLidos, ArquivosProcessados, int(maFormacao.size()) - 1,
+                                          int(jaImportados.size()) - 1, Falhas));
 }
 
 }  // namespace ImportaXmlDaPasta

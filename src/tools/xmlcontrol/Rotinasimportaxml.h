@@ -26,6 +26,22 @@ ResultadoArquivoXml ArmazenaArquivoXml(const QString& caminho, fb::Query& q, QSt
 // followed by CR LF.
 QByteArray TextoArmazenado(const QString& caminho);
 
+// While it lives the tool's reader asks, views and renames nothing.
+class Silencio {
+public:
+    Silencio();
+    ~Silencio();
+    Silencio(const Silencio&) = delete;
+    Silencio& operator=(const Silencio&) = delete;
+
+private:
+    bool anterior_ = false;
+};
+
+// The closing message of an import run: the counts of files read, stored,
+// not registrable, already imported and failed, then each failure.
+QString TextoResumoImportacao(int lidos, int armazenados, int naoRegistraveis, int jaImportados, const QStringList& falhas);
+
 // The folder import of the main window.
 namespace ImportaXmlDaPasta {
 
@@ -34,12 +50,13 @@ namespace ImportaXmlDaPasta {
 void Inicializa(fb::Query& query);
 bool Iniciada();
 // The folders' "*.xml" files stored as the control window's import stores
-// them, each stored file renamed "imp_<name>"; the output lists emptied
-// first. Raises "ERRO ROTINA ImportaXmlDaPasta::ImportaXml -> CLASSE NÃO
+// them, each stored file renamed "imp_<name>" (never over an existing file);
+// the output lists emptied first; a file that fails is logged in Falhas and
+// the run goes on. Raises "ERRO ROTINA ImportaXmlDaPasta::ImportaXml -> CLASSE NÃO
 // INICIADA" before Inicializa.
 void ImportaXml(const QStringList& pastas, QStringList& pastasLidas, QStringList& maFormacao, QStringList& jaImportados,
                 QProgressBar* barra);
-// One file: true when stored.
+// One file: true when stored; failures pass on.
 bool AgregaMiraduto(const QString& caminho, QStringList& maFormacao, QStringList& jaImportados);
 
 // The progress maximum the caller sets; the counts of the last run.
@@ -47,6 +64,8 @@ extern int TotalArquivos;
 extern int ArquivosLidos;
 extern int ArquivosProcessados;
 extern QStringList ComandoSql;
+// "<path>: <reason>" of each file that failed in the last run.
+extern QStringList Falhas;
 
 }  // namespace ImportaXmlDaPasta
 

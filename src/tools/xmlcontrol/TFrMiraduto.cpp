@@ -329,6 +329,11 @@ void TFrMiraduto::ImportaXmlsDasPastas() {
     ProgressBar1->setValue(0);
     Lidos = 0;
     Processados = 0;
+    Falhas.clear();
+    int naoRegistraveis = 0, jaImportados = 0;
+    // Nothing is asked inside the run: a file that fails is logged with its
+    // reason and the run goes on.
+    const Silencio silencio;
     for (int i = 0; i < ListBox1->count(); ++i) {
         const QString pasta = ListBox1->item(i)->text();
         ListBox2->addItem(pasta);
@@ -337,38 +342,39 @@ void TFrMiraduto::ImportaXmlsDasPastas() {
             ++Lidos;
             if (ProgressBar1->value() < ProgressBar1->maximum()) ProgressBar1->setValue(ProgressBar1->value() + 1);
             const QString antigo = Caminho(pasta, nome);
-            if (!AgregaMiraduto(antigo)) continue;
+            const int antes1 = Memo1->blockCount(), antes3 = Memo3->blockCount();
+            bool armazenado = false;
+            try {
+                armazenado = AgregaMiraduto(antigo);
+            } catch (const std::exception& e) {
+                Falhas << antigo + QStringLiteral(": ") + consulta::TextoDoErro(e);
+                continue;
+            }
+            naoRegistraveis += Memo1->blockCount() - antes1;
+            jaImportados += Memo3->blockCount() - antes3;
+            if (!armazenado) continue;
             ++Processados;
             const QString novo = Caminho(pasta, QStringLiteral("imp_") + nome);
             if (!QFile::rename(antigo, novo))
                 ui::ShowMessage(QStringLiteral("arquivos ") + antigo + QStringLiteral(" não pode ser renomeado para ") + novo);
         }
     }
-    ui::ShowMessage(QStringLiteral("operação concluída. \narquivos lidos: ") + QString::number(Lidos) +
-                    QStringLiteral("\narquivos processados: ") + QString::number(Processados));
+    ui::ShowMessage(TextoResumoImportacao(Lidos, Processados, naoRegistraveis, jaImportados, Falhas));
 }
 
 bool TFrMiraduto::AgregaMiraduto(const QString& arquivo) {
     ListaComando.clear();
-    try {
-        switch (ArmazenaArquivoXml(arquivo, qr(), ListaComando)) {
-            case ResultadoArquivoXml::NaoNfe:
-                Memo1->appendPlainText(arquivo);
-                return false;
-            case ResultadoArquivoXml::JaImportado:
-                Memo3->appendPlainText(arquivo);
-                return false;
-            case ResultadoArquivoXml::Armazenado:
-                return true;
-        }
-        return false;
-    } catch (const std::exception& e) {
-        const QString msg = consulta::TextoDoErro(e);
-        ListaComando << QString() << QStringLiteral("nome do arquivo xml:") << arquivo << QString() << msg;
-        if (FrExibeErro) FrExibeErro->Execute(QStringLiteral("erro rotina TFrMiraduto::AgregaMiraduto\n "), ListaComando);
-        Rotinasgerais::AbreArquivo(arquivo);
-        throw consulta::ErroConsulta(QStringLiteral("erro rotina TFrMiraduto::AgregaMiraduto\n") + msg);
+    switch (ArmazenaArquivoXml(arquivo, qr(), ListaComando)) {
+        case ResultadoArquivoXml::NaoNfe:
+            Memo1->appendPlainText(arquivo);
+            return false;
+        case ResultadoArquivoXml::JaImportado:
+            Memo3->appendPlainText(arquivo);
+            return false;
+        case ResultadoArquivoXml::Armazenado:
+            return true;
     }
+    return false;
 }
 
 }  // namespace miraduto

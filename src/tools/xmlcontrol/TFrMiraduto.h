@@ -62,8 +62,10 @@ public:
     void BitBtn25Click();  // "&Retornar" of the second import sub-page
     // The import run over the folder list.
     void ImportaXmlsDasPastas();
-    // One file: true when it was stored.
+    // One file: true when it was stored; failures pass on.
     bool AgregaMiraduto(const QString& arquivo);
+    // "<path>: <reason>" of each file that failed in the last run.
+    QStringList Falhas;
 
     // The folder chooser (the folder dialog in the program; tests answer it).
     std::function<bool(const QString& inicio, QString& escolhida)> EscolhePasta;

@@ -80,8 +80,16 @@ Tdmmiraduto::Tdmmiraduto() : xmldoc(std::make_unique<pugi::xml_document>()) {}
 Tdmmiraduto::~Tdmmiraduto() = default;
 
 void Tdmmiraduto::Desativa() {
+    documento_ = DocumentoNfeXml();
     xmldoc->reset();
     ativo_ = false;
+}
+
+bool Tdmmiraduto::Pergunta(const QString& texto) const { return !Silencioso && Rotinasgerais::Pergunta(texto); }
+
+const NotaNfeXml* Tdmmiraduto::Nota() const {
+    if (!ativo_ || documento_.notas.size() != 1) return nullptr;
+    return &documento_.notas.front();
 }
 
 std::vector<pugi::xml_node> Tdmmiraduto::Topo() const {
@@ -121,6 +129,7 @@ bool Tdmmiraduto::CarregaBytes(const QByteArray& bytes) {
         Falha(r.mensagem + QStringLiteral(" (posição ") + QString::number(r.posicao) + QStringLiteral(")"));
     }
     ativo_ = true;
+    documento_ = LeDocumentoNfeXml(*xmldoc);
     return true;
 }
 
@@ -132,6 +141,7 @@ bool Tdmmiraduto::CarregaTexto(const QString& texto) {
         Falha(r.mensagem + QStringLiteral(" (posição ") + QString::number(r.posicao) + QStringLiteral(")"));
     }
     ativo_ = true;
+    documento_ = LeDocumentoNfeXml(*xmldoc);
     return true;
 }
 
@@ -140,8 +150,8 @@ bool Tdmmiraduto::CarregaTexto(const QString& texto) {
 namespace {
 // The any-XML open's answer to a text that does not parse: asked whether to
 // rename the file to ".errxml"; a rename that fails is said so.
-void OfereceRenomear(const QString& arquivo) {
-    if (arquivo.isEmpty() || !Rotinasgerais::Pergunta(QStringLiteral("renomeia o arquivo com problema"))) return;
+void OfereceRenomear(const QString& arquivo, bool silencioso) {
+    if (silencioso || arquivo.isEmpty() || !Rotinasgerais::Pergunta(QStringLiteral("renomeia o arquivo com problema"))) return;
     const QString novo = ComExtensao(arquivo, QStringLiteral(".errxml"));
     if (!QFile::rename(arquivo, novo))
         ui::ShowMessage(QStringLiteral("arquivos ") + arquivo + QStringLiteral(" não pode ser renomeado para ") + novo);
@@ -152,7 +162,7 @@ bool Tdmmiraduto::AbreTextoXmlQualquer(const QString& texto) {
     try {
         return CarregaTexto(texto);
     } catch (const std::exception& e) {
-        OfereceRenomear(ArquivoXml);
+        OfereceRenomear(ArquivoXml, Silencioso);
         Falha(QStringLiteral("ERRO ROTINA Tdmmiraduto::AbreTextoXmlQualquer\n") + Mensagem(e));
     }
 }
@@ -163,12 +173,11 @@ bool Tdmmiraduto::AbreArquivosXmlQualquer(const QString& arquivo) {
         try {
             return CarregaBytes(bytes);
         } catch (const std::exception& e) {
-            OfereceRenomear(arquivo);
+            OfereceRenomear(arquivo, Silencioso);
             Falha(QStringLiteral("ERRO ROTINA Tdmmiraduto::AbreTextoXmlQualquer\n") + Mensagem(e));
         }
     } catch (const std::exception& e) {
-        if (Rotinasgerais::Pergunta(QStringLiteral("arquivo xml ") + arquivo +
-                                    QStringLiteral(" apresentou erro na abertura. Quer Vê.lo"))) {
+        if (Pergunta(QStringLiteral("arquivo xml ") + arquivo + QStringLiteral(" apresentou erro na abertura. Quer Vê.lo"))) {
             const QString renomeado = ComExtensao(arquivo, QStringLiteral(".errxml"));
             Rotinasgerais::AbreArquivo(QFileInfo::exists(arquivo) ? arquivo : renomeado);
         }
@@ -217,30 +226,24 @@ QString Tdmmiraduto::PegaNode1XmlNfe() {
 // --------------------------------------------------------------------- NF-e
 
 bool Tdmmiraduto::EhNfeNormal() const {
-    const auto t = Topo();
-    if (!ativo_ || t.size() < 2 || !NomeEmQualquerCaixa(t[1], "nfeProc")) return false;
-    const pugi::xml_node primeiro = Filho(t[1], 0);
-    return primeiro && NomeEmQualquerCaixa(primeiro, "NFe");
+    // An nfeProc document element holding its note.
+    return Nota() && xml::MesmoNomeXml(documento_.raiz.name(), "nfeProc") && Nota()->nfe.parent() == documento_.raiz;
 }
 
 bool Tdmmiraduto::EhNfeProc() const {
-    const auto t = Topo();
-    return ativo_ && t.size() >= 2 && NumeroDeFilhos(t[1]) >= 2 && NomeEmQualquerCaixa(t[1], "nfeProc");
+    // ... and the note's protocol beside it, in either order.
+    return EhNfeNormal() && Nota()->protNFe && Nota()->protNFe.parent() == documento_.raiz;
 }
 
 bool Tdmmiraduto::AbreNfeCarregado() {
-    if (!EhNfeNormal()) {
+    // A note without its protocol, an event or any other document is not
+    // registrable: no question, no rename.
+    if (!EhNfeProc()) {
         Desativa();
         return false;
     }
-    if (EhNfeProc()) {
-        LeVersaoXmlNfe();
-        return true;
-    }
-    Desativa();
-    if (Rotinasgerais::Pergunta(QStringLiteral("quer ver o arquivo xml"))) Rotinasgerais::AbreArquivo(ArquivoXml);
-    Falha(QStringLiteral("ERRO ROTINA Tdmmiraduto::AbreTextoXmlNfe: ARQUIVO [") + ArquivoXml +
-          QStringLiteral("] mal formatado"));
+    LeVersaoXmlNfe();
+    return true;
 }
 
 bool Tdmmiraduto::AbreTextoXmlNfe(const QString& texto) {
@@ -262,11 +265,10 @@ bool Tdmmiraduto::AbreArquivosXmlNfe(const QString& arquivo) {
             Falha(QStringLiteral("ERRO ROTINA Tdmmiraduto::AbreTextoXmlNfe\n") + Mensagem(e));
         }
     } catch (const std::exception& e) {
-        if (Rotinasgerais::Pergunta(QStringLiteral("arquivo xml ") + arquivo +
-                                    QStringLiteral(" apresentou erro na abertura. Quer Vê.lo")))
+        if (Pergunta(QStringLiteral("arquivo xml ") + arquivo + QStringLiteral(" apresentou erro na abertura. Quer Vê.lo")))
             Rotinasgerais::AbreArquivo(arquivo);
         // The outcome of this rename is not reported.
-        if (Rotinasgerais::Pergunta(QStringLiteral("renomeia tal arquivo")))
+        if (Pergunta(QStringLiteral("renomeia tal arquivo")))
             QFile::rename(arquivo, ComExtensao(arquivo, QStringLiteral(".erroxml")));
         Falha(QStringLiteral("ERRO ROTINA Tdmmiraduto::AbreArquivosXmlNfe\n no arquivo ") + arquivo + QStringLiteral(" \n ") +
               Mensagem(e));
@@ -277,7 +279,7 @@ void Tdmmiraduto::LeVersaoXmlNfe() {
     VersaoXml.clear();
     if (!ativo_) Falha(QStringLiteral("ERRO EM Tdmmiraduto::LeVersaoXmlNfe --> OBJETO xmldoc não está ativo"));
     if (!EhNfeProc()) Falha(QStringLiteral("ERRO EM Tdmmiraduto::LeVersaoXmlNfe --> arquivos xml mal formatado"));
-    const pugi::xml_node proc = Topo()[1];
+    const pugi::xml_node proc = documento_.raiz;
     const pugi::xml_attribute v = AtributoPeloNome(proc, "versao");
     if (!v)
         Falha(QStringLiteral("ERRO ROTINA Tdmmiraduto::LeVersaoXmlNfe: Não foi encontrado o parameetro versao do node ") +
@@ -288,30 +290,19 @@ void Tdmmiraduto::LeVersaoXmlNfe() {
 QString Tdmmiraduto::BuscaVersoesXml(const QString& arquivo) {
     try {
         VersaoXml.clear();
+        // The open reads versao by name, whatever attribute comes first.
         if (!AbreArquivosXmlNfe(arquivo)) return QString();
-        pugi::xml_node proc;
-        for (const pugi::xml_node& n : Topo())
-            if (Nome(n) == QLatin1String("nfeProc")) {
-                proc = n;
-                break;
-            }
-        if (!proc) Falha(QStringLiteral("ERRO ROTINA Tdmmiraduto::BuscaVersoesXml\n node nfeProc não encontrado\n"));
-        const pugi::xml_attribute a = proc.first_attribute();
-        // An attribute always carries its value as its text.
-        if (a) VersaoXml = QString::fromUtf8(a.value());
         return VersaoXml;
     } catch (const std::exception& e) {
         Falha(QStringLiteral("ERRO ROTINA Tdmmiraduto::BuscaVersoesXml\n") + Mensagem(e));
     }
 }
 
-pugi::xml_node Tdmmiraduto::PegaNodeNfe() const {
-    if (!EhNfeNormal()) return {};
-    const auto t = Topo();
-    const size_t raiz = NomeEmQualquerCaixa(t[0], "xml") ? 1 : 0;
-    pugi::xml_node n = t[raiz];
-    if (NomeEmQualquerCaixa(n, "nfeProc")) n = Filho(n, 0);
-    return n;
+pugi::xml_node Tdmmiraduto::PegaNodeNfe() const { return EhNfeNormal() ? Nota()->nfe : pugi::xml_node(); }
+
+QString Tdmmiraduto::PegaChave() {
+    PegaChaveAcesso();
+    return Nota()->chave;
 }
 
 QString Tdmmiraduto::PegaChaveAcesso() {
@@ -319,15 +310,14 @@ QString Tdmmiraduto::PegaChaveAcesso() {
         if (!ativo_) Falha(QStringLiteral("ERRO EM Tdmmiraduto::PegaChaveAcesso --> OBJETO xmldoc não está ativo"));
         const pugi::xml_node nfe = PegaNodeNfe();
         if (!nfe) {
-            if (Rotinasgerais::Pergunta(QStringLiteral("arquivo ") + ArquivoXml +
-                                        QStringLiteral(" sem node NFE não foi encontrado. Quer ver o arquivo xml")))
+            if (Pergunta(QStringLiteral("arquivo ") + ArquivoXml +
+                         QStringLiteral(" sem node NFE não foi encontrado. Quer ver o arquivo xml")))
                 Rotinasgerais::AbreArquivo(ArquivoXml);
             Falha(QStringLiteral("ERRO ROTINA Tdmmiraduto::PegaChaveAcesso: parametro ID NÃO ENCONTRADO"));
         }
-        const pugi::xml_attribute id = AtributoPeloNome(Filho(nfe, 0), "Id");
+        const pugi::xml_attribute id = AtributoPeloNome(Nota()->infNFe, "Id");
         if (!id) {
-            if (Rotinasgerais::Pergunta(QStringLiteral("arquivo ") + ArquivoXml +
-                                        QStringLiteral(" sem parametro id. Quer ver o arquivo xml")))
+            if (Pergunta(QStringLiteral("arquivo ") + ArquivoXml + QStringLiteral(" sem parametro id. Quer ver o arquivo xml")))
                 Rotinasgerais::AbreArquivo(ArquivoXml);
             Falha(QStringLiteral("ERRO ROTINA Tdmmiraduto::PegaChaveAcesso: parametro ID NÃO ENCONTRADO"));
         }
@@ -340,9 +330,13 @@ QString Tdmmiraduto::PegaChaveAcesso() {
 QString Tdmmiraduto::CnpjDoGrupo(int grupo, const char* operacao) {
     const QString nome = QLatin1String(operacao);
     if (!ativo_) Falha(QStringLiteral("ERRO EM Tdmmiraduto::") + nome + QStringLiteral(" --> OBJETO xmldoc não está ativo"));
-    const pugi::xml_node n = Filho(Filho(Filho(PegaNodeNfe(), 0), grupo), 0);
-    // A missing node on the path is a failure, not a value.
-    if (!n) Falha(QStringLiteral("ERRO EM Tdmmiraduto::") + nome + QStringLiteral(" --> node não encontrado no arquivo ") + ArquivoXml);
+    if (!Nota()) Falha(QStringLiteral("ERRO EM Tdmmiraduto::") + nome + QStringLiteral(" --> arquivo ") + ArquivoXml + QStringLiteral(" sem NF-e"));
+    // The group and its identifier by name; a party without CNPJ or CPF
+    // (a consumer, a foreign recipient, a note without recipient) is 0.
+    const pugi::xml_node parte = FilhoPeloNome(Nota()->infNFe, grupo == 1 ? "emit" : "dest");
+    pugi::xml_node n = FilhoPeloNome(parte, "CNPJ");
+    if (!n) n = FilhoPeloNome(parte, "CPF");
+    if (!n) return QStringLiteral("0");
     return EhTexto(n) ? xml::TextoDoElemento(n) : QStringLiteral("NodeName = ") + Nome(n);
 }
 
@@ -352,15 +346,17 @@ QString Tdmmiraduto::PegaCnpjDestinatario() { return CnpjDoGrupo(2, "PegaCnpjDes
 
 QString Tdmmiraduto::PegaDataEmissao() {
     if (!ativo_) Falha(QStringLiteral("ERRO EM Tdmmiraduto::PegaDataEmissao --> OBJETO xmldoc não está ativo"));
-    const pugi::xml_node ide = Filho(Filho(PegaNodeNfe(), 0), 0);
-    const bool antiga = VersaoXml == QLatin1String("2.00") || VersaoXml == QLatin1String("1.10");
-    const pugi::xml_node n = FilhoPeloNome(ide, antiga ? "dEmi" : "dhEmi");
+    if (!Nota()) Falha(QStringLiteral("ERRO EM Tdmmiraduto::PegaDataEmissao --> arquivo ") + ArquivoXml + QStringLiteral(" sem NF-e"));
+    // dhEmi or dEmi, whichever ide holds, whatever the version says.
+    const pugi::xml_node ide = FilhoPeloNome(Nota()->infNFe, "ide");
+    pugi::xml_node n = FilhoPeloNome(ide, "dhEmi");
+    const bool comHora = bool(n);
+    if (!n) n = FilhoPeloNome(ide, "dEmi");
     if (!n)
-        Falha(QStringLiteral("ERRO EM Tdmmiraduto::PegaDataEmissao --> ") + QLatin1String(antiga ? "dEmi" : "dhEmi") +
-              QStringLiteral(" não encontrado no arquivo ") + ArquivoXml);
+        Falha(QStringLiteral("ERRO EM Tdmmiraduto::PegaDataEmissao --> dhEmi ou dEmi não encontrado no arquivo ") + ArquivoXml);
     if (!EhTexto(n)) return QStringLiteral("NodeName = ") + Nome(n);
     const QString texto = xml::TextoDoElemento(n);
-    return antiga ? texto : DataXmlDoNode(texto);
+    return comHora ? DataXmlDoNode(texto) : texto;
 }
 
 QString Tdmmiraduto::PegaAnoEmissao() { return PegaDataEmissao().mid(0, 4); }

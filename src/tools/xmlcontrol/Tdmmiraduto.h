@@ -11,6 +11,8 @@
 // before the inner one. One document at a time: a caller opens a file and
 // reads its facts before anything opens another.
 
+#include "imports/nfe/DocumentoNfeXml.h"
+
 #include <pugixml.hpp>
 
 #include <QString>
@@ -35,9 +37,10 @@ public:
     QString PegaNode0XmlNfe();
     QString PegaNode1XmlNfe();
 
-    // An NF-e: true for a processed NF-e of the accepted shape, false for
-    // another document; a file that fails otherwise raises (the user is asked
-    // whether to view it and to rename it to ".erroxml").
+    // An NF-e: true for a registrable note (an nfeProc holding its NFe and
+    // protNFe, in either order, whatever precedes it), false for any other
+    // document; a file that cannot be read or parsed raises (outside a run
+    // the user is asked whether to view it and to rename it to ".erroxml").
     bool AbreArquivosXmlNfe(const QString& arquivo);
     bool AbreTextoXmlNfe(const QString& texto);
     bool EhNfeNormal() const;
@@ -47,6 +50,8 @@ public:
     // The NFe element of an accepted NF-e; a null node otherwise.
     pugi::xml_node PegaNodeNfe() const;
     QString PegaChaveAcesso();
+    // The key: the Id without a leading "NFe" (any case).
+    QString PegaChave();
     QString PegaCnpjEmitente();
     QString PegaCnpjDestinatario();
     QString PegaDataEmissao();
@@ -54,6 +59,9 @@ public:
     QString PegaMesEmissao();
 
     bool Ativo() const { return ativo_; }
+    // While true nothing is asked, viewed or renamed (an import run logs what
+    // fails and goes on).
+    bool Silencioso = false;
 
     QString ArquivoXml;
     QString VersaoXml;
@@ -69,7 +77,12 @@ private:
     QString CnpjDoGrupo(int grupo, const char* operacao);
     bool AbreNfeCarregado();
 
+    // The note of the loaded document, found by name.
+    const NotaNfeXml* Nota() const;
+    bool Pergunta(const QString& texto) const;
+
     std::unique_ptr<pugi::xml_document> xmldoc;
+    DocumentoNfeXml documento_;
     bool ativo_ = false;
 };
 

@@ -108,7 +108,9 @@ TEST(MiradutoImport, StoresEachNoteOnceRenamesItAndListsTheRest) {
     c.p.dialogos.answerYes();
     c.w->Button2->click();
     EXPECT_EQ(c.p.dialogos.questions(), QStringList{"IMPORTA ARQUIVOS XML´s DA PASTA/SUBPASTAS " + c.raiz + "?"});
-    EXPECT_EQ(c.p.dialogos.messages().last(), QStringLiteral("operação concluída. \narquivos lidos: 4\narquivos processados: 2"));
+    EXPECT_EQ(c.p.dialogos.messages().last(),
+              QStringLiteral("operação concluída. \narquivos lidos: 4\narquivos processados: 2\narquivos não registráveis: 1"
+                             "\narquivos já importados: 1\narquivos com falha: 0"));
     EXPECT_EQ(c.Linhas(c.w->Memo1), (QStringList{"arquivos xml's de má formação", c.Em("d.xml")}));
     EXPECT_EQ(c.Linhas(c.w->Memo3), (QStringList{"arquivos xml's já importados", c.Em("sub/c.xml")}));
     EXPECT_TRUE(QFileInfo::exists(c.Em("imp_a.xml")));
@@ -144,13 +146,15 @@ TEST(MiradutoImport, StoresEachNoteOnceRenamesItAndListsTheRest) {
     c.p.dialogos.clear();
     c.p.dialogos.answerYes();
     c.w->Button2->click();
-    EXPECT_EQ(c.p.dialogos.messages().last(), QStringLiteral("operação concluída. \narquivos lidos: 4\narquivos processados: 0"));
+    EXPECT_EQ(c.p.dialogos.messages().last(),
+              QStringLiteral("operação concluída. \narquivos lidos: 4\narquivos processados: 0\narquivos não registráveis: 1"
+                             "\narquivos já importados: 3\narquivos com falha: 0"));
     EXPECT_TRUE(QFileInfo::exists(c.Em("imp_a.xml")));
     EXPECT_EQ(c.Linhas(c.w->Memo3).size(), 1 + 3);
     EXPECT_EQ(c.m->pool().Ocupados(), 1) << "only the grid's";
 }
 
-TEST(MiradutoImport, NothingSelectedOrNoSaysSoAndAFileThatIsNoXmlStopsTheRun) {
+TEST(MiradutoImport, NothingSelectedOrNoSaysSoAndAFileThatFailsIsLoggedAndTheRunGoesOn) {
     Controle c;
     c.w->Button2->click();
     EXPECT_EQ(c.p.dialogos.messages().last(), QStringLiteral("nenhuma pasta selecionada"));
@@ -163,22 +167,24 @@ TEST(MiradutoImport, NothingSelectedOrNoSaysSoAndAFileThatIsNoXmlStopsTheRun) {
     c.w->Button2->click();
     EXPECT_TRUE(QFileInfo::exists(c.Em("a.xml"))) << "No imports nothing";
 
-    // Yes to the run; No to viewing and renaming the bad file.
+    // A file that is no XML is logged with its reason; the run goes on and
+    // asks nothing more.
     c.p.dialogos.clear();
-    c.p.dialogos.answerYes().answerNo().answerNo();
-    try {
-        c.w->ImportaXmlsDasPastas();
-        FAIL() << "the run went on past a file that is no XML";
-    } catch (const std::exception& e) {
-        const QString m = QString::fromUtf8(e.what());
-        EXPECT_TRUE(m.startsWith(QStringLiteral("erro rotina TFrMiraduto::AgregaMiraduto\nERRO ROTINA Tdmmiraduto::AbreArquivosXmlNfe\n no arquivo ") +
-                                 c.Em("sub/z.xml")))
-            << m;
-    }
-    EXPECT_EQ(c.vistos, QStringList{c.Em("sub/z.xml")}) << "the file is opened for the user";
-    EXPECT_TRUE(QFileInfo::exists(c.Em("imp_a.xml"))) << "what was stored before stays, renamed";
+    c.p.dialogos.answerYes();
+    c.w->Button2->click();
+    EXPECT_EQ(c.p.dialogos.questions().size(), 1);
+    EXPECT_TRUE(c.vistos.isEmpty()) << "nothing opened for the user inside a run";
+    EXPECT_TRUE(QFileInfo::exists(c.Em("imp_a.xml")));
+    EXPECT_TRUE(QFileInfo::exists(c.Em("sub/z.xml"))) << "a failed file keeps its name";
+    ASSERT_EQ(c.w->Falhas.size(), 1);
+    EXPECT_TRUE(c.w->Falhas[0].startsWith(c.Em("sub/z.xml") + QStringLiteral(": ERRO ROTINA Tdmmiraduto::AbreArquivosXmlNfe")))
+        << c.w->Falhas[0];
+    const QString resumo = c.p.dialogos.messages().last();
+    EXPECT_TRUE(resumo.startsWith(QStringLiteral("operação concluída. \narquivos lidos: 2\narquivos processados: 1\n"
+                                                 "arquivos não registráveis: 0\narquivos já importados: 0\narquivos com falha: 1\n") +
+                                  c.Em("sub/z.xml") + QStringLiteral(": ")))
+        << resumo;
     EXPECT_EQ(Linhas(c.p.Banco(), QStringLiteral("SELECT COUNT(*) FROM A3_TEXTOXML")), QStringList{"1"});
-    for (const QString& msg : c.p.dialogos.messages()) EXPECT_FALSE(msg.startsWith(QStringLiteral("operação concluída"))) << msg;
 }
 
 TEST(MiradutoControlWindow, EachShowingOpensTheDatabaseStartsOnPageOneAndClosesIt) {
@@ -209,7 +215,7 @@ TEST(MiradutoControlWindow, EachShowingOpensTheDatabaseStartsOnPageOneAndClosesI
     EXPECT_FALSE(c.w->PageControlTab5->TabsVisible());
 }
 
-TEST(MiradutoFolderImport, StoresRenamesCountsAndStopsAtAFileThatFails) {
+TEST(MiradutoFolderImport, StoresRenamesCountsAndLogsAFileThatFails) {
     Controle c;
     namespace imp = miraduto::ImportaXmlDaPasta;
     fb::Query qr(c.p.db->db, &c.p.db->tr);
@@ -251,23 +257,24 @@ TEST(MiradutoFolderImport, StoresRenamesCountsAndStopsAtAFileThatFails) {
     EXPECT_TRUE(QFileInfo::exists(c.Em("um/b.xml"))) << "its new name was taken: stored, counted, not renamed";
     EXPECT_TRUE(c.p.dialogos.messages().contains(QStringLiteral("arquivos ") + c.Em("um/b.xml") +
                                                  QStringLiteral(" não pode ser renomeado para ") + c.Em("um/imp_b.xml")));
-    EXPECT_EQ(c.p.dialogos.messages().last(), QStringLiteral("operação concluída. \narquivos lidos: 4\narquivos processados: 2"));
+    EXPECT_EQ(c.p.dialogos.messages().last(),
+              QStringLiteral("operação concluída. \narquivos lidos: 4\narquivos processados: 2\narquivos não registráveis: 2"
+                             "\narquivos já importados: 0\narquivos com falha: 0"));
 
-    // A later file that fails: what came before stays, the file is opened,
-    // the run stops without its closing message.
-    Grava(c.Em("tres/f.xml"), Nota("35150000000000000000550010000000031000000030", "1", "2", "2015-01-01"));
-    Grava(c.Em("quatro/z.xml"), "<<<");
+    // A file that fails is logged; the files after it are still stored.
+    Grava(c.Em("tres/z.xml"), "<<<");
+    Grava(c.Em("quatro/f.xml"), Nota("35150000000000000000550010000000031000000030", "1", "2", "2015-01-01"));
     c.p.dialogos.clear();
     c.vistos.clear();
-    c.p.dialogos.answerYes().answerNo().answerNo();
-    EXPECT_THROW(imp::ImportaXml({c.Em("tres"), c.Em("quatro")}, lidas, ma, ja, nullptr), std::exception);
+    c.p.dialogos.answerYes();
+    imp::ImportaXml({c.Em("tres"), c.Em("quatro")}, lidas, ma, ja, nullptr);
     EXPECT_EQ(imp::ArquivosLidos, 2);
     EXPECT_EQ(imp::ArquivosProcessados, 1);
-    EXPECT_TRUE(QFileInfo::exists(c.Em("tres/imp_f.xml")));
-    EXPECT_EQ(c.vistos, QStringList{c.Em("quatro/z.xml")});
-    ASSERT_FALSE(c.p.dialogos.messages().isEmpty());
-    EXPECT_TRUE(c.p.dialogos.messages().last().startsWith(QStringLiteral("erro rotina TFrMiraduto::AgregaMiraduto\n ")))
-        << c.p.dialogos.messages().last();
-    EXPECT_TRUE(c.p.dialogos.messages().last().contains(QStringLiteral("nome do arquivo xml:\n") + c.Em("quatro/z.xml")));
+    EXPECT_TRUE(QFileInfo::exists(c.Em("quatro/imp_f.xml")));
+    EXPECT_TRUE(QFileInfo::exists(c.Em("tres/z.xml")));
+    EXPECT_TRUE(c.vistos.isEmpty());
+    ASSERT_EQ(imp::Falhas.size(), 1);
+    EXPECT_TRUE(imp::Falhas[0].startsWith(c.Em("tres/z.xml") + QStringLiteral(": "))) << imp::Falhas[0];
+    EXPECT_EQ(c.p.dialogos.questions().size(), 1);
     EXPECT_EQ(Linhas(c.p.Banco(), QStringLiteral("SELECT COUNT(*) FROM A3_TEXTOXML")), QStringList{"3"});
 }

@@ -87,67 +87,84 @@ TEST(MiradutoReader, AcceptedNfeGivesItsKeyPartiesAndDateByVersion) {
     }
 }
 
-TEST(MiradutoReader, OtherDocumentsAreNoNfeAndAskNothing) {
-    Leitor l;
-    const QByteArray semDeclaracao = Nfe("versao=\"4.00\"", "<dhEmi>2013-04-25</dhEmi>", "<CNPJ>1</CNPJ>",
-                                         QByteArray("Id=\"NFe1\""), "");
-    EXPECT_FALSE(l.r.AbreArquivosXmlNfe(l.Arquivo(QStringLiteral("a.xml"), semDeclaracao))) << "root first";
-    EXPECT_FALSE(l.r.AbreArquivosXmlNfe(l.Arquivo(QStringLiteral("b.xml"), "<?xml version=\"1.0\"?><NFe><infNFe/></NFe>")))
-        << "an NFe without nfeProc";
-    EXPECT_FALSE(l.r.Ativo());
-    EXPECT_TRUE(l.dialogos.shown().isEmpty());
-    EXPECT_TRUE(QFileInfo::exists(l.pasta.file(QStringLiteral("a.xml"))));
+TEST(MiradutoReader, RegistrableIsAnNfeProcHoldingItsNoteAndProtocolAndNothingElseAsks) {
+    struct Caso {
+        QByteArray texto;
+        bool registravel;
+        const char* porque;
+    };
+    const QByteArray corpo = "<NFe><infNFe Id=\"NFe1\" versao=\"4.00\"><ide><dhEmi>2019-03-05T10:00:00-03:00</dhEmi></ide>"
+                             "<emit><CNPJ>1</CNPJ></emit></infNFe></NFe>";
+    const Caso casos[] = {
+        {"<?xml version=\"1.0\"?><nfeProc versao=\"4.00\">" + corpo + "<protNFe/></nfeProc>", true, "declaration, NFe, protNFe"},
+        {"<nfeProc versao=\"4.00\">" + corpo + "<protNFe/></nfeProc>", true, "no declaration: the root element first"},
+        {"<?xml version=\"1.0\"?><!-- c --><nfeProc versao=\"4.00\"><protNFe/>" + corpo + "</nfeProc>", true,
+         "a comment before it, protNFe first"},
+        {"\xEF\xBB\xBF<?xml version=\"1.0\"?><NFEPROC versao=\"4.00\">" + corpo + "<protNFe/></NFEPROC>", true,
+         "a byte-order mark; the name in capitals"},
+        {"<?xml version=\"1.0\"?><nfeProc versao=\"4.00\">" + corpo + "</nfeProc>", false, "NFe alone: no protocol"},
+        {"<?xml version=\"1.0\"?>" + corpo, false, "a bare NFe"},
+        {"<?xml version=\"1.0\"?><procEventoNFe versao=\"1.00\"><evento/><retEvento/></procEventoNFe>", false, "an event"},
+        {"<?xml version=\"1.0\"?><enviNFe>" + corpo + "</enviNFe>", false, "a batch sent"},
+    };
+    for (const Caso& c : casos) {
+        Leitor l;
+        const QString f = l.Arquivo(QStringLiteral("n.xml"), c.texto);
+        EXPECT_EQ(l.r.AbreArquivosXmlNfe(f), c.registravel) << c.porque;
+        EXPECT_TRUE(l.dialogos.shown().isEmpty()) << c.porque;
+        EXPECT_EQ(Le(f), c.texto) << "the file is left as it was: " << c.porque;
+        if (c.registravel) {
+            EXPECT_EQ(l.r.PegaDataEmissao(), QStringLiteral("2019-03-05")) << c.porque;
+            EXPECT_EQ(l.r.VersaoXml, QStringLiteral("4.00")) << c.porque;
+        }
+    }
 }
 
-TEST(MiradutoReader, NfeProcWithNfeAloneAsksViewsRenamesAndRaisesTheWholeText) {
+TEST(MiradutoReader, FileThatCannotBeParsedAsksOutsideARunAndNothingInsideIt) {
     Leitor l;
-    const QString f = l.Arquivo(QStringLiteral("so.xml"), "<?xml version=\"1.0\"?><nfeProc versao=\"4.00\"><NFe><infNFe/></NFe></nfeProc>");
-    l.dialogos.answerYes().answerNo().answerYes();
+    const QString f = l.Arquivo(QStringLiteral("lixo.xml"), "<nfeProc><<");
+    l.dialogos.answerYes().answerYes();
     const QString e = l.Erro([&] { l.r.AbreArquivosXmlNfe(f); });
     EXPECT_EQ(l.dialogos.questions(),
-              (QStringList{"quer ver o arquivo xml?", "arquivo xml " + f + " apresentou erro na abertura. Quer Vê.lo?",
-                           "renomeia tal arquivo?"}));
-    EXPECT_EQ(e, QStringLiteral("ERRO ROTINA Tdmmiraduto::AbreArquivosXmlNfe\n no arquivo ") + f + QStringLiteral(" \n ") +
-                     QStringLiteral("ERRO ROTINA Tdmmiraduto::AbreTextoXmlNfe\n") +
-                     QStringLiteral("ERRO ROTINA Tdmmiraduto::AbreTextoXmlNfe: ARQUIVO [") + f +
-                     QStringLiteral("] mal formatado"));
-    EXPECT_EQ(l.vistos, QStringList{f}) << "viewed once, on the first Yes";
-    EXPECT_FALSE(QFileInfo::exists(f));
-    EXPECT_TRUE(QFileInfo::exists(l.pasta.file(QStringLiteral("so.erroxml"))));
+              (QStringList{"arquivo xml " + f + " apresentou erro na abertura. Quer Vê.lo?", "renomeia tal arquivo?"}));
+    EXPECT_TRUE(e.startsWith(QStringLiteral("ERRO ROTINA Tdmmiraduto::AbreArquivosXmlNfe\n no arquivo ") + f +
+                             QStringLiteral(" \n ERRO ROTINA Tdmmiraduto::AbreTextoXmlNfe\n")))
+        << e;
+    EXPECT_EQ(l.vistos, QStringList{f});
+    EXPECT_TRUE(QFileInfo::exists(l.pasta.file(QStringLiteral("lixo.erroxml"))));
+
+    const QString g = l.Arquivo(QStringLiteral("lixo2.xml"), "<<");
+    l.dialogos.clear();
+    l.vistos.clear();
+    l.r.Silencioso = true;
+    EXPECT_THROW(l.r.AbreArquivosXmlNfe(g), std::exception);
+    EXPECT_TRUE(l.dialogos.shown().isEmpty());
+    EXPECT_TRUE(l.vistos.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(g)) << "no rename inside a run";
 }
 
-TEST(MiradutoReader, VersionLookupIsExactAndTakesTheFirstAttribute) {
+TEST(MiradutoReader, VersionIsReadByName) {
     Leitor l;
     struct Caso {
         QByteArray proc;
         const char* elemento;
-        QString esperado;
-        const char* porque;
     };
     const Caso casos[] = {
-        {"versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\"", "nfeProc", "4.00", "versao first"},
-        {"xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"", "nfeProc", "http://www.portalfiscal.inf.br/nfe",
-         "the namespace written first is the first attribute"},
-        {"versao=\"4.00\"", "NFEPROC", "ERRO", "capitals: accepted by the open, not found by the exact lookup"},
+        {"versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\"", "nfeProc"},
+        {"xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"", "nfeProc"},
+        {"versao=\"4.00\"", "NFEPROC"},
     };
-    for (const Caso& c : casos) {
-        const QString f = l.Arquivo(QStringLiteral("v.xml"),
-                                    Nfe(c.proc, "<dhEmi>2013-04-25</dhEmi>", "<CNPJ>1</CNPJ>", QByteArray("Id=\"NFe1\""),
-                                        "<?xml version=\"1.0\"?>", c.elemento));
-        if (c.esperado == QLatin1String("ERRO")) {
-            EXPECT_TRUE(l.r.AbreArquivosXmlNfe(f)) << c.porque;
-            EXPECT_EQ(l.Erro([&] { l.r.BuscaVersoesXml(f); }),
-                      QStringLiteral("ERRO ROTINA Tdmmiraduto::BuscaVersoesXml\nERRO ROTINA Tdmmiraduto::BuscaVersoesXml\n node "
-                                     "nfeProc não encontrado\n"))
-                << c.porque;
-        } else {
-            EXPECT_EQ(l.r.BuscaVersoesXml(f), c.esperado) << c.porque;
-        }
-    }
+    for (const Caso& c : casos)
+        EXPECT_EQ(l.r.BuscaVersoesXml(l.Arquivo(QStringLiteral("v.xml"),
+                                                Nfe(c.proc, "<dhEmi>2013-04-25</dhEmi>", "<CNPJ>1</CNPJ>", QByteArray("Id=\"NFe1\""),
+                                                    "<?xml version=\"1.0\"?>", c.elemento))),
+                  QStringLiteral("4.00"))
+            << c.proc.constData();
     EXPECT_EQ(l.r.BuscaVersoesXml(l.Arquivo(QStringLiteral("n.xml"), "<?xml version=\"1.0\"?><outro/>")), QString());
 }
 
-TEST(MiradutoReader, PartiesByPositionAndAMissingId) {
+
+TEST(MiradutoReader, PartiesByNameAndAMissingId) {
     Leitor l;
     struct Caso {
         QByteArray emitente;
@@ -155,6 +172,8 @@ TEST(MiradutoReader, PartiesByPositionAndAMissingId) {
     };
     const Caso casos[] = {
         {"<CPF>01234567890</CPF>", "01234567890"},
+        {"<xNome>SO NOME</xNome><CNPJ>12345678000199</CNPJ>", "12345678000199"},
+        {"<idEstrangeiro>X1</idEstrangeiro>", "0"},
         {"<CNPJ></CNPJ>", "NodeName = CNPJ"},
         {"<CNPJ><x>1</x></CNPJ>", "NodeName = CNPJ"},
     };
