@@ -4,6 +4,8 @@
 
 #include "MiradutoFixture.h"
 
+#include "CorpusSupport.h"
+
 #include "common/Rotinasgerais.h"
 #include "fb/Query.h"
 #include "ini/IniFile.h"
@@ -277,4 +279,51 @@ TEST(MiradutoFolderImport, StoresRenamesCountsAndLogsAFileThatFails) {
     EXPECT_TRUE(imp::Falhas[0].startsWith(c.Em("tres/z.xml") + QStringLiteral(": "))) << imp::Falhas[0];
     EXPECT_EQ(c.p.dialogos.questions().size(), 1);
     EXPECT_EQ(Linhas(c.p.Banco(), QStringLiteral("SELECT COUNT(*) FROM A3_TEXTOXML")), QStringList{"3"});
+}
+
+TEST(MiradutoImport, CorpusTreeStoresTheRegistrableNotesAndListsTheRest) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    Controle c;
+    const QDir corpus(testsupport::corpusPath(QStringLiteral("nfe")));
+    const QStringList arquivos = corpus.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(arquivos.size(), 59);
+    // Three folders: a third of the files each.
+    const char* pastas[] = {"um", "um/dois", "tres"};
+    for (int i = 0; i < arquivos.size(); ++i)
+        Grava(c.Em(QLatin1String(pastas[i % 3]) + QLatin1Char('/') + arquivos[i]), Le(corpus.filePath(arquivos[i])));
+    c.raiz = QDir::toNativeSeparators(c.arvore.path());
+    c.w->Button11->click();
+    c.p.dialogos.answerYes();
+    c.w->Button2->click();
+    EXPECT_TRUE(c.w->Falhas.isEmpty()) << c.w->Falhas.join('\n');
+    EXPECT_EQ(c.w->Lidos, 59);
+    // 41 registrable notes; 18 bare NFe, events, a batch and nfeProc without
+    // protocol.
+    EXPECT_EQ(c.w->Processados, 41);
+    EXPECT_EQ(c.Linhas(c.w->Memo1).size() - 1, 18);
+    QStringList guardados;
+    for (int i = 0; i < arquivos.size(); ++i)
+        if (QFileInfo::exists(c.Em(QLatin1String(pastas[i % 3]) + QStringLiteral("/imp_") + arquivos[i])))
+            guardados << arquivos[i].left(2);
+    EXPECT_EQ(guardados.join(' '),
+              QStringLiteral("02 03 04 05 06 07 08 11 12 13 14 15 16 19 20 21 26 27 29 30 31 32 33 34 35 36 41 42 43 44 45 46 "
+                             "47 51 52 53 54 56 57 58 59"));
+    const QString prefixo = QStringLiteral("SELECT CNPJ_EMIT, CNPJ_DEST, DATA_EMISSAO, ANO_EMISSAO, MES_EMISSAO FROM A3_TEXTOXML "
+                                           "WHERE CHAVE2 = ");
+    const auto linha = [&](const char* inicio) {
+        for (int i = 0; i < arquivos.size(); ++i)
+            if (arquivos[i].startsWith(QLatin1String(inicio))) {
+                miraduto::Tdmmiraduto r;
+                const miraduto::Silencio s;
+                r.AbreArquivosXmlNfe(corpus.filePath(arquivos[i]));
+                return Linhas(c.p.Banco(), prefixo + Rotinasgerais::TrataStringFirebird(r.PegaChaveAcesso())).join(';');
+            }
+        return QString();
+    };
+    EXPECT_EQ(linha("02_"), QStringLiteral("64542918000145 | 64542918000145 | 01/12/2010 | 2010 | 12"));
+    EXPECT_EQ(linha("11_").section(QStringLiteral(" | "), 1, 1), QStringLiteral("34419039434"));
+    EXPECT_EQ(linha("13_").section(QStringLiteral(" | "), 1, 1), QStringLiteral("0"));
+    EXPECT_EQ(linha("36_"), QStringLiteral("60409075013050 | 43850977000100 | 09/08/2025 | 2025 | 8"));
+    EXPECT_EQ(linha("46_").section(QStringLiteral(" | "), 1, 1), QStringLiteral("0"));
+    EXPECT_EQ(linha("59_"), QStringLiteral("12345678901 | 12345678901234 | 27/10/2010 | 2010 | 10"));
 }
