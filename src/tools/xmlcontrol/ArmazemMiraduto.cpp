@@ -1,6 +1,7 @@
 #include "tools/xmlcontrol/ArmazemMiraduto.h"
 
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
+#include "imports/nfe/Tdmxmlfb2.h"
 #include "tools/xmlcontrol/Tdmdb.h"
 
 namespace miraduto {
@@ -14,6 +15,18 @@ void ApontaArmazemXml(Tdmdb& db) {
     VarDbImpXML2.Servidor = db.Servidor();
     VarDbImpXML2.Usuario = db.Usuario();
     VarDbImpXML2.Senha = db.Senha();
+}
+
+void AbreArmazemXml() {
+    if (dmxmlfb2) dmxmlfb2->AbreBancoSeFechado();
+}
+
+// The store shows its failures in the XML error window the program makes.
+ArmazemXml::ArmazemXml() { dmxmlfb2 = new Tdmxmlfb2(); }
+
+ArmazemXml::~ArmazemXml() {
+    delete dmxmlfb2;
+    dmxmlfb2 = nullptr;
 }
 
 }  // namespace miraduto

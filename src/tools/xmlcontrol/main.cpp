@@ -9,6 +9,7 @@
 #include "common/TFrMensOutros.h"
 #include "common/TFrPergunta.h"
 #include "queries/builder/TFrMontaSql.h"
+#include "tools/xmlcontrol/ArmazemMiraduto.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
 #include "tools/xmlcontrol/TFrExibeNfe.h"
 #include "tools/xmlcontrol/TFrInicialMiraduto.h"
@@ -79,6 +80,8 @@ int main(int argc, char** argv) {
         FrXmlExibeErro2 = xmlExibeErro2.get();
         auto exibeErro = std::make_unique<TFrExibeErro>();
         FrExibeErro = exibeErro.get();
+        // The NF-e store module, on the control file once "Abre" points it.
+        auto armazem = std::make_unique<ArmazemXml>();
         auto mensMontaSql = std::make_unique<TFrMensMontaSql>();
         FrMensMontaSql = mensMontaSql.get();
         auto consultas = std::make_unique<TFrConsultas>();
@@ -100,6 +103,8 @@ int main(int argc, char** argv) {
         ligacoes.MostraEmGrade = [](QTableWidget* g) { ServicoAtual.MostraEmGrade(g); };
         ligacoes.TemEmpresa = [] { return !ServicoAtual.Empresa.codigo.isEmpty(); };
         ligacoes.ControlaXmls = [] { FrMiraduto->Execute(); };
+        ligacoes.ApontaArmazem = ApontaArmazemXml;
+        FrExibeNfe->AbreArmazem = AbreArmazemXml;
         FrInicialMiraduto->Liga(ligacoes);
 
         // Only the main window ends the program when it closes.
