@@ -19,9 +19,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTextBlock>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -106,7 +109,49 @@ void TFrMiraduto::constroiPaginaInicial(QWidget* p) {
     BitBtn2 = Botao(p, "BitBtn2", QStringLiteral("&Retornar"));
     BitBtn11 = Botao(p, "BitBtn11", QStringLiteral("Importa XML's da pasta"));
     esquerda->addWidget(BitBtn2);
+    // The key lists, spreadsheets, totals, comparison, surveys, stored files
+    // and downloads: their pages are not built, their buttons are shown
+    // disabled.
+    const auto caixa = [&](const QString& titulo, std::initializer_list<QWidget*> controles) {
+        auto* g = new QGroupBox(titulo, p);
+        auto* lg = new QHBoxLayout(g);
+        for (QWidget* c : controles) {
+            c->setParent(g);
+            c->setEnabled(false);
+            lg->addWidget(c);
+        }
+        esquerda->addWidget(g);
+    };
+    const auto mes = [&] {
+        auto* c = new QComboBox(p);
+        c->addItems({QStringLiteral("Selecione o mês"), QStringLiteral("janeiro"), QStringLiteral("fevereiro"),
+                     QStringLiteral("março"), QStringLiteral("abril"), QStringLiteral("maio"), QStringLiteral("junho"),
+                     QStringLiteral("julho"), QStringLiteral("agosto"), QStringLiteral("setembro"), QStringLiteral("outubro"),
+                     QStringLiteral("novembro"), QStringLiteral("dezembro")});
+        return c;
+    };
+    const auto inativo = [&](const QString& texto) {
+        QPushButton* b = Botao(p, "", texto);
+        b->setEnabled(false);
+        return b;
+    };
+    auto* rotuloMes = new QLabel(QStringLiteral("MES"), p);
+    QComboBox* mesChaves = mes();
+    rotuloMes->setBuddy(mesChaves);
+    caixa(QStringLiteral(" CHAVES ACESSO DO SITE DA SEFAZ "), {rotuloMes, mesChaves});
+    caixa(QStringLiteral(" Tabelas  Resumidas "), {inativo(QStringLiteral("SAÍDAS")), inativo(QStringLiteral("ENTRADAS"))});
+    caixa(QStringLiteral(" Planilhas da Sefaz "), {inativo(QStringLiteral("SAÍDAS")), inativo(QStringLiteral("ENTRADAS"))});
+    esquerda->addWidget(inativo(QStringLiteral("Totais mensais chaves SEFAZ")));
+    auto* emitidas = new QCheckBox(QStringLiteral("Emitidas"), p);
+    caixa(QStringLiteral(" Consulta Chaves Pegas "), {inativo(QStringLiteral("consultar")), emitidas});
+    esquerda->addWidget(inativo(QStringLiteral("Consulta Desempenho do trabalho")));
     esquerda->addWidget(BitBtn11);
+    for (const char* t : {"Arquivos XML's de má fornação", "Arquivos Xml's registrados", "Chaves SEFAZ sem XML's",
+                          "XML's sem chaves SEFAZ"})
+        esquerda->addWidget(inativo(QString::fromUtf8(t)));
+    auto* emitidasBaixar = new QCheckBox(QStringLiteral("Emitidas"), p);
+    emitidasBaixar->setChecked(true);
+    caixa(QStringLiteral(" BAIXAR XML's"), {mes(), inativo(QStringLiteral("BAIXAR")), emitidasBaixar});
     esquerda->addStretch();
     l->addLayout(esquerda);
     auto* grupo = new QGroupBox(QStringLiteral(" DADOS DA EMPRESA / ESTABELECIMENTO / EXERCÍCIO SELECIONADOS "), p);
@@ -203,11 +248,34 @@ void TFrMiraduto::constroiImportacao(QWidget* p) {
     connect(BitBtn25, &QPushButton::clicked, this, [this] { BitBtn25Click(); });
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { AbreXmlsImportados(QString()); });
     connect(CheckBox2, &QCheckBox::clicked, this, [this] { AbreXmlsImportados(QString()); });
+    // A double click offers the file named on the line to be opened.
+    for (QPlainTextEdit* m : {Memo1, Memo3}) m->viewport()->installEventFilter(this);
     connect(DBGrid4, &QAbstractItemView::doubleClicked, this, [this] {
         fb::Query* q = DBGrid4->DataSet();
         if (q && q->Active() && !q->Eof() && FrExibeNfe)
             FrExibeNfe->ExibeChave(std::as_const(*q).FieldByName(QStringLiteral("CHAVE")).AsString());
     });
+}
+
+bool TFrMiraduto::eventFilter(QObject* alvo, QEvent* evento) {
+    if (evento->type() == QEvent::MouseButtonDblClick)
+        for (QPlainTextEdit* m : {Memo1, Memo3})
+            if (alvo == m->viewport()) {
+                // The click places the cursor first, then the line is read.
+                QDialog::eventFilter(alvo, evento);
+                QMetaObject::invokeMethod(this, [this, m] { ExibeArquivoDaLinha(m); }, Qt::QueuedConnection);
+                return false;
+            }
+    return QDialog::eventFilter(alvo, evento);
+}
+
+void TFrMiraduto::ExibeArquivoDaLinha(QPlainTextEdit* memo) {
+    // The text selected, or the whole line under the cursor (a path holds
+    // separators a word selection stops at).
+    QString texto = memo->textCursor().selectedText();
+    if (texto.isEmpty() || !QFileInfo::exists(texto)) texto = memo->textCursor().block().text();
+    if (texto.isEmpty()) return;
+    if (Rotinasgerais::Pergunta(QStringLiteral("exibe arquivo ") + texto)) Rotinasgerais::AbreArquivo(texto);
 }
 
 fb::Query& TFrMiraduto::qr() {
@@ -226,6 +294,16 @@ void TFrMiraduto::FormShow() {
 }
 
 void TFrMiraduto::MostraPaginaInicial() { PageControl1->setActivePageIndex(0); }
+
+void TFrMiraduto::keyPressEvent(QKeyEvent* event) {
+    // Esc presses the cancel button of the page shown; on page 1 it closes
+    // the window.
+    if (event->key() == Qt::Key_Escape && PageControl1->ActivePageIndex() == 4) {
+        (PageControlTab5->ActivePageIndex() == 0 ? BitBtn6 : BitBtn25)->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 
 void TFrMiraduto::BitBtn2Click() { reject(); }
 

@@ -101,8 +101,14 @@ public:
     QLabel* Panel0 = nullptr;
     QLabel* Panel1 = nullptr;
 
+    // Memo1's and Memo3's double click: the file of the line, after a
+    // question, opened with its program.
+    void ExibeArquivoDaLinha(QPlainTextEdit* memo);
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
     QWidget* Pagina(const char* nome);

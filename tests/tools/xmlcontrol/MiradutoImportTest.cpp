@@ -26,6 +26,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +137,15 @@ TEST(MiradutoImport, StoresEachNoteOnceRenamesItAndListsTheRest) {
         EXPECT_EQ(std::as_const(q).FieldByName(QStringLiteral("TEXTO")).AsBytes(), esperado + "\r\n");
     }
 
+    // A double click on a listed file offers to open it.
+    QTextCursor cursor = c.w->Memo3->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    c.w->Memo3->setTextCursor(cursor);
+    c.p.dialogos.answerYes();
+    c.w->ExibeArquivoDaLinha(c.w->Memo3);
+    EXPECT_EQ(c.p.dialogos.questions().last(), QStringLiteral("exibe arquivo ") + c.Em("sub/c.xml") + QStringLiteral("?"));
+    EXPECT_EQ(c.vistos, QStringList{c.Em("sub/c.xml")});
+
     // The list narrowed to the establishment's CNPJ and the period's year,
     // then widened.
     EXPECT_EQ(c.Grade(), QStringList{K1});
@@ -213,6 +224,17 @@ TEST(MiradutoControlWindow, EachShowingOpensTheDatabaseStartsOnPageOneAndClosesI
     EXPECT_FALSE(c.p.db->db.Connected()) << "closed with the window, lists and all";
     c.w->Execute();
     EXPECT_EQ(vezes, 2);
+
+    // Esc presses the "&Retornar" of the page shown.
+    c.p.db->AbreBancoDeDados();
+    c.w->AbreXmlsImportados(QString());
+    c.w->Button12->click();
+    ASSERT_EQ(c.w->PageControlTab5->ActivePageIndex(), 1);
+    QTest::keyClick(c.w.get(), Qt::Key_Escape);
+    EXPECT_EQ(c.w->PageControlTab5->ActivePageIndex(), 0);
+    QTest::keyClick(c.w.get(), Qt::Key_Escape);
+    EXPECT_EQ(c.w->PageControl1->ActivePageIndex(), 0);
+    EXPECT_EQ(c.w->DBGrid4->dataSource(), nullptr) << "its list given back";
     EXPECT_FALSE(c.w->PageControl1->TabsVisible());
     EXPECT_FALSE(c.w->PageControlTab5->TabsVisible());
 }
