@@ -432,6 +432,8 @@ void TFrMiraduto::ImportaXmlsDasPastas() {
             jaImportados += Memo3->blockCount() - antes3;
             if (!armazenado) continue;
             ++Processados;
+            // "Renomeia arquivos importados" cleared keeps the names.
+            if (!CheckBox20->isChecked()) continue;
             const QString novo = Caminho(pasta, QStringLiteral("imp_") + nome);
             if (!QFile::rename(antigo, novo))
                 ui::ShowMessage(QStringLiteral("arquivos ") + antigo + QStringLiteral(" não pode ser renomeado para ") + novo);

@@ -349,3 +349,34 @@ TEST(MiradutoImport, CorpusTreeStoresTheRegistrableNotesAndListsTheRest) {
     EXPECT_EQ(linha("46_").section(QStringLiteral(" | "), 1, 1), QStringLiteral("0"));
     EXPECT_EQ(linha("59_"), QStringLiteral("12345678901 | 12345678901234 | 27/10/2010 | 2010 | 10"));
 }
+
+TEST(MiradutoControlWindow, PicturesOfTheFirstAndImportPages) {
+    Controle c;
+    miraduto::ServicoAtual.Exerc.DATAFIM = QStringLiteral("31/12/2013");
+    miraduto::ServicoAtual.Empresa.nome = QStringLiteral("ALFA COMERCIO");
+    c.w->resize(1200, 760);
+    c.w->setWindowState(Qt::WindowNoState);
+    c.w->MostraModal = [&] {
+        c.w->show();
+        const QString pasta = testsupport::pagesForReview();
+        EXPECT_TRUE(c.w->grab().save(QDir(pasta).filePath(QStringLiteral("miraduto_controle.png"))));
+        c.w->AbreXmlsImportados(QString());
+        c.w->Button12->click();
+        EXPECT_TRUE(c.w->grab().save(QDir(pasta).filePath(QStringLiteral("miraduto_importacao.png"))));
+        c.w->hide();
+    };
+    c.w->Execute();
+}
+
+TEST(MiradutoImport, ClearedRenameBoxKeepsTheNames) {
+    Controle c;
+    Grava(c.Em("a.xml"), Nota(K1, "11111111000111", "99999999000199", "2013-04-25"));
+    c.raiz = QDir::toNativeSeparators(c.arvore.path());
+    c.w->Button11->click();
+    c.w->CheckBox20->setChecked(false);
+    c.p.dialogos.answerYes();
+    c.w->Button2->click();
+    EXPECT_EQ(c.w->Processados, 1);
+    EXPECT_TRUE(QFileInfo::exists(c.Em("a.xml")));
+    EXPECT_FALSE(QFileInfo::exists(c.Em("imp_a.xml")));
+}
