@@ -356,13 +356,42 @@ void Tdmxmlfb2::GravaVersao(const QString& parametro, const QString& nome, const
     IniDllXmlNfe().WriteString(QStringLiteral("VERSAO"), nome, versao);
 }
 
+namespace {
+
+// The select of the view's text: what follows its AS line, as the catalogue
+// keeps it.
+QString SelecaoDaView(const TInfCmdSqlProcView2& view) {
+    const qsizetype as = view.Comandos.indexOf(QStringLiteral("AS"));
+    return as < 0 ? QString() : view.Comandos.mid(as + 1).join(QLatin1Char('\n')).trimmed();
+}
+
+QString FonteNoCatalogo(fb::Database& db, fb::Transaction& tr, const QString& nome) {
+    fb::Query q(db, &tr);
+    q.setSql(QStringLiteral("SELECT RDB$VIEW_SOURCE FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :NOME"));
+    q.ParamByName(QStringLiteral("NOME")).setAsString(nome);
+    q.Open();
+    QString fonte = q.Eof() ? QString() : q.Fields(0).AsString();
+    q.Close();
+    fonte.remove(QLatin1Char('\r'));
+    return fonte.trimmed();
+}
+
+}  // namespace
+
 void Tdmxmlfb2::AtualizaView(TInfCmdSqlProcView2& view, void (*monta)(), bool porPool) {
     // The version a store holds is recorded in the store itself: an
     // installation opens many audits, each with views of its own age.
     const QString gravada = VersaoGravada(view.ParametroVersao);
     monta();
     const bool existe = porPool ? ExisteViewNoBanco(view.Nome) : Rotinasfirebird::ExisteView(ibsql(), view.Nome);
-    if (existe && !(view.Versao > gravada)) return;
+    if (!fb::catalog::TableExists(db, kParametros)) {
+        // A file without PARAMETROS (a side program's own database) records
+        // no version: the view is made again only when it is missing or its
+        // text in the catalogue is not the one the store writes.
+        if (existe && FonteNoCatalogo(db, tr, view.Nome) == SelecaoDaView(view)) return;
+    } else if (existe && !(view.Versao > gravada)) {
+        return;
+    }
     EnviaComandoTexto(view.Comandos.join(QLatin1Char('\n')));
     GravaVersao(view.ParametroVersao, view.Nome, view.Versao);
 }

@@ -1,0 +1,32 @@
+#include "tools/xmlcontrol/ArmazemMiraduto.h"
+
+#include "db/xmlstore/VarDbImpXML2.h"
+#include "imports/nfe/Tdmxmlfb2.h"
+#include "tools/xmlcontrol/Tdmdb.h"
+
+namespace miraduto {
+
+void ApontaArmazemXml(Tdmdb& db) {
+    VarDbImpXML2.Limpa();
+    VarDbImpXML2.Diretorio = db.PastaBancoDeDados();
+    VarDbImpXML2.NomeArquivo = db.NomeArquivoBancoDeDados();
+    // The store names a local file without host, as the control database
+    // does.
+    VarDbImpXML2.Servidor = db.Servidor();
+    VarDbImpXML2.Usuario = db.Usuario();
+    VarDbImpXML2.Senha = db.Senha();
+}
+
+void AbreArmazemXml() {
+    if (dmxmlfb2) dmxmlfb2->AbreBancoSeFechado();
+}
+
+// The store shows its failures in the XML error window the program makes.
+ArmazemXml::ArmazemXml() { dmxmlfb2 = new Tdmxmlfb2(); }
+
+ArmazemXml::~ArmazemXml() {
+    delete dmxmlfb2;
+    dmxmlfb2 = nullptr;
+}
+
+}  // namespace miraduto

@@ -1,0 +1,31 @@
+#pragma once
+
+// The NF-e XML store on Miraduto's control database: after every opening the
+// store's connection record names the control file with its login, so that
+// the store opens the same file through a connection of its own and adds its
+// tables to it. The store lives with the main program's imports; the program
+// links it here, the tool's library does not.
+
+#include <memory>
+
+namespace miraduto {
+
+class Tdmdb;
+class TFrExibeNfe;
+
+// Clears the store's connection record and fills it from the connection
+// module: folder, file name, host, user and password.
+void ApontaArmazemXml(Tdmdb& db);
+
+// Opens the store on the control file when it is closed; the store reports
+// its own failure.
+void AbreArmazemXml();
+
+// Makes the program's store module (dmxmlfb2) and frees it when the holder
+// goes.
+struct ArmazemXml {
+    ArmazemXml();
+    ~ArmazemXml();
+};
+
+}  // namespace miraduto

@@ -1,0 +1,15 @@
+#include "tools/xmlcontrol/Geralmiraduto.h"
+
+#include "common/Rotinasgerais.h"
+
+namespace miraduto {
+
+QString TrataDataXmlFirebird(const QString& data) {
+    QString texto = data.mid(5, 2) + QLatin1Char('/') + data.mid(8, 2) + QLatin1Char('/') + data.mid(0, 4);
+    texto.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + texto + QLatin1Char('\'');
+}
+
+QString PegaTituloJanela() { return Rotinasgerais::TextoVersao(); }
+
+}  // namespace miraduto

@@ -1,0 +1,29 @@
+#pragma once
+
+// The general module of Miraduto: the names of the control database's tables
+// as program-wide constants, from which its queries and windows build their
+// SQL texts, the SQL date literal of an NF-e date and the caption of the
+// tool's message window.
+
+#include <QString>
+
+namespace miraduto {
+
+inline const QString NomeTabEmpresa = QStringLiteral("A01_EMPRESA");
+inline const QString NomeTabEstab = QStringLiteral("A02_ESTAB");
+inline const QString NomeTabPeriodo = QStringLiteral("A03_PERIODO");
+inline const QString NomeTabChavesXml1 = QStringLiteral("A1_CHAVESXML_1");
+inline const QString NomeTabChavesXml2 = QStringLiteral("A2_CHAVESXML_2");
+inline const QString NomeTabTextoXml = QStringLiteral("A3_TEXTOXML");
+inline const QString NomeTabTotChavesSefaz = QStringLiteral("A4_TOT_CHAVES_SEFAZ");
+
+// The date of an NF-e (yyyy-mm-dd, alone or heading a date and time) as the
+// SQL literal 'mm/dd/yyyy'. Nothing is validated: a short text gives short
+// pieces ("" gives '//'); an apostrophe among the characters taken is
+// doubled, so that no text read from a file can end the literal.
+QString TrataDataXmlFirebird(const QString& data);
+
+// The caption of the tool's message window: the program's version text.
+QString PegaTituloJanela();
+
+}  // namespace miraduto

@@ -1,0 +1,75 @@
+#pragma once
+
+// The storing of NF-e XML files in the register A3_TEXTOXML, shared by the
+// control window's import and the main window's folder import: one file is
+// read through the tool's reader, its key looked up, and a new note stored
+// whole (its text bound, every other value as a literal) and committed; the
+// caller renames it "imp_<name>". And the folder import's own module state.
+
+#include <QString>
+#include <QStringList>
+
+class QProgressBar;
+namespace fb {
+class Query;
+}
+
+namespace miraduto {
+
+enum class ResultadoArquivoXml { Armazenado, NaoNfe, JaImportado };
+
+// Reads and, when it is a new NF-e, stores one file through q; comando holds
+// the statement's lines once it was built. Failures pass on.
+ResultadoArquivoXml ArmazenaArquivoXml(const QString& caminho, fb::Query& q, QStringList& comando);
+
+// The file's text as stored: its lines (cut at CR, LF or CR LF), each
+// followed by CR LF.
+QByteArray TextoArmazenado(const QString& caminho);
+
+// While it lives the tool's reader asks, views and renames nothing.
+class Silencio {
+public:
+    Silencio();
+    ~Silencio();
+    Silencio(const Silencio&) = delete;
+    Silencio& operator=(const Silencio&) = delete;
+
+private:
+    bool anterior_ = false;
+};
+
+// The closing message of an import run: the counts of files read, stored,
+// not registrable, already imported and failed, then each failure.
+QString TextoResumoImportacao(int lidos, int armazenados, int naoRegistraveis, int jaImportados, const QStringList& falhas);
+
+// The folder import of the main window.
+namespace ImportaXmlDaPasta {
+
+// Keeps the caller's query for the stores; only the first call counts (as
+// long as that query exists).
+void Inicializa(fb::Query& query);
+bool Iniciada();
+// The folders' "*.xml" files stored as the control window's import stores
+// them, each stored file renamed "imp_<name>" (never over an existing file);
+// the output lists emptied first; a file that fails is logged in Falhas and
+// the run goes on. Raises "ERRO ROTINA ImportaXmlDaPasta::ImportaXml -> CLASSE NÃO
+// INICIADA" before Inicializa.
+void ImportaXml(const QStringList& pastas, QStringList& pastasLidas, QStringList& maFormacao, QStringList& jaImportados,
+                QProgressBar* barra);
+// One file: true when stored; failures pass on.
+bool AgregaMiraduto(const QString& caminho, QStringList& maFormacao, QStringList& jaImportados);
+
+// The progress maximum the caller sets; the counts of the last run.
+extern int TotalArquivos;
+extern int ArquivosLidos;
+extern int ArquivosProcessados;
+extern QStringList ComandoSql;
+// "<path>: <reason>" of each file that failed in the last run.
+extern QStringList Falhas;
+
+}  // namespace ImportaXmlDaPasta
+
+// PreparaImportaXml of the main window: ImportaXmlDaPasta::Inicializa.
+inline void PreparaImportaXml(fb::Query& query) { ImportaXmlDaPasta::Inicializa(query); }
+
+}  // namespace miraduto

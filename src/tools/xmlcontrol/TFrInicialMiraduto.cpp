@@ -1,0 +1,325 @@
+#include "tools/xmlcontrol/TFrInicialMiraduto.h"
+
+#include "common/Geralbrevanton_4.h"
+#include "common/IniAplicacao.h"
+#include "common/ProtegeJanela.h"
+#include "common/Rotinasgerais.h"
+#include "fb/Query.h"
+#include "ini/IniFile.h"
+#include "tools/xmlcontrol/Tdmdb.h"
+#include "ui/Dialogs.h"
+#include "ui/PageControl.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace miraduto {
+
+TFrInicialMiraduto* FrInicialMiraduto = nullptr;
+
+namespace {
+const QString kOutros = QStringLiteral("OUTROS");
+const QString kHost = QStringLiteral("HOST");
+const QString kLocalhost = QStringLiteral("LOCALHOST");
+
+QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto) {
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QWidget* Pagina(const char* nome) {
+    auto* w = new QWidget;
+    w->setObjectName(QLatin1String(nome));
+    return w;
+}
+}  // namespace
+
+QString NomeArquivoIniMiraduto() {
+    return MontaCaminho(Rotinasgerais::DiretorioAplicacao(), QStringLiteral("Miraduto.cfg"));
+}
+
+TFrInicialMiraduto::TFrInicialMiraduto(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("FrInicialMiraduto"));
+    // The one settings object of the run: every read and write of the
+    // settings goes through it.
+    ini_ = std::make_unique<ini::IniFile>(NomeArquivoIniMiraduto());
+    IniAplicacao = ini_.get();
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    PageControl1 = new ui::PageControl(central);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    layout->addWidget(PageControl1);
+    setCentralWidget(central);
+
+    TabSheet1 = Pagina("TabSheet1");
+    TabSheet2 = Pagina("TabSheet2");
+    TabSheet3 = Pagina("TabSheet3");
+    TabSheet4 = Pagina("TabSheet4");
+    TabSheet5 = Pagina("TabSheet5");
+    TabSheet6 = Pagina("TabSheet6");
+    TabSheet7 = Pagina("TabSheet7");
+    PageControl1->addPage(TabSheet1, QStringLiteral("TabSheet1"));
+    PageControl1->addPage(TabSheet2, QStringLiteral("TabSheet2"));
+    PageControl1->addPage(TabSheet3, QStringLiteral("TabSheet3"));
+    PageControl1->addPage(TabSheet4, QStringLiteral("TabSheet4"));
+    PageControl1->addPage(TabSheet5, QStringLiteral("TabSheet5"));
+    PageControl1->addPage(TabSheet6, QStringLiteral("TabSheet6"));
+    PageControl1->addPage(TabSheet7, QStringLiteral("TabSheet7"));
+    constroiPaginaHost();
+    constroiPaginaAtividades();
+
+    // The page controls of the folder import and consultation pages.
+    auto* l5 = new QVBoxLayout(TabSheet5);
+    PageControlTab5 = new ui::PageControl(TabSheet5);
+    PageControlTab5->setObjectName(QStringLiteral("PageControlTab5"));
+    l5->addWidget(PageControlTab5);
+    auto* l7 = new QVBoxLayout(TabSheet7);
+    PageControlTab7 = new ui::PageControl(TabSheet7);
+    PageControlTab7->setObjectName(QStringLiteral("PageControlTab7"));
+    PageControlTab7_2 = new ui::PageControl(TabSheet7);
+    PageControlTab7_2->setObjectName(QStringLiteral("PageControlTab7_2"));
+    l7->addWidget(PageControlTab7);
+    l7->addWidget(PageControlTab7_2);
+    for (ui::PageControl* p : {PageControl1, PageControlTab5, PageControlTab7, PageControlTab7_2})
+        Rotinasgerais::EscondeAbas(p);
+
+    Panel0 = new QLabel(statusBar());
+    Panel0->setObjectName(QStringLiteral("Panel0"));
+    Panel0->setMinimumWidth(250);
+    Panel1 = new QLabel(statusBar());
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->addWidget(Panel0);
+    statusBar()->addWidget(Panel1, 1);
+
+    // Key preview: the window sees the keys of its controls first.
+    qApp->installEventFilter(this);
+
+    atualizaBotoes();
+}
+
+TFrInicialMiraduto::~TFrInicialMiraduto() {
+    qr_.reset();
+    if (IniAplicacao == ini_.get()) IniAplicacao = nullptr;
+}
+
+void TFrInicialMiraduto::constroiPaginaHost() {
+    auto* l = new QVBoxLayout(TabSheet1);
+    GroupBox1 = new QGroupBox(QStringLiteral("Abre Banco de Dados "), TabSheet1);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* g = new QHBoxLayout(GroupBox1);
+    Label1 = new QLabel(QStringLiteral("host"), GroupBox1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    ComboBox1 = new QComboBox(GroupBox1);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setEditable(true);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox1->setMinimumWidth(250);
+    Label1->setBuddy(ComboBox1);
+    // The LAN server of the installation first (left out while the setting
+    // is empty), this machine second.
+    const QString rede = IniAplicacao->ReadString(kOutros, QStringLiteral("HOST_REDE"), QString()).trimmed();
+    if (!rede.isEmpty()) ComboBox1->addItem(rede);
+    ComboBox1->addItem(kLocalhost);
+    ComboBox1->setCurrentIndex(0);
+    Button4 = new QPushButton(QStringLiteral("Abre"), GroupBox1);
+    Button4->setObjectName(QStringLiteral("Button4"));
+    Button4->setDefault(true);
+    g->addWidget(Label1);
+    g->addWidget(ComboBox1);
+    g->addWidget(Button4);
+    g->addStretch();
+    l->addWidget(GroupBox1);
+    l->addStretch();
+    connect(Button4, &QPushButton::clicked, this, [this] { protege([this] { Button4Click(); }); });
+    // Enter in the host box presses the default button.
+    connect(ComboBox1->lineEdit(), &QLineEdit::returnPressed, Button4, &QPushButton::click);
+}
+
+void TFrInicialMiraduto::constroiPaginaAtividades() {
+    auto* l = new QVBoxLayout(TabSheet2);
+    GroupBox2 = new QGroupBox(QStringLiteral(" ATIVIDADES "), TabSheet2);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    auto* g = new QGridLayout(GroupBox2);
+    Button16 = Botao(GroupBox2, "Button16", QStringLiteral("Consultas ao Banco de Dados"));
+    Button6 = Botao(GroupBox2, "Button6", QStringLiteral("Controla XMLs"));
+    Button11 = Botao(GroupBox2, "Button11", QStringLiteral("Importa XML´s da pasta"));
+    Button9 = Botao(GroupBox2, "Button9", QStringLiteral("Baixa todos os xmls"));
+    Button2 = Botao(GroupBox2, "Button2", QStringLiteral("Tipos arquivos XMLs"));
+    Button15 = Botao(GroupBox2, "Button15", QStringLiteral("Retira \"imp_\" do nome do arq"));
+    Button1 = Botao(GroupBox2, "Button1", QStringLiteral("Ajusta db"));
+    int k = 0;
+    for (QPushButton* b : {Button16, Button6, Button11, Button9, Button2, Button15, Button1}) {
+        b->setMinimumWidth(220);
+        g->addWidget(b, k / 4, k % 4);
+        ++k;
+    }
+    l->addWidget(GroupBox2);
+
+    GroupBox3 = new QGroupBox(QStringLiteral(" DADOS DA EMPRESA / ESTABELECIMENTO / EXERCÍCIO SELECIONADOS "), TabSheet2);
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    auto* g3 = new QVBoxLayout(GroupBox3);
+    StringGrid2 = new QTableWidget(GroupBox3);
+    StringGrid2->setObjectName(QStringLiteral("StringGrid2"));
+    StringGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid2->horizontalHeader()->hide();
+    StringGrid2->verticalHeader()->hide();
+    Button12 = Botao(GroupBox3, "Button12", QStringLiteral("Define Contribuinte"));
+    auto* barra = new QHBoxLayout;
+    barra->addWidget(Button12);
+    barra->addStretch();
+    g3->addLayout(barra);
+    g3->addWidget(StringGrid2, 1);
+    g3->addStretch();
+    l->addWidget(GroupBox3, 1);
+
+    connect(Button6, &QPushButton::clicked, this, [this] { protege([this] { Button6Click(); }); });
+    connect(Button12, &QPushButton::clicked, this, [this] { protege([this] { Button12Click(); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] { protege([this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { protege([this] { Button2Click(); }); });
+    const auto liga = [this](QPushButton* b, std::function<void()> Ligacoes::*acao) {
+        connect(b, &QPushButton::clicked, this, [this, acao] {
+            protege([this, acao] {
+                if (ligacoes_.*acao) (ligacoes_.*acao)();
+            });
+        });
+    };
+    liga(Button16, &Ligacoes::Consultas);
+    liga(Button11, &Ligacoes::ImportaXmlPasta);
+    liga(Button9, &Ligacoes::BaixaTodosXmls);
+    liga(Button15, &Ligacoes::RetiraImp);
+}
+
+void TFrInicialMiraduto::Liga(const Ligacoes& l) {
+    ligacoes_ = l;
+    atualizaBotoes();
+}
+
+void TFrInicialMiraduto::atualizaBotoes() {
+    const Ligacoes& l = ligacoes_;
+    const bool selecao = bool(l.SelecionaServico) && bool(l.MostraEmGrade);
+    Button12->setEnabled(selecao);
+    Button6->setEnabled(selecao && bool(l.TemEmpresa) && bool(l.ControlaXmls));
+    Button1->setEnabled(bool(l.AjustaDb));
+    Button16->setEnabled(bool(l.Consultas));
+    Button11->setEnabled(bool(l.ImportaXmlPasta));
+    Button9->setEnabled(bool(l.BaixaTodosXmls));
+    Button2->setEnabled(bool(l.TiposArquivosXmls));
+    Button15->setEnabled(bool(l.RetiraImp));
+}
+
+void TFrInicialMiraduto::protege(const std::function<void()>& handler) { janela::Protege(handler); }
+
+fb::Query& TFrInicialMiraduto::qr() {
+    if (!qr_) qr_ = std::make_unique<fb::Query>(dmdb->db, &dmdb->tr);
+    return *qr_;
+}
+
+void TFrInicialMiraduto::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TFrInicialMiraduto::FormShow() {
+    const QString host = IniAplicacao->ReadString(kOutros, kHost, kLocalhost);
+    for (int i = 0; i < ComboBox1->count(); ++i)
+        if (ComboBox1->itemText(i).compare(host, Qt::CaseInsensitive) == 0) {
+            ComboBox1->setCurrentIndex(i);
+            break;
+        }
+    setWindowTitle(Rotinasgerais::TextoVersao());
+    PageControl1->setActivePageIndex(0);
+}
+
+bool TFrInicialMiraduto::eventFilter(QObject* alvo, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress && alvo->isWidgetType() && static_cast<QWidget*>(alvo)->window() == this) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() == Qt::Key_Escape) {
+            FormKeyPress(QChar(27));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(alvo, evento);
+}
+
+void TFrInicialMiraduto::FormKeyPress(QChar key) {
+    if (key == QChar(27)) close();
+}
+
+void TFrInicialMiraduto::Button4Click() {
+    const QString host = ComboBox1->currentText();
+    // Nothing after a failing step runs: the window stays on the host page,
+    // the settings and the status bar as they were.
+    dmdb->AtribuiServidor(host);
+    dmdb->AbreBancoDeDados();
+    if (ligacoes_.ApontaArmazem) ligacoes_.ApontaArmazem(*dmdb);
+    const bool restaurada = ligacoes_.RestauraObjetoServico && ligacoes_.RestauraObjetoServico();
+    if (restaurada && ligacoes_.MostraEmGrade) {
+        ligacoes_.MostraEmGrade(StringGrid2);
+        StringGrid2->setVisible(true);
+    } else {
+        StringGrid2->setVisible(false);
+    }
+    PageControl1->setActivePageIndex(1);
+    IniAplicacao->WriteString(kOutros, kHost, host);
+    Panel0->setText(QStringLiteral("HOST: ") + host);
+    Panel1->setText(QStringLiteral("DB: ") + dmdb->CaminhoBancoDeDados());
+}
+
+void TFrInicialMiraduto::Button12Click() {
+    if (!ligacoes_.SelecionaServico || !ligacoes_.SelecionaServico()) return;
+    if (ligacoes_.MostraEmGrade) ligacoes_.MostraEmGrade(StringGrid2);
+    StringGrid2->setVisible(true);
+}
+
+void TFrInicialMiraduto::Button6Click() {
+    if (!ligacoes_.TemEmpresa || !ligacoes_.TemEmpresa()) {
+        ui::ShowMessage(QStringLiteral("escolha empresa, estabelecimentoe e exercicio"));
+        Button12Click();
+        return;
+    }
+    if (ligacoes_.ControlaXmls) ligacoes_.ControlaXmls();
+}
+
+void TFrInicialMiraduto::Button1Click() {
+    if (ligacoes_.AjustaDb) ligacoes_.AjustaDb();
+}
+
+void TFrInicialMiraduto::Button2Click() {
+    if (ligacoes_.TiposArquivosXmls) ligacoes_.TiposArquivosXmls();
+    PageControl1->setActivePageIndex(2);
+}
+
+void TFrInicialMiraduto::BitBtn1Click() {
+    // The XML type survey's grid gives its query back when that page
+    // arrives; the activities page either way.
+    PageControl1->setActivePageIndex(1);
+}
+
+void TFrInicialMiraduto::closeEvent(QCloseEvent* event) {
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TFrInicialMiraduto::FormClose() {
+    janela::Protege([] {
+        if (dmdb) dmdb->FechaBancoDeDados();
+    });
+}
+
+}  // namespace miraduto

@@ -1,0 +1,460 @@
+#include "tools/xmlcontrol/TFrMiraduto.h"
+
+#include "common/Rotinasgerais.h"
+#include "common/TFrDlgDiretorio.h"
+#include "fb/Query.h"
+#include "tools/xmlcontrol/Classe_tinfservico.h"
+#include "tools/xmlcontrol/Geralmiraduto.h"
+#include "tools/xmlcontrol/Rotinasimportaxml.h"
+#include "tools/xmlcontrol/TFrExibeNfe.h"
+#include "tools/xmlcontrol/TFrMensMiraduto.h"
+#include "tools/xmlcontrol/Tdmarquivos.h"
+#include "tools/xmlcontrol/Tdmdb.h"
+#include "tools/xmlcontrol/Tdmmiraduto.h"
+#include "ui/DBGrid.h"
+#include "ui/Dialogs.h"
+#include "ui/PageControl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBlock>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace miraduto {
+
+TFrMiraduto* FrMiraduto = nullptr;
+TFrDlgDiretorioMiraduto* FrDlgDiretorioMiraduto = nullptr;
+
+namespace {
+
+const QString kDiretorios = QStringLiteral("DIRETORIOS");
+
+QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto) {
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* Titulo(QWidget* pai, const QString& texto) {
+    auto* t = new QLabel(texto, pai);
+    QFont f = t->font();
+    f.setBold(true);
+    t->setFont(f);
+    return t;
+}
+
+QString Caminho(const QString& pasta, const QString& nome) { return QDir::toNativeSeparators(pasta + QLatin1Char('/') + nome); }
+
+}  // namespace
+
+TFrMiraduto::TFrMiraduto(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrMiraduto"));
+    setWindowState(Qt::WindowMaximized);
+    auto* l = new QVBoxLayout(this);
+    Panel12 = new QLabel(this);
+    Panel12->setObjectName(QStringLiteral("Panel12"));
+    l->addWidget(Panel12);
+    PageControl1 = new ui::PageControl(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    l->addWidget(PageControl1, 1);
+    // The pages in their order; those of features not built yet stay empty.
+    for (const char* nome : {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4", "TabSheet5", "TabSheet6", "TabSheet7",
+                             "TabSheet8", "TabSheet9", "TabSheet10", "TabSheet11"})
+        PageControl1->addPage(Pagina(nome), QLatin1String(nome));
+    constroiPaginaInicial(PageControl1->Pages(0));
+    constroiImportacao(PageControl1->Pages(4));
+    auto* barra = new QHBoxLayout;
+    Panel0 = new QLabel(this);
+    Panel0->setObjectName(QStringLiteral("Panel0"));
+    Panel1 = new QLabel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    barra->addWidget(Panel0);
+    barra->addWidget(Panel1, 1);
+    l->addLayout(barra);
+    Rotinasgerais::EscondeAbas(PageControl1);
+    Rotinasgerais::EscondeAbas(PageControlTab5);
+
+    EscolhePasta = [](const QString& inicio, QString& escolhida) {
+        if (!FrDlgDiretorioMiraduto || !FrDlgDiretorioMiraduto->Execute(inicio)) return false;
+        escolhida = FrDlgDiretorioMiraduto->Diretorio();
+        return true;
+    };
+}
+
+TFrMiraduto::~TFrMiraduto() = default;
+
+QWidget* TFrMiraduto::Pagina(const char* nome) {
+    auto* w = new QWidget;
+    w->setObjectName(QLatin1String(nome));
+    return w;
+}
+
+void TFrMiraduto::constroiPaginaInicial(QWidget* p) {
+    auto* l = new QHBoxLayout(p);
+    auto* esquerda = new QVBoxLayout;
+    BitBtn2 = Botao(p, "BitBtn2", QStringLiteral("&Retornar"));
+    BitBtn11 = Botao(p, "BitBtn11", QStringLiteral("Importa XML's da pasta"));
+    esquerda->addWidget(BitBtn2);
+    // The key lists, spreadsheets, totals, comparison, surveys, stored files
+    // and downloads: their pages are not built, their buttons are shown
+    // disabled.
+    const auto caixa = [&](const QString& titulo, std::initializer_list<QWidget*> controles) {
+        auto* g = new QGroupBox(titulo, p);
+        auto* lg = new QHBoxLayout(g);
+        for (QWidget* c : controles) {
+            c->setParent(g);
+            c->setEnabled(false);
+            lg->addWidget(c);
+        }
+        esquerda->addWidget(g);
+    };
+    const auto mes = [&] {
+        auto* c = new QComboBox(p);
+        c->addItems({QStringLiteral("Selecione o mês"), QStringLiteral("janeiro"), QStringLiteral("fevereiro"),
+                     QStringLiteral("março"), QStringLiteral("abril"), QStringLiteral("maio"), QStringLiteral("junho"),
+                     QStringLiteral("julho"), QStringLiteral("agosto"), QStringLiteral("setembro"), QStringLiteral("outubro"),
+                     QStringLiteral("novembro"), QStringLiteral("dezembro")});
+        return c;
+    };
+    const auto inativo = [&](const QString& texto) {
+        QPushButton* b = Botao(p, "", texto);
+        b->setEnabled(false);
+        return b;
+    };
+    auto* rotuloMes = new QLabel(QStringLiteral("MES"), p);
+    QComboBox* mesChaves = mes();
+    rotuloMes->setBuddy(mesChaves);
+    caixa(QStringLiteral(" CHAVES ACESSO DO SITE DA SEFAZ "), {rotuloMes, mesChaves});
+    caixa(QStringLiteral(" Tabelas  Resumidas "), {inativo(QStringLiteral("SAÍDAS")), inativo(QStringLiteral("ENTRADAS"))});
+    caixa(QStringLiteral(" Planilhas da Sefaz "), {inativo(QStringLiteral("SAÍDAS")), inativo(QStringLiteral("ENTRADAS"))});
+    esquerda->addWidget(inativo(QStringLiteral("Totais mensais chaves SEFAZ")));
+    auto* emitidas = new QCheckBox(QStringLiteral("Emitidas"), p);
+    caixa(QStringLiteral(" Consulta Chaves Pegas "), {inativo(QStringLiteral("consultar")), emitidas});
+    esquerda->addWidget(inativo(QStringLiteral("Consulta Desempenho do trabalho")));
+    esquerda->addWidget(BitBtn11);
+    for (const char* t : {"Arquivos XML's de má fornação", "Arquivos Xml's registrados", "Chaves SEFAZ sem XML's",
+                          "XML's sem chaves SEFAZ"})
+        esquerda->addWidget(inativo(QString::fromUtf8(t)));
+    auto* emitidasBaixar = new QCheckBox(QStringLiteral("Emitidas"), p);
+    emitidasBaixar->setChecked(true);
+    caixa(QStringLiteral(" BAIXAR XML's"), {mes(), inativo(QStringLiteral("BAIXAR")), emitidasBaixar});
+    esquerda->addStretch();
+    l->addLayout(esquerda);
+    auto* grupo = new QGroupBox(QStringLiteral(" DADOS DA EMPRESA / ESTABELECIMENTO / EXERCÍCIO SELECIONADOS "), p);
+    auto* lg = new QVBoxLayout(grupo);
+    StringGrid1 = new QTableWidget(grupo);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->horizontalHeader()->hide();
+    StringGrid1->verticalHeader()->hide();
+    lg->addWidget(StringGrid1);
+    l->addWidget(grupo, 1);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(BitBtn11, &QPushButton::clicked, this, [this] { AbreXmlsImportados(QString()); });
+}
+
+void TFrMiraduto::constroiImportacao(QWidget* p) {
+    auto* l = new QVBoxLayout(p);
+    PageControlTab5 = new ui::PageControl(p);
+    PageControlTab5->setObjectName(QStringLiteral("PageControlTab5"));
+    l->addWidget(PageControlTab5);
+
+    QWidget* s1 = Pagina("TabSheet5_1");
+    auto* l1 = new QVBoxLayout(s1);
+    l1->addWidget(Titulo(s1, QStringLiteral("PEGA OS XML'S de uma pasta e salva ARQUIVO e CHAVES DE ACESSOS nas tabelas correspondentes")));
+    auto* b1 = new QHBoxLayout;
+    BitBtn6 = Botao(s1, "BitBtn6", QStringLiteral("&Retornar"));
+    Button11 = Botao(s1, "Button11", QStringLiteral("Seleciona para IMPORTAR"));
+    Button13 = Botao(s1, "Button13", QStringLiteral("Seleciona para EXAMINAR"));
+    Button12 = Botao(s1, "Button12", QStringLiteral("avancar >>>"));
+    for (QPushButton* b : {BitBtn6, Button11, Button13, Button12}) b1->addWidget(b);
+    b1->addStretch();
+    l1->addLayout(b1);
+    ListBox1 = new QListWidget(s1);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    auto* r1 = new QLabel(QStringLiteral("pastas selecionadas"), s1);
+    r1->setBuddy(ListBox1);
+    l1->addWidget(r1);
+    l1->addWidget(ListBox1, 1);
+    PageControlTab5->addPage(s1, QStringLiteral("TabSheet5_1"));
+
+    QWidget* s2 = Pagina("TabSheet5_2");
+    auto* l2 = new QVBoxLayout(s2);
+    l2->addWidget(Titulo(s2, QStringLiteral("TELA DE IMPORTAÇÃO DE NOTAS")));
+    auto* b2 = new QHBoxLayout;
+    BitBtn25 = Botao(s2, "BitBtn25", QStringLiteral("&Retornar"));
+    Button2 = Botao(s2, "Button2", QStringLiteral("Importar"));
+    CheckBox1 = new QCheckBox(QStringLiteral("somente do ano"), s2);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setChecked(true);
+    CheckBox2 = new QCheckBox(QStringLiteral("Somente do CNPJ"), s2);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox2->setChecked(true);
+    CheckBox20 = new QCheckBox(QStringLiteral("Renomeia arquivos importados"), s2);
+    CheckBox20->setObjectName(QStringLiteral("CheckBox20"));
+    CheckBox20->setChecked(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn25, Button2, CheckBox1, CheckBox2, CheckBox20}) b2->addWidget(w);
+    b2->addStretch();
+    l2->addLayout(b2);
+    ProgressBar1 = new QProgressBar(s2);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setMinimum(0);
+    l2->addWidget(ProgressBar1);
+    auto* listas = new QHBoxLayout;
+    ListBox2 = new QListWidget(s2);
+    ListBox2->setObjectName(QStringLiteral("ListBox2"));
+    Memo1 = new QPlainTextEdit(s2);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo3 = new QPlainTextEdit(s2);
+    Memo3->setObjectName(QStringLiteral("Memo3"));
+    for (auto [w, rotulo] : {std::pair<QWidget*, const char*>{ListBox2, "pastas processadas"},
+                             {Memo1, "arquivos xml's de má formação"},
+                             {Memo3, "arquivos xml's já importados"}}) {
+        auto* c = new QVBoxLayout;
+        auto* r = new QLabel(QString::fromUtf8(rotulo), s2);
+        r->setBuddy(w);
+        c->addWidget(r);
+        c->addWidget(w);
+        listas->addLayout(c);
+    }
+    l2->addLayout(listas, 1);
+    DBGrid4 = new ui::DBGrid(s2);
+    DBGrid4->setObjectName(QStringLiteral("DBGrid4"));
+    auto* r4 = new QLabel(QStringLiteral("Tabela de arquivos XMLs importados"), s2);
+    r4->setBuddy(DBGrid4);
+    l2->addWidget(r4);
+    l2->addWidget(DBGrid4, 1);
+    PageControlTab5->addPage(s2, QStringLiteral("TabSheet5_2"));
+
+    connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
+    connect(Button11, &QPushButton::clicked, this, [this] { Button11Click(); });
+    connect(Button13, &QPushButton::clicked, this, [this] { Button13Click(); });
+    connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(BitBtn25, &QPushButton::clicked, this, [this] { BitBtn25Click(); });
+    connect(CheckBox1, &QCheckBox::clicked, this, [this] { AbreXmlsImportados(QString()); });
+    connect(CheckBox2, &QCheckBox::clicked, this, [this] { AbreXmlsImportados(QString()); });
+    // A double click offers the file named on the line to be opened.
+    for (QPlainTextEdit* m : {Memo1, Memo3}) m->viewport()->installEventFilter(this);
+    connect(DBGrid4, &QAbstractItemView::doubleClicked, this, [this] {
+        fb::Query* q = DBGrid4->DataSet();
+        if (q && q->Active() && !q->Eof() && FrExibeNfe)
+            FrExibeNfe->ExibeChave(std::as_const(*q).FieldByName(QStringLiteral("CHAVE")).AsString());
+    });
+}
+
+bool TFrMiraduto::eventFilter(QObject* alvo, QEvent* evento) {
+    if (evento->type() == QEvent::MouseButtonDblClick)
+        for (QPlainTextEdit* m : {Memo1, Memo3})
+            if (alvo == m->viewport()) {
+                // The click places the cursor first, then the line is read.
+                QDialog::eventFilter(alvo, evento);
+                QMetaObject::invokeMethod(this, [this, m] { ExibeArquivoDaLinha(m); }, Qt::QueuedConnection);
+                return false;
+            }
+    return QDialog::eventFilter(alvo, evento);
+}
+
+void TFrMiraduto::ExibeArquivoDaLinha(QPlainTextEdit* memo) {
+    // The text selected, or the whole line under the cursor (a path holds
+    // separators a word selection stops at).
+    QString texto = memo->textCursor().selectedText();
+    if (texto.isEmpty() || !QFileInfo::exists(texto)) texto = memo->textCursor().block().text();
+    if (texto.isEmpty()) return;
+    if (Rotinasgerais::Pergunta(QStringLiteral("exibe arquivo ") + texto)) Rotinasgerais::AbreArquivo(texto);
+}
+
+fb::Query& TFrMiraduto::qr() {
+    if (!qr_) qr_ = std::make_unique<fb::Query>(dmdb->db, &dmdb->tr);
+    return *qr_;
+}
+
+void TFrMiraduto::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TFrMiraduto::FormShow() {
+    Panel0->setText(QStringLiteral("HOST: ") + ServicoAtual.NomeServidor());
+    Panel1->setText(QStringLiteral("DB: ") + dmdb->CaminhoBancoDeDados());
+}
+
+void TFrMiraduto::MostraPaginaInicial() { PageControl1->setActivePageIndex(0); }
+
+void TFrMiraduto::keyPressEvent(QKeyEvent* event) {
+    // Esc presses the cancel button of the page shown; on page 1 it closes
+    // the window.
+    if (event->key() == Qt::Key_Escape && PageControl1->ActivePageIndex() == 4) {
+        (PageControlTab5->ActivePageIndex() == 0 ? BitBtn6 : BitBtn25)->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TFrMiraduto::BitBtn2Click() { reject(); }
+
+void TFrMiraduto::Execute() {
+    setWindowTitle(Rotinasgerais::TextoVersao());
+    Panel12->setText(ServicoAtual.TextoServico());
+    ServicoAtual.MostraResumoEmGrade(StringGrid1);
+    dmdb->AbreBancoDeDados();
+    MostraPaginaInicial();
+    struct Fecha {
+        ~Fecha() {
+            try {
+                if (dmdb) dmdb->FechaBancoDeDados();
+            } catch (...) {
+            }
+        }
+    } fecha;
+    FormShow();
+    if (MostraModal)
+        MostraModal();
+    else
+        exec();
+}
+
+// ------------------------------------------------------------------ import
+
+void TFrMiraduto::AbreXmlsImportados(const QString&) {
+    Panel12->setText(ServicoAtual.TextoServico());
+    const QString ano = CheckBox1->isChecked() ? ServicoAtual.Exerc.StringAno() : QString();
+    const QString cnpj = CheckBox2->isChecked() ? ServicoAtual.Estab.CNPJ : QString();
+    dmarquivos->LiberaGrade(DBGrid4);
+    DBGrid4->setDataSource(dmarquivos->AbreCsTextosXmls3(cnpj, ano));
+    PageControl1->setActivePageIndex(4);
+    PageControlTab5->setActivePageIndex(0);
+}
+
+void TFrMiraduto::BitBtn6Click() {
+    dmarquivos->LiberaGrade(DBGrid4);
+    MostraPaginaInicial();
+}
+
+void TFrMiraduto::Button12Click() { PageControlTab5->setActivePageIndex(PageControlTab5->ActivePageIndex() + 1); }
+
+void TFrMiraduto::BitBtn25Click() { PageControlTab5->setActivePageIndex(PageControlTab5->ActivePageIndex() - 1); }
+
+namespace {
+// The folder and, depth first, its subfolders; the number of "*.xml" files
+// in them all (the progress maximum over the whole tree).
+int ListaPastas(const QString& pasta, QListWidget* lista) {
+    QStringList pastas;
+    Rotinasgerais::ListaSubdiretorios(pasta, pastas, 0);
+    int arquivos = 0;
+    for (const QString& p : pastas) {
+        lista->addItem(p);
+        arquivos += Rotinasgerais::ContaArquivos(QStringLiteral("*.xml"), p);
+    }
+    return arquivos;
+}
+}  // namespace
+
+void TFrMiraduto::Button11Click() {
+    QString inicio = ServicoAtual.LeIni(kDiretorios, QStringLiteral("EXAMINA_VERSOES_XML"), Rotinasgerais::DiretorioAplicacao());
+    if (!Rotinasgerais::ExisteDiretorio(inicio)) inicio = Rotinasgerais::DiretorioAplicacao();
+    QString escolhida;
+    if (!EscolhePasta || !EscolhePasta(inicio, escolhida)) return;
+    PastaAtual = escolhida;
+    ListBox1->clear();
+    ListBox2->clear();
+    QuantidadeSelecionada = ListaPastas(PastaAtual, ListBox1);
+    if (QuantidadeSelecionada != 0) ServicoAtual.GravaIni(kDiretorios, QStringLiteral("EXAMINA_VERSOES_XML"), PastaAtual);
+}
+
+void TFrMiraduto::Button13Click() {
+    // The remembered folder and its subfolders, as the import lists them.
+    QString pasta = ServicoAtual.LeIni(kDiretorios, QStringLiteral("IMPORTA_XML"), Rotinasgerais::DiretorioAplicacao());
+    if (!Rotinasgerais::ExisteDiretorio(pasta)) pasta = Rotinasgerais::DiretorioAplicacao();
+    PastaAtual = pasta;
+    ListBox1->clear();
+    ListBox2->clear();
+    QuantidadeSelecionada = ListaPastas(PastaAtual, ListBox1);
+    if (QuantidadeSelecionada != 0) ServicoAtual.GravaIni(kDiretorios, QStringLiteral("IMPORTA_XML"), PastaAtual);
+}
+
+void TFrMiraduto::Button2Click() {
+    ProgressBar1->setMaximum(QuantidadeSelecionada);
+    ImportaXmlsDasPastas();
+    AbreXmlsImportados(QString());
+}
+
+void TFrMiraduto::ImportaXmlsDasPastas() {
+    if (ListBox1->count() == 0) {
+        ui::ShowMessage(QStringLiteral("nenhuma pasta selecionada"));
+        return;
+    }
+    if (!Rotinasgerais::Pergunta(QStringLiteral("IMPORTA ARQUIVOS XML´s DA PASTA/SUBPASTAS ") + ListBox1->item(0)->text()))
+        return;
+    ListaArquivos.clear();
+    ListBox2->clear();
+    Memo1->setPlainText(QStringLiteral("arquivos xml's de má formação"));
+    Memo3->setPlainText(QStringLiteral("arquivos xml's já importados"));
+    ProgressBar1->setValue(0);
+    Lidos = 0;
+    Processados = 0;
+    Falhas.clear();
+    int naoRegistraveis = 0, jaImportados = 0;
+    // Nothing is asked inside the run: a file that fails is logged with its
+    // reason and the run goes on.
+    const Silencio silencio;
+    for (int i = 0; i < ListBox1->count(); ++i) {
+        const QString pasta = ListBox1->item(i)->text();
+        ListBox2->addItem(pasta);
+        Rotinasgerais::ListaArquivosMascara(QStringLiteral("*.xml"), pasta, ListaArquivos);
+        for (const QString& nome : std::as_const(ListaArquivos)) {
+            ++Lidos;
+            if (ProgressBar1->value() < ProgressBar1->maximum()) ProgressBar1->setValue(ProgressBar1->value() + 1);
+            const QString antigo = Caminho(pasta, nome);
+            const int antes1 = Memo1->blockCount(), antes3 = Memo3->blockCount();
+            bool armazenado = false;
+            try {
+                armazenado = AgregaMiraduto(antigo);
+            } catch (const std::exception& e) {
+                Falhas << antigo + QStringLiteral(": ") + consulta::TextoDoErro(e);
+                continue;
+            }
+            naoRegistraveis += Memo1->blockCount() - antes1;
+            jaImportados += Memo3->blockCount() - antes3;
+            if (!armazenado) continue;
+            ++Processados;
+            // "Renomeia arquivos importados" cleared keeps the names.
+            if (!CheckBox20->isChecked()) continue;
+            const QString novo = Caminho(pasta, QStringLiteral("imp_") + nome);
+            if (!QFile::rename(antigo, novo))
+                ui::ShowMessage(QStringLiteral("arquivos ") + antigo + QStringLiteral(" não pode ser renomeado para ") + novo);
+        }
+    }
+    ui::ShowMessage(TextoResumoImportacao(Lidos, Processados, naoRegistraveis, jaImportados, Falhas));
+}
+
+bool TFrMiraduto::AgregaMiraduto(const QString& arquivo) {
+    ListaComando.clear();
+    switch (ArmazenaArquivoXml(arquivo, qr(), ListaComando)) {
+        case ResultadoArquivoXml::NaoNfe:
+            Memo1->appendPlainText(arquivo);
+            return false;
+        case ResultadoArquivoXml::JaImportado:
+            Memo3->appendPlainText(arquivo);
+            return false;
+        case ResultadoArquivoXml::Armazenado:
+            return true;
+    }
+    return false;
+}
+
+}  // namespace miraduto

@@ -1,0 +1,136 @@
+#pragma once
+
+// The control window: the one window in which the user works on the NF-e XML
+// register of the selected company, establishment and period. Its pages are
+// switched by code from the buttons of the first page; each page but the
+// first has a "&Retornar" that leads back. It opens the control database
+// when it starts and closes it when it ends.
+//
+// Built so far: the first page and the import pages (a folder tree of XML
+// files stored in A3_TEXTOXML, each stored file renamed "imp_<name>").
+
+#include "common/TFrDlgDiretorio.h"
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+namespace fb {
+class Query;
+}
+namespace ui {
+class DataSource;
+class DBGrid;
+class PageControl;
+}
+
+namespace miraduto {
+
+class TFrMiraduto : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrMiraduto(QWidget* parent = nullptr);
+    ~TFrMiraduto() override;
+
+    // Caption, title, grid, the control database opened, page 1 shown
+    // modally; the database closed when the window closes.
+    void Execute();
+    void MostraPaginaInicial();
+    void FormShow();
+    void BitBtn2Click();  // "&Retornar" of page 1
+
+    // ---------------------------------------------------------- the import
+    // Fills the stored-notes grid (narrowed by the two boxes) and shows the
+    // import pages at their first sub-page.
+    void AbreXmlsImportados(const QString& chave);
+    void Button11Click();  // "Seleciona para IMPORTAR"
+    void Button13Click();  // "Seleciona para EXAMINAR"
+    void Button12Click();  // "avancar >>>"
+    void Button2Click();   // "Importar"
+    void BitBtn6Click();   // "&Retornar" of the first import sub-page
+    void BitBtn25Click();  // "&Retornar" of the second import sub-page
+    // The import run over the folder list.
+    void ImportaXmlsDasPastas();
+    // One file: true when it was stored; failures pass on.
+    bool AgregaMiraduto(const QString& arquivo);
+    // "<path>: <reason>" of each file that failed in the last run.
+    QStringList Falhas;
+
+    // The folder chooser (the folder dialog in the program; tests answer it).
+    std::function<bool(const QString& inicio, QString& escolhida)> EscolhePasta;
+    // The modal showing (tests put a script in its place).
+    std::function<void()> MostraModal;
+
+    int QuantidadeSelecionada = 0;
+    QString PastaAtual;
+    int Lidos = 0;
+    int Processados = 0;
+
+    QLabel* Panel12 = nullptr;  // the service's title
+    ui::PageControl* PageControl1 = nullptr;
+    ui::PageControl* PageControlTab5 = nullptr;
+    QTableWidget* StringGrid1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn11 = nullptr;
+    QPushButton* BitBtn6 = nullptr;
+    QPushButton* Button11 = nullptr;
+    QPushButton* Button13 = nullptr;
+    QPushButton* Button12 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* BitBtn25 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QCheckBox* CheckBox20 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QListWidget* ListBox2 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* Memo3 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    ui::DBGrid* DBGrid4 = nullptr;
+    QLabel* Panel0 = nullptr;
+    QLabel* Panel1 = nullptr;
+
+    // Memo1's and Memo3's double click: the file of the line, after a
+    // question, opened with its program.
+    void ExibeArquivoDaLinha(QPlainTextEdit* memo);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+
+private:
+    QWidget* Pagina(const char* nome);
+    void constroiPaginaInicial(QWidget* p);
+    void constroiImportacao(QWidget* p);
+    fb::Query& qr();
+
+    std::unique_ptr<fb::Query> qr_;
+    QStringList ListaArquivos;
+    QStringList ListaComando;
+};
+
+extern TFrMiraduto* FrMiraduto;
+
+// The folder dialog of the tool's folder choices.
+class TFrDlgDiretorioMiraduto : public TFrDlgDiretorio {
+public:
+    using TFrDlgDiretorio::TFrDlgDiretorio;
+    bool Execute(const QString& pasta) { return Executa(pasta); }
+    QString Diretorio() const { return PastaMostrada(); }
+};
+
+extern TFrDlgDiretorioMiraduto* FrDlgDiretorioMiraduto;
+
+}  // namespace miraduto

@@ -1,0 +1,143 @@
+// Miraduto: the register of NF-e XML files per company and month, checked
+// against the tax authority's key lists. Its windows and data modules are
+// made once, in a fixed order, the main window first; nothing touches the
+// control database before the main window's "Abre".
+
+#include "common/EncerraPorSinal.h"
+#include "common/QueryPool.h"
+#include "common/TFrDlgDiretorio.h"
+#include "common/TFrMensOutros.h"
+#include "common/TFrPergunta.h"
+#include "queries/builder/TFrMontaSql.h"
+#include "tools/xmlcontrol/ArmazemMiraduto.h"
+#include "tools/xmlcontrol/Classe_tinfservico.h"
+#include "tools/xmlcontrol/TFrExibeNfe.h"
+#include "tools/xmlcontrol/TFrInicialMiraduto.h"
+#include "tools/xmlcontrol/TFrMiraduto.h"
+#include "tools/xmlcontrol/TFrMensMiraduto.h"
+#include "tools/xmlcontrol/TIbTabMiraduto.h"
+#include "tools/xmlcontrol/Tdmarquivos.h"
+#include "tools/xmlcontrol/Tdmmiraduto.h"
+#include "tools/xmlcontrol/Tdmdb.h"
+#include "ui/TerminationSignals.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTableWidget>
+
+#include <exception>
+#include <initializer_list>
+#include <memory>
+
+namespace {
+void MostraExcecao(const QString& texto) {
+    QMessageBox::critical(nullptr, QApplication::applicationName(), texto);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace miraduto;
+    // Before any other thread exists (see TerminationSignals).
+    ui::TerminationSignals::Block();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Miraduto"));
+    // SIGINT, SIGTERM or SIGHUP: the program closes through its main
+    // window's normal closing steps, asking nothing.
+    ui::TerminationSignals::Install(
+        [](int sinal) {
+            EncerraPorSinal(sinal, [] {
+                if (FrInicialMiraduto) FrInicialMiraduto->close();
+            });
+        },
+        &app);
+    // The current service knows the program's drive once the application
+    // object does.
+    ServicoAtual.Limpa();
+    // The schema builder lives for the whole run, before any window.
+    auto ibTab = std::make_unique<TIbTabMiraduto>();
+    IbTabMiraduto = ibTab.get();
+    try {
+        auto inicial = std::make_unique<TFrInicialMiraduto>();
+        FrInicialMiraduto = inicial.get();
+        auto db = std::make_unique<Tdmdb>();
+        dmdb = db.get();
+        auto dlgSenha = std::make_unique<TFrDlgSenha>();
+        FrDlgSenha = dlgSenha.get();
+        auto arquivos = std::make_unique<Tdmarquivos>(*dmdb);
+        dmarquivos = arquivos.get();
+        auto miraduto = std::make_unique<TFrMiraduto>();
+        FrMiraduto = miraduto.get();
+        auto leitor = std::make_unique<Tdmmiraduto>();
+        dmmiraduto = leitor.get();
+        auto montaSql = std::make_unique<TFrMontaSql>();
+        FrMontaSql = montaSql.get();
+        auto exibeNfe = std::make_unique<TFrExibeNfe>();
+        FrExibeNfe = exibeNfe.get();
+        auto dlgDiretorio = std::make_unique<TFrDlgDiretorioMiraduto>();
+        FrDlgDiretorioMiraduto = dlgDiretorio.get();
+        FrDlgDiretorio = dlgDiretorio.get();
+        auto xmlExibeErro2 = std::make_unique<TFrXmlExibeErro2>();
+        FrXmlExibeErro2 = xmlExibeErro2.get();
+        auto exibeErro = std::make_unique<TFrExibeErro>();
+        FrExibeErro = exibeErro.get();
+        // The NF-e store module, on the control file once "Abre" points it.
+        auto armazem = std::make_unique<ArmazemXml>();
+        auto mensMontaSql = std::make_unique<TFrMensMontaSql>();
+        FrMensMontaSql = mensMontaSql.get();
+        auto consultas = std::make_unique<TFrConsultas>();
+        FrConsultas = consultas.get();
+        auto mens = std::make_unique<TFrMensMiraduto>();
+        FrMensMiraduto = mens.get();
+        // The query frame's failures with their statement lines go to the
+        // tool's message window.
+        TFrMensBrevanton2::DefineRelator([](const QString& mensagem, const QStringList& linhas, const QString& detalhe) {
+            if (!FrMensMiraduto) return;
+            if (detalhe.isEmpty())
+                FrMensMiraduto->Execute(mensagem, linhas);
+            else
+                FrMensMiraduto->MostraMensagemDetalhe(mensagem, detalhe);
+        });
+
+        // What the main window's activities reach of the modules made so far.
+        TFrInicialMiraduto::Ligacoes ligacoes;
+        ligacoes.MostraEmGrade = [](QTableWidget* g) { ServicoAtual.MostraEmGrade(g); };
+        ligacoes.TemEmpresa = [] { return !ServicoAtual.Empresa.codigo.isEmpty(); };
+        ligacoes.ControlaXmls = [] { FrMiraduto->Execute(); };
+        ligacoes.ApontaArmazem = ApontaArmazemXml;
+        FrExibeNfe->AbreArmazem = AbreArmazemXml;
+        FrInicialMiraduto->Liga(ligacoes);
+
+        // Only the main window ends the program when it closes.
+        for (QWidget* w : std::initializer_list<QWidget*>{FrDlgSenha, FrMiraduto, FrMontaSql, FrExibeNfe, FrDlgDiretorio,
+                                                          FrXmlExibeErro2, FrExibeErro, FrMensMontaSql, FrConsultas,
+                                                          FrMensMiraduto})
+            w->setAttribute(Qt::WA_QuitOnClose, false);
+        FrInicialMiraduto->showMaximized();
+        QApplication::exec();
+
+        // The main window's close has closed the database.
+        inicial.reset();
+        FrInicialMiraduto = nullptr;
+        TFrMensBrevanton2::DefineRelator({});
+        FrMensMiraduto = nullptr;
+        FrConsultas = nullptr;
+        FrMensMontaSql = nullptr;
+        FrExibeErro = nullptr;
+        FrXmlExibeErro2 = nullptr;
+        FrDlgDiretorio = nullptr;
+        FrDlgDiretorioMiraduto = nullptr;
+        FrExibeNfe = nullptr;
+        FrMontaSql = nullptr;
+        FrDlgSenha = nullptr;
+        dmmiraduto = nullptr;
+        FrMiraduto = nullptr;
+        dmarquivos = nullptr;
+        dmdb = nullptr;
+    } catch (const std::exception& e) {
+        MostraExcecao(consulta::TextoDoErro(e));
+    } catch (...) {
+        MostraExcecao(QString());
+    }
+    IbTabMiraduto = nullptr;
+    return 0;
+}

@@ -1,0 +1,382 @@
+// The control window's import of a folder tree of XML files into the
+// register: what is stored, what is listed instead, the renaming, the list of
+// stored notes and a run stopped by a file that is no XML.
+
+#include "MiradutoFixture.h"
+
+#include "CorpusSupport.h"
+
+#include "common/Rotinasgerais.h"
+#include "fb/Query.h"
+#include "ini/IniFile.h"
+#include "tools/xmlcontrol/Classe_tinfservico.h"
+#include "tools/xmlcontrol/Rotinasimportaxml.h"
+#include "tools/xmlcontrol/TFrMiraduto.h"
+#include "tools/xmlcontrol/Tdmarquivos.h"
+#include "tools/xmlcontrol/Tdmmiraduto.h"
+#include "ui/DBGrid.h"
+#include "ui/PageControl.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextCursor>
+
+#include <gtest/gtest.h>
+
+using namespace miradutoteste;
+
+namespace {
+
+QByteArray Nota(const char* chave, const char* emitente, const char* destinatario, const char* dhEmi) {
+    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<nfeProc versao=\"4.00\">\n<NFe><infNFe Id=\"NFe") + chave +
+           "\" versao=\"4.00\"><ide><dhEmi>" + dhEmi + "</dhEmi></ide><emit><CNPJ>" + emitente +
+           "</CNPJ></emit><dest><CNPJ>" + destinatario + "</CNPJ></dest></infNFe></NFe>\n<protNFe/>\n</nfeProc>";
+}
+
+const char* const K1 = "29130411111111000111550010000000011000000010";
+const char* const K2 = "29140422222222000122550010000000021000000020";
+
+struct Controle {
+    Controle() {
+        p.db->AbreBancoDeDados();
+        m = std::make_unique<miraduto::Tdmarquivos>(*p.db);
+        miraduto::dmarquivos = m.get();
+        miraduto::dmmiraduto = &leitor;
+        w = std::make_unique<miraduto::TFrMiraduto>();
+        w->EscolhePasta = [this](const QString& inicio, QString& escolhida) {
+            inicios << inicio;
+            escolhida = raiz;
+            return !raiz.isEmpty();
+        };
+        anterior = Rotinasgerais::DefineAbridorArquivo([this](const QString& c) { vistos << c; });
+        miraduto::ServicoAtual.Limpa();
+        miraduto::ServicoAtual.Estab.CNPJ = QStringLiteral("11111111000111");
+        miraduto::ServicoAtual.Exerc.DATAINICIO = QStringLiteral("01/01/2013");
+    }
+    ~Controle() {
+        Rotinasgerais::DefineAbridorArquivo(anterior);
+        w.reset();
+        miraduto::dmmiraduto = nullptr;
+        miraduto::dmarquivos = nullptr;
+        miraduto::ServicoAtual.Limpa();
+    }
+    QString Em(const QString& relativo) const { return QDir::toNativeSeparators(arvore.file(relativo)); }
+    QStringList Grade() {
+        QStringList r;
+        fb::Query* q = w->DBGrid4->DataSet();
+        if (!q || !q->Active()) return r;
+        for (q->First(); !q->Eof(); q->Next()) r << std::as_const(*q).FieldByName(QStringLiteral("CHAVE")).AsString();
+        return r;
+    }
+    QStringList Linhas(const QPlainTextEdit* m) { return m->toPlainText().split(QLatin1Char('\n')); }
+
+    Programa p;
+    testsupport::TempFolder arvore;
+    QString raiz;
+    QStringList inicios;
+    QStringList vistos;
+    std::unique_ptr<miraduto::Tdmarquivos> m;
+    miraduto::Tdmmiraduto leitor;
+    std::unique_ptr<miraduto::TFrMiraduto> w;
+    Rotinasgerais::AbridorArquivo anterior;
+};
+
+}  // namespace
+
+TEST(MiradutoImport, StoresEachNoteOnceRenamesItAndListsTheRest) {
+    Controle c;
+    const QByteArray a = Nota(K1, "11111111000111", "99999999000199", "2013-04-25T10:00:00-03:00");
+    Grava(c.Em("a.xml"), a);
+    Grava(c.Em("d.xml"), "<?xml version=\"1.0\"?><outro/>");
+    Grava(c.Em("leia.txt"), "nao e xml");
+    Grava(c.Em("sub/b.xml"), Nota(K2, "22222222000122", "33333333000133", "2014-04-02T08:00:00-03:00"));
+    Grava(c.Em("sub/c.xml"), Nota(K1, "11111111000111", "99999999000199", "2013-04-25T10:00:00-03:00"));
+    c.raiz = QDir::toNativeSeparators(c.arvore.path());
+
+    c.w->Button11->click();
+    ASSERT_EQ(c.w->ListBox1->count(), 2);
+    EXPECT_EQ(c.w->ListBox1->item(0)->text(), c.raiz);
+    EXPECT_EQ(c.w->ListBox1->item(1)->text(), c.Em("sub"));
+    EXPECT_EQ(c.w->QuantidadeSelecionada, 4) << "the XML files of the whole tree";
+    EXPECT_EQ(c.inicios, QStringList{Rotinasgerais::DiretorioAplicacao()}) << "no folder remembered yet";
+    EXPECT_EQ(ini::IniFile(c.p.Cfg()).ReadString("DIRETORIOS", "EXAMINA_VERSOES_XML", QString()), c.raiz);
+
+    c.p.dialogos.answerYes();
+    c.w->Button2->click();
+    EXPECT_EQ(c.p.dialogos.questions(), QStringList{"IMPORTA ARQUIVOS XML´s DA PASTA/SUBPASTAS " + c.raiz + "?"});
+    EXPECT_EQ(c.p.dialogos.messages().last(),
+              QStringLiteral("operação concluída. \narquivos lidos: 4\narquivos processados: 2\narquivos não registráveis: 1"
+                             "\narquivos já importados: 1\narquivos com falha: 0"));
+    EXPECT_EQ(c.Linhas(c.w->Memo1), (QStringList{"arquivos xml's de má formação", c.Em("d.xml")}));
+    EXPECT_EQ(c.Linhas(c.w->Memo3), (QStringList{"arquivos xml's já importados", c.Em("sub/c.xml")}));
+    EXPECT_TRUE(QFileInfo::exists(c.Em("imp_a.xml")));
+    EXPECT_TRUE(QFileInfo::exists(c.Em("sub/imp_b.xml")));
+    EXPECT_TRUE(QFileInfo::exists(c.Em("sub/c.xml"))) << "a key already stored keeps its name";
+    EXPECT_TRUE(QFileInfo::exists(c.Em("d.xml")));
+    EXPECT_EQ(c.w->ProgressBar1->value(), 4);
+
+    EXPECT_EQ(Linhas(c.p.Banco(), QStringLiteral("SELECT CHAVE, CHAVE2, CNPJ_EMIT, CNPJ_DEST, DATA_EMISSAO, ANO_EMISSAO, "
+                                                 "MES_EMISSAO, CONTROLE FROM A3_TEXTOXML ORDER BY CHAVE")),
+              (QStringList{QString("%1 | NFe%1 | 11111111000111 | 99999999000199 | 25/04/2013 | 2013 | 4 | ").arg(K1),
+                           QString("%1 | NFe%1 | 22222222000122 | 33333333000133 | 02/04/2014 | 2014 | 4 | ").arg(K2)}));
+    // The whole text, each line ended by CR LF.
+    {
+        fb::Query q(c.p.db->db, &c.p.db->tr);
+        q.setSql(QStringLiteral("SELECT TEXTO FROM A3_TEXTOXML WHERE CHAVE = '%1'").arg(QLatin1String(K1)));
+        q.Open();
+        QByteArray esperado = a;
+        esperado.replace("\n", "\r\n");
+        EXPECT_EQ(std::as_const(q).FieldByName(QStringLiteral("TEXTO")).AsBytes(), esperado + "\r\n");
+    }
+
+    // A double click on a listed file offers to open it.
+    QTextCursor cursor = c.w->Memo3->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    c.w->Memo3->setTextCursor(cursor);
+    c.p.dialogos.answerYes();
+    c.w->ExibeArquivoDaLinha(c.w->Memo3);
+    EXPECT_EQ(c.p.dialogos.questions().last(), QStringLiteral("exibe arquivo ") + c.Em("sub/c.xml") + QStringLiteral("?"));
+    EXPECT_EQ(c.vistos, QStringList{c.Em("sub/c.xml")});
+
+    // The list narrowed to the establishment's CNPJ and the period's year,
+    // then widened.
+    EXPECT_EQ(c.Grade(), QStringList{K1});
+    c.w->CheckBox1->click();
+    c.w->CheckBox2->click();
+    EXPECT_EQ(c.Grade(), (QStringList{K1, K2})) << "by date of issue";
+    EXPECT_EQ(c.w->PageControlTab5->ActivePageIndex(), 0);
+
+    // A later run reads the renamed files again: their keys are stored, no
+    // second prefix.
+    c.p.dialogos.clear();
+    c.p.dialogos.answerYes();
+    c.w->Button2->click();
+    EXPECT_EQ(c.p.dialogos.messages().last(),
+              QStringLiteral("operação concluída. \narquivos lidos: 4\narquivos processados: 0\narquivos não registráveis: 1"
+                             "\narquivos já importados: 3\narquivos com falha: 0"));
+    EXPECT_TRUE(QFileInfo::exists(c.Em("imp_a.xml")));
+    EXPECT_EQ(c.Linhas(c.w->Memo3).size(), 1 + 3);
+    EXPECT_EQ(c.m->pool().Ocupados(), 1) << "only the grid's";
+}
+
+TEST(MiradutoImport, NothingSelectedOrNoSaysSoAndAFileThatFailsIsLoggedAndTheRunGoesOn) {
+    Controle c;
+    c.w->Button2->click();
+    EXPECT_EQ(c.p.dialogos.messages().last(), QStringLiteral("nenhuma pasta selecionada"));
+
+    Grava(c.Em("a.xml"), Nota(K1, "11111111000111", "99999999000199", "2013-04-25"));
+    Grava(c.Em("sub/z.xml"), "isto nao e xml <<");
+    c.raiz = QDir::toNativeSeparators(c.arvore.path());
+    c.w->Button11->click();
+    c.p.dialogos.answerNo();
+    c.w->Button2->click();
+    EXPECT_TRUE(QFileInfo::exists(c.Em("a.xml"))) << "No imports nothing";
+
+    // A file that is no XML is logged with its reason; the run goes on and
+    // asks nothing more.
+    c.p.dialogos.clear();
+    c.p.dialogos.answerYes();
+    c.w->Button2->click();
+    EXPECT_EQ(c.p.dialogos.questions().size(), 1);
+    EXPECT_TRUE(c.vistos.isEmpty()) << "nothing opened for the user inside a run";
+    EXPECT_TRUE(QFileInfo::exists(c.Em("imp_a.xml")));
+    EXPECT_TRUE(QFileInfo::exists(c.Em("sub/z.xml"))) << "a failed file keeps its name";
+    ASSERT_EQ(c.w->Falhas.size(), 1);
+    EXPECT_TRUE(c.w->Falhas[0].startsWith(c.Em("sub/z.xml") + QStringLiteral(": ERRO ROTINA Tdmmiraduto::AbreArquivosXmlNfe")))
+        << c.w->Falhas[0];
+    const QString resumo = c.p.dialogos.messages().last();
+    EXPECT_TRUE(resumo.startsWith(QStringLiteral("operação concluída. \narquivos lidos: 2\narquivos processados: 1\n"
+                                                 "arquivos não registráveis: 0\narquivos já importados: 0\narquivos com falha: 1\n") +
+                                  c.Em("sub/z.xml") + QStringLiteral(": ")))
+        << resumo;
+    EXPECT_EQ(Linhas(c.p.Banco(), QStringLiteral("SELECT COUNT(*) FROM A3_TEXTOXML")), QStringList{"1"});
+}
+
+TEST(MiradutoControlWindow, EachShowingOpensTheDatabaseStartsOnPageOneAndClosesIt) {
+    Controle c;
+    c.p.db->FechaBancoDeDados();
+    miraduto::ServicoAtual.Empresa.nome = QStringLiteral(" ALFA ");
+    miraduto::ServicoAtual.Empresa.codigo = QStringLiteral("123");
+    miraduto::ServicoAtual.Exerc.DATAFIM = QStringLiteral("31/12/2013");
+    int vezes = 0;
+    c.w->MostraModal = [&] {
+        ++vezes;
+        EXPECT_TRUE(c.p.db->db.Connected()) << "open while shown";
+        EXPECT_EQ(c.w->PageControl1->ActivePageIndex(), 0);
+        EXPECT_EQ(c.w->Panel0->text(), QStringLiteral("HOST: LOCALHOST"));
+        EXPECT_EQ(c.w->Panel1->text(), QStringLiteral("DB: ") + c.p.Banco());
+        EXPECT_EQ(c.w->Panel12->text(),
+                  QStringLiteral("NOME: ALFA /   COD.: 123 /   CNPJ: 11111111000111 /   Exercício de 01/01/2013 a 31/12/2013  (0)"));
+        EXPECT_EQ(c.w->StringGrid1->rowCount(), 10);
+        // A list left open on the import page.
+        c.w->AbreXmlsImportados(QString());
+        EXPECT_EQ(c.w->PageControl1->ActivePageIndex(), 4);
+    };
+    c.w->Execute();
+    EXPECT_FALSE(c.p.db->db.Connected()) << "closed with the window, lists and all";
+    c.w->Execute();
+    EXPECT_EQ(vezes, 2);
+
+    // Esc presses the "&Retornar" of the page shown.
+    c.p.db->AbreBancoDeDados();
+    c.w->AbreXmlsImportados(QString());
+    c.w->Button12->click();
+    ASSERT_EQ(c.w->PageControlTab5->ActivePageIndex(), 1);
+    QTest::keyClick(c.w.get(), Qt::Key_Escape);
+    EXPECT_EQ(c.w->PageControlTab5->ActivePageIndex(), 0);
+    QTest::keyClick(c.w.get(), Qt::Key_Escape);
+    EXPECT_EQ(c.w->PageControl1->ActivePageIndex(), 0);
+    EXPECT_EQ(c.w->DBGrid4->dataSource(), nullptr) << "its list given back";
+    EXPECT_FALSE(c.w->PageControl1->TabsVisible());
+    EXPECT_FALSE(c.w->PageControlTab5->TabsVisible());
+}
+
+TEST(MiradutoFolderImport, StoresRenamesCountsAndLogsAFileThatFails) {
+    Controle c;
+    namespace imp = miraduto::ImportaXmlDaPasta;
+    fb::Query qr(c.p.db->db, &c.p.db->tr);
+    miraduto::PreparaImportaXml(qr);
+    ASSERT_TRUE(imp::Iniciada());
+    QStringList lidas, ma, ja;
+
+    imp::ImportaXml({}, lidas, ma, ja, nullptr);
+    EXPECT_EQ(c.p.dialogos.messages().last(), QStringLiteral("nenhuma pasta selecionada"));
+    EXPECT_EQ(imp::ArquivosLidos, 0);
+
+    Grava(c.Em("um/a.xml"), Nota(K1, "11111111000111", "99999999000199", "2013-04-25"));
+    Grava(c.Em("um/b.xml"), Nota(K2, "22222222000122", "33333333000133", "2014-04-02"));
+    Grava(c.Em("um/imp_b.xml"), "<?xml version=\"1.0\"?><ocupa/>");
+    Grava(c.Em("um/c.txt"), "fora da máscara");
+    Grava(c.Em("dois/e.xml"), "<?xml version=\"1.0\"?><procEventoNFe/>");
+    const QStringList pastas{c.Em("um"), c.Em("dois"), c.Em("vazia")};
+    QDir().mkpath(c.Em("vazia"));
+
+    c.p.dialogos.answerNo();
+    imp::ImportaXml(pastas, lidas, ma, ja, nullptr);
+    EXPECT_TRUE(lidas.isEmpty());
+    EXPECT_EQ(Linhas(c.p.Banco(), QStringLiteral("SELECT COUNT(*) FROM A3_TEXTOXML")), QStringList{"0"});
+
+    c.p.dialogos.clear();
+    c.p.dialogos.answerYes();
+    imp::TotalArquivos = 4;
+    imp::ImportaXml(pastas, lidas, ma, ja, nullptr);
+    EXPECT_EQ(lidas, pastas);
+    ASSERT_FALSE(ma.isEmpty());
+    EXPECT_EQ(ma.first(), QStringLiteral("arquivos xml's de má formação"));
+    QStringList semCabecalho = ma.mid(1);
+    semCabecalho.sort();
+    EXPECT_EQ(semCabecalho, (QStringList{c.Em("dois/e.xml"), c.Em("um/imp_b.xml")}));
+    EXPECT_EQ(ja, QStringList{"arquivos xml's já importados"});
+    EXPECT_EQ(imp::ArquivosLidos, 4) << "a.xml, b.xml, imp_b.xml and e.xml";
+    EXPECT_EQ(imp::ArquivosProcessados, 2);
+    EXPECT_TRUE(QFileInfo::exists(c.Em("um/imp_a.xml")));
+    EXPECT_TRUE(QFileInfo::exists(c.Em("um/b.xml"))) << "its new name was taken: stored, counted, not renamed";
+    EXPECT_TRUE(c.p.dialogos.messages().contains(QStringLiteral("arquivos ") + c.Em("um/b.xml") +
+                                                 QStringLiteral(" não pode ser renomeado para ") + c.Em("um/imp_b.xml")));
+    EXPECT_EQ(c.p.dialogos.messages().last(),
+              QStringLiteral("operação concluída. \narquivos lidos: 4\narquivos processados: 2\narquivos não registráveis: 2"
+                             "\narquivos já importados: 0\narquivos com falha: 0"));
+
+    // A file that fails is logged; the files after it are still stored.
+    Grava(c.Em("tres/z.xml"), "<<<");
+    Grava(c.Em("quatro/f.xml"), Nota("35150000000000000000550010000000031000000030", "1", "2", "2015-01-01"));
+    c.p.dialogos.clear();
+    c.vistos.clear();
+    c.p.dialogos.answerYes();
+    imp::ImportaXml({c.Em("tres"), c.Em("quatro")}, lidas, ma, ja, nullptr);
+    EXPECT_EQ(imp::ArquivosLidos, 2);
+    EXPECT_EQ(imp::ArquivosProcessados, 1);
+    EXPECT_TRUE(QFileInfo::exists(c.Em("quatro/imp_f.xml")));
+    EXPECT_TRUE(QFileInfo::exists(c.Em("tres/z.xml")));
+    EXPECT_TRUE(c.vistos.isEmpty());
+    ASSERT_EQ(imp::Falhas.size(), 1);
+    EXPECT_TRUE(imp::Falhas[0].startsWith(c.Em("tres/z.xml") + QStringLiteral(": "))) << imp::Falhas[0];
+    EXPECT_EQ(c.p.dialogos.questions().size(), 1);
+    EXPECT_EQ(Linhas(c.p.Banco(), QStringLiteral("SELECT COUNT(*) FROM A3_TEXTOXML")), QStringList{"3"});
+}
+
+TEST(MiradutoImport, CorpusTreeStoresTheRegistrableNotesAndListsTheRest) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    Controle c;
+    const QDir corpus(testsupport::corpusPath(QStringLiteral("nfe")));
+    const QStringList arquivos = corpus.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(arquivos.size(), 59);
+    // Three folders: a third of the files each.
+    const char* pastas[] = {"um", "um/dois", "tres"};
+    for (int i = 0; i < arquivos.size(); ++i)
+        Grava(c.Em(QLatin1String(pastas[i % 3]) + QLatin1Char('/') + arquivos[i]), Le(corpus.filePath(arquivos[i])));
+    c.raiz = QDir::toNativeSeparators(c.arvore.path());
+    c.w->Button11->click();
+    c.p.dialogos.answerYes();
+    c.w->Button2->click();
+    EXPECT_TRUE(c.w->Falhas.isEmpty()) << c.w->Falhas.join('\n');
+    EXPECT_EQ(c.w->Lidos, 59);
+    // 41 registrable notes; 18 bare NFe, events, a batch and nfeProc without
+    // protocol.
+    EXPECT_EQ(c.w->Processados, 41);
+    EXPECT_EQ(c.Linhas(c.w->Memo1).size() - 1, 18);
+    QStringList guardados;
+    for (int i = 0; i < arquivos.size(); ++i)
+        if (QFileInfo::exists(c.Em(QLatin1String(pastas[i % 3]) + QStringLiteral("/imp_") + arquivos[i])))
+            guardados << arquivos[i].left(2);
+    EXPECT_EQ(guardados.join(' '),
+              QStringLiteral("02 03 04 05 06 07 08 11 12 13 14 15 16 19 20 21 26 27 29 30 31 32 33 34 35 36 41 42 43 44 45 46 "
+                             "47 51 52 53 54 56 57 58 59"));
+    const QString prefixo = QStringLiteral("SELECT CNPJ_EMIT, CNPJ_DEST, DATA_EMISSAO, ANO_EMISSAO, MES_EMISSAO FROM A3_TEXTOXML "
+                                           "WHERE CHAVE2 = ");
+    const auto linha = [&](const char* inicio) {
+        for (int i = 0; i < arquivos.size(); ++i)
+            if (arquivos[i].startsWith(QLatin1String(inicio))) {
+                miraduto::Tdmmiraduto r;
+                const miraduto::Silencio s;
+                r.AbreArquivosXmlNfe(corpus.filePath(arquivos[i]));
+                return Linhas(c.p.Banco(), prefixo + Rotinasgerais::TrataStringFirebird(r.PegaChaveAcesso())).join(';');
+            }
+        return QString();
+    };
+    EXPECT_EQ(linha("02_"), QStringLiteral("64542918000145 | 64542918000145 | 01/12/2010 | 2010 | 12"));
+    EXPECT_EQ(linha("11_").section(QStringLiteral(" | "), 1, 1), QStringLiteral("34419039434"));
+    EXPECT_EQ(linha("13_").section(QStringLiteral(" | "), 1, 1), QStringLiteral("0"));
+    EXPECT_EQ(linha("36_"), QStringLiteral("60409075013050 | 43850977000100 | 09/08/2025 | 2025 | 8"));
+    EXPECT_EQ(linha("46_").section(QStringLiteral(" | "), 1, 1), QStringLiteral("0"));
+    EXPECT_EQ(linha("59_"), QStringLiteral("12345678901 | 12345678901234 | 27/10/2010 | 2010 | 10"));
+}
+
+TEST(MiradutoControlWindow, PicturesOfTheFirstAndImportPages) {
+    Controle c;
+    miraduto::ServicoAtual.Exerc.DATAFIM = QStringLiteral("31/12/2013");
+    miraduto::ServicoAtual.Empresa.nome = QStringLiteral("ALFA COMERCIO");
+    c.w->resize(1200, 760);
+    c.w->setWindowState(Qt::WindowNoState);
+    c.w->MostraModal = [&] {
+        c.w->show();
+        const QString pasta = testsupport::pagesForReview();
+        EXPECT_TRUE(c.w->grab().save(QDir(pasta).filePath(QStringLiteral("miraduto_controle.png"))));
+        c.w->AbreXmlsImportados(QString());
+        c.w->Button12->click();
+        EXPECT_TRUE(c.w->grab().save(QDir(pasta).filePath(QStringLiteral("miraduto_importacao.png"))));
+        c.w->hide();
+    };
+    c.w->Execute();
+}
+
+TEST(MiradutoImport, ClearedRenameBoxKeepsTheNames) {
+    Controle c;
+    Grava(c.Em("a.xml"), Nota(K1, "11111111000111", "99999999000199", "2013-04-25"));
+    c.raiz = QDir::toNativeSeparators(c.arvore.path());
+    c.w->Button11->click();
+    c.w->CheckBox20->setChecked(false);
+    c.p.dialogos.answerYes();
+    c.w->Button2->click();
+    EXPECT_EQ(c.w->Processados, 1);
+    EXPECT_TRUE(QFileInfo::exists(c.Em("a.xml")));
+    EXPECT_FALSE(QFileInfo::exists(c.Em("imp_a.xml")));
+}

@@ -1,0 +1,136 @@
+// The message window with its two saved files, and the error window.
+
+#include "MiradutoFixture.h"
+
+#include "common/Rotinasgerais.h"
+#include "tools/xmlcontrol/TFrMensMiraduto.h"
+#include "ui/PageControl.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace miradutoteste;
+
+namespace {
+
+QStringList Grade(const QTableWidget* g) {
+    QStringList r;
+    for (int i = 0; i < g->rowCount(); ++i) {
+        const QTableWidgetItem* a = g->item(i, 0);
+        const QTableWidgetItem* b = g->item(i, 1);
+        r << (a ? a->text() : QString()) + QLatin1Char('|') + (b ? b->text() : QString());
+    }
+    return r;
+}
+
+const QStringList kSql = {"SELECT *", "FROM A3_TEXTOXML", "WHERE CHAVE = 'a,\"b\"'"};
+
+}  // namespace
+
+TEST(MiradutoMessages, LinesAreNumberedFromOneOnTheLinesPage) {
+    ui::ScriptedDialogs d;
+    ui::DialogsScope escopo(d);
+    miraduto::TFrMensMiraduto m;
+    m.Prepara(QStringLiteral("erro na rotina Tdmarquivos::CsEmpresas: falhou"), kSql);
+    EXPECT_EQ(Grade(m.StringGrid1), (QStringList{"1|SELECT *", "2|FROM A3_TEXTOXML", "3|WHERE CHAVE = 'a,\"b\"'"}));
+    EXPECT_EQ(m.StringGrid1->columnWidth(1), 1000);
+    EXPECT_EQ(m.PageControl1->ActivePage(), m.TabSheet2);
+    EXPECT_EQ(m.Memo1->toPlainText(), QStringLiteral("erro na rotina Tdmarquivos::CsEmpresas: falhou"));
+    EXPECT_EQ(m.windowTitle(), Rotinasgerais::TextoVersao());
+
+    // A later call shows nothing of the earlier one; an empty list leaves
+    // one empty row.
+    m.Prepara(QStringLiteral("outro"), {});
+    EXPECT_EQ(Grade(m.StringGrid1), QStringList{"|"});
+    EXPECT_EQ(m.Memo1->toPlainText(), QStringLiteral("outro"));
+
+    miraduto::TFrExibeErro e;
+    e.Prepara(QStringLiteral("falha"), kSql);
+    EXPECT_EQ(Grade(e.StringGrid1), (QStringList{"1|SELECT *", "2|FROM A3_TEXTOXML", "3|WHERE CHAVE = 'a,\"b\"'"}));
+    EXPECT_EQ(e.PageControl1->ActivePage(), e.TabSheet2);
+    EXPECT_FALSE(e.Panel2->isVisibleTo(&e)) << "the error window has no buttons";
+    EXPECT_TRUE(m.Panel2->isVisibleTo(&m));
+}
+
+TEST(MiradutoMessages, SaveWritesTheMessageAndTheLinesBesideTheChosenName) {
+    testsupport::TempFolder pasta;
+    ui::ScriptedDialogs d;
+    ui::DialogsScope escopo(d);
+    miraduto::TFrMensMiraduto m;
+    m.Prepara(QStringLiteral("primeira linha\nsegunda"), kSql);
+    d.answerSaveFile(pasta.file(QStringLiteral("erro.txt")));
+    m.Button1->click();
+
+    EXPECT_FALSE(QFileInfo::exists(pasta.file(QStringLiteral("erro.txt")))) << "the chosen file itself is not written";
+    EXPECT_EQ(Le(pasta.file(QStringLiteral("erro.txt1.txt"))), QByteArray("primeira linha\r\nsegunda\r\n"));
+    EXPECT_EQ(Le(pasta.file(QStringLiteral("erro.txt2.txt"))),
+              QByteArray("1,\"SELECT *\"\r\n2,\"FROM A3_TEXTOXML\"\r\n3,\"WHERE CHAVE = 'a,\"\"b\"\"'\"\r\n"));
+    EXPECT_TRUE(d.messages().isEmpty()) << d.messages().join('\n');
+
+    // An empty list: one line holding a comma; earlier files overwritten.
+    m.Prepara(QStringLiteral("x"), {});
+    d.answerSaveFile(pasta.file(QStringLiteral("erro.txt")));
+    m.Button1->click();
+    EXPECT_EQ(Le(pasta.file(QStringLiteral("erro.txt1.txt"))), QByteArray("x\r\n"));
+    EXPECT_EQ(Le(pasta.file(QStringLiteral("erro.txt2.txt"))), QByteArray(",\r\n"));
+
+    // Cancelled: nothing written.
+    QFile::remove(pasta.file(QStringLiteral("erro.txt1.txt")));
+    d.answerSaveFile(QString());
+    m.Button1->click();
+    EXPECT_FALSE(QFileInfo::exists(pasta.file(QStringLiteral("erro.txt1.txt"))));
+}
+
+TEST(MiradutoMessages, FilesThatCannotBeWrittenAreReported) {
+    testsupport::TempFolder pasta;
+    ui::ScriptedDialogs d;
+    ui::DialogsScope escopo(d);
+    miraduto::TFrMensMiraduto m;
+    m.Prepara(QStringLiteral("mensagem"), kSql);
+
+    // A folder that does not exist: the first file fails and ends the save.
+    const QString longe = pasta.file(QStringLiteral("nao/existe/erro.txt"));
+    d.answerSaveFile(longe);
+    m.Button1->click();
+    ASSERT_EQ(d.messages().size(), 1);
+    EXPECT_TRUE(d.messages()[0].contains(QStringLiteral("erro.txt1.txt"))) << d.messages()[0];
+    EXPECT_TRUE(d.messages()[0].endsWith(QStringLiteral(" não pode ser criado"))) << d.messages()[0];
+
+    // The second file's name taken by a folder: the first is written, the
+    // second reported.
+    d.clear();
+    ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("erro.txt2.txt")));
+    d.answerSaveFile(pasta.file(QStringLiteral("erro.txt")));
+    m.Button1->click();
+    EXPECT_EQ(Le(pasta.file(QStringLiteral("erro.txt1.txt"))), QByteArray("mensagem\r\n"));
+    ASSERT_EQ(d.messages().size(), 1);
+    EXPECT_TRUE(d.messages()[0].contains(QStringLiteral("erro.txt2.txt"))) << d.messages()[0];
+}
+
+TEST(MiradutoMessages, EscAndCloseButtonCloseTheWindows) {
+    ui::ScriptedDialogs d;
+    ui::DialogsScope escopo(d);
+    miraduto::TFrMensMiraduto m;
+    QTimer::singleShot(0, &m, [&m] { QTest::keyClick(&m, Qt::Key_Escape); });
+    m.Execute(QStringLiteral("texto"), kSql);
+    EXPECT_EQ(m.result(), QDialog::Rejected);
+    EXPECT_FALSE(m.isVisible());
+
+    QTimer::singleShot(0, &m, [&m] { m.BitBtn1->click(); });
+    m.Execute(QStringLiteral("texto"), kSql);
+    EXPECT_FALSE(m.isVisible());
+    EXPECT_EQ(m.BitBtn1->text(), QStringLiteral("Fecha&r"));
+
+    miraduto::TFrExibeErro e;
+    QTimer::singleShot(0, &e, [&e] { QTest::keyClick(&e, Qt::Key_Escape); });
+    e.MostraErroLista(QStringLiteral("texto"), kSql);
+    EXPECT_FALSE(e.isVisible());
+}

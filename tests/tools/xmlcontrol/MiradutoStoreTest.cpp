@@ -1,0 +1,72 @@
+// The NF-e XML store on the control database: "Abre" points it at the
+// control file, whose first opening of the store adds the store's tables and
+// views; a second opening changes nothing.
+
+#include "MiradutoFixture.h"
+
+#include "imports/nfe/Tdmxmlfb2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
+#include "tools/xmlcontrol/ArmazemMiraduto.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace miradutoteste;
+
+TEST(MiradutoStore, StoreAddsItsTablesAndViewsToTheControlFileOnce) {
+    Programa p;
+    miraduto::TFrInicialMiraduto::Ligacoes l;
+    l.ApontaArmazem = miraduto::ApontaArmazemXml;
+    p.w->Liga(l);
+    VarDbImpXML2.Limpa();
+    VarDbImpXML2.Ano = QStringLiteral("2013");
+    p.w->Button4->click();
+    ASSERT_TRUE(Erros(p.dialogos).isEmpty()) << Erros(p.dialogos).join('\n');
+    EXPECT_TRUE(VarDbImpXML2.Ano.isEmpty()) << "the record is cleared first";
+    EXPECT_EQ(VarDbImpXML2.PathCompleto(), p.Banco());
+    EXPECT_EQ(VarDbImpXML2.Servidor, QStringLiteral("LOCALHOST"));
+    EXPECT_EQ(VarDbImpXML2.Usuario, QStringLiteral("SYSDBA"));
+
+    QList<QPair<QString, QStringList>> erros;
+    {
+        Tdmxmlfb2 xml;
+        xml.ExibeErroLista = [&erros](const QString& m, const QStringList& l) { erros.append({m, l}); };
+        ASSERT_TRUE(xml.AbreBancoDeDados()) << xml.MensagemFalha;
+        xml.FechaBancoDeDados();
+        const QStringList tabelas = Linhas(p.Banco(), QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS "
+                                                                     "WHERE RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NULL"));
+        EXPECT_EQ(tabelas.size(), 10 + 70) << "the control file's ten and the store's seventy";
+        EXPECT_TRUE(tabelas.contains(QStringLiteral("X001_IDE")));
+        EXPECT_EQ(Linhas(p.Banco(), QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS "
+                                                   "WHERE RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NOT NULL ORDER BY 1")),
+                  (QStringList{"VIEW_ICMSPRODS", "VIEW_TABNOTAS", "VIEW_TABPRODS"}));
+
+        // The control database's own opening is not disturbed by the store's.
+        p.db->FechaBancoDeDados();
+        const QStringList antes = Layout(p.Banco());
+        const QStringList visoes = Linhas(p.Banco(), QStringLiteral("SELECT RDB$RELATION_NAME, RDB$VIEW_SOURCE FROM "
+                                                                    "RDB$RELATIONS WHERE RDB$VIEW_BLR IS NOT NULL "
+                                                                    "ORDER BY 1"));
+        ASSERT_TRUE(xml.AbreBancoDeDados()) << xml.MensagemFalha;
+        xml.FechaBancoDeDados();
+        p.db->AbreBancoDeDados();
+        p.db->FechaBancoDeDados();
+        EXPECT_EQ(Layout(p.Banco()), antes) << "a second opening sends no statement that changes the layout";
+        EXPECT_EQ(Linhas(p.Banco(), QStringLiteral("SELECT RDB$RELATION_NAME, RDB$VIEW_SOURCE FROM RDB$RELATIONS "
+                                                   "WHERE RDB$VIEW_BLR IS NOT NULL ORDER BY 1")),
+                  visoes);
+
+        // A view that is missing or whose text is not the store's is made
+        // again, with the store's text.
+        Executa(p.Banco(), {"DROP VIEW VIEW_TABPRODS",
+                            "CREATE OR ALTER VIEW VIEW_TABNOTAS (CODIGONFE) AS SELECT CODIGONFE FROM X001_IDE"});
+        ASSERT_TRUE(xml.AbreBancoDeDados()) << xml.MensagemFalha;
+        xml.FechaBancoDeDados();
+        EXPECT_EQ(Linhas(p.Banco(), QStringLiteral("SELECT RDB$RELATION_NAME, RDB$VIEW_SOURCE FROM RDB$RELATIONS "
+                                                   "WHERE RDB$VIEW_BLR IS NOT NULL ORDER BY 1")),
+                  visoes);
+    }
+    EXPECT_TRUE(erros.isEmpty());
+    VarDbImpXML2.Limpa();
+}
