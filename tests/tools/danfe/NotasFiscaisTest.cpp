@@ -354,11 +354,11 @@ TEST(NotasFiscais, EveryCorpusFileLoaded) {
     const std::map<QString, QStringList> avisos = {
         {"08", {"dígito verificador", "difere da chave do protocolo", "diz modelo"}},
         {"23", {"dígito verificador", "diz modelo"}},
-        {"26", {"dígito verificador", "diz modelo"}},
+        // Its QR code names another note's key.
+        {"26", {"dígito verificador", "diz modelo", "QR Code com a chave 13130901144012000152651231234567891123456786"}},
         {"27", {"dígito verificador"}},
         {"29", {"dígito verificador"}},
         {"37", {"dígito verificador"}},
-        {"39", {"não tem 44 algarismos (tem 42)", "dígito verificador", "<cUF>"}},
         {"54", {"dígito verificador", "difere da chave do protocolo"}},
         {"55", {"dígito verificador"}},
         {"58", {"difere da chave do protocolo"}},
@@ -384,6 +384,12 @@ TEST(NotasFiscais, EveryCorpusFileLoaded) {
         QFile depois(alvo);
         ASSERT_TRUE(depois.open(QIODevice::ReadOnly));
         EXPECT_EQ(QCryptographicHash::hash(depois.readAll(), QCryptographicHash::Sha1), hash) << rotulo;
+        // 39 declares a document type: refused whole.
+        if (prefixo == QLatin1String("39")) {
+            EXPECT_FALSE(temNota) << rotulo;
+            EXPECT_TRUE(set.Resultado().dtd) << rotulo;
+            continue;
+        }
         if (eventos.contains(prefixo)) {
             EXPECT_FALSE(temNota) << rotulo;
             EXPECT_EQ(set.Resultado().tipo, DocumentoNfeXml::Tipo::Evento) << rotulo;
@@ -406,9 +412,9 @@ TEST(NotasFiscais, EveryCorpusFileLoaded) {
             EXPECT_TRUE(n.Avisos.join(QLatin1Char('|')).contains(e)) << rotulo << " lacks " << e.toStdString();
     }
     EXPECT_EQ(vistos, 59);
-    EXPECT_EQ(comNota, 53);
+    EXPECT_EQ(comNota, 52);
     EXPECT_EQ(modelo65, 8);
-    EXPECT_EQ(modelo55, 45);
+    EXPECT_EQ(modelo55, 44);
     ASSERT_EQ(notas.count("36"), 1u);
     EXPECT_EQ(notas["36"]->NFe.Det.Count(), 27);
     EXPECT_EQ(notas["36"]->Situacao, QStringLiteral("AUTORIZADA"));
@@ -428,8 +434,6 @@ TEST(NotasFiscais, EveryCorpusFileLoaded) {
     EXPECT_EQ(notas["11"]->Situacao, QStringLiteral("NAO AUTORIZADA"));
     EXPECT_EQ(notas["48"]->Situacao, QStringLiteral("SEM PROTOCOLO"));
     EXPECT_EQ(notas["59"]->Situacao, QStringLiteral("SEM PROTOCOLO"));
-    // 39's key has no model digits: its digits say 55 and mod is absent.
-    EXPECT_EQ(notas["39"]->NFe.Ide.cUF, 0);
 }
 
 }  // namespace

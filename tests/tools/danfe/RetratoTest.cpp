@@ -500,13 +500,14 @@ TEST(DanfeRetrato, PdfFileNames) {
     TNFe nfe;
     Pequena(nfe);
     TLmqNFeDANFeRL danfe;
-    // A name without folder lands in the program's folder.
-    const QString nome = QStringLiteral("retrato_teste_%1.pdf").arg(QCoreApplication::applicationPid());
-    const QString esperado = QDir(QCoreApplication::applicationDirPath()).filePath(nome);
-    QFile::remove(esperado);
-    TfrlDANFeRLRetrato::SalvarPDF(danfe, nfe, nome);
-    EXPECT_TRUE(QFileInfo::exists(esperado));
-    QFile::remove(esperado);
+    {
+        // A name without folder lands in the program folder.
+        const testsupport::ProgramFolder programa;
+        const QString nome = QStringLiteral("retrato_teste.pdf");
+        TfrlDANFeRLRetrato::SalvarPDF(danfe, nfe, nome);
+        EXPECT_TRUE(QFileInfo::exists(programa.file(nome)));
+        EXPECT_FALSE(QFileInfo::exists(QDir(QCoreApplication::applicationDirPath()).filePath(nome)));
+    }
     // Missing folders are made.
     const testsupport::TempFolder tmp;
     const QString fundo = tmp.file(QStringLiteral("a/b/c.pdf"));
@@ -592,7 +593,9 @@ TEST(DanfeRetrato, TheSetPrintsInOneJob) {
     ASSERT_EQ(gravador.count(), 2);
     EXPECT_EQ(gravador.last().pageCount(), 1);
     EXPECT_TRUE(gravador.last().texts().contains(QStringLiteral("Nº 000000124")));
-    EXPECT_EQ(gravador.last().title, QStringLiteral("31200112345678000195550010000001241000001235"));
+    // The preview's caption is the DANFE's; the proposed PDF names the key.
+    EXPECT_EQ(gravador.last().title, QStringLiteral("DANFe"));
+    EXPECT_EQ(gravador.last().suggestedFileName, QStringLiteral("31200112345678000195550010000001241000001235-nfe.pdf"));
 }
 
 struct CasoImpressao {
@@ -1262,9 +1265,13 @@ TEST(DanfeQuadros, CellsAndBandsByTheNotesGroups) {
         const QStringList textos = TfrlDANFeRLRetrato(nfe, danfe).Gerar().texts();
         EXPECT_TRUE(textos.contains(QStringLiteral("DESCRIÇÃO")));
         EXPECT_TRUE(textos.contains(QStringLiteral("50,00")));
+        // Cut to 22 characters, and to what its cell holds, with the mark.
         const QString completa = FormaPagamentoToDescricao(p.tPag, p.xPag);
         ASSERT_GT(completa.size(), 22);
-        EXPECT_TRUE(textos.contains(completa.left(22))) << completa.toStdString();
+        const QStringList cortada = textos.filter(QRegularExpression(QStringLiteral("^CONVENIO.*…$")));
+        ASSERT_EQ(cortada.size(), 1) << textos.join('|').toStdString();
+        EXPECT_TRUE(completa.left(22).startsWith(cortada.front().chopped(1))) << cortada.front().toStdString();
+        EXPECT_TRUE(TfrlDANFeRLRetrato(nfe, danfe).Gerar().diagnostics.filter(QStringLiteral("maior que o elemento")).isEmpty());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tools/danfe/report/LmqNFeDANFeRL.h"
 
+#include "common/Rotinasgerais.h"
 #include "platform/text/BrFormat.h"
 #include "report/Barcode.h"
 #include "report/Generator.h"
@@ -214,6 +215,7 @@ void TfrlDANFeRLRetrato::InicializarDados() {
         (this->*passo)(banda);
         junta(banda);
     }
+    AjustarTextosAsCaixas();
 }
 
 void TfrlDANFeRLRetrato::DefinirMarcaDagua(double avisos, double issqn) {
@@ -1146,7 +1148,69 @@ double AlturaTexto(const QString& texto, const FontSpec& fonte, double largura) 
     return fundo;
 }
 
+// The smallest type the report layer prints a one-line text in when it
+// shrinks the text to its element: 60% of its size, never below 5 points.
+double PisoDaFonte(const FontSpec& f) { return std::max(5.0, f.points * 0.6); }
+
+const QString kMarcaCorte = QStringLiteral("…");
+
+// The text as it fits on one line of the width (mm): whole when the layer's
+// smaller type lets it fit, else its longest start that fits at the
+// smallest type, with the mark at its end.
+QString CabeNaLargura(const QString& texto, const FontSpec& fonte, double largura) {
+    if (texto.isEmpty() || texto.contains(QLatin1Char('\n'))) return texto;
+    FontSpec piso = fonte;
+    piso.points = PisoDaFonte(fonte);
+    if (report::TextWidth(piso, texto) <= largura) return texto;
+    qsizetype baixo = 0, alto = texto.size() - 1;
+    while (baixo < alto) {
+        const qsizetype meio = (baixo + alto + 1) / 2;
+        if (report::TextWidth(piso, texto.left(meio).trimmed() + kMarcaCorte) <= largura) baixo = meio;
+        else alto = meio - 1;
+    }
+    return texto.left(baixo).trimmed() + kMarcaCorte;
+}
+
+// A wrapped text in its box: a smaller type, half a point at a time down to
+// the floor, until its lines fit the height; then cut after the longest
+// start that fits, with the mark.
+void CabeNaCaixa(Element& e) {
+    const double altura = e.rect.height() + 1e-6;
+    const double largura = e.rect.width();
+    if (e.text.isEmpty() || AlturaTexto(e.text, e.font, largura) <= altura) return;
+    const double piso = PisoDaFonte(e.font);
+    while (e.font.points - 0.5 >= piso) {
+        e.font.points -= 0.5;
+        if (AlturaTexto(e.text, e.font, largura) <= altura) return;
+    }
+    qsizetype baixo = 0, alto = e.text.size() - 1;
+    while (baixo < alto) {
+        const qsizetype meio = (baixo + alto + 1) / 2;
+        if (AlturaTexto(e.text.left(meio).trimmed() + kMarcaCorte, e.font, largura) <= altura) baixo = meio;
+        else alto = meio - 1;
+    }
+    e.text = e.text.left(baixo).trimmed() + kMarcaCorte;
+}
+
 }  // namespace
+
+void TfrlDANFeRLRetrato::AjustarTextosAsCaixas() {
+    static const QStringList caixas{QStringLiteral("rlmEmitente"), QStringLiteral("rlmEndereco"), QStringLiteral("rlmFisco")};
+    for (report::Band* b : {&layout_.title, &layout_.pageHeader, &layout_.firstPageHeader, &layout_.columnHeader,
+                            &layout_.pageFooter, &layout_.summary})
+        for (Element& e : b->elements) {
+            if (e.kind != Element::Kind::Text) continue;
+            if (!e.wrap) e.text = CabeNaLargura(e.text, e.font, e.rect.width());
+            else if (caixas.contains(e.name)) CabeNaCaixa(e);
+        }
+    // The item cells that keep one line, as each prints.
+    for (Element& e : layout_.detail.elements) {
+        if (e.kind != Element::Kind::Handler || e.wrap || !e.handler) continue;
+        e.handler = [h = e.handler, fonte = e.font, largura = e.rect.width()](const report::PrintContext& c) {
+            return CabeNaLargura(h(c), fonte, largura);
+        };
+    }
+}
 
 QDateTime AgoraDANFe() { return Relogio() ? Relogio()() : QDateTime::currentDateTime(); }
 
@@ -1219,6 +1283,7 @@ void TfrlDANFeRLRetrato::DefinirDadosAdicionais(report::Band& b) {
     info.name = QStringLiteral("rlmDadosAdicionais");
     info.wrap = true;
     Element& fisco = b.add(report::Text(nfe_.procNFe.xMsg, Px(475, 34, 261, 120), memo));
+    fisco.name = QStringLiteral("rlmFisco");
     fisco.wrap = true;
     if (!continuacao.isEmpty()) DefinirContinuacao(continuacao);
 
@@ -1415,6 +1480,8 @@ std::vector<QStringList> TfrlDANFeRLRetrato::Imprimir(const TLmqNFeDANFeRL& danf
         }
         junto.suggestedFolder = danfe.PathPDF();
         junto.suggestedFileName = documentos.back().title + QStringLiteral("-nfe.pdf");
+        // The preview's caption; the proposed file keeps the key.
+        junto.title = QStringLiteral("DANFe");
         report::previews().Show(junto);
         return avisos;
     }
@@ -1445,7 +1512,7 @@ QString TDFeReportFortes::AjustarFiltroPDF(const QString& arquivo) {
     QString nome = arquivo.trimmed();
     if (nome.isEmpty()) throw ErroPDF("Erro ao gerar PDF. Arquivo não informado");
     if (!nome.contains(QLatin1Char('/')) && !nome.contains(QLatin1Char('\\')))
-        return QDir(QCoreApplication::applicationDirPath()).filePath(nome);
+        return QDir(Rotinasgerais::DiretorioAplicacao()).filePath(nome);
     const QString pasta = QFileInfo(nome).absolutePath();
     if (!QDir().mkpath(pasta))
         throw ErroPDF(("Erro ao gerar PDF. Diretório: " + pasta + " não pode ser criado").toStdString());
