@@ -282,6 +282,27 @@ TEST(XmlImportDocuments, BytesThatAreNotTheDeclaredUtf8AreReadAsWindows1252) {
     }
 }
 
+// An exporter's wrapper around the envelope: the note is imported with its
+// protocol, as the bare envelope would be.
+TEST(XmlImportDocuments, AWrappedEnvelopeIsImportedWithItsProtocol) {
+    for (const QString& texto : {Nota(K16), S("<dados><nfe>") + Nota(K16) + S("</nfe></dados>")}) {
+        SCOPED_TRACE(texto.left(30).toStdString());
+        SinkMemoriaXml sink;
+        TNfeTxt2 nfe;
+        ContextoImportacaoXml ctx(sink, nfe);
+        ASSERT_TRUE(ctx.InicializaImportaXmlNfe(QString(), S("embrulho")));
+        ctx.AtribuiArquivoAtualXml(S("/xml"), S("n.xml"));
+        nfe.Limpa();
+        const R r = ctx.ImportaDocumentoXml((kDeclaracao + texto).toUtf8());
+        EXPECT_EQ(Linha(r), S("NOTA AUTORIZADA"));
+        const auto arquivos = sink.DaTabela(S("X000_ARQXML"));
+        ASSERT_EQ(arquivos.size(), 1u);
+        EXPECT_EQ(arquivos[0]->Valor(S("INFPROT_ID")).toString(), S("ID112491000012496"));
+        EXPECT_EQ(arquivos[0]->Valor(S("CSTAT_PROT")).toString(), S("100"));
+        EXPECT_EQ(arquivos[0]->Valor(S("INFNFE_ID")).toString(), S("NFE") + K16);
+    }
+}
+
 // One batch of documents of every kind, written by hand, in file-name
 // order, into a real store: each file's outcome, then what the store holds.
 TEST(XmlImportDocuments, OutcomesAndStoredRowsOfDocumentsOfEveryKind) {
