@@ -59,6 +59,7 @@ QString BarrasPdf(const QString& pdf, const testsupport::TempFolder& tmp, int al
 }
 
 double EmPixels(double mm) { return mm * 96.0 / 25.4; }
+double PixelsToMmDanfe(double px) { return px * 25.4 / 96.0; }
 
 TDateTime Em(int ano, int mes, int dia, int h, int m, int s) {
     return double(QDate(ano, mes, dia).toJulianDay() - QDate(1899, 12, 30).toJulianDay()) + (h * 3600 + m * 60 + s) / 86400.0;
@@ -1117,6 +1118,59 @@ TEST(DanfeQuadros, TaxBoxSeparatorsFollowTheApproximateTaxes) {
         EXPECT_EQ(Verticais(form.Layout().title, topo, topo + 1), c.separadores) << c.vTotTrib;
         EXPECT_EQ(NoTitulo(form.Layout(), QStringLiteral("VALOR APROX. DOS TRIBUTOS")) != nullptr, c.vTotTrib > 0);
     }
+}
+
+// Freight, insurance, discount, other expenses, IPI and the note's total,
+// all distinct: each value prints in the cell of its own caption, under it.
+TEST(DanfeQuadros, EachTotalPrintsUnderItsOwnCaptionOfTheTaxBox) {
+    TNFe nfe;
+    Pequena(nfe);
+    TICMSTot& t = nfe.Total.ICMSTot;
+    t.vFrete = Moeda{111111, -2};
+    t.vSeg = Moeda{222222, -2};
+    t.vDesc = Moeda{333333, -2};
+    t.vOutro = Moeda{444444, -2};
+    t.vIPI = Moeda{555555, -2};
+    t.vNF = Moeda{666666, -2};
+    t.vBC = Moeda{777777, -2};
+    t.vICMS = Moeda{888888, -2};
+    t.vBCST = Moeda{999999, -2};
+    t.vST = Moeda{121212, -2};
+    t.vProd = Moeda{131313, -2};
+    TLmqNFeDANFeRL danfe;
+    const report::Document doc = TfrlDANFeRLRetrato(nfe, danfe).Gerar();
+    auto item = [&doc](const QString& texto) -> const report::Item* {
+        const report::Item* achado = nullptr;
+        for (const report::Item& i : doc.pages.front().items)
+            if (i.kind == report::Item::Kind::Text && i.text == texto) {
+                EXPECT_EQ(achado, nullptr) << texto.toStdString() << " twice";
+                achado = &i;
+            }
+        return achado;
+    };
+    // The captions of one row, left to right, with their values.
+    const std::vector<std::vector<std::pair<const char*, const char*>>> linhas = {
+        {{"BASE DE CÁLCULO DO ICMS", "7.777,77"}, {"VALOR DO ICMS", "8.888,88"}, {"BASE CÁLC. ICMS SUBST.", "9.999,99"},
+         {"VALOR DO ICMS SUBST.", "1.212,12"}, {"VALOR TOTAL DOS PRODUTOS", "1.313,13"}},
+        {{"VALOR DO FRETE", "1.111,11"}, {"VALOR DO SEGURO", "2.222,22"}, {"DESCONTO", "3.333,33"},
+         {"OUTRAS DESP. ACESS.", "4.444,44"}, {"VALOR DO IPI", "5.555,55"}, {"VALOR TOTAL DA NOTA", "6.666,66"}},
+    };
+    for (const auto& linha : linhas)
+        for (size_t c = 0; c < linha.size(); ++c) {
+            SCOPED_TRACE(linha[c].first);
+            const report::Item* legenda = item(QString::fromUtf8(linha[c].first));
+            const report::Item* valor = item(QString::fromUtf8(linha[c].second));
+            ASSERT_NE(legenda, nullptr);
+            ASSERT_NE(valor, nullptr);
+            // Right of its caption's cell start, left of the next caption.
+            const double direita = c + 1 < linha.size() ? item(QString::fromUtf8(linha[c + 1].first))->rect.left()
+                                                        : PixelsToMmDanfe(740) + danfe.MargemEsquerda();
+            EXPECT_GT(valor->rect.left(), legenda->rect.left() - 1);
+            EXPECT_LT(valor->rect.right(), direita);
+            // Under the caption, in the same row.
+            EXPECT_GT(valor->rect.top(), legenda->rect.top());
+            EXPECT_LT(valor->rect.top() - legenda->rect.top(), PixelsToMmDanfe(danfe.AltLinhaComun));
+        }
 }
 
 TEST(DanfeQuadros, RecipientBoxIsThreeRowsHigh) {
