@@ -134,7 +134,7 @@ TEST(DanfeRetrato, Corpus01HeadingAndStubPrintTheNoteAndItsKeyBars) {
     QStringList codigos;
     for (const report::Page& pg : doc.pages)
         for (const report::Item& i : pg.items)
-            if (i.kind == report::Item::Kind::Text && std::abs(EmPixels(i.rect.left() - danfe.MargemEsquerda())) < 0.5 &&
+            if (i.kind == report::Item::Kind::Text && std::abs(EmPixels(i.rect.left() - danfe.MargemEsquerda()) - 2) < 0.5 &&
                 QRegularExpression(QStringLiteral("^\\d+$")).match(i.text).hasMatch())
                 codigos << i.text;
     QStringList esperados;
@@ -1173,6 +1173,184 @@ TEST(DanfeQuadros, EachTotalPrintsUnderItsOwnCaptionOfTheTaxBox) {
         }
 }
 
+// A text of n characters: capitals in words of nine, as wide as real ones.
+QString Cheio(int n) {
+    QString t;
+    while (t.size() < n) t += QStringLiteral("MAXIMOWXY ");
+    return t.left(n).trimmed().leftJustified(n, QLatin1Char('Z'));
+}
+Moeda Maior() { return Moeda{99999999999999999, -4}; }  // 9.999.999.999.999,9999
+
+// Every field of the note at the layout's maximum length, in production
+// (the homologation line is a watermark over the box on purpose).
+void NotaMaxima(TNFe& nfe) {
+    Pequena(nfe);
+    nfe.Ide.nNF = 999999999;
+    nfe.Ide.serie = 999;
+    nfe.Ide.natOp = Cheio(60);
+    nfe.Ide.dSaiEnt = Em(2020, 1, 21, 23, 59, 59);
+    nfe.procNFe.cStat = 100;
+    nfe.procNFe.nProt = QStringLiteral("999999999999999");
+    nfe.procNFe.dhRecbto = Em(2020, 1, 20, 9, 0, 5);
+    nfe.procNFe.xMsg = Cheio(200);
+    for (TEndereco* e : {static_cast<TEndereco*>(&nfe.Emit.EnderEmit), static_cast<TEndereco*>(&nfe.Dest.EnderDest)}) {
+        e->xLgr = Cheio(60);
+        e->nro = Cheio(60);
+        e->xCpl = Cheio(60);
+        e->xBairro = Cheio(60);
+        e->xMun = Cheio(60);
+        e->UF = QStringLiteral("MG");
+        e->CEP = 99999999;
+        e->fone = QStringLiteral("99999999999999");
+    }
+    nfe.Emit.xNome = Cheio(60);
+    nfe.Emit.xFant = Cheio(60);
+    nfe.Emit.IE = QStringLiteral("99999999999999");
+    nfe.Emit.IEST = QStringLiteral("99999999999999");
+    nfe.Dest.xNome = Cheio(60);
+    nfe.Dest.CNPJCPF = QStringLiteral("99999999999999");
+    nfe.Dest.IE = QStringLiteral("99999999999999");
+    for (TLocal* l : {static_cast<TLocal*>(&nfe.Retirada), static_cast<TLocal*>(&nfe.Entrega)}) {
+        l->CNPJCPF = QStringLiteral("99999999999999");
+        l->xNome = Cheio(60);
+        l->xLgr = Cheio(60);
+        l->nro = Cheio(60);
+        l->xCpl = Cheio(60);
+        l->xBairro = Cheio(60);
+        l->xMun = Cheio(60);
+        l->UF = QStringLiteral("MG");
+        l->CEP = 99999999;
+        l->fone = QStringLiteral("99999999999999");
+        l->IE = QStringLiteral("99999999999999");
+    }
+    nfe.Cobr.Fat.nFat = Cheio(60);
+    nfe.Cobr.Fat.vOrig = nfe.Cobr.Fat.vDesc = nfe.Cobr.Fat.vLiq = Maior();
+    for (int i = 0; i < 12; ++i) {
+        TDupCollectionItem& d = nfe.Cobr.Dup.New();
+        d.nDup = Cheio(60);
+        d.dVenc = Em(2020, 12, 31, 0, 0, 0);
+        d.vDup = Maior();
+    }
+    TICMSTot& t = nfe.Total.ICMSTot;
+    for (Moeda* m : {&t.vBC, &t.vICMS, &t.vBCST, &t.vST, &t.vProd, &t.vFrete, &t.vSeg, &t.vDesc, &t.vOutro, &t.vIPI, &t.vNF,
+                     &t.vTotTrib})
+        *m = Maior();
+    TTransp& tr = nfe.Transp;
+    tr.Transporta.xNome = Cheio(60);
+    tr.Transporta.xEnder = Cheio(60);
+    tr.Transporta.xMun = Cheio(60);
+    tr.Transporta.UF = QStringLiteral("MG");
+    tr.Transporta.IE = QStringLiteral("99999999999999");
+    tr.Transporta.CNPJCPF = QStringLiteral("99999999999999");
+    tr.veicTransp.placa = QStringLiteral("ZZZ9Z99");
+    tr.veicTransp.UF = QStringLiteral("MG");
+    tr.veicTransp.RNTC = Cheio(20);
+    for (int i = 0; i < 2; ++i) {
+        TVolCollectionItem& v = tr.Vol.New();
+        v.qVol = 999999999;
+        v.esp = v.marca = v.nVol = Cheio(60);
+        v.pesoB = v.pesoL = Moeda{999999999999999, -3};
+    }
+    for (int i = 0; i < 30; ++i) {
+        TDetCollectionItem& d = nfe.Det.New();
+        d.Prod.nItem = i + 1;
+        d.Prod.cProd = Cheio(60);
+        d.Prod.cEAN = QStringLiteral("SEM GTIN");
+        d.Prod.xProd = Cheio(120);
+        d.Prod.NCM = QStringLiteral("99999999");
+        d.Prod.CFOP = QStringLiteral("6949");
+        d.Prod.uCom = d.Prod.uTrib = QStringLiteral("ZZZZZZ");
+        d.Prod.qCom = d.Prod.qTrib = Moeda{999999999999999, -4};
+        d.Prod.vUnCom = d.Prod.vUnTrib = 99999999999.0;
+        d.Prod.vProd = Maior();
+        d.Prod.vDesc = Maior();
+        d.Imposto.ICMS.vBC = d.Imposto.ICMS.vICMS = Maior();
+        d.Imposto.ICMS.pICMS = d.Imposto.IPI.pIPI = Moeda{1000000, -4};
+        d.Imposto.IPI.vIPI = Maior();
+    }
+    nfe.InfAdic.infCpl = Cheio(5000);
+}
+
+// What a page's texts and lines say of each other: texts that overlap
+// another text, and texts a horizontal line runs through.
+QStringList Colisoes(const report::Page& pagina) {
+    QStringList r;
+    std::vector<const report::Item*> textos, linhas;
+    for (const report::Item& i : pagina.items) {
+        if (i.kind == report::Item::Kind::Text && !i.text.trimmed().isEmpty()) textos.push_back(&i);
+        if (i.kind == report::Item::Kind::Line && std::abs(i.rect.height()) < 0.01) linhas.push_back(&i);
+    }
+    // A frame's top and bottom edges are lines too.
+    std::vector<report::Item> bordas;
+    for (const report::Item& i : pagina.items)
+        if (i.kind == report::Item::Kind::Frame)
+            for (double y : {i.rect.top(), i.rect.bottom()}) {
+                report::Item l;
+                l.kind = report::Item::Kind::Line;
+                l.rect = QRectF(i.rect.left(), y, i.rect.width(), 0);
+                bordas.push_back(l);
+            }
+    for (const report::Item& l : bordas) linhas.push_back(&l);
+    // The body of a text: its line box less the leading above its capitals
+    // and the room below its descenders.
+    auto corpo = [](const report::Item* t) {
+        return QRectF(t->rect.left() + 0.1, t->rect.top() + t->ascent * 0.2, t->rect.width() - 0.2, t->ascent * 1.0);
+    };
+    for (size_t a = 0; a < textos.size(); ++a) {
+        const QRectF ra = corpo(textos[a]);
+        for (size_t b = a + 1; b < textos.size(); ++b)
+            if (ra.intersects(corpo(textos[b])))
+                r << textos[a]->text + QStringLiteral(" × ") + textos[b]->text;
+        // A line through the text's middle half.
+        for (const report::Item* l : linhas) {
+            const double y = l->rect.top();
+            const double de = std::min(l->rect.left(), l->rect.right()), ate = std::max(l->rect.left(), l->rect.right());
+            if (y > ra.top() + ra.height() / 4 && y < ra.bottom() - ra.height() / 4 && de < ra.right() && ate > ra.left())
+                r << textos[a]->text + QStringLiteral(" × linha");
+        }
+    }
+    return r;
+}
+
+// The maximum-length note: every text inside its box, on every page; the
+// items' continuation heading once a page from page 2 on.
+TEST(DanfeQuadros, TheMaximumLengthNoteKeepsEveryTextInsideItsBox) {
+    TNFe nfe;
+    NotaMaxima(nfe);
+    TLmqNFeDANFeRL danfe;
+    danfe.ExibeCampoDePagamento = TpcnInformacoesDePagamento::eipQuadro;
+    const report::Document doc = TfrlDANFeRLRetrato(nfe, danfe).Gerar();
+    ASSERT_GE(doc.pageCount(), 2);
+    EXPECT_TRUE(doc.diagnostics.filter(QStringLiteral("maior que o elemento")).isEmpty())
+        << doc.diagnostics.join('\n').toStdString();
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        SCOPED_TRACE(p + 1);
+        const QStringList colisoes = Colisoes(doc.pages[size_t(p)]);
+        EXPECT_TRUE(colisoes.isEmpty()) << colisoes.join('\n').toStdString();
+        int continuacoes = 0;
+        for (const report::Item& i : doc.pages[size_t(p)].items)
+            if (i.text == QStringLiteral("CONTINUAÇÃO DOS DADOS DO PRODUTO / SERVIÇOS")) ++continuacoes;
+        EXPECT_EQ(continuacoes, p == 0 ? 0 : 1);
+    }
+    // Pictures of the pages for a person to look at.
+    const QString pdf = testsupport::pagesForReview() + QStringLiteral("/lumarquete_nota_maxima.pdf");
+    TfrlDANFeRLRetrato::SalvarPDF(danfe, nfe, pdf);
+    testsupport::RenderFirstPage(pdf, QStringLiteral("lumarquete_nota_maxima"));
+
+    // In homologation the warning stays inside the box of the
+    // complementary information, left of its divider.
+    nfe.Ide.tpAmb = TpcnTipoAmbiente::taHomologacao;
+    const report::Document homologacao = TfrlDANFeRLRetrato(nfe, danfe).Gerar();
+    int avisos = 0;
+    for (const report::Item& i : homologacao.pages.front().items)
+        if (i.kind == report::Item::Kind::Text && i.text == QStringLiteral("AMBIENTE DE HOMOLOGAÇÃO - NF-E SEM VALOR FISCAL")) {
+            ++avisos;
+            EXPECT_GT(i.rect.left(), danfe.MargemEsquerda());
+            EXPECT_LT(i.rect.right(), danfe.MargemEsquerda() + PixelsToMmDanfe(468));
+        }
+    EXPECT_EQ(avisos, 1);
+}
+
 TEST(DanfeQuadros, RecipientBoxIsThreeRowsHigh) {
     TNFe nfe;
     Pequena(nfe);
@@ -1430,7 +1608,7 @@ TEST(DanfeItens, CorpusNotesFlowInOrder) {
             ASSERT_NE(titulo, nullptr) << prefixo << " " << p;
             for (const report::Item& i : doc.pages[size_t(p)].items)
                 if (i.kind == report::Item::Kind::Text && i.rect.top() > titulo->rect.top() + 4 &&
-                    std::abs(EmPixels(i.rect.left() - danfe.MargemEsquerda())) < 0.5 &&
+                    std::abs(EmPixels(i.rect.left() - danfe.MargemEsquerda()) - 2) < 0.5 &&
                     i.text != QLatin1String("DADOS ADICIONAIS"))  // the footer's title, under the items
                     coluna += i.text;
             const QString linhas = doc.pageLines(p).join(QLatin1Char(' '));

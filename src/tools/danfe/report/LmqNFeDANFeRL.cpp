@@ -660,7 +660,11 @@ void TfrlDANFeRLRetrato::DefinirItens(report::Band& b) {
     };
     auto cel = [&](int col, report::TextHandler h, report::Align a, bool cresce) {
         const Coluna& c = colunas[size_t(col)];
-        Element& e = d.add(report::Handler(std::move(h), Px(c.esquerda, 1, c.largura, altura - 2), celula, a));
+        // Two pixels of margin inside the cell's lines.
+        const double margem = 2;
+        const double esquerda = std::max(c.esquerda, c.separador + margem);
+        const double direita = c.esquerda + c.largura - margem;
+        Element& e = d.add(report::Handler(std::move(h), Px(esquerda, 1, direita - esquerda, altura - 2), celula, a));
         e.wrap = cresce;
     };
     const auto moeda = [](const Moeda& m) { return FormatarMoeda(m); };
@@ -1298,7 +1302,8 @@ void TfrlDANFeRLRetrato::DefinirDadosAdicionais(report::Band& b) {
     if (nfe_.Ide.tpAmb == TpcnTipoAmbiente::taHomologacao) {
         FontSpec aviso = fonte(tagOutro, 19, true);
         aviso.color = 0xff808080;
-        b.add(report::Text(QStringLiteral("AMBIENTE DE HOMOLOGAÇÃO - NF-E SEM VALOR FISCAL"), Px(0, 75, 740, 24), aviso,
+        // Over the complementary information, left of the box's divider.
+        b.add(report::Text(QStringLiteral("AMBIENTE DE HOMOLOGAÇÃO - NF-E SEM VALOR FISCAL"), Px(8, 75, 458, 24), aviso,
                            report::Align::Center));
     }
     b.height = PixelsToMm(baixo0 + 15);
