@@ -436,6 +436,23 @@ TEST(DanfeRetrato, ContinuousFormLeavesThePrintedPartsOut) {
     for (const char* fica : {"Nº 000000123", "SÉRIE 001", "3120 0112 3456 7800 0195 5500 1000 0001 2310 0000 1234", "REMESSA"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(fica))) << fica << "\n" << texto.toStdString();
     EXPECT_EQ(BarrasPdf(pdf, tmp), QStringLiteral("31200112345678000195550010000001231000001234"));
+    // The heading's data rows keep their box and its four lines; of the
+    // printed parts above them (issuer, DANFE and key boxes) no frame stays.
+    for (bool continuo : {false, true}) {
+        danfe.FormularioContinuo = continuo;
+        const TfrlDANFeRLRetrato form(nfe, danfe);
+        const report::Band& cabecalho = form.Layout().pageHeader;
+        int quadros = 0, linhas = 0, acima = 0;
+        for (const report::Element& e : cabecalho.elements) {
+            const double topo = EmPixels(e.rect.top());
+            if (e.kind == report::Element::Kind::Frame && topo < 115) ++acima;
+            if (e.kind == report::Element::Kind::Frame && std::abs(topo - 116) < 0.5) ++quadros;
+            if (e.kind == report::Element::Kind::Line && topo >= 115.5 && topo <= 116 + 2 * danfe.AltLinhaComun) ++linhas;
+        }
+        EXPECT_EQ(quadros, 1) << continuo;
+        EXPECT_EQ(linhas, 4) << continuo;
+        EXPECT_EQ(acima == 0, continuo) << acima;
+    }
 }
 
 // The stub at the page's foot: the cutting line right above it, both on

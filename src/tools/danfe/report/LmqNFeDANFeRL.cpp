@@ -524,15 +524,14 @@ void TfrlDANFeRLRetrato::DefinirCabecalho(report::Band& b) {
         }
     }
 
-    // Data rows: box 2A + 1 high under the issuer box.
+    // Data rows: box 2A + 1 high under the issuer box. The continuous form
+    // keeps them, lines and all: its pre-printed part ends above.
     const double topo = 116;
-    if (!continuo) {
-        b.add(report::Frame(Px(0, topo, 740, 2 * A + 1)));
-        b.add(report::Line(QPointF(0, PixelsToMm(topo + A)), QPointF(PixelsToMm(740), PixelsToMm(topo + A))));
-        b.add(report::Line(QPointF(PixelsToMm(429), PixelsToMm(topo)), QPointF(PixelsToMm(429), PixelsToMm(topo + A))));
-        b.add(report::Line(QPointF(PixelsToMm(247), PixelsToMm(topo + A)), QPointF(PixelsToMm(247), PixelsToMm(topo + 2 * A))));
-        b.add(report::Line(QPointF(PixelsToMm(493), PixelsToMm(topo + A)), QPointF(PixelsToMm(493), PixelsToMm(topo + 2 * A))));
-    }
+    b.add(report::Frame(Px(0, topo, 740, 2 * A + 1))).name = QStringLiteral("rlbLinhasDados");
+    b.add(report::Line(QPointF(0, PixelsToMm(topo + A)), QPointF(PixelsToMm(740), PixelsToMm(topo + A))));
+    b.add(report::Line(QPointF(PixelsToMm(429), PixelsToMm(topo)), QPointF(PixelsToMm(429), PixelsToMm(topo + A))));
+    b.add(report::Line(QPointF(PixelsToMm(247), PixelsToMm(topo + A)), QPointF(PixelsToMm(247), PixelsToMm(topo + 2 * A))));
+    b.add(report::Line(QPointF(PixelsToMm(493), PixelsToMm(topo + A)), QPointF(PixelsToMm(493), PixelsToMm(topo + 2 * A))));
     const FontSpec leg = fonte(tagLegenda, 7, false);
     const FontSpec val = fonte(tagValor, 11, true);
     const double alturaValor = 14;
