@@ -925,6 +925,14 @@ TEST(DanfeDadosAdicionais, IssqnBoxShowsWhenAskedOrWithTotalsAndMunicipalRegistr
 
 
 // n items of one line each, codes "P1".."Pn".
+// A text of n characters: capitals in words of nine, as wide as real ones.
+QString Cheio(int n) {
+    QString t;
+    while (t.size() < n) t += QStringLiteral("MAXIMOWXY ");
+    return t.left(n).trimmed().leftJustified(n, QLatin1Char('Z'));
+}
+Moeda Maior() { return Moeda{99999999999999999, -4}; }  // 9.999.999.999.999,9999
+
 void ComItens(TNFe& nfe, int n) {
     for (int i = 1; i <= n; ++i) {
         TDetCollectionItem& d = nfe.Det.Add();
@@ -955,6 +963,42 @@ const report::Element* TextoNoCabecalho(const report::Layout& l, const QString& 
     for (const report::Element& e : l.columnHeader.elements)
         if (e.text == texto) return &e;
     return nullptr;
+}
+
+// Codes of 11 and of 60 characters: every line of the code cell stays in
+// its row, above the line that closes it, inside the column.
+TEST(DanfeItens, ALongItemCodeStaysInsideItsRow) {
+    for (const QString& codigo : {QStringLiteral("12345678901"), Cheio(60)}) {
+        SCOPED_TRACE(codigo.toStdString());
+        TNFe nfe;
+        Pequena(nfe);
+        ComItens(nfe, 2);
+        nfe.Det.Items(0).Prod.cProd = codigo;
+        TLmqNFeDANFeRL danfe;
+        const report::Document doc = TfrlDANFeRLRetrato(nfe, danfe).Gerar();
+        const report::Page& p = doc.pages.front();
+        std::vector<double> ncm;
+        for (const report::Item& i : p.items)
+            if (i.kind == report::Item::Kind::Text && i.text == QStringLiteral("39241000")) ncm.push_back(i.rect.top());
+        ASSERT_EQ(ncm.size(), 2u);
+        // The line between the rows.
+        double fundo = -1;
+        for (const report::Item& i : p.items)
+            if (i.kind == report::Item::Kind::Line && std::abs(i.rect.height()) < 0.01 && i.rect.width() > 150 &&
+                i.rect.top() > ncm[0] && i.rect.top() <= ncm[1] + 0.01)
+                fundo = i.rect.top();
+        ASSERT_GT(fundo, 0);
+        const double esquerda = danfe.MargemEsquerda(), direita = esquerda + PixelsToMmDanfe(danfe.LarguraCodProd);
+        QString lido;
+        for (const report::Item& i : p.items)
+            if (i.kind == report::Item::Kind::Text && i.rect.left() < direita && i.rect.top() >= ncm[0] - 1 && i.rect.top() < fundo) {
+                lido += i.text;
+                EXPECT_LE(i.rect.top() + i.ascent * 1.2, fundo + 0.01) << i.text.toStdString();
+                EXPECT_GT(i.rect.left(), esquerda);
+                EXPECT_LE(i.rect.right(), direita + 0.01) << i.text.toStdString();
+            }
+        EXPECT_EQ(lido.remove(QLatin1Char(' ')), QString(codigo).remove(QLatin1Char(' ')));
+    }
 }
 
 TEST(DanfeItens, DiscountColumnShownOrSharedOut) {
@@ -1189,14 +1233,6 @@ TEST(DanfeQuadros, EachTotalPrintsUnderItsOwnCaptionOfTheTaxBox) {
             EXPECT_LT(valor->rect.top() - legenda->rect.top(), PixelsToMmDanfe(danfe.AltLinhaComun));
         }
 }
-
-// A text of n characters: capitals in words of nine, as wide as real ones.
-QString Cheio(int n) {
-    QString t;
-    while (t.size() < n) t += QStringLiteral("MAXIMOWXY ");
-    return t.left(n).trimmed().leftJustified(n, QLatin1Char('Z'));
-}
-Moeda Maior() { return Moeda{99999999999999999, -4}; }  // 9.999.999.999.999,9999
 
 // Every field of the note at the layout's maximum length, in production
 // (the homologation line is a watermark over the box on purpose).
