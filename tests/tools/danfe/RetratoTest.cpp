@@ -1322,6 +1322,10 @@ void NotaMaxima(TNFe& nfe) {
         d.Imposto.IPI.vIPI = Maior();
     }
     nfe.InfAdic.infCpl = Cheio(5000);
+    // And the ISSQN box in page 1's foot.
+    nfe.Emit.IM = QStringLiteral("999999999999999");
+    TISSQNtot& iss = nfe.Total.ISSQNtot;
+    iss.vServ = iss.vBC = iss.vISS = Maior();
 }
 
 // What a page's texts and lines say of each other: texts that overlap

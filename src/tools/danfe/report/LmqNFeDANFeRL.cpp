@@ -185,10 +185,12 @@ void TfrlDANFeRLRetrato::InicializarDados() {
     layout_.columnHeader.name = kBandaItens;
     DefinirMarcaDagua(alturaAvisos, alturaISSQN);
 
-    // Once, under the heading of page 1.
+    // Once, under the heading of page 1. Each box's elements and its top.
     report::Band& titulo = layout_.title;
-    auto junta = [&titulo](const report::Band& b) {
+    std::vector<std::pair<double, size_t>> quadros;
+    auto junta = [&titulo, &quadros](const report::Band& b) {
         if (!b.enabled) return;
+        quadros.emplace_back(titulo.height, titulo.elements.size());
         for (Element e : b.elements) {
             e.rect.translate(0, titulo.height);
             titulo.add(std::move(e));
@@ -214,6 +216,36 @@ void TfrlDANFeRLRetrato::InicializarDados() {
         banda = report::Band();
         (this->*passo)(banda);
         junta(banda);
+    }
+    // Boxes that page 1 cannot hold above its foot and the items heading go
+    // whole to the top of page 2's items, never cut by the page's end.
+    const double cabecalho1 = (layout_.firstPageHeader.enabled ? layout_.firstPageHeader.height : 0) +
+                              (layout_.pageHeaderOnFirstPage && layout_.pageHeader.enabled ? layout_.pageHeader.height : 0);
+    const double sala = layout_.page.content().height() - cabecalho1 - layout_.pageFooter.height -
+                        (layout_.columnHeader.enabled ? layout_.columnHeader.height : 0);
+    if (titulo.height > sala && nfe_.Det.Count() > 0) {
+        size_t ficam = 1;
+        while (ficam < quadros.size() && quadros[ficam].first <= sala &&
+               (ficam + 1 == quadros.size() ? titulo.height : quadros[ficam + 1].first) <= sala)
+            ++ficam;
+        if (ficam < quadros.size()) {
+            const double corte = quadros[ficam].first;
+            report::Group restantes;
+            restantes.key = [](const report::PrintContext&) { return QString(); };
+            report::Band& b = restantes.header;
+            for (size_t i = quadros[ficam].second; i < titulo.elements.size(); ++i) {
+                Element e = titulo.elements[i];
+                e.rect.translate(0, -corte);
+                b.add(std::move(e));
+            }
+            b.height = titulo.height - corte;
+            b.newPageOnFirstPage = true;
+            titulo.elements.resize(quadros[ficam].second);
+            titulo.height = corte;
+            layout_.groups.insert(layout_.groups.begin(), std::move(restantes));
+            // Page 1 then holds no item: no items heading there.
+            layout_.columnHeader.printIf = [](const report::PrintContext& c) { return c.pageNumber() > 1; };
+        }
     }
     AjustarTextosAsCaixas();
 }
@@ -1199,8 +1231,10 @@ void CabeNaCaixa(Element& e) {
 
 void TfrlDANFeRLRetrato::AjustarTextosAsCaixas() {
     static const QStringList caixas{QStringLiteral("rlmEmitente"), QStringLiteral("rlmEndereco"), QStringLiteral("rlmFisco")};
-    for (report::Band* b : {&layout_.title, &layout_.pageHeader, &layout_.firstPageHeader, &layout_.columnHeader,
-                            &layout_.pageFooter, &layout_.summary})
+    std::vector<report::Band*> bandas{&layout_.title,      &layout_.pageHeader, &layout_.firstPageHeader,
+                                      &layout_.columnHeader, &layout_.pageFooter, &layout_.summary};
+    for (report::Group& g : layout_.groups) bandas.push_back(&g.header);
+    for (report::Band* b : bandas)
         for (Element& e : b->elements) {
             if (e.kind != Element::Kind::Text) continue;
             if (!e.wrap) e.text = CabeNaLargura(e.text, e.font, e.rect.width());
