@@ -604,6 +604,10 @@ TEST_F(ImpressaoJanela, AWrappedNotePrintsAsAuthorisedWithItsProtocol) {
     EXPECT_TRUE(texto.contains(u8("135262359234513"))) << texto.toStdString();
     EXPECT_FALSE(texto.contains(u8("NÃO ENVIADA").normalized(QString::NormalizationForm_KC)));
     EXPECT_TRUE(texto.contains(u8("3526 0632 4096 2000 0175 5500 1000 0047 6614 2141 5064")));
+    // The preview's caption, and its PDF proposed in the program folder.
+    EXPECT_EQ(previas.last().title, u8("DANFe"));
+    EXPECT_EQ(QDir::cleanPath(previas.last().suggestedFolder), QDir::cleanPath(fixture.Pasta() + u8("/pdf")));
+    EXPECT_EQ(previas.last().suggestedFileName, u8("35260632409620000175550010000047661421415064-nfe.pdf"));
 }
 
 // Three NF-e of one file, the first longer than a page: in the preview each
