@@ -1389,9 +1389,23 @@ TEST(DanfeQuadros, TheMaximumLengthNoteKeepsEveryTextInsideItsBox) {
             if (i.text == QStringLiteral("CONTINUAÇÃO DOS DADOS DO PRODUTO / SERVIÇOS")) ++continuacoes;
         EXPECT_EQ(continuacoes, p == 0 ? 0 : 1);
     }
-    // Pictures of the pages for a person to look at.
+    // The PDF read back: on every page no line of text overlaps another.
     const QString pdf = testsupport::pagesForReview() + QStringLiteral("/lumarquete_nota_maxima.pdf");
     TfrlDANFeRLRetrato::SalvarPDF(danfe, nfe, pdf);
+    ASSERT_EQ(testsupport::PdfPageCount(pdf), doc.pageCount());
+    for (int p = 1; p <= doc.pageCount(); ++p) {
+        const QList<testsupport::PdfLine> linhas = testsupport::PdfLineBoxes(pdf, p);
+        ASSERT_FALSE(linhas.isEmpty()) << p;
+        for (qsizetype a = 0; a < linhas.size(); ++a)
+            for (qsizetype b = a + 1; b < linhas.size(); ++b) {
+                const testsupport::PdfLine& x = linhas[a];
+                const testsupport::PdfLine& y = linhas[b];
+                const bool cruzam = std::min(x.right, y.right) - std::max(x.left, y.left) > 0.3 &&
+                                    std::min(x.bottom, y.bottom) - std::max(x.top, y.top) > 0.3;
+                EXPECT_FALSE(cruzam) << "page " << p << ": " << x.text.toStdString() << " × " << y.text.toStdString();
+            }
+    }
+    // A picture of page 1 for a person to look at.
     testsupport::RenderFirstPage(pdf, QStringLiteral("lumarquete_nota_maxima"));
 
     // In homologation the warning stays inside the box of the
