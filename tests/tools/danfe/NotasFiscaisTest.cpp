@@ -122,6 +122,51 @@ TEST(NotasFiscais, BytesByTheXmlLayersRules) {
     }
 }
 
+// A document type before the note, whatever precedes it or is written in
+// it, refuses the whole text; the same words elsewhere do not.
+TEST(NotasFiscais, ATextWithADocumentTypeIsRefusedWhole) {
+    const QByteArray nota = Proc(Nfe(Chave(1), Ide(1)) + Prot(Chave(1), "100")).toUtf8();
+    const QByteArray decl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const struct {
+        const char* nome;
+        QByteArray bytes;
+        bool recusado;
+    } casos[] = {
+        {"an internal entity", decl + "<!DOCTYPE nfeProc [<!ENTITY a \"x\">]>" + nota, true},
+        {"an external entity", decl + "<!DOCTYPE nfeProc [<!ENTITY a SYSTEM \"file:///etc/hostname\">]>" + nota, true},
+        {"a bare DOCTYPE after a comment", decl + "<!-- exportado -->\n<!DOCTYPE nfeProc>" + nota, true},
+        {"a byte-order mark first", "\xEF\xBB\xBF" + decl + "<!DOCTYPE nfeProc>" + nota, true},
+        {"UTF-16 with its mark",
+         [&] {
+             const QString t = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!DOCTYPE nfeProc>") + QString::fromUtf8(nota);
+             QByteArray b("\xFF\xFE");
+             b.append(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
+             return b;
+         }(),
+         true},
+        {"the words inside a comment", decl + "<!-- <!DOCTYPE nfeProc> -->" + nota, false},
+        {"the words in the note's text",
+         decl + Proc(Nfe(Chave(1), Ide(1) + QStringLiteral("<infAdic><infCpl>&lt;!DOCTYPE</infCpl></infAdic>")) +
+                     Prot(Chave(1), "100"))
+                    .toUtf8(),
+         false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TLmqNFe lmq;
+        QBuffer b;
+        b.setData(c.bytes);
+        ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+        EXPECT_EQ(lmq.NotasFiscais().LoadFromStream(b), !c.recusado);
+        EXPECT_EQ(lmq.NotasFiscais().Resultado().dtd, c.recusado);
+        EXPECT_EQ(lmq.NotasFiscais().Count(), c.recusado ? 0 : 1);
+    }
+    // A text given as such is looked at alike.
+    TLmqNFe lmq;
+    EXPECT_FALSE(lmq.NotasFiscais().LoadFromString(QString::fromUtf8(decl + "<!DOCTYPE nfeProc>" + nota)));
+    EXPECT_TRUE(lmq.NotasFiscais().Resultado().dtd);
+}
+
 TEST(NotasFiscais, TheSetsEntitiesAreReplacedInTheNotesTexts) {
     // In the XML "&amp;atilde;" is the text "&atilde;": the set makes it
     // the letter; the reader alone knows only the five XML entities.
