@@ -4,14 +4,18 @@
 // And the document set: LoadFromFile of a file of 500 notes of 10 items in
 // one enviNFe, beside the NF-e document step alone on the same file (read,
 // parsed, its notes and protocols found). Goal: within 3 times.
+// And the printer's throughput without its window: notes of 10 items read
+// by the set and written as portrait DANFE PDFs, in notes per second.
 #include "NotaXmlBench.h"
 #include "PasseioXmlBench.h"
 #include "imports/nfe/DocumentoNfeXml.h"
 #include "tools/danfe/nfe/LmqNFeDocumento.h"
 #include "tools/danfe/nfe/LmqNFeNotasFiscais.h"
 #include "tools/danfe/nfe/lmqNFeR.h"
+#include "tools/danfe/report/LmqNFeDANFeRL.h"
 #include "xml/LeituraXml.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -104,9 +108,30 @@ void EtapaDoDocumento(benchmark::State& state) {
     state.counters["notes/s"] = benchmark::Counter(double(notas), benchmark::Counter::kIsRate);
 }
 
+void PdfSemJanela(benchmark::State& state) {
+    constexpr int kNotasPdf = 20;
+    std::vector<QString> textos;
+    for (int n = 1; n <= kNotasPdf; ++n) textos.push_back(QString::fromStdString(NfeProcBench(n, 10)));
+    lumarquete::TLmqNFe lmq;
+    lumarquete::TLmqNFeDANFeRL danfe;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        for (const QString& t : textos) {
+            lmq.NotasFiscais().Clear();
+            lmq.NotasFiscais().LoadFromString(t);
+            QBuffer saida;
+            lumarquete::TfrlDANFeRLRetrato::StreamPDF(danfe, lmq.NotasFiscais().Items(0).NFe, saida);
+            bytes += std::size_t(saida.size());
+        }
+    }
+    benchmark::DoNotOptimize(bytes);
+    state.counters["notes/s"] = benchmark::Counter(double(kNotasPdf) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 BENCHMARK(LeitorNoModelo)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(PasseioNu)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(ConjuntoDoArquivo)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(EtapaDoDocumento)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(PdfSemJanela)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

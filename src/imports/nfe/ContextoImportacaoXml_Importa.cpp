@@ -178,7 +178,11 @@ ResultadoImportacaoXml ContextoImportacaoXml::ImportaDocumentoXml(const QByteArr
     // What the document is, by the NF-e document step: its document element
     // whatever precedes it.
     const DocumentoNfeXml documento = LeDocumentoNfeXml(doc);
-    const pugi::xml_node raiz = documento.raiz;
+    pugi::xml_node raiz = documento.raiz;
+    // An element that only wraps one note's envelope (<dados><nfe><nfeProc>
+    // ...): the envelope is what the file holds.
+    if (!EhNfeProc(raiz) && documento.notas.size() == 1 && EhNfeProc(documento.notas.front().envelope))
+        raiz = documento.notas.front().envelope;
     r.raiz = S(raiz.name());
     if (EhNfeProc(raiz)) return ImportaNfeProc(raiz);
     if (EhProcCancNfe(raiz) || EhEvento(raiz.name()) || MesmoNomeXml(raiz.name(), "evento"))

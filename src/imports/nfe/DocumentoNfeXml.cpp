@@ -4,16 +4,40 @@
 
 #include <QRegularExpression>
 
+#include <cstring>
+
 namespace {
 
 using xml::MesmoNomeXml;
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 
+bool NomeExato(const pugi::xml_node& no, const char* tag) { return std::strcmp(no.name(), tag) == 0; }
+
+// The element of the tag's exact name below a node (the node excluded).
+pugi::xml_node DescendenteExato(const pugi::xml_node& no, const char* tag) {
+    return no.find_node([tag](const pugi::xml_node& n) { return NomeExato(n, tag); });
+}
+
+// A node whose name only matches the tag upper-cased while an element of
+// the exact name lies inside it: a wrapper some exporters put around the
+// note (<dados><nfe><nfeProc>...), not the element itself.
+bool Envoltorio(const pugi::xml_node& no, const char* tag) {
+    return MesmoNomeXml(no.name(), tag) && !NomeExato(no, tag) && DescendenteExato(no, tag);
+}
+
+// The child of that name: the one of the exact name first; else the first
+// the upper-cased names match, or, when that one only wraps an element of
+// the exact name, the element it wraps.
 pugi::xml_node Filho(const pugi::xml_node& no, const char* tag) {
-    for (pugi::xml_node f = no.first_child(); f; f = f.next_sibling())
-        if (MesmoNomeXml(f.name(), tag)) return f;
-    return {};
+    pugi::xml_node parecido;
+    for (pugi::xml_node f = no.first_child(); f; f = f.next_sibling()) {
+        if (NomeExato(f, tag)) return f;
+        if (!parecido && MesmoNomeXml(f.name(), tag)) parecido = f;
+    }
+    if (parecido && !NomeExato(parecido, tag))
+        if (const pugi::xml_node dentro = DescendenteExato(parecido, tag)) return dentro;
+    return parecido;
 }
 
 // The first element of that name below the node (the node itself included).
@@ -71,7 +95,10 @@ bool EnvelopeDeNota(const pugi::xml_node& no) {
 void Percorre(const pugi::xml_node& no, DocumentoNfeXml& d, std::vector<pugi::xml_node>& protocolosSoltos) {
     for (pugi::xml_node f = no.first_child(); f; f = f.next_sibling()) {
         if (f.type() != pugi::node_element) continue;
-        if (MesmoNomeXml(f.name(), "NFe")) {
+        // A wrapper named like the note or its envelope is walked through.
+        if (Envoltorio(f, "NFe") || Envoltorio(f, "nfeProc") || Envoltorio(f, "protNFe")) {
+            Percorre(f, d, protocolosSoltos);
+        } else if (MesmoNomeXml(f.name(), "NFe")) {
             NotaNfeXml n;
             n.nfe = f;
             n.infNFe = Filho(f, "infNFe");
@@ -154,8 +181,11 @@ DocumentoNfeXml LeDocumentoNfeXml(const pugi::xml_document& doc) {
         n.id = S(n.infNFe.attribute("Id").value());
         n.chave = ChaveDoIdNfe(n.id);
         n.versao = S(n.infNFe.attribute("versao").value()).trimmed();
-        const pugi::xml_node pai = n.nfe.parent();
+        // The envelope, through the wrappers named like the note.
+        pugi::xml_node pai = n.nfe.parent();
+        while (Envoltorio(pai, "NFe")) pai = pai.parent();
         if (EnvelopeDeNota(pai)) {
+            n.envelope = pai;
             n.protNFe = Filho(pai, "protNFe");
             // The events an envelope holds beside its note are the note's.
             for (pugi::xml_node f = pai.first_child(); f; f = f.next_sibling())

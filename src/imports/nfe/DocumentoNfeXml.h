@@ -8,7 +8,9 @@
 // key); each note's Id and key, versao and protocol facts; and the events
 // (procEventoNFe, retEvento, procCancNFe as type 110111, a bare evento) with
 // type, key, sequence and status. Names are compared upper-cased and whole,
-// prefix included, as the readers compare them.
+// prefix included, as the readers compare them; where an element so matched
+// is named otherwise and holds an element of the exact name (NFe, nfeProc,
+// protNFe), it is a wrapper and the one inside is taken.
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +37,9 @@ struct EventoNfeXml {
 // One note of the document.
 struct NotaNfeXml {
     pugi::xml_node nfe, infNFe, protNFe;
+    // The nfeProc or procNFe that holds the note; none for a note outside
+    // one.
+    pugi::xml_node envelope;
     QString id;      // infNFe's Id as written
     QString chave;   // the Id without a leading "NFe" (any case)
     QString versao;  // infNFe's versao, by name

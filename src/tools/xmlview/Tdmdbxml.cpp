@@ -1,7 +1,6 @@
 #include "tools/xmlview/Tdmdbxml.h"
 
 #include "common/Rotinasgerais.h"
-#include "imports/nfe/DocumentoNfeXml.h"
 #include "ui/Dialogs.h"
 #include "xml/LeituraXml.h"
 
@@ -107,6 +106,13 @@ void Tdmdbxml::XmlParaLinhas(QStringList& linhas) {
 
 pugi::xml_node Tdmdbxml::PegaPrimeiroNode() const { return aberto_ ? doc_.first_child() : pugi::xml_node(); }
 
+std::vector<pugi::xml_attribute> Tdmdbxml::PegaAtributos(const pugi::xml_node& no) {
+    std::vector<pugi::xml_attribute> r;
+    if (AvisaFechado()) return r;
+    for (pugi::xml_attribute a = no.first_attribute(); a; a = a.next_attribute()) r.push_back(a);
+    return r;
+}
+
 TInfDocXml Tdmdbxml::PegaInfDocXml() {
     TInfDocXml r;
     if (AvisaFechado()) return r;
@@ -202,9 +208,10 @@ void Tdmdbxml::PegaNfe(const pugi::xml_node& nfe) {
 
 void Tdmdbxml::PegaInfNfe(const pugi::xml_node& infNFe) {
     try {
-        const pugi::xml_attribute a1 = infNFe.first_attribute();
-        nota_.InfNfe.Atributo1 = QString::fromUtf8(a1.value());
-        nota_.InfNfe.Atributo2 = QString::fromUtf8(a1.next_attribute().value());
+        ListaAtributos = PegaAtributos(infNFe);
+        // By place, not by name; a missing one leaves its text empty.
+        nota_.InfNfe.Atributo1 = ListaAtributos.size() > 0 ? QString::fromUtf8(ListaAtributos[0].value()) : QString();
+        nota_.InfNfe.Atributo2 = ListaAtributos.size() > 1 ? QString::fromUtf8(ListaAtributos[1].value()) : QString();
         if (!infNFe.first_child()) {
             nota_.AdicionaNaoPrevisto(QStringLiteral("PegaInfNfe::sem itens"), QString());
             return;

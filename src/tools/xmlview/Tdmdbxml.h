@@ -78,6 +78,12 @@ public:
     // The document's first node at the top (declaration, comment or
     // element), or none when closed.
     pugi::xml_node PegaPrimeiroNode() const;
+    // The node's attributes in the order written; "documento xml não está
+    // aberto" and none when the document is closed.
+    std::vector<pugi::xml_attribute> PegaAtributos(const pugi::xml_node& no);
+    // The attributes of the infNFe PegaInfNfe read last, then of the protNFe
+    // PegaProtNfe read last.
+    std::vector<pugi::xml_attribute> ListaAtributos;
     // The declaration's version and encoding by name; empty when the text
     // has no declaration or it lacks one of them.
     TInfDocXml PegaInfDocXml();

@@ -67,8 +67,10 @@ void Tdmdbxml::PegaProtInfProt(const pugi::xml_node& no) {
 
 void Tdmdbxml::PegaProtNfe(const pugi::xml_node& no) {
     try {
-        // A protNFe without attributes leaves the version empty.
-        nota_.VersaoProt = QString::fromUtf8(no.first_attribute().value());
+        // The first attribute, whatever its name; a protNFe without
+        // attributes leaves the version empty.
+        ListaAtributos = PegaAtributos(no);
+        nota_.VersaoProt = ListaAtributos.empty() ? QString() : QString::fromUtf8(ListaAtributos.front().value());
         for (pugi::xml_node c = no.first_child(); c; c = c.next_sibling()) {
             if (xml::MesmoNomeXml(c.name(), "INFPROT"))
                 PegaProtInfProt(c);

@@ -71,6 +71,24 @@ TEST(DocumentoNfe, EveryNoteWithItsOwnProtocol) {
          Proc(Nfe(kA) + Prot(kA, "100") + cancelamento.arg(QLatin1String(kB), QStringLiteral("135"))),
          {{kA, "100", "AUTORIZADA"}}},
         {"a status that is no code", Proc(Nfe(kA) + Prot(kA, "OK")), {{kA, "", "SEM PROTOCOLO"}}},
+        // Wrappers named like the note, its envelope or its protocol only
+        // when upper-cased: the element of the exact name inside is taken.
+        {"an nfeProc inside <dados><nfe>",
+         QStringLiteral("<dados><nfe>") + Proc(Nfe(kA) + Prot(kA, "100")) + QStringLiteral("</nfe></dados>"),
+         {{kA, "100", "AUTORIZADA"}}},
+        {"an NFe inside <nfe> and an envelope <NFEPROC>",
+         QStringLiteral("<NFEPROC><nfe>") + Nfe(kA) + QStringLiteral("</nfe>") + Prot(kA, "100") + QStringLiteral("</NFEPROC>"),
+         {{kA, "100", "AUTORIZADA"}}},
+        {"a protNFe inside <protnfe>",
+         Proc(Nfe(kA) + QStringLiteral("<protnfe>") + Prot(kA, "302") + QStringLiteral("</protnfe>")),
+         {{kA, "302", "DENEGADA"}}},
+        // Names that match only upper-cased still count when nothing
+        // inside has the exact name.
+        {"a note written in lower case",
+         QStringLiteral("<nfeproc versao=\"4.00\"><nfe><infNFe versao=\"4.00\" Id=\"NFe") + QLatin1String(kA) +
+             QStringLiteral("\"><ide/></infNFe></nfe>") + Prot(kA, "100").replace(QStringLiteral("protNFe"), QStringLiteral("PROTNFE")) +
+             QStringLiteral("</nfeproc>"),
+         {{kA, "100", "AUTORIZADA"}}},
     };
     for (const CasoNotas& c : casos) {
         pugi::xml_document doc;

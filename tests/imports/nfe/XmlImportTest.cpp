@@ -196,6 +196,7 @@ const QString K12 = S("29110311222333000181550010000012451000012454");
 const QString K13 = S("29110311222333000181550010000012461000012460");
 const QString K14 = S("29110311222333000181550010000012471000012475");
 const QString K15 = S("29110311222333000181550010000012481000012480");
+const QString K16 = S("29110311222333000181550010000012491000012496");
 
 struct Documento {
     const char* arquivo;
@@ -281,6 +282,27 @@ TEST(XmlImportDocuments, BytesThatAreNotTheDeclaredUtf8AreReadAsWindows1252) {
     }
 }
 
+// An exporter's wrapper around the envelope: the note is imported with its
+// protocol, as the bare envelope would be.
+TEST(XmlImportDocuments, AWrappedEnvelopeIsImportedWithItsProtocol) {
+    for (const QString& texto : {Nota(K16), S("<dados><nfe>") + Nota(K16) + S("</nfe></dados>")}) {
+        SCOPED_TRACE(texto.left(30).toStdString());
+        SinkMemoriaXml sink;
+        TNfeTxt2 nfe;
+        ContextoImportacaoXml ctx(sink, nfe);
+        ASSERT_TRUE(ctx.InicializaImportaXmlNfe(QString(), S("embrulho")));
+        ctx.AtribuiArquivoAtualXml(S("/xml"), S("n.xml"));
+        nfe.Limpa();
+        const R r = ctx.ImportaDocumentoXml((kDeclaracao + texto).toUtf8());
+        EXPECT_EQ(Linha(r), S("NOTA AUTORIZADA"));
+        const auto arquivos = sink.DaTabela(S("X000_ARQXML"));
+        ASSERT_EQ(arquivos.size(), 1u);
+        EXPECT_EQ(arquivos[0]->Valor(S("INFPROT_ID")).toString(), S("ID112491000012496"));
+        EXPECT_EQ(arquivos[0]->Valor(S("CSTAT_PROT")).toString(), S("100"));
+        EXPECT_EQ(arquivos[0]->Valor(S("INFNFE_ID")).toString(), S("NFE") + K16);
+    }
+}
+
 // One batch of documents of every kind, written by hand, in file-name
 // order, into a real store: each file's outcome, then what the store holds.
 TEST(XmlImportDocuments, OutcomesAndStoredRowsOfDocumentsOfEveryKind) {
@@ -347,6 +369,10 @@ TEST(XmlImportDocuments, OutcomesAndStoredRowsOfDocumentsOfEveryKind) {
         // A protocol of another key, not even of 44 digits.
         {"25_protocolo_de_outra_chave.xml",
          (kDeclaracao + Nota(K15).replace(S("<chNFe>") + K15, S("<chNFe>12345"))).toUtf8(), "NOTA AUTORIZADA"},
+        // An exporter's wrapper around the envelope, its <nfe> named like
+        // the note: the nfeProc inside is imported with its protocol.
+        {"26_embrulhada.xml", (kDeclaracao + S("<dados><nfe>") + Nota(K16) + S("</nfe></dados>")).toUtf8(),
+         "NOTA AUTORIZADA"},
     };
     for (const Documento& d : documentos) {
         QFile f(pasta + QLatin1Char('/') + S(d.arquivo));
@@ -405,6 +431,7 @@ TEST(XmlImportDocuments, OutcomesAndStoredRowsOfDocumentsOfEveryKind) {
                   "24_versoes.xml|version=1.0|encoding=UTF-8|4.00|3.10|3.10|ID112471000012475|100|NFE" + K14 + "|1",
                   "25_protocolo_de_outra_chave.xml|version=1.0|encoding=UTF-8|4.00|4.00|4.00|ID112481000012480|100|NFE" + K15 +
                       "|1",
+                  "26_embrulhada.xml|version=1.0|encoding=UTF-8|4.00|4.00|4.00|ID112491000012496|100|NFE" + K16 + "|1",
               }));
     // The file rows without key, as the import window lists them.
     {
@@ -441,8 +468,8 @@ TEST(XmlImportDocuments, OutcomesAndStoredRowsOfDocumentsOfEveryKind) {
                            K10 + "|110111|1|101|129110000000100|12_proccanc.xml|1",
                            K1 + "|110110|1|135|129110000000099|13_carta_correcao.xml|1"}));
     EXPECT_EQ(Linhas(a.Caminho(), S("SELECT CHAVE_XML, SITUACAO FROM VIEW_TABNOTAS WHERE CHAVE_XML IN ('") + K1 +
-                                      S("', '") + K9 + S("', '") + K10 + S("') ORDER BY CODIGONFE")),
-              (QStringList{K1 + "|AUTORIZADA", K9 + "|CANCELADA", K10 + "|CANCELADA"}));
+                                      S("', '") + K9 + S("', '") + K10 + S("', '") + K16 + S("') ORDER BY CODIGONFE")),
+              (QStringList{K1 + "|AUTORIZADA", K9 + "|CANCELADA", K10 + "|CANCELADA", K16 + "|AUTORIZADA"}));
     // Every file as it was written.
     for (const Documento& d : documentos) {
         QFile f(pasta + QLatin1Char('/') + S(d.arquivo));

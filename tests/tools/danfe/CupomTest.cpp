@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -543,6 +544,35 @@ TEST(Cupom, LateralQrBandTakesTheTallerOfCodeAndData) {
     muitas.Ide.tpAmb = TpcnTipoAmbiente::taHomologacao;
     muitas.procNFe.xMsg = u8("MENSAGEM DO FISCO PARA O CONSUMIDOR");
     EXPECT_GT(altura(muitas), 125);
+}
+
+// Beside the QR code the panel prints, top to bottom, the contingency lines
+// and then the fiscal message.
+TEST(Cupom, LateralPanelPrintsTheContingencyLinesBeforeTheFiscalMessage) {
+    TNFe nfe = Pequeno();
+    nfe.Ide.tpEmis = TpcnTipoEmissao::teOffLine;
+    nfe.Ide.tpAmb = TpcnTipoAmbiente::taHomologacao;
+    nfe.procNFe.nProt.clear();
+    nfe.procNFe.xMsg = u8("MENSAGEM DO FISCO");
+    TLmqNFeDANFCeFortes danfe;
+    danfe.ImprimeQRCodeLateral = true;
+    danfe.AtribuirNFe(&nfe);
+    const report::Document doc = TLmqNFeDANFCeFortesFr(danfe).Gerar(false);
+    double topoQr = 1e9;
+    for (const report::Item& it : doc.pages.front().items)
+        if (it.kind == report::Item::Kind::Bar) topoQr = std::min(topoQr, it.rect.top());
+    // The panel's lines: texts at or under the code's top, right of it.
+    std::map<QString, double> topos;
+    for (const report::Item& it : doc.pages.front().items)
+        if (it.kind == report::Item::Kind::Text && it.rect.top() >= topoQr - 0.01 && it.rect.left() > report::PixelsToMm(120))
+            if (!topos.count(it.text)) topos[it.text] = it.rect.top();
+    // The panel is narrow: its lines wrap, each of these on a line of its
+    // own.
+    for (const char* t : {"Pendente de Autorização", "HOMOLOGAÇÃO", "SEM VALOR FISCAL", "MENSAGEM DO FISCO"})
+        ASSERT_EQ(topos.count(u8(t)), 1u) << t;
+    EXPECT_LT(topos[u8("Pendente de Autorização")], topos[u8("HOMOLOGAÇÃO")]);
+    EXPECT_LT(topos[u8("HOMOLOGAÇÃO")], topos[u8("SEM VALOR FISCAL")]);
+    EXPECT_LT(topos[u8("SEM VALOR FISCAL")], topos[u8("MENSAGEM DO FISCO")]);
 }
 
 // Without the note's texts the document set gives them: the QR code as

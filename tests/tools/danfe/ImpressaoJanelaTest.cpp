@@ -238,11 +238,13 @@ TEST_F(ImpressaoJanela, StoredTextsPrintByTheirModelOrSayTheyHoldNoNote) {
     ASSERT_EQ(previas.count(), 1);
     EXPECT_TRUE(TextoPdf(previas.pdfs().back()).contains(u8("4120 0323 2850 8900 0185 6500 1000 0013 0518 1782 2496")));
     EXPECT_EQ(w.LmqNFe1->DANFE(), static_cast<TLmqDANFeRenderizador*>(w.LmqNFeDANFCeFortes1.get()));
-    // "<NFe>2001</NFe>" holds no note: the box says so and nothing prints.
+    // "<NFe>2001</NFe>" holds no note the reader takes: the box names it
+    // and the reason, and nothing prints.
     ASSERT_TRUE(w.DBGrid5->DataSet()->Locate(QStringLiteral("CODIGONFE"), QVariant(2001)));
     w.Button3->click();
     ASSERT_EQ(dialogos.messages().size(), 1);
-    EXPECT_TRUE(dialogos.messages().front().startsWith(u8("Não há NF-e neste arquivo"))) << dialogos.messages().front().toStdString();
+    EXPECT_EQ(dialogos.messages().front(),
+              u8("Nenhum DANFE impresso: NF-e 1 do arquivo, sem chave de acesso, recusada: Não encontrei o atributo: Id"));
     EXPECT_EQ(previas.count(), 1);
 }
 
@@ -294,16 +296,19 @@ TEST_F(ImpressaoJanela, ImportedFilesPrintFromTheirFolderOrAreNotFound) {
 TEST_F(ImpressaoJanela, EveryCorpusFilePrintsOrIsRefusedNamingItsEvent) {
     BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
     const QStringList recibos{"13", "17", "21", "26", "49", "51", "52", "57"};
-    const std::map<QString, QString> recusas{{"10", "110110 (CCe)"}, {"24", "110110 (CCe)"}, {"40", "110110 (CCe)"},
-                                             {"50", "110110 (CCe)"}, {"25", "110111 (Cancelamento)"},
-                                             {"28", "110111 (Cancelamento)"}};
+    // What the box of a file refused begins with.
+    const QString cce = u8("Não há NF-e neste arquivo: evento 110110 (CCe) da chave ");
+    const QString cancelamento = u8("Não há NF-e neste arquivo: evento 110111 (Cancelamento) da chave ");
+    const std::map<QString, QString> recusas{{"10", cce},          {"24", cce},          {"40", cce},
+                                             {"50", cce},          {"25", cancelamento}, {"28", cancelamento},
+                                             {"39", u8("Arquivo XML recusado: declara um tipo de documento (<!DOCTYPE>)")}};
     const QDir pasta(testsupport::corpusDir() + QStringLiteral("/nfe"));
     // The note's state as the print shows it.
     std::map<QString, QString> estados{{"16", u8("NF-e DENEGADA")}, {"09", u8("NF-e CANCELADA")}, {"53", u8("NF-e CANCELADA")},
                                        {"17", u8("NFC-E NÃO ENVIADA PARA SEFAZ")},
                                        {"49", u8("EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO SEM VALOR FISCAL EMITIDA EM CONTINGÊNCIA "
                                                  "Pendente de Autorização")}};
-    for (const char* n : {"01", "18", "22", "23", "37", "38", "39", "48", "55", "59"}) estados[u8(n)] = u8("NF-E NÃO ENVIADA PARA SEFAZ");
+    for (const char* n : {"01", "18", "22", "23", "37", "38", "48", "55", "59"}) estados[u8(n)] = u8("NF-E NÃO ENVIADA PARA SEFAZ");
     int danfes = 0, cupons = 0, recusados = 0;
     QStringList avisados;
     for (const QString& nome : pasta.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
@@ -325,8 +330,7 @@ TEST_F(ImpressaoJanela, EveryCorpusFilePrintsOrIsRefusedNamingItsEvent) {
         if (recusa != recusas.end()) {
             ++recusados;
             ASSERT_EQ(caixas.size(), 1) << nome.toStdString();
-            EXPECT_TRUE(caixas.front().startsWith(u8("Não há NF-e neste arquivo: evento ") + recusa->second + u8(" da chave ")))
-                << caixas.front().toStdString();
+            EXPECT_TRUE(caixas.front().startsWith(recusa->second)) << caixas.front().toStdString();
             EXPECT_EQ(previas.count(), jobs) << nome.toStdString();
             continue;
         }
@@ -340,23 +344,22 @@ TEST_F(ImpressaoJanela, EveryCorpusFilePrintsOrIsRefusedNamingItsEvent) {
         }
         const bool cupom = previas.last().title.endsWith(u8("-nfe.xml"));
         EXPECT_EQ(cupom, recibos.contains(prefixo)) << nome.toStdString() << " " << previas.last().title.toStdString();
-        // Page 1's code: the note's QR code on a receipt, the key's digits
-        // (39: its 42) in bars on a DANFE.
+        // Page 1's code, read at 300 dpi: the note's QR code on a receipt,
+        // the key's digits in bars on a DANFE.
         const TNFe& nfe = janela->LmqNFe1->NotasFiscais().Items(0).NFe;
         QString digitos;
         for (QChar ch : nfe.infNFe.ID)
             if (ch.isDigit()) digitos += ch;
-        if (prefixo == QLatin1String("39")) EXPECT_EQ(digitos.size(), 42);
         EXPECT_EQ(CodigoPdf(previas.pdfs().back(), pdfs), cupom ? nfe.infNFeSupl.qrCode : digitos) << nome.toStdString();
         ++(cupom ? cupons : danfes);
         if (prefixo == QLatin1String("01") || prefixo == QLatin1String("16") || prefixo == QLatin1String("51"))
             testsupport::RenderFirstPage(previas.pdfs().back(), u8("lumarquete_corpus_") + prefixo);
     }
-    EXPECT_EQ(danfes, 45);
+    EXPECT_EQ(danfes, 44);
     EXPECT_EQ(cupons, 8);
-    EXPECT_EQ(recusados, 6);
+    EXPECT_EQ(recusados, 7);
     // The key's warnings go with the print to the message window.
-    EXPECT_EQ(avisados, (QStringList{"08", "23", "26", "27", "29", "37", "39", "54", "55", "58", "59"}));
+    EXPECT_EQ(avisados, (QStringList{"08", "23", "26", "27", "29", "37", "54", "55", "58", "59"}));
 }
 
 // A stored NFC-e whose cancellation the audit file stores prints the
@@ -505,21 +508,106 @@ TEST_F(ImpressaoJanela, DuplicatesBeyondTheBoxAreShownWithThePrintsWarnings) {
     }
 }
 
-// The external entity that 39's DOCTYPE declares names a system file: the
-// print holds nothing of it, and its bars carry the 42 digits the Id writes.
-TEST_F(ImpressaoJanela, TheExternalEntityOf39IsNeverReadIntoThePrint) {
+// A file with a document type is refused whole, whatever its DTD declares:
+// 39's external entity and an internal one alike. The box says why, no job
+// starts, and nothing of the entity's target is read.
+TEST_F(ImpressaoJanela, AFileWithADocumentTypeIsRefusedSayingWhyAndNothingPrints) {
     BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
-    QFile senhas(QStringLiteral("/etc/passwd"));
-    ASSERT_TRUE(senhas.open(QIODevice::ReadOnly));
-    const QString primeiraLinha = QString::fromUtf8(senhas.readLine()).trimmed();
-    ASSERT_FALSE(primeiraLinha.isEmpty());
-    EXPECT_TRUE(Imprime(Copia("39")).isEmpty());
+    QFile f(Copia("06"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray interno = f.readAll();
+    f.close();
+    const qsizetype fimDeclaracao = interno.indexOf("?>") + 2;
+    ASSERT_GT(fimDeclaracao, 2);
+    interno.insert(fimDeclaracao, "<!-- exportado -->\n<!DOCTYPE nfeProc [<!ENTITY empresa \"X\">]>\n");
+    const QString comInterno = arquivos.file(QStringLiteral("interno.xml"));
+    QFile g(comInterno);
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write(interno);
+    g.close();
+    for (const QString& arquivo : {Copia("39"), comInterno}) {
+        const QStringList caixas = Imprime(arquivo);
+        ASSERT_EQ(caixas.size(), 1) << arquivo.toStdString();
+        EXPECT_EQ(caixas.front(), u8("Arquivo XML recusado: declara um tipo de documento (<!DOCTYPE>), cujas entidades não "
+                                     "são lidas; nenhum DANFE impresso"));
+        EXPECT_EQ(janela->LmqNFe1->NotasFiscais().Count(), 0);
+    }
+    EXPECT_EQ(previas.count(), 0);
+}
+
+// A note the reader refuses is named by its key with the reader's reason,
+// and nothing prints; beside a good note of the same file the good one
+// prints and the refusal is reported.
+TEST_F(ImpressaoJanela, ANoteTheReaderRefusesIsNamedWithTheReason) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    QFile f(Copia("06"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray original = f.readAll();
+    f.close();
+    const QString chave = u8("35260632409620000175550010000047661421415064");
+    QByteArray semVersao = original;
+    static const QRegularExpression versaoInfNfe(QStringLiteral("(<infNFe[^>]*?)\\s+versao=\"[^\"]*\""));
+    const QString texto = QString::fromUtf8(semVersao);
+    ASSERT_TRUE(versaoInfNfe.match(texto).hasMatch());
+    semVersao = QString(texto).replace(versaoInfNfe, QStringLiteral("\\1")).toUtf8();
+    auto grava = [&](const QString& nome, const QByteArray& bytes) {
+        const QString arquivo = arquivos.file(nome);
+        QFile g(arquivo);
+        EXPECT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write(bytes);
+        return arquivo;
+    };
+    QStringList caixas = Imprime(grava(QStringLiteral("sem_versao.xml"), semVersao));
+    ASSERT_EQ(caixas.size(), 1);
+    EXPECT_EQ(caixas.front(), u8("Nenhum DANFE impresso: NF-e ") + chave + u8(" recusada: Não encontrei o atributo: versao"));
+    EXPECT_EQ(previas.count(), 0);
+
+    // The refused note beside the good one of file 07, in one batch.
+    QFile h(Copia("07"));
+    ASSERT_TRUE(h.open(QIODevice::ReadOnly));
+    QByteArray outra = h.readAll();
+    outra = outra.mid(outra.indexOf("<nfeProc"));
+    QByteArray lote = semVersao.mid(semVersao.indexOf("<nfeProc"));
+    lote = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><lote>" + lote + outra + "</lote>";
+    relatos.clear();
+    caixas = Imprime(grava(QStringLiteral("lote.xml"), lote));
+    EXPECT_TRUE(caixas.isEmpty()) << caixas.join('\n').toStdString();
     ASSERT_EQ(previas.count(), 1);
+    EXPECT_TRUE(TextoPdf(previas.pdfs().back()).contains(u8("135262305433907")));
+    ASSERT_EQ(relatos.size(), 1u);
+    EXPECT_TRUE(relatos.front().second.contains(u8("NF-e ") + chave + u8(" recusada: Não encontrei o atributo: versao")))
+        << relatos.front().second.join('\n').toStdString();
+}
+
+// A note whose nfeProc an exporter wrapped in <dados><nfe>: printed as the
+// authorised note it is, its protocol on the page.
+TEST_F(ImpressaoJanela, AWrappedNotePrintsAsAuthorisedWithItsProtocol) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    QFile f(Copia("06"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray xml = f.readAll();
+    f.close();
+    const qsizetype inicio = xml.indexOf("<nfeProc");
+    ASSERT_GT(inicio, 0);
+    xml = xml.left(inicio) + "<dados><nfe>" + xml.mid(inicio).trimmed() + "</nfe></dados>";
+    const QString arquivo = arquivos.file(QStringLiteral("embrulhada.xml"));
+    QFile g(arquivo);
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write(xml);
+    g.close();
+    const QStringList caixas = Imprime(arquivo);
+    EXPECT_TRUE(caixas.isEmpty()) << caixas.join('\n').toStdString();
+    ASSERT_EQ(previas.count(), 1);
+    ASSERT_EQ(janela->LmqNFe1->NotasFiscais().Count(), 1);
+    EXPECT_EQ(janela->LmqNFe1->NotasFiscais().Items(0).Situacao, u8("AUTORIZADA"));
     const QString texto = TextoPdf(previas.pdfs().back());
-    EXPECT_FALSE(texto.contains(primeiraLinha));
-    EXPECT_FALSE(texto.contains(QStringLiteral("/bin/")));
-    const QString codigo = CodigoPdf(previas.pdfs().back(), pdfs);
-    EXPECT_EQ(codigo.size(), 42) << codigo.toStdString();
+    EXPECT_TRUE(texto.contains(u8("135262359234513"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(u8("NÃO ENVIADA").normalized(QString::NormalizationForm_KC)));
+    EXPECT_TRUE(texto.contains(u8("3526 0632 4096 2000 0175 5500 1000 0047 6614 2141 5064")));
+    // The preview's caption, and its PDF proposed in the program folder.
+    EXPECT_EQ(previas.last().title, u8("DANFe"));
+    EXPECT_EQ(QDir::cleanPath(previas.last().suggestedFolder), QDir::cleanPath(fixture.Pasta() + u8("/pdf")));
+    EXPECT_EQ(previas.last().suggestedFileName, u8("35260632409620000175550010000047661421415064-nfe.pdf"));
 }
 
 // Three NF-e of one file, the first longer than a page: in the preview each

@@ -122,6 +122,51 @@ TEST(NotasFiscais, BytesByTheXmlLayersRules) {
     }
 }
 
+// A document type before the note, whatever precedes it or is written in
+// it, refuses the whole text; the same words elsewhere do not.
+TEST(NotasFiscais, ATextWithADocumentTypeIsRefusedWhole) {
+    const QByteArray nota = Proc(Nfe(Chave(1), Ide(1)) + Prot(Chave(1), "100")).toUtf8();
+    const QByteArray decl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const struct {
+        const char* nome;
+        QByteArray bytes;
+        bool recusado;
+    } casos[] = {
+        {"an internal entity", decl + "<!DOCTYPE nfeProc [<!ENTITY a \"x\">]>" + nota, true},
+        {"an external entity", decl + "<!DOCTYPE nfeProc [<!ENTITY a SYSTEM \"file:///etc/hostname\">]>" + nota, true},
+        {"a bare DOCTYPE after a comment", decl + "<!-- exportado -->\n<!DOCTYPE nfeProc>" + nota, true},
+        {"a byte-order mark first", "\xEF\xBB\xBF" + decl + "<!DOCTYPE nfeProc>" + nota, true},
+        {"UTF-16 with its mark",
+         [&] {
+             const QString t = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!DOCTYPE nfeProc>") + QString::fromUtf8(nota);
+             QByteArray b("\xFF\xFE");
+             b.append(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
+             return b;
+         }(),
+         true},
+        {"the words inside a comment", decl + "<!-- <!DOCTYPE nfeProc> -->" + nota, false},
+        {"the words in the note's text",
+         decl + Proc(Nfe(Chave(1), Ide(1) + QStringLiteral("<infAdic><infCpl>&lt;!DOCTYPE</infCpl></infAdic>")) +
+                     Prot(Chave(1), "100"))
+                    .toUtf8(),
+         false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TLmqNFe lmq;
+        QBuffer b;
+        b.setData(c.bytes);
+        ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+        EXPECT_EQ(lmq.NotasFiscais().LoadFromStream(b), !c.recusado);
+        EXPECT_EQ(lmq.NotasFiscais().Resultado().dtd, c.recusado);
+        EXPECT_EQ(lmq.NotasFiscais().Count(), c.recusado ? 0 : 1);
+    }
+    // A text given as such is looked at alike.
+    TLmqNFe lmq;
+    EXPECT_FALSE(lmq.NotasFiscais().LoadFromString(QString::fromUtf8(decl + "<!DOCTYPE nfeProc>" + nota)));
+    EXPECT_TRUE(lmq.NotasFiscais().Resultado().dtd);
+}
+
 TEST(NotasFiscais, TheSetsEntitiesAreReplacedInTheNotesTexts) {
     // In the XML "&amp;atilde;" is the text "&atilde;": the set makes it
     // the letter; the reader alone knows only the five XML entities.
@@ -354,11 +399,11 @@ TEST(NotasFiscais, EveryCorpusFileLoaded) {
     const std::map<QString, QStringList> avisos = {
         {"08", {"dígito verificador", "difere da chave do protocolo", "diz modelo"}},
         {"23", {"dígito verificador", "diz modelo"}},
-        {"26", {"dígito verificador", "diz modelo"}},
+        // Its QR code names another note's key.
+        {"26", {"dígito verificador", "diz modelo", "QR Code com a chave 13130901144012000152651231234567891123456786"}},
         {"27", {"dígito verificador"}},
         {"29", {"dígito verificador"}},
         {"37", {"dígito verificador"}},
-        {"39", {"não tem 44 algarismos (tem 42)", "dígito verificador", "<cUF>"}},
         {"54", {"dígito verificador", "difere da chave do protocolo"}},
         {"55", {"dígito verificador"}},
         {"58", {"difere da chave do protocolo"}},
@@ -384,6 +429,12 @@ TEST(NotasFiscais, EveryCorpusFileLoaded) {
         QFile depois(alvo);
         ASSERT_TRUE(depois.open(QIODevice::ReadOnly));
         EXPECT_EQ(QCryptographicHash::hash(depois.readAll(), QCryptographicHash::Sha1), hash) << rotulo;
+        // 39 declares a document type: refused whole.
+        if (prefixo == QLatin1String("39")) {
+            EXPECT_FALSE(temNota) << rotulo;
+            EXPECT_TRUE(set.Resultado().dtd) << rotulo;
+            continue;
+        }
         if (eventos.contains(prefixo)) {
             EXPECT_FALSE(temNota) << rotulo;
             EXPECT_EQ(set.Resultado().tipo, DocumentoNfeXml::Tipo::Evento) << rotulo;
@@ -406,9 +457,9 @@ TEST(NotasFiscais, EveryCorpusFileLoaded) {
             EXPECT_TRUE(n.Avisos.join(QLatin1Char('|')).contains(e)) << rotulo << " lacks " << e.toStdString();
     }
     EXPECT_EQ(vistos, 59);
-    EXPECT_EQ(comNota, 53);
+    EXPECT_EQ(comNota, 52);
     EXPECT_EQ(modelo65, 8);
-    EXPECT_EQ(modelo55, 45);
+    EXPECT_EQ(modelo55, 44);
     ASSERT_EQ(notas.count("36"), 1u);
     EXPECT_EQ(notas["36"]->NFe.Det.Count(), 27);
     EXPECT_EQ(notas["36"]->Situacao, QStringLiteral("AUTORIZADA"));
@@ -428,8 +479,6 @@ TEST(NotasFiscais, EveryCorpusFileLoaded) {
     EXPECT_EQ(notas["11"]->Situacao, QStringLiteral("NAO AUTORIZADA"));
     EXPECT_EQ(notas["48"]->Situacao, QStringLiteral("SEM PROTOCOLO"));
     EXPECT_EQ(notas["59"]->Situacao, QStringLiteral("SEM PROTOCOLO"));
-    // 39's key has no model digits: its digits say 55 and mod is absent.
-    EXPECT_EQ(notas["39"]->NFe.Ide.cUF, 0);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "tools/danfe/report/LmqNFeDANFCEClass.h"
 #include "tools/danfe/report/LmqNFeDANFEClass.h"
 
+#include "TestSupport.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
@@ -137,8 +139,12 @@ TEST(Renderizador, PdfFolderAndDocumentName) {
         EXPECT_EQ(r.PathPDF(), t + QStringLiteral("/"));
         EXPECT_EQ(r.NomeDocumento(), QStringLiteral("d.e"));
     }
+    // Without a folder: "pdf/" in the program folder, where the user's data
+    // is, not beside the executable.
+    const testsupport::ProgramFolder programa;
     TLmqDFeDANFeReport semPasta;
-    EXPECT_EQ(semPasta.PathPDF(), QCoreApplication::applicationDirPath() + QStringLiteral("/pdf/"));
+    EXPECT_EQ(semPasta.PathPDF(), programa.path() + QStringLiteral("/pdf/"));
+    EXPECT_NE(semPasta.PathPDF(), QCoreApplication::applicationDirPath() + QStringLiteral("/pdf/"));
 }
 
 // With the separator on, the PDF folder gains the sub-folders the bound

@@ -59,6 +59,7 @@ QString BarrasPdf(const QString& pdf, const testsupport::TempFolder& tmp, int al
 }
 
 double EmPixels(double mm) { return mm * 96.0 / 25.4; }
+double PixelsToMmDanfe(double px) { return px * 25.4 / 96.0; }
 
 TDateTime Em(int ano, int mes, int dia, int h, int m, int s) {
     return double(QDate(ano, mes, dia).toJulianDay() - QDate(1899, 12, 30).toJulianDay()) + (h * 3600 + m * 60 + s) / 86400.0;
@@ -133,7 +134,7 @@ TEST(DanfeRetrato, Corpus01HeadingAndStubPrintTheNoteAndItsKeyBars) {
     QStringList codigos;
     for (const report::Page& pg : doc.pages)
         for (const report::Item& i : pg.items)
-            if (i.kind == report::Item::Kind::Text && std::abs(EmPixels(i.rect.left() - danfe.MargemEsquerda())) < 0.5 &&
+            if (i.kind == report::Item::Kind::Text && std::abs(EmPixels(i.rect.left() - danfe.MargemEsquerda()) - 2) < 0.5 &&
                 QRegularExpression(QStringLiteral("^\\d+$")).match(i.text).hasMatch())
                 codigos << i.text;
     QStringList esperados;
@@ -435,6 +436,23 @@ TEST(DanfeRetrato, ContinuousFormLeavesThePrintedPartsOut) {
     for (const char* fica : {"Nº 000000123", "SÉRIE 001", "3120 0112 3456 7800 0195 5500 1000 0001 2310 0000 1234", "REMESSA"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(fica))) << fica << "\n" << texto.toStdString();
     EXPECT_EQ(BarrasPdf(pdf, tmp), QStringLiteral("31200112345678000195550010000001231000001234"));
+    // The heading's data rows keep their box and its four lines; of the
+    // printed parts above them (issuer, DANFE and key boxes) no frame stays.
+    for (bool continuo : {false, true}) {
+        danfe.FormularioContinuo = continuo;
+        const TfrlDANFeRLRetrato form(nfe, danfe);
+        const report::Band& cabecalho = form.Layout().pageHeader;
+        int quadros = 0, linhas = 0, acima = 0;
+        for (const report::Element& e : cabecalho.elements) {
+            const double topo = EmPixels(e.rect.top());
+            if (e.kind == report::Element::Kind::Frame && topo < 115) ++acima;
+            if (e.kind == report::Element::Kind::Frame && std::abs(topo - 116) < 0.5) ++quadros;
+            if (e.kind == report::Element::Kind::Line && topo >= 115.5 && topo <= 116 + 2 * danfe.AltLinhaComun) ++linhas;
+        }
+        EXPECT_EQ(quadros, 1) << continuo;
+        EXPECT_EQ(linhas, 4) << continuo;
+        EXPECT_EQ(acima == 0, continuo) << acima;
+    }
 }
 
 // The stub at the page's foot: the cutting line right above it, both on
@@ -500,13 +518,14 @@ TEST(DanfeRetrato, PdfFileNames) {
     TNFe nfe;
     Pequena(nfe);
     TLmqNFeDANFeRL danfe;
-    // A name without folder lands in the program's folder.
-    const QString nome = QStringLiteral("retrato_teste_%1.pdf").arg(QCoreApplication::applicationPid());
-    const QString esperado = QDir(QCoreApplication::applicationDirPath()).filePath(nome);
-    QFile::remove(esperado);
-    TfrlDANFeRLRetrato::SalvarPDF(danfe, nfe, nome);
-    EXPECT_TRUE(QFileInfo::exists(esperado));
-    QFile::remove(esperado);
+    {
+        // A name without folder lands in the program folder.
+        const testsupport::ProgramFolder programa;
+        const QString nome = QStringLiteral("retrato_teste.pdf");
+        TfrlDANFeRLRetrato::SalvarPDF(danfe, nfe, nome);
+        EXPECT_TRUE(QFileInfo::exists(programa.file(nome)));
+        EXPECT_FALSE(QFileInfo::exists(QDir(QCoreApplication::applicationDirPath()).filePath(nome)));
+    }
     // Missing folders are made.
     const testsupport::TempFolder tmp;
     const QString fundo = tmp.file(QStringLiteral("a/b/c.pdf"));
@@ -592,7 +611,9 @@ TEST(DanfeRetrato, TheSetPrintsInOneJob) {
     ASSERT_EQ(gravador.count(), 2);
     EXPECT_EQ(gravador.last().pageCount(), 1);
     EXPECT_TRUE(gravador.last().texts().contains(QStringLiteral("Nº 000000124")));
-    EXPECT_EQ(gravador.last().title, QStringLiteral("31200112345678000195550010000001241000001235"));
+    // The preview's caption is the DANFE's; the proposed PDF names the key.
+    EXPECT_EQ(gravador.last().title, QStringLiteral("DANFe"));
+    EXPECT_EQ(gravador.last().suggestedFileName, QStringLiteral("31200112345678000195550010000001241000001235-nfe.pdf"));
 }
 
 struct CasoImpressao {
@@ -904,6 +925,14 @@ TEST(DanfeDadosAdicionais, IssqnBoxShowsWhenAskedOrWithTotalsAndMunicipalRegistr
 
 
 // n items of one line each, codes "P1".."Pn".
+// A text of n characters: capitals in words of nine, as wide as real ones.
+QString Cheio(int n) {
+    QString t;
+    while (t.size() < n) t += QStringLiteral("MAXIMOWXY ");
+    return t.left(n).trimmed().leftJustified(n, QLatin1Char('Z'));
+}
+Moeda Maior() { return Moeda{99999999999999999, -4}; }  // 9.999.999.999.999,9999
+
 void ComItens(TNFe& nfe, int n) {
     for (int i = 1; i <= n; ++i) {
         TDetCollectionItem& d = nfe.Det.Add();
@@ -934,6 +963,42 @@ const report::Element* TextoNoCabecalho(const report::Layout& l, const QString& 
     for (const report::Element& e : l.columnHeader.elements)
         if (e.text == texto) return &e;
     return nullptr;
+}
+
+// Codes of 11 and of 60 characters: every line of the code cell stays in
+// its row, above the line that closes it, inside the column.
+TEST(DanfeItens, ALongItemCodeStaysInsideItsRow) {
+    for (const QString& codigo : {QStringLiteral("12345678901"), Cheio(60)}) {
+        SCOPED_TRACE(codigo.toStdString());
+        TNFe nfe;
+        Pequena(nfe);
+        ComItens(nfe, 2);
+        nfe.Det.Items(0).Prod.cProd = codigo;
+        TLmqNFeDANFeRL danfe;
+        const report::Document doc = TfrlDANFeRLRetrato(nfe, danfe).Gerar();
+        const report::Page& p = doc.pages.front();
+        std::vector<double> ncm;
+        for (const report::Item& i : p.items)
+            if (i.kind == report::Item::Kind::Text && i.text == QStringLiteral("39241000")) ncm.push_back(i.rect.top());
+        ASSERT_EQ(ncm.size(), 2u);
+        // The line between the rows.
+        double fundo = -1;
+        for (const report::Item& i : p.items)
+            if (i.kind == report::Item::Kind::Line && std::abs(i.rect.height()) < 0.01 && i.rect.width() > 150 &&
+                i.rect.top() > ncm[0] && i.rect.top() <= ncm[1] + 0.01)
+                fundo = i.rect.top();
+        ASSERT_GT(fundo, 0);
+        const double esquerda = danfe.MargemEsquerda(), direita = esquerda + PixelsToMmDanfe(danfe.LarguraCodProd);
+        QString lido;
+        for (const report::Item& i : p.items)
+            if (i.kind == report::Item::Kind::Text && i.rect.left() < direita && i.rect.top() >= ncm[0] - 1 && i.rect.top() < fundo) {
+                lido += i.text;
+                EXPECT_LE(i.rect.top() + i.ascent * 1.2, fundo + 0.01) << i.text.toStdString();
+                EXPECT_GT(i.rect.left(), esquerda);
+                EXPECT_LE(i.rect.right(), direita + 0.01) << i.text.toStdString();
+            }
+        EXPECT_EQ(lido.remove(QLatin1Char(' ')), QString(codigo).remove(QLatin1Char(' ')));
+    }
 }
 
 TEST(DanfeItens, DiscountColumnShownOrSharedOut) {
@@ -1116,6 +1181,247 @@ TEST(DanfeQuadros, TaxBoxSeparatorsFollowTheApproximateTaxes) {
     }
 }
 
+// Freight, insurance, discount, other expenses, IPI and the note's total,
+// all distinct: each value prints in the cell of its own caption, under it.
+TEST(DanfeQuadros, EachTotalPrintsUnderItsOwnCaptionOfTheTaxBox) {
+    TNFe nfe;
+    Pequena(nfe);
+    TICMSTot& t = nfe.Total.ICMSTot;
+    t.vFrete = Moeda{111111, -2};
+    t.vSeg = Moeda{222222, -2};
+    t.vDesc = Moeda{333333, -2};
+    t.vOutro = Moeda{444444, -2};
+    t.vIPI = Moeda{555555, -2};
+    t.vNF = Moeda{666666, -2};
+    t.vBC = Moeda{777777, -2};
+    t.vICMS = Moeda{888888, -2};
+    t.vBCST = Moeda{999999, -2};
+    t.vST = Moeda{121212, -2};
+    t.vProd = Moeda{131313, -2};
+    TLmqNFeDANFeRL danfe;
+    const report::Document doc = TfrlDANFeRLRetrato(nfe, danfe).Gerar();
+    auto item = [&doc](const QString& texto) -> const report::Item* {
+        const report::Item* achado = nullptr;
+        for (const report::Item& i : doc.pages.front().items)
+            if (i.kind == report::Item::Kind::Text && i.text == texto) {
+                EXPECT_EQ(achado, nullptr) << texto.toStdString() << " twice";
+                achado = &i;
+            }
+        return achado;
+    };
+    // The captions of one row, left to right, with their values.
+    const std::vector<std::vector<std::pair<const char*, const char*>>> linhas = {
+        {{"BASE DE CÁLCULO DO ICMS", "7.777,77"}, {"VALOR DO ICMS", "8.888,88"}, {"BASE CÁLC. ICMS SUBST.", "9.999,99"},
+         {"VALOR DO ICMS SUBST.", "1.212,12"}, {"VALOR TOTAL DOS PRODUTOS", "1.313,13"}},
+        {{"VALOR DO FRETE", "1.111,11"}, {"VALOR DO SEGURO", "2.222,22"}, {"DESCONTO", "3.333,33"},
+         {"OUTRAS DESP. ACESS.", "4.444,44"}, {"VALOR DO IPI", "5.555,55"}, {"VALOR TOTAL DA NOTA", "6.666,66"}},
+    };
+    for (const auto& linha : linhas)
+        for (size_t c = 0; c < linha.size(); ++c) {
+            SCOPED_TRACE(linha[c].first);
+            const report::Item* legenda = item(QString::fromUtf8(linha[c].first));
+            const report::Item* valor = item(QString::fromUtf8(linha[c].second));
+            ASSERT_NE(legenda, nullptr);
+            ASSERT_NE(valor, nullptr);
+            // Right of its caption's cell start, left of the next caption.
+            const double direita = c + 1 < linha.size() ? item(QString::fromUtf8(linha[c + 1].first))->rect.left()
+                                                        : PixelsToMmDanfe(740) + danfe.MargemEsquerda();
+            EXPECT_GT(valor->rect.left(), legenda->rect.left() - 1);
+            EXPECT_LT(valor->rect.right(), direita);
+            // Under the caption, in the same row.
+            EXPECT_GT(valor->rect.top(), legenda->rect.top());
+            EXPECT_LT(valor->rect.top() - legenda->rect.top(), PixelsToMmDanfe(danfe.AltLinhaComun));
+        }
+}
+
+// Every field of the note at the layout's maximum length, in production
+// (the homologation line is a watermark over the box on purpose).
+void NotaMaxima(TNFe& nfe) {
+    Pequena(nfe);
+    nfe.Ide.nNF = 999999999;
+    nfe.Ide.serie = 999;
+    nfe.Ide.natOp = Cheio(60);
+    nfe.Ide.dSaiEnt = Em(2020, 1, 21, 23, 59, 59);
+    nfe.procNFe.cStat = 100;
+    nfe.procNFe.nProt = QStringLiteral("999999999999999");
+    nfe.procNFe.dhRecbto = Em(2020, 1, 20, 9, 0, 5);
+    nfe.procNFe.xMsg = Cheio(200);
+    for (TEndereco* e : {static_cast<TEndereco*>(&nfe.Emit.EnderEmit), static_cast<TEndereco*>(&nfe.Dest.EnderDest)}) {
+        e->xLgr = Cheio(60);
+        e->nro = Cheio(60);
+        e->xCpl = Cheio(60);
+        e->xBairro = Cheio(60);
+        e->xMun = Cheio(60);
+        e->UF = QStringLiteral("MG");
+        e->CEP = 99999999;
+        e->fone = QStringLiteral("99999999999999");
+    }
+    nfe.Emit.xNome = Cheio(60);
+    nfe.Emit.xFant = Cheio(60);
+    nfe.Emit.IE = QStringLiteral("99999999999999");
+    nfe.Emit.IEST = QStringLiteral("99999999999999");
+    nfe.Dest.xNome = Cheio(60);
+    nfe.Dest.CNPJCPF = QStringLiteral("99999999999999");
+    nfe.Dest.IE = QStringLiteral("99999999999999");
+    for (TLocal* l : {static_cast<TLocal*>(&nfe.Retirada), static_cast<TLocal*>(&nfe.Entrega)}) {
+        l->CNPJCPF = QStringLiteral("99999999999999");
+        l->xNome = Cheio(60);
+        l->xLgr = Cheio(60);
+        l->nro = Cheio(60);
+        l->xCpl = Cheio(60);
+        l->xBairro = Cheio(60);
+        l->xMun = Cheio(60);
+        l->UF = QStringLiteral("MG");
+        l->CEP = 99999999;
+        l->fone = QStringLiteral("99999999999999");
+        l->IE = QStringLiteral("99999999999999");
+    }
+    nfe.Cobr.Fat.nFat = Cheio(60);
+    nfe.Cobr.Fat.vOrig = nfe.Cobr.Fat.vDesc = nfe.Cobr.Fat.vLiq = Maior();
+    for (int i = 0; i < 12; ++i) {
+        TDupCollectionItem& d = nfe.Cobr.Dup.New();
+        d.nDup = Cheio(60);
+        d.dVenc = Em(2020, 12, 31, 0, 0, 0);
+        d.vDup = Maior();
+    }
+    TICMSTot& t = nfe.Total.ICMSTot;
+    for (Moeda* m : {&t.vBC, &t.vICMS, &t.vBCST, &t.vST, &t.vProd, &t.vFrete, &t.vSeg, &t.vDesc, &t.vOutro, &t.vIPI, &t.vNF,
+                     &t.vTotTrib})
+        *m = Maior();
+    TTransp& tr = nfe.Transp;
+    tr.Transporta.xNome = Cheio(60);
+    tr.Transporta.xEnder = Cheio(60);
+    tr.Transporta.xMun = Cheio(60);
+    tr.Transporta.UF = QStringLiteral("MG");
+    tr.Transporta.IE = QStringLiteral("99999999999999");
+    tr.Transporta.CNPJCPF = QStringLiteral("99999999999999");
+    tr.veicTransp.placa = QStringLiteral("ZZZ9Z99");
+    tr.veicTransp.UF = QStringLiteral("MG");
+    tr.veicTransp.RNTC = Cheio(20);
+    for (int i = 0; i < 2; ++i) {
+        TVolCollectionItem& v = tr.Vol.New();
+        v.qVol = 999999999;
+        v.esp = v.marca = v.nVol = Cheio(60);
+        v.pesoB = v.pesoL = Moeda{999999999999999, -3};
+    }
+    for (int i = 0; i < 30; ++i) {
+        TDetCollectionItem& d = nfe.Det.New();
+        d.Prod.nItem = i + 1;
+        d.Prod.cProd = Cheio(60);
+        d.Prod.cEAN = QStringLiteral("SEM GTIN");
+        d.Prod.xProd = Cheio(120);
+        d.Prod.NCM = QStringLiteral("99999999");
+        d.Prod.CFOP = QStringLiteral("6949");
+        d.Prod.uCom = d.Prod.uTrib = QStringLiteral("ZZZZZZ");
+        d.Prod.qCom = d.Prod.qTrib = Moeda{999999999999999, -4};
+        d.Prod.vUnCom = d.Prod.vUnTrib = 99999999999.0;
+        d.Prod.vProd = Maior();
+        d.Prod.vDesc = Maior();
+        d.Imposto.ICMS.vBC = d.Imposto.ICMS.vICMS = Maior();
+        d.Imposto.ICMS.pICMS = d.Imposto.IPI.pIPI = Moeda{1000000, -4};
+        d.Imposto.IPI.vIPI = Maior();
+    }
+    nfe.InfAdic.infCpl = Cheio(5000);
+    // And the ISSQN box in page 1's foot.
+    nfe.Emit.IM = QStringLiteral("999999999999999");
+    TISSQNtot& iss = nfe.Total.ISSQNtot;
+    iss.vServ = iss.vBC = iss.vISS = Maior();
+}
+
+// What a page's texts and lines say of each other: texts that overlap
+// another text, and texts a horizontal line runs through.
+QStringList Colisoes(const report::Page& pagina) {
+    QStringList r;
+    std::vector<const report::Item*> textos, linhas;
+    for (const report::Item& i : pagina.items) {
+        if (i.kind == report::Item::Kind::Text && !i.text.trimmed().isEmpty()) textos.push_back(&i);
+        if (i.kind == report::Item::Kind::Line && std::abs(i.rect.height()) < 0.01) linhas.push_back(&i);
+    }
+    // A frame's top and bottom edges are lines too.
+    std::vector<report::Item> bordas;
+    for (const report::Item& i : pagina.items)
+        if (i.kind == report::Item::Kind::Frame)
+            for (double y : {i.rect.top(), i.rect.bottom()}) {
+                report::Item l;
+                l.kind = report::Item::Kind::Line;
+                l.rect = QRectF(i.rect.left(), y, i.rect.width(), 0);
+                bordas.push_back(l);
+            }
+    for (const report::Item& l : bordas) linhas.push_back(&l);
+    // The body of a text: its line box less the leading above its capitals
+    // and the room below its descenders.
+    auto corpo = [](const report::Item* t) {
+        return QRectF(t->rect.left() + 0.1, t->rect.top() + t->ascent * 0.2, t->rect.width() - 0.2, t->ascent * 1.0);
+    };
+    for (size_t a = 0; a < textos.size(); ++a) {
+        const QRectF ra = corpo(textos[a]);
+        for (size_t b = a + 1; b < textos.size(); ++b)
+            if (ra.intersects(corpo(textos[b])))
+                r << textos[a]->text + QStringLiteral(" × ") + textos[b]->text;
+        // A line through the text's middle half.
+        for (const report::Item* l : linhas) {
+            const double y = l->rect.top();
+            const double de = std::min(l->rect.left(), l->rect.right()), ate = std::max(l->rect.left(), l->rect.right());
+            if (y > ra.top() + ra.height() / 4 && y < ra.bottom() - ra.height() / 4 && de < ra.right() && ate > ra.left())
+                r << textos[a]->text + QStringLiteral(" × linha");
+        }
+    }
+    return r;
+}
+
+// The maximum-length note: every text inside its box, on every page; the
+// items' continuation heading once a page from page 2 on.
+TEST(DanfeQuadros, TheMaximumLengthNoteKeepsEveryTextInsideItsBox) {
+    TNFe nfe;
+    NotaMaxima(nfe);
+    TLmqNFeDANFeRL danfe;
+    danfe.ExibeCampoDePagamento = TpcnInformacoesDePagamento::eipQuadro;
+    const report::Document doc = TfrlDANFeRLRetrato(nfe, danfe).Gerar();
+    ASSERT_GE(doc.pageCount(), 2);
+    EXPECT_TRUE(doc.diagnostics.filter(QStringLiteral("maior que o elemento")).isEmpty())
+        << doc.diagnostics.join('\n').toStdString();
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        SCOPED_TRACE(p + 1);
+        const QStringList colisoes = Colisoes(doc.pages[size_t(p)]);
+        EXPECT_TRUE(colisoes.isEmpty()) << colisoes.join('\n').toStdString();
+        int continuacoes = 0;
+        for (const report::Item& i : doc.pages[size_t(p)].items)
+            if (i.text == QStringLiteral("CONTINUAÇÃO DOS DADOS DO PRODUTO / SERVIÇOS")) ++continuacoes;
+        EXPECT_EQ(continuacoes, p == 0 ? 0 : 1);
+    }
+    // The PDF read back: on every page no line of text overlaps another.
+    const QString pdf = testsupport::pagesForReview() + QStringLiteral("/lumarquete_nota_maxima.pdf");
+    TfrlDANFeRLRetrato::SalvarPDF(danfe, nfe, pdf);
+    ASSERT_EQ(testsupport::PdfPageCount(pdf), doc.pageCount());
+    for (int p = 1; p <= doc.pageCount(); ++p) {
+        const QList<testsupport::PdfLine> linhas = testsupport::PdfLineBoxes(pdf, p);
+        ASSERT_FALSE(linhas.isEmpty()) << p;
+        for (qsizetype a = 0; a < linhas.size(); ++a)
+            for (qsizetype b = a + 1; b < linhas.size(); ++b) {
+                const testsupport::PdfLine& x = linhas[a];
+                const testsupport::PdfLine& y = linhas[b];
+                const bool cruzam = std::min(x.right, y.right) - std::max(x.left, y.left) > 0.3 &&
+                                    std::min(x.bottom, y.bottom) - std::max(x.top, y.top) > 0.3;
+                EXPECT_FALSE(cruzam) << "page " << p << ": " << x.text.toStdString() << " × " << y.text.toStdString();
+            }
+    }
+    // A picture of page 1 for a person to look at.
+    testsupport::RenderFirstPage(pdf, QStringLiteral("lumarquete_nota_maxima"));
+
+    // In homologation the warning stays inside the box of the
+    // complementary information, left of its divider.
+    nfe.Ide.tpAmb = TpcnTipoAmbiente::taHomologacao;
+    const report::Document homologacao = TfrlDANFeRLRetrato(nfe, danfe).Gerar();
+    int avisos = 0;
+    for (const report::Item& i : homologacao.pages.front().items)
+        if (i.kind == report::Item::Kind::Text && i.text == QStringLiteral("AMBIENTE DE HOMOLOGAÇÃO - NF-E SEM VALOR FISCAL")) {
+            ++avisos;
+            EXPECT_GT(i.rect.left(), danfe.MargemEsquerda());
+            EXPECT_LT(i.rect.right(), danfe.MargemEsquerda() + PixelsToMmDanfe(468));
+        }
+    EXPECT_EQ(avisos, 1);
+}
+
 TEST(DanfeQuadros, RecipientBoxIsThreeRowsHigh) {
     TNFe nfe;
     Pequena(nfe);
@@ -1262,9 +1568,13 @@ TEST(DanfeQuadros, CellsAndBandsByTheNotesGroups) {
         const QStringList textos = TfrlDANFeRLRetrato(nfe, danfe).Gerar().texts();
         EXPECT_TRUE(textos.contains(QStringLiteral("DESCRIÇÃO")));
         EXPECT_TRUE(textos.contains(QStringLiteral("50,00")));
+        // Cut to 22 characters, and to what its cell holds, with the mark.
         const QString completa = FormaPagamentoToDescricao(p.tPag, p.xPag);
         ASSERT_GT(completa.size(), 22);
-        EXPECT_TRUE(textos.contains(completa.left(22))) << completa.toStdString();
+        const QStringList cortada = textos.filter(QRegularExpression(QStringLiteral("^CONVENIO.*…$")));
+        ASSERT_EQ(cortada.size(), 1) << textos.join('|').toStdString();
+        EXPECT_TRUE(completa.left(22).startsWith(cortada.front().chopped(1))) << cortada.front().toStdString();
+        EXPECT_TRUE(TfrlDANFeRLRetrato(nfe, danfe).Gerar().diagnostics.filter(QStringLiteral("maior que o elemento")).isEmpty());
     }
 }
 
@@ -1369,7 +1679,7 @@ TEST(DanfeItens, CorpusNotesFlowInOrder) {
             ASSERT_NE(titulo, nullptr) << prefixo << " " << p;
             for (const report::Item& i : doc.pages[size_t(p)].items)
                 if (i.kind == report::Item::Kind::Text && i.rect.top() > titulo->rect.top() + 4 &&
-                    std::abs(EmPixels(i.rect.left() - danfe.MargemEsquerda())) < 0.5 &&
+                    std::abs(EmPixels(i.rect.left() - danfe.MargemEsquerda()) - 2) < 0.5 &&
                     i.text != QLatin1String("DADOS ADICIONAIS"))  // the footer's title, under the items
                     coluna += i.text;
             const QString linhas = doc.pageLines(p).join(QLatin1Char(' '));

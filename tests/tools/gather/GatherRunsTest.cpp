@@ -48,6 +48,25 @@ protected:
     }
 };
 
+// A layer whose disk is full for the copies into one folder only.
+class DiscoCheioEm : public DiscoCheio {
+public:
+    explicit DiscoCheioEm(const QString& pasta) : pasta_(pasta) {}
+    QString CopiaTemporaria(const QString& origem, const QString& alvo, sorvanela::FalhaArquivo& falha) override {
+        cheio_ = QFileInfo(alvo).absolutePath() == QFileInfo(pasta_).absoluteFilePath();
+        return CamadaArquivos::CopiaTemporaria(origem, alvo, falha);
+    }
+
+protected:
+    bool EscreveBloco(int fd, const char* dados, qint64 n, sorvanela::FalhaArquivo& falha) override {
+        return cheio_ ? DiscoCheio::EscreveBloco(fd, dados, n, falha) : CamadaArquivos::EscreveBloco(fd, dados, n, falha);
+    }
+
+private:
+    QString pasta_;
+    bool cheio_ = false;
+};
+
 // A layer whose trash refuses every file.
 class SemLixeira : public sorvanela::CamadaArquivos {
 public:
@@ -492,6 +511,31 @@ TEST_F(GatherRuns, SeparationCopiesEachHandledOriginOnceIntoItsEmptyFolder) {
     for (const char* nome : {"a.txt", "b.txt", "c.txt"})
         for (const char* pasta : {"d1/", "sep/"}) esperada.insert(QString(pasta) + nome, nome);
     EXPECT_EQ(Le(r), esperada);
+}
+
+// A move whose copy into the separation folder fails (a full disk there):
+// the origin stays, the separation folder holds nothing of it, and the
+// message names the copies already made.
+TEST_F(GatherRuns, AMoveWhoseSeparationCopyFailsLeavesTheOrigin) {
+    Arquivo("o/a.txt", QByteArray(1 << 20, 'a'));
+    Pasta("d1");
+    Pasta("sep");
+    Origem("o/a.txt");
+    Destino("d1");
+    w().Edit1->setText(P("d1"));
+    w().Edit2->setText(P("sep"));
+    w().CheckBox1->setChecked(true);
+    DiscoCheioEm cheio(P("sep"));
+    sorvanela::DefineCamadaArquivos(&cheio);
+    j.dialogos.answerYes().answerYes();
+    w().BtMover->click();
+    sorvanela::DefineCamadaArquivos(nullptr);
+    EXPECT_EQ(j.dialogos.messages(),
+              QStringList{"erro movendo arquivo " + P("o/a.txt") + " para " + P("sep/a.txt") +
+                          ": 28 (No space left on device)\no arquivo fica na origem; cópias feitas: " + P("d1/a.txt")});
+    EXPECT_EQ(Le(r), (Arvore{{"o/a.txt", QByteArray(1 << 20, 'a')}, {"d1/a.txt", QByteArray(1 << 20, 'a')}}));
+    EXPECT_TRUE(ProgressoEscondido());
+    EXPECT_EQ(Lixeira(), Arvore{});
 }
 
 TEST_F(GatherRuns, ASeparationFolderThatHoldsAFileOrIsTheWorkingFolderIsRefused) {

@@ -108,6 +108,38 @@ TEST_F(Leitura, AttributesOfTheTopElementsAreTakenByNameSaveInfNfesByPosition) {
     EXPECT_EQ(nota.InfNfe.Atributo2, "");
 }
 
+// The attribute list: any node's attributes in the order written; the walk
+// leaves infNFe's there, then protNFe's, whose first gives the version
+// whatever its name.
+TEST_F(Leitura, TheAttributeListHoldsANodesAttributesInOrderAndTheWalkLeavesInfNfesThenProtNfes) {
+    auto textos = [](const std::vector<pugi::xml_attribute>& lista) {
+        QStringList r;
+        for (const pugi::xml_attribute& a : lista) r << QString::fromUtf8(a.name()) + "=" + QString::fromUtf8(a.value());
+        return r;
+    };
+    Le(kDecl + Proc("<NFe><infNFe versao=\"4.00\" Id=\"NFe1\" extra=\"x\"><ide/></infNFe></NFe>"));
+    EXPECT_EQ(textos(leitor.ListaAtributos), (QStringList{"versao=4.00", "Id=NFe1", "extra=x"}));
+    EXPECT_EQ(textos(leitor.PegaAtributos(leitor.PegaNodeNfeProc())),
+              (QStringList{QStringLiteral("xmlns=") + kNs, "versao=4.00"}));
+    Le(kDecl + Proc("<NFe><infNFe Id=\"NFe2\"><ide/></infNFe></NFe><protNFe id=\"P\" versao=\"4.00\"><infProt/></protNFe>"));
+    EXPECT_EQ(textos(leitor.ListaAtributos), (QStringList{"id=P", "versao=4.00"}));
+    EXPECT_EQ(nota.VersaoProt, "P");
+    Le(kDecl + Proc("<NFe><infNFe Id=\"NFe3\"><ide/></infNFe></NFe><protNFe><infProt/></protNFe>"));
+    EXPECT_TRUE(leitor.ListaAtributos.empty());
+    EXPECT_EQ(nota.VersaoProt, "");
+    EXPECT_TRUE(dialogos.shown().isEmpty());
+    // Closed: the message and no list.
+    pugi::xml_document outro;
+    outro.load_string("<a b=\"1\"/>");
+    QFile f(pasta.file("ruim.xml"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<nfeProc>");
+    f.close();
+    EXPECT_THROW(leitor.AbreXml(f.fileName()), std::exception);
+    EXPECT_TRUE(leitor.PegaAtributos(outro.first_child()).empty());
+    EXPECT_EQ(dialogos.messages(), QStringList{"documento xml não está aberto"});
+}
+
 TEST_F(Leitura, NormalIsAnNfeProcRootHoldingNfeAndProtNfeInEitherOrder) {
     struct Caso {
         const char* nome;

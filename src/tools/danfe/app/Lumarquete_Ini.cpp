@@ -350,10 +350,32 @@ TFrLumarqueteIni::~TFrLumarqueteIni() {
     LmqNFe1.reset();
 }
 
+namespace {
+
+// Each note the reader refused: its key (its place in the file when it has
+// none) and the reader's reason.
+QStringList Recusas(const TResultadoCargaNFe& r) {
+    QStringList linhas;
+    for (const TResultadoCargaNFe::Recusa& n : r.recusadas) {
+        const QString chave = ChaveDoIdNfe(n.id).trimmed();
+        linhas << (chave.isEmpty() ? QStringLiteral("NF-e %1 do arquivo, sem chave de acesso,").arg(n.posicao + 1)
+                                   : QStringLiteral("NF-e ") + chave) +
+                      QStringLiteral(" recusada: ") + n.mensagem;
+    }
+    return linhas;
+}
+
+}  // namespace
+
 void TFrLumarqueteIni::ExigeNota() const {
     TNotasFiscais& notas = LmqNFe1->NotasFiscais();
     if (notas.Count() > 0) return;
     const TResultadoCargaNFe& r = notas.Resultado();
+    if (r.dtd)
+        throw ELmqNFeException(QStringLiteral("Arquivo XML recusado: declara um tipo de documento (<!DOCTYPE>), "
+                                              "cujas entidades não são lidas; nenhum DANFE impresso"));
+    if (!r.recusadas.empty())
+        throw ELmqNFeException(QStringLiteral("Nenhum DANFE impresso: ") + Recusas(r).join(QStringLiteral("; ")));
     if (r.xmlInvalido)
         throw ELmqNFeException(QStringLiteral("Arquivo XML inválido: %1 (posição %2)").arg(r.mensagem).arg(r.posicao));
     if (!r.eventos.empty()) {
@@ -403,7 +425,8 @@ void TFrLumarqueteIni::ImprimeConjunto(bool doArmazem) {
 
 void TFrLumarqueteIni::MostraAvisos(qsizetype avisosAntes) {
     TNotasFiscais& notas = LmqNFe1->NotasFiscais();
-    QStringList linhas;
+    // The notes of the file that were not printed, and why.
+    QStringList linhas = Recusas(notas.Resultado());
     // The DANFE's own, when it printed: what its boxes could not hold.
     const bool danfe = LmqNFe1->DANFE() == LmqNFeDANFeRL1.get();
     for (int i = 0; i < notas.Count(); ++i) {

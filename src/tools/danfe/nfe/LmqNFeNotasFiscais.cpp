@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <cstring>
+
 
 namespace lumarquete {
 
@@ -25,8 +27,8 @@ QString Digitos(const QString& s) {
 // the parser reads it, with the UTF-8 declaration in front (an element's
 // text never starts with one of its own).
 QString TextoDaNota(const NotaNfeXml& n) {
-    const pugi::xml_node pai = n.nfe.parent();
-    const bool envelope = xml::MesmoNomeXml(pai.name(), "nfeProc") || xml::MesmoNomeXml(pai.name(), "procNFe");
+    const pugi::xml_node& pai = n.envelope;
+    const bool envelope = bool(pai);
     struct Escritor : pugi::xml_writer {
         QByteArray bytes;
         void write(const void* data, size_t size) override { bytes.append(static_cast<const char*>(data), qsizetype(size)); }
@@ -59,6 +61,13 @@ QStringList AvisosDaNota(const NotaNfeXml& n, const TNFe& nfe, const std::vector
     if (chave.size() >= 22 && nfe.Ide.modelo != 0 && chave.mid(20, 2) != QString::number(nfe.Ide.modelo))
         a << QStringLiteral("chave de acesso ") + n.chave + QStringLiteral(" diz modelo ") + chave.mid(20, 2) +
                  QStringLiteral(", a nota diz ") + QString::number(nfe.Ide.modelo);
+    // The receipt prints the QR code as written; one naming another note's
+    // key is said.
+    static const QRegularExpression chaveQr(QStringLiteral("(?:[?&|]p=|chNFe=)(\\d{44})"));
+    const QRegularExpressionMatch qr = chaveQr.match(nfe.infNFeSupl.qrCode);
+    if (qr.hasMatch() && chave.size() == 44 && qr.captured(1) != chave)
+        a << QStringLiteral("QR Code com a chave ") + qr.captured(1) + QStringLiteral(", que não é a da nota (") + chave +
+                 QStringLiteral("): impresso como está no XML");
     if (!n.chaveProtocolo.isEmpty() && n.chaveProtocolo != n.chave)
         a << QStringLiteral("Id ") + n.id + QStringLiteral(" difere da chave do protocolo ") + n.chaveProtocolo;
     for (const TAvisoLeitura& w : leitura)
@@ -66,9 +75,41 @@ QStringList AvisosDaNota(const NotaNfeXml& n, const TNFe& nfe, const std::vector
     return a;
 }
 
-// A text the XML layer could not read: the outcome says so, with the
-// layer's message and position.
-bool Recusado(const xml::ResultadoXml& lido, TResultadoCargaNFe& resultado) {
+// Whether the prolog of the text (what stands before its first element)
+// holds a document type declaration. Comments and processing instructions
+// are passed over; NUL bytes (a text in UTF-16) are not looked at. A prolog
+// is short: its first 64 KiB are looked at.
+bool TemDoctype(const QByteArray& bytes) {
+    QByteArray t;
+    const QByteArray inicio = bytes.left(65536);
+    t.reserve(inicio.size());
+    for (const char c : inicio)
+        if (c != '\0') t += c;
+    qsizetype i = t.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (i < t.size()) {
+        const char c = t[i];
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || uchar(c) >= 0x80) {
+            ++i;
+            continue;
+        }
+        if (c != '<') return false;
+        if (t.mid(i, 9).compare("<!DOCTYPE", Qt::CaseInsensitive) == 0) return true;
+        const char* fim = t.mid(i, 4) == "<!--" ? "-->" : t.mid(i, 2) == "<?" ? "?>" : nullptr;
+        if (!fim) return false;
+        const qsizetype f = t.indexOf(fim, i + 2);
+        if (f < 0) return false;
+        i = f + qsizetype(std::strlen(fim));
+    }
+    return false;
+}
+
+// A text the XML layer could not read, or one with a document type: the
+// outcome says so, with the layer's message and position.
+bool Recusado(const QByteArray& bytes, const xml::ResultadoXml& lido, TResultadoCargaNFe& resultado) {
+    if (TemDoctype(bytes)) {
+        resultado.dtd = true;
+        return true;
+    }
     if (lido) return false;
     resultado.xmlInvalido = true;
     resultado.mensagem = lido.mensagem;
@@ -162,7 +203,7 @@ bool TNotasFiscais::LoadFromString(const QString& texto) {
     resultado_ = {};
     pugi::xml_document doc;
     const xml::ResultadoXml r = xml::CarregaTextoXml(doc, texto);
-    if (Recusado(r, resultado_)) return !notas_.empty();
+    if (Recusado(texto.toUtf8(), r, resultado_)) return !notas_.empty();
     return Carrega(doc, QString());
 }
 
@@ -172,7 +213,7 @@ bool TNotasFiscais::LoadFromStream(QIODevice& stream) {
     resultado_ = {};
     pugi::xml_document doc;
     const xml::ResultadoXml r = xml::CarregaXml(doc, bytes);
-    if (Recusado(r, resultado_)) return !notas_.empty();
+    if (Recusado(bytes, r, resultado_)) return !notas_.empty();
     return Carrega(doc, QString());
 }
 
@@ -184,7 +225,7 @@ bool TNotasFiscais::LoadFromFile(const QString& caminho) {
     resultado_ = {};
     pugi::xml_document doc;
     const xml::ResultadoXml r = xml::CarregaXml(doc, bytes);
-    if (Recusado(r, resultado_)) return !notas_.empty();
+    if (Recusado(bytes, r, resultado_)) return !notas_.empty();
     return Carrega(doc, caminho);
 }
 

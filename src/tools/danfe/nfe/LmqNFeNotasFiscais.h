@@ -7,7 +7,9 @@
 // protocol's chNFe, the key's model digits against mod, a key that is not
 // 44 digits, and the reader's values that did not convert. A note the reader
 // refuses (no Id, no versao) is not added; the others of the text are read,
-// and the load's outcome names the refusal. The outcome also says what a
+// and the load's outcome names the refusal. A text that declares a document
+// type (<!DOCTYPE ...>, whatever entities it declares) is refused whole, as
+// no entity of it is ever resolved. The outcome also says what a
 // text without a note holds. As the original set did, a note's texts also
 // have the entities of SubstituiEntidadesDoConjunto replaced once more after
 // the parser's own decoding.
@@ -88,6 +90,9 @@ public:
 struct TResultadoCargaNFe {
     // The text did not parse: the parser's message and offset.
     bool xmlInvalido = false;
+    // The text declares a document type (a DTD, its entities): refused
+    // whole, none of its notes read.
+    bool dtd = false;
     QString mensagem;
     qint64 posicao = -1;
     // The document element and what a text without a note holds.

@@ -1,5 +1,7 @@
 #include "tools/danfe/report/LmqDFeReport.h"
 
+#include "common/Rotinasgerais.h"
+
 #include "platform/report/Barcode.h"
 #include "platform/text/BrFormat.h"
 #include "tools/danfe/nfe/lmqValidador.h"
@@ -82,7 +84,9 @@ void TLmqDFeReport::SetNomeDocumento(const QString& valor) {
 
 QString TLmqDFeReport::PathPDF() const {
     QString pasta = pathPDF_.trimmed();
-    if (pasta.isEmpty()) pasta = QCoreApplication::applicationDirPath() + QStringLiteral("/pdf/");
+    // Beside the user's data, in the program folder: the executable's own
+    // folder may be a build tree.
+    if (pasta.isEmpty()) pasta = Rotinasgerais::DiretorioAplicacao() + QStringLiteral("/pdf/");
     if (UsaSeparadorPathPDF) pasta = GetSeparadorPathPDF(pasta);
     return ComBarraFinal(pasta);
 }

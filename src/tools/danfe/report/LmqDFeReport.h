@@ -102,7 +102,8 @@ public:
     QString NomeDocumento() const { return nomeDocumento_; }
     void SetNomeDocumento(const QString& valor);
     // The folder of the PDF output, ending in '/': the stored folder, or the
-    // program's folder and "pdf/" when none is stored; with
+    // program folder (where the data is: BREVANTON_PASTA_APLICACAO, else the
+    // executable's folder) and "pdf/" when none is stored; with
     // UsaSeparadorPathPDF the document's sub-folder of GetSeparadorPathPDF.
     QString PathPDF() const;
     // A text with an extension is split: its folder stays here, its file

@@ -600,10 +600,10 @@ TLayoutCupom TLmqNFeDANFCeFortesFr::rlVenda() const {
         if (!via.isEmpty()) html += par(via, true);
         if (!protocolo.isEmpty()) html += par(protocolo, true);
         if (!dataAut.isEmpty()) html += par(dataAut, true);
-        if (!mensagemFiscal.join(QLatin1Char('\n')).trimmed().isEmpty())
-            for (const QString& m : mensagemFiscal) html += par(m, false);
         if (!contingenciaTxt.isEmpty())
             for (const QString& m : contingenciaTxt) html += par(m, true);
+        if (!mensagemFiscal.join(QLatin1Char('\n')).trimmed().isEmpty())
+            for (const QString& m : mensagemFiscal) html += par(m, false);
         const double esq = x1 + PixelsToMm(144);
         Element dados = report::RichText(html, {esq, 0, x1 + w1 - PixelsToMm(1) - esq, 0}, Arial(8));
         dados.name = QStringLiteral("rlpDadosQRCodeLateral");

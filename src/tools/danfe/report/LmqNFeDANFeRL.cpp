@@ -1,5 +1,6 @@
 #include "tools/danfe/report/LmqNFeDANFeRL.h"
 
+#include "common/Rotinasgerais.h"
 #include "platform/text/BrFormat.h"
 #include "report/Barcode.h"
 #include "report/Generator.h"
@@ -184,10 +185,12 @@ void TfrlDANFeRLRetrato::InicializarDados() {
     layout_.columnHeader.name = kBandaItens;
     DefinirMarcaDagua(alturaAvisos, alturaISSQN);
 
-    // Once, under the heading of page 1.
+    // Once, under the heading of page 1. Each box's elements and its top.
     report::Band& titulo = layout_.title;
-    auto junta = [&titulo](const report::Band& b) {
+    std::vector<std::pair<double, size_t>> quadros;
+    auto junta = [&titulo, &quadros](const report::Band& b) {
         if (!b.enabled) return;
+        quadros.emplace_back(titulo.height, titulo.elements.size());
         for (Element e : b.elements) {
             e.rect.translate(0, titulo.height);
             titulo.add(std::move(e));
@@ -214,6 +217,37 @@ void TfrlDANFeRLRetrato::InicializarDados() {
         (this->*passo)(banda);
         junta(banda);
     }
+    // Boxes that page 1 cannot hold above its foot and the items heading go
+    // whole to the top of page 2's items, never cut by the page's end.
+    const double cabecalho1 = (layout_.firstPageHeader.enabled ? layout_.firstPageHeader.height : 0) +
+                              (layout_.pageHeaderOnFirstPage && layout_.pageHeader.enabled ? layout_.pageHeader.height : 0);
+    const double sala = layout_.page.content().height() - cabecalho1 - layout_.pageFooter.height -
+                        (layout_.columnHeader.enabled ? layout_.columnHeader.height : 0);
+    if (titulo.height > sala && nfe_.Det.Count() > 0) {
+        size_t ficam = 1;
+        while (ficam < quadros.size() && quadros[ficam].first <= sala &&
+               (ficam + 1 == quadros.size() ? titulo.height : quadros[ficam + 1].first) <= sala)
+            ++ficam;
+        if (ficam < quadros.size()) {
+            const double corte = quadros[ficam].first;
+            report::Group restantes;
+            restantes.key = [](const report::PrintContext&) { return QString(); };
+            report::Band& b = restantes.header;
+            for (size_t i = quadros[ficam].second; i < titulo.elements.size(); ++i) {
+                Element e = titulo.elements[i];
+                e.rect.translate(0, -corte);
+                b.add(std::move(e));
+            }
+            b.height = titulo.height - corte;
+            b.newPageOnFirstPage = true;
+            titulo.elements.resize(quadros[ficam].second);
+            titulo.height = corte;
+            layout_.groups.insert(layout_.groups.begin(), std::move(restantes));
+            // Page 1 then holds no item: no items heading there.
+            layout_.columnHeader.printIf = [](const report::PrintContext& c) { return c.pageNumber() > 1; };
+        }
+    }
+    AjustarTextosAsCaixas();
 }
 
 void TfrlDANFeRLRetrato::DefinirMarcaDagua(double avisos, double issqn) {
@@ -522,15 +556,14 @@ void TfrlDANFeRLRetrato::DefinirCabecalho(report::Band& b) {
         }
     }
 
-    // Data rows: box 2A + 1 high under the issuer box.
+    // Data rows: box 2A + 1 high under the issuer box. The continuous form
+    // keeps them, lines and all: its pre-printed part ends above.
     const double topo = 116;
-    if (!continuo) {
-        b.add(report::Frame(Px(0, topo, 740, 2 * A + 1)));
-        b.add(report::Line(QPointF(0, PixelsToMm(topo + A)), QPointF(PixelsToMm(740), PixelsToMm(topo + A))));
-        b.add(report::Line(QPointF(PixelsToMm(429), PixelsToMm(topo)), QPointF(PixelsToMm(429), PixelsToMm(topo + A))));
-        b.add(report::Line(QPointF(PixelsToMm(247), PixelsToMm(topo + A)), QPointF(PixelsToMm(247), PixelsToMm(topo + 2 * A))));
-        b.add(report::Line(QPointF(PixelsToMm(493), PixelsToMm(topo + A)), QPointF(PixelsToMm(493), PixelsToMm(topo + 2 * A))));
-    }
+    b.add(report::Frame(Px(0, topo, 740, 2 * A + 1))).name = QStringLiteral("rlbLinhasDados");
+    b.add(report::Line(QPointF(0, PixelsToMm(topo + A)), QPointF(PixelsToMm(740), PixelsToMm(topo + A))));
+    b.add(report::Line(QPointF(PixelsToMm(429), PixelsToMm(topo)), QPointF(PixelsToMm(429), PixelsToMm(topo + A))));
+    b.add(report::Line(QPointF(PixelsToMm(247), PixelsToMm(topo + A)), QPointF(PixelsToMm(247), PixelsToMm(topo + 2 * A))));
+    b.add(report::Line(QPointF(PixelsToMm(493), PixelsToMm(topo + A)), QPointF(PixelsToMm(493), PixelsToMm(topo + 2 * A))));
     const FontSpec leg = fonte(tagLegenda, 7, false);
     const FontSpec val = fonte(tagValor, 11, true);
     const double alturaValor = 14;
@@ -658,7 +691,11 @@ void TfrlDANFeRLRetrato::DefinirItens(report::Band& b) {
     };
     auto cel = [&](int col, report::TextHandler h, report::Align a, bool cresce) {
         const Coluna& c = colunas[size_t(col)];
-        Element& e = d.add(report::Handler(std::move(h), Px(c.esquerda, 1, c.largura, altura - 2), celula, a));
+        // Two pixels of margin inside the cell's lines.
+        const double margem = 2;
+        const double esquerda = std::max(c.esquerda, c.separador + margem);
+        const double direita = c.esquerda + c.largura - margem;
+        Element& e = d.add(report::Handler(std::move(h), Px(esquerda, 1, direita - esquerda, altura - 2), celula, a));
         e.wrap = cresce;
     };
     const auto moeda = [](const Moeda& m) { return FormatarMoeda(m); };
@@ -1146,7 +1183,71 @@ double AlturaTexto(const QString& texto, const FontSpec& fonte, double largura) 
     return fundo;
 }
 
+// The smallest type the report layer prints a one-line text in when it
+// shrinks the text to its element: 60% of its size, never below 5 points.
+double PisoDaFonte(const FontSpec& f) { return std::max(5.0, f.points * 0.6); }
+
+const QString kMarcaCorte = QStringLiteral("…");
+
+// The text as it fits on one line of the width (mm): whole when the layer's
+// smaller type lets it fit, else its longest start that fits at the
+// smallest type, with the mark at its end.
+QString CabeNaLargura(const QString& texto, const FontSpec& fonte, double largura) {
+    if (texto.isEmpty() || texto.contains(QLatin1Char('\n'))) return texto;
+    FontSpec piso = fonte;
+    piso.points = PisoDaFonte(fonte);
+    if (report::TextWidth(piso, texto) <= largura) return texto;
+    qsizetype baixo = 0, alto = texto.size() - 1;
+    while (baixo < alto) {
+        const qsizetype meio = (baixo + alto + 1) / 2;
+        if (report::TextWidth(piso, texto.left(meio).trimmed() + kMarcaCorte) <= largura) baixo = meio;
+        else alto = meio - 1;
+    }
+    return texto.left(baixo).trimmed() + kMarcaCorte;
+}
+
+// A wrapped text in its box: a smaller type, half a point at a time down to
+// the floor, until its lines fit the height; then cut after the longest
+// start that fits, with the mark.
+void CabeNaCaixa(Element& e) {
+    const double altura = e.rect.height() + 1e-6;
+    const double largura = e.rect.width();
+    if (e.text.isEmpty() || AlturaTexto(e.text, e.font, largura) <= altura) return;
+    const double piso = PisoDaFonte(e.font);
+    while (e.font.points - 0.5 >= piso) {
+        e.font.points -= 0.5;
+        if (AlturaTexto(e.text, e.font, largura) <= altura) return;
+    }
+    qsizetype baixo = 0, alto = e.text.size() - 1;
+    while (baixo < alto) {
+        const qsizetype meio = (baixo + alto + 1) / 2;
+        if (AlturaTexto(e.text.left(meio).trimmed() + kMarcaCorte, e.font, largura) <= altura) baixo = meio;
+        else alto = meio - 1;
+    }
+    e.text = e.text.left(baixo).trimmed() + kMarcaCorte;
+}
+
 }  // namespace
+
+void TfrlDANFeRLRetrato::AjustarTextosAsCaixas() {
+    static const QStringList caixas{QStringLiteral("rlmEmitente"), QStringLiteral("rlmEndereco"), QStringLiteral("rlmFisco")};
+    std::vector<report::Band*> bandas{&layout_.title,      &layout_.pageHeader, &layout_.firstPageHeader,
+                                      &layout_.columnHeader, &layout_.pageFooter, &layout_.summary};
+    for (report::Group& g : layout_.groups) bandas.push_back(&g.header);
+    for (report::Band* b : bandas)
+        for (Element& e : b->elements) {
+            if (e.kind != Element::Kind::Text) continue;
+            if (!e.wrap) e.text = CabeNaLargura(e.text, e.font, e.rect.width());
+            else if (caixas.contains(e.name)) CabeNaCaixa(e);
+        }
+    // The item cells that keep one line, as each prints.
+    for (Element& e : layout_.detail.elements) {
+        if (e.kind != Element::Kind::Handler || e.wrap || !e.handler) continue;
+        e.handler = [h = e.handler, fonte = e.font, largura = e.rect.width()](const report::PrintContext& c) {
+            return CabeNaLargura(h(c), fonte, largura);
+        };
+    }
+}
 
 QDateTime AgoraDANFe() { return Relogio() ? Relogio()() : QDateTime::currentDateTime(); }
 
@@ -1219,6 +1320,7 @@ void TfrlDANFeRLRetrato::DefinirDadosAdicionais(report::Band& b) {
     info.name = QStringLiteral("rlmDadosAdicionais");
     info.wrap = true;
     Element& fisco = b.add(report::Text(nfe_.procNFe.xMsg, Px(475, 34, 261, 120), memo));
+    fisco.name = QStringLiteral("rlmFisco");
     fisco.wrap = true;
     if (!continuacao.isEmpty()) DefinirContinuacao(continuacao);
 
@@ -1233,7 +1335,8 @@ void TfrlDANFeRLRetrato::DefinirDadosAdicionais(report::Band& b) {
     if (nfe_.Ide.tpAmb == TpcnTipoAmbiente::taHomologacao) {
         FontSpec aviso = fonte(tagOutro, 19, true);
         aviso.color = 0xff808080;
-        b.add(report::Text(QStringLiteral("AMBIENTE DE HOMOLOGAÇÃO - NF-E SEM VALOR FISCAL"), Px(0, 75, 740, 24), aviso,
+        // Over the complementary information, left of the box's divider.
+        b.add(report::Text(QStringLiteral("AMBIENTE DE HOMOLOGAÇÃO - NF-E SEM VALOR FISCAL"), Px(8, 75, 458, 24), aviso,
                            report::Align::Center));
     }
     b.height = PixelsToMm(baixo0 + 15);
@@ -1415,6 +1518,8 @@ std::vector<QStringList> TfrlDANFeRLRetrato::Imprimir(const TLmqNFeDANFeRL& danf
         }
         junto.suggestedFolder = danfe.PathPDF();
         junto.suggestedFileName = documentos.back().title + QStringLiteral("-nfe.pdf");
+        // The preview's caption; the proposed file keeps the key.
+        junto.title = QStringLiteral("DANFe");
         report::previews().Show(junto);
         return avisos;
     }
@@ -1445,7 +1550,7 @@ QString TDFeReportFortes::AjustarFiltroPDF(const QString& arquivo) {
     QString nome = arquivo.trimmed();
     if (nome.isEmpty()) throw ErroPDF("Erro ao gerar PDF. Arquivo não informado");
     if (!nome.contains(QLatin1Char('/')) && !nome.contains(QLatin1Char('\\')))
-        return QDir(QCoreApplication::applicationDirPath()).filePath(nome);
+        return QDir(Rotinasgerais::DiretorioAplicacao()).filePath(nome);
     const QString pasta = QFileInfo(nome).absolutePath();
     if (!QDir().mkpath(pasta))
         throw ErroPDF(("Erro ao gerar PDF. Diretório: " + pasta + " não pode ser criado").toStdString());

@@ -188,6 +188,11 @@ private:
     // the column header's top) and the additional data (`issqn` mm under
     // the footer's top); from page 2 on 300 pixels from the top.
     void DefinirMarcaDagua(double avisos, double issqn);
+    // Every text of the layout fitted to its box: a one-line text whole
+    // when the report layer's smaller type lets it fit, else cut with "…"
+    // where it fits at the smallest; the issuer's name and address and the
+    // authority's text shrink, then are cut, to their boxes' heights.
+    void AjustarTextosAsCaixas();
 
     const TNFe& nfe_;
     const TLmqNFeDANFeRL& danfe_;
