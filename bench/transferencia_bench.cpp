@@ -66,7 +66,7 @@ struct Base {
         db.ExecuteImmediate(QString(
             "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE K VARCHAR(44); BEGIN "
             "WHILE (I <= %1) DO BEGIN "
-            "K = LPAD(I, 44, '2911'); "
+            "K = '2911' || LPAD(I, 40, '0'); "
             "INSERT INTO X001_IDE (CODIGONFE, CODIMPORTACAO, ID, NATOP, MOD, SERIE, NNF, DEMI, TPNF) "
             "VALUES (:I, 1 + (:I - 1) / 1000, 'NFe' || :K, 'COMPRA', '55', '1', :I, '2024-05-03', '1'); "
             "INSERT INTO X010_EMIT (CODIGONFE, CNPJ, XNOME, UF) VALUES (:I, "

@@ -30,7 +30,7 @@ struct Armazem : ArmazemBench {
             "P = LPAD(MOD(I, 500), 14, '9'); "
             "D = DATEADD(MOD(I, 730) DAY TO DATE '2011-01-01'); "
             "INSERT INTO X001_IDE (CODIGONFE, CODIMPORTACAO, ID, NNF, DEMI, TPNF) "
-            "VALUES (:I, 1 + (:I - 1) / 1000, 'NFe' || LPAD(:I, 44, '2911'), :I, :D, IIF(MOD(:I, 4) = 1, '0', '1')); "
+            "VALUES (:I, 1 + (:I - 1) / 1000, 'NFe' || '2911' || LPAD(:I, 40, '0'), :I, :D, IIF(MOD(:I, 4) = 1, '0', '1')); "
             "IF (MOD(I, 4) < 2) THEN BEGIN "
             "INSERT INTO X010_EMIT (CODIGONFE, CNPJ, XNOME) VALUES (:I, '%2', 'EMPRESA LTDA'); "
             "INSERT INTO X014_DEST (CODIGONFE, CNPJ, XNOME) VALUES (:I, :P, 'CLIENTE ' || :P); END "
