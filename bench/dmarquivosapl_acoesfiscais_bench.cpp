@@ -7,6 +7,7 @@
 #include "AplicacaoBench.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,8 +50,7 @@ struct Base : AplicacaoBench {
 };
 
 Base& base() {
-    static Base b;
-    return b;
+    return bench::Unico<Base>();
 }
 
 void Avisos(benchmark::State& state) {

@@ -10,6 +10,7 @@
 #include "common/Rotinasgerais.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,8 +70,7 @@ struct Base : AplicacaoBench {
 };
 
 Base& base() {
-    static Base b;
-    return b;
+    return bench::Unico<Base>();
 }
 
 void ChainPeloModulo(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include "ArmazemBench.h"
 #include "fb/Query.h"
 #include "imports/nfe/Tdmxmlfb2.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,8 +48,7 @@ struct Armazem : ArmazemBench {
 };
 
 Armazem& A() {
-    static Armazem a;
-    return a;
+    return bench::Unico<Armazem>();
 }
 
 void Mede(benchmark::State& state, const std::function<ui::DataSource*(Tdmxmlfb2&)>& consulta) {

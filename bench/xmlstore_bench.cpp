@@ -8,6 +8,7 @@
 #include "fb/Query.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "imports/nfe/VarDbImpXML2.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,8 +50,7 @@ struct Armazem : ArmazemBench {
 };
 
 Armazem& A() {
-    static Armazem a;
-    return a;
+    return bench::Unico<Armazem>();
 }
 
 void BuscaTudo(benchmark::State& state, const QString& sql) {
