@@ -8,6 +8,7 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
 #include "common/Encerramento.h"
+#include "common/Plano.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,6 +56,13 @@ Base& base() {
 
 void Avisos(benchmark::State& state) {
     Tdmarquivosapl& dm = base().dm;
+    {
+        ui::DataSource* ds = dm.AudAcoesFiscaisNfAi(QString(), QString());
+        const QStringList sql = std::as_const(*ds->DataSet()).SQL();
+        dm.FechaQueryGenerico(ds);
+        bench::MostraPlano(QStringLiteral("the notices list"), base().db, base().db.DefaultTransaction(),
+                           sql.join('\n'));
+    }
     for (auto _ : state) {
         ui::DataSource* ds = dm.AudAcoesFiscaisNfAi(QString(), QString());
         if (ds->DataSet()->RecordCount() != kAvisos) state.SkipWithError("wrong row count");
@@ -76,6 +84,8 @@ void AvisosDeUmaAcao(benchmark::State& state) {
 
 void Select(benchmark::State& state, const char* sql) {
     Base& b = base();
+    bench::MostraPlano(QStringLiteral("the bare notices: ") + QLatin1String(sql), b.db, b.db.DefaultTransaction(),
+                       QLatin1String(sql));
     fb::Query q(b.db, &b.db.DefaultTransaction());
     q.setSql(QLatin1String(sql));
     for (auto _ : state) {
