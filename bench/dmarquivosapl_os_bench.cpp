@@ -10,10 +10,12 @@
 #include "fb/Query.h"
 #include "ui/ScriptedDialogs.h"
 #include "common/Encerramento.h"
+#include "common/Plano.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -99,6 +101,10 @@ void Nua(benchmark::State& state, Operacao op, int linhas) {
     ui::DataSource* ds = op(b.dm);
     const QStringList sql = std::as_const(*ds->DataSet()).SQL();
     b.dm.FechaQueryGenerico(ds);
+    // Named by the table the listing reads first.
+    const QStringList de = sql.filter(QRegularExpression(QStringLiteral("^\\s*FROM ")));
+    bench::MostraPlano(de.isEmpty() ? sql.join(QLatin1Char(' ')).left(80) : de.first().trimmed(), b.db,
+                       b.db.DefaultTransaction(), sql.join(QLatin1Char('\n')));
     fb::Query q(b.db, &b.db.DefaultTransaction());
     q.SQL() = sql;
     for (auto _ : state) {
