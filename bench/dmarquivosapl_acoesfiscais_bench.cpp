@@ -74,6 +74,13 @@ void Avisos(benchmark::State& state) {
 // The notices page: the ten notices of one action.
 void AvisosDeUmaAcao(benchmark::State& state) {
     Tdmarquivosapl& dm = base().dm;
+    {
+        ui::DataSource* ds = dm.AudAcoesFiscaisNfAi(QStringLiteral("500"), QString());
+        const QStringList sql = std::as_const(*ds->DataSet()).SQL();
+        dm.FechaQueryGenerico(ds);
+        bench::MostraPlano(QStringLiteral("the notices of one action"), base().db, base().db.DefaultTransaction(),
+                           sql.join('\n'));
+    }
     for (auto _ : state) {
         ui::DataSource* ds = dm.AudAcoesFiscaisNfAi(QStringLiteral("500"), QString());
         if (ds->DataSet()->RecordCount() != kAvisos / kContribuintes) state.SkipWithError("wrong row count");
