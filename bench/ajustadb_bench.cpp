@@ -10,6 +10,7 @@
 #include "fb/Query.h"
 #include "ui/DBGrid.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,8 +68,7 @@ struct Dados {
 };
 
 Dados& dados() {
-    static Dados d;
-    return d;
+    return bench::Unico<Dados>();
 }
 
 void dataPageFirstRows(benchmark::State& state) {

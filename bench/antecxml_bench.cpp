@@ -16,6 +16,7 @@
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "db/xmlstore/VarDbImpXML2.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -114,8 +115,7 @@ struct Base {
 };
 
 Base& base() {
-    static Base b;
-    return b;
+    return bench::Unico<Base>();
 }
 
 // One operation (range 0) through the query module (range 1 = 0) or its

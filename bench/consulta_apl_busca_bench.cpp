@@ -16,6 +16,7 @@
 #include "db/query/Tdmarquivos.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,8 +81,7 @@ struct Base : AplicacaoBench {
 };
 
 Base& base() {
-    static Base b;
-    return b;
+    return bench::Unico<Base>();
 }
 
 void Busca(benchmark::State& state) {

@@ -10,6 +10,7 @@
 #include "ui/DBGrid.h"
 #include "ui/QueryModel.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,8 +43,7 @@ struct Base : BaseAuditoriaBench {
 };
 
 Base& base() {
-    static Base b;
-    return b;
+    return bench::Unico<Base>();
 }
 
 void PaginaDeTabela(benchmark::State& state) {

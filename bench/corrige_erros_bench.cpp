@@ -7,6 +7,7 @@
 #include "fb/Query.h"
 #include "audit/TFrCorrigeErros.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,8 +37,7 @@ struct Base : BaseAuditoriaBench {
 };
 
 Base& base() {
-    static Base b;
-    return b;
+    return bench::Unico<Base>();
 }
 
 void CorrecaoPelaJanela(benchmark::State& state) {

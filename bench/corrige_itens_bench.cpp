@@ -10,6 +10,7 @@
 #include "fb/Query.h"
 #include "audit/TFrCorrigeErros.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,8 +60,7 @@ struct Base : BaseAuditoriaBench {
 };
 
 Base& base() {
-    static Base b;
-    return b;
+    return bench::Unico<Base>();
 }
 
 void Verifica(benchmark::State& state, Base& b, const char* contagem) {

@@ -11,6 +11,7 @@
 #include "fb/Query.h"
 #include "ui/DBGrid.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,8 +43,7 @@ struct Base : BaseAuditoriaBench {
 };
 
 Base& base() {
-    static Base b;
-    return b;
+    return bench::Unico<Base>();
 }
 
 void AtribuicaoPelaJanela(benchmark::State& state) {

@@ -12,6 +12,7 @@
 #include "registers/ImportaDaes.h"
 #include "registers/TFrCadastros.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,8 +57,7 @@ struct Base : BaseAuditoriaBench {
 };
 
 Base& base() {
-    static Base b;
-    return b;
+    return bench::Unico<Base>();
 }
 
 void ImportaPelaJanela(benchmark::State& state) {

@@ -10,6 +10,7 @@
 #include "common/TVarDb.h"
 #include "records/Tdmdbemp_2.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -90,8 +91,7 @@ struct Base {
 };
 
 Base& base() {
-    static Base b;
-    return b;
+    return bench::Unico<Base>();
 }
 
 void Devolucao(benchmark::State& state) {

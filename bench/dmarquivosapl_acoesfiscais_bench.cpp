@@ -7,6 +7,8 @@
 #include "AplicacaoBench.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
+#include "common/Encerramento.h"
+#include "common/Plano.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,12 +51,18 @@ struct Base : AplicacaoBench {
 };
 
 Base& base() {
-    static Base b;
-    return b;
+    return bench::Unico<Base>();
 }
 
 void Avisos(benchmark::State& state) {
     Tdmarquivosapl& dm = base().dm;
+    {
+        ui::DataSource* ds = dm.AudAcoesFiscaisNfAi(QString(), QString());
+        const QStringList sql = std::as_const(*ds->DataSet()).SQL();
+        dm.FechaQueryGenerico(ds);
+        bench::MostraPlano(QStringLiteral("the notices list"), base().db, base().db.DefaultTransaction(),
+                           sql.join('\n'));
+    }
     for (auto _ : state) {
         ui::DataSource* ds = dm.AudAcoesFiscaisNfAi(QString(), QString());
         if (ds->DataSet()->RecordCount() != kAvisos) state.SkipWithError("wrong row count");
@@ -66,6 +74,13 @@ void Avisos(benchmark::State& state) {
 // The notices page: the ten notices of one action.
 void AvisosDeUmaAcao(benchmark::State& state) {
     Tdmarquivosapl& dm = base().dm;
+    {
+        ui::DataSource* ds = dm.AudAcoesFiscaisNfAi(QStringLiteral("500"), QString());
+        const QStringList sql = std::as_const(*ds->DataSet()).SQL();
+        dm.FechaQueryGenerico(ds);
+        bench::MostraPlano(QStringLiteral("the notices of one action"), base().db, base().db.DefaultTransaction(),
+                           sql.join('\n'));
+    }
     for (auto _ : state) {
         ui::DataSource* ds = dm.AudAcoesFiscaisNfAi(QStringLiteral("500"), QString());
         if (ds->DataSet()->RecordCount() != kAvisos / kContribuintes) state.SkipWithError("wrong row count");
@@ -76,6 +91,8 @@ void AvisosDeUmaAcao(benchmark::State& state) {
 
 void Select(benchmark::State& state, const char* sql) {
     Base& b = base();
+    bench::MostraPlano(QStringLiteral("the bare notices: ") + QLatin1String(sql), b.db, b.db.DefaultTransaction(),
+                       QLatin1String(sql));
     fb::Query q(b.db, &b.db.DefaultTransaction());
     q.setSql(QLatin1String(sql));
     for (auto _ : state) {

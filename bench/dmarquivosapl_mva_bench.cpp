@@ -8,6 +8,7 @@
 #include "AplicacaoBench.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,8 +44,7 @@ struct Base : AplicacaoBench {
 };
 
 Base& base() {
-    static Base b;
-    return b;
+    return bench::Unico<Base>();
 }
 
 void ExportaSegundoLeiaute(benchmark::State& state) {

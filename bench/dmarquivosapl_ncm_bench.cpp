@@ -10,6 +10,8 @@
 #include "common/Rotinasgerais.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
+#include "common/Encerramento.h"
+#include "common/Plano.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,8 +71,7 @@ struct Base : AplicacaoBench {
 };
 
 Base& base() {
-    static Base b;
-    return b;
+    return bench::Unico<Base>();
 }
 
 void ChainPeloModulo(benchmark::State& state) {
@@ -101,6 +102,11 @@ void ChainNua(benchmark::State& state) {
     const std::pair<const char*, int> niveis[] = {{"AA0125NCM_SUBITENS", 8}, {"AA0124NCM_ITENS", 7},
                                                   {"AA0123NCM_SUBPOSIC_6", 6}, {"AA0123NCM_SUBPOSIC_5", 5},
                                                   {"AA0122NCM_POSICOES", 4}, {"AA0121NCM_CAPITULOS", 2}};
+    for (const auto& [tabela, digitos] : niveis)
+        bench::MostraPlano(QStringLiteral("an NCM level: ") + QLatin1String(tabela), b.db, b.db.DefaultTransaction(),
+                           QStringLiteral("SELECT * FROM %1\nWHERE COD_NCM = %2")
+                               .arg(QLatin1String(tabela),
+                                    Rotinasgerais::TrataStringFirebird(b.ncms.first().left(digitos))));
     for (auto _ : state) {
         int achados = 0;
         for (const QString& n : b.ncms) {
@@ -132,6 +138,7 @@ void SemItemNua(benchmark::State& state) {
     ui::DataSource* ds = b.dm.CsNcmSubItensSemItem(QString());
     const QStringList sql = std::as_const(*ds->DataSet()).SQL();
     b.dm.FechaQueryGenerico(ds);
+    bench::MostraPlano(QStringLiteral("the codes without an item"), b.db, b.db.DefaultTransaction(), sql.join('\n'));
     fb::Query q(b.db, &b.db.DefaultTransaction());
     q.SQL() = sql;
     for (auto _ : state) {

@@ -9,10 +9,13 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Encerramento.h"
+#include "common/Plano.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -74,8 +77,7 @@ struct Base : AplicacaoBench {
 };
 
 Base& base() {
-    static Base b;
-    return b;
+    return bench::Unico<Base>();
 }
 
 using Operacao = ui::DataSource* (*)(Tdmarquivosapl&);
@@ -99,6 +101,10 @@ void Nua(benchmark::State& state, Operacao op, int linhas) {
     ui::DataSource* ds = op(b.dm);
     const QStringList sql = std::as_const(*ds->DataSet()).SQL();
     b.dm.FechaQueryGenerico(ds);
+    // Named by the table the listing reads first.
+    const QStringList de = sql.filter(QRegularExpression(QStringLiteral("^\\s*FROM ")));
+    bench::MostraPlano(de.isEmpty() ? sql.join(QLatin1Char(' ')).left(80) : de.first().trimmed(), b.db,
+                       b.db.DefaultTransaction(), sql.join(QLatin1Char('\n')));
     fb::Query q(b.db, &b.db.DefaultTransaction());
     q.SQL() = sql;
     for (auto _ : state) {

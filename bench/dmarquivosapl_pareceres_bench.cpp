@@ -9,6 +9,8 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Encerramento.h"
+#include "common/Plano.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,8 +59,7 @@ struct Base : AplicacaoBench {
 };
 
 Base& base() {
-    static Base b;
-    return b;
+    return bench::Unico<Base>();
 }
 
 void PareceresPeloModulo(benchmark::State& state) {
@@ -80,6 +81,7 @@ void PareceresNua(benchmark::State& state) {
     ui::DataSource* ds = b.dm.VistPareceresProcesso(b.numeros.first(), QString());
     QStringList sql = std::as_const(*ds->DataSet()).SQL();
     b.dm.FechaQueryGenerico(ds);
+    bench::MostraPlano(QStringLiteral("the opinions of a process"), b.db, b.db.DefaultTransaction(), sql.join('\n'));
     for (QString& l : sql)
         if (l.startsWith(QStringLiteral("WHERE "))) l = QStringLiteral("WHERE A.NUMERO_TALPO = :NUMERO");
     fb::Query q(b.db, &b.db.DefaultTransaction());
@@ -117,6 +119,8 @@ void ArrecNua(benchmark::State& state) {
     const QStringList sql = std::as_const(*ds->DataSet()).SQL();
     b.dm.FechaQueryGenerico(ds);
     b.dialogos.clear();
+    bench::MostraPlano(QStringLiteral("the items picked for collection"), b.db, b.db.DefaultTransaction(),
+                       sql.join('\n'));
     fb::Query q(b.db, &b.db.DefaultTransaction());
     q.SQL() = sql;
     q.Prepare();

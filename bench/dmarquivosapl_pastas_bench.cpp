@@ -9,6 +9,7 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,8 +48,7 @@ struct Base : AplicacaoBench {
 };
 
 Base& base() {
-    static Base b;
-    return b;
+    return bench::Unico<Base>();
 }
 
 void CriaPastas(benchmark::State& state) {
@@ -108,5 +108,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    bench::Encerra();
     return 0;
 }

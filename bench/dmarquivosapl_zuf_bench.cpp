@@ -18,6 +18,7 @@
 #include "fb/Query.h"
 #include "records/TListaParamBrevanton.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -64,8 +65,7 @@ struct Base : AplicacaoBench {
 };
 
 Base& base() {
-    static Base b;
-    return b;
+    return bench::Unico<Base>();
 }
 
 int Percorre(fb::Query& q) {

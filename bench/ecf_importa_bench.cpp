@@ -14,6 +14,7 @@
 #include "imports/ecf/Tdmecf.h"
 #include "common/TVarDb.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -99,8 +100,7 @@ struct Loja {
 };
 
 Loja& loja() {
-    static Loja l;
-    return l;
+    return bench::Unico<Loja>();
 }
 
 void Importacao(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include "AuditoriaBench.h"
 #include "db/query/Tdmarquivos.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,8 +67,7 @@ struct Base {
 };
 
 Base& base() {
-    static Base b;
-    return b;
+    return bench::Unico<Base>();
 }
 
 template <class F>

@@ -6,6 +6,7 @@
 // resident memory above the process at rest before it ran.
 #include "fb/Query.h"
 #include "ui/DBGrid.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
@@ -83,8 +84,7 @@ struct Data {
 };
 
 Data& data() {
-    static Data d;
-    return d;
+    return bench::Unico<Data>();
 }
 
 const QString kSelect = QStringLiteral("SELECT * FROM ITENS");
@@ -234,5 +234,6 @@ int main(int argc, char** argv) {
     data();  // the table is built before any measurement
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    bench::Encerra();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "fb/BoundCommand.h"
 #include "imports/os/ArquivoOs.h"
 #include "imports/os/ImportacaoOs.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -70,8 +71,7 @@ struct Banco {
 };
 
 Banco& banco() {
-    static Banco b;
-    return b;
+    return bench::Unico<Banco>();
 }
 
 void Importacao(benchmark::State& state) {

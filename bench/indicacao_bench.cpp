@@ -13,6 +13,7 @@
 #include "fb/Query.h"
 #include "ui/DBGrid.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,8 +54,7 @@ struct Base : BaseAuditoriaBench {
 };
 
 Base& base() {
-    static Base b;
-    return b;
+    return bench::Unico<Base>();
 }
 
 void GradePelaJanela(benchmark::State& state) {

@@ -10,6 +10,7 @@
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -102,8 +103,7 @@ struct Dados {
 };
 
 Dados& dados() {
-    static Dados d;
-    return d;
+    return bench::Unico<Dados>();
 }
 
 void entradasPelaJanela(benchmark::State& state) {

@@ -10,6 +10,7 @@
 #include "db/xmlstore/VarDbImpXML2.h"
 #include "tools/danfe/app/DModDbEmp.h"
 #include "tools/danfe/app/GeralLumarquete.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -78,8 +79,7 @@ struct Arquivo {
 };
 
 Arquivo& arquivo() {
-    static Arquivo a;
-    return a;
+    return bench::Unico<Arquivo>();
 }
 
 void BM_ListaDeTextosAteAUltimaLinha(benchmark::State& state) {

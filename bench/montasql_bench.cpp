@@ -9,6 +9,7 @@
 #include "common/TVarDb.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,8 +50,7 @@ struct Data {
 };
 
 Data& data() {
-    static Data d;
-    return d;
+    return bench::Unico<Data>();
 }
 
 // Waits until the grid shows a first row with a value in its first cell.
@@ -142,5 +142,6 @@ int main(int argc, char** argv) {
     data();  // the table is built before any measurement
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    bench::Encerra();
     return 0;
 }

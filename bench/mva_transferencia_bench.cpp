@@ -19,6 +19,7 @@
 #include "registers/TFrCadastrosApl2.h"
 #include "text/Cp1252.h"
 #include "ui/DBGrid.h"
+#include "common/Encerramento.h"
 
 #include <QFile>
 
@@ -82,8 +83,7 @@ struct Base : AplicacaoBench {
 };
 
 Base& base() {
-    static Base b;
-    return b;
+    return bench::Unico<Base>();
 }
 
 void LeituraObtemTxt(benchmark::State& state) {

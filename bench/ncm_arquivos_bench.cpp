@@ -14,6 +14,7 @@
 #include "fb/BoundCommand.h"
 #include "registers/TFrCadNcm.h"
 #include "text/Cp1252.h"
+#include "common/Encerramento.h"
 
 #include <QFile>
 
@@ -64,8 +65,7 @@ struct Base : AplicacaoBench {
 };
 
 Base& base() {
-    static Base b;
-    return b;
+    return bench::Unico<Base>();
 }
 
 void ImportaPelaJanela(benchmark::State& state) {

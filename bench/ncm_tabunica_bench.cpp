@@ -10,6 +10,7 @@
 #include "fb/BoundCommand.h"
 #include "registers/TFrCadNcm.h"
 #include "text/Cp1252.h"
+#include "common/Encerramento.h"
 
 #include <QFile>
 
@@ -51,8 +52,7 @@ struct Base : AplicacaoBench {
 };
 
 Base& base() {
-    static Base b;
-    return b;
+    return bench::Unico<Base>();
 }
 
 void ImportaPelaPagina(benchmark::State& state) {

@@ -13,6 +13,7 @@
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -99,8 +100,7 @@ struct Base {
 };
 
 Base& base() {
-    static Base b;
-    return b;
+    return bench::Unico<Base>();
 }
 
 void Frame(benchmark::State& state) {

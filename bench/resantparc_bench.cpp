@@ -13,6 +13,7 @@
 #include "db/query/Tdmarquivos.h"
 #include "records/TInfServico.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,8 +81,7 @@ struct Base {
 };
 
 Base& base() {
-    static Base b;
-    return b;
+    return bench::Unico<Base>();
 }
 
 TBaseOpcRelAnt Opcoes(const char* forma) {
@@ -139,6 +139,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    bench::Encerra();
     for (const QString& m : dialogos.messages()) std::fprintf(stderr, "%s\n", m.toLocal8Bit().constData());
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "audit/TFrSelServico.h"
 #include "fb/Query.h"
 #include "ui/DBGrid.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,8 +63,7 @@ struct Base : AplicacaoBench {
 };
 
 Base& base() {
-    static Base b;
-    return b;
+    return bench::Unico<Base>();
 }
 
 QString Empresa(const QString& chave, const QString& nome) {

@@ -13,6 +13,7 @@
 #include "imports/sintegra/TSintegraReg50.h"
 #include "imports/sintegra/TSintegraRegOutros.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -93,8 +94,7 @@ struct Loja {
 };
 
 Loja& loja() {
-    static Loja l;
-    return l;
+    return bench::Unico<Loja>();
 }
 
 void Importacao(benchmark::State& state) {

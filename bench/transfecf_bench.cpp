@@ -12,6 +12,7 @@
 #include "registers/TransfereEcfs.h"
 #include "records/TInfServico.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -92,8 +93,7 @@ struct Base {
 };
 
 Base& B() {
-    static Base b;
-    return b;
+    return bench::Unico<Base>();
 }
 
 void Transferencia(benchmark::State& state) {

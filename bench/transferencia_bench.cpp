@@ -14,6 +14,8 @@
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "db/xmlstore/VarDbImpXML2.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Encerramento.h"
+#include "common/Plano.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,7 +57,8 @@ struct Base {
         db.DefaultTransaction().StartTransaction();
         for (const char* indice : {"CREATE INDEX IX_AUD_ENT000_NOTAS_NFE ON AUD_ENT000_NOTAS (CODIGONFE)",
                                    "CREATE INDEX IX_AUD_SAI000_NOTAS_NFE ON AUD_SAI000_NOTAS (IMPXML_CODIGONFE)",
-                                   "CREATE INDEX IX_AUD_ENT000_NOTAS_CHAVE ON AUD_ENT000_NOTAS (CHAVE_NFE)"}) {
+                                   "CREATE INDEX IX_AUD_ENT000_NOTAS_CHAVE ON AUD_ENT000_NOTAS (CHAVE_NFE)",
+                                   "CREATE INDEX IX_AUD_05_EMIT_DEST_TIPO_EMIT ON AUD_05_EMIT_DEST_TIPO (COD_EMIT_DEST)"}) {
             db.ExecuteImmediate(QLatin1String(indice));
             db.DefaultTransaction().CommitRetaining();
         }
@@ -66,7 +69,7 @@ struct Base {
         db.ExecuteImmediate(QString(
             "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE K VARCHAR(44); BEGIN "
             "WHILE (I <= %1) DO BEGIN "
-            "K = LPAD(I, 44, '2911'); "
+            "K = '2911' || LPAD(I, 40, '0'); "
             "INSERT INTO X001_IDE (CODIGONFE, CODIMPORTACAO, ID, NATOP, MOD, SERIE, NNF, DEMI, TPNF) "
             "VALUES (:I, 1 + (:I - 1) / 1000, 'NFe' || :K, 'COMPRA', '55', '1', :I, '2024-05-03', '1'); "
             "INSERT INTO X010_EMIT (CODIGONFE, CNPJ, XNOME, UF) VALUES (:I, "
@@ -112,11 +115,12 @@ struct Base {
 };
 
 Base& base() {
-    static Base b;
-    return b;
+    return bench::Unico<Base>();
 }
 
-void Le(benchmark::State& state, ui::DataSource* ds, int esperadas) {
+void Le(benchmark::State& state, const char* nome, ui::DataSource* ds, int esperadas) {
+    bench::MostraPlano(QLatin1String(nome), base().db, base().db.DefaultTransaction(),
+                       std::as_const(*ds->DataSet()).SQL().join(QLatin1Char('\n')));
     const int linhas = ds->DataSet()->RecordCount();
     base().dm.FechaQueryGenerico(ds);
     if (linhas != esperadas) state.SkipWithError(("rows: " + std::to_string(linhas)).c_str());
@@ -130,7 +134,8 @@ void NotasAindaNaoTransferidas(benchmark::State& state) {
     // Purchases are the odd codes, half of them transferred; the cancelled
     // notes (one in fifty) are all sales: 25,000 remain.
     for (auto _ : state)
-        Le(state, base().dm.AuditCsXmlEntNaoTranf2(QStringLiteral("12345678000195"), QString(), QString()), kImportadas / 4);
+        Le(state, "the imported entry notes not yet transferred",
+           base().dm.AuditCsXmlEntNaoTranf2(QStringLiteral("12345678000195"), QString(), QString()), kImportadas / 4);
 }
 
 void IcmsRetido(benchmark::State& state) {
@@ -139,7 +144,8 @@ void IcmsRetido(benchmark::State& state) {
         return;
     }
     // One item per note retains tax; the even notes come from SP.
-    for (auto _ : state) Le(state, base().dm.IcmsRetidoFornecedor(false, QString(), QString()), kItens / 20);
+    for (auto _ : state)
+        Le(state, "the entry items with retained tax", base().dm.IcmsRetidoFornecedor(false, QString(), QString()), kItens / 20);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "db/xmlstore/VarDbImpXML2.h"
 #include "records/TInfServico.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -170,8 +171,7 @@ struct Base {
 };
 
 Base& base() {
-    static Base b;
-    return b;
+    return bench::Unico<Base>();
 }
 
 void Contadores(benchmark::State& state, const Grupo& g) {

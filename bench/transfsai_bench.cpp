@@ -19,6 +19,7 @@
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "db/xmlstore/VarDbImpXML2.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -75,7 +76,7 @@ struct Base {
                 "BEGIN "
                 "WHILE (I < %5 + %1) DO BEGIN "
                 "INSERT INTO X001_IDE (CODIGONFE, CODIMPORTACAO, ID, NATOP, MOD, NNF, DEMI, TPNF) "
-                "VALUES (:I, 1, 'NFe' || LPAD(:I, 44, '2911'), 'VENDA', '55', :I, '%7-05-03', '1'); "
+                "VALUES (:I, 1, 'NFe' || '2911' || LPAD(:I, 40, '0'), 'VENDA', '55', :I, '%7-05-03', '1'); "
                 "INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP, CSTAT_PROT) VALUES (:I, 1, '100'); "
                 "INSERT INTO X010_EMIT (CODIGONFE, CNPJ, XNOME, UF) VALUES (:I, '12345678000195', 'NOSSA EMPRESA', 'QZ'); "
                 "INSERT INTO X014_DEST (CODIGONFE, CNPJ, XNOME, XLGR, NRO, XBAIRRO, XMUN, UF, CEP, IE) VALUES (:I, "
@@ -123,8 +124,7 @@ struct Base {
 };
 
 Base& base() {
-    static Base b;
-    return b;
+    return bench::Unico<Base>();
 }
 
 int Conta(fb::Database& db, const char* tabela) {

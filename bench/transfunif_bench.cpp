@@ -10,6 +10,7 @@
 #include "common/TVarDb.h"
 #include "records/Tdmdbemp_2.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -87,8 +88,7 @@ struct Base {
 };
 
 Base& base() {
-    static Base b;
-    return b;
+    return bench::Unico<Base>();
 }
 
 void Transferencia(benchmark::State& state) {

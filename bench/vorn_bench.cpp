@@ -8,6 +8,7 @@
 #include "fb/BoundCommand.h"
 #include "imports/vorn/ImportacaoItensVorn.h"
 #include "imports/vorn/RelatorioVorn.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,8 +46,7 @@ struct Dados {
 };
 
 Dados& dados() {
-    static Dados d;
-    return d;
+    return bench::Unico<Dados>();
 }
 
 void BM_ImportacaoVorn(benchmark::State& state) {

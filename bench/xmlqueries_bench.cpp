@@ -6,6 +6,7 @@
 #include "ArmazemBench.h"
 #include "fb/Query.h"
 #include "imports/nfe/Tdmxmlfb2.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +31,7 @@ struct Armazem : ArmazemBench {
             "P = LPAD(MOD(I, 500), 14, '9'); "
             "D = DATEADD(MOD(I, 730) DAY TO DATE '2011-01-01'); "
             "INSERT INTO X001_IDE (CODIGONFE, CODIMPORTACAO, ID, NNF, DEMI, TPNF) "
-            "VALUES (:I, 1 + (:I - 1) / 1000, 'NFe' || LPAD(:I, 44, '2911'), :I, :D, IIF(MOD(:I, 4) = 1, '0', '1')); "
+            "VALUES (:I, 1 + (:I - 1) / 1000, 'NFe' || '2911' || LPAD(:I, 40, '0'), :I, :D, IIF(MOD(:I, 4) = 1, '0', '1')); "
             "IF (MOD(I, 4) < 2) THEN BEGIN "
             "INSERT INTO X010_EMIT (CODIGONFE, CNPJ, XNOME) VALUES (:I, '%2', 'EMPRESA LTDA'); "
             "INSERT INTO X014_DEST (CODIGONFE, CNPJ, XNOME) VALUES (:I, :P, 'CLIENTE ' || :P); END "
@@ -47,8 +48,7 @@ struct Armazem : ArmazemBench {
 };
 
 Armazem& A() {
-    static Armazem a;
-    return a;
+    return bench::Unico<Armazem>();
 }
 
 void Mede(benchmark::State& state, const std::function<ui::DataSource*(Tdmxmlfb2&)>& consulta) {

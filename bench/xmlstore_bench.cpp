@@ -8,6 +8,7 @@
 #include "fb/Query.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "db/xmlstore/VarDbImpXML2.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,7 +29,7 @@ struct Armazem : ArmazemBench {
         xml->db.ExecuteImmediate(QString(
             "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE K VARCHAR(44); BEGIN "
             "WHILE (I <= %1) DO BEGIN "
-            "K = LPAD(I, 44, '2911'); "
+            "K = '2911' || LPAD(I, 40, '0'); "
             "INSERT INTO X001_IDE (CODIGONFE, CODIMPORTACAO, ID, CUF, CNF, NATOP, MOD, SERIE, NNF, DEMI, TPNF) "
             "VALUES (:I, 1 + (:I - 1) / 1000, 'NFe' || :K, '29', '12345678', 'VENDA DE MERCADORIA', '55', '1', :I, "
             "'03/05/2011', '1'); "
@@ -49,8 +50,7 @@ struct Armazem : ArmazemBench {
 };
 
 Armazem& A() {
-    static Armazem a;
-    return a;
+    return bench::Unico<Armazem>();
 }
 
 void BuscaTudo(benchmark::State& state, const QString& sql) {

@@ -8,6 +8,7 @@
 #include "imports/nfe/TFrExibeNfeFbTxt2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "ui/DBGrid.h"
+#include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,7 +44,7 @@ struct Armazem : ArmazemBench {
 };
 
 void BM_ShowingWithEveryItemPage(benchmark::State& state) {
-    static Armazem a;
+    Armazem& a = bench::Unico<Armazem>();
     if (!a.xml->BancoConectado()) {
         state.SkipWithError("store did not open");
         return;

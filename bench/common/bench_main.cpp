@@ -1,5 +1,8 @@
 // One entry for every benchmark: an offscreen application object first, since
-// the database and report code expect one, then Google Benchmark.
+// the database and report code expect one, then Google Benchmark; what the
+// benchmarks built is destroyed before the application object.
+#include "Encerramento.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -9,5 +12,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    bench::Encerra();
     return 0;
 }

@@ -200,10 +200,26 @@ struct IndiceConsulta {
     // listings join with, so the engine can use the index for it.
     bool numeroDoTexto = false;
 };
-// Without these every left join of the service-order and ZUF listings reads
-// its whole partner table once per row.
+// Without these every left join of the listings reads its whole partner
+// table once per row, and every look-up by one of these columns the whole
+// table.
 const IndiceConsulta kIndicesConsulta[] = {
     {"IX_AA000_CADCONTRIB_INSC", "AA000_CADCONTRIB", "INSCRICAO"},
+    {"IX_AA000_CADCONTRIB_CNPJ", "AA000_CADCONTRIB", "CNPJ"},
+    // The fiscal actions by taxpayer, their notices by action.
+    {"IX_AA0360_ACOESFIS_CONTRIB", "AA0360_ACOESFISCAIS", "CODCONTRIB"},
+    {"IX_AA0364_AI_NF_ACAO", "AA0364_ACOESFIS_AI_NF", "COD_ACAOFISCAL"},
+    // Each level of the NCM tree is read by its code digits (the chain of an
+    // NCM, the listing of the codes without an item).
+    {"IX_AA0121NCM_CAPITULOS_NCM", "AA0121NCM_CAPITULOS", "COD_NCM"},
+    {"IX_AA0122NCM_POSICOES_NCM", "AA0122NCM_POSICOES", "COD_NCM"},
+    {"IX_AA0123NCM_SUBPOSICOES_NCM", "AA0123NCM_SUBPOSICOES", "COD_NCM"},
+    {"IX_AA0123NCM_SUBPOSIC_5_NCM", "AA0123NCM_SUBPOSIC_5", "COD_NCM"},
+    {"IX_AA0123NCM_SUBPOSIC_6_NCM", "AA0123NCM_SUBPOSIC_6", "COD_NCM"},
+    {"IX_AA0124NCM_ITENS_NCM", "AA0124NCM_ITENS", "COD_NCM"},
+    {"IX_AA0125NCM_SUBITENS_NCM", "AA0125NCM_SUBITENS", "COD_NCM"},
+    // The opinions of an inspection process.
+    {"IX_VIST_PROC_PARECERES_TALPO", "VIST_PROC_PARECERES", "NUMERO_TALPO"},
     {"IX_AUD_02_ESTAB_EMPRESA", "AUD_02_ESTAB", "CODEMPRESA"},
     {"IX_AUD_03_PERIODO_ESTAB", "AUD_03_PERIODO", "CODESTAB"},
     {"IX_OS_CONTRIB_OS_OS", "OS_CONTRIB_OS", "OS"},
@@ -211,6 +227,7 @@ const IndiceConsulta kIndicesConsulta[] = {
     {"IX_OS_CONTRIB_INSC2_INSC", "OS_CONTRIB_INSCRITO_2", "INSCRICAO"},
     {"IX_OS_MUNICIPIOS_CODIGO", "OS_MUNICIPIOS", "CODIGO"},
     {"IX_OS_ORDEM_SERV1_NUMERO", "OS_ORDEM_DE_SERVICO_1", "NUMERO"},
+    {"IX_OS_ORDEM_SERV2_NUMERO", "OS_ORDEM_DE_SERVICO_2", "NUMERO"},
     {"IX_ZUF_CONTRIB_INSC_NUM", "ZUF_CONTRIB_INSCRITO", "INSCRICAO", true},
     {"IX_ZUF_CONTRIB_INSC_IMP", "ZUF_CONTRIB_INSCRITO", "CODIGOIMP"},
     {"IX_ZUF_ECF_CONTRIB_EQ_INSC", "ZUF_ECF_CONTRIB_EQUIP", "INSCRICAO"},

@@ -45,9 +45,13 @@ public:
     bool VerificaTabelas();
     // The indexes the listings need on the columns they join and filter on
     // (service-order extracts, ZUF registers, taxpayers, establishments and
-    // exercises): each made when its table has no index starting with that
-    // column. Run after the tables are created or checked.
+    // exercises, fiscal actions and their notices, the NCM tree, the opinions
+    // of the inspection processes): each made when its table has no index
+    // starting with that column. Run after the tables are created or checked,
+    // and again after the adaptation steps, which may add the column.
     void VerificaIndices();
+    // Whether the builder works on that connection.
+    bool LigadoA(const fb::Database& d) const { return db == &d; }
 
     // Creates table k of TabEsperadas from its definition. A name without a
     // definition raises.

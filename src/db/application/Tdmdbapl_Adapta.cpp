@@ -15,6 +15,7 @@
 #include "db/application/Tdmdbapl.h"
 
 #include "db/application/Criaviewsbrevanton.h"
+#include "db/application/TIbTabFiscalApl.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
 #include "db/schema/Adaptacao.h"
@@ -332,6 +333,16 @@ void Tdmdbapl::AdaptaBancoDeDados() {
                 break;
         }
     }
+    // A column the steps above added (the NCM levels' code digits) gets the
+    // index the listings need on it now, not at the next opening.
+    CommitRetaining();
+    TIbTabFiscalApl& b = IbTabFiscalApl();
+    if (!b.LigadoA(db)) {
+        b.AtribuiDb(&db);
+        b.AtribuiTr(&tr);
+    }
+    b.VerificaIndices();
+    CommitRetaining();
 }
 
 void Tdmdbapl::TabZufAcrescCpoNumLinha() {

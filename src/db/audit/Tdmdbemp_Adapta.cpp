@@ -199,6 +199,9 @@ const std::vector<Indice>& Indices() {
         // product (the finder's check of the items' taxation keys, the
         // note transfer).
         {"IX_AUD_11_CADPRODTRIB_PROD", "AUD_11_CADPRODTRIB", "CODPRODSERV"},
+        // Each entry item of the retained-tax list finds its supplier's
+        // situation in force on the entry date among that supplier's rows.
+        {"IX_AUD_05_EMIT_DEST_TIPO_EMIT", "AUD_05_EMIT_DEST_TIPO", "COD_EMIT_DEST"},
     };
     return indices;
 }

@@ -137,7 +137,8 @@ void ColunasDasOrdens(QStringList& l, const QString& vinc) {
       << QStringLiteral("                    UNION ALL")
       << QStringLiteral("                    SELECT NUMERO, CODIGOIMP, NULL, DATA, NULL, NULL FROM ") + OS_ORDEM_DE_SERVICO_2
       << QStringLiteral("                    UNION ALL")
-      << QStringLiteral("                    SELECT DISTINCT OS, CODIGOIMP, NULL, NULL, NULL, NULL FROM ") + vinc
+      << QStringLiteral("                    SELECT DISTINCT OS, CODIGOIMP, NULL, NULL, NULL, NULL FROM ") + vinc +
+             QStringLiteral(" V")
       << QStringLiteral("                  ) U")
       << QStringLiteral("                  GROUP BY NUMERO, CODIGOIMP");
 }
@@ -154,9 +155,23 @@ void ColunasDasOrdens(QStringList& l, const QString& vinc) {
 // row for every key it can be asked for, its missing ones filled by NULL
 // rows (the UNION ALL ... GROUP BY pairs), and only the key lookups of the
 // notice, the action and the register row are outer joins.
+//
+// The notices of one action (onde, its code) need the rows of its taxpayer's
+// CNPJ alone: every set below is then cut to that CNPJ, its register rows and
+// their links, found by their indexes, instead of being built for every
+// taxpayer and then mostly thrown away.
 void AvisosComUltimaOrdem(QStringList& l, const QString& onde) {
-    const QString vinc = OS_CONTRIB_OS;
     const QString contrib = AA000_CADCONTRIB, acoes = AA0360_ACOESFISCAIS, avisos = AA0364_ACOESFIS_AI_NF;
+    const bool umaAcao = !onde.isEmpty();
+    const QString cnpjDaAcao =
+        QStringLiteral("( SELECT CODCONTRIB FROM ") + acoes + QStringLiteral(" WHERE CODIGO = ") + onde + QStringLiteral(" )");
+    // The links whose registration is one of that CNPJ's register rows.
+    const QString vinc = umaAcao ? QStringLiteral("( SELECT L0.INSCRICAO, L0.OS, L0.CODIGOIMP FROM ") + contrib +
+                                       QStringLiteral(" CX INNER JOIN ") + OS_CONTRIB_OS +
+                                       QStringLiteral(" L0 ON ( L0.INSCRICAO = CX.INSCRICAO ) WHERE CX.CNPJ = ") +
+                                       cnpjDaAcao + QStringLiteral(" )")
+                                 : OS_CONTRIB_OS;
+    const QString soDaAcao = umaAcao ? QStringLiteral(" AND CNPJ = ") + cnpjDaAcao : QString();
     l << QStringLiteral("FROM (")
       // Notices of a registered action, by its taxpayer's CNPJ.
       << QStringLiteral("  SELECT N1.CODIGO AVISO, T.CONTRIB, T.OS, T.OS_DATA, T.OS_INI, T.OS_FIM")
@@ -189,7 +204,10 @@ void AvisosComUltimaOrdem(QStringList& l, const QString& onde) {
       << QStringLiteral("                INNER JOIN (");
     ColunasDasOrdens(l, vinc);
     l << QStringLiteral("                ) O ON ( O.NUMERO = L.OS AND O.CODIGOIMP = L.CODIGOIMP )")
-      << QStringLiteral("                WHERE L.INSCRICAO IS NOT NULL AND L.OS >= 0 AND L.CODIGOIMP >= 0")
+      // The engine carries these bounds into the sets of the orders, where
+      // an index range over every link would serve them: + 0 keeps them off
+      // the indexes.
+      << QStringLiteral("                WHERE L.INSCRICAO IS NOT NULL AND L.OS + 0 >= 0 AND L.CODIGOIMP + 0 >= 0")
       << QStringLiteral("                GROUP BY L.INSCRICAO")
       << QStringLiteral("              ) K")
       << QStringLiteral("              INNER JOIN (");
@@ -197,17 +215,20 @@ void AvisosComUltimaOrdem(QStringList& l, const QString& onde) {
     l << QStringLiteral("              ) O ON ( O.NUMERO = CAST( SUBSTRING( K.CHAVE FROM 8 FOR 10 ) AS INTEGER )")
       << QStringLiteral("                AND O.CODIGOIMP = CAST( SUBSTRING( K.CHAVE FROM 18 FOR 10 ) AS INTEGER ) )")
       << QStringLiteral("              UNION ALL")
-      << QStringLiteral("              SELECT DISTINCT INSCRICAO, NULL, NULL, NULL, NULL FROM ") + contrib
+      << QStringLiteral("              SELECT DISTINCT INSCRICAO, NULL, NULL, NULL, NULL FROM ") + contrib +
+             (umaAcao ? QStringLiteral(" WHERE CNPJ = ") + cnpjDaAcao : QString())
       << QStringLiteral("            ) W")
       << QStringLiteral("            GROUP BY INSCRICAO")
-      << QStringLiteral("          ) G ON ( G.INSCRICAO = T1.INSCRICAO )")
+      << QStringLiteral("          ) G ON ( G.INSCRICAO = T1.INSCRICAO )") +
+             (umaAcao ? QStringLiteral(" WHERE T1.CNPJ = ") + cnpjDaAcao : QString())
       << QStringLiteral("          UNION ALL")
       << QStringLiteral("          SELECT CNPJ, CODIGO, NULL, NULL, NULL, NULL FROM ") + contrib +
-             QStringLiteral(" WHERE INSCRICAO IS NULL")
+             QStringLiteral(" WHERE INSCRICAO IS NULL") + soDaAcao
       << QStringLiteral("        ) T2 WHERE T2.CNPJ IS NOT NULL")
       << QStringLiteral("      ) T3 WHERE T3.R = 1")
       << QStringLiteral("      UNION ALL")
-      << QStringLiteral("      SELECT DISTINCT CODCONTRIB, NULL, NULL, NULL, NULL, NULL FROM ") + acoes
+      << QStringLiteral("      SELECT DISTINCT CODCONTRIB, NULL, NULL, NULL, NULL, NULL FROM ") + acoes +
+             (umaAcao ? QStringLiteral(" WHERE CODIGO = ") + onde : QString())
       << QStringLiteral("    ) T4")
       << QStringLiteral("    GROUP BY CNPJ")
       << QStringLiteral("  ) T ON ( T.CNPJ = N2.CODCONTRIB )");

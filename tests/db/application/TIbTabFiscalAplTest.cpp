@@ -365,6 +365,42 @@ TEST_F(AplSchemaTest, ListingIndexesAreMadeOnceAndAnIndexOverTheSameColumnIsKept
     EXPECT_EQ(fb::catalog::Indices(db).size(), todos);
 }
 
+// The columns the fiscal-action, NCM and opinion listings join and filter
+// on: indexed on a new database, and made again on one that lacks them.
+TEST_F(AplSchemaTest, ColumnsTheListingsReadByAreIndexedOnNewAndExistingDatabases) {
+    const struct {
+        const char* tabela;
+        const char* indice;
+    } casos[] = {
+        {"AA000_CADCONTRIB", "IX_AA000_CADCONTRIB_CNPJ(CNPJ)"},
+        {"AA0360_ACOESFISCAIS", "IX_AA0360_ACOESFIS_CONTRIB(CODCONTRIB)"},
+        {"AA0364_ACOESFIS_AI_NF", "IX_AA0364_AI_NF_ACAO(COD_ACAOFISCAL)"},
+        {"OS_ORDEM_DE_SERVICO_2", "IX_OS_ORDEM_SERV2_NUMERO(NUMERO)"},
+        {"AA0121NCM_CAPITULOS", "IX_AA0121NCM_CAPITULOS_NCM(COD_NCM)"},
+        {"AA0122NCM_POSICOES", "IX_AA0122NCM_POSICOES_NCM(COD_NCM)"},
+        {"AA0123NCM_SUBPOSICOES", "IX_AA0123NCM_SUBPOSICOES_NCM(COD_NCM)"},
+        {"AA0123NCM_SUBPOSIC_5", "IX_AA0123NCM_SUBPOSIC_5_NCM(COD_NCM)"},
+        {"AA0123NCM_SUBPOSIC_6", "IX_AA0123NCM_SUBPOSIC_6_NCM(COD_NCM)"},
+        {"AA0124NCM_ITENS", "IX_AA0124NCM_ITENS_NCM(COD_NCM)"},
+        {"AA0125NCM_SUBITENS", "IX_AA0125NCM_SUBITENS_NCM(COD_NCM)"},
+        {"VIST_PROC_PARECERES", "IX_VIST_PROC_PARECERES_TALPO(NUMERO_TALPO)"},
+    };
+    const QString arquivo = CopiaModelo();
+    {
+        fb::Database d(Params(arquivo));
+        d.Open();
+        for (const auto& c : casos) {
+            const QString indice = QString::fromLatin1(c.indice);
+            EXPECT_TRUE(Indices(d, QString::fromLatin1(c.tabela)).contains(indice)) << c.indice;
+            Executa(d, QStringLiteral("DROP INDEX ") + indice.left(indice.indexOf('(')));
+        }
+    }
+    b.AbreBancoDeDados();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
+    for (const auto& c : casos)
+        EXPECT_TRUE(Indices(db, QString::fromLatin1(c.tabela)).contains(QString::fromLatin1(c.indice))) << c.indice;
+}
+
 TEST_F(AplSchemaTest, TableDroppedAloneIsRecreatedDurablyAndTheRestKeepTheirRows) {
     // A table with key generator, one with its own key and none, one with a
     // composite key and a generator, and import tables without any key.

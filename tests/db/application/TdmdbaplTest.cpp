@@ -273,6 +273,26 @@ TEST_F(DmdbaplTest, TheReuneNcmViewIsMadeWhereItIsMissingAndListsEveryLevelByIts
     EXPECT_TRUE(relatos.isEmpty()) << relatos.join("\n").toStdString();
 }
 
+// A database of before the NCM levels carried their code digits: the
+// adaptation adds the column and, in the same opening, the index the NCM
+// listings read it by.
+TEST_F(DmdbaplTest, ColumnAddedByTheAdaptationIsIndexedInTheSameOpening) {
+    ASSERT_NO_FATAL_FAILURE(Abre());
+    for (const char* s : {"DROP VIEW REUNE_NCM", "DROP INDEX IX_AA0124NCM_ITENS_NCM",
+                          "ALTER TABLE AA0124NCM_ITENS DROP COD_NCM"}) {
+        m->db.ExecuteImmediate(QString::fromLatin1(s), &m->tr);
+        m->tr.CommitRetaining();
+    }
+    ASSERT_FALSE(fb::catalog::ColumnExists(m->db, "AA0124NCM_ITENS", "COD_NCM"));
+    ASSERT_NO_FATAL_FAILURE(Abre());
+    EXPECT_TRUE(fb::catalog::ColumnExists(m->db, "AA0124NCM_ITENS", "COD_NCM"));
+    QStringList indices;
+    for (const fb::IndexInfo& i : fb::catalog::Indices(m->db, QStringLiteral("AA0124NCM_ITENS")))
+        indices << i.name + '(' + i.fields.join(',') + ')';
+    EXPECT_TRUE(indices.contains("IX_AA0124NCM_ITENS_NCM(COD_NCM)")) << indices.join(' ').toStdString();
+    EXPECT_TRUE(relatos.isEmpty()) << relatos.join("\n").toStdString();
+}
+
 TEST_F(DmdbaplTest, AdaptingANewDatabaseAddsOnlyWhatTheBuilderLeavesOut) {
     PoeModelo();
     ui::ScriptedDialogs d;

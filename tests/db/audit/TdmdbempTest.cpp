@@ -982,6 +982,9 @@ TEST_F(AuditDatabaseModule, NoteLinksToImportedNfeAreIndexed) {
     EXPECT_TRUE(indices("AUD_SAI000_NOTAS").contains("IMPXML_CODIGONFE"));
     // So are the product-taxation rows by their product.
     EXPECT_EQ(indices("AUD_11_CADPRODTRIB"), (QStringList{"CODIGO", "CODPRODSERV"}));
+    // And the suppliers' situation rows by their supplier.
+    EXPECT_EQ(indices("AUD_05_EMIT_DEST_TIPO"), (QStringList{"CODIGO", "COD_EMIT_DEST"}));
+    M().EnviaComandoDb(QStringLiteral("DROP INDEX IX_AUD_05_EMIT_DEST_TIPO_EMIT"));
     M().EnviaComandoDb(QStringLiteral("DROP INDEX IX_AUD_ENT000_NOTAS_CHAVE"));
     M().EnviaComandoDb(QStringLiteral("DROP INDEX IX_AUD_SAI000_NOTAS_NFE"));
     M().EnviaComandoDb(QStringLiteral("CREATE INDEX MEU_INDICE ON AUD_SAI000_NOTAS (IMPXML_CODIGONFE)"));
@@ -989,6 +992,7 @@ TEST_F(AuditDatabaseModule, NoteLinksToImportedNfeAreIndexed) {
     M().AdaptaBancoDeDados();
     EXPECT_EQ(indices("AUD_ENT000_NOTAS"), (QStringList{"CHAVE_NFE", "CODIGO", "CODIGONFE"}));
     EXPECT_EQ(indices("AUD_SAI000_NOTAS"), (QStringList{"CODIGO", "IMPXML_CODIGONFE"}));
+    EXPECT_EQ(indices("AUD_05_EMIT_DEST_TIPO"), (QStringList{"CODIGO", "COD_EMIT_DEST"}));
     EXPECT_FALSE(fb::catalog::IndexExists(M().db, QStringLiteral("IX_AUD_SAI000_NOTAS_NFE")));
 }
 
