@@ -209,9 +209,14 @@ TFrExibeTexto::TFrExibeTexto(QWidget* parent) : QDialog(parent) {
     auto* topo = new QFrame(this);
     topo->setObjectName(QStringLiteral("Panel1"));
     topo->setFixedHeight(41);
+    auto* barra = new QHBoxLayout(topo);
+    auto* rotulo = new QLabel(QStringLiteral("&Texto"), topo);
+    barra->addWidget(rotulo);
+    barra->addStretch();
     layout->addWidget(topo);
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
+    rotulo->setBuddy(Memo1);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
