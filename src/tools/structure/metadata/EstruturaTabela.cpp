@@ -53,7 +53,10 @@ void TDomains::CarregaDomains(fb::Database& db) {
               << QStringLiteral("A.RDB$CHARACTER_LENGTH, ") << QStringLiteral("A.RDB$FIELD_PRECISION")
               << QStringLiteral("FROM RDB$FIELDS A") << QStringLiteral("LEFT OUTER JOIN RDB$TYPES B")
               << QStringLiteral("ON( B.RDB$TYPE = A.RDB$FIELD_TYPE AND B.RDB$FIELD_NAME = 'RDB$FIELD_TYPE')")
-              << QStringLiteral("WHERE SUBSTRING( A.RDB$FIELD_NAME FROM 1 FOR 4 ) <> 'RDB$'");
+              << QStringLiteral("WHERE SUBSTRING( A.RDB$FIELD_NAME FROM 1 FOR 4 ) <> 'RDB$'")
+              // The engine's own domains of other prefixes (SEC$, MON$) are
+              // no user domains either.
+              << QStringLiteral("AND COALESCE( A.RDB$SYSTEM_FLAG, 0 ) = 0");
     qr->Open();
     Lista.clear();
     Atual = nullptr;

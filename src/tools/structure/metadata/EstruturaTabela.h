@@ -47,7 +47,7 @@ public:
     TDomains();
     ~TDomains();
     // Replaces the list with the database's user domains (names not
-    // beginning RDB$); the query stays open.
+    // beginning RDB$, and none of the engine's own); the query stays open.
     void CarregaDomains(fb::Database& db);
     int Quantidade() const { return int(Lista.size()); }
     QString NomeDomain(int i) const;
