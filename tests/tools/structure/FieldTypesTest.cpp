@@ -3,6 +3,7 @@
 
 #include "PrancheloFixture.h"
 
+#include "tools/structure/metadata/RegistrosMetadados.h"
 #include "tools/structure/metadata/TiposCampo.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +147,64 @@ TEST(FieldTypes, PathsAndNumberTexts) {
     EXPECT_EQ(TipoVariavelCampo(ftDate), "TDateTime");
     EXPECT_EQ(TipoVariavelCampo(22), "Bigint");
     EXPECT_EQ(TipoVariavelCampo(ftBlob), "Variant");
+}
+
+TEST(FieldTypes, FieldRecordsWriteTheirTypesLinesAndDescriptions) {
+    const struct {
+        int tipo, subTipo, precisao, escala, tamanho;
+        bool naoNulo;
+        const char* texto;
+    } casos[] = {
+        {16, 1, 15, -2, 8, true, "NUMERIC( 15, 2 ) NOT NULL"},
+        {16, 2, 15, -2, 8, true, "DECIMAL( 15, 2 ) NOT NULL"},
+        {8, 1, 9, -2, 4, false, "NUMERIC( 9, 2 )"},
+        {8, 0, 0, 0, 4, false, "INTEGER"},
+        // Bytes, not characters: a VARCHAR(10) of a four-byte character set.
+        {37, 0, 0, 0, 40, false, "VARCHAR( 40 )"},
+        {40, 0, 0, 0, 10, true, "tipo (40) não previsto NOT NULL"},
+        {16, 3, 0, 0, 8, false, "sub tipo (3 / SUB3) não previsto para o tipo (16 / INT64)"},
+        {261, 0, 0, 0, 8, false, "BLOB SUB_TYPE 0 SEGMENT SIZE 80"},
+    };
+    for (const auto& c : casos) {
+        TInfCampoIb f;
+        f.Tipo = c.tipo;
+        f.SubTipo = c.subTipo;
+        f.Precisao = c.precisao;
+        f.Escala = c.escala;
+        f.Tamanho = c.tamanho;
+        f.TamanhoCaracter = 10;
+        f.NaoNulo = c.naoNulo;
+        f.NomeTipo = "INT64";
+        f.NomeSubTipo = "SUB3";
+        EXPECT_EQ(f.TextoTipoSql(), c.texto) << c.tipo << "/" << c.subTipo;
+    }
+    TInfCampoIb f;
+    f.Tipo = 8;
+    f.NaoNulo = true;
+    f.NomeCampo = "CODIGO   ";
+    EXPECT_EQ(f.TextoSql(), "    CODIGO" + QString(24, ' ') + " INTEGER NOT NULL");
+    EXPECT_EQ(f.TextoCpp(0), " sq->SQL->Add( \"CODIGO INTEGER NOT NULL");
+    EXPECT_EQ(f.TextoCpp(2), QString(8, ' ') + "sq->SQL->Add( \"CODIGO INTEGER NOT NULL");
+    f.NomeCampo = QString(32, 'X');
+    EXPECT_EQ(f.TextoSql(), "    " + QString(32, 'X') + " INTEGER NOT NULL");
+    f.Limpa();
+    EXPECT_FALSE(f.Ok);
+    EXPECT_EQ(f.TextoTipoSql(), "tipo (0) não previsto");
+
+    TInfChaveEstrang k;
+    k.IdIndice = "2";
+    k.NomeTab = "ITENS";
+    k.NomeIndice = "FK_1";
+    k.CampoChave = "A, B";
+    k.TabExtrang = "GRUPOS";
+    k.NomeIndFk = "RDB$PRIMARY1";
+    k.CampoExtrang = "C, D";
+    EXPECT_EQ(k.TextoDescricao(), "IdIndice     = 2\nNomeTab      = ITENS\nNomeIndice   = FK_1\nCampoChave   = A, B\n\n"
+                                  "TabExtrang   = GRUPOS\nNomeIndFk    = RDB$PRIMARY1\nCampoExtrang = C, D\n");
+    const TInfChaveEstrang copia = k;
+    k.Limpa();
+    EXPECT_EQ(copia.CampoExtrang, "C, D");
+    EXPECT_TRUE(k.NomeTab.isEmpty());
 }
 
 }  // namespace
