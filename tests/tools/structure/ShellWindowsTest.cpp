@@ -60,7 +60,7 @@ TEST(ShellWindows, TheMainWindowIsMadeFirstWithItsSettingsAndGoesLast) {
         // Hand-listed from the creation order of the windows built so far.
         EXPECT_EQ(janelas.Criadas(),
                   (QStringList{"TFrInicial", "TFrAguarde", "TDM1", "TFrLembretes", "TFrDlgTipoDb",
-                               "TFrInformaPranchelo", "TFrExibeMensEstrut", "TDmCriaInterb", "Tdmdb", "TFrExibeTexto",
+                               "TFrInformaPranchelo", "TFrExibeMensEstrut", "TDmCriaInterb", "Tdmarquivos", "Tdmdb", "TFrExibeTexto",
                                "TFrMontaSql", "TFrMensMontaSql", "TFrMensPranchelo", "TdmdbPranchelo"}));
         ASSERT_NE(IniArquivos, nullptr);
         EXPECT_EQ(IniArquivos->FileName(), a.programa.file("Arquivos.cfg"));

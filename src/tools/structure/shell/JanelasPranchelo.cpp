@@ -3,6 +3,7 @@
 #include "common/TFrAguarde.h"
 #include "common/TFrMensOutros.h"
 #include "queries/builder/TFrMontaSql.h"
+#include "tools/structure/metadata/Tdmarquivos.h"
 #include "tools/structure/metadata/Tdmdb.h"
 #include "tools/structure/shell/TFrDlgTipoDb.h"
 #include "tools/structure/shell/TFrInicial.h"
@@ -58,6 +59,20 @@ JanelasPranchelo::Criador EntradaMensagens() {
             }};
 }
 
+// The connection of the database under study: the metadata query module's
+// pairs, made on it, go before it.
+JanelasPranchelo::Criador EntradaConexao() {
+    return {"Tdmdb", []() -> std::function<void()> {
+                auto* modulo = new Tdmdb;
+                dmdb = modulo;
+                return [modulo] {
+                    if (dmarquivos) dmarquivos->Desliga();
+                    dmdb = nullptr;
+                    delete modulo;
+                };
+            }};
+}
+
 }  // namespace
 
 const std::vector<JanelasPranchelo::Criador>& JanelasPranchelo::Tabela() {
@@ -72,7 +87,8 @@ const std::vector<JanelasPranchelo::Criador>& JanelasPranchelo::Tabela() {
         Entrada<TFrInformaPranchelo>("TFrInformaPranchelo", FrInformaPranchelo),
         Entrada<TFrExibeMensEstrut>("TFrExibeMensEstrut", FrExibeMensEstrut),
         Entrada<TDmCriaInterb>("TDmCriaInterb", DmCriaInterb),
-        Entrada<Tdmdb>("Tdmdb", dmdb),
+        Entrada<Tdmarquivos>("Tdmarquivos", dmarquivos),
+        EntradaConexao(),
         Entrada<TFrExibeTexto>("TFrExibeTexto", FrExibeTexto),
         Entrada<TFrMontaSql>("TFrMontaSql", ::FrMontaSql),
         Entrada<TFrMensMontaSql>("TFrMensMontaSql", ::FrMensMontaSql),
