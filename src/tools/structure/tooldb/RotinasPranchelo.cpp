@@ -80,7 +80,8 @@ QString LeIniPathDb() {
     static const QRegularExpression drive(QStringLiteral("^([A-Za-z]):\\\\"));
     const QRegularExpressionMatch m = drive.match(pasta);
     if (!m.hasMatch()) return pasta;
-    return MontaCaminho(RaizDoDrive(m.captured(1)), pasta.mid(3));
+    const QString resto = pasta.mid(3);
+    return resto.isEmpty() ? RaizDoDrive(m.captured(1)) : MontaCaminho(RaizDoDrive(m.captured(1)), resto);
 }
 
 bool CampoEhChavePrimaria(const QString& campo, const std::vector<DefinicaoIndice>& indices) {
