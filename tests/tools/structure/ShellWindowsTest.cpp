@@ -59,9 +59,10 @@ TEST(ShellWindows, TheMainWindowIsMadeFirstWithItsSettingsAndGoesLast) {
         JanelasPranchelo janelas;
         // Hand-listed from the creation order of the windows built so far.
         EXPECT_EQ(janelas.Criadas(),
-                  (QStringList{"TFrInicial", "TFrAguarde", "TDM1", "TFrLembretes", "TFrDlgTipoDb",
-                               "TFrInformaPranchelo", "TFrExibeMensEstrut", "TDmCriaInterb", "Tdmarquivos", "Tdmdb", "TFrExibeTexto",
-                               "TFrMontaSql", "TFrMensMontaSql", "TFrMensPranchelo", "TdmdbPranchelo"}));
+                  (QStringList{"TFrInicial", "TFrAguarde", "TDM1", "TFrLembretes", "TFrDlgTipoDb", "TFrDlgDiretorio",
+                               "TFrInformaPranchelo", "TFrExibeMensEstrut", "TFrCopiaTextoTabs", "TDmCriaInterb",
+                               "Tdmarquivos", "TFrPreparaTextos", "Tdmdb", "TFrExibeTexto", "TFrTextos", "TFrMontaSql",
+                               "TFrMensMontaSql", "TFrMensPranchelo", "TdmdbPranchelo"}));
         ASSERT_NE(IniArquivos, nullptr);
         EXPECT_EQ(IniArquivos->FileName(), a.programa.file("Arquivos.cfg"));
         EXPECT_FALSE(QFileInfo::exists(a.programa.file("Arquivos.cfg")));

@@ -1,6 +1,7 @@
 #include "tools/structure/shell/JanelasPranchelo.h"
 
 #include "common/TFrAguarde.h"
+#include "common/TFrDlgDiretorio.h"
 #include "common/TFrMensOutros.h"
 #include "queries/builder/TFrMontaSql.h"
 #include "tools/structure/metadata/Tdmarquivos.h"
@@ -9,6 +10,7 @@
 #include "tools/structure/shell/TFrInicial.h"
 #include "tools/structure/shell/TFrLembretes.h"
 #include "tools/structure/shell/TFrMensPranchelo.h"
+#include "tools/structure/shell/TFrTextos.h"
 #include "tools/structure/tooldb/TdmdbPranchelo.h"
 
 #include <QWidget>
@@ -84,12 +86,16 @@ const std::vector<JanelasPranchelo::Criador>& JanelasPranchelo::Tabela() {
         Entrada<TDM1>("TDM1", DM1),
         Entrada<TFrLembretes>("TFrLembretes", FrLembretes),
         Entrada<TFrDlgTipoDb>("TFrDlgTipoDb", FrDlgTipoDb),
+        Entrada<TFrDlgDiretorioPranchelo>("TFrDlgDiretorio", FrDlgDiretorio),
         Entrada<TFrInformaPranchelo>("TFrInformaPranchelo", FrInformaPranchelo),
         Entrada<TFrExibeMensEstrut>("TFrExibeMensEstrut", FrExibeMensEstrut),
+        Entrada<TFrCopiaTextoTabs>("TFrCopiaTextoTabs", FrCopiaTextoTabs),
         Entrada<TDmCriaInterb>("TDmCriaInterb", DmCriaInterb),
         Entrada<Tdmarquivos>("Tdmarquivos", dmarquivos),
+        Entrada<TFrPreparaTextos>("TFrPreparaTextos", FrPreparaTextos),
         EntradaConexao(),
         Entrada<TFrExibeTexto>("TFrExibeTexto", FrExibeTexto),
+        Entrada<TFrTextos>("TFrTextos", FrTextos),
         Entrada<TFrMontaSql>("TFrMontaSql", ::FrMontaSql),
         Entrada<TFrMensMontaSql>("TFrMensMontaSql", ::FrMensMontaSql),
         EntradaMensagens(),
