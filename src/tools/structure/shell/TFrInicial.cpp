@@ -3,6 +3,7 @@
 #include "common/Rotinasgerais.h"
 #include "tools/structure/shell/IniArquivos.h"
 #include "tools/structure/shell/TFrLembretes.h"
+#include "tools/structure/shell/TFrTextos.h"
 #include "tools/structure/tooldb/TdmdbPranchelo.h"
 #include "ui/PageControl.h"
 
@@ -50,6 +51,13 @@ TFrInicial::TFrInicial(QWidget* parent) : QMainWindow(parent) {
     GroupBox1 = new QGroupBox(QStringLiteral(" Operações "), TabSheet2);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* botoes = new QVBoxLayout(GroupBox1);
+    for (const Lancador& l : Lancadores()) {
+        auto* b = new QPushButton(QString::fromUtf8(l.legenda), GroupBox1);
+        b->setObjectName(QLatin1String(l.botao));
+        b->setEnabled(bool(l.abre));
+        if (l.abre) connect(b, &QPushButton::clicked, this, [f = l.abre] { f(); });
+        botoes->addWidget(b);
+    }
     BitBtn6 = new QPushButton(QStringLiteral("Encerra&r"), GroupBox1);
     BitBtn6->setObjectName(QStringLiteral("BitBtn6"));
     botoes->addWidget(BitBtn6);
@@ -79,6 +87,32 @@ TFrInicial::~TFrInicial() {
     delete IniArquivos;
     IniArquivos = nullptr;
 }
+
+const std::vector<TFrInicial::Lancador>& TFrInicial::Lancadores() {
+    // The tools of the desktop databases, the Firebird and MySQL workbenches,
+    // the project register and the preserved-variable register join here as
+    // they are built.
+    static const std::vector<Lancador> lancadores = {
+        {"BitBtn1", "Paradox e D&base", {}},
+        {"BitBtn2", "&Interbase", {}},
+        {"BitBtn3", "MS &Access", {}},
+        {"BitBtn4", "&MySql", {}},
+        {"BitBtn5", "&Projetos", {}},
+        {"Button1", "Texto Copia Tabelas", [] {
+             if (FrCopiaTextoTabs) FrCopiaTextoTabs->Execute();
+         }},
+        {"Button2", "Janela Prepara Textos", [] {
+             if (FrPreparaTextos) FrPreparaTextos->Execute();
+         }},
+        {"Button3", "Janela Prepara Textos 2", [] {
+             if (FrTextos) FrTextos->Execute();
+         }},
+        {"Button5", "Button5", {}},
+    };
+    return lancadores;
+}
+
+QPushButton* TFrInicial::Botao(const QString& nome) const { return GroupBox1->findChild<QPushButton*>(nome); }
 
 QString TFrInicial::Painel(int i) const { return Panels.at(size_t(i))->text(); }
 

@@ -9,6 +9,8 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -37,6 +39,17 @@ public:
     void BitBtn6Click();
 
     QString Painel(int i) const;
+
+    // One launcher of the operations page: its button, caption and the
+    // window it opens; a launcher whose tool is not built yet has no entry
+    // and is shown disabled.
+    struct Lancador {
+        const char* botao;
+        const char* legenda;
+        std::function<void()> abre;
+    };
+    static const std::vector<Lancador>& Lancadores();
+    QPushButton* Botao(const QString& nome) const;
 
     ui::PageControl* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;  // start page
