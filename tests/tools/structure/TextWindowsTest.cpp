@@ -158,7 +158,7 @@ TEST(TextWindows, LiveLaunchersOpenTheirWindowsAndTheOthersAreDisabled) {
     EXPECT_EQ(abertas, (QStringList{"FrCopiaTextoTabs", "FrPreparaTextos", "FrTextos"}));
     EXPECT_EQ(FrInicial->Botao("Button2")->text(), "Janela Prepara Textos");
     // Tools not built yet.
-    for (const char* b : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "Button5"}) {
+    for (const char* b : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5"}) {
         ASSERT_NE(FrInicial->Botao(b), nullptr) << b;
         EXPECT_FALSE(FrInicial->Botao(b)->isEnabled()) << b;
     }

@@ -11,6 +11,7 @@
 #include "tools/structure/shell/TFrLembretes.h"
 #include "tools/structure/shell/TFrMensPranchelo.h"
 #include "tools/structure/shell/TFrTextos.h"
+#include "tools/structure/tooldb/TFrCadastros.h"
 #include "tools/structure/tooldb/TdmdbPranchelo.h"
 
 #include <QWidget>
@@ -100,6 +101,7 @@ const std::vector<JanelasPranchelo::Criador>& JanelasPranchelo::Tabela() {
         Entrada<TFrMensMontaSql>("TFrMensMontaSql", ::FrMensMontaSql),
         EntradaMensagens(),
         Entrada<TdmdbPranchelo>("TdmdbPranchelo", dmdbPranchelo),
+        Entrada<TFrCadastros>("TFrCadastros", FrCadastros),
     };
     return tabela;
 }

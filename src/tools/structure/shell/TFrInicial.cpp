@@ -4,6 +4,7 @@
 #include "tools/structure/shell/IniArquivos.h"
 #include "tools/structure/shell/TFrLembretes.h"
 #include "tools/structure/shell/TFrTextos.h"
+#include "tools/structure/tooldb/TFrCadastros.h"
 #include "tools/structure/tooldb/TdmdbPranchelo.h"
 #include "ui/PageControl.h"
 
@@ -89,9 +90,8 @@ TFrInicial::~TFrInicial() {
 }
 
 const std::vector<TFrInicial::Lancador>& TFrInicial::Lancadores() {
-    // The tools of the desktop databases, the Firebird and MySQL workbenches,
-    // the project register and the preserved-variable register join here as
-    // they are built.
+    // The tools of the desktop databases, the Firebird and MySQL workbenches
+    // and the project register join here as they are built.
     static const std::vector<Lancador> lancadores = {
         {"BitBtn1", "Paradox e D&base", {}},
         {"BitBtn2", "&Interbase", {}},
@@ -107,7 +107,11 @@ const std::vector<TFrInicial::Lancador>& TFrInicial::Lancadores() {
         {"Button3", "Janela Prepara Textos 2", [] {
              if (FrTextos) FrTextos->Execute();
          }},
-        {"Button5", "Button5", {}},
+        {"Button5", "Button5", [] {
+             if (!FrCadastros) return;
+             const TCadPreservaVarItens item = FrCadastros->SelecionaItemVariaveis();
+             if (item.Valido()) item.MostraDados();
+         }},
     };
     return lancadores;
 }
