@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
 #include <QButtonGroup>
 #include <QDialog>
 #include <QDir>
@@ -130,6 +133,32 @@ TEST(MessageWindows, TheKindChoiceGivesTheIndexOrMinusOneAndKeepsTheChoice) {
     };
     EXPECT_EQ(d.Execute(), -1);
     EXPECT_EQ(aoAbrir, 3);
+}
+
+TEST(MessageWindows, EscClosesTheWindowsEvenFromTheirTextBoxes) {
+    TFrMensPranchelo mens;
+    pranchelo::TFrExibeTexto texto;
+    pranchelo::TFrExibeMensEstrut estrut;
+    const struct {
+        const char* janela;
+        QDialog* w;
+        QWidget* foco;
+    } casos[] = {{"FrMensPranchelo", &mens, mens.Memo1}, {"FrExibeTexto", &texto, texto.Memo1},
+                 {"FrExibeMensEstrut", &estrut, estrut.ListBox1}};
+    for (const auto& c : casos) {
+        c.w->show();
+        QApplication::processEvents();
+        c.w->activateWindow();
+        c.foco->setFocus();
+        QTest::keyClick(c.foco, Qt::Key_Escape);
+        EXPECT_FALSE(c.w->isVisible()) << c.janela;
+        EXPECT_EQ(c.w->result(), QDialog::Rejected) << c.janela;
+    }
+    pranchelo::TFrInformaPranchelo informa;
+    EXPECT_EQ(informa.Lista1.size(), 6);
+    EXPECT_EQ(informa.Lista2.size(), 9);
+    EXPECT_TRUE(informa.Lista1.first().startsWith("Em razão da inclusão de outras categorias de produtos na mesma situação de "));
+    EXPECT_TRUE(informa.Lista3.isEmpty());
 }
 
 }  // namespace
