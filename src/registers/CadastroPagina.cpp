@@ -3,7 +3,6 @@
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
 #include "common/QueryPool.h"
-#include "db/query/Tdmarquivosapl.h"
 #include "fb/Error.h"
 #include "text/BrFormat.h"
 #include "text/Cp1252.h"
@@ -228,18 +227,14 @@ QString LiteralSql(Literal literal, const QString& texto) {
 
 }  // namespace
 
-Tdmarquivosapl& ModuloAplicacao() {
-    if (!dmarquivosapl) throw ErroCadastro(QStringLiteral("módulo de consultas da aplicação inexistente"));
-    return *dmarquivosapl;
+std::function<void(CadastroPagina&)>& PadroesDaPagina() {
+    static std::function<void(CadastroPagina&)> padroes;
+    return padroes;
 }
 
 CadastroPagina::CadastroPagina(const Definicao& definicao, QWidget* parent) : QWidget(parent), def_(definicao) {
     setObjectName(def_.nomePagina);
-    BancoDeDados = [] { return dmarquivosapl ? dmarquivosapl->db() : nullptr; };
-    Transacao = [] { return dmarquivosapl ? dmarquivosapl->tr() : nullptr; };
-    ProximoCodigo = [](const QString& tabela) {
-        return Rotinasfirebird::ProximoCodigo(ModuloAplicacao().proc(), tabela);
-    };
+    if (PadroesDaPagina()) PadroesDaPagina()(*this);
     monta();
 }
 

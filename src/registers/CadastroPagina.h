@@ -179,8 +179,14 @@ private:
 };
 
 // The application's query module; ErroCadastro while the application
-// database is not open.
+// database is not open (with the main program's registers).
 Tdmarquivosapl& ModuloAplicacao();
+
+class CadastroPagina;
+// What every new page takes as its connection and key hooks before its own
+// window sets them: the main program's registers put the application query
+// module's here; a side program sets the hooks of its pages itself.
+std::function<void(CadastroPagina&)>& PadroesDaPagina();
 
 // The text of any caught failure (database, module or protocol).
 QString TextoFalha(const std::exception& e);
@@ -212,8 +218,9 @@ public:
 
     // ------------------------------------------------------------ hooks
     // The connection the page's table runs on, and the key of a new row
-    // (the table's key procedure). Both default to the application query
-    // module's connection and key procedure.
+    // (the table's key procedure). Both default to what PadroesDaPagina
+    // gives (in the main program the application query module's connection
+    // and key procedure).
     std::function<fb::Database*()> BancoDeDados;
     std::function<fb::Transaction*()> Transacao;
     std::function<int(const QString& tabela)> ProximoCodigo;

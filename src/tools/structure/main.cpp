@@ -1,0 +1,55 @@
+// Pranchelo, the database-structure workbench: its windows and data modules
+// made once in their order, the message loop, and a close asked for from
+// outside (SIGINT, SIGTERM, SIGHUP) taken through the main window's own
+// closing steps.
+
+#include "common/EncerraPorSinal.h"
+#include "tools/structure/shell/JanelasPranchelo.h"
+#include "tools/structure/shell/TFrInicial.h"
+#include "ui/TerminationSignals.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <exception>
+#include <memory>
+
+using namespace pranchelo;
+
+namespace {
+
+void MostraExcecao(const QString& texto) {
+    QMessageBox::critical(FrInicial, QApplication::applicationName(), texto);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Before any other thread exists (see TerminationSignals).
+    ui::TerminationSignals::Block();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pranchelo"));
+    ui::TerminationSignals::Install(
+        [](int sinal) {
+            EncerraPorSinal(sinal, [] {
+                if (FrInicial)
+                    FrInicial->close();
+                else
+                    QCoreApplication::quit();
+            });
+        },
+        &app);
+    try {
+        JanelasPranchelo janelas;
+        // Shown from the loop, so that a close asked for while the first
+        // reminders are up still ends the loop.
+        QTimer::singleShot(0, FrInicial, [] { FrInicial->showMaximized(); });
+        QApplication::exec();
+    } catch (const std::exception& e) {
+        MostraExcecao(QString::fromUtf8(e.what()));
+    } catch (...) {
+        MostraExcecao(QString());
+    }
+    return 0;
+}

@@ -1,0 +1,131 @@
+#include "tools/structure/shell/JanelasPranchelo.h"
+
+#include "common/TFrAguarde.h"
+#include "common/TFrDlgDiretorio.h"
+#include "common/TFrMensOutros.h"
+#include "queries/builder/TFrMontaSql.h"
+#include "tools/structure/metadata/Tdmarquivos.h"
+#include "tools/structure/metadata/Tdmdb.h"
+#include "tools/structure/shell/TFrDlgTipoDb.h"
+#include "tools/structure/shell/TFrInicial.h"
+#include "tools/structure/shell/TFrLembretes.h"
+#include "tools/structure/shell/TFrMensPranchelo.h"
+#include "tools/structure/shell/TFrTextos.h"
+#include "tools/structure/tooldb/TFrCadastros.h"
+#include "tools/structure/tooldb/TdmdbPranchelo.h"
+
+#include <QWidget>
+
+#include <type_traits>
+
+namespace pranchelo {
+
+namespace {
+
+// A window or module of class T, reached through global.
+template <class T, class G>
+JanelasPranchelo::Criador Entrada(const char* classe, G*& global) {
+    return {classe, [&global]() -> std::function<void()> {
+                T* objeto = new T;
+                global = objeto;
+                if constexpr (std::is_base_of_v<QWidget, T>) {
+                    // Only the main window ends the program when it closes.
+                    if (!std::is_same_v<T, TFrInicial>) objeto->setAttribute(Qt::WA_QuitOnClose, false);
+                }
+                return [objeto, &global] {
+                    global = nullptr;
+                    delete objeto;
+                };
+            }};
+}
+
+// The program's error window, which also receives the failure reports of
+// the query frame.
+JanelasPranchelo::Criador EntradaMensagens() {
+    return {"TFrMensPranchelo", []() -> std::function<void()> {
+                auto* janela = new TFrMensPranchelo;
+                janela->setAttribute(Qt::WA_QuitOnClose, false);
+                FrMensPranchelo = janela;
+                TFrMensBrevanton2::DefineRelator(
+                    [](const QString& mensagem, const QStringList& linhas, const QString& detalhe) {
+                        if (!FrMensPranchelo) return;
+                        if (linhas.isEmpty() && !detalhe.isEmpty())
+                            FrMensPranchelo->MostraMensagemDetalhe(mensagem, detalhe);
+                        else
+                            FrMensPranchelo->Execute(mensagem, linhas);
+                    });
+                return [janela] {
+                    TFrMensBrevanton2::DefineRelator({});
+                    FrMensPranchelo = nullptr;
+                    delete janela;
+                };
+            }};
+}
+
+// The connection of the database under study: the metadata query module's
+// pairs, made on it, go before it.
+JanelasPranchelo::Criador EntradaConexao() {
+    return {"Tdmdb", []() -> std::function<void()> {
+                auto* modulo = new Tdmdb;
+                dmdb = modulo;
+                return [modulo] {
+                    if (dmarquivos) dmarquivos->Desliga();
+                    dmdb = nullptr;
+                    delete modulo;
+                };
+            }};
+}
+
+}  // namespace
+
+const std::vector<JanelasPranchelo::Criador>& JanelasPranchelo::Tabela() {
+    // The windows of the other tools join this list, in their places, as
+    // they come.
+    static const std::vector<Criador> tabela = {
+        Entrada<TFrInicial>("TFrInicial", FrInicial),
+        Entrada<TFrAguarde>("TFrAguarde", ::FrAguarde),
+        Entrada<TDM1>("TDM1", DM1),
+        Entrada<TFrLembretes>("TFrLembretes", FrLembretes),
+        Entrada<TFrDlgTipoDb>("TFrDlgTipoDb", FrDlgTipoDb),
+        Entrada<TFrDlgDiretorioPranchelo>("TFrDlgDiretorio", FrDlgDiretorio),
+        Entrada<TFrInformaPranchelo>("TFrInformaPranchelo", FrInformaPranchelo),
+        Entrada<TFrExibeMensEstrut>("TFrExibeMensEstrut", FrExibeMensEstrut),
+        Entrada<TFrCopiaTextoTabs>("TFrCopiaTextoTabs", FrCopiaTextoTabs),
+        Entrada<TDmCriaInterb>("TDmCriaInterb", DmCriaInterb),
+        Entrada<Tdmarquivos>("Tdmarquivos", dmarquivos),
+        Entrada<TFrPreparaTextos>("TFrPreparaTextos", FrPreparaTextos),
+        EntradaConexao(),
+        Entrada<TFrExibeTexto>("TFrExibeTexto", FrExibeTexto),
+        Entrada<TFrTextos>("TFrTextos", FrTextos),
+        Entrada<TFrMontaSql>("TFrMontaSql", ::FrMontaSql),
+        Entrada<TFrMensMontaSql>("TFrMensMontaSql", ::FrMensMontaSql),
+        EntradaMensagens(),
+        Entrada<TdmdbPranchelo>("TdmdbPranchelo", dmdbPranchelo),
+        Entrada<TFrCadastros>("TFrCadastros", FrCadastros),
+    };
+    return tabela;
+}
+
+JanelasPranchelo::JanelasPranchelo() {
+    try {
+        for (const Criador& c : Tabela()) {
+            destroi_.push_back(c.cria());
+            criadas_ << QString::fromLatin1(c.classe);
+        }
+    } catch (...) {
+        Destroi();
+        throw;
+    }
+}
+
+JanelasPranchelo::~JanelasPranchelo() { Destroi(); }
+
+void JanelasPranchelo::Destroi() {
+    while (!destroi_.empty()) {
+        destroi_.back()();
+        destroi_.pop_back();
+    }
+    criadas_.clear();
+}
+
+}  // namespace pranchelo

@@ -1,0 +1,151 @@
+// The program's windows made in their order, the reminders kept in
+// lembretes.txt, and the main window that reaches its operations only once
+// the tool database is open.
+
+#include "PrancheloFixture.h"
+
+#include "tools/structure/shell/IniArquivos.h"
+#include "tools/structure/shell/JanelasPranchelo.h"
+#include "tools/structure/shell/TFrInicial.h"
+#include "tools/structure/shell/TFrLembretes.h"
+#include "tools/structure/shell/TFrMensPranchelo.h"
+#include "tools/structure/tooldb/TdmdbPranchelo.h"
+#include "ui/PageControl.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace pranchelo;
+
+namespace {
+
+// The whole program's windows on a program folder of the test's own; the
+// reminders window answers through Lembrete, the tool database's failures
+// are recorded.
+struct Programa : pranchelotest::Ambiente {
+    Programa() : janelas(std::make_unique<JanelasPranchelo>()) { Prepara(); }
+    void Prepara() {
+        FrInicial->setAttribute(Qt::WA_QuitOnClose, false);
+        FrLembretes->MostraModal = [this] {
+            vistos.push_back(FrLembretes->Linhas());
+            if (Lembrete) Lembrete();
+            return int(QDialog::Rejected);
+        };
+        dmdbPranchelo->MostraErro = [this](const QString& t) { erros << t; };
+        dmdbPranchelo->EncerraAplicacao = [this] { ++encerramentos; };
+    }
+    // Ends this run and starts the next on the same folder.
+    void Reinicia() {
+        janelas.reset();
+        janelas = std::make_unique<JanelasPranchelo>();
+        Prepara();
+    }
+    std::unique_ptr<JanelasPranchelo> janelas;
+    std::function<void()> Lembrete;
+    std::vector<QStringList> vistos;
+    QStringList erros;
+    int encerramentos = 0;
+};
+
+TEST(ShellWindows, TheMainWindowIsMadeFirstWithItsSettingsAndGoesLast) {
+    pranchelotest::Ambiente a;
+    EXPECT_EQ(IniArquivos, nullptr);
+    {
+        JanelasPranchelo janelas;
+        // Hand-listed from the creation order of the windows built so far.
+        EXPECT_EQ(janelas.Criadas(),
+                  (QStringList{"TFrInicial", "TFrAguarde", "TDM1", "TFrLembretes", "TFrDlgTipoDb", "TFrDlgDiretorio",
+                               "TFrInformaPranchelo", "TFrExibeMensEstrut", "TFrCopiaTextoTabs", "TDmCriaInterb",
+                               "Tdmarquivos", "TFrPreparaTextos", "Tdmdb", "TFrExibeTexto", "TFrTextos", "TFrMontaSql",
+                               "TFrMensMontaSql", "TFrMensPranchelo", "TdmdbPranchelo", "TFrCadastros"}));
+        ASSERT_NE(IniArquivos, nullptr);
+        EXPECT_EQ(IniArquivos->FileName(), a.programa.file("Arquivos.cfg"));
+        EXPECT_FALSE(QFileInfo::exists(a.programa.file("Arquivos.cfg")));
+        EXPECT_NE(FrMensPranchelo, nullptr);
+    }
+    EXPECT_EQ(IniArquivos, nullptr);
+    EXPECT_EQ(FrInicial, nullptr);
+    EXPECT_EQ(dmdbPranchelo, nullptr);
+}
+
+TEST(ShellWindows, RemindersAreWrittenOnlyWhenChangedAndConfirmedAndReadNextTime) {
+    Programa p;
+    const QString arquivo = p.programa.file("lembretes.txt");
+
+    // First start: the built-in lines; closed unchanged, nothing written.
+    FrInicial->FormShow();
+    ASSERT_EQ(p.vistos.size(), 1u);
+    EXPECT_EQ(p.vistos[0].size(), 14);
+    EXPECT_EQ(p.vistos[0], TFrLembretes::TextoPadrao());
+    EXPECT_EQ(p.vistos[0].first(), "FALTA:");
+    EXPECT_EQ(p.vistos[0][12], "- ver erro apresentado na execução da rotina");
+    EXPECT_TRUE(p.dialogos.questions().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(arquivo));
+
+    // A change answered No: still nothing.
+    p.Lembrete = [] { FrLembretes->Memo1->appendPlainText("- revisar"); };
+    p.dialogos.answerNo();
+    FrInicial->BitBtn7->click();
+    EXPECT_EQ(p.dialogos.questions(), QStringList{"lembretes modificado. Salva-o?"});
+    EXPECT_FALSE(QFileInfo::exists(arquivo));
+
+    // A change answered Yes: written in cp1252 with CR LF.
+    p.Lembrete = [] { FrLembretes->DefineLinhas({"FALTA:", "- conferir ação", ""}); };
+    p.dialogos.answerYes();
+    FrInicial->BitBtn7->click();
+    EXPECT_EQ(pranchelotest::Le(arquivo), QByteArray("FALTA:\r\n- conferir a\xe7\xe3o\r\n\r\n"));
+
+    // The next start reads it, and reading is no change.
+    p.Lembrete = nullptr;
+    p.dialogos.clear();
+    p.Reinicia();
+    FrInicial->FormShow();
+    ASSERT_EQ(p.vistos.size(), 4u);
+    EXPECT_EQ(p.vistos[3], (QStringList{"FALTA:", "- conferir ação", ""}));
+    EXPECT_TRUE(p.dialogos.questions().isEmpty());
+    EXPECT_EQ(FrInicial->Painel(1), p.programa.path());
+}
+
+TEST(ShellWindows, OperationsAreReachedOnlyOnceTheToolDatabaseIsOpen) {
+    Programa p;
+    FrInicial->FormShow();
+    EXPECT_EQ(FrInicial->PageControl1->ActivePage(), FrInicial->TabSheet1);
+    EXPECT_FALSE(FrInicial->PageControl1->TabsVisible());
+
+    FrInicial->Button4->click();
+    EXPECT_EQ(FrInicial->PageControl1->ActivePage(), FrInicial->TabSheet2);
+    EXPECT_EQ(FrInicial->Painel(0), "LOCALHOST");
+    EXPECT_EQ(FrInicial->Painel(1), p.CaminhoFerramenta());
+    EXPECT_EQ(p.dialogos.messages(), QStringList{"banco de dados " + p.CaminhoFerramenta() + " criado"});
+
+    // Esc on the operations page ends the program through "Encerra&r".
+    FrInicial->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(FrInicial->isVisible());
+    QTest::keyClick(FrInicial, Qt::Key_Escape);
+    EXPECT_FALSE(FrInicial->isVisible());
+    EXPECT_EQ(FrInicial->BitBtn6->text(), "Encerra&r");
+
+    // The second start opens the same file and shows no box.
+    p.dialogos.clear();
+    p.Reinicia();
+    FrInicial->Button4->click();
+    EXPECT_EQ(FrInicial->PageControl1->ActivePage(), FrInicial->TabSheet2);
+    EXPECT_TRUE(p.dialogos.messages().isEmpty());
+}
+
+TEST(ShellWindows, AToolDatabaseThatCannotBeOpenedLeavesTheStartPage) {
+    Programa p;
+    pranchelotest::Grava(p.CaminhoFerramenta(), QByteArray(4096, 'x'));
+    FrInicial->Button4->click();
+    EXPECT_EQ(p.erros.size(), 1);
+    EXPECT_EQ(p.encerramentos, 1);
+    EXPECT_EQ(FrInicial->PageControl1->ActivePage(), FrInicial->TabSheet1);
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+// The text windows of the operations page: the table-copy window's
+// remembered values, the SQL text turned into source lines, the numbered
+// text files of a folder, and the launchers that open them.
+
+#include "PrancheloFixture.h"
+
+#include "ini/IniFile.h"
+#include "tools/structure/shell/IniArquivos.h"
+#include "tools/structure/shell/JanelasPranchelo.h"
+#include "tools/structure/shell/TFrInicial.h"
+#include "tools/structure/shell/TFrTextos.h"
+#include "ui/PageControl.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace pranchelo;
+
+namespace {
+
+TEST(TextWindows, TheTableCopyWindowShowsItsDefaultsAndKeepsWhatWasTyped) {
+    pranchelotest::Ambiente a;
+    TFrCopiaTextoTabs w;
+    QStringList vistos;
+    w.MostraModal = [&] {
+        vistos = {w.EdOrigem->text(), w.EdNomeOrigem->text(), w.EdDestino->text(), w.EdNomeDestino->text()};
+        w.EdOrigem->setText("/dados/origem.db");
+        w.EdNomeOrigem->setText("tbClientes");
+        w.EdDestino->setText("/dados/novo/destino.dbf");
+        w.EdNomeDestino->setText("tbNovos");
+        return 0;
+    };
+    w.Execute();
+    EXPECT_EQ(vistos, (QStringList{a.programa.path(), "tborig", a.programa.path(), "tbdest"}));
+    EXPECT_FALSE(w.BitBtn1->isEnabled());
+    ini::IniFile cfg(CaminhoArquivosCfg());
+    EXPECT_EQ(cfg.ReadString("ARQUIVOS", "dirorigem", "?"), "/dados/origem.db");
+    EXPECT_EQ(cfg.ReadString("ARQUIVOS", "nomedestino", "?"), "tbNovos");
+
+    // A new window (the next start) shows them again.
+    TFrCopiaTextoTabs outra;
+    outra.MostraModal = [&] {
+        vistos = {outra.EdOrigem->text(), outra.EdNomeOrigem->text(), outra.EdDestino->text(),
+                  outra.EdNomeDestino->text()};
+        return 0;
+    };
+    outra.Execute();
+    EXPECT_EQ(vistos, (QStringList{"/dados/origem.db", "tbClientes", "/dados/novo/destino.dbf", "tbNovos"}));
+
+    // The destination's chooser starts in the destination's folder and
+    // leaves the origin alone.
+    a.dialogos.answerOpenFile("/outros/tab.db");
+    outra.BtDestinoClick();
+    EXPECT_EQ(a.dialogos.shown().last().folder, "/dados/novo");
+    EXPECT_EQ(outra.EdDestino->text(), "/outros/tab.db");
+    EXPECT_EQ(outra.EdOrigem->text(), "/dados/origem.db");
+}
+
+TEST(TextWindows, SqlLinesBecomeSourceLinesIndentedAtLeastOneBlank) {
+    pranchelotest::Ambiente a;
+    TFrTextos w;
+    PaginaPreparaTexto* p = w.TabSheet1;
+    EXPECT_EQ(p->EdRecuo->text(), "4");
+    p->MemoOrigem->setPlainText("SELECT *\nFROM T");
+    p->EdRecuo->setText("0");
+    p->RbSt->setChecked(true);
+    p->PreparaTextoClick();
+    EXPECT_EQ(p->MemoPreparado->toPlainText(), " st->Add( \"SELECT *\" );\n st->Add( \"FROM T\" );");
+    p->RbQqq->setChecked(true);
+    p->EdRecuo->setText("2");
+    p->PreparaTextoClick();
+    EXPECT_EQ(p->MemoPreparado->toPlainText().split('\n').size(), 6);
+    // A number that is none leaves the prepared text.
+    const QString antes = p->MemoPreparado->toPlainText();
+    p->EdRecuo->setText("x");
+    p->PreparaTextoClick();
+    EXPECT_EQ(p->MemoPreparado->toPlainText(), antes);
+    EXPECT_EQ(a.dialogos.messages().size(), 1);
+
+    // "Le Texto" cancelled changes nothing, the filter included.
+    w.OpenDialog1.Filter = "antes (*.x)";
+    a.dialogos.answerOpenFile(QString());
+    p->LeTextoClick();
+    EXPECT_EQ(p->MemoOrigem->toPlainText(), "SELECT *\nFROM T");
+    EXPECT_EQ(w.OpenDialog1.Filter, "antes (*.x)");
+    // Read: the origin replaced, the prepared box emptied, the path shown.
+    testsupport::TempFolder pasta;
+    pranchelotest::Grava(pasta.file("c.sql"), "SELECT A\r\nFROM B\r\n");
+    a.dialogos.answerOpenFile(pasta.file("c.sql"));
+    p->LeTextoClick();
+    EXPECT_EQ(p->MemoOrigem->toPlainText(), "SELECT A\nFROM B");
+    EXPECT_TRUE(p->MemoPreparado->toPlainText().isEmpty());
+    EXPECT_EQ(p->LabelArquivo->text(), pasta.file("c.sql"));
+
+    w.TabSheet1->BtSelecTudo->click();
+    EXPECT_EQ(a.dialogos.messages().last(), "ainda não sei como fazer isso");
+}
+
+TEST(TextWindows, ANumberedFileIsShownAfterTwoYes) {
+    pranchelotest::Ambiente a;
+    testsupport::TempFolder pasta;
+    pranchelotest::Grava(pasta.file("QV005.TXT"), "Primeira linha\r\nsegunda\r\n");
+    TFrPreparaTextos w;
+    w.BtConverteDiretorioClick();
+    EXPECT_EQ(w.LabelDiretorio->text(), a.programa.path());
+    w.LabelDiretorio->setText(QDir::toNativeSeparators(pasta.path()));
+
+    w.EdNumero->setText("5");
+    a.dialogos.answerYes().answerYes();
+    w.BtExibeLetraClick();
+    EXPECT_EQ(a.dialogos.questions(),
+              (QStringList{"QV005.TXT?", QDir::toNativeSeparators(pasta.file("QV005.TXT")) + "?"}));
+    EXPECT_EQ(w.MemoLetra->toPlainText(), "Primeira linha\nsegunda");
+
+    const struct {
+        const char* numero;
+        const char* mensagem;
+    } casos[] = {{"", "indique o numero do hino ao lado"},
+                 {"610", "erro: indice da lista (610)excede seu limite"},
+                 {"abc", "erro: 'abc' is not a valid integer value"}};
+    for (const auto& c : casos) {
+        a.dialogos.clear();
+        w.EdNumero->setText(c.numero);
+        w.BtExibeLetraClick();
+        EXPECT_EQ(a.dialogos.messages(), QStringList{c.mensagem}) << c.numero;
+        EXPECT_TRUE(a.dialogos.questions().isEmpty()) << c.numero;
+    }
+    // The file's number with fewer than three digits is padded; more is kept.
+    EXPECT_EQ(NomeArquivoNumerado(123), "QV123.TXT");
+    EXPECT_EQ(NomeArquivoNumerado(7), "QV007.TXT");
+
+    // Opening goes back to the start page.
+    w.MostraModal = [] { return 0; };
+    w.Execute();
+    EXPECT_EQ(w.PageControl1->ActivePage(), w.TabInicio);
+}
+
+TEST(TextWindows, LiveLaunchersOpenTheirWindowsAndTheOthersAreDisabled) {
+    pranchelotest::Ambiente a;
+    JanelasPranchelo janelas;
+    FrInicial->setAttribute(Qt::WA_QuitOnClose, false);
+    QStringList abertas;
+    FrCopiaTextoTabs->MostraModal = [&] { abertas << "FrCopiaTextoTabs"; return 0; };
+    FrPreparaTextos->MostraModal = [&] { abertas << "FrPreparaTextos"; return 0; };
+    FrTextos->MostraModal = [&] { abertas << "FrTextos"; return 0; };
+    for (const char* b : {"Button1", "Button2", "Button3"}) {
+        QPushButton* botao = FrInicial->Botao(b);
+        ASSERT_NE(botao, nullptr) << b;
+        EXPECT_TRUE(botao->isEnabled()) << b;
+        botao->click();
+    }
+    EXPECT_EQ(abertas, (QStringList{"FrCopiaTextoTabs", "FrPreparaTextos", "FrTextos"}));
+    EXPECT_EQ(FrInicial->Botao("Button2")->text(), "Janela Prepara Textos");
+    // Tools not built yet.
+    for (const char* b : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5"}) {
+        ASSERT_NE(FrInicial->Botao(b), nullptr) << b;
+        EXPECT_FALSE(FrInicial->Botao(b)->isEnabled()) << b;
+    }
+    EXPECT_EQ(FrInicial->Botao("BitBtn1")->text(), "Paradox e D&base");
+}
+
+}  // namespace
