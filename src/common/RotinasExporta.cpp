@@ -287,6 +287,10 @@ QString CampoCsvSemAspas(const QString& valor, const QString& separador) {
 }
 
 bool SeparaCamposCsv(QStringList& lista, const QString& linha, QChar separador) {
+    return SeparaCamposCsv(lista, linha, separador, 0);
+}
+
+bool SeparaCamposCsv(QStringList& lista, const QString& linha, QChar separador, int quantos) {
     lista.clear();
     QString campo;
     bool entreAspas = false;
@@ -304,6 +308,8 @@ bool SeparaCamposCsv(QStringList& lista, const QString& linha, QChar separador) 
             }
         } else if (c == separador) {
             lista << campo;
+            // The fields asked for are read: the rest of the line is not.
+            if (quantos > 0 && lista.size() == quantos) return true;
             campo.clear();
             inicioDoCampo = true;
             continue;
@@ -402,7 +408,12 @@ void EscreveHtmlDataSet(const QString& arquivo, fb::Query& dataset, const QStrin
     f.linha(QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"));
     f.linha(QStringLiteral("<title>") + TextoHtml(titulo) + QStringLiteral("</title>"));
     f.linha(QStringLiteral("</head>"));
-    f.escreve(QStringLiteral("<h4 align=\"center\">") + TextoHtml(subtitulo) + QStringLiteral("</h4>"));
+    // The subtitle's "<br>" is the line break its callers put between its
+    // lines: the texts are escaped, the break stays markup.
+    QStringList linhasSubtitulo = subtitulo.split(QStringLiteral("<br>"), Qt::KeepEmptyParts, Qt::CaseInsensitive);
+    for (QString& l : linhasSubtitulo) l = TextoHtml(l);
+    f.escreve(QStringLiteral("<h4 align=\"center\">") + linhasSubtitulo.join(QStringLiteral("<br>")) +
+              QStringLiteral("</h4>"));
     f.linha(QStringLiteral("<table border bordercolor=\"red\">"));
     if (barra) barra->setValue(0);
     const int n = dataset.FieldCount();
