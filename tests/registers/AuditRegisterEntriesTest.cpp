@@ -122,6 +122,30 @@ TEST_F(EntradasAuditoria, EachEntryShowsItsOwnPageAndGivesEveryQueryBack) {
     EXPECT_EQ(janela->ComboBox2->currentText(), QStringLiteral("SELECIONE O ANO"));
 }
 
+// The register tabs' edit panels caption their key as each register writes
+// it ("Código:" by the common protocol; the MVA levels their own) and their
+// buttons with the protocol's accelerators.
+TEST_F(EntradasAuditoria, TheRegisterTabsCaptionTheirKeyAndButtonsAsTheirRegistersWriteThem) {
+    const std::pair<registros::CadastroPagina*, const char*> casos[] = {
+        {janela->PaginaEmitDestin, "Código:"},     {janela->PaginaVendasMensais, "Código:"},
+        {janela->PaginaVigenciasMva, "Código"},   {janela->PaginaGruposMva, "Código"},
+        {janela->PaginaSubgruposMva, "Codigo"},   {janela->PaginaItensMva, "Codigo"},
+        {janela->PaginaSubitensMva, "Codigo"},
+    };
+    for (const auto& [p, rotulo] : casos) {
+        ASSERT_TRUE(p);
+        SCOPED_TRACE(p->objectName().toStdString());
+        QString chave;
+        for (QLabel* l : p->findChildren<QLabel*>())
+            if (l->buddy() == p->EditChave) chave = l->text();
+        EXPECT_EQ(chave, QString::fromUtf8(rotulo));
+        EXPECT_EQ(p->BotaoAdiciona->text(), QStringLiteral("&Adiciona"));
+        EXPECT_EQ(p->BotaoAltera->text(), QStringLiteral("Altera"));
+        EXPECT_EQ(p->BotaoExclui->text(), QStringLiteral("Exclui"));
+        EXPECT_EQ(p->BotaoRetorna->text(), QStringLiteral("&Retornar"));
+    }
+}
+
 TEST_F(EntradasAuditoria, EscGoesBackOnePageOnAnInnerPageAndClosesOnAnOuterOne) {
     // The document types, walked down to the items; Esc climbs back.
     QStringList paginas;
