@@ -97,7 +97,6 @@ TFrCorrigeErros::TFrCorrigeErros(QWidget* parent) : QDialog(parent) {
     StatusPainel0->setFixedWidth(200);
     StatusPainel1 = new QLabel(StatusBar1);
     StatusPainel1->setObjectName(QStringLiteral("StatusPainel1"));
-    StatusPainel1->setMinimumWidth(1200);
     StatusBar1->addWidget(StatusPainel0);
     StatusBar1->addWidget(StatusPainel1, 1);
     raiz->addWidget(StatusBar1);

@@ -121,7 +121,7 @@ public:
     ui::PageControl* PageControlMenu = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     QLabel* StatusPainel0 = nullptr;  // 200 pixels: the audit database's server
-    QLabel* StatusPainel1 = nullptr;  // 1200 pixels: the audit database
+    QLabel* StatusPainel1 = nullptr;  // the rest of the bar: the audit database
     QLineEdit *EditFormaPgto = nullptr, *EditFormaRcto = nullptr;
     QPushButton *ButtonFormaPgto = nullptr, *ButtonFormaRcto = nullptr;
     QLineEdit* EditNomeEmitente = nullptr;  // page 10's name
