@@ -25,7 +25,7 @@
 #include "common/Rotinasgerais.h"
 #include "common/RotinasgeraisArquivos.h"
 #include "queries/TFrConsultaApl.h"
-#include "audit/TFrSelServico.h"
+#include "records/Aberturas.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "common/QueryPool.h"
 #include "common/RotinasConsulta.h"
@@ -532,8 +532,7 @@ void TFrCadastrosApl::DBGrid7DblClick() {
 }
 
 void TFrCadastrosApl::Button117Click() {
-    if (!FrSelServico) throw ErroCadastro(QStringLiteral("janela de seleção das auditorias inexistente"));
-    TInfServico s = FrSelServico->SelecionaServico();
+    TInfServico s = AberturaSelecionaServico()();
     if (!s.ServicoValido()) return;
     Tdmarquivosapl& dm = ModuloAplicacao();
     const fb::Value cnpj = NumeroDe(s.Estab.CNPJ, QStringLiteral("CNPJ do estabelecimento"));
