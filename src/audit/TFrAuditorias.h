@@ -73,6 +73,16 @@ public:
     // there are entry notes, every note has its confirmed entry date, every
     // item has its own. The first that fails shows its message; false then.
     bool ConfereEntradasConfirmadas();
+    // "INDICAÇÃO Por Grupo de NCM - Cod.NCM (novo)": after the entry checks,
+    // the attribution by MVA code over grouped entry items; while the
+    // company has no MVA tables, the two messages and the company MVA
+    // register instead.
+    void IndicacaoPorGrupoNcmCodMva();
+    // "NOVO Agrup NCM": the new NCM grouping, after the entry checks.
+    void NovoAgrupNcm();
+    // The product sheet of the indication grid's current row (CODPRODSERV);
+    // nothing while the grid holds no row.
+    void MostraFichaProduto();
     // The show handler: warns once when a revenue code list is empty and
     // opens the company settings; colours; status bar.
     void FormShow();

@@ -7,6 +7,7 @@
 #include "audit/PaginasBancada.h"
 #include "audit/TFrAuditoriasDuplicatas.h"
 #include "audit/TFrAuditoriasExibeCaixa.h"
+#include "calc/anticipation/TFrConsultas2.h"
 
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
@@ -45,16 +46,6 @@ using bancada::Rotulo;
 using Rotinasgerais::Erro;
 
 const QString kSemLinha = QStringLiteral("tabela vazia ou nenhum registro selecionado");
-const QString kIndisponivel = QStringLiteral("indisponível nesta versão");
-
-// A launcher whose window is still to come: there, but not usable.
-QPushButton* BotaoIndisponivel(QWidget* pai, const char* nome, const QString& legenda) {
-    QPushButton* b = Botao(pai, nome, legenda);
-    b->setEnabled(false);
-    b->setToolTip(kIndisponivel);
-    return b;
-}
-
 // The exact sum of VALOR over the rows of the register; the dataset goes
 // back to its first row.
 fb::Decimal SomaValores(fb::Query* q) {
@@ -168,10 +159,22 @@ void TFrAuditorias::ConstroiPaginaCaixa() {
     botoes->addWidget(b128, 4, 0);
     auto* consultas = new QGroupBox(QStringLiteral(" NOVAS CONSULTAS "), menu);
     auto* lc = new QVBoxLayout(consultas);
-    lc->addWidget(BotaoIndisponivel(consultas, "Button230", QStringLiteral("Pagamentos a Vista de Notas de Entradas")));
-    lc->addWidget(BotaoIndisponivel(consultas, "Button231", QStringLiteral("Parcelamentos de Notas de Entradas")));
-    lc->addWidget(
-        BotaoIndisponivel(consultas, "Button232", QStringLiteral("Pagamentos de Parcelamentos de Notas de Entradas")));
+    // The query window's payment lists of the entry notes.
+    const struct {
+        const char* nome;
+        const char* legenda;
+        int (TFrConsultas2::*abre)();
+    } novas[] = {
+        {"Button230", "Pagamentos a Vista de Notas de Entradas", &TFrConsultas2::MostraPgtoAvistaNotEnt},
+        {"Button231", "Parcelamentos de Notas de Entradas", &TFrConsultas2::MostraParcelNotEnt},
+        {"Button232", "Pagamentos de Parcelamentos de Notas de Entradas", &TFrConsultas2::MostraPgtoPrincParcelNotEnt},
+    };
+    for (const auto& n : novas) {
+        QPushButton* b = Botao(consultas, n.nome, QString::fromUtf8(n.legenda));
+        lc->addWidget(b);
+        const auto abre = n.abre;
+        connect(b, &QPushButton::clicked, this, [this, abre] { Protege([abre] { (JanelaConsultas2().*abre)(); }); });
+    }
     botoes->addWidget(consultas, 0, 1, 3, 1);
     // The audit's initial cash balance, shown as the parameter holds it.
     auto* saldo = new QGroupBox(QStringLiteral(" SALDO INICIAL DO CAIXA "), menu);

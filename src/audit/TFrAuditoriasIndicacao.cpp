@@ -460,11 +460,7 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
         {"Button79", [this] { AlteraTributacaoItem(); }},
         {"Button95", [this] { TestaTributacaoProduto(); }},
         {"Button59", [] { JanelaSobDemanda(FrCadProd).SelecionaProduto(); }},
-        {"Button97", [w] {
-             fb::Query* q = w->DBGrid34->DataSet();
-             if (q && q->Active() && !q->Eof())
-                 JanelaSobDemanda(FrCadProd).SelecionaCodigoProduto(Campo(*q, "CODPRODSERV"));
-         }},
+        {"Button97", [w] { w->MostraFichaProduto(); }},
         {"Button72", [this] { AtribuiMvaEscolhido(Grade::Principal); }},
         {"Button68", [this] {
              const TInfMva mva = SelecionaMvaDataEntrada(QString());

@@ -29,6 +29,7 @@
 #include "audit/TFrAuditoriasIntimacao.h"
 #include "ui/PageControl.h"
 #include "common/Rotinasgerais.h"
+#include "common/Geralbrevanton_4.h"
 #include "registers/Triagemcadastrosemp.h"
 #include "audit/TFrAjustaDb.h"
 #include "calc/anticipation/TFrAltDataConfNfEnt.h"
@@ -62,6 +63,7 @@
 #include "registers/TFrCadastrosApl2.h"
 #include "registers/Triagemcadastrosapl.h"
 #include "registers/TFrCadNcm.h"
+#include "registers/TFrSimplesNacional.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -183,6 +185,36 @@ void CadastroNcmsAplicacao(W& w) {
     const QString codigo = JanelaSobDemanda(FrCadNcm).SelecionaNcm();
     if (!codigo.isEmpty()) ui::ShowMessage(codigo);
 }
+
+}  // namespace
+
+void TFrAuditorias::IndicacaoPorGrupoNcmCodMva() {
+    if (!ConfereEntradasConfirmadas()) return;
+    // The company's MVA tables, year by year: none loaded yet sends the
+    // auditor to the register that loads them.
+    if (dmarquivos->CsTestaExisteMvaEmpresa().isEmpty()) {
+        const QString pasta = MontaCaminho(Rotinasgerais::DiretorioAplicacao(), QStringLiteral("\\PreencheTabelas"));
+        ui::dialogs().Message(QStringLiteral("Falta importar os Cadastros de MVA´s da empresa, que estão na\n pasta \"") +
+                              pasta + QLatin1Char('"'));
+        ui::dialogs().Message(QStringLiteral(
+            "clique para entrar no módulo de cadastro de MVA´s da empresa e clicar no botão [OBTEM TXT]"));
+        JanelaSobDemanda(FrCadastros).MostraCadastroMva();
+        return;
+    }
+    JanelaConsultas2().IndicacaoPorGrupoNcmCodMva();
+}
+
+void TFrAuditorias::NovoAgrupNcm() {
+    if (ConfereEntradasConfirmadas()) JanelaConsultas2().NovoAgrupNcm();
+}
+
+void TFrAuditorias::MostraFichaProduto() {
+    fb::Query* q = DBGrid34->dataSource() ? DBGrid34->DataSet() : nullptr;
+    if (!q || !q->Active() || q->Eof()) return;
+    JanelaSobDemanda(FrCadProd).SelecionaCodigoProduto(q->FieldByName(QStringLiteral("CODPRODSERV")).AsString());
+}
+
+namespace {
 
 // Every handler of the menus, the popup and the panel, with the operation
 // it calls. nullptr: the entry stays disabled.
@@ -357,7 +389,8 @@ const W::Handler kHandlers[] = {
     {"TotaisAnuais1Click", "TFrAuditorias::MostraTotaisAnuais", [](W& w) { w.RelatAntec->MostraTotaisAnuais(1); }},
     {"N2NovaTelaRelatoriosAntecipacoes1Click", "TFrAuditorias::MostraTelaRelatoriosAntecip",
      [](W& w) { w.RelatAntec->MostraTelaRelatoriosAntecip(); }},
-    {"AtribuicaoporCodigodeMva1Click", "TFrAuditorias::IndicacaoPorGrupoNcmCodMva", nullptr},
+    {"AtribuicaoporCodigodeMva1Click", "TFrAuditorias::IndicacaoPorGrupoNcmCodMva",
+     [](W& w) { w.IndicacaoPorGrupoNcmCodMva(); }},
     {"AtribuicaoporPercentualDiretodeMVA1Click", "TFrConsultas2::IndicacaoPorGrupoNcmMvaDireto",
      [](W&) { JanelaConsultas2().IndicacaoPorGrupoNcmMvaDireto(); }},
     {"AssociaItensdeEntradacomAnexo1RICMS1Click", "TFrAuditorias::AbreNcmEntradasAgrupado",
@@ -445,7 +478,7 @@ const W::Handler kHandlers[] = {
     {"VerArquivoXml2Click", "Tdmarquivos::ExibeArqXmlNfePelaChave",
      [](W& w) { w.Planilhas->VerNota(w.DBGrid34, W::PlanilhasAntec::Visao::ArquivoXml); }},
     {"EditaNotaFiscal1Click", "ExecutaEditaNotaEnt", [](W& w) { w.Planilhas->EditaNotaFiscal(); }},
-    {"VerFICHAdoPRODUTO1Click", "TFrAuditorias::MostraFichaProduto", nullptr},
+    {"VerFICHAdoPRODUTO1Click", "TFrAuditorias::MostraFichaProduto", [](W& w) { w.MostraFichaProduto(); }},
     {"DetalhesdaLinhaRegistro1Click", "TFrExibeCalcula::Executa", &DetalhesLinha},
     {"DetalhesdoCfop1Click", "", nullptr},
     // ---- panel buttons of their own
@@ -454,7 +487,7 @@ const W::Handler kHandlers[] = {
     {"Button2Click", "TFrAuditorias::ApuracaoIcms::Mostra", [](W& w) { w.Apuracao->Mostra(); }},
     {"Button170Click", "TFrAuditorias::MostraCaixa", [](W& w) { w.MostraCaixa(); }},
     {"Button67Click", "TFrAuditorias::IndicaAntecipacoesPorItem", [](W& w) { w.Indicacao->IndicaAntecipacoesPorItem(); }},
-    {"Button269Click", "TFrAuditorias::IndicacaoPorGrupoNcmCodMva", nullptr},
+    {"Button269Click", "TFrAuditorias::IndicacaoPorGrupoNcmCodMva", [](W& w) { w.IndicacaoPorGrupoNcmCodMva(); }},
     {"Button195Click", "TFrConsultas::TestaRegistrosAntecipacao",
      [](W&) { FrConsultasJanela().TestaRegistrosAntecipacao(); }},
     {"Button203Click", "TFrCadastros::MostraLimitesMensais",
@@ -467,12 +500,10 @@ const W::Handler kHandlers[] = {
     {"Button93Click", "TFrCadProd::SelecionaProduto", [](W&) { JanelaSobDemanda(FrCadProd).SelecionaProduto(); }},
     {"Button158Click", "TFrConsultaApl::ConsultaZufContribuinteAtual",
      [](W&) { FrConsultaAplJanela().ConsultaZufContribuinteAtual(servico); }},
-    // The Simples Nacional tables window has no action of its own until its
-    // register exists: the button waits for it.
-    {"Button212Click", "TFrSimplesNacional::Execute", nullptr},
+    {"Button212Click", "TFrSimplesNacional::Execute", [](W&) { JanelaSobDemanda(FrSimplesNacional).Execute(); }},
     {"Button270Click", "TFrConsultas2::MostraAgrupaNcmEnt", [](W&) { JanelaConsultas2().MostraAgrupaNcmEnt(); }},
     {"Button274Click", "TFrCadMva::Executa", &TesteMva},
-    {"Button280Click", "TFrConsultas2::NovoAgrupNcm", [](W&) { JanelaConsultas2().NovoAgrupNcm(); }},
+    {"Button280Click", "TFrConsultas2::NovoAgrupNcm", [](W& w) { w.NovoAgrupNcm(); }},
     {"Button284Click", "TFrConsultas2::MostraResumoAntParcialAnos",
      [](W&) { JanelaConsultas2().MostraResumoAntParcialAnos(); }},
     {"Button287Click", "TFrConsultas2::MostraResumoAntTotalAnos",

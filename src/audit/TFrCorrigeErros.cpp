@@ -92,6 +92,13 @@ TFrCorrigeErros::TFrCorrigeErros(QWidget* parent) : QDialog(parent) {
     raiz->addWidget(PageControl1, 1);
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusPainel0 = new QLabel(StatusBar1);
+    StatusPainel0->setObjectName(QStringLiteral("StatusPainel0"));
+    StatusPainel0->setFixedWidth(200);
+    StatusPainel1 = new QLabel(StatusBar1);
+    StatusPainel1->setObjectName(QStringLiteral("StatusPainel1"));
+    StatusBar1->addWidget(StatusPainel0);
+    StatusBar1->addWidget(StatusPainel1, 1);
     raiz->addWidget(StatusBar1);
     MontaMenus();
     MontaPaginas();
@@ -273,7 +280,7 @@ void TFrCorrigeErros::MontaPaginas() {
         {9, "Registros duplicados de arquivos XMLs importados - registros com a mesma chave", nullptr,
          {[](D& d, bool, const QString&) { return d.XmlImportadosChaveDuplicada(); }}, 400, 6,
          [linha](D& d, const fb::Query& q) { return d.XmlImportadosPeloNomeArq(linha(q, "NOMEARQ")); }, 400},
-        {10, "EMITENTE / DESTINATÁRIO sem nome", nullptr,
+        {10, "EMITENTES / DESTINATÁRIOS sem nome", nullptr,
          {[](D& d, bool, const QString&) {
              return d.AbreComandoSqlGenerico(
                  {QStringLiteral("SELECT * FROM ") + Geralbrevanton::AUD_04_EMIT_DESTIN + QStringLiteral(" WHERE NOME IS NULL")});
@@ -355,12 +362,24 @@ void TFrCorrigeErros::MontaPaginas() {
             grades->addWidget(divisor, 1);
         }
         const int quantas = lado ? 2 : static_cast<int>(l.listas.size());
+        // Page 3's three lists each have a title of their own.
+        static const char* const kTitulosPagina3[] = {"subítens sem ítens", "Ítens sem subgrupos", "Subgrupos sem grupos"};
+        if (l.numero == 3) p.titulo->hide();
         for (int i = 0; i < quantas; ++i) {
+            QVBoxLayout* coluna = nullptr;
+            if (l.numero == 3 && i < 3) {
+                coluna = new QVBoxLayout;
+                auto* t = new QLabel(S(kTitulosPagina3[i]), lista);
+                t->setObjectName(QStringLiteral("LabelLista3_%1").arg(i + 1));
+                coluna->addWidget(t);
+                grades->addLayout(coluna, 1);
+            }
             auto* g = new ui::DBGrid(lista);
             g->setObjectName(quantas == 1 ? QStringLiteral("DBGrid%1").arg(l.numero)
                                           : QStringLiteral("DBGrid%1_%2").arg(l.numero).arg(i + 1));
             if (l.multipla) g->setMultiSelect(true);
             if (divisor) divisor->addWidget(g);
+            else if (coluna) coluna->addWidget(g, 1);
             else grades->addWidget(g, 1);
             p.grades << g;
         }
@@ -499,7 +518,10 @@ void TFrCorrigeErros::Execute() {
 
 void TFrCorrigeErros::showEvent(QShowEvent* e) {
     Label1->setText(servico.TextoServico());
-    if (dmarquivos) StatusBar1->showMessage(dmarquivos->NomeServidor() + QStringLiteral("  ") + dmarquivos->NomeBancoDeDados());
+    if (dmarquivos) {
+        StatusPainel0->setText(dmarquivos->NomeServidor());
+        StatusPainel1->setText(dmarquivos->NomeBancoDeDados());
+    }
     QDialog::showEvent(e);
 }
 

@@ -120,6 +120,8 @@ public:
     ui::PageControl* PageControl1 = nullptr;
     ui::PageControl* PageControlMenu = nullptr;
     QStatusBar* StatusBar1 = nullptr;
+    QLabel* StatusPainel0 = nullptr;  // 200 pixels: the audit database's server
+    QLabel* StatusPainel1 = nullptr;  // the rest of the bar: the audit database
     QLineEdit *EditFormaPgto = nullptr, *EditFormaRcto = nullptr;
     QPushButton *ButtonFormaPgto = nullptr, *ButtonFormaRcto = nullptr;
     QLineEdit* EditNomeEmitente = nullptr;  // page 10's name

@@ -288,6 +288,10 @@ QString CampoCsvSemAspas(const QString& valor, const QString& separador) {
 }
 
 bool SeparaCamposCsv(QStringList& lista, const QString& linha, QChar separador) {
+    return SeparaCamposCsv(lista, linha, separador, 0);
+}
+
+bool SeparaCamposCsv(QStringList& lista, const QString& linha, QChar separador, int quantos) {
     lista.clear();
     QString campo;
     bool entreAspas = false;
@@ -305,6 +309,8 @@ bool SeparaCamposCsv(QStringList& lista, const QString& linha, QChar separador) 
             }
         } else if (c == separador) {
             lista << campo;
+            // The fields asked for are read: the rest of the line is not.
+            if (quantos > 0 && lista.size() == quantos) return true;
             campo.clear();
             inicioDoCampo = true;
             continue;
@@ -404,7 +410,11 @@ void ExportaHtml(const QString& arquivo, fb::Query& dataset, const QString& titu
 
 void EscreveHtmlDataSet(const QString& arquivo, fb::Query& dataset, const QString& titulo, const QString& subtitulo,
                         QProgressBar* barra) {
-    EscreveHtml(arquivo, dataset, titulo, TextoHtml(subtitulo), barra);
+    // The subtitle's "<br>" is the line break its callers put between its
+    // lines: the texts are escaped, the break stays markup.
+    QStringList linhasSubtitulo = subtitulo.split(QStringLiteral("<br>"), Qt::KeepEmptyParts, Qt::CaseInsensitive);
+    for (QString& l : linhasSubtitulo) l = TextoHtml(l);
+    EscreveHtml(arquivo, dataset, titulo, linhasSubtitulo.join(QStringLiteral("<br>")), barra);
 }
 
 namespace {

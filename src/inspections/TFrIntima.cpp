@@ -347,8 +347,10 @@ void TFrIntima::ImprimeIntimacao(TParRelIntima par) {
     Lista.Inicia(1);
     for (const QCheckBox* c : CheckBox) ListaOpcaoMarcada(c);
     for (const QPlainTextEdit* m : {Memo1, Memo2, Memo3}) ListaLinhasMemo(m);
+    // The taxpayer signs the receipt in the footer's block: the deadline
+    // runs from it.
     relatorios::ImprimeTermoIntimacao(QStringLiteral("TERMO DE INTIMAÇÃO"), relatorios::TextoIntimacaoAuditoria(par), Lista,
-                                      par, QString());
+                                      par, QStringLiteral("CIÊNCIA DO CONTRIBUINTE"));
 }
 
 void TFrIntima::Button50Click() {

@@ -601,6 +601,7 @@ CadastroPagina* TFrCadastros::Instala(const LinhaPagina& l) {
     d.consistencia = false;
     d.larguraMaxima = l.largura;
     d.tituloPainel = QStringLiteral("  EDITA DADOS  ");
+    d.rotuloChave = QStringLiteral("Código:");
     d.rotuloRetorna = QStringLiteral("&Retornar");
     d.nomeGrade = n.value(0);
     d.nomeRetorna = n.value(1);
@@ -886,15 +887,25 @@ void TFrCadastros::MontaExtras() {
         QWidget* tab5 = PageControl1->pageByName(QStringLiteral("TabSheet5"));
         Label265 = rotulo(tab5, "Label265");
         qobject_cast<QVBoxLayout*>(tab5->layout())->insertWidget(0, Label265);
-        auto* titulos = new QWidget(PaginaSubitensMva);
-        auto* lt = new QVBoxLayout(titulos);
-        for (auto [membro, nome] : {std::pair{&Label158, "Label158"}, std::pair{&Label32, "Label32"},
-                                    std::pair{&Label34, "Label34"}, std::pair{&Label35, "Label35"},
-                                    std::pair{&Label407, "Label407"}}) {
-            *membro = rotulo(titulos, nome);
-            lt->addWidget(*membro);
-        }
-        acima(PaginaSubitensMva, titulos);
+        // The header box of each level below the validities, one line per
+        // level opened above it.
+        const auto caixaTitulos = [&](CadastroPagina* p, const QString& titulo,
+                                      std::initializer_list<std::pair<QLabel**, const char*>> linhas) {
+            auto* caixa = new QGroupBox(titulo, p);
+            auto* lt = new QVBoxLayout(caixa);
+            for (auto [membro, nome] : linhas) {
+                *membro = rotulo(caixa, nome);
+                lt->addWidget(*membro);
+            }
+            acima(p, caixa);
+        };
+        caixaTitulos(PaginaGruposMva, QStringLiteral(" VIGÊNCIA  "), {{&Label155, "Label155"}});
+        caixaTitulos(PaginaSubgruposMva, QStringLiteral(" grupo mva "), {{&Label156, "Label156"}, {&Label30, "Label30"}});
+        caixaTitulos(PaginaItensMva, QStringLiteral(" grupo mva "),
+                     {{&Label157, "Label157"}, {&Label31, "Label31"}, {&Label33, "Label33"}});
+        caixaTitulos(PaginaSubitensMva, QStringLiteral(" grupo mva "),
+                     {{&Label158, "Label158"}, {&Label32, "Label32"}, {&Label34, "Label34"}, {&Label35, "Label35"},
+                      {&Label407, "Label407"}});
         ui::PageControl* pc5 = Controle(QStringLiteral("PageControlTab5"));
         auto* tab57 = new QWidget;
         tab57->setObjectName(QStringLiteral("TabSheet5_7"));
@@ -920,8 +931,11 @@ void TFrCadastros::MontaExtras() {
                 registros::ExecutaTratando([=, this] {
                     if (CodigoAtual(de->Grade).isEmpty())
                         throw registros::ErroCadastro(QStringLiteral("nenhum registro selecionado"));
+                    // Going down from the validities starts a new path.
+                    if (de == PaginaVigenciasMva) TitulosMva.Limpa();
                     if (titulo) (TitulosMva.*titulo)(*de->Dados());
                     (this->*abre)(QString());
+                    MostraTitulosMva();
                     if (para) MostraPagina(para);
                 });
             });

@@ -150,6 +150,9 @@ public:
     void ReabreItensMva(const QString& ordem) { AtualizaItensMva(ordem); }
     // Raises "nenhum registro selecionado" when the item grid has no row.
     void AbreSubitensMva(const QString& ordem);
+    // The titles of the path opened so far in the header boxes of the groups,
+    // subgroups and items tabs.
+    void MostraTitulosMva();
     void AtualizaSubitensMva(const QString& ordem);
     void ReabreSubitensMva(const QString& ordem) { AtualizaSubitensMva(ordem); }
     // Agents, DAEs, product groups, municipalities.
@@ -710,6 +713,10 @@ public:
     // MVA: context line, titles of the sub-item page, the three rate boxes.
     QLabel *Label265 = nullptr, *Label158 = nullptr, *Label32 = nullptr, *Label34 = nullptr, *Label35 = nullptr,
            *Label407 = nullptr;
+    // The header boxes of the groups (" VIGÊNCIA  "), subgroups and items
+    // (" grupo mva ") tabs: the titles of the levels opened above them.
+    QLabel *Label155 = nullptr, *Label156 = nullptr, *Label30 = nullptr, *Label157 = nullptr, *Label31 = nullptr,
+           *Label33 = nullptr;
     QLineEdit *Edit194 = nullptr, *Edit195 = nullptr, *Edit196 = nullptr;
     // Assessment and denunciation headers of their statement sub-pages.
     QLabel *Label342 = nullptr, *Label343 = nullptr, *Label344 = nullptr, *Label352 = nullptr;

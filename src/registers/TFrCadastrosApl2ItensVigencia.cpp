@@ -13,6 +13,7 @@
 #include "ui/PageControl.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -152,7 +153,12 @@ void TFrCadastrosApl2::MostraItensMvaVigencia(const QString& condicao, const QSt
 QString TFrCadastrosApl2::TextoFiltroItensVigencia() {
     if (ComboColunaItens->currentIndex() < 0 || EditConteudoItens->text().isEmpty()) return QString();
     TFiltroItemMva1 filtro;
-    filtro.Coluna = ComboColunaItens->currentText();
+    // The list's own columns that the filter record passes on as they are
+    // go to it with the table they come from.
+    static const QHash<QString, QString> kFontes = {{QStringLiteral("ITEM_ANEXO1"), QStringLiteral("A.ITEM_ANEXO1")},
+                                                    {QStringLiteral("DATA_INICIO"), QStringLiteral("D.DATA_INICIO")},
+                                                    {QStringLiteral("DATA_FIM"), QStringLiteral("D.DATA_FIM")}};
+    filtro.Coluna = kFontes.value(ComboColunaItens->currentText(), ComboColunaItens->currentText());
     filtro.DefineExpressao();
     filtro.Texto = EditConteudoItens->text().toUpper();
     return filtro.TextoFiltroItemMva();

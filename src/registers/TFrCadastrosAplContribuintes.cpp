@@ -23,6 +23,7 @@
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "queries/TFrConsultaApl.h"
 #include "records/Aberturas.h"
 #include "db/application/PreencheTabelasApl.h"
@@ -1049,8 +1050,13 @@ void TFrCadastrosApl::ImportaTxtMunicipios(const QString& arquivo, const QString
         const int numero = i + 1;
         QString registro = linhas[i++];
         if (Rotinasgerais::Trim(registro).isEmpty()) continue;
-        while (!Rotinasgerais::SeparaCamposCsv(ListaAux, registro, QLatin1Char(';')) && i < linhas.size())
+        // Five fields; whatever follows the fifth separator is not read.
+        bool completo = Rotinasgerais::SeparaCamposCsv(ListaAux, registro, QLatin1Char(';'), 5);
+        while (!completo && i < linhas.size()) {
             registro += QStringLiteral("\r\n") + linhas[i++];
+            completo = Rotinasgerais::SeparaCamposCsv(ListaAux, registro, QLatin1Char(';'), 5);
+        }
+        if (!completo) throw recusa(numero, QStringLiteral("aspas sem fechamento"));
         if (ListaAux.size() < 5)
             throw recusa(numero, QStringLiteral("a linha tem ") + QString::number(ListaAux.size()) +
                                      QStringLiteral(" valores, são esperados cinco"));

@@ -114,6 +114,15 @@ void TFrCadastros::AtualizaSubgruposMva(const QString& ordem) { Atualiza(PaginaS
 void TFrCadastros::AbreItensMva(const QString& ordem) { PaginaItensMva->PreparaTela(ordem); }
 void TFrCadastros::AtualizaItensMva(const QString& ordem) { Atualiza(PaginaItensMva, ordem); }
 
+void TFrCadastros::MostraTitulosMva() {
+    Label155->setText(TitulosMva.TituloVigencia);
+    Label156->setText(TitulosMva.TituloVigencia);
+    Label30->setText(TitulosMva.TituloGrupo);
+    Label157->setText(TitulosMva.TituloVigencia);
+    Label31->setText(TitulosMva.TituloGrupo);
+    Label33->setText(TitulosMva.TituloSubgrupo);
+}
+
 void TFrCadastros::AbreSubitensMva(const QString& ordem) {
     if (CodigoAtual(DBGrid23).isEmpty()) throw registros::ErroCadastro(QStringLiteral("nenhum registro selecionado"));
     PaginaSubitensMva->PreparaTela(ordem);

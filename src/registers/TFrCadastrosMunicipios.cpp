@@ -1,6 +1,6 @@
 // The municipality import of the audit register window: the file the
 // application's municipality register exports (one municipality a line,
-// CODIGO;NOME;COD_IBGE;COD_SEFAZ;UF; and whatever follows) goes into the
+// CODIGO;NOME;COD_IBGE;COD_SEFAZ;UF; and whatever follows, never read) goes into the
 // audit database's copy of the register. The whole file is read and checked
 // before anything is written, and then written in one transaction: a file
 // either comes in whole or not at all.
@@ -9,6 +9,7 @@
 
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "common/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
@@ -74,12 +75,18 @@ void TFrCadastros::ImportaMunicipiosTxt(const QString& arquivoPadrao, const QStr
     };
     QList<Municipio> municipios;
     QSet<qint64> codigosDoArquivo;
-    for (int i = 0; i < LinhasImporta.size(); ++i) {
+    for (int i = 0; i < LinhasImporta.size();) {
         const int numero = i + 1;
-        const QString& linha = LinhasImporta[i];
+        QString linha = LinhasImporta[i++];
         if (linha.trimmed().isEmpty()) continue;
-        if (!Rotinasgerais::SeparaCamposCsv(CamposLinha, linha, QLatin1Char(';')))
-            throw recusa(numero, QStringLiteral("aspas sem fechamento"));
+        // Five fields; whatever follows the fifth separator is not read. A
+        // quoted name that holds a line break goes on in the next line.
+        bool completo = Rotinasgerais::SeparaCamposCsv(CamposLinha, linha, QLatin1Char(';'), 5);
+        while (!completo && i < LinhasImporta.size()) {
+            linha += QStringLiteral("\r\n") + LinhasImporta[i++];
+            completo = Rotinasgerais::SeparaCamposCsv(CamposLinha, linha, QLatin1Char(';'), 5);
+        }
+        if (!completo) throw recusa(numero, QStringLiteral("aspas sem fechamento"));
         if (CamposLinha.size() < 5) throw recusa(numero, QStringLiteral("menos de cinco campos"));
         Municipio m{numero, 0, CamposLinha[1], {}, {}, CamposLinha[4].trimmed()};
         if (!LeInteiro(CamposLinha[0], m.codigo)) throw recusa(numero, QStringLiteral("CODIGO inválido (") + CamposLinha[0] + QLatin1Char(')'));

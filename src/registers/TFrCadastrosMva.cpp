@@ -54,8 +54,9 @@ void TextosVazios(Definicao& d) {
         if (c.literal == registros::Literal::Texto) c.vazioComoTexto = true;
 }
 
-void Nivel(Definicao& d, const char* painel) {
+void Nivel(Definicao& d, const char* painel, const char* chave) {
     d.tituloPainel = QString::fromUtf8(painel);
+    d.rotuloChave = QString::fromUtf8(chave);
     d.confirma = false;
     d.focoAdiciona = d.focoAltera = QStringLiteral("DESCRICAO");
     TextosVazios(d);
@@ -95,18 +96,19 @@ void ConferePai(CadastroPagina* p, const char* coluna, const QString& tabelaPai)
 
 void TFrCadastros::DefineVigenciasMva(Definicao& d) {
     d.tituloPainel = QStringLiteral(" dados do grupo ");
+    d.rotuloChave = QStringLiteral("Código");
     d.rotulosOkAB = {QStringLiteral("Adicionar"), QStringLiteral("Alterar"), QStringLiteral("Excluir")};
     d.focoAdiciona = d.focoAltera = QStringLiteral("DATA_INICIO");
 }
 
-void TFrCadastros::DefineGruposMva(Definicao& d) { Nivel(d, " dados do grupo "); }
-void TFrCadastros::DefineSubgruposMva(Definicao& d) { Nivel(d, " dados do subgrupo "); }
+void TFrCadastros::DefineGruposMva(Definicao& d) { Nivel(d, " dados do grupo ", "Código"); }
+void TFrCadastros::DefineSubgruposMva(Definicao& d) { Nivel(d, " dados do subgrupo ", "Codigo"); }
 void TFrCadastros::DefineItensMva(Definicao& d) {
-    Nivel(d, " dados do subgrupo ");
+    Nivel(d, " dados do subgrupo ", "Codigo");
     d.atualizaMantendoLinha = true;
 }
 void TFrCadastros::DefineSubitensMva(Definicao& d) {
-    Nivel(d, " dados do subítem ");
+    Nivel(d, " dados do subítem ", "Codigo");
     d.atualizaMantendoLinha = true;
 }
 

@@ -64,6 +64,14 @@ void TFrRelatorios3::montaItensAgrupadosMva() {
                               {QStringLiteral("COD. MVA"), QStringLiteral("COD_MVA"), 80, 30, Align::Right},
                               {QStringLiteral("QUANT."), QStringLiteral("COUNT"), 115, 25, Align::Right}},
                              FontSpec(9, true), FontSpec(10), 6, 5);
+    // The plain grouping counts in COUNT, the detailed one in QUANT: the
+    // column prints whichever the rows carry.
+    for (report::Element& e : l.detail.elements)
+        if (e.column == QLatin1String("COUNT"))
+            e.compute = [](const report::PrintContext& c) {
+                return c.row().has(QStringLiteral("COUNT")) ? c.value(QStringLiteral("COUNT"))
+                                                            : c.value(QStringLiteral("QUANT"));
+            };
     l.pageFooter.height = 6;
     l.pageFooter.add(report::Handler([](const report::PrintContext&) { return UsuarioAtual.NOME; }, {0, 1, 190, 4},
                                      FontSpec(8), Align::Center));
@@ -97,7 +105,7 @@ void TFrRelatorios3::imprimeCdDvd(report::Layout& l, const TPaaramEtqCdDvdGener&
     relatorios::Visualiza(l, nullptr);
 }
 
-void TFrRelatorios3::ImprimeItensAgrupadosMva(fb::Query* dados) { relatorios::Visualiza(QuickRep1, dados); }
+void TFrRelatorios3::ImprimeAgrupNcmEnt(fb::Query* dados) { relatorios::Visualiza(QuickRep1, dados); }
 
 void TFrRelatorios3::ImprimeUfsAliquotas(fb::Query* dados) { relatorios::Visualiza(QuickRep6, dados); }
 

@@ -39,7 +39,9 @@ public:
 
     // Each prints the caller's rows in the caller's order and returns when
     // the preview closes; the dataset stays open at its row.
-    void ImprimeItensAgrupadosMva(fb::Query* dados);
+    // The grouped entry items: NCM, CFOP, CST, MVA code and the count of the
+    // plain (COUNT) or the detailed grouping (QUANT).
+    void ImprimeAgrupNcmEnt(fb::Query* dados);
     void ImprimeUfsAliquotas(fb::Query* dados);
     void ImprimeEtiquetaCdDvd(TPaaramEtqCdDvdGener p);
     void ImprimeCapaCdDvd(TPaaramEtqCdDvdGener p);

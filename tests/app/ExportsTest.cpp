@@ -117,6 +117,13 @@ TEST_F(Exports, HtmlPageEscapesTextDeclaresItsCharsetAndFormatsValues) {
     EXPECT_EQ(conteudo(arquivo), esperado);
     EXPECT_TRUE(dialogos.shown().isEmpty());
     EXPECT_EQ(barra.value(), 0);
+
+    // The subtitle's "<br>" stays the break between its lines; the texts
+    // around it are escaped.
+    EscreveHtmlDataSet(arquivo, *vazio, "T", "tabela <A&B><br>exportada em 01/02/2024<BR>fim", nullptr);
+    EXPECT_TRUE(conteudo(arquivo).contains(
+        "<h4 align=\"center\">tabela &lt;A&amp;B&gt;<br>exportada em 01/02/2024<br>fim</h4>"))
+        << conteudo(arquivo).constData();
 }
 
 TEST_F(Exports, AHeadingOfSeveralLinesIsWrittenAsTextLineUnderLine) {

@@ -186,7 +186,11 @@ TEST_F(AuditarPronta, AuditarPreparesOnceClosesTheWaitWindowAndWarnsOfTheConvers
     inicial->Button27Click();
     ASSERT_EQ(avisosCfop().size(), 1) << Mensagens().join(" | ").toStdString();
     const QString aviso = avisosCfop().first();
-    EXPECT_TRUE(aviso.contains(QStringLiteral("\"CADASTRO DE CONVERSÃO DE CFOPs\""))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("\"CADASTRO DE CONVERSÃO DE CFOPs\" (menu Cadastros > CFOP da tela de "
+                                              "auditoria); este aviso não se repete")))
+        << aviso.toStdString();
+    // The register is in the program: the warning no longer says otherwise.
+    EXPECT_FALSE(aviso.contains(QStringLiteral("ainda não disponível"))) << aviso.toStdString();
     EXPECT_TRUE(aviso.endsWith(QStringLiteral(":\n7949=3651, 3652, 3653, 3930, 3949"))) << aviso.toStdString();
     inicial->Button27Click();
     EXPECT_EQ(avisosCfop().size(), 1) << "the second AUDITAR warned again";

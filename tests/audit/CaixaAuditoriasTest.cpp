@@ -80,7 +80,7 @@ protected:
 
 // ---------------------------------------------------------------- menu page
 
-TEST_F(Caixa, CaixaOpensTheMenuPageWithTheInitialBalanceAndOnlyTheBuiltLaunchersRun) {
+TEST_F(Caixa, CaixaOpensTheMenuPageWithTheInitialBalanceAndEveryLauncherRuns) {
     Geralbrevanton::GravaSaldoInicialCaixa(fb::Decimal{150050, -2});
     for (const char* handler : {"CAIXA1Click", "Button170Click"}) {
         SCOPED_TRACE(handler);
@@ -93,9 +93,9 @@ TEST_F(Caixa, CaixaOpensTheMenuPageWithTheInitialBalanceAndOnlyTheBuiltLaunchers
     EXPECT_TRUE(w->findChild<QPushButton*>(QStringLiteral("Button170"))->isEnabled());
     EXPECT_EQ(Edit(QStringLiteral("Edit142"))->text(), QStringLiteral("1.500,50"));
     EXPECT_TRUE(Edit(QStringLiteral("Edit142"))->isReadOnly());
-    // The windows of the display, the duplicates and the new queries are still to come.
+    // The three new queries of the entry notes' payments run.
     for (const char* n : {"Button230", "Button231", "Button232"})
-        EXPECT_FALSE(w->findChild<QPushButton*>(QString::fromLatin1(n))->isEnabled()) << n;
+        EXPECT_TRUE(w->findChild<QPushButton*>(QString::fromLatin1(n))->isEnabled()) << n;
     // The pages sit at the indexes the buttons use.
     auto* paginas = w->findChild<ui::PageControl*>(QStringLiteral("PageControlTab18"));
     QStringList ordem;

@@ -218,6 +218,10 @@ TEST_F(ConsultasAuditoria, TheAllTablesPageExportsTheChosenTableToHtmlAndReturns
                                QString::fromLatin1(" \xE0s ")))
         << resto.toStdString();
     EXPECT_TRUE(resto.endsWith(QStringLiteral(" hs"))) << resto.toStdString();
+    // The table's name and the moment of the export on two lines.
+    EXPECT_TRUE(resto.startsWith(QStringLiteral("<h4 align=\"center\">registros da tabela ZXA<br>exportada em ")))
+        << resto.toStdString();
+    EXPECT_FALSE(html.contains(QStringLiteral("&lt;br&gt;")));
     EXPECT_EQ(html.count(QStringLiteral("<td>")), 6);
 }
 

@@ -5,6 +5,7 @@
 // again on every path, and a pooled query attaching a closed connection.
 
 #include "BancadaTeste.h"
+#include "MvaEmpresaTeste.h"
 
 #include "common/TFrAguarde.h"
 #include "queries/TFrConsultaApl.h"
@@ -35,6 +36,8 @@
 #include "imports/sintegra/Tdmdbsint.h"
 #include "imports/ecf/Tdmecf.h"
 #include "common/JanelaSobDemanda.h"
+#include "common/Geralbrevanton_4.h"
+#include "common/Rotinasgerais.h"
 #include "mva/TFrCadMva.h"
 #include "mva/TFrConsultas4.h"
 #include "registers/TFrCadastrosApl.h"
@@ -47,6 +50,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -192,8 +196,7 @@ TEST_F(Lancadores, ThePanelButtonsRunOnlyWhereTheirWindowIsBuiltAndOneStaysHidde
         {"Button58", "XML's", true},
         {"Button93", "Cadastro de Ítens de Produtos", true},
         {"Button210", "Configurações", true},
-        // Its window's only action waits for the Simples Nacional register.
-        {"Button212", "SIMPLES NACIONAL", false},
+        {"Button212", "SIMPLES NACIONAL", true},
         {"Button274", "teste MVA", true},
         {"Button280", "NOVO Agrup NCM", true},
         {"Button98", "identificar", true},
@@ -203,7 +206,8 @@ TEST_F(Lancadores, ThePanelButtonsRunOnlyWhereTheirWindowIsBuiltAndOneStaysHidde
         {"ButtonExaminaSintegras", "Examina Sintegras", true},
         {"Button25", "Examina EFD", true},
         {"ButtonExaminaEcfTdm", "Examina ECF-TDM", true},
-        {"Button266", "INDICAÇÃO Por Grupo de NCM - Cod.NCM (novo)", false},
+        {"Button266", "INDICAÇÃO Por Grupo de NCM - Cod.NCM (novo)", true},
+        {"Button269", "NOVA ROTINA - INDICAÇÃO DE ANTECIPAÇÕES", true},
         {"Button288", "Cadastro de MVA´s da EMPRESA", true},
     };
     for (const Caso& c : casos) {
@@ -273,7 +277,11 @@ TEST_F(Lancadores, EveryLauncherThatRunsOpensItsWindowAndTheWorkbenchStaysOnItsP
         {nullptr, "Button98", "FrConsultas2", {}},
         {"AtribuicaoporPercentualDiretodeMVA1Click", nullptr, "FrConsultas2", {}},
         {nullptr, "Button267", "FrConsultas2", {}},
-        {nullptr, "Button280", "FrConsultas2", {}},
+        {nullptr, "Button212", "FrSimplesNacional", {}},
+        // The cash tab's new queries.
+        {nullptr, "Button230", "FrConsultas2", {}},
+        {nullptr, "Button231", "FrConsultas2", {}},
+        {nullptr, "Button232", "FrConsultas2", {}},
         {"CadastrosdeNCMsdaAplicacao1Click", nullptr, "FrCadNcm", {}},
         {"CadastroNCMsdaAplicao1Click", nullptr, "FrCadNcm", [](ui::ScriptedDialogs& d) { d.answerYes(); }},
         {"CadastroNCMsdaAplicao1Click", nullptr, "FrCadNcm", [](ui::ScriptedDialogs& d) { d.answerNo(); }},
@@ -300,6 +308,84 @@ TEST_F(Lancadores, EveryLauncherThatRunsOpensItsWindowAndTheWorkbenchStaysOnItsP
         EXPECT_EQ(dialogos.pendingAnswers(), 0);
         EXPECT_EQ(PaginaAtual(), QStringLiteral("TabSheet9"));
     }
+}
+
+// "NOVO Agrup NCM" and the attribution by MVA code over NCM groups (its
+// menu entry and its two panel buttons) check the entries first: without
+// entry notes, with a note or an item lacking its confirmed entry date,
+// each stops with its message and opens nothing. With the entries in order
+// the attribution, while the company has no MVA table, says so twice and
+// opens the company MVA register; with one, the query window.
+TEST_F(Lancadores, TheNcmGroupLaunchersCheckTheEntriesAndTheCompanyMvaTablesFirst) {
+    const QString semNotas = QStringLiteral(
+        "Sem nota de entradas cadastradas ou transportadas dos XMLs importados\n    Lance as notas de entradas ou\n"
+        "    Transporte as NF-e importadas(XMLs)");
+    const QString semDataNota = QStringLiteral(
+        "existem NOTAS DE ENTRADAS sem Data de Entrada CONFIRMADA. Corrige isso primeiro no menu "
+        "<CORRIGE INCONSISTÊNCIAS>/<NOTAS DE ENTRADAS...>");
+    const QString semDataItem = QStringLiteral(
+        "Existem ÍTENS de entradas sem data de entrada confirmada. Corrige isso antes de prosseguir  no menu "
+        "<CORRIGE INCONSISTÊNCIAS>/<itens DE ENTRADAS...>");
+    const QStringList semMva = {
+        QStringLiteral("Falta importar os Cadastros de MVA´s da empresa, que estão na\n pasta \"") +
+            MontaCaminho(Rotinasgerais::DiretorioAplicacao(), QStringLiteral("\\PreencheTabelas")) + QLatin1Char('"'),
+        QStringLiteral("clique para entrar no módulo de cadastro de MVA´s da empresa e clicar no botão [OBTEM TXT]")};
+    struct Estado {
+        const char* nome;
+        const char* sql;           // run before the launchers
+        QStringList mensagens;     // of "NOVO Agrup NCM"
+        QStringList mensagensMva;  // of the attribution by code
+        const char* janela;        // "NOVO Agrup NCM"'s window
+        const char* janelaMva;     // the attribution's
+    };
+    const Estado estados[] = {
+        {"sem notas", nullptr, {semNotas}, {semNotas}, "", ""},
+        {"nota sem data confirmada", "INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB) VALUES (1, 101)",
+         {semDataNota}, {semDataNota}, "", ""},
+        {"ítem sem data confirmada",
+         "UPDATE AUD_ENT000_NOTAS SET DATAENT_CONFIRM = '2010-03-10' WHERE CODIGO = 1; "
+         "INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, EMIT_CNPJ_CPF) VALUES (1, 1, 0, 1)",
+         {semDataItem}, {semDataItem}, "", ""},
+        {"entradas em ordem, sem tabelas de MVA", "UPDATE AUD_ENT001_ITENS SET DATAENT_CONFIRM = '2010-03-10'", {},
+         semMva, "FrConsultas2", "FrCadastros"},
+        {"com tabelas de MVA", nullptr, {}, {}, "FrConsultas2", "FrConsultas2"},
+    };
+    const char* const lancadores[] = {"Button280", "AtribuicaoporCodigodeMva1Click", "Button266", "Button269"};
+    for (const Estado& e : estados) {
+        SCOPED_TRACE(e.nome);
+        if (e.sql)
+            for (const QString& c : QString::fromUtf8(e.sql).split(QStringLiteral("; ")))
+                Sql(c);
+        if (QLatin1String(e.nome) == QLatin1String("com tabelas de MVA")) mvaempresateste::Semeia([this](const QString& c) { Sql(c); });
+        for (const char* l : lancadores) {
+            SCOPED_TRACE(l);
+            const bool mva = QLatin1String(l) != QLatin1String("Button280");
+            dialogos.clear();
+            abertas.clear();
+            if (QLatin1String(l).endsWith(QLatin1String("Click"))) Menu(l);
+            else Painel(l);
+            EXPECT_EQ(Mensagens(), mva ? e.mensagensMva : e.mensagens);
+            const QString janela = QString::fromLatin1(mva ? e.janelaMva : e.janela);
+            EXPECT_EQ(abertas, janela.isEmpty() ? QStringList() : QStringList{janela});
+            EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        }
+    }
+}
+
+// "Ver FICHA do PRODUTO" of the indication grid's popup opens the product
+// sheet of the current row's product; with no row, nothing.
+TEST_F(Lancadores, TheProductSheetOfTheIndicationRowOpensFromThePopup) {
+    Menu("VerFICHAdoPRODUTO1Click");
+    EXPECT_TRUE(abertas.isEmpty());
+    ui::DataSource* ds = dm.AbreComandoSqlGenerico({QStringLiteral("SELECT 77 AS CODPRODSERV FROM RDB$DATABASE")});
+    w->DBGrid34->setDataSource(ds);
+    Menu("VerFICHAdoPRODUTO1Click");
+    EXPECT_EQ(abertas, QStringList{QStringLiteral("FrCadProd")});
+    EXPECT_EQ(FrCadProd->FichaCodigo->text(), QString());  // product 77 is not registered
+    EXPECT_EQ(FrCadProd->PageControl1->ActivePage()->objectName(), QStringLiteral("TabFicha"));
+    w->DBGrid34->setDataSource(nullptr);
+    dm.FechaQueryGenerico(ds);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
 // The entries of the audit register window: each shows its page, its

@@ -196,6 +196,11 @@ TEST_F(IntimacaoAuditoria, BothPapersPrintTheBoxesAsEditedAndTheCollectionTermNu
                           "relativa ao período 2019 a 2020, sob pena multa", "MARIA SOUZA", "4711"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e << "\n" << t.toStdString();
     EXPECT_EQ(NumerosDe(Paginas()[0].esquerda), Numeros(1, 2));
+    // The taxpayer's signed receipt, from which the deadline runs.
+    const qsizetype ciencia = t.indexOf(QStringLiteral("CIÊNCIA DO CONTRIBUINTE"));
+    ASSERT_GE(ciencia, 0) << t.toStdString();
+    for (const char* campo : {"Nome:", "Cargo:", "Data:", "Hora:", "Assinatura:"})
+        EXPECT_GT(t.indexOf(QLatin1String(campo), ciencia), ciencia) << campo << "\n" << t.toStdString();
 
     w->Button50Click();
     t = TextoPdf();

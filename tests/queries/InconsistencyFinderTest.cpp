@@ -14,6 +14,7 @@
 #include "registers/TFrCadastros2.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QFile>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -152,6 +153,35 @@ TEST_F(CorrigeErros, EveryMenuButtonLeadsToItsPageAndRetornarAndEscGoBackALevel)
                                         "procedure de antecipação tributária funcione",
                                         "rotina em elaboração"}));
     EXPECT_EQ(janela->PaginaAtual(), 1);
+}
+
+// The titles the window shows and its status bar's two panels, read from
+// the window on show.
+TEST_F(CorrigeErros, TheWindowShowsItsPageTitlesAndTheServerAndDatabaseInTwoPanels) {
+    QString servidor, banco;
+    janela->MostraModal = [&] {
+        janela->show();
+        servidor = janela->StatusPainel0->text();
+        banco = janela->StatusPainel1->text();
+        janela->hide();
+        return 0;
+    };
+    janela->Execute();
+    EXPECT_EQ(servidor, dmarquivos->NomeServidor());
+    EXPECT_EQ(banco, dmarquivos->NomeBancoDeDados());
+    EXPECT_FALSE(banco.isEmpty());
+    EXPECT_EQ(janela->StatusPainel0->width(), 200);
+    const std::pair<const char*, const char*> titulos[] = {
+        {"LabelPagina10", "EMITENTES / DESTINATÁRIOS sem nome"},
+        {"LabelLista3_1", "subítens sem ítens"},
+        {"LabelLista3_2", "Ítens sem subgrupos"},
+        {"LabelLista3_3", "Subgrupos sem grupos"},
+    };
+    for (const auto& [nome, texto] : titulos) {
+        auto* l = janela->findChild<QLabel*>(QLatin1String(nome));
+        ASSERT_TRUE(l) << nome;
+        EXPECT_EQ(l->text(), QString::fromUtf8(texto)) << nome;
+    }
 }
 
 TEST_F(CorrigeErros, WithoutAnOpenAuditTheWindowIsNotShown) {

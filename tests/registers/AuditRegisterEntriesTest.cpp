@@ -15,6 +15,7 @@
 #include "records/TCadReduAntParc.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 
 namespace {
@@ -119,6 +120,30 @@ TEST_F(EntradasAuditoria, EachEntryShowsItsOwnPageAndGivesEveryQueryBack) {
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
     // The DAE register opens on every year.
     EXPECT_EQ(janela->ComboBox2->currentText(), QStringLiteral("SELECIONE O ANO"));
+}
+
+// The register tabs' edit panels caption their key as each register writes
+// it ("Código:" by the common protocol; the MVA levels their own) and their
+// buttons with the protocol's accelerators.
+TEST_F(EntradasAuditoria, TheRegisterTabsCaptionTheirKeyAndButtonsAsTheirRegistersWriteThem) {
+    const std::pair<registros::CadastroPagina*, const char*> casos[] = {
+        {janela->PaginaEmitDestin, "Código:"},     {janela->PaginaVendasMensais, "Código:"},
+        {janela->PaginaVigenciasMva, "Código"},   {janela->PaginaGruposMva, "Código"},
+        {janela->PaginaSubgruposMva, "Codigo"},   {janela->PaginaItensMva, "Codigo"},
+        {janela->PaginaSubitensMva, "Codigo"},
+    };
+    for (const auto& [p, rotulo] : casos) {
+        ASSERT_TRUE(p);
+        SCOPED_TRACE(p->objectName().toStdString());
+        QString chave;
+        for (QLabel* l : p->findChildren<QLabel*>())
+            if (l->buddy() == p->EditChave) chave = l->text();
+        EXPECT_EQ(chave, QString::fromUtf8(rotulo));
+        EXPECT_EQ(p->BotaoAdiciona->text(), QStringLiteral("&Adiciona"));
+        EXPECT_EQ(p->BotaoAltera->text(), QStringLiteral("Altera"));
+        EXPECT_EQ(p->BotaoExclui->text(), QStringLiteral("Exclui"));
+        EXPECT_EQ(p->BotaoRetorna->text(), QStringLiteral("&Retornar"));
+    }
 }
 
 TEST_F(EntradasAuditoria, EscGoesBackOnePageOnAnInnerPageAndClosesOnAnOuterOne) {
@@ -259,12 +284,23 @@ TEST_F(EntradasAuditoria, MvaOpenerDescribesTheItemAndReturnsTheSubItemReadFromT
                                "'AGUA' AS DESCRICAO, 77 AS CODPRODSERV FROM RDB$DATABASE"));
     item.Open();
     QString contexto, titulos, pagina;
+    QStringList caixas;  // the header boxes of each tab on the way down
+    const auto caixa = [this](std::initializer_list<QLabel*> linhas) {
+        QStringList r;
+        for (QLabel* l : linhas) r << l->text();
+        auto* g = qobject_cast<QGroupBox*>((*linhas.begin())->parentWidget());
+        return (g ? g->title() : QStringLiteral("<sem caixa>")) + QLatin1Char(':') + r.join(QLatin1Char('|'));
+    };
     janela->MostraModal = [&] {
         contexto = janela->Label265->text();
         DuploClique(janela->DBGrid44);
+        caixas << caixa({janela->Label155});
         DuploClique(janela->DBGrid21);
+        caixas << caixa({janela->Label156, janela->Label30});
         DuploClique(janela->DBGrid22);
+        caixas << caixa({janela->Label157, janela->Label31, janela->Label33});
         DuploClique(janela->DBGrid23);
+        caixas << caixa({janela->Label158, janela->Label32, janela->Label34, janela->Label35});
         pagina = Pagina();
         titulos = QStringList{janela->Label158->text(), janela->Label32->text(), janela->Label34->text(),
                               janela->Label35->text()}
@@ -278,6 +314,13 @@ TEST_F(EntradasAuditoria, MvaOpenerDescribesTheItemAndReturnsTheSubItemReadFromT
     EXPECT_EQ(pagina, QStringLiteral("TabSheet5_5"));
     EXPECT_EQ(titulos, QStringLiteral("1 / 1 / 01/01/2009 / 31/12/2012 / TABELA|10 / GRAOS / 1|20 / CEREAIS / 1.A|"
                                       "30 / ARROZ / 1.1"));
+    const QString vigencia = QStringLiteral("1 / 1 / 01/01/2009 / 31/12/2012 / TABELA");
+    EXPECT_EQ(caixas, (QStringList{QStringLiteral(" VIGÊNCIA  :") + vigencia,
+                                   QStringLiteral(" grupo mva :") + vigencia + QStringLiteral("|10 / GRAOS / 1"),
+                                   QStringLiteral(" grupo mva :") + vigencia +
+                                       QStringLiteral("|10 / GRAOS / 1|20 / CEREAIS / 1.A"),
+                                   QStringLiteral(" grupo mva :") + vigencia +
+                                       QStringLiteral("|10 / GRAOS / 1|20 / CEREAIS / 1.A|30 / ARROZ / 1.1")}));
     ASSERT_TRUE(mva.Ok());
     EXPECT_EQ(mva.SubItem.CODIGO, 501);
     EXPECT_EQ((QStringList{mva.Item2.CODIGO, mva.SubGrupo.DESCRICAO, mva.Grupo.DESCRICAO, mva.Vigencia.DESCRICAO}),

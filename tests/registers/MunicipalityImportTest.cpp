@@ -54,6 +54,38 @@ TEST_F(ImportaMunicipios, AnExportedFileComesInWholeWithTheGeneratorAboveItsCode
     EXPECT_EQ(dm.PegaGenProcedure(Geralbrevanton::AA_010CAD_MUNIC), 4);
 }
 
+// Every line of a file stores its municipality, whatever follows the fifth
+// separator: the sixth field the application's register window ends its
+// lines with (a quote, a blank, ")" and ";"), other trailing text, or
+// nothing at all; a quoted name keeps its ";".
+TEST_F(ImportaMunicipios, EveryLineComesInWhateverFollowsItsFifthField) {
+    struct Caso {
+        const char* nome;
+        QByteArray conteudo;
+        QStringList esperado;
+    };
+    const QStringList tres = {QStringLiteral("1|ABAIRA|2900108|101|BA"), QStringLiteral("2|ANDARAI|2901205|102|BA"),
+                              QStringLiteral("3|BARRA|2902708|103|BA")};
+    const Caso casos[] = {
+        {"sexto campo de aspas, como a janela de cadastros escreve",
+         "1;ABAIRA;2900108;101;BA;\" );\r\n2;ANDARAI;2901205;102;BA;\" );\r\n3;BARRA;2902708;103;BA;\" );\r\n", tres},
+        {"texto qualquer depois do quinto campo",
+         "1;ABAIRA;2900108;101;BA;x;y\r\n2;ANDARAI;2901205;102;BA;;\r\n3;BARRA;2902708;103;BA;\"\"\r\n", tres},
+        {"quinto campo sem separador final", "1;ABAIRA;2900108;101;BA\r\n2;ANDARAI;2901205;102;BA\r\n3;BARRA;2902708;103;BA",
+         tres},
+        {"nome entre aspas e sexto campo de aspas", "7;\"SANTA RITA; DE CASSIA\";2928109;;BA;\" );\r\n",
+         {QStringLiteral("7|SANTA RITA; DE CASSIA|2928109||BA")}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM AA_010CAD_MUNIC");
+        dialogos.clear();
+        Importa(Arquivo(c.conteudo));
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        EXPECT_EQ(Municipios(), c.esperado);
+    }
+}
+
 TEST_F(ImportaMunicipios, AFileThatCannotComeInWholeWritesNothing) {
     struct Caso {
         const char* nome;
@@ -66,6 +98,8 @@ TEST_F(ImportaMunicipios, AFileThatCannotComeInWholeWritesNothing) {
         {"código sem dígitos", "X;ITABUNA;2914802;105;BA;\r\n", "CODIGO inválido (X)"},
         {"UF de três letras", "5;ITABUNA;2914802;105;BAH;\r\n", "UF com mais de dois caracteres (BAH)"},
         {"código repetido no arquivo", "5;ITABUNA;1;1;BA;\r\n5;ILHEUS;2;2;BA;\r\n", "CODIGO 5 repetido no arquivo"},
+        // A quote opened inside the five fields and never closed names its line.
+        {"aspas abertas no nome", "5;ITABUNA;1;1;BA;\r\n6;\"ILHEUS;2;2;BA;\r\n", "linha 2 do arquivo ["},
     };
     // The register holds code 2 already.
     Sql("INSERT INTO AA_010CAD_MUNIC (CODIGO, NOME, UF) VALUES (2, 'JA CADASTRADO', 'BA')");

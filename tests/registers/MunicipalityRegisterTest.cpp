@@ -124,6 +124,41 @@ TEST_F(MunicipalityRegister, TheTextFileRestoresKeysAndNamesAndLeavesTheGenerato
     EXPECT_EQ(Lista(w->DBGrid29, "CODIGO"), (QStringList{"9", "12", "5"}));
 }
 
+// Every line of a file stores its municipality, whatever follows the fifth
+// separator: the sixth field "\" );" of the files this window wrote before,
+// other trailing text, or no final separator; the window's own export with
+// a quoted name reads back as it was.
+TEST_F(MunicipalityRegister, EveryLineOfTheFileIsStoredWhateverFollowsItsFifthField) {
+    struct Caso {
+        const char* nome;
+        const char* conteudo;
+        QStringList esperado;
+    };
+    const QStringList tres = {"1|CAJAZEIRAS||300|PB", "2|PATOS||200|PB", "3|SOUSA|2516201|250|PB"};
+    const Caso casos[] = {
+        {"sexto campo de aspas",
+         "1;CAJAZEIRAS;;300;PB;\" );\r\n2;PATOS;;200;PB;\" );\r\n3;SOUSA;2516201;250;PB;\" );\r\n", tres},
+        {"outro texto depois do quinto campo", "1;CAJAZEIRAS;;300;PB;x\r\n2;PATOS;;200;PB;;;\r\n3;SOUSA;2516201;250;PB;\"\r\n",
+         tres},
+        {"sem separador final", "1;CAJAZEIRAS;;300;PB\r\n2;PATOS;;200;PB\r\n3;SOUSA;2516201;250;PB", tres},
+        {"exportação da própria janela", "9;\"CAJAZEIRAS; SERTÃO\";2503704;300;PB;\r\n12;D'ÁGUA;;;;\r\n",
+         {"9|CAJAZEIRAS; SERTÃO|2503704|300|PB", "12|D'ÁGUA|||"}},
+    };
+    const QString arquivo = programa->file("municipios.txt");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM AA_010CAD_MUNIC");
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text::Cp1252::encode(QString::fromUtf8(c.conteudo)));
+        f.close();
+        dialogs.clear();
+        w->ImportaTxtMunicipios(arquivo, "AA_010CAD_MUNIC");
+        EXPECT_EQ(dialogs.messages(), QStringList{"registros importados de \n" + arquivo});
+        EXPECT_EQ(Registro(), c.esperado);
+    }
+}
+
 TEST_F(MunicipalityRegister, AnImportThatCannotStandWhollyWritesNothing) {
     Sql("INSERT INTO AA_010CAD_MUNIC (CODIGO, NOME, COD_SEFAZ, UF) VALUES (9, 'CAJAZEIRAS', 300, 'PB')");
     Sql("SET GENERATOR GEN_AA_010CAD_MUNIC TO 9");
@@ -136,6 +171,7 @@ TEST_F(MunicipalityRegister, AnImportThatCannotStandWhollyWritesNothing) {
         {"chave presente", "20;PATOS;;200;PB;\r\n9;CAJAZEIRAS;;300;PB;\r\n", "linha 2: CODIGO 9 já cadastrado"},
         {"quatro valores", "20;PATOS;;200;PB;\r\n21;POMBAL;;400\r\n", "linha 2: a linha tem 4 valores, são esperados cinco"},
         {"número ilegível", "20;PATOS;;2O0;PB;\r\n", "linha 1: COD_SEFAZ '2O0' não é um número inteiro"},
+        {"aspas sem fechamento", "20;PATOS;;200;PB;\r\n21;\"POMBAL;;400;PB;\r\n", "linha 2: aspas sem fechamento"},
     };
     const QString arquivo = programa->file("municipios.txt");
     for (const Caso& c : casos) {

@@ -1760,6 +1760,29 @@ TEST_F(MvaTree, TheItemsOfAVigencyAreFilteredByAColumnAndShowTheirSubitems) {
     w->DBGrid4TitleClick(coluna);
     EXPECT_EQ(itens(), (QStringList{"14", "16", "18"}));
 
+    // The annex reference and the vigency's dates filter too.
+    struct Filtro {
+        const char* coluna;
+        const char* texto;
+        QStringList itens;
+    };
+    const Filtro filtros[] = {
+        {"ITEM_ANEXO1", "14.1", {"14"}},
+        {"DATA_INICIO", "2020", {"18", "14", "16"}},
+        {"DATA_FIM", "2019", {}},
+    };
+    for (const Filtro& f : filtros) {
+        SCOPED_TRACE(f.coluna);
+        w->ComboColunaItens->setCurrentText(QLatin1String(f.coluna));
+        ASSERT_EQ(w->ComboColunaItens->currentText(), QLatin1String(f.coluna));
+        w->EditConteudoItens->setText(QLatin1String(f.texto));
+        w->Button140Click();
+        EXPECT_EQ(itens(), f.itens);
+    }
+    // "Sem filtro" lists them all again.
+    w->Button141Click();
+    EXPECT_EQ(itens(), (QStringList{"18", "14", "16"}));
+
     // "Ver Sub ítens" lists the subitems of the current item.
     ASSERT_TRUE(w->DBGrid4->DataSet()->Locate("CODIGO_ITEM", QVariant(14)));
     w->Button10Click();

@@ -81,7 +81,7 @@ TEST_F(SmallReports, GroupedItemsForMvaPrintTheCallersRowsAndKeepItsRow) {
     q.setSql("SELECT NCM, CFOP, CST, COD_MVA, COUNT(*) FROM ITENS GROUP BY NCM, CFOP, CST, COD_MVA ORDER BY NCM");
     q.Open();
     q.Next();
-    janela.ImprimeItensAgrupadosMva(&q);
+    janela.ImprimeAgrupNcmEnt(&q);
     ASSERT_EQ(previews.count(), 1);
     EXPECT_EQ(q.RecNo(), 2);
     EXPECT_EQ(testsupport::PdfPageCount(previews.pdfs().last()), 1);
@@ -94,11 +94,26 @@ TEST_F(SmallReports, GroupedItemsForMvaPrintTheCallersRowsAndKeepItsRow) {
     EXPECT_FALSE(testsupport::RenderFirstPage(previews.pdfs().last(), "itens_agrupados_mva").isEmpty());
 }
 
+// The detailed grouping counts in QUANT: its count prints in the same column.
+TEST_F(SmallReports, GroupedItemsOfTheDetailedGroupingPrintTheirCount) {
+    fb::Query q(db);
+    q.setSql("SELECT NCM, CFOP, CST, COD_MVA, 0 AS PASSOU, COUNT(*) AS QUANT FROM ITENS "
+             "GROUP BY NCM, CFOP, CST, COD_MVA ORDER BY NCM");
+    q.Open();
+    janela.ImprimeAgrupNcmEnt(&q);
+    QStringList esperado = kCabecalhoMva;
+    esperado << "22021000 2403 010 1"
+             << "22030000 2102 060 15 3"
+             << "Ana Auditora";
+    EXPECT_EQ(UltimoPdf().value(0), esperado);
+    EXPECT_TRUE(previews.last().diagnostics.isEmpty()) << previews.last().diagnostics.join(" | ").toStdString();
+}
+
 TEST_F(SmallReports, GroupedItemsWithoutTheMvaColumnOrWithoutRows) {
     fb::Query q(db);
     q.setSql("SELECT NCM, CFOP, CST, COUNT(*) FROM ITENS GROUP BY NCM, CFOP, CST ORDER BY NCM");
     q.Open();
-    janela.ImprimeItensAgrupadosMva(&q);
+    janela.ImprimeAgrupNcmEnt(&q);
     QStringList esperado = kCabecalhoMva;
     esperado << "22021000 2403 010 1"
              << "22030000 2102 060 3"
@@ -109,7 +124,7 @@ TEST_F(SmallReports, GroupedItemsWithoutTheMvaColumnOrWithoutRows) {
     q.Close();
     q.setSql("SELECT NCM, CFOP, CST, COD_MVA, COUNT(*) FROM ITENS WHERE NCM = 'NENHUM' GROUP BY NCM, CFOP, CST, COD_MVA");
     q.Open();
-    janela.ImprimeItensAgrupadosMva(&q);
+    janela.ImprimeAgrupNcmEnt(&q);
     EXPECT_EQ(UltimoPdf(), (QList<QStringList>{kCabecalhoMva + QStringList{"Ana Auditora"}}));
 }
 

@@ -86,8 +86,8 @@ public:
     // 1: "ResAntParc_<CNPJ>.csv"; 2: "ResAntParc_<CNPJ>_<year>.csv"; 3:
     // "ResAntTot_<CNPJ>_<year>.csv".
     void ExportaResumo(int forma);
-    // What the printed summaries take once they are in the program (their
-    // buttons stay disabled until then): the list with its display rows
+    // What the printed summaries ("IMPRIME" of each sheet) take: the list
+    // with its display rows
     // (months, the year subtotals 90 and the grand total 9999/99 of the
     // partial list; the months and the grand total 0/0 of the total list),
     // the year text, the title mode and the signature type of the page. A

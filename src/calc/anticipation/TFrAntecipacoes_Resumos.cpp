@@ -16,6 +16,8 @@
 #include "records/TInfOrgao.h"
 #include "records/TInfServico.h"
 #include "db/application/TListRelatorios.h"
+#include "reports/Triagemrelatantparcial.h"
+#include "reports/Triagemrelatanttotal.h"
 #include "text/Cp1252.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
@@ -162,9 +164,8 @@ void TFrAntecipacoes::ConstroiResumoParcial(QWidget* pagina) {
         Button28 = Botao(TabSheet1_2_3_2, "Button28", QStringLiteral("Ver Autos e Notif."));
         Button29 = Botao(TabSheet1_2_3_2, "Button29", QStringLiteral("Ver Denunc. Expont."));
         Button45 = Botao(TabSheet1_2_3_2, "Button45", QStringLiteral("Button45"));
-        // The printed summary comes with the report catalogue's summaries;
-        // the HTML export and two of the lists have no behaviour.
-        for (QPushButton* b : {BitBtn13, BitBtn15, Button26, Button27}) SemAcao(b);
+        // The HTML export and two of the lists have no behaviour.
+        for (QPushButton* b : {BitBtn15, Button26, Button27}) SemAcao(b);
         ls->addLayout(Linha({BitBtn13, BitBtn14, BitBtn15, Button25, Button26, Button27, Button28, Button29, Button45,
                              BitBtn12}));
     }
@@ -187,6 +188,11 @@ void TFrAntecipacoes::ConstroiResumoParcial(QWidget* pagina) {
     AoClicar(this, BitBtn14, [this] { ExportaResumo(2); });
     AoClicar(this, Button45, [this] { ListaParc.MostraTotaisAnuais(ListaParc.ListaTotaisAno); });
     AoClicar(this, Button39, [this] { ProcuraTipoAssinatura(Edit5); });
+    // Report 41 of the sheet's list, with the year the page shows.
+    AoClicar(this, BitBtn13, [this] {
+        const ImpressaoResumoParcial d = DadosImpressaoParcial();
+        ImprimeResumoMensalAntParcial(*d.lista, d.ano);
+    });
 }
 
 void TFrAntecipacoes::ConstroiResumoTotal(QWidget* pagina) {
@@ -274,7 +280,6 @@ void TFrAntecipacoes::ConstroiResumoTotal(QWidget* pagina) {
         Button38 = Botao(Panel11, "Button38", QStringLiteral("<<- Procura"));
         BitBtn18 = Botao(Panel11, "BitBtn18", QStringLiteral("&Retorna"));
         BitBtn19 = Botao(Panel11, "BitBtn19", QStringLiteral("IMPRIME"));
-        SemAcao(BitBtn19);
         BitBtn20 = Botao(Panel11, "BitBtn20", QStringLiteral("EXPORTA EXCEL"));
         Button41 = Botao(Panel11, "Button41", QStringLiteral("Ver Pagos DAEs GNREs"));
         Button42 = Botao(Panel11, "Button42", QStringLiteral("Valor Principal"));
@@ -302,6 +307,11 @@ void TFrAntecipacoes::ConstroiResumoTotal(QWidget* pagina) {
     });
     AoClicar(this, BitBtn20, [this] { ExportaResumo(3); });
     AoClicar(this, Button38, [this] { ProcuraTipoAssinatura(Edit4); });
+    // Report 31 of the sheet's list, with the year the page shows.
+    AoClicar(this, BitBtn19, [this] {
+        const ImpressaoResumoTotal d = DadosImpressaoTotal();
+        ImprimeResumoMensalAntTotal(*d.lista, d.ano);
+    });
     AoClicar(this, Button3, [this] {
         Carrega(DBGrid4, 200, [] { return dmarquivosapl->AbreCsExercicios(servico.Estab.CODIGO); });
         Mostra(TabSheet2_2_2);

@@ -7,6 +7,7 @@
 #include "calc/anticipation/TFrConsultas2_AssocDetalhe.h"
 
 #include "records/Geralbrevanton.h"
+#include "common/JanelaSobDemanda.h"
 #include "common/ProtegeJanela.h"
 #include "registers/Triagemcadastrosemp.h"
 #include "records/Aberturas.h"
@@ -22,6 +23,7 @@
 #include "mva/JanelasMvaComum.h"
 #include "records/TInfServico.h"
 #include "records/TParAgruNcmMva.h"
+#include "reports/TFrRelatorios3.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -194,10 +196,10 @@ AtribuicaoMvaAgrupada::AtribuicaoMvaAgrupada(TFrConsultas2* janela, QWidget* pag
     Metades->addWidget(DBGrid12, 1);
     l->addLayout(Metades, 1);
 
-    // The report of grouped items has no window yet. "NOVO" opens the grouping test page
-    // (TFrConsultas2_TesteAgrup). "CFOP" opens the CFOP register (the
-    // choice is not used).
-    SemAcao(BitBtn28);
+    // "Imprime": the grouped rows as the grid holds them. "NOVO" opens the
+    // grouping test page (TFrConsultas2_TesteAgrup). "CFOP" opens the CFOP
+    // register (the choice is not used).
+    AoClicar(this, BitBtn28, [this] { JanelaSobDemanda(FrRelatorios3).ImprimeAgrupNcmEnt(DBGrid12->DataSet()); });
     // "<<< Tabelas": the subitem picked in the company's MVA tables.
     AoClicar(this, Button23, [this] {
         const TInfMva m = SelecionaMvaItem();

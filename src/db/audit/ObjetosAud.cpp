@@ -17,7 +17,7 @@ TInfCmdSqlProced CmdSqlAudCaixaM1(QStringLiteral("14"), QStringLiteral("AUD_CAIX
 TInfCmdSqlProced CmdSqlAudCaixaM2(QStringLiteral("15"), QStringLiteral("AUD_CAIXA_M2"));
 TInfCmdSqlProced CmdSqlAudCaixaM3(QStringLiteral("16"), QStringLiteral("AUD_CAIXA_M3"));
 TInfCmdSqlProced CmdSqlAudViewTotCaixaM3(QStringLiteral("15"), QStringLiteral("AUD_VIEW_TOTCAIXA_M3"));
-TInfCmdSqlProced CmdSqlAudApuIcms(QStringLiteral("19"), QStringLiteral("AUD_APU_ICMS"));
+TInfCmdSqlProced CmdSqlAudApuIcms(QStringLiteral("20"), QStringLiteral("AUD_APU_ICMS"));
 TInfCmdSqlProced CmdSqlItensParaAntec(QStringLiteral("4"), QStringLiteral("AUD_ITENS_PARA_ANTEC"));
 TInfCmdSqlProced CmdSqlCalReserva(QStringLiteral("0027"), QStringLiteral("CAL_RESERVA"));
 TInfCmdSqlProced CmdSqlResAntecTotal(QStringLiteral("01"), QStringLiteral("RES_ANTEC_TOTAL"));

@@ -7,8 +7,10 @@
 // empty is 0; no row, no balance), rounded half away from zero to cents as
 // the program reads it, so a call with or without the balance gives one
 // answer. Any other text stops the call with a conversion error that quotes
-// the row's name. The balance is counted in the exercise's start month and
-// adds to the balance brought into that month, whatever months come before.
+// the row's name. The balance is the one brought into the exercise's start
+// month: months before it are listed and walked as they come, but the start
+// month opens at the configured balance, since that balance already holds
+// them (no balance configured: the start month takes what they carry).
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
 #include "db/audit/ProcTextosComum.h"
@@ -118,13 +120,13 @@ void MontaTexto() {
       << S("        END")
       << S("        ELSE")
       << S("        BEGIN")
-      << S("            IF ( VREG = 0 ) THEN")
-      << S("            BEGIN")
+      << S("            IF ( ANO = ") + proctextos::LiteralSql(ano) + S(" AND MES = ") + proctextos::LiteralSql(mes) +
+             S(" AND VSDO_INI IS NOT NULL ) THEN")
+      << S("                VSDO0 = VSDO_INI;")
+      << S("            ELSE IF ( VREG = 0 ) THEN")
       << S("                VSDO0 = 0;")
-      << S("                VREG = 1;")
-      << S("            END")
       << S("            ELSE IF ( VSDO0 < 0 ) THEN VSDO0 = 0;")
-      << S("            VSDO0 = VSDO0 + COALESCE( SDO_INI, 0 );")
+      << S("            VREG = 1;")
       << S("            VSDO1 = VSDO0 + COALESCE( CRE_ENT, 0 ) - COALESCE( DEB_SAI, 0 );")
       << S("            VSDO2 = VSDO1 + COALESCE( CRE_APU, 0 ) - COALESCE( DEB_APU, 0 );")
       << S("            VSDO3 = VSDO2;")

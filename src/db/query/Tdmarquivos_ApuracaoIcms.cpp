@@ -6,9 +6,10 @@
 //
 // Every value enters a statement as a bound parameter. The previous balance
 // keeps one rule, that of the procedure AUD_APU_ICMS: a month starts from
-// what the month before carried (0 when that was a debt) plus, in the
-// exercise's start month, the initial credit balance; a reduction only
-// brings a debtor month up to zero. It covers the current establishment,
+// what the month before carried (0 when that was a debt), except the
+// exercise's start month, which opens at the initial credit balance when one
+// is configured (that balance already holds the months before); a reduction
+// only brings a debtor month up to zero. It covers the current establishment,
 // as the month totals do.
 
 #include "records/Geralbrevanton.h"
@@ -468,8 +469,13 @@ double Tdmarquivos::ApuraSaldoIcmsAnterior(const QString& ano, const QString& me
         auto centavos = [&q](const char* coluna) { return q.FieldByName(QLatin1String(coluna)).AsDecimal().rescaled(-2).value; };
         // Cents; a month starts from what the one before carried.
         qint64 saldo = 0;
+        const int inicio = servico.Exerc.StringAno().toInt() * 100 + servico.Exerc.StringMes().toInt();
+        const bool comSaldo = SaldoCredorInicial(*this).has_value();
         for (q.First(); !q.Eof(); q.Next()) {
-            saldo = std::max<qint64>(saldo, 0) + centavos("SDO_CRE_INI");
+            const int chave = q.FieldByName(QStringLiteral("ANO")).AsInteger() * 100 +
+                              q.FieldByName(QStringLiteral("MES")).AsInteger();
+            if (comSaldo && chave == inicio) saldo = centavos("SDO_CRE_INI");
+            else saldo = std::max<qint64>(saldo, 0);
             saldo += centavos("CRE_ENT") - centavos("DEB_SAI") + centavos("CRE_APU") - centavos("DEB_APU");
             if (saldo < 0) saldo = std::min<qint64>(saldo + centavos("RED_APU"), 0);
         }

@@ -141,9 +141,8 @@ int Tdmarquivos::CarregaListaConverteCfop() {
     if (!cfopsAmbiguos_.isEmpty() && ParametrosEmp.Valor(QStringLiteral("2"), kAvisoAmbiguos) != avisados) {
         Rotinasgerais::Aviso(QStringLiteral("CFOP de origem com mais de um CFOP de destino na tabela de conversão "
                                             "(vale o primeiro destino). A tabela é alterada no cadastro \"CADASTRO DE "
-                                            "CONVERSÃO DE CFOPs\" (menu Cadastros > CFOP da tela de auditoria), ainda "
-                                            "não disponível nesta versão; este aviso não se repete neste banco de "
-                                            "dados:\n") +
+                                            "CONVERSÃO DE CFOPs\" (menu Cadastros > CFOP da tela de auditoria); "
+                                            "este aviso não se repete neste banco de dados:\n") +
                              cfopsAmbiguos_.join(QLatin1Char('\n')));
         ParametrosEmp.AtribuiValor(QStringLiteral("2"), kAvisoAmbiguos, avisados);
     }

@@ -356,7 +356,8 @@ void ImportacaoZuf::Le(fb::Database& db) {
             case GravacaoZuf::Situacao::Falhou:
                 guardaBruta();
                 ++Resumo.brutasFalhaGravador;
-                Resumo.falhasGravador.append({numero, campos[0], g.mensagem});
+                // The writer's own failure text, as its routine words it.
+                Resumo.falhasGravador.append({numero, campos[0], g.textoMostrado.trimmed()});
                 break;
             }
             break;

@@ -5,7 +5,9 @@
 #include "queries/builder/TFrMontaSql.h"
 
 #include "common/Rotinasfirebird.h"
+#include "common/JanelaSobDemanda.h"
 #include "common/Rotinasgerais.h"
+#include "common/TFrMensOutros.h"
 #include "common/TFrInicialControles.h"
 #include "fb/Error.h"
 #include "ui/DataSource.h"
@@ -32,6 +34,15 @@ QString Texto(const std::exception& e) {
     if (auto f = dynamic_cast<const fb::Error*>(&e)) return f->message();
     if (auto r = dynamic_cast<const Rotinasgerais::Erro*>(&e)) return r->message();
     return QString::fromUtf8(e.what());
+}
+
+// A failure of a listing on the page: its text, prefixed with the
+// routine's name, in the builder's message window with the statement's
+// lines, then raised again with that text.
+[[noreturn]] void FalhaRotina(const QString& rotina, const QString& motivo, const QStringList& linhas) {
+    const QString texto = QStringLiteral("erro rotina TFrMontaSql::") + rotina + QStringLiteral(": ") + motivo;
+    JanelaSobDemanda(FrMensMontaSql).Execute(texto, linhas);
+    throw Rotinasgerais::Erro(texto);
 }
 
 template <class F>
@@ -108,7 +119,7 @@ void TFrMontaSql::constroiGenerators(QWidget* p) {
 
 void TFrMontaSql::ListaGenerators(bool soUsuario, QStringList& lista) {
     ui::DataSource* fonte = PegaQueryGenericoVazio();
-    if (!fonte) throw Rotinasgerais::Erro(kSemPar);
+    if (!fonte) FalhaRotina(QStringLiteral("ListaTriggers"), kSemPar, {});
     fb::Query* q = fonte->DataSet();
     q->Close();
     q->SQL().clear();
@@ -119,9 +130,10 @@ void TFrMontaSql::ListaGenerators(bool soUsuario, QStringList& lista) {
         QStringList nomes;
         for (; !q->Eof(); q->Next()) nomes << q->Fields(0).AsString().trimmed();
         if (!nomes.isEmpty()) lista = nomes;
-    } catch (...) {
+    } catch (const std::exception& e) {
+        const QStringList linhas = std::as_const(*q).SQL();
         FechaQueryGenerico(q);
-        throw;
+        FalhaRotina(QStringLiteral("ListaTriggers"), Texto(e), linhas);
     }
     FechaQueryGenerico(q);
 }
@@ -144,7 +156,7 @@ int64_t TFrMontaSql::ValorGenerator(const QString& generator) {
 
 int64_t TFrMontaSql::MaxRegCodigoTab(const QString& tabela) {
     ui::DataSource* fonte = PegaQueryGenericoVazio();
-    if (!fonte) throw Rotinasgerais::Erro(QStringLiteral("erro rotina TFrMontaSql::MaxRegCodigoTab: ") + kSemPar);
+    if (!fonte) FalhaRotina(QStringLiteral("MaxRegCodigoTab"), kSemPar, {});
     fb::Query* q = fonte->DataSet();
     int64_t maior = -1;
     try {
@@ -159,9 +171,10 @@ int64_t TFrMontaSql::MaxRegCodigoTab(const QString& tabela) {
                  << QStringLiteral("FROM ") + TInfConsulta::NomeSql(tabela);
         q->Open();
         maior = q->Eof() ? 0 : q->Fields(0).AsInt64();
-    } catch (...) {
+    } catch (const std::exception& e) {
+        const QStringList linhas = std::as_const(*q).SQL();
         FechaQueryGenerico(q);
-        throw;
+        FalhaRotina(QStringLiteral("MaxRegCodigoTab"), Texto(e), linhas);
     }
     FechaQueryGenerico(q);
     return maior;
@@ -215,27 +228,42 @@ void TFrMontaSql::Button69Click() {
 }
 
 void TFrMontaSql::Button68Click() {
-    const QString procedure = Rotinasfirebird::NomeProcedure(LabelGenerator->text().trimmed());
-    if (Rotinasfirebird::ExisteProcedure(ibsql, procedure)) {
-        ui::ShowMessage(QStringLiteral("Procedure generator ") + procedure + QStringLiteral(" já existe"));
+    // The key procedure of the generator picked in the list: the page knows
+    // its table only when the generator is named GEN_<table>; any other
+    // name would make a generator and a procedure of some other table.
+    const QString generator = LabelGenerator->text().trimmed();
+    const QString procedure = Rotinasfirebird::NomeProcedure(generator);
+    const QString tabela = NomeTabelaGenerator(generator);
+    if (!generator.startsWith(QLatin1String("GEN_")) || tabela.trimmed().isEmpty()) {
+        ui::ShowMessage(QStringLiteral("o generator ") + (generator.isEmpty() ? QStringLiteral("(nenhum)") : generator) +
+                        QStringLiteral(" não tem o nome GEN_<tabela>: nenhuma procedure generator foi criada"));
         return;
     }
-    // In a transaction of its own: the window's transaction, and every
-    // result open on it, goes on untouched. An existing generator is kept;
-    // only what is missing is made.
-    fb::Transaction tr(db);
-    tr.StartTransaction();
-    bool feito = false;
     try {
-        fb::Query q(db, &tr);
-        feito = Rotinasfirebird::CriaGenerator_Procedure2(q, LabelTabelaGenerator->text());
-        q.Close();
-        if (tr.InTransaction()) tr.Commit();
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
+        if (Rotinasfirebird::ExisteProcedure(ibsql, procedure)) {
+            ui::ShowMessage(QStringLiteral("Procedure generator ") + procedure + QStringLiteral(" já existe"));
+            return;
+        }
+        // In a transaction of its own: the window's transaction, and every
+        // result open on it, goes on untouched. The picked generator is
+        // kept; only its procedure is made.
+        fb::Transaction tr(db);
+        tr.StartTransaction();
+        bool feito = false;
+        try {
+            fb::Query q(db, &tr);
+            feito = Rotinasfirebird::CriaGenerator_Procedure2(q, tabela);
+            q.Close();
+            if (tr.InTransaction()) tr.Commit();
+        } catch (...) {
+            if (tr.InTransaction()) tr.Rollback();
+            throw;
+        }
+        if (feito) ui::ShowMessage(QStringLiteral("ok. Procedure generator criado"));
+    } catch (const std::exception& e) {
+        ui::ShowMessage(QStringLiteral("Erro na criação da procedure generator ") + procedure + QStringLiteral(": ") +
+                        Texto(e));
     }
-    if (feito) ui::ShowMessage(QStringLiteral("ok. Procedure generator criado"));
 }
 
 // ------------------------------------------------------- removal page

@@ -13,18 +13,25 @@
 #include "common/Rotinasgerais.h"
 #include "calc/anticipation/TFrConsultas2.h"
 #include "records/TInfOrgao.h"
+#include "records/TInfUsuario.h"
+#include "reports/TFrRelatorios2.h"
+#include "report/Preview.h"
 
 #include "ui/DBGrid.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace {
 
@@ -366,9 +373,62 @@ TEST_F(ResumoTotalJanela, EachCheckBoxRecomputesTheSheet) {
     EXPECT_EQ(janela->ListaTotal.CompensaOutrasReduc, 1);
 }
 
+// The acting user's default signature of the printed summaries (31 and 41),
+// its picture in the program's Imagens folder, and the previews recorded.
+class ImpressaoResumo {
+public:
+    ImpressaoResumo(const QString& programa, const std::function<void(const QString&)>& sqlApl)
+        : previas(programa), escopo(previas) {
+        usuarioAntes = UsuarioAtual;
+        UsuarioAtual.CODIGO = QStringLiteral("1");
+        QDir(programa).mkpath(QStringLiteral("Imagens"));
+        QImage figura(120, 40, QImage::Format_RGB32);
+        figura.fill(Qt::blue);
+        figura.save(QDir(programa).filePath(QStringLiteral("Imagens/zulmira.png")));
+        for (int numero : {31, 41})
+            sqlApl(QStringLiteral("INSERT INTO AA004_01USUAR_ASSPAD (CODIGO, CODUSUARIO, RELATORIO, N_ORDEM, PREFIXO, "
+                                  "PATH_ASSINA, POS_ESQ_ASSINA, POS_TOPO_ASSINA, LARGURA_ASSINA, ALTURA_ASSINA, "
+                                  "STRETCH_ASSINA) VALUES (%1, 1, 'R', 1, '%1', 'C:\\ASSINA\\zulmira.png', 300, 0, "
+                                  "120, 40, 1)")
+                       .arg(numero));
+    }
+    ~ImpressaoResumo() {
+        delete FrRelatorios2;
+        FrRelatorios2 = nullptr;
+        UsuarioAtual = usuarioAntes;
+    }
+    QString Texto() const {
+        QStringList r;
+        for (const QStringList& p : testsupport::PdfPages(previas.pdfs().last())) r << p;
+        return r.join(QLatin1Char(' '));
+    }
+    report::RecordingPreviews previas;
+    report::PreviewsScope escopo;
+    TInfUsuario usuarioAntes;
+};
+
+// "IMPRIME" of the partial sheet prints report 41 of the sheet's months
+// with the year of the page.
+TEST_F(ResumoParcialJanela, ImprimePrintsTheSheetsMonthsAsReport41) {
+    ImpressaoResumo impressao(programa.path(), [this](const QString& c) { Sql(apl, c); });
+    janela->ExibeResumoAntParcial(QStringLiteral("2024"));
+    ASSERT_TRUE(janela->BitBtn13->isEnabled());
+    janela->BitBtn13->click();
+    EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join(" | ").toStdString();
+    ASSERT_EQ(impressao.previas.count(), 1);
+    const QString t = impressao.Texto();
+    EXPECT_TRUE(t.contains(QStringLiteral("2024"))) << t.toStdString();
+    // Each month, the year's subtotal and the grand total, as the sheet
+    // holds them (January's calculated anticipation; June's value to collect).
+    for (const QString& e : {QStringLiteral("ANTECIP. DEVIDA"), QStringLiteral("2024 01 180,00"),
+                             QStringLiteral("2024 06 26,00"), QStringLiteral("2024 90 554,21"), QStringLiteral("9999 99")})
+        EXPECT_TRUE(t.contains(e)) << e.toStdString() << "\n" << t.toStdString();
+    EXPECT_EQ(Final("06"), QStringLiteral("26,00"));
+}
+
 TEST_F(ResumoParcialJanela, ThePrintedSummaryWouldTakeTheDisplayRowsYearTitleAndSignature) {
     janela->ExibeResumoAntParcial(QStringLiteral("2024"));
-    EXPECT_FALSE(janela->BitBtn13->isEnabled());
+    EXPECT_TRUE(janela->BitBtn13->isEnabled());
     janela->Edit5->setText(QStringLiteral("3"));
     const auto d = janela->DadosImpressaoParcial();
     QStringList linhas;
@@ -413,9 +473,22 @@ TEST_F(ResumoParcialJanela, ProcuraWritesTheReportOfTheChosenSignatureProfileInt
     }
 }
 
+// "IMPRIME" of the total sheet prints report 31 with the year of the page.
+TEST_F(ResumoTotalJanela, ImprimePrintsTheSheetAsReport31) {
+    ImpressaoResumo impressao(programa.path(), [this](const QString& c) { Sql(apl, c); });
+    janela->ExibeResumoAntTotal(QStringLiteral("2024"));
+    ASSERT_TRUE(janela->BitBtn19->isEnabled());
+    janela->BitBtn19->click();
+    EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join(" | ").toStdString();
+    ASSERT_EQ(impressao.previas.count(), 1);
+    const QString t = impressao.Texto();
+    EXPECT_TRUE(t.contains(QStringLiteral("2024"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("VALOR DEVIDO"))) << t.toStdString();
+}
+
 TEST_F(ResumoTotalJanela, ThePrintedSummaryWouldTakeTheRowsWithTheGrandTotal) {
     janela->ExibeResumoAntTotal(QStringLiteral("2024"));
-    EXPECT_FALSE(janela->BitBtn19->isEnabled());
+    EXPECT_TRUE(janela->BitBtn19->isEnabled());
     const auto d = janela->DadosImpressaoTotal();
     QStringList linhas;
     for (const TItemResAntTotal& i : d.lista->Itens) linhas << QStringLiteral("%1/%2").arg(i.Ano).arg(i.Mes);

@@ -449,6 +449,12 @@ TEST_F(Familias, EachPrintButtonPreviewsItsReport) {
         {j.BitBtn98, entrada([&] { j.MostraResAntParcTodoPeriodo(); })},
         {j.BitBtn101, entrada([&] { j.MostraResAntParcTodoPeriodo(); })},
         {j.BitBtn104, entrada([&] { j.MostraResAntTotalTodoPeriodo(); })},
+        // The grouped entry items of the attribution by MVA code.
+        {j.AtribuiMva->BitBtn28,
+         [&j](const std::function<void()>& clica) {
+             j.AtribuiMva->CsAgrupNcmCodMva(QString());
+             clica();
+         }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.botao->objectName().toStdString());
@@ -456,6 +462,8 @@ TEST_F(Familias, EachPrintButtonPreviewsItsReport) {
         c.mostra([&] { c.botao->click(); });
         EXPECT_EQ(previews.count(), antes + 1);
         EXPECT_TRUE(Mensagens(true).isEmpty()) << Mensagens(true).join('\n').toStdString();
+        if (c.botao == j.AtribuiMva->BitBtn28 && previews.count() == antes + 1)
+            EXPECT_EQ(previews.last().title, QStringLiteral("Itens agrupados para MVA"));
         dialogos.clear();
     }
     servico.Estab.INSCRICAOESTADUAL = inscricao;

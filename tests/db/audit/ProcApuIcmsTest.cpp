@@ -107,26 +107,54 @@ TEST_F(ProcApuIcms, WalksTheMonthsFromTheOpeningCreditAndReportsUndatedAmountsAp
     EXPECT_EQ(sem[0]["SDO1"], "-250");
 }
 
-TEST_F(ProcApuIcms, TheOpeningCreditJoinsWhatEarlierMonthsCarryIntoTheStartMonth) {
-    Exec("INSERT INTO AUD030_APUICMS (CODIGO, CODIGOCATEG, DATA, VALOR) VALUES (9, 1, '2023-12-31', 10)");
+// The configured opening credit is the balance brought into the start month
+// (01/2024): a December entry credit of 40 is listed and walked, but January
+// opens at the configured credit, not at 40 plus it; without a configured
+// credit January takes what December carried.
+TEST_F(ProcApuIcms, TheStartMonthOpensAtTheConfiguredCreditWhateverEarlierMonthsCarry) {
+    Exec("INSERT INTO AUD_ENT000_NOTAS (CODIGO, DATAENT_CONFIRM) VALUES (9, '2023-12-20')");
+    Exec("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, EMIT_CNPJ_CPF, VLRCRED_ADMITIDO) VALUES (9, 9, 0, 1, 40)");
     const std::vector<Linha> linhas = Linhas("SELECT * FROM AUD_APU_ICMS(0, 100)");
     const std::vector<Linha> negativo = Linhas("SELECT * FROM AUD_APU_ICMS(0, -50)");
-    Exec("DELETE FROM AUD030_APUICMS WHERE CODIGO = 9");
+    const std::vector<Linha> daLinha = Linhas("SELECT * FROM AUD_APU_ICMS(0)");
+    Exec("DELETE FROM AA003_CONFIG WHERE NOME = 'SALDO CREDOR INICIAL ICMS'");
+    const std::vector<Linha> semSaldo = Linhas("SELECT * FROM AUD_APU_ICMS(0)");
+    Exec("INSERT INTO AA003_CONFIG (NOME, VALOR) VALUES ('SALDO CREDOR INICIAL ICMS', '100')");
+    Exec("DELETE FROM AUD_ENT001_ITENS WHERE CODIGO = 9");
+    Exec("DELETE FROM AUD_ENT000_NOTAS WHERE CODIGO = 9");
 
-    ASSERT_GE(linhas.size(), 3u);
-    EXPECT_EQ(linhas[0]["ANO"] + linhas[0]["MES"], "202312");
-    EXPECT_EQ(linhas[0]["SDO0"], "0");
-    EXPECT_EQ(linhas[0]["SDO3"], "10");
-    // January: 10 carried + 100 = 110; + 50 - 300 + 20 = -120; the deduction of 200 stops at 0.
-    EXPECT_EQ(linhas[1]["SDO_INI"], "100");
-    EXPECT_EQ(linhas[1]["SDO0"], "110");
-    EXPECT_EQ(linhas[1]["SDO2"], "-120");
-    EXPECT_EQ(linhas[1]["SDO3"], "0");
-
-    // A negative opening value enters the start month as it is: 10 - 50.
-    ASSERT_GE(negativo.size(), 2u);
-    EXPECT_EQ(negativo[1]["SDO0"], "-40");
-    EXPECT_EQ(negativo[1]["SDO1"], "-290");
+    struct Caso {
+        const char* nome;
+        const std::vector<Linha>& linhas;
+        const char* sdoIni;
+        const char* sdo0;  // January's opening
+        const char* sdo1;  // sdo0 + 50 - 300
+        const char* sdo3;
+    };
+    const Caso casos[] = {
+        // 100 + 50 - 300 + 20 = -130; the deduction of 200 stops at 0.
+        {"crédito informado", linhas, "100", "100", "-150", "0"},
+        // A negative opening value opens the start month as it is:
+        // -50 + 50 - 300 + 20 = -280; the deduction of 200 leaves -80.
+        {"crédito negativo", negativo, "-50", "-50", "-300", "-80"},
+        // The configuration row read by the procedure itself.
+        {"linha de configuração", daLinha, "100", "100", "-150", "0"},
+        // Nothing configured: December's 40 is carried into January.
+        {"sem crédito configurado", semSaldo, "0", "40", "-210", "0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_GE(c.linhas.size(), 2u);
+        EXPECT_EQ(c.linhas[0]["ANO"] + c.linhas[0]["MES"], "202312");
+        EXPECT_EQ(c.linhas[0]["SDO0"], "0");
+        EXPECT_EQ(c.linhas[0]["CRE_ENT"], "40");
+        EXPECT_EQ(c.linhas[0]["SDO3"], "40");
+        EXPECT_EQ(c.linhas[1]["ANO"] + c.linhas[1]["MES"], "202401");
+        EXPECT_EQ(c.linhas[1]["SDO_INI"], c.sdoIni);
+        EXPECT_EQ(c.linhas[1]["SDO0"], c.sdo0);
+        EXPECT_EQ(c.linhas[1]["SDO1"], c.sdo1);
+        EXPECT_EQ(c.linhas[1]["SDO3"], c.sdo3);
+    }
 }
 
 TEST_F(ProcApuIcms, OneEstablishmentsMonthsLeaveTheOthersOut) {

@@ -1080,7 +1080,7 @@ TEST_F(AuditDatabaseModule, AnOlderApportionmentProcedureIsReplacedOnOpening) {
     const bool ok = M().PreparaBancoDeDados();
     EXPECT_TRUE(ok) << M().MensagemFalha;
     if (ok) {
-        EXPECT_EQ(ParametrosEmp.Valor(QStringLiteral("1"), QStringLiteral("VERSAO_AUD_APU_ICMS")), QStringLiteral("19"));
+        EXPECT_EQ(ParametrosEmp.Valor(QStringLiteral("1"), QStringLiteral("VERSAO_AUD_APU_ICMS")), QStringLiteral("20"));
         EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT COUNT(*) FROM RDB$PROCEDURE_PARAMETERS WHERE "
                                               "RDB$PROCEDURE_NAME = 'AUD_APU_ICMS' AND RDB$PARAMETER_TYPE = 0")),
                   QStringLiteral("2"));

@@ -222,9 +222,11 @@ TEST_F(ApuracaoIcms, TheBalanceBroughtIntoEachMonth) {
     const Caso casos[] = {
         {"2021", "11", 0, 0},     // nothing before
         {"2021", "12", 40, 40},   // the start month is still ahead: no initial balance
-        {"2022", "1", 540, 40},   // the start month: what November carried and the initial 500
-        {"2022", "02", 140, 140},
-        {"2022", "3", 670, 670},
+        // The start month opens at the initial 500, which already holds
+        // what November carried.
+        {"2022", "1", 500, 40},
+        {"2022", "02", 100, 100},
+        {"2022", "3", 630, 630},
         {"2022", "4", 0, 0},      // -80 with a reduction of 200 carries 0
         {"2022", "5", 10, 10},
         {"2023", "12", 10, 10},
@@ -243,8 +245,8 @@ TEST_F(ApuracaoIcms, TheBalanceBroughtIntoEachMonth) {
                            "2022|2|0|700|200|500|50|20|530|30|560"}));
     EXPECT_EQ(Le(dm.CsApuracaoSaldoIcmsAnterior2("2022", "3"), {"ANOMES", "SDO0", "SDO_INI", "CRE_ENT", "DEB_SAI", "SDO2",
                                                                 "RED_APU", "SDO3"}),
-              (QStringList{"202111|0|0|40|0|40|0|40", "202201|540|500|300|700|140|100|140",
-                           "202202|140|0|700|200|670|30|670", "202203|670|0|0|750|-80|200|0",
+              (QStringList{"202111|0|0|40|0|40|0|40", "202201|500|500|300|700|100|100|100",
+                           "202202|100|0|700|200|630|30|630", "202203|630|0|0|750|-120|200|0",
                            "202204|0|0|10|0|10|0|10",
                            "||0|999|0||0|"}));  // the undated note, apart
     EXPECT_TRUE(relatos.empty());
@@ -268,19 +270,19 @@ TEST_F(ApuracaoIcms, AnotherEstablishmentHasItsOwnBalance) {
 TEST_F(ApuracaoIcms, TheInitialBalanceIsReadInItsStoredFormByTheQueriesAndTheProcedureAlike) {
     struct Caso {
         const char* valor;   // nullptr: no row at all
-        double janeiro;      // brought into 01/2022: November's 40 + the balance
+        double janeiro;      // brought into 01/2022: the balance; without a row, November's 40
         double fevereiro;    // brought into 02/2022: January + 300 - 700, never below 0
         const char* sdoIni;  // SDO_INI of 01/2022 of AUD_APU_ICMS(10)
     };
     const Caso lidos[] = {
-        {"500.00", 540, 140, "500"},
-        {"1500.5", 1540.5, 1140.5, "1500,5"},
-        {"1.500", 41.5, 0, "1,5"},     // three decimals: one and a half, not 1500
-        {" 12.3 ", 52.3, 0, "12,3"},
-        {"0.005", 40.01, 0, "0,01"},   // half a cent, away from zero
-        {"", 40, 0, "0"},              // an empty value counts as 0
-        {"-100", 0, 0, "-100"},        // a debt: 40 - 100 is carried as 0
-        {nullptr, 40, 0, "0"},
+        {"500.00", 500, 100, "500"},
+        {"1500.5", 1500.5, 1100.5, "1500,5"},
+        {"1.500", 1.5, 0, "1,5"},      // three decimals: one and a half, not 1500
+        {" 12.3 ", 12.3, 0, "12,3"},
+        {"0.005", 0.01, 0, "0,01"},    // half a cent, away from zero
+        {"", 0, 0, "0"},               // an empty value counts as 0
+        {"-100", 0, 0, "-100"},        // a debt is brought as 0
+        {nullptr, 40, 0, "0"},         // nothing configured: what November carried
     };
     const QString janeiroProc =
         QStringLiteral("SELECT SDO_INI, SDO0 FROM AUD_APU_ICMS(10) WHERE ANO = '2022' AND MES = '01'");
@@ -333,10 +335,11 @@ TEST_F(ApuracaoIcms, TheBalanceWrittenByTheSettingsIsTheOneTheFirstMonthStartsFr
     EXPECT_EQ(Le(dm.CsConfiguracoes(1), {"NOME", "VALOR"}).first(), QStringLiteral("SALDO CREDOR INICIAL ICMS|1234.56"));
     ASSERT_TRUE(dm.SaldoCredorInicialIcms().has_value());
     EXPECT_EQ(dm.SaldoCredorInicialIcms()->value, 123456);
-    EXPECT_DOUBLE_EQ(dm.ApuraSaldoIcmsAnterior("2022", "1"), 1274.56);  // 40 + 1234.56
+    // November's 40 is already in the balance typed for the start month.
+    EXPECT_DOUBLE_EQ(dm.ApuraSaldoIcmsAnterior("2022", "1"), 1234.56);
     EXPECT_EQ(Le(dm.AbreComandoSqlGenerico({QStringLiteral("SELECT SDO0 FROM AUD_APU_ICMS(10) WHERE ANO = '2022' AND MES = '01'")}),
                  {"SDO0"}),
-              QStringList{"1274,56"});
+              QStringList{"1234,56"});
     // A database without the row gets it.
     Sql("DELETE FROM AA003_CONFIG WHERE NOME = 'SALDO CREDOR INICIAL ICMS'");
     EXPECT_FALSE(dm.SaldoCredorInicialIcms().has_value());

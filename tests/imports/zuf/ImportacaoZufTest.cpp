@@ -118,6 +118,11 @@ TEST_F(ImportaZuf, TheFortyLineExtractGivesItsRowsRawLinesListingAndSummary) {
     EXPECT_EQ(r.falhasGravador[0].codigo, QStringLiteral("2722"));
     EXPECT_TRUE(r.falhasGravador[0].mensagem.contains(QStringLiteral("'NAO NUMERO' não é um número")))
         << r.falhasGravador[0].mensagem.toStdString();
+    // The summary logs the DAE writer's own failure text, not the bare message.
+    EXPECT_TRUE(r.falhasGravador[0].mensagem.startsWith(QStringLiteral("erro rotina TFrImportaZufApl::AtribuiDae")))
+        << r.falhasGravador[0].mensagem.toStdString();
+    EXPECT_TRUE(TextoResumoImportacaoZuf(r).contains(QStringLiteral("linha 23 (2722): erro rotina TFrImportaZufApl::AtribuiDae")))
+        << TextoResumoImportacaoZuf(r).toStdString();
 
     const std::map<QString, int> linhas = {{QStringLiteral("ZUF00_CADIMPORTA"), 1},
                                            {QStringLiteral("ZUF01_ID_ARQ_ZUF"), 1},

@@ -530,6 +530,67 @@ TEST_F(Genericos, CriaOnAnExistingGeneratorMakesTheProcedureAndOpenResultsKeepTh
     EXPECT_EQ(Valor("SELECT GEN_ID(GEN_PEDIDOS, 0) FROM RDB$DATABASE"), "5");
 }
 
+// "Cria" makes the key procedure of the generator picked, and only of a
+// generator named GEN_<table>: any other name is refused and nothing is
+// made; a procedure the server refuses is named in the failure message.
+TEST_F(Genericos, CriaActsOnlyOnAGeneratorNamedForItsTable) {
+    Prepara({"CREATE GENERATOR MEU_CONTADOR", "CREATE GENERATOR \"GEN_A B\""});
+    struct Caso {
+        const char* generator;
+        QString mensagem;  // the whole message, or its beginning
+    };
+    const Caso casos[] = {
+        {"MEU_CONTADOR", "o generator MEU_CONTADOR não tem o nome GEN_<tabela>: nenhuma procedure generator foi criada"},
+        {"gen_x", "o generator gen_x não tem o nome GEN_<tabela>: nenhuma procedure generator foi criada"},
+        {"GEN_A B", "Erro na criação da procedure generator PROC_GEN_A B: "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.generator);
+        QStringList mensagens;
+        Abre([&](TFrMontaSql& j) {
+            j.Button67->click();
+            Escolhe(j.ListBox21, QString::fromLatin1(c.generator));
+            j.ListBox21DblClick();
+            dialogos.clear();
+            j.Button68->click();
+            mensagens = dialogos.messages();
+        });
+        ASSERT_EQ(mensagens.size(), 1);
+        EXPECT_TRUE(mensagens[0].startsWith(c.mensagem)) << mensagens[0].toStdString();
+    }
+    // No stray generator or procedure of a table nobody picked.
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME IN ('PROC_GEN_CONTADOR', "
+                    "'PROC_MEU_CONTADOR', 'PROC_GEN_x', 'PROC_gen_x', 'PROC_GEN_A B', 'PROC_GEN_A')"),
+              "0");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME IN ('GEN_CONTADOR', 'GEN_x')"), "0");
+}
+
+// Without a free pooled query the generator list and the highest key fail
+// with the routine's own text, in the message window and in the error box.
+TEST_F(Genericos, TheGeneratorListAndTheHighestKeyNameTheirRoutineWhenTheyFail) {
+    FechaMensagens janelas;
+    QStringList erros;
+    Abre([&](TFrMontaSql& j) {
+        j.Button67->click();
+        Escolhe(j.ListBox21, QStringLiteral("GEN_CLIENTES"));
+        for (auto& q : j.qr) {
+            q->setSql(QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
+            q->Open();
+        }
+        dialogos.clear();
+        j.Button67->click();
+        emit j.ListBox21->itemDoubleClicked(j.ListBox21->currentItem());
+        erros = dialogos.messages();
+        for (auto& q : j.qr) q->Close();
+    });
+    const QString semPar = QStringLiteral("NENHUM COMPONENTE DE CONSULTA GENERICO DESOCUPADO(2)");
+    EXPECT_EQ(erros, (QStringList{"erro rotina TFrMontaSql::ListaTriggers: " + semPar,
+                                  "erro rotina TFrMontaSql::MaxRegCodigoTab: " + semPar}));
+    ASSERT_EQ(janelas.textos.size(), 2);
+    EXPECT_TRUE(janelas.textos[0].startsWith("erro rotina TFrMontaSql::ListaTriggers: ")) << janelas.textos[0].toStdString();
+    EXPECT_TRUE(janelas.textos[1].startsWith("erro rotina TFrMontaSql::MaxRegCodigoTab: ")) << janelas.textos[1].toStdString();
+}
+
 // ---------------------------------------------------- removal page
 
 bool Existe(Genericos& t, const char* catalogo, const char* coluna, const QString& nome) {
