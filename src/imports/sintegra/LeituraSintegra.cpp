@@ -51,7 +51,7 @@ CabecalhoSintegra CabecalhoDe(const QStringList& colunas, const std::vector<fb::
             if (colunas.at(i).compare(QLatin1String(nome), Qt::CaseInsensitive) == 0) return valores[size_t(i)];
         return fb::Value();
     };
-    return CabecalhoSintegra{valor("CNPJ"), valor("DATAINICIAL"), valor("DATAFINAL")};
+    return CabecalhoSintegra{valor("CNPJ"), valor("DATAINICIAL"), valor("DATAFINAL"), valor("CODFINALIDADE").toString().trimmed()};
 }
 
 QString Mensagem(const std::exception& e) { return QString::fromUtf8(e.what()); }
@@ -253,9 +253,10 @@ bool Leitor::ImportaTxtReg10(const QString& original) {
         return false;
     }
     const CabecalhoSintegra c = CabecalhoDe(r10.ColunasParaTabela(), valores);
-    if (!sink_.Inicia(c)) {
+    const QString recusa = sink_.Inicia(c, r_.avisos);
+    if (!recusa.isEmpty()) {
         r_.situacao = SituacaoSintegra::Recusado;
-        r_.motivo = QStringLiteral("arquivo já importado (mesmo CNPJ e período)");
+        r_.motivo = recusa;
         return false;
     }
     r_.codTipo10 = sink_.Chave(QStringLiteral("TIPO10"));

@@ -26,14 +26,17 @@ struct CabecalhoSintegra {
     fb::Value cnpj;
     fb::Value dataInicial;
     fb::Value dataFinal;
+    // The purpose code: 1 normal, 2 rectifying (replaces), 3 additive (adds).
+    QString finalidade;
 };
 
 class SinkSintegra {
 public:
     virtual ~SinkSintegra();
-    // Called once the first line passed its checks, before any row: false
-    // refuses the file as already imported.
-    virtual bool Inicia(const CabecalhoSintegra& cabecalho) = 0;
+    // Called once the first line passed its checks, before any row: a
+    // reason refuses the file (already imported, or its period overlaps an
+    // earlier file's); what it did to earlier files goes into avisos.
+    virtual QString Inicia(const CabecalhoSintegra& cabecalho, QStringList& avisos) = 0;
     // The next key of the table.
     virtual qint64 Chave(const QString& tabela) = 0;
     // One row: the statement (the same text for every row of a table) and

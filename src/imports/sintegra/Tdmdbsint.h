@@ -159,7 +159,8 @@ private:
                                const QString& ordem);
     ui::DataSource* Movimento(const char* operacao, const QString* produto);
     ResultadoSintegra Executa(const QStringList& linhas, QProgressBar* pb, const QString& arquivo, bool limpa,
-                              bool substitui);
+                              bool substitui,
+                               bool mantem = false);
     ImportacaoSintegra* atual_ = nullptr;
 };
 

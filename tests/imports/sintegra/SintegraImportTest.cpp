@@ -16,6 +16,8 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 
+#include <tuple>
+
 #include "fb/Query.h"
 #include "ui/DataSource.h"
 
@@ -354,6 +356,101 @@ TEST(SintegraImportModule, OneFileAsksBeforeReadingAndAFolderSkipsAFileImportedB
     }
     IbTabGeraSinte().AtribuiDb(nullptr);
     IbTabGeraSinte().AtribuiTr(nullptr);
+}
+
+TEST(SintegraImportModule, AFileWhosePeriodOverlapsAnEarlierOneIsNamedBeforeAnythingIsWrittenAndTheUserChooses) {
+    // Record 10 of another period (days from position 108) and purpose.
+    auto periodo = [](const char* dias, QChar finalidade = u'1') {
+        QString l10 = QString(L10).replace(107, 16, QString::fromLatin1(dias));
+        l10[125] = finalidade;
+        return l10;
+    };
+    const QString anterior = periodo("2011110720111108");
+    struct Caso {
+        const char* nome;
+        QString l10;
+        QList<bool> respostas;  // after "apaga dados atuais?"
+        const char* pergunta;   // the start of the first question after it, "" for none
+        SituacaoSintegra situacao;
+        QStringList periodos;   // the TIPO10 rows after it
+    };
+    const QStringList so1 = {"2011-11-07 2011-11-08"};
+    const QStringList so2 = {"2011-11-07 2011-11-09"};
+    const QStringList ambos = {"2011-11-07 2011-11-08", "2011-11-07 2011-11-09"};
+    const Caso casos[] = {
+        {"overlapping, replaced", periodo("2011110720111109"), {true}, "o período deste arquivo se sobrepõe", SituacaoSintegra::Importado, so2},
+        {"overlapping, kept beside", periodo("2011110720111109"), {false, true}, "o período deste arquivo se sobrepõe",
+         SituacaoSintegra::Importado, ambos},
+        {"overlapping, cancelled", periodo("2011110720111109"), {false, false}, "o período deste arquivo se sobrepõe",
+         SituacaoSintegra::Recusado, so1},
+        {"the same period, not replaced", anterior, {false}, "este arquivo (mesmo CNPJ e período) já foi importado",
+         SituacaoSintegra::Recusado, so1},
+        {"rectifying", periodo("2011110720111109", u'2'), {true}, "este arquivo é retificador", SituacaoSintegra::Importado, so2},
+        {"rectifying, cancelled", periodo("2011110720111109", u'2'), {false}, "este arquivo é retificador",
+         SituacaoSintegra::Recusado, so1},
+        {"additive", periodo("2011110720111109", u'3'), {true}, "este arquivo é aditivo", SituacaoSintegra::Importado, ambos},
+        {"a period of its own", periodo("2011111020111111"), {}, "", SituacaoSintegra::Importado,
+         {"2011-11-07 2011-11-08", "2011-11-10 2011-11-11"}},
+    };
+    for (const Caso& c : casos) {
+        LojaSintegra loja;
+        ASSERT_EQ(loja.Importa(QStringList{anterior, L11, L50, L54, L90}).situacao, SituacaoSintegra::Importado);
+        ui::ScriptedDialogs dialogos;
+        ui::DialogsScope escopo{dialogos};
+        VarDbImpSinte.Limpa();
+        VarDbImpSinte.Diretorio = loja.pasta.path();
+        VarDbImpSinte.Arquivo = loja.arquivo;
+        VarDbImpSinte.Usuario = QStringLiteral("SYSDBA");
+        VarDbImpSinte.Senha = QStringLiteral("masterkey");
+        VarDbImpSinte.Cnpj = QStringLiteral("70220389000166");
+        VarDbImpSinte.Exercicio = QStringLiteral("2011");
+        const QString arquivo = loja.pasta.file(QStringLiteral("novo.txt"));
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write((QStringList{c.l10, L11, L50, L54, L90}.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        }
+        {
+            Tdmdbsint dm;
+            dm.AbreBancoDados();
+            dialogos.answerNo();
+            for (bool b : c.respostas) dialogos.answerQuestion(b);
+            const ResultadoSintegra r = dm.ImportaTxtSintegra(arquivo, nullptr);
+            EXPECT_EQ(r.situacao, c.situacao) << c.nome << ": " << r.motivo.toStdString();
+            const QStringList perguntas = dialogos.questions();
+            ASSERT_EQ(perguntas.size(), 1 + c.respostas.size()) << c.nome;
+            if (*c.pergunta) {
+                EXPECT_TRUE(perguntas.at(1).startsWith(QString::fromUtf8(c.pergunta))) << c.nome << ": " << perguntas.at(1).toStdString();
+                // The earlier file is named by its period.
+                if (!QString::fromUtf8(c.pergunta).contains(QStringLiteral("mesmo CNPJ")))
+                    EXPECT_TRUE(perguntas.at(1).contains(QStringLiteral("07/11/2011 a 08/11/2011"))) << c.nome;
+            }
+        }
+        EXPECT_EQ(loja.Coluna(QStringLiteral("SELECT DATAINICIAL || ' ' || DATAFINAL FROM TIPO10 ORDER BY DATAFINAL")), c.periodos)
+            << c.nome;
+        // Every file stored keeps its own note; none of a file replaced stays.
+        EXPECT_EQ(loja.Conta(QStringLiteral("TIPO50")), c.periodos.size()) << c.nome;
+        EXPECT_EQ(loja.Valor(QStringLiteral("SELECT COUNT(*) FROM TIPO50 WHERE CODTIPO10 NOT IN (SELECT CODIGO FROM TIPO10)")),
+                  QStringLiteral("0"))
+            << c.nome;
+        IbTabGeraSinte().AtribuiDb(nullptr);
+        IbTabGeraSinte().AtribuiTr(nullptr);
+    }
+
+    // A run that asks nothing refuses an overlapping normal file, replaces
+    // with a rectifying one and adds an additive one.
+    for (const auto& [finalidade, situacao, linhasTipo10] :
+         {std::tuple{QChar(u'1'), SituacaoSintegra::Recusado, 1}, std::tuple{QChar(u'2'), SituacaoSintegra::Importado, 1},
+          std::tuple{QChar(u'3'), SituacaoSintegra::Importado, 2}}) {
+        LojaSintegra loja;
+        ASSERT_EQ(loja.Importa(QStringList{anterior, L11, L50, L54, L90}).situacao, SituacaoSintegra::Importado);
+        const ResultadoSintegra r = loja.Importa(QStringList{periodo("2011110720111109", finalidade), L11, L50, L54, L90});
+        EXPECT_EQ(r.situacao, situacao) << finalidade.toLatin1();
+        EXPECT_EQ(loja.Conta(QStringLiteral("TIPO10")), linhasTipo10) << finalidade.toLatin1();
+        if (situacao == SituacaoSintegra::Recusado)
+            EXPECT_EQ(r.motivo, QStringLiteral("o período do arquivo se sobrepõe ao de arquivo já importado: "
+                                               "07/11/2011 a 08/11/2011 (finalidade 1, lote 1)"));
+    }
 }
 
 TEST(SintegraImportModule, TheClearingOfTheModuleEmptiesTheTablesAndRestartsTheirKeysAndThePoolLendsSixtyPairs) {
