@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -312,6 +313,29 @@ int64_t ContadorOuRecusa(const char* coluna, const QString& campo) {
 
 QString Trim(const QString& s) { return Rotinasgerais::Trim(s); }
 
+// The length of a type's layout: the end of its last field.
+int TamanhoLeiaute(int tipo) {
+    static const std::vector<int> tamanhos = [] {
+        std::vector<int> t(22, 0);
+        for (int k = 1; k <= 21; ++k)
+            for (const Campo& c : CamposDoTipo(k)) t[size_t(k)] = std::max(t[size_t(k)], c.inicio + c.tamanho - 1);
+        return t;
+    }();
+    return tamanhos.at(size_t(tipo));
+}
+
+// Why a record line cannot hold its fields, "" when it can.
+QString LinhaIncompleta(int tipo, const QString& linha) {
+    const qsizetype nul = linha.indexOf(QChar(0));
+    if (nul >= 0) return QStringLiteral("byte NUL na posição %1").arg(nul + 1);
+    const int tamanho = TamanhoLeiaute(tipo);
+    if (linha.size() < tamanho)
+        return QStringLiteral("linha de %1 caracteres, mais curta que o leiaute do registro (%2): arquivo cortado?")
+            .arg(linha.size())
+            .arg(tamanho);
+    return {};
+}
+
 // Two counters as numbers; a blank one (or one that is no number) is not
 // checked.
 bool MesmoContador(const QString& a, const QString& b) {
@@ -592,6 +616,13 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
         const QString tabela = QString::fromLatin1(t.tabela);
         const QString cab = QStringLiteral("linha %1 (%2): ").arg(n).arg(TipoTexto(tipo));
         void* reg = Objeto(regs, tipo);
+        // A line that cannot hold its record's fields (a file cut short, a
+        // NUL byte) is not stored with what it lacks left NULL.
+        if (const QString curta = LinhaIncompleta(tipo, linha); !curta.isEmpty()) {
+            ++r.falhas;
+            r.ocorrencias << cab + QStringLiteral("não gravada: ") + curta;
+            continue;
+        }
         try {
             regs.Corta(linha);
         } catch (const std::exception& e) {

@@ -99,8 +99,9 @@ protected:
 // Lines of the corpus dump's layout, the ECF's fields at their places.
 const QByteArray kFab = "BE050775600700016162 MP-2100 TH FI       ";
 QByteArray E02(const char* cnpj = "18219329000103") {
-    return QByteArray("E02") + kFab + QByteArray(cnpj).leftJustified(14, ' ') + "0621400540037 " +
-           QByteArray("EMPRESA DE TESTE DE DESENV LTDA").leftJustified(40, ' ');
+    return (QByteArray("E02") + kFab + QByteArray(cnpj).leftJustified(14, ' ') + "0621400540037 " +
+            QByteArray("EMPRESA DE TESTE DE DESENV LTDA").leftJustified(40, ' '))
+        .leftJustified(272, ' ');
 }
 // A reduction Z: CRZ, movement date and gross sales of the day.
 QByteArray E12(const char* crz, const char* data = "20150401", const char* venda = "00000000861482") {
@@ -471,8 +472,9 @@ namespace {
 
 // A non-fiscal document and one of its items, by COO.
 QByteArray E19(const char* coo) {
-    return QByteArray("E19") + kFab + "01" + coo + "000001" + "20150401" + "00000000005000" + "0000000000000" + "V" +
-           "0000000000000" + "V" + "00000000005000" + "N" + "0000000000000" + " ";
+    return (QByteArray("E19") + kFab + "01" + coo + "000001" + "20150401" + "00000000005000" + "0000000000000" + "V" +
+            "0000000000000" + "V" + "00000000005000" + "N" + "0000000000000" + " ")
+        .leftJustified(191, ' ');
 }
 QByteArray E20(const char* coo) {
     return QByteArray("E20") + kFab + "01" + coo + "000001" + "001" + "Suprimento     " + "0000000005000" +
@@ -501,6 +503,26 @@ TEST_F(ImportacaoEcfTest, ALaterFileFindsItsParentsInTheStoreAndSkipsWhatAnEarli
               QStringList{"27800,27801"});
     EXPECT_TRUE(r.ocorrencias.contains(QStringLiteral("linha 3 (E19): ignorada: documento não fiscal COO 27800 do ECF "
                                                       "BE050775600700016162 já importado do arquivo ") + a));
+}
+
+TEST_F(ImportacaoEcfTest, ALineCutShortOrWithANulByteOrANumberThatIsNoneIsNamedAndNotStored) {
+    QByteArray nul = E12("002019");
+    nul[49] = '\0';
+    const QByteArray e14 = LinhasCorpus().value(73);
+    ASSERT_TRUE(e14.startsWith("E14"));
+    const QString arquivo = Dump("cortado.tdm", {E02(), E12("002017"), nul, Troca(e14, 67, QByteArray(14, ' ')),
+                                                 E12("002018").left(60)});
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(arquivo));
+    const ecf::ResultadoEcf& r = dm.UltimoResultado;
+    EXPECT_EQ(r.falhas, 3);
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT LIST(CAST(CRZ AS INTEGER)) FROM A112_REGE12")), QStringList{"2017"});
+    EXPECT_EQ(Tabela("A114_REGE14"), 0);
+    for (const QString& esperada :
+         {QStringLiteral("linha 3 (E12): não gravada: byte NUL na posição 50"),
+          QStringLiteral("linha 4 (E14): não gravada: campo SubTotDocto: '              ' não é um número válido"),
+          QStringLiteral("linha 5 (E12): não gravada: linha de 60 caracteres, mais curta que o leiaute do registro (101): "
+                         "arquivo cortado?")})
+        EXPECT_TRUE(r.ocorrencias.contains(esperada)) << esperada.toStdString() << "\n" << r.ocorrencias.join(u'\n').toStdString();
 }
 
 TEST_F(ImportacaoEcfTest, ALineLongerThanAnyRecordIsReadWholeAndCountedOnce) {
