@@ -6,4 +6,4 @@ brevanton_test(routines_tests LABEL app
           ${CMAKE_CURRENT_LIST_DIR}/RoutinesFilesTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/ExportsTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/RoutinesTableTest.cpp
-  LIBS brevanton_core)
+  LIBS brevanton_common)
