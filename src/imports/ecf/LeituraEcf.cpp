@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QSet>
 #include <QTime>
+#include <QUtf8StringView>
 
 #include <algorithm>
 #include <cmath>
@@ -313,6 +314,23 @@ int64_t ContadorOuRecusa(const char* coluna, const QString& campo) {
 
 QString Trim(const QString& s) { return Rotinasgerais::Trim(s); }
 
+// Bytes above 127 that are valid UTF-8.
+bool EmUtf8(const QByteArray& bytes) {
+    bool alto = false;
+    for (char c : bytes)
+        if (uchar(c) > 127) {
+            alto = true;
+            break;
+        }
+    return alto && QUtf8StringView(bytes).isValidUtf8();
+}
+
+// A UTF-8 line without its line end.
+QString LinhaUtf8(QByteArray bytes) {
+    while (!bytes.isEmpty() && (bytes.back() == '\n' || bytes.back() == '\r')) bytes.chop(1);
+    return QString::fromUtf8(bytes);
+}
+
 // The length of a type's layout: the end of its last field.
 int TamanhoLeiaute(int tipo) {
     static const std::vector<int> tamanhos = [] {
@@ -595,6 +613,7 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
     auto chaveN = [](const QString& fab, int64_t n) { return fab + QLatin1Char('\x1f') + QString::number(n); };
 
     int n = 0;
+    bool avisouUtf8 = false;
     while (!arquivo.atEnd()) {
         if (p.interrompe && p.interrompe->load()) {
             r.situacao = SituacaoEcf::Interrompido;
@@ -603,7 +622,16 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
         }
         ++n;
         if (p.aoLerLinha) p.aoLerLinha(n);
-        const QString linha = LinhaArquivoTdm(arquivo.readLine());
+        const QByteArray bruta = arquivo.readLine();
+        // A line written in UTF-8 is read as such, and said once.
+        const bool utf8 = EmUtf8(bruta);
+        if (utf8 && !avisouUtf8) {
+            avisouUtf8 = true;
+            r.ocorrencias << QStringLiteral("linha %1: o arquivo está codificado em UTF-8, não em Windows-1252: "
+                                            "linhas em UTF-8 lidas como UTF-8")
+                                 .arg(n);
+        }
+        const QString linha = utf8 ? LinhaUtf8(bruta) : LinhaArquivoTdm(bruta);
         r.linhas = n;
         if (p.progresso) p.progresso(n);
         const int tipo = TipoRegistro(linha);

@@ -188,6 +188,7 @@ void ImportacaoSintegra::Executa() {
         if (db.Connected()) db.Close();
     } catch (...) {
     }
+    Resultado.avisos = AvisosArquivo + Resultado.avisos;
     const ResultadoSintegra& r = Resultado;
     Log << r.avisos;
     Log << r.brutas;

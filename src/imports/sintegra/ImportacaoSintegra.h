@@ -35,6 +35,9 @@ public:
     // them) or additive (purpose 3: it is imported beside them).
     bool Substitui = false;
     bool MantemAmbos = false;
+    // What reading the file's bytes had to say (its encoding), put first
+    // among the result's warnings.
+    QStringList AvisosArquivo;
     // The folder of the log file; empty writes none.
     QString PastaLog;
 

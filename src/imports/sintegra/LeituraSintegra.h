@@ -81,8 +81,9 @@ struct ParametrosSintegra {
 extern const char* const ComandoNaoPrevisto;
 
 // Splits a file's bytes (Windows code page) into lines (CR LF, LF or CR), without a last empty
-// line after the final line end.
-QStringList LinhasDoTextoSintegra(const QByteArray& conteudo);
+// line after the final line end. Bytes above 127 that are valid UTF-8 are
+// read as UTF-8, and avisos (when given) says so.
+QStringList LinhasDoTextoSintegra(const QByteArray& conteudo, QStringList* avisos = nullptr);
 
 // The CNPJ and period of a record-10 line (its first 126 characters); false
 // when it cannot be read.

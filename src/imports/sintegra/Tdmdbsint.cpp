@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 Tdmdbsint::Tdmdbsint()
     : ModuloConsulta(QStringLiteral("Tdmdbsint"), QStringLiteral("SINTEGRA"), NumeroPares), tr(db.DefaultTransaction()) {
@@ -140,6 +141,7 @@ ResultadoSintegra Tdmdbsint::Executa(const QStringList& linhas, QProgressBar* pb
     imp.Limpa = limpa;
     imp.Substitui = substitui;
     imp.MantemAmbos = mantem;
+    imp.AvisosArquivo = std::exchange(AvisosDaLeitura, QStringList());
     imp.PastaLog = PastaLog;
     if (pb) {
         pb->setMaximum(int(linhas.size()));
@@ -193,7 +195,8 @@ ResultadoSintegra Tdmdbsint::ImportaTxtSintegra(const QString& arquivo, QProgres
         r.motivo = texto;
         return r;
     }
-    const QStringList linhas = LinhasDoTextoSintegra(f.readAll());
+    AvisosDaLeitura.clear();
+    const QStringList linhas = LinhasDoTextoSintegra(f.readAll(), &AvisosDaLeitura);
     f.close();
     bool limpa = false;
     if (Rotinasgerais::Pergunta(QStringLiteral("apaga dados atuais")))

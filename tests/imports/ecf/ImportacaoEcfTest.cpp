@@ -525,6 +525,23 @@ TEST_F(ImportacaoEcfTest, ALineCutShortOrWithANulByteOrANumberThatIsNoneIsNamedA
         EXPECT_TRUE(r.ocorrencias.contains(esperada)) << esperada.toStdString() << "\n" << r.ocorrencias.join(u'\n').toStdString();
 }
 
+TEST_F(ImportacaoEcfTest, ADumpWrittenInUtf8IsReadAsUtf8AndSaidSo) {
+    const QString e02 = (QStringLiteral("E02") + QString::fromLatin1(kFab) + kCnpj + QStringLiteral("0621400540037 ") +
+                         QStringLiteral("AÇÚCAR DO NORTE LTDA").leftJustified(40, u' '))
+                            .leftJustified(272, u' ');
+    const QString arquivo = Dump("utf8.tdm", {e02.toUtf8(), E12("002017")});
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(arquivo)) << dm.Log.join(u'\n').toStdString();
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT NOME FROM A102_REGE02")), QStringList{QStringLiteral("AÇÚCAR DO NORTE LTDA")});
+    EXPECT_EQ(dm.UltimoResultado.falhas, 0);
+    EXPECT_TRUE(dm.Log.contains(QStringLiteral("linha 1: o arquivo está codificado em UTF-8, não em Windows-1252: "
+                                               "linhas em UTF-8 lidas como UTF-8")))
+        << dm.Log.join(u'\n').toStdString();
+    // The same line in Windows-1252 is read as it always was, without a word.
+    const QString cp = Dump("cp1252.tdm", {e02.toLatin1(), E12("002018")});
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(cp));
+    EXPECT_TRUE(dm.UltimoResultado.ocorrencias.filter(QStringLiteral("UTF-8")).isEmpty());
+}
+
 TEST_F(ImportacaoEcfTest, ALineLongerThanAnyRecordIsReadWholeAndCountedOnce) {
     // 8,999 characters, then what would look like an item line.
     const QByteArray longa = "EAD" + QByteArray(8996, 'F') + QByteArray("E15") + kFab + "01027737017250001";

@@ -204,6 +204,25 @@ TEST(SintegraImportDispatch, TotalsThatDisagreeAMissingRecord90AndCodesOutOfTheL
     }
 }
 
+TEST(SintegraImportDispatch, AFileWrittenInUtf8IsReadAsUtf8WithAWarning) {
+    const QString l75 = QString(L75).replace(QStringLiteral("PRODUTO 1"), QStringLiteral("AÇÚCAR 1 "));
+    ASSERT_EQ(l75.size(), 126);
+    for (const bool utf8 : {true, false}) {
+        const QString texto = Arquivo({l75}).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+        QStringList avisos;
+        const QStringList linhas = LinhasDoTextoSintegra(utf8 ? texto.toUtf8() : texto.toLatin1(), &avisos);
+        EXPECT_EQ(avisos.size(), utf8 ? 1 : 0);
+        LojaSintegra loja;
+        const ResultadoSintegra r = loja.Importa(linhas, QStringLiteral("70220389000166"), QStringLiteral("2011"), false, false,
+                                                 [&](ImportacaoSintegra& imp) { imp.AvisosArquivo = avisos; });
+        ASSERT_EQ(r.situacao, SituacaoSintegra::Importado) << r.motivo.toStdString();
+        // Stored as written, in either encoding; the UTF-8 one said first.
+        EXPECT_EQ(loja.Valor(QStringLiteral("SELECT TRIM(DESCRICAO) FROM TIPO75")), QStringLiteral("AÇÚCAR 1")) << utf8;
+        EXPECT_EQ(r.avisos.value(0) == QStringLiteral("o arquivo está codificado em UTF-8, não em Windows-1252: lido como UTF-8"),
+                  utf8);
+    }
+}
+
 TEST(SintegraImportRefusal, AFileRecord10RefusesIsNotReadAndNothingIsWritten) {
     struct Caso {
         const char* nome;
