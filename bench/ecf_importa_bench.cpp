@@ -41,8 +41,10 @@ QByteArray Dump(int serie) {
     l << QStringLiteral("E01") + fab.left(21) +
              QStringLiteral("ECF-IF BEMATECH            MP-2100 TH FI       01.01.01  2010113008591900318219329000103"
                             "TDM002017002036201504012015043000.09.16AC1704 01.00.00");
-    l << QStringLiteral("E02") + fab + kCnpj + QStringLiteral("0621400540037 ") +
-             QStringLiteral("EMPRESA DE TESTE DE DESENV LTDA").leftJustified(40);
+    // The whole E02 layout: a shorter line is not stored.
+    l << (QStringLiteral("E02") + fab + kCnpj + QStringLiteral("0621400540037 ") +
+          QStringLiteral("EMPRESA DE TESTE DE DESENV LTDA").leftJustified(40))
+             .leftJustified(272);
     int crz = 0, coo = 0, ccf = 0;
     while (l.size() < kLinhas) {
         ++crz;

@@ -102,12 +102,14 @@ void Importacao(benchmark::State& state) {
     int64_t linhas = 0;
     int dia = 30;
     for (auto _ : state) {
-        // Each run another period, so that none is refused as imported.
+        // Each run another period, kept beside the earlier runs' files,
+        // whose periods it overlaps.
         QStringList l = b.linhas;
         l[0] = Registro10(dia--);
         ImportacaoSintegra imp(b.params, l);
         imp.Cnpj = kCnpj;
         imp.Exercicio = QStringLiteral("2011");
+        imp.MantemAmbos = true;
         imp.Executa();
         if (imp.Resultado.situacao != SituacaoSintegra::Importado || imp.Resultado.linhasBrutas != 0)
             state.SkipWithError(imp.Resultado.motivo.toUtf8().constData());

@@ -147,25 +147,37 @@ fb::BoundCommand& TransfereEcfs::Comando(const QString& nome, const QString& sql
     return *c;
 }
 
+int64_t TransfereEcfs::Chave(const QString& tabela) {
+    constexpr int kBloco = 100;
+    BlocoChaves& b = chaves_[tabela];
+    if (b.proxima > b.ultima) {
+        const std::vector<fb::Value> r =
+            Comando(QStringLiteral("chaves ") + tabela, QStringLiteral("SELECT GEN_ID( \"") + Rotinasfirebird::NomeGenerator(tabela) +
+                                                          QStringLiteral("\", %1 ) FROM RDB$DATABASE").arg(kBloco))
+                .FirstRow({});
+        if (r.empty()) throw ErroConsulta(QStringLiteral("nenhuma chave nova para ") + tabela);
+        b.ultima = r.front().toInt64();
+        b.proxima = b.ultima - kBloco + 1;
+    }
+    return b.proxima++;
+}
+
 int TransfereEcfs::Insere(const QString& tabela, const QStringList& colunas, const std::vector<fb::Value>& valores,
-                          bool devolveChave) {
-    // The key from the table's generator, drawn by the INSERT itself (as the
-    // table's key procedure would draw it).
-    QStringList marcas{QStringLiteral("GEN_ID( \"") + Rotinasfirebird::NomeGenerator(tabela) + QStringLiteral("\", 1 )")};
+                          bool) {
+    QStringList marcas{QStringLiteral("?")};
     for (qsizetype i = 0; i < colunas.size(); ++i) marcas << QStringLiteral("?");
     fb::BoundCommand& c =
         Comando(QStringLiteral("insere ") + tabela,
                 QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" ( CODIGO, ") +
                     colunas.join(QStringLiteral(", ")) + QStringLiteral(" ) VALUES ( ") +
-                    marcas.join(QStringLiteral(", ")) + QStringLiteral(" )") +
-                    (devolveChave ? QStringLiteral(" RETURNING CODIGO") : QString()));
-    if (!devolveChave) {
-        c.Execute(valores);
-        return 0;
-    }
-    const std::vector<fb::Value> r = c.FirstRow(valores);
-    if (r.empty()) throw ErroConsulta(QStringLiteral("nenhuma chave nova para ") + tabela);
-    return int(r.front().toInt64());
+                    marcas.join(QStringLiteral(", ")) + QStringLiteral(" )"));
+    const int64_t chave = Chave(tabela);
+    std::vector<fb::Value> v;
+    v.reserve(valores.size() + 1);
+    v.emplace_back(chave);
+    v.insert(v.end(), valores.begin(), valores.end());
+    c.Execute(v);
+    return int(chave);
 }
 
 int TransfereEcfs::EcfCadastrada(const QString& numFab) {
@@ -184,23 +196,33 @@ int TransfereEcfs::ProdutoCadastrado(const QString& descricao, const QString& un
     if (descricao.trimmed().isEmpty())
         throw ErroConsulta(QStringLiteral(
             "ERRO ROTINA Tdmarquivos::PegaDadosDoProduto:\n DESCRIÇÃO DO PRODUTO NÃO PODE SER VAZIO"));
-    const QString chave = descricao + QLatin1Char('\x1f') + unidade;
-    const auto achado = produtos_.constFind(chave);
-    if (achado != produtos_.constEnd()) return *achado;
-    // A product registered without a unit is the one an empty unit names.
-    std::vector<fb::Value> r;
-    if (unidade.isEmpty())
-        r = Comando(QStringLiteral("produto sem unidade"),
-                    QStringLiteral("SELECT FIRST 1 CODIGO FROM ") + kProdutos +
-                        QStringLiteral(" WHERE DESCRICAO = ? AND UNIDADE IS NULL ORDER BY CODIGO"))
-                .FirstRow({fb::Value(descricao)});
-    else
-        r = Comando(QStringLiteral("produto"), QStringLiteral("SELECT FIRST 1 CODIGO FROM ") + kProdutos +
-                                                   QStringLiteral(" WHERE DESCRICAO = ? AND UNIDADE = ? ORDER BY CODIGO"))
-                .FirstRow({fb::Value(descricao), fb::Value(unidade)});
-    const int codigo = r.empty() ? 0 : int(r.front().toInt64());
-    if (codigo != 0) produtos_.insert(chave, codigo);
-    return codigo;
+    // The register read once, first product of a description and unit by
+    // key, as the statement that looked for each would find it: trailing
+    // blanks do not count, and an empty unit is a unit left NULL.
+    if (!produtosLidos_) {
+        if (!dm_.db() || !dm_.tr()) throw ErroConsulta(QStringLiteral("banco de dados da auditoria não atribuído"));
+        dm_.tr()->EnsureStarted();
+        auto semBrancosFinais = [](QString t) {
+            while (!t.isEmpty() && t.back() == u' ') t.chop(1);
+            return t;
+        };
+        fb::Query q(*dm_.db(), dm_.tr());
+        q.setSql(QStringLiteral("SELECT CODIGO, DESCRICAO, UNIDADE FROM ") + kProdutos + QStringLiteral(" ORDER BY CODIGO"));
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            if (q.Fields(1).IsNull()) continue;
+            QString unidadeLida;
+            if (!q.Fields(2).IsNull()) {
+                unidadeLida = semBrancosFinais(q.Fields(2).AsString());
+                if (unidadeLida.isEmpty()) continue;
+            }
+            const QString k = semBrancosFinais(q.Fields(1).AsString()) + QLatin1Char('\x1f') + unidadeLida;
+            if (!produtos_.contains(k)) produtos_.insert(k, int(q.Fields(0).AsInteger()));
+        }
+        q.Close();
+        produtosLidos_ = true;
+    }
+    return produtos_.value(descricao + QLatin1Char('\x1f') + unidade, 0);
 }
 
 ResumoTransfEcf TransfereEcfs::TransfereEquipamentos(fb::Query& lista) {

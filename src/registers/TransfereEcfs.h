@@ -99,15 +99,23 @@ private:
     // The registered product of a description and unit, 0 when none.
     int ProdutoCadastrado(const QString& descricao, const QString& unidade);
     fb::BoundCommand& Comando(const QString& nome, const QString& sql);
-    // One row, its key drawn from the table's generator by the INSERT;
-    // returns the key when asked (else 0).
+    // One row, its key drawn from the table's generator in blocks (a key
+    // of a unit undone is not used again); returns the key.
     int Insere(const QString& tabela, const QStringList& colunas, const std::vector<fb::Value>& valores,
                bool devolveChave = false);
+    // The next key of the table, from its generator, a block at a time.
+    int64_t Chave(const QString& tabela);
     void TransfereCupom(const std::vector<Linha>& itens, ResumoTransfEcf& r);
 
     Tdmarquivos& dm_;
     std::map<QString, std::unique_ptr<fb::BoundCommand>> comandos_;
+    struct BlocoChaves {
+        int64_t proxima = 1;
+        int64_t ultima = 0;
+    };
+    std::map<QString, BlocoChaves> chaves_;
     // What the run learnt from units already committed.
     QHash<QString, int> ecfs_;
     QHash<QString, int> produtos_;
+    bool produtosLidos_ = false;
 };

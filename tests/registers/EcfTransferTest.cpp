@@ -272,4 +272,58 @@ TEST_F(TransfEcfsImportados, TheCorpusDumpIsTransferredWholeAndNothingStaysListe
     EXPECT_TRUE(CuponsListados().isEmpty());
 }
 
+TEST_F(TransfEcfsImportados, ItemsGoWithTheCouponOfTheirCooWhenACcfRecursAfterACancelledCoupon) {
+    // The corpus dump with a cancelled coupon after coupon CCF 017250 (COO
+    // 027737) that takes the same CCF, COO 099001 (none of the dump's), 0,00.
+    QFile origem(testsupport::corpusPath(QStringLiteral("ecf/01_arquivo.tdm")));
+    ASSERT_TRUE(origem.open(QIODevice::ReadOnly));
+    QList<QByteArray> linhas = origem.readAll().split('\n');
+    ASSERT_TRUE(linhas.at(73).startsWith("E14") && linhas.at(73).mid(46, 12) == "017250027737");
+    QByteArray cancelado = linhas.at(73);
+    cancelado.replace(52, 6, "099001").replace(108, 14, "00000000000000").replace(122, 1, "S");
+    linhas.insert(74, cancelado);
+    const QString arquivo = pasta.file(QStringLiteral("ccf.tdm"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(linhas.join('\n'));
+    }
+    servico.Estab.CNPJ = QStringLiteral("18219329000103");
+    {
+        VarDbImpEcf.Limpa();
+        VarDbImpEcf.diretorio = pasta.path();
+        VarDbImpEcf.arquivo = QStringLiteral("AUD.GDB");
+        VarDbImpEcf.usuario = QStringLiteral("SYSDBA");
+        VarDbImpEcf.cnpj = servico.Estab.CNPJ;
+        Tdmecf importa;
+        ASSERT_TRUE(importa.AbreBancoDeDados());
+        ASSERT_TRUE(importa.AbreTdmEcfTxt(arquivo)) << importa.Log.join(u'\n').toStdString();
+        importa.FechaBancoDeDados();
+    }
+    aud.DefaultTransaction().Commit();
+    aud.DefaultTransaction().StartTransaction();
+    dialogos.clear();
+    // The store links the items to the coupon of their COO.
+    EXPECT_EQ(Linhas("SELECT LIST(CAST(C.COO AS INTEGER)) FROM A115_REGE15 I JOIN A114_REGE14 C ON C.CODIGO = I.CODCUPOM "
+                     "WHERE C.NUMDOCTO = '017250'"),
+              QStringList{"27737,27737"});
+
+    TransfereEcfs t(dm);
+    Equipamentos(t);
+    const ResumoTransfEcf cupons = Cupons(t);
+    EXPECT_TRUE(cupons.falhas.isEmpty());
+    EXPECT_EQ(cupons.itens, 259);
+    // Every item on the register coupon of its own COO; the cancelled one
+    // holds none.
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AUD052_ECF_CUPONS_PROD D JOIN AUD051_ECF_CUPONS C ON C.CODIGO = D.CODCUPOM "
+                     "WHERE C.COO <> D.COO"),
+              QStringList{"0"});
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AUD052_ECF_CUPONS_PROD D JOIN AUD051_ECF_CUPONS C ON C.CODIGO = D.CODCUPOM "
+                     "WHERE C.COO = 27737"),
+              QStringList{"2"});
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AUD052_ECF_CUPONS_PROD D JOIN AUD051_ECF_CUPONS C ON C.CODIGO = D.CODCUPOM "
+                     "WHERE C.COO = 99001"),
+              QStringList{"0"});
+}
+
 }  // namespace

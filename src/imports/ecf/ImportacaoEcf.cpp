@@ -45,10 +45,69 @@ public:
         if (linha.empty()) return a;
         a.codigo = linha.at(0).toInt64();
         a.arquivo = linha.at(1).toString();
+        a.documento = linha.at(2).toString();
+        a.importacao = linha.at(3).toInt64();
         return a;
     }
 
+    Anterior Igual(const TabelaEcf& t, const std::vector<fb::Value>& valores, qint64 codigoImportacao) override {
+        auto& c = iguais_[t.tipo];
+        if (!c)
+            c = std::make_unique<fb::BoundCommand>(
+                db_, tr_,
+                QStringLiteral("SELECT FIRST 1 A.CODIGO, I.ARQUIVO, A.CODIGOIMP FROM %1 A "
+                               "LEFT JOIN A100_CADIMPORTA I ON I.CODIGO = A.CODIGOIMP WHERE A.CODIGOIMP <> ? AND %2 "
+                               "ORDER BY A.CODIGO DESC")
+                    .arg(QLatin1String(t.tabela), Condicao(t, QStringLiteral("A"))));
+        std::vector<fb::Value> v{fb::Value(int64_t(codigoImportacao))};
+        v.insert(v.end(), valores.begin() + Fixas(t), valores.end());
+        const std::vector<fb::Value> linha = c->FirstRow(v);
+        Anterior a;
+        if (linha.empty()) return a;
+        a.codigo = linha.at(0).toInt64();
+        a.arquivo = linha.at(1).toString();
+        a.importacao = linha.at(2).toInt64();
+        return a;
+    }
+
+    Anterior ComAmbos(const TabelaEcf& t1, const std::vector<fb::Value>& v1, const TabelaEcf& t2,
+                      const std::vector<fb::Value>& v2) override {
+        fb::BoundCommand c(db_, tr_,
+                           QStringLiteral("SELECT FIRST 1 B.CODIGOIMP, I.ARQUIVO FROM %1 B "
+                                          "LEFT JOIN A100_CADIMPORTA I ON I.CODIGO = B.CODIGOIMP WHERE %2 AND EXISTS "
+                                          "(SELECT 1 FROM %3 A WHERE %4) ORDER BY B.CODIGOIMP DESC")
+                               .arg(QLatin1String(t2.tabela), Condicao(t2, QStringLiteral("B")),
+                                    QLatin1String(t1.tabela), Condicao(t1, QStringLiteral("A"))));
+        std::vector<fb::Value> v(v2.begin() + Fixas(t2), v2.end());
+        v.insert(v.end(), v1.begin() + Fixas(t1), v1.end());
+        const std::vector<fb::Value> linha = c.FirstRow(v);
+        Anterior a;
+        if (linha.empty()) return a;
+        a.codigo = a.importacao = linha.at(0).toInt64();
+        a.arquivo = linha.at(1).toString();
+        return a;
+    }
+
+    void ApagaImportacao(qint64 codigoImportacao) override {
+        const std::vector<fb::Value> chave{fb::Value(int64_t(codigoImportacao))};
+        for (const TabelaEcf& t : TabelasImportacao())
+            fb::BoundCommand(db_, tr_, QStringLiteral("DELETE FROM %1 WHERE CODIGOIMP = ?").arg(QLatin1String(t.tabela)))
+                .Execute(chave);
+        fb::BoundCommand(db_, tr_, QStringLiteral("DELETE FROM A100_CADIMPORTA WHERE CODIGO = ?")).Execute(chave);
+    }
+
 private:
+    // The values ValoresLinha puts before the columns: key, batch, link.
+    static qsizetype Fixas(const TabelaEcf& t) { return t.ligacao ? 3 : 2; }
+    // Every column of the table equal to its parameter, NULL to NULL.
+    static QString Condicao(const TabelaEcf& t, const QString& apelido) {
+        QStringList c;
+        for (const ColunaEcf& k : t.colunas)
+            c << apelido + u'.' + QString::fromLatin1(k.coluna).toUpper() + QStringLiteral(" IS NOT DISTINCT FROM ") +
+                     (k.valor == Valor::Hora ? QStringLiteral("CAST(? AS VARCHAR(8))") : QStringLiteral("?"));
+        return c.join(QStringLiteral(" AND "));
+    }
+
     static QString TextoBusca(Procura qual) {
         const char* tabela = "A112_REGE12";
         const char* contador = "CRZ";
@@ -59,11 +118,13 @@ private:
         case Procura::Documento: tabela = "A116_REGE16", contador = "COO"; break;
         case Procura::NaoFiscal: tabela = "A119_REGE19", contador = "COO"; break;
         }
+        const bool cupom = qual == Procura::CupomCoo || qual == Procura::CupomDocto;
         // The newest row of another import.
-        return QStringLiteral("SELECT FIRST 1 A.CODIGO, I.ARQUIVO FROM %1 A "
+        return QStringLiteral("SELECT FIRST 1 A.CODIGO, I.ARQUIVO, %3, A.CODIGOIMP FROM %1 A "
                               "LEFT JOIN A100_CADIMPORTA I ON I.CODIGO = A.CODIGOIMP "
                               "WHERE A.NUMFAB = ? AND A.%2 = ? AND A.CODIGOIMP <> ? ORDER BY A.CODIGO DESC")
-            .arg(QLatin1String(tabela), QLatin1String(contador));
+            .arg(QLatin1String(tabela), QLatin1String(contador),
+                 cupom ? QStringLiteral("A.NUMDOCTO") : QStringLiteral("CAST(NULL AS VARCHAR(1))"));
     }
 
     static constexpr int TamanhoBloco = 100;
@@ -77,6 +138,7 @@ private:
     std::map<QString, Bloco> blocos_;
     std::map<QString, std::unique_ptr<fb::BoundCommand>> comandos_;
     std::map<int, std::unique_ptr<fb::BoundCommand>> buscas_;
+    std::map<int, std::unique_ptr<fb::BoundCommand>> iguais_;
 };
 
 QString Texto(const std::exception& e) {
@@ -130,7 +192,8 @@ ResultadoEcf ImportaArquivoEcf(fb::Database& db, fb::Transaction& tr, const QStr
 }
 
 QStringList ResumoImportacoesEcf(const QList<ResultadoEcf>& resultados, bool interrompida) {
-    int importados = 0, recusados = 0, comErro = 0, linhas = 0, gravadas = 0, duplicadas = 0, falhas = 0;
+    int importados = 0, comErro = 0, linhas = 0, gravadas = 0, duplicadas = 0, falhas = 0;
+    int outro = 0, naoMemoria = 0, jaImportados = 0, substituidos = 0;
     for (const ResultadoEcf& r : resultados) {
         switch (r.situacao) {
         case SituacaoEcf::Importado:
@@ -138,8 +201,16 @@ QStringList ResumoImportacoesEcf(const QList<ResultadoEcf>& resultados, bool int
             for (int n : r.linhasPorTabela) gravadas += n;
             for (int n : r.duplicadas) duplicadas += n;
             falhas += r.falhas;
+            if (r.substituida) ++substituidos;
             break;
-        case SituacaoEcf::Recusado: ++recusados; break;
+        case SituacaoEcf::Recusado:
+            if (r.recusa == RecusaEcf::NaoEMemoria)
+                ++naoMemoria;
+            else if (r.recusa == RecusaEcf::JaImportado)
+                ++jaImportados;
+            else
+                ++outro;
+            break;
         case SituacaoEcf::Interrompido:
         case SituacaoEcf::Erro: ++comErro; break;
         }
@@ -148,7 +219,10 @@ QStringList ResumoImportacoesEcf(const QList<ResultadoEcf>& resultados, bool int
     QStringList l{QStringLiteral("RESUMO DA IMPORTAÇÃO"),
                   QStringLiteral("arquivos lidos: %1").arg(resultados.size()),
                   QStringLiteral("arquivos importados: %1").arg(importados),
-                  QStringLiteral("arquivos recusados (outro contribuinte): %1").arg(recusados),
+                  QStringLiteral("arquivos recusados (outro contribuinte): %1").arg(outro),
+                  QStringLiteral("arquivos recusados (não são memória fiscal de ECF): %1").arg(naoMemoria),
+                  QStringLiteral("arquivos recusados (já importados): %1").arg(jaImportados),
+                  QStringLiteral("arquivos importados de novo, substituindo a importação anterior: %1").arg(substituidos),
                   QStringLiteral("arquivos não gravados (erro ou interrupção): %1").arg(comErro),
                   QStringLiteral("linhas lidas: %1").arg(linhas),
                   QStringLiteral("linhas gravadas: %1").arg(gravadas),
@@ -161,6 +235,15 @@ QStringList ResumoImportacoesEcf(const QList<ResultadoEcf>& resultados, bool int
 }
 
 }  // namespace ecf
+
+QString ImportacaoEcf::JaImportado(fb::Database& db, fb::Transaction& tr, const QString& arquivo) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    ecf::SinkBancoEcf sink(db, tr);
+    const ecf::Anterior a = ecf::ImportacaoDoMesmoArquivo(f, sink);
+    if (!a.codigo) return {};
+    return a.arquivo.isEmpty() ? QStringLiteral("(lote %1)").arg(a.codigo) : a.arquivo;
+}
 
 ImportacaoEcf::ImportacaoEcf(const fb::ConnectParams& destino, const QStringList& arquivos, const QString& cnpj)
     : destino_(destino), arquivos_(arquivos), cnpj_(cnpj) {}
@@ -184,6 +267,7 @@ void ImportacaoEcf::Executa() {
                 if (Progresso) Progresso(ordinal, n);
             };
             if (AoLerLinha) p.aoLerLinha = [this, ordinal](int n) { AoLerLinha(ordinal, n); };
+            p.substitui = Substitui.contains(arquivos_.at(i));
             tr.StartTransaction();
             Resultados << ecf::ImportaArquivoEcf(db, tr, arquivos_.at(i), p, false);
             Log << Resultados.back().Log() << QString();

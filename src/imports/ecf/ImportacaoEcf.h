@@ -16,6 +16,7 @@
 #include "imports/ecf/LeituraEcf.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -53,6 +54,15 @@ public:
     // Called in the run's thread before each line: file ordinal and line.
     // For tests that act at that moment.
     std::function<void(int, int)> AoLerLinha;
+
+    // Files (as given) whose earlier import of the same file is deleted and
+    // replaced; any other file imported before is refused.
+    QSet<QString> Substitui;
+
+    // The file an earlier import of the same file (same ECF, same first and
+    // last record) came from, or "" when there is none or the file cannot be
+    // read.
+    static QString JaImportado(fb::Database& db, fb::Transaction& tr, const QString& arquivo);
 
     // The run. Never raises.
     void Executa();

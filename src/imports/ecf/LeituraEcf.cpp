@@ -6,7 +6,9 @@
 #include <QDate>
 #include <QSet>
 #include <QTime>
+#include <QUtf8StringView>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -303,7 +305,6 @@ QString TipoTexto(int tipo) { return QStringLiteral("E%1").arg(tipo, 2, 10, QLat
 // A parent in this file: the fabrication number as held and the counter
 // (a number for reductions and non-fiscal documents, the text for coupons).
 using ChaveNumero = std::pair<QString, int64_t>;
-using ChaveTexto = std::pair<QString, QString>;
 
 int64_t ContadorOuRecusa(const char* coluna, const QString& campo) {
     const fb::Value v = NumeroEstrito(coluna, campo);
@@ -312,6 +313,55 @@ int64_t ContadorOuRecusa(const char* coluna, const QString& campo) {
 }
 
 QString Trim(const QString& s) { return Rotinasgerais::Trim(s); }
+
+// Bytes above 127 that are valid UTF-8.
+bool EmUtf8(const QByteArray& bytes) {
+    bool alto = false;
+    for (char c : bytes)
+        if (uchar(c) > 127) {
+            alto = true;
+            break;
+        }
+    return alto && QUtf8StringView(bytes).isValidUtf8();
+}
+
+// A UTF-8 line without its line end.
+QString LinhaUtf8(QByteArray bytes) {
+    while (!bytes.isEmpty() && (bytes.back() == '\n' || bytes.back() == '\r')) bytes.chop(1);
+    return QString::fromUtf8(bytes);
+}
+
+// The length of a type's layout: the end of its last field.
+int TamanhoLeiaute(int tipo) {
+    static const std::vector<int> tamanhos = [] {
+        std::vector<int> t(22, 0);
+        for (int k = 1; k <= 21; ++k)
+            for (const Campo& c : CamposDoTipo(k)) t[size_t(k)] = std::max(t[size_t(k)], c.inicio + c.tamanho - 1);
+        return t;
+    }();
+    return tamanhos.at(size_t(tipo));
+}
+
+// Why a record line cannot hold its fields, "" when it can.
+QString LinhaIncompleta(int tipo, const QString& linha) {
+    const qsizetype nul = linha.indexOf(QChar(0));
+    if (nul >= 0) return QStringLiteral("byte NUL na posição %1").arg(nul + 1);
+    const int tamanho = TamanhoLeiaute(tipo);
+    if (linha.size() < tamanho)
+        return QStringLiteral("linha de %1 caracteres, mais curta que o leiaute do registro (%2): arquivo cortado?")
+            .arg(linha.size())
+            .arg(tamanho);
+    return {};
+}
+
+// Two counters as numbers; a blank one (or one that is no number) is not
+// checked.
+bool MesmoContador(const QString& a, const QString& b) {
+    bool okA = false, okB = false;
+    const qlonglong x = a.trimmed().toLongLong(&okA);
+    const qlonglong y = b.trimmed().toLongLong(&okB);
+    return !okA || !okB || x == y;
+}
 
 }  // namespace
 
@@ -401,6 +451,56 @@ QString PrimeiraLinhaE02(QIODevice& arquivo) {
     return achada;
 }
 
+QString NaoEMemoriaFiscal(QIODevice& arquivo) {
+    QString motivo = QStringLiteral("arquivo vazio");
+    bool primeira = true;
+    while (!arquivo.atEnd()) {
+        const QString linha = LinhaArquivoTdm(arquivo.readLine());
+        if (primeira) {
+            if (linha.trimmed().isEmpty()) continue;
+            primeira = false;
+            if (TipoRegistro(linha) == 0) {
+                // At most the printable start of what the line holds.
+                QString inicio;
+                for (QChar c : linha.left(40)) inicio += c.isPrint() ? c : QChar(u'?');
+                motivo = QStringLiteral("a primeira linha não é registro E01 a E21 (") + inicio.trimmed() + u')';
+                break;
+            }
+            motivo = QStringLiteral("o arquivo não tem registro E02");
+        }
+        if (linha.startsWith(QLatin1String("E02"))) {
+            motivo.clear();
+            break;
+        }
+    }
+    arquivo.seek(0);
+    return motivo;
+}
+
+Anterior ImportacaoDoMesmoArquivo(QIODevice& arquivo, SinkEcf& sink) {
+    QString primeira, ultima;
+    while (!arquivo.atEnd()) {
+        const QString linha = LinhaArquivoTdm(arquivo.readLine());
+        if (TipoRegistro(linha) == 0) continue;
+        if (primeira.isEmpty()) primeira = linha;
+        ultima = linha;
+    }
+    arquivo.seek(0);
+    if (primeira.isEmpty()) return {};
+    // A record whose values cannot be made was never stored.
+    RegistrosTdm a, b;
+    try {
+        const int ta = a.Corta(primeira);
+        const int tb = b.Corta(ultima);
+        const TabelaEcf& t1 = TabelaDoTipo(ta);
+        const TabelaEcf& t2 = TabelaDoTipo(tb);
+        return sink.ComAmbos(t1, ValoresLinha(t1, Objeto(a, ta), primeira, 0, 0, 0), t2,
+                             ValoresLinha(t2, Objeto(b, tb), ultima, 0, 0, 0));
+    } catch (const Rotinasgerais::Erro&) {
+        return {};
+    }
+}
+
 QString ResultadoEcf::TextoSituacao() const {
     switch (situacao) {
     case SituacaoEcf::Importado: return QStringLiteral("arquivo importado");
@@ -426,7 +526,8 @@ QStringList ResultadoEcf::Log() const {
             l << QStringLiteral("%1: %2 linhas já importadas, ignoradas").arg(it.key()).arg(it.value());
         l << QStringLiteral("linhas sem tipo de registro: %1").arg(semTipo)
           << QStringLiteral("linhas não gravadas por erro: %1").arg(falhas)
-          << QStringLiteral("detalhes sem registro principal (ligação 0): %1").arg(semPai);
+          << QStringLiteral("detalhes sem registro principal (ligação 0): %1").arg(semPai)
+          << QStringLiteral("detalhes de cupom com CCF diferente do cupom do seu COO: %1").arg(contadorDiverge);
     } else if (linhaFalha > 0) {
         l << QStringLiteral("parou na linha %1").arg(linhaFalha);
     }
@@ -436,6 +537,14 @@ QStringList ResultadoEcf::Log() const {
 
 void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, ResultadoEcf& r) {
     r.arquivo = p.arquivo;
+    // A file of another kind is named as such, not as another taxpayer's.
+    const QString outroTipo = NaoEMemoriaFiscal(arquivo);
+    if (!outroTipo.isEmpty()) {
+        r.situacao = SituacaoEcf::Recusado;
+        r.recusa = RecusaEcf::NaoEMemoria;
+        r.motivo = QStringLiteral("não é arquivo de memória fiscal de ECF: ") + p.arquivo + QStringLiteral("\n") + outroTipo;
+        return;
+    }
     // The taxpayer check, before any row.
     TRegE02 e02;
     const QString linhaE02 = PrimeiraLinhaE02(arquivo);
@@ -455,7 +564,29 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
         r.motivo = QStringLiteral("o arquivo  ") + p.arquivo + QStringLiteral(" não pertence a este contribuinte\n\n") +
                    QStringLiteral("\nCNPJ da empresa auditada: ") + p.cnpj + QStringLiteral("\n\nEmpresa do arquivo: ") +
                    r.nome + QStringLiteral("\nCNPJ da empresa do arquivo: ") + r.cnpj;
+        r.recusa = RecusaEcf::OutroContribuinte;
         return;
+    }
+
+    // The same file imported before: refused, or its earlier import deleted
+    // first when the caller asked for the replacement.
+    QSet<qint64> apagadas;
+    for (;;) {
+        const Anterior a = ImportacaoDoMesmoArquivo(arquivo, sink);
+        if (!a.codigo || apagadas.contains(a.codigo)) break;
+        if (!p.substitui) {
+            r.situacao = SituacaoEcf::Recusado;
+            r.recusa = RecusaEcf::JaImportado;
+            r.motivo = QStringLiteral("arquivo já importado (mesmo ECF, mesmo primeiro e último registro) do arquivo ") +
+                       a.arquivo;
+            return;
+        }
+        sink.ApagaImportacao(a.codigo);
+        apagadas.insert(a.codigo);
+        r.substituida = a.codigo;
+        r.ocorrencias << QStringLiteral("importação anterior do mesmo arquivo (%1, lote %2) apagada e substituída")
+                             .arg(a.arquivo)
+                             .arg(a.codigo);
     }
 
     // The file's row.
@@ -472,12 +603,17 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
     RegistrosTdm regs;
     // Parents stored from this file, and those skipped as already imported.
     std::map<ChaveNumero, qint64> reducoes;
-    std::map<ChaveTexto, qint64> cupons;
-    QSet<QString> reducoesIgnoradas, cuponsIgnorados, naoFiscaisIgnorados;
+    // Coupons by fabrication number and COO, with their CCF.
+    struct Cupom {
+        qint64 codigo;
+        QString ccf;
+    };
+    std::map<ChaveNumero, Cupom> cupons;
+    QSet<QString> reducoesIgnoradas, cuponsIgnorados, naoFiscaisIgnorados, naoFiscais;
     auto chaveN = [](const QString& fab, int64_t n) { return fab + QLatin1Char('\x1f') + QString::number(n); };
-    auto chaveT = [](const QString& fab, const QString& n) { return fab + QLatin1Char('\x1f') + n; };
 
     int n = 0;
+    bool avisouUtf8 = false;
     while (!arquivo.atEnd()) {
         if (p.interrompe && p.interrompe->load()) {
             r.situacao = SituacaoEcf::Interrompido;
@@ -486,7 +622,16 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
         }
         ++n;
         if (p.aoLerLinha) p.aoLerLinha(n);
-        const QString linha = LinhaArquivoTdm(arquivo.readLine());
+        const QByteArray bruta = arquivo.readLine();
+        // A line written in UTF-8 is read as such, and said once.
+        const bool utf8 = EmUtf8(bruta);
+        if (utf8 && !avisouUtf8) {
+            avisouUtf8 = true;
+            r.ocorrencias << QStringLiteral("linha %1: o arquivo está codificado em UTF-8, não em Windows-1252: "
+                                            "linhas em UTF-8 lidas como UTF-8")
+                                 .arg(n);
+        }
+        const QString linha = utf8 ? LinhaUtf8(bruta) : LinhaArquivoTdm(bruta);
         r.linhas = n;
         if (p.progresso) p.progresso(n);
         const int tipo = TipoRegistro(linha);
@@ -499,6 +644,13 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
         const QString tabela = QString::fromLatin1(t.tabela);
         const QString cab = QStringLiteral("linha %1 (%2): ").arg(n).arg(TipoTexto(tipo));
         void* reg = Objeto(regs, tipo);
+        // A line that cannot hold its record's fields (a file cut short, a
+        // NUL byte) is not stored with what it lacks left NULL.
+        if (const QString curta = LinhaIncompleta(tipo, linha); !curta.isEmpty()) {
+            ++r.falhas;
+            r.ocorrencias << cab + QStringLiteral("não gravada: ") + curta;
+            continue;
+        }
         try {
             regs.Corta(linha);
         } catch (const std::exception& e) {
@@ -508,6 +660,8 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
         }
         qint64 ligacao = 0;
         qint64 codigo = 0;
+        bool orfa = false;
+        QString semPai;  // the note of a detail stored with link 0
         try {
             // Already imported, a detail of one, or the parent of a detail.
             QString duplicada;
@@ -534,11 +688,9 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
                 } else if (reducoesIgnoradas.contains(chaveN(fab, crz))) {
                     duplicada = QStringLiteral("detalhe da redução Z CRZ %1 já importada").arg(crz);
                 } else {
+                    orfa = true;
                     ligacao = sink.Busca(Procura::ReducaoZ, fab, fb::Value(crz), r.codigoImportacao).codigo;
-                    if (!ligacao) {
-                        ++r.semPai;
-                        r.ocorrencias << cab + QStringLiteral("redução Z CRZ %1 não encontrada: gravada com ligação 0").arg(crz);
-                    }
+                    if (!ligacao) semPai = cab + QStringLiteral("redução Z CRZ %1 não encontrada: gravada com ligação 0").arg(crz);
                 }
                 break;
             }
@@ -546,7 +698,7 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
                 const int64_t coo = ContadorOuRecusa("COO", regs.e14.COO);
                 const Anterior a = sink.Busca(Procura::CupomCoo, regs.e14.NumFab, fb::Value(coo), r.codigoImportacao);
                 if (a.codigo) {
-                    cuponsIgnorados.insert(chaveT(regs.e14.NumFab, regs.e14.NumDocto));
+                    cuponsIgnorados.insert(chaveN(regs.e14.NumFab, coo));
                     duplicada = QStringLiteral("documento COO %1 do ECF %2 já importado do arquivo %3")
                                     .arg(coo).arg(Trim(regs.e14.NumFab), a.arquivo);
                 }
@@ -554,19 +706,33 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
             }
             case 15:
             case 21: {
+                // The coupon of the detail's COO, unique on its ECF; the CCF,
+                // which recurs after a cancelled coupon, is only checked.
                 const QString& fab = tipo == 15 ? regs.e15.NumFab : regs.e21.NumFab;
-                const QString& cont = tipo == 15 ? regs.e15.CCF_CVC_CBP : regs.e21.CCF;
-                auto it = cupons.find({fab, cont});
+                const QString& ccf = tipo == 15 ? regs.e15.CCF_CVC_CBP : regs.e21.CCF;
+                const int64_t coo = ContadorOuRecusa("COO", tipo == 15 ? regs.e15.COO : regs.e21.COO);
+                QString ccfCupom;
+                auto it = cupons.find({fab, coo});
                 if (it != cupons.end()) {
-                    ligacao = it->second;
-                } else if (cuponsIgnorados.contains(chaveT(fab, cont))) {
-                    duplicada = QStringLiteral("detalhe do documento %1 já importado").arg(cont);
+                    ligacao = it->second.codigo;
+                    ccfCupom = it->second.ccf;
+                } else if (cuponsIgnorados.contains(chaveN(fab, coo))) {
+                    duplicada = QStringLiteral("detalhe do cupom COO %1 já importado").arg(coo);
                 } else {
-                    ligacao = sink.Busca(Procura::CupomDocto, fab, fb::Value(cont), r.codigoImportacao).codigo;
-                    if (!ligacao) {
-                        ++r.semPai;
-                        r.ocorrencias << cab + QStringLiteral("documento %1 não encontrado: gravada com ligação 0").arg(cont);
-                    }
+                    orfa = true;
+                    const Anterior a = sink.Busca(Procura::CupomCoo, fab, fb::Value(coo), r.codigoImportacao);
+                    ligacao = a.codigo;
+                    ccfCupom = a.documento;
+                    if (!ligacao)
+                        semPai = cab + QStringLiteral("cupom COO %1 (CCF %2) não encontrado: gravada com ligação 0")
+                                           .arg(coo)
+                                           .arg(Trim(ccf));
+                }
+                if (ligacao && !MesmoContador(ccf, ccfCupom)) {
+                    ++r.contadorDiverge;
+                    r.ocorrencias << cab + QStringLiteral("CCF %1 difere do CCF %2 do cupom COO %3: ligada pelo COO")
+                                               .arg(Trim(ccf), Trim(ccfCupom))
+                                               .arg(coo);
                 }
                 break;
             }
@@ -592,9 +758,14 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
                 const int64_t coo = ContadorOuRecusa("COO", regs.e20.COO);
                 if (naoFiscaisIgnorados.contains(chaveN(regs.e20.NumFab, coo)))
                     duplicada = QStringLiteral("detalhe do documento não fiscal COO %1 já importado").arg(coo);
+                else
+                    orfa = !naoFiscais.contains(chaveN(regs.e20.NumFab, coo));
                 break;
             }
-            default: break;
+            default:
+                // The equipment's records (E01 to E11) are kept once per ECF.
+                orfa = tipo <= 11;
+                break;
             }
             if (!duplicada.isEmpty()) {
                 ++r.duplicadas[tabela];
@@ -602,7 +773,22 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
                 continue;
             }
             codigo = sink.Chave(tabela);
-            sink.Grava(tabela, comandos[size_t(tipo - 1)], ValoresLinha(t, reg, linha, codigo, r.codigoImportacao, ligacao));
+            std::vector<fb::Value> valores = ValoresLinha(t, reg, linha, codigo, r.codigoImportacao, ligacao);
+            // A record with no parent in this file, or one of the equipment's,
+            // is known by all its fields: one an earlier file stored is skipped.
+            if (orfa) {
+                const Anterior a = sink.Igual(t, valores, r.codigoImportacao);
+                if (a.codigo) {
+                    ++r.duplicadas[tabela];
+                    r.ocorrencias << cab + QStringLiteral("ignorada: registro igual já importado do arquivo ") + a.arquivo;
+                    continue;
+                }
+            }
+            if (!semPai.isEmpty()) {
+                ++r.semPai;
+                r.ocorrencias << semPai;
+            }
+            sink.Grava(tabela, comandos[size_t(tipo - 1)], valores);
         } catch (const std::exception& e) {
             ++r.falhas;
             r.ocorrencias << cab + QStringLiteral("não gravada: ") + Mensagem(e);
@@ -614,7 +800,8 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
         }
         ++r.linhasPorTabela[tabela];
         if (tipo == 12) reducoes[{regs.e12.NumFab, ContadorOuRecusa("CRZ", regs.e12.CRZ)}] = codigo;
-        if (tipo == 14) cupons[{regs.e14.NumFab, regs.e14.NumDocto}] = codigo;
+        if (tipo == 14) cupons[{regs.e14.NumFab, ContadorOuRecusa("COO", regs.e14.COO)}] = Cupom{codigo, regs.e14.NumDocto};
+        if (tipo == 19) naoFiscais.insert(chaveN(regs.e19.NumFab, ContadorOuRecusa("COO", regs.e19.COO)));
     }
     r.situacao = SituacaoEcf::Importado;
 }

@@ -90,6 +90,8 @@ enum class Procura {
 struct Anterior {
     qint64 codigo = 0;  // 0: none
     QString arquivo;    // the file of the import that stored it
+    QString documento;  // a coupon's CCF (NUMDOCTO) as stored
+    qint64 importacao = 0;  // CODIGOIMP of the row
 };
 
 class SinkEcf {
@@ -103,12 +105,25 @@ public:
     // The newest row of an import other than codigoImportacao with that
     // fabrication number and counter.
     virtual Anterior Busca(Procura qual, const QString& numFab, const fb::Value& numero, qint64 codigoImportacao) = 0;
+    // The newest row of an import other than codigoImportacao equal to the
+    // values (ValoresLinha's) in every column but the key, the batch and the
+    // link.
+    virtual Anterior Igual(const TabelaEcf& t, const std::vector<fb::Value>& valores, qint64 codigoImportacao) = 0;
+    // The newest import holding a row equal to v2 in t2 while some import
+    // holds one equal to v1 in t1 (codigo and importacao: its CODIGOIMP).
+    virtual Anterior ComAmbos(const TabelaEcf& t1, const std::vector<fb::Value>& v1, const TabelaEcf& t2,
+                              const std::vector<fb::Value>& v2) = 0;
+    // Deletes every row of one import, its A100_CADIMPORTA row included.
+    virtual void ApagaImportacao(qint64 codigoImportacao) = 0;
 };
 
 enum class SituacaoEcf { Importado, Recusado, Interrompido, Erro };
+// Why a file was refused.
+enum class RecusaEcf { Nenhuma, NaoEMemoria, OutroContribuinte, JaImportado };
 
 struct ResultadoEcf {
     SituacaoEcf situacao = SituacaoEcf::Erro;
+    RecusaEcf recusa = RecusaEcf::Nenhuma;
     QString arquivo;
     QString motivo;  // why refused, cut or failed
     // The file's E02 (trimmed).
@@ -120,6 +135,9 @@ struct ResultadoEcf {
     int semTipo = 0;                  // lines of no record type
     int falhas = 0;                   // lines that could not be stored
     int semPai = 0;                   // details stored with link 0
+    int contadorDiverge = 0;          // details whose CCF is not their coupon's
+    // The import of the same file this one replaced (0: none).
+    qint64 substituida = 0;
     // One entry per skipped, failed or unlinked line, in file order; a
     // failed line's command follows it on the next entries.
     QStringList ocorrencias;
@@ -139,11 +157,26 @@ struct ParametrosEcf {
     std::function<void(int)> progresso;
     // Before each line (from 1), for tests that act at that moment.
     std::function<void(int)> aoLerLinha;
+    // An earlier import of the same file (same ECF, same first and last
+    // record) is deleted and replaced; without it the file is refused.
+    bool substitui = false;
 };
 
 // The first E02 line of the device's contents, or empty; the device is left
 // at its start.
 QString PrimeiraLinhaE02(QIODevice& arquivo);
+
+// Why the device's contents are no ECF memory dump ("" when they are one):
+// a dump's first line that is not blank is a record E01 to E21, and it holds
+// an E02. The device is left at its start.
+QString NaoEMemoriaFiscal(QIODevice& arquivo);
+
+// The earlier import of the same file: the device's first and last records
+// are both stored (the same ECF, since the fabrication number is one of
+// their columns), the first maybe by an import before; the import is the one
+// that stored the last. A dump that ends inside what is stored is the same
+// file. codigo 0 when none. The device is left at its start.
+Anterior ImportacaoDoMesmoArquivo(QIODevice& arquivo, SinkEcf& sink);
 
 // Reads the device's lines into the sink. The taxpayer check refuses the
 // file before any row; a cancel returns interrupted; a failure of the A100

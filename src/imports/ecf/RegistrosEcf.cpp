@@ -269,7 +269,21 @@ void CortaCampos(std::span<const Campo> campos, void* registro, const QString& l
         case Conversao::Data: *alvo.texto = TRegEBase::DataFormatoNormal(campo); break;
         case Conversao::Hora: *alvo.texto = TRegEBase::HoraFormatoNormal(campo); break;
         case Conversao::Inteiro:
-        case Conversao::Real: ConverteNumero(c, alvo, campo); break;
+        case Conversao::Real:
+            try {
+                ConverteNumero(c, alvo, campo);
+            } catch (const text::ConvertError& e) {
+                // Said in the system's words, naming the field and the text
+                // the rule read ('...' in the converter's message).
+                const QString m = QString::fromUtf8(e.what());
+                const qsizetype a = m.indexOf(u'\''), b = m.lastIndexOf(u'\'');
+                const QString lido = a >= 0 && b > a ? m.mid(a, b - a + 1) : u'\'' + campo + u'\'';
+                throw text::ConvertError(
+                    (QStringLiteral("campo ") + QString::fromLatin1(c.membro) + QStringLiteral(": ") + lido +
+                     QStringLiteral(" não é um número válido"))
+                        .toStdString());
+            }
+            break;
         }
     }
 }

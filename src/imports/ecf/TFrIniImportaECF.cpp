@@ -819,6 +819,16 @@ void TFrIniImportaECF::Importando(bool sim) {
 void TFrIniImportaECF::Importa(const QStringList& arquivos, const QStringList& pastas, const QStringList& origens) {
     std::unique_ptr<ImportacaoEcf> run = dmecf().ImportacaoSeparada(arquivos);
     ImportacaoEcf& imp = *run;
+    // A file imported before is replaced only when the user says so, asked
+    // here, before the run; otherwise the run refuses it.
+    for (const QString& arquivo : arquivos) {
+        const QString anterior = ImportacaoEcf::JaImportado(dmecf().db, dmecf().tr, arquivo);
+        if (anterior.isEmpty()) continue;
+        if (Rotinasgerais::Pergunta(S("o arquivo ") + QDir::toNativeSeparators(arquivo) +
+                                    S(" já foi importado (mesmo ECF, mesmo primeiro e último registro) do arquivo ") +
+                                    QDir::toNativeSeparators(anterior) + S(".\n\nsubstitui os dados importados antes")))
+            imp.Substitui.insert(arquivo);
+    }
     const int total = int(arquivos.size());
     Label4->setVisible(true);
     Label3->setText(S("0"));

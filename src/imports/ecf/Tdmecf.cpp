@@ -268,6 +268,17 @@ TRegE02 Tdmecf::ContribDoArquivoTdm(const QString& arquivo) {
 }
 
 bool Tdmecf::ArquivoDoContribuinte(const QString& arquivo) {
+    {
+        QFile f(arquivo);
+        if (f.open(QIODevice::ReadOnly)) {
+            const QString motivo = ecf::NaoEMemoriaFiscal(f);
+            if (!motivo.isEmpty()) {
+                Log << QStringLiteral("arquivo: ") + arquivo
+                    << QStringLiteral("não é arquivo de memória fiscal de ECF: ") + arquivo + u'\n' + motivo;
+                return false;
+            }
+        }
+    }
     const TRegE02 r = ContribDoArquivoTdm(arquivo);
     Log << QStringLiteral("arquivo: ") + arquivo
         << QStringLiteral("contribuinte do arquivo: ") + r.Nome.trimmed() + QStringLiteral(" CNPJ ") +

@@ -3,6 +3,7 @@
 #include "common/Rotinasgerais.h"
 #include "fb/BoundCommand.h"
 #include "fb/Error.h"
+#include "fb/Query.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -20,24 +21,35 @@ QString Texto(const std::exception& e) { return QString::fromUtf8(e.what()); }
 // from each table's generator in blocks.
 class SinkBancoSintegra : public SinkSintegra {
 public:
-    SinkBancoSintegra(fb::Database& db, fb::Transaction& tr, bool limpa, bool substitui)
-        : db_(db), tr_(tr), limpa_(limpa), substitui_(substitui) {}
+    SinkBancoSintegra(fb::Database& db, fb::Transaction& tr, bool limpa, bool substitui, bool mantem)
+        : db_(db), tr_(tr), limpa_(limpa), substitui_(substitui), mantem_(mantem) {}
 
-    bool Inicia(const CabecalhoSintegra& c) override {
+    QString Inicia(const CabecalhoSintegra& c, QStringList& avisos) override {
         if (limpa_)
             for (const QString& t : ImportacaoSintegra::TabelasLimpas()) db_.ExecuteImmediate(QStringLiteral("DELETE FROM ") + t, &tr_);
-        fb::BoundCommand busca(db_, tr_,
-                               QStringLiteral("SELECT FIRST 1 CODIGO FROM TIPO10 WHERE CNPJ = ? AND DATAINICIAL = ? AND DATAFINAL = ?"));
-        for (;;) {
-            const std::vector<fb::Value> linha = busca.FirstRow(std::vector<fb::Value>{c.cnpj, c.dataInicial, c.dataFinal});
-            if (linha.empty()) return true;
-            if (!substitui_) return false;
-            const QString chave = QString::number(linha.at(0).toInt64());
-            for (const QString& t : ImportacaoSintegra::TabelasLimpas())
-                if (t != QLatin1String("TIPO10"))
-                    db_.ExecuteImmediate(QStringLiteral("DELETE FROM ") + t + QStringLiteral(" WHERE CODTIPO10 = ") + chave, &tr_);
-            db_.ExecuteImmediate(QStringLiteral("DELETE FROM TIPO10 WHERE CODIGO = ") + chave, &tr_);
+        const QList<ImportacaoSintegra::Anterior> anteriores = ImportacaoSintegra::Sobrepostos(db_, tr_, c);
+        if (anteriores.isEmpty()) return {};
+        // A rectifying file replaces what it rectifies; an additive one adds.
+        if (substitui_ || c.finalidade == QLatin1String("2")) {
+            for (const ImportacaoSintegra::Anterior& a : anteriores) {
+                const QString chave = QString::number(a.codigo);
+                for (const QString& t : ImportacaoSintegra::TabelasLimpas())
+                    if (t != QLatin1String("TIPO10"))
+                        db_.ExecuteImmediate(QStringLiteral("DELETE FROM ") + t + QStringLiteral(" WHERE CODTIPO10 = ") + chave, &tr_);
+                db_.ExecuteImmediate(QStringLiteral("DELETE FROM TIPO10 WHERE CODIGO = ") + chave, &tr_);
+                avisos << QStringLiteral("substituído o arquivo importado antes: ") + a.Texto();
+            }
+            return {};
         }
+        if (mantem_ || c.finalidade == QLatin1String("3")) {
+            for (const ImportacaoSintegra::Anterior& a : anteriores)
+                avisos << QStringLiteral("importado ao lado do arquivo de período sobreposto: ") + a.Texto();
+            return {};
+        }
+        for (const ImportacaoSintegra::Anterior& a : anteriores)
+            if (a.inicial == c.dataInicial.toDate() && a.final == c.dataFinal.toDate())
+                return QStringLiteral("arquivo já importado (mesmo CNPJ e período)");
+        return QStringLiteral("o período do arquivo se sobrepõe ao de arquivo já importado: ") + anteriores.front().Texto();
     }
 
     qint64 Chave(const QString& tabela) override {
@@ -69,6 +81,7 @@ private:
     fb::Transaction& tr_;
     bool limpa_;
     bool substitui_;
+    bool mantem_;
     std::map<QString, Bloco> blocos_;
     std::map<QString, std::unique_ptr<fb::BoundCommand>> comandos_;
 };
@@ -87,13 +100,49 @@ const QStringList& ImportacaoSintegra::TabelasLimpas() {
 ImportacaoSintegra::ImportacaoSintegra(const fb::ConnectParams& destino, const QStringList& linhas, const QString& arquivo)
     : destino_(destino), linhas_(linhas), arquivo_(arquivo) {}
 
-bool ImportacaoSintegra::JaImportado(fb::Database& db, fb::Transaction& tr, const QStringList& linhas) {
-    if (linhas.isEmpty()) return false;
+QString ImportacaoSintegra::Anterior::Texto() const {
+    return QStringLiteral("%1 a %2 (finalidade %3, lote %4)")
+        .arg(inicial.toString(QStringLiteral("dd/MM/yyyy")), final.toString(QStringLiteral("dd/MM/yyyy")),
+             finalidade.isEmpty() ? QStringLiteral("?") : finalidade)
+        .arg(codigo);
+}
+
+QList<ImportacaoSintegra::Anterior> ImportacaoSintegra::Sobrepostos(fb::Database& db, fb::Transaction& tr,
+                                                                   const CabecalhoSintegra& c) {
+    // The CNPJ as record 10 stores it on both sides; the periods share a day.
+    fb::Query q(db, &tr);
+    q.setSql(QStringLiteral("SELECT CODIGO, DATAINICIAL, DATAFINAL, CODFINALIDADE FROM TIPO10 "
+                            "WHERE CNPJ = :CNPJ AND DATAINICIAL <= :FIM AND DATAFINAL >= :INICIO ORDER BY CODIGO"));
+    q.ParamByName(QStringLiteral("CNPJ")).value = c.cnpj;
+    q.ParamByName(QStringLiteral("FIM")).value = c.dataFinal;
+    q.ParamByName(QStringLiteral("INICIO")).value = c.dataInicial;
+    q.Open();
+    QList<Anterior> l;
+    for (; !q.Eof(); q.Next())
+        l << Anterior{q.Fields(0).AsInteger(), q.Fields(1).AsDate(), q.Fields(2).AsDate(), q.Fields(3).AsString().trimmed()};
+    q.Close();
+    return l;
+}
+
+QList<ImportacaoSintegra::Anterior> ImportacaoSintegra::Sobrepostos(fb::Database& db, fb::Transaction& tr,
+                                                                   const QStringList& linhas) {
     CabecalhoSintegra c;
-    if (!LeCabecalhoSintegra(linhas.at(0), c)) return false;
-    fb::BoundCommand busca(db, tr,
-                           QStringLiteral("SELECT FIRST 1 CODIGO FROM TIPO10 WHERE CNPJ = ? AND DATAINICIAL = ? AND DATAFINAL = ?"));
-    return !busca.FirstRow(std::vector<fb::Value>{c.cnpj, c.dataInicial, c.dataFinal}).empty();
+    if (linhas.isEmpty() || !LeCabecalhoSintegra(linhas.at(0), c)) return {};
+    return Sobrepostos(db, tr, c);
+}
+
+QString ImportacaoSintegra::Finalidade(const QStringList& linhas) {
+    CabecalhoSintegra c;
+    if (linhas.isEmpty() || !LeCabecalhoSintegra(linhas.at(0), c)) return {};
+    return c.finalidade;
+}
+
+bool ImportacaoSintegra::JaImportado(fb::Database& db, fb::Transaction& tr, const QStringList& linhas) {
+    CabecalhoSintegra c;
+    if (linhas.isEmpty() || !LeCabecalhoSintegra(linhas.at(0), c)) return false;
+    for (const Anterior& a : Sobrepostos(db, tr, c))
+        if (a.inicial == c.dataInicial.toDate() && a.final == c.dataFinal.toDate()) return true;
+    return false;
 }
 
 void ImportacaoSintegra::Executa() {
@@ -115,7 +164,7 @@ void ImportacaoSintegra::Executa() {
         db.Open();
         tr.StartTransaction();
         {
-            SinkBancoSintegra sink(db, tr, Limpa, Substitui);
+            SinkBancoSintegra sink(db, tr, Limpa, Substitui, MantemAmbos);
             try {
                 LeLinhasSintegra(linhas_, p, sink, Resultado);
             } catch (const std::exception& e) {
@@ -139,6 +188,7 @@ void ImportacaoSintegra::Executa() {
         if (db.Connected()) db.Close();
     } catch (...) {
     }
+    Resultado.avisos = AvisosArquivo + Resultado.avisos;
     const ResultadoSintegra& r = Resultado;
     Log << r.avisos;
     Log << r.brutas;

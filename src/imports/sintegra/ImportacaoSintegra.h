@@ -10,6 +10,8 @@
 #include "fb/Database.h"
 #include "imports/sintegra/LeituraSintegra.h"
 
+#include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -26,9 +28,16 @@ public:
     // Empty the store's tables (those the import writes and the raw lines)
     // in the run's transaction once record 10 passed its checks.
     bool Limpa = false;
-    // An earlier import of the same CNPJ and period is deleted and replaced;
-    // without it the file is refused as already imported.
+    // The earlier imports of the same CNPJ whose period shares a day with
+    // this file's are deleted and replaced. Without it, or MantemAmbos, such
+    // a file is refused (as already imported when the period is the same),
+    // unless its record 10 says it is rectifying (purpose 2: it replaces
+    // them) or additive (purpose 3: it is imported beside them).
     bool Substitui = false;
+    bool MantemAmbos = false;
+    // What reading the file's bytes had to say (its encoding), put first
+    // among the result's warnings.
+    QStringList AvisosArquivo;
     // The folder of the log file; empty writes none.
     QString PastaLog;
 
@@ -48,6 +57,21 @@ public:
     // period of these lines' record 10 (false when the first line cannot be
     // read).
     static bool JaImportado(fb::Database& db, fb::Transaction& tr, const QStringList& linhas);
+
+    // An imported file (its TIPO10 row) whose period overlaps another's.
+    struct Anterior {
+        qint64 codigo = 0;
+        QDate inicial, final;
+        QString finalidade;
+        // "dd/mm/yyyy a dd/mm/yyyy (finalidade f, lote n)"
+        QString Texto() const;
+    };
+    // The imported files of the CNPJ of record 10 whose period shares a day
+    // with its period, oldest first (none when the first line cannot be read).
+    static QList<Anterior> Sobrepostos(fb::Database& db, fb::Transaction& tr, const QStringList& linhas);
+    static QList<Anterior> Sobrepostos(fb::Database& db, fb::Transaction& tr, const CabecalhoSintegra& c);
+    // The purpose code of the lines' record 10 ("" when unreadable).
+    static QString Finalidade(const QStringList& linhas);
 
     // The tables the clearing empties.
     static const QStringList& TabelasLimpas();

@@ -5,7 +5,10 @@
 #include "imports/sintegra/TSintegraRegOutros.h"
 #include "text/Cp1252.h"
 
+#include <QDate>
 #include <QHash>
+#include <QUtf8StringView>
+#include <QSet>
 
 #include <exception>
 #include <optional>
@@ -23,9 +26,27 @@ QString ResultadoSintegra::TextoSituacao() const {
     return QStringLiteral("ERRO");
 }
 
-QStringList LinhasDoTextoSintegra(const QByteArray& conteudo) {
+namespace {
+
+// Bytes above 127 that are valid UTF-8: a file written in UTF-8.
+bool EmUtf8(const QByteArray& bytes) {
+    bool alto = false;
+    for (char c : bytes)
+        if (uchar(c) > 127) {
+            alto = true;
+            break;
+        }
+    return alto && QUtf8StringView(bytes).isValidUtf8();
+}
+
+}  // namespace
+
+QStringList LinhasDoTextoSintegra(const QByteArray& conteudo, QStringList* avisos) {
     QStringList l;
-    const QString texto = text::Cp1252::decode(conteudo.constData(), conteudo.size());
+    const bool utf8 = EmUtf8(conteudo);
+    if (utf8 && avisos)
+        *avisos << QStringLiteral("o arquivo está codificado em UTF-8, não em Windows-1252: lido como UTF-8");
+    const QString texto = utf8 ? QString::fromUtf8(conteudo) : text::Cp1252::decode(conteudo.constData(), conteudo.size());
     int inicio = 0;
     const int n = texto.size();
     for (int i = 0; i < n; ++i) {
@@ -49,7 +70,7 @@ CabecalhoSintegra CabecalhoDe(const QStringList& colunas, const std::vector<fb::
             if (colunas.at(i).compare(QLatin1String(nome), Qt::CaseInsensitive) == 0) return valores[size_t(i)];
         return fb::Value();
     };
-    return CabecalhoSintegra{valor("CNPJ"), valor("DATAINICIAL"), valor("DATAFINAL")};
+    return CabecalhoSintegra{valor("CNPJ"), valor("DATAINICIAL"), valor("DATAFINAL"), valor("CODFINALIDADE").toString().trimmed()};
 }
 
 QString Mensagem(const std::exception& e) { return QString::fromUtf8(e.what()); }
@@ -58,6 +79,33 @@ QString Mensagem(const std::exception& e) { return QString::fromUtf8(e.what()); 
 struct Recusa {
     QString motivo;
 };
+
+// Whether a record-50 line is in layout 3: a date, a four-digit CFOP at
+// positions 52-55 and the issuer P or T at 56, where layouts 1 and 2 hold a
+// three-digit CFOP and the digits of the total.
+bool CabeNoLeiaute3(const QString& linha) {
+    if (linha.size() != TamanhoRegistro) return false;
+    for (int i = 51; i < 55; ++i)
+        if (!linha.at(i).isDigit()) return false;
+    const QChar emitente = linha.at(55).toUpper();
+    if (emitente != u'P' && emitente != u'T') return false;
+    return QDate::fromString(linha.mid(30, 8), QStringLiteral("yyyyMMdd")).isValid();
+}
+
+// The record types and counts of a record-90 line: pairs of a type (2) and
+// a count (8) from position 31 to 125, up to the first blank type.
+QList<std::pair<QString, qint64>> TotaisDoRegistro90(const QString& linha) {
+    QList<std::pair<QString, qint64>> l;
+    for (int i = 30; i + 10 <= qMin<int>(linha.size(), 125); i += 10) {
+        const QString tipo = linha.mid(i, 2);
+        if (tipo.trimmed().isEmpty()) break;
+        bool ok = false;
+        const qint64 n = linha.mid(i + 2, 8).toLongLong(&ok);
+        if (!ok) break;
+        l.append({tipo, n});
+    }
+    return l;
+}
 
 class Leitor {
 public:
@@ -121,6 +169,12 @@ private:
     };
     QHash<QString, std::vector<Nota>> notas_;
     QHash<QString, qint64> reducoes_;
+    bool avisouLeiaute50_ = false;
+    // Lines of the file per record type, and the counts its records 90 declare.
+    QMap<QString, qint64> porTipo_;
+    QList<std::pair<QString, qint64>> declarados_;
+    int registros90_ = 0;
+    void ConfereTotais();
 };
 
 template <typename R, typename V>
@@ -196,6 +250,21 @@ bool Leitor::ImportaTxtReg10(const QString& original) {
             return false;
         }
         codEstrutura_ = r10.Campo(9).valor.trimmed().toInt();
+        // Codes outside the layout's lists are stored as read, and said.
+        const struct {
+            int campo;
+            const char* nome;
+            const char* validos;
+            const char* lista;
+        } codigos[] = {{9, "estrutura", "123", "1, 2 ou 3"},
+                       {10, "natureza das operações", "123", "1, 2 ou 3"},
+                       {11, "finalidade", "1235", "1, 2, 3 ou 5"}};
+        for (const auto& c : codigos) {
+            const QString v = r10.Campo(c.campo).valor;
+            if (v.size() != 1 || !QByteArray(c.validos).contains(char(v.at(0).toLatin1())))
+                r_.avisos << QStringLiteral("registro 10: código de %1 '%2' fora da tabela (%3)")
+                                 .arg(QString::fromUtf8(c.nome), v, QString::fromUtf8(c.lista));
+        }
         valores = r10.ValoresParaTabela(1);
     } catch (const std::exception& e) {
         r_.situacao = SituacaoSintegra::Recusado;
@@ -203,9 +272,10 @@ bool Leitor::ImportaTxtReg10(const QString& original) {
         return false;
     }
     const CabecalhoSintegra c = CabecalhoDe(r10.ColunasParaTabela(), valores);
-    if (!sink_.Inicia(c)) {
+    const QString recusa = sink_.Inicia(c, r_.avisos);
+    if (!recusa.isEmpty()) {
         r_.situacao = SituacaoSintegra::Recusado;
-        r_.motivo = QStringLiteral("arquivo já importado (mesmo CNPJ e período)");
+        r_.motivo = recusa;
         return false;
     }
     r_.codTipo10 = sink_.Chave(QStringLiteral("TIPO10"));
@@ -218,6 +288,17 @@ bool Leitor::ImportaTxtReg10(const QString& original) {
 // The importers of the record types, one per type (and per subtype of 50,
 // 60 and 61); each takes one line.
 qint64 Leitor::ImportaTxtReg50(const QString& linha, int numero) {
+    // Generators that declare an older structure in record 10 and write
+    // their notes in layout 3: each line is read in the layout it fits.
+    if (codEstrutura_ != 3 && CabeNoLeiaute3(linha)) {
+        if (!avisouLeiaute50_) {
+            avisouLeiaute50_ = true;
+            r_.avisos << QStringLiteral("o registro 10 declara a estrutura %1, mas os registros 50 estão na estrutura 3 "
+                                        "(CFOP de 4 dígitos, emitente P/T): lidos na estrutura 3")
+                             .arg(codEstrutura_);
+        }
+        return ImportaTxtReg50_3(linha, numero);
+    }
     switch (codEstrutura_) {
         case 1: return ImportaTxtReg50_1(linha, numero);
         case 2: return ImportaTxtReg50_2(linha, numero);
@@ -353,8 +434,32 @@ void Leitor::ImportaTxtReg77(const QString& linha, int numero) {
 }
 
 void Leitor::ImportaTxtReg90(const QString& linha, int numero) {
+    ++registros90_;
+    declarados_ << TotaisDoRegistro90(linha);
     const int cod10 = int(r_.codTipo10);
     Armazena(r90_, QStringLiteral("TIPO90"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
+}
+
+void Leitor::ConfereTotais() {
+    if (registros90_ == 0) {
+        r_.avisos << QStringLiteral("o arquivo não tem registro 90 (encerramento): pode ter sido cortado");
+        return;
+    }
+    // Type 99 counts every record of the file, lines of no record type aside.
+    qint64 todos = 0;
+    for (auto it = porTipo_.cbegin(); it != porTipo_.cend(); ++it)
+        if (it.key().size() == 2 && it.key().at(0).isDigit() && it.key().at(1).isDigit()) todos += it.value();
+    QSet<QString> vistos;
+    for (const auto& [tipo, declarado] : declarados_) {
+        if (vistos.contains(tipo)) continue;
+        vistos.insert(tipo);
+        const qint64 lidos = tipo == QLatin1String("99") ? todos : porTipo_.value(tipo);
+        if (lidos != declarado)
+            r_.avisos << QStringLiteral("registro 90: o tipo %1 declara %2 registros, o arquivo tem %3")
+                             .arg(tipo)
+                             .arg(declarado)
+                             .arg(lidos);
+    }
 }
 
 void Leitor::TipoRegistroNaoPrevisto(const QString& linha, int numero) {
@@ -394,6 +499,7 @@ void Leitor::Le(const QStringList& linhas) {
     }
     if (p_.aoLerLinha) p_.aoLerLinha(1);
     if (!ImportaTxtReg10(linhas.at(0))) return;
+    ++porTipo_[QStringLiteral("10")];
     if (p_.progresso) p_.progresso(1, r_.linhas);
     for (int i = 1; i < linhas.size(); ++i) {
         if (p_.interrompe && p_.interrompe->load()) {
@@ -406,6 +512,7 @@ void Leitor::Le(const QStringList& linhas) {
         if (p_.aoLerLinha) p_.aoLerLinha(numero);
         const QString& linha = linhas.at(i);
         r_.linhaFalha = numero;
+        if (!linha.trimmed().isEmpty()) ++porTipo_[linha.left(2)];
         if (linha.trimmed().isEmpty()) {
             ++r_.linhasEmBranco;
         } else if (i == 1) {
@@ -421,6 +528,7 @@ void Leitor::Le(const QStringList& linhas) {
         if (p_.progresso) p_.progresso(numero, r_.linhas);
     }
     r_.linhaFalha = 0;
+    ConfereTotais();
     r_.situacao = SituacaoSintegra::Importado;
 }
 

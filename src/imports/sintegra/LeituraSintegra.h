@@ -26,14 +26,17 @@ struct CabecalhoSintegra {
     fb::Value cnpj;
     fb::Value dataInicial;
     fb::Value dataFinal;
+    // The purpose code: 1 normal, 2 rectifying (replaces), 3 additive (adds).
+    QString finalidade;
 };
 
 class SinkSintegra {
 public:
     virtual ~SinkSintegra();
-    // Called once the first line passed its checks, before any row: false
-    // refuses the file as already imported.
-    virtual bool Inicia(const CabecalhoSintegra& cabecalho) = 0;
+    // Called once the first line passed its checks, before any row: a
+    // reason refuses the file (already imported, or its period overlaps an
+    // earlier file's); what it did to earlier files goes into avisos.
+    virtual QString Inicia(const CabecalhoSintegra& cabecalho, QStringList& avisos) = 0;
     // The next key of the table.
     virtual qint64 Chave(const QString& tabela) = 0;
     // One row: the statement (the same text for every row of a table) and
@@ -78,8 +81,9 @@ struct ParametrosSintegra {
 extern const char* const ComandoNaoPrevisto;
 
 // Splits a file's bytes (Windows code page) into lines (CR LF, LF or CR), without a last empty
-// line after the final line end.
-QStringList LinhasDoTextoSintegra(const QByteArray& conteudo);
+// line after the final line end. Bytes above 127 that are valid UTF-8 are
+// read as UTF-8, and avisos (when given) says so.
+QStringList LinhasDoTextoSintegra(const QByteArray& conteudo, QStringList* avisos = nullptr);
 
 // The CNPJ and period of a record-10 line (its first 126 characters); false
 // when it cannot be read.

@@ -996,7 +996,8 @@ void TFrIniImportaSintegra::Button7Click() {
                     r.situacao = SituacaoSintegra::Erro;
                     r.motivo = QStringLiteral("arquivo não pode ser lido: ") + f.errorString();
                 } else {
-                    const QStringList linhas = LinhasDoTextoSintegra(f.readAll());
+                    m.AvisosDaLeitura.clear();
+                    const QStringList linhas = LinhasDoTextoSintegra(f.readAll(), &m.AvisosDaLeitura);
                     f.close();
                     r = m.ImportaTxtSintegra(linhas, ProgressBar1, caminho);
                     linhasLidas_ += r.linhas;

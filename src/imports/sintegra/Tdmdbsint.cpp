@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 Tdmdbsint::Tdmdbsint()
     : ModuloConsulta(QStringLiteral("Tdmdbsint"), QStringLiteral("SINTEGRA"), NumeroPares), tr(db.DefaultTransaction()) {
@@ -130,7 +131,7 @@ QString Tdmdbsint::UsuarioBanco() const { return IbTabGeraSinte().UsuarioNome();
 QString Tdmdbsint::SenhaBanco() const { return IbTabGeraSinte().UsuarioSenha(); }
 
 ResultadoSintegra Tdmdbsint::Executa(const QStringList& linhas, QProgressBar* pb, const QString& arquivo, bool limpa,
-                                     bool substitui) {
+                                     bool substitui, bool mantem) {
     // Whatever the module holds is committed first: the run's own
     // attachment must not wait for it.
     ConfirmaTransacao();
@@ -139,6 +140,8 @@ ResultadoSintegra Tdmdbsint::Executa(const QStringList& linhas, QProgressBar* pb
     imp.Exercicio = VarDbImpSinte.Exercicio;
     imp.Limpa = limpa;
     imp.Substitui = substitui;
+    imp.MantemAmbos = mantem;
+    imp.AvisosArquivo = std::exchange(AvisosDaLeitura, QStringList());
     imp.PastaLog = PastaLog;
     if (pb) {
         pb->setMaximum(int(linhas.size()));
@@ -192,24 +195,57 @@ ResultadoSintegra Tdmdbsint::ImportaTxtSintegra(const QString& arquivo, QProgres
         r.motivo = texto;
         return r;
     }
-    const QStringList linhas = LinhasDoTextoSintegra(f.readAll());
+    AvisosDaLeitura.clear();
+    const QStringList linhas = LinhasDoTextoSintegra(f.readAll(), &AvisosDaLeitura);
     f.close();
     bool limpa = false;
     if (Rotinasgerais::Pergunta(QStringLiteral("apaga dados atuais")))
         limpa = Rotinasgerais::Pergunta(
             QStringLiteral("PRESTA ATENÇÃO: Eu Perguntei se apaga todos os dados para receber o novo sintegra"));
-    bool substitui = false;
-    if (!limpa && ImportacaoSintegra::JaImportado(db, tr, linhas)) {
-        substitui = Rotinasgerais::Pergunta(
-            QStringLiteral("este arquivo (mesmo CNPJ e período) já foi importado.\n\nsubstitui os dados importados antes"));
-        if (!substitui) {
+    // Earlier files of the CNPJ whose period shares a day with this one's
+    // are named before anything is written, and the user chooses.
+    bool substitui = false, mantem = false;
+    const QList<ImportacaoSintegra::Anterior> anteriores =
+        limpa ? QList<ImportacaoSintegra::Anterior>() : ImportacaoSintegra::Sobrepostos(db, tr, linhas);
+    if (!anteriores.isEmpty()) {
+        QStringList nomes;
+        for (const ImportacaoSintegra::Anterior& a : anteriores) nomes << a.Texto();
+        const QString lista = nomes.join(QLatin1Char('\n'));
+        const QString finalidade = ImportacaoSintegra::Finalidade(linhas);
+        QString recusa;
+        if (finalidade == QLatin1String("2")) {
+            // Rectifying: it replaces the files it rectifies.
+            substitui = Rotinasgerais::Pergunta(QStringLiteral("este arquivo é retificador (finalidade 2) e substitui os arquivos "
+                                                               "importados antes:\n\n") +
+                                                lista + QStringLiteral("\n\nconfirma a substituição"));
+            if (!substitui) recusa = QStringLiteral("importação cancelada: arquivo retificador de arquivos já importados");
+        } else if (finalidade == QLatin1String("3")) {
+            // Additive: it adds to them.
+            mantem = Rotinasgerais::Pergunta(QStringLiteral("este arquivo é aditivo (finalidade 3) e acrescenta aos arquivos "
+                                                            "importados antes:\n\n") +
+                                             lista + QStringLiteral("\n\nconfirma a importação"));
+            if (!mantem) recusa = QStringLiteral("importação cancelada: arquivo aditivo de arquivos já importados");
+        } else if (ImportacaoSintegra::JaImportado(db, tr, linhas)) {
+            substitui = Rotinasgerais::Pergunta(
+                QStringLiteral("este arquivo (mesmo CNPJ e período) já foi importado.\n\nsubstitui os dados importados antes"));
+            if (!substitui) recusa = QStringLiteral("arquivo já importado (mesmo CNPJ e período)");
+        } else {
+            substitui = Rotinasgerais::Pergunta(QStringLiteral("o período deste arquivo se sobrepõe ao de arquivos já importados:\n\n") +
+                                                lista + QStringLiteral("\n\nsubstitui os arquivos importados antes"));
+            if (!substitui)
+                mantem = Rotinasgerais::Pergunta(QStringLiteral("importa este arquivo ao lado dos anteriores, mantendo os dois "
+                                                                "(as notas do período comum ficam duas vezes)"));
+            if (!substitui && !mantem)
+                recusa = QStringLiteral("importação cancelada: o período do arquivo se sobrepõe ao de arquivo já importado");
+        }
+        if (!recusa.isEmpty()) {
             r.situacao = SituacaoSintegra::Recusado;
-            r.motivo = QStringLiteral("arquivo já importado (mesmo CNPJ e período)");
-            UltimoLog = QStringList{QStringLiteral("arquivo: ") + arquivo, r.motivo, r.TextoSituacao()};
+            r.motivo = recusa;
+            UltimoLog = QStringList{QStringLiteral("arquivo: ") + arquivo, r.motivo, lista, r.TextoSituacao()};
             return r;
         }
     }
-    return Executa(linhas, pb, arquivo, limpa, substitui);
+    return Executa(linhas, pb, arquivo, limpa, substitui, mantem);
 }
 
 ResultadoSintegra Tdmdbsint::ImportaTxtSintegra(const QStringList& linhas, QProgressBar* pb, const QString& arquivo) {

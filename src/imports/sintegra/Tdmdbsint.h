@@ -51,6 +51,9 @@ public:
     // Lines already read (the folder import): nothing is asked; a file
     // already in the store is skipped (RECUSADO) and logged.
     ResultadoSintegra ImportaTxtSintegra(const QStringList& linhas, QProgressBar* pb, const QString& arquivo = QString());
+    // What LinhasDoTextoSintegra said of the bytes of the lines handed to
+    // the next import (their encoding); that import takes and empties it.
+    QStringList AvisosDaLeitura;
 
     // Empties the import's tables and the raw lines, then sets their
     // generators back to 0; committed.
@@ -159,7 +162,8 @@ private:
                                const QString& ordem);
     ui::DataSource* Movimento(const char* operacao, const QString* produto);
     ResultadoSintegra Executa(const QStringList& linhas, QProgressBar* pb, const QString& arquivo, bool limpa,
-                              bool substitui);
+                              bool substitui,
+                               bool mantem = false);
     ImportacaoSintegra* atual_ = nullptr;
 };
 

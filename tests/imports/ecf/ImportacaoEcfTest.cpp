@@ -1,6 +1,6 @@
 // The import of ECF memory dumps into a real store: the corpus dump with its
-// rows and links checked against values read by hand from its lines, a
-// second import of it, small hand-made dumps for the failing lines and the
+// rows and links checked against values read by hand from its lines, the
+// same dump again and two overlapping parts of it, small hand-made dumps for the failing lines and the
 // missing parents, the files of other kinds, the run in a thread of its own
 // with its cancel, and the number rule of the values bound.
 
@@ -99,8 +99,9 @@ protected:
 // Lines of the corpus dump's layout, the ECF's fields at their places.
 const QByteArray kFab = "BE050775600700016162 MP-2100 TH FI       ";
 QByteArray E02(const char* cnpj = "18219329000103") {
-    return QByteArray("E02") + kFab + QByteArray(cnpj).leftJustified(14, ' ') + "0621400540037 " +
-           QByteArray("EMPRESA DE TESTE DE DESENV LTDA").leftJustified(40, ' ');
+    return (QByteArray("E02") + kFab + QByteArray(cnpj).leftJustified(14, ' ') + "0621400540037 " +
+            QByteArray("EMPRESA DE TESTE DE DESENV LTDA").leftJustified(40, ' '))
+        .leftJustified(272, ' ');
 }
 // A reduction Z: CRZ, movement date and gross sales of the day.
 QByteArray E12(const char* crz, const char* data = "20150401", const char* venda = "00000000861482") {
@@ -184,32 +185,160 @@ TEST_F(ImportacaoEcfTest, TheCorpusDumpIsStoredWholeWithEveryDetailLinkedToItsPa
     EXPECT_TRUE(dm.Log.contains(QStringLiteral("linha 888: sem tipo de registro (EAD)")));
 }
 
-TEST_F(ImportacaoEcfTest, ASecondImportOfTheSameDumpSkipsItsReductionsAndDocumentsWithTheirDetails) {
+namespace {
+
+// What the store holds, keys and batches aside: the rows of every record
+// table, the totals of the amounts, and how many details are linked to a
+// parent of their own counter (and how many to none).
+QStringList Retrato(fb::Database& db) {
+    QStringList r;
+    for (const QString& t : Tdmecf::Tabelas())
+        if (t != QLatin1String("A100_CADIMPORTA")) r << t + u'=' + QString::number(Linhas(db, t));
+    for (const char* sql :
+         {"SELECT SUM(VENDABRUDIA) FROM A112_REGE12", "SELECT SUM(VLRACUMULADO) FROM A113_REGE13",
+          "SELECT SUM(TOTLIQUIDO) FROM A114_REGE14", "SELECT SUM(VLRTOTLIQ) FROM A115_REGE15",
+          "SELECT SUM(VLRACUMULADO) FROM A117_REGE17", "SELECT SUM(VLRACUMULADO) FROM A118_REGE18",
+          "SELECT SUM(VLRPAGO) FROM A121_REGE21",
+          "SELECT COUNT(*) FROM A113_REGE13 D JOIN A112_REGE12 Z ON Z.CODIGO = D.CODREDZ AND Z.CRZ = D.CRZ",
+          "SELECT COUNT(*) FROM A118_REGE18 D JOIN A112_REGE12 Z ON Z.CODIGO = D.CODREDZ AND Z.CRZ = D.CRZ",
+          "SELECT COUNT(*) FROM A115_REGE15 I JOIN A114_REGE14 C ON C.CODIGO = I.CODCUPOM AND C.COO = I.COO",
+          "SELECT COUNT(*) FROM A121_REGE21 P JOIN A114_REGE14 C ON C.CODIGO = P.CODCUPOM AND C.COO = P.COO",
+          "SELECT COUNT(*) FROM A115_REGE15 WHERE CODCUPOM = 0"})
+        r << QString::fromLatin1(sql) + u'=' + Linha(db, QString::fromLatin1(sql)).value(0);
+    return r;
+}
+
+// The corpus dump's lines, without their line ends.
+QList<QByteArray> LinhasCorpus() {
+    QFile f(testsupport::corpusPath(QStringLiteral("ecf/01_arquivo.tdm")));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QList<QByteArray> l;
+    for (QByteArray x : f.readAll().split('\n')) {
+        while (x.endsWith('\r')) x.chop(1);
+        l << x;
+    }
+    while (!l.isEmpty() && l.back().isEmpty()) l.removeLast();
+    return l;
+}
+
+// The line with its characters from position `posicao` (from 1) replaced.
+QByteArray Troca(QByteArray linha, int posicao, const QByteArray& texto) {
+    return linha.replace(posicao - 1, texto.size(), texto);
+}
+
+}  // namespace
+
+TEST_F(ImportacaoEcfTest, TheSameDumpImportedAgainIsRefusedOrReplacedAndLeavesEveryTableAsOneImportDoes) {
     const QString primeiro = Corpus();
     ASSERT_TRUE(dm.AbreTdmEcfTxt(primeiro));
-    const QString outro = Corpus(QStringLiteral("copia.tdm"));
-    ASSERT_TRUE(dm.AbreTdmEcfTxt(outro));
+    const QStringList umaVez = Retrato(dm.db);
+
+    // Another copy of the file: named with the earlier file and refused.
+    const QString copia = Corpus(QStringLiteral("copia.tdm"));
+    EXPECT_EQ(ImportacaoEcf::JaImportado(dm.db, dm.tr, copia), primeiro);
+    EXPECT_FALSE(dm.AbreTdmEcfTxt(copia));
+    EXPECT_EQ(dm.UltimoResultado.situacao, ecf::SituacaoEcf::Recusado);
+    EXPECT_EQ(dm.UltimoResultado.recusa, ecf::RecusaEcf::JaImportado);
+    EXPECT_EQ(dm.UltimoResultado.motivo,
+              QStringLiteral("arquivo já importado (mesmo ECF, mesmo primeiro e último registro) do arquivo ") + primeiro);
+    EXPECT_EQ(Retrato(dm.db), umaVez);
+    EXPECT_EQ(Tabela("A100_CADIMPORTA"), 1);
+
+    // Replaced when asked: the earlier import goes, the file is there once.
+    dm.FechaBancoDeDados();
+    ImportacaoEcf imp(dm.ParametrosConexao(), {copia}, kCnpj);
+    imp.Substitui.insert(copia);
+    imp.Executa();
+    ASSERT_EQ(imp.Resultados.size(), 1);
+    EXPECT_EQ(imp.Resultados[0].situacao, ecf::SituacaoEcf::Importado) << imp.Log.join(u'\n').toStdString();
+    EXPECT_NE(imp.Resultados[0].substituida, 0);
+    EXPECT_TRUE(imp.Log.contains(QStringLiteral("arquivos importados de novo, substituindo a importação anterior: 1")));
+    fb::Database d(dm.ParametrosConexao());
+    d.Open();
+    EXPECT_EQ(Retrato(d), umaVez);
+    EXPECT_EQ(Linha(d, QStringLiteral("SELECT LIST(ARQUIVO) FROM A100_CADIMPORTA")), QStringList{copia});
+    EXPECT_EQ(Conta(d, QStringLiteral("SELECT COUNT(*) FROM A115_REGE15 I JOIN A100_CADIMPORTA A ON A.CODIGO = I.CODIGOIMP")),
+              259);
+    d.Close();
+}
+
+TEST_F(ImportacaoEcfTest, TwoOverlappingDumpsOfOneEcfStoreEachFactOnceWithItsLinks) {
+    const QList<QByteArray> linhas = LinhasCorpus();
+    ASSERT_EQ(linhas.size(), 888);
+    ASSERT_TRUE(linhas.at(10).startsWith("E11") && linhas.at(11).startsWith("E12"));
+    // The whole dump once: what the two must leave.
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(Corpus()));
+    const QStringList inteiro = Retrato(dm.db);
+    dm.ApagaDadosAtuais();
+
+    // The first: the equipment's records, the reductions, the coupons and
+    // the items up to line 400. The second: the same equipment's records,
+    // then from line 301 to the end: items whose coupons, and totalizers and
+    // payments whose reductions, are in the first only.
+    const QString a = Dump("a.tdm", linhas.mid(0, 400));
+    const QString b = Dump("b.tdm", linhas.mid(0, 11) + linhas.mid(300));
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(a)) << dm.Log.join(u'\n').toStdString();
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(b)) << dm.Log.join(u'\n').toStdString();
     const ecf::ResultadoEcf& r = dm.UltimoResultado;
-    EXPECT_EQ(r.duplicadas.value(QStringLiteral("A112_REGE12")), 20);
-    EXPECT_EQ(r.duplicadas.value(QStringLiteral("A114_REGE14")), 136);
-    EXPECT_EQ(r.duplicadas.value(QStringLiteral("A116_REGE16")), 103);
-    EXPECT_EQ(r.duplicadas.value(QStringLiteral("A113_REGE13")), 40);
-    EXPECT_EQ(r.duplicadas.value(QStringLiteral("A115_REGE15")), 259);
-    EXPECT_EQ(r.duplicadas.value(QStringLiteral("A117_REGE17")), 40);
-    EXPECT_EQ(r.duplicadas.value(QStringLiteral("A118_REGE18")), 140);
-    EXPECT_EQ(r.duplicadas.value(QStringLiteral("A121_REGE21")), 138);
-    EXPECT_EQ(r.semPai, 0);
-    // Nothing of the reductions and documents is stored twice; the
-    // equipment's records are stored per file.
-    for (const auto& [tabela, n] : {std::pair{"A112_REGE12", 20}, {"A113_REGE13", 40}, {"A114_REGE14", 136},
-                                    {"A115_REGE15", 259}, {"A116_REGE16", 103}, {"A121_REGE21", 138},
-                                    {"A100_CADIMPORTA", 2}, {"A101_REGE01", 2}, {"A109_REGE09", 6}})
-        EXPECT_EQ(Tabela(tabela), n) << tabela;
-    // Each skip names the earlier file.
-    const QStringList reducao = r.ocorrencias.filter(QStringLiteral("(E12): ignorada: redução Z CRZ 2017 "));
-    ASSERT_EQ(reducao.size(), 1);
-    EXPECT_TRUE(reducao[0].endsWith(QStringLiteral("já importada do arquivo ") + primeiro)) << reducao[0].toStdString();
-    EXPECT_TRUE(dm.Log.contains(QStringLiteral("A114_REGE14: 136 linhas já importadas, ignoradas")));
+    EXPECT_EQ(Retrato(dm.db), inteiro);
+    EXPECT_EQ(r.semPai, 0) << r.ocorrencias.join(u'\n').toStdString();
+    EXPECT_EQ(r.falhas, 0);
+    // Skipped: the eleven equipment lines and the hundred items both hold.
+    int ignoradas = 0;
+    for (int n : r.duplicadas) ignoradas += n;
+    EXPECT_EQ(ignoradas, 111);
+    EXPECT_EQ(r.duplicadas.value(QStringLiteral("A115_REGE15")), 100);
+    EXPECT_EQ(r.duplicadas.value(QStringLiteral("A101_REGE01")), 1);
+    EXPECT_TRUE(r.ocorrencias.contains(QStringLiteral("linha 12 (E15): ignorada: registro igual já importado do arquivo ") + a))
+        << r.ocorrencias.mid(0, 15).join(u'\n').toStdString();
+    EXPECT_TRUE(dm.Log.contains(QStringLiteral("A115_REGE15: 100 linhas já importadas, ignoradas")));
+
+    // Either file again is the same file.
+    EXPECT_FALSE(dm.AbreTdmEcfTxt(b));
+    EXPECT_EQ(dm.UltimoResultado.recusa, ecf::RecusaEcf::JaImportado);
+    EXPECT_EQ(Retrato(dm.db), inteiro);
+}
+
+TEST_F(ImportacaoEcfTest, CouponDetailsGoToTheCouponOfTheirCooWhenACcfRecurs) {
+    const QList<QByteArray> linhas = LinhasCorpus();
+    ASSERT_EQ(linhas.size(), 888);
+    const QByteArray e14 = linhas.at(73), e15 = linhas.at(209), e21 = linhas.at(751);
+    ASSERT_TRUE(e14.startsWith("E14") && e15.startsWith("E15") && e21.startsWith("E21"));
+    // A valid coupon, COO 18, CCF 11, 15,20; then a cancelled one, COO 26,
+    // with the same CCF, 0,00.
+    const QByteArray valido = Troca(Troca(Troca(e14, 47, "000011000018"), 109, "00000000001520"), 123, "N");
+    const QByteArray cancelado = Troca(Troca(Troca(e14, 47, "000011000026"), 109, "00000000000000"), 123, "S");
+    auto item = [&](const char* cooCcf, const char* n) { return Troca(Troca(e15, 47, cooCcf), 59, n); };
+    auto pagamento = [&](const char* cooCcf) { return Troca(e21, 47, cooCcf); };
+    const QString arquivo = Dump("ccf.tdm", {E02(), valido, cancelado, item("000018000011", "001"),
+                                             item("000018000011", "002"), item("000018000011", "003"),
+                                             item("000030000011", "001"),  // line 7: no coupon of COO 30
+                                             pagamento("000018000011"), pagamento("000018000012")});  // line 9: another CCF
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(arquivo)) << dm.Log.join(u'\n').toStdString();
+    const ecf::ResultadoEcf& r = dm.UltimoResultado;
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT LIST(CAST(C.COO AS INTEGER) || ':' || CAST(I.NUMITEM AS INTEGER), ' ') FROM "
+                                          "(SELECT * FROM A115_REGE15 ORDER BY CODIGO) I JOIN A114_REGE14 C ON C.CODIGO = I.CODCUPOM")),
+              QStringList{"18:1 18:2 18:3"});
+    EXPECT_EQ(Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM A121_REGE21 P JOIN A114_REGE14 C ON C.CODIGO = P.CODCUPOM "
+                                          "WHERE C.COO = 18")),
+              2);
+    EXPECT_EQ(Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM A115_REGE15 I JOIN A114_REGE14 C ON C.CODIGO = I.CODCUPOM "
+                                          "WHERE C.INDICACANCELA = 'S'")),
+              0);
+    // The detail without a coupon and the one whose CCF differs are named.
+    EXPECT_EQ(r.semPai, 1);
+    EXPECT_TRUE(r.ocorrencias.contains(QStringLiteral("linha 7 (E15): cupom COO 30 (CCF 000011) não encontrado: gravada com ligação 0")))
+        << r.ocorrencias.join(u'\n').toStdString();
+    EXPECT_EQ(r.contadorDiverge, 1);
+    EXPECT_TRUE(r.ocorrencias.contains(QStringLiteral("linha 9 (E21): CCF 000012 difere do CCF 000011 do cupom COO 18: ligada pelo COO")))
+        << r.ocorrencias.join(u'\n').toStdString();
+
+    // A later dump with the payments alone finds the coupon by its COO too.
+    const QString depois = Dump("depois.tdm", {E02(), Troca(pagamento("000018000011"), 80, "0000000000999")});
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(depois));
+    EXPECT_EQ(Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM A121_REGE21 P JOIN A114_REGE14 C ON C.CODIGO = P.CODCUPOM "
+                                          "WHERE C.COO = 18 AND P.VLRPAGO = 999")),
+              1);
 }
 
 TEST_F(ImportacaoEcfTest, LinesTheStoreCannotTakeAreLoggedAndSkippedAndDetailsWithoutParentGetLinkZero) {
@@ -273,14 +402,20 @@ TEST_F(ImportacaoEcfTest, FilesOfOtherKindsAndOfOtherTaxpayersAreRefusedAndWrite
     ASSERT_EQ(imp.Resultados.size(), arquivos.size());
     for (int i = 0; i < arquivos.size(); ++i) {
         EXPECT_EQ(imp.Resultados[i].situacao, ecf::SituacaoEcf::Recusado) << arquivos[i].toStdString();
+        EXPECT_EQ(imp.Resultados[i].recusa, ecf::RecusaEcf::NaoEMemoria) << arquivos[i].toStdString();
+        // Named as a file of another kind, not as another taxpayer's.
+        EXPECT_TRUE(imp.Resultados[i].motivo.startsWith(QStringLiteral("não é arquivo de memória fiscal de ECF: ") + arquivos[i]))
+            << imp.Resultados[i].motivo.toStdString();
         EXPECT_TRUE(imp.Log.contains(QStringLiteral("arquivo: ") + arquivos[i])) << arquivos[i].toStdString();
     }
-    EXPECT_TRUE(imp.Log.contains(QStringLiteral("arquivos recusados (outro contribuinte): %1").arg(arquivos.size())));
+    EXPECT_TRUE(imp.Log.contains(QStringLiteral("arquivos recusados (não são memória fiscal de ECF): %1").arg(arquivos.size())));
+    EXPECT_TRUE(imp.Log.contains(QStringLiteral("arquivos recusados (outro contribuinte): 0")));
 
     // The dump itself for another taxpayer, through the data module.
     VarDbImpEcf.cnpj = QStringLiteral("18219329000104");
     EXPECT_FALSE(dm.AbreTdmEcfTxt(Corpus()));
     EXPECT_EQ(dm.UltimoResultado.situacao, ecf::SituacaoEcf::Recusado);
+    EXPECT_EQ(dm.UltimoResultado.recusa, ecf::RecusaEcf::OutroContribuinte);
     EXPECT_TRUE(dm.UltimoResultado.motivo.contains(QStringLiteral("não pertence a este contribuinte")));
     // Nothing in any table, seen from a connection of its own.
     {
@@ -337,8 +472,9 @@ namespace {
 
 // A non-fiscal document and one of its items, by COO.
 QByteArray E19(const char* coo) {
-    return QByteArray("E19") + kFab + "01" + coo + "000001" + "20150401" + "00000000005000" + "0000000000000" + "V" +
-           "0000000000000" + "V" + "00000000005000" + "N" + "0000000000000" + " ";
+    return (QByteArray("E19") + kFab + "01" + coo + "000001" + "20150401" + "00000000005000" + "0000000000000" + "V" +
+            "0000000000000" + "V" + "00000000005000" + "N" + "0000000000000" + " ")
+        .leftJustified(191, ' ');
 }
 QByteArray E20(const char* coo) {
     return QByteArray("E20") + kFab + "01" + coo + "000001" + "001" + "Suprimento     " + "0000000005000" +
@@ -367,6 +503,43 @@ TEST_F(ImportacaoEcfTest, ALaterFileFindsItsParentsInTheStoreAndSkipsWhatAnEarli
               QStringList{"27800,27801"});
     EXPECT_TRUE(r.ocorrencias.contains(QStringLiteral("linha 3 (E19): ignorada: documento não fiscal COO 27800 do ECF "
                                                       "BE050775600700016162 já importado do arquivo ") + a));
+}
+
+TEST_F(ImportacaoEcfTest, ALineCutShortOrWithANulByteOrANumberThatIsNoneIsNamedAndNotStored) {
+    QByteArray nul = E12("002019");
+    nul[49] = '\0';
+    const QByteArray e14 = LinhasCorpus().value(73);
+    ASSERT_TRUE(e14.startsWith("E14"));
+    const QString arquivo = Dump("cortado.tdm", {E02(), E12("002017"), nul, Troca(e14, 67, QByteArray(14, ' ')),
+                                                 E12("002018").left(60)});
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(arquivo));
+    const ecf::ResultadoEcf& r = dm.UltimoResultado;
+    EXPECT_EQ(r.falhas, 3);
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT LIST(CAST(CRZ AS INTEGER)) FROM A112_REGE12")), QStringList{"2017"});
+    EXPECT_EQ(Tabela("A114_REGE14"), 0);
+    for (const QString& esperada :
+         {QStringLiteral("linha 3 (E12): não gravada: byte NUL na posição 50"),
+          QStringLiteral("linha 4 (E14): não gravada: campo SubTotDocto: '              ' não é um número válido"),
+          QStringLiteral("linha 5 (E12): não gravada: linha de 60 caracteres, mais curta que o leiaute do registro (101): "
+                         "arquivo cortado?")})
+        EXPECT_TRUE(r.ocorrencias.contains(esperada)) << esperada.toStdString() << "\n" << r.ocorrencias.join(u'\n').toStdString();
+}
+
+TEST_F(ImportacaoEcfTest, ADumpWrittenInUtf8IsReadAsUtf8AndSaidSo) {
+    const QString e02 = (QStringLiteral("E02") + QString::fromLatin1(kFab) + kCnpj + QStringLiteral("0621400540037 ") +
+                         QStringLiteral("AÇÚCAR DO NORTE LTDA").leftJustified(40, u' '))
+                            .leftJustified(272, u' ');
+    const QString arquivo = Dump("utf8.tdm", {e02.toUtf8(), E12("002017")});
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(arquivo)) << dm.Log.join(u'\n').toStdString();
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT NOME FROM A102_REGE02")), QStringList{QStringLiteral("AÇÚCAR DO NORTE LTDA")});
+    EXPECT_EQ(dm.UltimoResultado.falhas, 0);
+    EXPECT_TRUE(dm.Log.contains(QStringLiteral("linha 1: o arquivo está codificado em UTF-8, não em Windows-1252: "
+                                               "linhas em UTF-8 lidas como UTF-8")))
+        << dm.Log.join(u'\n').toStdString();
+    // The same line in Windows-1252 is read as it always was, without a word.
+    const QString cp = Dump("cp1252.tdm", {e02.toLatin1(), E12("002018")});
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(cp));
+    EXPECT_TRUE(dm.UltimoResultado.ocorrencias.filter(QStringLiteral("UTF-8")).isEmpty());
 }
 
 TEST_F(ImportacaoEcfTest, ALineLongerThanAnyRecordIsReadWholeAndCountedOnce) {

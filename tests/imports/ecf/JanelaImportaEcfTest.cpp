@@ -605,19 +605,34 @@ TEST_F(JanelaImportaEcf, ImportaDaPastaOffersEveryFileAndImportsOnlyTheAuditedTa
                           "06_SINTEGRA_EXEMPLO_SINTETICO.TXT"})
         EXPECT_TRUE(log.contains(QString::fromLatin1(n))) << n;
     EXPECT_EQ(w->PageControl1->ActivePage(), w->TabSheet3);
-    for (const char* linha : {"arquivos lidos: 9", "arquivos importados: 1", "arquivos recusados (outro contribuinte): 8"})
+    for (const char* linha : {"arquivos lidos: 9", "arquivos importados: 1", "arquivos recusados (outro contribuinte): 0",
+                              "arquivos recusados (não são memória fiscal de ECF): 8"})
         EXPECT_TRUE(w->LabelResumo->text().split(u'\n').contains(QString::fromUtf8(linha))) << linha;
 
+    // The folder again: the dump imported before is named before the run
+    // and, unless replaced, refused; replaced, it is there once.
     w->BotaoRetornaResumo->click();
     const int cupons = ContaLinhas(QStringLiteral("A114_REGE14"));
     EXPECT_GT(cupons, 0);
-    dialogos.clear();
-    dialogos.answerYes();
-    w->BotaoImportaPasta->click();
-    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
-    EXPECT_EQ(ContaLinhas(QStringLiteral("A112_REGE12")), 20);
-    EXPECT_EQ(ContaLinhas(QStringLiteral("A114_REGE14")), cupons);
-    EXPECT_EQ(ContaLinhas(QStringLiteral("A100_CADIMPORTA")), 4);  // one more run row and one more file row
+    for (const bool substitui : {false, true}) {
+        dialogos.clear();
+        dialogos.answerYes().answerQuestion(substitui);
+        w->BotaoImportaPasta->click();
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
+        ASSERT_EQ(dialogos.shown().size(), 2) << substitui;
+        EXPECT_TRUE(dialogos.shown().at(1).text.contains(QStringLiteral("já foi importado (mesmo ECF, mesmo primeiro e último registro)")))
+            << dialogos.shown().at(1).text.toStdString();
+        EXPECT_EQ(ContaLinhas(QStringLiteral("A112_REGE12")), 20);
+        EXPECT_EQ(ContaLinhas(QStringLiteral("A114_REGE14")), cupons);
+        EXPECT_EQ(ContaLinhas(QStringLiteral("A115_REGE15")), 259);
+        EXPECT_EQ(ContaLinhas(QStringLiteral("A101_REGE01")), 1);
+        EXPECT_TRUE(w->LabelResumo->text().split(u'\n').contains(
+            substitui ? QStringLiteral("arquivos importados de novo, substituindo a importação anterior: 1")
+                      : QStringLiteral("arquivos recusados (já importados): 1")));
+        w->BotaoRetornaResumo->click();
+    }
+    // A run row per run; the file's row once.
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A100_CADIMPORTA")), 4);
 
     // "Importa TDM" starts again with both lists empty.
     w->BotaoRetornaImporta->click();
@@ -633,9 +648,21 @@ TEST_F(JanelaImportaEcf, CancelaDuringAFolderRunKeepsTheFilesBeforeAndLeavesNoth
     w->Prepara();
     dialogos.clear();  // the store's creation
     testsupport::TempFolder origem;
-    for (const char* n : {"a.tdm", "b.tdm", "c.tdm"})
-        ASSERT_TRUE(QFile::copy(testsupport::corpusPath(QStringLiteral("ecf/01_arquivo.tdm")),
-                                origem.file(QString::fromLatin1(n))));
+    // Three dumps of the ECF, each one record longer than the one before,
+    // so that none is the same file as one read before it.
+    {
+        QFile f(testsupport::corpusPath(QStringLiteral("ecf/01_arquivo.tdm")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QList<QByteArray> linhas = f.readAll().split('\n');
+        if (linhas.back().isEmpty()) linhas.removeLast();
+        for (const char* n : {"c.tdm", "b.tdm", "a.tdm"}) {
+            QFile d(origem.file(QString::fromLatin1(n)));
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+            for (const QByteArray& l : linhas) d.write(l + '\n');
+            d.close();
+            linhas.removeAt(linhas.size() - 2);  // the last record before the signature line
+        }
+    }
     w->BotaoImportaTdm->click();
     EscolhePasta(*w, origem.path());
     std::atomic<bool> pedido{false};
@@ -655,7 +682,7 @@ TEST_F(JanelaImportaEcf, CancelaDuringAFolderRunKeepsTheFilesBeforeAndLeavesNoth
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
     EXPECT_EQ(w->Label1->text(), QStringLiteral("3 / 2"));
     EXPECT_EQ(w->Label2->text(), QDir::toNativeSeparators(origem.file(QStringLiteral("b.tdm"))));
-    EXPECT_EQ(w->Label3->text(), QStringLiteral("888"));
+    EXPECT_EQ(w->Label3->text(), QStringLiteral("886"));
     EXPECT_EQ(ContaLinhas(QStringLiteral("A100_CADIMPORTA")), 2);  // the run's and a.tdm's
     EXPECT_EQ(ContaLinhas(QStringLiteral("A112_REGE12")), 20);
     EXPECT_FALSE(w->BotaoCancela->isEnabled());

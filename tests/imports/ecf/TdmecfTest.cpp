@@ -132,22 +132,27 @@ TEST(EcfDataModule, TheTaxpayerCheckComparesBothNumbersAsNumbersAndRefusesAnEmpt
     const QString zeroInicial = Dump(pasta, "zero.tdm", {e01, LinhaE02("01234567000189", "ZERO INICIAL LTDA")});
     const QString semE02 = Dump(pasta, "sem.tdm", {e01, "E12 reducao"});
     const QString zeros = Dump(pasta, "zeros.tdm", {LinhaE02("00000000000000", "ZERADA")});
+    const QString texto = Dump(pasta, "fita.txt", {"MARIA LTDA", "CUPOM FISCAL", "E02 no meio"});
+    const QString vazio = Dump(pasta, "vazio.tdm", {});
     struct Caso {
         const char* nome;
         QString arquivo;
         const char* auditado;
         bool aceito;
+        bool memoria;  // a memory dump, refused (if at all) as another taxpayer's
     };
     const Caso casos[] = {
-        {"the dump's own taxpayer", corpus, "18219329000103", true},
-        {"the audited number punctuated", corpus, "18.219.329/0001-03", true},
-        {"another taxpayer", corpus, "18219329000104", false},
-        {"a number beginning with 0", zeroInicial, "01234567000189", true},
-        {"the audited number without its leading 0", zeroInicial, "1234567000189", true},
-        {"an empty audited number", corpus, "", false},
-        {"no E02 in the file", semE02, "18219329000103", false},
-        {"no E02 and an empty audited number", semE02, "", false},
-        {"zeros on both sides", zeros, "00000000000000", false},
+        {"the dump's own taxpayer", corpus, "18219329000103", true, true},
+        {"the audited number punctuated", corpus, "18.219.329/0001-03", true, true},
+        {"another taxpayer", corpus, "18219329000104", false, true},
+        {"a number beginning with 0", zeroInicial, "01234567000189", true, true},
+        {"the audited number without its leading 0", zeroInicial, "1234567000189", true, true},
+        {"an empty audited number", corpus, "", false, true},
+        {"no E02 in the file", semE02, "18219329000103", false, false},
+        {"no E02 and an empty audited number", semE02, "", false, false},
+        {"a printed tape mirror", texto, "18219329000103", false, false},
+        {"an empty file", vazio, "18219329000103", false, false},
+        {"zeros on both sides", zeros, "00000000000000", false, true},
     };
     Tdmecf dm;
     for (const Caso& c : casos) {
@@ -155,10 +160,13 @@ TEST(EcfDataModule, TheTaxpayerCheckComparesBothNumbersAsNumbersAndRefusesAnEmpt
         VarDbImpEcf.cnpj = QString::fromLatin1(c.auditado);
         dm.Log.clear();
         EXPECT_EQ(dm.ArquivoDoContribuinte(c.arquivo), c.aceito) << c.nome;
-        // A refusal says why in the log, with both numbers.
+        // A refusal says why in the log: another taxpayer's dump with both
+        // numbers, a file of another kind as such.
         const QStringList recusa = dm.Log.filter(QStringLiteral("não pertence a este contribuinte"));
-        EXPECT_EQ(recusa.size(), c.aceito ? 0 : 1) << c.nome;
-        if (!c.aceito)
+        const QStringList outroTipo = dm.Log.filter(QStringLiteral("não é arquivo de memória fiscal de ECF: ") + c.arquivo);
+        EXPECT_EQ(recusa.size(), c.aceito || !c.memoria ? 0 : 1) << c.nome;
+        EXPECT_EQ(outroTipo.size(), c.memoria ? 0 : 1) << c.nome;
+        if (!c.aceito && c.memoria)
             EXPECT_TRUE(recusa.value(0).contains(QStringLiteral("CNPJ da empresa auditada: ") + QString::fromLatin1(c.auditado)))
                 << c.nome;
     }

@@ -14,6 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QProgressBar>
+#include <QRegularExpression>
+
+#include <tuple>
 
 #include "fb/Query.h"
 #include "ui/DataSource.h"
@@ -117,16 +120,45 @@ TEST(SintegraImportDispatch, TheSecondLineIsRecord11OnlyWhenTypedSo) {
     EXPECT_EQ(r.avisos, QStringList{QStringLiteral("o arquivo não tem registro 11 na segunda linha")});
 }
 
-TEST(SintegraImportDispatch, Record50IsStoredOnlyUnderStructureCode3AndRecord53WhenItHasAStatement) {
-    for (const QChar codigo : {u'1', u'2', u'5'}) {
+TEST(SintegraImportDispatch, Record50IsReadInTheLayoutItFitsAndRecord53WhenItHasAStatement) {
+    // A note of layout 1 or 2: three-digit CFOP, the total from position 55.
+    const QString antigo = QString(L50).replace(51, 5, QStringLiteral("51200"));
+    struct Caso {
+        QChar codigo;
+        QStringList notas;  // lines between record 11 and the item
+        QStringList contagens;
+        QStringList avisos;
+        QStringList brutas;
+    };
+    const QString aviso = QStringLiteral("o registro 10 declara a estrutura %1, mas os registros 50 estão na estrutura 3 "
+                                         "(CFOP de 4 dígitos, emitente P/T): lidos na estrutura 3");
+    const Caso casos[] = {
+        // Layout-3 notes under an older code: stored, said once.
+        {u'1', {L50, L50b}, {"TIPO10=1", "TIPO11=1", "TIPO50=2", "TIPO54=1", "TIPO90=1"}, {aviso.arg(1)}, {}},
+        {u'2', {L50}, {"TIPO10=1", "TIPO11=1", "TIPO50=1", "TIPO54=1", "TIPO90=1"}, {aviso.arg(2)}, {}},
+        {u'5', {L50},
+         {"TIPO10=1", "TIPO11=1", "TIPO50=1", "TIPO54=1", "TIPO90=1"},
+         {QStringLiteral("registro 10: código de estrutura '5' fora da tabela (1, 2 ou 3)"), aviso.arg(5)}, {}},
+        // A note that fits no stored layout stays raw with its reason.
+        {u'1', {antigo},
+         {"TIPO10=1", "TIPO11=1", "TIPO54=1", "TIPO90=1", "TIPONAOPREV=1"}, {},
+         {QStringLiteral("linha 3 (tipo 50): registro 50 sob o código de estrutura 1 não é gravado")}},
+    };
+    for (const Caso& c : casos) {
         LojaSintegra loja;
         QString l10 = L10;
-        l10[123] = codigo;
-        const ResultadoSintegra r = loja.Importa({l10, L11, L50, L54, L90});
+        l10[123] = c.codigo;
+        const ResultadoSintegra r = loja.Importa(QStringList{l10, L11} + c.notas + QStringList{L54, L90});
         ASSERT_EQ(r.situacao, SituacaoSintegra::Importado) << r.motivo;
-        EXPECT_EQ(loja.Contagens(), (QStringList{"TIPO10=1", "TIPO11=1", "TIPO54=1", "TIPO90=1", "TIPONAOPREV=1"})) << codigo;
-        EXPECT_EQ(loja.Valor(QStringLiteral("SELECT CODESTRUTURA FROM TIPO10")), QString(codigo));
-        EXPECT_EQ(loja.Valor(QStringLiteral("SELECT CODIGONOTA FROM TIPO54")), QStringLiteral("<null>"));
+        EXPECT_EQ(loja.Contagens(), c.contagens) << c.codigo.toLatin1();
+        EXPECT_EQ(loja.Valor(QStringLiteral("SELECT CODESTRUTURA FROM TIPO10")), QString(c.codigo));
+        EXPECT_EQ(r.avisos.filter(QStringLiteral("registro 90")).size(), c.notas.size() == 1 ? 0 : 1) << c.codigo.toLatin1();
+        EXPECT_EQ(r.avisos.filter(QRegularExpression(QStringLiteral("estrutura|código"))), c.avisos) << c.codigo.toLatin1();
+        if (!c.brutas.isEmpty()) EXPECT_EQ(r.brutas, c.brutas);
+        // The item joins its note when the note was stored.
+        const bool guardada = c.contagens.contains(QStringLiteral("TIPO50=1")) || c.contagens.contains(QStringLiteral("TIPO50=2"));
+        EXPECT_EQ(loja.Valor(QStringLiteral("SELECT CODIGONOTA FROM TIPO54")) == QStringLiteral("<null>"), !guardada)
+            << c.codigo.toLatin1();
     }
     LojaSintegra loja;
     const QString l53 = QStringLiteral("5311222333000181ISENTO        20111108MG550011083631403T" "0000000010000" "0000000001800"
@@ -136,6 +168,59 @@ TEST(SintegraImportDispatch, Record50IsStoredOnlyUnderStructureCode3AndRecord53W
     ASSERT_EQ(r.situacao, SituacaoSintegra::Importado) << r.motivo;
     EXPECT_EQ(loja.Valor(QStringLiteral("SELECT NUMERO || ' ' || CFOP || ' ' || BC_ICMS_SUBST || ' ' || ICMS_RETIDO FROM TIPO53")),
               QStringLiteral("108363 1403 100.00 18.00"));
+}
+
+TEST(SintegraImportDispatch, TotalsThatDisagreeAMissingRecord90AndCodesOutOfTheListsAreWarnedAndTheFileStored) {
+    QString finalidade0 = L10;
+    finalidade0[125] = u'0';
+    QString naturezaEmBranco = L10;
+    naturezaEmBranco[124] = u' ';
+    // Record 90 declaring 50 and 99 (all records) over two lines.
+    const QString l90a = QString(L90).replace(30, 20, QStringLiteral("5000000002" "9900000006")).replace(125, 1, QStringLiteral("2"));
+    const QString l90b = QString(L90).replace(30, 10, QStringLiteral("5400000001")).replace(125, 1, QStringLiteral("2"));
+    struct Caso {
+        const char* nome;
+        QStringList linhas;
+        QStringList avisos;
+    };
+    const Caso casos[] = {
+        {"totals that agree", {L10, L11, L50, L54, L90}, {}},
+        {"one note more than declared", {L10, L11, L50, L50b, L54, L90},
+         {"registro 90: o tipo 50 declara 1 registros, o arquivo tem 2"}},
+        {"two records 90, each pair checked", {L10, L11, L50, L50b, L54, l90a, l90b},
+         {"registro 90: o tipo 99 declara 6 registros, o arquivo tem 7"}},
+        {"cut before its record 90", {L10, L11, L50, L54}, {"o arquivo não tem registro 90 (encerramento): pode ter sido cortado"}},
+        {"purpose 0", {finalidade0, L11, L50, L54, L90}, {"registro 10: código de finalidade '0' fora da tabela (1, 2, 3 ou 5)"}},
+        {"blank nature", {naturezaEmBranco, L11, L50, L54, L90},
+         {"registro 10: código de natureza das operações '' fora da tabela (1, 2 ou 3)"}},
+    };
+    for (const Caso& c : casos) {
+        LojaSintegra loja;
+        const ResultadoSintegra r = loja.Importa(c.linhas);
+        ASSERT_EQ(r.situacao, SituacaoSintegra::Importado) << c.nome << ": " << r.motivo.toStdString();
+        EXPECT_EQ(r.avisos, c.avisos) << c.nome;
+        EXPECT_EQ(loja.Valor(QStringLiteral("SELECT COUNT(*) FROM TIPO50")), QString::number(c.linhas.count(L50) + c.linhas.count(L50b)))
+            << c.nome;
+    }
+}
+
+TEST(SintegraImportDispatch, AFileWrittenInUtf8IsReadAsUtf8WithAWarning) {
+    const QString l75 = QString(L75).replace(QStringLiteral("PRODUTO 1"), QStringLiteral("AÇÚCAR 1 "));
+    ASSERT_EQ(l75.size(), 126);
+    for (const bool utf8 : {true, false}) {
+        const QString texto = Arquivo({l75}).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+        QStringList avisos;
+        const QStringList linhas = LinhasDoTextoSintegra(utf8 ? texto.toUtf8() : texto.toLatin1(), &avisos);
+        EXPECT_EQ(avisos.size(), utf8 ? 1 : 0);
+        LojaSintegra loja;
+        const ResultadoSintegra r = loja.Importa(linhas, QStringLiteral("70220389000166"), QStringLiteral("2011"), false, false,
+                                                 [&](ImportacaoSintegra& imp) { imp.AvisosArquivo = avisos; });
+        ASSERT_EQ(r.situacao, SituacaoSintegra::Importado) << r.motivo.toStdString();
+        // Stored as written, in either encoding; the UTF-8 one said first.
+        EXPECT_EQ(loja.Valor(QStringLiteral("SELECT TRIM(DESCRICAO) FROM TIPO75")), QStringLiteral("AÇÚCAR 1")) << utf8;
+        EXPECT_EQ(r.avisos.value(0) == QStringLiteral("o arquivo está codificado em UTF-8, não em Windows-1252: lido como UTF-8"),
+                  utf8);
+    }
 }
 
 TEST(SintegraImportRefusal, AFileRecord10RefusesIsNotReadAndNothingIsWritten) {
@@ -173,7 +258,8 @@ TEST(SintegraImportRefusal, ACnpjWithALeadingZeroAndALongerRecord10Pass) {
     QString l10 = QString(L10).replace(2, 14, QStringLiteral("01234567000189")) + QStringLiteral("X");
     const ResultadoSintegra r = loja.Importa({l10, L11, L90}, QStringLiteral("01234567000189"));
     ASSERT_EQ(r.situacao, SituacaoSintegra::Importado) << r.motivo;
-    EXPECT_EQ(r.avisos, QStringList{QStringLiteral("registro 10 de 127 caracteres: lidos os primeiros 126")});
+    EXPECT_EQ(r.avisos, (QStringList{QStringLiteral("registro 10 de 127 caracteres: lidos os primeiros 126"),
+                                     QStringLiteral("registro 90: o tipo 50 declara 1 registros, o arquivo tem 0")}));
     EXPECT_EQ(loja.Contagens(), (QStringList{"TIPO10=1", "TIPO11=1", "TIPO90=1"}));
 }
 
@@ -291,6 +377,101 @@ TEST(SintegraImportModule, OneFileAsksBeforeReadingAndAFolderSkipsAFileImportedB
     IbTabGeraSinte().AtribuiTr(nullptr);
 }
 
+TEST(SintegraImportModule, AFileWhosePeriodOverlapsAnEarlierOneIsNamedBeforeAnythingIsWrittenAndTheUserChooses) {
+    // Record 10 of another period (days from position 108) and purpose.
+    auto periodo = [](const char* dias, QChar finalidade = u'1') {
+        QString l10 = QString(L10).replace(107, 16, QString::fromLatin1(dias));
+        l10[125] = finalidade;
+        return l10;
+    };
+    const QString anterior = periodo("2011110720111108");
+    struct Caso {
+        const char* nome;
+        QString l10;
+        QList<bool> respostas;  // after "apaga dados atuais?"
+        const char* pergunta;   // the start of the first question after it, "" for none
+        SituacaoSintegra situacao;
+        QStringList periodos;   // the TIPO10 rows after it
+    };
+    const QStringList so1 = {"2011-11-07 2011-11-08"};
+    const QStringList so2 = {"2011-11-07 2011-11-09"};
+    const QStringList ambos = {"2011-11-07 2011-11-08", "2011-11-07 2011-11-09"};
+    const Caso casos[] = {
+        {"overlapping, replaced", periodo("2011110720111109"), {true}, "o período deste arquivo se sobrepõe", SituacaoSintegra::Importado, so2},
+        {"overlapping, kept beside", periodo("2011110720111109"), {false, true}, "o período deste arquivo se sobrepõe",
+         SituacaoSintegra::Importado, ambos},
+        {"overlapping, cancelled", periodo("2011110720111109"), {false, false}, "o período deste arquivo se sobrepõe",
+         SituacaoSintegra::Recusado, so1},
+        {"the same period, not replaced", anterior, {false}, "este arquivo (mesmo CNPJ e período) já foi importado",
+         SituacaoSintegra::Recusado, so1},
+        {"rectifying", periodo("2011110720111109", u'2'), {true}, "este arquivo é retificador", SituacaoSintegra::Importado, so2},
+        {"rectifying, cancelled", periodo("2011110720111109", u'2'), {false}, "este arquivo é retificador",
+         SituacaoSintegra::Recusado, so1},
+        {"additive", periodo("2011110720111109", u'3'), {true}, "este arquivo é aditivo", SituacaoSintegra::Importado, ambos},
+        {"a period of its own", periodo("2011111020111111"), {}, "", SituacaoSintegra::Importado,
+         {"2011-11-07 2011-11-08", "2011-11-10 2011-11-11"}},
+    };
+    for (const Caso& c : casos) {
+        LojaSintegra loja;
+        ASSERT_EQ(loja.Importa(QStringList{anterior, L11, L50, L54, L90}).situacao, SituacaoSintegra::Importado);
+        ui::ScriptedDialogs dialogos;
+        ui::DialogsScope escopo{dialogos};
+        VarDbImpSinte.Limpa();
+        VarDbImpSinte.Diretorio = loja.pasta.path();
+        VarDbImpSinte.Arquivo = loja.arquivo;
+        VarDbImpSinte.Usuario = QStringLiteral("SYSDBA");
+        VarDbImpSinte.Senha = QStringLiteral("masterkey");
+        VarDbImpSinte.Cnpj = QStringLiteral("70220389000166");
+        VarDbImpSinte.Exercicio = QStringLiteral("2011");
+        const QString arquivo = loja.pasta.file(QStringLiteral("novo.txt"));
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write((QStringList{c.l10, L11, L50, L54, L90}.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        }
+        {
+            Tdmdbsint dm;
+            dm.AbreBancoDados();
+            dialogos.answerNo();
+            for (bool b : c.respostas) dialogos.answerQuestion(b);
+            const ResultadoSintegra r = dm.ImportaTxtSintegra(arquivo, nullptr);
+            EXPECT_EQ(r.situacao, c.situacao) << c.nome << ": " << r.motivo.toStdString();
+            const QStringList perguntas = dialogos.questions();
+            ASSERT_EQ(perguntas.size(), 1 + c.respostas.size()) << c.nome;
+            if (*c.pergunta) {
+                EXPECT_TRUE(perguntas.at(1).startsWith(QString::fromUtf8(c.pergunta))) << c.nome << ": " << perguntas.at(1).toStdString();
+                // The earlier file is named by its period.
+                if (!QString::fromUtf8(c.pergunta).contains(QStringLiteral("mesmo CNPJ")))
+                    EXPECT_TRUE(perguntas.at(1).contains(QStringLiteral("07/11/2011 a 08/11/2011"))) << c.nome;
+            }
+        }
+        EXPECT_EQ(loja.Coluna(QStringLiteral("SELECT DATAINICIAL || ' ' || DATAFINAL FROM TIPO10 ORDER BY DATAFINAL")), c.periodos)
+            << c.nome;
+        // Every file stored keeps its own note; none of a file replaced stays.
+        EXPECT_EQ(loja.Conta(QStringLiteral("TIPO50")), c.periodos.size()) << c.nome;
+        EXPECT_EQ(loja.Valor(QStringLiteral("SELECT COUNT(*) FROM TIPO50 WHERE CODTIPO10 NOT IN (SELECT CODIGO FROM TIPO10)")),
+                  QStringLiteral("0"))
+            << c.nome;
+        IbTabGeraSinte().AtribuiDb(nullptr);
+        IbTabGeraSinte().AtribuiTr(nullptr);
+    }
+
+    // A run that asks nothing refuses an overlapping normal file, replaces
+    // with a rectifying one and adds an additive one.
+    for (const auto& [finalidade, situacao, linhasTipo10] :
+         {std::tuple{QChar(u'1'), SituacaoSintegra::Recusado, 1}, std::tuple{QChar(u'2'), SituacaoSintegra::Importado, 1},
+          std::tuple{QChar(u'3'), SituacaoSintegra::Importado, 2}}) {
+        LojaSintegra loja;
+        ASSERT_EQ(loja.Importa(QStringList{anterior, L11, L50, L54, L90}).situacao, SituacaoSintegra::Importado);
+        const ResultadoSintegra r = loja.Importa(QStringList{periodo("2011110720111109", finalidade), L11, L50, L54, L90});
+        EXPECT_EQ(r.situacao, situacao) << finalidade.toLatin1();
+        EXPECT_EQ(loja.Conta(QStringLiteral("TIPO10")), linhasTipo10) << finalidade.toLatin1();
+        if (situacao == SituacaoSintegra::Recusado)
+            EXPECT_EQ(r.motivo, QStringLiteral("o período do arquivo se sobrepõe ao de arquivo já importado: "
+                                               "07/11/2011 a 08/11/2011 (finalidade 1, lote 1)"));
+    }
+}
+
 TEST(SintegraImportModule, TheClearingOfTheModuleEmptiesTheTablesAndRestartsTheirKeysAndThePoolLendsSixtyPairs) {
     LojaSintegra loja;
     ASSERT_EQ(loja.Importa(Arquivo({L50, L54, QStringLiteral("88") + B(124)})).situacao, SituacaoSintegra::Importado);
@@ -383,14 +564,20 @@ struct CasoCorpus {
 TEST(SintegraImportCorpus, EachFileAgainstAnAuditOfItsCnpjAndYear) {
     const CasoCorpus casos[] = {
         {"01_SINTEGRA.TXT", {"TIPO10=1", "TIPO11=1", "TIPO90=1"}, 0, {}},
+        // Its records 90 count 8 records for 869.
         {"02_sef.txt", {"TIPO10=1", "TIPO11=1", "TIPO90=2", "TIPONAOPREV=865"}, 865,
-         {"registro 10 de 127 caracteres: lidos os primeiros 126"}},
+         {"registro 10 de 127 caracteres: lidos os primeiros 126", "registro 90: o tipo 99 declara 8 registros, o arquivo tem 869"}},
+        // 10 for 12, the signature line "EA" aside.
         {"03_sintegra.txt",
-         {"TIPO10=1", "TIPO11=1", "TIPO50=1", "TIPO54=1", "TIPO60A=1", "TIPO75=1", "TIPO90=5", "TIPONAOPREV=2"}, 2, {}},
+         {"TIPO10=1", "TIPO11=1", "TIPO50=1", "TIPO54=1", "TIPO60A=1", "TIPO75=1", "TIPO90=5", "TIPONAOPREV=2"}, 2,
+         {"registro 90: o tipo 99 declara 10 registros, o arquivo tem 12"}},
         {"04_sintegra.txt", {"TIPO10=1", "TIPO11=1", "TIPO60M=12", "TIPO60A=40", "TIPO75=50", "TIPO90=2", "TIPONAOPREV=960"},
          960, {}},
+        // Its record 10 leaves the nature and the purpose blank.
         {"05_CFOP_DE_TRANSPORTE_com_erro.txt", {"TIPO10=1", "TIPO90=1", "TIPONAOPREV=3"}, 3,
-         {"o arquivo não tem registro 11 na segunda linha"}},
+         {"registro 10: código de natureza das operações '' fora da tabela (1, 2 ou 3)",
+          "registro 10: código de finalidade '' fora da tabela (1, 2, 3 ou 5)",
+          "o arquivo não tem registro 11 na segunda linha"}},
         {"06_SINTEGRA_EXEMPLO_SINTETICO.TXT",
          {"TIPO10=1", "TIPO11=1", "TIPO50=8", "TIPO53=3", "TIPO54=35", "TIPO75=31", "TIPO90=1", "TIPONAOPREV=12"}, 12, {}},
     };

@@ -216,6 +216,22 @@ TEST(SintegraQueriesEcf, The60ATotalsOfEachDayAndEcfStandBesideThatDays60M) {
     EXPECT_EQ(r, (QStringList{QStringLiteral("07/11/2011|1,62|<null>"), QStringLiteral("08/11/2011|3,24|") + codigo60M}));
 }
 
+TEST(SintegraQueries, TwoEcfsOnOneDayEachTotalMeetsOnlyThe60MOfItsOwnSerial) {
+    LojaSintegra loja;
+    // A second ECF on the 60M's day, with a total and no 60M of its own.
+    const QString outraEcf = QString(L60A).replace(11, 20, QStringLiteral("BE0911101000999     "));
+    ASSERT_EQ(loja.Importa({L10, L11, L60M, L60A, outraEcf, L90}).situacao, SituacaoSintegra::Importado);
+    Modulo m(loja);
+    QStringList r = m.Linhas(m.dm->CsTotais60AX60M(), {"DATAEMISSAO", "SERIEFABRICACAO", "VALORACUMULADOTOTPARCI", "CODIGO"});
+    r.sort();
+    const QString codigo60M = loja.Valor(QStringLiteral("SELECT CODIGO FROM TIPO60M"));
+    EXPECT_EQ(r, (QStringList{QStringLiteral("08/11/2011|BE0911101000112|1,62|") + codigo60M,
+                              QStringLiteral("08/11/2011|BE0911101000999|1,62|<null>")}));
+    // The import's own link of each total follows the same rule.
+    EXPECT_EQ(loja.Coluna(QStringLiteral("SELECT COALESCE(CAST(CODREDZ AS VARCHAR(10)), '<null>') FROM TIPO60A ORDER BY CODIGO")),
+              (QStringList{codigo60M, QStringLiteral("<null>")}));
+}
+
 TEST(SintegraQueriesClearing, EveryTableIsEmptiedAndItsGeneratorSetTo0AsOneUnit) {
     LojaSintegra loja;
     ASSERT_EQ(loja.Importa({L10, L11, L50, L60M, L60A, QStringLiteral("88") + B(124), L90}).situacao,

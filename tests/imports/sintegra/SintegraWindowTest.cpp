@@ -142,7 +142,8 @@ const QStringList kContagens03 = {"TIPO10=1", "TIPO11=1", "TIPO50=1", "TIPO54=1"
                                   "TIPO75=1", "TIPO90=5", "TIPONAOPREV=2"};
 const QString kResultado03 = QStringLiteral(
     "operação concluída\n\nIMPORTADO\nTIPO10: 1 linhas\nTIPO11: 1 linhas\nTIPO50: 1 linhas\nTIPO54: 1 linhas\n"
-    "TIPO60A: 1 linhas\nTIPO75: 1 linhas\nTIPO90: 5 linhas\nlinhas guardadas sem tabela própria: 2\nlinhas em branco: 0");
+    "TIPO60A: 1 linhas\nTIPO75: 1 linhas\nTIPO90: 5 linhas\nlinhas guardadas sem tabela própria: 2\nlinhas em branco: 0\n"
+    "registro 90: o tipo 99 declara 10 registros, o arquivo tem 12");
 
 TEST_F(JanelaSintegra, ExecuteOpensTheStoreShowsTheMenuWithHiddenTabsAndEscCloses) {
     int resultado = -1;
