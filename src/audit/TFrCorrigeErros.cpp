@@ -14,7 +14,7 @@
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "records/TInfServico.h"
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 #include "registers/TFrCadastros2.h"
 #include "common/JanelaSobDemanda.h"
 #include "editors/TFrEditaNotaEnt.h"

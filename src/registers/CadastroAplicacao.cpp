@@ -2,7 +2,7 @@
 // module: its connection, its transaction and its key procedure are what
 // every page takes unless its window says otherwise.
 
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 
 #include "common/Rotinasfirebird.h"
 #include "db/query/Tdmarquivosapl.h"

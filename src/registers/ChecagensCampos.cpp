@@ -1,7 +1,7 @@
 #include "registers/ChecagensCampos.h"
 
 #include "common/Rotinasgerais.h"
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 #include "text/BrFormat.h"
 #include "ui/Dialogs.h"
 

@@ -12,7 +12,7 @@
 
 #include "records/TInfFiltro.h"
 #include "records/TInfNcm.h"
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 
 #include <QDialog>
 #include <QList>

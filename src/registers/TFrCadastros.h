@@ -21,7 +21,7 @@
 #include "records/TInfMva.h"
 #include "records/TInfOrgao.h"
 #include "records/TInfUsuario.h"
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 #include "registers/TransfereEcfs.h"
 
 #include <QDialog>

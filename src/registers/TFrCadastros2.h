@@ -12,7 +12,7 @@
 // back and returns the chosen row, or the empty value.
 
 #include "records/TInfCadastros.h"
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 
 #include <QDialog>
 #include <QHash>

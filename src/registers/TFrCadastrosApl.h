@@ -15,7 +15,7 @@
 #include "records/TInfOrgao.h"
 #include "records/TInfVistorias.h"
 #include "records/TInfUsuario.h"
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 
 #include <QDialog>
 #include <QImage>

@@ -17,7 +17,7 @@
 #include "records/TInfMva.h"
 #include "records/TInfNovoCadContrib.h"
 #include "records/TInfUsuario.h"
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 
 #include <QDialog>
 #include <QString>

@@ -5,7 +5,7 @@
 // register page of the window.
 
 #include "db/query/Tdmarquivosapl.h"
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 
 #include <QFont>
 #include <QLabel>

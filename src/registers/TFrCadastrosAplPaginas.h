@@ -7,7 +7,7 @@
 // signature pages show.
 
 #include "db/query/Tdmarquivosapl.h"
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 #include "registers/TFrCadastrosApl.h"
 
 #include <QGroupBox>

@@ -4,7 +4,7 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
 #include "records/TInfNcm.h"
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 #include "ui/DBGrid.h"
 
 #include <QGridLayout>

@@ -21,7 +21,7 @@
 #include "ini/IniFile.h"
 #include "records/TInfServico.h"
 #include "registers/TFrCadastrosApl.h"
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 #include "fb/Table.h"
 #include "db/application/TListRelatorios.h"
 #include "ui/PageControl.h"

@@ -7,7 +7,7 @@
 
 #include "common/JanelaSobDemanda.h"
 #include "fb/Query.h"
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 #include "registers/TFrCadastrosApl.h"
 #include "ui/DBGrid.h"
 

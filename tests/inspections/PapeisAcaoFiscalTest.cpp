@@ -14,7 +14,7 @@
 #include "records/TInfUsuario.h"
 #include "report/Preview.h"
 #include "reports/TFrRelatorios2.h"
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 #include "db/application/TListRelatorios.h"
 
 #include <QButtonGroup>

@@ -8,7 +8,7 @@
 
 #include "queries/TFrConsultaApl.h"
 #include "audit/TFrSelServico.h"
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 #include "registers/TFrCadastrosApl.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"

@@ -7,7 +7,7 @@
 // row, Esc, a click on a named button.
 
 #include "JanelasAntecTeste.h"
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 #include "registers/TFrCadastros.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "RegisterFixture.h"
 
 #include "common/Rotinasgerais.h"
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 #include "registers/TFrCadastrosApl.h"
 #include "text/Cp1252.h"
 #include "ui/DBGrid.h"

@@ -6,7 +6,7 @@
 
 #include "RegisterFixture.h"
 
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 #include "registers/TFrCadastrosApl.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"

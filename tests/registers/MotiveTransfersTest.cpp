@@ -5,7 +5,7 @@
 
 #include "RegisterFixture.h"
 
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 #include "registers/TFrCadastrosApl.h"
 #include "common/Rotinasgerais.h"
 #include "text/Cp1252.h"

@@ -12,7 +12,7 @@
 #include "fb/Query.h"
 #include "ini/IniFile.h"
 #include "records/Geralbrevanton_2.h"
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 #include "registers/Dmodarquivoscomum.h"
 #include "registers/TFrCadastrosApl2.h"
 #include "text/Cp1252.h"

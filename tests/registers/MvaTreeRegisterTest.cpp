@@ -9,7 +9,7 @@
 #include "queries/TFrConsultaApl.h"
 
 #include "fb/Query.h"
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 #include "registers/TFrCadastrosApl2.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"

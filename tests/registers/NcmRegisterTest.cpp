@@ -11,7 +11,7 @@
 #include "calc/anticipation/TFrConsultas2.h"
 #include "calc/anticipation/TFrConsultas2_AgrupNcmEnt.h"
 #include "calc/anticipation/TFrConsultas2_DefineAntec.h"
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 #include "registers/TFrCadNcm.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"

@@ -8,7 +8,7 @@
 #include "common/IniAplicacao.h"
 #include "fb/Query.h"
 #include "ini/IniFile.h"
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 #include "registers/TFrCadNcm.h"
 #include "text/Cp1252.h"
 #include "ui/DBGrid.h"

@@ -6,7 +6,7 @@
 #include "JanelasAntecTeste.h"
 
 #include "records/Geralbrevanton.h"
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 #include "registers/TFrCadastros2.h"
 
 #include <QAbstractButton>

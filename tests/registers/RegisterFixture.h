@@ -7,7 +7,7 @@
 #include "TestSupport.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Database.h"
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 #include "ui/ScriptedDialogs.h"
 
 #include <QString>

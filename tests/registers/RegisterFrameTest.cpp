@@ -7,7 +7,7 @@
 #include "RegisterFixture.h"
 
 #include "common/ModuloConsulta.h"
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 #include "registers/TFrCadastrosApl.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"

@@ -4,7 +4,7 @@
 
 #include "RegisterFixture.h"
 
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 #include "ui/DBGrid.h"
 
 #include <QLabel>

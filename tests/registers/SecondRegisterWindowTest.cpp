@@ -8,7 +8,7 @@
 
 #include "common/Rotinasgerais.h"
 #include "fb/Query.h"
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 #include "registers/TFrCadastrosApl2.h"
 #include "registers/Triagemcadastrosapl.h"
 #include "ui/DBGrid.h"

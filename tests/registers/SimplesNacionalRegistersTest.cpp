@@ -8,7 +8,7 @@
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
 #include "fb/Query.h"
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 #include "registers/TFrCadastrosApl.h"
 #include "text/Cp1252.h"
 

@@ -25,7 +25,7 @@
 // buttons switch the pages.
 
 #include "calc/anticipation/TCadAtRetFonte.h"
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 #include "registers/ChecagensCampos.h"
 
 #include <QDialog>

@@ -5,7 +5,7 @@
 // failure texts named after the page's panel routine and save button) and
 // the column helpers.
 
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 
 #include <QString>
 

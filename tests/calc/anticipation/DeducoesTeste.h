@@ -7,7 +7,7 @@
 
 #include "JanelasAntecTeste.h"
 #include "calc/anticipation/TFrCadastros3.h"
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -5,7 +5,7 @@
 #include "PrancheloFixture.h"
 
 #include "fb/Query.h"
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 #include "tools/structure/shell/JanelasPranchelo.h"
 #include "tools/structure/shell/TFrInicial.h"
 #include "tools/structure/tooldb/TFrCadastros.h"

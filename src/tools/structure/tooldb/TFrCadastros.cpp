@@ -2,7 +2,7 @@
 
 #include "common/QueryPool.h"
 #include "common/Rotinasgerais.h"
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 #include "tools/structure/tooldb/TdmdbPranchelo.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"

@@ -1,4 +1,4 @@
-#include "registers/CadastroPagina.h"
+#include "common/CadastroPagina.h"
 
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
