@@ -109,7 +109,9 @@ void ImportaXmls(W& w) {
     try {
         Tdmdbemp& emp = Dmdbemp();
         emp.FechaBancoDeDados();
-        emp.AbreBancoAuditoria();
+        // A database that cannot be prepared again has said why; the
+        // workbench has nothing to work on and gives way to the main window.
+        if (!emp.AbreBancoAuditoria()) w.reject();
     } catch (...) {
         if (!falha) falha = std::current_exception();
     }

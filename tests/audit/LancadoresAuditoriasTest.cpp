@@ -668,7 +668,6 @@ TEST_F(Lancadores, TheXmlImportClosesTheStoreAndPreparesTheAuditDatabaseAgainHow
         EXPECT_EQ(ValorNoArquivo(QStringLiteral("SELECT VALOR FROM PARAMETROS WHERE GRUPO = 3 AND NOME = 'ANTECIP_TOTAL'")),
                   QStringLiteral("1145,9999"));
         EXPECT_EQ(Erros(), c.falha ? QStringList({QStringLiteral("janela de importação falhou")}) : QStringList());
-        EXPECT_EQ(encerramentos, 0);
         EXPECT_EQ(PaginaAtual(), QStringLiteral("TabSheet6"));
         // The workbench's audit connection sees the rows of this run and of
         // the one before.

@@ -332,6 +332,11 @@ void Tdmdbapl::AdaptaBancoDeDados() {
                 break;
         }
     }
+    // State registrations of 12 and 14 digits (every registration of some
+    // states) in the columns that held only up to 10.
+    adaptacao::Alvo a = AlvoDe(*this);
+    for (const QString& recusa : adaptacao::AlargaInscricoes(a))
+        if (RelataErro) RelataErro(QStringLiteral("erro rotina Tdmdbapl::AdaptaBancoDeDados: ") + recusa);
 }
 
 void Tdmdbapl::TabZufAcrescCpoNumLinha() {
