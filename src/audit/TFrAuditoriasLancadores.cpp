@@ -140,6 +140,10 @@ void OsDestaAuditoria(W&) {
     const TInfOrdServ2 os2 = dmarquivosapl->ObtemOrdemServico_2(ie);
     if (os1.Ok()) os1.MostraDados();
     if (os2.Ok()) os2.MostraDados();
+    // Nothing shown is no answer: the user is told that no order was found.
+    if (!os1.Ok() && !os2.Ok())
+        ui::ShowMessage(QStringLiteral("nenhuma ordem de serviço importada para a inscrição estadual \"") + ie.trimmed() +
+                        QStringLiteral("\" desta auditoria"));
 }
 
 void CriaPastas(W&) {

@@ -405,8 +405,9 @@ TEST(ProgramEndedBySignal, DuringASintegraImportTheRunStopsWithNothingOfTheFileA
     p.Inicia(pasta, QString::fromUtf8(kAteABancada) +
                         "aciona ImportaSintegra1\n"
                         "clica TFrAuditorias/Button32\n"
+                        "clica TFrIniImportaSintegra/BitBtn11\n"
                         "texto TFrIniImportaSintegra/Edit1 " + arquivo + "\n"
-                        "sim\n"
+                        "sim\nnao\n"
                         "clica TFrIniImportaSintegra/Button2\n"
                         "espera TFrIniImportaSintegra/ButtonCancela2\n"
                         "marca " + importando + "\n");
