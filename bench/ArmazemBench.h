@@ -10,7 +10,7 @@
 #include "fb/Database.h"
 #include "fb/PageBuffers.h"
 #include "imports/nfe/Tdmxmlfb2.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 
 #include <QDir>
 #include <QTemporaryDir>

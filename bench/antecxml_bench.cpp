@@ -14,7 +14,7 @@
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "imports/nfe/Tdmxmlfb2.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 #include "ui/ScriptedDialogs.h"
 
 #include <benchmark/benchmark.h>

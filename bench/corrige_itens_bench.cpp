@@ -8,7 +8,7 @@
 #include "AuditoriaBench.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
-#include "queries/TFrCorrigeErros.h"
+#include "audit/TFrCorrigeErros.h"
 #include "ui/ScriptedDialogs.h"
 
 #include <benchmark/benchmark.h>

@@ -1,1 +1,1 @@
-brevanton_bench(dmarquivosapl_pastas_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/dmarquivosapl_pastas_bench.cpp LIBS brevanton_core)
+brevanton_bench(dmarquivosapl_pastas_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/dmarquivosapl_pastas_bench.cpp LIBS brevanton_app)

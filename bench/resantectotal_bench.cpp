@@ -6,7 +6,7 @@
 // so a summary costs about what the procedure alone costs (first benchmark).
 #include "AuditoriaBench.h"
 #include "records/Geralbrevanton.h"
-#include "calc/anticipation/TBaseOpcRelAnt.h"
+#include "records/TBaseOpcRelAnt.h"
 #include "db/audit/RegistroObjetosAud.h"
 #include "db/query/Tdmarquivos.h"
 #include "records/TInfServico.h"

@@ -8,7 +8,7 @@
 #include "AuditoriaBench.h"
 #include "records/Geralbrevanton.h"
 #include "common/TFrMensBrevanton2.h"
-#include "calc/anticipation/TBaseOpcRelAnt.h"
+#include "records/TBaseOpcRelAnt.h"
 #include "db/audit/RegistroObjetosAud.h"
 #include "db/query/Tdmarquivos.h"
 #include "records/TInfServico.h"

@@ -15,7 +15,7 @@
 #include "editors/TransfereXmlNotaEnt.h"
 #include "fb/Query.h"
 #include "imports/nfe/Tdmxmlfb2.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 #include "records/TInfServico.h"
 #include "ui/ScriptedDialogs.h"
 

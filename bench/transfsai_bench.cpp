@@ -17,7 +17,7 @@
 #include "editors/TransfereXmlNotaSai.h"
 #include "fb/Query.h"
 #include "imports/nfe/Tdmxmlfb2.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 #include "ui/ScriptedDialogs.h"
 
 #include <benchmark/benchmark.h>

@@ -10,7 +10,7 @@
 #include "imports/nfe/SinkLinhasXml.h"
 #include "imports/nfe/TNfeTxt2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  g++ cmake ninja-build ccache pkg-config
+  g++ cmake ninja-build ccache pkg-config python3
   qt6-base-dev
   libfbclient2 firebird3.0-server-core firebird3.0-utils firebird-dev firebird3.0-server
   libpugixml-dev libzint-dev

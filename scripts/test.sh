@@ -8,6 +8,10 @@ BUILD=${BUILD_DIR:-$HERE/build}
 
 bash scripts/install-deps.sh
 
+# The folders keep the order of src/layers.txt: checked before anything is
+# built, in a second or two.
+python3 scripts/check-layers.py src
+
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 JOBS=${JOBS:-$(nproc)}
 # JOBS limits the tests run at once; the build may use every processor

@@ -1,4 +1,5 @@
 #include "app/TFrInicial.h"
+#include "reports/RelatoriosComum.h"
 
 #include "records/Geralbrevanton.h"
 #include "common/IniAplicacao.h"
@@ -12,6 +13,7 @@
 #include "inspections/Triagemoutros.h"
 #include "audit/TFrAjustaDb.h"
 #include "audit/TFrAuditorias.h"
+#include "audit/TFrAuditoriasIndicacao.h"
 #include "db/audit/Tdmdbemp.h"
 #include "db/query/Tdmarquivos.h"
 #include "audit/TFrSelServico.h"
@@ -38,7 +40,7 @@
 #include "registers/Triagemcadastrosapl.h"
 #include "registers/TFrCadNcm.h"
 #include "reports/TFrRelatorios3.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 #include "text/Cp1252.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -72,9 +74,7 @@
 TFrInicial* FrInicial = nullptr;
 
 QString DriveBancoDados;
-bool PermiteAtribuirTodos = false;
 QString VersaoDb = QStringLiteral("2");
-bool SemTitulosRelatorios = false;
 
 using Rotinasgerais::DiretorioAplicacao;
 using inicial::Botao;

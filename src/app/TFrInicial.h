@@ -29,13 +29,12 @@ class PageControl;
 // Settings of [PARAMETROS], read when the main window is first shown and
 // written back by the settings page.
 extern QString DriveBancoDados;     // DRIVE
-extern bool PermiteAtribuirTodos;   // PERM_ATRIB_TODOS
+// PermiteAtribuirTodos (PERM_ATRIB_TODOS): audit/TFrAuditoriasIndicacao.h.
 extern QString VersaoDb;            // VERSAO_DB
 // (DirDadosApp lives in DadosNaPastaAplicacao, records/Geralbrevanton_4.h.)
 
-// Set from the audit page's "Sem títulos nos relatórios" at each AUDITAR:
-// while set the report windows print their heading labels empty.
-extern bool SemTitulosRelatorios;
+// SemTitulosRelatorios (reports/RelatoriosComum.h) is set from the audit
+// page's "Sem títulos nos relatórios" at each AUDITAR.
 
 // The main window of Brevanton2: one page control whose pages (tabs hidden)
 // lead the user from the start page through entering the application, the

@@ -39,7 +39,7 @@
 #include "reports/TFrRelatorios3.h"
 #include "records/Tdmdbemp_2.h"
 #include "records/Tdmoutrodb.h"
-#include "seed/TFrSimplesNacional.h"
+#include "registers/TFrSimplesNacional.h"
 #include "ui/ExternalScript.h"
 #include "ui/TerminationSignals.h"
 

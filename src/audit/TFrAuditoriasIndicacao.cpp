@@ -8,7 +8,6 @@
 #include "common/Rotinasgerais.h"
 #include "queries/TFrConsultaApl.h"
 #include "db/query/TFrDlgMesAnoFis2.h"
-#include "app/TFrInicial.h"
 #include "audit/Triagemconsultas.h"
 #include "audit/TFrConsultas.h"
 #include "db/audit/TFrAlertaDepend.h"
@@ -17,7 +16,7 @@
 #include "db/query/Tdmarquivos.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "editors/TFrCadProd.h"
-#include "editors/TFrCadProdComum.h"
+#include "registers/TFrCadProdComum.h"
 #include "editors/TFrEditaNotaEnt.h"
 #include "imports/nfe/TFrExibeNfeFbTxt2.h"
 #include "registers/Triagemcadastrosemp.h"
@@ -54,6 +53,8 @@
 #include <cstdlib>
 #include <exception>
 #include <utility>
+
+bool PermiteAtribuirTodos = false;
 
 using namespace Geralbrevanton;
 

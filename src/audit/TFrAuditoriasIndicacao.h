@@ -28,6 +28,10 @@
 #include <QStringList>
 
 #include <functional>
+
+// "Permitir atribuir alíquotas, mva e redução de BC a todos os produtos"
+// ([PARAMETROS] PERM_ATRIB_TODOS), read and written by the main window.
+extern bool PermiteAtribuirTodos;
 #include <vector>
 
 class QButtonGroup;

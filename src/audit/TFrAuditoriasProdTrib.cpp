@@ -9,7 +9,7 @@
 #include "audit/PaginasBancada.h"
 #include "db/query/Tdmarquivos.h"
 #include "editors/TFrCadProd.h"
-#include "editors/TFrCadProdComum.h"
+#include "registers/TFrCadProdComum.h"
 #include "fb/Query.h"
 #include "registers/Triagemcadastrosemp.h"
 #include "mva/TFrCadMva.h"

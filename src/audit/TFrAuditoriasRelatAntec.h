@@ -10,7 +10,7 @@
 // still to come is shown disabled.
 
 #include "audit/TFrAuditorias.h"
-#include "calc/anticipation/TBaseOpcRelAnt.h"
+#include "records/TBaseOpcRelAnt.h"
 
 #include <QObject>
 #include <QString>

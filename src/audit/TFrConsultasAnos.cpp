@@ -21,7 +21,7 @@
 #include "report/Generator.h"
 #include "reports/RelatoriosComum.h"
 #include "records/TInfServico.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"

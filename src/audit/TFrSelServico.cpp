@@ -6,11 +6,24 @@
 #include "common/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "records/TInfServico.h"
+#include "records/Aberturas.h"
 
 #include <functional>
 #include <stdexcept>
 
 TFrSelServico* FrSelServico = nullptr;
+
+// The selection that lower folders call (records/Aberturas.h), put in place
+// when this library loads; it works on the window the program made.
+namespace {
+const bool kAberturaSelServico = [] {
+    AberturaSelecionaServico().Define([] {
+        if (!FrSelServico) throw Rotinasgerais::Erro(QStringLiteral("janela de seleção das auditorias inexistente"));
+        return FrSelServico->SelecionaServico();
+    });
+    return true;
+}();
+}  // namespace
 
 using Rotinasgerais::TrataDataFirebird;
 using Rotinasgerais::TrataNumeroFirebird;

@@ -11,7 +11,7 @@
 #include "common/TFrMensBrevanton2.h"
 #include "registers/Triagemcadastrosemp.h"
 #include "editors/TFrCadProd.h"
-#include "editors/TFrCadProdComum.h"
+#include "registers/TFrCadProdComum.h"
 #include "text/Cp1252.h"
 #include "ui/Dialogs.h"
 

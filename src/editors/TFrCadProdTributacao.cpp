@@ -9,7 +9,7 @@
 #include "common/TFrInicialControles.h"
 #include "registers/Triagemcadastrosemp.h"
 #include "editors/TFrCadProd.h"
-#include "editors/TFrCadProdComum.h"
+#include "registers/TFrCadProdComum.h"
 #include "records/TInfMva.h"
 #include "text/BrFormat.h"
 #include "ui/Dialogs.h"

@@ -12,7 +12,7 @@
 #include "common/Rotinasfirebird.h"
 #include "common/TFrInicialControles.h"
 #include "common/TFrMensBrevanton2.h"
-#include "inspections/Triagemoutros.h"
+#include "records/Aberturas.h"
 #include "editors/TFrCadProd.h"
 #include "editors/TFrEditaNotaEntComum.h"
 #include "editors/TFrEditaNotaEntTransf.h"

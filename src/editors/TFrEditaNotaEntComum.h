@@ -4,7 +4,7 @@
 // module, the current row of a grid, the keys of a grid's selected rows and
 // the texts of the edit groups.
 
-#include "editors/TFrCadProdComum.h"
+#include "registers/TFrCadProdComum.h"
 
 #include <QString>
 #include <QStringList>

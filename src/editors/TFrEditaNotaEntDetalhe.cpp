@@ -15,7 +15,7 @@
 #include "common/Rotinasfirebird.h"
 #include "common/TFrInicialControles.h"
 #include "common/TFrMensBrevanton2.h"
-#include "calc/stock/TFrConverteMovimProd.h"
+#include "records/Aberturas.h"
 #include "editors/TFrEditaNotaEntComum.h"
 #include "report/Generator.h"
 #include "text/BrFormat.h"
@@ -687,6 +687,6 @@ void TFrEditaNotaEnt::Button61Click() {
     }
     const QString produto = q->FieldByName(QStringLiteral("CODPRODSERV")).AsString();
     const QString item = q->FieldByName(QStringLiteral("CODIGO")).AsString();
-    if (FrConverteMovimProdJanela().Execute(produto, QStringLiteral("1"), item).Pronto())
+    if (AberturaConverteMovimProd()(produto, QStringLiteral("1"), item))
         ui::ShowMessage(QStringLiteral("reabrir a consulta"));
 }

@@ -13,7 +13,7 @@
 #include "common/TFrMensBrevanton2.h"
 #include "common/ProtegeJanela.h"
 #include "registers/Triagemcadastrosemp.h"
-#include "audit/Triagemconsultas.h"
+#include "records/Aberturas.h"
 #include "editors/TFrEditaNotaEntComum.h"
 #include "text/BrFormat.h"
 #include "ui/Dialogs.h"

@@ -5,7 +5,7 @@
 #include "common/TFrMensBrevanton2.h"
 #include "common/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
-#include "editors/TransfXmlComum.h"
+#include "db/query/TransfXmlComum.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "records/TInfServico.h"
 #include "ui/DBGrid.h"

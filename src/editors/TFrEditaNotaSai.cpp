@@ -8,7 +8,7 @@
 #include "common/JanelaSobDemanda.h"
 #include "common/TFrInicialControles.h"
 #include "editors/TFrCadProd.h"
-#include "editors/TFrCadProdComum.h"
+#include "registers/TFrCadProdComum.h"
 #include "records/TInfServico.h"
 #include "registers/TFrCadastros.h"
 #include "reports/RelatoriosComum.h"

@@ -6,7 +6,7 @@
 
 #include "records/Geralbrevanton.h"
 #include "common/TFrInicialControles.h"
-#include "editors/TFrCadProdComum.h"
+#include "registers/TFrCadProdComum.h"
 #include "reports/RelatoriosComum.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"

@@ -10,7 +10,7 @@
 #include "registers/TFrCadastros2.h"
 #include "common/Rotinasfirebird.h"
 #include "common/TFrInicialControles.h"
-#include "editors/TFrCadProdComum.h"
+#include "registers/TFrCadProdComum.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 

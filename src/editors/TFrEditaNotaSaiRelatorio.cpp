@@ -9,7 +9,7 @@
 #include "editors/TFrEditaNotaSai.h"
 
 #include "records/Geralbrevanton.h"
-#include "editors/TFrCadProdComum.h"
+#include "registers/TFrCadProdComum.h"
 #include "imports/nfe/TFrExibeNfeFbTxt2.h"
 #include "report/Layout.h"
 #include "reports/RelatoriosComum.h"

@@ -5,8 +5,8 @@
 
 #include "records/Geralbrevanton.h"
 #include "common/TFrInicialControles.h"
-#include "editors/TFrCadProdComum.h"
-#include "editors/TransfXmlComum.h"
+#include "registers/TFrCadProdComum.h"
+#include "db/query/TransfXmlComum.h"
 #include "editors/TransfereXmlNotaSai.h"
 #include "imports/nfe/TFrExibeNfeFbTxt2.h"
 #include "records/TInfServico.h"

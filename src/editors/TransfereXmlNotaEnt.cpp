@@ -4,7 +4,7 @@
 #include "common/Rotinasgerais.h"
 #include "common/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
-#include "editors/TransfXmlComum.h"
+#include "db/query/TransfXmlComum.h"
 #include "fb/Query.h"
 #include "imports/nfe/RegistrosArmazemXml.h"
 #include "imports/nfe/Tdmxmlfb2.h"

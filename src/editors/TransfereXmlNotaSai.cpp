@@ -7,10 +7,10 @@
 #include "common/Rotinasgerais.h"
 #include "common/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
-#include "editors/TransfXmlComum.h"
+#include "db/query/TransfXmlComum.h"
 #include "fb/Query.h"
 #include "fb/StoredProc.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 
 #include <QHash>
 #include <QSet>

@@ -13,7 +13,7 @@
 #include "common/JanelaSobDemanda.h"
 #include "common/ProtegeJanela.h"
 #include "common/Rotinasgerais.h"
-#include "audit/TFrSelServico.h"
+#include "records/Aberturas.h"
 #include "common/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
@@ -434,8 +434,7 @@ bool TFrAaIntima::GravaCaixas(int op, const QString& tabela, const QList<Caixa>&
 // ----------------------------------------- the taxpayer and the fiscal agents
 
 void TFrAaIntima::Button15Click() {
-    if (!FrSelServico) throw Erro(QStringLiteral("janela de seleção das auditorias inexistente"));
-    TInfServico s = FrSelServico->SelecionaServico();
+    TInfServico s = AberturaSelecionaServico()();
     if (!s.ServicoValido()) return;
     EditIntimacao("NOME")->setText(s.Empresa.nome);
     EditIntimacao("CNPJ")->setText(s.Estab.CNPJ);

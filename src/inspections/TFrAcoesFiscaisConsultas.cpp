@@ -23,7 +23,7 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
 #include "common/Geralbrevanton_4.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"

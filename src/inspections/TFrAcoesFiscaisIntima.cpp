@@ -16,7 +16,7 @@
 #include "common/ProtegeJanela.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
-#include "calc/stock/TIntIntimaDocLivro.h"
+#include "records/TIntIntimaDocLivro.h"
 #include "common/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"

@@ -22,7 +22,7 @@
 #include "records/TInfOrgao.h"
 #include "records/TInfUsuario.h"
 #include "registers/TFrCadastrosApl.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"

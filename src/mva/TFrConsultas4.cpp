@@ -6,7 +6,7 @@
 #include "mva/TFrConsultas4.h"
 
 #include "common/Rotinasgerais.h"
-#include "inspections/Triagemoutros.h"
+#include "records/Aberturas.h"
 #include "mva/JanelasMvaComum.h"
 #include "records/TFiltroItemMva1.h"
 #include "records/TInfServico.h"

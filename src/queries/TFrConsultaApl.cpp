@@ -8,7 +8,7 @@
 #include "reports/Triagemrelatorios2.h"
 #include "records/Geralbrevanton.h"
 #include "db/query/Tdmarquivosapl.h"
-#include "mva/RegistrosReferencia.h"
+#include "records/RegistrosReferencia.h"
 #include "records/TInfCadContrib.h"
 #include "records/TInfMva.h"
 #include "records/TInfNcm.h"

@@ -17,7 +17,7 @@
 #include "common/JanelaSobDemanda.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
-#include "calc/anticipation/TFrConfigEmp.h"
+#include "records/Aberturas.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "common/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
@@ -605,7 +605,7 @@ void TFrCadastros2::BitBtn144Click() { PaginaReceitas->BotaoRetorna->click(); }
 
 void TFrCadastros2::RadioGroup1Click() { AbreCadReceitasEstaduais(QString()); }
 
-void TFrCadastros2::Button182Click() { JanelaSobDemanda(FrConfigEmp).Executa(); }
+void TFrCadastros2::Button182Click() { AberturaConfigEmp()(); }
 
 void TFrCadastros2::Button181Click() { PaginaReceitasZuf->PreparaTela(QString()); }
 

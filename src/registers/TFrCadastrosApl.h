@@ -6,7 +6,7 @@
 // consistency, confirmation, key, write, refresh).
 
 #include "db/application/Triagemdmdbapl.h"
-#include "calc/stock/TIntIntimaDocLivro.h"
+#include "records/TIntIntimaDocLivro.h"
 #include "records/Geralbrevanton_0.h"
 #include "records/TInfAutoridade.h"
 #include "records/TInfCadContrib.h"

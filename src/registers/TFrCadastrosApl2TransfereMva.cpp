@@ -18,7 +18,7 @@
 #include "records/Geralbrevanton_2.h"
 #include "common/Geralbrevanton_4.h"
 #include "records/TInfNcm.h"
-#include "mva/RegistrosReferencia.h"
+#include "records/RegistrosReferencia.h"
 #include "registers/ArquivoTransfereMva.h"
 #include "registers/Dmodarquivoscomum.h"
 #include "ui/DBGrid.h"

@@ -24,7 +24,7 @@
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
 #include "queries/TFrConsultaApl.h"
-#include "audit/TFrSelServico.h"
+#include "records/Aberturas.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "common/QueryPool.h"
 #include "common/RotinasConsulta.h"
@@ -534,8 +534,7 @@ void TFrCadastrosApl::DBGrid7DblClick() {
 }
 
 void TFrCadastrosApl::Button117Click() {
-    if (!FrSelServico) throw ErroCadastro(QStringLiteral("janela de seleção das auditorias inexistente"));
-    TInfServico s = FrSelServico->SelecionaServico();
+    TInfServico s = AberturaSelecionaServico()();
     if (!s.ServicoValido()) return;
     Tdmarquivosapl& dm = ModuloAplicacao();
     const fb::Value cnpj = NumeroDe(s.Estab.CNPJ, QStringLiteral("CNPJ do estabelecimento"));

@@ -14,7 +14,7 @@
 #include "common/JanelaSobDemanda.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
-#include "calc/anticipation/TFrConsultas2.h"
+#include "records/Aberturas.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Database.h"
@@ -215,7 +215,7 @@ void TFrCadastros::MontaExtrasDaes() {
         barra->addWidget(w);
         connect(w, &QPushButton::clicked, this, [this, tipo = b.tipo] {
             registros::ExecutaTratando([this, tipo] {
-                if (tipo == 3) JanelaConsultas2().MostraDaesPorReceita();
+                if (tipo == 3) AberturaMostraDaesPorReceita()();
                 else ExportaDaes(tipo);
             });
         });

@@ -23,7 +23,7 @@
 #include "records/Geralbrevanton.h"
 #include "common/JanelaSobDemanda.h"
 #include "common/Rotinasgerais.h"
-#include "calc/anticipation/TFrConfigEmp.h"
+#include "records/Aberturas.h"
 #include "common/QueryPool.h"
 #include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
@@ -469,7 +469,7 @@ void TFrCadastros::DBGrid82DblClick() {
 }
 
 void TFrCadastros::Button270Click() { FrCadastrosApl2Janela().MostraInfracoes(); }
-void TFrCadastros::Button241Click() { JanelaSobDemanda(FrConfigEmp).Executa(); }
+void TFrCadastros::Button241Click() { AberturaConfigEmp()(); }
 void TFrCadastros::Button196Click() { EscolheReceita(PaginaDemonstAiNf, LabelReceitaAiNf); }
 void TFrCadastros::Button249Click() { EscolheReceita(PaginaDemonstDenuncia, LabelReceitaDenExp); }
 

@@ -13,9 +13,8 @@
 #include "common/JanelaSobDemanda.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
-#include "audit/Triagemconsultas.h"
+#include "records/Aberturas.h"
 #include "db/application/PreencheTabelasApl.h"
-#include "calc/anticipation/TFrConsultas2.h"
 #include "common/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/BoundCommand.h"
@@ -254,7 +253,7 @@ void TFrCadastros::MontaExtrasMva() {
     // "Obtem TXT": a transfer file into the company tables.
     botao(PaginaVigenciasMva, "Button192", "Obtem TXT", [this] { Button192Click(); });
     botao(PaginaVigenciasMva, "Button231", "Consulta SUBÍTENS Todos", [] { JanelaSobDemanda(FrConsultas4).SelecionaMva(); });
-    botao(PaginaVigenciasMva, "Button232", "Consulta ÍTENS Todos", [] { JanelaConsultas2().SelecionaItemMvaTodos(); });
+    botao(PaginaVigenciasMva, "Button232", "Consulta ÍTENS Todos", [] { AberturaSelecionaItemMvaTodos()(); });
     botao(PaginaVigenciasMva, "Button245", "&Consulta Subítens", [] { Geralbrevanton::RotinaEmElaboracao(); });
     botao(PaginaVigenciasMva, "Button246", "Consulta CESTs", [] { Geralbrevanton::RotinaEmElaboracao(); });
     botao(PaginaGruposMva, "Button57", "&Consulta", [] { SelecionaMvaDataEntrada(QString()); });

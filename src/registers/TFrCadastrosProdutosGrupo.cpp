@@ -19,11 +19,11 @@
 #include "common/JanelaSobDemanda.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
-#include "audit/TFrConsultas.h"
+#include "records/Aberturas.h"
 #include "common/QueryPool.h"
 #include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
-#include "editors/TFrCadProdComum.h"
+#include "registers/TFrCadProdComum.h"
 #include "fb/Query.h"
 #include "mva/TFrConsultas4.h"
 #include "records/TInfMva.h"
@@ -347,7 +347,7 @@ void TFrCadastros::Button166Click() {
 void TFrCadastros::Button247Click() {
     const QString subsub = CodigoAtual(DBGrid36);
     if (subsub.isEmpty()) throw ErroCadastro(QStringLiteral("nenhum registro selecionado"));
-    const TInfCadProd produto = FrConsultasJanela().SelecionaProduto();
+    const TInfCadProd produto = SelecionaProdutoConsultas();
     if (!produto.Pronto()) return;
     produto.MostraDados();
     const int grupo = ModuloProdutos().ProdutoTemGrupo(QString::number(produto.CODIGO));

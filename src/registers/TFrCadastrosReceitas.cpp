@@ -13,7 +13,7 @@
 
 #include "common/JanelaSobDemanda.h"
 #include "common/Rotinasgerais.h"
-#include "calc/anticipation/TFrConfigEmp.h"
+#include "records/Aberturas.h"
 #include "db/query/Tdmarquivos.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
@@ -77,7 +77,7 @@ void TFrCadastros::MontaExtrasReceitas() {
 
 void TFrCadastros::Button68Click() { PaginaReceitasZuf->PreparaTela(QString()); }
 
-void TFrCadastros::Button250Click() { JanelaSobDemanda(FrConfigEmp).Executa(); }
+void TFrCadastros::Button250Click() { AberturaConfigEmp()(); }
 
 void TFrCadastros::Button77Click() {
     try {

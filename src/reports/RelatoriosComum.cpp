@@ -6,11 +6,15 @@
 #include "records/TInfServico.h"
 #include "records/TInfUsuario.h"
 #include "report/Preview.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 #include "text/BrFormat.h"
 
 #include <QDir>
 #include <QFile>
+
+// Set from the audit page's "Sem títulos nos relatórios" at each AUDITAR:
+// while set the report windows print their heading labels empty.
+bool SemTitulosRelatorios = false;
 
 namespace relatorios {
 

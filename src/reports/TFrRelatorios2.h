@@ -9,7 +9,7 @@
 #include "records/TInfAcoesFiscais.h"
 #include "records/TInfAnexos.h"
 #include "report/Layout.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 
 #include <QDialog>
 #include <QStringList>

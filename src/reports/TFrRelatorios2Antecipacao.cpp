@@ -15,7 +15,7 @@
 #include "records/TInfNotas.h"
 #include "reports/AntecipacaoComum.h"
 #include "reports/RelatoriosComum.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 
 
 using report::Align;

@@ -5,7 +5,7 @@
 
 #include "common/Rotinasgerais.h"
 #include "db/query/Tdmarquivosapl.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 #include "records/TInfUsuario.h"
 #include "report/Generator.h"
 #include "reports/RelatoriosComum.h"

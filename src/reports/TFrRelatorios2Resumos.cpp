@@ -13,12 +13,12 @@
 
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
-#include "calc/anticipation/TListaResAntParc.h"
-#include "calc/anticipation/TListaResAntTotal.h"
+#include "db/query/TListaResAntParc.h"
+#include "db/query/TListaResAntTotal.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "reports/AntecipacaoComum.h"
 #include "reports/RelatoriosComum.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 
 using report::Align;
 using report::FontSpec;

@@ -5,7 +5,7 @@
 // start-up and kept until the program ends. Here: the grouped entry items for
 // MVA, the UFs with their interstate rates, the CD/DVD label and cover.
 
-#include "calc/anticipation/TBaseOpcRelAnt.h"
+#include "records/TBaseOpcRelAnt.h"
 #include "fb/Query.h"
 #include "records/TPaaramEtqCdDvdGener.h"
 #include "report/Layout.h"

@@ -13,7 +13,7 @@
 #include "records/TInfUsuario.h"
 #include "reports/AntecipacaoComum.h"
 #include "reports/RelatoriosComum.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 
 using relatorios::Coluna;
 using report::Align;

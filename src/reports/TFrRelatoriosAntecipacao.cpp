@@ -17,7 +17,7 @@
 #include "records/TInfUsuario.h"
 #include "reports/AntecipacaoComum.h"
 #include "reports/RelatoriosComum.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 
 using report::Align;
 using report::FontSpec;

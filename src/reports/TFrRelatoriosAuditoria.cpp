@@ -11,7 +11,7 @@
 #include "common/Rotinasgerais.h"
 #include "records/TInfOrgao.h"
 #include "reports/RelatoriosComum.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 
 using relatorios::Coluna;
 using report::Align;

@@ -12,7 +12,7 @@
 #include "reports/TFrRelatorios2.h"
 #include "report/Preview.h"
 #include "audit/TFrSelServico.h"
-#include "mva/RegistrosReferencia.h"
+#include "records/RegistrosReferencia.h"
 #include "records/TInfMva.h"
 #include "records/TInfNcm.h"
 #include "records/TInfOsImp.h"

@@ -23,7 +23,7 @@
 #include "registers/TFrCadastrosApl.h"
 #include "registers/CadastroPagina.h"
 #include "fb/Table.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 #include "ui/PageControl.h"
 #include "ui/ScriptedDialogs.h"
 

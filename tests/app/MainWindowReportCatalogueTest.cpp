@@ -2,7 +2,7 @@
 
 #include "TestSupport.h"
 #include "db/application/PreencheTabelasApl.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 #include "ui/ScriptedDialogs.h"
 
 #include <QDir>

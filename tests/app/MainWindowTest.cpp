@@ -3,6 +3,7 @@
 #include "common/IniAplicacao.h"
 #include "common/Rotinasgerais.h"
 #include "app/TFrInicial.h"
+#include "audit/TFrAuditoriasIndicacao.h"
 #include "common/Geralbrevanton_4.h"
 #include "text/Cp1252.h"
 #include "ui/PageControl.h"

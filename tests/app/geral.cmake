@@ -3,4 +3,4 @@ brevanton_test(geral_tests LABEL app
           ${CMAKE_CURRENT_LIST_DIR}/GeralRotinasTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/GeralMvaRegistrosTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/GeralPastasEmpresaTest.cpp
-  LIBS brevanton_core)
+  LIBS brevanton_records)

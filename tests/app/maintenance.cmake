@@ -1,3 +1,3 @@
 brevanton_test(maintenance_tests LABEL app
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/MaintenanceAccessTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ScriptRunnerTest.cpp
-  LIBS brevanton_core)
+  LIBS brevanton_common)

@@ -2,7 +2,7 @@ brevanton_test(program_tests LABEL app
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ProgramRunTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/../imports/nfe/ImportWindowFixture.cpp
           ${CMAKE_CURRENT_LIST_DIR}/../imports/nfe/XmlStoreFixture.cpp
-  LIBS brevanton_core)
+  LIBS brevanton_app)
 # The tests start the real program and run the build's resource script.
 add_dependencies(program_tests Brevanton2)
 target_compile_definitions(program_tests PRIVATE

@@ -8,4 +8,4 @@ brevanton_test(routines_tests LABEL app
           ${CMAKE_CURRENT_LIST_DIR}/RoutinesTableTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/WindowSizeTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/WorkerWaitTest.cpp
-  LIBS brevanton_core)
+  LIBS brevanton_common)

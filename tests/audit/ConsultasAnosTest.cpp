@@ -15,7 +15,7 @@
 #include "records/TInfServico.h"
 #include "records/TInfUsuario.h"
 #include "report/Preview.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -15,7 +15,7 @@
 #include "calc/anticipation/TFrCadastros3.h"
 #include "registers/TFrCadastros.h"
 #include "registers/TFrCadastros2.h"
-#include "queries/TFrCorrigeErros.h"
+#include "audit/TFrCorrigeErros.h"
 #include "calc/stock/TFrEstoques.h"
 #include "calc/stock/TFrOpIndustria.h"
 #include "editors/TFrEditaNotaEnt.h"
@@ -40,7 +40,7 @@
 #include "registers/TFrCadastrosApl.h"
 #include "registers/TFrCadastrosApl2.h"
 #include "registers/TFrCadNcm.h"
-#include "seed/TFrSimplesNacional.h"
+#include "registers/TFrSimplesNacional.h"
 
 #include "ui/DBGrid.h"
 

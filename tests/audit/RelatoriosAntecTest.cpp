@@ -10,11 +10,11 @@
 #include "audit/TFrAuditoriasPlanilhas.h"
 #include "audit/TFrConsultas.h"
 #include "audit/TFrAuditoriasRelatAntec.h"
-#include "calc/anticipation/TListaResAntTotal.h"
+#include "db/query/TListaResAntTotal.h"
 #include "report/Preview.h"
 #include "records/TInfUsuario.h"
 #include "reports/RelatoriosComum.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 #include "ui/DBGrid.h"
 
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 # The intimation window's launchers on the workbench's databases.
 brevanton_test(aaintima_lancadores_tests LABEL audit
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/IntimacaoLancadoresTest.cpp ${CMAKE_CURRENT_LIST_DIR}/../db/common/ModelosBanco.cpp
-  LIBS brevanton_core)
+  LIBS brevanton_app)
 target_include_directories(aaintima_lancadores_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../db/common ${CMAKE_CURRENT_LIST_DIR}/../db/query)

@@ -6,6 +6,6 @@ brevanton_test(consultas_auditoria_tests LABEL audit
     ${CMAKE_CURRENT_LIST_DIR}/ConsultasAnosTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ConsultasCreditoTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ConsultasCaixaTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ConsultasSimplesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../db/common/ModelosBanco.cpp
-  LIBS brevanton_core)
+  LIBS brevanton_app)
 target_include_directories(consultas_auditoria_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../db/common
   ${CMAKE_CURRENT_LIST_DIR}/../db/query)

@@ -25,7 +25,7 @@
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "imports/nfe/Tdmxmlfb2.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 #include "records/TInfServico.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"

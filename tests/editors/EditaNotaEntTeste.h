@@ -26,7 +26,7 @@
 #include "editors/TFrCadProd.h"
 #include "editors/TFrEditaNotaEnt.h"
 #include "editors/TFrEditaNotaEntTransf.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 

@@ -7,7 +7,7 @@
 
 #include "records/Geralbrevanton.h"
 #include "common/QueryPool.h"
-#include "editors/TransfXmlComum.h"
+#include "db/query/TransfXmlComum.h"
 #include "editors/TransfereXmlNotaEnt.h"
 #include "fb/Query.h"
 #include "records/TInfServico.h"

@@ -24,7 +24,7 @@
 #include "fb/Query.h"
 #include "imports/nfe/TFrIniDllXmlNfe2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 #include "records/TInfServico.h"
 #include "ui/DBGrid.h"
 #include "ui/ScriptedDialogs.h"

@@ -7,7 +7,7 @@
 #include "fb/Query.h"
 #include "imports/nfe/ContextoImportacaoXml.h"
 #include "imports/nfe/TNfeTxt2.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 #include "records/TInfServico.h"
 
 #include <QDir>

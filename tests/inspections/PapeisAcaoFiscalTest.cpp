@@ -15,7 +15,7 @@
 #include "report/Preview.h"
 #include "reports/TFrRelatorios2.h"
 #include "registers/CadastroPagina.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -11,7 +11,7 @@
 #include "records/TInfOrgao.h"
 #include "records/TInfUsuario.h"
 #include "report/Preview.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 #include "reports/TFrRelatorios2.h"
 
 #include <QButtonGroup>

@@ -3,7 +3,7 @@
 
 #include "AuditoriaTeste.h"
 
-#include "mva/RegistrosReferencia.h"
+#include "records/RegistrosReferencia.h"
 
 namespace {
 

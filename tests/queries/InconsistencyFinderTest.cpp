@@ -10,7 +10,7 @@
 #include "db/audit/RegistroObjetosAud.h"
 #include "db/audit/TIbTabFiscal.h"
 #include "imports/nfe/Tdmxmlfb2.h"
-#include "queries/TFrCorrigeErros.h"
+#include "audit/TFrCorrigeErros.h"
 #include "registers/TFrCadastros2.h"
 
 #include <QApplication>

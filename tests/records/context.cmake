@@ -5,4 +5,4 @@ brevanton_test(records_context_tests LABEL records
           ${CMAKE_CURRENT_LIST_DIR}/OtherDbContextTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/GridLayoutTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/FiscalYearContextTest.cpp
-  LIBS brevanton_core)
+  LIBS brevanton_records)

@@ -3,4 +3,4 @@ brevanton_test(values_tests LABEL records
           ${CMAKE_CURRENT_LIST_DIR}/ValuesLoadTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/ValuesNcmTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/ValuesRulesTest.cpp
-  LIBS brevanton_core)
+  LIBS brevanton_records)

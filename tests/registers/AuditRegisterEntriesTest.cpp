@@ -11,8 +11,8 @@
 #include "common/JanelaSobDemanda.h"
 #include "registers/Triagemcadastrosemp.h"
 #include "common/TFrAguarde.h"
-#include "calc/anticipation/TCadGnre.h"
-#include "calc/anticipation/TCadReduAntParc.h"
+#include "records/TCadGnre.h"
+#include "records/TCadReduAntParc.h"
 
 #include <QComboBox>
 #include <QLabel>

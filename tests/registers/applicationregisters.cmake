@@ -4,5 +4,5 @@ brevanton_test(application_registers_tests LABEL registers
     ${CMAKE_CURRENT_LIST_DIR}/LooseSignaturesTest.cpp ${CMAKE_CURRENT_LIST_DIR}/GridLayoutsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RegisterPickersTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../db/common/ModelosBanco.cpp
-  LIBS brevanton_core)
+  LIBS brevanton_app)
 target_include_directories(application_registers_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../db/common)

@@ -14,6 +14,6 @@ brevanton_test(cadastrosauditoria_tests LABEL registers
     ${CMAKE_CURRENT_LIST_DIR}/ProductGroupRegisterTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProductGroupAssignmentTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../db/common/ModelosBanco.cpp
-  LIBS brevanton_core)
+  LIBS brevanton_app)
 target_include_directories(cadastrosauditoria_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../db/common
   ${CMAKE_CURRENT_LIST_DIR}/../db/query ${CMAKE_CURRENT_LIST_DIR}/../calc/anticipation ${CMAKE_CURRENT_LIST_DIR})

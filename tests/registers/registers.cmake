@@ -3,5 +3,5 @@ brevanton_test(registers_tests LABEL registers
           ${CMAKE_CURRENT_LIST_DIR}/OfficesRegisterTest.cpp ${CMAKE_CURRENT_LIST_DIR}/UsersRegisterTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/QueriesThroughModuleTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../db/common/ModelosBanco.cpp
-  LIBS brevanton_core)
+  LIBS brevanton_app)
 target_include_directories(registers_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../db/common)

@@ -1,3 +1,3 @@
 brevanton_test(simples_nacional_tables_tests LABEL registers
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/SimplesNacionalTablesTest.cpp
-  LIBS brevanton_core)
+  LIBS brevanton_app)

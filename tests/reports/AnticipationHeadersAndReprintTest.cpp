@@ -8,8 +8,8 @@
 
 #include "reports/Triagemrelatantparcial.h"
 #include "reports/Triagemrelatanttotal.h"
-#include "calc/anticipation/TListaResAntParc.h"
-#include "calc/anticipation/TListaResAntTotal.h"
+#include "db/query/TListaResAntParc.h"
+#include "db/query/TListaResAntTotal.h"
 
 #include <functional>
 

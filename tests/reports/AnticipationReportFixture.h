@@ -21,7 +21,7 @@
 #include "reports/RelatoriosComum.h"
 #include "reports/TFrRelatorios.h"
 #include "reports/TFrRelatorios2.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 #include "ui/ScriptedDialogs.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "AuditReportsFixture.h"
 
 #include "reports/RelatoriosComum.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 
 #include <QDir>
 #include <QImage>

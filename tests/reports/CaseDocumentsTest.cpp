@@ -8,7 +8,7 @@
 #include "common/Rotinasgerais.h"
 #include "reports/Triagemrelatorios.h"
 #include "reports/Triagemrelatorios2.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "records/TInfOrgao.h"

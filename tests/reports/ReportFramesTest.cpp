@@ -11,7 +11,7 @@
 #include "records/TInfOrgao.h"
 #include "records/TInfServico.h"
 #include "records/TInfUsuario.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 #include "report/Preview.h"
 #include "reports/RelatoriosComum.h"
 #include "ui/ScriptedDialogs.h"

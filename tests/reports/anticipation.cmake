@@ -4,5 +4,5 @@ brevanton_test(anticipation_reports_tests LABEL reports
           ${CMAKE_CURRENT_LIST_DIR}/MonthlySummaryReportsTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/AnticipationHeadersAndReprintTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/../db/common/ModelosBanco.cpp
-  LIBS brevanton_core)
+  LIBS brevanton_app)
 target_include_directories(anticipation_reports_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../db/common)

@@ -4,5 +4,5 @@ brevanton_test(audit_reports_tests LABEL reports
           ${CMAKE_CURRENT_LIST_DIR}/AuditSummariesTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/../registers/RegisterFixture.cpp
           ${CMAKE_CURRENT_LIST_DIR}/../db/common/ModelosBanco.cpp
-  LIBS brevanton_core)
+  LIBS brevanton_app)
 target_include_directories(audit_reports_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../db/common)

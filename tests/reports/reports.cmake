@@ -5,5 +5,5 @@ brevanton_test(reports_tests LABEL reports
           ${CMAKE_CURRENT_LIST_DIR}/../registers/RegisterFixture.cpp
           ${CMAKE_CURRENT_LIST_DIR}/ReportFramesTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/../db/common/ModelosBanco.cpp
-  LIBS brevanton_core)
+  LIBS brevanton_app)
 target_include_directories(reports_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../db/common)

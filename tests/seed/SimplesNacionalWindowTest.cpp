@@ -5,7 +5,7 @@
 #include "common/Rotinasgerais.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Database.h"
-#include "seed/TFrSimplesNacional.h"
+#include "registers/TFrSimplesNacional.h"
 #include "ui/PageControl.h"
 
 #include <gtest/gtest.h>

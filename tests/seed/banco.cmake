@@ -1,3 +1,3 @@
 brevanton_test(seed_database_tests LABEL seed
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/AuditSeedsTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ListaMunicipiosSintetica.cpp
-  LIBS brevanton_core)
+  LIBS brevanton_app)

@@ -1,3 +1,3 @@
 brevanton_test(seed_window_tests LABEL seed
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/SimplesNacionalWindowTest.cpp
-  LIBS brevanton_core)
+  LIBS brevanton_app)

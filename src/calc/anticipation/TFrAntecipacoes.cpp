@@ -9,7 +9,7 @@
 #include "records/Geralbrevanton.h"
 #include "common/JanelaSobDemanda.h"
 #include "common/Rotinasgerais.h"
-#include "audit/Triagemconsultas.h"
+#include "records/Aberturas.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
 #include "common/QueryPool.h"
 #include "mva/JanelasMvaComum.h"

@@ -14,8 +14,8 @@
 // audit query module (the NCM register, of the application module). Every
 // write of a button runs as one unit of work: all its commands stay or none.
 
-#include "calc/anticipation/TListaResAntParc.h"
-#include "calc/anticipation/TListaResAntTotal.h"
+#include "db/query/TListaResAntParc.h"
+#include "db/query/TListaResAntTotal.h"
 
 #include <QDialog>
 #include <QString>

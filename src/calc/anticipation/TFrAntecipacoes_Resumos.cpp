@@ -7,7 +7,7 @@
 
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
-#include "calc/anticipation/TBaseOpcRelAnt.h"
+#include "records/TBaseOpcRelAnt.h"
 #include "calc/anticipation/TFrConsultas2.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
 #include "db/query/ColunasResumoAntParc.h"
@@ -15,7 +15,7 @@
 #include "mva/JanelasMvaComum.h"
 #include "records/TInfOrgao.h"
 #include "records/TInfServico.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 #include "text/Cp1252.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"

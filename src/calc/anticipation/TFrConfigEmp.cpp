@@ -9,6 +9,7 @@
 #include "records/TInfServico.h"
 #include "registers/TFrCadastros.h"
 #include "ui/Dialogs.h"
+#include "records/Aberturas.h"
 
 #include <QGroupBox>
 #include <QGridLayout>
@@ -26,6 +27,15 @@
 #include <vector>
 
 TFrConfigEmp* FrConfigEmp = nullptr;
+
+// The window's opener that the register windows call (records/Aberturas.h),
+// put in place when this library loads.
+namespace {
+const bool kAberturaConfigEmp = [] {
+    AberturaConfigEmp().Define([] { return JanelaSobDemanda(FrConfigEmp).Executa(); });
+    return true;
+}();
+}  // namespace
 
 using inicial::Botao;
 using janela::Protege;

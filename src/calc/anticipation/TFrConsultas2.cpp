@@ -15,6 +15,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "records/Aberturas.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -26,6 +27,17 @@
 TFrConsultas2* FrConsultas2 = nullptr;
 
 TFrConsultas2& JanelaConsultas2() { return JanelaSobDemanda(FrConsultas2); }
+
+// The window's openers that lower folders call (records/Aberturas.h), put in
+// place when this library loads.
+namespace {
+const bool kAberturasConsultas2 = [] {
+    AberturaSelecionaItemMvaTodos().Define([] { return JanelaConsultas2().SelecionaItemMvaTodos(); });
+    AberturaMostraDaesPorReceita().Define([] { return JanelaConsultas2().MostraDaesPorReceita(); });
+    AberturaMostraProdutosSemGrupos().Define([] { return JanelaConsultas2().MostraProdutosSemGrupos(); });
+    return true;
+}();
+}  // namespace
 
 using namespace mvajanelas;
 using namespace consultas2;

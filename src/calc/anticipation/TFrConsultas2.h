@@ -19,8 +19,8 @@
 // Pages that have no entry operation (4 and 7) keep an empty page; their
 // tabs are hidden like every other.
 
-#include "calc/anticipation/TBaseOpcRelAnt.h"
-#include "calc/anticipation/TListaResAntParc.h"
+#include "records/TBaseOpcRelAnt.h"
+#include "db/query/TListaResAntParc.h"
 #include "records/TTabAssocNcmMva.h"
 
 #include <QDialog>

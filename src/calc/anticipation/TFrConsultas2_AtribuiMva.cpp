@@ -9,7 +9,7 @@
 #include "records/Geralbrevanton.h"
 #include "common/ProtegeJanela.h"
 #include "registers/Triagemcadastrosemp.h"
-#include "audit/Triagemconsultas.h"
+#include "records/Aberturas.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
 #include "calc/anticipation/TFrConsultas2.h"

@@ -15,7 +15,7 @@
 #include "records/TInfOrgao.h"
 #include "records/TInfServico.h"
 #include "records/TInfUsuario.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"

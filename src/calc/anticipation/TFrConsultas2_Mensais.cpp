@@ -24,7 +24,7 @@
 #include "editors/TFrEditaNotaEnt.h"
 #include "editors/TFrEditaNotaEntComum.h"
 #include "mva/JanelasMvaComum.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 #include "text/BrFormat.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"

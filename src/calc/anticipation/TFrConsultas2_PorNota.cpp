@@ -12,7 +12,7 @@
 #include "calc/anticipation/TFrConsultas2Comum.h"
 #include "mva/JanelasMvaComum.h"
 #include "records/TInfServico.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"

@@ -9,7 +9,7 @@
 
 #include "common/ProtegeJanela.h"
 #include "common/Rotinasgerais.h"
-#include "audit/TFrConsultas.h"
+#include "records/Aberturas.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
 #include "editors/TFrEditaNotaEnt.h"
 #include "editors/TFrEditaNotaEntComum.h"
@@ -167,14 +167,14 @@ void TFrConsultas2::ConstroiTotaisNotas() {
     AoClicar(this, Button6, [this] { AbreCaixaAno(QString()); });
     // "IMPRIME" of the months and of the cash book: the first query
     // window's printouts of the rows the grid shows.
-    const auto imprime = [this](QPushButton* b, ui::DBGrid* g, void (TFrConsultas::*relatorio)(fb::Query*)) {
-        AoClicar(this, b, [g, relatorio] {
+    const auto imprime = [this](QPushButton* b, ui::DBGrid* g, Abertura<void(fb::Query*)>& relatorio) {
+        AoClicar(this, b, [g, &relatorio] {
             if (!g->dataSource()) throw Rotinasgerais::Erro(QStringLiteral("nenhuma consulta aberta para imprimir"));
-            (FrConsultasJanela().*relatorio)(g->DataSet());
+            relatorio(g->DataSet());
         });
     };
-    imprime(Butto5, DBGrid22, &TFrConsultas::ImprimeTotaisMensaisNotas);
-    imprime(Button14, DBGrid27, &TFrConsultas::ImprimeCaixa);
+    imprime(Butto5, DBGrid22, AberturaImprimeTotaisMensaisNotas());
+    imprime(Button14, DBGrid27, AberturaImprimeCaixa());
 }
 
 // ================================================================= entries

@@ -7,8 +7,8 @@
 // in. Each entry shows one page modally and reads only that page's boxes;
 // cancelling gives an empty, unconfirmed result.
 
-#include "calc/anticipation/TBaseOpcRelAnt.h"
-#include "calc/anticipation/TListaResAntTotal.h"
+#include "records/TBaseOpcRelAnt.h"
+#include "db/query/TListaResAntTotal.h"
 
 #include <QDialog>
 

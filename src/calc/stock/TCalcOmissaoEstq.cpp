@@ -1,6 +1,6 @@
 #include "calc/stock/TCalcOmissaoEstq.h"
 
-#include "calc/stock/RegrasEstoque.h"
+#include "records/RegrasEstoque.h"
 
 using namespace estoque;
 

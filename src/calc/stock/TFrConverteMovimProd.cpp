@@ -9,6 +9,7 @@
 #include "db/query/Tdmarquivos.h"
 #include "editors/TFrCadProd.h"
 #include "records/TInfServico.h"
+#include "records/Aberturas.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,6 +22,17 @@
 
 TFrConverteMovimProd* FrConverteMovimProd = nullptr;
 TFrConverteMovimProd& FrConverteMovimProdJanela() { return JanelaSobDemanda(FrConverteMovimProd); }
+
+// The conversion the entry-note editor calls (records/Aberturas.h), put in
+// place when this library loads.
+namespace {
+const bool kAberturaConverteMovimProd = [] {
+    AberturaConverteMovimProd().Define([](const QString& produto, const QString& texto2, const QString& item) {
+        return FrConverteMovimProdJanela().Execute(produto, texto2, item).Pronto();
+    });
+    return true;
+}();
+}  // namespace
 
 using estoques::Dm;
 using inicial::Botao;

@@ -16,7 +16,7 @@
 #include "common/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
 #include "editors/TFrCadProd.h"
-#include "editors/TFrCadProdComum.h"
+#include "registers/TFrCadProdComum.h"
 #include "records/TInfServico.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"

@@ -8,7 +8,7 @@
 #include "calc/stock/TFrEstoquesComum.h"
 #include "db/query/Tdmarquivos.h"
 #include "editors/TFrCadProd.h"
-#include "editors/TFrCadProdComum.h"
+#include "registers/TFrCadProdComum.h"
 #include "records/TInfServico.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"

@@ -10,9 +10,6 @@
 #include "db/audit/TIbTabFiscal.h"
 #include "db/schema/SchemaBuilder.h"
 #include "fb/Catalog.h"
-#include "imports/ecf/Tdmecf.h"
-#include "imports/nfe/Tdmxmlfb2.h"
-#include "imports/nfe/VarDbImpXML2.h"
 #include "fb/Error.h"
 #include "ini/IniFile.h"
 #include "common/Geralbrevanton_4.h"
@@ -167,39 +164,33 @@ bool Tdmdbemp::PreparaBancoDeDados() {
     return false;
 }
 
+Abertura<std::optional<QString>(Tdmdbemp&)>& Tdmdbemp::EtapaBancoXml() {
+    static Abertura<std::optional<QString>(Tdmdbemp&)> a(QStringLiteral("armazém de NF-e XML indisponível neste programa"));
+    return a;
+}
+
+Abertura<void(Tdmdbemp&)>& Tdmdbemp::EtapaBancoTdm() {
+    static Abertura<void(Tdmdbemp&)> a(QStringLiteral("armazém de ECF indisponível neste programa"));
+    return a;
+}
+
 void Tdmdbemp::PreparaBancoXml() {
-    // The NF-e XML store lives in the same file. Unless it is open already,
-    // its settings receive the audit file's location and login, and the store
-    // is opened (which adds its missing tables, adapts an older store and
-    // refreshes its views) and closed again. A store that does not open has
-    // been reported by the store module; the preparation goes on without it.
-    Tdmxmlfb2& xml = Dmxmlfb2();
-    if (xml.BancoConectado()) return;
-    VarDbImpXML2.ApontaParaAuditoria(IbTabFiscal(), servico.Exerc.StringAno());
-    VarDbImpXML2.TextoServico = servico.TextoServico();
-    const bool aberto = xml.AbreBancoDeDados();
-    xml.FechaBancoDeDados();
-    if (!aberto) naoExecutada(QStringLiteral("Prepara Banco De Dados Xml (armazém de NF-e XML): ") + xml.MensagemFalha);
+    // The NF-e XML store lives in the same file (see its step). A store that
+    // does not open has been reported by the store module; the preparation
+    // goes on without it.
+    const QString etapa = QStringLiteral("Prepara Banco De Dados Xml (armazém de NF-e XML): ");
+    if (!EtapaBancoXml().Disponivel()) {
+        naoExecutada(etapa + QStringLiteral("armazém indisponível neste programa"));
+        return;
+    }
+    const std::optional<QString> falha = EtapaBancoXml()(*this);
+    if (falha) naoExecutada(etapa + *falha);
 }
 
 void Tdmdbemp::PreparaBancoTdm() {
-    // The ECF store lives in the same file: its record receives the audit
-    // file's location and login and the audit in hand, and the store is
-    // opened (which adds its missing tables) and closed again. A store that
-    // does not open fails the preparation with the store's message.
-    TIbTabFiscal& b = IbTabFiscal();
-    VarDbImpEcf.Limpa();
-    VarDbImpEcf.diretorio = b.DiretorioBancoDeDados();
-    VarDbImpEcf.arquivo = b.NomeArquivoBancoDeDados();
-    VarDbImpEcf.servidor = b.Host();
-    VarDbImpEcf.usuario = b.UsuarioNome();
-    VarDbImpEcf.senha = b.UsuarioSenha();
-    VarDbImpEcf.cnpj = servico.Estab.CNPJ;
-    VarDbImpEcf.ano = servico.Exerc.StringAno();
-    VarDbImpEcf.titulo = servico.TextoServico();
-    Tdmecf& ecf = dmecf();
-    ecf.AbreBancoDeDados();
-    ecf.FechaBancoDeDados();
+    // The ECF store lives in the same file (see its step). A store that does
+    // not open fails the preparation with the store's message.
+    EtapaBancoTdm()(*this);
 }
 
 // ---- where the database is -------------------------------------------------------

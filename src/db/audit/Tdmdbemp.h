@@ -4,12 +4,14 @@
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "fb/StoredProc.h"
+#include "common/Abertura.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The audit database module: the one connection (db) and transaction (tr)
@@ -73,6 +75,12 @@ public:
     // store that does not open fails the preparation.
     void PreparaBancoXml();
     void PreparaBancoTdm();
+    // The two stores' steps, put in place by the stores' own folders when
+    // their libraries load. The XML step gives the store's failure text
+    // (none when the store opened); the ECF step raises on failure. A step
+    // not in place counts as a failure of its store.
+    static Abertura<std::optional<QString>(Tdmdbemp&)>& EtapaBancoXml();
+    static Abertura<void(Tdmdbemp&)>& EtapaBancoTdm();
 
     // ---- where the database is --------------------------------------------
     QString NomeArquivoBancoDeDados() const;

@@ -2,7 +2,7 @@
 
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
-#include "calc/stock/RegrasEstoque.h"
+#include "records/RegrasEstoque.h"
 #include "common/QueryPool.h"
 #include "common/RotinasConsulta.h"
 #include "text/BrFormat.h"

@@ -15,7 +15,7 @@
 #include "db/audit/RegistroObjetosAud.h"
 #include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 
 using consulta::NumeroTextoSeguro;
 using consulta::Selecao;

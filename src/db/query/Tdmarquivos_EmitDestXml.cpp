@@ -9,7 +9,7 @@
 #include "records/Geralbrevanton.h"
 #include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 
 using consulta::ErroDe;
 using consulta::NumeroTextoSeguro;

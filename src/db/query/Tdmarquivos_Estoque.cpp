@@ -8,7 +8,7 @@
 // calculation over a row gives what the row shows.
 
 #include "records/Geralbrevanton.h"
-#include "calc/stock/RegrasEstoque.h"
+#include "records/RegrasEstoque.h"
 #include "db/query/EstoqueSql.h"
 #include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"

@@ -10,7 +10,7 @@
 
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
-#include "calc/stock/RegrasEstoque.h"
+#include "records/RegrasEstoque.h"
 #include "db/query/EstoqueSql.h"
 #include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"

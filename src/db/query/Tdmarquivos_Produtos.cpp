@@ -8,7 +8,7 @@
 #include "common/Rotinasgerais.h"
 #include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 
 using consulta::ErroConsulta;
 using consulta::ErroDe;

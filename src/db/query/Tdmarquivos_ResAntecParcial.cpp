@@ -21,7 +21,7 @@
 // empty period (when the summary needs it) is refused before any SQL.
 
 #include "records/Geralbrevanton.h"
-#include "calc/anticipation/TBaseOpcRelAnt.h"
+#include "records/TBaseOpcRelAnt.h"
 #include "db/audit/RegistroObjetosAud.h"
 #include "db/query/ColunasResumoAntParc.h"
 #include "db/query/ResumoAntecComum.h"

@@ -23,7 +23,7 @@
 // March. Values enter the SQL only as checked digits.
 
 #include "records/Geralbrevanton.h"
-#include "calc/anticipation/TBaseOpcRelAnt.h"
+#include "records/TBaseOpcRelAnt.h"
 #include "db/query/ResumoAntecComum.h"
 #include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"

@@ -9,7 +9,7 @@
 #include "common/Rotinasgerais.h"
 #include "common/RotinasConsulta.h"
 #include "common/Geralbrevanton_4.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 #include "ui/Dialogs.h"
 
 #include <QHash>

@@ -3,7 +3,7 @@
 #include "common/Rotinasgerais.h"
 #include "imports/nfe/SinkLinhasXml.h"
 #include "imports/nfe/TNfeTxt2.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 #include "common/Geralbrevanton_4.h"
 #include "text/Cp1252.h"
 

@@ -7,7 +7,7 @@
 #include "imports/nfe/ContextoImportacaoXml.h"
 #include "imports/nfe/TXmlBaseTxt2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 
 #include <algorithm>
 

@@ -12,7 +12,7 @@
 #include "common/Rotinasgerais.h"
 #include "imports/nfe/TIbTabDllXmlNfe2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 #include "common/Geralbrevanton_4.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"

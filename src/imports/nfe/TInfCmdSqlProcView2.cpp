@@ -2,7 +2,7 @@
 
 #include "common/Rotinasgerais.h"
 #include "common/QueryPool.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 
 #include <utility>
 #include <vector>

@@ -15,7 +15,7 @@
 #include "fb/Catalog.h"
 #include "imports/nfe/TIbTabDllXmlNfe2.h"
 #include "imports/nfe/TInfCmdSqlProcView2.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 
 #include <algorithm>
 #include <vector>

@@ -6,7 +6,7 @@
 #include "common/Rotinasgerais.h"
 #include "common/RotinasConsulta.h"
 #include "imports/nfe/Tdmxmlfb2.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 
 using consulta::ErroConsulta;
 using consulta::InteiroSql;

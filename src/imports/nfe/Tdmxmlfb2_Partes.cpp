@@ -7,7 +7,7 @@
 #include "common/RotinasConsulta.h"
 #include "imports/nfe/RegistrosArmazemXml.h"
 #include "imports/nfe/Tdmxmlfb2.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 #include "common/Geralbrevanton_4.h"
 
 using consulta::ErroConsulta;

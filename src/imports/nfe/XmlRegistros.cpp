@@ -5,7 +5,7 @@
 // letter case. VDAR of the avulsa group is an amount (decimal kind).
 
 #include "imports/nfe/TXmlBaseTxt2.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 
 namespace {
 

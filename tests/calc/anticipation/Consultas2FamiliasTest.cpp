@@ -30,7 +30,7 @@
 #include "reports/TFrRelatorios.h"
 #include "reports/TFrRelatorios2.h"
 #include "reports/TFrRelatorios3.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 
 #include <map>
 #include <memory>

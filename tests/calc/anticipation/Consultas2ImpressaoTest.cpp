@@ -13,7 +13,7 @@
 #include "records/TInfUsuario.h"
 #include "report/Preview.h"
 #include "reports/TFrRelatorios2.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 
 #include <QDir>
 #include <QImage>

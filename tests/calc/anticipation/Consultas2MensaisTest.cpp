@@ -8,7 +8,7 @@
 #include "ResAntecTotalTeste.h"
 
 #include "calc/anticipation/TFrConsultas2.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 

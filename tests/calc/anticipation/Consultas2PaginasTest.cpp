@@ -9,7 +9,7 @@
 #include "registers/TFrCadastros.h"
 
 #include "records/TInfOrgao.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 #include "records/TInfUsuario.h"
 
 #include <QCheckBox>

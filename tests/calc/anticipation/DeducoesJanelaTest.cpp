@@ -10,7 +10,7 @@
 #include "calc/anticipation/TFrConsultas2.h"
 
 #include "records/Geralbrevanton.h"
-#include "calc/anticipation/TCadGnre.h"
+#include "records/TCadGnre.h"
 #include "records/TInfCadastros.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"

@@ -7,7 +7,7 @@
 
 #include "records/Geralbrevanton.h"
 #include "db/audit/RegistroObjetosAud.h"
-#include "calc/anticipation/TBaseOpcRelAnt.h"
+#include "records/TBaseOpcRelAnt.h"
 #include "records/TInfServico.h"
 
 using registros::CadastroPagina;

@@ -6,7 +6,7 @@
 
 #include "JanelasAntecTeste.h"
 
-#include "calc/anticipation/TCadReduAntParc.h"
+#include "records/TCadReduAntParc.h"
 #include "calc/anticipation/TFrExibeCalcula.h"
 #include "db/audit/RegistroObjetosAud.h"
 #include "records/TInfFiltro.h"

@@ -6,8 +6,8 @@
 
 #include "ResAntecTotalTeste.h"
 
-#include "calc/anticipation/TBaseOpcRelAnt.h"
-#include "calc/anticipation/TListaResAntTotal.h"
+#include "records/TBaseOpcRelAnt.h"
+#include "db/query/TListaResAntTotal.h"
 #include "TestSupport.h"
 
 #include <QBuffer>

@@ -11,6 +11,6 @@ brevanton_test(consultas2_tests LABEL calc
     ${CMAKE_CURRENT_LIST_DIR}/Consultas2AgrupamentosNcmTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Consultas2AgrupamentosBuscaTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../../db/common/ModelosBanco.cpp
-  LIBS brevanton_core)
+  LIBS brevanton_app)
 target_include_directories(consultas2_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../../db/common
   ${CMAKE_CURRENT_LIST_DIR}/../../db/query ${CMAKE_CURRENT_LIST_DIR})

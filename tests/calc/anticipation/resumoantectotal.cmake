@@ -3,6 +3,6 @@
 brevanton_test(resumo_antec_total_tests LABEL calc
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ListaResAntTotalTest.cpp ${CMAKE_CURRENT_LIST_DIR}/TelaOpcoesResAntecTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/../../db/common/ModelosBanco.cpp
-  LIBS brevanton_core)
+  LIBS brevanton_app)
 target_include_directories(resumo_antec_total_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../../db/common
   ${CMAKE_CURRENT_LIST_DIR}/../../db/query ${CMAKE_CURRENT_LIST_DIR})

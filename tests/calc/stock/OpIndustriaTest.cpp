@@ -7,7 +7,7 @@
 
 #include "EstoquesTeste.h"
 #include "calc/stock/TFrOpIndustria.h"
-#include "calc/stock/TIntIntimaDocLivro.h"
+#include "records/TIntIntimaDocLivro.h"
 
 #include <functional>
 #include <memory>

@@ -12,7 +12,7 @@
 #include "imports/nfe/TIbTabDllXmlNfe2.h"
 #include "common/TVarDb.h"
 #include "imports/nfe/Tdmxmlfb2.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 #include "fb/Catalog.h"
 #include "fb/Database.h"
 #include "fb/Error.h"

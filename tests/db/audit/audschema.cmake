@@ -1,3 +1,3 @@
 brevanton_test(audschema_tests LABEL db-audit
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/AudSchemaTest.cpp ${CMAKE_CURRENT_LIST_DIR}/TItemSelectTest.cpp
-  LIBS brevanton_core queries_builder)
+  LIBS brevanton_app queries_builder)

@@ -1,3 +1,3 @@
 brevanton_test(dmdbemp_tests LABEL db-audit
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/TdmdbempTest.cpp
-  LIBS brevanton_core)
+  LIBS brevanton_app)

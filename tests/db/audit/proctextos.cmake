@@ -9,4 +9,4 @@ brevanton_test(proctextos_tests LABEL db-audit
     ${CMAKE_CURRENT_LIST_DIR}/ProcCaixaTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProcApuIcmsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProcItensParaAntecTest.cpp
-  LIBS brevanton_core)
+  LIBS brevanton_app)

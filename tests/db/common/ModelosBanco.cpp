@@ -6,7 +6,7 @@
 #include "db/unified/TIbTabFiscUnif.h"
 #include "fb/Database.h"
 #include "imports/nfe/Tdmxmlfb2.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 #include "ui/ScriptedDialogs.h"
 
 #include <stdexcept>

@@ -4,7 +4,7 @@
 // real audit database. Both must give every figure of the table.
 
 #include "AuditoriaTeste.h"
-#include "calc/stock/RegrasEstoque.h"
+#include "records/RegrasEstoque.h"
 #include "calc/stock/TCalcOmissaoEstq.h"
 
 namespace {

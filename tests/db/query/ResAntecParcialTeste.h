@@ -25,7 +25,7 @@
 #include "AuditoriaTeste.h"
 
 #include "records/Geralbrevanton.h"
-#include "calc/anticipation/TBaseOpcRelAnt.h"
+#include "records/TBaseOpcRelAnt.h"
 #include "db/audit/RegistroObjetosAud.h"
 
 #include <QStringList>

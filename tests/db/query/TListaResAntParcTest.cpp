@@ -6,7 +6,7 @@
 #include "ResAntecParcialTeste.h"
 
 #include "common/Rotinasgerais.h"
-#include "calc/anticipation/TListaResAntParc.h"
+#include "db/query/TListaResAntParc.h"
 #include "TestSupport.h"
 
 #include <QBuffer>

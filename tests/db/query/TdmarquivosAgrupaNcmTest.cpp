@@ -10,7 +10,7 @@
 #include "common/Rotinasgerais.h"
 #include "db/audit/RegistroObjetosAud.h"
 #include "imports/nfe/Tdmxmlfb2.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "AuditoriaTeste.h"
 
 #include "imports/nfe/Tdmxmlfb2.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 
 #include <functional>
 

@@ -6,7 +6,7 @@
 
 #include "ResAntecTotalTeste.h"
 
-#include "calc/anticipation/TBaseOpcRelAnt.h"
+#include "records/TBaseOpcRelAnt.h"
 #include "calc/anticipation/TCadAtRetFonte.h"
 #include "db/query/ResumoAntecComum.h"
 #include "common/RotinasConsulta.h"

@@ -9,7 +9,7 @@
 #include "db/audit/TIbTabFiscal.h"
 #include "imports/nfe/TFrExibeNfeFbTxt2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 
 #include <QDir>
 #include <QFile>

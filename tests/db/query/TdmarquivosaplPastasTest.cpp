@@ -6,7 +6,7 @@
 #include "records/Tdmdbemp_2.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
-#include "reports/TListRelatorios.h"
+#include "db/application/TListRelatorios.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,5 +1,5 @@
 brevanton_test(dmarquivosapl_tests LABEL db-query
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/TdmarquivosaplTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../common/ModelosBanco.cpp
-  LIBS brevanton_core)
+  LIBS brevanton_app)
 target_include_directories(dmarquivosapl_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../common)

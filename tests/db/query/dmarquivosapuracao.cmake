@@ -5,5 +5,5 @@ brevanton_test(dmarquivos_apuracao_tests LABEL db-query
     ${CMAKE_CURRENT_LIST_DIR}/TdmarquivosCaixaTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TdmarquivosTefTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../common/ModelosBanco.cpp
-  LIBS brevanton_core)
+  LIBS brevanton_app)
 target_include_directories(dmarquivos_apuracao_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../common)

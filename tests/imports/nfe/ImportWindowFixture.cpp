@@ -1,7 +1,7 @@
 #include "ImportWindowFixture.h"
 
 #include "imports/nfe/ContextoImportacaoXml.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 #include "text/Cp1252.h"
 
 #include <QDir>

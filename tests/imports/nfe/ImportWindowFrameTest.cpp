@@ -3,7 +3,7 @@
 
 #include "ImportWindowFixture.h"
 
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 #include "common/Rotinasgerais.h"
 #include "ui/PageControl.h"
 

@@ -11,7 +11,7 @@
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "imports/nfe/RegistrosArmazemXml.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 #include "records/TInfServico.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "fb/Query.h"
 #include "fb/Script.h"
 #include "imports/nfe/TIbTabDllXmlNfe2.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 
 std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
 std::ostream& operator<<(std::ostream& os, const QStringList& l) {

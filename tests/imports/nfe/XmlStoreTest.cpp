@@ -14,7 +14,7 @@
 #include "imports/nfe/SinkLinhasXml.h"
 #include "imports/nfe/TIbTabDllXmlNfe2.h"
 #include "imports/nfe/TInfCmdSqlProcView2.h"
-#include "imports/nfe/VarDbImpXML2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 #include "ini/IniFile.h"
 #include "common/Geralbrevanton_4.h"
 #include "ui/DBGrid.h"

@@ -3,4 +3,4 @@ brevanton_test(xmlimportwindow_tests LABEL imports-nfe
           ${CMAKE_CURRENT_LIST_DIR}/ImportWindowBatchesTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ImportWindowProgramsTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/ImportWindowFixture.cpp
           ${CMAKE_CURRENT_LIST_DIR}/XmlStoreFixture.cpp
-  LIBS brevanton_core)
+  LIBS brevanton_app)

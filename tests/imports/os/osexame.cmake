@@ -1,3 +1,3 @@
 brevanton_test(osexame_tests LABEL imports-os
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/OsExameTest.cpp
-  LIBS brevanton_core)
+  LIBS brevanton_app)

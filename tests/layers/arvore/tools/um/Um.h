@@ -1,0 +1,2 @@
+#pragma once
+#include "topo/Topo.h"

@@ -1,0 +1,1 @@
+#include "topo/Topo.h"
