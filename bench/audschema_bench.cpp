@@ -30,7 +30,6 @@ void BM_CriaBancoDeDadosAuditoria(benchmark::State& state) {
         QTemporaryDir programa;
         qputenv("BREVANTON_PASTA_APLICACAO", programa.path().toLocal8Bit());
         auto modulo = std::make_unique<Tdmdbemp>();
-        modulo->EncerraAplicacao = [] {};
         modulo->MensagemAguarde = [](const QString&) {};
         modulo->Aviso = [](const QString&) {};
         state.ResumeTiming();

@@ -972,6 +972,13 @@ void TFrInicial::Button21Click() {
     if (!dmdbapl || !dmarquivosapl)
         throw Rotinasgerais::Erro(QStringLiteral("módulos de dados da aplicação não criados"));
     if (FrAguarde) FrAguarde->Mostra(QStringLiteral("PREPARANDO DADOS"));
+    // The wait window belongs to this step: it goes when the step ends, the
+    // way it ends, and never stays over the pages that follow.
+    struct EscondeAguarde {
+        ~EscondeAguarde() {
+            if (FrAguarde) FrAguarde->hide();
+        }
+    } escondeAguarde;
     auto linha = [](const QString& t) {
         if (FrAguarde) FrAguarde->AcrescentaMensagem(t);
     };

@@ -1,4 +1,5 @@
 #include "common/EncerraPorSinal.h"
+#include "common/TamanhoJanelas.h"
 #include "common/IniAplicacao.h"
 #include "common/TFrDlgDiretorio.h"
 #include "db/query/TFrDlgMesAnoFis2.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     ui::TerminationSignals::Block();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brevanton2"));
+    GaranteTamanhoJanelas(app);
     // SIGINT, SIGTERM or SIGHUP: the program closes without asking anything,
     // through its normal closing steps (see EncerraPorSinal).
     ui::TerminationSignals::Install(

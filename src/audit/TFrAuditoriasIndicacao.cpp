@@ -1158,8 +1158,9 @@ void TFrAuditorias::IndicacaoAntec::IndicaAntecipacoesPorItem() {
         return;
     }
     janela_->ReiniciaFiltro();
+    // A dependency whose mark is stale but whose data are whole is not in the way.
     for (int n = 1; n <= 3; ++n)
-        if (dm.VerificaSeDependenciaOk(n) != 1) {
+        if (!dm.ConfirmaDependencia(n)) {
             TFrAlertaDepend& alerta = JanelaSobDemanda(FrAlertaDepend);
             alerta.EntradaDisponivel = [w = janela_](const QString& handler) {
                 const QAction* acao = w->AcaoMenu(handler);

@@ -111,7 +111,9 @@ void ImportaXmls(W& w) {
     try {
         Tdmdbemp& emp = Dmdbemp();
         emp.FechaBancoDeDados();
-        emp.AbreBancoAuditoria();
+        // A database that cannot be prepared again has said why; the
+        // workbench has nothing to work on and gives way to the main window.
+        if (!emp.AbreBancoAuditoria()) w.reject();
     } catch (...) {
         if (!falha) falha = std::current_exception();
     }
@@ -140,6 +142,10 @@ void OsDestaAuditoria(W&) {
     const TInfOrdServ2 os2 = dmarquivosapl->ObtemOrdemServico_2(ie);
     if (os1.Ok()) os1.MostraDados();
     if (os2.Ok()) os2.MostraDados();
+    // Nothing shown is no answer: the user is told that no order was found.
+    if (!os1.Ok() && !os2.Ok())
+        ui::ShowMessage(QStringLiteral("nenhuma ordem de serviço importada para a inscrição estadual \"") + ie.trimmed() +
+                        QStringLiteral("\" desta auditoria"));
 }
 
 void CriaPastas(W&) {

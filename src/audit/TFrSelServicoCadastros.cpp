@@ -69,6 +69,13 @@ QString Data(const QString& campo, const QString& texto) {
     return t;
 }
 
+// A CNPJ (or CPF) typed for a company or an establishment: its check digits
+// must hold, since the number goes into every paper printed for the taxpayer.
+void ExigeCnpjValido(const QString& campo, const QString& texto) {
+    const QString recusa = Rotinasgerais::RecusaCnpjCpf(campo, texto);
+    if (!recusa.isEmpty()) Recusa(recusa);
+}
+
 void Exige(const QString& campo, const QString& texto) {
     if (texto.trimmed().isEmpty()) Recusa(QStringLiteral("o campo ") + campo + QStringLiteral(" deve ser preenchido"));
 }
@@ -231,6 +238,7 @@ void TFrSelServico::BitBtn1Click() {
         // The code is typed only for an inclusion; an alteration keeps the
         // key the panel was opened with.
         const QString codigo = OpEmpresa == 1 ? Numero(QStringLiteral("CÓDIGO (cnpj)"), Edit1->text(), true) : QString();
+        if (!codigo.isEmpty()) ExigeCnpjValido(QStringLiteral("CÓDIGO (cnpj)"), codigo);
         const QString inscricao = Numero(QStringLiteral("INSCRIÇÃO ESTADUAL"), Edit4->text(), false);
         Exige(QStringLiteral("NOME"), Edit2->text());
         if (OpEmpresa == 1) {
@@ -307,6 +315,7 @@ void TFrSelServico::BitBtn5Click() {
     QString comando;
     if (OpEstab == 1 || OpEstab == 2) {
         const QString cnpj = Numero(QStringLiteral("CNPJ"), Edit18->text(), true);
+        ExigeCnpjValido(QStringLiteral("CNPJ"), cnpj);
         const QString inscricao = Numero(QStringLiteral("INSCRIÇÃO"), Edit5->text(), false);
         Exige(QStringLiteral("NOME"), Edit6->text());
         // The address columns as text literals, in the order they are written.

@@ -599,6 +599,14 @@ QString CadastroPagina::CampoInvalido() const {
         if (c.naoGrava) continue;
         const QString r = RecusaDoCampo(c.literal, c.rotulo, TextoCampo(i));
         if (!r.isEmpty()) return r;
+        const QString t = Rotinasgerais::Trim(TextoCampo(i));
+        if (c.documento) {
+            const QString recusa = Rotinasgerais::RecusaCnpjCpf(NomeCampo(c.rotulo), t);
+            if (!recusa.isEmpty()) return recusa;
+        }
+        if (!c.valores.isEmpty() && !t.isEmpty() && !c.valores.contains(c.maiusculas ? t.toUpper() : t))
+            return QStringLiteral("VALOR INVÁLIDO no campo ") + NomeCampo(c.rotulo) + QStringLiteral(": '") + t +
+                   QStringLiteral("' (valores aceitos: ") + c.valores.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
     return QString();
 }

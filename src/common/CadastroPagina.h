@@ -74,6 +74,11 @@ struct Coluna {
     // the query names it otherwise (empty: the column's own name).
     QString campoGrade;
     bool vazioComoTexto = false;  // a blank text is written as typed (an empty text), not as NULL
+    // A CNPJ or a CPF: a typed number whose check digits do not hold is refused.
+    bool documento = false;
+    // The only values the column takes, when it holds a flag ("S" and "N");
+    // empty: any value of its kind. A blank box still gives NULL.
+    QStringList valores;
     // A text column's edit also never takes more characters than the column
     // holds (read from the table when the page is prepared).
 };

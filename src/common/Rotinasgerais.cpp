@@ -418,6 +418,24 @@ bool CnpjValido(const QString& d14) {
 
 }  // namespace
 
+bool CnpjOuCpfValido(const QString& texto) {
+    const QString t = Trim(texto);
+    for (QChar c : t)
+        if (!digito(c) && c != QLatin1Char('.') && c != QLatin1Char('/') && c != QLatin1Char('-')) return false;
+    const QString d = SoDigitos(t);
+    if (d.isEmpty() || d.size() > 14) return false;
+    // All the same digit passes the arithmetic and is no number anyone holds.
+    if (d.count(d.at(0)) == d.size()) return false;
+    if (d.size() <= 11 && CpfValido(CompletaEsquerda(d, 11, QLatin1Char('0')))) return true;
+    return CnpjValido(CompletaEsquerda(d, 14, QLatin1Char('0')));
+}
+
+QString RecusaCnpjCpf(const QString& campo, const QString& texto) {
+    if (Trim(texto).isEmpty() || CnpjOuCpfValido(texto)) return QString();
+    return QStringLiteral("CNPJ/CPF INVÁLIDO no campo ") + campo + QStringLiteral(": '") + Trim(texto) +
+           QStringLiteral("' (os dígitos verificadores não conferem)");
+}
+
 QString FormataCnpjCpf(const QString& texto) {
     QString d = SoDigitos(texto);
     if (d.isEmpty()) return QString();

@@ -116,6 +116,15 @@ QString FormataCnpj14(const QString& texto);
 // 99.999.999/9999-99 (zeros left over beyond 14 digits dropped); no digits
 // give the empty text.
 QString FormataCnpjCpf(const QString& texto);
+// Whether the text is a CNPJ or a CPF whose check digits hold: digits (dots,
+// slash and hyphen allowed between them), at most 14, read as a CPF when
+// they are 11 or fewer and hold as one, else as a CNPJ filled to 14 with
+// zeros on the left. A number of one repeated digit is none.
+bool CnpjOuCpfValido(const QString& texto);
+// The refusal of a typed CNPJ or CPF that does not hold, naming the field
+// ("CNPJ/CPF INVÁLIDO no campo " + campo + ...); empty when it holds or the
+// box is blank.
+QString RecusaCnpjCpf(const QString& campo, const QString& texto);
 // para == QChar() removes every de.
 QString TrocaCaractereValor(const QString& texto, QChar de, QChar para);
 bool TextoMaiusculo(const QString& texto);

@@ -19,7 +19,7 @@ TFrDlgDiretorio* FrDlgDiretorio = nullptr;
 
 TFrDlgDiretorio::TFrDlgDiretorio(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrDlgDiretorio"));
-    setWindowTitle(QStringLiteral("FrDlgDiretorio"));
+    setWindowTitle(QStringLiteral("Brevanton2 - escolha da pasta"));
     resize(510, 398);
 
     auto* grade = new QGridLayout(this);
@@ -136,10 +136,10 @@ bool TFrDlgDiretorio::Executa(const QString& pasta) {
 
 TFrDlgDirSintegra::TFrDlgDirSintegra(QWidget* parent) : TFrDlgDiretorio(parent) {
     setObjectName(QStringLiteral("FrDlgDirSintegra"));
-    setWindowTitle(QStringLiteral("FrDlgDirSintegra"));
+    setWindowTitle(QStringLiteral("Brevanton2 - pastas dos arquivos SINTEGRA"));
 }
 
 TFrDlgDiretorioImpEcf::TFrDlgDiretorioImpEcf(QWidget* parent) : TFrDlgDiretorio(parent) {
     setObjectName(QStringLiteral("FrDlgDiretorioImpEcf"));
-    setWindowTitle(QStringLiteral("FrDlgDiretorioImpEcf"));
+    setWindowTitle(QStringLiteral("Brevanton2 - pasta dos arquivos ECF"));
 }

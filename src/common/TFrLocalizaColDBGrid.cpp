@@ -40,7 +40,7 @@ QWidget* pagina(const QString& nome, QWidget* pai) {
 
 TFrLocalizaColDBGrid::TFrLocalizaColDBGrid(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrLocalizaColDBGrid"));
-    setWindowTitle(QStringLiteral("FrLocalizaColDBGrid"));
+    setWindowTitle(QStringLiteral("Brevanton2 - localiza coluna da grade"));
     resize(668, 549);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);

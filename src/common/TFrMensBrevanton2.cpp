@@ -30,7 +30,7 @@ TFrMensBrevanton2::Relator& relatorAtual() {
 
 TFrMensBrevanton2::TFrMensBrevanton2(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrMensBrevanton2"));
-    setWindowTitle(QStringLiteral("FrMensBrevanton2"));
+    setWindowTitle(QStringLiteral("Brevanton2 - mensagem"));
     resize(932, 604);
     setSizeGripEnabled(true);
 

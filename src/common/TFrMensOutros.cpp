@@ -137,6 +137,6 @@ TFrExbeMensSintegra* FrExbeMensSintegra() {
 
 TFrLibMensagem::TFrLibMensagem(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrLibMensagem"));
-    setWindowTitle(QStringLiteral("FrLibMensagem"));
+    setWindowTitle(QStringLiteral("Brevanton2 - mensagem"));
     resize(870, 500);
 }

@@ -593,8 +593,10 @@ void TransfereXmlNotaEnt::PosEtapas(Tdmarquivos& dm, const std::function<void(co
         "etapa 3 concluída. Agora passar DATA DE ENTRADA CONFIRMADA com base na data de entrada estimada."));
     dm.AtribuiDataEntConfirm();
     mostra(QStringLiteral("etapa 4 concluída. Agora passar códigos de tributação dos produtos."));
-    // The items' product-taxation codes are in place.
-    dm.RegistraDependenciaOk(3);
+    // The distances, the notes' distance codes and the items' product-taxation
+    // codes are in place: each dependency is marked when its data are whole,
+    // whatever the writes of the transfer did to its mark.
+    for (int n = 1; n <= 3; ++n) dm.ConfirmaDependencia(n, dm.tr());
     if (dm.tr() && dm.tr()->InTransaction()) dm.tr()->CommitRetaining();
 }
 

@@ -71,7 +71,7 @@ QString CodigoDaLinha(ui::DBGrid* grade) {
 
 TFrConsultas4::TFrConsultas4(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrConsultas4"));
-    setWindowTitle(QStringLiteral("FrConsultas4"));
+    setWindowTitle(QStringLiteral("Brevanton2 - consultas MVA"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint);
     auto* raiz = new QVBoxLayout(this);
     PageControl1 = NovasPaginas(this, "PageControl1");

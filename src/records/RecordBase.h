@@ -35,12 +35,13 @@ enum Opcao : unsigned {
 };
 
 // One field of a record: its column name (also its dump label), the member
-// and how it is read. A whole-number member is read as an integer, a real as
-// a floating value, a text through the column's text form (dates
+// and how it is read. A whole-number member is read as an integer (a 64-bit
+// member as a 64-bit integer, for the columns that hold state registrations
+// of up to 14 digits), a real as a floating value, a text through the column's text form (dates
 // dd/mm/yyyy, times hh:mm:ss, NULL as the empty text).
 template <class T>
 struct Campo {
-    using Membro = std::variant<int T::*, double T::*, QString T::*>;
+    using Membro = std::variant<int T::*, double T::*, QString T::*, qint64 T::*>;
     const char* coluna;
     Membro membro;
     unsigned opcoes = Padrao;
@@ -80,6 +81,8 @@ void CarregaColunas(T& r, const fb::Query& q, const Colunas<T>& colunas) {
         const fb::Field f = q.FieldByName(QString::fromLatin1(c.coluna));
         if (auto pi = std::get_if<int T::*>(&c.membro)) {
             r.*(*pi) = f.AsInteger();
+        } else if (auto pl = std::get_if<qint64 T::*>(&c.membro)) {
+            r.*(*pl) = f.AsInt64();
         } else if (auto pd = std::get_if<double T::*>(&c.membro)) {
             r.*(*pd) = f.AsFloat();
         } else {
@@ -100,6 +103,7 @@ void CopiaColunas(T& destino, const T& origem, const Colunas<T>& colunas) {
 template <class T>
 QString TextoCampo(const T& r, const Campo<T>& c) {
     if (auto pi = std::get_if<int T::*>(&c.membro)) return Str(r.*(*pi));
+    if (auto pl = std::get_if<qint64 T::*>(&c.membro)) return Str(r.*(*pl));
     if (auto pd = std::get_if<double T::*>(&c.membro)) return TextoParteInteira(r.*(*pd));
     return r.*std::get<QString T::*>(c.membro);
 }

@@ -6,7 +6,8 @@
 
 class TInfCadContrib : public records::Registro<TInfCadContrib, records::OpCarrega | records::OpDescreve> {
 public:
-    int INSCRICAO = 0;
+    // The state registration (up to 14 digits).
+    qint64 INSCRICAO = 0;
     QString CNPJ;
     QString NOME;
     QString END_LOGRAD_TIPO;

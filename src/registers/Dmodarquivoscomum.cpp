@@ -1,4 +1,5 @@
 #include "registers/Dmodarquivoscomum.h"
+#include "common/EsperaTrabalho.h"
 
 #include "common/Rotinasgerais.h"
 #include "common/TFrAguarde.h"
@@ -144,11 +145,7 @@ bool TdmarquivosComum::ImportaCadMvaApl(int modo) {
             }
         };
         std::unique_ptr<QThread> fio(QThread::create(trabalho));
-        QEventLoop laco;
-        connect(fio.get(), &QThread::finished, &laco, &QEventLoop::quit);
-        fio->start();
-        laco.exec();
-        fio->wait();
+        EsperaTrabalho(*fio, [this] { interrompe_ = true; });
         // The progress the worker posted before it ended.
         QCoreApplication::processEvents();
     }

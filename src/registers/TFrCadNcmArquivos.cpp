@@ -11,6 +11,7 @@
 // worker runs.
 
 #include "registers/TFrCadNcm.h"
+#include "common/EsperaTrabalho.h"
 
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
@@ -509,11 +510,7 @@ void TFrCadNcm::importaNcm(ImportacaoNcm& imp, const QByteArray& conteudo) {
         }
     };
     std::unique_ptr<QThread> fio(QThread::create(trabalho));
-    QEventLoop espera;
-    connect(fio.get(), &QThread::finished, &espera, &QEventLoop::quit);
-    fio->start();
-    espera.exec();
-    fio->wait();
+    EsperaTrabalho(*fio, [this] { InterrompeNcm = true; });
     // The progress posted by the worker before it ended.
     QCoreApplication::processEvents();
     for (QWidget* w : std::initializer_list<QWidget*>{ProgressBarNcm, LabelContaLinhas, LabelLinhas, ButtonInterrompeNcm})

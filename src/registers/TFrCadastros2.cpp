@@ -211,6 +211,7 @@ void TFrCadastros2::MontaPaginas() {
     using T = TFrCadastros2;
     Coluna caixa = Col("CAIXA", "Caixa?", Literal::Caractere);
     caixa.maiusculas = true;
+    caixa.valores = {QStringLiteral("S"), QStringLiteral("N")};
     Coluna vigenciaDaSecao = Col("CODVIGENCIA", "Código Vigencia");
     vigenciaDaSecao.somenteLeitura = true;
     const QList<LinhaPagina> linhas = {

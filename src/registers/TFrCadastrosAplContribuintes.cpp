@@ -63,7 +63,10 @@ const QString kVazia = QStringLiteral("tabela vazia ou nenhum registro seleciona
 const QString kJaCadastrado = QStringLiteral("contribuinte Já Cadastrado");
 
 Coluna Col(const char* nome, const char* rotulo, Literal literal = Literal::Texto) {
-    return Coluna{QString::fromLatin1(nome), QString::fromUtf8(rotulo), literal};
+    Coluna c{QString::fromLatin1(nome), QString::fromUtf8(rotulo), literal};
+    // A CNPJ typed for a taxpayer goes into its papers: its check digits must hold.
+    c.documento = c.nome == QLatin1String("CNPJ");
+    return c;
 }
 
 QPushButton* Botao(QWidget* pai, const char* nome, const char* rotulo) {

@@ -9,6 +9,7 @@
 // however many they are; the list is exported as HTML, text or spreadsheet.
 
 #include "registers/TFrCadastros.h"
+#include "common/EsperaTrabalho.h"
 
 #include "common/JanelaSobDemanda.h"
 #include "common/Rotinasfirebird.h"
@@ -516,11 +517,7 @@ int TFrCadastros::ImportaArquivoDaes(const QString& arquivo, bool site) {
         w->setVisible(true);
     {
         std::unique_ptr<QThread> fio(QThread::create(trabalho));
-        QEventLoop espera;
-        connect(fio.get(), &QThread::finished, &espera, &QEventLoop::quit);
-        fio->start();
-        espera.exec();
-        fio->wait();
+        EsperaTrabalho(*fio, [this] { InterrompeDaes = true; });
     }
     // The progress the worker posted before it ended.
     QCoreApplication::processEvents();

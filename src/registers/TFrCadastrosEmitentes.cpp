@@ -39,7 +39,9 @@ Tdmarquivos& ModuloEmitentes() {
 }
 
 Coluna ColunaEmit(const char* nome, const char* rotulo, Literal literal = Literal::Texto) {
-    return Coluna{QString::fromLatin1(nome), QString::fromUtf8(rotulo), literal};
+    Coluna c{QString::fromLatin1(nome), QString::fromUtf8(rotulo), literal};
+    c.documento = c.nome == QLatin1String("CNPJ");
+    return c;
 }
 
 fb::Value Texto(const QString& t) { return t.isEmpty() ? fb::Value() : fb::Value(fb::Value::Storage(t)); }

@@ -65,6 +65,7 @@ bool LeDataEstrita(const QString& texto, QDate& data) {
 void RegistroVendasMensais(Definicao& d) {
     Coluna caixa{QStringLiteral("CAIXA"), QStringLiteral("Caixa?"), Literal::Caractere};
     caixa.maiusculas = true;
+    caixa.valores = {QStringLiteral("S"), QStringLiteral("N")};
     Coluna controle{QStringLiteral("CONTROLE"), QStringLiteral("Controle"), Literal::Inteiro};
     controle.somenteLeitura = true;
     d.colunas = {Coluna{QStringLiteral("DATA"), QStringLiteral("Data:"), Literal::Data},

@@ -14,7 +14,7 @@ TFrSimplesNacional* FrSimplesNacional = nullptr;
 
 TFrSimplesNacional::TFrSimplesNacional(QWidget* parent, Tdmarquivos* modulo) : QDialog(parent), modulo_(modulo) {
     setObjectName(QStringLiteral("FrSimplesNacional"));
-    setWindowTitle(QStringLiteral("FrSimplesNacional"));
+    setWindowTitle(QStringLiteral("Brevanton2 - Simples Nacional"));
     resize(800, 500);
 
     auto* layout = new QVBoxLayout(this);

@@ -27,7 +27,7 @@ TEST(FolderDialog, OpensOnTheGivenFolderOrOnTheOneShownLastAndAnswersIt) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     TFrDlgDirSintegra w;
-    EXPECT_EQ(w.windowTitle(), "FrDlgDirSintegra");
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Brevanton2 - pastas dos arquivos SINTEGRA"));
     QTimer::singleShot(0, &w, [&] { w.BitBtn1->click(); });
     EXPECT_TRUE(w.Execute(pasta.path()));
     EXPECT_EQ(w.Diretorio(), QDir(pasta.path()).absolutePath());
@@ -40,7 +40,7 @@ TEST(FolderDialog, OpensOnTheGivenFolderOrOnTheOneShownLastAndAnswersIt) {
         EXPECT_EQ(w.Diretorio(), QDir(pasta.path()).absolutePath());
     }
     TFrDlgDiretorioImpEcf e;
-    EXPECT_EQ(e.windowTitle(), "FrDlgDiretorioImpEcf");
+    EXPECT_EQ(e.windowTitle(), QStringLiteral("Brevanton2 - pasta dos arquivos ECF"));
 }
 
 TEST(FolderDialog, CreatesANamedFolderInsideTheFolderShownAndRefusesEmptyOrExistingNames) {

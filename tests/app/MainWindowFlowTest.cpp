@@ -218,6 +218,8 @@ TEST(MainWindowEntering, FirstStartCreatesTheDatabaseAndLeadsThroughOfficeAndUse
             if (esperadas.contains(l)) minhas << l;
         EXPECT_EQ(minhas, esperadas) << linhas.join(" | ").toStdString();
         EXPECT_EQ(linhas.first(), "PREPARANDO DADOS");
+        // Its step over, the wait window is gone from over the office page.
+        EXPECT_FALSE(p.aguarde->isVisible());
         EXPECT_EQ(w.TextoPainelStatus(0), "LOCALHOST");
         EXPECT_EQ(w.TextoPainelStatus(1), arquivoDb);
         EXPECT_EQ(ListaRelatorios.Count(), 20);

@@ -84,7 +84,7 @@ TEST(MessageWindows, EntryOperationsShowModallyWithTheVersionCaption) {
     EXPECT_EQ(ecf.windowTitle(), xml.windowTitle());
 
     TFrLibMensagem lib;
-    EXPECT_EQ(lib.windowTitle(), "FrLibMensagem");
+    EXPECT_EQ(lib.windowTitle(), QStringLiteral("Brevanton2 - mensagem"));
     QTimer::singleShot(0, &lib, [&] { QTest::keyClick(&lib, Qt::Key_Escape); });
     EXPECT_EQ(lib.exec(), QDialog::Rejected);
 }

@@ -372,6 +372,68 @@ TEST(ProgramEndedBySignal, WithTheNoteEditorOpenOnDivergingTotalsTheProgramEnds)
     EXPECT_EQ(Linhas(auditoria, "SELECT VLRTOTNOTA FROM AUD_ENT000_NOTAS WHERE CODIGO = 2"), QStringList{"200,5"});
 }
 
+// SIGTERM in the middle of a SINTEGRA import of 600 000 lines in the real
+// program: the run stops at its next line as "Cancela" stops it, nothing of
+// the file stays (a file is one unit), the outcome is noted in the close log
+// and the program ends within seconds, not when the file would have ended.
+TEST(ProgramEndedBySignal, DuringASintegraImportTheRunStopsWithNothingOfTheFileAndTheProgramEnds) {
+    testsupport::ProgramFolder pasta;
+    PreparaAuditoria(pasta);
+    if (::testing::Test::HasFatalFailure()) return;
+    // January 2010 of the audited company (CNPJ 11222333000181): records 10,
+    // 11, the entry notes and 90.
+    const int notas = 600000;
+    QByteArray conteudo;
+    conteudo.reserve(notas * 130);
+    conteudo += "1011222333000181019466846     CELESTE DISTRIBUIDORA DE ALIMENTOS SAO JOSE                      PE8136211058"
+                "2010010120100131331\r\n";
+    conteudo += "11AV.CONGRESSO E.INTERNACIONAL      01179                      SAO JOSE       55819220HERIBERTO ANDRADE L "
+                "COUTINHO008136211058\r\n";
+    const QByteArray nota =
+        "50000344190394340             20100105PE011  0374895102P000000000265000000000000000000000000000000000000000000000000000000000N";
+    for (int n = 0; n < notas; ++n) {
+        QByteArray l = nota;
+        l.replace(45, 6, QByteArray::number(n % 1000000).rightJustified(6, '0'));
+        conteudo += l + "\r\n";
+    }
+    conteudo += "9011222333000181019466846     5000000001                                                                        "
+                "             5\r\n";
+    const QString arquivo = pasta.file("sintegra_jan2010.txt");
+    Grava(arquivo, conteudo);
+    const QString importando = pasta.file("importando");
+    ProgramaRoteirizado p;
+    p.Inicia(pasta, QString::fromUtf8(kAteABancada) +
+                        "aciona ImportaSintegra1\n"
+                        "clica TFrAuditorias/Button32\n"
+                        "clica TFrIniImportaSintegra/BitBtn11\n"
+                        "texto TFrIniImportaSintegra/Edit1 " + arquivo + "\n"
+                        "sim\nnao\n"
+                        "clica TFrIniImportaSintegra/Button2\n"
+                        "espera TFrIniImportaSintegra/ButtonCancela2\n"
+                        "marca " + importando + "\n");
+    ASSERT_TRUE(p.programa.waitForStarted(10000));
+    const bool iniciou = Espera([&] { return QFile::exists(importando); }, 120000);
+    ASSERT_TRUE(iniciou) << p.Saida().toStdString();
+    QThread::msleep(500);
+
+    QElapsedTimer relogio;
+    relogio.start();
+    ::kill(pid_t(p.programa.processId()), SIGTERM);
+    const bool terminou = p.programa.waitForFinished(120000);
+    const qint64 ms = relogio.elapsed();
+    const QString saida = p.Saida();
+    ASSERT_TRUE(terminou) << "the program did not end\n" << saida.toStdString();
+    EXPECT_LT(ms, 15000) << "the program took " << ms << " ms to end";
+    EXPECT_EQ(p.programa.exitStatus(), QProcess::NormalExit) << saida.toStdString();
+    EXPECT_EQ(p.programa.exitCode(), 0);
+    EXPECT_TRUE(saida.contains("SIGTERM recebido: o programa fecha sem perguntar nada")) << saida.toStdString();
+    EXPECT_TRUE(saida.contains(QString::fromUtf8("cancelada pelo usuário"))) << saida.toStdString();
+    const QString auditoria = ArquivoAuditoria(pasta);
+    ASSERT_FALSE(auditoria.isEmpty());
+    EXPECT_EQ(Linhas(auditoria, "SELECT COUNT(*) FROM TIPO50"), QStringList{"0"});
+    EXPECT_EQ(Linhas(auditoria, "SELECT COUNT(*) FROM TIPO10"), QStringList{"0"});
+}
+
 // A seed file is the program folder's own copy when it has one (found
 // without regard to case), else the one installed beside the executable;
 // with neither, the program folder's path names where it belongs.

@@ -53,6 +53,26 @@ TEST(TextRoutines, ParticipantNumbersPrintAsCpfOrAsFourteenDigitCnpj) {
     for (auto [in, out] : casos) EXPECT_EQ(FormataCnpjCpf(in), out) << in;
 }
 
+// A CNPJ or CPF as typed: its check digits must hold; the refusal names
+// the field.
+TEST(TextRoutines, ACnpjOrCpfIsTakenOnlyWhenItsCheckDigitsHold) {
+    const struct {
+        const char* texto;
+        bool valido;
+    } casos[] = {
+        {"11222333000181", true},      {"11.222.333/0001-81", true},  {"11222333000182", false},
+        {"11222333000118", false},     {"1222333000181", false},      {"011222333000181", false},  // 15 digits
+        {"12345678909", true},         {"123.456.789-09", true},      {"12345678900", false},
+        {"00000000000", false},        {"11111111111111", false},     {"", false},
+        {"1122233300018A", false},     {"11 222 333 0001 81", false},
+    };
+    for (const auto& c : casos) EXPECT_EQ(CnpjOuCpfValido(QString::fromLatin1(c.texto)), c.valido) << c.texto;
+    EXPECT_EQ(RecusaCnpjCpf(QStringLiteral("CNPJ"), QStringLiteral("11222333000182")),
+              QStringLiteral("CNPJ/CPF INVÁLIDO no campo CNPJ: '11222333000182' (os dígitos verificadores não conferem)"));
+    EXPECT_EQ(RecusaCnpjCpf(QStringLiteral("CNPJ"), QStringLiteral("  ")), QString());
+    EXPECT_EQ(RecusaCnpjCpf(QStringLiteral("CNPJ"), QStringLiteral("11222333000181")), QString());
+}
+
 TEST(TextRoutines, FillingRepeatingCuttingAndQuotes) {
     EXPECT_EQ(CompletaEsquerda("7", 3, '0'), "007");
     EXPECT_EQ(CompletaEsquerda("1234", 3, '0'), "1234");

@@ -9,6 +9,7 @@
 #include "common/TFrAguarde.h"
 #include "app/TFrInicial.h"
 #include "calc/anticipation/TFrConfigEmp.h"
+#include "db/application/Tdmdbapl.h"
 #include "fb/Table.h"
 #include "imports/ecf/Tdmecf.h"
 
@@ -130,7 +131,6 @@ TEST_F(Auditar, AuditarCreatesThePreparedDatabaseShowsTheHomePageAndClosesEveryt
     EXPECT_NE(ValorNoArquivo(QStringLiteral("SELECT VALOR FROM PARAMETROS WHERE NOME = '") + servico.NomeParamVersaoEmp() +
                              QStringLiteral("'")),
               QStringLiteral("<sem linha>"));
-    EXPECT_EQ(encerramentos, 0);
     // A new audit has no revenue codes: the show handler opened the settings once.
     EXPECT_EQ(vezesConfig, 1);
 }
@@ -155,7 +155,6 @@ TEST_F(AuditarPronta, AFailureWhileTheWorkbenchIsShownLeavesNoWaitWindowAndNoOpe
     EXPECT_EQ(Erros(), QStringList({QStringLiteral("ERRO ROTINA TFrInicial::Button27Click\nfalha na bancada")}));
     EXPECT_FALSE(aguarde->isVisible());
     EXPECT_FALSE(emp->db.Connected());
-    EXPECT_EQ(encerramentos, 0);
 }
 
 // Two AUDITARs of one audit in a row. Each prepares the database once
@@ -212,7 +211,7 @@ TEST_F(AuditarPronta, AuditarPreparesOnceClosesTheWaitWindowAndWarnsOfTheConvers
     EXPECT_FALSE(emp->db.Connected());
 }
 
-TEST_F(AuditarPronta, AnAuditFileThatCannotBePreparedIsReportedAndNothingStaysOpen) {
+TEST_F(AuditarPronta, AnAuditFileThatCannotBePreparedIsReportedAndTheMainWindowGoesOn) {
     // Something that is no database where the audit's file belongs.
     QFile f(ArquivoAuditoria());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -229,9 +228,69 @@ TEST_F(AuditarPronta, AnAuditFileThatCannotBePreparedIsReportedAndNothingStaysOp
     EXPECT_FALSE(emp->db.Connected());
     ASSERT_EQ(relatos.size(), 1) << relatos.join(" || ").toStdString();
     EXPECT_TRUE(relatos.first().startsWith(QStringLiteral("O BANCO DE DADOS DA EMPRESA NÃO PODE SER PREPARADO")));
-    // The audit database module asks the program to end, as it does for
-    // every preparation that fails.
-    EXPECT_EQ(encerramentos, 1);
+
+    // The main window is where the user was: with the file put right, the
+    // next AUDITAR opens the workbench.
+    ASSERT_TRUE(QFile::remove(ArquivoAuditoria()));
+    ASSERT_TRUE(QFile::copy(ArquivoAuditoriaXmlModelo(), ArquivoAuditoria()));
+    QFile(ArquivoAuditoria()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    inicial->Button27->click();
+    EXPECT_TRUE(mostrada);
+    EXPECT_EQ(relatos.size(), 1) << relatos.join(" || ").toStdString();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_FALSE(emp->db.Connected());
+}
+
+// Registrations of every length the states give (8 to 14 digits), each with
+// a service order filed under it in the application database: AUDITAR
+// prepares the audit, writes the order into the company's summary and opens
+// the workbench, with no message on the way.
+TEST_F(AuditarPronta, AuditarTakesARegistrationOfAnyLengthAndFindsItsServiceOrder) {
+    Tdmdbapl modApl;
+    fb::ConnectParams p;
+    p.databaseName = pasta.file(QStringLiteral("APL.GDB"));
+    p.password = QStringLiteral("masterkey");
+    modApl.db.setParams(p);
+    modApl.db.Open();
+    modApl.tr.StartTransaction();
+    struct Restaura {
+        Tdmdbapl* anterior = dmdbapl;
+        ~Restaura() { dmdbapl = anterior; }
+    } restaura;
+    dmdbapl = &modApl;
+    bool mostrada = false;
+    w->MostraModal = [&] {
+        mostrada = true;
+        return int(QDialog::Rejected);
+    };
+    int numero = 700;
+    for (const char* inscricao : {"29000001", "290000001", "2900000012", "123456789012", "12345678901234"}) {
+        SCOPED_TRACE(inscricao);
+        ++numero;
+        const QString ie = QString::fromLatin1(inscricao);
+        modApl.EnviaComando(QStringLiteral("INSERT INTO OS_ORDEM_DE_SERVICO_1 (NUMERO, DATA, PERIODO_INI, PERIODO_FIM, "
+                                           "CODIGOIMP) VALUES (%1, '2011-02-01', '2010-01-01', '2010-12-31', 1)")
+                                .arg(numero));
+        modApl.EnviaComando(
+            QStringLiteral("INSERT INTO OS_CONTRIB_OS (OS, INSCRICAO, CODIGOIMP) VALUES (%1, %2, 1)").arg(numero).arg(ie));
+        apl.ExecuteImmediate(QStringLiteral("UPDATE AUD_02_ESTAB SET INSCRICAO = %1 WHERE CODIGO = 101").arg(ie));
+        apl.DefaultTransaction().CommitRetaining();
+        CarregaServico();
+        ASSERT_EQ(servico.Estab.INSCRICAOESTADUAL, ie);
+        dialogos.clear();
+        relatos.clear();
+        mostrada = false;
+        inicial->Button27->click();
+        EXPECT_TRUE(mostrada);
+        EXPECT_TRUE(relatos.isEmpty()) << relatos.join(" || ").toStdString();
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        EXPECT_FALSE(emp->db.Connected());
+        QFile resumo(QDir(servico.PastaEmpresa()).filePath(QStringLiteral("dados_11222333000181.txt")));
+        ASSERT_TRUE(resumo.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromLatin1(resumo.readAll());
+        EXPECT_TRUE(texto.contains(QStringLiteral("ESTADUAL: %1\r\nNUMERO OS1: %2\r\n").arg(ie).arg(numero)))
+            << texto.toStdString();
+    }
 }
 
 TEST_F(AuditarPronta, WithoutACompleteServiceNothingIsOpened) {

@@ -73,7 +73,6 @@ protected:
         emp = std::make_unique<Tdmdbemp>();
         dmdbemp = emp.get();
         emp->AtribuiBancoAplicacao(&apl, &apl.DefaultTransaction());
-        emp->EncerraAplicacao = [this] { ++encerramentos; };
         emp->MensagemAguarde = [](const QString&) {};
         emp->Aviso = [this](const QString& t) { avisos << t; };
         if (copiaAuditoria()) {
@@ -232,7 +231,6 @@ protected:
     TInfServico servicoAnterior;
     std::pair<QString, QString> receitas;
     std::unique_ptr<QTimer> fechador;
-    int encerramentos = 0;
     bool dadosAnterior = false;
 };
 

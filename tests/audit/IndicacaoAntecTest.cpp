@@ -209,6 +209,54 @@ TEST_F(IndicacaoBancada, OpeningAsksTheMonthAndYearAndAStaleDependencyStopsWithI
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
+// The data of the three dependencies made whole by writes that the audit
+// triggers answer by marking them stale (distance rows inserted, senders'
+// places and the notes' codes written, a taxation row changed): the grid
+// reads what is there, opens without an alert and marks them in order.
+TEST_F(IndicacaoBancada, StaleMarksOverWholeDataLetTheGridOpenAndAreSetInOrder) {
+    const std::pair<int, const char*> remetentes[] = {{10, "SP"}, {11, "BA"}, {12, "QZ"}, {13, "XX"}};
+    for (const auto& [codigo, uf] : remetentes) {
+        Sql(QStringLiteral("UPDATE AUD_04_EMIT_DESTIN SET END_MUNICIPIO = 'CIDADE %1' WHERE CODIGO = %1").arg(codigo));
+        Sql(QStringLiteral("INSERT INTO AUD_120_DISTA (CODIGO, ORIG_UF, ORIG_MUNIC, DEST_UF, DEST_MUNIC, COD_ITINERARIO, "
+                           "TEMPO_PERCURSO) VALUES (%1, '%2', 'CIDADE %1', 'TO', 'PALMAS', 1, 10)")
+                .arg(codigo)
+                .arg(QLatin1String(uf)));
+    }
+    Sql(U("UPDATE AUD_ENT000_NOTAS SET CODDISTA = REMETENTE"));
+    Sql(U("UPDATE AUD_11_CADPRODTRIB SET ALIQUOTA = 17 WHERE CODIGO = 1"));
+    // The marks of dependencies 1, 2 and 3.
+    const auto marcas = [this] {
+        QString r;
+        for (int n = 1; n <= 3; ++n)
+            r += ValorNoArquivo(QStringLiteral("SELECT ESTADO FROM AA_014_DEPEND WHERE CODIGO = %1").arg(n));
+        return r;
+    };
+    EXPECT_EQ(marcas(), U("000"));
+
+    TFrDlgMesAnoFis2 dlg;
+    TFrDlgMesAnoFis2* anterior = FrDlgMesAnoFis2;
+    FrDlgMesAnoFis2 = &dlg;
+    FechaJanelasModais(true);
+    I()->IndicaAntecipacoesPorItem();
+    FechaJanelasModais(false);
+    FrDlgMesAnoFis2 = anterior;
+    EXPECT_FALSE(abertas.contains(U("FrAlertaDepend"))) << abertas.join(" | ").toStdString();
+    EXPECT_EQ(Listados(), (std::set<int>{1, 2, 3, 5, 6, 7}));
+    EXPECT_EQ(marcas(), U("111"));
+
+    // A note without its distance code still stops the grid at dependency 1.
+    dm.LiberaGrade(w->DBGrid34);
+    abertas.clear();
+    Sql(U("UPDATE AUD_ENT000_NOTAS SET CODDISTA = NULL WHERE CODIGO = 101"));
+    Sql(U("UPDATE AA_014_DEPEND SET ESTADO = 0 WHERE CODIGO = 1"));
+    FechaJanelasModais(true);
+    I()->IndicaAntecipacoesPorItem();
+    FechaJanelasModais(false);
+    EXPECT_EQ(abertas, QStringList({U("FrAlertaDepend")}));
+    EXPECT_EQ(w->DBGrid34->dataSource(), nullptr);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
 TEST_F(IndicacaoBancada, TheProductButtonsOpenTheProductRegister) {
     Grade("2010", "3");
     I()->MostraNovaIndicacaoAntec(QString());

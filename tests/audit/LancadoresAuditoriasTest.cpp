@@ -573,8 +573,9 @@ TEST_F(Lancadores, LaunchersThatOnlyTellOrAskShowTheirTextsAndOpenNothing) {
          {QStringLiteral("Cria o conjunto de pastas para cada empresa auditada (se não foi criada ainda), inclusive "
                          "para nome padrões de relatórios em PDFs?")},
          {}},
-        // No service order names the registration: nothing is shown.
-        {"OSdestaAuditoria1Click", false, {}, {}},
+        // No service order names the registration: the user is told so.
+        {"OSdestaAuditoria1Click", false, {},
+         {QStringLiteral("nenhuma ordem de serviço importada para a inscrição estadual \"290000001\" desta auditoria")}},
         // The indication grid holds no rows.
         {"DetalhesdaLinhaRegistro1Click", false, {}, {}},
     };
@@ -714,6 +715,11 @@ TEST_F(Lancadores, TheZufImportOpensOnItsFirstPage) {
 }
 
 TEST_F(Lancadores, TheServiceOrdersOfTheAuditAreShownOneBoxEach) {
+    // Without an order of the registration, the user is told so.
+    Menu("OSdestaAuditoria1Click");
+    EXPECT_EQ(Mensagens(), QStringList({QStringLiteral("nenhuma ordem de serviço importada para a inscrição estadual "
+                                                       "\"290000001\" desta auditoria")}));
+    dialogos.clear();
     SqlApl("INSERT INTO OS_ORDEM_DE_SERVICO_1 (NUMERO, DATA, PERIODO_INI, PERIODO_FIM, CAMPO1, CAMPO2, CODIGOIMP) "
            "VALUES (500, '2021-03-01', '2010-01-01', '2010-12-31', 4, 5, 1)");
     SqlApl("INSERT INTO OS_CONTRIB_OS (OS, INSCRICAO, CODIGOIMP) VALUES (500, 290000001, 1)");
@@ -754,7 +760,6 @@ TEST_F(Lancadores, TheXmlImportClosesTheStoreAndPreparesTheAuditDatabaseAgainHow
         EXPECT_EQ(ValorNoArquivo(QStringLiteral("SELECT VALOR FROM PARAMETROS WHERE GRUPO = 3 AND NOME = 'ANTECIP_TOTAL'")),
                   QStringLiteral("1145,9999"));
         EXPECT_EQ(Erros(), c.falha ? QStringList({QStringLiteral("janela de importação falhou")}) : QStringList());
-        EXPECT_EQ(encerramentos, 0);
         EXPECT_EQ(PaginaAtual(), QStringLiteral("TabSheet6"));
         // The workbench's audit connection sees the rows of this run and of
         // the one before.

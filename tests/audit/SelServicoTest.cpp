@@ -299,6 +299,10 @@ TEST_F(Cadastros, RefusedValuesNameTheirFieldAndKeepThePanelWithNothingWritten) 
          [&] { w->BitBtn1Click(); }, "VALOR INVÁLIDO no campo CÓDIGO (cnpj): '12A'"},
         {"company name", [&] { w->Button21Click(); w->Edit2->setText("   "); },
          [&] { w->BitBtn1Click(); }, "o campo NOME deve ser preenchido"},
+        {"company code with wrong check digits",
+         [&] { w->Button21Click(); w->Edit1->setText("12.345.678/0001-96"); w->Edit2->setText("X"); },
+         [&] { w->BitBtn1Click(); },
+         "CNPJ/CPF INVÁLIDO no campo CÓDIGO (cnpj): '12345678000196' (os dígitos verificadores não conferem)"},
     };
     for (const Caso& c : casos) {
         c.prepara();
@@ -404,9 +408,20 @@ TEST_F(Cadastros, NewEstablishmentStartsFromTheCompanyAndIsWritten) {
     EXPECT_EQ(w->Edit18->text(), QStringLiteral("11222333000181"));
     EXPECT_EQ(w->Edit5->text(), QStringLiteral("290000001"));
     EXPECT_EQ(w->Label26->text(), QStringLiteral("11222333000181"));
-    w->Edit18->setText("11.222.333/0003-43");
     w->Edit6->setText("ALFA LOJA 3");
     w->Edit13->setText("TO");
+    // A CNPJ whose check digits do not hold is refused before the question.
+    w->Edit18->setText("11.222.333/0003-44");
+    try {
+        w->BitBtn5Click();
+        ADD_FAILURE() << "a wrong CNPJ was taken";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("CNPJ/CPF INVÁLIDO no campo CNPJ: '11222333000344' (os dígitos verificadores não conferem)"));
+    }
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM AUD_02_ESTAB WHERE NOME = 'ALFA LOJA 3'"), QStringLiteral("0"));
+    w->Edit18->setText("11.222.333/0003-43");
     dialogos.answerYes();
     w->BitBtn5Click();
     EXPECT_EQ(Valor("SELECT CODEMPRESA || '|' || CNPJ || '|' || INSCRICAO || '|' || END_UF || '|' || "
@@ -426,14 +441,18 @@ TEST_F(Cadastros, StateRegistrationsAreStoredShownAndPrintedWhole) {
         const char* empresa;
         const char* nome;
         const char* inscricao;
+        const char* cnpj;
     };
-    const Caso casos[] = {{"20", "GAMA LOJA", "121049844123"}, {"30", "DELTA LOJA", "1234567890123456"}};
+    const Caso casos[] = {{"20", "GAMA LOJA", "121049844123", "11222333000424"},
+                          {"30", "DELTA LOJA", "1234567890123456", "11222333000505"}};
     for (const Caso& c : casos) {
         Linha(w->DBGrid1, "CODIGO", QString::fromUtf8(c.empresa));
         w->DBGrid1DblClick();
         w->Button24Click();
         EXPECT_EQ(w->Edit5->text(), QString::fromUtf8(c.inscricao)) << "new establishment of " << c.nome;
         w->Edit6->setText(QString::fromUtf8(c.nome));
+        // A company keyed by a number of its own: the establishment's CNPJ is typed.
+        w->Edit18->setText(QString::fromUtf8(c.cnpj));
         dialogos.answerYes();
         w->BitBtn5Click();
         EXPECT_EQ(Valor(QStringLiteral("SELECT INSCRICAO FROM AUD_02_ESTAB WHERE NOME = '%1'").arg(QString::fromUtf8(c.nome))),

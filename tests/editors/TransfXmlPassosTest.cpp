@@ -69,6 +69,11 @@ protected:
 }  // namespace
 
 TEST_F(Passos, ARunEndsWithDistancesEntryDatesFlagsCompletedItemsAndItsSummary) {
+    // The items already in the audit have their taxation row: every
+    // dependency's data are whole at the end of the run.
+    Sql("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, DATA_INI_VIG) VALUES (77, 0, '2009-01-01')");
+    Sql("UPDATE AUD_ENT001_ITENS SET COD_PROD_TRIB = 77 WHERE CODIGO IN (900, 901)");
+    Sql("UPDATE AA_014_DEPEND SET ESTADO = 0");
     Duas();
     pagina->ListaXmlNaoTransferidos(QString());
     dialogos.answerYes();
@@ -118,7 +123,8 @@ TEST_F(Passos, AnEmptyListStillRunsTheStepsAndShowsNoCount) {
     pagina->ListaXmlNaoTransferidos(QString());
     dialogos.answerYes();
     pagina->Button2Click();
-    EXPECT_EQ(Flags(), (QStringList{"1|1", "2|1", "3|1"}));
+    // Items 900 and 901 have no taxation row: dependency 3 is not marked.
+    EXPECT_EQ(Flags(), (QStringList{"1|1", "2|1", "3|0"}));
     EXPECT_TRUE(pagina->LabelInicio->text().startsWith(QStringLiteral("INICIOU: ")));
     EXPECT_TRUE(pagina->LabelFim->text().startsWith(QStringLiteral("FINALIZOU: ")));
     EXPECT_TRUE(pagina->LabelDuracao->text().startsWith(QStringLiteral("DURAÇÃO: 00:00:")));
@@ -149,7 +155,8 @@ TEST_F(Passos, InterruptingAfterTheSecondOfFiveNotesKeepsTwoAndRunsTheSteps) {
     EXPECT_TRUE(travada);
     EXPECT_EQ(Linhas("SELECT CODIGONFE FROM AUD_ENT000_NOTAS WHERE CODIGONFE IS NOT NULL ORDER BY CODIGO"), c.mid(0, 2));
     EXPECT_EQ(Conta("AUD_ENT001_ITENS"), 2 + 2);
-    EXPECT_EQ(Flags(), (QStringList{"1|1", "2|1", "3|1"}));
+    // Items 900 and 901 have no taxation row: dependency 3 is not marked.
+    EXPECT_EQ(Flags(), (QStringList{"1|1", "2|1", "3|0"}));
     EXPECT_TRUE(pagina->MemoResumo->toPlainText().startsWith(
         QStringLiteral("transferência interrompida pelo usuário após 2 nota(s) da lista")));
     EXPECT_TRUE(pagina->Button2->isEnabled());

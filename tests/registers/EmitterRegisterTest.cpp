@@ -20,9 +20,9 @@ protected:
         for (const char* t : {"AUD_ENT000_NOTAS", "AUD_04_EMIT_DESTIN", "AUD_05_EMIT_DEST_TIPO"})
             Sql(QStringLiteral("DELETE FROM ") + QLatin1String(t));
         Sql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, CNPJ, NOME, END_MUNICIPIO, END_UF) "
-            "VALUES (10, 290001, 11111111000111, 'ALFA', 'PALMAS', 'TO')");
+            "VALUES (10, 290001, 11111111000191, 'ALFA', 'PALMAS', 'TO')");
         Sql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, CNPJ, NOME, END_MUNICIPIO, END_UF) "
-            "VALUES (20, 290002, 22222222000122, 'BETA', 'GURUPI', 'TO')");
+            "VALUES (20, 290002, 22222222000191, 'BETA', 'GURUPI', 'TO')");
         // Emitter 10 sends an entry note.
         Sql("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, DATAEMISSAO) VALUES (1, 10, '2020-03-10')");
         Sql("ALTER SEQUENCE GEN_AUD_04_EMIT_DESTIN RESTART WITH 100");
@@ -102,7 +102,7 @@ TEST_F(RegistroEmitentes, AlterAndDeleteWriteTheRowTheOperationStartedOn) {
     dialogos.answerYes();
     Clica("BitBtn29");
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
-    EXPECT_EQ(Emitentes(), (QStringList{"10|290001|11111111000111|ALFA", "20|290002|22222222000122|BETA NOVA"}));
+    EXPECT_EQ(Emitentes(), (QStringList{"10|290001|11111111000191|ALFA", "20|290002|22222222000191|BETA NOVA"}));
 
     // The sender of a note opens for a deletion but stays: motive 1 at the save.
     dialogos.clear();
@@ -123,7 +123,7 @@ TEST_F(RegistroEmitentes, AlterAndDeleteWriteTheRowTheOperationStartedOn) {
     dialogos.answerYes();
     Clica("BitBtn29");
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
-    EXPECT_EQ(Emitentes(), QStringList{"10|290001|11111111000111|ALFA"});
+    EXPECT_EQ(Emitentes(), QStringList{"10|290001|11111111000191|ALFA"});
 
     // With no row, "Altera" and "Exclui" open nothing.
     Sql("DELETE FROM AUD_04_EMIT_DESTIN");
@@ -170,7 +170,7 @@ protected:
         for (const auto& n : notas) {
             Sql(QStringLiteral("INSERT INTO X001_IDE (CODIGONFE, CODIMPORTACAO) VALUES (%1, 1)").arg(QLatin1String(n[0])));
             Sql(QStringLiteral("INSERT INTO X010_EMIT (CODIGONFE, CNPJ, IE, XNOME, XFANT, XLGR, XMUN, UF, CEP) VALUES "
-                               "(%1, '11111111000111', 'ISENTO', 'ALFA', 'FANT ALFA', 'RUA A', 'PALMAS', 'TO', "
+                               "(%1, '11111111000191', 'ISENTO', 'ALFA', 'FANT ALFA', 'RUA A', 'PALMAS', 'TO', "
                                "'77000000')")
                     .arg(QLatin1String(n[0])));
             Sql(QStringLiteral("INSERT INTO X014_DEST (CODIGONFE, CNPJ, CPF, IE, XNOME, XMUN, UF) VALUES "
@@ -190,7 +190,7 @@ TEST_F(TransporteEmitentes, PartiesWithACnpjComeInKeyedByItAndTheOthersAreNamed)
     EXPECT_EQ(Pagina(), QStringLiteral("TabSheet7_2"));
     QStringList lista = Grade(janela->DBGrid28, {"CNPJ_XML", "NOME"});
     lista.sort();
-    EXPECT_EQ(lista, (QStringList{"02222222000122|BETA", "11111111000111|ALFA", "|CLIENTE CPF"}));
+    EXPECT_EQ(lista, (QStringList{"02222222000122|BETA", "11111111000191|ALFA", "|CLIENTE CPF"}));
 
     dialogos.answerYes();
     Clica("BitBtn35");
@@ -199,11 +199,11 @@ TEST_F(TransporteEmitentes, PartiesWithACnpjComeInKeyedByItAndTheOthersAreNamed)
               QStringList{QStringLiteral("transporta emitentes e destinatários dos XML´s para o módulo auditoria?")});
     // The CNPJ is the key, without its leading zero; "ISENTO" is 0.
     EXPECT_EQ(Transportados(), (QStringList{"2222222000122|291234567|2222222000122|BETA|||||GURUPI|TO",
-                                            "11111111000111|0|11111111000111|ALFA|FANT ALFA||RUA A|77000000|PALMAS|TO"}));
+                                            "11111111000191|0|11111111000191|ALFA|FANT ALFA||RUA A|77000000|PALMAS|TO"}));
     EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("operação concluida\nnão transportados:\nCLIENTE CPF - sem CNPJ")});
     EXPECT_EQ(Pagina(), QStringLiteral("TabSheet7_1"));
     EXPECT_EQ(janela->DBGrid28->dataSource(), nullptr);
-    EXPECT_EQ(Grade(janela->DBGrid27, {"CODIGO"}), (QStringList{"2222222000122", "11111111000111"}));
+    EXPECT_EQ(Grade(janela->DBGrid27, {"CODIGO"}), (QStringList{"2222222000122", "11111111000191"}));
 
     // Listed again, only the party without CNPJ is left.
     Clica("BitBtn31");
@@ -212,15 +212,15 @@ TEST_F(TransporteEmitentes, PartiesWithACnpjComeInKeyedByItAndTheOthersAreNamed)
 
 TEST_F(TransporteEmitentes, ACnpjAlreadyAKeyIsLeftOutAndAFailureWritesNone) {
     // A party registered by another number holds the emitter's CNPJ as its key.
-    Sql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, CNPJ, NOME) VALUES (11111111000111, 1, 999, 'OUTRO')");
+    Sql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, CNPJ, NOME) VALUES (11111111000191, 1, 999, 'OUTRO')");
     Clica("BitBtn31");
     dialogos.answerYes();
     Clica("BitBtn35");
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
     EXPECT_EQ(Linhas("SELECT CODIGO, NOME FROM AUD_04_EMIT_DESTIN ORDER BY CODIGO"),
-              (QStringList{"2222222000122|BETA", "11111111000111|OUTRO"}));
+              (QStringList{"2222222000122|BETA", "11111111000191|OUTRO"}));
     EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("operação concluida\nnão transportados:\nCLIENTE CPF - sem CNPJ\n"
-                                                      "ALFA - CNPJ 11111111000111 já é código de outro registro")});
+                                                      "ALFA - CNPJ 11111111000191 já é código de outro registro")});
 
     // A row refused by the database: nothing is written and the list stays
     // on show.
@@ -277,7 +277,7 @@ protected:
 TEST_F(SituacaoTributaria, ThePageShowsTheCurrentEmittersPeriodsUnderItsHeader) {
     EXPECT_EQ(Pagina(), QStringLiteral("TabSheet7_3"));
     EXPECT_EQ(janela->LabelSitTribCodigo->text(), QStringLiteral("10"));
-    EXPECT_EQ(janela->LabelSitTribCnpj->text(), QStringLiteral("11111111000111"));
+    EXPECT_EQ(janela->LabelSitTribCnpj->text(), QStringLiteral("11111111000191"));
     EXPECT_EQ(janela->LabelSitTribNome->text(), QStringLiteral("ALFA"));
     EXPECT_EQ(janela->LabelSitTribLocal->text(), QStringLiteral("PALMAS - TO"));
     EXPECT_EQ(Grade(janela->DBGridSitTribEmitDest, {"CODIGO", "DATA_INI_VIG", "DATA_FIM_VIG"}),

@@ -257,6 +257,25 @@ TEST_F(Cadastros2, FormRegistersStoreWhatIsTypedUnderKeysOfTheKeyProcedure) {
         EXPECT_TRUE(painel->isVisibleTo(janela.get()));
         EXPECT_EQ(Linhas(linhas), QStringList{"1|D'ÁGUA|3.1|S|12"});
 
+        // "Caixa?" takes S or N only: another letter is refused naming the
+        // field, before any question, and the box stays open.
+        dialogos.clear();
+        Linha(grade, QStringLiteral("1"));
+        Clica(r.altera);
+        Digita(r.caixa, "x");
+        Clica(r.salva);
+        EXPECT_EQ(Erros().size(), 1) << Mensagens().join(" | ").toStdString();
+        EXPECT_TRUE(Erros().value(0).contains(QStringLiteral("VALOR INVÁLIDO no campo Caixa?: 'X' (valores aceitos: S, N)")))
+            << Erros().value(0).toStdString();
+        EXPECT_TRUE(dialogos.questions().isEmpty());
+        EXPECT_TRUE(painel->isVisibleTo(janela.get()));
+        EXPECT_EQ(Linhas(linhas), QStringList{"1|D'ÁGUA|3.1|S|12"});
+        Digita(r.caixa, "n");
+        dialogos.answerYes();
+        Clica(r.salva);
+        EXPECT_EQ(Linhas(linhas), QStringList{"1|D'ÁGUA|3.1|N|12"});
+        Sql(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET CAIXA = 'S'"));
+
         // No hides the box and writes nothing.
         Clica(r.adiciona);
         Digita(r.descricao, "OUTRA");

@@ -44,7 +44,6 @@ protected:
         modulo = new Tdmdbemp;
         // The versioned procedures are not what these tests are about.
         modulo->RegistroObjetos = [] { return std::vector<ObjetoVersionadoAud>{}; };
-        modulo->EncerraAplicacao = [] { ++encerramentos; };
         modulo->MensagemAguarde = [](const QString& t) { *passos << t; };
         passos = new QStringList;
         primeira = modulo->PreparaBancoDeDados();
@@ -66,7 +65,6 @@ protected:
         ASSERT_TRUE(primeira) << modulo->MensagemFalha.toStdString();
         relatos->clear();
         passos->clear();
-        encerramentos = 0;
         if (!QFile::exists(ArquivoLista())) ASSERT_TRUE(listasintetica::Grava(ArquivoLista()));
         if (!M().BancoPreparado()) ASSERT_TRUE(M().PreparaBancoDeDados()) << M().MensagemFalha.toStdString();
     }
@@ -129,7 +127,6 @@ protected:
     static inline QStringList* passos = nullptr;
     static inline Tdmdbemp* modulo = nullptr;
     static inline bool primeira = false;
-    static inline int encerramentos = 0;
 };
 
 TEST_F(AuditSeeds, ANewDatabaseReceivesTheCfopTablesAndTheWholeMunicipalityList) {
@@ -217,12 +214,10 @@ TEST_F(AuditSeeds, AStatementFailingHalfWayLeavesTheTableEmptyForTheNextOpening)
                     .arg(tabela, QLatin1String(c.recusa)));
         relatos->clear();
         EXPECT_FALSE(Reabre());
-        EXPECT_EQ(encerramentos, 1);
         ASSERT_FALSE(relatos->isEmpty());
         EXPECT_TRUE(relatos->last().contains(QLatin1String(c.linhaRecusada))) << relatos->last().toStdString();
 
         ExecutaAparte(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT CK_RECUSA_TESTE").arg(tabela));
-        encerramentos = 0;
         // Nothing of the failed run stayed behind: the table is empty and the
         // next opening writes it whole.
         ASSERT_TRUE(M().PreparaBancoDeDados()) << M().MensagemFalha.toStdString();

@@ -46,7 +46,7 @@ QLabel* Cabecalho(QWidget* pai, const char* nome, const QString& texto) {
 
 TFrAntecipacoes::TFrAntecipacoes(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrAntecipacoes"));
-    setWindowTitle(QStringLiteral("FrAntecipacoes"));
+    setWindowTitle(QStringLiteral("Brevanton2 - antecipações"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     auto* raiz = new QVBoxLayout(this);
     Label3 = Cabecalho(this, "Label3", QStringLiteral("dados da empresa"));

@@ -44,7 +44,7 @@ using namespace consultas2;
 
 TFrConsultas2::TFrConsultas2(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrConsultas2"));
-    setWindowTitle(QStringLiteral("FrConsultas2"));
+    setWindowTitle(QStringLiteral("Brevanton2 - consultas"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     auto* raiz = new QVBoxLayout(this);
     PageControl1 = NovasPaginas(this, "PageControl1");

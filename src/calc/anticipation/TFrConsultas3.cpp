@@ -89,7 +89,7 @@ struct LiberaAoSair {
 
 TFrConsultas3::TFrConsultas3(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrConsultas3"));
-    setWindowTitle(QStringLiteral("FrConsultas3"));
+    setWindowTitle(QStringLiteral("Brevanton2 - consultas"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     auto* raiz = new QVBoxLayout(this);
     PageControl1 = NovasPaginas(this, "PageControl1");

@@ -84,7 +84,7 @@ std::vector<schema::TableDef> TabelasImportacaoOS() {
         // OS_CONTRIB_INSCRITO_1: one registered taxpayer.
         {"OS_CONTRIB_INSCRITO_1",
          {
-             NN("INSCRICAO", "INTEGER"),
+             NN("INSCRICAO", "BIGINT"),
              C("CNPJ_BASE", "INTEGER"),
              C("CNPJ_FILIAL", "INTEGER"),
              C("CNPJ_DIG", "INTEGER"),
@@ -114,7 +114,7 @@ std::vector<schema::TableDef> TabelasImportacaoOS() {
         // OS_CONTRIB_INSCRITO_2: one taxpayer named in a service order.
         {"OS_CONTRIB_INSCRITO_2",
          {
-             NN("INSCRICAO", "INTEGER"),
+             NN("INSCRICAO", "BIGINT"),
              C("NUMERO_OS", "INTEGER"),
              C("CNPJ", "VARCHAR(30)"),
              C("NOME", "VARCHAR(200)"),
@@ -148,7 +148,7 @@ std::vector<schema::TableDef> TabelasImportacaoOS() {
         {"OS_CONTRIB_OS",
          {
              C("OS", "INTEGER"),
-             C("INSCRICAO", "INTEGER"),
+             C("INSCRICAO", "BIGINT"),
              C("CAMPO1", "INTEGER"),
              C("CAMPO2", "INTEGER"),
              C("CAMPO3", "INTEGER"),
@@ -160,7 +160,7 @@ std::vector<schema::TableDef> TabelasImportacaoOS() {
         {"OS_CONTRIB_OS_ROT_SUGERIDO",
          {
              C("OS", "INTEGER"),
-             C("INSCRICAO", "INTEGER"),
+             C("INSCRICAO", "BIGINT"),
              C("COD_GRUPO_ROTEIRO", "VARCHAR(10)"),
              C("COD_ROTEIRO", "INTEGER"),
              C("CAMPO1", "VARCHAR(20)"),

@@ -84,7 +84,7 @@ std::vector<schema::TableDef> TabelasImportacaoZUF() {
         {"ZUF_ARREC_CONTRIB_PGM",
          {
              NN("CODGRUPO", "INTEGER"),
-             C("INSCRICAO", "INTEGER"),
+             C("INSCRICAO", "BIGINT"),
              C("CAMPO1", "INTEGER"),
              C("CAMPO2", "INTEGER"),
              C("CAMPO3", "INTEGER"),
@@ -193,7 +193,7 @@ std::vector<schema::TableDef> TabelasImportacaoZUF() {
         // ZUF_CONTADOR_EMP: one company served by an accountant.
         {"ZUF_CONTADOR_EMP",
          {
-             C("INSCRICAO", "VARCHAR(10)"),
+             C("INSCRICAO", "VARCHAR(14)"),
              C("CRC_NUMERO", "VARCHAR(10)"),
              C("CRC_UF", "VARCHAR(2)"),
              C("CRC_TIPO", "VARCHAR(1)"),
@@ -228,7 +228,7 @@ std::vector<schema::TableDef> TabelasImportacaoZUF() {
         // ZUF_CONTRIB_INSCRITO: one taxpayer establishment of the state register.
         {"ZUF_CONTRIB_INSCRITO",
          {
-             NN("INSCRICAO", "VARCHAR(10)"),
+             NN("INSCRICAO", "VARCHAR(14)"),
              C("CNPJ_BASE", "VARCHAR(10)"),
              C("CNPJ_FILIAL", "VARCHAR(5)"),
              C("CNPJ_DIG", "VARCHAR(2)"),
@@ -285,7 +285,7 @@ std::vector<schema::TableDef> TabelasImportacaoZUF() {
         {"ZUF_CONTRIB_REC",
          {
              NN("CODGRUPO", "INTEGER"),
-             C("INSCRICAO", "INTEGER"),
+             C("INSCRICAO", "BIGINT"),
              C("CODRECEITA", "INTEGER"),
              C("DESCRICAO", "VARCHAR(200)"),
              C("MES01", "DECIMAL(12,2)"),

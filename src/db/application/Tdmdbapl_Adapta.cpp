@@ -333,6 +333,11 @@ void Tdmdbapl::AdaptaBancoDeDados() {
                 break;
         }
     }
+    // State registrations of 12 and 14 digits (every registration of some
+    // states) in the columns that held only up to 10.
+    adaptacao::Alvo a = AlvoDe(*this);
+    for (const QString& recusa : adaptacao::AlargaInscricoes(a))
+        if (RelataErro) RelataErro(QStringLiteral("erro rotina Tdmdbapl::AdaptaBancoDeDados: ") + recusa);
     // A column the steps above added (the NCM levels' code digits) gets the
     // index the listings need on it now, not at the next opening.
     CommitRetaining();

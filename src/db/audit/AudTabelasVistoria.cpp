@@ -36,7 +36,7 @@ const std::vector<schema::TableDef>& TabelasVistoria() {
         {"VIST_CONTRIB",
          {
              NN("CODIGO", "INTEGER"),
-             C("INSCRICAO", "INTEGER"),
+             C("INSCRICAO", "BIGINT"),
              C("CNPJ", "VARCHAR(30)"),
              C("NOME", "VARCHAR(200)"),
              C("END_LOGRAD_TIPO", "VARCHAR(10)"),

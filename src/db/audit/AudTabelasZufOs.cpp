@@ -70,7 +70,7 @@ const std::vector<schema::TableDef>& TabelasZufOs() {
         aplschema::TabelaImportacao("OS_CONDICAO_CONTRIB"),
         {"OS_CONTRIB_INSCRITO_1",
          {
-             NN("INSCRICAO", "INTEGER"),
+             NN("INSCRICAO", "BIGINT"),
              C("CNPJ_BASE", "INTEGER"),
              C("CNPJ_FILIAL", "INTEGER"),
              C("CNPJ_DIG", "INTEGER"),
@@ -98,7 +98,7 @@ const std::vector<schema::TableDef>& TabelasZufOs() {
          false},
         {"OS_CONTRIB_INSCRITO_2",
          {
-             NN("INSCRICAO", "INTEGER"),
+             NN("INSCRICAO", "BIGINT"),
              C("NUMERO_OS", "INTEGER"),
              C("CNPJ", "VARCHAR(30)"),
              C("NOME", "VARCHAR(200)"),

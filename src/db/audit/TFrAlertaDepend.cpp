@@ -47,7 +47,7 @@ QString TextoMemo(const QPlainTextEdit* memo) {
 
 TFrAlertaDepend::TFrAlertaDepend(QWidget* parent, Tdmarquivos* modulo) : QDialog(parent), modulo_(modulo) {
     setObjectName(QStringLiteral("FrAlertaDepend"));
-    setWindowTitle(QStringLiteral("FrAlertaDepend"));
+    setWindowTitle(QStringLiteral("Brevanton2 - dependência de dados"));
     resize(760, 560);
     setSizeGripEnabled(true);
 

@@ -18,9 +18,7 @@
 #include "text/Cp1252.h"
 #include "ui/Dialogs.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QMetaObject>
 
 #include <exception>
 
@@ -49,11 +47,6 @@ Tdmdbemp::Tdmdbemp() : tr(db.DefaultTransaction()) {
     qr = std::make_unique<fb::Query>(db, &tr);
     proc = std::make_unique<fb::StoredProc>(db, &tr);
     RegistroObjetos = [] { return ObjetosVersionados(); };
-    EncerraAplicacao = [] {
-        // Ends the program once control is back in its message loop.
-        if (auto* app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(app, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    };
     MensagemAguarde = [](const QString& texto) {
         if (FrAguarde) FrAguarde->AcrescentaMensagem(texto);
     };
@@ -88,22 +81,11 @@ void Tdmdbemp::naoExecutada(const QString& etapa) {
 bool Tdmdbemp::AbreBancoDeDados() { return PreparaBancoDeDados(); }
 
 bool Tdmdbemp::AbreBancoAuditoria() {
-    // The end the preparation asks for waits until its message was shown.
-    std::function<void()> encerra = EncerraAplicacao;
-    bool encerrar = false;
-    EncerraAplicacao = [&encerrar] { encerrar = true; };
-    bool pronto = false;
-    try {
-        pronto = AbreBancoDeDados();
-    } catch (...) {
-        EncerraAplicacao = encerra;
-        throw;
-    }
-    EncerraAplicacao = encerra;
-    if (pronto) return true;
+    // A preparation that fails says why; the caller goes back to where the
+    // user was, with the database closed, and the program goes on.
+    if (AbreBancoDeDados()) return true;
     TFrMensBrevanton2::RelataDetalhe(QStringLiteral("O BANCO DE DADOS DA EMPRESA NÃO PODE SER PREPARADO"),
                                      MensagemFalha);
-    if (encerrar && encerra) encerra();
     return false;
 }
 
@@ -179,7 +161,6 @@ bool Tdmdbemp::PreparaBancoDeDados() {
         } catch (...) {
         }
     }
-    if (EncerraAplicacao) EncerraAplicacao();
     return false;
 }
 
@@ -237,16 +218,29 @@ QStringList Tdmdbemp::MontaResumo() {
     l << QStringLiteral("CONTRIBUINTE: ") + servico.Empresa.nome << QStringLiteral("CNPJ: ") + servico.Estab.CNPJ
       << QStringLiteral("INSCRIÇÃO ESTADUAL: ") + ie;
     // Service orders are filed under a numeric registration only: without
-    // one the summary has no service-order lines.
+    // one the summary has no service-order lines. The orders only complete
+    // the summary: one that is not found, or cannot be read (the look-up has
+    // reported why), is told in the wait window and the preparation goes on.
     if (dmdbapl && dmdbapl->db.Connected() && Geralbrevanton::InscricaoNumerica(ie)) {
-        const TInfOrdServ1 os1 = dmdbapl->ObtemOrdemServico_1(ie);
-        if (os1.Ok())
+        const auto procura = [&](const QString& tipo, auto obtem, auto linhas) {
+            try {
+                const auto os = obtem();
+                if (os.Ok())
+                    linhas(os);
+                else
+                    acrescentaMensagem(QStringLiteral("nenhuma ") + tipo + QStringLiteral(" encontrada para a inscrição estadual ") + ie.trimmed());
+            } catch (const std::exception& e) {
+                acrescentaMensagem(tipo + QStringLiteral(" não pode ser lida: ") + MensagemDe(e));
+            }
+        };
+        procura(QStringLiteral("OS1"), [&] { return dmdbapl->ObtemOrdemServico_1(ie); }, [&l](const TInfOrdServ1& os1) {
             l << QStringLiteral("NUMERO OS1: ") + QString::number(os1.NUMERO) << QStringLiteral("DATA OS1: ") + os1.DATA
               << QStringLiteral("PERÍODO OS1: ") + os1.PERIODO_INI + QStringLiteral(" A ") + os1.PERIODO_FIM;
-        const TInfOrdServ2 os2 = dmdbapl->ObtemOrdemServico_2(ie);
-        if (os2.Ok())
+        });
+        procura(QStringLiteral("OS2"), [&] { return dmdbapl->ObtemOrdemServico_2(ie); }, [&l](const TInfOrdServ2& os2) {
             l << QStringLiteral("NUMERO OS2: ") + QString::number(os2.NUMERO) << QStringLiteral("DATA OS2: ") + os2.DATA
               << QStringLiteral("PERÍODO OS2: ") + os2.PERIODO_INI + QStringLiteral(" A ") + os2.PERIODO_FIM;
+        });
     }
     return l;
 }

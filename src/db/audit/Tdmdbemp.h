@@ -50,12 +50,12 @@ public:
     bool ReabreBancoDeDados();
     // The opening of the chosen audit as the main window asks for it:
     // AbreBancoDeDados, and when the preparation fails its MensagemFalha is
-    // shown in the message window before the program is asked to end, so
-    // the program never ends without a word. True when the database is ready.
+    // shown in the message window; the program goes on. True when the
+    // database is ready.
     bool AbreBancoAuditoria();
     // The open-and-prepare sequence. True when the database is ready. On a
-    // failure the connection is closed (nothing half-prepared stays in use),
-    // EncerraAplicacao is called and false is returned.
+    // failure the connection is closed (nothing half-prepared stays in use)
+    // and false is returned.
     bool PreparaBancoDeDados();
     // The message of the failure that ended the last preparation (empty
     // after a successful one).
@@ -164,8 +164,6 @@ public:
     std::function<std::vector<ObjetoVersionadoAud>()> RegistroObjetos;
 
     // ---- how failures and progress leave the module ----------------------------------
-    // Asks the application to end (in the program QCoreApplication::exit).
-    std::function<void()> EncerraAplicacao;
     // A line for the wait window (in the program FrAguarde).
     std::function<void(const QString&)> MensagemAguarde;
     // A warning the auditor must see (in the program a message box).

@@ -259,6 +259,9 @@ void Tdmdbemp::AdaptaBancoDeDados() {
         }
         if (adaptacao::CompletaColuna(a, c) && p.posicao == Contador) ++contador;
     }
+    // The copies of the service-order, register and inspection tables hold
+    // registrations of up to 14 digits.
+    for (const QString& recusa : adaptacao::AlargaInscricoes(a)) naoExecutada(QStringLiteral("Adapta Banco De Dados: ") + recusa);
     // An index is made when the table has none over the same column.
     for (const Indice& i : Indices()) {
         const QString tabela = QString::fromLatin1(i.tabela);

@@ -178,6 +178,11 @@ void TListaResAntTotal::ExibeNaGrade(QTableWidget* grade) const {
         grade->setColumnWidth(c, c < 2 ? 30 : 100);
     }
     for (int l = 0; l < Quantidade(); ++l) Itens[size_t(l)].ExibeNaGrade(grade, l + 1);
+    // The total row has no year and month of its own: it says what it is.
+    if (temTotal_ && Quantidade() > 0) {
+        Celula(grade, Quantidade(), 0, QStringLiteral("TOTAL"));
+        Celula(grade, Quantidade(), 1, QString());
+    }
 }
 
 bool TListaResAntTotal::GravaCsv(QIODevice& arquivo) const {

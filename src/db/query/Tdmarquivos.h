@@ -1036,6 +1036,12 @@ public:
     // column empty. Empty when nothing is missing. Failures as the steps
     // above ("Tdmarquivos::FaltasDependencia").
     QStringList FaltasDependencia(int codigo);
+    // Whether dependency codigo (1 to 3) stands: its mark says so, or the
+    // mark says it is stale but nothing is missing (FaltasDependencia is
+    // empty), and then the mark is set (in tr when given, else committed).
+    // The marks are cleared by the audit triggers on every write to the
+    // tables the dependency reads, also when the write left it whole.
+    bool ConfirmaDependencia(int codigo, fb::Transaction* tr = nullptr);
     // Fills every empty DATAENT_CONFIRM (every establishment) with the
     // estimated entry date of the note's route; a note without a route, or
     // without an emission date, stays empty. Returns the notes written.

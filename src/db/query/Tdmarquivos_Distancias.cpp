@@ -291,6 +291,14 @@ QStringList Tdmarquivos::FaltasDependencia(int codigo) {
     });
 }
 
+bool Tdmarquivos::ConfirmaDependencia(int codigo, fb::Transaction* tr) {
+    if (VerificaSeDependenciaOk(codigo) == 1) return true;
+    if (!FaltasDependencia(codigo).isEmpty()) return false;
+    RegistraDependenciaOk(codigo, tr);
+    if (!tr && tr_ && tr_->InTransaction()) tr_->CommitRetaining();
+    return true;
+}
+
 // ==================================================== confirmed entry dates
 
 int Tdmarquivos::AtribuiDataEntConfirm(fb::Transaction* tr) {

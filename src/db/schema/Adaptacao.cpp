@@ -2,7 +2,9 @@
 
 #include "common/Rotinasfirebird.h"
 #include "fb/Catalog.h"
+#include "fb/Error.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -145,6 +147,63 @@ bool CompletaColuna(Alvo& a, const Coluna& c) {
     }
     if (faltaChave) AdicionaChavePrimaria(a, t, c.coluna);
     return adicionou;
+}
+
+bool AlargaColuna(Alvo& a, const QString& tabela, const QString& coluna, const QString& tipo) {
+    const QString t = tabela.trimmed().toUpper();
+    const QString c = coluna.trimmed().toUpper();
+    const QString novo = tipo.trimmed().toUpper();
+    if (!ExisteTabela(a.cmd, t)) return false;
+    const std::vector<fb::ColumnInfo> colunas = fb::catalog::Columns(a.db, t);
+    const auto atual = std::find_if(colunas.begin(), colunas.end(), [&c](const fb::ColumnInfo& x) { return x.name == c; });
+    if (atual == colunas.end()) return false;
+    bool estreita = false;
+    if (novo == QLatin1String("BIGINT")) {
+        estreita = atual->scale == 0 &&
+                   (atual->typeName == QLatin1String("SMALLINT") || atual->typeName == QLatin1String("INTEGER"));
+    } else if (novo.startsWith(QLatin1String("VARCHAR(")) && novo.endsWith(QLatin1Char(')'))) {
+        bool ok = false;
+        const int largura = novo.mid(8, novo.size() - 9).trimmed().toInt(&ok);
+        if (!ok || largura <= 0) throw fb::Error(QStringLiteral("largura inválida: ") + tipo);
+        estreita = (atual->typeName == QLatin1String("VARCHAR") || atual->typeName == QLatin1String("CHAR")) &&
+                   atual->length < largura;
+    } else {
+        throw fb::Error(QStringLiteral("tipo sem alargamento: ") + tipo);
+    }
+    if (!estreita) return false;
+    ExecutaUnidade(a, {QStringLiteral("ALTER TABLE ") + t + QStringLiteral(" ALTER ") + c + QStringLiteral(" TYPE ") + novo});
+    return true;
+}
+
+QStringList AlargaInscricoes(Alvo& a) {
+    struct Inscricao {
+        const char* tabela;
+        const char* coluna;
+        const char* tipo;
+    };
+    static const Inscricao inscricoes[] = {
+        {"OS_CONTRIB_INSCRITO_1", "INSCRICAO", "BIGINT"},
+        {"OS_CONTRIB_INSCRITO_2", "INSCRICAO", "BIGINT"},
+        {"OS_CONTRIB_OS", "INSCRICAO", "BIGINT"},
+        {"OS_CONTRIB_OS_ROT_SUGERIDO", "INSCRICAO", "BIGINT"},
+        {"ZUF_ARREC_CONTRIB_PGM", "INSCRICAO", "BIGINT"},
+        {"ZUF_CONTRIB_REC", "INSCRICAO", "BIGINT"},
+        {"ZUF_CONTRIB_INSCRITO", "INSCRICAO", "VARCHAR(14)"},
+        {"ZUF_CONTADOR_EMP", "INSCRICAO", "VARCHAR(14)"},
+        {"VIST_CONTRIB", "INSCRICAO", "BIGINT"},
+        {"VIST_PROC_CAD2", "CONTRIBUINTE", "BIGINT"},
+    };
+    QStringList recusas;
+    for (const Inscricao& i : inscricoes) {
+        try {
+            AlargaColuna(a, QString::fromLatin1(i.tabela), QString::fromLatin1(i.coluna), QString::fromLatin1(i.tipo));
+        } catch (const std::exception& e) {
+            const auto* f = dynamic_cast<const fb::Error*>(&e);
+            recusas << QLatin1String(i.tabela) + QLatin1Char('.') + QLatin1String(i.coluna) + QStringLiteral(" não alargada: ") +
+                           (f ? f->message() : QString::fromUtf8(e.what()));
+        }
+    }
+    return recusas;
 }
 
 }  // namespace adaptacao

@@ -77,4 +77,17 @@ struct Coluna {
 // NULL, and the key. True when the column was added by this call.
 bool CompletaColuna(Alvo& a, const Coluna& c);
 
+// Widens a column in place, its rows kept: tipo "BIGINT" turns a SMALLINT or
+// INTEGER column into BIGINT, tipo "VARCHAR(n)" lengthens a shorter VARCHAR
+// or CHAR. Nothing when the table or the column is absent or the column is
+// as wide already. True when the column was changed.
+bool AlargaColuna(Alvo& a, const QString& tabela, const QString& coluna, const QString& tipo);
+
+// The columns that hold a state registration, widened to hold the longest
+// one (14 digits) in the tables of them that the database has: databases
+// made before kept some of them in INTEGER or VARCHAR(10) columns. A column
+// the database refuses to widen stays as it was and the others go on: the
+// refusals come back, one line each, for the caller to report.
+QStringList AlargaInscricoes(Alvo& a);
+
 }  // namespace adaptacao

@@ -1,4 +1,5 @@
 #include "imports/ecf/TFrIniImportaECF.h"
+#include "common/EsperaTrabalho.h"
 
 #include "common/ProtegeJanela.h"
 #include "common/Rotinasgerais.h"
@@ -660,8 +661,11 @@ void GravaRegistroDaCarga() {
 
 }  // namespace
 
+// The first filter, the one the box opens with, shows every kind of file the
+// import reads: text files and the memory dumps (.tdm, .mfd).
 const QString TFrIniImportaECF::FiltroArquivos =
-    S("ARQUIVOS TEXTO (*.[tT][xX][tT]);;ARQUIVOS TDM (*.[tT][dD][mM]);;TODOS OS ARQUIVOS (*)");
+    S("ARQUIVOS ECF (*.[tT][xX][tT] *.[tT][dD][mM] *.[mM][fF][dD]);;ARQUIVOS TEXTO (*.[tT][xX][tT]);;"
+      "ARQUIVOS TDM (*.[tT][dD][mM]);;ARQUIVOS MFD (*.[mM][fF][dD]);;TODOS OS ARQUIVOS (*)");
 
 void TFrIniImportaECF::MontaImportacao() {
     auto* topo = new QHBoxLayout;
@@ -860,11 +864,7 @@ void TFrIniImportaECF::Importa(const QStringList& arquivos, const QStringList& p
     importacao_ = &imp;
     Importando(true);
     std::unique_ptr<QThread> fio(QThread::create([&imp] { imp.Executa(); }));
-    QEventLoop espera;
-    connect(fio.get(), &QThread::finished, &espera, &QEventLoop::quit);
-    fio->start();
-    espera.exec();
-    fio->wait();
+    EsperaTrabalho(*fio, [this] { CancelaClick(); });
     // The queued label updates first, then the final counts over them.
     QCoreApplication::sendPostedEvents(&contexto);
     importacao_ = nullptr;

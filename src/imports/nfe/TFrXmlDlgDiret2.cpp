@@ -18,7 +18,7 @@ TFrXmlDlgDiret2& XmlDlgDiret2() {
 
 TFrXmlDlgDiret2::TFrXmlDlgDiret2(QWidget* parent) : TFrDlgDiretorio(parent) {
     setObjectName(QStringLiteral("FrXmlDlgDiret2"));
-    setWindowTitle(QStringLiteral("FrXmlDlgDiret2"));
+    setWindowTitle(QStringLiteral("Brevanton2 - pasta dos arquivos XML"));
 #ifndef Q_OS_WIN
     DriveComboBox1->clear();
     DriveComboBox1->addItem(QDir::rootPath());

@@ -1,4 +1,5 @@
 #include "imports/os/TFrImportaOs.h"
+#include "common/EsperaTrabalho.h"
 
 #include "common/IniAplicacao.h"
 #include "common/Rotinasgerais.h"
@@ -626,6 +627,11 @@ void TFrImportaOs::BitBtn19Click() {
     }
 }
 
+void TFrImportaOs::reject() {
+    if (importacao_) return;
+    QDialog::reject();
+}
+
 void TFrImportaOs::ButtonCancelaClick() {
     if (importacao_) importacao_->Interrompe = true;
 }
@@ -694,11 +700,7 @@ void TFrImportaOs::ExecutaImportacao(const QString& arquivo, ImportacaoOsTipo ti
     Button46->setEnabled(false);
     BitBtn7->setEnabled(false);
     std::unique_ptr<QThread> fio(QThread::create([&importacao] { importacao.Executa(); }));
-    QEventLoop espera;
-    connect(fio.get(), &QThread::finished, &espera, &QEventLoop::quit);
-    fio->start();
-    espera.exec();
-    fio->wait();
+    EsperaTrabalho(*fio, [this] { ButtonCancelaClick(); });
     importacao_ = nullptr;
     ButtonCancela->setVisible(false);
     Button46->setEnabled(true);
@@ -718,7 +720,8 @@ void TFrImportaOs::MostraFimImportacao(const QString& rotina) {
     } else if (r.semRegistros || r.interrompida) {
         ui::ShowMessage(r.Linhas().first());
     }
-    ui::ShowMessage(QStringLiteral("operação concluída"));
+    // A file of which nothing was written has said so: it is not "done".
+    if (r.Gravada()) ui::ShowMessage(QStringLiteral("operação concluída"));
 }
 
 int TFrImportaOs::OrdemDeServicoJaImportada(const QString& arquivo) {

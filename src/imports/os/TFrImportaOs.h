@@ -296,6 +296,11 @@ public:
     QPushButton* BitBtn17 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
 
+public:
+    // A running import keeps the window open: it ends first (by "Cancela",
+    // or by itself when the program is asked to close).
+    void reject() override;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;

@@ -13,6 +13,7 @@
 #include "common/Geralbrevanton_4.h"
 #include "records/TInfServico.h"
 #include "text/Cp1252.h"
+#include "ui/CloseRequest.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
@@ -657,7 +658,10 @@ void TFrIniImportaSintegra::Button1Click() {
 }
 
 QString TFrIniImportaSintegra::TextoResultado(const ResultadoSintegra& r) {
-    QStringList l{QStringLiteral("operação concluída"), QString(), r.TextoSituacao()};
+    // Only a file that went in is reported as done.
+    QStringList l{r.situacao == SituacaoSintegra::Importado ? QStringLiteral("operação concluída")
+                                                            : QStringLiteral("operação não concluída: nada foi importado"),
+                  QString(), r.TextoSituacao()};
     if (r.situacao == SituacaoSintegra::Importado) {
         for (auto it = r.linhasPorTabela.cbegin(); it != r.linhasPorTabela.cend(); ++it)
             l << QStringLiteral("%1: %2 linhas").arg(it.key()).arg(it.value());
@@ -974,8 +978,10 @@ void TFrIniImportaSintegra::Button7Click() {
         ListBox2->repaint();
     };
     int k = 0;
+    int importados = 0;
     try {
         for (const QString& pasta : pastas) {
+            if (ui::CloseRequested()) cancelaPastas_ = true;
             if (cancelaPastas_) break;
             lista(pasta);
             QStringList arquivos;
@@ -984,6 +990,8 @@ void TFrIniImportaSintegra::Button7Click() {
             std::sort(arquivos.begin(), arquivos.end(),
                       [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
             for (const QString& nome : arquivos) {
+                // The program's close stops the folders as "Cancela" does.
+                if (ui::CloseRequested()) cancelaPastas_ = true;
                 if (cancelaPastas_) break;
                 ++k;
                 Label1->setText(QStringLiteral("%1 / %2").arg(total).arg(k));
@@ -1002,6 +1010,7 @@ void TFrIniImportaSintegra::Button7Click() {
                     r = m.ImportaTxtSintegra(linhas, ProgressBar1, caminho);
                     linhasLidas_ += r.linhas;
                 }
+                if (r.situacao == SituacaoSintegra::Importado) ++importados;
                 lista(LinhaResultado(caminho, r));
             }
         }
@@ -1021,7 +1030,17 @@ void TFrIniImportaSintegra::Button7Click() {
         pastaLog, QStringLiteral("importa_pastas_") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss_zzz")) +
                       QStringLiteral(".txt"));
     Rotinasgerais::GravaLinhasTexto(UltimoLogPastas, log);
-    ui::ShowMessage(QStringLiteral("ok"));
+    // The end says what went in; the list shows why each other file did not.
+    const int lidos = k;
+    if (importados == 0)
+        ui::ShowMessage(QStringLiteral("nenhum arquivo foi importado (%1 arquivo(s) lido(s)): veja na lista o motivo de cada um")
+                            .arg(lidos));
+    else if (importados < lidos)
+        ui::ShowMessage(QStringLiteral("%1 de %2 arquivo(s) importado(s): veja na lista o motivo de cada um dos outros")
+                            .arg(importados)
+                            .arg(lidos));
+    else
+        ui::ShowMessage(QStringLiteral("ok, %1 arquivo(s) importado(s)").arg(importados));
     for (QLabel* l : {Label2, Label3, Label4}) l->setVisible(false);
 }
 

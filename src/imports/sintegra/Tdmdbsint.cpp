@@ -1,4 +1,5 @@
 #include "imports/sintegra/Tdmdbsint.h"
+#include "common/EsperaTrabalho.h"
 
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
@@ -165,12 +166,8 @@ ResultadoSintegra Tdmdbsint::Executa(const QStringList& linhas, QProgressBar* pb
     };
     if (AoIniciarImportacao) AoIniciarImportacao(imp);
     std::unique_ptr<QThread> fio(QThread::create([&imp] { imp.Executa(); }));
-    QEventLoop espera;
-    QObject::connect(fio.get(), &QThread::finished, &espera, &QEventLoop::quit);
     atual_ = &imp;
-    fio->start();
-    espera.exec();
-    fio->wait();
+    EsperaTrabalho(*fio, [&imp] { imp.Interrompe.store(true); });
     atual_ = nullptr;
     if (pb) pb->setValue(0);
     UltimoLog = imp.Log;

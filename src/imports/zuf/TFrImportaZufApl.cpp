@@ -1,4 +1,5 @@
 #include "imports/zuf/TFrImportaZufApl.h"
+#include "common/EsperaTrabalho.h"
 
 #include "imports/zuf/SinkLinhasZuf.h"
 
@@ -863,6 +864,11 @@ void TFrImportaZufApl::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
+void TFrImportaZufApl::reject() {
+    if (importacao_) return;
+    QDialog::reject();
+}
+
 void TFrImportaZufApl::CancelaClick() {
     if (importacao_) importacao_->Interrompe = true;
 }
@@ -908,11 +914,7 @@ void TFrImportaZufApl::ImportaZufApl() {
     Button1->setEnabled(false);
     BtCancela->setVisible(true);
     std::unique_ptr<QThread> fio(QThread::create([&importacao] { importacao.Executa(); }));
-    QEventLoop espera;
-    connect(fio.get(), &QThread::finished, &espera, &QEventLoop::quit);
-    fio->start();
-    espera.exec();
-    fio->wait();
+    EsperaTrabalho(*fio, [this] { CancelaClick(); });
     // The last report was queued before the thread ended.
     QCoreApplication::sendPostedEvents(this);
     importacao_ = nullptr;

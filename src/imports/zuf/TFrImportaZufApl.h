@@ -215,6 +215,11 @@ public:
     GravacaoZuf AtribuiIcmsNormal(const QStringList& campos);  // 21142
     GravacaoZuf AtribuiIcmsAntecip(const QStringList& campos);  // 21152
 
+public:
+    // A running import keeps the window open: it ends first (by "Cancela",
+    // or by itself when the program is asked to close).
+    void reject() override;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void done(int r) override;

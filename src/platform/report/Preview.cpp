@@ -2,6 +2,7 @@
 
 #include "ui/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,7 +37,11 @@ QString withSuffix(QString name, const QString& suffix) {
 PreviewDialog::PreviewDialog(const Document& doc, QWidget* parent)
     : QDialog(parent), doc_(doc), printer_(new QPrinter(QPrinter::HighResolution)) {
     setObjectName(QStringLiteral("PreviewDialog"));
-    setWindowTitle(doc.title.isEmpty() ? QStringLiteral("Visualização") : doc.title);
+    // The layout's name is a name for the program, not for its user: the
+    // window says whose preview it is.
+    const QString programa = QCoreApplication::applicationName();
+    setWindowTitle(programa.isEmpty() ? QStringLiteral("Visualização de impressão")
+                                      : programa + QStringLiteral(" - visualização de impressão"));
     setModal(true);
     printer_->setFullPage(true);
     if (doc.setup.paper == Paper::Custom)

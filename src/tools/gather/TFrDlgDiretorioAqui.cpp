@@ -14,7 +14,7 @@ TFrDlgDiretorioAqui* FrDlgDiretorioAqui = nullptr;
 
 TFrDlgDiretorioAqui::TFrDlgDiretorioAqui(QWidget* parent) : TFrDlgDiretorio(parent) {
     setObjectName(QStringLiteral("FrDlgDiretorioAqui"));
-    setWindowTitle(QStringLiteral("FrDlgDiretorioAqui"));
+    setWindowTitle(QStringLiteral("Sorvanela - escolha da pasta"));
 
     // Every root the machine offers: the drives, and on Linux the mounted
     // volumes beside the file-system root.

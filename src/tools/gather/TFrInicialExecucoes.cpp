@@ -385,6 +385,12 @@ bool TFrInicial::ConfereDestinos() {
         ShowMessage(QStringLiteral("lista de diretorios de destinos está vazia"));
         return false;
     }
+    bool algumMarcado = false;
+    for (int i = 0; i < CheckListBox2->count(); ++i) algumMarcado = algumMarcado || Marcada(CheckListBox2->item(i));
+    if (!algumMarcado) {
+        ShowMessage(QStringLiteral("nenhum diretorio de destino marcado: marque ao menos um destino na lista"));
+        return false;
+    }
     QString pergunta = QStringLiteral("Pode copiar os arquivos para o(s) destino(s) abaixo:\n\n");
     for (int i = 0; i < CheckListBox2->count(); ++i) pergunta += CheckListBox2->item(i)->text() + QStringLiteral("\n");
     // Targets that hold a different file now go to the trash (a move never
@@ -442,11 +448,17 @@ void TFrInicial::BtVoltarClick() {
     int voltados = 0;
     bool falhou = false;
     QStringList avisos;
+    // Why a line brought nothing back, told when nothing came back.
+    QStringList semVolta;
     for (int k = 0; k < CheckListBox1->count(); ++k) {
         if (!Marcada(CheckListBox1->item(k))) continue;
         const QString para = CheckListBox1->item(k)->text();
         const QString de = caminhoNaPasta(Edit1->text(), NomeDoArquivo(para));
-        if (!ExisteArquivo(de)) continue;
+        if (!ExisteArquivo(de)) {
+            semVolta << NomeDoArquivo(para) + QStringLiteral(": não está na pasta de trabalho [") + Edit1->text() +
+                            QLatin1Char(']');
+            continue;
+        }
         if (Arquivos().MesmoArquivo(de, para)) {
             avisos << Proprio(de);
             continue;
@@ -469,6 +481,12 @@ void TFrInicial::BtVoltarClick() {
         texto = QStringLiteral("operação parcialmente bem sucedida") + Str(voltados) +
                 QStringLiteral(" arquivos retornados para a origem");
     for (const QString& a : std::as_const(avisos)) texto += QStringLiteral("\n") + a;
+    if (voltados == 0) {
+        if (CheckListBox1->count() == 0) semVolta << QStringLiteral("nenhum arquivo na origem");
+        else if (semVolta.isEmpty() && avisos.isEmpty() && !falhou)
+            semVolta << QStringLiteral("nenhum arquivo marcado na origem");
+        for (const QString& m : std::as_const(semVolta)) texto += QStringLiteral("\n") + m;
+    }
     ShowMessage(texto);
 }
 

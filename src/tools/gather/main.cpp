@@ -1,8 +1,11 @@
 // Sorvanela: gathers files from many folders into many folders. The main
 // window and the folder picker live for the whole run.
 
+#include "common/EncerraPorSinal.h"
+#include "common/TamanhoJanelas.h"
 #include "tools/gather/TFrDlgDiretorioAqui.h"
 #include "tools/gather/TFrInicial.h"
+#include "ui/TerminationSignals.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -17,8 +20,22 @@ void MostraExcecao(const QString& texto) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before any other thread exists (see TerminationSignals).
+    ui::TerminationSignals::Block();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sorvanela"));
+    GaranteTamanhoJanelas(app);
+    // SIGINT, SIGTERM or SIGHUP: the program closes without asking anything,
+    // through the main window's normal closing, as the main program does.
+    sorvanela::TFrInicial* principal = nullptr;
+    ui::TerminationSignals::Install(
+        [&principal](int sinal) {
+            EncerraPorSinal(sinal, [&principal] {
+                if (principal) principal->close();
+                else QApplication::quit();
+            });
+        },
+        &app);
     try {
         // The picker first, as the main window's construction needs it; the
         // main window is still the main form: only it ends the run.
@@ -26,8 +43,10 @@ int main(int argc, char** argv) {
         picker->setAttribute(Qt::WA_QuitOnClose, false);
         sorvanela::FrDlgDiretorioAqui = picker.get();
         auto janela = std::make_unique<sorvanela::TFrInicial>(picker.get());
+        principal = janela.get();
         janela->showMaximized();
         QApplication::exec();
+        principal = nullptr;
         janela.reset();
         sorvanela::FrDlgDiretorioAqui = nullptr;
     } catch (const std::exception& e) {

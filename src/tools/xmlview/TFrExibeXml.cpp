@@ -175,7 +175,12 @@ void TFrExibeXml::ExibeXml(const QString& fileName) {
     const TNfeMem& nota = dmdbxml->Nota();
 
     Memo1->clear();
-    PoeLinhas(Memo1, {dmdbxml->EhNfeNormal() ? QStringLiteral("NF-e normal") : QStringLiteral("NÃO É NF-e normal"),
+    // A consumer note (model 65) has the NF-e's structure: it is named as what it is.
+    const bool consumidor = nota.Ide.PegaValor(QStringLiteral("mod")).trimmed() == QLatin1String("65");
+    const QString classe = dmdbxml->EhNfeNormal()
+                               ? (consumidor ? QStringLiteral("NFC-e normal") : QStringLiteral("NF-e normal"))
+                               : QStringLiteral("NÃO É NF-e normal");
+    PoeLinhas(Memo1, {classe,
                       QStringLiteral("version = ") + nota.DocXml.Version,
                       QStringLiteral("enconding = ") + nota.DocXml.Encoding, QString(),
                       QStringLiteral("xmlns = ") + nota.NfeProc.Xmlns,

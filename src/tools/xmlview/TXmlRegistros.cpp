@@ -12,7 +12,7 @@ const std::vector<CampoDef>& CamposParte() {
     static const std::vector<CampoDef> campos{
     {"CODIGONFE", CpoDecimal, 0}, {"CNPJ", CpoTexto, 20},  {"CPF", CpoTexto, 20},     {"XNOME", CpoTexto, 160},
     {"XFANT", CpoTexto, 160},     {"XLGR", CpoTexto, 200}, {"NRO", CpoTexto, 60},     {"XCPL", CpoTexto, 200},
-    {"XBAIRRO", CpoTexto, 200},   {"CMUN", CpoDecimal, 0}, {"XMUN", CpoTexto, 200},   {"UF", CpoTexto, 2},
+    {"XBAIRRO", CpoTexto, 200},   {"CMUN", CpoTexto, 10}, {"XMUN", CpoTexto, 200},   {"UF", CpoTexto, 2},
     {"CEP", CpoTexto, 15},        {"CPAIS", CpoTexto, 60}, {"XPAIS", CpoTexto, 60},   {"FONE", CpoTexto, 60},
     {"IE", CpoTexto, 60},         {"IEST", CpoTexto, 60},  {"IM", CpoTexto, 60},      {"CNAE", CpoTexto, 10},
     {"CRT", CpoTexto, 1},         {"EMAIL", CpoTexto, 200}};

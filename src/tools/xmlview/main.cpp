@@ -1,11 +1,14 @@
 // Quindaral: shows one NF-e XML file and the note read from it. Its windows
 // and modules are made at start and live until the start window closes.
 
+#include "common/EncerraPorSinal.h"
+#include "common/TamanhoJanelas.h"
 #include "tools/xmlview/TFrExibeXml.h"
 #include "tools/xmlview/TFrIniQuindaral.h"
 #include "tools/xmlview/TFrRelXmls.h"
 #include "tools/xmlview/TNfeMem.h"
 #include "tools/xmlview/Tdmdbxml.h"
+#include "ui/TerminationSignals.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -20,8 +23,21 @@ void MostraExcecao(const QString& texto) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before any other thread exists (see TerminationSignals).
+    ui::TerminationSignals::Block();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quindaral"));
+    GaranteTamanhoJanelas(app);
+    // SIGINT, SIGTERM or SIGHUP: the program closes without asking anything,
+    // through the start window's normal closing, as the main program does.
+    ui::TerminationSignals::Install(
+        [](int sinal) {
+            EncerraPorSinal(sinal, [] {
+                if (quindaral::FrIniQuindaral) quindaral::FrIniQuindaral->close();
+                else QApplication::quit();
+            });
+        },
+        &app);
     try {
         auto janela = std::make_unique<quindaral::TFrIniQuindaral>();
         quindaral::FrIniQuindaral = janela.get();

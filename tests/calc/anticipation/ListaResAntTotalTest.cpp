@@ -144,7 +144,8 @@ TEST(ListaResAntTotal, CsvLinesAndGridShowEveryRowWithTheGrandTotal) {
     EXPECT_EQ(QStringList({texto(1, 0), texto(1, 1), texto(1, 2), texto(1, 14), texto(1, 15)}),
               QStringList({"2024", "01", "1.000,00", "-185,00", "12,34"}));
     EXPECT_EQ(QStringList({texto(2, 12), texto(2, 13)}), QStringList({"-185,00", "175,00"}));
-    EXPECT_EQ(QStringList({texto(4, 0), texto(4, 1), texto(4, 4)}), QStringList({"0", "00", "1.200,00"}));
+    // The total row is named, not dated "0 | 00".
+    EXPECT_EQ(QStringList({texto(4, 0), texto(4, 1), texto(4, 4)}), QStringList({"TOTAL", "", "1.200,00"}));
     EXPECT_EQ(grade.columnWidth(1), 30);
     EXPECT_EQ(grade.columnWidth(2), 100);
 }

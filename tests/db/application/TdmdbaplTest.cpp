@@ -422,6 +422,35 @@ TEST_F(DmdbaplTest, OldLayoutIsAdaptedWithEveryRowKept) {
         if (c.name == "DESCRICAO") EXPECT_EQ(c.length, 100);
     EXPECT_EQ(Linhas(db, "SELECT DESCRICAO FROM AA_INTIMA_DOC01_GRUPO"), QStringList({"LIVROS FISCAIS"}));
 
+    // Registration columns take 14 digits, their rows kept.
+    const struct {
+        const char* tabela;
+        const char* coluna;
+        const char* tipo;
+        const char* linha;   // the row of the older build
+        const char* insere;  // a row with a 14-digit registration
+    } inscricoes[] = {
+        {"OS_CONTRIB_OS", "INSCRICAO", "BIGINT", "240000011",
+         "INSERT INTO OS_CONTRIB_OS (OS, INSCRICAO, CODIGOIMP) VALUES (502, 12345678901234, 1)"},
+        {"VIST_CONTRIB", "INSCRICAO", "BIGINT", "240000022",
+         "INSERT INTO VIST_CONTRIB (CODIGO, INSCRICAO) VALUES (2, 12345678901234)"},
+        {"ZUF_CONTADOR_EMP", "INSCRICAO", "VARCHAR(14)", "240000033",
+         "INSERT INTO ZUF_CONTADOR_EMP (INSCRICAO) VALUES ('12345678901234')"},
+    };
+    for (const auto& c : inscricoes) {
+        SCOPED_TRACE(c.tabela);
+        QString tipo;
+        for (const fb::ColumnInfo& i : fb::catalog::Columns(db, c.tabela))
+            if (i.name == QLatin1String(c.coluna)) tipo = i.sqlType();
+        EXPECT_EQ(tipo, QLatin1String(c.tipo));
+        EXPECT_EQ(Linhas(db, QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(c.coluna), QLatin1String(c.tabela))),
+                  QStringList{QLatin1String(c.linha)});
+        m->EnviaComando(QLatin1String(c.insere));
+        EXPECT_EQ(Linhas(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = '12345678901234'")
+                                 .arg(QLatin1String(c.tabela), QLatin1String(c.coluna))),
+                  QStringList{QStringLiteral("1")});
+    }
+
     // Dropped tables: rows copied first; an empty one leaves no copy.
     for (const char* t : {"ZUF_AUTO_FASE", "ZUF_AUTO_HIST", "AA0360_INTIMA_CAD", "ZZ_PRODS"})
         EXPECT_FALSE(fb::catalog::TableExists(db, t)) << t;

@@ -31,6 +31,7 @@
 #include <QFileInfo>
 
 #include <memory>
+#include <utility>
 #include <ostream>
 
 static std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
@@ -225,8 +226,6 @@ struct Relatos {
     QStringList mensagens;
     QList<QStringList> linhas;
     QStringList detalhes;
-    // How many times the program had been asked to end when each report came.
-    QList<int> encerramentosAntes;
 };
 
 // ---- the suite: one audit database, created and prepared once ---------------
@@ -247,7 +246,6 @@ protected:
             relatos->mensagens << m;
             relatos->linhas << l;
             relatos->detalhes << d;
-            relatos->encerramentosAntes << encerramentos;
         });
         apl = CriaBancoApl(pasta->file(QStringLiteral("APL.GDB")), true).release();
         apl->DefaultTransaction().StartTransaction();
@@ -297,7 +295,6 @@ protected:
         auto* m = new Tdmdbemp;
         m->AtribuiBancoAplicacao(apl, &apl->DefaultTransaction());
         m->RegistroObjetos = RegistroTeste;
-        m->EncerraAplicacao = [] { ++encerramentos; };
         m->MensagemAguarde = [](const QString& t) { passos << t; };
         return m;
     }
@@ -306,8 +303,6 @@ protected:
         relatos->mensagens.clear();
         relatos->linhas.clear();
         relatos->detalhes.clear();
-        relatos->encerramentosAntes.clear();
-        encerramentos = 0;
         gTextoInvalido = false;
         if (!modulo->BancoPreparado()) ASSERT_TRUE(modulo->PreparaBancoDeDados()) << modulo->MensagemFalha;
     }
@@ -324,7 +319,6 @@ protected:
     static inline bool primeiraAbertura = false;
     static inline QStringList etapasPrimeira;
     static inline QStringList passos;
-    static inline int encerramentos = 0;
     // Forced writes of the new file while it was prepared, after it was
     // handed out, and as the module's own connection works.
     static inline int gravacaoDurante = -1;
@@ -612,7 +606,6 @@ TEST_F(AuditDatabaseModule, ARejectedCreationTextEndsThePreparationWithoutAReady
     EXPECT_FALSE(M().PreparaBancoDeDados());
     EXPECT_FALSE(M().BancoPreparado());
     EXPECT_FALSE(M().db.Connected());
-    EXPECT_EQ(encerramentos, 1);
     ASSERT_FALSE(relatos->mensagens.isEmpty());
     EXPECT_TRUE(relatos->mensagens.last().startsWith(QStringLiteral("ERRO ROTINA Tdmdbemp::VerifTesteA - VERSAO_PROC_TESTE_A \n\n")))
         << relatos->mensagens.last();
@@ -624,7 +617,7 @@ TEST_F(AuditDatabaseModule, ARejectedCreationTextEndsThePreparationWithoutAReady
     EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT RT FROM PROC_TESTE_A")), QStringLiteral("10"));
 }
 
-TEST_F(AuditDatabaseModule, AFailedOpeningOfTheChosenAuditShowsWhyBeforeTheProgramEnds) {
+TEST_F(AuditDatabaseModule, AFailedOpeningOfTheChosenAuditShowsWhyAndTheNextOpeningSucceeds) {
     // A company name with a slash cannot name its summary file; no inner
     // routine reports that failure.
     struct Restaura {
@@ -635,20 +628,18 @@ TEST_F(AuditDatabaseModule, AFailedOpeningOfTheChosenAuditShowsWhyBeforeTheProgr
     servico.Empresa.nome = QStringLiteral("ALFA/BETA");
     EXPECT_FALSE(M().AbreBancoAuditoria());
     EXPECT_FALSE(M().BancoPreparado());
-    EXPECT_EQ(encerramentos, 1);
+    EXPECT_FALSE(M().db.Connected());
     ASSERT_EQ(relatos->mensagens.size(), 1) << relatos->mensagens;
     EXPECT_EQ(relatos->mensagens.first(), QStringLiteral("O BANCO DE DADOS DA EMPRESA NÃO PODE SER PREPARADO"));
     EXPECT_TRUE(relatos->detalhes.first().contains(QStringLiteral("ALFA/BETA.txt não pode ser gravado")))
         << relatos->detalhes.first();
     EXPECT_EQ(relatos->detalhes.first(), M().MensagemFalha);
-    // Shown before the program was asked to end.
-    EXPECT_EQ(relatos->encerramentosAntes.first(), 0);
 
-    // A preparation that succeeds shows nothing and ends nothing.
+    // A preparation that succeeds shows nothing.
     servico.Empresa.nome = restaura.nome;
     EXPECT_TRUE(M().AbreBancoAuditoria()) << M().MensagemFalha;
     EXPECT_EQ(relatos->mensagens.size(), 1);
-    EXPECT_EQ(encerramentos, 1);
+    EXPECT_TRUE(M().MensagemFalha.isEmpty());
 }
 
 TEST_F(AuditDatabaseModule, ANewFileWhosePreparationFailsIsLeftWritingThroughToTheDisk) {
@@ -665,7 +656,6 @@ TEST_F(AuditDatabaseModule, ANewFileWhosePreparationFailsIsLeftWritingThroughToT
     servico.Estab.CNPJ = QStringLiteral("98765432000110");
     gTextoInvalido = true;
     EXPECT_FALSE(M().PreparaBancoDeDados());
-    EXPECT_EQ(encerramentos, 1);
     const QString arquivo = M().NomeCompletoBancoDeDados();
     ASSERT_TRUE(arquivo.contains(QStringLiteral("98765432000110"))) << arquivo;
     ASSERT_TRUE(QFileInfo::exists(arquivo)) << arquivo;
@@ -728,9 +718,9 @@ TEST_F(AuditDatabaseModule, ParametersAreWrittenByKeyInOneTransaction) {
     M().LeParametros();
 }
 
-TEST_F(AuditDatabaseModule, AnEstablishmentWithoutANumericRegistrationPreparesWithoutServiceOrderLines) {
-    // The application database module on the application file, with a
-    // service order filed under the registration 240000011.
+TEST_F(AuditDatabaseModule, TheSummaryNamesTheServiceOrderOfARegistrationOfAnyLength) {
+    // The application database module on the application file, with
+    // service orders filed under registrations of 9, 12 and 14 digits.
     Tdmdbapl apl;
     fb::ConnectParams p;
     p.databaseName = pasta->file(QStringLiteral("APL.GDB"));
@@ -746,6 +736,14 @@ TEST_F(AuditDatabaseModule, AnEstablishmentWithoutANumericRegistrationPreparesWi
     apl.EnviaComando(QStringLiteral("INSERT INTO OS_ORDEM_DE_SERVICO_1 (NUMERO, DATA, PERIODO_INI, PERIODO_FIM, CODIGOIMP) "
                                     "VALUES (501, '2024-03-05', '2023-01-01', '2023-12-31', 1)"));
     apl.EnviaComando(QStringLiteral("INSERT INTO OS_CONTRIB_OS (OS, INSCRICAO, CODIGOIMP) VALUES (501, 240000011, 1)"));
+    for (const auto& [numero, inscricao] : {std::pair{502, "123456789012"}, std::pair{503, "12345678901234"}}) {
+        apl.EnviaComando(QStringLiteral("INSERT INTO OS_ORDEM_DE_SERVICO_1 (NUMERO, DATA, PERIODO_INI, PERIODO_FIM, "
+                                        "CODIGOIMP) VALUES (%1, '2024-03-05', '2023-01-01', '2023-12-31', 1)")
+                             .arg(numero));
+        apl.EnviaComando(QStringLiteral("INSERT INTO OS_CONTRIB_OS (OS, INSCRICAO, CODIGOIMP) VALUES (%1, %2, 1)")
+                             .arg(numero)
+                             .arg(QLatin1String(inscricao)));
+    }
     struct Restaura {
         Tdmdbapl* modulo = dmdbapl;
         QString inscricao = servico.Estab.INSCRICAOESTADUAL;
@@ -757,32 +755,55 @@ TEST_F(AuditDatabaseModule, AnEstablishmentWithoutANumericRegistrationPreparesWi
     dmdbapl = &apl;
 
     const QStringList cabecalho{QStringLiteral("CONTRIBUINTE: COMERCIO ALFA"), QStringLiteral("CNPJ: 12345678000195")};
-    const QStringList os1{QStringLiteral("NUMERO OS1: 501"), QStringLiteral("DATA OS1: 05/03/2024"),
-                          QStringLiteral("PERÍODO OS1: 01/01/2023 A 31/12/2023")};
     const struct {
         const char* inscricao;
-        bool comOrdem;
+        int ordem;  // 0: none
+        bool contada;  // the wait window says that no order was found
     } casos[] = {
-        {"240000011", true},             // digits: the order is found
-        {" 240000011 ", true},           // blanks around are not part of it
-        {"", false},                     // none
-        {"ISENTO", false},               // letters
-        {"24.000.001-1", false},         // a formatted registration
-        {"1234567890123456789", false},  // 19 digits
+        {"240000011", 501, false},        // digits: the order is found
+        {" 240000011 ", 501, false},      // blanks around are not part of it
+        {"123456789012", 502, false},     // 12 digits
+        {"12345678901234", 503, false},   // 14 digits
+        {"999999999999", 0, true},        // digits without an order
+        {"", 0, false},                   // none
+        {"ISENTO", 0, false},             // letters
+        {"24.000.001-1", 0, false},       // a formatted registration
+        {"1234567890123456789", 0, false},  // 19 digits
     };
     for (const auto& c : casos) {
+        SCOPED_TRACE(c.inscricao);
         servico.Estab.INSCRICAOESTADUAL = QString::fromLatin1(c.inscricao);
         QStringList esperado = cabecalho;
         esperado << QStringLiteral("INSCRIÇÃO ESTADUAL: ") + servico.Estab.INSCRICAOESTADUAL;
-        if (c.comOrdem) esperado << os1;
-        EXPECT_EQ(M().MontaResumo(), esperado) << c.inscricao;
+        if (c.ordem)
+            esperado << QStringLiteral("NUMERO OS1: %1").arg(c.ordem) << QStringLiteral("DATA OS1: 05/03/2024")
+                     << QStringLiteral("PERÍODO OS1: 01/01/2023 A 31/12/2023");
+        passos.clear();
+        EXPECT_EQ(M().MontaResumo(), esperado);
+        EXPECT_EQ(passos.contains(QStringLiteral("nenhuma OS1 encontrada para a inscrição estadual ") +
+                                  QString::fromLatin1(c.inscricao).trimmed()),
+                  c.contada)
+            << passos;
     }
     EXPECT_TRUE(relatos->mensagens.isEmpty()) << relatos->mensagens;
+
+    // A look-up that cannot run (every query of the module in use) is told,
+    // and the summary is written without the orders.
+    servico.Estab.INSCRICAOESTADUAL = QStringLiteral("123456789012");
+    for (int i = 1; i <= Tdmdbapl::QtdQueriesGenericas; ++i) {
+        apl.Qr(i).SQL().clear();
+        apl.Qr(i).SQL() << QStringLiteral("SELECT 1 FROM RDB$DATABASE");
+        apl.Qr(i).Open();
+    }
+    passos.clear();
+    EXPECT_EQ(M().MontaResumo(), cabecalho + QStringList{QStringLiteral("INSCRIÇÃO ESTADUAL: 123456789012")});
+    EXPECT_EQ(passos.filter(QStringLiteral("OS1 não pode ser lida: ")).size(), 1) << passos;
+    EXPECT_EQ(passos.filter(QStringLiteral("OS2 não pode ser lida: ")).size(), 1) << passos;
+    for (int i = 1; i <= Tdmdbapl::QtdQueriesGenericas; ++i) apl.Qr(i).Close();
 
     // The whole preparation runs for an establishment without registration.
     servico.Estab.INSCRICAOESTADUAL.clear();
     EXPECT_TRUE(M().ReabreBancoDeDados()) << M().MensagemFalha;
-    EXPECT_EQ(encerramentos, 0);
     EXPECT_EQ(LeArquivo(MontaCaminho(servico.PastaEmpresa(), QStringLiteral("dados_12345678000195.txt"))),
               QStringLiteral("CONTRIBUINTE: COMERCIO ALFA\r\nCNPJ: 12345678000195\r\nINSCRIÇÃO ESTADUAL: \r\n"));
 

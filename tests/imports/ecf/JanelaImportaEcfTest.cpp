@@ -435,24 +435,31 @@ void EscolhePasta(TFrIniImportaECF& w, const QString& pasta) {
 
 }  // namespace
 
-// The file box offers text files, memory dumps and everything, each whatever
-// the case of its extension.
-TEST(FiltroImportaEcf, TheFiltersTakeTheirExtensionsInAnyCase) {
+// The file box opens on every kind of file the import reads (text files and
+// the .tdm and .mfd memory dumps), then offers each kind alone and
+// everything, each whatever the case of its extension.
+TEST(FiltroImportaEcf, TheFirstFilterShowsTextsAndDumpsAndEachFilterTakesItsExtensionsInAnyCase) {
     const QStringList filtros = TFrIniImportaECF::FiltroArquivos.split(QStringLiteral(";;"));
-    ASSERT_EQ(filtros.size(), 3);
+    ASSERT_EQ(filtros.size(), 5);
     const auto aceita = [&](int filtro, const QString& nome) {
         const QString f = filtros.at(filtro);
-        const QString padrao = f.mid(f.indexOf(u'(') + 1).chopped(1);
-        return QRegularExpression(QRegularExpression::wildcardToRegularExpression(padrao)).match(nome).hasMatch();
+        const QString padroes = f.mid(f.indexOf(u'(') + 1).chopped(1);
+        for (const QString& padrao : padroes.split(u' ', Qt::SkipEmptyParts))
+            if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(padrao)).match(nome).hasMatch())
+                return true;
+        return false;
     };
     const struct {
         int filtro;
         const char* nome;
         bool aceito;
     } casos[] = {
-        {0, "01_SINTEGRA.TXT", true}, {0, "03_sintegra.txt", true}, {0, "x.Txt", true},  {0, "01_arquivo.tdm", false},
-        {1, "01_arquivo.tdm", true},  {1, "DUMP.TDM", true},        {1, "a.TXT", false}, {1, "a.tdm.bak", false},
-        {2, "01_arquivo.tdm", true},  {2, "sem_extensao", true},
+        {0, "01_arquivo.tdm", true},  {0, "LEITURA.MFD", true},     {0, "01_SINTEGRA.TXT", true},
+        {0, "a.tdm.bak", false},      {0, "planilha.xls", false},
+        {1, "01_SINTEGRA.TXT", true}, {1, "03_sintegra.txt", true}, {1, "x.Txt", true},  {1, "01_arquivo.tdm", false},
+        {2, "01_arquivo.tdm", true},  {2, "DUMP.TDM", true},        {2, "a.TXT", false}, {2, "a.tdm.bak", false},
+        {3, "leitura.mfd", true},     {3, "LEITURA.MFD", true},     {3, "a.tdm", false},
+        {4, "01_arquivo.tdm", true},  {4, "sem_extensao", true},
     };
     for (const auto& c : casos)
         EXPECT_EQ(aceita(c.filtro, QString::fromLatin1(c.nome)), c.aceito) << c.filtro << " " << c.nome;

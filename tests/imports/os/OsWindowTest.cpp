@@ -235,8 +235,8 @@ TEST_F(JanelaOs, TheCancelButtonOfARunningImportLeavesNothing) {
     EXPECT_EQ(w->UltimoResumo.linhasLidas, 10);
     EXPECT_EQ(w->CodigoImportacao, QStringLiteral("1"));
     EXPECT_EQ(TabelasComLinhas(bancoApl), QStringList());
-    EXPECT_EQ(dialogos.messages(),
-              QStringList({QStringLiteral("importação cancelada: nada foi gravado"), QStringLiteral("operação concluída")}));
+    // Nothing written is not reported as done.
+    EXPECT_EQ(dialogos.messages(), QStringList({QStringLiteral("importação cancelada: nada foi gravado")}));
     // The headers read before the cancel are listed.
     EXPECT_EQ(w->ListBox1->count(), 4);
     w->hide();
@@ -252,7 +252,7 @@ TEST_F(JanelaOs, AFailingLineIsShownWithItsFieldsAndNothingIsWritten) {
     EXPECT_EQ(relatos[1], QStringLiteral("erro em TFrImportaOs::ImportaOsPrincipais registro \n[") + w->UltimoResumo.falha +
                               QStringLiteral("] | 2042\n5003\n1\n05/03/2012\n2011-01-01\n2011-12-31"));
     EXPECT_EQ(w->CamposRegistro, QStringList({"2042", "5003", "1", "05/03/2012", "2011-01-01", "2011-12-31"}));
-    EXPECT_EQ(dialogos.messages(), QStringList({QStringLiteral("operação concluída")}));
+    EXPECT_EQ(dialogos.messages(), QStringList());
     EXPECT_EQ(TabelasComLinhas(bancoApl), QStringList());
     EXPECT_TRUE(w->Memo1->toPlainText().startsWith(QStringLiteral("importação interrompida na linha 25: nada foi gravado")));
 }

@@ -17,6 +17,7 @@
 #include "queries/builder/TFrMontaSql.h"
 #include "common/TVarDb.h"
 #include "text/Cp1252.h"
+#include "ui/CloseRequest.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 #include "ui/ScriptedDialogs.h"
@@ -24,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -221,7 +224,7 @@ TEST_F(JanelaSintegra, OneFileEmptyFieldNoAnswerImportReplaceQuestionMissingFile
         EXPECT_EQ(script.questions().last(),
                   QStringLiteral("este arquivo (mesmo CNPJ e período) já foi importado.\n\nsubstitui os dados importados antes?"));
         EXPECT_EQ(script.messages().last(),
-                  QStringLiteral("operação concluída\n\nRECUSADO\narquivo já importado (mesmo CNPJ e período)"));
+                  QStringLiteral("operação não concluída: nada foi importado\n\nRECUSADO\narquivo já importado (mesmo CNPJ e período)"));
         EXPECT_EQ(loja.Contagens(), kContagens03);
 
         // A missing file: the module's message, then the outcome; the bar is hidden.
@@ -232,7 +235,7 @@ TEST_F(JanelaSintegra, OneFileEmptyFieldNoAnswerImportReplaceQuestionMissingFile
         w->Button2Click();
         const QString motivo = QStringLiteral("rotina Tdmdbsint::ImportaTxtSintegra( AnsiString, TProgressBar* ):\n\narquivo [") +
                                falta + QStringLiteral("] não encontrado");
-        EXPECT_EQ(script.messages(), (QStringList{motivo, QStringLiteral("operação concluída\n\nERRO\n") + motivo}));
+        EXPECT_EQ(script.messages(), (QStringList{motivo, QStringLiteral("operação não concluída: nada foi importado\n\nERRO\n") + motivo}));
         EXPECT_TRUE(w->ProgressBar2->isHidden());
 
         // "Cancela" during the run stops it before the next line: nothing of
@@ -258,13 +261,47 @@ TEST_F(JanelaSintegra, OneFileEmptyFieldNoAnswerImportReplaceQuestionMissingFile
             };
         };
         ImportaArquivo(dez);
-        EXPECT_EQ(script.messages(), QStringList{QStringLiteral("operação concluída\n\nERRO\ncancelada pelo usuário")});
+        EXPECT_EQ(script.messages(), QStringList{QStringLiteral("operação não concluída: nada foi importado\n\nERRO\ncancelada pelo usuário")});
         EXPECT_EQ(loja.Contagens(), kContagens03);
         EXPECT_FALSE(w->ButtonCancela2->isEnabled());
         EXPECT_TRUE(w->BitBtn18->isEnabled());
     });
     // Importing alone does not remember the file.
     EXPECT_EQ(ini::IniFile(programa.file("ini_sintegra.txt")).ReadString("ARQUIVOS", "ARQ_SINTEGRA", "<nada>"), "<nada>");
+}
+
+// The program asked to close while a file is read (a signal): the run stops
+// at its next line as "Cancela" stops it, nothing of the file stays, the
+// outcome goes to the close log.
+TEST_F(JanelaSintegra, ACloseOfTheProgramDuringAnImportStopsItAndNothingOfTheFileStays) {
+    QStringList notas;
+    const ui::CloseLogSink anterior = ui::SetCloseLogSink([&notas](const QString& l) { notas << l; });
+    Abre([&] {
+        const QString dez = loja.pasta.file(QStringLiteral("dez.txt"));
+        GravaDezembro(dez);
+        bool interrompida = false;
+        dmdbsint().AoIniciarImportacao = [&](ImportacaoSintegra& imp) {
+            imp.AoLerLinha = [&](int linha) {
+                if (linha != 2) return;
+                ui::RequestClose();
+                // Nothing but the close request reaches the run.
+                QElapsedTimer t;
+                t.start();
+                while (!imp.Interrompe.load() && t.elapsed() < 10000) QThread::msleep(10);
+                interrompida = imp.Interrompe.load();
+            };
+        };
+        ImportaArquivo(dez);
+        dmdbsint().AoIniciarImportacao = nullptr;
+        EXPECT_TRUE(interrompida);
+        EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join(" | ").toStdString();
+        EXPECT_TRUE(notas.join(QLatin1Char('\n')).contains(
+            QStringLiteral("operação não concluída: nada foi importado /  / ERRO / cancelada pelo usuário")))
+            << notas.join(" | ").toStdString();
+        EXPECT_EQ(loja.Contagens(), QStringList());
+        ui::ClearCloseRequest();
+    });
+    ui::SetCloseLogSink(anterior);
 }
 
 TEST_F(JanelaSintegra, TheTextOfAFileIsShownAndItsPathRememberedForTheNextExecute) {
@@ -393,7 +430,8 @@ TEST_F(JanelaSintegra, FoldersAreChosenOnceEachAndEveryFileIsOneUnitListedWithIt
             origem.sub + "/dez2011.txt | IMPORTADO | linhas gravadas: 3 | linhas brutas: 0",
         };
         EXPECT_EQ(Itens(w->ListBox2), esperado);
-        EXPECT_EQ(script.messages(), QStringList{"ok"});
+        EXPECT_EQ(script.messages(),
+                  QStringList{QStringLiteral("2 de 5 arquivo(s) importado(s): veja na lista o motivo de cada um dos outros")});
         EXPECT_TRUE(script.questions().isEmpty());
         EXPECT_TRUE(w->Label2->isHidden());
         EXPECT_FALSE(w->Label1->isHidden());
@@ -410,6 +448,9 @@ TEST_F(JanelaSintegra, FoldersAreChosenOnceEachAndEveryFileIsOneUnitListedWithIt
                   origem.a + "/03_sintegra.txt | RECUSADO | linhas gravadas: 0 | linhas brutas: 0 | "
                              "arquivo já importado (mesmo CNPJ e período)");
         EXPECT_EQ(loja.Conta("TIPO10"), 2);
+        // Every file refused: the end says that none went in.
+        EXPECT_EQ(script.messages(), QStringList{QStringLiteral(
+                                         "nenhum arquivo foi importado (5 arquivo(s) lido(s)): veja na lista o motivo de cada um")});
     });
 }
 
@@ -482,7 +523,8 @@ TEST_F(JanelaSintegra, AFileTheDatabaseRefusesIsRolledBackListedWithTheReasonAnd
             << itens.at(1).toStdString();
         EXPECT_TRUE(itens.at(1).contains("falha forcada no registro 11")) << itens.at(1).toStdString();
         EXPECT_EQ(itens.at(2), pasta + "/b_03.txt | IMPORTADO | linhas gravadas: 11 | linhas brutas: 2");
-        EXPECT_EQ(script.messages(), QStringList{"ok"});
+        EXPECT_EQ(script.messages(),
+                  QStringList{QStringLiteral("1 de 2 arquivo(s) importado(s): veja na lista o motivo de cada um dos outros")});
         EXPECT_EQ(loja.Contagens(), kContagens03);
     });
 }

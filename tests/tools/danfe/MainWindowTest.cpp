@@ -106,7 +106,7 @@ TEST_F(JanelaLumarquete, StartedAwayFromTheMainProgramItSaysSoOnceAndShowsItsFol
     EXPECT_EQ(dialogos.messages(), QStringList{"este programa não está na mesma pasta do AppBrevanton"});
     EXPECT_EQ(w.TextoPainel(0), QStringLiteral("Fora do AppBrevanton"));
     EXPECT_EQ(w.TextoPainel(1), DiretorioAplicacao());
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("FrLumarqueteIni"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Lumarquete - impressão de DANFEs"));
     EXPECT_EQ(pagina(), 0);
     EXPECT_FALSE(w.PageControl1->TabsVisible());
     EXPECT_FALSE(w.PageControlTab5->TabsVisible());

@@ -142,7 +142,7 @@ TEST(NomesLumarquete, TheCurrentServiceKeepsTheChosenTextsUntilEmptied) {
 
 TEST(MensagemLumarquete, TwentyLinesAreNumberedAndTheWindowShowsOnce) {
     TFrMensLumarquete janela;
-    EXPECT_EQ(janela.windowTitle(), QStringLiteral("FrMensLumarquete"));
+    EXPECT_EQ(janela.windowTitle(), QStringLiteral("Lumarquete - mensagem"));
     QStringList linhas;
     for (int i = 1; i <= 20; ++i) linhas << QStringLiteral("linha %1").arg(i);
     int mostras = 0;

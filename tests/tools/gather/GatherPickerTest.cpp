@@ -29,7 +29,7 @@ TEST(GatherPicker, EscolheArquivoGivesTheFilePickedLastWhenClosedWithOkAndNothin
     Cria(j.dados.file("a.exe"));
     Cria(j.dados.file("b.dll"));
     TFrDlgDiretorioAqui& p = *j.picker;
-    EXPECT_EQ(p.windowTitle(), "FrDlgDiretorioAqui");
+    EXPECT_EQ(p.windowTitle(), QStringLiteral("Sorvanela - escolha da pasta"));
     j.RespondeOk(QString());
     EXPECT_EQ(p.EscolheArquivo(j.dados.path()), "") << "nothing picked yet";
     EXPECT_EQ(j.pastaAoAbrir, QDir::toNativeSeparators(j.dados.path()));

@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(GatherProgram, StartsAndRunsUntilEndedWithoutTouchingItsSettingsFile) {
+TEST(GatherProgram, StartsRunsUntilEndedBySigtermAndExitsCleanlyWithoutTouchingItsSettingsFile) {
     testsupport::TempFolder programa;
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -21,8 +21,12 @@ TEST(GatherProgram, StartsAndRunsUntilEndedWithoutTouchingItsSettingsFile) {
     ASSERT_TRUE(p.waitForStarted(10000)) << p.errorString().toStdString();
     EXPECT_FALSE(p.waitForFinished(1500)) << "ended by itself: " << p.readAllStandardError().toStdString();
     EXPECT_FALSE(QFileInfo::exists(programa.file("Sorvanela.cfg")));
+    // SIGTERM closes it as its main window's close does: a normal exit with
+    // status 0, not the end by the signal.
     p.terminate();
-    EXPECT_TRUE(p.waitForFinished(10000));
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 }
 
 }  // namespace

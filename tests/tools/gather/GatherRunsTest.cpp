@@ -338,6 +338,14 @@ TEST_F(GatherRuns, ARunRefusedOrEmptySaysWhyAndHidesItsProgress) {
     } casos[] = {
         {"no origin", [](GatherRuns& t) { t.Destino("d1"); }, {}, {"nenhum arquivo na origem", kNao}, {}},
         {"no destination", [](GatherRuns& t) { t.Origem("o/a.txt"); }, {}, {"lista de diretorios de destinos está vazia", kNao}, {}},
+        {"no destination ticked",
+         [](GatherRuns& t) {
+             t.Origem("o/a.txt");
+             t.Destino("d1", false);
+         },
+         {},
+         {"nenhum diretorio de destino marcado: marque ao menos um destino na lista", kNao},
+         {}},
         {"No to the confirmation",
          [](GatherRuns& t) {
              t.Origem("o/a.txt");
@@ -620,9 +628,12 @@ TEST_F(GatherRuns, TakeBackReportsByWhatItTook) {
         QList<Qt::CheckState> origens;  // the lines o/a.txt, o/b.txt
         QString mensagem;
     } casos[] = {
-        {"no origin", {}, "operação MAL SUCEDIDA"},
-        {"none ticked", {Qt::Unchecked, Qt::PartiallyChecked}, "operação bem sucedida: 0 arquivos retornados para a origem"},
+        {"no origin", {}, "operação MAL SUCEDIDA\nnenhum arquivo na origem"},
+        {"none ticked", {Qt::Unchecked, Qt::PartiallyChecked},
+         "operação bem sucedida: 0 arquivos retornados para a origem\nnenhum arquivo marcado na origem"},
         {"the only one refused", {Qt::Checked}, "operação MAL SUCEDIDA"},
+        {"the only ticked one not in the working folder", {Qt::Unchecked, Qt::Checked},
+         "operação bem sucedida: 0 arquivos retornados para a origem\nb.txt: não está na pasta de trabalho [" + P("w") + "]"},
     };
     w().Edit1->setText(P("w"));
     for (const Caso& c : casos) {

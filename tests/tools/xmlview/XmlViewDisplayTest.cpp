@@ -129,6 +129,11 @@ TEST_F(Exibicao, TheHeaderMemoClassifiesTheDocumentAndTakesTheDeclarationAndNfeP
     const Caso casos[] = {
         // A declaration without encoding; nfeProc with versao alone.
         {"29_nfe_without_ns.xml", {"NF-e normal", "version = 1.0", "enconding = ", "", "xmlns = ", "versao = 2.00"}, nullptr},
+        // A consumer note (model 65) is named an NFC-e.
+        {"26_nfce-authorized.xml",
+         {"NFC-e normal", "version = 1.0", "enconding = UTF-8", "", "xmlns = http://www.portalfiscal.inf.br/nfe",
+          "versao = 4.00"},
+         nullptr},
         // An event is no nfeProc: the reader notes its root element and the
         // window opens all the same.
         {"10_1101102619050372679400016355001000000537100000537201-procEventoNFe.xml",
@@ -139,6 +144,11 @@ TEST_F(Exibicao, TheHeaderMemoClassifiesTheDocumentAndTakesTheDeclarationAndNfeP
         SCOPED_TRACE(c.arquivo);
         janela.ExibeXml(DoCorpus(c.arquivo));
         EXPECT_EQ(Linhas(janela.Memo1), c.memo1);
+        if (QLatin1String(c.arquivo).startsWith(QLatin1String("26_"))) {
+            // A municipality code is a code, written as the file has it.
+            const QStringList dumps = Linhas(janela.Memo2) + Linhas(janela.Memo3);
+            EXPECT_TRUE(dumps.contains(QStringLiteral("CMUN: 4202859"))) << dumps.join(" | ").toStdString();
+        }
         if (c.fimMemo4) EXPECT_EQ(Linhas(janela.Memo4).last(), c.fimMemo4);
         EXPECT_TRUE(dialogos.shown().isEmpty());
         EXPECT_TRUE(abertos.isEmpty());

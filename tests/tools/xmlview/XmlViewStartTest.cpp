@@ -143,7 +143,7 @@ TEST_F(Inicio, AFileThatDoesNotLoadHasItsFolderWrittenAndTheErrorRaisedToTheCall
     EXPECT_TRUE(exibidos.isEmpty());
 }
 
-TEST(XmlViewProgram, StartsAndRunsUntilEndedWithoutTouchingItsSettingsFile) {
+TEST(XmlViewProgram, StartsRunsUntilEndedBySigtermAndExitsCleanlyWithoutTouchingItsSettingsFile) {
     testsupport::TempFolder programa;
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -154,8 +154,12 @@ TEST(XmlViewProgram, StartsAndRunsUntilEndedWithoutTouchingItsSettingsFile) {
     ASSERT_TRUE(p.waitForStarted(10000)) << p.errorString().toStdString();
     EXPECT_FALSE(p.waitForFinished(1500)) << "ended by itself: " << p.readAllStandardError().toStdString();
     EXPECT_FALSE(QFileInfo::exists(programa.file("Quindaral.cfg")));
+    // SIGTERM closes it as its main window's close does: a normal exit with
+    // status 0, not the end by the signal.
     p.terminate();
-    EXPECT_TRUE(p.waitForFinished(10000));
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ QString campoAtual(ui::DBGrid* g, const QString& campo) {
 TFrLumarqueteIni::TFrLumarqueteIni(QWidget* parent, const QString& pastaExecutavel)
     : QMainWindow(parent), pastaExecutavel_(pastaExecutavel) {
     setObjectName(QStringLiteral("FrLumarqueteIni"));
-    setWindowTitle(QStringLiteral("FrLumarqueteIni"));
+    setWindowTitle(QStringLiteral("Lumarquete - impressão de DANFEs"));
     QFont fonte(QStringLiteral("Tahoma"));
     fonte.setPixelSize(11);
     setFont(fonte);

@@ -6,7 +6,7 @@ TFrMensLumarquete* FrMensLumarquete = nullptr;
 
 TFrMensLumarquete::TFrMensLumarquete(QWidget* parent) : TFrMensBrevanton2(parent) {
     setObjectName(QStringLiteral("FrMensLumarquete"));
-    setWindowTitle(QStringLiteral("FrMensLumarquete"));
+    setWindowTitle(QStringLiteral("Lumarquete - mensagem"));
     resize(621, 364);
     QFont fonte(QStringLiteral("Tahoma"));
     fonte.setPixelSize(11);

@@ -3,6 +3,7 @@
 // SIGTERM, SIGHUP) taken through the window's own closing steps.
 
 #include "common/TFrMensBrevanton2.h"
+#include "common/TamanhoJanelas.h"
 #include "tools/danfe/app/DModDbApl.h"
 #include "tools/danfe/app/DModDbEmp.h"
 #include "tools/danfe/app/GeralLumarquete.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     ui::TerminationSignals::Block();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumarquete"));
+    GaranteTamanhoJanelas(app);
     ui::TerminationSignals::Install([](int sinal) { EncerraPorSinal(sinal); }, &app);
     try {
         auto janela = std::make_unique<TFrLumarqueteIni>();
