@@ -277,8 +277,8 @@ TEST_F(GravadoresZuf, ValuesAreStoredOrRefusedByTheLiteralRules) {
          "SqlValor: o valor 'ABC' não é um número"},
         {"201 characters in a VARCHAR(200)", "2232", 2, longo201, "ZUF_ECF_MARCA_EQUIP", "DESCRICAO", {},
          "ZUF_ECF_MARCA_EQUIP.DESCRICAO: texto de 201 caracteres, a coluna guarda 200"},
-        {"a registration above the INTEGER range", "2692", 2, "2147483648", "ZUF_CONTRIB_REC", "INSCRICAO", {},
-         "ZUF_CONTRIB_REC.INSCRICAO: o número 2147483648 não cabe na coluna (INTEGER)"},
+        {"a registration of 12 digits, above the INTEGER range", "2692", 2, "123456789012", "ZUF_CONTRIB_REC",
+         "INSCRICAO", "123456789012", {}},
     };
     int lote = 100;
     for (const Caso& c : casos) {
