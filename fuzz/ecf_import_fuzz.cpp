@@ -37,6 +37,13 @@ public:
         }
         return a;
     }
+    // No other import holds an equal row; nothing is replaced.
+    ecf::Anterior Igual(const ecf::TabelaEcf&, const std::vector<fb::Value>&, qint64) override { return {}; }
+    ecf::Anterior ComAmbos(const ecf::TabelaEcf&, const std::vector<fb::Value>&, const ecf::TabelaEcf&,
+                           const std::vector<fb::Value>&) override {
+        return {};
+    }
+    void ApagaImportacao(qint64) override {}
     int linhas = 0;
 
 private:

@@ -32,7 +32,7 @@ public:
 
 class SinkMemoria : public SinkSintegra {
 public:
-    bool Inicia(const CabecalhoSintegra&) override { return true; }
+    QString Inicia(const CabecalhoSintegra&, QStringList&) override { return {}; }
     qint64 Chave(const QString& tabela) override { return ++chaves_[tabela]; }
     void Grava(const QString&, const QString& comando, const std::vector<fb::Value>& valores) override {
         if (size_t(comando.count(u'?')) != valores.size()) std::abort();

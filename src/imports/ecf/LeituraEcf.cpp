@@ -488,17 +488,23 @@ Anterior ImportacaoDoMesmoArquivo(QIODevice& arquivo, SinkEcf& sink) {
     arquivo.seek(0);
     if (primeira.isEmpty()) return {};
     // A record whose values cannot be made was never stored.
+    // (A field that is no number, a line too short.) The store's own
+    // failures go on to the caller.
     RegistrosTdm a, b;
+    const TabelaEcf* t1 = nullptr;
+    const TabelaEcf* t2 = nullptr;
+    std::vector<fb::Value> v1, v2;
     try {
         const int ta = a.Corta(primeira);
         const int tb = b.Corta(ultima);
-        const TabelaEcf& t1 = TabelaDoTipo(ta);
-        const TabelaEcf& t2 = TabelaDoTipo(tb);
-        return sink.ComAmbos(t1, ValoresLinha(t1, Objeto(a, ta), primeira, 0, 0, 0), t2,
-                             ValoresLinha(t2, Objeto(b, tb), ultima, 0, 0, 0));
-    } catch (const Rotinasgerais::Erro&) {
+        t1 = &TabelaDoTipo(ta);
+        t2 = &TabelaDoTipo(tb);
+        v1 = ValoresLinha(*t1, Objeto(a, ta), primeira, 0, 0, 0);
+        v2 = ValoresLinha(*t2, Objeto(b, tb), ultima, 0, 0, 0);
+    } catch (const std::exception&) {
         return {};
     }
+    return sink.ComAmbos(*t1, v1, *t2, v2);
 }
 
 QString ResultadoEcf::TextoSituacao() const {
