@@ -477,16 +477,45 @@ QString NaoEMemoriaFiscal(QIODevice& arquivo) {
     return motivo;
 }
 
-Anterior ImportacaoDoMesmoArquivo(QIODevice& arquivo, SinkEcf& sink) {
-    QString primeira, ultima;
+namespace {
+
+// The last record line from the device's position on, or empty.
+QString UltimoRegistro(QIODevice& arquivo) {
+    QString ultima;
     while (!arquivo.atEnd()) {
         const QString linha = LinhaArquivoTdm(arquivo.readLine());
-        if (TipoRegistro(linha) == 0) continue;
-        if (primeira.isEmpty()) primeira = linha;
-        ultima = linha;
+        if (TipoRegistro(linha) != 0) ultima = linha;
     }
+    return ultima;
+}
+
+}  // namespace
+
+Anterior ImportacaoDoMesmoArquivo(QIODevice& arquivo, SinkEcf& sink) {
+    // The first record from the start, the last from the file's tail, so
+    // that a large dump is not read whole once more before its import; a
+    // tail that holds no record is followed by the rest of the file.
+    QString primeira;
+    while (!arquivo.atEnd() && primeira.isEmpty()) {
+        const QString linha = LinhaArquivoTdm(arquivo.readLine());
+        if (TipoRegistro(linha) != 0) primeira = linha;
+    }
+    if (primeira.isEmpty()) {
+        arquivo.seek(0);
+        return {};
+    }
+    constexpr qint64 kCauda = 64 * 1024;
+    const qint64 aposPrimeira = arquivo.pos();
+    QString ultima;
+    if (arquivo.size() - kCauda > aposPrimeira) {
+        arquivo.seek(arquivo.size() - kCauda);
+        arquivo.readLine();  // the line cut by the seek
+        ultima = UltimoRegistro(arquivo);
+        if (ultima.isEmpty()) arquivo.seek(aposPrimeira);
+    }
+    if (ultima.isEmpty()) ultima = UltimoRegistro(arquivo);
+    if (ultima.isEmpty()) ultima = primeira;
     arquivo.seek(0);
-    if (primeira.isEmpty()) return {};
     // A record whose values cannot be made was never stored.
     // (A field that is no number, a line too short.) The store's own
     // failures go on to the caller.
