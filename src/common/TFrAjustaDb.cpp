@@ -875,6 +875,9 @@ void TFrAjustaDb::Button2Click() {
     q.Close();
     q.setSql(QStringLiteral("select * from RDB$GENERATORS WHERE RDB$SYSTEM_FLAG = 0"));
     q.Open();
+    // The names are unique: each press shows the list afresh instead of
+    // listing every generator again below the last press's.
+    ValueListEditor1->setRowCount(0);
     for (q.First(); !q.Eof(); q.Next()) {
         const int r = ValueListEditor1->rowCount();
         ValueListEditor1->insertRow(r);
@@ -976,6 +979,7 @@ void TFrAjustaDb::Button5Click() {
     q.Close();
     q.setSql(QStringLiteral("select * from RDB$PROCEDURES"));
     q.Open();
+    ListBox3->clear();
     for (q.First(); !q.Eof(); q.Next())
         ListBox3->addItem(q.FieldByName(QStringLiteral("RDB$PROCEDURE_NAME")).AsString().trimmed());
 }

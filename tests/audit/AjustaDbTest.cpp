@@ -449,14 +449,18 @@ TEST_F(Manutencao, ShowsAndSetsTheGeneratorOfATable) {
     EXPECT_EQ(Coluna0(QStringLiteral("SELECT RT FROM PROC_GEN_SEM_GEN")), QStringList{"1"});
 }
 
-TEST_F(Manutencao, ListsGeneratorsAndProceduresEachTimeBelowWhatIsThere) {
+TEST_F(Manutencao, ListsGeneratorsAndProceduresAfreshAtEachPress) {
     TabelaComGenerator(QStringLiteral("LISTA"), 0);
+    // Each press lists what the database holds now, once.
     w->Button2Click();
+    TabelaComGenerator(QStringLiteral("LISTB"), 0);
     w->Button2Click();
     ASSERT_EQ(w->ValueListEditor1->rowCount(), 2);
-    EXPECT_EQ(Linha(w->ValueListEditor1, 1), (QStringList{"GEN_LISTA", "xx"}));
+    EXPECT_EQ(Linha(w->ValueListEditor1, 0), (QStringList{"GEN_LISTA", "xx"}));
+    EXPECT_EQ(Linha(w->ValueListEditor1, 1), (QStringList{"GEN_LISTB", "xx"}));
     w->Button5Click();
-    EXPECT_EQ(Itens(w->ListBox3), QStringList{"PROC_GEN_LISTA"});
+    w->Button5Click();
+    EXPECT_EQ(Itens(w->ListBox3), (QStringList{"PROC_GEN_LISTA", "PROC_GEN_LISTB"}));
     w->BitBtn4Click();
     w->BitBtn5Click();
     EXPECT_EQ(dialogos.messages(), (QStringList{"em elaboração", "em elaboração"}));
