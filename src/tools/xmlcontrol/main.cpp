@@ -9,6 +9,7 @@
 #include "common/TFrMensOutros.h"
 #include "common/TFrPergunta.h"
 #include "queries/builder/TFrMontaSql.h"
+#include "tools/xmlcontrol/Ajustadb.h"
 #include "tools/xmlcontrol/ArmazemMiraduto.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
 #include "tools/xmlcontrol/TFrExibeNfe.h"
@@ -88,6 +89,8 @@ int main(int argc, char** argv) {
         FrConsultas = consultas.get();
         auto mens = std::make_unique<TFrMensMiraduto>();
         FrMensMiraduto = mens.get();
+        auto ajustaDb = std::make_unique<miraduto::TFrAjustaDb>();
+        FrAjustaDb = ajustaDb.get();
         // The query frame's failures with their statement lines go to the
         // tool's message window.
         TFrMensBrevanton2::DefineRelator([](const QString& mensagem, const QStringList& linhas, const QString& detalhe) {
@@ -103,6 +106,7 @@ int main(int argc, char** argv) {
         ligacoes.MostraEmGrade = [](QTableWidget* g) { ServicoAtual.MostraEmGrade(g); };
         ligacoes.TemEmpresa = [] { return !ServicoAtual.Empresa.codigo.isEmpty(); };
         ligacoes.ControlaXmls = [] { FrMiraduto->Execute(); };
+        ligacoes.AjustaDb = [] { FrAjustaDb->Execute(); };
         ligacoes.ApontaArmazem = ApontaArmazemXml;
         FrExibeNfe->AbreArmazem = AbreArmazemXml;
         FrInicialMiraduto->Liga(ligacoes);
@@ -110,7 +114,7 @@ int main(int argc, char** argv) {
         // Only the main window ends the program when it closes.
         for (QWidget* w : std::initializer_list<QWidget*>{FrDlgSenha, FrMiraduto, FrMontaSql, FrExibeNfe, FrDlgDiretorio,
                                                           FrXmlExibeErro2, FrExibeErro, FrMensMontaSql, FrConsultas,
-                                                          FrMensMiraduto})
+                                                          FrMensMiraduto, FrAjustaDb})
             w->setAttribute(Qt::WA_QuitOnClose, false);
         FrInicialMiraduto->showMaximized();
         QApplication::exec();
@@ -118,6 +122,7 @@ int main(int argc, char** argv) {
         // The main window's close has closed the database.
         inicial.reset();
         FrInicialMiraduto = nullptr;
+        ajustaDb.reset();
         TFrMensBrevanton2::DefineRelator({});
         FrMensMiraduto = nullptr;
         FrConsultas = nullptr;
