@@ -79,8 +79,8 @@ TFrAjustaDb::TFrAjustaDb(QWidget* parent) : ::TFrAjustaDb(false, parent) {
     la->insertLayout(3, barra);
     connect(Button11, &QPushButton::clicked, this, [this] { janela::Protege([this] { Button11Click(); }); });
 
-    PoeEscolhaSemAcao(DBGridGen, true);
-    PoeEscolhaSemAcao(DBGridProc, true);
+    PoeEscolhaSemAcao(DBGridGen, false);
+    PoeEscolhaSemAcao(DBGridProc, false);
     PoeEscolhaSemAcao(DBGridTrig, true);
 }
 
