@@ -577,15 +577,15 @@ fb::Query& TFrAjustaDb::QrIndices() { return componente(&Componentes::QrIndices)
 void TFrAjustaDb::Execute() {
     if (!BancoDisponivel()) return;
     if (!AcessoManutencaoLiberado()) return;
-    PreparaEntrada();
-    // Whatever the way out (a list refused, the window closed), the window's
-    // own closing runs.
+    // Whatever the way out (an entry step refused, the window closed), the
+    // window's own closing runs.
     struct Saida {
         TFrAjustaDb* w;
         ~Saida() {
             Protege([this] { w->EncerraSaida(); });
         }
     } saida{this};
+    PreparaEntrada();
     LigaComponentes();
     preencheListaTabelas(ListBox2);
     // The three fixed listings keep the rows they read while they stay open.

@@ -197,7 +197,8 @@ protected:
     virtual int MaxCodigo(const QString& tabela) = 0;
     // What only one of the windows fills at the entry.
     virtual void PreparaEntrada() {}
-    // Runs after the modal window closed, whatever the way out.
+    // Runs once the access code was given, whatever the way out (an entry
+    // step refused or the window closed).
     virtual void EncerraSaida() {}
     // The application window's grids of the selected table's generator and
     // procedure; nothing in the audit window.
