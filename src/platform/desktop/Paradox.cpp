@@ -40,6 +40,7 @@ uint16_t u16(const QByteArray& b, qsizetype at) { return uint16_t(uint8_t(b[at])
 
 constexpr long kDiaZero = 1721425;  // day number of 1 January of year 1, less one
 constexpr double kMsDia = 86400000.0;
+constexpr qsizetype kBlocoMb = 4096;
 
 bool blob(int tipo) {
     return tipo == pxfMemoBLOb || tipo == pxfBLOb || tipo == pxfFmtMemoBLOb || tipo == pxfOLE || tipo == pxfGraphic;
@@ -179,6 +180,38 @@ QByteArray LeBlob(const QByteArray& campo, const QByteArray& mb, const QString& 
     }
     if (uint64_t(inicio) + tamanho > uint64_t(mb.size())) throw fora();
     return mb.mid(inicio, qsizetype(tamanho));
+}
+
+// A blob into its field: whole in the record when it fits the record's
+// part, otherwise in a block of its own appended to the .mb (kind 2, its
+// 4 KB chunks, length and modification number, then the data), the record
+// keeping its leading bytes and the block's place.
+void GravaBlob(char* campo, int len, const QByteArray& dados, QByteArray& mb) {
+    const int n = len - 10;
+    auto put32 = [](char* p, uint32_t v) {
+        for (int k = 0; k < 4; ++k) p[k] = char((v >> (8 * k)) & 0xFF);
+    };
+    if (dados.isEmpty()) return;
+    std::memcpy(campo, dados.constData(), size_t(std::min<qsizetype>(n, dados.size())));
+    uint32_t lugar = 0;
+    if (dados.size() > n) {
+        const qsizetype inicio = mb.size();
+        const qsizetype blocos = (9 + dados.size() + kBlocoMb - 1) / kBlocoMb;
+        if (inicio + blocos * kBlocoMb > qsizetype(0x7FFFFF00)) throw Erro(QStringLiteral("arquivo .mb grande demais"));
+        QByteArray bloco(blocos * kBlocoMb, '\0');
+        bloco[0] = 2;
+        bloco[1] = char(blocos & 0xFF);
+        bloco[2] = char((blocos >> 8) & 0xFF);
+        put32(bloco.data() + 3, uint32_t(dados.size()));
+        bloco[7] = 1;
+        std::memcpy(bloco.data() + 9, dados.constData(), size_t(dados.size()));
+        mb += bloco;
+        lugar = uint32_t(inicio) | 0xFF;
+    }
+    put32(campo + n, lugar);
+    put32(campo + n + 4, uint32_t(dados.size()));
+    campo[n + 8] = 1;
+    campo[n + 9] = 0;
 }
 
 }  // namespace
@@ -421,68 +454,81 @@ void GravaParadox(const QString& caminho, const std::vector<DefCampo>& campos, i
         const QByteArray nomeTabela = text::Cp1252::encode(fi.completeBaseName());
         PX_set_parameter(d->doc, "tablename", nomeTabela.constData());
         if (chaves > 0) PX_set_value(d->doc, "numprimkeys", float(chaves));
-        if (temBlob && PX_set_blob_file(d->doc, QFile::encodeName(mbTemp).constData()) < 0)
-            falha(*d, mbFinal + QStringLiteral(" não pode ser criado"));
-        std::vector<QByteArray> textos(campos.size());
-        std::vector<pxval_t> valores(campos.size());
-        std::vector<pxval_t*> ptrs(campos.size());
-        for (const auto& linha : linhas) {
+        // Records are put whole, each field in its stored form; blobs longer
+        // than their part in the record go to the .mb, written here.
+        QByteArray mb(kBlocoMb, '\0');
+        mb[1] = 1;  // header block: kind 0, one 4 KB chunk
+        const int tamanho = PX_get_recordsize(d->doc);
+        long maiorChave = 0;
+        for (size_t r = 0; r < linhas.size(); ++r) {
+            const auto& linha = linhas[r];
+            QByteArray rec(tamanho, '\0');
+            int at = 0;
             for (size_t i = 0; i < campos.size(); ++i) {
                 const fb::Value& v = linha.at(i);
-                pxval_t& p = valores[i];
-                std::memset(&p, 0, sizeof p);
-                p.type = tipos[i].tipo;
-                p.isnull = v.isNull() ? 1 : 0;
-                ptrs[i] = &p;
-                if (v.isNull()) continue;
+                const int len = tipos[i].len;
+                char* dado = rec.data() + at;
+                at += len;
+                if (v.isNull()) continue;  // a field of zero bytes is empty
                 switch (tipos[i].tipo) {
-                    case pxfShort:
+                    case pxfShort: PX_put_data_short(d->doc, dado, len, short(v.toInt64())); break;
                     case pxfLong:
-                    case pxfAutoInc: p.value.lval = long(v.toInt64()); break;
-                    case pxfLogical: p.value.lval = v.toBool() ? 1 : 0; break;
+                    case pxfAutoInc:
+                        PX_put_data_long(d->doc, dado, len, int(v.toInt64()));
+                        if (tipos[i].tipo == pxfAutoInc) maiorChave = std::max(maiorChave, long(v.toInt64()));
+                        break;
+                    case pxfLogical: PX_put_data_byte(d->doc, dado, len, v.toBool() ? 1 : 0); break;
                     case pxfNumber:
-                    case pxfCurrency: p.value.dval = v.toDouble(); break;
+                    case pxfCurrency: PX_put_data_double(d->doc, dado, len, v.toDouble()); break;
                     case pxfDate: {
                         const QDate x = v.toDate();
-                        p.value.lval = PX_GregorianToSdn(x.year(), x.month(), x.day()) - kDiaZero;
+                        PX_put_data_long(d->doc, dado, len, int(PX_GregorianToSdn(x.year(), x.month(), x.day()) - kDiaZero));
                         break;
                     }
-                    case pxfTime: p.value.lval = v.toTime().msecsSinceStartOfDay(); break;
+                    case pxfTime: PX_put_data_long(d->doc, dado, len, v.toTime().msecsSinceStartOfDay()); break;
                     case pxfTimestamp: {
                         const QDateTime x = v.toDateTime();
                         const QDate dia = x.date();
-                        p.value.dval = double(PX_GregorianToSdn(dia.year(), dia.month(), dia.day()) - kDiaZero) * kMsDia +
-                                       double(x.time().msecsSinceStartOfDay());
+                        PX_put_data_double(d->doc, dado, len,
+                                           double(PX_GregorianToSdn(dia.year(), dia.month(), dia.day()) - kDiaZero) * kMsDia +
+                                               double(x.time().msecsSinceStartOfDay()));
                         break;
                     }
-                    case pxfBCD:
-                        // pxlib does not store BCD values: refused rather than lost.
-                        throw Erro(QStringLiteral("campo ") + campos[i].Name +
-                                   QStringLiteral(": valores BCD não podem ser gravados em Paradox"));
-                    case pxfAlpha:
-                    case pxfMemoBLOb:
-                    case pxfFmtMemoBLOb:
-                        textos[i] = text::Cp1252::encode(v.toString());
-                        if (tipos[i].tipo == pxfAlpha && textos[i].size() > tipos[i].len)
-                            throw Erro(QStringLiteral("texto longo demais para o campo ") + campos[i].Name);
-                        p.value.str.val = textos[i].data();
-                        p.value.str.len = int(textos[i].size());
+                    case pxfBCD: {
+                        const fb::Decimal dec = v.toDecimal(-tipos[i].decimais);
+                        QString t = QString::number(std::llabs(dec.value)).rightJustified(tipos[i].decimais + 1, QLatin1Char('0'));
+                        if (tipos[i].decimais > 0) t.insert(t.size() - tipos[i].decimais, QLatin1Char('.'));
+                        if (dec.value < 0) t.prepend(QLatin1Char('-'));
+                        if (t.size() > 20) throw Erro(QStringLiteral("valor longo demais para o campo ") + campos[i].Name);
+                        QByteArray b = t.toLatin1();
+                        PX_put_data_bcd(d->doc, dado, tipos[i].decimais, b.data());
                         break;
-                    default:
-                        textos[i] = v.toBytes();
-                        // pxlib stores memos only: a binary blob would be lost.
-                        if (blob(tipos[i].tipo) && !textos[i].isEmpty())
-                            throw Erro(QStringLiteral("campo ") + campos[i].Name +
-                                       QStringLiteral(": blobs binários não podem ser gravados em Paradox"));
-                        if (tipos[i].tipo == pxfBytes && textos[i].size() > tipos[i].len)
-                            throw Erro(QStringLiteral("valor longo demais para o campo ") + campos[i].Name);
-                        p.value.str.val = textos[i].data();
-                        p.value.str.len = int(textos[i].size());
+                    }
+                    case pxfAlpha: {
+                        const QByteArray b = text::Cp1252::encode(v.toString());
+                        if (b.size() > len) throw Erro(QStringLiteral("texto longo demais para o campo ") + campos[i].Name);
+                        std::memcpy(dado, b.constData(), size_t(b.size()));
                         break;
+                    }
+                    case pxfBytes: {
+                        const QByteArray b = v.toBytes();
+                        if (b.size() > len) throw Erro(QStringLiteral("valor longo demais para o campo ") + campos[i].Name);
+                        std::memcpy(dado, b.constData(), size_t(b.size()));
+                        break;
+                    }
+                    default: {
+                        const QByteArray b = tipos[i].tipo == pxfMemoBLOb || tipos[i].tipo == pxfFmtMemoBLOb
+                                                 ? text::Cp1252::encode(v.toString())
+                                                 : v.toBytes();
+                        GravaBlob(dado, len, b, mb);
+                        break;
+                    }
                 }
             }
-            if (PX_insert_record(d->doc, ptrs.data()) < 0) falha(*d, caminho + QStringLiteral(": registro não gravado"));
+            if (PX_put_recordn(d->doc, rec.data(), int(r)) < 0) falha(*d, caminho + QStringLiteral(": registro não gravado"));
         }
+        if (maiorChave > 0) d->doc->px_head->px_autoinc = int(maiorChave);
+        if (temBlob) GravaInteiro(mbTemp, mb);
         if (!d->erro.isEmpty()) falha(*d, caminho + QStringLiteral(" não gravado"));
     }
     const QString conferencia = ChecaParadox([&] {

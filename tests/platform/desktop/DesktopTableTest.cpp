@@ -133,6 +133,9 @@ TEST_F(DesktopTable, ParadoxTableOfEveryKindReadsBackWhatWasAppended) {
         t.FieldByName("Hora").setValue(fb::Value(QTime(7, 8, 9)));
         t.FieldByName("Momento").setAsDateTime(momento);
         t.FieldByName("Bytes").setValue(fb::Value(QByteArray("\x01\x00\xFF\x7F", 4)));
+        t.FieldByName("Bcd").setAsString(QStringLiteral("-98765,43"));
+        t.FieldByName("Binario").setValue(fb::Value(QByteArray(500, '\x1A') + QByteArray(1, '\0')));
+        t.FieldByName("Figura").setValue(fb::Value(QByteArray("\x89PNG", 4)));
         t.FieldByName("Texto").setAsString(memo);
         t.FieldByName("Formatado").setAsString(QStringLiteral("curto"));
         t.Post();
@@ -162,35 +165,31 @@ TEST_F(DesktopTable, ParadoxTableOfEveryKindReadsBackWhatWasAppended) {
         EXPECT_EQ(r.FieldByName("Ativo").AsBoolean(), i != 1);
         EXPECT_DOUBLE_EQ(r.FieldByName("Numero").AsFloat(), 0.125 * (i + 1));
         EXPECT_EQ(r.FieldByName("Valor").AsString(), QStringLiteral("1234,56"));
-        EXPECT_TRUE(r.FieldByName("Bcd").IsNull());
+        EXPECT_EQ(r.FieldByName("Bcd").AsString(), QStringLiteral("-98765,43"));
         EXPECT_EQ(r.FieldByName("Dia").AsDate(), QDate(1999, 12, 31));
         EXPECT_EQ(r.FieldByName("Hora").value().toTime(), QTime(7, 8, 9));
         EXPECT_EQ(r.FieldByName("Momento").AsDateTime(), momento);
         EXPECT_EQ(r.FieldByName("Bytes").value().toBytes(), QByteArray("\x01\x00\xFF\x7F", 4));
-        EXPECT_TRUE(r.FieldByName("Binario").IsNull());
+        EXPECT_EQ(r.FieldByName("Binario").value().toBytes(), QByteArray(500, '\x1A') + QByteArray(1, '\0'));
+        EXPECT_EQ(r.FieldByName("Figura").value().toBytes(), QByteArray("\x89PNG", 4)) << "short enough for the record";
         EXPECT_EQ(r.FieldByName("Texto").AsString(), memo);
         EXPECT_EQ(r.FieldByName("Formatado").AsString(), QStringLiteral("curto"));
-        EXPECT_TRUE(r.FieldByName("Figura").IsNull());
         EXPECT_TRUE(r.FieldByName("Ole").IsNull());
         r.Next();
     }
     EXPECT_TRUE(r.Eof());
 
-    // A binary blob or a BCD value cannot be stored: refused, the file as it
-    // was.
+    // Rewritten whole when one row changes, blobs included.
+    r.First();
     r.Edit();
-    r.FieldByName("Binario").setValue(fb::Value(QByteArray(500, '\x1A')));
-    EXPECT_THROW(r.Post(), desktop::Erro);
-    r.Cancel();
-    r.Edit();
-    r.FieldByName("Bcd").setAsString(QStringLiteral("-98765,43"));
-    EXPECT_EQ(r.FieldByName("Bcd").AsString(), QStringLiteral("-98765,43")) << "held at its scale while editing";
-    EXPECT_THROW(r.Post(), desktop::Erro);
-    r.Cancel();
+    r.FieldByName("Texto").setAsString(QStringLiteral("outro"));
+    r.Post();
     r.Close();
     r.Open();
-    EXPECT_EQ(r.RecordCount(), 3);
-    EXPECT_TRUE(r.FieldByName("Binario").IsNull());
+    EXPECT_EQ(r.FieldByName("Texto").AsString(), QStringLiteral("outro"));
+    r.Next();
+    EXPECT_EQ(r.FieldByName("Texto").AsString(), memo);
+    EXPECT_EQ(r.FieldByName("Binario").value().toBytes().size(), 501);
 }
 
 TEST_F(DesktopTable, ExclusiveOpenIsRefusedWhileTheTableIsOpen) {
