@@ -3,6 +3,7 @@
 #include "desktop/Aliases.h"
 #include "desktop/Table.h"
 #include "ini/IniFile.h"
+#include "tools/structure/projects/ConsultasProjetos.h"
 #include "tools/structure/projects/TDMBuscas.h"
 #include "tools/structure/projects/TInfcampo.h"
 #include "tools/structure/projects/TabelasProjetos.h"
@@ -152,6 +153,55 @@ TEST_F(RegistroProjetos, LookupsNameFieldsAndFindForeignKeysOfEveryProject) {
     novo(*assoc, {{"CodigoProjeto", fb::Value(int64_t(77))}, {"CodigoCampo1", fb::Value(int64_t(codigo))}});
     EXPECT_TRUE(buscas.CampoEhChaveEstrangeira(codigo));
     EXPECT_FALSE(buscas.CampoEhChaveEstrangeira(orfao));
+}
+
+TEST_F(RegistroProjetos, AssociationQueriesNameBothSidesInTheirColumnsAndOrder) {
+    auto tabelas = abre("tabelas.DB");
+    auto campos = abre("campos.DB");
+    auto assoc = abre("associacoes.DB");
+    const int pedidos = novo(*tabelas, {{"NomeTabela", fb::Value(QStringLiteral("PEDIDOS.DB"))}});
+    const int clientes = novo(*tabelas, {{"NomeTabela", fb::Value(QStringLiteral("CLIENTES.DB"))}});
+    auto campo = [&](int tabela, const char* nome) {
+        return novo(*campos, {{"CodigoTabela", fb::Value(int64_t(tabela))}, {"NomeCampo", fb::Value(QString::fromLatin1(nome))}});
+    };
+    const int cliPk = campo(clientes, "CODIGO");
+    const int pedCli = campo(pedidos, "CLIENTE");
+    const int pedPk = campo(pedidos, "NUMERO");
+    const int itemPed = campo(pedidos, "PEDIDO");
+    auto associa = [&](int projeto, int fk, int pk, int tipo) {
+        return novo(*assoc, {{"CodigoProjeto", fb::Value(int64_t(projeto))}, {"CodigoCampo1", fb::Value(int64_t(fk))},
+                             {"CodigoCampo2", fb::Value(int64_t(pk))}, {"TipoAssociacao", fb::Value(int64_t(tipo))},
+                             {"Integridade", fb::Value(true)}});
+    };
+    const int a1 = associa(1, itemPed, pedPk, 2);  // PEDIDOS.NUMERO sorts after CLIENTES.CODIGO
+    const int a2 = associa(1, pedCli, cliPk, 2);
+    associa(2, pedCli, 9999, 0);                    // another project, a field that is gone
+
+    desktop::Resultado r;
+    ConsultaAssociacoesDoProjeto(r, 1);
+    EXPECT_EQ(r.FieldNames().join(' '),
+              "NomeTabela NomeCampo NomeTabela_1 NomeCampo_1 Codigo CodigoProjeto TipoAssociacao Integridade");
+    ASSERT_EQ(r.RecordCount(), 2);
+    EXPECT_EQ(r.Texto("NomeTabela") + "." + r.Texto("NomeCampo"), "CLIENTES.DB.CODIGO");
+    EXPECT_EQ(r.Texto("NomeTabela_1") + "." + r.Texto("NomeCampo_1"), "PEDIDOS.DB.CLIENTE");
+    EXPECT_EQ(r.Valor("Codigo").toInt64(), a2);
+    EXPECT_EQ(r.Texto("Integridade"), "True");
+    r.Next();
+    EXPECT_EQ(r.Texto("NomeCampo"), "NUMERO");
+    EXPECT_EQ(r.Valor("Codigo").toInt64(), a1);
+
+    ConsultaAssociacoesDoCampo(r, pedCli);
+    ASSERT_EQ(r.RecordCount(), 2) << "the field's associations in every project";
+    EXPECT_TRUE(r.Valor("NomeCampo").isNull()) << "the field referred to is gone: empty names first";
+    EXPECT_EQ(r.Valor("CodigoProjeto").toInt64(), 2);
+    r.Next();
+    EXPECT_EQ(r.Texto("NomeCampo"), "CODIGO");
+
+    ConsultaCamposComTabela(r);
+    EXPECT_EQ(r.FieldNames().join(' '), "NomeCampo NomeTabela CodigoCampo");
+    ASSERT_EQ(r.RecordCount(), 4);
+    ASSERT_TRUE(r.Locate("CodigoCampo", itemPed));
+    EXPECT_EQ(r.Texto("NomeTabela"), "PEDIDOS.DB");
 }
 
 TEST_F(RegistroProjetos, FieldRecordsCarryRowsBetweenTables) {

@@ -1,5 +1,6 @@
 #include "tools/structure/projects/TDMBuscas.h"
 
+#include "tools/structure/projects/ConsultasProjetos.h"
 #include "tools/structure/projects/TabelasProjetos.h"
 
 #include <QHash>
@@ -7,23 +8,12 @@
 namespace pranchelo {
 
 std::vector<CampoComTabela> CamposComTabela() {
-    PastaProjetos();
-    desktop::Table tabelas, campos;
-    tabelas.setDatabaseName(kAliasPranchelo);
-    tabelas.setTableName(QStringLiteral("tabelas.DB"));
-    campos.setDatabaseName(kAliasPranchelo);
-    campos.setTableName(QStringLiteral("campos.DB"));
-    tabelas.Open();
-    campos.Open();
-    QHash<int, QString> nomes;
-    for (bool ok = tabelas.FindFirst(); ok; ok = tabelas.FindNext())
-        nomes.insert(tabelas.FieldByName(QStringLiteral("Codigo")).AsInteger(),
-                     tabelas.FieldByName(QStringLiteral("NomeTabela")).AsString());
+    desktop::Resultado r;
+    ConsultaCamposComTabela(r);
     std::vector<CampoComTabela> out;
-    for (bool ok = campos.FindFirst(); ok; ok = campos.FindNext())
-        out.push_back(CampoComTabela{campos.FieldByName(QStringLiteral("Codigo")).AsInteger(),
-                                     campos.FieldByName(QStringLiteral("NomeCampo")).AsString(),
-                                     nomes.value(campos.FieldByName(QStringLiteral("CodigoTabela")).AsInteger())});
+    for (r.First(); !r.IsEmpty() && !r.Eof(); r.Next())
+        out.push_back(CampoComTabela{int(r.Valor(QStringLiteral("CodigoCampo")).toInt64()),
+                                     r.Texto(QStringLiteral("NomeCampo")), r.Texto(QStringLiteral("NomeTabela"))});
     return out;
 }
 
