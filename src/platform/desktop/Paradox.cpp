@@ -1,4 +1,5 @@
-// Paradox tables (.db, with blobs in .mb) through pxlib. The header is
+// Paradox tables (.db, with blobs in .mb and the primary index in .px)
+// through pxlib. The header is
 // checked here before pxlib reads anything: pxlib trusts it.
 //
 // Header (little-endian): record length at 00h, header length at 02h, file
@@ -436,8 +437,11 @@ void GravaParadox(const QString& caminho, const std::vector<DefCampo>& campos, i
     const QString temp = fi.absoluteDir().filePath(QStringLiteral("~novo_") + fi.fileName());
     const QString mbFinal = ArquivoCompanheiro(caminho, QStringLiteral("MB"));
     const QString mbTemp = fi.absoluteDir().filePath(QStringLiteral("~novo_") + QFileInfo(mbFinal).fileName());
+    const QString pxFinal = ArquivoCompanheiro(caminho, QStringLiteral("PX"));
+    const QString pxTemp = fi.absoluteDir().filePath(QStringLiteral("~novo_") + QFileInfo(pxFinal).fileName());
     QFile::remove(temp);
     QFile::remove(mbTemp);
+    QFile::remove(pxTemp);
     {
         auto d = novo();
         auto* fs = static_cast<pxfield_t*>(d->doc->malloc(d->doc, sizeof(pxfield_t) * campos.size(), "campos"));
@@ -529,6 +533,25 @@ void GravaParadox(const QString& caminho, const std::vector<DefCampo>& campos, i
         }
         if (maiorChave > 0) d->doc->px_head->px_autoinc = int(maiorChave);
         if (temBlob) GravaInteiro(mbTemp, mb);
+        // The primary index (.px): the key fields, then the block, the count
+        // of records and a third word, as Paradox keeps it.
+        if (chaves > 0) {
+            auto x = novo();
+            const int n = chaves + 3;
+            auto* gs = static_cast<pxfield_t*>(x->doc->malloc(x->doc, sizeof(pxfield_t) * size_t(n), "indice"));
+            for (int i = 0; i < n; ++i) {
+                const bool chave = i < chaves;
+                static const char* const extras[] = {"Bloco", "Registros", "Reservado"};
+                gs[i].px_fname = PX_strdup(x->doc, chave ? nomes[size_t(i)].constData() : extras[i - chaves]);
+                gs[i].px_ftype = !chave ? char(pxfShort) : tipos[size_t(i)].tipo == pxfAutoInc ? char(pxfLong) : tipos[size_t(i)].tipo;
+                gs[i].px_flen = chave ? tipos[size_t(i)].len : 2;
+                gs[i].px_fdc = chave ? tipos[size_t(i)].decimais : 0;
+            }
+            if (PX_create_file(x->doc, gs, n, QFile::encodeName(pxTemp).constData(), pxfFileTypPrimIndex) < 0)
+                falha(*x, pxFinal + QStringLiteral(" não pode ser criado"));
+            x->aberto = true;
+            if (PX_write_primary_index(d->doc, x->doc) < 0) falha(*d, pxFinal + QStringLiteral(" não pode ser gravado"));
+        }
         if (!d->erro.isEmpty()) falha(*d, caminho + QStringLiteral(" não gravado"));
     }
     const QString conferencia = ChecaParadox([&] {
@@ -538,6 +561,7 @@ void GravaParadox(const QString& caminho, const std::vector<DefCampo>& campos, i
     if (!conferencia.isEmpty()) {
         QFile::remove(temp);
         QFile::remove(mbTemp);
+        QFile::remove(pxTemp);
         throw Erro(caminho + QStringLiteral(" não pôde ser gravado: ") + conferencia);
     }
     // The old files go only once the new ones are whole.
@@ -547,6 +571,8 @@ void GravaParadox(const QString& caminho, const std::vector<DefCampo>& campos, i
     } else {
         QFile::remove(mbFinal);
     }
+    QFile::remove(pxFinal);
+    if (chaves > 0 && !QFile::rename(pxTemp, pxFinal)) throw Erro(pxFinal + QStringLiteral(" não pôde ser posto no lugar"));
     QFile::remove(caminho);
     if (!QFile::rename(temp, caminho)) throw Erro(caminho + QStringLiteral(" não pôde ser posto no lugar"));
 }

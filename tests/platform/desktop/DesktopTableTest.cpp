@@ -147,6 +147,10 @@ TEST_F(DesktopTable, ParadoxTableOfEveryKindReadsBackWhatWasAppended) {
     EXPECT_EQ(u32(cab, 0x06), 3u) << "records in the header";
     EXPECT_EQ(u16(cab, 0x21), 17) << "fields in the header";
     EXPECT_EQ(u16(cab, 0x23), 1) << "key fields in the header";
+    const QByteArray px = le(caminho("TODOS.PX"));
+    ASSERT_GE(px.size(), 0x58) << "the primary index file";
+    EXPECT_EQ(int(px[4]), 1) << "kind of file: primary index " << px.left(16).toHex().toStdString();
+    EXPECT_EQ(u16(px, 0x21), 4) << "the key field, then block, count and a third word";
 
     Table r;
     r.setTableName(caminho("todos.db"));  // names compare without regard to case
