@@ -37,6 +37,7 @@ TARGETS=(
     "ncm_fuzz 65536 tests/fixtures/ncm/*"
     "dae_fuzz 65536 tests/fixtures/dae/* ../shared/corpus/*/*"
     "mva_transfer_fuzz 65536 tests/fixtures/mva_transfer/*"
+    "desktop_fuzz 65536 tests/fixtures/desktop/*"
 )
 
 # The times taken, for whoever asked (see above).

@@ -184,7 +184,7 @@ QVariant Field::AsVariant() const {
 // ---------------------------------------------------------------- Query
 
 Query::Query(Database& db, Transaction* tr, QObject* parent)
-    : QObject(parent), db_(&db), tr_(tr ? tr : &db.DefaultTransaction()), store_(std::make_unique<detail::RowStore>()) {
+    : DataSet(parent), db_(&db), tr_(tr ? tr : &db.DefaultTransaction()), store_(std::make_unique<detail::RowStore>()) {
     db_->registerQuery(this);
 }
 

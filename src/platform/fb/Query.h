@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fb/DataSet.h"
 #include "fb/Database.h"
 #include "fb/Value.h"
 
@@ -111,7 +112,7 @@ enum LocateOption { loCaseInsensitive = 1, loPartialKey = 2 };
 // database, which commits) first fetches the remaining rows of a buffered
 // query, so it stays readable to its end; a forward-only query loses its
 // cursor, and fetching on raises an Error.
-class Query : public QObject {
+class Query : public DataSet {
     Q_OBJECT
 public:
     explicit Query(Database& db, Transaction* tr = nullptr, QObject* parent = nullptr);
@@ -151,7 +152,7 @@ public:
     // an Error before it runs.
     void Open();
     void Close();
-    bool Active() const { return active_; }
+    bool Active() const override { return active_; }
     // Runs the statement; a SELECT is opened instead. Returns rows affected.
     int ExecSQL();
     int RowsAffected() const { return rowsAffected_; }
@@ -166,17 +167,18 @@ public:
     bool IsEmpty() const;
     // Fetches every row first; raises in forward-only mode.
     int RecordCount() const;
-    int RecNo() const { return cur_ < 0 ? 0 : cur_ + 1; }  // 1-based
-    void setRecNo(int recNo);
+    int RecNo() const override { return cur_ < 0 ? 0 : cur_ + 1; }  // 1-based
+    void setRecNo(int recNo) override;
 
-    int FieldCount() const { return int(defs_.size()); }
-    const FieldDef& FieldDefs(int i) const { return defs_.at(size_t(i)); }
-    int FieldIndex(const QString& name) const;  // -1 when absent
+    int FieldCount() const override { return int(defs_.size()); }
+    const FieldDef& FieldDefs(int i) const override { return defs_.at(size_t(i)); }
+    int FieldIndex(const QString& name) const override;  // -1 when absent
     Field FieldByName(const QString& name) const;
     Field FindField(const QString& name, bool* found) const;
     Field Fields(int i) const;
     // Value of a visible row, for grids.
     Field FieldAt(int visibleRow, int column) const;
+    QString TextAt(int visibleRow, int column) const override { return FieldAt(visibleRow, column).AsString(); }
     // The named field of a bookmarked row, without moving the cursor.
     Field FieldOfBookmark(int bookmark, const QString& name) const;
     QStringList FieldNames() const;
@@ -201,7 +203,7 @@ public:
     bool Filtered() const { return filtered_; }
 
     // Raw access for grids and exports.
-    int bufferRow(int visibleRow) const;
+    int bufferRow(int visibleRow) const override;
     Value valueAt(int bufferRow, int column) const;
     bool nullAt(int bufferRow, int column) const;
     int currentBufferRow() const;
@@ -209,9 +211,9 @@ public:
     // Fetching, for grids: the visible rows fetched so far (nothing is
     // fetched to answer), whether the cursor may give more, and fetching
     // up to `rows` more rows from it. FetchAll reads the rest.
-    int FetchedCount() const;
-    bool CanFetchMore() const;
-    void FetchMore(int rows);
+    int FetchedCount() const override;
+    bool CanFetchMore() const override;
+    void FetchMore(int rows) override;
     void FetchAll();
 
     // Newer values of rows already fetched, for a window that wrote some
@@ -252,14 +254,6 @@ protected:
     void removeBufferRow(int bufferRow);
     // Rows fetched so far, hidden ones included.
     int bufferRowCount() const;
-
-signals:
-    void opened();
-    void closed();
-    void rowsChanged();
-    void currentChanged(int recNo);
-    // Visible rows `first` to `last` (from 0) have just been fetched.
-    void rowsAppended(int first, int last);
 
 private:
     friend class Database;

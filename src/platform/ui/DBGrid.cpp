@@ -83,14 +83,14 @@ void DBGrid::setDataSource(DataSource* source) {
         connect(source_, &DataSource::dataSetChanged, model_, &QueryModel::setQuery);
         connect(source_, &QObject::destroyed, this, [this] { model_->setQuery(nullptr); });
     }
-    model_->setQuery(source_ ? source_->DataSet() : nullptr);
+    model_->setQuery(source_ ? source_->Rows() : nullptr);
 }
 
 int DBGrid::DisplayChars(const fb::FieldDef& field) { return displayChars(field); }
 
 int DBGrid::DefaultColumnWidth(int column) const {
     const int field = model_->FieldIndexOf(column);
-    const fb::Query* q = DataSet();
+    const fb::DataSet* q = model_->dataSet();
     if (field < 0 || !q) return 64;
     const QFontMetrics cells(font());
     const QFontMetrics titles(horizontalHeader()->font());
@@ -109,7 +109,7 @@ void DBGrid::applyColumns() {
 // cell: put it back on the query's current row.
 void DBGrid::resyncCurrent() {
     if (currentIndex().isValid()) return;
-    const fb::Query* q = DataSet();
+    const fb::DataSet* q = model_->dataSet();
     if (q && q->Active() && q->RecNo() > 0) followQuery(q->RecNo() - 1);
 }
 
@@ -168,7 +168,7 @@ void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
     QTableView::currentChanged(current, previous);
     if (multiSelect_) viewport()->update();
     if (syncing_ || !current.isValid()) return;
-    fb::Query* q = DataSet();
+    fb::DataSet* q = model_->dataSet();
     if (!q || !q->Active() || q->RecNo() == current.row() + 1) return;
     syncing_ = true;
     q->setRecNo(current.row() + 1);
@@ -216,7 +216,7 @@ void DBGrid::setMultiSelect(bool on) {
 
 QList<fb::Query::Bookmark> DBGrid::SelectedRows() const {
     QList<fb::Query::Bookmark> out;
-    const fb::Query* q = DataSet();
+    const fb::DataSet* q = model_->dataSet();
     if (!multiSelect_ || !q || !q->Active()) return out;
     const int rows = q->FetchedCount();
     // Rows are marked whole (the grid selects rows): read them off the

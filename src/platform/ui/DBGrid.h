@@ -9,7 +9,8 @@
 
 namespace ui {
 
-// A read-only grid over the query of a data source.
+// A read-only grid over the dataset of a data source (a query or a desktop
+// table; DataSet gives the query).
 //
 // The grid's current row is the query's current record, both ways: moving
 // in the grid moves the query, and moving the query (Locate, GotoBookmark,
@@ -28,6 +29,7 @@ public:
     void setDataSource(DataSource* source);
     DataSource* dataSource() const { return source_; }
     fb::Query* DataSet() const { return model_->query(); }
+    fb::DataSet* Rows() const { return model_->dataSet(); }
     QueryModel* queryModel() const { return model_; }
 
     // Columns: the default ones (one per field, rebuilt at every open) until

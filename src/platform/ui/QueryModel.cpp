@@ -30,18 +30,18 @@ void GridColumn::setColor(const QColor& color) { model_->setColumnColor(index_, 
 
 QueryModel::QueryModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void QueryModel::setQuery(fb::Query* query) {
+void QueryModel::setQuery(fb::DataSet* query) {
     if (query_ == query) return;
     if (query_) disconnect(query_, nullptr, this, nullptr);
     query_ = query;
     prefetch();
     beginResetModel();
     if (query_) {
-        connect(query_, &fb::Query::opened, this, &QueryModel::onOpened);
-        connect(query_, &fb::Query::closed, this, &QueryModel::onClosed);
-        connect(query_, &fb::Query::rowsChanged, this, &QueryModel::onRowsChanged);
-        connect(query_, &fb::Query::rowsAppended, this, &QueryModel::onRowsAppended);
-        connect(query_, &fb::Query::currentChanged, this, &QueryModel::onCurrentChanged);
+        connect(query_, &fb::DataSet::opened, this, &QueryModel::onOpened);
+        connect(query_, &fb::DataSet::closed, this, &QueryModel::onClosed);
+        connect(query_, &fb::DataSet::rowsChanged, this, &QueryModel::onRowsChanged);
+        connect(query_, &fb::DataSet::rowsAppended, this, &QueryModel::onRowsAppended);
+        connect(query_, &fb::DataSet::currentChanged, this, &QueryModel::onCurrentChanged);
         connect(query_, &QObject::destroyed, this, &QueryModel::onQueryDestroyed);
     }
     if (customized_) {
@@ -108,7 +108,7 @@ void QueryModel::prefetch() {
     prefetching_ = true;
     try {
         query_->FetchMore(kFetchStep - query_->FetchedCount());
-    } catch (const fb::Error&) {
+    } catch (const std::exception&) {
     }
     prefetching_ = false;
 }
@@ -178,9 +178,9 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const {
             if (!decimals_.empty()) {
                 const QString nome = c.fieldName.toUpper();
                 for (const auto& [campo, casas] : decimals_)
-                    if (campo == nome) return fixedDecimals(query_->FieldAt(index.row(), c.field).AsString(), casas);
+                    if (campo == nome) return fixedDecimals(query_->TextAt(index.row(), c.field), casas);
             }
-            return query_->FieldAt(index.row(), c.field).AsString();
+            return query_->TextAt(index.row(), c.field);
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(columnAlignment(index.column()) | Qt::AlignVCenter);
         case Qt::BackgroundRole:

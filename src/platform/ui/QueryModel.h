@@ -44,7 +44,7 @@ private:
     int index_;
 };
 
-// A table model over a query: one row per visible row of the query that has
+// A table model over a query (or any dataset, a desktop table among them): one row per visible row of the query that has
 // been fetched, cells in their AsString text form. Rows are fetched on
 // demand: a first step when the query opens or its rows change, then a step
 // at a time as the view scrolls down (canFetchMore/fetchMore); rows the query
@@ -63,8 +63,11 @@ class QueryModel : public QAbstractTableModel {
 public:
     explicit QueryModel(QObject* parent = nullptr);
 
-    void setQuery(fb::Query* query);
-    fb::Query* query() const { return query_; }
+    // Any dataset: a Firebird query or a desktop table.
+    void setQuery(fb::DataSet* query);
+    // The Firebird query shown; null when the dataset is none or another kind.
+    fb::Query* query() const { return qobject_cast<fb::Query*>(query_.data()); }
+    fb::DataSet* dataSet() const { return query_; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -140,7 +143,7 @@ private:
     void onQueryDestroyed();
     void cellsChanged(int column, const QList<int>& roles);
 
-    QPointer<fb::Query> query_;
+    QPointer<fb::DataSet> query_;
     std::vector<ColumnDef> columns_;
     std::vector<std::pair<QString, int>> decimals_;  // field names upper-cased
     bool customized_ = false;

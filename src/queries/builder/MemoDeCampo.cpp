@@ -6,8 +6,8 @@ void MemoDeCampo::setDataSource(ui::DataSource* fonte) {
     if (fonte_ != fonte) {
         disconnect(trocaConsulta_);
         fonte_ = fonte;
-        if (fonte) trocaConsulta_ = connect(fonte, &ui::DataSource::dataSetChanged, this, [this](fb::Query* q) {
-            ligaConsulta(q);
+        if (fonte) trocaConsulta_ = connect(fonte, &ui::DataSource::dataSetChanged, this, [this](fb::DataSet* q) {
+            ligaConsulta(qobject_cast<fb::Query*>(q));
         });
     }
     ligaConsulta(fonte ? fonte->DataSet() : nullptr);

@@ -1,0 +1,116 @@
+#include "desktop/Definitions.h"
+
+#include "desktop/Table.h"
+#include "text/Cp1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace desktop {
+
+namespace {
+const std::pair<int, const char*> kOpcoes[] = {
+    {ixPrimary, "ixPrimary"},         {ixUnique, "ixUnique"},         {ixDescending, "ixDescending"},
+    {ixCaseInsensitive, "ixCaseInsensitive"}, {ixExpression, "ixExpression"}, {ixNonMaintained, "ixNonMaintained"},
+};
+}  // namespace
+
+QString TextoOpcoes(int opcoes) {
+    QStringList out;
+    for (const auto& [bit, nome] : kOpcoes)
+        if (opcoes & bit) out << QLatin1String(nome);
+    return out.join(QLatin1Char(','));
+}
+
+int OpcoesDoTexto(const QString& texto) {
+    int out = 0;
+    for (const QString& p : texto.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        for (const auto& [bit, nome] : kOpcoes)
+            if (p.trimmed() == QLatin1String(nome)) out |= bit;
+    return out;
+}
+
+QString ArquivoIndices(const QString& tabela) { return tabela + QStringLiteral(".indices"); }
+
+std::optional<std::vector<DefIndice>> LeArquivoIndices(const QString& tabela) {
+    QFile f(ArquivoIndices(tabela));
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    std::vector<DefIndice> out;
+    for (const QByteArray& linha : f.readAll().split('\n')) {
+        const QString l = text::Cp1252::decode(linha).remove(QLatin1Char('\r'));
+        if (l.trimmed().isEmpty()) continue;
+        const QStringList p = l.split(QLatin1Char('\t'));
+        DefIndice d;
+        d.Name = p.value(0);
+        d.Fields = p.value(1);
+        d.Options = OpcoesDoTexto(p.value(2));
+        d.Expression = p.value(3);
+        d.Source = ArquivoIndices(tabela);
+        out.push_back(d);
+    }
+    return out;
+}
+
+void GravaArquivoIndices(const QString& tabela, const std::vector<DefIndice>& indices) {
+    QByteArray bytes;
+    for (const DefIndice& d : indices) {
+        for (const QString& t : {d.Name, d.Fields, d.Expression})
+            if (t.contains(QLatin1Char('\t')) || t.contains(QLatin1Char('\n')))
+                throw Erro(QStringLiteral("definição de índice com tabulação ou quebra de linha: ") + d.Name);
+        bytes += text::Cp1252::encode(d.Name + QLatin1Char('\t') + d.Fields + QLatin1Char('\t') +
+                                      TextoOpcoes(d.Options) + QLatin1Char('\t') + d.Expression) +
+                 "\r\n";
+    }
+    GravaInteiro(ArquivoIndices(tabela), bytes);
+}
+
+fb::FieldDef DefinicaoGrade(const DefCampo& c) {
+    fb::FieldDef d;
+    d.name = c.Name;
+    d.nullable = !c.Required;
+    d.size = c.Size;
+    switch (c.DataType) {
+        case kString: d.type = fb::FieldType::String; break;
+        case kSmallint: d.type = fb::FieldType::Smallint; break;
+        case kInteger:
+        case kWord:
+        case kAutoInc: d.type = fb::FieldType::Integer; break;
+        case kLargeint: d.type = fb::FieldType::BigInt; break;
+        case kBoolean: d.type = fb::FieldType::Boolean; break;
+        case kFloat:
+        case kCurrency: d.type = fb::FieldType::Float; break;
+        case kBCD:
+            d.type = fb::FieldType::Numeric;
+            d.scale = -c.Size;
+            d.size = 18;
+            break;
+        case kDate: d.type = fb::FieldType::Date; break;
+        case kTime: d.type = fb::FieldType::Time; break;
+        case kDateTime: d.type = fb::FieldType::Timestamp; break;
+        case kMemo:
+        case kFmtMemo: d.type = fb::FieldType::Memo; break;
+        case kBytes:
+        case kVarBytes: d.type = fb::FieldType::Bytes; break;
+        default: d.type = fb::FieldType::Blob; break;
+    }
+    return d;
+}
+
+QString ArquivoCompanheiro(const QString& tabela, const QString& extensao) {
+    const QFileInfo fi(tabela);
+    const QString nome = fi.completeBaseName() + QLatin1Char('.') + extensao;
+    const QDir dir = fi.absoluteDir();
+    for (const QString& n : dir.entryList(QDir::Files))
+        if (n.compare(nome, Qt::CaseInsensitive) == 0) return dir.filePath(n);
+    return dir.filePath(nome);
+}
+
+void GravaInteiro(const QString& caminho, const QByteArray& bytes) {
+    QSaveFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser gravado"));
+}
+
+}  // namespace desktop

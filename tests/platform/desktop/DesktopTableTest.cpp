@@ -1,0 +1,488 @@
+#include "TestSupport.h"
+#include "desktop/Aliases.h"
+#include "desktop/Table.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdint>
+
+using desktop::DefCampo;
+using desktop::DefIndice;
+using desktop::Table;
+
+namespace {
+
+QByteArray le(const QString& caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+void grava(const QString& caminho, const QByteArray& bytes) {
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+uint32_t u32(const QByteArray& b, int at) {
+    return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 | uint32_t(uint8_t(b[at + 2])) << 16 |
+           uint32_t(uint8_t(b[at + 3])) << 24;
+}
+uint16_t u16(const QByteArray& b, int at) { return uint16_t(uint8_t(b[at]) | uint8_t(b[at + 1]) << 8); }
+void put16(QByteArray& b, int at, int v) {
+    b[at] = char(v & 0xFF);
+    b[at + 1] = char((v >> 8) & 0xFF);
+}
+
+// A dBase III header as the format describes it, read by hand.
+struct CabecalhoDBase {
+    int versao = 0;
+    uint32_t registros = 0;
+    int cabecalho = 0, registro = 0;
+    struct Campo {
+        QByteArray nome;
+        char tipo;
+        int tamanho, decimais;
+    };
+    std::vector<Campo> campos;
+    bool terminado = false;
+};
+CabecalhoDBase leCabecalho(const QByteArray& a) {
+    CabecalhoDBase c;
+    c.versao = uint8_t(a[0]);
+    c.registros = u32(a, 4);
+    c.cabecalho = u16(a, 8);
+    c.registro = u16(a, 10);
+    int at = 32;
+    while (at < c.cabecalho && uint8_t(a[at]) != 0x0D) {
+        QByteArray nome = a.mid(at, 11);
+        nome.truncate(nome.indexOf('\0') < 0 ? 11 : nome.indexOf('\0'));
+        c.campos.push_back({nome, a[at + 11], uint8_t(a[at + 16]), uint8_t(a[at + 17])});
+        at += 32;
+    }
+    c.terminado = at < c.cabecalho && uint8_t(a[at]) == 0x0D && at == c.cabecalho - 1;
+    return c;
+}
+
+// A dBase III file written byte by byte: NOME C(10), VALOR N(8,2),
+// DATA D, ATIVO L; two records and a deleted one between them.
+QByteArray dbaseAMao() {
+    QByteArray a(32, '\0');
+    a[0] = 0x03;
+    a[1] = char(124);
+    a[2] = 5;
+    a[3] = 17;
+    a[4] = 3;  // three records, one deleted
+    put16(a, 8, 32 + 4 * 32 + 1);
+    put16(a, 10, 1 + 10 + 8 + 8 + 1);
+    auto campo = [&](const char* nome, char tipo, int tamanho, int decimais) {
+        QByteArray d(32, '\0');
+        for (int i = 0; nome[i]; ++i) d[i] = nome[i];
+        d[11] = tipo;
+        d[16] = char(tamanho);
+        d[17] = char(decimais);
+        a += d;
+    };
+    campo("NOME", 'C', 10, 0);
+    campo("VALOR", 'N', 8, 2);
+    campo("DATA", 'D', 8, 0);
+    campo("ATIVO", 'L', 1, 0);
+    a += '\x0D';
+    a += QByteArray(" ") + "S\xE3o Jo\xE3o  " + "   12.50" + "20240229" + "T";
+    a += QByteArray("*") + "apagado   " + "    1.00" + "20000101" + "F";
+    a += QByteArray(" ") + "Ot\xE1vio    " + "   -0.05" + "        " + "?";
+    a += '\x1A';
+    return a;
+}
+
+class DesktopTable : public ::testing::Test {
+protected:
+    testsupport::TempFolder pasta;
+    QString caminho(const QString& nome) const { return pasta.file(nome); }
+};
+
+// Every Paradox kind, with the values that show a wrong conversion.
+TEST_F(DesktopTable, ParadoxTableOfEveryKindReadsBackWhatWasAppended) {
+    Table t;
+    t.setTableName(caminho("TODOS.DB"));
+    t.FieldDefinitions() = {
+        {"Codigo", desktop::kAutoInc, 0, false, 0}, {"Nome", desktop::kString, 30, true, 0},
+        {"Curto", desktop::kSmallint, 0, false, 0}, {"Longo", desktop::kInteger, 0, false, 0},
+        {"Ativo", desktop::kBoolean, 0, false, 0},  {"Numero", desktop::kFloat, 0, false, 0},
+        {"Valor", desktop::kCurrency, 0, false, 0}, {"Bcd", desktop::kBCD, 2, false, 0},
+        {"Dia", desktop::kDate, 0, false, 0},       {"Hora", desktop::kTime, 0, false, 0},
+        {"Momento", desktop::kDateTime, 0, false, 0}, {"Bytes", desktop::kBytes, 4, false, 0},
+        {"Binario", desktop::kBlob, 10, false, 0},  {"Texto", desktop::kMemo, 10, false, 0},
+        {"Figura", desktop::kGraphic, 10, false, 0}, {"Formatado", desktop::kFmtMemo, 10, false, 0},
+        {"Ole", desktop::kParadoxOle, 10, false, 0},
+    };
+    t.IndexDefinitions() = {{"", "Codigo", desktop::ixPrimary | desktop::ixUnique, "", ""}};
+    t.CreateTable();
+    t.Open();
+    const QString memo = QString(290, QChar(u'ç')) + QStringLiteral("fim do memo");
+    const QDateTime momento(QDate(2024, 2, 29), QTime(23, 59, 58));
+    for (int i = 0; i < 3; ++i) {
+        t.Append();
+        t.FieldByName("Nome").setAsString(QStringLiteral("Ação São João %1").arg(i));
+        t.FieldByName("Curto").setAsInteger(-32000 + i);
+        t.FieldByName("Longo").setAsInteger(2000000000 + i);
+        t.FieldByName("Ativo").setAsBoolean(i != 1);
+        t.FieldByName("Numero").setAsFloat(0.125 * (i + 1));
+        t.FieldByName("Valor").setAsString(QStringLiteral("1234,56"));
+        t.FieldByName("Dia").setAsDate(QDate(1999, 12, 31));
+        t.FieldByName("Hora").setValue(fb::Value(QTime(7, 8, 9)));
+        t.FieldByName("Momento").setAsDateTime(momento);
+        t.FieldByName("Bytes").setValue(fb::Value(QByteArray("\x01\x00\xFF\x7F", 4)));
+        t.FieldByName("Bcd").setAsString(QStringLiteral("-98765,43"));
+        t.FieldByName("Binario").setValue(fb::Value(QByteArray(500, '\x1A') + QByteArray(1, '\0')));
+        t.FieldByName("Figura").setValue(fb::Value(QByteArray("\x89PNG", 4)));
+        t.FieldByName("Texto").setAsString(memo);
+        t.FieldByName("Formatado").setAsString(QStringLiteral("curto"));
+        t.Post();
+        EXPECT_EQ(t.FieldByName("Codigo").AsInteger(), i + 1) << "the key is given at post";
+    }
+    t.Close();
+
+    const QByteArray cab = le(caminho("TODOS.DB"));
+    EXPECT_EQ(u32(cab, 0x06), 3u) << "records in the header";
+    EXPECT_EQ(u16(cab, 0x21), 17) << "fields in the header";
+    EXPECT_EQ(u16(cab, 0x23), 1) << "key fields in the header";
+    const QByteArray px = le(caminho("TODOS.PX"));
+    ASSERT_GE(px.size(), 0x58) << "the primary index file";
+    EXPECT_EQ(int(px[4]), 1) << "kind of file: primary index " << px.left(16).toHex().toStdString();
+    EXPECT_EQ(u16(px, 0x21), 4) << "the key field, then block, count and a third word";
+
+    Table r;
+    r.setTableName(caminho("todos.db"));  // names compare without regard to case
+    r.Open();
+    ASSERT_EQ(r.RecordCount(), 3);
+    EXPECT_EQ(r.KeyFields(), QStringList{"Codigo"});
+    ASSERT_EQ(r.FieldDefinitions().size(), 17u);
+    EXPECT_EQ(r.FieldDefinitions()[1].Size, 30);
+    EXPECT_EQ(r.FieldDefinitions()[7].Size, 2) << "BCD decimals";
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r.FieldByName("Codigo").AsInteger(), i + 1);
+        EXPECT_EQ(r.FieldByName("Nome").AsString(), QStringLiteral("Ação São João %1").arg(i));
+        EXPECT_EQ(r.FieldByName("Curto").AsInteger(), -32000 + i);
+        EXPECT_EQ(r.FieldByName("Longo").AsInteger(), 2000000000 + i);
+        EXPECT_EQ(r.FieldByName("Ativo").AsBoolean(), i != 1);
+        EXPECT_DOUBLE_EQ(r.FieldByName("Numero").AsFloat(), 0.125 * (i + 1));
+        EXPECT_EQ(r.FieldByName("Valor").AsString(), QStringLiteral("1234,56"));
+        EXPECT_EQ(r.FieldByName("Bcd").AsString(), QStringLiteral("-98765,43"));
+        EXPECT_EQ(r.FieldByName("Dia").AsDate(), QDate(1999, 12, 31));
+        EXPECT_EQ(r.FieldByName("Hora").value().toTime(), QTime(7, 8, 9));
+        EXPECT_EQ(r.FieldByName("Momento").AsDateTime(), momento);
+        EXPECT_EQ(r.FieldByName("Bytes").value().toBytes(), QByteArray("\x01\x00\xFF\x7F", 4));
+        EXPECT_EQ(r.FieldByName("Binario").value().toBytes(), QByteArray(500, '\x1A') + QByteArray(1, '\0'));
+        EXPECT_EQ(r.FieldByName("Figura").value().toBytes(), QByteArray("\x89PNG", 4)) << "short enough for the record";
+        EXPECT_EQ(r.FieldByName("Texto").AsString(), memo);
+        EXPECT_EQ(r.FieldByName("Formatado").AsString(), QStringLiteral("curto"));
+        EXPECT_TRUE(r.FieldByName("Ole").IsNull());
+        r.Next();
+    }
+    EXPECT_TRUE(r.Eof());
+
+    // Rewritten whole when one row changes, blobs included.
+    r.First();
+    r.Edit();
+    r.FieldByName("Texto").setAsString(QStringLiteral("outro"));
+    r.Post();
+    r.Close();
+    r.Open();
+    EXPECT_EQ(r.FieldByName("Texto").AsString(), QStringLiteral("outro"));
+    r.Next();
+    EXPECT_EQ(r.FieldByName("Texto").AsString(), memo);
+    EXPECT_EQ(r.FieldByName("Binario").value().toBytes().size(), 501);
+}
+
+TEST_F(DesktopTable, ExclusiveOpenIsRefusedWhileTheTableIsOpen) {
+    Table t;
+    t.setTableName(caminho("A.DB"));
+    t.FieldDefinitions() = {{"Codigo", desktop::kAutoInc, 0, false, 0}};
+    t.CreateTable();
+    t.Open();
+    Table outra;
+    outra.setTableName(caminho("A.DB"));
+    outra.setExclusive(true);
+    EXPECT_THROW(outra.Open(), desktop::Erro);
+    t.Close();
+    outra.Open();
+    Table terceira;
+    terceira.setTableName(caminho("a.db"));
+    EXPECT_THROW(terceira.Open(), desktop::Erro) << "a table held alone refuses a shared open";
+    outra.Close();
+    EXPECT_NO_THROW(terceira.Open());
+}
+
+TEST_F(DesktopTable, DBaseFileWrittenByHandReadsItsRecords) {
+    grava(caminho("MAO.DBF"), dbaseAMao());
+    Table t;
+    t.setTableName(caminho("mao.dbf"));
+    t.Open();
+    ASSERT_EQ(t.FieldNames(), (QStringList{"NOME", "VALOR", "DATA", "ATIVO"}));
+    EXPECT_EQ(t.FieldDefinitions()[0].DataType, desktop::kString);
+    EXPECT_EQ(t.FieldDefinitions()[1].DataType, desktop::kFloat);
+    EXPECT_EQ(t.FieldDefinitions()[1].Precision, 2);
+    EXPECT_EQ(t.FieldDefinitions()[2].DataType, desktop::kDate);
+    EXPECT_EQ(t.FieldDefinitions()[3].DataType, desktop::kBoolean);
+    ASSERT_EQ(t.RecordCount(), 2) << "the deleted record is not shown";
+    EXPECT_EQ(t.FieldByName("NOME").AsString(), QStringLiteral("São João"));
+    EXPECT_EQ(t.FieldByName("VALOR").AsString(), QStringLiteral("12,5"));
+    EXPECT_EQ(t.FieldByName("DATA").AsDate(), QDate(2024, 2, 29));
+    EXPECT_TRUE(t.FieldByName("ATIVO").AsBoolean());
+    t.Next();
+    EXPECT_EQ(t.FieldByName("NOME").AsString(), QStringLiteral("Otávio"));
+    EXPECT_EQ(t.FieldByName("VALOR").AsFloat(), -0.05);
+    EXPECT_TRUE(t.FieldByName("DATA").IsNull());
+    EXPECT_TRUE(t.FieldByName("ATIVO").IsNull());
+}
+
+TEST_F(DesktopTable, DBaseTableCreatedHereHasTheHeaderOfTheFormat) {
+    for (int nivel : {3, 4}) {
+        SCOPED_TRACE(nivel);
+        const QString arquivo = caminho(QStringLiteral("CRIADA%1.DBF").arg(nivel));
+        Table t;
+        t.setTableName(arquivo);
+        t.setNivelDBase(nivel);
+        t.FieldDefinitions() = {{"NOME", desktop::kString, 20, false, 0},
+                                {"QTD", desktop::kInteger, 6, false, 0},
+                                {"PRECO", desktop::kFloat, 10, false, 3},
+                                {"OBS", desktop::kMemo, 0, false, 0}};
+        t.CreateTable();
+        t.Open();
+        const QString longo = QString(700, QLatin1Char('x')) + QStringLiteral("ão");
+        t.Append();
+        t.FieldByName("NOME").setAsString(QStringLiteral("Peças"));
+        t.FieldByName("QTD").setAsInteger(-42);
+        t.FieldByName("PRECO").setAsString(QStringLiteral("3,125"));
+        t.FieldByName("OBS").setAsString(longo);
+        t.Post();
+        t.Append();
+        t.FieldByName("NOME").setAsString(QStringLiteral("sem memo"));
+        t.Post();
+        t.Close();
+
+        const CabecalhoDBase c = leCabecalho(le(arquivo));
+        EXPECT_EQ(c.versao, nivel == 3 ? 0x83 : 0x8B) << "with a memo file";
+        EXPECT_EQ(c.registros, 2u);
+        EXPECT_EQ(c.cabecalho, 32 + 4 * 32 + 1);
+        EXPECT_EQ(c.registro, 1 + 20 + 6 + 10 + 10);
+        EXPECT_TRUE(c.terminado);
+        ASSERT_EQ(c.campos.size(), 4u);
+        EXPECT_EQ(c.campos[2].nome, "PRECO");
+        EXPECT_EQ(c.campos[2].tipo, 'N');
+        EXPECT_EQ(c.campos[2].decimais, 3);
+        EXPECT_EQ(c.campos[3].tipo, 'M');
+        EXPECT_EQ(le(arquivo).size(), c.cabecalho + 2 * c.registro + 1);
+
+        t.Open();
+        ASSERT_EQ(t.RecordCount(), 2);
+        EXPECT_EQ(t.FieldByName("NOME").AsString(), QStringLiteral("Peças"));
+        EXPECT_EQ(t.FieldByName("QTD").AsInteger(), -42);
+        EXPECT_EQ(t.FieldByName("PRECO").AsString(), QStringLiteral("3,125"));
+        EXPECT_EQ(t.FieldByName("OBS").AsString(), longo);
+        t.Next();
+        EXPECT_TRUE(t.FieldByName("OBS").IsNull());
+        EXPECT_TRUE(t.FieldByName("QTD").IsNull());
+    }
+}
+
+TEST_F(DesktopTable, IndexDefinitionsComeBackAfterReopening) {
+    const std::vector<DefIndice> indices = {
+        {"", "Codigo", desktop::ixPrimary | desktop::ixUnique, "", ""},
+        {"xNome", "Nome;Cidade", desktop::ixCaseInsensitive, "", ""},
+        {"xValor", "Valor", desktop::ixUnique | desktop::ixDescending, "", ""},
+    };
+    for (const char* nome : {"IDX.DB", "IDX.DBF"}) {
+        SCOPED_TRACE(nome);
+        Table t;
+        t.setTableName(caminho(nome));
+        t.FieldDefinitions() = {{"Codigo", desktop::kInteger, 0, true, 0},
+                                {"Nome", desktop::kString, 20, false, 0},
+                                {"Cidade", desktop::kString, 20, false, 0},
+                                {"Valor", desktop::kFloat, 12, false, 2}};
+        t.IndexDefinitions() = indices;
+        t.CreateTable();
+
+        Table r;
+        r.setTableName(caminho(nome));
+        r.ReadDefinitions();
+        ASSERT_EQ(r.IndexDefinitions().size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(r.IndexDefinitions()[i].Name, indices[i].Name);
+            EXPECT_EQ(r.IndexDefinitions()[i].Fields, indices[i].Fields);
+            EXPECT_EQ(r.IndexDefinitions()[i].Options, indices[i].Options);
+        }
+        EXPECT_EQ(r.KeyFields(), QStringList{"Codigo"});
+        EXPECT_TRUE(r.IndexNote().isEmpty());
+    }
+}
+
+TEST_F(DesktopTable, NativeSecondaryIndexesThatCannotBeReadAreNamed) {
+    Table t;
+    t.setTableName(caminho("NAT.DB"));
+    t.FieldDefinitions() = {{"Codigo", desktop::kInteger, 0, true, 0}, {"Nome", desktop::kString, 20, false, 0}};
+    t.IndexDefinitions() = {{"", "Codigo", desktop::ixPrimary | desktop::ixUnique, "", ""}};
+    t.CreateTable();
+    QFile::remove(caminho("NAT.DB.indices"));
+    grava(caminho("NAT.X02"), QByteArray(64, '\0'));
+    Table r;
+    r.setTableName(caminho("NAT.DB"));
+    r.ReadDefinitions();
+    ASSERT_EQ(r.IndexDefinitions().size(), 1u) << "the primary index only";
+    EXPECT_TRUE(r.IndexDefinitions()[0].Options & desktop::ixPrimary);
+    EXPECT_TRUE(r.IndexNote().contains("NAT.X02")) << r.IndexNote().toStdString();
+}
+
+// Damaged headers are refused with a message before any reader takes them.
+TEST_F(DesktopTable, DamagedHeadersAreRefusedWithAMessage) {
+    Table p;
+    p.setTableName(caminho("BOM.DB"));
+    p.FieldDefinitions() = {{"Codigo", desktop::kAutoInc, 0, false, 0}, {"Nome", desktop::kString, 20, false, 0}};
+    p.CreateTable();
+    p.Open();
+    p.Append();
+    p.FieldByName("Nome").setAsString("um");
+    p.Post();
+    p.Close();
+    const QByteArray paradox = le(caminho("BOM.DB"));
+    const QByteArray dbase = dbaseAMao();
+    struct Caso {
+        const char* nome;
+        bool ehParadox;
+        std::function<void(QByteArray&)> estraga;
+    };
+    const Caso casos[] = {
+        {"paradox cut short", true, [](QByteArray& a) { a.truncate(0x40); }},
+        {"paradox record length", true, [](QByteArray& a) { put16(a, 0, 99); }},
+        {"paradox record count", true, [](QByteArray& a) { a[6] = 9; }},
+        {"paradox field kind", true, [](QByteArray& a) { a[0x78] = 0x7F; }},
+        {"paradox block beyond the file", true, [](QByteArray& a) { put16(a, 0x0C, 500); }},
+        {"dbase version", false, [](QByteArray& a) { a[0] = 0x42; }},
+        {"dbase record length", false, [](QByteArray& a) { put16(a, 10, 30); }},
+        {"dbase records beyond the file", false, [](QByteArray& a) { a[4] = 50; }},
+        {"dbase without terminator", false, [](QByteArray& a) { a[32 + 4 * 32] = 'X'; }},
+        {"dbase field length", false, [](QByteArray& a) { a[32 + 2 * 32 + 16] = 5; }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QByteArray a = c.ehParadox ? paradox : dbase;
+        c.estraga(a);
+        const QString arquivo = caminho(c.ehParadox ? "RUIM.DB" : "RUIM.DBF");
+        grava(arquivo, a);
+        Table t;
+        t.setTableName(arquivo);
+        try {
+            t.Open();
+            ADD_FAILURE() << "opened";
+        } catch (const desktop::Erro& e) {
+            EXPECT_TRUE(e.message().startsWith(arquivo)) << e.message().toStdString();
+        }
+        EXPECT_FALSE(t.Active());
+    }
+}
+
+// Navigation, filters, locate, bookmarks, master-detail and events on a
+// small pair of tables.
+class MasterDetail : public DesktopTable {
+protected:
+    void SetUp() override {
+        desktop::Aliases::Define("TesteMD", pasta.path());
+        mestre.setDatabaseName("TesteMD");
+        mestre.setTableName("mestre");
+        mestre.FieldDefinitions() = {{"Codigo", desktop::kAutoInc, 0, false, 0}, {"Nome", desktop::kString, 20, false, 0}};
+        mestre.IndexDefinitions() = {{"", "Codigo", desktop::ixPrimary | desktop::ixUnique, "", ""}};
+        mestre.CreateTable();
+        detalhe.setDatabaseName("TesteMD");
+        detalhe.setTableName("detalhe.db");
+        detalhe.FieldDefinitions() = {{"Codigo", desktop::kAutoInc, 0, false, 0},
+                                      {"CodigoMestre", desktop::kInteger, 0, false, 0},
+                                      {"Texto", desktop::kString, 20, false, 0}};
+        detalhe.IndexDefinitions() = {{"", "Codigo", desktop::ixPrimary | desktop::ixUnique, "", ""},
+                                      {"xMestre", "CodigoMestre", 0, "", ""}};
+        detalhe.CreateTable();
+        mestre.Open();
+        detalhe.Open();
+        for (const char* n : {"A", "B"}) {
+            mestre.Append();
+            mestre.FieldByName("Nome").setAsString(n);
+            mestre.Post();
+        }
+        // Details of both masters, interleaved.
+        for (auto [m, t] : std::vector<std::pair<int, const char*>>{{2, "b1"}, {1, "a1"}, {2, "b2"}, {1, "a2"}}) {
+            detalhe.Append();
+            detalhe.FieldByName("CodigoMestre").setAsInteger(m);
+            detalhe.FieldByName("Texto").setAsString(t);
+            detalhe.Post();
+        }
+        detalhe.setIndexName("xMestre");
+        detalhe.setMasterFields("Codigo");
+        detalhe.setMasterSource(&mestre);
+    }
+    void TearDown() override { desktop::Aliases::Remove("TesteMD"); }
+    QStringList textos() {
+        QStringList out;
+        for (bool ok = detalhe.FindFirst(); ok; ok = detalhe.FindNext()) out << detalhe.FieldByName("Texto").AsString();
+        return out;
+    }
+    Table mestre, detalhe;
+};
+
+TEST_F(MasterDetail, DetailShowsTheMastersRowsInKeyOrderAndFollowsIt) {
+    mestre.First();
+    EXPECT_EQ(textos(), (QStringList{"a1", "a2"}));
+    mestre.Next();
+    EXPECT_EQ(textos(), (QStringList{"b1", "b2"}));
+    detalhe.Append();
+    detalhe.FieldByName("Texto").setAsString("b3");
+    detalhe.Post();
+    EXPECT_EQ(detalhe.FieldByName("CodigoMestre").AsInteger(), 2) << "a new row takes the master's key";
+    EXPECT_EQ(detalhe.FieldByName("Codigo").AsInteger(), 5);
+    EXPECT_EQ(textos(), (QStringList{"b1", "b2", "b3"}));
+}
+
+TEST_F(MasterDetail, FilterLocateBookmarksAndEvents) {
+    detalhe.setMasterSource(nullptr);
+    ASSERT_EQ(detalhe.RecordCount(), 4);
+    detalhe.setOnFilterRecord([](Table& t) { return t.FieldByName("Texto").AsString().endsWith("2"); });
+    EXPECT_EQ(textos(), (QStringList{"b2", "a2"})) << "find-first/next use the filter while it is off";
+    EXPECT_EQ(detalhe.RecordCount(), 4);
+    detalhe.setFiltered(true);
+    EXPECT_EQ(detalhe.RecordCount(), 2);
+    detalhe.setFiltered(false);
+
+    ASSERT_TRUE(detalhe.Locate("Texto", "a1"));
+    const auto marca = detalhe.GetBookmark();
+    EXPECT_FALSE(detalhe.Locate("Texto", "zz"));
+    EXPECT_EQ(detalhe.FieldByName("Texto").AsString(), "a1") << "a miss keeps the position";
+    detalhe.Last();
+    detalhe.GotoBookmark(marca);
+    EXPECT_EQ(detalhe.FieldByName("Texto").AsString(), "a1");
+
+    QStringList eventos;
+    detalhe.BeforeDelete = [&](Table& t) { eventos << "apaga " + t.FieldByName("Texto").AsString(); };
+    detalhe.AfterPost = [&](Table& t) { eventos << "gravou " + t.FieldByName("Texto").AsString(); };
+    detalhe.Edit();
+    detalhe.FieldByName("Texto").setAsString("a1x");
+    detalhe.Cancel();
+    EXPECT_EQ(detalhe.FieldByName("Texto").AsString(), "a1");
+    detalhe.Edit();
+    detalhe.FieldByName("Texto").setAsString("a1y");
+    detalhe.Post();
+    detalhe.Delete();
+    EXPECT_EQ(eventos, (QStringList{"gravou a1y", "apaga a1y"}));
+    EXPECT_EQ(detalhe.RecordCount(), 3);
+
+    Table outra;
+    outra.setDatabaseName("TesteMD");
+    outra.setTableName("DETALHE.DB");
+    outra.Open();
+    EXPECT_EQ(outra.RecordCount(), 3) << "every post and delete reaches the file";
+    EXPECT_FALSE(outra.Locate("Texto", "a1y"));
+    EXPECT_THROW(outra.FieldByName("Nada"), desktop::Erro);
+    outra.Edit();
+    EXPECT_THROW(outra.FieldByName("CodigoMestre").setAsString("doze"), desktop::Erro);
+}
+
+}  // namespace
