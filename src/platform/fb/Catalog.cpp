@@ -59,7 +59,10 @@ QString typeName(int t, int sub, int scale) {
 
 }  // namespace
 
-QStringList TableNames(Database& db) {
+QStringList TableNames(Database& db, bool systemTables) {
+    if (systemTables)
+        return column0(db, QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS "
+                                          "WHERE RDB$VIEW_BLR IS NULL ORDER BY RDB$RELATION_NAME"));
     return column0(db, QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS "
                                       "WHERE COALESCE(RDB$SYSTEM_FLAG,0) = 0 AND RDB$VIEW_BLR IS NULL "
                                       "ORDER BY RDB$RELATION_NAME"));

@@ -39,7 +39,8 @@ struct IndexInfo {
 // Catalogue look-ups; names are compared in upper case, as the engine keeps
 // unquoted identifiers. System objects are left out.
 namespace catalog {
-QStringList TableNames(Database& db);   // tables only, no views
+// Tables only, no views, sorted by name; the system tables too when asked.
+QStringList TableNames(Database& db, bool systemTables = false);
 QStringList ViewNames(Database& db);
 std::vector<ColumnInfo> Columns(Database& db, const QString& table);
 QStringList ColumnNames(Database& db, const QString& table);

@@ -23,6 +23,16 @@ CREATE TRIGGER TR_AA_TESTE FOR AA_TESTE BEFORE INSERT AS BEGIN END^
 SET TERM ; ^
 )SQL");
     EXPECT_EQ(cat::TableNames(*db), QStringList{"AA_TESTE"});
+    // With the system tables: those of the engine, sorted with the user's,
+    // and still no view.
+    const QStringList todas = cat::TableNames(*db, true);
+    EXPECT_TRUE(todas.contains("RDB$RELATIONS"));
+    EXPECT_TRUE(todas.contains("AA_TESTE"));
+    EXPECT_FALSE(todas.contains("VW_TESTE"));
+    EXPECT_EQ(todas.first(), "AA_TESTE");
+    QStringList ordenada = todas;
+    ordenada.sort();
+    EXPECT_EQ(todas, ordenada);
     EXPECT_EQ(cat::ViewNames(*db), QStringList{"VW_TESTE"});
     EXPECT_EQ(cat::DomainNames(*db), QStringList{"CAMPOVALOR"});
     EXPECT_EQ(cat::GeneratorNames(*db), QStringList{"GEN_AA_TESTE"});
