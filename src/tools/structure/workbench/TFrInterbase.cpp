@@ -1,9 +1,11 @@
 #include "tools/structure/workbench/TFrInterbase.h"
 
 #include "common/QueryPool.h"
+#include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
 #include "fb/Catalog.h"
 #include "queries/builder/TFrMontaSql.h"
+#include "queries/builder/TInfConsulta.h"
 #include "tools/structure/metadata/EstruturaTabela.h"
 #include "tools/structure/metadata/RotinasChaves.h"
 #include "tools/structure/metadata/Tdmarquivos.h"
@@ -718,23 +720,29 @@ void TFrInterbase::Button21Click() {
     // runs and is committed at once in a transaction of its own that waits a
     // few seconds at most for a table another connection holds.
     for (fb::Query* q : {&ibsql1, &ibrdb, &qrtipo, &Qrs, &QrEstruIb, &QrNovoSystb, &QrViews}) q->Close();
-    db.ReleaseIdleStatements();
+    // The procedure first, since it uses the generator; each only when it
+    // exists.
+    const QString proc = Rotinasfirebird::NomeProcedureGenerator(n);
+    const QString gen = Rotinasfirebird::NomeGenerator(n);
+    QStringList comandos;
+    if (Rotinasfirebird::ExisteProcedure(ibsql1, proc)) comandos << QStringLiteral("DROP PROCEDURE ") + TInfConsulta::NomeSql(proc);
+    if (Rotinasfirebird::ExisteGenerator(ibsql1, gen)) comandos << QStringLiteral("DROP GENERATOR ") + TInfConsulta::NomeSql(gen);
+    if (Rotinasfirebird::ExisteTabela(ibsql1, n)) comandos << QStringLiteral("DROP TABLE ") + TInfConsulta::NomeSql(n);
+    ibsql1.Close();
     if (tr.InTransaction()) tr.Commit();
-    tr.StartTransaction();
-    {
-        fb::Transaction propria(db);
-        propria.LockTimeout = kEsperaExclusao;
-        propria.StartTransaction();
-        try {
-            fb::Query sq(db, &propria);
-            ExcluirTabelaPadrao2(sq, n);
-            sq.Close();
-            propria.Commit();
-        } catch (...) {
-            if (propria.InTransaction()) propria.Rollback();
-            throw;
-        }
+    db.ReleaseIdleStatements();
+    int executados = 0;
+    try {
+        Rotinasfirebird::ExecutaEmTransacaoUnica(db, comandos, kEsperaExclusao, [&executados](const QString&) { ++executados; });
+    } catch (const std::exception& e) {
+        tr.StartTransaction();
+        // Named: the statement that was running, or the last one when the
+        // engine refused the unit at its commit.
+        const QString falhou = executados > 0 ? comandos[executados - 1] : comandos.join(QStringLiteral("; "));
+        throw Rotinasgerais::Erro(QStringLiteral("a tabela ") + n + QStringLiteral(" não foi excluída (nada foi excluído): ") +
+                                  consulta::TextoDoErro(e) + QStringLiteral("\ncomando: ") + falhou);
     }
+    tr.StartTransaction();
     ui::dialogs().Message(QStringLiteral("Pronto. Está consumada a exclusão da tabela ") + n);
     const QStringList nomes = fb::catalog::TableNames(db, CheckBox8->isChecked());
     ListBox1->clear();
@@ -843,7 +851,10 @@ void TFrInterbase::RadioButton8Click() {
 void TFrInterbase::RadioButton17Click() { abreTipo({QStringLiteral("SELECT DISTINCT RDB$VIEW_NAME FROM RDB$VIEW_RELATIONS;")}); }
 
 void TFrInterbase::RadioButton18Click() {
-    abreTipo({QStringLiteral("SELECT * FROM RDB$FIELDS WHERE SUBSTRING( RDB$FIELD_NAME FROM 1 FOR 4 ) <> 'RDB$';")});
+    // The name test alone lets the engine's SEC$ and MON$ domains through:
+    // the system flag keeps the user's own.
+    abreTipo({QStringLiteral("SELECT * FROM RDB$FIELDS WHERE SUBSTRING( RDB$FIELD_NAME FROM 1 FOR 4 ) <> 'RDB$' "
+                             "AND COALESCE( RDB$SYSTEM_FLAG, 0 ) = 0;")});
 }
 
 void TFrInterbase::Button30Click() {
