@@ -33,6 +33,8 @@ struct IndexInfo {
     QString name;
     QString table;
     bool unique = false;
+    bool primary = false;     // the index of the table's primary key
+    bool descending = false;
     QStringList fields;
 };
 
