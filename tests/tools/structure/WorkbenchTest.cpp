@@ -32,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -727,6 +728,153 @@ TEST(WorkbenchHandOvers, TheLaunchersOpenTheWorkbenchOrTheMysqlWindowOnlyAfterAC
     EXPECT_EQ(selMysql.BancoEscolhido, "vendas");
     FrSelMysql = nullptr;
     FrMysql = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// --------------------------------------------------------- the selected table
+
+// Sales: CLIENTES with a key, a secondary index and four rows; "Pedidos"
+// made quoted; an empty table.
+QString CriaVendas(const testsupport::TempFolder& pasta) {
+    const QString caminho = pasta.file("VENDAS.GDB");
+    pranchelotest::CriaBanco(caminho);
+    auto db = pranchelotest::Conecta(caminho);
+    for (const char* sql : {
+             "CREATE TABLE CLIENTES (CODIGO INTEGER NOT NULL, NOME VARCHAR(40), VALOR NUMERIC(16,2), NASC DATE, "
+             "CONSTRAINT PK_CLIENTES PRIMARY KEY (CODIGO))",
+             "CREATE INDEX IX_CLIENTES_NOME ON CLIENTES (NOME)",
+             "CREATE TABLE \"Pedidos\" (NUMERO INTEGER, \"Cliente\" INTEGER)",
+             "CREATE TABLE VAZIA (A INTEGER)",
+         }) {
+        db->ExecuteImmediate(sql);
+        db->DefaultTransaction().Commit();
+    }
+    for (const char* sql : {"INSERT INTO CLIENTES VALUES (1, 'O''BRIEN', 12.50, '2005-03-15')",
+                            "INSERT INTO CLIENTES VALUES (2, 'ANA', NULL, NULL)",
+                            "INSERT INTO CLIENTES VALUES (3, 'BANANA', NULL, NULL)",
+                            "INSERT INTO CLIENTES VALUES (4, NULL, NULL, NULL)",
+                            "INSERT INTO \"Pedidos\" VALUES (7, 1)"})
+        db->ExecuteImmediate(sql);
+    db->DefaultTransaction().Commit();
+    return caminho;
+}
+
+QStringList LinhasGrade(const QTableWidget* g) {
+    QStringList v;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        QStringList c;
+        for (int k = 0; k < g->columnCount(); ++k) c << (g->item(r, k) ? g->item(r, k)->text() : QString());
+        v << c.join('|');
+    }
+    return v;
+}
+
+QStringList LinhasArquivo(const QString& caminho) {
+    QString t = QString::fromLatin1(pranchelotest::Le(caminho));
+    if (t.endsWith("\r\n")) t.chop(2);
+    return t.split("\r\n");
+}
+
+TEST(WorkbenchSelectedTable, EditaTabelaFillsTheFieldGridIndexListAndTestGrids) {
+    Bancada b;
+    const QString vendas = CriaVendas(b.pasta);
+    b.Abre(vendas, [&] {
+        Seleciona(b.w->ListBox1, "CLIENTES");
+        b.w->ListBox1DblClick();
+        EXPECT_EQ(b.w->TabelaAtual, "CLIENTES");
+        EXPECT_EQ(b.w->Label3->text(), "CLIENTES");
+        EXPECT_EQ(b.w->PageControl1->ActivePage(), b.w->TabTabelaSel);
+        EXPECT_EQ(LinhasGrade(b.w->StringGrid1), (QStringList{"Ordem|Nome|Tipo|Tamanho|Decimais", "1|CODIGO|INTEGER|0|",
+                                                              "2|NOME|VARCHAR|40|", "3|VALOR|NUMERIC|2|",
+                                                              "4|NASC|DATE|0|"}));
+        EXPECT_EQ(Itens(b.w->LBoxIndices),
+                  (QStringList{"<<<< Indices do arquivo >>>>", "IX_CLIENTES_NOME", "PK_CLIENTES",
+                               "indice 0", "Nome: IX_CLIENTES_NOME", "Campos: NOME", "Opções: ", "Expressão: ",
+                               "Origem: ", "-----------------------", " ",
+                               "indice 1", "Nome: PK_CLIENTES", "Campos: CODIGO", "Opções: ixPrimary,ixUnique",
+                               "Expressão: ", "Origem: ", "-----------------------", " "}));
+        EXPECT_EQ(b.w->RGroupSelecionarIndice->Itens(), (QStringList{"IX_CLIENTES_NOME", "PK_CLIENTES"}));
+        EXPECT_EQ(LinhasMemo(b.w->Memo27).first(), "select");
+        EXPECT_EQ(LinhasMemo(b.w->Memo26).size(), 4);
+        // The key's segment, and the index that backs no constraint.
+        EXPECT_EQ(Coluna(b.w->DBGrid16->DataSet(), "RDB$FIELD_NAME"), QStringList{"CODIGO"});
+        EXPECT_EQ(Coluna(b.w->DBGrid17->DataSet(), "CAMPO_INDICE"), QStringList{"NOME"});
+        EXPECT_EQ(Linhas(b.w->DBGrid19->DataSet()), 0);
+        EXPECT_EQ(b.w->DBGrid1->DataSet(), &b.w->tb);
+        EXPECT_EQ(Linhas(&b.w->tb), 4);
+        EXPECT_EQ(Itens(b.w->ComboBox11), (QStringList{"CODIGO", "NOME", "VALOR", "NASC"}));
+        EXPECT_EQ(std::as_const(b.w->qr).SQL(), QStringList{"select * from CLIENTES"});
+
+        // A table made quoted: read through the quoted query, its views
+        // cleared, the texts of the table before left alone.
+        b.w->Memo11->setPlainText("texto anterior");
+        b.w->Memo4->setPlainText("texto 1 anterior");
+        Seleciona(b.w->ListBox1, "Pedidos");
+        b.w->ListBox1DblClick();
+        EXPECT_EQ(b.w->Label3->text(), "Pedidos");
+        EXPECT_EQ(std::as_const(b.w->qr).SQL(), QStringList{"select * from \"Pedidos\""});
+        EXPECT_EQ(b.w->DBGrid1->DataSet(), &b.w->qr);
+        EXPECT_EQ(Coluna(&b.w->qr, "NUMERO"), QStringList{"7"});
+        EXPECT_EQ(Itens(b.w->LBoxIndices), QStringList{"<<<< Indices do arquivo >>>>"});
+        EXPECT_EQ(LinhasGrade(b.w->StringGrid1), QStringList{"Ordem|Nome|Tipo|Tamanho|Decimais"});
+        EXPECT_TRUE(b.w->Memo4->toPlainText().isEmpty());
+        EXPECT_EQ(b.w->Memo11->toPlainText(), "texto anterior");
+    });
+}
+
+TEST(WorkbenchSelectedTable, TheFilterKeepsTheRowsItsOperatorAndContentSelect) {
+    Bancada b;
+    const QString vendas = CriaVendas(b.pasta);
+    b.Abre(vendas, [&] {
+        Seleciona(b.w->ListBox1, "CLIENTES");
+        b.w->ListBox1DblClick();
+        const struct {
+            const char* operador;
+            const char* conteudo;
+            QStringList codigos;
+        } casos[] = {
+            {"=", "an", {"2", "3"}},  // a part of the value, in any case
+            {"IS NULL", "x", {"4"}},
+            {"NOT IS NULL", "x", {"1", "2", "3"}},
+            {"IS NULL", "", {"1", "2", "3", "4"}},  // an empty content removes the filter
+        };
+        b.w->ComboBox11->setCurrentText("NOME");
+        for (const auto& c : casos) {
+            b.w->ComboBox13->setCurrentText(c.operador);
+            b.w->Edit12->setText(c.conteudo);
+            b.w->Edit12KeyPress();
+            EXPECT_EQ(Coluna(&b.w->tb, "CODIGO"), c.codigos) << c.operador << " " << c.conteudo;
+        }
+        EXPECT_TRUE(b.w->ConteudoFiltro.isEmpty());
+    });
+}
+
+TEST(WorkbenchSelectedTable, ExportWritesTheHeaderTheFieldsAndEveryRow) {
+    Bancada b;
+    const QString vendas = CriaVendas(b.pasta);
+    const QString saida = b.pasta.file("CLIENTES.txt");
+    const QString vazia = b.pasta.file("VAZIA.txt");
+    b.Abre(vendas, [&] {
+        Seleciona(b.w->ListBox1, "CLIENTES");
+        b.w->ListBox1DblClick();
+        b.dialogos.answerSaveFile(saida);
+        b.w->BitBtn5->click();
+        Seleciona(b.w->ListBox1, "VAZIA");
+        b.w->ListBox1DblClick();
+        b.dialogos.answerSaveFile(vazia);
+        b.w->BitBtn5->click();
+    });
+    EXPECT_EQ(LinhasArquivo(saida), (QStringList{"001,\"" + vendas + "\",\"CLIENTES\"", "002,\"CODIGO\", 3, 0, 1",
+                                                 "002,\"NOME\", 1, 40, 0", "002,\"VALOR\", 8, 2, 0",
+                                                 "002,\"NASC\", 9, 0, 0", "003,\"1\",\"O'BRIEN\",\"12,5\",\"15/03/2005\"",
+                                                 "003,\"2\",\"ANA\",\"\",\"\"", "003,\"3\",\"BANANA\",\"\",\"\"",
+                                                 "003,\"4\",\"\",\"\",\"\""}));
+    EXPECT_EQ(LinhasArquivo(vazia), (QStringList{"001,\"" + vendas + "\",\"VAZIA\"", "002,\"A\", 3, 0, 0"}));
+    EXPECT_EQ(b.dialogos.messages(),
+              (QStringList{"Operação concluida. 4 registros copiados", "Operação concluida. 0 registros copiados"}));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "queries/builder/TFrMontaSql.h"
 #include "queries/builder/TInfConsulta.h"
 #include "tools/structure/metadata/EstruturaTabela.h"
+#include "tools/structure/metadata/MontaSqlMetadados.h"
+#include "tools/structure/metadata/TiposCampo.h"
 #include "tools/structure/metadata/RotinasChaves.h"
 #include "tools/structure/metadata/Tdmarquivos.h"
 #include "tools/structure/metadata/Tdmdb.h"
@@ -166,6 +168,27 @@ void RadioGroup::setItemIndex(int i) {
 
 QRadioButton* RadioGroup::Item(int i) const { return qobject_cast<QRadioButton*>(grupo_->button(i)); }
 
+int RadioGroup::Count() const { return int(grupo_->buttons().size()); }
+
+QStringList RadioGroup::Itens() const {
+    QStringList v;
+    for (int i = 0; i < Count(); ++i) v << grupo_->button(i)->text();
+    return v;
+}
+
+void RadioGroup::Limpa() {
+    for (QAbstractButton* b : grupo_->buttons()) {
+        grupo_->removeButton(b);
+        delete b;
+    }
+}
+
+void RadioGroup::Adiciona(const QString& item) {
+    auto* r = new QRadioButton(item, this);
+    grupo_->addButton(r, Count());
+    layout()->addWidget(r);
+}
+
 // ------------------------------------------------------------ construction
 
 TFrInterbase::TFrInterbase(QWidget* parent)
@@ -180,7 +203,9 @@ TFrInterbase::~TFrInterbase() {
     for (ui::DBGrid* g : {DBGrid5, DBGrid6, DBGrid7, DBGrid9, DBGrid10, DBGrid11, DBGrid12, DBGrid13, DBGrid20,
                           DBGrid21, DBGrid22, DBGrid19})
         if (dmarquivos) dmarquivos->DesligaGrade(g);
-    for (fb::Query* q : {&ibsql1, &ibrdb, &qrtipo, &Qrs, &QrEstruIb, &QrNovoSystb, &QrViews}) q->Close();
+    for (fb::Query* q : {&ibsql1, &ibrdb, &qrtipo, &Qrs, &QrEstruIb, &QrNovoSystb, &QrViews, &qr, &qr1, &qr2, &qr3})
+        q->Close();
+    tb.Close();
     try {
         if (db.Connected()) db.Close();
         if (db2.Connected()) db2.Close();
@@ -239,6 +264,7 @@ void TFrInterbase::constroi() {
         ListBox1->setObjectName(QStringLiteral("ListBox1"));
         ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
         titulo->setBuddy(ListBox1);
+        connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
         v->addWidget(titulo);
         v->addWidget(ListBox1, 1);
         auto* botoes = new QHBoxLayout;
@@ -430,6 +456,44 @@ void TFrInterbase::constroi() {
         auto* v = new QVBoxLayout(TabTabelaSel);
         PageControlTabSel = Paginas(TabTabelaSel, "PageControlTabSel");
         v->addWidget(PageControlTabSel);
+        QWidget* dados = Pagina(PageControlTabSel, "TabDadosTabela", QStringLiteral("Dados"));
+        {
+            auto* l = new QVBoxLayout(dados);
+            auto* barra = new QHBoxLayout;
+            BitBtn5 = Botao(dados, "BitBtn5", QStringLiteral("&Exporta"));
+            barra->addWidget(BitBtn5);
+            auto* filtra = new QGroupBox(QStringLiteral(" FILTRA "), dados);
+            auto* lf = new QHBoxLayout(filtra);
+            ComboBox11 = new QComboBox(filtra);
+            ComboBox11->setObjectName(QStringLiteral("ComboBox11"));
+            ComboBox13 = new QComboBox(filtra);
+            ComboBox13->setObjectName(QStringLiteral("ComboBox13"));
+            ComboBox13->addItems({QStringLiteral("="), QStringLiteral("IS NULL"), QStringLiteral("NOT IS NULL")});
+            Edit12 = Caixa(filtra, "Edit12");
+            lf->addWidget(Rotulo(QStringLiteral("Campo"), ComboBox11));
+            lf->addWidget(ComboBox11);
+            lf->addWidget(Rotulo(QStringLiteral("Operador"), ComboBox13));
+            lf->addWidget(ComboBox13);
+            lf->addWidget(Rotulo(QStringLiteral("Conteúdo"), Edit12));
+            lf->addWidget(Edit12);
+            barra->addWidget(filtra, 1);
+            l->addLayout(barra);
+            DBGrid1 = Grade(dados, "DBGrid1");
+            l->addWidget(DBGrid1, 1);
+            connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+            connect(Edit12, &QLineEdit::returnPressed, this, [this] { Edit12KeyPress(); });
+        }
+        QWidget* indices = Pagina(PageControlTabSel, "TabIndicesTabela", QStringLiteral("Índices"));
+        {
+            auto* l = new QHBoxLayout(indices);
+            RGroupSelecionarIndice = new RadioGroup(QStringLiteral("Selecionar Indice"), {}, indices);
+            RGroupSelecionarIndice->setObjectName(QStringLiteral("RGroupSelecionarIndice"));
+            LBoxIndices = new QListWidget(indices);
+            LBoxIndices->setObjectName(QStringLiteral("LBoxIndices"));
+            LBoxIndices->addItem(QStringLiteral("<<<< Indices do arquivo >>>>"));
+            l->addWidget(RGroupSelecionarIndice);
+            l->addWidget(LBoxIndices, 1);
+        }
         QWidget* estrutura = Pagina(PageControlTabSel, "TabEstrutura", QStringLiteral("       Estrutura       "));
         auto* le = new QVBoxLayout(estrutura);
         auto* internas = Paginas(estrutura, "PageControlEstrutura");
@@ -439,15 +503,15 @@ void TFrInterbase::constroi() {
         StringGrid1 = new QTableWidget(usandoTabela);
         StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
         Memo26 = Memo(usandoTabela, "Memo26");
-        LBoxIndices = new QListWidget(usandoTabela);
-        LBoxIndices->setObjectName(QStringLiteral("LBoxIndices"));
-        LBoxIndices->addItem(QStringLiteral("<<<< Indices do arquivo >>>>"));
-        RGroupSelecionarIndice = new RadioGroup(QStringLiteral("Índices"), {}, usandoTabela);
-        RGroupSelecionarIndice->setObjectName(QStringLiteral("RGroupSelecionarIndice"));
-        for (QWidget* w : std::initializer_list<QWidget*>{StringGrid1, Memo26, LBoxIndices, RGroupSelecionarIndice}) {
-            lt->addWidget(w);
-            w->setEnabled(false);
-        }
+        lt->addWidget(StringGrid1, 1);
+        lt->addWidget(Memo26, 1);
+        QWidget* usandoA = Pagina(internas, "TabUsandoClasse", QStringLiteral("USANDO A CLASSE"));
+        StringGrid8 = new QTableWidget(usandoA);
+        StringGrid8->setObjectName(QStringLiteral("StringGrid8"));
+        (new QVBoxLayout(usandoA))->addWidget(StringGrid8);
+        QWidget* criaTabela = Pagina(internas, "TabSqlCriaTabela", QStringLiteral("COMANDO SQL CRIA TABELA"));
+        Memo27 = Memo(criaTabela, "Memo27");
+        (new QVBoxLayout(criaTabela))->addWidget(Memo27);
         QWidget* usandoClasse = Pagina(internas, "TabUsandoQueryClasse", QStringLiteral("    USANDO QUERY E CLASSE      "));
         auto* lc = new QVBoxLayout(usandoClasse);
         DBGrid15 = Grade(usandoClasse, "DBGrid15");
@@ -456,8 +520,19 @@ void TFrInterbase::constroi() {
         QWidget* chavePri = Pagina(internas, "TabTestaChavePri", QStringLiteral("   TESTA CMD SQL CHAVE PRI   "));
         auto* lp = new QVBoxLayout(chavePri);
         DBGrid16 = Grade(chavePri, "DBGrid16");
-        DBGrid16->setDataSource(&DsQrEstruIb);
-        lp->addWidget(DBGrid16);
+        DBGrid16->setDataSource(&ds1);
+        DBGrid17 = Grade(chavePri, "DBGrid17");
+        DBGrid17->setDataSource(&dsqr2);
+        DBGrid18 = Grade(chavePri, "DBGrid18");
+        DBGrid18->setDataSource(&dsqr3);
+        const struct {
+            const char* rotulo;
+            ui::DBGrid* grade;
+        } testes[] = {{"   Chaves Primárias", DBGrid16}, {"   ÍNDICES SECUNDÁRIOS", DBGrid17}, {"   CHAVES ESTRANGEIRAS", DBGrid18}};
+        for (const auto& t : testes) {
+            lp->addWidget(Rotulo(QString::fromUtf8(t.rotulo), t.grade));
+            lp->addWidget(t.grade);
+        }
         QWidget* testaFk = Pagina(internas, "TabTestaFk", QStringLiteral("   TESTA CMD FK   "));
         auto* lf = new QVBoxLayout(testaFk);
         DBGrid19 = Grade(testaFk, "DBGrid19");
@@ -486,13 +561,22 @@ void TFrInterbase::constroi() {
         direita->addWidget(dica);
         direita->addWidget(DBGrid3, 1);
         lq->addLayout(direita, 1);
-        QWidget* texto1 = Pagina(PageControlTabSel, "TabTexto1", QStringLiteral("Texto 1"));
-        auto* l1 = new QVBoxLayout(texto1);
-        Memo4 = Memo(texto1, "Memo4");
-        Memo4->setEnabled(false);
-        l1->addWidget(Memo4);
-        connect(DBGrid15, &ui::DBGrid::titleClicked, this, [this](int c) { DBGrid15TitleClick(c); });
+        const struct {
+            const char* pagina;
+            const char* legenda;
+            QPlainTextEdit** memo;
+            const char* nome;
+        } textos[] = {{"TabTexto1", "Texto 1", &Memo4, "Memo4"}, {"TabTexto2", "texto 2", &Memo11, "Memo11"},
+                      {"TabTexto3", "Texto 3", &Memo34, "Memo34"}, {"TabClasses", "Classes", &Memo18, "Memo18"}};
+        for (const auto& t : textos) {
+            QWidget* p = Pagina(PageControlTabSel, t.pagina, QString::fromUtf8(t.legenda));
+            *t.memo = Memo(p, t.nome);
+            (new QVBoxLayout(p))->addWidget(*t.memo);
+            // The table's source texts come with their own issue.
+            (*t.memo)->setEnabled(false);
+        }
         connect(DBGrid16, &ui::DBGrid::titleClicked, this, [this](int c) { DBGrid15TitleClick(c); });
+        connect(DBGrid15, &ui::DBGrid::titleClicked, this, [this](int c) { DBGrid15TitleClick(c); });
         connect(DBGrid19, &QAbstractItemView::doubleClicked, this, [this] { DBGrid19DblClick(); });
         connect(Button29, &QPushButton::clicked, this, [this] { Button29Click(); });
         connect(Button31, &QPushButton::clicked, this, [this] { Button31Click(); });
@@ -625,6 +709,7 @@ void TFrInterbase::FechaELimpa() {
     LimpaGradeCampos();
     LBoxIndices->clear();
     LBoxIndices->addItem(QStringLiteral("<<<< Indices do arquivo >>>>"));
+    RGroupSelecionarIndice->Limpa();
     Memo4->clear();
     Memo1->clear();
 }
@@ -719,7 +804,9 @@ void TFrInterbase::Button21Click() {
     // ended (a retaining commit would keep the table in use); the drop then
     // runs and is committed at once in a transaction of its own that waits a
     // few seconds at most for a table another connection holds.
-    for (fb::Query* q : {&ibsql1, &ibrdb, &qrtipo, &Qrs, &QrEstruIb, &QrNovoSystb, &QrViews}) q->Close();
+    for (fb::Query* q : {&ibsql1, &ibrdb, &qrtipo, &Qrs, &QrEstruIb, &QrNovoSystb, &QrViews, &qr, &qr1, &qr2, &qr3})
+        q->Close();
+    tb.Close();
     // The procedure first, since it uses the generator; each only when it
     // exists.
     const QString proc = Rotinasfirebird::NomeProcedureGenerator(n);
@@ -917,5 +1004,193 @@ void TFrInterbase::Button29Click() {
 void TFrInterbase::Button31Click() { Panel13->setVisible(false); }
 void TFrInterbase::Button32Click() { Panel13->setVisible(true); }
 void TFrInterbase::Button19Click() { Edit27->setText(Label3->text()); }
+
+}  // namespace pranchelo
+
+namespace pranchelo {
+
+// ------------------------------------------------------------ the selected table
+
+namespace {
+
+void AbreEm(fb::Query& q, const QStringList& sql, ui::DBGrid* grade, ui::DataSource* fonte, int largura) {
+    q.Close();
+    q.SQL() = sql;
+    q.Open();
+    grade->setDataSource(fonte);
+    Rotinasgerais::LimitaLarguraColsDBGrid(grade, largura);
+}
+
+bool TemMinuscula(const QString& s) { return s != s.toUpper(); }
+
+}  // namespace
+
+void TFrInterbase::ListBox1DblClick() {
+    QListWidgetItem* it = ListBox1->currentItem();
+    if (!it) {
+        ui::dialogs().Message(QStringLiteral("nenhum item foi selecionado"));
+        return;
+    }
+    for (ui::DBGrid* g : {DBGrid19, DBGrid20, DBGrid21, DBGrid22})
+        if (fb::Query* q = g->DataSet()) q->Close();
+    TabelaAtual = it->text();
+
+    TEstrubTabIb estrutura;
+    estrutura.ObtemEstruturaTabelaIb(QrEstruIb, TabelaAtual);
+    Memo26->clear();
+    Memo27->clear();
+    QStringList descricao;
+    estrutura.DescreveCampos(descricao);
+    MostraLinhas(Memo26, descricao);
+    estrutura.PreencheGradeEstrutura(StringGrid8);
+    QStringList sql;
+    MostraLinhas(Memo27, MontaSqlChavesEstrangTabela(sql, TabelaAtual));
+    Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid15, 200);
+
+    AbreEm(qr1, MontaSqlSegmentosIndice(sql, TabelaAtual), DBGrid16, &ds1, 250);
+    AbreEm(qr2, MontaSqlIndicesTabela(sql, TabelaAtual), DBGrid17, &dsqr2, 250);
+    AbreEm(qr3, MontaSqlIndicesTabela(sql, TabelaAtual), DBGrid18, &dsqr3, 250);
+
+    Tdmarquivos& m = Consultas();
+    m.DesligaGrade(DBGrid19);
+    DBGrid19->setDataSource(m.AbreIndicesFkTabela(TabelaAtual));
+
+    tb.Close();
+    tb.setFilter({});
+    tb.setFiltered(false);
+    const bool citado = TemMinuscula(TabelaAtual);
+    // The table component reaches a table by its name in capitals; a name
+    // made quoted is read through the quoted query alone.
+    if (!citado) {
+        tb.setTableName(TabelaAtual);
+        tb.Open();
+    }
+
+    ComboBox11->clear();
+    if (!citado) {
+        for (int i = 0; i < tb.FieldCount(); ++i) ComboBox11->addItem(tb.FieldDefs(i).name);
+        ComboBox11->setCurrentIndex(ComboBox11->count() > 0 ? 0 : -1);
+    }
+    ComboBox13->setCurrentIndex(0);
+    Edit12->clear();
+
+    qr.Close();
+    qr.SQL().clear();
+    if (!citado) {
+        qr.SQL() << QStringLiteral("select * from ") + TabelaAtual;
+        PreencheListaIndices();
+        PreencheGradeCampos();
+        DBGrid1->setDataSource(&dstb);
+    } else {
+        LimpaListaIndices();
+        LimpaGradeCampos();
+        Memo4->clear();
+        // The name between double quotes, an embedded one doubled.
+        qr.SQL() << QStringLiteral("select * from \"") + QString(TabelaAtual).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+                        QLatin1Char('"');
+        DBGrid1->setDataSource(&ds);
+    }
+    qr.Open();
+    PageControl1->setActivePage(TabTabelaSel);
+    Label3->setText(TabelaAtual);
+    Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid1, 150);
+}
+
+void TFrInterbase::PreencheGradeCampos() {
+    LimpaGradeCampos();
+    StringGrid1->setRowCount(tb.FieldCount() + 1);
+    for (int i = 0; i < tb.FieldCount(); ++i) {
+        const fb::FieldDef& f = tb.FieldDefs(i);
+        const TipoCliente k = TipoClienteDoCampo(f);
+        // The Firebird type word of the field's client kind; its length or
+        // decimals in the next column.
+        QString tipo = TipoFirebirdDoCliente(k.tipo, k.tamanho);
+        const int p = tipo.indexOf(QLatin1Char('('));
+        if (p > 0) tipo = tipo.left(p);
+        const QStringList linha = {QString::number(i + 1), f.name, tipo, QString::number(k.tamanho)};
+        for (int c = 0; c < linha.size(); ++c) StringGrid1->setItem(i + 1, c, new QTableWidgetItem(linha[c]));
+    }
+}
+
+void TFrInterbase::LimpaListaIndices() {
+    LBoxIndices->clear();
+    LBoxIndices->addItem(QStringLiteral("<<<< Indices do arquivo >>>>"));
+    if (!TemMinuscula(TabelaAtual))
+        for (const fb::IndexInfo& i : fb::catalog::Indices(db, TabelaAtual)) LBoxIndices->addItem(i.name);
+    RGroupSelecionarIndice->Limpa();
+}
+
+void TFrInterbase::PreencheListaIndices() {
+    LimpaListaIndices();
+    const std::vector<fb::IndexInfo> indices = fb::catalog::Indices(db, TabelaAtual);
+    for (size_t n = 0; n < indices.size(); ++n) {
+        const fb::IndexInfo& i = indices[n];
+        unsigned opcoes = 0;
+        if (i.primary) opcoes |= Rotinasgerais::ixPrimary;
+        if (i.unique) opcoes |= Rotinasgerais::ixUnique;
+        if (i.descending) opcoes |= Rotinasgerais::ixDescending;
+        LBoxIndices->addItems({QStringLiteral("indice ") + QString::number(n), QStringLiteral("Nome: ") + i.name,
+                               QStringLiteral("Campos: ") + i.fields.join(QLatin1Char(';')),
+                               QStringLiteral("Opções: ") + Rotinasgerais::TextoOpcoesIndice(opcoes),
+                               QStringLiteral("Expressão: "), QStringLiteral("Origem: "),
+                               QStringLiteral("-----------------------"), QStringLiteral(" ")});
+        RGroupSelecionarIndice->Adiciona(i.name);
+    }
+}
+
+void TFrInterbase::Edit12KeyPress() {
+    tb.setFiltered(false);
+    tb.setFilter({});
+    ConteudoFiltro.clear();
+    CampoFiltro.clear();
+    OperadorFiltro = 0;
+    if (Edit12->text().isEmpty()) return;
+    CampoFiltro = ComboBox11->currentText();
+    ConteudoFiltro = Edit12->text().toUpper();
+    OperadorFiltro = ComboBox13->currentIndex();
+    tb.setFilter([this](const fb::Query& dados, int linha) { return tbFilterRecord(dados, linha); });
+    tb.setFiltered(true);
+}
+
+bool TFrInterbase::tbFilterRecord(const fb::Query& dados, int linha) const {
+    if (ConteudoFiltro.isEmpty()) return true;
+    const fb::Field f = dados.FieldOfBookmark(linha, CampoFiltro);
+    switch (OperadorFiltro) {
+        case 0: return f.AsString().toUpper().contains(ConteudoFiltro);
+        case 1: return f.IsNull();
+        case 2: return !f.IsNull();
+    }
+    return true;
+}
+
+void TFrInterbase::BitBtn5Click() {
+    const QString escolhido = ui::dialogs().SaveFile(QStringLiteral("Exporta"), QString(), TabelaAtual + QStringLiteral(".txt"),
+                                                     QStringLiteral("Arquivos txt (*.txt);;todos os arquivos (*.*)"));
+    if (escolhido.isEmpty()) return;
+    ExportaTabelaTexto(escolhido);
+}
+
+void TFrInterbase::ExportaTabelaTexto(const QString& arquivo) {
+    QStringList linhas;
+    const auto aspas = [](const QString& t) { return QLatin1Char('"') + t + QLatin1Char('"'); };
+    linhas << QStringLiteral("001,") + aspas(Label2->text()) + QLatin1Char(',') + aspas(TabelaAtual);
+    for (int i = 0; i < qr.FieldCount(); ++i) {
+        const fb::FieldDef& f = qr.FieldDefs(i);
+        const TipoCliente k = TipoClienteDoCampo(f);
+        linhas << QStringLiteral("002,") + aspas(f.name) + QStringLiteral(", ") + QString::number(k.tipo) +
+                      QStringLiteral(", ") + QString::number(k.tamanho) + QStringLiteral(", ") +
+                      (f.nullable ? QStringLiteral("0") : QStringLiteral("1"));
+    }
+    int registros = 0;
+    for (qr.First(); !qr.Eof(); qr.Next()) {
+        QStringList valores;
+        for (int i = 0; i < qr.FieldCount(); ++i) valores << aspas(qr.Fields(i).AsString());
+        linhas << QStringLiteral("003,") + valores.join(QLatin1Char(','));
+        ++registros;
+    }
+    Rotinasgerais::GravaLinhasTexto(arquivo, linhas);
+    ui::dialogs().Message(QStringLiteral("Operação concluida. ") + QString::number(registros) +
+                          QStringLiteral(" registros copiados"));
+}
 
 }  // namespace pranchelo

@@ -9,6 +9,7 @@
 
 #include "fb/Database.h"
 #include "fb/Query.h"
+#include "fb/Table.h"
 #include "ui/DataSource.h"
 
 #include <QDialog>
@@ -45,6 +46,10 @@ public:
     int ItemIndex() const;
     void setItemIndex(int i);
     QRadioButton* Item(int i) const;
+    int Count() const;
+    QStringList Itens() const;
+    void Limpa();
+    void Adiciona(const QString& item);
 signals:
     // A button chosen by the user.
     void clicado();
@@ -125,8 +130,21 @@ public:
     void DBGrid15TitleClick(int coluna);
     void DBGrid19DblClick();
 
+    // "Edita tabela": the table double-clicked in the list becomes the
+    // current table, its data, structure and index views filled.
+    void ListBox1DblClick();
     // The clear field grid of the selected table: its title row.
     void LimpaGradeCampos();
+    void PreencheGradeCampos();
+    void LimpaListaIndices();
+    void PreencheListaIndices();
+    // Enter in the filter's content field: the filter of the data grid
+    // set from the choices, or removed when the content is empty.
+    void Edit12KeyPress();
+    bool tbFilterRecord(const fb::Query& dados, int linha) const;
+    void BitBtn5Click();  // "&Exporta"
+    // The rows of qr as "001,", "002," and "003," lines.
+    void ExportaTabelaTexto(const QString& arquivo);
 
     QString TabelaAtual;
     QString Separador = QStringLiteral("#");
@@ -152,6 +170,16 @@ public:
     ui::DataSource DsQrEstruIb{&QrEstruIb};
     ui::DataSource DsQrNovoSystb{&QrNovoSystb};
     ui::DataSource DsQrViews{&QrViews};
+    fb::Table tb{db, &tr};
+    fb::Query qr{db, &tr};
+    fb::Query qr1{db, &tr};
+    fb::Query qr2{db, &tr};
+    fb::Query qr3{db, &tr};
+    ui::DataSource dstb{&tb};
+    ui::DataSource ds{&qr};
+    ui::DataSource ds1{&qr1};
+    ui::DataSource dsqr2{&qr2};
+    ui::DataSource dsqr3{&qr3};
     fb::Database db2;
     fb::Transaction& tr2;
 
@@ -250,6 +278,18 @@ public:
     QListWidget* LBoxIndices = nullptr;
     RadioGroup* RGroupSelecionarIndice = nullptr;
     QPlainTextEdit* Memo4 = nullptr;
+    QPlainTextEdit* Memo11 = nullptr;
+    QPlainTextEdit* Memo34 = nullptr;
+    QPlainTextEdit* Memo18 = nullptr;
+    QTableWidget* StringGrid8 = nullptr;
+    QPlainTextEdit* Memo27 = nullptr;
+    ui::DBGrid* DBGrid1 = nullptr;
+    QPushButton* BitBtn5 = nullptr;
+    QComboBox* ComboBox11 = nullptr;
+    QComboBox* ComboBox13 = nullptr;
+    QLineEdit* Edit12 = nullptr;
+    ui::DBGrid* DBGrid17 = nullptr;
+    ui::DBGrid* DBGrid18 = nullptr;
     ui::DBGrid* DBGrid15 = nullptr;
     ui::DBGrid* DBGrid16 = nullptr;
     ui::DBGrid* DBGrid19 = nullptr;
