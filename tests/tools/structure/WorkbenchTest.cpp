@@ -878,3 +878,36 @@ TEST(WorkbenchSelectedTable, ExportWritesTheHeaderTheFieldsAndEveryRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The five texts of CLIENTES, its first row current, against the texts
+// written out by hand.
+TEST(WorkbenchSelectedTable, TheFiveTextsOfATableMatchTheirHandWrittenCopies) {
+    Bancada b;
+    const QString vendas = CriaVendas(b.pasta);
+    b.Abre(vendas, [&] {
+        Seleciona(b.w->ListBox1, "CLIENTES");
+        b.w->ListBox1DblClick();
+        const struct {
+            QPlainTextEdit* memo;
+            const char* arquivo;
+        } textos[] = {
+            {b.w->Memo4, "clientes_texto1.txt"},   {b.w->Memo11, "clientes_texto2.txt"},
+            {b.w->Memo18, "clientes_classes.txt"}, {b.w->Memo14, "clientes_insere_altera.txt"},
+            {b.w->Memo34, "clientes_texto3.txt"},
+        };
+        for (const auto& t : textos) {
+            const QString esperado =
+                QString::fromUtf8(pranchelotest::Le(testsupport::fixturePath(QString("structure_workbench/") + t.arquivo)));
+            ASSERT_FALSE(esperado.isEmpty()) << t.arquivo;
+            EXPECT_EQ((t.memo->toPlainText() + "\n").split('\n'), esperado.split('\n')) << t.arquivo;
+        }
+        // The query box holds the field query of the table, ready for "ABRE".
+        EXPECT_EQ(LinhasMemo(b.w->Memo30).last(), "WHERE A.RDB$RELATION_NAME = 'CLIENTES'");
+        b.w->Button29->click();
+        EXPECT_EQ(Coluna(&b.w->QrNovoSystb, "RDB$FIELD_NAME"), (QStringList{"CODIGO", "NOME", "VALOR", "NASC"}));
+    });
+}
+
+}  // namespace

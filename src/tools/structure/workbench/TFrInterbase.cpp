@@ -434,6 +434,9 @@ void TFrInterbase::constroi() {
         l->addWidget(Button33);
         l->addStretch();
         connect(Button19, &QPushButton::clicked, this, [this] { Button19Click(); });
+        QWidget* comandos = Pagina(interno, "TabComandosSqlTextos", QStringLiteral("Comandos SQL"));
+        Memo14 = Memo(comandos, "Memo14");
+        (new QVBoxLayout(comandos))->addWidget(Memo14);
     }
 
     // ---- "Comandos Sql": its commands come with their own issue.
@@ -572,8 +575,6 @@ void TFrInterbase::constroi() {
             QWidget* p = Pagina(PageControlTabSel, t.pagina, QString::fromUtf8(t.legenda));
             *t.memo = Memo(p, t.nome);
             (new QVBoxLayout(p))->addWidget(*t.memo);
-            // The table's source texts come with their own issue.
-            (*t.memo)->setEnabled(false);
         }
         connect(DBGrid16, &ui::DBGrid::titleClicked, this, [this](int c) { DBGrid15TitleClick(c); });
         connect(DBGrid15, &ui::DBGrid::titleClicked, this, [this](int c) { DBGrid15TitleClick(c); });
@@ -1079,6 +1080,7 @@ void TFrInterbase::ListBox1DblClick() {
     if (!citado) {
         qr.SQL() << QStringLiteral("select * from ") + TabelaAtual;
         PreencheListaIndices();
+        CriaTextosTabela();
         PreencheGradeCampos();
         DBGrid1->setDataSource(&dstb);
     } else {

@@ -142,6 +142,13 @@ public:
     // set from the choices, or removed when the content is empty.
     void Edit12KeyPress();
     bool tbFilterRecord(const fb::Query& dados, int linha) const;
+    // The five texts of the current table, in their order.
+    void CriaTextosTabela();
+    void CriaTextoCriaArquivo();      // "Texto 1"
+    void CriaTextoCriaTabela();       // "texto 2"
+    void CriaTextoEstruturaTabela();  // "Classes" and the query box
+    void CriaTextoInsertUpdate();     // "Comandos SQL" of "Textos C++"
+    void CriaTextoSqlCriaTabela();    // "Texto 3"
     void BitBtn5Click();  // "&Exporta"
     // The rows of qr as "001,", "002," and "003," lines.
     void ExportaTabelaTexto(const QString& arquivo);
@@ -175,6 +182,7 @@ public:
     fb::Query qr1{db, &tr};
     fb::Query qr2{db, &tr};
     fb::Query qr3{db, &tr};
+    fb::Query QrLookup{db, &tr};
     ui::DataSource dstb{&tb};
     ui::DataSource ds{&qr};
     ui::DataSource ds1{&qr1};
@@ -281,6 +289,7 @@ public:
     QPlainTextEdit* Memo11 = nullptr;
     QPlainTextEdit* Memo34 = nullptr;
     QPlainTextEdit* Memo18 = nullptr;
+    QPlainTextEdit* Memo14 = nullptr;
     QTableWidget* StringGrid8 = nullptr;
     QPlainTextEdit* Memo27 = nullptr;
     ui::DBGrid* DBGrid1 = nullptr;
