@@ -11,6 +11,7 @@
 #include "fb/Query.h"
 #include "ini/IniFile.h"
 #include "queries/builder/TFrMontaSql.h"
+#include "common/Rotinasgerais.h"
 #include "tools/structure/metadata/EstruturaTabela.h"
 #include "tools/structure/metadata/Tdmarquivos.h"
 #include "tools/structure/metadata/Tdmdb.h"
@@ -907,6 +908,114 @@ TEST(WorkbenchSelectedTable, TheFiveTextsOfATableMatchTheirHandWrittenCopies) {
         EXPECT_EQ(LinhasMemo(b.w->Memo30).last(), "WHERE A.RDB$RELATION_NAME = 'CLIENTES'");
         b.w->Button29->click();
         EXPECT_EQ(Coluna(&b.w->QrNovoSystb, "RDB$FIELD_NAME"), (QStringList{"CODIGO", "NOME", "VALOR", "NASC"}));
+    });
+}
+
+}  // namespace
+
+namespace {
+
+QStringList LinhasSemCr(const QString& caminho) {
+    QString t = QString::fromLatin1(pranchelotest::Le(caminho));
+    t.remove('\r');
+    if (t.endsWith('\n')) t.chop(1);
+    return t.split('\n');
+}
+
+// The description file of CLIENTES, as the record-class writer lays it out.
+const QStringList kClasseClientes = {
+    "NomeClasse=TInf_CLIENTES", "CriaOperadorAtribuicao=1", "CPP", "CriaOperadorBool=1", "CriaOperadorNot=1",
+    "CriaPassaTStringGrid=1", "CriaPassaTDataSet=1",
+    "$01,public,int,CODIGO,0,0,0,0,AsInteger,",
+    "$01,public,AnsiString,NOME,\"\",0,0,0,AsString,",
+    "$01,public,double,VALOR,0,0,0,0,AsFloat,",
+    "$01,public,AnsiString,NASC,\"\",0,0,0,AsString,",
+};
+
+TEST(WorkbenchClassExport, BothButtonsWriteTheCurrentTablesDescriptionAndTheFolderIsRemembered) {
+    Bancada b;
+    const QString vendas = CriaVendas(b.pasta);
+    const QString pelaTabela = b.pasta.file("pela_tabela.txt");
+    QDir().mkpath(b.pasta.file("classes"));
+    const QString pelaGrade = b.pasta.file("classes/classe_CLIENTES_CPP.txt");
+    auto pastaGuardada = [] {
+        return ini::IniFile(CaminhoArquivosCfg()).ReadString("PATHS", "EXPORTA_CRIA_CLASSE", "<nenhuma>");
+    };
+    b.Abre(vendas, [&] {
+        // Before any field list: refused, nothing asked.
+        b.w->Button34->click();
+        EXPECT_EQ(b.dialogos.messages(), QStringList{"nenhuma lista de campos: use antes \"Exporta para CriaClasse\""});
+        EXPECT_TRUE(b.dialogos.questions().isEmpty());
+        b.dialogos.clear();
+
+        Seleciona(b.w->ListBox1, "CLIENTES");
+        b.w->ListBox1DblClick();
+        b.dialogos.answerSaveFile(pelaTabela);
+        b.w->BbExportaCriaClasse->click();
+        EXPECT_EQ(LinhasSemCr(pelaTabela), kClasseClientes);
+
+        // Another item selected: the current table is still the one opened.
+        Seleciona(b.w->ListBox1, "VAZIA");
+        b.w->Button4->click();
+        EXPECT_EQ(b.w->PageControl1->ActivePage(), b.w->TabSheet15);
+        EXPECT_EQ(Coluna(b.w->DBGrid24->DataSet(), "NOME_CAMPO"), (QStringList{"CODIGO", "NOME", "VALOR", "NASC"}));
+
+        b.dialogos.answerNo();
+        b.w->Button34->click();
+        EXPECT_EQ(b.dialogos.questions().last(), "Exporta tabela classe_CLIENTES_CPP.txt?");
+        EXPECT_EQ(pastaGuardada(), "<nenhuma>");
+
+        b.dialogos.answerYes().answerSaveFile(pelaGrade);
+        b.w->Button34->click();
+        ui::ScriptedDialogs::Shown salvar{};
+        for (const auto& d : b.dialogos.shown())
+            if (d.kind == ui::ScriptedDialogs::Kind::SaveFile) salvar = d;
+        EXPECT_EQ(salvar.folder, Rotinasgerais::DiretorioAplicacao());
+        EXPECT_EQ(salvar.defaultName, "classe_CLIENTES_CPP.txt");
+        EXPECT_EQ(LinhasSemCr(pelaGrade), kClasseClientes);
+        EXPECT_EQ(pastaGuardada(), b.pasta.file("classes") + "/");
+        EXPECT_EQ(b.dialogos.messages(),
+                  (QStringList{"exportado para " + pelaTabela, "exportado para " + pelaGrade}));
+    });
+}
+
+TEST(WorkbenchClassExport, TheResultExportWritesTheRowsAndTheFieldDoubleClickDescribesTheRow) {
+    Bancada b;
+    const QString vendas = CriaVendas(b.pasta);
+    const QString csv = b.pasta.file("resultado.csv");
+    b.Abre(vendas, [&] {
+        // Before a command ran: refused, no file.
+        b.dialogos.answerSaveFile(csv);
+        b.w->Button50->click();
+        EXPECT_EQ(b.dialogos.messages(), QStringList{"nenhum comando executado: não há resultado para exportar"});
+        EXPECT_FALSE(QFileInfo::exists(csv));
+        b.dialogos.clear();
+
+        b.w->qr2.SQL() = QStringList{"SELECT CODIGO, NOME FROM CLIENTES ORDER BY CODIGO"};
+        b.w->qr2.Open();
+        b.w->qr2.setRecNo(2);
+        b.dialogos.answerSaveFile(csv).answerNo();
+        b.w->Button50->click();
+        EXPECT_EQ(b.dialogos.shown().first().defaultName, "Exp_Result_Comando_Sql.csv");
+        EXPECT_EQ(b.dialogos.shown().first().folder, Rotinasgerais::PastaExportaExcel());
+        EXPECT_EQ(LinhasSemCr(csv), (QStringList{"CODIGO;NOME", "\"1\";\"O'BRIEN\"", "\"2\";\"ANA\"", "\"3\";\"BANANA\"",
+                                                 "\"4\";\"\""}));
+        EXPECT_EQ(b.w->qr2.RecNo(), 2);
+        b.dialogos.clear();
+
+        // The field query's row: its 22 lines; nothing before "ABRE".
+        b.w->DBGrid3DblClick();
+        EXPECT_TRUE(b.dialogos.messages().isEmpty());
+        Seleciona(b.w->ListBox1, "CLIENTES");
+        b.w->ListBox1DblClick();
+        b.w->Button29->click();
+        b.w->QrNovoSystb.First();
+        b.w->DBGrid3DblClick();
+        ASSERT_EQ(b.dialogos.messages().size(), 1);
+        QStringList linhas = b.dialogos.messages().first().split('\n');
+        while (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+        EXPECT_EQ(linhas.size(), 22);
+        EXPECT_TRUE(linhas.join('|').contains("CODIGO")) << linhas.join('|').toStdString();
     });
 }
 

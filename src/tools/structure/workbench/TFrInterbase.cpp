@@ -201,7 +201,7 @@ TFrInterbase::TFrInterbase(QWidget* parent)
 
 TFrInterbase::~TFrInterbase() {
     for (ui::DBGrid* g : {DBGrid5, DBGrid6, DBGrid7, DBGrid9, DBGrid10, DBGrid11, DBGrid12, DBGrid13, DBGrid20,
-                          DBGrid21, DBGrid22, DBGrid19})
+                          DBGrid21, DBGrid22, DBGrid19, DBGrid24})
         if (dmarquivos) dmarquivos->DesligaGrade(g);
     for (fb::Query* q : {&ibsql1, &ibrdb, &qrtipo, &Qrs, &QrEstruIb, &QrNovoSystb, &QrViews, &qr, &qr1, &qr2, &qr3})
         q->Close();
@@ -420,6 +420,9 @@ void TFrInterbase::constroi() {
     // ---- "Textos C++": the generators come with their own issues.
     {
         auto* v = new QVBoxLayout(TabTextosCpp);
+        Button4 = Botao(TabTextosCpp, "Button4", QStringLiteral("Exporta para CriaClasse"));
+        v->addWidget(Button4, 0, Qt::AlignLeft);
+        connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
         auto* interno = Paginas(TabTextosCpp, "PageControlTab3_8");
         v->addWidget(interno);
         QWidget* edicao = Pagina(interno, "TabEdicaoCampos", QStringLiteral("  EDIÇÃO DE CAMPOS   "));
@@ -451,6 +454,15 @@ void TFrInterbase::constroi() {
         v->addWidget(ListBox22);
         v->addWidget(Memo1, 1);
         for (QWidget* w : std::initializer_list<QWidget*>{ListBox21, ListBox22, Memo1}) w->setEnabled(false);
+        auto* resultado = new QGroupBox(QStringLiteral("          RESULTADO           "), TabComandosSql);
+        auto* lr = new QVBoxLayout(resultado);
+        Button50 = Botao(resultado, "Button50", QStringLiteral("Exporta Planilha"));
+        DBGrid2 = Grade(resultado, "DBGrid2");
+        DBGrid2->setDataSource(&dsqr2);
+        lr->addWidget(Button50, 0, Qt::AlignLeft);
+        lr->addWidget(DBGrid2, 1);
+        v->addWidget(resultado, 1);
+        connect(Button50, &QPushButton::clicked, this, [this] { Button50Click(); });
     }
 
     // ---- "Tabela Sel.": what "Edita tabela" fills comes with its own issue;
@@ -506,8 +518,11 @@ void TFrInterbase::constroi() {
         StringGrid1 = new QTableWidget(usandoTabela);
         StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
         Memo26 = Memo(usandoTabela, "Memo26");
+        BbExportaCriaClasse = Botao(usandoTabela, "BbExportaCriaClasse", QStringLiteral("&Exporta Para Cria Classe"));
+        lt->addWidget(BbExportaCriaClasse, 0, Qt::AlignTop);
         lt->addWidget(StringGrid1, 1);
         lt->addWidget(Memo26, 1);
+        connect(BbExportaCriaClasse, &QPushButton::clicked, this, [this] { BbExportaCriaClasseClick(); });
         QWidget* usandoA = Pagina(internas, "TabUsandoClasse", QStringLiteral("USANDO A CLASSE"));
         StringGrid8 = new QTableWidget(usandoA);
         StringGrid8->setObjectName(QStringLiteral("StringGrid8"));
@@ -579,11 +594,26 @@ void TFrInterbase::constroi() {
         connect(DBGrid16, &ui::DBGrid::titleClicked, this, [this](int c) { DBGrid15TitleClick(c); });
         connect(DBGrid15, &ui::DBGrid::titleClicked, this, [this](int c) { DBGrid15TitleClick(c); });
         connect(DBGrid19, &QAbstractItemView::doubleClicked, this, [this] { DBGrid19DblClick(); });
+        connect(DBGrid3, &QAbstractItemView::doubleClicked, this, [this] { DBGrid3DblClick(); });
         connect(Button29, &QPushButton::clicked, this, [this] { Button29Click(); });
         connect(Button31, &QPushButton::clicked, this, [this] { Button31Click(); });
         connect(Button32, &QPushButton::clicked, this, [this] { Button32Click(); });
     }
-    TabSheet15->setEnabled(false);
+    {
+        auto* l = new QVBoxLayout(TabSheet15);
+        auto* barra = new QHBoxLayout;
+        Button34 = Botao(TabSheet15, "Button34", QStringLiteral("Cria Classe C++"));
+        Button40 = Botao(TabSheet15, "Button40", QStringLiteral("Cria Classe Delphi"));
+        // Nothing is settled for it to write.
+        Button40->setEnabled(false);
+        barra->addWidget(Button34);
+        barra->addWidget(Button40);
+        barra->addStretch();
+        l->addLayout(barra);
+        DBGrid24 = Grade(TabSheet15, "DBGrid24");
+        l->addWidget(DBGrid24, 1);
+        connect(Button34, &QPushButton::clicked, this, [this] { Button34Click(); });
+    }
     LimpaGradeCampos();
 
     PageControl1->setActivePage(TabBancoDados);

@@ -142,6 +142,11 @@ public:
     // set from the choices, or removed when the content is empty.
     void Edit12KeyPress();
     bool tbFilterRecord(const fb::Query& dados, int linha) const;
+    void BbExportaCriaClasseClick();  // "&Exporta Para Cria Classe"
+    void Button4Click();              // "Exporta para CriaClasse"
+    void Button34Click();             // "Cria Classe C++"
+    void Button50Click();             // "Exporta Planilha"
+    void DBGrid3DblClick();
     // The five texts of the current table, in their order.
     void CriaTextosTabela();
     void CriaTextoCriaArquivo();      // "Texto 1"
@@ -290,6 +295,13 @@ public:
     QPlainTextEdit* Memo34 = nullptr;
     QPlainTextEdit* Memo18 = nullptr;
     QPlainTextEdit* Memo14 = nullptr;
+    QPushButton* BbExportaCriaClasse = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button34 = nullptr;
+    QPushButton* Button40 = nullptr;
+    ui::DBGrid* DBGrid24 = nullptr;
+    ui::DBGrid* DBGrid2 = nullptr;
+    QPushButton* Button50 = nullptr;
     QTableWidget* StringGrid8 = nullptr;
     QPlainTextEdit* Memo27 = nullptr;
     ui::DBGrid* DBGrid1 = nullptr;

@@ -220,3 +220,108 @@ void TFrInterbase::CriaTextoSqlCriaTabela() {
 }
 
 }  // namespace pranchelo
+
+#include "common/Geralbrevanton_4.h"
+#include "tools/structure/metadata/TInfCampoTabela.h"
+#include "tools/structure/metadata/Tdmarquivos.h"
+#include "tools/structure/shell/IniArquivos.h"
+#include "ui/DBGrid.h"
+#include "ui/Dialogs.h"
+#include "ui/PageControl.h"
+
+#include <memory>
+
+namespace pranchelo {
+
+namespace {
+
+ini::IniFile& Configuracao(std::unique_ptr<ini::IniFile>& proprio) {
+    if (IniArquivos) return *IniArquivos;
+    proprio = std::make_unique<ini::IniFile>(CaminhoArquivosCfg());
+    return *proprio;
+}
+
+// The folder of a path with its final separator.
+QString PastaComSeparador(const QString& caminho) {
+    const int s = qMax(caminho.lastIndexOf(QLatin1Char('\\')), caminho.lastIndexOf(QLatin1Char('/')));
+    return s < 0 ? QString() : caminho.left(s + 1);
+}
+
+const QString& FiltroTxt() {
+    static const QString f = QStringLiteral("arquivos txt (*.txt);;todos os arquivos (*.*)");
+    return f;
+}
+
+}  // namespace
+
+void TFrInterbase::BbExportaCriaClasseClick() {
+    const QString escolhido = ui::dialogs().SaveFile(QStringLiteral("Exporta Para Cria Classe"), QString(),
+                                                     QStringLiteral("classe_") + TabelaAtual + QStringLiteral("_CPP.txt"),
+                                                     FiltroTxt());
+    if (escolhido.isEmpty()) return;
+    // The field list of the current table: the rows the writer reads.
+    if (!dmarquivos) throw Rotinasgerais::Erro(QStringLiteral("módulo de consultas do catálogo não criado"));
+    ui::DataSource* campos = dmarquivos->AbreRDBCamposTab(TabelaAtual, QString());
+    try {
+        TextoClasseTInf(*campos->DataSet(), escolhido);
+    } catch (...) {
+        campos->DataSet()->Close();
+        throw;
+    }
+    campos->DataSet()->Close();
+}
+
+void TFrInterbase::Button4Click() {
+    if (ListBox1->selectedItems().isEmpty() && !ListBox1->currentItem()) {
+        ui::dialogs().Message(QStringLiteral("nenhuma tabela seleciona"));
+        return;
+    }
+    if (!dmarquivos) throw Rotinasgerais::Erro(QStringLiteral("módulo de consultas do catálogo não criado"));
+    ui::DataSource* campos = dmarquivos->AbreRDBCamposTab(TabelaAtual, QString());
+    dmarquivos->DesligaGrade(DBGrid24);
+    DBGrid24->setDataSource(campos);
+    Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid24, 200);
+    PageControl1->setActivePage(TabSheet15);
+}
+
+void TFrInterbase::Button34Click() {
+    const QString nome = QStringLiteral("classe_") + TabelaAtual + QStringLiteral("_CPP.txt");
+    fb::Query* campos = DBGrid24->DataSet();
+    if (!campos || !campos->Active()) {
+        ui::dialogs().Message(QStringLiteral("nenhuma lista de campos: use antes \"Exporta para CriaClasse\""));
+        return;
+    }
+    std::unique_ptr<ini::IniFile> proprio;
+    ini::IniFile& ini = Configuracao(proprio);
+    const QString pasta = ini.ReadString(QStringLiteral("PATHS"), QStringLiteral("EXPORTA_CRIA_CLASSE"),
+                                         Rotinasgerais::DiretorioAplicacao());
+    if (!Rotinasgerais::Pergunta(QStringLiteral("Exporta tabela ") + nome)) return;
+    const QString escolhido = ui::dialogs().SaveFile(QStringLiteral("Cria Classe C++"), pasta, nome, FiltroTxt());
+    if (escolhido.isEmpty()) return;
+    TextoClasseTInf(*campos, escolhido);
+    // Kept only once the file is written.
+    ini.WriteString(QStringLiteral("PATHS"), QStringLiteral("EXPORTA_CRIA_CLASSE"), PastaComSeparador(escolhido));
+}
+
+void TFrInterbase::Button50Click() {
+    fb::Query* resultado = DBGrid2->DataSet();
+    if (!resultado || !resultado->Active()) {
+        ui::dialogs().Message(QStringLiteral("nenhum comando executado: não há resultado para exportar"));
+        return;
+    }
+    const QString escolhido = ui::dialogs().SaveFile(QStringLiteral("Exporta Planilha"), Rotinasgerais::PastaExportaExcel(),
+                                                     QStringLiteral("Exp_Result_Comando_Sql.csv"),
+                                                     QStringLiteral("Arquivos Sql (*.sql);;Arquivos Txt (*.txt);;Todos os Arquivos (*.*)"));
+    if (escolhido.isEmpty()) return;
+    Rotinasgerais::ExportaCsv(escolhido, *resultado, false);
+}
+
+void TFrInterbase::DBGrid3DblClick() {
+    fb::Query* q = DBGrid3->DataSet();
+    // Before "ABRE" there is no row to read.
+    if (!q || !q->Active() || q->IsEmpty()) return;
+    TInfCampoTabela campo;
+    if (campo.CarregaDados(*q) && campo.Valido()) campo.MostraDados();
+}
+
+}  // namespace pranchelo
