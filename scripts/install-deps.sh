@@ -6,7 +6,7 @@ set -euo pipefail
 
 PACKAGES=(
   g++ cmake ninja-build ccache pkg-config python3
-  qt6-base-dev
+  qt6-base-dev libqt6sql6-mysql
   libfbclient2 firebird3.0-server-core firebird3.0-utils firebird-dev firebird3.0-server
   libpugixml-dev libzint-dev pxlib-dev
   libgtest-dev libgmock-dev libbenchmark-dev

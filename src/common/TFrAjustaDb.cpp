@@ -7,6 +7,7 @@
 #include "common/Rotinasgerais.h"
 #include "common/TFrInicialControles.h"
 #include "common/TFrPergunta.h"
+#include "fb/Catalog.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "text/Cp1252.h"
@@ -726,37 +727,18 @@ void TFrAjustaDb::ListaNomesIndices(const QString& tabela, QStringList& nomes) {
 void TFrAjustaDb::ListaIndices(const QString& tabela) {
     QStringList linhas;
     ListaNomesIndices(tabela, linhas);
-    struct Indice {
-        QString nome;
-        QStringList campos;
+    // The catalogue's reading of the table's indexes, the primary key by its
+    // constraint whatever the index is called.
+    const std::vector<fb::IndexInfo> indices = fb::catalog::Indices(Db(), tabela);
+    for (size_t n = 0; n < indices.size(); ++n) {
+        const fb::IndexInfo& i = indices[n];
         unsigned opcoes = 0;
-    };
-    QList<Indice> indices;
-    fb::Query q(Db(), &Tr());
-    q.SQL() << QStringLiteral("SELECT I.RDB$INDEX_NAME, I.RDB$UNIQUE_FLAG, I.RDB$INDEX_TYPE, S.RDB$FIELD_NAME")
-            << QStringLiteral("FROM RDB$INDICES I")
-            << QStringLiteral("LEFT OUTER JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME")
-            << QStringLiteral("WHERE I.RDB$RELATION_NAME = CAST(:TABELA AS VARCHAR(63))")
-            << QStringLiteral("ORDER BY I.RDB$INDEX_NAME, S.RDB$FIELD_POSITION");
-    q.ParamByName(QStringLiteral("TABELA")).setAsString(tabela);
-    q.setUniDirectional(true);
-    for (q.Open(); !q.Eof(); q.Next()) {
-        const QString nome = q.Fields(0).AsString().trimmed();
-        if (indices.isEmpty() || indices.last().nome != nome) {
-            Indice i;
-            i.nome = nome;
-            if (nome.startsWith(QStringLiteral("RDB$PRIMARY"))) i.opcoes |= Rotinasgerais::ixPrimary;
-            if (q.Fields(1).AsInteger() == 1) i.opcoes |= Rotinasgerais::ixUnique;
-            if (q.Fields(2).AsInteger() == 1) i.opcoes |= Rotinasgerais::ixDescending;
-            indices << i;
-        }
-        if (!q.Fields(3).IsNull()) indices.last().campos << q.Fields(3).AsString().trimmed();
-    }
-    for (int n = 0; n < indices.size(); ++n) {
-        const Indice& i = indices.at(n);
-        linhas << QStringLiteral("indice ") + QString::number(n) << QStringLiteral("Nome: ") + i.nome
-               << QStringLiteral("Campos: ") + i.campos.join(QLatin1Char(';'))
-               << QStringLiteral("Opções: ") + Rotinasgerais::TextoOpcoesIndice(i.opcoes)
+        if (i.primary) opcoes |= Rotinasgerais::ixPrimary;
+        if (i.unique) opcoes |= Rotinasgerais::ixUnique;
+        if (i.descending) opcoes |= Rotinasgerais::ixDescending;
+        linhas << QStringLiteral("indice ") + QString::number(n) << QStringLiteral("Nome: ") + i.name
+               << QStringLiteral("Campos: ") + i.fields.join(QLatin1Char(';'))
+               << QStringLiteral("Opções: ") + Rotinasgerais::TextoOpcoesIndice(opcoes)
                << QStringLiteral("Expressão: ") << QStringLiteral("Origem: ")
                << QStringLiteral("-----------------------") << QStringLiteral(" ");
     }

@@ -59,7 +59,10 @@ QString typeName(int t, int sub, int scale) {
 
 }  // namespace
 
-QStringList TableNames(Database& db) {
+QStringList TableNames(Database& db, bool systemTables) {
+    if (systemTables)
+        return column0(db, QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS "
+                                          "WHERE RDB$VIEW_BLR IS NULL ORDER BY RDB$RELATION_NAME"));
     return column0(db, QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS "
                                       "WHERE COALESCE(RDB$SYSTEM_FLAG,0) = 0 AND RDB$VIEW_BLR IS NULL "
                                       "ORDER BY RDB$RELATION_NAME"));
@@ -145,8 +148,11 @@ QStringList TriggerNames(Database& db, const QString& table) {
 std::vector<IndexInfo> Indices(Database& db, const QString& table) {
     Query q(db);
     QString sql = QStringLiteral(
-        "SELECT I.RDB$INDEX_NAME, I.RDB$RELATION_NAME, COALESCE(I.RDB$UNIQUE_FLAG,0), S.RDB$FIELD_NAME "
+        "SELECT I.RDB$INDEX_NAME, I.RDB$RELATION_NAME, COALESCE(I.RDB$UNIQUE_FLAG,0), S.RDB$FIELD_NAME, "
+        "COALESCE(I.RDB$INDEX_TYPE,0), RC.RDB$CONSTRAINT_NAME "
         "FROM RDB$INDICES I LEFT JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
+        "LEFT JOIN RDB$RELATION_CONSTRAINTS RC ON RC.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
+        "AND RC.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
         "WHERE COALESCE(I.RDB$SYSTEM_FLAG,0) = 0");
     if (!table.isEmpty()) sql += QStringLiteral(" AND I.RDB$RELATION_NAME = ?");
     sql += QStringLiteral(" ORDER BY I.RDB$INDEX_NAME, S.RDB$FIELD_POSITION");
@@ -162,6 +168,8 @@ std::vector<IndexInfo> Indices(Database& db, const QString& table) {
             ii.name = name;
             ii.table = q.Fields(1).AsString().trimmed();
             ii.unique = q.Fields(2).AsInteger() != 0;
+            ii.descending = q.Fields(4).AsInteger() == 1;
+            ii.primary = !q.Fields(5).IsNull();
             out.push_back(ii);
         }
         if (!q.Fields(3).IsNull()) out.back().fields << q.Fields(3).AsString().trimmed();

@@ -33,13 +33,16 @@ struct IndexInfo {
     QString name;
     QString table;
     bool unique = false;
+    bool primary = false;     // the index of the table's primary key
+    bool descending = false;
     QStringList fields;
 };
 
 // Catalogue look-ups; names are compared in upper case, as the engine keeps
 // unquoted identifiers. System objects are left out.
 namespace catalog {
-QStringList TableNames(Database& db);   // tables only, no views
+// Tables only, no views, sorted by name; the system tables too when asked.
+QStringList TableNames(Database& db, bool systemTables = false);
 QStringList ViewNames(Database& db);
 std::vector<ColumnInfo> Columns(Database& db, const QString& table);
 QStringList ColumnNames(Database& db, const QString& table);

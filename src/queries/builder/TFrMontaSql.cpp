@@ -1,5 +1,7 @@
 #include "queries/builder/TFrMontaSql.h"
 
+#include "fb/Catalog.h"
+
 #include "common/JanelaSobDemanda.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
@@ -520,16 +522,7 @@ void TFrMontaSql::EnviaComandoDb(const QStringList& linhas) {
 
 void TFrMontaSql::ListaTabelas(QStringList& lista) { nomesTabelas(lista, CheckBox1->isChecked()); }
 
-void TFrMontaSql::nomesTabelas(QStringList& lista, bool sistema) {
-    lista.clear();
-    fb::Query q(db, &Tr);
-    QString sql = QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS WHERE RDB$VIEW_BLR IS NULL");
-    if (!sistema) sql += QStringLiteral(" AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
-    q.setSql(sql + QStringLiteral(" ORDER BY RDB$RELATION_NAME"));
-    q.Open();
-    for (; !q.Eof(); q.Next()) lista << q.Fields(0).AsString().trimmed();
-    q.Close();
-}
+void TFrMontaSql::nomesTabelas(QStringList& lista, bool sistema) { lista = fb::catalog::TableNames(db, sistema); }
 
 void TFrMontaSql::CommitRetaining() {
     if (Tr.InTransaction()) Tr.CommitRetaining();

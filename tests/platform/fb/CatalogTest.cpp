@@ -14,6 +14,7 @@ CREATE DOMAIN CAMPOVALOR AS NUMERIC(16,2) DEFAULT 0;
 CREATE TABLE AA_TESTE (CODIGO INTEGER NOT NULL, NOME VARCHAR(60) COLLATE WIN_PTBR, VALOR CAMPOVALOR,
   OBS BLOB SUB_TYPE TEXT, DT DATE DEFAULT CURRENT_DATE, CONSTRAINT PK_AA_TESTE PRIMARY KEY (CODIGO));
 CREATE INDEX IX_AA_TESTE_NOME ON AA_TESTE (NOME);
+CREATE DESCENDING INDEX IX_AA_TESTE_DT ON AA_TESTE (DT, CODIGO);
 CREATE VIEW VW_TESTE AS SELECT CODIGO FROM AA_TESTE;
 CREATE GENERATOR GEN_AA_TESTE;
 SET GENERATOR GEN_AA_TESTE TO 41;
@@ -23,6 +24,16 @@ CREATE TRIGGER TR_AA_TESTE FOR AA_TESTE BEFORE INSERT AS BEGIN END^
 SET TERM ; ^
 )SQL");
     EXPECT_EQ(cat::TableNames(*db), QStringList{"AA_TESTE"});
+    // With the system tables: those of the engine, sorted with the user's,
+    // and still no view.
+    const QStringList todas = cat::TableNames(*db, true);
+    EXPECT_TRUE(todas.contains("RDB$RELATIONS"));
+    EXPECT_TRUE(todas.contains("AA_TESTE"));
+    EXPECT_FALSE(todas.contains("VW_TESTE"));
+    EXPECT_EQ(todas.first(), "AA_TESTE");
+    QStringList ordenada = todas;
+    ordenada.sort();
+    EXPECT_EQ(todas, ordenada);
     EXPECT_EQ(cat::ViewNames(*db), QStringList{"VW_TESTE"});
     EXPECT_EQ(cat::DomainNames(*db), QStringList{"CAMPOVALOR"});
     EXPECT_EQ(cat::GeneratorNames(*db), QStringList{"GEN_AA_TESTE"});
@@ -42,14 +53,27 @@ SET TERM ; ^
     EXPECT_EQ(cols[3].sqlType(), "BLOB SUB_TYPE 1");
     EXPECT_TRUE(cols[4].defaultSource.contains("CURRENT_DATE"));
 
-    bool foundIndex = false;
-    for (const auto& ix : cat::Indices(*db, "AA_TESTE"))
-        if (ix.name == "IX_AA_TESTE_NOME") {
-            foundIndex = true;
-            EXPECT_EQ(ix.fields, QStringList{"NOME"});
-            EXPECT_FALSE(ix.unique);
-        }
-    EXPECT_TRUE(foundIndex);
+    // Each index once, in name order, with its fields in position order and
+    // its flags: the key's index is primary (under its constraint's name).
+    struct Esperado {
+        const char* name;
+        QStringList fields;
+        bool unique, primary, descending;
+    };
+    const Esperado esperados[] = {
+        {"IX_AA_TESTE_DT", {"DT", "CODIGO"}, false, false, true},
+        {"IX_AA_TESTE_NOME", {"NOME"}, false, false, false},
+        {"PK_AA_TESTE", {"CODIGO"}, true, true, false},
+    };
+    const auto indices = cat::Indices(*db, "AA_TESTE");
+    ASSERT_EQ(indices.size(), std::size(esperados));
+    for (size_t i = 0; i < indices.size(); ++i) {
+        EXPECT_EQ(indices[i].name, esperados[i].name);
+        EXPECT_EQ(indices[i].fields, esperados[i].fields) << esperados[i].name;
+        EXPECT_EQ(indices[i].unique, esperados[i].unique) << esperados[i].name;
+        EXPECT_EQ(indices[i].primary, esperados[i].primary) << esperados[i].name;
+        EXPECT_EQ(indices[i].descending, esperados[i].descending) << esperados[i].name;
+    }
 
     struct {
         bool got;

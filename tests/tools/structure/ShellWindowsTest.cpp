@@ -59,8 +59,9 @@ TEST(ShellWindows, TheMainWindowIsMadeFirstWithItsSettingsAndGoesLast) {
         JanelasPranchelo janelas;
         // Hand-listed from the creation order of the windows built so far.
         EXPECT_EQ(janelas.Criadas(),
-                  (QStringList{"TFrInicial", "TFrAguarde", "TDM1", "TFrLembretes", "TFrDlgTipoDb", "TFrDlgDiretorio",
-                               "TFrInformaPranchelo", "TFrExibeMensEstrut", "TFrCopiaTextoTabs", "TDmCriaInterb",
+                  (QStringList{"TFrInicial", "TFrAguarde", "TDM1", "TFrInterbase", "TFrLembretes", "TFrDlgTipoDb",
+                               "TFrDlgInterbase", "TFrDlgDiretorio", "TFrInformaPranchelo", "TFrExibeMensEstrut",
+                               "TFrSelMysql", "TFrSelInterbase", "TFrMysql", "TFrCopiaTextoTabs", "TDmCriaInterb",
                                "Tdmarquivos", "TFrPreparaTextos", "Tdmdb", "TFrExibeTexto", "TFrTextos", "TFrMontaSql",
                                "TFrMensMontaSql", "TFrMensPranchelo", "TdmdbPranchelo", "TFrCadastros"}));
         ASSERT_NE(IniArquivos, nullptr);

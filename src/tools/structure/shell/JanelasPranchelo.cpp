@@ -13,6 +13,8 @@
 #include "tools/structure/shell/TFrTextos.h"
 #include "tools/structure/tooldb/TFrCadastros.h"
 #include "tools/structure/tooldb/TdmdbPranchelo.h"
+#include "tools/structure/workbench/TFrInterbase.h"
+#include "tools/structure/workbench/TFrSelInterbase.h"
 
 #include <QWidget>
 
@@ -85,11 +87,16 @@ const std::vector<JanelasPranchelo::Criador>& JanelasPranchelo::Tabela() {
         Entrada<TFrInicial>("TFrInicial", FrInicial),
         Entrada<TFrAguarde>("TFrAguarde", ::FrAguarde),
         Entrada<TDM1>("TDM1", DM1),
+        Entrada<TFrInterbase>("TFrInterbase", FrInterbase),
         Entrada<TFrLembretes>("TFrLembretes", FrLembretes),
         Entrada<TFrDlgTipoDb>("TFrDlgTipoDb", FrDlgTipoDb),
+        Entrada<TFrDlgInterbase>("TFrDlgInterbase", FrDlgInterbase),
         Entrada<TFrDlgDiretorioPranchelo>("TFrDlgDiretorio", FrDlgDiretorio),
         Entrada<TFrInformaPranchelo>("TFrInformaPranchelo", FrInformaPranchelo),
         Entrada<TFrExibeMensEstrut>("TFrExibeMensEstrut", FrExibeMensEstrut),
+        Entrada<TFrSelMysql>("TFrSelMysql", FrSelMysql),
+        Entrada<TFrSelInterbase>("TFrSelInterbase", FrSelInterbase),
+        Entrada<TFrMysql>("TFrMysql", FrMysql),
         Entrada<TFrCopiaTextoTabs>("TFrCopiaTextoTabs", FrCopiaTextoTabs),
         Entrada<TDmCriaInterb>("TDmCriaInterb", DmCriaInterb),
         Entrada<Tdmarquivos>("Tdmarquivos", dmarquivos),

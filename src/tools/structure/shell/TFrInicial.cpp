@@ -6,6 +6,8 @@
 #include "tools/structure/shell/TFrTextos.h"
 #include "tools/structure/tooldb/TFrCadastros.h"
 #include "tools/structure/tooldb/TdmdbPranchelo.h"
+#include "tools/structure/workbench/TFrInterbase.h"
+#include "tools/structure/workbench/TFrSelInterbase.h"
 #include "ui/PageControl.h"
 
 #include <QGroupBox>
@@ -94,9 +96,13 @@ const std::vector<TFrInicial::Lancador>& TFrInicial::Lancadores() {
     // and the project register join here as they are built.
     static const std::vector<Lancador> lancadores = {
         {"BitBtn1", "Paradox e D&base", {}},
-        {"BitBtn2", "&Interbase", {}},
+        {"BitBtn2", "&Interbase", [] {
+             if (FrSelInterbase && FrInterbase && FrSelInterbase->Execute()) FrInterbase->Execute(QString());
+         }},
         {"BitBtn3", "MS &Access", {}},
-        {"BitBtn4", "&MySql", {}},
+        {"BitBtn4", "&MySql", [] {
+             if (FrSelMysql && FrMysql && FrSelMysql->Execute()) FrMysql->Execute();
+         }},
         {"BitBtn5", "&Projetos", {}},
         {"Button1", "Texto Copia Tabelas", [] {
              if (FrCopiaTextoTabs) FrCopiaTextoTabs->Execute();

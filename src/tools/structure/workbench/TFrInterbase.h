@@ -1,0 +1,344 @@
+#pragma once
+
+// The Firebird workbench: one modal window over one database. It keeps two
+// connections apart: its own (db/tr: the host and file fields, on which
+// every query and command of the window runs) and the catalogue connection
+// of the metadata query module (dmdb, through dmarquivos), which serves the
+// eight catalogue pages and the foreign-key test grids. It is made once at
+// start-up; its controls keep what they show between showings.
+
+#include "fb/Database.h"
+#include "fb/Query.h"
+#include "fb/Table.h"
+#include "ui/DataSource.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace ui {
+class DBGrid;
+class PageControl;
+}  // namespace ui
+
+namespace pranchelo {
+
+// A group of radio buttons read by position, as the catalogue pages' " FILTRO ".
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    RadioGroup(const QString& titulo, const QStringList& itens, QWidget* pai);
+    int ItemIndex() const;
+    void setItemIndex(int i);
+    QRadioButton* Item(int i) const;
+    int Count() const;
+    QStringList Itens() const;
+    void Limpa();
+    void Adiciona(const QString& item);
+signals:
+    // A button chosen by the user.
+    void clicado();
+
+private:
+    QButtonGroup* grupo_;
+};
+
+// The last n characters of s; all of s when it is not longer; empty for n <= 0.
+QString CopiaDireita(const QString& s, int n);
+QString UltimosCaracteres(const QString& s, int n);
+
+// No Q_OBJECT: its transaction is named tr, which the macro would declare.
+class TFrInterbase : public QDialog {
+public:
+    explicit TFrInterbase(QWidget* parent = nullptr);
+    ~TFrInterbase() override;
+
+    // Takes the choice of FrSelInterbase, opens both connections, fills the
+    // catalogue pages and shows the window; both connections are closed when
+    // it returns. A failure while opening closes what was opened and passes
+    // on; the window is not shown.
+    void Execute(const QString& titulo = {});
+    std::function<int()> MostraModal;
+
+    void AbreBancoDeDados(const QString& nome);
+    // Commits and closes the window's connection; a commit the engine
+    // refuses is rolled back and reported.
+    void FechaBancoDeDados();
+    void FechaELimpa();
+
+    void AbreListaGenerators(const QString& ordem);
+    void AbreListaProcedures(const QString& ordem);
+    void AbreListaTriggers(const QString& ordem);
+    void AbreListaCamposNulos(const QString& ordem);
+    void AbreListaChavesPrimarias(const QString& ordem);
+    void AbreListaIndices(const QString& ordem);
+    void AbreListaIndicesSecundarios(const QString& ordem);
+    void AbreListaChavesEstrangeiras(const QString& ordem);
+    // The names the other windows know the same routines by.
+    void ExibeGenerators(const QString& o) { AbreListaGenerators(o); }
+    void ExibeProcedures(const QString& o) { AbreListaProcedures(o); }
+    void ExibeTriggers(const QString& o) { AbreListaTriggers(o); }
+    void ExibeCamposNulos(const QString& o) { AbreListaCamposNulos(o); }
+    void ExibeChavesPrimarias(const QString& o) { AbreListaChavesPrimarias(o); }
+    void ExibeIndicesSecundarios(const QString& o) { AbreListaIndicesSecundarios(o); }
+    void ExibeChavesEstrangeiras(const QString& o) { AbreListaChavesEstrangeiras(o); }
+
+    // Handlers of the database page.
+    void BbAbreClick();
+    void BbFechaClick();
+    void BbCriaClick();
+    void CheckBox8Click();
+    void Button3Click();   // "teste cria"
+    void BitBtn6Click();   // "Monta SQL"
+    void Button21Click();  // "Excluir Tab/Proc/Gen"
+    // The catalogue pages and the system tables.
+    void RadioGroup2Click();
+    void RadioGroup3Click();
+    void RadioGroup4Click();
+    void RadioGroup5Click();
+    void RadioGroup6Click();
+    void RadioGroup7Click();
+    void RadioGroup8Click();
+    void Button2Click();  // "&Abre" of DADOS
+    void RadioButton4Click(QRadioButton* botao);
+    void RadioButton7Click();
+    void RadioButton8Click();
+    void RadioButton17Click();
+    void RadioButton18Click();
+    void Button30Click();
+    void Button22Click();
+    void Button26Click();
+    void Button29Click();
+    void Button31Click();
+    void Button32Click();
+    void Button19Click();
+    void DBGrid15TitleClick(int coluna);
+    void DBGrid19DblClick();
+
+    // "Edita tabela": the table double-clicked in the list becomes the
+    // current table, its data, structure and index views filled.
+    void ListBox1DblClick();
+    // The clear field grid of the selected table: its title row.
+    void LimpaGradeCampos();
+    void PreencheGradeCampos();
+    void LimpaListaIndices();
+    void PreencheListaIndices();
+    // Enter in the filter's content field: the filter of the data grid
+    // set from the choices, or removed when the content is empty.
+    void Edit12KeyPress();
+    bool tbFilterRecord(const fb::Query& dados, int linha) const;
+    void BbExportaCriaClasseClick();  // "&Exporta Para Cria Classe"
+    void Button4Click();              // "Exporta para CriaClasse"
+    void Button34Click();             // "Cria Classe C++"
+    void Button50Click();             // "Exporta Planilha"
+    void DBGrid3DblClick();
+    // The five texts of the current table, in their order.
+    void CriaTextosTabela();
+    void CriaTextoCriaArquivo();      // "Texto 1"
+    void CriaTextoCriaTabela();       // "texto 2"
+    void CriaTextoEstruturaTabela();  // "Classes" and the query box
+    void CriaTextoInsertUpdate();     // "Comandos SQL" of "Textos C++"
+    void CriaTextoSqlCriaTabela();    // "Texto 3"
+    void BitBtn5Click();  // "&Exporta"
+    // The rows of qr as "001,", "002," and "003," lines.
+    void ExportaTabelaTexto(const QString& arquivo);
+
+    QString TabelaAtual;
+    QString Separador = QStringLiteral("#");
+    QString CampoFiltro;
+    QString ConteudoFiltro;
+    int OperadorFiltro = 0;
+    QStringList TextoDModCpp;
+    QStringList TextoDModH;
+    QString RecuoSped;
+
+    fb::Database db;
+    fb::Transaction& tr;
+    fb::Query ibsql1{db, &tr};
+    fb::Query ibrdb{db, &tr};
+    fb::Query qrtipo{db, &tr};
+    fb::Query Qrs{db, &tr};
+    fb::Query QrEstruIb{db, &tr};
+    fb::Query QrNovoSystb{db, &tr};
+    fb::Query QrViews{db, &tr};
+    ui::DataSource DsIbRdb{&ibrdb};
+    ui::DataSource DSqrtipo{&qrtipo};
+    ui::DataSource DsQrs{&Qrs};
+    ui::DataSource DsQrEstruIb{&QrEstruIb};
+    ui::DataSource DsQrNovoSystb{&QrNovoSystb};
+    ui::DataSource DsQrViews{&QrViews};
+    fb::Table tb{db, &tr};
+    fb::Query qr{db, &tr};
+    fb::Query qr1{db, &tr};
+    fb::Query qr2{db, &tr};
+    fb::Query qr3{db, &tr};
+    fb::Query QrLookup{db, &tr};
+    ui::DataSource dstb{&tb};
+    ui::DataSource ds{&qr};
+    ui::DataSource ds1{&qr1};
+    ui::DataSource dsqr2{&qr2};
+    ui::DataSource dsqr3{&qr3};
+    fb::Database db2;
+    fb::Transaction& tr2;
+
+    QPushButton* BitBtn1 = nullptr;  // "Retorna&r"
+    QPushButton* BitBtn6 = nullptr;  // "Monta SQL"
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    ui::PageControl* PageControl1 = nullptr;
+    QWidget* TabBancoDados = nullptr;
+    QWidget* TabTabelasRdb = nullptr;
+    QWidget* TabTextosCpp = nullptr;
+    QWidget* TabComandosSql = nullptr;
+    QWidget* TabTabelaSel = nullptr;
+    QWidget* TabImportaFirebird = nullptr;
+    QWidget* TabImportaAccess = nullptr;
+    QWidget* TabSheet15 = nullptr;
+
+    QLineEdit* Edit1 = nullptr;  // host
+    QLineEdit* Edit2 = nullptr;  // file
+    QLineEdit* EdUsuario = nullptr;
+    QLineEdit* EdSenha = nullptr;
+    QPushButton* BbAbre = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QPushButton* BbFecha = nullptr;
+    QPushButton* BbCria = nullptr;
+    QCheckBox* CheckBox8 = nullptr;
+    QLineEdit* Edit8 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button21 = nullptr;
+    QPushButton* Button14 = nullptr;
+
+    ui::PageControl* PageControlRdb = nullptr;
+    QWidget* TabTipo = nullptr;
+    QWidget* TabDados = nullptr;
+    QWidget* TabSystems = nullptr;
+    QWidget* TabGenerators = nullptr;
+    QWidget* TabProcedures = nullptr;
+    QWidget* TabTriggers = nullptr;
+    QWidget* TabCamposNulos = nullptr;
+    QWidget* TabChavesPrimarias = nullptr;
+    QWidget* TabChavesEstrangeiras = nullptr;
+    QWidget* TabIndices = nullptr;
+    QWidget* TabIndicesSecundarios = nullptr;
+    QWidget* TabViews = nullptr;
+    QRadioButton* RadioButton4 = nullptr;
+    QRadioButton* RadioButton5 = nullptr;
+    QRadioButton* RadioButton6 = nullptr;
+    QRadioButton* RadioButton7 = nullptr;
+    QRadioButton* RadioButton8 = nullptr;
+    QRadioButton* RadioButton17 = nullptr;
+    QRadioButton* RadioButton18 = nullptr;
+    ui::DBGrid* DBGrid8 = nullptr;
+    QComboBox* ComboBox5 = nullptr;
+    QPushButton* Button2 = nullptr;
+    ui::DBGrid* DBGrid4 = nullptr;
+    QComboBox* ComboBox19 = nullptr;
+    QPushButton* Button30 = nullptr;
+    ui::DBGrid* DBGrid23 = nullptr;
+    RadioGroup* RadioGroup2 = nullptr;
+    RadioGroup* RadioGroup3 = nullptr;
+    RadioGroup* RadioGroup4 = nullptr;
+    RadioGroup* RadioGroup5 = nullptr;
+    RadioGroup* RadioGroup6 = nullptr;
+    RadioGroup* RadioGroup7 = nullptr;
+    RadioGroup* RadioGroup8 = nullptr;
+    ui::DBGrid* DBGrid5 = nullptr;
+    ui::DBGrid* DBGrid6 = nullptr;
+    ui::DBGrid* DBGrid7 = nullptr;
+    ui::DBGrid* DBGrid9 = nullptr;
+    ui::DBGrid* DBGrid10 = nullptr;
+    ui::DBGrid* DBGrid11 = nullptr;
+    ui::DBGrid* DBGrid12 = nullptr;
+    ui::DBGrid* DBGrid13 = nullptr;
+    QPlainTextEdit* Memo31 = nullptr;
+    QPlainTextEdit* Memo32 = nullptr;
+    QPlainTextEdit* Memo33 = nullptr;
+    QPlainTextEdit* Memo19 = nullptr;
+    QPlainTextEdit* Memo20 = nullptr;
+    QPlainTextEdit* Memo22 = nullptr;
+    QPlainTextEdit* Memo21 = nullptr;
+    QPlainTextEdit* Memo23 = nullptr;
+    QPushButton* Button22 = nullptr;
+    QPlainTextEdit* Memo24 = nullptr;
+    QPushButton* Button26 = nullptr;
+    ui::DBGrid* DBGrid14 = nullptr;
+
+    // The SQL command page.
+    QListWidget* ListBox21 = nullptr;
+    QListWidget* ListBox22 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+
+    // The selected table's page.
+    ui::PageControl* PageControlTabSel = nullptr;
+    QTableWidget* StringGrid1 = nullptr;
+    QPlainTextEdit* Memo26 = nullptr;
+    QListWidget* LBoxIndices = nullptr;
+    RadioGroup* RGroupSelecionarIndice = nullptr;
+    QPlainTextEdit* Memo4 = nullptr;
+    QPlainTextEdit* Memo11 = nullptr;
+    QPlainTextEdit* Memo34 = nullptr;
+    QPlainTextEdit* Memo18 = nullptr;
+    QPlainTextEdit* Memo14 = nullptr;
+    QPushButton* BbExportaCriaClasse = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button34 = nullptr;
+    QPushButton* Button40 = nullptr;
+    ui::DBGrid* DBGrid24 = nullptr;
+    ui::DBGrid* DBGrid2 = nullptr;
+    QPushButton* Button50 = nullptr;
+    QTableWidget* StringGrid8 = nullptr;
+    QPlainTextEdit* Memo27 = nullptr;
+    ui::DBGrid* DBGrid1 = nullptr;
+    QPushButton* BitBtn5 = nullptr;
+    QComboBox* ComboBox11 = nullptr;
+    QComboBox* ComboBox13 = nullptr;
+    QLineEdit* Edit12 = nullptr;
+    ui::DBGrid* DBGrid17 = nullptr;
+    ui::DBGrid* DBGrid18 = nullptr;
+    ui::DBGrid* DBGrid15 = nullptr;
+    ui::DBGrid* DBGrid16 = nullptr;
+    ui::DBGrid* DBGrid19 = nullptr;
+    ui::DBGrid* DBGrid20 = nullptr;
+    ui::DBGrid* DBGrid21 = nullptr;
+    ui::DBGrid* DBGrid22 = nullptr;
+    QWidget* Panel13 = nullptr;
+    QPlainTextEdit* Memo30 = nullptr;
+    QPushButton* Button29 = nullptr;
+    QPushButton* Button31 = nullptr;
+    QPushButton* Button32 = nullptr;
+    ui::DBGrid* DBGrid3 = nullptr;
+
+    // The edit-form generator's table name.
+    QLineEdit* Edit27 = nullptr;
+    QPushButton* Button19 = nullptr;
+    QPushButton* Button33 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void abreLista(ui::DBGrid* grade, QPlainTextEdit* memo,
+                   const std::function<ui::DataSource*()>& abre);
+    void abreTipo(const QStringList& sql);
+    void constroi();
+};
+
+extern TFrInterbase* FrInterbase;
+
+}  // namespace pranchelo

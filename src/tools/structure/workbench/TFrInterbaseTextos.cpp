@@ -1,0 +1,327 @@
+// The five ready-to-copy texts the workbench writes for the current table.
+
+#include "common/Rotinasgerais.h"
+#include "fb/Catalog.h"
+#include "tools/structure/metadata/EstruturaTabela.h"
+#include "tools/structure/metadata/RotinasChaves.h"
+#include "tools/structure/metadata/TiposCampo.h"
+#include "tools/structure/tooldb/RotinasPranchelo.h"
+#include "tools/structure/workbench/TFrInterbase.h"
+
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include <array>
+
+namespace pranchelo {
+
+namespace {
+
+const QString& Separador46() {
+    static const QString s = QStringLiteral("//") + QString(46, QLatin1Char('-'));
+    return s;
+}
+
+// The SQL type text of the "Classes" text, by client kind 0 to 22.
+const std::array<const char*, 23>& TiposSqlClasses() {
+    static const std::array<const char*, 23> t = {
+        "ftUnknown", "varchar", "smallint", "integer",    "word",       "char(1)",  "double precision", "decimal(16,2)",
+        "numeric(16,2)", "date", "time",    "DateTime",   "char",       "varchar",  "integer",          "blob",
+        "blob",      "blob",     "blob",    "paradoxole", "dbaseole",   "integer",  "Bigint"};
+    return t;
+}
+
+void Escreve(QPlainTextEdit* memo, const QStringList& linhas) { memo->setPlainText(linhas.join(QLatin1Char('\n'))); }
+
+// The option lines and AddIndex line of each index of the table.
+void LinhasIndices(fb::Database& db, const QString& tabela, QStringList& l) {
+    for (const fb::IndexInfo& i : fb::catalog::Indices(db, tabela)) {
+        l << QStringLiteral("    aa.Clear();");
+        if (i.primary) l << QStringLiteral("    aa << ixPrimary;");
+        if (i.unique) l << QStringLiteral("    aa << ixUnique;");
+        if (i.descending) l << QStringLiteral("    aa << ixDescending;");
+        l << QStringLiteral("    TbCria->AddIndex( \"") + i.name + QStringLiteral("\", \"") + i.fields.join(QLatin1Char(';')) +
+                 QStringLiteral("\", aa );");
+        l << QStringLiteral("    TbCria->Close();");
+    }
+}
+
+QString TabelaDaLista(const QListWidget* lista) {
+    const QListWidgetItem* it = lista->currentItem();
+    return it ? it->text() : QString();
+}
+
+}  // namespace
+
+void TFrInterbase::CriaTextosTabela() {
+    CriaTextoCriaArquivo();
+    CriaTextoCriaTabela();
+    CriaTextoEstruturaTabela();
+    CriaTextoInsertUpdate();
+    CriaTextoSqlCriaTabela();
+}
+
+void TFrInterbase::CriaTextoCriaArquivo() {
+    Memo4->clear();
+    QStringList l;
+    l << Separador46() << QStringLiteral("//---------------- CriaArquivo -----------------")
+      << QStringLiteral("    TIndexOptions aa;") << QStringLiteral("    if( TbCria->Active ) TbCria->Close();")
+      << QStringLiteral("    TbCria->TableName = \"") + DuplicaBarras(tb.TableName()) + QStringLiteral("\";")
+      << QStringLiteral("    TbCria->FieldDefs->Clear();");
+    for (int i = 0; i < tb.FieldCount(); ++i) {
+        const fb::FieldDef& f = tb.FieldDefs(i);
+        const TipoCliente k = TipoClienteDoCampo(f);
+        // The line takes a field type: its name, as the desktop tables'
+        // re-creation text writes it.
+        l << QStringLiteral("    TbCria->FieldDefs->Add( \"") + f.name + QStringLiteral("\", ") + StringTipoCampo(k.tipo) +
+                 QStringLiteral(" , ") + QString::number(k.tamanho) + QStringLiteral(", false );");
+    }
+    l << QStringLiteral("    TbCria->CreateTable();") << QStringLiteral("    TbCria->Open();");
+    LinhasIndices(db, tb.TableName(), l);
+    l << Separador46() << QStringLiteral("// ApagaEdits");
+    for (int i = 0; i < tb.FieldCount(); ++i) l << QStringLiteral("    Ed") + tb.FieldDefs(i).name + QStringLiteral("->Text = \"\";");
+    l << Separador46() << QStringLiteral("// EnviaDadosParaArquivo");
+    for (int i = 0; i < tb.FieldCount(); ++i) {
+        const QString n = tb.FieldDefs(i).name;
+        l << QStringLiteral("    TbManutencao->FieldByName( \"") + n + QStringLiteral("\" )->AsString = ") +
+                 QStringLiteral("    Ed") + n + QStringLiteral("->Text;");
+    }
+    l << Separador46() << QStringLiteral("// CarregaDadosDoArquivo");
+    for (int i = 0; i < tb.FieldCount(); ++i) {
+        const QString n = tb.FieldDefs(i).name;
+        l << QStringLiteral("    Ed") + n + QStringLiteral("->Text = ") + QStringLiteral("    TbManutencao->FieldByName( \"") + n +
+                 QStringLiteral("\" )->AsString;");
+    }
+    Escreve(Memo4, l);
+}
+
+void TFrInterbase::CriaTextoCriaTabela() {
+    Memo11->clear();
+    const QString t = tb.TableName();
+    QStringList l;
+    l << Separador46() << QStringLiteral("TabEsperadas->Add( \"") + t + QStringLiteral("\" );") << QString()
+      << QStringLiteral("if( TabEncontradas->IndexOf( TabEsperadas->Strings[ix] ) < 0 )")
+      << QStringLiteral("    CriaTabela") + t + QStringLiteral("( ix );") << QStringLiteral("ix++;") << QString()
+      << QStringLiteral("    CriaTabela") + t + QStringLiteral("( ix++ );") << QString()
+      << QStringLiteral("void TIbTabFiscal::CriaTabela") + t + QStringLiteral("( int ix )") << QStringLiteral("{")
+      << QStringLiteral("    TIBSQL *sq = new TIBSQL( Application ); ") << QStringLiteral("    try ")
+      << QStringLiteral("    { ") << QStringLiteral("        sq->Database = db; ")
+      << QStringLiteral("        sq->Transaction = tr; ") << QStringLiteral("        sq->SQL->Clear(); ") << QString()
+      << QStringLiteral("        sq->SQL->Add( \"CREATE TABLE ") + TabelaDaLista(ListBox1) + QStringLiteral("\" );")
+      << QStringLiteral("        sq->SQL->Add( \"(\" );");
+    for (int i = 0; i < tb.FieldCount(); ++i) {
+        const fb::FieldDef& f = tb.FieldDefs(i);
+        const TipoCliente k = TipoClienteDoCampo(f);
+        // The Firebird type of the field's kind, which carries its length or
+        // decimals where the type takes them.
+        l << QStringLiteral("        sq->SQL->Add(     \"") + f.name + QLatin1Char(' ') + TipoFirebirdDoCliente(k.tipo, k.tamanho) +
+                 (i + 1 < tb.FieldCount() ? QStringLiteral(",") : QString()) + QStringLiteral("\" );");
+    }
+    l << QStringLiteral("        sq->SQL->Add( \")\" );") << QStringLiteral("        sq->ExecQuery();") << QString();
+    if (TemChavePrimaria(ibsql1, t)) {
+        const QString chave = CamposChavePrimaria(QrLookup, t);
+        l << QStringLiteral("        sq->SQL->Clear();")
+          << QStringLiteral("        sq->SQL->Add( \"ALTER TABLE ") + t + QStringLiteral(" ADD PRIMARY KEY ( ") + chave +
+                 QStringLiteral(" )\" );")
+          << QStringLiteral("        sq->ExecQuery();") << QString();
+        if (chave == QLatin1String("CODIGO"))
+            l << QStringLiteral("        CriaGenerator_Procedure2( sq, \"") + t + QStringLiteral("\" );")
+              << QStringLiteral("        tr->Commit();") << QStringLiteral("        tr->StartTransaction();") << QString();
+    }
+    l << QStringLiteral("    }") << QStringLiteral("    __finally") << QStringLiteral("    {") << QStringLiteral("        delete sq;")
+      << QStringLiteral("    }") << QStringLiteral("}");
+    Escreve(Memo11, l);
+}
+
+void TFrInterbase::CriaTextoEstruturaTabela() {
+    Memo18->clear();
+    Memo30->clear();
+    const QString t = tb.TableName();
+    TEstrubTabIb estrutura;
+    estrutura.Limpa();
+    estrutura.ObtemEstruturaTabelaIb(QrEstruIb, t);
+    QStringList l;
+    estrutura.TextoCppCriaTabela(l, 2);
+    estrutura.TextoCppChavesEstrang(l, 2);
+    estrutura.TextoCppIndices(l, 2);
+
+    QrNovoSystb.Close();
+    QrNovoSystb.SQL().clear();
+    const QString daLista = TabelaDaLista(ListBox1);
+    Escreve(Memo30, {"SELECT", "A.RDB$RELATION_NAME,", "A.RDB$FIELD_NAME,", "C.RDB$TYPE_NAME,", "B.RDB$FIELD_LENGTH,",
+                     "B.RDB$FIELD_PRECISION,", "B.RDB$FIELD_SCALE,", "A.RDB$FIELD_SOURCE,", "C.RDB$TYPE,",
+                     "A.RDB$FIELD_POSITION,", "A.RDB$UPDATE_FLAG,", "A.RDB$FIELD_ID,", "A.RDB$SYSTEM_FLAG,",
+                     "A.RDB$NULL_FLAG,", "B.RDB$FIELD_TYPE,", "B.RDB$FIELD_SUB_TYPE,", "B.RDB$CHARACTER_LENGTH,",
+                     "B.RDB$CHARACTER_SET_ID,", "C.RDB$SYSTEM_FLAG,", "D.RDB$FIELD_NAME,", "D.RDB$TYPE,",
+                     "D.RDB$TYPE_NAME,", "D.RDB$SYSTEM_FLAG", "FROM RDB$RELATION_FIELDS A", "LEFT OUTER JOIN RDB$FIELDS B",
+                     "ON( B.RDB$FIELD_NAME = A.RDB$FIELD_SOURCE )", "LEFT OUTER JOIN RDB$TYPES C",
+                     "ON( C.RDB$TYPE = B.RDB$FIELD_TYPE AND C.RDB$FIELD_NAME = 'RDB$FIELD_TYPE' )",
+                     "LEFT OUTER JOIN RDB$TYPES D",
+                     "ON( D.RDB$TYPE = B.RDB$FIELD_SUB_TYPE AND D.RDB$FIELD_NAME = 'RDB$FIELD_SUB_TYPE' )",
+                     "WHERE A.RDB$RELATION_NAME = '" + NomeLiteral(daLista) + "'"});
+
+    l << QString() << QString() << QStringLiteral("NomeClasse=") + t << QStringLiteral("{")
+      << QStringLiteral("    TStringList *st = new TStringList();") << QStringLiteral("    try") << QStringLiteral("    {")
+      << QStringLiteral("        st->Add( \"CREATE TABLE ") + daLista + QStringLiteral("( \" );");
+    for (int i = 0; i < tb.FieldCount(); ++i) {
+        const fb::FieldDef& f = tb.FieldDefs(i);
+        const TipoCliente k = TipoClienteDoCampo(f);
+        QString tipo;
+        if (k.tipo >= 0 && k.tipo <= 22) {
+            tipo = QString::fromLatin1(TiposSqlClasses()[size_t(k.tipo)]);
+            if (k.tamanho > 0) tipo += QLatin1Char('(') + QString::number(k.tamanho) + QLatin1Char(')');
+        } else if (i < estrutura.QuantCampos()) {
+            // A kind past the table (BIGINT): the column's own type.
+            tipo = estrutura.Campo(i).TextoTipoSql();
+            tipo.remove(QStringLiteral(" NOT NULL"));
+        }
+        l << QStringLiteral("        st->Add( \"\\\"") + f.name + QStringLiteral("\\\" ") + tipo +
+                 QStringLiteral(" CHARACTER SET NONE, \" );");
+    }
+    l << QStringLiteral("    }") << QStringLiteral("    __finally") << QStringLiteral("    {")
+      << QStringLiteral("        delete st;") << QStringLiteral("    }") << QString();
+    LinhasIndices(db, t, l);
+    l << QStringLiteral("}");
+    Escreve(Memo18, l);
+}
+
+void TFrInterbase::CriaTextoInsertUpdate() {
+    Memo14->clear();
+    const QString t = tb.TableName();
+    const int n = tb.FieldCount();
+    QStringList l;
+    l << QString() << QStringLiteral("//------------------------- insere dados------------------------") << QString()
+      << QStringLiteral("INSERT INTO ") + t << QStringLiteral("(");
+    for (int i = 0; i < n; ++i) l << tb.FieldDefs(i).name + (i + 1 < n ? QStringLiteral(", ") : QString());
+    l << QStringLiteral(")") << QStringLiteral("VALUES ") << QStringLiteral("(");
+    const bool temLinha = tb.Active() && !tb.IsEmpty();
+    for (int i = 0; i < n; ++i) {
+        QString v = temLinha ? tb.Fields(i).AsString() : QString();
+        v.replace(QLatin1Char('\''), QStringLiteral("''"));
+        l << QLatin1Char('\'') + v + QLatin1Char('\'') + (i + 1 < n ? QStringLiteral(", ") : QString());
+    }
+    l << QStringLiteral(");") << QString() << QString()
+      << QStringLiteral("//------------------------- altera dados------------------------") << QString()
+      << QStringLiteral("UPDATE ") + t;
+    for (int i = 0; i < n; ++i)
+        l << QStringLiteral("SET ") + tb.FieldDefs(i).name + (i + 1 < n ? QStringLiteral(" = '', ") : QStringLiteral(" = ''"));
+    l << QString();
+    Escreve(Memo14, l);
+}
+
+void TFrInterbase::CriaTextoSqlCriaTabela() {
+    Memo34->clear();
+    TEstrubTabIb estrutura;
+    estrutura.Limpa();
+    estrutura.ObtemEstruturaTabelaIb(QrEstruIb, tb.TableName());
+    QStringList l;
+    estrutura.TextoSqlCriaTabela(l, 0);
+    Escreve(Memo34, l);
+}
+
+}  // namespace pranchelo
+
+#include "common/Geralbrevanton_4.h"
+#include "tools/structure/metadata/TInfCampoTabela.h"
+#include "tools/structure/metadata/Tdmarquivos.h"
+#include "tools/structure/shell/IniArquivos.h"
+#include "ui/DBGrid.h"
+#include "ui/Dialogs.h"
+#include "ui/PageControl.h"
+
+#include <memory>
+
+namespace pranchelo {
+
+namespace {
+
+ini::IniFile& Configuracao(std::unique_ptr<ini::IniFile>& proprio) {
+    if (IniArquivos) return *IniArquivos;
+    proprio = std::make_unique<ini::IniFile>(CaminhoArquivosCfg());
+    return *proprio;
+}
+
+// The folder of a path with its final separator.
+QString PastaComSeparador(const QString& caminho) {
+    const int s = qMax(caminho.lastIndexOf(QLatin1Char('\\')), caminho.lastIndexOf(QLatin1Char('/')));
+    return s < 0 ? QString() : caminho.left(s + 1);
+}
+
+const QString& FiltroTxt() {
+    static const QString f = QStringLiteral("arquivos txt (*.txt);;todos os arquivos (*.*)");
+    return f;
+}
+
+}  // namespace
+
+void TFrInterbase::BbExportaCriaClasseClick() {
+    const QString escolhido = ui::dialogs().SaveFile(QStringLiteral("Exporta Para Cria Classe"), QString(),
+                                                     QStringLiteral("classe_") + TabelaAtual + QStringLiteral("_CPP.txt"),
+                                                     FiltroTxt());
+    if (escolhido.isEmpty()) return;
+    // The field list of the current table: the rows the writer reads.
+    if (!dmarquivos) throw Rotinasgerais::Erro(QStringLiteral("módulo de consultas do catálogo não criado"));
+    ui::DataSource* campos = dmarquivos->AbreRDBCamposTab(TabelaAtual, QString());
+    try {
+        TextoClasseTInf(*campos->DataSet(), escolhido);
+    } catch (...) {
+        campos->DataSet()->Close();
+        throw;
+    }
+    campos->DataSet()->Close();
+}
+
+void TFrInterbase::Button4Click() {
+    if (ListBox1->selectedItems().isEmpty() && !ListBox1->currentItem()) {
+        ui::dialogs().Message(QStringLiteral("nenhuma tabela seleciona"));
+        return;
+    }
+    if (!dmarquivos) throw Rotinasgerais::Erro(QStringLiteral("módulo de consultas do catálogo não criado"));
+    ui::DataSource* campos = dmarquivos->AbreRDBCamposTab(TabelaAtual, QString());
+    dmarquivos->DesligaGrade(DBGrid24);
+    DBGrid24->setDataSource(campos);
+    Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid24, 200);
+    PageControl1->setActivePage(TabSheet15);
+}
+
+void TFrInterbase::Button34Click() {
+    const QString nome = QStringLiteral("classe_") + TabelaAtual + QStringLiteral("_CPP.txt");
+    fb::Query* campos = DBGrid24->DataSet();
+    if (!campos || !campos->Active()) {
+        ui::dialogs().Message(QStringLiteral("nenhuma lista de campos: use antes \"Exporta para CriaClasse\""));
+        return;
+    }
+    std::unique_ptr<ini::IniFile> proprio;
+    ini::IniFile& ini = Configuracao(proprio);
+    const QString pasta = ini.ReadString(QStringLiteral("PATHS"), QStringLiteral("EXPORTA_CRIA_CLASSE"),
+                                         Rotinasgerais::DiretorioAplicacao());
+    if (!Rotinasgerais::Pergunta(QStringLiteral("Exporta tabela ") + nome)) return;
+    const QString escolhido = ui::dialogs().SaveFile(QStringLiteral("Cria Classe C++"), pasta, nome, FiltroTxt());
+    if (escolhido.isEmpty()) return;
+    TextoClasseTInf(*campos, escolhido);
+    // Kept only once the file is written.
+    ini.WriteString(QStringLiteral("PATHS"), QStringLiteral("EXPORTA_CRIA_CLASSE"), PastaComSeparador(escolhido));
+}
+
+void TFrInterbase::Button50Click() {
+    fb::Query* resultado = DBGrid2->DataSet();
+    if (!resultado || !resultado->Active()) {
+        ui::dialogs().Message(QStringLiteral("nenhum comando executado: não há resultado para exportar"));
+        return;
+    }
+    const QString escolhido = ui::dialogs().SaveFile(QStringLiteral("Exporta Planilha"), Rotinasgerais::PastaExportaExcel(),
+                                                     QStringLiteral("Exp_Result_Comando_Sql.csv"),
+                                                     QStringLiteral("Arquivos Sql (*.sql);;Arquivos Txt (*.txt);;Todos os Arquivos (*.*)"));
+    if (escolhido.isEmpty()) return;
+    Rotinasgerais::ExportaCsv(escolhido, *resultado, false);
+}
+
+void TFrInterbase::DBGrid3DblClick() {
+    fb::Query* q = DBGrid3->DataSet();
+    // Before "ABRE" there is no row to read.
+    if (!q || !q->Active() || q->IsEmpty()) return;
+    TInfCampoTabela campo;
+    if (campo.CarregaDados(*q) && campo.Valido()) campo.MostraDados();
+}
+
+}  // namespace pranchelo
