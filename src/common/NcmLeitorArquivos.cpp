@@ -138,10 +138,17 @@ Leitura Le(const Leiaute& leiaute, const QByteArray& conteudo) {
             }
         }
         const Registro& reg = leiaute.registros[size_t(registro)];
-        const int primeiro = leiaute.semCodigo ? 0 : 1;
+        int primeiro = leiaute.semCodigo ? 0 : 1;
+        QStringList resto;
+        if (!leiaute.semCodigo && leiaute.caracteresCodigo > 0 && leiaute.codigoAbreCampo) {
+            resto = campos;
+            resto[0] = resto[0].mid(leiaute.caracteresCodigo);
+            primeiro = 0;
+        }
+        const QStringList& valores = resto.isEmpty() ? campos : resto;
         const int precisa = primeiro + int(reg.colunas.size());
-        if (campos.size() < precisa) {
-            r.erros << ondeLinha + QStringLiteral("registro com ") + QString::number(campos.size()) +
+        if (valores.size() < precisa) {
+            r.erros << ondeLinha + QStringLiteral("registro com ") + QString::number(valores.size()) +
                            QStringLiteral(" campos, são necessários ") + QString::number(precisa);
             continue;
         }
@@ -151,7 +158,7 @@ Leitura Le(const Leiaute& leiaute, const QByteArray& conteudo) {
         l.valores.resize(reg.colunas.size());
         QString falha;
         for (size_t c = 0; c < reg.colunas.size() && falha.isEmpty(); ++c)
-            falha = Valor(reg.colunas[c], campos.at(primeiro + int(c)), l.valores[c]);
+            falha = Valor(reg.colunas[c], valores.at(primeiro + int(c)), l.valores[c]);
         if (!falha.isEmpty()) {
             r.erros << ondeLinha + falha;
             continue;

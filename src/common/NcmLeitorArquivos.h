@@ -49,6 +49,10 @@ struct Leiaute {
     // line whose code is none of the records' is skipped and counted; 0: the
     // code is the first field and an unknown code refuses the line.
     int caracteresCodigo = 0;
+    // With caracteresCodigo: the code's characters open the first field,
+    // whose rest is the record's first column ("*12;..." is record "*" with
+    // 12 as its first value).
+    bool codigoAbreCampo = false;
     // The first line is a header and is skipped.
     bool cabecalho = false;
     // Values may stand between double quotes (a doubled quote inside is one).
