@@ -6,6 +6,7 @@
 #include "queries/builder/TFrMontaSql.h"
 #include "tools/ncm/Calculaantec.h"
 #include "tools/ncm/Dmoddb.h"
+#include "tools/ncm/Editatabelasncm.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
@@ -132,7 +133,7 @@ TFrInicialZelmonte::TFrInicialZelmonte(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(central);
 
     // The windows these open come with later parts of the tool.
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn4, BitBtn3, BitBtn11, Button2})
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn11, Button2})
         inicial::Indisponivel(b);
     SemAcao(BitBtn7);
     SemAcao(BitBtn10);
@@ -144,6 +145,7 @@ TFrInicialZelmonte::TFrInicialZelmonte(QWidget* parent) : QMainWindow(parent) {
         {BitBtn5, &TFrInicialZelmonte::BitBtn5Click},
         {BitBtn6, &TFrInicialZelmonte::BitBtn6Click},
         {BitBtn8, &TFrInicialZelmonte::BitBtn8Click},
+        {BitBtn4, &TFrInicialZelmonte::BitBtn4Click},
     };
     for (const auto& [b, h] : janelas)
         connect(b, &QPushButton::clicked, this, [this, h = h] {
@@ -189,6 +191,7 @@ void TFrInicialZelmonte::BitBtn9Click() { close(); }
 void TFrInicialZelmonte::BitBtn5Click() { FrCalculaAntec->ExecuteCadProdutos(); }
 void TFrInicialZelmonte::BitBtn6Click() { FrCalculaAntec->ExecuteCadUfs(); }
 void TFrInicialZelmonte::BitBtn8Click() { FrCalculaAntec->Execute(); }
+void TFrInicialZelmonte::BitBtn4Click() { FrEditaTabelasNcm->Execute(0, 0); }
 
 void TFrInicialZelmonte::MostraErro(const QString& texto) { ui::dialogs().Message(texto, QStringLiteral("Zelmonte")); }
 

@@ -38,6 +38,8 @@ public:
     void BitBtn5Click();
     void BitBtn6Click();
     void BitBtn8Click();
+    // "Edita Tabelas Ncm": the NCM table editor.
+    void BitBtn4Click();
 
     // Shows a failure that leaves the first show (the program's standard
     // display of an uncaught error).
