@@ -118,10 +118,10 @@ ui::DataSource* Tdmdb::AbreCadItemsNCMTodos(const FiltroItensNcm& filtro, const 
               << JuncoesDoItem();
             QString condicao;
             if (porCodigo)
-                condicao = QStringLiteral("WHERE ( LPAD(CAST(A.COD_NCM AS VARCHAR(8)), 8, '0') LIKE :FILTRO_CODIGO )");
+                condicao = QStringLiteral("WHERE ( LPAD(CAST(A.COD_NCM AS VARCHAR(8)), 8, '0') LIKE CAST(:FILTRO_CODIGO AS VARCHAR(1000)) )");
             if (porDescricao)
                 condicao += (condicao.isEmpty() ? QStringLiteral("WHERE ") : QStringLiteral(" AND ")) +
-                            QStringLiteral("( A.DESCRICAO LIKE :FILTRO_DESCRICAO )");
+                            QStringLiteral("( A.DESCRICAO LIKE CAST(:FILTRO_DESCRICAO AS VARCHAR(8000)) )");
             if (!condicao.isEmpty()) l << condicao;
         },
         [filtro, porCodigo, porDescricao](fb::Query& q) {
