@@ -4,7 +4,7 @@
 // "EXECUTA SCRIPT" beside (c) a bare loop of the same statements on one
 // query in one transaction (goal: the script within twice the loop).
 #include "common/IniAplicacao.h"
-#include "audit/TFrAjustaDb.h"
+#include "audit/TFrAjustaDbBancos.h"
 #include "db/application/Tdmdbapl.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"

@@ -5,7 +5,7 @@
 // one query in one transaction (goal: the window within twice the bare
 // statements). The tables are filled again, untimed, before every run.
 #include "AuditoriaBench.h"
-#include "audit/TFrAjustaDb.h"
+#include "audit/TFrAjustaDbBancos.h"
 #include "db/audit/Tdmdbemp.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"

@@ -11,7 +11,7 @@
 #include "app/TFrInicialCorrigeErrosApl.h"
 #include "db/application/Triagemdmdbapl.h"
 #include "inspections/Triagemoutros.h"
-#include "audit/TFrAjustaDb.h"
+#include "audit/TFrAjustaDbBancos.h"
 #include "audit/TFrAuditorias.h"
 #include "audit/TFrAuditoriasIndicacao.h"
 #include "db/audit/Tdmdbemp.h"

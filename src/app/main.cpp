@@ -11,7 +11,7 @@
 #include "common/TFrMensBrevanton2.h"
 #include "common/TFrPergunta.h"
 #include "audit/Triagemconsultas.h"
-#include "audit/TFrAjustaDb.h"
+#include "audit/TFrAjustaDbBancos.h"
 #include "audit/TFrAuditorias.h"
 #include "audit/TFrSelServico.h"
 #include "inspections/TFrAaIntima.h"

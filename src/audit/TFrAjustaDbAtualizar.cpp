@@ -12,7 +12,7 @@
 //   settings) run in one transaction, committed at the end; a failure rolls
 //   all of it back and names the statement that failed.
 
-#include "audit/TFrAjustaDb.h"
+#include "audit/TFrAjustaDbBancos.h"
 
 #include "common/ProtegeJanela.h"
 #include "common/Rotinasfirebird.h"
@@ -364,14 +364,14 @@ constexpr int kEsperaBloqueio = 3;
 }  // namespace
 
 // One operation's run inside its transaction.
-struct TFrAjustaDb::Execucao {
-    TFrAjustaDb& w;
+struct TFrAjustaDbBrevanton::Execucao {
+    TFrAjustaDbBrevanton& w;
     fb::Transaction& tr;
     fb::Query q;
     QString atual;       // the statement in hand
     QStringList avisos;  // messages shown once the transaction is done
 
-    Execucao(TFrAjustaDb& janela, fb::Transaction& t) : w(janela), tr(t), q(t.database(), &t) {
+    Execucao(TFrAjustaDbBrevanton& janela, fb::Transaction& t) : w(janela), tr(t), q(t.database(), &t) {
         q.ParamCheck = false;
     }
 
@@ -475,28 +475,22 @@ struct TFrAjustaDb::Execucao {
     }
 };
 
-QStringList TFrAjustaDb::ComandosExclusao(fb::Query& q, const QString& tabela) {
-    const QString gen = Rotinasfirebird::NomeGenerator(tabela);
-    const QString proc = Rotinasfirebird::NomeProcedure(gen);
-    QStringList comandos;
-    if (Rotinasfirebird::ExisteProcedure(q, proc)) comandos << QStringLiteral("DROP PROCEDURE ") + proc;
-    if (Rotinasfirebird::ExisteGenerator(q, gen)) comandos << QStringLiteral("DROP GENERATOR ") + gen;
-    if (Rotinasfirebird::ExisteTabela(q, tabela)) comandos << QStringLiteral("DROP TABLE ") + tabela;
-    return comandos;
+TFrAjustaDbBrevanton::TFrAjustaDbBrevanton(bool bancoApl, QWidget* parent) : TFrAjustaDb(bancoApl, parent) {
+    constroiAtualizar();
 }
 
-void TFrAjustaDb::AtribuiModulosAuditoria(Tdmdbemp* modulo, Tdmarquivos* consultas) {
+void TFrAjustaDbBrevanton::AtribuiModulosAuditoria(Tdmdbemp* modulo, Tdmarquivos* consultas) {
     moduloAuditoria_ = modulo;
     consultasAuditoria_ = consultas;
 }
 
-Tdmarquivos* TFrAjustaDb::ConsultasAuditoria() const {
+Tdmarquivos* TFrAjustaDbBrevanton::ConsultasAuditoria() const {
     Tdmarquivos* m = consultasAuditoria_ ? consultasAuditoria_ : dmarquivos;
     if (!m) throw Rotinasgerais::Erro(QStringLiteral("módulo de consultas da auditoria não criado"));
     return m;
 }
 
-void TFrAjustaDb::constroiAtualizar() {
+void TFrAjustaDbBrevanton::constroiAtualizar() {
     auto* la = static_cast<QVBoxLayout*>(TabAtualizar->layout());
     auto* grade = new QGridLayout;
     auto* zuf = bancoApl_ ? new QGroupBox(QStringLiteral(" Ajusta Tabelas ZUF "), TabAtualizar) : nullptr;
@@ -545,12 +539,12 @@ void TFrAjustaDb::constroiAtualizar() {
     la->insertWidget(pos, gens);
 }
 
-QPushButton* TFrAjustaDb::BotaoAtualizar(const QString& nome) const {
+QPushButton* TFrAjustaDbBrevanton::BotaoAtualizar(const QString& nome) const {
     const auto achados = TabAtualizar->findChildren<QPushButton*>(nome);
     return achados.isEmpty() ? nullptr : achados.first();
 }
 
-void TFrAjustaDb::ExecutaOperacao(const QString& botao) {
+void TFrAjustaDbBrevanton::ExecutaOperacao(const QString& botao) {
     const Operacao* op = OperacaoDe(botao, bancoApl_);
     if (!op) throw Rotinasgerais::Erro(QStringLiteral("botão sem operação nesta janela: ") + botao);
     ComandosEnviados.clear();

@@ -4,7 +4,7 @@
 // connection: its processes, its table names and a table's rows. The page
 // reads and writes nothing else; the import step asks and stops.
 
-#include "audit/TFrAjustaDb.h"
+#include "audit/TFrAjustaDbBancos.h"
 
 #include "common/ProtegeJanela.h"
 #include "common/Rotinasgerais.h"

@@ -31,7 +31,7 @@
 #include "common/Rotinasgerais.h"
 #include "common/Geralbrevanton_4.h"
 #include "registers/Triagemcadastrosemp.h"
-#include "audit/TFrAjustaDb.h"
+#include "audit/TFrAjustaDbBancos.h"
 #include "calc/anticipation/TFrAltDataConfNfEnt.h"
 #include "records/TCadGnre.h"
 #include "records/TCadReduAntParc.h"

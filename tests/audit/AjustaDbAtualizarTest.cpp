@@ -6,7 +6,7 @@
 #include "ModelosBanco.h"
 #include "TestSupport.h"
 #include "common/TFrMensBrevanton2.h"
-#include "audit/TFrAjustaDb.h"
+#include "audit/TFrAjustaDbBancos.h"
 #include "db/application/Tdmdbapl.h"
 #include "db/audit/Tdmdbemp.h"
 #include "db/query/Tdmarquivos.h"
@@ -67,7 +67,7 @@ protected:
         db.Open();
     }
     fb::Database& Banco(bool aplicacao) { return aplicacao ? apl.db : emp.db; }
-    TFrAjustaDb& Janela(bool aplicacao) { return aplicacao ? static_cast<TFrAjustaDb&>(*wa) : *we; }
+    TFrAjustaDbBrevanton& Janela(bool aplicacao) { return aplicacao ? static_cast<TFrAjustaDbBrevanton&>(*wa) : *we; }
     void Sim(int n) {
         for (int i = 0; i < n; ++i) dialogos.answerYes();
     }

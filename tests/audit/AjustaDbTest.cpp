@@ -8,7 +8,7 @@
 #include "common/IniAplicacao.h"
 #include "common/TFrMensBrevanton2.h"
 #include "common/TFrPergunta.h"
-#include "audit/TFrAjustaDb.h"
+#include "audit/TFrAjustaDbBancos.h"
 #include "db/application/Tdmdbapl.h"
 #include "db/audit/Tdmdbemp.h"
 #include "db/query/Tdmarquivosapl.h"

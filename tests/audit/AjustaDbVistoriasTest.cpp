@@ -7,7 +7,7 @@
 #include "ModelosBanco.h"
 #include "TestSupport.h"
 #include "common/TFrMensBrevanton2.h"
-#include "audit/TFrAjustaDb.h"
+#include "audit/TFrAjustaDbBancos.h"
 #include "db/application/TdmArqOutrosDbs.h"
 #include "db/application/Tdmdbapl.h"
 #include "db/query/Tdmarquivosapl.h"

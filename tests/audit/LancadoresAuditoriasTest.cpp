@@ -10,7 +10,7 @@
 #include "common/TFrAguarde.h"
 #include "queries/TFrConsultaApl.h"
 #include "audit/TFrConsultas.h"
-#include "audit/TFrAjustaDb.h"
+#include "audit/TFrAjustaDbBancos.h"
 #include "audit/TFrAuditoriasIntimacao.h"
 #include "calc/anticipation/TFrAltDataConfNfEnt.h"
 #include "calc/anticipation/TFrCadastros3.h"

@@ -8,7 +8,7 @@
 
 #include "common/Rotinasgerais.h"
 #include "app/TFrInicial.h"
-#include "audit/TFrAjustaDb.h"
+#include "audit/TFrAjustaDbBancos.h"
 #include "db/application/Tdmdbapl.h"
 #include "fb/Catalog.h"
 #include "queries/builder/TFrMontaSql.h"

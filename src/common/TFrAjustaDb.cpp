@@ -1,20 +1,14 @@
-#include "audit/TFrAjustaDb.h"
+#include "common/TFrAjustaDb.h"
 
-#include "db/application/Criaviewsbrevanton.h"
 #include "common/ProtegeJanela.h"
+#include "common/QueryPool.h"
+#include "common/RotinasConsulta.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
 #include "common/TFrInicialControles.h"
 #include "common/TFrPergunta.h"
-#include "db/application/TdmArqOutrosDbs.h"
-#include "db/application/Tdmdbapl.h"
-#include "db/audit/Tdmdbemp.h"
-#include "common/QueryPool.h"
-#include "db/query/Tdmarquivosapl.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
-#include "queries/builder/TFrMontaSql.h"
-#include "records/TInfServico.h"
 #include "text/Cp1252.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
@@ -37,9 +31,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-TFrAjustaDbApl* FrAjustaDbApl = nullptr;
-TFrAjustaDbEmp* FrAjustaDbEmp = nullptr;
 
 namespace {
 
@@ -71,22 +62,35 @@ QWidget* Pagina(ui::PageControl* paginas, const QString& nome, const QString& ti
     return p;
 }
 
-QStringList LinhasDe(const QPlainTextEdit* memo) {
+void AcrescentaLinha(QPlainTextEdit* memo, const QString& linha) {
+    QStringList l = TFrAjustaDb::LinhasDe(memo);
+    l << linha;
+    TFrAjustaDb::PoeLinhas(memo, l);
+}
+
+const QString kFiltroSql = QStringLiteral("Arquivos textos (*.txt);;textos sql (*.sql);;todos os arquivos (*.*)");
+const QString kFiltroScript = QStringLiteral("arquivos textos (*.txt *.sql);;todos os arquivos (*.*)");
+
+// Seconds a drop waits for a table another connection is reading before it
+// gives up (and says so) instead of freezing the window.
+constexpr int kEsperaExclusao = 3;
+
+QString NaoSelecionada() { return QStringLiteral("antes, selecione um ítem na lista abaixo"); }
+
+}  // namespace
+
+QStringList TFrAjustaDb::LinhasDe(const QPlainTextEdit* memo) {
     QString t = memo->toPlainText();
     if (t.isEmpty()) return {};
     return t.split(QLatin1Char('\n'));
 }
 
-void PoeLinhas(QPlainTextEdit* memo, const QStringList& linhas) { memo->setPlainText(linhas.join(QLatin1Char('\n'))); }
-
-void AcrescentaLinha(QPlainTextEdit* memo, const QString& linha) {
-    QStringList l = LinhasDe(memo);
-    l << linha;
-    PoeLinhas(memo, l);
+void TFrAjustaDb::PoeLinhas(QPlainTextEdit* memo, const QStringList& linhas) {
+    memo->setPlainText(linhas.join(QLatin1Char('\n')));
 }
 
 // The file's lines in the Windows code page, without their line ends.
-QStringList LeArquivoTexto(const QString& arquivo) {
+QStringList TFrAjustaDb::LeArquivoTexto(const QString& arquivo) {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
         throw Rotinasgerais::Erro(QStringLiteral("não foi possível ler o arquivo ") + arquivo);
@@ -97,22 +101,10 @@ QStringList LeArquivoTexto(const QString& arquivo) {
     return l;
 }
 
-void GravaArquivoTexto(const QStringList& linhas, const QString& arquivo) {
+void TFrAjustaDb::GravaArquivoTexto(const QStringList& linhas, const QString& arquivo) {
     const QFileInfo fi(arquivo);
     consulta::SalvaTextoSql(linhas, fi.absolutePath(), fi.fileName());
 }
-
-const QString kFiltroSql = QStringLiteral("Arquivos textos (*.txt);;textos sql (*.sql);;todos os arquivos (*.*)");
-const QString kFiltroScript = QStringLiteral("arquivos textos (*.txt *.sql);;todos os arquivos (*.*)");
-const QString kFiltroTexto = QStringLiteral("arquivos textos (*.txt);;todos os arquivos (*.*)");
-
-// Seconds a drop waits for a table another connection is reading before it
-// gives up (and says so) instead of freezing the window.
-constexpr int kEsperaExclusao = 3;
-
-QString NaoSelecionada() { return QStringLiteral("antes, selecione um ítem na lista abaixo"); }
-
-}  // namespace
 
 // The window's components, all on its database module's connection and
 // transaction.
@@ -181,7 +173,6 @@ void TFrAjustaDb::constroi() {
     la->addStretch(1);
     connect(BitBtnAjustar, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    constroiAtualizar();
 
     constroiTabelas(TabTabelas);
     constroiGenerators(TabGenerators);
@@ -586,8 +577,16 @@ fb::Query& TFrAjustaDb::QrIndices() { return componente(&Componentes::QrIndices)
 void TFrAjustaDb::Execute() {
     if (!BancoDisponivel()) return;
     if (!AcessoManutencaoLiberado()) return;
-    LigaComponentes();
     PreparaEntrada();
+    // Whatever the way out (a list refused, the window closed), the window's
+    // own closing runs.
+    struct Saida {
+        TFrAjustaDb* w;
+        ~Saida() {
+            Protege([this] { w->EncerraSaida(); });
+        }
+    } saida{this};
+    LigaComponentes();
     preencheListaTabelas(ListBox2);
     // The three fixed listings keep the rows they read while they stay open.
     // The engine marks a user's generator with 0 where older ones left the
@@ -814,6 +813,16 @@ void TFrAjustaDb::excluiEmUmaUnidade(const QString& tabela, const QStringList& c
                                   QStringLiteral(" não foi excluída (nada foi excluído): ") +
                                   consulta::TextoDoErro(e));
     }
+}
+
+QStringList TFrAjustaDb::ComandosExclusao(fb::Query& q, const QString& tabela) {
+    const QString gen = Rotinasfirebird::NomeGenerator(tabela);
+    const QString proc = Rotinasfirebird::NomeProcedure(gen);
+    QStringList comandos;
+    if (Rotinasfirebird::ExisteProcedure(q, proc)) comandos << QStringLiteral("DROP PROCEDURE ") + proc;
+    if (Rotinasfirebird::ExisteGenerator(q, gen)) comandos << QStringLiteral("DROP GENERATOR ") + gen;
+    if (Rotinasfirebird::ExisteTabela(q, tabela)) comandos << QStringLiteral("DROP TABLE ") + tabela;
+    return comandos;
 }
 
 QStringList TFrAjustaDb::ExcluiTabProcGen(const QString& tabela) {
@@ -1106,217 +1115,3 @@ void TFrAjustaDb::BitBtn14Click() {
     ProgressBar1->setValue(0);
     ProgressBar1->hide();
 }
-
-// ========================================================= the two windows
-
-TFrAjustaDbApl::TFrAjustaDbApl(QWidget* parent) : TFrAjustaDb(true, parent) {
-    setObjectName(QStringLiteral("FrAjustaDbApl"));
-    setWindowTitle(QStringLiteral("Gerencia Banco de Dados da Aplicação"));
-    LabelTitulo->setText(QStringLiteral("Gerencia Banco de Dados da Aplicação"));
-
-    // The main page and the REUNE_NCM page in a control without tabs.
-    auto* l = static_cast<QVBoxLayout*>(layout());
-    l->removeWidget(PaginaPrincipal);
-    PageControl1 = new ui::PageControl(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    l->insertWidget(0, PageControl1, 1);
-    TabPrincipal = PaginaPrincipal;
-    TabPrincipal->setObjectName(QStringLiteral("TabPrincipal"));
-    PageControl1->addPage(TabPrincipal, QStringLiteral("Principal"));
-    TabReuneNcm = Pagina(PageControl1, QStringLiteral("TabReuneNcm"), QStringLiteral("REUNE_NCM"));
-    Rotinasgerais::EscondeAbas(PageControl1);
-
-    ButtonReuneNcm = Botao(TabAtualizar, QStringLiteral("ButtonReuneNcm"), QStringLiteral("Cria View REUNE_NCM"));
-    static_cast<QVBoxLayout*>(TabAtualizar->layout())->insertWidget(1, ButtonReuneNcm, 0, Qt::AlignLeft);
-    Liga(ButtonReuneNcm, this, [this] { ButtonReuneNcmClick(); });
-
-    auto* lr = new QVBoxLayout(TabReuneNcm);
-    auto* barra = new QHBoxLayout;
-    BitBtn18 = Botao(TabReuneNcm, QStringLiteral("BitBtn18"), QStringLiteral("Retorna"));
-    Button27 = Botao(TabReuneNcm, QStringLiteral("Button27"), QStringLiteral("Obtem Texto Prévio"));
-    Button28 = Botao(TabReuneNcm, QStringLiteral("Button28"), QStringLiteral("Executa SQL"));
-    Button29 = Botao(TabReuneNcm, QStringLiteral("Button29"), QStringLiteral("Ler Texto TXT"));
-    Button30 = Botao(TabReuneNcm, QStringLiteral("Button30"), QStringLiteral("Salva Texto TXT"));
-    for (QPushButton* b : {BitBtn18, Button27, Button28, Button29, Button30}) barra->addWidget(b);
-    barra->addStretch(1);
-    lr->addLayout(barra);
-    Memo3 = new QPlainTextEdit(TabReuneNcm);
-    Memo3->setObjectName(QStringLiteral("Memo3"));
-    lr->addWidget(RotuloDe(TabReuneNcm, QStringLiteral("Texto da view REUNE_NCM"), Memo3));
-    lr->addWidget(Memo3, 1);
-    Liga(BitBtn18, this, [this] { BitBtn18Click(); });
-    Liga(Button27, this, [this] { Button27Click(); });
-    Liga(Button28, this, [this] { Button28Click(); });
-    Liga(Button29, this, [this] { Button29Click(); });
-    Liga(Button30, this, [this] { Button30Click(); });
-    constroiVistorias();
-    PageControl1->setActivePage(TabPrincipal);
-}
-
-TFrAjustaDbApl::~TFrAjustaDbApl() {
-    // The grids let go of the other database's queries before they go.
-    liberaGradesOutroDb();
-    arqOutro_.reset();
-    if (FrAjustaDbApl == this) FrAjustaDbApl = nullptr;
-}
-
-void TFrAjustaDbApl::AtribuiModulos(Tdmdbapl* modulo, Tdmarquivosapl* consultas) {
-    modulo_ = modulo;
-    consultas_ = consultas;
-}
-
-void TFrAjustaDbApl::ButtonMontaSqlClick() {
-    Tdmdbapl* m = modulo();
-    ExecutaMontaSql(m->PastaBancoDeDados(), m->NomeArquivoBancoDeDados(), m->Servidor(), m->Usuario(), m->Senha(),
-                    Rotinasgerais::TextoVersao());
-}
-
-Tdmdbapl* TFrAjustaDbApl::modulo() const {
-    Tdmdbapl* m = modulo_ ? modulo_ : dmdbapl;
-    if (!m) throw Rotinasgerais::Erro(QStringLiteral("módulo do banco de dados da aplicação não criado"));
-    return m;
-}
-
-Tdmarquivosapl* TFrAjustaDbApl::consultas() const {
-    Tdmarquivosapl* m = consultas_ ? consultas_ : dmarquivosapl;
-    if (!m) throw Rotinasgerais::Erro(QStringLiteral("módulo de consultas da aplicação não criado"));
-    return m;
-}
-
-fb::Database& TFrAjustaDbApl::Db() { return modulo()->db; }
-fb::Transaction& TFrAjustaDbApl::Tr() { return modulo()->tr; }
-
-fb::Database* TFrAjustaDbApl::BancoAuditoria() {
-    Tdmdbemp* m = moduloAuditoria_ ? moduloAuditoria_ : dmdbemp;
-    return m && m->db.Connected() ? &m->db : nullptr;
-}
-
-bool TFrAjustaDbApl::BancoDisponivel() {
-    Tdmdbapl* m = modulo_ ? modulo_ : dmdbapl;
-    if (m && m->db.Connected()) return true;
-    ui::dialogs().Message(QStringLiteral("o banco de dados da aplicação não está aberto"));
-    return false;
-}
-
-void TFrAjustaDbApl::ListaTabelasDb(QStringList& lista) { modulo()->ListaTabelas(lista); }
-void TFrAjustaDbApl::ConfirmaTransacao() { modulo()->CommitRetaining(); }
-int TFrAjustaDbApl::MaxCodigo(const QString& tabela) { return modulo()->ObtemMaxCodigoTab(tabela); }
-
-void TFrAjustaDbApl::PreparaEntrada() {
-    LabelTitulo->setText(QStringLiteral("GERENCIA ") + modulo()->CaminhoBancoDeDados());
-    PageControl1->setActivePage(TabPrincipal);
-}
-
-void TFrAjustaDbApl::AbreGenProcTabela(const QString& tabela) {
-    Tdmarquivosapl* c = consultas();
-    c->LiberaGrade(DBGrid14);
-    DBGrid14->setDataSource(c->SysAbreGenTabela(tabela));
-    Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid14, 250);
-    c->LiberaGrade(DBGrid15);
-    DBGrid15->setDataSource(c->SysAbreProcTabela(tabela));
-    Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid15, 250);
-}
-
-void TFrAjustaDbApl::LiberaGrades2() {
-    consulta::QueryPool::LiberaGrade(DBGrid14);
-    consulta::QueryPool::LiberaGrade(DBGrid15);
-}
-
-void TFrAjustaDbApl::keyPressEvent(QKeyEvent* event) {
-    // Esc on the REUNE_NCM page goes back to the main page.
-    if (event->key() == Qt::Key_Escape && PageControl1->ActivePage() == TabReuneNcm) {
-        BitBtn18Click();
-        return;
-    }
-    TFrAjustaDb::keyPressEvent(event);
-}
-
-void TFrAjustaDbApl::ButtonReuneNcmClick() {
-    Memo3->clear();
-    PageControl1->setActivePage(TabReuneNcm);
-}
-
-void TFrAjustaDbApl::BitBtn18Click() { PageControl1->setActivePage(TabPrincipal); }
-
-void TFrAjustaDbApl::Button27Click() {
-    QStringList l;
-    try {
-        TextoViewReuneNcm(l);
-    } catch (...) {
-        // The text is in the editor even when its file could not be written.
-        PoeLinhas(Memo3, l);
-        throw;
-    }
-    PoeLinhas(Memo3, l);
-}
-
-void TFrAjustaDbApl::Button28Click() { consultas()->EnviaComandoDb(LinhasDe(Memo3)); }
-
-void TFrAjustaDbApl::Button29Click() {
-    const QString arquivo = ui::dialogs().OpenFile(QStringLiteral("Abrir"), QString(), kFiltroTexto);
-    if (!arquivo.isEmpty()) PoeLinhas(Memo3, LeArquivoTexto(arquivo));
-}
-
-void TFrAjustaDbApl::Button30Click() {
-    const QString arquivo = ui::dialogs().SaveFile(QStringLiteral("Salvar"), QString(), QString(), kFiltroTexto);
-    if (!arquivo.isEmpty()) GravaArquivoTexto(LinhasDe(Memo3), arquivo);
-}
-
-// ------------------------------------------------------------- audit window
-
-TFrAjustaDbEmp::TFrAjustaDbEmp(QWidget* parent) : TFrAjustaDb(false, parent) {
-    setObjectName(QStringLiteral("FrAjustaDbEmp"));
-    setWindowTitle(QStringLiteral("Gerencia Banco de Dados da Empresa"));
-    LabelTitulo->setText(QStringLiteral("Gerencia Banco de Dados da Empresa"));
-    LabelBanco = new QLabel(PaginaPrincipal);
-    LabelBanco->setObjectName(QStringLiteral("LabelBanco"));
-    static_cast<QVBoxLayout*>(PaginaPrincipal->layout())->insertWidget(1, LabelBanco);
-}
-
-TFrAjustaDbEmp::~TFrAjustaDbEmp() {
-    if (FrAjustaDbEmp == this) FrAjustaDbEmp = nullptr;
-}
-
-void TFrAjustaDbEmp::AtribuiModulo(Tdmdbemp* modulo) { modulo_ = modulo; }
-
-void TFrAjustaDbEmp::ButtonMontaSqlClick() {
-    Tdmdbemp* m = modulo();
-    ExecutaMontaSql(m->PastaBancoDeDados(), m->NomeArquivoBancoDeDados(), m->Servidor(), m->Usuario(), m->Senha(),
-                    servico.TextoServico());
-}
-
-Tdmdbemp* TFrAjustaDbEmp::modulo() const {
-    Tdmdbemp* m = modulo_ ? modulo_ : dmdbemp;
-    if (!m) throw Rotinasgerais::Erro(QStringLiteral("nenhuma auditoria aberta"));
-    return m;
-}
-
-fb::Database& TFrAjustaDbEmp::Db() { return modulo()->db; }
-fb::Transaction& TFrAjustaDbEmp::Tr() { return modulo()->tr; }
-
-fb::Database* TFrAjustaDbEmp::BancoAuditoria() {
-    Tdmdbemp* m = modulo_ ? modulo_ : dmdbemp;
-    return m && m->db.Connected() ? &m->db : nullptr;
-}
-
-bool TFrAjustaDbEmp::BancoDisponivel() {
-    // Only an open audit: never whatever database the module last named.
-    Tdmdbemp* m = modulo_ ? modulo_ : dmdbemp;
-    if (m && m->db.Connected()) return true;
-    ui::dialogs().Message(
-        QStringLiteral("nenhuma auditoria aberta: abra a auditoria antes de gerenciar o banco de dados da empresa"));
-    return false;
-}
-
-void TFrAjustaDbEmp::ListaTabelasDb(QStringList& lista) { modulo()->ListaTabelas(lista); }
-void TFrAjustaDbEmp::ConfirmaTransacao() { modulo()->ConfirmaTransacao(); }
-
-int TFrAjustaDbEmp::MaxCodigo(const QString& tabela) {
-    fb::Query& q = qr();
-    q.Close();
-    q.setSql(QStringLiteral("SELECT MAX(CODIGO) FROM ") + tabela);
-    q.Open();
-    return q.Eof() ? 0 : q.Fields(0).AsInteger();
-}
-
-void TFrAjustaDbEmp::PreparaEntrada() { LabelBanco->setText(modulo()->NomeCompletoBancoDeDados()); }
