@@ -6,6 +6,7 @@
 #include "queries/builder/TFrMontaSql.h"
 #include "tools/ncm/Calculaantec.h"
 #include "tools/ncm/Dmoddb.h"
+#include "tools/ncm/Consultas.h"
 #include "tools/ncm/Editatabelasncm.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -133,7 +134,7 @@ TFrInicialZelmonte::TFrInicialZelmonte(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(central);
 
     // The windows these open come with later parts of the tool.
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn11, Button2})
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, Button2})
         inicial::Indisponivel(b);
     SemAcao(BitBtn7);
     SemAcao(BitBtn10);
@@ -146,6 +147,7 @@ TFrInicialZelmonte::TFrInicialZelmonte(QWidget* parent) : QMainWindow(parent) {
         {BitBtn6, &TFrInicialZelmonte::BitBtn6Click},
         {BitBtn8, &TFrInicialZelmonte::BitBtn8Click},
         {BitBtn4, &TFrInicialZelmonte::BitBtn4Click},
+        {BitBtn11, &TFrInicialZelmonte::BitBtn11Click},
     };
     for (const auto& [b, h] : janelas)
         connect(b, &QPushButton::clicked, this, [this, h = h] {
@@ -192,6 +194,7 @@ void TFrInicialZelmonte::BitBtn5Click() { FrCalculaAntec->ExecuteCadProdutos(); 
 void TFrInicialZelmonte::BitBtn6Click() { FrCalculaAntec->ExecuteCadUfs(); }
 void TFrInicialZelmonte::BitBtn8Click() { FrCalculaAntec->Execute(); }
 void TFrInicialZelmonte::BitBtn4Click() { FrEditaTabelasNcm->Execute(0, 0); }
+void TFrInicialZelmonte::BitBtn11Click() { FrConsultas->ConsultaNcmEstruturado(); }
 
 void TFrInicialZelmonte::MostraErro(const QString& texto) { ui::dialogs().Message(texto, QStringLiteral("Zelmonte")); }
 

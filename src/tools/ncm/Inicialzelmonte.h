@@ -40,6 +40,8 @@ public:
     void BitBtn8Click();
     // "Edita Tabelas Ncm": the NCM table editor.
     void BitBtn4Click();
+    // "Consulta NCM estruturado": the structured NCM list.
+    void BitBtn11Click();
 
     // Shows a failure that leaves the first show (the program's standard
     // display of an uncaught error).

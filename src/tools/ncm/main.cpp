@@ -10,6 +10,7 @@
 #include "tools/ncm/Calculaantec.h"
 #include "tools/ncm/Dmoddb.h"
 #include "tools/ncm/Dmodtabelas.h"
+#include "tools/ncm/Consultas.h"
 #include "tools/ncm/Editatabelasncm.h"
 #include "tools/ncm/Inicialzelmonte.h"
 #include "tools/ncm/Menszelmonte.h"
@@ -53,13 +54,15 @@ int main(int argc, char** argv) {
         FrCalculaAntec = antecipacao.get();
         auto editor = std::make_unique<TFrEditaTabelasNcm>();
         FrEditaTabelasNcm = editor.get();
+        auto estruturado = std::make_unique<TFrConsultas>();
+        FrConsultas = estruturado.get();
         auto mensagens = std::make_unique<TFrMensZelmonte>();
         FrMensZelmonte = mensagens.get();
         auto mensMontaSql = std::make_unique<TFrMensMontaSql>();
         FrMensMontaSql = mensMontaSql.get();
         auto montaSql = std::make_unique<TFrMontaSql>();
         FrMontaSql = montaSql.get();
-        for (QWidget* w : std::initializer_list<QWidget*>{antecipacao.get(), editor.get(), senha.get(), mensagens.get(), mensMontaSql.get(), montaSql.get()})
+        for (QWidget* w : std::initializer_list<QWidget*>{antecipacao.get(), editor.get(), estruturado.get(), senha.get(), mensagens.get(), mensMontaSql.get(), montaSql.get()})
             w->setAttribute(Qt::WA_QuitOnClose, false);
 
         // Programs that drive this one from outside lead it by a script,
@@ -78,6 +81,8 @@ int main(int argc, char** argv) {
         mensagens.reset();
         FrDlgSenha = nullptr;
         senha.reset();
+        FrConsultas = nullptr;
+        estruturado.reset();
         FrEditaTabelasNcm = nullptr;
         editor.reset();
         FrCalculaAntec = nullptr;
