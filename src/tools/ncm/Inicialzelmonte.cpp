@@ -6,6 +6,9 @@
 #include "queries/builder/TFrMontaSql.h"
 #include "tools/ncm/Calculaantec.h"
 #include "tools/ncm/Dmoddb.h"
+#include "common/IniAplicacao.h"
+#include "tools/ncm/Ajustadbemp.h"
+#include "tools/ncm/ConfiguracaoZelmonte.h"
 #include "tools/ncm/Consultas.h"
 #include "tools/ncm/Editatabelasncm.h"
 #include "ui/Dialogs.h"
@@ -54,6 +57,10 @@ void SemAcao(QPushButton* b) {
 }  // namespace
 
 TFrInicialZelmonte::TFrInicialZelmonte(QWidget* parent) : QMainWindow(parent) {
+    // The shared routines read the program's settings (the maintenance
+    // access code among them) from Zelmonte.cfg.
+    ini_ = std::make_unique<ini::IniFile>(ArquivoConfiguracao());
+    IniAplicacao = ini_.get();
     setObjectName(QStringLiteral("FrInicialZelmonte"));
     setWindowTitle(QStringLiteral("FrInicialZelmonte"));
     resize(1024, 600);
@@ -134,7 +141,7 @@ TFrInicialZelmonte::TFrInicialZelmonte(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(central);
 
     // The windows these open come with later parts of the tool.
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, Button2})
+    for (QPushButton* b : {BitBtn1, BitBtn2, Button2})
         inicial::Indisponivel(b);
     SemAcao(BitBtn7);
     SemAcao(BitBtn10);
@@ -148,6 +155,7 @@ TFrInicialZelmonte::TFrInicialZelmonte(QWidget* parent) : QMainWindow(parent) {
         {BitBtn8, &TFrInicialZelmonte::BitBtn8Click},
         {BitBtn4, &TFrInicialZelmonte::BitBtn4Click},
         {BitBtn11, &TFrInicialZelmonte::BitBtn11Click},
+        {BitBtn3, &TFrInicialZelmonte::BitBtn3Click},
     };
     for (const auto& [b, h] : janelas)
         connect(b, &QPushButton::clicked, this, [this, h = h] {
@@ -164,6 +172,7 @@ TFrInicialZelmonte::TFrInicialZelmonte(QWidget* parent) : QMainWindow(parent) {
 
 TFrInicialZelmonte::~TFrInicialZelmonte() {
     qApp->removeEventFilter(this);
+    if (IniAplicacao == ini_.get()) IniAplicacao = nullptr;
     if (FrInicialZelmonte == this) FrInicialZelmonte = nullptr;
 }
 
@@ -195,6 +204,7 @@ void TFrInicialZelmonte::BitBtn6Click() { FrCalculaAntec->ExecuteCadUfs(); }
 void TFrInicialZelmonte::BitBtn8Click() { FrCalculaAntec->Execute(); }
 void TFrInicialZelmonte::BitBtn4Click() { FrEditaTabelasNcm->Execute(0, 0); }
 void TFrInicialZelmonte::BitBtn11Click() { FrConsultas->ConsultaNcmEstruturado(); }
+void TFrInicialZelmonte::BitBtn3Click() { FrAjustaDbEmp->Execute(); }
 
 void TFrInicialZelmonte::MostraErro(const QString& texto) { ui::dialogs().Message(texto, QStringLiteral("Zelmonte")); }
 

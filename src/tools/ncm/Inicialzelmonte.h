@@ -5,7 +5,11 @@
 // the query builder's connection record. The window keeps no state between
 // clicks.
 
+#include "ini/IniFile.h"
+
 #include <QMainWindow>
+
+#include <memory>
 
 class QFrame;
 class QGroupBox;
@@ -42,6 +46,8 @@ public:
     void BitBtn4Click();
     // "Consulta NCM estruturado": the structured NCM list.
     void BitBtn11Click();
+    // "Ajusta Banco de Dados": the maintenance window, behind its code.
+    void BitBtn3Click();
 
     // Shows a failure that leaves the first show (the program's standard
     // display of an uncaught error).
@@ -75,6 +81,7 @@ protected:
 
 private:
     bool mostrada_ = false;
+    std::unique_ptr<ini::IniFile> ini_;
 };
 
 // The program's main window (created first at start-up).

@@ -10,6 +10,7 @@
 #include "tools/ncm/Calculaantec.h"
 #include "tools/ncm/Dmoddb.h"
 #include "tools/ncm/Dmodtabelas.h"
+#include "tools/ncm/Ajustadbemp.h"
 #include "tools/ncm/Consultas.h"
 #include "tools/ncm/Editatabelasncm.h"
 #include "tools/ncm/Inicialzelmonte.h"
@@ -56,13 +57,15 @@ int main(int argc, char** argv) {
         FrEditaTabelasNcm = editor.get();
         auto estruturado = std::make_unique<TFrConsultas>();
         FrConsultas = estruturado.get();
+        auto manutencao = std::make_unique<TFrAjustaDbEmp>();
+        FrAjustaDbEmp = manutencao.get();
         auto mensagens = std::make_unique<TFrMensZelmonte>();
         FrMensZelmonte = mensagens.get();
         auto mensMontaSql = std::make_unique<TFrMensMontaSql>();
         FrMensMontaSql = mensMontaSql.get();
         auto montaSql = std::make_unique<TFrMontaSql>();
         FrMontaSql = montaSql.get();
-        for (QWidget* w : std::initializer_list<QWidget*>{antecipacao.get(), editor.get(), estruturado.get(), senha.get(), mensagens.get(), mensMontaSql.get(), montaSql.get()})
+        for (QWidget* w : std::initializer_list<QWidget*>{antecipacao.get(), editor.get(), estruturado.get(), manutencao.get(), senha.get(), mensagens.get(), mensMontaSql.get(), montaSql.get()})
             w->setAttribute(Qt::WA_QuitOnClose, false);
 
         // Programs that drive this one from outside lead it by a script,
@@ -81,6 +84,8 @@ int main(int argc, char** argv) {
         mensagens.reset();
         FrDlgSenha = nullptr;
         senha.reset();
+        FrAjustaDbEmp = nullptr;
+        manutencao.reset();
         FrConsultas = nullptr;
         estruturado.reset();
         FrEditaTabelasNcm = nullptr;

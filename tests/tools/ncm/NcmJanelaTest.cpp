@@ -46,7 +46,7 @@ TEST_F(NcmJanela, TheButtonsStandInTheirGroupsAndOnlyTheBuiltOnesAreEnabled) {
     EXPECT_EQ(janela.GroupBox1->title(), " NCM ");
     EXPECT_EQ(Botoes(janela.GroupBox1),
               (QStringList{"Consulta tabela (desativado)", "Consulta codigo (desativado)", "Edita Tabelas Ncm",
-                           "Ajusta Banco de Dados (desativado)", "Consulta NCM estruturado",
+                           "Ajusta Banco de Dados", "Consulta NCM estruturado",
                            "Abre Tabela NCM Unificado (desativado)"}));
     EXPECT_EQ(janela.GroupBox2->title(), " CALCULA ANTECIPAÇÃO ");
     EXPECT_EQ(Botoes(janela.GroupBox2),
