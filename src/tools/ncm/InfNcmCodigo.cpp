@@ -1,6 +1,9 @@
 #include "tools/ncm/InfNcmCodigo.h"
 
 #include "common/Rotinasgerais.h"
+#include "ui/Dialogs.h"
+
+#include <QStringList>
 
 namespace zelmonte {
 
@@ -24,5 +27,29 @@ TInfNcmCodigo::TInfNcmCodigo(const QString& codigo) {
     for (int i = 0; i < 5; ++i) *numeros[i] = partes[i]->toInt();
     ok_ = true;
 }
+
+QString TInfNcmCodigo::TextoDados() const {
+    const QString sep = QStringLiteral(" - ");
+    QStringList l;
+    l << QStringLiteral("DADOS CLASSE TInfNcmCodigo, baseados na máscara '9999.99.9.9'") << QString()
+      << QStringLiteral("strCapitulo: ") + strCapitulo << QStringLiteral("strPosicao: ") + strPosicao
+      << QStringLiteral("strSubPosicao: ") + strSubPosicao << QStringLiteral("strItem: ") + strItem
+      << QStringLiteral("strSubItem: ") + strSubItem << QStringLiteral("CodNcmRecebido: ") + CodNcmRecebido
+      << QStringLiteral("CodNcmSemFormat: ") + CodNcmSemFormat << QString()
+      << QStringLiteral("CodCapitulo: ") + CodCapitulo << QStringLiteral("CodPosicao: ") + CodPosicao
+      << QStringLiteral("CodSubPosicao: ") + CodSubPosicao << QStringLiteral("CodItem: ") + CodItem
+      << QStringLiteral("CodSubItem: ") + CodSubItem << QString()
+      << QStringLiteral("CodCapitulo: ") + CodCapitulo + sep + DescCapitulo
+      << QStringLiteral("CodPosicao: ") + CodPosicao + sep + DescPosicao
+      << QStringLiteral("CodSubPosicao: ") + CodSubPosicao + sep + DescSubPosicao
+      << QStringLiteral("CodItem: ") + CodItem + sep + DescItem
+      << QStringLiteral("CodSubItem: ") + CodSubItem + sep + DescSubItem << QString()
+      << QStringLiteral("Capitulo: ") + QString::number(Capitulo) << QStringLiteral("Posicao: ") + QString::number(Posicao)
+      << QStringLiteral("SubPosicao: ") + QString::number(SubPosicao) << QStringLiteral("Item: ") + QString::number(Item)
+      << QStringLiteral("SubItem: ") + QString::number(SubItem);
+    return l.join(QLatin1Char('\n'));
+}
+
+void TInfNcmCodigo::MostraDados() const { ui::dialogs().Message(TextoDados()); }
 
 }  // namespace zelmonte

@@ -22,6 +22,9 @@ public:
     TInfNcmCodigo() = default;
     explicit TInfNcmCodigo(const QString& codigo);
     bool Ok() const { return ok_; }
+    // Every member in one text, and that text in one message box.
+    QString TextoDados() const;
+    void MostraDados() const;
 
 private:
     bool ok_ = false;

@@ -10,6 +10,7 @@
 #include "tools/ncm/Ajustadbemp.h"
 #include "tools/ncm/ConfiguracaoZelmonte.h"
 #include "tools/ncm/Consultas.h"
+#include "tools/ncm/Consultasdiversas.h"
 #include "tools/ncm/Editatabelasncm.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -141,8 +142,6 @@ TFrInicialZelmonte::TFrInicialZelmonte(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(central);
 
     // The windows these open come with later parts of the tool.
-    for (QPushButton* b : {BitBtn1, BitBtn2, Button2})
-        inicial::Indisponivel(b);
     SemAcao(BitBtn7);
     SemAcao(BitBtn10);
 
@@ -156,6 +155,9 @@ TFrInicialZelmonte::TFrInicialZelmonte(QWidget* parent) : QMainWindow(parent) {
         {BitBtn4, &TFrInicialZelmonte::BitBtn4Click},
         {BitBtn11, &TFrInicialZelmonte::BitBtn11Click},
         {BitBtn3, &TFrInicialZelmonte::BitBtn3Click},
+        {BitBtn1, &TFrInicialZelmonte::BitBtn1Click},
+        {BitBtn2, &TFrInicialZelmonte::BitBtn2Click},
+        {Button2, &TFrInicialZelmonte::Button2Click},
     };
     for (const auto& [b, h] : janelas)
         connect(b, &QPushButton::clicked, this, [this, h = h] {
@@ -205,6 +207,9 @@ void TFrInicialZelmonte::BitBtn8Click() { FrCalculaAntec->Execute(); }
 void TFrInicialZelmonte::BitBtn4Click() { FrEditaTabelasNcm->Execute(0, 0); }
 void TFrInicialZelmonte::BitBtn11Click() { FrConsultas->ConsultaNcmEstruturado(); }
 void TFrInicialZelmonte::BitBtn3Click() { FrAjustaDbEmp->Execute(); }
+void TFrInicialZelmonte::BitBtn1Click() { FrConsultasDiversas->Execute(1); }
+void TFrInicialZelmonte::BitBtn2Click() { FrConsultasDiversas->Execute(2); }
+void TFrInicialZelmonte::Button2Click() { FrConsultasDiversas->MostraNcmUnificado(); }
 
 void TFrInicialZelmonte::MostraErro(const QString& texto) { ui::dialogs().Message(texto, QStringLiteral("Zelmonte")); }
 

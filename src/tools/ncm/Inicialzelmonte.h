@@ -48,6 +48,11 @@ public:
     void BitBtn11Click();
     // "Ajusta Banco de Dados": the maintenance window, behind its code.
     void BitBtn3Click();
+    // "Consulta tabela", "Consulta codigo", "Abre Tabela NCM Unificado": the
+    // lookup window in its three uses.
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void Button2Click();
 
     // Shows a failure that leaves the first show (the program's standard
     // display of an uncaught error).
