@@ -2,68 +2,15 @@
 
 // The files through which the NCM tree travels: the NCM tables text file
 // (also read at start-up into an empty application database), the older
-// "|" layouts of the CSV import and export and the list of sections.
-//
-// Every layout is a table of records (code, table, columns with their kinds);
-// one reader serves them all. A file is read and checked whole before
-// anything is written: each bad line is named by its number and nothing of
-// the file is taken. The checked rows are then written with one prepared,
-// parameter-bound INSERT per table, all in the caller's transaction, so the
-// caller's rollback leaves every table as it was.
+// "|" layouts of the CSV import and export and the list of sections. Each
+// is a layout of the shared reader (common/NcmLeitorArquivos.h).
 
-#include "fb/Database.h"
-#include "fb/Value.h"
+#include "common/NcmLeitorArquivos.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-#include <stdexcept>
-#include <vector>
-
 namespace NcmArquivos {
-
-enum class Tipo {
-    Inteiro,  // a whole number (an optional sign and digits), blanks around it ignored
-    Texto,    // a text; empty after trimming blanks means NULL
-};
-
-struct Coluna {
-    const char* nome;
-    Tipo tipo;
-    bool exigido;  // the column is NOT NULL: an empty value refuses the line
-    bool apara;    // a text is stored with its leading and trailing blanks removed
-    int largura;   // most characters of a text (0: no limit checked)
-};
-
-struct Registro {
-    const char* codigo;  // the record code that opens the line
-    const QString* tabela;
-    std::vector<Coluna> colunas;
-};
-
-struct Leiaute {
-    std::vector<Registro> registros;
-    QChar separador = QLatin1Char('|');
-    // The whole line is trimmed before it is looked at (blank lines skipped).
-    bool aparaLinha = false;
-    // > 0: the record code is the line's first that many characters, and a
-    // line whose code is none of the records' is skipped and counted; 0: the
-    // code is the first field and an unknown code refuses the line.
-    int caracteresCodigo = 0;
-    // The first line is a header and is skipped.
-    bool cabecalho = false;
-    // Values may stand between double quotes (a doubled quote inside is one).
-    bool aspas = false;
-    // No record code: every line is a row of the first record.
-    bool semCodigo = false;
-    // A first line equal to this text (the export's header) is skipped.
-    QString cabecalhoSeIgual;
-    // The message of an unknown record code: cabeca + code + cauda.
-    QString cabecaPrefixo;
-    QString caudaPrefixo;
-};
 
 // NOVO_NCM_TABELAS_COMPLETO.TXT: "00001" to "00007", the seven tree tables.
 const Leiaute& TabelasTexto();
@@ -87,52 +34,5 @@ const Leiaute& TabelaUnica();
 const QStringList& TabelasArvore();
 // The tables the two CSV imports empty and fill, in this order.
 const QStringList& TabelasCsv();
-
-struct Linha {
-    int numero = 0;    // 1-based line number in the file
-    int registro = 0;  // index of the record in the layout
-    std::vector<fb::Value> valores;
-};
-
-struct Leitura {
-    std::vector<Linha> linhas;
-    QStringList erros;  // one text per bad line, "linha N: ..."
-    int vazias = 0;     // empty lines skipped
-    int ignoradas = 0;  // lines of codes the layout skips
-    int cabecalhos = 0; // header lines skipped
-    bool ok() const { return erros.isEmpty(); }
-};
-
-// Reads and checks the bytes of a file (code page 1252; lines end at LF, a
-// CR before it dropped). Never touches a database.
-Leitura Le(const Leiaute& leiaute, const QByteArray& conteudo);
-
-// Raised by Grava when the caller asked it to stop.
-class Interrompida : public std::runtime_error {
-public:
-    Interrompida() : std::runtime_error("interrompida") {}
-};
-
-struct Gravacao {
-    std::vector<int> porRegistro;  // rows written per record of the layout
-    int total = 0;
-};
-
-// In tr: deletes every row of the tables of esvazia (in that order), inserts
-// every row of the reading, then sets the key generator of each table of
-// generators to its highest key. aCadaLinha, when given, is called before
-// each row with the number of rows written so far; false stops the work
-// with Interrompida. A row the database refuses raises an error naming its
-// line. Commits nothing.
-Gravacao Grava(fb::Transaction& tr, const Leiaute& leiaute, const Leitura& leitura, const QStringList& esvazia,
-               const QStringList& generators, const std::function<bool(int)>& aCadaLinha = {});
-
-// ----------------------------------------------------------------- writing
-
-// A value as a line of a "|" file carries it (NULL comes as empty); trimmed of its
-// blanks when apara is set; a "|" inside written as "/" and a line break
-// (CR LF, LF or CR) as one blank, each value so changed counted in
-// alterados.
-QString ValorGravado(const QString& valor, bool apara, int& alterados);
 
 }  // namespace NcmArquivos

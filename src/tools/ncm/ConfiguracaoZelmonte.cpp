@@ -9,8 +9,8 @@ namespace zelmonte {
 namespace {
 const QString kSecao = QStringLiteral("PARAMETROS");
 
-QString Le(const QString& chave, const QString& padrao) {
-    return ini::IniFile(ArquivoConfiguracao()).ReadString(kSecao, chave, padrao);
+QString Le(const QString& chave, const QString& padrao, const QString& secao = kSecao) {
+    return ini::IniFile(ArquivoConfiguracao()).ReadString(secao, chave, padrao);
 }
 }  // namespace
 
@@ -25,5 +25,17 @@ QString SenhaDb() {
 }
 
 QString SenhaManutencao() { return Le(QStringLiteral("SENHA_MANUTENCAO"), QString()); }
+
+QString PastaImportaSecoes() {
+    const QString pasta = Le(QStringLiteral("IMPORTA_SECOES"), QString(), QStringLiteral("DIRETORIOS"));
+    return pasta.trimmed().isEmpty() ? Rotinasgerais::DiretorioAplicacao() : pasta;
+}
+
+QString ArquivoListaPosicoes() {
+    const QString arquivo = Le(QStringLiteral("LISTA_POSICOES"), QString(), QStringLiteral("ARQUIVOS"));
+    return arquivo.trimmed().isEmpty()
+               ? LocalizaCaminho(Rotinasgerais::DiretorioAplicacao(), QStringLiteral("LISTA registros POSICAO.txt"))
+               : arquivo;
+}
 
 }  // namespace zelmonte

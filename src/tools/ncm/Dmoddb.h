@@ -22,6 +22,18 @@ class DBGrid;
 
 namespace zelmonte {
 
+class TInfNcmCodigo;
+
+// The filters of the all-items list: each text, when not empty, narrows the
+// list, at the start of the value (doInicio) or anywhere in it. The code is
+// compared as its eight-digit text, leading zero restored.
+struct FiltroItensNcm {
+    QString codigo;
+    bool codigoDoInicio = false;
+    QString descricao;
+    bool descricaoDoInicio = false;
+};
+
 class Tdmdb : public consulta::ModuloConsulta {
 public:
     static constexpr int NumeroPares = 20;
@@ -58,6 +70,47 @@ public:
 
     // Gives back the pair a grid shows and detaches the grid.
     void LiberaGrade(ui::DBGrid* grade) { consulta::QueryPool::LiberaGrade(grade); }
+
+    // ------------------------------------------- the NCM structure queries
+    // Each borrows a pair of the pool (none free: the pool's own error,
+    // before anything else) and returns its open data source, which the
+    // caller gives back. A failure is shown with the statement's lines in the
+    // message window and raised with the operation's prefix. Codes are the
+    // decimal texts of integer keys (an empty one selects every row); an
+    // order text is a list of the result's columns (empty: the default).
+    ui::DataSource* AbreCadSecoes(const QString& ordem = QString());
+    ui::DataSource* AbreCadCapitulos(const QString& secao, const QString& ordem = QString());
+    ui::DataSource* AbreCadPosicoes(const QString& capitulo, const QString& ordem = QString());
+    // The items of a position: the codes whose first four digits (leading
+    // zero restored) are the position's, p * 10,000 to p * 10,000 + 9,999.
+    ui::DataSource* AbreCadItemsNCM(const QString& posicao, const QString& ordem = QString());
+    ui::DataSource* AbreCadItemsNCMTodos(const FiltroItensNcm& filtro, const QString& ordem = QString());
+    ui::DataSource* CsNCMEstruturado(const QString& ordem = QString());
+    ui::DataSource* AbreCadNcmUnificado(const QString& ordem = QString());
+
+    bool SecaoTemCapitulos(const QString& secao);
+    bool CapituloTemPosicao(const QString& capitulo);
+    // The rows below a row of a level: chapters of a section, positions of
+    // a chapter, items linked to a position (by COD_POSICAO).
+    int ContaCapitulos(const QString& secao);
+    int ContaPosicoes(const QString& capitulo);
+    int ContaItensLigados(const QString& posicao);
+    // Whether a position still has items: linked to it by COD_POSICAO or
+    // listed under it by their code.
+    bool PosicaoTemItens(const QString& posicao);
+    // The deletion guards: 0 lets the row go, 1 while it has rows below it.
+    int MotivoNaoExcluirSecao(const QString& secao);
+    int MotivoNaoExcluirCapitulo(const QString& capitulo);
+    int MotivoNaoExcluirPosicao(const QString& posicao);
+    int MotivoNaoExcluirItemNcm(const QString& item);
+    // Sets COD_POSICAO of the position's items (as AbreCadItemsNCM lists
+    // them) to its code, in one unit; returns the items set.
+    int AtualizaCodPosicao(const QString& posicao);
+
+    // The description of each level of the code from CAD_NCM, down to the
+    // first empty level; a level not found gets its "não localizado" text.
+    // An empty chapter leaves the record as it was.
+    void PreencheObjInfNcm(TInfNcmCodigo& codigo);
 
     // Runs after each step of the adaptation with the step's number; a
     // failure raised here stops the adaptation as a failing step would.

@@ -6,6 +6,12 @@
 #include "queries/builder/TFrMontaSql.h"
 #include "tools/ncm/Calculaantec.h"
 #include "tools/ncm/Dmoddb.h"
+#include "common/IniAplicacao.h"
+#include "tools/ncm/Ajustadbemp.h"
+#include "tools/ncm/ConfiguracaoZelmonte.h"
+#include "tools/ncm/Consultas.h"
+#include "tools/ncm/Consultasdiversas.h"
+#include "tools/ncm/Editatabelasncm.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
@@ -52,6 +58,10 @@ void SemAcao(QPushButton* b) {
 }  // namespace
 
 TFrInicialZelmonte::TFrInicialZelmonte(QWidget* parent) : QMainWindow(parent) {
+    // The shared routines read the program's settings (the maintenance
+    // access code among them) from Zelmonte.cfg.
+    ini_ = std::make_unique<ini::IniFile>(ArquivoConfiguracao());
+    IniAplicacao = ini_.get();
     setObjectName(QStringLiteral("FrInicialZelmonte"));
     setWindowTitle(QStringLiteral("FrInicialZelmonte"));
     resize(1024, 600);
@@ -132,8 +142,6 @@ TFrInicialZelmonte::TFrInicialZelmonte(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(central);
 
     // The windows these open come with later parts of the tool.
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn4, BitBtn3, BitBtn11, Button2})
-        inicial::Indisponivel(b);
     SemAcao(BitBtn7);
     SemAcao(BitBtn10);
 
@@ -144,6 +152,12 @@ TFrInicialZelmonte::TFrInicialZelmonte(QWidget* parent) : QMainWindow(parent) {
         {BitBtn5, &TFrInicialZelmonte::BitBtn5Click},
         {BitBtn6, &TFrInicialZelmonte::BitBtn6Click},
         {BitBtn8, &TFrInicialZelmonte::BitBtn8Click},
+        {BitBtn4, &TFrInicialZelmonte::BitBtn4Click},
+        {BitBtn11, &TFrInicialZelmonte::BitBtn11Click},
+        {BitBtn3, &TFrInicialZelmonte::BitBtn3Click},
+        {BitBtn1, &TFrInicialZelmonte::BitBtn1Click},
+        {BitBtn2, &TFrInicialZelmonte::BitBtn2Click},
+        {Button2, &TFrInicialZelmonte::Button2Click},
     };
     for (const auto& [b, h] : janelas)
         connect(b, &QPushButton::clicked, this, [this, h = h] {
@@ -160,6 +174,7 @@ TFrInicialZelmonte::TFrInicialZelmonte(QWidget* parent) : QMainWindow(parent) {
 
 TFrInicialZelmonte::~TFrInicialZelmonte() {
     qApp->removeEventFilter(this);
+    if (IniAplicacao == ini_.get()) IniAplicacao = nullptr;
     if (FrInicialZelmonte == this) FrInicialZelmonte = nullptr;
 }
 
@@ -189,6 +204,12 @@ void TFrInicialZelmonte::BitBtn9Click() { close(); }
 void TFrInicialZelmonte::BitBtn5Click() { FrCalculaAntec->ExecuteCadProdutos(); }
 void TFrInicialZelmonte::BitBtn6Click() { FrCalculaAntec->ExecuteCadUfs(); }
 void TFrInicialZelmonte::BitBtn8Click() { FrCalculaAntec->Execute(); }
+void TFrInicialZelmonte::BitBtn4Click() { FrEditaTabelasNcm->Execute(0, 0); }
+void TFrInicialZelmonte::BitBtn11Click() { FrConsultas->ConsultaNcmEstruturado(); }
+void TFrInicialZelmonte::BitBtn3Click() { FrAjustaDbEmp->Execute(); }
+void TFrInicialZelmonte::BitBtn1Click() { FrConsultasDiversas->Execute(1); }
+void TFrInicialZelmonte::BitBtn2Click() { FrConsultasDiversas->Execute(2); }
+void TFrInicialZelmonte::Button2Click() { FrConsultasDiversas->MostraNcmUnificado(); }
 
 void TFrInicialZelmonte::MostraErro(const QString& texto) { ui::dialogs().Message(texto, QStringLiteral("Zelmonte")); }
 

@@ -5,7 +5,11 @@
 // the query builder's connection record. The window keeps no state between
 // clicks.
 
+#include "ini/IniFile.h"
+
 #include <QMainWindow>
+
+#include <memory>
 
 class QFrame;
 class QGroupBox;
@@ -38,6 +42,17 @@ public:
     void BitBtn5Click();
     void BitBtn6Click();
     void BitBtn8Click();
+    // "Edita Tabelas Ncm": the NCM table editor.
+    void BitBtn4Click();
+    // "Consulta NCM estruturado": the structured NCM list.
+    void BitBtn11Click();
+    // "Ajusta Banco de Dados": the maintenance window, behind its code.
+    void BitBtn3Click();
+    // "Consulta tabela", "Consulta codigo", "Abre Tabela NCM Unificado": the
+    // lookup window in its three uses.
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void Button2Click();
 
     // Shows a failure that leaves the first show (the program's standard
     // display of an uncaught error).
@@ -71,6 +86,7 @@ protected:
 
 private:
     bool mostrada_ = false;
+    std::unique_ptr<ini::IniFile> ini_;
 };
 
 // The program's main window (created first at start-up).

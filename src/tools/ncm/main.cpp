@@ -10,6 +10,10 @@
 #include "tools/ncm/Calculaantec.h"
 #include "tools/ncm/Dmoddb.h"
 #include "tools/ncm/Dmodtabelas.h"
+#include "tools/ncm/Ajustadbemp.h"
+#include "tools/ncm/Consultas.h"
+#include "tools/ncm/Consultasdiversas.h"
+#include "tools/ncm/Editatabelasncm.h"
 #include "tools/ncm/Inicialzelmonte.h"
 #include "tools/ncm/Menszelmonte.h"
 #include "ui/ExternalScript.h"
@@ -50,13 +54,21 @@ int main(int argc, char** argv) {
         FrDlgSenha = senha.get();
         auto antecipacao = std::make_unique<TFrCalculaAntec>();
         FrCalculaAntec = antecipacao.get();
+        auto editor = std::make_unique<TFrEditaTabelasNcm>();
+        FrEditaTabelasNcm = editor.get();
+        auto estruturado = std::make_unique<TFrConsultas>();
+        FrConsultas = estruturado.get();
+        auto manutencao = std::make_unique<TFrAjustaDbEmp>();
+        FrAjustaDbEmp = manutencao.get();
+        auto diversas = std::make_unique<TFrConsultasDiversas>();
+        FrConsultasDiversas = diversas.get();
         auto mensagens = std::make_unique<TFrMensZelmonte>();
         FrMensZelmonte = mensagens.get();
         auto mensMontaSql = std::make_unique<TFrMensMontaSql>();
         FrMensMontaSql = mensMontaSql.get();
         auto montaSql = std::make_unique<TFrMontaSql>();
         FrMontaSql = montaSql.get();
-        for (QWidget* w : std::initializer_list<QWidget*>{antecipacao.get(), senha.get(), mensagens.get(), mensMontaSql.get(), montaSql.get()})
+        for (QWidget* w : std::initializer_list<QWidget*>{antecipacao.get(), editor.get(), diversas.get(), estruturado.get(), manutencao.get(), senha.get(), mensagens.get(), mensMontaSql.get(), montaSql.get()})
             w->setAttribute(Qt::WA_QuitOnClose, false);
 
         // Programs that drive this one from outside lead it by a script,
@@ -75,6 +87,14 @@ int main(int argc, char** argv) {
         mensagens.reset();
         FrDlgSenha = nullptr;
         senha.reset();
+        FrConsultasDiversas = nullptr;
+        diversas.reset();
+        FrAjustaDbEmp = nullptr;
+        manutencao.reset();
+        FrConsultas = nullptr;
+        estruturado.reset();
+        FrEditaTabelasNcm = nullptr;
+        editor.reset();
         FrCalculaAntec = nullptr;
         antecipacao.reset();
         inicial.reset();

@@ -45,9 +45,9 @@ TEST_F(NcmJanela, TheButtonsStandInTheirGroupsAndOnlyTheBuiltOnesAreEnabled) {
     EXPECT_FALSE(janela.PageControl1->TabsVisible());
     EXPECT_EQ(janela.GroupBox1->title(), " NCM ");
     EXPECT_EQ(Botoes(janela.GroupBox1),
-              (QStringList{"Consulta tabela (desativado)", "Consulta codigo (desativado)", "Edita Tabelas Ncm (desativado)",
-                           "Ajusta Banco de Dados (desativado)", "Consulta NCM estruturado (desativado)",
-                           "Abre Tabela NCM Unificado (desativado)"}));
+              (QStringList{"Consulta tabela", "Consulta codigo", "Edita Tabelas Ncm",
+                           "Ajusta Banco de Dados", "Consulta NCM estruturado",
+                           "Abre Tabela NCM Unificado"}));
     EXPECT_EQ(janela.GroupBox2->title(), " CALCULA ANTECIPAÇÃO ");
     EXPECT_EQ(Botoes(janela.GroupBox2),
               (QStringList{"Cadastro de Produtos Ant Total", "Cadastro de UF's",

@@ -1,0 +1,226 @@
+// The reader and checker of the NCM file layouts, their one writer of rows
+// and the value rule of the "|" exports.
+
+#include "common/NcmLeitorArquivos.h"
+
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
+#include "fb/BoundCommand.h"
+#include "fb/Error.h"
+#include "text/Cp1252.h"
+
+#include <memory>
+
+namespace NcmArquivos {
+
+namespace {
+
+QString Mensagem(const std::exception& e) {
+    if (const auto* f = dynamic_cast<const fb::Error*>(&e)) return f->message();
+    if (const auto* r = dynamic_cast<const Rotinasgerais::Erro*>(&e)) return r->message();
+    return QString::fromUtf8(e.what());
+}
+
+bool Branco(QChar c) { return c.unicode() <= 32; }
+
+// A whole number that fits the integer columns; false otherwise.
+bool Inteiro32(const QString& t, qint64& n) {
+    qsizetype i = 0;
+    if (i < t.size() && (t.at(i) == QLatin1Char('-') || t.at(i) == QLatin1Char('+'))) ++i;
+    if (i == t.size()) return false;
+    for (qsizetype k = i; k < t.size(); ++k)
+        if (t.at(k) < QLatin1Char('0') || t.at(k) > QLatin1Char('9')) return false;
+    if (t.size() - i > 10) return false;
+    bool ok = false;
+    n = t.toLongLong(&ok);
+    return ok && n >= INT32_MIN && n <= INT32_MAX;
+}
+
+// Fields split at the separator; with aspas a value may stand between
+// double quotes, separators and doubled quotes inside it kept.
+QStringList Separa(const QString& linha, QChar sep, bool aspas) {
+    if (!aspas) return linha.split(sep, Qt::KeepEmptyParts);
+    QStringList campos;
+    const qsizetype n = linha.size();
+    qsizetype i = 0;
+    while (true) {
+        QString campo;
+        if (i < n && linha.at(i) == QLatin1Char('"')) {
+            ++i;
+            while (i < n) {
+                if (linha.at(i) == QLatin1Char('"')) {
+                    if (i + 1 < n && linha.at(i + 1) == QLatin1Char('"')) {
+                        campo += QLatin1Char('"');
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                campo += linha.at(i++);
+            }
+            // Anything between the closing quote and the separator is kept.
+            while (i < n && linha.at(i) != sep) campo += linha.at(i++);
+        } else {
+            while (i < n && linha.at(i) != sep) campo += linha.at(i++);
+        }
+        campos << campo;
+        if (i >= n) break;
+        ++i;  // the separator
+    }
+    return campos;
+}
+
+// The checked value of one field; an empty text names the fault.
+QString Valor(const Coluna& c, const QString& campo, fb::Value& valor) {
+    const QString aparado = Rotinasgerais::Trim(campo);
+    if (aparado.isEmpty()) {
+        valor = fb::Value();
+        return c.exigido ? QLatin1String(c.nome) + QStringLiteral(" vazio") : QString();
+    }
+    if (c.tipo == Tipo::Inteiro) {
+        qint64 n = 0;
+        if (!Inteiro32(aparado, n))
+            return QLatin1String(c.nome) + QStringLiteral(" não é um número inteiro: '") + campo + QLatin1Char('\'');
+        valor = fb::Value(fb::Value::Storage(int64_t(n)));
+        return QString();
+    }
+    const QString texto = c.apara ? aparado : campo;
+    if (c.largura > 0 && texto.size() > c.largura)
+        return QLatin1String(c.nome) + QStringLiteral(" com ") + QString::number(texto.size()) +
+               QStringLiteral(" caracteres, mais que os ") + QString::number(c.largura) + QStringLiteral(" da coluna");
+    valor = fb::Value(fb::Value::Storage(texto));
+    return QString();
+}
+
+}  // namespace
+
+Leitura Le(const Leiaute& leiaute, const QByteArray& conteudo) {
+    Leitura r;
+    qsizetype inicio = 0;
+    int numero = 0;
+    const qsizetype total = conteudo.size();
+    while (inicio < total) {
+        qsizetype fim = conteudo.indexOf('\n', inicio);
+        const qsizetype proximo = fim < 0 ? total : fim + 1;
+        if (fim < 0) fim = total;
+        qsizetype n = fim - inicio;
+        if (n > 0 && conteudo.at(inicio + n - 1) == '\r') --n;
+        QString linha = text::Cp1252::decode(conteudo.constData() + inicio, n);
+        inicio = proximo;
+        ++numero;
+        if (numero == 1 && (leiaute.cabecalho || (!leiaute.cabecalhoSeIgual.isEmpty() &&
+                                                  Rotinasgerais::Trim(linha) == leiaute.cabecalhoSeIgual))) {
+            ++r.cabecalhos;
+            continue;
+        }
+        if (leiaute.aparaLinha) linha = Rotinasgerais::Trim(linha);
+        if (Rotinasgerais::Trim(linha).isEmpty()) {
+            ++r.vazias;
+            continue;
+        }
+        const QString ondeLinha = QStringLiteral("linha ") + QString::number(numero) + QStringLiteral(": ");
+        const QStringList campos = Separa(linha, leiaute.separador, leiaute.aspas);
+        int registro = -1;
+        if (leiaute.semCodigo) {
+            registro = 0;
+        } else {
+            const QString codigo = leiaute.caracteresCodigo > 0 ? linha.left(leiaute.caracteresCodigo) : campos.at(0);
+            for (size_t i = 0; i < leiaute.registros.size(); ++i)
+                if (codigo == QLatin1String(leiaute.registros[i].codigo)) registro = int(i);
+            if (registro < 0) {
+                if (leiaute.caracteresCodigo > 0) {
+                    ++r.ignoradas;
+                } else {
+                    r.erros << ondeLinha + leiaute.cabecaPrefixo + codigo + leiaute.caudaPrefixo;
+                }
+                continue;
+            }
+        }
+        const Registro& reg = leiaute.registros[size_t(registro)];
+        int primeiro = leiaute.semCodigo ? 0 : 1;
+        QStringList resto;
+        if (!leiaute.semCodigo && leiaute.caracteresCodigo > 0 && leiaute.codigoAbreCampo) {
+            resto = campos;
+            resto[0] = resto[0].mid(leiaute.caracteresCodigo);
+            primeiro = 0;
+        }
+        const QStringList& valores = resto.isEmpty() ? campos : resto;
+        const int precisa = primeiro + int(reg.colunas.size());
+        if (valores.size() < precisa) {
+            r.erros << ondeLinha + QStringLiteral("registro com ") + QString::number(valores.size()) +
+                           QStringLiteral(" campos, são necessários ") + QString::number(precisa);
+            continue;
+        }
+        Linha l;
+        l.numero = numero;
+        l.registro = registro;
+        l.valores.resize(reg.colunas.size());
+        QString falha;
+        for (size_t c = 0; c < reg.colunas.size() && falha.isEmpty(); ++c)
+            falha = Valor(reg.colunas[c], valores.at(primeiro + int(c)), l.valores[c]);
+        if (!falha.isEmpty()) {
+            r.erros << ondeLinha + falha;
+            continue;
+        }
+        r.linhas.push_back(std::move(l));
+    }
+    return r;
+}
+
+Gravacao Grava(fb::Transaction& tr, const Leiaute& leiaute, const Leitura& leitura, const QStringList& esvazia,
+               const QStringList& generators, const std::function<bool(int)>& aCadaLinha) {
+    fb::Database& db = tr.database();
+    for (const QString& t : esvazia) db.ExecuteImmediate(QStringLiteral("DELETE FROM ") + t, &tr);
+    Gravacao g;
+    g.porRegistro.assign(leiaute.registros.size(), 0);
+    // One prepared statement per record, made on its first row.
+    std::vector<std::unique_ptr<fb::BoundCommand>> insere(leiaute.registros.size());
+    for (const Linha& l : leitura.linhas) {
+        if (aCadaLinha && !aCadaLinha(g.total)) throw Interrompida();
+        const Registro& reg = leiaute.registros[size_t(l.registro)];
+        try {
+            auto& cmd = insere[size_t(l.registro)];
+            if (!cmd) {
+                QStringList colunas, marcas;
+                for (const Coluna& c : reg.colunas) {
+                    colunas << QLatin1String(c.nome);
+                    marcas << QStringLiteral("?");
+                }
+                cmd = std::make_unique<fb::BoundCommand>(db, tr,
+                                                         QStringLiteral("INSERT INTO ") + *reg.tabela +
+                                                             QStringLiteral(" (") + colunas.join(QStringLiteral(", ")) +
+                                                             QStringLiteral(") VALUES (") +
+                                                             marcas.join(QStringLiteral(", ")) + QLatin1Char(')'));
+            }
+            cmd->Execute(l.valores);
+        } catch (const std::exception& e) {
+            throw Rotinasgerais::Erro(QStringLiteral("linha ") + QString::number(l.numero) + QStringLiteral(" (") +
+                                      *reg.tabela + QStringLiteral("): ") + Mensagem(e));
+        }
+        ++g.porRegistro[size_t(l.registro)];
+        ++g.total;
+    }
+    if (!generators.isEmpty()) Rotinasfirebird::AcertaGeneratorsMaxCodigo(tr, generators);
+    return g;
+}
+
+QString ValorGravado(const QString& valor, bool apara, int& alterados) {
+    QString v = valor;
+    if (apara) {
+        qsizetype i = 0, j = v.size();
+        while (i < j && Branco(v.at(i))) ++i;
+        while (j > i && Branco(v.at(j - 1))) --j;
+        v = v.mid(i, j - i);
+    }
+    if (v.contains(QLatin1Char('|')) || v.contains(QLatin1Char('\n')) || v.contains(QLatin1Char('\r'))) {
+        v.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        v.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        v.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        v.replace(QLatin1Char('|'), QLatin1Char('/'));
+        ++alterados;
+    }
+    return v;
+}
+
+}  // namespace NcmArquivos

@@ -1,0 +1,288 @@
+// The NCM editor's files: the sections and positions text imports, the
+// transport of the unified table into the items and the spreadsheet export
+// of the four levels.
+//
+// An import reads and checks its whole file first (each bad line named,
+// nothing written); then each row's statement is shown for confirmation,
+// and the confirmed rows are written together, one prepared statement with
+// bound values, in one unit: a row the database refuses undoes the file and
+// is named with its line.
+
+#include "tools/ncm/Editatabelasncm.h"
+
+#include "common/Geralbrevanton_4.h"
+#include "common/NcmLeitorArquivos.h"
+#include "common/QueryPool.h"
+#include "common/Rotinasgerais.h"
+#include "fb/BoundCommand.h"
+#include "fb/Query.h"
+#include "text/Cp1252.h"
+#include "tools/ncm/ConfiguracaoZelmonte.h"
+#include "tools/ncm/Dmoddb.h"
+#include "tools/ncm/Libncm_geral.h"
+#include "ui/Dialogs.h"
+
+#include <QFile>
+#include <QSet>
+
+#include <vector>
+
+namespace zelmonte {
+
+namespace {
+
+using NcmArquivos::Coluna;
+using NcmArquivos::Leiaute;
+using NcmArquivos::Tipo;
+
+// "*<section>;<short name>;<description>[;...]": the '*' opens the line;
+// other lines are chapter lines, shown only.
+const Leiaute& LeiauteSecoes() {
+    static const Leiaute l = [] {
+        Leiaute r;
+        r.registros = {{"*",
+                        &TabSecoes,
+                        {Coluna{"CODIGO", Tipo::Inteiro, true, false, 0}, Coluna{"ABREVIADO", Tipo::Texto, true, false, 50},
+                         Coluna{"DESCRICAO", Tipo::Texto, true, false, 8000}}}};
+        r.separador = QLatin1Char(';');
+        r.caracteresCodigo = 1;
+        r.codigoAbreCampo = true;
+        return r;
+    }();
+    return l;
+}
+
+// "<not read>;<position>;<chapter>;<description>[;...]", double quotes
+// dropped before the line is read.
+const Leiaute& LeiautePosicoes() {
+    static const Leiaute l = [] {
+        Leiaute r;
+        r.registros = {{"",
+                        &TabPosicoes,
+                        {Coluna{"CAMPO1", Tipo::Texto, false, false, 0}, Coluna{"CODIGO", Tipo::Inteiro, true, false, 0},
+                         Coluna{"COD_CAPITULO", Tipo::Inteiro, true, false, 0},
+                         Coluna{"DESCRICAO", Tipo::Texto, true, false, 8000}}}};
+        r.separador = QLatin1Char(';');
+        r.semCodigo = true;
+        return r;
+    }();
+    return l;
+}
+
+// The lines of a file as the reader numbers them.
+QStringList LinhasDoArquivo(const QByteArray& conteudo) {
+    QStringList linhas = text::Cp1252::decode(conteudo).split(QLatin1Char('\n'));
+    if (conteudo.endsWith('\n')) linhas.removeLast();
+    for (QString& l : linhas)
+        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+    return linhas;
+}
+
+QString Literal(const fb::Value& v) {
+    if (v.isNull()) return QStringLiteral("NULL");
+    if (std::holds_alternative<QString>(v.storage())) return Rotinasgerais::TrataStringFirebird(v.toString());
+    return v.toString();
+}
+
+// The INSERT as the question shows it, with its values as literals.
+QString TextoInsert(const QString& tabela, const QStringList& colunas, const QStringList& valores) {
+    return QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" ( ") + colunas.join(QStringLiteral(", ")) +
+           QStringLiteral(" ) VALUES ( ") + valores.join(QStringLiteral(", ")) + QStringLiteral(" )");
+}
+
+void RecusaLeitura(const QString& arquivo, const NcmArquivos::Leitura& leitura) {
+    throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado, nada foi gravado:\n") +
+                              leitura.erros.join(QLatin1Char('\n')));
+}
+
+struct Confirmada {
+    int numero;
+    std::vector<fb::Value> valores;
+};
+
+// The confirmed rows in one unit through one prepared statement.
+void GravaConfirmadas(const QString& sql, const std::vector<Confirmada>& linhas) {
+    if (linhas.empty()) return;
+    dmdb->Unidade([&] {
+        fb::BoundCommand insere(dmdb->db, dmdb->tr, sql);
+        for (const Confirmada& c : linhas) {
+            try {
+                insere.Execute(c.valores);
+            } catch (const std::exception& e) {
+                throw Rotinasgerais::Erro(QStringLiteral("linha ") + QString::number(c.numero) +
+                                          QStringLiteral(" recusada pelo banco de dados, nada foi gravado: ") +
+                                          consulta::TextoDoErro(e));
+            }
+        }
+    });
+}
+
+// A value of an export record: its text, NULL as nothing.
+QString Texto(const fb::Query& q, int i) { return q.Fields(i).IsNull() ? QString() : q.Fields(i).AsString(); }
+
+}  // namespace
+
+// ------------------------------------------------------ sections import
+
+void TFrEditaTabelasNcm::Button2Click() {
+    ui::FileDialog& d = dmdb->OpenDialog1;
+    d.InitialDir = PastaImportaSecoes();
+    d.FileName = QStringLiteral("texto NCM estruturado secao-posição completo.txt");
+    if (!d.Execute()) return;
+    const QString arquivo = d.FileName;
+    if (!Rotinasgerais::Pergunta(QStringLiteral("importa de ") + arquivo)) return;
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ui::dialogs().Message(QStringLiteral("arquivo não pode ser aberto"));
+        return;
+    }
+    const QByteArray conteudo = f.readAll();
+    f.close();
+    const NcmArquivos::Leitura leitura = NcmArquivos::Le(LeiauteSecoes(), conteudo);
+    if (!leitura.ok()) RecusaLeitura(arquivo, leitura);
+
+    const QStringList colunas{QStringLiteral("CODIGO"), QStringLiteral("ABREVIADO"), QStringLiteral("DESCRICAO"),
+                              QStringLiteral("CAPITULO_INI"), QStringLiteral("CAPITULO_FIM")};
+    std::vector<Confirmada> confirmadas;
+    size_t proxima = 0;
+    const QStringList linhas = LinhasDoArquivo(conteudo);
+    for (int i = 0; i < linhas.size(); ++i) {
+        const QString& linha = linhas[i];
+        if (linha.startsWith(QLatin1Char('*'))) {
+            // The chapter range is not in the file: 0 to 0 until the editor sets it.
+            const NcmArquivos::Linha& l = leitura.linhas.at(proxima++);
+            std::vector<fb::Value> valores = l.valores;
+            valores.emplace_back(fb::Value::Storage(int64_t(0)));
+            valores.emplace_back(fb::Value::Storage(int64_t(0)));
+            QStringList literais;
+            for (const fb::Value& v : valores) literais << Literal(v);
+            if (Rotinasgerais::Pergunta(TextoInsert(TabSecoes, colunas, literais)))
+                confirmadas.push_back({l.numero, std::move(valores)});
+            ui::dialogs().Message(linha);
+        } else {
+            QStringList campos;
+            Rotinasgerais::SeparaTexto(campos, linha, QLatin1Char(';'));
+            QString texto = QStringLiteral("capitulo: ");
+            for (const QString& c : std::as_const(campos)) texto += QLatin1Char('\n') + c;
+            ui::dialogs().Message(texto);
+        }
+    }
+    GravaConfirmadas(QStringLiteral("INSERT INTO ") + TabSecoes +
+                         QStringLiteral(" (CODIGO, ABREVIADO, DESCRICAO, CAPITULO_INI, CAPITULO_FIM) VALUES (?, ?, ?, ?, ?)"),
+                     confirmadas);
+}
+
+// ----------------------------------------------------- positions import
+
+void TFrEditaTabelasNcm::Button9Click() {
+    const QString arquivo = ArquivoListaPosicoes();
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
+        return;
+    }
+    QByteArray conteudo = f.readAll();
+    f.close();
+    conteudo.replace('"', QByteArray());
+    const NcmArquivos::Leitura leitura = NcmArquivos::Le(LeiautePosicoes(), conteudo);
+    if (!leitura.ok()) RecusaLeitura(arquivo, leitura);
+
+    const QStringList colunas{QStringLiteral("CODIGO"), QStringLiteral("COD_CAPITULO"), QStringLiteral("DESCRICAO")};
+    std::vector<Confirmada> confirmadas;
+    for (const NcmArquivos::Linha& l : leitura.linhas) {
+        std::vector<fb::Value> valores(l.valores.begin() + 1, l.valores.end());
+        QStringList literais;
+        for (const fb::Value& v : valores) literais << Literal(v);
+        if (Rotinasgerais::Pergunta(TextoInsert(TabPosicoes, colunas, literais)))
+            confirmadas.push_back({l.numero, std::move(valores)});
+    }
+    GravaConfirmadas(QStringLiteral("INSERT INTO ") + TabPosicoes +
+                         QStringLiteral(" (CODIGO, COD_CAPITULO, DESCRICAO) VALUES (?, ?, ?)"),
+                     confirmadas);
+}
+
+// ------------------------------------------------------------ transport
+
+void TFrEditaTabelasNcm::Button7Click() {
+    int transportados = 0, existentes = 0;
+    dmdb->Unidade([&] {
+        QSet<qint64> cadastrados;
+        {
+            fb::Query q(dmdb->db, &dmdb->tr);
+            q.setSql(QStringLiteral("SELECT COD_NCM FROM ") + TabItensNcm);
+            q.setUniDirectional(true);
+            q.Open();
+            for (; !q.Eof(); q.Next()) cadastrados.insert(q.Fields(0).AsInt64());
+        }
+        fb::Query unificado(dmdb->db, &dmdb->tr);
+        unificado.setSql(QStringLiteral("SELECT COD_NCM, DESCRICAO FROM ") + TabNcmUnificado +
+                         QStringLiteral(" ORDER BY COD_NCM"));
+        unificado.setUniDirectional(true);
+        unificado.Open();
+        fb::BoundCommand chave(dmdb->db, dmdb->tr, QStringLiteral("SELECT RT FROM PROC_GEN_") + TabItensNcm);
+        fb::BoundCommand insere(dmdb->db, dmdb->tr,
+                                QStringLiteral("INSERT INTO ") + TabItensNcm +
+                                    QStringLiteral(" (CODIGO, COD_NCM, COD_POSICAO, DESCRICAO) VALUES (?, ?, ?, ?)"));
+        for (; !unificado.Eof(); unificado.Next()) {
+            const qint64 codigo = unificado.Fields(0).AsInt64();
+            if (cadastrados.contains(codigo)) {
+                ++existentes;
+                continue;
+            }
+            const std::vector<fb::Value> k = chave.FirstRow({});
+            // The position is the code's first four digits (leading zero restored).
+            insere.Execute({k.at(0), fb::Value(fb::Value::Storage(int64_t(codigo))),
+                            fb::Value(fb::Value::Storage(int64_t(codigo / 10000))),
+                            fb::Value(fb::Value::Storage(unificado.Fields(1).AsString()))});
+            cadastrados.insert(codigo);
+            ++transportados;
+        }
+    });
+    ui::dialogs().Message(QStringLiteral("concluido: ") + QString::number(transportados) +
+                          QStringLiteral(" ítens transportados, ") + QString::number(existentes) +
+                          QStringLiteral(" já estavam na tabela de ítens"));
+}
+
+// ---------------------------------------------------------------- export
+
+void TFrEditaTabelasNcm::Button26Click() {
+    ui::FileDialog& d = dmdb->SaveDialog1;
+    d.InitialDir = Rotinasgerais::PastaExportaExcel();
+    d.FileName = QStringLiteral("NCM_exportado.csv");
+    if (!d.Execute()) return;
+    const QString arquivo = d.FileName;
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser criado"));
+        return;
+    }
+    // Each record: its type and its fields joined by '|', only the last
+    // field trimmed.
+    const auto bloco = [&f](const char* tipo, ui::DataSource* fonte, const QStringList& campos) {
+        consulta::ParEmprestado par(fonte);
+        const fb::Query& q = *par.q();
+        QList<int> indices;
+        for (const QString& c : campos) indices << q.FieldIndex(c);
+        for (par.q()->First(); !q.Eof(); par.q()->Next()) {
+            QString linha = QString::fromLatin1(tipo);
+            for (int i = 0; i < indices.size(); ++i) {
+                const QString v = Texto(q, indices[i]);
+                linha += QLatin1Char('|') + (i + 1 == indices.size() ? Rotinasgerais::Trim(v) : v);
+            }
+            f.write(text::Cp1252::encode(linha + QStringLiteral("\r\n")));
+        }
+        f.flush();
+    };
+    const QString codigo = QStringLiteral("CODIGO");
+    const QString descricao = QStringLiteral("DESCRICAO");
+    bloco("0001", dmdb->AbreCadSecoes(),
+          {codigo, QStringLiteral("ABREVIADO"), descricao, QStringLiteral("CAPITULO_INI"), QStringLiteral("CAPITULO_FIM")});
+    bloco("0002", dmdb->AbreCadCapitulos(QString()), {codigo, QStringLiteral("COD_SECAO"), descricao});
+    bloco("0003", dmdb->AbreCadPosicoes(QString()), {codigo, QStringLiteral("COD_CAPITULO"), descricao});
+    bloco("0004", dmdb->AbreCadItemsNCM(QString()),
+          {codigo, QStringLiteral("COD_NCM"), QStringLiteral("COD_POSICAO"), descricao});
+    f.close();
+    if (Rotinasgerais::Pergunta(QStringLiteral("registros exportados. Quer vê-los"))) Rotinasgerais::AbreArquivo(arquivo);
+}
+
+}  // namespace zelmonte

@@ -1,0 +1,260 @@
+// The NCM lookup window offscreen in its three uses, each opened from its
+// main-window button: the list with its filter, the details of a code and
+// the two exports; the lookup of a typed code; the unified table and its
+// import, checked whole before the table is replaced.
+
+#include "NcmFixture.h"
+#include "common/Rotinasgerais.h"
+#include "text/Cp1252.h"
+#include "tools/ncm/Consultasdiversas.h"
+#include "tools/ncm/Dmodtabelas.h"
+#include "tools/ncm/Inicialzelmonte.h"
+#include "tools/ncm/Menszelmonte.h"
+#include "ui/DBGrid.h"
+#include "ui/PageControl.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include <memory>
+
+namespace {
+
+using ncmteste::NcmFixture;
+
+class NcmConsultasDiversas : public NcmFixture {
+protected:
+    void SetUp() override {
+        m = NovoModulo();
+        m->AbreBancoDeDados();
+        for (const char* c : {"INSERT INTO A999_CAD_NCM_UNIF VALUES (1, 1, 'Animais vivos')",
+                              "INSERT INTO A999_CAD_NCM_UNIF VALUES (2, 1012100, 'Cavalos reprodutores')",
+                              "INSERT INTO A999_CAD_NCM_UNIF VALUES (3, 1012900, 'Outros cavalos d''agua')",
+                              "INSERT INTO A999_CAD_NCM_UNIF VALUES (4, 1022100, 'Bovinos reprodutores')",
+                              "INSERT INTO A999_CAD_NCM_UNIF VALUES (5, 40111000, 'Pneus novos')",
+                              "INSERT INTO CAD_NCM VALUES ('01', 'Animais vivos')",
+                              "INSERT INTO CAD_NCM VALUES ('0101', 'Cavalos, asininos e muares')",
+                              "SET GENERATOR GEN_A003_CAD_NCM TO 10"})
+            m->EnviaComandoDb(c);
+        t = std::make_unique<zelmonte::Tdmtabelas>(*m);
+        zelmonte::dmtabelas = t.get();
+        inicial = std::make_unique<zelmonte::TFrInicialZelmonte>();
+        janela = std::make_unique<zelmonte::TFrConsultasDiversas>();
+        zelmonte::FrConsultasDiversas = janela.get();
+        mensagens = std::make_unique<zelmonte::TFrMensZelmonte>();
+        zelmonte::FrMensZelmonte = mensagens.get();
+        mensagens->MostraModal = [this] {
+            falhas << mensagens->Memo1->toPlainText();
+            return 0;
+        };
+        janela->MostraModal = [this] {
+            if (durante) durante();
+            return 0;
+        };
+        dialogos.clear();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(falhas.isEmpty()) << falhas.join('\n').toStdString();
+        zelmonte::FrMensZelmonte = nullptr;
+        janela.reset();
+        inicial.reset();
+        zelmonte::dmtabelas = nullptr;
+    }
+    QStringList Lista() {
+        QStringList r;
+        fb::Query& q = t->QrNcm;
+        for (q.First(); !q.Eof(); q.Next()) r << std::as_const(q).Fields(0).AsString();
+        return r;
+    }
+    void Filtra(const char* campo, bool inicio, const QString& texto) {
+        janela->ComboBox1->setCurrentText(campo);
+        (inicio ? janela->RadioInicio : janela->RadioQualquer)->setChecked(true);
+        janela->Edit1->setText(texto);
+        emit janela->Edit1->returnPressed();
+    }
+    QStringList Grade() const {
+        QStringList r;
+        for (int i = 0; i < janela->StringGrid1->rowCount(); ++i)
+            r << janela->StringGrid1->item(i, 0)->text() + '|' + janela->StringGrid1->item(i, 1)->text();
+        return r;
+    }
+    QStringList Banco(const QString& sql) {
+        auto db = ConexaoDireta();
+        return Linhas(*db, sql);
+    }
+    QString Arquivo(const QString& nome, const QStringList& linhas) {
+        QFile f(programa.file(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        for (const QString& l : linhas) f.write(text::Cp1252::encode(l) + "\r\n");
+        return f.fileName();
+    }
+    static QByteArray Le(const QString& caminho) {
+        QFile f(caminho);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<não lido>");
+    }
+    std::unique_ptr<zelmonte::Tdmdb> m;
+    std::unique_ptr<zelmonte::Tdmtabelas> t;
+    std::unique_ptr<zelmonte::TFrInicialZelmonte> inicial;
+    std::unique_ptr<zelmonte::TFrConsultasDiversas> janela;
+    std::unique_ptr<zelmonte::TFrMensZelmonte> mensagens;
+    std::function<void()> durante;
+    QStringList falhas;
+};
+
+TEST_F(NcmConsultasDiversas, TheListFiltersShowsACodesLevelsAndExportsOnlyWhatIsShown) {
+    const QString texto = programa.file("lista.csv");
+    const QString sql = QDir(Rotinasgerais::PastaExportaTxt()).filePath("Exporta_NCM_SQL.txt");
+    durante = [&] {
+        EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet1);
+        EXPECT_EQ(janela->ComboBox1->count(), 2);
+        EXPECT_EQ(Lista(), (QStringList{"00000001", "01012100", "01012900", "01022100", "40111000"}));
+        const struct {
+            const char* campo;
+            bool inicio;
+            const char* texto;
+            QStringList codigos;
+        } casos[] = {
+            {"DESCRICAO", false, "cavalos", {"01012100", "01012900"}},
+            {"DESCRICAO", true, "cavalos", {"01012100"}},
+            {"DESCRICAO", true, "", {"00000001", "01012100", "01012900", "01022100", "40111000"}},
+            {"CODIGO", true, "010", {"01012100", "01012900", "01022100"}},
+        };
+        for (const auto& c : casos) {
+            Filtra(c.campo, c.inicio, c.texto);
+            EXPECT_EQ(Lista(), c.codigos) << c.campo << " " << c.texto;
+        }
+        // With three codes shown: the SQL export draws three keys.
+        janela->Button4->click();
+        EXPECT_EQ(dialogos.messages(), QStringList{"Ok. Exportado para " + sql});
+        // With two descriptions shown: the text export writes those.
+        Filtra("DESCRICAO", false, "cavalos");
+        dialogos.answerSaveFile(texto).answerNo();
+        janela->Button3->click();
+        EXPECT_EQ(dialogos.questions(), QStringList{"exportado para " + texto + ". Quer vê-lo?"});
+        // The details of a code, with what CAD_NCM holds of its levels.
+        dialogos.clear();
+        ASSERT_TRUE(t->QrNcm.Locate("CODIGO", "01012100"));
+        emit janela->DBGrid1->doubleClicked(janela->DBGrid1->currentIndex());
+        ASSERT_EQ(dialogos.messages().size(), 1);
+        const QString dados = dialogos.messages().first();
+        for (const char* linha : {"CodCapitulo: 01 - Animais vivos", "CodPosicao: 0101 - Cavalos, asininos e muares",
+                                  "CodSubPosicao: 010121 - Sub Posicao não localizado",
+                                  "CodSubItem: 01012100 - Sub Item não localizado"})
+            EXPECT_TRUE(dados.contains(linha)) << linha << "\n" << dados.toStdString();
+    };
+    inicial->BitBtn1->click();
+    EXPECT_EQ(Le(texto), text::Cp1252::encode("CODIGO|DESCRICAO\r\n01012100|Cavalos reprodutores\r\n"
+                                              "01012900|Outros cavalos d'agua\r\n"));
+    const QByteArray linhas = text::Cp1252::encode(
+        "INSERT INTO A003_CAD_NCM ( CODIGO, COD_NCM, COD_POSICAO, DESCRICAO ) VALUES ( 11, 1012100, 101, "
+        "'Cavalos reprodutores' );\r\n"
+        "INSERT INTO A003_CAD_NCM ( CODIGO, COD_NCM, COD_POSICAO, DESCRICAO ) VALUES ( 12, 1012900, 101, "
+        "'Outros cavalos d''agua' );\r\n"
+        "INSERT INTO A003_CAD_NCM ( CODIGO, COD_NCM, COD_POSICAO, DESCRICAO ) VALUES ( 13, 1022100, 102, "
+        "'Bovinos reprodutores' );\r\n");
+    EXPECT_EQ(Le(sql), linhas);
+    EXPECT_EQ(m->PegaGenProcedure("A003_CAD_NCM"), 14) << "three keys drawn";
+    // The lines run against the items table as the tool makes it.
+    for (const QString& l : QString::fromLatin1(Le(sql)).split("\r\n", Qt::SkipEmptyParts))
+        m->EnviaComandoDb(l.chopped(1));
+    EXPECT_EQ(Banco("SELECT CODIGO, COD_NCM, COD_POSICAO, DESCRICAO FROM A003_CAD_NCM ORDER BY CODIGO"),
+              (QStringList{"11|1012100|101|Cavalos reprodutores", "12|1012900|101|Outros cavalos d'agua",
+                           "13|1022100|102|Bovinos reprodutores"}));
+
+    // The filter stands when the list is opened again.
+    durante = [&] { EXPECT_EQ(Lista(), (QStringList{"01012100", "01012900"})); };
+    inicial->BitBtn1->click();
+    EXPECT_FALSE(t->QrNcm.Active()) << "the list is closed with the window";
+}
+
+TEST_F(NcmConsultasDiversas, ATypedCodeListsEachOfItsLevelsWithItsDescription) {
+    const struct {
+        const char* digitado;
+        QStringList linhas;
+    } casos[] = {
+        {"0101", {"codigo|nomenclatura", "01|Animais vivos", "0101|não cadastrado"}},
+        {"01012100",
+         {"codigo|nomenclatura", "01|Animais vivos", "0101|não cadastrado", "010121|não cadastrado",
+          "01012100|Cavalos reprodutores"}},
+        {"0101.21.00",
+         {"codigo|nomenclatura", "01|Animais vivos", "0101|não cadastrado", "010121|não cadastrado",
+          "01012100|Cavalos reprodutores"}},
+    };
+    durante = [&] {
+        EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet2);
+        for (const auto& c : casos) {
+            janela->Edit2->setText(c.digitado);
+            emit janela->Edit2->returnPressed();
+            EXPECT_EQ(Grade(), c.linhas) << c.digitado;
+        }
+    };
+    inicial->BitBtn2->click();
+    janela->Execute(3);
+    EXPECT_EQ(dialogos.messages(), QStringList{"tipo de consulta não previsto: 3"});
+}
+
+TEST_F(NcmConsultasDiversas, TheImportReplacesTheUnifiedTableOnlyWithAFileThatReadsWhole) {
+    const QString tabela = "SELECT CODIGO, COD_NCM, DESCRICAO FROM A999_CAD_NCM_UNIF ORDER BY CODIGO";
+    const QString bom = Arquivo("unificado.txt", {"CODIGO|DESCRICAO", "01012100|Cavalos reprodutores",
+                                                  "01012900|Outros d'agua|ignorado"});
+    const QStringList importado{"1|1012100|Cavalos reprodutores", "2|1012900|Outros d'agua"};
+    const auto importa = [&](const QString& arquivo) {
+        dialogos.answerYes().answerOpenFile(arquivo);
+        janela->Button5->click();
+    };
+    durante = [&] {
+        EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet3);
+        EXPECT_EQ(janela->DBGrid2->DataSet()->RecordCount(), 5);
+        for (int vez = 0; vez < 2; ++vez) {
+            dialogos.clear();
+            importa(bom);
+            EXPECT_EQ(dialogos.messages(), QStringList{"importação relizada"});
+            EXPECT_EQ(Banco(tabela), importado) << "run " << vez;
+            EXPECT_EQ(janela->DBGrid2->DataSet()->RecordCount(), 2);
+            EXPECT_FALSE(janela->LabelContador->isVisibleTo(janela.get()));
+        }
+        // A code that is no number: named, the table as it was.
+        dialogos.clear();
+        importa(Arquivo("ruim.txt", {"CODIGO|DESCRICAO", "01012100|Cavalos", "ABC|x"}));
+        ASSERT_EQ(dialogos.messages().size(), 1);
+        EXPECT_TRUE(dialogos.messages()[0].contains("linha 3")) << dialogos.messages()[0].toStdString();
+        EXPECT_EQ(Banco(tabela), importado);
+        // No to the question: nothing asked further, nothing changed.
+        dialogos.clear();
+        dialogos.answerNo();
+        janela->Button5->click();
+        EXPECT_EQ(dialogos.pendingAnswers(), 0);
+        EXPECT_EQ(Banco(tabela), importado);
+        // A header alone empties the table.
+        dialogos.clear();
+        importa(Arquivo("vazio.txt", {"CODIGO|DESCRICAO"}));
+        EXPECT_EQ(dialogos.messages(), QStringList{"importação relizada"});
+        EXPECT_TRUE(Banco(tabela).isEmpty());
+        // The next key after an import follows its rows.
+        importa(bom);
+        EXPECT_EQ(m->PegaGenProcedure("A999_CAD_NCM_UNIF"), 3);
+    };
+    inicial->Button2->click();
+    EXPECT_EQ(m->pool().Ocupados(), 0);
+
+    // An export of the list imported back gives the same rows.
+    m->EnviaComandoDb("UPDATE A999_CAD_NCM_UNIF SET CODIGO = CODIGO + 10");
+    const QString exportado = programa.file("exportado.csv");
+    durante = [&] {
+        dialogos.answerSaveFile(exportado).answerNo();
+        janela->Button3->click();
+    };
+    janela->Execute(1);
+    durante = [&] { importa(exportado); };
+    janela->MostraNcmUnificado();
+    EXPECT_EQ(Banco(tabela), importado);
+}
+
+}  // namespace

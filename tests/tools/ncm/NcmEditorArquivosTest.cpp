@@ -1,0 +1,251 @@
+// The NCM editor's files on a database the test fills, with files written
+// by hand in cp1252: the sections and positions imports (checked whole,
+// each statement confirmed, written together or not at all), the transport
+// of the unified table into the items and the spreadsheet export against
+// a golden file.
+
+#include "NcmFixture.h"
+#include "common/CadastroPagina.h"
+#include "common/Rotinasgerais.h"
+#include "text/Cp1252.h"
+#include "tools/ncm/Editatabelasncm.h"
+#include "tools/ncm/Menszelmonte.h"
+#include "ui/DBGrid.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+using ncmteste::NcmFixture;
+using zelmonte::TFrEditaTabelasNcm;
+
+class NcmEditorArquivos : public NcmFixture {
+protected:
+    void SetUp() override {
+        m = NovoModulo();
+        m->AbreBancoDeDados();
+        janela = std::make_unique<TFrEditaTabelasNcm>();
+        zelmonte::FrEditaTabelasNcm = janela.get();
+        mensagens = std::make_unique<zelmonte::TFrMensZelmonte>();
+        zelmonte::FrMensZelmonte = mensagens.get();
+        mensagens->MostraModal = [this] {
+            falhas << mensagens->Memo1->toPlainText();
+            return 0;
+        };
+        dialogos.clear();
+    }
+    void TearDown() override {
+        zelmonte::FrMensZelmonte = nullptr;
+        mensagens.reset();
+        janela.reset();
+    }
+    void Sql(const QStringList& comandos) {
+        for (const QString& c : comandos) m->EnviaComandoDb(c);
+    }
+    QStringList Banco(const QString& sql) {
+        auto db = ConexaoDireta();
+        return Linhas(*db, sql);
+    }
+    // A file in the program folder, its lines in cp1252 ended by CR LF.
+    QString Arquivo(const QString& nome, const QStringList& linhas) {
+        QByteArray b;
+        for (const QString& l : linhas) b += text::Cp1252::encode(l) + "\r\n";
+        QFile f(programa.file(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(b);
+        return f.fileName();
+    }
+    static QByteArray Le(const QString& caminho) {
+        QFile f(caminho);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<não lido>");
+    }
+    // The error box a handler shows for a failure it does not pass on.
+    void Executa(const std::function<void()>& acao) { registros::ExecutaTratando(acao); }
+
+    std::unique_ptr<zelmonte::Tdmdb> m;
+    std::unique_ptr<TFrEditaTabelasNcm> janela;
+    std::unique_ptr<zelmonte::TFrMensZelmonte> mensagens;
+    QStringList falhas;
+};
+
+const QString kSecoes = "SELECT CODIGO, ABREVIADO, DESCRICAO, CAPITULO_INI, CAPITULO_FIM FROM A001_SECOES ORDER BY CODIGO";
+
+TEST_F(NcmEditorArquivos, TheSectionsFileAsksEachSectionShowsTheChaptersAndWritesWhatWasConfirmed) {
+    const QString arquivo = Arquivo("secoes.txt", {"*1;I;SEÇÃO I - ANIMAIS VIVOS;extra", "01;Animais vivos",
+                                                   "*2;II;PRODUTOS DO REINO VEGETAL", ""});
+    dialogos.answerOpenFile(arquivo).answerYes().answerYes().answerNo();
+    janela->Button2->click();
+    EXPECT_EQ(dialogos.questions(),
+              (QStringList{"importa de " + arquivo + "?",
+                           "INSERT INTO A001_SECOES ( CODIGO, ABREVIADO, DESCRICAO, CAPITULO_INI, CAPITULO_FIM ) "
+                           "VALUES ( 1, 'I', 'SEÇÃO I - ANIMAIS VIVOS', 0, 0 )?",
+                           "INSERT INTO A001_SECOES ( CODIGO, ABREVIADO, DESCRICAO, CAPITULO_INI, CAPITULO_FIM ) "
+                           "VALUES ( 2, 'II', 'PRODUTOS DO REINO VEGETAL', 0, 0 )?"}));
+    EXPECT_EQ(dialogos.messages(), (QStringList{"*1;I;SEÇÃO I - ANIMAIS VIVOS;extra", "capitulo: \n01\nAnimais vivos",
+                                                "*2;II;PRODUTOS DO REINO VEGETAL", "capitulo: "}));
+    EXPECT_EQ(Banco(kSecoes), QStringList{"1|I|SEÇÃO I - ANIMAIS VIVOS|0|0"});
+    // The chooser starts in the program folder when no folder is set.
+    ASSERT_FALSE(dialogos.shown().isEmpty());
+    EXPECT_EQ(QDir(dialogos.shown()[0].folder), QDir(programa.path()));
+    EXPECT_EQ(Banco("SELECT COUNT(*) FROM A0020_CAPITULOS"), QStringList{"0"});
+    EXPECT_EQ(m->pool().Ocupados(), 0);
+}
+
+TEST_F(NcmEditorArquivos, ASectionsFileWithAFaultyLineWritesNothingAndNamesTheLine) {
+    Sql({"INSERT INTO A001_SECOES VALUES (1, 'I', 'ANIMAIS VIVOS', 1, 5)"});
+    const struct {
+        const char* nome;
+        QStringList linhas;
+        int perguntas;        // statements asked before the refusal
+        const char* recusa;   // part of the error box's text
+    } casos[] = {
+        // Read and checked first: nothing is asked.
+        {"no number", {"*5;V;GORDURAS", "*X;VI;QUIMICOS"}, 0, "linha 2: CODIGO não é um número inteiro"},
+        {"no description", {"*5;V"}, 0, "linha 1: registro com 2 campos"},
+        {"blank short name", {"*5; ;GORDURAS"}, 0, "linha 1: ABREVIADO vazio"},
+        // Confirmed, then refused by the database: the file is undone.
+        {"duplicate", {"*5;V;GORDURAS", "capitulo", "*1;I;DE NOVO"}, 2, "linha 3 recusada pelo banco de dados"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogos.clear();
+        const QString arquivo = Arquivo("secoes.txt", c.linhas);
+        dialogos.answerOpenFile(arquivo).answerYes();
+        for (int i = 0; i < c.perguntas; ++i) dialogos.answerYes();
+        janela->Button2->click();
+        EXPECT_EQ(dialogos.questions().size(), 1 + c.perguntas);
+        EXPECT_TRUE(dialogos.messages().join('\n').contains(c.recusa)) << dialogos.messages().join('\n').toStdString();
+        EXPECT_EQ(Banco(kSecoes), QStringList{"1|I|ANIMAIS VIVOS|1|5"});
+    }
+    // Cancelled, No to "importa de", a file that is not there.
+    dialogos.clear();
+    dialogos.answerOpenFile(QString());
+    janela->Button2->click();
+    EXPECT_EQ(dialogos.questions().size(), 0);
+    dialogos.answerOpenFile(programa.file("secoes.txt")).answerNo();
+    janela->Button2->click();
+    dialogos.answerOpenFile(programa.file("nao existe.txt")).answerYes();
+    janela->Button2->click();
+    EXPECT_EQ(dialogos.messages(), QStringList{"arquivo não pode ser aberto"});
+    EXPECT_EQ(Banco(kSecoes), QStringList{"1|I|ANIMAIS VIVOS|1|5"});
+}
+
+TEST_F(NcmEditorArquivos, ThePositionsListComesFromItsSettingAndLosesItsDoubleQuotes) {
+    const QString lista = Arquivo("posicoes.txt", {"\"1\";\"101\";\"1\";\"Cavalos, asininos e muares\"",
+                                                   "\"2\";\"401\";\"4\";\"Leite e \"\"creme\"\" de leite\";x",
+                                                   "3;402;4;Leite concentrado"});
+    {
+        QFile cfg(programa.file("Zelmonte.cfg"));
+        ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+        cfg.write(("[ARQUIVOS]\r\nLISTA_POSICOES=" + lista + "\r\n").toUtf8());
+    }
+    dialogos.answerYes().answerYes().answerNo();
+    janela->Button9->click();
+    EXPECT_EQ(dialogos.questions(),
+              (QStringList{"INSERT INTO A0021_POSICOES ( CODIGO, COD_CAPITULO, DESCRICAO ) VALUES ( 101, 1, "
+                           "'Cavalos, asininos e muares' )?",
+                           "INSERT INTO A0021_POSICOES ( CODIGO, COD_CAPITULO, DESCRICAO ) VALUES ( 401, 4, "
+                           "'Leite e creme de leite' )?",
+                           "INSERT INTO A0021_POSICOES ( CODIGO, COD_CAPITULO, DESCRICAO ) VALUES ( 402, 4, "
+                           "'Leite concentrado' )?"}));
+    EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join('\n').toStdString();
+    EXPECT_EQ(Banco("SELECT CODIGO, COD_CAPITULO, DESCRICAO FROM A0021_POSICOES ORDER BY CODIGO"),
+              (QStringList{"101|1|Cavalos, asininos e muares", "401|4|Leite e creme de leite"}));
+
+    // A list that cannot be opened is said.
+    QFile::remove(lista);
+    dialogos.clear();
+    janela->Button9->click();
+    EXPECT_EQ(dialogos.messages(), QStringList{"arquivo " + lista + " não pode ser aberto"});
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+}
+
+TEST_F(NcmEditorArquivos, TheTransportTurnsUnifiedRowsIntoItemsOnceWithKeysFromTheGenerator) {
+    Sql({"INSERT INTO A999_CAD_NCM_UNIF VALUES (1, 1012100, 'Reprodutores de raça pura')",
+         "INSERT INTO A999_CAD_NCM_UNIF VALUES (2, 40111000, 'Pneus de automóveis')",
+         "SET GENERATOR GEN_A003_CAD_NCM TO 10"});
+    const QString itens = "SELECT CODIGO, COD_NCM, COD_POSICAO, DESCRICAO FROM A003_CAD_NCM ORDER BY CODIGO";
+    janela->Button7->click();
+    EXPECT_EQ(dialogos.messages(),
+              QStringList{"concluido: 2 ítens transportados, 0 já estavam na tabela de ítens"});
+    const QStringList esperados{"11|1012100|101|Reprodutores de raça pura", "12|40111000|4011|Pneus de automóveis"};
+    EXPECT_EQ(Banco(itens), esperados);
+    dialogos.clear();
+    janela->Button7->click();
+    EXPECT_EQ(dialogos.messages(),
+              QStringList{"concluido: 0 ítens transportados, 2 já estavam na tabela de ítens"});
+    EXPECT_EQ(Banco(itens), esperados);
+
+    // A later "&Novo" on the items page gets the next key.
+    dialogos.clear();
+    janela->MostraModal = [&] {
+        janela->MostraSecoes();
+        emit janela->PagSecoes->Grade->doubleClicked({});
+        emit janela->PagCapitulos->Grade->doubleClicked({});
+        emit janela->PagPosicoes->Grade->doubleClicked({});
+        registros::CadastroPagina* it = janela->PagItens;
+        EXPECT_EQ(it->Dados()->RecordCount(), 2) << "no position chosen: every item";
+        it->BotaoAdiciona->click();
+        it->Edit("COD_NCM")->setText("1012900");
+        it->Edit("COD_POSICAO")->setText("101");
+        it->Memos[2]->setPlainText("Outros");
+        dialogos.answerYes();
+        it->BotaoOk->click();
+        return 0;
+    };
+    janela->Execute(0, 0);
+    EXPECT_EQ(Banco(itens).value(2), "13|1012900|101|Outros");
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join('\n').toStdString();
+}
+
+TEST_F(NcmEditorArquivos, TheExportWritesTheFourLevelsAsTheGoldenFileSays) {
+    Sql({"INSERT INTO A001_SECOES VALUES (7, 'VII', 'PLASTICOS  ', 39, 40)",
+         "INSERT INTO A001_SECOES VALUES (1, 'I', 'ANIMAIS VIVOS', 1, 5)",
+         "INSERT INTO A0020_CAPITULOS VALUES (1, 1, 'Animais vivos  ')",
+         "INSERT INTO A0021_POSICOES VALUES (101, 1, 'Cavalos' || ASCII_CHAR(13) || ASCII_CHAR(10))",
+         "INSERT INTO A003_CAD_NCM VALUES (7, 1012900, 101, 'Outros | ver nota')",
+         "INSERT INTO A003_CAD_NCM VALUES (3, 1012100, 101, 'Reprodutores de raça pura ')"});
+    const QString arquivo = QDir(Rotinasgerais::PastaExportaExcel()).filePath("NCM_exportado.csv");
+    dialogos.answerSaveFile(arquivo).answerNo();
+    janela->Button26->click();
+    // Written by hand: only the last field of a record is trimmed.
+    const QByteArray esperado = text::Cp1252::encode(
+        "0001|1|I|ANIMAIS VIVOS|1|5\r\n"
+        "0001|7|VII|PLASTICOS  |39|40\r\n"
+        "0002|1|1|Animais vivos\r\n"
+        "0003|101|1|Cavalos\r\n"
+        "0004|3|1012100|101|Reprodutores de raça pura\r\n"
+        "0004|7|1012900|101|Outros | ver nota\r\n");
+    EXPECT_EQ(Le(arquivo), esperado);
+    ASSERT_FALSE(dialogos.shown().isEmpty());
+    EXPECT_EQ(dialogos.shown()[0].kind, ui::ScriptedDialogs::Kind::SaveFile);
+    EXPECT_EQ(dialogos.shown()[0].folder, Rotinasgerais::PastaExportaExcel());
+    EXPECT_EQ(dialogos.shown()[0].defaultName, "NCM_exportado.csv");
+    EXPECT_EQ(dialogos.questions(), QStringList{"registros exportados. Quer vê-los?"});
+    EXPECT_EQ(m->pool().Ocupados(), 0);
+
+    // A file that cannot be created is said, and nothing is asked.
+    dialogos.clear();
+    const QString semPasta = programa.file("nao existe/NCM_exportado.csv");
+    dialogos.answerSaveFile(semPasta);
+    janela->Button26->click();
+    EXPECT_EQ(dialogos.messages(), QStringList{"arquivo " + semPasta + " não pode ser criado"});
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+
+    // Empty tables give an empty file.
+    Sql({"DELETE FROM A003_CAD_NCM", "DELETE FROM A0021_POSICOES", "DELETE FROM A0020_CAPITULOS",
+         "DELETE FROM A001_SECOES"});
+    dialogos.clear();
+    dialogos.answerSaveFile(arquivo).answerNo();
+    janela->Button26->click();
+    EXPECT_EQ(Le(arquivo), QByteArray());
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join('\n').toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// The NCM tool's maintenance window offscreen on its own NCM.GDB, opened
+// from "Ajusta Banco de Dados": the access code of Zelmonte.cfg, the
+// structure of a table, its indices, its generator, the foreign keys and
+// the empty "Atualizar" page.
+
+#include "NcmFixture.h"
+#include "fb/Query.h"
+#include "tools/ncm/Ajustadbemp.h"
+#include "tools/ncm/Inicialzelmonte.h"
+#include "tools/ncm/Menszelmonte.h"
+#include "ui/PageControl.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <memory>
+
+namespace {
+
+using ncmteste::NcmFixture;
+
+const QString kCodigo = QStringLiteral("Manut#1");
+
+class NcmManutencao : public NcmFixture {
+protected:
+    void SetUp() override {
+        EscreveConfiguracao(kCodigo);
+        m = NovoModulo();
+        m->AbreBancoDeDados();
+        inicial = std::make_unique<zelmonte::TFrInicialZelmonte>();
+        janela = std::make_unique<zelmonte::TFrAjustaDbEmp>();
+        zelmonte::FrAjustaDbEmp = janela.get();
+        janela->MostraModal = [this] {
+            ++mostras;
+            if (durante) durante();
+            return 0;
+        };
+        dialogos.clear();
+    }
+    void TearDown() override {
+        janela.reset();
+        inicial.reset();
+    }
+    void EscreveConfiguracao(const QString& codigo) {
+        QFile f(programa.file("Zelmonte.cfg"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(("[PARAMETROS]\r\nSENHA_MANUTENCAO=" + codigo + "\r\n").toUtf8());
+    }
+    static QStringList Itens(QListWidget* l) {
+        QStringList r;
+        for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+        return r;
+    }
+    static void Seleciona(QListWidget* l, const QString& nome) {
+        const auto achados = l->findItems(nome, Qt::MatchExactly);
+        ASSERT_EQ(achados.size(), 1) << nome.toStdString();
+        l->setCurrentItem(achados.first());
+    }
+    static QStringList Linha(QTableWidget* g, int linha) {
+        QStringList r;
+        for (int c = 0; c < g->columnCount(); ++c) r << (g->item(linha, c) ? g->item(linha, c)->text() : QString());
+        return r;
+    }
+    static QStringList Coluna(fb::Query& q, const char* campo) {
+        QStringList r;
+        for (q.First(); !q.Eof(); q.Next()) r << std::as_const(q).FieldByName(campo).AsString().trimmed();
+        return r;
+    }
+    std::unique_ptr<zelmonte::Tdmdb> m;
+    std::unique_ptr<zelmonte::TFrInicialZelmonte> inicial;
+    std::unique_ptr<zelmonte::TFrAjustaDbEmp> janela;
+    std::function<void()> durante;
+    int mostras = 0;
+};
+
+TEST_F(NcmManutencao, OpensOnlyForTheWholeCodeOfItsSettingsFile) {
+    const struct {
+        const char* nome;
+        bool responde;
+        QString codigo;
+        int mostras;
+    } casos[] = {
+        {"other letter case", true, "manut#1", 0},
+        {"empty", true, "", 0},
+        {"a part", true, "Manut#", 0},
+        {"cancelled", false, "", 0},
+        {"the code", true, kCodigo, 1},
+    };
+    for (const auto& c : casos) {
+        if (c.responde) dialogos.answerPassword(c.codigo);
+        else dialogos.cancelPassword();
+        inicial->BitBtn3->click();
+        EXPECT_EQ(mostras, c.mostras) << c.nome;
+        EXPECT_TRUE(dialogos.messages().isEmpty()) << c.nome;
+    }
+    EXPECT_EQ(janela->LabelTitulo->text(), "Gerencia Banco de Dados da Empresa");
+    EXPECT_EQ(janela->PageControl2->ActivePage(), janela->TabTabelas);
+    EXPECT_TRUE(Itens(janela->ListBox2).contains("A003_CAD_NCM"));
+    EXPECT_EQ(Itens(janela->ListBox2).size(), 19);
+    // The code is never shown.
+    for (const auto& s : dialogos.shown()) {
+        EXPECT_FALSE(s.text.contains(kCodigo));
+        EXPECT_FALSE(s.defaultName.contains(kCodigo));
+    }
+
+    // Without the setting nothing is asked and the key is named.
+    EscreveConfiguracao(QString());
+    dialogos.clear();
+    inicial->BitBtn3->click();
+    EXPECT_EQ(mostras, 1);
+    ASSERT_EQ(dialogos.messages().size(), 1);
+    EXPECT_TRUE(dialogos.messages().first().contains("[PARAMETROS] SENHA_MANUTENCAO"));
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+}
+
+TEST_F(NcmManutencao, ShowsATablesStructureIndicesGeneratorAndForeignKeys) {
+    m->EnviaComandoDb("INSERT INTO A001_SECOES VALUES (1, 'I', 'ANIMAIS VIVOS', 1, 5)");
+    m->EnviaComandoDb("INSERT INTO A001_SECOES VALUES (7, 'VII', 'PLASTICOS', 39, 40)");
+    m->EnviaComandoDb("SET GENERATOR GEN_A001_SECOES TO 2");
+    m->EnviaComandoDb("ALTER TABLE A0020_CAPITULOS ADD CONSTRAINT FK_CAPITULO_SECAO FOREIGN KEY (COD_SECAO) "
+                      "REFERENCES A001_SECOES (CODIGO)");
+    durante = [&] {
+        // Structure and indices of a table of NCM.GDB.
+        janela->Button1Click();
+        Seleciona(janela->ListBox1, "A0020_CAPITULOS");
+        janela->ListBox1DblClick();
+        ASSERT_EQ(janela->StringGrid1->rowCount(), 4);
+        EXPECT_EQ(Linha(janela->StringGrid1, 1), (QStringList{"CODIGO", "LONG", "4", "0", "8"}));
+        EXPECT_EQ(Linha(janela->StringGrid1, 2), (QStringList{"COD_SECAO", "LONG", "4", "1", "8"}));
+        EXPECT_EQ(Linha(janela->StringGrid1, 3), (QStringList{"DESCRICAO", "VARYING", "8000", "2", "37"}));
+        const QStringList indices = Itens(janela->LBoxIndices);
+        ASSERT_GE(indices.size(), 1);
+        EXPECT_EQ(indices.first(), "<<<< Indices do arquivo >>>>");
+        EXPECT_TRUE(indices.contains("Campos: CODIGO")) << indices.join('\n').toStdString();
+        EXPECT_TRUE(indices.contains("Opções: ixPrimary,ixUnique"));
+        EXPECT_TRUE(indices.contains("Campos: COD_SECAO")) << "the foreign key's index";
+
+        // The foreign key under "Chaves Estrangeiras", not the primary keys.
+        EXPECT_TRUE(Coluna(janela->qrChEstrang(), "RDB$CONSTRAINT_NAME").contains("FK_CAPITULO_SECAO"));
+        EXPECT_EQ(Coluna(janela->qrChEstrang(), "RDB$CONSTRAINT_TYPE"), QStringList{"FOREIGN KEY"});
+        EXPECT_FALSE(Coluna(janela->qrChPrim(), "RDB$CONSTRAINT_NAME").contains("FK_CAPITULO_SECAO"));
+        EXPECT_TRUE(Coluna(janela->qrChPrim(), "RDB$RELATION_NAME").contains("A0020_CAPITULOS"));
+
+        // The generator of the sections: read, proposed from the highest
+        // key, set.
+        Seleciona(janela->ListBox2, "A001_SECOES");
+        janela->ListBox2DblClick();
+        EXPECT_EQ(janela->LbNomeGen->text(), "GEN_A001_SECOES");
+        EXPECT_EQ(janela->Edit2->text(), "2");
+        EXPECT_EQ(janela->Edit1->text(), "7");
+        EXPECT_EQ(janela->Edit3->text(), "7");
+        janela->Button3Click();
+        EXPECT_EQ(dialogos.messages().last(), "Novo valor do generator: 7");
+        EXPECT_EQ(m->PegaGenProcedure("A001_SECOES"), 8);
+
+        // "Ajusta&r" has no steps on this database: it closes as confirmed.
+        janela->BitBtnAjustar->click();
+        EXPECT_EQ(janela->result(), QDialog::Accepted);
+    };
+    dialogos.answerPassword(kCodigo);
+    inicial->BitBtn3->click();
+    EXPECT_EQ(mostras, 1);
+    EXPECT_EQ(dialogos.messages(), QStringList{"Novo valor do generator: 7"});
+    EXPECT_EQ(janela->BitBtnAjustar->text(), "Ajusta&r");
+    EXPECT_EQ(janela->BitBtnCancelar->text(), "&Cancelar");
+}
+
+}  // namespace
