@@ -42,6 +42,20 @@ const Metodo kMetodos[] = {
     {"CsXmlAgrupadoDest", "erro na rotina Tdmarquivos::CsXmlAgrupadoDest: ", 2},
     {"CsXmlAgrupadoEmit", "erro na rotina Tdmarquivos::CsXmlAgrupadoEmit: ", 2},
     {"AbreCsTextosXmls3", "erro rotina dmarquivos2::AbreCsTextosXmls3:\n", 2},
+    {"ChaveJaIncluida", "erro rotina dmarquivos2::ChaveJaIncluida:\n", 2},
+    {"ChaveJaIncluidaSaida", "erro rotina dmarquivos2::ChaveJaIncluidaSaida:\n", 2},
+    {"AbreCsChaveXmlNao", "erro rotina dmarquivos2::AbreCsChaveXmlNao:\n", 2},
+    {"AbreCsChaveXmlSaidas", "erro rotina dmarquivos2::AbreCsChaveXmlSaidas:\n", 2},
+    {"CsChavesPegas", "erro rotina dmarquivos2::CsChavesPegas:\n", 2},
+    {"CsChavesPegasSai", "erro rotina dmarquivos2::CsChavesPegasSai:\n", 2},
+    {"CsRegChavesSefaz", "erro rotina dmarquivos2::CsRegChavesSefaz:\n", 1},
+    {"CsRegChavesSefazSai", "erro rotina dmarquivos2::CsRegChavesSefazSai:\n", 1},
+    {"CriaRegsTotaisChavesSefaz", "erro rotina dmarquivos2::CriaRegsTotaisChavesSefaz:\n", 1},
+    {"CsTotaisChavesSefaz", "erro rotina dmarquivos2::CsTotaisChavesSefaz:\n", 1},
+    {"ChaveJaIncluidaEntradaPlanSefaz", "erro rotina dmarquivos2::ChaveJaIncluidaEntradaPlanSefaz:\n", 2},
+    {"ChaveJaIncluidaSaidaPlanSefaz", "erro rotina dmarquivos2::ChaveJaIncluidaSaidaPlanSefaz:\n", 2},
+    {"CsPlanilhaSefazEntradas", "erro na rotina Tdmarquivos::CsPlanilhaSefazEntradas: ", 2},
+    {"CsPlanilhaSefazSaidas", "erro na rotina Tdmarquivos::CsPlanilhaSefazSaidas: ", 2},
 };
 
 // The tables that have a key procedure.

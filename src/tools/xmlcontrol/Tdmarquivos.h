@@ -94,6 +94,39 @@ public:
     // emitter or recipient) and to the selected period's year.
     ui::DataSource* AbreCsTextosXmls3(const QString& cnpj, const QString& ano);
 
+    // ------------------------------------------- the tax authority's keys
+    // The row of the key among the entries (A1_CHAVESXML_1) or the exits
+    // (A2_CHAVESXML_2) keys, whatever its CNPJ and month.
+    ui::DataSource* ChaveJaIncluida(const QString& chave);
+    ui::DataSource* ChaveJaIncluidaSaida(const QString& chave);
+    // The keys of the selected establishment filed under the month and year
+    // (the exits: the selected period's year).
+    ui::DataSource* AbreCsChaveXmlNao(const QString& mes, const QString& ano);
+    ui::DataSource* AbreCsChaveXmlSaidas(const QString& mes);
+    // CNPJ, ANO, MES and QTE of the stored keys, narrowed by the CNPJ and the
+    // year when given.
+    ui::DataSource* CsChavesPegas(const QString& cnpj, const QString& ano);
+    ui::DataSource* CsChavesPegasSai(const QString& cnpj, const QString& ano);
+    // The keys of one CNPJ, year and month holding the filter anywhere (all
+    // of them with an empty filter); the filter is a bound value.
+    ui::DataSource* CsRegChavesSefaz(const QString& cnpj, const QString& ano, const QString& mes, const QString& filtro);
+    ui::DataSource* CsRegChavesSefazSai(const QString& cnpj, const QString& ano, const QString& mes,
+                                        const QString& filtro);
+    // The twelve rows of A4_TOT_CHAVES_SEFAZ of the selected establishment
+    // and period year, made with QUANTIDADE 0 where missing.
+    void CriaRegsTotaisChavesSefaz();
+    // The typed totals (after CriaRegsTotaisChavesSefaz), narrowed by the
+    // CNPJ and the year when given.
+    ui::DataSource* CsTotaisChavesSefaz(const QString& cnpj, const QString& ano);
+
+    // ------------------------------------ the tax authority's spreadsheets
+    ui::DataSource* ChaveJaIncluidaEntradaPlanSefaz(const QString& chave);
+    ui::DataSource* ChaveJaIncluidaSaidaPlanSefaz(const QString& chave);
+    // The rows of the selected establishment issued in the year and month
+    // (each left out when empty), by DATA_EMISSAO or the order text.
+    ui::DataSource* CsPlanilhaSefazEntradas(const QString& ano, const QString& mes, const QString& ordem);
+    ui::DataSource* CsPlanilhaSefazSaidas(const QString& ano, const QString& mes, const QString& ordem);
+
     // The query method's failure form, by name.
     static consulta::Operacao Forma(const char* metodo);
 
