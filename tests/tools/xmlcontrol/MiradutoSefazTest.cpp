@@ -286,6 +286,39 @@ TEST(MiradutoChavesSefaz, KeyFileStoresEachGoodLineUnderItsOwnMonthAndNamesTheRe
     EXPECT_EQ(s.m->pool().Ocupados(), 1);
 }
 
+TEST(MiradutoChavesSefaz, ALineTheDatabaseRefusesIsNamedAndTheOthersAreStored) {
+    Sefaz s;
+    s.Grava({QStringLiteral("ALTER TABLE A1_CHAVESXML_1 ADD CONSTRAINT CK_TESTE_CHAVE CHECK (CHAVE <> '%1')").arg(K(2))});
+    QByteArray csv = "cabecalho\r\n";
+    for (int i = 1; i <= 3; ++i) csv += "1;2;3;0" + QByteArray::number(i) + "/05/2019;5;" + K(i).toLatin1() + "\r\n";
+    const QString arquivo = s.Arquivo(QStringLiteral("k.csv"), csv);
+    s.Mes(5);
+    s.w->Button1->click();
+    s.p.dialogos.answerOpenFile(arquivo);
+    s.w->Chaves->Button16->click();
+    ASSERT_TRUE(Erros(s.p.dialogos).isEmpty()) << Erros(s.p.dialogos).join('\n');
+    const miraduto::ResultadoCsvSefaz& r = s.w->Chaves->UltimaImportacao;
+    EXPECT_EQ(r.importados, 2);
+    ASSERT_EQ(r.recusadas.size(), 1);
+    EXPECT_TRUE(r.recusadas[0].startsWith("linha 3: recusada pelo banco de dados: ")) << r.recusadas[0];
+    EXPECT_TRUE(r.recusadas[0].contains("CK_TESTE_CHAVE")) << r.recusadas[0];
+    EXPECT_EQ(s.Sql("SELECT CHAVE FROM A1_CHAVESXML_1 ORDER BY CHAVE"), (QStringList{K(1), K(3)}));
+    EXPECT_EQ(Sefaz::Grade(s.w->Chaves->DBGrid1, {"CHAVE"}).size(), 2);
+}
+
+TEST(MiradutoChavesSefaz, EscLeadsEachPageBackToTheFirst) {
+    Sefaz s;
+    s.Mes(3);
+    for (QPushButton* b : {s.w->Button1, s.w->Button5, s.w->Button26, s.w->Button25, s.w->BitBtn17, s.w->BitBtn3}) {
+        b->click();
+        ASSERT_NE(s.w->PageControl1->ActivePageIndex(), 0) << b->text();
+        QTest::keyClick(s.w.get(), Qt::Key_Escape);
+        EXPECT_EQ(s.w->PageControl1->ActivePageIndex(), 0) << b->text();
+    }
+    EXPECT_EQ(s.m->pool().Ocupados(), 0) << "each page's list released on the way back";
+    EXPECT_TRUE(Erros(s.p.dialogos).isEmpty()) << Erros(s.p.dialogos).join('\n');
+}
+
 // ------------------------------------------------------------- spreadsheets
 
 namespace {
@@ -302,6 +335,7 @@ const QStringList kPlanilhaEnt = {
     LinhaEnt(126, "Quarto", "06/03/2019", "12.50", K(4)),
     LinhaEnt(127, " ", "07/03/2019", "1,00", K(5)),
     LinhaEnt(128, "Antigo", "05/03/2018", "2,00", K(6)),
+    LinhaEnt(129, "Longo", "08/03/2019", "3,00", K(7)).replace(";BA;", ";BAHIA-BRASIL;"),
 };
 
 enum class Codificacao { Cp1252, Utf8, Utf8ComMarca };
@@ -331,12 +365,13 @@ TEST_P(MiradutoPlanilhaSefaz, EntriesSpreadsheetStoresItsValuesAndTheMonthListSe
     s.w->Planilhas->Button28->click();
     ASSERT_TRUE(Erros(s.p.dialogos).isEmpty()) << Erros(s.p.dialogos).join('\n');
     const miraduto::ResultadoCsvSefaz& r = s.w->Planilhas->UltimaImportacao;
-    EXPECT_EQ(r.lidos, 6);
+    EXPECT_EQ(r.lidos, 7);
     EXPECT_EQ(r.jaExistiam, 0);
     EXPECT_EQ(r.importados, 4);
-    ASSERT_EQ(r.recusadas.size(), 2);
+    ASSERT_EQ(r.recusadas.size(), 3);
     EXPECT_EQ(r.recusadas[0], QStringLiteral("linha 5: VALOR INVÁLIDO no campo VALOR: '12.50'"));
     EXPECT_TRUE(r.recusadas[1].startsWith("linha 6: ") && r.recusadas[1].contains("NOME_EMIT")) << r.recusadas[1];
+    EXPECT_EQ(r.recusadas[2], QStringLiteral("linha 8: campo 7 (UF_EMIT) com 12 caracteres, cabem 10"));
 
     EXPECT_EQ(s.Sql("SELECT CHAVE, CNPJ, NUMERO_NF, CNPJ_EMIT, NOME_EMIT, UF_EMIT, DATA_EMISSAO, "
                     "REPLACE(CAST(VALOR AS VARCHAR(20)), '.', ','), SITUACAO, "
@@ -356,10 +391,10 @@ TEST_P(MiradutoPlanilhaSefaz, EntriesSpreadsheetStoresItsValuesAndTheMonthListSe
     s.p.dialogos.clear();
     s.p.dialogos.answerOpenFile(arquivo);
     s.w->Planilhas->Button28->click();
-    EXPECT_EQ(s.w->Planilhas->UltimaImportacao.lidos, 6);
+    EXPECT_EQ(s.w->Planilhas->UltimaImportacao.lidos, 7);
     EXPECT_EQ(s.w->Planilhas->UltimaImportacao.jaExistiam, 4);
     EXPECT_EQ(s.w->Planilhas->UltimaImportacao.importados, 0);
-    EXPECT_EQ(s.w->Planilhas->UltimaImportacao.recusadas.size(), 2);
+    EXPECT_EQ(s.w->Planilhas->UltimaImportacao.recusadas.size(), 3) << "the refused lines are refused again";
     EXPECT_EQ(s.Sql("SELECT COUNT(*) FROM A131_PLAN_SEFAZ_ENT"), QStringList{"4"});
     EXPECT_EQ(s.p.dialogos.shown().first().folder, QDir::fromNativeSeparators(s.pasta.path()));
 }
