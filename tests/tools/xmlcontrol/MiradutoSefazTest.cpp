@@ -381,8 +381,14 @@ TEST_P(MiradutoPlanilhaSefaz, EntriesSpreadsheetStoresItsValuesAndTheMonthListSe
                            K(2) + " | " + C + " | 124 | 12345678000195 | Outro | BA | 20/03/2019 | 0,50 | Autorizada | Compra | 2019 | 3 |  | 6",
                            K(3) + " | " + C + " | 125 | 12345678000195 | Terceiro | BA | 02/04/2019 | 10,00 | Autorizada | Compra | 2019 | 4 |  | 6",
                            K(6) + " | " + C + " | 128 | 12345678000195 | Antigo | BA | 05/03/2018 | 2,00 | Autorizada | Compra | 2018 | 3 |  | 6"}));
-    // March of 2019 only, by issue date; a row of another CNPJ whose MES
-    // says March stays out too.
+    // March of 2019 only, by issue date: a row issued in April whose MES
+    // column says March stays out.
+    s.Grava({QStringLiteral("INSERT INTO A131_PLAN_SEFAZ_ENT (CHAVE, CNPJ, NUMERO_NF, CNPJ_EMIT, NOME_EMIT, UF_EMIT, "
+                            "DATA_EMISSAO, VALOR, SITUACAO, TIPO_OPERACAO, ANO, MES) VALUES ('%1', %2, 1, 2, 'x', 'BA', "
+                            "'2019-04-02', 1, 'A', 'V', 2019, 3)")
+                 .arg(K(8), C)});
+    s.w->Planilhas->BitBtn29->click();
+    s.w->Button26->click();
     EXPECT_EQ(Sefaz::Grade(s.w->Planilhas->GradeEntradas, {"CHAVE"}), (QStringList{K(1), K(2)}));
     EXPECT_EQ(s.w->Planilhas->LabelQtdEntradas->text(), QStringLiteral("quantidade de registros: 2"));
     EXPECT_EQ(s.w->Planilhas->LabelMesAno->text(), QStringLiteral("03/2019"));
@@ -395,7 +401,7 @@ TEST_P(MiradutoPlanilhaSefaz, EntriesSpreadsheetStoresItsValuesAndTheMonthListSe
     EXPECT_EQ(s.w->Planilhas->UltimaImportacao.jaExistiam, 4);
     EXPECT_EQ(s.w->Planilhas->UltimaImportacao.importados, 0);
     EXPECT_EQ(s.w->Planilhas->UltimaImportacao.recusadas.size(), 3) << "the refused lines are refused again";
-    EXPECT_EQ(s.Sql("SELECT COUNT(*) FROM A131_PLAN_SEFAZ_ENT"), QStringList{"4"});
+    EXPECT_EQ(s.Sql("SELECT COUNT(*) FROM A131_PLAN_SEFAZ_ENT"), QStringList{"5"});
     EXPECT_EQ(s.p.dialogos.shown().first().folder, QDir::fromNativeSeparators(s.pasta.path()));
 }
 
