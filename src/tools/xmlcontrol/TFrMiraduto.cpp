@@ -7,6 +7,7 @@
 #include "tools/xmlcontrol/Classe_tinfservico.h"
 #include "tools/xmlcontrol/Geralmiraduto.h"
 #include "tools/xmlcontrol/PaginasSefazMiraduto.h"
+#include "tools/xmlcontrol/PaginasXmlsMiraduto.h"
 #include "tools/xmlcontrol/Rotinasimportaxml.h"
 #include "tools/xmlcontrol/TFrExibeNfe.h"
 #include "tools/xmlcontrol/TFrMensMiraduto.h"
@@ -83,6 +84,8 @@ TFrMiraduto::TFrMiraduto(QWidget* parent) : QDialog(parent) {
     ChavesPegas = new PaginaChavesPegas(*this, PageControl1->Pages(2));
     Totais = new PaginaTotaisSefaz(*this, PageControl1->Pages(7));
     Planilhas = new PaginaPlanilhasSefaz(*this, PageControl1->Pages(10));
+    Registrados = new PaginaXmlsRegistrados(*this, PageControl1->Pages(5));
+    BaixaMes = new PaginaBaixaXmlsMes(*this, PageControl1->Pages(9));
     auto* barra = new QHBoxLayout;
     Panel0 = new QLabel(this);
     Panel0->setObjectName(QStringLiteral("Panel0"));
@@ -175,12 +178,23 @@ void TFrMiraduto::constroiPaginaInicial(QWidget* p) {
     pegas->layout()->addWidget(CheckBox16);
     esquerda->addWidget(inativo(QStringLiteral("Consulta Desempenho do trabalho")));
     esquerda->addWidget(BitBtn11);
-    for (const char* t : {"Arquivos XML's de má fornação", "Arquivos Xml's registrados", "Chaves SEFAZ sem XML's",
-                          "XML's sem chaves SEFAZ"})
-        esquerda->addWidget(inativo(QString::fromUtf8(t)));
-    auto* emitidasBaixar = new QCheckBox(QStringLiteral("Emitidas"), p);
-    emitidasBaixar->setChecked(true);
-    caixa(QStringLiteral(" BAIXAR XML's"), {mes(), inativo(QStringLiteral("BAIXAR")), emitidasBaixar});
+    esquerda->addWidget(inativo(QString::fromUtf8("Arquivos XML's de má fornação")));
+    Button3 = Botao(p, "Button3", QStringLiteral("Arquivos Xml's registrados"));
+    esquerda->addWidget(Button3);
+    for (const char* t : {"Chaves SEFAZ sem XML's", "XML's sem chaves SEFAZ"}) esquerda->addWidget(inativo(QString::fromUtf8(t)));
+    QGroupBox* baixar = grupoBotoes(QStringLiteral(" BAIXAR XML's"));
+    ComboBox2 = mes();
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->setParent(baixar);
+    auto* rotuloMesBaixar = new QLabel(QStringLiteral("MES"), baixar);
+    rotuloMesBaixar->setBuddy(ComboBox2);
+    baixar->layout()->addWidget(rotuloMesBaixar);
+    baixar->layout()->addWidget(ComboBox2);
+    Button10 = ativo(baixar, "Button10", QStringLiteral("BAIXAR"));
+    CheckBox15 = new QCheckBox(QStringLiteral("Emitidas"), baixar);
+    CheckBox15->setObjectName(QStringLiteral("CheckBox15"));
+    CheckBox15->setChecked(true);
+    baixar->layout()->addWidget(CheckBox15);
     esquerda->addStretch();
     l->addLayout(esquerda);
     auto* grupo = new QGroupBox(QStringLiteral(" DADOS DA EMPRESA / ESTABELECIMENTO / EXERCÍCIO SELECIONADOS "), p);
@@ -199,7 +213,9 @@ void TFrMiraduto::constroiPaginaInicial(QWidget* p) {
                            {Button25, &TFrMiraduto::Button25Click},
                            {Button26, &TFrMiraduto::Button26Click},
                            {BitBtn17, &TFrMiraduto::BitBtn17Click},
-                           {BitBtn3, &TFrMiraduto::BitBtn3Click}})
+                           {BitBtn3, &TFrMiraduto::BitBtn3Click},
+                           {Button3, &TFrMiraduto::Button3Click},
+                           {Button10, &TFrMiraduto::Button10Click}})
         connect(b, &QPushButton::clicked, this, [this, acao] { janela::Protege([&] { (this->*acao)(); }); });
 }
 
@@ -345,6 +361,8 @@ void TFrMiraduto::keyPressEvent(QKeyEvent* event) {
             case 2: retorno = ChavesPegas->Retorno(); break;
             case 7: retorno = Totais->Retorno(); break;
             case 10: retorno = Planilhas->Retorno(); break;
+            case 5: retorno = Registrados->Retorno(); break;
+            case 9: retorno = BaixaMes->Retorno(); break;
             default: break;
         }
         if (retorno) {
@@ -434,6 +452,10 @@ void TFrMiraduto::Button25Click() {
 void TFrMiraduto::BitBtn17Click() { Totais->ExibeTotaisChavesSefaz(); }
 
 void TFrMiraduto::BitBtn3Click() { ChavesPegas->ExibeTotaisChavesPegas(); }
+
+void TFrMiraduto::Button3Click() { Registrados->AbreXmlsRegistrados(QString()); }
+
+void TFrMiraduto::Button10Click() { BaixaMes->ExibeXmlsMes(); }
 
 // ------------------------------------------------------------------ import
 

@@ -39,10 +39,12 @@ class PageControl;
 
 namespace miraduto {
 
+class PaginaBaixaXmlsMes;
 class PaginaChavesPegas;
 class PaginaChavesSefaz;
 class PaginaPlanilhasSefaz;
 class PaginaTotaisSefaz;
+class PaginaXmlsRegistrados;
 
 class TFrMiraduto : public QDialog {
     Q_OBJECT
@@ -73,6 +75,8 @@ public:
     void Button25Click();   // "SAÍDAS" of " Planilhas da Sefaz "
     void BitBtn17Click();   // "Totais mensais chaves SEFAZ"
     void BitBtn3Click();    // "consultar" of " Consulta Chaves Pegas "
+    void Button3Click();    // "Arquivos Xml's registrados"
+    void Button10Click();   // "BAIXAR" of " BAIXAR XML's"
 
     QComboBox* ComboBox1 = nullptr;
     QPushButton* Button1 = nullptr;
@@ -82,11 +86,17 @@ public:
     QPushButton* BitBtn17 = nullptr;
     QPushButton* BitBtn3 = nullptr;
     QCheckBox* CheckBox16 = nullptr;  // "Emitidas" of " Consulta Chaves Pegas "
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button10 = nullptr;
+    QComboBox* ComboBox2 = nullptr;   // the month of " BAIXAR XML's"
+    QCheckBox* CheckBox15 = nullptr;  // "Emitidas" of " BAIXAR XML's": the notes received
 
     PaginaChavesSefaz* Chaves = nullptr;        // TabSheet2
     PaginaChavesPegas* ChavesPegas = nullptr;   // TabSheet3
     PaginaTotaisSefaz* Totais = nullptr;        // TabSheet8
     PaginaPlanilhasSefaz* Planilhas = nullptr;  // TabSheet11
+    PaginaXmlsRegistrados* Registrados = nullptr;  // TabSheet6
+    PaginaBaixaXmlsMes* BaixaMes = nullptr;        // TabSheet10
 
     // ---------------------------------------------------------- the import
     // Fills the stored-notes grid (narrowed by the two boxes) and shows the

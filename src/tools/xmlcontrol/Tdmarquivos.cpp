@@ -56,6 +56,9 @@ const Metodo kMetodos[] = {
     {"ChaveJaIncluidaSaidaPlanSefaz", "erro rotina dmarquivos2::ChaveJaIncluidaSaidaPlanSefaz:\n", 2},
     {"CsPlanilhaSefazEntradas", "erro na rotina Tdmarquivos::CsPlanilhaSefazEntradas: ", 2},
     {"CsPlanilhaSefazSaidas", "erro na rotina Tdmarquivos::CsPlanilhaSefazSaidas: ", 2},
+    {"AbreCsTextosXmls2", "erro rotina dmarquivos2::AbreCsTextosXmls2:\n", 2},
+    {"AbreCsXmlsEmitMes", "erro rotina dmarquivos2::AbreCsXmlsEmitMes:\n", 2},
+    {"AbreCsXmlsDestMes", "erro rotina dmarquivos2::AbreCsXmlsDestMes:\n", 2},
 };
 
 // The tables that have a key procedure.

@@ -18,8 +18,11 @@
 #include "tools/xmlcontrol/TInfCadA3TextoXml.h"
 #include "ui/FileDialog.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace ui {
 class DBGrid;
@@ -126,6 +129,23 @@ public:
     // (each left out when empty), by DATA_EMISSAO or the order text.
     ui::DataSource* CsPlanilhaSefazEntradas(const QString& ano, const QString& mes, const QString& ordem);
     ui::DataSource* CsPlanilhaSefazSaidas(const QString& ano, const QString& mes, const QString& ordem);
+
+    // ------------------------------------------- stored XML list, downloads
+    // Every column of the stored notes by issue date, narrowed by the
+    // selected establishment's CNPJ (emitter or recipient) and the selected
+    // period's year when their flags are not empty, and by a key fragment
+    // (a bound value) when given.
+    ui::DataSource* AbreCsTextosXmls2(const QString& cnpj, const QString& ano, const QString& fragmento);
+    // The notes of one month of the selected year issued by (Emit) or sent to
+    // (Dest) the selected establishment, by issue date and key, without the
+    // text.
+    ui::DataSource* AbreCsXmlsEmitMes(const QString& mes);
+    ui::DataSource* AbreCsXmlsDestMes(const QString& mes);
+    // The key and stored bytes of each row of the lists above, in their
+    // order, read once forward only.
+    using LeTextoXml = std::function<void(const QString& chave, const QByteArray& texto)>;
+    void LeTextosXmls2(const QString& cnpj, const QString& ano, const QString& fragmento, const LeTextoXml& le);
+    void LeXmlsMes(bool destinatario, const QString& mes, const LeTextoXml& le);
 
     // The query method's failure form, by name.
     static consulta::Operacao Forma(const char* metodo);
