@@ -6,6 +6,7 @@
 #include "fb/Query.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
 #include "tools/xmlcontrol/Geralmiraduto.h"
+#include "tools/xmlcontrol/PaginaDesempenhoMiraduto.h"
 #include "tools/xmlcontrol/PaginasSefazMiraduto.h"
 #include "tools/xmlcontrol/PaginasXmlsMiraduto.h"
 #include "tools/xmlcontrol/Rotinasimportaxml.h"
@@ -86,6 +87,7 @@ TFrMiraduto::TFrMiraduto(QWidget* parent) : QDialog(parent) {
     Planilhas = new PaginaPlanilhasSefaz(*this, PageControl1->Pages(10));
     Registrados = new PaginaXmlsRegistrados(*this, PageControl1->Pages(5));
     BaixaMes = new PaginaBaixaXmlsMes(*this, PageControl1->Pages(9));
+    Desempenho = new PaginaDesempenho(*this, PageControl1->Pages(3));
     auto* barra = new QHBoxLayout;
     Panel0 = new QLabel(this);
     Panel0->setObjectName(QStringLiteral("Panel0"));
@@ -176,7 +178,8 @@ void TFrMiraduto::constroiPaginaInicial(QWidget* p) {
     CheckBox16 = new QCheckBox(QStringLiteral("Emitidas"), pegas);
     CheckBox16->setObjectName(QStringLiteral("CheckBox16"));
     pegas->layout()->addWidget(CheckBox16);
-    esquerda->addWidget(inativo(QStringLiteral("Consulta Desempenho do trabalho")));
+    BitBtn10 = Botao(p, "BitBtn10", QStringLiteral("Consulta Desempenho do trabalho"));
+    esquerda->addWidget(BitBtn10);
     esquerda->addWidget(BitBtn11);
     esquerda->addWidget(inativo(QString::fromUtf8("Arquivos XML's de má fornação")));
     Button3 = Botao(p, "Button3", QStringLiteral("Arquivos Xml's registrados"));
@@ -215,6 +218,7 @@ void TFrMiraduto::constroiPaginaInicial(QWidget* p) {
                            {BitBtn17, &TFrMiraduto::BitBtn17Click},
                            {BitBtn3, &TFrMiraduto::BitBtn3Click},
                            {Button3, &TFrMiraduto::Button3Click},
+                           {BitBtn10, &TFrMiraduto::BitBtn10Click},
                            {Button10, &TFrMiraduto::Button10Click}})
         connect(b, &QPushButton::clicked, this, [this, acao] { janela::Protege([&] { (this->*acao)(); }); });
 }
@@ -362,6 +366,7 @@ void TFrMiraduto::keyPressEvent(QKeyEvent* event) {
             case 7: retorno = Totais->Retorno(); break;
             case 10: retorno = Planilhas->Retorno(); break;
             case 5: retorno = Registrados->Retorno(); break;
+            case 3: retorno = Desempenho->Retorno(); break;
             case 9: retorno = BaixaMes->Retorno(); break;
             default: break;
         }
@@ -452,6 +457,8 @@ void TFrMiraduto::Button25Click() {
 void TFrMiraduto::BitBtn17Click() { Totais->ExibeTotaisChavesSefaz(); }
 
 void TFrMiraduto::BitBtn3Click() { ChavesPegas->ExibeTotaisChavesPegas(); }
+
+void TFrMiraduto::BitBtn10Click() { Desempenho->ConsultaDesempenho(); }
 
 void TFrMiraduto::Button3Click() { Registrados->AbreXmlsRegistrados(QString()); }
 

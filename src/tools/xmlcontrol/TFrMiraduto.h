@@ -40,6 +40,7 @@ class PageControl;
 namespace miraduto {
 
 class PaginaBaixaXmlsMes;
+class PaginaDesempenho;
 class PaginaChavesPegas;
 class PaginaChavesSefaz;
 class PaginaPlanilhasSefaz;
@@ -75,6 +76,7 @@ public:
     void Button25Click();   // "SAÍDAS" of " Planilhas da Sefaz "
     void BitBtn17Click();   // "Totais mensais chaves SEFAZ"
     void BitBtn3Click();    // "consultar" of " Consulta Chaves Pegas "
+    void BitBtn10Click();   // "Consulta Desempenho do trabalho"
     void Button3Click();    // "Arquivos Xml's registrados"
     void Button10Click();   // "BAIXAR" of " BAIXAR XML's"
 
@@ -86,6 +88,7 @@ public:
     QPushButton* BitBtn17 = nullptr;
     QPushButton* BitBtn3 = nullptr;
     QCheckBox* CheckBox16 = nullptr;  // "Emitidas" of " Consulta Chaves Pegas "
+    QPushButton* BitBtn10 = nullptr;
     QPushButton* Button3 = nullptr;
     QPushButton* Button10 = nullptr;
     QComboBox* ComboBox2 = nullptr;   // the month of " BAIXAR XML's"
@@ -97,6 +100,7 @@ public:
     PaginaPlanilhasSefaz* Planilhas = nullptr;  // TabSheet11
     PaginaXmlsRegistrados* Registrados = nullptr;  // TabSheet6
     PaginaBaixaXmlsMes* BaixaMes = nullptr;        // TabSheet10
+    PaginaDesempenho* Desempenho = nullptr;        // TabSheet4
 
     // ---------------------------------------------------------- the import
     // Fills the stored-notes grid (narrowed by the two boxes) and shows the

@@ -56,6 +56,7 @@ const Metodo kMetodos[] = {
     {"ChaveJaIncluidaSaidaPlanSefaz", "erro rotina dmarquivos2::ChaveJaIncluidaSaidaPlanSefaz:\n", 2},
     {"CsPlanilhaSefazEntradas", "erro na rotina Tdmarquivos::CsPlanilhaSefazEntradas: ", 2},
     {"CsPlanilhaSefazSaidas", "erro na rotina Tdmarquivos::CsPlanilhaSefazSaidas: ", 2},
+    {"CsResumoXmlRegs", "erro rotina dmarquivos2::CsResumoXmlRegs:\n", 1},
     {"AbreCsTextosXmls2", "erro rotina dmarquivos2::AbreCsTextosXmls2:\n", 2},
     {"AbreCsXmlsEmitMes", "erro rotina dmarquivos2::AbreCsXmlsEmitMes:\n", 2},
     {"AbreCsXmlsDestMes", "erro rotina dmarquivos2::AbreCsXmlsDestMes:\n", 2},

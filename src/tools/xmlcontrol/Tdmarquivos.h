@@ -130,6 +130,14 @@ public:
     ui::DataSource* CsPlanilhaSefazEntradas(const QString& ano, const QString& mes, const QString& ordem);
     ui::DataSource* CsPlanilhaSefazSaidas(const QString& ano, const QString& mes, const QString& ordem);
 
+    // ------------------------------------------ work-performance comparison
+    // Per CNPJ, year and month: the spreadsheets' rows, the stored files as
+    // emitter and as recipient, their sum (A), the entries keys (B), the
+    // typed total (C) and the differences A-B, A-C, B-C; narrowed by the
+    // CNPJ and the year when given; its text kept in "aaaaaaaa.txt" in the
+    // temporary folder.
+    ui::DataSource* CsResumoXmlRegs(const QString& cnpj, const QString& ano);
+
     // ------------------------------------------- stored XML list, downloads
     // Every column of the stored notes by issue date, narrowed by the
     // selected establishment's CNPJ (emitter or recipient) and the selected
