@@ -5,6 +5,7 @@
 #include "common/Rotinasgerais.h"
 #include "fb/Query.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
+#include "tools/xmlcontrol/PaginaDivergenciasMiraduto.h"
 #include "tools/xmlcontrol/TFrMiraduto.h"
 #include "tools/xmlcontrol/Tdmarquivos.h"
 #include "ui/DBGrid.h"
@@ -97,7 +98,7 @@ PaginaDesempenho::PaginaDesempenho(TFrMiraduto& janela, QWidget* pagina) : QObje
         lg->addWidget(Valores[i], 1, i);
     }
     l2->addWidget(g);
-    l2->addStretch();
+    Detalhe = new DetalheDesempenho(this, s2, l2, &Agora);
     PageControlTab4->addPage(s2, s2->objectName());
     Rotinasgerais::EscondeAbas(PageControlTab4);
 
@@ -132,10 +133,14 @@ void PaginaDesempenho::DBGrid5DblClick() {
     for (int i = 0; i < 9; ++i)
         Valores[i]->setText(colunas[i] ? Campo(*q, colunas[i])
                                        : Campo(*q, "ANO_EMISSAO") + QLatin1Char('/') + Campo(*q, "MES_EMISSAO"));
+    Detalhe->Abre(Campo(*q, "CNPJ"), Campo(*q, "ANO_EMISSAO"), Campo(*q, "MES_EMISSAO"));
     PageControlTab4->setActivePageIndex(1);
 }
 
-void PaginaDesempenho::BitBtn13Click() { PageControlTab4->setActivePageIndex(0); }
+void PaginaDesempenho::BitBtn13Click() {
+    Detalhe->Libera();
+    PageControlTab4->setActivePageIndex(0);
+}
 
 void PaginaDesempenho::Button17Click() {
     fb::Query* q = DBGrid5->DataSet();

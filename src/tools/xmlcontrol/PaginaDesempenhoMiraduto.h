@@ -22,6 +22,7 @@ class PageControl;
 
 namespace miraduto {
 
+class DetalheDesempenho;
 class TFrMiraduto;
 
 class PaginaDesempenho : public QObject {
@@ -51,6 +52,8 @@ public:
     // CNPJ, ANO/MÊS, QTE.EMIT., QTE. DEST, QTE.TOTAL, QTE.CHAVES REGS,
     // QTE.CHAVES SEFAZ, DIF.A-B, DIF.A-C.
     QLabel* Valores[9] = {};
+    // The detail page's lists.
+    DetalheDesempenho* Detalhe = nullptr;
 
 private:
     TFrMiraduto& w_;

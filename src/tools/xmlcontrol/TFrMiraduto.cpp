@@ -7,6 +7,7 @@
 #include "tools/xmlcontrol/Classe_tinfservico.h"
 #include "tools/xmlcontrol/Geralmiraduto.h"
 #include "tools/xmlcontrol/PaginaDesempenhoMiraduto.h"
+#include "tools/xmlcontrol/PaginaDivergenciasMiraduto.h"
 #include "tools/xmlcontrol/PaginasSefazMiraduto.h"
 #include "tools/xmlcontrol/PaginasXmlsMiraduto.h"
 #include "tools/xmlcontrol/Rotinasimportaxml.h"
@@ -88,6 +89,7 @@ TFrMiraduto::TFrMiraduto(QWidget* parent) : QDialog(parent) {
     Registrados = new PaginaXmlsRegistrados(*this, PageControl1->Pages(5));
     BaixaMes = new PaginaBaixaXmlsMes(*this, PageControl1->Pages(9));
     Desempenho = new PaginaDesempenho(*this, PageControl1->Pages(3));
+    Consultas = new PaginaConsultasDiversas(*this, PageControl1->Pages(8));
     auto* barra = new QHBoxLayout;
     Panel0 = new QLabel(this);
     Panel0->setObjectName(QStringLiteral("Panel0"));
@@ -184,7 +186,10 @@ void TFrMiraduto::constroiPaginaInicial(QWidget* p) {
     esquerda->addWidget(inativo(QString::fromUtf8("Arquivos XML's de má fornação")));
     Button3 = Botao(p, "Button3", QStringLiteral("Arquivos Xml's registrados"));
     esquerda->addWidget(Button3);
-    for (const char* t : {"Chaves SEFAZ sem XML's", "XML's sem chaves SEFAZ"}) esquerda->addWidget(inativo(QString::fromUtf8(t)));
+    Button6 = Botao(p, "Button6", QStringLiteral("Chaves SEFAZ sem XML's"));
+    Button7 = Botao(p, "Button7", QStringLiteral("XML's sem chaves SEFAZ"));
+    esquerda->addWidget(Button6);
+    esquerda->addWidget(Button7);
     QGroupBox* baixar = grupoBotoes(QStringLiteral(" BAIXAR XML's"));
     ComboBox2 = mes();
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
@@ -219,6 +224,8 @@ void TFrMiraduto::constroiPaginaInicial(QWidget* p) {
                            {BitBtn3, &TFrMiraduto::BitBtn3Click},
                            {Button3, &TFrMiraduto::Button3Click},
                            {BitBtn10, &TFrMiraduto::BitBtn10Click},
+                           {Button6, &TFrMiraduto::Button6Click},
+                           {Button7, &TFrMiraduto::Button7Click},
                            {Button10, &TFrMiraduto::Button10Click}})
         connect(b, &QPushButton::clicked, this, [this, acao] { janela::Protege([&] { (this->*acao)(); }); });
 }
@@ -367,6 +374,7 @@ void TFrMiraduto::keyPressEvent(QKeyEvent* event) {
             case 10: retorno = Planilhas->Retorno(); break;
             case 5: retorno = Registrados->Retorno(); break;
             case 3: retorno = Desempenho->Retorno(); break;
+            case 8: retorno = Consultas->Retorno(); break;
             case 9: retorno = BaixaMes->Retorno(); break;
             default: break;
         }
@@ -459,6 +467,10 @@ void TFrMiraduto::BitBtn17Click() { Totais->ExibeTotaisChavesSefaz(); }
 void TFrMiraduto::BitBtn3Click() { ChavesPegas->ExibeTotaisChavesPegas(); }
 
 void TFrMiraduto::BitBtn10Click() { Desempenho->ConsultaDesempenho(); }
+
+void TFrMiraduto::Button6Click() { Consultas->MostraChavesSemXml(); }
+
+void TFrMiraduto::Button7Click() { Consultas->MostraXmlsSemChaves(); }
 
 void TFrMiraduto::Button3Click() { Registrados->AbreXmlsRegistrados(QString()); }
 

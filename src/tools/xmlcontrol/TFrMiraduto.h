@@ -40,6 +40,7 @@ class PageControl;
 namespace miraduto {
 
 class PaginaBaixaXmlsMes;
+class PaginaConsultasDiversas;
 class PaginaDesempenho;
 class PaginaChavesPegas;
 class PaginaChavesSefaz;
@@ -77,6 +78,8 @@ public:
     void BitBtn17Click();   // "Totais mensais chaves SEFAZ"
     void BitBtn3Click();    // "consultar" of " Consulta Chaves Pegas "
     void BitBtn10Click();   // "Consulta Desempenho do trabalho"
+    void Button6Click();    // "Chaves SEFAZ sem XML's"
+    void Button7Click();    // "XML's sem chaves SEFAZ"
     void Button3Click();    // "Arquivos Xml's registrados"
     void Button10Click();   // "BAIXAR" of " BAIXAR XML's"
 
@@ -90,6 +93,8 @@ public:
     QCheckBox* CheckBox16 = nullptr;  // "Emitidas" of " Consulta Chaves Pegas "
     QPushButton* BitBtn10 = nullptr;
     QPushButton* Button3 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QPushButton* Button7 = nullptr;
     QPushButton* Button10 = nullptr;
     QComboBox* ComboBox2 = nullptr;   // the month of " BAIXAR XML's"
     QCheckBox* CheckBox15 = nullptr;  // "Emitidas" of " BAIXAR XML's": the notes received
@@ -101,6 +106,7 @@ public:
     PaginaXmlsRegistrados* Registrados = nullptr;  // TabSheet6
     PaginaBaixaXmlsMes* BaixaMes = nullptr;        // TabSheet10
     PaginaDesempenho* Desempenho = nullptr;        // TabSheet4
+    PaginaConsultasDiversas* Consultas = nullptr;  // TabSheet9
 
     // ---------------------------------------------------------- the import
     // Fills the stored-notes grid (narrowed by the two boxes) and shows the

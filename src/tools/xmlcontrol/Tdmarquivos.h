@@ -138,6 +138,27 @@ public:
     // temporary folder.
     ui::DataSource* CsResumoXmlRegs(const QString& cnpj, const QString& ano);
 
+    // -------------------------------------------------- divergence lists
+    // The stored files of the CNPJ as emitter or as recipient in the year
+    // and month, narrowed by a key fragment (a bound value) when given.
+    ui::DataSource* CsRegXmlEmit(const QString& cnpj, const QString& ano, const QString& mes, const QString& fragmento);
+    ui::DataSource* CsRegXmlDest(const QString& cnpj, const QString& ano, const QString& mes, const QString& fragmento);
+    // Stored files whose key is not among the entries keys; each argument
+    // may be empty (no restriction). The twelve typed-total rows of the
+    // selection are made first.
+    ui::DataSource* CsXmlsSemChavesSefaz(const QString& cnpj, const QString& ano, const QString& fragmento);
+    // Entries keys without a stored file, by key or the order text; the same
+    // rows made first.
+    ui::DataSource* CsChavesSemXml(const QString& cnpj, const QString& ano, const QString& mes, const QString& fragmento,
+                                   const QString& ordem);
+    // The spreadsheet rows of the CNPJ (issued in the year and month when
+    // given) without a stored file, or all of them with the stored key
+    // beside, by issue date or the order text.
+    ui::DataSource* CsPlanSefazENTSemArqXml(const QString& cnpj, const QString& ano, const QString& mes, bool todos,
+                                            const QString& ordem);
+    ui::DataSource* CsPlanSefazSAISemArqXml(const QString& cnpj, const QString& ano, const QString& mes, bool todos,
+                                            const QString& ordem);
+
     // ------------------------------------------- stored XML list, downloads
     // Every column of the stored notes by issue date, narrowed by the
     // selected establishment's CNPJ (emitter or recipient) and the selected

@@ -8,7 +8,9 @@
 #include "fb/Query.h"
 #include "text/Cp1252.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
+#include "tools/xmlcontrol/DBMemo.h"
 #include "tools/xmlcontrol/PaginaDesempenhoMiraduto.h"
+#include "tools/xmlcontrol/PaginaDivergenciasMiraduto.h"
 #include "tools/xmlcontrol/TFrMiraduto.h"
 #include "tools/xmlcontrol/Tdmarquivos.h"
 #include "ui/DBGrid.h"
@@ -19,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -64,18 +67,21 @@ struct Desempenho {
         for (int k : {3, 4, 8, 9})
             c << QStringLiteral("INSERT INTO A1_CHAVESXML_1 (CHAVE, CNPJ, ANO, MES) VALUES ('%1', %2, 2019, 3)").arg(K(k), C);
         c << QStringLiteral("INSERT INTO A4_TOT_CHAVES_SEFAZ (CNPJ, ANO, MES, QUANTIDADE) VALUES (%1, 2019, 3, 5)").arg(C);
-        for (auto [n, data] : {std::pair<int, const char*>{21, "2019-03-01"}, {22, "2019-03-02"}, {23, "2019-04-03"}})
+        // The spreadsheets' keys: K(3) and, among the exits, K(1) have
+        // stored files.
+        for (auto [n, data] : {std::pair<int, const char*>{3, "2019-03-01"}, {21, "2019-03-02"}, {23, "2019-04-03"}})
             c << QStringLiteral("INSERT INTO A131_PLAN_SEFAZ_ENT (CHAVE, CNPJ, NUMERO_NF, CNPJ_EMIT, NOME_EMIT, UF_EMIT, "
                                 "DATA_EMISSAO, VALOR, SITUACAO, TIPO_OPERACAO, ANO, MES) VALUES ('%1', %2, 1, 2, 'x', 'BA', "
                                 "'%3', 1, 'A', 'V', 2019, %4)")
                      .arg(K(n), C, QLatin1String(data))
                      .arg(QString::fromLatin1(data).mid(5, 2).toInt());
-        for (int n : {31, 32, 33})
+        int dia = 0;
+        for (int n : {31, 32, 1})
             c << QStringLiteral("INSERT INTO A135_PLAN_SEFAZ_SAI (CHAVE, CNPJ, NUMERO_NF, CNPJ_DEST, NOME_DEST, DATA_EMISSAO, "
                                 "VALOR, SITUACAO, TIPO_OPERACAO, ANO, MES) VALUES ('%1', %2, 1, 2, 'x', '2019-03-1%3', 1, "
                                 "'A', 'V', 2019, 3)")
                      .arg(K(n), C)
-                     .arg(n - 30);
+                     .arg(++dia);
         for (const QString& s : c) p.db->EnviaComandoDb(s);
         p.dialogos.clear();
     }
@@ -186,4 +192,123 @@ TEST(MiradutoDesempenho, ExportsWriteTheColumnsAndTheDatedHeading) {
     d.p.dialogos.answerSaveFile(QString());
     d.w->Desempenho->Button19->click();
     EXPECT_FALSE(QFileInfo::exists(html));
+}
+
+namespace {
+
+QStringList Coluna(ui::DBGrid* g, const char* coluna) {
+    QStringList r;
+    fb::Query* q = g->DataSet();
+    if (!q || !q->Active()) return r;
+    for (q->First(); !q->Eof(); q->Next()) r << std::as_const(*q).FieldByName(QLatin1String(coluna)).AsString().trimmed();
+    q->First();
+    return r;
+}
+
+QStringList Ordenada(QStringList l) {
+    l.sort();
+    return l;
+}
+
+}  // namespace
+
+TEST(MiradutoDivergencias, TheMonthsDrillDownListsEachSideAndWhereTheyDisagree) {
+    Desempenho d;
+    // Each file's text names its key.
+    d.p.db->EnviaComandoDb(QStringLiteral("UPDATE A3_TEXTOXML SET TEXTO = 'texto ' || CHAVE"));
+    d.w->BitBtn10->click();
+    emit d.w->Desempenho->DBGrid5->doubleClicked(QModelIndex());  // March, the first row
+    ASSERT_TRUE(Erros(d.p.dialogos).isEmpty()) << Erros(d.p.dialogos).join('\n');
+    miraduto::DetalheDesempenho& t = *d.w->Desempenho->Detalhe;
+    EXPECT_EQ(t.PageControlTab4_2->ActivePageIndex(), 0) << "on EMITIDAS";
+    EXPECT_EQ(Ordenada(Coluna(t.Emitidas.grade, "CHAVE")), (QStringList{K(1), K(2), K(3)}));
+    EXPECT_EQ(t.Emitidas.quantidade->text(), QStringLiteral("3"));
+    EXPECT_EQ(Ordenada(Coluna(t.Destinatario.grade, "CHAVE")), (QStringList{K(3), K(4)}));
+    EXPECT_EQ(t.Destinatario.quantidade->text(), QStringLiteral("2"));
+    EXPECT_EQ(Ordenada(Coluna(t.Chaves.grade, "CHAVE")), (QStringList{K(3), K(4), K(8), K(9)}));
+    EXPECT_EQ(t.Chaves.quantidade->text(), QStringLiteral("4"));
+    EXPECT_EQ(Coluna(t.ChavesSemXml.grade, "CHAVE_SEFAZ"), (QStringList{K(8), K(9)})) << "by key, the whole year";
+    EXPECT_EQ(t.ChavesSemXml.quantidade->text(), QStringLiteral("2"));
+    EXPECT_EQ(Ordenada(Coluna(t.XmlsSemChaves.grade, "CHAVE_XML")), (QStringList{K(1), K(2), K(5)})) << "the whole year";
+    EXPECT_EQ(t.XmlsSemChaves.quantidade->text(), QStringLiteral("3"));
+    EXPECT_EQ(Coluna(t.PlanEnt.grade, "CHAVE_NA_PLANILHA"), QStringList{K(21)});
+    EXPECT_EQ(t.PlanEnt.total->text(), QStringLiteral("total de registros: 1"));
+    EXPECT_EQ(Coluna(t.PlanSai.grade, "CHAVE_NA_PLANILHA"), (QStringList{K(31), K(32)}));
+    EXPECT_EQ(t.PlanSai.total->text(), QStringLiteral("total de registros: 2"));
+    // The memo follows the emitted files' grid.
+    fb::Query* e = t.Emitidas.grade->DataSet();
+    for (e->First(); !e->Eof(); e->Next())
+        EXPECT_EQ(t.Emitidas.memo->toPlainText(), "texto " + std::as_const(*e).FieldByName("CHAVE").AsString().trimmed());
+    e->First();
+
+    // "Todos": every spreadsheet row, the stored key beside it where there is one.
+    t.CheckBox18->click();
+    EXPECT_EQ(Coluna(t.PlanEnt.grade, "CHAVE_NA_PLANILHA"), (QStringList{K(3), K(21)}));
+    EXPECT_EQ(Coluna(t.PlanEnt.grade, "CHAVE_NO_ARQUIVO"), (QStringList{K(3), ""}));
+    t.CheckBox19->click();
+    EXPECT_EQ(Coluna(t.PlanSai.grade, "CHAVE_NO_ARQXML"), (QStringList{"", "", K(1)}));
+    // "Somente do mês" on a month with the keys of March only.
+    t.CheckBox17->click();
+    EXPECT_EQ(Coluna(t.ChavesSemXml.grade, "CHAVE_SEFAZ"), (QStringList{K(8), K(9)}));
+
+    // Fragments: one digit, and one holding an apostrophe.
+    struct Caso {
+        QLineEdit* caixa;
+        ui::DBGrid* grade;
+        const char* coluna;
+        QString fragmento;
+        QStringList chaves;
+    } casos[] = {
+        {t.Emitidas.filtro, t.Emitidas.grade, "CHAVE", "2", {K(1), K(2), K(3)}},
+        {t.Emitidas.filtro, t.Emitidas.grade, "CHAVE", "0003", {K(3)}},
+        {t.Destinatario.filtro, t.Destinatario.grade, "CHAVE", "'", {}},
+        {t.Chaves.filtro, t.Chaves.grade, "CHAVE", "9", {K(3), K(4), K(8), K(9)}},
+        {t.Chaves.filtro, t.Chaves.grade, "CHAVE", "00008", {K(8)}},
+        {t.XmlsSemChaves.filtro, t.XmlsSemChaves.grade, "CHAVE_XML", "0005", {K(5)}},
+        {t.ChavesSemXml.filtro, t.ChavesSemXml.grade, "CHAVE_SEFAZ", "' OR ''='", {}},
+    };
+    for (const Caso& c : casos) {
+        c.caixa->setText(c.fragmento);
+        QTest::keyClick(c.caixa, Qt::Key_Return);
+        EXPECT_TRUE(Erros(d.p.dialogos).isEmpty()) << c.fragmento << Erros(d.p.dialogos).join('\n');
+        EXPECT_EQ(Ordenada(Coluna(c.grade, c.coluna)), c.chaves) << c.fragmento;
+    }
+
+    // The drill-down made the twelve typed-total rows: April shows C 0.
+    d.w->Desempenho->BitBtn13->click();
+    d.w->Desempenho->CheckBox4->click();
+    d.w->Desempenho->CheckBox4->click();
+    EXPECT_EQ(d.Grade(), (QStringList{C + " 2019 3 2 3 3 2 5 4 5 1 0 -1", C + " 2019 4 1 0 0 1 1 0 0 1 1 0"}));
+
+    // The files without a key exported under their own name and heading.
+    d.w->Desempenho->Agora = [] { return QDateTime(QDate(2019, 4, 15), QTime(10, 20, 30)); };
+    emit d.w->Desempenho->DBGrid5->doubleClicked(QModelIndex());
+    d.p.dialogos.clear();
+    const QString html = QDir::toNativeSeparators(Rotinasgerais::PastaExportaHtml() + "/ArqXmlSemChavesSefaz.html");
+    d.p.dialogos.answerSaveFile(html);
+    d.p.dialogos.answerNo();
+    t.Button20->click();
+    EXPECT_EQ(d.p.dialogos.shown().first().defaultName, QStringLiteral("ArqXmlSemChavesSefaz.html"));
+    EXPECT_TRUE(text::Cp1252::decode(Le(html)).contains(QString::fromUtf8(
+        "MIRADUTO - ARQUIVOS XML SEM CHAVES SEFAZ<BR>exportada em 15/04/2019 às 10:20:30 hs")));
+}
+
+TEST(MiradutoDivergencias, ConsultasDiversasListTheSelectionsKeysWithoutFileAndFilesWithoutKey) {
+    Desempenho d;
+    d.w->Button6->click();
+    ASSERT_EQ(d.w->PageControl1->ActivePageIndex(), 8);
+    miraduto::PaginaConsultasDiversas& c = *d.w->Consultas;
+    EXPECT_EQ(Coluna(c.DBGrid12, "CHAVE_SEFAZ"), (QStringList{K(8), K(9)}));
+    c.BitBtn21->click();
+    EXPECT_EQ(d.w->PageControl1->ActivePageIndex(), 0);
+    d.w->Button7->click();
+    EXPECT_EQ(c.PageControlTab9->ActivePageIndex(), 1);
+    EXPECT_EQ(Ordenada(Coluna(c.DBGrid13, "CHAVE_XML")), (QStringList{K(1), K(2), K(5)}));
+    c.CheckBox14->click();
+    c.CheckBox13->click();
+    EXPECT_EQ(Ordenada(Coluna(c.DBGrid13, "CHAVE_XML")), (QStringList{K(1), K(2), K(5)}));
+    QTest::keyClick(d.w.get(), Qt::Key_Escape);
+    EXPECT_EQ(d.w->PageControl1->ActivePageIndex(), 0);
+    EXPECT_EQ(d.m->pool().Ocupados(), 0);
+    EXPECT_TRUE(Erros(d.p.dialogos).isEmpty()) << Erros(d.p.dialogos).join('\n');
 }
