@@ -159,6 +159,20 @@ public:
     ui::DataSource* CsPlanSefazSAISemArqXml(const QString& cnpj, const QString& ano, const QString& mes, bool todos,
                                             const QString& ordem);
 
+    // ------------------------------------------------ consultation page
+    // The entries keys counted per CNPJ; per year of one CNPJ; per month of
+    // one CNPJ and year.
+    ui::DataSource* AgrupadoXmls();
+    ui::DataSource* AgrupadoXmlsCnpj(const QString& cnpj);
+    ui::DataSource* AgrupadoXmlsCnpjAno(const QString& cnpj, const QString& ano);
+    // Every period with its establishment and company; ordered by the
+    // result column of that position (from 1) when coluna is given, else by
+    // start date, company name and establishment.
+    ui::DataSource* CsClientesCadastrados(int coluna = 0);
+    // The name of the company of the first establishment (by CODIGO) of the
+    // CNPJ; empty when no establishment has it.
+    QString NomeEmpresaDoCnpj(const QString& cnpj);
+
     // ------------------------------------------- stored XML list, downloads
     // Every column of the stored notes by issue date, narrowed by the
     // selected establishment's CNPJ (emitter or recipient) and the selected
