@@ -16,6 +16,8 @@ inline const QString NomeTabChavesXml1 = QStringLiteral("A1_CHAVESXML_1");
 inline const QString NomeTabChavesXml2 = QStringLiteral("A2_CHAVESXML_2");
 inline const QString NomeTabTextoXml = QStringLiteral("A3_TEXTOXML");
 inline const QString NomeTabTotChavesSefaz = QStringLiteral("A4_TOT_CHAVES_SEFAZ");
+inline const QString NomeTabPlanSefazEnt = QStringLiteral("A131_PLAN_SEFAZ_ENT");
+inline const QString NomeTabPlanSefazSai = QStringLiteral("A135_PLAN_SEFAZ_SAI");
 
 // The date of an NF-e (yyyy-mm-dd, alone or heading a date and time) as the
 // SQL literal 'mm/dd/yyyy'. Nothing is validated: a short text gives short

@@ -1,10 +1,15 @@
 #include "tools/xmlcontrol/TFrMiraduto.h"
 
+#include "common/ProtegeJanela.h"
 #include "common/Rotinasgerais.h"
 #include "common/TFrDlgDiretorio.h"
 #include "fb/Query.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
 #include "tools/xmlcontrol/Geralmiraduto.h"
+#include "tools/xmlcontrol/PaginaDesempenhoMiraduto.h"
+#include "tools/xmlcontrol/PaginaDivergenciasMiraduto.h"
+#include "tools/xmlcontrol/PaginasSefazMiraduto.h"
+#include "tools/xmlcontrol/PaginasXmlsMiraduto.h"
 #include "tools/xmlcontrol/Rotinasimportaxml.h"
 #include "tools/xmlcontrol/TFrExibeNfe.h"
 #include "tools/xmlcontrol/TFrMensMiraduto.h"
@@ -77,6 +82,14 @@ TFrMiraduto::TFrMiraduto(QWidget* parent) : QDialog(parent) {
         PageControl1->addPage(Pagina(nome), QLatin1String(nome));
     constroiPaginaInicial(PageControl1->Pages(0));
     constroiImportacao(PageControl1->Pages(4));
+    Chaves = new PaginaChavesSefaz(*this, PageControl1->Pages(1));
+    ChavesPegas = new PaginaChavesPegas(*this, PageControl1->Pages(2));
+    Totais = new PaginaTotaisSefaz(*this, PageControl1->Pages(7));
+    Planilhas = new PaginaPlanilhasSefaz(*this, PageControl1->Pages(10));
+    Registrados = new PaginaXmlsRegistrados(*this, PageControl1->Pages(5));
+    BaixaMes = new PaginaBaixaXmlsMes(*this, PageControl1->Pages(9));
+    Desempenho = new PaginaDesempenho(*this, PageControl1->Pages(3));
+    Consultas = new PaginaConsultasDiversas(*this, PageControl1->Pages(8));
     auto* barra = new QHBoxLayout;
     Panel0 = new QLabel(this);
     Panel0->setObjectName(QStringLiteral("Panel0"));
@@ -136,22 +149,60 @@ void TFrMiraduto::constroiPaginaInicial(QWidget* p) {
         return b;
     };
     auto* rotuloMes = new QLabel(QStringLiteral("MES"), p);
-    QComboBox* mesChaves = mes();
-    rotuloMes->setBuddy(mesChaves);
-    caixa(QStringLiteral(" CHAVES ACESSO DO SITE DA SEFAZ "), {rotuloMes, mesChaves});
-    caixa(QStringLiteral(" Tabelas  Resumidas "), {inativo(QStringLiteral("SAÍDAS")), inativo(QStringLiteral("ENTRADAS"))});
-    caixa(QStringLiteral(" Planilhas da Sefaz "), {inativo(QStringLiteral("SAÍDAS")), inativo(QStringLiteral("ENTRADAS"))});
-    esquerda->addWidget(inativo(QStringLiteral("Totais mensais chaves SEFAZ")));
-    auto* emitidas = new QCheckBox(QStringLiteral("Emitidas"), p);
-    caixa(QStringLiteral(" Consulta Chaves Pegas "), {inativo(QStringLiteral("consultar")), emitidas});
-    esquerda->addWidget(inativo(QStringLiteral("Consulta Desempenho do trabalho")));
+    ComboBox1 = mes();
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setMaxVisibleItems(13);
+    rotuloMes->setBuddy(ComboBox1);
+    caixa(QStringLiteral(" CHAVES ACESSO DO SITE DA SEFAZ "), {rotuloMes, ComboBox1});
+    rotuloMes->setEnabled(true);
+    ComboBox1->setEnabled(true);
+    const auto ativo = [&](QWidget* g, const char* nome, const QString& texto) {
+        QPushButton* b = Botao(g, nome, texto);
+        g->layout()->addWidget(b);
+        return b;
+    };
+    const auto grupoBotoes = [&](const QString& titulo) {
+        auto* g = new QGroupBox(titulo, p);
+        new QHBoxLayout(g);
+        esquerda->addWidget(g);
+        return g;
+    };
+    QGroupBox* resumidas = grupoBotoes(QStringLiteral(" Tabelas  Resumidas "));
+    Button5 = ativo(resumidas, "Button5", QStringLiteral("SAÍDAS"));
+    Button1 = ativo(resumidas, "Button1", QStringLiteral("ENTRADAS"));
+    QGroupBox* planilhas = grupoBotoes(QStringLiteral(" Planilhas da Sefaz "));
+    Button25 = ativo(planilhas, "Button25", QStringLiteral("SAÍDAS"));
+    Button26 = ativo(planilhas, "Button26", QStringLiteral("ENTRADAS"));
+    BitBtn17 = Botao(p, "BitBtn17", QStringLiteral("Totais mensais chaves SEFAZ"));
+    esquerda->addWidget(BitBtn17);
+    QGroupBox* pegas = grupoBotoes(QStringLiteral(" Consulta Chaves Pegas "));
+    BitBtn3 = ativo(pegas, "BitBtn3", QStringLiteral("consultar"));
+    CheckBox16 = new QCheckBox(QStringLiteral("Emitidas"), pegas);
+    CheckBox16->setObjectName(QStringLiteral("CheckBox16"));
+    pegas->layout()->addWidget(CheckBox16);
+    BitBtn10 = Botao(p, "BitBtn10", QStringLiteral("Consulta Desempenho do trabalho"));
+    esquerda->addWidget(BitBtn10);
     esquerda->addWidget(BitBtn11);
-    for (const char* t : {"Arquivos XML's de má fornação", "Arquivos Xml's registrados", "Chaves SEFAZ sem XML's",
-                          "XML's sem chaves SEFAZ"})
-        esquerda->addWidget(inativo(QString::fromUtf8(t)));
-    auto* emitidasBaixar = new QCheckBox(QStringLiteral("Emitidas"), p);
-    emitidasBaixar->setChecked(true);
-    caixa(QStringLiteral(" BAIXAR XML's"), {mes(), inativo(QStringLiteral("BAIXAR")), emitidasBaixar});
+    esquerda->addWidget(inativo(QString::fromUtf8("Arquivos XML's de má fornação")));
+    Button3 = Botao(p, "Button3", QStringLiteral("Arquivos Xml's registrados"));
+    esquerda->addWidget(Button3);
+    Button6 = Botao(p, "Button6", QStringLiteral("Chaves SEFAZ sem XML's"));
+    Button7 = Botao(p, "Button7", QStringLiteral("XML's sem chaves SEFAZ"));
+    esquerda->addWidget(Button6);
+    esquerda->addWidget(Button7);
+    QGroupBox* baixar = grupoBotoes(QStringLiteral(" BAIXAR XML's"));
+    ComboBox2 = mes();
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->setParent(baixar);
+    auto* rotuloMesBaixar = new QLabel(QStringLiteral("MES"), baixar);
+    rotuloMesBaixar->setBuddy(ComboBox2);
+    baixar->layout()->addWidget(rotuloMesBaixar);
+    baixar->layout()->addWidget(ComboBox2);
+    Button10 = ativo(baixar, "Button10", QStringLiteral("BAIXAR"));
+    CheckBox15 = new QCheckBox(QStringLiteral("Emitidas"), baixar);
+    CheckBox15->setObjectName(QStringLiteral("CheckBox15"));
+    CheckBox15->setChecked(true);
+    baixar->layout()->addWidget(CheckBox15);
     esquerda->addStretch();
     l->addLayout(esquerda);
     auto* grupo = new QGroupBox(QStringLiteral(" DADOS DA EMPRESA / ESTABELECIMENTO / EXERCÍCIO SELECIONADOS "), p);
@@ -165,6 +216,18 @@ void TFrMiraduto::constroiPaginaInicial(QWidget* p) {
     l->addWidget(grupo, 1);
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(BitBtn11, &QPushButton::clicked, this, [this] { AbreXmlsImportados(QString()); });
+    for (auto [b, acao] : {std::pair<QPushButton*, void (TFrMiraduto::*)()>{Button1, &TFrMiraduto::Button1Click},
+                           {Button5, &TFrMiraduto::Button5Click},
+                           {Button25, &TFrMiraduto::Button25Click},
+                           {Button26, &TFrMiraduto::Button26Click},
+                           {BitBtn17, &TFrMiraduto::BitBtn17Click},
+                           {BitBtn3, &TFrMiraduto::BitBtn3Click},
+                           {Button3, &TFrMiraduto::Button3Click},
+                           {BitBtn10, &TFrMiraduto::BitBtn10Click},
+                           {Button6, &TFrMiraduto::Button6Click},
+                           {Button7, &TFrMiraduto::Button7Click},
+                           {Button10, &TFrMiraduto::Button10Click}})
+        connect(b, &QPushButton::clicked, this, [this, acao] { janela::Protege([&] { (this->*acao)(); }); });
 }
 
 void TFrMiraduto::constroiImportacao(QWidget* p) {
@@ -302,6 +365,24 @@ void TFrMiraduto::keyPressEvent(QKeyEvent* event) {
         (PageControlTab5->ActivePageIndex() == 0 ? BitBtn6 : BitBtn25)->click();
         return;
     }
+    if (event->key() == Qt::Key_Escape) {
+        QPushButton* retorno = nullptr;
+        switch (PageControl1->ActivePageIndex()) {
+            case 1: retorno = Chaves->Retorno(); break;
+            case 2: retorno = ChavesPegas->Retorno(); break;
+            case 7: retorno = Totais->Retorno(); break;
+            case 10: retorno = Planilhas->Retorno(); break;
+            case 5: retorno = Registrados->Retorno(); break;
+            case 3: retorno = Desempenho->Retorno(); break;
+            case 8: retorno = Consultas->Retorno(); break;
+            case 9: retorno = BaixaMes->Retorno(); break;
+            default: break;
+        }
+        if (retorno) {
+            retorno->click();
+            return;
+        }
+    }
     QDialog::keyPressEvent(event);
 }
 
@@ -327,6 +408,73 @@ void TFrMiraduto::Execute() {
     else
         exec();
 }
+
+// --------------------------------------------------------- month of page 1
+
+int TFrMiraduto::MesSelecionado() const { return ComboBox1->currentIndex() < 0 ? 0 : ComboBox1->currentIndex(); }
+
+int TFrMiraduto::AnoSelecionado() const { return ServicoAtual.Exerc.StringAno().toInt(); }
+
+QString TFrMiraduto::TextoMesAno() const {
+    return Rotinasgerais::IntComZeros(MesSelecionado(), 2) + QLatin1Char('/') + Rotinasgerais::IntComZeros(AnoSelecionado(), 4);
+}
+
+int TFrMiraduto::QuantidadeRegistros(fb::Query& dataset) {
+    try {
+        int n = 0;
+        for (dataset.First(); !dataset.Eof(); dataset.Next()) ++n;
+        dataset.First();
+        return n;
+    } catch (const std::exception& e) {
+        throw Rotinasgerais::Erro(QStringLiteral("erro rotina TFrMiraduto::QuantidadeRegistros: ") + consulta::TextoDoErro(e));
+    }
+}
+
+void TFrMiraduto::Button1Click() {
+    if (MesSelecionado() == 0) {
+        ui::ShowMessage(QStringLiteral("indique o MES"));
+        return;
+    }
+    Chaves->ExibeChavesEntrada();
+}
+
+void TFrMiraduto::Button5Click() {
+    if (MesSelecionado() == 0) {
+        ui::ShowMessage(QStringLiteral("indique o MES"));
+        return;
+    }
+    Chaves->ExibeChavesSaida();
+}
+
+void TFrMiraduto::Button26Click() {
+    if (MesSelecionado() == 0) {
+        ui::ShowMessage(QStringLiteral("selecione o mes"));
+        return;
+    }
+    Planilhas->MostraPlanilhaEntradas(QString());
+}
+
+void TFrMiraduto::Button25Click() {
+    if (MesSelecionado() == 0) {
+        ui::ShowMessage(QStringLiteral("selecione o mes"));
+        return;
+    }
+    Planilhas->MostraPlanilhaSaidas(QString());
+}
+
+void TFrMiraduto::BitBtn17Click() { Totais->ExibeTotaisChavesSefaz(); }
+
+void TFrMiraduto::BitBtn3Click() { ChavesPegas->ExibeTotaisChavesPegas(); }
+
+void TFrMiraduto::BitBtn10Click() { Desempenho->ConsultaDesempenho(); }
+
+void TFrMiraduto::Button6Click() { Consultas->MostraChavesSemXml(); }
+
+void TFrMiraduto::Button7Click() { Consultas->MostraXmlsSemChaves(); }
+
+void TFrMiraduto::Button3Click() { Registrados->AbreXmlsRegistrados(QString()); }
+
+void TFrMiraduto::Button10Click() { BaixaMes->ExibeXmlsMes(); }
 
 // ------------------------------------------------------------------ import
 

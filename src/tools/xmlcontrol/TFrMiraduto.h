@@ -6,8 +6,10 @@
 // first has a "&Retornar" that leads back. It opens the control database
 // when it starts and closes it when it ends.
 //
-// Built so far: the first page and the import pages (a folder tree of XML
-// files stored in A3_TEXTOXML, each stored file renamed "imp_<name>").
+// Built so far: the first page, the import pages (a folder tree of XML
+// files stored in A3_TEXTOXML, each stored file renamed "imp_<name>") and the
+// pages of the tax authority's keys, totals and spreadsheets
+// (PaginasSefazMiraduto.h).
 
 #include "common/TFrDlgDiretorio.h"
 
@@ -37,6 +39,15 @@ class PageControl;
 
 namespace miraduto {
 
+class PaginaBaixaXmlsMes;
+class PaginaConsultasDiversas;
+class PaginaDesempenho;
+class PaginaChavesPegas;
+class PaginaChavesSefaz;
+class PaginaPlanilhasSefaz;
+class PaginaTotaisSefaz;
+class PaginaXmlsRegistrados;
+
 class TFrMiraduto : public QDialog {
     Q_OBJECT
 public:
@@ -49,6 +60,53 @@ public:
     void MostraPaginaInicial();
     void FormShow();
     void BitBtn2Click();  // "&Retornar" of page 1
+
+    // ------------------------------------------------- the month of page 1
+    // The month combo's item (0: none chosen, 1..12 the month).
+    int MesSelecionado() const;
+    // The selected period's year.
+    int AnoSelecionado() const;
+    // "mm/yyyy" of the two above.
+    QString TextoMesAno() const;
+    // The rows of the dataset, which is left on its first row.
+    static int QuantidadeRegistros(fb::Query& dataset);
+
+    void Button1Click();    // "ENTRADAS" of " Tabelas  Resumidas "
+    void Button5Click();    // "SAÍDAS" of " Tabelas  Resumidas "
+    void Button26Click();   // "ENTRADAS" of " Planilhas da Sefaz "
+    void Button25Click();   // "SAÍDAS" of " Planilhas da Sefaz "
+    void BitBtn17Click();   // "Totais mensais chaves SEFAZ"
+    void BitBtn3Click();    // "consultar" of " Consulta Chaves Pegas "
+    void BitBtn10Click();   // "Consulta Desempenho do trabalho"
+    void Button6Click();    // "Chaves SEFAZ sem XML's"
+    void Button7Click();    // "XML's sem chaves SEFAZ"
+    void Button3Click();    // "Arquivos Xml's registrados"
+    void Button10Click();   // "BAIXAR" of " BAIXAR XML's"
+
+    QComboBox* ComboBox1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button25 = nullptr;
+    QPushButton* Button26 = nullptr;
+    QPushButton* BitBtn17 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+    QCheckBox* CheckBox16 = nullptr;  // "Emitidas" of " Consulta Chaves Pegas "
+    QPushButton* BitBtn10 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QPushButton* Button10 = nullptr;
+    QComboBox* ComboBox2 = nullptr;   // the month of " BAIXAR XML's"
+    QCheckBox* CheckBox15 = nullptr;  // "Emitidas" of " BAIXAR XML's": the notes received
+
+    PaginaChavesSefaz* Chaves = nullptr;        // TabSheet2
+    PaginaChavesPegas* ChavesPegas = nullptr;   // TabSheet3
+    PaginaTotaisSefaz* Totais = nullptr;        // TabSheet8
+    PaginaPlanilhasSefaz* Planilhas = nullptr;  // TabSheet11
+    PaginaXmlsRegistrados* Registrados = nullptr;  // TabSheet6
+    PaginaBaixaXmlsMes* BaixaMes = nullptr;        // TabSheet10
+    PaginaDesempenho* Desempenho = nullptr;        // TabSheet4
+    PaginaConsultasDiversas* Consultas = nullptr;  // TabSheet9
 
     // ---------------------------------------------------------- the import
     // Fills the stored-notes grid (narrowed by the two boxes) and shows the

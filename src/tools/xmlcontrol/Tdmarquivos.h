@@ -18,8 +18,11 @@
 #include "tools/xmlcontrol/TInfCadA3TextoXml.h"
 #include "ui/FileDialog.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace ui {
 class DBGrid;
@@ -93,6 +96,99 @@ public:
     // a non-empty flag narrows them to the selected establishment's CNPJ (as
     // emitter or recipient) and to the selected period's year.
     ui::DataSource* AbreCsTextosXmls3(const QString& cnpj, const QString& ano);
+
+    // ------------------------------------------- the tax authority's keys
+    // The row of the key among the entries (A1_CHAVESXML_1) or the exits
+    // (A2_CHAVESXML_2) keys, whatever its CNPJ and month.
+    ui::DataSource* ChaveJaIncluida(const QString& chave);
+    ui::DataSource* ChaveJaIncluidaSaida(const QString& chave);
+    // The keys of the selected establishment filed under the month and year
+    // (the exits: the selected period's year).
+    ui::DataSource* AbreCsChaveXmlNao(const QString& mes, const QString& ano);
+    ui::DataSource* AbreCsChaveXmlSaidas(const QString& mes);
+    // CNPJ, ANO, MES and QTE of the stored keys, narrowed by the CNPJ and the
+    // year when given.
+    ui::DataSource* CsChavesPegas(const QString& cnpj, const QString& ano);
+    ui::DataSource* CsChavesPegasSai(const QString& cnpj, const QString& ano);
+    // The keys of one CNPJ, year and month holding the filter anywhere (all
+    // of them with an empty filter); the filter is a bound value.
+    ui::DataSource* CsRegChavesSefaz(const QString& cnpj, const QString& ano, const QString& mes, const QString& filtro);
+    ui::DataSource* CsRegChavesSefazSai(const QString& cnpj, const QString& ano, const QString& mes,
+                                        const QString& filtro);
+    // The twelve rows of A4_TOT_CHAVES_SEFAZ of the selected establishment
+    // and period year, made with QUANTIDADE 0 where missing.
+    void CriaRegsTotaisChavesSefaz();
+    // The typed totals (after CriaRegsTotaisChavesSefaz), narrowed by the
+    // CNPJ and the year when given.
+    ui::DataSource* CsTotaisChavesSefaz(const QString& cnpj, const QString& ano);
+
+    // ------------------------------------ the tax authority's spreadsheets
+    ui::DataSource* ChaveJaIncluidaEntradaPlanSefaz(const QString& chave);
+    ui::DataSource* ChaveJaIncluidaSaidaPlanSefaz(const QString& chave);
+    // The rows of the selected establishment issued in the year and month
+    // (each left out when empty), by DATA_EMISSAO or the order text.
+    ui::DataSource* CsPlanilhaSefazEntradas(const QString& ano, const QString& mes, const QString& ordem);
+    ui::DataSource* CsPlanilhaSefazSaidas(const QString& ano, const QString& mes, const QString& ordem);
+
+    // ------------------------------------------ work-performance comparison
+    // Per CNPJ, year and month: the spreadsheets' rows, the stored files as
+    // emitter and as recipient, their sum (A), the entries keys (B), the
+    // typed total (C) and the differences A-B, A-C, B-C; narrowed by the
+    // CNPJ and the year when given; its text kept in "aaaaaaaa.txt" in the
+    // temporary folder.
+    ui::DataSource* CsResumoXmlRegs(const QString& cnpj, const QString& ano);
+
+    // -------------------------------------------------- divergence lists
+    // The stored files of the CNPJ as emitter or as recipient in the year
+    // and month, narrowed by a key fragment (a bound value) when given.
+    ui::DataSource* CsRegXmlEmit(const QString& cnpj, const QString& ano, const QString& mes, const QString& fragmento);
+    ui::DataSource* CsRegXmlDest(const QString& cnpj, const QString& ano, const QString& mes, const QString& fragmento);
+    // Stored files whose key is not among the entries keys; each argument
+    // may be empty (no restriction). The twelve typed-total rows of the
+    // selection are made first.
+    ui::DataSource* CsXmlsSemChavesSefaz(const QString& cnpj, const QString& ano, const QString& fragmento);
+    // Entries keys without a stored file, by key or the order text; the same
+    // rows made first.
+    ui::DataSource* CsChavesSemXml(const QString& cnpj, const QString& ano, const QString& mes, const QString& fragmento,
+                                   const QString& ordem);
+    // The spreadsheet rows of the CNPJ (issued in the year and month when
+    // given) without a stored file, or all of them with the stored key
+    // beside, by issue date or the order text.
+    ui::DataSource* CsPlanSefazENTSemArqXml(const QString& cnpj, const QString& ano, const QString& mes, bool todos,
+                                            const QString& ordem);
+    ui::DataSource* CsPlanSefazSAISemArqXml(const QString& cnpj, const QString& ano, const QString& mes, bool todos,
+                                            const QString& ordem);
+
+    // ------------------------------------------------ consultation page
+    // The entries keys counted per CNPJ; per year of one CNPJ; per month of
+    // one CNPJ and year.
+    ui::DataSource* AgrupadoXmls();
+    ui::DataSource* AgrupadoXmlsCnpj(const QString& cnpj);
+    ui::DataSource* AgrupadoXmlsCnpjAno(const QString& cnpj, const QString& ano);
+    // Every period with its establishment and company; ordered by the
+    // result column of that position (from 1) when coluna is given, else by
+    // start date, company name and establishment.
+    ui::DataSource* CsClientesCadastrados(int coluna = 0);
+    // The name of the company of the first establishment (by CODIGO) of the
+    // CNPJ; empty when no establishment has it.
+    QString NomeEmpresaDoCnpj(const QString& cnpj);
+
+    // ------------------------------------------- stored XML list, downloads
+    // Every column of the stored notes by issue date, narrowed by the
+    // selected establishment's CNPJ (emitter or recipient) and the selected
+    // period's year when their flags are not empty, and by a key fragment
+    // (a bound value) when given.
+    ui::DataSource* AbreCsTextosXmls2(const QString& cnpj, const QString& ano, const QString& fragmento);
+    // The notes of one month of the selected year issued by (Emit) or sent to
+    // (Dest) the selected establishment, by issue date and key, without the
+    // text.
+    ui::DataSource* AbreCsXmlsEmitMes(const QString& mes);
+    ui::DataSource* AbreCsXmlsDestMes(const QString& mes);
+    // The key and stored bytes of each row of the lists above, in their
+    // order, read once forward only.
+    using LeTextoXml = std::function<void(const QString& chave, const QByteArray& texto)>;
+    void LeTextosXmls2(const QString& cnpj, const QString& ano, const QString& fragmento, const LeTextoXml& le);
+    void LeXmlsMes(bool destinatario, const QString& mes, const LeTextoXml& le);
 
     // The query method's failure form, by name.
     static consulta::Operacao Forma(const char* metodo);

@@ -13,6 +13,7 @@
 #include "tools/xmlcontrol/ArmazemMiraduto.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
 #include "tools/xmlcontrol/TFrExibeNfe.h"
+#include "tools/xmlcontrol/PaginaConsultasBanco.h"
 #include "tools/xmlcontrol/TFrInicialMiraduto.h"
 #include "tools/xmlcontrol/TFrMiraduto.h"
 #include "tools/xmlcontrol/TFrMensMiraduto.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
         ligacoes.ApontaArmazem = ApontaArmazemXml;
         FrExibeNfe->AbreArmazem = AbreArmazemXml;
         FrInicialMiraduto->Liga(ligacoes);
+        new PaginaConsultasBanco(*FrInicialMiraduto);
 
         // Only the main window ends the program when it closes.
         for (QWidget* w : std::initializer_list<QWidget*>{FrDlgSenha, FrMiraduto, FrMontaSql, FrExibeNfe, FrDlgDiretorio,
