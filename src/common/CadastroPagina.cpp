@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -315,6 +316,7 @@ void CadastroPagina::monta() {
         EditChave->setEnabled(false);
         EditChave->setFocusPolicy(Qt::NoFocus);
     }
+    if (def_.chaveApenasDigitos) EditChave->installEventFilter(this);
     rotuloChave->setBuddy(EditChave);
     campos->addWidget(rotuloChave, 0, 0);
     campos->addWidget(EditChave, 0, 1);
@@ -334,6 +336,8 @@ void CadastroPagina::monta() {
                 }
             });
         if (c.somenteLeitura || c.naoGrava) e->setEnabled(false);
+        if (!c.mascara.isEmpty()) e->setInputMask(c.mascara);
+        if (c.apenasDigitos) e->installEventFilter(this);
         QPlainTextEdit* memo = nullptr;
         if (c.literal == Literal::Memo) {
             memo = new QPlainTextEdit(Painel);
@@ -392,6 +396,30 @@ void CadastroPagina::monta() {
         connect(e, &QLineEdit::returnPressed, BotaoOk, [this] {
             if (BotaoOk->isVisible()) BotaoOk->click();
         });
+}
+
+void CadastroPagina::TeclaApenasDigitos(QChar tecla) {
+    if (!Rotinasgerais::TeclaNumerica(tecla)) throw ErroCadastro(QStringLiteral("digite apenas números"));
+}
+
+bool CadastroPagina::eventFilter(QObject* alvo, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress) {
+        const QString texto = static_cast<QKeyEvent*>(evento)->text();
+        // Keys that type nothing (arrows, Tab, Delete...) pass.
+        if (!texto.isEmpty() && texto.at(0).isPrint()) {
+            bool recusada = false;
+            ExecutaTratando([&] {
+                try {
+                    TeclaApenasDigitos(texto.at(0));
+                } catch (...) {
+                    recusada = true;
+                    throw;
+                }
+            });
+            if (recusada) return true;
+        }
+    }
+    return QWidget::eventFilter(alvo, evento);
 }
 
 QLineEdit* CadastroPagina::Edit(const QString& coluna) const {
@@ -589,8 +617,10 @@ QString CadastroPagina::CaracteresSemLugar() const {
 QString CadastroPagina::CampoInvalido() const {
     const bool chaveEscrita = def_.chaveDigitada && (Op == 1 || (Op == 2 && def_.chaveMudaNaAlteracao));
     if (chaveEscrita) {
-        if (Rotinasgerais::Trim(EditChave->text()).isEmpty())
+        if (Rotinasgerais::Trim(EditChave->text()).isEmpty()) {
+            if (def_.chaveOpcional && Op == 1) return QString();
             return QStringLiteral("VALOR INVÁLIDO no campo ") + NomeCampo(def_.rotuloChave) + QStringLiteral(": ''");
+        }
         const QString r = RecusaDoCampo(def_.literalChave, def_.rotuloChave, EditChave->text());
         if (!r.isEmpty()) return r;
     }
@@ -762,7 +792,8 @@ void CadastroPagina::gravaCampos(fb::Table& t, bool comChave) {
     for (int i = 0; i < def_.colunas.size(); ++i) {
         const Coluna& c = def_.colunas[i];
         if (c.naoGrava) continue;
-        if (c.vazioComoTexto && c.literal == Literal::Texto && Rotinasgerais::Trim(TextoCampo(i)).isEmpty()) {
+        if ((c.vazioComoTexto || (c.vazioComoTextoNaAlteracao && Op == 2)) && c.literal == Literal::Texto &&
+            Rotinasgerais::Trim(TextoCampo(i)).isEmpty()) {
             t.FieldByName(c.nome).setValue(fb::Value(TextoCampo(i)));
             continue;
         }
@@ -847,7 +878,10 @@ void CadastroPagina::Salva() {
         switch (Op) {
         case 1: {
             int codigo = 0;
-            if (def_.chaveDigitada) {
+            // An optional key left blank takes the table's next key.
+            const bool digitada =
+                def_.chaveDigitada && !(def_.chaveOpcional && Rotinasgerais::Trim(EditChave->text()).isEmpty());
+            if (digitada) {
                 chave = Rotinasgerais::Trim(EditChave->text());
             } else {
                 codigo = ProximoCodigo(def_.tabela);
@@ -856,8 +890,8 @@ void CadastroPagina::Salva() {
             if (!confirmaComando(1, chave)) break;
             tabela_->Insert();
             try {
-                if (!def_.chaveDigitada) tabela_->FieldByName(def_.chave).setAsInteger(codigo);
-                gravaCampos(*tabela_, def_.chaveDigitada);
+                if (!digitada) tabela_->FieldByName(def_.chave).setAsInteger(codigo);
+                gravaCampos(*tabela_, digitada);
                 for (const ValorFixo& f : def_.fixosNaInclusao)
                     AtribuiCampo(tabela_->FieldByName(f.coluna), f.texto, f.literal, f.coluna);
                 tabela_->Post();
@@ -865,7 +899,7 @@ void CadastroPagina::Salva() {
                 tabela_->Cancel();
                 throw;
             }
-            if (!def_.chaveDigitada) UltimoCodigo = codigo;
+            if (!digitada) UltimoCodigo = codigo;
             gravou = true;
             break;
         }

@@ -79,6 +79,14 @@ struct Coluna {
     // The only values the column takes, when it holds a flag ("S" and "N");
     // empty: any value of its kind. A blank box still gives NULL.
     QStringList valores;
+    // A box that takes only digits: any other printable key is refused with
+    // "digite apenas números" and the box keeps its text.
+    bool apenasDigitos = false;
+    // The edit's input mask (Qt form, e.g. "99/99/9999;_"); empty: none.
+    QString mascara;
+    // A blank text is written as an empty text by an alteration (an add
+    // still writes NULL).
+    bool vazioComoTextoNaAlteracao = false;
     // A text column's edit also never takes more characters than the column
     // holds (read from the table when the page is prepared).
 };
@@ -150,6 +158,11 @@ struct Definicao {
     bool chaveDigitada = false;
     Literal literalChave = Literal::Inteiro;
     bool chaveMudaNaAlteracao = false;
+    // A typed key that may be left blank on add: the new row then takes the
+    // table's next key.
+    bool chaveOpcional = false;
+    // The typed key's box takes only digits (as Coluna::apenasDigitos).
+    bool chaveApenasDigitos = false;
     QStringList outrasChaves;
     // The grid shows this query of the module (a pooled query, given back
     // when the page is released) instead of the table; the panel reads the
@@ -353,11 +366,18 @@ public:
     // field, as the warning shown before a save; empty when there is none.
     QString CaracteresSemLugar() const;
 
+    // The key check of a digits-only box: raises "digite apenas números"
+    // for any key TeclaNumerica refuses.
+    static void TeclaApenasDigitos(QChar tecla);
+
 signals:
     // "&Retorna" (the window closes as cancelled).
     void retorna();
     // A double-click that confirms the window.
     void escolhe();
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
     // Each text column's edit takes at most the characters its column holds.

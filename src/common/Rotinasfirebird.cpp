@@ -111,30 +111,53 @@ int AcertaGeneratorMaxCodigo(fb::Query& ibsql, fb::Query& query, const QString& 
     return AcertaGenerator(ibsql, tabela, m);
 }
 
-void AcertaGeneratorsMaxCodigo(fb::Transaction& tr, const QStringList& tabelas, QString* comandoFalho) {
+namespace {
+
+// Sets GEN_<table> to the highest CODIGO of every table, in tr; with
+// soEleva a generator already at or above it is left alone.
+void AjustaGeneratorsMaxCodigo(fb::Transaction& tr, const QStringList& tabelas, QString* comandoFalho, bool soEleva) {
     fb::Query q(tr.database(), &tr);
     q.setUniDirectional(true);
     auto executa = [&](const QString& sql, bool le) {
         if (comandoFalho) *comandoFalho = sql;
         q.Close();
         q.setSql(sql);
-        int n = 0;
+        qint64 n = 0;
         if (le) {
             q.Open();
-            n = q.Eof() || q.Fields(0).IsNull() ? 0 : q.Fields(0).AsInteger();
+            n = q.Eof() || q.Fields(0).IsNull() ? 0 : q.Fields(0).AsInt64();
         } else {
             q.ExecSQL();
         }
         q.Close();
         return n;
     };
-    QList<int> maiores;
-    for (const QString& t : tabelas) maiores << executa(QStringLiteral("SELECT MAX(CODIGO) FROM ") + t, true);
-    for (qsizetype i = 0; i < tabelas.size(); ++i)
+    QList<qint64> maiores;
+    QList<qint64> atuais;
+    for (const QString& t : tabelas) {
+        maiores << executa(QStringLiteral("SELECT MAX(CODIGO) FROM ") + t, true);
+        atuais << (soEleva ? executa(QStringLiteral("SELECT GEN_ID(") + NomeGenerator(t) +
+                                         QStringLiteral(", 0) FROM RDB$DATABASE"),
+                                     true)
+                           : 0);
+    }
+    for (qsizetype i = 0; i < tabelas.size(); ++i) {
+        if (soEleva && atuais.at(i) >= maiores.at(i)) continue;
         executa(QStringLiteral("SET GENERATOR ") + NomeGenerator(tabelas.at(i)) + QStringLiteral(" TO ") +
                     QString::number(maiores.at(i)),
                 false);
+    }
     if (comandoFalho) comandoFalho->clear();
+}
+
+}  // namespace
+
+void AcertaGeneratorsMaxCodigo(fb::Transaction& tr, const QStringList& tabelas, QString* comandoFalho) {
+    AjustaGeneratorsMaxCodigo(tr, tabelas, comandoFalho, false);
+}
+
+void ElevaGeneratorsAoMaxCodigo(fb::Transaction& tr, const QStringList& tabelas, QString* comandoFalho) {
+    AjustaGeneratorsMaxCodigo(tr, tabelas, comandoFalho, true);
 }
 
 void EmTransacaoPropria(fb::Database& db, const std::function<void(fb::Transaction&)>& corpo) {

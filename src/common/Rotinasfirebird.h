@@ -50,6 +50,9 @@ int AcertaGeneratorMaxCodigo(fb::Query& ibsql, fb::Query& query, const QString& 
 // generator raises the database's error; comandoFalho, when given, receives
 // the statement that failed.
 void AcertaGeneratorsMaxCodigo(fb::Transaction& tr, const QStringList& tabelas, QString* comandoFalho = nullptr);
+// The same, but a generator is only ever raised: one already at or above its
+// table's highest CODIGO keeps its value (keys it handed out stay spent).
+void ElevaGeneratorsAoMaxCodigo(fb::Transaction& tr, const QStringList& tabelas, QString* comandoFalho = nullptr);
 // Runs corpo in a transaction of its own on db and commits it; a failure
 // rolls back everything corpo did and passes on.
 void EmTransacaoPropria(fb::Database& db, const std::function<void(fb::Transaction&)>& corpo);

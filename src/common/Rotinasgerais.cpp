@@ -340,6 +340,11 @@ QString SqlDataAccess(const QString& valor) {
 
 // ===================================================== text and number forms
 
+bool TeclaNumerica(QChar tecla) {
+    const char16_t c = tecla.unicode();
+    return (c >= u'0' && c <= u'9') || c == 13 || c == 27 || c == 8;
+}
+
 void SeparaTexto(QStringList& lista, const QString& texto, QChar separador) {
     lista.clear();
     QString peca;

@@ -106,6 +106,9 @@ QString Trim(const QString& texto);
 // ------------------------------------------------------------ text and numbers
 
 void SeparaTexto(QStringList& lista, const QString& texto, QChar separador);
+// Whether a typed key belongs in a digits-only box: the digits 0 to 9,
+// Enter, Esc and Backspace.
+bool TeclaNumerica(QChar tecla);
 QString RetiraOcorrencias(const QString& texto, const QString& alvo);
 QString SoDigitos(const QString& texto);
 QString FormataCnpj(const QString& texto);

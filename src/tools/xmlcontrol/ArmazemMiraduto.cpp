@@ -1,8 +1,12 @@
 #include "tools/xmlcontrol/ArmazemMiraduto.h"
 
 #include "db/xmlstore/VarDbImpXML2.h"
+#include "common/QueryPool.h"
 #include "imports/nfe/Tdmxmlfb2.h"
+#include "tools/xmlcontrol/TFrSelServico.h"
 #include "tools/xmlcontrol/Tdmdb.h"
+
+#include <stdexcept>
 
 namespace miraduto {
 
@@ -19,6 +23,18 @@ void ApontaArmazemXml(Tdmdb& db) {
 
 void AbreArmazemXml() {
     if (dmxmlfb2) dmxmlfb2->AbreBancoSeFechado();
+}
+
+void LigaArmazemSelecao(TFrSelServico& janela) {
+    janela.AbreArmazem = [] {
+        if (!dmxmlfb2) throw std::runtime_error("módulo XML não criado");
+        if (!dmxmlfb2->AbreBancoSeFechado()) throw std::runtime_error("o banco de dados do módulo XML não abriu");
+    };
+    janela.CsCnpjCpfEmitDest = [] { return dmxmlfb2->CsCnpjCpfEmitDest(); };
+    janela.LiberaGradeArmazem = [](ui::DBGrid* g) {
+        if (dmxmlfb2) dmxmlfb2->LiberaGrade(g);
+        else consulta::QueryPool::LiberaGrade(g);
+    };
 }
 
 // The store shows its failures in the XML error window the program makes.

@@ -12,6 +12,7 @@ namespace miraduto {
 
 class Tdmdb;
 class TFrExibeNfe;
+class TFrSelServico;
 
 // Clears the store's connection record and fills it from the connection
 // module: folder, file name, host, user and password.
@@ -20,6 +21,10 @@ void ApontaArmazemXml(Tdmdb& db);
 // Opens the store on the control file when it is closed; the store reports
 // its own failure.
 void AbreArmazemXml();
+
+// Gives the selection window the store's list of the CNPJ and CPF numbers
+// of the imported notes.
+void LigaArmazemSelecao(TFrSelServico& janela);
 
 // Makes the program's store module (dmxmlfb2) and frees it when the holder
 // goes.

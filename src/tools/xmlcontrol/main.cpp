@@ -17,6 +17,7 @@
 #include "tools/xmlcontrol/TFrInicialMiraduto.h"
 #include "tools/xmlcontrol/TFrMiraduto.h"
 #include "tools/xmlcontrol/TFrMensMiraduto.h"
+#include "tools/xmlcontrol/TFrSelServico.h"
 #include "tools/xmlcontrol/TIbTabMiraduto.h"
 #include "tools/xmlcontrol/Tdmarquivos.h"
 #include "tools/xmlcontrol/Tdmmiraduto.h"
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
         dmmiraduto = leitor.get();
         auto montaSql = std::make_unique<TFrMontaSql>();
         FrMontaSql = montaSql.get();
+        auto selServico = std::make_unique<TFrSelServico>();
+        FrSelServico = selServico.get();
         auto exibeNfe = std::make_unique<TFrExibeNfe>();
         FrExibeNfe = exibeNfe.get();
         auto dlgDiretorio = std::make_unique<TFrDlgDiretorioMiraduto>();
@@ -110,11 +113,13 @@ int main(int argc, char** argv) {
         ligacoes.AjustaDb = [] { FrAjustaDb->Execute(); };
         ligacoes.ApontaArmazem = ApontaArmazemXml;
         FrExibeNfe->AbreArmazem = AbreArmazemXml;
+        TFrSelServico::Liga(ligacoes);
+        LigaArmazemSelecao(*FrSelServico);
         FrInicialMiraduto->Liga(ligacoes);
         new PaginaConsultasBanco(*FrInicialMiraduto);
 
         // Only the main window ends the program when it closes.
-        for (QWidget* w : std::initializer_list<QWidget*>{FrDlgSenha, FrMiraduto, FrMontaSql, FrExibeNfe, FrDlgDiretorio,
+        for (QWidget* w : std::initializer_list<QWidget*>{FrDlgSenha, FrMiraduto, FrMontaSql, FrSelServico, FrExibeNfe, FrDlgDiretorio,
                                                           FrXmlExibeErro2, FrExibeErro, FrMensMontaSql, FrConsultas,
                                                           FrMensMiraduto, FrAjustaDb})
             w->setAttribute(Qt::WA_QuitOnClose, false);
@@ -134,6 +139,7 @@ int main(int argc, char** argv) {
         FrDlgDiretorio = nullptr;
         FrDlgDiretorioMiraduto = nullptr;
         FrExibeNfe = nullptr;
+        FrSelServico = nullptr;
         FrMontaSql = nullptr;
         FrDlgSenha = nullptr;
         dmmiraduto = nullptr;
