@@ -2,10 +2,8 @@
 
 #include "common/CadastroPagina.h"
 #include "common/Geralbrevanton_4.h"
-#include "common/NcmLeitorArquivos.h"
 #include "common/QueryPool.h"
 #include "common/Rotinasgerais.h"
-#include "fb/BoundCommand.h"
 #include "fb/Query.h"
 #include "text/Cp1252.h"
 #include "tools/ncm/Dmoddb.h"
@@ -40,22 +38,6 @@ QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto) {
     b->setObjectName(QString::fromLatin1(nome));
     b->setAutoDefault(false);
     return b;
-}
-
-// "CODIGO|DESCRICAO", then the eight-digit code and its description: what
-// the list's export writes and the unified table's import reads.
-const NcmArquivos::Leiaute& LeiauteTabelaUnica() {
-    static const NcmArquivos::Leiaute l = [] {
-        NcmArquivos::Leiaute r;
-        r.registros = {{"",
-                        &TabNcmUnificado,
-                        {NcmArquivos::Coluna{"CODIGO", NcmArquivos::Tipo::Inteiro, true, false, 0},
-                         NcmArquivos::Coluna{"DESCRICAO", NcmArquivos::Tipo::Texto, true, false, 8000}}}};
-        r.semCodigo = true;
-        r.cabecalho = true;
-        return r;
-    }();
-    return l;
 }
 
 // The code's first four digits, leading zero restored: its position.
@@ -355,37 +337,16 @@ void TFrConsultasDiversas::Button5Click() {
         ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
         return;
     }
-    const NcmArquivos::Leitura leitura = NcmArquivos::Le(LeiauteTabelaUnica(), f.readAll());
+    const QByteArray conteudo = f.readAll();
     f.close();
-    // Checked whole first: a faulty line leaves the table as it was.
-    if (!leitura.ok())
-        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado, nada foi alterado:\n") +
-                                  leitura.erros.join(QLatin1Char('\n')));
-    dmdb->LiberaGrade(DBGrid2);
     LabelContador->setText(QStringLiteral("0"));
     LabelContador->show();
-    int n = 0;
-    dmdb->Unidade([&] {
-        dmdb->ComandoNaUnidade({QStringLiteral("DELETE FROM ") + TabNcmUnificado});
-        fb::BoundCommand insere(dmdb->db, dmdb->tr,
-                                QStringLiteral("INSERT INTO ") + TabNcmUnificado +
-                                    QStringLiteral(" (CODIGO, COD_NCM, DESCRICAO) VALUES (?, ?, ?)"));
-        for (const NcmArquivos::Linha& l : leitura.linhas) {
-            try {
-                insere.Execute({fb::Value(fb::Value::Storage(int64_t(n + 1))), l.valores[0], l.valores[1]});
-            } catch (const std::exception& e) {
-                throw Rotinasgerais::Erro(QStringLiteral("linha ") + QString::number(l.numero) +
-                                          QStringLiteral(" recusada pelo banco de dados, nada foi alterado: ") +
-                                          consulta::TextoDoErro(e));
-            }
-            ++n;
-        }
-    });
-    // The keys run from 1: the generator hands out the next one.
-    dmdb->EnviaComandoDb(QStringLiteral("SET GENERATOR GEN_") + TabNcmUnificado + QStringLiteral(" TO ") +
-                         QString::number(n));
+    struct Esconde {
+        QLabel* l;
+        ~Esconde() { l->hide(); }
+    } esconde{LabelContador};
+    const int n = dmdb->ImportaNcmUnificado(conteudo, arquivo);
     LabelContador->setText(QString::number(n));
-    LabelContador->hide();
     ExibeNcmUnificado(QString());
     ui::dialogs().Message(QStringLiteral("importação relizada"));
 }

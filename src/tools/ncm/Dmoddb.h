@@ -11,6 +11,7 @@
 #include "fb/Query.h"
 #include "ui/FileDialog.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -111,6 +112,13 @@ public:
     // first empty level; a level not found gets its "não localizado" text.
     // An empty chapter leaves the record as it was.
     void PreencheObjInfNcm(TInfNcmCodigo& codigo);
+
+    // Replaces the unified NCM table by the rows of a "CODIGO|DESCRICAO"
+    // file (a header, then code and description): every line read and
+    // checked first (a faulty one is named and nothing changes), then the
+    // delete and every insert in one unit, keys from 1; the generator then
+    // stands at the last key. Returns the rows written.
+    int ImportaNcmUnificado(const QByteArray& conteudo, const QString& origem);
 
     // Runs after each step of the adaptation with the step's number; a
     // failure raised here stops the adaptation as a failing step would.

@@ -5,7 +5,9 @@
 
 #include "tools/ncm/Dmoddb.h"
 
+#include "common/NcmLeitorArquivos.h"
 #include "common/QueryPool.h"
+#include "fb/BoundCommand.h"
 #include "common/Rotinasgerais.h"
 #include "tools/ncm/InfNcmCodigo.h"
 #include "tools/ncm/Libncm_geral.h"
@@ -272,6 +274,54 @@ void Tdmdb::PreencheObjInfNcm(TInfNcmCodigo& codigo) {
         q.Close();
         Falha(QStringLiteral("erro rotina Tdmdb::PreencheObjInfNcm: ") + consulta::TextoDoErro(e), Trata::S, linhas);
     }
+}
+
+namespace {
+
+// "CODIGO|DESCRICAO", then the eight-digit code and its description: what
+// the list's export writes and the unified table's import reads.
+const NcmArquivos::Leiaute& LeiauteTabelaUnica() {
+    static const NcmArquivos::Leiaute l = [] {
+        NcmArquivos::Leiaute r;
+        r.registros = {{"",
+                        &TabNcmUnificado,
+                        {NcmArquivos::Coluna{"CODIGO", NcmArquivos::Tipo::Inteiro, true, false, 0},
+                         NcmArquivos::Coluna{"DESCRICAO", NcmArquivos::Tipo::Texto, true, false, 8000}}}};
+        r.semCodigo = true;
+        r.cabecalho = true;
+        return r;
+    }();
+    return l;
+}
+
+}  // namespace
+
+int Tdmdb::ImportaNcmUnificado(const QByteArray& conteudo, const QString& origem) {
+    const NcmArquivos::Leitura leitura = NcmArquivos::Le(LeiauteTabelaUnica(), conteudo);
+    // Checked whole first: a faulty line leaves the table as it was.
+    if (!leitura.ok())
+        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + origem + QStringLiteral(" não importado, nada foi alterado:\n") +
+                                  leitura.erros.join(QLatin1Char('\n')));
+    int n = 0;
+    Unidade([&] {
+        ComandoNaUnidade({QStringLiteral("DELETE FROM ") + TabNcmUnificado});
+        fb::BoundCommand insere(db, tr,
+                                QStringLiteral("INSERT INTO ") + TabNcmUnificado +
+                                    QStringLiteral(" (CODIGO, COD_NCM, DESCRICAO) VALUES (?, ?, ?)"));
+        for (const NcmArquivos::Linha& l : leitura.linhas) {
+            try {
+                insere.Execute({fb::Value(fb::Value::Storage(int64_t(n + 1))), l.valores[0], l.valores[1]});
+            } catch (const std::exception& e) {
+                throw Rotinasgerais::Erro(QStringLiteral("linha ") + QString::number(l.numero) +
+                                          QStringLiteral(" recusada pelo banco de dados, nada foi alterado: ") +
+                                          consulta::TextoDoErro(e));
+            }
+            ++n;
+        }
+    });
+    // The keys run from 1: the generator hands out the next one.
+    EnviaComandoDb(QStringLiteral("SET GENERATOR GEN_") + TabNcmUnificado + QStringLiteral(" TO ") + QString::number(n));
+    return n;
 }
 
 }  // namespace zelmonte

@@ -6,7 +6,9 @@
 #include "NcmFixture.h"
 #include "common/Rotinasgerais.h"
 #include "text/Cp1252.h"
+#include "tools/ncm/Consultas.h"
 #include "tools/ncm/Consultasdiversas.h"
+#include "tools/ncm/Editatabelasncm.h"
 #include "tools/ncm/Dmodtabelas.h"
 #include "tools/ncm/Inicialzelmonte.h"
 #include "tools/ncm/Menszelmonte.h"
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include <memory>
 
@@ -255,6 +258,27 @@ TEST_F(NcmConsultasDiversas, TheImportReplacesTheUnifiedTableOnlyWithAFileThatRe
     durante = [&] { importa(exportado); };
     janela->MostraNcmUnificado();
     EXPECT_EQ(Banco(tabela), importado);
+}
+
+TEST_F(NcmConsultasDiversas, EscClosesEachWindowFromAnyOfItsControls) {
+    zelmonte::TFrEditaTabelasNcm editor;
+    zelmonte::TFrConsultas estruturado;
+    const struct {
+        QDialog* janela;
+        QWidget* controle;
+    } casos[] = {
+        {janela.get(), janela->Edit1}, {janela.get(), janela->Edit2}, {janela.get(), janela->DBGrid2},
+        {&editor, editor.Edit6},       {&editor, editor.Button1},      {&estruturado, estruturado.DBGrid1},
+    };
+    for (const auto& c : casos) {
+        int fechada = 0;
+        const auto ligacao = QObject::connect(c.janela, &QDialog::rejected, [&] { ++fechada; });
+        c.janela->show();
+        QTest::keyClick(c.controle, Qt::Key_Escape);
+        EXPECT_EQ(fechada, 1) << c.controle->objectName().toStdString();
+        QObject::disconnect(ligacao);
+        c.janela->hide();
+    }
 }
 
 }  // namespace

@@ -170,4 +170,32 @@ TEST_F(NcmManutencao, ShowsATablesStructureIndicesGeneratorAndForeignKeys) {
     EXPECT_EQ(janela->BitBtnCancelar->text(), "&Cancelar");
 }
 
+TEST_F(NcmManutencao, TypedSqlAndScriptsRunOnNcmGdbAndAreCommitted) {
+    const auto banco = [this](const QString& sql) {
+        auto db = ConexaoDireta();
+        return Linhas(*db, sql);
+    };
+    durante = [&] {
+        // No table chosen: "Cria" and "Atualiza Generator" ask for one.
+        janela->Button4Click();
+        janela->Button3Click();
+        EXPECT_EQ(dialogos.messages(),
+                  (QStringList{"dê duplo clique na tabela ao lado", "dê duplo clique na tabela ao lado"}));
+        // A script with a blank line: the blank is skipped, every line runs.
+        dialogos.clear();
+        janela->Memo2->setPlainText("INSERT INTO A001_SECOES VALUES (1, 'I', 'ANIMAIS', 1, 5)\n\n"
+                                    "INSERT INTO A001_SECOES VALUES (2, 'II', 'VEGETAIS', 6, 14);");
+        janela->BitBtn14Click();
+        EXPECT_EQ(dialogos.messages(), QStringList{"ok, comandos executados"});
+        // "Executar": the typed command is committed once it ran.
+        janela->Memo1->setPlainText("UPDATE A001_SECOES SET ABREVIADO = 'X' WHERE CODIGO = 2");
+        janela->BitBtn10Click();
+        // Seen from a connection of the test's own: committed.
+        EXPECT_EQ(banco("SELECT CODIGO, ABREVIADO FROM A001_SECOES ORDER BY CODIGO"), (QStringList{"1|I", "2|X"}));
+    };
+    dialogos.answerPassword(kCodigo);
+    inicial->BitBtn3->click();
+    EXPECT_EQ(mostras, 1);
+}
+
 }  // namespace
