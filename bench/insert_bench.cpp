@@ -1,17 +1,29 @@
 // Inserting 50,000 rows of a 20-column table into a fresh database, in one
 // transaction: (a) one literal INSERT text per row, (b) one prepared INSERT
-// with parameters. The yardstick for the importers.
+// with parameters, (c) the prepared command the importers use
+// (fb::BoundCommand) and (d) the bare client API, nothing of the program in
+// between: a statement prepared once, its message filled by hand. The
+// yardstick for the importers; (c) against (d) shows what the command adds
+// to the client API.
+#include "fb/BoundCommand.h"
 #include "fb/Query.h"
 
 #include <benchmark/benchmark.h>
+#include <firebird/Interface.h>
 
 #include <QDir>
 #include <QString>
 #include <QTemporaryDir>
 
+#include <cstring>
+#include <memory>
+#include <vector>
+
 namespace {
 
 constexpr int kRows = 50000;
+
+const char* kInsert = "INSERT INTO BENCH VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
 const char* kTable =
     "CREATE TABLE BENCH (ID INTEGER NOT NULL PRIMARY KEY, I1 INTEGER, I2 INTEGER, I3 INTEGER, I4 INTEGER, "
@@ -115,9 +127,156 @@ void preparedWithParameters(benchmark::State& state) {
     state.counters["rows_per_s"] = benchmark::Counter(double(kRows) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+fb::Value Inteiro(int64_t v) { return fb::Value(fb::Value::Storage(v)); }
+fb::Value Texto(const QString& v) { return fb::Value(fb::Value::Storage(v)); }
+fb::Value Centavos(int64_t v) { return fb::Value(fb::Value::Storage(fb::Decimal{v, -2})); }
+fb::Value Data(const QDate& v) { return fb::Value(fb::Value::Storage(v)); }
+
+void boundCommand(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Fresh f;
+        // Attached again, as the bare side attaches: both start on a closed file.
+        f.db.Close();
+        f.db.Open();
+        state.ResumeTiming();
+        fb::BoundCommand c(f.db, f.db.DefaultTransaction(), QString::fromLatin1(kInsert));
+        const QDate d1(2024, 1, 31), d2(2024, 2, 29), d3(2024, 12, 31);
+        std::vector<fb::Value> v(20);
+        for (int i = 1; i <= kRows; ++i) {
+            v[0] = Inteiro(i);
+            v[1] = Inteiro(i * 2);
+            v[2] = Inteiro(i * 3);
+            v[3] = Inteiro(i * 4);
+            v[4] = Inteiro(i * 5);
+            v[5] = Texto(QStringLiteral("PE"));
+            v[6] = Texto(QStringLiteral("12345678000190"));
+            v[7] = Texto(QString::number(i));
+            v[8] = Texto(QStringLiteral("26050512345678000190550010000012341000012345"));
+            v[9] = Texto(text(i, 5));
+            v[10] = Texto(text(i, 6));
+            v[11] = Texto(text(i, 7));
+            v[12] = Centavos(int64_t(i) * 100 + 25);
+            v[13] = Centavos(int64_t(i) * 100 + 50);
+            v[14] = Centavos(5);
+            v[15] = Centavos(9999999999999999LL);
+            v[16] = Centavos(-(int64_t(i) * 100 + 10));
+            v[17] = Data(d1);
+            v[18] = Data(d2);
+            v[19] = Data(d3);
+            c.Execute(v);
+        }
+        f.db.DefaultTransaction().Commit();
+        state.PauseTiming();
+        check(state, f.db);
+        state.ResumeTiming();
+    }
+    state.counters["rows_per_s"] = benchmark::Counter(double(kRows) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// The client API alone: its own attachment, one prepared statement, the
+// values written into the input message at the offsets the engine gives.
+void bareClientApi(benchmark::State& state) {
+    using namespace Firebird;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto f = std::make_unique<Fresh>();
+        const QByteArray arquivo = f->dir.filePath("bench.fdb").toLocal8Bit();
+        f->db.Close();
+        state.ResumeTiming();
+        IMaster* master = fb_get_master_interface();
+        ThrowStatusWrapper st(master->getStatus());
+        IProvider* prov = master->getDispatcher();
+        IUtil* util = master->getUtilInterface();
+        IXpbBuilder* dpb = nullptr;
+        IAttachment* att = nullptr;
+        ITransaction* tra = nullptr;
+        IStatement* stmt = nullptr;
+        IMessageMetadata* meta = nullptr;
+        try {
+            dpb = util->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+            dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
+            dpb->insertString(&st, isc_dpb_lc_ctype, "WIN1252");
+            att = prov->attachDatabase(&st, arquivo.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+            tra = att->startTransaction(&st, 0, nullptr);
+            stmt = att->prepare(&st, tra, 0, kInsert, 3, IStatement::PREPARE_PREFETCH_METADATA);
+            meta = stmt->getInputMetadata(&st);
+            const unsigned n = meta->getCount(&st);
+            std::vector<unsigned char> buf(meta->getMessageLength(&st));
+            std::vector<unsigned> off(n);
+            for (unsigned k = 0; k < n; ++k) {
+                off[k] = meta->getOffset(&st, k);
+                const short naoNulo = 0;
+                std::memcpy(&buf[meta->getNullOffset(&st, k)], &naoNulo, sizeof naoNulo);
+            }
+            auto inteiro = [&](unsigned k, int32_t v) { std::memcpy(&buf[off[k]], &v, sizeof v); };
+            auto centavos = [&](unsigned k, int64_t v) { std::memcpy(&buf[off[k]], &v, sizeof v); };
+            auto data = [&](unsigned k, ISC_DATE v) { std::memcpy(&buf[off[k]], &v, sizeof v); };
+            auto texto = [&](unsigned k, const QByteArray& v) {
+                const unsigned short l = static_cast<unsigned short>(v.size());
+                std::memcpy(&buf[off[k]], &l, sizeof l);
+                std::memcpy(&buf[off[k] + sizeof l], v.constData(), l);
+            };
+            const ISC_DATE d1 = util->encodeDate(2024, 1, 31), d2 = util->encodeDate(2024, 2, 29),
+                           d3 = util->encodeDate(2024, 12, 31);
+            for (int i = 1; i <= kRows; ++i) {
+                inteiro(0, i);
+                inteiro(1, i * 2);
+                inteiro(2, i * 3);
+                inteiro(3, i * 4);
+                inteiro(4, i * 5);
+                texto(5, QByteArrayLiteral("PE"));
+                texto(6, QByteArrayLiteral("12345678000190"));
+                texto(7, QByteArray::number(i));
+                texto(8, QByteArrayLiteral("26050512345678000190550010000012341000012345"));
+                // The texts are Latin-1 alone, the same bytes in WIN1252.
+                texto(9, text(i, 5).toLatin1());
+                texto(10, text(i, 6).toLatin1());
+                texto(11, text(i, 7).toLatin1());
+                centavos(12, int64_t(i) * 100 + 25);
+                centavos(13, int64_t(i) * 100 + 50);
+                centavos(14, 5);
+                centavos(15, 9999999999999999LL);
+                centavos(16, -(int64_t(i) * 100 + 10));
+                data(17, d1);
+                data(18, d2);
+                data(19, d3);
+                stmt->execute(&st, tra, meta, buf.data(), nullptr, nullptr);
+            }
+            tra->commit(&st);
+            tra = nullptr;
+            meta->release();
+            meta = nullptr;
+            stmt->free(&st);
+            stmt = nullptr;
+            att->detach(&st);
+            att = nullptr;
+        } catch (const FbException& e) {
+            char texto[1024];
+            util->formatStatus(texto, sizeof texto, e.getStatus());
+            state.SkipWithError(texto);
+            if (meta) meta->release();
+            if (stmt) stmt->release();
+            if (tra) tra->release();
+            if (att) att->release();
+        }
+        if (dpb) dpb->dispose();
+        prov->release();
+        st.dispose();
+        state.PauseTiming();
+        f->db.Open();
+        check(state, f->db);
+        f.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rows_per_s"] = benchmark::Counter(double(kRows) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 }  // namespace
 
 BENCHMARK(literalPerRow)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(preparedWithParameters)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(boundCommand)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(bareClientApi)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -202,6 +202,20 @@ TEST_F(AjustaDbMiraduto, EveryWayOutClosesTheDatabase) {
     EXPECT_EQ(janela->CheckListBox1->count(), 0);
 }
 
+TEST_F(AjustaDbMiraduto, AnEntryThatFailsAfterOpeningTheDatabaseClosesItAgain) {
+    // The adaptation of the entry's opening is refused once the file is
+    // connected.
+    Sql({"ALTER TABLE A3_TEXTOXML DROP CHAVE2", "CREATE EXCEPTION E_SEM_ALTER 'alteração recusada'",
+         "CREATE TRIGGER TG_SEM_ALTER BEFORE ALTER TABLE AS BEGIN EXCEPTION E_SEM_ALTER; END"});
+    p.dialogos.answerPassword(kCodigo);
+    p.w->Button1->click();
+    EXPECT_EQ(mostrada, 0);
+    ASSERT_EQ(Erros(p.dialogos).size(), 1);
+    EXPECT_TRUE(Erros(p.dialogos).first().contains(QStringLiteral("ALTER TABLE A3_TEXTOXML failed")))
+        << Erros(p.dialogos).first().toStdString();
+    EXPECT_FALSE(p.db->db.Connected());
+}
+
 // -------------------------------------------------------------- structure
 
 TEST_F(AjustaDbMiraduto, ShowsATablesFieldsKeysAndIndexText) {
