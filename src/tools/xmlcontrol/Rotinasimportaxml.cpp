@@ -9,9 +9,13 @@
 #include "ui/Dialogs.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QProgressBar>
+
+#include <utility>
 
 namespace miraduto {
 
@@ -29,6 +33,26 @@ QByteArray TextoArmazenado(const QString& caminho) {
     return texto;
 }
 
+namespace {
+
+// A number of the reader as the register keeps it: its digits; 0 for a text
+// without any, NULL for an empty one.
+void Numero(fb::Param& p, const QString& texto) {
+    if (Rotinasgerais::Trim(texto).isEmpty()) {
+        p.Clear();
+        return;
+    }
+    const QString digitos = Rotinasgerais::SoDigitos(texto);
+    if (digitos.size() > 18) throw consulta::ErroConsulta(QStringLiteral("número inválido: ") + texto);
+    p.setAsInteger(digitos.isEmpty() ? 0 : digitos.toLongLong());
+}
+
+const QString kInsereTextoXml = QStringLiteral(
+    "INSERT INTO A3_TEXTOXML (CHAVE, CHAVE2, CNPJ_EMIT, CNPJ_DEST, DATA_EMISSAO, ANO_EMISSAO, MES_EMISSAO, TEXTO) "
+    "VALUES (:CHAVE, :CHAVE2, :CNPJ_EMIT, :CNPJ_DEST, :DATA_EMISSAO, :ANO_EMISSAO, :MES_EMISSAO, :TEXTO)");
+
+}  // namespace
+
 ResultadoArquivoXml ArmazenaArquivoXml(const QString& caminho, fb::Query& q, QStringList& comando) {
     Tdmmiraduto& r = *dmmiraduto;
     if (!r.AbreArquivosXmlNfe(caminho)) return ResultadoArquivoXml::NaoNfe;
@@ -41,19 +65,26 @@ ResultadoArquivoXml ArmazenaArquivoXml(const QString& caminho, fb::Query& q, QSt
     const QString ano = r.PegaAnoEmissao();
     const QString mes = r.PegaMesEmissao();
     if (!dmarquivos->ChaveXmlNaoCadastrada(chave)) return ResultadoArquivoXml::JaImportado;
+    // The date of issue as the register's date literal reads it (yyyy-mm-dd).
+    const QDate emissao = QDate::fromString(data.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!emissao.isValid())
+        throw consulta::ErroConsulta(QStringLiteral("data de emissão inválida no arquivo ") + caminho + QStringLiteral(": ") + data);
+    // The statement with the file's values, as the message of a failure shows it.
     comando.clear();
-    comando << QStringLiteral("INSERT INTO A3_TEXTOXML ( ") << QStringLiteral("CHAVE,") << QStringLiteral("CHAVE2,")
-            << QStringLiteral("CNPJ_EMIT,") << QStringLiteral("CNPJ_DEST,") << QStringLiteral("DATA_EMISSAO,")
-            << QStringLiteral("ANO_EMISSAO,") << QStringLiteral("MES_EMISSAO,") << QStringLiteral("TEXTO")
-            << QStringLiteral(") VALUES ( ") << Rotinasgerais::TrataStringFirebird(chave) + QLatin1Char(',')
-            << Rotinasgerais::TrataStringFirebird(id) + QLatin1Char(',')
-            << Rotinasgerais::TrataNumeroFirebird(emitente) + QLatin1Char(',')
-            << Rotinasgerais::TrataNumeroFirebird(destinatario) + QLatin1Char(',')
-            << TrataDataXmlFirebird(data) + QLatin1Char(',') << Rotinasgerais::TrataNumeroFirebird(ano) + QLatin1Char(',')
-            << Rotinasgerais::TrataNumeroFirebird(mes) + QLatin1Char(',') << QStringLiteral(":aaa") << QStringLiteral(");");
+    comando << kInsereTextoXml << QStringLiteral("CHAVE = ") + chave << QStringLiteral("CHAVE2 = ") + id
+            << QStringLiteral("CNPJ_EMIT = ") + emitente << QStringLiteral("CNPJ_DEST = ") + destinatario
+            << QStringLiteral("DATA_EMISSAO = ") + data;
+    // One statement for the whole run, prepared once; the values bound per file.
     q.Close();
-    q.SQL() = comando;
-    q.Params(0).setAsBlob(texto);
+    if (q.sqlText() != kInsereTextoXml) q.setSql(kInsereTextoXml);
+    q.Params(0).setAsString(chave);
+    q.Params(1).setAsString(id);
+    Numero(q.Params(2), emitente);
+    Numero(q.Params(3), destinatario);
+    q.Params(4).setAsDate(emissao);
+    Numero(q.Params(5), ano);
+    Numero(q.Params(6), mes);
+    q.Params(7).setAsBlob(texto);
     try {
         q.ExecSQL();
     } catch (...) {
@@ -61,8 +92,33 @@ ResultadoArquivoXml ArmazenaArquivoXml(const QString& caminho, fb::Query& q, QSt
         throw;
     }
     q.Close();
-    dmarquivos->ConfirmaTransacao();
     return ResultadoArquivoXml::Armazenado;
+}
+
+LoteXml::LoteXml(int arquivos, int milissegundos) : arquivos_(arquivos), milissegundos_(milissegundos) { relogio_.start(); }
+
+LoteXml::~LoteXml() {
+    // A run that ends by a failure keeps what it stored before it.
+    try {
+        Confirma();
+    } catch (...) {
+    }
+}
+
+void LoteXml::Armazenado(const QString& antigo, const QString& novo) {
+    pendentes_.append({antigo, novo});
+    if (pendentes_.size() >= arquivos_ || relogio_.elapsed() >= milissegundos_) Confirma();
+}
+
+void LoteXml::Confirma() {
+    relogio_.restart();
+    dmarquivos->ConfirmaTransacao();
+    const QList<QPair<QString, QString>> renomear = std::exchange(pendentes_, {});
+    for (const auto& [antigo, novo] : renomear) {
+        if (novo.isEmpty()) continue;
+        // Never over another file: the name it would take is in use.
+        if (QFileInfo::exists(novo) || !QFile::rename(antigo, novo)) NaoRenomeados << LinhaNaoRenomeado(antigo, novo);
+    }
 }
 
 Silencio::Silencio() {
@@ -76,12 +132,24 @@ Silencio::~Silencio() {
     if (dmmiraduto) dmmiraduto->Silencioso = anterior_;
 }
 
-QString TextoResumoImportacao(int lidos, int armazenados, int naoRegistraveis, int jaImportados, const QStringList& falhas) {
+QString LinhaNaoRegistravel(const QString& caminho, const QString& motivo) {
+    return caminho + QStringLiteral(": não registrável") + (motivo.isEmpty() ? QString() : QStringLiteral(" (") + motivo + QLatin1Char(')'));
+}
+
+QString LinhaJaImportado(const QString& caminho) { return caminho + QStringLiteral(": já importado"); }
+
+QString LinhaNaoRenomeado(const QString& caminho, const QString& novo) {
+    return caminho + QStringLiteral(": armazenado e não renomeado, ") + novo + QStringLiteral(" já existe");
+}
+
+QString TextoResumoImportacao(int lidos, int armazenados, int naoRegistraveis, int jaImportados, const QStringList& falhas,
+                              const QStringList& detalhes) {
     QString t = QStringLiteral("operação concluída. \narquivos lidos: ") + Rotinasgerais::Str(lidos) +
                 QStringLiteral("\narquivos processados: ") + Rotinasgerais::Str(armazenados) +
                 QStringLiteral("\narquivos não registráveis: ") + Rotinasgerais::Str(naoRegistraveis) +
                 QStringLiteral("\narquivos já importados: ") + Rotinasgerais::Str(jaImportados) +
                 QStringLiteral("\narquivos com falha: ") + Rotinasgerais::Str(falhas.size());
+    for (const QString& d : detalhes) t += QStringLiteral("\n") + d;
     for (const QString& f : falhas) t += QStringLiteral("\n") + f;
     return t;
 }
@@ -89,6 +157,7 @@ QString TextoResumoImportacao(int lidos, int armazenados, int naoRegistraveis, i
 namespace ImportaXmlDaPasta {
 
 QStringList Falhas;
+QStringList Detalhes;
 int TotalArquivos = 0;
 int ArquivosLidos = 0;
 int ArquivosProcessados = 0;
@@ -109,9 +178,11 @@ bool AgregaMiraduto(const QString& caminho, QStringList& maFormacao, QStringList
     switch (ArmazenaArquivoXml(caminho, *QueryGravacao, ComandoSql)) {
         case ResultadoArquivoXml::NaoNfe:
             maFormacao << caminho;
+            Detalhes << LinhaNaoRegistravel(caminho, dmmiraduto->Motivo);
             return false;
         case ResultadoArquivoXml::JaImportado:
             jaImportados << caminho;
+            Detalhes << LinhaJaImportado(caminho);
             return false;
         case ResultadoArquivoXml::Armazenado:
             return true;
@@ -137,9 +208,11 @@ void ImportaXml(const QStringList& pastas, QStringList& pastasLidas, QStringList
         barra->setValue(0);
     }
     Falhas.clear();
+    Detalhes.clear();
     // Nothing is asked inside the run: a file that fails is logged with its
     // reason and the run goes on.
     const Silencio silencio;
+    LoteXml lote;
     for (const QString& pasta : pastas) {
         pastasLidas << pasta;
         QStringList nomes;
@@ -160,13 +233,13 @@ void ImportaXml(const QStringList& pastas, QStringList& pastasLidas, QStringList
             }
             if (!armazenado) continue;
             ++ArquivosProcessados;
-            const QString novo = QDir::toNativeSeparators(pasta + QStringLiteral("/imp_") + nome);
-            if (!QFile::rename(antigo, novo))
-                ui::ShowMessage(QStringLiteral("arquivos ") + antigo + QStringLiteral(" não pode ser renomeado para ") + novo);
+            lote.Armazenado(antigo, QDir::toNativeSeparators(pasta + QStringLiteral("/imp_") + nome));
         }
     }
+    lote.Confirma();
+    Detalhes << lote.NaoRenomeados;
     ui::ShowMessage(TextoResumoImportacao(ArquivosLidos, ArquivosProcessados, int(maFormacao.size()) - 1,
-                                          int(jaImportados.size()) - 1, Falhas));
+                                          int(jaImportados.size()) - 1, Falhas, Detalhes));
 }
 
 }  // namespace ImportaXmlDaPasta

@@ -6,6 +6,9 @@
 // whole (its text bound, every other value as a literal) and committed; the
 // caller renames it "imp_<name>". And the folder import's own module state.
 
+#include <QElapsedTimer>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -18,9 +21,38 @@ namespace miraduto {
 
 enum class ResultadoArquivoXml { Armazenado, NaoNfe, JaImportado };
 
-// Reads and, when it is a new NF-e, stores one file through q; comando holds
-// the statement's lines once it was built. Failures pass on.
+// Reads and, when it is a new NF-e, stores one file through q, whose one
+// INSERT is prepared on the first file and then only given each file's
+// values (its text as a blob); nothing is committed here (see LoteXml).
+// comando holds the statement and the file's values once they were read.
+// Failures pass on.
 ResultadoArquivoXml ArmazenaArquivoXml(const QString& caminho, fb::Query& q, QStringList& comando);
+
+// The commits of an import run: the stored rows are committed in batches (so
+// many files, or so much time, whichever comes first, and at the end), and a
+// stored file is renamed only once its row is committed; a rename never
+// replaces a file (the collision is listed, the file keeps its name).
+class LoteXml {
+public:
+    explicit LoteXml(int arquivos = 300, int milissegundos = 3000);
+    // Commits what is pending (a run stopped by a failure keeps it).
+    ~LoteXml();
+    LoteXml(const LoteXml&) = delete;
+    LoteXml& operator=(const LoteXml&) = delete;
+    // A file whose row was just stored, and the name it takes once committed
+    // (empty: it keeps its name).
+    void Armazenado(const QString& antigo, const QString& novo);
+    // Commits and renames what is pending.
+    void Confirma();
+    // The closing message's line of each stored file that kept its name.
+    QStringList NaoRenomeados;
+
+private:
+    int arquivos_;
+    int milissegundos_;
+    QElapsedTimer relogio_;
+    QList<QPair<QString, QString>> pendentes_;
+};
 
 // The file's text as stored: its lines (cut at CR, LF or CR LF), each
 // followed by CR LF.
@@ -39,8 +71,16 @@ private:
 };
 
 // The closing message of an import run: the counts of files read, stored,
-// not registrable, already imported and failed, then each failure.
-QString TextoResumoImportacao(int lidos, int armazenados, int naoRegistraveis, int jaImportados, const QStringList& falhas);
+// not registrable, already imported and failed, then each file that was not
+// stored or kept its name, with its reason ("<path>: <reason>", detalhes),
+// then each failure.
+QString TextoResumoImportacao(int lidos, int armazenados, int naoRegistraveis, int jaImportados, const QStringList& falhas,
+                              const QStringList& detalhes = QStringList());
+
+// The lines of the closing message for one file not stored or not renamed.
+QString LinhaNaoRegistravel(const QString& caminho, const QString& motivo);
+QString LinhaJaImportado(const QString& caminho);
+QString LinhaNaoRenomeado(const QString& caminho, const QString& novo);
 
 // The folder import of the main window.
 namespace ImportaXmlDaPasta {
@@ -66,6 +106,8 @@ extern int ArquivosProcessados;
 extern QStringList ComandoSql;
 // "<path>: <reason>" of each file that failed in the last run.
 extern QStringList Falhas;
+// The closing message's line of each file not stored or not renamed.
+extern QStringList Detalhes;
 
 }  // namespace ImportaXmlDaPasta
 

@@ -556,10 +556,12 @@ void TFrMiraduto::ImportaXmlsDasPastas() {
     Lidos = 0;
     Processados = 0;
     Falhas.clear();
+    Detalhes.clear();
     int naoRegistraveis = 0, jaImportados = 0;
     // Nothing is asked inside the run: a file that fails is logged with its
     // reason and the run goes on.
     const Silencio silencio;
+    LoteXml lote;
     for (int i = 0; i < ListBox1->count(); ++i) {
         const QString pasta = ListBox1->item(i)->text();
         ListBox2->addItem(pasta);
@@ -581,13 +583,12 @@ void TFrMiraduto::ImportaXmlsDasPastas() {
             if (!armazenado) continue;
             ++Processados;
             // "Renomeia arquivos importados" cleared keeps the names.
-            if (!CheckBox20->isChecked()) continue;
-            const QString novo = Caminho(pasta, QStringLiteral("imp_") + nome);
-            if (!QFile::rename(antigo, novo))
-                ui::ShowMessage(QStringLiteral("arquivos ") + antigo + QStringLiteral(" não pode ser renomeado para ") + novo);
+            lote.Armazenado(antigo, CheckBox20->isChecked() ? Caminho(pasta, QStringLiteral("imp_") + nome) : QString());
         }
     }
-    ui::ShowMessage(TextoResumoImportacao(Lidos, Processados, naoRegistraveis, jaImportados, Falhas));
+    lote.Confirma();
+    Detalhes << lote.NaoRenomeados;
+    ui::ShowMessage(TextoResumoImportacao(Lidos, Processados, naoRegistraveis, jaImportados, Falhas, Detalhes));
 }
 
 bool TFrMiraduto::AgregaMiraduto(const QString& arquivo) {
@@ -595,9 +596,11 @@ bool TFrMiraduto::AgregaMiraduto(const QString& arquivo) {
     switch (ArmazenaArquivoXml(arquivo, qr(), ListaComando)) {
         case ResultadoArquivoXml::NaoNfe:
             Memo1->appendPlainText(arquivo);
+            Detalhes << LinhaNaoRegistravel(arquivo, dmmiraduto->Motivo);
             return false;
         case ResultadoArquivoXml::JaImportado:
             Memo3->appendPlainText(arquivo);
+            Detalhes << LinhaJaImportado(arquivo);
             return false;
         case ResultadoArquivoXml::Armazenado:
             return true;

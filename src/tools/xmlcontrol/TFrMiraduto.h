@@ -124,6 +124,8 @@ public:
     bool AgregaMiraduto(const QString& arquivo);
     // "<path>: <reason>" of each file that failed in the last run.
     QStringList Falhas;
+    // The closing message's line of each file not stored or not renamed.
+    QStringList Detalhes;
 
     // The folder chooser (the folder dialog in the program; tests answer it).
     std::function<bool(const QString& inicio, QString& escolhida)> EscolhePasta;

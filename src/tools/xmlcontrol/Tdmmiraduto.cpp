@@ -238,7 +238,13 @@ bool Tdmmiraduto::EhNfeProc() const {
 bool Tdmmiraduto::AbreNfeCarregado() {
     // A note without its protocol, an event or any other document is not
     // registrable: no question, no rename.
+    Motivo.clear();
     if (!EhNfeProc()) {
+        if (EhNfeNormal()) Motivo = QStringLiteral("sem protNFe");
+        else if (documento_.tipo == DocumentoNfeXml::Tipo::Evento) Motivo = QStringLiteral("evento ") + documento_.nomeRaiz;
+        else if (documento_.nomeRaiz.compare(QStringLiteral("NFe"), Qt::CaseInsensitive) == 0)
+            Motivo = QStringLiteral("NFe fora de nfeProc");
+        else Motivo = QStringLiteral("documento ") + documento_.nomeRaiz;
         Desativa();
         return false;
     }

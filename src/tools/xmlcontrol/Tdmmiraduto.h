@@ -62,6 +62,10 @@ public:
     // While true nothing is asked, viewed or renamed (an import run logs what
     // fails and goes on).
     bool Silencioso = false;
+    // Why the last NF-e opened was not registrable ("sem protNFe", "evento
+    // procEventoNFe", "NFe fora de nfeProc", "documento enviNFe"); empty
+    // after a registrable one.
+    QString Motivo;
 
     QString ArquivoXml;
     QString VersaoXml;

@@ -112,9 +112,12 @@ TEST(MiradutoImport, StoresEachNoteOnceRenamesItAndListsTheRest) {
     c.p.dialogos.answerYes();
     c.w->Button2->click();
     EXPECT_EQ(c.p.dialogos.questions(), QStringList{"IMPORTA ARQUIVOS XML´s DA PASTA/SUBPASTAS " + c.raiz + "?"});
+    // The counts, then each file left out with its reason.
     EXPECT_EQ(c.p.dialogos.messages().last(),
               QStringLiteral("operação concluída. \narquivos lidos: 4\narquivos processados: 2\narquivos não registráveis: 1"
-                             "\narquivos já importados: 1\narquivos com falha: 0"));
+                             "\narquivos já importados: 1\narquivos com falha: 0\n") +
+                  c.Em("d.xml") + QStringLiteral(": não registrável (documento outro)\n") + c.Em("sub/c.xml") +
+                  QStringLiteral(": já importado"));
     EXPECT_EQ(c.Linhas(c.w->Memo1), (QStringList{"arquivos xml's de má formação", c.Em("d.xml")}));
     EXPECT_EQ(c.Linhas(c.w->Memo3), (QStringList{"arquivos xml's já importados", c.Em("sub/c.xml")}));
     EXPECT_TRUE(QFileInfo::exists(c.Em("imp_a.xml")));
@@ -159,9 +162,11 @@ TEST(MiradutoImport, StoresEachNoteOnceRenamesItAndListsTheRest) {
     c.p.dialogos.clear();
     c.p.dialogos.answerYes();
     c.w->Button2->click();
-    EXPECT_EQ(c.p.dialogos.messages().last(),
-              QStringLiteral("operação concluída. \narquivos lidos: 4\narquivos processados: 0\narquivos não registráveis: 1"
-                             "\narquivos já importados: 3\narquivos com falha: 0"));
+    EXPECT_TRUE(c.p.dialogos.messages().last().startsWith(
+        QStringLiteral("operação concluída. \narquivos lidos: 4\narquivos processados: 0\narquivos não registráveis: 1"
+                       "\narquivos já importados: 3\narquivos com falha: 0\n")))
+        << c.p.dialogos.messages().last();
+    EXPECT_EQ(c.p.dialogos.messages().last().count(QStringLiteral(": já importado")), 3);
     EXPECT_TRUE(QFileInfo::exists(c.Em("imp_a.xml")));
     EXPECT_EQ(c.Linhas(c.w->Memo3).size(), 1 + 3);
     EXPECT_EQ(c.m->pool().Ocupados(), 1) << "only the grid's";
@@ -279,11 +284,15 @@ TEST(MiradutoFolderImport, StoresRenamesCountsAndLogsAFileThatFails) {
     EXPECT_EQ(imp::ArquivosProcessados, 2);
     EXPECT_TRUE(QFileInfo::exists(c.Em("um/imp_a.xml")));
     EXPECT_TRUE(QFileInfo::exists(c.Em("um/b.xml"))) << "its new name was taken: stored, counted, not renamed";
-    EXPECT_TRUE(c.p.dialogos.messages().contains(QStringLiteral("arquivos ") + c.Em("um/b.xml") +
-                                                 QStringLiteral(" não pode ser renomeado para ") + c.Em("um/imp_b.xml")));
-    EXPECT_EQ(c.p.dialogos.messages().last(),
-              QStringLiteral("operação concluída. \narquivos lidos: 4\narquivos processados: 2\narquivos não registráveis: 2"
-                             "\narquivos já importados: 0\narquivos com falha: 0"));
+    // The collision is named in the closing message; nothing else is shown.
+    EXPECT_EQ(c.p.dialogos.messages().size(), 1);
+    const QString fim = c.p.dialogos.messages().last();
+    EXPECT_TRUE(fim.startsWith(QStringLiteral("operação concluída. \narquivos lidos: 4\narquivos processados: 2\n"
+                                              "arquivos não registráveis: 2\narquivos já importados: 0\narquivos com falha: 0\n")))
+        << fim;
+    EXPECT_TRUE(fim.contains(c.Em("um/b.xml") + QStringLiteral(": armazenado e não renomeado, ") + c.Em("um/imp_b.xml") +
+                             QStringLiteral(" já existe")))
+        << fim;
 
     // A file that fails is logged; the files after it are still stored.
     Grava(c.Em("tres/z.xml"), "<<<");
@@ -323,6 +332,14 @@ TEST(MiradutoImport, CorpusTreeStoresTheRegistrableNotesAndListsTheRest) {
     // protocol.
     EXPECT_EQ(c.w->Processados, 41);
     EXPECT_EQ(c.Linhas(c.w->Memo1).size() - 1, 18);
+    // The closing message names each of them with its reason.
+    const QString resumo = c.p.dialogos.messages().last();
+    EXPECT_EQ(resumo.count(QStringLiteral(": não registrável (")), 18) << resumo;
+    for (int i = 0; i < arquivos.size(); ++i)
+        if (arquivos[i].startsWith(QLatin1String("09_")) || arquivos[i].startsWith(QLatin1String("48_")))
+            EXPECT_TRUE(resumo.contains(c.Em(QLatin1String(pastas[i % 3]) + QLatin1Char('/') + arquivos[i]) +
+                                        QStringLiteral(": não registrável (sem protNFe)")))
+                << arquivos[i];
     QStringList guardados;
     for (int i = 0; i < arquivos.size(); ++i)
         if (QFileInfo::exists(c.Em(QLatin1String(pastas[i % 3]) + QStringLiteral("/imp_") + arquivos[i])))

@@ -250,3 +250,29 @@ TEST(MiradutoReader, RealProcessedNoteOfTheCorpus) {
     EXPECT_EQ(l.r.PegaDataEmissao(), QStringLiteral("2026-06-15"));
     EXPECT_EQ(l.r.PegaMesEmissao(), QStringLiteral("06"));
 }
+
+TEST(MiradutoReader, ACodePageDeclarationIsReadAndADoctypeNeverReachesOutside) {
+    Leitor l;
+    // windows-1252, with "ç" as its one byte.
+    QByteArray cp1252 = Nfe("versao=\"4.00\"", "<dhEmi>2019-03-05T10:00:00-03:00</dhEmi>",
+                            "<CNPJ>12345678000199</CNPJ><xNome>A\xe7O</xNome>", QByteArray("Id=\"NFe") + kChave + "\"",
+                            "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n");
+    const QString f = l.Arquivo(QStringLiteral("cp.xml"), cp1252);
+    ASSERT_TRUE(l.r.AbreArquivosXmlNfe(f));
+    EXPECT_EQ(l.r.PegaCnpjEmitente(), QStringLiteral("12345678000199"));
+    EXPECT_EQ(l.r.PegaChave(), QString::fromLatin1(kChave));
+
+    // An external entity naming a file: the file is never read, its text is
+    // in no value and nothing is asked.
+    const QString marcador = l.Arquivo(QStringLiteral("marcador.txt"), "55555555000155");
+    QByteArray doctype = Nfe("versao=\"4.00\"", "<dhEmi>2019-03-05T10:00:00-03:00</dhEmi>");
+    doctype.replace("<dest><CNPJ>98765432000155</CNPJ>", "<dest><CNPJ>&marca;</CNPJ>");
+    doctype.replace("\r\n<nfeProc", "\r\n<!DOCTYPE nfeProc [<!ENTITY marca SYSTEM \"file://" +
+                                        QDir::fromNativeSeparators(marcador).toUtf8() + "\">]>\r\n<nfeProc");
+    ASSERT_TRUE(doctype.contains("<!ENTITY marca SYSTEM")) << doctype.toStdString();
+    const QString g = l.Arquivo(QStringLiteral("doctype.xml"), doctype);
+    ASSERT_TRUE(l.r.AbreArquivosXmlNfe(g));
+    EXPECT_EQ(l.r.PegaCnpjEmitente(), QStringLiteral("12345678000199"));
+    EXPECT_FALSE(l.r.PegaCnpjDestinatario().contains(QStringLiteral("55555555000155")));
+    EXPECT_TRUE(l.dialogos.shown().isEmpty());
+}

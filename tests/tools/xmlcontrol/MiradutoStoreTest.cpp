@@ -6,7 +6,13 @@
 
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "db/xmlstore/VarDbImpXML2.h"
+#include "common/CadastroPagina.h"
+#include "fb/Query.h"
 #include "tools/xmlcontrol/ArmazemMiraduto.h"
+#include "tools/xmlcontrol/TFrSelServico.h"
+#include "tools/xmlcontrol/Tdmarquivos.h"
+#include "ui/DBGrid.h"
+#include "ui/PageControl.h"
 
 #include <QPushButton>
 
@@ -68,5 +74,40 @@ TEST(MiradutoStore, StoreAddsItsTablesAndViewsToTheControlFileOnce) {
                   visoes);
     }
     EXPECT_TRUE(erros.isEmpty());
+    VarDbImpXML2.Limpa();
+}
+
+TEST(MiradutoStore, TheSelectionListsTheStoresNumbersOnTheControlFile) {
+    Programa p;
+    miraduto::TFrInicialMiraduto::Ligacoes l;
+    l.ApontaArmazem = miraduto::ApontaArmazemXml;
+    p.w->Liga(l);
+    p.w->Button4->click();
+    ASSERT_TRUE(Erros(p.dialogos).isEmpty()) << Erros(p.dialogos).join('\n');
+    miraduto::Tdmarquivos m(*p.db);
+    miraduto::dmarquivos = &m;
+    {
+        const miraduto::ArmazemXml armazem;
+        dmxmlfb2->ExibeErroLista = [](const QString&, const QStringList&) {};
+        miraduto::TFrSelServico s;
+        miraduto::LigaArmazemSelecao(s);
+        s.IniciaSelecao();
+        s.Button1->click();
+        ASSERT_TRUE(Erros(p.dialogos).isEmpty()) << Erros(p.dialogos).join('\n');
+        EXPECT_EQ(s.PageControl1->ActivePage(), s.TabSheet5);
+        ASSERT_NE(s.DBGrid4->DataSet(), nullptr);
+        EXPECT_TRUE(s.DBGrid4->DataSet()->Active());
+        // Nothing in this tool fills the store's tables: the list is empty.
+        EXPECT_EQ(s.DBGrid4->model()->rowCount(), 0);
+        EXPECT_TRUE(Linhas(p.Banco(), QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS WHERE "
+                                                     "RDB$RELATION_NAME = 'X001_IDE'"))
+                        .size() == 1)
+            << "the store's tables added to the control file";
+        s.BitBtn3->click();
+        EXPECT_EQ(s.PageControl1->ActivePage(), s.TabSheet1);
+        EXPECT_EQ(s.DBGrid4->dataSource(), nullptr) << "its list given back";
+        s.TabSheet1->Libera();
+    }
+    miraduto::dmarquivos = nullptr;
     VarDbImpXML2.Limpa();
 }
