@@ -437,6 +437,29 @@ void TFrInterbase::constroi() {
         l->addWidget(Button33);
         l->addStretch();
         connect(Button19, &QPushButton::clicked, this, [this] { Button19Click(); });
+        // The whole-database generators come with their own issues: there,
+        // visibly disabled.
+        const struct {
+            const char* pagina;
+            const char* legenda;
+            std::initializer_list<const char*> botoes;
+        } geradores[] = {
+            {"TabCriarFirebird", "Criar Firebird", {"Criar Firebird", "&Salvar"}},
+            {"TabCriarAccess", "Criar Access", {"Criar Access"}},
+            {"TabConfereTabelas", " Confere Tabelas ", {"Criar", "&Salvar"}},
+            {"TabAjustaEstrutura", "Ajusta Estrutura Tab", {"Criar", "&Salvar"}},
+            {"TabUsandoDataModule", "Usando DataModule", {"Criar", "&Salvar"}},
+        };
+        for (const auto& g : geradores) {
+            QWidget* p = Pagina(interno, g.pagina, QString::fromUtf8(g.legenda));
+            auto* l = new QHBoxLayout(p);
+            for (const char* b : g.botoes) {
+                auto* botao = new QPushButton(QString::fromUtf8(b), p);
+                botao->setEnabled(false);
+                l->addWidget(botao);
+            }
+            l->addStretch();
+        }
         QWidget* comandos = Pagina(interno, "TabComandosSqlTextos", QStringLiteral("Comandos SQL"));
         Memo14 = Memo(comandos, "Memo14");
         (new QVBoxLayout(comandos))->addWidget(Memo14);
@@ -445,6 +468,15 @@ void TFrInterbase::constroi() {
     // ---- "Comandos Sql": its commands come with their own issue.
     {
         auto* v = new QHBoxLayout(TabComandosSql);
+        // The command page's own buttons come with their own issue.
+        auto* botoesSql = new QVBoxLayout;
+        for (const char* b : {"&Limpar", "&Salvar", "&ler", "Executar"}) {
+            auto* botao = new QPushButton(QString::fromUtf8(b), TabComandosSql);
+            botao->setEnabled(false);
+            botoesSql->addWidget(botao);
+        }
+        botoesSql->addStretch();
+        v->addLayout(botoesSql);
         ListBox21 = new QListWidget(TabComandosSql);
         ListBox21->setObjectName(QStringLiteral("ListBox21"));
         ListBox22 = new QListWidget(TabComandosSql);
