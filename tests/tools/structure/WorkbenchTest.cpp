@@ -1020,3 +1020,29 @@ TEST(WorkbenchClassExport, TheResultExportWritesTheRowsAndTheFieldDoubleClickDes
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WorkbenchAccessText, CriarAccessWritesEveryListedTableWithThePagesNames) {
+    Bancada b;
+    b.Abre(b.estudo, [&] {
+        b.w->Memo5->setPlainText("anterior");
+        b.w->CheckBox1->setChecked(true);
+        b.w->Edit9->setText("dmcontabil");
+        // Not one of the list is selected: all are written.
+        b.w->ListBox1->clearSelection();
+        b.w->Button27->click();
+        const QStringList fonte = LinhasMemo(b.w->Memo5);
+        const QStringList cabecalho = LinhasMemo(b.w->Memo6);
+        ASSERT_GE(fonte.size(), 7);
+        EXPECT_EQ(fonte.mid(1, 6), (QStringList{"void __fastcall dmcontabil::CriaTabelas( void )", "{",
+                                                "    CriaTabelaCLIENTES();", "    CriaTabelaITENS();",
+                                                "    CriaTabelaLOTES();", "}"}));
+        EXPECT_EQ(cabecalho.mid(9), (QStringList{"    void __fastcall CriaTabelaCLIENTES( void );",
+                                                 "    void __fastcall CriaTabelaITENS( void );",
+                                                 "    void __fastcall CriaTabelaLOTES( void );"}));
+        EXPECT_TRUE(fonte.contains("        ADOCom->CommandText += \"NOME VARYING (40) NOT NULL );\";"));
+    });
+}
+
+}  // namespace

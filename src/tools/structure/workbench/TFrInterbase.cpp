@@ -445,7 +445,6 @@ void TFrInterbase::constroi() {
             std::initializer_list<const char*> botoes;
         } geradores[] = {
             {"TabCriarFirebird", "Criar Firebird", {"Criar Firebird", "&Salvar"}},
-            {"TabCriarAccess", "Criar Access", {"Criar Access"}},
             {"TabConfereTabelas", " Confere Tabelas ", {"Criar", "&Salvar"}},
             {"TabAjustaEstrutura", "Ajusta Estrutura Tab", {"Criar", "&Salvar"}},
             {"TabUsandoDataModule", "Usando DataModule", {"Criar", "&Salvar"}},
@@ -459,6 +458,30 @@ void TFrInterbase::constroi() {
                 l->addWidget(botao);
             }
             l->addStretch();
+        }
+        QWidget* criaTabelas = Pagina(interno, "TabTextoCriaTabelas", QStringLiteral("    Texto Cria Tabelas    "));
+        {
+            auto* l = new QVBoxLayout(criaTabelas);
+            auto* f = new QFormLayout;
+            Edit9 = Caixa(criaTabelas, "Edit9", QStringLiteral("dmdb"));
+            f->addRow(Rotulo(QStringLiteral("Nome do DataModule"), Edit9), Edit9);
+            Edit6 = Caixa(criaTabelas, "Edit6", QStringLiteral("TIbTabelas"));
+            f->addRow(Rotulo(QStringLiteral("Nome para a classe"), Edit6), Edit6);
+            CheckBox1 = new QCheckBox(QStringLiteral("Usando DataModule"), criaTabelas);
+            CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+            f->addRow(CheckBox1);
+            l->addLayout(f);
+            Button27 = Botao(criaTabelas, "Button27", QStringLiteral("Criar Access"));
+            l->addWidget(Button27, 0, Qt::AlignLeft);
+            auto* abas = Paginas(criaTabelas, "PageControlCriaTabelas");
+            QWidget* h = Pagina(abas, "TabH", QStringLiteral("          H          "));
+            Memo6 = Memo(h, "Memo6");
+            (new QVBoxLayout(h))->addWidget(Memo6);
+            QWidget* cpp = Pagina(abas, "TabCpp", QStringLiteral("        CPP         "));
+            Memo5 = Memo(cpp, "Memo5");
+            (new QVBoxLayout(cpp))->addWidget(Memo5);
+            l->addWidget(abas, 1);
+            connect(Button27, &QPushButton::clicked, this, [this] { Button27Click(); });
         }
         QWidget* comandos = Pagina(interno, "TabComandosSqlTextos", QStringLiteral("Comandos SQL"));
         Memo14 = Memo(comandos, "Memo14");

@@ -142,6 +142,9 @@ public:
     // set from the choices, or removed when the content is empty.
     void Edit12KeyPress();
     bool tbFilterRecord(const fb::Query& dados, int linha) const;
+    // "Criar Access": the Access creation text of the listed tables into
+    // Memo5 (source) and Memo6 (header).
+    void Button27Click();
     void BbExportaCriaClasseClick();  // "&Exporta Para Cria Classe"
     void Button4Click();              // "Exporta para CriaClasse"
     void Button34Click();             // "Cria Classe C++"
@@ -296,6 +299,12 @@ public:
     QPlainTextEdit* Memo18 = nullptr;
     QPlainTextEdit* Memo14 = nullptr;
     QPushButton* BbExportaCriaClasse = nullptr;
+    QPushButton* Button27 = nullptr;  // "Criar Access"
+    QCheckBox* CheckBox1 = nullptr;   // "Usando DataModule"
+    QLineEdit* Edit9 = nullptr;       // "Nome do DataModule"
+    QLineEdit* Edit6 = nullptr;       // "Nome para a classe"
+    QPlainTextEdit* Memo5 = nullptr;  // "CPP"
+    QPlainTextEdit* Memo6 = nullptr;  // "H"
     QPushButton* Button4 = nullptr;
     QPushButton* Button34 = nullptr;
     QPushButton* Button40 = nullptr;

@@ -7,7 +7,10 @@
 #include "tools/structure/metadata/TiposCampo.h"
 #include "tools/structure/tooldb/RotinasPranchelo.h"
 #include "tools/structure/workbench/TFrInterbase.h"
+#include "tools/structure/workbench/TextoAccess.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 
@@ -253,6 +256,20 @@ const QString& FiltroTxt() {
 }
 
 }  // namespace
+
+void TFrInterbase::Button27Click() {
+    QStringList tabelas;
+    for (int i = 0; i < ListBox1->count(); ++i) tabelas << ListBox1->item(i)->text();
+    OpcoesTextoAccess opcoes;
+    opcoes.usandoDataModule = CheckBox1->isChecked();
+    opcoes.nomeDataModule = Edit9->text();
+    opcoes.nomeClasse = Edit6->text();
+    QStringList fonte, cabecalho;
+    // The memos change only once the whole text is made.
+    TextoCriaAccess(db, tabelas, opcoes, fonte, cabecalho);
+    Memo5->setPlainText(fonte.join(QLatin1Char('\n')));
+    Memo6->setPlainText(cabecalho.join(QLatin1Char('\n')));
+}
 
 void TFrInterbase::BbExportaCriaClasseClick() {
     const QString escolhido = ui::dialogs().SaveFile(QStringLiteral("Exporta Para Cria Classe"), QString(),
