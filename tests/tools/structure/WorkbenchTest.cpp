@@ -1046,3 +1046,46 @@ TEST(WorkbenchAccessText, CriarAccessWritesEveryListedTableWithThePagesNames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WorkbenchChoice, TheTableDialogOpensItsOwnConnectionAndHandsOutTheChosenTables) {
+    Bancada b;
+    TFrDlgInterbase dlg;
+    const auto erro = [&](int i) {
+        try {
+            dlg.NomeTabela(i);
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    EXPECT_EQ(erro(0), "FrDlgInterbase: banco de dados interbase desconectado");
+    dlg.MostraModal = [&] {
+        EXPECT_EQ(dlg.Edit1->text(), b.estudo);
+        dlg.BitBtn1Click();
+        EXPECT_EQ(dlg.PageControl1->ActivePage(), dlg.TabSheet2);
+        EXPECT_EQ(Itens(dlg.ListBox1), (QStringList{"CLIENTES", "ITENS", "LOTES"}));
+        dlg.ListBox1->item(2)->setSelected(true);
+        dlg.ListBox1->item(0)->setSelected(true);
+        dlg.BitBtn4Click();
+        return dlg.result();
+    };
+    ASSERT_TRUE(dlg.Execute(b.estudo, "não lido"));
+    EXPECT_EQ(dlg.Tabelas(), (QStringList{"CLIENTES", "LOTES"}));
+    EXPECT_EQ(Itens(dlg.ListBox2), (QStringList{"CLIENTES", "LOTES"}));
+    fb::Table& t = dlg.NomeTabela(0);
+    EXPECT_EQ(t.TableName(), "CLIENTES");
+    EXPECT_EQ(Coluna(&t, "NOME"), QStringList{"ANA"});
+    EXPECT_EQ(&dlg.NomeTabela(1), &t);
+    EXPECT_EQ(t.TableName(), "LOTES");
+    for (int i : {2, -1}) EXPECT_EQ(erro(i), "FrDlgInterbase: indicador da tabela fora dos limites") << i;
+
+    // Cancelled: the choice before stays.
+    dlg.MostraModal = [] { return int(QDialog::Rejected); };
+    EXPECT_FALSE(dlg.Execute(QString(), QString()));
+    EXPECT_EQ(dlg.Tabelas(), (QStringList{"CLIENTES", "LOTES"}));
+    EXPECT_TRUE(dlg.db.Connected());
+}
+
+}  // namespace
