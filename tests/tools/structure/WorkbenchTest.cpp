@@ -1089,3 +1089,90 @@ TEST(WorkbenchChoice, TheTableDialogOpensItsOwnConnectionAndHandsOutTheChosenTab
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WorkbenchStructureCheck, CriarListsEveryFieldByTableAndNameAndSalvarWritesTheGuardedPairOnce) {
+    Bancada b;
+    const QString caminho = b.pasta.file("CONFERE.GDB");
+    pranchelotest::CriaBanco(caminho);
+    {
+        auto d = pranchelotest::Conecta(caminho);
+        for (const char* sql : {"CREATE TABLE ITENS (B DATE, A SMALLINT)",
+                                "CREATE TABLE CLIENTES (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40) NOT NULL)"}) {
+            d->ExecuteImmediate(sql);
+            d->DefaultTransaction().Commit();
+        }
+    }
+    const QString S = "//" + QString(75, '-');
+    const auto campo = [](const char* nome, int tipo, int tam, int posicao, const char* nomeTipo) {
+        return QStringList{"    cpo.Clear();",
+                           QString("    cpo.NomeCampo = \"%1\";").arg(nome),
+                           QString("    cpo.tipo = %1;").arg(tipo),
+                           "    cpo.subtipo = 0;",
+                           QString("    cpo.tam = %1;").arg(tam),
+                           QString("    cpo.posicao = %1;").arg(posicao),
+                           QString("    cpo.NomeTipo = \"%1\";").arg(nomeTipo),
+                           "    cpo.ok = true;",
+                           "    tt.AdicionaCampo( cpo );",
+                           ""};
+    };
+    const QString pasta = b.pasta.file("fontes");
+    QDir().mkpath(pasta);
+    b.Abre(caminho, [&] {
+        b.dialogos.answerYes();
+        b.w->BtConfereTabelas->click();
+        EXPECT_EQ(b.dialogos.questions(), QStringList{"cria conferência para todos os campos de todas as tabelas?"});
+        QStringList fonte{"", S, "void InicializaListasCampos( TListaCampos& listaCampos )", "{", "    TTabela tt;",
+                          "    TCampoIb cpo;", "    listaCampos.ref = \"tabelas esperadas\";",
+                          "//---------------define nova tabela -----------------", "    tt.Clear();",
+                          "    tt.nometab = \"CLIENTES\";"};
+        fonte << campo("CODIGO", 8, 4, 0, "LONG") << campo("NOME", 37, 40, 1, "VARYING")
+              << "    listaCampos.AdicionaTabela( tt );"
+              << "//---------------define nova tabela -----------------" << "    tt.Clear();"
+              << "    tt.nometab = \"ITENS\";" << campo("A", 7, 2, 1, "SHORT") << campo("B", 12, 4, 0, "DATE")
+              << "    listaCampos.AdicionaTabela( tt );" << "}";
+        EXPECT_EQ(LinhasMemo(b.w->Memo7), fonte);
+        const QStringList cabecalho{S,
+                                    "#include <IBSQL.hpp>",
+                                    "#include <IBQuery.hpp>",
+                                    "#include <DBTables.hpp>",
+                                    "#include <system.hpp>",
+                                    "#include <forms.hpp>",
+                                    "#include \"RotinasFirebird.h\"",
+                                    "#include \"classe_verificaTabelas.h\"",
+                                    S,
+                                    "void InicializaListasCampos( TListaCampos& listaCampos );",
+                                    S,
+                                    S};
+        EXPECT_EQ(LinhasMemo(b.w->Memo8), cabecalho);
+
+        b.dialogos.answerSaveFile(pasta + "/Confere");
+        b.w->Button8->click();
+        QStringList fonteSalva = fonte;
+        fonteSalva.insert(1, "#include \"Confere.h\"");
+        QStringList cabecalhoSalvo = cabecalho;
+        cabecalhoSalvo.insert(1, "#define ConfereH");
+        cabecalhoSalvo.insert(1, "#ifndef ConfereH");
+        cabecalhoSalvo << "#endif";
+        EXPECT_EQ(LinhasArquivo(pasta + "/Confere.cpp"), fonteSalva);
+        EXPECT_EQ(LinhasArquivo(pasta + "/Confere.h"), cabecalhoSalvo);
+        const QByteArray bytes = pranchelotest::Le(pasta + "/Confere.h");
+
+        // Saved once: refused before any dialog.
+        b.dialogos.clear();
+        b.w->Button8->click();
+        EXPECT_EQ(b.dialogos.messages(),
+                  QStringList{"Este arquivo já foi salvo. Precisa excluir as linhas 1 e 2 do *.h e 1 do *.cpp para "
+                              "salvá-lo novamente"});
+        // A fresh text over the existing pair: No keeps both files.
+        b.dialogos.answerYes();
+        b.w->BtConfereTabelas->click();
+        b.dialogos.answerSaveFile(pasta + "/Confere.cpp").answerNo();
+        b.w->Button8->click();
+        EXPECT_EQ(pranchelotest::Le(pasta + "/Confere.h"), bytes);
+        EXPECT_EQ(LinhasMemo(b.w->Memo8), cabecalho);
+    });
+}
+
+}  // namespace

@@ -445,7 +445,6 @@ void TFrInterbase::constroi() {
             std::initializer_list<const char*> botoes;
         } geradores[] = {
             {"TabCriarFirebird", "Criar Firebird", {"Criar Firebird", "&Salvar"}},
-            {"TabConfereTabelas", " Confere Tabelas ", {"Criar", "&Salvar"}},
             {"TabAjustaEstrutura", "Ajusta Estrutura Tab", {"Criar", "&Salvar"}},
             {"TabUsandoDataModule", "Usando DataModule", {"Criar", "&Salvar"}},
         };
@@ -482,6 +481,27 @@ void TFrInterbase::constroi() {
             (new QVBoxLayout(cpp))->addWidget(Memo5);
             l->addWidget(abas, 1);
             connect(Button27, &QPushButton::clicked, this, [this] { Button27Click(); });
+        }
+        QWidget* confere = Pagina(interno, "TabConfereTabelas", QStringLiteral(" Confere Tabelas "));
+        {
+            auto* l = new QVBoxLayout(confere);
+            auto* barra = new QHBoxLayout;
+            BtConfereTabelas = Botao(confere, "BtConfereTabelas", QStringLiteral("Criar"));
+            Button8 = Botao(confere, "Button8", QStringLiteral("&Salvar"));
+            barra->addWidget(BtConfereTabelas);
+            barra->addWidget(Button8);
+            barra->addStretch();
+            l->addLayout(barra);
+            auto* abas = Paginas(confere, "PageControlConfere");
+            QWidget* cpp = Pagina(abas, "TabConfereCpp", QStringLiteral("CPP"));
+            Memo7 = Memo(cpp, "Memo7");
+            (new QVBoxLayout(cpp))->addWidget(Memo7);
+            QWidget* h = Pagina(abas, "TabConfereH", QStringLiteral("H"));
+            Memo8 = Memo(h, "Memo8");
+            (new QVBoxLayout(h))->addWidget(Memo8);
+            l->addWidget(abas, 1);
+            connect(BtConfereTabelas, &QPushButton::clicked, this, [this] { BtConfereTabelasClick(); });
+            connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
         }
         QWidget* comandos = Pagina(interno, "TabComandosSqlTextos", QStringLiteral("Comandos SQL"));
         Memo14 = Memo(comandos, "Memo14");

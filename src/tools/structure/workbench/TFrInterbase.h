@@ -145,6 +145,8 @@ public:
     // "Criar Access": the Access creation text of the listed tables into
     // Memo5 (source) and Memo6 (header).
     void Button27Click();
+    void BtConfereTabelasClick();  // "Criar" of " Confere Tabelas "
+    void Button8Click();           // "&Salvar" of " Confere Tabelas "
     void BbExportaCriaClasseClick();  // "&Exporta Para Cria Classe"
     void Button4Click();              // "Exporta para CriaClasse"
     void Button34Click();             // "Cria Classe C++"
@@ -300,6 +302,10 @@ public:
     QPlainTextEdit* Memo14 = nullptr;
     QPushButton* BbExportaCriaClasse = nullptr;
     QPushButton* Button27 = nullptr;  // "Criar Access"
+    QPushButton* BtConfereTabelas = nullptr;
+    QPushButton* Button8 = nullptr;
+    QPlainTextEdit* Memo7 = nullptr;  // "CPP" of " Confere Tabelas "
+    QPlainTextEdit* Memo8 = nullptr;  // "H" of " Confere Tabelas "
     QCheckBox* CheckBox1 = nullptr;   // "Usando DataModule"
     QLineEdit* Edit9 = nullptr;       // "Nome do DataModule"
     QLineEdit* Edit6 = nullptr;       // "Nome para a classe"

@@ -8,6 +8,7 @@
 #include "tools/structure/tooldb/RotinasPranchelo.h"
 #include "tools/structure/workbench/TFrInterbase.h"
 #include "tools/structure/workbench/TextoAccess.h"
+#include "tools/structure/workbench/TextoConfere.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -32,6 +33,11 @@ const std::array<const char*, 23>& TiposSqlClasses() {
         "numeric(16,2)", "date", "time",    "DateTime",   "char",       "varchar",  "integer",          "blob",
         "blob",      "blob",     "blob",    "paradoxole", "dbaseole",   "integer",  "Bigint"};
     return t;
+}
+
+QStringList Linhas(const QPlainTextEdit* m) {
+    const QString t = m->toPlainText();
+    return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
 }
 
 void Escreve(QPlainTextEdit* memo, const QStringList& linhas) { memo->setPlainText(linhas.join(QLatin1Char('\n'))); }
@@ -269,6 +275,38 @@ void TFrInterbase::Button27Click() {
     TextoCriaAccess(db, tabelas, opcoes, fonte, cabecalho);
     Memo5->setPlainText(fonte.join(QLatin1Char('\n')));
     Memo6->setPlainText(cabecalho.join(QLatin1Char('\n')));
+}
+
+void TFrInterbase::BtConfereTabelasClick() {
+    if (!Rotinasgerais::Pergunta(QStringLiteral("cria conferência para todos os campos de todas as tabelas"))) return;
+    QStringList fonte, cabecalho;
+    TextoConfereTabelas(db, fonte, cabecalho);
+    Memo7->setPlainText(fonte.join(QLatin1Char('\n')));
+    Memo8->setPlainText(cabecalho.join(QLatin1Char('\n')));
+}
+
+void TFrInterbase::Button8Click() {
+    QStringList fonte = Linhas(Memo7);
+    QStringList cabecalho = Linhas(Memo8);
+    if (TextoConfereJaSalvo(cabecalho)) {
+        ui::ShowMessage(QStringLiteral("Este arquivo já foi salvo. Precisa excluir as linhas 1 e 2 do *.h e 1 do *.cpp "
+                                       "para salvá-lo novamente"));
+        return;
+    }
+    const QString escolhido = ui::dialogs().SaveFile(QStringLiteral("Salvar"), Rotinasgerais::DiretorioAplicacao(), QString(),
+                                                     QStringLiteral("arquivos fontes cpp (*.cpp);;todos os arquivos (*.*)"));
+    if (escolhido.isEmpty()) return;
+    const QString nomeFonte = NomeFonteConfere(escolhido);
+    const QString nomeCabecalho = NomeCabecalhoConfere(escolhido);
+    for (const QString& n : {nomeFonte, nomeCabecalho})
+        if (Rotinasgerais::ExisteArquivo(n) &&
+            !Rotinasgerais::Pergunta(QStringLiteral("arquivo ") + n + QStringLiteral(" já existe. Grava sobre ele")))
+            return;
+    PreparaTextosConfere(nomeCabecalho, fonte, cabecalho);
+    Memo7->setPlainText(fonte.join(QLatin1Char('\n')));
+    Memo8->setPlainText(cabecalho.join(QLatin1Char('\n')));
+    Rotinasgerais::GravaLinhasTexto(nomeFonte, fonte);
+    Rotinasgerais::GravaLinhasTexto(nomeCabecalho, cabecalho);
 }
 
 void TFrInterbase::BbExportaCriaClasseClick() {
