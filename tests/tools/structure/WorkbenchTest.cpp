@@ -1176,3 +1176,23 @@ TEST(WorkbenchStructureCheck, CriarListsEveryFieldByTableAndNameAndSalvarWritesT
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WorkbenchAjustaTabela, CriarWritesTheMethodsOfEveryListedTableWithThePagesClassName) {
+    Bancada b;
+    b.Abre(b.estudo, [&] {
+        b.w->Edit10->setText("TMinhaClasse");
+        b.w->Memo9->setPlainText("anterior");
+        b.w->Button7->click();
+        EXPECT_EQ(LinhasMemo(b.w->Memo10), (QStringList{"    void __fastcall AjustaTabelaCLIENTES( int ix, TIBQuery *query );",
+                                                        "    void __fastcall AjustaTabelaITENS( int ix, TIBQuery *query );",
+                                                        "    void __fastcall AjustaTabelaLOTES( int ix, TIBQuery *query );"}));
+        const QStringList cpp = LinhasMemo(b.w->Memo9);
+        EXPECT_EQ(cpp.at(1), "void __fastcall TMinhaClasse::AjustaTabelaCLIENTES( int ix, TIBQuery *query )");
+        EXPECT_EQ(cpp.count("}"), 3);
+        EXPECT_FALSE(b.w->Button9->isEnabled());
+    });
+}
+
+}  // namespace

@@ -445,7 +445,6 @@ void TFrInterbase::constroi() {
             std::initializer_list<const char*> botoes;
         } geradores[] = {
             {"TabCriarFirebird", "Criar Firebird", {"Criar Firebird", "&Salvar"}},
-            {"TabAjustaEstrutura", "Ajusta Estrutura Tab", {"Criar", "&Salvar"}},
             {"TabUsandoDataModule", "Usando DataModule", {"Criar", "&Salvar"}},
         };
         for (const auto& g : geradores) {
@@ -502,6 +501,31 @@ void TFrInterbase::constroi() {
             l->addWidget(abas, 1);
             connect(BtConfereTabelas, &QPushButton::clicked, this, [this] { BtConfereTabelasClick(); });
             connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
+        }
+        QWidget* ajusta = Pagina(interno, "TabAjustaEstrutura", QStringLiteral("Ajusta Estrutura Tab"));
+        {
+            auto* l = new QVBoxLayout(ajusta);
+            auto* barra = new QHBoxLayout;
+            Edit10 = Caixa(ajusta, "Edit10", QStringLiteral("DmDbEmp"));
+            Button7 = Botao(ajusta, "Button7", QStringLiteral("Criar"));
+            Button9 = Botao(ajusta, "Button9", QStringLiteral("&Salvar"));
+            // It has no action.
+            Button9->setEnabled(false);
+            barra->addWidget(Rotulo(QStringLiteral("Nome para a classe"), Edit10));
+            barra->addWidget(Edit10);
+            barra->addWidget(Button7);
+            barra->addWidget(Button9);
+            barra->addStretch();
+            l->addLayout(barra);
+            auto* abas = Paginas(ajusta, "PageControlAjusta");
+            QWidget* cpp = Pagina(abas, "TabAjustaCpp", QStringLiteral("CPP"));
+            Memo9 = Memo(cpp, "Memo9");
+            (new QVBoxLayout(cpp))->addWidget(Memo9);
+            QWidget* h = Pagina(abas, "TabAjustaH", QStringLiteral("H"));
+            Memo10 = Memo(h, "Memo10");
+            (new QVBoxLayout(h))->addWidget(Memo10);
+            l->addWidget(abas, 1);
+            connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
         }
         QWidget* comandos = Pagina(interno, "TabComandosSqlTextos", QStringLiteral("Comandos SQL"));
         Memo14 = Memo(comandos, "Memo14");

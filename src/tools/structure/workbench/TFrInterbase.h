@@ -145,6 +145,7 @@ public:
     // "Criar Access": the Access creation text of the listed tables into
     // Memo5 (source) and Memo6 (header).
     void Button27Click();
+    void Button7Click();  // "Criar" of "Ajusta Estrutura Tab"
     void BtConfereTabelasClick();  // "Criar" of " Confere Tabelas "
     void Button8Click();           // "&Salvar" of " Confere Tabelas "
     void BbExportaCriaClasseClick();  // "&Exporta Para Cria Classe"
@@ -303,6 +304,11 @@ public:
     QPushButton* BbExportaCriaClasse = nullptr;
     QPushButton* Button27 = nullptr;  // "Criar Access"
     QPushButton* BtConfereTabelas = nullptr;
+    QPushButton* Button7 = nullptr;
+    QPushButton* Button9 = nullptr;
+    QLineEdit* Edit10 = nullptr;       // "Nome para a classe"
+    QPlainTextEdit* Memo9 = nullptr;   // "CPP" of "Ajusta Estrutura Tab"
+    QPlainTextEdit* Memo10 = nullptr;  // "H" of "Ajusta Estrutura Tab"
     QPushButton* Button8 = nullptr;
     QPlainTextEdit* Memo7 = nullptr;  // "CPP" of " Confere Tabelas "
     QPlainTextEdit* Memo8 = nullptr;  // "H" of " Confere Tabelas "

@@ -8,6 +8,7 @@
 #include "tools/structure/tooldb/RotinasPranchelo.h"
 #include "tools/structure/workbench/TFrInterbase.h"
 #include "tools/structure/workbench/TextoAccess.h"
+#include "tools/structure/workbench/TextoAjustaTabela.h"
 #include "tools/structure/workbench/TextoConfere.h"
 
 #include <QCheckBox>
@@ -275,6 +276,24 @@ void TFrInterbase::Button27Click() {
     TextoCriaAccess(db, tabelas, opcoes, fonte, cabecalho);
     Memo5->setPlainText(fonte.join(QLatin1Char('\n')));
     Memo6->setPlainText(cabecalho.join(QLatin1Char('\n')));
+}
+
+void TFrInterbase::Button7Click() {
+    Memo9->clear();
+    Memo10->clear();
+    QStringList tabelas;
+    for (int i = 0; i < ListBox1->count(); ++i) tabelas << ListBox1->item(i)->text();
+    QStringList definicoes, declaracoes;
+    try {
+        CriaFuncoesAjustaTabela(db, tabelas, Edit10->text(), definicoes);
+    } catch (...) {
+        // What was made before the failing table stays.
+        Memo9->setPlainText(definicoes.join(QLatin1Char('\n')));
+        throw;
+    }
+    CriaDeclaracoesAjustaTabela(tabelas, declaracoes);
+    Memo9->setPlainText(definicoes.join(QLatin1Char('\n')));
+    Memo10->setPlainText(declaracoes.join(QLatin1Char('\n')));
 }
 
 void TFrInterbase::BtConfereTabelasClick() {
