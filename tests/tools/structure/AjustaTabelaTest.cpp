@@ -7,6 +7,7 @@
 #include "ExecutorComandos.h"
 #include "fb/Query.h"
 #include "tools/structure/workbench/TextoAjustaTabela.h"
+#include "tools/structure/workbench/TextoDataModule.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,73 @@ TEST(AjustaTabela, TheMethodsAddEveryMissingColumnWithTheSourcesType) {
     pranchelotest::ExecutorComandos outra(*destino, "CLIENTES");
     outra.Executa(definicoes);
     EXPECT_TRUE(outra.enviados.isEmpty());
+}
+
+const char* const kClientes =
+    "CREATE TABLE CLIENTES (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40) NOT NULL, "
+    "VALOR NUMERIC(16,2), TAXA NUMERIC(8,4), NASC DATE, OBS BLOB SUB_TYPE 1)";
+const char* const kItens = "CREATE TABLE ITENS (ID INTEGER, QTD SMALLINT)";
+
+TEST(DataModuleText, TheHeaderAndTheMethodsOfEachListedTableWithAndWithoutAjustaTabelas) {
+    pranchelotest::Ambiente a;
+    testsupport::TempFolder pasta;
+    auto db = Banco(pasta, "ORIGEM.GDB", {kClientes, kItens});
+    QStringList fonte, cabecalho;
+    TextoDataModule(*db, {"CLIENTES", "itens"}, "dmdb", false, fonte, cabecalho);
+    EXPECT_EQ(cabecalho, (QStringList{"    TIBDatabase *db;", "    TIBTransaction *tr;",
+                                      "    void __fastcall VerificaTabelas( void );", "    void __fastcall CriaTabelas( void );",
+                                      "    void __fastcall dmdb::CriaTabela_CLIENTES( int ix );",
+                                      "    void __fastcall dmdb::CriaTabela_ITENS( int ix );", ""}));
+    const QString S = "//" + QString(75, '-');
+    EXPECT_EQ(fonte.mid(0, 6), (QStringList{S, "void __fastcall dmdb::CriaTabelas( void )", "{", "    CriaTabela_CLIENTES( 0 );",
+                                            "    CriaTabela_ITENS( 1 );", "}"}));
+    const int verifica = fonte.indexOf("void __fastcall dmdb::VerificaTabelas( void )");
+    ASSERT_GT(verifica, 0);
+    EXPECT_EQ(fonte.mid(verifica + 2, 5), (QStringList{"    db->GetTableNames( TabEncontradas, false );",
+                                                       "    if( TabEncontradas->IndexOf( TabEsperadas->Strings[0] ) < 0 )",
+                                                       "        CriaTabela_CLIENTES(0);",
+                                                       "    if( TabEncontradas->IndexOf( TabEsperadas->Strings[1] ) < 0 )",
+                                                       "        CriaTabela_ITENS(1);"}));
+    const int clientes = fonte.indexOf("        qr->SQL->Add( \"CREATE TABLE CLIENTES( \" );");
+    ASSERT_GT(clientes, 0);
+    EXPECT_EQ(fonte.mid(clientes + 1, 7), (QStringList{"        qr->SQL->Add( \"CODIGO INTEGER,\" );",
+                                                       "        qr->SQL->Add( \"NOME VARCHAR( 40 ),\" );",
+                                                       "        qr->SQL->Add( \"VALOR NUMERIC( 16, 2 ),\" );",
+                                                       "        qr->SQL->Add( \"TAXA NUMERIC( 8, 4 ),\" );",
+                                                       "        qr->SQL->Add( \"NASC DATE,\" );",
+                                                       "        qr->SQL->Add( \"OBS BLOB SUB_TYPE 1 SEGMENT SIZE 60\" );",
+                                                       "        qr->SQL->Add( \");\" );"}));
+    EXPECT_FALSE(fonte.join('\n').contains("AjustaTabela"));
+
+    QStringList comAjuste, cabecalhoAjuste;
+    TextoDataModule(*db, {"CLIENTES", "itens"}, "dmdb", true, comAjuste, cabecalhoAjuste);
+    EXPECT_EQ(cabecalhoAjuste.mid(6, 2), (QStringList{"    void __fastcall AjustaTabelaCLIENTES( int ix, TIBQuery *query );",
+                                                      "    void __fastcall AjustaTabelaITENS( int ix, TIBQuery *query );"}));
+    // The definitions after the last creating method and its separator.
+    const int ultimo = fonte.size() - 1;  // the closing empty line
+    EXPECT_EQ(comAjuste.mid(0, ultimo), fonte.mid(0, ultimo));
+    EXPECT_EQ(comAjuste.at(ultimo + 1), "void __fastcall dmdb::AjustaTabelaCLIENTES( int ix, TIBQuery *query )");
+
+    TextoDataModule(*db, {}, "dmdb", false, fonte, cabecalho);
+    EXPECT_EQ(cabecalho.size(), 5);
+    EXPECT_EQ(fonte.mid(0, 4), (QStringList{S, "void __fastcall dmdb::CriaTabelas( void )", "{", "}"}));
+}
+
+TEST(DataModuleText, ItsCreateTablesMakeTheTablesWithTheSourcesTypes) {
+    pranchelotest::Ambiente a;
+    testsupport::TempFolder pasta;
+    auto origem = Banco(pasta, "ORIGEM.GDB", {kClientes, kItens});
+    auto vazio = Banco(pasta, "VAZIO.GDB", {});
+    QStringList fonte, cabecalho;
+    TextoDataModule(*origem, {"CLIENTES", "ITENS"}, "dmdb", false, fonte, cabecalho);
+    pranchelotest::ExecutorComandos executor(*vazio, QString());
+    executor.Executa(fonte);
+    ASSERT_EQ(executor.enviados.size(), 2);
+    for (const char* t : {"CLIENTES", "ITENS"}) {
+        const auto esperadas = Colunas(*origem, t);
+        const auto achadas = Colunas(*vazio, t);
+        EXPECT_EQ(achadas, esperadas) << t;
+    }
 }
 
 }  // namespace

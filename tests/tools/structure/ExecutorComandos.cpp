@@ -74,7 +74,8 @@ void ExecutorComandos::Executa(const QStringList& linhas) {
             acumulado += Expressao(Argumento(t, QStringLiteral("->Add(")));
         } else if (t.startsWith(QLatin1String("sq->SQL->Clear()")) || t.startsWith(QLatin1String("qr->SQL->Clear()"))) {
             acumulado.clear();
-        } else if (t.startsWith(QLatin1String("sq->ExecQuery()")) || t.startsWith(QLatin1String("qr->Open()"))) {
+        } else if (t.startsWith(QLatin1String("sq->ExecQuery()")) || t.startsWith(QLatin1String("qr->ExecQuery()")) ||
+                   t.startsWith(QLatin1String("qr->Open()"))) {
             if (!acumulado.isEmpty()) envia(acumulado);
             acumulado.clear();
         }

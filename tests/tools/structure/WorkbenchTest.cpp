@@ -1196,3 +1196,33 @@ TEST(WorkbenchAjustaTabela, CriarWritesTheMethodsOfEveryListedTableWithThePagesC
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WorkbenchDataModule, SalvarAsXsqlWritesTheCppAndHPairAndNoKeepsBothFiles) {
+    Bancada b;
+    const QString x = b.pasta.file("X.sql");
+    b.Abre(b.estudo, [&] {
+        b.w->Edit9->setText("dmestudo");
+        b.w->Button5->click();  // the "Criar" of the tab "H"
+        EXPECT_EQ(LinhasMemo(b.w->Memo3).at(4), "    void __fastcall dmestudo::CriaTabela_CLIENTES( int ix );");
+        b.dialogos.answerSaveFile(x);
+        b.w->BtSalvarTextoDModCria->click();
+        EXPECT_TRUE(b.dialogos.questions().isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(x));
+        EXPECT_EQ(LinhasArquivo(b.pasta.file("X.cpp")), LinhasMemo(b.w->Memo2));
+        EXPECT_EQ(LinhasArquivo(b.pasta.file("X.h")), LinhasMemo(b.w->Memo3));
+        const QByteArray cpp = pranchelotest::Le(b.pasta.file("X.cpp"));
+        const QByteArray h = pranchelotest::Le(b.pasta.file("X.h"));
+
+        b.w->Memo2->setPlainText("outro texto");
+        b.w->Memo3->setPlainText("outro cabeçalho");
+        b.dialogos.answerSaveFile(x).answerNo();
+        b.w->Button6->click();
+        EXPECT_EQ(b.dialogos.questions(), QStringList{"arquivo " + b.pasta.file("X.cpp") + " já existe. Grava sobre ele?"});
+        EXPECT_EQ(pranchelotest::Le(b.pasta.file("X.cpp")), cpp);
+        EXPECT_EQ(pranchelotest::Le(b.pasta.file("X.h")), h);
+    });
+}
+
+}  // namespace

@@ -445,7 +445,6 @@ void TFrInterbase::constroi() {
             std::initializer_list<const char*> botoes;
         } geradores[] = {
             {"TabCriarFirebird", "Criar Firebird", {"Criar Firebird", "&Salvar"}},
-            {"TabUsandoDataModule", "Usando DataModule", {"Criar", "&Salvar"}},
         };
         for (const auto& g : geradores) {
             QWidget* p = Pagina(interno, g.pagina, QString::fromUtf8(g.legenda));
@@ -480,6 +479,39 @@ void TFrInterbase::constroi() {
             (new QVBoxLayout(cpp))->addWidget(Memo5);
             l->addWidget(abas, 1);
             connect(Button27, &QPushButton::clicked, this, [this] { Button27Click(); });
+            // "Usando DataModule": its own buttons, and a pair on its tab "H".
+            QWidget* dmod = Pagina(abas, "TabUsandoDataModule", QStringLiteral("Usando DataModule"));
+            auto* ld = new QVBoxLayout(dmod);
+            auto* barra = new QHBoxLayout;
+            BtCriarTextoDModCria = Botao(dmod, "BtCriarTextoDModCria", QStringLiteral("Criar"));
+            BtSalvarTextoDModCria = Botao(dmod, "BtSalvarTextoDModCria", QStringLiteral("&Salvar"));
+            CheckBox5 = new QCheckBox(QStringLiteral("Ajusta Tabelas"), dmod);
+            CheckBox5->setObjectName(QStringLiteral("CheckBox5"));
+            barra->addWidget(BtCriarTextoDModCria);
+            barra->addWidget(BtSalvarTextoDModCria);
+            barra->addWidget(CheckBox5);
+            barra->addStretch();
+            ld->addLayout(barra);
+            auto* abasDm = Paginas(dmod, "PageControlDataModule");
+            QWidget* dcpp = Pagina(abasDm, "TabDmCpp", QStringLiteral("CPP"));
+            Memo2 = Memo(dcpp, "Memo2");
+            (new QVBoxLayout(dcpp))->addWidget(Memo2);
+            QWidget* dh = Pagina(abasDm, "TabDmH", QStringLiteral("H"));
+            auto* ldh = new QVBoxLayout(dh);
+            auto* barraH = new QHBoxLayout;
+            Button5 = Botao(dh, "Button5", QStringLiteral("Criar"));
+            Button6 = Botao(dh, "Button6", QStringLiteral("&Salvar"));
+            barraH->addWidget(Button5);
+            barraH->addWidget(Button6);
+            barraH->addStretch();
+            ldh->addLayout(barraH);
+            Memo3 = Memo(dh, "Memo3");
+            ldh->addWidget(Memo3, 1);
+            ld->addWidget(abasDm, 1);
+            for (QPushButton* b : {BtCriarTextoDModCria, Button5})
+                connect(b, &QPushButton::clicked, this, [this] { BtCriarTextoDModCriaClick(); });
+            for (QPushButton* b : {BtSalvarTextoDModCria, Button6})
+                connect(b, &QPushButton::clicked, this, [this] { BtSalvarTextoDModCriaClick(); });
         }
         QWidget* confere = Pagina(interno, "TabConfereTabelas", QStringLiteral(" Confere Tabelas "));
         {

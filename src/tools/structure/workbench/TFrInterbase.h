@@ -146,6 +146,8 @@ public:
     // Memo5 (source) and Memo6 (header).
     void Button27Click();
     void Button7Click();  // "Criar" of "Ajusta Estrutura Tab"
+    void BtCriarTextoDModCriaClick();   // "Criar" of "Usando DataModule"
+    void BtSalvarTextoDModCriaClick();  // "&Salvar" of "Usando DataModule"
     void BtConfereTabelasClick();  // "Criar" of " Confere Tabelas "
     void Button8Click();           // "&Salvar" of " Confere Tabelas "
     void BbExportaCriaClasseClick();  // "&Exporta Para Cria Classe"
@@ -305,6 +307,13 @@ public:
     QPushButton* Button27 = nullptr;  // "Criar Access"
     QPushButton* BtConfereTabelas = nullptr;
     QPushButton* Button7 = nullptr;
+    QPushButton* BtCriarTextoDModCria = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* BtSalvarTextoDModCria = nullptr;
+    QPushButton* Button6 = nullptr;
+    QCheckBox* CheckBox5 = nullptr;   // "Ajusta Tabelas"
+    QPlainTextEdit* Memo2 = nullptr;  // "CPP" of "Usando DataModule"
+    QPlainTextEdit* Memo3 = nullptr;  // "H" of "Usando DataModule"
     QPushButton* Button9 = nullptr;
     QLineEdit* Edit10 = nullptr;       // "Nome para a classe"
     QPlainTextEdit* Memo9 = nullptr;   // "CPP" of "Ajusta Estrutura Tab"

@@ -10,6 +10,7 @@
 #include "tools/structure/workbench/TextoAccess.h"
 #include "tools/structure/workbench/TextoAjustaTabela.h"
 #include "tools/structure/workbench/TextoConfere.h"
+#include "tools/structure/workbench/TextoDataModule.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -294,6 +295,34 @@ void TFrInterbase::Button7Click() {
     CriaDeclaracoesAjustaTabela(tabelas, declaracoes);
     Memo9->setPlainText(definicoes.join(QLatin1Char('\n')));
     Memo10->setPlainText(declaracoes.join(QLatin1Char('\n')));
+}
+
+void TFrInterbase::BtCriarTextoDModCriaClick() {
+    Memo2->clear();
+    Memo3->clear();
+    QStringList tabelas;
+    for (int i = 0; i < ListBox1->count(); ++i) tabelas << ListBox1->item(i)->text();
+    QStringList fonte, cabecalho;
+    TextoDataModule(db, tabelas, Edit9->text(), CheckBox5->isChecked(), fonte, cabecalho);
+    Memo2->setPlainText(fonte.join(QLatin1Char('\n')));
+    Memo3->setPlainText(cabecalho.join(QLatin1Char('\n')));
+}
+
+void TFrInterbase::BtSalvarTextoDModCriaClick() {
+    const QString escolhido = ui::dialogs().SaveFile(QStringLiteral("Salvar"), QString(), QString(),
+                                                     QStringLiteral("Arquivos Sql (*.sql);;Arquivos Txt (*.txt);;Todos os Arquivos (*.*)"));
+    if (escolhido.isEmpty()) return;
+    // The pair written is X.cpp and X.h: each is asked about when it
+    // exists, as the chosen X.sql never is written.
+    const QString base = NomeFonteConfere(escolhido).chopped(4);
+    const QString nomeFonte = base + QStringLiteral(".cpp");
+    const QString nomeCabecalho = base + QStringLiteral(".h");
+    for (const QString& n : {nomeFonte, nomeCabecalho})
+        if (Rotinasgerais::ExisteArquivo(n) &&
+            !Rotinasgerais::Pergunta(QStringLiteral("arquivo ") + n + QStringLiteral(" já existe. Grava sobre ele")))
+            return;
+    Rotinasgerais::GravaLinhasTexto(nomeFonte, Linhas(Memo2));
+    Rotinasgerais::GravaLinhasTexto(nomeCabecalho, Linhas(Memo3));
 }
 
 void TFrInterbase::BtConfereTabelasClick() {
