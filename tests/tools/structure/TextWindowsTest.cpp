@@ -158,10 +158,12 @@ TEST(TextWindows, LiveLaunchersOpenTheirWindowsAndTheOthersAreDisabled) {
     EXPECT_EQ(abertas, (QStringList{"FrCopiaTextoTabs", "FrPreparaTextos", "FrTextos"}));
     EXPECT_EQ(FrInicial->Botao("Button2")->text(), "Janela Prepara Textos");
     // Tools not built yet.
-    for (const char* b : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5"}) {
+    for (const char* b : {"BitBtn1", "BitBtn3", "BitBtn5"}) {
         ASSERT_NE(FrInicial->Botao(b), nullptr) << b;
         EXPECT_FALSE(FrInicial->Botao(b)->isEnabled()) << b;
     }
+    // The Firebird workbench and the MySQL dialog are.
+    for (const char* b : {"BitBtn2", "BitBtn4"}) EXPECT_TRUE(FrInicial->Botao(b)->isEnabled()) << b;
     EXPECT_EQ(FrInicial->Botao("BitBtn1")->text(), "Paradox e D&base");
 }
 

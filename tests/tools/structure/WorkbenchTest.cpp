@@ -1020,3 +1020,209 @@ TEST(WorkbenchClassExport, TheResultExportWritesTheRowsAndTheFieldDoubleClickDes
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WorkbenchAccessText, CriarAccessWritesEveryListedTableWithThePagesNames) {
+    Bancada b;
+    b.Abre(b.estudo, [&] {
+        b.w->Memo5->setPlainText("anterior");
+        b.w->CheckBox1->setChecked(true);
+        b.w->Edit9->setText("dmcontabil");
+        // Not one of the list is selected: all are written.
+        b.w->ListBox1->clearSelection();
+        b.w->Button27->click();
+        const QStringList fonte = LinhasMemo(b.w->Memo5);
+        const QStringList cabecalho = LinhasMemo(b.w->Memo6);
+        ASSERT_GE(fonte.size(), 7);
+        EXPECT_EQ(fonte.mid(1, 6), (QStringList{"void __fastcall dmcontabil::CriaTabelas( void )", "{",
+                                                "    CriaTabelaCLIENTES();", "    CriaTabelaITENS();",
+                                                "    CriaTabelaLOTES();", "}"}));
+        EXPECT_EQ(cabecalho.mid(9), (QStringList{"    void __fastcall CriaTabelaCLIENTES( void );",
+                                                 "    void __fastcall CriaTabelaITENS( void );",
+                                                 "    void __fastcall CriaTabelaLOTES( void );"}));
+        EXPECT_TRUE(fonte.contains("        ADOCom->CommandText += \"NOME VARYING (40) NOT NULL );\";"));
+    });
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WorkbenchChoice, TheTableDialogOpensItsOwnConnectionAndHandsOutTheChosenTables) {
+    Bancada b;
+    TFrDlgInterbase dlg;
+    const auto erro = [&](int i) {
+        try {
+            dlg.NomeTabela(i);
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    EXPECT_EQ(erro(0), "FrDlgInterbase: banco de dados interbase desconectado");
+    dlg.MostraModal = [&] {
+        EXPECT_EQ(dlg.Edit1->text(), b.estudo);
+        dlg.BitBtn1Click();
+        EXPECT_EQ(dlg.PageControl1->ActivePage(), dlg.TabSheet2);
+        EXPECT_EQ(Itens(dlg.ListBox1), (QStringList{"CLIENTES", "ITENS", "LOTES"}));
+        dlg.ListBox1->item(2)->setSelected(true);
+        dlg.ListBox1->item(0)->setSelected(true);
+        dlg.BitBtn4Click();
+        return dlg.result();
+    };
+    ASSERT_TRUE(dlg.Execute(b.estudo, "não lido"));
+    EXPECT_EQ(dlg.Tabelas(), (QStringList{"CLIENTES", "LOTES"}));
+    EXPECT_EQ(Itens(dlg.ListBox2), (QStringList{"CLIENTES", "LOTES"}));
+    fb::Table& t = dlg.NomeTabela(0);
+    EXPECT_EQ(t.TableName(), "CLIENTES");
+    EXPECT_EQ(Coluna(&t, "NOME"), QStringList{"ANA"});
+    EXPECT_EQ(&dlg.NomeTabela(1), &t);
+    EXPECT_EQ(t.TableName(), "LOTES");
+    for (int i : {2, -1}) EXPECT_EQ(erro(i), "FrDlgInterbase: indicador da tabela fora dos limites") << i;
+
+    // Cancelled: the choice before stays.
+    dlg.MostraModal = [] { return int(QDialog::Rejected); };
+    EXPECT_FALSE(dlg.Execute(QString(), QString()));
+    EXPECT_EQ(dlg.Tabelas(), (QStringList{"CLIENTES", "LOTES"}));
+    EXPECT_TRUE(dlg.db.Connected());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WorkbenchStructureCheck, CriarListsEveryFieldByTableAndNameAndSalvarWritesTheGuardedPairOnce) {
+    Bancada b;
+    const QString caminho = b.pasta.file("CONFERE.GDB");
+    pranchelotest::CriaBanco(caminho);
+    {
+        auto d = pranchelotest::Conecta(caminho);
+        for (const char* sql : {"CREATE TABLE ITENS (B DATE, A SMALLINT)",
+                                "CREATE TABLE CLIENTES (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40) NOT NULL)"}) {
+            d->ExecuteImmediate(sql);
+            d->DefaultTransaction().Commit();
+        }
+    }
+    const QString S = "//" + QString(75, '-');
+    const auto campo = [](const char* nome, int tipo, int tam, int posicao, const char* nomeTipo) {
+        return QStringList{"    cpo.Clear();",
+                           QString("    cpo.NomeCampo = \"%1\";").arg(nome),
+                           QString("    cpo.tipo = %1;").arg(tipo),
+                           "    cpo.subtipo = 0;",
+                           QString("    cpo.tam = %1;").arg(tam),
+                           QString("    cpo.posicao = %1;").arg(posicao),
+                           QString("    cpo.NomeTipo = \"%1\";").arg(nomeTipo),
+                           "    cpo.ok = true;",
+                           "    tt.AdicionaCampo( cpo );",
+                           ""};
+    };
+    const QString pasta = b.pasta.file("fontes");
+    QDir().mkpath(pasta);
+    b.Abre(caminho, [&] {
+        b.dialogos.answerYes();
+        b.w->BtConfereTabelas->click();
+        EXPECT_EQ(b.dialogos.questions(), QStringList{"cria conferência para todos os campos de todas as tabelas?"});
+        QStringList fonte{"", S, "void InicializaListasCampos( TListaCampos& listaCampos )", "{", "    TTabela tt;",
+                          "    TCampoIb cpo;", "    listaCampos.ref = \"tabelas esperadas\";",
+                          "//---------------define nova tabela -----------------", "    tt.Clear();",
+                          "    tt.nometab = \"CLIENTES\";"};
+        fonte << campo("CODIGO", 8, 4, 0, "LONG") << campo("NOME", 37, 40, 1, "VARYING")
+              << "    listaCampos.AdicionaTabela( tt );"
+              << "//---------------define nova tabela -----------------" << "    tt.Clear();"
+              << "    tt.nometab = \"ITENS\";" << campo("A", 7, 2, 1, "SHORT") << campo("B", 12, 4, 0, "DATE")
+              << "    listaCampos.AdicionaTabela( tt );" << "}";
+        EXPECT_EQ(LinhasMemo(b.w->Memo7), fonte);
+        const QStringList cabecalho{S,
+                                    "#include <IBSQL.hpp>",
+                                    "#include <IBQuery.hpp>",
+                                    "#include <DBTables.hpp>",
+                                    "#include <system.hpp>",
+                                    "#include <forms.hpp>",
+                                    "#include \"RotinasFirebird.h\"",
+                                    "#include \"classe_verificaTabelas.h\"",
+                                    S,
+                                    "void InicializaListasCampos( TListaCampos& listaCampos );",
+                                    S,
+                                    S};
+        EXPECT_EQ(LinhasMemo(b.w->Memo8), cabecalho);
+
+        b.dialogos.answerSaveFile(pasta + "/Confere");
+        b.w->Button8->click();
+        QStringList fonteSalva = fonte;
+        fonteSalva.insert(1, "#include \"Confere.h\"");
+        QStringList cabecalhoSalvo = cabecalho;
+        cabecalhoSalvo.insert(1, "#define ConfereH");
+        cabecalhoSalvo.insert(1, "#ifndef ConfereH");
+        cabecalhoSalvo << "#endif";
+        EXPECT_EQ(LinhasArquivo(pasta + "/Confere.cpp"), fonteSalva);
+        EXPECT_EQ(LinhasArquivo(pasta + "/Confere.h"), cabecalhoSalvo);
+        const QByteArray bytes = pranchelotest::Le(pasta + "/Confere.h");
+
+        // Saved once: refused before any dialog.
+        b.dialogos.clear();
+        b.w->Button8->click();
+        EXPECT_EQ(b.dialogos.messages(),
+                  QStringList{"Este arquivo já foi salvo. Precisa excluir as linhas 1 e 2 do *.h e 1 do *.cpp para "
+                              "salvá-lo novamente"});
+        // A fresh text over the existing pair: No keeps both files.
+        b.dialogos.answerYes();
+        b.w->BtConfereTabelas->click();
+        b.dialogos.answerSaveFile(pasta + "/Confere.cpp").answerNo();
+        b.w->Button8->click();
+        EXPECT_EQ(pranchelotest::Le(pasta + "/Confere.h"), bytes);
+        EXPECT_EQ(LinhasMemo(b.w->Memo8), cabecalho);
+    });
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WorkbenchAjustaTabela, CriarWritesTheMethodsOfEveryListedTableWithThePagesClassName) {
+    Bancada b;
+    b.Abre(b.estudo, [&] {
+        b.w->Edit10->setText("TMinhaClasse");
+        b.w->Memo9->setPlainText("anterior");
+        b.w->Button7->click();
+        EXPECT_EQ(LinhasMemo(b.w->Memo10), (QStringList{"    void __fastcall AjustaTabelaCLIENTES( int ix, TIBQuery *query );",
+                                                        "    void __fastcall AjustaTabelaITENS( int ix, TIBQuery *query );",
+                                                        "    void __fastcall AjustaTabelaLOTES( int ix, TIBQuery *query );"}));
+        const QStringList cpp = LinhasMemo(b.w->Memo9);
+        EXPECT_EQ(cpp.at(1), "void __fastcall TMinhaClasse::AjustaTabelaCLIENTES( int ix, TIBQuery *query )");
+        EXPECT_EQ(cpp.count("}"), 3);
+        EXPECT_FALSE(b.w->Button9->isEnabled());
+    });
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WorkbenchDataModule, SalvarAsXsqlWritesTheCppAndHPairAndNoKeepsBothFiles) {
+    Bancada b;
+    const QString x = b.pasta.file("X.sql");
+    b.Abre(b.estudo, [&] {
+        b.w->Edit9->setText("dmestudo");
+        b.w->Button5->click();  // the "Criar" of the tab "H"
+        EXPECT_EQ(LinhasMemo(b.w->Memo3).at(4), "    void __fastcall dmestudo::CriaTabela_CLIENTES( int ix );");
+        b.dialogos.answerSaveFile(x);
+        b.w->BtSalvarTextoDModCria->click();
+        EXPECT_TRUE(b.dialogos.questions().isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(x));
+        EXPECT_EQ(LinhasArquivo(b.pasta.file("X.cpp")), LinhasMemo(b.w->Memo2));
+        EXPECT_EQ(LinhasArquivo(b.pasta.file("X.h")), LinhasMemo(b.w->Memo3));
+        const QByteArray cpp = pranchelotest::Le(b.pasta.file("X.cpp"));
+        const QByteArray h = pranchelotest::Le(b.pasta.file("X.h"));
+
+        b.w->Memo2->setPlainText("outro texto");
+        b.w->Memo3->setPlainText("outro cabeçalho");
+        b.dialogos.answerSaveFile(x).answerNo();
+        b.w->Button6->click();
+        EXPECT_EQ(b.dialogos.questions(), QStringList{"arquivo " + b.pasta.file("X.cpp") + " já existe. Grava sobre ele?"});
+        EXPECT_EQ(pranchelotest::Le(b.pasta.file("X.cpp")), cpp);
+        EXPECT_EQ(pranchelotest::Le(b.pasta.file("X.h")), h);
+    });
+}
+
+}  // namespace

@@ -437,6 +437,128 @@ void TFrInterbase::constroi() {
         l->addWidget(Button33);
         l->addStretch();
         connect(Button19, &QPushButton::clicked, this, [this] { Button19Click(); });
+        // The whole-database generators come with their own issues: there,
+        // visibly disabled.
+        const struct {
+            const char* pagina;
+            const char* legenda;
+            std::initializer_list<const char*> botoes;
+        } geradores[] = {
+            {"TabCriarFirebird", "Criar Firebird", {"Criar Firebird", "&Salvar"}},
+        };
+        for (const auto& g : geradores) {
+            QWidget* p = Pagina(interno, g.pagina, QString::fromUtf8(g.legenda));
+            auto* l = new QHBoxLayout(p);
+            for (const char* b : g.botoes) {
+                auto* botao = new QPushButton(QString::fromUtf8(b), p);
+                botao->setEnabled(false);
+                l->addWidget(botao);
+            }
+            l->addStretch();
+        }
+        QWidget* criaTabelas = Pagina(interno, "TabTextoCriaTabelas", QStringLiteral("    Texto Cria Tabelas    "));
+        {
+            auto* l = new QVBoxLayout(criaTabelas);
+            auto* f = new QFormLayout;
+            Edit9 = Caixa(criaTabelas, "Edit9", QStringLiteral("dmdb"));
+            f->addRow(Rotulo(QStringLiteral("Nome do DataModule"), Edit9), Edit9);
+            Edit6 = Caixa(criaTabelas, "Edit6", QStringLiteral("TIbTabelas"));
+            f->addRow(Rotulo(QStringLiteral("Nome para a classe"), Edit6), Edit6);
+            CheckBox1 = new QCheckBox(QStringLiteral("Usando DataModule"), criaTabelas);
+            CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+            f->addRow(CheckBox1);
+            l->addLayout(f);
+            Button27 = Botao(criaTabelas, "Button27", QStringLiteral("Criar Access"));
+            l->addWidget(Button27, 0, Qt::AlignLeft);
+            auto* abas = Paginas(criaTabelas, "PageControlCriaTabelas");
+            QWidget* h = Pagina(abas, "TabH", QStringLiteral("          H          "));
+            Memo6 = Memo(h, "Memo6");
+            (new QVBoxLayout(h))->addWidget(Memo6);
+            QWidget* cpp = Pagina(abas, "TabCpp", QStringLiteral("        CPP         "));
+            Memo5 = Memo(cpp, "Memo5");
+            (new QVBoxLayout(cpp))->addWidget(Memo5);
+            l->addWidget(abas, 1);
+            connect(Button27, &QPushButton::clicked, this, [this] { Button27Click(); });
+            // "Usando DataModule": its own buttons, and a pair on its tab "H".
+            QWidget* dmod = Pagina(abas, "TabUsandoDataModule", QStringLiteral("Usando DataModule"));
+            auto* ld = new QVBoxLayout(dmod);
+            auto* barra = new QHBoxLayout;
+            BtCriarTextoDModCria = Botao(dmod, "BtCriarTextoDModCria", QStringLiteral("Criar"));
+            BtSalvarTextoDModCria = Botao(dmod, "BtSalvarTextoDModCria", QStringLiteral("&Salvar"));
+            CheckBox5 = new QCheckBox(QStringLiteral("Ajusta Tabelas"), dmod);
+            CheckBox5->setObjectName(QStringLiteral("CheckBox5"));
+            barra->addWidget(BtCriarTextoDModCria);
+            barra->addWidget(BtSalvarTextoDModCria);
+            barra->addWidget(CheckBox5);
+            barra->addStretch();
+            ld->addLayout(barra);
+            auto* abasDm = Paginas(dmod, "PageControlDataModule");
+            QWidget* dcpp = Pagina(abasDm, "TabDmCpp", QStringLiteral("CPP"));
+            Memo2 = Memo(dcpp, "Memo2");
+            (new QVBoxLayout(dcpp))->addWidget(Memo2);
+            QWidget* dh = Pagina(abasDm, "TabDmH", QStringLiteral("H"));
+            auto* ldh = new QVBoxLayout(dh);
+            auto* barraH = new QHBoxLayout;
+            Button5 = Botao(dh, "Button5", QStringLiteral("Criar"));
+            Button6 = Botao(dh, "Button6", QStringLiteral("&Salvar"));
+            barraH->addWidget(Button5);
+            barraH->addWidget(Button6);
+            barraH->addStretch();
+            ldh->addLayout(barraH);
+            Memo3 = Memo(dh, "Memo3");
+            ldh->addWidget(Memo3, 1);
+            ld->addWidget(abasDm, 1);
+            for (QPushButton* b : {BtCriarTextoDModCria, Button5})
+                connect(b, &QPushButton::clicked, this, [this] { BtCriarTextoDModCriaClick(); });
+            for (QPushButton* b : {BtSalvarTextoDModCria, Button6})
+                connect(b, &QPushButton::clicked, this, [this] { BtSalvarTextoDModCriaClick(); });
+        }
+        QWidget* confere = Pagina(interno, "TabConfereTabelas", QStringLiteral(" Confere Tabelas "));
+        {
+            auto* l = new QVBoxLayout(confere);
+            auto* barra = new QHBoxLayout;
+            BtConfereTabelas = Botao(confere, "BtConfereTabelas", QStringLiteral("Criar"));
+            Button8 = Botao(confere, "Button8", QStringLiteral("&Salvar"));
+            barra->addWidget(BtConfereTabelas);
+            barra->addWidget(Button8);
+            barra->addStretch();
+            l->addLayout(barra);
+            auto* abas = Paginas(confere, "PageControlConfere");
+            QWidget* cpp = Pagina(abas, "TabConfereCpp", QStringLiteral("CPP"));
+            Memo7 = Memo(cpp, "Memo7");
+            (new QVBoxLayout(cpp))->addWidget(Memo7);
+            QWidget* h = Pagina(abas, "TabConfereH", QStringLiteral("H"));
+            Memo8 = Memo(h, "Memo8");
+            (new QVBoxLayout(h))->addWidget(Memo8);
+            l->addWidget(abas, 1);
+            connect(BtConfereTabelas, &QPushButton::clicked, this, [this] { BtConfereTabelasClick(); });
+            connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
+        }
+        QWidget* ajusta = Pagina(interno, "TabAjustaEstrutura", QStringLiteral("Ajusta Estrutura Tab"));
+        {
+            auto* l = new QVBoxLayout(ajusta);
+            auto* barra = new QHBoxLayout;
+            Edit10 = Caixa(ajusta, "Edit10", QStringLiteral("DmDbEmp"));
+            Button7 = Botao(ajusta, "Button7", QStringLiteral("Criar"));
+            Button9 = Botao(ajusta, "Button9", QStringLiteral("&Salvar"));
+            // It has no action.
+            Button9->setEnabled(false);
+            barra->addWidget(Rotulo(QStringLiteral("Nome para a classe"), Edit10));
+            barra->addWidget(Edit10);
+            barra->addWidget(Button7);
+            barra->addWidget(Button9);
+            barra->addStretch();
+            l->addLayout(barra);
+            auto* abas = Paginas(ajusta, "PageControlAjusta");
+            QWidget* cpp = Pagina(abas, "TabAjustaCpp", QStringLiteral("CPP"));
+            Memo9 = Memo(cpp, "Memo9");
+            (new QVBoxLayout(cpp))->addWidget(Memo9);
+            QWidget* h = Pagina(abas, "TabAjustaH", QStringLiteral("H"));
+            Memo10 = Memo(h, "Memo10");
+            (new QVBoxLayout(h))->addWidget(Memo10);
+            l->addWidget(abas, 1);
+            connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
+        }
         QWidget* comandos = Pagina(interno, "TabComandosSqlTextos", QStringLiteral("Comandos SQL"));
         Memo14 = Memo(comandos, "Memo14");
         (new QVBoxLayout(comandos))->addWidget(Memo14);
@@ -445,6 +567,15 @@ void TFrInterbase::constroi() {
     // ---- "Comandos Sql": its commands come with their own issue.
     {
         auto* v = new QHBoxLayout(TabComandosSql);
+        // The command page's own buttons come with their own issue.
+        auto* botoesSql = new QVBoxLayout;
+        for (const char* b : {"&Limpar", "&Salvar", "&ler", "Executar"}) {
+            auto* botao = new QPushButton(QString::fromUtf8(b), TabComandosSql);
+            botao->setEnabled(false);
+            botoesSql->addWidget(botao);
+        }
+        botoesSql->addStretch();
+        v->addLayout(botoesSql);
         ListBox21 = new QListWidget(TabComandosSql);
         ListBox21->setObjectName(QStringLiteral("ListBox21"));
         ListBox22 = new QListWidget(TabComandosSql);

@@ -142,6 +142,14 @@ public:
     // set from the choices, or removed when the content is empty.
     void Edit12KeyPress();
     bool tbFilterRecord(const fb::Query& dados, int linha) const;
+    // "Criar Access": the Access creation text of the listed tables into
+    // Memo5 (source) and Memo6 (header).
+    void Button27Click();
+    void Button7Click();  // "Criar" of "Ajusta Estrutura Tab"
+    void BtCriarTextoDModCriaClick();   // "Criar" of "Usando DataModule"
+    void BtSalvarTextoDModCriaClick();  // "&Salvar" of "Usando DataModule"
+    void BtConfereTabelasClick();  // "Criar" of " Confere Tabelas "
+    void Button8Click();           // "&Salvar" of " Confere Tabelas "
     void BbExportaCriaClasseClick();  // "&Exporta Para Cria Classe"
     void Button4Click();              // "Exporta para CriaClasse"
     void Button34Click();             // "Cria Classe C++"
@@ -296,6 +304,28 @@ public:
     QPlainTextEdit* Memo18 = nullptr;
     QPlainTextEdit* Memo14 = nullptr;
     QPushButton* BbExportaCriaClasse = nullptr;
+    QPushButton* Button27 = nullptr;  // "Criar Access"
+    QPushButton* BtConfereTabelas = nullptr;
+    QPushButton* Button7 = nullptr;
+    QPushButton* BtCriarTextoDModCria = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* BtSalvarTextoDModCria = nullptr;
+    QPushButton* Button6 = nullptr;
+    QCheckBox* CheckBox5 = nullptr;   // "Ajusta Tabelas"
+    QPlainTextEdit* Memo2 = nullptr;  // "CPP" of "Usando DataModule"
+    QPlainTextEdit* Memo3 = nullptr;  // "H" of "Usando DataModule"
+    QPushButton* Button9 = nullptr;
+    QLineEdit* Edit10 = nullptr;       // "Nome para a classe"
+    QPlainTextEdit* Memo9 = nullptr;   // "CPP" of "Ajusta Estrutura Tab"
+    QPlainTextEdit* Memo10 = nullptr;  // "H" of "Ajusta Estrutura Tab"
+    QPushButton* Button8 = nullptr;
+    QPlainTextEdit* Memo7 = nullptr;  // "CPP" of " Confere Tabelas "
+    QPlainTextEdit* Memo8 = nullptr;  // "H" of " Confere Tabelas "
+    QCheckBox* CheckBox1 = nullptr;   // "Usando DataModule"
+    QLineEdit* Edit9 = nullptr;       // "Nome do DataModule"
+    QLineEdit* Edit6 = nullptr;       // "Nome para a classe"
+    QPlainTextEdit* Memo5 = nullptr;  // "CPP"
+    QPlainTextEdit* Memo6 = nullptr;  // "H"
     QPushButton* Button4 = nullptr;
     QPushButton* Button34 = nullptr;
     QPushButton* Button40 = nullptr;

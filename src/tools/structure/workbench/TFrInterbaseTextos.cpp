@@ -7,7 +7,13 @@
 #include "tools/structure/metadata/TiposCampo.h"
 #include "tools/structure/tooldb/RotinasPranchelo.h"
 #include "tools/structure/workbench/TFrInterbase.h"
+#include "tools/structure/workbench/TextoAccess.h"
+#include "tools/structure/workbench/TextoAjustaTabela.h"
+#include "tools/structure/workbench/TextoConfere.h"
+#include "tools/structure/workbench/TextoDataModule.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 
@@ -29,6 +35,11 @@ const std::array<const char*, 23>& TiposSqlClasses() {
         "numeric(16,2)", "date", "time",    "DateTime",   "char",       "varchar",  "integer",          "blob",
         "blob",      "blob",     "blob",    "paradoxole", "dbaseole",   "integer",  "Bigint"};
     return t;
+}
+
+QStringList Linhas(const QPlainTextEdit* m) {
+    const QString t = m->toPlainText();
+    return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
 }
 
 void Escreve(QPlainTextEdit* memo, const QStringList& linhas) { memo->setPlainText(linhas.join(QLatin1Char('\n'))); }
@@ -253,6 +264,98 @@ const QString& FiltroTxt() {
 }
 
 }  // namespace
+
+void TFrInterbase::Button27Click() {
+    QStringList tabelas;
+    for (int i = 0; i < ListBox1->count(); ++i) tabelas << ListBox1->item(i)->text();
+    OpcoesTextoAccess opcoes;
+    opcoes.usandoDataModule = CheckBox1->isChecked();
+    opcoes.nomeDataModule = Edit9->text();
+    opcoes.nomeClasse = Edit6->text();
+    QStringList fonte, cabecalho;
+    // The memos change only once the whole text is made.
+    TextoCriaAccess(db, tabelas, opcoes, fonte, cabecalho);
+    Memo5->setPlainText(fonte.join(QLatin1Char('\n')));
+    Memo6->setPlainText(cabecalho.join(QLatin1Char('\n')));
+}
+
+void TFrInterbase::Button7Click() {
+    Memo9->clear();
+    Memo10->clear();
+    QStringList tabelas;
+    for (int i = 0; i < ListBox1->count(); ++i) tabelas << ListBox1->item(i)->text();
+    QStringList definicoes, declaracoes;
+    try {
+        CriaFuncoesAjustaTabela(db, tabelas, Edit10->text(), definicoes);
+    } catch (...) {
+        // What was made before the failing table stays.
+        Memo9->setPlainText(definicoes.join(QLatin1Char('\n')));
+        throw;
+    }
+    CriaDeclaracoesAjustaTabela(tabelas, declaracoes);
+    Memo9->setPlainText(definicoes.join(QLatin1Char('\n')));
+    Memo10->setPlainText(declaracoes.join(QLatin1Char('\n')));
+}
+
+void TFrInterbase::BtCriarTextoDModCriaClick() {
+    Memo2->clear();
+    Memo3->clear();
+    QStringList tabelas;
+    for (int i = 0; i < ListBox1->count(); ++i) tabelas << ListBox1->item(i)->text();
+    QStringList fonte, cabecalho;
+    TextoDataModule(db, tabelas, Edit9->text(), CheckBox5->isChecked(), fonte, cabecalho);
+    Memo2->setPlainText(fonte.join(QLatin1Char('\n')));
+    Memo3->setPlainText(cabecalho.join(QLatin1Char('\n')));
+}
+
+void TFrInterbase::BtSalvarTextoDModCriaClick() {
+    const QString escolhido = ui::dialogs().SaveFile(QStringLiteral("Salvar"), QString(), QString(),
+                                                     QStringLiteral("Arquivos Sql (*.sql);;Arquivos Txt (*.txt);;Todos os Arquivos (*.*)"));
+    if (escolhido.isEmpty()) return;
+    // The pair written is X.cpp and X.h: each is asked about when it
+    // exists, as the chosen X.sql never is written.
+    const QString base = NomeFonteConfere(escolhido).chopped(4);
+    const QString nomeFonte = base + QStringLiteral(".cpp");
+    const QString nomeCabecalho = base + QStringLiteral(".h");
+    for (const QString& n : {nomeFonte, nomeCabecalho})
+        if (Rotinasgerais::ExisteArquivo(n) &&
+            !Rotinasgerais::Pergunta(QStringLiteral("arquivo ") + n + QStringLiteral(" já existe. Grava sobre ele")))
+            return;
+    Rotinasgerais::GravaLinhasTexto(nomeFonte, Linhas(Memo2));
+    Rotinasgerais::GravaLinhasTexto(nomeCabecalho, Linhas(Memo3));
+}
+
+void TFrInterbase::BtConfereTabelasClick() {
+    if (!Rotinasgerais::Pergunta(QStringLiteral("cria conferência para todos os campos de todas as tabelas"))) return;
+    QStringList fonte, cabecalho;
+    TextoConfereTabelas(db, fonte, cabecalho);
+    Memo7->setPlainText(fonte.join(QLatin1Char('\n')));
+    Memo8->setPlainText(cabecalho.join(QLatin1Char('\n')));
+}
+
+void TFrInterbase::Button8Click() {
+    QStringList fonte = Linhas(Memo7);
+    QStringList cabecalho = Linhas(Memo8);
+    if (TextoConfereJaSalvo(cabecalho)) {
+        ui::ShowMessage(QStringLiteral("Este arquivo já foi salvo. Precisa excluir as linhas 1 e 2 do *.h e 1 do *.cpp "
+                                       "para salvá-lo novamente"));
+        return;
+    }
+    const QString escolhido = ui::dialogs().SaveFile(QStringLiteral("Salvar"), Rotinasgerais::DiretorioAplicacao(), QString(),
+                                                     QStringLiteral("arquivos fontes cpp (*.cpp);;todos os arquivos (*.*)"));
+    if (escolhido.isEmpty()) return;
+    const QString nomeFonte = NomeFonteConfere(escolhido);
+    const QString nomeCabecalho = NomeCabecalhoConfere(escolhido);
+    for (const QString& n : {nomeFonte, nomeCabecalho})
+        if (Rotinasgerais::ExisteArquivo(n) &&
+            !Rotinasgerais::Pergunta(QStringLiteral("arquivo ") + n + QStringLiteral(" já existe. Grava sobre ele")))
+            return;
+    PreparaTextosConfere(nomeCabecalho, fonte, cabecalho);
+    Memo7->setPlainText(fonte.join(QLatin1Char('\n')));
+    Memo8->setPlainText(cabecalho.join(QLatin1Char('\n')));
+    Rotinasgerais::GravaLinhasTexto(nomeFonte, fonte);
+    Rotinasgerais::GravaLinhasTexto(nomeCabecalho, cabecalho);
+}
 
 void TFrInterbase::BbExportaCriaClasseClick() {
     const QString escolhido = ui::dialogs().SaveFile(QStringLiteral("Exporta Para Cria Classe"), QString(),
