@@ -376,85 +376,150 @@ QString NomeArquivoPaginaPhp(const QString& tabela) {
     return QStringLiteral("emp_EdTb_") + tabela.toLower() + QStringLiteral(".php");
 }
 
+namespace {
+
+// The listing page, line by line; nullptr stands for the query's line.
+const char* const kListagem[] = {
+    "<?php",  // 1
+    "session_start();",  // 2
+    "include( \"aaabbccdd.inc\" );",  // 3
+    "include( \"$DIRINC_GERAL/aaalogados.inc\" );",  // 4
+    "include (\"$DIRINC_GERAL/IncGeralEmp.inc\" );",  // 5
+    "?>",  // 6
+    "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">",  // 7
+    "",  // 8
+    "<HTML>",  // 9
+    "<HEAD>",  // 10
+    "<TITLE>BALANCETE</TITLE>",  // 11
+    "<META NAME=\"GENERATOR\" CONTENT=\"PRANCHELO\">",  // 12
+    "</HEAD>",  // 13
+    "",  // 14
+    "<BODY>",  // 15
+    "",  // 16
+    "<?",  // 17
+    "//-----------------------------------------",  // 18
+    "//----------- paginação 1 -----------------",  // 19
+    "",  // 20
+    "if( !isset( $pg ) )",  // 21
+    "    $pg = 1;",  // 22
+    "$LinesPerPage = 30;",  // 23
+    "$skip = ($pg-1)*$LinesPerPage;",  // 24
+    "$linkvoltar = \"<a href='entra_dbcli.php'>voltar</a>\";",  // 25
+    "$ccc = 0;",  // 26
+    "",  // 27
+    "//----------- paginação 1 -----------------",  // 28
+    "//-----------------------------------------",  // 29
+    "$leg_origem = \"<a href='emp_legorigdiario.php' target='aaa'>legenda origens</a>\";",  // 30
+    "$titulo_pg = \"RAZÃO DE DETERMINADA CONTA\";",  // 31
+    "$linkvoltar = \"<a href='emp_cta_balancete.php'>voltar</a>\";",  // 32
+    "echo \"<table width='100%'><tr>",  // 33
+    "\t<td width='33%'>$leg_origem</TD>",  // 34
+    "\t<td width='33%'align='center'><H3>$titulo_pg</H3></td>",  // 35
+    "\t<TD width='34%' align='right'>$linkvoltar</TD>",  // 36
+    "\t</tr>",  // 37
+    "\t</table>\";",  // 38
+    nullptr,  // 39
+    "$resultado = ibase_query($conexao, $sql) or die (\"<p>erro comando sql $sql\" );",  // 40
+    "echo \"<table width='100%' border bordercolor='red'>\n\";",  // 41
+    "echo \"<tr>\n\";",  // 42
+    "echo \"<th></th>\";",  // 43
+    "echo \"<th></th>\";",  // 44
+    "echo \"<th></th>\";",  // 45
+    "echo \"<th></th>\";",  // 46
+    "echo \"<th></th>\";",  // 47
+    "echo \"<th></th>\";",  // 48
+    "echo \"<th></th>\";",  // 49
+    "echo \"<th></th>\";",  // 50
+    "echo \"<th></th>\";",  // 51
+    "echo \"<th></th>\";",  // 52
+    "echo \"</tr>\";",  // 53
+    "while($row = ibase_fetch_row ($resultado))",  // 54
+    "{",  // 55
+    "//----------- paginação 2 -----------------",  // 56
+    "//-----------------------------------------",  // 57
+    "    $ccc++; // linhas lidas, para comparar com linhas da página",  // 58
+    "//-----------------------------------------",  // 59
+    "//----------- paginação 2 -----------------",  // 60
+    "    echo \"<tr>\";",  // 61
+    "    echo \"<td>\".exibeinformacao( $row[0] ).\"</td>\";",  // 62
+    "    echo \"<td>\".exibeinformacao( $row[1] ).\"</td>\";",  // 63
+    "    echo \"<td>\".exibeinformacao( $row[2] ).\"</td>\";",  // 64
+    "    echo \"<td>\".exibeinformacao( $row[3] ).\"</td>\";",  // 65
+    "    echo \"<td>\".exibeinformacao( $row[4] ).\"</td>\";",  // 66
+    "    echo \"<td>\".exibeinformacao( $row[5] ).\"</td>\";",  // 67
+    "    echo \"<td>\".exibeinformacao( $row[6] ).\"</td>\";",  // 68
+    "    echo \"<td>\".exibeinformacao( $row[7] ).\"</td>\";",  // 69
+    "    echo \"<td>\".exibeinformacao( $row[8] ).\"</td>\";",  // 70
+    "    echo \"<td>\".exibeinformacao( $row[9] ).\"</td>\";",  // 71
+    "    echo \"<td>\".exibeinformacao( $row[10] ).\"</td>\";",  // 72
+    "    echo \"</tr>\";",  // 73
+    "}",  // 74
+    "",  // 75
+    "echo \"</table>\n\";",  // 76
+    "",  // 77
+    "//-----------------------------------------",  // 78
+    "//----------- paginação 3 -----------------",  // 79
+    "echo \"<DIV ALIGN='center'>\";",  // 80
+    "$linkmov = \"<a href='\".$_SERVER[\"PHP_SELF\"];",  // 81
+    "",  // 82
+    "if( $pg > 1 )",  // 83
+    "{",  // 84
+    "\t$apg = $pg-1;",  // 85
+    "\t$linkant = $linkmov.\"?pg=$apg'>anterior</a>\";",  // 86
+    "\t$linkini = \"$linkmov'>inicio</a>\";",  // 87
+    "}",  // 88
+    "else",  // 89
+    "{",  // 90
+    "\t$linkant = \"anterior\";",  // 91
+    "\t$linkini = \"inicio\";",  // 92
+    "}",  // 93
+    "if( $ccc < $LinesPerPage )",  // 94
+    "\t$linkpos = \"proxima\";",  // 95
+    "else",  // 96
+    "{",  // 97
+    "\t$ppg = $pg+1;",  // 98
+    "\t$linkpos = \"$linkmov?pg=$ppg'>proxima</a>\";",  // 99
+    "}",  // 100
+    "",  // 101
+    "echo \"$linkini | $linkant | $linkpos\";",  // 102
+    "echo \"<a name='paginar'>\";",  // 103
+    "echo \"<p>$linkvoltar\";",  // 104
+    "",  // 105
+    "echo \"</DIV>\";",  // 106
+    "//----------- paginação 3 -----------------",  // 107
+    "//-----------------------------------------",  // 108
+    "ibase_close($conexao);",  // 109
+    "",  // 110
+    "}  // se não for usuário logado",  // 111
+    "else",  // 112
+    "\techo \"<p>uso privativo de usuários logados\";",  // 113
+    "?>",  // 114
+    "",  // 115
+    "",  // 116
+    "</BODY>",  // 117
+    "</HTML>",  // 118
+};
+
+}  // namespace
+
 QStringList PaginaListagemPhp(const QStringList& consulta) {
-    QStringList p{
-        QStringLiteral("<?php"),
-        QStringLiteral("session_start();"),
-        QStringLiteral("include( \"aaabbccdd.inc\" );"),
-        QStringLiteral("include( \"$DIRINC_GERAL/aaalogados.inc\" );"),
-        QStringLiteral("include (\"$DIRINC_GERAL/IncGeralEmp.inc\" );"),
-        QStringLiteral("?>"),
-        QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">"),
-        QString(),
-        QStringLiteral("<HTML>"),
-        QStringLiteral("<HEAD>"),
-        QStringLiteral("<TITLE>BALANCETE</TITLE>"),
-        QStringLiteral("<META NAME=\"GENERATOR\" CONTENT=\"PRANCHELO\">"),
-        QStringLiteral("</HEAD>"),
-        QString(),
-        QStringLiteral("<BODY>"),
-        QString(),
-        QStringLiteral("<?"),
+    QStringList p;
+    int n = 0;
+    for (const char* l : kListagem) {
+        ++n;
+        if (l) p << QString::fromUtf8(l);
+        else if (consulta.isEmpty()) p << QStringLiteral("$sql = \"\";");
+        else {
+            // The query goes into a double-quoted string: what PHP would read
+            // there as an escape or a variable is escaped.
+            p << QStringLiteral("$sql = \"") + PaginaPhp::EscapaPhp(consulta[0]);
+            for (int i = 1; i < consulta.size(); ++i) p << PaginaPhp::EscapaPhp(consulta[i]);
+            p << QStringLiteral("\";");
+        }
         // The block that the else at the foot closes: the page is for
         // logged-in users only.
-        QStringLiteral("if( isset( $conexao ) && $conexao )"),
-        QStringLiteral("{"),
-        QStringLiteral("//-----------------------------------------"),
-        QStringLiteral("//----------- paginação 1 -----------------"),
-        QString(),
-        QStringLiteral("if( !isset( $pg ) )"),
-        QStringLiteral("    $pg = 1;"),
-        QStringLiteral("$LinesPerPage = 30;"),
-        QStringLiteral("$skip = ($pg-1)*$LinesPerPage;"),
-        QStringLiteral("$linkvoltar = \"<a href='entra_dbcli.php'>voltar</a>\";"),
-        QStringLiteral("$ccc = 0;"),
-        QString(),
-        QStringLiteral("//----------- paginação 1 -----------------"),
-        QStringLiteral("//-----------------------------------------"),
-        QStringLiteral("$leg_origem = \"<a href='emp_legorigdiario.php' target='aaa'>legenda origens</a>\";"),
-        QStringLiteral("$titulo_pg = \"RAZÃO DE DETERMINADA CONTA\";"),
-        QStringLiteral("$linkvoltar = \"<a href='emp_cta_balancete.php'>voltar</a>\";"),
-        QStringLiteral("echo \"<table width='100%'><tr>"),
-        QStringLiteral("\t<td width='33%'>$leg_origem</TD>"),
-        QStringLiteral("\t<td width='33%'align='center'><H3>$titulo_pg</H3></td>"),
-        QStringLiteral("\t<TD width='34%' align='right'>$linkvoltar</TD>"),
-        QStringLiteral("\t</tr>"),
-        QStringLiteral("\t</table>\";"),
-    };
-    // The query goes into a double-quoted string: what PHP would read there
-    // as an escape or a variable is escaped.
-    if (consulta.isEmpty()) {
-        p << QStringLiteral("$sql = \"\";");
-    } else {
-        p << QStringLiteral("$sql = \"") + PaginaPhp::EscapaPhp(consulta[0]);
-        for (int i = 1; i < consulta.size(); ++i) p << PaginaPhp::EscapaPhp(consulta[i]);
-        p << QStringLiteral("\";");
+        if (n == 17) p << QStringLiteral("if( isset( $conexao ) && $conexao )") << QStringLiteral("{");
     }
-    p << QStringLiteral("$resultado = ibase_query($conexao, $sql) or die (\"<p>erro comando sql $sql\" );")
-      << QStringLiteral("echo \"<table width='100%' border bordercolor='red'>\n\";") << QStringLiteral("echo \"<tr>\n\";");
-    for (int i = 0; i < 10; ++i) p << QStringLiteral("echo \"<th></th>\";");
-    p << QStringLiteral("echo \"</tr>\";") << QStringLiteral("while($row = ibase_fetch_row ($resultado))") << QStringLiteral("{")
-      << QStringLiteral("//----------- paginação 2 -----------------") << QStringLiteral("//-----------------------------------------")
-      << QStringLiteral("    $ccc++; // linhas lidas, para comparar com linhas da página")
-      << QStringLiteral("//-----------------------------------------") << QStringLiteral("//----------- paginação 2 -----------------")
-      << QStringLiteral("    echo \"<tr>\";");
-    for (int i = 0; i <= 10; ++i)
-        p << QStringLiteral("    echo \"<td>\".exibeinformacao( $row[") + QString::number(i) + QStringLiteral("] ).\"</td>\";");
-    p << QStringLiteral("    echo \"</tr>\";") << QStringLiteral("}") << QString() << QStringLiteral("echo \"</table>\n\";") << QString()
-      << QStringLiteral("//-----------------------------------------") << QStringLiteral("//----------- paginação 3 -----------------")
-      << QStringLiteral("echo \"<DIV ALIGN='center'>\";") << QStringLiteral("$linkmov = \"<a href='\".$_SERVER[\"PHP_SELF\"];")
-      << QString() << QStringLiteral("if( $pg > 1 )") << QStringLiteral("{") << QStringLiteral("\t$apg = $pg-1;")
-      << QStringLiteral("\t$linkant = $linkmov.\"?pg=$apg'>anterior</a>\";") << QStringLiteral("\t$linkini = \"$linkmov'>inicio</a>\";")
-      << QStringLiteral("}") << QStringLiteral("else") << QStringLiteral("{") << QStringLiteral("\t$linkant = \"anterior\";")
-      << QStringLiteral("\t$linkini = \"inicio\";") << QStringLiteral("}") << QStringLiteral("if( $ccc < $LinesPerPage )")
-      << QStringLiteral("\t$linkpos = \"proxima\";") << QStringLiteral("else") << QStringLiteral("{") << QStringLiteral("\t$ppg = $pg+1;")
-      << QStringLiteral("\t$linkpos = \"$linkmov?pg=$ppg'>proxima</a>\";") << QStringLiteral("}") << QString()
-      << QStringLiteral("echo \"$linkini | $linkant | $linkpos\";") << QStringLiteral("echo \"<a name='paginar'>\";")
-      << QStringLiteral("echo \"<p>$linkvoltar\";") << QString() << QStringLiteral("echo \"</DIV>\";")
-      << QStringLiteral("//----------- paginação 3 -----------------") << QStringLiteral("//-----------------------------------------")
-      << QStringLiteral("ibase_close($conexao);") << QString() << QStringLiteral("}  // se não for usuário logado")
-      << QStringLiteral("else") << QStringLiteral("\techo \"<p>uso privativo de usuários logados\";") << QStringLiteral("?>")
-      << QString() << QString() << QStringLiteral("</BODY>") << QStringLiteral("</HTML>");
     return p;
 }
 
