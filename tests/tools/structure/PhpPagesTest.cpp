@@ -59,7 +59,12 @@ QString PhpRecusa(const QString& arquivo, const QStringList& opcoes = {}) {
     if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) return {};
     return QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError());
 }
-bool TemPhp() { return !QStandardPaths::findExecutable(QStringLiteral("php")).isEmpty(); }
+// php-cli checks the pages; scripts/install-deps.sh installs it.
+bool TemPhp() {
+    const bool tem = !QStandardPaths::findExecutable(QStringLiteral("php")).isEmpty();
+    if (!tem) ADD_FAILURE() << "php-cli is missing (scripts/install-deps.sh installs it)";
+    return tem;
+}
 
 void CriaBase(const QString& caminho) {
     pranchelotest::CriaBanco(caminho);
@@ -362,7 +367,6 @@ TEST(PhpEditPage, TheClientesPageEqualsThePageWrittenByHandAndPhpAcceptsIt) {
                 }
         }
         if (TemPhp()) EXPECT_EQ(PhpRecusa(arq), QString());
-        else ADD_FAILURE() << "php-cli is missing (scripts/install-deps.sh installs it)";
 
         // No statement text carries a request value.
         const QString pagina = text::Cp1252::decode(feito);
@@ -417,7 +421,7 @@ TEST(PhpEditPage, KindHeadingAndEmptyListsShapeThePage) {
 }
 
 TEST(PhpEditPage, TheFormShowsARecordValueWholeAndEscaped) {
-    if (!TemPhp()) GTEST_SKIP() << "php-cli is missing";
+    if (!TemPhp()) return;
     DefinicaoPaginaPhp d;
     d.Tabela = d.TabelaAberta = "CLIENTES";
     d.Edita = d.Exibe = QStringList{"CODIGO", "NOME"};
