@@ -218,6 +218,23 @@ TEST(PhpDefinition, TheListButtonsAndTheLinkEditorsWorkOnTheCurrentTable) {
     });
 }
 
+TEST(PhpDefinition, EveryFieldOfThePhpPagesHasItsLabel) {
+    Bancada b;
+    QWidget* paginas[] = {b.w->findChild<QWidget*>("TabEditaTabelasPhp"), b.w->findChild<QWidget*>("TabExportaPhp"),
+                          b.w->findChild<QWidget*>("TabExportaCpp")};
+    for (QWidget* p : paginas) {
+        ASSERT_NE(p, nullptr);
+        QList<QWidget*> rotulados;
+        for (QLabel* l : p->findChildren<QLabel*>())
+            if (l->buddy()) rotulados << l->buddy();
+        QList<QWidget*> campos;
+        for (auto* w : p->findChildren<QLineEdit*>()) campos << w;
+        for (auto* w : p->findChildren<QListWidget*>()) campos << w;
+        for (auto* w : p->findChildren<QTableWidget*>()) campos << w;
+        for (QWidget* c : campos) EXPECT_TRUE(rotulados.contains(c)) << c->objectName().toStdString();
+    }
+}
+
 TEST(PhpDefinition, LinkItemsSplitAtTheirFirstBar) {
     const struct {
         const char* item;

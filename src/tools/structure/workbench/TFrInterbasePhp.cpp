@@ -184,6 +184,7 @@ void TFrInterbase::constroiPaginasPhp(ui::PageControl* interno) {
         Button15 = Botao(dados, "Button15", QStringLiteral("todos"));
         Button16 = Botao(dados, "Button16", QStringLiteral("Nenhum"));
         campos->addWidget(BitBtn29);
+        campos->addWidget(Rotulo(QStringLiteral("Campos"), ListBox16));
         campos->addWidget(ListBox16, 1);
         campos->addWidget(Button15);
         campos->addWidget(Button16);
@@ -229,11 +230,14 @@ void TFrInterbase::constroiPaginasPhp(ui::PageControl* interno) {
         Edit24 = Caixa(links, "Edit24");
         BitBtn39 = Botao(links, "BitBtn39", QStringLiteral("<<<"));
         auto* le = new QHBoxLayout;
+        le->addWidget(Rotulo(QStringLiteral("Página"), Edit23));
         le->addWidget(Edit23);
+        le->addWidget(Rotulo(QStringLiteral("Descrição"), Edit24));
         le->addWidget(Edit24);
         le->addWidget(BitBtn39);
         ll->addLayout(le);
         CheckListBox3 = Lista(links, "CheckListBox3");
+        ll->addWidget(Rotulo(QStringLiteral("Links da página"), CheckListBox3));
         ll->addWidget(CheckListBox3, 1);
         for (const QString& t : LinksPadraoPhp()) {
             auto* it = new QListWidgetItem(t, CheckListBox3);
@@ -254,10 +258,10 @@ void TFrInterbase::constroiPaginasPhp(ui::PageControl* interno) {
         auto* l = new QVBoxLayout(dados2);
         auto* g = new QGroupBox(QStringLiteral(" TABELAS SUBORDINADAS "), dados2);
         auto* lg = new QVBoxLayout(g);
-        lg->addWidget(new QLabel(QStringLiteral("tabelas que impledem a exclusão de registros  caso tenham dados vinculados")));
         StringGrid4 = GradeTexto(g, "StringGrid4", 4, kLinhasSubordinadas,
                                  {QStringLiteral("TABELA SUBORDINADA"), QStringLiteral("CAMPO CHAVE PRIMARIA"),
                                   QStringLiteral("CAMPO CHAVE ESTRANGEIRA"), QStringLiteral("DESCRIÇÃO DA TABELA")});
+        lg->addWidget(Rotulo(QStringLiteral("tabelas que impledem a exclusão de registros  caso tenham dados vinculados"), StringGrid4));
         lg->addWidget(StringGrid4);
         l->addWidget(g);
     }
@@ -266,10 +270,10 @@ void TFrInterbase::constroiPaginasPhp(ui::PageControl* interno) {
         auto* l = new QVBoxLayout(dados3);
         auto* g = new QGroupBox(QStringLiteral(" TABELAS MESTRES  "), dados3);
         auto* lg = new QVBoxLayout(g);
-        lg->addWidget(new QLabel(QStringLiteral("requerem integridade referencial nos casos de inclusão e alteração")));
         StringGrid5 = GradeTexto(g, "StringGrid5", 4, kLinhasMestres,
                                  {QStringLiteral("TABELA MESTRE"), QStringLiteral("CAMPO CHAVE PRIMARIA"),
                                   QStringLiteral("CAMPO CHAVE ESTRANGEIRA"), QStringLiteral("DESCRIÇÃO DA TABELA")});
+        lg->addWidget(Rotulo(QStringLiteral("requerem integridade referencial nos casos de inclusão e alteração"), StringGrid5));
         lg->addWidget(StringGrid5);
         l->addWidget(g);
     }
@@ -278,10 +282,10 @@ void TFrInterbase::constroiPaginasPhp(ui::PageControl* interno) {
         auto* l = new QVBoxLayout(dados4);
         auto* g = new QGroupBox(QStringLiteral(" Alternativas opcionais de retorno "), dados4);
         auto* lg = new QVBoxLayout(g);
-        lg->addWidget(new QLabel(QStringLiteral(
-            "definem as opções de retorno de acordo com o parametro [orig=]. Indique abaixo o valor do parametro e os "
-            "correspondentes LINK  DE RETORNO e os parametros a serem passados para este")));
         StringGrid6 = GradeTexto(g, "StringGrid6", 3, kLinhasRetornos, {});
+        lg->addWidget(Rotulo(QStringLiteral(
+            "definem as opções de retorno de acordo com o parametro [orig=]. Indique abaixo o valor do parametro e os "
+            "correspondentes LINK  DE RETORNO e os parametros a serem passados para este"), StringGrid6));
         lg->addWidget(StringGrid6);
         Edit29 = Caixa(g, "Edit29", QStringLiteral("orig"));
         auto* f = new QFormLayout;
