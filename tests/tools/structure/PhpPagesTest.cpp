@@ -416,6 +416,13 @@ TEST(PhpEditPage, KindHeadingAndEmptyListsShapeThePage) {
     EXPECT_EQ(p[13], "<?php");
     // One edit field: SET and WHERE on the one line.
     EXPECT_TRUE(p.contains("             SET CODIGO = ?  WHERE CODIGO = ?\";"));
+    // Link targets count every item, ticked or not, with at least two digits.
+    d.Links.clear();
+    for (int i = 0; i < 101; ++i) d.Links << LinkPaginaPhp{QStringLiteral("p%1.php | d%1").arg(i), i == 0 || i == 100};
+    p = PaginaEdicaoPhp(d);
+    EXPECT_TRUE(p.contains("echo \"<br><a href='p0.php' target='cs00'>d0</a>\\n\";"));
+    EXPECT_TRUE(p.contains("echo \"<br><a href='p100.php' target='cs100'>d100</a>\\n\";"));
+    EXPECT_FALSE(p.join('\n').contains("target='cs01'"));
     // A blank return parameter: one link line, no switch.
     d.Parametro = "   ";
     p = PaginaEdicaoPhp(d);
