@@ -276,7 +276,7 @@ void TFrInterbase::constroi() {
         Button3 = Botao(TabBancoDados, "Button3", QStringLiteral("teste cria"));
         Button21 = Botao(TabBancoDados, "Button21", QStringLiteral("Excluir Tab/Proc/Gen"));
         Button14 = Botao(TabBancoDados, "Button14", QStringLiteral("Exporta p/tarvelo"));
-        Button14->setEnabled(false);
+        connect(Button14, &QPushButton::clicked, this, [this] { Button14Click(); });
         for (QWidget* w : std::initializer_list<QWidget*>{BbFecha, BbCria, CheckBox8}) botoes->addWidget(w);
         botoes->addWidget(Rotulo(QStringLiteral("Arquivo de teste"), Edit8));
         for (QWidget* w : std::initializer_list<QWidget*>{Edit8, Button3, Button21, Button14}) botoes->addWidget(w);
@@ -559,6 +559,7 @@ void TFrInterbase::constroi() {
             l->addWidget(abas, 1);
             connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
         }
+        constroiPaginasPhp(interno);
         QWidget* comandos = Pagina(interno, "TabComandosSqlTextos", QStringLiteral("Comandos SQL"));
         Memo14 = Memo(comandos, "Memo14");
         (new QVBoxLayout(comandos))->addWidget(Memo14);
@@ -1196,6 +1197,7 @@ void TFrInterbase::ListBox1DblClick() {
     for (ui::DBGrid* g : {DBGrid19, DBGrid20, DBGrid21, DBGrid22})
         if (fb::Query* q = g->DataSet()) q->Close();
     TabelaAtual = it->text();
+    NovaDefinicaoPhp();
 
     TEstrubTabIb estrutura;
     estrutura.ObtemEstruturaTabelaIb(QrEstruIb, TabelaAtual);
@@ -1243,6 +1245,7 @@ void TFrInterbase::ListBox1DblClick() {
         PreencheListaIndices();
         CriaTextosTabela();
         PreencheGradeCampos();
+        PreencheListaCampos();
         DBGrid1->setDataSource(&dstb);
     } else {
         LimpaListaIndices();

@@ -10,6 +10,7 @@
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "fb/Table.h"
+#include "tools/structure/workbench/PaginaEdicaoPhp.h"
 #include "ui/DataSource.h"
 
 #include <QDialog>
@@ -359,6 +360,81 @@ public:
     QPushButton* Button19 = nullptr;
     QPushButton* Button33 = nullptr;
 
+
+    // "Edita Tabelas Site Php", "Exporta tudo PHP", "Exporta tudo CPP" and
+    // "Exporta p/tarvelo" (TFrInterbasePhp.cpp).
+    void PreencheListaCampos();
+    void NovaDefinicaoPhp();
+    DefinicaoPaginaPhp DefinicaoPhp() const;
+    void MostraDefinicaoPhp(const DefinicaoPaginaPhp& d);
+    void BitBtn29Click();
+    void Button15Click();
+    void Button16Click();
+    void BitBtn30Click();
+    void BitBtn31Click();
+    void BitBtn41Click();
+    void BitBtn39Click();
+    void CheckListBox3DblClick();
+    void CheckListBox3KeyDown(int tecla);
+    void Button17Click();
+    void Button18Click();
+    void BitBtn34Click();
+    void BitBtn35Click();
+    void BitBtn36Click();
+    void BitBtn37Click();
+    void BitBtn38Click();
+    void BitBtn24Click();
+    void BitBtn26Click();
+    void BitBtn25Click();
+    void Button14Click();
+    QListWidget* ListBox16 = nullptr;
+    QListWidget* ListBox14 = nullptr;
+    QListWidget* ListBox15 = nullptr;
+    QListWidget* ListBox17 = nullptr;
+    QLineEdit* Edit16 = nullptr;
+    QLineEdit* Edit17 = nullptr;
+    QLineEdit* Edit18 = nullptr;
+    QLineEdit* Edit23 = nullptr;
+    QLineEdit* Edit24 = nullptr;
+    QLineEdit* Edit29 = nullptr;
+    QListWidget* CheckListBox3 = nullptr;
+    QTableWidget* StringGrid4 = nullptr;
+    QTableWidget* StringGrid5 = nullptr;
+    QTableWidget* StringGrid6 = nullptr;
+    RadioGroup* RadioGroup1 = nullptr;
+    ui::PageControl* PageControl12 = nullptr;
+    QPlainTextEdit* Memo15 = nullptr;
+    QPushButton* BitBtn29 = nullptr;
+    QPushButton* Button15 = nullptr;
+    QPushButton* Button16 = nullptr;
+    QPushButton* BitBtn30 = nullptr;
+    QPushButton* BitBtn31 = nullptr;
+    QPushButton* BitBtn41 = nullptr;
+    QPushButton* BitBtn32 = nullptr;
+    QPushButton* BitBtn33 = nullptr;
+    QPushButton* BitBtn40 = nullptr;
+    QPushButton* BitBtn39 = nullptr;
+    QPushButton* Button17 = nullptr;
+    QPushButton* Button18 = nullptr;
+    QPushButton* BitBtn34 = nullptr;
+    QPushButton* BitBtn35 = nullptr;
+    QPlainTextEdit* Memo16 = nullptr;
+    QPlainTextEdit* Memo17 = nullptr;
+    QLabel* Label44 = nullptr;
+    QLineEdit* Edit19 = nullptr;
+    QPlainTextEdit* Memo13 = nullptr;
+    QPlainTextEdit* Memo12 = nullptr;
+    QLabel* Label32 = nullptr;
+    QLineEdit* Edit11 = nullptr;
+    QRadioButton* RadioButton19 = nullptr;
+    QRadioButton* RadioButton20 = nullptr;
+    QPushButton* BitBtn36 = nullptr;
+    QPushButton* BitBtn37 = nullptr;
+    QPushButton* BitBtn38 = nullptr;
+    QPushButton* BitBtn24 = nullptr;
+    QPushButton* BitBtn26 = nullptr;
+    QPushButton* BitBtn25 = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -367,6 +443,7 @@ private:
                    const std::function<ui::DataSource*()>& abre);
     void abreTipo(const QStringList& sql);
     void constroi();
+    void constroiPaginasPhp(ui::PageControl* interno);
 };
 
 extern TFrInterbase* FrInterbase;
