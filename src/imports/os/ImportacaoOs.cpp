@@ -42,6 +42,7 @@ QStringList ResumoImportacaoOs::Linhas() const {
     } else {
         r << QStringLiteral("importação %1 gravada").arg(codigoLote);
     }
+    for (const QString& a : avisos) r << QStringLiteral("atenção: ") + a;
     r << QStringLiteral("linhas lidas: %1").arg(linhasLidas);
     r << QStringLiteral("registros aceitos: %1").arg(registrosAceitos);
     if (Gravada()) {
@@ -179,7 +180,15 @@ void ImportacaoOs::Le(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
             return;
         }
         if (AoLerLinha) AoLerLinha(leitor.NumeroLinha() + 1);
-        if (!leitor.Proxima(linha)) break;
+        if (!leitor.Proxima(linha)) {
+            for (int n : leitor.LinhasComNulo())
+                Resumo.avisos << QStringLiteral("linha %1: byte nulo; o texto da linha depois dele não foi lido").arg(n);
+            if (leitor.PrimeiraLinhaUtf8() > 0)
+                Resumo.avisos << QStringLiteral("linha %1: o arquivo está codificado em UTF-8, não em Windows-1252: "
+                                                "linhas em UTF-8 lidas como UTF-8")
+                                     .arg(leitor.PrimeiraLinhaUtf8());
+            break;
+        }
         ++Resumo.linhasLidas;
         const QStringList campos = SeparaCamposOs(linha);
         if (campos.isEmpty() || !CodigoAceitoOs(campos.at(0))) continue;

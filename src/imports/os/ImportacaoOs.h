@@ -50,6 +50,9 @@ struct ResumoImportacaoOs {
     int linhaFalha = 0;
     QString codigoFalha;
     QStringList camposFalha;
+    // What the file holds that the user should know: lines with a byte 0,
+    // lines written in UTF-8 (read as UTF-8).
+    QStringList avisos;
     // The import's log, one entry a line, and the file it was written to.
     QStringList log;
     QString arquivoLog;
