@@ -10,8 +10,8 @@
 // back. Blank lines are skipped and counted.
 //
 // The run reads the file one line at a time for the check, for the lines
-// already in the table and for the writing, on a connection of its own, so it can run in a thread of its own
-// while the window stays responsive.
+// already in the table and for the writing, on a connection of its own, so
+// it can run in a thread of its own while the window stays responsive.
 
 #include "fb/Database.h"
 #include "fb/Value.h"
