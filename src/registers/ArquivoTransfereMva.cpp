@@ -151,7 +151,16 @@ const QStringList& TabelasGenerators(int modo) {
 }
 
 QString TextoTipoNaoPrevisto(const QString& tipo) {
-    return QStringLiteral("ERRO ROTINA TFrCadastros::Button192Click: \n tipo de linha (") + tipo +
+    // A binary line would put its raw bytes into the message: only the
+    // printable start is shown.
+    constexpr int kMostrados = 20;
+    QString inicio;
+    for (const QChar c : tipo) {
+        if (!c.isPrint() || c == QChar::ReplacementCharacter || inicio.size() == kMostrados) break;
+        inicio += c;
+    }
+    if (inicio.size() < tipo.size()) inicio += inicio.isEmpty() ? QStringLiteral("sem texto legível") : QStringLiteral("...");
+    return QStringLiteral("ERRO ROTINA TFrCadastros::Button192Click: \n tipo de linha (") + inicio +
            QStringLiteral(") não previsto");
 }
 
@@ -162,16 +171,21 @@ Leitura Le(const QByteArray& conteudo) {
     qsizetype inicio = 0;
     int numero = 0;
     const qsizetype total = conteudo.size();
+    const bool utf8 = text::Cp1252::writtenInUtf8(conteudo);
+    if (utf8)
+        r.avisos << QStringLiteral("o arquivo está codificado em UTF-8, não em Windows-1252: lido como UTF-8");
     while (inicio < total) {
         qsizetype fim = conteudo.indexOf('\n', inicio);
         const qsizetype proximo = fim < 0 ? total : fim + 1;
         if (fim < 0) fim = total;
         qsizetype n = fim - inicio;
         if (n > 0 && conteudo.at(inicio + n - 1) == '\r') --n;
-        const QString linha = text::Cp1252::decode(conteudo.constData() + inicio, n);
+        const QString linha = utf8 ? QString::fromUtf8(conteudo.constData() + inicio, n)
+                                   : text::Cp1252::decode(conteudo.constData() + inicio, n);
         inicio = proximo;
         ++numero;
         if (Aparado(linha).isEmpty()) continue;
+        ++r.naoVazias;
         const QStringList campos = linha.split(QLatin1Char('|'), Qt::KeepEmptyParts);
         int tipo = -1;
         for (size_t i = 0; i < registros.size(); ++i)

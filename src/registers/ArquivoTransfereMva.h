@@ -49,6 +49,8 @@ struct Linha {
 struct Leitura {
     std::vector<Linha> linhas;
     QStringList erros;  // one text per bad line, "linha N: ..."
+    QStringList avisos;  // what the reader did that the user should know (another encoding)
+    int naoVazias = 0;  // lines that hold more than blanks
     bool ok() const { return erros.isEmpty(); }
 };
 

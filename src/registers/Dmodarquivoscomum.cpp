@@ -5,6 +5,7 @@
 #include "common/TFrAguarde.h"
 #include "db/query/Tdmarquivos.h"
 #include "db/query/Tdmarquivosapl.h"
+#include "fb/BoundCommand.h"
 #include "fb/Error.h"
 #include "records/Geralbrevanton_2.h"
 #include "common/Geralbrevanton_4.h"
@@ -103,36 +104,26 @@ bool TdmarquivosComum::ImportaCadMvaApl(int modo) {
     GravaDirObtemMva(QFileInfo(arquivo).absolutePath());
 
     const fb::ConnectParams params = alvo->params();
+    const QString tabelaVigencias = TransfereMva::Tabelas(modo).first();
     interrompe_ = false;
     TransfereMva::Leitura leitura;
     TransfereMva::Gravacao gravacao;
+    QStringList iguais;  // vigencies of the target that the file's ones repeat
     bool interrompida = false;
     QString falha;
     const int linhas = int(conteudo.count('\n')) + (conteudo.endsWith('\n') ? 0 : 1);
-    {
+    // Each phase runs on a worker under the wait window, which a close of
+    // the program stops at its next row.
+    using Andamento = std::function<void(int)>;
+    const auto executa = [&](const std::function<void(fb::Database&, const Andamento&)>& fase) {
         Espera espera(*this, linhas);
-        const auto andamento = [this, &espera](int n) {
+        const Andamento andamento = [this, &espera](int n) {
             QMetaObject::invokeMethod(this, [&espera, n] { espera.Posiciona(n); }, Qt::QueuedConnection);
         };
         const auto trabalho = [&] {
             fb::Database db(params);
             try {
-                leitura = TransfereMva::Le(conteudo);
-                if (!leitura.ok()) return;
-                db.Open();
-                fb::Transaction tr(db);
-                tr.StartTransaction();
-                try {
-                    gravacao = TransfereMva::Grava(db, tr, modo, leitura, [&](int feitas) {
-                        if (AoGravarLinha) AoGravarLinha(feitas);
-                        if (feitas % 250 == 0) andamento(feitas);
-                        return !interrompe_.load();
-                    });
-                    tr.Commit();
-                } catch (...) {
-                    if (tr.InTransaction()) tr.Rollback();
-                    throw;
-                }
+                fase(db, andamento);
             } catch (const TransfereMva::Interrompida&) {
                 interrompida = true;
             } catch (const std::exception& e) {
@@ -148,7 +139,35 @@ bool TdmarquivosComum::ImportaCadMvaApl(int modo) {
         EsperaTrabalho(*fio, [this] { interrompe_ = true; });
         // The progress the worker posted before it ended.
         QCoreApplication::processEvents();
-    }
+    };
+
+    // The reading, and the vigencies of the target that hold the same dates
+    // and description as one of the file.
+    executa([&](fb::Database& db, const Andamento&) {
+        leitura = TransfereMva::Le(conteudo);
+        if (!leitura.ok() || leitura.linhas.empty()) return;
+        db.Open();
+        fb::Transaction tr(db);
+        tr.StartTransaction();
+        fb::BoundCommand procura(db, tr,
+                                 QStringLiteral("SELECT CODIGO FROM ") + tabelaVigencias +
+                                     QStringLiteral(" WHERE DATA_INICIO IS NOT DISTINCT FROM ? AND DATA_FIM IS NOT "
+                                                    "DISTINCT FROM ? AND DESCRICAO IS NOT DISTINCT FROM ? ORDER BY CODIGO"));
+        for (const TransfereMva::Linha& l : leitura.linhas) {
+            if (l.tipo != 0) continue;
+            const std::vector<fb::Value> achada = procura.FirstRow(l.valores);
+            if (achada.empty()) continue;
+            const auto texto = [](const fb::Value& v) {
+                if (v.isNull()) return QString();
+                if (std::holds_alternative<QDate>(v.storage())) return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+                return v.toString().trimmed();
+            };
+            iguais << QStringLiteral("vigência ") + texto(achada.front()) + QStringLiteral(" (") + texto(l.valores[2]) +
+                          QStringLiteral(", de ") + texto(l.valores[0]) + QStringLiteral(" a ") + texto(l.valores[1]) +
+                          QStringLiteral("), igual à da linha ") + QString::number(l.numero);
+        }
+        tr.Commit();
+    });
 
     const QString nada = QStringLiteral("o arquivo ") + arquivo + QStringLiteral(" não foi importado, nada foi gravado");
     if (!leitura.ok()) {
@@ -163,6 +182,40 @@ bool TdmarquivosComum::ImportaCadMvaApl(int modo) {
         return false;
     }
     if (!falha.isEmpty()) throw Rotinasgerais::Erro(nada + QStringLiteral(":\n") + falha);
-    ui::ShowMessage(QStringLiteral("operação bem sucedida"));
+    // A file without a line is no transfer file: saying that it went well
+    // would be a success that did nothing.
+    if (leitura.naoVazias == 0) {
+        ui::ShowMessage(QStringLiteral("o arquivo ") + arquivo + QStringLiteral(" está vazio: nada foi lido nem gravado"));
+        return false;
+    }
+    // A vigency already there: the file would make a second whole tree of it.
+    if (!iguais.isEmpty() &&
+        !Rotinasgerais::Pergunta(QStringLiteral("o banco de dados já tem:\n") + iguais.join(QLatin1Char('\n')) +
+                                 QStringLiteral("\n\nimporta outra cópia com todos os seus registros")))
+        return false;
+
+    executa([&](fb::Database& db, const Andamento& andamento) {
+        db.Open();
+        fb::Transaction tr(db);
+        tr.StartTransaction();
+        try {
+            gravacao = TransfereMva::Grava(db, tr, modo, leitura, [&](int feitas) {
+                if (AoGravarLinha) AoGravarLinha(feitas);
+                if (feitas % 250 == 0) andamento(feitas);
+                return !interrompe_.load();
+            });
+            tr.Commit();
+        } catch (...) {
+            if (tr.InTransaction()) tr.Rollback();
+            throw;
+        }
+    });
+    if (interrompida) {
+        ui::ShowMessage(QStringLiteral("importação interrompida: nada foi gravado"));
+        return false;
+    }
+    if (!falha.isEmpty()) throw Rotinasgerais::Erro(nada + QStringLiteral(":\n") + falha);
+    ui::ShowMessage(QStringLiteral("operação bem sucedida") +
+                    (leitura.avisos.isEmpty() ? QString() : QStringLiteral("\n\n") + leitura.avisos.join(QLatin1Char('\n'))));
     return true;
 }

@@ -402,8 +402,12 @@ TEST_F(MvaEmpresa, ObtemTxtReadsTheValidityFileBackUnderNewKeys) {
     dialogos.answerSaveFile(arquivo).answerNo();
     Clica("Button81");
     dialogos.clear();
-    dialogos.answerOpenFile(arquivo);
+    // The validity is in the company's tables already: named, and Yes to a second copy.
+    dialogos.answerOpenFile(arquivo).answerYes();
     Clica("Button192");
+    EXPECT_EQ(dialogos.questions(),
+              QStringList{QString::fromUtf8("o banco de dados já tem:\nvigência 3 (2015, de 01/01/2015 a 31/12/2015), igual à "
+                                            "da linha 1\n\nimporta outra cópia com todos os seus registros?")});
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
     EXPECT_EQ(Mensagens(), (QStringList{QString::fromUtf8("operação bem sucedida"), QString::fromUtf8("concluído")}));
     const QStringList novas = Linhas("SELECT CODIGO FROM AUD_100MVA_VIGENCIA WHERE CODIGO NOT IN (3, 4)");

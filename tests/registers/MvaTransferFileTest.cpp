@@ -261,8 +261,21 @@ TEST_F(MvaTransferencia, PassaTxtWritesTheVigencyLineByLineUnderItsYear) {
 TEST_F(MvaTransferencia, ObtemTxtAddsACopyOfTheTreeUnderNewKeys) {
     const QString arquivo = Escreve("ExportaCadMvaApl.TXT", Bytes(LinhasArquivo()));
     ASSERT_EQ(Arvore(apl, kTabelasApl, 1), kArvoreEsperada);
-    dialogos.answerOpenFile(arquivo);
+    // The file's vigency is already there: named, and a second copy only on Yes.
+    const QString pergunta = U("o banco de dados já tem:\nvigência 1 (TABELA 2020, de 01/01/2020 a ), igual à da linha 1"
+                               "\n\nimporta outra cópia com todos os seus registros?");
+    const QStringList antes = Tudo(apl, kTabelasApl);
+    dialogos.answerOpenFile(arquivo).answerNo();
     w->Button192Click();
+    EXPECT_EQ(dialogos.questions(), QStringList{pergunta});
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
+    EXPECT_EQ(Tudo(apl, kTabelasApl), antes);
+    EXPECT_EQ(GeneratorEMaximo(apl, "AA0140MVA_VIGENCIA"), "20/1");
+
+    dialogos.clear();
+    dialogos.answerOpenFile(arquivo).answerYes();
+    w->Button192Click();
+    EXPECT_EQ(dialogos.questions(), QStringList{pergunta});
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
     EXPECT_EQ(Mensagens(), (QStringList{U("operação bem sucedida"), U("concluído")}));
     // The new keys come after the generators' 20; the generators are left
@@ -320,6 +333,13 @@ TEST_F(MvaTransferencia, ABadLineRefusesTheWholeFileAndIsNamed) {
          "linha 8: CONTROLE não é um número inteiro: '1,5'"},
         {"a subitem without its description", [](QStringList& l) { l[5] = "0005|7|5| |1.1.1|40"; },
          "linha 6: DESCRICAO vazio"},
+        // Raw bytes of a binary line are not put into the message.
+        {"a binary line", [](QStringList& l) { l.insert(2, U("PK\x03\x04\x14\x00\x08|\x01\x02")); },
+         "linha 3: ERRO ROTINA TFrCadastros::Button192Click: \n tipo de linha (PK...) não previsto"},
+        {"a line of control bytes", [](QStringList& l) { l.insert(2, U("\x01\x02X|Y")); },
+         "tipo de linha (sem texto legível) não previsto"},
+        {"a long unknown type", [](QStringList& l) { l.insert(2, QString(30, QLatin1Char('Z'))); },
+         "tipo de linha (ZZZZZZZZZZZZZZZZZZZZ...) não previsto"},
     };
     const QStringList antes = Tudo(apl, kTabelasApl);
     for (const Caso& c : casos) {
@@ -343,7 +363,8 @@ TEST_F(MvaTransferencia, AStopOrARefusedRowWritesNothing) {
     dmarquivosComum->AoGravarLinha = [](int feitas) {
         if (feitas == 2) dmarquivosComum->Interrompe();
     };
-    dialogos.answerOpenFile(Escreve("a.TXT", Bytes(LinhasArquivo())));
+    // Yes to a second copy of the vigency already there.
+    dialogos.answerOpenFile(Escreve("a.TXT", Bytes(LinhasArquivo()))).answerYes();
     EXPECT_FALSE(dmarquivosComum->ImportaCadMvaApl(1));
     EXPECT_EQ(Mensagens(), QStringList{U("importação interrompida: nada foi gravado")});
     EXPECT_EQ(Tudo(apl, kTabelasApl), antes);
@@ -353,7 +374,7 @@ TEST_F(MvaTransferencia, AStopOrARefusedRowWritesNothing) {
     Sql(apl, "CREATE EXCEPTION E_RECUSA_CEST 'CEST recusado'");
     Sql(apl, "CREATE TRIGGER T_RECUSA_CEST FOR AA0146MVA_IT_CEST BEFORE INSERT AS BEGIN EXCEPTION E_RECUSA_CEST; END");
     dialogos.clear();
-    dialogos.answerOpenFile(Escreve("b.TXT", Bytes(LinhasArquivo())));
+    dialogos.answerOpenFile(Escreve("b.TXT", Bytes(LinhasArquivo()))).answerYes();
     const QString falha = Falha([&] { dmarquivosComum->ImportaCadMvaApl(1); });
     EXPECT_TRUE(falha.contains("linha 8: ")) << falha.toStdString();
     EXPECT_TRUE(falha.contains("CEST recusado")) << falha.toStdString();
@@ -366,12 +387,32 @@ TEST_F(MvaTransferencia, AStopOrARefusedRowWritesNothing) {
     EXPECT_TRUE(Mensagens().isEmpty());
 }
 
-TEST_F(MvaTransferencia, ObtemTxtOfAnEmptyFileAddsNothingAndStillSetsTheGenerators) {
-    dialogos.answerOpenFile(Escreve("vazio.TXT", QByteArray()));
-    EXPECT_TRUE(dmarquivosComum->ImportaCadMvaApl(1));
-    EXPECT_EQ(Mensagens(), QStringList{U("operação bem sucedida")});
-    EXPECT_EQ(GeneratorEMaximo(apl, "AA0140MVA_VIGENCIA"), "1/1");
-    EXPECT_EQ(GeneratorEMaximo(apl, "AA0144MVA_SUBITENS"), "7/7");
+// A file with no line, or blank lines only, is named empty and touches nothing.
+TEST_F(MvaTransferencia, ObtemTxtOfAnEmptyFileSaysSoAndWritesNothing) {
+    for (const QByteArray& conteudo : {QByteArray(), QByteArray("\r\n  \r\n\r\n")}) {
+        SCOPED_TRACE(conteudo.size());
+        dialogos.clear();
+        const QString arquivo = Escreve("vazio.TXT", conteudo);
+        dialogos.answerOpenFile(arquivo);
+        EXPECT_FALSE(dmarquivosComum->ImportaCadMvaApl(1));
+        EXPECT_EQ(Mensagens(), QStringList{U("o arquivo ") + arquivo + U(" está vazio: nada foi lido nem gravado")});
+        EXPECT_EQ(GeneratorEMaximo(apl, "AA0140MVA_VIGENCIA"), "20/1");
+        EXPECT_EQ(Codigos(apl, "AA0140MVA_VIGENCIA"), QStringList{"1"});
+    }
+}
+
+// The same file written in UTF-8 is read as UTF-8, its accents whole, and
+// the closing message says so.
+TEST_F(MvaTransferencia, AFileWrittenInUtf8IsReadAsUtf8AndSaysSo) {
+    for (int i = kTabelasAud.size() - 1; i >= 0; --i) Sql(aud, QStringLiteral("DELETE FROM ") + kTabelasAud[i]);
+    QByteArray utf8;
+    for (const QString& l : LinhasArquivo()) utf8 += l.toUtf8() + "\r\n";
+    dialogos.answerOpenFile(Escreve("utf8.TXT", utf8));
+    EXPECT_TRUE(dmarquivosComum->ImportaCadMvaApl(2));
+    EXPECT_EQ(Mensagens(), QStringList{U("operação bem sucedida\n\no arquivo está codificado em UTF-8, não em "
+                                         "Windows-1252: lido como UTF-8")});
+    EXPECT_EQ(Linhas(aud, "SELECT DESCRICAO FROM AUD_103MVA_SUBITENS ORDER BY CODIGO"),
+              (QStringList{U("Com Alíquota de 4%"), U("Com Alíquota de 7%")}));
 }
 
 TEST_F(MvaTransferencia, RemovingAVigencyTakesItsWholeTreeAndNothingElse) {

@@ -2,11 +2,11 @@
 
 #include "common/Rotinasgerais.h"
 #include "imports/ecf/RegistrosEcf.h"
+#include "text/Cp1252.h"
 
 #include <QDate>
 #include <QSet>
 #include <QTime>
-#include <QUtf8StringView>
 
 #include <algorithm>
 #include <cmath>
@@ -313,17 +313,6 @@ int64_t ContadorOuRecusa(const char* coluna, const QString& campo) {
 }
 
 QString Trim(const QString& s) { return Rotinasgerais::Trim(s); }
-
-// Bytes above 127 that are valid UTF-8.
-bool EmUtf8(const QByteArray& bytes) {
-    bool alto = false;
-    for (char c : bytes)
-        if (uchar(c) > 127) {
-            alto = true;
-            break;
-        }
-    return alto && QUtf8StringView(bytes).isValidUtf8();
-}
 
 // A UTF-8 line without its line end.
 QString LinhaUtf8(QByteArray bytes) {
@@ -659,7 +648,7 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
         if (p.aoLerLinha) p.aoLerLinha(n);
         const QByteArray bruta = arquivo.readLine();
         // A line written in UTF-8 is read as such, and said once.
-        const bool utf8 = EmUtf8(bruta);
+        const bool utf8 = text::Cp1252::writtenInUtf8(bruta);
         if (utf8 && !avisouUtf8) {
             avisouUtf8 = true;
             r.ocorrencias << QStringLiteral("linha %1: o arquivo está codificado em UTF-8, não em Windows-1252: "

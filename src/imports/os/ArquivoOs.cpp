@@ -102,8 +102,14 @@ bool LeitorArquivoOs::Proxima(QString& linha) {
     QByteArray b = d_->arquivo.readLine();
     if (b.endsWith('\n')) b.chop(1);
     if (b.endsWith('\r')) b.chop(1);
-    linha = text::Cp1252::decode(b);
     ++numero_;
+    if (b.contains('\0')) nulos_ << numero_;
+    if (text::Cp1252::writtenInUtf8(b)) {
+        if (primeiraUtf8_ == 0) primeiraUtf8_ = numero_;
+        linha = QString::fromUtf8(b);
+    } else {
+        linha = text::Cp1252::decode(b);
+    }
     return true;
 }
 

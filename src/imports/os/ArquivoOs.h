@@ -66,11 +66,18 @@ public:
     bool Proxima(QString& linha);
     // Number of the line last read, from 1.
     int NumeroLinha() const { return numero_; }
+    // The lines read so far that hold a byte 0, and the first line read as
+    // UTF-8: a line whose bytes above 127 are valid UTF-8 is decoded as
+    // UTF-8 (0: none).
+    const QList<int>& LinhasComNulo() const { return nulos_; }
+    int PrimeiraLinhaUtf8() const { return primeiraUtf8_; }
 
 private:
     struct Impl;
     std::unique_ptr<Impl> d_;
     int numero_ = 0;
+    QList<int> nulos_;
+    int primeiraUtf8_ = 0;
 };
 
 // ------------------------------------------------------------ record codes

@@ -30,6 +30,9 @@ QStringList ResumoImportacaoOs::Linhas() const {
     QStringList r;
     if (semRegistros) {
         r << QStringLiteral("o arquivo não tem nenhum registro de ordens de serviços: nada foi gravado");
+    } else if (nadaAImportar) {
+        r << QStringLiteral("nada a importar: as ordens de serviço do arquivo (%1) já foram importadas")
+                 .arg(ordensPuladas.join(QStringLiteral(", ")));
     } else if (interrompida) {
         r << QStringLiteral("importação cancelada: nada foi gravado");
     } else if (!falha.isEmpty()) {
@@ -39,6 +42,7 @@ QStringList ResumoImportacaoOs::Linhas() const {
     } else {
         r << QStringLiteral("importação %1 gravada").arg(codigoLote);
     }
+    for (const QString& a : avisos) r << QStringLiteral("atenção: ") + a;
     r << QStringLiteral("linhas lidas: %1").arg(linhasLidas);
     r << QStringLiteral("registros aceitos: %1").arg(registrosAceitos);
     if (Gravada()) {
@@ -161,6 +165,7 @@ void ImportacaoOs::Executa() {
     } catch (...) {
     }
     if (Resumo.semRegistros) Resumo.log << QStringLiteral("nenhum registro aceito: nada foi gravado");
+    if (Resumo.nadaAImportar) Resumo.log << QStringLiteral("todas as ordens já importadas: nada foi gravado");
     if (Resumo.interrompida) Resumo.log << QStringLiteral("cancelada pelo usuário: nada foi gravado");
     Resumo.log << QStringLiteral("fim: ") + QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
     GravaLog();
@@ -175,7 +180,15 @@ void ImportacaoOs::Le(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
             return;
         }
         if (AoLerLinha) AoLerLinha(leitor.NumeroLinha() + 1);
-        if (!leitor.Proxima(linha)) break;
+        if (!leitor.Proxima(linha)) {
+            for (int n : leitor.LinhasComNulo())
+                Resumo.avisos << QStringLiteral("linha %1: byte nulo; o texto da linha depois dele não foi lido").arg(n);
+            if (leitor.PrimeiraLinhaUtf8() > 0)
+                Resumo.avisos << QStringLiteral("linha %1: o arquivo está codificado em UTF-8, não em Windows-1252: "
+                                                "linhas em UTF-8 lidas como UTF-8")
+                                     .arg(leitor.PrimeiraLinhaUtf8());
+            break;
+        }
         ++Resumo.linhasLidas;
         const QStringList campos = SeparaCamposOs(linha);
         if (campos.isEmpty() || !CodigoAceitoOs(campos.at(0))) continue;
@@ -200,6 +213,7 @@ void ImportacaoOs::Le(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
                 avisos.clear();
                 if (EscreveRegistroOs(*g, campos, Resumo.codigoLote, jaImportadas_, sink, &avisos)) {
                     ++Resumo.linhasPorTabela[QString::fromLatin1(g->tabela)];
+                    if (g->campoSalto > 0) ++Resumo.linhasDeOrdens;
                 } else {
                     ++Resumo.linhasPuladas;
                     const QString& os = campos.at(g->campoSalto);
@@ -225,6 +239,11 @@ void ImportacaoOs::Le(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
         }
     }
     if (Resumo.registrosAceitos == 0) Resumo.semRegistros = true;
+    // Order rows skipped and none written: the file of orders was imported
+    // before, and a batch of its registers alone would count as a new
+    // import. (The full import is about the other registers.)
+    else if (tipo_ == ImportacaoOsTipo::Principal && Resumo.linhasDeOrdens == 0 && Resumo.linhasPuladas > 0)
+        Resumo.nadaAImportar = true;
 }
 
 void ImportacaoOs::GravaLog() {

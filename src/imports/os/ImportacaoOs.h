@@ -36,19 +36,30 @@ struct ResumoImportacaoOs {
     // the orders they belong to.
     int linhasPuladas = 0;
     QStringList ordensPuladas;
+    // Rows written of the tables whose rows belong to one service order.
+    int linhasDeOrdens = 0;
     // The file held no accepted record: nothing was written.
     bool semRegistros = false;
+    // Every order row of the file belongs to an order already imported:
+    // nothing was written, neither the rows of the registers that come with
+    // the orders nor the batch row.
+    bool nadaAImportar = false;
     bool interrompida = false;
     // What stopped the import; empty when it ran to the end.
     QString falha;
     int linhaFalha = 0;
     QString codigoFalha;
     QStringList camposFalha;
+    // What the file holds that the user should know: lines with a byte 0,
+    // lines written in UTF-8 (read as UTF-8).
+    QStringList avisos;
     // The import's log, one entry a line, and the file it was written to.
     QStringList log;
     QString arquivoLog;
     // The rows of the file are in the database.
-    bool Gravada() const { return codigoLote > 0 && falha.isEmpty() && !interrompida && !semRegistros; }
+    bool Gravada() const {
+        return codigoLote > 0 && falha.isEmpty() && !interrompida && !semRegistros && !nadaAImportar;
+    }
     // The lines the window shows at the end.
     QStringList Linhas() const;
 };

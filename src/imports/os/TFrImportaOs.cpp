@@ -717,7 +717,7 @@ void TFrImportaOs::MostraFimImportacao(const QString& rotina) {
         TFrMensBrevanton2::Relata(QStringLiteral("erro em TFrImportaOs::") + rotina + QStringLiteral(" registro \n[") +
                                       r.falha + QLatin1Char(']'),
                                   r.camposFalha);
-    } else if (r.semRegistros || r.interrompida) {
+    } else if (r.semRegistros || r.nadaAImportar || r.interrompida) {
         ui::ShowMessage(r.Linhas().first());
     }
     // A file of which nothing was written has said so: it is not "done".

@@ -7,7 +7,6 @@
 
 #include <QDate>
 #include <QHash>
-#include <QUtf8StringView>
 #include <QSet>
 
 #include <exception>
@@ -26,24 +25,9 @@ QString ResultadoSintegra::TextoSituacao() const {
     return QStringLiteral("ERRO");
 }
 
-namespace {
-
-// Bytes above 127 that are valid UTF-8: a file written in UTF-8.
-bool EmUtf8(const QByteArray& bytes) {
-    bool alto = false;
-    for (char c : bytes)
-        if (uchar(c) > 127) {
-            alto = true;
-            break;
-        }
-    return alto && QUtf8StringView(bytes).isValidUtf8();
-}
-
-}  // namespace
-
 QStringList LinhasDoTextoSintegra(const QByteArray& conteudo, QStringList* avisos) {
     QStringList l;
-    const bool utf8 = EmUtf8(conteudo);
+    const bool utf8 = text::Cp1252::writtenInUtf8(conteudo);
     if (utf8 && avisos)
         *avisos << QStringLiteral("o arquivo está codificado em UTF-8, não em Windows-1252: lido como UTF-8");
     const QString texto = utf8 ? QString::fromUtf8(conteudo) : text::Cp1252::decode(conteudo.constData(), conteudo.size());

@@ -21,6 +21,17 @@ namespace vorn {
 namespace {
 
 const QString kTabela = QStringLiteral("AX001_ITEMS_MOV");
+// What names an item of the report: its ID, page, date, document and item
+// number, by their places among the fields of an aligned line.
+const int kChave[] = {0, 1, 2, 4, 7};
+const QString kCondicaoChave = QStringLiteral(
+    "ID IS NOT DISTINCT FROM ? AND FOLHA IS NOT DISTINCT FROM ? AND DATA IS NOT DISTINCT FROM ? AND NUMDOC IS NOT "
+    "DISTINCT FROM ? AND ITEM IS NOT DISTINCT FROM ?");
+std::vector<fb::Value> Chave(const std::vector<fb::Value>& valores) {
+    std::vector<fb::Value> r;
+    for (int i : kChave) r.push_back(valores.at(size_t(i)));
+    return r;
+}
 // DECIMAL(16,3): thirteen whole digits.
 constexpr int64_t kLimiteValor = 10000000000000LL * 1000;
 
@@ -134,6 +145,10 @@ QStringList LeLinhaAlinhadaVorn(const QString& linha, std::vector<fb::Value>& va
 QString ResumoImportacaoVorn::Texto(const QString& arquivo) const {
     if (naoAbriu) return QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto");
     QString r;
+    if (Repetida())
+        return QStringLiteral("operação não concluída: nada foi importado\n\narquivo já importado: %1 linhas dele já "
+                              "estão na tabela (mesmos ID, FOLHA, DATA, NUMDOC e ITEM)")
+            .arg(repetidas);
     if (interrompida) r = QStringLiteral("importação interrompida: nada foi gravado\n");
     else if (!falha.isEmpty()) r = QStringLiteral("importação falhou, nada foi gravado:\n") + falha + QLatin1Char('\n');
     else if (!recusadas.isEmpty()) r = QStringLiteral("linhas recusadas: nada foi gravado\n");
@@ -183,6 +198,29 @@ bool ImportacaoItensVorn::Confere() {
     return Resumo.recusadas.isEmpty();
 }
 
+bool ImportacaoItensVorn::ContaRepetidas() {
+    fb::Database db(params_);
+    db.Open();
+    {
+        fb::Transaction tr(db);
+        tr.StartTransaction();
+        fb::BoundCommand procura(db, tr, QStringLiteral("SELECT FIRST 1 1 FROM ") + kTabela + QStringLiteral(" WHERE ") +
+                                             kCondicaoChave);
+        Linhas l(arquivo_);
+        if (!l.Abre())
+            throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo_ + QStringLiteral(" não pode ser aberto"));
+        QString linha;
+        std::vector<fb::Value> valores;
+        while (l.Proxima(linha)) {
+            if (Branca(linha) || !LeLinhaAlinhadaVorn(linha, valores).isEmpty()) continue;
+            if (!procura.FirstRow(Chave(valores)).empty()) ++Resumo.repetidas;
+        }
+        tr.Commit();
+    }
+    db.Close();
+    return Resumo.repetidas > 0;
+}
+
 void ImportacaoItensVorn::Grava() {
     fb::Database db(params_);
     db.Open();
@@ -198,6 +236,7 @@ void ImportacaoItensVorn::Grava() {
             }
             sql += QStringLiteral(", CONTROLE) VALUES (") + marcas + QStringLiteral(", NULL)");
             fb::BoundCommand insere(db, tr, sql);
+            fb::BoundCommand apaga(db, tr, QStringLiteral("DELETE FROM ") + kTabela + QStringLiteral(" WHERE ") + kCondicaoChave);
             fb::StoredProc chave(db, &tr);
             Linhas l(arquivo_);
             if (!l.Abre()) throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo_ +
@@ -218,6 +257,7 @@ void ImportacaoItensVorn::Grava() {
                 const QStringList motivos = LeLinhaAlinhadaVorn(linha, valores);
                 if (!motivos.isEmpty())
                     throw Rotinasgerais::Erro(QStringLiteral("o arquivo mudou durante a importação: ") + motivos.join(QStringLiteral("; ")));
+                if (Substitui) apaga.Execute(Chave(valores));
                 linhaBanco.clear();
                 linhaBanco.push_back(fb::Value(int64_t(Rotinasfirebird::ProximoCodigo(chave, kTabela))));
                 linhaBanco.insert(linhaBanco.end(), valores.begin(), valores.end());
@@ -240,7 +280,7 @@ void ImportacaoItensVorn::Grava() {
 
 void ImportacaoItensVorn::Executa() {
     try {
-        if (Confere()) Grava();
+        if (Confere() && (Substitui || !ContaRepetidas())) Grava();
     } catch (const std::exception& e) {
         Resumo.importadas = 0;
         Resumo.falha = QString::fromUtf8(e.what());

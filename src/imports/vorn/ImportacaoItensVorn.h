@@ -9,9 +9,9 @@
 // as its typed value, in one transaction that a cancel or a failure rolls
 // back. Blank lines are skipped and counted.
 //
-// The run reads the file twice (the check, then the writing), one line at a
-// time, on a connection of its own, so it can run in a thread of its own
-// while the window stays responsive.
+// The run reads the file one line at a time for the check, for the lines
+// already in the table and for the writing, on a connection of its own, so
+// it can run in a thread of its own while the window stays responsive.
 
 #include "fb/Database.h"
 #include "fb/Value.h"
@@ -54,6 +54,10 @@ struct ResumoImportacaoVorn {
     bool interrompida = false;
     // A failure of the database, the reason nothing was written.
     QString falha;
+    // Lines of the file already in the table (the same ID, FOLHA, DATA,
+    // NUMDOC and ITEM): a run that is not to replace them writes nothing.
+    int repetidas = 0;
+    bool Repetida() const { return repetidas > 0 && importadas == 0 && falha.isEmpty() && !interrompida; }
     // The text the window shows at the end.
     QString Texto(const QString& arquivo) const;
 };
@@ -70,6 +74,10 @@ public:
 
     // Set from any thread; read before each line.
     std::atomic<bool> Interrompe{false};
+    // Lines already in the table are replaced: their stored rows are
+    // deleted in the run's transaction before the file's rows go in. Without
+    // it such lines stop the run before anything is written (Resumo.repetidas).
+    bool Substitui = false;
     // Called in the run's thread before each line is written, with its
     // count from 1. For tests that must act at that moment.
     std::function<void(int)> AoGravarLinha;
@@ -82,6 +90,8 @@ signals:
 
 private:
     bool Confere();
+    // Counts the checked file's lines already in the table; true when any is.
+    bool ContaRepetidas();
     void Grava();
     void Avisa(const QString& texto, bool agora = false);
     fb::ConnectParams params_;

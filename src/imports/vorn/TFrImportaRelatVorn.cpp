@@ -523,18 +523,29 @@ void TFrImportaRelatVorn::ImportaTxtItens() {
     ButtonCancela->setVisible(true);
     for (QPushButton* b : {Button1, Button2, Button3, Button12, BitBtn2}) b->setEnabled(false);
 
-    vorn::ImportacaoItensVorn importacao(dm().db()->params(), arquivo.trimmed());
-    importacao_ = &importacao;
-    connect(&importacao, &vorn::ImportacaoItensVorn::Progresso, Label3, &QLabel::setText);
-    if (AoIniciarImportacao) AoIniciarImportacao(importacao);
-    std::unique_ptr<QThread> fio(QThread::create([&importacao] { importacao.Executa(); }));
-    QEventLoop espera;
-    connect(fio.get(), &QThread::finished, &espera, &QEventLoop::quit);
-    fio->start();
-    espera.exec();
-    fio->wait();
-    importacao_ = nullptr;
-    ResumoImportacao = importacao.Resumo;
+    // A file already imported is replaced only when the user says so, as
+    // the SINTEGRA import does; the second run checks the file again.
+    for (bool substitui : {false, true}) {
+        vorn::ImportacaoItensVorn importacao(dm().db()->params(), arquivo.trimmed());
+        importacao.Substitui = substitui;
+        importacao_ = &importacao;
+        connect(&importacao, &vorn::ImportacaoItensVorn::Progresso, Label3, &QLabel::setText);
+        if (AoIniciarImportacao) AoIniciarImportacao(importacao);
+        std::unique_ptr<QThread> fio(QThread::create([&importacao] { importacao.Executa(); }));
+        QEventLoop espera;
+        connect(fio.get(), &QThread::finished, &espera, &QEventLoop::quit);
+        fio->start();
+        espera.exec();
+        fio->wait();
+        importacao_ = nullptr;
+        ResumoImportacao = importacao.Resumo;
+        if (substitui || !ResumoImportacao.Repetida() ||
+            !Rotinasgerais::Pergunta(QStringLiteral("este arquivo já foi importado: %1 linhas dele já estão na tabela "
+                                                    "(mesmos ID, FOLHA, DATA, NUMDOC e ITEM).\n\nsubstitui os dados "
+                                                    "importados antes")
+                                         .arg(ResumoImportacao.repetidas)))
+            break;
+    }
 
     Label3->setVisible(false);
     ButtonCancela->setVisible(false);

@@ -9,6 +9,9 @@
 #include "imports/zuf/TabelasOrigemZuf.h"
 #include "text/Cp1252.h"
 
+#include <algorithm>
+#include <map>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -97,6 +100,7 @@ QString TextoResumoImportacaoZuf(const ResumoImportacaoZuf& r) {
         t << QStringLiteral("importação desfeita, nada foi gravado: ") + r.falha;
     else
         t << QStringLiteral("nenhuma linha aceita: nada foi gravado");
+    for (const QString& a : r.avisos) t << QStringLiteral("atenção: ") + a;
     t << QStringLiteral("linhas lidas: %1").arg(r.linhasLidas);
     t << QStringLiteral("linhas puladas (vazias ou de código não aceito): %1").arg(r.linhasPuladas);
     t << QStringLiteral("linhas aceitas: %1").arg(r.linhasAceitas);
@@ -264,6 +268,23 @@ void ImportacaoZuf::Avisa(bool agora) {
     memo_.clear();
 }
 
+void ImportacaoZuf::AvisosDoArquivo(const LeitorLinhasZuf& leitor, const std::map<const TabelaOrigemZuf*, int>& abertas) {
+    std::vector<std::pair<int, const TabelaOrigemZuf*>> porLinha;
+    for (const auto& [t, linha] : abertas) porLinha.emplace_back(linha, t);
+    std::sort(porLinha.begin(), porLinha.end());
+    for (const auto& [linha, t] : porLinha)
+        Resumo.avisos << QStringLiteral("o arquivo termina antes da linha de fim (%1) da tabela %2 iniciada na linha %3: "
+                                        "o arquivo pode estar cortado")
+                             .arg(QLatin1String(t->codigoFim), QLatin1String(t->nome))
+                             .arg(linha);
+    for (int n : leitor.LinhasComNulo())
+        Resumo.avisos << QStringLiteral("linha %1: byte nulo; o texto da linha depois dele não foi lido").arg(n);
+    if (leitor.PrimeiraLinhaUtf8() > 0)
+        Resumo.avisos << QStringLiteral("linha %1: o arquivo está codificado em UTF-8, não em Windows-1252: linhas em "
+                                        "UTF-8 lidas como UTF-8")
+                             .arg(leitor.PrimeiraLinhaUtf8());
+}
+
 void ImportacaoZuf::Le(fb::Database& db) {
     QFile f(arquivo_);
     if (!f.open(QIODevice::ReadOnly)) throw FimDaImportacao(MensagemZufNaoAberto(arquivo_));
@@ -271,12 +292,16 @@ void ImportacaoZuf::Le(fb::Database& db) {
     LeitorLinhasZuf leitor(f);
     QString lote;
     QString linha;
+    std::map<const TabelaOrigemZuf*, int> abertas;
     while (true) {
         if (Interrompe.load()) {
             Resumo.interrompida = true;
             return;
         }
-        if (!leitor.Proxima(linha)) break;
+        if (!leitor.Proxima(linha)) {
+            AvisosDoArquivo(leitor, abertas);
+            break;
+        }
         const int numero = leitor.NumeroLinha();
         Resumo.linhasLidas = numero;
         if (AoLerLinha) AoLerLinha(numero);
@@ -286,6 +311,11 @@ void ImportacaoZuf::Le(fb::Database& db) {
         }
         const QStringList campos = SeparaCamposZuf(linha);
         const AcaoCodigoZuf acao = campos.isEmpty() ? AcaoCodigoZuf{} : AcaoDoCodigoZuf(campos[0]);
+        // The tables begun and not yet ended, by the line of their begin.
+        if (acao.tabela) {
+            if (campos[0] == QLatin1String(acao.tabela->codigoInicio)) abertas[acao.tabela] = numero;
+            else if (campos[0] == QLatin1String(acao.tabela->codigoFim)) abertas.erase(acao.tabela);
+        }
         if (acao.acao == AcaoLinhaZuf::Recusada) {
             ++Resumo.linhasPuladas;
             Avisa(false);

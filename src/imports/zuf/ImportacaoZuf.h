@@ -22,6 +22,9 @@
 #include <functional>
 #include <map>
 
+class LeitorLinhasZuf;
+struct TabelaOrigemZuf;
+
 // Why a line was kept raw in ZUF_XX999_NAOIMP.
 struct FalhaGravadorZuf {
     int numeroLinha = 0;
@@ -58,6 +61,10 @@ struct ResumoImportacaoZuf {
     QList<FalhaGravadorZuf> falhasGravador;
     // Data lines a writer skipped as written (2052 without field 1).
     int puladasPeloGravador = 0;
+    // What the file lacks or holds that the user should know though the
+    // batch went in: a table whose end line never came, a byte 0 that ends
+    // a line's text, lines written in UTF-8.
+    QStringList avisos;
     // Where the summary was written; empty when not written.
     QString arquivoResumo;
 };
@@ -127,6 +134,8 @@ signals:
 
 private:
     void Le(fb::Database& db);
+    // The warnings of the whole file once it has been read to its end.
+    void AvisosDoArquivo(const LeitorLinhasZuf& leitor, const std::map<const TabelaOrigemZuf*, int>& abertas);
     void Avisa(bool agora);
     fb::ConnectParams params_;
     QString arquivo_;

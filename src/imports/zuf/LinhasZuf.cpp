@@ -16,8 +16,14 @@ bool LeitorLinhasZuf::Proxima(QString& linha) {
         bytes.chop(2);
         bytes.append('\n');
     }
-    linha = text::Cp1252::decode(bytes);
     ++numero_;
+    if (bytes.contains('\0')) nulos_ << numero_;
+    if (text::Cp1252::writtenInUtf8(bytes)) {
+        if (primeiraUtf8_ == 0) primeiraUtf8_ = numero_;
+        linha = QString::fromUtf8(bytes);
+    } else {
+        linha = text::Cp1252::decode(bytes);
+    }
     return true;
 }
 

@@ -24,10 +24,17 @@ public:
     bool Proxima(QString& linha);
     // The number of the line last read; 0 before the first.
     int NumeroLinha() const { return numero_; }
+    // The lines read so far that hold a byte 0 (whose text ends there when
+    // split into fields), and the first line read as UTF-8: a line whose
+    // bytes above 127 are valid UTF-8 is decoded as UTF-8 (0: none).
+    const QList<int>& LinhasComNulo() const { return nulos_; }
+    int PrimeiraLinhaUtf8() const { return primeiraUtf8_; }
 
 private:
     QIODevice& arquivo_;
     int numero_ = 0;
+    QList<int> nulos_;
+    int primeiraUtf8_ = 0;
 };
 
 // The field list of one line: field 0 is the record code, field k the k-th

@@ -1,5 +1,7 @@
 #include "text/Cp1252.h"
 
+#include <QUtf8StringView>
+
 #include <array>
 
 namespace text {
@@ -99,6 +101,16 @@ bool Cp1252::canEncode(const QString& s) {
     int bad = 0;
     encode(s, &bad);
     return bad == 0;
+}
+
+bool Cp1252::writtenInUtf8(const QByteArray& bytes) {
+    bool alto = false;
+    for (char c : bytes)
+        if (uchar(c) > 127) {
+            alto = true;
+            break;
+        }
+    return alto && QUtf8StringView(bytes).isValidUtf8();
 }
 
 }  // namespace text

@@ -26,6 +26,10 @@ public:
     static QString unencodableQuoted(const QString& s);
     // The cp1252 byte of one character, or -1 when it has none.
     static int byteOf(char32_t ch);
+    // True when the bytes hold some above 127 and are valid UTF-8 as a
+    // whole: a text written in UTF-8 where this code page was expected.
+    // Pure ASCII reads the same either way and gives false.
+    static bool writtenInUtf8(const QByteArray& bytes);
 };
 
 }  // namespace text

@@ -300,6 +300,43 @@ TEST_F(ImportaArquivoOs, AFileThatCannotBeOpenedOrADatabaseThatCannotBeReachedWr
     EXPECT_EQ(TabelasComLinhas(banco), QStringList());
 }
 
+// A byte 0 that ends a line's text and lines written in UTF-8 (read as
+// UTF-8, their accents whole) are named in the summary of a batch that went in.
+TEST_F(ImportaArquivoOs, ANulByteAndUtf8LinesAreNamedInTheSummary) {
+    const QList<QByteArray> inteiras = LinhasFixture(QStringLiteral("ordens_principais.OS"));
+    ASSERT_GT(inteiras.size(), 15);
+    struct Caso {
+        const char* nome;
+        QByteArray linha15;  // the servant's line
+        QStringList avisos;
+        const char* servidor;
+    };
+    const Caso casos[] = {
+        {"as written", inteiras[14], {}, "MARIA D AJUDA"},
+        {"a byte 0 after the name", QByteArray("\"2112\",301,\"MARIA D'AJUDA\",2\0,9", 31),
+         {QStringLiteral("linha 15: byte nulo; o texto da linha depois dele não foi lido")}, "MARIA D AJUDA"},
+        {"the line in UTF-8", QString::fromUtf8("\"2112\",301,\"MARIA JOÃO\",2").toUtf8(),
+         {QStringLiteral("linha 15: o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 lidas "
+                         "como UTF-8")},
+         "MARIA JOÃO"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QList<QByteArray> linhas = inteiras;
+        linhas[14] = c.linha15;
+        const QString arquivo = pasta.file(QStringLiteral("ordens.OS"));
+        ASSERT_TRUE(GravaArquivo(arquivo, linhas));
+        const QString base = pasta.file(QStringLiteral("APL_%1.GDB").arg(&c - casos));
+        ASSERT_TRUE(CopiaAplicacaoModelo(pasta.path(), QFileInfo(base).fileName()));
+        const ResumoImportacaoOs r = Importa(base, arquivo, ImportacaoOsTipo::Principal);
+        ASSERT_TRUE(r.Gravada()) << r.falha.toStdString();
+        EXPECT_EQ(r.avisos, c.avisos);
+        for (const QString& a : c.avisos) EXPECT_TRUE(r.Linhas().contains(QStringLiteral("atenção: ") + a));
+        const QStringList nomes = Linhas(base, QStringLiteral("SELECT NOME FROM OS_SERVIDOR_1"));
+        EXPECT_EQ(nomes, QStringList{QString::fromUtf8(c.servidor)}) << nomes.join(" / ").toStdString();
+    }
+}
+
 TEST_F(ImportaArquivoOs, FilesWithoutAnyAcceptedRecordWriteNothingAndSaySo) {
     BREVANTON_REQUIRE_CORPUS(QString());
     QStringList arquivos;

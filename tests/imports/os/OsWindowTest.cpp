@@ -189,6 +189,23 @@ TEST_F(JanelaOs, AnsweringYesSkipsTheRowsOfTheOrdersAlreadyImported) {
     EXPECT_EQ(TabelasComLinhas(bancoAud), QStringList());
 }
 
+// Every order of the file already there: no batch row, nothing stored, and
+// the import says there was nothing to import instead of "operação concluída".
+TEST_F(JanelaOs, AFileWhoseEveryOrderWasImportedStoresNothingAndSaysSo) {
+    Executa(bancoApl, QStringLiteral("INSERT INTO OS_ORDEM_DE_SERVICO_1 (NUMERO, CODIGOIMP) VALUES (5001, 900)"));
+    Executa(bancoApl, QStringLiteral("INSERT INTO OS_ORDEM_DE_SERVICO_1 (NUMERO, CODIGOIMP) VALUES (5002, 900)"));
+    const QStringList antes = TabelasComLinhas(bancoApl);
+    dialogos.answerOpenFile(arquivo).answerYes().answerYes();
+    w->Button46->click();
+    EXPECT_EQ(w->OsJaImportadas, QStringList({"5001", "5002"}));
+    EXPECT_FALSE(w->UltimoResumo.Gravada());
+    EXPECT_EQ(w->UltimoResumo.codigoLote, 0);
+    EXPECT_EQ(TabelasComLinhas(bancoApl), antes);
+    EXPECT_EQ(dialogos.messages().last(),
+              QStringLiteral("nada a importar: as ordens de serviço do arquivo (5001, 5002) já foram importadas"));
+    EXPECT_FALSE(dialogos.messages().contains(QStringLiteral("operação concluída")));
+}
+
 TEST_F(JanelaOs, TheAuditModeChecksAndWritesTheAuditDatabase) {
     // 5001 is in the audit database; 5002 only in the application database,
     // which the audit mode does not consult.

@@ -162,9 +162,57 @@ TEST_F(JanelaVorn, ImportsEveryColumnOfTheAlignedTextFromItsOwnField) {
     EXPECT_TRUE(janela->Label3->isHidden());
     EXPECT_TRUE(janela->ButtonCancela->isHidden());
 
-    // Rows carry no batch: a second import adds the lines again.
+}
+
+// The same report again: its lines are named as already there, No keeps the
+// rows as they are, Yes replaces them; a report of other lines only adds.
+TEST_F(JanelaVorn, AReportImportedAgainIsRefusedOrReplacedAndNeverDoubled) {
     Importa(Fixture("alinhado.txt"));
-    EXPECT_EQ(Conta(), 4);
+    ASSERT_EQ(Conta(), 2);
+    const QStringList antes = Linhas(QStringLiteral("SELECT CODIGO, ID FROM AX001_ITEMS_MOV ORDER BY CODIGO"));
+    const QString pergunta = QStringLiteral("este arquivo já foi importado: 2 linhas dele já estão na tabela (mesmos ID, "
+                                            "FOLHA, DATA, NUMDOC e ITEM).\n\nsubstitui os dados importados antes?");
+
+    // Yes to the import, then No to the replacement.
+    dialogos.clear();
+    janela->Edit2->setText(Fixture("alinhado.txt"));
+    dialogos.answerYes().answerNo();
+    janela->Button3->click();
+    EXPECT_EQ(dialogos.questions().value(1), pergunta) << dialogos.questions().join(" | ").toStdString();
+    EXPECT_EQ(dialogos.messages(),
+              QStringList{QStringLiteral("operação não concluída: nada foi importado\n\narquivo já importado: 2 linhas "
+                                         "dele já estão na tabela (mesmos ID, FOLHA, DATA, NUMDOC e ITEM)")});
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT CODIGO, ID FROM AX001_ITEMS_MOV ORDER BY CODIGO")), antes);
+
+    dialogos.clear();
+    janela->Edit2->setText(Fixture("alinhado.txt"));
+    dialogos.answerYes().answerYes();
+    janela->Button3->click();
+    EXPECT_EQ(dialogos.questions().value(1), pergunta) << dialogos.questions().join(" | ").toStdString();
+    EXPECT_TRUE(dialogos.messages().value(0).startsWith(QStringLiteral("concluído\nlinhas lidas: 3\nlinhas importadas: 2")))
+        << dialogos.messages().value(0).toStdString();
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT ID FROM AX001_ITEMS_MOV ORDER BY ID")), (QStringList{"1", "2"}));
+    EXPECT_NE(Linhas(QStringLiteral("SELECT CODIGO, ID FROM AX001_ITEMS_MOV ORDER BY CODIGO")), antes);
+
+    // One line changed in its item number is another item: added, not asked about.
+    QFile f(Fixture("alinhado.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> linhas = f.readAll().split('\n');
+    f.close();
+    const QString outro = programa->file(QStringLiteral("outro.txt"));
+    {
+        QByteArray& l = linhas[0];
+        l.replace(105, 15, QByteArray("99").rightJustified(15, ' '));
+        QByteArray todo;
+        todo += l + '\n';
+        QFile g(outro);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write(todo);
+    }
+    dialogos.clear();
+    Importa(outro);
+    EXPECT_EQ(dialogos.questions().size(), 1) << dialogos.questions().join(" | ").toStdString();
+    EXPECT_EQ(Conta(), 3);
 }
 
 TEST_F(JanelaVorn, AFileWithBadLinesNamesEachOfThemAndWritesNothing) {

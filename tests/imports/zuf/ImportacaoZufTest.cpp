@@ -15,6 +15,8 @@
 
 #include <map>
 
+#include <functional>
+
 namespace {
 
 class ImportaZuf : public Aplicacao {
@@ -183,6 +185,53 @@ TEST_F(ImportaZuf, TheFortyLineExtractGivesItsRowsRawLinesListingAndSummary) {
 }
 
 // ------------------------------------------------------------ already imported
+
+// What the batch went in with but the user must be told: the extract cut
+// inside a table (its end line never comes), a byte 0 that ends a line's
+// text, lines written in UTF-8 (read as UTF-8, their accents whole).
+TEST_F(ImportaZuf, ACutFileANulByteAndUtf8LinesAreNamedInTheSummary) {
+    QFile f(testsupport::fixturePath(QStringLiteral("zuf/importacao_extrato.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> inteiras = f.readAll().split('\n');
+    struct Caso {
+        const char* nome;
+        std::function<void(QList<QByteArray>&)> muda;
+        QStringList avisos;
+    };
+    const Caso casos[] = {
+        {"the whole file", [](QList<QByteArray>&) {}, {}},
+        {"cut inside the EDITAIS table", [](QList<QByteArray>& l) { l = l.mid(0, 8); },
+         {QStringLiteral("o arquivo termina antes da linha de fim (2079) da tabela edital_contribuinte iniciada na "
+                         "linha 6: o arquivo pode estar cortado")}},
+        {"a byte 0 in line 7", [](QList<QByteArray>& l) { l[6].replace("MOTIVO A", QByteArray("MOTIVO\0A", 9)); },
+         {QStringLiteral("linha 7: byte nulo; o texto da linha depois dele não foi lido")}},
+        {"line 7 in UTF-8", [](QList<QByteArray>& l) { l[6].replace("MOTIVO A", QString::fromUtf8("AÇÃO").toUtf8()); },
+         {QStringLiteral("linha 7: o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 lidas como "
+                         "UTF-8")}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        apl.ExecuteImmediate(QStringLiteral("DELETE FROM ZUF_EDITALCONTRIB"));
+        apl.ExecuteImmediate(QStringLiteral("DELETE FROM ZUF01_ID_ARQ_ZUF"));
+        apl.DefaultTransaction().CommitRetaining();
+        QList<QByteArray> linhas = inteiras;
+        c.muda(linhas);
+        const QString arquivo = pasta.file(QStringLiteral("extrato.txt"));
+        QFile g(arquivo);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        g.write(linhas.join('\n'));
+        g.close();
+        const ResumoImportacaoZuf r = Importa(arquivo).resumo;
+        ASSERT_TRUE(r.gravada) << r.falha.toStdString();
+        EXPECT_EQ(r.avisos, c.avisos);
+        for (const QString& a : c.avisos)
+            EXPECT_TRUE(TextoResumoImportacaoZuf(r).contains(QStringLiteral("\natenção: ") + a))
+                << TextoResumoImportacaoZuf(r).toStdString();
+    }
+    // The UTF-8 line's accents as the file meant them.
+    EXPECT_EQ(Coluna(QStringLiteral("SELECT MOTIVO FROM ZUF_EDITALCONTRIB WHERE INSCRICAO = 101")),
+              QStringList{QString::fromUtf8("AÇÃO")});
+}
 
 TEST_F(ImportaZuf, TheSameFileAgainIsNamedOnceWithItsIdentityAndAFileWithoutOneIsWarned) {
     const QString arquivo = Extrato();

@@ -122,3 +122,21 @@ TEST(Cp1252Unencodable, QuotedListSeparatesTheCharactersWithCommas) {
     EXPECT_EQ(text::Cp1252::unencodableQuoted(QString::fromUtf8("Ω")), QString::fromUtf8("\"Ω\""));
     EXPECT_EQ(text::Cp1252::unencodableQuoted(QString::fromUtf8("a😀bΩ😀")), QString::fromUtf8("\"😀\", \"Ω\""));
 }
+
+// Which bytes are a text written in UTF-8 where the code page was expected.
+TEST(Cp1252WrittenInUtf8, OnlyValidUtf8WithBytesAbove127Counts) {
+    const struct {
+        const char* nome;
+        QByteArray bytes;
+        bool utf8;
+    } casos[] = {
+        {"empty", QByteArray(), false},
+        {"plain ASCII reads the same either way", QByteArray("ARROZ 5KG|10"), false},
+        {"accents in UTF-8", QByteArray("A\xC3\x87\xC3\x9A" "CAR"), true},
+        {"accents in the code page", QByteArray("A\xC7\xDA" "CAR"), false},
+        {"a UTF-8 sequence cut at the end", QByteArray("A\xC3"), false},
+        {"UTF-8 letters beside a code-page byte", QByteArray("\xC3\x87 \xE9"), false},
+        {"a byte order mark alone", QByteArray("\xEF\xBB\xBF"), true},
+    };
+    for (const auto& c : casos) EXPECT_EQ(text::Cp1252::writtenInUtf8(c.bytes), c.utf8) << c.nome;
+}
