@@ -199,6 +199,26 @@ TEST_F(Regras, CopyAndPasteOfFieldsAndTables) {
     EXPECT_TRUE(c->tbindsec.IsEmpty()) << "indexes are not copied";
 }
 
+TEST_F(Regras, TableNamesTakeTheExtensionOfTheDatabaseKind) {
+    novo(c->tbtabs, {{"NomeTabela", s("clientes.txt")}});
+    novo(c->tbtabs, {{"NomeTabela", s("SEM")}});
+    const std::pair<int, QStringList> casos[] = {
+        {0, {"CLIENTES.DB", "PEDIDOS.DB", "clientes.DB", "SEM.DB"}},
+        {1, {"CLIENTES.DBF", "PEDIDOS.DBF", "clientes.DBF", "SEM.DBF"}},
+        {4, {"CLIENTES", "PEDIDOS", "clientes", "SEM"}},
+        {9, {"CLIENTES", "PEDIDOS", "clientes", "SEM"}},  // a kind outside the list changes nothing
+        {0, {"CLIENTES.DB", "PEDIDOS.DB", "clientes.DB", "SEM.DB"}},
+    };
+    for (const auto& [tipo, nomes] : casos) {
+        SCOPED_TRACE(tipo);
+        c->tbbdados.Edit();
+        c->tbbdados.FieldByName("Tipo").setAsInteger(tipo);
+        c->tbbdados.Post();
+        regras->AjustaExtensaoTabelas();
+        EXPECT_EQ(lista(c->tbtabs, "NomeTabela"), nomes);
+    }
+}
+
 TEST_F(Regras, UpperCaseConversionLeavesNumbersAndFlags) {
     vaiTabela(clientes);
     vaiCampo("NOME");

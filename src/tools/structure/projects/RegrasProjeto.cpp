@@ -255,4 +255,21 @@ void RegrasProjeto::ConverteNomesMaiusculas() {
     }
 }
 
+void RegrasProjeto::AjustaExtensaoTabelas() {
+    if (c_.tbbdados.IsEmpty() || c_.tbbdados.FieldByName(QStringLiteral("Tipo")).IsNull()) return;
+    const int tipo = c_.tbbdados.FieldByName(QStringLiteral("Tipo")).AsInteger();
+    if (tipo < 0 || tipo > 5) return;
+    const QString extensao = tipo == 0 ? QStringLiteral(".DB") : tipo == 1 ? QStringLiteral(".DBF") : QString();
+    desktop::Table& t = c_.tbtabs;
+    posta(t);
+    for (bool ok = t.FindFirst(); ok; ok = t.FindNext()) {
+        QString nome = t.FieldByName(QStringLiteral("NomeTabela")).AsString();
+        const qsizetype ponto = nome.lastIndexOf(QLatin1Char('.'));
+        if (ponto >= 0) nome.truncate(ponto);
+        t.Edit();
+        t.FieldByName(QStringLiteral("NomeTabela")).setAsString(nome + extensao);
+        t.Post();
+    }
+}
+
 }  // namespace pranchelo

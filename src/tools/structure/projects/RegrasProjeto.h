@@ -50,6 +50,12 @@ public:
     void ConverteCamposMaiusculas();
     void ConverteNomesMaiusculas();
 
+    // After a database row is saved: every table of the current database
+    // takes the extension of its kind (".DB" paradox, ".DBF" dbase, none
+    // for the others; a kind outside the list changes nothing), replacing
+    // the text after the name's last point, appended to a name without one.
+    void AjustaExtensaoTabelas();
+
     TInfcampo InfCampoCopiado;
     TInftabelas InfTabelaCopiada;
     int ContextoGrade = 0;
