@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 using namespace pranchelo;
 
 namespace {
@@ -81,6 +83,34 @@ TEST_F(PaginaDoProjeto, ProjectWithoutDetailsGivesHeadNameDateAndFooter) {
     EXPECT_EQ(PaginaProjeto::TextoHtml(""), "&nbsp;");
     EXPECT_EQ(PaginaProjeto::TextoHtml(" "), " ");
     EXPECT_EQ(pagina.NomeTabelaCampo(12345), "");
+}
+
+TEST_F(PaginaDoProjeto, ExportAsksForTheFileWritesItAndHandsItOnWhenAsked) {
+    ConjuntosProjeto c;
+    novo(c.tbproj, {{"Nome", s("Estoque")}});
+    c.tbproj.First();
+    TDMBuscas buscas;
+    QStringList abertos;
+    const auto anterior = Rotinasgerais::DefineAbridorArquivo([&](const QString& p) { abertos << p; });
+    ExportaPaginaProjeto exporta;
+
+    ambiente.dialogos.answerSaveFile("");
+    EXPECT_FALSE(exporta.Executa(c, buscas)) << "cancelled";
+    EXPECT_TRUE(QDir(ambiente.programa.path()).entryList({"*.html"}).isEmpty()) << "nothing written";
+    EXPECT_EQ(exporta.PastaInicial, Rotinasgerais::DiretorioAplicacao());
+
+    const QString arquivo = ambiente.programa.file("doc");
+    ambiente.dialogos.answerSaveFile(arquivo).answerYes();
+    EXPECT_TRUE(exporta.Executa(c, buscas));
+    EXPECT_EQ(abertos, QStringList{arquivo + ".html"}) << "html by default";
+    EXPECT_TRUE(pranchelotest::Le(arquivo + ".html").startsWith("<html>\r\n"));
+    EXPECT_TRUE(pranchelotest::Le(arquivo + ".html").endsWith("</body>"));
+
+    ambiente.dialogos.answerSaveFile(arquivo + ".htm").answerNo();
+    EXPECT_TRUE(exporta.Executa(c, buscas));
+    EXPECT_EQ(abertos.size(), 1) << "No opens nothing";
+    EXPECT_EQ(ambiente.dialogos.pendingAnswers(), 0);
+    Rotinasgerais::DefineAbridorArquivo(anterior);
 }
 
 }  // namespace

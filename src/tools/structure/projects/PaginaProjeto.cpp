@@ -3,6 +3,9 @@
 #include "common/Rotinasgerais.h"
 #include "tools/structure/metadata/TiposCampo.h"
 #include "tools/structure/tooldb/RotinasPranchelo.h"
+#include "ui/Dialogs.h"
+
+#include <QFileInfo>
 
 namespace pranchelo {
 
@@ -291,6 +294,26 @@ void PaginaProjeto::EscreveRelatorios() {
 void PaginaProjeto::EscreveRodape() {
     w(QStringLiteral("<p align='center'>Todo sonho é inspiração DIVINA"));
     w(QStringLiteral("<p align='center'><a href='#inicio'>Topo da Página</a>"));
+}
+
+bool ExportaPaginaProjeto::Executa(ConjuntosProjeto& c, TDMBuscas& buscas) {
+    if (PastaInicial.isEmpty()) PastaInicial = Rotinasgerais::DiretorioAplicacao();
+    QString arquivo = ui::dialogs().SaveFile(
+        QString(), PastaInicial, UltimoArquivo,
+        QStringLiteral("arquivos html (*.html *.htm *.php);;todos os arquivos (*.*)"));
+    if (arquivo.isEmpty()) return false;
+    if (QFileInfo(arquivo).suffix().isEmpty()) arquivo += QStringLiteral(".html");
+    UltimoArquivo = arquivo;
+    PaginaProjeto pagina(c, buscas);
+    const QString texto = pagina.Texto();
+    try {
+        Rotinasgerais::GravaTextoInteiro(arquivo, texto);
+    } catch (const std::exception&) {
+        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QString::fromUtf8(" não pode ser criado"));
+        return false;
+    }
+    if (Rotinasgerais::Pergunta(QStringLiteral("Operação concluida. Quer ver o resultado"))) Rotinasgerais::AbreArquivo(arquivo);
+    return true;
 }
 
 }  // namespace pranchelo

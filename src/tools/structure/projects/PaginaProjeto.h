@@ -47,4 +47,17 @@ private:
     QString out_;
 };
 
+// "Exporta &HTML": the save dialog (html by default, asking before it
+// replaces a file, starting in the program folder and from the last name
+// chosen), the page written aside and put in place whole, then the question
+// whether to see it, whose Yes hands the file to the desktop's program.
+// False when the dialog was cancelled or the file could not be written
+// (said in a message).
+class ExportaPaginaProjeto {
+public:
+    bool Executa(ConjuntosProjeto& c, TDMBuscas& buscas);
+    QString PastaInicial;
+    QString UltimoArquivo;
+};
+
 }  // namespace pranchelo
