@@ -350,18 +350,7 @@ void Table::rebuildVisible(int keepRow) {
             }
             if (!igual) continue;
         }
-        if (filtered_ && filter_) {
-            filterRow_ = r;
-            bool passa = false;
-            try {
-                passa = filter_(*this);
-            } catch (...) {
-                filterRow_ = -1;
-                throw;
-            }
-            filterRow_ = -1;
-            if (!passa) continue;
-        }
+        if (filtered_ && !passa(r)) continue;
         visible_.push_back(r);
     }
     cur_ = -1;
@@ -433,14 +422,23 @@ void Table::setRecNo(int recNo) {
     bof_ = eof_ = false;
 }
 
+bool Table::passa(int row) {
+    if (!filter_) return true;
+    // While the filter runs, fields read the row it looks at, whatever it
+    // throws.
+    struct Olhando {
+        int& linha;
+        ~Olhando() { linha = -1; }
+    } olhando{filterRow_};
+    filterRow_ = row;
+    return filter_(*this);
+}
+
 bool Table::FindFirst() {
     requireActive("FindFirst");
     if (Editing()) Post();
     for (int i = 0; i < int(visible_.size()); ++i) {
-        filterRow_ = visible_[size_t(i)];
-        const bool ok = !filter_ || filter_(*this);
-        filterRow_ = -1;
-        if (ok) {
+        if (passa(visible_[size_t(i)])) {
             moveTo(i);
             bof_ = eof_ = false;
             return true;
@@ -453,10 +451,7 @@ bool Table::FindNext() {
     requireActive("FindNext");
     if (Editing()) Post();
     for (int i = cur_ + 1; i < int(visible_.size()); ++i) {
-        filterRow_ = visible_[size_t(i)];
-        const bool ok = !filter_ || filter_(*this);
-        filterRow_ = -1;
-        if (ok) {
+        if (passa(visible_[size_t(i)])) {
             moveTo(i);
             bof_ = eof_ = false;
             return true;

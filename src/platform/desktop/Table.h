@@ -212,6 +212,7 @@ private:
     void requireActive(const char* what) const;
     void requireEditing(const char* what) const;
     void rebuildVisible(int keepRow = -1);
+    bool passa(int row);
     void moveTo(int visibleIndex, bool notify = true);
     void masterChanged();
     std::vector<fb::Value> masterValues() const;

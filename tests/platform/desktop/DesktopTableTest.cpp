@@ -474,6 +474,16 @@ TEST_F(MasterDetail, FilterLocateBookmarksAndEvents) {
     EXPECT_EQ(eventos, (QStringList{"gravou a1y", "apaga a1y"}));
     EXPECT_EQ(detalhe.RecordCount(), 3);
 
+    // A filter that fails leaves the fields reading the current row.
+    const QString atual = detalhe.FieldByName("Texto").AsString();
+    detalhe.setOnFilterRecord([](Table& t) -> bool {
+        if (t.FieldByName("Texto").AsString() != QStringLiteral("nada")) throw desktop::Erro("falhou");
+        return true;
+    });
+    EXPECT_THROW(detalhe.FindFirst(), desktop::Erro);
+    EXPECT_EQ(detalhe.FieldByName("Texto").AsString(), atual);
+    detalhe.setOnFilterRecord(nullptr);
+
     Table outra;
     outra.setDatabaseName("TesteMD");
     outra.setTableName("DETALHE.DB");
