@@ -234,6 +234,7 @@ void Table::Open() {
         ReadDefinitions();
         Conteudo c = TableType() == TipoTabela::DBase ? LeDBase(caminho) : LeParadox(caminho);
         rows_ = std::move(c.linhas);
+        autoinc_ = c.autoinc;
     } catch (...) {
         releaseLock();
         throw;
@@ -257,6 +258,7 @@ void Table::Refresh() {
     const std::vector<fb::Value> atual = cur_ >= 0 ? rows_[size_t(visible_[size_t(cur_)])] : std::vector<fb::Value>{};
     Conteudo c = TableType() == TipoTabela::DBase ? LeDBase(lockPath_) : LeParadox(lockPath_);
     rows_ = std::move(c.linhas);
+    autoinc_ = std::max(autoinc_, c.autoinc);
     removed_.assign(rows_.size(), false);
     sortRows();
     int linha = -1;
@@ -688,7 +690,7 @@ void Table::Post() {
             throw Erro(QStringLiteral("campo ") + campos_[i].Name + QStringLiteral(" requer um valor"));
     for (size_t i = 0; i < campos_.size(); ++i)
         if (campos_[i].DataType == kAutoInc && edit_[i].isNull()) {
-            int64_t maior = 0;
+            int64_t maior = autoinc_;
             for (size_t r = 0; r < rows_.size(); ++r)
                 if (!rows_[r][i].isNull()) maior = std::max(maior, rows_[r][i].toInt64());
             edit_[i] = fb::Value(maior + 1);
@@ -785,10 +787,16 @@ void Table::writeFile() {
     if (!keyColumns_.empty())
         std::stable_sort(linhas.begin(), linhas.end(),
                          [this](const auto& a, const auto& b) { return lessByKey(a, b); });
+    int64_t ultima = autoinc_;
+    for (size_t i = 0; i < campos_.size(); ++i)
+        if (campos_[i].DataType == kAutoInc)
+            for (const auto& r : rows_)  // deleted rows too: their keys stay given
+                if (!r[i].isNull()) ultima = std::max(ultima, r[i].toInt64());
     if (TableType() == TipoTabela::DBase)
         GravaDBase(lockPath_, campos_, linhas, nivelDBase_);
     else
-        GravaParadox(lockPath_, campos_, chaves_, linhas);
+        GravaParadox(lockPath_, campos_, chaves_, linhas, ultima);
+    autoinc_ = ultima;
 }
 
 }  // namespace desktop

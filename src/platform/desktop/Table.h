@@ -233,6 +233,7 @@ private:
     QString notaIndices_;
     std::vector<fb::FieldDef> defs_;
     int chaves_ = 0;  // leading fields of the primary key (by position)
+    int64_t autoinc_ = 0;  // the last key given
     std::vector<int> keyColumns_;
 
     bool exclusive_ = false;

@@ -147,6 +147,7 @@ TEST_F(DesktopTable, ParadoxTableOfEveryKindReadsBackWhatWasAppended) {
     EXPECT_EQ(u32(cab, 0x06), 3u) << "records in the header";
     EXPECT_EQ(u16(cab, 0x21), 17) << "fields in the header";
     EXPECT_EQ(u16(cab, 0x23), 1) << "key fields in the header";
+    EXPECT_EQ(u32(cab, 0x49), 3u) << "the last key given";
     const QByteArray px = le(caminho("TODOS.PX"));
     ASSERT_GE(px.size(), 0x58) << "the primary index file";
     EXPECT_EQ(int(px[4]), 1) << "kind of file: primary index " << px.left(16).toHex().toStdString();
@@ -440,6 +441,15 @@ TEST_F(MasterDetail, DetailShowsTheMastersRowsInKeyOrderAndFollowsIt) {
     EXPECT_EQ(detalhe.FieldByName("CodigoMestre").AsInteger(), 2) << "a new row takes the master's key";
     EXPECT_EQ(detalhe.FieldByName("Codigo").AsInteger(), 5);
     EXPECT_EQ(textos(), (QStringList{"b1", "b2", "b3"}));
+
+    // The key of a deleted last row is not given again, also after reopening.
+    detalhe.Delete();
+    detalhe.Close();
+    detalhe.Open();
+    detalhe.Append();
+    detalhe.FieldByName("Texto").setAsString("b4");
+    detalhe.Post();
+    EXPECT_EQ(detalhe.FieldByName("Codigo").AsInteger(), 6);
 }
 
 TEST_F(MasterDetail, FilterLocateBookmarksAndEvents) {
