@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace desktop {
 
@@ -235,6 +236,7 @@ void Table::Open() {
         Conteudo c = TableType() == TipoTabela::DBase ? LeDBase(caminho) : LeParadox(caminho);
         rows_ = std::move(c.linhas);
         autoinc_ = c.autoinc;
+        carimbo_ = carimbo();
     } catch (...) {
         releaseLock();
         throw;
@@ -259,6 +261,7 @@ void Table::Refresh() {
     Conteudo c = TableType() == TipoTabela::DBase ? LeDBase(lockPath_) : LeParadox(lockPath_);
     rows_ = std::move(c.linhas);
     autoinc_ = std::max(autoinc_, c.autoinc);
+    carimbo_ = carimbo();
     removed_.assign(rows_.size(), false);
     sortRows();
     int linha = -1;
@@ -683,8 +686,56 @@ void Table::Edit() {
     state_ = DataSetState::Edit;
 }
 
+int64_t Table::carimbo() const {
+    std::error_code erro;
+    const std::filesystem::path p(lockPath_.toStdString());
+    const auto quando = std::filesystem::last_write_time(p, erro);
+    const auto tamanho = std::filesystem::file_size(p, erro);
+    if (erro) return 0;
+    return int64_t(quando.time_since_epoch().count()) ^ (int64_t(tamanho) << 40);
+}
+
+void Table::sincroniza() {
+    if (carimbo() == carimbo_) return;
+    if (keyColumns_.empty())
+        throw Erro(QStringLiteral("tabela ") + tableName_ + QStringLiteral(" alterada por outra janela: abra-a de novo"));
+    auto chaveDe = [this](const std::vector<fb::Value>& r) {
+        std::vector<fb::Value> k;
+        for (int c : keyColumns_) k.push_back(r[size_t(c)]);
+        return k;
+    };
+    const std::vector<fb::Value> editada = editRow_ >= 0 ? chaveDe(rows_[size_t(editRow_)]) : std::vector<fb::Value>{};
+    const std::vector<fb::Value> atual = cur_ >= 0 ? chaveDe(rows_[size_t(visible_[size_t(cur_)])]) : std::vector<fb::Value>{};
+    Conteudo c = TableType() == TipoTabela::DBase ? LeDBase(lockPath_) : LeParadox(lockPath_);
+    rows_ = std::move(c.linhas);
+    autoinc_ = std::max(autoinc_, c.autoinc);
+    carimbo_ = carimbo();
+    removed_.assign(rows_.size(), false);
+    sortRows();
+    auto acha = [&](const std::vector<fb::Value>& k) {
+        for (size_t r = 0; r < rows_.size(); ++r)
+            if (chaveDe(rows_[r]) == k) return int(r);
+        return -1;
+    };
+    if (state_ == DataSetState::Edit) {
+        editRow_ = acha(editada);
+        if (editRow_ < 0) {
+            state_ = DataSetState::Browse;
+            edit_.clear();
+            rebuildVisible();
+            moveTo(0, false);
+            emit rowsChanged();
+            throw Erro(QStringLiteral("registro de ") + tableName_ + QStringLiteral(" excluído por outra janela"));
+        }
+    }
+    // The current row stays current; when it is gone there is none (a
+    // deletion then deletes nothing).
+    rebuildVisible(atual.empty() ? -1 : acha(atual));
+}
+
 void Table::Post() {
     if (!Editing()) return;
+    sincroniza();
     for (size_t i = 0; i < campos_.size(); ++i)
         if (campos_[i].Required && edit_[i].isNull() && campos_[i].DataType != kAutoInc)
             throw Erro(QStringLiteral("campo ") + campos_[i].Name + QStringLiteral(" requer um valor"));
@@ -765,6 +816,11 @@ void Table::Delete() {
     if (Editing()) Cancel();
     if (cur_ < 0) throw Erro(QStringLiteral("nenhum registro para excluir"));
     if (BeforeDelete) BeforeDelete(*this);
+    sincroniza();
+    if (cur_ < 0) {
+        emit rowsChanged();
+        return;
+    }
     const int linha = visible_[size_t(cur_)];
     removed_[size_t(linha)] = true;
     try {
@@ -797,6 +853,7 @@ void Table::writeFile() {
     else
         GravaParadox(lockPath_, campos_, chaves_, linhas, ultima);
     autoinc_ = ultima;
+    carimbo_ = carimbo();
 }
 
 }  // namespace desktop

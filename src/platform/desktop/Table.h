@@ -224,6 +224,11 @@ private:
     void sortRows();
     bool lessByKey(const std::vector<fb::Value>& a, const std::vector<fb::Value>& b) const;
     void releaseLock();
+    // The file as this table last read or wrote it; when another table has
+    // written it since, its rows are read again before a change goes in, so
+    // no table's change is lost.
+    int64_t carimbo() const;
+    void sincroniza();
 
     QString databaseName_, tableName_;
     std::optional<TipoTabela> tipo_;
@@ -234,6 +239,7 @@ private:
     std::vector<fb::FieldDef> defs_;
     int chaves_ = 0;  // leading fields of the primary key (by position)
     int64_t autoinc_ = 0;  // the last key given
+    int64_t carimbo_ = 0;
     std::vector<int> keyColumns_;
 
     bool exclusive_ = false;

@@ -336,6 +336,46 @@ TEST_F(DesktopTable, NativeSecondaryIndexesThatCannotBeReadAreNamed) {
     EXPECT_TRUE(r.IndexNote().contains("NAT.X02")) << r.IndexNote().toStdString();
 }
 
+// Two tables open on one file: each change goes in over the other's, none
+// is lost and no key is given twice.
+TEST_F(DesktopTable, TwoTablesOnOneFileKeepEachOthersChanges) {
+    Table a;
+    a.setTableName(caminho("DUAS.DB"));
+    a.FieldDefinitions() = {{"Codigo", desktop::kAutoInc, 0, false, 0}, {"Nome", desktop::kString, 20, false, 0}};
+    a.IndexDefinitions() = {{"", "Codigo", desktop::ixPrimary | desktop::ixUnique, "", ""}};
+    a.CreateTable();
+    a.Open();
+    Table b;
+    b.setTableName(caminho("DUAS.DB"));
+    b.Open();
+    auto acrescenta = [](Table& t, const char* nome) {
+        t.Append();
+        t.FieldByName("Nome").setAsString(nome);
+        t.Post();
+        return t.FieldByName("Codigo").AsInteger();
+    };
+    EXPECT_EQ(acrescenta(a, "de a"), 1);
+    EXPECT_EQ(acrescenta(b, "de b"), 2) << "b read the file again before its row went in";
+    ASSERT_TRUE(a.Locate("Codigo", 1));
+    a.Edit();
+    a.FieldByName("Nome").setAsString("de a, mudado");
+    a.Post();
+    ASSERT_TRUE(b.Locate("Codigo", 1));
+    a.Delete();  // row 1 goes
+    b.Delete();  // already gone: nothing more goes
+    Table c;
+    c.setTableName(caminho("DUAS.DB"));
+    c.Open();
+    ASSERT_EQ(c.RecordCount(), 1);
+    EXPECT_EQ(c.FieldByName("Nome").AsString(), "de b");
+    b.Locate("Codigo", 2);
+    b.Edit();
+    b.FieldByName("Nome").setAsString("de b, mudado");
+    c.Delete();
+    EXPECT_THROW(b.Post(), desktop::Erro) << "its row was deleted by another table";
+    EXPECT_EQ(b.State(), desktop::DataSetState::Browse);
+}
+
 // Damaged headers are refused with a message before any reader takes them.
 TEST_F(DesktopTable, DamagedHeadersAreRefusedWithAMessage) {
     Table p;
