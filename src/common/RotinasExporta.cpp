@@ -88,6 +88,10 @@ void GravaLinhasTexto(const QString& arquivo, const QStringList& linhas) {
     gravaBytesInteiros(arquivo, bytes);
 }
 
+void GravaTextoInteiro(const QString& arquivo, const QString& texto) {
+    gravaBytesInteiros(arquivo, text::Cp1252::encode(texto));
+}
+
 void GravaLinhasTextoUtf8(const QString& arquivo, const QStringList& linhas) {
     QByteArray bytes("\xEF\xBB\xBF");
     for (const QString& l : linhas) bytes += l.toUtf8() + "\r\n";

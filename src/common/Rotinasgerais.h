@@ -245,6 +245,9 @@ QString PastaTextosSql();
 // the file is written aside and put in place whole. Raises Erro naming the
 // file when it cannot be written, and an older file of that name stays.
 void GravaLinhasTexto(const QString& arquivo, const QStringList& linhas);
+// The same for a text that carries its own line breaks: written as given, in
+// the Windows code page, aside and then put in place whole.
+void GravaTextoInteiro(const QString& arquivo, const QString& texto);
 
 void ExportaDataSetTxt(const QString& arquivo, fb::Query& dataset, bool semPergunta);
 void ExportaDataSetTxtProgresso(const QString& arquivo, fb::Query& dataset, QProgressBar* barra);

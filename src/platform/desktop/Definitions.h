@@ -69,6 +69,7 @@ struct Conteudo {
     std::vector<DefCampo> campos;
     int chaves = 0;  // leading fields of the primary key (Paradox)
     int nivelDBase = 3;
+    int64_t autoinc = 0;  // the last key the table gave (Paradox)
     std::vector<std::vector<fb::Value>> linhas;
 };
 
@@ -80,8 +81,10 @@ QString ChecaDBase(const QByteArray& arquivo);
 
 Conteudo LeParadox(const QString& caminho);
 // Rewrites the table (and its .mb when it has blob fields).
+// autoinc: the last key given, kept in the header so that a key is never
+// given twice, also after its row was deleted.
 void GravaParadox(const QString& caminho, const std::vector<DefCampo>& campos, int chaves,
-                  const std::vector<std::vector<fb::Value>>& linhas);
+                  const std::vector<std::vector<fb::Value>>& linhas, int64_t autoinc = 0);
 
 Conteudo LeDBase(const QString& caminho);
 // Memo bytes from the .dbt (empty when the table has no memo fields).

@@ -24,6 +24,7 @@ extern "C" {
 #include <paradox.h>
 }
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -42,6 +43,7 @@ uint16_t u16(const QByteArray& b, qsizetype at) { return uint16_t(uint8_t(b[at])
 constexpr long kDiaZero = 1721425;  // day number of 1 January of year 1, less one
 constexpr double kMsDia = 86400000.0;
 constexpr qsizetype kBlocoMb = 4096;
+constexpr qsizetype kAutoIncCabecalho = 0x49;
 
 bool blob(int tipo) {
     return tipo == pxfMemoBLOb || tipo == pxfBLOb || tipo == pxfFmtMemoBLOb || tipo == pxfOLE || tipo == pxfGraphic;
@@ -281,11 +283,14 @@ QString ChecaParadox(const QByteArray& a) {
 }
 
 Conteudo LeParadox(const QString& caminho) {
+    uint32_t ultimaChave = 0;
     {
         QFile f(caminho);
         if (!f.open(QIODevice::ReadOnly)) throw Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser lido"));
-        const QString erro = ChecaParadox(f.readAll());
+        const QByteArray bytes = f.readAll();
+        const QString erro = ChecaParadox(bytes);
         if (!erro.isEmpty()) throw Erro(caminho + QStringLiteral(": ") + erro);
+        ultimaChave = u32(bytes, kAutoIncCabecalho);
     }
     auto d = novo();
     if (PX_open_file(d->doc, QFile::encodeName(caminho).constData()) < 0) falha(*d, caminho + QStringLiteral(" não pode ser aberto"));
@@ -307,6 +312,7 @@ Conteudo LeParadox(const QString& caminho) {
         c.campos.push_back(f);
     }
     c.chaves = d->doc->px_head->px_primarykeyfields;
+    c.autoinc = int64_t(ultimaChave & 0x7FFFFFFF);
     // Blobs are read here from the record and the .mb (pxlib's own reading
     // of .mb files is not to be trusted).
     QByteArray mb;
@@ -420,7 +426,7 @@ Conteudo LeParadox(const QString& caminho) {
 }
 
 void GravaParadox(const QString& caminho, const std::vector<DefCampo>& campos, int chaves,
-                  const std::vector<std::vector<fb::Value>>& linhas) {
+                  const std::vector<std::vector<fb::Value>>& linhas, int64_t autoinc) {
     if (campos.empty() || campos.size() > 255) throw Erro(QStringLiteral("número de campos Paradox inválido"));
     std::vector<Tipo> tipos;
     std::vector<QByteArray> nomes;
@@ -463,7 +469,6 @@ void GravaParadox(const QString& caminho, const std::vector<DefCampo>& campos, i
         QByteArray mb(kBlocoMb, '\0');
         mb[1] = 1;  // header block: kind 0, one 4 KB chunk
         const int tamanho = PX_get_recordsize(d->doc);
-        long maiorChave = 0;
         for (size_t r = 0; r < linhas.size(); ++r) {
             const auto& linha = linhas[r];
             QByteArray rec(tamanho, '\0');
@@ -479,7 +484,7 @@ void GravaParadox(const QString& caminho, const std::vector<DefCampo>& campos, i
                     case pxfLong:
                     case pxfAutoInc:
                         PX_put_data_long(d->doc, dado, len, int(v.toInt64()));
-                        if (tipos[i].tipo == pxfAutoInc) maiorChave = std::max(maiorChave, long(v.toInt64()));
+                        if (tipos[i].tipo == pxfAutoInc) autoinc = std::max<int64_t>(autoinc, v.toInt64());
                         break;
                     case pxfLogical: PX_put_data_byte(d->doc, dado, len, v.toBool() ? 1 : 0); break;
                     case pxfNumber:
@@ -531,7 +536,6 @@ void GravaParadox(const QString& caminho, const std::vector<DefCampo>& campos, i
             }
             if (PX_put_recordn(d->doc, rec.data(), int(r)) < 0) falha(*d, caminho + QStringLiteral(": registro não gravado"));
         }
-        if (maiorChave > 0) d->doc->px_head->px_autoinc = int(maiorChave);
         if (temBlob) GravaInteiro(mbTemp, mb);
         // The primary index (.px): the key fields, then the block, the count
         // of records and a third word, as Paradox keeps it.
@@ -553,6 +557,18 @@ void GravaParadox(const QString& caminho, const std::vector<DefCampo>& campos, i
             if (PX_write_primary_index(d->doc, x->doc) < 0) falha(*d, pxFinal + QStringLiteral(" não pode ser gravado"));
         }
         if (!d->erro.isEmpty()) falha(*d, caminho + QStringLiteral(" não gravado"));
+    }
+    // The last key given, at 49h of the header (pxlib leaves it as it was
+    // when the file was made).
+    {
+        QFile f(temp);
+        QByteArray chave(4, '\0');
+        for (int k = 0; k < 4; ++k) chave[k] = char((uint64_t(std::max<int64_t>(0, autoinc)) >> (8 * k)) & 0xFF);
+        if (!f.open(QIODevice::ReadWrite) || !f.seek(kAutoIncCabecalho) || f.write(chave) != 4) {
+            f.close();
+            QFile::remove(temp);
+            throw Erro(caminho + QStringLiteral(" não pôde ser gravado"));
+        }
     }
     const QString conferencia = ChecaParadox([&] {
         QFile f(temp);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace desktop {
 
@@ -234,6 +235,8 @@ void Table::Open() {
         ReadDefinitions();
         Conteudo c = TableType() == TipoTabela::DBase ? LeDBase(caminho) : LeParadox(caminho);
         rows_ = std::move(c.linhas);
+        autoinc_ = c.autoinc;
+        carimbo_ = carimbo();
     } catch (...) {
         releaseLock();
         throw;
@@ -257,6 +260,8 @@ void Table::Refresh() {
     const std::vector<fb::Value> atual = cur_ >= 0 ? rows_[size_t(visible_[size_t(cur_)])] : std::vector<fb::Value>{};
     Conteudo c = TableType() == TipoTabela::DBase ? LeDBase(lockPath_) : LeParadox(lockPath_);
     rows_ = std::move(c.linhas);
+    autoinc_ = std::max(autoinc_, c.autoinc);
+    carimbo_ = carimbo();
     removed_.assign(rows_.size(), false);
     sortRows();
     int linha = -1;
@@ -350,18 +355,7 @@ void Table::rebuildVisible(int keepRow) {
             }
             if (!igual) continue;
         }
-        if (filtered_ && filter_) {
-            filterRow_ = r;
-            bool passa = false;
-            try {
-                passa = filter_(*this);
-            } catch (...) {
-                filterRow_ = -1;
-                throw;
-            }
-            filterRow_ = -1;
-            if (!passa) continue;
-        }
+        if (filtered_ && !passa(r)) continue;
         visible_.push_back(r);
     }
     cur_ = -1;
@@ -433,14 +427,23 @@ void Table::setRecNo(int recNo) {
     bof_ = eof_ = false;
 }
 
+bool Table::passa(int row) {
+    if (!filter_) return true;
+    // While the filter runs, fields read the row it looks at, whatever it
+    // throws.
+    struct Olhando {
+        int& linha;
+        ~Olhando() { linha = -1; }
+    } olhando{filterRow_};
+    filterRow_ = row;
+    return filter_(*this);
+}
+
 bool Table::FindFirst() {
     requireActive("FindFirst");
     if (Editing()) Post();
     for (int i = 0; i < int(visible_.size()); ++i) {
-        filterRow_ = visible_[size_t(i)];
-        const bool ok = !filter_ || filter_(*this);
-        filterRow_ = -1;
-        if (ok) {
+        if (passa(visible_[size_t(i)])) {
             moveTo(i);
             bof_ = eof_ = false;
             return true;
@@ -453,10 +456,7 @@ bool Table::FindNext() {
     requireActive("FindNext");
     if (Editing()) Post();
     for (int i = cur_ + 1; i < int(visible_.size()); ++i) {
-        filterRow_ = visible_[size_t(i)];
-        const bool ok = !filter_ || filter_(*this);
-        filterRow_ = -1;
-        if (ok) {
+        if (passa(visible_[size_t(i)])) {
             moveTo(i);
             bof_ = eof_ = false;
             return true;
@@ -686,14 +686,62 @@ void Table::Edit() {
     state_ = DataSetState::Edit;
 }
 
+int64_t Table::carimbo() const {
+    std::error_code erro;
+    const std::filesystem::path p(lockPath_.toStdString());
+    const auto quando = std::filesystem::last_write_time(p, erro);
+    const auto tamanho = std::filesystem::file_size(p, erro);
+    if (erro) return 0;
+    return int64_t(quando.time_since_epoch().count()) ^ (int64_t(tamanho) << 40);
+}
+
+void Table::sincroniza() {
+    if (carimbo() == carimbo_) return;
+    if (keyColumns_.empty())
+        throw Erro(QStringLiteral("tabela ") + tableName_ + QStringLiteral(" alterada por outra janela: abra-a de novo"));
+    auto chaveDe = [this](const std::vector<fb::Value>& r) {
+        std::vector<fb::Value> k;
+        for (int c : keyColumns_) k.push_back(r[size_t(c)]);
+        return k;
+    };
+    const std::vector<fb::Value> editada = editRow_ >= 0 ? chaveDe(rows_[size_t(editRow_)]) : std::vector<fb::Value>{};
+    const std::vector<fb::Value> atual = cur_ >= 0 ? chaveDe(rows_[size_t(visible_[size_t(cur_)])]) : std::vector<fb::Value>{};
+    Conteudo c = TableType() == TipoTabela::DBase ? LeDBase(lockPath_) : LeParadox(lockPath_);
+    rows_ = std::move(c.linhas);
+    autoinc_ = std::max(autoinc_, c.autoinc);
+    carimbo_ = carimbo();
+    removed_.assign(rows_.size(), false);
+    sortRows();
+    auto acha = [&](const std::vector<fb::Value>& k) {
+        for (size_t r = 0; r < rows_.size(); ++r)
+            if (chaveDe(rows_[r]) == k) return int(r);
+        return -1;
+    };
+    if (state_ == DataSetState::Edit) {
+        editRow_ = acha(editada);
+        if (editRow_ < 0) {
+            state_ = DataSetState::Browse;
+            edit_.clear();
+            rebuildVisible();
+            moveTo(0, false);
+            emit rowsChanged();
+            throw Erro(QStringLiteral("registro de ") + tableName_ + QStringLiteral(" excluído por outra janela"));
+        }
+    }
+    // The current row stays current; when it is gone there is none (a
+    // deletion then deletes nothing).
+    rebuildVisible(atual.empty() ? -1 : acha(atual));
+}
+
 void Table::Post() {
     if (!Editing()) return;
+    sincroniza();
     for (size_t i = 0; i < campos_.size(); ++i)
         if (campos_[i].Required && edit_[i].isNull() && campos_[i].DataType != kAutoInc)
             throw Erro(QStringLiteral("campo ") + campos_[i].Name + QStringLiteral(" requer um valor"));
     for (size_t i = 0; i < campos_.size(); ++i)
         if (campos_[i].DataType == kAutoInc && edit_[i].isNull()) {
-            int64_t maior = 0;
+            int64_t maior = autoinc_;
             for (size_t r = 0; r < rows_.size(); ++r)
                 if (!rows_[r][i].isNull()) maior = std::max(maior, rows_[r][i].toInt64());
             edit_[i] = fb::Value(maior + 1);
@@ -768,6 +816,11 @@ void Table::Delete() {
     if (Editing()) Cancel();
     if (cur_ < 0) throw Erro(QStringLiteral("nenhum registro para excluir"));
     if (BeforeDelete) BeforeDelete(*this);
+    sincroniza();
+    if (cur_ < 0) {
+        emit rowsChanged();
+        return;
+    }
     const int linha = visible_[size_t(cur_)];
     removed_[size_t(linha)] = true;
     try {
@@ -790,10 +843,17 @@ void Table::writeFile() {
     if (!keyColumns_.empty())
         std::stable_sort(linhas.begin(), linhas.end(),
                          [this](const auto& a, const auto& b) { return lessByKey(a, b); });
+    int64_t ultima = autoinc_;
+    for (size_t i = 0; i < campos_.size(); ++i)
+        if (campos_[i].DataType == kAutoInc)
+            for (const auto& r : rows_)  // deleted rows too: their keys stay given
+                if (!r[i].isNull()) ultima = std::max(ultima, r[i].toInt64());
     if (TableType() == TipoTabela::DBase)
         GravaDBase(lockPath_, campos_, linhas, nivelDBase_);
     else
-        GravaParadox(lockPath_, campos_, chaves_, linhas);
+        GravaParadox(lockPath_, campos_, chaves_, linhas, ultima);
+    autoinc_ = ultima;
+    carimbo_ = carimbo();
 }
 
 }  // namespace desktop

@@ -212,6 +212,7 @@ private:
     void requireActive(const char* what) const;
     void requireEditing(const char* what) const;
     void rebuildVisible(int keepRow = -1);
+    bool passa(int row);
     void moveTo(int visibleIndex, bool notify = true);
     void masterChanged();
     std::vector<fb::Value> masterValues() const;
@@ -223,6 +224,11 @@ private:
     void sortRows();
     bool lessByKey(const std::vector<fb::Value>& a, const std::vector<fb::Value>& b) const;
     void releaseLock();
+    // The file as this table last read or wrote it; when another table has
+    // written it since, its rows are read again before a change goes in, so
+    // no table's change is lost.
+    int64_t carimbo() const;
+    void sincroniza();
 
     QString databaseName_, tableName_;
     std::optional<TipoTabela> tipo_;
@@ -232,6 +238,8 @@ private:
     QString notaIndices_;
     std::vector<fb::FieldDef> defs_;
     int chaves_ = 0;  // leading fields of the primary key (by position)
+    int64_t autoinc_ = 0;  // the last key given
+    int64_t carimbo_ = 0;
     std::vector<int> keyColumns_;
 
     bool exclusive_ = false;

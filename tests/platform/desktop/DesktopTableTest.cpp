@@ -147,6 +147,7 @@ TEST_F(DesktopTable, ParadoxTableOfEveryKindReadsBackWhatWasAppended) {
     EXPECT_EQ(u32(cab, 0x06), 3u) << "records in the header";
     EXPECT_EQ(u16(cab, 0x21), 17) << "fields in the header";
     EXPECT_EQ(u16(cab, 0x23), 1) << "key fields in the header";
+    EXPECT_EQ(u32(cab, 0x49), 3u) << "the last key given";
     const QByteArray px = le(caminho("TODOS.PX"));
     ASSERT_GE(px.size(), 0x58) << "the primary index file";
     EXPECT_EQ(int(px[4]), 1) << "kind of file: primary index " << px.left(16).toHex().toStdString();
@@ -335,6 +336,46 @@ TEST_F(DesktopTable, NativeSecondaryIndexesThatCannotBeReadAreNamed) {
     EXPECT_TRUE(r.IndexNote().contains("NAT.X02")) << r.IndexNote().toStdString();
 }
 
+// Two tables open on one file: each change goes in over the other's, none
+// is lost and no key is given twice.
+TEST_F(DesktopTable, TwoTablesOnOneFileKeepEachOthersChanges) {
+    Table a;
+    a.setTableName(caminho("DUAS.DB"));
+    a.FieldDefinitions() = {{"Codigo", desktop::kAutoInc, 0, false, 0}, {"Nome", desktop::kString, 20, false, 0}};
+    a.IndexDefinitions() = {{"", "Codigo", desktop::ixPrimary | desktop::ixUnique, "", ""}};
+    a.CreateTable();
+    a.Open();
+    Table b;
+    b.setTableName(caminho("DUAS.DB"));
+    b.Open();
+    auto acrescenta = [](Table& t, const char* nome) {
+        t.Append();
+        t.FieldByName("Nome").setAsString(nome);
+        t.Post();
+        return t.FieldByName("Codigo").AsInteger();
+    };
+    EXPECT_EQ(acrescenta(a, "de a"), 1);
+    EXPECT_EQ(acrescenta(b, "de b"), 2) << "b read the file again before its row went in";
+    ASSERT_TRUE(a.Locate("Codigo", 1));
+    a.Edit();
+    a.FieldByName("Nome").setAsString("de a, mudado");
+    a.Post();
+    ASSERT_TRUE(b.Locate("Codigo", 1));
+    a.Delete();  // row 1 goes
+    b.Delete();  // already gone: nothing more goes
+    Table c;
+    c.setTableName(caminho("DUAS.DB"));
+    c.Open();
+    ASSERT_EQ(c.RecordCount(), 1);
+    EXPECT_EQ(c.FieldByName("Nome").AsString(), "de b");
+    b.Locate("Codigo", 2);
+    b.Edit();
+    b.FieldByName("Nome").setAsString("de b, mudado");
+    c.Delete();
+    EXPECT_THROW(b.Post(), desktop::Erro) << "its row was deleted by another table";
+    EXPECT_EQ(b.State(), desktop::DataSetState::Browse);
+}
+
 // Damaged headers are refused with a message before any reader takes them.
 TEST_F(DesktopTable, DamagedHeadersAreRefusedWithAMessage) {
     Table p;
@@ -440,6 +481,15 @@ TEST_F(MasterDetail, DetailShowsTheMastersRowsInKeyOrderAndFollowsIt) {
     EXPECT_EQ(detalhe.FieldByName("CodigoMestre").AsInteger(), 2) << "a new row takes the master's key";
     EXPECT_EQ(detalhe.FieldByName("Codigo").AsInteger(), 5);
     EXPECT_EQ(textos(), (QStringList{"b1", "b2", "b3"}));
+
+    // The key of a deleted last row is not given again, also after reopening.
+    detalhe.Delete();
+    detalhe.Close();
+    detalhe.Open();
+    detalhe.Append();
+    detalhe.FieldByName("Texto").setAsString("b4");
+    detalhe.Post();
+    EXPECT_EQ(detalhe.FieldByName("Codigo").AsInteger(), 6);
 }
 
 TEST_F(MasterDetail, FilterLocateBookmarksAndEvents) {
@@ -473,6 +523,16 @@ TEST_F(MasterDetail, FilterLocateBookmarksAndEvents) {
     detalhe.Delete();
     EXPECT_EQ(eventos, (QStringList{"gravou a1y", "apaga a1y"}));
     EXPECT_EQ(detalhe.RecordCount(), 3);
+
+    // A filter that fails leaves the fields reading the current row.
+    const QString atual = detalhe.FieldByName("Texto").AsString();
+    detalhe.setOnFilterRecord([](Table& t) -> bool {
+        if (t.FieldByName("Texto").AsString() != QStringLiteral("nada")) throw desktop::Erro("falhou");
+        return true;
+    });
+    EXPECT_THROW(detalhe.FindFirst(), desktop::Erro);
+    EXPECT_EQ(detalhe.FieldByName("Texto").AsString(), atual);
+    detalhe.setOnFilterRecord(nullptr);
 
     Table outra;
     outra.setDatabaseName("TesteMD");

@@ -3,6 +3,7 @@
 #include "desktop/Aliases.h"
 #include "desktop/Table.h"
 #include "ini/IniFile.h"
+#include "tools/structure/projects/ColunasCodigo.h"
 #include "tools/structure/projects/ConsultasProjetos.h"
 #include "tools/structure/projects/TDMBuscas.h"
 #include "tools/structure/projects/TInfcampo.h"
@@ -202,6 +203,43 @@ TEST_F(RegistroProjetos, AssociationQueriesNameBothSidesInTheirColumnsAndOrder) 
     ASSERT_EQ(r.RecordCount(), 4);
     ASSERT_TRUE(r.Locate("CodigoCampo", itemPed));
     EXPECT_EQ(r.Texto("NomeTabela"), "PEDIDOS.DB");
+}
+
+TEST_F(RegistroProjetos, CodeColumnsShowNamesAndStoreCodes) {
+    struct Caso {
+        int coluna;
+        const char* nome;
+        int codigo;
+    };
+    const Caso casos[] = {
+        {2, "paradox", 0}, {2, "mysql", 4}, {1, "um para diversos", 1}, {3, "tabela", 1}, {0, "ftString", 1},
+        {0, "frInteger", 22}, {2, "Paradox", 0}, {1, "nenhum", 0},  // names compare whole and exactly
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const ColunaCodigo& c = ColunasCodigo()[size_t(k.coluna)];
+        auto t = abre(c.tabela);
+        t->Append();
+        GravaNomeCodigo(*t, c, "");
+        EXPECT_TRUE(t->FieldByName(c.coluna).IsNull()) << "an empty text leaves the column";
+        t->FieldByName(c.coluna).setAsInteger(3);
+        GravaNomeCodigo(*t, c, QString::fromUtf8(k.nome));
+        t->Post();
+        EXPECT_EQ(t->FieldByName(c.coluna).AsInteger(), k.codigo);
+        EXPECT_EQ(TextoCodigo(*t, c), EntradasCombo(c).at(k.codigo));
+    }
+    EXPECT_EQ(EntradasCombo(ColunasCodigo()[0]).size(), 23);
+    EXPECT_EQ(EntradasCombo(ColunasCodigo()[1]).join(','), "um para um,um para diversos,diversos para um,diversos para diversos");
+    EXPECT_EQ(EntradasCombo(ColunasCodigo()[2]).join(','), "paradox,dbase,interbase,msaccess,mysql,postgree");
+    EXPECT_EQ(EntradasCombo(ColunasCodigo()[3]).join(','), "consulta,tabela");
+    auto rel = abre("proj_Relatorios.DB");
+    rel->Append();
+    rel->Post();
+    EXPECT_EQ(TextoCodigo(*rel, ColunasCodigo()[3]), "") << "a null code shows empty";
+    rel->Edit();
+    rel->FieldByName("OrigemDados").setAsInteger(7);
+    rel->Post();
+    EXPECT_EQ(TextoCodigo(*rel, ColunasCodigo()[3]), "") << "a code beyond the list shows empty";
 }
 
 TEST_F(RegistroProjetos, FieldRecordsCarryRowsBetweenTables) {
