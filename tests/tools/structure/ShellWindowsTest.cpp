@@ -62,7 +62,8 @@ TEST(ShellWindows, TheMainWindowIsMadeFirstWithItsSettingsAndGoesLast) {
                   (QStringList{"TFrInicial", "TFrAguarde", "TDM1", "TFrLembretes", "TFrDlgTipoDb", "TFrDlgDiretorio",
                                "TFrInformaPranchelo", "TFrExibeMensEstrut", "TFrCopiaTextoTabs", "TDmCriaInterb",
                                "Tdmarquivos", "TFrPreparaTextos", "Tdmdb", "TFrExibeTexto", "TFrTextos", "TFrMontaSql",
-                               "TFrMensMontaSql", "TFrMensPranchelo", "TdmdbPranchelo", "TFrCadastros"}));
+                               "TFrMensMontaSql", "TFrMensPranchelo", "TdmdbPranchelo", "TFrCadastros",
+                               "TFrDlgMsaccess"}));
         ASSERT_NE(IniArquivos, nullptr);
         EXPECT_EQ(IniArquivos->FileName(), a.programa.file("Arquivos.cfg"));
         EXPECT_FALSE(QFileInfo::exists(a.programa.file("Arquivos.cfg")));
