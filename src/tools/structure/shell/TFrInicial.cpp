@@ -1,6 +1,7 @@
 #include "tools/structure/shell/TFrInicial.h"
 
 #include "common/Rotinasgerais.h"
+#include "tools/structure/access/TFrDlgMsaccess.h"
 #include "tools/structure/shell/IniArquivos.h"
 #include "tools/structure/shell/TFrLembretes.h"
 #include "tools/structure/shell/TFrTextos.h"
@@ -95,7 +96,9 @@ const std::vector<TFrInicial::Lancador>& TFrInicial::Lancadores() {
     static const std::vector<Lancador> lancadores = {
         {"BitBtn1", "Paradox e D&base", {}},
         {"BitBtn2", "&Interbase", {}},
-        {"BitBtn3", "MS &Access", {}},
+        {"BitBtn3", "MS &Access", [] {
+             if (FrDlgMsaccess) FrDlgMsaccess->Execute(QString());
+         }},
         {"BitBtn4", "&MySql", {}},
         {"BitBtn5", "&Projetos", {}},
         {"Button1", "Texto Copia Tabelas", [] {
