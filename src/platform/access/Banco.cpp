@@ -135,6 +135,65 @@ struct TabelaLida {
 
 }  // namespace
 
+// The user tables of the file, read from MSysObjects without the objects'
+// property blobs (LvProp): the library's reader of those blobs loops
+// without end on some damaged files, and the tables need none of them.
+struct Banco::Catalogo {
+    struct Entrada {
+        MdbCatalogEntry e{};
+        ~Entrada() {
+            if (e.props) g_ptr_array_free(e.props, TRUE);
+        }
+    };
+    std::vector<std::unique_ptr<Entrada>> tabelas;
+};
+
+void Banco::LeCatalogo() {
+    MdbHandle* mdb = H(mdb_);
+    catalogo_ = std::make_unique<Catalogo>();
+    // MSysObjects is described on page 2 in every version of the format.
+    Catalogo::Entrada sistema;
+    sistema.e.mdb = mdb;
+    std::strcpy(sistema.e.object_name, "MSysObjects");
+    sistema.e.object_type = MDB_TABLE;
+    sistema.e.table_pg = 2;
+    sistema.e.props = g_ptr_array_new();
+    TabelaLida lida;
+    lida.t = mdb_read_table(&sistema.e);
+    if (!lida.t || !mdb_read_columns(lida.t)) throw Erro(QStringLiteral("o catálogo do banco de dados Access não pode ser lido"));
+    const size_t tamanho = mdb->bind_size ? mdb->bind_size : MDB_BIND_SIZE;
+    struct Coluna {
+        const char* nome;
+        std::unique_ptr<char[]> texto;
+        int comprimento = 0;
+    } colunas[] = {{"Id", nullptr}, {"Name", nullptr}, {"Type", nullptr}, {"Flags", nullptr}};
+    for (Coluna& c : colunas) {
+        c.texto.reset(new char[tamanho + 1]());
+        if (mdb_bind_column_by_name(lida.t, const_cast<gchar*>(c.nome), c.texto.get(), &c.comprimento) < 0)
+            throw Erro(QStringLiteral("o catálogo do banco de dados Access não pode ser lido"));
+    }
+    mdb_rewind_table(lida.t);
+    while (mdb_fetch_row(lida.t)) {
+        for (Coluna& c : colunas) c.texto[tamanho] = 0;
+        bool ok[3] = {};
+        const long id = QByteArray(colunas[0].texto.get()).toLong(&ok[0]);
+        const int tipo = QByteArray(colunas[2].texto.get()).toInt(&ok[1]);
+        const long bandeiras = QByteArray(colunas[3].texto.get()).toLong(&ok[2]);
+        const QByteArray nome(colunas[1].texto.get());
+        // Type 1: a table of the file itself; system tables are flagged.
+        if (!ok[0] || !ok[1] || tipo != 1 || nome.isEmpty() || nome.size() > MDB_MAX_OBJ_NAME) continue;
+        if ((ok[2] && (bandeiras & 0x80000002L)) || nome.startsWith("MSys")) continue;
+        auto entrada = std::make_unique<Catalogo::Entrada>();
+        entrada->e.mdb = mdb;
+        std::memcpy(entrada->e.object_name, nome.constData(), size_t(nome.size()));
+        entrada->e.object_type = MDB_TABLE;
+        entrada->e.table_pg = static_cast<unsigned long>(id) & 0x00FFFFFFUL;
+        entrada->e.flags = int(bandeiras);
+        entrada->e.props = g_ptr_array_new();
+        catalogo_->tabelas.push_back(std::move(entrada));
+    }
+}
+
 QString ChecaCabecalho(const QByteArray& inicio) {
     if (inicio.size() < 0x20) return QStringLiteral("arquivo pequeno demais para um banco de dados Access");
     static const char jet[] = "Standard Jet DB";
@@ -161,9 +220,11 @@ QString ParametroConexao(const QString& texto, const QString& nome) {
     return {};
 }
 
+Banco::Banco() = default;
 Banco::~Banco() { Fecha(); }
 
 void Banco::Fecha() {
+    catalogo_.reset();
     if (mdb_) mdb_close(H(mdb_));
     mdb_ = nullptr;
     memoria_.clear();
@@ -184,9 +245,11 @@ void Banco::Abre(const QString& caminho) {
     mdb_ = mdb;
     caminho_ = caminho;
     Prepara(mdb);
-    if (!mdb_read_catalog(mdb, MDB_ANY)) {
+    try {
+        LeCatalogo();
+    } catch (const Erro& e) {
         Fecha();
-        throw Erro(QStringLiteral("%1: o catálogo do banco de dados Access não pode ser lido").arg(caminho));
+        throw Erro(caminho + QStringLiteral(": ") + e.message());
     }
 }
 
@@ -203,9 +266,11 @@ void Banco::AbreMemoria(const QByteArray& bytes) {
     }
     mdb_ = mdb;
     Prepara(mdb);
-    if (!mdb_read_catalog(mdb, MDB_ANY)) {
+    try {
+        LeCatalogo();
+    } catch (const Erro&) {
         Fecha();
-        throw Erro(QStringLiteral("o catálogo do banco de dados Access não pode ser lido"));
+        throw;
     }
 }
 
@@ -215,13 +280,8 @@ void Banco::requerAberto() const {
 
 QStringList Banco::Tabelas() const {
     requerAberto();
-    MdbHandle* mdb = H(mdb_);
     QStringList nomes;
-    for (guint i = 0; mdb->catalog && i < mdb->catalog->len; ++i) {
-        auto* e = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
-        if (e->object_type != MDB_TABLE || mdb_is_system_table(e)) continue;
-        nomes << QString::fromUtf8(e->object_name);
-    }
+    for (const auto& t : catalogo_->tabelas) nomes << QString::fromUtf8(t->e.object_name);
     return nomes;
 }
 
@@ -229,13 +289,11 @@ ConteudoTabela Banco::LeTabela(const QString& nome, bool comLinhas) const {
     requerAberto();
     MdbHandle* mdb = H(mdb_);
     MdbCatalogEntry* entrada = nullptr;
-    for (guint i = 0; mdb->catalog && i < mdb->catalog->len; ++i) {
-        auto* e = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
-        if (e->object_type == MDB_TABLE && !mdb_is_system_table(e) && QString::fromUtf8(e->object_name) == nome) {
-            entrada = e;
+    for (const auto& t : catalogo_->tabelas)
+        if (QString::fromUtf8(t->e.object_name) == nome) {
+            entrada = &t->e;
             break;
         }
-    }
     if (!entrada) throw Erro(QStringLiteral("tabela %1 não encontrada no banco de dados Access").arg(nome));
     TabelaLida lida;
     lida.t = mdb_read_table(entrada);

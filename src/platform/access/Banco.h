@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 namespace msaccess {
@@ -45,7 +46,7 @@ struct ConteudoTabela {
 
 class Banco {
 public:
-    Banco() = default;
+    Banco();
     ~Banco();
     Banco(const Banco&) = delete;
     Banco& operator=(const Banco&) = delete;
@@ -66,7 +67,10 @@ public:
 
 private:
     void requerAberto() const;
+    void LeCatalogo();
+    struct Catalogo;
     void* mdb_ = nullptr;  // MdbHandle
+    std::unique_ptr<Catalogo> catalogo_;
     QByteArray memoria_;
     QString caminho_;
 };
