@@ -595,6 +595,10 @@ void TFrDlgMsaccess::MostraEstrutura() {
         StringGrid1->setItem(r, 3, new QTableWidgetItem(QString::number(d.Size)));
         StringGrid1->setItem(r, 4, new QTableWidgetItem(QString()));
     }
+    // The first row and the first column stand as fixed ones.
+    const QBrush fixa = palette().button();
+    for (int c = 0; c < StringGrid1->columnCount(); ++c) StringGrid1->item(0, c)->setBackground(fixa);
+    for (int r = 1; r < StringGrid1->rowCount(); ++r) StringGrid1->item(r, 0)->setBackground(fixa);
 }
 
 void TFrDlgMsaccess::IniciaListaIndices() {
