@@ -123,6 +123,15 @@ TEST(AccessTool, TheQuestionMasksThePasswordAndTheUserIsCarried) {
         f.j->EdSenha->setText("segredo");
         f.j->BitBtn6->click();  // the list follows the boxes
         EXPECT_EQ(TFrDlgMsaccess::TextoConexao(f.j->LinhasParametros()), Preset(f.banco, "auditor", "segredo"));
+        // The password row edits masked, the user row in clear.
+        for (const auto& [linha, modo] : {std::pair{7, QLineEdit::Password}, std::pair{1, QLineEdit::Normal}}) {
+            QTableWidgetItem* valor = f.j->AdoValores->item(linha, 1);
+            f.j->AdoValores->openPersistentEditor(valor);
+            auto* editor = qobject_cast<QLineEdit*>(f.j->AdoValores->indexWidget(f.j->AdoValores->indexFromItem(valor)));
+            ASSERT_NE(editor, nullptr) << linha;
+            EXPECT_EQ(editor->echoMode(), modo) << linha;
+            f.j->AdoValores->closePersistentEditor(valor);
+        }
         f.AbreSim();
         f.j->reject();
     });
