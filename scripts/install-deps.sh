@@ -8,7 +8,7 @@ PACKAGES=(
   g++ cmake ninja-build ccache pkg-config python3
   qt6-base-dev libqt6sql6-mysql
   libfbclient2 firebird3.0-server-core firebird3.0-utils firebird-dev firebird3.0-server
-  libpugixml-dev libzint-dev pxlib-dev
+  libpugixml-dev libzint-dev pxlib-dev mdbtools-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils fonts-dejavu-core fonts-liberation2
   zbar-tools php-cli

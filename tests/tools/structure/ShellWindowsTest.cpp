@@ -63,7 +63,8 @@ TEST(ShellWindows, TheMainWindowIsMadeFirstWithItsSettingsAndGoesLast) {
                                "TFrDlgInterbase", "TFrDlgDiretorio", "TFrInformaPranchelo", "TFrExibeMensEstrut",
                                "TFrSelMysql", "TFrSelInterbase", "TFrMysql", "TFrCopiaTextoTabs", "TDmCriaInterb",
                                "Tdmarquivos", "TFrPreparaTextos", "Tdmdb", "TFrExibeTexto", "TFrTextos", "TFrMontaSql",
-                               "TFrMensMontaSql", "TFrMensPranchelo", "TdmdbPranchelo", "TFrCadastros"}));
+                               "TFrMensMontaSql", "TFrMensPranchelo", "TdmdbPranchelo", "TFrCadastros",
+                               "TFrDlgMsaccess"}));
         ASSERT_NE(IniArquivos, nullptr);
         EXPECT_EQ(IniArquivos->FileName(), a.programa.file("Arquivos.cfg"));
         EXPECT_FALSE(QFileInfo::exists(a.programa.file("Arquivos.cfg")));

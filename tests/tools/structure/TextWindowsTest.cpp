@@ -5,6 +5,7 @@
 #include "PrancheloFixture.h"
 
 #include "ini/IniFile.h"
+#include "tools/structure/access/TFrDlgMsaccess.h"
 #include "tools/structure/shell/IniArquivos.h"
 #include "tools/structure/shell/JanelasPranchelo.h"
 #include "tools/structure/shell/TFrInicial.h"
@@ -149,16 +150,21 @@ TEST(TextWindows, LiveLaunchersOpenTheirWindowsAndTheOthersAreDisabled) {
     FrCopiaTextoTabs->MostraModal = [&] { abertas << "FrCopiaTextoTabs"; return 0; };
     FrPreparaTextos->MostraModal = [&] { abertas << "FrPreparaTextos"; return 0; };
     FrTextos->MostraModal = [&] { abertas << "FrTextos"; return 0; };
-    for (const char* b : {"Button1", "Button2", "Button3"}) {
+    FrDlgMsaccess->MostraModal = [&] {
+        // Opened with an empty file name: the file box shows the default.
+        abertas << "FrDlgMsaccess " + FrDlgMsaccess->Edit1->text();
+        return 0;
+    };
+    for (const char* b : {"Button1", "Button2", "Button3", "BitBtn3"}) {
         QPushButton* botao = FrInicial->Botao(b);
         ASSERT_NE(botao, nullptr) << b;
         EXPECT_TRUE(botao->isEnabled()) << b;
         botao->click();
     }
-    EXPECT_EQ(abertas, (QStringList{"FrCopiaTextoTabs", "FrPreparaTextos", "FrTextos"}));
+    EXPECT_EQ(abertas, (QStringList{"FrCopiaTextoTabs", "FrPreparaTextos", "FrTextos", "FrDlgMsaccess C:\\"}));
     EXPECT_EQ(FrInicial->Botao("Button2")->text(), "Janela Prepara Textos");
     // Tools not built yet.
-    for (const char* b : {"BitBtn1", "BitBtn3", "BitBtn5"}) {
+    for (const char* b : {"BitBtn1", "BitBtn5"}) {
         ASSERT_NE(FrInicial->Botao(b), nullptr) << b;
         EXPECT_FALSE(FrInicial->Botao(b)->isEnabled()) << b;
     }

@@ -4,6 +4,7 @@
 #include "common/TFrDlgDiretorio.h"
 #include "common/TFrMensOutros.h"
 #include "queries/builder/TFrMontaSql.h"
+#include "tools/structure/access/TFrDlgMsaccess.h"
 #include "tools/structure/metadata/Tdmarquivos.h"
 #include "tools/structure/metadata/Tdmdb.h"
 #include "tools/structure/shell/TFrDlgTipoDb.h"
@@ -109,6 +110,7 @@ const std::vector<JanelasPranchelo::Criador>& JanelasPranchelo::Tabela() {
         EntradaMensagens(),
         Entrada<TdmdbPranchelo>("TdmdbPranchelo", dmdbPranchelo),
         Entrada<TFrCadastros>("TFrCadastros", FrCadastros),
+        Entrada<TFrDlgMsaccess>("TFrDlgMsaccess", FrDlgMsaccess),
     };
     return tabela;
 }

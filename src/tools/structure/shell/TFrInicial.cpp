@@ -1,6 +1,7 @@
 #include "tools/structure/shell/TFrInicial.h"
 
 #include "common/Rotinasgerais.h"
+#include "tools/structure/access/TFrDlgMsaccess.h"
 #include "tools/structure/shell/IniArquivos.h"
 #include "tools/structure/shell/TFrLembretes.h"
 #include "tools/structure/shell/TFrTextos.h"
@@ -99,7 +100,9 @@ const std::vector<TFrInicial::Lancador>& TFrInicial::Lancadores() {
         {"BitBtn2", "&Interbase", [] {
              if (FrSelInterbase && FrInterbase && FrSelInterbase->Execute()) FrInterbase->Execute(QString());
          }},
-        {"BitBtn3", "MS &Access", {}},
+        {"BitBtn3", "MS &Access", [] {
+             if (FrDlgMsaccess) FrDlgMsaccess->Execute(QString());
+         }},
         {"BitBtn4", "&MySql", [] {
              if (FrSelMysql && FrMysql && FrSelMysql->Execute()) FrMysql->Execute();
          }},

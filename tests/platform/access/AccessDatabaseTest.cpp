@@ -1,0 +1,156 @@
+// The Access layer over the sample database fruit.mdb: the catalogue, the
+// definitions and kinds, the rows, and the refusals before the library
+// reads a file.
+
+#include "access/Banco.h"
+#include "access/TabelaAccess.h"
+#include "TestSupport.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Amostra() { return testsupport::fixturePath(QStringLiteral("access/fruit.mdb")); }
+
+QByteArray Bytes(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+TEST(AccessDatabase, ListsTheUserTablesInTheFilesOrder) {
+    msaccess::Banco banco;
+    banco.Abre(Amostra());
+    EXPECT_EQ(banco.Tabelas(), (QStringList{"Fruit", "Fruit Salad", "Veggie Salad", "Muffin/Bread", "Dried"}));
+}
+
+TEST(AccessDatabase, FruitHasATextColumnAndTenLongIntegers) {
+    msaccess::Banco banco;
+    banco.Abre(Amostra());
+    const msaccess::ConteudoTabela t = banco.LeTabela(QStringLiteral("Fruit"));
+    ASSERT_EQ(t.campos.size(), 11u);
+    EXPECT_EQ(t.campos[0].Name, "Fruit");
+    EXPECT_EQ(t.campos[0].DataType, desktop::kString);
+    EXPECT_EQ(t.campos[0].Size, 50);
+    const QStringList longos{"Fiber", "Fat", "Protien", "Sugar", "Vit A", "Vit C", "Vit B1", "Vit B2", "Vit B6", "Vit E"};
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(longos[i].toStdString());
+        EXPECT_EQ(t.campos[size_t(i + 1)].Name, longos[i]);
+        EXPECT_EQ(t.campos[size_t(i + 1)].DataType, desktop::kInteger);
+        EXPECT_EQ(t.campos[size_t(i + 1)].Size, 0);
+    }
+    EXPECT_TRUE(t.indices.empty());
+    ASSERT_EQ(t.linhas.size(), 37u);
+    const auto& apple = t.linhas.front();
+    EXPECT_EQ(apple[0].toString(), "Apple");
+    const int64_t esperado[] = {2, 0, 0, 12, 2, 15, 0, 0, 0, 0};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(apple[size_t(i + 1)].toInt64(), esperado[i]) << i;
+    // Integers come typed, not as texts.
+    EXPECT_TRUE(std::holds_alternative<int64_t>(apple[4].storage()));
+}
+
+TEST(AccessDatabase, SaladTablesHoldOneTextColumnEach) {
+    msaccess::Banco banco;
+    banco.Abre(Amostra());
+    const struct {
+        const char* tabela;
+        size_t linhas;
+    } casos[] = {{"Fruit Salad", 18}, {"Veggie Salad", 4}, {"Muffin/Bread", 13}, {"Dried", 12}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        const msaccess::ConteudoTabela t = banco.LeTabela(QString::fromUtf8(c.tabela));
+        ASSERT_EQ(t.campos.size(), 1u);
+        EXPECT_EQ(t.campos[0].DataType, desktop::kString);
+        EXPECT_EQ(t.campos[0].Size, 50);
+        EXPECT_EQ(t.linhas.size(), c.linhas);
+    }
+}
+
+TEST(AccessDatabase, AnUnknownTableIsRefused) {
+    msaccess::Banco banco;
+    banco.Abre(Amostra());
+    EXPECT_THROW(banco.LeTabela(QStringLiteral("MSysObjects")), msaccess::Erro);
+    EXPECT_THROW(banco.LeTabela(QStringLiteral("Nuts")), msaccess::Erro);
+}
+
+TEST(AccessDatabase, ReadingLeavesTheFileAsItWas) {
+    testsupport::TempFolder pasta;
+    const QString copia = pasta.path() + QStringLiteral("/fruit.mdb");
+    ASSERT_TRUE(QFile::copy(Amostra(), copia));
+    const QByteArray antes = QCryptographicHash::hash(Bytes(copia), QCryptographicHash::Sha256);
+    {
+        msaccess::Banco banco;
+        banco.Abre(copia);
+        for (const QString& t : banco.Tabelas()) banco.LeTabela(t);
+    }
+    EXPECT_EQ(QCryptographicHash::hash(Bytes(copia), QCryptographicHash::Sha256), antes);
+}
+
+TEST(AccessDatabase, TheHeaderIsCheckedBeforeTheLibraryReads) {
+    const QByteArray bom = Bytes(Amostra());
+    ASSERT_FALSE(bom.isEmpty());
+    EXPECT_TRUE(msaccess::ChecaCabecalho(bom).isEmpty());
+    QByteArray outraAssinatura = bom;
+    outraAssinatura[4] = 'X';
+    QByteArray versao = bom;
+    versao[0x14] = char(0x40);
+    const QByteArray casos[] = {QByteArray(), QByteArray(100, '\0'), outraAssinatura, versao, bom.left(3000)};
+    for (const QByteArray& c : casos) {
+        EXPECT_FALSE(msaccess::ChecaCabecalho(c).isEmpty());
+        msaccess::Banco banco;
+        EXPECT_THROW(banco.AbreMemoria(c), msaccess::Erro);
+        EXPECT_FALSE(banco.Aberto());
+    }
+    testsupport::TempFolder pasta;
+    QFile texto(pasta.path() + QStringLiteral("/nao.mdb"));
+    ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
+    texto.write(QByteArray(9000, 'a'));
+    texto.close();
+    msaccess::Banco banco;
+    EXPECT_THROW(banco.Abre(texto.fileName()), msaccess::Erro);
+    EXPECT_THROW(banco.Abre(pasta.path() + QStringLiteral("/falta.mdb")), msaccess::Erro);
+}
+
+TEST(AccessDatabase, AFileHeldInMemoryReadsLikeTheFile) {
+    msaccess::Banco banco;
+    banco.AbreMemoria(Bytes(Amostra()));
+    ASSERT_EQ(banco.Tabelas().size(), 5);
+    EXPECT_EQ(banco.LeTabela(QStringLiteral("Dried")).linhas.size(), 12u);
+}
+
+TEST(AccessTable, WalksTheRowsAndGivesValuesByName) {
+    msaccess::Banco banco;
+    banco.Abre(Amostra());
+    msaccess::Tabela t;
+    t.setConnection(&banco);
+    t.setTableName(QStringLiteral("Fruit"));
+    t.Open();
+    EXPECT_EQ(t.FieldCount(), 11);
+    EXPECT_EQ(t.TextAt(0, 0), "Apple");
+    EXPECT_EQ(t.TextAt(0, 4), "12");
+    int linhas = 0;
+    for (t.First(); !t.Eof(); t.Next()) ++linhas;
+    EXPECT_EQ(linhas, 37);
+    t.First();
+    EXPECT_EQ(t.FieldValue(QStringLiteral("Sugar")).toInt64(), 12);
+    EXPECT_THROW(t.FieldValue(QStringLiteral("Peel")), msaccess::Erro);
+    t.Close();
+    EXPECT_THROW(t.FieldValue(QStringLiteral("Sugar")), msaccess::Erro);
+    banco.Fecha();
+    EXPECT_THROW(t.Open(), msaccess::Erro);
+}
+
+TEST(AccessConnection, TheDataSourceComesFromTheConnectionText) {
+    const QString texto = QStringLiteral(
+        "Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=/dados/a b.mdb;Mode=Share Deny None;"
+        "Extended Properties=\"\"");
+    EXPECT_EQ(msaccess::ParametroConexao(texto, QStringLiteral("Data Source")), "/dados/a b.mdb");
+    EXPECT_EQ(msaccess::ParametroConexao(texto, QStringLiteral("data source")), "/dados/a b.mdb");
+    EXPECT_EQ(msaccess::ParametroConexao(texto, QStringLiteral("Extended Properties")), "");
+    EXPECT_EQ(msaccess::ParametroConexao(texto, QStringLiteral("Password")), "");
+}
+
+}  // namespace
