@@ -271,3 +271,244 @@ TEST(ClassCreatorRoundTrip, TheGeneratedClassRebuildsTheSmallDatabaseAndASecondR
 }
 
 }  // namespace
+
+namespace {
+
+// A block of the class's source: head, braces round the body, separator.
+QStringList B(const QString& cabeca, const QStringList& corpo) { return QStringList{cabeca, "{"} << corpo << "}" << S; }
+
+const QStringList kCabecalho{
+    S, "#include <IBSQL.hpp>", "#include <IBQuery.hpp>", "#include <DBTables.hpp>", "#include <system.hpp>",
+    "#include <forms.hpp>", "#include \"RotinasFirebird.h\"", S, "class TIbTabelas", "{", "    TIBDatabase *db;",
+    "    TIBTransaction *tr;", "    TIBSQL *ibsql;", "    TIBQuery *qr;", "public:", "    TStringList *TabEncontradas;",
+    "    TStringList *TabEsperadas;", "    AnsiString host;", "    AnsiString user;", "    AnsiString pass;",
+    "    AnsiString NomeTabDb;", "    AnsiString DirDb;", "    bool criaTabelas;", "    bool ok;", "    TIbTabelas();",
+    "    ~TIbTabelas();", "    void DestroiObjetos( void );", "    bool VerificaTabelas( void );",
+    "    bool IndicaLocalHost( AnsiString x );", "    void AtribuiDb( TIBDatabase *dd );",
+    "    void AtribuiTr( TIBTransaction *tr );", "    void AtribuiHost( AnsiString x );",
+    "    void AtribuiUsuarioNome( AnsiString x );", "    void AtribuiUsuarioSenha( AnsiString x );",
+    "    void AtribuiDirBancoDeDados( AnsiString x );", "    void AtribuiNomeBancoDeDados( AnsiString x );",
+    "    void EnviaComandoDb( AnsiString cmd );", "    void VerificaDomains( void );", "    bool ExisteDomain( AnsiString nome );",
+    "    bool ExisteRestricao( AnsiString nome );", "    void AtualizaBancoDeDados( void );", "    AnsiString Host( void );",
+    "    bool LocalHost( void );", "    AnsiString DiretorioBancoDeDados( void );",
+    "    AnsiString NomeArquivoBancoDeDados( void );", "    AnsiString NomeBancoDeDadosSemHost( void );",
+    "    AnsiString NomeBancoDeDados( void );", "    bool ObjetosValidos( void );", "    void AbreBancoDeDados( void );",
+    "    void FechaBancoDeDados( void );", "    bool ExisteBancoDeDados( void );", "    void CriaBancoDeDados( void );",
+    "    void InicializaBancoDeDados( void );", "    void CriaTabelas( void );", "    void CriaTabelaCLIENTES( int ix );",
+    "    void CriaTabelaITENS( int ix );", "    void CriaTabelaPEDIDOS( int ix );", "    void CriaChavesEstrangeiras( void );",
+    "};", S, "extern TIbTabelas IbTabelas;"};
+
+// The fixed source of the class with the default names, the small
+// database's domain and tables, the file C:\dados\PEQUENO.GDB and the
+// password "segredo", written from the block table by hand.
+QStringList FonteEsperada() {
+    QStringList f{S, "#pragma hdrstop", "#include \"RotinasGerais.h\"", S, S};
+    f << B("TIbTabelas::TIbTabelas()", {"    TabEncontradas = new TStringList();", "    TabEsperadas = new TStringList();",
+                                        "    ibsql = new TIBSQL( Application );", "    qr = new TIBQuery( Application );",
+                                        "    user = \"SYSDBA\";", "    pass = \"segredo\";",
+                                        "    TabEsperadas->Add( \"CLIENTES\" );", "    TabEsperadas->Add( \"ITENS\" );",
+                                        "    TabEsperadas->Add( \"PEDIDOS\" );"})
+      << B("TIbTabelas::~TIbTabelas()", {"    delete TabEncontradas;", "    delete TabEsperadas;"})
+      << B(" void TIbTabelas::DestroiObjetos( void )",
+           {"    if( ibsql )", "        delete ibsql;", "    if( qr )", "        delete qr;"})
+      << B("bool TIbTabelas::IndicaLocalHost( AnsiString h )",
+           {"    if( h.UpperCase() == \"LOCALHOST\" || h.IsEmpty() || h == \"127.0.0.1\" )", "        return true;",
+            "    return false;"})
+      << B("void TIbTabelas::AtribuiDb( TIBDatabase *dd )", {"    db = dd;", "    ibsql->Database = db;", "    qr->Database = db;"})
+      << B("void TIbTabelas::AtribuiTr( TIBTransaction *tt )",
+           {"    tr = tt;", "    ibsql->Transaction = tr;", "    qr->Transaction = tr;"})
+      << B("void TIbTabelas::AtribuiHost( AnsiString x )", {"    host = x;"})
+      << B("void TIbTabelas::AtribuiUsuarioNome( AnsiString x )", {"    user = x;"})
+      << B("void TIbTabelas::AtribuiUsuarioSenha( AnsiString x )", {"    pass = x;"})
+      << B("void TIbTabelas::AtribuiDirBancoDeDados( AnsiString x )", {"    DirDb = x;"})
+      << B("void TIbTabelas::AtribuiNomeBancoDeDados( AnsiString x )", {"    NomeTabDb = x;"})
+      << B("void TIbTabelas::EnviaComandoDb( AnsiString cmd )",
+           {"    ibsql->Close();", "    ibsql->SQL->Clear();", "    ibsql->SQL->Add( cmd );", "    ibsql->ExecQuery();",
+            "    AtualizaBancoDeDados();"})
+      << S
+      << B("void TIbTabelas::VerificaDomains( void )",
+           {"    if( !ExisteDomain( \"CAMPOVALOR\" ) )",
+            "        EnviaComandoDb( \"CREATE DOMAIN CAMPOVALOR AS NUMERIC( 16, 2 );\" );"})
+      << S
+      << B("bool TIbTabelas::ExisteDomain( AnsiString nome )",
+           {"    qr->Close();", "    qr->SQL->Clear();",
+            "    qr->SQL->Add( \"SELECT RDB$FIELD_NAME FROM RDB$FIELDS WHERE RDB$FIELD_NAME = '\"+nome+\"'\" );",
+            "    qr->Open();", "    return !qr->Eof;"})
+      << B("bool TIbTabelas::ExisteRestricao( AnsiString nome )",
+           {"    qr->Close();", "    qr->SQL->Clear();",
+            "    qr->SQL->Add( \"SELECT RDB$CONSTRAINT_NAME FROM RDB$RELATION_CONSTRAINTS WHERE RDB$CONSTRAINT_NAME = '\"+nome+\"'\" );",
+            "    qr->Open();", "    return !qr->Eof;"})
+      << B("void TIbTabelas::AtualizaBancoDeDados( void )", {"    if( tr->InTransaction )", "        tr->CommitRetaining();"})
+      << B("AnsiString TIbTabelas::Host( void )", {"    return host;"})
+      << B("bool TIbTabelas::LocalHost( void )", {"    if( IndicaLocalHost( host ) )", "        return true;", "    return false;"})
+      << B("AnsiString TIbTabelas::DiretorioBancoDeDados( void )",
+           {"    AnsiString rt;", "    if( DirDb.IsEmpty() )", "        DirDb = DiretorioAplicacao()+\"\\\\Dados\";",
+            "    if( !ExisteDiretorio( DirDb ) )", "        CriaDiretorio( DirDb );", "    return DirDb;"})
+      << B("AnsiString TIbTabelas::NomeArquivoBancoDeDados( void )",
+           {"    AnsiString rt;", "    if( NomeTabDb.IsEmpty() )", "        NomeTabDb = \"PEQUENO.GDB\";", "    return NomeTabDb;"})
+      << B("AnsiString TIbTabelas::NomeBancoDeDadosSemHost( void )",
+           {"    AnsiString rt = DiretorioBancoDeDados()+\"\\\\\"+NomeArquivoBancoDeDados();", "    return rt;"})
+      << B("AnsiString TIbTabelas::NomeBancoDeDados( void )",
+           {"    AnsiString rt = NomeBancoDeDadosSemHost();", "    if( !LocalHost() )", "        rt = host+\":\"+rt;",
+            "    return rt;"})
+      << B("bool TIbTabelas::ObjetosValidos( void )",
+           {"    if( db == NULL || tr == NULL )", "        return false;", "    return true;"})
+      << B("void TIbTabelas::AbreBancoDeDados( void )",
+           {"    criaTabelas = false;", "    if( db == NULL )", "        throw Exception( \"Objeto db está nulo\" );",
+            "    else if( tr == NULL )", "        throw Exception( \"Objeto tr está nulo\" );", "    else", "    {", "        try",
+            "        {", "            db->Close();", "            db->DatabaseName = NomeBancoDeDados();",
+            "            db->LoginPrompt = false;", "            db->Params->Clear();",
+            "            db->Params->Add(\"USER_NAME=\"+user);", "            db->Params->Add(\"PASSWORD=\"+pass);",
+            "            db->Open();", "            tr->Active = true;", "        }", "        catch( Exception &e )", "        {",
+            "            if( ExisteBancoDeDados() )", "                throw;", "            CriaBancoDeDados();",
+            "            CriaTabelas();", "            ShowMessage( \"banco de dados \"+NomeBancoDeDados()+\" criado\" );",
+            "            return;", "        }", "        VerificaTabelas();", "    }"})
+      << B("void TIbTabelas::FechaBancoDeDados( void )",
+           {"    if( tr->InTransaction )", "        tr->Commit();", "    tr->Active = false;", "    db->Connected = false;"})
+      << B("bool TIbTabelas::ExisteBancoDeDados( void )",
+           {"    bool rt = false;", "    if( LocalHost() )", "    {", "        if( ExisteArquivo( NomeBancoDeDadosSemHost() ) )",
+            "            rt = true;", "    }", "    else", "        rt = true;", "    return rt;"})
+      << B("void TIbTabelas::CriaBancoDeDados( void )",
+           {"    db->Close();", "    db->DatabaseName = NomeBancoDeDados();", "    db->LoginPrompt = false;",
+            "    db->Params->Clear();", "    db->Params->Add(\"USER \\\"\"+user+\"\\\"\");",
+            "    db->Params->Add(\"PASSWORD \\\"\"+pass+\"\\\"\");", "    db->Params->Add(\"PAGE_SIZE 4096\");",
+            "    db->CreateDatabase();", "    tr->Active = true;", "    criaTabelas = true;"})
+      << B("void TIbTabelas::InicializaBancoDeDados( void )",
+           {"    TIBSQL *sq = new TIBSQL( Application );", "    try", "    {", "        sq->Database = db;",
+            "        sq->Transaction = tr;", "", "        sq->SQL->Clear();",
+            "        sq->SQL->Add(\"CREATE DOMAIN CAMPOVALOR AS NUMERIC(16,2)\");", "        sq->ExecQuery();",
+            "        tr->Commit();", "        tr->StartTransaction();", "", "        sq->SQL->Clear();",
+            "        sq->SQL->Add(\"CREATE DOMAIN CAMPOALIQUOTA AS NUMERIC(8,4)\");", "        sq->ExecQuery();",
+            "        tr->Commit();", "        tr->StartTransaction();", "", "    }", "    __finally", "    {",
+            "        delete sq;", "    }", ""})
+      << B("bool TIbTabelas::VerificaTabelas( void )",
+           {"    bool rt = true;", "    int ix = 0;", "    VerificaDomains();", "    db->GetTableNames( TabEncontradas, false );",
+            "    if( TabEncontradas->IndexOf( TabEsperadas->Strings[ix] ) < 0 )", "        CriaTabelaCLIENTES( ix );",
+            "    ix++;", "    if( TabEncontradas->IndexOf( TabEsperadas->Strings[ix] ) < 0 )", "        CriaTabelaITENS( ix );",
+            "    ix++;", "    if( TabEncontradas->IndexOf( TabEsperadas->Strings[ix] ) < 0 )", "        CriaTabelaPEDIDOS( ix );",
+            "    ix++;", "    CriaChavesEstrangeiras();", "    return rt;"})
+      << B("void TIbTabelas::CriaTabelas( void )",
+           {"    int ix = 0;", "    InicializaBancoDeDados();", "        CriaTabelaCLIENTES( ix++ );",
+            "        CriaTabelaITENS( ix++ );", "        CriaTabelaPEDIDOS( ix++ );", "    CriaChavesEstrangeiras();"});
+    return f;
+}
+
+struct Geracao {
+    QStringList fonte, cabecalho, trace;
+};
+
+Geracao Gera(fb::Database& db, const QStringList& tabelas, const OpcoesClasseCria& op) {
+    Geracao g;
+    QString trace;
+    QTextStream saida(&trace);
+    TextoClasseCria(db, tabelas, op, saida, g.fonte, g.cabecalho);
+    g.fonte = Mostrado(g.fonte);
+    g.trace = trace.split('\n');
+    return g;
+}
+
+OpcoesClasseCria Padrao() {
+    OpcoesClasseCria op;
+    op.classe = "TIbTabelas";
+    op.objeto = "IbTabelas";
+    op.arquivoDb = "C:\\dados\\PEQUENO.GDB";
+    op.senha = "segredo";
+    return op;
+}
+
+TEST(ClassCreatorText, TheHeaderTheFixedBlocksTheFunctionsAndTheClosingLinesWithTheDefaultNames) {
+    pranchelotest::Ambiente a;
+    testsupport::TempFolder pasta;
+    auto db = Pequeno(pasta.file("PEQUENO.GDB"));
+    const Geracao g = Gera(*db, kOrdem, Padrao());
+    EXPECT_EQ(g.cabecalho, kCabecalho);
+    const QStringList fixo = FonteEsperada();
+    ASSERT_GT(g.fonte.size(), fixo.size());
+    EXPECT_EQ(g.fonte.mid(0, fixo.size()), fixo);
+    QStringList funcoes;
+    CriaFuncoesCriaTabela(*db, kOrdem, "TIbTabelas", funcoes);
+    EXPECT_EQ(g.fonte.mid(fixo.size()), Mostrado(funcoes) << "TIbTabelas IbTabelas;" << S << "#pragma package(smart_init)");
+    // The column lines of every table, in list order, nothing between.
+    EXPECT_EQ(g.trace, (QStringList{"    sq->SQL->Add( \"CODIGO INTEGER NOT NULL, \" );", "    sq->SQL->Add( \"NOME VARCHAR( 40 )\" );",
+                                    "    sq->SQL->Add( \"CODIGO INTEGER NOT NULL, \" );", "    sq->SQL->Add( \"NUMERO INTEGER, \" );",
+                                    "    sq->SQL->Add( \"SERIE SMALLINT, \" );", "    sq->SQL->Add( \"TAXA NUMERIC( 8, 4 )\" );",
+                                    "    sq->SQL->Add( \"NUMERO INTEGER NOT NULL, \" );",
+                                    "    sq->SQL->Add( \"SERIE SMALLINT NOT NULL, \" );",
+                                    "    sq->SQL->Add( \"VALOR NUMERIC( 16, 2 )\" );", ""}));
+}
+
+TEST(ClassCreatorText, TheServicoAndAdjustModesChangeOnlyTheirBlocks) {
+    pranchelotest::Ambiente a;
+    testsupport::TempFolder pasta;
+    auto db = Pequeno(pasta.file("PEQUENO.GDB"));
+    const Geracao padrao = Gera(*db, {"CLIENTES"}, Padrao());
+    OpcoesClasseCria op = Padrao();
+    op.servico = true;
+    op.arquivoDb = "ignorado.gdb";
+    const Geracao servico = Gera(*db, {"CLIENTES"}, op);
+    EXPECT_EQ(servico.cabecalho, padrao.cabecalho);
+    const int de = padrao.fonte.indexOf("AnsiString TIbTabelas::DiretorioBancoDeDados( void )");
+    const int ate = padrao.fonte.indexOf("bool TIbTabelas::ObjetosValidos( void )");
+    ASSERT_GT(de, 0);
+    const QStringList blocos = B("AnsiString TIbTabelas::DiretorioBancoDeDados( void )",
+                                 {"    AnsiString rt = servico.DirBancoDadosEmpresa();", "    return rt;"})
+                               << B("AnsiString TIbTabelas::NomeArquivoBancoDeDados( void )",
+                                    {"    AnsiString rt = servico.NomeArquivoBancoDadosEmp();", "    return rt;"})
+                               << B("AnsiString TIbTabelas::NomeBancoDeDadosSemHost( void )",
+                                    {"    AnsiString rt = servico.NomeBancoDadosEmpSemHost();", "    return rt;"})
+                               << B("AnsiString TIbTabelas::NomeBancoDeDados( void )",
+                                    {"    AnsiString rt = servico.NomeBancoDadosEmpresa();", "    return rt;"});
+    QStringList esperado = padrao.fonte;
+    esperado.erase(esperado.begin() + de, esperado.begin() + ate);
+    for (int i = 0; i < blocos.size(); ++i) esperado.insert(de + i, blocos[i]);
+    EXPECT_EQ(servico.fonte, esperado);
+
+    op = Padrao();
+    op.ajusta = true;
+    const Geracao ajuste = Gera(*db, {"CLIENTES", "ITENS"}, op);
+    const int declaracao = ajuste.cabecalho.indexOf("    void CriaChavesEstrangeiras( void );");
+    EXPECT_EQ(ajuste.cabecalho.mid(declaracao - 4, 4),
+              (QStringList{"    void CriaTabelaCLIENTES( int ix );", "    void CriaTabelaITENS( int ix );",
+                           "    void __fastcall AjustaTabelaCLIENTES( int ix, TIBQuery *query );",
+                           "    void __fastcall AjustaTabelaITENS( int ix, TIBQuery *query );"}));
+    EXPECT_EQ(Funcao(ajuste.fonte, "bool TIbTabelas::VerificaTabelas( void )").mid(6),
+              (QStringList{"    if( TabEncontradas->IndexOf( TabEsperadas->Strings[ix] ) < 0 )", "        CriaTabelaCLIENTES( ix );",
+                           "    else", "        AjustaTabelaCLIENTES( ix, qr );", "    ix++;",
+                           "    if( TabEncontradas->IndexOf( TabEsperadas->Strings[ix] ) < 0 )", "        CriaTabelaITENS( ix );",
+                           "    else", "        AjustaTabelaITENS( ix, qr );", "    ix++;", "    CriaChavesEstrangeiras();",
+                           "    return rt;", "}"}));
+    // The definitions come after the creating functions, before the object.
+    const int ajusta = ajuste.fonte.indexOf("void __fastcall TIbTabelas::AjustaTabelaITENS( int ix, TIBQuery *query )");
+    ASSERT_GT(ajusta, ajuste.fonte.indexOf("void TIbTabelas::CriaChavesEstrangeiras( void )"));
+    EXPECT_EQ(ajuste.fonte.mid(ajuste.fonte.size() - 4), (QStringList{"}", "TIbTabelas IbTabelas;", S, "#pragma package(smart_init)"}));
+}
+
+TEST(ClassCreatorText, AnEmptyListAndAnEmptyClassName) {
+    pranchelotest::Ambiente a;
+    testsupport::TempFolder pasta;
+    const QString caminho = pasta.file("VAZIO.GDB");
+    pranchelotest::CriaBanco(caminho);
+    auto db = pranchelotest::Conecta(caminho);
+    OpcoesClasseCria op = Padrao();
+    op.classe.clear();
+    op.arquivoDb.clear();
+    const Geracao g = Gera(*db, {}, op);
+    EXPECT_EQ(g.fonte.at(5), "::()");
+    EXPECT_EQ(Funcao(g.fonte, "::()"), (QStringList{"::()", "{", "    TabEncontradas = new TStringList();",
+                                                    "    TabEsperadas = new TStringList();", "    ibsql = new TIBSQL( Application );",
+                                                    "    qr = new TIBQuery( Application );", "    user = \"SYSDBA\";",
+                                                    "    pass = \"segredo\";", "}"}));
+    EXPECT_EQ(Funcao(g.fonte, "void ::VerificaDomains( void )"), (QStringList{"void ::VerificaDomains( void )", "{", "}"}));
+    EXPECT_EQ(Funcao(g.fonte, "AnsiString ::NomeArquivoBancoDeDados( void )").at(4), "        NomeTabDb = \"\";");
+    EXPECT_EQ(Funcao(g.fonte, "bool ::VerificaTabelas( void )").mid(4),
+              (QStringList{"    VerificaDomains();", "    db->GetTableNames( TabEncontradas, false );", "    CriaChavesEstrangeiras();",
+                           "    return rt;", "}"}));
+    EXPECT_EQ(Funcao(g.fonte, "void ::CriaTabelas( void )"),
+              (QStringList{"void ::CriaTabelas( void )", "{", "    int ix = 0;", "    InicializaBancoDeDados();",
+                           "    CriaChavesEstrangeiras();", "}"}));
+    EXPECT_FALSE(g.cabecalho.join('\n').contains("CriaTabela("));
+    EXPECT_EQ(g.cabecalho.mid(g.cabecalho.size() - 4), (QStringList{"    void CriaChavesEstrangeiras( void );", "};", S, "extern  IbTabelas;"}));
+    EXPECT_EQ(g.trace, QStringList{""});
+}
+
+}  // namespace
