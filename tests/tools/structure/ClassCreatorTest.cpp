@@ -512,3 +512,192 @@ TEST(ClassCreatorText, AnEmptyListAndAnEmptyClassName) {
 }
 
 }  // namespace
+
+namespace {
+
+// The workbench on the small database, reached through the global pointers
+// as in the program.
+struct Bancada : pranchelotest::Ambiente {
+    Bancada() {
+        arquivo = pasta.file("PEQUENO.GDB");
+        Pequeno(arquivo);
+        dmdb = &conexao;
+        dmarquivos = &consultas;
+        sel = std::make_unique<TFrSelInterbase>();
+        w = std::make_unique<TFrInterbase>();
+        FrSelInterbase = sel.get();
+        FrInterbase = w.get();
+    }
+    ~Bancada() {
+        w.reset();
+        sel.reset();
+        FrInterbase = nullptr;
+        FrSelInterbase = nullptr;
+        consultas.Desliga();
+        dmarquivos = nullptr;
+        dmdb = nullptr;
+    }
+    void Abre(const std::function<void()>& dentro) {
+        sel->MostraModal = [&] {
+            sel->Edit3->setText(arquivo);
+            sel->BbAbreClick();
+            return sel->result();
+        };
+        ASSERT_TRUE(sel->Execute());
+        w->MostraModal = [&] {
+            dentro();
+            return int(QDialog::Accepted);
+        };
+        w->Execute(QString());
+    }
+    testsupport::TempFolder pasta;
+    QString arquivo;
+    Tdmdb conexao;
+    Tdmarquivos consultas{&conexao};
+    std::unique_ptr<TFrSelInterbase> sel;
+    std::unique_ptr<TFrInterbase> w;
+};
+
+QStringList Memo(const QPlainTextEdit* m) { return m->toPlainText().split('\n'); }
+
+QStringList LinhasArquivo(const QString& caminho) {
+    QString t = QString::fromLatin1(pranchelotest::Le(caminho));
+    if (t.endsWith("\r\n")) t.chop(2);
+    return t.split("\r\n");
+}
+
+QStringList Lista(const QListWidget* l) {
+    QStringList v;
+    for (int i = 0; i < l->count(); ++i) v << l->item(i)->text();
+    return v;
+}
+
+TEST(ClassCreatorWindow, CriarFirebirdFillsBothMemosAndRewritesTheTraceAndTesteOnlyTheSource) {
+    Bancada b;
+    b.Abre([&] {
+        const QStringList tabelas = Lista(b.w->ListBox1);
+        ASSERT_EQ(tabelas.size(), 3);
+        b.w->Memo25->setPlainText("anterior");
+        b.w->BtCriarTextoClasseCria->click();
+        const QStringList cpp = Memo(b.w->Memo5);
+        const QStringList h = Memo(b.w->Memo6);
+        EXPECT_EQ(h.last(), "extern TIbTabelas IbTabelas;");
+        EXPECT_EQ(h.size(), kCabecalho.size());
+        EXPECT_EQ(cpp.last(), "#pragma package(smart_init)");
+        EXPECT_TRUE(cpp.contains("    pass = \"" + b.w->EdSenha->text() + "\";"));
+        EXPECT_TRUE(cpp.contains("        NomeTabDb = \"PEQUENO.GDB\";"));
+        EXPECT_EQ(Memo(b.w->Memo25), QStringList{S});
+        EXPECT_EQ(b.w->PageControl7->ActivePage(), b.w->TabCpp);
+        const QString trace = Rotinasgerais::PastaTmp() + "/aaaa.txt";
+        EXPECT_EQ(QString::fromLatin1(pranchelotest::Le(trace)).split('\n').size(), 10);  // nine lines and the end
+
+        // A second press with one table left: the same texts' shape, the
+        // trace written anew.
+        b.w->ListBox1->clear();
+        b.w->ListBox1->addItem("CLIENTES");
+        b.w->BtCriarTextoClasseCria->click();
+        EXPECT_EQ(QString::fromLatin1(pranchelotest::Le(trace)),
+                  "    sq->SQL->Add( \"CODIGO INTEGER NOT NULL, \" );\n    sq->SQL->Add( \"NOME VARCHAR( 40 )\" );\n");
+
+        // "teste": the functions alone into the source memo.
+        b.w->Memo6->setPlainText("cabeçalho");
+        b.w->Button28->click();
+        QStringList funcoes;
+        CriaFuncoesCriaTabela(b.w->db, {"CLIENTES"}, "TIbTabelas", funcoes);
+        EXPECT_EQ(Memo(b.w->Memo5), Mostrado(funcoes));
+        EXPECT_EQ(b.w->Memo6->toPlainText(), "cabeçalho");
+        EXPECT_TRUE(b.dialogos.messages().isEmpty());
+    });
+}
+
+TEST(ClassCreatorWindow, SystemTablesAClosedDatabaseAndAFailingStepStopThePress) {
+    Bancada b;
+    b.Abre([&] {
+        b.w->Memo5->setPlainText("fonte");
+        b.w->Memo6->setPlainText("cabeçalho");
+        b.w->PageControl1->setActivePageIndex(2);
+        b.w->CheckBox8->setChecked(true);
+        b.w->BtCriarTextoClasseCriaClick();
+        EXPECT_EQ(b.dialogos.messages(),
+                  (QStringList{"não posso realizar tal operação com a opção \"Abrir com System Tables\" na abertura do banco de dados",
+                               "desmarque a opção \"Abrir com System Tables\" acima"}));
+        EXPECT_EQ(b.w->PageControl1->ActivePageIndex(), 0);
+        EXPECT_EQ(b.w->focusWidget(), b.w->CheckBox8);
+        EXPECT_EQ(b.w->Memo5->toPlainText(), "fonte");
+        EXPECT_EQ(b.w->Memo6->toPlainText(), "cabeçalho");
+        b.w->CheckBox8->setChecked(false);
+
+        // A listed table the catalogue lacks fails in the adjusting step:
+        // the generator's own text, the memos as they were.
+        b.dialogos.clear();
+        b.w->ListBox1->addItem("NENHUMA");
+        b.w->CheckBox4->setChecked(true);
+        try {
+            b.w->BtCriarTextoClasseCriaClick();
+            ADD_FAILURE() << "no error";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), "erro na rotina: a tabela NENHUMA não existe no banco de dados");
+        }
+        EXPECT_EQ(b.w->Memo5->toPlainText(), "fonte");
+        EXPECT_EQ(b.w->Memo6->toPlainText(), "cabeçalho");
+
+        // The database closed: the domain load's own error, the system-table
+        // test never reached.
+        b.w->CheckBox8->setChecked(true);
+        b.w->db.Close();
+        EXPECT_THROW(b.w->BtCriarTextoClasseCriaClick(), std::exception);
+        EXPECT_TRUE(b.dialogos.messages().isEmpty());
+        EXPECT_EQ(b.w->Memo5->toPlainText(), "fonte");
+    });
+}
+
+TEST(ClassCreatorWindow, SalvarWritesTheGuardedPairAsksOnlyAboutExistingFilesAndRefusesASecondSave) {
+    Bancada b;
+    const QString pasta = b.pasta.file("fontes");
+    QDir().mkpath(pasta);
+    const auto guardada = [] { return ini::IniFile(CaminhoArquivosCfg()).ReadString("DIRETORIOS", "SALVA_CRIA_FIREBIRD", "<nenhuma>"); };
+    b.Abre([&] {
+        b.w->BtCriarTextoClasseCria->click();
+        const QStringList cpp = Memo(b.w->Memo5);
+        const QStringList h = Memo(b.w->Memo6);
+
+        // Only the header exists: one question, about it; No writes nothing.
+        pranchelotest::Grava(pasta + "/Tabelas.h", "antigo");
+        b.dialogos.answerSaveFile(pasta + "/Tabelas.txt").answerNo();
+        b.w->BtSalvarTextoClasseCria->click();
+        EXPECT_EQ(b.dialogos.questions(), QStringList{"arquivo " + pasta + "/Tabelas.h já existe. Grava sobre ele?"});
+        EXPECT_FALSE(QFileInfo::exists(pasta + "/Tabelas.cpp"));
+        EXPECT_EQ(pranchelotest::Le(pasta + "/Tabelas.h"), "antigo");
+        EXPECT_EQ(Memo(b.w->Memo5), cpp);
+        EXPECT_EQ(guardada(), pasta + "/");
+
+        b.dialogos.clear();
+        b.dialogos.answerSaveFile(pasta + "/Tabelas.txt").answerYes();
+        b.w->BtSalvarTextoClasseCria->click();
+        QStringList cppSalvo = cpp;
+        cppSalvo.insert(2, "#include \"Tabelas.h\"");
+        QStringList hSalvo = h;
+        hSalvo.insert(1, "#define TabelasH");
+        hSalvo.insert(1, "#ifndef TabelasH");
+        hSalvo << "#endif";
+        EXPECT_EQ(LinhasArquivo(pasta + "/Tabelas.cpp"), cppSalvo);
+        EXPECT_EQ(LinhasArquivo(pasta + "/Tabelas.h"), hSalvo);
+        EXPECT_EQ(Memo(b.w->Memo6), hSalvo);
+        EXPECT_FALSE(QFileInfo::exists(pasta + "/Tabelas.txt"));
+        ui::ScriptedDialogs::Shown salvar{};
+        for (const auto& d : b.dialogos.shown())
+            if (d.kind == ui::ScriptedDialogs::Kind::SaveFile) salvar = d;
+        EXPECT_EQ(salvar.folder, pasta + "/");
+
+        // Saved once: refused before the dialog, the files untouched.
+        const QByteArray bytes = pranchelotest::Le(pasta + "/Tabelas.h");
+        b.dialogos.clear();
+        b.w->BtSalvarTextoClasseCria->click();
+        EXPECT_EQ(b.dialogos.messages(), QStringList{"Este arquivo já foi salvo. Precisa excluir as linhas 1 e 2 do *.h e 1 do *.cpp "
+                                                     "para salvá-lo novamente"});
+        for (const auto& d : b.dialogos.shown()) EXPECT_NE(d.kind, ui::ScriptedDialogs::Kind::SaveFile);
+        EXPECT_EQ(pranchelotest::Le(pasta + "/Tabelas.h"), bytes);
+    });
+}
+
+}  // namespace
