@@ -5,6 +5,7 @@
 #include "PrancheloFixture.h"
 
 #include "ClasseCriaApoio.h"
+#include "common/Rotinasfirebird.h"
 #include "db/audit/TIbTabFiscal.h"
 #include "fb/Catalog.h"
 #include "tools/structure/workbench/TextoClasseCria.h"
@@ -37,12 +38,20 @@ TEST(ClassCreatorAudit, TheClassOfTheAuditDatabaseRebuildsEveryTable) {
     auto destino = pranchelotest::Conecta(caminho);
     pranchelotest::RodaClasse(*destino, fonte, tabelas);
 
-    int numeric84 = 0;
+    int numeric84 = 0, chaves = 0;
+    const QStringList generators = fb::catalog::GeneratorNames(*destino);
+    const QStringList procedures = fb::catalog::ProcedureNames(*destino);
     for (const QString& t : tabelas) {
         const QStringList esperado = pranchelotest::Catalogo(origem, t);
         EXPECT_EQ(pranchelotest::Catalogo(*destino, t), esperado) << t;
         numeric84 += int(esperado.filter("/8/1/8/-4/").size());
+        const bool chaveCodigo = esperado.contains("PK CODIGO");
+        chaves += chaveCodigo;
+        EXPECT_EQ(generators.contains(Rotinasfirebird::NomeGenerator(t)), chaveCodigo) << t;
+        EXPECT_EQ(procedures.contains(Rotinasfirebird::NomeProcedureGenerator(t)), chaveCodigo) << t;
     }
+    EXPECT_GT(chaves, 0);
+    EXPECT_EQ(generators.size(), chaves);
     // The audit schema keeps rates as NUMERIC(8,4) in INTEGER columns.
     EXPECT_GT(numeric84, 0);
 
