@@ -3,6 +3,7 @@
 // as the header and source of the table-creating class.
 #include "db/audit/TIbTabFiscal.h"
 #include "fb/Catalog.h"
+#include "tools/structure/metadata/EstruturaTabela.h"
 #include "tools/structure/workbench/TextoClasseCria.h"
 #include "ui/ScriptedDialogs.h"
 
@@ -37,7 +38,9 @@ void BM_CriarFirebirdBancoAuditoria(benchmark::State& state) {
         QString trace;
         QTextStream saida(&trace);
         QStringList fonte, cabecalho;
-        pranchelo::TextoClasseCria(db, tabelas, op, saida, fonte, cabecalho);
+        pranchelo::TDomains domains;
+        domains.CarregaDomains(db);
+        pranchelo::TextoClasseCria(db, domains, tabelas, op, saida, fonte, cabecalho);
         linhas = fonte.size() + cabecalho.size();
         benchmark::DoNotOptimize(linhas);
     }

@@ -335,7 +335,9 @@ Geracao Gera(fb::Database& db, const QStringList& tabelas, const OpcoesClasseCri
     Geracao g;
     QString trace;
     QTextStream saida(&trace);
-    TextoClasseCria(db, tabelas, op, saida, g.fonte, g.cabecalho);
+    TDomains domains;
+    domains.CarregaDomains(db);
+    TextoClasseCria(db, domains, tabelas, op, saida, g.fonte, g.cabecalho);
     g.fonte = Mostrado(g.fonte);
     g.trace = trace.split('\n');
     return g;

@@ -119,10 +119,8 @@ void TFrInterbase::Button28Click() {
 void TFrInterbase::BtCriarTextoClasseCriaClick() {
     // The domains are read first, so that a closed database fails before
     // the system-tables test.
-    {
-        TDomains domains;
-        domains.CarregaDomains(db);
-    }
+    TDomains domains;
+    domains.CarregaDomains(db);
     if (CheckBox8->isChecked()) {
         ui::dialogs().Message(QStringLiteral("não posso realizar tal operação com a opção \"Abrir com System Tables\" na "
                                              "abertura do banco de dados"));
@@ -146,7 +144,7 @@ void TFrInterbase::BtCriarTextoClasseCriaClick() {
     op.ajusta = CheckBox4->isChecked();
     QStringList fonte, cabecalho;
     PageControl7->setActivePage(TabCpp);
-    TextoClasseCria(db, Tabelas(ListBox1), op, saida, fonte, cabecalho);
+    TextoClasseCria(db, domains, Tabelas(ListBox1), op, saida, fonte, cabecalho);
     Memo5->setPlainText(fonte.join(QLatin1Char('\n')));
     Memo6->setPlainText(cabecalho.join(QLatin1Char('\n')));
 }

@@ -251,10 +251,8 @@ void TextoCabecalhoFim(const QStringList& tabelas, const OpcoesClasseCria& op, Q
     linhas << R(4, "void CriaChavesEstrangeiras( void );") << QStringLiteral("};") << Separador();
 }
 
-void TextoClasseCria(fb::Database& db, const QStringList& tabelas, const OpcoesClasseCria& op, QTextStream& trace,
-                     QStringList& fonte, QStringList& cabecalho) {
-    TDomains domains;
-    domains.CarregaDomains(db);
+void TextoClasseCria(fb::Database& db, const TDomains& domains, const QStringList& tabelas, const OpcoesClasseCria& op,
+                     QTextStream& trace, QStringList& fonte, QStringList& cabecalho) {
     QStringList h, s;
     TextoCabecalhoInicio(op.classe, h);
     for (const QString& t : tabelas) Estrutura(db, t.toUpper()).GravaCamposCppArquivo(trace);

@@ -37,11 +37,11 @@ void TextoBlocosClasseCria(const QStringList& tabelas, const TDomains& domains, 
 void TextoCabecalhoInicio(const QString& classe, QStringList& linhas);
 void TextoCabecalhoFim(const QStringList& tabelas, const OpcoesClasseCria& op, QStringList& linhas);
 
-// The whole class: domains loaded from db, the column lines of every table
-// written to the trace, then header and source. A failure from the
-// creating functions on is raised as "erro na rotina: " + its text.
-void TextoClasseCria(fb::Database& db, const QStringList& tabelas, const OpcoesClasseCria& op, QTextStream& trace,
-                     QStringList& fonte, QStringList& cabecalho);
+// The whole class from the domains loaded from db: the column lines of
+// every table written to the trace, then header and source. A failure from
+// the creating functions on is raised as "erro na rotina: " + its text.
+void TextoClasseCria(fb::Database& db, const TDomains& domains, const QStringList& tabelas, const OpcoesClasseCria& op,
+                     QTextStream& trace, QStringList& fonte, QStringList& cabecalho);
 
 // A header whose second line opens a guard has been saved once already.
 bool ClasseCriaJaSalva(const QStringList& cabecalho);
