@@ -204,6 +204,30 @@ TEST(ClassCreatorRoundTrip, TheGeneratedClassRebuildsTheSmallDatabaseAndASecondR
     EXPECT_TRUE(segunda.isEmpty()) << segunda.join('\n');
 }
 
+TEST(ClassCreatorRoundTrip, AnUnnamedForeignKeyIsCreatedOnceUnderItsIndexName) {
+    pranchelotest::Ambiente a;
+    testsupport::TempFolder pasta;
+    const QString caminho = pasta.file("SEMNOME.GDB");
+    pranchelotest::CriaBanco(caminho);
+    auto origem = pranchelotest::Conecta(caminho);
+    for (const char* sql : {"CREATE TABLE PAI (CODIGO INTEGER NOT NULL PRIMARY KEY)",
+                            "CREATE TABLE FILHO (ID INTEGER, PAI INTEGER REFERENCES PAI (CODIGO))"}) {
+        origem->ExecuteImmediate(sql);
+        origem->DefaultTransaction().Commit();
+    }
+    QStringList l;
+    CriaFuncoesCriaTabela(*origem, {"FILHO", "PAI"}, "TIbTabelas", l);
+    const QStringList fonte = Mostrado(l);
+    const QString novo = pasta.file("NOVO.GDB");
+    pranchelotest::CriaBanco(novo);
+    auto destino = pranchelotest::Conecta(novo);
+    RodaClasse(*destino, fonte, {"FILHO", "PAI"});
+    EXPECT_EQ(Catalogo(*destino, "FILHO").filter("FK ").size(), 1);
+    QStringList segunda;
+    EXPECT_NO_THROW(segunda = RodaClasse(*destino, fonte, {"FILHO", "PAI"}));
+    EXPECT_TRUE(segunda.isEmpty()) << segunda.join('\n');
+}
+
 }  // namespace
 
 namespace {
