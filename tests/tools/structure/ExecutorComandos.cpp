@@ -1,6 +1,8 @@
 #include "ExecutorComandos.h"
 
+#include "common/Rotinasfirebird.h"
 #include "fb/Catalog.h"
+#include "fb/Query.h"
 
 #include <stdexcept>
 
@@ -54,19 +56,41 @@ void ExecutorComandos::envia(const QString& sql) {
     db_.DefaultTransaction().Commit();
 }
 
+bool ExecutorComandos::ExisteRestricao(const QString& nome) {
+    fb::Query q(db_);
+    q.setSql("SELECT 1 FROM RDB$RELATION_CONSTRAINTS WHERE RDB$CONSTRAINT_NAME = ?");
+    q.Params(0).setAsString(nome);
+    q.Open();
+    const bool existe = !q.Eof();
+    q.Close();
+    return existe;
+}
+
 void ExecutorComandos::Executa(const QStringList& linhas) {
     bool pula = false;
+    QString fimBloco;  // the closing brace of the block an "if" guards
     QString acumulado;
     for (const QString& l : linhas) {
         const QString t = l.trimmed();
+        const QString recuo = l.left(l.size() - l.trimmed().size());
         if (t.startsWith(QLatin1String("nomecpo = \""))) {
             campo_ = t.mid(11, t.lastIndexOf(QLatin1Char('"')) - 11);
         } else if (t.startsWith(QLatin1String("if( !ExisteCampoIb("))) {
             pula = fb::catalog::ColumnExists(db_, tabela_, campo_);
-        } else if (l == QLatin1String("    }")) {
+            fimBloco = recuo + QLatin1Char('}');
+        } else if (t.startsWith(QLatin1String("if( !ExisteRestricao("))) {
+            pula = ExisteRestricao(Expressao(Argumento(t, QStringLiteral("ExisteRestricao(")).chopped(2)));
+            fimBloco = recuo + QLatin1Char('}');
+        } else if (!fimBloco.isEmpty() && l == fimBloco) {
             pula = false;
+            fimBloco.clear();
         } else if (pula) {
             continue;
+        } else if (t.startsWith(QLatin1String("CriaGenerator_Procedure2("))) {
+            fb::Query sq(db_);
+            enviados << QStringLiteral("CriaGenerator_Procedure2 ") + tabela_;
+            Rotinasfirebird::CriaGenerator_Procedure2(sq, tabela_);
+            db_.DefaultTransaction().Commit();
         } else if (t.startsWith(QLatin1String("EnviaComandoDb("))) {
             envia(Expressao(Argumento(t, QStringLiteral("EnviaComandoDb("))));
         } else if (t.startsWith(QLatin1String("sq->SQL->Add(")) || t.startsWith(QLatin1String("qr->SQL->Add("))) {

@@ -439,23 +439,7 @@ void TFrInterbase::constroi() {
         connect(Button19, &QPushButton::clicked, this, [this] { Button19Click(); });
         // The whole-database generators come with their own issues: there,
         // visibly disabled.
-        const struct {
-            const char* pagina;
-            const char* legenda;
-            std::initializer_list<const char*> botoes;
-        } geradores[] = {
-            {"TabCriarFirebird", "Criar Firebird", {"Criar Firebird", "&Salvar"}},
-        };
-        for (const auto& g : geradores) {
-            QWidget* p = Pagina(interno, g.pagina, QString::fromUtf8(g.legenda));
-            auto* l = new QHBoxLayout(p);
-            for (const char* b : g.botoes) {
-                auto* botao = new QPushButton(QString::fromUtf8(b), p);
-                botao->setEnabled(false);
-                l->addWidget(botao);
-            }
-            l->addStretch();
-        }
+        MontaPaginaUsandoClasse(Pagina(interno, "TabUsandoClasse", QStringLiteral("Usando Classe")));
         QWidget* criaTabelas = Pagina(interno, "TabTextoCriaTabelas", QStringLiteral("    Texto Cria Tabelas    "));
         {
             auto* l = new QVBoxLayout(criaTabelas);
@@ -471,11 +455,13 @@ void TFrInterbase::constroi() {
             Button27 = Botao(criaTabelas, "Button27", QStringLiteral("Criar Access"));
             l->addWidget(Button27, 0, Qt::AlignLeft);
             auto* abas = Paginas(criaTabelas, "PageControlCriaTabelas");
+            PageControl7 = abas;
             QWidget* h = Pagina(abas, "TabH", QStringLiteral("          H          "));
             Memo6 = Memo(h, "Memo6");
             (new QVBoxLayout(h))->addWidget(Memo6);
             QWidget* cpp = Pagina(abas, "TabCpp", QStringLiteral("        CPP         "));
             Memo5 = Memo(cpp, "Memo5");
+            TabCpp = cpp;
             (new QVBoxLayout(cpp))->addWidget(Memo5);
             l->addWidget(abas, 1);
             connect(Button27, &QPushButton::clicked, this, [this] { Button27Click(); });

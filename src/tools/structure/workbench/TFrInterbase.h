@@ -149,6 +149,12 @@ public:
     void Button7Click();  // "Criar" of "Ajusta Estrutura Tab"
     void BtCriarTextoDModCriaClick();   // "Criar" of "Usando DataModule"
     void BtSalvarTextoDModCriaClick();  // "&Salvar" of "Usando DataModule"
+    // "Usando Classe": the table-creating class (TFrInterbaseClasseCria.cpp).
+    void MontaPaginaUsandoClasse(QWidget* pagina);
+    void CriaFuncoesCriaTabela(QStringList& linhas);
+    void Button28Click();                // "teste"
+    void BtCriarTextoClasseCriaClick();  // "Criar Firebird"
+    void BtSalvarTextoClasseCriaClick(); // "&Salvar"
     void BtConfereTabelasClick();  // "Criar" of " Confere Tabelas "
     void Button8Click();           // "&Salvar" of " Confere Tabelas "
     void BbExportaCriaClasseClick();  // "&Exporta Para Cria Classe"
@@ -327,6 +333,15 @@ public:
     QLineEdit* Edit6 = nullptr;       // "Nome para a classe"
     QPlainTextEdit* Memo5 = nullptr;  // "CPP"
     QPlainTextEdit* Memo6 = nullptr;  // "H"
+    ui::PageControl* PageControl7 = nullptr;
+    QWidget* TabCpp = nullptr;
+    QLineEdit* Edit7 = nullptr;         // "Nome para a objeto"
+    QCheckBox* CheckBox3 = nullptr;     // "Usar obj.servico"
+    QCheckBox* CheckBox4 = nullptr;     // "Ajusta Tabelas"
+    QPushButton* BtCriarTextoClasseCria = nullptr;
+    QPushButton* BtSalvarTextoClasseCria = nullptr;
+    QPushButton* Button28 = nullptr;    // "teste"
+    QPlainTextEdit* Memo25 = nullptr;   // "TabSheet54"
     QPushButton* Button4 = nullptr;
     QPushButton* Button34 = nullptr;
     QPushButton* Button40 = nullptr;
