@@ -54,7 +54,13 @@ const QString kInsereTextoXml = QStringLiteral(
 }  // namespace
 
 ResultadoArquivoXml ArmazenaArquivoXml(const QString& caminho, fb::Query& q, QStringList& comando) {
-    Tdmmiraduto& r = *dmmiraduto;
+    return ArmazenaArquivoXml(
+        caminho, *dmmiraduto, [](const QString& chave) { return dmarquivos->ChaveXmlNaoCadastrada(chave); }, q, comando);
+}
+
+ResultadoArquivoXml ArmazenaArquivoXml(const QString& caminho, Tdmmiraduto& r,
+                                       const std::function<bool(const QString& chave)>& chaveNova, fb::Query& q,
+                                       QStringList& comando) {
     if (!r.AbreArquivosXmlNfe(caminho)) return ResultadoArquivoXml::NaoNfe;
     const QByteArray texto = TextoArmazenado(caminho);
     const QString id = r.PegaChaveAcesso();
@@ -64,7 +70,7 @@ ResultadoArquivoXml ArmazenaArquivoXml(const QString& caminho, fb::Query& q, QSt
     const QString data = r.PegaDataEmissao();
     const QString ano = r.PegaAnoEmissao();
     const QString mes = r.PegaMesEmissao();
-    if (!dmarquivos->ChaveXmlNaoCadastrada(chave)) return ResultadoArquivoXml::JaImportado;
+    if (!chaveNova(chave)) return ResultadoArquivoXml::JaImportado;
     // The date of issue as the register's date literal reads it (yyyy-mm-dd).
     const QDate emissao = QDate::fromString(data.left(10), QStringLiteral("yyyy-MM-dd"));
     if (!emissao.isValid())
@@ -95,7 +101,13 @@ ResultadoArquivoXml ArmazenaArquivoXml(const QString& caminho, fb::Query& q, QSt
     return ResultadoArquivoXml::Armazenado;
 }
 
-LoteXml::LoteXml(int arquivos, int milissegundos) : arquivos_(arquivos), milissegundos_(milissegundos) { relogio_.start(); }
+LoteXml::LoteXml(int arquivos, int milissegundos)
+    : LoteXml([] { dmarquivos->ConfirmaTransacao(); }, arquivos, milissegundos) {}
+
+LoteXml::LoteXml(std::function<void()> confirma, int arquivos, int milissegundos)
+    : confirma_(std::move(confirma)), arquivos_(arquivos), milissegundos_(milissegundos) {
+    relogio_.start();
+}
 
 LoteXml::~LoteXml() {
     // A run that ends by a failure keeps what it stored before it.
@@ -112,7 +124,7 @@ void LoteXml::Armazenado(const QString& antigo, const QString& novo) {
 
 void LoteXml::Confirma() {
     relogio_.restart();
-    dmarquivos->ConfirmaTransacao();
+    confirma_();
     const QList<QPair<QString, QString>> renomear = std::exchange(pendentes_, {});
     for (const auto& [antigo, novo] : renomear) {
         if (novo.isEmpty()) continue;

@@ -5,6 +5,7 @@
 #include "fb/Query.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
 #include "tools/xmlcontrol/Geralmiraduto.h"
+#include "tools/xmlcontrol/ImportacaoXmlMiraduto.h"
 #include "tools/xmlcontrol/Rotinasimportaxml.h"
 #include "tools/xmlcontrol/TFrExibeNfe.h"
 #include "tools/xmlcontrol/TFrMensMiraduto.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextBlock>
@@ -31,6 +33,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QThread>
 #include <QVBoxLayout>
 
 namespace miraduto {
@@ -207,7 +210,11 @@ void TFrMiraduto::constroiImportacao(QWidget* p) {
     CheckBox20 = new QCheckBox(QStringLiteral("Renomeia arquivos importados"), s2);
     CheckBox20->setObjectName(QStringLiteral("CheckBox20"));
     CheckBox20->setChecked(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn25, Button2, CheckBox1, CheckBox2, CheckBox20}) b2->addWidget(w);
+    // Shown while a run goes on; the run stops before its next file.
+    BtnCancela = Botao(s2, "BtnCancela", QStringLiteral("Cancela"));
+    BtnCancela->setVisible(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn25, Button2, BtnCancela, CheckBox1, CheckBox2, CheckBox20})
+        b2->addWidget(w);
     b2->addStretch();
     l2->addLayout(b2);
     ProgressBar1 = new QProgressBar(s2);
@@ -246,6 +253,9 @@ void TFrMiraduto::constroiImportacao(QWidget* p) {
     connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(BitBtn25, &QPushButton::clicked, this, [this] { BitBtn25Click(); });
+    connect(BtnCancela, &QPushButton::clicked, this, [this] {
+        if (importacao_) importacao_->Interrompe = true;
+    });
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { AbreXmlsImportados(QString()); });
     connect(CheckBox2, &QCheckBox::clicked, this, [this] { AbreXmlsImportados(QString()); });
     // A double click offers the file named on the line to be opened.
@@ -278,11 +288,6 @@ void TFrMiraduto::ExibeArquivoDaLinha(QPlainTextEdit* memo) {
     if (Rotinasgerais::Pergunta(QStringLiteral("exibe arquivo ") + texto)) Rotinasgerais::AbreArquivo(texto);
 }
 
-fb::Query& TFrMiraduto::qr() {
-    if (!qr_) qr_ = std::make_unique<fb::Query>(dmdb->db, &dmdb->tr);
-    return *qr_;
-}
-
 void TFrMiraduto::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormShow();
@@ -298,6 +303,11 @@ void TFrMiraduto::MostraPaginaInicial() { PageControl1->setActivePageIndex(0); }
 void TFrMiraduto::keyPressEvent(QKeyEvent* event) {
     // Esc presses the cancel button of the page shown; on page 1 it closes
     // the window.
+    // A run ends before the window does: Esc then cancels it.
+    if (event->key() == Qt::Key_Escape && importacao_) {
+        BtnCancela->click();
+        return;
+    }
     if (event->key() == Qt::Key_Escape && PageControl1->ActivePageIndex() == 4) {
         (PageControlTab5->ActivePageIndex() == 0 ? BitBtn6 : BitBtn25)->click();
         return;
@@ -400,7 +410,8 @@ void TFrMiraduto::ImportaXmlsDasPastas() {
     }
     if (!Rotinasgerais::Pergunta(QStringLiteral("IMPORTA ARQUIVOS XML´s DA PASTA/SUBPASTAS ") + ListBox1->item(0)->text()))
         return;
-    ListaArquivos.clear();
+    QStringList pastas;
+    for (int i = 0; i < ListBox1->count(); ++i) pastas << ListBox1->item(i)->text();
     ListBox2->clear();
     Memo1->setPlainText(QStringLiteral("arquivos xml's de má formação"));
     Memo3->setPlainText(QStringLiteral("arquivos xml's já importados"));
@@ -409,55 +420,40 @@ void TFrMiraduto::ImportaXmlsDasPastas() {
     Processados = 0;
     Falhas.clear();
     Detalhes.clear();
-    int naoRegistraveis = 0, jaImportados = 0;
-    // Nothing is asked inside the run: a file that fails is logged with its
-    // reason and the run goes on.
-    const Silencio silencio;
-    LoteXml lote;
-    for (int i = 0; i < ListBox1->count(); ++i) {
-        const QString pasta = ListBox1->item(i)->text();
-        ListBox2->addItem(pasta);
-        Rotinasgerais::ListaArquivosMascara(QStringLiteral("*.xml"), pasta, ListaArquivos);
-        for (const QString& nome : std::as_const(ListaArquivos)) {
-            ++Lidos;
-            if (ProgressBar1->value() < ProgressBar1->maximum()) ProgressBar1->setValue(ProgressBar1->value() + 1);
-            const QString antigo = Caminho(pasta, nome);
-            const int antes1 = Memo1->blockCount(), antes3 = Memo3->blockCount();
-            bool armazenado = false;
-            try {
-                armazenado = AgregaMiraduto(antigo);
-            } catch (const std::exception& e) {
-                Falhas << antigo + QStringLiteral(": ") + consulta::TextoDoErro(e);
-                continue;
-            }
-            naoRegistraveis += Memo1->blockCount() - antes1;
-            jaImportados += Memo3->blockCount() - antes3;
-            if (!armazenado) continue;
-            ++Processados;
-            // "Renomeia arquivos importados" cleared keeps the names.
-            lote.Armazenado(antigo, CheckBox20->isChecked() ? Caminho(pasta, QStringLiteral("imp_") + nome) : QString());
-        }
-    }
-    lote.Confirma();
-    Detalhes << lote.NaoRenomeados;
-    ui::ShowMessage(TextoResumoImportacao(Lidos, Processados, naoRegistraveis, jaImportados, Falhas, Detalhes));
-}
 
-bool TFrMiraduto::AgregaMiraduto(const QString& arquivo) {
-    ListaComando.clear();
-    switch (ArmazenaArquivoXml(arquivo, qr(), ListaComando)) {
-        case ResultadoArquivoXml::NaoNfe:
-            Memo1->appendPlainText(arquivo);
-            Detalhes << LinhaNaoRegistravel(arquivo, dmmiraduto->Motivo);
-            return false;
-        case ResultadoArquivoXml::JaImportado:
-            Memo3->appendPlainText(arquivo);
-            Detalhes << LinhaJaImportado(arquivo);
-            return false;
-        case ResultadoArquivoXml::Armazenado:
-            return true;
+    // The run on a connection and in a thread of its own; nothing is asked
+    // inside it, a file that fails is logged with its reason and the run
+    // goes on. The page only follows it and may cancel it.
+    ImportacaoXmlMiraduto importacao(dmdb->db.params(), pastas, CheckBox20->isChecked());
+    connect(&importacao, &ImportacaoXmlMiraduto::PastaIniciada, this, [this](const QString& pasta) { ListBox2->addItem(pasta); });
+    connect(&importacao, &ImportacaoXmlMiraduto::ArquivoLido, this,
+            [this](int lidos) { ProgressBar1->setValue(qMin(lidos, ProgressBar1->maximum())); });
+    if (AoIniciarImportacao) AoIniciarImportacao(importacao);
+    importacao_ = &importacao;
+    for (QPushButton* b : {Button2, BitBtn25}) b->setEnabled(false);
+    BtnCancela->setVisible(true);
+    {
+        std::unique_ptr<QThread> fio(QThread::create([&importacao] { importacao.Executa(); }));
+        QEventLoop espera;
+        connect(fio.get(), &QThread::finished, &espera, &QEventLoop::quit);
+        fio->start();
+        espera.exec();
+        fio->wait();
     }
-    return false;
+    importacao_ = nullptr;
+    BtnCancela->setVisible(false);
+    for (QPushButton* b : {Button2, BitBtn25}) b->setEnabled(true);
+
+    Lidos = importacao.Lidos;
+    Processados = importacao.Processados;
+    Falhas = importacao.Falhas;
+    Detalhes = importacao.Detalhes;
+    if (importacao.Interrompida) Detalhes.prepend(QStringLiteral("operação interrompida"));
+    ProgressBar1->setValue(qMin(Lidos, ProgressBar1->maximum()));
+    for (const QString& a : std::as_const(importacao.NaoRegistraveis)) Memo1->appendPlainText(a);
+    for (const QString& a : std::as_const(importacao.JaImportados)) Memo3->appendPlainText(a);
+    ui::ShowMessage(TextoResumoImportacao(Lidos, Processados, int(importacao.NaoRegistraveis.size()),
+                                          int(importacao.JaImportados.size()), Falhas, Detalhes));
 }
 
 }  // namespace miraduto

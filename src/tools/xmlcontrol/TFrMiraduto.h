@@ -37,6 +37,8 @@ class PageControl;
 
 namespace miraduto {
 
+class ImportacaoXmlMiraduto;
+
 class TFrMiraduto : public QDialog {
     Q_OBJECT
 public:
@@ -60,10 +62,11 @@ public:
     void Button2Click();   // "Importar"
     void BitBtn6Click();   // "&Retornar" of the first import sub-page
     void BitBtn25Click();  // "&Retornar" of the second import sub-page
-    // The import run over the folder list.
+    // The import run over the folder list, in a thread and on a connection
+    // of its own; "Cancela" stops it before its next file.
     void ImportaXmlsDasPastas();
-    // One file: true when it was stored; failures pass on.
-    bool AgregaMiraduto(const QString& arquivo);
+    // Called with each run before it starts (tests act on it from there).
+    std::function<void(ImportacaoXmlMiraduto&)> AoIniciarImportacao;
     // "<path>: <reason>" of each file that failed in the last run.
     QStringList Falhas;
     // The closing message's line of each file not stored or not renamed.
@@ -91,6 +94,7 @@ public:
     QPushButton* Button12 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* BitBtn25 = nullptr;
+    QPushButton* BtnCancela = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QCheckBox* CheckBox2 = nullptr;
     QCheckBox* CheckBox20 = nullptr;
@@ -116,11 +120,8 @@ private:
     QWidget* Pagina(const char* nome);
     void constroiPaginaInicial(QWidget* p);
     void constroiImportacao(QWidget* p);
-    fb::Query& qr();
 
-    std::unique_ptr<fb::Query> qr_;
-    QStringList ListaArquivos;
-    QStringList ListaComando;
+    ImportacaoXmlMiraduto* importacao_ = nullptr;
 };
 
 extern TFrMiraduto* FrMiraduto;

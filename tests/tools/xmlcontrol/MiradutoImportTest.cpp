@@ -10,6 +10,7 @@
 #include "fb/Query.h"
 #include "ini/IniFile.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
+#include "tools/xmlcontrol/ImportacaoXmlMiraduto.h"
 #include "tools/xmlcontrol/Rotinasimportaxml.h"
 #include "tools/xmlcontrol/TFrMiraduto.h"
 #include "tools/xmlcontrol/Tdmarquivos.h"
@@ -28,6 +29,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextCursor>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -396,4 +398,83 @@ TEST(MiradutoImport, ClearedRenameBoxKeepsTheNames) {
     EXPECT_EQ(c.w->Processados, 1);
     EXPECT_TRUE(QFileInfo::exists(c.Em("a.xml")));
     EXPECT_FALSE(QFileInfo::exists(c.Em("imp_a.xml")));
+}
+
+// "Cancela" pressed while the third of ten files is read: the run stops
+// before the fourth, what it stored is committed (the first two in a batch
+// of two, the third at the cancel), and only committed rows have renamed
+// files. The second file's new name is taken, so its row is stored under
+// its old name, which the next run lists as already imported.
+TEST(MiradutoImport, CancelDuringTheThirdFileKeepsRowsAndNamesTogether) {
+    Controle c;
+    const auto chave = [](int i) {
+        return QStringLiteral("291304111111110001115500100000000") + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')) +
+               QStringLiteral("100000001");
+    };
+    const auto nome = [](int i) { return QStringLiteral("a%1.xml").arg(i, 2, 10, QLatin1Char('0')); };
+    for (int i = 1; i <= 10; ++i)
+        Grava(c.Em(nome(i)), Nota(chave(i).toLatin1().constData(), "11111111000111", "99999999000199", "2013-04-25"));
+    const QByteArray ocupa = "<?xml version=\"1.0\"?><ocupa/>";
+    Grava(c.Em("imp_a02.xml"), ocupa);
+    const QByteArray a02 = Le(c.Em("a02.xml"));
+    c.raiz = QDir::toNativeSeparators(c.arvore.path());
+    c.w->Button11->click();
+    ASSERT_EQ(c.w->QuantidadeSelecionada, 11);
+
+    bool emOutroFio = false, cancelaVisivel = false, importarHabilitado = true;
+    c.w->AoIniciarImportacao = [&](miraduto::ImportacaoXmlMiraduto& imp) {
+        imp.ArquivosPorLote = 2;
+        imp.AoIniciarArquivo = [&](int ordinal) {
+            if (ordinal != 3) return;
+            emOutroFio = QThread::currentThread() != c.w->thread();
+            // The user's click, on the window's thread, while this file waits.
+            QMetaObject::invokeMethod(
+                c.w.get(),
+                [&] {
+                    cancelaVisivel = !c.w->BtnCancela->isHidden();
+                    importarHabilitado = c.w->Button2->isEnabled();
+                    c.w->BtnCancela->click();
+                },
+                Qt::BlockingQueuedConnection);
+        };
+    };
+    c.p.dialogos.answerYes();
+    c.w->Button2->click();
+    EXPECT_TRUE(emOutroFio) << "the run has a thread of its own";
+    EXPECT_TRUE(cancelaVisivel);
+    EXPECT_FALSE(importarHabilitado) << "no second run while one goes on";
+    EXPECT_TRUE(c.w->BtnCancela->isHidden());
+    EXPECT_EQ(c.p.dialogos.questions().size(), 1) << "nothing asked inside the run";
+    EXPECT_EQ(c.p.dialogos.messages().last(),
+              QStringLiteral("operação concluída. \narquivos lidos: 3\narquivos processados: 3\narquivos não registráveis: 0"
+                             "\narquivos já importados: 0\narquivos com falha: 0\noperação interrompida\n") +
+                  miraduto::LinhaNaoRenomeado(c.Em("a02.xml"), c.Em("imp_a02.xml")));
+    EXPECT_EQ(Linhas(c.p.Banco(), QStringLiteral("SELECT CHAVE FROM A3_TEXTOXML ORDER BY CHAVE")),
+              (QStringList{chave(1), chave(2), chave(3)}));
+    EXPECT_TRUE(QFileInfo::exists(c.Em("imp_a01.xml")));
+    EXPECT_TRUE(QFileInfo::exists(c.Em("imp_a03.xml")));
+    EXPECT_EQ(Le(c.Em("a02.xml")), a02);
+    EXPECT_EQ(Le(c.Em("imp_a02.xml")), ocupa) << "never replaced";
+    for (int i = 4; i <= 10; ++i) {
+        EXPECT_TRUE(QFileInfo::exists(c.Em(nome(i)))) << i;
+        EXPECT_FALSE(QFileInfo::exists(c.Em(QStringLiteral("imp_") + nome(i)))) << i;
+    }
+    EXPECT_EQ(c.w->ProgressBar1->value(), 3);
+    EXPECT_EQ(c.w->ListBox2->count(), 1) << "the folder, told by the run";
+    EXPECT_EQ(c.Grade().size(), 3) << "the list of stored notes reads the run's rows";
+
+    // The next run goes to the end: the file that kept its name is already
+    // imported, the rest stored.
+    c.w->AoIniciarImportacao = nullptr;
+    c.p.dialogos.clear();
+    c.p.dialogos.answerYes();
+    c.w->Button2->click();
+    EXPECT_EQ(c.w->Lidos, 11);
+    EXPECT_EQ(c.w->Processados, 7);
+    EXPECT_EQ(c.Linhas(c.w->Memo3),
+              (QStringList{"arquivos xml's já importados", c.Em("a02.xml"), c.Em("imp_a01.xml"), c.Em("imp_a03.xml")}));
+    EXPECT_EQ(c.Linhas(c.w->Memo1), (QStringList{"arquivos xml's de má formação", c.Em("imp_a02.xml")}));
+    EXPECT_FALSE(c.p.dialogos.messages().last().contains(QStringLiteral("interrompida")));
+    EXPECT_EQ(Linhas(c.p.Banco(), QStringLiteral("SELECT COUNT(*) FROM A3_TEXTOXML")), QStringList{"10"});
+    EXPECT_TRUE(QFileInfo::exists(c.Em("imp_a10.xml")));
 }
