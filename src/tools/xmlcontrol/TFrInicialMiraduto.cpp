@@ -6,6 +6,9 @@
 #include "common/Rotinasgerais.h"
 #include "fb/Query.h"
 #include "ini/IniFile.h"
+#include "tools/xmlcontrol/Classe_tinfservico.h"
+#include "tools/xmlcontrol/Geralmiraduto.h"
+#include "tools/xmlcontrol/TFrMiraduto.h"
 #include "tools/xmlcontrol/Tdmdb.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -18,8 +21,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -33,6 +40,7 @@ namespace {
 const QString kOutros = QStringLiteral("OUTROS");
 const QString kHost = QStringLiteral("HOST");
 const QString kLocalhost = QStringLiteral("LOCALHOST");
+const QString kDiretorios = QStringLiteral("DIRETORIOS");
 
 QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto) {
     auto* b = new QPushButton(texto, pai);
@@ -82,6 +90,12 @@ TFrInicialMiraduto::TFrInicialMiraduto(QWidget* parent) : QMainWindow(parent) {
     PageControl1->addPage(TabSheet7, QStringLiteral("TabSheet7"));
     constroiPaginaHost();
     constroiPaginaAtividades();
+    constroiPaginaRetiraImp();
+    EscolhePasta = [](const QString& inicio, QString& escolhida) {
+        if (!FrDlgDiretorioMiraduto || !FrDlgDiretorioMiraduto->Execute(inicio)) return false;
+        escolhida = FrDlgDiretorioMiraduto->Diretorio();
+        return true;
+    };
 
     // The page controls of the folder import and consultation pages.
     auto* l5 = new QVBoxLayout(TabSheet5);
@@ -202,7 +216,7 @@ void TFrInicialMiraduto::constroiPaginaAtividades() {
     liga(Button16, &Ligacoes::Consultas);
     liga(Button11, &Ligacoes::ImportaXmlPasta);
     liga(Button9, &Ligacoes::BaixaTodosXmls);
-    liga(Button15, &Ligacoes::RetiraImp);
+    connect(Button15, &QPushButton::clicked, this, [this] { protege([this] { Button15Click(); }); });
 }
 
 void TFrInicialMiraduto::Liga(const Ligacoes& l) {
@@ -220,7 +234,80 @@ void TFrInicialMiraduto::atualizaBotoes() {
     Button11->setEnabled(bool(l.ImportaXmlPasta));
     Button9->setEnabled(bool(l.BaixaTodosXmls));
     Button2->setEnabled(bool(l.TiposArquivosXmls));
-    Button15->setEnabled(bool(l.RetiraImp));
+}
+
+void TFrInicialMiraduto::constroiPaginaRetiraImp() {
+    auto* l = new QVBoxLayout(TabSheet6);
+    auto* b = new QHBoxLayout;
+    BitBtn6 = Botao(TabSheet6, "BitBtn6", QStringLiteral("&Retornar"));
+    BitBtn8 = Botao(TabSheet6, "BitBtn8", QStringLiteral("Seleciona Pastas Origens"));
+    BitBtn7 = Botao(TabSheet6, "BitBtn7", QStringLiteral("Renomeia"));
+    for (QPushButton* x : {BitBtn6, BitBtn8, BitBtn7}) b->addWidget(x);
+    b->addStretch();
+    l->addLayout(b);
+    auto* listas = new QHBoxLayout;
+    ListBox4 = new QListWidget(TabSheet6);
+    ListBox4->setObjectName(QStringLiteral("ListBox4"));
+    ListBox5 = new QListWidget(TabSheet6);
+    ListBox5->setObjectName(QStringLiteral("ListBox5"));
+    for (auto [w, rotulo] : {std::pair<QListWidget*, QString>{ListBox4, QStringLiteral("pastas")},
+                             {ListBox5, QStringLiteral("arquivos xml da pasta")}}) {
+        auto* c = new QVBoxLayout;
+        auto* r = new QLabel(rotulo, TabSheet6);
+        r->setBuddy(w);
+        c->addWidget(r);
+        c->addWidget(w, 1);
+        listas->addLayout(c);
+    }
+    l->addLayout(listas, 1);
+    connect(BitBtn6, &QPushButton::clicked, this, [this] { protege([this] { BitBtn3Click(); }); });
+    connect(BitBtn8, &QPushButton::clicked, this, [this] { protege([this] { BitBtn8Click(); }); });
+    connect(BitBtn7, &QPushButton::clicked, this, [this] { protege([this] { BitBtn7Click(); }); });
+}
+
+int TFrInicialMiraduto::SelecionaPastas(const QString& inicio, QListWidget* lista) {
+    QString escolhida;
+    if (!EscolhePasta || !EscolhePasta(inicio, escolhida)) return 0;
+    PastaEscolhida = escolhida;
+    for (const QString& p : PastasDaArvore(escolhida)) lista->addItem(p);
+    return ContaArquivosArvore(escolhida);
+}
+
+void TFrInicialMiraduto::BitBtn3Click() { PageControl1->setActivePageIndex(1); }
+
+void TFrInicialMiraduto::Button15Click() { PageControl1->setActivePageIndex(5); }
+
+void TFrInicialMiraduto::BitBtn8Click() {
+    const QString inicio =
+        ServicoAtual.LeIni(kDiretorios, QStringLiteral("RETIRA_IMP_DO_NOME_XML"), Rotinasgerais::DiretorioAplicacao());
+    ListBox4->clear();
+    ListBox5->clear();
+    PastaEscolhida.clear();
+    SelecionaPastas(inicio, ListBox4);
+    if (PastaEscolhida.isEmpty()) return;
+    if (Rotinasgerais::ContaArquivos(QStringLiteral("*.xml"), PastaEscolhida) == 0) return;
+    QStringList nomes;
+    Rotinasgerais::ListaArquivosMascara(QStringLiteral("*.xml"), PastaEscolhida, nomes);
+    ListBox5->addItems(nomes);
+    ServicoAtual.GravaIni(kDiretorios, QStringLiteral("RETIRA_IMP_DO_NOME_XML"), PastaEscolhida);
+}
+
+void TFrInicialMiraduto::BitBtn7Click() {
+    // Nothing is asked. A rename never replaces a file: a name already in use
+    // ends the run at that file, those before it keep their new names.
+    for (int i = 0; i < ListBox4->count(); ++i) {
+        const QString pasta = ListBox4->item(i)->text();
+        QStringList nomes;
+        Rotinasgerais::ListaArquivosMascara(QStringLiteral("*.xml"), pasta, nomes);
+        for (const QString& nome : std::as_const(nomes)) {
+            if (nome.left(4).toLower() != QLatin1String("imp_")) continue;
+            const QString antigo = QDir::toNativeSeparators(pasta + QLatin1Char('/') + nome);
+            const QString novo = QDir::toNativeSeparators(pasta + QLatin1Char('/') + nome.mid(4));
+            if (QFileInfo::exists(novo) || !QFile::rename(antigo, novo))
+                throw Rotinasgerais::Erro(QStringLiteral("alguma coisa saiu errado: o arquivo não foi renomeado\n") + antigo);
+        }
+    }
+    ui::ShowMessage(QStringLiteral("operação concluída"));
 }
 
 void TFrInicialMiraduto::protege(const std::function<void()>& handler) { janela::Protege(handler); }

@@ -20,6 +20,7 @@
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QTableWidget;
 namespace fb {
@@ -68,7 +69,6 @@ public:
         std::function<void()> ImportaXmlPasta;
         std::function<void()> BaixaTodosXmls;
         std::function<void()> TiposArquivosXmls;
-        std::function<void()> RetiraImp;
     };
 
     explicit TFrInicialMiraduto(QWidget* parent = nullptr);
@@ -87,6 +87,19 @@ public:
     void Button1Click();   // "Ajusta db"
     void Button2Click();   // "Tipos arquivos XMLs"
     void BitBtn1Click();   // "&Retornar" of the XML type survey and download pages
+    void BitBtn3Click();   // "&Retornar" of the folder import and prefix-removal pages
+    void Button15Click();  // "Retira "imp_" do nome do arq"
+    void BitBtn8Click();   // "Seleciona Pastas Origens" of the prefix-removal page
+    void BitBtn7Click();   // "Renomeia"
+
+    // The folder dialog at inicio; the chosen folder and, depth first, every
+    // folder below it added to lista; the number of "*.xml" files of the
+    // tree (0 when the dialog is cancelled). The caller empties the list.
+    int SelecionaPastas(const QString& inicio, QListWidget* lista);
+    // The folder chooser (the folder dialog in the program; tests answer it).
+    std::function<bool(const QString& inicio, QString& escolhida)> EscolhePasta;
+    // The folder last chosen in the folder dialog.
+    QString PastaEscolhida;
     void FormClose();
 
     // The query of the folder import, on the control database's connection.
@@ -123,6 +136,13 @@ public:
     QTableWidget* StringGrid2 = nullptr;
     QPushButton* Button12 = nullptr;  // "Define Contribuinte"
 
+    // The prefix-removal page: the chosen tree, the files of its root.
+    QPushButton* BitBtn6 = nullptr;  // "&Retornar"
+    QPushButton* BitBtn8 = nullptr;  // "Seleciona Pastas Origens"
+    QPushButton* BitBtn7 = nullptr;  // "Renomeia"
+    QListWidget* ListBox4 = nullptr;
+    QListWidget* ListBox5 = nullptr;
+
     QLabel* Panel0 = nullptr;  // status bar: host
     QLabel* Panel1 = nullptr;  // status bar: database path
 
@@ -134,6 +154,7 @@ protected:
 private:
     void constroiPaginaHost();
     void constroiPaginaAtividades();
+    void constroiPaginaRetiraImp();
     void atualizaBotoes();
     void protege(const std::function<void()>& handler);
 
