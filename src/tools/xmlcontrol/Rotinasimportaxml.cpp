@@ -4,16 +4,23 @@
 #include "common/Rotinasgerais.h"
 #include "fb/Query.h"
 #include "tools/xmlcontrol/Geralmiraduto.h"
+#include "tools/xmlcontrol/ImportacaoXmlMiraduto.h"
 #include "tools/xmlcontrol/Tdmarquivos.h"
 #include "tools/xmlcontrol/Tdmmiraduto.h"
 #include "ui/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QProgressBar>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
 
 #include <utility>
 
@@ -170,6 +177,7 @@ namespace ImportaXmlDaPasta {
 
 QStringList Falhas;
 QStringList Detalhes;
+std::function<void(ImportacaoXmlMiraduto&)> AoIniciar;
 int TotalArquivos = 0;
 int ArquivosLidos = 0;
 int ArquivosProcessados = 0;
@@ -202,6 +210,15 @@ bool AgregaMiraduto(const QString& caminho, QStringList& maFormacao, QStringList
     return false;
 }
 
+namespace {
+// The run going on, for Cancela.
+std::atomic<ImportacaoXmlMiraduto*> Corrente{nullptr};
+}  // namespace
+
+void Cancela() {
+    if (ImportacaoXmlMiraduto* r = Corrente.load()) r->Interrompe = true;
+}
+
 void ImportaXml(const QStringList& pastas, QStringList& pastasLidas, QStringList& maFormacao, QStringList& jaImportados,
                 QProgressBar* barra) {
     ArquivosLidos = 0;
@@ -221,37 +238,37 @@ void ImportaXml(const QStringList& pastas, QStringList& pastasLidas, QStringList
     }
     Falhas.clear();
     Detalhes.clear();
-    // Nothing is asked inside the run: a file that fails is logged with its
-    // reason and the run goes on.
-    const Silencio silencio;
-    LoteXml lote;
-    for (const QString& pasta : pastas) {
-        pastasLidas << pasta;
-        QStringList nomes;
-        Rotinasgerais::ListaArquivos(QStringLiteral("*.xml"), pasta, nomes);
-        for (const QString& nome : std::as_const(nomes)) {
-            ++ArquivosLidos;
-            if (barra) {
-                if (barra->value() < barra->maximum()) barra->setValue(barra->value() + 1);
-                barra->repaint();
-            }
-            const QString antigo = QDir::toNativeSeparators(pasta + QLatin1Char('/') + nome);
-            bool armazenado = false;
-            try {
-                armazenado = AgregaMiraduto(antigo, maFormacao, jaImportados);
-            } catch (const std::exception& e) {
-                Falhas << antigo + QStringLiteral(": ") + consulta::TextoDoErro(e);
-                continue;
-            }
-            if (!armazenado) continue;
-            ++ArquivosProcessados;
-            lote.Armazenado(antigo, QDir::toNativeSeparators(pasta + QStringLiteral("/imp_") + nome));
-        }
+    // The control window's run, on a connection and in a thread of its own,
+    // on the database of the kept query; nothing is asked inside it.
+    ImportacaoXmlMiraduto importacao(QueryGravacao->database().params(), pastas, true);
+    QObject::connect(&importacao, &ImportacaoXmlMiraduto::PastaIniciada, &importacao,
+                     [&pastasLidas](const QString& pasta) { pastasLidas << pasta; }, Qt::QueuedConnection);
+    if (barra)
+        QObject::connect(&importacao, &ImportacaoXmlMiraduto::ArquivoLido, barra,
+                         [barra](int lidos) { barra->setValue(qMin(lidos, barra->maximum())); });
+    if (AoIniciar) AoIniciar(importacao);
+    Corrente = &importacao;
+    {
+        std::unique_ptr<QThread> fio(QThread::create([&importacao] { importacao.Executa(); }));
+        QEventLoop espera;
+        QObject::connect(fio.get(), &QThread::finished, &espera, &QEventLoop::quit);
+        fio->start();
+        espera.exec();
+        fio->wait();
     }
-    lote.Confirma();
-    Detalhes << lote.NaoRenomeados;
-    ui::ShowMessage(TextoResumoImportacao(ArquivosLidos, ArquivosProcessados, int(maFormacao.size()) - 1,
-                                          int(jaImportados.size()) - 1, Falhas, Detalhes));
+    // Signals still queued reach the lists before the counts are read.
+    QCoreApplication::sendPostedEvents(&importacao);
+    Corrente = nullptr;
+    ArquivosLidos = importacao.Lidos;
+    ArquivosProcessados = importacao.Processados;
+    maFormacao << importacao.NaoRegistraveis;
+    jaImportados << importacao.JaImportados;
+    Falhas = importacao.Falhas;
+    Detalhes = importacao.Detalhes;
+    if (importacao.Interrompida) Detalhes.prepend(QStringLiteral("operação interrompida"));
+    if (barra) barra->setValue(qMin(ArquivosLidos, barra->maximum()));
+    ui::ShowMessage(TextoResumoImportacao(ArquivosLidos, ArquivosProcessados, int(importacao.NaoRegistraveis.size()),
+                                          int(importacao.JaImportados.size()), Falhas, Detalhes));
 }
 
 }  // namespace ImportaXmlDaPasta

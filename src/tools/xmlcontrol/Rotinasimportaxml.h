@@ -22,6 +22,7 @@ class Query;
 
 namespace miraduto {
 
+class ImportacaoXmlMiraduto;
 class Tdmmiraduto;
 
 enum class ResultadoArquivoXml { Armazenado, NaoNfe, JaImportado };
@@ -102,13 +103,17 @@ namespace ImportaXmlDaPasta {
 // long as that query exists).
 void Inicializa(fb::Query& query);
 bool Iniciada();
-// The folders' "*.xml" files stored as the control window's import stores
-// them, each stored file renamed "imp_<name>" (never over an existing file);
-// the output lists emptied first; a file that fails is logged in Falhas and
-// the run goes on. Raises "ERRO ROTINA ImportaXmlDaPasta::ImportaXml -> CLASSE NÃO
+// The folders' "*.xml" files stored by the control window's import run (its
+// own thread and connection, on the kept query's database), each stored file
+// renamed "imp_<name>" (never over an existing file); the output lists
+// emptied first; a file that fails is logged in Falhas and the run goes on. Raises "ERRO ROTINA ImportaXmlDaPasta::ImportaXml -> CLASSE NÃO
 // INICIADA" before Inicializa.
 void ImportaXml(const QStringList& pastas, QStringList& pastasLidas, QStringList& maFormacao, QStringList& jaImportados,
                 QProgressBar* barra);
+// Stops the run going on before its next file (from the window's thread).
+void Cancela();
+// Called with each run before it starts (tests act on it from there).
+extern std::function<void(ImportacaoXmlMiraduto&)> AoIniciar;
 // One file: true when stored; failures pass on.
 bool AgregaMiraduto(const QString& caminho, QStringList& maFormacao, QStringList& jaImportados);
 

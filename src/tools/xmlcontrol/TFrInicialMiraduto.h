@@ -21,6 +21,8 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
 namespace fb {
@@ -66,7 +68,6 @@ public:
         // The consultations page; the folder import page; the download page;
         // the XML type survey page; the prefix-removal page.
         std::function<void()> Consultas;
-        std::function<void()> ImportaXmlPasta;
         std::function<void()> BaixaTodosXmls;
         std::function<void()> TiposArquivosXmls;
     };
@@ -89,6 +90,11 @@ public:
     void BitBtn1Click();   // "&Retornar" of the XML type survey and download pages
     void BitBtn3Click();   // "&Retornar" of the folder import and prefix-removal pages
     void Button15Click();  // "Retira "imp_" do nome do arq"
+    void Button11Click();  // "Importa XML´s da pasta"
+    void BitBtn5Click();   // "Seleciona Pastas Origens" of the folder import page
+    void BitBtn4Click();   // "avança >>"
+    void Button13Click();  // "Importar"
+    void BitBtn25Click();  // "&Retornar" of the folder import's second sub-page
     void BitBtn8Click();   // "Seleciona Pastas Origens" of the prefix-removal page
     void BitBtn7Click();   // "Renomeia"
 
@@ -136,6 +142,24 @@ public:
     QTableWidget* StringGrid2 = nullptr;
     QPushButton* Button12 = nullptr;  // "Define Contribuinte"
 
+    // The folder import page: the chosen tree and the folders the last run
+    // went through; the counts, progress, the two views.
+    int QuantidadeCalculada = 0;
+    QPushButton* BitBtn3 = nullptr;   // "&Retornar"
+    QPushButton* BitBtn5 = nullptr;   // "Seleciona Pastas Origens"
+    QPushButton* BitBtn4 = nullptr;   // "avança >>"
+    QPushButton* Button13 = nullptr;  // "Importar"
+    QPushButton* BitBtn25 = nullptr;  // "&Retornar"
+    QPushButton* BtnCancela = nullptr;  // "Cancela", shown while the import runs
+    QListWidget* ListBox2 = nullptr;
+    QListWidget* ListBox3 = nullptr;
+    QLabel* Label19 = nullptr;
+    QLabel* Label21 = nullptr;
+    QLabel* Label23 = nullptr;
+    QProgressBar* ProgressBar2 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+
     // The prefix-removal page: the chosen tree, the files of its root.
     QPushButton* BitBtn6 = nullptr;  // "&Retornar"
     QPushButton* BitBtn8 = nullptr;  // "Seleciona Pastas Origens"
@@ -155,6 +179,7 @@ private:
     void constroiPaginaHost();
     void constroiPaginaAtividades();
     void constroiPaginaRetiraImp();
+    void constroiPaginaImportacao();
     void atualizaBotoes();
     void protege(const std::function<void()>& handler);
 
