@@ -360,11 +360,11 @@ void TFrMiraduto::Button12Click() { PageControlTab5->setActivePageIndex(PageCont
 void TFrMiraduto::BitBtn25Click() { PageControlTab5->setActivePageIndex(PageControlTab5->ActivePageIndex() - 1); }
 
 namespace {
-// The folder and, depth first, its subfolders; the number of "*.xml" files
-// in them all (the progress maximum over the whole tree).
+// The folder and, depth first, its subfolders (every readable one, links
+// not followed); the number of "*.xml" files in them all (the progress
+// maximum over the whole tree).
 int ListaPastas(const QString& pasta, QListWidget* lista) {
-    QStringList pastas;
-    Rotinasgerais::ListaSubdiretorios(pasta, pastas, 0);
+    const QStringList pastas = PastasDaArvore(pasta);
     int arquivos = 0;
     for (const QString& p : pastas) {
         lista->addItem(p);

@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -477,4 +478,28 @@ TEST(MiradutoImport, CancelDuringTheThirdFileKeepsRowsAndNamesTogether) {
     EXPECT_FALSE(c.p.dialogos.messages().last().contains(QStringLiteral("interrompida")));
     EXPECT_EQ(Linhas(c.p.Banco(), QStringLiteral("SELECT COUNT(*) FROM A3_TEXTOXML")), QStringList{"10"});
     EXPECT_TRUE(QFileInfo::exists(c.Em("imp_a10.xml")));
+}
+
+// The tree as the import walks it: hidden and read-only folders entered, a
+// link to a folder never followed (a loop is listed once), "*.xml" in any
+// letter case.
+TEST(MiradutoImport, TheTreeIsWalkedOnceWithEveryReadableFolderAndNoLink) {
+    Controle c;
+    Grava(c.Em("a.XML"), Nota(K1, "11111111000111", "99999999000199", "2013-04-25"));
+    Grava(c.Em(".oculta/b.xml"), Nota(K2, "22222222000122", "33333333000133", "2014-04-02"));
+    Grava(c.Em("leitura/c.txt"), "fora da máscara");
+    QFile::setPermissions(c.Em("leitura"), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+    ASSERT_TRUE(QFile::link(c.arvore.path(), c.arvore.file("laco")));
+    c.raiz = QDir::toNativeSeparators(c.arvore.path());
+    c.w->Button11->click();
+    QStringList pastas;
+    for (int i = 0; i < c.w->ListBox1->count(); ++i) pastas << c.w->ListBox1->item(i)->text();
+    EXPECT_EQ(pastas, (QStringList{c.raiz, c.Em(".oculta"), c.Em("leitura")}));
+    EXPECT_EQ(c.w->QuantidadeSelecionada, 2);
+    c.p.dialogos.answerYes();
+    c.w->Button2->click();
+    EXPECT_EQ(c.w->Lidos, 2);
+    EXPECT_EQ(c.w->Processados, 2);
+    EXPECT_TRUE(QFileInfo::exists(c.Em(".oculta/imp_b.xml")));
+    QFile::setPermissions(c.Em("leitura"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
