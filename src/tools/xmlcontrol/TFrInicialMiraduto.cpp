@@ -11,6 +11,8 @@
 #include "tools/xmlcontrol/Rotinasimportaxml.h"
 #include "tools/xmlcontrol/TFrMiraduto.h"
 #include "tools/xmlcontrol/Tdmdb.h"
+#include "tools/xmlcontrol/Tdmarquivos.h"
+#include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
@@ -314,7 +316,8 @@ void TFrInicialMiraduto::constroiPaginaImportacao() {
     Button13 = Botao(s2, "Button13", QStringLiteral("Importar"));
     BtnCancela = Botao(s2, "BtnCancela", QStringLiteral("Cancela"));
     BtnCancela->setVisible(false);
-    for (QPushButton* x : {BitBtn25, Button13, BtnCancela}) b2->addWidget(x);
+    Button14 = Botao(s2, "Button14", QStringLiteral("Abre consulta"));
+    for (QPushButton* x : {BitBtn25, Button13, BtnCancela, Button14}) b2->addWidget(x);
     b2->addStretch();
     l2->addLayout(b2);
     auto* g = new QGridLayout;
@@ -342,6 +345,12 @@ void TFrInicialMiraduto::constroiPaginaImportacao() {
         memos->addLayout(c);
     }
     l2->addLayout(memos, 1);
+    DBGrid3 = new ui::DBGrid(s2);
+    DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
+    auto* r3 = new QLabel(QStringLiteral("arquivos xml's armazenados"), s2);
+    r3->setBuddy(DBGrid3);
+    l2->addWidget(r3);
+    l2->addWidget(DBGrid3, 1);
     PageControlTab5->addPage(s2, QStringLiteral("TabSheet5_2"));
 
     connect(BitBtn3, &QPushButton::clicked, this, [this] { protege([this] { BitBtn3Click(); }); });
@@ -350,6 +359,7 @@ void TFrInicialMiraduto::constroiPaginaImportacao() {
     connect(Button13, &QPushButton::clicked, this, [this] { protege([this] { Button13Click(); }); });
     connect(BitBtn25, &QPushButton::clicked, this, [this] { protege([this] { BitBtn25Click(); }); });
     connect(BtnCancela, &QPushButton::clicked, this, [] { ImportaXmlDaPasta::Cancela(); });
+    connect(Button14, &QPushButton::clicked, this, [this] { protege([this] { Button14Click(); }); });
 }
 
 void TFrInicialMiraduto::Button11Click() {
@@ -381,6 +391,11 @@ void TFrInicialMiraduto::BitBtn4Click() {
 }
 
 void TFrInicialMiraduto::BitBtn25Click() { PageControlTab5->setActivePageIndex(0); }
+
+void TFrInicialMiraduto::Button14Click() {
+    dmarquivos->LiberaGrade(DBGrid3);
+    DBGrid3->setDataSource(dmarquivos->AbreCsTextosXmls());
+}
 
 void TFrInicialMiraduto::Button13Click() {
     QStringList pastas, lidas;
@@ -415,7 +430,10 @@ int TFrInicialMiraduto::SelecionaPastas(const QString& inicio, QListWidget* list
     return ContaArquivosArvore(escolhida);
 }
 
-void TFrInicialMiraduto::BitBtn3Click() { PageControl1->setActivePageIndex(1); }
+void TFrInicialMiraduto::BitBtn3Click() {
+    if (dmarquivos) dmarquivos->LiberaGrade(DBGrid3);
+    PageControl1->setActivePageIndex(1);
+}
 
 void TFrInicialMiraduto::Button15Click() { PageControl1->setActivePageIndex(5); }
 
@@ -546,7 +564,9 @@ void TFrInicialMiraduto::closeEvent(QCloseEvent* event) {
 }
 
 void TFrInicialMiraduto::FormClose() {
-    janela::Protege([] {
+    janela::Protege([this] {
+        // The stored texts' list is given back before its connection closes.
+        if (dmarquivos) dmarquivos->LiberaGrade(DBGrid3);
         if (dmdb) dmdb->FechaBancoDeDados();
     });
 }

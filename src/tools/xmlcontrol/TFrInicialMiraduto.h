@@ -32,6 +32,7 @@ namespace ini {
 class IniFile;
 }
 namespace ui {
+class DBGrid;
 class PageControl;
 }
 
@@ -95,6 +96,7 @@ public:
     void BitBtn4Click();   // "avança >>"
     void Button13Click();  // "Importar"
     void BitBtn25Click();  // "&Retornar" of the folder import's second sub-page
+    void Button14Click();  // "Abre consulta"
     void BitBtn8Click();   // "Seleciona Pastas Origens" of the prefix-removal page
     void BitBtn7Click();   // "Renomeia"
 
@@ -159,6 +161,8 @@ public:
     QProgressBar* ProgressBar2 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QPlainTextEdit* Memo2 = nullptr;
+    QPushButton* Button14 = nullptr;  // "Abre consulta"
+    ui::DBGrid* DBGrid3 = nullptr;    // every stored text, on demand
 
     // The prefix-removal page: the chosen tree, the files of its root.
     QPushButton* BitBtn6 = nullptr;  // "&Retornar"

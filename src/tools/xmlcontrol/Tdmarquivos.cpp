@@ -42,6 +42,7 @@ const Metodo kMetodos[] = {
     {"CsXmlAgrupadoDest", "erro na rotina Tdmarquivos::CsXmlAgrupadoDest: ", 2},
     {"CsXmlAgrupadoEmit", "erro na rotina Tdmarquivos::CsXmlAgrupadoEmit: ", 2},
     {"AbreCsTextosXmls3", "erro rotina dmarquivos2::AbreCsTextosXmls3:\n", 2},
+    {"AbreCsTextosXmls", "erro rotina dmarquivos2::AbreCsTextosXmls:\n", 2},
 };
 
 // The tables that have a key procedure.
@@ -209,6 +210,13 @@ ui::DataSource* Tdmarquivos::CsXmlAgrupadoDest(const QString& ordem) {
 
 ui::DataSource* Tdmarquivos::CsXmlAgrupadoEmit(const QString& ordem) {
     return Agrupado(*this, "CsXmlAgrupadoEmit", QStringLiteral("CNPJ_EMIT"), ordem);
+}
+
+ui::DataSource* Tdmarquivos::AbreCsTextosXmls() {
+    return Consulta(Forma("AbreCsTextosXmls"), [](QStringList& l) {
+        l << QStringLiteral("SELECT CHAVE, CNPJ_EMIT, CNPJ_DEST, DATA_EMISSAO, ANO_EMISSAO, MES_EMISSAO, TEXTO")
+          << QStringLiteral("FROM ") + NomeTabTextoXml;
+    });
 }
 
 ui::DataSource* Tdmarquivos::AbreCsTextosXmls3(const QString& cnpj, const QString& ano) {

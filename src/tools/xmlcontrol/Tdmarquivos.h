@@ -93,6 +93,9 @@ public:
     // a non-empty flag narrows them to the selected establishment's CNPJ (as
     // emitter or recipient) and to the selected period's year.
     ui::DataSource* AbreCsTextosXmls3(const QString& cnpj, const QString& ano);
+    // Every stored note with its text (CHAVE, CNPJs, date, year, month,
+    // TEXTO), in no order.
+    ui::DataSource* AbreCsTextosXmls();
 
     // The query method's failure form, by name.
     static consulta::Operacao Forma(const char* metodo);

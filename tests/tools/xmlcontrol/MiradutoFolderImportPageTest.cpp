@@ -9,6 +9,9 @@
 #include "tools/xmlcontrol/Classe_tinfservico.h"
 #include "tools/xmlcontrol/ImportacaoXmlMiraduto.h"
 #include "tools/xmlcontrol/Rotinasimportaxml.h"
+#include "tools/xmlcontrol/Tdmarquivos.h"
+#include "fb/Query.h"
+#include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 
 #include <QDir>
@@ -42,6 +45,8 @@ QStringList Itens(const QListWidget* l) {
 struct Pagina {
     Pagina() {
         p.db->AbreBancoDeDados();
+        m = std::make_unique<miraduto::Tdmarquivos>(*p.db);
+        miraduto::dmarquivos = m.get();
         p.w->EscolhePasta = [this](const QString&, QString& escolhida) {
             escolhida = raiz;
             return !raiz.isEmpty();
@@ -50,6 +55,7 @@ struct Pagina {
     }
     ~Pagina() {
         miraduto::ImportaXmlDaPasta::AoIniciar = nullptr;
+        miraduto::dmarquivos = nullptr;
         miraduto::ServicoAtual.Limpa();
     }
     QString Em(const QString& relativo) const { return QDir::toNativeSeparators(arvore.file(relativo)); }
@@ -58,6 +64,7 @@ struct Pagina {
     }
 
     Programa p;
+    std::unique_ptr<miraduto::Tdmarquivos> m;
     testsupport::TempFolder arvore;
     QString raiz;
 };
@@ -110,6 +117,28 @@ TEST(MiradutoFolderImportPage, CountsFoldersAndViewsOfARunOverFiveFiles) {
     EXPECT_EQ(Linhas(t.p.Banco(), QStringLiteral("SELECT COUNT(*) FROM A3_TEXTOXML")), QStringList{"4"});
     EXPECT_TRUE(t.p.w->BtnCancela->isHidden());
     EXPECT_TRUE(t.p.w->Button13->isEnabled());
+
+    // "Abre consulta" lists every stored text; leaving the page gives the
+    // list back.
+    t.p.w->Button14->click();
+    fb::Query* q = t.p.w->DBGrid3->DataSet();
+    ASSERT_TRUE(q && q->Active());
+    QStringList chaves, comTexto;
+    for (q->First(); !q->Eof(); q->Next()) {
+        const QString chave = std::as_const(*q).FieldByName(QStringLiteral("CHAVE")).AsString();
+        chaves << chave;
+        if (!std::as_const(*q).FieldByName(QStringLiteral("TEXTO")).AsBytes().isEmpty()) comTexto << chave;
+    }
+    chaves.sort();
+    comTexto.sort();
+    EXPECT_EQ(chaves, (QStringList{Chave(1), Chave(2), Chave(3), Chave(9)}));
+    EXPECT_EQ(comTexto, (QStringList{Chave(1), Chave(2), Chave(3)})) << "the row written by the test has none";
+    t.p.w->Button14->click();
+    EXPECT_EQ(t.m->pool().Ocupados(), 1) << "a second opening gives the first list back";
+    t.p.w->BitBtn25->click();
+    t.p.w->BitBtn3->click();
+    EXPECT_EQ(t.p.w->PageControl1->ActivePageIndex(), 1);
+    EXPECT_EQ(t.m->pool().Ocupados(), 0);
 }
 
 TEST(MiradutoFolderImportPage, CancelStopsBeforeTheNextFileAndKeepsWhatWasStored) {
