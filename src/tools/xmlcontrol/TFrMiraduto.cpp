@@ -1,11 +1,13 @@
 #include "tools/xmlcontrol/TFrMiraduto.h"
 
+#include "common/ProtegeJanela.h"
 #include "common/Rotinasgerais.h"
 #include "common/TFrDlgDiretorio.h"
 #include "fb/Query.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
 #include "tools/xmlcontrol/Geralmiraduto.h"
 #include "tools/xmlcontrol/ImportacaoXmlMiraduto.h"
+#include "tools/xmlcontrol/PesquisaXmlMiraduto.h"
 #include "tools/xmlcontrol/Rotinasimportaxml.h"
 #include "tools/xmlcontrol/TFrExibeNfe.h"
 #include "tools/xmlcontrol/TFrMensMiraduto.h"
@@ -213,7 +215,10 @@ void TFrMiraduto::constroiImportacao(QWidget* p) {
     // Shown while a run goes on; the run stops before its next file.
     BtnCancela = Botao(s2, "BtnCancela", QStringLiteral("Cancela"));
     BtnCancela->setVisible(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn25, Button2, BtnCancela, CheckBox1, CheckBox2, CheckBox20})
+    Button9 = Botao(s2, "Button9", QStringLiteral("examina versões"));
+    Button21 = Botao(s2, "Button21", QStringLiteral("Identirfica versões"));
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn25, Button2, BtnCancela, Button9, Button21, CheckBox1,
+                                                      CheckBox2, CheckBox20})
         b2->addWidget(w);
     b2->addStretch();
     l2->addLayout(b2);
@@ -247,14 +252,38 @@ void TFrMiraduto::constroiImportacao(QWidget* p) {
     l2->addWidget(DBGrid4, 1);
     PageControlTab5->addPage(s2, QStringLiteral("TabSheet5_2"));
 
+    QWidget* s3 = Pagina("TabSheet5_3");
+    auto* l3 = new QVBoxLayout(s3);
+    l3->addWidget(Titulo(s3, QStringLiteral("IDENTIFICA VERSÕES")));
+    auto* b3 = new QHBoxLayout;
+    BitBtn28 = Botao(s3, "BitBtn28", QStringLiteral("&Retornar"));
+    b3->addWidget(BitBtn28);
+    b3->addStretch();
+    l3->addLayout(b3);
+    ProgressBar2 = new QProgressBar(s3);
+    ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
+    ProgressBar2->setMinimum(0);
+    l3->addWidget(ProgressBar2);
+    ListBox3 = new QListWidget(s3);
+    ListBox3->setObjectName(QStringLiteral("ListBox3"));
+    auto* r3 = new QLabel(QStringLiteral("versões dos arquivos"), s3);
+    r3->setBuddy(ListBox3);
+    l3->addWidget(r3);
+    l3->addWidget(ListBox3, 1);
+    PageControlTab5->addPage(s3, QStringLiteral("TabSheet5_3"));
+
     connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
     connect(Button11, &QPushButton::clicked, this, [this] { Button11Click(); });
     connect(Button13, &QPushButton::clicked, this, [this] { Button13Click(); });
     connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(BitBtn25, &QPushButton::clicked, this, [this] { BitBtn25Click(); });
+    connect(Button9, &QPushButton::clicked, this, [this] { janela::Protege([this] { Button9Click(); }); });
+    connect(Button21, &QPushButton::clicked, this, [this] { janela::Protege([this] { Button21Click(); }); });
+    connect(BitBtn28, &QPushButton::clicked, this, [this] { PageControlTab5->setActivePageIndex(1); });
     connect(BtnCancela, &QPushButton::clicked, this, [this] {
         if (importacao_) importacao_->Interrompe = true;
+        if (pesquisa_) pesquisa_->Interrompe = true;
     });
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { AbreXmlsImportados(QString()); });
     connect(CheckBox2, &QCheckBox::clicked, this, [this] { AbreXmlsImportados(QString()); });
@@ -304,12 +333,13 @@ void TFrMiraduto::keyPressEvent(QKeyEvent* event) {
     // Esc presses the cancel button of the page shown; on page 1 it closes
     // the window.
     // A run ends before the window does: Esc then cancels it.
-    if (event->key() == Qt::Key_Escape && importacao_) {
+    if (event->key() == Qt::Key_Escape && (importacao_ || pesquisa_)) {
         BtnCancela->click();
         return;
     }
     if (event->key() == Qt::Key_Escape && PageControl1->ActivePageIndex() == 4) {
-        (PageControlTab5->ActivePageIndex() == 0 ? BitBtn6 : BitBtn25)->click();
+        const int sub = PageControlTab5->ActivePageIndex();
+        (sub == 0 ? BitBtn6 : sub == 1 ? BitBtn25 : BitBtn28)->click();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -454,6 +484,71 @@ void TFrMiraduto::ImportaXmlsDasPastas() {
     for (const QString& a : std::as_const(importacao.JaImportados)) Memo3->appendPlainText(a);
     ui::ShowMessage(TextoResumoImportacao(Lidos, Processados, int(importacao.NaoRegistraveis.size()),
                                           int(importacao.JaImportados.size()), Falhas, Detalhes));
+}
+
+// ----------------------------------------------------------------- surveys
+
+void TFrMiraduto::Pesquisa(QProgressBar* barra, const std::function<void(const QString&)>& inicio,
+                           const std::function<void(Tdmmiraduto&, const QString&, const QString&)>& passo,
+                           const std::function<void(const QString&)>& falha) {
+    QStringList pastas;
+    for (int i = 0; i < ListBox1->count(); ++i) pastas << ListBox1->item(i)->text();
+    barra->setMaximum(QuantidadeSelecionada);
+    barra->setValue(0);
+    PesquisaXmlMiraduto pesquisa(pastas, inicio, passo, falha);
+    connect(&pesquisa, &PesquisaXmlMiraduto::ArquivoLido, barra,
+            [barra](int lidos) { barra->setValue(qMin(lidos, barra->maximum())); });
+    if (AoIniciarPesquisa) AoIniciarPesquisa(pesquisa);
+    pesquisa_ = &pesquisa;
+    const QList<QPushButton*> botoes{Button2, BitBtn25, Button9, Button21};
+    for (QPushButton* b : botoes) b->setEnabled(false);
+    BtnCancela->setVisible(true);
+    pesquisa.ExecutaEmFio();
+    pesquisa_ = nullptr;
+    BtnCancela->setVisible(false);
+    for (QPushButton* b : botoes) b->setEnabled(true);
+    barra->setValue(qMin(pesquisa.Lidos, barra->maximum()));
+    Lidos = pesquisa.Lidos;
+    PesquisaInterrompida = pesquisa.Interrompida;
+}
+
+void TFrMiraduto::Button9Click() {
+    // Filled in the run's thread, shown when it ends.
+    QStringList linhas1{QStringLiteral("versões")}, linhas3{QStringLiteral("arquivos")}, contagem;
+    const auto falha = [&linhas1](const QString& l) { linhas1 << l; };
+    Pesquisa(
+        ProgressBar1, [&linhas1](const QString& pasta) { linhas1 << pasta; },
+        [&](Tdmmiraduto& leitor, const QString& nome, const QString& caminho) {
+            ElevaContagemVersao(contagem, leitor.BuscaVersoesXml(caminho));
+            linhas3 << nome;
+        },
+        falha);
+    if (PesquisaInterrompida) linhas1 << QStringLiteral("operação interrompida");
+    linhas1 << QStringLiteral("Resumo da operação.") << QStringLiteral("arquivos lidos: ") + Rotinasgerais::Str(Lidos)
+            << QString() << QStringLiteral("versoes e quantidades: ") << LinhasContagemVersao(contagem);
+    Memo1->setPlainText(linhas1.join(QLatin1Char('\n')));
+    Memo3->setPlainText(linhas3.join(QLatin1Char('\n')));
+    ui::ShowMessage(QStringLiteral("operação concluída."));
+}
+
+void TFrMiraduto::Button21Click() {
+    QStringList linhas, contagem;
+    Pesquisa(
+        ProgressBar2, [&linhas](const QString& pasta) { linhas << QStringLiteral("    ****    ") + pasta; },
+        [&](Tdmmiraduto& leitor, const QString& nome, const QString& caminho) {
+            const QString versao = leitor.BuscaVersoesXml(caminho);
+            linhas << nome + QLatin1Char('=') + versao;
+            ElevaContagemVersao(contagem, versao);
+        },
+        [&linhas](const QString& l) { linhas << l; });
+    if (PesquisaInterrompida) linhas << QStringLiteral("operação interrompida");
+    linhas << QString() << QString() << QStringLiteral("Resumo da operação.")
+           << QStringLiteral("arquivos lidos: ") + Rotinasgerais::Str(Lidos) << QString() << QString()
+           << QStringLiteral("versoes e quantidades: ") << LinhasContagemVersao(contagem);
+    ListBox3->clear();
+    ListBox3->addItems(linhas);
+    PageControlTab5->setActivePageIndex(2);
+    ui::ShowMessage(QStringLiteral("operação concluída."));
 }
 
 }  // namespace miraduto

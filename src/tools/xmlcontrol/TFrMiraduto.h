@@ -38,6 +38,8 @@ class PageControl;
 namespace miraduto {
 
 class ImportacaoXmlMiraduto;
+class PesquisaXmlMiraduto;
+class Tdmmiraduto;
 
 class TFrMiraduto : public QDialog {
     Q_OBJECT
@@ -67,6 +69,14 @@ public:
     void ImportaXmlsDasPastas();
     // Called with each run before it starts (tests act on it from there).
     std::function<void(ImportacaoXmlMiraduto&)> AoIniciarImportacao;
+
+    // ---------------------------------------------------------- surveys
+    // Over the folder list, in a thread of their own, "Cancela" stopping
+    // them before the next file; a file that fails is a line of the output.
+    void Button9Click();   // "examina versões": Memo1 and Memo3
+    void Button21Click();  // "Identirfica versões": ListBox3 on the third sub-page
+    std::function<void(PesquisaXmlMiraduto&)> AoIniciarPesquisa;
+    bool PesquisaInterrompida = false;
     // "<path>: <reason>" of each file that failed in the last run.
     QStringList Falhas;
     // The closing message's line of each file not stored or not renamed.
@@ -95,6 +105,11 @@ public:
     QPushButton* Button2 = nullptr;
     QPushButton* BitBtn25 = nullptr;
     QPushButton* BtnCancela = nullptr;
+    QPushButton* Button9 = nullptr;
+    QPushButton* Button21 = nullptr;
+    QPushButton* BitBtn28 = nullptr;
+    QListWidget* ListBox3 = nullptr;
+    QProgressBar* ProgressBar2 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QCheckBox* CheckBox2 = nullptr;
     QCheckBox* CheckBox20 = nullptr;
@@ -122,6 +137,10 @@ private:
     void constroiImportacao(QWidget* p);
 
     ImportacaoXmlMiraduto* importacao_ = nullptr;
+    PesquisaXmlMiraduto* pesquisa_ = nullptr;
+    void Pesquisa(QProgressBar* barra, const std::function<void(const QString&)>& inicio,
+                  const std::function<void(Tdmmiraduto&, const QString&, const QString&)>& passo,
+                  const std::function<void(const QString&)>& falha);
 };
 
 extern TFrMiraduto* FrMiraduto;

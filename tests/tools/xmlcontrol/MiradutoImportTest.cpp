@@ -11,6 +11,7 @@
 #include "ini/IniFile.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
 #include "tools/xmlcontrol/ImportacaoXmlMiraduto.h"
+#include "tools/xmlcontrol/PesquisaXmlMiraduto.h"
 #include "tools/xmlcontrol/Rotinasimportaxml.h"
 #include "tools/xmlcontrol/TFrMiraduto.h"
 #include "tools/xmlcontrol/Tdmarquivos.h"
@@ -502,4 +503,81 @@ TEST(MiradutoImport, TheTreeIsWalkedOnceWithEveryReadableFolderAndNoLink) {
     EXPECT_EQ(c.w->Processados, 2);
     EXPECT_TRUE(QFileInfo::exists(c.Em(".oculta/imp_b.xml")));
     QFile::setPermissions(c.Em("leitura"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The version surveys over the corpus in one folder, started from their
+// buttons after "Seleciona para IMPORTAR".
+TEST(MiradutoSurveys, VersionsOfTheCorpusAreTalliedInOrderOfFirstAppearance) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    Controle c;
+    const QDir corpus(testsupport::corpusPath(QStringLiteral("nfe")));
+    for (const QString& n : corpus.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
+        Grava(c.Em(n), Le(corpus.filePath(n)));
+    c.raiz = QDir::toNativeSeparators(c.arvore.path());
+    c.w->AbreXmlsImportados(QString());
+    c.w->Button11->click();
+    c.w->Button12->click();
+    const QStringList resumo{"Resumo da operação.", "arquivos lidos: 59", "", "versoes e quantidades: ",
+                             "   =18", "   1.10=2", "   2.00=3", "   3.10=6", "   4.00=30"};
+
+    c.w->Button9->click();
+    EXPECT_EQ(c.p.dialogos.messages().last(), QStringLiteral("operação concluída."));
+    const QStringList m1 = c.Linhas(c.w->Memo1);
+    EXPECT_EQ(m1.mid(0, 2), (QStringList{"versões", c.raiz}));
+    EXPECT_EQ(m1.mid(2), resumo);
+    const QStringList m3 = c.Linhas(c.w->Memo3);
+    ASSERT_EQ(m3.size(), 60);
+    EXPECT_EQ(m3[0], QStringLiteral("arquivos"));
+    EXPECT_EQ(m3[2], QStringLiteral("02_v1.xml"));
+    EXPECT_EQ(c.w->ProgressBar1->value(), 59);
+
+    c.w->Button21->click();
+    EXPECT_EQ(c.w->PageControlTab5->ActivePageIndex(), 2);
+    QStringList l3;
+    for (int i = 0; i < c.w->ListBox3->count(); ++i) l3 << c.w->ListBox3->item(i)->text();
+    ASSERT_EQ(l3.size(), 1 + 59 + 7 + 5);
+    EXPECT_EQ(l3.mid(0, 3), (QStringList{"    ****    " + c.raiz, "01_35190755773964000164550020001169151378998522-NFe.xml=",
+                                         "02_v1.xml=1.10"}));
+    QStringList fim = resumo;
+    fim.insert(2, QString());
+    EXPECT_EQ(l3.mid(60), QStringList({"", ""}) + fim);
+    EXPECT_TRUE(QFileInfo::exists(c.Em("02_v1.xml"))) << "a survey renames nothing";
+}
+
+// A file that is not XML is a line of the output and the survey goes on; a
+// cancel during the second of three files stops it before the third.
+TEST(MiradutoSurveys, AFailureIsALineAndCancelStopsBeforeTheNextFile) {
+    Controle c;
+    Grava(c.Em("a.xml"), "isto nao e xml <<");
+    Grava(c.Em("b.xml"), Nota(K1, "11111111000111", "99999999000199", "2013-04-25"));
+    Grava(c.Em("c.xml"), Nota(K2, "22222222000122", "33333333000133", "2014-04-02"));
+    c.raiz = QDir::toNativeSeparators(c.arvore.path());
+    c.w->AbreXmlsImportados(QString());
+    c.w->Button11->click();
+    c.w->Button12->click();
+    c.w->Button9->click();
+    QStringList m1 = c.Linhas(c.w->Memo1);
+    ASSERT_GE(m1.size(), 3);
+    EXPECT_TRUE(m1[2].startsWith(QStringLiteral("erro: a.xml - "))) << m1[2];
+    EXPECT_EQ(m1.mid(3), (QStringList{"Resumo da operação.", "arquivos lidos: 3", "", "versoes e quantidades: ", "   4.00=2"}));
+    EXPECT_TRUE(c.p.dialogos.questions().isEmpty()) << "the reader asks nothing inside a survey";
+    EXPECT_TRUE(Erros(c.p.dialogos).isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(c.Em("a.xml"))) << "nothing renamed";
+
+    c.w->AoIniciarPesquisa = [&](miraduto::PesquisaXmlMiraduto& p) {
+        p.AoIniciarArquivo = [&](int ordinal) {
+            if (ordinal == 2)
+                QMetaObject::invokeMethod(c.w.get(), [&] { c.w->BtnCancela->click(); }, Qt::BlockingQueuedConnection);
+        };
+    };
+    c.w->Button21->click();
+    QStringList l3;
+    for (int i = 0; i < c.w->ListBox3->count(); ++i) l3 << c.w->ListBox3->item(i)->text();
+    ASSERT_EQ(l3.size(), 4 + 8);
+    EXPECT_TRUE(l3[1].startsWith(QStringLiteral("erro: a.xml - "))) << l3[1];
+    EXPECT_EQ(l3[2], QStringLiteral("b.xml=4.00"));
+    EXPECT_EQ(l3[3], QStringLiteral("operação interrompida"));
+    EXPECT_EQ(l3[7], QStringLiteral("arquivos lidos: 2"));
+    EXPECT_EQ(l3.last(), QStringLiteral("   4.00=1"));
+    EXPECT_TRUE(c.w->BtnCancela->isHidden());
 }
