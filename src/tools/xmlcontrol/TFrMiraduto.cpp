@@ -82,6 +82,7 @@ TFrMiraduto::TFrMiraduto(QWidget* parent) : QDialog(parent) {
         PageControl1->addPage(Pagina(nome), QLatin1String(nome));
     constroiPaginaInicial(PageControl1->Pages(0));
     constroiImportacao(PageControl1->Pages(4));
+    constroiMaFormacao(PageControl1->Pages(6));
     auto* barra = new QHBoxLayout;
     Panel0 = new QLabel(this);
     Panel0->setObjectName(QStringLiteral("Panel0"));
@@ -114,9 +115,8 @@ void TFrMiraduto::constroiPaginaInicial(QWidget* p) {
     BitBtn2 = Botao(p, "BitBtn2", QStringLiteral("&Retornar"));
     BitBtn11 = Botao(p, "BitBtn11", QStringLiteral("Importa XML's da pasta"));
     esquerda->addWidget(BitBtn2);
-    // The key lists, spreadsheets, totals, comparison, surveys, stored files
-    // and downloads: their pages are not built, their buttons are shown
-    // disabled.
+    // The key lists, spreadsheets, totals, comparison, stored files and
+    // downloads: their pages are not built, their buttons are shown disabled.
     const auto caixa = [&](const QString& titulo, std::initializer_list<QWidget*> controles) {
         auto* g = new QGroupBox(titulo, p);
         auto* lg = new QHBoxLayout(g);
@@ -151,8 +151,9 @@ void TFrMiraduto::constroiPaginaInicial(QWidget* p) {
     caixa(QStringLiteral(" Consulta Chaves Pegas "), {inativo(QStringLiteral("consultar")), emitidas});
     esquerda->addWidget(inativo(QStringLiteral("Consulta Desempenho do trabalho")));
     esquerda->addWidget(BitBtn11);
-    for (const char* t : {"Arquivos XML's de má fornação", "Arquivos Xml's registrados", "Chaves SEFAZ sem XML's",
-                          "XML's sem chaves SEFAZ"})
+    BitBtn8 = Botao(p, "BitBtn8", QStringLiteral("Arquivos XML's de má fornação"));
+    esquerda->addWidget(BitBtn8);
+    for (const char* t : {"Arquivos Xml's registrados", "Chaves SEFAZ sem XML's", "XML's sem chaves SEFAZ"})
         esquerda->addWidget(inativo(QString::fromUtf8(t)));
     auto* emitidasBaixar = new QCheckBox(QStringLiteral("Emitidas"), p);
     emitidasBaixar->setChecked(true);
@@ -170,6 +171,7 @@ void TFrMiraduto::constroiPaginaInicial(QWidget* p) {
     l->addWidget(grupo, 1);
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(BitBtn11, &QPushButton::clicked, this, [this] { AbreXmlsImportados(QString()); });
+    connect(BitBtn8, &QPushButton::clicked, this, [this] { janela::Protege([this] { BitBtn8Click(); }); });
 }
 
 void TFrMiraduto::constroiImportacao(QWidget* p) {
@@ -217,7 +219,8 @@ void TFrMiraduto::constroiImportacao(QWidget* p) {
     BtnCancela->setVisible(false);
     Button9 = Botao(s2, "Button9", QStringLiteral("examina versões"));
     Button21 = Botao(s2, "Button21", QStringLiteral("Identirfica versões"));
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn25, Button2, BtnCancela, Button9, Button21, CheckBox1,
+    Button14 = Botao(s2, "Button14", QStringLiteral("Doc bem formados"));
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn25, Button2, BtnCancela, Button9, Button21, Button14, CheckBox1,
                                                       CheckBox2, CheckBox20})
         b2->addWidget(w);
     b2->addStretch();
@@ -280,6 +283,7 @@ void TFrMiraduto::constroiImportacao(QWidget* p) {
     connect(BitBtn25, &QPushButton::clicked, this, [this] { BitBtn25Click(); });
     connect(Button9, &QPushButton::clicked, this, [this] { janela::Protege([this] { Button9Click(); }); });
     connect(Button21, &QPushButton::clicked, this, [this] { janela::Protege([this] { Button21Click(); }); });
+    connect(Button14, &QPushButton::clicked, this, [this] { janela::Protege([this] { Button14Click(); }); });
     connect(BitBtn28, &QPushButton::clicked, this, [this] { PageControlTab5->setActivePageIndex(1); });
     connect(BtnCancela, &QPushButton::clicked, this, [this] {
         if (importacao_) importacao_->Interrompe = true;
@@ -298,11 +302,12 @@ void TFrMiraduto::constroiImportacao(QWidget* p) {
 
 bool TFrMiraduto::eventFilter(QObject* alvo, QEvent* evento) {
     if (evento->type() == QEvent::MouseButtonDblClick)
-        for (QPlainTextEdit* m : {Memo1, Memo3})
+        for (QPlainTextEdit* m : {Memo1, Memo3, Memo2})
             if (alvo == m->viewport()) {
                 // The click places the cursor first, then the line is read.
                 QDialog::eventFilter(alvo, evento);
-                QMetaObject::invokeMethod(this, [this, m] { ExibeArquivoDaLinha(m); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, m] { m == Memo2 ? Memo2DblClick() : ExibeArquivoDaLinha(m); }, Qt::QueuedConnection);
                 return false;
             }
     return QDialog::eventFilter(alvo, evento);
@@ -410,6 +415,7 @@ void TFrMiraduto::Button11Click() {
     QString escolhida;
     if (!EscolhePasta || !EscolhePasta(inicio, escolhida)) return;
     PastaAtual = escolhida;
+    PastaDialogo = escolhida;
     ListBox1->clear();
     ListBox2->clear();
     QuantidadeSelecionada = ListaPastas(PastaAtual, ListBox1);
@@ -491,8 +497,9 @@ void TFrMiraduto::ImportaXmlsDasPastas() {
 void TFrMiraduto::Pesquisa(QProgressBar* barra, const std::function<void(const QString&)>& inicio,
                            const std::function<void(Tdmmiraduto&, const QString&, const QString&)>& passo,
                            const std::function<void(const QString&)>& falha) {
-    QStringList pastas;
-    for (int i = 0; i < ListBox1->count(); ++i) pastas << ListBox1->item(i)->text();
+    QStringList pastas = ListaPastasPesquisa;
+    if (pastas.isEmpty())
+        for (int i = 0; i < ListBox1->count(); ++i) pastas << ListBox1->item(i)->text();
     barra->setMaximum(QuantidadeSelecionada);
     barra->setValue(0);
     PesquisaXmlMiraduto pesquisa(pastas, inicio, passo, falha);
@@ -500,12 +507,12 @@ void TFrMiraduto::Pesquisa(QProgressBar* barra, const std::function<void(const Q
             [barra](int lidos) { barra->setValue(qMin(lidos, barra->maximum())); });
     if (AoIniciarPesquisa) AoIniciarPesquisa(pesquisa);
     pesquisa_ = &pesquisa;
-    const QList<QPushButton*> botoes{Button2, BitBtn25, Button9, Button21};
+    const QList<QPushButton*> botoes{Button2, BitBtn25, Button9, Button21, Button14, BitBtn9};
     for (QPushButton* b : botoes) b->setEnabled(false);
-    BtnCancela->setVisible(true);
+    for (QPushButton* b : {BtnCancela, BtnCancela7}) b->setVisible(true);
     pesquisa.ExecutaEmFio();
     pesquisa_ = nullptr;
-    BtnCancela->setVisible(false);
+    for (QPushButton* b : {BtnCancela, BtnCancela7}) b->setVisible(false);
     for (QPushButton* b : botoes) b->setEnabled(true);
     barra->setValue(qMin(pesquisa.Lidos, barra->maximum()));
     Lidos = pesquisa.Lidos;
@@ -549,6 +556,98 @@ void TFrMiraduto::Button21Click() {
     ListBox3->addItems(linhas);
     PageControlTab5->setActivePageIndex(2);
     ui::ShowMessage(QStringLiteral("operação concluída."));
+}
+
+void TFrMiraduto::Button14Click() {
+    QStringList mal{QStringLiteral("mal formados")}, bem{QStringLiteral("bem formados")};
+    int outrasVersoes = 0;
+    Pesquisa(
+        ProgressBar1, [&mal](const QString& pasta) { mal << pasta; },
+        [&](Tdmmiraduto& leitor, const QString&, const QString& caminho) {
+            if (!leitor.AbreArquivosXmlNfe(caminho)) {
+                mal << caminho;
+                return;
+            }
+            bem << leitor.PegaChave();
+            if (leitor.VersaoXml != QLatin1String("2.00")) ++outrasVersoes;
+        },
+        [&mal](const QString& l) { mal << l; });
+    if (PesquisaInterrompida) mal << QStringLiteral("operação interrompida");
+    Memo1->setPlainText(mal.join(QLatin1Char('\n')));
+    Memo3->setPlainText(bem.join(QLatin1Char('\n')));
+    ui::ShowMessage(QStringLiteral("operação concluída. \narquivos lidos: ") + Rotinasgerais::Str(Lidos) +
+                    QStringLiteral("\nversoes diferentes de 2.00: ") + Rotinasgerais::Str(outrasVersoes));
+}
+
+void TFrMiraduto::constroiMaFormacao(QWidget* p) {
+    auto* l = new QVBoxLayout(p);
+    l->addWidget(Titulo(p, QStringLiteral("arquivos xml de má formação - não puderam ser lidos")));
+    auto* b = new QHBoxLayout;
+    BitBtn9 = Botao(p, "BitBtn9", QStringLiteral("&Retornar"));
+    BtnCancela7 = Botao(p, "BtnCancela7", QStringLiteral("Cancela"));
+    BtnCancela7->setVisible(false);
+    b->addWidget(BitBtn9);
+    b->addWidget(BtnCancela7);
+    b->addStretch();
+    l->addLayout(b);
+    ProgressBar3 = new QProgressBar(p);
+    ProgressBar3->setObjectName(QStringLiteral("ProgressBar3"));
+    ProgressBar3->setMinimum(0);
+    l->addWidget(ProgressBar3);
+    Memo2 = new QPlainTextEdit(p);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    auto* r = new QLabel(QStringLiteral("arquivos xml's de má formação"), p);
+    r->setBuddy(Memo2);
+    l->addWidget(r);
+    l->addWidget(Memo2, 1);
+    Memo2->viewport()->installEventFilter(this);
+    connect(BitBtn9, &QPushButton::clicked, this, [this] { MostraPaginaInicial(); });
+    connect(BtnCancela7, &QPushButton::clicked, this, [this] {
+        if (pesquisa_) pesquisa_->Interrompe = true;
+    });
+}
+
+bool TFrMiraduto::XmlMaFormacao(Tdmmiraduto& leitor, const QString& caminho) {
+    try {
+        return !leitor.AbreArquivosXmlNfe(caminho);
+    } catch (const std::exception& e) {
+        throw consulta::ErroConsulta(QStringLiteral("erro rotina TFrMiraduto::XmlMaFormacao\n") + consulta::TextoDoErro(e));
+    }
+}
+
+void TFrMiraduto::BitBtn8Click() {
+    // The folder last chosen in the folder dialog; the dialog first when
+    // none was chosen in this run.
+    if (PastaDialogo.isEmpty()) {
+        QString escolhida;
+        if (!EscolhePasta || !EscolhePasta(Rotinasgerais::DiretorioAplicacao(), escolhida)) return;
+        PastaDialogo = escolhida;
+    }
+    PastaAtual = PastaDialogo;
+    QStringList linhas{QStringLiteral("arquivos xml's de má formação"), QString()};
+    PageControl1->setActivePageIndex(6);
+    const int selecionada = QuantidadeSelecionada;
+    QuantidadeSelecionada = Rotinasgerais::ContaArquivos(QStringLiteral("*.xml"), PastaAtual);
+    ListaPastasPesquisa = QStringList{PastaAtual};
+    Pesquisa(
+        ProgressBar3, nullptr,
+        [&](Tdmmiraduto& leitor, const QString& nome, const QString& caminho) {
+            if (XmlMaFormacao(leitor, caminho)) linhas << nome;
+        },
+        [&linhas](const QString& l) { linhas << l; });
+    ListaPastasPesquisa.clear();
+    QuantidadeSelecionada = selecionada;
+    if (PesquisaInterrompida) linhas << QStringLiteral("operação interrompida");
+    Memo2->setPlainText(linhas.join(QLatin1Char('\n')));
+    ui::ShowMessage(QStringLiteral("operação concluída"));
+}
+
+void TFrMiraduto::Memo2DblClick() {
+    const QString selecao = Memo2->textCursor().selectedText().left(99);
+    if (selecao.isEmpty()) return;
+    // A bare name is a file of the surveyed folder.
+    if (Rotinasgerais::Pergunta(QStringLiteral("quer o arquivo ") + selecao))
+        Rotinasgerais::AbreArquivo(QDir(PastaAtual).absoluteFilePath(selecao));
 }
 
 }  // namespace miraduto

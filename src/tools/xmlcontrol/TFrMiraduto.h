@@ -6,8 +6,9 @@
 // first has a "&Retornar" that leads back. It opens the control database
 // when it starts and closes it when it ends.
 //
-// Built so far: the first page and the import pages (a folder tree of XML
-// files stored in A3_TEXTOXML, each stored file renamed "imp_<name>").
+// Built so far: the first page, the import pages (a folder tree of XML
+// files stored in A3_TEXTOXML, each stored file renamed "imp_<name>") and
+// the file surveys (versions, open test, files that are no registrable note).
 
 #include "common/TFrDlgDiretorio.h"
 
@@ -75,6 +76,14 @@ public:
     // them before the next file; a file that fails is a line of the output.
     void Button9Click();   // "examina versões": Memo1 and Memo3
     void Button21Click();  // "Identirfica versões": ListBox3 on the third sub-page
+    void Button14Click();  // "Doc bem formados": Memo1 and Memo3
+    void BitBtn8Click();   // "Arquivos XML's de má fornação": Memo2 on its page
+    void Memo2DblClick();
+    // True when the reader does not accept the file as an NF-e; failures
+    // pass on under this routine's name.
+    static bool XmlMaFormacao(Tdmmiraduto& leitor, const QString& caminho);
+    // The folder last chosen in the folder dialog.
+    QString PastaDialogo;
     std::function<void(PesquisaXmlMiraduto&)> AoIniciarPesquisa;
     bool PesquisaInterrompida = false;
     // "<path>: <reason>" of each file that failed in the last run.
@@ -108,6 +117,12 @@ public:
     QPushButton* Button9 = nullptr;
     QPushButton* Button21 = nullptr;
     QPushButton* BitBtn28 = nullptr;
+    QPushButton* Button14 = nullptr;
+    QPushButton* BitBtn8 = nullptr;
+    QPushButton* BitBtn9 = nullptr;
+    QPushButton* BtnCancela7 = nullptr;  // "Cancela" of the malformed-files page
+    QPlainTextEdit* Memo2 = nullptr;
+    QProgressBar* ProgressBar3 = nullptr;
     QListWidget* ListBox3 = nullptr;
     QProgressBar* ProgressBar2 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
@@ -138,6 +153,9 @@ private:
 
     ImportacaoXmlMiraduto* importacao_ = nullptr;
     PesquisaXmlMiraduto* pesquisa_ = nullptr;
+    // The folders of the survey when not those of the list.
+    QStringList ListaPastasPesquisa;
+    void constroiMaFormacao(QWidget* p);
     void Pesquisa(QProgressBar* barra, const std::function<void(const QString&)>& inicio,
                   const std::function<void(Tdmmiraduto&, const QString&, const QString&)>& passo,
                   const std::function<void(const QString&)>& falha);

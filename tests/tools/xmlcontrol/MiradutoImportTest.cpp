@@ -542,6 +542,32 @@ TEST(MiradutoSurveys, VersionsOfTheCorpusAreTalliedInOrderOfFirstAppearance) {
     fim.insert(2, QString());
     EXPECT_EQ(l3.mid(60), QStringList({"", ""}) + fim);
     EXPECT_TRUE(QFileInfo::exists(c.Em("02_v1.xml"))) << "a survey renames nothing";
+
+    // "Doc bem formados": the accepted notes' keys, the other files' paths;
+    // the count of accepted notes of another version than 2.00.
+    c.w->BitBtn28->click();
+    c.w->Button14->click();
+    EXPECT_EQ(c.p.dialogos.messages().last(),
+              QStringLiteral("operação concluída. \narquivos lidos: 59\nversoes diferentes de 2.00: 38"));
+    const QStringList bem = c.Linhas(c.w->Memo3), mal = c.Linhas(c.w->Memo1);
+    ASSERT_EQ(bem.size(), 1 + 41);
+    EXPECT_EQ(bem[0], QStringLiteral("bem formados"));
+    EXPECT_EQ(bem[1].size(), 44) << bem[1];
+    ASSERT_EQ(mal.size(), 2 + 18);
+    EXPECT_EQ(mal.mid(0, 3), (QStringList{"mal formados", c.raiz, c.Em("01_35190755773964000164550020001169151378998522-NFe.xml")}));
+
+    // The malformed-files survey works on the folder chosen last, from the
+    // first page, and lists the names part of no register.
+    c.w->MostraPaginaInicial();
+    c.w->BitBtn8->click();
+    EXPECT_EQ(c.w->PageControl1->ActivePageIndex(), 6);
+    EXPECT_EQ(c.p.dialogos.messages().last(), QStringLiteral("operação concluída"));
+    const QStringList m2 = c.Linhas(c.w->Memo2);
+    ASSERT_EQ(m2.size(), 2 + 18);
+    QStringList numeros;
+    for (const QString& n : m2.mid(2)) numeros << n.left(2);
+    EXPECT_EQ(numeros.join(' '), QStringLiteral("01 09 10 17 18 22 23 24 25 28 37 38 39 40 48 49 50 55"));
+    EXPECT_EQ(c.inicios.size(), 1) << "no second folder dialog";
 }
 
 // A file that is not XML is a line of the output and the survey goes on; a
@@ -580,4 +606,25 @@ TEST(MiradutoSurveys, AFailureIsALineAndCancelStopsBeforeTheNextFile) {
     EXPECT_EQ(l3[7], QStringLiteral("arquivos lidos: 2"));
     EXPECT_EQ(l3.last(), QStringLiteral("   4.00=1"));
     EXPECT_TRUE(c.w->BtnCancela->isHidden());
+}
+
+// The malformed-files survey with no folder chosen yet asks for one first;
+// the dialog cancelled, nothing happens.
+TEST(MiradutoSurveys, MalformedFilesSurveyAsksForAFolderWhenNoneWasChosen) {
+    Controle c;
+    Grava(c.Em("a.xml"), Nota(K1, "11111111000111", "99999999000199", "2013-04-25"));
+    Grava(c.Em("b.xml"), "<?xml version=\"1.0\"?><NFe/>");
+    c.w->MostraPaginaInicial();
+    c.p.dialogos.clear();
+    c.w->BitBtn8->click();
+    EXPECT_EQ(c.inicios.size(), 1);
+    EXPECT_EQ(c.w->PageControl1->ActivePageIndex(), 0);
+    EXPECT_TRUE(c.p.dialogos.messages().isEmpty()) << c.p.dialogos.messages().join('|');
+
+    c.raiz = QDir::toNativeSeparators(c.arvore.path());
+    c.w->BitBtn8->click();
+    EXPECT_EQ(c.inicios.size(), 2);
+    EXPECT_EQ(c.Linhas(c.w->Memo2), (QStringList{"arquivos xml's de má formação", "", "b.xml"}));
+    c.w->BitBtn8->click();
+    EXPECT_EQ(c.inicios.size(), 2) << "the folder chosen is kept";
 }
