@@ -219,6 +219,8 @@ void Cancela() {
     if (ImportacaoXmlMiraduto* r = Corrente.load()) r->Interrompe = true;
 }
 
+bool EmCurso() { return Corrente.load() != nullptr; }
+
 void ImportaXml(const QStringList& pastas, QStringList& pastasLidas, QStringList& maFormacao, QStringList& jaImportados,
                 QProgressBar* barra) {
     ArquivosLidos = 0;

@@ -112,6 +112,8 @@ void ImportaXml(const QStringList& pastas, QStringList& pastasLidas, QStringList
                 QProgressBar* barra);
 // Stops the run going on before its next file (from the window's thread).
 void Cancela();
+// Whether a run is going on.
+bool EmCurso();
 // Called with each run before it starts (tests act on it from there).
 extern std::function<void(ImportacaoXmlMiraduto&)> AoIniciar;
 // One file: true when stored; failures pass on.

@@ -559,6 +559,12 @@ void TFrInicialMiraduto::BitBtn1Click() {
 }
 
 void TFrInicialMiraduto::closeEvent(QCloseEvent* event) {
+    // A folder import ends before the window does: closing cancels it.
+    if (ImportaXmlDaPasta::EmCurso()) {
+        ImportaXmlDaPasta::Cancela();
+        event->ignore();
+        return;
+    }
     FormClose();
     QMainWindow::closeEvent(event);
 }

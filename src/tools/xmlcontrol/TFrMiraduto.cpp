@@ -352,6 +352,15 @@ void TFrMiraduto::keyPressEvent(QKeyEvent* event) {
 
 void TFrMiraduto::BitBtn2Click() { reject(); }
 
+void TFrMiraduto::reject() {
+    // A run ends before the window does: closing cancels it.
+    if (importacao_ || pesquisa_) {
+        BtnCancela->click();
+        return;
+    }
+    QDialog::reject();
+}
+
 void TFrMiraduto::Execute() {
     setWindowTitle(Rotinasgerais::TextoVersao());
     Panel12->setText(ServicoAtual.TextoServico());

@@ -54,6 +54,8 @@ public:
     void MostraPaginaInicial();
     void FormShow();
     void BitBtn2Click();  // "&Retornar" of page 1
+    // Closes the window, or cancels the run going on.
+    void reject() override;
 
     // ---------------------------------------------------------- the import
     // Fills the stored-notes grid (narrowed by the two boxes) and shows the

@@ -606,6 +606,18 @@ TEST(MiradutoSurveys, AFailureIsALineAndCancelStopsBeforeTheNextFile) {
     EXPECT_EQ(l3[7], QStringLiteral("arquivos lidos: 2"));
     EXPECT_EQ(l3.last(), QStringLiteral("   4.00=1"));
     EXPECT_TRUE(c.w->BtnCancela->isHidden());
+
+    // Closing the window during a survey cancels it; the window stays.
+    c.w->show();
+    c.w->AoIniciarPesquisa = [&](miraduto::PesquisaXmlMiraduto& p) {
+        p.AoIniciarArquivo = [&](int ordinal) {
+            if (ordinal == 1) QMetaObject::invokeMethod(c.w.get(), [&] { c.w->close(); }, Qt::BlockingQueuedConnection);
+        };
+    };
+    c.w->Button9->click();
+    EXPECT_TRUE(c.Linhas(c.w->Memo1).contains(QStringLiteral("arquivos lidos: 1")));
+    EXPECT_TRUE(c.w->isVisible());
+    c.w->hide();
 }
 
 // The malformed-files survey with no folder chosen yet asks for one first;
