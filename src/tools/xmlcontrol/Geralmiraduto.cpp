@@ -10,6 +10,18 @@ QString TrataDataXmlFirebird(const QString& data) {
     return QLatin1Char('\'') + texto + QLatin1Char('\'');
 }
 
+QStringList PastasDaArvore(const QString& pasta) {
+    QStringList pastas;
+    Rotinasgerais::ListaSubdiretorios(pasta, pastas, 0, true);
+    return pastas;
+}
+
+int ContaArquivosArvore(const QString& pasta, const QString& mascara) {
+    int n = 0;
+    for (const QString& p : PastasDaArvore(pasta)) n += Rotinasgerais::ContaArquivos(mascara, p);
+    return n;
+}
+
 QString PegaTituloJanela() { return Rotinasgerais::TextoVersao(); }
 
 }  // namespace miraduto

@@ -6,6 +6,7 @@
 // tool's message window.
 
 #include <QString>
+#include <QStringList>
 
 namespace miraduto {
 
@@ -24,6 +25,14 @@ inline const QString NomeTabPlanSefazSai = QStringLiteral("A135_PLAN_SEFAZ_SAI")
 // pieces ("" gives '//'); an apostrophe among the characters taken is
 // doubled, so that no text read from a file can end the literal.
 QString TrataDataXmlFirebird(const QString& data);
+
+// The number of files matching the mask in the folder and every folder below
+// it, each counted once: the tree as the tool walks it (links not followed,
+// every readable folder entered, the mask in any letter case).
+int ContaArquivosArvore(const QString& pasta, const QString& mascara = QStringLiteral("*.xml"));
+// The folder and, depth first in name order, every folder below it, as the
+// tool walks them.
+QStringList PastasDaArvore(const QString& pasta);
 
 // The caption of the tool's message window: the program's version text.
 QString PegaTituloJanela();

@@ -4,16 +4,23 @@
 #include "common/Rotinasgerais.h"
 #include "fb/Query.h"
 #include "tools/xmlcontrol/Geralmiraduto.h"
+#include "tools/xmlcontrol/ImportacaoXmlMiraduto.h"
 #include "tools/xmlcontrol/Tdmarquivos.h"
 #include "tools/xmlcontrol/Tdmmiraduto.h"
 #include "ui/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QProgressBar>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
 
 #include <utility>
 
@@ -54,7 +61,13 @@ const QString kInsereTextoXml = QStringLiteral(
 }  // namespace
 
 ResultadoArquivoXml ArmazenaArquivoXml(const QString& caminho, fb::Query& q, QStringList& comando) {
-    Tdmmiraduto& r = *dmmiraduto;
+    return ArmazenaArquivoXml(
+        caminho, *dmmiraduto, [](const QString& chave) { return dmarquivos->ChaveXmlNaoCadastrada(chave); }, q, comando);
+}
+
+ResultadoArquivoXml ArmazenaArquivoXml(const QString& caminho, Tdmmiraduto& r,
+                                       const std::function<bool(const QString& chave)>& chaveNova, fb::Query& q,
+                                       QStringList& comando) {
     if (!r.AbreArquivosXmlNfe(caminho)) return ResultadoArquivoXml::NaoNfe;
     const QByteArray texto = TextoArmazenado(caminho);
     const QString id = r.PegaChaveAcesso();
@@ -64,7 +77,7 @@ ResultadoArquivoXml ArmazenaArquivoXml(const QString& caminho, fb::Query& q, QSt
     const QString data = r.PegaDataEmissao();
     const QString ano = r.PegaAnoEmissao();
     const QString mes = r.PegaMesEmissao();
-    if (!dmarquivos->ChaveXmlNaoCadastrada(chave)) return ResultadoArquivoXml::JaImportado;
+    if (!chaveNova(chave)) return ResultadoArquivoXml::JaImportado;
     // The date of issue as the register's date literal reads it (yyyy-mm-dd).
     const QDate emissao = QDate::fromString(data.left(10), QStringLiteral("yyyy-MM-dd"));
     if (!emissao.isValid())
@@ -95,7 +108,13 @@ ResultadoArquivoXml ArmazenaArquivoXml(const QString& caminho, fb::Query& q, QSt
     return ResultadoArquivoXml::Armazenado;
 }
 
-LoteXml::LoteXml(int arquivos, int milissegundos) : arquivos_(arquivos), milissegundos_(milissegundos) { relogio_.start(); }
+LoteXml::LoteXml(int arquivos, int milissegundos)
+    : LoteXml([] { dmarquivos->ConfirmaTransacao(); }, arquivos, milissegundos) {}
+
+LoteXml::LoteXml(std::function<void()> confirma, int arquivos, int milissegundos)
+    : confirma_(std::move(confirma)), arquivos_(arquivos), milissegundos_(milissegundos) {
+    relogio_.start();
+}
 
 LoteXml::~LoteXml() {
     // A run that ends by a failure keeps what it stored before it.
@@ -112,7 +131,7 @@ void LoteXml::Armazenado(const QString& antigo, const QString& novo) {
 
 void LoteXml::Confirma() {
     relogio_.restart();
-    dmarquivos->ConfirmaTransacao();
+    confirma_();
     const QList<QPair<QString, QString>> renomear = std::exchange(pendentes_, {});
     for (const auto& [antigo, novo] : renomear) {
         if (novo.isEmpty()) continue;
@@ -158,6 +177,7 @@ namespace ImportaXmlDaPasta {
 
 QStringList Falhas;
 QStringList Detalhes;
+std::function<void(ImportacaoXmlMiraduto&)> AoIniciar;
 int TotalArquivos = 0;
 int ArquivosLidos = 0;
 int ArquivosProcessados = 0;
@@ -190,6 +210,17 @@ bool AgregaMiraduto(const QString& caminho, QStringList& maFormacao, QStringList
     return false;
 }
 
+namespace {
+// The run going on, for Cancela.
+std::atomic<ImportacaoXmlMiraduto*> Corrente{nullptr};
+}  // namespace
+
+void Cancela() {
+    if (ImportacaoXmlMiraduto* r = Corrente.load()) r->Interrompe = true;
+}
+
+bool EmCurso() { return Corrente.load() != nullptr; }
+
 void ImportaXml(const QStringList& pastas, QStringList& pastasLidas, QStringList& maFormacao, QStringList& jaImportados,
                 QProgressBar* barra) {
     ArquivosLidos = 0;
@@ -209,37 +240,37 @@ void ImportaXml(const QStringList& pastas, QStringList& pastasLidas, QStringList
     }
     Falhas.clear();
     Detalhes.clear();
-    // Nothing is asked inside the run: a file that fails is logged with its
-    // reason and the run goes on.
-    const Silencio silencio;
-    LoteXml lote;
-    for (const QString& pasta : pastas) {
-        pastasLidas << pasta;
-        QStringList nomes;
-        Rotinasgerais::ListaArquivos(QStringLiteral("*.xml"), pasta, nomes);
-        for (const QString& nome : std::as_const(nomes)) {
-            ++ArquivosLidos;
-            if (barra) {
-                if (barra->value() < barra->maximum()) barra->setValue(barra->value() + 1);
-                barra->repaint();
-            }
-            const QString antigo = QDir::toNativeSeparators(pasta + QLatin1Char('/') + nome);
-            bool armazenado = false;
-            try {
-                armazenado = AgregaMiraduto(antigo, maFormacao, jaImportados);
-            } catch (const std::exception& e) {
-                Falhas << antigo + QStringLiteral(": ") + consulta::TextoDoErro(e);
-                continue;
-            }
-            if (!armazenado) continue;
-            ++ArquivosProcessados;
-            lote.Armazenado(antigo, QDir::toNativeSeparators(pasta + QStringLiteral("/imp_") + nome));
-        }
+    // The control window's run, on a connection and in a thread of its own,
+    // on the database of the kept query; nothing is asked inside it.
+    ImportacaoXmlMiraduto importacao(QueryGravacao->database().params(), pastas, true);
+    QObject::connect(&importacao, &ImportacaoXmlMiraduto::PastaIniciada, &importacao,
+                     [&pastasLidas](const QString& pasta) { pastasLidas << pasta; }, Qt::QueuedConnection);
+    if (barra)
+        QObject::connect(&importacao, &ImportacaoXmlMiraduto::ArquivoLido, barra,
+                         [barra](int lidos) { barra->setValue(qMin(lidos, barra->maximum())); });
+    if (AoIniciar) AoIniciar(importacao);
+    Corrente = &importacao;
+    {
+        std::unique_ptr<QThread> fio(QThread::create([&importacao] { importacao.Executa(); }));
+        QEventLoop espera;
+        QObject::connect(fio.get(), &QThread::finished, &espera, &QEventLoop::quit);
+        fio->start();
+        espera.exec();
+        fio->wait();
     }
-    lote.Confirma();
-    Detalhes << lote.NaoRenomeados;
-    ui::ShowMessage(TextoResumoImportacao(ArquivosLidos, ArquivosProcessados, int(maFormacao.size()) - 1,
-                                          int(jaImportados.size()) - 1, Falhas, Detalhes));
+    // Signals still queued reach the lists before the counts are read.
+    QCoreApplication::sendPostedEvents(&importacao);
+    Corrente = nullptr;
+    ArquivosLidos = importacao.Lidos;
+    ArquivosProcessados = importacao.Processados;
+    maFormacao << importacao.NaoRegistraveis;
+    jaImportados << importacao.JaImportados;
+    Falhas = importacao.Falhas;
+    Detalhes = importacao.Detalhes;
+    if (importacao.Interrompida) Detalhes.prepend(QStringLiteral("operação interrompida"));
+    if (barra) barra->setValue(qMin(ArquivosLidos, barra->maximum()));
+    ui::ShowMessage(TextoResumoImportacao(ArquivosLidos, ArquivosProcessados, int(importacao.NaoRegistraveis.size()),
+                                          int(importacao.JaImportados.size()), Falhas, Detalhes));
 }
 
 }  // namespace ImportaXmlDaPasta

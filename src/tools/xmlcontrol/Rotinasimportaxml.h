@@ -2,9 +2,10 @@
 
 // The storing of NF-e XML files in the register A3_TEXTOXML, shared by the
 // control window's import and the main window's folder import: one file is
-// read through the tool's reader, its key looked up, and a new note stored
-// whole (its text bound, every other value as a literal) and committed; the
-// caller renames it "imp_<name>". And the folder import's own module state.
+// read through a reader of the tool, its key looked up, and a new note stored
+// whole through one prepared INSERT with bound values; the batches commit,
+// and the caller renames a committed file "imp_<name>". And the folder
+// import's own module state.
 
 #include <QElapsedTimer>
 #include <QList>
@@ -12,12 +13,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QProgressBar;
 namespace fb {
 class Query;
 }
 
 namespace miraduto {
+
+class ImportacaoXmlMiraduto;
+class Tdmmiraduto;
 
 enum class ResultadoArquivoXml { Armazenado, NaoNfe, JaImportado };
 
@@ -27,6 +33,11 @@ enum class ResultadoArquivoXml { Armazenado, NaoNfe, JaImportado };
 // comando holds the statement and the file's values once they were read.
 // Failures pass on.
 ResultadoArquivoXml ArmazenaArquivoXml(const QString& caminho, fb::Query& q, QStringList& comando);
+// The same with the reader and the key test given (an import run on a
+// connection of its own): chaveNova answers whether no row has that key.
+ResultadoArquivoXml ArmazenaArquivoXml(const QString& caminho, Tdmmiraduto& leitor,
+                                       const std::function<bool(const QString& chave)>& chaveNova, fb::Query& q,
+                                       QStringList& comando);
 
 // The commits of an import run: the stored rows are committed in batches (so
 // many files, or so much time, whichever comes first, and at the end), and a
@@ -35,6 +46,8 @@ ResultadoArquivoXml ArmazenaArquivoXml(const QString& caminho, fb::Query& q, QSt
 class LoteXml {
 public:
     explicit LoteXml(int arquivos = 300, int milissegundos = 3000);
+    // Commits through confirma instead of the query module.
+    LoteXml(std::function<void()> confirma, int arquivos, int milissegundos);
     // Commits what is pending (a run stopped by a failure keeps it).
     ~LoteXml();
     LoteXml(const LoteXml&) = delete;
@@ -48,6 +61,7 @@ public:
     QStringList NaoRenomeados;
 
 private:
+    std::function<void()> confirma_;
     int arquivos_;
     int milissegundos_;
     QElapsedTimer relogio_;
@@ -89,13 +103,19 @@ namespace ImportaXmlDaPasta {
 // long as that query exists).
 void Inicializa(fb::Query& query);
 bool Iniciada();
-// The folders' "*.xml" files stored as the control window's import stores
-// them, each stored file renamed "imp_<name>" (never over an existing file);
-// the output lists emptied first; a file that fails is logged in Falhas and
-// the run goes on. Raises "ERRO ROTINA ImportaXmlDaPasta::ImportaXml -> CLASSE NÃO
+// The folders' "*.xml" files stored by the control window's import run (its
+// own thread and connection, on the kept query's database), each stored file
+// renamed "imp_<name>" (never over an existing file); the output lists
+// emptied first; a file that fails is logged in Falhas and the run goes on. Raises "ERRO ROTINA ImportaXmlDaPasta::ImportaXml -> CLASSE NÃO
 // INICIADA" before Inicializa.
 void ImportaXml(const QStringList& pastas, QStringList& pastasLidas, QStringList& maFormacao, QStringList& jaImportados,
                 QProgressBar* barra);
+// Stops the run going on before its next file (from the window's thread).
+void Cancela();
+// Whether a run is going on.
+bool EmCurso();
+// Called with each run before it starts (tests act on it from there).
+extern std::function<void(ImportacaoXmlMiraduto&)> AoIniciar;
 // One file: true when stored; failures pass on.
 bool AgregaMiraduto(const QString& caminho, QStringList& maFormacao, QStringList& jaImportados);
 

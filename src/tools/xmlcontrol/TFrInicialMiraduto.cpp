@@ -6,7 +6,13 @@
 #include "common/Rotinasgerais.h"
 #include "fb/Query.h"
 #include "ini/IniFile.h"
+#include "tools/xmlcontrol/Classe_tinfservico.h"
+#include "tools/xmlcontrol/Geralmiraduto.h"
+#include "tools/xmlcontrol/Rotinasimportaxml.h"
+#include "tools/xmlcontrol/TFrMiraduto.h"
 #include "tools/xmlcontrol/Tdmdb.h"
+#include "tools/xmlcontrol/Tdmarquivos.h"
+#include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
@@ -18,8 +24,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -33,6 +45,7 @@ namespace {
 const QString kOutros = QStringLiteral("OUTROS");
 const QString kHost = QStringLiteral("HOST");
 const QString kLocalhost = QStringLiteral("LOCALHOST");
+const QString kDiretorios = QStringLiteral("DIRETORIOS");
 
 QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto) {
     auto* b = new QPushButton(texto, pai);
@@ -82,6 +95,12 @@ TFrInicialMiraduto::TFrInicialMiraduto(QWidget* parent) : QMainWindow(parent) {
     PageControl1->addPage(TabSheet7, QStringLiteral("TabSheet7"));
     constroiPaginaHost();
     constroiPaginaAtividades();
+    constroiPaginaRetiraImp();
+    EscolhePasta = [](const QString& inicio, QString& escolhida) {
+        if (!FrDlgDiretorioMiraduto || !FrDlgDiretorioMiraduto->Execute(inicio)) return false;
+        escolhida = FrDlgDiretorioMiraduto->Diretorio();
+        return true;
+    };
 
     // The page controls of the folder import and consultation pages.
     auto* l5 = new QVBoxLayout(TabSheet5);
@@ -97,6 +116,7 @@ TFrInicialMiraduto::TFrInicialMiraduto(QWidget* parent) : QMainWindow(parent) {
     l7->addWidget(PageControlTab7_2);
     for (ui::PageControl* p : {PageControl1, PageControlTab5, PageControlTab7, PageControlTab7_2})
         Rotinasgerais::EscondeAbas(p);
+    constroiPaginaImportacao();
 
     Panel0 = new QLabel(statusBar());
     Panel0->setObjectName(QStringLiteral("Panel0"));
@@ -200,9 +220,9 @@ void TFrInicialMiraduto::constroiPaginaAtividades() {
         });
     };
     liga(Button16, &Ligacoes::Consultas);
-    liga(Button11, &Ligacoes::ImportaXmlPasta);
+    connect(Button11, &QPushButton::clicked, this, [this] { protege([this] { Button11Click(); }); });
     liga(Button9, &Ligacoes::BaixaTodosXmls);
-    liga(Button15, &Ligacoes::RetiraImp);
+    connect(Button15, &QPushButton::clicked, this, [this] { protege([this] { Button15Click(); }); });
 }
 
 void TFrInicialMiraduto::Liga(const Ligacoes& l) {
@@ -217,10 +237,237 @@ void TFrInicialMiraduto::atualizaBotoes() {
     Button6->setEnabled(selecao && bool(l.TemEmpresa) && bool(l.ControlaXmls));
     Button1->setEnabled(bool(l.AjustaDb));
     Button16->setEnabled(bool(l.Consultas));
-    Button11->setEnabled(bool(l.ImportaXmlPasta));
     Button9->setEnabled(bool(l.BaixaTodosXmls));
     Button2->setEnabled(bool(l.TiposArquivosXmls));
-    Button15->setEnabled(bool(l.RetiraImp));
+}
+
+void TFrInicialMiraduto::constroiPaginaRetiraImp() {
+    auto* l = new QVBoxLayout(TabSheet6);
+    auto* b = new QHBoxLayout;
+    BitBtn6 = Botao(TabSheet6, "BitBtn6", QStringLiteral("&Retornar"));
+    BitBtn8 = Botao(TabSheet6, "BitBtn8", QStringLiteral("Seleciona Pastas Origens"));
+    BitBtn7 = Botao(TabSheet6, "BitBtn7", QStringLiteral("Renomeia"));
+    for (QPushButton* x : {BitBtn6, BitBtn8, BitBtn7}) b->addWidget(x);
+    b->addStretch();
+    l->addLayout(b);
+    auto* listas = new QHBoxLayout;
+    ListBox4 = new QListWidget(TabSheet6);
+    ListBox4->setObjectName(QStringLiteral("ListBox4"));
+    ListBox5 = new QListWidget(TabSheet6);
+    ListBox5->setObjectName(QStringLiteral("ListBox5"));
+    for (auto [w, rotulo] : {std::pair<QListWidget*, QString>{ListBox4, QStringLiteral("pastas")},
+                             {ListBox5, QStringLiteral("arquivos xml da pasta")}}) {
+        auto* c = new QVBoxLayout;
+        auto* r = new QLabel(rotulo, TabSheet6);
+        r->setBuddy(w);
+        c->addWidget(r);
+        c->addWidget(w, 1);
+        listas->addLayout(c);
+    }
+    l->addLayout(listas, 1);
+    connect(BitBtn6, &QPushButton::clicked, this, [this] { protege([this] { BitBtn3Click(); }); });
+    connect(BitBtn8, &QPushButton::clicked, this, [this] { protege([this] { BitBtn8Click(); }); });
+    connect(BitBtn7, &QPushButton::clicked, this, [this] { protege([this] { BitBtn7Click(); }); });
+}
+
+namespace {
+QLabel* Contagem(QWidget* pai, const char* nome, const QString& rotulo, QGridLayout* g, int linha) {
+    auto* r = new QLabel(rotulo, pai);
+    auto* v = new QLabel(QStringLiteral("0"), pai);
+    v->setObjectName(QLatin1String(nome));
+    r->setBuddy(v);
+    g->addWidget(r, linha, 0);
+    g->addWidget(v, linha, 1);
+    return v;
+}
+}  // namespace
+
+void TFrInicialMiraduto::constroiPaginaImportacao() {
+    QWidget* s1 = Pagina("TabSheet5_1");
+    auto* l1 = new QVBoxLayout(s1);
+    auto* b1 = new QHBoxLayout;
+    BitBtn3 = Botao(s1, "BitBtn3", QStringLiteral("&Retornar"));
+    BitBtn5 = Botao(s1, "BitBtn5", QStringLiteral("Seleciona Pastas Origens"));
+    BitBtn4 = Botao(s1, "BitBtn4", QStringLiteral("avança >>"));
+    for (QPushButton* x : {BitBtn3, BitBtn5, BitBtn4}) b1->addWidget(x);
+    b1->addStretch();
+    l1->addLayout(b1);
+    auto* listas = new QHBoxLayout;
+    ListBox2 = new QListWidget(s1);
+    ListBox2->setObjectName(QStringLiteral("ListBox2"));
+    ListBox3 = new QListWidget(s1);
+    ListBox3->setObjectName(QStringLiteral("ListBox3"));
+    for (auto [w, rotulo] : {std::pair<QListWidget*, QString>{ListBox2, QStringLiteral("pastas selecionadas")},
+                             {ListBox3, QStringLiteral("pastas processadas")}}) {
+        auto* c = new QVBoxLayout;
+        auto* r = new QLabel(rotulo, s1);
+        r->setBuddy(w);
+        c->addWidget(r);
+        c->addWidget(w, 1);
+        listas->addLayout(c);
+    }
+    l1->addLayout(listas, 1);
+    PageControlTab5->addPage(s1, QStringLiteral("TabSheet5_1"));
+
+    QWidget* s2 = Pagina("TabSheet5_2");
+    auto* l2 = new QVBoxLayout(s2);
+    auto* b2 = new QHBoxLayout;
+    BitBtn25 = Botao(s2, "BitBtn25", QStringLiteral("&Retornar"));
+    Button13 = Botao(s2, "Button13", QStringLiteral("Importar"));
+    BtnCancela = Botao(s2, "BtnCancela", QStringLiteral("Cancela"));
+    BtnCancela->setVisible(false);
+    Button14 = Botao(s2, "Button14", QStringLiteral("Abre consulta"));
+    for (QPushButton* x : {BitBtn25, Button13, BtnCancela, Button14}) b2->addWidget(x);
+    b2->addStretch();
+    l2->addLayout(b2);
+    auto* g = new QGridLayout;
+    Label19 = Contagem(s2, "Label19", QStringLiteral("quantidade calculada de arquivos:"), g, 0);
+    Label21 = Contagem(s2, "Label21", QStringLiteral("quantidade de arquivos: lidos"), g, 1);
+    Label23 = Contagem(s2, "Label23", QStringLiteral("quantidade de arquivos: processados"), g, 2);
+    l2->addLayout(g);
+    ProgressBar2 = new QProgressBar(s2);
+    ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
+    ProgressBar2->setRange(0, 0);
+    l2->addWidget(ProgressBar2);
+    auto* memos = new QHBoxLayout;
+    Memo1 = new QPlainTextEdit(s2);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo2 = new QPlainTextEdit(s2);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    for (auto [w, rotulo] : {std::pair<QPlainTextEdit*, QString>{Memo1, QStringLiteral("arquivos xml's de má formação")},
+                             {Memo2, QStringLiteral("arquivos xml's já importados")}}) {
+        w->setReadOnly(true);
+        auto* c = new QVBoxLayout;
+        auto* r = new QLabel(rotulo, s2);
+        r->setBuddy(w);
+        c->addWidget(r);
+        c->addWidget(w, 1);
+        memos->addLayout(c);
+    }
+    l2->addLayout(memos, 1);
+    DBGrid3 = new ui::DBGrid(s2);
+    DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
+    auto* r3 = new QLabel(QStringLiteral("arquivos xml's armazenados"), s2);
+    r3->setBuddy(DBGrid3);
+    l2->addWidget(r3);
+    l2->addWidget(DBGrid3, 1);
+    PageControlTab5->addPage(s2, QStringLiteral("TabSheet5_2"));
+
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { protege([this] { BitBtn3Click(); }); });
+    connect(BitBtn5, &QPushButton::clicked, this, [this] { protege([this] { BitBtn5Click(); }); });
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { protege([this] { BitBtn4Click(); }); });
+    connect(Button13, &QPushButton::clicked, this, [this] { protege([this] { Button13Click(); }); });
+    connect(BitBtn25, &QPushButton::clicked, this, [this] { protege([this] { BitBtn25Click(); }); });
+    connect(BtnCancela, &QPushButton::clicked, this, [] { ImportaXmlDaPasta::Cancela(); });
+    connect(Button14, &QPushButton::clicked, this, [this] { protege([this] { Button14Click(); }); });
+}
+
+void TFrInicialMiraduto::Button11Click() {
+    PreparaImportaXml(qr());
+    PageControl1->setActivePageIndex(4);
+    PageControlTab5->setActivePageIndex(0);
+}
+
+void TFrInicialMiraduto::BitBtn5Click() {
+    QString inicio = ServicoAtual.LeIni(kDiretorios, QStringLiteral("PASTAS_ORIGENS"), Rotinasgerais::DiretorioAplicacao());
+    QuantidadeCalculada = 0;
+    ListBox2->clear();
+    ListBox3->clear();
+    PastaEscolhida.clear();
+    QuantidadeCalculada = SelecionaPastas(inicio, ListBox2);
+    if (QuantidadeCalculada > 0) {
+        ImportaXmlDaPasta::TotalArquivos = QuantidadeCalculada;
+        ServicoAtual.GravaIni(kDiretorios, QStringLiteral("PASTAS_ORIGENS"), PastaEscolhida);
+    }
+}
+
+void TFrInicialMiraduto::BitBtn4Click() {
+    if (ListBox2->count() == 0) {
+        ui::ShowMessage(QStringLiteral("antes, selecione a(s) pasta(s) onde estão os arquivos xml a serem importados"));
+        return;
+    }
+    Label19->setText(Rotinasgerais::Str(QuantidadeCalculada));
+    PageControlTab5->setActivePageIndex(1);
+}
+
+void TFrInicialMiraduto::BitBtn25Click() { PageControlTab5->setActivePageIndex(0); }
+
+void TFrInicialMiraduto::Button14Click() {
+    dmarquivos->LiberaGrade(DBGrid3);
+    DBGrid3->setDataSource(dmarquivos->AbreCsTextosXmls());
+}
+
+void TFrInicialMiraduto::Button13Click() {
+    QStringList pastas, lidas;
+    for (int i = 0; i < ListBox2->count(); ++i) pastas << ListBox2->item(i)->text();
+    QStringList ma = Memo1->toPlainText().split(QLatin1Char('\n'));
+    QStringList ja = Memo2->toPlainText().split(QLatin1Char('\n'));
+    // The page follows the run and may cancel it; nothing else is pressed
+    // while it goes on.
+    for (QPushButton* b : {Button13, BitBtn25}) b->setEnabled(false);
+    BtnCancela->setVisible(true);
+    struct Fim {
+        TFrInicialMiraduto* w;
+        ~Fim() {
+            w->BtnCancela->setVisible(false);
+            for (QPushButton* b : {w->Button13, w->BitBtn25}) b->setEnabled(true);
+        }
+    } fim{this};
+    ImportaXmlDaPasta::ImportaXml(pastas, lidas, ma, ja, ProgressBar2);
+    ListBox3->clear();
+    ListBox3->addItems(lidas);
+    Memo1->setPlainText(ma.join(QLatin1Char('\n')));
+    Memo2->setPlainText(ja.join(QLatin1Char('\n')));
+    Label21->setText(Rotinasgerais::Str(ImportaXmlDaPasta::ArquivosLidos));
+    Label23->setText(Rotinasgerais::Str(ImportaXmlDaPasta::ArquivosProcessados));
+}
+
+int TFrInicialMiraduto::SelecionaPastas(const QString& inicio, QListWidget* lista) {
+    QString escolhida;
+    if (!EscolhePasta || !EscolhePasta(inicio, escolhida)) return 0;
+    PastaEscolhida = escolhida;
+    for (const QString& p : PastasDaArvore(escolhida)) lista->addItem(p);
+    return ContaArquivosArvore(escolhida);
+}
+
+void TFrInicialMiraduto::BitBtn3Click() {
+    if (dmarquivos) dmarquivos->LiberaGrade(DBGrid3);
+    PageControl1->setActivePageIndex(1);
+}
+
+void TFrInicialMiraduto::Button15Click() { PageControl1->setActivePageIndex(5); }
+
+void TFrInicialMiraduto::BitBtn8Click() {
+    const QString inicio =
+        ServicoAtual.LeIni(kDiretorios, QStringLiteral("RETIRA_IMP_DO_NOME_XML"), Rotinasgerais::DiretorioAplicacao());
+    ListBox4->clear();
+    ListBox5->clear();
+    PastaEscolhida.clear();
+    SelecionaPastas(inicio, ListBox4);
+    if (PastaEscolhida.isEmpty()) return;
+    if (Rotinasgerais::ContaArquivos(QStringLiteral("*.xml"), PastaEscolhida) == 0) return;
+    QStringList nomes;
+    Rotinasgerais::ListaArquivosMascara(QStringLiteral("*.xml"), PastaEscolhida, nomes);
+    ListBox5->addItems(nomes);
+    ServicoAtual.GravaIni(kDiretorios, QStringLiteral("RETIRA_IMP_DO_NOME_XML"), PastaEscolhida);
+}
+
+void TFrInicialMiraduto::BitBtn7Click() {
+    // Nothing is asked. A rename never replaces a file: a name already in use
+    // ends the run at that file, those before it keep their new names.
+    for (int i = 0; i < ListBox4->count(); ++i) {
+        const QString pasta = ListBox4->item(i)->text();
+        QStringList nomes;
+        Rotinasgerais::ListaArquivosMascara(QStringLiteral("*.xml"), pasta, nomes);
+        for (const QString& nome : std::as_const(nomes)) {
+            if (nome.left(4).toLower() != QLatin1String("imp_")) continue;
+            const QString antigo = QDir::toNativeSeparators(pasta + QLatin1Char('/') + nome);
+            const QString novo = QDir::toNativeSeparators(pasta + QLatin1Char('/') + nome.mid(4));
+            if (QFileInfo::exists(novo) || !QFile::rename(antigo, novo))
+                throw Rotinasgerais::Erro(QStringLiteral("alguma coisa saiu errado: o arquivo não foi renomeado\n") + antigo);
+        }
+    }
+    ui::ShowMessage(QStringLiteral("operação concluída"));
 }
 
 void TFrInicialMiraduto::protege(const std::function<void()>& handler) { janela::Protege(handler); }
@@ -312,12 +559,20 @@ void TFrInicialMiraduto::BitBtn1Click() {
 }
 
 void TFrInicialMiraduto::closeEvent(QCloseEvent* event) {
+    // A folder import ends before the window does: closing cancels it.
+    if (ImportaXmlDaPasta::EmCurso()) {
+        ImportaXmlDaPasta::Cancela();
+        event->ignore();
+        return;
+    }
     FormClose();
     QMainWindow::closeEvent(event);
 }
 
 void TFrInicialMiraduto::FormClose() {
-    janela::Protege([] {
+    janela::Protege([this] {
+        // The stored texts' list is given back before its connection closes.
+        if (dmarquivos) dmarquivos->LiberaGrade(DBGrid3);
         if (dmdb) dmdb->FechaBancoDeDados();
     });
 }

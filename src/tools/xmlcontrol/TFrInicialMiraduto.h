@@ -20,6 +20,9 @@
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
 namespace fb {
@@ -29,6 +32,7 @@ namespace ini {
 class IniFile;
 }
 namespace ui {
+class DBGrid;
 class PageControl;
 }
 
@@ -65,10 +69,8 @@ public:
         // The consultations page; the folder import page; the download page;
         // the XML type survey page; the prefix-removal page.
         std::function<void()> Consultas;
-        std::function<void()> ImportaXmlPasta;
         std::function<void()> BaixaTodosXmls;
         std::function<void()> TiposArquivosXmls;
-        std::function<void()> RetiraImp;
     };
 
     explicit TFrInicialMiraduto(QWidget* parent = nullptr);
@@ -87,6 +89,25 @@ public:
     void Button1Click();   // "Ajusta db"
     void Button2Click();   // "Tipos arquivos XMLs"
     void BitBtn1Click();   // "&Retornar" of the XML type survey and download pages
+    void BitBtn3Click();   // "&Retornar" of the folder import and prefix-removal pages
+    void Button15Click();  // "Retira "imp_" do nome do arq"
+    void Button11Click();  // "Importa XML´s da pasta"
+    void BitBtn5Click();   // "Seleciona Pastas Origens" of the folder import page
+    void BitBtn4Click();   // "avança >>"
+    void Button13Click();  // "Importar"
+    void BitBtn25Click();  // "&Retornar" of the folder import's second sub-page
+    void Button14Click();  // "Abre consulta"
+    void BitBtn8Click();   // "Seleciona Pastas Origens" of the prefix-removal page
+    void BitBtn7Click();   // "Renomeia"
+
+    // The folder dialog at inicio; the chosen folder and, depth first, every
+    // folder below it added to lista; the number of "*.xml" files of the
+    // tree (0 when the dialog is cancelled). The caller empties the list.
+    int SelecionaPastas(const QString& inicio, QListWidget* lista);
+    // The folder chooser (the folder dialog in the program; tests answer it).
+    std::function<bool(const QString& inicio, QString& escolhida)> EscolhePasta;
+    // The folder last chosen in the folder dialog.
+    QString PastaEscolhida;
     void FormClose();
 
     // The query of the folder import, on the control database's connection.
@@ -123,6 +144,33 @@ public:
     QTableWidget* StringGrid2 = nullptr;
     QPushButton* Button12 = nullptr;  // "Define Contribuinte"
 
+    // The folder import page: the chosen tree and the folders the last run
+    // went through; the counts, progress, the two views.
+    int QuantidadeCalculada = 0;
+    QPushButton* BitBtn3 = nullptr;   // "&Retornar"
+    QPushButton* BitBtn5 = nullptr;   // "Seleciona Pastas Origens"
+    QPushButton* BitBtn4 = nullptr;   // "avança >>"
+    QPushButton* Button13 = nullptr;  // "Importar"
+    QPushButton* BitBtn25 = nullptr;  // "&Retornar"
+    QPushButton* BtnCancela = nullptr;  // "Cancela", shown while the import runs
+    QListWidget* ListBox2 = nullptr;
+    QListWidget* ListBox3 = nullptr;
+    QLabel* Label19 = nullptr;
+    QLabel* Label21 = nullptr;
+    QLabel* Label23 = nullptr;
+    QProgressBar* ProgressBar2 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+    QPushButton* Button14 = nullptr;  // "Abre consulta"
+    ui::DBGrid* DBGrid3 = nullptr;    // every stored text, on demand
+
+    // The prefix-removal page: the chosen tree, the files of its root.
+    QPushButton* BitBtn6 = nullptr;  // "&Retornar"
+    QPushButton* BitBtn8 = nullptr;  // "Seleciona Pastas Origens"
+    QPushButton* BitBtn7 = nullptr;  // "Renomeia"
+    QListWidget* ListBox4 = nullptr;
+    QListWidget* ListBox5 = nullptr;
+
     QLabel* Panel0 = nullptr;  // status bar: host
     QLabel* Panel1 = nullptr;  // status bar: database path
 
@@ -134,6 +182,8 @@ protected:
 private:
     void constroiPaginaHost();
     void constroiPaginaAtividades();
+    void constroiPaginaRetiraImp();
+    void constroiPaginaImportacao();
     void atualizaBotoes();
     void protege(const std::function<void()>& handler);
 

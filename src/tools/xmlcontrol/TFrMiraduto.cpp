@@ -10,6 +10,8 @@
 #include "tools/xmlcontrol/PaginaDivergenciasMiraduto.h"
 #include "tools/xmlcontrol/PaginasSefazMiraduto.h"
 #include "tools/xmlcontrol/PaginasXmlsMiraduto.h"
+#include "tools/xmlcontrol/ImportacaoXmlMiraduto.h"
+#include "tools/xmlcontrol/PesquisaXmlMiraduto.h"
 #include "tools/xmlcontrol/Rotinasimportaxml.h"
 #include "tools/xmlcontrol/TFrExibeNfe.h"
 #include "tools/xmlcontrol/TFrMensMiraduto.h"
@@ -23,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextBlock>
@@ -36,6 +39,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QThread>
 #include <QVBoxLayout>
 
 namespace miraduto {
@@ -90,6 +94,7 @@ TFrMiraduto::TFrMiraduto(QWidget* parent) : QDialog(parent) {
     BaixaMes = new PaginaBaixaXmlsMes(*this, PageControl1->Pages(9));
     Desempenho = new PaginaDesempenho(*this, PageControl1->Pages(3));
     Consultas = new PaginaConsultasDiversas(*this, PageControl1->Pages(8));
+    constroiMaFormacao(PageControl1->Pages(6));
     auto* barra = new QHBoxLayout;
     Panel0 = new QLabel(this);
     Panel0->setObjectName(QStringLiteral("Panel0"));
@@ -122,9 +127,8 @@ void TFrMiraduto::constroiPaginaInicial(QWidget* p) {
     BitBtn2 = Botao(p, "BitBtn2", QStringLiteral("&Retornar"));
     BitBtn11 = Botao(p, "BitBtn11", QStringLiteral("Importa XML's da pasta"));
     esquerda->addWidget(BitBtn2);
-    // The key lists, spreadsheets, totals, comparison, surveys, stored files
-    // and downloads: their pages are not built, their buttons are shown
-    // disabled.
+    // The key lists, spreadsheets, totals, comparison, stored files and
+    // downloads: their pages are not built, their buttons are shown disabled.
     const auto caixa = [&](const QString& titulo, std::initializer_list<QWidget*> controles) {
         auto* g = new QGroupBox(titulo, p);
         auto* lg = new QHBoxLayout(g);
@@ -183,7 +187,8 @@ void TFrMiraduto::constroiPaginaInicial(QWidget* p) {
     BitBtn10 = Botao(p, "BitBtn10", QStringLiteral("Consulta Desempenho do trabalho"));
     esquerda->addWidget(BitBtn10);
     esquerda->addWidget(BitBtn11);
-    esquerda->addWidget(inativo(QString::fromUtf8("Arquivos XML's de má fornação")));
+    BitBtn8 = Botao(p, "BitBtn8", QStringLiteral("Arquivos XML's de má fornação"));
+    esquerda->addWidget(BitBtn8);
     Button3 = Botao(p, "Button3", QStringLiteral("Arquivos Xml's registrados"));
     esquerda->addWidget(Button3);
     Button6 = Botao(p, "Button6", QStringLiteral("Chaves SEFAZ sem XML's"));
@@ -228,6 +233,7 @@ void TFrMiraduto::constroiPaginaInicial(QWidget* p) {
                            {Button7, &TFrMiraduto::Button7Click},
                            {Button10, &TFrMiraduto::Button10Click}})
         connect(b, &QPushButton::clicked, this, [this, acao] { janela::Protege([&] { (this->*acao)(); }); });
+    connect(BitBtn8, &QPushButton::clicked, this, [this] { janela::Protege([this] { BitBtn8Click(); }); });
 }
 
 void TFrMiraduto::constroiImportacao(QWidget* p) {
@@ -270,7 +276,15 @@ void TFrMiraduto::constroiImportacao(QWidget* p) {
     CheckBox20 = new QCheckBox(QStringLiteral("Renomeia arquivos importados"), s2);
     CheckBox20->setObjectName(QStringLiteral("CheckBox20"));
     CheckBox20->setChecked(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn25, Button2, CheckBox1, CheckBox2, CheckBox20}) b2->addWidget(w);
+    // Shown while a run goes on; the run stops before its next file.
+    BtnCancela = Botao(s2, "BtnCancela", QStringLiteral("Cancela"));
+    BtnCancela->setVisible(false);
+    Button9 = Botao(s2, "Button9", QStringLiteral("examina versões"));
+    Button21 = Botao(s2, "Button21", QStringLiteral("Identirfica versões"));
+    Button14 = Botao(s2, "Button14", QStringLiteral("Doc bem formados"));
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn25, Button2, BtnCancela, Button9, Button21, Button14, CheckBox1,
+                                                      CheckBox2, CheckBox20})
+        b2->addWidget(w);
     b2->addStretch();
     l2->addLayout(b2);
     ProgressBar1 = new QProgressBar(s2);
@@ -303,12 +317,40 @@ void TFrMiraduto::constroiImportacao(QWidget* p) {
     l2->addWidget(DBGrid4, 1);
     PageControlTab5->addPage(s2, QStringLiteral("TabSheet5_2"));
 
+    QWidget* s3 = Pagina("TabSheet5_3");
+    auto* l3 = new QVBoxLayout(s3);
+    l3->addWidget(Titulo(s3, QStringLiteral("IDENTIFICA VERSÕES")));
+    auto* b3 = new QHBoxLayout;
+    BitBtn28 = Botao(s3, "BitBtn28", QStringLiteral("&Retornar"));
+    b3->addWidget(BitBtn28);
+    b3->addStretch();
+    l3->addLayout(b3);
+    ProgressBar2 = new QProgressBar(s3);
+    ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
+    ProgressBar2->setMinimum(0);
+    l3->addWidget(ProgressBar2);
+    ListBox3 = new QListWidget(s3);
+    ListBox3->setObjectName(QStringLiteral("ListBox3"));
+    auto* r3 = new QLabel(QStringLiteral("versões dos arquivos"), s3);
+    r3->setBuddy(ListBox3);
+    l3->addWidget(r3);
+    l3->addWidget(ListBox3, 1);
+    PageControlTab5->addPage(s3, QStringLiteral("TabSheet5_3"));
+
     connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
     connect(Button11, &QPushButton::clicked, this, [this] { Button11Click(); });
     connect(Button13, &QPushButton::clicked, this, [this] { Button13Click(); });
     connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(BitBtn25, &QPushButton::clicked, this, [this] { BitBtn25Click(); });
+    connect(Button9, &QPushButton::clicked, this, [this] { janela::Protege([this] { Button9Click(); }); });
+    connect(Button21, &QPushButton::clicked, this, [this] { janela::Protege([this] { Button21Click(); }); });
+    connect(Button14, &QPushButton::clicked, this, [this] { janela::Protege([this] { Button14Click(); }); });
+    connect(BitBtn28, &QPushButton::clicked, this, [this] { PageControlTab5->setActivePageIndex(1); });
+    connect(BtnCancela, &QPushButton::clicked, this, [this] {
+        if (importacao_) importacao_->Interrompe = true;
+        if (pesquisa_) pesquisa_->Interrompe = true;
+    });
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { AbreXmlsImportados(QString()); });
     connect(CheckBox2, &QCheckBox::clicked, this, [this] { AbreXmlsImportados(QString()); });
     // A double click offers the file named on the line to be opened.
@@ -322,11 +364,12 @@ void TFrMiraduto::constroiImportacao(QWidget* p) {
 
 bool TFrMiraduto::eventFilter(QObject* alvo, QEvent* evento) {
     if (evento->type() == QEvent::MouseButtonDblClick)
-        for (QPlainTextEdit* m : {Memo1, Memo3})
+        for (QPlainTextEdit* m : {Memo1, Memo3, Memo2})
             if (alvo == m->viewport()) {
                 // The click places the cursor first, then the line is read.
                 QDialog::eventFilter(alvo, evento);
-                QMetaObject::invokeMethod(this, [this, m] { ExibeArquivoDaLinha(m); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, m] { m == Memo2 ? Memo2DblClick() : ExibeArquivoDaLinha(m); }, Qt::QueuedConnection);
                 return false;
             }
     return QDialog::eventFilter(alvo, evento);
@@ -339,11 +382,6 @@ void TFrMiraduto::ExibeArquivoDaLinha(QPlainTextEdit* memo) {
     if (texto.isEmpty() || !QFileInfo::exists(texto)) texto = memo->textCursor().block().text();
     if (texto.isEmpty()) return;
     if (Rotinasgerais::Pergunta(QStringLiteral("exibe arquivo ") + texto)) Rotinasgerais::AbreArquivo(texto);
-}
-
-fb::Query& TFrMiraduto::qr() {
-    if (!qr_) qr_ = std::make_unique<fb::Query>(dmdb->db, &dmdb->tr);
-    return *qr_;
 }
 
 void TFrMiraduto::showEvent(QShowEvent* event) {
@@ -361,8 +399,14 @@ void TFrMiraduto::MostraPaginaInicial() { PageControl1->setActivePageIndex(0); }
 void TFrMiraduto::keyPressEvent(QKeyEvent* event) {
     // Esc presses the cancel button of the page shown; on page 1 it closes
     // the window.
+    // A run ends before the window does: Esc then cancels it.
+    if (event->key() == Qt::Key_Escape && (importacao_ || pesquisa_)) {
+        BtnCancela->click();
+        return;
+    }
     if (event->key() == Qt::Key_Escape && PageControl1->ActivePageIndex() == 4) {
-        (PageControlTab5->ActivePageIndex() == 0 ? BitBtn6 : BitBtn25)->click();
+        const int sub = PageControlTab5->ActivePageIndex();
+        (sub == 0 ? BitBtn6 : sub == 1 ? BitBtn25 : BitBtn28)->click();
         return;
     }
     if (event->key() == Qt::Key_Escape) {
@@ -387,6 +431,15 @@ void TFrMiraduto::keyPressEvent(QKeyEvent* event) {
 }
 
 void TFrMiraduto::BitBtn2Click() { reject(); }
+
+void TFrMiraduto::reject() {
+    // A run ends before the window does: closing cancels it.
+    if (importacao_ || pesquisa_) {
+        BtnCancela->click();
+        return;
+    }
+    QDialog::reject();
+}
 
 void TFrMiraduto::Execute() {
     setWindowTitle(Rotinasgerais::TextoVersao());
@@ -498,11 +551,11 @@ void TFrMiraduto::Button12Click() { PageControlTab5->setActivePageIndex(PageCont
 void TFrMiraduto::BitBtn25Click() { PageControlTab5->setActivePageIndex(PageControlTab5->ActivePageIndex() - 1); }
 
 namespace {
-// The folder and, depth first, its subfolders; the number of "*.xml" files
-// in them all (the progress maximum over the whole tree).
+// The folder and, depth first, its subfolders (every readable one, links
+// not followed); the number of "*.xml" files in them all (the progress
+// maximum over the whole tree).
 int ListaPastas(const QString& pasta, QListWidget* lista) {
-    QStringList pastas;
-    Rotinasgerais::ListaSubdiretorios(pasta, pastas, 0);
+    const QStringList pastas = PastasDaArvore(pasta);
     int arquivos = 0;
     for (const QString& p : pastas) {
         lista->addItem(p);
@@ -518,6 +571,7 @@ void TFrMiraduto::Button11Click() {
     QString escolhida;
     if (!EscolhePasta || !EscolhePasta(inicio, escolhida)) return;
     PastaAtual = escolhida;
+    PastaDialogo = escolhida;
     ListBox1->clear();
     ListBox2->clear();
     QuantidadeSelecionada = ListaPastas(PastaAtual, ListBox1);
@@ -548,7 +602,8 @@ void TFrMiraduto::ImportaXmlsDasPastas() {
     }
     if (!Rotinasgerais::Pergunta(QStringLiteral("IMPORTA ARQUIVOS XML´s DA PASTA/SUBPASTAS ") + ListBox1->item(0)->text()))
         return;
-    ListaArquivos.clear();
+    QStringList pastas;
+    for (int i = 0; i < ListBox1->count(); ++i) pastas << ListBox1->item(i)->text();
     ListBox2->clear();
     Memo1->setPlainText(QStringLiteral("arquivos xml's de má formação"));
     Memo3->setPlainText(QStringLiteral("arquivos xml's já importados"));
@@ -557,55 +612,198 @@ void TFrMiraduto::ImportaXmlsDasPastas() {
     Processados = 0;
     Falhas.clear();
     Detalhes.clear();
-    int naoRegistraveis = 0, jaImportados = 0;
-    // Nothing is asked inside the run: a file that fails is logged with its
-    // reason and the run goes on.
-    const Silencio silencio;
-    LoteXml lote;
-    for (int i = 0; i < ListBox1->count(); ++i) {
-        const QString pasta = ListBox1->item(i)->text();
-        ListBox2->addItem(pasta);
-        Rotinasgerais::ListaArquivosMascara(QStringLiteral("*.xml"), pasta, ListaArquivos);
-        for (const QString& nome : std::as_const(ListaArquivos)) {
-            ++Lidos;
-            if (ProgressBar1->value() < ProgressBar1->maximum()) ProgressBar1->setValue(ProgressBar1->value() + 1);
-            const QString antigo = Caminho(pasta, nome);
-            const int antes1 = Memo1->blockCount(), antes3 = Memo3->blockCount();
-            bool armazenado = false;
-            try {
-                armazenado = AgregaMiraduto(antigo);
-            } catch (const std::exception& e) {
-                Falhas << antigo + QStringLiteral(": ") + consulta::TextoDoErro(e);
-                continue;
-            }
-            naoRegistraveis += Memo1->blockCount() - antes1;
-            jaImportados += Memo3->blockCount() - antes3;
-            if (!armazenado) continue;
-            ++Processados;
-            // "Renomeia arquivos importados" cleared keeps the names.
-            lote.Armazenado(antigo, CheckBox20->isChecked() ? Caminho(pasta, QStringLiteral("imp_") + nome) : QString());
-        }
+
+    // The run on a connection and in a thread of its own; nothing is asked
+    // inside it, a file that fails is logged with its reason and the run
+    // goes on. The page only follows it and may cancel it.
+    ImportacaoXmlMiraduto importacao(dmdb->db.params(), pastas, CheckBox20->isChecked());
+    connect(&importacao, &ImportacaoXmlMiraduto::PastaIniciada, this, [this](const QString& pasta) { ListBox2->addItem(pasta); });
+    connect(&importacao, &ImportacaoXmlMiraduto::ArquivoLido, this,
+            [this](int lidos) { ProgressBar1->setValue(qMin(lidos, ProgressBar1->maximum())); });
+    if (AoIniciarImportacao) AoIniciarImportacao(importacao);
+    importacao_ = &importacao;
+    for (QPushButton* b : {Button2, BitBtn25}) b->setEnabled(false);
+    BtnCancela->setVisible(true);
+    {
+        std::unique_ptr<QThread> fio(QThread::create([&importacao] { importacao.Executa(); }));
+        QEventLoop espera;
+        connect(fio.get(), &QThread::finished, &espera, &QEventLoop::quit);
+        fio->start();
+        espera.exec();
+        fio->wait();
     }
-    lote.Confirma();
-    Detalhes << lote.NaoRenomeados;
-    ui::ShowMessage(TextoResumoImportacao(Lidos, Processados, naoRegistraveis, jaImportados, Falhas, Detalhes));
+    importacao_ = nullptr;
+    BtnCancela->setVisible(false);
+    for (QPushButton* b : {Button2, BitBtn25}) b->setEnabled(true);
+
+    Lidos = importacao.Lidos;
+    Processados = importacao.Processados;
+    Falhas = importacao.Falhas;
+    Detalhes = importacao.Detalhes;
+    if (importacao.Interrompida) Detalhes.prepend(QStringLiteral("operação interrompida"));
+    ProgressBar1->setValue(qMin(Lidos, ProgressBar1->maximum()));
+    for (const QString& a : std::as_const(importacao.NaoRegistraveis)) Memo1->appendPlainText(a);
+    for (const QString& a : std::as_const(importacao.JaImportados)) Memo3->appendPlainText(a);
+    ui::ShowMessage(TextoResumoImportacao(Lidos, Processados, int(importacao.NaoRegistraveis.size()),
+                                          int(importacao.JaImportados.size()), Falhas, Detalhes));
 }
 
-bool TFrMiraduto::AgregaMiraduto(const QString& arquivo) {
-    ListaComando.clear();
-    switch (ArmazenaArquivoXml(arquivo, qr(), ListaComando)) {
-        case ResultadoArquivoXml::NaoNfe:
-            Memo1->appendPlainText(arquivo);
-            Detalhes << LinhaNaoRegistravel(arquivo, dmmiraduto->Motivo);
-            return false;
-        case ResultadoArquivoXml::JaImportado:
-            Memo3->appendPlainText(arquivo);
-            Detalhes << LinhaJaImportado(arquivo);
-            return false;
-        case ResultadoArquivoXml::Armazenado:
-            return true;
+// ----------------------------------------------------------------- surveys
+
+void TFrMiraduto::Pesquisa(QProgressBar* barra, const std::function<void(const QString&)>& inicio,
+                           const std::function<void(Tdmmiraduto&, const QString&, const QString&)>& passo,
+                           const std::function<void(const QString&)>& falha) {
+    QStringList pastas = ListaPastasPesquisa;
+    if (pastas.isEmpty())
+        for (int i = 0; i < ListBox1->count(); ++i) pastas << ListBox1->item(i)->text();
+    barra->setMaximum(QuantidadeSelecionada);
+    barra->setValue(0);
+    PesquisaXmlMiraduto pesquisa(pastas, inicio, passo, falha);
+    connect(&pesquisa, &PesquisaXmlMiraduto::ArquivoLido, barra,
+            [barra](int lidos) { barra->setValue(qMin(lidos, barra->maximum())); });
+    if (AoIniciarPesquisa) AoIniciarPesquisa(pesquisa);
+    pesquisa_ = &pesquisa;
+    const QList<QPushButton*> botoes{Button2, BitBtn25, Button9, Button21, Button14, BitBtn9};
+    for (QPushButton* b : botoes) b->setEnabled(false);
+    for (QPushButton* b : {BtnCancela, BtnCancela7}) b->setVisible(true);
+    pesquisa.ExecutaEmFio();
+    pesquisa_ = nullptr;
+    for (QPushButton* b : {BtnCancela, BtnCancela7}) b->setVisible(false);
+    for (QPushButton* b : botoes) b->setEnabled(true);
+    barra->setValue(qMin(pesquisa.Lidos, barra->maximum()));
+    Lidos = pesquisa.Lidos;
+    PesquisaInterrompida = pesquisa.Interrompida;
+}
+
+void TFrMiraduto::Button9Click() {
+    // Filled in the run's thread, shown when it ends.
+    QStringList linhas1{QStringLiteral("versões")}, linhas3{QStringLiteral("arquivos")}, contagem;
+    const auto falha = [&linhas1](const QString& l) { linhas1 << l; };
+    Pesquisa(
+        ProgressBar1, [&linhas1](const QString& pasta) { linhas1 << pasta; },
+        [&](Tdmmiraduto& leitor, const QString& nome, const QString& caminho) {
+            ElevaContagemVersao(contagem, leitor.BuscaVersoesXml(caminho));
+            linhas3 << nome;
+        },
+        falha);
+    if (PesquisaInterrompida) linhas1 << QStringLiteral("operação interrompida");
+    linhas1 << QStringLiteral("Resumo da operação.") << QStringLiteral("arquivos lidos: ") + Rotinasgerais::Str(Lidos)
+            << QString() << QStringLiteral("versoes e quantidades: ") << LinhasContagemVersao(contagem);
+    Memo1->setPlainText(linhas1.join(QLatin1Char('\n')));
+    Memo3->setPlainText(linhas3.join(QLatin1Char('\n')));
+    ui::ShowMessage(QStringLiteral("operação concluída."));
+}
+
+void TFrMiraduto::Button21Click() {
+    QStringList linhas, contagem;
+    Pesquisa(
+        ProgressBar2, [&linhas](const QString& pasta) { linhas << QStringLiteral("    ****    ") + pasta; },
+        [&](Tdmmiraduto& leitor, const QString& nome, const QString& caminho) {
+            const QString versao = leitor.BuscaVersoesXml(caminho);
+            linhas << nome + QLatin1Char('=') + versao;
+            ElevaContagemVersao(contagem, versao);
+        },
+        [&linhas](const QString& l) { linhas << l; });
+    if (PesquisaInterrompida) linhas << QStringLiteral("operação interrompida");
+    linhas << QString() << QString() << QStringLiteral("Resumo da operação.")
+           << QStringLiteral("arquivos lidos: ") + Rotinasgerais::Str(Lidos) << QString() << QString()
+           << QStringLiteral("versoes e quantidades: ") << LinhasContagemVersao(contagem);
+    ListBox3->clear();
+    ListBox3->addItems(linhas);
+    PageControlTab5->setActivePageIndex(2);
+    ui::ShowMessage(QStringLiteral("operação concluída."));
+}
+
+void TFrMiraduto::Button14Click() {
+    QStringList mal{QStringLiteral("mal formados")}, bem{QStringLiteral("bem formados")};
+    int outrasVersoes = 0;
+    Pesquisa(
+        ProgressBar1, [&mal](const QString& pasta) { mal << pasta; },
+        [&](Tdmmiraduto& leitor, const QString&, const QString& caminho) {
+            if (!leitor.AbreArquivosXmlNfe(caminho)) {
+                mal << caminho;
+                return;
+            }
+            bem << leitor.PegaChave();
+            if (leitor.VersaoXml != QLatin1String("2.00")) ++outrasVersoes;
+        },
+        [&mal](const QString& l) { mal << l; });
+    if (PesquisaInterrompida) mal << QStringLiteral("operação interrompida");
+    Memo1->setPlainText(mal.join(QLatin1Char('\n')));
+    Memo3->setPlainText(bem.join(QLatin1Char('\n')));
+    ui::ShowMessage(QStringLiteral("operação concluída. \narquivos lidos: ") + Rotinasgerais::Str(Lidos) +
+                    QStringLiteral("\nversoes diferentes de 2.00: ") + Rotinasgerais::Str(outrasVersoes));
+}
+
+void TFrMiraduto::constroiMaFormacao(QWidget* p) {
+    auto* l = new QVBoxLayout(p);
+    l->addWidget(Titulo(p, QStringLiteral("arquivos xml de má formação - não puderam ser lidos")));
+    auto* b = new QHBoxLayout;
+    BitBtn9 = Botao(p, "BitBtn9", QStringLiteral("&Retornar"));
+    BtnCancela7 = Botao(p, "BtnCancela7", QStringLiteral("Cancela"));
+    BtnCancela7->setVisible(false);
+    b->addWidget(BitBtn9);
+    b->addWidget(BtnCancela7);
+    b->addStretch();
+    l->addLayout(b);
+    ProgressBar3 = new QProgressBar(p);
+    ProgressBar3->setObjectName(QStringLiteral("ProgressBar3"));
+    ProgressBar3->setMinimum(0);
+    l->addWidget(ProgressBar3);
+    Memo2 = new QPlainTextEdit(p);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    auto* r = new QLabel(QStringLiteral("arquivos xml's de má formação"), p);
+    r->setBuddy(Memo2);
+    l->addWidget(r);
+    l->addWidget(Memo2, 1);
+    Memo2->viewport()->installEventFilter(this);
+    connect(BitBtn9, &QPushButton::clicked, this, [this] { MostraPaginaInicial(); });
+    connect(BtnCancela7, &QPushButton::clicked, this, [this] {
+        if (pesquisa_) pesquisa_->Interrompe = true;
+    });
+}
+
+bool TFrMiraduto::XmlMaFormacao(Tdmmiraduto& leitor, const QString& caminho) {
+    try {
+        return !leitor.AbreArquivosXmlNfe(caminho);
+    } catch (const std::exception& e) {
+        throw consulta::ErroConsulta(QStringLiteral("erro rotina TFrMiraduto::XmlMaFormacao\n") + consulta::TextoDoErro(e));
     }
-    return false;
+}
+
+void TFrMiraduto::BitBtn8Click() {
+    // The folder last chosen in the folder dialog; the dialog first when
+    // none was chosen in this run.
+    if (PastaDialogo.isEmpty()) {
+        QString escolhida;
+        if (!EscolhePasta || !EscolhePasta(Rotinasgerais::DiretorioAplicacao(), escolhida)) return;
+        PastaDialogo = escolhida;
+    }
+    PastaAtual = PastaDialogo;
+    QStringList linhas{QStringLiteral("arquivos xml's de má formação"), QString()};
+    PageControl1->setActivePageIndex(6);
+    const int selecionada = QuantidadeSelecionada;
+    QuantidadeSelecionada = Rotinasgerais::ContaArquivos(QStringLiteral("*.xml"), PastaAtual);
+    ListaPastasPesquisa = QStringList{PastaAtual};
+    Pesquisa(
+        ProgressBar3, nullptr,
+        [&](Tdmmiraduto& leitor, const QString& nome, const QString& caminho) {
+            if (XmlMaFormacao(leitor, caminho)) linhas << nome;
+        },
+        [&linhas](const QString& l) { linhas << l; });
+    ListaPastasPesquisa.clear();
+    QuantidadeSelecionada = selecionada;
+    if (PesquisaInterrompida) linhas << QStringLiteral("operação interrompida");
+    Memo2->setPlainText(linhas.join(QLatin1Char('\n')));
+    ui::ShowMessage(QStringLiteral("operação concluída"));
+}
+
+void TFrMiraduto::Memo2DblClick() {
+    const QString selecao = Memo2->textCursor().selectedText().left(99);
+    if (selecao.isEmpty()) return;
+    // A bare name is a file of the surveyed folder.
+    if (Rotinasgerais::Pergunta(QStringLiteral("quer o arquivo ") + selecao))
+        Rotinasgerais::AbreArquivo(QDir(PastaAtual).absoluteFilePath(selecao));
 }
 
 }  // namespace miraduto

@@ -7,9 +7,10 @@
 // when it starts and closes it when it ends.
 //
 // Built so far: the first page, the import pages (a folder tree of XML
-// files stored in A3_TEXTOXML, each stored file renamed "imp_<name>") and the
+// files stored in A3_TEXTOXML, each stored file renamed "imp_<name>"), the
 // pages of the tax authority's keys, totals and spreadsheets
-// (PaginasSefazMiraduto.h).
+// (PaginasSefazMiraduto.h) and the file surveys (versions, open test, files
+// that are no registrable note).
 
 #include "common/TFrDlgDiretorio.h"
 
@@ -47,6 +48,9 @@ class PaginaChavesSefaz;
 class PaginaPlanilhasSefaz;
 class PaginaTotaisSefaz;
 class PaginaXmlsRegistrados;
+class ImportacaoXmlMiraduto;
+class PesquisaXmlMiraduto;
+class Tdmmiraduto;
 
 class TFrMiraduto : public QDialog {
     Q_OBJECT
@@ -60,6 +64,8 @@ public:
     void MostraPaginaInicial();
     void FormShow();
     void BitBtn2Click();  // "&Retornar" of page 1
+    // Closes the window, or cancels the run going on.
+    void reject() override;
 
     // ------------------------------------------------- the month of page 1
     // The month combo's item (0: none chosen, 1..12 the month).
@@ -118,10 +124,27 @@ public:
     void Button2Click();   // "Importar"
     void BitBtn6Click();   // "&Retornar" of the first import sub-page
     void BitBtn25Click();  // "&Retornar" of the second import sub-page
-    // The import run over the folder list.
+    // The import run over the folder list, in a thread and on a connection
+    // of its own; "Cancela" stops it before its next file.
     void ImportaXmlsDasPastas();
-    // One file: true when it was stored; failures pass on.
-    bool AgregaMiraduto(const QString& arquivo);
+    // Called with each run before it starts (tests act on it from there).
+    std::function<void(ImportacaoXmlMiraduto&)> AoIniciarImportacao;
+
+    // ---------------------------------------------------------- surveys
+    // Over the folder list, in a thread of their own, "Cancela" stopping
+    // them before the next file; a file that fails is a line of the output.
+    void Button9Click();   // "examina versões": Memo1 and Memo3
+    void Button21Click();  // "Identirfica versões": ListBox3 on the third sub-page
+    void Button14Click();  // "Doc bem formados": Memo1 and Memo3
+    void BitBtn8Click();   // "Arquivos XML's de má fornação": Memo2 on its page
+    void Memo2DblClick();
+    // True when the reader does not accept the file as an NF-e; failures
+    // pass on under this routine's name.
+    static bool XmlMaFormacao(Tdmmiraduto& leitor, const QString& caminho);
+    // The folder last chosen in the folder dialog.
+    QString PastaDialogo;
+    std::function<void(PesquisaXmlMiraduto&)> AoIniciarPesquisa;
+    bool PesquisaInterrompida = false;
     // "<path>: <reason>" of each file that failed in the last run.
     QStringList Falhas;
     // The closing message's line of each file not stored or not renamed.
@@ -149,6 +172,18 @@ public:
     QPushButton* Button12 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* BitBtn25 = nullptr;
+    QPushButton* BtnCancela = nullptr;
+    QPushButton* Button9 = nullptr;
+    QPushButton* Button21 = nullptr;
+    QPushButton* BitBtn28 = nullptr;
+    QPushButton* Button14 = nullptr;
+    QPushButton* BitBtn8 = nullptr;
+    QPushButton* BitBtn9 = nullptr;
+    QPushButton* BtnCancela7 = nullptr;  // "Cancela" of the malformed-files page
+    QPlainTextEdit* Memo2 = nullptr;
+    QProgressBar* ProgressBar3 = nullptr;
+    QListWidget* ListBox3 = nullptr;
+    QProgressBar* ProgressBar2 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QCheckBox* CheckBox2 = nullptr;
     QCheckBox* CheckBox20 = nullptr;
@@ -174,11 +209,15 @@ private:
     QWidget* Pagina(const char* nome);
     void constroiPaginaInicial(QWidget* p);
     void constroiImportacao(QWidget* p);
-    fb::Query& qr();
 
-    std::unique_ptr<fb::Query> qr_;
-    QStringList ListaArquivos;
-    QStringList ListaComando;
+    ImportacaoXmlMiraduto* importacao_ = nullptr;
+    PesquisaXmlMiraduto* pesquisa_ = nullptr;
+    // The folders of the survey when not those of the list.
+    QStringList ListaPastasPesquisa;
+    void constroiMaFormacao(QWidget* p);
+    void Pesquisa(QProgressBar* barra, const std::function<void(const QString&)>& inicio,
+                  const std::function<void(Tdmmiraduto&, const QString&, const QString&)>& passo,
+                  const std::function<void(const QString&)>& falha);
 };
 
 extern TFrMiraduto* FrMiraduto;

@@ -71,6 +71,7 @@ const Metodo kMetodos[] = {
     {"AbreCsTextosXmls2", "erro rotina dmarquivos2::AbreCsTextosXmls2:\n", 2},
     {"AbreCsXmlsEmitMes", "erro rotina dmarquivos2::AbreCsXmlsEmitMes:\n", 2},
     {"AbreCsXmlsDestMes", "erro rotina dmarquivos2::AbreCsXmlsDestMes:\n", 2},
+    {"AbreCsTextosXmls", "erro rotina dmarquivos2::AbreCsTextosXmls:\n", 2},
 };
 
 // The tables that have a key procedure.
@@ -238,6 +239,13 @@ ui::DataSource* Tdmarquivos::CsXmlAgrupadoDest(const QString& ordem) {
 
 ui::DataSource* Tdmarquivos::CsXmlAgrupadoEmit(const QString& ordem) {
     return Agrupado(*this, "CsXmlAgrupadoEmit", QStringLiteral("CNPJ_EMIT"), ordem);
+}
+
+ui::DataSource* Tdmarquivos::AbreCsTextosXmls() {
+    return Consulta(Forma("AbreCsTextosXmls"), [](QStringList& l) {
+        l << QStringLiteral("SELECT CHAVE, CNPJ_EMIT, CNPJ_DEST, DATA_EMISSAO, ANO_EMISSAO, MES_EMISSAO, TEXTO")
+          << QStringLiteral("FROM ") + NomeTabTextoXml;
+    });
 }
 
 ui::DataSource* Tdmarquivos::AbreCsTextosXmls3(const QString& cnpj, const QString& ano) {

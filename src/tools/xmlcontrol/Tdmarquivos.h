@@ -96,6 +96,9 @@ public:
     // a non-empty flag narrows them to the selected establishment's CNPJ (as
     // emitter or recipient) and to the selected period's year.
     ui::DataSource* AbreCsTextosXmls3(const QString& cnpj, const QString& ano);
+    // Every stored note with its text (CHAVE, CNPJs, date, year, month,
+    // TEXTO), in no order.
+    ui::DataSource* AbreCsTextosXmls();
 
     // ------------------------------------------- the tax authority's keys
     // The row of the key among the entries (A1_CHAVESXML_1) or the exits

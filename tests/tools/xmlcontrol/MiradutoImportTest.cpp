@@ -10,6 +10,8 @@
 #include "fb/Query.h"
 #include "ini/IniFile.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
+#include "tools/xmlcontrol/ImportacaoXmlMiraduto.h"
+#include "tools/xmlcontrol/PesquisaXmlMiraduto.h"
 #include "tools/xmlcontrol/Rotinasimportaxml.h"
 #include "tools/xmlcontrol/TFrMiraduto.h"
 #include "tools/xmlcontrol/Tdmarquivos.h"
@@ -19,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -28,6 +31,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextCursor>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -396,4 +400,243 @@ TEST(MiradutoImport, ClearedRenameBoxKeepsTheNames) {
     EXPECT_EQ(c.w->Processados, 1);
     EXPECT_TRUE(QFileInfo::exists(c.Em("a.xml")));
     EXPECT_FALSE(QFileInfo::exists(c.Em("imp_a.xml")));
+}
+
+// "Cancela" pressed while the third of ten files is read: the run stops
+// before the fourth, what it stored is committed (the first two in a batch
+// of two, the third at the cancel), and only committed rows have renamed
+// files. The second file's new name is taken, so its row is stored under
+// its old name, which the next run lists as already imported.
+TEST(MiradutoImport, CancelDuringTheThirdFileKeepsRowsAndNamesTogether) {
+    Controle c;
+    const auto chave = [](int i) {
+        return QStringLiteral("291304111111110001115500100000000") + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')) +
+               QStringLiteral("100000001");
+    };
+    const auto nome = [](int i) { return QStringLiteral("a%1.xml").arg(i, 2, 10, QLatin1Char('0')); };
+    for (int i = 1; i <= 10; ++i)
+        Grava(c.Em(nome(i)), Nota(chave(i).toLatin1().constData(), "11111111000111", "99999999000199", "2013-04-25"));
+    const QByteArray ocupa = "<?xml version=\"1.0\"?><ocupa/>";
+    Grava(c.Em("imp_a02.xml"), ocupa);
+    const QByteArray a02 = Le(c.Em("a02.xml"));
+    c.raiz = QDir::toNativeSeparators(c.arvore.path());
+    c.w->Button11->click();
+    ASSERT_EQ(c.w->QuantidadeSelecionada, 11);
+
+    bool emOutroFio = false, cancelaVisivel = false, importarHabilitado = true;
+    c.w->AoIniciarImportacao = [&](miraduto::ImportacaoXmlMiraduto& imp) {
+        imp.ArquivosPorLote = 2;
+        imp.AoIniciarArquivo = [&](int ordinal) {
+            if (ordinal != 3) return;
+            emOutroFio = QThread::currentThread() != c.w->thread();
+            // The user's click, on the window's thread, while this file waits.
+            QMetaObject::invokeMethod(
+                c.w.get(),
+                [&] {
+                    cancelaVisivel = !c.w->BtnCancela->isHidden();
+                    importarHabilitado = c.w->Button2->isEnabled();
+                    c.w->BtnCancela->click();
+                },
+                Qt::BlockingQueuedConnection);
+        };
+    };
+    c.p.dialogos.answerYes();
+    c.w->Button2->click();
+    EXPECT_TRUE(emOutroFio) << "the run has a thread of its own";
+    EXPECT_TRUE(cancelaVisivel);
+    EXPECT_FALSE(importarHabilitado) << "no second run while one goes on";
+    EXPECT_TRUE(c.w->BtnCancela->isHidden());
+    EXPECT_EQ(c.p.dialogos.questions().size(), 1) << "nothing asked inside the run";
+    EXPECT_EQ(c.p.dialogos.messages().last(),
+              QStringLiteral("operação concluída. \narquivos lidos: 3\narquivos processados: 3\narquivos não registráveis: 0"
+                             "\narquivos já importados: 0\narquivos com falha: 0\noperação interrompida\n") +
+                  miraduto::LinhaNaoRenomeado(c.Em("a02.xml"), c.Em("imp_a02.xml")));
+    EXPECT_EQ(Linhas(c.p.Banco(), QStringLiteral("SELECT CHAVE FROM A3_TEXTOXML ORDER BY CHAVE")),
+              (QStringList{chave(1), chave(2), chave(3)}));
+    EXPECT_TRUE(QFileInfo::exists(c.Em("imp_a01.xml")));
+    EXPECT_TRUE(QFileInfo::exists(c.Em("imp_a03.xml")));
+    EXPECT_EQ(Le(c.Em("a02.xml")), a02);
+    EXPECT_EQ(Le(c.Em("imp_a02.xml")), ocupa) << "never replaced";
+    for (int i = 4; i <= 10; ++i) {
+        EXPECT_TRUE(QFileInfo::exists(c.Em(nome(i)))) << i;
+        EXPECT_FALSE(QFileInfo::exists(c.Em(QStringLiteral("imp_") + nome(i)))) << i;
+    }
+    EXPECT_EQ(c.w->ProgressBar1->value(), 3);
+    EXPECT_EQ(c.w->ListBox2->count(), 1) << "the folder, told by the run";
+    EXPECT_EQ(c.Grade().size(), 3) << "the list of stored notes reads the run's rows";
+
+    // The next run goes to the end: the file that kept its name is already
+    // imported, the rest stored.
+    c.w->AoIniciarImportacao = nullptr;
+    c.p.dialogos.clear();
+    c.p.dialogos.answerYes();
+    c.w->Button2->click();
+    EXPECT_EQ(c.w->Lidos, 11);
+    EXPECT_EQ(c.w->Processados, 7);
+    EXPECT_EQ(c.Linhas(c.w->Memo3),
+              (QStringList{"arquivos xml's já importados", c.Em("a02.xml"), c.Em("imp_a01.xml"), c.Em("imp_a03.xml")}));
+    EXPECT_EQ(c.Linhas(c.w->Memo1), (QStringList{"arquivos xml's de má formação", c.Em("imp_a02.xml")}));
+    EXPECT_FALSE(c.p.dialogos.messages().last().contains(QStringLiteral("interrompida")));
+    EXPECT_EQ(Linhas(c.p.Banco(), QStringLiteral("SELECT COUNT(*) FROM A3_TEXTOXML")), QStringList{"10"});
+    EXPECT_TRUE(QFileInfo::exists(c.Em("imp_a10.xml")));
+}
+
+// The tree as the import walks it: hidden and read-only folders entered, a
+// link to a folder never followed (a loop is listed once), "*.xml" in any
+// letter case.
+TEST(MiradutoImport, TheTreeIsWalkedOnceWithEveryReadableFolderAndNoLink) {
+    Controle c;
+    Grava(c.Em("a.XML"), Nota(K1, "11111111000111", "99999999000199", "2013-04-25"));
+    Grava(c.Em(".oculta/b.xml"), Nota(K2, "22222222000122", "33333333000133", "2014-04-02"));
+    Grava(c.Em("leitura/c.txt"), "fora da máscara");
+    QFile::setPermissions(c.Em("leitura"), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+    ASSERT_TRUE(QFile::link(c.arvore.path(), c.arvore.file("laco")));
+    c.raiz = QDir::toNativeSeparators(c.arvore.path());
+    c.w->Button11->click();
+    QStringList pastas;
+    for (int i = 0; i < c.w->ListBox1->count(); ++i) pastas << c.w->ListBox1->item(i)->text();
+    EXPECT_EQ(pastas, (QStringList{c.raiz, c.Em(".oculta"), c.Em("leitura")}));
+    EXPECT_EQ(c.w->QuantidadeSelecionada, 2);
+    c.p.dialogos.answerYes();
+    c.w->Button2->click();
+    EXPECT_EQ(c.w->Lidos, 2);
+    EXPECT_EQ(c.w->Processados, 2);
+    EXPECT_TRUE(QFileInfo::exists(c.Em(".oculta/imp_b.xml")));
+    QFile::setPermissions(c.Em("leitura"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The version surveys over the corpus in one folder, started from their
+// buttons after "Seleciona para IMPORTAR".
+TEST(MiradutoSurveys, VersionsOfTheCorpusAreTalliedInOrderOfFirstAppearance) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    Controle c;
+    const QDir corpus(testsupport::corpusPath(QStringLiteral("nfe")));
+    for (const QString& n : corpus.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
+        Grava(c.Em(n), Le(corpus.filePath(n)));
+    c.raiz = QDir::toNativeSeparators(c.arvore.path());
+    c.w->AbreXmlsImportados(QString());
+    c.w->Button11->click();
+    c.w->Button12->click();
+    const QStringList resumo{"Resumo da operação.", "arquivos lidos: 59", "", "versoes e quantidades: ",
+                             "   =18", "   1.10=2", "   2.00=3", "   3.10=6", "   4.00=30"};
+
+    c.w->Button9->click();
+    EXPECT_EQ(c.p.dialogos.messages().last(), QStringLiteral("operação concluída."));
+    const QStringList m1 = c.Linhas(c.w->Memo1);
+    EXPECT_EQ(m1.mid(0, 2), (QStringList{"versões", c.raiz}));
+    EXPECT_EQ(m1.mid(2), resumo);
+    const QStringList m3 = c.Linhas(c.w->Memo3);
+    ASSERT_EQ(m3.size(), 60);
+    EXPECT_EQ(m3[0], QStringLiteral("arquivos"));
+    EXPECT_EQ(m3[2], QStringLiteral("02_v1.xml"));
+    EXPECT_EQ(c.w->ProgressBar1->value(), 59);
+
+    c.w->Button21->click();
+    EXPECT_EQ(c.w->PageControlTab5->ActivePageIndex(), 2);
+    QStringList l3;
+    for (int i = 0; i < c.w->ListBox3->count(); ++i) l3 << c.w->ListBox3->item(i)->text();
+    ASSERT_EQ(l3.size(), 1 + 59 + 7 + 5);
+    EXPECT_EQ(l3.mid(0, 3), (QStringList{"    ****    " + c.raiz, "01_35190755773964000164550020001169151378998522-NFe.xml=",
+                                         "02_v1.xml=1.10"}));
+    QStringList fim = resumo;
+    fim.insert(2, QString());
+    EXPECT_EQ(l3.mid(60), QStringList({"", ""}) + fim);
+    EXPECT_TRUE(QFileInfo::exists(c.Em("02_v1.xml"))) << "a survey renames nothing";
+
+    // "Doc bem formados": the accepted notes' keys, the other files' paths;
+    // the count of accepted notes of another version than 2.00.
+    c.w->BitBtn28->click();
+    c.w->Button14->click();
+    EXPECT_EQ(c.p.dialogos.messages().last(),
+              QStringLiteral("operação concluída. \narquivos lidos: 59\nversoes diferentes de 2.00: 38"));
+    const QStringList bem = c.Linhas(c.w->Memo3), mal = c.Linhas(c.w->Memo1);
+    ASSERT_EQ(bem.size(), 1 + 41);
+    EXPECT_EQ(bem[0], QStringLiteral("bem formados"));
+    EXPECT_EQ(bem[1].size(), 44) << bem[1];
+    ASSERT_EQ(mal.size(), 2 + 18);
+    EXPECT_EQ(mal.mid(0, 3), (QStringList{"mal formados", c.raiz, c.Em("01_35190755773964000164550020001169151378998522-NFe.xml")}));
+
+    // The malformed-files survey works on the folder chosen last, from the
+    // first page, and lists the names part of no register.
+    c.w->MostraPaginaInicial();
+    c.w->BitBtn8->click();
+    EXPECT_EQ(c.w->PageControl1->ActivePageIndex(), 6);
+    EXPECT_EQ(c.p.dialogos.messages().last(), QStringLiteral("operação concluída"));
+    const QStringList m2 = c.Linhas(c.w->Memo2);
+    ASSERT_EQ(m2.size(), 2 + 18);
+    QStringList numeros;
+    for (const QString& n : m2.mid(2)) numeros << n.left(2);
+    EXPECT_EQ(numeros.join(' '), QStringLiteral("01 09 10 17 18 22 23 24 25 28 37 38 39 40 48 49 50 55"));
+    EXPECT_EQ(c.inicios.size(), 1) << "no second folder dialog";
+}
+
+// A file that is not XML is a line of the output and the survey goes on; a
+// cancel during the second of three files stops it before the third.
+TEST(MiradutoSurveys, AFailureIsALineAndCancelStopsBeforeTheNextFile) {
+    Controle c;
+    Grava(c.Em("a.xml"), "isto nao e xml <<");
+    Grava(c.Em("b.xml"), Nota(K1, "11111111000111", "99999999000199", "2013-04-25"));
+    Grava(c.Em("c.xml"), Nota(K2, "22222222000122", "33333333000133", "2014-04-02"));
+    c.raiz = QDir::toNativeSeparators(c.arvore.path());
+    c.w->AbreXmlsImportados(QString());
+    c.w->Button11->click();
+    c.w->Button12->click();
+    c.w->Button9->click();
+    QStringList m1 = c.Linhas(c.w->Memo1);
+    ASSERT_GE(m1.size(), 3);
+    EXPECT_TRUE(m1[2].startsWith(QStringLiteral("erro: a.xml - "))) << m1[2];
+    EXPECT_EQ(m1.mid(3), (QStringList{"Resumo da operação.", "arquivos lidos: 3", "", "versoes e quantidades: ", "   4.00=2"}));
+    EXPECT_TRUE(c.p.dialogos.questions().isEmpty()) << "the reader asks nothing inside a survey";
+    EXPECT_TRUE(Erros(c.p.dialogos).isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(c.Em("a.xml"))) << "nothing renamed";
+
+    c.w->AoIniciarPesquisa = [&](miraduto::PesquisaXmlMiraduto& p) {
+        p.AoIniciarArquivo = [&](int ordinal) {
+            if (ordinal == 2)
+                QMetaObject::invokeMethod(c.w.get(), [&] { c.w->BtnCancela->click(); }, Qt::BlockingQueuedConnection);
+        };
+    };
+    c.w->Button21->click();
+    QStringList l3;
+    for (int i = 0; i < c.w->ListBox3->count(); ++i) l3 << c.w->ListBox3->item(i)->text();
+    ASSERT_EQ(l3.size(), 4 + 8);
+    EXPECT_TRUE(l3[1].startsWith(QStringLiteral("erro: a.xml - "))) << l3[1];
+    EXPECT_EQ(l3[2], QStringLiteral("b.xml=4.00"));
+    EXPECT_EQ(l3[3], QStringLiteral("operação interrompida"));
+    EXPECT_EQ(l3[7], QStringLiteral("arquivos lidos: 2"));
+    EXPECT_EQ(l3.last(), QStringLiteral("   4.00=1"));
+    EXPECT_TRUE(c.w->BtnCancela->isHidden());
+
+    // Closing the window during a survey cancels it; the window stays.
+    c.w->show();
+    c.w->AoIniciarPesquisa = [&](miraduto::PesquisaXmlMiraduto& p) {
+        p.AoIniciarArquivo = [&](int ordinal) {
+            if (ordinal == 1) QMetaObject::invokeMethod(c.w.get(), [&] { c.w->close(); }, Qt::BlockingQueuedConnection);
+        };
+    };
+    c.w->Button9->click();
+    EXPECT_TRUE(c.Linhas(c.w->Memo1).contains(QStringLiteral("arquivos lidos: 1")));
+    EXPECT_TRUE(c.w->isVisible());
+    c.w->hide();
+}
+
+// The malformed-files survey with no folder chosen yet asks for one first;
+// the dialog cancelled, nothing happens.
+TEST(MiradutoSurveys, MalformedFilesSurveyAsksForAFolderWhenNoneWasChosen) {
+    Controle c;
+    Grava(c.Em("a.xml"), Nota(K1, "11111111000111", "99999999000199", "2013-04-25"));
+    Grava(c.Em("b.xml"), "<?xml version=\"1.0\"?><NFe/>");
+    c.w->MostraPaginaInicial();
+    c.p.dialogos.clear();
+    c.w->BitBtn8->click();
+    EXPECT_EQ(c.inicios.size(), 1);
+    EXPECT_EQ(c.w->PageControl1->ActivePageIndex(), 0);
+    EXPECT_TRUE(c.p.dialogos.messages().isEmpty()) << c.p.dialogos.messages().join('|');
+
+    c.raiz = QDir::toNativeSeparators(c.arvore.path());
+    c.w->BitBtn8->click();
+    EXPECT_EQ(c.inicios.size(), 2);
+    EXPECT_EQ(c.Linhas(c.w->Memo2), (QStringList{"arquivos xml's de má formação", "", "b.xml"}));
+    c.w->BitBtn8->click();
+    EXPECT_EQ(c.inicios.size(), 2) << "the folder chosen is kept";
 }

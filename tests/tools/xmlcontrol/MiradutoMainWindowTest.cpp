@@ -106,9 +106,9 @@ TEST(MiradutoMainWindow, PagesAreSwitchedByCodeAndEscOnEitherPageEndsTheProgram)
 
 TEST(MiradutoMainWindow, ActivitiesWithoutTheirWindowAreDisabledAndEveryControlIsNamed) {
     Programa p;
-    for (QPushButton* b : {p.w->Button16, p.w->Button6, p.w->Button11, p.w->Button9, p.w->Button2, p.w->Button15,
-                           p.w->Button1, p.w->Button12})
+    for (QPushButton* b : {p.w->Button16, p.w->Button6, p.w->Button9, p.w->Button2, p.w->Button1, p.w->Button12})
         EXPECT_FALSE(b->isEnabled()) << b->text();
+    for (QPushButton* b : {p.w->Button11, p.w->Button15}) EXPECT_TRUE(b->isEnabled()) << "its page is the window's own";
     EXPECT_TRUE(p.w->Button4->isEnabled());
     EXPECT_EQ(p.w->Label1->buddy(), p.w->ComboBox1);
     EXPECT_EQ(p.w->Button15->text(), QStringLiteral("Retira \"imp_\" do nome do arq"));
