@@ -2,6 +2,7 @@
 
 #include "db/xmlstore/VarDbImpXML2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
+#include "tools/xmlcontrol/TFrExibeNfe.h"
 #include "tools/xmlcontrol/Tdmdb.h"
 
 namespace miraduto {
@@ -19,6 +20,11 @@ void ApontaArmazemXml(Tdmdb& db) {
 
 void AbreArmazemXml() {
     if (dmxmlfb2) dmxmlfb2->AbreBancoSeFechado();
+}
+
+void LigaArmazemXml(TFrInicialMiraduto::Ligacoes& ligacoes, TFrExibeNfe& visor) {
+    ligacoes.ApontaArmazem = ApontaArmazemXml;
+    visor.AbreArmazem = AbreArmazemXml;
 }
 
 // The store shows its failures in the XML error window the program makes.

@@ -6,7 +6,7 @@
 // tables to it. The store lives with the main program's imports; the program
 // links it here, the tool's library does not.
 
-#include <memory>
+#include "tools/xmlcontrol/TFrInicialMiraduto.h"
 
 namespace miraduto {
 
@@ -20,6 +20,10 @@ void ApontaArmazemXml(Tdmdb& db);
 // Opens the store on the control file when it is closed; the store reports
 // its own failure.
 void AbreArmazemXml();
+
+// What the program hands the main window and the viewer: "Abre" points the
+// store at the control file, the viewer opens it before it shows.
+void LigaArmazemXml(TFrInicialMiraduto::Ligacoes& ligacoes, TFrExibeNfe& visor);
 
 // Makes the program's store module (dmxmlfb2) and frees it when the holder
 // goes.

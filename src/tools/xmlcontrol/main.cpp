@@ -104,8 +104,7 @@ int main(int argc, char** argv) {
         ligacoes.MostraEmGrade = [](QTableWidget* g) { ServicoAtual.MostraEmGrade(g); };
         ligacoes.TemEmpresa = [] { return !ServicoAtual.Empresa.codigo.isEmpty(); };
         ligacoes.ControlaXmls = [] { FrMiraduto->Execute(); };
-        ligacoes.ApontaArmazem = ApontaArmazemXml;
-        FrExibeNfe->AbreArmazem = AbreArmazemXml;
+        LigaArmazemXml(ligacoes, *FrExibeNfe);
         FrInicialMiraduto->Liga(ligacoes);
         new PaginaConsultasBanco(*FrInicialMiraduto);
 
