@@ -5,7 +5,7 @@
 // and its fiscal years.
 
 #include "records/Geralbrevanton_0.h"
-#include "records/RecordBase.h"
+#include "common/RecordBase.h"
 #include "records/TInfEmpresa.h"
 #include "records/TInfExerc.h"
 

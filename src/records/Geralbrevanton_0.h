@@ -3,7 +3,7 @@
 // Signature, emitter/recipient, service-order and application-settings
 // records.
 
-#include "records/RecordBase.h"
+#include "common/RecordBase.h"
 
 // Where and how large a user's scanned signature is printed on one report
 // (a row of AA003_01USUARIOS_ASS).

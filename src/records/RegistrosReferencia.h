@@ -4,7 +4,7 @@
 // infraction code of the state's register, one CEST row of an MVA item, and
 // which levels of the structured NCM tree hold no row.
 
-#include "records/RecordBase.h"
+#include "common/RecordBase.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/RecordBase.h"
+#include "common/RecordBase.h"
 
 #include <QString>
 

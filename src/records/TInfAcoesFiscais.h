@@ -2,7 +2,7 @@
 
 // Fiscal actions, the documents drawn up in them and the start-of-audit term.
 
-#include "records/RecordBase.h"
+#include "common/RecordBase.h"
 #include "records/TInfCadContrib.h"
 
 // One fiscal action (a row of AA0360_ACOESFISCAIS) with its taxpayer. The

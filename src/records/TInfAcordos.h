@@ -3,7 +3,7 @@
 // Interstate agreements and the origin databases of the unified
 // multi-company database.
 
-#include "records/RecordBase.h"
+#include "common/RecordBase.h"
 
 // One agreement of AA0148MVA_ACORDOS.
 class TInfCadAcordosInter : public records::Registro<TInfCadAcordosInter> {

@@ -2,7 +2,7 @@
 
 // Annex divider pages of case files and the keys of one NCM group.
 
-#include "records/RecordBase.h"
+#include "common/RecordBase.h"
 #include "records/TInfAcoesFiscais.h"
 
 // One row of the register of annex divider pages (AA_021DIV_ANEXOS).

@@ -2,7 +2,7 @@
 
 // Process formats and signing authorities of the inspection registers.
 
-#include "records/RecordBase.h"
+#include "common/RecordBase.h"
 
 // One process format (older form: lower-case columns, the code held as the
 // decimal text of the integer column and cleared to "0").

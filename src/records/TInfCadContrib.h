@@ -2,7 +2,7 @@
 
 // A taxpayer of the application database's register AA000_CADCONTRIB.
 
-#include "records/RecordBase.h"
+#include "common/RecordBase.h"
 
 class TInfCadContrib : public records::Registro<TInfCadContrib, records::OpCarrega | records::OpDescreve> {
 public:

@@ -3,7 +3,7 @@
 // A partner of the application register AA0110_CAD_SOCIOS (the people and
 // companies named in an inspection process).
 
-#include "records/RecordBase.h"
+#include "common/RecordBase.h"
 
 class TInfCadSocio : public records::Registro<TInfCadSocio, records::OpCarrega> {
 public:

@@ -3,7 +3,7 @@
 // Records of small registers (states, motives, payment and receipt forms),
 // a date period and the count lines of a SPED file's closing block.
 
-#include "records/RecordBase.h"
+#include "common/RecordBase.h"
 
 #include <QList>
 

@@ -5,7 +5,7 @@
 // carries one chosen MVA with its path, the older TInfMva_2, and one row of
 // the grouping of entry items by NCM.
 
-#include "records/RecordBase.h"
+#include "common/RecordBase.h"
 
 // A validity period of the MVA table.
 class TInfMvaVigencia : public records::Registro<TInfMvaVigencia> {

@@ -4,7 +4,7 @@
 // one row of the view REUNE_NCM, and an NCM code split into its levels by the
 // mask 9999.99.9.9.
 
-#include "records/RecordBase.h"
+#include "common/RecordBase.h"
 
 // A section (AA0120NCM_SECOES).
 class TInfNcmSecao : public records::Registro<TInfNcmSecao> {

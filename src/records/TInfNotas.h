@@ -3,7 +3,7 @@
 // Headers of the entry and output notes of the audit database.
 
 #include "records/Geralbrevanton_0.h"
-#include "records/RecordBase.h"
+#include "common/RecordBase.h"
 
 // One row of AUD_ENT000_NOTAS with the note's sender. Keys and both IMPXML_
 // columns are held as text. The loader leaves Remetente alone (the query

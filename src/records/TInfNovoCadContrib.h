@@ -4,7 +4,7 @@
 // picker of the second application register window returns it: 21 texts,
 // each the column's value as the dataset renders it (NULL as empty).
 
-#include "records/RecordBase.h"
+#include "common/RecordBase.h"
 
 class TInfNovoCadContrib : public records::Registro<TInfNovoCadContrib, records::OpCarrega | records::OpDescreve> {
 public:

@@ -3,7 +3,7 @@
 // The tax office, the categories of the ICMS apportionment and the totals of
 // the apportionment grids.
 
-#include "records/RecordBase.h"
+#include "common/RecordBase.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/RecordBase.h"
+#include "common/RecordBase.h"
 
 // One imported service order as chosen in the application query window.
 // Cleared: not filled, number "0", other texts empty, integers 0.

@@ -3,7 +3,7 @@
 // Products of the audited company, their taxations over time, and the four
 // totals of one note.
 
-#include "records/RecordBase.h"
+#include "common/RecordBase.h"
 
 #include <QList>
 

@@ -3,7 +3,7 @@
 // Users of the application, civil servants of the inspection registers and
 // CFOP codes.
 
-#include "records/RecordBase.h"
+#include "common/RecordBase.h"
 
 #include <QImage>
 

@@ -4,7 +4,7 @@
 // process categories and types, service orders, opinion titles and standard
 // processes.
 
-#include "records/RecordBase.h"
+#include "common/RecordBase.h"
 
 // An opinion type (VIST_PARECER_TIPO). Its loader sets the flag after the
 // last column and returns nothing; it has no Ok.

@@ -3,7 +3,7 @@
 // Parameters of one import of a file into the audit database, from which
 // the import register row is written. Filled field by field by the caller.
 
-#include "records/RecordBase.h"
+#include "common/RecordBase.h"
 
 // One import of a card-sales (TEF) text file.
 class TParamImportaTef : public records::Registro<TParamImportaTef, 0> {

@@ -4,7 +4,7 @@
 // module without including it, and the records of the fiscal-information
 // texts that travel through them.
 
-#include "records/RecordBase.h"
+#include "common/RecordBase.h"
 
 #include <QString>
 #include <QStringList>

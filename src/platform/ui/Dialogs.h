@@ -34,9 +34,14 @@ public:
     // filter uses Qt's form: "Arquivos XML (*.xml);;Todos (*.*)".
     virtual QString OpenFile(const QString& title, const QString& folder, const QString& filter) = 0;
     virtual QStringList OpenFiles(const QString& title, const QString& folder, const QString& filter) = 0;
-    // Asks before overwriting an existing file.
+    // The chosen path; the chooser may ask before an existing file is
+    // replaced (SaveFileAsksToReplace).
     virtual QString SaveFile(const QString& title, const QString& folder, const QString& defaultName,
                              const QString& filter) = 0;
+    // Whether SaveFile itself asks before a chosen file is replaced (the
+    // user's chooser does; a scripted one hands out its answer). A caller
+    // that must not replace a file unasked asks on its own when not.
+    virtual bool SaveFileAsksToReplace() const { return false; }
     virtual QString ChooseFolder(const QString& title, const QString& start) = 0;
     // A colour chooser opened on color; true, with color set to the choice,
     // when the user chose one.
@@ -56,6 +61,7 @@ public:
     QStringList OpenFiles(const QString& title, const QString& folder, const QString& filter) override;
     QString SaveFile(const QString& title, const QString& folder, const QString& defaultName,
                      const QString& filter) override;
+    bool SaveFileAsksToReplace() const override { return true; }
     QString ChooseFolder(const QString& title, const QString& start) override;
     bool ChooseColor(const QString& title, QColor& color) override;
 };

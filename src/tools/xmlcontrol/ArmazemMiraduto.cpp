@@ -3,6 +3,7 @@
 #include "db/xmlstore/VarDbImpXML2.h"
 #include "common/QueryPool.h"
 #include "imports/nfe/Tdmxmlfb2.h"
+#include "tools/xmlcontrol/TFrExibeNfe.h"
 #include "tools/xmlcontrol/TFrSelServico.h"
 #include "tools/xmlcontrol/Tdmdb.h"
 
@@ -35,6 +36,11 @@ void LigaArmazemSelecao(TFrSelServico& janela) {
         if (dmxmlfb2) dmxmlfb2->LiberaGrade(g);
         else consulta::QueryPool::LiberaGrade(g);
     };
+}
+
+void LigaArmazemXml(TFrInicialMiraduto::Ligacoes& ligacoes, TFrExibeNfe& visor) {
+    ligacoes.ApontaArmazem = ApontaArmazemXml;
+    visor.AbreArmazem = AbreArmazemXml;
 }
 
 // The store shows its failures in the XML error window the program makes.

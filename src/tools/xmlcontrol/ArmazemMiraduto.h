@@ -6,7 +6,7 @@
 // tables to it. The store lives with the main program's imports; the program
 // links it here, the tool's library does not.
 
-#include <memory>
+#include "tools/xmlcontrol/TFrInicialMiraduto.h"
 
 namespace miraduto {
 
@@ -25,6 +25,10 @@ void AbreArmazemXml();
 // Gives the selection window the store's list of the CNPJ and CPF numbers
 // of the imported notes.
 void LigaArmazemSelecao(TFrSelServico& janela);
+
+// What the program hands the main window and the viewer: "Abre" points the
+// store at the control file, the viewer opens it before it shows.
+void LigaArmazemXml(TFrInicialMiraduto::Ligacoes& ligacoes, TFrExibeNfe& visor);
 
 // Makes the program's store module (dmxmlfb2) and frees it when the holder
 // goes.

@@ -4,69 +4,51 @@
 
 namespace miraduto {
 
-namespace {
-QString T(const fb::Query& q, const char* coluna) { return q.FieldByName(QLatin1String(coluna)).AsString(); }
-}  // namespace
-
-void TInfEmpresa::Limpa() {
-    Valido = false;
-    codigo.clear();
-    nome.clear();
-    fantasia.clear();
+const records::Colunas<TInfEmpresa>& TInfEmpresa::Colunas() {
+    static const records::Colunas<TInfEmpresa> c = {
+        {"codigo", &TInfEmpresa::codigo},
+        {"nome", &TInfEmpresa::nome},
+        {"fantasia", &TInfEmpresa::fantasia},
+    };
+    return c;
 }
 
-bool TInfEmpresa::CarregaDados(const fb::Query& q) {
-    Valido = true;
-    codigo = T(q, "codigo");
-    nome = T(q, "nome");
-    fantasia = T(q, "fantasia");
-    return true;
+// nome, cnpj and LOGRADOURO come from other columns and are set by the
+// loader and the copy.
+const records::Colunas<TInfEstab>& TInfEstab::Colunas() {
+    static const records::Colunas<TInfEstab> c = {
+        {"CODIGO", &TInfEstab::CODIGO},
+        {"CODEMPRESA", &TInfEstab::CODEMPRESA},
+        {"NOME", &TInfEstab::NOME},
+        {"CNPJ", &TInfEstab::CNPJ},
+        {"INSCRICAO", &TInfEstab::INSCRICAOESTADUAL},
+        {"END_NUMERO", &TInfEstab::NUMERO},
+        {"END_COMPLEM", &TInfEstab::COMPLEMENTO},
+        {"END_BAIRRO", &TInfEstab::BAIRRO},
+        {"END_DISTRITO", &TInfEstab::DISTRITO},
+        {"END_MUNICIPIO", &TInfEstab::MUNICIPIO},
+        {"END_CEP", &TInfEstab::CEP},
+        {"END_UF", &TInfEstab::UF},
+    };
+    return c;
 }
 
 TInfEstab& TInfEstab::operator=(const TInfEstab& o) {
-    Valido = o.Valido;
-    CODIGO = o.CODIGO;
-    CODEMPRESA = o.CODEMPRESA;
-    NOME = o.NOME;
-    CNPJ = o.CNPJ;
-    INSCRICAOESTADUAL = o.INSCRICAOESTADUAL;
+    if (&o == this) return *this;
+    ok = o.ok;
+    records::CopiaColunas(*this, o, Colunas());
     nome = o.NOME;
     cnpj = o.CNPJ;
     LOGRADOURO = o.LOGRADOURO;
-    NUMERO = o.NUMERO;
-    COMPLEMENTO = o.COMPLEMENTO;
-    BAIRRO = o.BAIRRO;
-    DISTRITO = o.DISTRITO;
-    MUNICIPIO = o.MUNICIPIO;
-    CEP = o.CEP;
-    UF = o.UF;
     return *this;
 }
 
-void TInfEstab::Limpa() {
-    Valido = false;
-    for (QString* t : {&CODIGO, &CODEMPRESA, &NOME, &CNPJ, &INSCRICAOESTADUAL, &nome, &cnpj, &LOGRADOURO, &NUMERO,
-                       &COMPLEMENTO, &BAIRRO, &DISTRITO, &MUNICIPIO, &CEP, &UF})
-        t->clear();
-}
-
 bool TInfEstab::CarregaDados(const fb::Query& q) {
-    Valido = true;
-    CODIGO = T(q, "CODIGO");
-    CODEMPRESA = T(q, "CODEMPRESA");
-    NOME = T(q, "NOME");
-    CNPJ = T(q, "CNPJ");
-    INSCRICAOESTADUAL = T(q, "INSCRICAO");
+    carregaColunas(q);
     nome = NOME;
     cnpj = CNPJ;
-    LOGRADOURO = T(q, "END_LOGRAD_TIPO").trimmed() + QStringLiteral(", ") + T(q, "END_LOGRAD_NOME");
-    NUMERO = T(q, "END_NUMERO");
-    COMPLEMENTO = T(q, "END_COMPLEM");
-    BAIRRO = T(q, "END_BAIRRO");
-    DISTRITO = T(q, "END_DISTRITO");
-    MUNICIPIO = T(q, "END_MUNICIPIO");
-    CEP = T(q, "END_CEP");
-    UF = T(q, "END_UF");
+    LOGRADOURO = q.FieldByName(QStringLiteral("END_LOGRAD_TIPO")).AsString().trimmed() + QStringLiteral(", ") +
+                 q.FieldByName(QStringLiteral("END_LOGRAD_NOME")).AsString();
     return true;
 }
 

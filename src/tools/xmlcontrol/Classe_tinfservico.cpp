@@ -26,8 +26,6 @@ public:
     explicit ErroServico(const QString& m) : std::runtime_error(m.toStdString()) {}
 };
 
-QString T(const fb::Query& q, const char* coluna) { return q.FieldByName(QLatin1String(coluna)).AsString(); }
-
 // The year of the start; a text that is no date is reported as the date
 // routine says and counts as -1.
 int AnoOuMenosUm(const QString& data) {
@@ -91,26 +89,27 @@ QString DrivePrograma() {
 
 // ------------------------------------------------------------------ TInfExerc
 
-void TInfExerc::Limpa() {
-    Valido = false;
-    CODIGO = 0;
-    CODESTAB.clear();
-    DATAINICIO.clear();
-    DATAFIM.clear();
-    DESCRICAO.clear();
+const records::Colunas<TInfExerc>& TInfExerc::Colunas() {
+    static const records::Colunas<TInfExerc> c = {
+        {"CODIGO", &TInfExerc::CODIGO},
+        {"CODESTAB", &TInfExerc::CODESTAB},
+        {"DATA_INICIO", &TInfExerc::DATAINICIO},
+        {"DATA_FINAL", &TInfExerc::DATAFIM},
+        {"DESCRICAO", &TInfExerc::DESCRICAO},
+    };
+    return c;
 }
 
 bool TInfExerc::CarregaDados(const fb::Query& q) {
+    // The common loader raises the flag first; a failed read leaves it as
+    // it was.
+    const bool antes = ok;
     try {
-        CODIGO = q.FieldByName(QStringLiteral("CODIGO")).AsInteger();
-        CODESTAB = T(q, "CODESTAB");
-        DATAINICIO = T(q, "DATA_INICIO");
-        DATAFIM = T(q, "DATA_FINAL");
-        DESCRICAO = T(q, "DESCRICAO");
+        carregaColunas(q);
     } catch (const std::exception& e) {
+        ok = antes;
         throw ErroServico(QStringLiteral("ERRO ROTINA TInfExerc::CarregaDados: ") + QString::fromUtf8(e.what()));
     }
-    Valido = true;
     return true;
 }
 
@@ -205,9 +204,9 @@ void TInfServico::RestauraIniServico() {
     DrivePadrao = f.ReadString("DRIVES", "DRIVE_PADRAO", QStringLiteral("C"));
     DriveAplicacao = f.ReadString("DRIVES", "DRIVE_APLICACAO", QStringLiteral("C"));
     DriveEmpresa = f.ReadString("DRIVES", "DRIVE_EMPRESA", QStringLiteral("C"));
-    Empresa.Valido = !Empresa.codigo.isEmpty();
-    Estab.Valido = Estab.CODIGO != QLatin1String("0");
-    Exerc.Valido = !Exerc.CODESTAB.isEmpty();
+    Empresa.ok = !Empresa.codigo.isEmpty();
+    Estab.ok = Estab.CODIGO != QLatin1String("0");
+    Exerc.ok = !Exerc.CODESTAB.isEmpty();
 }
 
 void TInfServico::SalvaIniServico() {

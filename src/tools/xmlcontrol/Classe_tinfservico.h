@@ -17,14 +17,16 @@ class Query;
 
 namespace miraduto {
 
-class TInfExerc {
+class TInfExerc : public records::Registro<TInfExerc, 0> {
 public:
-    TInfExerc() { Limpa(); }
-    void Limpa();
+    static const records::Colunas<TInfExerc>& Colunas();
+    // True after a load (or when the settings name a period).
+    bool Valido() const { return ok; }
     // Reads CODIGO as a whole number and the rest as texts; a failure is
-    // raised as "ERRO ROTINA TInfExerc::CarregaDados: " + its message,
-    // Valido as it was. True.
+    // raised as "ERRO ROTINA TInfExerc::CarregaDados: " + its message, the
+    // flag as it was. True.
     bool CarregaDados(const fb::Query& q);
+    bool CarregaDados(const fb::Query* q) { return CarregaDados(*q); }
 
     // Each raises "erro rotina TInfExerc::StringAno --> DATAINICIO ()
     // está vazia" (DATAFIM for DataFim) when its date is empty. A start that
@@ -35,7 +37,6 @@ public:
     QString DataInicio() const;
     QString DataFim() const;
 
-    bool Valido = false;
     int CODIGO = 0;
     QString CODESTAB;
     QString DATAINICIO;

@@ -149,7 +149,7 @@ void PaginaDesempenho::Button17Click() {
     d.Filter.clear();
     d.InitialDir = Rotinasgerais::PastaExportaExcel();
     d.FileName = QStringLiteral("Miraduto_Desempenho.csv");
-    if (!d.Execute()) return;
+    if (!dmarquivos->EscolheArquivoGravacao()) return;
     Rotinasgerais::ExportaCsv(d.FileName, *q, false);
 }
 
@@ -161,7 +161,7 @@ void PaginaDesempenho::Button19Click() {
     d.Filter = QStringLiteral("arquivos html (*.html *.php);;todos os arquivos (*.*)");
     d.InitialDir = Rotinasgerais::PastaExportaHtml();
     d.FileName = QStringLiteral("Miraduto_Desempenho.html");
-    if (!d.Execute()) return;
+    if (!dmarquivos->EscolheArquivoGravacao()) return;
     // The heading's two lines, each written as text, with a line break
     // between them.
     Rotinasgerais::ExportaHtml(d.FileName, *q, QStringLiteral("MIRADUTO"),

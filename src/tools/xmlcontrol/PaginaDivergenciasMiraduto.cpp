@@ -283,7 +283,7 @@ void DetalheDesempenho::exporta(ui::DBGrid* grade, const QString& nome, const QS
     d.Filter = QStringLiteral("arquivos html (*.html *.php);;todos os arquivos (*.*)");
     d.InitialDir = Rotinasgerais::PastaExportaHtml();
     d.FileName = nome;
-    if (!d.Execute()) return;
+    if (!dmarquivos->EscolheArquivoGravacao()) return;
     Rotinasgerais::ExportaHtml(d.FileName, *q, QStringLiteral("MIRADUTO"),
                                QStringList{titulo, QStringLiteral("exportada em ") + agora.toString(QStringLiteral("dd/MM/yyyy")) +
                                                        QStringLiteral(" às ") + agora.toString(QStringLiteral("hh:mm:ss")) +

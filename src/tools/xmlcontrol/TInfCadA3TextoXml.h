@@ -4,27 +4,25 @@
 // keys, emitter, recipient, issue date and the whole text of the file as the
 // file's own bytes (the register keeps what the file held).
 
+#include "common/RecordBase.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
 
-namespace fb {
-class Query;
-}
-
 namespace miraduto {
 
-class TInfCadA3TextoXml {
+class TInfCadA3TextoXml : public records::Registro<TInfCadA3TextoXml, 0> {
 public:
-    TInfCadA3TextoXml() { Limpa(); }
-
-    void Limpa();
+    static const records::Colunas<TInfCadA3TextoXml>& Colunas();
+    bool Valido() const { return ok; }
     // Reads the current row of the dataset by column name; the file's text
     // as stored, byte for byte. Always true.
     bool CarregaDados(const fb::Query& q);
-    bool operator==(const TInfCadA3TextoXml& o) const = default;
+    bool CarregaDados(const fb::Query* q) { return CarregaDados(*q); }
+    // Field by field, the flag and TEXTO's bytes included.
+    bool operator==(const TInfCadA3TextoXml& o) const;
 
-    bool Valido = false;
     QString CHAVE;
     QString CNPJ_EMIT;
     QString CNPJ_DEST;

@@ -8,6 +8,7 @@
 #include "tools/xmlcontrol/DBMemo.h"
 #include "tools/xmlcontrol/Geralmiraduto.h"
 #include "tools/xmlcontrol/Tdmdb.h"
+#include "ui/Dialogs.h"
 
 #include <QHash>
 
@@ -128,6 +129,13 @@ void Tdmarquivos::EnviaComandoDb(const QStringList& lista) {
 }
 
 void Tdmarquivos::ConfirmaTransacao() { dmdb_.CommitRetaining(); }
+
+bool Tdmarquivos::EscolheArquivoGravacao() {
+    if (!SaveDialog1.Execute()) return false;
+    if (ui::dialogs().SaveFileAsksToReplace() || !Rotinasgerais::ExisteArquivo(SaveDialog1.FileName)) return true;
+    return Rotinasgerais::Pergunta(QStringLiteral("arquivo [") + SaveDialog1.FileName +
+                                   QStringLiteral("] já existe. Sobreescreve sobre ele"));
+}
 
 // ---------------------------------------------------------------- registers
 

@@ -58,6 +58,11 @@ public:
     QStringList ListaComandos;
     ui::FileDialog OpenDialog1{ui::FileDialog::Mode::Open};
     ui::FileDialog SaveDialog1{ui::FileDialog::Mode::Save};
+    // SaveDialog1 run for a file to write: true with its FileName chosen.
+    // A file that exists is replaced only when the user says so; the
+    // user's chooser asks that itself, any other chooser is followed by the
+    // question "arquivo [name] já existe. Sobreescreve sobre ele?".
+    bool EscolheArquivoGravacao();
 
     // -------------------------------------------- registers of the selection
     ui::DataSource* CsEmpresas(const QString& ignorado = QString());

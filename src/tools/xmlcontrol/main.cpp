@@ -111,8 +111,7 @@ int main(int argc, char** argv) {
         ligacoes.TemEmpresa = [] { return !ServicoAtual.Empresa.codigo.isEmpty(); };
         ligacoes.ControlaXmls = [] { FrMiraduto->Execute(); };
         ligacoes.AjustaDb = [] { FrAjustaDb->Execute(); };
-        ligacoes.ApontaArmazem = ApontaArmazemXml;
-        FrExibeNfe->AbreArmazem = AbreArmazemXml;
+        LigaArmazemXml(ligacoes, *FrExibeNfe);
         TFrSelServico::Liga(ligacoes);
         LigaArmazemSelecao(*FrSelServico);
         FrInicialMiraduto->Liga(ligacoes);

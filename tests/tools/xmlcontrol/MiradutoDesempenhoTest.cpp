@@ -171,6 +171,25 @@ TEST(MiradutoDesempenho, ExportsWriteTheColumnsAndTheDatedHeading) {
                                         "QTE_CHAVES_REG_B;QTE_CHAVES_SEFAZ_C;DIF_A_B;DIF_A_C;DIF_B_C"));
     EXPECT_EQ(linhas[1], "\"" + C + "\";\"2019\";\"3\";\"2\";\"3\";\"3\";\"2\";\"5\";\"4\";\"5\";\"1\";\"0\";\"-1\"");
 
+    // The same file chosen again: asked before it is replaced; No keeps its
+    // bytes and exports nothing, Yes writes it from the start.
+    const QByteArray exportado = Le(csv);
+    Grava(csv, "anterior");
+    const QString substitui = "arquivo [" + csv + "] já existe. Sobreescreve sobre ele?";
+    d.p.dialogos.clear();
+    d.p.dialogos.answerSaveFile(csv);
+    d.p.dialogos.answerNo();
+    d.w->Desempenho->Button17->click();
+    EXPECT_EQ(d.p.dialogos.questions(), QStringList{substitui});
+    EXPECT_EQ(Le(csv), QByteArray("anterior"));
+    d.p.dialogos.clear();
+    d.p.dialogos.answerSaveFile(csv);
+    d.p.dialogos.answerYes();
+    d.p.dialogos.answerNo();
+    d.w->Desempenho->Button17->click();
+    EXPECT_EQ(d.p.dialogos.questions(), (QStringList{substitui, "exportado para " + csv + ". Quer vê-lo?"}));
+    EXPECT_EQ(Le(csv), exportado);
+
     d.p.dialogos.clear();
     const QString html = QDir::toNativeSeparators(Rotinasgerais::PastaExportaHtml() + "/Miraduto_Desempenho.html");
     d.p.dialogos.answerSaveFile(html);
@@ -291,6 +310,37 @@ TEST(MiradutoDivergencias, TheMonthsDrillDownListsEachSideAndWhereTheyDisagree) 
     EXPECT_EQ(d.p.dialogos.shown().first().defaultName, QStringLiteral("ArqXmlSemChavesSefaz.html"));
     EXPECT_TRUE(text::Cp1252::decode(Le(html)).contains(QString::fromUtf8(
         "MIRADUTO - ARQUIVOS XML SEM CHAVES SEFAZ<BR>exportada em 15/04/2019 às 10:20:30 hs")));
+
+    // Both spreadsheet lists propose one name: the exits list does not
+    // replace the entries' page unasked.
+    const QString plan = QDir::toNativeSeparators(Rotinasgerais::PastaExportaHtml() + "/PlanSefazSemArqXml.html");
+    QFile::remove(plan);
+    const QString substitui = "arquivo [" + plan + "] já existe. Sobreescreve sobre ele?";
+    const QString entradas = QStringLiteral("MIRADUTO - ENTRADAS - CHAVES PLANILHA SEFAZ SEM ARQUIVOS XMLs<BR>");
+    const QString saidas = QStringLiteral("MIRADUTO - SAIDAS - CHAVES PLANILHA SEFAZ SEM ARQUIVOS XMLs<BR>");
+    struct Exportacao {
+        QPushButton* botao;
+        bool sim;  // the answer to the replace question, when asked
+        QStringList perguntas;
+        QString cabecalho;
+    };
+    const Exportacao exportacoes[] = {
+        {t.Button29, false, {"exportado para " + plan + ". Quer vê-lo?"}, entradas},
+        {t.Button30, false, {substitui}, entradas},
+        {t.Button30, true, {substitui, "exportado para " + plan + ". Quer vê-lo?"}, saidas},
+    };
+    for (const Exportacao& c : exportacoes) {
+        d.p.dialogos.clear();
+        d.p.dialogos.answerSaveFile(plan);
+        if (c.perguntas.first() == substitui) d.p.dialogos.answerQuestion(c.sim);
+        if (c.perguntas.last() != substitui) d.p.dialogos.answerNo();
+        c.botao->click();
+        EXPECT_TRUE(Erros(d.p.dialogos).isEmpty()) << Erros(d.p.dialogos).join('\n');
+        EXPECT_EQ(d.p.dialogos.shown().first().defaultName, QStringLiteral("PlanSefazSemArqXml.html"));
+        EXPECT_EQ(d.p.dialogos.questions(), c.perguntas) << c.cabecalho;
+        const QString pagina = text::Cp1252::decode(Le(plan));
+        EXPECT_TRUE(pagina.contains(c.cabecalho)) << pagina;
+    }
 }
 
 TEST(MiradutoDivergencias, ConsultasDiversasListTheSelectionsKeysWithoutFileAndFilesWithoutKey) {

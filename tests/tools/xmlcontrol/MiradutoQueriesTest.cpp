@@ -232,13 +232,13 @@ TEST(MiradutoRegisterQueries, PeriodsGuardsKeysAndStoredRecords) {
     EXPECT_TRUE(x.m->ChaveXmlNaoCadastrada(chave));
     EXPECT_TRUE(x.m->ChaveXmlNaoImportada(QStringLiteral("x' OR '1'='1")));
     const miraduto::TInfCadA3TextoXml vazio = x.m->ObtemDadosTextoXml(chave);
-    EXPECT_FALSE(vazio.Valido);
+    EXPECT_FALSE(vazio.Valido());
     EXPECT_EQ(vazio, miraduto::TInfCadA3TextoXml());
     x.Insere({"INSERT INTO A3_TEXTOXML (CHAVE, CNPJ_EMIT, CNPJ_DEST, DATA_EMISSAO, ANO_EMISSAO, MES_EMISSAO, TEXTO) "
               "VALUES ('" + chave + "', 12345678000199, 98765432000155, '2013-04-25', 2013, 4, '<nfeProc/>')"});
     EXPECT_FALSE(x.m->ChaveXmlNaoCadastrada(chave));
     const miraduto::TInfCadA3TextoXml r = x.m->ObtemDadosA3TextoXml(chave);
-    EXPECT_TRUE(r.Valido);
+    EXPECT_TRUE(r.Valido());
     EXPECT_EQ(r.CNPJ_EMIT, QStringLiteral("12345678000199"));
     EXPECT_EQ(r.DataEmissao(), QDate(2013, 4, 25));
     EXPECT_EQ(r.TEXTO, QByteArray("<nfeProc/>"));

@@ -84,7 +84,12 @@ TEST(MiradutoRecords, EstablishmentAddressAndCopy) {
     EXPECT_EQ(copia.NOME, QStringLiteral("LOJA"));
     EXPECT_EQ(copia.nome, QStringLiteral("LOJA"));
     EXPECT_EQ(copia.cnpj, QStringLiteral("12345678000199"));
-    EXPECT_TRUE(copia.Valido);
+    EXPECT_TRUE(copia.Valido());
+
+    // Cleared: every field empty, the copied names too, the flag down.
+    copia.Limpa();
+    EXPECT_FALSE(copia.Valido());
+    EXPECT_EQ((QStringList{copia.NOME, copia.nome, copia.cnpj, copia.LOGRADOURO, copia.UF}), QStringList(5, QString()));
 }
 
 TEST(MiradutoRecords, PeriodYearMonthAndEmptyDates) {
@@ -115,9 +120,15 @@ TEST(MiradutoRecords, PeriodYearMonthAndEmptyDates) {
     EXPECT_TRUE(b.p.dialogos.messages()[0].startsWith(QStringLiteral("erro função Year( 99/99/9999 )")))
         << b.p.dialogos.messages()[0];
 
-    // A row without the period's columns.
-    const QString e = Erro([&] { x.CarregaDados(b.Abre(QStringLiteral("SELECT CODIGO FROM A01_EMPRESA"))); });
-    EXPECT_TRUE(e.startsWith(QStringLiteral("ERRO ROTINA TInfExerc::CarregaDados: "))) << e;
+    // A row without the period's columns: the flag stays as it was, down
+    // on a cleared record and up on a loaded one.
+    for (const bool carregado : {false, true}) {
+        miraduto::TInfExerc p;
+        if (carregado) p.CarregaDados(b.Abre(QStringLiteral("SELECT * FROM A03_PERIODO")));
+        const QString e = Erro([&] { p.CarregaDados(b.Abre(QStringLiteral("SELECT CODIGO FROM A01_EMPRESA"))); });
+        EXPECT_TRUE(e.startsWith(QStringLiteral("ERRO ROTINA TInfExerc::CarregaDados: "))) << e;
+        EXPECT_EQ(p.Valido(), carregado);
+    }
 }
 
 TEST(MiradutoService, SettingsDefaultsHostsAndNames) {
@@ -130,9 +141,9 @@ TEST(MiradutoService, SettingsDefaultsHostsAndNames) {
     EXPECT_EQ(s.Exerc.DATAINICIO, QStringLiteral("0"));
     EXPECT_EQ(s.Exerc.DATAFIM, QStringLiteral("0"));
     EXPECT_EQ((QStringList{s.DrivePadrao, s.DriveAplicacao, s.DriveEmpresa}), (QStringList{"C", "C", "C"}));
-    EXPECT_FALSE(s.Empresa.Valido);
-    EXPECT_FALSE(s.Estab.Valido);
-    EXPECT_TRUE(s.Exerc.Valido) << "CODESTAB \"0\" is not empty";
+    EXPECT_FALSE(s.Empresa.Valido());
+    EXPECT_FALSE(s.Estab.Valido());
+    EXPECT_TRUE(s.Exerc.Valido()) << "CODESTAB \"0\" is not empty";
     EXPECT_EQ(s.VersaoBancoApl(), QStringLiteral("nulo"));
     EXPECT_EQ(s.VersaoBancoEmp(), QString());
 
@@ -235,10 +246,12 @@ TEST(MiradutoStoredXmlRecord, NullsBytesAndLongCopies) {
     grande.TEXTO = QByteArray(1 << 20, 'x');
     const miraduto::TInfCadA3TextoXml copia = grande;
     EXPECT_EQ(copia, grande);
+    grande.TEXTO[1 << 19] = 'y';
+    EXPECT_FALSE(copia == grande) << "one byte of the text differs";
     miraduto::TInfCadA3TextoXml limpo;
     limpo = copia;
     limpo.Limpa();
     const miraduto::TInfCadA3TextoXml copiaLimpa = limpo;
-    EXPECT_FALSE(copiaLimpa.Valido);
+    EXPECT_FALSE(copiaLimpa.Valido());
     EXPECT_EQ(copiaLimpa.DataEmissao(), QDate(1899, 12, 30));
 }

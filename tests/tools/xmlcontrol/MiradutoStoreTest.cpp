@@ -9,11 +9,13 @@
 #include "common/CadastroPagina.h"
 #include "fb/Query.h"
 #include "tools/xmlcontrol/ArmazemMiraduto.h"
+#include "tools/xmlcontrol/TFrExibeNfe.h"
 #include "tools/xmlcontrol/TFrSelServico.h"
 #include "tools/xmlcontrol/Tdmarquivos.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -109,5 +111,56 @@ TEST(MiradutoStore, TheSelectionListsTheStoresNumbersOnTheControlFile) {
         s.TabSheet1->Libera();
     }
     miraduto::dmarquivos = nullptr;
+}
+
+// The viewer wired as the program wires it: it opens the program's store on
+// the control file before it shows; a store that cannot open is said so and
+// the window shows all the same.
+TEST(MiradutoStore, ViewerOpensTheStoreOnTheControlFileBeforeItShows) {
+    Programa p;
+    miraduto::TFrInicialMiraduto::Ligacoes l;
+    miraduto::TFrExibeNfe visor;
+    miraduto::LigaArmazemXml(l, visor);
+    p.w->Liga(l);
+    const miraduto::ArmazemXml armazem;
+    ASSERT_NE(dmxmlfb2, nullptr);
+    QStringList vistos;  // per showing: store open, key label, messages so far
+    visor.MostraModal = [&] {
+        vistos << QStringLiteral("%1|%2|%3")
+                      .arg(dmxmlfb2->BancoConectado() ? QStringLiteral("aberto") : QStringLiteral("fechado"),
+                           visor.LbChave->text(), p.dialogos.messages().join(QLatin1Char('/')));
+    };
+
+    // Before "Abre" the store is pointed nowhere: its failure, then the window.
+    p.db->AbreBancoDeDados();
+    VarDbImpXML2.Limpa();
+    p.dialogos.clear();
+    miraduto::Tdmarquivos m(*p.db);
+    miraduto::dmarquivos = &m;
+    visor.ExibeChave(QStringLiteral("K1"));
+    ASSERT_EQ(vistos.size(), 1);
+    EXPECT_TRUE(vistos[0].startsWith(QStringLiteral("fechado||erro rotina Tdmxmlfb2::AbreBancoDeDados: "))) << vistos[0];
+    EXPECT_EQ(m.pool().Ocupados(), 0);
+    miraduto::dmarquivos = nullptr;
+    p.db->FechaBancoDeDados();
+
+    // "Abre" points it; the viewer's showing opens it and the file gains the
+    // store's tables; a second showing finds it open.
+    Executa(p.Banco(), {"INSERT INTO A3_TEXTOXML (CHAVE, CNPJ_EMIT, CNPJ_DEST, DATA_EMISSAO, ANO_EMISSAO, MES_EMISSAO) "
+                        "VALUES ('K1', 1, 2, '2019-03-05', 2019, 3)"});
+    p.dialogos.clear();
+    p.w->Button4->click();
+    ASSERT_TRUE(Erros(p.dialogos).isEmpty()) << Erros(p.dialogos).join('\n');
+    miraduto::Tdmarquivos m2(*p.db);
+    miraduto::dmarquivos = &m2;
+    ASSERT_FALSE(dmxmlfb2->BancoConectado());
+    visor.ExibeChave(QStringLiteral("K1"));
+    visor.ExibeTexto(QStringLiteral("<a/>"));
+    miraduto::dmarquivos = nullptr;
+    EXPECT_EQ(vistos.mid(1), (QStringList{"aberto|K1|", "aberto||"}));
+    dmxmlfb2->FechaBancoDeDados();
+    EXPECT_EQ(Linhas(p.Banco(), QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE "
+                                               "RDB$RELATION_NAME = 'X001_IDE'")),
+              QStringList{QStringLiteral("X001_IDE")});
     VarDbImpXML2.Limpa();
 }

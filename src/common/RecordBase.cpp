@@ -1,4 +1,4 @@
-#include "records/RecordBase.h"
+#include "common/RecordBase.h"
 
 #include "ui/Dialogs.h"
 
