@@ -620,6 +620,46 @@ TEST_F(GatherRuns, TakeBackCopiesToFreeOriginPathsAndGoesOnPastAnOccupiedOne) {
     EXPECT_EQ(Le(P("o")), (Arvore{{"a.txt", "orig"}, {"b.txt", "work-b"}, {"x.txt", "X"}}));
 }
 
+// The user's order: copy a file out, change the copy, take it back; then
+// move another out and take it back. A changed copy never replaces its
+// origin (the refusal names it); a moved file comes back with its bytes.
+TEST_F(GatherRuns, TakeBackAfterACopyAndAfterAMoveLeavesEveryFileInItsPlace) {
+    Arquivo("o/a.txt", "AAA");
+    Arquivo("o/b.txt", "BBB");
+    Pasta("w");
+    Origem("o/a.txt");
+    Destino("w");
+    j.dialogos.answerYes();
+    w().BtCopiar->click();
+    ASSERT_EQ(j.dialogos.messages(), QStringList{kOk + Contas(1, 0, 0, 0)});
+    Arquivo("w/a.txt", "AAA changed");
+
+    j.dialogos.clear();
+    w().Edit1->setText(P("w"));
+    j.dialogos.answerYes().answerYes();
+    w().BtVoltar->click();
+    EXPECT_EQ(j.dialogos.messages(),
+              (QStringList{"erro VOLTANDO arquivo " + P("o/a.txt") + " para " + P("w/a.txt") + ": 17 (File exists)",
+                           "operação MAL SUCEDIDA"}));
+    EXPECT_EQ(Le(r), (Arvore{{"o/a.txt", "AAA"}, {"o/b.txt", "BBB"}, {"w/a.txt", "AAA changed"}}));
+
+    j.dialogos.clear();
+    w().CheckListBox1->clear();
+    Origem("o/b.txt");
+    j.dialogos.answerYes().answerYes();
+    w().BtMover->click();
+    ASSERT_EQ(Le(r), (Arvore{{"o/a.txt", "AAA"}, {"w/a.txt", "AAA changed"}, {"w/b.txt", "BBB"}}));
+
+    j.dialogos.clear();
+    j.dialogos.answerYes().answerYes();
+    w().BtVoltar->click();
+    EXPECT_EQ(j.dialogos.questions(),
+              (QStringList{"volta arquivos copiados?", "volta " + P("w/b.txt") + "\npara " + P("o/b.txt") + "?"}));
+    EXPECT_EQ(j.dialogos.messages(), QStringList{"operação bem sucedida: 1 arquivos retornados para a origem"});
+    EXPECT_EQ(Le(r), (Arvore{{"o/a.txt", "AAA"}, {"o/b.txt", "BBB"}, {"w/a.txt", "AAA changed"}, {"w/b.txt", "BBB"}}));
+    EXPECT_EQ(Lixeira(), Arvore{});
+}
+
 TEST_F(GatherRuns, TakeBackReportsByWhatItTook) {
     Arquivo("w/a.txt", "A");
     Arquivo("o/a.txt", "old");
