@@ -38,7 +38,7 @@ TARGETS=(
     "dae_fuzz 65536 tests/fixtures/dae/* ../shared/corpus/*/*"
     "mva_transfer_fuzz 65536 tests/fixtures/mva_transfer/*"
     "desktop_fuzz 65536 tests/fixtures/desktop/*"
-    "access_fuzz 655360 tests/fixtures/access/*.mdb"
+    "access_fuzz 655360 tests/fixtures/access/*.mdb tests/fixtures/access/fuzz/*"
 )
 
 # The times taken, for whoever asked (see above).

@@ -160,7 +160,10 @@ void Banco::LeCatalogo() {
     sistema.e.props = g_ptr_array_new();
     TabelaLida lida;
     lida.t = mdb_read_table(&sistema.e);
-    if (!lida.t || !mdb_read_columns(lida.t)) throw Erro(QStringLiteral("o catálogo do banco de dados Access não pode ser lido"));
+    // A damaged file can leave the table without its page map, which the
+    // library's row reader follows without checking.
+    if (!lida.t || !lida.t->usage_map || !lida.t->map_sz || !mdb_read_columns(lida.t))
+        throw Erro(QStringLiteral("o catálogo do banco de dados Access não pode ser lido"));
     const size_t tamanho = mdb->bind_size ? mdb->bind_size : MDB_BIND_SIZE;
     struct Coluna {
         const char* nome;
@@ -297,7 +300,7 @@ ConteudoTabela Banco::LeTabela(const QString& nome, bool comLinhas) const {
     if (!entrada) throw Erro(QStringLiteral("tabela %1 não encontrada no banco de dados Access").arg(nome));
     TabelaLida lida;
     lida.t = mdb_read_table(entrada);
-    if (!lida.t || !mdb_read_columns(lida.t))
+    if (!lida.t || !lida.t->usage_map || !lida.t->map_sz || !mdb_read_columns(lida.t))
         throw Erro(QStringLiteral("tabela %1: a estrutura não pode ser lida").arg(nome));
     MdbTableDef* t = lida.t;
 

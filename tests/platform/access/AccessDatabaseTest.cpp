@@ -114,6 +114,21 @@ TEST(AccessDatabase, TheHeaderIsCheckedBeforeTheLibraryReads) {
     EXPECT_THROW(banco.Abre(pasta.path() + QStringLiteral("/falta.mdb")), msaccess::Erro);
 }
 
+// A damaged catalogue whose table has no page map: the library's row reader
+// would follow the missing map; the layer refuses the file with its message.
+TEST(AccessDatabase, ACatalogueWithoutItsPageMapIsRefused) {
+    const QByteArray danificado = Bytes(testsupport::fixturePath(QStringLiteral("access/fuzz/sem_mapa_de_paginas.mdb")));
+    ASSERT_FALSE(danificado.isEmpty());
+    msaccess::Banco banco;
+    try {
+        banco.AbreMemoria(danificado);
+        FAIL() << "the damaged file was opened";
+    } catch (const msaccess::Erro& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("o catálogo do banco de dados Access não pode ser lido"));
+    }
+    EXPECT_FALSE(banco.Aberto());
+}
+
 TEST(AccessDatabase, AFileHeldInMemoryReadsLikeTheFile) {
     msaccess::Banco banco;
     banco.AbreMemoria(Bytes(Amostra()));
