@@ -1,3 +1,4 @@
+#include "tools/xmlcontrol/ControlesMiraduto.h"
 #include "tools/xmlcontrol/PaginaDesempenhoMiraduto.h"
 
 #include "common/ExportaHtmlLinhas.h"
@@ -24,25 +25,9 @@ namespace miraduto {
 
 namespace {
 
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto) {
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* Titulo(QWidget* pai, const QString& texto) {
-    auto* t = new QLabel(texto, pai);
-    QFont f = t->font();
-    f.setBold(true);
-    t->setFont(f);
-    return t;
-}
-
-template <class Objeto>
-void Liga(QPushButton* b, Objeto* o, void (Objeto::*acao)()) {
-    QObject::connect(b, &QPushButton::clicked, o, [o, acao] { janela::Protege([&] { (o->*acao)(); }); });
-}
+using controles::Botao;
+using controles::Titulo;
+using controles::Liga;
 
 QString Campo(const fb::Query& q, const char* nome) { return q.FieldByName(QLatin1String(nome)).AsString().trimmed(); }
 

@@ -1,3 +1,4 @@
+#include "tools/xmlcontrol/ControlesMiraduto.h"
 #include "tools/xmlcontrol/PaginaDivergenciasMiraduto.h"
 
 #include "common/ExportaHtmlLinhas.h"
@@ -24,12 +25,7 @@ namespace miraduto {
 
 namespace {
 
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto) {
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setAutoDefault(false);
-    return b;
-}
+using controles::Botao;
 
 QCheckBox* Caixa(QWidget* pai, const char* nome, const QString& texto, bool marcada) {
     auto* c = new QCheckBox(texto, pai);

@@ -1,3 +1,4 @@
+#include "tools/xmlcontrol/ControlesMiraduto.h"
 #include "tools/xmlcontrol/PaginasSefazMiraduto.h"
 
 #include "common/ProtegeJanela.h"
@@ -29,14 +30,10 @@ namespace miraduto {
 
 namespace {
 
-const QString kDiretorios = QStringLiteral("DIRETORIOS");
+using controles::Botao;
+using controles::Liga;
 
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto) {
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setAutoDefault(false);
-    return b;
-}
+const QString kDiretorios = QStringLiteral("DIRETORIOS");
 
 QLabel* Rotulo(QWidget* pai, const char* nome, const QString& texto, bool negrito = false) {
     auto* t = new QLabel(texto, pai);
@@ -76,11 +73,6 @@ QLineEdit* Caixa(QWidget* pai, QBoxLayout* l, const char* nome, const QString& r
 }
 
 // Connects a button to a handler run through the error box.
-template <class Objeto>
-void Liga(QPushButton* b, Objeto* o, void (Objeto::*acao)()) {
-    QObject::connect(b, &QPushButton::clicked, o, [o, acao] { janela::Protege([&] { (o->*acao)(); }); });
-}
-
 // The dataset of a grid when it stands on a row.
 fb::Query* LinhaAtual(ui::DBGrid* g) {
     fb::Query* q = g->DataSet();

@@ -1,3 +1,4 @@
+#include "tools/xmlcontrol/ControlesMiraduto.h"
 #include "tools/xmlcontrol/TFrInicialMiraduto.h"
 
 #include "common/Geralbrevanton_4.h"
@@ -42,17 +43,11 @@ namespace miraduto {
 TFrInicialMiraduto* FrInicialMiraduto = nullptr;
 
 namespace {
+using controles::Botao;
 const QString kOutros = QStringLiteral("OUTROS");
 const QString kHost = QStringLiteral("HOST");
 const QString kLocalhost = QStringLiteral("LOCALHOST");
 const QString kDiretorios = QStringLiteral("DIRETORIOS");
-
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto) {
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QWidget* Pagina(const char* nome) {
     auto* w = new QWidget;

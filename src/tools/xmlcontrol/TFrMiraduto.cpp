@@ -1,3 +1,4 @@
+#include "tools/xmlcontrol/ControlesMiraduto.h"
 #include "tools/xmlcontrol/TFrMiraduto.h"
 
 #include "common/ProtegeJanela.h"
@@ -49,22 +50,10 @@ TFrDlgDiretorioMiraduto* FrDlgDiretorioMiraduto = nullptr;
 
 namespace {
 
+using controles::Botao;
+using controles::Titulo;
+
 const QString kDiretorios = QStringLiteral("DIRETORIOS");
-
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto) {
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* Titulo(QWidget* pai, const QString& texto) {
-    auto* t = new QLabel(texto, pai);
-    QFont f = t->font();
-    f.setBold(true);
-    t->setFont(f);
-    return t;
-}
 
 QString Caminho(const QString& pasta, const QString& nome) { return QDir::toNativeSeparators(pasta + QLatin1Char('/') + nome); }
 
