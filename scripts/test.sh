@@ -15,8 +15,10 @@ python3 scripts/check-layers.py src
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 JOBS=${JOBS:-$(nproc)}
 # JOBS limits the tests run at once; the build may use every processor
-# unless BUILD_JOBS says otherwise.
-cmake --build "$BUILD" -j"${BUILD_JOBS:-$(nproc)}"
+# unless BUILD_JOBS says otherwise. BUILD_TARGETS, when given, builds only
+# those targets (the tests then run must be among them).
+# shellcheck disable=SC2086
+cmake --build "$BUILD" -j"${BUILD_JOBS:-$(nproc)}" ${BUILD_TARGETS:+--target $BUILD_TARGETS}
 
 # A private server with a password made for this run only.
 export FB_STATE_DIR=${FB_STATE_DIR:-/tmp/brevanton-fbserver-$$}
