@@ -5,6 +5,7 @@
 #include "PrancheloFixture.h"
 
 #include "desktop/Aliases.h"
+#include "desktop/Definitions.h"
 #include "ini/IniFile.h"
 #include "tools/structure/projects/FontesProjeto.h"
 #include "tools/structure/projects/TabelasProjetos.h"
@@ -91,14 +92,22 @@ TEST_F(FontesDoProjeto, TablesWithoutFieldsArePassedOverAndNamedWhileTheWalkGoes
     EXPECT_EQ(c->tbtabs.FieldByName("NomeTabela").AsString(), "C.DB") << "left on the last table walked";
 }
 
-TEST_F(FontesDoProjeto, AMissingTableFileIsNamedAndTheOthersAreWritten) {
+TEST_F(FontesDoProjeto, MissingFilesAndUnreadIndexesAreNamedAndTheOthersAreWritten) {
     tabela("A.DB", {{"CODIGO", 3}});
     tabela("SUMIU.DB", {{"X", 3}}, false);
+    tabela("VELHA.DB", {{"Y", 3}});
+    // VELHA's indexes sit in a native file the table layer does not read.
+    QFile::remove(desktop::ArquivoIndices(tabelas.file("dados/VELHA.DB")));
+    pranchelotest::Grava(tabelas.file("dados/VELHA.X01"), "indice");
     ASSERT_TRUE(CriaFontesTabelasApp(*c, tbcria, saida("fontes.cpp")));
     EXPECT_EQ(ambiente.dialogos.messages(),
               (QStringList{QString::fromUtf8("Tabela %1 não existe").arg(QDir::toNativeSeparators(tabelas.file("dados/SUMIU.DB"))),
-                           "operacao concluida"}));
-    EXPECT_TRUE(pranchelotest::Le(saida("fontes.cpp")).contains("InstanciaTabelaA()"));
+                           QString::fromUtf8("operacao concluida\níndices secundários não lidos, só o índice primário gerado: "
+                                             "VELHA.DB")}));
+    const QByteArray cpp = pranchelotest::Le(saida("fontes.cpp"));
+    EXPECT_TRUE(cpp.contains("InstanciaTabelaA()"));
+    EXPECT_TRUE(cpp.contains("InstanciaTabelaVELHA()"));
+    EXPECT_FALSE(cpp.contains("SUMIU"));
 }
 
 TEST_F(FontesDoProjeto, ADeclinedReplacementWritesNothingAndSaysSo) {

@@ -8,6 +8,7 @@
 
 #include "desktop/Table.h"
 #include "tools/structure/generators/ClasseInf.h"
+#include "tools/structure/generators/Modelos.h"
 #include "tools/structure/generators/TClasseCriaTabela.h"
 #include "tools/structure/generators/TPassaPar.h"
 #include "tools/structure/generators/TabelasApp.h"
@@ -42,6 +43,17 @@ QStringList LinhasGolden(const QString& nome) {
     QStringList l = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
     l.removeLast();  // after the last line's end
     return l;
+}
+
+// ---------------------------------------------------------------- templates
+
+TEST(LineTemplates, ValuesGoInOnceAndAMissingOneIsRefused) {
+    EXPECT_EQ(Preenche("‹SEP›"), SEP);
+    EXPECT_EQ(Preenche("    ‹MT› ‹FN›;", {{"MT", "int"}, {"FN", "Codigo"}}), "    int Codigo;");
+    EXPECT_EQ(Preenche("a‹FN›b", {{"FN", QString::fromUtf8("‹FN›")}}), QString::fromUtf8("a‹FN›b"))
+        << "a value holding the marks is written as it is";
+    EXPECT_EQ(Preenche("sem marca de fim ‹", {}), QString::fromUtf8("sem marca de fim ‹"));
+    EXPECT_THROW(Preenche("‹N›‹S›", {{"N", "x"}}), std::logic_error);
 }
 
 // ----------------------------------------------------------------- aliases

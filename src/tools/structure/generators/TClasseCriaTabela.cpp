@@ -1,10 +1,55 @@
 #include "tools/structure/generators/TClasseCriaTabela.h"
 
 #include "desktop/Table.h"
+#include "tools/structure/generators/Modelos.h"
 #include "tools/structure/generators/TPassaPar.h"
 #include "tools/structure/metadata/TiposCampo.h"
 
 namespace pranchelo {
+
+namespace {
+
+// ‹NomeDb› is the folder variable's name.
+const char* const kCabecaCpp[] = {"‹SEP›", "#pragma hdrstop"};
+const char* const kCabecaH[] = {"#include <dbtables.hpp>", "#include <Forms.hpp>"};
+const char* const kVariavel[] = {"‹SEP›", "AnsiString ‹NomeDb›;"};
+const char* const kAtribui = "void AtribuiDiretorioPadrao( AnsiString dirtabs )";
+const char* const kAtribuiCorpo[] = {"{", "    ‹NomeDb› = dirtabs;", "}"};
+const char* const kTodas = "void CriaTodasAsTabelas( AnsiString dirtabs )";
+const char* const kTodasAbre[] = {
+    "{",
+    "    TTable *tb = new TTable( Application );",
+    "    try",
+    "    {",
+    "        ‹NomeDb› = dirtabs;",
+};
+const char* const kTodasFecha[] = {
+    "    }",
+    "    __finally",
+    "    {",
+    "        delete tb;",
+    "    }",
+    "}",
+};
+const char* const kPrototipo = "‹1›;";
+
+// One table: ‹G› its function, ‹F› its file name, ‹FN›, ‹FT› and ‹FS› a
+// field's name, kind name and size, ‹R› whether it is required.
+const char* const kChamada = "        ‹G›( tb );";
+const char* const kCabecaFuncao = "void ‹G›( TTable *tb )";
+const char* const kFuncaoAbre[] = {
+    "void ‹G›( TTable *tb )",
+    "{",
+    "    tb->Close();",
+    "    tb->FieldDefs->Clear();",
+    "    tb->IndexDefs->Clear();",
+    "    tb->DatabaseName = ‹NomeDb›;",
+    "    tb->TableName = \"‹F›\";",
+};
+const char* const kCampo = "    tb->FieldDefs->Add( \"‹FN›\", ‹FT›, ‹FS›, ‹R› );";
+const char* const kFuncaoFecha[] = {"    tb->CreateTable();", "}"};
+
+}  // namespace
 
 QString NomeFuncaoCriaTabela(const QString& arquivo) {
     QString g = QStringLiteral("CriaTabela_");
@@ -18,36 +63,30 @@ QString NomeFuncaoCriaTabela(const QString& arquivo) {
 
 TClasseCriaTabela::TClasseCriaTabela(const QStringList& tabelas, QStringList& textoCpp, QStringList& textoH)
     : Tabelas(tabelas), TextoCpp(textoCpp), TextoH(textoH) {
-    const QString& nomeDb = NomeVariavelDiretorio;
-    TextoCpp << SeparadorFontes << QStringLiteral("#pragma hdrstop");
-    TextoH << QStringLiteral("#include <dbtables.hpp>") << QStringLiteral("#include <Forms.hpp>");
-    TextoCpp << SeparadorFontes << QStringLiteral("AnsiString ") + nomeDb + QLatin1Char(';');
+    const Valor V{"NomeDb", NomeVariavelDiretorio};
+    TextoCpp << Preenche(kCabecaCpp);
+    TextoH << Preenche(kCabecaH);
+    TextoCpp << Preenche(kVariavel, {V});
     Corpo << QString();
     TextoCpp << SeparadorFontes;
 
-    const QString atribui = QStringLiteral("void AtribuiDiretorioPadrao( AnsiString dirtabs )");
-    Corpo << atribui;
-    TextoH << atribui + QLatin1Char(';');
-    Corpo << QStringLiteral("{") << QStringLiteral("    ") + nomeDb + QStringLiteral(" = dirtabs;") << QStringLiteral("}");
+    Corpo << Preenche(kAtribui);
+    TextoH << Preenche(kPrototipo, {{"1", Preenche(kAtribui)}});
+    Corpo << Preenche(kAtribuiCorpo, {V});
     TextoCpp << SeparadorFontes;
 
-    const QString todas = QStringLiteral("void CriaTodasAsTabelas( AnsiString dirtabs )");
-    Corpo << todas;
-    TextoH << todas + QLatin1Char(';');
-    Corpo << QStringLiteral("{") << QStringLiteral("    TTable *tb = new TTable( Application );") << QStringLiteral("    try")
-          << QStringLiteral("    {") << QStringLiteral("        ") + nomeDb + QStringLiteral(" = dirtabs;");
+    Corpo << Preenche(kTodas);
+    TextoH << Preenche(kPrototipo, {{"1", Preenche(kTodas)}});
+    Corpo << Preenche(kTodasAbre, {V});
 
     for (int i = 0; i < Tabelas.size(); ++i) CriaTextoTabela(i);
 
-    Corpo << QStringLiteral("    }") << QStringLiteral("    __finally") << QStringLiteral("    {") << QStringLiteral("        delete tb;")
-          << QStringLiteral("    }") << QStringLiteral("}");
+    Corpo << Preenche(kTodasFecha);
     TextoCpp << SeparadorFontes << Corpo << SeparadorFontes << SeparadorFontes;
 }
 
 void TClasseCriaTabela::CriaTextoTabela(int indice) {
     const QString& P = Tabelas.at(indice);
-    const QString F = NomeArquivoCaminho(P);
-    const QString G = NomeFuncaoCriaTabela(F);
     // The file by its whole path (found without regard to case); a folder
     // that is not there holds no table either.
     desktop::Table tb;
@@ -55,20 +94,19 @@ void TClasseCriaTabela::CriaTextoTabela(int indice) {
     if (!tb.Exists()) return;
     tb.ReadDefinitions();
 
-    const QString q = QStringLiteral("\"");
-    const QString& nomeDb = NomeVariavelDiretorio;
+    const Valor F{"F", NomeArquivoCaminho(P)};
+    const Valor G{"G", NomeFuncaoCriaTabela(F.texto)};
+    const Valor V{"NomeDb", NomeVariavelDiretorio};
     TextoCpp << QString() << SeparadorFontes;
-    Corpo << QStringLiteral("        ") + G + QStringLiteral("( tb );");
-    TextoH << QStringLiteral("void ") + G + QStringLiteral("( TTable *tb )") + QLatin1Char(';');
-    TextoCpp << QStringLiteral("void ") + G + QStringLiteral("( TTable *tb )") << QStringLiteral("{")
-             << QStringLiteral("    tb->Close();") << QStringLiteral("    tb->FieldDefs->Clear();")
-             << QStringLiteral("    tb->IndexDefs->Clear();") << QStringLiteral("    tb->DatabaseName = ") + nomeDb + QLatin1Char(';')
-             << QStringLiteral("    tb->TableName = ") + q + F + q + QLatin1Char(';');
+    Corpo << Preenche(kChamada, {G});
+    TextoH << Preenche(kPrototipo, {{"1", Preenche(kCabecaFuncao, {G})}});
+    TextoCpp << Preenche(kFuncaoAbre, {G, F, V});
     for (const desktop::DefCampo& c : tb.FieldDefinitions())
-        TextoCpp << QStringLiteral("    tb->FieldDefs->Add( ") + q + c.Name + q + QStringLiteral(", ") + AnsiStringTipoCampo(c.DataType) +
-                        QStringLiteral(", ") + QString::number(c.Size) + QStringLiteral(", ") +
-                        (c.Required ? QStringLiteral("true );") : QStringLiteral("false );"));
-    TextoCpp << QStringLiteral("    tb->CreateTable();") << QStringLiteral("}");
+        TextoCpp << Preenche(kCampo, {{"FN", c.Name},
+                                      {"FT", AnsiStringTipoCampo(c.DataType)},
+                                      {"FS", QString::number(c.Size)},
+                                      {"R", c.Required ? QStringLiteral("true") : QStringLiteral("false")}});
+    TextoCpp << Preenche(kFuncaoFecha);
     ok = true;
 }
 

@@ -1,5 +1,6 @@
 #include "tools/structure/generators/TListAlias.h"
 
+#include "tools/structure/generators/Modelos.h"
 #include "tools/structure/generators/TPassaPar.h"
 
 #include <QTableWidget>
@@ -29,29 +30,58 @@ const TDadosAlias& TListAlias::item(int indice) const {
     return itens_[size_t(indice)];
 }
 
+namespace {
+
+const char* const kAbertura[] = {
+    "‹SEP›",
+    "bool __fastcall InicializaAliases‹S›( bool verifica, bool alerta, bool cria )",
+    "{",
+};
+// Data-folder mode: the folder is made, nothing registered.
+const char* const kPastaDados[] = {
+    "    InicializaDiretorioTabelas();",
+    "    return true;",
+};
+const char* const kAntesDosAliases[] = {
+    "    bool rt = true;",
+    "    if( Aliases == NULL )",
+    "    {",
+    "        Aliases‹S› = new TAliasList();",
+    "",
+};
+// ‹A› the alias, ‹D› its folder, ‹B› DiretorioAplicacao() or the root text.
+const char* const kAlias = "        Aliases‹S›->AddAlias( \"‹A›\", \"‹D›\", ‹B› );";
+const char* const kDepoisDosAliases[] = {
+    "",
+    "        NomeAlias = Aliases->NomeAlias(0);",
+    "",
+    "        if( verifica )",
+    "            Aliases‹S›->VerificaAliasesPresentes( alerta, cria );",
+    "    }",
+    "    return rt;",
+};
+const char* const kFecho = "}";
+
+}  // namespace
+
 void CriaTextoInicializaAliases(TPassaPar& p) {
-    const QString& S = p.Sufixo;
+    const Valor S{"S", p.Sufixo};
     QStringList& f = p.FuncaoAliases;
-    const QString q = QStringLiteral("\"");
-    f << SeparadorFontes << QStringLiteral("bool __fastcall InicializaAliases") + S + QStringLiteral("( bool verifica, bool alerta, bool cria )")
-      << QStringLiteral("{");
+    f << Preenche(kAbertura, {S});
     if (p.NovoModoAlias) {
-        f << QStringLiteral("    InicializaDiretorioTabelas();") << QStringLiteral("    return true;");
+        f << Preenche(kPastaDados);
     } else {
-        f << QStringLiteral("    bool rt = true;") << QStringLiteral("    if( Aliases == NULL )") << QStringLiteral("    {")
-          << QStringLiteral("        Aliases") + S + QStringLiteral(" = new TAliasList();") << QString();
+        f << Preenche(kAntesDosAliases, {S});
         const TListAlias& a = p.ListaAliases;
-        for (int i = 0; i < a.Count(); ++i) {
-            const QString base = a.TipoBase(i) == QStringLiteral("1") ? QStringLiteral("DiretorioAplicacao()") : a.DiretorioRaiz(i);
-            f << QStringLiteral("        Aliases") + S + QStringLiteral("->AddAlias( ") + q + a.Nome(i) + q + QStringLiteral(", ") + q +
-                     a.Diretorio(i) + q + QStringLiteral(", ") + base + QStringLiteral(" );");
-        }
-        f << QString() << QStringLiteral("        NomeAlias = Aliases->NomeAlias(0);") << QString()
-          << QStringLiteral("        if( verifica )")
-          << QStringLiteral("            Aliases") + S + QStringLiteral("->VerificaAliasesPresentes( alerta, cria );")
-          << QStringLiteral("    }") << QStringLiteral("    return rt;");
+        for (int i = 0; i < a.Count(); ++i)
+            f << Preenche(kAlias, {S,
+                                   {"A", a.Nome(i)},
+                                   {"D", a.Diretorio(i)},
+                                   {"B", a.TipoBase(i) == QStringLiteral("1") ? QStringLiteral("DiretorioAplicacao()")
+                                                                               : a.DiretorioRaiz(i)}});
+        f << Preenche(kDepoisDosAliases, {S});
     }
-    f << QStringLiteral("}");
+    f << Preenche(kFecho);
 }
 
 }  // namespace pranchelo

@@ -4,6 +4,7 @@
 #include "desktop/Table.h"
 #include "text/Cp1252.h"
 #include "tools/structure/generators/ClasseInf.h"
+#include "tools/structure/generators/Modelos.h"
 #include "tools/structure/generators/TPassaPar.h"
 #include "tools/structure/metadata/TiposCampo.h"
 #include "ui/Dialogs.h"
@@ -25,6 +26,87 @@ desktop::Table& componente(TPassaPar& p) {
     return *p.Tabela;
 }
 
+// The head. ‹S› is the suffix.
+const char* const kGlobais[] = {
+    "#include <vcl\\vcl.h> ",
+    "#pragma hdrstop",
+    "",
+    "‹SEP›",
+    "TTabelasApp *TabelasApp‹S› = NULL;",
+    "TAliasList *Aliases‹S› = NULL;",
+    "AnsiString NomeAlias = \"\";",
+};
+const char* const kFuncoes[] = {
+    "‹SEP›",
+    "AnsiString DiretorioTabelas‹S›( void )",
+    "{",
+    "    AnsiString dirdados = DiretorioAplicacao()+\"\\\\Dados\";",
+    "    if( !ExisteDiretorio( dirdados ) )",
+    "        CriaDiretorio( dirdados );",
+    "    return dirdados;",
+    "}",
+    "‹SEP›",
+    "AnsiString InicializaDiretorioTabelas‹S›( void )",
+    "{",
+    "    return DiretorioTabelas‹S›();",
+    "}",
+    "‹SEP›",
+    "bool __fastcall InicializaTabelas‹S›( bool alerta, bool verifica )",
+    "{",
+    "    bool rt = true;",
+    "",
+    "    if( Aliases == NULL )",
+    "        InicializaAliases();",
+    "",
+    "    if( TabelasApp‹S› == NULL )",
+    "    {",
+    "        TabelasApp‹S› = new TTabelasApp();",
+    "",
+};
+const char* const kCabecalho[] = {
+    "",
+    "#define __NOVO_MODO_ALIAS",
+    "#include <io.h>",
+    "#include \"RotinasGerais.h\"",
+    "#include \"Pranchelo.h\"",
+    "",
+    "extern TTabelasApp *TabelasApp‹S›;",
+    "extern TAliasList *Aliases‹S›;",
+    "extern AnsiString NomeAlias;",
+    "‹SEP›",
+    "AnsiString DiretorioTabelas‹S›( void );",
+    "AnsiString InicializaDiretorioTabelas‹S›( void );",
+    "bool __fastcall InicializaTabelas‹S›( bool alerta = true, bool verifica = true );",
+    "bool __fastcall InicializaAliases‹S›( bool verifica = true, bool alerta = true, bool cria = true );",
+};
+const char* const kEnumeracao = "typedef enum {";
+
+// One table. ‹N› its name, ‹U› in capitals, ‹F› its file name, ‹I› the
+// alias's position; ‹FN›, ‹FT›, ‹FS› a field's name, kind name and size;
+// ‹XN›, ‹XF› an index's name and fields.
+const char* const kConstante = "    ‹U›‹S›,";
+const char* const kPrototipo = "TDefTabela* __fastcall InstanciaTabela‹N›‹S›( void );";
+const char* const kRegistro = "        TabelasApp‹S›->AdcTabelaAlocada( InstanciaTabela‹N›‹S›() );";
+const char* const kInstanciaAbre[] = {
+    "‹SEP›",
+    "TDefTabela* __fastcall InstanciaTabela‹N›‹S›( void )",
+    "{",
+    "    TDefTabela* df = new TDefTabela();",
+    "",
+    "    df->Clear();",
+};
+const char* const kBancoAlias = "    df->Nomedb = Aliases->NomeAlias(‹I›);";
+const char* const kBancoPasta = "    df->Nomedb = DiretorioTabelas();";
+const char* const kNomeTabela = "    df->Nometb = \"‹F›\";";
+const char* const kCampo = "    df->campos->AdcCampo( \"‹FN›\", ‹FT› , ‹FS›, false );";
+const char* const kAntesDosIndices[] = {"", "    TIndexOptions aa;"};
+const char* const kIndiceLimpa = "    aa.Clear();";
+const char* const kIndice = "    df->indices->AdcIndice( \"‹XN›\", \"‹XF›\", aa );";
+const char* const kInstanciaFecha[] = {
+    "    df->Inicializa();",
+    "    return ( df );",
+    "}",
+};
 // The option lines of an index, in their fixed order; the non-maintained
 // option is never written.
 const std::pair<int, const char*> kOpcoes[] = {
@@ -35,42 +117,45 @@ const std::pair<int, const char*> kOpcoes[] = {
     {desktop::ixExpression, "    aa << ixExpression;"},
 };
 
+// The closing.
+const char* const kFechaFuncoes[] = {
+    "        if( verifica )",
+    "            rt = TabelasApp‹S›->VerificaTabelasPresentes( NULL, alerta );",
+    "    }",
+    "    return rt;",
+    "}",
+};
+const char* const kFechaEnumeracao = "} EnumTabela‹S›;";
+
 // The instantiation of the table the component names: its definitions are
 // read from the file without opening it. naPastaDados: the database line
 // names the data folder instead of the alias.
 void escreveInstancia(TPassaPar& p, bool naPastaDados) {
     desktop::Table& t = componente(p);
     t.ReadDefinitions();
-    const QString F = NomeArquivoCaminho(t.TableName());
-    const QString N = NomeArquivoSemExtensao(t.TableName());
-    const QString U = N.toUpper();
-    const QString& S = p.Sufixo;
-    if (!t.IndexNote().isEmpty()) p.IndicesNaoLidos << F;
+    const Valor S{"S", p.Sufixo};
+    const Valor N{"N", NomeArquivoSemExtensao(t.TableName())};
+    const Valor F{"F", NomeArquivoCaminho(t.TableName())};
+    if (!t.IndexNote().isEmpty()) p.IndicesNaoLidos << F.texto;
 
-    p.Enumeracao << QStringLiteral("    ") + U + S + QLatin1Char(',');
-    p.Prototipos << QStringLiteral("TDefTabela* __fastcall InstanciaTabela") + N + S + QStringLiteral("( void );");
-    p.Funcoes << QStringLiteral("        TabelasApp") + S + QStringLiteral("->AdcTabelaAlocada( InstanciaTabela") + N + S +
-                     QStringLiteral("() );");
+    p.Enumeracao << Preenche(kConstante, {{"U", N.texto.toUpper()}, S});
+    p.Prototipos << Preenche(kPrototipo, {N, S});
+    p.Funcoes << Preenche(kRegistro, {N, S});
 
     QStringList& d = p.DefinicoesTabelas;
-    d << SeparadorFontes << QStringLiteral("TDefTabela* __fastcall InstanciaTabela") + N + S + QStringLiteral("( void )")
-      << QStringLiteral("{") << QStringLiteral("    TDefTabela* df = new TDefTabela();") << QString()
-      << QStringLiteral("    df->Clear();")
-      << (naPastaDados ? QStringLiteral("    df->Nomedb = DiretorioTabelas();")
-                       : QStringLiteral("    df->Nomedb = Aliases->NomeAlias(") + QString::number(p.IndiceAlias) + QStringLiteral(");"))
-      << QStringLiteral("    df->Nometb = ") + q + F + q + QLatin1Char(';');
+    d << Preenche(kInstanciaAbre, {N, S})
+      << (naPastaDados ? Preenche(kBancoPasta) : Preenche(kBancoAlias, {{"I", QString::number(p.IndiceAlias)}}))
+      << Preenche(kNomeTabela, {F});
     for (const desktop::DefCampo& c : t.FieldDefinitions())
-        d << QStringLiteral("    df->campos->AdcCampo( ") + q + c.Name + q + QStringLiteral(", ") + StringTipoCampo(c.DataType) +
-                 QStringLiteral(" , ") + QString::number(c.Size) + QStringLiteral(", false );");
-    d << QString() << QStringLiteral("    TIndexOptions aa;");
+        d << Preenche(kCampo, {{"FN", c.Name}, {"FT", StringTipoCampo(c.DataType)}, {"FS", QString::number(c.Size)}});
+    d << Preenche(kAntesDosIndices);
     for (const desktop::DefIndice& x : t.IndexDefinitions()) {
-        d << QStringLiteral("    aa.Clear();");
+        d << Preenche(kIndiceLimpa);
         for (const auto& [bit, linha] : kOpcoes)
             if (x.Options & bit) d << QLatin1String(linha);
-        d << QStringLiteral("    df->indices->AdcIndice( ") + q + x.Name + q + QStringLiteral(", ") + q + x.Fields + q +
-                 QStringLiteral(", aa );");
+        d << Preenche(kIndice, {{"XN", x.Name}, {"XF", x.Fields}});
     }
-    d << QStringLiteral("    df->Inicializa();") << QStringLiteral("    return ( df );") << QStringLiteral("}");
+    d << Preenche(kInstanciaFecha);
 }
 
 QByteArray bytesDe(const QStringList& linhas) {
@@ -84,48 +169,25 @@ QByteArray bytesDe(const QStringList& linhas) {
 void AtribuiTabelas(TPassaPar& p, const QStringList& tabelas) { p.ArquivosTabelas = tabelas; }
 
 void CriaTextoInicial(TPassaPar& p) {
-    const QString& S = p.Sufixo;
-    p.Globais << QStringLiteral("#include <vcl\\vcl.h> ") << QStringLiteral("#pragma hdrstop") << QString() << SeparadorFontes
-              << QStringLiteral("TTabelasApp *TabelasApp") + S + QStringLiteral(" = NULL;")
-              << QStringLiteral("TAliasList *Aliases") + S + QStringLiteral(" = NULL;")
-              << QStringLiteral("AnsiString NomeAlias = \"\";");
-
-    p.Funcoes << SeparadorFontes << QStringLiteral("AnsiString DiretorioTabelas") + S + QStringLiteral("( void )")
-              << QStringLiteral("{") << QStringLiteral("    AnsiString dirdados = DiretorioAplicacao()+\"\\\\Dados\";")
-              << QStringLiteral("    if( !ExisteDiretorio( dirdados ) )") << QStringLiteral("        CriaDiretorio( dirdados );")
-              << QStringLiteral("    return dirdados;") << QStringLiteral("}") << SeparadorFontes
-              << QStringLiteral("AnsiString InicializaDiretorioTabelas") + S + QStringLiteral("( void )") << QStringLiteral("{")
-              << QStringLiteral("    return DiretorioTabelas") + S + QStringLiteral("();") << QStringLiteral("}") << SeparadorFontes
-              << QStringLiteral("bool __fastcall InicializaTabelas") + S + QStringLiteral("( bool alerta, bool verifica )")
-              << QStringLiteral("{") << QStringLiteral("    bool rt = true;") << QString()
-              << QStringLiteral("    if( Aliases == NULL )") << QStringLiteral("        InicializaAliases();") << QString()
-              << QStringLiteral("    if( TabelasApp") + S + QStringLiteral(" == NULL )") << QStringLiteral("    {")
-              << QStringLiteral("        TabelasApp") + S + QStringLiteral(" = new TTabelasApp();") << QString();
-
-    p.Cabecalho << QString() << QStringLiteral("#define __NOVO_MODO_ALIAS") << QStringLiteral("#include <io.h>")
-                << QStringLiteral("#include \"RotinasGerais.h\"") << QStringLiteral("#include \"Pranchelo.h\"") << QString()
-                << QStringLiteral("extern TTabelasApp *TabelasApp") + S + QLatin1Char(';')
-                << QStringLiteral("extern TAliasList *Aliases") + S + QLatin1Char(';')
-                << QStringLiteral("extern AnsiString NomeAlias;") << SeparadorFontes
-                << QStringLiteral("AnsiString DiretorioTabelas") + S + QStringLiteral("( void );")
-                << QStringLiteral("AnsiString InicializaDiretorioTabelas") + S + QStringLiteral("( void );")
-                << QStringLiteral("bool __fastcall InicializaTabelas") + S + QStringLiteral("( bool alerta = true, bool verifica = true );")
-                << QStringLiteral("bool __fastcall InicializaAliases") + S +
-                       QStringLiteral("( bool verifica = true, bool alerta = true, bool cria = true );");
-
-    p.Enumeracao << QStringLiteral("typedef enum {");
+    const Valor S{"S", p.Sufixo};
+    p.Globais << Preenche(kGlobais, {S});
+    p.Funcoes << Preenche(kFuncoes, {S});
+    p.Cabecalho << Preenche(kCabecalho, {S});
+    p.Enumeracao << Preenche(kEnumeracao);
 }
 
 void CriaTextoInstanciasProjeto(TPassaPar& p) {
     desktop::Table& t = componente(p);
     for (const QString& P : p.ArquivosTabelas) {
-        if (t.Active()) t.Close();
-        t.setDatabaseName(QString());
-        t.setTableName(P);
-        if (!t.Exists()) {
+        desktop::Table procura;  // found as the layer finds it, without regard to case
+        procura.setTableName(P);
+        if (!procura.Exists()) {
             ui::dialogs().Message(QStringLiteral("Tabela ") + P + QString::fromUtf8(" não existe"));
             continue;
         }
+        if (t.Active()) t.Close();
+        t.setDatabaseName(QString());
+        t.setTableName(P);
         escreveInstancia(p, false);
     }
     p.CopiaClassesInf = p.ClassesInf;
@@ -151,12 +213,10 @@ void CriaTextoInstancias(TPassaPar& p) {
 }
 
 void FechaTextoTabelasApp(TPassaPar& p) {
-    const QString& S = p.Sufixo;
-    p.Funcoes << QStringLiteral("        if( verifica )")
-              << QStringLiteral("            rt = TabelasApp") + S + QStringLiteral("->VerificaTabelasPresentes( NULL, alerta );")
-              << QStringLiteral("    }") << QStringLiteral("    return rt;") << QStringLiteral("}");
+    const Valor S{"S", p.Sufixo};
+    p.Funcoes << Preenche(kFechaFuncoes, {S});
     if (!p.Enumeracao.isEmpty() && p.Enumeracao.last().endsWith(QLatin1Char(','))) p.Enumeracao.last().chop(1);
-    p.Enumeracao << QStringLiteral("} EnumTabela") + S + QLatin1Char(';');
+    p.Enumeracao << Preenche(kFechaEnumeracao, {S});
 }
 
 void MontaTextoTabelasApp(TPassaPar& p) {
