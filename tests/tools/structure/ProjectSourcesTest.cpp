@@ -110,6 +110,19 @@ TEST_F(FontesDoProjeto, MissingFilesAndUnreadIndexesAreNamedAndTheOthersAreWritt
     EXPECT_FALSE(cpp.contains("SUMIU"));
 }
 
+TEST_F(FontesDoProjeto, AnUnreadableTableEndsInTheErrorBoxWithNothingWritten) {
+    tabela("A.DB", {{"CODIGO", 3}});
+    tabela("ESTRAGADA.DB", {{"X", 3}}, false);
+    pranchelotest::Grava(tabelas.file("dados/ESTRAGADA.DB"), QByteArray(64, 'x'));
+    ambiente.dialogos.answerSaveFile(saida("fontes.cpp"));
+    BtCriaTabelasAppClick(*c, tbcria, salvar);
+    ASSERT_EQ(ambiente.dialogos.shown().size(), 2);
+    EXPECT_EQ(ambiente.dialogos.shown()[1].icon, ui::Dialogs::Icon::Error);
+    EXPECT_FALSE(ambiente.dialogos.messages().contains("operacao concluida"));
+    EXPECT_FALSE(QFileInfo::exists(saida("fontes.cpp")));
+    EXPECT_FALSE(QFileInfo::exists(saida("fontes.h")));
+}
+
 TEST_F(FontesDoProjeto, ADeclinedReplacementWritesNothingAndSaysSo) {
     tabela("A.DB", {{"CODIGO", 3}});
     pranchelotest::Grava(saida("fontes.cpp"), "meu");
@@ -170,6 +183,17 @@ TEST_F(FontesDoProjeto, ClassFileOfATableWithoutFieldsAndAnExistingFile) {
     BtExportaCriaClasseClick(*c, salvar);
     EXPECT_FALSE(QFileInfo::exists(saida("classe.txt")));
     EXPECT_TRUE(ambiente.dialogos.messages().isEmpty());
+}
+
+TEST_F(FontesDoProjeto, AClassFileThatCannotBeWrittenIsReportedNotExported) {
+    tabela("A.DB", {{"NOME", 1}}, false);
+    QDir().mkdir(saida("pasta.html"));
+    ambiente.dialogos.answerSaveFile(saida("pasta.html")).answerYes();
+    BtExportaCriaClasseClick(*c, salvar);
+    ASSERT_EQ(ambiente.dialogos.messages().size(), 1);
+    EXPECT_EQ(ambiente.dialogos.shown().back().icon, ui::Dialogs::Icon::Error);
+    EXPECT_FALSE(ambiente.dialogos.messages().front().startsWith("exportado para"));
+    EXPECT_TRUE(QFileInfo(saida("pasta.html")).isDir());
 }
 
 }  // namespace
