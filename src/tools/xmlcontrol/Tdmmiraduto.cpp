@@ -216,10 +216,13 @@ QString Tdmmiraduto::PegaNode1XmlQualquer() {
 QString Tdmmiraduto::PegaNode0XmlNfe() { return TipoArquivosXmlQualquer(); }
 
 QString Tdmmiraduto::PegaNode1XmlNfe() {
+    // The nfeProc element as spelled in the file, whether a declaration or
+    // anything else comes before it or nothing does.
     return NomesDoTopo([&] {
-        const auto t = Topo();
-        if (!ativo_ || t.size() < 2 || !NomeEmQualquerCaixa(t[1], "nfeProc")) return QString();
-        return Nome(t[1]);
+        if (!ativo_) return QString();
+        for (const pugi::xml_node& n : Topo())
+            if (n.type() == pugi::node_element) return NomeEmQualquerCaixa(n, "nfeProc") ? Nome(n) : QString();
+        return QString();
     });
 }
 

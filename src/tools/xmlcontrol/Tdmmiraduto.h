@@ -35,6 +35,8 @@ public:
     QString TipoArquivosXmlQualquer();
     QString PegaNode1XmlQualquer();
     QString PegaNode0XmlNfe();
+    // The name of the document element when it is nfeProc (in any case), as
+    // spelled; empty for any other document.
     QString PegaNode1XmlNfe();
 
     // An NF-e: true for a registrable note (an nfeProc holding its NFe and
