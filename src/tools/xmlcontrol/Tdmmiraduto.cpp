@@ -93,9 +93,14 @@ const NotaNfeXml* Tdmmiraduto::Nota() const {
 }
 
 std::vector<pugi::xml_node> Tdmmiraduto::Topo() const {
+    // The declaration, processing instructions and the document element; a
+    // comment is no node of the document's kind (a file that opens with a
+    // note about where it came from is still that kind of document).
     std::vector<pugi::xml_node> r;
-    for (pugi::xml_node n = xmldoc->first_child(); n; n = n.next_sibling())
+    for (pugi::xml_node n = xmldoc->first_child(); n; n = n.next_sibling()) {
+        if (n.type() == pugi::node_comment) continue;
         if (n.type() != pugi::node_pcdata || !QString::fromUtf8(n.value()).trimmed().isEmpty()) r.push_back(n);
+    }
     return r;
 }
 

@@ -32,6 +32,8 @@ public:
     // it).
     bool AbreArquivosXmlQualquer(const QString& arquivo);
     bool AbreTextoXmlQualquer(const QString& texto);
+    // The names of the document's first and second top-level nodes (the
+    // first again when it has one); comments are passed over.
     QString TipoArquivosXmlQualquer();
     QString PegaNode1XmlQualquer();
     QString PegaNode0XmlNfe();
