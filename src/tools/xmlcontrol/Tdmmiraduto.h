@@ -73,7 +73,6 @@ public:
 
     QString ArquivoXml;
     QString VersaoXml;
-    QStringList LinhasArquivo;
 
 private:
     // The file's bytes as lines joined by CR LF.
@@ -90,7 +89,9 @@ private:
     bool Pergunta(const QString& texto) const;
 
     std::unique_ptr<pugi::xml_document> xmldoc;
-    DocumentoNfeXml documento_;
+    const DocumentoNfeXml& Documento() const;
+    mutable DocumentoNfeXml documento_;
+    mutable bool documentoLido_ = true;
     bool ativo_ = false;
 };
 
