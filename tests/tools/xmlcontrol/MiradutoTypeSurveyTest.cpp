@@ -266,10 +266,32 @@ TEST(MiradutoTypeSurvey, ACancelledSurveyLeavesThePreviousRowsAndLongPathsAreKep
     EXPECT_TRUE(t.pagina->BtnCancela->isHidden());
     EXPECT_TRUE(t.pagina->Button5->isEnabled());
 
+    // Closing the window during a survey cancels it and the window stays.
+    miraduto::PaginaTiposXmls::AoIniciar = [&](miraduto::PesquisaTiposXmls& pesquisa) {
+        pesquisa.AoIniciarArquivo = [&](int ordinal) {
+            if (ordinal == 1) QMetaObject::invokeMethod(t.p.w.get(), [&] { t.p.w->close(); }, Qt::BlockingQueuedConnection);
+        };
+    };
+    t.pagina->Button8->click();
+    EXPECT_EQ(t.Tabela(), primeira);
+    EXPECT_TRUE(t.p.db->db.Connected()) << "the window did not close";
+
     // Run to its end, the second tree replaces the first.
     miraduto::PaginaTiposXmls::AoIniciar = nullptr;
     t.pagina->Button5->click();
     EXPECT_EQ(t.Tabela().size(), 3);
+
+    // A table the survey cannot write: the failure is shown, nothing said
+    // to be done.
+    t.p.db->FechaBancoDeDados();
+    Executa(t.p.Banco(), {"DROP TABLE A101_TIPOS_XMLS"});
+    t.p.dialogos.clear();
+    t.pagina->Button5->click();
+    ASSERT_EQ(Erros(t.p.dialogos).size(), 1);
+    EXPECT_TRUE(Erros(t.p.dialogos)[0].startsWith(
+        QStringLiteral("a pesquisa não foi gravada; a tabela guarda a pesquisa anterior\n")))
+        << Erros(t.p.dialogos)[0].toStdString();
+    EXPECT_TRUE(t.p.dialogos.messages().filter(QStringLiteral("operação concluída")).isEmpty());
 }
 
 TEST(MiradutoTypeSurvey, TheConsultationOrdersByTheClickedTitleAndOpensTheRowsFileWhenAsked) {
