@@ -19,6 +19,9 @@ inline const QString NomeTabTextoXml = QStringLiteral("A3_TEXTOXML");
 inline const QString NomeTabTotChavesSefaz = QStringLiteral("A4_TOT_CHAVES_SEFAZ");
 inline const QString NomeTabPlanSefazEnt = QStringLiteral("A131_PLAN_SEFAZ_ENT");
 inline const QString NomeTabPlanSefazSai = QStringLiteral("A135_PLAN_SEFAZ_SAI");
+inline const QString NomeTabTiposXmls = QStringLiteral("A101_TIPOS_XMLS");
+// The characters of a path the type survey records.
+inline constexpr int LarguraNomeArqTiposXmls = 1000;
 
 // The date of an NF-e (yyyy-mm-dd, alone or heading a date and time) as the
 // SQL literal 'mm/dd/yyyy'. Nothing is validated: a short text gives short

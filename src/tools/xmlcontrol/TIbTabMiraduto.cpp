@@ -58,7 +58,7 @@ const std::vector<schema::TableDef>& TIbTabMiraduto::Definicoes() {
          true},
         // The XML type survey's result: no key, duplicates allowed.
         {"A101_TIPOS_XMLS",
-         {C("ORDEM", "INTEGER"), C("NODE0", "VARCHAR(50)"), C("NODE1", "VARCHAR(100)"), C("NOMEARQ", "VARCHAR(300)")},
+         {C("ORDEM", "INTEGER"), C("NODE0", "VARCHAR(50)"), C("NODE1", "VARCHAR(100)"), C("NOMEARQ", "VARCHAR(1000)")},
          {}},
         {"A131_PLAN_SEFAZ_ENT",
          {NN("CHAVE", "VARCHAR(50)"), NN("CNPJ", "BIGINT"), NN("NUMERO_NF", "BIGINT"), NN("CNPJ_EMIT", "BIGINT"),

@@ -73,6 +73,7 @@ const Metodo kMetodos[] = {
     {"AbreCsXmlsEmitMes", "erro rotina dmarquivos2::AbreCsXmlsEmitMes:\n", 2},
     {"AbreCsXmlsDestMes", "erro rotina dmarquivos2::AbreCsXmlsDestMes:\n", 2},
     {"AbreCsTextosXmls", "erro rotina dmarquivos2::AbreCsTextosXmls:\n", 2},
+    {"CsTiposXmls", "erro rotina dmarquivos2::CsTiposXmls:\n", 2},
 };
 
 // The tables that have a key procedure.

@@ -198,6 +198,28 @@ public:
     void LeTextosXmls2(const QString& cnpj, const QString& ano, const QString& fragmento, const LeTextoXml& le);
     void LeXmlsMes(bool destinatario, const QString& mes, const LeTextoXml& le);
 
+    // ------------------------------------------------ XML type survey
+    // Every column of A101_TIPOS_XMLS narrowed by the condition (a fixed
+    // text of the caller, never outside input) when given, by NODE0, NODE1
+    // or by the columns of the order text.
+    ui::DataSource* CsTiposXmls(const QString& condicao, const QString& ordem);
+
+    // ------------------------------------------ download of a CNPJ's notes
+    struct TextoXmlCnpj {
+        QString chave;
+        qint64 cnpjEmit = 0;
+        qint64 cnpjDest = 0;
+        int ano = 0;
+        int mes = 0;
+        QByteArray texto;  // as stored
+    };
+    // The stored notes the CNPJ issued or received, by issue date and key,
+    // read once forward only, each text read from the database only when
+    // its row is handed to le. A failure is shown with the statement's lines
+    // and raised as "erro rotina dmarquivos2::AbreCsTextosXmls:" and a line
+    // break before the message; the rows handed before it stay handled.
+    void LeTextosXmlsCnpj(qint64 cnpj, const std::function<void(const TextoXmlCnpj&)>& le);
+
     // The query method's failure form, by name.
     static consulta::Operacao Forma(const char* metodo);
 

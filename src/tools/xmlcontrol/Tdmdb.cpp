@@ -60,6 +60,13 @@ void Tdmdb::AdaptaBancoDeDados() {
     fb::Query q(db, &tr);
     if (!Rotinasfirebird::ExisteCampo(q, NomeTabTextoXml, QStringLiteral("CHAVE2")))
         EnviaComandoDb(QStringLiteral("ALTER TABLE ") + NomeTabTextoXml + QStringLiteral(" ADD CHAVE2 VARCHAR(50)"));
+    // The type survey's paths: a file made when the column held 300
+    // characters takes the longer paths of today's trees.
+    for (const auto& c : fb::catalog::Columns(db, NomeTabTiposXmls))
+        if (c.name.trimmed() == QLatin1String("NOMEARQ") && c.typeName == QLatin1String("VARCHAR") &&
+            c.length < LarguraNomeArqTiposXmls)
+            EnviaComandoDb(QStringLiteral("ALTER TABLE ") + NomeTabTiposXmls + QStringLiteral(" ALTER COLUMN NOMEARQ TYPE VARCHAR(") +
+                           QString::number(LarguraNomeArqTiposXmls) + QLatin1Char(')'));
 }
 
 void Tdmdb::GaranteConexao() {

@@ -56,8 +56,9 @@ public:
     // Closes and opens (or creates) the control database through the schema
     // builder, then adapts it.
     void AbreBancoDeDados();
-    // Adds CHAVE2 VARCHAR(50) to A3_TEXTOXML when the table lacks it; the
-    // only adaptation, committed as it runs.
+    // Adds CHAVE2 VARCHAR(50) to A3_TEXTOXML when the table lacks it and
+    // widens NOMEARQ of A101_TIPOS_XMLS to VARCHAR(1000) when it is
+    // narrower, each committed as it runs.
     void AdaptaBancoDeDados();
     // Runs one statement and commits it retaining; a failed one leaves the
     // transaction as it was.

@@ -81,43 +81,59 @@ Tdmmiraduto::~Tdmmiraduto() = default;
 
 void Tdmmiraduto::Desativa() {
     documento_ = DocumentoNfeXml();
+    documentoLido_ = true;
     xmldoc->reset();
     ativo_ = false;
 }
 
 bool Tdmmiraduto::Pergunta(const QString& texto) const { return !Silencioso && Rotinasgerais::Pergunta(texto); }
 
+const DocumentoNfeXml& Tdmmiraduto::Documento() const {
+    // The note is read from the document the first time it is asked for: an
+    // XML file of any kind is only named by its nodes.
+    if (!documentoLido_) {
+        documento_ = LeDocumentoNfeXml(*xmldoc);
+        documentoLido_ = true;
+    }
+    return documento_;
+}
+
 const NotaNfeXml* Tdmmiraduto::Nota() const {
-    if (!ativo_ || documento_.notas.size() != 1) return nullptr;
+    if (!ativo_ || Documento().notas.size() != 1) return nullptr;
     return &documento_.notas.front();
 }
 
 std::vector<pugi::xml_node> Tdmmiraduto::Topo() const {
+    // The declaration, processing instructions and the document element; a
+    // comment is no node of the document's kind (a file that opens with a
+    // note about where it came from is still that kind of document).
     std::vector<pugi::xml_node> r;
-    for (pugi::xml_node n = xmldoc->first_child(); n; n = n.next_sibling())
+    for (pugi::xml_node n = xmldoc->first_child(); n; n = n.next_sibling()) {
+        if (n.type() == pugi::node_comment) continue;
         if (n.type() != pugi::node_pcdata || !QString::fromUtf8(n.value()).trimmed().isEmpty()) r.push_back(n);
+    }
     return r;
 }
 
 QByteArray Tdmmiraduto::LeArquivo(const QString& arquivo) {
     ArquivoXml = arquivo;
-    LinhasArquivo.clear();
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly)) Falha(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser lido: ") + f.errorString());
     const QByteArray bytes = f.readAll();
-    // Lines cut at CR, LF or CR LF, joined again with CR LF.
+    // Lines cut at CR, LF or CR LF, each followed by CR LF, copied a line
+    // at a time.
     QByteArray junto;
+    junto.reserve(bytes.size() + bytes.size() / 16 + 2);
+    const char* c = bytes.constData();
+    const qsizetype n = bytes.size();
     qsizetype inicio = 0;
-    for (qsizetype i = 0; i <= bytes.size(); ++i) {
-        if (i < bytes.size() && bytes[i] != '\r' && bytes[i] != '\n') continue;
-        const QByteArray linha = bytes.mid(inicio, i - inicio);
-        if (i < bytes.size() || !linha.isEmpty()) {
-            LinhasArquivo << QString::fromLatin1(linha);
-            junto += linha + "\r\n";
-        }
-        if (i < bytes.size() && bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (c[i] != '\r' && c[i] != '\n') continue;
+        junto.append(c + inicio, i - inicio).append("\r\n", 2);
+        if (c[i] == '\r' && i + 1 < n && c[i + 1] == '\n') ++i;
         inicio = i + 1;
     }
+    if (inicio < n) junto.append(c + inicio, n - inicio).append("\r\n", 2);
     return junto;
 }
 
@@ -129,7 +145,7 @@ bool Tdmmiraduto::CarregaBytes(const QByteArray& bytes) {
         Falha(r.mensagem + QStringLiteral(" (posição ") + QString::number(r.posicao) + QStringLiteral(")"));
     }
     ativo_ = true;
-    documento_ = LeDocumentoNfeXml(*xmldoc);
+    documentoLido_ = false;
     return true;
 }
 
@@ -141,7 +157,7 @@ bool Tdmmiraduto::CarregaTexto(const QString& texto) {
         Falha(r.mensagem + QStringLiteral(" (posição ") + QString::number(r.posicao) + QStringLiteral(")"));
     }
     ativo_ = true;
-    documento_ = LeDocumentoNfeXml(*xmldoc);
+    documentoLido_ = false;
     return true;
 }
 
@@ -216,10 +232,13 @@ QString Tdmmiraduto::PegaNode1XmlQualquer() {
 QString Tdmmiraduto::PegaNode0XmlNfe() { return TipoArquivosXmlQualquer(); }
 
 QString Tdmmiraduto::PegaNode1XmlNfe() {
+    // The nfeProc element as spelled in the file, whether a declaration or
+    // anything else comes before it or nothing does.
     return NomesDoTopo([&] {
-        const auto t = Topo();
-        if (!ativo_ || t.size() < 2 || !NomeEmQualquerCaixa(t[1], "nfeProc")) return QString();
-        return Nome(t[1]);
+        if (!ativo_) return QString();
+        for (const pugi::xml_node& n : Topo())
+            if (n.type() == pugi::node_element) return NomeEmQualquerCaixa(n, "nfeProc") ? Nome(n) : QString();
+        return QString();
     });
 }
 
@@ -227,7 +246,7 @@ QString Tdmmiraduto::PegaNode1XmlNfe() {
 
 bool Tdmmiraduto::EhNfeNormal() const {
     // An nfeProc document element holding its note.
-    return Nota() && xml::MesmoNomeXml(documento_.raiz.name(), "nfeProc") && Nota()->nfe.parent() == documento_.raiz;
+    return Nota() && xml::MesmoNomeXml(Documento().raiz.name(), "nfeProc") && Nota()->nfe.parent() == documento_.raiz;
 }
 
 bool Tdmmiraduto::EhNfeProc() const {
@@ -241,7 +260,7 @@ bool Tdmmiraduto::AbreNfeCarregado() {
     Motivo.clear();
     if (!EhNfeProc()) {
         if (EhNfeNormal()) Motivo = QStringLiteral("sem protNFe");
-        else if (documento_.tipo == DocumentoNfeXml::Tipo::Evento) Motivo = QStringLiteral("evento ") + documento_.nomeRaiz;
+        else if (Documento().tipo == DocumentoNfeXml::Tipo::Evento) Motivo = QStringLiteral("evento ") + documento_.nomeRaiz;
         else if (documento_.nomeRaiz.compare(QStringLiteral("NFe"), Qt::CaseInsensitive) == 0)
             Motivo = QStringLiteral("NFe fora de nfeProc");
         else Motivo = QStringLiteral("documento ") + documento_.nomeRaiz;
@@ -285,7 +304,7 @@ void Tdmmiraduto::LeVersaoXmlNfe() {
     VersaoXml.clear();
     if (!ativo_) Falha(QStringLiteral("ERRO EM Tdmmiraduto::LeVersaoXmlNfe --> OBJETO xmldoc não está ativo"));
     if (!EhNfeProc()) Falha(QStringLiteral("ERRO EM Tdmmiraduto::LeVersaoXmlNfe --> arquivos xml mal formatado"));
-    const pugi::xml_node proc = documento_.raiz;
+    const pugi::xml_node proc = Documento().raiz;
     const pugi::xml_attribute v = AtributoPeloNome(proc, "versao");
     if (!v)
         Falha(QStringLiteral("ERRO ROTINA Tdmmiraduto::LeVersaoXmlNfe: Não foi encontrado o parameetro versao do node ") +

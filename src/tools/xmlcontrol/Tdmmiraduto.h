@@ -32,9 +32,13 @@ public:
     // it).
     bool AbreArquivosXmlQualquer(const QString& arquivo);
     bool AbreTextoXmlQualquer(const QString& texto);
+    // The names of the document's first and second top-level nodes (the
+    // first again when it has one); comments are passed over.
     QString TipoArquivosXmlQualquer();
     QString PegaNode1XmlQualquer();
     QString PegaNode0XmlNfe();
+    // The name of the document element when it is nfeProc (in any case), as
+    // spelled; empty for any other document.
     QString PegaNode1XmlNfe();
 
     // An NF-e: true for a registrable note (an nfeProc holding its NFe and
@@ -69,7 +73,6 @@ public:
 
     QString ArquivoXml;
     QString VersaoXml;
-    QStringList LinhasArquivo;
 
 private:
     // The file's bytes as lines joined by CR LF.
@@ -86,7 +89,9 @@ private:
     bool Pergunta(const QString& texto) const;
 
     std::unique_ptr<pugi::xml_document> xmldoc;
-    DocumentoNfeXml documento_;
+    const DocumentoNfeXml& Documento() const;
+    mutable DocumentoNfeXml documento_;
+    mutable bool documentoLido_ = true;
     bool ativo_ = false;
 };
 

@@ -13,7 +13,9 @@
 #include "tools/xmlcontrol/ArmazemMiraduto.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
 #include "tools/xmlcontrol/TFrExibeNfe.h"
+#include "tools/xmlcontrol/PaginaBaixaXmls.h"
 #include "tools/xmlcontrol/PaginaConsultasBanco.h"
+#include "tools/xmlcontrol/PaginaTiposXmls.h"
 #include "tools/xmlcontrol/TFrInicialMiraduto.h"
 #include "tools/xmlcontrol/TFrMiraduto.h"
 #include "tools/xmlcontrol/TFrMensMiraduto.h"
@@ -116,6 +118,8 @@ int main(int argc, char** argv) {
         LigaArmazemSelecao(*FrSelServico);
         FrInicialMiraduto->Liga(ligacoes);
         new PaginaConsultasBanco(*FrInicialMiraduto);
+        new PaginaTiposXmls(*FrInicialMiraduto);
+        new PaginaBaixaXmls(*FrInicialMiraduto);
 
         // Only the main window ends the program when it closes.
         for (QWidget* w : std::initializer_list<QWidget*>{FrDlgSenha, FrMiraduto, FrMontaSql, FrSelServico, FrExibeNfe, FrDlgDiretorio,

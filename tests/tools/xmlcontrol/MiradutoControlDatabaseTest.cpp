@@ -272,3 +272,27 @@ TEST(MiradutoControlDatabase, ServerHostOpensThroughTheServerWithThePasswordOfTh
     p.db->FechaBancoDeDados();
     EXPECT_EQ(Tabelas(p.Banco()), kTabelas);
 }
+
+TEST(MiradutoControlDatabase, AFileWhoseSurveyPathsHeld300CharactersTakesLongerOnesAndKeepsItsRows) {
+    Programa p;
+    p.db->AbreBancoDeDados();
+    p.db->FechaBancoDeDados();
+    const QString banco = p.Banco();
+    // The layout of files made before: NOMEARQ VARCHAR(300), one row in it.
+    Executa(banco, {"DROP TABLE A101_TIPOS_XMLS",
+                    "CREATE TABLE A101_TIPOS_XMLS (ORDEM INTEGER, NODE0 VARCHAR(50), NODE1 VARCHAR(100), NOMEARQ VARCHAR(300))",
+                    "INSERT INTO A101_TIPOS_XMLS VALUES (1, 'xml', 'nfeProc', '/dados/a.xml')"});
+    p.w->Button4->click();
+    ASSERT_TRUE(Erros(p.dialogos).isEmpty()) << Erros(p.dialogos).join('\n');
+    p.db->FechaBancoDeDados();
+    const QString longo = QStringLiteral("/") + QString(998, QLatin1Char('p')) + QStringLiteral("x");
+    Executa(banco, {QStringLiteral("INSERT INTO A101_TIPOS_XMLS VALUES (2, 'xml', 'NFe', '%1')").arg(longo)});
+    EXPECT_EQ(Linhas(banco, QStringLiteral("SELECT ORDEM, NODE1, CHAR_LENGTH(NOMEARQ) FROM A101_TIPOS_XMLS ORDER BY 1")),
+              (QStringList{"1 | nfeProc | 12", "2 | NFe | 1000"}));
+
+    // A second opening leaves the widened column alone.
+    const QStringList antes = Layout(banco);
+    p.db->AbreBancoDeDados();
+    p.db->FechaBancoDeDados();
+    EXPECT_EQ(Layout(banco), antes);
+}

@@ -202,7 +202,7 @@ TEST(MiradutoReader, AnyXmlNamesItsFirstNodesAndATextThatIsNoXmlIsRenamed) {
     Leitor l;
     ASSERT_TRUE(l.r.AbreArquivosXmlQualquer(l.Arquivo(QStringLiteral("x.xml"), "<?xml version=\"1.0\"?><!-- c --><raiz/>")));
     EXPECT_EQ(l.r.TipoArquivosXmlQualquer(), QStringLiteral("xml"));
-    EXPECT_EQ(l.r.PegaNode1XmlQualquer(), QStringLiteral("#comment"));
+    EXPECT_EQ(l.r.PegaNode1XmlQualquer(), QStringLiteral("raiz")) << "a comment is passed over";
     EXPECT_EQ(l.r.PegaNode1XmlNfe(), QString());
     ASSERT_TRUE(l.r.AbreTextoXmlQualquer(QStringLiteral("<raiz/>")));
     EXPECT_EQ(l.r.PegaNode1XmlQualquer(), QStringLiteral("raiz")) << "one node: the first";
