@@ -161,6 +161,7 @@ TEST_P(WorkbenchImport, ARefusedRecordOrACancelLeavesTheNewTableEmptyAndSaysSo) 
         const QString origem = b.pasta.file("origem/CLIENTES.DB");
         GravaClientes(origem, c.linhas);
         bool bloqueada = false, cancelaVisivel = false;
+        int progresso = 0;
         b.w->AoIniciarCopia = [&](CopiaRegistros& copia) {
             copia.AoIniciarRegistro = [&](int registro) {
                 if (registro != c.registro) return;
@@ -169,6 +170,7 @@ TEST_P(WorkbenchImport, ARefusedRecordOrACancelLeavesTheNewTableEmptyAndSaysSo) 
                     [&] {
                         bloqueada = !b.w->BbImpTabela->isEnabled() && !b.w->BitBtn1->isEnabled();
                         cancelaVisivel = !b.w->BtCancelaCopia->isHidden();
+                        progresso = b.w->Label4->text().toInt();
                         c.acao(*b.w);
                     },
                     Qt::BlockingQueuedConnection);
@@ -188,6 +190,9 @@ TEST_P(WorkbenchImport, ARefusedRecordOrACancelLeavesTheNewTableEmptyAndSaysSo) 
         if (c.registro > 0) {
             EXPECT_TRUE(bloqueada);
             EXPECT_TRUE(cancelaVisivel);
+            // The first record is told at once, later ones as time passes.
+            EXPECT_GE(progresso, 1);
+            EXPECT_LT(progresso, c.registro);
         }
         auto outra = b.Outra();
         EXPECT_TRUE(fb::catalog::TableExists(*outra, "CLIENTES"));

@@ -108,10 +108,10 @@ TEST(WorkbenchSqlPage, ExecutarShowsTheRowsOfAQueryAndTellsWhatItRefuses) {
         const struct {
             const char* texto;
             bool sim;
-            const char* comeco;  // of the message; null: none
+            const char* motivo;  // what the message says after "Erro: "; null: no message
         } casos[] = {
-            {"", true, "Erro: "},
-            {"DELETE FROM CLIENTES", true, "Erro: O comando não devolve linhas"},
+            {"", true, "Unexpected end of command"},
+            {"DELETE FROM CLIENTES", true, "O comando não devolve linhas"},
             {"SELECT * FROM CLIENTES", false, nullptr},
         };
         for (const auto& c : casos) {
@@ -123,15 +123,15 @@ TEST(WorkbenchSqlPage, ExecutarShowsTheRowsOfAQueryAndTellsWhatItRefuses) {
             b.w->Executar->click();
             EXPECT_EQ(b.w->PageControlTab6->ActivePage(), b.w->TabComandoSql);
             EXPECT_FALSE(b.w->qr2.Active());
-            if (!c.comeco) {
+            if (!c.motivo) {
                 EXPECT_TRUE(b.dialogos.messages().isEmpty());
                 continue;
             }
             ASSERT_EQ(b.dialogos.messages().size(), 1);
             const QString m = b.dialogos.messages().first();
-            EXPECT_TRUE(m.startsWith(QString::fromUtf8(c.comeco))) << m.toStdString();
-            // The engine's (or the layer's) own words follow.
-            EXPECT_GT(m.size(), 6) << m.toStdString();
+            EXPECT_TRUE(m.startsWith("Erro: ")) << m.toStdString();
+            // The engine's (or the layer's) own words.
+            EXPECT_TRUE(m.contains(QString::fromUtf8(c.motivo))) << m.toStdString();
         }
         EXPECT_EQ(pranchelotest::Linhas(*b.Outra(), "SELECT COUNT(*) FROM CLIENTES"), QStringList{"2"});
     });
