@@ -154,6 +154,10 @@ TEST_P(WorkbenchImport, ARefusedRecordOrACancelLeavesTheNewTableEmptyAndSaysSo) 
         {"Esc at the tenth record cancels and the window stays", Clientes(40), 10, [](TFrInterbase& w) { w.reject(); },
          "passagem de registros cancelada antes do registro 11 de 40: "
          "nenhum registro foi passado: a tabela CLIENTES ficou vazia"},
+        {"closing the window at the tenth record cancels and the window stays", Clientes(40), 10,
+         [](TFrInterbase& w) { EXPECT_FALSE(w.close()); },
+         "passagem de registros cancelada antes do registro 11 de 40: "
+         "nenhum registro foi passado: a tabela CLIENTES ficou vazia"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -186,6 +190,8 @@ TEST_P(WorkbenchImport, ARefusedRecordOrACancelLeavesTheNewTableEmptyAndSaysSo) 
             EXPECT_TRUE(b.w->BbImpTabela->isEnabled());
             EXPECT_TRUE(b.w->BitBtn1->isEnabled());
             EXPECT_EQ(b.w->result(), int(QDialog::Accepted));
+            // The catalogue connection stays as well.
+            EXPECT_TRUE(b.conexao.db.Connected());
         });
         if (c.registro > 0) {
             EXPECT_TRUE(bloqueada);
@@ -198,6 +204,34 @@ TEST_P(WorkbenchImport, ARefusedRecordOrACancelLeavesTheNewTableEmptyAndSaysSo) 
         EXPECT_TRUE(fb::catalog::TableExists(*outra, "CLIENTES"));
         EXPECT_EQ(Registros(*outra, "CLIENTES"), 0);
     }
+}
+
+TEST(WorkbenchImportDBase, ADBaseTableGoesInWithItsLogicalsAsTOrFAndItsMemos) {
+    Bancada b;
+    const QString origem = b.pasta.file("origem/PRODUTOS.DBF");
+    QDir().mkpath(QFileInfo(origem).absolutePath());
+    desktop::GravaDBase(origem,
+                        {{"NOME", desktop::kString, 20}, {"PRECO", desktop::kFloat, 10, false, 2},
+                         {"VALIDO", desktop::kBoolean, 1}, {"VENCE", desktop::kDate, 8}, {"OBS", desktop::kMemo, 10}},
+                        {{V("ARROZ"), V(12.5), fb::Value(true), V(QDate(2005, 3, 15)), V("memo, um")},
+                         {V("FEIJAO"), V(), fb::Value(false), V(), V()}},
+                        3);
+    b.Abre([&] {
+        b.dialogos.answerOpenFile(origem).answerYes().answerYes();
+        b.w->BbImpTabela->click();
+        EXPECT_EQ(b.dialogos.questions(), (QStringList{"Passa os Registros?", "CREATE TABLE PRODUTOS ( \n"
+                                                                              "\"NOME\" VARCHAR ( 20 ), \n"
+                                                                              "\"PRECO\" DOUBLE PRECISION, \n"
+                                                                              "\"VALIDO\" CHAR(1), \n"
+                                                                              "\"VENCE\" DATE, \n"
+                                                                              "\"OBS\" BLOB SUB_TYPE 1\n"
+                                                                              ")\n"
+                                                                              "?"}));
+        EXPECT_EQ(b.dialogos.messages(),
+                  (QStringList{"concluida a passagem de registros para PRODUTOS", "Ok. Tabela Importada"}));
+    });
+    EXPECT_EQ(pranchelotest::Linhas(*b.Outra(), "SELECT NOME, PRECO, VALIDO, VENCE, OBS FROM PRODUTOS ORDER BY NOME"),
+              (QStringList{"ARROZ|12,5|T|15/03/2005|memo, um", "FEIJAO|0|F|<null>|"}));
 }
 
 // --------------------------------------------------------- names, keys, answers
