@@ -294,6 +294,21 @@ TEST(WorkbenchImportChoices, AKeyWithinTheKeysNameIsNotNullADeclinedCreateDoesNo
     EXPECT_EQ(Registros(*outra, "PEDIDOS"), 0);
 }
 
+TEST(WorkbenchImportChoices, AnOriginWithoutRecordsCreatesItsTableAndEndsItsCopy) {
+    Bancada b;
+    const QString origem = b.pasta.file("origem/CLIENTES.DB");
+    GravaClientes(origem, {});
+    b.Abre([&] {
+        b.dialogos.answerOpenFile(origem).answerYes().answerYes();
+        b.w->BbImpTabela->click();
+        EXPECT_EQ(b.dialogos.messages(),
+                  (QStringList{"concluida a passagem de registros para CLIENTES", "Ok. Tabela Importada"}));
+        EXPECT_EQ(b.w->Label4->text(), "0");
+        EXPECT_EQ(ItensLista(b.w->ListBox1), QStringList{"CLIENTES"});
+    });
+    EXPECT_EQ(Registros(*b.Outra(), "CLIENTES"), 0);
+}
+
 TEST(WorkbenchImportChoices, TheOtherOriginsOnlyShowTheirPagesAndAClosedDatabaseIsSaid) {
     Bancada b;
     b.Abre([&] {
