@@ -206,11 +206,20 @@ void CopiaRegistros::Executa() {
             if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Rollback();
         } catch (...) {
         }
+    } catch (...) {
+        Resumo.falha = QStringLiteral("falha desconhecida");
+        Resumo.registro = registro;
+        Resumo.gravados = 0;
+        try {
+            if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Rollback();
+        } catch (...) {
+        }
     }
     try {
         if (db.Connected()) db.Close();
     } catch (const std::exception& e) {
         if (Resumo.falha.isEmpty()) Resumo.falha = consulta::TextoDoErro(e);
+    } catch (...) {
     }
 }
 
