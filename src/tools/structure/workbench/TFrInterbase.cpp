@@ -281,7 +281,9 @@ void TFrInterbase::constroi() {
         botoes->addWidget(Rotulo(QStringLiteral("Arquivo de teste"), Edit8));
         for (QWidget* w : std::initializer_list<QWidget*>{Edit8, Button3, Button21, Button14}) botoes->addWidget(w);
         v->addLayout(botoes);
+        montaImportacao(TabBancoDados, v);
     }
+    montaPaginasImporta();
 
     // ---- "TABELAS RDB"
     {
@@ -551,37 +553,7 @@ void TFrInterbase::constroi() {
         (new QVBoxLayout(comandos))->addWidget(Memo14);
     }
 
-    // ---- "Comandos Sql": its commands come with their own issue.
-    {
-        auto* v = new QHBoxLayout(TabComandosSql);
-        // The command page's own buttons come with their own issue.
-        auto* botoesSql = new QVBoxLayout;
-        for (const char* b : {"&Limpar", "&Salvar", "&ler", "Executar"}) {
-            auto* botao = new QPushButton(QString::fromUtf8(b), TabComandosSql);
-            botao->setEnabled(false);
-            botoesSql->addWidget(botao);
-        }
-        botoesSql->addStretch();
-        v->addLayout(botoesSql);
-        ListBox21 = new QListWidget(TabComandosSql);
-        ListBox21->setObjectName(QStringLiteral("ListBox21"));
-        ListBox22 = new QListWidget(TabComandosSql);
-        ListBox22->setObjectName(QStringLiteral("ListBox22"));
-        Memo1 = Memo(TabComandosSql, "Memo1");
-        v->addWidget(ListBox21);
-        v->addWidget(ListBox22);
-        v->addWidget(Memo1, 1);
-        for (QWidget* w : std::initializer_list<QWidget*>{ListBox21, ListBox22, Memo1}) w->setEnabled(false);
-        auto* resultado = new QGroupBox(QStringLiteral("          RESULTADO           "), TabComandosSql);
-        auto* lr = new QVBoxLayout(resultado);
-        Button50 = Botao(resultado, "Button50", QStringLiteral("Exporta Planilha"));
-        DBGrid2 = Grade(resultado, "DBGrid2");
-        DBGrid2->setDataSource(&dsqr2);
-        lr->addWidget(Button50, 0, Qt::AlignLeft);
-        lr->addWidget(DBGrid2, 1);
-        v->addWidget(resultado, 1);
-        connect(Button50, &QPushButton::clicked, this, [this] { Button50Click(); });
-    }
+    montaPaginaComandos();
 
     // ---- "Tabela Sel.": what "Edita tabela" fills comes with its own issue;
     // the structure grids and the foreign-key test grid are browsed here.
@@ -933,6 +905,11 @@ void TFrInterbase::BitBtn6Click() {
 }
 
 void TFrInterbase::closeEvent(QCloseEvent* event) {
+    if (Copiando()) {
+        BtCancelaCopiaClick();
+        event->ignore();
+        return;
+    }
     if (dmdb) dmdb->FechaBancoDeDados();
     QDialog::closeEvent(event);
 }
@@ -980,12 +957,7 @@ void TFrInterbase::Button21Click() {
     }
     tr.StartTransaction();
     ui::dialogs().Message(QStringLiteral("Pronto. Está consumada a exclusão da tabela ") + n);
-    const QStringList nomes = fb::catalog::TableNames(db, CheckBox8->isChecked());
-    ListBox1->clear();
-    ListBox1->addItems(nomes);
-    ListBox21->clear();
-    ListBox21->addItems(nomes);
-    if (ListBox21->count() > 0) ListBox21->setCurrentRow(0);
+    RecarregaListasTabelas();
 }
 
 // ------------------------------------------------------------ catalogue pages

@@ -7,6 +7,7 @@
 // eight catalogue pages and the foreign-key test grids. It is made once at
 // start-up; its controls keep what they show between showings.
 
+#include "desktop/Table.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "fb/Table.h"
@@ -21,12 +22,15 @@
 #include <functional>
 #include <memory>
 
+class QBoxLayout;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
+class QProgressBar;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -38,6 +42,8 @@ class PageControl;
 }  // namespace ui
 
 namespace pranchelo {
+
+class CopiaRegistros;
 
 // A group of radio buttons read by position, as the catalogue pages' " FILTRO ".
 class RadioGroup : public QGroupBox {
@@ -173,6 +179,43 @@ public:
     // The rows of qr as "001,", "002," and "003," lines.
     void ExportaTabelaTexto(const QString& arquivo);
 
+    // Import and drop of tables (TFrInterbaseImporta.cpp).
+    void BbImpTabelaClick();  // "&Importar"
+    // Creates the table of the Paradox or dBase file and, when asked,
+    // copies its records.
+    void ImportaTabelaParadox(const QString& arquivo);
+    // Shows the CREATE TABLE of the open origin and runs it on Yes.
+    bool CriaTabelaDaOrigem(const QString& arquivo, desktop::Table& origem);
+    // Copies every record of the origin into the table, whole or not at
+    // all, and says how it ended; true when every record went in.
+    bool PassaRegistros(desktop::Table& origem, const QString& nome);
+    void MostraImportaFirebird(const QString& arquivo);
+    void MostraImportaAccess(const QString& arquivo);
+    void BitBtn4Click();  // "&Excluir Tabela"
+    void ExcluiTabela(const QString& nome);
+    // Both table lists filled again from the database.
+    void RecarregaListasTabelas();
+    // Called with the copy before it starts, for tests that must act while
+    // it runs.
+    std::function<void(CopiaRegistros&)> AoIniciarCopia;
+    bool Copiando() const { return copia_ != nullptr; }
+    void BtCancelaCopiaClick();  // "Cancela" of the progress panel
+
+    // The SQL command page (TFrInterbaseComandos.cpp).
+    void ListBox21Click();
+    void ListBox21DblClick();
+    void ListBox22DblClick();
+    void IncluirFROM1Click();
+    void LEFTOUTERJOIN1Click();
+    void RIGHTOUTERJOIN1Click();
+    void ExecutarClick();
+    void Button1Click();   // "&Limpar"
+    void BitBtn2Click();   // "&Salvar"
+    void BitBtn3Click();   // "&ler"
+    void Button10Click();  // "Cria" of " Chave Primaria "
+    void Button11Click();  // "Criar" of " Cria chave extrangeira "
+    void Edit5Change();
+
     QString TabelaAtual;
     QString Separador = QStringLiteral("#");
     QString CampoFiltro;
@@ -294,10 +337,43 @@ public:
     QPushButton* Button26 = nullptr;
     ui::DBGrid* DBGrid14 = nullptr;
 
+    // The origin of an import.
+    desktop::Table TbCria;
+    QPushButton* BbImpTabela = nullptr;
+    QRadioButton* RadioButton1 = nullptr;  // "Do Paradox/Dbase"
+    QRadioButton* RadioButton2 = nullptr;  // "Do Interbase"
+    QRadioButton* RadioButton3 = nullptr;  // "Do Access"
+    QPushButton* BitBtn4 = nullptr;        // "&Excluir Tabela"
+    QWidget* Panel7 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QPushButton* BtCancelaCopia = nullptr;
+    QPushButton* Button13 = nullptr;
+
     // The SQL command page.
+    ui::PageControl* PageControlTab6 = nullptr;
+    QWidget* TabComandoSql = nullptr;
+    QWidget* TabResultado = nullptr;
+    QWidget* TabCriaChaves = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+    QPushButton* Executar = nullptr;
+    QMenu* PopupMenu1 = nullptr;
     QListWidget* ListBox21 = nullptr;
     QListWidget* ListBox22 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QPushButton* Button10 = nullptr;
+    QLineEdit* Edit5 = nullptr;
+    QLineEdit* Edit13 = nullptr;
+    QLineEdit* Edit25 = nullptr;
+    QLineEdit* Edit14 = nullptr;
+    QLineEdit* Edit15 = nullptr;
+    QPushButton* Button11 = nullptr;
 
     // The selected table's page.
     ui::PageControl* PageControlTabSel = nullptr;
@@ -450,10 +526,22 @@ public:
     QPushButton* BitBtn26 = nullptr;
     QPushButton* BitBtn25 = nullptr;
 
+    // Esc and the window's closing: during a copy they cancel it and the
+    // window stays.
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void montaImportacao(QWidget* pagina, QBoxLayout* layout);
+    void montaPaginasImporta();
+    void montaPaginaComandos();
+    void bloqueiaDuranteCopia(bool bloqueia);
+    void acrescentaLinhaMemo1(const QString& linha);
+    CopiaRegistros* copia_ = nullptr;
+    QList<QWidget*> bloqueados_;
+
     void abreLista(ui::DBGrid* grade, QPlainTextEdit* memo,
                    const std::function<ui::DataSource*()>& abre);
     void abreTipo(const QStringList& sql);

@@ -1,0 +1,316 @@
+// The workbench's SQL command page: the text built from the table and
+// field lists, run as a query, saved and read back; and the foreign key
+// added between two tables.
+
+#include "common/ProtegeJanela.h"
+#include "common/QueryPool.h"
+#include "common/Rotinasfirebird.h"
+#include "common/Rotinasgerais.h"
+#include "fb/Catalog.h"
+#include "text/Cp1252.h"
+#include "tools/structure/metadata/RotinasChaves.h"
+#include "tools/structure/metadata/TiposCampo.h"
+#include "tools/structure/workbench/TFrInterbase.h"
+#include "ui/DBGrid.h"
+#include "ui/Dialogs.h"
+#include "ui/PageControl.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+namespace pranchelo {
+
+namespace {
+
+const QString& FiltroSql() {
+    static const QString f =
+        QStringLiteral("Arquivos Sql (*.sql);;Arquivos Txt (*.txt);;Todos os Arquivos (*.*)");
+    return f;
+}
+
+QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto) {
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    return b;
+}
+
+QLineEdit* Caixa(QWidget* pai, const char* nome) {
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QLatin1String(nome));
+    return e;
+}
+
+QWidget* Pagina(ui::PageControl* pc, const char* nome, const QString& legenda) {
+    auto* p = new QWidget;
+    p->setObjectName(QLatin1String(nome));
+    pc->addPage(p, legenda);
+    return p;
+}
+
+QStringList LinhasDoMemo(const QPlainTextEdit* m) {
+    const QString t = m->toPlainText();
+    return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
+}
+
+// The lines of a text file in the Windows code page, whatever ends them.
+QStringList LeLinhas(const QString& arquivo) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Rotinasgerais::Erro(QStringLiteral("não foi possível ler o arquivo ") + arquivo + QStringLiteral(": ") +
+                                  f.errorString());
+    QString texto = text::Cp1252::decode(f.readAll());
+    if (texto.endsWith(QLatin1Char('\n'))) texto.chop(1);
+    if (texto.endsWith(QLatin1Char('\r'))) texto.chop(1);
+    if (texto.isEmpty()) return {};
+    return texto.split(QRegularExpression(QStringLiteral("\\r\\n|\\n|\\r")));
+}
+
+}  // namespace
+
+void TFrInterbase::montaPaginaComandos() {
+    auto* v = new QVBoxLayout(TabComandosSql);
+    PageControlTab6 = new ui::PageControl(TabComandosSql);
+    PageControlTab6->setObjectName(QStringLiteral("PageControlTab6"));
+    v->addWidget(PageControlTab6);
+    TabComandoSql = Pagina(PageControlTab6, "TabComandoSql", QStringLiteral("COMANDO SQL"));
+    TabResultado = Pagina(PageControlTab6, "TabResultado", QStringLiteral("RESULTADO"));
+    TabCriaChaves = Pagina(PageControlTab6, "TabCriaChaves", QStringLiteral("CRIA CHAVES"));
+
+    // ---- "COMANDO SQL"
+    {
+        auto* l = new QVBoxLayout(TabComandoSql);
+        auto* barra = new QHBoxLayout;
+        Button1 = Botao(TabComandoSql, "Button1", QStringLiteral("&Limpar"));
+        BitBtn2 = Botao(TabComandoSql, "BitBtn2", QStringLiteral("&Salvar"));
+        BitBtn3 = Botao(TabComandoSql, "BitBtn3", QStringLiteral("&ler"));
+        Executar = Botao(TabComandoSql, "Executar", QStringLiteral("Executar"));
+        for (QPushButton* b : {Button1, BitBtn2, BitBtn3, Executar}) barra->addWidget(b);
+        barra->addStretch();
+        l->addLayout(barra);
+        auto* corpo = new QHBoxLayout;
+        auto* painel = new QWidget(TabComandoSql);
+        painel->setObjectName(QStringLiteral("PanelTabelasSql"));
+        auto* lp = new QVBoxLayout(painel);
+        auto* dica = new QLabel(QStringLiteral("Clique com o botão direito para ver menu de contexto"), painel);
+        dica->setWordWrap(true);
+        ListBox21 = new QListWidget(painel);
+        ListBox21->setObjectName(QStringLiteral("ListBox21"));
+        ListBox21->setContextMenuPolicy(Qt::CustomContextMenu);
+        dica->setBuddy(ListBox21);
+        lp->addWidget(dica);
+        lp->addWidget(ListBox21, 1);
+        corpo->addWidget(painel);
+        auto* campos = new QVBoxLayout;
+        ListBox22 = new QListWidget(TabComandoSql);
+        ListBox22->setObjectName(QStringLiteral("ListBox22"));
+        auto* rotuloCampos = new QLabel(QStringLiteral("Campos"), TabComandoSql);
+        rotuloCampos->setBuddy(ListBox22);
+        campos->addWidget(rotuloCampos);
+        campos->addWidget(ListBox22, 1);
+        corpo->addLayout(campos);
+        auto* comando = new QVBoxLayout;
+        Memo1 = new QPlainTextEdit(TabComandoSql);
+        Memo1->setObjectName(QStringLiteral("Memo1"));
+        Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+        Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        auto* rotuloComando = new QLabel(QStringLiteral("Comando"), TabComandoSql);
+        rotuloComando->setBuddy(Memo1);
+        comando->addWidget(rotuloComando);
+        comando->addWidget(Memo1, 1);
+        corpo->addLayout(comando, 1);
+        l->addLayout(corpo, 1);
+
+        PopupMenu1 = new QMenu(ListBox21);
+        PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+        QAction* from = PopupMenu1->addAction(QStringLiteral("FROM"));
+        QAction* left = PopupMenu1->addAction(QStringLiteral("LEFT OUTER JOIN"));
+        QAction* right = PopupMenu1->addAction(QStringLiteral("RIGHT OUTER JOIN"));
+        connect(from, &QAction::triggered, this, [this] { IncluirFROM1Click(); });
+        connect(left, &QAction::triggered, this, [this] { LEFTOUTERJOIN1Click(); });
+        connect(right, &QAction::triggered, this, [this] { RIGHTOUTERJOIN1Click(); });
+        connect(ListBox21, &QWidget::customContextMenuRequested, this,
+                [this](const QPoint& p) { PopupMenu1->popup(ListBox21->viewport()->mapToGlobal(p)); });
+        connect(ListBox21, &QListWidget::itemClicked, this, [this] { janela::Protege([this] { ListBox21Click(); }); });
+        connect(ListBox21, &QListWidget::itemDoubleClicked, this, [this] { ListBox21DblClick(); });
+        connect(ListBox22, &QListWidget::itemDoubleClicked, this, [this] { ListBox22DblClick(); });
+        connect(Executar, &QPushButton::clicked, this, [this] { ExecutarClick(); });
+        connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+        connect(BitBtn2, &QPushButton::clicked, this, [this] { janela::Protege([this] { BitBtn2Click(); }); });
+        connect(BitBtn3, &QPushButton::clicked, this, [this] { janela::Protege([this] { BitBtn3Click(); }); });
+    }
+
+    // ---- "RESULTADO"
+    {
+        auto* l = new QVBoxLayout(TabResultado);
+        Button50 = Botao(TabResultado, "Button50", QStringLiteral("Exporta Planilha"));
+        DBGrid2 = new ui::DBGrid(TabResultado);
+        DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+        DBGrid2->setDataSource(&dsqr2);
+        auto* rotulo = new QLabel(QStringLiteral("Linhas do comando"), TabResultado);
+        rotulo->setBuddy(DBGrid2);
+        l->addWidget(Button50, 0, Qt::AlignLeft);
+        l->addWidget(rotulo);
+        l->addWidget(DBGrid2, 1);
+        connect(Button50, &QPushButton::clicked, this, [this] { janela::Protege([this] { Button50Click(); }); });
+    }
+
+    // ---- "CRIA CHAVES"
+    {
+        auto* l = new QVBoxLayout(TabCriaChaves);
+        auto* primaria = new QGroupBox(QStringLiteral(" Chave Primaria "), TabCriaChaves);
+        auto* fp = new QFormLayout(primaria);
+        Edit3 = Caixa(primaria, "Edit3");
+        Edit4 = Caixa(primaria, "Edit4");
+        Button10 = Botao(primaria, "Button10", QStringLiteral("Cria"));
+        fp->addRow(QStringLiteral("Tabela:"), Edit3);
+        fp->addRow(QStringLiteral("Lista de Campos (separados por vírgula)"), Edit4);
+        fp->addRow(Button10);
+        l->addWidget(primaria);
+
+        auto* estrangeira = new QGroupBox(QStringLiteral(" Cria chave extrangeira "), TabCriaChaves);
+        auto* le = new QVBoxLayout(estrangeira);
+        auto* restricao = new QGroupBox(QStringLiteral("Tabela com restrição "), estrangeira);
+        auto* fr = new QFormLayout(restricao);
+        Edit5 = Caixa(restricao, "Edit5");
+        Edit13 = Caixa(restricao, "Edit13");
+        Edit25 = Caixa(restricao, "Edit25");
+        fr->addRow(QStringLiteral("Nome tabela:"), Edit5);
+        fr->addRow(QStringLiteral("Lista de Campos (separados por vírgula)"), Edit13);
+        fr->addRow(QStringLiteral("Nome Indice:"), Edit25);
+        auto* referida = new QGroupBox(QStringLiteral("Tabela extrangeira "), estrangeira);
+        auto* fe = new QFormLayout(referida);
+        Edit14 = Caixa(referida, "Edit14");
+        Edit15 = Caixa(referida, "Edit15");
+        fe->addRow(QStringLiteral("Nome tabela:"), Edit14);
+        fe->addRow(QStringLiteral("Lista de Campos (separados por vírgula)"), Edit15);
+        Button11 = Botao(estrangeira, "Button11", QStringLiteral("Criar"));
+        le->addWidget(restricao);
+        le->addWidget(referida);
+        le->addWidget(Button11, 0, Qt::AlignLeft);
+        l->addWidget(estrangeira);
+        l->addStretch();
+        connect(Button10, &QPushButton::clicked, this, [this] { Button10Click(); });
+        connect(Button11, &QPushButton::clicked, this, [this] { janela::Protege([this] { Button11Click(); }); });
+        connect(Edit5, &QLineEdit::textChanged, this, [this] { Edit5Change(); });
+    }
+    PageControlTab6->setActivePage(TabComandoSql);
+}
+
+// ------------------------------------------------------------ building the text
+
+void TFrInterbase::acrescentaLinhaMemo1(const QString& linha) { Memo1->appendPlainText(linha); }
+
+void TFrInterbase::ListBox21Click() {
+    QListWidgetItem* it = ListBox21->currentItem();
+    if (!it || !db.Connected()) return;
+    QStringList campos = fb::catalog::ColumnNames(db, it->text());
+    campos.sort();
+    ListBox22->clear();
+    ListBox22->addItems(campos);
+}
+
+void TFrInterbase::ListBox21DblClick() {
+    if (QListWidgetItem* it = ListBox21->currentItem()) acrescentaLinhaMemo1(it->text());
+}
+
+void TFrInterbase::IncluirFROM1Click() {
+    if (QListWidgetItem* it = ListBox21->currentItem()) acrescentaLinhaMemo1(QStringLiteral("FROM ") + it->text());
+}
+
+void TFrInterbase::LEFTOUTERJOIN1Click() {
+    if (QListWidgetItem* it = ListBox21->currentItem())
+        acrescentaLinhaMemo1(QStringLiteral("LEFT OUTER JOIN ") + it->text());
+}
+
+void TFrInterbase::RIGHTOUTERJOIN1Click() {
+    if (QListWidgetItem* it = ListBox21->currentItem())
+        acrescentaLinhaMemo1(QStringLiteral("RIGHT OUTER JOIN ") + it->text());
+}
+
+void TFrInterbase::ListBox22DblClick() {
+    QListWidgetItem* campo = ListBox22->currentItem();
+    QListWidgetItem* tabela = ListBox21->currentItem();
+    if (!campo || !tabela) return;
+    const QString item = tabela->text() + QLatin1Char('.') + campo->text();
+    bool repetido = false;
+    for (const QString& linha : LinhasDoMemo(Memo1))
+        if (linha.compare(item, Qt::CaseInsensitive) == 0) repetido = true;
+    if (repetido &&
+        !Rotinasgerais::Pergunta(QStringLiteral("Campo [") + item + QStringLiteral("] já foi incluído. Repete-o")))
+        return;
+    acrescentaLinhaMemo1(item);
+}
+
+// ------------------------------------------------------------ running, saving, reading
+
+void TFrInterbase::ExecutarClick() {
+    qr2.Close();
+    qr2.SQL() = LinhasDoMemo(Memo1);
+    if (!Rotinasgerais::Pergunta(std::as_const(qr2).SQL().join(QLatin1Char('\n')))) return;
+    try {
+        qr2.Open();
+        PageControlTab6->setActivePage(TabResultado);
+    } catch (const std::exception& e) {
+        qr2.Close();
+        ui::dialogs().Message(QStringLiteral("Erro: ") + consulta::TextoDoErro(e));
+    }
+}
+
+void TFrInterbase::Button1Click() {
+    Memo1->clear();
+    if (Rotinasgerais::Pergunta(QStringLiteral("fechar consulta"))) qr2.Close();
+}
+
+void TFrInterbase::BitBtn2Click() {
+    QString arquivo = ui::dialogs().SaveFile(QStringLiteral("Salvar"), QString(), QString(), FiltroSql());
+    if (arquivo.isEmpty()) return;
+    if (QFileInfo(arquivo).suffix().isEmpty()) arquivo += QStringLiteral(".sql");
+    Rotinasgerais::GravaLinhasTexto(arquivo, LinhasDoMemo(Memo1));
+}
+
+void TFrInterbase::BitBtn3Click() {
+    const QString arquivo = ui::dialogs().OpenFile(QStringLiteral("Ler"), QString(), FiltroSql());
+    if (arquivo.isEmpty()) return;
+    const QStringList linhas = LeLinhas(arquivo);
+    Memo1->setPlainText(linhas.join(QLatin1Char('\n')));
+}
+
+// ------------------------------------------------------------ keys
+
+void TFrInterbase::Button10Click() { ui::dialogs().Message(QStringLiteral("rotina em elaboração")); }
+
+void TFrInterbase::Edit5Change() { Edit25->setText(QStringLiteral("FK_") + Edit5->text() + QStringLiteral("_1")); }
+
+void TFrInterbase::Button11Click() {
+    // Run and committed at once in a transaction of its own: the engine
+    // checks the rows already there at the commit, so a violation is told
+    // here, with its key value, and leaves no constraint behind.
+    try {
+        Rotinasfirebird::EmTransacaoPropria(db, [this](fb::Transaction& t) {
+            fb::Query sq(db, &t);
+            sq.ParamCheck = false;
+            AdicionaChaveExtrangeira(sq, Edit5->text(), Edit13->text(), Edit25->text(), Edit14->text(),
+                                     Edit15->text());
+            sq.Close();
+        });
+    } catch (const ErroRotinas&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw ErroRotinas(QStringLiteral("erro modulo RotinasFirebird --> AdicionaChaveExtrangeira:\n") +
+                          consulta::TextoDoErro(e));
+    }
+}
+
+}  // namespace pranchelo

@@ -1,0 +1,248 @@
+// The workbench's SQL command page, offscreen with scripted dialogs: the
+// text built from the table and field lists, "Executar" of a query, of an
+// empty text and of a statement without rows, the text saved and read
+// back, and the foreign key of "CRIA CHAVES" on clean and on orphan rows.
+
+#include "BancadaTeste.h"
+
+#include "fb/Catalog.h"
+#include "tools/structure/metadata/TiposCampo.h"
+#include "ui/DBGrid.h"
+#include "ui/PageControl.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace pranchelo;
+using pranchelotest::Bancada;
+using pranchelotest::ItensLista;
+
+namespace {
+
+QStringList LinhasMemo(const QPlainTextEdit* m) {
+    const QString t = m->toPlainText();
+    return t.isEmpty() ? QStringList() : t.split('\n');
+}
+
+void Prepara(Bancada& b) {
+    pranchelotest::Executa(*b.Outra(), {
+                                           "CREATE TABLE CLIENTES (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40))",
+                                           "CREATE TABLE PEDIDOS (NUMERO INTEGER, CLIENTE INTEGER)",
+                                           "INSERT INTO CLIENTES VALUES (2, 'BIA')",
+                                           "INSERT INTO CLIENTES VALUES (1, 'ANA')",
+                                       });
+}
+
+void Seleciona(QListWidget* l, const QString& texto) {
+    const auto achados = l->findItems(texto, Qt::MatchExactly);
+    ASSERT_EQ(achados.size(), 1) << texto.toStdString();
+    l->setCurrentItem(achados.front());
+}
+
+TEST(WorkbenchSqlPage, TheListsBuildTheTextAndARepeatedFieldIsAskedFor) {
+    Bancada b;
+    Prepara(b);
+    b.Abre([&] {
+        EXPECT_EQ(b.w->PageControlTab6->ActivePage(), b.w->TabComandoSql);
+        EXPECT_EQ(ItensLista(b.w->ListBox21), (QStringList{"CLIENTES", "PEDIDOS"}));
+        Seleciona(b.w->ListBox21, "CLIENTES");
+        emit b.w->ListBox21->itemClicked(b.w->ListBox21->currentItem());
+        EXPECT_EQ(ItensLista(b.w->ListBox22), (QStringList{"CODIGO", "NOME"}));
+        b.w->ListBox21DblClick();
+        Seleciona(b.w->ListBox22, "NOME");
+        b.w->ListBox22DblClick();
+        EXPECT_EQ(LinhasMemo(b.w->Memo1), (QStringList{"CLIENTES", "CLIENTES.NOME"}));
+        EXPECT_TRUE(b.dialogos.questions().isEmpty());
+
+        // The second time it asks: No leaves the text, Yes appends.
+        b.dialogos.answerNo();
+        b.w->ListBox22DblClick();
+        EXPECT_EQ(b.dialogos.questions(), QStringList{"Campo [CLIENTES.NOME] já foi incluído. Repete-o?"});
+        EXPECT_EQ(LinhasMemo(b.w->Memo1), (QStringList{"CLIENTES", "CLIENTES.NOME"}));
+        b.dialogos.answerYes();
+        b.w->ListBox22DblClick();
+        EXPECT_EQ(LinhasMemo(b.w->Memo1), (QStringList{"CLIENTES", "CLIENTES.NOME", "CLIENTES.NOME"}));
+        // Without regard to case.
+        b.w->Memo1->setPlainText("clientes.codigo");
+        Seleciona(b.w->ListBox22, "CODIGO");
+        b.dialogos.clear();
+        b.dialogos.answerNo();
+        b.w->ListBox22DblClick();
+        EXPECT_EQ(b.dialogos.questions(), QStringList{"Campo [CLIENTES.CODIGO] já foi incluído. Repete-o?"});
+
+        // The popup's entries, on the current table.
+        b.w->Memo1->clear();
+        Seleciona(b.w->ListBox21, "PEDIDOS");
+        const QList<QAction*> entradas = b.w->PopupMenu1->actions();
+        ASSERT_EQ(entradas.size(), 3);
+        for (QAction* a : entradas) a->trigger();
+        EXPECT_EQ(LinhasMemo(b.w->Memo1),
+                  (QStringList{"FROM PEDIDOS", "LEFT OUTER JOIN PEDIDOS", "RIGHT OUTER JOIN PEDIDOS"}));
+        // Without a current table nothing is added.
+        b.w->ListBox21->setCurrentRow(-1);
+        entradas.first()->trigger();
+        b.w->ListBox21DblClick();
+        EXPECT_EQ(LinhasMemo(b.w->Memo1).size(), 3);
+    });
+}
+
+TEST(WorkbenchSqlPage, ExecutarShowsTheRowsOfAQueryAndTellsWhatItRefuses) {
+    Bancada b;
+    Prepara(b);
+    b.Abre([&] {
+        b.w->Memo1->setPlainText("SELECT NOME\nFROM CLIENTES\nORDER BY CODIGO");
+        b.dialogos.answerYes();
+        b.w->Executar->click();
+        EXPECT_EQ(b.dialogos.questions(), QStringList{"SELECT NOME\nFROM CLIENTES\nORDER BY CODIGO?"});
+        EXPECT_EQ(b.w->PageControlTab6->ActivePage(), b.w->TabResultado);
+        fb::Query* q = b.w->DBGrid2->DataSet();
+        ASSERT_NE(q, nullptr);
+        QStringList nomes;
+        for (q->First(); !q->Eof(); q->Next()) nomes << q->Fields(0).AsString();
+        EXPECT_EQ(nomes, (QStringList{"ANA", "BIA"}));
+
+        const struct {
+            const char* texto;
+            bool sim;
+            const char* motivo;  // what the message says after "Erro: "; null: no message
+        } casos[] = {
+            {"", true, "Unexpected end of command"},
+            {"DELETE FROM CLIENTES", true, "O comando não devolve linhas"},
+            {"SELECT * FROM CLIENTES", false, nullptr},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.texto);
+            b.dialogos.clear();
+            b.w->PageControlTab6->setActivePage(b.w->TabComandoSql);
+            b.w->Memo1->setPlainText(QString::fromUtf8(c.texto));
+            b.dialogos.answerQuestion(c.sim);
+            b.w->Executar->click();
+            EXPECT_EQ(b.w->PageControlTab6->ActivePage(), b.w->TabComandoSql);
+            EXPECT_FALSE(b.w->qr2.Active());
+            if (!c.motivo) {
+                EXPECT_TRUE(b.dialogos.messages().isEmpty());
+                continue;
+            }
+            ASSERT_EQ(b.dialogos.messages().size(), 1);
+            const QString m = b.dialogos.messages().first();
+            EXPECT_TRUE(m.startsWith("Erro: ")) << m.toStdString();
+            // The engine's (or the layer's) own words.
+            EXPECT_TRUE(m.contains(QString::fromUtf8(c.motivo))) << m.toStdString();
+        }
+        EXPECT_EQ(pranchelotest::Linhas(*b.Outra(), "SELECT COUNT(*) FROM CLIENTES"), QStringList{"2"});
+    });
+}
+
+TEST(WorkbenchSqlPage, SalvarThenLerGivesTheSameLinesAndLimparEmptiesTheText) {
+    Bancada b;
+    Prepara(b);
+    const QString arquivo = b.pasta.file("consulta");
+    const QStringList linhas = {"SELECT NOME -- preço", "", "FROM CLIENTES"};
+    b.Abre([&] {
+        b.w->Memo1->setPlainText(linhas.join('\n'));
+        b.dialogos.answerSaveFile(arquivo);
+        b.w->BitBtn2->click();
+        // The default extension, the Windows code page, CR LF.
+        EXPECT_EQ(pranchelotest::Le(arquivo + ".sql"), QByteArray("SELECT NOME -- pre\xe7o\r\n\r\nFROM CLIENTES\r\n"));
+        EXPECT_EQ(b.dialogos.shown().last().filter, "Arquivos Sql (*.sql);;Arquivos Txt (*.txt);;Todos os Arquivos (*.*)");
+
+        b.w->Memo1->setPlainText("outro texto");
+        b.dialogos.answerOpenFile(arquivo + ".sql");
+        b.w->BitBtn3->click();
+        EXPECT_EQ(LinhasMemo(b.w->Memo1), linhas);
+        // A file that cannot be read leaves the text.
+        b.dialogos.answerOpenFile(b.pasta.file("nada.sql"));
+        EXPECT_THROW(b.w->BitBtn3Click(), std::exception);
+        EXPECT_EQ(LinhasMemo(b.w->Memo1), linhas);
+
+        b.w->Memo1->setPlainText("SELECT * FROM CLIENTES");
+        b.dialogos.answerYes();
+        b.w->Executar->click();
+        ASSERT_TRUE(b.w->qr2.Active());
+        b.dialogos.clear();
+        b.dialogos.answerYes();
+        b.w->Button1->click();
+        EXPECT_EQ(b.dialogos.questions(), QStringList{"fechar consulta?"});
+        EXPECT_TRUE(b.w->Memo1->toPlainText().isEmpty());
+        EXPECT_FALSE(b.w->qr2.Active());
+
+        b.dialogos.clear();
+        b.w->Button10->click();
+        EXPECT_EQ(b.dialogos.messages(), QStringList{"rotina em elaboração"});
+    });
+}
+
+// --------------------------------------------------------- foreign key
+
+// CONSTRAINT NAME | TYPE of the constraints of a table, seen from a
+// connection of the test's own.
+QStringList Restricoes(Bancada& b, const char* tabela) {
+    return pranchelotest::Linhas(*b.Outra(), QStringLiteral("SELECT TRIM(RDB$CONSTRAINT_NAME), TRIM(RDB$CONSTRAINT_TYPE) "
+                                                             "FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = '%1' "
+                                                             "AND RDB$CONSTRAINT_TYPE = 'FOREIGN KEY'")
+                                                 .arg(QLatin1String(tabela)));
+}
+
+TEST(WorkbenchSqlPageKeys, TheForeignKeyIsCommittedAtOnceAndAnOrphanRowIsToldWithItsKeyValue) {
+    Bancada b;
+    pranchelotest::Executa(*b.Outra(), {
+                                           "CREATE TABLE PAIS (CODIGO INTEGER NOT NULL PRIMARY KEY)",
+                                           "CREATE TABLE FILHOS (CODIGO INTEGER, CODPAI INTEGER)",
+                                           "CREATE TABLE ORFAOS (CODIGO INTEGER, CODPAI INTEGER)",
+                                           "INSERT INTO PAIS VALUES (1)",
+                                           "INSERT INTO FILHOS VALUES (10, 1)",
+                                           "INSERT INTO ORFAOS VALUES (20, 99)",
+                                       });
+    b.Abre([&] {
+        // Typing the table always writes the constraint's name.
+        b.w->Edit25->setText("MEU_NOME");
+        b.w->Edit5->setText("FILHOS");
+        EXPECT_EQ(b.w->Edit25->text(), "FK_FILHOS_1");
+        b.w->Edit13->setText("CODPAI");
+        b.w->Edit14->setText("PAIS");
+        b.w->Edit15->setText("CODIGO");
+        b.dialogos.answerYes();
+        b.w->Button11->click();
+        EXPECT_EQ(b.dialogos.questions(), QStringList{"alter table FILHOS\nadd constraint FK_FILHOS_1\n"
+                                                      "FOREIGN KEY( CODPAI)\nREFERENCES PAIS(CODIGO)?"});
+        EXPECT_TRUE(b.dialogos.messages().isEmpty()) << b.dialogos.messages().join('\n').toStdString();
+        EXPECT_EQ(Restricoes(b, "FILHOS"), QStringList{"FK_FILHOS_1|FOREIGN KEY"});
+
+        b.dialogos.clear();
+        b.w->Edit5->setText("ORFAOS");
+        b.dialogos.answerYes();
+        try {
+            b.w->Button11Click();
+            ADD_FAILURE() << "an orphan row was let through";
+        } catch (const ErroRotinas& e) {
+            EXPECT_TRUE(e.message().startsWith("erro modulo RotinasFirebird --> AdicionaChaveExtrangeira:\n"))
+                << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains("Problematic key value")) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains("99")) << e.message().toStdString();
+        }
+        EXPECT_TRUE(Restricoes(b, "ORFAOS").isEmpty());
+        // Later commits raise nothing.
+        b.w->Memo1->setPlainText("SELECT * FROM ORFAOS");
+        b.dialogos.answerYes();
+        b.w->Executar->click();
+        EXPECT_TRUE(b.w->qr2.Active());
+        b.w->tr.CommitRetaining();
+        // A No adds nothing.
+        b.dialogos.clear();
+        b.w->Edit5->setText("ORFAOS");
+        b.dialogos.answerNo();
+        b.w->Button11->click();
+        EXPECT_TRUE(b.dialogos.messages().isEmpty());
+        EXPECT_TRUE(Restricoes(b, "ORFAOS").isEmpty());
+    });
+    // The window closed without a word.
+    EXPECT_TRUE(b.dialogos.messages().isEmpty());
+    EXPECT_FALSE(b.w->db.Connected());
+    EXPECT_EQ(Restricoes(b, "FILHOS"), QStringList{"FK_FILHOS_1|FOREIGN KEY"});
+}
+
+}  // namespace
