@@ -101,6 +101,7 @@ public:
     TipoTabela TableType() const;
     // dBase level of a table created here: 3 or 4.
     void setNivelDBase(int nivel) { nivelDBase_ = nivel; }
+    int NivelDBase() const { return nivelDBase_; }
     // The file the names lead to (found without regard to case when it
     // exists).
     QString FilePath() const;
@@ -186,6 +187,12 @@ public:
     void Cancel();
     void Delete();
     bool Editing() const { return state_ == DataSetState::Insert || state_ == DataSetState::Edit; }
+    // While writes are held, Post and Delete make the same checks and change
+    // the rows in memory only, new rows staying after the others; WriteHeld
+    // writes the file once, in key order. Closing drops what was not written.
+    // For loading many rows into a table made for them.
+    void setHoldWrites(bool on) { segura_ = on; }
+    void WriteHeld();
 
     Field FieldByName(const QString& name);
     // Raises for a name the table lacks.
@@ -243,6 +250,7 @@ private:
     std::vector<int> keyColumns_;
 
     bool exclusive_ = false;
+    bool segura_ = false, pendente_ = false;
     QString lockPath_;
     DataSetState state_ = DataSetState::Inactive;
     std::vector<std::vector<fb::Value>> rows_;
