@@ -604,6 +604,10 @@ fb::Value Table::converted(int index, const fb::Value& v) const {
         case kMemo:
         case kFmtMemo: {
             const QString t = v.toString();
+            // Refused here, where the row and the field are known, rather
+            // than when the file is written.
+            if (d.DataType == kString && d.Size > 0 && t.size() > d.Size)
+                throw Erro(QStringLiteral("texto longo demais para o campo ") + d.Name);
             return t.isEmpty() ? fb::Value() : fb::Value(t);
         }
         case kSmallint:

@@ -619,3 +619,22 @@ TEST_F(DesktopTable, NativeIndexFilesAreListedByFormat) {
               (QStringList{"T.XG0", "T.Y02", "t.x02"}));
     EXPECT_EQ(desktop::ArquivosIndicesNativos(caminho("T.DBF"), desktop::TipoTabela::DBase), (QStringList{"T.MDX"}));
 }
+
+TEST_F(DesktopTable, TextLongerThanItsFieldIsRefusedWhenSet) {
+    for (const char* nome : {"LONGO.DB", "LONGO.DBF"}) {
+        Table t;
+        t.setTableName(caminho(nome));
+        t.FieldDefinitions() = {{"NOME", desktop::kString, 4, false, 0}, {"OBS", desktop::kMemo, 10, false, 0}};
+        t.CreateTable();
+        t.Open();
+        t.Append();
+        t.FieldByName("NOME").setAsString("abcd");
+        EXPECT_THROW(t.FieldByName("NOME").setAsString("abcde"), desktop::Erro) << nome;
+        EXPECT_EQ(t.FieldByName("NOME").AsString(), "abcd") << nome << ": the field keeps its value";
+        t.FieldByName("OBS").setAsString(QString(40, 'm'));  // a memo has no such limit
+        t.Post();
+        t.Close();
+        t.Open();
+        EXPECT_EQ(t.FieldByName("OBS").AsString(), QString(40, 'm')) << nome;
+    }
+}
