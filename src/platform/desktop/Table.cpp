@@ -358,12 +358,38 @@ void Table::rebuildVisible(int keepRow) {
         if (filtered_ && !passa(r)) continue;
         visible_.push_back(r);
     }
+    if (!master_ && !indexName_.isEmpty()) ordenaPeloIndice();
     cur_ = -1;
     if (keepRow >= 0) {
         auto it = std::find(visible_.begin(), visible_.end(), keepRow);
         if (it != visible_.end()) cur_ = int(it - visible_.begin());
     }
     eof_ = bof_ = visible_.empty();
+}
+
+void Table::ordenaPeloIndice() {
+    const DefIndice* indice = nullptr;
+    for (const DefIndice& d : indices_)
+        if (d.Name.compare(indexName_, Qt::CaseInsensitive) == 0) indice = &d;
+    if (!indice) return;
+    std::vector<int> colunas;
+    for (const QString& n : separa(indice->Fields)) {
+        const int i = FieldIndex(n);
+        if (i >= 0) colunas.push_back(i);
+    }
+    const bool desce = indice->Options & ixDescending;
+    const bool semCaixa = indice->Options & ixCaseInsensitive;
+    const auto valor = [semCaixa](const fb::Value& v) {
+        if (semCaixa && std::holds_alternative<QString>(v.storage())) return fb::Value(v.toString().toLower());
+        return v;
+    };
+    std::stable_sort(visible_.begin(), visible_.end(), [&](int a, int b) {
+        for (int c : colunas) {
+            const int r = compara(valor(rows_[size_t(a)][size_t(c)]), valor(rows_[size_t(b)][size_t(c)]));
+            if (r != 0) return desce ? r > 0 : r < 0;
+        }
+        return false;
+    });
 }
 
 void Table::moveTo(int visibleIndex, bool notify) {

@@ -24,6 +24,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -102,6 +103,9 @@ public:
     // dBase level of a table created here: 3 or 4.
     void setNivelDBase(int nivel) { nivelDBase_ = nivel; }
     int NivelDBase() const { return nivelDBase_; }
+    // A table loaded from another keeps the other's last auto-increment key
+    // given, so that no key is given twice. Call once the table is open.
+    void setLastAutoInc(int64_t ultima) { autoinc_ = std::max(autoinc_, ultima); }
     // The file the names lead to (found without regard to case when it
     // exists).
     QString FilePath() const;
@@ -174,6 +178,10 @@ public:
     Table* MasterSource() const { return master_; }
     void setMasterFields(const QString& names);
     void setDetailFields(const QString& names);
+    // Without a master, a table whose IndexName names one of its index
+    // definitions shows its rows in that index's order (its fields in turn,
+    // descending or without regard to case as the index says; rows of equal
+    // fields in key order); the empty name gives the key order.
     void setIndexName(const QString& name);
     const QString& IndexName() const { return indexName_; }
 
@@ -219,6 +227,7 @@ private:
     void requireActive(const char* what) const;
     void requireEditing(const char* what) const;
     void rebuildVisible(int keepRow = -1);
+    void ordenaPeloIndice();
     bool passa(int row);
     void moveTo(int visibleIndex, bool notify = true);
     void masterChanged();

@@ -496,7 +496,8 @@ TEST_F(MasterDetail, FilterLocateBookmarksAndEvents) {
     detalhe.setMasterSource(nullptr);
     ASSERT_EQ(detalhe.RecordCount(), 4);
     detalhe.setOnFilterRecord([](Table& t) { return t.FieldByName("Texto").AsString().endsWith("2"); });
-    EXPECT_EQ(textos(), (QStringList{"b2", "a2"})) << "find-first/next use the filter while it is off";
+    // Without its master the table still follows its index (by CodigoMestre).
+    EXPECT_EQ(textos(), (QStringList{"a2", "b2"})) << "find-first/next use the filter while it is off";
     EXPECT_EQ(detalhe.RecordCount(), 4);
     detalhe.setFiltered(true);
     EXPECT_EQ(detalhe.RecordCount(), 2);
@@ -637,4 +638,34 @@ TEST_F(DesktopTable, TextLongerThanItsFieldIsRefusedWhenSet) {
         t.Open();
         EXPECT_EQ(t.FieldByName("OBS").AsString(), QString(40, 'm')) << nome;
     }
+}
+
+// The current index orders the rows; the empty name gives the key order.
+TEST_F(DesktopTable, CurrentIndexOrdersTheRows) {
+    Table t;
+    t.setTableName(caminho("ORD.DB"));
+    t.FieldDefinitions() = {{"Codigo", desktop::kInteger, 0, true, 0}, {"Nome", desktop::kString, 10, false, 0}};
+    t.IndexDefinitions() = {{"", "Codigo", desktop::ixPrimary | desktop::ixUnique, "", ""},
+                            {"PorNome", "Nome", desktop::ixCaseInsensitive, "", ""},
+                            {"Inverso", "Codigo", desktop::ixDescending, "", ""}};
+    t.CreateTable();
+    t.Open();
+    const std::pair<int, const char*> linhas[] = {{1, "carla"}, {2, "Bruno"}, {3, "ana"}, {4, "bia"}};
+    for (const auto& [codigo, nome] : linhas) {
+        t.Append();
+        t.FieldByName("Codigo").setAsInteger(codigo);
+        t.FieldByName("Nome").setAsString(nome);
+        t.Post();
+    }
+    const auto ordem = [&] {
+        QStringList o;
+        for (t.First(); !t.Eof(); t.Next()) o << t.FieldByName("Nome").AsString();
+        return o;
+    };
+    t.setIndexName("PorNome");
+    EXPECT_EQ(ordem(), (QStringList{"ana", "bia", "Bruno", "carla"})) << "without regard to case";
+    t.setIndexName("Inverso");
+    EXPECT_EQ(ordem(), (QStringList{"bia", "ana", "Bruno", "carla"}));
+    t.setIndexName("");
+    EXPECT_EQ(ordem(), (QStringList{"carla", "Bruno", "ana", "bia"}));
 }
