@@ -102,8 +102,8 @@ TEST(PdxDbaseTool, OpeningATableShowsItsStructureIndexesAndReCreationText) {
     ASSERT_TRUE(QDir(t.pasta.path()).mkdir("dados\\x"));
     const QString caminho = t.pasta.path() + "/dados\\x/CLIENTES.DB";
     CriaTabela(caminho, kCamposClientes, kIndicesClientes,
-               {{fb::Value(int64_t(2)), fb::Value(QString("Bia")), fb::Value()},
-                {fb::Value(int64_t(1)), fb::Value(QString("Ana")), fb::Value(QDate(2001, 2, 3))}});
+               {{fb::Value(int64_t(2)), fb::Value(QString("Ana")), fb::Value()},
+                {fb::Value(int64_t(1)), fb::Value(QString("Bia")), fb::Value(QDate(2001, 2, 3))}});
     t.dialogos.answerOpenFiles({caminho});
     j->BtAbreArquivoClick();
     ASSERT_TRUE(j->Table1.Active()) << t.dialogos.messages().join(" / ").toStdString();
@@ -129,6 +129,16 @@ TEST(PdxDbaseTool, OpeningATableShowsItsStructureIndexesAndReCreationText) {
     EXPECT_TRUE(indices[14].startsWith("Origem: ") && indices[14].endsWith("CLIENTES.DB.indices")) << indices[14];
     ASSERT_EQ(j->ItensIndice.size(), 2u);
     EXPECT_EQ(j->ItensIndice[1]->text(), "PorNome");
+    // The data page follows the chosen index; the primary one gives the key order.
+    const auto primeiro = [&] {
+        j->Table1.First();
+        return j->Table1.FieldByName("NOME").AsString();
+    };
+    EXPECT_EQ(primeiro(), "Bia");
+    j->RGroupSelecionarIndiceClick(1);
+    EXPECT_EQ(primeiro(), "Ana");
+    j->RGroupSelecionarIndiceClick(0);
+    EXPECT_EQ(primeiro(), "Bia");
 
     const QString p = t.pasta.path() + "/dados\\\\x/CLIENTES.DB";
     const QStringList esperado{

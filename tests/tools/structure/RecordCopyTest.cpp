@@ -95,6 +95,32 @@ TEST(RecordCopy, CopyReplacesAndAddKeepsTheDestinationsRecords) {
     EXPECT_FALSE(QDir(t.pasta.path()).entryList(QDir::Files).join(' ').contains("~")) << "no file left aside";
 }
 
+// Adding keeps the destination's last key given: a record whose key field
+// is left to the table gets the next one, also after the rows that held the
+// highest keys were deleted.
+TEST(RecordCopy, AddingGivesNoAutoIncrementKeyTwice) {
+    Copia t;
+    const QString destino = t.Arquivo("AUTO.DB");
+    CriaTabela(destino, {{"CODIGO", desktop::kAutoInc, 0, false, 0}, {"NOME", desktop::kString, 10, false, 0}},
+               {{"", "CODIGO", desktop::ixPrimary | desktop::ixUnique, "", ""}},
+               {{fb::Value(), S("a")}, {fb::Value(), S("b")}, {fb::Value(), S("c")}});
+    {
+        desktop::Table d;
+        d.setTableName(destino);
+        d.Open();
+        d.Last();
+        d.Delete();  // key 3 was given
+    }
+    t.j->AbreArquivoTabela(destino);
+    t.dialogos.answerOpenFiles({t.Origem({{I(1), S("novo")}})});
+    t.j->BtAbreOrigemClick();
+    FerramentaPdx::Escolhe(t.j->LbOrigem, "NOME");
+    FerramentaPdx::Escolhe(t.j->LbDestino, "NOME");
+    t.j->BbJoinClick();
+    t.j->BtAdicionaClick();
+    EXPECT_EQ(LinhasTabela(destino), (QStringList{"1|a", "2|b", "4|novo"}));
+}
+
 // Each way a run fails: the destination's files stay byte for byte, nothing
 // is left aside, and the message names the record.
 TEST(RecordCopy, RefusedRecordOrCancelLeavesTheDestinationAsItWas) {

@@ -79,9 +79,11 @@ void CopiaRegistros::Executa() {
         nova.Open();
         nova.setHoldWrites(true);
         if (modo_ == Modo::Adiciona) {
-            // The destination's own records go first, as they are.
+            // The destination's own records go first, as they are, and no
+            // key it gave is given again.
             const desktop::Conteudo atual =
                 tipo_ == desktop::TipoTabela::DBase ? desktop::LeDBase(destino_) : desktop::LeParadox(destino_);
+            nova.setLastAutoInc(atual.autoinc);
             for (const auto& linha : atual.linhas) {
                 nova.Append();
                 for (size_t i = 0; i < campos_.size() && i < linha.size(); ++i)
