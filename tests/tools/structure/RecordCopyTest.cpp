@@ -9,9 +9,11 @@
 #include "tools/structure/pdxdbase/TFrImporta.h"
 #include "tools/structure/pdxdbase/TFrPdxDbase.h"
 #include "tools/structure/shell/TFrTextos.h"
+#include "ui/DBGrid.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QDir>
 #include <QLabel>
 #include <QLabel>
@@ -162,6 +164,27 @@ TEST(RecordCopy, RefusedRecordOrCancelLeavesTheDestinationAsItWas) {
     }
 }
 
+// While a run goes the window offers its "Cancela" alone, and that button
+// stops the run.
+TEST(RecordCopy, CancelButtonIsOfferedDuringTheRunAndStopsIt) {
+    Copia t;
+    t.Prepara(t.Origem(kCinco));
+    const auto antes = Arquivos(t.pasta.path());
+    bool oferecido = false;
+    t.j->AoIniciarCopia = [&](CopiaRegistros&) {
+        oferecido = !t.j->BtCancelaCopia->isHidden() && t.j->BtCancelaCopia->isEnabled() && !t.j->BtCopia->isEnabled() &&
+                    !t.j->DBGrid1->isEnabled() && !t.j->BtSair->isEnabled();
+        t.j->BtCancelaCopia->click();
+    };
+    t.j->BtCopiaClick();
+    EXPECT_TRUE(oferecido);
+    EXPECT_EQ(Arquivos(t.pasta.path()), antes);
+    ASSERT_EQ(t.dialogos.messages().size(), 1);
+    EXPECT_TRUE(t.dialogos.messages()[0].startsWith("cópia cancelada antes do registro 1")) << t.dialogos.messages()[0];
+    EXPECT_TRUE(t.j->BtCancelaCopia->isHidden());
+    EXPECT_TRUE(t.j->DBGrid1->isEnabled());
+}
+
 TEST(RecordCopy, EmptyOriginOrNativeIndexFilesWriteNothing) {
     {
         Copia t;
@@ -237,6 +260,16 @@ TEST(TableCopyWindow, OneOriginFieldFeedsTwoDestinationFields) {
     });
     EXPECT_EQ(LinhasTabela(t.Arquivo("D.DB")), (QStringList{"um|um|1", "dois|dois|2", "||3"}));
     EXPECT_FALSE(t.w->TabelaOrigem) << "the tables are freed on return";
+
+    // "Ver Tabelas" shows both, each page labelled with its own table.
+    QStringList visto;
+    FrVerTabelas->MostraModal = [&] {
+        visto << FrVerTabelas->LabelDestino->text() << FrVerTabelas->LabelOrigem->text()
+              << QString::number(FrVerTabelas->DBGridDestino->model()->rowCount());
+        return 1;
+    };
+    t.Executa(t.Arquivo("O.DB"), t.Arquivo("D.DB"), [&] { t.w->BitBtn2Click(); });
+    EXPECT_EQ(visto, (QStringList{":" + t.Arquivo("D.DB"), ":" + t.Arquivo("O.DB"), "3"}));
 
     t.Executa(t.Arquivo("O.DB"), t.Arquivo("D.DB"), [&] {
         t.Pareia("B", "Z");
