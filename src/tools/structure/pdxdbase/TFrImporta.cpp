@@ -5,6 +5,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -188,6 +189,17 @@ TFrImporta::TFrImporta(QWidget* parent) : QDialog(parent) {
     lt->addWidget(rotuloMemo);
     lt->addWidget(Memo1, 1);
     PageControl1->addTab(TsTexto, QStringLiteral("TsTexto"));
+
+    // The four lists' menu: its entries have no action, so nothing reorders
+    // the pairs.
+    for (QListWidget* l : {LbOrigem, LbDestino, LbCampoOrigem, LbCampoDestino}) {
+        l->setContextMenuPolicy(Qt::ActionsContextMenu);
+        for (const QString& t : {QStringLiteral("Move Acima"), QStringLiteral("Move Abaixo")}) {
+            auto* a = new QAction(t, l);
+            a->setEnabled(false);
+            l->addAction(a);
+        }
+    }
 
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
