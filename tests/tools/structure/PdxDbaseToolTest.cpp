@@ -6,6 +6,8 @@
 #include "PdxDbaseApoio.h"
 
 #include "tools/structure/metadata/TiposCampo.h"
+#include "tools/structure/pdxdbase/TFrDlgNomeAlias.h"
+#include "tools/structure/pdxdbase/TFrImporta.h"
 #include "tools/structure/pdxdbase/TFrPdxDbase.h"
 #include "tools/structure/pdxdbase/TextoCriaArquivo.h"
 #include "tools/structure/shell/IniArquivos.h"
@@ -14,7 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QDir>
+#include <QSet>
+#include <QTableView>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -366,6 +372,32 @@ TEST(PdxDbaseTool, FolderDialogCreatesOneLevelAndStaysOnTheCurrentFolder) {
     QTimer::singleShot(0, d, [&] { d->BitBtn2->click(); });
     EXPECT_FALSE(d->Execute());
     EXPECT_EQ(d->Diretorio(), atual);
+}
+
+}  // namespace
+
+namespace {
+
+// Every edit, list, text and grid of the tool's windows has its label, and
+// every button and choice its caption.
+TEST(PdxDbaseTool, EveryControlOfTheToolsWindowsShowsItsCaptionOrLabel) {
+    FerramentaPdx t;
+    QWidget* janelas[] = {FrPdxDbase, FrImporta, FrVerTabelas, FrDlgNomeAlias};
+    for (QWidget* w : janelas) {
+        ASSERT_TRUE(w);
+        QSet<QWidget*> rotulados;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->buddy()) rotulados << l->buddy();
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            const bool entrada = qobject_cast<QLineEdit*>(c) || qobject_cast<QPlainTextEdit*>(c) ||
+                                 qobject_cast<QListWidget*>(c) || qobject_cast<QTableView*>(c);
+            if (entrada) EXPECT_TRUE(rotulados.contains(c)) << w->objectName() << ": " << c->objectName();
+            // Buttons and choices of the window's own (not the tab bars' scroll arrows).
+            auto* b = qobject_cast<QAbstractButton*>(c);
+            const bool proprio = qobject_cast<QPushButton*>(c) || qobject_cast<QRadioButton*>(c) || qobject_cast<QCheckBox*>(c);
+            if (b && proprio) EXPECT_FALSE(b->text().isEmpty()) << w->objectName() << ": " << b->objectName();
+        }
+    }
 }
 
 }  // namespace
