@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <filesystem>
+
 namespace desktop {
 
 namespace {
@@ -111,6 +113,47 @@ void GravaInteiro(const QString& caminho, const QByteArray& bytes) {
     QSaveFile f(caminho);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
         throw Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser gravado"));
+}
+
+}  // namespace desktop
+
+namespace desktop {
+
+QStringList ArquivosIndicesNativos(const QString& tabela, TipoTabela tipo) {
+    const QFileInfo fi(tabela);
+    const QString base = fi.completeBaseName();
+    QStringList nativos;
+    for (const QString& n : fi.absoluteDir().entryList(QDir::Files, QDir::Name)) {
+        const QFileInfo f(n);
+        if (f.completeBaseName().compare(base, Qt::CaseInsensitive) != 0) continue;
+        const QString ext = f.suffix().toUpper();
+        const bool paradox = ext.size() == 3 && (ext[0] == QLatin1Char('X') || ext[0] == QLatin1Char('Y'));
+        if ((tipo == TipoTabela::Paradox && paradox) ||
+            (tipo == TipoTabela::DBase && (ext == QStringLiteral("MDX") || ext == QStringLiteral("NDX"))))
+            nativos << n;
+    }
+    return nativos;
+}
+
+void SubstituiTabela(const QString& nova, const QString& destino, TipoTabela tipo) {
+    const QStringList companheiros = tipo == TipoTabela::DBase ? QStringList{QStringLiteral("DBT")}
+                                                               : QStringList{QStringLiteral("MB"), QStringLiteral("PX")};
+    const auto move = [](const QString& de, const QString& para) {
+        std::error_code erro;
+        std::filesystem::rename(QFile::encodeName(de).toStdString(), QFile::encodeName(para).toStdString(), erro);
+        if (erro) throw Erro(para + QStringLiteral(" não pôde ser posto no lugar: ") + QString::fromStdString(erro.message()));
+    };
+    // The companions first, the table itself last.
+    for (const QString& ext : companheiros) {
+        const QString deNova = ArquivoCompanheiro(nova, ext);
+        const QString doDestino = ArquivoCompanheiro(destino, ext);
+        if (QFileInfo::exists(deNova))
+            move(deNova, doDestino);
+        else if (QFileInfo::exists(doDestino) && !QFile::remove(doDestino))
+            throw Erro(doDestino + QStringLiteral(" não pôde ser removido"));
+    }
+    QFile::remove(ArquivoIndices(nova));
+    move(nova, destino);
 }
 
 }  // namespace desktop

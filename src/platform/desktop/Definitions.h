@@ -93,6 +93,17 @@ Conteudo LeDBaseBytes(const QByteArray& dbf, const QByteArray& dbt);
 void GravaDBase(const QString& caminho, const std::vector<DefCampo>& campos,
                 const std::vector<std::vector<fb::Value>>& linhas, int nivel);
 
+// The index files of the formats themselves beside a table (Paradox .Xnn
+// and .Ynn, dBase .MDX and .NDX), which this layer neither reads nor
+// writes: a change written to the table leaves them stale. Names as the
+// folder has them.
+QStringList ArquivosIndicesNativos(const QString& tabela, TipoTabela tipo);
+// Puts the table at `nova` (with its blob or memo file and primary index)
+// in place of the one at `destino`, whose companions the new table lacks
+// are removed; the side file of index definitions of `destino` stays, and
+// that of `nova` goes. The new files keep the destination's names.
+void SubstituiTabela(const QString& nova, const QString& destino, TipoTabela tipo);
+
 // The companion file of a table with another extension, in the case the
 // folder has it ("X.DB" -> "X.MB" or "X.mb").
 QString ArquivoCompanheiro(const QString& tabela, const QString& extensao);

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +27,12 @@ struct Uso {
 QHash<QString, Uso>& usos() {
     static QHash<QString, Uso> u;
     return u;
+}
+// Tables may open and close in more than one thread (a copy run writes its
+// table in a thread of its own).
+QMutex& mutexUsos() {
+    static QMutex m;
+    return m;
 }
 
 QStringList separa(const QString& nomes) {
@@ -158,18 +166,7 @@ void Table::ReadDefinitions() {
         return;
     }
     // Index files of the formats themselves, which this layer does not read.
-    const QFileInfo fi(caminho);
-    const QString base = fi.completeBaseName();
-    QStringList nativos;
-    for (const QString& n : fi.absoluteDir().entryList(QDir::Files)) {
-        const QFileInfo f(n);
-        if (f.completeBaseName().compare(base, Qt::CaseInsensitive) != 0) continue;
-        const QString ext = f.suffix().toUpper();
-        const bool paradox = ext.size() == 3 && (ext[0] == QLatin1Char('X') || ext[0] == QLatin1Char('Y'));
-        if ((TableType() == TipoTabela::Paradox && paradox) ||
-            (TableType() == TipoTabela::DBase && (ext == QStringLiteral("MDX") || ext == QStringLiteral("NDX"))))
-            nativos << n;
-    }
+    const QStringList nativos = ArquivosIndicesNativos(caminho, TableType());
     if (!nativos.isEmpty())
         notaIndices_ = QStringLiteral("índices secundários não lidos (") + nativos.join(QStringLiteral(", ")) +
                        QStringLiteral("): só o índice primário é listado");
@@ -206,6 +203,7 @@ void Table::CreateTable() {
 
 void Table::releaseLock() {
     if (lockPath_.isEmpty()) return;
+    QMutexLocker trava(&mutexUsos());
     Uso& u = usos()[lockPath_];
     if (exclusive_)
         u.exclusivo = false;
@@ -220,6 +218,7 @@ void Table::Open() {
     const QString caminho = FilePath();
     if (!QFileInfo::exists(caminho)) throw Erro(QStringLiteral("tabela ") + caminho + QStringLiteral(" não encontrada"));
     {
+        QMutexLocker trava(&mutexUsos());
         Uso& u = usos()[caminho];
         if (u.exclusivo || (exclusive_ && u.compartilhado > 0)) {
             if (!u.exclusivo && u.compartilhado <= 0) usos().remove(caminho);
@@ -241,6 +240,7 @@ void Table::Open() {
         releaseLock();
         throw;
     }
+    pendente_ = false;
     defs_.clear();
     for (const DefCampo& d : campos_) defs_.push_back(DefinicaoGrade(d));
     keyColumns_.clear();
@@ -358,12 +358,38 @@ void Table::rebuildVisible(int keepRow) {
         if (filtered_ && !passa(r)) continue;
         visible_.push_back(r);
     }
+    if (!master_ && !indexName_.isEmpty()) ordenaPeloIndice();
     cur_ = -1;
     if (keepRow >= 0) {
         auto it = std::find(visible_.begin(), visible_.end(), keepRow);
         if (it != visible_.end()) cur_ = int(it - visible_.begin());
     }
     eof_ = bof_ = visible_.empty();
+}
+
+void Table::ordenaPeloIndice() {
+    const DefIndice* indice = nullptr;
+    for (const DefIndice& d : indices_)
+        if (d.Name.compare(indexName_, Qt::CaseInsensitive) == 0) indice = &d;
+    if (!indice) return;
+    std::vector<int> colunas;
+    for (const QString& n : separa(indice->Fields)) {
+        const int i = FieldIndex(n);
+        if (i >= 0) colunas.push_back(i);
+    }
+    const bool desce = indice->Options & ixDescending;
+    const bool semCaixa = indice->Options & ixCaseInsensitive;
+    const auto valor = [semCaixa](const fb::Value& v) {
+        if (semCaixa && std::holds_alternative<QString>(v.storage())) return fb::Value(v.toString().toLower());
+        return v;
+    };
+    std::stable_sort(visible_.begin(), visible_.end(), [&](int a, int b) {
+        for (int c : colunas) {
+            const int r = compara(valor(rows_[size_t(a)][size_t(c)]), valor(rows_[size_t(b)][size_t(c)]));
+            if (r != 0) return desce ? r > 0 : r < 0;
+        }
+        return false;
+    });
 }
 
 void Table::moveTo(int visibleIndex, bool notify) {
@@ -604,6 +630,10 @@ fb::Value Table::converted(int index, const fb::Value& v) const {
         case kMemo:
         case kFmtMemo: {
             const QString t = v.toString();
+            // Refused here, where the row and the field are known, rather
+            // than when the file is written.
+            if (d.DataType == kString && d.Size > 0 && t.size() > d.Size)
+                throw Erro(QStringLiteral("texto longo demais para o campo ") + d.Name);
             return t.isEmpty() ? fb::Value() : fb::Value(t);
         }
         case kSmallint:
@@ -754,26 +784,39 @@ void Table::Post() {
             if (igual) throw Erro(QStringLiteral("chave duplicada em ") + tableName_);
         }
     }
-    auto antigas = rows_;
-    auto antigosRem = removed_;
     int linha;
-    if (editRow_ >= 0) {
-        rows_[size_t(editRow_)] = edit_;
-        linha = editRow_;
+    if (segura_) {
+        if (editRow_ >= 0) {
+            rows_[size_t(editRow_)] = edit_;
+            linha = editRow_;
+        } else {
+            rows_.push_back(edit_);
+            removed_.push_back(false);
+            linha = int(rows_.size()) - 1;
+        }
+        pendente_ = true;
     } else {
-        rows_.push_back(edit_);
-        removed_.push_back(false);
-        linha = int(rows_.size()) - 1;
+        auto antigas = rows_;
+        auto antigosRem = removed_;
+        if (editRow_ >= 0) {
+            rows_[size_t(editRow_)] = edit_;
+            linha = editRow_;
+        } else {
+            rows_.push_back(edit_);
+            removed_.push_back(false);
+            linha = int(rows_.size()) - 1;
+        }
+        try {
+            writeFile();
+        } catch (...) {
+            rows_ = std::move(antigas);
+            removed_ = std::move(antigosRem);
+            throw;
+        }
     }
-    try {
-        writeFile();
-    } catch (...) {
-        rows_ = std::move(antigas);
-        removed_ = std::move(antigosRem);
-        throw;
-    }
-    // Rows keep key order; bookmarks are rows of that order.
-    if (!keyColumns_.empty()) {
+    // Rows keep key order; bookmarks are rows of that order. Held rows are
+    // put in order when they are written.
+    if (!keyColumns_.empty() && !segura_) {
         std::vector<fb::Value> marca = rows_[size_t(linha)];
         sortRows();
         for (size_t r = 0; r < rows_.size(); ++r)
@@ -823,17 +866,36 @@ void Table::Delete() {
     }
     const int linha = visible_[size_t(cur_)];
     removed_[size_t(linha)] = true;
-    try {
-        writeFile();
-    } catch (...) {
-        removed_[size_t(linha)] = false;
-        throw;
+    if (segura_) {
+        pendente_ = true;
+    } else {
+        try {
+            writeFile();
+        } catch (...) {
+            removed_[size_t(linha)] = false;
+            throw;
+        }
     }
     const int pos = cur_;
     rebuildVisible();
     moveTo(std::min(pos, int(visible_.size()) - 1), false);
     emit rowsChanged();
     emit currentChanged(RecNo());
+}
+
+void Table::WriteHeld() {
+    requireActive("WriteHeld");
+    if (Editing()) Post();
+    if (!pendente_) return;
+    writeFile();
+    pendente_ = false;
+    const std::vector<fb::Value> atual = cur_ >= 0 ? rows_[size_t(visible_[size_t(cur_)])] : std::vector<fb::Value>{};
+    sortRows();
+    int linha = -1;
+    for (size_t r = 0; r < rows_.size() && linha < 0; ++r)
+        if (!removed_[r] && !atual.empty() && rows_[r] == atual) linha = int(r);
+    rebuildVisible(linha);
+    emit rowsChanged();
 }
 
 void Table::writeFile() {

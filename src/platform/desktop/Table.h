@@ -24,6 +24,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -101,6 +102,10 @@ public:
     TipoTabela TableType() const;
     // dBase level of a table created here: 3 or 4.
     void setNivelDBase(int nivel) { nivelDBase_ = nivel; }
+    int NivelDBase() const { return nivelDBase_; }
+    // A table loaded from another keeps the other's last auto-increment key
+    // given, so that no key is given twice. Call once the table is open.
+    void setLastAutoInc(int64_t ultima) { autoinc_ = std::max(autoinc_, ultima); }
     // The file the names lead to (found without regard to case when it
     // exists).
     QString FilePath() const;
@@ -173,6 +178,10 @@ public:
     Table* MasterSource() const { return master_; }
     void setMasterFields(const QString& names);
     void setDetailFields(const QString& names);
+    // Without a master, a table whose IndexName names one of its index
+    // definitions shows its rows in that index's order (its fields in turn,
+    // descending or without regard to case as the index says; rows of equal
+    // fields in key order); the empty name gives the key order.
     void setIndexName(const QString& name);
     const QString& IndexName() const { return indexName_; }
 
@@ -186,6 +195,12 @@ public:
     void Cancel();
     void Delete();
     bool Editing() const { return state_ == DataSetState::Insert || state_ == DataSetState::Edit; }
+    // While writes are held, Post and Delete make the same checks and change
+    // the rows in memory only, new rows staying after the others; WriteHeld
+    // writes the file once, in key order. Closing drops what was not written.
+    // For loading many rows into a table made for them.
+    void setHoldWrites(bool on) { segura_ = on; }
+    void WriteHeld();
 
     Field FieldByName(const QString& name);
     // Raises for a name the table lacks.
@@ -212,6 +227,7 @@ private:
     void requireActive(const char* what) const;
     void requireEditing(const char* what) const;
     void rebuildVisible(int keepRow = -1);
+    void ordenaPeloIndice();
     bool passa(int row);
     void moveTo(int visibleIndex, bool notify = true);
     void masterChanged();
@@ -243,6 +259,7 @@ private:
     std::vector<int> keyColumns_;
 
     bool exclusive_ = false;
+    bool segura_ = false, pendente_ = false;
     QString lockPath_;
     DataSetState state_ = DataSetState::Inactive;
     std::vector<std::vector<fb::Value>> rows_;

@@ -496,7 +496,8 @@ TEST_F(MasterDetail, FilterLocateBookmarksAndEvents) {
     detalhe.setMasterSource(nullptr);
     ASSERT_EQ(detalhe.RecordCount(), 4);
     detalhe.setOnFilterRecord([](Table& t) { return t.FieldByName("Texto").AsString().endsWith("2"); });
-    EXPECT_EQ(textos(), (QStringList{"b2", "a2"})) << "find-first/next use the filter while it is off";
+    // Without its master the table still follows its index (by CodigoMestre).
+    EXPECT_EQ(textos(), (QStringList{"a2", "b2"})) << "find-first/next use the filter while it is off";
     EXPECT_EQ(detalhe.RecordCount(), 4);
     detalhe.setFiltered(true);
     EXPECT_EQ(detalhe.RecordCount(), 2);
@@ -546,3 +547,125 @@ TEST_F(MasterDetail, FilterLocateBookmarksAndEvents) {
 }
 
 }  // namespace
+
+// Rows loaded with writes held: the file changes once, at WriteHeld, with
+// the rows in key order and the same checks as a Post that writes.
+TEST_F(DesktopTable, HeldWritesReachTheFileOnceInKeyOrder) {
+    Table t;
+    t.setTableName(caminho("HELD.DB"));
+    t.FieldDefinitions() = {{"Codigo", desktop::kInteger, 0, true, 0}, {"Nome", desktop::kString, 10, false, 0}};
+    t.IndexDefinitions() = {{"", "Codigo", desktop::ixPrimary | desktop::ixUnique, "", ""}};
+    t.CreateTable();
+    const QByteArray vazia = le(caminho("HELD.DB"));
+    t.Open();
+    t.setHoldWrites(true);
+    for (int codigo : {30, 10, 20}) {
+        t.Append();
+        t.FieldByName("Codigo").setAsInteger(codigo);
+        t.FieldByName("Nome").setAsString(QStringLiteral("n%1").arg(codigo));
+        t.Post();
+    }
+    EXPECT_EQ(le(caminho("HELD.DB")), vazia) << "nothing written before WriteHeld";
+    t.Append();
+    t.FieldByName("Codigo").setAsInteger(10);
+    EXPECT_THROW(t.Post(), desktop::Erro) << "a held row is checked against the key like any other";
+    t.Cancel();
+    t.WriteHeld();
+    t.Close();
+
+    Table r;
+    r.setTableName(caminho("HELD.DB"));
+    r.Open();
+    QStringList lidos;
+    for (r.First(); !r.Eof(); r.Next()) lidos << r.FieldByName("Nome").AsString();
+    EXPECT_EQ(lidos, (QStringList{"n10", "n20", "n30"}));
+    EXPECT_TRUE(QFile::exists(caminho("HELD.PX"))) << "the primary index is written with the rows";
+}
+
+// A table put in place of another: its files replace the other's, the
+// destination's side file of index definitions stays, and a companion the
+// new table lacks goes.
+TEST_F(DesktopTable, ReplacedTableTakesTheDestinationsPlace) {
+    const auto cria = [&](const QString& nome, int linhas, bool chave) {
+        Table t;
+        t.setTableName(caminho(nome));
+        t.FieldDefinitions() = {{"Codigo", desktop::kInteger, 0, true, 0}};
+        if (chave) t.IndexDefinitions() = {{"", "Codigo", desktop::ixPrimary | desktop::ixUnique, "", ""}};
+        t.CreateTable();
+        t.Open();
+        for (int i = 1; i <= linhas; ++i) {
+            t.Append();
+            t.FieldByName("Codigo").setAsInteger(i);
+            t.Post();
+        }
+        t.Close();
+    };
+    cria("DEST.DB", 4, true);
+    cria("~NOVA.DB", 2, false);
+    const QByteArray indices = le(caminho("DEST.DB.indices"));
+    desktop::SubstituiTabela(caminho("~NOVA.DB"), caminho("DEST.DB"), desktop::TipoTabela::Paradox);
+    EXPECT_FALSE(QFile::exists(caminho("~NOVA.DB")));
+    EXPECT_FALSE(QFile::exists(caminho("~NOVA.DB.indices")));
+    EXPECT_FALSE(QFile::exists(caminho("DEST.PX"))) << "the new table has no primary index";
+    EXPECT_EQ(le(caminho("DEST.DB.indices")), indices);
+    Table r;
+    r.setTableName(caminho("DEST.DB"));
+    r.Open();
+    EXPECT_EQ(r.RecordCount(), 2);
+}
+
+TEST_F(DesktopTable, NativeIndexFilesAreListedByFormat) {
+    for (const char* n : {"T.DB", "t.x02", "T.Y02", "T.XG0", "T.MDX", "U.X02", "T.DBF"}) grava(caminho(n), "x");
+    EXPECT_EQ(desktop::ArquivosIndicesNativos(caminho("T.DB"), desktop::TipoTabela::Paradox),
+              (QStringList{"T.XG0", "T.Y02", "t.x02"}));
+    EXPECT_EQ(desktop::ArquivosIndicesNativos(caminho("T.DBF"), desktop::TipoTabela::DBase), (QStringList{"T.MDX"}));
+}
+
+TEST_F(DesktopTable, TextLongerThanItsFieldIsRefusedWhenSet) {
+    for (const char* nome : {"LONGO.DB", "LONGO.DBF"}) {
+        Table t;
+        t.setTableName(caminho(nome));
+        t.FieldDefinitions() = {{"NOME", desktop::kString, 4, false, 0}, {"OBS", desktop::kMemo, 10, false, 0}};
+        t.CreateTable();
+        t.Open();
+        t.Append();
+        t.FieldByName("NOME").setAsString("abcd");
+        EXPECT_THROW(t.FieldByName("NOME").setAsString("abcde"), desktop::Erro) << nome;
+        EXPECT_EQ(t.FieldByName("NOME").AsString(), "abcd") << nome << ": the field keeps its value";
+        t.FieldByName("OBS").setAsString(QString(40, 'm'));  // a memo has no such limit
+        t.Post();
+        t.Close();
+        t.Open();
+        EXPECT_EQ(t.FieldByName("OBS").AsString(), QString(40, 'm')) << nome;
+    }
+}
+
+// The current index orders the rows; the empty name gives the key order.
+TEST_F(DesktopTable, CurrentIndexOrdersTheRows) {
+    Table t;
+    t.setTableName(caminho("ORD.DB"));
+    t.FieldDefinitions() = {{"Codigo", desktop::kInteger, 0, true, 0}, {"Nome", desktop::kString, 10, false, 0}};
+    t.IndexDefinitions() = {{"", "Codigo", desktop::ixPrimary | desktop::ixUnique, "", ""},
+                            {"PorNome", "Nome", desktop::ixCaseInsensitive, "", ""},
+                            {"Inverso", "Codigo", desktop::ixDescending, "", ""}};
+    t.CreateTable();
+    t.Open();
+    const std::pair<int, const char*> linhas[] = {{1, "carla"}, {2, "Bruno"}, {3, "ana"}, {4, "bia"}};
+    for (const auto& [codigo, nome] : linhas) {
+        t.Append();
+        t.FieldByName("Codigo").setAsInteger(codigo);
+        t.FieldByName("Nome").setAsString(nome);
+        t.Post();
+    }
+    const auto ordem = [&] {
+        QStringList o;
+        for (t.First(); !t.Eof(); t.Next()) o << t.FieldByName("Nome").AsString();
+        return o;
+    };
+    t.setIndexName("PorNome");
+    EXPECT_EQ(ordem(), (QStringList{"ana", "bia", "Bruno", "carla"})) << "without regard to case";
+    t.setIndexName("Inverso");
+    EXPECT_EQ(ordem(), (QStringList{"bia", "ana", "Bruno", "carla"}));
+    t.setIndexName("");
+    EXPECT_EQ(ordem(), (QStringList{"carla", "Bruno", "ana", "bia"}));
+}

@@ -61,7 +61,8 @@ TEST(ShellWindows, TheMainWindowIsMadeFirstWithItsSettingsAndGoesLast) {
         EXPECT_EQ(janelas.Criadas(),
                   (QStringList{"TFrInicial", "TFrAguarde", "TDM1", "TFrInterbase", "TFrLembretes", "TFrDlgTipoDb",
                                "TFrDlgInterbase", "TFrDlgDiretorio", "TFrInformaPranchelo", "TFrExibeMensEstrut",
-                               "TFrSelMysql", "TFrSelInterbase", "TFrMysql", "TFrCopiaTextoTabs", "TDmCriaInterb",
+                               "TFrSelMysql", "TFrSelInterbase", "TFrMysql", "TFrCopiaTextoTabs", "TFrPdxDbase",
+                               "TFrDlgNomeAlias", "TFrImporta", "TFrVerTabelas", "TDmCriaInterb",
                                "Tdmarquivos", "TFrPreparaTextos", "Tdmdb", "TFrExibeTexto", "TFrTextos", "TFrMontaSql",
                                "TFrMensMontaSql", "TFrMensPranchelo", "TdmdbPranchelo", "TFrCadastros",
                                "TFrDlgMsaccess"}));

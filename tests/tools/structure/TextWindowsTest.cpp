@@ -6,6 +6,7 @@
 
 #include "ini/IniFile.h"
 #include "tools/structure/access/TFrDlgMsaccess.h"
+#include "tools/structure/pdxdbase/TFrPdxDbase.h"
 #include "tools/structure/shell/IniArquivos.h"
 #include "tools/structure/shell/JanelasPranchelo.h"
 #include "tools/structure/shell/TFrInicial.h"
@@ -39,7 +40,7 @@ TEST(TextWindows, TheTableCopyWindowShowsItsDefaultsAndKeepsWhatWasTyped) {
     };
     w.Execute();
     EXPECT_EQ(vistos, (QStringList{a.programa.path(), "tborig", a.programa.path(), "tbdest"}));
-    EXPECT_FALSE(w.BitBtn1->isEnabled());
+    EXPECT_TRUE(w.BitBtn1->isEnabled()) << "it goes on to the table copy window";
     ini::IniFile cfg(CaminhoArquivosCfg());
     EXPECT_EQ(cfg.ReadString("ARQUIVOS", "dirorigem", "?"), "/dados/origem.db");
     EXPECT_EQ(cfg.ReadString("ARQUIVOS", "nomedestino", "?"), "tbNovos");
@@ -150,21 +151,22 @@ TEST(TextWindows, LiveLaunchersOpenTheirWindowsAndTheOthersAreDisabled) {
     FrCopiaTextoTabs->MostraModal = [&] { abertas << "FrCopiaTextoTabs"; return 0; };
     FrPreparaTextos->MostraModal = [&] { abertas << "FrPreparaTextos"; return 0; };
     FrTextos->MostraModal = [&] { abertas << "FrTextos"; return 0; };
+    FrPdxDbase->MostraModal = [&] { abertas << "FrPdxDbase"; return 0; };
     FrDlgMsaccess->MostraModal = [&] {
         // Opened with an empty file name: the file box shows the default.
         abertas << "FrDlgMsaccess " + FrDlgMsaccess->Edit1->text();
         return 0;
     };
-    for (const char* b : {"Button1", "Button2", "Button3", "BitBtn3"}) {
+    for (const char* b : {"Button1", "Button2", "Button3", "BitBtn3", "BitBtn1"}) {
         QPushButton* botao = FrInicial->Botao(b);
         ASSERT_NE(botao, nullptr) << b;
         EXPECT_TRUE(botao->isEnabled()) << b;
         botao->click();
     }
-    EXPECT_EQ(abertas, (QStringList{"FrCopiaTextoTabs", "FrPreparaTextos", "FrTextos", "FrDlgMsaccess C:\\"}));
+    EXPECT_EQ(abertas, (QStringList{"FrCopiaTextoTabs", "FrPreparaTextos", "FrTextos", "FrDlgMsaccess C:\\", "FrPdxDbase"}));
     EXPECT_EQ(FrInicial->Botao("Button2")->text(), "Janela Prepara Textos");
     // Tools not built yet.
-    for (const char* b : {"BitBtn1", "BitBtn5"}) {
+    for (const char* b : {"BitBtn5"}) {
         ASSERT_NE(FrInicial->Botao(b), nullptr) << b;
         EXPECT_FALSE(FrInicial->Botao(b)->isEnabled()) << b;
     }

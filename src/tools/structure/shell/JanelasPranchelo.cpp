@@ -7,6 +7,9 @@
 #include "tools/structure/access/TFrDlgMsaccess.h"
 #include "tools/structure/metadata/Tdmarquivos.h"
 #include "tools/structure/metadata/Tdmdb.h"
+#include "tools/structure/pdxdbase/TFrDlgNomeAlias.h"
+#include "tools/structure/pdxdbase/TFrImporta.h"
+#include "tools/structure/pdxdbase/TFrPdxDbase.h"
 #include "tools/structure/shell/TFrDlgTipoDb.h"
 #include "tools/structure/shell/TFrInicial.h"
 #include "tools/structure/shell/TFrLembretes.h"
@@ -99,6 +102,10 @@ const std::vector<JanelasPranchelo::Criador>& JanelasPranchelo::Tabela() {
         Entrada<TFrSelInterbase>("TFrSelInterbase", FrSelInterbase),
         Entrada<TFrMysql>("TFrMysql", FrMysql),
         Entrada<TFrCopiaTextoTabs>("TFrCopiaTextoTabs", FrCopiaTextoTabs),
+        Entrada<TFrPdxDbase>("TFrPdxDbase", FrPdxDbase),
+        Entrada<TFrDlgNomeAlias>("TFrDlgNomeAlias", FrDlgNomeAlias),
+        Entrada<TFrImporta>("TFrImporta", FrImporta),
+        Entrada<TFrVerTabelas>("TFrVerTabelas", FrVerTabelas),
         Entrada<TDmCriaInterb>("TDmCriaInterb", DmCriaInterb),
         Entrada<Tdmarquivos>("Tdmarquivos", dmarquivos),
         Entrada<TFrPreparaTextos>("TFrPreparaTextos", FrPreparaTextos),

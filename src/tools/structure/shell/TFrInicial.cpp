@@ -2,6 +2,7 @@
 
 #include "common/Rotinasgerais.h"
 #include "tools/structure/access/TFrDlgMsaccess.h"
+#include "tools/structure/pdxdbase/TFrPdxDbase.h"
 #include "tools/structure/shell/IniArquivos.h"
 #include "tools/structure/shell/TFrLembretes.h"
 #include "tools/structure/shell/TFrTextos.h"
@@ -96,7 +97,9 @@ const std::vector<TFrInicial::Lancador>& TFrInicial::Lancadores() {
     // The tools of the desktop databases, the Firebird and MySQL workbenches
     // and the project register join here as they are built.
     static const std::vector<Lancador> lancadores = {
-        {"BitBtn1", "Paradox e D&base", {}},
+        {"BitBtn1", "Paradox e D&base", [] {
+             if (FrPdxDbase) FrPdxDbase->Execute();
+         }},
         {"BitBtn2", "&Interbase", [] {
              if (FrSelInterbase && FrInterbase && FrSelInterbase->Execute()) FrInterbase->Execute(QString());
          }},

@@ -6,6 +6,7 @@
 #include "text/Cp1252.h"
 #include "tools/structure/metadata/Tdmarquivos.h"
 #include "tools/structure/metadata/TiposCampo.h"
+#include "tools/structure/pdxdbase/TFrImporta.h"
 #include "tools/structure/shell/IniArquivos.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -105,8 +106,7 @@ TFrCopiaTextoTabs::TFrCopiaTextoTabs(QWidget* parent) : QDialog(parent) {
     auto* barra = new QHBoxLayout;
     BitBtn1 = new QPushButton(QStringLiteral("&Prossegue"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    // The table copy window of the desktop-database tool is not built yet.
-    BitBtn1->setEnabled(false);
+    BitBtn1->setDefault(true);
     BitBtn2 = new QPushButton(QStringLiteral("&Encerrar"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     barra->addStretch();
@@ -117,9 +117,20 @@ TFrCopiaTextoTabs::TFrCopiaTextoTabs(QWidget* parent) : QDialog(parent) {
     OpenDialog1.Filter = QStringLiteral("Bancos de dados (*.db *.dbf);;Todos os Arquivos (*.*)");
     connect(BtOrigem, &QPushButton::clicked, this, [this] { BtOrigemClick(); });
     connect(BtDestino, &QPushButton::clicked, this, [this] { BtDestinoClick(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     EscCancela(this);
     MostraModal = [this] { return exec(); };
+}
+
+void TFrCopiaTextoTabs::BitBtn1Click() {
+    if (!FrImporta) return;
+    try {
+        FrImporta->Execute(EdOrigem->text(), EdNomeOrigem->text(), EdDestino->text(), EdNomeDestino->text());
+    } catch (const std::exception& e) {
+        const auto* d = dynamic_cast<const desktop::Erro*>(&e);
+        ui::ShowMessage(d ? d->message() : QString::fromUtf8(e.what()));
+    }
 }
 
 void TFrCopiaTextoTabs::FormShow() {

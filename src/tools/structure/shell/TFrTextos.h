@@ -34,6 +34,8 @@ public:
     using TFrDlgDiretorio::TFrDlgDiretorio;
     // Starts in the folder when it exists; true when the user confirms.
     bool Execute(const QString& pasta) { return Executa(pasta); }
+    // Starts where the last use left it.
+    bool Execute() { return Executa(QString()); }
     QString Diretorio() const { return PastaMostrada(); }
 };
 extern TFrDlgDiretorioPranchelo* FrDlgDiretorio;
@@ -62,7 +64,9 @@ public:
     QLineEdit* EdNomeDestino = nullptr;
     QPushButton* BtOrigem = nullptr;
     QPushButton* BtDestino = nullptr;
-    QPushButton* BitBtn1 = nullptr;  // "&Prossegue": the copy window is not built yet
+    // "&Prossegue": the table copy window over the two files and names.
+    void BitBtn1Click();
+    QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr;  // "&Encerrar"
     ui::FileDialog OpenDialog1{ui::FileDialog::Mode::Open};
 };

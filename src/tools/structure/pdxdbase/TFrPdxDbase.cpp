@@ -1,0 +1,1008 @@
+#include "tools/structure/pdxdbase/TFrPdxDbase.h"
+
+#include "common/Geralbrevanton_4.h"
+#include "common/Rotinasgerais.h"
+#include "text/Cp1252.h"
+#include "tools/structure/metadata/TiposCampo.h"
+#include "tools/structure/pdxdbase/CopiaRegistros.h"
+#include "tools/structure/pdxdbase/ProjetoFerramenta.h"
+#include "tools/structure/pdxdbase/TextoCriaArquivo.h"
+#include "tools/structure/shell/IniArquivos.h"
+#include "tools/structure/shell/TFrLembretes.h"
+#include "ui/DBGrid.h"
+#include "ui/Dialogs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace pranchelo {
+
+TFrPdxDbase* FrPdxDbase = nullptr;
+
+namespace {
+
+const QString kPath = QStringLiteral("PATH");
+// The separator of generated sources: two slashes and 75 hyphens.
+const QString kSeparadorFontes = QStringLiteral("//") + QString(75, QLatin1Char('-'));
+const QString kFiltroBancos =
+    QStringLiteral("Bancos de Dados|*.db;*.dbf|Bancos de Dados Paradox|*.db|Bancos de Dados DBase|*.dbf");
+const QString kFiltroProjetos = QStringLiteral("arquivos de projetos (*.pdb)|*.pdb|todos os arquivos (*.*)|*.*");
+const QString kFiltroTexto = QStringLiteral("Arquivos Texto|*.txt|Todos os Arquivos|*.*");
+const QString kFiltroFontes = QStringLiteral("Arquivos Fontes|*.cpp|Todos os Arquivos|*.*");
+const QString kFiltroInterbase = QStringLiteral("Bancos de Dados Interbase|*.gdb");
+
+QString ChaveDoTipo(int tipo) {
+    switch (tipo) {
+        case 1: return QStringLiteral("DB");
+        case 2: return QStringLiteral("PRJ");
+        case 3: return QStringLiteral("TXT");
+        case 4: return QStringLiteral("CPP");
+        default: return QStringLiteral("OUTROS");
+    }
+}
+
+ini::IniFile& Config(std::unique_ptr<ini::IniFile>& proprio) {
+    if (IniArquivos) return *IniArquivos;
+    proprio = std::make_unique<ini::IniFile>(CaminhoArquivosCfg());
+    return *proprio;
+}
+
+// A remembered folder as a folder of this system: a drive root stands for
+// the folder it means here.
+QString PastaLocal(const QString& pasta) {
+    static const QRegularExpression drive(QStringLiteral("^([A-Za-z]):\\\\"));
+    const QRegularExpressionMatch m = drive.match(pasta);
+    if (!m.hasMatch()) return pasta;
+    const QString resto = pasta.mid(3);
+    return resto.isEmpty() ? RaizDoDrive(m.captured(1)) : MontaCaminho(RaizDoDrive(m.captured(1)), resto);
+}
+
+QString Texto(const std::exception& e) {
+    if (const auto* d = dynamic_cast<const desktop::Erro*>(&e)) return d->message();
+    if (const auto* r = dynamic_cast<const ErroRotinas*>(&e)) return r->message();
+    return QString::fromUtf8(e.what());
+}
+
+QPushButton* Botao(QWidget* pai, const char* nome, const QString& legenda, bool ativo = true) {
+    auto* b = new QPushButton(legenda, pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setEnabled(ativo);
+    return b;
+}
+
+QListWidget* Lista(QWidget* pai, const char* nome, const QString& titulo, QBoxLayout* layout) {
+    auto* coluna = new QVBoxLayout;
+    auto* rotulo = new QLabel(titulo, pai);
+    auto* l = new QListWidget(pai);
+    l->setObjectName(QLatin1String(nome));
+    rotulo->setBuddy(l);
+    coluna->addWidget(rotulo);
+    coluna->addWidget(l, 1);
+    layout->addLayout(coluna, 1);
+    return l;
+}
+
+QPlainTextEdit* Memo(QWidget* pai, const char* nome, const QString& titulo, QBoxLayout* layout) {
+    auto* rotulo = new QLabel(titulo, pai);
+    auto* m = new QPlainTextEdit(pai);
+    m->setObjectName(QLatin1String(nome));
+    m->setLineWrapMode(QPlainTextEdit::NoWrap);
+    rotulo->setBuddy(m);
+    layout->addWidget(rotulo);
+    layout->addWidget(m, 1);
+    return m;
+}
+
+QStringList Itens(const QListWidget* l) {
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+    return r;
+}
+
+QStringList LinhasMemo(const QPlainTextEdit* m) {
+    const QString t = m->toPlainText();
+    return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
+}
+
+// Text in the Windows code page, CR LF after every line.
+bool GravaLinhas(const QString& arquivo, const QStringList& linhas) {
+    QByteArray bytes;
+    for (const QString& l : linhas) bytes += text::Cp1252::encode(l) + "\r\n";
+    QSaveFile f(arquivo);
+    if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit()) return true;
+    ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser gravado"));
+    return false;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ DialogoArquivos
+
+QString DialogoArquivos::FiltroQt() const {
+    const QStringList p = Filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < p.size(); i += 2) {
+        QString padroes = p[i + 1];
+        padroes.replace(QLatin1Char(';'), QLatin1Char(' '));
+        out << p[i] + QStringLiteral(" (") + padroes + QLatin1Char(')');
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+bool DialogoArquivos::Execute() {
+    if (!salvar) {
+        const QStringList escolhidos = ui::dialogs().OpenFiles(Title, InitialDir, FiltroQt());
+        if (escolhidos.isEmpty()) return false;
+        Files = escolhidos;
+        FileName = escolhidos.first();
+        return true;
+    }
+    QString escolhido = ui::dialogs().SaveFile(Title, InitialDir, FileName, FiltroQt());
+    if (escolhido.isEmpty()) return false;
+    if (QFileInfo(escolhido).suffix().isEmpty() && !DefaultExt.isEmpty()) escolhido += QLatin1Char('.') + DefaultExt;
+    FileName = escolhido;
+    Files = QStringList{escolhido};
+    return true;
+}
+
+// ---------------------------------------------------------------- the window
+
+TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrPdxDbase"));
+    setWindowTitle(QStringLiteral("Sistema de Arquivos"));
+    setWindowState(Qt::WindowMaximized);
+    SaveDialog1.salvar = true;
+    Table1.setExclusive(true);
+    auto* layout = new QVBoxLayout(this);
+
+    // The top bar.
+    auto* topo = new QGridLayout;
+    BtSair = Botao(this, "BtSair", QStringLiteral("Sai&r"));
+    BbFecharArquivo = Botao(this, "BbFecharArquivo", QStringLiteral("&Fecha"));
+    BtAbreArquivo = Botao(this, "BtAbreArquivo", QStringLiteral("&Abre Tabelas"));
+    BtLembretes = Botao(this, "BtLembretes", QStringLiteral("Abrir Lembretes"));
+    BbLeProjeto = Botao(this, "BbLeProjeto", QStringLiteral("Le Projeto"));
+    BbSalvaProjeto = Botao(this, "BbSalvaProjeto", QStringLiteral("Salva Projeto"));
+    topo->addWidget(BtSair, 0, 0);
+    topo->addWidget(BbFecharArquivo, 0, 1);
+    topo->addWidget(BtAbreArquivo, 0, 2);
+    topo->addWidget(BtLembretes, 1, 0);
+    topo->addWidget(BbLeProjeto, 1, 1);
+    topo->addWidget(BbSalvaProjeto, 1, 2);
+    topo->setColumnStretch(3, 1);
+    LabelArquivo = new QLabel(QStringLiteral("Nenhum Arquivo Aberto"), this);
+    LabelArquivo->setObjectName(QStringLiteral("LabelArquivo"));
+    topo->addWidget(LabelArquivo, 2, 0, 1, 4);
+    layout->addLayout(topo);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    layout->addWidget(PageControl1, 1);
+    const auto pagina = [&](QWidget*& pg, const char* nome, const QString& titulo) {
+        pg = new QWidget;
+        pg->setObjectName(QLatin1String(nome));
+        PageControl1->addTab(pg, titulo);
+    };
+    pagina(TsTabelas, "TsTabelas", QStringLiteral("  Tabelas  "));
+    pagina(TbDados, "TbDados", QStringLiteral("TbDados"));
+    pagina(TbEstrutura, "TbEstrutura", QStringLiteral("TbEstrutura"));
+    pagina(PgIndices, "PgIndices", QStringLiteral("PgIndices"));
+    pagina(PgTexto, "PgTexto", QStringLiteral("PgTexto"));
+    pagina(TsOutros, "TsOutros", QStringLiteral("  Outros  "));
+
+    // "  Tabelas  ".
+    {
+        auto* l = new QHBoxLayout(TsTabelas);
+        LBoxArquivos = Lista(TsTabelas, "LBoxArquivos", QStringLiteral("Arquivos"), l);
+        LBoxArquivos->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        LBoxArquivos->setContextMenuPolicy(Qt::ActionsContextMenu);
+        // "copiar" comes with the exports; "mover" and "alterar estrutura"
+        // have no action.
+        for (const QString& t : {QStringLiteral("copiar"), QStringLiteral("mover"), QStringLiteral("alterar estrutura")}) {
+            auto* a = new QAction(t, LBoxArquivos);
+            a->setEnabled(false);
+            LBoxArquivos->addAction(a);
+        }
+        auto* lado = new QVBoxLayout;
+        auto* grupo = new QGroupBox(QStringLiteral(" Quando Duplo Click "), TsTabelas);
+        auto* lg = new QVBoxLayout(grupo);
+        RbIrDados = new QRadioButton(QStringLiteral("ir para dados"), grupo);
+        RbIrDados->setObjectName(QStringLiteral("RbIrDados"));
+        RbIrEstrutura = new QRadioButton(QStringLiteral("ir para estrutura"), grupo);
+        RbIrEstrutura->setObjectName(QStringLiteral("RbIrEstrutura"));
+        RbIrDados->setChecked(true);
+        lg->addWidget(RbIrDados);
+        lg->addWidget(RbIrEstrutura);
+        lado->addWidget(grupo);
+        BbAbreSelecao = Botao(TsTabelas, "BbAbreSelecao", QStringLiteral("Abre Arquivo &Selecionado"));
+        BitBtn2 = Botao(TsTabelas, "BitBtn2", QStringLiteral("&Esvazia a Lista ao Lado"));
+        BbExcluiSelecionado = Botao(TsTabelas, "BbExcluiSelecionado", QStringLiteral("Exclui Arquivo Selecionado"));
+        // The migration and the exports come with their own work.
+        BbMigraDados = Botao(TsTabelas, "BbMigraDados", QStringLiteral("Migra Dados p/Interbase"), false);
+        BbExportaProjeto = Botao(TsTabelas, "BbExportaProjeto", QStringLiteral("Exporta Para Projeto de Sistema"), false);
+        BbExportaClasse = Botao(TsTabelas, "BbExportaClasse", QStringLiteral("Exporta Para Cria Classe"), false);
+        BbExportaTxt = Botao(TsTabelas, "BbExportaTxt", QStringLiteral("Exporta Para Arquivo Txt"), false);
+        for (QPushButton* b : {BbAbreSelecao, BitBtn2, BbExcluiSelecionado, BbMigraDados, BbExportaProjeto,
+                               BbExportaClasse, BbExportaTxt})
+            lado->addWidget(b);
+        ProgressBar1 = new QProgressBar(TsTabelas);
+        ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+        ProgressBar1->setVisible(false);
+        lado->addWidget(ProgressBar1);
+        lado->addStretch();
+        l->addLayout(lado);
+        auto* apaga = new QShortcut(QKeySequence(Qt::Key_Delete), LBoxArquivos);
+        apaga->setContext(Qt::WidgetShortcut);
+        connect(apaga, &QShortcut::activated, this, [this] { RetiraArquivosSelecionados(); });
+    }
+
+    // "TbDados".
+    {
+        auto* l = new QVBoxLayout(TbDados);
+        auto* barra = new QHBoxLayout;
+        const std::pair<const char*, QString> nav[] = {{"NavPrimeiro", QStringLiteral("Primeiro")},
+                                                       {"NavAnterior", QStringLiteral("Anterior")},
+                                                       {"NavProximo", QStringLiteral("Próximo")},
+                                                       {"NavUltimo", QStringLiteral("Último")}};
+        for (const auto& [nome, legenda] : nav) {
+            Navegador.push_back(Botao(TbDados, nome, legenda));
+            barra->addWidget(Navegador.back());
+        }
+        connect(Navegador[0], &QPushButton::clicked, this, [this] { if (Table1.Active()) Table1.First(); });
+        connect(Navegador[1], &QPushButton::clicked, this, [this] { if (Table1.Active()) Table1.Prior(); });
+        connect(Navegador[2], &QPushButton::clicked, this, [this] { if (Table1.Active()) Table1.Next(); });
+        connect(Navegador[3], &QPushButton::clicked, this, [this] { if (Table1.Active()) Table1.Last(); });
+        auto* rotulo = new QLabel(QStringLiteral("Registros"), TbDados);
+        EdRegistros = new QLineEdit(TbDados);
+        EdRegistros->setObjectName(QStringLiteral("EdRegistros"));
+        EdRegistros->setReadOnly(true);
+        rotulo->setBuddy(EdRegistros);
+        barra->addStretch();
+        barra->addWidget(rotulo);
+        barra->addWidget(EdRegistros);
+        l->addLayout(barra);
+        auto* rotuloGrade = new QLabel(QStringLiteral("&Dados da tabela aberta"), TbDados);
+        DBGrid1 = new ui::DBGrid(TbDados);
+        DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+        DBGrid1->setDataSource(&DataSource1);
+        rotuloGrade->setBuddy(DBGrid1);
+        l->addWidget(rotuloGrade);
+        l->addWidget(DBGrid1, 1);
+    }
+
+    // "TbEstrutura" and "PgIndices".
+    {
+        auto* l = new QVBoxLayout(TbEstrutura);
+        auto* rotulo = new QLabel(QStringLiteral("&Estrutura da tabela aberta"), TbEstrutura);
+        StringGrid1 = new QTableWidget(1, 5, TbEstrutura);
+        StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+        StringGrid1->horizontalHeader()->setVisible(false);
+        StringGrid1->verticalHeader()->setVisible(false);
+        StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        rotulo->setBuddy(StringGrid1);
+        l->addWidget(rotulo);
+        l->addWidget(StringGrid1, 1);
+
+        auto* li = new QHBoxLayout(PgIndices);
+        LBoxIndices = Lista(PgIndices, "LBoxIndices", QStringLiteral("Índices"), li);
+        RGroupSelecionarIndice = new QGroupBox(QStringLiteral("Selecionar Indice"), PgIndices);
+        RGroupSelecionarIndice->setObjectName(QStringLiteral("RGroupSelecionarIndice"));
+        new QVBoxLayout(RGroupSelecionarIndice);
+        li->addWidget(RGroupSelecionarIndice);
+    }
+
+    // "PgTexto" and its five pages.
+    {
+        auto* l = new QVBoxLayout(PgTexto);
+        PageControl2 = new QTabWidget(PgTexto);
+        PageControl2->setObjectName(QStringLiteral("PageControl2"));
+        l->addWidget(PageControl2);
+        const auto subPaginas = [](QWidget* pg, QBoxLayout* lp) {
+            auto* t = new QTabWidget(pg);
+            lp->addWidget(t, 1);
+            return t;
+        };
+        const auto aba = [](QTabWidget* t, const QString& titulo) {
+            auto* w = new QWidget;
+            t->addTab(w, titulo);
+            return new QVBoxLayout(w);
+        };
+
+        auto* classes = new QWidget;
+        auto* lc = new QVBoxLayout(classes);
+        auto* barraClasses = new QHBoxLayout;
+        CbTodasTabelas = new QCheckBox(QStringLiteral("Todas as Tabelas"), classes);
+        CbTodasTabelas->setObjectName(QStringLiteral("CbTodasTabelas"));
+        CbAdicionarTexto = new QCheckBox(QStringLiteral("Adicionar Texto"), classes);
+        CbAdicionarTexto->setObjectName(QStringLiteral("CbAdicionarTexto"));
+        BbCriaClasse = Botao(classes, "BbCriaClasse", QStringLiteral("Cria Classe"), false);
+        BbSalvaClasse = Botao(classes, "BbSalvaClasse", QStringLiteral("Salva Classe"), false);
+        for (QWidget* w : std::initializer_list<QWidget*>{CbTodasTabelas, CbAdicionarTexto, BbCriaClasse, BbSalvaClasse})
+            barraClasses->addWidget(w);
+        barraClasses->addStretch();
+        lc->addLayout(barraClasses);
+        QTabWidget* tc = subPaginas(classes, lc);
+        LbInf = Lista(classes, "LbInf", QStringLiteral("Classes CPP"), aba(tc, QStringLiteral("     Classes CPP     ")));
+        LbInfH = Lista(classes, "LbInfH", QStringLiteral("Classes H"), aba(tc, QStringLiteral("       classes H        ")));
+        PageControl2->addTab(classes, QStringLiteral("      Texto Classes     "));
+
+        auto* arquivos = new QWidget;
+        auto* la = new QVBoxLayout(arquivos);
+        auto* barraArquivos = new QHBoxLayout;
+        // These two write the TTabelasApp text through the source generators.
+        BbTextosTodos = Botao(arquivos, "BbTextosTodos", QStringLiteral("Cria Texto"), false);
+        BbSalvaFuncoes = Botao(arquivos, "BbSalvaFuncoes", QStringLiteral("Salva Texto"), false);
+        barraArquivos->addWidget(BbTextosTodos);
+        barraArquivos->addWidget(BbSalvaFuncoes);
+        barraArquivos->addStretch();
+        la->addLayout(barraArquivos);
+        QTabWidget* ta = subPaginas(arquivos, la);
+        MemoFuncoes = Memo(arquivos, "MemoFuncoes", QStringLiteral("Texto CPP"), aba(ta, QStringLiteral("        TEXTO CPP        ")));
+        MemoHeader = Memo(arquivos, "MemoHeader", QStringLiteral("Texto H"), aba(ta, QStringLiteral("         TEXTO H          ")));
+        PageControl2->addTab(arquivos, QStringLiteral("    Arquivos CPP"));
+
+        auto* cria = new QWidget;
+        auto* lr = new QVBoxLayout(cria);
+        auto* barraCria = new QHBoxLayout;
+        BbCriaTextoCria = Botao(cria, "BbCriaTextoCria", QStringLiteral("Cria Texto"), false);
+        BbSalvaTextoCria = Botao(cria, "BbSalvaTextoCria", QStringLiteral("Salva Texto"));
+        barraCria->addWidget(BbCriaTextoCria);
+        barraCria->addWidget(BbSalvaTextoCria);
+        barraCria->addStretch();
+        lr->addLayout(barraCria);
+        QTabWidget* tr = subPaginas(cria, lr);
+        MemoCriaCpp = Memo(cria, "MemoCriaCpp", QStringLiteral("Texto CPP"), aba(tr, QStringLiteral("        TEXTO CPP        ")));
+        MemoCriaH = Memo(cria, "MemoCriaH", QStringLiteral("Texto H"), aba(tr, QStringLiteral("         TEXTO H          ")));
+        PageControl2->addTab(cria, QStringLiteral("    Textos Cria Tabelas     "));
+
+        auto* textos2 = new QWidget;
+        auto* l2 = new QVBoxLayout(textos2);
+        BbSalvaTexto = Botao(textos2, "BbSalvaTexto", QStringLiteral("Salvar Texto"));
+        l2->addWidget(BbSalvaTexto, 0, Qt::AlignLeft);
+        ListBox1 = Lista(textos2, "ListBox1", QStringLiteral("Texto CriaArquivo"), l2);
+        PageControl2->addTab(textos2, QStringLiteral("      Textos 2      "));
+
+        auto* estrutura = new QWidget;
+        auto* le = new QVBoxLayout(estrutura);
+        auto* barraEstrutura = new QHBoxLayout;
+        BbCriaEstrutura = Botao(estrutura, "BbCriaEstrutura", QStringLiteral("Cria"), false);
+        BbSalvaEstrutura = Botao(estrutura, "BbSalvaEstrutura", QStringLiteral("Salva"), false);
+        barraEstrutura->addWidget(BbCriaEstrutura);
+        barraEstrutura->addWidget(BbSalvaEstrutura);
+        barraEstrutura->addStretch();
+        le->addLayout(barraEstrutura);
+        LbEstrutura = Lista(estrutura, "LbEstrutura", QStringLiteral("Texto da estrutura"), le);
+        PageControl2->addTab(estrutura, QStringLiteral("  Texto Estrutura  "));
+    }
+
+    // "  Outros  " and its four pages.
+    {
+        auto* l = new QVBoxLayout(TsOutros);
+        auto* t = new QTabWidget(TsOutros);
+        t->setObjectName(QStringLiteral("PageControl3"));
+        l->addWidget(t);
+
+        auto* importa = new QWidget;
+        importa->setObjectName(QStringLiteral("TsImporta"));
+        auto* li = new QVBoxLayout(importa);
+        LabelOrigem = new QLabel(QStringLiteral("Arquivo Origem"), importa);
+        LabelOrigem->setObjectName(QStringLiteral("LabelOrigem"));
+        LabelDestino = new QLabel(QStringLiteral("Arquivo Destino"), importa);
+        LabelDestino->setObjectName(QStringLiteral("LabelDestino"));
+        li->addWidget(LabelOrigem);
+        li->addWidget(LabelDestino);
+        auto* meio = new QHBoxLayout;
+        LbOrigem = Lista(importa, "LbOrigem", QStringLiteral("Campos Origem"), meio);
+        BbJoin = Botao(importa, "BbJoin", QStringLiteral("==>"));
+        meio->addWidget(BbJoin);
+        LbDestino = Lista(importa, "LbDestino", QStringLiteral("Campos Destino"), meio);
+        auto* painel = new QVBoxLayout;
+        BtAbreOrigem = Botao(importa, "BtAbreOrigem", QStringLiteral("Abre &Origem"));
+        BtCopia = Botao(importa, "BtCopia", QStringLiteral("&Copia"));
+        BtAdiciona = Botao(importa, "BtAdiciona", QStringLiteral("&Adiciona"));
+        BtRecomeca = Botao(importa, "BtRecomeca", QStringLiteral("&Recomeça"));
+        BtCancelaCopia = Botao(importa, "BtCancelaCopia", QStringLiteral("Cancela"));
+        BtCancelaCopia->setVisible(false);
+        // Opens the table copy window over the open table: comes with the
+        // exports.
+        Button4 = Botao(importa, "Button4", QStringLiteral("Button4"), false);
+        for (QPushButton* b : {BtAbreOrigem, BtCopia, BtAdiciona, BtRecomeca, BtCancelaCopia, Button4}) painel->addWidget(b);
+        painel->addStretch();
+        meio->addLayout(painel);
+        li->addLayout(meio, 1);
+        auto* pares = new QHBoxLayout;
+        LbCampoOrigem = Lista(importa, "LbCampoOrigem", QStringLiteral("Copiar Campo"), pares);
+        LbCampoDestino = Lista(importa, "LbCampoDestino", QStringLiteral("Para Campo"), pares);
+        li->addLayout(pares, 1);
+        LabelOperacao = new QLabel(QStringLiteral("Copiando"), importa);
+        LabelOperacao->setObjectName(QStringLiteral("LabelOperacao"));
+        ProgressBar2 = new QProgressBar(importa);
+        ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
+        LabelOperacao->setBuddy(ProgressBar2);
+        li->addWidget(LabelOperacao);
+        li->addWidget(ProgressBar2);
+        t->addTab(importa, QStringLiteral("  TbImporta  "));
+
+        auto* aliases = new QWidget;
+        aliases->setObjectName(QStringLiteral("TsAliases"));
+        auto* la = new QVBoxLayout(aliases);
+        auto* rotuloGrade = new QLabel(QStringLiteral("&Aliases"), aliases);
+        StringGridAliases = new QTableWidget(10, 4, aliases);
+        StringGridAliases->setObjectName(QStringLiteral("StringGridAliases"));
+        StringGridAliases->horizontalHeader()->setVisible(false);
+        StringGridAliases->verticalHeader()->setVisible(false);
+        rotuloGrade->setBuddy(StringGridAliases);
+        la->addWidget(rotuloGrade);
+        la->addWidget(StringGridAliases, 1);
+        auto* dados = new QGroupBox(QStringLiteral("  Dados de Alias  "), aliases);
+        auto* g = new QGridLayout(dados);
+        const auto edit = [&](const QString& rotulo, const char* nome, int linha) {
+            auto* r = new QLabel(rotulo, dados);
+            auto* e = new QLineEdit(dados);
+            e->setObjectName(QLatin1String(nome));
+            r->setBuddy(e);
+            g->addWidget(r, linha, 0);
+            g->addWidget(e, linha, 1);
+            return e;
+        };
+        EdAliasNome = edit(QStringLiteral("Nome do Alias"), "EdAliasNome", 0);
+        EdAliasPath = edit(QStringLiteral("Nome do Diretorio"), "EdAliasPath", 1);
+        EdDirBase = edit(QStringLiteral("Diretorio Raiz"), "EdDirBase", 2);
+        auto* base = new QGroupBox(QStringLiteral("Base Path "), dados);
+        base->setObjectName(QStringLiteral("EdPathBase"));
+        auto* lb = new QHBoxLayout(base);
+        RbBaseRaiz = new QRadioButton(QStringLiteral("Diretório Raiz"), base);
+        RbBaseRaiz->setObjectName(QStringLiteral("RbBaseRaiz"));
+        RbBaseAplicacao = new QRadioButton(QStringLiteral("Diretório da Aplicação"), base);
+        RbBaseAplicacao->setObjectName(QStringLiteral("RbBaseAplicacao"));
+        RbBaseAplicacao->setChecked(true);
+        lb->addWidget(RbBaseRaiz);
+        lb->addWidget(RbBaseAplicacao);
+        g->addWidget(base, 3, 0, 1, 2);
+        BbAcresAlias = Botao(dados, "BbAcresAlias", QStringLiteral("&Acrescentar"));
+        BbSubstAlias = Botao(dados, "BbSubstAlias", QStringLiteral("&Substituir"));
+        BbExcluiAlias = Botao(dados, "BbExcluiAlias", QStringLiteral("&Excluir"));
+        auto* botoes = new QHBoxLayout;
+        for (QPushButton* b : {BbAcresAlias, BbSubstAlias, BbExcluiAlias}) botoes->addWidget(b);
+        g->addLayout(botoes, 4, 0, 1, 2);
+        la->addWidget(dados);
+        t->addTab(aliases, QStringLiteral("     Aliases     "));
+
+        // The migration into Firebird and the exports come with their own work.
+        auto* interbase = new QWidget;
+        auto* lf = new QVBoxLayout(interbase);
+        for (const auto& [nome, legenda] : {std::pair{"BbCriaTabelaIb", "Cria tabela Interbase"},
+                                            std::pair{"BbCriaBancoIb", "Cria Banco de Dados Interbase"},
+                                            std::pair{"BbCriaComandos", "Cria Comandos"},
+                                            std::pair{"BbGravaTextoIb", "Gravar Texto"}}) {
+            ControlesInterbase.push_back(Botao(interbase, nome, QString::fromUtf8(legenda), false));
+            lf->addWidget(ControlesInterbase.back(), 0, Qt::AlignLeft);
+        }
+        lf->addStretch();
+        t->addTab(interbase, QStringLiteral("  Interbase  "));
+        auto* exporta = new QWidget;
+        auto* lx = new QVBoxLayout(exporta);
+        for (const auto& [nome, legenda] : {std::pair{"BbExportaVolta", "<<<"}, std::pair{"BbExportar", "Exportar"}}) {
+            ControlesExporta.push_back(Botao(exporta, nome, QString::fromUtf8(legenda), false));
+            lx->addWidget(ControlesExporta.back(), 0, Qt::AlignLeft);
+        }
+        lx->addStretch();
+        t->addTab(exporta, QStringLiteral("       Exporta      "));
+    }
+
+    LabelRodape = new QLabel(this);
+    LabelRodape->setObjectName(QStringLiteral("LabelRodape"));
+    layout->addWidget(LabelRodape);
+    PageControl1->setCurrentWidget(TbEstrutura);
+
+    connect(BtSair, &QPushButton::clicked, this, [this] { BtSairClick(); });
+    connect(BbFecharArquivo, &QPushButton::clicked, this, [this] { BbFecharArquivoClick(); });
+    connect(BtAbreArquivo, &QPushButton::clicked, this, [this] { BtAbreArquivoClick(); });
+    connect(BtLembretes, &QPushButton::clicked, this, [this] { BtLembretesClick(); });
+    connect(BbLeProjeto, &QPushButton::clicked, this, [this] { BbLeProjetoClick(); });
+    connect(BbSalvaProjeto, &QPushButton::clicked, this, [this] { BbSalvaProjetoClick(); });
+    connect(BbAbreSelecao, &QPushButton::clicked, this, [this] { BbAbreSelecaoClick(); });
+    connect(LBoxArquivos, &QListWidget::itemDoubleClicked, this, [this] { LBoxArquivosDblClick(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(BbExcluiSelecionado, &QPushButton::clicked, this, [this] { BbExcluiSelecionadoClick(); });
+    connect(BtAbreOrigem, &QPushButton::clicked, this, [this] { BtAbreOrigemClick(); });
+    connect(BbJoin, &QPushButton::clicked, this, [this] { BbJoinClick(); });
+    connect(BtCopia, &QPushButton::clicked, this, [this] { BtCopiaClick(); });
+    connect(BtAdiciona, &QPushButton::clicked, this, [this] { BtAdicionaClick(); });
+    connect(BtRecomeca, &QPushButton::clicked, this, [this] { BtRecomecaClick(); });
+    connect(BbSalvaFuncoes, &QPushButton::clicked, this, [this] { BbSalvaFuncoesClick(); });
+    connect(BbSalvaTextoCria, &QPushButton::clicked, this, [this] { BbSalvaTextoCriaClick(); });
+    connect(BbSalvaTexto, &QPushButton::clicked, this, [this] { BbSalvaTextoClick(); });
+    connect(BbAcresAlias, &QPushButton::clicked, this, [this] { BbAcresAliasClick(); });
+    connect(BbSubstAlias, &QPushButton::clicked, this, [this] { BbSubstAliasClick(); });
+    connect(BbExcluiAlias, &QPushButton::clicked, this, [this] { BbExcluiAliasClick(); });
+    connect(StringGridAliases, &QTableWidget::cellClicked, this, [this] { StringGridAliasesClick(); });
+    MostraModal = [this] { return exec(); };
+    FormShow();
+}
+
+TFrPdxDbase::~TFrPdxDbase() = default;
+
+void TFrPdxDbase::Execute() {
+    PageControl1->setCurrentWidget(TsTabelas);
+    MostraModal();
+}
+
+void TFrPdxDbase::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TFrPdxDbase::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        // Not while a copy runs: "Sai&r" is disabled then.
+        if (BtSair->isEnabled()) BtSairClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// ------------------------------------------------------------ dialog kinds
+
+QString TFrPdxDbase::LeDiretorioPadrao(int tipo) const {
+    std::unique_ptr<ini::IniFile> proprio;
+    return Config(proprio).ReadString(kPath, ChaveDoTipo(tipo), QStringLiteral("C:\\"));
+}
+
+void TFrPdxDbase::GravaDiretorioPadrao(const QString& caminho, int tipo) {
+    std::unique_ptr<ini::IniFile> proprio;
+    Config(proprio).WriteString(kPath, ChaveDoTipo(tipo), DiretorioCaminho(caminho));
+}
+
+void TFrPdxDbase::PreparaDialogoAbrir(int tipo) {
+    DialogoArquivos& d = OpenDialog1;
+    d.InitialDir = PastaLocal(LeDiretorioPadrao(tipo));
+    d.FileName.clear();
+    switch (tipo) {
+        case 0:
+            d.Filter = QStringLiteral("Bancos de Dados|*.db;*.dbf;*.mdb;*.gdb|Bancos de Dados Paradox|*.db|Bancos de "
+                                      "Dados DBase|*.dbf|bancos de dados interbase|*.gdb|Bancos de dados "
+                                      "Access|*.mdb|Todos os arquivos|*.*");
+            d.FilterIndex = 1;
+            break;
+        case 1:
+            d.Filter = kFiltroBancos + QStringLiteral("|Todos os Arquivos|*.*");
+            d.FilterIndex = 1;
+            break;
+        case 2:
+            d.Filter = kFiltroProjetos;
+            d.DefaultExt = QStringLiteral("pdb");
+            break;
+        case 3:
+            d.Filter = kFiltroTexto;
+            d.DefaultExt = QStringLiteral("txt");
+            break;
+        case 4:
+            d.Filter = kFiltroFontes;
+            d.DefaultExt = QStringLiteral("cpp");
+            break;
+        case 6:
+            d.Filter = kFiltroInterbase;
+            d.DefaultExt = QStringLiteral("gdb");
+            d.Title = QStringLiteral("Salvar Banco de Dados Interbase");
+            break;
+        default: break;
+    }
+}
+
+void TFrPdxDbase::PreparaDialogoSalvar(int tipo) {
+    DialogoArquivos& d = SaveDialog1;
+    d.InitialDir = PastaLocal(LeDiretorioPadrao(tipo));
+    const auto define = [&](const QString& filtro, const QString& ext, const QString& nome, const QString& titulo) {
+        d.Filter = filtro;
+        if (!ext.isNull()) d.DefaultExt = ext;
+        d.FileName = nome;
+        d.Title = titulo;
+    };
+    switch (tipo) {
+        case 1:
+            define(kFiltroBancos, QString(), QString(), QStringLiteral("Salvar Banco de Dados"));
+            d.FilterIndex = 1;
+            break;
+        case 2: define(kFiltroProjetos, QStringLiteral("pdb"), QString(), QStringLiteral("Salvar Arquivo Projeto")); break;
+        case 3: define(kFiltroTexto, QStringLiteral("txt"), QString(), QStringLiteral("Salvar Arquivo Texto")); break;
+        case 4: define(kFiltroFontes, QStringLiteral("cpp"), QStringLiteral("tabelas"), QStringLiteral("Salvar Arquivo Cpp")); break;
+        case 5:
+            define(kFiltroFontes, QStringLiteral("cpp"), QStringLiteral("classes_tabelas"),
+                   QStringLiteral("Salvar Arquivo Classes Tabelas"));
+            break;
+        case 6:
+            define(kFiltroInterbase, QStringLiteral("gdb"), QString(), QStringLiteral("Salvar Banco de Dados Interbase"));
+            break;
+        default: break;
+    }
+}
+
+// ------------------------------------------------------- the list and the table
+
+void TFrPdxDbase::BtSairClick() {
+    Table1.Close();
+    reject();
+}
+
+void TFrPdxDbase::AcrescentaArquivo(const QString& caminho) {
+    // Kept sorted, without regard to letter case.
+    int i = 0;
+    while (i < LBoxArquivos->count() && LBoxArquivos->item(i)->text().compare(caminho, Qt::CaseInsensitive) <= 0) ++i;
+    LBoxArquivos->insertItem(i, caminho);
+}
+
+void TFrPdxDbase::BtAbreArquivoClick() {
+    const bool mantem = LBoxArquivos->count() > 0 && Rotinasgerais::Pergunta(QStringLiteral("Mantém os atuais"));
+    SelecionaArquivos(mantem);
+}
+
+void TFrPdxDbase::SelecionaArquivos(bool mantem) {
+    LimpaJanela(mantem);
+    PreparaDialogoAbrir(1);
+    if (!OpenDialog1.Execute()) return;
+    GravaDiretorioPadrao(OpenDialog1.FileName, 1);
+    for (const QString& arquivo : OpenDialog1.Files) {
+        bool listado = false;
+        for (int i = 0; i < LBoxArquivos->count() && !listado; ++i)
+            listado = LBoxArquivos->item(i)->text().compare(arquivo, Qt::CaseInsensitive) == 0;
+        if (listado) ui::ShowMessage(QStringLiteral("Arquivo [") + arquivo + QStringLiteral("] já está na lista"));
+        else AcrescentaArquivo(arquivo);
+    }
+    if (mantem) PageControl1->setCurrentWidget(TsTabelas);
+    else AbreArquivoTabela(OpenDialog1.Files.first());
+}
+
+void TFrPdxDbase::LimpaJanela(bool mantemLista) {
+    if (!mantemLista) LBoxArquivos->clear();
+    LbInf->clear();
+    LbInfH->clear();
+    Table1.Close();
+    TbOrigem.Close();
+    MemoFuncoes->clear();
+    MemoHeader->clear();
+    ListBox1->clear();
+    LBoxIndices->clear();
+    for (QRadioButton* r : ItensIndice) delete r;
+    ItensIndice.clear();
+    for (QListWidget* l : {LbOrigem, LbDestino, LbCampoOrigem, LbCampoDestino}) l->clear();
+    for (int r = 0; r < StringGrid1->rowCount(); ++r)
+        for (int c = 0; c < StringGrid1->columnCount(); ++c) DefineCelula(StringGrid1, r, c, QString());
+}
+
+void TFrPdxDbase::AbreArquivoTabela(const QString& caminho) {
+    try {
+        if (Table1.Active()) Table1.Close();
+        Table1.setIndexName(QString());
+        Table1.setDatabaseName(QString());
+        Table1.setTableName(caminho);
+        MostraIndices();
+        CriaTextoCriaArquivo();
+        MostraEstrutura();
+        Table1.Open();
+    } catch (const std::exception& e) {
+        ui::ShowMessage(Texto(e));
+        return;
+    }
+    EdRegistros->setText(QString::number(Table1.RecordCount()));
+    MostraArquivoAberto(caminho);
+}
+
+void TFrPdxDbase::MostraArquivoAberto(const QString& caminho) {
+    LabelArquivo->setText(caminho);
+    LabelRodape->setText(caminho);
+}
+
+void TFrPdxDbase::AbreArquivoDaLista(const QString& caminho) {
+    AbreArquivoTabela(caminho);
+    PageControl1->setCurrentWidget(RbIrEstrutura->isChecked() ? TbEstrutura : TbDados);
+}
+
+void TFrPdxDbase::BbAbreSelecaoClick() {
+    QListWidgetItem* item = LBoxArquivos->currentItem();
+    if (!item) return;
+    AbreArquivoDaLista(item->text());
+}
+
+void TFrPdxDbase::BitBtn2Click() { LBoxArquivos->clear(); }
+
+void TFrPdxDbase::MostraEstrutura() {
+    Table1.ReadDefinitions();
+    const auto& campos = Table1.FieldDefinitions();
+    StringGrid1->clearContents();
+    StringGrid1->setColumnCount(5);
+    StringGrid1->setRowCount(int(campos.size()) + 1);
+    StringGrid1->setColumnWidth(1, 300);
+    const QStringList cabecalho{QStringLiteral("Ordem"), QStringLiteral("Nome"), QStringLiteral("Tipo"),
+                                QStringLiteral("Tamanho"), QStringLiteral("Decimais")};
+    for (int c = 0; c < 5; ++c) DefineCelula(StringGrid1, 0, c, cabecalho[c]);
+    for (int i = 0; i < int(campos.size()); ++i) {
+        const desktop::DefCampo& d = campos[size_t(i)];
+        DefineCelula(StringGrid1, i + 1, 0, QString::number(i + 1));
+        DefineCelula(StringGrid1, i + 1, 1, d.Name);
+        DefineCelula(StringGrid1, i + 1, 2, StringTipoCampo(d.DataType));
+        DefineCelula(StringGrid1, i + 1, 3, QString::number(d.Size));
+        DefineCelula(StringGrid1, i + 1, 4, QString());
+    }
+}
+
+void TFrPdxDbase::MostraIndices() {
+    LBoxIndices->clear();
+    LBoxIndices->addItem(QStringLiteral("<<<< Indices do arquivo >>>>"));
+    for (QRadioButton* r : ItensIndice) delete r;
+    ItensIndice.clear();
+    Table1.ReadDefinitions();
+    const auto& indices = Table1.IndexDefinitions();
+    for (int i = 0; i < int(indices.size()); ++i) {
+        const desktop::DefIndice& d = indices[size_t(i)];
+        LBoxIndices->addItems({QStringLiteral("indice ") + QString::number(i), QStringLiteral("Nome: ") + d.Name,
+                               QStringLiteral("Campos: ") + d.Fields,
+                               QStringLiteral("Opções: ") + Rotinasgerais::TextoOpcoesIndice(unsigned(d.Options)),
+                               QStringLiteral("Expressão: ") + d.Expression, QStringLiteral("Origem: ") + d.Source,
+                               QString(23, QLatin1Char('-')), QStringLiteral(" ")});
+        // The primary index of a Paradox table has no name; its item says so.
+        auto* item = new QRadioButton(d.Name.isEmpty() ? QStringLiteral("(primário)") : d.Name, RGroupSelecionarIndice);
+        item->setProperty("indice", d.Name);
+        RGroupSelecionarIndice->layout()->addWidget(item);
+        connect(item, &QRadioButton::clicked, this, [this, i] { RGroupSelecionarIndiceClick(i); });
+        ItensIndice.push_back(item);
+    }
+}
+
+void TFrPdxDbase::RGroupSelecionarIndiceClick(int item) {
+    if (item < 0 || item >= int(ItensIndice.size())) return;
+    ItensIndice[size_t(item)]->setChecked(true);
+    Table1.setIndexName(ItensIndice[size_t(item)]->property("indice").toString());
+}
+
+void TFrPdxDbase::CriaTextoCriaArquivo() {
+    ListBox1->clear();
+    QStringList linhas;
+    try {
+        MontaTextoCriaArquivo(Table1.DatabaseName(), Table1.TableName(), Table1.FieldDefinitions(),
+                              Table1.IndexDefinitions(), linhas);
+    } catch (...) {
+        ListBox1->addItems(linhas);
+        throw;
+    }
+    ListBox1->addItems(linhas);
+}
+
+void TFrPdxDbase::RetiraArquivosSelecionados() {
+    int primeiro = -1;
+    for (int i = 0; i < LBoxArquivos->count() && primeiro < 0; ++i)
+        if (LBoxArquivos->item(i)->isSelected()) primeiro = i;
+    if (primeiro < 0) return;
+    int i = 0;
+    while (i < LBoxArquivos->count()) {
+        QListWidgetItem* item = LBoxArquivos->item(i);
+        if (item->isSelected() && Rotinasgerais::Pergunta(QStringLiteral("Exclui arquivo ") + item->text())) {
+            delete LBoxArquivos->takeItem(i);
+            continue;
+        }
+        ++i;
+    }
+    LBoxArquivos->setFocus();
+    const int pos = std::min(primeiro, LBoxArquivos->count() - 1);
+    if (pos >= 0) {
+        LBoxArquivos->setCurrentRow(pos, QItemSelectionModel::Current | QItemSelectionModel::Select);
+        LBoxArquivos->item(pos)->setSelected(true);
+    }
+}
+
+// ---------------------------------------------------------- the record copy
+
+void TFrPdxDbase::PreparaCopiaRegistros() {
+    for (QListWidget* l : {LbOrigem, LbDestino, LbCampoOrigem, LbCampoDestino}) l->clear();
+    if (TbOrigem.Active())
+        for (const desktop::DefCampo& c : TbOrigem.FieldDefinitions()) LbOrigem->addItem(c.Name);
+    if (Table1.Active())
+        for (const desktop::DefCampo& c : Table1.FieldDefinitions()) LbDestino->addItem(c.Name);
+    LabelOrigem->setText(QStringLiteral("  de: ") + TbOrigem.TableName());
+    LabelDestino->setText(QStringLiteral("Para: ") + Table1.TableName());
+}
+
+void TFrPdxDbase::BtAbreOrigemClick() {
+    PreparaDialogoAbrir(1);
+    if (!OpenDialog1.Execute()) return;
+    GravaDiretorioPadrao(OpenDialog1.FileName, 1);
+    try {
+        TbOrigem.Close();
+        TbOrigem.setDatabaseName(QString());
+        TbOrigem.setTableName(OpenDialog1.Files.first());
+        TbOrigem.Open();
+    } catch (const std::exception& e) {
+        ui::ShowMessage(Texto(e));
+        return;
+    }
+    PreparaCopiaRegistros();
+}
+
+void TFrPdxDbase::BbJoinClick() {
+    QListWidgetItem* origem = LbOrigem->currentItem();
+    QListWidgetItem* destino = LbDestino->currentItem();
+    if (!origem || !destino) {
+        Rotinasgerais::Aviso(QStringLiteral("Selecione um campo origem e outro destino"));
+        return;
+    }
+    LbCampoOrigem->addItem(origem->text());
+    LbCampoDestino->addItem(destino->text());
+    delete LbOrigem->takeItem(LbOrigem->row(origem));
+    delete LbDestino->takeItem(LbDestino->row(destino));
+}
+
+void TFrPdxDbase::Copia(bool adiciona) {
+    ControlesCopia c;
+    c.operacao = LabelOperacao;
+    c.barra = ProgressBar2;
+    c.cancela = BtCancelaCopia;
+    c.bloqueados = {BtSair, BbFecharArquivo, BtAbreArquivo, BbLeProjeto, BbSalvaProjeto, LBoxArquivos, BbAbreSelecao,
+                    BitBtn2, BbExcluiSelecionado, DBGrid1, BtAbreOrigem, BtCopia, BtAdiciona, BtRecomeca, BbJoin};
+    for (QPushButton* b : Navegador) c.bloqueados.push_back(b);
+    if (ExecutaCopiaRegistros(TbOrigem, Table1, Itens(LbCampoOrigem), Itens(LbCampoDestino),
+                              adiciona ? CopiaRegistros::Modo::Adiciona : CopiaRegistros::Modo::Copia, c, AoIniciarCopia) > 0)
+        EdRegistros->setText(QString::number(Table1.RecordCount()));
+}
+
+void TFrPdxDbase::BtCopiaClick() { Copia(false); }
+void TFrPdxDbase::BtAdicionaClick() { Copia(true); }
+
+// ------------------------------------------------------------------- texts
+
+void TFrPdxDbase::SalvaTextoCppH(QPlainTextEdit* cpp, QPlainTextEdit* h) {
+    PreparaDialogoSalvar(4);
+    if (!SaveDialog1.Execute()) return;
+    GravaDiretorioPadrao(SaveDialog1.FileName, 4);
+    const QString semExtensao = CaminhoSemExtensao(SaveDialog1.FileName);
+    const QString base = NomeArquivoCaminho(semExtensao);
+    QStringList linhasCpp = LinhasMemo(cpp);
+    // A text of fewer than three lines takes the include at its end.
+    linhasCpp.insert(std::min<qsizetype>(3, linhasCpp.size()),
+                     QStringLiteral("#include \"") + base + QStringLiteral(".h\""));
+    cpp->setPlainText(linhasCpp.join(QLatin1Char('\n')));
+    QStringList linhasH = LinhasMemo(h);
+    linhasH.insert(0, QStringLiteral("#ifndef ") + base + QLatin1Char('H'));
+    linhasH.insert(1, QStringLiteral("#define ") + base + QLatin1Char('H'));
+    linhasH.insert(2, kSeparadorFontes);
+    linhasH << kSeparadorFontes << QStringLiteral("#endif");
+    h->setPlainText(linhasH.join(QLatin1Char('\n')));
+    if (GravaLinhas(semExtensao + QStringLiteral(".cpp"), linhasCpp)) GravaLinhas(semExtensao + QStringLiteral(".h"), linhasH);
+}
+
+void TFrPdxDbase::BbSalvaFuncoesClick() {
+    if (MemoFuncoes->toPlainText().isEmpty()) {
+        ui::ShowMessage(QStringLiteral("Antes de salvar você deve [criar texto]"));
+        return;
+    }
+    SalvaTextoCppH(MemoFuncoes, MemoHeader);
+}
+
+void TFrPdxDbase::BbSalvaTextoCriaClick() { SalvaTextoCppH(MemoCriaCpp, MemoCriaH); }
+
+void TFrPdxDbase::BbSalvaTextoClick() {
+    PreparaDialogoSalvar(3);
+    if (!SaveDialog1.Execute()) return;
+    GravaDiretorioPadrao(SaveDialog1.FileName, 3);
+    GravaLinhas(SaveDialog1.FileName, Itens(ListBox1));
+}
+
+void TFrPdxDbase::BtLembretesClick() {
+    if (FrLembretes) FrLembretes->Mostra();
+}
+
+// ------------------------------------------------- the aliases and the project
+
+void TFrPdxDbase::FormShow() {
+    const int larguras[] = {150, 450, 100, 300};
+    const QStringList titulos{QStringLiteral("Nome do Alias"), QStringLiteral("Diretorio (PATH)"),
+                              QStringLiteral("BASE PATH"), QStringLiteral("DIRETORIO RAIZ")};
+    for (int c = 0; c < 4; ++c) {
+        StringGridAliases->setColumnWidth(c, larguras[c]);
+        if (StringGridAliases->rowCount() > 0) DefineCelula(StringGridAliases, 0, c, titulos[c]);
+    }
+}
+
+int TFrPdxDbase::CompactaGradeAliases() { return pranchelo::CompactaGradeAliases(StringGridAliases); }
+
+int TFrPdxDbase::BasePath() const { return RbBaseRaiz->isChecked() ? 0 : 1; }
+
+void TFrPdxDbase::DefineLinhaAlias(int linha) {
+    DefineCelula(StringGridAliases, linha, 0, EdAliasNome->text());
+    DefineCelula(StringGridAliases, linha, 1, EdAliasPath->text());
+    DefineCelula(StringGridAliases, linha, 2, QString::number(BasePath()));
+    DefineCelula(StringGridAliases, linha, 3, EdDirBase->text());
+}
+
+void TFrPdxDbase::BbAcresAliasClick() {
+    const int r = CompactaGradeAliases();
+    StringGridAliases->setRowCount(StringGridAliases->rowCount() + 1);
+    DefineLinhaAlias(r);
+}
+
+void TFrPdxDbase::BbSubstAliasClick() {
+    const int r = StringGridAliases->currentRow();
+    if (r < 1) return;  // the header row is fixed
+    DefineLinhaAlias(r);
+}
+
+void TFrPdxDbase::StringGridAliasesClick() {
+    const int r = StringGridAliases->currentRow();
+    if (r < 1) return;
+    const QStringList c = CelulasLinha(StringGridAliases, r);
+    EdAliasNome->setText(c.value(0));
+    EdAliasPath->setText(c.value(1));
+    if (!c.value(2).isEmpty()) {
+        bool ok = false;
+        const int base = c.value(2).trimmed().toInt(&ok);
+        if (!ok) {
+            ui::ShowMessage(QStringLiteral("'") + c.value(2) + QStringLiteral("' não é um valor inteiro válido"));
+            return;
+        }
+        if (base == 0) RbBaseRaiz->setChecked(true);
+        else if (base == 1) RbBaseAplicacao->setChecked(true);
+    }
+    EdDirBase->setText(c.value(3));
+}
+
+void TFrPdxDbase::BbExcluiAliasClick() {
+    const int r = StringGridAliases->currentRow();
+    if (r < 1) return;
+    const int n = StringGridAliases->rowCount();
+    for (int i = r; i < n - 1; ++i) {
+        const QStringList abaixo = CelulasLinha(StringGridAliases, i + 1);
+        for (int c = 0; c < StringGridAliases->columnCount(); ++c) DefineCelula(StringGridAliases, i, c, abaixo.value(c));
+    }
+    for (int c = 0; c < StringGridAliases->columnCount(); ++c) DefineCelula(StringGridAliases, n - 1, c, QString());
+    CompactaGradeAliases();
+}
+
+void TFrPdxDbase::GravaProjeto(const QString& arquivo) {
+    GravaArquivoProjeto(arquivo, Itens(LBoxArquivos), StringGridAliases);
+}
+
+bool TFrPdxDbase::LeProjeto(const QString& arquivo) {
+    LBoxArquivos->clear();
+    QStringList tabelas;
+    if (!LeArquivoProjeto(arquivo, tabelas, StringGridAliases)) return false;
+    for (const QString& t : tabelas) AcrescentaArquivo(t);
+    return true;
+}
+
+void TFrPdxDbase::BbSalvaProjetoClick() {
+    PreparaDialogoSalvar(2);
+    if (!SaveDialog1.Execute()) return;
+    GravaDiretorioPadrao(SaveDialog1.FileName, 2);
+    GravaProjeto(SaveDialog1.FileName);
+}
+
+void TFrPdxDbase::BbLeProjetoClick() {
+    PreparaDialogoAbrir(2);
+    if (OpenDialog1.Execute()) {
+        GravaDiretorioPadrao(OpenDialog1.FileName, 2);
+        if (LeProjeto(OpenDialog1.FileName)) ui::ShowMessage(QStringLiteral("Ok, projeto lido"));
+    }
+    PageControl1->setCurrentWidget(TsTabelas);
+}
+
+}  // namespace pranchelo

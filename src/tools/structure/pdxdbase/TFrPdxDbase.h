@@ -1,0 +1,234 @@
+#pragma once
+
+// "Sistema de Arquivos", the desktop-table tool: the user gathers Paradox
+// (.db) and dBase (.dbf) files in a list; one at a time is the open table,
+// held alone (exclusive), whose data, structure, indexes and CriaArquivo
+// text the window shows. Around it: the record copy from a second table
+// into the open one, the tool's alias list and its project file, and the
+// source texts. The window is made once and keeps everything from one
+// opening to the next; the file dialogs remember one folder per kind of
+// use in [PATH] of the program's settings.
+
+#include "desktop/Table.h"
+#include "ui/DataSource.h"
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace ui {
+class DBGrid;
+}
+
+namespace pranchelo {
+
+class CopiaRegistros;
+
+// A file dialog as the tool prepares it: the filter in the form "text|
+// patterns|text|patterns", the first filter chosen, a default extension
+// added to a typed name without one, several files chosen at once when
+// opening. Runs through the dialog service.
+struct DialogoArquivos {
+    bool salvar = false;
+    QString Title, InitialDir, Filter, DefaultExt, FileName;
+    int FilterIndex = 1;
+    QStringList Files;
+    // The filter in the dialog service's form.
+    QString FiltroQt() const;
+    bool Execute();
+};
+
+class TFrPdxDbase : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrPdxDbase(QWidget* parent = nullptr);
+    ~TFrPdxDbase() override;
+
+    // Brings the "  Tabelas  " page to the front and shows the window
+    // modally.
+    void Execute();
+    std::function<int()> MostraModal;
+
+    // Dialog kinds 0 to 6 and their remembered folders.
+    void PreparaDialogoAbrir(int tipo);
+    void PreparaDialogoSalvar(int tipo);
+    QString LeDiretorioPadrao(int tipo) const;
+    void GravaDiretorioPadrao(const QString& caminho, int tipo);
+
+    void LimpaJanela(bool mantemLista);
+    void SelecionaArquivos(bool mantem);
+    // Makes the file the open table: its index text, CriaArquivo text and
+    // structure grid, read before the table opens, then the exclusive open.
+    // A failure shows the layer's error and leaves no table open.
+    void AbreArquivoTabela(const QString& caminho);
+    void AbreArquivoDaLista(const QString& caminho);
+    void MostraEstrutura();
+    void MostraIndices();
+    void CriaTextoCriaArquivo();
+    void RetiraArquivosSelecionados();
+    void PreparaCopiaRegistros();
+    // Saves a .cpp text and a .h text as a source pair named in the save
+    // dialog: the include of the header goes into the .cpp text and the
+    // guard lines into the .h text, both in the shown texts themselves.
+    void SalvaTextoCppH(QPlainTextEdit* cpp, QPlainTextEdit* h);
+    // The tool project file.
+    void GravaProjeto(const QString& arquivo);
+    bool LeProjeto(const QString& arquivo);
+    int CompactaGradeAliases();
+
+    // Handlers.
+    void FormShow();
+    void BtSairClick();
+    void BbFecharArquivoClick() { LimpaJanela(false); }
+    void BtAbreArquivoClick();
+    void BbAbreSelecaoClick();
+    void LBoxArquivosDblClick() { BbAbreSelecaoClick(); }
+    void BitBtn2Click();
+    void BbExcluiSelecionadoClick() { RetiraArquivosSelecionados(); }
+    void RGroupSelecionarIndiceClick(int item);
+    void BtAbreOrigemClick();
+    void BbJoinClick();
+    void BtCopiaClick();
+    void BtAdicionaClick();
+    void BtRecomecaClick() { PreparaCopiaRegistros(); }
+    void BbSalvaFuncoesClick();
+    void BbSalvaTextoCriaClick();
+    void BbSalvaTextoClick();
+    void BtLembretesClick();
+    void BbSalvaProjetoClick();
+    void BbLeProjetoClick();
+    void BbAcresAliasClick();
+    void BbSubstAliasClick();
+    void StringGridAliasesClick();
+    void BbExcluiAliasClick();
+
+    desktop::Table Table1;
+    desktop::Table TbOrigem;
+    ui::DataSource DataSource1{&Table1};
+    DialogoArquivos OpenDialog1;
+    DialogoArquivos SaveDialog1;
+    // Sees each record-copy run before it starts (tests set its hooks).
+    std::function<void(CopiaRegistros&)> AoIniciarCopia;
+
+    // Top and bottom bars.
+    QPushButton* BtSair = nullptr;
+    QPushButton* BbFecharArquivo = nullptr;
+    QPushButton* BtAbreArquivo = nullptr;
+    QPushButton* BtLembretes = nullptr;
+    QPushButton* BbLeProjeto = nullptr;
+    QPushButton* BbSalvaProjeto = nullptr;
+    QLabel* LabelArquivo = nullptr;
+    QLabel* LabelRodape = nullptr;
+
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TsTabelas = nullptr;
+    QWidget* TbDados = nullptr;
+    QWidget* TbEstrutura = nullptr;
+    QWidget* PgIndices = nullptr;
+    QWidget* PgTexto = nullptr;
+    QWidget* TsOutros = nullptr;
+
+    // "  Tabelas  ".
+    QListWidget* LBoxArquivos = nullptr;
+    QRadioButton* RbIrDados = nullptr;
+    QRadioButton* RbIrEstrutura = nullptr;
+    QPushButton* BbAbreSelecao = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BbExcluiSelecionado = nullptr;
+    QPushButton* BbMigraDados = nullptr;
+    QPushButton* BbExportaProjeto = nullptr;
+    QPushButton* BbExportaClasse = nullptr;
+    QPushButton* BbExportaTxt = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+
+    // "TbDados", "TbEstrutura", "PgIndices".
+    std::vector<QPushButton*> Navegador;
+    QLineEdit* EdRegistros = nullptr;
+    ui::DBGrid* DBGrid1 = nullptr;
+    QTableWidget* StringGrid1 = nullptr;
+    QListWidget* LBoxIndices = nullptr;
+    QGroupBox* RGroupSelecionarIndice = nullptr;
+    std::vector<QRadioButton*> ItensIndice;
+
+    // "PgTexto".
+    QTabWidget* PageControl2 = nullptr;
+    QListWidget* LbInf = nullptr;
+    QListWidget* LbInfH = nullptr;
+    QCheckBox* CbTodasTabelas = nullptr;
+    QCheckBox* CbAdicionarTexto = nullptr;
+    QPushButton* BbCriaClasse = nullptr;
+    QPushButton* BbSalvaClasse = nullptr;
+    QPlainTextEdit* MemoFuncoes = nullptr;
+    QPlainTextEdit* MemoHeader = nullptr;
+    QPushButton* BbTextosTodos = nullptr;
+    QPushButton* BbSalvaFuncoes = nullptr;
+    QPlainTextEdit* MemoCriaCpp = nullptr;
+    QPlainTextEdit* MemoCriaH = nullptr;
+    QPushButton* BbCriaTextoCria = nullptr;
+    QPushButton* BbSalvaTextoCria = nullptr;
+    QListWidget* ListBox1 = nullptr;  // the CriaArquivo text
+    QPushButton* BbSalvaTexto = nullptr;
+    QListWidget* LbEstrutura = nullptr;
+    QPushButton* BbCriaEstrutura = nullptr;
+    QPushButton* BbSalvaEstrutura = nullptr;
+
+    // "  Outros  ": the record copy.
+    QLabel* LabelOrigem = nullptr;
+    QLabel* LabelDestino = nullptr;
+    QListWidget* LbOrigem = nullptr;
+    QListWidget* LbDestino = nullptr;
+    QPushButton* BbJoin = nullptr;
+    QListWidget* LbCampoOrigem = nullptr;
+    QListWidget* LbCampoDestino = nullptr;
+    QLabel* LabelOperacao = nullptr;
+    QProgressBar* ProgressBar2 = nullptr;
+    QPushButton* BtAbreOrigem = nullptr;
+    QPushButton* BtCopia = nullptr;
+    QPushButton* BtAdiciona = nullptr;
+    QPushButton* BtRecomeca = nullptr;
+    QPushButton* BtCancelaCopia = nullptr;
+    QPushButton* Button4 = nullptr;
+    // The aliases.
+    QTableWidget* StringGridAliases = nullptr;
+    QLineEdit* EdAliasNome = nullptr;
+    QLineEdit* EdAliasPath = nullptr;
+    QLineEdit* EdDirBase = nullptr;
+    QRadioButton* RbBaseRaiz = nullptr;
+    QRadioButton* RbBaseAplicacao = nullptr;
+    QPushButton* BbAcresAlias = nullptr;
+    QPushButton* BbSubstAlias = nullptr;
+    QPushButton* BbExcluiAlias = nullptr;
+    // "  Interbase  " and "       Exporta      ".
+    std::vector<QWidget*> ControlesInterbase;
+    std::vector<QWidget*> ControlesExporta;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Copia(bool adiciona);
+    void MostraArquivoAberto(const QString& caminho);
+    void AcrescentaArquivo(const QString& caminho);
+    int BasePath() const;
+    void DefineLinhaAlias(int linha);
+};
+
+extern TFrPdxDbase* FrPdxDbase;
+
+}  // namespace pranchelo

@@ -1,0 +1,208 @@
+// The desktop-table tool's project file and alias grid, the comma text of
+// its rows, and the data-environment dialog over the grid.
+
+#include "PdxDbaseApoio.h"
+
+#include "tools/structure/pdxdbase/ProjetoFerramenta.h"
+#include "tools/structure/pdxdbase/TFrDlgNomeAlias.h"
+#include "tools/structure/pdxdbase/TFrPdxDbase.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+using namespace pranchelo;
+using namespace pranchelotest;
+
+namespace {
+
+void Linha(QTableWidget* g, int r, const QStringList& c) {
+    for (int k = 0; k < c.size(); ++k) DefineCelula(g, r, k, c[k]);
+}
+
+TEST(ToolProject, CommaTextQuotesWhatItMustAndReadsBackTheCells) {
+    const struct {
+        QStringList celulas;
+        QString texto;
+    } escrita[] = {
+        {{"", "", "", ""}, ",,,"},
+        {{"ALIAS", "/d/x", "1", ""}, "ALIAS,/d/x,1,"},
+        {{"a b", "", "", ""}, "\"a b\",,,"},
+        {{"di\"z", "v,w", "\t", ""}, "\"di\"\"z\",\"v,w\",\"\t\","},
+    };
+    for (const auto& c : escrita) {
+        EXPECT_EQ(TextoVirgulas(c.celulas), c.texto);
+        QStringList lidos = ValoresVirgulas(c.texto);
+        while (lidos.size() < 4) lidos << QString();
+        EXPECT_EQ(lidos, c.celulas) << c.texto;
+    }
+    const struct {
+        QString texto;
+        QStringList valores;
+    } leitura[] = {
+        {"  a , b ,,d\r", {"a", "b", "", "d"}},
+        {"a b", {"a", "b"}},
+        {"\"x, \"\"y\"\"\",z", {"x, \"y\"", "z"}},
+        {"\"\",x", {"", "x"}},
+        {"", {}},
+    };
+    for (const auto& c : leitura) EXPECT_EQ(ValoresVirgulas(c.texto), c.valores) << c.texto;
+}
+
+TEST(ToolProject, NewWindowsProjectHoldsNineEmptyAliasRowsAndNoTables) {
+    FerramentaPdx t;
+    t.j->GravaProjeto(t.Arquivo("novo.pdb"));
+    QByteArray esperado;
+    for (int i = 0; i < 9; ++i) esperado += "B001,,,\r\n";
+    EXPECT_EQ(Le(t.Arquivo("novo.pdb")), esperado);
+    EXPECT_EQ(CelulasLinha(t.j->StringGridAliases, 0),
+              (QStringList{"Nome do Alias", "Diretorio (PATH)", "BASE PATH", "DIRETORIO RAIZ"}));
+}
+
+TEST(ToolProject, SavedProjectReadsBackItsTablesAndEveryAliasRow) {
+    FerramentaPdx t;
+    const QString longo = "/" + QString(249, 'p');  // 250 characters
+    const QString comBranco = "/dados/meus arquivos";
+    t.dialogos.answerOpenFiles({longo, "/b/T2.DB"});
+    t.j->BtAbreArquivoClick();  // the first file does not exist: it is listed but not opened
+    ASSERT_EQ(t.j->LBoxArquivos->count(), 2);
+    t.dialogos.clear();
+    Linha(t.j->StringGridAliases, 1, {"BASE", comBranco, "0", "C:\\raiz"});
+    Linha(t.j->StringGridAliases, 3, {"OUTRO", longo, "1", ""});
+    t.dialogos.answerSaveFile(t.Arquivo("proj"));
+    t.j->BbSalvaProjetoClick();
+    const QString texto = QString::fromLatin1(Le(t.Arquivo("proj.pdb")));
+    EXPECT_TRUE(texto.startsWith("A001/b/T2.DB\r\nA001" + longo + "\r\nB001BASE,\"" + comBranco + "\",0,C:\\raiz\r\n"))
+        << texto.left(200);
+
+    TFrPdxDbase outra;
+    t.dialogos.answerOpenFiles({t.Arquivo("proj.pdb")});
+    outra.BbLeProjetoClick();
+    EXPECT_EQ(t.dialogos.messages().last(), "Ok, projeto lido");
+    EXPECT_EQ(outra.PageControl1->currentWidget(), outra.TsTabelas);
+    EXPECT_EQ(Itens(outra.LBoxArquivos), Itens(t.j->LBoxArquivos));
+    ASSERT_EQ(outra.StringGridAliases->rowCount(), 10);
+    for (int r = 1; r < 10; ++r)
+        EXPECT_EQ(CelulasLinha(outra.StringGridAliases, r), CelulasLinha(t.j->StringGridAliases, r)) << "row " << r;
+    EXPECT_EQ(CelulasLinha(outra.StringGridAliases, 3)[1], longo) << "a long line is read whole";
+}
+
+TEST(ToolProject, ReadingFillsRowsFromTheFirstAndAddsRowsPastTheLast) {
+    FerramentaPdx t;
+    QTableWidget g(3, 4);
+    Linha(&g, 2, {"FICA", "", "", ""});
+    Grava(t.Arquivo("a.pdb"), "XXXX ignorada\r\nB001UM,/u,0,\r\nA001/t.db\r\n");
+    QStringList tabelas{"antiga"};
+    ASSERT_TRUE(LeArquivoProjeto(t.Arquivo("a.pdb"), tabelas, &g));
+    EXPECT_EQ(tabelas, QStringList{"/t.db"});
+    EXPECT_EQ(CelulasLinha(&g, 1), (QStringList{"UM", "/u", "0", ""}));
+    EXPECT_EQ(CelulasLinha(&g, 2), (QStringList{"FICA", "", "", ""})) << "a row no line reaches keeps its cells";
+
+    Grava(t.Arquivo("b.pdb"), "B001a,,,\r\nB001b,,,\r\nB001c,,,\r\n");
+    ASSERT_TRUE(LeArquivoProjeto(t.Arquivo("b.pdb"), tabelas, &g));
+    EXPECT_EQ(g.rowCount(), 4);
+    EXPECT_EQ(CelulasLinha(&g, 3)[0], "c");
+
+    tabelas = QStringList{"antiga"};
+    EXPECT_FALSE(LeArquivoProjeto(t.Arquivo("falta.pdb"), tabelas, &g));
+    EXPECT_TRUE(tabelas.isEmpty());
+    EXPECT_EQ(g.rowCount(), 4);
+}
+
+TEST(ToolProject, AliasRowsAreAddedReplacedLoadedAndRemoved) {
+    FerramentaPdx t;
+    auto* j = t.j;
+    QTableWidget* g = j->StringGridAliases;
+    Linha(g, 1, {"A", "/a", "0", ""});
+    Linha(g, 2, {"B", "/b", "1", ""});
+    Linha(g, 4, {"PERDIDO", "/p", "1", ""});
+    j->EdAliasNome->setText("NOVO");
+    j->EdAliasPath->setText("/n");
+    j->EdDirBase->setText("/raiz");
+    j->RbBaseRaiz->setChecked(true);
+    j->BbAcresAliasClick();
+    ASSERT_EQ(g->rowCount(), 4) << "cut at the empty row 3, then one row more";
+    EXPECT_EQ(CelulasLinha(g, 3), (QStringList{"NOVO", "/n", "0", "/raiz"}));
+
+    g->setCurrentCell(2, 0);
+    j->StringGridAliasesClick();
+    EXPECT_EQ(j->EdAliasNome->text(), "B");
+    EXPECT_TRUE(j->RbBaseAplicacao->isChecked());
+    EXPECT_EQ(j->EdDirBase->text(), "");
+    j->EdAliasNome->setText("B2");
+    j->BbSubstAliasClick();
+    EXPECT_EQ(CelulasLinha(g, 2), (QStringList{"B2", "/b", "1", ""}));
+    EXPECT_EQ(g->rowCount(), 4);
+
+    // A base cell that is not a number: the error after the name and folder.
+    Linha(g, 1, {"C", "/c", "x", "/rc"});
+    g->setCurrentCell(1, 0);
+    j->StringGridAliasesClick();
+    EXPECT_EQ(j->EdAliasNome->text(), "C");
+    EXPECT_EQ(j->EdDirBase->text(), "") << "the root box keeps its text";
+    EXPECT_EQ(t.dialogos.messages().last(), "'x' não é um valor inteiro válido");
+
+    j->BbExcluiAliasClick();
+    EXPECT_EQ(g->rowCount(), 3);
+    EXPECT_EQ(CelulasLinha(g, 1)[0], "B2");
+    g->setCurrentCell(1, 0);
+    j->BbExcluiAliasClick();
+    g->setCurrentCell(1, 0);
+    j->BbExcluiAliasClick();
+    EXPECT_EQ(g->rowCount(), 1) << "the header row alone";
+}
+
+// The data-environment dialog over grids of alias rows.
+TEST(DataEnvironmentDialog, SettlesTheDefaultAliasOnOk) {
+    FerramentaPdx t;
+    TFrDlgNomeAlias* d = FrDlgNomeAlias;
+    ASSERT_TRUE(d);
+    struct Caso {
+        const char* nome;
+        QStringList nomes;  // first cells of rows 1 on
+        QString digitado;
+        int indice;
+        bool semAliases;
+    };
+    const Caso casos[] = {
+        {"no alias rows", {"", "", ""}, "", 0, true},
+        {"a typed alias not listed", {"ALFA"}, "Zeta", -1, false},
+        {"names in rows 1, 3 and 4", {"UM", "", "TRES", "QUATRO"}, "tres", 1, false},
+        {"an empty default with aliases", {"UM"}, "", 0, false},
+    };
+    for (const Caso& c : casos) {
+        QTableWidget g(int(c.nomes.size()) + 1, 4);
+        DefineCelula(&g, 0, 0, "Nome do Alias");
+        for (int i = 0; i < c.nomes.size(); ++i) DefineCelula(&g, i + 1, 0, c.nomes[i]);
+        d->MostraModal = [&] {
+            d->EdAliasPadrao->setText(c.digitado);
+            d->Edit2->setText("_2");
+            d->BtOk->click();
+            return d->result();
+        };
+        EXPECT_TRUE(d->Execute(&g)) << c.nome;
+        EXPECT_EQ(d->IndiceAliasPadrao, c.indice) << c.nome;
+        EXPECT_EQ(d->NomeAliasPadrao, c.digitado) << c.nome;
+        EXPECT_EQ(d->SemAliases(), c.semAliases) << c.nome;
+        EXPECT_EQ(d->SufixoFuncoes(), "_2") << c.nome;
+    }
+    // Cancel keeps what the last OK set; the edits keep their texts.
+    QTableWidget g(2, 4);
+    DefineCelula(&g, 1, 0, "OUTRO");
+    d->MostraModal = [&] {
+        d->ListBox1->setCurrentRow(0);
+        d->ListBox1DblClick();
+        d->BtCancela->click();
+        return d->result();
+    };
+    EXPECT_FALSE(d->Execute(&g));
+    EXPECT_EQ(d->EdAliasPadrao->text(), "OUTRO") << "a double-click copies the alias";
+    EXPECT_EQ(d->IndiceAliasPadrao, 0);
+    EXPECT_EQ(d->NomeAliasPadrao, "");
+}
+
+}  // namespace
