@@ -166,7 +166,7 @@ TEST_P(WorkbenchImport, ARefusedRecordOrACancelLeavesTheNewTableEmptyAndSaysSo) 
         GravaClientes(origem, c.linhas);
         bool bloqueada = false, cancelaVisivel = false;
         int progresso = 0;
-        b.w->AoIniciarCopia = [&](CopiaRegistros& copia) {
+        b.w->AoIniciarCopia = [&](CopiaRegistrosFirebird& copia) {
             copia.AoIniciarRegistro = [&](int registro) {
                 if (registro != c.registro) return;
                 QMetaObject::invokeMethod(

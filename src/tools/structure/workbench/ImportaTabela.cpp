@@ -145,11 +145,11 @@ fb::Value ValorImportado(const desktop::DefCampo& c, const fb::Value& v) {
 
 // ------------------------------------------------------------ the copy
 
-CopiaRegistros::CopiaRegistros(const fb::ConnectParams& destino, const QString& origem, desktop::TipoTabela tipo,
+CopiaRegistrosFirebird::CopiaRegistrosFirebird(const fb::ConnectParams& destino, const QString& origem, desktop::TipoTabela tipo,
                                const QString& tabela, QObject* parent)
     : QObject(parent), destino_(destino), origem_(origem), tipo_(tipo), tabela_(tabela) {}
 
-void CopiaRegistros::Executa() {
+void CopiaRegistrosFirebird::Executa() {
     Resumo = ResumoCopia();
     fb::Database db(destino_);
     int registro = 0;

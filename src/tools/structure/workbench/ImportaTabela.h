@@ -60,12 +60,12 @@ struct ResumoCopia {
     int registro = 0;
 };
 
-class CopiaRegistros : public QObject {
+class CopiaRegistrosFirebird : public QObject {
     Q_OBJECT
 public:
     // The copy will read the origin file and write its records into the
     // table of the database at destino.
-    CopiaRegistros(const fb::ConnectParams& destino, const QString& origem, desktop::TipoTabela tipo,
+    CopiaRegistrosFirebird(const fb::ConnectParams& destino, const QString& origem, desktop::TipoTabela tipo,
                    const QString& tabela, QObject* parent = nullptr);
 
     // The copy itself; called in the copy's thread. Never raises.

@@ -43,7 +43,7 @@ class PageControl;
 
 namespace pranchelo {
 
-class CopiaRegistros;
+class CopiaRegistrosFirebird;
 
 // A group of radio buttons read by position, as the catalogue pages' " FILTRO ".
 class RadioGroup : public QGroupBox {
@@ -197,7 +197,7 @@ public:
     void RecarregaListasTabelas();
     // Called with the copy before it starts, for tests that must act while
     // it runs.
-    std::function<void(CopiaRegistros&)> AoIniciarCopia;
+    std::function<void(CopiaRegistrosFirebird&)> AoIniciarCopia;
     bool Copiando() const { return copia_ != nullptr; }
     void BtCancelaCopiaClick();  // "Cancela" of the progress panel
 
@@ -539,7 +539,7 @@ private:
     void montaPaginaComandos();
     void bloqueiaDuranteCopia(bool bloqueia);
     void acrescentaLinhaMemo1(const QString& linha);
-    CopiaRegistros* copia_ = nullptr;
+    CopiaRegistrosFirebird* copia_ = nullptr;
     QList<QWidget*> bloqueados_;
 
     void abreLista(ui::DBGrid* grade, QPlainTextEdit* memo,

@@ -216,8 +216,8 @@ bool TFrInterbase::CriaTabelaDaOrigem(const QString& arquivo, desktop::Table& or
 }
 
 bool TFrInterbase::PassaRegistros(desktop::Table& origem, const QString& nome) {
-    CopiaRegistros copia(db.params(), origem.FilePath(), origem.TableType(), nome);
-    const auto aviso = connect(&copia, &CopiaRegistros::RegistroCopiado, this, [this](int registro) {
+    CopiaRegistrosFirebird copia(db.params(), origem.FilePath(), origem.TableType(), nome);
+    const auto aviso = connect(&copia, &CopiaRegistrosFirebird::RegistroCopiado, this, [this](int registro) {
         Label4->setText(QString::number(registro));
         ProgressBar1->setValue(registro);
     });
