@@ -286,9 +286,8 @@ TEST(PdxDbaseTool, RemovingSelectedEntriesAsksForEachAndLeavesTheFiles) {
 TEST(PdxDbaseTool, SavedSourcePairGetsTheIncludeAndTheGuardLines) {
     FerramentaPdx t;
     auto* j = t.j;
-    EXPECT_FALSE(j->BbTextosTodos->isEnabled());
-    EXPECT_FALSE(j->BbSalvaFuncoes->isEnabled());
-    j->BbSalvaFuncoesClick();
+    EXPECT_TRUE(j->BbSalvaFuncoes->isEnabled());
+    j->BbSalvaFuncoes->click();
     EXPECT_EQ(t.dialogos.messages().last(), "Antes de salvar você deve [criar texto]");
 
     j->MemoFuncoes->setPlainText("// um\n// dois\n// tres\nint x;");
@@ -314,6 +313,49 @@ TEST(PdxDbaseTool, SavedSourcePairGetsTheIncludeAndTheGuardLines) {
     t.dialogos.answerSaveFile(t.Arquivo("curto.cpp"));
     j->BbSalvaTextoCriaClick();
     EXPECT_EQ(Le(t.Arquivo("curto.cpp")), "int y;\r\n#include \"curto.h\"\r\n");
+}
+
+TEST(PdxDbaseTool, CreateTextWritesTheListedTablesTextsAndAppendsTheirClasses) {
+    Janela t;
+    auto* j = t.j;
+    ASSERT_TRUE(j->BbTextosTodos->isEnabled());
+    j->BbTextosTodos->click();
+    EXPECT_EQ(t.dialogos.messages().last(), " Antes de criar texto você deve [Abrir Arquivos]");
+    EXPECT_TRUE(j->MemoFuncoes->toPlainText().isEmpty());
+
+    t.dialogos.answerOpenFiles({t.Arquivo("A.DB"), t.Arquivo("B.DB")});
+    j->BtAbreArquivoClick();
+    ASSERT_EQ(j->LBoxArquivos->count(), 2);
+    j->StringGridAliases->setItem(1, 0, new QTableWidgetItem("VENDAS"));
+    j->StringGridAliases->setItem(1, 1, new QTableWidgetItem("dados"));
+
+    // The data-environment dialog cancelled: nothing is cleared or written.
+    j->MemoFuncoes->setPlainText("antes");
+    FrDlgNomeAlias->MostraModal = [] { return int(QDialog::Rejected); };
+    j->BbTextosTodos->click();
+    EXPECT_EQ(j->MemoFuncoes->toPlainText(), "antes");
+
+    FrDlgNomeAlias->MostraModal = [] {
+        FrDlgNomeAlias->Edit2->setText("2");
+        FrDlgNomeAlias->BtOkClick();
+        return int(QDialog::Accepted);
+    };
+    j->BbTextosTodos->click();
+    const QString cpp = j->MemoFuncoes->toPlainText();
+    const QString h = j->MemoHeader->toPlainText();
+    EXPECT_FALSE(cpp.contains("antes"));
+    EXPECT_TRUE(cpp.contains("TTabelasApp *TabelasApp2 = NULL;")) << cpp.toStdString();
+    EXPECT_TRUE(cpp.contains("Aliases2->AddAlias( \"VENDAS\", \"dados\"")) << "the alias grid's row";
+    EXPECT_TRUE(h.contains("TabelasApp2")) << h.toStdString();
+    for (const QString nome : {"A", "B"}) EXPECT_TRUE(cpp.contains(nome + ".DB") || cpp.contains("\"" + nome + "\"")) << nome.toStdString();
+    const int classes = j->LbInf->count(), classesH = j->LbInfH->count();
+    EXPECT_GT(classes, 0);
+    EXPECT_GT(classesH, 0);
+    // A second run writes the texts anew and appends the classes again.
+    j->BbTextosTodos->click();
+    EXPECT_EQ(j->MemoFuncoes->toPlainText(), cpp);
+    EXPECT_EQ(j->LbInf->count(), 2 * classes);
+    EXPECT_EQ(j->LbInfH->count(), 2 * classesH);
 }
 
 TEST(PdxDbaseTool, ReCreationTextIsSavedOneLinePerEntry) {

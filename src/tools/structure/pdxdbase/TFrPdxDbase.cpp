@@ -1,10 +1,15 @@
 #include "tools/structure/pdxdbase/TFrPdxDbase.h"
 
 #include "common/Geralbrevanton_4.h"
+#include "common/ProtegeJanela.h"
 #include "common/Rotinasgerais.h"
 #include "text/Cp1252.h"
 #include "tools/structure/metadata/TiposCampo.h"
+#include "tools/structure/generators/ClasseInf.h"
+#include "tools/structure/generators/TPassaPar.h"
+#include "tools/structure/generators/TabelasApp.h"
 #include "tools/structure/pdxdbase/CopiaRegistros.h"
+#include "tools/structure/pdxdbase/TFrDlgNomeAlias.h"
 #include "tools/structure/pdxdbase/ProjetoFerramenta.h"
 #include "tools/structure/pdxdbase/TextoCriaArquivo.h"
 #include "tools/structure/shell/IniArquivos.h"
@@ -43,8 +48,6 @@ TFrPdxDbase* FrPdxDbase = nullptr;
 namespace {
 
 const QString kPath = QStringLiteral("PATH");
-// The separator of generated sources: two slashes and 75 hyphens.
-const QString kSeparadorFontes = QStringLiteral("//") + QString(75, QLatin1Char('-'));
 const QString kFiltroBancos =
     QStringLiteral("Bancos de Dados|*.db;*.dbf|Bancos de Dados Paradox|*.db|Bancos de Dados DBase|*.dbf");
 const QString kFiltroProjetos = QStringLiteral("arquivos de projetos (*.pdb)|*.pdb|todos os arquivos (*.*)|*.*");
@@ -351,8 +354,8 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         auto* la = new QVBoxLayout(arquivos);
         auto* barraArquivos = new QHBoxLayout;
         // These two write the TTabelasApp text through the source generators.
-        BbTextosTodos = Botao(arquivos, "BbTextosTodos", QStringLiteral("Cria Texto"), false);
-        BbSalvaFuncoes = Botao(arquivos, "BbSalvaFuncoes", QStringLiteral("Salva Texto"), false);
+        BbTextosTodos = Botao(arquivos, "BbTextosTodos", QStringLiteral("Cria Texto"));
+        BbSalvaFuncoes = Botao(arquivos, "BbSalvaFuncoes", QStringLiteral("Salva Texto"));
         barraArquivos->addWidget(BbTextosTodos);
         barraArquivos->addWidget(BbSalvaFuncoes);
         barraArquivos->addStretch();
@@ -531,6 +534,7 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
     connect(BtCopia, &QPushButton::clicked, this, [this] { BtCopiaClick(); });
     connect(BtAdiciona, &QPushButton::clicked, this, [this] { BtAdicionaClick(); });
     connect(BtRecomeca, &QPushButton::clicked, this, [this] { BtRecomecaClick(); });
+    connect(BbTextosTodos, &QPushButton::clicked, this, [this] { janela::Protege([this] { CriaTextoTabelasApp(); }); });
     connect(BbSalvaFuncoes, &QPushButton::clicked, this, [this] { BbSalvaFuncoesClick(); });
     connect(BbSalvaTextoCria, &QPushButton::clicked, this, [this] { BbSalvaTextoCriaClick(); });
     connect(BbSalvaTexto, &QPushButton::clicked, this, [this] { BbSalvaTextoClick(); });
@@ -884,10 +888,43 @@ void TFrPdxDbase::SalvaTextoCppH(QPlainTextEdit* cpp, QPlainTextEdit* h) {
     QStringList linhasH = LinhasMemo(h);
     linhasH.insert(0, QStringLiteral("#ifndef ") + base + QLatin1Char('H'));
     linhasH.insert(1, QStringLiteral("#define ") + base + QLatin1Char('H'));
-    linhasH.insert(2, kSeparadorFontes);
-    linhasH << kSeparadorFontes << QStringLiteral("#endif");
+    linhasH.insert(2, SeparadorFontes);
+    linhasH << SeparadorFontes << QStringLiteral("#endif");
     h->setPlainText(linhasH.join(QLatin1Char('\n')));
     if (GravaLinhas(semExtensao + QStringLiteral(".cpp"), linhasCpp)) GravaLinhas(semExtensao + QStringLiteral(".h"), linhasH);
+}
+
+void TFrPdxDbase::CriaTextoTabelasApp() {
+    if (LBoxArquivos->count() == 0) {
+        ui::ShowMessage(QString::fromUtf8(" Antes de criar texto você deve [Abrir Arquivos]"));
+        return;
+    }
+    TPassaPar p;
+    if (!FrDlgNomeAlias->Execute(StringGridAliases)) return;
+    MemoFuncoes->clear();
+    MemoHeader->clear();
+    AtribuiTabelas(p, Itens(LBoxArquivos));
+    p.ListaAliases.PreencheDaGrade(*StringGridAliases);
+    p.IndiceAlias = FrDlgNomeAlias->IndiceAliasPadrao;
+    p.NomeAlias = FrDlgNomeAlias->NomeAliasPadrao;
+    p.NovoModoAlias = FrDlgNomeAlias->SemAliases();
+    p.Tabela = &Table1;
+    p.Sufixo = FrDlgNomeAlias->SufixoFuncoes();
+    MontaTextoTabelasApp(p);
+    QStringList cpp, h;
+    CopiaTextosTabelasApp(p, cpp, h);
+    MemoFuncoes->setPlainText(cpp.join(QLatin1Char('\n')));
+    MemoHeader->setPlainText(h.join(QLatin1Char('\n')));
+    QStringList classes = Itens(LbInf), classesH = Itens(LbInfH);
+    CopiaTextoClasseCpp(p, classes, true);
+    CopiaTextoClasseH(p, classesH, true);
+    LbInf->clear();
+    LbInf->addItems(classes);
+    LbInfH->clear();
+    LbInfH->addItems(classesH);
+    if (!p.IndicesNaoLidos.isEmpty())
+        ui::ShowMessage(QString::fromUtf8("índices secundários não lidos, só o índice primário gerado: ") +
+                        p.IndicesNaoLidos.join(QStringLiteral(", ")));
 }
 
 void TFrPdxDbase::BbSalvaFuncoesClick() {

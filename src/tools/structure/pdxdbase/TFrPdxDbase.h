@@ -106,6 +106,9 @@ public:
     void BtCopiaClick();
     void BtAdicionaClick();
     void BtRecomecaClick() { PreparaCopiaRegistros(); }
+    // "Cria Texto" of the CPP files: the TTabelasApp texts of the listed
+    // tables and their record classes.
+    void CriaTextoTabelasApp();
     void BbSalvaFuncoesClick();
     void BbSalvaTextoCriaClick();
     void BbSalvaTextoClick();
