@@ -370,10 +370,79 @@ public:
     QPushButton* Button32 = nullptr;
     ui::DBGrid* DBGrid3 = nullptr;
 
-    // The edit-form generator's table name.
+    // ---- "EDIÇÃO DE CAMPOS": the record-editing texts of a register
+    // window (TFrInterbaseEdicao.cpp, TFrInterbaseTextosEdicao.cpp).
+    void MontaPaginaEdicaoCampos(QWidget* pagina);
+    void Button12Click();  // "Cria textos 1"
+    void Button20Click();  // "Cria textos 2"
+    void Button25Click();  // "<<<"
+    void ComboBox1Change();
+    // CheckBox6 and CheckBox7 are never ticked together: the one ticked
+    // second is cleared again.
+    void CheckBox6Click();
+    void CheckBox7Click();
+    // The driver of "Cria textos 2" and the texts it writes into Memo29;
+    // ADICIONA empties it, the others append.
+    void CriaTextosEdicao();
+    void CriaTextoAdiciona();
+    void CriaTextoAltera();
+    void CriaTextoExclui();
+    void CriaTextoConsulta();
+    void CriaTextoConfereDados();
+    void CriaTextoTelaEdicao();
+    void CriaTextoSalvaDados();
+    void CriaTextoDesiste();
+    // The two deletion-check functions of the target's data module, into
+    // TextoFontesDm (source) and TextoHeaderDm (declarations).
+    void CriaTextoNaoExcluir();
+    void CriaTextoTemRegSubord();
+    // "Cria textos 1": every handler in one text.
+    void CriaTextoEdicaoAntigo();
+    // The same routines under the names the other windows know them by.
+    void TextoDesisteEdicao() { CriaTextoDesiste(); }
+    void TextoNaoExcluir() { CriaTextoNaoExcluir(); }
+    void TextoTemRegSubord() { CriaTextoTemRegSubord(); }
+    QStringList& TextoFontesDm = TextoDModCpp;
+    QStringList& TextoHeaderDm = TextoDModH;
+    // The next Edit number of a per-field pass and the Edit of the field in
+    // hand.
+    int NumEditAtual = 0;
+    QString EditAtual;
+
+    ui::PageControl* PageControlTab3_8 = nullptr;
+    QWidget* TabSheet3_8_1 = nullptr;
+    QLineEdit* Edit26 = nullptr;
     QLineEdit* Edit27 = nullptr;
-    QPushButton* Button19 = nullptr;
-    QPushButton* Button33 = nullptr;
+    QLineEdit* Edit28 = nullptr;
+    QLineEdit* Edit30 = nullptr;
+    QLineEdit* Edit31 = nullptr;
+    QLineEdit* Edit32 = nullptr;
+    QLineEdit* Edit33 = nullptr;
+    QLineEdit* Edit34 = nullptr;
+    QLineEdit* Edit35 = nullptr;
+    QLineEdit* Edit36 = nullptr;
+    QLineEdit* Edit37 = nullptr;
+    QLineEdit* Edit38 = nullptr;
+    QLineEdit* Edit39 = nullptr;
+    QLineEdit* Edit40 = nullptr;
+    QLineEdit* Edit41 = nullptr;
+    QLineEdit* Edit45 = nullptr;
+    QLineEdit* Edit46 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;  // "é tabela subordinada"
+    QCheckBox* CheckBox6 = nullptr;  // "Restringir exclusão de registro desta tabela"
+    QCheckBox* CheckBox7 = nullptr;  // "Sem Tabela Dependente"
+    QComboBox* ComboBox1 = nullptr;  // the dependent table
+    QComboBox* ComboBox2 = nullptr;  // its field holding this table's key
+    QPushButton* Button19 = nullptr;  // "<----"
+    QPushButton* Button25 = nullptr;  // "<<<"
+    QPushButton* Button12 = nullptr;
+    QPushButton* Button20 = nullptr;
+    QPushButton* Button33 = nullptr;  // "Salvar"
+    QPushButton* Button38 = nullptr;  // "Recupera 2"
+    QPushButton* Button39 = nullptr;  // "Apaga Vars"
+    QPushButton* Button44 = nullptr;  // "Salva 3"
+    QPushButton* Button42 = nullptr;  // "Recupera 3"
+    QPlainTextEdit* Memo29 = nullptr;
 
 
     // "Edita Tabelas Site Php", "Exporta tudo PHP", "Exporta tudo CPP" and
