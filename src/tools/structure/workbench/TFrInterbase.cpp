@@ -426,6 +426,7 @@ void TFrInterbase::constroi() {
         auto* interno = Paginas(TabTextosCpp, "PageControlTab3");
         v->addWidget(interno);
         MontaPaginaEdicaoCampos(Pagina(interno, "TabSheet3_8", QStringLiteral("  EDIÇÃO DE CAMPOS   ")));
+        MontaPaginaSped(Pagina(interno, "TabSheet3_9", QStringLiteral("   Cria Textos SPED    ")));
         // The whole-database generators come with their own issues: there,
         // visibly disabled.
         MontaPaginaUsandoClasse(Pagina(interno, "TabUsandoClasse", QStringLiteral("Usando Classe")));

@@ -161,9 +161,6 @@ void TFrInterbase::MontaPaginaEdicaoCampos(QWidget* pagina) {
     Button44 = Botao(p, "Button44", "Salva 3");
     Button42 = Botao(p, "Button42", "Recupera 3");
     for (QPushButton* b : {Button12, Button20, Button33, Button38, Button39, Button44, Button42}) botoes->addWidget(b);
-    // Keeping the names in files and in the tool database comes with its
-    // own work: there, visibly disabled.
-    for (QPushButton* b : {Button33, Button38, Button39, Button44, Button42}) b->setEnabled(false);
     esquerda->addLayout(botoes);
     esquerda->addStretch();
 
@@ -172,6 +169,7 @@ void TFrInterbase::MontaPaginaEdicaoCampos(QWidget* pagina) {
     Memo29->setLineWrapMode(QPlainTextEdit::NoWrap);
     h->addWidget(Memo29, 1);
 
+    MontaPaginasVariaveis();
     Rotinasgerais::EscondeAbas(PageControlTab3_8);
     PageControlTab3_8->setActivePageIndex(0);
 
