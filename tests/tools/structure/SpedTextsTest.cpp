@@ -7,7 +7,11 @@
 #include "common/Rotinasgerais.h"
 #include "tools/structure/workbench/TFrInterbase.h"
 
+#include "ui/DBGrid.h"
+
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -112,6 +116,28 @@ TEST(SpedTexts, AListReadFromAFileKeepsItsLinesAndShortNamesAreTheirOwnCode) {
     s.w.Button24->click();
     EXPECT_EQ(s.dialogos.shown().last().folder, programa + QDir::separator() + "Nova Pasta");
     EXPECT_EQ(s.w.ListBox2->count(), 3);
+}
+
+// Every field of the record-editing page (its five sub-pages) and of the
+// SPED page has its label.
+TEST(SpedTexts, EveryFieldOfTheGeneratorPagesHasItsLabel) {
+    Sped s;
+    for (const char* nome : {"TabSheet3_8", "TabSheet3_9"}) {
+        QWidget* p = s.w.findChild<QWidget*>(nome);
+        ASSERT_NE(p, nullptr) << nome;
+        QList<QWidget*> rotulados;
+        for (QLabel* l : p->findChildren<QLabel*>())
+            if (l->buddy()) rotulados << l->buddy();
+        QList<QWidget*> campos;
+        for (auto* c : p->findChildren<QLineEdit*>())
+            if (!qobject_cast<QComboBox*>(c->parentWidget())) campos << c;
+        for (auto* c : p->findChildren<QComboBox*>()) campos << c;
+        for (auto* c : p->findChildren<QListWidget*>()) campos << c;
+        for (auto* c : p->findChildren<ui::DBGrid*>()) campos << c;
+        campos << s.w.Memo29 << s.w.Memo45;
+        for (QWidget* c : campos)
+            if (p->isAncestorOf(c)) EXPECT_TRUE(rotulados.contains(c)) << nome << " " << c->objectName().toStdString();
+    }
 }
 
 }  // namespace

@@ -167,7 +167,10 @@ void TFrInterbase::MontaPaginaEdicaoCampos(QWidget* pagina) {
     Memo29 = new QPlainTextEdit(p);
     Memo29->setObjectName(QStringLiteral("Memo29"));
     Memo29->setLineWrapMode(QPlainTextEdit::NoWrap);
-    h->addWidget(Memo29, 1);
+    auto* direita = new QVBoxLayout;
+    direita->addWidget(Rotulo("Textos", Memo29));
+    direita->addWidget(Memo29, 1);
+    h->addLayout(direita, 1);
 
     MontaPaginasVariaveis();
     Rotinasgerais::EscondeAbas(PageControlTab3_8);

@@ -76,11 +76,14 @@ void TFrInterbase::MontaPaginaSped(QWidget* pagina) {
                   {" Nome do módulo dmdb ", "Edit43", "dmdb", &Edit43},
                   {" Nome  do namespace", "Edit44", "NomeTabEFD_ICMS", &Edit44}};
     for (const auto& c : caixas) {
-        auto* g = new QGroupBox(QString::fromUtf8(c.grupo), pagina);
-        *c.caixa = new QLineEdit(QString::fromUtf8(c.valor), g);
+        auto* campo = new QVBoxLayout;
+        *c.caixa = new QLineEdit(QString::fromUtf8(c.valor), pagina);
         (*c.caixa)->setObjectName(QLatin1String(c.nome));
-        (new QVBoxLayout(g))->addWidget(*c.caixa);
-        nomes->addWidget(g);
+        auto* rotulo = new QLabel(QString::fromUtf8(c.grupo), pagina);
+        rotulo->setBuddy(*c.caixa);
+        campo->addWidget(rotulo);
+        campo->addWidget(*c.caixa);
+        nomes->addLayout(campo);
     }
     Button23 = new QPushButton(QStringLiteral("Cria"), pagina);
     Button23->setObjectName(QStringLiteral("Button23"));
