@@ -129,10 +129,14 @@ TEST(EditFormVariables, SalvarThenCarregarGivesEveryVariableItsValueBack) {
     b.w->Button39->click();
     EXPECT_EQ(b.Valores(), (QStringList{"", "", "", "", "", "", "", "false", "", "", "", "", "", "", "", "", "", "", "",
                                         "", "false"}));
+    auto* paginas = b.w->findChild<ui::PageControl*>("PageControlTab3");
+    ASSERT_NE(paginas, nullptr);
+    paginas->setActivePageIndex(paginas->PageCount() - 1);
     b.w->Button36->click();
     EXPECT_EQ(b.Valores(), kValores);
     EXPECT_EQ(b.SubPagina(), 0);
     EXPECT_EQ(b.w->PageControl1->ActivePage(), b.w->TabTextosCpp);
+    EXPECT_EQ(paginas->ActivePage()->objectName(), "TabSheet3_8");
     // "Retornar" leaves the variables alone.
     b.w->Button33->click();
     b.w->Memo45->setPlainText("outro");

@@ -328,11 +328,23 @@ void TFrInterbase::PassaVariaveisParaTexto() {
     PageControlTab3_8->setActivePageIndex(1);
 }
 
+namespace {
+
+// "Textos C++" at the page "EDIÇÃO DE CAMPOS", on its first sub-page.
+void MostraEdicao(TFrInterbase& w) {
+    w.PageControl1->setActivePage(w.TabTextosCpp);
+    QWidget* pagina = w.PageControlTab3_8->parentWidget();
+    if (auto* paginas = qobject_cast<QTabWidget*>(pagina->parentWidget() ? pagina->parentWidget()->parentWidget() : nullptr))
+        paginas->setCurrentWidget(pagina);
+    w.PageControlTab3_8->setActivePageIndex(0);
+}
+
+}  // namespace
+
 void TFrInterbase::PassaTextoParaVariaveis() {
     const QStringList l = LinhasMemo(Memo45);
     for (int k = 1; k <= NumeroVariaveis; ++k) DefineVariavel(k, l.value(k - 1));
-    PageControl1->setActivePage(TabTextosCpp);
-    PageControlTab3_8->setActivePageIndex(0);
+    MostraEdicao(*this);
 }
 
 void TFrInterbase::ApagaVariaveis() {
@@ -367,10 +379,7 @@ void TFrInterbase::Button36Click() {
     PassaTextoParaVariaveis();
 }
 
-void TFrInterbase::Button37Click() {
-    PageControl1->setActivePage(TabTextosCpp);
-    PageControlTab3_8->setActivePageIndex(0);
-}
+void TFrInterbase::Button37Click() { MostraEdicao(*this); }
 
 void TFrInterbase::Button38Click() {
     const QString escolhido = ui::dialogs().OpenFile(QStringLiteral("Recupera"), Rotinasgerais::PastaExportaTxt(), kFiltroTxt);
