@@ -62,5 +62,14 @@ extern QString CabecalhoConfereDados;
 // generator: one text each.
 extern QString NomeFuncaoNaoExcluir;
 extern QString NomeFuncaoTemRegSubord;
+// The names the record-editing generator gives the same texts.
+inline QString& PrefixoClasseForm = PrefixoClasse;
+inline QString& DeclEditaDados = DeclaracaoEditaDados;
+inline QString& CabecEditaDados = CabecalhoEditaDados;
+inline QString& DeclConfereDados = DeclaracaoConfereDados;
+inline QString& CabecConfereDados = CabecalhoConfereDados;
+inline QString& NomeNaoExcluir = NomeFuncaoNaoExcluir;
+inline QString& NomeTemRegSubord = NomeFuncaoTemRegSubord;
+inline const QString& LinhaTracejada = LinhaSeparadora;
 
 }  // namespace pranchelo

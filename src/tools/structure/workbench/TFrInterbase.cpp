@@ -425,20 +425,10 @@ void TFrInterbase::constroi() {
         Button4 = Botao(TabTextosCpp, "Button4", QStringLiteral("Exporta para CriaClasse"));
         v->addWidget(Button4, 0, Qt::AlignLeft);
         connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-        auto* interno = Paginas(TabTextosCpp, "PageControlTab3_8");
+        auto* interno = Paginas(TabTextosCpp, "PageControlTab3");
         v->addWidget(interno);
-        QWidget* edicao = Pagina(interno, "TabEdicaoCampos", QStringLiteral("  EDIÇÃO DE CAMPOS   "));
-        auto* l = new QHBoxLayout(edicao);
-        Edit27 = Caixa(edicao, "Edit27");
-        Button19 = Botao(edicao, "Button19", QStringLiteral("<----"));
-        Button33 = Botao(edicao, "Button33", QStringLiteral("Salvar"));
-        Button33->setEnabled(false);
-        l->addWidget(Rotulo(QStringLiteral("Nome da Tabela"), Edit27));
-        l->addWidget(Edit27);
-        l->addWidget(Button19);
-        l->addWidget(Button33);
-        l->addStretch();
-        connect(Button19, &QPushButton::clicked, this, [this] { Button19Click(); });
+        MontaPaginaEdicaoCampos(Pagina(interno, "TabSheet3_8", QStringLiteral("  EDIÇÃO DE CAMPOS   ")));
+        MontaPaginaSped(Pagina(interno, "TabSheet3_9", QStringLiteral("   Cria Textos SPED    ")));
         // The whole-database generators come with their own issues: there,
         // visibly disabled.
         MontaPaginaUsandoClasse(Pagina(interno, "TabUsandoClasse", QStringLiteral("Usando Classe")));

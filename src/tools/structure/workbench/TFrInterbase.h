@@ -11,6 +11,7 @@
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "fb/Table.h"
+#include "tools/structure/tooldb/RegistrosPreservados.h"
 #include "tools/structure/workbench/PaginaEdicaoPhp.h"
 #include "ui/DataSource.h"
 
@@ -446,10 +447,201 @@ public:
     QPushButton* Button32 = nullptr;
     ui::DBGrid* DBGrid3 = nullptr;
 
-    // The edit-form generator's table name.
+    // ---- "EDIÇÃO DE CAMPOS": the record-editing texts of a register
+    // window (TFrInterbaseEdicao.cpp, TFrInterbaseTextosEdicao.cpp).
+    void MontaPaginaEdicaoCampos(QWidget* pagina);
+    // Sub-pages 1 to 4 of the page: the variable text, the group's
+    // description, the groups and items kept, and an empty one.
+    void MontaPaginasVariaveis();
+    void Button12Click();  // "Cria textos 1"
+    void Button20Click();  // "Cria textos 2"
+    void Button25Click();  // "<<<"
+    void ComboBox1Change();
+    // CheckBox6 and CheckBox7 are never ticked together: the one ticked
+    // second is cleared again.
+    void CheckBox6Click();
+    void CheckBox7Click();
+    // The driver of "Cria textos 2" and the texts it writes into Memo29;
+    // ADICIONA empties it, the others append.
+    void CriaTextosEdicao();
+    void CriaTextoAdiciona();
+    void CriaTextoAltera();
+    void CriaTextoExclui();
+    void CriaTextoConsulta();
+    void CriaTextoConfereDados();
+    void CriaTextoTelaEdicao();
+    void CriaTextoSalvaDados();
+    void CriaTextoDesiste();
+    // The two deletion-check functions of the target's data module, into
+    // TextoFontesDm (source) and TextoHeaderDm (declarations).
+    void CriaTextoNaoExcluir();
+    void CriaTextoTemRegSubord();
+    // "Cria textos 1": every handler in one text.
+    void CriaTextoEdicaoAntigo();
+    // The same routines under the names the other windows know them by.
+    void TextoDesisteEdicao() { CriaTextoDesiste(); }
+    void TextoNaoExcluir() { CriaTextoNaoExcluir(); }
+    void TextoTemRegSubord() { CriaTextoTemRegSubord(); }
+    QStringList& TextoFontesDm = TextoDModCpp;
+    QStringList& TextoHeaderDm = TextoDModH;
+    // The next Edit number of a per-field pass and the Edit of the field in
+    // hand.
+    int NumEditAtual = 0;
+    QString EditAtual;
+
+    ui::PageControl* PageControlTab3_8 = nullptr;
+    QWidget* TabSheet3_8_1 = nullptr;
+    QLineEdit* Edit26 = nullptr;
     QLineEdit* Edit27 = nullptr;
-    QPushButton* Button19 = nullptr;
-    QPushButton* Button33 = nullptr;
+    QLineEdit* Edit28 = nullptr;
+    QLineEdit* Edit30 = nullptr;
+    QLineEdit* Edit31 = nullptr;
+    QLineEdit* Edit32 = nullptr;
+    QLineEdit* Edit33 = nullptr;
+    QLineEdit* Edit34 = nullptr;
+    QLineEdit* Edit35 = nullptr;
+    QLineEdit* Edit36 = nullptr;
+    QLineEdit* Edit37 = nullptr;
+    QLineEdit* Edit38 = nullptr;
+    QLineEdit* Edit39 = nullptr;
+    QLineEdit* Edit40 = nullptr;
+    QLineEdit* Edit41 = nullptr;
+    QLineEdit* Edit45 = nullptr;
+    QLineEdit* Edit46 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;  // "é tabela subordinada"
+    QCheckBox* CheckBox6 = nullptr;  // "Restringir exclusão de registro desta tabela"
+    QCheckBox* CheckBox7 = nullptr;  // "Sem Tabela Dependente"
+    QComboBox* ComboBox1 = nullptr;  // the dependent table
+    QComboBox* ComboBox2 = nullptr;  // its field holding this table's key
+    QPushButton* Button19 = nullptr;  // "<----"
+    QPushButton* Button25 = nullptr;  // "<<<"
+    QPushButton* Button12 = nullptr;
+    QPushButton* Button20 = nullptr;
+    QPushButton* Button33 = nullptr;  // "Salvar"
+    QPushButton* Button38 = nullptr;  // "Recupera 2"
+    QPushButton* Button39 = nullptr;  // "Apaga Vars"
+    QPushButton* Button44 = nullptr;  // "Salva 3"
+    QPushButton* Button42 = nullptr;  // "Recupera 3"
+    QPlainTextEdit* Memo29 = nullptr;
+
+    // ---- The twenty-one names of the page as variables: in a text, in the
+    // file EDITA_DADOS_<table>.txt and as a group of the tool database
+    // (TFrInterbaseVariaveis.cpp).
+    static constexpr int NumeroVariaveis = 21;
+    // Variable k (1 to 21): its label and its value as text ("true" or
+    // "false" for a box); setting a box takes any casing of "true" with
+    // blanks around, exata only the text "true".
+    static QString RotuloVariavel(int k);
+    QString ValorVariavel(int k) const;
+    void DefineVariavel(int k, const QString& valor, bool exata = false);
+    void PassaVariaveisParaTexto();
+    void PassaTextoParaVariaveis();
+    void ApagaVariaveis();
+    // The file proposed for the variables of the current table.
+    QString NomeArquivoVariaveis() const;
+    void Button33Click();  // "Salvar"
+    void Button35Click();  // "Gravar"
+    void Button36Click();  // "Carregar"
+    void Button37Click();  // "Retornar"
+    void Button38Click();  // "Recupera 2"
+    void Button39Click();  // "Apaga Vars"
+    // The groups of the tool database.
+    void GravaGrupoVariaveis();
+    QString InsereGrupoVariaveis(const QString& descricao);
+    void InsereItemVariavel(const QString& grupo, const QString& rotulo, const QString& valor, const QString& nome);
+    void GravaItemVariavel(const TPrancheloPresVarItens& item);
+    TPrancheloPresVarItens CopiaItemVariavel(const QString& grupo, const fb::Query& dados) const;
+    void AbreGruposVariaveis(const QString& ordem);
+    void AbreItensVariaveis(const QString& ordem);
+    void ReabreGruposVariaveis(const QString& ordem);
+    void ReabreItensVariaveis(const QString& ordem);
+    void EditaDados_OpPresVarsGr();
+    void EditaDados_OpPresVarsItens();
+    void Button44Click();  // "Salva 3"
+    void Button42Click();  // "Recupera 3"
+    void Button41Click();  // "Gravar" of the group's description
+    void BitBtn66Click();
+    void BitBtn7Click();
+    void Button48Click();
+    void Button49Click();
+    void DBGrid25DblClick();
+    void BitBtn11Click();
+    void BitBtn12Click();
+    void BitBtn8Click();
+    void Button45Click();
+    void Button46Click();
+    void Button47Click();  // "RECUPERA Variáveis Abaixo"
+    void Button43Click();  // "DUPLICA Grupo e Vars Abaixo"
+    void BitBtn9Click();
+    void BitBtn10Click();
+    int OpPresVarsGr = 0;
+    int OpPresVarsItens = 0;
+    QPlainTextEdit* Memo45 = nullptr;
+    QPushButton* Button35 = nullptr;
+    QPushButton* Button36 = nullptr;
+    QPushButton* Button37 = nullptr;
+    QLineEdit* Edit47 = nullptr;
+    QPushButton* Button41 = nullptr;
+    QPushButton* BitBtn66 = nullptr;
+    ui::PageControl* PageControlTab_3_8_4 = nullptr;
+    QPushButton* BitBtn7 = nullptr;
+    QPushButton* Button48 = nullptr;
+    QPushButton* Button49 = nullptr;
+    ui::DBGrid* DBGrid25 = nullptr;
+    QGroupBox* GroupBox16 = nullptr;
+    QLabel* Label79 = nullptr;
+    QLineEdit* Edit53 = nullptr;
+    QLineEdit* Edit54 = nullptr;
+    QPushButton* BitBtn11 = nullptr;
+    QPushButton* BitBtn12 = nullptr;
+    QPushButton* BitBtn8 = nullptr;
+    QPushButton* Button45 = nullptr;
+    QPushButton* Button46 = nullptr;
+    QPushButton* Button47 = nullptr;
+    QPushButton* Button43 = nullptr;
+    QLabel* Label85 = nullptr;
+    QLabel* Label86 = nullptr;
+    ui::DBGrid* DBGrid26 = nullptr;
+    QGroupBox* GroupBox15 = nullptr;
+    QLabel* Label69 = nullptr;
+    QLineEdit* Edit48 = nullptr;
+    QLineEdit* Edit49 = nullptr;
+    QLineEdit* Edit50 = nullptr;
+    QLineEdit* Edit51 = nullptr;
+    QLineEdit* Edit52 = nullptr;
+    QPushButton* BitBtn9 = nullptr;
+    QPushButton* BitBtn10 = nullptr;
+
+    // ---- "   Cria Textos SPED    " (TFrInterbaseSped.cpp).
+    void MontaPaginaSped(QWidget* pagina);
+    void Button23Click();  // "Cria"
+    void Button24Click();  // "Ler TXT"
+    void TextoSpedCriaTabela(const QString& t, QStringList& l);
+    void TextoSpedTabEsperada(const QString& t, QStringList& l);
+    void TextoSpedChamaCriaTabela1(const QString& t, QStringList& l);
+    void TextoSpedChamaCriaTabela2(const QString& t, QStringList& l);
+    void TextoSpedHeaderCriaTabela(const QString& t, QStringList& l);
+    void TextoSpedVarRegCpp(const QString& t, QStringList& l);
+    void TextoSpedVarRegH(const QString& t, QStringList& l);
+    void TextoSpedParteIf(const QString& t, QStringList& l, bool outra);
+    void TextoSpedImporta(const QString& t, QStringList& l);
+    void TextoSpedHeaderImporta(const QString& t, QStringList& l);
+    QListWidget* ListBox2 = nullptr;
+    QLineEdit* Edit42 = nullptr;
+    QLineEdit* Edit43 = nullptr;
+    QLineEdit* Edit44 = nullptr;
+    QPushButton* Button23 = nullptr;
+    QPushButton* Button24 = nullptr;
+    QPlainTextEdit* Memo35 = nullptr;
+    QPlainTextEdit* Memo36 = nullptr;
+    QPlainTextEdit* Memo37 = nullptr;
+    QPlainTextEdit* Memo38 = nullptr;
+    QPlainTextEdit* Memo39 = nullptr;
+    QPlainTextEdit* Memo40 = nullptr;
+    QPlainTextEdit* Memo41 = nullptr;
+    QPlainTextEdit* Memo42 = nullptr;
+    QPlainTextEdit* Memo43 = nullptr;
+    QPlainTextEdit* Memo44 = nullptr;
 
 
     // "Edita Tabelas Site Php", "Exporta tudo PHP", "Exporta tudo CPP" and
