@@ -54,6 +54,8 @@ public:
     ComandoCru& operator=(const ComandoCru&) = delete;
 
     unsigned Parametros() const { return unsigned(cols_.size()); }
+    // The scale of an exact parameter (-2 for NUMERIC(16,2)).
+    int Escala(unsigned i) const { return cols_.at(i).escala; }
 
     void Nulo(unsigned i) { MarcaNulo(i, true); }
 
@@ -129,6 +131,18 @@ public:
         const bool achou = rs->fetchNext(&st, saidaBuf_.data()) == Firebird::IStatus::RESULT_OK;
         rs->close(&st);
         return achou;
+    }
+
+    // Runs a SELECT and fetches every row; gives how many.
+    int64_t ContaLinhas() {
+        if (!saida_) throw std::runtime_error("o comando não devolve linhas");
+        Estado st;
+        Firebird::IResultSet* rs =
+            stmt_->openCursor(&st, tra_, entrada_, entrada_ ? buf_.data() : nullptr, saida_, 0);
+        int64_t n = 0;
+        while (rs->fetchNext(&st, saidaBuf_.data()) == Firebird::IStatus::RESULT_OK) ++n;
+        rs->close(&st);
+        return n;
     }
 
     static int64_t DiasDesde1858(int ano, int mes, int dia) {
