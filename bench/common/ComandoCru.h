@@ -56,6 +56,8 @@ public:
     unsigned Parametros() const { return unsigned(cols_.size()); }
     // The scale of an exact parameter (-2 for NUMERIC(16,2)).
     int Escala(unsigned i) const { return cols_.at(i).escala; }
+    // True for a DOUBLE PRECISION or FLOAT parameter.
+    bool Flutuante(unsigned i) const { return cols_.at(i).tipo == SQL_DOUBLE || cols_.at(i).tipo == SQL_FLOAT; }
 
     void Nulo(unsigned i) { MarcaNulo(i, true); }
 
@@ -76,8 +78,9 @@ public:
 
     void Duplo(unsigned i, double v) {
         const Coluna& c = MarcaNulo(i, false);
-        if (c.tipo != SQL_DOUBLE) throw std::runtime_error("parâmetro " + std::to_string(i) + " não é DOUBLE");
-        Copia(buf_.data() + c.offset, v);
+        if (c.tipo == SQL_DOUBLE) Copia(buf_.data() + c.offset, v);
+        else if (c.tipo == SQL_FLOAT) Copia(buf_.data() + c.offset, float(v));
+        else throw std::runtime_error("parâmetro " + std::to_string(i) + " não é DOUBLE nem FLOAT");
     }
 
     // The bytes of a text in the connection's code page.
