@@ -5,6 +5,7 @@
 // "ratio" is the import's speed over the yardstick's; the import should keep
 // at least half the yardstick's pace.
 #include "AplicacaoBench.h"
+#include "common/CamposVirgula.h"
 #include "common/ComandoCru.h"
 #include "imports/os/ArquivoOs.h"
 #include "imports/os/ImportacaoOs.h"
@@ -126,41 +127,6 @@ const std::vector<Layout>& Layouts() {
     return l;
 }
 
-// The fields of a line: blanks and control characters before a field
-// skipped; a quoted field up to its closing quote, two quotes standing for
-// one; any other up to a comma, blank or control character; then blanks and
-// one comma.
-void Separa(std::string_view l, std::vector<std::string>& campos) {
-    campos.clear();
-    size_t i = 0;
-    const auto branco = [](char c) { return c > 0 && static_cast<unsigned char>(c) <= 32; };
-    while (i < l.size()) {
-        while (i < l.size() && branco(l[i])) ++i;
-        if (i >= l.size()) break;
-        std::string c;
-        if (l[i] == '"') {
-            ++i;
-            while (i < l.size()) {
-                if (l[i] == '"') {
-                    if (i + 1 < l.size() && l[i + 1] == '"') {
-                        c += '"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                c += l[i++];
-            }
-        } else {
-            while (i < l.size() && l[i] != ',' && !branco(l[i])) c += l[i++];
-        }
-        campos.push_back(std::move(c));
-        while (i < l.size() && branco(l[i])) ++i;
-        if (i < l.size() && l[i] == ',') ++i;
-    }
-}
-
 int64_t Numero(const std::string& s) {
     int64_t v = 0;
     const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -222,7 +188,7 @@ int64_t Trena(const QString& banco, const QString& arquivo, int64_t& loteGravado
         std::vector<std::string> campos;
         while (std::getline(f, l)) {
             ++linhas;
-            Separa(l, campos);
+            bench::SeparaVirgulas(l, campos);
             if (campos.empty()) continue;
             if (campos[0] == "1000") {
                 cabecalho.Texto(0, "os importada");
