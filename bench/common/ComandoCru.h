@@ -56,6 +56,8 @@ public:
     unsigned Parametros() const { return unsigned(cols_.size()); }
     // The scale of an exact parameter (-2 for NUMERIC(16,2)).
     int Escala(unsigned i) const { return cols_.at(i).escala; }
+    // True for a CHAR or VARCHAR parameter.
+    bool EhTexto(unsigned i) const { return cols_.at(i).tipo == SQL_VARYING || cols_.at(i).tipo == SQL_TEXT; }
     // True for a DOUBLE PRECISION or FLOAT parameter.
     bool Flutuante(unsigned i) const { return cols_.at(i).tipo == SQL_DOUBLE || cols_.at(i).tipo == SQL_FLOAT; }
 
