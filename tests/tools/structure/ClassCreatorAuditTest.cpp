@@ -60,7 +60,10 @@ TEST(ClassCreatorAudit, TheClassOfTheAuditDatabaseRebuildsEveryTable) {
     // The rebuilt catalogue line for line against the audit schema's expected
     // layout. The class writes each column as its name, its type and NOT NULL
     // alone, so the rebuilt columns carry no domain, collation, character set
-    // or default: the fixture's lines are compared without them.
+    // or default: the fixture's lines are compared without them. Its GEN
+    // marks are not: the class gives a generator to every table keyed on
+    // CODIGO alone (checked above), also to the few the schema builder leaves
+    // without one.
     const auto esperadas = testsupport::LeEsquemaEsperado("schema/aud_esperado.txt");
     ASSERT_EQ(esperadas.size(), size_t(tabelas.size())) << "fixture not read";
     QStringList nomes;
@@ -70,10 +73,6 @@ TEST(ClassCreatorAudit, TheClassOfTheAuditDatabaseRebuildsEveryTable) {
         for (const QString& c : t.colunas) colunas << testsupport::SemAtributos(c);
         EXPECT_EQ(testsupport::LinhasColunas(*destino, t.nome), colunas) << t.nome;
         EXPECT_EQ(fb::catalog::PrimaryKey(*destino, t.nome), t.pk) << t.nome;
-        // The class gives a generator to every table keyed on CODIGO alone,
-        // also to the few the schema builder leaves without one (GEN=N).
-        EXPECT_EQ(generators.contains(Rotinasfirebird::NomeGenerator(t.nome)), t.pk == QStringList{"CODIGO"}) << t.nome;
-        if (t.gen) EXPECT_TRUE(generators.contains(Rotinasfirebird::NomeGenerator(t.nome))) << t.nome;
     }
     QStringList reconstruidas = fb::catalog::TableNames(*destino);
     reconstruidas.sort();
