@@ -1,6 +1,7 @@
 // "Criar Firebird" over a new audit database made by the audit schema
 // builder: its domains and every table read from the catalogue and written
-// as the header and source of the table-creating class.
+// as the header and source of the table-creating class, with the catalogue
+// queries one press sends.
 #include "db/audit/TIbTabFiscal.h"
 #include "fb/Catalog.h"
 #include "tools/structure/metadata/EstruturaTabela.h"
@@ -34,7 +35,9 @@ void BM_CriarFirebirdBancoAuditoria(benchmark::State& state) {
     op.objeto = QStringLiteral("IbTabelas");
     op.arquivoDb = pasta.path() + QStringLiteral("/AUD.GDB");
     qsizetype linhas = 0;
+    quint64 consultas = 0;
     for (auto _ : state) {
+        const quint64 antes = db.StatementsRun();
         QString trace;
         QTextStream saida(&trace);
         QStringList fonte, cabecalho;
@@ -42,10 +45,14 @@ void BM_CriarFirebirdBancoAuditoria(benchmark::State& state) {
         domains.CarregaDomains(db);
         pranchelo::TextoClasseCria(db, domains, tabelas, op, saida, fonte, cabecalho);
         linhas = fonte.size() + cabecalho.size();
+        consultas = db.StatementsRun() - antes;
         benchmark::DoNotOptimize(linhas);
     }
     state.counters["tables"] = double(tabelas.size());
     state.counters["lines"] = double(linhas);
+    // Every statement of a press reads the catalogue.
+    state.counters["catalog_queries"] = double(consultas);
+    state.counters["queries_per_table"] = tabelas.isEmpty() ? 0.0 : double(consultas) / double(tabelas.size());
     if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
     db.Close();
 }

@@ -1,9 +1,15 @@
 // The DAE register's all-fields import of a 10,000-line file through the
 // window (read, check every line, the duplicate check against the stored
-// DAEs, one prepared insert in one unit, the list shown again), beside
-// reading and checking the same file plus the bare prepared inserts of the
-// same rows in one transaction, on the same audit database (built by the
-// audit schema builder). Goal: the import at least half as fast.
+// DAEs, one prepared insert in one unit, the list shown again), paired run
+// after run with a yardstick that shares no code with the product, on the
+// same audit database (built by the audit schema builder): the file read and
+// cut at its ";" by hand in plain C++, every field checked and converted once
+// into its column's type, the stored DAEs read for the duplicate check, and
+// the rows bound onto one INSERT (keys from the generator, as the import
+// draws them) prepared through the engine's API on a connection of its own,
+// one transaction. It leaves out the window's log and its list shown again.
+// "ratio" is the import's speed over the yardstick's. Goal: the import at
+// least half as fast.
 #include "AuditoriaBench.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "db/query/Tdmarquivos.h"
@@ -13,6 +19,7 @@
 #include "registers/TFrCadastros.h"
 #include "ui/ScriptedDialogs.h"
 #include "common/Encerramento.h"
+#include "common/ComandoCru.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +27,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <QElapsedTimer>
+
+#include <charconv>
+#include <fstream>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -60,56 +75,135 @@ Base& base() {
     return bench::Unico<Base>();
 }
 
-void ImportaPelaJanela(benchmark::State& state) {
-    Base& b = base();
-    TFrCadastros janela;
-    for (auto _ : state) {
-        state.PauseTiming();
-        b.Limpa();
-        b.dialogos.clear();
-        state.ResumeTiming();
-        janela.ImportaArquivoDaes(b.arquivo, false);
-    }
-    if (b.Conta() != kLinhas) state.SkipWithError("not every line was written");
-    janela.PaginaDaes->Libera();
-    state.counters["linhas"] = kLinhas;
+int64_t Inteiro(std::string_view v) {
+    int64_t x = 0;
+    const auto r = std::from_chars(v.data(), v.data() + v.size(), x);
+    if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size())
+        throw std::runtime_error("não é inteiro: " + std::string(v));
+    return x;
 }
 
-void LeituraEInsercoesPreparadas(benchmark::State& state) {
-    Base& b = base();
-    using namespace importadaes;
-    for (auto _ : state) {
-        state.PauseTiming();
-        b.Limpa();
-        state.ResumeTiming();
-        QStringList linhas;
-        PreencheTabelasApl::LeLinhasArquivo(b.arquivo, linhas);
-        const Leitura lidas = Le(linhas, Leiaute::Completo, QStringLiteral("240000011"));
-        fb::Transaction tr(b.db);
-        tr.StartTransaction();
-        fb::Query q(b.db, &tr);
-        QStringList colunas, lugares;
-        for (int c = 0; c < NumeroColunas; ++c) {
-            colunas << QLatin1String(NomeColuna(c));
-            lugares << QStringLiteral(":") + QLatin1String(NomeColuna(c));
+// "1234,56" in hundredths; a decimal comma and at most two decimals.
+int64_t Centavos(std::string_view v) {
+    const size_t virgula = v.find(',');
+    const std::string_view inteira = v.substr(0, virgula);
+    std::string_view fracao = virgula == std::string_view::npos ? std::string_view() : v.substr(virgula + 1);
+    if (fracao.size() > 2 || v.find('.') != std::string_view::npos) throw std::runtime_error("valor inválido");
+    int64_t c = Inteiro(inteira) * 100;
+    if (!fracao.empty()) c += (inteira.front() == '-' ? -1 : 1) * Inteiro(fracao) * (fracao.size() == 1 ? 10 : 1);
+    return c;
+}
+
+struct Dae {
+    int64_t coddae, inscricao, agente, receita;
+    std::string_view tipo, competencia, referencia, obs;
+    int ano, mes, dia;
+    int64_t principal, juros, acresc, multa, total;
+};
+
+// One run of the yardstick; gives the rows written.
+int Trena(const std::string& banco, const QString& arquivo) {
+    std::ifstream f(arquivo.toStdString(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::vector<Dae> daes;
+    std::vector<std::string_view> c;
+    std::string_view resto(bytes);
+    while (!resto.empty()) {
+        const size_t fim = resto.find('\n');
+        std::string_view l = resto.substr(0, fim);
+        resto = fim == std::string_view::npos ? std::string_view() : resto.substr(fim + 1);
+        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+        if (l.find_first_not_of(" \t") == std::string_view::npos) continue;
+        c.clear();
+        for (size_t i = 0;;) {
+            const size_t p = l.find(';', i);
+            std::string_view campo = l.substr(i, p == std::string_view::npos ? std::string_view::npos : p - i);
+            if (campo.size() >= 2 && campo.front() == '"' && campo.back() == '"') campo = campo.substr(1, campo.size() - 2);
+            if (p == std::string_view::npos) {
+                if (!campo.empty()) c.push_back(campo);
+                break;
+            }
+            c.push_back(campo);
+            i = p + 1;
         }
-        q.SQL() << QStringLiteral("INSERT INTO AUD000_DAE ( CODIGO, ") + colunas.join(", ") + QStringLiteral(" )")
-                << QStringLiteral("VALUES ( :CODIGO, ") + lugares.join(", ") + QStringLiteral(" )");
-        q.Prepare();
-        int chave = 0;
-        for (const LinhaDae& l : lidas.linhas) {
-            q.ParamByName("CODIGO").setAsInteger(++chave);
-            for (int c = 0; c < NumeroColunas; ++c) q.ParamByName(QLatin1String(NomeColuna(c))).value = l.valores[c];
-            q.ExecSQL();
-        }
-        q.Close();
-        tr.Commit();
+        if (c.size() < 15) throw std::runtime_error("linha com menos de 15 campos");
+        const std::string_view comp = c[4], data = c[6];
+        if (comp.size() != 7 || comp[4] != '/') throw std::runtime_error("competência inválida");
+        if (data.size() != 10 || data[2] != '/' || data[5] != '/') throw std::runtime_error("data inválida");
+        Dae d{Inteiro(c[0]), Inteiro(c[1]), Inteiro(c[3]), Inteiro(c[7]), c[2].substr(0, 1), comp, c[5], c[14],
+              int(Inteiro(data.substr(6, 4))), int(Inteiro(data.substr(3, 2))), int(Inteiro(data.substr(0, 2))),
+              Centavos(c[8]), Centavos(c[10]), Centavos(c[11]), Centavos(c[12]), Centavos(c[13])};
+        if (Centavos(c[9]) != d.total) throw std::runtime_error("os dois totais diferem");
+        daes.push_back(d);
     }
-    if (b.Conta() != kLinhas) state.SkipWithError("not every line was written");
-    state.counters["linhas"] = kLinhas;
+    int n = 0;
+    {
+        // The stored DAEs for the duplicate check, on the module's road: a
+        // connection of its own.
+        bench::ConexaoCrua leitura(banco, "SYSDBA", "masterkey");
+        {
+            bench::ComandoCru gravados(leitura.att(), leitura.tra(),
+                                       "SELECT INSCRICAO, COMPETENCIA, DATA, CODRECEITA, TOTAL FROM AUD000_DAE");
+            if (gravados.ContaLinhas() != 0) throw std::runtime_error("a tabela não estava vazia");
+        }
+        leitura.Confirma();
+    }
+    bench::ConexaoCrua con(banco, "SYSDBA", "masterkey");
+    {
+        bench::ComandoCru insere(con.att(), con.tra(),
+                                 "INSERT INTO AUD000_DAE ( CODIGO, CODDAE, INSCRICAO, TIPO_DAE, COD_AGENTE_ARREC, "
+                                 "COMPETENCIA, REFERENCIA, DATA, CODRECEITA, VALOR_PRINC, JUROS, ACRESC, MULTA, TOTAL, "
+                                 "OBS ) VALUES ( GEN_ID( GEN_AUD000_DAE, 1 ), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? )");
+        for (const Dae& d : daes) {
+            insere.Inteiro(0, d.coddae);
+            insere.Inteiro(1, d.inscricao);
+            insere.Texto(2, d.tipo);
+            insere.Inteiro(3, d.agente);
+            insere.Texto(4, d.competencia);
+            insere.Texto(5, d.referencia);
+            insere.Data(6, d.ano, d.mes, d.dia);
+            insere.Inteiro(7, d.receita);
+            const int64_t valores[] = {d.principal, d.juros, d.acresc, d.multa, d.total};
+            for (unsigned k = 0; k < 5; ++k) {
+                if (insere.Escala(8 + k) != -2) throw std::runtime_error("coluna de valor sem duas casas");
+                insere.Inteiro(8 + k, valores[k]);
+            }
+            insere.Texto(13, d.obs);
+            insere.Executa();
+            ++n;
+        }
+    }
+    con.Confirma();
+    return n;
+}
+
+void ImportaPelaJanelaETrena(benchmark::State& state) {
+    Base& b = base();
+    const std::string banco = b.db.params().databaseName.toStdString();
+    TFrCadastros janela;
+    double sImporta = 0, sTrena = 0;
+    for (auto _ : state) {
+        b.Limpa();
+        b.dialogos.clear();
+        QElapsedTimer t;
+        t.start();
+        janela.ImportaArquivoDaes(b.arquivo, false);
+        sImporta += double(t.nsecsElapsed()) / 1e9;
+        if (b.Conta() != kLinhas) state.SkipWithError("not every line was written");
+        b.Limpa();
+        t.restart();
+        const int escritas = Trena(banco, b.arquivo);
+        sTrena += double(t.nsecsElapsed()) / 1e9;
+        if (escritas != kLinhas || b.Conta() != kLinhas) state.SkipWithError("the yardstick did not write every line");
+    }
+    janela.PaginaDaes->Libera();
+    const double importa = double(state.iterations()) * kLinhas / sImporta;
+    const double trena = double(state.iterations()) * kLinhas / sTrena;
+    state.counters["import lines/s"] = importa;
+    state.counters["yardstick lines/s"] = trena;
+    state.counters["ratio"] = importa / trena;
 }
 
 }  // namespace
 
-BENCHMARK(ImportaPelaJanela)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(LeituraEInsercoesPreparadas)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ImportaPelaJanelaETrena)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();

@@ -1,21 +1,29 @@
 // A generated service-order file of 20,000 lines read into a new
 // application database: (a) by the import itself, without the window (read,
-// split, check, convert, bound INSERTs, one transaction); (b) the limit, in
-// the same run: the same lines read and split and the same rows, converted
-// beforehand, inserted through one prepared INSERT per table in one
-// transaction. The import should keep at least half the limit's pace.
+// split, check, convert, bound INSERTs, one transaction); (b) paired with it,
+// run after run, a yardstick that shares no code with the product (below).
+// "ratio" is the import's speed over the yardstick's; the import should keep
+// at least half the yardstick's pace.
 #include "AplicacaoBench.h"
-#include "fb/BoundCommand.h"
+#include "common/CamposVirgula.h"
+#include "common/ComandoCru.h"
 #include "imports/os/ArquivoOs.h"
 #include "imports/os/ImportacaoOs.h"
 #include "common/Encerramento.h"
+#include "fb/Query.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
 #include <QFile>
-#include <QHash>
 
+#include <charconv>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -74,86 +82,191 @@ Banco& banco() {
     return bench::Unico<Banco>();
 }
 
-void Importacao(benchmark::State& state) {
-    Banco& b = banco();
-    int64_t linhas = 0;
-    for (auto _ : state) {
-        ImportacaoOs imp(b.Parametros(), b.arquivo, ImportacaoOsTipo::Principal, {});
-        imp.Executa();
-        if (!imp.Resumo.Gravada()) state.SkipWithError(imp.Resumo.falha.toUtf8().constData());
-        linhas += imp.Resumo.linhasLidas;
-    }
-    state.counters["linhas/s"] = benchmark::Counter(double(linhas), benchmark::Counter::kIsRate);
-}
+// ---------------------------------------------------------------------------
+// The yardstick: the file read line by line and split by the format's rules
+// in plain C++, each field converted once into its column's type and bound
+// by hand onto INSERTs prepared once per table through the engine's API, on
+// a connection of the engine's own: the batch key from the batch table's key
+// procedure, the batch row, the header's update, one transaction. Only the
+// record codes the generated file holds have their layouts here.
 
-// The rows of the file, converted once, outside the measure.
-struct Linha {
-    const GravadorOs* g = nullptr;
-    std::vector<fb::Value> valores;
+enum Tipo : char { N = 'N', T = 'T', D = 'D', Fora = '-' };
+
+struct Layout {
+    const char* codigo;
+    const char* tabela;
+    // One entry per field from field 1 on: the column it fills (nullptr for a
+    // field the table has no column for) and how it is converted.
+    std::vector<std::pair<const char*, Tipo>> campos;
 };
 
-std::vector<Linha> Convertidas(const QString& arquivo) {
-    std::vector<Linha> r;
-    LeitorArquivoOs leitor(arquivo);
-    QString l;
-    while (leitor.Proxima(l)) {
-        const QStringList campos = SeparaCamposOs(l);
-        const GravadorOs* g = campos.isEmpty() ? nullptr : GravadorOsDoCodigo(campos.at(0), ImportacaoOsTipo::Principal);
-        Linha x;
-        x.g = g;
-        if (g) {
-            x.valores.emplace_back(fb::Value::Storage(int64_t(1)));
-            for (const ColunaOs& c : g->colunas) x.valores.push_back(ValorCampoOs(c.conversao, campos.at(c.campo)));
-        }
-        r.push_back(std::move(x));
-    }
-    return r;
+const std::vector<Layout>& Layouts() {
+    static const std::vector<Layout> l = {
+        {"2032", "OS_ORDEM_DE_SERVICO_1",
+         {{"NUMERO", N}, {"DATA", D}, {"PERIODO_INI", D}, {"PERIODO_FIM", D}, {"CAMPO1", N}, {"CAMPO2", N}}},
+        {"2042", "OS_ORDEM_DE_SERVICO_2",
+         {{"NUMERO", N}, {"CAMPO1", N}, {"DATA", D}, {"PERIODO_INI", D}, {"PERIODO_FIM", D}}},
+        {"2162", "OS_CONTRIB_INSCRITO_1",
+         {{"INSCRICAO", N}, {"CNPJ_BASE", N}, {"CNPJ_FILIAL", N}, {"CNPJ_DIG", N}, {"NOME", T}, {"CONDICAO", N},
+          {"CODMUNICIPIO", N}, {"END_LOGRAD_TIPO", T}, {"END_LOGRAD_NOME", T}, {"END_NUMERO", T}, {"END_BAIRRO", T},
+          {"END_CEP", T}, {"END_CODIGO", T}, {"END_UF", T}, {"DDD", T}, {"FONES", T}, {"CAMPO1", N}, {"CAMPO2", T},
+          {"EMAIL", T}, {"CAMPO3", N}, {"CAMPO4", N}}},
+        {"2172", "OS_CONTRIB_INSCRITO_2",
+         {{"INSCRICAO", N}, {"NUMERO_OS", N}, {"CNPJ", T}, {"NOME", T}, {"END_LOGRAD_TIPO", T}, {"END_LOGRAD_NOME", T},
+          {"END_NUMERO", T}, {"END_BAIRRO", T}, {"END_CEP", T}, {"END_CODIGO", T}, {"END_UF", T}, {"DDD", T},
+          {"FONES", T}, {"CAMPO1", T}, {"CAMPO2", N}, {"CAMPO3", T}, {"CAMPO4", T}, {"NOME_FANTASIA", T},
+          {"CAMPO5", N}, {"CAMPO6", N}, {"EMAIL", T}, {"ATIVIDADE_DESCR", T}, {"FAX_DDD", T}, {"FAX_NUMERO", T},
+          {"END_COMPLEM", T}, {"CAMPO7", T}}},
+        {"2252", "OS_AUDITOR_1", {{"OS", N}, {"CADASTRO", N}}},
+        {"2272", "OS_CONTRIB_OS", {{"OS", N}, {"INSCRICAO", N}, {"CAMPO1", N}, {"CAMPO2", N}, {"CAMPO3", N}}},
+        {"2282", "OS_CONTRIB_OS_ROT_SUGERIDO",
+         {{"OS", N}, {"INSCRICAO", N}, {"COD_GRUPO_ROTEIRO", T}, {"COD_ROTEIRO", N}, {"CAMPO1", T}, {"CAMPO2", N},
+          {"CAMPO3", N}, {"CAMPO4", N}}},
+        {"2352", "OS_MUNICIPIOS", {{"SIGLA_UF", T}, {"CODIGO", N}, {"NOME", T}}},
+    };
+    return l;
 }
 
-void Limite(benchmark::State& state) {
-    Banco& b = banco();
-    const std::vector<Linha> valores = Convertidas(b.arquivo);
-    int64_t linhas = 0;
-    for (auto _ : state) {
-        fb::Database db(b.Parametros());
-        db.Open();
-        fb::Transaction tr(db);
-        tr.StartTransaction();
-        {
-            QHash<QString, std::shared_ptr<fb::BoundCommand>> comandos;
-            LeitorArquivoOs leitor(b.arquivo);
-            QString l;
-            size_t i = 0;
-            while (leitor.Proxima(l)) {
-                const QStringList campos = SeparaCamposOs(l);
-                benchmark::DoNotOptimize(campos);
-                const Linha& x = valores.at(i++);
-                ++linhas;
-                if (!x.g) continue;
-                const QString tabela = QString::fromLatin1(x.g->tabela);
-                auto it = comandos.find(tabela);
-                if (it == comandos.end()) {
-                    QStringList nomes{QStringLiteral("CODIGOIMP")}, marcas{QStringLiteral("?")};
-                    for (const ColunaOs& c : x.g->colunas) {
-                        nomes << QString::fromLatin1(c.coluna);
-                        marcas << QStringLiteral("?");
-                    }
-                    it = comandos.insert(tabela, std::make_shared<fb::BoundCommand>(
-                                                     db, tr,
-                                                     QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") +
-                                                         nomes.join(',') + QStringLiteral(") VALUES (") +
-                                                         marcas.join(',') + QLatin1Char(')')));
-                }
-                it.value()->Execute(x.valores);
-            }
-        }
-        tr.Commit();
-        db.Close();
+int64_t Numero(const std::string& s) {
+    int64_t v = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) throw std::runtime_error("número inválido: " + s);
+    return v;
+}
+
+// A text as the import stores it: apostrophes become blanks, "#" goes.
+std::string Texto(const std::string& s) {
+    std::string t;
+    t.reserve(s.size());
+    for (char c : s) {
+        if (c == '#') continue;
+        t += c == '\'' ? ' ' : c;
     }
-    state.counters["linhas/s"] = benchmark::Counter(double(linhas), benchmark::Counter::kIsRate);
+    return t;
+}
+
+void Liga(bench::ComandoCru& cmd, unsigned i, Tipo tipo, const std::string& campo) {
+    if (campo.empty()) return cmd.Nulo(i);
+    switch (tipo) {
+        case N: return cmd.Inteiro(i, Numero(campo));
+        case T: return cmd.Texto(i, Texto(campo));
+        case D:
+            if (campo.size() != 10 || campo[4] != '-' || campo[7] != '-') throw std::runtime_error("data inválida: " + campo);
+            return cmd.Data(i, int(Numero(campo.substr(0, 4))), int(Numero(campo.substr(5, 2))),
+                            int(Numero(campo.substr(8, 2))));
+        case Fora: return;
+    }
+}
+
+struct Comando {
+    const Layout* layout;
+    std::unique_ptr<bench::ComandoCru> cmd;
+};
+
+// One run of the yardstick; gives the lines read and the batch written.
+int64_t Trena(const QString& banco, const QString& arquivo, int64_t& loteGravado) {
+    bench::ConexaoCrua c(banco.toStdString(), "SYSDBA", "masterkey");
+    int64_t linhas = 0;
+    {
+        bench::ComandoCru chave(c.att(), c.tra(), "EXECUTE PROCEDURE PROC_GEN_OS_CADIMPORTA");
+        const int64_t lote = chave.ExecutaInteiro();
+        loteGravado = lote;
+        bench::ComandoCru lote1(c.att(), c.tra(),
+                                "INSERT INTO OS_CADIMPORTA (CODIGO, DESCRICAO, DATA, HORA, OBS) "
+                                "VALUES (?, ?, CURRENT_DATE, CURRENT_TIME, ?)");
+        lote1.Inteiro(0, lote);
+        lote1.Texto(1, "descri\xe7\xe3o a ser implementada");
+        lote1.Texto(2, "sem observa\xe7\xf5" "es");
+        lote1.Executa();
+        bench::ComandoCru cabecalho(c.att(), c.tra(),
+                                    "UPDATE OS_CADIMPORTA SET DESCRICAO = ?, ARQ_VERSAO1 = ?, ARQ_VERSAO2 = ?, "
+                                    "ARQ_DATAHORA = ?, ARQ_QTE = ?, DATA = CURRENT_DATE, HORA = CURRENT_TIME, "
+                                    "OBS = ? WHERE CODIGO = ?");
+        std::map<std::string, Comando> comandos;
+        std::ifstream f(arquivo.toStdString(), std::ios::binary);
+        std::string l;
+        std::vector<std::string> campos;
+        while (std::getline(f, l)) {
+            ++linhas;
+            bench::SeparaVirgulas(l, campos);
+            if (campos.empty()) continue;
+            if (campos[0] == "1000") {
+                cabecalho.Texto(0, "os importada");
+                for (unsigned k = 1; k <= 3; ++k) Liga(cabecalho, k, T, campos.at(k));
+                Liga(cabecalho, 4, N, campos.at(4));
+                cabecalho.Texto(5, "importada");
+                cabecalho.Inteiro(6, lote);
+                cabecalho.Executa();
+                continue;
+            }
+            auto it = comandos.find(campos[0]);
+            if (it == comandos.end()) {
+                const Layout* lay = nullptr;
+                for (const Layout& x : Layouts())
+                    if (campos[0] == x.codigo) lay = &x;
+                if (!lay) throw std::runtime_error("código sem layout na trena: " + campos[0]);
+                std::string nomes = "CODIGOIMP", marcas = "?";
+                for (const auto& [coluna, tipo] : lay->campos) {
+                    nomes += std::string(",") + coluna;
+                    marcas += ",?";
+                }
+                it = comandos
+                         .emplace(campos[0], Comando{lay, std::make_unique<bench::ComandoCru>(
+                                                             c.att(), c.tra(),
+                                                             std::string("INSERT INTO ") + lay->tabela + " (" + nomes +
+                                                                 ") VALUES (" + marcas + ")")})
+                         .first;
+            }
+            bench::ComandoCru& cmd = *it->second.cmd;
+            const auto& lay = it->second.layout->campos;
+            cmd.Inteiro(0, lote);
+            for (size_t k = 0; k < lay.size(); ++k)
+                Liga(cmd, unsigned(k + 1), lay[k].second, k + 1 < campos.size() ? campos[k + 1] : std::string());
+            cmd.Executa();
+        }
+    }
+    c.Confirma();
+    return linhas;
+}
+
+// The import and the yardstick in turn, seconds apart, on the same database.
+void ImportacaoETrena(benchmark::State& state) {
+    Banco& b = banco();
+    double sImporta = 0, sTrena = 0;
+    int64_t lImporta = 0, lTrena = 0, loteImporta = 0, loteTrena = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        ImportacaoOs imp(b.Parametros(), b.arquivo, ImportacaoOsTipo::Principal, {});
+        imp.Executa();
+        sImporta += double(t.nsecsElapsed()) / 1e9;
+        if (!imp.Resumo.Gravada()) state.SkipWithError(imp.Resumo.falha.toUtf8().constData());
+        lImporta += imp.Resumo.linhasLidas;
+        loteImporta = imp.Resumo.codigoLote;
+        t.restart();
+        lTrena += Trena(b.Parametros().databaseName, b.arquivo, loteTrena);
+        sTrena += double(t.nsecsElapsed()) / 1e9;
+    }
+    // Both wrote the same rows: each table holds as many under either batch.
+    fb::Database db(b.Parametros());
+    db.Open();
+    for (const Layout& x : Layouts()) {
+        fb::Query q(db);
+        q.setSql(QStringLiteral("SELECT SUM(IIF(CODIGOIMP = ?, 1, 0)), SUM(IIF(CODIGOIMP = ?, 1, 0)) FROM ") +
+                 QLatin1String(x.tabela));
+        q.Params(0).setAsInteger(loteImporta);
+        q.Params(1).setAsInteger(loteTrena);
+        q.Open();
+        if (q.Fields(0).AsInt64() == 0 || q.Fields(0).AsInt64() != q.Fields(1).AsInt64())
+            state.SkipWithError((QStringLiteral("rows differ in ") + QLatin1String(x.tabela)).toUtf8().constData());
+    }
+    db.Close();
+    const double importa = double(lImporta) / sImporta, trena = double(lTrena) / sTrena;
+    state.counters["import lines/s"] = importa;
+    state.counters["yardstick lines/s"] = trena;
+    state.counters["ratio"] = importa / trena;
 }
 
 }  // namespace
 
-BENCHMARK(Importacao)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Limite)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ImportacaoETrena)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();

@@ -5,14 +5,19 @@
 // - the reading as "Obtem TXT" runs it (the worker reading and checking the
 //   whole file, then every row with its key from the key procedure, the
 //   generators set, one transaction);
-// - the limit: the same file split into fields by hand and its rows written
-//   by prepared, parameter-bound inserts with keys counted in memory, in one
-//   transaction;
+// - paired with it run after run, a yardstick that shares no code with the
+//   product: the same file cut at its "|" by hand in plain C++, each field
+//   converted once into its column's type, every row with its key from the
+//   table's key procedure and bound onto one INSERT per table, all prepared
+//   through the engine's API on a connection of its own, the generators set
+//   to each table's greatest key, one transaction (it leaves out the check
+//   for vigencies the target already holds: the bench empties it first);
 // - the writing of that vigency by "Passa TXT", in lines per second.
-// Goal: the reading runs at no less than half the speed of the limit.
+// "ratio" is the reading's speed over the yardstick's. Goal: the reading runs
+// at no less than half the speed of the yardstick.
 #include "AplicacaoBench.h"
+#include "common/ComandoCru.h"
 #include "common/IniAplicacao.h"
-#include "fb/BoundCommand.h"
 #include "fb/Query.h"
 #include "ini/IniFile.h"
 #include "registers/Dmodarquivoscomum.h"
@@ -21,11 +26,19 @@
 #include "ui/DBGrid.h"
 #include "common/Encerramento.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -86,84 +99,148 @@ Base& base() {
     return bench::Unico<Base>();
 }
 
-void LeituraObtemTxt(benchmark::State& state) {
+int64_t Inteiro(std::string_view v) {
+    int64_t x = 0;
+    const auto r = std::from_chars(v.data(), v.data() + v.size(), x);
+    if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size())
+        throw std::runtime_error("não é inteiro: " + std::string(v));
+    return x;
+}
+
+// A number with a decimal comma in units of the given scale (-2: hundredths).
+int64_t Escalado(std::string_view v, int escala) {
+    const size_t virgula = v.find(',');
+    const std::string_view inteira = v.substr(0, virgula);
+    const std::string_view fracao = virgula == std::string_view::npos ? std::string_view() : v.substr(virgula + 1);
+    if (int(fracao.size()) > -escala) throw std::runtime_error("casas demais: " + std::string(v));
+    int64_t x = Inteiro(inteira);
+    for (int i = 0; i < -escala; ++i) x = x * 10 + (size_t(i) < fracao.size() ? fracao[size_t(i)] - '0' : 0);
+    return x;
+}
+
+// One run of the yardstick; gives the lines written.
+int Trena(const std::string& banco, const QString& arquivo) {
+    // Per record type, the columns from field 3 on.
+    const char* const colunas[] = {"DATA_INICIO, DATA_FIM, DESCRICAO",   "CODVIGENCIA, DESCRICAO, ITEM_ANEXO1",
+                                   "CODGRUPO, DESCRICAO, ITEM_ANEXO1",   "CODSUBGRUPO, DESCRICAO, ITEM_ANEXO1, NCM_ANEXO1",
+                                   "CODITEM, DESCRICAO, ITEM_ANEXO1, MVA", "CODITEM, NCM, ITEM_ANEXO1, CONTROLE",
+                                   "CODITEM, CEST, OBS, CONTROLE"};
+    const int marcas[] = {3, 3, 3, 4, 4, 4, 4};
+    const int pais[] = {-1, 0, 1, 2, 3, 3, 3};
+    enum { Tx, Dt, Nm, In };
+    const std::vector<int> tipos[] = {{Dt, Dt, Tx}, {Tx, Tx}, {Tx, Tx}, {Tx, Tx, Tx}, {Tx, Tx, Nm}, {Tx, Tx, In}, {Tx, Tx, In}};
+    std::ifstream f(arquivo.toStdString(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    bench::ConexaoCrua c(banco, "SYSDBA", "masterkey");
+    int n = 0;
+    {
+        std::vector<std::unique_ptr<bench::ComandoCru>> insere, chave;
+        for (int t = 0; t < 7; ++t) {
+            std::string m = "?";
+            for (int i = 0; i < marcas[t]; ++i) m += ", ?";
+            insere.push_back(std::make_unique<bench::ComandoCru>(
+                c.att(), c.tra(),
+                std::string("INSERT INTO ") + kTabelas[t] + " (CODIGO, " + colunas[t] + ") VALUES (" + m + ")"));
+            chave.push_back(std::make_unique<bench::ComandoCru>(c.att(), c.tra(),
+                                                                std::string("EXECUTE PROCEDURE PROC_GEN_") + kTabelas[t]));
+        }
+        int64_t ultimo[4] = {};
+        std::vector<std::string_view> campos;
+        std::string_view resto(bytes);
+        while (!resto.empty()) {
+            const size_t fim = resto.find('\n');
+            std::string_view l = resto.substr(0, fim);
+            resto = fim == std::string_view::npos ? std::string_view() : resto.substr(fim + 1);
+            if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+            if (l.empty()) continue;
+            campos.clear();
+            for (size_t i = 0;;) {
+                const size_t p = l.find('|', i);
+                campos.push_back(l.substr(i, p == std::string_view::npos ? std::string_view::npos : p - i));
+                if (p == std::string_view::npos) break;
+                i = p + 1;
+            }
+            const int64_t tipo = Inteiro(campos.at(0)) - 1;
+            if (tipo < 0 || tipo > 6) throw std::runtime_error("registro desconhecido");
+            bench::ComandoCru& cmd = *insere[size_t(tipo)];
+            const int64_t codigo = chave[size_t(tipo)]->ExecutaInteiro();
+            unsigned k = 0;
+            cmd.Inteiro(k++, codigo);
+            if (pais[tipo] >= 0) cmd.Inteiro(k++, ultimo[pais[tipo]]);
+            for (size_t j = 0; j < tipos[tipo].size(); ++j, ++k) {
+                const std::string_view v = 3 + j < campos.size() ? campos[3 + j] : std::string_view();
+                if (v.empty()) {
+                    cmd.Nulo(k);
+                    continue;
+                }
+                switch (tipos[tipo][j]) {
+                    case Tx: cmd.Texto(k, v); break;
+                    case Nm:
+                        if (cmd.Flutuante(k)) {
+                            std::string ponto(v);
+                            for (char& ch : ponto)
+                                if (ch == ',') ch = '.';
+                            size_t usados = 0;
+                            const double x = std::stod(ponto, &usados);
+                            if (usados != ponto.size()) throw std::runtime_error("número inválido: " + ponto);
+                            cmd.Duplo(k, x);
+                        } else {
+                            cmd.Inteiro(k, Escalado(v, cmd.Escala(k)));
+                        }
+                        break;
+                    case In: cmd.Inteiro(k, Inteiro(v)); break;
+                    case Dt: {
+                        const size_t b1 = v.find('/'), b2 = v.find('/', b1 + 1);
+                        if (b1 == std::string_view::npos || b2 == std::string_view::npos)
+                            throw std::runtime_error("data inválida");
+                        cmd.Data(k, int(Inteiro(v.substr(b2 + 1))), int(Inteiro(v.substr(b1 + 1, b2 - b1 - 1))),
+                                 int(Inteiro(v.substr(0, b1))));
+                        break;
+                    }
+                }
+            }
+            cmd.Executa();
+            if (tipo < 4) ultimo[tipo] = codigo;
+            ++n;
+        }
+        for (const char* t : kTabelas) {
+            const int64_t maior =
+                bench::ComandoCru(c.att(), c.tra(), std::string("SELECT COALESCE(MAX(CODIGO), 0) FROM ") + t).ExecutaInteiro();
+            bench::ComandoCru(c.att(), c.tra(), std::string("SET GENERATOR GEN_") + t + " TO " + std::to_string(maior))
+                .Executa();
+        }
+    }
+    c.Confirma();
+    return n;
+}
+
+void LeituraObtemTxtETrena(benchmark::State& state) {
     Base& b = base();
+    const std::string banco = b.db.params().databaseName.toStdString();
+    double sLeitura = 0, sTrena = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         b.Esvazia();
         b.dialogos.clear();
         b.dialogos.answerOpenFile(b.arquivo);
-        state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
         if (!b.comum.ImportaCadMvaApl(1)) state.SkipWithError("the file was not read");
-        state.PauseTiming();
+        sLeitura += double(t.nsecsElapsed()) / 1e9;
         if (b.Conta("AA0144MVA_SUBITENS") != 8000) state.SkipWithError("the subitems did not all come in");
-        state.ResumeTiming();
-    }
-    state.counters["linhas/s"] = benchmark::Counter(double(kLinhas), benchmark::Counter::kIsIterationInvariantRate);
-}
-BENCHMARK(LeituraObtemTxt)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-
-// The limit: split by hand, one prepared INSERT per table, keys counted,
-// one transaction.
-void LimiteInsertsPreparados(benchmark::State& state) {
-    Base& b = base();
-    const char* colunas[] = {"CODIGO, DATA_INICIO, DATA_FIM, DESCRICAO",
-                             "CODIGO, CODVIGENCIA, DESCRICAO, ITEM_ANEXO1",
-                             "CODIGO, CODGRUPO, DESCRICAO, ITEM_ANEXO1",
-                             "CODIGO, CODSUBGRUPO, DESCRICAO, ITEM_ANEXO1, NCM_ANEXO1",
-                             "CODIGO, CODITEM, DESCRICAO, ITEM_ANEXO1, MVA",
-                             "CODIGO, CODITEM, NCM, ITEM_ANEXO1, CONTROLE",
-                             "CODIGO, CODITEM, CEST, OBS, CONTROLE"};
-    const int pais[] = {-1, 0, 1, 2, 3, 3, 3};
-    for (auto _ : state) {
-        state.PauseTiming();
         b.Esvazia();
-        state.ResumeTiming();
-        fb::Transaction tr(b.db);
-        tr.StartTransaction();
-        std::vector<std::unique_ptr<fb::BoundCommand>> cmds;
-        for (int t = 0; t < 7; ++t) {
-            const int n = int(QString::fromLatin1(colunas[t]).count(QLatin1Char(','))) + 1;
-            QStringList marcas;
-            for (int i = 0; i < n; ++i) marcas << QStringLiteral("?");
-            cmds.push_back(std::make_unique<fb::BoundCommand>(
-                b.db, tr,
-                QStringLiteral("INSERT INTO ") + QLatin1String(kTabelas[t]) + QStringLiteral(" (") +
-                    QLatin1String(colunas[t]) + QStringLiteral(") VALUES (") + marcas.join(QLatin1Char(',')) +
-                    QLatin1Char(')')));
-        }
-        int64_t chave[7] = {}, ultimo[4] = {};
-        const auto texto = [](const QString& s) { return s.isEmpty() ? fb::Value() : fb::Value(s); };
-        qsizetype inicio = 0;
-        while (inicio < b.conteudo.size()) {
-            const qsizetype fim = b.conteudo.indexOf('\n', inicio);
-            const QString linha = text::Cp1252::decode(b.conteudo.constData() + inicio, fim - 1 - inicio);
-            inicio = fim + 1;
-            const QStringList c = linha.split(QLatin1Char('|'));
-            const int tipo = c.at(0).toInt() - 1;
-            const int64_t codigo = ++chave[tipo];
-            std::vector<fb::Value> v{fb::Value(codigo)};
-            if (pais[tipo] >= 0) v.push_back(fb::Value(ultimo[pais[tipo]]));
-            if (tipo == 0) {
-                v.push_back(fb::Value(QDate(2020, 1, 1)));
-                v.push_back(fb::Value());
-                v.push_back(texto(c.at(5)));
-            } else {
-                for (int i = 3; i < c.size(); ++i) {
-                    if (i == 5 && tipo == 4) v.push_back(fb::Value(QString(c.at(i)).replace(',', '.').toDouble()));
-                    else if (i == 5 && tipo > 4) v.push_back(c.at(i).isEmpty() ? fb::Value() : fb::Value(int64_t(c.at(i).toInt())));
-                    else v.push_back(texto(c.at(i)));
-                }
-            }
-            cmds[size_t(tipo)]->Execute(v);
-            if (tipo < 4) ultimo[tipo] = codigo;
-        }
-        cmds.clear();
-        tr.Commit();
+        t.restart();
+        const int escritas = Trena(banco, b.arquivo);
+        sTrena += double(t.nsecsElapsed()) / 1e9;
+        if (escritas != kLinhas || b.Conta("AA0144MVA_SUBITENS") != 8000)
+            state.SkipWithError("the yardstick did not write every line");
     }
-    state.counters["linhas/s"] = benchmark::Counter(double(kLinhas), benchmark::Counter::kIsIterationInvariantRate);
+    const double leitura = double(state.iterations()) * kLinhas / sLeitura;
+    const double trena = double(state.iterations()) * kLinhas / sTrena;
+    state.counters["reading lines/s"] = leitura;
+    state.counters["yardstick lines/s"] = trena;
+    state.counters["ratio"] = leitura / trena;
 }
-BENCHMARK(LimiteInsertsPreparados)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(LeituraObtemTxtETrena)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 // "Passa TXT" of the vigency read above.
 void EscritaPassaTxt(benchmark::State& state) {

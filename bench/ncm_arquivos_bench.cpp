@@ -5,22 +5,33 @@
 // - the import as the window runs it ("Importa", questions answered, the
 //   worker reading, checking, emptying, inserting and setting the
 //   generators);
-// - the limit: the same file split into fields by hand and its rows written
-//   by prepared, parameter-bound inserts in one transaction after the same
-//   emptying.
-// Goal: the import runs at no less than half the speed of the limit.
+// - paired with it run after run, a yardstick that shares no code with the
+//   product: the same file cut at its "|" by hand in plain C++, each field
+//   converted once into its column's type, the same emptying, the rows bound
+//   onto one INSERT per table prepared through the engine's API on a
+//   connection of its own, the generators set to each table's greatest key,
+//   one transaction. It leaves out the window's questions and progress.
+// "ratio" is the import's speed over the yardstick's. Goal: the import runs
+// at no less than half the speed of the yardstick.
 #include "AplicacaoBench.h"
-#include "db/application/NcmArquivos.h"
-#include "fb/BoundCommand.h"
+#include "common/ComandoCru.h"
 #include "registers/TFrCadNcm.h"
 #include "text/Cp1252.h"
 #include "common/Encerramento.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -68,59 +79,105 @@ Base& base() {
     return bench::Unico<Base>();
 }
 
-void ImportaPelaJanela(benchmark::State& state) {
+const char* const kTabelas[] = {"AA0120NCM_SECOES",     "AA0121NCM_CAPITULOS",  "AA0122NCM_POSICOES",
+                                "AA0123NCM_SUBPOSIC_5", "AA0123NCM_SUBPOSIC_6", "AA0124NCM_ITENS",
+                                "AA0125NCM_SUBITENS"};
+const char* const kPais[] = {"COD_SECAO", "COD_CAPITULO", "COD_POSICAO", "COD_SUBPOSIC_5", "COD_SUBPOSIC_6", "COD_ITEM"};
+
+int64_t Inteiro(std::string_view v) {
+    int64_t x = 0;
+    const auto r = std::from_chars(v.data(), v.data() + v.size(), x);
+    if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size())
+        throw std::runtime_error("não é inteiro: " + std::string(v));
+    return x;
+}
+
+// One run of the yardstick; gives the lines written.
+int Trena(const std::string& banco, const QString& arquivo) {
+    std::ifstream f(arquivo.toStdString(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    bench::ConexaoCrua c(banco, "SYSDBA", "masterkey");
+    int n = 0;
+    {
+        for (const char* t : kTabelas) bench::ComandoCru(c.att(), c.tra(), std::string("DELETE FROM ") + t).Executa();
+        std::vector<std::unique_ptr<bench::ComandoCru>> cmds;
+        cmds.push_back(std::make_unique<bench::ComandoCru>(
+            c.att(), c.tra(),
+            "INSERT INTO AA0120NCM_SECOES (CODIGO, ABREVIADO, DESCRICAO, CAPITULO_INI, CAPITULO_FIM) VALUES (?, ?, ?, ?, ?)"));
+        for (int i = 1; i < 7; ++i)
+            cmds.push_back(std::make_unique<bench::ComandoCru>(
+                c.att(), c.tra(),
+                std::string("INSERT INTO ") + kTabelas[i] + " (CODIGO, " + kPais[i - 1] +
+                    ", COD_NCM, DESCRICAO) VALUES (?, ?, ?, ?)"));
+        std::vector<std::string_view> campos;
+        std::string_view resto(bytes);
+        while (!resto.empty()) {
+            const size_t fim = resto.find('\n');
+            std::string_view l = resto.substr(0, fim);
+            resto = fim == std::string_view::npos ? std::string_view() : resto.substr(fim + 1);
+            if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+            if (l.empty()) continue;
+            campos.clear();
+            for (size_t i = 0;;) {
+                const size_t p = l.find('|', i);
+                campos.push_back(l.substr(i, p == std::string_view::npos ? std::string_view::npos : p - i));
+                if (p == std::string_view::npos) break;
+                i = p + 1;
+            }
+            const int64_t tipo = Inteiro(campos.at(0)) - 1;
+            if (tipo < 0 || tipo > 6) throw std::runtime_error("registro desconhecido");
+            bench::ComandoCru& cmd = *cmds[size_t(tipo)];
+            if (tipo == 0) {
+                if (campos.size() != 6) throw std::runtime_error("seção sem seus campos");
+                cmd.Inteiro(0, Inteiro(campos[1]));
+                cmd.Texto(1, campos[2]);
+                cmd.Texto(2, campos[3]);
+                cmd.Inteiro(3, Inteiro(campos[4]));
+                cmd.Inteiro(4, Inteiro(campos[5]));
+            } else {
+                if (campos.size() != 5) throw std::runtime_error("nível sem seus campos");
+                cmd.Inteiro(0, Inteiro(campos[1]));
+                cmd.Inteiro(1, Inteiro(campos[2]));
+                cmd.Texto(2, campos[3]);
+                cmd.Texto(3, campos[4]);
+            }
+            cmd.Executa();
+            ++n;
+        }
+        for (const char* t : kTabelas) {
+            const int64_t maior =
+                bench::ComandoCru(c.att(), c.tra(), std::string("SELECT COALESCE(MAX(CODIGO), 0) FROM ") + t).ExecutaInteiro();
+            bench::ComandoCru(c.att(), c.tra(), std::string("SET GENERATOR GEN_") + t + " TO " + std::to_string(maior))
+                .Executa();
+        }
+    }
+    c.Confirma();
+    return n;
+}
+
+void ImportaPelaJanelaETrena(benchmark::State& state) {
     Base& b = base();
+    const std::string banco = b.db.params().databaseName.toStdString();
+    double sImporta = 0, sTrena = 0;
     for (auto _ : state) {
         b.dialogos.clear();
         b.dialogos.answerYes().answerYes().answerOpenFile(b.arquivo).answerYes();
+        QElapsedTimer t;
+        t.start();
         b.janela->Button13Click();
-        state.PauseTiming();
+        sImporta += double(t.nsecsElapsed()) / 1e9;
         if (b.Subitens() != 10000) state.SkipWithError("the sub-items did not all come in");
-        state.ResumeTiming();
+        t.restart();
+        const int escritas = Trena(banco, b.arquivo);
+        sTrena += double(t.nsecsElapsed()) / 1e9;
+        if (escritas != 15000 || b.Subitens() != 10000) state.SkipWithError("the yardstick did not write every line");
     }
-    state.counters["linhas"] = 15000;
+    const double importa = double(state.iterations()) * 15000 / sImporta;
+    const double trena = double(state.iterations()) * 15000 / sTrena;
+    state.counters["import lines/s"] = importa;
+    state.counters["yardstick lines/s"] = trena;
+    state.counters["ratio"] = importa / trena;
 }
-BENCHMARK(ImportaPelaJanela)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// The limit: split by hand, one prepared INSERT per table, one transaction.
-void LimiteInsertsPreparados(benchmark::State& state) {
-    Base& b = base();
-    const QStringList& tabelas = NcmArquivos::TabelasArvore();
-    for (auto _ : state) {
-        fb::Transaction tr(b.db);
-        tr.StartTransaction();
-        for (const QString& t : tabelas) b.db.ExecuteImmediate(QStringLiteral("DELETE FROM ") + t, &tr);
-        std::vector<std::unique_ptr<fb::BoundCommand>> cmds;
-        cmds.push_back(std::make_unique<fb::BoundCommand>(
-            b.db, tr,
-            QStringLiteral("INSERT INTO AA0120NCM_SECOES (CODIGO, ABREVIADO, DESCRICAO, CAPITULO_INI, CAPITULO_FIM) "
-                           "VALUES (?, ?, ?, ?, ?)")));
-        const char* pais[] = {"COD_SECAO", "COD_CAPITULO", "COD_POSICAO", "COD_SUBPOSIC_5", "COD_SUBPOSIC_6", "COD_ITEM"};
-        for (int i = 1; i < 7; ++i)
-            cmds.push_back(std::make_unique<fb::BoundCommand>(
-                b.db, tr,
-                QStringLiteral("INSERT INTO ") + tabelas.at(i) + QStringLiteral(" (CODIGO, ") +
-                    QLatin1String(pais[i - 1]) + QStringLiteral(", COD_NCM, DESCRICAO) VALUES (?, ?, ?, ?)")));
-        qsizetype inicio = 0;
-        while (inicio < b.conteudo.size()) {
-            qsizetype fim = b.conteudo.indexOf('\n', inicio);
-            const QString linha = text::Cp1252::decode(b.conteudo.constData() + inicio, fim - 1 - inicio);
-            inicio = fim + 1;
-            const QStringList c = linha.split(QLatin1Char('|'));
-            const int tipo = c.at(0).toInt() - 1;
-            std::vector<fb::Value> v;
-            if (tipo == 0)
-                v = {fb::Value(int64_t(c.at(1).toInt())), fb::Value(c.at(2)), fb::Value(c.at(3)),
-                     fb::Value(int64_t(c.at(4).toInt())), fb::Value(int64_t(c.at(5).toInt()))};
-            else
-                v = {fb::Value(int64_t(c.at(1).toInt())), fb::Value(int64_t(c.at(2).toInt())), fb::Value(c.at(3)),
-                     fb::Value(c.at(4))};
-            cmds[size_t(tipo)]->Execute(v);
-        }
-        tr.Commit();
-    }
-    state.counters["linhas"] = 15000;
-}
-BENCHMARK(LimiteInsertsPreparados)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ImportaPelaJanelaETrena)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The NCM tool's "Importa SVC": a "CODIGO|DESCRICAO" file of 13,000 codes
 // replacing the unified NCM table of a database the tool builds itself,
-// beside its yardstick in the same run: the same lines read and split, and
-// the same rows written by one prepared insert in one transaction.
-// Goal: the import at least half as fast as the yardstick.
-#include "fb/BoundCommand.h"
+// paired run after run with a yardstick that shares no code with the
+// product: the same lines split by hand in plain C++, each code converted
+// once to its integer, the table emptied and the same rows bound onto one
+// INSERT prepared through the engine's API on a connection of its own, one
+// transaction, the generator set at its end. "ratio" is the import's speed over
+// the yardstick's. Goal: the import at least half as fast as the yardstick.
+#include "common/ComandoCru.h"
 #include "text/Cp1252.h"
 #include "tools/ncm/Dmoddb.h"
 #include "ui/ScriptedDialogs.h"
@@ -11,9 +14,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <charconv>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -45,33 +53,65 @@ Base& base() {
     return b;
 }
 
-void Importa(benchmark::State& state) {
-    Base& b = base();
-    for (auto _ : state) benchmark::DoNotOptimize(b.m->ImportaNcmUnificado(b.arquivo, QStringLiteral("bench")));
-    state.SetItemsProcessed(state.iterations() * kCodigos);
+// One run of the yardstick; gives the rows written.
+int Trena(const std::string& banco, const QByteArray& arquivo) {
+    bench::ConexaoCrua c(banco, "SYSDBA", "masterkey");
+    int n = 0;
+    {
+        bench::ComandoCru apaga(c.att(), c.tra(), "DELETE FROM A999_CAD_NCM_UNIF");
+        apaga.Executa();
+        bench::ComandoCru insere(c.att(), c.tra(),
+                                 "INSERT INTO A999_CAD_NCM_UNIF (CODIGO, COD_NCM, DESCRICAO) VALUES (?, ?, ?)");
+        std::string_view resto(arquivo.constData(), size_t(arquivo.size()));
+        bool cabecalho = true;
+        while (!resto.empty()) {
+            const size_t fim = resto.find('\n');
+            std::string_view l = resto.substr(0, fim);
+            resto = fim == std::string_view::npos ? std::string_view() : resto.substr(fim + 1);
+            if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+            if (l.empty()) continue;
+            if (cabecalho) {
+                cabecalho = false;
+                continue;
+            }
+            const size_t barra = l.find('|');
+            if (barra == std::string_view::npos) throw std::runtime_error("linha sem '|'");
+            int64_t codigo = 0;
+            const auto r = std::from_chars(l.data(), l.data() + barra, codigo);
+            if (r.ec != std::errc() || r.ptr != l.data() + barra) throw std::runtime_error("código inválido");
+            insere.Inteiro(0, ++n);
+            insere.Inteiro(1, codigo);
+            insere.Texto(2, l.substr(barra + 1));
+            insere.Executa();
+        }
+        bench::ComandoCru gen(c.att(), c.tra(), "SET GENERATOR GEN_A999_CAD_NCM_UNIF TO " + std::to_string(n));
+        gen.Executa();
+    }
+    c.Confirma();
+    return n;
 }
 
-// The yardstick: split the same lines and insert the same rows.
-void Referencia(benchmark::State& state) {
+void ImportaETrena(benchmark::State& state) {
     Base& b = base();
+    const std::string banco = b.m->db.params().databaseName.toStdString();
+    double sImporta = 0, sTrena = 0;
     for (auto _ : state) {
-        const QStringList linhas = text::Cp1252::decode(b.arquivo).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        b.m->Unidade([&] {
-            b.m->ComandoNaUnidade({QStringLiteral("DELETE FROM A999_CAD_NCM_UNIF")});
-            fb::BoundCommand insere(b.m->db, b.m->tr,
-                                    QStringLiteral("INSERT INTO A999_CAD_NCM_UNIF (CODIGO, COD_NCM, DESCRICAO) VALUES (?, ?, ?)"));
-            for (int i = 1; i < linhas.size(); ++i) {
-                const QStringList campos = linhas[i].split(QLatin1Char('|'));
-                insere.Execute({fb::Value(fb::Value::Storage(int64_t(i))),
-                                fb::Value(fb::Value::Storage(int64_t(campos[0].toLongLong()))),
-                                fb::Value(fb::Value::Storage(campos[1]))});
-            }
-        });
+        QElapsedTimer t;
+        t.start();
+        const int importadas = b.m->ImportaNcmUnificado(b.arquivo, QStringLiteral("bench"));
+        sImporta += double(t.nsecsElapsed()) / 1e9;
+        t.restart();
+        const int escritas = Trena(banco, b.arquivo);
+        sTrena += double(t.nsecsElapsed()) / 1e9;
+        if (importadas != kCodigos || escritas != kCodigos) state.SkipWithError("wrong row count");
     }
-    state.SetItemsProcessed(state.iterations() * kCodigos);
+    const double importa = double(state.iterations()) * kCodigos / sImporta;
+    const double trena = double(state.iterations()) * kCodigos / sTrena;
+    state.counters["import rows/s"] = importa;
+    state.counters["yardstick rows/s"] = trena;
+    state.counters["ratio"] = importa / trena;
 }
 
 }  // namespace
 
-BENCHMARK(Importa)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(Referencia)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(ImportaETrena)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();

@@ -3,20 +3,33 @@
 // codes (eight digits) with their descriptions:
 // - the import as the window runs it (file read and checked whole, each code
 //   looked up, the rows inserted in one transaction);
-// - the limit: the same file split by hand and its rows written by one
-//   prepared, parameter-bound INSERT in one transaction.
-// Goal: the import runs at no less than half the speed of the limit.
+// - paired with it run after run, a yardstick that shares no code with the
+//   product: the same file read and split by hand in plain C++, the codes
+//   checked for repeats in memory, each code looked up and each row written
+//   through statements prepared once through the engine's API, on a
+//   connection of its own, one transaction.
+// "ratio" is the import's speed over the yardstick's. Goal: the import runs at
+// no less than half the speed of the yardstick.
 #include "AplicacaoBench.h"
-#include "fb/BoundCommand.h"
+#include "common/ComandoCru.h"
 #include "registers/TFrCadNcm.h"
 #include "text/Cp1252.h"
 #include "common/Encerramento.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -55,47 +68,72 @@ Base& base() {
     return bench::Unico<Base>();
 }
 
-void ImportaPelaPagina(benchmark::State& state) {
+// One run of the yardstick over the file; gives the rows written.
+int Trena(const std::string& banco, const QString& arquivo) {
+    std::ifstream f(arquivo.toStdString(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    struct Linha {
+        std::string_view codigo, descricao;
+    };
+    std::vector<Linha> linhas;
+    std::unordered_set<std::string_view> vistos;
+    std::string_view resto(bytes);
+    resto.remove_prefix(std::min(resto.size(), resto.find('\n') + 1));  // the header
+    while (!resto.empty()) {
+        const size_t fim = resto.find('\n');
+        std::string_view l = resto.substr(0, fim);
+        resto = fim == std::string_view::npos ? std::string_view() : resto.substr(fim + 1);
+        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+        if (l.empty()) continue;
+        const size_t barra = l.find('|');
+        if (barra == std::string_view::npos) throw std::runtime_error("linha sem '|'");
+        Linha x{l.substr(0, barra), l.substr(barra + 1)};
+        if (!vistos.insert(x.codigo).second) throw std::runtime_error("código repetido");
+        linhas.push_back(x);
+    }
+    bench::ConexaoCrua c(banco, "SYSDBA", "masterkey");
+    int n = 0;
+    {
+        bench::ComandoCru existe(c.att(), c.tra(), "SELECT CODIGO FROM AA0129NCM_CADNCM WHERE CODIGO = ?");
+        bench::ComandoCru insere(c.att(), c.tra(), "INSERT INTO AA0129NCM_CADNCM (CODIGO, DESCRICAO) VALUES (?, ?)");
+        for (const Linha& x : linhas) {
+            existe.Texto(0, x.codigo);
+            if (existe.AchaLinha()) continue;
+            insere.Texto(0, x.codigo);
+            insere.Texto(1, x.descricao);
+            insere.Executa();
+            ++n;
+        }
+    }
+    c.Confirma();
+    return n;
+}
+
+void ImportaPelaPaginaETrena(benchmark::State& state) {
     Base& b = base();
+    const std::string banco = b.db.params().databaseName.toStdString();
+    double sImporta = 0, sTrena = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         b.Esvazia();
         b.dialogos.clear();
         b.dialogos.answerOpenFile(b.arquivo);
-        state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
         b.janela->Button40Click();
-        state.PauseTiming();
+        sImporta += double(t.nsecsElapsed()) / 1e9;
         if (b.Linhas() != 12000) state.SkipWithError("the codes did not all come in");
-        state.ResumeTiming();
-    }
-    state.counters["linhas"] = 12000;
-}
-BENCHMARK(ImportaPelaPagina)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void LimiteInsertPreparado(benchmark::State& state) {
-    Base& b = base();
-    for (auto _ : state) {
-        state.PauseTiming();
         b.Esvazia();
-        state.ResumeTiming();
-        QFile f(b.arquivo);
-        f.open(QIODevice::ReadOnly);
-        const QByteArray bytes = f.readAll();
-        fb::Transaction tr(b.db);
-        tr.StartTransaction();
-        fb::BoundCommand insere(b.db, tr, QStringLiteral("INSERT INTO AA0129NCM_CADNCM (CODIGO, DESCRICAO) VALUES (?, ?)"));
-        qsizetype inicio = bytes.indexOf('\n') + 1;  // after the header
-        while (inicio < bytes.size()) {
-            const qsizetype fim = bytes.indexOf('\n', inicio);
-            const QString linha = text::Cp1252::decode(bytes.constData() + inicio, fim - 1 - inicio);
-            inicio = fim + 1;
-            const QStringList c = linha.split(QLatin1Char('|'));
-            insere.Execute({fb::Value(c.at(0)), fb::Value(c.at(1))});
-        }
-        tr.Commit();
+        t.restart();
+        const int escritas = Trena(banco, b.arquivo);
+        sTrena += double(t.nsecsElapsed()) / 1e9;
+        if (escritas != 12000 || b.Linhas() != 12000) state.SkipWithError("the yardstick did not write every code");
     }
-    state.counters["linhas"] = 12000;
+    const double importa = double(state.iterations()) * 12000 / sImporta;
+    const double trena = double(state.iterations()) * 12000 / sTrena;
+    state.counters["import rows/s"] = importa;
+    state.counters["yardstick rows/s"] = trena;
+    state.counters["ratio"] = importa / trena;
 }
-BENCHMARK(LimiteInsertPreparado)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ImportaPelaPaginaETrena)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace

@@ -1,26 +1,35 @@
 // A generated SINTEGRA file of 100,000 lines (notes with their items, ECF
 // days with their totals, product codes) read into the store of a new audit
 // database: (a) by the import itself (record 10's checks, dispatch, layout
-// split, joins, keys in blocks, bound INSERTs, one transaction); (b) the
-// limit, in the same run: the same layouts splitting the same lines and the
-// same rows inserted through one prepared INSERT per table in one
-// transaction, keys counted in memory. The import should keep at least half
-// the limit's pace.
+// split, joins, keys in blocks, bound INSERTs, one transaction); (b) paired
+// with it run after run, a yardstick that shares no code with the product:
+// the lines cut at the record layouts' positions by hand in plain C++, each
+// field converted once into its column's type, record 10's CNPJ and year
+// checked, its structure code read back, keys drawn in blocks of 1,000 from
+// each table's generator, the note's key carried to its items and the
+// reduction's to its totals, and the rows bound onto one INSERT per table
+// prepared through the engine's API on a connection of its own, one
+// transaction. It leaves out the search for earlier files of an overlapping
+// period. "ratio" is the import's speed over the yardstick's; the import
+// should keep at least half the yardstick's pace.
 #include "AuditoriaBench.h"
-#include "fb/BoundCommand.h"
+#include "common/ComandoCru.h"
+#include "fb/Query.h"
 #include "imports/sintegra/ImportacaoSintegra.h"
 #include "imports/sintegra/TIbTabGeraSinte.h"
-#include "imports/sintegra/TSintegraReg50.h"
-#include "imports/sintegra/TSintegraRegOutros.h"
 #include "ui/ScriptedDialogs.h"
 #include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include <map>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -118,61 +127,261 @@ void Importacao(benchmark::State& state) {
     state.counters["linhas/s"] = benchmark::Counter(double(linhas), benchmark::Counter::kIsRate);
 }
 
-void Limite(benchmark::State& state) {
-    Loja& b = loja();
-    int64_t linhas = 0;
-    qint64 chave = 10000000;
-    for (auto _ : state) {
-        fb::Database db(b.params);
-        db.Open();
-        fb::Transaction tr(db);
-        tr.StartTransaction();
-        {
-            TSintegraReg50_3 r50;
-            TSintegraReg54 r54;
-            TSintegraReg60M r60m;
-            TSintegraReg60A r60a;
-            TSintegraReg75 r75;
-            std::map<QString, std::unique_ptr<fb::BoundCommand>> comandos;
-            const auto grava = [&](const QString& tabela, const QString& sql, const std::vector<fb::Value>& v) {
-                auto& c = comandos[tabela];
-                if (!c) c = std::make_unique<fb::BoundCommand>(db, tr, sql);
-                c->Execute(v);
-            };
-            for (int i = 2; i < b.linhas.size() - 1; ++i) {
-                const QString& l = b.linhas.at(i);
-                const QString id = QString::number(++chave);
-                if (l.startsWith(QLatin1String("50"))) {
-                    r50.desmontaTexto(l);
-                    r50.codigo = id;
-                    grava(QStringLiteral("TIPO50"), r50.ComandoParaTabela(), r50.ValoresParaTabela(1));
-                } else if (l.startsWith(QLatin1String("54"))) {
-                    r54.desmontaTexto(l);
-                    r54.codigo = id;
-                    grava(QStringLiteral("TIPO54"), r54.ComandoParaTabela(), r54.ValoresParaTabela(1, QStringLiteral("1")));
-                } else if (l.startsWith(QLatin1String("60M"))) {
-                    r60m.desmontaTexto(l);
-                    r60m.codigo = id;
-                    grava(QStringLiteral("TIPO60M"), r60m.ComandoParaTabela(), r60m.ValoresParaTabela(1));
-                } else if (l.startsWith(QLatin1String("60A"))) {
-                    r60a.desmontaTexto(l);
-                    r60a.codigo = id;
-                    grava(QStringLiteral("TIPO60A"), r60a.ComandoParaTabela(), r60a.ValoresParaTabela(1, QStringLiteral("1")));
+// ---------------------------------------------------------------------------
+// The yardstick.
+
+// One field of a record line: its width, its decimals, its kind (N number,
+// X text, D date AAAAMMDD) and the column it fills (nullptr: not stored).
+struct Campo {
+    int largura, decimais;
+    char tipo;
+    const char* coluna;
+};
+struct Layout {
+    const char* tabela;
+    const char* ligacao;  // CODIGONOTA, CODREDZ or nullptr
+    std::vector<Campo> campos;
+};
+
+const Layout k10{"TIPO10", nullptr,
+                 {{2, 0, 'X', "TIPO"}, {14, 0, 'N', "CNPJ"}, {14, 0, 'X', "INSCESTADUAL"}, {35, 0, 'X', "NOME"},
+                  {30, 0, 'X', "MUNICIPIO"}, {2, 0, 'X', "UF"}, {10, 0, 'N', "FAX"}, {8, 0, 'D', "DATAINICIAL"},
+                  {8, 0, 'D', "DATAFINAL"}, {1, 0, 'N', "CODESTRUTURA"}, {1, 0, 'N', "CODNATUREZA"},
+                  {1, 0, 'N', "CODFINALIDADE"}}};
+const Layout k11{"TIPO11", nullptr,
+                 {{2, 0, 'N', "TIPO"}, {34, 0, 'X', "LOGRADOURO"}, {5, 0, 'N', "NUMERO"}, {22, 0, 'X', "COMPLEMENTO"},
+                  {15, 0, 'X', "BAIRRO"}, {8, 0, 'N', "CEP"}, {28, 0, 'X', "CONTATO"}, {12, 0, 'N', "FONECONTATO"}}};
+const Layout k50{"TIPO50", nullptr,
+                 {{2, 0, 'X', "TIPO"}, {14, 0, 'N', "CNPJ"}, {14, 0, 'X', "INSCESTADUAL"}, {8, 0, 'D', "DATA"},
+                  {2, 0, 'X', "UF"}, {2, 0, 'N', "MODELO"}, {3, 0, 'X', "SERIE"}, {6, 0, 'N', "NUMERO"},
+                  {4, 0, 'N', "CFOP"}, {1, 0, 'X', "TIPOEMITENTE"}, {13, 2, 'N', "VALORTOTAL"}, {13, 2, 'N', "BCICMS"},
+                  {13, 2, 'N', "VALORICMS"}, {13, 2, 'N', "ISENTA_NTRIBU"}, {13, 2, 'N', "OUTRAS"},
+                  {4, 2, 'N', "ALIQICMS"}, {1, 0, 'X', "SITUACAONOTA"}}};
+const Layout k54{"TIPO54", "CODIGONOTA",
+                 {{2, 0, 'N', "TIPO"}, {14, 0, 'N', "CNPJ"}, {2, 0, 'N', "MODELO"}, {3, 0, 'X', "SERIE"},
+                  {6, 0, 'N', "NUMERO"}, {4, 0, 'N', "CFOP"}, {3, 0, 'X', "CST"}, {3, 0, 'N', "NUMITEM"},
+                  {14, 0, 'X', "CODPRODSERV"}, {11, 3, 'N', "QUANTIDADE"}, {12, 2, 'N', "VALORPRODUTO"},
+                  {12, 2, 'N', "VALORDESCDESPACESS"}, {12, 2, 'N', "BCICMS"}, {12, 2, 'N', "BCICMSSUBST"},
+                  {12, 2, 'N', "VALORIPI"}, {4, 2, 'N', "ALIQUOTAICMS"}}};
+const Layout k60M{"TIPO60M", nullptr,
+                  {{2, 0, 'N', "TIPO"}, {1, 0, 'X', "SUBTIPO"}, {8, 0, 'D', "DATAEMISSAO"},
+                   {20, 0, 'X', "SERIEFABRICACAO"}, {3, 0, 'N', "ORDEMSEQUENCIAL"}, {2, 0, 'X', "MODELODOCFISCAL"},
+                   {6, 0, 'N', "NUMCONTINICIAL"}, {6, 0, 'N', "NUMCONTFINAL"}, {6, 0, 'N', "NUMCONTZ"},
+                   {3, 0, 'N', "CONTREINICIO"}, {16, 2, 'N', "VALORVENDABRUTA"}, {16, 2, 'N', "VALORTOTALEQUIP"},
+                   {37, 0, 'X', nullptr}}};
+const Layout k60A{"TIPO60A", "CODREDZ",
+                  {{2, 0, 'N', "TIPO"}, {1, 0, 'X', "SUBTIPO"}, {8, 0, 'D', "DATAEMISSAO"},
+                   {20, 0, 'X', "SERIEFABRICACAO"}, {4, 0, 'X', "SITTRIB_ALIQUOTA"},
+                   {12, 2, 'N', "VALORACUMULADOTOTPARCI"}, {79, 0, 'X', nullptr}}};
+const Layout k75{"TIPO75", nullptr,
+                 {{2, 0, 'N', "TIPO"}, {8, 0, 'D', "DATAINI"}, {8, 0, 'D', "DATAFIM"}, {14, 0, 'X', "CODPRODSERV"},
+                  {8, 0, 'X', "CODNCM"}, {53, 0, 'X', "DESCRICAO"}, {6, 0, 'X', "UNIDADE"},
+                  {3, 0, 'N', "SITTRIBUTARIA"}, {2, 0, 'N', "ALIQUOTAIPI"}, {6, 4, 'N', "ALIQUOTAICMS"},
+                  {4, 2, 'N', "REDBCICMS"}, {12, 2, 'N', "BCICMSSUBST"}}};
+const Layout k90{"TIPO90", nullptr,
+                 {{2, 0, 'N', "TIPO"}, {14, 0, 'N', "CNPJ"}, {14, 0, 'X', "INSCESTADUAL"},
+                  {2, 0, 'N', "TIPOTOTALIZADO"}, {8, 0, 'N', "TOTALREGISTROS"}, {85, 0, 'X', "BRANCOS"},
+                  {1, 0, 'N', "TOTREG90"}}};
+
+std::string_view Aparado(std::string_view v) {
+    while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
+    while (!v.empty() && v.back() == ' ') v.remove_suffix(1);
+    return v;
+}
+
+int64_t Digitos(std::string_view v) {
+    int64_t x = 0;
+    for (char c : v) {
+        if (c < '0' || c > '9') throw std::runtime_error("campo numérico com '" + std::string(1, c) + "'");
+        x = x * 10 + (c - '0');
+    }
+    return x;
+}
+
+int64_t Potencia(int n) {
+    int64_t p = 1;
+    while (n-- > 0) p *= 10;
+    return p;
+}
+
+// Keys drawn from a table's generator a thousand at a time.
+class Chaves {
+public:
+    Chaves(bench::ConexaoCrua& c, const std::string& tabela)
+        : bloco_(c.att(), c.tra(), "SELECT GEN_ID(GEN_" + tabela + ", 1000) FROM RDB$DATABASE") {}
+    int64_t Proxima() {
+        if (resta_ == 0) {
+            proxima_ = bloco_.ExecutaInteiro() - 999;
+            resta_ = 1000;
+        }
+        --resta_;
+        return proxima_++;
+    }
+
+private:
+    bench::ComandoCru bloco_;
+    int64_t proxima_ = 0;
+    int resta_ = 0;
+};
+
+struct Tabela {
+    const Layout* layout;
+    std::unique_ptr<bench::ComandoCru> insere;
+    std::unique_ptr<Chaves> chaves;
+    Tabela(bench::ConexaoCrua& c, const Layout& l, bool comTipo10) : layout(&l) {
+        std::string colunas = "CODIGO", marcas = "?";
+        if (comTipo10) {
+            colunas += ", CODTIPO10";
+            marcas += ", ?";
+        }
+        if (l.ligacao) {
+            colunas += std::string(", ") + l.ligacao;
+            marcas += ", ?";
+        }
+        for (const Campo& f : l.campos)
+            if (f.coluna) {
+                colunas += std::string(", ") + f.coluna;
+                marcas += ", ?";
+            }
+        insere = std::make_unique<bench::ComandoCru>(
+            c.att(), c.tra(), std::string("INSERT INTO ") + l.tabela + " (" + colunas + ") VALUES (" + marcas + ")");
+        chaves = std::make_unique<Chaves>(c, l.tabela);
+    }
+    // Cuts the line at the layout's widths and writes the row; gives its key.
+    int64_t Grava(std::string_view linha, int64_t codTipo10, int64_t ligado, int64_t chave = 0) {
+        size_t total = 0;
+        for (const Campo& f : layout->campos) total += size_t(f.largura);
+        if (linha.size() != total) throw std::runtime_error(std::string("tamanho errado em ") + layout->tabela);
+        bench::ComandoCru& c = *insere;
+        if (!chave) chave = chaves->Proxima();
+        unsigned k = 0;
+        c.Inteiro(k++, chave);
+        if (codTipo10) c.Inteiro(k++, codTipo10);
+        if (layout->ligacao) c.Inteiro(k++, ligado);
+        size_t pos = 0;
+        for (const Campo& f : layout->campos) {
+            const std::string_view v = Aparado(linha.substr(pos, size_t(f.largura)));
+            pos += size_t(f.largura);
+            if (!f.coluna) continue;
+            const unsigned i = k++;
+            if (v.empty()) {
+                c.Nulo(i);
+            } else if (f.tipo == 'X') {
+                c.Texto(i, v);
+            } else if (f.tipo == 'D') {
+                if (v.size() != 8) throw std::runtime_error("data inválida");
+                c.Data(i, int(Digitos(v.substr(0, 4))), int(Digitos(v.substr(4, 2))), int(Digitos(v.substr(6, 2))));
+            } else {
+                const int64_t n = Digitos(v);
+                if (c.EhTexto(i)) {
+                    if (f.decimais) throw std::runtime_error("número com casas num texto");
+                    c.Texto(i, std::to_string(n));
+                } else if (c.Flutuante(i)) {
+                    c.Duplo(i, double(n) / double(Potencia(f.decimais)));
                 } else {
-                    r75.desmontaTexto(l);
-                    r75.codigo = id;
-                    grava(QStringLiteral("TIPO75"), r75.ComandoParaTabela(), r75.ValoresParaTabela(1));
+                    const int casas = -c.Escala(i);
+                    if (casas >= f.decimais) {
+                        c.Inteiro(i, n * Potencia(casas - f.decimais));
+                    } else {
+                        const int64_t d = Potencia(f.decimais - casas);
+                        c.Inteiro(i, (n + d / 2) / d);
+                    }
                 }
-                ++linhas;
             }
         }
-        tr.Commit();
-        db.Close();
+        c.Executa();
+        return chave;
     }
-    state.counters["linhas/s"] = benchmark::Counter(double(linhas), benchmark::Counter::kIsRate);
+};
+
+// One run of the yardstick over the lines; gives the lines stored.
+int64_t Trena(const std::string& banco, const std::vector<std::string>& linhas) {
+    bench::ConexaoCrua c(banco, "SYSDBA", "masterkey");
+    int64_t n = 0;
+    {
+        const std::string& l10 = linhas.at(0);
+        if (std::to_string(Digitos(l10.substr(2, 14))) != std::to_string(Digitos(kCnpj.toStdString())))
+            throw std::runtime_error("outro CNPJ");
+        if (l10.substr(107, 4) != "2011") throw std::runtime_error("outro exercício");
+        Tabela t10(c, k10, false), t11(c, k11, true), t50(c, k50, true), t54(c, k54, true), t60m(c, k60M, true),
+            t60a(c, k60A, true), t75(c, k75, true), t90(c, k90, true);
+        bench::ComandoCru chave10(c.att(), c.tra(), "EXECUTE PROCEDURE PROC_GEN_TIPO10");
+        const int64_t tipo10 = t10.Grava(l10, 0, 0, chave10.ExecutaInteiro());
+        bench::ComandoCru estrutura(c.att(), c.tra(),
+                                    "SELECT CODESTRUTURA FROM TIPO10 WHERE CODIGO = " + std::to_string(tipo10));
+        if (!estrutura.AchaLinha()) throw std::runtime_error("o registro 10 não foi gravado");
+        t11.Grava(linhas.at(1), tipo10, 0);
+        n = 2;
+        int64_t nota = 0, reducao = 0;
+        for (size_t i = 2; i < linhas.size(); ++i, ++n) {
+            const std::string_view l = linhas[i];
+            const std::string_view tipo = l.substr(0, 2);
+            if (tipo == "50") nota = t50.Grava(l, tipo10, 0);
+            else if (tipo == "54") t54.Grava(l, tipo10, nota);
+            else if (tipo == "60" && l.size() > 2 && l[2] == 'M') reducao = t60m.Grava(l, tipo10, 0);
+            else if (tipo == "60" && l.size() > 2 && l[2] == 'A') t60a.Grava(l, tipo10, reducao);
+            else if (tipo == "75") t75.Grava(l, tipo10, 0);
+            else if (tipo == "90") t90.Grava(l, tipo10, 0);
+            else throw std::runtime_error("registro sem layout na trena: " + std::string(tipo));
+        }
+    }
+    c.Confirma();
+    return n;
+}
+
+// Rows of the store's tables, to tell that both sides wrote the same.
+std::vector<int64_t> Contagens(const fb::ConnectParams& params) {
+    fb::Database db(params);
+    db.Open();
+    std::vector<int64_t> r;
+    for (const char* t : {"TIPO10", "TIPO11", "TIPO50", "TIPO54", "TIPO60M", "TIPO60A", "TIPO75", "TIPO90"}) {
+        fb::Query q(db);
+        q.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t));
+        q.Open();
+        r.push_back(q.Fields(0).AsInt64());
+    }
+    db.Close();
+    return r;
+}
+
+void ImportacaoETrena(benchmark::State& state) {
+    Loja& b = loja();
+    double sImporta = 0, sTrena = 0;
+    int64_t lImporta = 0, lTrena = 0;
+    int dia = 20;
+    for (auto _ : state) {
+        QStringList l = b.linhas;
+        l[0] = Registro10(dia--);
+        std::vector<std::string> bytes;
+        for (const QString& x : l) bytes.push_back(x.toLatin1().toStdString());
+        const std::vector<int64_t> antes = Contagens(b.params);
+        QElapsedTimer t;
+        t.start();
+        ImportacaoSintegra imp(b.params, l);
+        imp.Cnpj = kCnpj;
+        imp.Exercicio = QStringLiteral("2011");
+        imp.MantemAmbos = true;
+        imp.Executa();
+        sImporta += double(t.nsecsElapsed()) / 1e9;
+        if (imp.Resultado.situacao != SituacaoSintegra::Importado || imp.Resultado.linhasBrutas != 0)
+            state.SkipWithError(imp.Resultado.motivo.toUtf8().constData());
+        lImporta += l.size();
+        const std::vector<int64_t> meio = Contagens(b.params);
+        t.restart();
+        lTrena += Trena(b.params.databaseName.toStdString(), bytes);
+        sTrena += double(t.nsecsElapsed()) / 1e9;
+        const std::vector<int64_t> depois = Contagens(b.params);
+        for (size_t k = 0; k < antes.size(); ++k)
+            if (meio[k] - antes[k] != depois[k] - meio[k] || meio[k] == antes[k])
+                state.SkipWithError("the yardstick wrote other rows than the import");
+    }
+    const double importa = double(lImporta) / sImporta, trena = double(lTrena) / sTrena;
+    state.counters["import lines/s"] = importa;
+    state.counters["yardstick lines/s"] = trena;
+    state.counters["ratio"] = importa / trena;
 }
 
 }  // namespace
 
 BENCHMARK(Importacao)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Limite)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ImportacaoETrena)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();

@@ -7,14 +7,13 @@
 // written through the writer table (or kept raw in ZUF_XX999_NAOIMP with a
 // key of its own) by the store sink, one transaction, one commit at the end.
 //
-// The yardstick: the same lines read and split the same way, then the same
-// rows (taken beforehand through the memory sink) bound by hand onto INSERTs
-// prepared once per table, the keys drawn from the same key procedures, one
-// transaction. "ratio" is the writers' speed over the yardstick's (goal: at
-// least 0.5).
+// The yardstick shares no code with the product: the extract split by the
+// comma rules in plain C++, each field converted once into its column's type
+// and bound onto INSERTs prepared once per table through the engine's API
+// (keys from the same key procedures), one transaction (TrenaZuf.h). "ratio"
+// is the writers' speed over the yardstick's (goal: at least 0.5).
 #include "AplicacaoBench.h"
-#include "common/Rotinasfirebird.h"
-#include "fb/BoundCommand.h"
+#include "TrenaZuf.h"
 #include "imports/zuf/GravadoresZuf.h"
 #include "imports/zuf/LinhasZuf.h"
 #include "imports/zuf/SinkLinhasZuf.h"
@@ -25,8 +24,8 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 
-#include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -99,15 +98,6 @@ int Escreve(const QByteArray& extrato, SinkLinhasZuf& sink) {
 
 void GravadoresZufBench(benchmark::State& state) {
     const QByteArray extrato = Extrato();
-    // The rows as the writers make them, for the yardstick.
-    SinkMemoriaZuf memoria;
-    Escreve(extrato, memoria);
-    // Which rows carry a key drawn from their table's procedure.
-    std::map<QString, bool> chaveada;
-    for (const GravadorZuf& g : GravadoresZuf())
-        if (g.tabela) chaveada[QString::fromLatin1(g.tabela)] = g.chaveada;
-    chaveada[QStringLiteral("ZUF_XX999_NAOIMP")] = true;
-
     for (auto _ : state) {
         double tGrava = 0, tTrena = 0;
         int linhas = 0;
@@ -120,46 +110,25 @@ void GravadoresZufBench(benchmark::State& state) {
             apl.db.DefaultTransaction().Commit();
             tGrava = double(t.nsecsElapsed()) / 1e9;
         }
+        int escritas = 0;
         {
             AplicacaoBench apl;
-            fb::Transaction& tr = apl.db.DefaultTransaction();
-            std::map<QString, std::unique_ptr<fb::BoundCommand>> insercoes, chaves;
+            const std::string banco = apl.db.params().databaseName.toStdString();
+            apl.db.DefaultTransaction().Commit();
+            apl.db.Close();
             QElapsedTimer t;
             t.start();
-            QByteArray dados = extrato;
-            QBuffer b(&dados);
-            b.open(QIODevice::ReadOnly);
-            LeitorLinhasZuf leitor(b);
-            QString linha;
-            size_t i = 0;
-            while (leitor.Proxima(linha)) {
-                const QStringList campos = SeparaCamposZuf(linha);
-                if (campos.isEmpty() || i >= memoria.Linhas.size()) continue;
-                SinkMemoriaZuf::Linha& l = memoria.Linhas[i++];
-                std::unique_ptr<fb::BoundCommand>& c = insercoes[l.tabela];
-                if (!c) {
-                    QStringList marcas;
-                    for (qsizetype k = 0; k < l.colunas.size(); ++k) marcas << QStringLiteral("?");
-                    c = std::make_unique<fb::BoundCommand>(apl.db, tr,
-                                                           "INSERT INTO " + l.tabela + " (" + l.colunas.join(',') +
-                                                               ") VALUES (" + marcas.join(',') + ")");
-                }
-                if (chaveada[l.tabela]) {
-                    std::unique_ptr<fb::BoundCommand>& k = chaves[l.tabela];
-                    if (!k)
-                        k = std::make_unique<fb::BoundCommand>(
-                            apl.db, tr, "EXECUTE PROCEDURE " + Rotinasfirebird::NomeProcedureGenerator(l.tabela));
-                    l.valores[0] = k->FirstRow({})[0];
-                }
-                c->Execute(l.valores);
-            }
-            tr.Commit();
+            escritas = trenazuf::Trena(banco, extrato);
             tTrena = double(t.nsecsElapsed()) / 1e9;
         }
+        if (escritas != linhas)
+            state.SkipWithError(("the yardstick wrote " + std::to_string(escritas) + " rows, the writers " +
+                                 std::to_string(linhas)).c_str());
         state.SetIterationTime(tGrava);
         state.counters["lines/s"] = double(kLinhas) / tGrava;
         state.counters["rows"] = double(linhas);
         state.counters["yard lines/s"] = double(kLinhas) / tTrena;
+        state.counters["yard rows"] = double(escritas);
         state.counters["ratio"] = tTrena / tGrava;
     }
 }

@@ -8,19 +8,11 @@
 // split and dispatched, the batch row, the writers' rows and the raw lines
 // stored in one transaction, committed at the end, the listing gathered.
 //
-// The yardstick: the same lines read and split the same way, then the same
-// rows (taken beforehand in memory) bound by hand onto INSERTs prepared once
-// per table, the keys drawn from the same key procedures, one transaction.
+// The yardstick shares no code with the product (below).
 // "ratio" is the run's speed over the yardstick's (goal: at least 0.5).
 #include "AplicacaoBench.h"
-#include "common/Rotinasfirebird.h"
-#include "common/Rotinasgerais.h"
-#include "fb/BoundCommand.h"
-#include "imports/zuf/GravadoresZuf.h"
+#include "TrenaZuf.h"
 #include "imports/zuf/ImportacaoZuf.h"
-#include "imports/zuf/LinhasZuf.h"
-#include "imports/zuf/SinkLinhasZuf.h"
-#include "imports/zuf/TabelasOrigemZuf.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,8 +20,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 
-#include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -67,41 +59,8 @@ QByteArray Extrato() {
     return a;
 }
 
-// The rows the run stores, in order, the batch row left out: the writers'
-// rows through the memory sink and the raw lines as the run keeps them.
-SinkMemoriaZuf Linhas(const QByteArray& extrato) {
-    SinkMemoriaZuf sink;
-    QByteArray dados = extrato;
-    QBuffer b(&dados);
-    b.open(QIODevice::ReadOnly);
-    LeitorLinhasZuf leitor(b);
-    QString linha;
-    while (leitor.Proxima(linha)) {
-        const QStringList campos = SeparaCamposZuf(linha);
-        if (campos.isEmpty()) continue;
-        const AcaoCodigoZuf a = AcaoDoCodigoZuf(campos[0]);
-        if (a.acao == AcaoLinhaZuf::Gravador) {
-            const GravacaoZuf r = GravaLinhaZuf(*a.gravador, campos, QStringLiteral("1"), sink);
-            if (r.Falhou()) throw std::runtime_error(r.textoMostrado.toStdString());
-        } else if (a.acao == AcaoLinhaZuf::NaoImportada) {
-            sink.Linhas.push_back({QStringLiteral("ZUF_XX999_NAOIMP"),
-                                   {"CODIGO", "CODIGOIMP", "TEXTO", "NUMLINHA"},
-                                   {fb::Value(int64_t(0)), fb::Value(int64_t(1)),
-                                    fb::Value(Rotinasgerais::TrocaApostrofos(Rotinasgerais::RetiraAspas(linha))),
-                                    fb::Value(int64_t(leitor.NumeroLinha()))}});
-        }
-    }
-    return sink;
-}
-
 void ImportaZufBench(benchmark::State& state) {
     const QByteArray extrato = Extrato();
-    SinkMemoriaZuf memoria = Linhas(extrato);
-    std::map<QString, bool> chaveada;
-    for (const GravadorZuf& g : GravadoresZuf())
-        if (g.tabela) chaveada[QString::fromLatin1(g.tabela)] = g.chaveada;
-    chaveada[QStringLiteral("ZUF_XX999_NAOIMP")] = true;
-
     for (auto _ : state) {
         double tRun = 0, tTrena = 0;
         int guardadas = 0;
@@ -129,46 +88,24 @@ void ImportaZufBench(benchmark::State& state) {
             for (const auto& [tabela, n] : run.Resumo.linhasPorTabela) guardadas += n;
             state.counters["reports"] = double(avisos);
         }
+        int escritas = 0;
         {
             AplicacaoBench apl;
-            fb::Transaction& tr = apl.db.DefaultTransaction();
-            std::map<QString, std::unique_ptr<fb::BoundCommand>> insercoes, chaves;
+            const std::string banco = apl.db.params().databaseName.toStdString();
+            apl.db.DefaultTransaction().Commit();
+            apl.db.Close();
             QElapsedTimer t;
             t.start();
-            QByteArray dados = extrato;
-            QBuffer b(&dados);
-            b.open(QIODevice::ReadOnly);
-            LeitorLinhasZuf leitor(b);
-            QString linha;
-            size_t i = 0;
-            while (leitor.Proxima(linha)) {
-                const QStringList campos = SeparaCamposZuf(linha);
-                if (campos.isEmpty() || i >= memoria.Linhas.size()) continue;
-                SinkMemoriaZuf::Linha& l = memoria.Linhas[i++];
-                std::unique_ptr<fb::BoundCommand>& c = insercoes[l.tabela];
-                if (!c) {
-                    QStringList marcas;
-                    for (qsizetype k = 0; k < l.colunas.size(); ++k) marcas << QStringLiteral("?");
-                    c = std::make_unique<fb::BoundCommand>(apl.db, tr,
-                                                           "INSERT INTO " + l.tabela + " (" + l.colunas.join(',') +
-                                                               ") VALUES (" + marcas.join(',') + ")");
-                }
-                if (chaveada[l.tabela]) {
-                    std::unique_ptr<fb::BoundCommand>& k = chaves[l.tabela];
-                    if (!k)
-                        k = std::make_unique<fb::BoundCommand>(
-                            apl.db, tr, "EXECUTE PROCEDURE " + Rotinasfirebird::NomeProcedureGenerator(l.tabela));
-                    l.valores[0] = k->FirstRow({})[0];
-                }
-                c->Execute(l.valores);
-            }
-            tr.Commit();
+            escritas = trenazuf::Trena(banco, extrato);
             tTrena = double(t.nsecsElapsed()) / 1e9;
         }
         state.SetIterationTime(tRun);
         state.counters["lines/s"] = double(kLinhas) / tRun;
         state.counters["rows"] = double(guardadas);
-        state.counters["yard rows"] = double(memoria.Linhas.size());
+        state.counters["yard rows"] = double(escritas);
+        // The run's count holds its batch row as well.
+        if (escritas + 1 != guardadas)
+            state.SkipWithError(("the yardstick wrote " + std::to_string(escritas) + " rows, the run " + std::to_string(guardadas)).c_str());
         state.counters["yard lines/s"] = double(kLinhas) / tTrena;
         state.counters["ratio"] = tTrena / tRun;
     }

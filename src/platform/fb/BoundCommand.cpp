@@ -299,6 +299,7 @@ std::vector<Value> BoundCommand::FirstRow(const std::vector<Value>& values) {
     if (!d.outMeta) throw Error(QStringLiteral("O comando não devolve linhas"), 0, d.sql);
     Status st;
     bool got = false;
+    ++d.db.statementsRun_;
     try {
         unsigned char* in = d.params.empty() ? nullptr : d.buffer.data();
         if (d.type == isc_info_sql_stmt_select || d.type == isc_info_sql_stmt_select_for_upd) {
@@ -353,6 +354,7 @@ void BoundCommand::Execute(const std::vector<Value>& values) {
     d_->prepare();
     d_->bind(values);
     Status st;
+    ++d_->db.statementsRun_;
     try {
         // Outputs of an EXECUTE PROCEDURE are read and let go.
         d_->stmt->execute(&st, d_->tr.handle(), d_->meta.get(), d_->params.empty() ? nullptr : d_->buffer.data(),

@@ -298,6 +298,7 @@ void Database::ExecuteImmediate(const QString& sql, Transaction* tr) {
     Transaction& t = tr ? *tr : *tx_;
     Status st;
     const QByteArray bytes = text::Cp1252::encode(sql);
+    ++statementsRun_;
     try {
         att_->execute(&st, t.handle(), 0, bytes.constData(), unsigned(params_.dialect), nullptr, nullptr, nullptr,
                       nullptr);

@@ -127,9 +127,15 @@ public:
 
     Firebird::IAttachment* attachment() const { return att_; }
 
+    // Statements run on this connection since it was made (each open or
+    // execution of a query or prepared command, each immediate statement),
+    // for the benchmarks that count a routine's round trips.
+    quint64 StatementsRun() const { return statementsRun_; }
+
 private:
     friend class Query;
     friend class Transaction;
+    friend class BoundCommand;
     void registerQuery(Query* q);
     void unregisterQuery(Query* q);
     void transactionEnding(const Transaction* tr);
@@ -141,6 +147,7 @@ private:
     std::vector<Query*> queries_;
     std::vector<Transaction*> transactions_;
     std::unique_ptr<Transaction> tx_;
+    quint64 statementsRun_ = 0;
 };
 
 }  // namespace fb

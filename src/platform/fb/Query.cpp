@@ -662,6 +662,7 @@ void Query::bindAndRun(bool wantCursor) {
         store_->setColumns(std::move(cols));
 
         const bool isSelect = s.type == isc_info_sql_stmt_select || s.type == isc_info_sql_stmt_select_for_upd;
+        ++db_->statementsRun_;
         if (isSelect) {
             // A SELECT run as a command is opened too.
             s.rs.reset(s.stmt->openCursor(&st, tra, sendMeta, sendMeta ? s.inBuf.data() : nullptr, s.outMeta.get(), 0));

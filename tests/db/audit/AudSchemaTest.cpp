@@ -8,6 +8,7 @@
 #include "common/Geralbrevanton_4.h"
 #include "ui/ScriptedDialogs.h"
 
+#include "EsquemaEsperado.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -30,67 +31,10 @@ static void PrintTo(const QStringList& l, std::ostream* os) { *os << "[" << l.jo
 
 namespace {
 
-// ---------------------------------------------------------------------------
-// The expected layout, read from the fixture file.
+using testsupport::LinhasColunas;
+using testsupport::TabelaEsperada;
 
-struct TabelaEsperada {
-    QString nome;
-    QStringList pk;
-    bool gen = false;
-    QStringList colunas;  // one line per column, as the fixture writes it
-};
-
-std::vector<TabelaEsperada> LeEsperado() {
-    QFile f(testsupport::fixturePath(QStringLiteral("schema/aud_esperado.txt")));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-    std::vector<TabelaEsperada> out;
-    QTextStream in(&f);
-    static const QRegularExpression cab(QStringLiteral("^TABLE (\\S+) PK=(\\S+) GEN=([YN])$"));
-    while (!in.atEnd()) {
-        const QString linha = in.readLine();
-        if (linha.trimmed().isEmpty() || linha.startsWith(QLatin1Char('#'))) continue;
-        const auto m = cab.match(linha);
-        if (m.hasMatch()) {
-            TabelaEsperada t;
-            t.nome = m.captured(1);
-            if (m.captured(2) != QLatin1String("-")) t.pk = m.captured(2).split(QLatin1Char(','));
-            t.gen = m.captured(3) == QLatin1String("Y");
-            out.push_back(t);
-        } else if (!out.empty()) {
-            out.back().colunas << linha;
-        }
-    }
-    return out;
-}
-
-// ---------------------------------------------------------------------------
-// The live catalogue in the same text form.
-
-// True when the column itself names a collation (COLLATE in its definition),
-// rather than taking the database's default.
-bool ColacaoPropria(fb::Database& db, const QString& tabela, const QString& coluna) {
-    fb::Query q(db);
-    q.setSql(QStringLiteral("SELECT RDB$COLLATION_ID FROM RDB$RELATION_FIELDS "
-                            "WHERE RDB$RELATION_NAME = ? AND RDB$FIELD_NAME = ?"));
-    q.Params(0).setAsString(tabela);
-    q.Params(1).setAsString(coluna);
-    q.Open();
-    return !q.Eof() && !q.Fields(0).IsNull();
-}
-
-QString LinhaColuna(fb::Database& db, const QString& tabela, const fb::ColumnInfo& c) {
-    QString s = c.name + QLatin1Char(' ') + c.sqlType() + (c.nullable ? QStringLiteral(" NULL") : QStringLiteral(" NOTNULL"));
-    if (!c.domain.isEmpty()) s += QStringLiteral(" DOMAIN=") + c.domain;
-    const bool texto = c.typeName == QLatin1String("CHAR") || c.typeName == QLatin1String("VARCHAR");
-    if (texto && ColacaoPropria(db, tabela, c.name)) s += QStringLiteral(" COLLATE=") + c.collation;
-    if (texto && c.charset != QLatin1String("WIN1252")) s += QStringLiteral(" CHARSET=") + c.charset;
-    if (!c.defaultSource.isEmpty()) {
-        QString d = c.defaultSource;
-        d.remove(QRegularExpression(QStringLiteral("^DEFAULT\\s+"), QRegularExpression::CaseInsensitiveOption));
-        s += QStringLiteral(" DEFAULT=") + d;
-    }
-    return s;
-}
+std::vector<TabelaEsperada> LeEsperado() { return testsupport::LeEsquemaEsperado(QStringLiteral("schema/aud_esperado.txt")); }
 
 struct Retrato {
     QMap<QString, QStringList> colunas;  // table -> column lines
@@ -104,9 +48,7 @@ struct Retrato {
 Retrato Retrata(fb::Database& db) {
     Retrato r;
     for (const QString& t : fb::catalog::TableNames(db)) {
-        QStringList linhas;
-        for (const auto& c : fb::catalog::Columns(db, t)) linhas << LinhaColuna(db, t, c);
-        r.colunas[t] = linhas;
+        r.colunas[t] = LinhasColunas(db, t);
         r.chaves[t] = fb::catalog::PrimaryKey(db, t);
     }
     r.generators = fb::catalog::GeneratorNames(db);

@@ -6,6 +6,7 @@
 #include "fb/BoundCommand.h"
 #include "fb/Query.h"
 
+#include <functional>
 #include <limits>
 
 using fb::BoundCommand;
@@ -137,4 +138,33 @@ TEST_P(BoundCommands, FirstRowOfALookUp) {
     EXPECT_EQ(g.FirstRow({}).at(0).toInt64(), 2);
     BoundCommand ins(*db, db->DefaultTransaction(), QStringLiteral("INSERT INTO B (ID) VALUES (3)"));
     EXPECT_THROW(ins.FirstRow({}), fb::Error) << "a statement without rows";
+}
+
+// The connection counts each statement it runs, by whatever road, and not
+// the preparing of a command nor the rows fetched from an open query.
+TEST_P(BoundCommands, TheConnectionCountsEachStatementRun) {
+    db->ExecuteImmediate("INSERT INTO B (ID) VALUES (1)");
+    db->ExecuteImmediate("INSERT INTO B (ID) VALUES (2)");
+    BoundCommand ins(*db, db->DefaultTransaction(), QStringLiteral("INSERT INTO B (ID) VALUES (?)"));
+    BoundCommand um(*db, db->DefaultTransaction(), QStringLiteral("SELECT ID FROM B WHERE ID = ?"));
+    fb::Query q(*db);
+    q.setSql(QStringLiteral("SELECT ID FROM B ORDER BY ID"));
+    const struct {
+        const char* como;
+        std::function<void()> roda;
+        quint64 conta;
+    } casos[] = {
+        {"nothing run", [] {}, 0},
+        {"an immediate statement", [&] { db->ExecuteImmediate("UPDATE B SET SM = 1"); }, 1},
+        {"a prepared command twice", [&] { ins.Execute({Value(int64_t(10))}); ins.Execute({Value(int64_t(11))}); }, 2},
+        {"a one-row look-up", [&] { um.FirstRow({Value(int64_t(1))}); }, 1},
+        {"a query opened and read to its end", [&] { q.Open(); while (!q.Eof()) q.Next(); q.Close(); }, 1},
+        {"the same query opened again", [&] { q.Open(); q.Close(); }, 1},
+        {"a command refused before it runs", [&] { EXPECT_THROW(ins.FirstRow({Value(int64_t(12))}), fb::Error); }, 0},
+    };
+    for (const auto& c : casos) {
+        const quint64 antes = db->StatementsRun();
+        c.roda();
+        EXPECT_EQ(db->StatementsRun() - antes, c.conta) << c.como;
+    }
 }

@@ -1,10 +1,12 @@
 // The table-creating class written from a new audit database, made by the
 // audit schema builder, rebuilds every one of its tables on an empty
-// database, and a second run creates nothing.
+// database, as the audit schema's expected layout describes them, and a
+// second run creates nothing.
 
 #include "PrancheloFixture.h"
 
 #include "ClasseCriaApoio.h"
+#include "EsquemaEsperado.h"
 #include "common/Rotinasfirebird.h"
 #include "db/audit/TIbTabFiscal.h"
 #include "fb/Catalog.h"
@@ -54,6 +56,28 @@ TEST(ClassCreatorAudit, TheClassOfTheAuditDatabaseRebuildsEveryTable) {
     EXPECT_EQ(generators.size(), chaves);
     // The audit schema keeps rates as NUMERIC(8,4) in INTEGER columns.
     EXPECT_GT(numeric84, 0);
+
+    // The rebuilt catalogue line for line against the audit schema's expected
+    // layout. The class writes each column as its name, its type and NOT NULL
+    // alone, so the rebuilt columns carry no domain, collation, character set
+    // or default: the fixture's lines are compared without them. Its GEN
+    // marks are not: the class gives a generator to every table keyed on
+    // CODIGO alone (checked above), also to the few the schema builder leaves
+    // without one.
+    const auto esperadas = testsupport::LeEsquemaEsperado("schema/aud_esperado.txt");
+    ASSERT_EQ(esperadas.size(), size_t(tabelas.size())) << "fixture not read";
+    QStringList nomes;
+    for (const auto& t : esperadas) {
+        nomes << t.nome;
+        QStringList colunas;
+        for (const QString& c : t.colunas) colunas << testsupport::SemAtributos(c);
+        EXPECT_EQ(testsupport::LinhasColunas(*destino, t.nome), colunas) << t.nome;
+        EXPECT_EQ(fb::catalog::PrimaryKey(*destino, t.nome), t.pk) << t.nome;
+    }
+    QStringList reconstruidas = fb::catalog::TableNames(*destino);
+    reconstruidas.sort();
+    nomes.sort();
+    EXPECT_EQ(reconstruidas, nomes);
 
     QStringList segunda;
     EXPECT_NO_THROW(segunda = pranchelotest::RodaClasse(*destino, fonte, tabelas));

@@ -1,0 +1,247 @@
+#pragma once
+// The yardsticks' side of a benchmark: a statement prepared once through the
+// engine's client API alone, each value written by hand straight into its
+// input message in the column's own type, as the engine describes the
+// parameters. Nothing of the product's database layer runs here; the
+// connection and transaction are the engine's own handles.
+
+#include <firebird/Interface.h>
+
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bench {
+
+class ComandoCru {
+public:
+    ComandoCru(Firebird::IAttachment* att, Firebird::ITransaction* tra, const std::string& sql) : tra_(tra) {
+        Estado st;
+        stmt_ = att->prepare(&st, tra, unsigned(sql.size()), sql.c_str(), 3, 0);
+        entrada_ = stmt_->getInputMetadata(&st);
+        saida_ = stmt_->getOutputMetadata(&st);
+        if (entrada_->getCount(&st) == 0) {
+            entrada_->release();
+            entrada_ = nullptr;
+        } else {
+            buf_.assign(entrada_->getMessageLength(&st), 0);
+            for (unsigned i = 0; i < entrada_->getCount(&st); ++i)
+                cols_.push_back({entrada_->getType(&st, i) & ~1u, entrada_->getLength(&st, i), entrada_->getScale(&st, i),
+                                 entrada_->getOffset(&st, i), entrada_->getNullOffset(&st, i)});
+        }
+        if (saida_->getCount(&st) == 0) {
+            saida_->release();
+            saida_ = nullptr;
+        } else {
+            saidaBuf_.assign(saida_->getMessageLength(&st), 0);
+            saidaTipo_ = saida_->getType(&st, 0) & ~1u;
+            saidaOffset_ = saida_->getOffset(&st, 0);
+        }
+    }
+    ~ComandoCru() {
+        Estado st;
+        if (entrada_) entrada_->release();
+        if (saida_) saida_->release();
+        try {
+            stmt_->free(&st);
+        } catch (const Firebird::FbException&) {
+        }
+    }
+    ComandoCru(const ComandoCru&) = delete;
+    ComandoCru& operator=(const ComandoCru&) = delete;
+
+    unsigned Parametros() const { return unsigned(cols_.size()); }
+    // The scale of an exact parameter (-2 for NUMERIC(16,2)).
+    int Escala(unsigned i) const { return cols_.at(i).escala; }
+    // True for a CHAR or VARCHAR parameter.
+    bool EhTexto(unsigned i) const { return cols_.at(i).tipo == SQL_VARYING || cols_.at(i).tipo == SQL_TEXT; }
+    // True for a DOUBLE PRECISION or FLOAT parameter.
+    bool Flutuante(unsigned i) const { return cols_.at(i).tipo == SQL_DOUBLE || cols_.at(i).tipo == SQL_FLOAT; }
+
+    void Nulo(unsigned i) { MarcaNulo(i, true); }
+
+    // An integer of any exact column, already in the column's scale (an
+    // amount of NUMERIC(16,2) goes in cents).
+    void Inteiro(unsigned i, int64_t v) {
+        const Coluna& c = MarcaNulo(i, false);
+        unsigned char* p = buf_.data() + c.offset;
+        switch (c.tipo) {
+            case SQL_SHORT: Copia(p, int16_t(v)); break;
+            case SQL_LONG: Copia(p, int32_t(v)); break;
+            case SQL_INT64: Copia(p, v); break;
+            case SQL_DOUBLE: Copia(p, double(v)); break;
+            case SQL_FLOAT: Copia(p, float(v)); break;
+            default: throw std::runtime_error("parâmetro " + std::to_string(i) + " não é numérico");
+        }
+    }
+
+    void Duplo(unsigned i, double v) {
+        const Coluna& c = MarcaNulo(i, false);
+        if (c.tipo == SQL_DOUBLE) Copia(buf_.data() + c.offset, v);
+        else if (c.tipo == SQL_FLOAT) Copia(buf_.data() + c.offset, float(v));
+        else throw std::runtime_error("parâmetro " + std::to_string(i) + " não é DOUBLE nem FLOAT");
+    }
+
+    // The bytes of a text in the connection's code page.
+    void Texto(unsigned i, std::string_view b) {
+        const Coluna& c = MarcaNulo(i, false);
+        if (b.size() > c.largura) throw std::runtime_error("texto maior que o parâmetro " + std::to_string(i));
+        unsigned char* p = buf_.data() + c.offset;
+        if (c.tipo == SQL_VARYING) {
+            Copia(p, uint16_t(b.size()));
+            std::memcpy(p + 2, b.data(), b.size());
+        } else if (c.tipo == SQL_TEXT) {
+            std::memset(p, ' ', c.largura);
+            std::memcpy(p, b.data(), b.size());
+        } else {
+            throw std::runtime_error("parâmetro " + std::to_string(i) + " não é texto");
+        }
+    }
+
+    // A date: days since 17 November 1858, as the engine keeps it.
+    void Data(unsigned i, int ano, int mes, int dia) {
+        const Coluna& c = MarcaNulo(i, false);
+        if (c.tipo != SQL_TYPE_DATE) throw std::runtime_error("parâmetro " + std::to_string(i) + " não é DATE");
+        Copia(buf_.data() + c.offset, int32_t(DiasDesde1858(ano, mes, dia)));
+    }
+
+    void Executa() {
+        Estado st;
+        stmt_->execute(&st, tra_, entrada_, entrada_ ? buf_.data() : nullptr, saida_, saida_ ? saidaBuf_.data() : nullptr);
+    }
+
+    // Runs a statement whose first output is an integer (a key procedure)
+    // and gives that integer.
+    int64_t ExecutaInteiro() {
+        if (!saida_) throw std::runtime_error("o comando não devolve valor");
+        Executa();
+        const unsigned char* p = saidaBuf_.data() + saidaOffset_;
+        switch (saidaTipo_) {
+            case SQL_SHORT: return Le<int16_t>(p);
+            case SQL_LONG: return Le<int32_t>(p);
+            case SQL_INT64: return Le<int64_t>(p);
+            default: throw std::runtime_error("a saída não é inteira");
+        }
+    }
+
+    // Runs a SELECT and tells whether it gives a row.
+    bool AchaLinha() {
+        if (!saida_) throw std::runtime_error("o comando não devolve linhas");
+        Estado st;
+        Firebird::IResultSet* rs =
+            stmt_->openCursor(&st, tra_, entrada_, entrada_ ? buf_.data() : nullptr, saida_, 0);
+        const bool achou = rs->fetchNext(&st, saidaBuf_.data()) == Firebird::IStatus::RESULT_OK;
+        rs->close(&st);
+        return achou;
+    }
+
+    // Runs a SELECT and fetches every row; gives how many.
+    int64_t ContaLinhas() {
+        if (!saida_) throw std::runtime_error("o comando não devolve linhas");
+        Estado st;
+        Firebird::IResultSet* rs =
+            stmt_->openCursor(&st, tra_, entrada_, entrada_ ? buf_.data() : nullptr, saida_, 0);
+        int64_t n = 0;
+        while (rs->fetchNext(&st, saidaBuf_.data()) == Firebird::IStatus::RESULT_OK) ++n;
+        rs->close(&st);
+        return n;
+    }
+
+    static int64_t DiasDesde1858(int ano, int mes, int dia) {
+        // Days from the civil date to 1970-01-01, then to 1858-11-17.
+        const int a = ano - (mes <= 2);
+        const int era = (a >= 0 ? a : a - 399) / 400;
+        const unsigned yoe = unsigned(a - era * 400);
+        const unsigned doy = unsigned((153 * (mes + (mes > 2 ? -3 : 9)) + 2) / 5 + dia - 1);
+        const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+        const int64_t dias1970 = int64_t(era) * 146097 + int64_t(doe) - 719468;
+        return dias1970 + 40587;
+    }
+
+    struct Estado {
+        Firebird::ThrowStatusWrapper w{Firebird::fb_get_master_interface()->getStatus()};
+        ~Estado() { w.dispose(); }
+        Firebird::ThrowStatusWrapper* operator&() { return &w; }
+    };
+
+private:
+    struct Coluna {
+        unsigned tipo, largura;
+        int escala;
+        unsigned offset, nulo;
+    };
+    const Coluna& MarcaNulo(unsigned i, bool nulo) {
+        if (i >= cols_.size()) throw std::runtime_error("parâmetro " + std::to_string(i) + " fora do comando");
+        const Coluna& c = cols_[i];
+        Copia(buf_.data() + c.nulo, int16_t(nulo ? -1 : 0));
+        return c;
+    }
+    template <class T>
+    static void Copia(unsigned char* p, T v) {
+        std::memcpy(p, &v, sizeof v);
+    }
+    template <class T>
+    static T Le(const unsigned char* p) {
+        T v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+
+    Firebird::ITransaction* tra_;
+    Firebird::IStatement* stmt_ = nullptr;
+    Firebird::IMessageMetadata* entrada_ = nullptr;
+    Firebird::IMessageMetadata* saida_ = nullptr;
+    std::vector<unsigned char> buf_, saidaBuf_;
+    std::vector<Coluna> cols_;
+    unsigned saidaTipo_ = 0, saidaOffset_ = 0;
+};
+
+// A connection and one transaction of the engine's own, for a yardstick
+// that must not run through the product's connection layer.
+class ConexaoCrua {
+public:
+    ConexaoCrua(const std::string& banco, const std::string& usuario, const std::string& senha) {
+        ComandoCru::Estado st;
+        Firebird::IMaster* m = Firebird::fb_get_master_interface();
+        Firebird::IXpbBuilder* dpb = m->getUtilInterface()->getXpbBuilder(&st, Firebird::IXpbBuilder::DPB, nullptr, 0);
+        dpb->insertString(&st, isc_dpb_user_name, usuario.c_str());
+        dpb->insertString(&st, isc_dpb_password, senha.c_str());
+        dpb->insertString(&st, isc_dpb_lc_ctype, "WIN1252");
+        // A path of this machine goes to the embedded engine, as the product's
+        // connections do; "host:path" to a server.
+        dpb->insertString(&st, isc_dpb_config, banco.rfind('/', 0) == 0 ? "Providers=Engine12" : "Providers=Remote");
+        Firebird::IProvider* prov = m->getDispatcher();
+        att_ = prov->attachDatabase(&st, banco.c_str(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+        dpb->dispose();
+        prov->release();
+        tra_ = att_->startTransaction(&st, 0, nullptr);
+    }
+    ~ConexaoCrua() {
+        ComandoCru::Estado st;
+        try {
+            if (tra_) tra_->rollback(&st);
+            if (att_) att_->detach(&st);
+        } catch (const Firebird::FbException&) {
+        }
+    }
+    ConexaoCrua(const ConexaoCrua&) = delete;
+    ConexaoCrua& operator=(const ConexaoCrua&) = delete;
+
+    Firebird::IAttachment* att() const { return att_; }
+    Firebird::ITransaction* tra() const { return tra_; }
+
+    void Confirma() {
+        ComandoCru::Estado st;
+        tra_->commit(&st);
+        tra_ = nullptr;
+    }
+
+private:
+    Firebird::IAttachment* att_ = nullptr;
+    Firebird::ITransaction* tra_ = nullptr;
+};
+
+}  // namespace bench
