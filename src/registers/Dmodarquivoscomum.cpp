@@ -1,4 +1,6 @@
 #include "registers/Dmodarquivoscomum.h"
+
+#include "common/ReservaImportacao.h"
 #include "common/EsperaTrabalho.h"
 
 #include "common/Rotinasgerais.h"
@@ -105,6 +107,13 @@ bool TdmarquivosComum::ImportaCadMvaApl(int modo) {
 
     const fb::ConnectParams params = alvo->params();
     const QString tabelaVigencias = TransfereMva::Tabelas(modo).first();
+    // One transfer file at a time into these tables, whichever program reads
+    // it, from the test for vigencies already there to the end of the
+    // writing: a second program is refused instead of making a second tree.
+    ReservaImportacao reserva(params, tabelaVigencias);
+    if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo).fileName()))
+        throw Rotinasgerais::Erro(QStringLiteral("o arquivo ") + arquivo +
+                                  QStringLiteral(" não foi importado, nada foi gravado:\n") + reserva.Motivo);
     interrompe_ = false;
     TransfereMva::Leitura leitura;
     TransfereMva::Gravacao gravacao;
