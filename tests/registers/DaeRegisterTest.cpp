@@ -3,8 +3,8 @@
 // holds a DAE of another establishment: the panel, the year and acceptance
 // filters, and the acceptance of the selected rows.
 
-#include "common/ReservaImportacao.h"
 #include "CadastrosAuditoriaTeste.h"
+#include "common/ReservaImportacao.h"
 
 #include "CorpusSupport.h"
 #include "records/TInfServico.h"
