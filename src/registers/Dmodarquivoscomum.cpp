@@ -164,15 +164,16 @@ bool TdmarquivosComum::ImportaCadMvaApl(int modo) {
                                                     "DISTINCT FROM ? AND DESCRICAO IS NOT DISTINCT FROM ? ORDER BY CODIGO"));
         for (const TransfereMva::Linha& l : leitura.linhas) {
             if (l.tipo != 0) continue;
-            const std::vector<fb::Value> achada = procura.FirstRow(l.valores);
+            const std::vector<fb::Value> valores = leitura.Valores(l);
+            const std::vector<fb::Value> achada = procura.FirstRow(valores);
             if (achada.empty()) continue;
             const auto texto = [](const fb::Value& v) {
                 if (v.isNull()) return QString();
                 if (std::holds_alternative<QDate>(v.storage())) return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
                 return v.toString().trimmed();
             };
-            iguais << QStringLiteral("vigência ") + texto(achada.front()) + QStringLiteral(" (") + texto(l.valores[2]) +
-                          QStringLiteral(", de ") + texto(l.valores[0]) + QStringLiteral(" a ") + texto(l.valores[1]) +
+            iguais << QStringLiteral("vigência ") + texto(achada.front()) + QStringLiteral(" (") + texto(valores[2]) +
+                          QStringLiteral(", de ") + texto(valores[0]) + QStringLiteral(" a ") + texto(valores[1]) +
                           QStringLiteral("), igual à da linha ") + QString::number(l.numero);
         }
         tr.Commit();
