@@ -82,7 +82,8 @@ void Confere(const QByteArray& bytes) {
 
     for (const TransfereMva::Linha& l : r.linhas) {
         if (l.tipo < 0 || l.tipo >= TransfereMva::NumeroTipos) std::abort();
-        if (int(l.valores.size()) != kCampos[l.tipo]) std::abort();
+        const std::vector<fb::Value> v = r.Valores(l);
+        if (int(v.size()) != kCampos[l.tipo]) std::abort();
         // The record type is the line's first field.
         if (primeiroCampo.at(l.numero) != QByteArray("000") + char('1' + l.tipo)) std::abort();
         if (primeira[size_t(l.tipo)] == 0) primeira[size_t(l.tipo)] = l.numero;
@@ -92,7 +93,6 @@ void Confere(const QByteArray& bytes) {
         const int pai = kPai[l.tipo];
         if (pai >= 0 && (noArquivo[size_t(pai)] == 0 || noArquivo[size_t(pai)] >= l.numero)) std::abort();
         if (pai >= 0 && r.ok() && (primeira[size_t(pai)] == 0 || primeira[size_t(pai)] >= l.numero)) std::abort();
-        const std::vector<fb::Value>& v = l.valores;
         for (const fb::Value& x : v)
             if (!x.isNull() && !E<QString>(x) && !E<QDate>(x) && !E<fb::Decimal>(x) && !E<int64_t>(x)) std::abort();
         switch (l.tipo) {

@@ -182,6 +182,7 @@ Leitura Le(const QByteArray& conteudo) {
         if (n > 0 && conteudo.at(inicio + n - 1) == '\r') --n;
         const QString linha = utf8 ? QString::fromUtf8(conteudo.constData() + inicio, n)
                                    : text::Cp1252::decode(conteudo.constData() + inicio, n);
+        const qsizetype inicioLinha = inicio;
         inicio = proximo;
         ++numero;
         if (Aparado(linha).isEmpty()) continue;
@@ -210,9 +211,6 @@ Leitura Le(const QByteArray& conteudo) {
             continue;
         }
         lido[size_t(tipo)] = true;
-        Linha l;
-        l.numero = numero;
-        l.tipo = tipo;
         bool boa = true;
         for (size_t c = 0; c < reg.campos.size(); ++c) {
             fb::Value v;
@@ -222,11 +220,30 @@ Leitura Le(const QByteArray& conteudo) {
                 boa = false;
                 break;
             }
-            l.valores.push_back(v);
         }
-        if (boa) r.linhas.push_back(std::move(l));
+        if (boa) r.linhas.push_back(Linha{numero, tipo, inicioLinha, int(n)});
     }
+    r.conteudo = conteudo;
+    r.utf8 = utf8;
     return r;
+}
+
+std::vector<fb::Value> Leitura::Valores(const Linha& l) const {
+    const Registro_& reg = Registros().at(size_t(l.tipo));
+    const char* bytes = conteudo.constData() + l.inicio;
+    const QString linha = utf8 ? QString::fromUtf8(bytes, l.tamanho) : text::Cp1252::decode(bytes, l.tamanho);
+    const QStringList campos = linha.split(QLatin1Char('|'), Qt::KeepEmptyParts);
+    std::vector<fb::Value> valores;
+    valores.reserve(reg.campos.size());
+    for (size_t c = 0; c < reg.campos.size(); ++c) {
+        fb::Value v;
+        QString erro;
+        // Checked when the file was read: the bytes are the same.
+        if (campos.size() <= int(c) + 3 || !LeCampo(reg.campos[c], campos.at(int(c) + 3), v, erro))
+            throw Rotinasgerais::Erro(Numerada(l.numero, erro.isEmpty() ? QStringLiteral("linha mudou") : erro));
+        valores.push_back(v);
+    }
+    return valores;
 }
 
 Gravacao Grava(fb::Database& db, fb::Transaction& tr, int modo, const Leitura& leitura,
@@ -263,7 +280,8 @@ Gravacao Grava(fb::Database& db, fb::Transaction& tr, int modo, const Leitura& l
             valores.clear();
             valores.push_back(fb::Value(fb::Value::Storage(codigo)));
             if (reg.pai >= 0) valores.push_back(fb::Value(fb::Value::Storage(ultimo[size_t(reg.pai)])));
-            valores.insert(valores.end(), l.valores.begin(), l.valores.end());
+            const std::vector<fb::Value> campos = leitura.Valores(l);
+            valores.insert(valores.end(), campos.begin(), campos.end());
             insere[size_t(l.tipo)]->Execute(valores);
             if (l.tipo < 4) ultimo[size_t(l.tipo)] = codigo;
         } catch (const fb::Error& e) {

@@ -40,10 +40,14 @@ const QStringList& Tabelas(int modo);
 // the application's MVA structure or the eight company MVA tables.
 const QStringList& TabelasGenerators(int modo);
 
+// A checked line, kept as its place in the file's bytes: a file of millions
+// of rows is held once, as bytes, and each row's values are read again from
+// there when they are wanted.
 struct Linha {
     int numero = 0;  // 1-based line number in the file
     int tipo = 0;    // 0 for "0001" ... 6 for "0007"
-    std::vector<fb::Value> valores;  // the columns after CODIGO and the parent key
+    qsizetype inicio = 0;  // the line's first byte in the file
+    int tamanho = 0;       // its bytes, without the line end
 };
 
 struct Leitura {
@@ -52,6 +56,12 @@ struct Leitura {
     QStringList avisos;  // what the reader did that the user should know (another encoding)
     int naoVazias = 0;  // lines that hold more than blanks
     bool ok() const { return erros.isEmpty(); }
+    // The columns after CODIGO and the parent key of a checked line.
+    std::vector<fb::Value> Valores(const Linha& l) const;
+
+    // The bytes read (shared with the caller's, not copied) and how.
+    QByteArray conteudo;
+    bool utf8 = false;
 };
 
 // The text of a record type nobody knows, as the reader always gave it.

@@ -1,4 +1,6 @@
 #include "registers/Dmodarquivoscomum.h"
+
+#include "common/ReservaImportacao.h"
 #include "common/EsperaTrabalho.h"
 
 #include "common/Rotinasgerais.h"
@@ -105,6 +107,13 @@ bool TdmarquivosComum::ImportaCadMvaApl(int modo) {
 
     const fb::ConnectParams params = alvo->params();
     const QString tabelaVigencias = TransfereMva::Tabelas(modo).first();
+    // One transfer file at a time into these tables, whichever program reads
+    // it, from the test for vigencies already there to the end of the
+    // writing: a second program is refused instead of making a second tree.
+    ReservaImportacao reserva(params, tabelaVigencias);
+    if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo).fileName()))
+        throw Rotinasgerais::Erro(QStringLiteral("o arquivo ") + arquivo +
+                                  QStringLiteral(" não foi importado, nada foi gravado:\n") + reserva.Motivo);
     interrompe_ = false;
     TransfereMva::Leitura leitura;
     TransfereMva::Gravacao gravacao;
@@ -155,15 +164,16 @@ bool TdmarquivosComum::ImportaCadMvaApl(int modo) {
                                                     "DISTINCT FROM ? AND DESCRICAO IS NOT DISTINCT FROM ? ORDER BY CODIGO"));
         for (const TransfereMva::Linha& l : leitura.linhas) {
             if (l.tipo != 0) continue;
-            const std::vector<fb::Value> achada = procura.FirstRow(l.valores);
+            const std::vector<fb::Value> valores = leitura.Valores(l);
+            const std::vector<fb::Value> achada = procura.FirstRow(valores);
             if (achada.empty()) continue;
             const auto texto = [](const fb::Value& v) {
                 if (v.isNull()) return QString();
                 if (std::holds_alternative<QDate>(v.storage())) return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
                 return v.toString().trimmed();
             };
-            iguais << QStringLiteral("vigência ") + texto(achada.front()) + QStringLiteral(" (") + texto(l.valores[2]) +
-                          QStringLiteral(", de ") + texto(l.valores[0]) + QStringLiteral(" a ") + texto(l.valores[1]) +
+            iguais << QStringLiteral("vigência ") + texto(achada.front()) + QStringLiteral(" (") + texto(valores[2]) +
+                          QStringLiteral(", de ") + texto(valores[0]) + QStringLiteral(" a ") + texto(valores[1]) +
                           QStringLiteral("), igual à da linha ") + QString::number(l.numero);
         }
         tr.Commit();

@@ -11,6 +11,7 @@
 // worker runs.
 
 #include "registers/TFrCadNcm.h"
+#include "common/ReservaImportacao.h"
 #include "common/EsperaTrabalho.h"
 
 #include "records/Geralbrevanton.h"
@@ -463,10 +464,16 @@ void TFrCadNcm::importaNcm(ImportacaoNcm& imp, const QByteArray& conteudo) {
             Qt::QueuedConnection);
     };
     const auto trabalho = [this, &imp, &conteudo, params, andamento] {
+        // One NCM file at a time into the application's NCM tables, whichever
+        // program reads it, from the test for sections already there to the
+        // end of the writing.
+        ReservaImportacao reserva(params, QStringLiteral("NCM"));
         fb::Database db(params);
         try {
             imp.leitura = NcmArquivos::Le(*imp.leiaute, conteudo);
             if (!imp.leitura.ok()) return;
+            if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(imp.arquivo).fileName()))
+                throw Rotinasgerais::Erro(reserva.Motivo);
             const int total = int(imp.leitura.linhas.size());
             db.Open();
             fb::Transaction tr(db);

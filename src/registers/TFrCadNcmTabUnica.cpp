@@ -7,6 +7,7 @@
 // other rows go in with one prepared INSERT, in one transaction.
 
 #include "registers/TFrCadNcm.h"
+#include "common/ReservaImportacao.h"
 
 #include "records/Geralbrevanton.h"
 #include "common/IniAplicacao.h"
@@ -184,6 +185,15 @@ void TFrCadNcm::Button40Click() {
         return;
     }
     if (!dm.db()) throw Rotinasgerais::Erro(QStringLiteral("banco de dados da aplicação não está aberto"));
+    // One NCM file at a time into the application's NCM tables, whichever
+    // program reads it: the test for codes already there then sees what the
+    // other committed.
+    ReservaImportacao reserva(dm.db()->params(), QStringLiteral("NCM"));
+    if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(nome).fileName())) {
+        ui::ShowMessage(QStringLiteral("o arquivo ") + nome + QStringLiteral(" não foi importado, nada foi gravado:\n") +
+                        reserva.Motivo);
+        return;
+    }
     QStringList cadastrados;
     NcmArquivos::Gravacao g;
     fb::Transaction tr(*dm.db());

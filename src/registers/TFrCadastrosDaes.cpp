@@ -21,6 +21,7 @@
 #include "fb/Query.h"
 #include "records/TInfServico.h"
 #include "registers/ImportaDaes.h"
+#include "common/ReservaImportacao.h"
 #include "registers/TFrCadastros2.h"
 #include "ui/DBGrid.h"
 #include "common/QueryPool.h"
@@ -32,6 +33,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QDir>
 #include <QEvent>
 #include <QEventLoop>
@@ -399,10 +401,21 @@ int TFrCadastros::ImportaArquivoDaes(const QString& arquivo, bool site) {
     for (const QString& a : lidas.avisos) registra(a);
     Tdmarquivos& dm = ModuloDaes();
     if (!dm.db()) throw ErroCadastro(QStringLiteral("banco de dados da auditoria não está aberto"));
-    // Lines equal to a DAE already stored: one question for all of them.
+    // One DAE import at a time on the database, whichever program runs it,
+    // from the test for DAEs already stored to the end of the writing.
+    ReservaImportacao reserva(dm.db()->params(), QStringLiteral("AUD000_DAE"));
+    if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo).fileName())) {
+        registra(reserva.Motivo);
+        throw ErroCadastro(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não importado, nenhum DAE foi gravado: ") +
+                           reserva.Motivo);
+    }
+    // Lines equal to a DAE already stored: one question for all of them,
+    // read as the database holds them now.
     QSet<QString> gravados;
     {
-        fb::Query q(*dm.db(), dm.tr());
+        fb::Transaction agora(*dm.db());
+        agora.StartTransaction();
+        fb::Query q(*dm.db(), &agora);
         q.setSql(QStringLiteral("SELECT INSCRICAO, COMPETENCIA, DATA, CODRECEITA, TOTAL FROM AUD000_DAE"));
         q.Open();
         const fb::Query& c = q;
@@ -410,6 +423,7 @@ int TFrCadastros::ImportaArquivoDaes(const QString& arquivo, bool site) {
             gravados.insert(Identidade(c.Fields(0).value(), c.Fields(1).value(), c.Fields(2).value(), c.Fields(3).value(),
                                        c.Fields(4).value()));
         q.Close();
+        agora.Commit();
     }
     QStringList repetidas;
     for (const LinhaDae& l : lidas.linhas)

@@ -4,6 +4,7 @@
 // filters, and the acceptance of the selected rows.
 
 #include "CadastrosAuditoriaTeste.h"
+#include "common/ReservaImportacao.h"
 
 #include "CorpusSupport.h"
 #include "records/TInfServico.h"
@@ -465,6 +466,31 @@ TEST_F(ImportaDaes, ASiteLineIsAPaymentOfTheEstablishmentAndTheSameFileTwiceAdds
     EXPECT_EQ(dialogos.questions().value(2),
               QStringLiteral("2 linha(s) iguais a DAEs já cadastrados (linhas 1, 3). Pula essas linhas?"));
     EXPECT_EQ(Importados().size(), 2);
+}
+
+// Another program's DAE import holds the database: this one is refused
+// naming it before anything is asked about stored DAEs, and goes through
+// once the other has ended.
+TEST_F(ImportaDaes, AnImportWhileAnotherProgramImportsDaesIsRefusedNamingItAndWritesNothing) {
+    janela->AbreCadDaes(QString());
+    const QString arquivo = Arquivo("site.csv", {"01/02/2015;2175;2015/01;1.234,56"});
+    ReservaImportacao outra(aud.params(), QStringLiteral("AUD000_DAE"));
+    ASSERT_TRUE(outra.Reserva(QStringLiteral("arquivo de outro programa"))) << outra.Motivo.toStdString();
+    dialogos.clear();
+    Importa("Button198", arquivo);
+    ASSERT_EQ(Erros().size(), 1) << Erros().join(" | ").toStdString();
+    EXPECT_TRUE(Erros().front().contains(QStringLiteral(
+        "] não importado, nenhum DAE foi gravado: outra importação está em andamento neste banco de dados (arquivo de "
+        "outro programa, iniciada em ")))
+        << Erros().front().toStdString();
+    EXPECT_EQ(dialogos.questions().size(), 2);
+    EXPECT_TRUE(Importados().isEmpty());
+
+    outra.Solta();
+    dialogos.clear();
+    Importa("Button198", arquivo);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Importados().size(), 1);
 }
 
 TEST_F(ImportaDaes, ABadLineIsNamedAndNothingIsWritten) {

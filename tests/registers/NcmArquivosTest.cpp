@@ -5,6 +5,7 @@
 // their worker thread as in the program.
 
 #include "RegisterFixture.h"
+#include "common/ReservaImportacao.h"
 
 #include "db/application/NcmArquivos.h"
 #include "fb/Query.h"
@@ -411,6 +412,28 @@ TEST_F(NcmArquivosTest, TheOlderCsvLayoutFillsTheSingleSubPositionLevelAndStopsA
 }
 
 // ====================================================== the list of sections
+
+// Another program's NCM file import holds the NCM tables: this one is
+// refused naming it and changes nothing; once the other ends it goes in.
+TEST_F(NcmArquivosTest, AFileWhileAnotherProgramReadsOneIntoTheNcmTablesIsRefusedNamingIt) {
+    const QString lista = Grava(QStringLiteral("secoes.txt"), Le(testsupport::fixturePath(QStringLiteral("ncm/secoes.txt"))));
+    Sql("DELETE FROM AA0120NCM_SECOES");
+    const QStringList antes = Estado();
+    ReservaImportacao outra(db.params(), QStringLiteral("NCM"));
+    ASSERT_TRUE(outra.Reserva(QStringLiteral("arquivo de outro programa"))) << outra.Motivo.toStdString();
+    dialogs.answerOpenFile(lista).answerYes();
+    w->Button46Click();
+    EXPECT_TRUE(UltimaMensagem().contains(
+        "outra importação está em andamento neste banco de dados (arquivo de outro programa, iniciada em "))
+        << UltimaMensagem().toStdString();
+    EXPECT_EQ(Estado(), antes);
+
+    outra.Solta();
+    dialogs.clear();
+    dialogs.answerOpenFile(lista).answerYes();
+    w->Button46Click();
+    EXPECT_NE(Estado(), antes) << UltimaMensagem().toStdString();
+}
 
 TEST_F(NcmArquivosTest, TheSectionListGoesOutAndComesBackAndASectionThereStopsIt) {
     Sql("INSERT INTO AA0120NCM_SECOES VALUES (1, 'I', 'ANIMAIS VIVOS', 1, 5)");

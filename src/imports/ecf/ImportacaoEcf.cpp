@@ -1,8 +1,13 @@
 #include "imports/ecf/ImportacaoEcf.h"
 
+#include "common/ReservaImportacao.h"
+
 #include "fb/BoundCommand.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <stdexcept>
 
 #include <map>
 #include <memory>
@@ -249,8 +254,18 @@ ImportacaoEcf::ImportacaoEcf(const fb::ConnectParams& destino, const QStringList
     : destino_(destino), arquivos_(arquivos), cnpj_(cnpj) {}
 
 void ImportacaoEcf::Executa() {
+    // One ECF import at a time on the store, whichever program runs it: the
+    // already-imported test of each file then sees what the other committed.
+    ReservaImportacao reserva(destino_, QStringLiteral("ECF"));
+    reserva.SegundosEspera = SegundosEsperaReserva;
     fb::Database db(destino_);
     try {
+        if (!reserva.Reserva(arquivos_.size() == 1
+                                 ? QStringLiteral("arquivo ") + QFileInfo(arquivos_.front()).fileName()
+                                 : QStringLiteral("%1 arquivos, o primeiro %2")
+                                       .arg(arquivos_.size())
+                                       .arg(arquivos_.isEmpty() ? QString() : QFileInfo(arquivos_.front()).fileName())))
+            throw std::runtime_error(reserva.Motivo.toStdString());
         db.Open();
         fb::Transaction tr(db);
         for (int i = 0; i < arquivos_.size(); ++i) {
@@ -284,5 +299,6 @@ void ImportacaoEcf::Executa() {
         if (db.Connected()) db.Close();
     } catch (...) {
     }
+    reserva.Solta();
     Log << ecf::ResumoImportacoesEcf(Resultados, Interrompida);
 }

@@ -45,6 +45,9 @@ public:
 
     // Set from any thread; read between lines. The file being read is
     // undone, those before it stay, and no later file is read.
+    // Seconds the run waits for another program's ECF import on the same
+    // store to end before it is refused (Falha names the other).
+    int SegundosEsperaReserva = 2;
     std::atomic<bool> Interrompe{false};
     // Lines read of the file being read (the run's thread), from 1.
     std::atomic<int> LinhaAtual{0};

@@ -4,6 +4,7 @@
 #include "common/Rotinasgerais.h"
 #include "imports/ecf/EcfTabelas.h"
 #include "imports/ecf/ImportacaoEcf.h"
+#include "common/ReservaImportacao.h"
 #include "common/TFrMensOutros.h"
 #include "records/TParamImporta.h"
 #include "ui/DataSource.h"
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 
@@ -358,10 +360,22 @@ bool Tdmecf::AbreTdmEcfTxt(const QString& arquivo, QLabel* rotulo) {
             rotulo->repaint();
         };
     }
+    // One ECF import at a time on the store, whichever program runs it.
+    ReservaImportacao reserva(ParametrosConexao(), QStringLiteral("ECF"));
+    if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo).fileName())) {
+        UltimoResultado = ecf::ResultadoEcf();
+        UltimoResultado.situacao = ecf::SituacaoEcf::Recusado;
+        UltimoResultado.arquivo = arquivo;
+        UltimoResultado.motivo = reserva.Motivo;
+        Resultados << UltimoResultado;
+        Log << UltimoResultado.Log();
+        return false;
+    }
     // Whatever was pending is kept apart from the file's unit of work.
     CommitRetaining();
     if (!tr.InTransaction()) tr.StartTransaction();
     UltimoResultado = ecf::ImportaArquivoEcf(db, tr, arquivo, p, true);
+    reserva.Solta();
     Resultados << UltimoResultado;
     Log << UltimoResultado.Log();
     if (rotulo) {

@@ -1,5 +1,6 @@
 #include "imports/os/ImportacaoOs.h"
 
+#include "common/ReservaImportacao.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
 #include "fb/BoundCommand.h"
@@ -9,6 +10,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+
+#include <stdexcept>
 
 namespace {
 
@@ -130,11 +133,21 @@ void ImportacaoOs::Executa() {
         GravaLog();
         return;
     }
+    // One service-order import at a time on the database, whichever program
+    // runs it; the orders already stored are looked for again under that
+    // hold, in the run's own transaction, which then sees what another run
+    // committed after the window asked.
+    ReservaImportacao reserva(destino_, QStringLiteral("OS"));
+    reserva.SegundosEspera = SegundosEsperaReserva;
     fb::Database db(destino_);
     fb::Transaction tr(db);
     try {
+        if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo_).fileName()))
+            throw std::runtime_error(reserva.Motivo.toStdString());
         db.Open();
         tr.StartTransaction();
+        for (const QString& numero : OrdensJaGravadas(db, tr))
+            if (!jaImportadas_.contains(numero)) jaImportadas_ << numero;
         db_ = &db;
         tr_ = &tr;
         {
@@ -164,11 +177,32 @@ void ImportacaoOs::Executa() {
         if (db.Connected()) db.Close();
     } catch (...) {
     }
+    reserva.Solta();
     if (Resumo.semRegistros) Resumo.log << QStringLiteral("nenhum registro aceito: nada foi gravado");
     if (Resumo.nadaAImportar) Resumo.log << QStringLiteral("todas as ordens já importadas: nada foi gravado");
     if (Resumo.interrompida) Resumo.log << QStringLiteral("cancelada pelo usuário: nada foi gravado");
     Resumo.log << QStringLiteral("fim: ") + QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
     GravaLog();
+}
+
+QStringList ImportacaoOs::OrdensJaGravadas(fb::Database& db, fb::Transaction& tr) const {
+    QStringList r;
+    LeitorArquivoOs leitor(arquivo_);
+    if (!leitor.Aberto()) return r;
+    fb::BoundCommand busca(db, tr, QStringLiteral("SELECT FIRST 1 NUMERO FROM OS_ORDEM_DE_SERVICO_1 WHERE NUMERO = ?"));
+    QString linha;
+    while (leitor.Proxima(linha)) {
+        const QStringList campos = SeparaCamposOs(linha);
+        if (campos.size() < 2 || campos.at(0) != QStringLiteral("2032")) continue;
+        const QString numero = Rotinasgerais::SqlValor(campos.at(1));
+        if (numero == QStringLiteral("NULL") || r.contains(numero)) continue;
+        try {
+            if (!busca.FirstRow({ValorCampoOs('N', campos.at(1))}).empty()) r << numero;
+        } catch (const ErroArquivoOs&) {
+            // A number that is none: the reading names it in its place.
+        }
+    }
+    return r;
 }
 
 void ImportacaoOs::Le(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {

@@ -77,6 +77,9 @@ public:
     void Executa();
 
     // Set from any thread; read before each line.
+    // Seconds the run waits for another program's service-order import on
+    // the same database to end before it is refused.
+    int SegundosEsperaReserva = 2;
     std::atomic<bool> Interrompe{false};
     // Called in the run's thread before each line is read, with its number
     // (from 1). For tests that act at that moment.
@@ -102,6 +105,8 @@ signals:
 private:
     void Le(LeitorArquivoOs& leitor, SinkRegistrosOs& sink);
     void GravaLog();
+    // The orders of the file (records 2032) the database already holds.
+    QStringList OrdensJaGravadas(fb::Database& db, fb::Transaction& tr) const;
     fb::ConnectParams destino_;
     QString arquivo_;
     ImportacaoOsTipo tipo_;

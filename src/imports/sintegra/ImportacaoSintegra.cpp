@@ -1,5 +1,6 @@
 #include "imports/sintegra/ImportacaoSintegra.h"
 
+#include "common/ReservaImportacao.h"
 #include "common/Rotinasgerais.h"
 #include "fb/BoundCommand.h"
 #include "fb/Error.h"
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+
+#include <stdexcept>
 
 #include <map>
 #include <memory>
@@ -158,9 +161,15 @@ void ImportacaoSintegra::Executa() {
         if (AoProgredir) AoProgredir(atual);
     };
     p.aoLerLinha = AoLerLinha;
+    // One SINTEGRA import at a time on the store, whichever program runs it:
+    // the already-imported test below then sees what the other committed.
+    ReservaImportacao reserva(destino_, QStringLiteral("SINTEGRA"));
+    reserva.SegundosEspera = SegundosEsperaReserva;
     fb::Database db(destino_);
     fb::Transaction tr(db);
     try {
+        if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo_).fileName()))
+            throw std::runtime_error(reserva.Motivo.toStdString());
         db.Open();
         tr.StartTransaction();
         {
@@ -188,6 +197,7 @@ void ImportacaoSintegra::Executa() {
         if (db.Connected()) db.Close();
     } catch (...) {
     }
+    reserva.Solta();
     Resultado.avisos = AvisosArquivo + Resultado.avisos;
     const ResultadoSintegra& r = Resultado;
     Log << r.avisos;

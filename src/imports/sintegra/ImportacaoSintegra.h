@@ -38,6 +38,9 @@ public:
     // What reading the file's bytes had to say (its encoding), put first
     // among the result's warnings.
     QStringList AvisosArquivo;
+    // Seconds the run waits for another program's SINTEGRA import on the
+    // same store to end before it is refused.
+    int SegundosEsperaReserva = 2;
     // The folder of the log file; empty writes none.
     QString PastaLog;
 

@@ -2,6 +2,7 @@
 
 #include "imports/vorn/ImportacaoItensVorn.h"
 
+#include "common/ReservaImportacao.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
 #include "fb/BoundCommand.h"
@@ -13,6 +14,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 #include <exception>
 
@@ -279,7 +281,13 @@ void ImportacaoItensVorn::Grava() {
 }
 
 void ImportacaoItensVorn::Executa() {
+    // One report import at a time on the database, whichever program runs
+    // it: the repeat count then sees what the other committed.
+    ReservaImportacao reserva(params_, kTabela);
+    reserva.SegundosEspera = SegundosEsperaReserva;
     try {
+        if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo_).fileName()))
+            throw Rotinasgerais::Erro(reserva.Motivo);
         if (Confere() && (Substitui || !ContaRepetidas())) Grava();
     } catch (const std::exception& e) {
         Resumo.importadas = 0;

@@ -73,6 +73,9 @@ public:
     void Executa();
 
     // Set from any thread; read before each line.
+    // Seconds the run waits for another program's report import on the same
+    // database to end before it is refused.
+    int SegundosEsperaReserva = 2;
     std::atomic<bool> Interrompe{false};
     // Lines already in the table are replaced: their stored rows are
     // deleted in the run's transaction before the file's rows go in. Without

@@ -1,5 +1,6 @@
 #include "imports/zuf/ImportacaoZuf.h"
 
+#include "common/ReservaImportacao.h"
 #include "common/Rotinasgerais.h"
 #include "fb/BoundCommand.h"
 #include "fb/Error.h"
@@ -7,6 +8,7 @@
 #include "imports/zuf/LinhasZuf.h"
 #include "imports/zuf/SinkLinhasZuf.h"
 #include "imports/zuf/TabelasOrigemZuf.h"
+#include "records/Geralbrevanton.h"
 #include "text/Cp1252.h"
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <stdexcept>
 
@@ -216,10 +219,28 @@ ImportacaoZuf::ImportacaoZuf(const fb::ConnectParams& params, const QString& arq
 }
 
 void ImportacaoZuf::Executa() {
+    // One ZUF import at a time on the database, whichever program runs it;
+    // what the window asked before is asked again under the hold, in the
+    // run's own transaction, which then sees what another run committed.
+    ReservaImportacao reserva(params_, QStringLiteral("ZUF"));
+    reserva.SegundosEspera = SegundosEsperaReserva;
     fb::Database db(params_);
     try {
+        if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo_).fileName()))
+            throw std::runtime_error(reserva.Motivo.toStdString());
         db.Open();
         if (!db.DefaultTransaction().InTransaction()) db.DefaultTransaction().StartTransaction();
+        const VerificacaoZuf v = VerificaZufJaImportado(arquivo_, [&db](const QString& identidade) {
+            fb::BoundCommand c(db, db.DefaultTransaction(),
+                               QStringLiteral("SELECT FIRST 1 CAMPO_ID FROM ") + Geralbrevanton::ZUF01_ID_ARQ_ZUF +
+                                   QStringLiteral(" WHERE CAMPO_ID = ?"));
+            const std::vector<fb::Value> r = c.FirstRow({fb::Value(identidade)});
+            return r.empty() ? QString() : r.at(0).toString();
+        });
+        if (v.naoAberto) throw std::runtime_error(MensagemZufNaoAberto(arquivo_).toStdString());
+        if (v.JaImportado())
+            throw std::runtime_error(
+                (QStringLiteral("arquivo já importado: ") + v.importadas.join(QStringLiteral(", "))).toStdString());
         Le(db);
         if (Resumo.interrompida || Resumo.linhasAceitas == 0) {
             db.DefaultTransaction().Rollback();
@@ -243,6 +264,7 @@ void ImportacaoZuf::Executa() {
         if (db.Connected()) db.Close();
     } catch (const std::exception&) {
     }
+    reserva.Solta();
     Avisa(true);
     if (Resumo.gravada && !PastaResumo.isEmpty()) {
         const QString nome = QDir(PastaResumo).filePath(QStringLiteral("IMPORTA_ZUF_LOTE_%1.txt").arg(Resumo.lote));

@@ -115,6 +115,9 @@ public:
     void Executa();
 
     // Set from any thread; read before each line.
+    // Seconds the run waits for another program's ZUF import on the same
+    // database to end before it is refused.
+    int SegundosEsperaReserva = 2;
     std::atomic<bool> Interrompe{false};
     int IntervaloAvisosMs = 40;
     // Where the summary file goes (the program folder unless set); empty:

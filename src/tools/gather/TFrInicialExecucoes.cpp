@@ -256,6 +256,14 @@ void TFrInicial::BtCopiarClick(QObject* Sender) {
     }
     if (CheckBox1->isChecked() && !CheckBox2->isChecked()) ex.separacao = Edit2->text();
 
+    // A failure stops the run: the ticked origins after it are named, so no
+    // one takes them for done.
+    const auto naoTentados = [this](int k) {
+        QStringList r;
+        for (int j = k + 1; j < CheckListBox1->count(); ++j)
+            if (Marcada(CheckListBox1->item(j))) r << CheckListBox1->item(j)->text();
+        return r.isEmpty() ? QString() : QStringLiteral("\narquivos não tentados: ") + r.join(QStringLiteral(", "));
+    };
     const QString prefixo = mover ? QStringLiteral("Movendo ") : QStringLiteral("Copiando");
     for (int k = 0; k < CheckListBox1->count(); ++k) {
         QListWidgetItem* item = CheckListBox1->item(k);
@@ -266,7 +274,7 @@ void TFrInicial::BtCopiarClick(QObject* Sender) {
             if (ExisteArquivo(origem)) {
                 if (!mover && !CopiaParaDestinos(k)) {
                     ShowMessage(QStringLiteral("erro copiando arquivo ") + origem + QStringLiteral(" para ") + ex.alvoFalha +
-                                ex.falha.Descricao());
+                                ex.falha.Descricao() + naoTentados(k));
                     return;
                 }
                 if (mover && !MoveParaDestinos(k)) {
@@ -275,7 +283,7 @@ void TFrInicial::BtCopiarClick(QObject* Sender) {
                     if (!ex.copiasFeitas.isEmpty())
                         texto += QStringLiteral("\no arquivo fica na origem; cópias feitas: ") +
                                  ex.copiasFeitas.join(QStringLiteral(", "));
-                    ShowMessage(texto);
+                    ShowMessage(texto + naoTentados(k));
                     return;
                 }
             } else if (Pergunta(QStringLiteral("arquivo ") + NomeArquivo + QStringLiteral(" não encontrado. Passa para o próximo"))) {

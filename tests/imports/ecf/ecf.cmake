@@ -11,7 +11,7 @@ brevanton_test(ecfmodule_tests LABEL imports-ecf
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/TdmecfTest.cpp
   LIBS brevanton_app)
 brevanton_test(ecfimport_tests LABEL imports-ecf
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ImportacaoEcfTest.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ImportacaoEcfTest.cpp ${CMAKE_CURRENT_LIST_DIR}/EcfProgramsTest.cpp
   LIBS brevanton_app)
 brevanton_test(ecfcaixa_tests LABEL imports-ecf
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/CaixaEcfTest.cpp ${CMAKE_CURRENT_LIST_DIR}/../../db/audit/ProcAudBase.cpp

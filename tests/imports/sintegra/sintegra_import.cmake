@@ -1,5 +1,5 @@
 brevanton_test(sintegra_import_tests LABEL imports-sintegra
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/SintegraStoreSchemaTest.cpp ${CMAKE_CURRENT_LIST_DIR}/SintegraImportTest.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/SintegraStoreSchemaTest.cpp ${CMAKE_CURRENT_LIST_DIR}/SintegraImportTest.cpp ${CMAKE_CURRENT_LIST_DIR}/SintegraProgramsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SintegraImportFixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../../db/common/ModelosBanco.cpp
   LIBS brevanton_app)

@@ -247,6 +247,12 @@ TEST_F(ImportaZuf, TheSameFileAgainIsNamedOnceWithItsIdentityAndAFileWithoutOneI
     EXPECT_EQ(depois.importadas, QStringList({"ZUF-0001"}));
     EXPECT_EQ(MensagemZufJaImportado(arquivo, depois.importadas),
               QStringLiteral("arquivo zuf \n(") + arquivo + QStringLiteral(")\n já foi importado\n\nZUF-0001"));
+    // The run itself asks again and stores nothing a second time.
+    const std::map<QString, int> umaVez = Contagens();
+    const Execucao denovo = Importa(arquivo);
+    EXPECT_FALSE(denovo.resumo.gravada);
+    EXPECT_EQ(denovo.resumo.falha, QStringLiteral("arquivo já importado: ZUF-0001"));
+    EXPECT_EQ(Contagens(), umaVez);
 
     // Two headers, both stored, one message naming both; an empty identity
     // matches nothing and is flagged.

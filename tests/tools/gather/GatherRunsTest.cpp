@@ -176,7 +176,7 @@ TEST_F(GatherRuns, CopyPutsEveryTickedOriginAtEveryDestinationAndNeverLosesAFile
          {{"o/a.txt", "AAA"}, {"d1/a.txt", "AAA"}},
          {{"a.txt", "old"}},
          {}},
-        {"a read-only target stays and stops the run before the next origin",
+        {"a read-only target stays and stops the run, naming the origins not tried",
          [](GatherRuns& t) {
              t.Arquivo("o/a.txt", "AAA");
              t.Arquivo("o/b.txt", "BBB");
@@ -186,7 +186,7 @@ TEST_F(GatherRuns, CopyPutsEveryTickedOriginAtEveryDestinationAndNeverLosesAFile
              t.Origem("o/b.txt");
              t.Destino("d1");
          },
-         {"erro copiando arquivo R/o/a.txt para R/d1/a.txt: 13 (Permission denied)"},
+         {"erro copiando arquivo R/o/a.txt para R/d1/a.txt: 13 (Permission denied)\narquivos não tentados: R/o/b.txt"},
          {{"o/a.txt", "AAA"}, {"o/b.txt", "BBB"}, {"d1/a.txt", "old"}},
          {},
          {}},
@@ -203,7 +203,7 @@ TEST_F(GatherRuns, CopyPutsEveryTickedOriginAtEveryDestinationAndNeverLosesAFile
          {{"o/a.txt", QByteArray(3 << 20, 'n')}, {"d1/a.txt", "old"}},
          {},
          {}},
-        {"a target that cannot go to the trash stays and stops the run",
+        {"a target that cannot go to the trash stays and stops the run, naming the origins not tried",
          [](GatherRuns& t) {
              t.Arquivo("o/a.txt", "AAA");
              t.Arquivo("o/b.txt", "BBB");
@@ -214,7 +214,7 @@ TEST_F(GatherRuns, CopyPutsEveryTickedOriginAtEveryDestinationAndNeverLosesAFile
              static SemLixeira semLixeira;
              sorvanela::DefineCamadaArquivos(&semLixeira);
          },
-         {"erro copiando arquivo R/o/a.txt para R/d1/a.txt: 18 (Invalid cross-device link)"},
+         {"erro copiando arquivo R/o/a.txt para R/d1/a.txt: 18 (Invalid cross-device link)\narquivos não tentados: R/o/b.txt"},
          {{"o/a.txt", "AAA"}, {"o/b.txt", "BBB"}, {"d1/a.txt", "old"}},
          {},
          {}},
@@ -440,6 +440,20 @@ TEST_F(GatherRuns, AMoveLeavesTheOriginUntilEveryDestinationHoldsIt) {
          },
          {"erro movendo arquivo R/o/a.txt para R/d2/a.txt: 17 (File exists)\no arquivo fica na origem; cópias feitas: R/d1/a.txt"},
          {{"o/a.txt", "AAA"}, {"d1/a.txt", "AAA"}, {"d2/a.txt", "xyz"}}},
+        {"a failed move names the origins after it, not tried and left in place",
+         [](GatherRuns& t) {
+             t.Arquivo("o/a.txt", "AAA");
+             t.Arquivo("o/b.txt", "BBB");
+             t.Arquivo("o/c.txt", "CCC");
+             t.Arquivo("d1/a.txt", "xyz");
+             t.Origem("o/a.txt");
+             t.Origem("o/b.txt");
+             t.Origem("o/c.txt");
+             t.Destino("d1");
+         },
+         {"erro movendo arquivo R/o/a.txt para R/d1/a.txt: 17 (File exists)\narquivos não tentados: R/o/b.txt, "
+          "R/o/c.txt"},
+         {{"o/a.txt", "AAA"}, {"o/b.txt", "BBB"}, {"o/c.txt", "CCC"}, {"d1/a.txt", "xyz"}}},
         {"the origin's own folder",
          [](GatherRuns& t) {
              t.Arquivo("o/a.txt", "AAA");

@@ -1,0 +1,139 @@
+#include "common/ReservaImportacao.h"
+
+#include "fb/Catalog.h"
+#include "fb/Error.h"
+#include "fb/Query.h"
+
+#include <QDateTime>
+
+namespace {
+
+// "attempt to store duplicate value (visible to active transactions) in
+// unique index": the engine's word when the holder let go by committing.
+constexpr long kIndiceUnico = 335544349;
+
+bool Ocupada(const fb::Error& e) {
+    const long g = e.gdsCode();
+    return g == fb::gds::lock_conflict || g == fb::gds::deadlock || g == fb::gds::unique_key_violation ||
+           g == kIndiceUnico;
+}
+
+QString Variavel(const QString& armazem) { return QStringLiteral("LOTE_ATIVO_") + armazem.left(60); }
+
+}  // namespace
+
+ReservaImportacao::ReservaImportacao(const fb::ConnectParams& destino, const QString& armazem)
+    : destino_(destino), armazem_(armazem.toUpper()) {}
+
+ReservaImportacao::~ReservaImportacao() { Solta(); }
+
+void ReservaImportacao::Solta() {
+    // Undone, never committed: closing an attachment commits what runs.
+    if (tr_) {
+        try {
+            if (tr_->InTransaction() && db_ && db_->Connected()) tr_->Rollback();
+        } catch (...) {
+        }
+        tr_.reset();
+    }
+    if (db_) {
+        try {
+            if (db_->Connected()) db_->Close();
+        } catch (...) {
+        }
+        db_.reset();
+    }
+}
+
+void ReservaImportacao::CriaTabela() {
+    if (fb::catalog::TableExists(*db_, QLatin1String(Tabela))) return;
+    fb::Transaction t(*db_);
+    try {
+        t.StartTransaction();
+        db_->ExecuteImmediate(QStringLiteral("CREATE TABLE ") + QLatin1String(Tabela) +
+                                  QStringLiteral(" (ARMAZEM VARCHAR(60) NOT NULL, DESCRICAO VARCHAR(250), "
+                                                 "CONSTRAINT PK_LOTES_ATIVOS PRIMARY KEY (ARMAZEM))"),
+                              &t);
+        t.Commit();
+    } catch (const fb::Error&) {
+        // Another program may have made it at the same moment.
+        try {
+            if (t.InTransaction()) t.Rollback();
+        } catch (...) {
+        }
+        if (!fb::catalog::TableExists(*db_, QLatin1String(Tabela))) throw;
+    }
+}
+
+bool ReservaImportacao::Reserva(const QString& descricao) {
+    Solta();
+    Motivo.clear();
+    try {
+        db_ = std::make_unique<fb::Database>(destino_);
+        db_->Open();
+        CriaTabela();
+        tr_ = std::make_unique<fb::Transaction>(*db_);
+        tr_->LockTimeout = SegundosEspera > 0 ? SegundosEspera : 1;
+        tr_->StartTransaction();
+        fb::Query nome(*db_, tr_.get());
+        nome.setSql(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', :NOME, :VALOR) FROM RDB$DATABASE"));
+        nome.ParamByName(QStringLiteral("NOME")).value = fb::Value(Variavel(armazem_));
+        nome.ParamByName(QStringLiteral("VALOR")).value = fb::Value(descricao.left(250));
+        nome.Open();
+        nome.Close();
+        fb::Query q(*db_, tr_.get());
+        q.setSql(QStringLiteral("INSERT INTO ") + QLatin1String(Tabela) +
+                 QStringLiteral(" (ARMAZEM, DESCRICAO) VALUES (:ARMAZEM, :DESCRICAO)"));
+        q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
+        q.ParamByName(QStringLiteral("DESCRICAO")).value = fb::Value(descricao.left(250));
+        q.ExecSQL();
+        q.Close();
+        return true;
+    } catch (const fb::Error& e) {
+        const bool ocupada = Ocupada(e);
+        QString outro;
+        if (ocupada) {
+            try {
+                outro = OutroLote();
+            } catch (...) {
+            }
+        }
+        Solta();
+        if (ocupada)
+            Motivo = QStringLiteral("outra importação está em andamento neste banco de dados") +
+                     (outro.isEmpty() ? QString() : QStringLiteral(" (") + outro + QLatin1Char(')')) +
+                     QStringLiteral("; tente de novo quando ela terminar");
+        else
+            Motivo = QStringLiteral("a importação não pôde reservar o banco de dados: ") + QString::fromUtf8(e.what());
+        return false;
+    } catch (const std::exception& e) {
+        Solta();
+        Motivo = QStringLiteral("a importação não pôde reservar o banco de dados: ") + QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+QString ReservaImportacao::OutroLote() {
+    if (!db_ || !db_->Connected()) return {};
+    fb::Transaction t(*db_);
+    t.StartTransaction();
+    fb::Query q(*db_, &t);
+    q.setSql(QStringLiteral("SELECT V.MON$VARIABLE_VALUE, A.MON$TIMESTAMP FROM MON$CONTEXT_VARIABLES V "
+                            "JOIN MON$ATTACHMENTS A ON A.MON$ATTACHMENT_ID = V.MON$ATTACHMENT_ID "
+                            "WHERE V.MON$VARIABLE_NAME = :NOME AND V.MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                            "ORDER BY A.MON$TIMESTAMP"));
+    q.ParamByName(QStringLiteral("NOME")).value = fb::Value(Variavel(armazem_));
+    q.Open();
+    QString r;
+    if (!q.IsEmpty()) {
+        r = q.Fields(0).AsString().trimmed();
+        const QDateTime inicio = q.Fields(1).AsDateTime();
+        if (inicio.isValid())
+            r += (r.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("iniciada em ") +
+                 inicio.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" às ") +
+                 inicio.toString(QStringLiteral("hh:mm:ss"));
+    }
+    q.Close();
+    t.Commit();
+    return r;
+}

@@ -1,0 +1,105 @@
+// Two programs importing one service-order file into one application
+// database at once: real processes (this test program started again,
+// running only the other program's body below) on the tests' Firebird
+// server; and a run whose orders another run stored after the window asked.
+
+#include "OsFixture.h"
+#include "OutrosProgramas.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+namespace {
+
+using testsupport::OutrosProgramas;
+using namespace osteste;
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+const char* kCorpo = "OsOutroPrograma.DISABLED_ImportaUmArquivo";
+
+}  // namespace
+
+// Not a test of its own: the other program. It runs the main import of the
+// file named in its environment, as the window does after its question
+// found no order imported, stopping at the line given.
+TEST(OsOutroPrograma, DISABLED_ImportaUmArquivo) {
+    fb::ConnectParams p;
+    p.databaseName = testsupport::OutroBanco();
+    p.password = testsupport::OutroSenha();
+    ASSERT_FALSE(p.databaseName.isEmpty());
+    ImportacaoOs run(p, testsupport::OutroArquivo(), ImportacaoOsTipo::Principal, {});
+    const int pausa = testsupport::OutroPausa();
+    run.AoLerLinha = [pausa](int linha) {
+        if (linha == pausa) testsupport::OutroPara();
+    };
+    run.Executa();
+    const ResumoImportacaoOs& r = run.Resumo;
+    testsupport::OutroRelata({S("GRAVADA ") + (r.Gravada() ? S("sim") : S("não")), S("FALHA ") + r.falha,
+                              S("NADA ") + (r.nadaAImportar ? S("sim") : S("não"))});
+}
+
+// While one program imports a file, a second program's import of it is
+// refused naming the running one; two programs started together on it
+// store each order once, the later finding nothing to import.
+TEST(OsPrograms, TwoProgramsOnOneDatabaseStoreEachOrderOnce) {
+    OutrosProgramas d{S(kCorpo)};
+    PRECISA_DO_SERVIDOR(d);
+    const QString arquivo = d.Arquivo(S("ordens.OS"));
+    ASSERT_TRUE(QFile::copy(testsupport::fixturePath(S("os/ordens_principais.OS")), arquivo));
+    ASSERT_TRUE(CopiaAplicacaoModelo(d.Pasta(), S("APL.GDB")));
+    const QString local = d.Arquivo(S("APL.GDB"));
+    const QString banco = d.NoServidor(local);
+
+    QProcess& a = d.Inicia(S("primeiro"), banco, arquivo, 5);
+    ASSERT_TRUE(d.Parado(S("primeiro")));
+    QProcess& b = d.Inicia(S("segundo"), banco, arquivo);
+    ASSERT_TRUE(b.waitForFinished(120000)) << b.readAll().toStdString();
+    EXPECT_EQ(d.Valor(S("segundo"), S("GRAVADA")), S("não"));
+    const QString recusa = d.Valor(S("segundo"), S("FALHA"));
+    EXPECT_TRUE(recusa.startsWith(
+        S("outra importação está em andamento neste banco de dados (arquivo ordens.OS, iniciada em ")))
+        << recusa.toStdString();
+    d.Continua(S("primeiro"));
+    ASSERT_TRUE(a.waitForFinished(120000)) << a.readAll().toStdString();
+    EXPECT_EQ(d.Valor(S("primeiro"), S("GRAVADA")), S("sim")) << d.Valor(S("primeiro"), S("FALHA")).toStdString();
+    const QStringList umaVez = TabelasComLinhas(local);
+    EXPECT_TRUE(umaVez.contains(S("OS_ORDEM_DE_SERVICO_1=2"))) << umaVez.join(S(" ")).toStdString();
+
+    ASSERT_TRUE(CopiaAplicacaoModelo(d.Pasta(), S("APL2.GDB")));
+    const QString outro = d.Arquivo(S("APL2.GDB"));
+    const QString banco2 = d.NoServidor(outro);
+    QProcess& c = d.Inicia(S("terceiro"), banco2, arquivo);
+    QProcess& e = d.Inicia(S("quarto"), banco2, arquivo);
+    ASSERT_TRUE(c.waitForFinished(120000)) << c.readAll().toStdString();
+    ASSERT_TRUE(e.waitForFinished(120000)) << e.readAll().toStdString();
+    int gravadas = 0;
+    for (const char* programa : {"terceiro", "quarto"}) {
+        if (d.Valor(S(programa), S("GRAVADA")) == S("sim")) {
+            ++gravadas;
+            continue;
+        }
+        EXPECT_TRUE(d.Valor(S(programa), S("FALHA")).contains(S("outra importação está em andamento")) ||
+                    d.Valor(S(programa), S("NADA")) == S("sim"))
+            << d.Valor(S(programa), S("FALHA")).toStdString();
+    }
+    EXPECT_EQ(gravadas, 1);
+    EXPECT_EQ(TabelasComLinhas(outro), umaVez);
+}
+
+// The window asked before another run stored the file's orders: the run
+// looks again under its hold and finds nothing to import.
+TEST(OsPrograms, ARunFindsTheOrdersStoredSinceTheWindowAsked) {
+    testsupport::TempFolder pasta;
+    ASSERT_TRUE(CopiaAplicacaoModelo(pasta.path(), S("APL.GDB")));
+    const QString banco = pasta.file(S("APL.GDB"));
+    const QString arquivo = testsupport::fixturePath(S("os/ordens_principais.OS"));
+    ASSERT_TRUE(Importa(banco, arquivo, ImportacaoOsTipo::Principal).Gravada());
+    const QStringList umaVez = TabelasComLinhas(banco);
+
+    // Asked before: no order was imported then.
+    const ResumoImportacaoOs r = Importa(banco, arquivo, ImportacaoOsTipo::Principal, {});
+    EXPECT_FALSE(r.Gravada());
+    EXPECT_TRUE(r.nadaAImportar) << r.falha.toStdString();
+    EXPECT_EQ(TabelasComLinhas(banco), umaVez);
+}

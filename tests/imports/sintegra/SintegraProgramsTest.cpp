@@ -1,0 +1,113 @@
+// Two programs importing SINTEGRA files into one audit database at once:
+// real processes (this test program started again, running only the other
+// program's body below) on the tests' Firebird server.
+
+#include "OutrosProgramas.h"
+#include "SintegraImportFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+namespace {
+
+using testsupport::OutrosProgramas;
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+// A file of CNPJ 70220389000166; the period of record 10 given.
+QStringList Arquivo(const QString& inicio, const QString& fim) {
+    const QString l10 = S("1070220389000166019466846     CELESTE DISTRIBUIDORA DE ALIMENTOS SAO JOSE                      "
+                          "PE8136211058") + inicio + fim + S("331");
+    const QString l50 = S("50000344190394340             20111108PE011  0374895102P0000000002650000000000000000000000000"
+                          "00000000000000000000000000000000N");
+    const QString l54 = S("5400034419039434551  0374895102040001000000000000010000000100000000000265000000000000000000000"
+                          "00000000000000000000000000000000");
+    const QString l90 = S("9070220389000166019466846     5000000001                                                       "
+                          "                              5");
+    // The note dated on the period's first day.
+    QStringList l{l10};
+    for (int i = 0; i < 40; ++i) l << QString(l50).replace(30, 8, inicio) << l54;
+    return l << l90;
+}
+
+void Grava(const QString& arquivo, const QStringList& linhas) {
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(linhas.join(S("\r\n")).toLatin1() + "\r\n");
+}
+
+const char* kCorpo = "SintegraOutroPrograma.DISABLED_ImportaUmArquivo";
+
+}  // namespace
+
+// Not a test of its own: the other program. It imports the file named in
+// its environment through the import's own run, stopping at the line given.
+TEST(SintegraOutroPrograma, DISABLED_ImportaUmArquivo) {
+    fb::ConnectParams p;
+    p.databaseName = testsupport::OutroBanco();
+    p.password = testsupport::OutroSenha();
+    ASSERT_FALSE(p.databaseName.isEmpty());
+    QFile f(testsupport::OutroArquivo());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ImportacaoSintegra run(p, LinhasDoTextoSintegra(f.readAll()), testsupport::OutroArquivo());
+    run.Cnpj = S("70220389000166");
+    run.Exercicio = S("2011");
+    const int pausa = testsupport::OutroPausa();
+    run.AoLerLinha = [pausa](int linha) {
+        if (linha == pausa) testsupport::OutroPara();
+    };
+    run.Executa();
+    testsupport::OutroRelata({S("SITUACAO ") + run.Resultado.TextoSituacao(), S("MOTIVO ") + run.Resultado.motivo});
+}
+
+// While one program imports a file, a second program's import of it is
+// refused naming the running one; then two programs started together on
+// another file store it once, whichever comes first.
+TEST(SintegraPrograms, TwoProgramsOnOneStoreStoreAFileOnce) {
+    OutrosProgramas d{S(kCorpo)};
+    PRECISA_DO_SERVIDOR(d);
+    LojaSintegra loja;
+    QFile::setPermissions(loja.pasta.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                 QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+    const QString banco = d.NoServidor(loja.params.databaseName);
+    const QString julho = d.Arquivo(S("JULHO.TXT"));
+    Grava(julho, Arquivo(S("20110701"), S("20110731")));
+
+    QProcess& a = d.Inicia(S("primeiro"), banco, julho, 3);
+    ASSERT_TRUE(d.Parado(S("primeiro")));
+    QProcess& b = d.Inicia(S("segundo"), banco, julho);
+    ASSERT_TRUE(b.waitForFinished(120000)) << b.readAll().toStdString();
+    EXPECT_EQ(d.Valor(S("segundo"), S("SITUACAO")), S("ERRO"));
+    const QString recusa = d.Valor(S("segundo"), S("MOTIVO"));
+    EXPECT_TRUE(recusa.startsWith(
+        S("outra importação está em andamento neste banco de dados (arquivo JULHO.TXT, iniciada em ")))
+        << recusa.toStdString();
+    EXPECT_TRUE(recusa.endsWith(S("; tente de novo quando ela terminar"))) << recusa.toStdString();
+    d.Continua(S("primeiro"));
+    ASSERT_TRUE(a.waitForFinished(120000)) << a.readAll().toStdString();
+    EXPECT_EQ(d.Valor(S("primeiro"), S("SITUACAO")), S("IMPORTADO")) << d.Valor(S("primeiro"), S("MOTIVO"));
+    EXPECT_EQ(loja.Coluna(S("SELECT COUNT(*) FROM TIPO10")), QStringList{S("1")});
+    EXPECT_EQ(loja.Coluna(S("SELECT COUNT(*) FROM TIPO50")), QStringList{S("40")}) << loja.Contagens().join(S(" "));
+
+    const QString agosto = d.Arquivo(S("AGOSTO.TXT"));
+    Grava(agosto, Arquivo(S("20110801"), S("20110831")));
+    QProcess& c = d.Inicia(S("terceiro"), banco, agosto);
+    QProcess& e = d.Inicia(S("quarto"), banco, agosto);
+    ASSERT_TRUE(c.waitForFinished(120000)) << c.readAll().toStdString();
+    ASSERT_TRUE(e.waitForFinished(120000)) << e.readAll().toStdString();
+    QStringList situacoes{d.Valor(S("terceiro"), S("SITUACAO")), d.Valor(S("quarto"), S("SITUACAO"))};
+    situacoes.sort();
+    EXPECT_EQ(situacoes.count(S("IMPORTADO")), 1) << situacoes.join(S(", ")).toStdString();
+    for (const char* programa : {"terceiro", "quarto"}) {
+        if (d.Valor(S(programa), S("SITUACAO")) == S("IMPORTADO")) continue;
+        const QString motivo = d.Valor(S(programa), S("MOTIVO"));
+        EXPECT_TRUE(motivo.contains(S("outra importação está em andamento")) ||
+                    motivo == S("arquivo já importado (mesmo CNPJ e período)"))
+            << motivo.toStdString();
+    }
+    EXPECT_EQ(loja.Coluna(S("SELECT COUNT(*) FROM TIPO10")), QStringList{S("2")});
+    EXPECT_EQ(loja.Coluna(S("SELECT COUNT(*) FROM TIPO50")), QStringList{S("80")});
+    // Nothing of the holds stays behind.
+    EXPECT_EQ(loja.Coluna(S("SELECT COUNT(*) FROM LOTES_ATIVOS")), QStringList{S("0")});
+}
