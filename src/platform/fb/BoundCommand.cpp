@@ -128,6 +128,35 @@ struct BoundCommand::Impl {
         std::memcpy(p, &t, sizeof t);
     }
 
+    static ISC_TIME Time(const QTime& t) {
+        // The engine keeps ten-thousandths of a second.
+        return detail::util()->encodeTime(unsigned(t.hour()), unsigned(t.minute()), unsigned(t.second()),
+                                          unsigned(t.msec() * 10));
+    }
+
+    // A new blob of the statement's transaction holding the bytes; it
+    // belongs to the row only when the statement runs.
+    ISC_QUAD putBlob(const QByteArray& bytes) {
+        ISC_QUAD id{};
+        Status st;
+        try {
+            Ref<IBlob> blob(db.attachment()->createBlob(&st, tr.handle(), &id, 0, nullptr));
+            const char* data = bytes.constData();
+            qsizetype left = bytes.size();
+            while (left > 0) {
+                const unsigned chunk = unsigned(std::min<qsizetype>(left, 32768));
+                blob->putSegment(&st, chunk, data);
+                data += chunk;
+                left -= chunk;
+            }
+            blob->close(&st);
+            blob.forget();
+        } catch (const FbException& e) {
+            detail::rethrow(e, sql);
+        }
+        return id;
+    }
+
     void bind(const std::vector<Value>& values) {
         if (values.size() != params.size())
             throw Error(QStringLiteral("Número de parâmetros não confere com o comando"), 0, sql);
@@ -146,6 +175,7 @@ struct BoundCommand::Impl {
                     if (auto s = std::get_if<QString>(&v.storage())) bytes = utf8 ? s->toUtf8() : text::Cp1252::encode(*s);
                     else if (auto d = std::get_if<Decimal>(&v.storage())) bytes = NumberText(d->value, d->scale);
                     else if (auto n = std::get_if<int64_t>(&v.storage())) bytes = NumberText(*n, 0);
+                    else if (auto b = std::get_if<QByteArray>(&v.storage())) bytes = *b;
                     else refuse(i, QStringLiteral("um texto era esperado"));
                     if (unsigned(bytes.size()) > pr.length) refuse(i, QStringLiteral("texto longo demais"));
                     if (pr.type == SQL_VARYING) {
@@ -182,6 +212,36 @@ struct BoundCommand::Impl {
                     const ISC_DATE x =
                         detail::util()->encodeDate(unsigned(d->year()), unsigned(d->month()), unsigned(d->day()));
                     std::memcpy(p, &x, sizeof x);
+                    break;
+                }
+                case SQL_TYPE_TIME: {
+                    auto t = std::get_if<QTime>(&v.storage());
+                    if (!t || !t->isValid()) refuse(i, QStringLiteral("uma hora era esperada"));
+                    const ISC_TIME x = Time(*t);
+                    std::memcpy(p, &x, sizeof x);
+                    break;
+                }
+                case SQL_TIMESTAMP: {
+                    // A date alone is its midnight.
+                    QDateTime dt;
+                    if (auto m = std::get_if<QDateTime>(&v.storage())) dt = *m;
+                    else if (auto d = std::get_if<QDate>(&v.storage())) dt = QDateTime(*d, QTime(0, 0));
+                    if (!dt.isValid()) refuse(i, QStringLiteral("uma data e hora era esperada"));
+                    ISC_TIMESTAMP x;
+                    const QDate d = dt.date();
+                    x.timestamp_date =
+                        detail::util()->encodeDate(unsigned(d.year()), unsigned(d.month()), unsigned(d.day()));
+                    x.timestamp_time = Time(dt.time());
+                    std::memcpy(p, &x, sizeof x);
+                    break;
+                }
+                case SQL_BLOB: {
+                    QByteArray bytes;
+                    if (auto s = std::get_if<QString>(&v.storage())) bytes = utf8 ? s->toUtf8() : text::Cp1252::encode(*s);
+                    else if (auto b = std::get_if<QByteArray>(&v.storage())) bytes = *b;
+                    else refuse(i, QStringLiteral("um texto ou bytes eram esperados"));
+                    const ISC_QUAD id = putBlob(bytes);
+                    std::memcpy(p, &id, sizeof id);
                     break;
                 }
                 default: refuse(i, QStringLiteral("tipo de parâmetro não suportado (%1)").arg(pr.type));

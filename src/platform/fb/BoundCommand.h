@@ -20,7 +20,10 @@ namespace fb {
 // connection's code page) or an exact number (written as the engine writes
 // it, 12.50 as "12.50"); an integer or NUMERIC parameter takes an exact
 // number or an integer, rescaled to the parameter's scale (rounded half away
-// from zero); DOUBLE takes any number; DATE a date. Any other pairing, a
+// from zero); DOUBLE takes any number; DATE a date; TIME a time; TIMESTAMP a
+// date and time (or a date: its midnight); a BLOB a text (text blobs, in the
+// connection's code page) or bytes. A text parameter also takes bytes as
+// they are (OCTETS columns). Any other pairing, a
 // text longer than its parameter or a number beyond its parameter's range
 // raises an Error before the statement runs.
 class BoundCommand {

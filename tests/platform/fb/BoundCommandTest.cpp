@@ -19,7 +19,8 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         freshDb().ExecuteImmediate(
             "CREATE TABLE B (ID INTEGER NOT NULL, VALOR NUMERIC(16,2), SM SMALLINT, BIG BIGINT, "
-            "D DOUBLE PRECISION, DT DATE, TXT VARCHAR(6), CH CHAR(4))");
+            "D DOUBLE PRECISION, DT DATE, TXT VARCHAR(6), CH CHAR(4), HR TIME, MOMENTO TIMESTAMP, "
+            "MEMO BLOB SUB_TYPE 1, BIN BLOB SUB_TYPE 0, OCT CHAR(3) CHARACTER SET OCTETS)");
         db->DefaultTransaction().CommitRetaining();
     }
     QString Coluna(int id, const QString& coluna) {
@@ -52,6 +53,13 @@ TEST_P(BoundCommands, EachValueReachesItsColumnAsTheEngineWouldConvertIt) {
         {"TXT", Value(Decimal{-5, -2}), "-0.05", "with its leading zero and sign"},
         {"CH", Value(QStringLiteral("AB")), "AB", "CHAR padded, read back without the padding"},
         {"TXT", Value(), "<null>", "null"},
+        {"HR", Value(QTime(10, 5, 30)), "10:05:30", "a time"},
+        {"MOMENTO", Value(QDateTime(QDate(2005, 3, 5), QTime(10, 0))), "05/03/2005 10:00:00",
+         "a date and time: 5 March, never read as month first"},
+        {"MOMENTO", Value(QDate(2005, 3, 15)), "15/03/2005 00:00:00", "a date alone into a timestamp: its midnight"},
+        {"MEMO", Value(QStringLiteral("d'Ávila, 1,5\nsegunda linha")), "d'Ávila, 1,5\nsegunda linha",
+         "a text blob: apostrophe, commas and line kept"},
+        {"MEMO", Value(QString("")), "", "an empty text blob"},
     };
     int id = 0;
     for (const auto& c : casos) {
@@ -60,6 +68,19 @@ TEST_P(BoundCommands, EachValueReachesItsColumnAsTheEngineWouldConvertIt) {
         ASSERT_EQ(ins.ParamCount(), 2) << c.porque;
         ins.Execute({Value(int64_t(++id)), c.valor});
         EXPECT_EQ(Coluna(id, QLatin1String(c.coluna)), QString::fromUtf8(c.guardado)) << c.porque;
+    }
+    // Bytes, a zero among them, reach a binary blob and an OCTETS text as
+    // they are.
+    for (const char* coluna : {"BIN", "OCT"}) {
+        const QByteArray bytes("\x00\x41\xff", 3);
+        BoundCommand ins(*db, db->DefaultTransaction(),
+                         QStringLiteral("INSERT INTO B (ID, %1) VALUES (?, ?)").arg(QLatin1String(coluna)));
+        ins.Execute({Value(int64_t(++id)), Value(bytes)});
+        fb::Query q(*db);
+        q.setSql(QStringLiteral("SELECT %1 FROM B WHERE ID = %2").arg(QLatin1String(coluna)).arg(id));
+        q.Open();
+        ASSERT_FALSE(q.Eof()) << coluna;
+        EXPECT_EQ(q.Fields(0).AsBytes(), bytes) << coluna;
     }
     // One statement, many rows.
     BoundCommand ins(*db, db->DefaultTransaction(), QStringLiteral("INSERT INTO B (ID, TXT) VALUES (?, ?)"));
@@ -79,6 +100,10 @@ TEST_P(BoundCommands, ValuesThatDoNotFitAreRefusedBeforeTheStatementRuns) {
         {"TXT", Value(QStringLiteral("1234567")), "a text longer than its column"},
         {"VALOR", Value(QStringLiteral("12,50")), "a text into a number"},
         {"DT", Value(QStringLiteral("05/03/2011")), "a text into a date"},
+        {"HR", Value(QStringLiteral("10:00")), "a text into a time"},
+        {"MOMENTO", Value(QStringLiteral("05/03/2005 10:00:00")), "a text into a timestamp"},
+        {"MOMENTO", Value(QDateTime()), "an invalid date and time"},
+        {"MEMO", Value(int64_t(5)), "a number into a blob"},
         {"VALOR", Value(Decimal{std::numeric_limits<int64_t>::max() / 10, 0}), "no room for the column's decimals"},
     };
     int id = 0;
