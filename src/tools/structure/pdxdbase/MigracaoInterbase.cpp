@@ -48,8 +48,13 @@ fb::Value ValorColuna(int tipo, const fb::Value& v) {
     switch (tipo) {
         case desktop::kBoolean: return fb::Value(v.toBool() ? QStringLiteral("T") : QStringLiteral("F"));
         case desktop::kCurrency:
-            if (std::holds_alternative<double>(v.storage()))
-                return fb::Value(fb::Decimal{std::llround(v.toDouble() * 10000.0), -4});
+            if (std::holds_alternative<double>(v.storage())) {
+                const double escalado = std::round(v.toDouble() * 10000.0);
+                if (!(std::fabs(escalado) < 9.2e18))
+                    throw fb::Error(QStringLiteral("valor ") + QString::number(v.toDouble(), 'g', 17) +
+                                    QStringLiteral(" fora do alcance de NUMERIC(18,4)"));
+                return fb::Value(fb::Decimal{int64_t(escalado), -4});
+            }
             return v;
     }
     return v;
@@ -240,20 +245,20 @@ void MigracaoInterbase::CopiaRegistros(desktop::Table& origem, TabelaMigrada& r)
                 relata(r.tabela + QStringLiteral(": registros não passados: migração cancelada"));
                 return;
             }
+            ++n;
             for (size_t i = 0; i < campos.size(); ++i)
                 valores[i] = ValorColuna(campos[i].DataType, desktop::Field(&origem, colunasOrigem[i]).value());
             if (autoInc >= 0 && !valores[size_t(autoInc)].isNull())
                 maiorChave = std::max(maiorChave, valores[size_t(autoInc)].toInt64());
-            ++n;
             comando.Execute(valores);
         }
         tr.Commit();
+        r.registros = n;
         // New rows take keys after the copied ones.
         if (maiorChave > 0)
             db_.ExecuteImmediate(QStringLiteral("SET GENERATOR ") + Aspas(NomeGeneratorTabela(NomeTabelaArquivo(r.arquivo))) +
                                  QStringLiteral(" TO ") + QString::number(maiorChave));
         if (db_.DefaultTransaction().InTransaction()) db_.DefaultTransaction().CommitRetaining();
-        r.registros = n;
     } catch (const std::exception& e) {
         if (tr.InTransaction()) tr.Rollback();
         r.situacao = TabelaMigrada::Situacao::RegistrosRecusados;
