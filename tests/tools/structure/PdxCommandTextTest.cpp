@@ -127,6 +127,27 @@ TEST(PdxCommandText, OnlyAWholeKeyFieldNameGetsNotNull) {
     EXPECT_EQ(l.mid(5, 2), (QStringList{"\"NUMERO\" INTEGER NOT NULL , ", "\"NUM\" INTEGER"}));
 }
 
+TEST(PdxCommandText, ADBaseTableTakesItsFirstTagAsTheKeyAndEveryTagAsAnIndex) {
+    pranchelotest::Ambiente amb;
+    testsupport::TempFolder pasta;
+    const QString caminho = pasta.file("PRODUTOS.DBF");
+    pdxtest::CriaTabela(caminho, {DefCampo{"COD", desktop::kString, 5}, DefCampo{"DESCR", desktop::kString, 20}},
+                        {DefIndice{"XCOD", "COD", 0}, DefIndice{"XDESCR", "DESCR;COD", 0}});
+    desktop::Table t;
+    t.setTableName(caminho);
+    t.Open();
+    QStringList l;
+    TextoCriaTabela(t, l);
+    EXPECT_EQ(l.mid(5, 2), (QStringList{"\"COD\" VARCHAR ( 5 ) NOT NULL , ", "\"DESCR\" VARCHAR ( 20 )"}));
+    TextoChavePrimaria(t, l);
+    EXPECT_EQ(l.value(4), "ALTER TABLE \"PRODUTOS\" ADD PRIMARY KEY ( COD )");
+    l.clear();
+    TextoIndicesSecundarios(t, l);
+    EXPECT_EQ(l, (QStringList{"/* indices secundarios */", "CREATE INDEX \"PRODUTOS_XCOD\" ON \"PRODUTOS\" ( COD );", "",
+                              "CREATE INDEX \"PRODUTOS_XDESCR\" ON \"PRODUTOS\" ( DESCR,COD );", "",
+                              "/* fim de indices secundarios */"}));
+}
+
 TEST(PdxCommandText, RecordLiteralsInTheFormsFirebirdReadsWhateverItsSettings) {
     struct Caso {
         int tipo;

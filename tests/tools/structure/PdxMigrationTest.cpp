@@ -209,6 +209,27 @@ TEST(PdxMigration, CancelStopsBeforeTheNextTable) {
     db.Close();
 }
 
+TEST(PdxMigration, EachTableHasItsLinesInTheLogAndARefusedOneTheEnginesMessage) {
+    TresTabelas t;
+    const QString banco = t.pasta.file("novo.fdb");
+    fb::Database db;
+    CriaBancoInterbase(db, banco, "x");
+    ConectaBancoInterbase(db, banco, "x");
+    MigracaoInterbase m(db, t.lista(), false);
+    QStringList linhas;
+    m.Relata = [&](const QString& l) { linhas << l; };
+    m.Executa();
+    ASSERT_EQ(linhas.size(), 6) << linhas.join("\n").toStdString();
+    EXPECT_EQ(linhas[0], "Criando " + t.clientes);
+    EXPECT_EQ(linhas[1], "CLIENTES: criada, 0 registro(s)");
+    EXPECT_EQ(linhas[2], "Criando " + t.longa);
+    EXPECT_EQ(linhas[3], QString(40, 'L') + ": não criada: " + m.Resumo().tabelas[1].mensagem);
+    EXPECT_FALSE(m.Resumo().tabelas[1].mensagem.isEmpty());
+    EXPECT_EQ(linhas[4], "Criando " + t.itens);
+    EXPECT_EQ(linhas[5], "ITENS: criada, 0 registro(s)");
+    db.Close();
+}
+
 TEST(PdxMigration, AnEmptyListCreatesTheDatabaseWithNothingInIt) {
     pranchelotest::Ambiente amb;
     testsupport::TempFolder pasta;
