@@ -114,6 +114,56 @@ TEST(PdxExports, ClassesOfAllTablesFollowWhatTheListsHeldAndAreSavedAsAPair) {
     EXPECT_EQ(pranchelotest::Le(destino + ".cpp"), antesCpp);
 }
 
+TEST(PdxExports, CreateClassTakesAllTablesTheOpenTableOrAsksForOne) {
+    pranchelotest::Ambiente amb;
+    testsupport::TempFolder pasta;
+    const QString clientes = pdxtest::Clientes(pasta.path());
+    const QString solta = pasta.file("solta.db");
+    pdxtest::CriaTabela(solta, {DefCampo{"Obs", desktop::kString, 10}}, {});
+    desktop::Table aberta, fechada;
+    aberta.setTableName(solta);
+    aberta.Open();
+    struct Caso {
+        bool todas, aberta, adicionar;
+        int classesSolta, classesClientes;
+        bool adicionarDepois;
+        QStringList mensagens;
+    };
+    // The lists start with one class of solta in each case.
+    const std::vector<Caso> casos = {
+        {true, false, false, 2, 1, true, {}},
+        {false, true, false, 1, 0, false, {}},
+        {false, true, true, 2, 0, true, {}},
+        {false, false, true, 1, 0, true, {"Antes, dê um duplo clique sobre o nome do arquivo"}},
+    };
+    for (const Caso& c : casos) {
+        amb.dialogos.clear();
+        QStringList cpp, h;
+        CriaClasseTabela(solta, cpp, h, false);
+        bool adicionar = c.adicionar;
+        CriaClasse(c.todas, adicionar, {clientes, solta}, c.aberta ? aberta : fechada, cpp, h);
+        const QString texto = h.join('\n');
+        EXPECT_EQ(texto.count("class TInfsolta"), c.classesSolta) << c.todas << c.aberta << c.adicionar;
+        EXPECT_EQ(texto.count("class TInfCLIENTES"), c.classesClientes);
+        EXPECT_EQ(adicionar, c.adicionarDepois);
+        EXPECT_EQ(amb.dialogos.messages(), c.mensagens);
+    }
+}
+
+TEST(PdxExports, CreateTextWritesTheTableCreationSourceAndSaysHowItWent) {
+    pranchelotest::Ambiente amb;
+    testsupport::TempFolder pasta;
+    const QString clientes = pdxtest::Clientes(pasta.path());
+    QStringList cpp{"antes"}, h{"antes"};
+    EXPECT_TRUE(CriaTextoCriaTabelas({clientes}, cpp, h));
+    EXPECT_FALSE(cpp.contains("antes"));
+    EXPECT_TRUE(h.contains("void CriaTabela_CLIENTES_DB( TTable *tb );"));
+    EXPECT_EQ(amb.dialogos.messages(), QStringList{"operação bem sucedida"});
+    amb.dialogos.clear();
+    EXPECT_FALSE(CriaTextoCriaTabelas({pasta.file("falta.db")}, cpp, h));
+    EXPECT_EQ(amb.dialogos.messages(), QStringList{"problemas"});
+}
+
 TEST(PdxExports, SaveClassAsksForTheClassesFirstAndExportToClassWritesThePairOfTheListedTable) {
     pranchelotest::Ambiente amb;
     testsupport::TempFolder pasta;

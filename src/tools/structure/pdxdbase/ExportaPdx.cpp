@@ -5,6 +5,7 @@
 #include "desktop/Table.h"
 #include "text/Cp1252.h"
 #include "tools/structure/generators/ClasseInf.h"
+#include "tools/structure/generators/TClasseCriaTabela.h"
 #include "tools/structure/generators/TPassaPar.h"
 #include "tools/structure/metadata/TiposCampo.h"
 #include "ui/Dialogs.h"
@@ -91,20 +92,41 @@ bool GravaTextoEstrutura(const QStringList& linhas, ui::FileDialog& dialogo) {
 }
 
 void CriaClasseTabela(const QString& caminho, QStringList& cpp, QStringList& h, bool acrescenta) {
+    // The class needs the definitions only: read from the file, without
+    // opening the table, so a table open elsewhere (the data page) is no
+    // obstacle.
     desktop::Table t;
     t.setTableName(caminho);
-    t.setExclusive(true);
-    t.Open();
+    t.ReadDefinitions();
     TPassaPar p;
     p.Tabela = &t;
     CriaTextoClasseInf(p, false);
     CopiaTextoClasseCpp(p, cpp, acrescenta);
     CopiaTextoClasseH(p, h, acrescenta);
-    t.Close();
 }
 
 void CriaClassesTabelas(const QStringList& arquivos, QStringList& cpp, QStringList& h) {
     for (const QString& a : arquivos) CriaClasseTabela(a, cpp, h, true);
+}
+
+void CriaClasse(bool todasAsTabelas, bool& adicionarTexto, const QStringList& arquivos,
+                const desktop::Table& tabelaAberta, QStringList& cpp, QStringList& h) {
+    if (todasAsTabelas) {
+        adicionarTexto = true;
+        CriaClassesTabelas(arquivos, cpp, h);
+    } else if (tabelaAberta.Active()) {
+        CriaClasseTabela(tabelaAberta.FilePath(), cpp, h, adicionarTexto);
+    } else {
+        ui::ShowMessage(QStringLiteral("Antes, dê um duplo clique sobre o nome do arquivo"));
+    }
+}
+
+bool CriaTextoCriaTabelas(const QStringList& arquivos, QStringList& cpp, QStringList& h) {
+    cpp.clear();
+    h.clear();
+    TClasseCriaTabela gerador(arquivos, cpp, h);
+    ui::ShowMessage(gerador.ok ? QStringLiteral("operação bem sucedida") : QStringLiteral("problemas"));
+    return gerador.ok;
 }
 
 bool SalvaClasse(const QString& arquivo, QStringList& cpp, QStringList& h) {

@@ -35,6 +35,16 @@ void CriaClasseTabela(const QString& caminho, QStringList& cpp, QStringList& h, 
 // "Cria Classe" with "Todas as Tabelas": every table's class after what the
 // lists hold.
 void CriaClassesTabelas(const QStringList& arquivos, QStringList& cpp, QStringList& h);
+// "Cria Classe": with "Todas as Tabelas" every listed table after what the
+// lists hold ("Adicionar Texto" becomes checked); otherwise the data page's
+// table when it is open; otherwise "Antes, dê um duplo clique sobre o nome do
+// arquivo".
+void CriaClasse(bool todasAsTabelas, bool& adicionarTexto, const QStringList& arquivos,
+                const desktop::Table& tabelaAberta, QStringList& cpp, QStringList& h);
+// "Cria Texto" of the table-creation page: both texts emptied and written by
+// the table-creation generator over the list; "operação bem sucedida" when
+// it wrote a table, "problemas" otherwise.
+bool CriaTextoCriaTabelas(const QStringList& arquivos, QStringList& cpp, QStringList& h);
 // Writes the lists as <B>.cpp and <B>.h, B the file without extension,
 // after asking about each that exists; the include and guard lines go into
 // the lists themselves. False when the user kept an existing file (nothing
