@@ -274,6 +274,32 @@ TEST(PdxMigration, TheNewDatabaseTakesTheRecordsWhenTheUserSaysSo) {
     db.Close();
 }
 
+TEST(PdxMigration, MigrateIntoAChosenDatabaseCreatesAMissingOneAndLeavesExistingTablesAlone) {
+    pranchelotest::Ambiente amb;
+    testsupport::TempFolder pasta;
+    const QString clientes = pdxtest::Clientes(pasta.path());
+    const QString banco = pasta.file("escolhido.fdb");
+    fb::Database db;
+    ui::FileDialog abrir(ui::FileDialog::Mode::Open);
+    amb.dialogos.answerOpenFile(banco);
+    MigraDadosInterbase(db, {clientes}, abrir, "x");
+    ASSERT_TRUE(db.Connected());
+    EXPECT_EQ(Valores(db, "select count(*) from CLIENTES"), QStringList{"0"}) << "no records";
+    ASSERT_EQ(amb.relatos.size(), 1u);
+    EXPECT_EQ(amb.relatos.back().mensagem, "Ok. Banco de Dados criado juntamente com tabelas");
+
+    amb.dialogos.answerOpenFile(banco);
+    MigraDadosInterbase(db, {clientes}, abrir, "x");
+    ASSERT_EQ(amb.relatos.size(), 2u);
+    EXPECT_EQ(amb.relatos.back().linhas, QStringList{"CLIENTES: já existe no banco de dados; deixada como está"});
+
+    amb.dialogos.clear();
+    amb.dialogos.answerOpenFile(QString());
+    MigraDadosInterbase(db, {clientes}, abrir, "x");
+    EXPECT_EQ(amb.relatos.size(), 2u) << "cancelled: nothing runs";
+    db.Close();
+}
+
 TEST(PdxMigration, OneTableIntoAChosenDatabaseAfterTheUserHasReadItsStatement) {
     pranchelotest::Ambiente amb;
     testsupport::TempFolder pasta;

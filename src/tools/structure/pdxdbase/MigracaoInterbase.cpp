@@ -179,7 +179,6 @@ void MigracaoInterbase::MigraTabela(const QString& arquivo) {
     r.tabela = NomeTabelaFirebird(arquivo);
     relata(QStringLiteral("Criando ") + arquivo);
     desktop::Table origem;
-    QString comando;
     try {
         origem.setTableName(arquivo);
         origem.Open();
@@ -193,11 +192,7 @@ void MigracaoInterbase::MigraTabela(const QString& arquivo) {
         fb::Transaction tr(db_);
         tr.StartTransaction();
         try {
-            for (const QString& c : comandos) {
-                comando = c;
-                db_.ExecuteImmediate(c, &tr);
-            }
-            comando.clear();
+            for (const QString& c : comandos) db_.ExecuteImmediate(c, &tr);
             tr.Commit();
         } catch (...) {
             if (tr.InTransaction()) tr.Rollback();
@@ -345,9 +340,21 @@ void CriaBancoDadosInterbase(fb::Database& db, const QStringList& arquivos, cons
 void MigraDadosInterbase(fb::Database& db, const QStringList& arquivos, ui::FileDialog& abrir, const QString& senha,
                          QWidget* pai) {
     if (!abrir.Execute()) return;
+    const QString arquivo = abrir.FileName;
     try {
-        if (!Rotinasgerais::ExisteArquivo(abrir.FileName)) CriaBancoInterbase(db, abrir.FileName, senha);
-        ConectaBancoInterbase(db, abrir.FileName, senha);
+        if (fb::Database::IsRemoteName(arquivo)) {
+            // Only the server knows whether its file is there.
+            try {
+                ConectaBancoInterbase(db, arquivo, senha);
+            } catch (const fb::Error& e) {
+                if (!fb::Database::FileMissing(arquivo, &e)) throw;
+                CriaBancoInterbase(db, arquivo, senha);
+                ConectaBancoInterbase(db, arquivo, senha);
+            }
+        } else {
+            if (!Rotinasgerais::ExisteArquivo(arquivo)) CriaBancoInterbase(db, arquivo, senha);
+            ConectaBancoInterbase(db, arquivo, senha);
+        }
     } catch (const std::exception& e) {
         TFrMensBrevanton2::Relata(Mensagem(e), {});
         return;
