@@ -26,9 +26,12 @@ using desktop::DefIndice;
 
 namespace {
 
-class ProjetoDasTabelas : public ::testing::Test {
+class PdxProject : public ::testing::Test {
 protected:
-    void SetUp() override { IniArquivos = new ini::IniFile(CaminhoArquivosCfg()); }
+    void SetUp() override {
+        IniArquivos = new ini::IniFile(CaminhoArquivosCfg());
+        GaranteRegistroProjetos();
+    }
     void TearDown() override {
         delete IniArquivos;
         IniArquivos = nullptr;
@@ -55,7 +58,7 @@ protected:
     const BancoDoProjeto banco{"estoque", "2", "ALIAS_ESTOQUE", "C:\\dados", "C:\\"};
 };
 
-TEST_F(ProjetoDasTabelas, ThreeFilesTheSecondUnreadable) {
+TEST_F(PdxProject, ThreeFilesTheSecondUnreadable) {
     const QString clientes = pdxtest::Clientes(pasta.path());
     const QString estragada = pasta.file("ESTRAGADA.DB");
     pranchelotest::Grava(estragada, "isto não é uma tabela");
@@ -86,7 +89,7 @@ TEST_F(ProjetoDasTabelas, ThreeFilesTheSecondUnreadable) {
         << "the unnamed primary index of a Paradox table gives no row";
 }
 
-TEST_F(ProjetoDasTabelas, InputsAreCheckedBeforeAnyRowIsWritten) {
+TEST_F(PdxProject, InputsAreCheckedBeforeAnyRowIsWritten) {
     const QString clientes = pdxtest::Clientes(pasta.path());
     struct Caso {
         QString projeto;
@@ -108,27 +111,36 @@ TEST_F(ProjetoDasTabelas, InputsAreCheckedBeforeAnyRowIsWritten) {
     }
 }
 
-TEST_F(ProjetoDasTabelas, AnEmptyListWritesTheProjectAndTheDatabaseOnlyAndASecondExportASecondProject) {
+TEST_F(PdxProject, AnEmptyListWritesTheProjectAndTheDatabaseOnlyAndASecondExportASecondProject) {
     for (int vez = 0; vez < 2; ++vez) ExportaProjeto("P", banco, {});
     EXPECT_EQ(Linhas("projetos.DB", {"Codigo", "Nome"}), (QStringList{"1|P", "2|P"}));
     EXPECT_EQ(Linhas("proj_BancoDeDados.DB", {"CodigoProjeto"}), (QStringList{"1", "2"}));
     EXPECT_TRUE(Linhas("tabelas.DB", {"Codigo"}).isEmpty());
 }
 
-TEST_F(ProjetoDasTabelas, AFileWhoseRowsCannotAllBeWrittenLeavesNoneAndTheOthersStay) {
-    // The register keeps field names of 60 characters: the second field of
-    // LONGO.DB does not fit, after its table row and first field row went in.
+TEST_F(PdxProject, AFileWhoseRowsCannotAllBeWrittenLeavesNoneAndTheOthersStay) {
+    // The register keeps an index's field list in 100 characters: the index
+    // of LONGO.DB over five fields of 24 characters does not fit, after its
+    // table row and its field rows went in.
     const QString longo = pasta.file("LONGO.DB");
-    pdxtest::CriaTabela(longo, {DefCampo{"Curto", desktop::kInteger}, DefCampo{QString(70, 'n'), desktop::kInteger}}, {});
+    std::vector<DefCampo> campos;
+    QStringList nomes;
+    for (char c : QByteArray("abcde")) {
+        nomes << QString(24, QLatin1Char(c));
+        campos.push_back(DefCampo{nomes.back(), desktop::kInteger});
+    }
+    pdxtest::CriaTabela(longo, campos, {DefIndice{"xTodos", nomes.join(';'), 0}});
     const QString clientes = pdxtest::Clientes(pasta.path());
     const ExportacaoProjeto r = ExportaProjeto("P", banco, {longo, clientes});
     ASSERT_EQ(r.falhas.size(), 1);
     EXPECT_TRUE(r.falhas.front().startsWith(longo + ": "));
+    EXPECT_EQ(r.exportadas, QStringList{clientes});
     EXPECT_EQ(Linhas("tabelas.DB", {"NomeTabela"}), QStringList{"CLIENTES.DB"});
     EXPECT_EQ(Linhas("campos.DB", {"NomeCampo"}).size(), 6) << "CLIENTES's fields, none of LONGO's";
+    EXPECT_EQ(Linhas("indicesSecundarios.DB", {"NomeIndice"}), QStringList{"xNome"});
 }
 
-TEST_F(ProjetoDasTabelas, TheKeyIsTheFirstIndexsFieldListComparedCaseSensitively) {
+TEST_F(PdxProject, TheKeyIsTheFirstIndexsFieldListComparedCaseSensitively) {
     const QString caminho = pasta.file("T.DB");
     pdxtest::CriaTabela(caminho, {DefCampo{"CODIGO", desktop::kInteger}, DefCampo{"NOME", desktop::kString, 5},
                                   DefCampo{"codigo2", desktop::kInteger}},
@@ -143,7 +155,7 @@ TEST_F(ProjetoDasTabelas, TheKeyIsTheFirstIndexsFieldListComparedCaseSensitively
     EXPECT_FALSE(CampoEhChavePrimaria("CODIGO", sem)) << "no index definition, no key";
 }
 
-TEST_F(ProjetoDasTabelas, TheWindowExportsWhatItsBoxesHoldAndSaysHowItWent) {
+TEST_F(PdxProject, TheWindowExportsWhatItsBoxesHoldAndSaysHowItWent) {
     const QString clientes = pdxtest::Clientes(pasta.path());
     TFrExportaProjeto w;
     w.DefineArquivos({clientes});
