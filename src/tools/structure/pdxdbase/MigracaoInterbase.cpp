@@ -1,0 +1,365 @@
+#include "tools/structure/pdxdbase/MigracaoInterbase.h"
+
+#include "common/EsperaTrabalho.h"
+#include "common/Rotinasgerais.h"
+#include "common/TFrAguarde.h"
+#include "common/TFrMensBrevanton2.h"
+#include "desktop/Table.h"
+#include "fb/BoundCommand.h"
+#include "fb/Database.h"
+#include "tools/structure/pdxdbase/TextosInterbase.h"
+#include "ui/Dialogs.h"
+#include "ui/FileDialog.h"
+
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <memory>
+
+namespace pranchelo {
+
+namespace {
+
+const QString kSysdba = QStringLiteral("SYSDBA");
+
+void Desconecta(fb::Database& db) {
+    if (!db.Connected()) return;
+    if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
+    db.Close();
+}
+
+void Parametros(fb::Database& db, const QString& arquivo, const QString& senha) {
+    fb::ConnectParams p = db.params();
+    p.databaseName = arquivo;
+    p.user = kSysdba;
+    p.password = senha;
+    p.pageSize = 4096;
+    p.dialect = 3;
+    db.setParams(p);
+}
+
+// What a field's value becomes in its Firebird column (TipoColunaFirebird).
+fb::Value ValorColuna(int tipo, const fb::Value& v) {
+    if (v.isNull()) return v;
+    switch (tipo) {
+        case desktop::kBoolean: return fb::Value(v.toBool() ? QStringLiteral("T") : QStringLiteral("F"));
+        case desktop::kCurrency:
+            if (std::holds_alternative<double>(v.storage())) {
+                const double escalado = std::round(v.toDouble() * 10000.0);
+                if (!(std::fabs(escalado) < 9.2e18))
+                    throw fb::Error(QStringLiteral("valor ") + QString::number(v.toDouble(), 'g', 17) +
+                                    QStringLiteral(" fora do alcance de NUMERIC(18,4)"));
+                return fb::Value(fb::Decimal{int64_t(escalado), -4});
+            }
+            return v;
+    }
+    return v;
+}
+
+QString Mensagem(const std::exception& e) {
+    if (const auto* f = dynamic_cast<const fb::Error*>(&e)) return f->message();
+    if (const auto* d = dynamic_cast<const desktop::Erro*>(&e)) return d->message();
+    return QString::fromStdString(e.what());
+}
+
+}  // namespace
+
+void CriaBancoInterbase(fb::Database& db, const QString& arquivo, const QString& senha) {
+    Desconecta(db);
+    Parametros(db, arquivo, senha);
+    db.Create();
+    db.Close();
+}
+
+void ConectaBancoInterbase(fb::Database& db, const QString& arquivo, const QString& senha) {
+    Desconecta(db);
+    Parametros(db, arquivo, senha);
+    db.Open();
+    db.DefaultTransaction().EnsureStarted();
+}
+
+QStringList ComandosMigracaoTabela(desktop::Table& tabela) {
+    QStringList comandos, linhas;
+    TextoCriaTabela(tabela, linhas);
+    comandos << linhas.join(QLatin1Char('\n'));
+    const QString t = NomeTabelaArquivo(tabela.TableName());
+    const QString T = t.toUpper();
+    for (const desktop::DefIndice& d : tabela.IndexDefinitions())
+        if (!d.Name.isEmpty())
+            comandos << QStringLiteral("CREATE INDEX ") + Aspas(T + QLatin1Char('_') + d.Name.toUpper()) +
+                            QStringLiteral(" ON ") + Aspas(T) + QStringLiteral(" ( ") + CamposIndiceSql(d.Fields) +
+                            QStringLiteral(" );");
+    bool autoInc = false;
+    for (const desktop::DefCampo& c : tabela.FieldDefinitions()) autoInc = autoInc || c.DataType == desktop::kAutoInc;
+    if (!autoInc) return comandos;
+    comandos << TextoCriaGenerator(t);
+    TextoProcedureNovoSeq(t, linhas);
+    comandos << linhas.join(QLatin1Char('\n'));
+    // One statement per trigger: the engine runs one statement at a time.
+    linhas.clear();
+    TextoTriggersAutoInc(tabela, linhas);
+    QStringList gatilho;
+    for (const QString& l : linhas) {
+        if (l.isEmpty()) {
+            if (!gatilho.isEmpty()) comandos << gatilho.join(QLatin1Char('\n'));
+            gatilho.clear();
+            continue;
+        }
+        gatilho << l;
+    }
+    return comandos;
+}
+
+bool ResumoMigracao::Completa() const {
+    if (cancelada) return false;
+    for (const TabelaMigrada& t : tabelas)
+        if (t.situacao != TabelaMigrada::Situacao::Criada) return false;
+    return true;
+}
+
+QStringList ResumoMigracao::Linhas() const {
+    QStringList out;
+    for (const TabelaMigrada& t : tabelas) {
+        const QString nome = t.tabela.isEmpty() ? t.arquivo : t.tabela;
+        switch (t.situacao) {
+            case TabelaMigrada::Situacao::Criada:
+                out << nome + QStringLiteral(": criada, ") + QString::number(t.registros) + QStringLiteral(" registro(s)");
+                break;
+            case TabelaMigrada::Situacao::JaExistia:
+                out << nome + QStringLiteral(": já existe no banco de dados; deixada como está");
+                break;
+            case TabelaMigrada::Situacao::Recusada:
+                out << nome + QStringLiteral(": não criada: ") + t.mensagem;
+                break;
+            case TabelaMigrada::Situacao::RegistrosRecusados:
+                out << nome + QStringLiteral(": criada, registros não passados: ") + t.mensagem;
+                break;
+            case TabelaMigrada::Situacao::Cancelada:
+                out << nome + QStringLiteral(": registros não passados: migração cancelada");
+                break;
+        }
+    }
+    if (cancelada) out << QStringLiteral("migração cancelada");
+    return out;
+}
+
+MigracaoInterbase::MigracaoInterbase(fb::Database& db, QStringList arquivos, bool comRegistros)
+    : db_(db), arquivos_(std::move(arquivos)), comRegistros_(comRegistros) {}
+
+void MigracaoInterbase::Executa() {
+    for (const QString& arquivo : arquivos_) {
+        if (cancela_) {
+            resumo_.cancelada = true;
+            relata(QStringLiteral("migração cancelada"));
+            return;
+        }
+        MigraTabela(arquivo);
+    }
+}
+
+bool MigracaoInterbase::Existe(const QString& tabela) {
+    // The catalogue keeps 31 characters: a longer name is not there.
+    if (tabela.size() > 31) return false;
+    fb::Transaction tr(db_);
+    tr.StartTransaction();
+    fb::BoundCommand consulta(db_, tr,
+                              QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = ?"));
+    const auto linha = consulta.FirstRow({fb::Value(tabela)});
+    tr.Commit();
+    return !linha.empty() && linha.front().toInt64() > 0;
+}
+
+void MigracaoInterbase::MigraTabela(const QString& arquivo) {
+    TabelaMigrada r;
+    r.arquivo = arquivo;
+    r.tabela = NomeTabelaFirebird(arquivo);
+    relata(QStringLiteral("Criando ") + arquivo);
+    desktop::Table origem;
+    try {
+        origem.setTableName(arquivo);
+        origem.Open();
+        if (Existe(r.tabela)) {
+            r.situacao = TabelaMigrada::Situacao::JaExistia;
+            relata(r.tabela + QStringLiteral(": já existe no banco de dados; deixada como está"));
+            resumo_.tabelas.push_back(r);
+            return;
+        }
+        const QStringList comandos = ComandosMigracaoTabela(origem);
+        fb::Transaction tr(db_);
+        tr.StartTransaction();
+        try {
+            for (const QString& c : comandos) db_.ExecuteImmediate(c, &tr);
+            tr.Commit();
+        } catch (...) {
+            if (tr.InTransaction()) tr.Rollback();
+            throw;
+        }
+    } catch (const std::exception& e) {
+        r.situacao = TabelaMigrada::Situacao::Recusada;
+        r.mensagem = Mensagem(e);
+        relata(r.tabela + QStringLiteral(": não criada: ") + r.mensagem);
+        resumo_.tabelas.push_back(r);
+        return;
+    }
+    if (comRegistros_) CopiaRegistros(origem, r);
+    if (r.situacao == TabelaMigrada::Situacao::Criada)
+        relata(r.tabela + QStringLiteral(": criada, ") + QString::number(r.registros) + QStringLiteral(" registro(s)"));
+    resumo_.tabelas.push_back(r);
+}
+
+void MigracaoInterbase::CopiaRegistros(desktop::Table& origem, TabelaMigrada& r) {
+    const auto& campos = origem.FieldDefinitions();
+    QStringList colunas, marcas;
+    int autoInc = -1;
+    for (size_t i = 0; i < campos.size(); ++i) {
+        colunas << Aspas(campos[i].Name.toUpper());
+        marcas << QStringLiteral("?");
+        if (autoInc < 0 && campos[i].DataType == desktop::kAutoInc) autoInc = int(i);
+    }
+    const QString insercao = QStringLiteral("INSERT INTO ") + Aspas(r.tabela) + QStringLiteral(" (") +
+                             colunas.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + marcas.join(QLatin1Char(',')) +
+                             QLatin1Char(')');
+    int64_t maiorChave = 0;
+    int n = 0;
+    fb::Transaction tr(db_);
+    try {
+        tr.StartTransaction();
+        fb::BoundCommand comando(db_, tr, insercao);
+        std::vector<int> colunasOrigem;
+        for (const desktop::DefCampo& c : campos) colunasOrigem.push_back(origem.FieldNo(c.Name));
+        std::vector<fb::Value> valores(campos.size());
+        for (origem.First(); !origem.Eof(); origem.Next()) {
+            if (cancela_) {
+                tr.Rollback();
+                r.situacao = TabelaMigrada::Situacao::Cancelada;
+                resumo_.cancelada = true;
+                relata(r.tabela + QStringLiteral(": registros não passados: migração cancelada"));
+                return;
+            }
+            ++n;
+            for (size_t i = 0; i < campos.size(); ++i)
+                valores[i] = ValorColuna(campos[i].DataType, desktop::Field(&origem, colunasOrigem[i]).value());
+            if (autoInc >= 0 && !valores[size_t(autoInc)].isNull())
+                maiorChave = std::max(maiorChave, valores[size_t(autoInc)].toInt64());
+            comando.Execute(valores);
+        }
+        tr.Commit();
+        r.registros = n;
+        // New rows take keys after the copied ones.
+        if (maiorChave > 0)
+            db_.ExecuteImmediate(QStringLiteral("SET GENERATOR ") + Aspas(NomeGeneratorTabela(NomeTabelaArquivo(r.arquivo))) +
+                                 QStringLiteral(" TO ") + QString::number(maiorChave));
+        if (db_.DefaultTransaction().InTransaction()) db_.DefaultTransaction().CommitRetaining();
+    } catch (const std::exception& e) {
+        if (tr.InTransaction()) tr.Rollback();
+        r.situacao = TabelaMigrada::Situacao::RegistrosRecusados;
+        r.mensagem = QStringLiteral("registro ") + QString::number(n) + QStringLiteral(": ") + Mensagem(e);
+        relata(r.tabela + QStringLiteral(": criada, registros não passados: ") + r.mensagem);
+    }
+}
+
+ResumoMigracao CriaTabelasInterbase(fb::Database& db, const QStringList& arquivos, bool comRegistros, QWidget* pai) {
+    TFrAguarde aguarde(pai);
+    auto* cancela = new QPushButton(QStringLiteral("Cancela"), &aguarde);
+    cancela->setObjectName(QStringLiteral("BtCancelaMigracao"));
+    if (auto* lay = qobject_cast<QVBoxLayout*>(aguarde.layout())) lay->addWidget(cancela);
+    aguarde.Mostra(QStringLiteral("Criando tabelas Interbase"));
+
+    MigracaoInterbase migracao(db, arquivos, comRegistros);
+    migracao.Relata = [&aguarde](const QString& linha) {
+        QMetaObject::invokeMethod(&aguarde, [&aguarde, linha] { aguarde.AcrescentaMensagem(linha); }, Qt::QueuedConnection);
+    };
+    QObject::connect(cancela, &QPushButton::clicked, &aguarde, [&migracao, cancela] {
+        migracao.Cancela();
+        cancela->setEnabled(false);
+    });
+    std::unique_ptr<QThread> fio(QThread::create([&migracao] { migracao.Executa(); }));
+    EsperaTrabalho(*fio, [&migracao] { migracao.Cancela(); });
+    QCoreApplication::sendPostedEvents(&aguarde);
+    aguarde.hide();
+
+    const ResumoMigracao& resumo = migracao.Resumo();
+    QString titulo;
+    if (resumo.Completa())
+        titulo = QStringLiteral("Ok. Banco de Dados criado juntamente com tabelas");
+    else if (resumo.cancelada)
+        titulo = QStringLiteral("Migração cancelada: as tabelas abaixo foram passadas");
+    else
+        titulo = QStringLiteral("Banco de Dados criado; tabelas que não passaram estão indicadas abaixo");
+    TFrMensBrevanton2::Relata(titulo, resumo.Linhas());
+    return resumo;
+}
+
+void CriaTabelaInterbase(fb::Database& db, desktop::Table& tabela, ui::FileDialog& abrir, const QString& senha) {
+    if (!tabela.Active()) {
+        ui::ShowMessage(QStringLiteral("nenhuma tabela selecionada"));
+        return;
+    }
+    if (!abrir.Execute()) return;
+    QStringList linhas;
+    try {
+        ConectaBancoInterbase(db, abrir.FileName, senha);
+        TextoCriaTabela(tabela, linhas);
+        const QString texto = linhas.join(QLatin1Char('\n'));
+        if (!Rotinasgerais::Pergunta(texto)) return;
+        db.ExecuteImmediate(texto);
+        db.DefaultTransaction().CommitRetaining();
+    } catch (const std::exception& e) {
+        if (db.Connected() && db.DefaultTransaction().InTransaction()) db.DefaultTransaction().RollbackRetaining();
+        TFrMensBrevanton2::Relata(Mensagem(e), linhas);
+        return;
+    }
+    ui::ShowMessage(QStringLiteral("Ok. Tabela criada"));
+}
+
+void CriaBancoDadosInterbase(fb::Database& db, const QStringList& arquivos, const QString& pasta, const QString& senha,
+                             QWidget* pai) {
+    const bool registros = Rotinasgerais::Pergunta(QStringLiteral("Passa também os registros"));
+    const QString arquivo = ui::dialogs().SaveFile(QStringLiteral("Salvar Banco de Dados Interbase"), pasta, QString(),
+                                                   QStringLiteral("Bancos de Dados Interbase (*.gdb *.fdb);;"
+                                                                  "Todos os Arquivos (*.*)"));
+    if (arquivo.isEmpty()) return;
+    if (Rotinasgerais::ExisteArquivo(arquivo)) {
+        ui::ShowMessage(QStringLiteral("Arquivo já existe. não pode ser criado"));
+        return;
+    }
+    try {
+        CriaBancoInterbase(db, arquivo, senha);
+        ConectaBancoInterbase(db, arquivo, senha);
+    } catch (const std::exception& e) {
+        TFrMensBrevanton2::Relata(Mensagem(e), {});
+        return;
+    }
+    CriaTabelasInterbase(db, arquivos, registros, pai);
+}
+
+void MigraDadosInterbase(fb::Database& db, const QStringList& arquivos, ui::FileDialog& abrir, const QString& senha,
+                         QWidget* pai) {
+    if (!abrir.Execute()) return;
+    const QString arquivo = abrir.FileName;
+    try {
+        if (fb::Database::IsRemoteName(arquivo)) {
+            // Only the server knows whether its file is there.
+            try {
+                ConectaBancoInterbase(db, arquivo, senha);
+            } catch (const fb::Error& e) {
+                if (!fb::Database::FileMissing(arquivo, &e)) throw;
+                CriaBancoInterbase(db, arquivo, senha);
+                ConectaBancoInterbase(db, arquivo, senha);
+            }
+        } else {
+            if (!Rotinasgerais::ExisteArquivo(arquivo)) CriaBancoInterbase(db, arquivo, senha);
+            ConectaBancoInterbase(db, arquivo, senha);
+        }
+    } catch (const std::exception& e) {
+        TFrMensBrevanton2::Relata(Mensagem(e), {});
+        return;
+    }
+    CriaTabelasInterbase(db, arquivos, false, pai);
+}
+
+}  // namespace pranchelo

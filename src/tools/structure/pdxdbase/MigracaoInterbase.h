@@ -1,0 +1,116 @@
+#pragma once
+
+// Desktop tables (Paradox or dBase) into a Firebird database: each table
+// with its columns (key fields NOT NULL), its secondary indexes and the
+// generator, procedure and before-insert trigger that fill its
+// auto-increment field, and, when asked, its records.
+//
+// One table is one unit: its statements run in one transaction, so a
+// statement the engine refuses leaves nothing of that table behind; the
+// records go in after it, in a transaction of their own, through one insert
+// prepared once. A table the database already holds is reported and left as
+// it is. Whatever a table does, the run goes on with the next one; the end
+// summary names every table that did not pass, with the engine's message.
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace desktop {
+class Table;
+}
+namespace fb {
+class Database;
+}
+namespace ui {
+class FileDialog;
+}
+
+namespace pranchelo {
+
+// Makes the database file: the open transaction is committed and the
+// connection closed first; SYSDBA with the given password, page size 4096,
+// dialect 3. Raises fb::Error when the file exists or cannot be made.
+void CriaBancoInterbase(fb::Database& db, const QString& arquivo, const QString& senha);
+// Connects to the file as SYSDBA (after committing and closing what was open)
+// and starts the default transaction.
+void ConectaBancoInterbase(fb::Database& db, const QString& arquivo, const QString& senha);
+
+// The DDL statements of an open table, in the order they run: the table,
+// its secondary indexes, then (with an auto-increment field) the generator,
+// the procedure and one trigger per auto-increment field.
+QStringList ComandosMigracaoTabela(desktop::Table& tabela);
+
+struct TabelaMigrada {
+    enum class Situacao { Criada, JaExistia, Recusada, RegistrosRecusados, Cancelada };
+    QString arquivo;  // the file-list entry
+    QString tabela;   // the Firebird table's name
+    Situacao situacao = Situacao::Criada;
+    int registros = 0;  // records copied
+    QString mensagem;   // why it did not pass
+};
+
+struct ResumoMigracao {
+    std::vector<TabelaMigrada> tabelas;
+    bool cancelada = false;
+    // Every table created (with its records when they were asked for).
+    bool Completa() const;
+    // One line per table: its name and what happened to it.
+    QStringList Linhas() const;
+};
+
+// The run itself, in whatever thread calls Executa; nothing here touches a
+// window. Relata gets each progress line (from that thread).
+class MigracaoInterbase {
+public:
+    MigracaoInterbase(fb::Database& db, QStringList arquivos, bool comRegistros);
+
+    std::function<void(const QString&)> Relata;
+    // Asked from any thread: the run stops before the next table (a table
+    // whose records are being copied has them rolled back).
+    void Cancela() { cancela_ = true; }
+    void Executa();
+    const ResumoMigracao& Resumo() const { return resumo_; }
+
+private:
+    void MigraTabela(const QString& arquivo);
+    bool Existe(const QString& tabela);
+    void CopiaRegistros(desktop::Table& origem, TabelaMigrada& r);
+    void relata(const QString& linha) {
+        if (Relata) Relata(linha);
+    }
+
+    fb::Database& db_;
+    QStringList arquivos_;
+    bool comRegistros_;
+    std::atomic<bool> cancela_{false};
+    ResumoMigracao resumo_;
+};
+
+// Every listed table into the connected database, off the interface thread,
+// with the wait window ("Criando tabelas Interbase", a line per table, the
+// engine's message of a refused one, "Cancela"), then the end summary in the
+// message window. Returns the summary.
+ResumoMigracao CriaTabelasInterbase(fb::Database& db, const QStringList& arquivos, bool comRegistros,
+                                    QWidget* pai = nullptr);
+
+// "Cria tabela Interbase": the data page's table, created alone (no key, no
+// index) in a database chosen in the open dialog, after the user has read its
+// statement.
+void CriaTabelaInterbase(fb::Database& db, desktop::Table& tabela, ui::FileDialog& abrir, const QString& senha);
+// "Cria Banco de Dados Interbase": asks whether the records go too, picks a
+// new file in a save dialog, refuses one that exists, creates and connects
+// it and migrates every listed table.
+void CriaBancoDadosInterbase(fb::Database& db, const QStringList& arquivos, const QString& pasta, const QString& senha,
+                             QWidget* pai = nullptr);
+// "Migra Dados p/Interbase": a database chosen in the open dialog (created
+// when missing), then every listed table, without records.
+void MigraDadosInterbase(fb::Database& db, const QStringList& arquivos, ui::FileDialog& abrir, const QString& senha,
+                         QWidget* pai = nullptr);
+
+}  // namespace pranchelo

@@ -1,0 +1,352 @@
+// Listed desktop tables into Firebird: a table at a time, a refused table
+// leaving nothing behind and named in the summary, the records copied
+// through one prepared insert, the new database refused over an existing
+// file, and the run cancelled between tables.
+
+#include "PdxApoio.h"
+#include "PrancheloFixture.h"
+
+#include "desktop/Table.h"
+#include "fb/Catalog.h"
+#include "fb/Query.h"
+#include "ini/IniFile.h"
+#include "tools/structure/pdxdbase/MigracaoInterbase.h"
+#include "tools/structure/pdxdbase/TextosInterbase.h"
+#include "tools/structure/shell/IniArquivos.h"
+#include "ui/FileDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QFileInfo>
+
+using namespace pranchelo;
+using desktop::DefCampo;
+using desktop::DefIndice;
+using pdxtest::Linha;
+
+namespace {
+
+QStringList Valores(fb::Database& db, const QString& sql) {
+    fb::Query q(db);
+    q.SQL() << sql;
+    q.Open();
+    QStringList out;
+    for (; !q.Eof(); q.Next()) {
+        QStringList linha;
+        for (int i = 0; i < q.FieldCount(); ++i) linha << (q.Fields(i).IsNull() ? "<null>" : q.Fields(i).AsString().trimmed());
+        out << linha.join('|');
+    }
+    return out;
+}
+
+QStringList Nomes(fb::Database& db, const QString& sql) { return Valores(db, sql); }
+
+// Three tables: CLIENTES, one whose name has 40 characters, and ITENS
+// (Cod + key, Descr A 20, Hora T, Foto B, a secondary index).
+struct TresTabelas {
+    pranchelotest::Ambiente amb;
+    testsupport::TempFolder pasta;
+    QString clientes = pdxtest::Clientes(pasta.path());
+    QString longa = pasta.file(QString(40, 'L') + ".db");
+    QString itens = pasta.file("itens.db");
+    TresTabelas() {
+        pdxtest::CriaTabela(longa, {DefCampo{"Cod", desktop::kInteger}}, {}, {Linha{fb::Value(int64_t(9))}});
+        pdxtest::CriaTabela(itens,
+                            {DefCampo{"Cod", desktop::kAutoInc}, DefCampo{"Descr", desktop::kString, 20},
+                             DefCampo{"Hora", desktop::kTime}, DefCampo{"Foto", desktop::kBlob, 10}},
+                            {DefIndice{QString(), "Cod", desktop::ixPrimary | desktop::ixUnique},
+                             DefIndice{"xDescr", "Descr", 0}},
+                            {Linha{fb::Value(), fb::Value(QStringLiteral("Parafuso")), fb::Value(QTime(8, 30, 0)),
+                                   fb::Value(QByteArray("\x01\x00\x02", 3))},
+                             Linha{fb::Value(), fb::Value(), fb::Value(), fb::Value()}});
+    }
+    QStringList lista() const { return {clientes, longa, itens}; }
+};
+
+void ConfereMigradas(fb::Database& db, const ResumoMigracao& r) {
+    ASSERT_EQ(r.tabelas.size(), 3u);
+    EXPECT_EQ(r.tabelas[0].situacao, TabelaMigrada::Situacao::Criada);
+    EXPECT_EQ(r.tabelas[1].situacao, TabelaMigrada::Situacao::Recusada);
+    EXPECT_FALSE(r.tabelas[1].mensagem.isEmpty());
+    EXPECT_EQ(r.tabelas[2].situacao, TabelaMigrada::Situacao::Criada);
+    EXPECT_FALSE(r.Completa());
+
+    EXPECT_EQ(Nomes(db, "select trim(rdb$relation_name) from rdb$relations where rdb$system_flag = 0 "
+                        "order by 1"),
+              (QStringList{"CLIENTES", "ITENS"}))
+        << "the refused table left nothing behind";
+    EXPECT_EQ(Valores(db, "select trim(f.rdb$field_name), f.rdb$null_flag from rdb$relation_fields f "
+                          "where f.rdb$relation_name = 'CLIENTES' order by f.rdb$field_position"),
+              (QStringList{"CODIGO|1", "ITEM|1", "NOME|<null>", "VALOR|<null>", "NASC|<null>", "ATIVO|<null>"}));
+    EXPECT_EQ(Valores(db, "select trim(rdb$index_name), trim(rdb$relation_name) from rdb$indices "
+                          "where rdb$system_flag = 0 order by 1"),
+              (QStringList{"CLIENTES_XNOME|CLIENTES", "ITENS_XDESCR|ITENS"}))
+        << "secondary indexes only: no primary-key constraint";
+    EXPECT_EQ(Nomes(db, "select trim(rdb$generator_name) from rdb$generators where rdb$system_flag = 0 order by 1"),
+              (QStringList{"CLIENTES_GEN", "itens_GEN"}));
+    EXPECT_EQ(Nomes(db, "select trim(rdb$procedure_name) from rdb$procedures order by 1"),
+              (QStringList{"NOVOSEQ_CLIENTES", "NOVOSEQ_ITENS"}));
+    EXPECT_EQ(Valores(db, "select trim(rdb$trigger_name), trim(rdb$relation_name) from rdb$triggers "
+                          "where rdb$system_flag = 0 order by 1"),
+              (QStringList{"CLIENTES_INC0|CLIENTES", "itens_INC0|ITENS"}));
+}
+
+TEST(PdxMigration, ThreeTablesTheSecondRefusedWithoutRecords) {
+    TresTabelas t;
+    const QString banco = t.pasta.file("novo.fdb");
+    fb::Database db;
+    CriaBancoInterbase(db, banco, "x");
+    ConectaBancoInterbase(db, banco, "x");
+    const ResumoMigracao r = CriaTabelasInterbase(db, t.lista(), false);
+    ConfereMigradas(db, r);
+    EXPECT_TRUE(Valores(db, "select * from CLIENTES").isEmpty());
+
+    // The end summary names the refused table with the engine's message.
+    ASSERT_EQ(t.amb.relatos.size(), 1u);
+    const pranchelotest::Relato& relato = t.amb.relatos.front();
+    EXPECT_FALSE(relato.mensagem.startsWith("Ok."));
+    ASSERT_EQ(relato.linhas.size(), 3);
+    EXPECT_EQ(relato.linhas[0], "CLIENTES: criada, 0 registro(s)");
+    EXPECT_TRUE(relato.linhas[1].startsWith(QString(40, 'L') + ": não criada: ")) << relato.linhas[1];
+    EXPECT_TRUE(relato.linhas[1].contains(r.tabelas[1].mensagem));
+
+    // The trigger fills the key from the table's generator.
+    db.ExecuteImmediate("insert into ITENS (DESCR) values ('novo')");
+    EXPECT_EQ(Valores(db, "select COD from ITENS"), QStringList{"1"});
+    db.Close();
+}
+
+TEST(PdxMigration, WithRecordsTheRowsReadBackEqualAndNewKeysFollowTheCopiedOnes) {
+    TresTabelas t;
+    const QString banco = t.pasta.file("novo.fdb");
+    fb::Database db;
+    CriaBancoInterbase(db, banco, "x");
+    ConectaBancoInterbase(db, banco, "x");
+    const ResumoMigracao r = CriaTabelasInterbase(db, t.lista(), true);
+    ConfereMigradas(db, r);
+    EXPECT_EQ(r.tabelas[0].registros, 2);
+    EXPECT_EQ(Valores(db, "select CODIGO, ITEM, NOME, VALOR, NASC, ATIVO from CLIENTES order by CODIGO"),
+              (QStringList{"1|1|CAIXA D'AGUA|12,5|15/03/2005|T", "2|2|Pedra|<null>|<null>|F"}));
+    fb::Query q(db);
+    q.SQL() << "select COD, DESCR, HORA, FOTO from ITENS order by COD";
+    q.Open();
+    EXPECT_EQ(q.FieldByName("HORA").AsTime(), QTime(8, 30, 0));
+    EXPECT_EQ(q.FieldByName("FOTO").AsBytes(), QByteArray("\x01\x00\x02", 3));
+    q.Next();
+    EXPECT_TRUE(q.FieldByName("DESCR").IsNull());
+    EXPECT_TRUE(q.FieldByName("HORA").IsNull());
+    q.Close();
+    db.ExecuteImmediate("insert into CLIENTES (ITEM) values (3)");
+    EXPECT_EQ(Valores(db, "select max(CODIGO) from CLIENTES"), QStringList{"3"});
+    db.Close();
+}
+
+TEST(PdxMigration, ARefusedRecordRollsBackThatTablesRecordsOnly) {
+    pranchelotest::Ambiente amb;
+    testsupport::TempFolder pasta;
+    // A money value beyond what NUMERIC(18,4) holds, on the second record.
+    const QString caros = pasta.file("CAROS.DB");
+    pdxtest::CriaTabela(caros, {DefCampo{"Nome", desktop::kString, 10}, DefCampo{"Valor", desktop::kCurrency}}, {},
+                        {Linha{fb::Value(QStringLiteral("um")), fb::Value(1.5)},
+                         Linha{fb::Value(QStringLiteral("dois")), fb::Value(1e16)}});
+    const QString clientes = pdxtest::Clientes(pasta.path());
+    const QString banco = pasta.file("novo.fdb");
+    fb::Database db;
+    CriaBancoInterbase(db, banco, "x");
+    ConectaBancoInterbase(db, banco, "x");
+    MigracaoInterbase m(db, {caros, clientes}, true);
+    m.Executa();
+    const auto& r = m.Resumo();
+    ASSERT_EQ(r.tabelas.size(), 2u);
+    EXPECT_EQ(r.tabelas[0].situacao, TabelaMigrada::Situacao::RegistrosRecusados);
+    EXPECT_TRUE(r.tabelas[0].mensagem.startsWith("registro 2: ")) << r.tabelas[0].mensagem;
+    EXPECT_TRUE(Valores(db, "select * from CAROS").isEmpty()) << "the first record went back with the second";
+    EXPECT_EQ(r.tabelas[1].situacao, TabelaMigrada::Situacao::Criada);
+    EXPECT_EQ(Valores(db, "select count(*) from CLIENTES"), QStringList{"2"});
+    EXPECT_TRUE(r.Linhas().first().startsWith("CAROS: criada, registros não passados: registro 2: "));
+    db.Close();
+}
+
+TEST(PdxMigration, ATableAlreadyInTheDatabaseIsReportedAndLeftAsItIs) {
+    pranchelotest::Ambiente amb;
+    testsupport::TempFolder pasta;
+    const QString clientes = pdxtest::Clientes(pasta.path());
+    const QString banco = pasta.file("velho.fdb");
+    fb::Database db;
+    CriaBancoInterbase(db, banco, "x");
+    ConectaBancoInterbase(db, banco, "x");
+    db.ExecuteImmediate("create table CLIENTES (OUTRA integer)");
+    db.DefaultTransaction().Commit();
+    MigracaoInterbase m(db, {clientes}, true);
+    m.Executa();
+    ASSERT_EQ(m.Resumo().tabelas.size(), 1u);
+    EXPECT_EQ(m.Resumo().tabelas[0].situacao, TabelaMigrada::Situacao::JaExistia);
+    EXPECT_EQ(Valores(db, "select trim(rdb$field_name) from rdb$relation_fields where rdb$relation_name = 'CLIENTES'"),
+              QStringList{"OUTRA"});
+    EXPECT_EQ(m.Resumo().Linhas(), QStringList{"CLIENTES: já existe no banco de dados; deixada como está"});
+    db.Close();
+}
+
+TEST(PdxMigration, CancelStopsBeforeTheNextTable) {
+    TresTabelas t;
+    const QString banco = t.pasta.file("novo.fdb");
+    fb::Database db;
+    CriaBancoInterbase(db, banco, "x");
+    ConectaBancoInterbase(db, banco, "x");
+    MigracaoInterbase m(db, t.lista(), false);
+    QStringList linhas;
+    m.Relata = [&](const QString& l) {
+        linhas << l;
+        if (l.startsWith("CLIENTES: criada")) m.Cancela();
+    };
+    m.Executa();
+    EXPECT_TRUE(m.Resumo().cancelada);
+    ASSERT_EQ(m.Resumo().tabelas.size(), 1u);
+    EXPECT_EQ(linhas.last(), "migração cancelada");
+    EXPECT_EQ(Nomes(db, "select trim(rdb$relation_name) from rdb$relations where rdb$system_flag = 0"),
+              QStringList{"CLIENTES"});
+    db.Close();
+}
+
+TEST(PdxMigration, EachTableHasItsLinesInTheLogAndARefusedOneTheEnginesMessage) {
+    TresTabelas t;
+    const QString banco = t.pasta.file("novo.fdb");
+    fb::Database db;
+    CriaBancoInterbase(db, banco, "x");
+    ConectaBancoInterbase(db, banco, "x");
+    MigracaoInterbase m(db, t.lista(), false);
+    QStringList linhas;
+    m.Relata = [&](const QString& l) { linhas << l; };
+    m.Executa();
+    ASSERT_EQ(linhas.size(), 6) << linhas.join("\n").toStdString();
+    EXPECT_EQ(linhas[0], "Criando " + t.clientes);
+    EXPECT_EQ(linhas[1], "CLIENTES: criada, 0 registro(s)");
+    EXPECT_EQ(linhas[2], "Criando " + t.longa);
+    EXPECT_EQ(linhas[3], QString(40, 'L') + ": não criada: " + m.Resumo().tabelas[1].mensagem);
+    EXPECT_FALSE(m.Resumo().tabelas[1].mensagem.isEmpty());
+    EXPECT_EQ(linhas[4], "Criando " + t.itens);
+    EXPECT_EQ(linhas[5], "ITENS: criada, 0 registro(s)");
+    db.Close();
+}
+
+TEST(PdxMigration, AnEmptyListCreatesTheDatabaseWithNothingInIt) {
+    pranchelotest::Ambiente amb;
+    testsupport::TempFolder pasta;
+    const QString banco = pasta.file("vazio.fdb");
+    fb::Database db;
+    amb.dialogos.answerYes().answerSaveFile(banco);
+    CriaBancoDadosInterbase(db, {}, pasta.path(), "x");
+    ASSERT_TRUE(db.Connected());
+    EXPECT_TRUE(Nomes(db, "select rdb$relation_name from rdb$relations where rdb$system_flag = 0").isEmpty());
+    ASSERT_EQ(amb.relatos.size(), 1u);
+    EXPECT_EQ(amb.relatos.front().mensagem, "Ok. Banco de Dados criado juntamente com tabelas");
+    db.Close();
+}
+
+TEST(PdxMigration, ANewDatabaseOverAnExistingFileIsRefusedAndNothingOpened) {
+    pranchelotest::Ambiente amb;
+    testsupport::TempFolder pasta;
+    const QString clientes = pdxtest::Clientes(pasta.path());
+    const QString banco = pasta.file("existe.fdb");
+    pranchelotest::CriaBanco(banco);
+    const QByteArray antes = pranchelotest::Le(banco);
+    fb::Database db;
+    amb.dialogos.answerNo().answerSaveFile(banco);
+    CriaBancoDadosInterbase(db, {clientes}, pasta.path(), "x");
+    EXPECT_EQ(amb.dialogos.questions(), QStringList{"Passa também os registros?"});
+    EXPECT_EQ(amb.dialogos.messages(), QStringList{"Arquivo já existe. não pode ser criado"});
+    EXPECT_FALSE(db.Connected());
+    EXPECT_TRUE(amb.relatos.empty());
+    EXPECT_EQ(pranchelotest::Le(banco), antes);
+}
+
+TEST(PdxMigration, TheNewDatabaseTakesTheRecordsWhenTheUserSaysSo) {
+    pranchelotest::Ambiente amb;
+    testsupport::TempFolder pasta;
+    const QString clientes = pdxtest::Clientes(pasta.path());
+    const QString banco = pasta.file("novo.fdb");
+    fb::Database db;
+    amb.dialogos.answerYes().answerSaveFile(banco);
+    CriaBancoDadosInterbase(db, {clientes}, pasta.path(), "x");
+    ASSERT_TRUE(db.Connected());
+    EXPECT_EQ(Valores(db, "select count(*) from CLIENTES"), QStringList{"2"});
+    db.Close();
+}
+
+TEST(PdxMigration, MigrateIntoAChosenDatabaseCreatesAMissingOneAndLeavesExistingTablesAlone) {
+    pranchelotest::Ambiente amb;
+    testsupport::TempFolder pasta;
+    const QString clientes = pdxtest::Clientes(pasta.path());
+    const QString banco = pasta.file("escolhido.fdb");
+    fb::Database db;
+    ui::FileDialog abrir(ui::FileDialog::Mode::Open);
+    amb.dialogos.answerOpenFile(banco);
+    MigraDadosInterbase(db, {clientes}, abrir, "x");
+    ASSERT_TRUE(db.Connected());
+    EXPECT_EQ(Valores(db, "select count(*) from CLIENTES"), QStringList{"0"}) << "no records";
+    ASSERT_EQ(amb.relatos.size(), 1u);
+    EXPECT_EQ(amb.relatos.back().mensagem, "Ok. Banco de Dados criado juntamente com tabelas");
+
+    amb.dialogos.answerOpenFile(banco);
+    MigraDadosInterbase(db, {clientes}, abrir, "x");
+    ASSERT_EQ(amb.relatos.size(), 2u);
+    EXPECT_EQ(amb.relatos.back().linhas, QStringList{"CLIENTES: já existe no banco de dados; deixada como está"});
+
+    amb.dialogos.clear();
+    amb.dialogos.answerOpenFile(QString());
+    MigraDadosInterbase(db, {clientes}, abrir, "x");
+    EXPECT_EQ(amb.relatos.size(), 2u) << "cancelled: nothing runs";
+    db.Close();
+}
+
+TEST(PdxMigration, OneTableIntoAChosenDatabaseAfterTheUserHasReadItsStatement) {
+    pranchelotest::Ambiente amb;
+    testsupport::TempFolder pasta;
+    const QString clientes = pdxtest::Clientes(pasta.path());
+    const QString banco = pasta.file("alvo.fdb");
+    pranchelotest::CriaBanco(banco);
+    fb::Database db;
+    ui::FileDialog abrir(ui::FileDialog::Mode::Open);
+    desktop::Table fechada;
+    CriaTabelaInterbase(db, fechada, abrir, "x");
+    EXPECT_EQ(amb.dialogos.messages(), QStringList{"nenhuma tabela selecionada"});
+
+    desktop::Table t;
+    t.setTableName(clientes);
+    t.Open();
+    amb.dialogos.clear();
+    amb.dialogos.answerOpenFile(banco).answerNo();
+    CriaTabelaInterbase(db, t, abrir, "x");
+    EXPECT_TRUE(db.Connected()) << "answered No, the connection stays open";
+    EXPECT_TRUE(Nomes(db, "select rdb$relation_name from rdb$relations where rdb$system_flag = 0").isEmpty());
+    ASSERT_EQ(amb.dialogos.questions().size(), 1);
+    EXPECT_TRUE(amb.dialogos.questions().front().contains("CREATE TABLE \"CLIENTES\""));
+
+    amb.dialogos.clear();
+    amb.dialogos.answerOpenFile(banco).answerYes();
+    CriaTabelaInterbase(db, t, abrir, "x");
+    EXPECT_EQ(amb.dialogos.messages(), QStringList{"Ok. Tabela criada"});
+    EXPECT_EQ(Nomes(db, "select trim(rdb$relation_name) from rdb$relations where rdb$system_flag = 0"),
+              QStringList{"CLIENTES"});
+    EXPECT_TRUE(Nomes(db, "select rdb$index_name from rdb$indices where rdb$system_flag = 0").isEmpty())
+        << "only the table: no key, no index";
+    db.Close();
+}
+
+TEST(PdxMigration, OnThePrivateServerTheMigrationGoesIntoTheServersFile) {
+    const QString servidor = testsupport::serverAddress();
+    if (servidor.isEmpty()) GTEST_SKIP() << "no private server";
+    TresTabelas t;
+    const QString banco = servidor + ":" + t.pasta.file("servidor.fdb");
+    fb::Database db;
+    CriaBancoInterbase(db, banco, testsupport::serverPassword());
+    ConectaBancoInterbase(db, banco, testsupport::serverPassword());
+    ASSERT_TRUE(db.IsRemote());
+    const ResumoMigracao r = CriaTabelasInterbase(db, t.lista(), true);
+    ConfereMigradas(db, r);
+    EXPECT_EQ(Valores(db, "select count(*) from ITENS"), QStringList{"2"});
+    db.Close();
+}
+
+}  // namespace
