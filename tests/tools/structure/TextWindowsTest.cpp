@@ -164,7 +164,7 @@ TEST(TextWindows, LiveLaunchersOpenTheirWindowsAndTheOthersAreDisabled) {
     EXPECT_EQ(abertas, (QStringList{"FrCopiaTextoTabs", "FrPreparaTextos", "FrTextos", "FrDlgMsaccess C:\\"}));
     EXPECT_EQ(FrInicial->Botao("Button2")->text(), "Janela Prepara Textos");
     // Tools not built yet.
-    for (const char* b : {"BitBtn1", "BitBtn5"}) {
+    for (const char* b : {"BitBtn1"}) {
         ASSERT_NE(FrInicial->Botao(b), nullptr) << b;
         EXPECT_FALSE(FrInicial->Botao(b)->isEnabled()) << b;
     }

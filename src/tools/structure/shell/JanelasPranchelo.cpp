@@ -7,6 +7,7 @@
 #include "tools/structure/access/TFrDlgMsaccess.h"
 #include "tools/structure/metadata/Tdmarquivos.h"
 #include "tools/structure/metadata/Tdmdb.h"
+#include "tools/structure/projects/TFrProjetosSistemas.h"
 #include "tools/structure/shell/TFrDlgTipoDb.h"
 #include "tools/structure/shell/TFrInicial.h"
 #include "tools/structure/shell/TFrLembretes.h"
@@ -111,6 +112,7 @@ const std::vector<JanelasPranchelo::Criador>& JanelasPranchelo::Tabela() {
         Entrada<TdmdbPranchelo>("TdmdbPranchelo", dmdbPranchelo),
         Entrada<TFrCadastros>("TFrCadastros", FrCadastros),
         Entrada<TFrDlgMsaccess>("TFrDlgMsaccess", FrDlgMsaccess),
+        Entrada<TFrProjetosSistemas>("TFrProjetosSistemas", FrProjetosSistemas),
     };
     return tabela;
 }
