@@ -1,5 +1,6 @@
 #include "PrancheloFixture.h"
 
+#include "common/Rotinasgerais.h"
 #include "desktop/Aliases.h"
 #include "ini/IniFile.h"
 #include "tools/structure/projects/TFrProjetosSistemas.h"
@@ -519,6 +520,61 @@ TEST_F(JanelaProjetos, ExportingThePageCancelledWritesNothingAndMovesNothing) {
         EXPECT_TRUE(pranchelotest::Le(arquivo).endsWith("</body>"));
         EXPECT_EQ(j.c->tbtabs.FieldByName("Codigo").AsInteger(), pedidos) << "left on the last table walked";
     });
+}
+
+TEST_F(JanelaProjetos, ClosingPostsWhatEveryTableHoldsPending) {
+    executa([&] {
+        TFrProjetosSistemas& j = *w;
+        projetoVendas();
+        j.c->tbcpos.Edit();
+        j.c->tbcpos.FieldByName("Obs").setAsString("pendente");
+        j.NavConsultas->BtnClick(N::Insert);
+        j.c->tbcons.FieldByName("NomeConsulta").setAsString("nova");
+    });
+    executa([&] {
+        EXPECT_EQ(lista(w->c->tbcons, "NomeConsulta"), QStringList{"nova"});
+        w->c->tbtabs.Locate("Codigo", pedidos);
+        EXPECT_EQ(lista(w->c->tbcpos, "Obs"), (QStringList{"", "pendente"}));
+    });
+}
+
+// The posting routine over a desktop table: what is pending goes into the
+// file, and the table closes unless kept open.
+TEST(SaveDesktopTable, PostsAPendingRowAndClosesUnlessKeptOpen) {
+    testsupport::TempFolder pasta;
+    desktop::Table t;
+    t.setTableName(pasta.file("GRAVA.DB"));
+    t.FieldDefinitions() = {{"Codigo", desktop::kAutoInc, 0, false, 0}, {"Nome", desktop::kString, 20, false, 0}};
+    t.IndexDefinitions() = {{"", "Codigo", desktop::ixPrimary | desktop::ixUnique, "", ""}};
+    t.CreateTable();
+    Rotinasgerais::GravaTabela(t, false);  // closed: left alone
+    EXPECT_FALSE(t.Active());
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        bool manterAberta;
+        QStringList nomes;
+    };
+    const Caso casos[] = {
+        {"a new row, kept open", [&] { t.Insert(); t.FieldByName("Nome").setAsString("um"); }, true, {"um"}},
+        {"an edited row, closed", [&] { t.Edit(); t.FieldByName("Nome").setAsString("dois"); }, false, {"dois"}},
+        {"nothing pending, closed", [] {}, false, {"dois"}},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        t.Open();
+        k.prepara();
+        Rotinasgerais::GravaTabela(t, k.manterAberta);
+        EXPECT_EQ(t.Active(), k.manterAberta);
+        if (t.Active()) EXPECT_FALSE(t.Editing());
+        t.Close();
+        desktop::Table l;
+        l.setTableName(t.TableName());
+        l.Open();
+        QStringList nomes;
+        for (bool ok = l.FindFirst(); ok; ok = l.FindNext()) nomes << l.FieldByName("Nome").AsString();
+        EXPECT_EQ(nomes, k.nomes);
+    }
 }
 
 TEST(ProjectLauncher, ProjetosOpensTheRegister) {
