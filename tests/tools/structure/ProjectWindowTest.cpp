@@ -500,7 +500,7 @@ TEST_F(JanelaProjetos, CreatingADatabaseAsksItsKindAsTheQuestion) {
             EXPECT_EQ(criadas, k.criadas);
         }
         // Buttons whose work is not here yet.
-        for (QPushButton* b : {j.BitBtn4, j.BbAcresTabela, j.BtCriaTabelasApp, j.BtExportaCriaClasse, j.Button1, j.BbCriarConsulta})
+        for (QPushButton* b : {j.BbAcresTabela, j.BtCriaTabelasApp, j.BtExportaCriaClasse, j.Button1, j.BbCriarConsulta})
             EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
     });
 }
@@ -540,6 +540,19 @@ TEST_F(JanelaProjetos, ClosingPostsWhatEveryTableHoldsPending) {
 
 // The posting routine over a desktop table: what is pending goes into the
 // file, and the table closes unless kept open.
+TEST_F(JanelaProjetos, EveryEditorAndListHasItsLabel) {
+    QList<QWidget*> rotulados;
+    for (QLabel* l : w->findChildren<QLabel*>())
+        if (l->buddy()) rotulados << l->buddy();
+    QList<QWidget*> campos;
+    for (auto* c : w->findChildren<ui::DBEdit*>()) campos << c;
+    for (auto* c : w->findChildren<ui::DBMemo*>()) campos << c;
+    for (auto* c : w->findChildren<ui::DBComboBox*>()) campos << c;
+    for (auto* c : w->findChildren<ui::DBGrid*>()) campos << c;
+    ASSERT_TRUE(campos.contains(w->GradeProjetos) && campos.contains(w->CbTipoCampo));
+    for (QWidget* c : campos) EXPECT_TRUE(rotulados.contains(c)) << c->metaObject()->className();
+}
+
 TEST(SaveDesktopTable, PostsAPendingRowAndClosesUnlessKeptOpen) {
     testsupport::TempFolder pasta;
     desktop::Table t;

@@ -4,6 +4,7 @@
 #include "tools/structure/metadata/TiposCampo.h"
 #include "tools/structure/projects/ColunasCodigo.h"
 #include "tools/structure/projects/ConsultasProjetos.h"
+#include "tools/structure/projects/CriaTabelasProjeto.h"
 #include "tools/structure/projects/TDMBuscas.h"
 #include "tools/structure/shell/TFrLembretes.h"
 #include "ui/Dialogs.h"
@@ -192,7 +193,7 @@ void TFrProjetosSistemas::montaProjetos(QWidget* pagina) {
     dir->addWidget(NavProjetos);
     auto* botoes = new QHBoxLayout;
     BitBtn2 = botao(QStringLiteral("Exporta &HTML"), "BitBtn2");
-    BitBtn4 = botao(QStringLiteral("Cria Tabelas"), "BitBtn4", false);
+    BitBtn4 = botao(QStringLiteral("Cria Tabelas"), "BitBtn4");
     botoes->addWidget(BitBtn2);
     botoes->addWidget(BitBtn4);
     botoes->addStretch();
@@ -369,6 +370,7 @@ void TFrProjetosSistemas::montaCampos(QWidget* pagina) {
     GradeAssocCampo->AddColumn(QStringLiteral("Integridade"));
     GradeAssocCampo->setMaximumHeight(110);
     GradeAssocCampo->viewport()->installEventFilter(this);
+    gl->addWidget(rotulo(QString::fromUtf8("Associações em que este campo é a chave estrangeira"), GradeAssocCampo));
     gl->addWidget(GradeAssocCampo);
     dir->addWidget(grupo);
     auto* textos = new QHBoxLayout;
@@ -563,6 +565,7 @@ void TFrProjetosSistemas::ligaEventos() {
     });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { protege([this] { CriaTabelasProjeto(*c).CriaTabelasDoProjeto(); }); });
     connect(BbExcluirTabela, &QPushButton::clicked, this, [this] { BbExcluirTabelaClick(); });
     connect(BbSobeTabela, &QPushButton::clicked, this, [this] { protege([this] { regras->MoveTabela(true); }); });
     connect(BbDesceTabela, &QPushButton::clicked, this, [this] { protege([this] { regras->MoveTabela(false); }); });
