@@ -500,7 +500,7 @@ TEST_F(JanelaProjetos, CreatingADatabaseAsksItsKindAsTheQuestion) {
             EXPECT_EQ(criadas, k.criadas);
         }
         // Buttons whose work is not here yet.
-        for (QPushButton* b : {j.BbAcresTabela, j.BtCriaTabelasApp, j.BtExportaCriaClasse, j.Button1, j.BbCriarConsulta})
+        for (QPushButton* b : {j.BtCriaTabelasApp, j.BtExportaCriaClasse, j.Button1, j.BbCriarConsulta})
             EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
     });
 }

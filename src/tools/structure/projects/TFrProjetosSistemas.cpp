@@ -6,7 +6,10 @@
 #include "tools/structure/projects/ConsultasProjetos.h"
 #include "tools/structure/projects/CriaTabelasProjeto.h"
 #include "tools/structure/projects/TDMBuscas.h"
+#include "tools/structure/shell/TFrDlgTipoDb.h"
 #include "tools/structure/shell/TFrLembretes.h"
+#include "tools/structure/workbench/TFrSelInterbase.h"
+#include "tools/structure/access/TFrDlgMsaccess.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
@@ -101,6 +104,7 @@ TFrProjetosSistemas::TFrProjetosSistemas(QWidget* parent) : QDialog(parent) {
     FrSelCampo = new TFrSelCampo(this);
     FrSelOrigem = new TFrSelOrigem(this);
     acoes = std::make_unique<AcoesProjeto>(*c, *FrSelCampo, *FrSelOrigem);
+    importa = std::make_unique<ImportaEstruturas>(*c);
 
     const std::pair<ui::DataSource*, desktop::Table*> fontes[] = {
         {&dsproj, &c->tbproj},   {&dscarac, &c->tbcarac}, {&dsprinc, &c->tbprinc}, {&dsbdados, &c->tbbdados},
@@ -290,7 +294,7 @@ void TFrProjetosSistemas::montaTabelas(QWidget* pagina) {
     NavTabelas = navegador(dstabs, pagina, &tabela);
     dir->addWidget(NavTabelas);
     auto* botoes = new QGridLayout;
-    BbAcresTabela = botao(QStringLiteral("Acrescentar Tabela"), "BbAcresTabela", false);
+    BbAcresTabela = botao(QStringLiteral("Acrescentar Tabela"), "BbAcresTabela");
     BbExcluirTabela = botao(QStringLiteral("Excluir Tabela Selecionada"), "BbExcluirTabela");
     BtCriaTabelasApp = botao(QStringLiteral("Cria TabelasApp"), "BtCriaTabelasApp", false);
     Button2 = botao(QString::fromUtf8("Converte Nomes p/Maiúsculas"), "Button2");
@@ -566,6 +570,11 @@ void TFrProjetosSistemas::ligaEventos() {
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { protege([this] { CriaTabelasProjeto(*c).CriaTabelasDoProjeto(); }); });
+    connect(BbAcresTabela, &QPushButton::clicked, this, [this] {
+        protege([this] {
+            if (FrDlgTipoDb) importa->AcrescentaTabela(*FrDlgTipoDb, FrDlgInterbase, FrDlgMsaccess);
+        });
+    });
     connect(BbExcluirTabela, &QPushButton::clicked, this, [this] { BbExcluirTabelaClick(); });
     connect(BbSobeTabela, &QPushButton::clicked, this, [this] { protege([this] { regras->MoveTabela(true); }); });
     connect(BbDesceTabela, &QPushButton::clicked, this, [this] { protege([this] { regras->MoveTabela(false); }); });

@@ -15,6 +15,7 @@
 #include "tools/structure/desktop/Selecoes.h"
 #include "tools/structure/projects/AcoesProjeto.h"
 #include "tools/structure/projects/ConjuntosProjeto.h"
+#include "tools/structure/projects/ImportaEstruturas.h"
 #include "tools/structure/projects/PaginaProjeto.h"
 #include "tools/structure/projects/RegrasProjeto.h"
 #include "ui/DBControls.h"
@@ -73,6 +74,7 @@ public:
     std::unique_ptr<ConjuntosProjeto> c;
     std::unique_ptr<RegrasProjeto> regras;
     std::unique_ptr<AcoesProjeto> acoes;
+    std::unique_ptr<ImportaEstruturas> importa;
     TFrSelCampo* FrSelCampo = nullptr;
     TFrSelOrigem* FrSelOrigem = nullptr;
     ExportaPaginaProjeto exportaHtml;

@@ -1,0 +1,175 @@
+#include "PrancheloFixture.h"
+
+#include "desktop/Aliases.h"
+#include "ini/IniFile.h"
+#include "tools/structure/projects/TFrProjetosSistemas.h"
+#include "tools/structure/projects/TabelasProjetos.h"
+#include "tools/structure/shell/IniArquivos.h"
+#include "tools/structure/shell/TFrDlgTipoDb.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+using namespace pranchelo;
+
+namespace {
+
+// The register's current database receives tables from files made by the
+// test; the kind dialog answers with the kind the case gives.
+class Importa : public ::testing::Test {
+protected:
+    void SetUp() override {
+        IniArquivos = new ini::IniFile(CaminhoArquivosCfg());
+        w = std::make_unique<TFrProjetosSistemas>();
+        w->MostraModal = [this] {
+            dentro();
+            return int(QDialog::Rejected);
+        };
+        FrDlgTipoDb = &tipos;
+    }
+    void TearDown() override {
+        FrDlgTipoDb = nullptr;
+        w.reset();
+        delete IniArquivos;
+        IniArquivos = nullptr;
+        desktop::Aliases::Remove(kAliasPranchelo);
+    }
+    void executa(std::function<void()> f) {
+        dentro = std::move(f);
+        w->Execute();
+    }
+    void escolheTipo(int tipo) {
+        tipos.MostraModal = [this, tipo] {
+            if (tipo < 0) return int(QDialog::Rejected);
+            tipos.setItemIndex(tipo);
+            return int(QDialog::Accepted);
+        };
+    }
+    void banco() {
+        for (desktop::Table* t : {&w->c->tbproj, &w->c->tbbdados}) {
+            t->Append();
+            t->FieldByName(t == &w->c->tbproj ? "Nome" : "Nome").setAsString("X");
+            t->Post();
+        }
+    }
+    // A table file with the fields and indexes given.
+    QString arquivo(const char* nome, std::vector<desktop::DefCampo> campos, std::vector<desktop::DefIndice> indices) {
+        desktop::Table t;
+        t.setTableName(pasta.file(nome));
+        t.FieldDefinitions() = std::move(campos);
+        t.IndexDefinitions() = std::move(indices);
+        t.CreateTable();
+        return pasta.file(nome);
+    }
+    // Each table of the current database: its name, fields with the key
+    // flag marked "*", and index rows as name=fields.
+    QStringList retrato() {
+        QStringList out;
+        desktop::Table& t = w->c->tbtabs;
+        for (bool ok = t.FindFirst(); ok; ok = t.FindNext()) {
+            QStringList campos, indices;
+            for (bool f = w->c->tbcpos.FindFirst(); f; f = w->c->tbcpos.FindNext())
+                campos << w->c->tbcpos.FieldByName("NomeCampo").AsString() +
+                              (w->c->tbcpos.FieldByName("ChavePrimaria").AsBoolean() ? "*" : "") + ":" +
+                              w->c->tbcpos.FieldByName("Tipo").AsString() + "/" + w->c->tbcpos.FieldByName("Tamanho").AsString();
+            for (bool x = w->c->tbindsec.FindFirst(); x; x = w->c->tbindsec.FindNext())
+                indices << w->c->tbindsec.FieldByName("NomeIndice").AsString() + "=" +
+                               w->c->tbindsec.FieldByName("Campos").AsString() + "[" +
+                               w->c->tbindsec.FieldByName("Opcoes").AsString() + "]";
+            out << t.FieldByName("NomeTabela").AsString() + "(" + campos.join(',') + "|" + indices.join(',') + ")";
+        }
+        return out;
+    }
+
+    pranchelotest::Ambiente ambiente;
+    testsupport::TempFolder pasta;
+    TFrDlgTipoDb tipos;
+    std::unique_ptr<TFrProjetosSistemas> w;
+    std::function<void()> dentro;
+};
+
+TEST_F(Importa, ParadoxAndDbaseFilesComeInWithTheirFirstIndexAsTheKey) {
+    const QString clientes = arquivo("CLI.DB", {{"CODIGO", desktop::kInteger, 0, true, 0}, {"NOME", desktop::kString, 30, false, 0}},
+                                     {{"", "CODIGO", desktop::ixPrimary | desktop::ixUnique, "", ""},
+                                      {"xNome", "NOME", desktop::ixCaseInsensitive, "", ""}});
+    const QString itens = arquivo("ITENS.DBF", {{"NOTA", desktop::kString, 6, false, 0}, {"ITEM", desktop::kString, 3, false, 0},
+                                                {"DESCR", desktop::kString, 20, false, 0}},
+                                  {{"xNotaItem", "NOTA;ITEM", 0, "", ""}, {"xDescr", "DESCR", desktop::ixDescending, "", ""}});
+    const QString solta = arquivo("SOLTA.DB", {{"A", desktop::kString, 5, false, 0}}, {});
+    executa([&] {
+        banco();
+        escolheTipo(1);
+        ambiente.dialogos.answerOpenFiles({clientes, itens, solta});
+        w->BbAcresTabela->click();
+        EXPECT_EQ(retrato(), (QStringList{"CLI.DB(CODIGO*:3/0,NOME:1/30|xNome=NOME[, ixCaseInsensitive])",
+                                          "ITENS.DBF(NOTA*:1/6,ITEM*:1/3,DESCR:1/20|xDescr=DESCR[, ixDescending])",
+                                          "SOLTA.DB(A:1/5|)"}));
+        EXPECT_TRUE(ambiente.dialogos.messages().isEmpty());
+        // The same file again: a second row of the same name.
+        escolheTipo(0);
+        ambiente.dialogos.answerOpenFiles({solta});
+        w->BbAcresTabela->click();
+        EXPECT_EQ(retrato().size(), 4);
+        EXPECT_EQ(retrato().last(), "SOLTA.DB(A:1/5|)");
+    });
+}
+
+TEST_F(Importa, AFileThatCannotBeReadLeavesNoRowAndIsNamed) {
+    const QString boa = arquivo("BOA.DB", {{"A", desktop::kString, 5, false, 0}}, {});
+    const QString ruim = pasta.file("RUIM.DB");
+    pranchelotest::Grava(ruim, QByteArray("isto não é uma tabela"));
+    const QString depois = arquivo("DEPOIS.DB", {{"B", desktop::kString, 5, false, 0}}, {});
+    executa([&] {
+        banco();
+        escolheTipo(1);
+        ambiente.dialogos.answerOpenFiles({boa, ruim, depois});
+        w->BbAcresTabela->click();
+        EXPECT_EQ(retrato(), QStringList{"BOA.DB(A:1/5|)"}) << "the tables before it stay, those after it are not read";
+        ASSERT_EQ(ambiente.dialogos.messages().size(), 1);
+        EXPECT_TRUE(ambiente.dialogos.messages()[0].startsWith(QString::fromUtf8("tabela RUIM.DB não acrescentada: ")))
+            << ambiente.dialogos.messages()[0].toStdString();
+    });
+}
+
+TEST_F(Importa, TheKindChosenDecidesTheSource) {
+    executa([&] {
+        banco();
+        struct Caso {
+            int tipo;
+            QStringList mensagens;
+        };
+        const Caso casos[] = {
+            {-1, {}},
+            {4, {QString::fromUtf8("Tipo ainda não implementado")}},
+            {8, {QString::fromUtf8("Tipo ainda não implementado")}},
+        };
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(k.tipo);
+            ambiente.dialogos.clear();
+            escolheTipo(k.tipo);
+            w->BbAcresTabela->click();
+            EXPECT_EQ(ambiente.dialogos.messages(), k.mensagens);
+            EXPECT_TRUE(w->c->tbtabs.IsEmpty());
+        }
+        // A cancelled file dialog writes nothing.
+        ambiente.dialogos.clear();
+        escolheTipo(0);
+        ambiente.dialogos.answerOpenFiles({});
+        w->BbAcresTabela->click();
+        EXPECT_TRUE(w->c->tbtabs.IsEmpty());
+        EXPECT_EQ(ambiente.dialogos.pendingAnswers(), 0);
+    });
+    // Without a current database the import refuses before its dialog.
+    executa([&] {
+        w->c->tbproj.Append();
+        w->c->tbproj.Post();
+        ambiente.dialogos.clear();
+        escolheTipo(1);
+        w->BbAcresTabela->click();
+        EXPECT_EQ(ambiente.dialogos.messages(), QStringList{"Antes, escolha o banco de dados que recebe as tabelas"});
+        EXPECT_EQ(ambiente.dialogos.pendingAnswers(), 0);
+    });
+}
+
+}  // namespace
