@@ -5,10 +5,15 @@
 #include "tools/structure/projects/TFrProjetosSistemas.h"
 #include "tools/structure/projects/TabelasProjetos.h"
 #include "tools/structure/shell/IniArquivos.h"
+#include "tools/structure/access/TFrDlgMsaccess.h"
+#include "tools/structure/shell/JanelasPranchelo.h"
 #include "tools/structure/shell/TFrDlgTipoDb.h"
+#include "tools/structure/shell/TFrInicial.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QListWidget>
 #include <QPushButton>
 
 using namespace pranchelo;
@@ -170,6 +175,51 @@ TEST_F(Importa, TheKindChosenDecidesTheSource) {
         EXPECT_EQ(ambiente.dialogos.messages(), QStringList{"Antes, escolha o banco de dados que recebe as tabelas"});
         EXPECT_EQ(ambiente.dialogos.pendingAnswers(), 0);
     });
+}
+
+}  // namespace
+
+namespace {
+
+// fruit.mdb through the Access tool of the program's windows.
+TEST(ImportaAccess, TheChosenAccessTableComesInWithItsFields) {
+    pranchelotest::Ambiente a;
+    JanelasPranchelo janelas;
+    FrInicial->setAttribute(Qt::WA_QuitOnClose, false);
+    const QString banco = a.programa.file("fruit.mdb");
+    QFile::copy(testsupport::fixturePath("access/fruit.mdb"), banco);
+    QFile(banco).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    IniArquivos->WriteString("BANCODADOS", "MSACCESS", banco);
+    FrDlgTipoDb->MostraModal = [] {
+        FrDlgTipoDb->setItemIndex(3);
+        return int(QDialog::Accepted);
+    };
+    FrDlgMsaccess->MostraModal = [&] {
+        a.dialogos.answerYes();
+        FrDlgMsaccess->BbAbrirConfPadrao->click();
+        FrDlgMsaccess->ListBox1->clearSelection();
+        FrDlgMsaccess->ListBox1->findItems("Fruit", Qt::MatchExactly).value(0)->setSelected(true);
+        FrDlgMsaccess->BbConfirmar->click();
+        return FrDlgMsaccess->result();
+    };
+    QStringList campos;
+    FrProjetosSistemas->MostraModal = [&] {
+        TFrProjetosSistemas& j = *FrProjetosSistemas;
+        for (desktop::Table* t : {&j.c->tbproj, &j.c->tbbdados}) {
+            t->Append();
+            t->Post();
+        }
+        j.BbAcresTabela->click();
+        EXPECT_EQ(j.c->tbtabs.FieldByName("NomeTabela").AsString(), "Fruit");
+        for (bool ok = j.c->tbcpos.FindFirst(); ok; ok = j.c->tbcpos.FindNext())
+            campos << j.c->tbcpos.FieldByName("Tipo").AsString() + "/" + j.c->tbcpos.FieldByName("Tamanho").AsString();
+        return int(QDialog::Rejected);
+    };
+    FrInicial->Botao("BitBtn5")->click();
+    // A text of 50 characters, then ten integers.
+    EXPECT_EQ(campos, (QStringList{"1/50", "3/0", "3/0", "3/0", "3/0", "3/0", "3/0", "3/0", "3/0", "3/0", "3/0"}));
+    EXPECT_EQ(a.dialogos.messages().value(0), QString::fromUtf8("Operação concluia"));
+    desktop::Aliases::Remove(kAliasPranchelo);
 }
 
 }  // namespace
