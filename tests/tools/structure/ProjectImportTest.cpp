@@ -9,10 +9,12 @@
 #include "tools/structure/shell/JanelasPranchelo.h"
 #include "tools/structure/shell/TFrDlgTipoDb.h"
 #include "tools/structure/shell/TFrInicial.h"
+#include "tools/structure/workbench/TFrSelInterbase.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -220,6 +222,45 @@ TEST(ImportaAccess, TheChosenAccessTableComesInWithItsFields) {
     EXPECT_EQ(campos, (QStringList{"1/50", "3/0", "3/0", "3/0", "3/0", "3/0", "3/0", "3/0", "3/0", "3/0", "3/0"}));
     EXPECT_EQ(a.dialogos.messages().value(0), QString::fromUtf8("Operação concluia"));
     desktop::Aliases::Remove(kAliasPranchelo);
+}
+
+}  // namespace
+
+namespace {
+
+// A Firebird database of the test chosen through the table dialog.
+TEST_F(Importa, FirebirdTablesComeInThroughTheTableDialog) {
+    const QString arquivo = pasta.file("ESTUDO.FDB");
+    pranchelotest::CriaBanco(arquivo);
+    {
+        auto db = pranchelotest::Conecta(arquivo);
+        db->ExecuteImmediate("CREATE TABLE CLIENTES (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40), CIDADE CHAR(10))");
+        db->ExecuteImmediate("CREATE INDEX XNOME ON CLIENTES (NOME)");
+        db->ExecuteImmediate("CREATE DESCENDING INDEX XCIDADE ON CLIENTES (CIDADE, NOME)");
+        db->ExecuteImmediate("CREATE TABLE SOLTA (A SMALLINT)");
+        db->DefaultTransaction().CommitRetaining();
+    }
+    TFrDlgInterbase dlg;
+    FrDlgInterbase = &dlg;
+    dlg.MostraModal = [&] {
+        dlg.Edit1->setText(arquivo);
+        dlg.BitBtn1Click();
+        for (int k = 0; k < dlg.ListBox1->count(); ++k) dlg.ListBox1->item(k)->setSelected(true);
+        dlg.BitBtn4Click();
+        return dlg.result();
+    };
+    executa([&] {
+        banco();
+        escolheTipo(2);
+        w->BbAcresTabela->click();
+        EXPECT_EQ(retrato(), (QStringList{"CLIENTES(CODIGO*:3/0,NOME:1/40,CIDADE:1/10|XCIDADE=CIDADE;NOME[, ixDescending],XNOME=NOME[])",
+                                          "SOLTA(A:2/0|)"}));
+        w->c->tbtabs.First();
+        w->c->tbcpos.First();
+        EXPECT_TRUE(w->c->tbcpos.FieldByName("Requerido").AsBoolean()) << "NOT NULL";
+        EXPECT_TRUE(ambiente.dialogos.messages().isEmpty());
+    });
+    FrDlgInterbase = nullptr;
 }
 
 }  // namespace
