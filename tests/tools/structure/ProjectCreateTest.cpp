@@ -1,6 +1,8 @@
 #include "PrancheloFixture.h"
 
 #include "desktop/Aliases.h"
+#include "fb/Catalog.h"
+#include "fb/Query.h"
 #include "ini/IniFile.h"
 #include "tools/structure/projects/TFrProjetosSistemas.h"
 #include "tools/structure/projects/TabelasProjetos.h"
@@ -147,6 +149,62 @@ TEST_F(CriaTabelas, AnExistingTableWithRecordsIsReplacedOnlyOnYes) {
     executa([&] { w->BitBtn4->click(); });
     std::unique_ptr<desktop::Table> clientes(abre(raiz.file("um/CLIENTES.DB")));
     EXPECT_TRUE(clientes->IsEmpty()) << "Yes makes it anew";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CriaTabelas, AFirebirdDatabaseGetsTheConfirmedTablesEachWholeOrNotAtAll) {
+    const QString arquivo = raiz.file("NOVO.GDB");
+    const QString longa = QString(40, QChar('L'));
+    executa([&] {
+        novo(w->c->tbproj, {{"Nome", s("Vendas")}});
+        novo(w->c->tbbdados, {{"Nome", s("Fb")}, {"Tipo", i(2)}});
+        novo(w->c->tbtabs, {{"NomeTabela", s("CLIENTES")}});
+        campo("CODIGO", 14, 0, true);
+        novo(w->c->tbcpos, {{"NomeCampo", s("NOME")}, {"Tipo", i(1)}, {"Tamanho", i(40)}, {"Requerido", fb::Value(true)}});
+        campo("VALOR", 7, 0, false);
+        campo("DIA", 9, 0, false);
+        campo("QTD", 3, 4, false);  // a size the type does not take
+        novo(w->c->tbtabs, {{"NomeTabela", s("PULADA")}});
+        campo("A", 3, 0, false);
+        novo(w->c->tbtabs, {{"NomeTabela", s(longa)}});
+        campo("A", 3, 0, false);
+        novo(w->c->tbtabs, {{"NomeTabela", s("VAZIA")}});
+        novo(w->c->tbtabs, {{"NomeTabela", s("DUPLO")}});
+        campo("ID", 14, 0, true);
+        campo("OUTRO", 14, 0, false);
+        ambiente.dialogos.clear();
+        ambiente.dialogos.answerYes().answerSaveFile(arquivo);
+        for (bool sim : {true, false, true, true, true}) ambiente.dialogos.answerQuestion(sim);
+        w->BitBtn3->click();
+    });
+    EXPECT_EQ(ambiente.dialogos.pendingAnswers(), 0);
+    EXPECT_EQ(ambiente.dialogos.questions(),
+              (QStringList{"2?", "cria tabela CLIENTES?", "cria tabela PULADA?", "cria tabela " + longa + "?",
+                           "cria tabela VAZIA?", "cria tabela DUPLO?"}));
+    const QStringList m = ambiente.dialogos.messages();
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_TRUE(m[0].startsWith(QString::fromUtf8("ok. operação concluida\ntabelas criadas: CLIENTES, DUPLO\n"
+                                                  "tabelas sem campos, não criadas: VAZIA\ntabelas recusadas:\n") +
+                                longa + ": "))
+        << m[0].toStdString();
+
+    auto db = pranchelotest::Conecta(arquivo);
+    EXPECT_EQ(fb::catalog::TableNames(*db), (QStringList{"CLIENTES", "DUPLO"}));
+    QStringList colunas;
+    for (const fb::ColumnInfo& c : fb::catalog::Columns(*db, "CLIENTES"))
+        colunas << c.name + " " + c.sqlType() + (c.nullable ? "" : " NOT NULL");
+    EXPECT_EQ(colunas, (QStringList{"CODIGO INTEGER NOT NULL", "NOME VARCHAR(40) NOT NULL", "VALOR NUMERIC(18,4)", "DIA DATE",
+                                    "QTD INTEGER"}));
+    EXPECT_EQ(fb::catalog::PrimaryKey(*db, "CLIENTES"), QStringList{"CODIGO"});
+    EXPECT_EQ(fb::catalog::GeneratorNames(*db), (QStringList{"GEN_CLIENTES", "GEN_DUPLO"}));
+    EXPECT_EQ(fb::catalog::ProcedureNames(*db), (QStringList{"PROC_GEN_CLIENTES", "PROC_GEN_DUPLO"}));
+    fb::Query q(*db);
+    q.setSql("SELECT RT FROM PROC_GEN_DUPLO");
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 1);
 }
 
 }  // namespace

@@ -469,8 +469,6 @@ TEST_F(JanelaProjetos, ReportOriginOffersQueriesForZeroAndTablesForOne) {
 }
 
 TEST_F(JanelaProjetos, CreatingADatabaseAsksItsKindAsTheQuestion) {
-    int criadas = 0;
-    w->CriaBaseFirebird = [&] { ++criadas; };
     executa([&] {
         TFrProjetosSistemas& j = *w;
         novo(j.c->tbproj, {{"Nome", s("P")}});
@@ -479,13 +477,14 @@ TEST_F(JanelaProjetos, CreatingADatabaseAsksItsKindAsTheQuestion) {
             int tipo;
             bool sim;
             QStringList mensagens;
-            int criadas;
+            int escolhas;  // save dialogs shown
         };
         const Caso casos[] = {
             {4, true, {}, 0},
             {1, true, {QString::fromUtf8("em elaboração")}, 0},
             {1, false, {}, 0},
-            {2, true, {}, 1},
+            {2, false, {}, 0},
+            {2, true, {}, 1},  // the Firebird file's dialog, cancelled here
         };
         for (const Caso& k : casos) {
             SCOPED_TRACE(k.tipo);
@@ -493,11 +492,11 @@ TEST_F(JanelaProjetos, CreatingADatabaseAsksItsKindAsTheQuestion) {
             j.c->tbbdados.FieldByName("Tipo").setAsInteger(k.tipo);
             ambiente.dialogos.clear();
             ambiente.dialogos.answerQuestion(k.sim);
-            criadas = 0;
+            if (k.escolhas) ambiente.dialogos.answerSaveFile("");
             j.BitBtn3->click();
             EXPECT_EQ(ambiente.dialogos.questions(), QStringList{QString::number(k.tipo) + "?"});
             EXPECT_EQ(ambiente.dialogos.messages(), k.mensagens);
-            EXPECT_EQ(criadas, k.criadas);
+            EXPECT_EQ(ambiente.dialogos.texts(ui::ScriptedDialogs::Kind::SaveFile).size(), k.escolhas);
         }
         // Buttons whose work is not here yet.
         for (QPushButton* b : {j.BtCriaTabelasApp, j.BtExportaCriaClasse, j.Button1, j.BbCriarConsulta})

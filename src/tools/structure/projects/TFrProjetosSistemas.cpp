@@ -1,9 +1,12 @@
 #include "tools/structure/projects/TFrProjetosSistemas.h"
 
 #include "common/Rotinasgerais.h"
+#include "fb/Database.h"
+#include "tools/structure/metadata/Tdmdb.h"
 #include "tools/structure/metadata/TiposCampo.h"
 #include "tools/structure/projects/ColunasCodigo.h"
 #include "tools/structure/projects/ConsultasProjetos.h"
+#include "tools/structure/projects/CriaBaseFirebird.h"
 #include "tools/structure/projects/CriaTabelasProjeto.h"
 #include "tools/structure/projects/TDMBuscas.h"
 #include "tools/structure/shell/TFrDlgTipoDb.h"
@@ -761,10 +764,8 @@ void TFrProjetosSistemas::BitBtn3Click() {
         if (tipo == 1) {
             ui::ShowMessage(QString::fromUtf8("em elaboração"));
         } else if (tipo == 2) {
-            if (CriaBaseFirebird)
-                CriaBaseFirebird();
-            else
-                ui::ShowMessage(QString::fromUtf8("a criação de bancos de dados Firebird ainda não está disponível"));
+            if (!DM1 && !bancoNovo_) bancoNovo_ = std::make_unique<fb::Database>();
+            CriaBaseFirebird(*c).CriaBaseDadosFirebird(DM1 ? DM1->db : *bancoNovo_);
         }
     });
 }

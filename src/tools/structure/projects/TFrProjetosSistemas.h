@@ -27,6 +27,9 @@
 #include <functional>
 #include <memory>
 
+namespace fb {
+class Database;
+}
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -50,9 +53,6 @@ public:
     // How Execute shows the window: exec() unless a test puts another
     // showing in its place.
     std::function<int()> MostraModal;
-    // The Firebird creation of "Cria Base de Dados" for a database of kind
-    // 2; put in place by the tool that creates databases.
-    std::function<void()> CriaBaseFirebird;
 
     // Handlers, by control.
     void BitBtn2Click();        // "Exporta &HTML"
@@ -147,6 +147,9 @@ private:
     ui::DBNavigator* navegador(ui::DataSource& fonte, QWidget* pai, RegrasProjeto::Linha* linha = nullptr,
                                bool soMovimento = false);
 
+    // The connection a new Firebird database is made on when the program's
+    // spare one is not there.
+    std::unique_ptr<fb::Database> bancoNovo_;
     int pagina_ = 0;
     int paginaInterna_ = 0;
     bool aberta_ = false;
