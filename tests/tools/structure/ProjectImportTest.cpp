@@ -264,3 +264,73 @@ TEST_F(Importa, FirebirdTablesComeInThroughTheTableDialog) {
 }
 
 }  // namespace
+
+namespace {
+
+// "mescla tab": fields of another project's table, selected out of order.
+TEST_F(Importa, PickedFieldsAreAddedInTheGridsOrderAfterTheTargetsFields) {
+    executa([&] {
+        TFrProjetosSistemas& j = *w;
+        const auto novo = [](desktop::Table& t, const char* coluna, const char* valor) {
+            t.Append();
+            t.FieldByName(coluna).setAsString(valor);
+            t.Post();
+            return t.FieldByName("Codigo").AsInteger();
+        };
+        novo(j.c->tbproj, "Nome", "Origem");
+        novo(j.c->tbbdados, "Nome", "B1");
+        novo(j.c->tbtabs, "NomeTabela", "FONTE");
+        QList<int> fonte;
+        for (const char* n : {"F1", "F2", "F3", "F4"}) fonte << novo(j.c->tbcpos, "NomeCampo", n);
+        j.c->tbcpos.Locate("NomeCampo", "F3");
+        j.c->tbcpos.Edit();
+        j.c->tbcpos.FieldByName("Tamanho").setAsInteger(12);
+        j.c->tbcpos.Post();
+        novo(j.c->tbproj, "Nome", "Destino");
+        novo(j.c->tbbdados, "Nome", "B2");
+        const int alvo = novo(j.c->tbtabs, "NomeTabela", "ALVO");
+
+        // A table without fields still receives them: its code comes from
+        // the current table.
+        j.FrSelCposProj->MostraModal = [&] {
+            TFrSelCposProj& p = *j.FrSelCposProj;
+            EXPECT_TRUE(p.DBGrid4->MultiSelect());
+            p.tbproj.Locate("Nome", "Origem");
+            const QAbstractItemModel* m = p.DBGrid4->model();
+            EXPECT_EQ(m->rowCount(), 4);
+            // F4 then F2; F1 only the current row, not selected.
+            p.DBGrid4->selectionModel()->select(m->index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            p.DBGrid4->selectionModel()->select(m->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            p.tbcpos.First();
+            return int(QDialog::Accepted);
+        };
+        j.Button1->click();
+        ASSERT_EQ(j.c->tbtabs.FieldByName("Codigo").AsInteger(), alvo);
+        QStringList nomes;
+        for (bool ok = j.c->tbcpos.FindFirst(); ok; ok = j.c->tbcpos.FindNext()) nomes << j.c->tbcpos.FieldByName("NomeCampo").AsString();
+        EXPECT_EQ(nomes, (QStringList{"F2", "F4"}));
+        // Then F3 after them, with its size; new keys, the source untouched.
+        j.FrSelCposProj->MostraModal = [&] {
+            TFrSelCposProj& p = *j.FrSelCposProj;
+            p.tbproj.Locate("Nome", "Origem");
+            p.DBGrid4->selectionModel()->select(p.DBGrid4->model()->index(2, 0),
+                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            return int(QDialog::Accepted);
+        };
+        j.Button1->click();
+        nomes.clear();
+        for (bool ok = j.c->tbcpos.FindFirst(); ok; ok = j.c->tbcpos.FindNext()) {
+            nomes << j.c->tbcpos.FieldByName("NomeCampo").AsString() + "/" + j.c->tbcpos.FieldByName("Tamanho").AsString();
+            EXPECT_FALSE(fonte.contains(j.c->tbcpos.FieldByName("Codigo").AsInteger()));
+            EXPECT_EQ(j.c->tbcpos.FieldByName("CodigoTabela").AsInteger(), alvo);
+        }
+        EXPECT_EQ(nomes, (QStringList{"F2/", "F4/", "F3/12"}));
+        EXPECT_FALSE(j.FrSelCposProj->tbcpos.Active()) << "its tables open for one call";
+        // Cancelled: nothing.
+        j.FrSelCposProj->MostraModal = [] { return int(QDialog::Rejected); };
+        j.Button1->click();
+        EXPECT_EQ(j.c->tbcpos.RecordCount(), 3);
+    });
+}
+
+}  // namespace

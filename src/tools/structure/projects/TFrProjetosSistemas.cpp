@@ -106,6 +106,7 @@ TFrProjetosSistemas::TFrProjetosSistemas(QWidget* parent) : QDialog(parent) {
     regras = std::make_unique<RegrasProjeto>(*c);
     FrSelCampo = new TFrSelCampo(this);
     FrSelOrigem = new TFrSelOrigem(this);
+    FrSelCposProj = new TFrSelCposProj(this);
     acoes = std::make_unique<AcoesProjeto>(*c, *FrSelCampo, *FrSelOrigem);
     importa = std::make_unique<ImportaEstruturas>(*c);
 
@@ -389,7 +390,7 @@ void TFrProjetosSistemas::montaCampos(QWidget* pagina) {
     }
     dir->addLayout(textos);
     auto* botoes = new QHBoxLayout;
-    Button1 = botao(QStringLiteral("mescla tab"), "Button1", false);
+    Button1 = botao(QStringLiteral("mescla tab"), "Button1");
     BtExportaCriaClasse = botao(QStringLiteral("Exporta Cria Classe"), "BtExportaCriaClasse", false);
     botoes->addWidget(Button1);
     botoes->addWidget(BtExportaCriaClasse);
@@ -578,6 +579,7 @@ void TFrProjetosSistemas::ligaEventos() {
             if (FrDlgTipoDb) importa->AcrescentaTabela(*FrDlgTipoDb, FrDlgInterbase, FrDlgMsaccess);
         });
     });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(BbExcluirTabela, &QPushButton::clicked, this, [this] { BbExcluirTabelaClick(); });
     connect(BbSobeTabela, &QPushButton::clicked, this, [this] { protege([this] { regras->MoveTabela(true); }); });
     connect(BbDesceTabela, &QPushButton::clicked, this, [this] { protege([this] { regras->MoveTabela(false); }); });
@@ -772,6 +774,17 @@ void TFrProjetosSistemas::BitBtn3Click() {
 
 void TFrProjetosSistemas::BbExcluirTabelaClick() {
     protege([this] { regras->ExcluiTabelaSelecionada(); });
+}
+
+void TFrProjetosSistemas::Button1Click() {
+    protege([this] {
+        const int tabela = Codigo(c->tbtabs);
+        if (tabela == 0 || c->tbtabs.Editing()) {
+            ui::ShowMessage(QStringLiteral("Antes, escolha a tabela que recebe os campos"));
+            return;
+        }
+        FrSelCposProj->Execute(c->tbcpos, tabela);
+    });
 }
 
 void TFrProjetosSistemas::BbAbreConsultaAssocClick() {

@@ -18,6 +18,7 @@
 #include "tools/structure/projects/ImportaEstruturas.h"
 #include "tools/structure/projects/PaginaProjeto.h"
 #include "tools/structure/projects/RegrasProjeto.h"
+#include "tools/structure/projects/TFrSelCposProj.h"
 #include "ui/DBControls.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
@@ -58,6 +59,7 @@ public:
     void BitBtn2Click();        // "Exporta &HTML"
     void BitBtn3Click();        // "Cria Base de Dados"
     void BbExcluirTabelaClick();
+    void Button1Click();  // "mescla tab"
     void BbAbreConsultaAssocClick();
     void DBGridAssocCampoDblClick();  // the field's associations
     void DBGridConsultaAssocDblClick();
@@ -77,6 +79,7 @@ public:
     std::unique_ptr<ImportaEstruturas> importa;
     TFrSelCampo* FrSelCampo = nullptr;
     TFrSelOrigem* FrSelOrigem = nullptr;
+    TFrSelCposProj* FrSelCposProj = nullptr;
     ExportaPaginaProjeto exportaHtml;
 
     // The field list, the current field's associations and the project's.
