@@ -499,7 +499,7 @@ TEST_F(JanelaProjetos, CreatingADatabaseAsksItsKindAsTheQuestion) {
             EXPECT_EQ(ambiente.dialogos.texts(ui::ScriptedDialogs::Kind::SaveFile).size(), k.escolhas);
         }
         // Buttons whose work is not here yet.
-        for (QPushButton* b : {j.BtCriaTabelasApp, j.BtExportaCriaClasse, j.BbCriarConsulta})
+        for (QPushButton* b : {j.BtCriaTabelasApp, j.BtExportaCriaClasse})
             EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
     });
 }

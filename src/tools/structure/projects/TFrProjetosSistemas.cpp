@@ -107,6 +107,7 @@ TFrProjetosSistemas::TFrProjetosSistemas(QWidget* parent) : QDialog(parent) {
     FrSelCampo = new TFrSelCampo(this);
     FrSelOrigem = new TFrSelOrigem(this);
     FrSelCposProj = new TFrSelCposProj(this);
+    FrProjConsultas = new TFrProjConsultas(this);
     acoes = std::make_unique<AcoesProjeto>(*c, *FrSelCampo, *FrSelOrigem);
     importa = std::make_unique<ImportaEstruturas>(*c);
 
@@ -521,7 +522,7 @@ void TFrProjetosSistemas::montaConsultas(QWidget* pagina) {
     edita(f, QString::fromUtf8("Código"), dscons, "Codigo", true);
     dir->addLayout(f);
     memo(dir, QStringLiteral("SQL"), dscons, "SQL", 140);
-    BbCriarConsulta = botao(QStringLiteral("Criar"), "BbCriarConsulta", false);
+    BbCriarConsulta = botao(QStringLiteral("Criar"), "BbCriarConsulta");
     dir->addWidget(BbCriarConsulta, 0, Qt::AlignLeft);
     auto* g = new QFormLayout;
     edita(g, QStringLiteral("Uso"), dscons, "Uso");
@@ -580,6 +581,7 @@ void TFrProjetosSistemas::ligaEventos() {
         });
     });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(BbCriarConsulta, &QPushButton::clicked, this, [this] { BbCriarConsultaClick(); });
     connect(BbExcluirTabela, &QPushButton::clicked, this, [this] { BbExcluirTabelaClick(); });
     connect(BbSobeTabela, &QPushButton::clicked, this, [this] { protege([this] { regras->MoveTabela(true); }); });
     connect(BbDesceTabela, &QPushButton::clicked, this, [this] { protege([this] { regras->MoveTabela(false); }); });
@@ -784,6 +786,22 @@ void TFrProjetosSistemas::Button1Click() {
             return;
         }
         FrSelCposProj->Execute(c->tbcpos, tabela);
+    });
+}
+
+void TFrProjetosSistemas::BbCriarConsultaClick() {
+    protege([this] {
+        if (!FrProjConsultas->Execute(Codigo(c->tbproj))) return;
+        QStringList linhas;
+        FrProjConsultas->MontaSql(linhas);
+        desktop::Table& q = c->tbcons;
+        if (!q.Editing()) {
+            if (q.IsEmpty())
+                q.Insert();
+            else
+                q.Edit();
+        }
+        q.FieldByName(QStringLiteral("SQL")).setAsString(linhas.join(QStringLiteral("\r\n")));
     });
 }
 

@@ -18,6 +18,7 @@
 #include "tools/structure/projects/ImportaEstruturas.h"
 #include "tools/structure/projects/PaginaProjeto.h"
 #include "tools/structure/projects/RegrasProjeto.h"
+#include "tools/structure/projects/TFrProjConsultas.h"
 #include "tools/structure/projects/TFrSelCposProj.h"
 #include "ui/DBControls.h"
 #include "ui/DBGrid.h"
@@ -60,6 +61,9 @@ public:
     void BitBtn3Click();        // "Cria Base de Dados"
     void BbExcluirTabelaClick();
     void Button1Click();  // "mescla tab"
+    // "Criar": the composed text into the current query (a new one when the
+    // project has none), left in edit.
+    void BbCriarConsultaClick();
     void BbAbreConsultaAssocClick();
     void DBGridAssocCampoDblClick();  // the field's associations
     void DBGridConsultaAssocDblClick();
@@ -80,6 +84,7 @@ public:
     TFrSelCampo* FrSelCampo = nullptr;
     TFrSelOrigem* FrSelOrigem = nullptr;
     TFrSelCposProj* FrSelCposProj = nullptr;
+    TFrProjConsultas* FrProjConsultas = nullptr;
     ExportaPaginaProjeto exportaHtml;
 
     // The field list, the current field's associations and the project's.
