@@ -176,6 +176,15 @@ TEST_F(Importa, TheKindChosenDecidesTheSource) {
         w->BbAcresTabela->click();
         EXPECT_EQ(ambiente.dialogos.messages(), QStringList{"Antes, escolha o banco de dados que recebe as tabelas"});
         EXPECT_EQ(ambiente.dialogos.pendingAnswers(), 0);
+        // A database still being typed in is posted first and receives it.
+        w->c->tbbdados.Append();
+        w->c->tbbdados.FieldByName("Nome").setAsString("novo");
+        ambiente.dialogos.clear();
+        ambiente.dialogos.answerOpenFiles({arquivo("UM.DB", {{"A", desktop::kString, 5, false, 0}}, {})});
+        w->BbAcresTabela->click();
+        EXPECT_FALSE(w->c->tbbdados.Editing());
+        EXPECT_EQ(retrato(), QStringList{"UM.DB(A:1/5|)"});
+        EXPECT_EQ(w->c->tbtabs.FieldByName("CodigoBancoDeDados").AsInteger(), w->c->tbbdados.FieldByName("Codigo").AsInteger());
     });
 }
 

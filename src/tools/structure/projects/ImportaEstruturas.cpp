@@ -32,7 +32,8 @@ void removeTabela(ConjuntosProjeto& c, int codigo) {
 }  // namespace
 
 bool ImportaEstruturas::temBanco() const {
-    if (c_.tbbdados.Active() && c_.tbbdados.RecNo() > 0 && !c_.tbbdados.Editing()) return true;
+    if (c_.tbbdados.Active() && c_.tbbdados.Editing()) c_.tbbdados.Post();
+    if (c_.tbbdados.Active() && c_.tbbdados.RecNo() > 0) return true;
     ui::ShowMessage(QStringLiteral("Antes, escolha o banco de dados que recebe as tabelas"));
     return false;
 }
