@@ -10,6 +10,7 @@
 #include "tools/structure/pdxdbase/TFrDlgNomeAlias.h"
 #include "tools/structure/pdxdbase/TFrImporta.h"
 #include "tools/structure/pdxdbase/TFrPdxDbase.h"
+#include "tools/structure/projects/TFrProjetosSistemas.h"
 #include "tools/structure/shell/TFrDlgTipoDb.h"
 #include "tools/structure/shell/TFrInicial.h"
 #include "tools/structure/shell/TFrLembretes.h"
@@ -118,6 +119,7 @@ const std::vector<JanelasPranchelo::Criador>& JanelasPranchelo::Tabela() {
         Entrada<TdmdbPranchelo>("TdmdbPranchelo", dmdbPranchelo),
         Entrada<TFrCadastros>("TFrCadastros", FrCadastros),
         Entrada<TFrDlgMsaccess>("TFrDlgMsaccess", FrDlgMsaccess),
+        Entrada<TFrProjetosSistemas>("TFrProjetosSistemas", FrProjetosSistemas),
     };
     return tabela;
 }
