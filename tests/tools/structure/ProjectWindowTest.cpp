@@ -14,6 +14,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -498,9 +499,44 @@ TEST_F(JanelaProjetos, CreatingADatabaseAsksItsKindAsTheQuestion) {
             EXPECT_EQ(ambiente.dialogos.messages(), k.mensagens);
             EXPECT_EQ(ambiente.dialogos.texts(ui::ScriptedDialogs::Kind::SaveFile).size(), k.escolhas);
         }
-        // Buttons whose work is not here yet.
-        for (QPushButton* b : {j.BtCriaTabelasApp, j.BtExportaCriaClasse})
-            EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    });
+}
+
+TEST_F(JanelaProjetos, SourcesAndClassFileAreWrittenFromTheTablesAndFieldsPages) {
+    executa([&] {
+        TFrProjetosSistemas& j = *w;
+        projetoVendas();
+        // "Cria TabelasApp": the save dialog takes the sources' filter for
+        // the run and gives its own back; the register's tables have no files
+        // on disk, so each is named and the frame is still written.
+        const QString fontes = ambiente.programa.file("tabelas");
+        ambiente.dialogos.answerSaveFile(fontes);
+        ASSERT_TRUE(j.BtCriaTabelasApp->isEnabled());
+        j.BtCriaTabelasApp->click();
+        QString filtroUsado;
+        for (const auto& m : ambiente.dialogos.shown())
+            if (m.kind == ui::ScriptedDialogs::Kind::SaveFile) filtroUsado = m.filter;
+        EXPECT_TRUE(filtroUsado.contains("*.cpp")) << filtroUsado.toStdString();
+        EXPECT_TRUE(j.SaveDialog1.Filter.contains("*.html"));
+        EXPECT_TRUE(QFile::exists(fontes + ".cpp"));
+        EXPECT_TRUE(QFile::exists(fontes + ".h"));
+        const QString avisos = ambiente.dialogos.messages().join(" / ");
+        EXPECT_TRUE(avisos.contains("CLIENTES") && avisos.contains("PEDIDOS")) << avisos.toStdString();
+        EXPECT_TRUE(pranchelotest::Le(fontes + ".h").contains("TabelasApp"));
+
+        // "Exporta Cria Classe" of PEDIDOS: six option lines and one member
+        // line per field; a name without extension takes ".html".
+        j.c->tbtabs.Locate("Codigo", pedidos);
+        const QString classe = ambiente.programa.file("pedidos");
+        ambiente.dialogos.answerSaveFile(classe);
+        ASSERT_TRUE(j.BtExportaCriaClasse->isEnabled());
+        j.BtExportaCriaClasse->click();
+        const QStringList linhas = QString::fromLatin1(pranchelotest::Le(classe + ".html")).split("\r\n", Qt::SkipEmptyParts);
+        ASSERT_EQ(linhas.size(), 8) << linhas.join(" | ").toStdString();
+        EXPECT_EQ(linhas[0], "NomeClasse=TInfPEDIDOS");
+        EXPECT_TRUE(linhas[6].contains(",NUMERO,"));
+        EXPECT_TRUE(linhas[7].contains(",CLIENTE,"));
+        EXPECT_EQ(ambiente.dialogos.messages().last(), "exportado para " + classe + ".html");
     });
 }
 

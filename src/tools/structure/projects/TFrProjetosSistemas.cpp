@@ -8,6 +8,7 @@
 #include "tools/structure/projects/ConsultasProjetos.h"
 #include "tools/structure/projects/CriaBaseFirebird.h"
 #include "tools/structure/projects/CriaTabelasProjeto.h"
+#include "tools/structure/projects/FontesProjeto.h"
 #include "tools/structure/projects/TDMBuscas.h"
 #include "tools/structure/shell/TFrDlgTipoDb.h"
 #include "tools/structure/shell/TFrLembretes.h"
@@ -301,7 +302,7 @@ void TFrProjetosSistemas::montaTabelas(QWidget* pagina) {
     auto* botoes = new QGridLayout;
     BbAcresTabela = botao(QStringLiteral("Acrescentar Tabela"), "BbAcresTabela");
     BbExcluirTabela = botao(QStringLiteral("Excluir Tabela Selecionada"), "BbExcluirTabela");
-    BtCriaTabelasApp = botao(QStringLiteral("Cria TabelasApp"), "BtCriaTabelasApp", false);
+    BtCriaTabelasApp = botao(QStringLiteral("Cria TabelasApp"), "BtCriaTabelasApp");
     Button2 = botao(QString::fromUtf8("Converte Nomes p/Maiúsculas"), "Button2");
     botoes->addWidget(BbAcresTabela, 0, 0);
     botoes->addWidget(BbExcluirTabela, 0, 1);
@@ -392,7 +393,7 @@ void TFrProjetosSistemas::montaCampos(QWidget* pagina) {
     dir->addLayout(textos);
     auto* botoes = new QHBoxLayout;
     Button1 = botao(QStringLiteral("mescla tab"), "Button1");
-    BtExportaCriaClasse = botao(QStringLiteral("Exporta Cria Classe"), "BtExportaCriaClasse", false);
+    BtExportaCriaClasse = botao(QStringLiteral("Exporta Cria Classe"), "BtExportaCriaClasse");
     botoes->addWidget(Button1);
     botoes->addWidget(BtExportaCriaClasse);
     botoes->addStretch();
@@ -598,6 +599,15 @@ void TFrProjetosSistemas::ligaEventos() {
         });
     connect(BitBtn12, &QPushButton::clicked, this, [this] { protege([this] { acoes->EscolheOrigemRelatorio(); }); });
     connect(BbAbreConsultaAssoc, &QPushButton::clicked, this, [this] { BbAbreConsultaAssocClick(); });
+    SaveDialog1.Filter = QStringLiteral("arquivos html (*.html *.htm *.php);;todos os arquivos (*.*)");
+    connect(BtCriaTabelasApp, &QPushButton::clicked, this, [this] {
+        if (SaveDialog1.InitialDir.isEmpty()) SaveDialog1.InitialDir = Rotinasgerais::DiretorioAplicacao();
+        BtCriaTabelasAppClick(*c, TbCria, SaveDialog1);
+    });
+    connect(BtExportaCriaClasse, &QPushButton::clicked, this, [this] {
+        if (SaveDialog1.InitialDir.isEmpty()) SaveDialog1.InitialDir = Rotinasgerais::DiretorioAplicacao();
+        BtExportaCriaClasseClick(*c, SaveDialog1);
+    });
     connect(GradeConsultaAssoc, &QAbstractItemView::doubleClicked, this, [this] { DBGridConsultaAssocDblClick(); });
     for (ui::DBGrid* g : {GradeProjetos, GradeCaracteristicas, GradePrincipios, GradeBancos, GradeTabelas, GradeCampos})
         connect(g, &QAbstractItemView::doubleClicked, this, [this, g] { ListaDblClick(g); });

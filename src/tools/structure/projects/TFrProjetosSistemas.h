@@ -22,6 +22,7 @@
 #include "tools/structure/projects/TFrSelCposProj.h"
 #include "ui/DBControls.h"
 #include "ui/DBGrid.h"
+#include "ui/FileDialog.h"
 #include "ui/DataSource.h"
 
 #include <QDialog>
@@ -86,6 +87,10 @@ public:
     TFrSelCposProj* FrSelCposProj = nullptr;
     TFrProjConsultas* FrProjConsultas = nullptr;
     ExportaPaginaProjeto exportaHtml;
+    // The window's save dialog of the generated sources and class file, and
+    // the table component the source generator reads the tables through.
+    ui::FileDialog SaveDialog1{ui::FileDialog::Mode::Save};
+    desktop::Table TbCria;
 
     // The field list, the current field's associations and the project's.
     desktop::Resultado qrcpos1, QrAssocLookup, QrAssoc;
