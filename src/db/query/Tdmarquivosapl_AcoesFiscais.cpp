@@ -145,11 +145,13 @@ QString DaOrdem(const char* coluna, const QString& tabela, const char* vinc) {
 //
 // The taxpayer and its latest order are worked out once per action, each
 // step a look-up by an index: the register rows of the CNPJ, the links of
-// the registration, the order rows of each link's number. The notices meet
-// their action's row in a hash join (an outer join to a derived table would
-// work it out again for every notice); the notices whose action is gone
-// come in a branch of their own. The notices of one action (onde, its code)
-// take that action's row alone.
+// the registration, the order rows of each link's number and batch. The
+// notices meet their action's row in an inner join (an outer join to a
+// derived table would work it out again for every notice), the actions that
+// are gone standing there as rows of NULLs: no notice looks its action up
+// one by one, each look-up reading the action's whole row, wide texts and
+// all. The notices of one action (onde, its code) take that action's row
+// alone.
 void AvisosComUltimaOrdem(QStringList& l, const QString& onde) {
     const QString contrib = AA000_CADCONTRIB, acoes = AA0360_ACOESFISCAIS, avisos = AA0364_ACOESFIS_AI_NF;
     const QString os1 = OS_ORDEM_DE_SERVICO_1, os2 = OS_ORDEM_DE_SERVICO_2;
@@ -157,6 +159,9 @@ void AvisosComUltimaOrdem(QStringList& l, const QString& onde) {
       << QStringLiteral("  SELECT N1.CODIGO AVISO, P.CONTRIB, P.OS, P.OS_DATA, P.OS_INI, P.OS_FIM")
       << QStringLiteral("  FROM ") + avisos + QStringLiteral(" N1")
       << QStringLiteral("  INNER JOIN (")
+      << QStringLiteral("   SELECT ACAO, MAX( CONTRIB ) CONTRIB, MAX( OS ) OS, MAX( OS_DATA ) OS_DATA,")
+      << QStringLiteral("     MAX( OS_INI ) OS_INI, MAX( OS_FIM ) OS_FIM")
+      << QStringLiteral("   FROM (")
       // Per action: the order of the chosen link, read by its row key.
       << QStringLiteral("    SELECT Q.ACAO, Q.CONTRIB, L.OS, ") + DaOrdem("DATA", os2, "L") + QStringLiteral(" OS_DATA,")
       << QStringLiteral("      ") + DaOrdem("PERIODO_INI", os1, "L") + QStringLiteral(" OS_INI,")
@@ -169,9 +174,10 @@ void AvisosComUltimaOrdem(QStringList& l, const QString& onde) {
       // key order to the first code of that CNPJ, and every link by number.
       << QStringLiteral("      SELECT A.CODIGO ACAO, C.CODIGO CONTRIB,")
       << QStringLiteral("        ( SELECT FIRST 1 L1.RDB$DB_KEY FROM ") + OS_CONTRIB_OS + QStringLiteral(" L1")
+      << QStringLiteral("          LEFT OUTER JOIN ") + os2 + QStringLiteral(" O2 ON ( O2.NUMERO = L1.OS AND O2.CODIGOIMP = L1.CODIGOIMP )")
+      << QStringLiteral("          LEFT OUTER JOIN ") + os1 + QStringLiteral(" O1 ON ( O1.NUMERO = L1.OS AND O1.CODIGOIMP = L1.CODIGOIMP )")
       << QStringLiteral("          WHERE L1.INSCRICAO = C.INSCRICAO AND L1.OS + 0 >= 0 AND L1.CODIGOIMP + 0 >= 0")
-      << QStringLiteral("          ORDER BY COALESCE( ") + DaOrdem("DATA", os2, "L1") + QStringLiteral(",")
-      << QStringLiteral("            ") + DaOrdem("DATA", os1, "L1") + QStringLiteral(" ) DESC NULLS LAST,")
+      << QStringLiteral("          ORDER BY COALESCE( O2.DATA, O1.DATA ) DESC NULLS LAST,")
       << QStringLiteral("            L1.OS DESC, L1.CODIGOIMP DESC ) LIGACAO")
       << QStringLiteral("      FROM ") + acoes + QStringLiteral(" A")
       << QStringLiteral("      LEFT OUTER JOIN ") + contrib +
@@ -180,14 +186,16 @@ void AvisosComUltimaOrdem(QStringList& l, const QString& onde) {
     if (!onde.isEmpty()) l << QStringLiteral("      WHERE A.CODIGO = ") + onde;
     l << QStringLiteral("    ) Q")
       << QStringLiteral("    LEFT OUTER JOIN ") + OS_CONTRIB_OS + QStringLiteral(" L ON ( L.RDB$DB_KEY = Q.LIGACAO )")
+      // A row of NULLs for every action code the notices name, so that the
+      // notices of an action that is gone still meet a row.
+      << QStringLiteral("    UNION ALL")
+      << QStringLiteral("    SELECT DISTINCT COD_ACAOFISCAL, NULL, NULL, NULL, NULL, NULL FROM ") + avisos +
+             (onde.isEmpty() ? QString() : QStringLiteral(" WHERE COD_ACAOFISCAL = ") + onde)
+      << QStringLiteral("   ) U")
+      << QStringLiteral("   GROUP BY ACAO")
       << QStringLiteral("  ) P ON ( P.ACAO = N1.COD_ACAOFISCAL )");
     if (!onde.isEmpty()) l << QStringLiteral("  WHERE N1.COD_ACAOFISCAL = ") + onde;
-    // Notices whose action is gone.
-    l << QStringLiteral("  UNION ALL")
-      << QStringLiteral("  SELECT N1.CODIGO, NULL, NULL, NULL, NULL, NULL")
-      << QStringLiteral("  FROM ") + avisos + QStringLiteral(" N1")
-      << QStringLiteral("  LEFT OUTER JOIN ") + acoes + QStringLiteral(" N2 ON ( N2.CODIGO = N1.COD_ACAOFISCAL )")
-      << QStringLiteral("  WHERE N2.CODIGO IS NULL") + (onde.isEmpty() ? QString() : QStringLiteral(" AND N1.COD_ACAOFISCAL = ") + onde)
+    l
       // The list's own order, given here on narrow rows: the key lookups
       // below keep it, and a sort of the whole rows (wide texts of the
       // action) would cost more than all the rest.
