@@ -174,10 +174,9 @@ void AvisosComUltimaOrdem(QStringList& l, const QString& onde) {
       // key order to the first code of that CNPJ, and every link by number.
       << QStringLiteral("      SELECT A.CODIGO ACAO, C.CODIGO CONTRIB,")
       << QStringLiteral("        ( SELECT FIRST 1 L1.RDB$DB_KEY FROM ") + OS_CONTRIB_OS + QStringLiteral(" L1")
-      << QStringLiteral("          LEFT OUTER JOIN ") + os2 + QStringLiteral(" O2 ON ( O2.NUMERO = L1.OS AND O2.CODIGOIMP = L1.CODIGOIMP )")
-      << QStringLiteral("          LEFT OUTER JOIN ") + os1 + QStringLiteral(" O1 ON ( O1.NUMERO = L1.OS AND O1.CODIGOIMP = L1.CODIGOIMP )")
       << QStringLiteral("          WHERE L1.INSCRICAO = C.INSCRICAO AND L1.OS + 0 >= 0 AND L1.CODIGOIMP + 0 >= 0")
-      << QStringLiteral("          ORDER BY COALESCE( O2.DATA, O1.DATA ) DESC NULLS LAST,")
+      << QStringLiteral("          ORDER BY COALESCE( ") + DaOrdem("DATA", os2, "L1") + QStringLiteral(",")
+      << QStringLiteral("            ") + DaOrdem("DATA", os1, "L1") + QStringLiteral(" ) DESC NULLS LAST,")
       << QStringLiteral("            L1.OS DESC, L1.CODIGOIMP DESC ) LIGACAO")
       << QStringLiteral("      FROM ") + acoes + QStringLiteral(" A")
       << QStringLiteral("      LEFT OUTER JOIN ") + contrib +
