@@ -3,7 +3,12 @@
 // its schema builder): 10,000 notices of 1,000 actions, one per taxpayer,
 // whose taxpayers have 30,000 service-order links in three batches (ten
 // orders of each batch per taxpayer, each order in both order tables).
-// Goal: the list within twice the bare SELECT.
+// Goal: the list within twice the bare SELECT of the same notices with
+// their action's two wide texts, which every window of the list shows on
+// every row (each of its grids shows all the list's columns). The plans
+// printed after the figures show the taxpayer and latest order of each
+// action found through the indexes; the one NATURAL read left is that of
+// the notices, which the whole list and its bare SELECT both read whole.
 #include "AplicacaoBench.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
