@@ -136,12 +136,12 @@ QString DaOrdem(const char* coluna, const QString& tabela, const char* vinc) {
            QStringLiteral(".CODIGOIMP )");
 }
 
-// One row per notice (AVISO) with the register key of its action's taxpayer
-// (CONTRIB, the first register row of that CNPJ) and the columns of the
-// latest service order of that row's registration: greatest order date (the
-// second order table's, else the first one's; none last), then number, then
-// batch; of that order and batch, the second table's date and the first
-// one's inspected period.
+// One row per notice (its own columns) with the register key of its
+// action's taxpayer (CONTRIB, the first register row of that CNPJ) and the
+// columns of the latest service order of that row's registration: greatest
+// order date (the second order table's, else the first one's; none last),
+// then number, then batch; of that order and batch, the second table's date
+// and the first one's inspected period.
 //
 // The taxpayer and its latest order are worked out once per action, each
 // step a look-up by an index: the register rows of the CNPJ, the links of
@@ -156,7 +156,8 @@ void AvisosComUltimaOrdem(QStringList& l, const QString& onde) {
     const QString contrib = AA000_CADCONTRIB, acoes = AA0360_ACOESFISCAIS, avisos = AA0364_ACOESFIS_AI_NF;
     const QString os1 = OS_ORDEM_DE_SERVICO_1, os2 = OS_ORDEM_DE_SERVICO_2;
     l << QStringLiteral("FROM (")
-      << QStringLiteral("  SELECT N1.CODIGO AVISO, P.CONTRIB, P.OS, P.OS_DATA, P.OS_INI, P.OS_FIM")
+      << QStringLiteral("  SELECT N1.CODIGO, N1.COD_ACAOFISCAL, N1.GR_ACAOFISCAL, N1.DATA_LAVRATURA, N1.TIPO, N1.NUMERO,")
+      << QStringLiteral("    N1.TOT_PRINCIPAL, N1.CONTROLE, P.CONTRIB, P.OS, P.OS_DATA, P.OS_INI, P.OS_FIM")
       << QStringLiteral("  FROM ") + avisos + QStringLiteral(" N1")
       << QStringLiteral("  INNER JOIN (")
       << QStringLiteral("   SELECT ACAO, MAX( CONTRIB ) CONTRIB, MAX( OS ) OS, MAX( OS_DATA ) OS_DATA,")
@@ -195,14 +196,13 @@ void AvisosComUltimaOrdem(QStringList& l, const QString& onde) {
       << QStringLiteral("  ) P ON ( P.ACAO = N1.COD_ACAOFISCAL )");
     if (!onde.isEmpty()) l << QStringLiteral("  WHERE N1.COD_ACAOFISCAL = ") + onde;
     l
-      // The list's own order, given here on narrow rows: the key lookups
-      // below keep it, and a sort of the whole rows (wide texts of the
-      // action) would cost more than all the rest.
+      // The list's own order, given here on the notices' narrow rows: the
+      // key lookups below keep it, and a sort of the whole rows (wide texts
+      // of the action) would cost more than all the rest.
       << QStringLiteral("  ORDER BY 1")
-      << QStringLiteral(") D");
-    Junta(l, avisos, "A", "A.CODIGO = D.AVISO");
+      << QStringLiteral(") A");
     Junta(l, acoes, "B", "B.CODIGO = A.COD_ACAOFISCAL");
-    Junta(l, contrib, "C", "C.CODIGO = D.CONTRIB");
+    Junta(l, contrib, "C", "C.CODIGO = A.CONTRIB");
 }
 
 // The service-order links of a taxpayer (alias of its register row) joined
@@ -439,10 +439,10 @@ ui::DataSource* Tdmarquivosapl::AudAcoesFiscaisNfAi(const QString& codAcao, cons
                            QStringLiteral("A.TOT_PRINCIPAL"),
                            QStringLiteral("C.NOME"),
                            QStringLiteral("C.CNPJ"),
-                           QStringLiteral("D.OS OS_NUMERO"),
-                           QStringLiteral("D.OS_DATA"),
-                           QStringLiteral("D.OS_INI"),
-                           QStringLiteral("D.OS_FIM"),
+                           QStringLiteral("A.OS OS_NUMERO"),
+                           QStringLiteral("A.OS_DATA"),
+                           QStringLiteral("A.OS_INI"),
+                           QStringLiteral("A.OS_FIM"),
                            QStringLiteral("B.DESCRICAO"),
                            QStringLiteral("B.OBSERVACOES"),
                            QStringLiteral("B.CODCONTRIB"),
