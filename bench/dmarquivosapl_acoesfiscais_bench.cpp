@@ -94,7 +94,7 @@ void AvisosDeUmaAcao(benchmark::State& state) {
     state.counters["linhas"] = kAvisos / kContribuintes;
 }
 
-void Select(benchmark::State& state, const char* sql) {
+void Select(benchmark::State& state, const char* sql, int linhas = kAvisos) {
     Base& b = base();
     bench::MostraPlano(QStringLiteral("the bare notices: ") + QLatin1String(sql), b.db, b.db.DefaultTransaction(),
                        QLatin1String(sql));
@@ -102,10 +102,10 @@ void Select(benchmark::State& state, const char* sql) {
     q.setSql(QLatin1String(sql));
     for (auto _ : state) {
         q.Open();
-        if (q.RecordCount() != kAvisos) state.SkipWithError("wrong row count");
+        if (q.RecordCount() != linhas) state.SkipWithError("wrong row count");
         q.Close();
     }
-    state.counters["linhas"] = kAvisos;
+    state.counters["linhas"] = linhas;
 }
 
 }  // namespace
@@ -119,5 +119,13 @@ BENCHMARK_CAPTURE(Select, ComTextosDaAcao,
                   "LEFT OUTER JOIN AA0360_ACOESFISCAIS B ON ( B.CODIGO = A.COD_ACAOFISCAL )")
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
+// The yardstick of one action's notices: those ten with the action's texts.
+BENCHMARK_CAPTURE(Select, UmaAcaoComTextos,
+                  "SELECT A.*, B.DESCRICAO, B.OBSERVACOES FROM AA0364_ACOESFIS_AI_NF A "
+                  "LEFT OUTER JOIN AA0360_ACOESFISCAIS B ON ( B.CODIGO = A.COD_ACAOFISCAL ) "
+                  "WHERE A.COD_ACAOFISCAL = 500",
+                  kAvisos / kContribuintes)
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Avisos)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(AvisosDeUmaAcao)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(AvisosDeUmaAcao)->Iterations(50)->Unit(benchmark::kMillisecond);
