@@ -3,7 +3,12 @@
 // its schema builder): 10,000 notices of 1,000 actions, one per taxpayer,
 // whose taxpayers have 30,000 service-order links in three batches (ten
 // orders of each batch per taxpayer, each order in both order tables).
-// Goal: the list within twice the bare SELECT.
+// Goal: the list within twice the bare SELECT of the same notices with
+// their action's two wide texts, which every window of the list shows on
+// every row (each of its grids shows all the list's columns). The plans
+// printed after the figures show the taxpayer and latest order of each
+// action found through the indexes; the one NATURAL read left is that of
+// the notices, which the whole list and its bare SELECT both read whole.
 #include "AplicacaoBench.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
@@ -89,7 +94,7 @@ void AvisosDeUmaAcao(benchmark::State& state) {
     state.counters["linhas"] = kAvisos / kContribuintes;
 }
 
-void Select(benchmark::State& state, const char* sql) {
+void Select(benchmark::State& state, const char* sql, int linhas = kAvisos) {
     Base& b = base();
     bench::MostraPlano(QStringLiteral("the bare notices: ") + QLatin1String(sql), b.db, b.db.DefaultTransaction(),
                        QLatin1String(sql));
@@ -97,10 +102,10 @@ void Select(benchmark::State& state, const char* sql) {
     q.setSql(QLatin1String(sql));
     for (auto _ : state) {
         q.Open();
-        if (q.RecordCount() != kAvisos) state.SkipWithError("wrong row count");
+        if (q.RecordCount() != linhas) state.SkipWithError("wrong row count");
         q.Close();
     }
-    state.counters["linhas"] = kAvisos;
+    state.counters["linhas"] = linhas;
 }
 
 }  // namespace
@@ -114,5 +119,13 @@ BENCHMARK_CAPTURE(Select, ComTextosDaAcao,
                   "LEFT OUTER JOIN AA0360_ACOESFISCAIS B ON ( B.CODIGO = A.COD_ACAOFISCAL )")
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
+// The yardstick of one action's notices: those ten with the action's texts.
+BENCHMARK_CAPTURE(Select, UmaAcaoComTextos,
+                  "SELECT A.*, B.DESCRICAO, B.OBSERVACOES FROM AA0364_ACOESFIS_AI_NF A "
+                  "LEFT OUTER JOIN AA0360_ACOESFISCAIS B ON ( B.CODIGO = A.COD_ACAOFISCAL ) "
+                  "WHERE A.COD_ACAOFISCAL = 500",
+                  kAvisos / kContribuintes)
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Avisos)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(AvisosDeUmaAcao)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(AvisosDeUmaAcao)->Iterations(50)->Unit(benchmark::kMillisecond);

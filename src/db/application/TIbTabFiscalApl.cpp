@@ -199,6 +199,8 @@ struct IndiceConsulta {
     // Indexes over the number a text column holds: the expression the
     // listings join with, so the engine can use the index for it.
     bool numeroDoTexto = false;
+    // A second column, for an index over both: looked up by the pair.
+    const char* segunda = nullptr;
 };
 // Without these every left join of the listings reads its whole partner
 // table once per row, and every look-up by one of these columns the whole
@@ -228,6 +230,11 @@ const IndiceConsulta kIndicesConsulta[] = {
     {"IX_OS_MUNICIPIOS_CODIGO", "OS_MUNICIPIOS", "CODIGO"},
     {"IX_OS_ORDEM_SERV1_NUMERO", "OS_ORDEM_DE_SERVICO_1", "NUMERO"},
     {"IX_OS_ORDEM_SERV2_NUMERO", "OS_ORDEM_DE_SERVICO_2", "NUMERO"},
+    // An order by its number and batch (the latest order of a taxpayer's
+    // links): one entry each, where a number imported in many batches has
+    // many under the number alone.
+    {"IX_OS_ORDEM_SERV1_NUM_IMP", "OS_ORDEM_DE_SERVICO_1", "NUMERO", false, "CODIGOIMP"},
+    {"IX_OS_ORDEM_SERV2_NUM_IMP", "OS_ORDEM_DE_SERVICO_2", "NUMERO", false, "CODIGOIMP"},
     {"IX_ZUF_CONTRIB_INSC_NUM", "ZUF_CONTRIB_INSCRITO", "INSCRICAO", true},
     {"IX_ZUF_CONTRIB_INSC_IMP", "ZUF_CONTRIB_INSCRITO", "CODIGOIMP"},
     {"IX_ZUF_ECF_CONTRIB_EQ_INSC", "ZUF_ECF_CONTRIB_EQUIP", "INSCRICAO"},
@@ -247,14 +254,19 @@ void TIbTabFiscalApl::VerificaIndices() {
     for (const fb::IndexInfo& x : fb::catalog::Indices(*db)) {
         nomes.insert(x.name);
         if (!x.fields.isEmpty()) primeirasColunas.insert(x.table + QLatin1Char('.') + x.fields.first());
+        if (x.fields.size() >= 2)
+            primeirasColunas.insert(x.table + QLatin1Char('.') + x.fields.at(0) + QLatin1Char(',') + x.fields.at(1));
     }
     for (const IndiceConsulta& i : kIndicesConsulta) {
         const QString nome = QString::fromLatin1(i.nome);
         const QString tabela = QString::fromLatin1(i.tabela);
-        const QString coluna = QString::fromLatin1(i.coluna);
+        const QString coluna = i.segunda ? QString::fromLatin1(i.coluna) + QLatin1Char(',') + QLatin1String(i.segunda)
+                                         : QString::fromLatin1(i.coluna);
         if (!tabelas.contains(tabela) || nomes.contains(nome)) continue;
         if (!i.numeroDoTexto && primeirasColunas.contains(tabela + QLatin1Char('.') + coluna)) continue;
-        if (!fb::catalog::ColumnNames(*db, tabela).contains(coluna)) continue;
+        const QStringList colunas = fb::catalog::ColumnNames(*db, tabela);
+        if (!colunas.contains(QLatin1String(i.coluna)) || (i.segunda && !colunas.contains(QLatin1String(i.segunda))))
+            continue;
         if (i.numeroDoTexto)
             EnviaComandoDb(QStringLiteral("CREATE INDEX %1 ON %2 COMPUTED BY (%3)")
                                .arg(nome, tabela, consulta::NumeroTextoSeguro(coluna)));

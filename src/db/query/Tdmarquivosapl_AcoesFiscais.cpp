@@ -126,127 +126,83 @@ void DefesaAiNf(QStringList& l, const QString& tabela, const QString& codAiNf) {
     l << QStringLiteral("WHERE ( ( A.COD_AI_NF = ") + codAiNf + QStringLiteral(" ) )");
 }
 
-// Per order number and batch that either order table or a link names: the
-// date of both order tables and the inspected period of the first one.
-void ColunasDasOrdens(QStringList& l, const QString& vinc) {
-    l << QStringLiteral("                  SELECT NUMERO, CODIGOIMP, MAX( D1 ) DATA1, MAX( D2 ) OS_DATA,")
-      << QStringLiteral("                    MAX( P1 ) OS_INI, MAX( P2 ) OS_FIM")
-      << QStringLiteral("                  FROM (")
-      << QStringLiteral("                    SELECT NUMERO, CODIGOIMP, DATA D1, NULL D2, PERIODO_INI P1, PERIODO_FIM P2")
-      << QStringLiteral("                    FROM ") + OS_ORDEM_DE_SERVICO_1
-      << QStringLiteral("                    UNION ALL")
-      << QStringLiteral("                    SELECT NUMERO, CODIGOIMP, NULL, DATA, NULL, NULL FROM ") + OS_ORDEM_DE_SERVICO_2
-      << QStringLiteral("                    UNION ALL")
-      << QStringLiteral("                    SELECT DISTINCT OS, CODIGOIMP, NULL, NULL, NULL, NULL FROM ") + vinc +
-             QStringLiteral(" V")
-      << QStringLiteral("                  ) U")
-      << QStringLiteral("                  GROUP BY NUMERO, CODIGOIMP");
+// The greatest value of coluna among the rows of an order table of the
+// order number and batch of the link alias vinc: one look-up by the order
+// number's index.
+QString DaOrdem(const char* coluna, const QString& tabela, const char* vinc) {
+    const QString v = QLatin1String(vinc);
+    return QStringLiteral("( SELECT MAX( ") + QLatin1String(coluna) + QStringLiteral(" ) FROM ") + tabela +
+           QStringLiteral(" WHERE NUMERO = ") + v + QStringLiteral(".OS AND CODIGOIMP = ") + v +
+           QStringLiteral(".CODIGOIMP )");
 }
 
-// One row per notice (AVISO) with the register key of its action's taxpayer
-// (CONTRIB, the first register row of that CNPJ) and the columns of that
-// taxpayer's latest service order: greatest order date (the second order
-// table's, else the first one's; none last), then number, then batch, the
-// columns of both order tables of that order's batch.
+// One row per notice (its own columns) with the register key of its
+// action's taxpayer (CONTRIB, the first register row of that CNPJ) and the
+// columns of the latest service order of that row's registration: greatest
+// order date (the second order table's, else the first one's; none last),
+// then number, then batch; of that order and batch, the second table's date
+// and the first one's inspected period.
 //
-// None of the columns matched here has an index, and an outer join to an
-// unindexed table or to a derived table is a nested loop, rescanned for each
-// row. So every match is an inner (hash) join against a side that holds a
-// row for every key it can be asked for, its missing ones filled by NULL
-// rows (the UNION ALL ... GROUP BY pairs), and only the key lookups of the
-// notice, the action and the register row are outer joins.
-//
-// The notices of one action (onde, its code) need the rows of its taxpayer's
-// CNPJ alone: every set below is then cut to that CNPJ, its register rows and
-// their links, found by their indexes, instead of being built for every
-// taxpayer and then mostly thrown away.
+// The taxpayer and its latest order are worked out once per action, each
+// step a look-up by an index: the register rows of the CNPJ, the links of
+// the registration, the order rows of each link's number and batch. The
+// notices meet their action's row in an inner join (an outer join to a
+// derived table would work it out again for every notice), the actions that
+// are gone standing there as rows of NULLs: no notice looks its action up
+// one by one, each look-up reading the action's whole row, wide texts and
+// all. The notices of one action (onde, its code) take that action's row
+// alone.
 void AvisosComUltimaOrdem(QStringList& l, const QString& onde) {
     const QString contrib = AA000_CADCONTRIB, acoes = AA0360_ACOESFISCAIS, avisos = AA0364_ACOESFIS_AI_NF;
-    const bool umaAcao = !onde.isEmpty();
-    const QString cnpjDaAcao =
-        QStringLiteral("( SELECT CODCONTRIB FROM ") + acoes + QStringLiteral(" WHERE CODIGO = ") + onde + QStringLiteral(" )");
-    // The links whose registration is one of that CNPJ's register rows.
-    const QString vinc = umaAcao ? QStringLiteral("( SELECT L0.INSCRICAO, L0.OS, L0.CODIGOIMP FROM ") + contrib +
-                                       QStringLiteral(" CX INNER JOIN ") + OS_CONTRIB_OS +
-                                       QStringLiteral(" L0 ON ( L0.INSCRICAO = CX.INSCRICAO ) WHERE CX.CNPJ = ") +
-                                       cnpjDaAcao + QStringLiteral(" )")
-                                 : OS_CONTRIB_OS;
-    const QString soDaAcao = umaAcao ? QStringLiteral(" AND CNPJ = ") + cnpjDaAcao : QString();
+    const QString os1 = OS_ORDEM_DE_SERVICO_1, os2 = OS_ORDEM_DE_SERVICO_2;
     l << QStringLiteral("FROM (")
-      // Notices of a registered action, by its taxpayer's CNPJ.
-      << QStringLiteral("  SELECT N1.CODIGO AVISO, T.CONTRIB, T.OS, T.OS_DATA, T.OS_INI, T.OS_FIM")
+      << QStringLiteral("  SELECT N1.CODIGO, N1.COD_ACAOFISCAL, N1.GR_ACAOFISCAL, N1.DATA_LAVRATURA, N1.TIPO, N1.NUMERO,")
+      << QStringLiteral("    N1.TOT_PRINCIPAL, N1.CONTROLE, P.CONTRIB, P.OS, P.OS_DATA, P.OS_INI, P.OS_FIM")
       << QStringLiteral("  FROM ") + avisos + QStringLiteral(" N1")
-      << QStringLiteral("  INNER JOIN ") + acoes + QStringLiteral(" N2 ON ( N2.CODIGO = N1.COD_ACAOFISCAL )")
       << QStringLiteral("  INNER JOIN (")
-      // Per CNPJ: the taxpayer and its latest order, or NULLs.
-      << QStringLiteral("    SELECT CNPJ, MAX( CONTRIB ) CONTRIB, MAX( OS ) OS, MAX( OS_DATA ) OS_DATA,")
-      << QStringLiteral("      MAX( OS_INI ) OS_INI, MAX( OS_FIM ) OS_FIM")
+      << QStringLiteral("   SELECT ACAO, MAX( CONTRIB ) CONTRIB, MAX( OS ) OS, MAX( OS_DATA ) OS_DATA,")
+      << QStringLiteral("     MAX( OS_INI ) OS_INI, MAX( OS_FIM ) OS_FIM")
+      << QStringLiteral("   FROM (")
+      // Per action: the order of the chosen link, read by its row key.
+      << QStringLiteral("    SELECT Q.ACAO, Q.CONTRIB, L.OS, ") + DaOrdem("DATA", os2, "L") + QStringLiteral(" OS_DATA,")
+      << QStringLiteral("      ") + DaOrdem("PERIODO_INI", os1, "L") + QStringLiteral(" OS_INI,")
+      << QStringLiteral("      ") + DaOrdem("PERIODO_FIM", os1, "L") + QStringLiteral(" OS_FIM")
       << QStringLiteral("    FROM (")
-      << QStringLiteral("      SELECT CNPJ, CONTRIB, OS, OS_DATA, OS_INI, OS_FIM FROM (")
-      << QStringLiteral("        SELECT CNPJ, CONTRIB, OS, OS_DATA, OS_INI, OS_FIM,")
-      << QStringLiteral("          ROW_NUMBER() OVER ( PARTITION BY CNPJ ORDER BY CONTRIB ) R")
-      << QStringLiteral("        FROM (")
-      << QStringLiteral("          SELECT T1.CNPJ, T1.CODIGO CONTRIB, G.OS, G.OS_DATA, G.OS_INI, G.OS_FIM")
-      << QStringLiteral("          FROM ") + contrib + QStringLiteral(" T1")
-      << QStringLiteral("          INNER JOIN (")
-      // Per registration: the latest order of its links, or NULLs. The
-      // latest link is the greatest key of date (days, 7 digits, 0 for
-      // none), number and batch (10 digits each), read back from the key.
-      << QStringLiteral("            SELECT INSCRICAO, MAX( OS ) OS, MAX( OS_DATA ) OS_DATA, MAX( OS_INI ) OS_INI,")
-      << QStringLiteral("              MAX( OS_FIM ) OS_FIM")
-      << QStringLiteral("            FROM (")
-      << QStringLiteral("              SELECT K.INSCRICAO, O.NUMERO OS, O.OS_DATA, O.OS_INI, O.OS_FIM")
-      << QStringLiteral("              FROM (")
-      << QStringLiteral("                SELECT L.INSCRICAO, MAX( LPAD( COALESCE( DATEDIFF( DAY FROM DATE '0001-01-01' TO")
-      << QStringLiteral("                  COALESCE( O.OS_DATA, O.DATA1 ) ) + 1, 0 ), 7, '0' ) || LPAD( L.OS, 10, '0' ) ||")
-      << QStringLiteral("                  LPAD( L.CODIGOIMP, 10, '0' ) ) CHAVE")
-      << QStringLiteral("                FROM ") + vinc + QStringLiteral(" L")
-      << QStringLiteral("                INNER JOIN (");
-    ColunasDasOrdens(l, vinc);
-    l << QStringLiteral("                ) O ON ( O.NUMERO = L.OS AND O.CODIGOIMP = L.CODIGOIMP )")
-      // The engine carries these bounds into the sets of the orders, where
-      // an index range over every link would serve them: + 0 keeps them off
-      // the indexes.
-      << QStringLiteral("                WHERE L.INSCRICAO IS NOT NULL AND L.OS + 0 >= 0 AND L.CODIGOIMP + 0 >= 0")
-      << QStringLiteral("                GROUP BY L.INSCRICAO")
-      << QStringLiteral("              ) K")
-      << QStringLiteral("              INNER JOIN (");
-    ColunasDasOrdens(l, vinc);
-    l << QStringLiteral("              ) O ON ( O.NUMERO = CAST( SUBSTRING( K.CHAVE FROM 8 FOR 10 ) AS INTEGER )")
-      << QStringLiteral("                AND O.CODIGOIMP = CAST( SUBSTRING( K.CHAVE FROM 18 FOR 10 ) AS INTEGER ) )")
-      << QStringLiteral("              UNION ALL")
-      << QStringLiteral("              SELECT DISTINCT INSCRICAO, NULL, NULL, NULL, NULL FROM ") + contrib +
-             (umaAcao ? QStringLiteral(" WHERE CNPJ = ") + cnpjDaAcao : QString())
-      << QStringLiteral("            ) W")
-      << QStringLiteral("            GROUP BY INSCRICAO")
-      << QStringLiteral("          ) G ON ( G.INSCRICAO = T1.INSCRICAO )") +
-             (umaAcao ? QStringLiteral(" WHERE T1.CNPJ = ") + cnpjDaAcao : QString())
-      << QStringLiteral("          UNION ALL")
-      << QStringLiteral("          SELECT CNPJ, CODIGO, NULL, NULL, NULL, NULL FROM ") + contrib +
-             QStringLiteral(" WHERE INSCRICAO IS NULL") + soDaAcao
-      << QStringLiteral("        ) T2 WHERE T2.CNPJ IS NOT NULL")
-      << QStringLiteral("      ) T3 WHERE T3.R = 1")
-      << QStringLiteral("      UNION ALL")
-      << QStringLiteral("      SELECT DISTINCT CODCONTRIB, NULL, NULL, NULL, NULL, NULL FROM ") + acoes +
-             (umaAcao ? QStringLiteral(" WHERE CODIGO = ") + onde : QString())
-      << QStringLiteral("    ) T4")
-      << QStringLiteral("    GROUP BY CNPJ")
-      << QStringLiteral("  ) T ON ( T.CNPJ = N2.CODCONTRIB )");
+      // Per action: its taxpayer's first register row and the row key of
+      // the latest link of that row's registration (links without a number
+      // or a batch take no part). The + 0 keep the engine off two indexes
+      // that would serve these bounds by walking all of their keys: the
+      // key order to the first code of that CNPJ, and every link by number.
+      << QStringLiteral("      SELECT A.CODIGO ACAO, C.CODIGO CONTRIB,")
+      << QStringLiteral("        ( SELECT FIRST 1 L1.RDB$DB_KEY FROM ") + OS_CONTRIB_OS + QStringLiteral(" L1")
+      << QStringLiteral("          WHERE L1.INSCRICAO = C.INSCRICAO AND L1.OS + 0 >= 0 AND L1.CODIGOIMP + 0 >= 0")
+      << QStringLiteral("          ORDER BY COALESCE( ") + DaOrdem("DATA", os2, "L1") + QStringLiteral(",")
+      << QStringLiteral("            ") + DaOrdem("DATA", os1, "L1") + QStringLiteral(" ) DESC NULLS LAST,")
+      << QStringLiteral("            L1.OS DESC, L1.CODIGOIMP DESC ) LIGACAO")
+      << QStringLiteral("      FROM ") + acoes + QStringLiteral(" A")
+      << QStringLiteral("      LEFT OUTER JOIN ") + contrib +
+             QStringLiteral(" C ON ( C.CODIGO = ( SELECT MIN( CODIGO + 0 ) FROM ") + contrib +
+             QStringLiteral(" WHERE CNPJ = A.CODCONTRIB ) )");
+    if (!onde.isEmpty()) l << QStringLiteral("      WHERE A.CODIGO = ") + onde;
+    l << QStringLiteral("    ) Q")
+      << QStringLiteral("    LEFT OUTER JOIN ") + OS_CONTRIB_OS + QStringLiteral(" L ON ( L.RDB$DB_KEY = Q.LIGACAO )")
+      // A row of NULLs for every action code the notices name, so that the
+      // notices of an action that is gone still meet a row.
+      << QStringLiteral("    UNION ALL")
+      << QStringLiteral("    SELECT DISTINCT COD_ACAOFISCAL, NULL, NULL, NULL, NULL, NULL FROM ") + avisos +
+             (onde.isEmpty() ? QString() : QStringLiteral(" WHERE COD_ACAOFISCAL = ") + onde)
+      << QStringLiteral("   ) U")
+      << QStringLiteral("   GROUP BY ACAO")
+      << QStringLiteral("  ) P ON ( P.ACAO = N1.COD_ACAOFISCAL )");
     if (!onde.isEmpty()) l << QStringLiteral("  WHERE N1.COD_ACAOFISCAL = ") + onde;
-    // Notices whose action is gone.
-    l << QStringLiteral("  UNION ALL")
-      << QStringLiteral("  SELECT N1.CODIGO, NULL, NULL, NULL, NULL, NULL")
-      << QStringLiteral("  FROM ") + avisos + QStringLiteral(" N1")
-      << QStringLiteral("  LEFT OUTER JOIN ") + acoes + QStringLiteral(" N2 ON ( N2.CODIGO = N1.COD_ACAOFISCAL )")
-      << QStringLiteral("  WHERE N2.CODIGO IS NULL") + (onde.isEmpty() ? QString() : QStringLiteral(" AND N1.COD_ACAOFISCAL = ") + onde)
-      // The list's own order, given here on narrow rows: the key lookups
-      // below keep it, and a sort of the whole rows (wide texts of the
-      // action) would cost more than all the rest.
+    l
+      // The list's own order, given here on the notices' narrow rows: the
+      // key lookups below keep it, and a sort of the whole rows (wide texts
+      // of the action) would cost more than all the rest.
       << QStringLiteral("  ORDER BY 1")
-      << QStringLiteral(") D");
-    Junta(l, avisos, "A", "A.CODIGO = D.AVISO");
+      << QStringLiteral(") A");
     Junta(l, acoes, "B", "B.CODIGO = A.COD_ACAOFISCAL");
-    Junta(l, contrib, "C", "C.CODIGO = D.CONTRIB");
+    Junta(l, contrib, "C", "C.CODIGO = A.CONTRIB");
 }
 
 // The service-order links of a taxpayer (alias of its register row) joined
@@ -483,10 +439,10 @@ ui::DataSource* Tdmarquivosapl::AudAcoesFiscaisNfAi(const QString& codAcao, cons
                            QStringLiteral("A.TOT_PRINCIPAL"),
                            QStringLiteral("C.NOME"),
                            QStringLiteral("C.CNPJ"),
-                           QStringLiteral("D.OS OS_NUMERO"),
-                           QStringLiteral("D.OS_DATA"),
-                           QStringLiteral("D.OS_INI"),
-                           QStringLiteral("D.OS_FIM"),
+                           QStringLiteral("A.OS OS_NUMERO"),
+                           QStringLiteral("A.OS_DATA"),
+                           QStringLiteral("A.OS_INI"),
+                           QStringLiteral("A.OS_FIM"),
                            QStringLiteral("B.DESCRICAO"),
                            QStringLiteral("B.OBSERVACOES"),
                            QStringLiteral("B.CODCONTRIB"),

@@ -354,12 +354,21 @@ TEST_F(AplSchemaTest, ListingIndexesAreMadeOnceAndAnIndexOverTheSameColumnIsKept
         Executa(d, QStringLiteral("DROP INDEX IX_OS_CONTRIB_OS_OS"));
         Executa(d, QStringLiteral("DROP INDEX IX_OS_CONTRIB_INSC2_INSC"));
         Executa(d, QStringLiteral("CREATE INDEX MEU_INDICE ON OS_CONTRIB_INSCRITO_2 (INSCRICAO, CODIGOIMP)"));
+        // A pair index of the user's own covers the number and batch; one
+        // on the number alone does not.
+        Executa(d, QStringLiteral("DROP INDEX IX_OS_ORDEM_SERV1_NUM_IMP"));
+        Executa(d, QStringLiteral("DROP INDEX IX_OS_ORDEM_SERV2_NUM_IMP"));
+        Executa(d, QStringLiteral("CREATE INDEX MEU_PAR ON OS_ORDEM_DE_SERVICO_1 (NUMERO, CODIGOIMP, DATA)"));
     }
     b.AbreBancoDeDados();
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
     EXPECT_EQ(Indices(db, QStringLiteral("OS_CONTRIB_OS")),
               (QStringList{"IX_OS_CONTRIB_OS_INSC(INSCRICAO)", "IX_OS_CONTRIB_OS_OS(OS)"}));
     EXPECT_EQ(Indices(db, QStringLiteral("OS_CONTRIB_INSCRITO_2")), QStringList{"MEU_INDICE(INSCRICAO,CODIGOIMP)"});
+    EXPECT_EQ(Indices(db, QStringLiteral("OS_ORDEM_DE_SERVICO_1")),
+              (QStringList{"IX_OS_ORDEM_SERV1_NUMERO(NUMERO)", "MEU_PAR(NUMERO,CODIGOIMP,DATA)"}));
+    EXPECT_EQ(Indices(db, QStringLiteral("OS_ORDEM_DE_SERVICO_2")),
+              (QStringList{"IX_OS_ORDEM_SERV2_NUMERO(NUMERO)", "IX_OS_ORDEM_SERV2_NUM_IMP(NUMERO,CODIGOIMP)"}));
     const auto todos = fb::catalog::Indices(db).size();
     b.AbreBancoDeDados();
     EXPECT_EQ(fb::catalog::Indices(db).size(), todos);
@@ -376,6 +385,8 @@ TEST_F(AplSchemaTest, ColumnsTheListingsReadByAreIndexedOnNewAndExistingDatabase
         {"AA0360_ACOESFISCAIS", "IX_AA0360_ACOESFIS_CONTRIB(CODCONTRIB)"},
         {"AA0364_ACOESFIS_AI_NF", "IX_AA0364_AI_NF_ACAO(COD_ACAOFISCAL)"},
         {"OS_ORDEM_DE_SERVICO_2", "IX_OS_ORDEM_SERV2_NUMERO(NUMERO)"},
+        {"OS_ORDEM_DE_SERVICO_1", "IX_OS_ORDEM_SERV1_NUM_IMP(NUMERO,CODIGOIMP)"},
+        {"OS_ORDEM_DE_SERVICO_2", "IX_OS_ORDEM_SERV2_NUM_IMP(NUMERO,CODIGOIMP)"},
         {"AA0121NCM_CAPITULOS", "IX_AA0121NCM_CAPITULOS_NCM(COD_NCM)"},
         {"AA0122NCM_POSICOES", "IX_AA0122NCM_POSICOES_NCM(COD_NCM)"},
         {"AA0123NCM_SUBPOSICOES", "IX_AA0123NCM_SUBPOSICOES_NCM(COD_NCM)"},

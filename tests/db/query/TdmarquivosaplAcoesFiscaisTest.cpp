@@ -1,20 +1,143 @@
 #include "AplicacaoTeste.h"
 
+#include "db/query/TdmarquivosaplFormas.h"
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
 #include <algorithm>
 #include <functional>
 
 namespace {
 
+using namespace Geralbrevanton;
+using namespace aplformas;
+
 QStringList Ordenada(QStringList l) {
     l.sort();
     return l;
 }
+
+
+// The statement the notices list ran before it worked each action's latest
+// order out through the indexes (full scans of the links and of both order
+// tables, matched in hash joins): the reference the rows of the list are
+// checked against.
+void OrdensAnteriores(QStringList& l, const QString& vinc) {
+    l << QStringLiteral("                  SELECT NUMERO, CODIGOIMP, MAX( D1 ) DATA1, MAX( D2 ) OS_DATA,")
+      << QStringLiteral("                    MAX( P1 ) OS_INI, MAX( P2 ) OS_FIM")
+      << QStringLiteral("                  FROM (")
+      << QStringLiteral("                    SELECT NUMERO, CODIGOIMP, DATA D1, NULL D2, PERIODO_INI P1, PERIODO_FIM P2")
+      << QStringLiteral("                    FROM ") + OS_ORDEM_DE_SERVICO_1
+      << QStringLiteral("                    UNION ALL")
+      << QStringLiteral("                    SELECT NUMERO, CODIGOIMP, NULL, DATA, NULL, NULL FROM ") + OS_ORDEM_DE_SERVICO_2
+      << QStringLiteral("                    UNION ALL")
+      << QStringLiteral("                    SELECT DISTINCT OS, CODIGOIMP, NULL, NULL, NULL, NULL FROM ") + vinc +
+             QStringLiteral(" V")
+      << QStringLiteral("                  ) U")
+      << QStringLiteral("                  GROUP BY NUMERO, CODIGOIMP");
+}
+
+void DerivacaoAnterior(QStringList& l, const QString& onde) {
+    const QString contrib = AA000_CADCONTRIB, acoes = AA0360_ACOESFISCAIS, avisos = AA0364_ACOESFIS_AI_NF;
+    const bool umaAcao = !onde.isEmpty();
+    const QString cnpjDaAcao =
+        QStringLiteral("( SELECT CODCONTRIB FROM ") + acoes + QStringLiteral(" WHERE CODIGO = ") + onde + QStringLiteral(" )");
+    // The links whose registration is one of that CNPJ's register rows.
+    const QString vinc = umaAcao ? QStringLiteral("( SELECT L0.INSCRICAO, L0.OS, L0.CODIGOIMP FROM ") + contrib +
+                                       QStringLiteral(" CX INNER JOIN ") + OS_CONTRIB_OS +
+                                       QStringLiteral(" L0 ON ( L0.INSCRICAO = CX.INSCRICAO ) WHERE CX.CNPJ = ") +
+                                       cnpjDaAcao + QStringLiteral(" )")
+                                 : OS_CONTRIB_OS;
+    const QString soDaAcao = umaAcao ? QStringLiteral(" AND CNPJ = ") + cnpjDaAcao : QString();
+    l << QStringLiteral("FROM (")
+      // Notices of a registered action, by its taxpayer's CNPJ.
+      << QStringLiteral("  SELECT N1.CODIGO AVISO, T.CONTRIB, T.OS, T.OS_DATA, T.OS_INI, T.OS_FIM")
+      << QStringLiteral("  FROM ") + avisos + QStringLiteral(" N1")
+      << QStringLiteral("  INNER JOIN ") + acoes + QStringLiteral(" N2 ON ( N2.CODIGO = N1.COD_ACAOFISCAL )")
+      << QStringLiteral("  INNER JOIN (")
+      // Per CNPJ: the taxpayer and its latest order, or NULLs.
+      << QStringLiteral("    SELECT CNPJ, MAX( CONTRIB ) CONTRIB, MAX( OS ) OS, MAX( OS_DATA ) OS_DATA,")
+      << QStringLiteral("      MAX( OS_INI ) OS_INI, MAX( OS_FIM ) OS_FIM")
+      << QStringLiteral("    FROM (")
+      << QStringLiteral("      SELECT CNPJ, CONTRIB, OS, OS_DATA, OS_INI, OS_FIM FROM (")
+      << QStringLiteral("        SELECT CNPJ, CONTRIB, OS, OS_DATA, OS_INI, OS_FIM,")
+      << QStringLiteral("          ROW_NUMBER() OVER ( PARTITION BY CNPJ ORDER BY CONTRIB ) R")
+      << QStringLiteral("        FROM (")
+      << QStringLiteral("          SELECT T1.CNPJ, T1.CODIGO CONTRIB, G.OS, G.OS_DATA, G.OS_INI, G.OS_FIM")
+      << QStringLiteral("          FROM ") + contrib + QStringLiteral(" T1")
+      << QStringLiteral("          INNER JOIN (")
+      // Per registration: the latest order of its links, or NULLs. The
+      // latest link is the greatest key of date (days, 7 digits, 0 for
+      // none), number and batch (10 digits each), read back from the key.
+      << QStringLiteral("            SELECT INSCRICAO, MAX( OS ) OS, MAX( OS_DATA ) OS_DATA, MAX( OS_INI ) OS_INI,")
+      << QStringLiteral("              MAX( OS_FIM ) OS_FIM")
+      << QStringLiteral("            FROM (")
+      << QStringLiteral("              SELECT K.INSCRICAO, O.NUMERO OS, O.OS_DATA, O.OS_INI, O.OS_FIM")
+      << QStringLiteral("              FROM (")
+      << QStringLiteral("                SELECT L.INSCRICAO, MAX( LPAD( COALESCE( DATEDIFF( DAY FROM DATE '0001-01-01' TO")
+      << QStringLiteral("                  COALESCE( O.OS_DATA, O.DATA1 ) ) + 1, 0 ), 7, '0' ) || LPAD( L.OS, 10, '0' ) ||")
+      << QStringLiteral("                  LPAD( L.CODIGOIMP, 10, '0' ) ) CHAVE")
+      << QStringLiteral("                FROM ") + vinc + QStringLiteral(" L")
+      << QStringLiteral("                INNER JOIN (");
+    OrdensAnteriores(l, vinc);
+    l << QStringLiteral("                ) O ON ( O.NUMERO = L.OS AND O.CODIGOIMP = L.CODIGOIMP )")
+      // The engine carries these bounds into the sets of the orders, where
+      // an index range over every link would serve them: + 0 keeps them off
+      // the indexes.
+      << QStringLiteral("                WHERE L.INSCRICAO IS NOT NULL AND L.OS + 0 >= 0 AND L.CODIGOIMP + 0 >= 0")
+      << QStringLiteral("                GROUP BY L.INSCRICAO")
+      << QStringLiteral("              ) K")
+      << QStringLiteral("              INNER JOIN (");
+    OrdensAnteriores(l, vinc);
+    l << QStringLiteral("              ) O ON ( O.NUMERO = CAST( SUBSTRING( K.CHAVE FROM 8 FOR 10 ) AS INTEGER )")
+      << QStringLiteral("                AND O.CODIGOIMP = CAST( SUBSTRING( K.CHAVE FROM 18 FOR 10 ) AS INTEGER ) )")
+      << QStringLiteral("              UNION ALL")
+      << QStringLiteral("              SELECT DISTINCT INSCRICAO, NULL, NULL, NULL, NULL FROM ") + contrib +
+             (umaAcao ? QStringLiteral(" WHERE CNPJ = ") + cnpjDaAcao : QString())
+      << QStringLiteral("            ) W")
+      << QStringLiteral("            GROUP BY INSCRICAO")
+      << QStringLiteral("          ) G ON ( G.INSCRICAO = T1.INSCRICAO )") +
+             (umaAcao ? QStringLiteral(" WHERE T1.CNPJ = ") + cnpjDaAcao : QString())
+      << QStringLiteral("          UNION ALL")
+      << QStringLiteral("          SELECT CNPJ, CODIGO, NULL, NULL, NULL, NULL FROM ") + contrib +
+             QStringLiteral(" WHERE INSCRICAO IS NULL") + soDaAcao
+      << QStringLiteral("        ) T2 WHERE T2.CNPJ IS NOT NULL")
+      << QStringLiteral("      ) T3 WHERE T3.R = 1")
+      << QStringLiteral("      UNION ALL")
+      << QStringLiteral("      SELECT DISTINCT CODCONTRIB, NULL, NULL, NULL, NULL, NULL FROM ") + acoes +
+             (umaAcao ? QStringLiteral(" WHERE CODIGO = ") + onde : QString())
+      << QStringLiteral("    ) T4")
+      << QStringLiteral("    GROUP BY CNPJ")
+      << QStringLiteral("  ) T ON ( T.CNPJ = N2.CODCONTRIB )");
+    if (!onde.isEmpty()) l << QStringLiteral("  WHERE N1.COD_ACAOFISCAL = ") + onde;
+    // Notices whose action is gone.
+    l << QStringLiteral("  UNION ALL")
+      << QStringLiteral("  SELECT N1.CODIGO, NULL, NULL, NULL, NULL, NULL")
+      << QStringLiteral("  FROM ") + avisos + QStringLiteral(" N1")
+      << QStringLiteral("  LEFT OUTER JOIN ") + acoes + QStringLiteral(" N2 ON ( N2.CODIGO = N1.COD_ACAOFISCAL )")
+      << QStringLiteral("  WHERE N2.CODIGO IS NULL") + (onde.isEmpty() ? QString() : QStringLiteral(" AND N1.COD_ACAOFISCAL = ") + onde)
+      // The list's own order, given here on narrow rows: the key lookups
+      // below keep it, and a sort of the whole rows (wide texts of the
+      // action) would cost more than all the rest.
+      << QStringLiteral("  ORDER BY 1")
+      << QStringLiteral(") D");
+    Junta(l, avisos, "A", "A.CODIGO = D.AVISO");
+    Junta(l, acoes, "B", "B.CODIGO = A.COD_ACAOFISCAL");
+    Junta(l, contrib, "C", "C.CODIGO = D.CONTRIB");
+}
+
+// The list's columns, as the reference statement selects them.
+const char* const kColunasAvisos[][2] = {
+    {"A.CODIGO", "CODIGO"},       {"A.TIPO", "TIPO"},          {"A.NUMERO", "NUMERO"},
+    {"C.NOME", "NOME"},           {"C.CNPJ", "CNPJ"},          {"D.OS", "OS_NUMERO"},
+    {"D.OS_DATA", "OS_DATA"},     {"D.OS_INI", "OS_INI"},      {"D.OS_FIM", "OS_FIM"},
+    {"B.DESCRICAO", "DESCRICAO"}, {"B.CODCONTRIB", "CODCONTRIB"}, {"C.INSCRICAO", "INSCRICAO"},
+    {"A.COD_ACAOFISCAL", "COD_ACAOFISCAL"},
+};
 
 class AcoesFiscais : public Aplicacao {
 protected:
@@ -219,6 +342,122 @@ TEST_F(AcoesFiscais, NoticesComeOnceWithTheTaxpayersLatestOrder) {
                                   "OBSERVACOES", "CODCONTRIB", "INSCRICAO", "END_BAIRRO", "END_MUNICIPIO", "END_UF",
                                   "COD_ACAOFISCAL", "GR_ACAOFISCAL", "CONTROLE"}));
     EXPECT_EQ(Le(ds, {"NUMERO", "END_MUNICIPIO"}), (QStringList{"NF-11|PALMAS", "AI-10|PALMAS"}));
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+    EXPECT_TRUE(relatos.empty());
+}
+
+// Register rows, links and orders that put every rule of the latest order
+// to work: several orders per taxpayer, a second-table date missing, orders
+// in one table only, ties of date decided by number and then by batch,
+// duplicated order and link rows, links without number or batch or without
+// any order row, a CNPJ whose first register row has no registration while
+// a later one has links, taxpayers without links or without a register row,
+// two actions of one taxpayer, an action without notices and notices of an
+// action that is gone. The list gives the rows the former statement gave,
+// for every action and for all of them.
+TEST_F(AcoesFiscais, NoticesListGivesTheRowsOfTheFormerStatement) {
+    const char* contribuintes[][3] = {
+        {"1", "100", "1001"}, {"2", "100", "1002"}, {"3", "200", "NULL"}, {"6", "200", "2001"},
+        {"4", "300", "3001"}, {"5", "400", "4001"}, {"7", "500", "5001"}, {"8", "600", "6001"},
+    };
+    for (const auto& c : contribuintes)
+        Sql(QStringLiteral("INSERT INTO AA000_CADCONTRIB (CODIGO, CNPJ, ANTCOD_EMP, ANTCOD_ESTAB, NOME, INSCRICAO) "
+                           "VALUES (%1, %2, 0, 0, 'CONTRIB %1', %3)")
+                .arg(QLatin1String(c[0]), QLatin1String(c[1]), QLatin1String(c[2])));
+    // Number, batch, first table's date and period start (NULL: no row),
+    // second table's date ('-': no row).
+    const char* ordens[][5] = {
+        {"10", "1", "'2021-01-01'", "'2020-01-01'", "'2021-02-01'"},
+        {"11", "1", "'2022-05-05'", "'2020-02-01'", "NULL"},
+        {"12", "1", nullptr, nullptr, "'2020-01-01'"},
+        {"20", "1", "'2023-03-03'", "'2020-03-01'", "'2023-03-03'"},
+        {"20", "2", "'2023-03-03'", "'2020-04-01'", "'2023-03-03'"},
+        {"21", "1", "'2023-03-03'", "'2020-05-01'", "'2023-03-03'"},
+        {"30", "5", "'2019-01-01'", "'2018-01-01'", "-"},
+        {"30", "5", "'2019-06-01'", "'2018-07-01'", "-"},
+    };
+    for (const auto& o : ordens) {
+        if (o[2])
+            Sql(QStringLiteral("INSERT INTO OS_ORDEM_DE_SERVICO_1 (NUMERO, CODIGOIMP, DATA, PERIODO_INI, PERIODO_FIM) "
+                               "VALUES (%1, %2, %3, %4, '2020-12-31')")
+                    .arg(QLatin1String(o[0]), QLatin1String(o[1]), QLatin1String(o[2]), QLatin1String(o[3])));
+        if (QLatin1String(o[4]) != QLatin1String("-"))
+            Sql(QStringLiteral("INSERT INTO OS_ORDEM_DE_SERVICO_2 (NUMERO, CODIGOIMP, DATA) VALUES (%1, %2, %3)")
+                    .arg(QLatin1String(o[0]), QLatin1String(o[1]), QLatin1String(o[4])));
+    }
+    const char* vinculos[][3] = {
+        {"1001", "10", "1"}, {"1001", "11", "1"}, {"1001", "12", "1"}, {"1001", "99", "9"}, {"1001", "NULL", "1"},
+        {"1001", "50", "NULL"}, {"1002", "21", "1"}, {"2001", "10", "1"}, {"4001", "20", "1"}, {"4001", "20", "2"},
+        {"4001", "21", "1"}, {"5001", "20", "1"}, {"5001", "20", "2"}, {"5001", "20", "2"}, {"6001", "30", "5"},
+        {"6001", "99", "9"},
+    };
+    for (const auto& v : vinculos)
+        Sql(QStringLiteral("INSERT INTO OS_CONTRIB_OS (INSCRICAO, OS, CODIGOIMP) VALUES (%1, %2, %3)")
+                .arg(QLatin1String(v[0]), QLatin1String(v[1]), QLatin1String(v[2])));
+    // Action code and CNPJ.
+    const char* acoes[][2] = {{"1", "100"}, {"2", "200"}, {"3", "300"}, {"4", "400"}, {"5", "500"},
+                              {"6", "600"}, {"7", "100"}, {"8", "999"}, {"9", "400"}};
+    for (const auto& a : acoes)
+        Sql(QStringLiteral("INSERT INTO AA0360_ACOESFISCAIS (CODIGO, CODCONTRIB, DESCRICAO) VALUES (%1, %2, 'ACAO %1')")
+                .arg(QLatin1String(a[0]), QLatin1String(a[1])));
+    // Two or three notices per action but the last, and two of action 77.
+    int aviso = 100;
+    for (const char* acao : {"1", "1", "1", "2", "3", "4", "4", "5", "6", "7", "8", "77", "77", "2", "5"})
+        Sql(QStringLiteral("INSERT INTO AA0364_ACOESFIS_AI_NF (CODIGO, COD_ACAOFISCAL, DATA_LAVRATURA, TIPO, NUMERO) "
+                           "VALUES (%1, %2, '2024-01-02', MOD(%1, 4) + 1, 'N-%1')")
+                .arg(aviso--)
+                .arg(QLatin1String(acao)));
+
+    QStringList campos, selecao;
+    for (const auto& c : kColunasAvisos) {
+        selecao << QLatin1String(c[0]) + QLatin1Char(' ') + QLatin1String(c[1]);
+        campos << QLatin1String(c[1]);
+    }
+    const auto anteriores = [&](const QString& onde) {
+        QStringList l{QStringLiteral("SELECT ") + selecao.join(QStringLiteral(", "))};
+        DerivacaoAnterior(l, onde);
+        fb::Query q(apl, &apl.DefaultTransaction());
+        q.setSql(l.join(QLatin1Char('\n')));
+        q.Open();
+        QStringList r;
+        for (; !q.Eof(); q.Next()) {
+            QStringList linha;
+            for (const QString& c : campos) linha << q.FieldByName(c).AsString();
+            r << linha.join(QLatin1Char('|'));
+        }
+        q.Close();
+        return r;
+    };
+    for (const char* acao : {"", "1", "2", "3", "4", "5", "6", "7", "8", "9", "77"}) {
+        const QString onde = QLatin1String(acao);
+        const QStringList esperadas = anteriores(onde);
+        EXPECT_EQ(Le(dm.AudAcoesFiscaisNfAi(onde, QString()), campos), esperadas) << "action " << acao;
+    }
+    // The reference is no mere agreement: the choices it makes, checked by
+    // hand on the order number and period start of each action's first
+    // notice.
+    const QStringList todas = Le(dm.AudAcoesFiscaisNfAi(QString(), QString()), {"COD_ACAOFISCAL", "OS_NUMERO", "OS_DATA", "OS_INI"});
+    QStringList primeiras;
+    QSet<QString> vistas;
+    for (const QString& linha : todas) {
+        const QString acao = linha.section(QLatin1Char('|'), 0, 0);
+        if (!vistas.contains(acao)) primeiras << linha;
+        vistas.insert(acao);
+    }
+    std::sort(primeiras.begin(), primeiras.end(),
+              [](const QString& a, const QString& b) { return a.section('|', 0, 0).toInt() < b.section('|', 0, 0).toInt(); });
+    EXPECT_EQ(primeiras, (QStringList{
+                             "1|11||01/02/2020",           // 2022 by the first table, the second table's date empty
+                             "2|||",                        // first register row without registration
+                             "3|||",                        // no links
+                             "4|21|03/03/2023|01/05/2020",  // one date: the greater number
+                             "5|20|03/03/2023|01/04/2020",  // one date and number: the greater batch
+                             "6|30||01/07/2018",            // duplicated first-table rows: the greatest of each
+                             "7|11||01/02/2020",            // the same taxpayer as action 1
+                             "8|||",                        // CNPJ without register row
+                             "77|||",                       // action gone
+                         }));
+    EXPECT_EQ(todas.size(), 15);
     EXPECT_EQ(dm.pool().Ocupados(), 0);
     EXPECT_TRUE(relatos.empty());
 }
