@@ -338,6 +338,10 @@ void Tdmdbapl::AdaptaBancoDeDados() {
     adaptacao::Alvo a = AlvoDe(*this);
     for (const QString& recusa : adaptacao::AlargaInscricoes(a))
         if (RelataErro) RelataErro(QStringLiteral("erro rotina Tdmdbapl::AdaptaBancoDeDados: ") + recusa);
+    // What identifies an imported file becomes a unique key where the rows
+    // stored allow it; repeated rows are named and kept.
+    for (const QString& recusa : adaptacao::CriaChavesDasImportacoes(a))
+        if (RelataErro) RelataErro(QStringLiteral("erro rotina Tdmdbapl::AdaptaBancoDeDados: ") + recusa);
     // A column the steps above added (the NCM levels' code digits) gets the
     // index the listings need on it now, not at the next opening.
     CommitRetaining();

@@ -262,6 +262,11 @@ void Tdmdbemp::AdaptaBancoDeDados() {
     // The copies of the service-order, register and inspection tables hold
     // registrations of up to 14 digits.
     for (const QString& recusa : adaptacao::AlargaInscricoes(a)) naoExecutada(QStringLiteral("Adapta Banco De Dados: ") + recusa);
+    // What identifies an imported file (the service orders imported here)
+    // becomes a unique key where the rows stored allow it; repeated rows are
+    // named and kept.
+    for (const QString& recusa : adaptacao::CriaChavesDasImportacoes(a))
+        naoExecutada(QStringLiteral("Adapta Banco De Dados: ") + recusa);
     // An index is made when the table has none over the same column.
     for (const Indice& i : Indices()) {
         const QString tabela = QString::fromLatin1(i.tabela);

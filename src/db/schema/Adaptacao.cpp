@@ -206,4 +206,55 @@ QStringList AlargaInscricoes(Alvo& a) {
     return recusas;
 }
 
+const std::vector<ChaveUnica>& ChavesDasImportacoes() {
+    static const std::vector<ChaveUnica> chaves{
+        // The import refuses an extract whose identification is stored; an
+        // extract without one is imported with a warning, so an empty
+        // identification is no key.
+        {QStringLiteral("UX_ZUF01_ID_ARQ_ZUF_ID"), QStringLiteral("ZUF01_ID_ARQ_ZUF"),
+         QStringLiteral("NULLIF(TRIM(CAMPO_ID), '')"), true},
+        // An order already stored is skipped by every later import.
+        {QStringLiteral("UX_OS_ORDEM_SERV1_NUMERO"), QStringLiteral("OS_ORDEM_DE_SERVICO_1"), QStringLiteral("NUMERO")},
+    };
+    return chaves;
+}
+
+QString CriaChaveUnica(Alvo& a, const ChaveUnica& c) {
+    if (!ExisteTabela(a.cmd, c.tabela) || fb::catalog::IndexExists(a.db, c.nome)) return QString();
+    // The keys more than one row holds, each with its number of rows.
+    QStringList repetidas;
+    {
+        auto q = std::make_unique<fb::Query>(a.db, &a.tr);
+        q->setSql(QStringLiteral("SELECT CAST(%1 AS VARCHAR(200)), COUNT(*) FROM %2 WHERE %1 IS NOT NULL GROUP BY 1 "
+                                 "HAVING COUNT(*) > 1 ORDER BY 1")
+                      .arg(c.expressao, c.tabela));
+        q->Open();
+        for (; !q->Eof(); q->Next())
+            repetidas << QStringLiteral("%1 (%2 linhas)").arg(q->Fields(0).AsString(), QString::number(q->Fields(1).AsInt64()));
+        q->Close();
+    }
+    const QString inicio = QStringLiteral("chave única ") + c.nome + QStringLiteral(" não criada em ") + c.tabela;
+    if (!repetidas.isEmpty())
+        return inicio + QStringLiteral(": linhas com a mesma chave, todas mantidas: ") + repetidas.join(QStringLiteral("; "));
+    const QString sobre = c.calculada ? QStringLiteral(" COMPUTED BY (") + c.expressao + QLatin1Char(')')
+                                      : QStringLiteral(" (") + c.expressao + QLatin1Char(')');
+    try {
+        ExecutaUnidade(a, {QStringLiteral("CREATE UNIQUE INDEX ") + c.nome + QStringLiteral(" ON ") + c.tabela + sobre});
+    } catch (const std::exception& e) {
+        // A repeated row written meanwhile by another program, say.
+        const auto* f = dynamic_cast<const fb::Error*>(&e);
+        return inicio + QStringLiteral(": ") + (f ? f->message() : QString::fromUtf8(e.what()));
+    }
+    return QString();
+}
+
+QStringList CriaChavesDasImportacoes(Alvo& a) {
+    QStringList recusas;
+    for (const ChaveUnica& c : ChavesDasImportacoes()) {
+        const QString r = CriaChaveUnica(a, c);
+        if (!r.isEmpty()) recusas << r;
+    }
+    return recusas;
+}
+
 }  // namespace adaptacao

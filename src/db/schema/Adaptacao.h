@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace adaptacao {
 
 // The connection an adaptation works on: its database, the transaction its
@@ -89,5 +91,32 @@ bool AlargaColuna(Alvo& a, const QString& tabela, const QString& coluna, const Q
 // the database refuses to widen stays as it was and the others go on: the
 // refusals come back, one line each, for the caller to report.
 QStringList AlargaInscricoes(Alvo& a);
+
+// A unique key over what identifies an imported file or one of its units,
+// so that the store itself refuses a second copy of it. expressao is a
+// column or, with calculada, the expression of a COMPUTED BY index (a NULL
+// key, such as an empty identification, is never refused).
+struct ChaveUnica {
+    QString nome;
+    QString tabela;
+    QString expressao;
+    bool calculada = false;
+};
+
+// The keys of the imports whose stores hold one row per file or unit: the
+// header of a ZUF extract by its identification, a service order by its
+// number.
+const std::vector<ChaveUnica>& ChavesDasImportacoes();
+
+// Makes the unique index when the table's rows allow it. Nothing when the
+// table or the index is already there. When rows of the table share a key
+// the index is not made and no row is touched: the text returned names the
+// table and each repeated key with its number of rows (empty otherwise).
+QString CriaChaveUnica(Alvo& a, const ChaveUnica& c);
+
+// CriaChaveUnica over every key of ChavesDasImportacoes whose table the
+// database has: the refusals come back, one line each, for the caller to
+// report.
+QStringList CriaChavesDasImportacoes(Alvo& a);
 
 }  // namespace adaptacao

@@ -15,11 +15,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSet>
 
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <iterator>
 
 #include <memory>
 
@@ -717,6 +719,97 @@ TEST_F(DmdbaplTest, MaximumCodeAndThePool) {
     EXPECT_EQ(m->PegaQueryGenericoVazio(), &m->Ds(7));
     for (auto* ds : abertos) m->FechaQueryGenerico(ds->DataSet());
     EXPECT_EQ(m->PegaQueryGenericoVazio(), &m->Ds(1));
+}
+
+}  // namespace
+
+namespace {
+
+// ---- keys of the imported files --------------------------------------------------
+
+// Each store that holds one row per imported file or unit, with rows that
+// share its key once trimmed and rows without a key.
+struct ChaveImportacao {
+    const char* indice;
+    const char* tabela;
+    const char* colunas;          // of the insert: a row's key, then its own number
+    QStringList repetidas;        // values that share one key
+    QStringList semChave;         // values that are no key
+    const char* nomeDaRepeticao;  // how the report names the repeated key
+};
+
+const ChaveImportacao kChaves[] = {
+    {"UX_ZUF01_ID_ARQ_ZUF_ID", "ZUF01_ID_ARQ_ZUF", "CAMPO_ID, CODIGO, CODIGOIMP", {"'EXTRATO 7'", "' EXTRATO 7 '"},
+     {"NULL", "''", "'  '"}, "EXTRATO 7 (2 linhas)"},
+    {"UX_OS_ORDEM_SERV1_NUMERO", "OS_ORDEM_DE_SERVICO_1", "NUMERO, CAMPO1, CODIGOIMP", {"7", "7", "7"}, {},
+     "7 (3 linhas)"},
+};
+
+bool ChaveUnicaPresente(fb::Database& db, const QString& tabela, const QString& indice) {
+    for (const fb::IndexInfo& i : fb::catalog::Indices(db, tabela))
+        if (i.name == indice) return i.unique;
+    return false;
+}
+
+void Insere(Tdmdbapl& m, const ChaveImportacao& c, const QString& chave, int numero) {
+    m.db.ExecuteImmediate(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3, %4, 1)")
+                              .arg(QLatin1String(c.tabela), QLatin1String(c.colunas), chave, QString::number(numero)),
+                          &m.tr);
+    m.tr.CommitRetaining();
+}
+
+TEST_F(DmdbaplTest, ANewDatabaseRefusesASecondRowOfAnImportedFilesKey) {
+    ASSERT_NO_FATAL_FAILURE(Abre());
+    for (const ChaveImportacao& c : kChaves) {
+        SCOPED_TRACE(c.tabela);
+        EXPECT_TRUE(ChaveUnicaPresente(m->db, c.tabela, c.indice));
+        int numero = 1;
+        Insere(*m, c, c.repetidas.first(), numero++);
+        for (const QString& v : c.repetidas.mid(1))
+            EXPECT_THROW(Insere(*m, c, v, numero++), fb::Error) << v.toStdString();
+        if (m->tr.InTransaction()) m->tr.RollbackRetaining();
+        // Files without an identification are all taken.
+        for (const QString& v : c.semChave) EXPECT_NO_THROW(Insere(*m, c, v, numero++)) << v.toStdString();
+        EXPECT_EQ(Linhas(m->db, QStringLiteral("SELECT COUNT(*) FROM ") + c.tabela),
+                  QStringList{QString::number(1 + c.semChave.size())});
+    }
+    EXPECT_TRUE(relatos.isEmpty()) << relatos.join("\n").toStdString();
+}
+
+TEST_F(DmdbaplTest, ADatabaseHoldingRepeatedFilesKeepsEveryRowNamesThemAndGetsTheKeyOnceTheyAreGone) {
+    ASSERT_NO_FATAL_FAILURE(Abre());
+    QMap<QString, int> linhas;
+    for (const ChaveImportacao& c : kChaves) {
+        m->db.ExecuteImmediate(QStringLiteral("DROP INDEX ") + c.indice, &m->tr);
+        m->tr.CommitRetaining();
+        int numero = 1;
+        for (const QString& v : c.repetidas) Insere(*m, c, v, numero++);
+        for (const QString& v : c.semChave) Insere(*m, c, v, numero++);
+        Insere(*m, c, c.tabela == QLatin1String("OS_ORDEM_DE_SERVICO_1") ? "8" : "'EXTRATO 8'", numero++);
+        linhas[c.tabela] = numero - 1;
+    }
+    relatos.clear();
+    ASSERT_NO_FATAL_FAILURE(Abre());
+    for (const ChaveImportacao& c : kChaves) {
+        SCOPED_TRACE(c.tabela);
+        EXPECT_FALSE(ChaveUnicaPresente(m->db, c.tabela, c.indice));
+        EXPECT_EQ(Linhas(m->db, QStringLiteral("SELECT COUNT(*) FROM ") + c.tabela),
+                  QStringList{QString::number(linhas[c.tabela])});
+        const QString esperado = QStringLiteral("erro rotina Tdmdbapl::AdaptaBancoDeDados: chave única %1 não criada em %2: "
+                                                "linhas com a mesma chave, todas mantidas: %3")
+                                     .arg(QLatin1String(c.indice), QLatin1String(c.tabela), QLatin1String(c.nomeDaRepeticao));
+        EXPECT_TRUE(relatos.contains(esperado)) << relatos.join("\n").toStdString();
+    }
+    EXPECT_EQ(relatos.size(), qsizetype(std::size(kChaves))) << relatos.join("\n").toStdString();
+
+    // The auditor removes the copies: the next open makes the keys.
+    m->db.ExecuteImmediate("DELETE FROM ZUF01_ID_ARQ_ZUF WHERE CAMPO_ID = ' EXTRATO 7 '", &m->tr);
+    m->db.ExecuteImmediate("DELETE FROM OS_ORDEM_DE_SERVICO_1 WHERE NUMERO = 7 AND CAMPO1 > 1", &m->tr);
+    m->tr.CommitRetaining();
+    relatos.clear();
+    ASSERT_NO_FATAL_FAILURE(Abre());
+    for (const ChaveImportacao& c : kChaves) EXPECT_TRUE(ChaveUnicaPresente(m->db, c.tabela, c.indice)) << c.tabela;
+    EXPECT_TRUE(relatos.isEmpty()) << relatos.join("\n").toStdString();
 }
 
 }  // namespace

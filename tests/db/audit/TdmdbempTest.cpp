@@ -1017,6 +1017,40 @@ TEST_F(AuditDatabaseModule, NoteLinksToImportedNfeAreIndexed) {
     EXPECT_FALSE(fb::catalog::IndexExists(M().db, QStringLiteral("IX_AUD_SAI000_NOTAS_NFE")));
 }
 
+TEST_F(AuditDatabaseModule, ServiceOrdersImportedHereGetAUniqueNumberUnlessRowsAlreadyRepeatOne) {
+    const QString indice = QStringLiteral("UX_OS_ORDEM_SERV1_NUMERO");
+    auto unica = [&] {
+        for (const fb::IndexInfo& i : fb::catalog::Indices(M().db, QStringLiteral("OS_ORDEM_DE_SERVICO_1")))
+            if (i.name == indice) return i.unique && i.fields == QStringList{"NUMERO"};
+        return false;
+    };
+    auto linhas = [&] {
+        fb::Query q(M().db, &M().tr);
+        q.setSql(QStringLiteral("SELECT COUNT(*) FROM OS_ORDEM_DE_SERVICO_1"));
+        q.Open();
+        const qint64 n = q.Fields(0).AsInt64();
+        q.Close();
+        return n;
+    };
+    ASSERT_TRUE(unica());
+    M().EnviaComandoDb(QStringLiteral("INSERT INTO OS_ORDEM_DE_SERVICO_1 (NUMERO, CODIGOIMP) VALUES (41, 1)"));
+    EXPECT_ANY_THROW(M().EnviaComandoDb(QStringLiteral("INSERT INTO OS_ORDEM_DE_SERVICO_1 (NUMERO, CODIGOIMP) VALUES (41, 2)")));
+    if (M().tr.InTransaction()) M().tr.RollbackRetaining();
+    EXPECT_EQ(linhas(), 1);
+
+    // A database made before the key, holding an order twice: it keeps both
+    // and the step names the order.
+    M().EnviaComandoDb(QStringLiteral("DROP INDEX ") + indice);
+    M().EnviaComandoDb(QStringLiteral("INSERT INTO OS_ORDEM_DE_SERVICO_1 (NUMERO, CODIGOIMP) VALUES (41, 2)"));
+    M().EtapasNaoExecutadas.clear();
+    M().AdaptaBancoDeDados();
+    EXPECT_FALSE(unica());
+    EXPECT_EQ(linhas(), 2);
+    EXPECT_EQ(M().EtapasNaoExecutadas,
+              QStringList{"Adapta Banco De Dados: chave única UX_OS_ORDEM_SERV1_NUMERO não criada em OS_ORDEM_DE_SERVICO_1: "
+                          "linhas com a mesma chave, todas mantidas: 41 (2 linhas)"});
+}
+
 // ---- the MVA copy and an application without MVA tables --------------------------
 
 TEST_F(AuditDatabaseModule, AFailedMvaCopyLeavesTheCompanyTablesAsTheyWere) {

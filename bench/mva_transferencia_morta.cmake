@@ -1,0 +1,1 @@
+brevanton_bench(mva_transferencia_morta_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/mva_transferencia_morta_bench.cpp LIBS brevanton_app)

@@ -1,0 +1,198 @@
+// The MVA transfer file after a program died in the middle of writing it.
+//
+// An application database built by its schema builder and a generated
+// transfer file of ITENS items (each with four subitems, three NCM rows and
+// one CEST row: 9 lines an item). This program starts itself again as the
+// writer: it reads and checks the file and writes its rows as "Obtem TXT"
+// does, in one transaction, and is killed (SIGKILL) once it has written half
+// of them. Then, on a new attachment, it measures:
+// - the first count of every MVA table (the rows the dead writer left behind
+//   are cleaned up by whoever reads them first);
+// - the same counts again;
+// - a whole import of the file, against the same import on a copy of the
+//   database taken before the kill.
+// Run: mva_transferencia_morta_bench [ITENS] (default 100,000: about 900,000
+// lines, 40 MB), on the embedded engine or, with BREVANTON_TEST_FB_SERVER
+// and BREVANTON_TEST_FB_PASSWORD set, through that server.
+#include "AplicacaoBench.h"
+#include "registers/ArquivoTransfereMva.h"
+#include "fb/Query.h"
+#include "text/Cp1252.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const char* const kTabelas[] = {"AA0140MVA_VIGENCIA", "AA0141MVA_GR",       "AA0142MVA_SUBGR",  "AA0143MVA_ITENS",
+                                "AA0144MVA_SUBITENS", "AA0145MVA_IT_NCM",   "AA0146MVA_IT_CEST"};
+
+QByteArray Arquivo(int itens) {
+    QByteArray conteudo;
+    auto poe = [&conteudo](const QString& l) { conteudo += text::Cp1252::encode(l) + "\r\n"; };
+    poe(QStringLiteral("0001|1|1|01/01/2020||TABELA GERADA"));
+    int item = 0, subitem = 0, ncm = 0, subgrupo = 0;
+    const int porSubgrupo = 20, subgrupos = 10;
+    const int grupos = qMax(1, itens / (porSubgrupo * subgrupos));
+    for (int g = 1; g <= grupos; ++g) {
+        poe(QStringLiteral("0002|%1|1|GRUPO %1|%1").arg(g));
+        for (int s = 1; s <= subgrupos; ++s) {
+            ++subgrupo;
+            poe(QStringLiteral("0003|%1|%2|SUBGRUPO %1|%2.%3").arg(subgrupo).arg(g).arg(s));
+            for (int i = 1; i <= porSubgrupo; ++i) {
+                ++item;
+                poe(QStringLiteral("0004|%1|%2|ITEM %1 DE DESCRIÇÃO MAIS LONGA|%3.%4.%5|2201 2202 2203")
+                        .arg(item).arg(subgrupo).arg(g).arg(s).arg(i));
+                for (const char* mva : {"40,5", "35,25", "30", "71,78"})
+                    poe(QStringLiteral("0005|%1|%2|Com Alíquota de x%|%3.%4.%5|%6")
+                            .arg(++subitem).arg(item).arg(g).arg(s).arg(i).arg(QLatin1String(mva)));
+                for (int n = 0; n < 3; ++n) poe(QStringLiteral("0006|%1|%2|2201.%3||").arg(++ncm).arg(item).arg(n));
+                poe(QStringLiteral("0007|%1|%2|0300100|OBS|1").arg(item).arg(item));
+            }
+        }
+    }
+    return conteudo;
+}
+
+// Through a Firebird server when BREVANTON_TEST_FB_SERVER names one (as
+// scripts/test.sh starts it), on the embedded engine otherwise.
+fb::ConnectParams Parametros(const QString& banco) {
+    fb::ConnectParams p;
+    const QString servidor = qEnvironmentVariable("BREVANTON_TEST_FB_SERVER");
+    p.databaseName = servidor.isEmpty() ? banco : servidor + QLatin1Char(':') + banco;
+    p.password = qEnvironmentVariable("BREVANTON_TEST_FB_PASSWORD", QStringLiteral("masterkey"));
+    return p;
+}
+
+// Reads the file and writes it in one transaction; commits when commita.
+// Gives the rows written.
+int Importa(const QString& banco, const QByteArray& conteudo, bool commita, const std::function<bool(int)>& aCada = {}) {
+    const TransfereMva::Leitura leitura = TransfereMva::Le(conteudo);
+    if (!leitura.ok()) throw std::runtime_error(leitura.erros.first().toStdString());
+    fb::Database db(Parametros(banco));
+    db.Open();
+    fb::Transaction tr(db);
+    tr.StartTransaction();
+    const TransfereMva::Gravacao g = TransfereMva::Grava(db, tr, 1, leitura, aCada);
+    if (commita) tr.Commit();
+    db.Close();
+    return g.total;
+}
+
+double Segundos(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
+
+// The counts of the seven tables on an attachment of its own; the seconds.
+double Conta(const QString& banco, const char* rotulo) {
+    fb::Database db(Parametros(banco));
+    QElapsedTimer t;
+    t.start();
+    db.Open();
+    std::printf("%-34s", rotulo);
+    for (const char* tabela : kTabelas) {
+        QElapsedTimer u;
+        u.start();
+        fb::Query q(db, &db.DefaultTransaction());
+        q.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabela));
+        q.Open();
+        const qint64 n = q.Fields(0).AsInt64();
+        q.Close();
+        std::printf(" %s=%lld(%.2fs)", tabela + 7, static_cast<long long>(n), Segundos(u));
+    }
+    if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
+    db.Close();
+    const double s = Segundos(t);
+    std::printf("  total %.2f s\n", s);
+    std::fflush(stdout);
+    return s;
+}
+
+// The writer: killed by its parent once it signalled half of the rows.
+int Escritor(const QString& banco, const QString& arquivo, const QString& sinal) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return 2;
+    const QByteArray conteudo = f.readAll();
+    const int metade = int(conteudo.count('\n') / 2);
+    Importa(banco, conteudo, false, [&](int n) {
+        if (n == metade) {
+            QFile s(sinal);
+            if (s.open(QIODevice::WriteOnly)) s.close();
+            for (;;) QThread::sleep(1);  // the parent kills it here
+        }
+        return true;
+    });
+    return 3;  // never reached
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("BREVANTON_MVA_ESCRITOR"))
+        return Escritor(qEnvironmentVariable("BREVANTON_MVA_BANCO"), qEnvironmentVariable("BREVANTON_MVA_ARQUIVO"),
+                        qEnvironmentVariable("BREVANTON_MVA_SINAL"));
+    const int itens = argc > 1 ? std::atoi(argv[1]) : 100000;
+    int rc = 0;
+    {
+        auto base = std::make_unique<AplicacaoBench>();
+        const QString banco = base->db.params().databaseName;
+        base->db.DefaultTransaction().Commit();
+        base->db.Close();
+        const QDir dir(base->dir.path());
+        const QString copia = dir.filePath(QStringLiteral("COPIA.GDB"));
+        const QString arquivo = dir.filePath(QStringLiteral("ExportaCadMvaApl.TXT"));
+        const QString sinal = dir.filePath(QStringLiteral("metade"));
+        const QByteArray conteudo = Arquivo(itens);
+        {
+            QFile f(arquivo);
+            f.open(QIODevice::WriteOnly);
+            f.write(conteudo);
+        }
+        QFile::copy(banco, copia);
+        // The server reaches the files under its own user.
+        const auto todos = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                           QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                           QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QFile::setPermissions(dir.path(), todos);
+        for (const QString& f : {banco, copia}) QFile::setPermissions(f, todos);
+        std::printf("engine: %s\n", qEnvironmentVariableIsSet("BREVANTON_TEST_FB_SERVER") ? "server" : "embedded");
+        std::printf("file: %lld lines, %.1f MB\n", static_cast<long long>(conteudo.count('\n')), conteudo.size() / 1e6);
+
+        QProcess escritor;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BREVANTON_MVA_ESCRITOR"), QStringLiteral("1"));
+        env.insert(QStringLiteral("BREVANTON_MVA_BANCO"), banco);
+        env.insert(QStringLiteral("BREVANTON_MVA_ARQUIVO"), arquivo);
+        env.insert(QStringLiteral("BREVANTON_MVA_SINAL"), sinal);
+        escritor.setProcessEnvironment(env);
+        escritor.setProcessChannelMode(QProcess::ForwardedChannels);
+        QElapsedTimer t;
+        t.start();
+        escritor.start(QCoreApplication::applicationFilePath(), {});
+        while (!QFile::exists(sinal) && escritor.state() != QProcess::NotRunning) QThread::msleep(50);
+        if (!QFile::exists(sinal)) {
+            std::printf("the writer ended before half of the rows (exit %d)\n", escritor.exitCode());
+            return 1;
+        }
+        std::printf("writer killed after %.1f s, half of the rows written\n", Segundos(t));
+        escritor.kill();
+        escritor.waitForFinished();
+
+        Conta(banco, "first count after the kill:");
+        Conta(banco, "second count:");
+        t.restart();
+        const int n = Importa(copia, conteudo, true);
+        std::printf("import on the copy taken before:   %d rows in %.2f s\n", n, Segundos(t));
+        t.restart();
+        const int m = Importa(banco, conteudo, true);
+        std::printf("import on the database after kill: %d rows in %.2f s\n", m, Segundos(t));
+        Conta(banco, "count after that import:");
+    }
+    return rc;
+}
