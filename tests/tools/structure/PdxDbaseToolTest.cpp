@@ -308,8 +308,8 @@ TEST(PdxDbaseTool, SavedSourcePairGetsTheIncludeAndTheGuardLines) {
     EXPECT_EQ(Le(t.Arquivo("tabelas.h")).count("#ifndef tabelasH"), 2);
 
     // A text of fewer than three lines takes the include at its end.
-    j->MemoCriaCpp->setPlainText("int y;");
-    j->MemoCriaH->clear();
+    j->MmCriaTabCpp->setPlainText("int y;");
+    j->MmCriaTabH->clear();
     t.dialogos.answerSaveFile(t.Arquivo("curto.cpp"));
     j->BbSalvaTextoCriaClick();
     EXPECT_EQ(Le(t.Arquivo("curto.cpp")), "int y;\r\n#include \"curto.h\"\r\n");
