@@ -1136,8 +1136,9 @@ void TFrPdxDbase::BtExportaTxtClick() { ExportaTabelaAberta(Table1, Edit2->text(
 
 void TFrPdxDbase::BbExpTxtClick() {
     QListWidgetItem* item = LBoxArquivos->currentItem();
+    const QString entrada = item ? item->text() : QString();
     Emprestimo d(SaveDialog1);
-    ExportaArquivoTxt(item ? item->text() : QString(), *d, ProgressBar3);
+    SemExclusividade({entrada}, [&] { ExportaArquivoTxt(entrada, *d, ProgressBar3); });
 }
 
 void TFrPdxDbase::BbExportaCriaClasseClick() {
@@ -1184,14 +1185,39 @@ void TFrPdxDbase::BtCriaTabInterbClick() {
 }
 
 void TFrPdxDbase::BtCriaBcoDadosInterbClick() {
-    CriaBancoDadosInterbase(IBDatabase1, Itens(LBoxArquivos), PastaLocal(LeDiretorioPadrao(6)), SenhaAdministrador(),
-                            this);
+    const QStringList arquivos = Itens(LBoxArquivos);
+    SemExclusividade(arquivos, [&] {
+        CriaBancoDadosInterbase(IBDatabase1, arquivos, PastaLocal(LeDiretorioPadrao(6)), SenhaAdministrador(), this);
+    });
 }
 
 void TFrPdxDbase::BbMigraDadosInterbaseClick() {
     PreparaDialogoAbrir(6);
     Emprestimo d(OpenDialog1);
-    MigraDadosInterbase(IBDatabase1, Itens(LBoxArquivos), *d, SenhaAdministrador(), this);
+    const QStringList arquivos = Itens(LBoxArquivos);
+    SemExclusividade(arquivos, [&] { MigraDadosInterbase(IBDatabase1, arquivos, *d, SenhaAdministrador(), this); });
+}
+
+void TFrPdxDbase::SemExclusividade(const QStringList& arquivos, const std::function<void()>& acao) {
+    const bool libera = Table1.Active() && arquivos.contains(Table1.TableName(), Qt::CaseInsensitive);
+    if (libera) Table1.Close();
+    try {
+        acao();
+    } catch (...) {
+        if (libera) ReabreTabela();
+        throw;
+    }
+    if (libera) ReabreTabela();
+}
+
+void TFrPdxDbase::ReabreTabela() {
+    try {
+        Table1.Open();
+    } catch (const std::exception& e) {
+        ui::ShowMessage(Texto(e));
+        return;
+    }
+    EdRegistros->setText(QString::number(Table1.RecordCount()));
 }
 
 // ------------------------------------------------- the aliases and the project

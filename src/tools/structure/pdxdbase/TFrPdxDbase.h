@@ -268,6 +268,11 @@ private:
     void AcrescentaArquivo(const QString& caminho);
     int BasePath() const;
     void DefineLinhaAlias(int linha);
+    // The data page holds its table alone: while a routine opens listed
+    // files itself, the hold is let go when that table is among them, and the
+    // table opens again afterwards.
+    void SemExclusividade(const QStringList& arquivos, const std::function<void()>& acao);
+    void ReabreTabela();
 };
 
 extern TFrPdxDbase* FrPdxDbase;
