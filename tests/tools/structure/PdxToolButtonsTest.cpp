@@ -203,12 +203,16 @@ TEST(PdxToolButtons, CreationAndStructureTextsOfTheListedTables) {
                                "//-----------------------------"};
     EXPECT_EQ(Itens(j->LbEstrutura), esperado);
 
-    // "Salva": the text as shown; the dialog's filter is put back.
+    // "Salva": the text as shown, a name typed without extension taking
+    // ".txt" whatever the dialog was last prepared for; the dialog's filter
+    // and extension are put back.
+    j->PreparaDialogoSalvar(5);
     const QString filtro = j->SaveDialog1.Filter;
-    t.dialogos.answerSaveFile(t.Arquivo("estrutura.txt"));
+    t.dialogos.answerSaveFile(t.Arquivo("estrutura"));
     j->BbSalvaEstrutura->click();
     EXPECT_EQ(LinhasArquivo(t.Arquivo("estrutura.txt")), esperado) << "in the Windows code page, CR LF";
     EXPECT_EQ(j->SaveDialog1.Filter, filtro);
+    EXPECT_EQ(j->SaveDialog1.DefaultExt, "cpp");
 
     // "Cria Texto" of the table-creation page, then its "Salva Texto".
     j->BbCriaTextoCria->click();
@@ -428,8 +432,9 @@ TEST(PdxToolButtons, CommandTextFollowsItsThreeOptionsAndIsSavedAsShown) {
     j->CheckBox5->setChecked(true);
     j->BtInterMetaDados->click();
     const QString arquivo = t.Arquivo("comandos.txt");
-    t.dialogos.answerSaveFile(arquivo);
+    t.dialogos.answerSaveFile(t.Arquivo("comandos"));
     j->BtGravaTextoCmdInterb->click();
+    EXPECT_FALSE(QFileInfo::exists(t.Arquivo("comandos"))) << "the default extension goes on a bare name";
     EXPECT_EQ(j->SaveDialog1.Title, "Salvar Arquivo Texto");
     EXPECT_EQ(LinhasArquivo(arquivo), Memo(j->Memo1));
     EXPECT_EQ(IniArquivos->ReadString("PATH", "TXT", "nenhuma"), "nenhuma");

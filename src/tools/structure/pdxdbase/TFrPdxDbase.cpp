@@ -46,6 +46,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <optional>
 
 namespace pranchelo {
 
@@ -144,9 +145,44 @@ bool GravaLinhas(const QString& arquivo, const QStringList& linhas) {
     return false;
 }
 
+// The dialog service as it is, but a file chosen to be saved without an
+// extension takes the default one, as the window's own dialogs do.
+class ComExtensaoPadrao : public ui::Dialogs {
+public:
+    ComExtensaoPadrao(ui::Dialogs& base, const QString& extensao) : base_(base), extensao_(extensao) {}
+    void Message(const QString& text, const QString& title, Icon icon) override { base_.Message(text, title, icon); }
+    bool Question(const QString& text, const QString& title) override { return base_.Question(text, title); }
+    bool InputText(const QString& title, const QString& prompt, QString& value) override {
+        return base_.InputText(title, prompt, value);
+    }
+    bool InputPassword(const QString& title, const QString& prompt, QString& value) override {
+        return base_.InputPassword(title, prompt, value);
+    }
+    QString OpenFile(const QString& title, const QString& folder, const QString& filter) override {
+        return base_.OpenFile(title, folder, filter);
+    }
+    QStringList OpenFiles(const QString& title, const QString& folder, const QString& filter) override {
+        return base_.OpenFiles(title, folder, filter);
+    }
+    QString SaveFile(const QString& title, const QString& folder, const QString& defaultName,
+                     const QString& filter) override {
+        QString escolhido = base_.SaveFile(title, folder, defaultName, filter);
+        if (!escolhido.isEmpty() && QFileInfo(escolhido).suffix().isEmpty()) escolhido += QLatin1Char('.') + extensao_;
+        return escolhido;
+    }
+    bool SaveFileAsksToReplace() const override { return base_.SaveFileAsksToReplace(); }
+    QString ChooseFolder(const QString& title, const QString& start) override { return base_.ChooseFolder(title, start); }
+    bool ChooseColor(const QString& title, QColor& color) override { return base_.ChooseColor(title, color); }
+
+private:
+    ui::Dialogs& base_;
+    QString extensao_;
+};
+
 // The window's dialog, as last prepared, lent to a routine that runs the
 // dialog service's chooser: what the routine changes on the chooser stays
-// there, and the name chosen comes back to the window's dialog.
+// there, the default extension goes on a name typed without one, and the
+// name chosen comes back to the window's dialog.
 class Emprestimo {
 public:
     explicit Emprestimo(DialogoArquivos& d)
@@ -155,6 +191,10 @@ public:
         fd_.InitialDir = d.InitialDir;
         fd_.Filter = d.FiltroQt();
         fd_.FileName = d.FileName;
+        if (d.salvar && !d.DefaultExt.isEmpty()) {
+            extensao_.emplace(ui::dialogs(), d.DefaultExt);
+            escopo_.emplace(*extensao_);
+        }
     }
     ~Emprestimo() {
         d_.FileName = fd_.FileName;
@@ -171,6 +211,8 @@ private:
     DialogoArquivos& d_;
     ui::FileDialog fd_;
     QString antes_;
+    std::optional<ComExtensaoPadrao> extensao_;
+    std::optional<ui::DialogsScope> escopo_;
 };
 
 void MostraLinhas(QListWidget* l, const QStringList& linhas) {
@@ -1112,7 +1154,11 @@ void TFrPdxDbase::BtCriaTextoExtruturaClick() {
 }
 
 void TFrPdxDbase::BtSalvaTextoExtruturaClick() {
+    // A text while it runs; the dialog keeps its own extension afterwards.
+    const QString extensao = SaveDialog1.DefaultExt;
+    SaveDialog1.DefaultExt = QStringLiteral("txt");
     Emprestimo d(SaveDialog1);
+    SaveDialog1.DefaultExt = extensao;
     GravaTextoEstrutura(Itens(LbEstrutura), *d);
 }
 

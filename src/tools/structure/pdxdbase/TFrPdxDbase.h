@@ -4,10 +4,12 @@
 // (.db) and dBase (.dbf) files in a list; one at a time is the open table,
 // held alone (exclusive), whose data, structure, indexes and CriaArquivo
 // text the window shows. Around it: the record copy from a second table
-// into the open one, the tool's alias list and its project file, and the
-// source texts. The window is made once and keeps everything from one
-// opening to the next; the file dialogs remember one folder per kind of
-// use in [PATH] of the program's settings.
+// into the open one, the tool's alias list and its project file, the source
+// and structure texts, the copies and text exports of listed tables, the
+// project made from the list and the migration into Firebird (whose
+// connection the window keeps). The window is made once and keeps
+// everything from one opening to the next; the file dialogs remember one
+// folder per kind of use in [PATH] of the program's settings.
 
 #include "desktop/Table.h"
 #include "fb/Database.h"
