@@ -6,6 +6,7 @@
 #include "PdxDbaseApoio.h"
 
 #include "tools/structure/metadata/TiposCampo.h"
+#include "tools/structure/pdxdbase/ProjetoDasTabelas.h"
 #include "tools/structure/pdxdbase/TFrDlgNomeAlias.h"
 #include "tools/structure/pdxdbase/TFrImporta.h"
 #include "tools/structure/pdxdbase/TFrPdxDbase.h"
@@ -424,7 +425,7 @@ namespace {
 // every button and choice its caption.
 TEST(PdxDbaseTool, EveryControlOfTheToolsWindowsShowsItsCaptionOrLabel) {
     FerramentaPdx t;
-    QWidget* janelas[] = {FrPdxDbase, FrImporta, FrVerTabelas, FrDlgNomeAlias};
+    QWidget* janelas[] = {FrPdxDbase, FrImporta, FrVerTabelas, FrDlgNomeAlias, FrExportaProjeto};
     for (QWidget* w : janelas) {
         ASSERT_TRUE(w);
         QSet<QWidget*> rotulados;

@@ -513,6 +513,10 @@ TEST(PdxToolButtons, MigrationButtonsMakeOrFillFirebirdDatabases) {
     t.Lista({itens});
     const QString vazio = t.Arquivo("vazio.fdb");
     CriaBanco(vazio);
+    t.dialogos.answerOpenFile(vazio).answerNo();
+    j->BtCriaTabInterb->click();
+    EXPECT_TRUE(j->IBDatabase1.Connected()) << "answered No: connected, nothing run";
+    EXPECT_TRUE(Tabelas(j->IBDatabase1).isEmpty());
     t.dialogos.answerOpenFile(vazio).answerYes();
     j->BtCriaTabInterb->click();
     EXPECT_TRUE(t.dialogos.questions().last().contains("CREATE TABLE \"ITENS\"")) << t.dialogos.questions().last();

@@ -212,6 +212,9 @@ TFrExportaProjeto::TFrExportaProjeto(QWidget* parent) : QDialog(parent) {
         Vdados->setItem(i, 0, chave);
         Vdados->setItem(i, 1, new QTableWidgetItem(QString()));
     }
+    auto* rotuloDados = new QLabel(QStringLiteral("Dados do Banco"), grupo);
+    rotuloDados->setBuddy(Vdados);
+    layGrupo->addWidget(rotuloDados);
     layGrupo->addWidget(Vdados);
     lay->addWidget(grupo);
 

@@ -334,6 +334,7 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
             lado->addWidget(b);
         ProgressBar3 = new QProgressBar(TsTabelas);
         ProgressBar3->setObjectName(QStringLiteral("ProgressBar3"));
+        ProgressBar3->setAccessibleName(QStringLiteral("Exportação da tabela"));
         ProgressBar3->setRange(0, 100);
         ProgressBar3->setVisible(false);
         lado->addWidget(ProgressBar3);
@@ -626,6 +627,7 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         lx->addWidget(BtExportaTxt, 0, Qt::AlignLeft);
         ProgressBar2 = new QProgressBar(exporta);
         ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
+        ProgressBar2->setAccessibleName(QStringLiteral("Exportação"));
         ProgressBar2->setRange(0, 100);
         ProgressBar2->setVisible(false);
         lx->addWidget(ProgressBar2);
