@@ -527,6 +527,26 @@ TEST(PdxToolButtons, MigrationButtonsMakeOrFillFirebirdDatabases) {
     j->IBDatabase1.Close();
 }
 
+TEST(PdxToolButtons, OnThePrivateServerMigraDadosMakesTheServersFileWithThePasswordOfTheSettings) {
+    const QString servidor = testsupport::serverAddress();
+    if (servidor.isEmpty()) GTEST_SKIP() << "no private server";
+    Botoes t;
+    auto* j = t.j;
+    IniArquivos->WriteString("PARAMETROS", "SENHA_DB", testsupport::serverPassword());
+    const QString clientes = pdxtest::Clientes(t.pasta.path());
+    t.Lista({clientes});
+    const QString banco = servidor + ":" + t.Arquivo("servidor.fdb");
+    t.dialogos.answerOpenFile(banco);
+    j->BbMigraDados->click();
+    ASSERT_TRUE(j->IBDatabase1.Connected()) << t.dialogos.messages().join(" / ");
+    EXPECT_TRUE(j->IBDatabase1.IsRemote());
+    ASSERT_FALSE(t.relatos.empty());
+    EXPECT_EQ(t.relatos.back().mensagem, "Ok. Banco de Dados criado juntamente com tabelas");
+    EXPECT_EQ(Tabelas(j->IBDatabase1), QStringList{"CLIENTES"});
+    EXPECT_TRUE(j->Table1.Active()) << "the data page holds its table again";
+    j->IBDatabase1.Close();
+}
+
 TEST(PdxToolButtons, ProjectExportOfTheListNamesTheUnreadableFile) {
     Botoes t;
     auto* j = t.j;
