@@ -754,4 +754,10 @@ void GravaTabela(fb::Table& tabela, bool manterAberta) {
     if (!manterAberta) tabela.Close();
 }
 
+void GravaTabela(fb::DataSet& tabela, bool manterAberta) {
+    if (!tabela.Active()) return;
+    if (tabela.EditingRow()) tabela.PostRow();
+    if (!manterAberta) tabela.CloseRows();
+}
+
 }  // namespace Rotinasgerais

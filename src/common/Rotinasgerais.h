@@ -19,6 +19,7 @@ class QProgressBar;
 class QTableWidget;
 
 namespace fb {
+class DataSet;
 class Query;
 class Table;
 }
@@ -232,6 +233,9 @@ void PreencheComboCampos(QComboBox* combo, const fb::Query& dataset);
 // When the table is open: posts a pending insert or edit, then closes it
 // unless manterAberta is set.
 void GravaTabela(fb::Table& tabela, bool manterAberta);
+// The same for any dataset that edits rows (a desktop table): a pending
+// insert or edit is posted, then the dataset closes unless kept open.
+void GravaTabela(fb::DataSet& tabela, bool manterAberta);
 
 // -------------------------------------------------------------------- exports
 

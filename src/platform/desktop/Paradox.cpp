@@ -341,6 +341,11 @@ Conteudo LeParadox(const QString& caminho) {
                 }
                 case pxfLong:
                 case pxfAutoInc: {
+                    // Four zero bytes are an empty field. The library's own
+                    // test looks at the bytes of a long, eight here, so an
+                    // empty field before a filled one would read as
+                    // -2147483648.
+                    if (std::all_of(dado, dado + len, [](char b) { return b == 0; })) break;
                     long v = 0;
                     if (PX_get_data_long(d->doc, dado, len, &v) > 0) x = fb::Value(int64_t(v));
                     break;

@@ -621,6 +621,25 @@ QString Table::TextAt(int visibleRow, int column) const {
 
 int Table::bufferRow(int visibleRow) const { return visible_.at(size_t(visibleRow)); }
 
+QString Table::CurrentText(int column) const {
+    if (column < 0 || column >= int(campos_.size())) return {};
+    if (Editing()) return edit_.at(size_t(column)).toString();
+    if (cur_ < 0) return {};
+    return rows_.at(size_t(visible_.at(size_t(cur_)))).at(size_t(column)).toString();
+}
+
+void Table::EditRow() {
+    if (Editing()) return;
+    if (visible_.empty())
+        Insert();
+    else
+        Edit();
+}
+
+void Table::SetCurrentText(int column, const QString& text) {
+    setFieldValue(column, text.isEmpty() ? fb::Value() : fb::Value(text));
+}
+
 fb::Value Table::converted(int index, const fb::Value& v) const {
     if (v.isNull()) return v;
     const DefCampo& d = campos_[size_t(index)];

@@ -221,6 +221,17 @@ public:
     bool CanFetchMore() const override { return false; }
     void FetchMore(int) override {}
     int bufferRow(int visibleRow) const override;
+    QString CurrentText(int column) const override;
+    bool CanModify() const override { return Active(); }
+    bool EditingRow() const override { return Editing(); }
+    // Edit, or Insert on a table without visible rows.
+    void EditRow() override;
+    void InsertRow() override { Insert(); }
+    void SetCurrentText(int column, const QString& text) override;
+    void PostRow() override { Post(); }
+    void CancelRow() override { Cancel(); }
+    void DeleteRow() override { Delete(); }
+    void CloseRows() override { Close(); }
 
 private:
     friend class Field;

@@ -34,6 +34,25 @@ public:
     // The bookmark of a visible row.
     virtual int bufferRow(int visibleRow) const = 0;
 
+    // The current row as data-aware controls and posting routines reach
+    // it: its text by column (the row being inserted or edited while it
+    // is), and the editing steps of a dataset that can be edited. A
+    // read-only dataset keeps these defaults: nothing to edit or post.
+    virtual QString CurrentText(int column) const {
+        return RecNo() > 0 && column >= 0 ? TextAt(RecNo() - 1, column) : QString();
+    }
+    virtual bool CanModify() const { return false; }
+    virtual bool EditingRow() const { return false; }
+    // Puts the current row in edit (a new row when there is none).
+    virtual void EditRow() {}
+    virtual void InsertRow() {}
+    // Writes a column of the row being edited; an empty text is NULL.
+    virtual void SetCurrentText(int /*column*/, const QString& /*text*/) {}
+    virtual void PostRow() {}
+    virtual void CancelRow() {}
+    virtual void DeleteRow() {}
+    virtual void CloseRows() {}
+
 signals:
     void opened();
     void closed();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QDir>
 #include <QFile>
 
@@ -195,6 +197,36 @@ TEST_F(DesktopTable, ParadoxTableOfEveryKindReadsBackWhatWasAppended) {
     r.Next();
     EXPECT_EQ(r.FieldByName("Texto").AsString(), memo);
     EXPECT_EQ(r.FieldByName("Binario").value().toBytes().size(), 501);
+}
+
+// An empty integer keeps empty whatever the fields after it hold; a zero
+// and the extremes come back as written.
+TEST_F(DesktopTable, AnEmptyParadoxIntegerBeforeAFilledFieldStaysEmpty) {
+    Table t;
+    t.setTableName(caminho("VAZIOS.DB"));
+    t.FieldDefinitions() = {{"Codigo", desktop::kAutoInc, 0, false, 0}, {"Tamanho", desktop::kInteger, 0, false, 0},
+                            {"Requerido", desktop::kBoolean, 0, false, 0}, {"Nome", desktop::kString, 10, false, 0}};
+    t.IndexDefinitions() = {{"", "Codigo", desktop::ixPrimary | desktop::ixUnique, "", ""}};
+    t.CreateTable();
+    t.Open();
+    const std::optional<int64_t> valores[] = {std::nullopt, 0, -2147483647, 2147483647, -1};
+    for (const auto& v : valores) {
+        t.Append();
+        if (v) t.FieldByName("Tamanho").setAsInteger(*v);
+        t.FieldByName("Requerido").setAsBoolean(false);
+        t.FieldByName("Nome").setAsString("x");
+        t.Post();
+    }
+    t.Close();
+    t.Open();
+    ASSERT_EQ(t.RecordCount(), 5);
+    for (const auto& v : valores) {
+        if (v)
+            EXPECT_EQ(t.FieldByName("Tamanho").value().toInt64(), *v);
+        else
+            EXPECT_TRUE(t.FieldByName("Tamanho").IsNull()) << t.FieldByName("Tamanho").AsString().toStdString();
+        t.Next();
+    }
 }
 
 TEST_F(DesktopTable, ExclusiveOpenIsRefusedWhileTheTableIsOpen) {

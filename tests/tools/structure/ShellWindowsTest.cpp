@@ -65,7 +65,7 @@ TEST(ShellWindows, TheMainWindowIsMadeFirstWithItsSettingsAndGoesLast) {
                                "TFrDlgNomeAlias", "TFrImporta", "TFrExportaProjeto", "TFrVerTabelas", "TDmCriaInterb",
                                "Tdmarquivos", "TFrPreparaTextos", "Tdmdb", "TFrExibeTexto", "TFrTextos", "TFrMontaSql",
                                "TFrMensMontaSql", "TFrMensPranchelo", "TdmdbPranchelo", "TFrCadastros",
-                               "TFrDlgMsaccess"}));
+                               "TFrDlgMsaccess", "TFrProjetosSistemas"}));
         ASSERT_NE(IniArquivos, nullptr);
         EXPECT_EQ(IniArquivos->FileName(), a.programa.file("Arquivos.cfg"));
         EXPECT_FALSE(QFileInfo::exists(a.programa.file("Arquivos.cfg")));

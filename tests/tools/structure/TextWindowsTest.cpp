@@ -143,7 +143,7 @@ TEST(TextWindows, ANumberedFileIsShownAfterTwoYes) {
     EXPECT_EQ(w.PageControl1->ActivePage(), w.TabInicio);
 }
 
-TEST(TextWindows, LiveLaunchersOpenTheirWindowsAndTheOthersAreDisabled) {
+TEST(TextWindows, EveryLauncherIsLiveAndOpensItsWindow) {
     pranchelotest::Ambiente a;
     JanelasPranchelo janelas;
     FrInicial->setAttribute(Qt::WA_QuitOnClose, false);
@@ -165,13 +165,8 @@ TEST(TextWindows, LiveLaunchersOpenTheirWindowsAndTheOthersAreDisabled) {
     }
     EXPECT_EQ(abertas, (QStringList{"FrCopiaTextoTabs", "FrPreparaTextos", "FrTextos", "FrDlgMsaccess C:\\", "FrPdxDbase"}));
     EXPECT_EQ(FrInicial->Botao("Button2")->text(), "Janela Prepara Textos");
-    // Tools not built yet.
-    for (const char* b : {"BitBtn5"}) {
-        ASSERT_NE(FrInicial->Botao(b), nullptr) << b;
-        EXPECT_FALSE(FrInicial->Botao(b)->isEnabled()) << b;
-    }
-    // The Firebird workbench and the MySQL dialog are.
-    for (const char* b : {"BitBtn2", "BitBtn4"}) EXPECT_TRUE(FrInicial->Botao(b)->isEnabled()) << b;
+    // The Firebird workbench, the MySQL dialog and the project register are too.
+    for (const char* b : {"BitBtn2", "BitBtn4", "BitBtn5"}) EXPECT_TRUE(FrInicial->Botao(b)->isEnabled()) << b;
     EXPECT_EQ(FrInicial->Botao("BitBtn1")->text(), "Paradox e D&base");
 }
 

@@ -7,14 +7,26 @@
 
 #include "desktop/Table.h"
 
+#include <vector>
+
 namespace pranchelo {
 
 class ConjuntosProjeto {
 public:
-    // Opens every table through the alias (the register is made when
-    // missing).
-    ConjuntosProjeto();
+    // Names the tables and links them; opens them unless told not to (the
+    // register is made when missing).
+    explicit ConjuntosProjeto(bool abrir = true);
     ~ConjuntosProjeto();
+
+    // Opens every table, masters before their details.
+    void Abre();
+    // Posts what each table has pending and closes it, in the order they
+    // opened.
+    void Fecha();
+    // The tables in the order they open: projects, databases, tables,
+    // fields, indexes, associations, characteristics, principles, queries,
+    // reports.
+    std::vector<desktop::Table*> Ordem();
 
     desktop::Table tbproj, tbcarac, tbprinc, tbbdados, tbtabs, tbcpos, tbindsec, tbassoc, tbcons, tbrel;
 };

@@ -11,6 +11,7 @@
 #include "tools/structure/pdxdbase/TFrImporta.h"
 #include "tools/structure/pdxdbase/ProjetoDasTabelas.h"
 #include "tools/structure/pdxdbase/TFrPdxDbase.h"
+#include "tools/structure/projects/TFrProjetosSistemas.h"
 #include "tools/structure/shell/TFrDlgTipoDb.h"
 #include "tools/structure/shell/TFrInicial.h"
 #include "tools/structure/shell/TFrLembretes.h"
@@ -120,6 +121,7 @@ const std::vector<JanelasPranchelo::Criador>& JanelasPranchelo::Tabela() {
         Entrada<TdmdbPranchelo>("TdmdbPranchelo", dmdbPranchelo),
         Entrada<TFrCadastros>("TFrCadastros", FrCadastros),
         Entrada<TFrDlgMsaccess>("TFrDlgMsaccess", FrDlgMsaccess),
+        Entrada<TFrProjetosSistemas>("TFrProjetosSistemas", FrProjetosSistemas),
     };
     return tabela;
 }

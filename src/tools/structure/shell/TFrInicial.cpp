@@ -3,6 +3,7 @@
 #include "common/Rotinasgerais.h"
 #include "tools/structure/access/TFrDlgMsaccess.h"
 #include "tools/structure/pdxdbase/TFrPdxDbase.h"
+#include "tools/structure/projects/TFrProjetosSistemas.h"
 #include "tools/structure/shell/IniArquivos.h"
 #include "tools/structure/shell/TFrLembretes.h"
 #include "tools/structure/shell/TFrTextos.h"
@@ -109,7 +110,9 @@ const std::vector<TFrInicial::Lancador>& TFrInicial::Lancadores() {
         {"BitBtn4", "&MySql", [] {
              if (FrSelMysql && FrMysql && FrSelMysql->Execute()) FrMysql->Execute();
          }},
-        {"BitBtn5", "&Projetos", {}},
+        {"BitBtn5", "&Projetos", [] {
+             if (FrProjetosSistemas) FrProjetosSistemas->Execute();
+         }},
         {"Button1", "Texto Copia Tabelas", [] {
              if (FrCopiaTextoTabs) FrCopiaTextoTabs->Execute();
          }},

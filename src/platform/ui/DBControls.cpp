@@ -1,0 +1,289 @@
+#include "ui/DBControls.h"
+
+#include "fb/DataSet.h"
+#include "ui/Dialogs.h"
+
+#include <QHBoxLayout>
+
+#include <exception>
+
+namespace ui {
+
+void ShowDataError(const QString& text) { dialogs().Message(text, QStringLiteral("ERRO"), Dialogs::Icon::Error); }
+
+namespace {
+
+QString errorText(const std::exception& e) { return QString::fromUtf8(e.what()); }
+
+}  // namespace
+
+// ---- FieldLink -------------------------------------------------------------
+
+FieldLink::FieldLink(std::function<void()> show, QObject* parent) : QObject(parent), show_(std::move(show)) {}
+
+void FieldLink::setDataSource(DataSource* source) {
+    if (source_) disconnect(source_, nullptr, this, nullptr);
+    source_ = source;
+    if (source_) connect(source_, &DataSource::dataSetChanged, this, [this] { bind(); });
+    bind();
+}
+
+void FieldLink::setDataField(const QString& field) {
+    field_ = field;
+    changed();
+}
+
+void FieldLink::bind() {
+    for (auto& c : connections_) disconnect(c);
+    bound_ = rows();
+    if (bound_) {
+        connections_[0] = connect(bound_, &fb::DataSet::opened, this, [this] { changed(); });
+        connections_[1] = connect(bound_, &fb::DataSet::closed, this, [this] { changed(); });
+        connections_[2] = connect(bound_, &fb::DataSet::rowsChanged, this, [this] { changed(); });
+        connections_[3] = connect(bound_, &fb::DataSet::currentChanged, this, [this] { changed(); });
+        connections_[4] = connect(bound_, &QObject::destroyed, this, [this] { changed(); });
+    }
+    changed();
+}
+
+void FieldLink::changed() {
+    if (!writing_ && show_) show_();
+}
+
+int FieldLink::column() const {
+    fb::DataSet* d = rows();
+    if (!d || !d->Active() || field_.isEmpty()) return -1;
+    return d->FieldIndex(field_);
+}
+
+QString FieldLink::text() const {
+    const int c = column();
+    return c < 0 ? QString() : rows()->CurrentText(c);
+}
+
+bool FieldLink::canWrite() const { return column() >= 0 && rows()->CanModify(); }
+
+bool FieldLink::write(const QString& text, bool report) {
+    if (!canWrite()) return false;
+    fb::DataSet* d = rows();
+    writing_ = true;
+    try {
+        if (!d->EditingRow()) d->EditRow();
+        d->SetCurrentText(column(), text);
+    } catch (const std::exception& e) {
+        writing_ = false;
+        if (report) ShowDataError(errorText(e));
+        return false;
+    }
+    writing_ = false;
+    return true;
+}
+
+// ---- DBEdit ----------------------------------------------------------------
+
+DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), link_([this] { Refresh(); }, this) {
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& t) { link_.write(t, false); });
+    connect(this, &QLineEdit::editingFinished, this, [this] {
+        if (isReadOnly() || !link_.canWrite() || text() == link_.text()) return;
+        if (!link_.write(text(), true)) Refresh();
+    });
+}
+
+void DBEdit::Refresh() {
+    const QString t = link_.text();
+    if (t != text()) setText(t);
+}
+
+// ---- DBMemo ----------------------------------------------------------------
+
+DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), link_([this] { Refresh(); }, this) {
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!loading_ && !isReadOnly()) link_.write(stored(), false);
+    });
+}
+
+QString DBMemo::stored() const {
+    QString t = toPlainText();
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return t;
+}
+
+void DBMemo::Refresh() {
+    QString t = link_.text();
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (t == toPlainText()) return;
+    loading_ = true;
+    setPlainText(t);
+    loading_ = false;
+}
+
+void DBMemo::focusOutEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusOutEvent(event);
+    if (!isReadOnly() && link_.canWrite() && stored() != link_.text() && !link_.write(stored(), true)) Refresh();
+}
+
+// ---- DBCheckBox ------------------------------------------------------------
+
+DBCheckBox::DBCheckBox(const QString& caption, QWidget* parent)
+    : QCheckBox(caption, parent), link_([this] { Refresh(); }, this) {
+    connect(this, &QCheckBox::clicked, this, [this](bool on) {
+        if (!link_.write(on ? ValueChecked : ValueUnchecked, true)) Refresh();
+    });
+}
+
+void DBCheckBox::Refresh() { setChecked(link_.text().compare(ValueChecked, Qt::CaseInsensitive) == 0); }
+
+// ---- DBComboBox ------------------------------------------------------------
+
+DBComboBox::DBComboBox(QWidget* parent) : QComboBox(parent), link_([this] { Refresh(); }, this) {
+    setEditable(false);
+    connect(this, &QComboBox::activated, this, [this](int i) { Choose(itemText(i)); });
+}
+
+void DBComboBox::Choose(const QString& entry) {
+    QString valor = entry;
+    if (OnSetText) {
+        try {
+            valor = OnSetText(entry);
+        } catch (const std::exception& e) {
+            ShowDataError(errorText(e));
+            valor.clear();
+        }
+    }
+    if (valor.isEmpty() || !link_.write(valor, true)) Refresh();
+}
+
+void DBComboBox::Refresh() {
+    const QString stored = link_.text();
+    QString shown = stored;
+    if (OnGetText && link_.column() >= 0) {
+        try {
+            shown = stored.isEmpty() ? QString() : OnGetText(stored);
+        } catch (const std::exception& e) {
+            shown.clear();
+            ShowDataError(errorText(e));
+        }
+    }
+    setCurrentIndex(shown.isEmpty() ? -1 : findText(shown));
+}
+
+// ---- DBNavigator -----------------------------------------------------------
+
+DBNavigator::DBNavigator(QWidget* parent) : QWidget(parent) {
+    static const char* const legendas[ButtonCount] = {"Primeiro", "Anterior", "Próximo", "Último", "Inserir",
+                                                       "Excluir",  "Editar",   "Gravar",  "Cancelar"};
+    static const char* const nomes[ButtonCount] = {"nbFirst",  "nbPrior", "nbNext", "nbLast",  "nbInsert",
+                                                    "nbDelete", "nbEdit",  "nbPost", "nbCancel"};
+    auto* linha = new QHBoxLayout(this);
+    linha->setContentsMargins(0, 0, 0, 0);
+    linha->setSpacing(1);
+    for (int b = 0; b < ButtonCount; ++b) {
+        auto* botao = new QPushButton(QString::fromUtf8(legendas[b]), this);
+        botao->setObjectName(QLatin1String(nomes[b]));
+        botao->setAutoDefault(false);
+        connect(botao, &QPushButton::clicked, this, [this, b] { BtnClick(Button(b)); });
+        linha->addWidget(botao);
+        buttons_[size_t(b)] = botao;
+    }
+    UpdateButtons();
+}
+
+void DBNavigator::setDataSource(DataSource* source) {
+    if (source_) disconnect(source_, nullptr, this, nullptr);
+    source_ = source;
+    if (source_) connect(source_, &DataSource::dataSetChanged, this, [this] { bind(); });
+    bind();
+}
+
+void DBNavigator::bind() {
+    for (auto& c : connections_) disconnect(c);
+    bound_ = source_ ? source_->Rows() : nullptr;
+    if (bound_) {
+        connections_[0] = connect(bound_, &fb::DataSet::opened, this, [this] { UpdateButtons(); });
+        connections_[1] = connect(bound_, &fb::DataSet::closed, this, [this] { UpdateButtons(); });
+        connections_[2] = connect(bound_, &fb::DataSet::rowsChanged, this, [this] { UpdateButtons(); });
+        connections_[3] = connect(bound_, &fb::DataSet::currentChanged, this, [this] { UpdateButtons(); });
+        connections_[4] = connect(bound_, &QObject::destroyed, this, [this] { UpdateButtons(); });
+    }
+    UpdateButtons();
+}
+
+void DBNavigator::setVisibleButtons(std::initializer_list<Button> buttons) {
+    for (QPushButton* b : buttons_) b->setVisible(false);
+    for (Button b : buttons) buttons_[size_t(b)]->setVisible(true);
+}
+
+void DBNavigator::UpdateButtons() {
+    fb::DataSet* d = bound_;
+    const bool ativo = d && d->Active();
+    const bool editando = ativo && d->EditingRow();
+    const bool gravavel = ativo && d->CanModify();
+    const int n = ativo ? d->FetchedCount() : 0;
+    const int r = ativo ? d->RecNo() : 0;
+    const bool mais = ativo && d->CanFetchMore();
+    buttons_[First]->setEnabled(ativo && r > 1);
+    buttons_[Prior]->setEnabled(ativo && r > 1);
+    buttons_[Next]->setEnabled(ativo && (r < n || mais));
+    buttons_[Last]->setEnabled(ativo && (r < n || mais));
+    buttons_[Insert]->setEnabled(gravavel);
+    buttons_[Delete]->setEnabled(gravavel && (n > 0 || editando));
+    buttons_[Edit]->setEnabled(gravavel && !editando && n > 0);
+    buttons_[Post]->setEnabled(editando);
+    buttons_[Cancel]->setEnabled(editando);
+}
+
+void DBNavigator::BtnClick(Button b) {
+    fb::DataSet* d = bound_;
+    if (!d || !d->Active()) return;
+    if (BeforeAction && !BeforeAction(b)) {
+        UpdateButtons();
+        return;
+    }
+    try {
+        switch (b) {
+            case First:
+                d->setRecNo(1);
+                break;
+            case Prior:
+                if (d->RecNo() > 1) d->setRecNo(d->RecNo() - 1);
+                break;
+            case Next:
+                if (d->RecNo() >= d->FetchedCount() && d->CanFetchMore()) d->FetchMore(1);
+                if (d->RecNo() < d->FetchedCount()) d->setRecNo(d->RecNo() + 1);
+                break;
+            case Last:
+                while (d->CanFetchMore()) d->FetchMore(1024);
+                d->setRecNo(d->FetchedCount());
+                break;
+            case Insert:
+                d->InsertRow();
+                break;
+            case Delete:
+                if (ConfirmDelete && !dialogs().Question(QStringLiteral("Exclui o registro?"))) {
+                    UpdateButtons();
+                    return;
+                }
+                d->DeleteRow();
+                break;
+            case Edit:
+                d->EditRow();
+                break;
+            case Post:
+                d->PostRow();
+                break;
+            case Cancel:
+                d->CancelRow();
+                break;
+            case ButtonCount:
+                break;
+        }
+    } catch (const std::exception& e) {
+        ShowDataError(QString::fromUtf8(e.what()));
+        UpdateButtons();
+        return;
+    }
+    UpdateButtons();
+    if (OnClick) OnClick(b);
+}
+
+}  // namespace ui

@@ -1,0 +1,169 @@
+#pragma once
+
+// Data-aware controls beside the grid: an edit, a memo, a check box and a
+// drop-down list that show one field of the current row of their data
+// source's dataset and write it back, and a navigator that moves through the
+// rows and inserts, deletes, edits, posts and cancels them.
+//
+// A control follows its dataset: it shows the field again whenever the
+// dataset opens, closes, moves or changes a row. What the user types or
+// chooses puts the row in edit (a new row when the dataset has none) and
+// goes into the row at once, so that a post from anywhere (the navigator,
+// leaving a page, closing the window) takes it. A value the field refuses
+// (letters in a number) stays in the control until it is mended; leaving the
+// control then shows the refusal in an error box.
+
+#include "ui/DataSource.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+namespace ui {
+
+// The link of one control to one field of a data source's dataset.
+class FieldLink : public QObject {
+    Q_OBJECT
+public:
+    explicit FieldLink(std::function<void()> show, QObject* parent = nullptr);
+
+    void setDataSource(DataSource* source);
+    DataSource* dataSource() const { return source_; }
+    void setDataField(const QString& field);
+    const QString& dataField() const { return field_; }
+    fb::DataSet* rows() const { return source_ ? source_->Rows() : nullptr; }
+    // The field's position in the open dataset; -1 without one.
+    int column() const;
+    // The field's text in the current row; empty without one.
+    QString text() const;
+    bool canWrite() const;
+    // Puts the row in edit and writes the text; false (and the row as it
+    // was) when the field refuses it, with the refusal shown when report is
+    // set. The control's own showing is skipped meanwhile.
+    bool write(const QString& text, bool report);
+
+private:
+    void bind();
+    void changed();
+
+    std::function<void()> show_;
+    QPointer<DataSource> source_;
+    QPointer<fb::DataSet> bound_;
+    std::array<QMetaObject::Connection, 5> connections_{};
+    QString field_;
+    bool writing_ = false;
+};
+
+// The error box of these controls.
+void ShowDataError(const QString& text);
+
+class DBEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit DBEdit(QWidget* parent = nullptr);
+    void setDataSource(DataSource* source) { link_.setDataSource(source); }
+    void setDataField(const QString& field) { link_.setDataField(field); }
+    const QString& DataField() const { return link_.dataField(); }
+    FieldLink& link() { return link_; }
+    // Shows the field again.
+    void Refresh();
+
+private:
+    FieldLink link_;
+};
+
+// Lines go into the field ended by CR LF.
+class DBMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit DBMemo(QWidget* parent = nullptr);
+    void setDataSource(DataSource* source) { link_.setDataSource(source); }
+    void setDataField(const QString& field) { link_.setDataField(field); }
+    const QString& DataField() const { return link_.dataField(); }
+    void Refresh();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QString stored() const;
+    FieldLink link_;
+    bool loading_ = false;
+};
+
+// Ticked when the field's text is ValueChecked (case aside); a tick writes
+// ValueChecked, a clear ValueUnchecked.
+class DBCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit DBCheckBox(const QString& caption, QWidget* parent = nullptr);
+    void setDataSource(DataSource* source) { link_.setDataSource(source); }
+    void setDataField(const QString& field) { link_.setDataField(field); }
+    const QString& DataField() const { return link_.dataField(); }
+    QString ValueChecked = QStringLiteral("True");
+    QString ValueUnchecked = QStringLiteral("False");
+    void Refresh();
+
+private:
+    FieldLink link_;
+};
+
+// A drop-down list (no free typing) over a field: the display handler gives
+// the entry shown for the stored text, the edit handler the text stored for
+// a chosen entry (an empty result leaves the field as it was). Without
+// handlers the entry is the stored text itself.
+class DBComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit DBComboBox(QWidget* parent = nullptr);
+    void setDataSource(DataSource* source) { link_.setDataSource(source); }
+    void setDataField(const QString& field) { link_.setDataField(field); }
+    const QString& DataField() const { return link_.dataField(); }
+    std::function<QString(const QString& stored)> OnGetText;
+    std::function<QString(const QString& entry)> OnSetText;
+    // What the user's choice of an entry does.
+    void Choose(const QString& entry);
+    void Refresh();
+
+private:
+    FieldLink link_;
+};
+
+// Buttons over a data source's dataset; a button that cannot act on the
+// dataset as it stands is disabled. BeforeAction runs before every action:
+// false stops it. A failure of the dataset shows in the error box.
+class DBNavigator : public QWidget {
+    Q_OBJECT
+public:
+    enum Button { First, Prior, Next, Last, Insert, Delete, Edit, Post, Cancel, ButtonCount };
+
+    explicit DBNavigator(QWidget* parent = nullptr);
+    void setDataSource(DataSource* source);
+    DataSource* dataSource() const { return source_; }
+    // Which buttons show, in Button order.
+    void setVisibleButtons(std::initializer_list<Button> buttons);
+    QPushButton* button(Button b) const { return buttons_.at(size_t(b)); }
+    // Delete asks "Exclui o registro?" first when set.
+    bool ConfirmDelete = true;
+    std::function<bool(Button)> BeforeAction;
+    // After a successful action.
+    std::function<void(Button)> OnClick;
+    void BtnClick(Button b);
+    void UpdateButtons();
+
+private:
+    void bind();
+    QPointer<DataSource> source_;
+    QPointer<fb::DataSet> bound_;
+    std::array<QMetaObject::Connection, 5> connections_{};
+    std::array<QPushButton*, ButtonCount> buttons_{};
+};
+
+}  // namespace ui

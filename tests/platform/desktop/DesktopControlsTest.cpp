@@ -1,0 +1,178 @@
+#include "TestSupport.h"
+#include "desktop/Table.h"
+#include "ui/DBControls.h"
+#include "ui/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+namespace {
+
+// A small table behind one data source: a key, a name, a number, a flag,
+// a kind code and a text of several lines.
+class Controles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        t.setTableName(pasta.file("CTRL.DB"));
+        t.FieldDefinitions() = {{"Codigo", desktop::kAutoInc, 0, false, 0}, {"Nome", desktop::kString, 20, false, 0},
+                                {"Tamanho", desktop::kInteger, 0, false, 0}, {"Ativo", desktop::kBoolean, 0, false, 0},
+                                {"Tipo", desktop::kInteger, 0, false, 0},    {"Texto", desktop::kMemo, 0, false, 0}};
+        t.IndexDefinitions() = {{"", "Codigo", desktop::ixPrimary | desktop::ixUnique, "", ""}};
+        t.CreateTable();
+        t.Open();
+        fonte.setDataSet(&t);
+        for (ui::DBEdit* e : {&nome, &tamanho}) e->setDataSource(&fonte);
+        nome.setDataField("Nome");
+        tamanho.setDataField("Tamanho");
+        texto.setDataSource(&fonte);
+        texto.setDataField("Texto");
+        ativo.setDataSource(&fonte);
+        ativo.setDataField("Ativo");
+        tipo.addItems({"zero", "um", "dois"});
+        tipo.OnGetText = [](const QString& s) { return QStringList{"zero", "um", "dois"}.value(s.toInt()); };
+        tipo.OnSetText = [](const QString& n) {
+            return n.isEmpty() ? QString() : QString::number(std::max(0, int(QStringList{"zero", "um", "dois"}.indexOf(n))));
+        };
+        tipo.setDataSource(&fonte);
+        tipo.setDataField("Tipo");
+        nav.setDataSource(&fonte);
+    }
+    void linha(const char* n, int tam, bool at, int tp) {
+        t.Append();
+        t.FieldByName("Nome").setAsString(n);
+        t.FieldByName("Tamanho").setAsInteger(tam);
+        t.FieldByName("Ativo").setAsBoolean(at);
+        t.FieldByName("Tipo").setAsInteger(tp);
+        t.Post();
+    }
+    // What the user types into an edit.
+    static void digita(ui::DBEdit& e, const QString& s) {
+        e.setText(s);
+        emit e.textEdited(s);
+    }
+    QString mostrado() {
+        return nome.text() + "|" + tamanho.text() + "|" + (ativo.isChecked() ? "x" : "-") + "|" + tipo.currentText() + "|" +
+               texto.toPlainText();
+    }
+    testsupport::TempFolder pasta;
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo{dialogos};
+    desktop::Table t;
+    ui::DataSource fonte;
+    ui::DBEdit nome, tamanho;
+    ui::DBMemo texto;
+    ui::DBCheckBox ativo{"Ativo"};
+    ui::DBComboBox tipo;
+    ui::DBNavigator nav;
+};
+
+TEST_F(Controles, ControlsShowTheCurrentRowAndFollowTheTable) {
+    EXPECT_EQ(mostrado(), "||-||") << "an empty table";
+    linha("ana", 3, true, 2);
+    linha("bia", 5, false, 0);
+    t.First();
+    EXPECT_EQ(mostrado(), "ana|3|x|dois|");
+    nav.BtnClick(ui::DBNavigator::Next);
+    EXPECT_EQ(mostrado(), "bia|5|-|zero|");
+    t.Close();
+    EXPECT_EQ(mostrado(), "||-||") << "a closed table shows nothing";
+}
+
+TEST_F(Controles, WhatTheUserEntersGoesIntoTheRowAndPostsWithTheNavigator) {
+    // Typing into an empty table starts a new row.
+    digita(nome, QString::fromUtf8("ação"));
+    EXPECT_EQ(t.State(), desktop::DataSetState::Insert);
+    digita(tamanho, "12");
+    ativo.click();
+    tipo.Choose("um");
+    texto.setPlainText("linha 1\nlinha 2");
+    EXPECT_TRUE(nav.button(ui::DBNavigator::Post)->isEnabled());
+    nav.BtnClick(ui::DBNavigator::Post);
+    ASSERT_EQ(t.RecordCount(), 1);
+    EXPECT_EQ(t.FieldByName("Nome").AsString(), QString::fromUtf8("ação"));
+    EXPECT_EQ(t.FieldByName("Tamanho").AsInteger(), 12);
+    EXPECT_TRUE(t.FieldByName("Ativo").AsBoolean());
+    EXPECT_EQ(t.FieldByName("Tipo").AsInteger(), 1);
+    EXPECT_EQ(t.FieldByName("Texto").AsString(), "linha 1\r\nlinha 2") << "lines end in CR LF";
+    EXPECT_EQ(mostrado(), QString::fromUtf8("ação|12|x|um|linha 1\nlinha 2"));
+
+    // An edit of the row, then Cancel gives its values back.
+    digita(nome, "outro");
+    EXPECT_EQ(t.State(), desktop::DataSetState::Edit);
+    nav.BtnClick(ui::DBNavigator::Cancel);
+    EXPECT_EQ(nome.text(), QString::fromUtf8("ação"));
+    // A name the edit handler gives nothing for leaves the field.
+    tipo.OnSetText = [](const QString&) { return QString(); };
+    tipo.Choose("dois");
+    EXPECT_FALSE(t.Editing());
+    EXPECT_EQ(tipo.currentText(), "um");
+}
+
+TEST_F(Controles, AValueTheFieldRefusesIsShownWhenTheEditIsLeft) {
+    linha("ana", 3, true, 0);
+    digita(tamanho, "1x");
+    EXPECT_EQ(t.FieldByName("Tamanho").AsInteger(), 3) << "the field keeps its value";
+    EXPECT_TRUE(dialogos.messages().isEmpty()) << "nothing said while typing";
+    emit tamanho.editingFinished();
+    ASSERT_EQ(dialogos.shown().size(), 1);
+    EXPECT_EQ(dialogos.shown()[0].title, "ERRO");
+    EXPECT_EQ(tamanho.text(), "3") << "the edit shows the field again";
+}
+
+TEST_F(Controles, NavigatorButtonsFollowTheStateAndBeforeActionCanStopThem) {
+    using N = ui::DBNavigator;
+    const auto ligados = [this] {
+        QString s;
+        for (int b = 0; b < N::ButtonCount; ++b) s += nav.button(N::Button(b))->isEnabled() ? '1' : '0';
+        return s;
+    };
+    // First Prior Next Last Insert Delete Edit Post Cancel
+    EXPECT_EQ(ligados(), "000010000") << "empty";
+    linha("ana", 1, false, 0);
+    linha("bia", 2, false, 0);
+    t.First();
+    EXPECT_EQ(ligados(), "001111100") << "on the first of two";
+    nav.BtnClick(N::Last);
+    EXPECT_EQ(ligados(), "110011100") << "on the last";
+    nav.BtnClick(N::Edit);
+    EXPECT_EQ(ligados(), "110011011") << "editing";
+    nav.BtnClick(N::Cancel);
+
+    QList<N::Button> pedidos;
+    nav.BeforeAction = [&](N::Button b) {
+        pedidos << b;
+        return b != N::Delete;
+    };
+    nav.BtnClick(N::Delete);
+    EXPECT_EQ(t.RecordCount(), 2) << "stopped before it";
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    nav.BeforeAction = nullptr;
+    dialogos.answerNo().answerYes();
+    nav.BtnClick(N::Delete);
+    EXPECT_EQ(t.RecordCount(), 2) << "No keeps the row";
+    nav.BtnClick(N::Delete);
+    EXPECT_EQ(t.RecordCount(), 1);
+    EXPECT_EQ(dialogos.questions(), (QStringList{"Exclui o registro?", "Exclui o registro?"}));
+    EXPECT_EQ(pedidos, QList<N::Button>{N::Delete});
+    EXPECT_EQ(t.FieldByName("Nome").AsString(), "ana");
+}
+
+TEST_F(Controles, ADatasetFailureShowsInTheErrorBox) {
+    linha("ana", 1, false, 0);
+    digita(nome, "nova");
+    {
+        desktop::Table outra;
+        outra.setTableName(t.TableName());
+        outra.Open();
+        outra.Delete();
+    }
+    nav.BtnClick(ui::DBNavigator::Post);
+    ASSERT_EQ(dialogos.shown().size(), 1);
+    EXPECT_EQ(dialogos.shown()[0].title, "ERRO");
+    EXPECT_TRUE(dialogos.shown()[0].text.contains(QString::fromUtf8("excluído por outra janela")))
+        << dialogos.shown()[0].text.toStdString();
+    EXPECT_TRUE(t.IsEmpty());
+}
+
+}  // namespace
