@@ -292,10 +292,12 @@ TEST(PdxToolButtons, TextExportsOfTheOpenTableAndOfAListedFile) {
     ASSERT_TRUE(j->Table1.Active());
     const QStringList linhas{"\"COD\";\"NOME\"", "\"1\";\"Ana\"", "\"2\";\"Bia\""};
 
-    // "<<<" then "Exportar".
+    // "<<<" (a bare name becomes a text file whatever the dialog was last
+    // prepared for) then "Exportar".
+    j->PreparaDialogoSalvar(5);
     const QString filtro = j->SaveDialog1.Filter;
     const QString destino = t.Arquivo("dados.txt");
-    t.dialogos.answerSaveFile(destino);
+    t.dialogos.answerSaveFile(t.Arquivo("dados"));
     j->BitBtn7->click();
     EXPECT_EQ(j->Edit2->text(), destino);
     EXPECT_EQ(j->SaveDialog1.Filter, filtro) << "put back";

@@ -185,14 +185,17 @@ private:
 // name chosen comes back to the window's dialog.
 class Emprestimo {
 public:
-    explicit Emprestimo(DialogoArquivos& d)
+    // A text export names its own extension; the window's dialog keeps its
+    // own for later uses.
+    explicit Emprestimo(DialogoArquivos& d, const QString& extensao = QString())
         : d_(d), fd_(d.salvar ? ui::FileDialog::Mode::Save : ui::FileDialog::Mode::Open), antes_(d.FileName) {
         fd_.Title = d.Title;
         fd_.InitialDir = d.InitialDir;
         fd_.Filter = d.FiltroQt();
         fd_.FileName = d.FileName;
-        if (d.salvar && !d.DefaultExt.isEmpty()) {
-            extensao_.emplace(ui::dialogs(), d.DefaultExt);
+        const QString padrao = extensao.isEmpty() ? d.DefaultExt : extensao;
+        if (d.salvar && !padrao.isEmpty()) {
+            extensao_.emplace(ui::dialogs(), padrao);
             escopo_.emplace(*extensao_);
         }
     }
@@ -1156,11 +1159,7 @@ void TFrPdxDbase::BtCriaTextoExtruturaClick() {
 }
 
 void TFrPdxDbase::BtSalvaTextoExtruturaClick() {
-    // A text while it runs; the dialog keeps its own extension afterwards.
-    const QString extensao = SaveDialog1.DefaultExt;
-    SaveDialog1.DefaultExt = QStringLiteral("txt");
-    Emprestimo d(SaveDialog1);
-    SaveDialog1.DefaultExt = extensao;
+    Emprestimo d(SaveDialog1, QStringLiteral("txt"));
     GravaTextoEstrutura(Itens(LbEstrutura), *d);
 }
 
@@ -1175,7 +1174,7 @@ void TFrPdxDbase::copiar1Click() {
 }
 
 void TFrPdxDbase::BitBtn7Click() {
-    Emprestimo d(SaveDialog1);
+    Emprestimo d(SaveDialog1, QStringLiteral("txt"));
     const QString arquivo = EscolheDestinoTxt(*d);
     if (!arquivo.isEmpty()) Edit2->setText(arquivo);
 }
@@ -1185,7 +1184,7 @@ void TFrPdxDbase::BtExportaTxtClick() { ExportaTabelaAberta(Table1, Edit2->text(
 void TFrPdxDbase::BbExpTxtClick() {
     QListWidgetItem* item = LBoxArquivos->currentItem();
     const QString entrada = item ? item->text() : QString();
-    Emprestimo d(SaveDialog1);
+    Emprestimo d(SaveDialog1, QStringLiteral("txt"));
     SemExclusividade({entrada}, [&] { ExportaArquivoTxt(entrada, *d, ProgressBar3); });
 }
 
