@@ -6,6 +6,7 @@
 #include "PdxDbaseApoio.h"
 
 #include "tools/structure/metadata/TiposCampo.h"
+#include "tools/structure/pdxdbase/ProjetoDasTabelas.h"
 #include "tools/structure/pdxdbase/TFrDlgNomeAlias.h"
 #include "tools/structure/pdxdbase/TFrImporta.h"
 #include "tools/structure/pdxdbase/TFrPdxDbase.h"
@@ -308,8 +309,8 @@ TEST(PdxDbaseTool, SavedSourcePairGetsTheIncludeAndTheGuardLines) {
     EXPECT_EQ(Le(t.Arquivo("tabelas.h")).count("#ifndef tabelasH"), 2);
 
     // A text of fewer than three lines takes the include at its end.
-    j->MemoCriaCpp->setPlainText("int y;");
-    j->MemoCriaH->clear();
+    j->MmCriaTabCpp->setPlainText("int y;");
+    j->MmCriaTabH->clear();
     t.dialogos.answerSaveFile(t.Arquivo("curto.cpp"));
     j->BbSalvaTextoCriaClick();
     EXPECT_EQ(Le(t.Arquivo("curto.cpp")), "int y;\r\n#include \"curto.h\"\r\n");
@@ -424,7 +425,7 @@ namespace {
 // every button and choice its caption.
 TEST(PdxDbaseTool, EveryControlOfTheToolsWindowsShowsItsCaptionOrLabel) {
     FerramentaPdx t;
-    QWidget* janelas[] = {FrPdxDbase, FrImporta, FrVerTabelas, FrDlgNomeAlias};
+    QWidget* janelas[] = {FrPdxDbase, FrImporta, FrVerTabelas, FrDlgNomeAlias, FrExportaProjeto};
     for (QWidget* w : janelas) {
         ASSERT_TRUE(w);
         QSet<QWidget*> rotulados;

@@ -92,7 +92,7 @@ TEST(RecordCopy, CopyReplacesAndAddKeepsTheDestinationsRecords) {
     EXPECT_EQ(t.j->LabelOperacao->text(), "5 registros Copiados");
     EXPECT_EQ(LinhasTabela(t.Destino()), (QStringList{"1|a", "2|b", "3|c", "4|d", "5|e"}));
     EXPECT_EQ(t.j->Table1.RecordCount(), 5);
-    EXPECT_EQ(t.j->ProgressBar2->value(), 5);
+    EXPECT_EQ(t.j->ProgressBarCopia->value(), 5);
     EXPECT_TRUE(t.dialogos.messages().isEmpty()) << t.dialogos.messages().join(" / ");
     EXPECT_FALSE(QDir(t.pasta.path()).entryList(QDir::Files).join(' ').contains("~")) << "no file left aside";
 }

@@ -62,7 +62,7 @@ TEST(ShellWindows, TheMainWindowIsMadeFirstWithItsSettingsAndGoesLast) {
                   (QStringList{"TFrInicial", "TFrAguarde", "TDM1", "TFrInterbase", "TFrLembretes", "TFrDlgTipoDb",
                                "TFrDlgInterbase", "TFrDlgDiretorio", "TFrInformaPranchelo", "TFrExibeMensEstrut",
                                "TFrSelMysql", "TFrSelInterbase", "TFrMysql", "TFrCopiaTextoTabs", "TFrPdxDbase",
-                               "TFrDlgNomeAlias", "TFrImporta", "TFrVerTabelas", "TDmCriaInterb",
+                               "TFrDlgNomeAlias", "TFrImporta", "TFrExportaProjeto", "TFrVerTabelas", "TDmCriaInterb",
                                "Tdmarquivos", "TFrPreparaTextos", "Tdmdb", "TFrExibeTexto", "TFrTextos", "TFrMontaSql",
                                "TFrMensMontaSql", "TFrMensPranchelo", "TdmdbPranchelo", "TFrCadastros",
                                "TFrDlgMsaccess", "TFrProjetosSistemas"}));

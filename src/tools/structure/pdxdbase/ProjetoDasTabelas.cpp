@@ -177,6 +177,8 @@ ExportacaoProjeto ExportaProjeto(const QString& nomeProjeto, const BancoDoProjet
     return r;
 }
 
+TFrExportaProjeto* FrExportaProjeto = nullptr;
+
 TFrExportaProjeto::TFrExportaProjeto(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrExportaProjeto"));
     setWindowTitle(QStringLiteral("Exporta Projeto"));
@@ -210,6 +212,9 @@ TFrExportaProjeto::TFrExportaProjeto(QWidget* parent) : QDialog(parent) {
         Vdados->setItem(i, 0, chave);
         Vdados->setItem(i, 1, new QTableWidgetItem(QString()));
     }
+    auto* rotuloDados = new QLabel(QStringLiteral("Dados do Banco"), grupo);
+    rotuloDados->setBuddy(Vdados);
+    layGrupo->addWidget(rotuloDados);
     layGrupo->addWidget(Vdados);
     lay->addWidget(grupo);
 
@@ -230,6 +235,7 @@ TFrExportaProjeto::TFrExportaProjeto(QWidget* parent) : QDialog(parent) {
     lay->addLayout(botoes);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    MostraModal = [this] { return exec(); };
 }
 
 void TFrExportaProjeto::DefineArquivos(const QStringList& arquivos) {
@@ -240,7 +246,7 @@ void TFrExportaProjeto::DefineArquivos(const QStringList& arquivos) {
 int TFrExportaProjeto::Execute(const QStringList& arquivos) {
     DefineArquivos(arquivos);
     setWindowState(windowState() | Qt::WindowMaximized);
-    return exec();
+    return MostraModal();
 }
 
 void TFrExportaProjeto::BitBtn1Click() { reject(); }

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QLineEdit;
 class QListWidget;
 class QProgressBar;
@@ -52,6 +54,8 @@ public:
 
     // Replaces the file list with the files and shows the window modally.
     int Execute(const QStringList& arquivos);
+    // How Execute shows the window (a test may put another showing here).
+    std::function<int()> MostraModal;
     // The file list alone (what Execute does before showing).
     void DefineArquivos(const QStringList& arquivos);
     void BitBtn1Click();
@@ -68,5 +72,8 @@ public:
     QPushButton* BitBtn2 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
 };
+
+// Made once at start-up and reused.
+extern TFrExportaProjeto* FrExportaProjeto;
 
 }  // namespace pranchelo

@@ -9,13 +9,20 @@
 #include "tools/structure/generators/TPassaPar.h"
 #include "tools/structure/generators/TabelasApp.h"
 #include "tools/structure/pdxdbase/CopiaRegistros.h"
+#include "tools/structure/pdxdbase/ExportaPdx.h"
+#include "tools/structure/pdxdbase/MigracaoInterbase.h"
+#include "tools/structure/pdxdbase/ProjetoDasTabelas.h"
+#include "tools/structure/pdxdbase/TFrImporta.h"
+#include "tools/structure/pdxdbase/TextosInterbase.h"
 #include "tools/structure/pdxdbase/TFrDlgNomeAlias.h"
 #include "tools/structure/pdxdbase/ProjetoFerramenta.h"
 #include "tools/structure/pdxdbase/TextoCriaArquivo.h"
 #include "tools/structure/shell/IniArquivos.h"
 #include "tools/structure/shell/TFrLembretes.h"
+#include "tools/structure/shell/TFrTextos.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
+#include "ui/FileDialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -34,12 +41,12 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <memory>
+#include <optional>
 
 namespace pranchelo {
 
@@ -138,6 +145,84 @@ bool GravaLinhas(const QString& arquivo, const QStringList& linhas) {
     return false;
 }
 
+// The dialog service as it is, but a file chosen to be saved without an
+// extension takes the default one, as the window's own dialogs do.
+class ComExtensaoPadrao : public ui::Dialogs {
+public:
+    ComExtensaoPadrao(ui::Dialogs& base, const QString& extensao) : base_(base), extensao_(extensao) {}
+    void Message(const QString& text, const QString& title, Icon icon) override { base_.Message(text, title, icon); }
+    bool Question(const QString& text, const QString& title) override { return base_.Question(text, title); }
+    bool InputText(const QString& title, const QString& prompt, QString& value) override {
+        return base_.InputText(title, prompt, value);
+    }
+    bool InputPassword(const QString& title, const QString& prompt, QString& value) override {
+        return base_.InputPassword(title, prompt, value);
+    }
+    QString OpenFile(const QString& title, const QString& folder, const QString& filter) override {
+        return base_.OpenFile(title, folder, filter);
+    }
+    QStringList OpenFiles(const QString& title, const QString& folder, const QString& filter) override {
+        return base_.OpenFiles(title, folder, filter);
+    }
+    QString SaveFile(const QString& title, const QString& folder, const QString& defaultName,
+                     const QString& filter) override {
+        QString escolhido = base_.SaveFile(title, folder, defaultName, filter);
+        if (!escolhido.isEmpty() && QFileInfo(escolhido).suffix().isEmpty()) escolhido += QLatin1Char('.') + extensao_;
+        return escolhido;
+    }
+    bool SaveFileAsksToReplace() const override { return base_.SaveFileAsksToReplace(); }
+    QString ChooseFolder(const QString& title, const QString& start) override { return base_.ChooseFolder(title, start); }
+    bool ChooseColor(const QString& title, QColor& color) override { return base_.ChooseColor(title, color); }
+
+private:
+    ui::Dialogs& base_;
+    QString extensao_;
+};
+
+// The window's dialog, as last prepared, lent to a routine that runs the
+// dialog service's chooser: what the routine changes on the chooser stays
+// there, the default extension goes on a name typed without one, and the
+// name chosen comes back to the window's dialog.
+class Emprestimo {
+public:
+    // A text export names its own extension; the window's dialog keeps its
+    // own for later uses.
+    explicit Emprestimo(DialogoArquivos& d, const QString& extensao = QString())
+        : d_(d), fd_(d.salvar ? ui::FileDialog::Mode::Save : ui::FileDialog::Mode::Open), antes_(d.FileName) {
+        fd_.Title = d.Title;
+        fd_.InitialDir = d.InitialDir;
+        fd_.Filter = d.FiltroQt();
+        fd_.FileName = d.FileName;
+        const QString padrao = extensao.isEmpty() ? d.DefaultExt : extensao;
+        if (d.salvar && !padrao.isEmpty()) {
+            extensao_.emplace(ui::dialogs(), padrao);
+            escopo_.emplace(*extensao_);
+        }
+    }
+    ~Emprestimo() {
+        d_.FileName = fd_.FileName;
+        if (Escolheu()) d_.Files = QStringList{fd_.FileName};
+    }
+    Emprestimo(const Emprestimo&) = delete;
+    Emprestimo& operator=(const Emprestimo&) = delete;
+    ui::FileDialog& operator*() { return fd_; }
+    // The chooser leaves its name alone when cancelled.
+    bool Escolheu() const { return fd_.FileName != antes_; }
+    QString Arquivo() const { return fd_.FileName; }
+
+private:
+    DialogoArquivos& d_;
+    ui::FileDialog fd_;
+    QString antes_;
+    std::optional<ComExtensaoPadrao> extensao_;
+    std::optional<ui::DialogsScope> escopo_;
+};
+
+void MostraLinhas(QListWidget* l, const QStringList& linhas) {
+    l->clear();
+    l->addItems(linhas);
+}
+
 }  // namespace
 
 // ------------------------------------------------------------ DialogoArquivos
@@ -220,9 +305,11 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         LBoxArquivos = Lista(TsTabelas, "LBoxArquivos", QStringLiteral("Arquivos"), l);
         LBoxArquivos->setSelectionMode(QAbstractItemView::ExtendedSelection);
         LBoxArquivos->setContextMenuPolicy(Qt::ActionsContextMenu);
-        // "copiar" comes with the exports; "mover" and "alterar estrutura"
-        // have no action.
-        for (const QString& t : {QStringLiteral("copiar"), QStringLiteral("mover"), QStringLiteral("alterar estrutura")}) {
+        // "mover" and "alterar estrutura" have no action.
+        copiar1 = new QAction(QStringLiteral("copiar"), LBoxArquivos);
+        copiar1->setObjectName(QStringLiteral("copiar1"));
+        LBoxArquivos->addAction(copiar1);
+        for (const QString& t : {QStringLiteral("mover"), QStringLiteral("alterar estrutura")}) {
             auto* a = new QAction(t, LBoxArquivos);
             a->setEnabled(false);
             LBoxArquivos->addAction(a);
@@ -241,23 +328,23 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         BbAbreSelecao = Botao(TsTabelas, "BbAbreSelecao", QStringLiteral("Abre Arquivo &Selecionado"));
         BitBtn2 = Botao(TsTabelas, "BitBtn2", QStringLiteral("&Esvazia a Lista ao Lado"));
         BbExcluiSelecionado = Botao(TsTabelas, "BbExcluiSelecionado", QStringLiteral("Exclui Arquivo Selecionado"));
-        // The migration and the exports come with their own work.
-        BbMigraDados = Botao(TsTabelas, "BbMigraDados", QStringLiteral("Migra Dados p/Interbase"), false);
-        BbExportaProjeto = Botao(TsTabelas, "BbExportaProjeto", QStringLiteral("Exporta Para Projeto de Sistema"), false);
-        BbExportaClasse = Botao(TsTabelas, "BbExportaClasse", QStringLiteral("Exporta Para Cria Classe"), false);
-        BbExportaTxt = Botao(TsTabelas, "BbExportaTxt", QStringLiteral("Exporta Para Arquivo Txt"), false);
+        BbMigraDados = Botao(TsTabelas, "BbMigraDados", QStringLiteral("Migra Dados p/Interbase"));
+        BbExportaProjeto = Botao(TsTabelas, "BbExportaProjeto", QStringLiteral("Exporta Para Projeto de Sistema"));
+        BbExportaClasse = Botao(TsTabelas, "BbExportaClasse", QStringLiteral("Exporta Para Cria Classe"));
+        BbExportaTxt = Botao(TsTabelas, "BbExportaTxt", QStringLiteral("Exporta Para Arquivo Txt"));
         for (QPushButton* b : {BbAbreSelecao, BitBtn2, BbExcluiSelecionado, BbMigraDados, BbExportaProjeto,
                                BbExportaClasse, BbExportaTxt})
             lado->addWidget(b);
-        ProgressBar1 = new QProgressBar(TsTabelas);
-        ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-        ProgressBar1->setVisible(false);
-        lado->addWidget(ProgressBar1);
+        ProgressBar3 = new QProgressBar(TsTabelas);
+        ProgressBar3->setObjectName(QStringLiteral("ProgressBar3"));
+        ProgressBar3->setAccessibleName(QStringLiteral("Exportação da tabela"));
+        ProgressBar3->setRange(0, 100);
+        ProgressBar3->setVisible(false);
+        lado->addWidget(ProgressBar3);
         lado->addStretch();
         l->addLayout(lado);
-        auto* apaga = new QShortcut(QKeySequence(Qt::Key_Delete), LBoxArquivos);
-        apaga->setContext(Qt::WidgetShortcut);
-        connect(apaga, &QShortcut::activated, this, [this] { RetiraArquivosSelecionados(); });
+        // The Delete key acts when it is released (eventFilter).
+        LBoxArquivos->installEventFilter(this);
     }
 
     // "TbDados".
@@ -335,13 +422,13 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         auto* classes = new QWidget;
         auto* lc = new QVBoxLayout(classes);
         auto* barraClasses = new QHBoxLayout;
-        CbTodasTabelas = new QCheckBox(QStringLiteral("Todas as Tabelas"), classes);
-        CbTodasTabelas->setObjectName(QStringLiteral("CbTodasTabelas"));
-        CbAdicionarTexto = new QCheckBox(QStringLiteral("Adicionar Texto"), classes);
-        CbAdicionarTexto->setObjectName(QStringLiteral("CbAdicionarTexto"));
-        BbCriaClasse = Botao(classes, "BbCriaClasse", QStringLiteral("Cria Classe"), false);
-        BbSalvaClasse = Botao(classes, "BbSalvaClasse", QStringLiteral("Salva Classe"), false);
-        for (QWidget* w : std::initializer_list<QWidget*>{CbTodasTabelas, CbAdicionarTexto, BbCriaClasse, BbSalvaClasse})
+        CheckBox2 = new QCheckBox(QStringLiteral("Todas as Tabelas"), classes);
+        CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+        CheckBox1 = new QCheckBox(QStringLiteral("Adicionar Texto"), classes);
+        CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+        BbCriaClasse = Botao(classes, "BbCriaClasse", QStringLiteral("Cria Classe"));
+        BbSalvaClasse = Botao(classes, "BbSalvaClasse", QStringLiteral("Salva Classe"));
+        for (QWidget* w : std::initializer_list<QWidget*>{CheckBox2, CheckBox1, BbCriaClasse, BbSalvaClasse})
             barraClasses->addWidget(w);
         barraClasses->addStretch();
         lc->addLayout(barraClasses);
@@ -368,15 +455,15 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         auto* cria = new QWidget;
         auto* lr = new QVBoxLayout(cria);
         auto* barraCria = new QHBoxLayout;
-        BbCriaTextoCria = Botao(cria, "BbCriaTextoCria", QStringLiteral("Cria Texto"), false);
+        BbCriaTextoCria = Botao(cria, "BbCriaTextoCria", QStringLiteral("Cria Texto"));
         BbSalvaTextoCria = Botao(cria, "BbSalvaTextoCria", QStringLiteral("Salva Texto"));
         barraCria->addWidget(BbCriaTextoCria);
         barraCria->addWidget(BbSalvaTextoCria);
         barraCria->addStretch();
         lr->addLayout(barraCria);
         QTabWidget* tr = subPaginas(cria, lr);
-        MemoCriaCpp = Memo(cria, "MemoCriaCpp", QStringLiteral("Texto CPP"), aba(tr, QStringLiteral("        TEXTO CPP        ")));
-        MemoCriaH = Memo(cria, "MemoCriaH", QStringLiteral("Texto H"), aba(tr, QStringLiteral("         TEXTO H          ")));
+        MmCriaTabCpp = Memo(cria, "MmCriaTabCpp", QStringLiteral("Texto CPP"), aba(tr, QStringLiteral("        TEXTO CPP        ")));
+        MmCriaTabH = Memo(cria, "MmCriaTabH", QStringLiteral("Texto H"), aba(tr, QStringLiteral("         TEXTO H          ")));
         PageControl2->addTab(cria, QStringLiteral("    Textos Cria Tabelas     "));
 
         auto* textos2 = new QWidget;
@@ -389,8 +476,8 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         auto* estrutura = new QWidget;
         auto* le = new QVBoxLayout(estrutura);
         auto* barraEstrutura = new QHBoxLayout;
-        BbCriaEstrutura = Botao(estrutura, "BbCriaEstrutura", QStringLiteral("Cria"), false);
-        BbSalvaEstrutura = Botao(estrutura, "BbSalvaEstrutura", QStringLiteral("Salva"), false);
+        BbCriaEstrutura = Botao(estrutura, "BbCriaEstrutura", QStringLiteral("Cria"));
+        BbSalvaEstrutura = Botao(estrutura, "BbSalvaEstrutura", QStringLiteral("Salva"));
         barraEstrutura->addWidget(BbCriaEstrutura);
         barraEstrutura->addWidget(BbSalvaEstrutura);
         barraEstrutura->addStretch();
@@ -427,9 +514,8 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         BtRecomeca = Botao(importa, "BtRecomeca", QStringLiteral("&Recomeça"));
         BtCancelaCopia = Botao(importa, "BtCancelaCopia", QStringLiteral("Cancela"));
         BtCancelaCopia->setVisible(false);
-        // Opens the table copy window over the open table: comes with the
-        // exports.
-        Button4 = Botao(importa, "Button4", QStringLiteral("Button4"), false);
+        // Opens the table copy window over the origin and the open table.
+        Button4 = Botao(importa, "Button4", QStringLiteral("Button4"));
         for (QPushButton* b : {BtAbreOrigem, BtCopia, BtAdiciona, BtRecomeca, BtCancelaCopia, Button4}) painel->addWidget(b);
         painel->addStretch();
         meio->addLayout(painel);
@@ -440,11 +526,11 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         li->addLayout(pares, 1);
         LabelOperacao = new QLabel(QStringLiteral("Copiando"), importa);
         LabelOperacao->setObjectName(QStringLiteral("LabelOperacao"));
-        ProgressBar2 = new QProgressBar(importa);
-        ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
-        LabelOperacao->setBuddy(ProgressBar2);
+        ProgressBarCopia = new QProgressBar(importa);
+        ProgressBarCopia->setObjectName(QStringLiteral("ProgressBarCopia"));
+        LabelOperacao->setBuddy(ProgressBarCopia);
         li->addWidget(LabelOperacao);
-        li->addWidget(ProgressBar2);
+        li->addWidget(ProgressBarCopia);
         t->addTab(importa, QStringLiteral("  TbImporta  "));
 
         auto* aliases = new QWidget;
@@ -492,24 +578,62 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         la->addWidget(dados);
         t->addTab(aliases, QStringLiteral("     Aliases     "));
 
-        // The migration into Firebird and the exports come with their own work.
         auto* interbase = new QWidget;
+        interbase->setObjectName(QStringLiteral("TsInterbase"));
         auto* lf = new QVBoxLayout(interbase);
-        for (const auto& [nome, legenda] : {std::pair{"BbCriaTabelaIb", "Cria tabela Interbase"},
-                                            std::pair{"BbCriaBancoIb", "Cria Banco de Dados Interbase"},
-                                            std::pair{"BbCriaComandos", "Cria Comandos"},
-                                            std::pair{"BbGravaTextoIb", "Gravar Texto"}}) {
-            ControlesInterbase.push_back(Botao(interbase, nome, QString::fromUtf8(legenda), false));
-            lf->addWidget(ControlesInterbase.back(), 0, Qt::AlignLeft);
-        }
-        lf->addStretch();
+        auto* topoIb = new QHBoxLayout;
+        auto* comandos = new QGroupBox(QStringLiteral(" Comandos SQL Interbase "), interbase);
+        auto* lcmd = new QVBoxLayout(comandos);
+        const auto caixa = [&](QCheckBox*& c, const char* nome, const QString& legenda) {
+            c = new QCheckBox(legenda, comandos);
+            c->setObjectName(QLatin1String(nome));
+            c->setChecked(true);
+            lcmd->addWidget(c);
+        };
+        caixa(CheckBox3, "CheckBox3", QStringLiteral("Aspas Nome Tabela"));
+        caixa(CheckBox4, "CheckBox4", QStringLiteral("Comandos Cria Tabela"));
+        caixa(CheckBox5, "CheckBox5", QStringLiteral("Retira aspas simples dados"));
+        BtInterMetaDados = Botao(comandos, "BtInterMetaDados", QStringLiteral("Cria Comandos"));
+        lcmd->addWidget(BtInterMetaDados);
+        topoIb->addWidget(comandos);
+        auto* grava = new QGroupBox(QStringLiteral(" Grava Texto "), interbase);
+        auto* lgr = new QVBoxLayout(grava);
+        BtGravaTextoCmdInterb = Botao(grava, "BtGravaTextoCmdInterb", QStringLiteral("Gravar Texto"));
+        lgr->addWidget(BtGravaTextoCmdInterb);
+        topoIb->addWidget(grava);
+        auto* criaIb = new QVBoxLayout;
+        BtCriaTabInterb = Botao(interbase, "BtCriaTabInterb", QStringLiteral("Cria tabela Interbase"));
+        BtCriaBcoDadosInterb = Botao(interbase, "BtCriaBcoDadosInterb", QStringLiteral("Cria Banco de Dados Interbase"));
+        criaIb->addWidget(BtCriaTabInterb);
+        criaIb->addWidget(BtCriaBcoDadosInterb);
+        criaIb->addStretch();
+        topoIb->addLayout(criaIb);
+        topoIb->addStretch();
+        lf->addLayout(topoIb);
+        Memo1 = Memo(interbase, "Memo1", QStringLiteral("Comandos SQL"), lf);
         t->addTab(interbase, QStringLiteral("  Interbase  "));
+
         auto* exporta = new QWidget;
+        exporta->setObjectName(QStringLiteral("TsExporta"));
         auto* lx = new QVBoxLayout(exporta);
-        for (const auto& [nome, legenda] : {std::pair{"BbExportaVolta", "<<<"}, std::pair{"BbExportar", "Exportar"}}) {
-            ControlesExporta.push_back(Botao(exporta, nome, QString::fromUtf8(legenda), false));
-            lx->addWidget(ControlesExporta.back(), 0, Qt::AlignLeft);
-        }
+        auto* destino = new QHBoxLayout;
+        auto* rotuloDestino = new QLabel(QStringLiteral("Destino"), exporta);
+        Edit2 = new QLineEdit(exporta);
+        Edit2->setObjectName(QStringLiteral("Edit2"));
+        rotuloDestino->setBuddy(Edit2);
+        BitBtn7 = Botao(exporta, "BitBtn7", QStringLiteral("<<<"));
+        destino->addWidget(rotuloDestino);
+        destino->addWidget(Edit2, 1);
+        destino->addWidget(BitBtn7);
+        lx->addLayout(destino);
+        BtExportaTxt = Botao(exporta, "BtExportaTxt", QStringLiteral("Exportar"));
+        lx->addWidget(BtExportaTxt, 0, Qt::AlignLeft);
+        ProgressBar2 = new QProgressBar(exporta);
+        ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
+        ProgressBar2->setAccessibleName(QStringLiteral("Exportação"));
+        ProgressBar2->setRange(0, 100);
+        ProgressBar2->setVisible(false);
+        lx->addWidget(ProgressBar2);
         lx->addStretch();
         t->addTab(exporta, QStringLiteral("       Exporta      "));
     }
@@ -542,6 +666,26 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
     connect(BbSubstAlias, &QPushButton::clicked, this, [this] { BbSubstAliasClick(); });
     connect(BbExcluiAlias, &QPushButton::clicked, this, [this] { BbExcluiAliasClick(); });
     connect(StringGridAliases, &QTableWidget::cellClicked, this, [this] { StringGridAliasesClick(); });
+    const auto liga = [this](QPushButton* b, void (TFrPdxDbase::*h)()) {
+        connect(b, &QPushButton::clicked, this, [this, h] { janela::Protege([this, h] { (this->*h)(); }); });
+    };
+    liga(BbCriaClasse, &TFrPdxDbase::BbCriaClasseClick);
+    liga(BbSalvaClasse, &TFrPdxDbase::BbSalvaClasseClick);
+    liga(BbCriaTextoCria, &TFrPdxDbase::BitBtn6Click);
+    liga(BbCriaEstrutura, &TFrPdxDbase::BtCriaTextoExtruturaClick);
+    liga(BbSalvaEstrutura, &TFrPdxDbase::BtSalvaTextoExtruturaClick);
+    liga(BitBtn7, &TFrPdxDbase::BitBtn7Click);
+    liga(BtExportaTxt, &TFrPdxDbase::BtExportaTxtClick);
+    liga(BbExportaTxt, &TFrPdxDbase::BbExpTxtClick);
+    liga(BbExportaClasse, &TFrPdxDbase::BbExportaCriaClasseClick);
+    liga(BbExportaProjeto, &TFrPdxDbase::BitBtn3Click);
+    liga(Button4, &TFrPdxDbase::Button4Click);
+    liga(BtInterMetaDados, &TFrPdxDbase::BtInterMetaDadosClick);
+    liga(BtGravaTextoCmdInterb, &TFrPdxDbase::BtGravaTextoCmdInterbClick);
+    liga(BtCriaTabInterb, &TFrPdxDbase::BtCriaTabInterbClick);
+    liga(BtCriaBcoDadosInterb, &TFrPdxDbase::BtCriaBcoDadosInterbClick);
+    liga(BbMigraDados, &TFrPdxDbase::BbMigraDadosInterbaseClick);
+    connect(copiar1, &QAction::triggered, this, [this] { janela::Protege([this] { copiar1Click(); }); });
     MostraModal = [this] { return exec(); };
     FormShow();
 }
@@ -556,6 +700,17 @@ void TFrPdxDbase::Execute() {
 void TFrPdxDbase::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormShow();
+}
+
+bool TFrPdxDbase::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == LBoxArquivos && evento->type() == QEvent::KeyRelease) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() == Qt::Key_Delete && !tecla->isAutoRepeat()) {
+            RetiraArquivosSelecionados();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void TFrPdxDbase::keyPressEvent(QKeyEvent* event) {
@@ -859,7 +1014,7 @@ void TFrPdxDbase::BbJoinClick() {
 void TFrPdxDbase::Copia(bool adiciona) {
     ControlesCopia c;
     c.operacao = LabelOperacao;
-    c.barra = ProgressBar2;
+    c.barra = ProgressBarCopia;
     c.cancela = BtCancelaCopia;
     c.bloqueados = {BtSair, BbFecharArquivo, BtAbreArquivo, BbLeProjeto, BbSalvaProjeto, LBoxArquivos, BbAbreSelecao,
                     BitBtn2, BbExcluiSelecionado, DBGrid1, BtAbreOrigem, BtCopia, BtAdiciona, BtRecomeca, BbJoin};
@@ -935,7 +1090,7 @@ void TFrPdxDbase::BbSalvaFuncoesClick() {
     SalvaTextoCppH(MemoFuncoes, MemoHeader);
 }
 
-void TFrPdxDbase::BbSalvaTextoCriaClick() { SalvaTextoCppH(MemoCriaCpp, MemoCriaH); }
+void TFrPdxDbase::BbSalvaTextoCriaClick() { SalvaTextoCppH(MmCriaTabCpp, MmCriaTabH); }
 
 void TFrPdxDbase::BbSalvaTextoClick() {
     PreparaDialogoSalvar(3);
@@ -946,6 +1101,170 @@ void TFrPdxDbase::BbSalvaTextoClick() {
 
 void TFrPdxDbase::BtLembretesClick() {
     if (FrLembretes) FrLembretes->Mostra();
+}
+
+// ------------------------------------------- class, creation and structure texts
+
+void TFrPdxDbase::BbCriaClasseClick() {
+    QStringList cpp = Itens(LbInf), h = Itens(LbInfH);
+    bool adiciona = CheckBox1->isChecked();
+    // Lines already made stay in the lists when a table fails.
+    const auto mostra = [&] {
+        CheckBox1->setChecked(adiciona);
+        MostraLinhas(LbInf, cpp);
+        MostraLinhas(LbInfH, h);
+    };
+    try {
+        CriaClasse(CheckBox2->isChecked(), adiciona, Itens(LBoxArquivos), Table1, cpp, h);
+    } catch (...) {
+        mostra();
+        throw;
+    }
+    mostra();
+}
+
+void TFrPdxDbase::BbSalvaClasseClick() {
+    QStringList cpp = Itens(LbInf), h = Itens(LbInfH);
+    // An empty class text is refused before the dialog is touched.
+    if (!cpp.isEmpty()) PreparaDialogoSalvar(5);
+    Emprestimo d(SaveDialog1);
+    const bool gravou = SalvaClasseDialogo(*d, cpp, h);
+    if (d.Escolheu()) GravaDiretorioPadrao(d.Arquivo(), 5);
+    if (gravou) {
+        MostraLinhas(LbInf, cpp);
+        MostraLinhas(LbInfH, h);
+    }
+}
+
+void TFrPdxDbase::BitBtn6Click() {
+    MmCriaTabCpp->clear();
+    MmCriaTabH->clear();
+    QStringList cpp, h;
+    const auto mostra = [&] {
+        MmCriaTabCpp->setPlainText(cpp.join(QLatin1Char('\n')));
+        MmCriaTabH->setPlainText(h.join(QLatin1Char('\n')));
+    };
+    try {
+        CriaTextoCriaTabelas(Itens(LBoxArquivos), cpp, h);
+    } catch (...) {
+        mostra();
+        throw;
+    }
+    mostra();
+}
+
+void TFrPdxDbase::BtCriaTextoExtruturaClick() {
+    LbEstrutura->clear();
+    MostraLinhas(LbEstrutura, TextoEstrutura(Itens(LBoxArquivos)));
+}
+
+void TFrPdxDbase::BtSalvaTextoExtruturaClick() {
+    Emprestimo d(SaveDialog1, QStringLiteral("txt"));
+    GravaTextoEstrutura(Itens(LbEstrutura), *d);
+}
+
+// ------------------------------------------------------ copies and exports
+
+void TFrPdxDbase::copiar1Click() {
+    QStringList selecionados;
+    for (int i = 0; i < LBoxArquivos->count(); ++i)
+        if (LBoxArquivos->item(i)->isSelected()) selecionados << LBoxArquivos->item(i)->text();
+    if (!FrDlgDiretorio || !FrDlgDiretorio->Execute()) return;
+    CopiaArquivosListados(selecionados, FrDlgDiretorio->Diretorio());
+}
+
+void TFrPdxDbase::BitBtn7Click() {
+    Emprestimo d(SaveDialog1, QStringLiteral("txt"));
+    const QString arquivo = EscolheDestinoTxt(*d);
+    if (!arquivo.isEmpty()) Edit2->setText(arquivo);
+}
+
+void TFrPdxDbase::BtExportaTxtClick() { ExportaTabelaAberta(Table1, Edit2->text(), ProgressBar2); }
+
+void TFrPdxDbase::BbExpTxtClick() {
+    QListWidgetItem* item = LBoxArquivos->currentItem();
+    const QString entrada = item ? item->text() : QString();
+    Emprestimo d(SaveDialog1, QStringLiteral("txt"));
+    SemExclusividade({entrada}, [&] { ExportaArquivoTxt(entrada, *d, ProgressBar3); });
+}
+
+void TFrPdxDbase::BbExportaCriaClasseClick() {
+    QListWidgetItem* item = LBoxArquivos->currentItem();
+    Emprestimo d(SaveDialog1);
+    ExportaParaCriaClasse(item ? item->text() : QString(), *d);
+}
+
+void TFrPdxDbase::BitBtn3Click() {
+    if (FrExportaProjeto) FrExportaProjeto->Execute(Itens(LBoxArquivos));
+}
+
+void TFrPdxDbase::Button4Click() {
+    const QString destino = Table1.TableName();
+    const QString nomeDestino = Table1.Active() ? Table1.DatabaseName() : QString();
+    const QString origem = TbOrigem.TableName();
+    const QString nomeOrigem = TbOrigem.Active() ? TbOrigem.DatabaseName() : QString();
+    Table1.Close();
+    if (FrImporta) FrImporta->Execute(origem, nomeOrigem, destino, nomeDestino);
+}
+
+// ------------------------------------------------------- Firebird
+
+void TFrPdxDbase::BtInterMetaDadosClick() {
+    OpcoesTextoInterbase opcoes;
+    opcoes.aspasNomeTabela = CheckBox3->isChecked();
+    opcoes.comandosCriaTabela = CheckBox4->isChecked();
+    opcoes.retiraAspasDados = CheckBox5->isChecked();
+    Memo1->clear();
+    Memo1->setPlainText(CriaComandosInterbase(Table1, opcoes).join(QLatin1Char('\n')));
+}
+
+void TFrPdxDbase::BtGravaTextoCmdInterbClick() {
+    const QStringList linhas = LinhasMemo(Memo1);
+    if (!linhas.isEmpty()) PreparaDialogoSalvar(3);
+    Emprestimo d(SaveDialog1);
+    GravaTextoComandos(linhas, *d);
+}
+
+void TFrPdxDbase::BtCriaTabInterbClick() {
+    PreparaDialogoAbrir(6);
+    Emprestimo d(OpenDialog1);
+    CriaTabelaInterbase(IBDatabase1, Table1, *d, SenhaAdministrador());
+}
+
+void TFrPdxDbase::BtCriaBcoDadosInterbClick() {
+    const QStringList arquivos = Itens(LBoxArquivos);
+    SemExclusividade(arquivos, [&] {
+        CriaBancoDadosInterbase(IBDatabase1, arquivos, PastaLocal(LeDiretorioPadrao(6)), SenhaAdministrador(), this);
+    });
+}
+
+void TFrPdxDbase::BbMigraDadosInterbaseClick() {
+    PreparaDialogoAbrir(6);
+    Emprestimo d(OpenDialog1);
+    const QStringList arquivos = Itens(LBoxArquivos);
+    SemExclusividade(arquivos, [&] { MigraDadosInterbase(IBDatabase1, arquivos, *d, SenhaAdministrador(), this); });
+}
+
+void TFrPdxDbase::SemExclusividade(const QStringList& arquivos, const std::function<void()>& acao) {
+    const bool libera = Table1.Active() && arquivos.contains(Table1.TableName(), Qt::CaseInsensitive);
+    if (libera) Table1.Close();
+    try {
+        acao();
+    } catch (...) {
+        if (libera) ReabreTabela();
+        throw;
+    }
+    if (libera) ReabreTabela();
+}
+
+void TFrPdxDbase::ReabreTabela() {
+    try {
+        Table1.Open();
+    } catch (const std::exception& e) {
+        ui::ShowMessage(Texto(e));
+        return;
+    }
+    EdRegistros->setText(QString::number(Table1.RecordCount()));
 }
 
 // ------------------------------------------------- the aliases and the project

@@ -4,12 +4,15 @@
 // (.db) and dBase (.dbf) files in a list; one at a time is the open table,
 // held alone (exclusive), whose data, structure, indexes and CriaArquivo
 // text the window shows. Around it: the record copy from a second table
-// into the open one, the tool's alias list and its project file, and the
-// source texts. The window is made once and keeps everything from one
-// opening to the next; the file dialogs remember one folder per kind of
-// use in [PATH] of the program's settings.
+// into the open one, the tool's alias list and its project file, the source
+// and structure texts, the copies and text exports of listed tables, the
+// project made from the list and the migration into Firebird (whose
+// connection the window keeps). The window is made once and keeps
+// everything from one opening to the next; the file dialogs remember one
+// folder per kind of use in [PATH] of the program's settings.
 
 #include "desktop/Table.h"
+#include "fb/Database.h"
 #include "ui/DataSource.h"
 
 #include <QDialog>
@@ -19,6 +22,7 @@
 #include <functional>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -113,6 +117,26 @@ public:
     void BbSalvaTextoCriaClick();
     void BbSalvaTextoClick();
     void BtLembretesClick();
+    // The class, creation and structure texts, the copies, the exports and
+    // the hand-offs to other windows.
+    void BbCriaClasseClick();
+    void BbSalvaClasseClick();
+    void BitBtn6Click();
+    void BtCriaTextoExtruturaClick();
+    void BtSalvaTextoExtruturaClick();
+    void copiar1Click();
+    void BitBtn7Click();
+    void BtExportaTxtClick();
+    void BbExpTxtClick();
+    void BbExportaCriaClasseClick();
+    void BitBtn3Click();
+    void Button4Click();
+    // The migration into Firebird and its command text.
+    void BtInterMetaDadosClick();
+    void BtGravaTextoCmdInterbClick();
+    void BtCriaTabInterbClick();
+    void BtCriaBcoDadosInterbClick();
+    void BbMigraDadosInterbaseClick();
     void BbSalvaProjetoClick();
     void BbLeProjetoClick();
     void BbAcresAliasClick();
@@ -125,6 +149,9 @@ public:
     ui::DataSource DataSource1{&Table1};
     DialogoArquivos OpenDialog1;
     DialogoArquivos SaveDialog1;
+    // The Firebird database the migration works on; it stays connected
+    // between operations.
+    fb::Database IBDatabase1;
     // Sees each record-copy run before it starts (tests set its hooks).
     std::function<void(CopiaRegistros&)> AoIniciarCopia;
 
@@ -157,7 +184,8 @@ public:
     QPushButton* BbExportaProjeto = nullptr;
     QPushButton* BbExportaClasse = nullptr;
     QPushButton* BbExportaTxt = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
+    QAction* copiar1 = nullptr;
+    QProgressBar* ProgressBar3 = nullptr;
 
     // "TbDados", "TbEstrutura", "PgIndices".
     std::vector<QPushButton*> Navegador;
@@ -172,16 +200,16 @@ public:
     QTabWidget* PageControl2 = nullptr;
     QListWidget* LbInf = nullptr;
     QListWidget* LbInfH = nullptr;
-    QCheckBox* CbTodasTabelas = nullptr;
-    QCheckBox* CbAdicionarTexto = nullptr;
+    QCheckBox* CheckBox2 = nullptr;  // "Todas as Tabelas"
+    QCheckBox* CheckBox1 = nullptr;  // "Adicionar Texto"
     QPushButton* BbCriaClasse = nullptr;
     QPushButton* BbSalvaClasse = nullptr;
     QPlainTextEdit* MemoFuncoes = nullptr;
     QPlainTextEdit* MemoHeader = nullptr;
     QPushButton* BbTextosTodos = nullptr;
     QPushButton* BbSalvaFuncoes = nullptr;
-    QPlainTextEdit* MemoCriaCpp = nullptr;
-    QPlainTextEdit* MemoCriaH = nullptr;
+    QPlainTextEdit* MmCriaTabCpp = nullptr;
+    QPlainTextEdit* MmCriaTabH = nullptr;
     QPushButton* BbCriaTextoCria = nullptr;
     QPushButton* BbSalvaTextoCria = nullptr;
     QListWidget* ListBox1 = nullptr;  // the CriaArquivo text
@@ -199,7 +227,7 @@ public:
     QListWidget* LbCampoOrigem = nullptr;
     QListWidget* LbCampoDestino = nullptr;
     QLabel* LabelOperacao = nullptr;
-    QProgressBar* ProgressBar2 = nullptr;
+    QProgressBar* ProgressBarCopia = nullptr;
     QPushButton* BtAbreOrigem = nullptr;
     QPushButton* BtCopia = nullptr;
     QPushButton* BtAdiciona = nullptr;
@@ -216,13 +244,25 @@ public:
     QPushButton* BbAcresAlias = nullptr;
     QPushButton* BbSubstAlias = nullptr;
     QPushButton* BbExcluiAlias = nullptr;
-    // "  Interbase  " and "       Exporta      ".
-    std::vector<QWidget*> ControlesInterbase;
-    std::vector<QWidget*> ControlesExporta;
+    // "  Interbase  ".
+    QCheckBox* CheckBox3 = nullptr;  // "Aspas Nome Tabela"
+    QCheckBox* CheckBox4 = nullptr;  // "Comandos Cria Tabela"
+    QCheckBox* CheckBox5 = nullptr;  // "Retira aspas simples dados"
+    QPushButton* BtInterMetaDados = nullptr;
+    QPushButton* BtGravaTextoCmdInterb = nullptr;
+    QPushButton* BtCriaTabInterb = nullptr;
+    QPushButton* BtCriaBcoDadosInterb = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    // "       Exporta      ".
+    QLineEdit* Edit2 = nullptr;  // "Destino"
+    QPushButton* BitBtn7 = nullptr;
+    QPushButton* BtExportaTxt = nullptr;
+    QProgressBar* ProgressBar2 = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void Copia(bool adiciona);
@@ -230,6 +270,11 @@ private:
     void AcrescentaArquivo(const QString& caminho);
     int BasePath() const;
     void DefineLinhaAlias(int linha);
+    // The data page holds its table alone: while a routine opens listed
+    // files itself, the hold is let go when that table is among them, and the
+    // table opens again afterwards.
+    void SemExclusividade(const QStringList& arquivos, const std::function<void()>& acao);
+    void ReabreTabela();
 };
 
 extern TFrPdxDbase* FrPdxDbase;

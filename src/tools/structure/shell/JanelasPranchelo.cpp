@@ -9,6 +9,7 @@
 #include "tools/structure/metadata/Tdmdb.h"
 #include "tools/structure/pdxdbase/TFrDlgNomeAlias.h"
 #include "tools/structure/pdxdbase/TFrImporta.h"
+#include "tools/structure/pdxdbase/ProjetoDasTabelas.h"
 #include "tools/structure/pdxdbase/TFrPdxDbase.h"
 #include "tools/structure/projects/TFrProjetosSistemas.h"
 #include "tools/structure/shell/TFrDlgTipoDb.h"
@@ -106,6 +107,7 @@ const std::vector<JanelasPranchelo::Criador>& JanelasPranchelo::Tabela() {
         Entrada<TFrPdxDbase>("TFrPdxDbase", FrPdxDbase),
         Entrada<TFrDlgNomeAlias>("TFrDlgNomeAlias", FrDlgNomeAlias),
         Entrada<TFrImporta>("TFrImporta", FrImporta),
+        Entrada<TFrExportaProjeto>("TFrExportaProjeto", FrExportaProjeto),
         Entrada<TFrVerTabelas>("TFrVerTabelas", FrVerTabelas),
         Entrada<TDmCriaInterb>("TDmCriaInterb", DmCriaInterb),
         Entrada<Tdmarquivos>("Tdmarquivos", dmarquivos),

@@ -1,0 +1,602 @@
+// The desktop-table tool's outputs pressed through its own window: the class
+// texts, the table-creation and structure texts, the copies, the text
+// exports, the hand-offs to other windows, the Firebird command text, the
+// migration buttons and the project export.
+
+#include "PdxApoio.h"
+#include "PdxDbaseApoio.h"
+
+#include "common/TFrMensBrevanton2.h"
+#include "desktop/Aliases.h"
+#include "fb/Query.h"
+#include "tools/structure/pdxdbase/ProjetoDasTabelas.h"
+#include "tools/structure/pdxdbase/TFrImporta.h"
+#include "tools/structure/pdxdbase/TFrPdxDbase.h"
+#include "tools/structure/projects/TabelasProjetos.h"
+#include "tools/structure/shell/IniArquivos.h"
+#include "tools/structure/shell/TFrLembretes.h"
+#include "tools/structure/shell/TFrTextos.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace pranchelo;
+using namespace pranchelotest;
+using desktop::DefCampo;
+using desktop::DefIndice;
+using pdxtest::Linha;
+
+namespace {
+
+// The tool window with the program's reports caught instead of shown.
+struct Botoes : FerramentaPdx {
+    Botoes() {
+        TFrMensBrevanton2::DefineRelator(
+            [this](const QString& m, const QStringList& l, const QString&) { relatos.push_back({m, l}); });
+    }
+    // The files chosen through "&Abre Tabelas" on an empty list: the first
+    // chosen opens.
+    void Lista(const QStringList& arquivos) {
+        ASSERT_EQ(j->LBoxArquivos->count(), 0);
+        dialogos.answerOpenFiles(arquivos);
+        j->BtAbreArquivo->click();
+    }
+    // The folder dialog, when it shows, confirms that folder.
+    void ConfirmaPasta(const QString& pasta, bool some = false) {
+        QTimer::singleShot(0, pranchelo::FrDlgDiretorio, [pasta, some] {
+            pranchelo::FrDlgDiretorio->MostraPasta(pasta);
+            if (some) QDir(pasta).removeRecursively();
+            pranchelo::FrDlgDiretorio->BitBtn1->click();
+        });
+    }
+    int Mensagens() const { return int(dialogos.messages().size()); }
+};
+
+// The lines of a text file written in the Windows code page with CR LF ends
+// (the letters these texts use read the same in Latin-1).
+QStringList LinhasArquivo(const QString& caminho) {
+    QString t = QString::fromLatin1(Le(caminho));
+    if (t.endsWith("\r\n")) t.chop(2);
+    return t.isEmpty() ? QStringList() : t.split("\r\n");
+}
+
+QStringList Memo(const QPlainTextEdit* m) { return m->toPlainText().split('\n'); }
+
+QStringList Consulta(fb::Database& db, const QString& sql) {
+    fb::Query q(db);
+    q.SQL() << sql;
+    q.Open();
+    QStringList out;
+    for (; !q.Eof(); q.Next()) {
+        QStringList l;
+        for (int i = 0; i < q.FieldCount(); ++i) l << (q.Fields(i).IsNull() ? "<null>" : q.Fields(i).AsString().trimmed());
+        out << l.join('|');
+    }
+    return out;
+}
+
+QStringList Tabelas(fb::Database& db) {
+    return Consulta(db, "select trim(rdb$relation_name) from rdb$relations where rdb$system_flag = 0 order by 1");
+}
+
+// T.DB: COD I (key), NOME A 10; (1, Ana), (2, Bia).
+QString TabelaT(const QString& pasta) {
+    const QString caminho = QDir(pasta).filePath("T.DB");
+    pdxtest::CriaTabela(caminho, {DefCampo{"COD", desktop::kInteger}, DefCampo{"NOME", desktop::kString, 10}},
+                        {DefIndice{QString(), "COD", desktop::ixPrimary | desktop::ixUnique}},
+                        {Linha{fb::Value(int64_t(1)), fb::Value(QStringLiteral("Ana"))},
+                         Linha{fb::Value(int64_t(2)), fb::Value(QStringLiteral("Bia"))}});
+    return caminho;
+}
+
+TEST(PdxToolButtons, ClassTextsOfTheOpenTableOrOfEveryListedOneSavedAsAPair) {
+    Botoes t;
+    auto* j = t.j;
+    const QString clientes = pdxtest::Clientes(t.pasta.path());
+    const QString itens = t.Arquivo("ITENS.DB");
+    pdxtest::CriaTabela(itens, {DefCampo{"COD", desktop::kInteger}}, {});
+    t.Lista({clientes, itens});
+    j->BtSair->click();  // closes the open table
+    ASSERT_FALSE(j->Table1.Active());
+
+    j->BbSalvaClasse->click();
+    j->BbCriaClasse->click();
+    EXPECT_EQ(t.dialogos.messages(), (QStringList{"Antes, Crie o arquivo classe, através do botão acima",
+                                                 "Antes, dê um duplo clique sobre o nome do arquivo"}));
+    EXPECT_EQ(j->LbInf->count(), 0);
+    EXPECT_EQ(t.dialogos.pendingAnswers(), 0);
+
+    // The open table's class replaces the lists while "Adicionar Texto" is off.
+    FerramentaPdx::Escolhe(j->LBoxArquivos, clientes);
+    j->BbAbreSelecao->click();
+    ASSERT_TRUE(j->Table1.Active());
+    j->BbCriaClasse->click();
+    const QStringList umaCpp = Itens(j->LbInf), umaH = Itens(j->LbInfH);
+    ASSERT_FALSE(umaCpp.isEmpty());
+    EXPECT_EQ(umaH.filter("class TInf").size(), 1);
+    EXPECT_TRUE(umaH.filter("class TInf").value(0).contains("TInfCLIENTES"));
+    j->BbCriaClasse->click();
+    EXPECT_EQ(Itens(j->LbInf), umaCpp) << "replaced, not appended";
+
+    // "Todas as Tabelas": every listed table after what the lists hold, and
+    // "Adicionar Texto" becomes checked.
+    j->CheckBox2->setChecked(true);
+    j->BbCriaClasse->click();
+    EXPECT_TRUE(j->CheckBox1->isChecked());
+    const QStringList todasCpp = Itens(j->LbInf), todasH = Itens(j->LbInfH);
+    EXPECT_EQ(todasCpp.mid(0, umaCpp.size()), umaCpp);
+    const QStringList classes = todasH.filter("class TInf");
+    ASSERT_EQ(classes.size(), 3);
+    EXPECT_TRUE(classes[1].contains("TInfCLIENTES") && classes[2].contains("TInfITENS")) << classes.join(" / ");
+
+    // "Salva Classe": the pair, the include and guard lines in the shown
+    // lists too, the folder remembered under OUTROS.
+    ASSERT_TRUE(QDir(t.pasta.path()).mkdir("saida"));
+    const QString base = t.Arquivo("saida/classes_tabelas");
+    t.dialogos.answerSaveFile(base + ".cpp");
+    j->BbSalvaClasse->click();
+    EXPECT_EQ(j->SaveDialog1.Title, "Salvar Arquivo Classes Tabelas");
+    const QStringList cpp = LinhasArquivo(base + ".cpp"), h = LinhasArquivo(base + ".h");
+    EXPECT_EQ(cpp, QStringList{"#include \"classes_tabelas.h\""} + todasCpp);
+    EXPECT_EQ(h, QStringList({"#ifndef classes_tabelasH", "#define classes_tabelasH"}) + todasH + QStringList{"#endif"});
+    EXPECT_EQ(Itens(j->LbInf), cpp);
+    EXPECT_EQ(Itens(j->LbInfH), h);
+    EXPECT_EQ(IniArquivos->ReadString("PATH", "OUTROS", ""), t.Arquivo("saida"));
+
+    // Over the saved pair: refused, neither file nor list changes.
+    const QByteArray antes = Le(base + ".cpp");
+    t.dialogos.answerSaveFile(base + ".cpp").answerNo();
+    j->BbSalvaClasse->click();
+    EXPECT_EQ(t.dialogos.questions().last(), "arquivo " + base + ".cpp já existe. Quer gravar sobre ele?");
+    EXPECT_EQ(Le(base + ".cpp"), antes);
+    EXPECT_EQ(Itens(j->LbInf), cpp);
+    EXPECT_EQ(t.dialogos.pendingAnswers(), 0);
+}
+
+TEST(PdxToolButtons, CreationAndStructureTextsOfTheListedTables) {
+    Botoes t;
+    auto* j = t.j;
+    j->BbCriaEstrutura->click();
+    EXPECT_EQ(Itens(j->LbEstrutura), QStringList{"//-----------------------------"}) << "an empty list";
+    j->BbCriaTextoCria->click();
+    EXPECT_EQ(t.dialogos.messages(), QStringList{"problemas"}) << "no table to write";
+
+    const QString clientes = pdxtest::Clientes(t.pasta.path());
+    const QString solta = t.Arquivo("B.DB");
+    pdxtest::CriaTabela(solta, {DefCampo{"Y", desktop::kString, 5}}, {});
+    t.Lista({solta, clientes});
+    j->BbCriaEstrutura->click();
+    const QStringList esperado{"",
+                               "//-----------------------------",
+                               "Nome tabela:",
+                               "    B.DB",
+                               "Estrutura da Tabela:",
+                               "    Y, Alpha, 5",
+                               "Índices da Tabela:",
+                               "",
+                               "//-----------------------------",
+                               "Nome tabela:",
+                               "    CLIENTES.DB",
+                               "Estrutura da Tabela:",
+                               "    Codigo, +(AutoIncrement), 0",
+                               "    Item, Short, 0",
+                               "    Nome, Alpha, 40",
+                               "    Valor, $ (money), 0",
+                               "    Nasc, Date, 0",
+                               "    Ativo, Logical, 0",
+                               "Índices da Tabela:",
+                               "    Primário{ campos: Codigo;Item }",
+                               "    Secundário{ xNome, campos: Nome, Arquivo Índice: CLIENTES.DB.indices }",
+                               "//-----------------------------"};
+    EXPECT_EQ(Itens(j->LbEstrutura), esperado);
+
+    // "Salva": the text as shown, a name typed without extension taking
+    // ".txt" whatever the dialog was last prepared for; the dialog's filter
+    // and extension are put back.
+    j->PreparaDialogoSalvar(5);
+    const QString filtro = j->SaveDialog1.Filter;
+    t.dialogos.answerSaveFile(t.Arquivo("estrutura"));
+    j->BbSalvaEstrutura->click();
+    EXPECT_EQ(LinhasArquivo(t.Arquivo("estrutura.txt")), esperado) << "in the Windows code page, CR LF";
+    EXPECT_EQ(j->SaveDialog1.Filter, filtro);
+    EXPECT_EQ(j->SaveDialog1.DefaultExt, "cpp");
+
+    // "Cria Texto" of the table-creation page, then its "Salva Texto".
+    j->BbCriaTextoCria->click();
+    EXPECT_EQ(t.dialogos.messages().last(), "operação bem sucedida");
+    const QString cpp = j->MmCriaTabCpp->toPlainText();
+    EXPECT_TRUE(cpp.contains("\"B.DB\"") && cpp.contains("\"CLIENTES.DB\"")) << cpp;
+    EXPECT_FALSE(j->MmCriaTabH->toPlainText().isEmpty());
+    ASSERT_TRUE(QDir(t.pasta.path()).mkdir("fontes"));
+    t.dialogos.answerSaveFile(t.Arquivo("fontes/cria.cpp"));
+    j->BbSalvaTextoCria->click();
+    EXPECT_EQ(LinhasArquivo(t.Arquivo("fontes/cria.cpp")), Memo(j->MmCriaTabCpp));
+    EXPECT_EQ(LinhasArquivo(t.Arquivo("fontes/cria.h")), Memo(j->MmCriaTabH));
+    EXPECT_EQ(Memo(j->MmCriaTabH).value(0), "#ifndef criaH");
+    EXPECT_EQ(t.dialogos.pendingAnswers(), 0);
+}
+
+TEST(PdxToolButtons, CopyTakesEachSelectedTableWithTheFilesThatBelongWithIt) {
+    Botoes t;
+    auto* j = t.j;
+    const QString notas = t.Arquivo("NOTAS.DB");
+    pdxtest::CriaTabela(notas, {DefCampo{"Codigo", desktop::kInteger}, DefCampo{"Obs", desktop::kMemo, 10}},
+                        {DefIndice{QString(), "Codigo", desktop::ixPrimary | desktop::ixUnique},
+                         DefIndice{"xObs", "Obs", 0}},
+                        {Linha{fb::Value(int64_t(2)), fb::Value(QString(300, 'm'))},
+                         Linha{fb::Value(int64_t(1)), fb::Value(QStringLiteral("curta"))}});
+    const QString outra = TabelaT(t.pasta.path());
+    t.Lista({notas, outra});
+    j->LBoxArquivos->clearSelection();
+    j->LBoxArquivos->findItems(notas, Qt::MatchExactly).first()->setSelected(true);
+    QStringList proprios;
+    for (const QString& n : QDir(t.pasta.path()).entryList(QDir::Files))
+        if (n.startsWith("NOTAS.")) proprios << n;
+    ASSERT_GT(proprios.size(), 1) << "the table has files of its own beside it";
+
+    const QString destino = t.Arquivo("copia");
+    ASSERT_TRUE(QDir().mkdir(destino));
+    t.ConfirmaPasta(destino);
+    t.dialogos.answerYes();
+    j->copiar1->trigger();
+    const QString copia = QDir::toNativeSeparators(QDir(destino).filePath("NOTAS.DB"));
+    EXPECT_EQ(t.dialogos.questions(), QStringList{"Copiar " + notas + " para " + copia + "?"});
+    EXPECT_EQ(QDir(destino).entryList(QDir::Files), proprios) << "T.DB was not selected";
+    EXPECT_EQ(LinhasTabela(QDir(destino).filePath("NOTAS.DB")), (QStringList{"1|curta", "2|" + QString(300, 'm')}));
+    desktop::Table lida;
+    lida.setTableName(QDir(destino).filePath("NOTAS.DB"));
+    lida.ReadDefinitions();
+    ASSERT_EQ(lida.IndexDefinitions().size(), 2u);
+    EXPECT_EQ(lida.IndexDefinitions()[1].Name, "xObs");
+    EXPECT_TRUE(t.relatos.empty());
+
+    // Again: the table at the destination is asked about; No leaves it.
+    t.ConfirmaPasta(destino);
+    t.dialogos.answerNo();
+    j->copiar1->trigger();
+    EXPECT_EQ(t.dialogos.questions().last(), "Arquivo " + copia + " existe no destino. Suprime-o?");
+    EXPECT_EQ(t.dialogos.pendingAnswers(), 0);
+
+    // A folder gone by the time of the copy: every file that failed is named.
+    const QString sumida = t.Arquivo("sumida");
+    ASSERT_TRUE(QDir().mkdir(sumida));
+    t.ConfirmaPasta(sumida, true);
+    t.dialogos.answerYes();
+    j->copiar1->trigger();
+    ASSERT_EQ(t.relatos.size(), 1u);
+    EXPECT_EQ(t.relatos[0].mensagem, "arquivos não copiados para " + sumida);
+    EXPECT_EQ(t.relatos[0].linhas.size(), proprios.size());
+    EXPECT_TRUE(t.relatos[0].linhas.contains(notas));
+}
+
+TEST(PdxToolButtons, TextExportsOfTheOpenTableAndOfAListedFile) {
+    Botoes t;
+    auto* j = t.j;
+    j->BtExportaTxt->click();
+    EXPECT_EQ(t.dialogos.messages(), QStringList{"nenhuma tabela foi selecionada"});
+    const QString tabela = TabelaT(t.pasta.path());
+    t.Lista({tabela});
+    ASSERT_TRUE(j->Table1.Active());
+    const QStringList linhas{"\"COD\";\"NOME\"", "\"1\";\"Ana\"", "\"2\";\"Bia\""};
+
+    // "<<<" (a bare name becomes a text file whatever the dialog was last
+    // prepared for) then "Exportar".
+    j->PreparaDialogoSalvar(5);
+    const QString filtro = j->SaveDialog1.Filter;
+    const QString destino = t.Arquivo("dados.txt");
+    t.dialogos.answerSaveFile(t.Arquivo("dados"));
+    j->BitBtn7->click();
+    EXPECT_EQ(j->Edit2->text(), destino);
+    EXPECT_EQ(j->SaveDialog1.Filter, filtro) << "put back";
+    t.dialogos.answerNo();
+    j->BtExportaTxt->click();
+    EXPECT_EQ(LinhasArquivo(destino), linhas);
+    EXPECT_EQ(t.dialogos.questions().last(), "exportado para " + destino + ". Quer vê-lo?");
+    EXPECT_EQ(t.dialogos.messages().last(), "OPERAÇÃO CONCLUÍDA");
+    EXPECT_TRUE(j->ProgressBar2->isHidden());
+    EXPECT_EQ(j->ProgressBar2->value(), 2);
+
+    // An empty "Destino": the creation message alone.
+    j->Edit2->clear();
+    const int antes = t.Mensagens();
+    j->BtExportaTxt->click();
+    EXPECT_EQ(t.dialogos.messages().mid(antes), QStringList{"arquivo  não pode ser criado"});
+
+    // "Exporta Para Arquivo Txt" of the current entry.
+    j->LBoxArquivos->setCurrentItem(nullptr);
+    j->BbExportaTxt->click();
+    EXPECT_EQ(t.dialogos.messages().last(), "seleciona uma tabela na grade ao lado");
+    FerramentaPdx::Escolhe(j->LBoxArquivos, tabela);
+    const QString listado = t.Arquivo("listado.txt");
+    t.dialogos.answerYes().answerSaveFile(listado).answerYes().answerNo();
+    j->BbExportaTxt->click();
+    EXPECT_EQ(t.dialogos.questions().mid(t.dialogos.questions().size() - 3),
+              (QStringList{"Exporta tabela T.DB?", "select * from \"" + tabela + "\"?",
+                           "exportado para " + listado + ". Quer vê-lo?"}));
+    EXPECT_EQ(LinhasArquivo(listado), linhas);
+    EXPECT_EQ(t.dialogos.messages().last(), "exportação concluida: destino " + listado);
+    EXPECT_TRUE(j->ProgressBar3->isHidden());
+    EXPECT_TRUE(j->Table1.Active()) << "the data page holds its table again";
+    EXPECT_EQ(j->SaveDialog1.FileName, listado) << "the name stays";
+    EXPECT_EQ(j->SaveDialog1.Filter, filtro);
+
+    // "Exporta Para Cria Classe": the record class as a pair named after the
+    // chosen file.
+    ASSERT_TRUE(QDir(t.pasta.path()).mkdir("cls"));
+    t.dialogos.answerYes().answerSaveFile(t.Arquivo("cls/tabela_t.cpp"));
+    j->BbExportaClasse->click();
+    EXPECT_EQ(LinhasArquivo(t.Arquivo("cls/tabela_t.cpp")).value(0), "#include \"tabela_t.h\"");
+    const QStringList h = LinhasArquivo(t.Arquivo("cls/tabela_t.h"));
+    EXPECT_EQ(h.mid(0, 2), (QStringList{"#ifndef tabela_tH", "#define tabela_tH"}));
+    EXPECT_EQ(h.filter("class TInfT").size(), 1);
+    EXPECT_EQ(t.dialogos.pendingAnswers(), 0);
+}
+
+TEST(PdxToolButtons, HandOffsToTheOtherWindowsAndTheDeleteKey) {
+    Botoes t;
+    auto* j = t.j;
+    const QString origem = TabelaT(t.pasta.path());
+    const QString destino = pdxtest::Clientes(t.pasta.path());
+    t.Lista({destino, origem});
+
+    int lembretes = 0;
+    FrLembretes->MostraModal = [&] { return ++lembretes, 0; };
+    j->BtLembretes->click();
+    EXPECT_EQ(lembretes, 1);
+
+    QStringList doProjeto;
+    FrExportaProjeto->MostraModal = [&] { return doProjeto = Itens(FrExportaProjeto->LBoxTabelas), 0; };
+    j->BbExportaProjeto->click();
+    EXPECT_EQ(doProjeto, (QStringList{destino, origem}));
+
+    // "Button4": the open table closes and the copy window gets both tables.
+    t.dialogos.answerOpenFiles({origem});
+    j->BtAbreOrigem->click();
+    ASSERT_TRUE(j->TbOrigem.Active());
+    QString copiaDe, copiaPara;
+    FrImporta->MostraModal = [&] {
+        copiaDe = FrImporta->TabelaOrigem->TableName();
+        copiaPara = FrImporta->TabelaDestino->TableName();
+        return 0;
+    };
+    j->Button4->click();
+    EXPECT_FALSE(j->Table1.Active());
+    EXPECT_EQ(copiaDe, origem);
+    EXPECT_EQ(copiaPara, destino);
+    EXPECT_TRUE(t.dialogos.messages().isEmpty()) << t.dialogos.messages().join(" / ");
+
+    // The Delete key released on the list removes the selected entry after
+    // asking; the file stays.
+    j->LBoxArquivos->clearSelection();
+    j->LBoxArquivos->findItems(origem, Qt::MatchExactly).first()->setSelected(true);
+    t.dialogos.answerYes();
+    QTest::keyRelease(j->LBoxArquivos, Qt::Key_Delete);
+    EXPECT_EQ(t.dialogos.questions().last(), "Exclui arquivo " + origem + "?");
+    EXPECT_EQ(Itens(j->LBoxArquivos), QStringList{destino});
+    EXPECT_TRUE(QFileInfo::exists(origem));
+    EXPECT_EQ(t.dialogos.pendingAnswers(), 0);
+}
+
+TEST(PdxToolButtons, CommandTextFollowsItsThreeOptionsAndIsSavedAsShown) {
+    Botoes t;
+    auto* j = t.j;
+    const QString clientes = pdxtest::Clientes(t.pasta.path());
+    t.Lista({clientes});
+    ASSERT_TRUE(j->Table1.Active());
+    for (QCheckBox* c : {j->CheckBox3, j->CheckBox4, j->CheckBox5}) EXPECT_TRUE(c->isChecked()) << c->text();
+
+    j->BtGravaTextoCmdInterb->click();
+    EXPECT_EQ(t.dialogos.messages(), QStringList{"texto vazio"});
+
+    struct Caso {
+        const char* nome;
+        bool aspas, cria, retira;
+        QStringList tem, naoTem;
+    };
+    const Caso casos[] = {
+        {"all checked", true, true, true,
+         {"CREATE TABLE \"CLIENTES\"", "ALTER TABLE \"CLIENTES\" ADD PRIMARY KEY ( CODIGO,ITEM )",
+          "CREATE INDEX \"CLIENTES_XNOME\" ON \"CLIENTES\" ( NOME );", "INSERT INTO \"CLIENTES\" VALUES ( ",
+          "'CAIXA D AGUA'"},
+         {"D''AGUA"}},
+        {"table name unquoted", false, true, true, {"INSERT INTO CLIENTES VALUES ( "}, {"INSERT INTO \"CLIENTES\""}},
+        {"no creation blocks", true, false, true, {"INSERT INTO \"CLIENTES\" VALUES ( "},
+         {"CREATE TABLE", "ADD PRIMARY KEY", "CREATE INDEX"}},
+        {"apostrophes doubled", true, true, false, {"'CAIXA D''AGUA'"}, {"'CAIXA D AGUA'"}},
+    };
+    for (const Caso& c : casos) {
+        j->CheckBox3->setChecked(c.aspas);
+        j->CheckBox4->setChecked(c.cria);
+        j->CheckBox5->setChecked(c.retira);
+        j->BtInterMetaDados->click();
+        const QString texto = j->Memo1->toPlainText();
+        for (const QString& s : c.tem) EXPECT_TRUE(texto.contains(s)) << c.nome << ": " << s;
+        for (const QString& s : c.naoTem) EXPECT_FALSE(texto.contains(s)) << c.nome << ": " << s;
+    }
+
+    // Saved as shown and run statement by statement on an empty database;
+    // the remembered folder of texts stays as it was.
+    j->CheckBox3->setChecked(true);
+    j->CheckBox4->setChecked(true);
+    j->CheckBox5->setChecked(true);
+    j->BtInterMetaDados->click();
+    const QString arquivo = t.Arquivo("comandos.txt");
+    t.dialogos.answerSaveFile(t.Arquivo("comandos"));
+    j->BtGravaTextoCmdInterb->click();
+    EXPECT_FALSE(QFileInfo::exists(t.Arquivo("comandos"))) << "the default extension goes on a bare name";
+    EXPECT_EQ(j->SaveDialog1.Title, "Salvar Arquivo Texto");
+    EXPECT_EQ(LinhasArquivo(arquivo), Memo(j->Memo1));
+    EXPECT_EQ(IniArquivos->ReadString("PATH", "TXT", "nenhuma"), "nenhuma");
+    const QString banco = t.Arquivo("vazio.fdb");
+    CriaBanco(banco);
+    auto db = Conecta(banco);
+    for (const QString& comando : pdxtest::Comandos(LinhasArquivo(arquivo))) {
+        try {
+            db->ExecuteImmediate(comando);
+            db->DefaultTransaction().CommitRetaining();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << comando << ": " << e.what();
+        }
+    }
+    EXPECT_EQ(Consulta(*db, "select ITEM, trim(NOME) from CLIENTES order by ITEM"),
+              (QStringList{"1|CAIXA D AGUA", "2|Pedra"}));
+    db->Close();
+
+    // A closed table: each block says so and the memo holds empty lines only.
+    j->BbFecharArquivo->click();
+    const int antes = t.Mensagens();
+    j->BtInterMetaDados->click();
+    EXPECT_EQ(t.dialogos.messages().mid(antes), QStringList(4, "nenhuma tabela aberta"));
+    EXPECT_TRUE(j->Memo1->toPlainText().trimmed().isEmpty());
+}
+
+TEST(PdxToolButtons, MigrationButtonsMakeOrFillFirebirdDatabases) {
+    Botoes t;
+    auto* j = t.j;
+    const QString clientes = pdxtest::Clientes(t.pasta.path());
+    const QString itens = t.Arquivo("ITENS.DB");
+    pdxtest::CriaTabela(itens, {DefCampo{"Cod", desktop::kAutoInc}, DefCampo{"Descr", desktop::kString, 20}},
+                        {DefIndice{QString(), "Cod", desktop::ixPrimary | desktop::ixUnique}},
+                        {Linha{fb::Value(), fb::Value(QStringLiteral("Parafuso"))}});
+    t.Lista({clientes, itens});
+
+    // "Cria Banco de Dados Interbase" over an existing file.
+    const QString existente = t.Arquivo("existe.fdb");
+    CriaBanco(existente);
+    const QByteArray antes = Le(existente);
+    t.dialogos.answerYes().answerSaveFile(existente);
+    j->BtCriaBcoDadosInterb->click();
+    EXPECT_EQ(t.dialogos.messages().last(), "Arquivo já existe. não pode ser criado");
+    EXPECT_FALSE(j->IBDatabase1.Connected());
+    EXPECT_EQ(Le(existente), antes);
+
+    // A new one, with the records.
+    const QString novo = t.Arquivo("novo.fdb");
+    t.dialogos.answerYes().answerSaveFile(novo);
+    j->BtCriaBcoDadosInterb->click();
+    ASSERT_TRUE(j->IBDatabase1.Connected());
+    ASSERT_FALSE(t.relatos.empty());
+    EXPECT_EQ(t.relatos.back().mensagem, "Ok. Banco de Dados criado juntamente com tabelas")
+        << t.relatos.back().linhas.join(" / ");
+    EXPECT_EQ(Tabelas(j->IBDatabase1), (QStringList{"CLIENTES", "ITENS"}));
+    EXPECT_TRUE(j->Table1.Active() && j->Table1.Exclusive()) << "the data page holds its table again";
+    EXPECT_EQ(Consulta(j->IBDatabase1, "select CODIGO, ITEM, NOME, VALOR, NASC, ATIVO from CLIENTES order by ITEM"),
+              (QStringList{"1|1|CAIXA D'AGUA|12,5|15/03/2005|T", "2|2|Pedra|<null>|<null>|F"}))
+        << "as the workbench shows values";
+
+    // "Migra Dados p/Interbase" into a file not there yet: made, tables
+    // without records.
+    const QString migrado = t.Arquivo("migrado.fdb");
+    t.dialogos.answerOpenFile(migrado);
+    j->BbMigraDados->click();
+    EXPECT_EQ(j->OpenDialog1.Title, "Salvar Banco de Dados Interbase");
+    ASSERT_TRUE(j->IBDatabase1.Connected());
+    EXPECT_EQ(Tabelas(j->IBDatabase1), (QStringList{"CLIENTES", "ITENS"}));
+    EXPECT_EQ(Consulta(j->IBDatabase1, "select count(*) from ITENS"), QStringList{"0"});
+
+    // "Cria tabela Interbase": the open table alone, after its statement was
+    // shown.
+    j->BbFecharArquivo->click();
+    j->BtCriaTabInterb->click();
+    EXPECT_EQ(t.dialogos.messages().last(), "nenhuma tabela selecionada");
+    t.Lista({itens});
+    const QString vazio = t.Arquivo("vazio.fdb");
+    CriaBanco(vazio);
+    t.dialogos.answerOpenFile(vazio).answerNo();
+    j->BtCriaTabInterb->click();
+    EXPECT_TRUE(j->IBDatabase1.Connected()) << "answered No: connected, nothing run";
+    EXPECT_TRUE(Tabelas(j->IBDatabase1).isEmpty());
+    t.dialogos.answerOpenFile(vazio).answerYes();
+    j->BtCriaTabInterb->click();
+    EXPECT_TRUE(t.dialogos.questions().last().contains("CREATE TABLE \"ITENS\"")) << t.dialogos.questions().last();
+    EXPECT_EQ(t.dialogos.messages().last(), "Ok. Tabela criada");
+    EXPECT_EQ(Tabelas(j->IBDatabase1), QStringList{"ITENS"});
+    EXPECT_TRUE(Consulta(j->IBDatabase1, "select rdb$index_name from rdb$indices where rdb$system_flag = 0").isEmpty());
+    EXPECT_EQ(t.dialogos.pendingAnswers(), 0);
+    j->IBDatabase1.Close();
+}
+
+TEST(PdxToolButtons, OnThePrivateServerMigraDadosMakesTheServersFileWithThePasswordOfTheSettings) {
+    const QString servidor = testsupport::serverAddress();
+    if (servidor.isEmpty()) GTEST_SKIP() << "no private server";
+    Botoes t;
+    auto* j = t.j;
+    IniArquivos->WriteString("PARAMETROS", "SENHA_DB", testsupport::serverPassword());
+    const QString clientes = pdxtest::Clientes(t.pasta.path());
+    t.Lista({clientes});
+    const QString banco = servidor + ":" + t.Arquivo("servidor.fdb");
+    t.dialogos.answerOpenFile(banco);
+    j->BbMigraDados->click();
+    ASSERT_TRUE(j->IBDatabase1.Connected()) << t.dialogos.messages().join(" / ");
+    EXPECT_TRUE(j->IBDatabase1.IsRemote());
+    ASSERT_FALSE(t.relatos.empty());
+    EXPECT_EQ(t.relatos.back().mensagem, "Ok. Banco de Dados criado juntamente com tabelas");
+    EXPECT_EQ(Tabelas(j->IBDatabase1), QStringList{"CLIENTES"});
+    EXPECT_TRUE(j->Table1.Active()) << "the data page holds its table again";
+    j->IBDatabase1.Close();
+}
+
+TEST(PdxToolButtons, ProjectExportOfTheListNamesTheUnreadableFile) {
+    Botoes t;
+    auto* j = t.j;
+    GaranteRegistroProjetos();
+    const QString clientes = pdxtest::Clientes(t.pasta.path());
+    const QString estragada = t.Arquivo("ESTRAGADA.DB");
+    Grava(estragada, "isto não é uma tabela");
+    const QString produtos = t.Arquivo("PRODUTOS.DBF");
+    pdxtest::CriaTabela(produtos, {DefCampo{"COD", desktop::kString, 5}}, {DefIndice{"XCOD", "COD", 0}});
+    t.Lista({clientes, estragada, produtos});
+
+    const auto linhas = [](const QString& arquivo, const QStringList& colunas) {
+        desktop::Table r;
+        r.setDatabaseName(kAliasPranchelo);
+        r.setTableName(arquivo);
+        r.Open();
+        QStringList out;
+        for (r.First(); !r.Eof(); r.Next()) {
+            QStringList l;
+            for (const QString& c : colunas) l << r.FieldByName(c).AsString();
+            out << l.join('|');
+        }
+        return out;
+    };
+    QStringList projetosAntes;
+    FrExportaProjeto->MostraModal = [&] {
+        FrExportaProjeto->Edit1->setText("Projeto A");
+        FrExportaProjeto->DefineValor("Nome", "estoque");
+        FrExportaProjeto->DefineValor("Tipo", "x");
+        FrExportaProjeto->BitBtn2->click();
+        projetosAntes = linhas("projetos.DB", {"Nome"});
+        FrExportaProjeto->DefineValor("Tipo", "2");
+        FrExportaProjeto->BitBtn2->click();
+        return 0;
+    };
+    j->BbExportaProjeto->click();
+    EXPECT_TRUE(t.dialogos.messages().last().startsWith("Tipo do banco de dados deve ser um número de 0 a "))
+        << t.dialogos.messages().join(" / ");
+    EXPECT_TRUE(projetosAntes.isEmpty()) << "refused before any row";
+    EXPECT_EQ(linhas("projetos.DB", {"Nome"}), QStringList{"Projeto A"});
+    EXPECT_EQ(linhas("proj_BancoDeDados.DB", {"Nome", "Tipo"}), QStringList{"estoque|2"});
+    EXPECT_EQ(linhas("tabelas.DB", {"NomeTabela"}), (QStringList{"CLIENTES.DB", "PRODUTOS.DBF"}));
+    EXPECT_EQ(linhas("indicesSecundarios.DB", {"NomeIndice"}), (QStringList{"xNome", "XCOD"}));
+    ASSERT_EQ(t.relatos.size(), 1u);
+    EXPECT_EQ(t.relatos[0].mensagem, "operação concluida; tabelas não exportadas:");
+    ASSERT_EQ(t.relatos[0].linhas.size(), 1);
+    EXPECT_TRUE(t.relatos[0].linhas[0].startsWith(estragada + ": ")) << t.relatos[0].linhas[0];
+    desktop::Aliases::Remove(kAliasPranchelo);
+}
+
+}  // namespace
