@@ -8,6 +8,8 @@
 // writes what it saw as "KEY value" lines.
 
 #include "TestSupport.h"
+#include "fb/Database.h"
+#include "fb/Query.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,6 +30,25 @@ inline QString OutroSenha() { return qEnvironmentVariable("BREVANTON_OUTRO_SENHA
 inline QString OutroArquivo() { return qEnvironmentVariable("BREVANTON_OUTRO_ARQUIVO"); }
 inline QString OutroNome() { return qEnvironmentVariable("BREVANTON_OUTRO_NOME"); }
 inline int OutroPausa() { return qEnvironmentVariableIntValue("BREVANTON_OUTRO_PAUSA"); }
+
+// The first column of the first row a statement gives on a database file,
+// read on a connection of its own after the programs ended (empty when no
+// row comes).
+inline QString ValorDoArquivo(const QString& banco, const QString& sql) {
+    fb::ConnectParams p;
+    p.databaseName = banco;
+    p.password = QStringLiteral("masterkey");
+    fb::Database db(p);
+    db.Open();
+    fb::Query q(db);
+    q.setSql(sql);
+    q.Open();
+    const QString v = q.Eof() ? QString() : q.Fields(0).AsString();
+    q.Close();
+    db.DefaultTransaction().Commit();
+    db.Close();
+    return v;
+}
 
 // In the started program: tells that it stopped and waits to be let go.
 inline void OutroPara() {

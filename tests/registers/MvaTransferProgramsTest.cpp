@@ -20,6 +20,7 @@
 namespace {
 
 using testsupport::OutrosProgramas;
+using testsupport::ValorDoArquivo;
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 const char* kCorpo = "MvaOutroPrograma.DISABLED_ObtemTxt";
@@ -32,22 +33,6 @@ QByteArray Arquivo() {
                           "0005|7|5|Com Alíquota de 7%|1.1.1|40", "0006|8|5|2201||", "0007|9|5|0300100|AGUA|1"})
         b += text::Cp1252::encode(S(l)) + "\r\n";
     return b;
-}
-
-QString Valor(const QString& banco, const QString& sql) {
-    fb::ConnectParams p;
-    p.databaseName = banco;
-    p.password = S("masterkey");
-    fb::Database db(p);
-    db.Open();
-    fb::Query q(db);
-    q.setSql(sql);
-    q.Open();
-    const QString v = q.Eof() ? QString() : q.Fields(0).AsString();
-    q.Close();
-    db.DefaultTransaction().Commit();
-    db.Close();
-    return v;
 }
 
 const QString kVigencias = S("SELECT COUNT(*) FROM AA0140MVA_VIGENCIA WHERE DESCRICAO = 'TABELA DE DOIS PROGRAMAS'");
@@ -130,8 +115,8 @@ TEST(MvaTransferPrograms, TwoProgramsOnOneDatabaseMakeOneVigencyOfAFile) {
     d.Continua(S("primeiro"));
     ASSERT_TRUE(a.waitForFinished(120000)) << a.readAll().toStdString();
     EXPECT_EQ(d.Valor(S("primeiro"), S("GRAVADO")), S("sim")) << d.Valor(S("primeiro"), S("FALHA")).toStdString();
-    EXPECT_EQ(Valor(local, kVigencias), S("1"));
-    EXPECT_EQ(Valor(local, kSubitens), S("2"));
+    EXPECT_EQ(ValorDoArquivo(local, kVigencias), S("1"));
+    EXPECT_EQ(ValorDoArquivo(local, kSubitens), S("2"));
 
     ASSERT_TRUE(CopiaAplicacaoModelo(d.Pasta(), S("APL2.GDB")));
     const QString outro = d.Arquivo(S("APL2.GDB"));
@@ -152,6 +137,6 @@ TEST(MvaTransferPrograms, TwoProgramsOnOneDatabaseMakeOneVigencyOfAFile) {
             << d.Valor(S(programa), S("FALHA")).toStdString();
     }
     EXPECT_EQ(gravados, 1);
-    EXPECT_EQ(Valor(outro, kVigencias), S("1"));
-    EXPECT_EQ(Valor(outro, kSubitens), S("2"));
+    EXPECT_EQ(ValorDoArquivo(outro, kVigencias), S("1"));
+    EXPECT_EQ(ValorDoArquivo(outro, kSubitens), S("2"));
 }

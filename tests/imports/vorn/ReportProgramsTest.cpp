@@ -15,25 +15,10 @@
 namespace {
 
 using testsupport::OutrosProgramas;
+using testsupport::ValorDoArquivo;
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 const char* kCorpo = "VornOutroPrograma.DISABLED_ImportaUmArquivo";
-
-QString Valor(const QString& banco, const QString& sql) {
-    fb::ConnectParams p;
-    p.databaseName = banco;
-    p.password = S("masterkey");
-    fb::Database db(p);
-    db.Open();
-    fb::Query q(db);
-    q.setSql(sql);
-    q.Open();
-    const QString v = q.Eof() ? QString() : q.Fields(0).AsString();
-    q.Close();
-    db.DefaultTransaction().Commit();
-    db.Close();
-    return v;
-}
 
 }  // namespace
 
@@ -78,7 +63,7 @@ TEST(VornPrograms, TwoProgramsOnOneDatabaseStoreAReportOnce) {
     d.Continua(S("primeiro"));
     ASSERT_TRUE(a.waitForFinished(120000)) << a.readAll().toStdString();
     EXPECT_EQ(d.Valor(S("primeiro"), S("IMPORTADAS")), S("2")) << d.Valor(S("primeiro"), S("FALHA")).toStdString();
-    EXPECT_EQ(Valor(local, S("SELECT COUNT(*) FROM AX001_ITEMS_MOV")), S("2"));
+    EXPECT_EQ(ValorDoArquivo(local, S("SELECT COUNT(*) FROM AX001_ITEMS_MOV")), S("2"));
 
     ASSERT_TRUE(CopiaAplicacaoModelo(d.Pasta(), S("APL2.GDB")));
     const QString outro = d.Arquivo(S("APL2.GDB"));
@@ -98,5 +83,5 @@ TEST(VornPrograms, TwoProgramsOnOneDatabaseStoreAReportOnce) {
             << d.Valor(S(programa), S("FALHA")).toStdString();
     }
     EXPECT_EQ(gravadas, 1);
-    EXPECT_EQ(Valor(outro, S("SELECT COUNT(*) FROM AX001_ITEMS_MOV")), S("2"));
+    EXPECT_EQ(ValorDoArquivo(outro, S("SELECT COUNT(*) FROM AX001_ITEMS_MOV")), S("2"));
 }

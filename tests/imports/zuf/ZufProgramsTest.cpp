@@ -14,25 +14,10 @@
 namespace {
 
 using testsupport::OutrosProgramas;
+using testsupport::ValorDoArquivo;
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 const char* kCorpo = "ZufOutroPrograma.DISABLED_ImportaUmArquivo";
-
-QString Valor(const QString& banco, const QString& sql) {
-    fb::ConnectParams p;
-    p.databaseName = banco;
-    p.password = S("masterkey");
-    fb::Database db(p);
-    db.Open();
-    fb::Query q(db);
-    q.setSql(sql);
-    q.Open();
-    const QString v = q.Eof() ? QString() : q.Fields(0).AsString();
-    q.Close();
-    db.DefaultTransaction().Commit();
-    db.Close();
-    return v;
-}
 
 }  // namespace
 
@@ -76,8 +61,8 @@ TEST(ZufPrograms, TwoProgramsOnOneDatabaseStoreAnExtractOnce) {
     d.Continua(S("primeiro"));
     ASSERT_TRUE(a.waitForFinished(120000)) << a.readAll().toStdString();
     EXPECT_EQ(d.Valor(S("primeiro"), S("GRAVADA")), S("sim")) << d.Valor(S("primeiro"), S("FALHA")).toStdString();
-    EXPECT_EQ(Valor(local, S("SELECT COUNT(*) FROM ZUF00_CADIMPORTA")), S("1"));
-    const QString editais = Valor(local, S("SELECT COUNT(*) FROM ZUF_EDITALCONTRIB"));
+    EXPECT_EQ(ValorDoArquivo(local, S("SELECT COUNT(*) FROM ZUF00_CADIMPORTA")), S("1"));
+    const QString editais = ValorDoArquivo(local, S("SELECT COUNT(*) FROM ZUF_EDITALCONTRIB"));
 
     ASSERT_TRUE(CopiaAplicacaoModelo(d.Pasta(), S("APL2.GDB")));
     const QString outro = d.Arquivo(S("APL2.GDB"));
@@ -98,6 +83,6 @@ TEST(ZufPrograms, TwoProgramsOnOneDatabaseStoreAnExtractOnce) {
             << falha.toStdString();
     }
     EXPECT_EQ(gravadas, 1);
-    EXPECT_EQ(Valor(outro, S("SELECT COUNT(*) FROM ZUF00_CADIMPORTA")), S("1"));
-    EXPECT_EQ(Valor(outro, S("SELECT COUNT(*) FROM ZUF_EDITALCONTRIB")), editais);
+    EXPECT_EQ(ValorDoArquivo(outro, S("SELECT COUNT(*) FROM ZUF00_CADIMPORTA")), S("1"));
+    EXPECT_EQ(ValorDoArquivo(outro, S("SELECT COUNT(*) FROM ZUF_EDITALCONTRIB")), editais);
 }
