@@ -115,6 +115,7 @@ void SinkArmazemXml::Descarta() {
 
 // The hold must never be committed: a closing connection commits what runs.
 void SinkArmazemXml::SoltaLote() {
+    EsqueceBlocos();
     if (!lote_) return;
     try {
         if (lote_->InTransaction() && db_.Connected()) lote_->Rollback();
@@ -183,6 +184,7 @@ void SinkArmazemXml::TerminaLote(qint64 codigo) {
     q.Close();
     lote_->Commit();
     lote_.reset();
+    EsqueceBlocos();
 }
 
 QString SinkArmazemXml::LoteDeOutraConexao() {
@@ -288,20 +290,44 @@ qint64 SinkArmazemXml::ProximoCodigo(const QString& tabela) {
     return ValorPreparado(QStringLiteral("EXECUTE PROCEDURE ") + Rotinasfirebird::NomeProcedureGenerator(tabela));
 }
 
-qint64 SinkArmazemXml::ReservaCodigos(const QString& tabela, int quantos) {
+qint64 SinkArmazemXml::AvancaGerador(const QString& gerador, int quantos) {
     // GEN_ID moves the generator at once by the whole block, as quantos
-    // calls of the key routine (one step each) would.
-    const std::vector<fb::Value> linha = Simples(QStringLiteral("SELECT GEN_ID(") + Rotinasfirebird::NomeGenerator(tabela) +
-                                                 QStringLiteral(", CAST(? AS BIGINT)) FROM RDB$DATABASE"))
-                                             .FirstRow({fb::Value(int64_t(quantos))});
-    return qint64(linha.at(0).toInt64()) - quantos + 1;
+    // calls of the key routine (one step each) would; gives the last value.
+    return Simples(QStringLiteral("SELECT GEN_ID(") + gerador + QStringLiteral(", CAST(? AS BIGINT)) FROM RDB$DATABASE"))
+        .FirstRow({fb::Value(int64_t(quantos))})
+        .at(0)
+        .toInt64();
+}
+
+qint64 SinkArmazemXml::DoBloco(BlocoCodigos& bloco, const QString& gerador, int quantos) {
+    // Outside a batch every draw takes only what it asks for.
+    if (!lote_) return AvancaGerador(gerador, quantos) - quantos + 1;
+    if (bloco.ultimo - bloco.proximo + 1 < quantos) {
+        const int n = std::max(quantos, CodigosPorBloco);
+        bloco.ultimo = AvancaGerador(gerador, n);
+        bloco.proximo = bloco.ultimo - n + 1;
+    }
+    const qint64 primeiro = bloco.proximo;
+    bloco.proximo += quantos;
+    return primeiro;
+}
+
+void SinkArmazemXml::EsqueceBlocos() {
+    blocoNotas_ = {};
+    blocos_.clear();
+}
+
+qint64 SinkArmazemXml::ReservaCodigos(const QString& tabela, int quantos) {
+    return DoBloco(blocos_[tabela], Rotinasfirebird::NomeGenerator(tabela), quantos);
 }
 
 qint64 SinkArmazemXml::ProximoCodigoNota() {
-    return ValorPreparado(QStringLiteral("SELECT GEN_ID(") + NomeGeradorNotas() + QStringLiteral(", 1) FROM RDB$DATABASE"));
+    if (nomeGeradorNotas_.isEmpty()) nomeGeradorNotas_ = NomeGeradorNotas();
+    return DoBloco(blocoNotas_, nomeGeradorNotas_, 1);
 }
 
 void SinkArmazemXml::AcertaGerador(const QString& tabela) {
+    EsqueceBlocos();
     const QString gerador = Rotinasfirebird::NomeGenerator(tabela);
     const qint64 maior = Valor(QStringLiteral("SELECT MAX(CODIGO) FROM ") + tabela);
     const qint64 atual = Valor(QStringLiteral("SELECT GEN_ID(") + gerador + QStringLiteral(", 0) FROM RDB$DATABASE"));
