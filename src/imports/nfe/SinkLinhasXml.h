@@ -14,12 +14,14 @@
 #include "fb/Value.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <exception>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Tdmxmlfb2;
@@ -208,7 +210,10 @@ private:
     static constexpr int CodigosPorBloco = 100;
     qint64 AvancaGerador(const QString& gerador, int quantos);
     qint64 DoBloco(BlocoCodigos& bloco, const QString& gerador, int quantos);
-    void EsqueceBlocos();
+    // Forgets what the batch kept: the blocks and the cancellations read.
+    void EsqueceDoLote();
+    // Keeps the key of an accepted cancellation the batch writes.
+    void Anota(const QStringList& colunas, const std::vector<fb::Value>& valores);
 
     fb::Database& db_;
     fb::Transaction& tr_;
@@ -221,4 +226,7 @@ private:
     BlocoCodigos blocoNotas_;
     std::map<QString, BlocoCodigos> blocos_;
     QString nomeGeradorNotas_;
+    // The keys of the accepted cancellations in the store, while the batch
+    // holds it (read at the first look-up).
+    std::optional<QSet<QString>> canceladas_;
 };

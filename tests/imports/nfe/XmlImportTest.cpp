@@ -546,7 +546,6 @@ TEST(XmlImportBatch, CodesComeInBlocksAndAreNeverGivenTwice) {
         }
         ctx.ZeraImportacaoAtual();
     };
-    const QString k4 = S("29110311222333000181550010000012371000012371");
     importa(S("primeiro"), {{K1, 1}, {K2, 150}, {K3, 2}});
     EXPECT_EQ(Linhas(a.Caminho(), S("SELECT COUNT(*), COUNT(DISTINCT CODIGO) FROM X111_PROD")), QStringList{"153|153"});
     EXPECT_EQ(Linhas(a.Caminho(), S("SELECT COUNT(DISTINCT CODIGONFE) FROM X000_ARQXML")), QStringList{"3"});
@@ -557,10 +556,10 @@ TEST(XmlImportBatch, CodesComeInBlocksAndAreNeverGivenTwice) {
     const qint64 ultimaNota = Linhas(a.Caminho(), S("SELECT MAX(CODIGONFE) FROM X000_ARQXML")).value(0).toLongLong();
     const qint64 ultimoProduto = Linhas(a.Caminho(), S("SELECT MAX(CODIGO) FROM X111_PROD")).value(0).toLongLong();
 
-    importa(S("segundo"), {{k4, 1}});
+    importa(S("segundo"), {{K4, 1}});
     const QStringList novo = Linhas(a.Caminho(), S("SELECT A.CODIGONFE, P.CODIGO FROM X000_ARQXML A JOIN X111_PROD P"
                                                    " ON P.CODIGONFE = A.CODIGONFE WHERE A.INFNFE_ID = 'NFE") +
-                                                     k4 + S("'"));
+                                                     K4 + S("'"));
     ASSERT_EQ(novo.size(), 1);
     EXPECT_GT(novo[0].section(QLatin1Char('|'), 0, 0).toLongLong(), ultimaNota);
     EXPECT_GT(novo[0].section(QLatin1Char('|'), 1, 1).toLongLong(), ultimoProduto);
@@ -571,3 +570,34 @@ TEST(XmlImportBatch, CodesComeInBlocksAndAreNeverGivenTwice) {
     EXPECT_EQ(fb::catalog::GeneratorValue(a.xml->db, S("GEN_X001_IDE")), gerador + 1);
 }
 
+
+// A note's situation by the accepted cancellations of its key, whether an
+// earlier batch stored them or this one did before the note.
+TEST(XmlImportBatch, ANoteIsCancelledByAnAcceptedCancellationStoredBeforeIt) {
+    Armazem a;
+    ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
+    ContextoImportacaoXml& ctx = a.xml->Importacao();
+    struct Arquivo {
+        QString bytes;
+        const char* resultado;
+    };
+    const auto importa = [&](const QString& descricao, const std::vector<Arquivo>& arquivos) {
+        ASSERT_TRUE(ctx.InicializaImportaXmlNfe(QString(), descricao));
+        int n = 0;
+        for (const Arquivo& arq : arquivos) {
+            ctx.AtribuiArquivoAtualXml(S("/xml"), QStringLiteral("%1.xml").arg(++n));
+            ctx.Nfe().Limpa();
+            EXPECT_EQ(Linha(ctx.ImportaDocumentoXml(arq.bytes.toUtf8())), S(arq.resultado)) << descricao.toStdString() << " " << n;
+        }
+        ctx.ZeraImportacaoAtual();
+    };
+    // An earlier batch: an accepted cancellation of K1, a refused one of K2.
+    importa(S("eventos"), {{Evento(K1, "110111", "135"), "EVENTO"}, {Evento(K2, "110111", "573"), "EVENTO"}});
+    importa(S("notas"), {
+                            {kDeclaracao + Nota(K1), "NOTA CANCELADA"},
+                            {kDeclaracao + Nota(K2), "NOTA AUTORIZADA"},
+                            {Evento(K3, "110111", "155"), "EVENTO"},
+                            {kDeclaracao + Nota(K3), "NOTA CANCELADA"},
+                            {kDeclaracao + Nota(K4), "NOTA AUTORIZADA"},
+                        });
+}
