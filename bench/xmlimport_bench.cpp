@@ -6,230 +6,49 @@
 // every group stored, the file rows, one savepoint per note, a commit every
 // 300 notes and at the end).
 //
-// The yardstick: the same files read and parsed with pugixml, then the same
-// rows (the import's own, taken beforehand through the memory sink) bound
-// onto INSERTs of the store's own tables prepared once through the engine's
-// API, with the same savepoint per note and the same commits.
+// The yardstick (TrenaNfe.h): the same files read with pugixml alone and
+// mapped by hand to the same rows, bound onto INSERTs prepared once through
+// the engine's API, with the import's per-note look-ups, key draws,
+// savepoint and commits, on a connection of its own. After each run both
+// stores must hold the same rows of every note table (count and a hash of
+// every column), or the run stops with the table that differs.
 //
 // Both under the program's own setting (forced writes on) and with forced
 // writes off. "ratio" is the import's speed over the yardstick's (goal: at
-// least 0.7 under either setting); "100k min" the minutes 100,000 such notes
-// would take at the import's speed.
+// least 0.80 at 1 item per note, 0.85 at 10 and 100, under either setting);
+// "100k min" the minutes 100,000 such notes would take at the import's
+// speed.
 //
 // ImportacaoMotor measures what the engine offers with forced writes on:
 // the page size of the audit database (4096, 8192, 16384) and the page cache
 // of its attachments, the import's among them (0: the engine's default).
 #include "ArmazemBench.h"
 #include "NotaXmlBench.h"
+#include "TrenaNfe.h"
 #include "imports/nfe/ContextoImportacaoXml.h"
-#include "imports/nfe/SinkLinhasXml.h"
 #include "imports/nfe/TNfeTxt2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
-#include "text/Cp1252.h"
 
 #include <benchmark/benchmark.h>
-
-#include <firebird/Interface.h>
-#include <pugixml.hpp>
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <cstring>
-#include <map>
 #include <memory>
 #include <stdexcept>
-#include <vector>
 
 namespace {
 
 using namespace Firebird;
 
-// The memory sink keeping each row's kinds.
-struct SinkComTipos : SinkMemoriaXml {
-    std::vector<std::vector<int>> tipos;
-    void GravaLinha(const QString& tabela, const QStringList& colunas, const std::vector<int>& t,
-                    const std::vector<fb::Value>& valores, QStringList& avisos) override {
-        tipos.push_back(t);
-        SinkMemoriaXml::GravaLinha(tabela, colunas, t, valores, avisos);
-    }
-};
-
-struct Status {
-    ThrowStatusWrapper w{fb_get_master_interface()->getStatus()};
-    ~Status() { w.dispose(); }
-    ThrowStatusWrapper* operator&() { return &w; }
-};
-
-// Rows bound straight onto prepared statements of the engine's API: each
-// statement's parameters take the column's own type (a text into a column of
-// another type goes as a VARCHAR, which the engine converts).
-class Trena {
-public:
-    Trena(fb::Database& db, fb::Transaction& tr) : att_(db.attachment()), tra_(tr.handle()) {}
-    ~Trena() {
-        Status st;
-        for (Comando& c : comandos_) {
-            if (!c.stmt) continue;
-            c.meta->release();
-            c.stmt->free(&st);
-        }
-        for (IStatement* s : {salva_, solta_})
-            if (s) s->free(&st);
-    }
-
-    // The statement of a row's shape (its table, columns and kinds); it is
-    // prepared when its first row is written, so the run pays for it.
-    int Forma(const QString& tabela, const QStringList& colunas, const std::vector<int>& tipos) {
-        const QString chave = tabela + QLatin1Char('|') + colunas.join(QLatin1Char(','));
-        auto it = indices_.find(chave);
-        if (it != indices_.end()) return it->second;
-        formas_.push_back({tabela, colunas, tipos});
-        comandos_.emplace_back();
-        return indices_[chave] = int(formas_.size() - 1);
-    }
-
-    void Grava(int forma, const std::vector<fb::Value>& valores) {
-        if (!comandos_[size_t(forma)].stmt) Prepara(forma);
-        Escreve(comandos_[size_t(forma)], valores);
-    }
-
-private:
-    struct FormaLinha {
-        QString tabela;
-        QStringList colunas;
-        std::vector<int> tipos;
-    };
-
-    void Prepara(int forma) {
-        const QString& tabela = formas_[size_t(forma)].tabela;
-        const QStringList& colunas = formas_[size_t(forma)].colunas;
-        const std::vector<int>& tipos = formas_[size_t(forma)].tipos;
-        QStringList marcas;
-        for (qsizetype i = 0; i < colunas.size(); ++i) marcas << QStringLiteral("?");
-        const QByteArray sql = ("INSERT INTO " + tabela + " (" + colunas.join(',') + ") VALUES (" + marcas.join(',') + ")")
-                                   .toLatin1();
-        Status st;
-        Comando c;
-        c.stmt = att_->prepare(&st, tra_, 0, sql.constData(), 3, 0);
-        IMessageMetadata* in = c.stmt->getInputMetadata(&st);
-        IMetadataBuilder* b = in->getBuilder(&st);
-        for (unsigned i = 0; i < in->getCount(&st); ++i) {
-            const unsigned tipo = in->getType(&st, i) & ~1u;
-            const bool texto = tipos[i] == TipoTextoXml || tipos[i] == TipoDataXml;
-            if (texto && tipo != SQL_VARYING && tipo != SQL_TEXT) {
-                b->setType(&st, i, SQL_VARYING | 1);
-                b->setLength(&st, i, 200);
-                b->setCharSet(&st, i, 53);  // WIN1252
-            } else {
-                b->setType(&st, i, tipo | 1);
-            }
-        }
-        c.meta = b->getMetadata(&st);
-        b->release();
-        in->release();
-        c.buf.assign(c.meta->getMessageLength(&st), 0);
-        const unsigned n = c.meta->getCount(&st);
-        for (unsigned i = 0; i < n; ++i)
-            c.cols.push_back({c.meta->getType(&st, i) & ~1u, c.meta->getLength(&st, i), c.meta->getScale(&st, i),
-                              c.meta->getOffset(&st, i), c.meta->getNullOffset(&st, i)});
-        comandos_[size_t(forma)] = std::move(c);
-    }
-
-    struct Comando;
-    void Escreve(Comando& c, const std::vector<fb::Value>& valores) {
-        for (size_t i = 0; i < c.cols.size(); ++i) {
-            const Coluna& k = c.cols[i];
-            const fb::Value& v = valores[i];
-            unsigned char* p = c.buf.data() + k.offset;
-            const int16_t nulo = v.isNull() ? -1 : 0;
-            std::memcpy(c.buf.data() + k.nulo, &nulo, 2);
-            if (v.isNull()) continue;
-            switch (k.tipo) {
-                case SQL_VARYING: {
-                    const QByteArray b = text::Cp1252::encode(v.toString());
-                    const uint16_t n = uint16_t(std::min<qsizetype>(b.size(), k.largura));
-                    std::memcpy(p, &n, 2);
-                    std::memcpy(p + 2, b.constData(), n);
-                    break;
-                }
-                case SQL_TEXT: {
-                    const QByteArray b = text::Cp1252::encode(v.toString());
-                    std::memset(p, ' ', k.largura);
-                    std::memcpy(p, b.constData(), std::min<size_t>(k.largura, size_t(b.size())));
-                    break;
-                }
-                case SQL_SHORT: {
-                    const int16_t x = int16_t(v.toDecimal(k.escala).value);
-                    std::memcpy(p, &x, 2);
-                    break;
-                }
-                case SQL_LONG: {
-                    const int32_t x = int32_t(v.toDecimal(k.escala).value);
-                    std::memcpy(p, &x, 4);
-                    break;
-                }
-                case SQL_INT64: {
-                    const int64_t x = v.toDecimal(k.escala).value;
-                    std::memcpy(p, &x, 8);
-                    break;
-                }
-                case SQL_DOUBLE: {
-                    const double x = v.toDouble();
-                    std::memcpy(p, &x, 8);
-                    break;
-                }
-                default: throw std::runtime_error("tipo de coluna sem conversão na trena");
-            }
-        }
-        Status st;
-        c.stmt->execute(&st, tra_, c.meta, c.buf.data(), nullptr, nullptr);
-    }
-
-public:
-    void MarcaNota() { Executa(salva_, "SAVEPOINT NOTA_XML"); }
-    void ConfirmaNota() { Executa(solta_, "RELEASE SAVEPOINT NOTA_XML"); }
-    void Confirma() {
-        Status st;
-        tra_->commitRetaining(&st);
-    }
-
-private:
-    struct Coluna {
-        unsigned tipo, largura;
-        int escala;
-        unsigned offset, nulo;
-    };
-    struct Comando {
-        IStatement* stmt = nullptr;
-        IMessageMetadata* meta = nullptr;
-        std::vector<unsigned char> buf;
-        std::vector<Coluna> cols;
-    };
-    void Executa(IStatement*& s, const char* sql) {
-        Status st;
-        if (!s) s = att_->prepare(&st, tra_, 0, sql, 3, 0);
-        s->execute(&st, tra_, nullptr, nullptr, nullptr, nullptr);
-    }
-    IAttachment* att_;
-    ITransaction* tra_;
-    std::vector<FormaLinha> formas_;
-    std::vector<Comando> comandos_;
-    std::map<QString, int> indices_;
-    IStatement* salva_ = nullptr;
-    IStatement* solta_ = nullptr;
-};
-
 int NotasPara(int itens) { return itens == 1 ? 900 : itens == 10 ? 600 : 120; }
 
-// The files of one run and the rows the import makes of them.
+// The files of one run.
 struct Lote {
     QTemporaryDir pasta;
     QStringList arquivos;
     qint64 bytes = 0;
-    SinkComTipos memoria;
-    size_t porNota = 0;
     Lote(int itens, int notas) {
         for (int n = 1; n <= notas; ++n) {
             const QString nome = QStringLiteral("nota%1.xml").arg(n, 5, 10, QLatin1Char('0'));
@@ -240,17 +59,7 @@ struct Lote {
             f.write(texto.data(), qint64(texto.size()));
             arquivos << nome;
         }
-        TNfeTxt2 nfe;
-        ContextoImportacaoXml ctx(memoria, nfe);
-        ctx.InicializaImportaXmlNfe(QString(), QStringLiteral("memoria"));
-        for (const QString& a : arquivos) {
-            ctx.AtribuiArquivoAtualXml(pasta.path(), a);
-            nfe.Limpa();
-            ctx.ImportaArquivoXml();
-        }
-        porNota = (memoria.Linhas.size() - 1) / size_t(notas);  // without the batch row
     }
-    size_t Linhas() const { return memoria.Linhas.size() - 1; }
 };
 
 // Seconds of the import of the whole batch into a store.
@@ -268,45 +77,45 @@ double TempoImportacao(const Lote& lote, ArmazemBench& a) {
     return double(t.nsecsElapsed()) / 1e9;
 }
 
-// Seconds of the yardstick over the same files into another store.
+// Seconds of the yardstick over the same files into another store, on a
+// connection of its own.
 double TempoTrena(const Lote& lote, ArmazemBench& a) {
-    Trena trena(a.xml->db, a.xml->tr);
-    std::vector<int> comandos;
-    for (size_t i = 1; i < lote.memoria.Linhas.size(); ++i) {
-        const auto& l = lote.memoria.Linhas[i];
-        comandos.push_back(trena.Forma(l.tabela, l.colunas, lote.memoria.tipos[i]));
-    }
-    const int porConfirmacao = a.xml->Importacao().NotasPorConfirmacao;
+    bench::ConexaoCrua con(a.dir.filePath("AUD.GDB").toStdString(), "SYSDBA", "masterkey");
+    trenanfe::Trena trena(con, a.xml->Importacao().NotasPorConfirmacao);
+    const std::string pasta = lote.pasta.path().toStdString() + '/';
     QElapsedTimer t;
     t.start();
-    size_t proxima = 1;
-    int semConfirmar = 0;
-    for (const QString& arq : lote.arquivos) {
-        QFile f(lote.pasta.filePath(arq));
-        f.open(QIODevice::ReadOnly);
-        const QByteArray b = f.readAll();
-        pugi::xml_document doc;
-        doc.load_buffer(b.constData(), size_t(b.size()), pugi::parse_default | pugi::parse_declaration);
-        benchmark::DoNotOptimize(doc.document_element());
-        trena.MarcaNota();
-        for (size_t i = 0; i < lote.porNota; ++i, ++proxima)
-            trena.Grava(comandos[proxima - 1], lote.memoria.Linhas[proxima].valores);
-        trena.ConfirmaNota();
-        if (++semConfirmar >= porConfirmacao) {
-            trena.Confirma();
-            semConfirmar = 0;
-        }
-    }
+    for (const QString& arq : lote.arquivos) trena.Importa(pasta, arq.toStdString());
     trena.Confirma();
-    return double(t.nsecsElapsed()) / 1e9;
+    const double s = double(t.nsecsElapsed()) / 1e9;
+    con.Confirma();
+    return s;
 }
 
-void Contadores(benchmark::State& state, const Lote& lote, int notas, double tImporta, double tTrena) {
+// The rows of each note table in both stores; raises when they differ.
+// Gives how many rows the notes wrote.
+int64_t MesmasLinhas(ArmazemBench& importa, ArmazemBench& trena) {
+    importa.xml->tr.CommitRetaining();
+    bench::ConexaoCrua a(importa.dir.filePath("AUD.GDB").toStdString(), "SYSDBA", "masterkey");
+    bench::ConexaoCrua b(trena.dir.filePath("AUD.GDB").toStdString(), "SYSDBA", "masterkey");
+    int64_t linhas = 0;
+    for (const trenanfe::Tabela& t : trenanfe::Tabelas()) {
+        const trenanfe::Retrato ra = trenanfe::RetratoDe(a, t), rb = trenanfe::RetratoDe(b, t);
+        if (!(ra == rb))
+            throw std::runtime_error(std::string(t.nome) + ": a importação gravou " + std::to_string(ra.linhas) +
+                                     " linhas, a trena " + std::to_string(rb.linhas) +
+                                     (ra.linhas == rb.linhas ? " com valores diferentes" : ""));
+        linhas += ra.linhas;
+    }
+    return linhas;
+}
+
+void Contadores(benchmark::State& state, int64_t linhas, int notas, double tImporta, double tTrena) {
     state.counters["notes/s"] = double(notas) / tImporta;
-    state.counters["rows/s"] = double(lote.Linhas()) / tImporta;
-    state.counters["rows/note"] = double(lote.porNota);
+    state.counters["rows/s"] = double(linhas) / tImporta;
+    state.counters["rows/note"] = double(linhas) / notas;
     state.counters["yard notes/s"] = double(notas) / tTrena;
-    state.counters["yard rows/s"] = double(lote.Linhas()) / tTrena;
+    state.counters["yard rows/s"] = double(linhas) / tTrena;
     state.counters["ratio"] = tTrena / tImporta;
     state.counters["100k min"] = 100000.0 * tImporta / notas / 60.0;
 }
@@ -316,6 +125,7 @@ void Contadores(benchmark::State& state, const Lote& lote, int notas, double tIm
 void ImportaAoLadoDaTrena(benchmark::State& state, const OpcoesArmazemBench& o, int itens, int notas) {
     Lote lote(itens, notas);
     double tImporta = 0, tTrena = 0;
+    int64_t linhas = 0;
     for (auto _ : state) {
         ArmazemBench importa(o), trena(o);
         if (!importa.xml->BancoConectado() || !trena.xml->BancoConectado()) {
@@ -324,9 +134,15 @@ void ImportaAoLadoDaTrena(benchmark::State& state, const OpcoesArmazemBench& o, 
         }
         tImporta = TempoImportacao(lote, importa);
         tTrena = TempoTrena(lote, trena);
+        try {
+            linhas = MesmasLinhas(importa, trena);
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            return;
+        }
         state.SetIterationTime(tImporta);
     }
-    Contadores(state, lote, notas, tImporta, tTrena);
+    Contadores(state, linhas, notas, tImporta, tTrena);
 }
 
 // Arguments: items per note; forced writes (1 on, as the program keeps

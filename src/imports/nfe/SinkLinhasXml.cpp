@@ -115,6 +115,7 @@ void SinkArmazemXml::Descarta() {
 
 // The hold must never be committed: a closing connection commits what runs.
 void SinkArmazemXml::SoltaLote() {
+    EsqueceDoLote();
     if (!lote_) return;
     try {
         if (lote_->InTransaction() && db_.Connected()) lote_->Rollback();
@@ -183,6 +184,7 @@ void SinkArmazemXml::TerminaLote(qint64 codigo) {
     q.Close();
     lote_->Commit();
     lote_.reset();
+    EsqueceDoLote();
 }
 
 QString SinkArmazemXml::LoteDeOutraConexao() {
@@ -259,6 +261,27 @@ void SinkArmazemXml::GravaLinha(const QString& tabela, const QStringList& coluna
         linha = &cortada;
     }
     c.comando->Execute(*linha);
+    if (canceladas_ && tabela == QLatin1String(TabXml::X380_EVENTOS)) Anota(colunas, *linha);
+}
+
+namespace {
+// The answers of the authority that accept a cancellation.
+bool AceitaCancelamento(const QString& cstat) {
+    for (const char* c : {"101", "135", "136", "151", "155"})
+        if (cstat == QLatin1String(c)) return true;
+    return false;
+}
+}  // namespace
+
+void SinkArmazemXml::Anota(const QStringList& colunas, const std::vector<fb::Value>& valores) {
+    const auto valor = [&](const char* coluna) {
+        for (qsizetype i = 0; i < colunas.size(); ++i)
+            if (colunas[i].compare(QLatin1String(coluna), Qt::CaseInsensitive) == 0)
+                return valores[size_t(i)].isNull() ? QString() : valores[size_t(i)].toString();
+        return QString();
+    };
+    if (valor("TPEVENTO") == QLatin1String("110111") && AceitaCancelamento(valor("CSTAT")))
+        canceladas_->insert(valor("CHAVENFE"));
 }
 
 void SinkArmazemXml::Executa(const QString& sql) { Simples(sql).Execute({}); }
@@ -288,20 +311,45 @@ qint64 SinkArmazemXml::ProximoCodigo(const QString& tabela) {
     return ValorPreparado(QStringLiteral("EXECUTE PROCEDURE ") + Rotinasfirebird::NomeProcedureGenerator(tabela));
 }
 
-qint64 SinkArmazemXml::ReservaCodigos(const QString& tabela, int quantos) {
+qint64 SinkArmazemXml::AvancaGerador(const QString& gerador, int quantos) {
     // GEN_ID moves the generator at once by the whole block, as quantos
-    // calls of the key routine (one step each) would.
-    const std::vector<fb::Value> linha = Simples(QStringLiteral("SELECT GEN_ID(") + Rotinasfirebird::NomeGenerator(tabela) +
-                                                 QStringLiteral(", CAST(? AS BIGINT)) FROM RDB$DATABASE"))
-                                             .FirstRow({fb::Value(int64_t(quantos))});
-    return qint64(linha.at(0).toInt64()) - quantos + 1;
+    // calls of the key routine (one step each) would; gives the last value.
+    return Simples(QStringLiteral("SELECT GEN_ID(") + gerador + QStringLiteral(", CAST(? AS BIGINT)) FROM RDB$DATABASE"))
+        .FirstRow({fb::Value(int64_t(quantos))})
+        .at(0)
+        .toInt64();
+}
+
+qint64 SinkArmazemXml::DoBloco(BlocoCodigos& bloco, const QString& gerador, int quantos) {
+    // Outside a batch every draw takes only what it asks for.
+    if (!lote_) return AvancaGerador(gerador, quantos) - quantos + 1;
+    if (bloco.ultimo - bloco.proximo + 1 < quantos) {
+        const int n = std::max(quantos, CodigosPorBloco);
+        bloco.ultimo = AvancaGerador(gerador, n);
+        bloco.proximo = bloco.ultimo - n + 1;
+    }
+    const qint64 primeiro = bloco.proximo;
+    bloco.proximo += quantos;
+    return primeiro;
+}
+
+void SinkArmazemXml::EsqueceDoLote() {
+    blocoNotas_ = {};
+    blocos_.clear();
+    canceladas_.reset();
+}
+
+qint64 SinkArmazemXml::ReservaCodigos(const QString& tabela, int quantos) {
+    return DoBloco(blocos_[tabela], Rotinasfirebird::NomeGenerator(tabela), quantos);
 }
 
 qint64 SinkArmazemXml::ProximoCodigoNota() {
-    return ValorPreparado(QStringLiteral("SELECT GEN_ID(") + NomeGeradorNotas() + QStringLiteral(", 1) FROM RDB$DATABASE"));
+    if (nomeGeradorNotas_.isEmpty()) nomeGeradorNotas_ = NomeGeradorNotas();
+    return DoBloco(blocoNotas_, nomeGeradorNotas_, 1);
 }
 
 void SinkArmazemXml::AcertaGerador(const QString& tabela) {
+    EsqueceDoLote();
     const QString gerador = Rotinasfirebird::NomeGenerator(tabela);
     const qint64 maior = Valor(QStringLiteral("SELECT MAX(CODIGO) FROM ") + tabela);
     const qint64 atual = Valor(QStringLiteral("SELECT GEN_ID(") + gerador + QStringLiteral(", 0) FROM RDB$DATABASE"));
@@ -319,6 +367,8 @@ void SinkArmazemXml::MarcaNota() { Executa(QStringLiteral("SAVEPOINT NOTA_XML"))
 void SinkArmazemXml::ConfirmaNota() { Executa(QStringLiteral("RELEASE SAVEPOINT NOTA_XML")); }
 
 void SinkArmazemXml::DesfazNota() {
+    // The note's events are undone with it: the cancellations are read again.
+    canceladas_.reset();
     Executa(QStringLiteral("ROLLBACK TO SAVEPOINT NOTA_XML"));
     Executa(QStringLiteral("RELEASE SAVEPOINT NOTA_XML"));
 }
@@ -367,10 +417,26 @@ bool SinkArmazemXml::EventoGravado(const QString& chave, const QString& tipo, co
 }
 
 bool SinkArmazemXml::CancelamentoGravado(const QString& chave) {
+    if (chave.isEmpty()) return false;
+    if (lote_) {
+        // While the batch holds the store no other batch writes events: the
+        // accepted cancellations are read once and kept with the batch's own.
+        if (!canceladas_) {
+            QSet<QString> chaves;
+            fb::Query& q = Consulta(QStringLiteral("SELECT CHAVENFE FROM ") + QLatin1String(TabXml::X380_EVENTOS) +
+                                        QStringLiteral(" WHERE TPEVENTO = '110111' AND CSTAT IN ( '101', '135', '136', "
+                                                       "'151', '155' ) AND CHAVENFE IS NOT NULL"),
+                                    {});
+            for (; !q.Eof(); q.Next()) chaves.insert(q.Fields(0).AsString());
+            q.Close();
+            canceladas_ = std::move(chaves);
+        }
+        return canceladas_->contains(chave);
+    }
     fb::BoundCommand& c = Simples(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(TabXml::X380_EVENTOS) +
                                   QStringLiteral(" WHERE CHAVENFE = ? AND TPEVENTO = '110111'"
                                                  " AND CSTAT IN ( '101', '135', '136', '151', '155' )"));
     // A key longer than the column matches no stored event.
-    if (chave.isEmpty() || chave.size() > c.TextWidth(0)) return false;
+    if (chave.size() > c.TextWidth(0)) return false;
     return c.FirstRow({fb::Value(chave)}).at(0).toInt64() > 0;
 }

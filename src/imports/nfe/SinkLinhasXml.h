@@ -14,12 +14,14 @@
 #include "fb/Value.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <exception>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Tdmxmlfb2;
@@ -48,7 +50,8 @@ public:
     // A block of quantos values of a table's key generator at once (the
     // values ProximoCodigo would give in a row): the first of them.
     virtual qint64 ReservaCodigos(const QString& tabela, int quantos) = 0;
-    // The next note code (generator GEN_X001_IDE).
+    // The next note code (generator GEN_X001_IDE). The store sink draws note
+    // and product codes in blocks while a batch holds the store.
     virtual qint64 ProximoCodigoNota() = 0;
     // Raises the key generator of a table to the highest CODIGO stored in it;
     // never lowers it.
@@ -197,6 +200,21 @@ private:
 
     void SoltaLote();
 
+    // Codes drawn from a generator ahead of the rows that take them: while a
+    // batch holds the store, a draw takes a block of CodigosPorBloco (or
+    // more, when a note asks for more) and the next draws are answered from
+    // it; what the batch leaves unused when it ends stays spent.
+    struct BlocoCodigos {
+        qint64 proximo = 0, ultimo = -1;
+    };
+    static constexpr int CodigosPorBloco = 100;
+    qint64 AvancaGerador(const QString& gerador, int quantos);
+    qint64 DoBloco(BlocoCodigos& bloco, const QString& gerador, int quantos);
+    // Forgets what the batch kept: the blocks and the cancellations read.
+    void EsqueceDoLote();
+    // Keeps the key of an accepted cancellation the batch writes.
+    void Anota(const QStringList& colunas, const std::vector<fb::Value>& valores);
+
     fb::Database& db_;
     fb::Transaction& tr_;
     // The transaction that holds the store for the running batch.
@@ -205,4 +223,10 @@ private:
     QHash<const void*, Comando*> porLista_;
     std::map<QString, std::unique_ptr<fb::Query>> valores_;
     std::map<QString, std::unique_ptr<fb::BoundCommand>> simples_;
+    BlocoCodigos blocoNotas_;
+    std::map<QString, BlocoCodigos> blocos_;
+    QString nomeGeradorNotas_;
+    // The keys of the accepted cancellations in the store, while the batch
+    // holds it (read at the first look-up).
+    std::optional<QSet<QString>> canceladas_;
 };

@@ -278,11 +278,14 @@ TEST(ImportWindowMaintenance, DroppingIsAllOrNothingAndTheStoreComesBackEmpty) {
     for (const char* tabela : {"X000_0_IMPXML", "X000_ARQXML", "X001_IDE", "X111_PROD"})
         EXPECT_EQ(Contagem(t, tabela), QStringLiteral("0")) << tabela;
     EXPECT_TRUE(Existe(t, "VIEW_TABNOTAS"));
-    // The batch keys start again; the note codes go on, for the audit's
-    // notes keep the codes of the notes they came from.
+    // The batch keys start again; the note codes go on past the dropped
+    // note's (1), for the audit's notes keep the codes of the notes they came
+    // from.
     ImportaPasta(t, pasta, QStringLiteral("de novo"));
     EXPECT_EQ(t.Linhas(QStringLiteral("SELECT CODIGO, DESCRICAO FROM X000_0_IMPXML")), QStringList{"1|de novo"});
-    EXPECT_EQ(t.Linhas(QStringLiteral("SELECT CODIGONFE FROM X000_ARQXML")), QStringList{"2"});
+    const QStringList codigos = t.Linhas(QStringLiteral("SELECT CODIGONFE FROM X000_ARQXML"));
+    ASSERT_EQ(codigos.size(), 1);
+    EXPECT_GT(codigos[0].toLongLong(), 1);
 }
 
 // The table list: the store's tables by name; a double click without a line

@@ -6,6 +6,7 @@
 #include "XmlGolden.h"
 #include "XmlStoreFixture.h"
 
+#include "fb/Catalog.h"
 #include "fb/Query.h"
 #include "imports/nfe/ContextoImportacaoXml.h"
 #include "imports/nfe/SinkLinhasXml.h"
@@ -524,4 +525,79 @@ TEST(XmlImportBatch, NotesBecomeDurableEveryFewNotesAndAtTheEnd) {
     }
     ctx.ZeraImportacaoAtual();
     EXPECT_EQ(Linhas(a.Caminho(), conta), QStringList{"3"});
+}
+
+// A batch draws its note and product codes from the generators in blocks:
+// no code is given twice, a note of more items than a block still gets one
+// code per item, the next batch goes on past every code handed out, and a
+// note read outside a batch takes only its own code.
+TEST(XmlImportBatch, CodesComeInBlocksAndAreNeverGivenTwice) {
+    Armazem a;
+    ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
+    ContextoImportacaoXml& ctx = a.xml->Importacao();
+    const auto importa = [&](const QString& descricao, const std::vector<std::pair<QString, int>>& notas) {
+        ASSERT_TRUE(ctx.InicializaImportaXmlNfe(QString(), descricao));
+        for (const auto& [chave, itens] : notas) {
+            ctx.AtribuiArquivoAtualXml(S("/xml"), chave + S(".xml"));
+            ctx.Nfe().Limpa();
+            const QStringList cfops(itens, S("5102"));
+            EXPECT_EQ(ctx.ImportaDocumentoXml((kDeclaracao + Nota(chave, S("4.00"), cfops)).toUtf8()).tipo, R::Tipo::Nota)
+                << chave.toStdString();
+        }
+        ctx.ZeraImportacaoAtual();
+    };
+    importa(S("primeiro"), {{K1, 1}, {K2, 150}, {K3, 2}});
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT COUNT(*), COUNT(DISTINCT CODIGO) FROM X111_PROD")), QStringList{"153|153"});
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT COUNT(DISTINCT CODIGONFE) FROM X000_ARQXML")), QStringList{"3"});
+    // Every item's tax row carries its own product's code.
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT COUNT(*) FROM X150_DET_ICMS D JOIN X111_PROD P ON P.CODIGO = D.CODIGOITEM"
+                                    " AND P.CODIGONFE = D.CODIGONFE AND P.IDDET = D.IDDET")),
+              QStringList{"153"});
+    const qint64 ultimaNota = Linhas(a.Caminho(), S("SELECT MAX(CODIGONFE) FROM X000_ARQXML")).value(0).toLongLong();
+    const qint64 ultimoProduto = Linhas(a.Caminho(), S("SELECT MAX(CODIGO) FROM X111_PROD")).value(0).toLongLong();
+
+    importa(S("segundo"), {{K4, 1}});
+    const QStringList novo = Linhas(a.Caminho(), S("SELECT A.CODIGONFE, P.CODIGO FROM X000_ARQXML A JOIN X111_PROD P"
+                                                   " ON P.CODIGONFE = A.CODIGONFE WHERE A.INFNFE_ID = 'NFE") +
+                                                     K4 + S("'"));
+    ASSERT_EQ(novo.size(), 1);
+    EXPECT_GT(novo[0].section(QLatin1Char('|'), 0, 0).toLongLong(), ultimaNota);
+    EXPECT_GT(novo[0].section(QLatin1Char('|'), 1, 1).toLongLong(), ultimoProduto);
+
+    const qint64 gerador = fb::catalog::GeneratorValue(a.xml->db, S("GEN_X001_IDE"));
+    ctx.AtribuiArquivoAtualXml(S("/xml"), S("avulso.xml"));
+    EXPECT_EQ(ctx.CodigoNfeAtualXml, gerador + 1);
+    EXPECT_EQ(fb::catalog::GeneratorValue(a.xml->db, S("GEN_X001_IDE")), gerador + 1);
+}
+
+
+// A note's situation by the accepted cancellations of its key, whether an
+// earlier batch stored them or this one did before the note.
+TEST(XmlImportBatch, ANoteIsCancelledByAnAcceptedCancellationStoredBeforeIt) {
+    Armazem a;
+    ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
+    ContextoImportacaoXml& ctx = a.xml->Importacao();
+    struct Arquivo {
+        QString bytes;
+        const char* resultado;
+    };
+    const auto importa = [&](const QString& descricao, const std::vector<Arquivo>& arquivos) {
+        ASSERT_TRUE(ctx.InicializaImportaXmlNfe(QString(), descricao));
+        int n = 0;
+        for (const Arquivo& arq : arquivos) {
+            ctx.AtribuiArquivoAtualXml(S("/xml"), QStringLiteral("%1.xml").arg(++n));
+            ctx.Nfe().Limpa();
+            EXPECT_EQ(Linha(ctx.ImportaDocumentoXml(arq.bytes.toUtf8())), S(arq.resultado)) << descricao.toStdString() << " " << n;
+        }
+        ctx.ZeraImportacaoAtual();
+    };
+    // An earlier batch: an accepted cancellation of K1, a refused one of K2.
+    importa(S("eventos"), {{Evento(K1, "110111", "135"), "EVENTO"}, {Evento(K2, "110111", "573"), "EVENTO"}});
+    importa(S("notas"), {
+                            {kDeclaracao + Nota(K1), "NOTA CANCELADA"},
+                            {kDeclaracao + Nota(K2), "NOTA AUTORIZADA"},
+                            {Evento(K3, "110111", "155"), "EVENTO"},
+                            {kDeclaracao + Nota(K3), "NOTA CANCELADA"},
+                            {kDeclaracao + Nota(K4), "NOTA AUTORIZADA"},
+                        });
 }
