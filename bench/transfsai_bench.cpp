@@ -207,9 +207,13 @@ void Numero(bench::ComandoCru& c, unsigned i, int64_t v) {
 // prepared once through the engine's API alone on a connection of its own,
 // a savepoint per note and a commit every 300 notes. Each value goes
 // straight into the input message in its column's type; nothing of the
-// product's database layer runs. Gives the notes written.
-int Trena(const std::string& banco, const Grupo& g) {
+// product's database layer runs. Gives the notes written; segundos, the
+// time from the connection made (the transfer's is made before it starts) to
+// the last commit.
+int Trena(const std::string& banco, const Grupo& g, double& segundos) {
     bench::ConexaoCrua c(banco, "SYSDBA", "masterkey");
+    QElapsedTimer relogio;
+    relogio.start();
     bench::ComandoCru marca(c.att(), c.tra(), "SAVEPOINT SP_NOTA"), libera(c.att(), c.tra(), "RELEASE SAVEPOINT SP_NOTA");
     bench::ComandoCru parte(c.att(), c.tra(),
                             "INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, CNPJ, NOME, FANTASIA, END_LOGRAD_TIPO, "
@@ -314,6 +318,7 @@ int Trena(const std::string& banco, const Grupo& g) {
         }
     }
     c.Confirma();
+    segundos = double(relogio.nsecsElapsed()) / 1e9;
     return escritas;
 }
 
@@ -370,10 +375,9 @@ void TransferenciaETrena(benchmark::State& state) {
             const QString nome = base().Copia(db, forcada);
             db.DefaultTransaction().Commit();
             db.Close();
-            QElapsedTimer relogio;
-            relogio.start();
-            const int escritas = Trena(base().dir.filePath(nome).toStdString(), g);
-            sTrena += double(relogio.nsecsElapsed()) / 1e9;
+            double segundos = 0;
+            const int escritas = Trena(base().dir.filePath(nome).toStdString(), g, segundos);
+            sTrena += segundos;
             db.Open();
             db.DefaultTransaction().StartTransaction();
             trena = Linhas(db);
