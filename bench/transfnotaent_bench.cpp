@@ -199,6 +199,9 @@ void Transferencia(benchmark::State& state) {
     b.GravacaoForcada(state.range(1) != 0);
     const int kNotas = g.notas;
     const int itens = g.itens;
+    // The list of an audit emptied first: the notes a run before this one
+    // wrote are no longer listed.
+    b.Esvazia();
     const std::vector<NotaXmlListada> notas = b.Notas(g.primeira, g.primeira + g.notas - 1);
     for (auto _ : state) {
         state.PauseTiming();
@@ -435,6 +438,9 @@ void TransferenciaETrena(benchmark::State& state) {
     }
     const Grupo& g = GrupoDe(int(state.range(0)));
     b.GravacaoForcada(state.range(1) != 0);
+    // The list of an audit emptied first: the notes a run before this one
+    // wrote are no longer listed.
+    b.Esvazia();
     const std::vector<NotaXmlListada> notas = b.Notas(g.primeira, g.primeira + g.notas - 1);
     // The item values in transfer order, per note, as the store holds them.
     QHash<QString, std::vector<std::vector<fb::Value>>> valores;
