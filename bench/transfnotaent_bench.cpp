@@ -18,15 +18,23 @@
 #include "db/xmlstore/VarDbImpXML2.h"
 #include "records/TInfServico.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/ComandoCru.h"
 #include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -191,6 +199,9 @@ void Transferencia(benchmark::State& state) {
     b.GravacaoForcada(state.range(1) != 0);
     const int kNotas = g.notas;
     const int itens = g.itens;
+    // The list of an audit emptied first: the notes a run before this one
+    // wrote are no longer listed.
+    b.Esvazia();
     const std::vector<NotaXmlListada> notas = b.Notas(g.primeira, g.primeira + g.notas - 1);
     for (auto _ : state) {
         state.PauseTiming();
@@ -208,9 +219,218 @@ void Transferencia(benchmark::State& state) {
     Contadores(state, g);
 }
 
-// The same rows by prepared inserts in one transaction, the values read from
-// the store beforehand.
-void InsercoesPreparadas(benchmark::State& state) {
+// A whole number into a parameter of any column type: digits for a text
+// column, the value in the column's scale for an exact one.
+void Numero(bench::ComandoCru& c, unsigned i, int64_t v) {
+    if (c.EhTexto(i)) {
+        c.Texto(i, std::to_string(v));
+    } else if (c.Flutuante(i)) {
+        c.Duplo(i, double(v));
+    } else {
+        for (int e = c.Escala(i); e < 0; ++e) v *= 10;
+        c.Inteiro(i, v);
+    }
+}
+
+// A value of the store made ready for its parameter before the clock runs:
+// nothing of it is converted while the rows are written.
+struct Pronto {
+    enum Tipo { Nulo, Exato, Duplo, Texto, Data } tipo = Nulo;
+    int64_t inteiro = 0;
+    double duplo = 0;
+    std::string texto;
+    int ano = 0, mes = 0, dia = 0;
+};
+Pronto Prepara(bench::ComandoCru& c, unsigned i, const fb::Value& v, bool data) {
+    Pronto p;
+    if (v.isNull()) return p;
+    if (data) {
+        const QDate d = v.toDate();
+        p.tipo = Pronto::Data;
+        p.ano = d.year();
+        p.mes = d.month();
+        p.dia = d.day();
+    } else if (c.EhTexto(i)) {
+        p.tipo = Pronto::Texto;
+        p.texto = v.toBytes().toStdString();
+    } else if (c.Flutuante(i)) {
+        p.tipo = Pronto::Duplo;
+        p.duplo = v.toDouble();
+    } else {
+        p.tipo = Pronto::Exato;
+        p.inteiro = v.toDecimal(c.Escala(i)).value;
+    }
+    return p;
+}
+void Liga(bench::ComandoCru& c, unsigned i, const Pronto& p) {
+    switch (p.tipo) {
+        case Pronto::Nulo: c.Nulo(i); break;
+        case Pronto::Exato: c.Inteiro(i, p.inteiro); break;
+        case Pronto::Duplo: c.Duplo(i, p.duplo); break;
+        case Pronto::Texto: c.Texto(i, p.texto); break;
+        case Pronto::Data: c.Data(i, p.ano, p.mes, p.dia); break;
+    }
+}
+
+// The yardstick: the audit rows the transfer writes (suppliers, notes,
+// products, taxation rows, links and items with the same columns), inserted
+// by statements prepared once through the engine's API alone on a
+// connection of its own, a savepoint per note and a commit every 300 notes;
+// the note and item keys drawn in one block per commit group. The values
+// come from the store read beforehand, each made ready in its column's type
+// before the clock runs. Gives the notes written; segundos, the time from
+// the statements prepared to the last commit.
+int Trena(const std::string& banco, const std::vector<NotaXmlListada>& notas,
+          const QHash<QString, std::vector<std::vector<fb::Value>>>& valores, double& segundos) {
+    bench::ConexaoCrua c(banco, "SYSDBA", "masterkey");
+    bench::ComandoCru::Estado st;
+    std::string colunas, marcas;
+    for (const char* col : kColunasItem) {
+        colunas += (colunas.empty() ? "" : ", ") + std::string(col);
+        marcas += marcas.empty() ? "?" : ", ?";
+    }
+    QElapsedTimer relogio;
+    relogio.start();
+    bench::ComandoCru emite(c.att(), c.tra(),
+                            "INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, IE_ST_QZ, CNPJ, NOME, FANTASIA, "
+                            "END_LOGRAD_TIPO, END_LOGRAD_NOME, END_NUMERO, END_COMPLEM, END_BAIRRO, END_CEP, END_MUNICIPIO, "
+                            "END_UF) VALUES (?, ?, NULL, ?, ?, 'FANTASIA', NULL, 'RUA A', '10', NULL, 'CENTRO', '40000000', "
+                            "'SALVADOR', 'BA')");
+    bench::ComandoCru nota(c.att(), c.tra(),
+                           "INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, DATAEMISSAO, DATAENTRADA, CODIGONFE, TPNF, "
+                           "NATOP, CHAVE_NFE, MODELO, SERIE, NUMERO, REMETENTE, TOTBCICMS, TOTICMS, TOTBCICMSST, TOTICMSST, "
+                           "TOTPRODUTOS, VLRFRETENOTA, VLRSEGNOTA, VLRTOTNOTA, TOTIPI, IMPXML_CODIGONFE, CODIGO_REG_ORIG, "
+                           "IMPXML_CODIMPORTA, CONTROLE) VALUES (?, 1, ?, ?, ?, '1', 'COMPRA', ?, 55, 1, ?, ?, 100, 12, "
+                           "NULL, NULL, 100, 1.5, NULL, 101.5, NULL, ?, ?, 1, NULL)");
+    bench::ComandoCru prod(c.att(), c.tra(),
+                           "INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE, NCM) VALUES (?, ?, 'UN', '10063021')");
+    bench::ComandoCru trib(c.att(), c.tra(),
+                           "INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, DATA_INI_VIG, DATA_FIM_VIG, RED_BC, "
+                           "ALIQUOTA, COD_MVA, COD_CATEGORIA, NCM, COD_SUBGRUPO) VALUES (?, ?, '2024-01-01', NULL, 0, 18, "
+                           "NULL, NULL, '10063021', NULL)");
+    bench::ComandoCru vinc(c.att(), c.tra(),
+                           "INSERT INTO AUD_12_VINC_PROD (CODIGO, CODPROD, CNPJ, CNPJ_CODPROD) VALUES (?, ?, ?, ?)");
+    bench::ComandoCru item(c.att(), c.tra(), "INSERT INTO AUD_ENT001_ITENS (" + colunas + ") VALUES (" + marcas + ")");
+    bench::ComandoCru chaves(c.att(), c.tra(),
+                             "SELECT GEN_ID(GEN_AUD_ENT000_NOTAS, CAST(? AS INTEGER)), GEN_ID(GEN_AUD_ENT001_ITENS, "
+                             "CAST(? AS INTEGER)) FROM RDB$DATABASE");
+    bench::ComandoCru marca(c.att(), c.tra(), "SAVEPOINT SP_NOTA"), libera(c.att(), c.tra(), "RELEASE SAVEPOINT SP_NOTA");
+    // Not timed: the store's values made ready for their parameters.
+    const qint64 preparo = relogio.nsecsElapsed();
+    struct NotaPronta {
+        int64_t codigoNfe, emitente;
+        std::string cnpj, chave;
+        QDate emissao;
+        std::vector<std::vector<Pronto>> itens;
+        std::vector<std::string> cprod, xprod;
+    };
+    std::vector<NotaPronta> prontas;
+    for (const NotaXmlListada& n : notas) {
+        NotaPronta p;
+        p.codigoNfe = n.CODIGONFE.toLongLong();
+        p.cnpj = n.EMIT_CNPJ.toStdString();
+        p.emitente = n.EMIT_CNPJ.toLongLong();
+        p.chave = n.ID.toStdString();
+        p.emissao = QDate::fromString(n.DEMI, QStringLiteral("dd/MM/yyyy"));
+        if (!p.emissao.isValid()) p.emissao = QDate::fromString(n.DEMI, Qt::ISODate);
+        for (const std::vector<fb::Value>& v : valores.value(n.CODIGONFE)) {
+            std::vector<Pronto> linha;
+            for (size_t i = 0; i < v.size(); ++i)
+                linha.push_back(Prepara(item, unsigned(i + 4), v[i], std::string_view(kColunasItem[i + 4]) == "DATAEMI"));
+            p.itens.push_back(std::move(linha));
+            p.cprod.push_back(v[12].toBytes().toStdString());
+            p.xprod.push_back(v[13].toBytes().toStdString());
+        }
+        prontas.push_back(std::move(p));
+    }
+    relogio.restart();
+    int pendentes = 0, escritas = 0;
+    std::unordered_map<std::string, int64_t> produtos;
+    std::unordered_set<int64_t> emitentes;
+    int64_t chaveNota = 0, chaveItem = 0;
+    for (size_t k = 0; k < prontas.size(); ++k) {
+        const NotaPronta& n = prontas[k];
+        if (k % kNotasPorConfirmacao == 0) {
+            int64_t itens = 0;
+            const size_t fim = std::min(prontas.size(), k + kNotasPorConfirmacao);
+            for (size_t j = k; j < fim; ++j) itens += int64_t(prontas[j].itens.size());
+            Numero(chaves, 0, int64_t(fim - k));
+            Numero(chaves, 1, itens);
+            if (!chaves.AchaLinha()) throw std::runtime_error("no keys");
+        }
+        marca.Executa();
+        if (emitentes.insert(n.emitente).second) {
+            Numero(emite, 0, n.emitente);
+            Numero(emite, 1, 12345678);
+            Numero(emite, 2, n.emitente);
+            emite.Texto(3, "FORNECEDOR " + n.cnpj);
+            emite.Executa();
+        }
+        Numero(nota, 0, ++chaveNota);
+        nota.Data(1, n.emissao.year(), n.emissao.month(), n.emissao.day());
+        nota.Data(2, n.emissao.year(), n.emissao.month(), n.emissao.day());
+        Numero(nota, 3, n.codigoNfe);
+        nota.Texto(4, n.chave);
+        Numero(nota, 5, n.codigoNfe);
+        Numero(nota, 6, n.emitente);
+        Numero(nota, 7, n.codigoNfe);
+        Numero(nota, 8, n.codigoNfe);
+        nota.Executa();
+        for (size_t i = 0; i < n.itens.size(); ++i) {
+            const std::vector<Pronto>& v = n.itens[i];
+            const auto [par, novo] = produtos.try_emplace(n.cnpj + '|' + n.cprod[i], int64_t(produtos.size()) + 1);
+            const int64_t produto = par->second;
+            if (novo) {
+                Numero(prod, 0, produto);
+                prod.Texto(1, n.xprod[i]);
+                prod.Executa();
+                Numero(trib, 0, produto);
+                Numero(trib, 1, produto);
+                trib.Executa();
+                Numero(vinc, 0, produto);
+                Numero(vinc, 1, produto);
+                Numero(vinc, 2, n.emitente);
+                vinc.Texto(3, n.cprod[i]);
+                vinc.Executa();
+            }
+            Numero(item, 0, ++chaveItem);
+            Numero(item, 1, chaveNota);
+            Numero(item, 2, produto);
+            Numero(item, 3, produto);
+            for (size_t j = 0; j < v.size(); ++j) Liga(item, unsigned(j + 4), v[j]);
+            Numero(item, 4 + 10, 0);  // VACRES_ITEM
+            Numero(item, 4 + 52, 0);  // DEPTO
+            item.Executa();
+        }
+        libera.Executa();
+        ++escritas;
+        if (++pendentes >= kNotasPorConfirmacao) {
+            c.tra()->commitRetaining(&st);
+            pendentes = 0;
+        }
+    }
+    c.Confirma();
+    segundos = double(preparo + relogio.nsecsElapsed()) / 1e9;
+    return escritas;
+}
+
+// The rows of the audit tables the transfer writes.
+std::vector<int> Linhas(fb::Database& db) {
+    std::vector<int> r;
+    for (const char* t : {"AUD_04_EMIT_DESTIN", "AUD_ENT000_NOTAS", "AUD_11_CADPROD", "AUD_11_CADPRODTRIB",
+                          "AUD_12_VINC_PROD", "AUD_ENT001_ITENS"}) {
+        fb::Query q(db, &db.DefaultTransaction());
+        q.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t));
+        q.Open();
+        r.push_back(q.Fields(0).AsInteger());
+    }
+    return r;
+}
+
+// The transfer and its yardstick in turn, each into an emptied audit;
+// "ratio" is the transfer's speed over the yardstick's (the goal, 1.5 times
+// the yardstick's time, is a ratio of 0.67 or more).
+void TransferenciaETrena(benchmark::State& state) {
     Base& b = base();
     if (!b.ok) {
         state.SkipWithError("store did not open");
@@ -218,109 +438,53 @@ void InsercoesPreparadas(benchmark::State& state) {
     }
     const Grupo& g = GrupoDe(int(state.range(0)));
     b.GravacaoForcada(state.range(1) != 0);
-    const int kNotas = g.notas;
-    const int primeira = g.primeira;
-    const std::vector<NotaXmlListada> notas = b.Notas(primeira, primeira + kNotas - 1);
-    // The item values in transfer order, per note.
+    // The list of an audit emptied first: the notes a run before this one
+    // wrote are no longer listed.
+    b.Esvazia();
+    const std::vector<NotaXmlListada> notas = b.Notas(g.primeira, g.primeira + g.notas - 1);
+    // The item values in transfer order, per note, as the store holds them.
     QHash<QString, std::vector<std::vector<fb::Value>>> valores;
     {
         fb::Query q(b.db, &b.db.DefaultTransaction());
         q.setSql(QStringLiteral("SELECT * FROM VIEW_TABPRODS WHERE CODIGONFE BETWEEN %1 AND %2 ORDER BY CODIGO")
-                     .arg(primeira)
-                     .arg(primeira + kNotas - 1));
+                     .arg(g.primeira)
+                     .arg(g.primeira + g.notas - 1));
         for (q.Open(); !q.Eof(); q.Next()) {
             std::vector<fb::Value> v;
-            for (const char* c : kOrigemItem) {
-                const QString t = c ? q.FieldByName(QLatin1String(c)).AsString() : QString();
-                v.push_back(t.isEmpty() ? fb::Value() : fb::Value(t));
-            }
+            for (const char* c : kOrigemItem) v.push_back(c ? q.FieldByName(QLatin1String(c)).value() : fb::Value());
             valores[q.FieldByName("CODIGONFE").AsString()].push_back(v);
         }
     }
-    QString colunas, parametros;
-    for (const char* c : kColunasItem) {
-        colunas += (colunas.isEmpty() ? "" : ", ") + QLatin1String(c);
-        parametros += (parametros.isEmpty() ? ":" : ", :") + QLatin1String(c);
-    }
+    const std::string banco = b.db.params().databaseName.toStdString();
+    double sTransfere = 0, sTrena = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         b.Esvazia();
-        state.ResumeTiming();
-        fb::Transaction tr(b.db);
-        tr.StartTransaction();
-        fb::Query emite(b.db, &tr), nota(b.db, &tr), prod(b.db, &tr), trib(b.db, &tr), vinc(b.db, &tr), item(b.db, &tr);
-        emite.setSql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, IE_ST_QZ, CNPJ, NOME, FANTASIA, END_LOGRAD_TIPO, "
-                    "END_LOGRAD_NOME, END_NUMERO, END_COMPLEM, END_BAIRRO, END_CEP, END_MUNICIPIO, END_UF) VALUES (:C, "
-                    ":I, NULL, :C, :N, 'FANTASIA', NULL, 'RUA A', '10', NULL, 'CENTRO', '40000000', 'SALVADOR', 'BA')");
-        nota.setSql("INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, DATAEMISSAO, DATAENTRADA, CODIGONFE, TPNF, NATOP, "
-                    "CHAVE_NFE, MODELO, SERIE, NUMERO, REMETENTE, TOTBCICMS, TOTICMS, TOTBCICMSST, TOTICMSST, TOTPRODUTOS, "
-                    "VLRFRETENOTA, VLRSEGNOTA, VLRTOTNOTA, TOTIPI, IMPXML_CODIGONFE, CODIGO_REG_ORIG, IMPXML_CODIMPORTA, "
-                    "CONTROLE) VALUES (:K, 1, :D, :D, :NFE, '1', 'COMPRA', :CH, 55, 1, :NFE, :R, 100, 12, NULL, NULL, 100, "
-                    "1.5, NULL, 101.5, NULL, :NFE, :NFE, 1, NULL)");
-        prod.setSql("INSERT INTO AUD_11_CADPROD ( CODIGO, DESCRICAO, UNIDADE, NCM ) VALUES (:K, :D, 'UN', '10063021')");
-        trib.setSql("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, DATA_INI_VIG, DATA_FIM_VIG, RED_BC, ALIQUOTA, "
-                    "COD_MVA, COD_CATEGORIA, NCM, COD_SUBGRUPO) VALUES (:K, :K, '2024-01-01', NULL, 0, 18, NULL, NULL, "
-                    "'10063021', NULL)");
-        vinc.setSql("INSERT INTO AUD_12_VINC_PROD ( CODIGO, CODPROD, CNPJ, CNPJ_CODPROD ) VALUES (:K, :K, :C, :P)");
-        item.setSql(QStringLiteral("INSERT INTO AUD_ENT001_ITENS (%1) VALUES (%2)").arg(colunas, parametros));
-        fb::Query marca(b.db, &tr), libera(b.db, &tr);
-        marca.ParamCheck = false;
-        libera.ParamCheck = false;
-        marca.setSql("SAVEPOINT SP_NOTA");
-        libera.setSql("RELEASE SAVEPOINT SP_NOTA");
-        for (fb::Query* q : {&emite, &nota, &prod, &trib, &vinc, &item, &marca, &libera}) q->Prepare();
-        int pendentes = 0;
-        QHash<QString, int> produtos;
-        QHash<QString, bool> emitentes;
-        int chaveNota = 0, chaveItem = 0;
-        for (const NotaXmlListada& n : notas) {
-            marca.ExecSQL();
-            if (!emitentes.contains(n.EMIT_CNPJ)) {
-                emitentes.insert(n.EMIT_CNPJ, true);
-                emite.ParamByName("C").setAsString(n.EMIT_CNPJ);
-                emite.ParamByName("I").setAsInteger(12345678);
-                emite.ParamByName("N").setAsString("FORNECEDOR " + n.EMIT_CNPJ);
-                emite.ExecSQL();
-            }
-            nota.ParamByName("K").setAsInteger(++chaveNota);
-            nota.ParamByName("D").setAsString(n.DEMI);
-            nota.ParamByName("NFE").setAsString(n.CODIGONFE);
-            nota.ParamByName("CH").setAsString(n.ID);
-            nota.ParamByName("R").setAsString(n.EMIT_CNPJ);
-            nota.ExecSQL();
-            for (const std::vector<fb::Value>& v : valores.value(n.CODIGONFE)) {
-                const QString par = n.EMIT_CNPJ + QLatin1Char('|') + v[12].toString();
-                int produto = produtos.value(par);
-                if (!produto) {
-                    produto = int(produtos.size()) + 1;
-                    produtos.insert(par, produto);
-                    prod.ParamByName("K").setAsInteger(produto);
-                    prod.ParamByName("D").setAsString(v[13].toString());
-                    prod.ExecSQL();
-                    trib.ParamByName("K").setAsInteger(produto);
-                    trib.ExecSQL();
-                    vinc.ParamByName("K").setAsInteger(produto);
-                    vinc.ParamByName("C").setAsString(n.EMIT_CNPJ);
-                    vinc.ParamByName("P").setAsString(v[12].toString());
-                    vinc.ExecSQL();
-                }
-                item.Params(0).setAsInteger(++chaveItem);
-                item.Params(1).setAsInteger(chaveNota);
-                item.Params(2).setAsInteger(produto);
-                item.Params(3).setAsInteger(produto);
-                for (size_t i = 0; i < v.size(); ++i) item.Params(int(i) + 4).value = v[i];
-                item.Params(4 + 10).setAsInteger(0);  // VACRES_ITEM
-                item.Params(4 + 52).setAsInteger(0);  // DEPTO
-                item.ExecSQL();
-            }
-            libera.ExecSQL();
-            if (++pendentes >= kNotasPorConfirmacao) {
-                tr.CommitRetaining();
-                pendentes = 0;
-            }
+        QElapsedTimer relogio;
+        relogio.start();
+        TransfereXmlNotaEnt run(b.dm, *b.xml);
+        const ResumoTransfXml r = run.Executa(notas);
+        sTransfere += double(relogio.nsecsElapsed()) / 1e9;
+        if (r.notas != g.notas || r.itens != g.notas * g.itens) {
+            state.SkipWithError(("not every note was transferred: " +
+                                 r.Linhas().join(QLatin1Char('\n')).left(600).toStdString())
+                                    .c_str());
+            return;
         }
-        tr.Commit();
+        b.db.DefaultTransaction().CommitRetaining();
+        const std::vector<int> transferidas = Linhas(b.db);
+        b.Esvazia();
+        double segundos = 0;
+        const int escritas = Trena(banco, notas, valores, segundos);
+        sTrena += segundos;
+        b.db.DefaultTransaction().CommitRetaining();
+        if (escritas != g.notas || Linhas(b.db) != transferidas) {
+            state.SkipWithError("the yardstick wrote other rows than the transfer");
+            return;
+        }
     }
+    state.counters["transfer s"] = sTransfere / double(state.iterations());
+    state.counters["yardstick s"] = sTrena / double(state.iterations());
+    state.counters["ratio"] = sTrena / sTransfere;
     Contadores(state, g);
 }
 
@@ -330,4 +494,4 @@ void InsercoesPreparadas(benchmark::State& state) {
 // each transfer beside its yardstick.
 #define TAMANHOS ->Args({1, 1})->Args({10, 1})->Args({100, 1})->Args({1, 0})->Args({10, 0})->Args({100, 0})
 BENCHMARK(Transferencia) TAMANHOS->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
-BENCHMARK(InsercoesPreparadas) TAMANHOS->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(TransferenciaETrena) TAMANHOS->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();

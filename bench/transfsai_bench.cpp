@@ -19,13 +19,20 @@
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "db/xmlstore/VarDbImpXML2.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/ComandoCru.h"
 #include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -183,161 +190,209 @@ void TransfereNotasXml(benchmark::State& state) {
     Contadores(state, g);
 }
 
-// The same rows, inserted by statements prepared once, a savepoint per note
-// and a commit every 300 notes.
-void InsercoesPreparadas(benchmark::State& state) {
+// A whole number into a parameter of any column type: digits for a text
+// column, the value in the column's scale for an exact one.
+void Numero(bench::ComandoCru& c, unsigned i, int64_t v) {
+    if (c.EhTexto(i)) {
+        c.Texto(i, std::to_string(v));
+    } else if (c.Flutuante(i)) {
+        c.Duplo(i, double(v));
+    } else {
+        for (int e = c.Escala(i); e < 0; ++e) v *= 10;
+        c.Inteiro(i, v);
+    }
+}
+
+// The yardstick: the rows the transfer writes, inserted by statements
+// prepared once through the engine's API alone on a connection of its own,
+// a savepoint per note and a commit every 300 notes. Each value goes
+// straight into the input message in its column's type; nothing of the
+// product's database layer runs. Gives the notes written; segundos, the
+// time from the connection made (the transfer's is made before it starts) to
+// the last commit.
+int Trena(const std::string& banco, const Grupo& g, double& segundos) {
+    bench::ConexaoCrua c(banco, "SYSDBA", "masterkey");
+    QElapsedTimer relogio;
+    relogio.start();
+    bench::ComandoCru marca(c.att(), c.tra(), "SAVEPOINT SP_NOTA"), libera(c.att(), c.tra(), "RELEASE SAVEPOINT SP_NOTA");
+    bench::ComandoCru parte(c.att(), c.tra(),
+                            "INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, CNPJ, NOME, FANTASIA, END_LOGRAD_TIPO, "
+                            "END_LOGRAD_NOME, END_NUMERO, END_COMPLEM, END_BAIRRO, END_CEP, END_MUNICIPIO, END_UF) VALUES "
+                            "(?, ?, ?, ?, ?, NULL, ?, ?, ?, ?, ?, ?, ?)");
+    bench::ComandoCru nota(c.att(), c.tra(),
+                           "INSERT INTO AUD_SAI000_NOTAS (CODIGO, CODIGOESTAB, DATAEMISSAO, DATASAIDA, CODDOCTOFISCAL, "
+                           "NUMEROINI, DESTINATARIO, VLRTOTNOTA, IMPXML_CODIGONFE, IMPXML_CODIMPORTA, NATOP, CHAVE_NFE) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    bench::ComandoCru produto(c.att(), c.tra(),
+                              "INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE, NCM) VALUES (?, ?, ?, ?)");
+    bench::ComandoCru trib(c.att(), c.tra(),
+                           "INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, DATA_INI_VIG, DATA_FIM_VIG, RED_BC, "
+                           "ALIQUOTA, COD_MVA, COD_CATEGORIA, NCM, COD_SUBGRUPO) VALUES (?, ?, ?, ?, 0, ?, NULL, NULL, ?, "
+                           "NULL)");
+    bench::ComandoCru item(c.att(), c.tra(),
+                           "INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, CODPRODSERV, QUANTIDADE, "
+                           "VALORUNITPROD, VALORPRODUTO, OUTRAS, NUMORDEMITEM, CFOP, CST, DEPTO, CONTROLE) VALUES (?, ?, "
+                           "?, ?, ?, ?, ?, ?, ?, ?, ?, 0, NULL)");
+    // Keys drawn in blocks, as the transfer draws them.
+    bench::ComandoCru chaves(c.att(), c.tra(),
+                             "SELECT GEN_ID(GEN_AUD_SAI000_NOTAS, CAST(? AS INTEGER)), GEN_ID(GEN_AUD_SAI001_ITENS, "
+                             "CAST(? AS INTEGER)) FROM RDB$DATABASE");
+    bench::ComandoCru::Estado st;
+    int produtos = 0, partes = 0, pendentes = 0, escritas = 0;
+    const int primeiroItem = 1;
+    for (int k = 0; k < g.notas; ++k) {
+        const int n = g.primeira + k;
+        if (k % kNotasPorConfirmacao == 0) {
+            const int bloco = std::min(kNotasPorConfirmacao, g.notas - k);
+            Numero(chaves, 0, bloco);
+            Numero(chaves, 1, int64_t(bloco) * g.itens);
+            if (!chaves.AchaLinha()) throw std::runtime_error("no keys");
+        }
+        marca.Executa();
+        if (partes < kClientes) {
+            Numero(parte, 0, 1000 + n % kClientes);
+            Numero(parte, 1, 123456789);
+            Numero(parte, 2, 1000 + n % kClientes);
+            parte.Texto(3, "CLIENTE " + std::to_string(n % kClientes));
+            parte.Nulo(4);
+            parte.Texto(5, "RUA A");
+            parte.Texto(6, "1");
+            parte.Nulo(7);
+            parte.Texto(8, "CENTRO");
+            parte.Texto(9, "69900000");
+            parte.Texto(10, "CAPITAL");
+            parte.Texto(11, "QZ");
+            parte.Executa();
+            ++partes;
+        }
+        Numero(nota, 0, k + 1);
+        Numero(nota, 1, 7);
+        nota.Data(2, g.ano, 5, 3);
+        nota.Data(3, g.ano, 5, 3);
+        Numero(nota, 4, 55);
+        Numero(nota, 5, n);
+        Numero(nota, 6, 1000 + n % kClientes);
+        Numero(nota, 7, 100);
+        Numero(nota, 8, n);
+        Numero(nota, 9, 1);
+        nota.Texto(10, "VENDA");
+        std::string chave = std::to_string(n);
+        chave = "NFe2911" + std::string(40 - chave.size(), '0') + chave;
+        nota.Texto(11, chave);
+        nota.Executa();
+        for (int j = 1; j <= g.itens; ++j) {
+            const int p = 1 + (n * 7 + j) % kProdutos;
+            if (produtos < kProdutos) {
+                ++produtos;
+                Numero(produto, 0, produtos);
+                produto.Texto(1, "PRODUTO " + std::to_string(produtos - 1));
+                produto.Texto(2, "UN");
+                produto.Texto(3, "22021000");
+                produto.Executa();
+                Numero(trib, 0, produtos);
+                Numero(trib, 1, produtos);
+                trib.Data(2, 2000, 1, 1);
+                trib.Nulo(3);
+                Numero(trib, 4, 18);
+                trib.Texto(5, "22021000");
+                trib.Executa();
+            }
+            Numero(item, 0, primeiroItem + int64_t(k) * g.itens + j - 1);
+            Numero(item, 1, k + 1);
+            Numero(item, 2, p);
+            Numero(item, 3, p);
+            Numero(item, 4, 2);
+            Numero(item, 5, 5);
+            Numero(item, 6, 10);
+            Numero(item, 7, 0);
+            Numero(item, 8, j);
+            Numero(item, 9, 5102);
+            item.Texto(10, "00");
+            item.Executa();
+        }
+        libera.Executa();
+        ++escritas;
+        if (++pendentes >= kNotasPorConfirmacao) {
+            c.tra()->commitRetaining(&st);
+            pendentes = 0;
+        }
+    }
+    c.Confirma();
+    segundos = double(relogio.nsecsElapsed()) / 1e9;
+    return escritas;
+}
+
+// The rows of the audit tables the transfer writes, to tell that both sides
+// wrote the same number of each.
+std::vector<int> Linhas(fb::Database& db) {
+    std::vector<int> r;
+    for (const char* t : {"AUD_04_EMIT_DESTIN", "AUD_SAI000_NOTAS", "AUD_11_CADPROD", "AUD_11_CADPRODTRIB",
+                          "AUD_SAI001_ITENS"})
+        r.push_back(Conta(db, t));
+    return r;
+}
+
+// The transfer and its yardstick in turn, each on a fresh copy of the same
+// database; "ratio" is the transfer's speed over the yardstick's (the goal,
+// 1.5 times the yardstick's time, is a ratio of 0.67 or more).
+void TransferenciaETrena(benchmark::State& state) {
     if (!base().ok) {
         state.SkipWithError("store did not open");
         return;
     }
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo(dialogos);
     const Grupo& g = GrupoDe(int(state.range(0)));
-    const int kNotas = g.notas;
-    const int kItensPorNota = g.itens;
+    const bool forcada = state.range(1) != 0;
+    double sTransfere = 0, sTrena = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        fb::Database db;
-        base().Copia(db, state.range(1) != 0);
-        fb::Transaction* tr = &db.DefaultTransaction();
-        fb::Query parte(db, tr), nota(db, tr), produto(db, tr), trib(db, tr), item(db, tr), marca(db, tr), libera(db, tr);
-        marca.ParamCheck = false;
-        libera.ParamCheck = false;
-        marca.setSql("SAVEPOINT SP_NOTA");
-        libera.setSql("RELEASE SAVEPOINT SP_NOTA");
-        // Every column the transfer binds is bound here too, with the values
-        // the transfer writes from the store's rows.
-        parte.setSql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, CNPJ, NOME, FANTASIA, END_LOGRAD_TIPO, "
-                     "END_LOGRAD_NOME, END_NUMERO, END_COMPLEM, END_BAIRRO, END_CEP, END_MUNICIPIO, END_UF) VALUES "
-                     "(:C, :I, :C, :NOME, :FANTASIA, NULL, :LOGR, :NRO, :COMPL, :BAIRRO, :CEP, :MUN, :UF)");
-        nota.setSql("INSERT INTO AUD_SAI000_NOTAS (CODIGO, CODIGOESTAB, DATAEMISSAO, DATASAIDA, CODDOCTOFISCAL, NUMEROINI, "
-                    "DESTINATARIO, VLRTOTNOTA, IMPXML_CODIGONFE, IMPXML_CODIMPORTA, NATOP, CHAVE_NFE) VALUES (:C, :E, "
-                    ":EMI, :SAI, :MOD, :NUM, :D, :V, :NFE, :IMP, :NATOP, :CHAVE)");
-        produto.setSql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE, NCM) VALUES (:C, :DESCR, :UN, :NCM)");
-        trib.setSql("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, DATA_INI_VIG, DATA_FIM_VIG, RED_BC, ALIQUOTA, "
-                    "COD_MVA, COD_CATEGORIA, NCM, COD_SUBGRUPO) VALUES (:C, :P, :INI, :FIM, 0, :ALIQ, NULL, NULL, "
-                    ":NCM, NULL)");
-        item.setSql("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, CODPRODSERV, QUANTIDADE, "
-                    "VALORUNITPROD, VALORPRODUTO, OUTRAS, NUMORDEMITEM, CFOP, CST, DEPTO, CONTROLE) VALUES (:C, :N, :T, :P, "
-                    ":Q, :VU, :VP, :VO, :ORDEM, :CFOP, :CST, 0, NULL)");
-        // Each parameter looked up once, before the clock runs.
-        fb::Param& itemC = item.ParamByName("C");
-        fb::Param& itemCFOP = item.ParamByName("CFOP");
-        fb::Param& itemCST = item.ParamByName("CST");
-        fb::Param& itemN = item.ParamByName("N");
-        fb::Param& itemORDEM = item.ParamByName("ORDEM");
-        fb::Param& itemP = item.ParamByName("P");
-        fb::Param& itemQ = item.ParamByName("Q");
-        fb::Param& itemT = item.ParamByName("T");
-        fb::Param& itemVO = item.ParamByName("VO");
-        fb::Param& itemVP = item.ParamByName("VP");
-        fb::Param& itemVU = item.ParamByName("VU");
-        fb::Param& notaC = nota.ParamByName("C");
-        fb::Param& notaCHAVE = nota.ParamByName("CHAVE");
-        fb::Param& notaD = nota.ParamByName("D");
-        fb::Param& notaE = nota.ParamByName("E");
-        fb::Param& notaEMI = nota.ParamByName("EMI");
-        fb::Param& notaIMP = nota.ParamByName("IMP");
-        fb::Param& notaMOD = nota.ParamByName("MOD");
-        fb::Param& notaNATOP = nota.ParamByName("NATOP");
-        fb::Param& notaNFE = nota.ParamByName("NFE");
-        fb::Param& notaNUM = nota.ParamByName("NUM");
-        fb::Param& notaSAI = nota.ParamByName("SAI");
-        fb::Param& notaV = nota.ParamByName("V");
-        fb::Param& parteBAIRRO = parte.ParamByName("BAIRRO");
-        fb::Param& parteC = parte.ParamByName("C");
-        fb::Param& parteCEP = parte.ParamByName("CEP");
-        fb::Param& parteCOMPL = parte.ParamByName("COMPL");
-        fb::Param& parteFANTASIA = parte.ParamByName("FANTASIA");
-        fb::Param& parteI = parte.ParamByName("I");
-        fb::Param& parteLOGR = parte.ParamByName("LOGR");
-        fb::Param& parteMUN = parte.ParamByName("MUN");
-        fb::Param& parteNOME = parte.ParamByName("NOME");
-        fb::Param& parteNRO = parte.ParamByName("NRO");
-        fb::Param& parteUF = parte.ParamByName("UF");
-        fb::Param& produtoC = produto.ParamByName("C");
-        fb::Param& produtoDESCR = produto.ParamByName("DESCR");
-        fb::Param& produtoNCM = produto.ParamByName("NCM");
-        fb::Param& produtoUN = produto.ParamByName("UN");
-        fb::Param& tribALIQ = trib.ParamByName("ALIQ");
-        fb::Param& tribC = trib.ParamByName("C");
-        fb::Param& tribFIM = trib.ParamByName("FIM");
-        fb::Param& tribINI = trib.ParamByName("INI");
-        fb::Param& tribNCM = trib.ParamByName("NCM");
-        fb::Param& tribP = trib.ParamByName("P");
-        const QDate emissao(g.ano, 5, 3);
-        state.ResumeTiming();
-        int produtos = 0, partes = 0, pendentes = 0;
-        for (int n = 1; n <= kNotas; ++n) {
-            marca.ExecSQL();
-            if (partes < kClientes) {
-                parteC.setAsInteger(1000 + n % kClientes);
-                parteI.setAsInteger(123456789);
-                parteNOME.setAsString(QString("CLIENTE %1").arg(n % kClientes));
-                parteFANTASIA.Clear();
-                parteLOGR.setAsString("RUA A");
-                parteNRO.setAsString("1");
-                parteCOMPL.Clear();
-                parteBAIRRO.setAsString("CENTRO");
-                parteCEP.setAsString("69900000");
-                parteMUN.setAsString("CAPITAL");
-                parteUF.setAsString("QZ");
-                parte.ExecSQL();
-                ++partes;
+        std::vector<int> transferidas, trena;
+        {
+            fb::Database db;
+            base().Copia(db, forcada);
+            Tdmarquivos dm;
+            dm.AtribuiDb(&db, &db.DefaultTransaction());
+            ui::DataSource* ds = dm.AuditCsXmlSaiNaoTranf("12345678000195", QString::number(g.ano), QString());
+            ds->DataSet()->Last();
+            ds->DataSet()->First();
+            TransfereXmlNotaSai t(dm);
+            QElapsedTimer relogio;
+            relogio.start();
+            const ResultadoTransfXmlSai r = t.Executa(*ds->DataSet(), "7", fb::Decimal{18, 0});
+            sTransfere += double(relogio.nsecsElapsed()) / 1e9;
+            dm.FechaQueryGenerico(ds);
+            dm.AtribuiDb(nullptr, nullptr);
+            if (r.transferidas != g.notas) {
+                state.SkipWithError(("transferred: " + std::to_string(r.transferidas)).c_str());
+                return;
             }
-            notaC.setAsInteger(n);
-            notaE.setAsInteger(7);
-            notaEMI.setAsDate(emissao);
-            notaSAI.setAsDate(emissao);
-            notaMOD.setAsInteger(55);
-            notaNUM.setAsInteger(n);
-            notaD.setAsInteger(1000 + n % kClientes);
-            notaV.setAsDecimal(10000, 2);
-            notaNFE.setAsInteger(n);
-            notaIMP.setAsInteger(1);
-            notaNATOP.setAsString("VENDA");
-            notaCHAVE.setAsString("NFe" + QString::number(n).rightJustified(44, QLatin1Char('2')));
-            nota.ExecSQL();
-            for (int j = 1; j <= kItensPorNota; ++j) {
-                const int p = 1 + (n * 7 + j) % kProdutos;
-                if (produtos < kProdutos) {
-                    ++produtos;
-                    produtoC.setAsInteger(produtos);
-                    produtoDESCR.setAsString(QString("PRODUTO %1").arg(produtos - 1));
-                    produtoUN.setAsString("UN");
-                    produtoNCM.setAsString("22021000");
-                    produto.ExecSQL();
-                    tribC.setAsInteger(produtos);
-                    tribP.setAsInteger(produtos);
-                    tribINI.setAsDate(QDate(2000, 1, 1));
-                    tribFIM.Clear();
-                    tribALIQ.setAsDecimal(18, 0);
-                    tribNCM.setAsString("22021000");
-                    trib.ExecSQL();
-                }
-                itemC.setAsInteger((n - 1) * kItensPorNota + j);
-                itemN.setAsInteger(n);
-                itemT.setAsInteger(p);
-                itemP.setAsInteger(p);
-                itemQ.setAsDecimal(2, 0);
-                itemVU.setAsDecimal(5, 0);
-                itemVP.setAsDecimal(10, 0);
-                itemVO.setAsDecimal(0, 0);
-                itemORDEM.setAsString(QString::number(j));
-                itemCFOP.setAsString("5102");
-                itemCST.setAsString("00");
-                item.ExecSQL();
-            }
-            libera.ExecSQL();
-            if (++pendentes >= kNotasPorConfirmacao) {
-                tr->CommitRetaining();
-                pendentes = 0;
-            }
+            transferidas = Linhas(db);
+            db.DefaultTransaction().Commit();
+            db.Close();
         }
-        tr->CommitRetaining();
-        state.PauseTiming();
-        db.DefaultTransaction().Commit();
-        db.Close();
-        state.ResumeTiming();
+        {
+            fb::Database db;
+            const QString nome = base().Copia(db, forcada);
+            db.DefaultTransaction().Commit();
+            db.Close();
+            double segundos = 0;
+            const int escritas = Trena(base().dir.filePath(nome).toStdString(), g, segundos);
+            sTrena += segundos;
+            db.Open();
+            db.DefaultTransaction().StartTransaction();
+            trena = Linhas(db);
+            db.DefaultTransaction().Commit();
+            db.Close();
+            if (escritas != g.notas) state.SkipWithError("the yardstick stopped short");
+        }
+        if (transferidas != trena) {
+            state.SkipWithError("the yardstick wrote other rows than the transfer");
+            return;
+        }
     }
+    state.counters["transfer s"] = sTransfere / double(state.iterations());
+    state.counters["yardstick s"] = sTrena / double(state.iterations());
+    state.counters["ratio"] = sTrena / sTransfere;
     Contadores(state, g);
 }
 
@@ -346,4 +401,4 @@ void InsercoesPreparadas(benchmark::State& state) {
 // Items per note, forced writes (1 on, as the program keeps them; 0 off).
 #define TAMANHOS ->Args({1, 1})->Args({10, 1})->Args({100, 1})->Args({1, 0})->Args({10, 0})->Args({100, 0})
 BENCHMARK(TransfereNotasXml) TAMANHOS->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(InsercoesPreparadas) TAMANHOS->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(TransferenciaETrena) TAMANHOS->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();

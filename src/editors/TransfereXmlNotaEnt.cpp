@@ -281,23 +281,48 @@ void TransfereXmlNotaEnt::LeItensAdiante() {
     itensAte_ = posicao_ + kNotasPorLeituraItens;
 }
 
+namespace {
+
+// A text as the engine compares it: blanks at its end do not count.
+QString SemBrancosAoFim(const QString& t) {
+    qsizetype n = t.size();
+    while (n > 0 && t.at(n - 1) == QLatin1Char(' ')) --n;
+    return t.left(n);
+}
+
+}  // namespace
+
 QString TransfereXmlNotaEnt::VinculoCadastrado(const QString& parte, const QString& cprod) {
     const QString erro = QStringLiteral("ERRO ROTINA Tdmarquivos::VinculoCadastrado\n");
     const qlonglong cnpj = consulta::InteiroSql(parte).toLongLong();  // refuses what is no integer
-    if (!vinculo_) vinculo_ = dm_.PreparaVinculoCadastrado();
-    fb::Query& q = *vinculo_;
-    q.Params(0).value = Inteiro(cnpj);
-    q.Params(1).value = Texto(cprod);
-    QString produto;
-    try {
-        q.Open();
-        if (!q.Eof()) produto = q.FieldByName(QStringLiteral("CODPROD")).AsString();
-        q.Close();
-    } catch (const std::exception& e) {
-        q.Close();
-        throw ErroConsulta(erro + consulta::TextoDoErro(e));
+    // A blank code is linked to nothing.
+    if (cprod.trimmed().isEmpty()) return QString();
+    auto achou = vinculosDoFornecedor_.constFind(cnpj);
+    if (achou == vinculosDoFornecedor_.cend()) {
+        // All the supplier's links in one reading, instead of one reading
+        // per code; of two links of one code, the first the engine gives,
+        // as the reading of one code took it.
+        if (!vinculo_) vinculo_ = dm_.PreparaVinculosDoFornecedor();
+        fb::Query& q = *vinculo_;
+        q.Params(0).value = Inteiro(cnpj);
+        QHash<QString, QString> vinculos;
+        try {
+            q.Open();
+            const int produto = q.FieldIndex(QStringLiteral("CODPROD"));
+            const int codigo = q.FieldIndex(QStringLiteral("CNPJ_CODPROD"));
+            for (; !q.Eof(); q.Next()) {
+                if (q.Fields(codigo).IsNull()) continue;
+                const QString k = SemBrancosAoFim(q.Fields(codigo).AsString());
+                if (!vinculos.contains(k)) vinculos.insert(k, q.Fields(produto).AsString());
+            }
+            q.Close();
+        } catch (const std::exception& e) {
+            q.Close();
+            throw ErroConsulta(erro + consulta::TextoDoErro(e));
+        }
+        achou = vinculosDoFornecedor_.insert(cnpj, std::move(vinculos));
     }
-    return produto;
+    return achou->value(SemBrancosAoFim(cprod));
 }
 
 void TransfereXmlNotaEnt::AbreArmazem() {
@@ -323,6 +348,7 @@ ResumoTransfXml TransfereXmlNotaEnt::Executa(const std::vector<NotaXmlListada>& 
     chavesAte_ = itensAte_ = 0;
     chavesNaAuditoria_.clear();
     itensLidos_.clear();
+    vinculosDoFornecedor_.clear();
     int ordinal = 0;
     ConfirmacaoAgrupada grupos([this] { return dm_.tr(); }, NotasPorConfirmacao, SegundosPorConfirmacao);
     for (posicao_ = 0; posicao_ < notas.size(); ++posicao_) {

@@ -189,4 +189,8 @@ private:
     std::unique_ptr<fb::Query> jaTransferidas_;
     std::unique_ptr<fb::Query> itensNotas_;
     std::unique_ptr<fb::Query> vinculo_;
+    // The links each supplier had in the audit when the run first asked for
+    // one of its codes, read at once: supplier code (trailing blanks aside,
+    // as the engine compares texts) -> product.
+    QHash<qlonglong, QHash<QString, QString>> vinculosDoFornecedor_;
 };

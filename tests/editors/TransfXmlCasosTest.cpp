@@ -251,6 +251,33 @@ TEST_F(Casos, TheSameCodeFromTwoSuppliersMakesTwoProductsAndTwoLinks) {
     EXPECT_EQ(Linhas("SELECT CODPRODSERV FROM AUD_ENT001_ITENS ORDER BY CODIGO"), (QStringList{"1", "2"}));
 }
 
+// Links the audit already holds are found whatever note first asks for
+// the supplier: a code stored with blanks at its end is the same code, the
+// same code of another supplier is not its link, and a code the supplier
+// has no link for makes its product and link, found by the next note.
+TEST_F(Casos, TheLinksAlreadyInTheAuditAreFoundBySupplierAndCode) {
+    Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO) VALUES (77, 'ARROZ DA CASA')");
+    Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO) VALUES (78, 'ARROZ INTEGRAL')");
+    Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO) VALUES (79, 'ARROZ PAULISTA')");
+    Sql("SET GENERATOR GEN_AUD_11_CADPROD TO 100");
+    Sql("SET GENERATOR GEN_AUD_12_VINC_PROD TO 100");
+    Sql("INSERT INTO AUD_12_VINC_PROD (CODIGO, CODPROD, CNPJ, CNPJ_CODPROD) VALUES (1, 77, 11222333000181, 'P1')");
+    Sql("INSERT INTO AUD_12_VINC_PROD (CODIGO, CODPROD, CNPJ, CNPJ_CODPROD) VALUES (2, 78, 11222333000181, 'P2  ')");
+    Sql("INSERT INTO AUD_12_VINC_PROD (CODIGO, CODPROD, CNPJ, CNPJ_CODPROD) VALUES (3, 79, 44555666000199, 'P3')");
+    const QStringList c = Importa({Compra(1, kFornSp, "2024-03-04", {Arroz("P9")}),
+                                   Compra(2, kFornBa, "2024-03-05", {Arroz("P1"), Arroz("P2"), Arroz("P3")}),
+                                   Compra(3, kFornBa, "2024-03-06", {Arroz("P3"), Arroz("P1")})});
+    const ResumoTransfXml r = Transfere();
+    EXPECT_TRUE(r.falhas.isEmpty()) << r.Linhas().join('\n').toStdString();
+    EXPECT_EQ(r.produtos, 2) << "P9 of SP and P3 of BA";
+    EXPECT_EQ(Linhas("SELECT N.CODIGONFE, I.COD_NO_FORNEC, I.CODPRODSERV FROM AUD_ENT001_ITENS I "
+                     "JOIN AUD_ENT000_NOTAS N ON N.CODIGO = I.CODIGONOTA ORDER BY I.CODIGO"),
+              (QStringList{c[0] + "|P9|101", c[1] + "|P1|77", c[1] + "|P2|78", c[1] + "|P3|102", c[2] + "|P3|102",
+                           c[2] + "|P1|77"}));
+    EXPECT_EQ(Vinculos(), (QStringList{"77|11222333000181|P1", "78|11222333000181|P2  ", "79|44555666000199|P3",
+                                       "101|44555666000199|P9", "102|11222333000181|P3"}));
+}
+
 TEST_F(Casos, AnItemWhoseCfopHasNoPairIsWrittenWithoutCfopAndCounted) {
     Conversoes({{6102, 2102}});
     const QStringList c = Importa({Compra(1, kFornBa, "2024-03-05", {Arroz("P1", "6102"), Arroz("P2", "6949")})});

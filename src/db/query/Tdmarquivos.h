@@ -377,10 +377,11 @@ public:
     // supplier code is matched literally; the link of code exceto, when
     // given, is not looked at.
     QString VinculoCadastrado(const QString& cnpj, const QString& codigoFornecedor, const QString& exceto = QString());
-    // The statement of VinculoCadastrado (no exception) for a run that asks
-    // for many codes: parameters the supplier's CNPJ, a number, and its
-    // product code, NULL when blank; prepared once on the module's connection.
-    std::unique_ptr<fb::Query> PreparaVinculoCadastrado();
+    // Every link of one supplier, for a run that asks for many of its codes:
+    // its parameter the supplier's CNPJ, a number; its columns CODIGO,
+    // CODPROD, CNPJ and CNPJ_CODPROD. Prepared once on the module's
+    // connection.
+    std::unique_ptr<fb::Query> PreparaVinculosDoFornecedor();
     // The items of the imported notes of one year in which the
     // establishment (cnpj) is emitter or recipient, with the product linked
     // to their supplier code (CODPROD); with somenteSemVinculo only the

@@ -236,12 +236,16 @@ QString Tdmarquivos::VinculoCadastrado(const QString& cnpj, const QString& codig
     return produto;
 }
 
-std::unique_ptr<fb::Query> Tdmarquivos::PreparaVinculoCadastrado() {
+std::unique_ptr<fb::Query> Tdmarquivos::PreparaVinculosDoFornecedor() {
     const QString prefixo = QStringLiteral("ERRO ROTINA Tdmarquivos::VinculoCadastrado\n");
     if (!db() || !tr()) throw ErroConsulta(prefixo + QStringLiteral("banco de dados da auditoria não atribuído"));
     auto q = std::make_unique<fb::Query>(*db(), tr());
+    q->setUniDirectional(true);
     try {
-        VinculoDoFornecedor(q->SQL(), AUD_12_VINC_PROD, QStringLiteral("?"), QStringLiteral("?"));
+        QStringList& l = q->SQL();
+        l << QStringLiteral("SELECT A.CODIGO, A.CODPROD, A.CNPJ, A.CNPJ_CODPROD");
+        l << QStringLiteral("FROM ") + AUD_12_VINC_PROD + QStringLiteral(" A");
+        l << QStringLiteral("WHERE A.CNPJ = ?");
         q->Prepare();
     } catch (const std::exception& e) {
         throw ErroConsulta(prefixo + consulta::TextoDoErro(e));
