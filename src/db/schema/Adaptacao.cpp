@@ -215,6 +215,12 @@ const std::vector<ChaveUnica>& ChavesDasImportacoes() {
          QStringLiteral("NULLIF(TRIM(CAMPO_ID), '')"), true},
         // An order already stored is skipped by every later import.
         {QStringLiteral("UX_OS_ORDEM_SERV1_NUMERO"), QStringLiteral("OS_ORDEM_DE_SERVICO_1"), QStringLiteral("NUMERO")},
+        // An item line of an audit-management report is known by its ID,
+        // page, date, document and item number: a report already stored is
+        // refused or replaced line by line. A line missing one of them is no
+        // key.
+        {QStringLiteral("UX_AX001_ITEMS_MOV_ITEM"), QStringLiteral("AX001_ITEMS_MOV"),
+         QStringLiteral("ID || '|' || FOLHA || '|' || DATA || '|' || NUMDOC || '|' || ITEM"), true},
     };
     return chaves;
 }

@@ -105,7 +105,8 @@ struct ChaveUnica {
 
 // The keys of the imports whose stores hold one row per file or unit: the
 // header of a ZUF extract by its identification, a service order by its
-// number.
+// number, an audit-management report's item line by its ID, page, date,
+// document and item number.
 const std::vector<ChaveUnica>& ChavesDasImportacoes();
 
 // Makes the unique index when the table's rows allow it. Nothing when the

@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <exception>
 
@@ -181,6 +182,9 @@ bool ImportacaoItensVorn::Confere() {
     }
     QString linha;
     std::vector<fb::Value> valores;
+    // The first line of each item: a second line naming the same item would
+    // be stored beside it, or, when a report is replaced, delete it.
+    QHash<QString, int> itens;
     while (l.Proxima(linha)) {
         if (Interrompe) {
             Resumo.interrompida = true;
@@ -193,8 +197,19 @@ bool ImportacaoItensVorn::Confere() {
             continue;
         }
         const QStringList motivos = LeLinhaAlinhadaVorn(linha, valores);
-        if (!motivos.isEmpty())
+        if (!motivos.isEmpty()) {
             Resumo.recusadas << QStringLiteral("linha %1: ").arg(Resumo.lidas) + motivos.join(QStringLiteral("; "));
+            continue;
+        }
+        QString item;
+        for (const fb::Value& v : Chave(valores)) item += (v.isNull() ? QStringLiteral("\x01") : v.toString()) + QChar(0x1f);
+        const auto primeira = itens.constFind(item);
+        if (primeira == itens.cend())
+            itens.insert(item, Resumo.lidas);
+        else
+            Resumo.recusadas << QStringLiteral("linha %1: mesmos ID, FOLHA, DATA, NUMDOC e ITEM da linha %2")
+                                    .arg(Resumo.lidas)
+                                    .arg(*primeira);
     }
     Avisa(QString::number(Resumo.lidas), true);
     return Resumo.recusadas.isEmpty();

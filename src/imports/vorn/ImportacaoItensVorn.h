@@ -49,7 +49,8 @@ struct ResumoImportacaoVorn {
     int lidas = 0;
     int importadas = 0;
     int brancas = 0;
-    // "linha <n>: <reasons>" for every refused line.
+    // "linha <n>: <reasons>" for every refused line, a line naming the item
+    // of an earlier line of the file among them.
     QStringList recusadas;
     bool interrompida = false;
     // A failure of the database, the reason nothing was written.

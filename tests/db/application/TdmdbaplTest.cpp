@@ -736,13 +736,21 @@ struct ChaveImportacao {
     QStringList repetidas;        // values that share one key
     QStringList semChave;         // values that are no key
     const char* nomeDaRepeticao;  // how the report names the repeated key
+    const char* outra;            // a key of its own
+    const char* apagaCopias;      // the condition of the copies the auditor removes
 };
 
 const ChaveImportacao kChaves[] = {
     {"UX_ZUF01_ID_ARQ_ZUF_ID", "ZUF01_ID_ARQ_ZUF", "CAMPO_ID, CODIGO, CODIGOIMP", {"'EXTRATO 7'", "' EXTRATO 7 '"},
-     {"NULL", "''", "'  '"}, "EXTRATO 7 (2 linhas)"},
+     {"NULL", "''", "'  '"}, "EXTRATO 7 (2 linhas)", "'EXTRATO 8'", "CAMPO_ID = ' EXTRATO 7 '"},
     {"UX_OS_ORDEM_SERV1_NUMERO", "OS_ORDEM_DE_SERVICO_1", "NUMERO, CAMPO1, CODIGOIMP", {"7", "7", "7"}, {},
-     "7 (3 linhas)"},
+     "7 (3 linhas)", "8", "NUMERO = 7 AND CAMPO1 > 1"},
+    // A report line is known by its ID, page, date, document and item
+    // number; a line missing one of them is taken, however often it recurs.
+    {"UX_AX001_ITEMS_MOV_ITEM", "AX001_ITEMS_MOV", "ID, FOLHA, DATA, NUMDOC, ITEM, CODIGO, CONTROLE",
+     {"5, 1, '2024-03-02', '123', 1", "5, 1, '2024-03-02', '123', 1"},
+     {"NULL, 1, '2024-03-02', '123', 1", "5, 1, '2024-03-02', NULL, 1", "5, 1, '2024-03-02', NULL, 1"},
+     "5|1|2024-03-02|123|1 (2 linhas)", "5, 1, '2024-03-02', '123', 2", "ID = 5 AND NUMDOC = '123' AND ITEM = 1 AND CODIGO > 1"},
 };
 
 bool ChaveUnicaPresente(fb::Database& db, const QString& tabela, const QString& indice) {
@@ -785,7 +793,7 @@ TEST_F(DmdbaplTest, ADatabaseHoldingRepeatedFilesKeepsEveryRowNamesThemAndGetsTh
         int numero = 1;
         for (const QString& v : c.repetidas) Insere(*m, c, v, numero++);
         for (const QString& v : c.semChave) Insere(*m, c, v, numero++);
-        Insere(*m, c, c.tabela == QLatin1String("OS_ORDEM_DE_SERVICO_1") ? "8" : "'EXTRATO 8'", numero++);
+        Insere(*m, c, QLatin1String(c.outra), numero++);
         linhas[c.tabela] = numero - 1;
     }
     relatos.clear();
@@ -803,8 +811,9 @@ TEST_F(DmdbaplTest, ADatabaseHoldingRepeatedFilesKeepsEveryRowNamesThemAndGetsTh
     EXPECT_EQ(relatos.size(), qsizetype(std::size(kChaves))) << relatos.join("\n").toStdString();
 
     // The auditor removes the copies: the next open makes the keys.
-    m->db.ExecuteImmediate("DELETE FROM ZUF01_ID_ARQ_ZUF WHERE CAMPO_ID = ' EXTRATO 7 '", &m->tr);
-    m->db.ExecuteImmediate("DELETE FROM OS_ORDEM_DE_SERVICO_1 WHERE NUMERO = 7 AND CAMPO1 > 1", &m->tr);
+    for (const ChaveImportacao& c : kChaves)
+        m->db.ExecuteImmediate(QStringLiteral("DELETE FROM %1 WHERE %2").arg(QLatin1String(c.tabela), QLatin1String(c.apagaCopias)),
+                               &m->tr);
     m->tr.CommitRetaining();
     relatos.clear();
     ASSERT_NO_FATAL_FAILURE(Abre());

@@ -227,6 +227,39 @@ TEST_F(JanelaVorn, AFileWithBadLinesNamesEachOfThemAndWritesNothing) {
     EXPECT_EQ(relatos[0].linhas[2], QStringLiteral("linha 4: largura de 353 colunas, não 352"));
 }
 
+TEST_F(JanelaVorn, AnItemNamedTwiceInOneFileIsRefusedBeforeAnythingIsWrittenOrReplaced) {
+    QFile f(Fixture("alinhado.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> linhas = f.readAll().split('\n');
+    f.close();
+    ASSERT_GE(linhas.size(), 3);
+    const QString repetido = programa->file(QStringLiteral("repetido.txt"));
+    {
+        QFile g(repetido);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write(linhas[0] + '\n' + linhas[2] + '\n' + linhas[0] + '\n');
+    }
+    const QString esperada = QStringLiteral("linha 3: mesmos ID, FOLHA, DATA, NUMDOC e ITEM da linha 1");
+    // Into an empty table, and over the same report stored before, where a
+    // replacement would delete the first of the two lines.
+    for (bool jaImportado : {false, true}) {
+        SCOPED_TRACE(jaImportado);
+        if (jaImportado) Importa(Fixture("alinhado.txt"));
+        const QStringList antes = Linhas(QStringLiteral("SELECT CODIGO, ID, ITEM FROM AX001_ITEMS_MOV ORDER BY CODIGO"));
+        relatos.clear();
+        dialogos.clear();
+        janela->Edit2->setText(repetido);
+        dialogos.answerYes().answerYes();
+        janela->Button3->click();
+        ASSERT_EQ(relatos.size(), 1u) << dialogos.messages().join(" | ").toStdString();
+        EXPECT_TRUE(relatos[0].mensagem.startsWith(QStringLiteral("linhas recusadas: nada foi gravado\n")))
+            << relatos[0].mensagem.toStdString();
+        EXPECT_EQ(relatos[0].linhas, QStringList{esperada});
+        EXPECT_EQ(dialogos.questions().size(), 1) << dialogos.questions().join(" | ").toStdString();
+        EXPECT_EQ(Linhas(QStringLiteral("SELECT CODIGO, ID, ITEM FROM AX001_ITEMS_MOV ORDER BY CODIGO")), antes);
+    }
+}
+
 TEST_F(JanelaVorn, ACancelledImportLeavesNothing) {
     // While the second line is about to be written, "Cancela" is pressed
     // on the window's thread; the run waits until the press has landed.
