@@ -1,16 +1,17 @@
 // A generated ECF memory dump of 100,000 lines (reductions Z with their
 // partial and non-fiscal totalizers and payment means, coupons with their
-// items and payments) read into a new store: (a) by the import itself (the
-// taxpayer check, dispatch, the record classes, the searches for reductions
-// and documents already imported, the links, keys in blocks, bound INSERTs,
-// one transaction); (b) the limit, in the same run: the same lines cut by the
-// record classes and the same rows inserted through one prepared INSERT per
-// table in one transaction, keys and links counted in memory. The import
-// should keep at least half the limit's pace.
+// items and payments) read into a store by the import itself (the taxpayer
+// check, dispatch, the record classes, the searches for reductions and
+// documents already imported, the links, keys in blocks, bound INSERTs, one
+// transaction), beside a yardstick measured in the same iteration on a
+// store of its own, which shares no code with the product (TrenaEcf.h).
+// Each iteration's dump is of a new ECF, so that its reductions and coupons
+// are new to both stores. After each pair, both stores must hold the same
+// rows, column by column, with each detail linked to its own parent.
+// "ratio" is the import's speed over the yardstick's.
+#include "TrenaEcf.h"
 #include "fb/BoundCommand.h"
 #include "imports/ecf/ImportacaoEcf.h"
-#include "imports/ecf/LeituraEcf.h"
-#include "imports/ecf/RegistrosEcf.h"
 #include "imports/ecf/Tdmecf.h"
 #include "common/TVarDb.h"
 #include "ui/ScriptedDialogs.h"
@@ -19,11 +20,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <map>
-#include <memory>
+#include <string>
 
 namespace {
 
@@ -75,106 +76,124 @@ QByteArray Dump(int serie) {
     return l.join(QStringLiteral("\n")).toLatin1() + "\n";
 }
 
-struct Loja {
+// The import's store and the yardstick's, made by the store's own module.
+struct Lojas {
     ui::ScriptedDialogs dialogos;
     ui::DialogsScope escopo{dialogos};
     QTemporaryDir dir{QDir::tempPath() + "/brevanton-bench-XXXXXX"};
-    Tdmecf dm;
-    fb::ConnectParams params;
+    fb::ConnectParams importacao, trena;
     int serie = 0;
-    Loja() {
+    Lojas() {
+        importacao = Cria(QStringLiteral("ECF.FDB"));
+        trena = Cria(QStringLiteral("TRENA.FDB"));
+    }
+    fb::ConnectParams Cria(const QString& nome) {
         VarDbImpEcf.Limpa();
         VarDbImpEcf.diretorio = dir.path();
-        VarDbImpEcf.arquivo = QStringLiteral("ECF.FDB");
+        VarDbImpEcf.arquivo = nome;
         VarDbImpEcf.usuario = QStringLiteral("SYSDBA");
         VarDbImpEcf.senha = QStringLiteral("masterkey");
         VarDbImpEcf.cnpj = kCnpj;
+        Tdmecf dm;
         dm.AbreBancoDeDados();
-        params = dm.ParametrosConexao();
+        const fb::ConnectParams p = dm.ParametrosConexao();
         dm.FechaBancoDeDados();
-    }
-    QString Arquivo() {
-        const QString nome = dir.filePath(QStringLiteral("dump%1.tdm").arg(++serie));
-        QFile f(nome);
-        if (f.open(QIODevice::WriteOnly)) f.write(Dump(serie));
-        return nome;
+        return p;
     }
 };
 
-Loja& loja() {
-    return bench::Unico<Loja>();
+Lojas& lojas() {
+    return bench::Unico<Lojas>();
 }
 
-void Importacao(benchmark::State& state) {
-    Loja& b = loja();
-    int64_t linhas = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString arquivo = b.Arquivo();
-        state.ResumeTiming();
-        ImportacaoEcf imp(b.params, {arquivo}, kCnpj);
-        imp.Executa();
-        const ecf::ResultadoEcf& r = imp.Resultados.value(0);
-        if (r.situacao != ecf::SituacaoEcf::Importado || r.falhas || r.semPai || !r.duplicadas.isEmpty())
-            state.SkipWithError(imp.Log.join(u'\n').left(2000).toUtf8().constData());
-        linhas += r.linhas;
+// Each table's rows by their values (keys aside) and the details whose link
+// points at the parent of their own counter: the same on both stores.
+QString Retrato(const fb::ConnectParams& params) {
+    fb::Database db(params);
+    db.Open();
+    fb::Transaction tr(db);
+    tr.StartTransaction();
+    QString r;
+    const auto primeira = [&](const std::string& sql) {
+        fb::BoundCommand c(db, tr, QString::fromStdString(sql));
+        QStringList v;
+        for (const fb::Value& x : c.FirstRow({})) v << (x.isNull() ? QStringLiteral("-") : QString::number(x.toInt64()));
+        return v.join(u'/');
+    };
+    for (const trenaecf::Tabela& t : trenaecf::Tabelas()) {
+        std::string linha;
+        for (const trenaecf::Campo& c : t.campos)
+            linha += std::string(linha.empty() ? "" : " || '|' || ") + "COALESCE(CAST(" + c.coluna +
+                     " AS VARCHAR(200)), '~')";
+        r += QStringLiteral("%1 %2\n").arg(QLatin1String(t.nome),
+                                            primeira("SELECT COUNT(*), SUM(MOD(HASH(" + linha + "), 1000000007)) FROM " +
+                                                     t.nome));
     }
-    state.counters["linhas/s"] = benchmark::Counter(double(linhas), benchmark::Counter::kIsRate);
+    const char* ligacoes[] = {
+        "A113_REGE13 D JOIN A112_REGE12 P ON P.CODIGO = D.CODREDZ AND P.NUMFAB = D.NUMFAB AND P.CRZ = D.CRZ",
+        "A117_REGE17 D JOIN A112_REGE12 P ON P.CODIGO = D.CODREDZ AND P.NUMFAB = D.NUMFAB AND P.CRZ = D.CRZ",
+        "A118_REGE18 D JOIN A112_REGE12 P ON P.CODIGO = D.CODREDZ AND P.NUMFAB = D.NUMFAB AND P.CRZ = D.CRZ",
+        "A115_REGE15 D JOIN A114_REGE14 P ON P.CODIGO = D.CODCUPOM AND P.NUMFAB = D.NUMFAB AND P.COO = D.COO",
+        "A121_REGE21 D JOIN A114_REGE14 P ON P.CODIGO = D.CODCUPOM AND P.NUMFAB = D.NUMFAB AND P.COO = D.COO",
+    };
+    for (const char* l : ligacoes)
+        r += QStringLiteral("%1 ligadas %2\n").arg(QLatin1String(l).left(11), primeira(std::string("SELECT COUNT(*) FROM ") + l));
+    tr.Commit();
+    db.Close();
+    return r;
 }
 
-void Limite(benchmark::State& state) {
-    Loja& b = loja();
-    int64_t linhas = 0;
-    qint64 chave = 10000000;
+void ImportaEcfBench(benchmark::State& state) {
+    Lojas& b = lojas();
     for (auto _ : state) {
-        state.PauseTiming();
-        const QString arquivo = b.Arquivo();
-        state.ResumeTiming();
-        QFile f(arquivo);
-        f.open(QIODevice::ReadOnly);
-        fb::Database db(b.params);
-        db.Open();
-        fb::Transaction tr(db);
-        tr.StartTransaction();
+        const int serie = ++b.serie;
+        const QByteArray dump = Dump(serie);
+        const QString arquivo = b.dir.filePath(QStringLiteral("dump%1.tdm").arg(serie));
         {
-            ecf::RegistrosTdm regs;
-            std::map<int, std::unique_ptr<fb::BoundCommand>> comandos;
-            qint64 reducao = 0, cupom = 0;
-            while (!f.atEnd()) {
-                const QString linha = ecf::LinhaArquivoTdm(f.readLine());
-                const int tipo = regs.Corta(linha);
-                ++linhas;
-                if (tipo == 0) continue;
-                const ecf::TabelaEcf& t = ecf::TabelaDoTipo(tipo);
-                auto& c = comandos[tipo];
-                if (!c) c = std::make_unique<fb::BoundCommand>(db, tr, ecf::ComandoInsercao(t));
-                void* reg = nullptr;
-                switch (tipo) {
-                case 1: reg = &regs.e01; break;
-                case 2: reg = &regs.e02; break;
-                case 12: reg = &regs.e12; break;
-                case 13: reg = &regs.e13; break;
-                case 14: reg = &regs.e14; break;
-                case 15: reg = &regs.e15; break;
-                case 17: reg = &regs.e17; break;
-                case 18: reg = &regs.e18; break;
-                case 21: reg = &regs.e21; break;
-                default: continue;
-                }
-                const qint64 codigo = ++chave;
-                if (tipo == 12) reducao = codigo;
-                if (tipo == 14) cupom = codigo;
-                const qint64 ligacao = t.pai == ecf::Pai::ReducaoZ ? reducao : t.pai == ecf::Pai::Cupom ? cupom : 0;
-                c->Execute(ecf::ValoresLinha(t, reg, linha, codigo, 1, ligacao));
+            QFile f(arquivo);
+            if (!f.open(QIODevice::WriteOnly) || f.write(dump) != dump.size()) {
+                state.SkipWithError("the dump cannot be written");
+                return;
             }
         }
-        tr.Commit();
-        db.Close();
+        QElapsedTimer t;
+        t.start();
+        ImportacaoEcf imp(b.importacao, {arquivo}, kCnpj);
+        imp.Executa();
+        const double tImp = double(t.nsecsElapsed()) / 1e9;
+        const ecf::ResultadoEcf& r = imp.Resultados.value(0);
+        if (r.situacao != ecf::SituacaoEcf::Importado || r.falhas || r.semPai || !r.duplicadas.isEmpty()) {
+            state.SkipWithError(imp.Log.join(u'\n').left(2000).toUtf8().constData());
+            return;
+        }
+        int gravadas = 0;
+        for (int n : r.linhasPorTabela) gravadas += n;
+
+        trenaecf::Resultado rt;
+        t.restart();
+        try {
+            rt = trenaecf::Trena(b.trena.databaseName.toStdString(), b.trena.user.toStdString(),
+                                 b.trena.password.toStdString(), dump, arquivo.toStdString());
+        } catch (const std::exception& e) {
+            state.SkipWithError((std::string("the yardstick failed: ") + e.what()).c_str());
+            return;
+        }
+        const double tTrena = double(t.nsecsElapsed()) / 1e9;
+        int escritas = 0;
+        for (const auto& [tabela, n] : rt.linhasPorTabela) escritas += n;
+
+        state.SetIterationTime(tImp);
+        state.counters["lines/s"] = double(r.linhas) / tImp;
+        state.counters["yard lines/s"] = double(rt.linhas) / tTrena;
+        state.counters["ratio"] = tTrena / tImp;
+        state.counters["rows"] = double(gravadas);
+        state.counters["yard rows"] = double(escritas);
+        const QString a = Retrato(b.importacao), y = Retrato(b.trena);
+        if (gravadas != escritas || a != y)
+            state.SkipWithError(("the stores differ:\nimport\n" + a + "yardstick\n" + y).toStdString().c_str());
     }
-    state.counters["linhas/s"] = benchmark::Counter(double(linhas), benchmark::Counter::kIsRate);
 }
 
 }  // namespace
 
-BENCHMARK(Importacao)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Limite)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ImportaEcfBench)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
