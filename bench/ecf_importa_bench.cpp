@@ -145,6 +145,8 @@ QString Retrato(const fb::ConnectParams& params) {
 
 void ImportaEcfBench(benchmark::State& state) {
     Lojas& b = lojas();
+    double somaImp = 0, somaTrena = 0;
+    int64_t linhas = 0, linhasTrena = 0;
     for (auto _ : state) {
         const int serie = ++b.serie;
         const QByteArray dump = Dump(serie);
@@ -183,9 +185,14 @@ void ImportaEcfBench(benchmark::State& state) {
         for (const auto& [tabela, n] : rt.linhasPorTabela) escritas += n;
 
         state.SetIterationTime(tImp);
-        state.counters["lines/s"] = double(r.linhas) / tImp;
-        state.counters["yard lines/s"] = double(rt.linhas) / tTrena;
-        state.counters["ratio"] = tTrena / tImp;
+        // Over every iteration so far, not the last one alone.
+        somaImp += tImp;
+        somaTrena += tTrena;
+        linhas += r.linhas;
+        linhasTrena += rt.linhas;
+        state.counters["lines/s"] = double(linhas) / somaImp;
+        state.counters["yard lines/s"] = double(linhasTrena) / somaTrena;
+        state.counters["ratio"] = (double(linhas) / somaImp) / (double(linhasTrena) / somaTrena);
         state.counters["rows"] = double(gravadas);
         state.counters["yard rows"] = double(escritas);
         const QString a = Retrato(b.importacao), y = Retrato(b.trena);
