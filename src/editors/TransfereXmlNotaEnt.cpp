@@ -13,6 +13,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <optional>
 
 using consulta::ErroConsulta;
 using Rotinasgerais::CompletaEsquerda;
@@ -143,48 +144,63 @@ TransfereXmlNotaEnt::TransfereXmlNotaEnt(Tdmarquivos& consultas, Tdmxmlfb2& arma
 
 TransfereXmlNotaEnt::~TransfereXmlNotaEnt() = default;
 
-fb::Query& TransfereXmlNotaEnt::Insercao(const QString& tabela,
-                                         const std::vector<std::pair<const char*, fb::Value>>& valores, bool comChave,
-                                         bool devolveChave) {
+qint64 TransfereXmlNotaEnt::ProximaChave(const QString& tabela, qint64 quantas) {
+    BlocoChaves& b = blocos_[tabela];
+    if (b.proxima > b.ultima) {
+        if (!b.reserva) {
+            if (!dm_.db()) throw ErroConsulta(QStringLiteral("banco de dados da auditoria não atribuído"));
+            b.reserva = std::make_unique<fb::Query>(*dm_.db(), dm_.tr());
+            b.reserva->setSql(QStringLiteral("SELECT GEN_ID( \"") + Rotinasfirebird::NomeGenerator(tabela) +
+                              QStringLiteral("\", CAST( ? AS INTEGER ) ) FROM RDB$DATABASE"));
+            b.reserva->Prepare();
+        }
+        const qint64 n = std::max<qint64>(1, quantas);
+        fb::Query& q = *b.reserva;
+        q.Params(0).value = Inteiro(n);
+        try {
+            q.Open();
+            b.ultima = q.Fields(0).AsInt64();
+            q.Close();
+        } catch (...) {
+            q.Close();
+            throw;
+        }
+        b.proxima = b.ultima - n + 1;
+    }
+    return b.proxima++;
+}
+
+void TransfereXmlNotaEnt::Insercao(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores,
+                                   std::optional<qint64> chave) {
     std::unique_ptr<fb::Query>& q = insercoes_[tabela];
     if (!q) {
         if (!dm_.db()) throw ErroConsulta(QStringLiteral("banco de dados da auditoria não atribuído"));
         QStringList colunas, marcas;
-        if (comChave) {
-            // The key from the table's generator, drawn by the INSERT itself.
-            colunas << QStringLiteral("CODIGO");
-            marcas << QStringLiteral("GEN_ID( \"") + Rotinasfirebird::NomeGenerator(tabela) + QStringLiteral("\", 1 )");
-        }
+        if (chave) colunas << QStringLiteral("CODIGO"), marcas << QStringLiteral("?");
         for (const auto& v : valores) {
             colunas << QLatin1String(v.first);
             marcas << QStringLiteral("?");
         }
         q = std::make_unique<fb::Query>(*dm_.db(), dm_.tr());
         q->setSql(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" ( ") + colunas.join(QStringLiteral(", ")) +
-                  QStringLiteral(" ) VALUES ( ") + marcas.join(QStringLiteral(", ")) + QStringLiteral(" )") +
-                  (comChave && devolveChave ? QStringLiteral(" RETURNING CODIGO") : QString()));
+                  QStringLiteral(" ) VALUES ( ") + marcas.join(QStringLiteral(", ")) + QStringLiteral(" )"));
         q->Prepare();
     }
-    for (size_t i = 0; i < valores.size(); ++i) q->Params(int(i)).value = valores[i].second;
+    const int primeiro = chave ? 1 : 0;
+    if (chave) q->Params(0).value = Inteiro(*chave);
+    for (size_t i = 0; i < valores.size(); ++i) q->Params(primeiro + int(i)).value = valores[i].second;
     q->ExecSQL();
-    return *q;
 }
 
 void TransfereXmlNotaEnt::Insere(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores) {
-    Insercao(tabela, valores, false, false);
+    Insercao(tabela, valores, std::nullopt);
 }
 
-void TransfereXmlNotaEnt::InsereComNovaChave(const QString& tabela,
-                                             const std::vector<std::pair<const char*, fb::Value>>& valores) {
-    Insercao(tabela, valores, true, false);
-}
-
-int TransfereXmlNotaEnt::InsereComChave(const QString& tabela,
+int TransfereXmlNotaEnt::InsereComChave(const QString& tabela, qint64 bloco,
                                         const std::vector<std::pair<const char*, fb::Value>>& valores) {
-    fb::Query& q = Insercao(tabela, valores, true, true);
-    const int chave = q.Fields(0).AsInteger();
-    q.Close();
-    return chave;
+    const qint64 chave = ProximaChave(tabela, bloco);
+    Insercao(tabela, valores, chave);
+    return int(chave);
 }
 
 int TransfereXmlNotaEnt::CodigoTributacao(const QString& produto, const QString& emissao, bool& criadoNaExecucao) {
@@ -349,6 +365,8 @@ ResumoTransfXml TransfereXmlNotaEnt::Executa(const std::vector<NotaXmlListada>& 
     chavesNaAuditoria_.clear();
     itensLidos_.clear();
     vinculosDoFornecedor_.clear();
+    // Keys left from an earlier run are not handed out again.
+    for (auto& [tabela, bloco] : blocos_) bloco.proxima = 1, bloco.ultima = 0;
     int ordinal = 0;
     ConfirmacaoAgrupada grupos([this] { return dm_.tr(); }, NotasPorConfirmacao, SegundosPorConfirmacao);
     for (posicao_ = 0; posicao_ < notas.size(); ++posicao_) {
@@ -414,6 +432,17 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
     if (const QString motivo = MotivoItensDemais(qsizetype(linhas.size()), maiorNumero); !motivo.isEmpty())
         throw ErroConsulta(motivo);
 
+    // Keys come from the tables' generators in blocks: the notes up to the
+    // next commit, the items of this note and of the notes read ahead with
+    // it, the products (and their taxation rows and links) as many as this
+    // note has items. A key left over when a note fails, or when the run
+    // ends, is a gap, as a key drawn by a failed INSERT always was.
+    const qint64 blocoNotas =
+        std::min<qint64>(std::max(1, NotasPorConfirmacao), qint64(notas_->size() - posicao_));
+    qint64 blocoItens = qint64(linhas.size());
+    for (const auto& adiante : std::as_const(itensLidos_)) blocoItens += qint64(adiante.size());
+    const qint64 blocoProdutos = qint64(linhas.size());
+
     ResumoTransfXml nota;
     // What this note teaches the run, kept only once it is committed.
     QHash<QString, QString> novosVinculos;
@@ -443,7 +472,7 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
             registrou = true;
         }
 
-        const int codigoNota = InsereComChave(QStringLiteral("AUD_ENT000_NOTAS"),
+        const int codigoNota = InsereComChave(QStringLiteral("AUD_ENT000_NOTAS"), blocoNotas,
                {                {"CODIGOESTAB", Numero(consulta::InteiroSql(CodigoEstab))},
                 {"DATAEMISSAO", Data(n.DEMI)},
                 {"DATAENTRADA", Data(dm_.DataEntradaNotaXml(n.DEMI, n.ENDEREMIT_UF))},
@@ -489,11 +518,11 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
             }
             int tributacao = 0;
             if (produto.isEmpty()) {
-                produto = QString::number(InsereComChave(QStringLiteral("AUD_11_CADPROD"),
+                produto = QString::number(InsereComChave(QStringLiteral("AUD_11_CADPROD"), blocoProdutos,
                                                          {{"DESCRICAO", Texto(Campo("XPROD"))},
                                                           {"UNIDADE", Texto(Campo("UCOM"))},
                                                           {"NCM", Texto(ncm)}}));
-                tributacao = InsereComChave(QStringLiteral("AUD_11_CADPRODTRIB"),
+                tributacao = InsereComChave(QStringLiteral("AUD_11_CADPRODTRIB"), blocoProdutos,
                                             {{"CODPRODSERV", Numero(produto)},
                                                               {"DATA_INI_VIG", Data(DataInicio)},
                                                               {"DATA_FIM_VIG", Nulo()},
@@ -503,7 +532,7 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                                                               {"COD_CATEGORIA", Nulo()},
                                                               {"NCM", Texto(ncm)},
                                                               {"COD_SUBGRUPO", Nulo()}});
-                InsereComNovaChave(QStringLiteral("AUD_12_VINC_PROD"), {{"CODPROD", Numero(produto)},
+                InsereComChave(QStringLiteral("AUD_12_VINC_PROD"), blocoProdutos, {{"CODPROD", Numero(produto)},
                                                             {"CNPJ", Numero(chaveParte)},
                                                             {"CNPJ_CODPROD", Texto(cprod)}});
                 novosVinculos.insert(par, produto);
@@ -531,7 +560,7 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                 cfop = Geralbrevanton::CfopConvertido(cfopItem);
                 if (cfop.isEmpty()) ++nota.itensSemCfop;
             }
-            InsereComNovaChave(QStringLiteral("AUD_ENT001_ITENS"),
+            InsereComChave(QStringLiteral("AUD_ENT001_ITENS"), blocoItens,
                    {{"CODIGONOTA", Inteiro(codigoNota)},
                     {"COD_PROD_TRIB", Inteiro(tributacao)},
                     {"CODPRODSERV", Numero(produto)},

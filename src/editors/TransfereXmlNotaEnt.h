@@ -44,6 +44,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Tdmarquivos;
@@ -137,14 +138,21 @@ private:
     // One INSERT of a table with its values bound; the statement of each
     // table is prepared once per run.
     void Insere(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores);
-    // The same for a table keyed by its generator GEN_<table>: the INSERT
-    // draws the next key (as the table's key procedure would) and returns it.
-    int InsereComChave(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores);
-    // The same where the run needs no key back: the INSERT still draws it,
-    // without a row to return.
-    void InsereComNovaChave(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores);
-    fb::Query& Insercao(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores,
-                        bool comChave, bool devolveChave);
+    // The same for a table keyed by its generator GEN_<table>: the row gets
+    // the next key of the table's block, a block of `bloco` new keys drawn
+    // when the last one is spent; gives the key.
+    int InsereComChave(const QString& tabela, qint64 bloco,
+                       const std::vector<std::pair<const char*, fb::Value>>& valores);
+    void Insercao(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores,
+                  std::optional<qint64> chave);
+    // The table's next key; a spent block is followed by one of `quantas`
+    // keys from its generator.
+    qint64 ProximaChave(const QString& tabela, qint64 quantas);
+    struct BlocoChaves {
+        qint64 proxima = 1, ultima = 0;  // the keys drawn and not yet handed out
+        std::unique_ptr<fb::Query> reserva;
+    };
+    std::map<QString, BlocoChaves> blocos_;
     // The item's taxation code for a product and an emission date.
     int CodigoTributacao(const QString& produto, const QString& emissao, bool& criadoNaExecucao);
 
