@@ -65,6 +65,28 @@ fb::Value Data(const QString& v) {
     if (t.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) return {};
     return fb::Value(LeData(QStringView(t).mid(1, 10), false));
 }
+// The same for a value of the store as it was read: a number or a date
+// already in its type is bound as it is, what the text rules would give for
+// its text; anything else goes through its text.
+bool Branco(const QString& t) {
+    for (const QChar c : t)
+        if (!c.isSpace()) return false;
+    return true;
+}
+fb::Value Texto(const fb::Value& v) {
+    if (const auto* t = std::get_if<QString>(&v.storage())) return Branco(*t) ? fb::Value() : v;
+    return Texto(v.toString());
+}
+fb::Value Numero(const fb::Value& v) {
+    if (v.isNull()) return {};
+    if (std::holds_alternative<int64_t>(v.storage()) || std::holds_alternative<fb::Decimal>(v.storage())) return v;
+    return Numero(v.toString());
+}
+fb::Value Data(const fb::Value& v) {
+    if (v.isNull()) return {};
+    if (const auto* d = std::get_if<QDate>(&v.storage())) return d->isValid() ? v : fb::Value();
+    return Data(v.toString());
+}
 fb::Value Inteiro(qint64 v) { return fb::Value(int64_t(v)); }
 fb::Value Nulo() { return {}; }
 
@@ -281,10 +303,11 @@ void TransfereXmlNotaEnt::LeItensAdiante() {
         }
         if (posicoes[0] < 0) throw ErroConsulta(QStringLiteral("coluna CODIGONFE ausente nos ítens"));
         for (; !q.Eof(); q.Next()) {
-            QStringList item;
-            item.reserve(qsizetype(posicoes.size()));
-            for (const int c : posicoes) item << (c < 0 ? QString() : q.Fields(c).AsString());
-            itensLidos_[item[0].trimmed()].push_back(std::move(item));
+            std::vector<fb::Value> item;
+            item.reserve(posicoes.size());
+            for (const int c : posicoes) item.push_back(c < 0 ? fb::Value() : q.Fields(c).value());
+            const QString nota = item[0].toString().trimmed();
+            itensLidos_[nota].push_back(std::move(item));
         }
         q.Close();
     } catch (const ErroConsulta&) {
@@ -424,11 +447,11 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
         throw ErroConsulta(
             QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsTranspItensXmlNfe:\n Parametro seqnota não pode ser vazio"));
     if (posicao_ >= itensAte_) LeItensAdiante();
-    const std::vector<QStringList> linhas = itensLidos_.take(n.CODIGONFE.trimmed());
+    const std::vector<std::vector<fb::Value>> linhas = itensLidos_.take(n.CODIGONFE.trimmed());
     // A note the audit cannot number is refused before anything is written.
     qint64 maiorNumero = 0;
     if (const auto c = colunasItem_.constFind(QStringLiteral("NITEM")); c != colunasItem_.constEnd())
-        for (const QStringList& l : linhas) maiorNumero = std::max(maiorNumero, l.at(*c).trimmed().toLongLong());
+        for (const auto& l : linhas) maiorNumero = std::max(maiorNumero, l.at(size_t(*c)).toString().trimmed().toLongLong());
     if (const QString motivo = MotivoItensDemais(qsizetype(linhas.size()), maiorNumero); !motivo.isEmpty())
         throw ErroConsulta(motivo);
 
@@ -499,14 +522,15 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                 {"CONTROLE", Nulo()}});
         ++nota.notas;
 
-        const QStringList* item = nullptr;
-        const auto Campo = [this, &item](const char* nome) {
+        const std::vector<fb::Value>* item = nullptr;
+        const auto Valor = [this, &item](const char* nome) -> const fb::Value& {
             const auto it = colunasItem_.constFind(QLatin1String(nome));
             if (it == colunasItem_.constEnd())
                 throw ErroConsulta(QStringLiteral("coluna ") + QLatin1String(nome) + QStringLiteral(" ausente nos ítens"));
-            return item->at(*it);
+            return item->at(size_t(*it));
         };
-        for (const QStringList& linha : linhas) {
+        const auto Campo = [&Valor](const char* nome) { return Valor(nome).toString(); };
+        for (const auto& linha : linhas) {
             item = &linha;
             const QString cprod = Campo("CPROD");
             const QString ncm = Campo("NCM");
@@ -564,57 +588,57 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                    {{"CODIGONOTA", Inteiro(codigoNota)},
                     {"COD_PROD_TRIB", Inteiro(tributacao)},
                     {"CODPRODSERV", Numero(produto)},
-                    {"EMIT_CNPJ_CPF", Numero(Campo("EMIT_CNPJ_CPF"))},
-                    {"EMIT_UF", Texto(Campo("EMIT_UF"))},
-                    {"EMIT_MUNIC", Texto(Campo("EMIT_MUNIC"))},
-                    {"DATAEMI", Data(Campo("DATAEMI"))},
-                    {"QUANTIDADE", Numero(Campo("QCOM"))},
-                    {"VALORUNITPROD", Numero(Campo("VUNCOM"))},
-                    {"VALORPRODUTO", Numero(Campo("VPROD"))},
-                    {"VFRETE", Numero(Campo("VFRETE"))},
-                    {"VSEG", Numero(Campo("VSEG"))},
-                    {"VDESC_ITEM", Numero(Campo("VDESC"))},
+                    {"EMIT_CNPJ_CPF", Numero(Valor("EMIT_CNPJ_CPF"))},
+                    {"EMIT_UF", Texto(Valor("EMIT_UF"))},
+                    {"EMIT_MUNIC", Texto(Valor("EMIT_MUNIC"))},
+                    {"DATAEMI", Data(Valor("DATAEMI"))},
+                    {"QUANTIDADE", Numero(Valor("QCOM"))},
+                    {"VALORUNITPROD", Numero(Valor("VUNCOM"))},
+                    {"VALORPRODUTO", Numero(Valor("VPROD"))},
+                    {"VFRETE", Numero(Valor("VFRETE"))},
+                    {"VSEG", Numero(Valor("VSEG"))},
+                    {"VDESC_ITEM", Numero(Valor("VDESC"))},
                     {"VACRES_ITEM", Numero(QStringLiteral("0"))},
-                    {"VOUTRO", Numero(Campo("VOUTRO"))},
+                    {"VOUTRO", Numero(Valor("VOUTRO"))},
                     {"COD_NO_FORNEC", Texto(cprod)},
                     {"DESCRICAO_FORN", Texto(Campo("XPROD").left(kLarguraDescricaoForn))},
-                    {"NUMORDEMITEM", Texto(Campo("NITEM"))},
+                    {"NUMORDEMITEM", Texto(Valor("NITEM"))},
                     {"CFOP", Texto(cfop)},
                     {"CFOP_ORIGEM", Texto(cfopItem)},
-                    {"CST", Texto(Campo("CST"))},
-                    {"CREDICMS_PERC", Numero(Campo("PICMS"))},
-                    {"CREDICMS_VLR", Numero(Campo("VICMS"))},
-                    {"CREDICMS_BC", Numero(Campo("VBC"))},
-                    {"CREDICMS_TIPO", Texto(Campo("MODBC"))},
-                    {"CREDICMS_CST", Texto(Campo("CST"))},
-                    {"ICMSST_REM_BC", Numero(Campo("VBCST"))},
-                    {"ICMSST_REM_MVA", Numero(Campo("PMVAST"))},
-                    {"ICMSST_REM_ALIQ", Numero(Campo("PICMSST"))},
-                    {"ICMSST_REM_VLR", Numero(Campo("VICMSST"))},
+                    {"CST", Texto(Valor("CST"))},
+                    {"CREDICMS_PERC", Numero(Valor("PICMS"))},
+                    {"CREDICMS_VLR", Numero(Valor("VICMS"))},
+                    {"CREDICMS_BC", Numero(Valor("VBC"))},
+                    {"CREDICMS_TIPO", Texto(Valor("MODBC"))},
+                    {"CREDICMS_CST", Texto(Valor("CST"))},
+                    {"ICMSST_REM_BC", Numero(Valor("VBCST"))},
+                    {"ICMSST_REM_MVA", Numero(Valor("PMVAST"))},
+                    {"ICMSST_REM_ALIQ", Numero(Valor("PICMSST"))},
+                    {"ICMSST_REM_VLR", Numero(Valor("VICMSST"))},
                     {"NCM", Texto(ncm)},
-                    {"IDDET", Numero(Campo("IDDET"))},
-                    {"MODBC", Texto(Campo("MODBC"))},
-                    {"ORIG", Texto(Campo("ORIG"))},
-                    {"PICMS", Numero(Campo("PICMS"))},
-                    {"VBC", Numero(Campo("VBC"))},
-                    {"VICMS", Numero(Campo("VICMS"))},
-                    {"MODBCST", Texto(Campo("MODBCST"))},
-                    {"PICMSST", Numero(Campo("PICMSST"))},
-                    {"PMVAST", Numero(Campo("PMVAST"))},
-                    {"PREDBCST", Numero(Campo("PREDBCST"))},
-                    {"VBCST", Numero(Campo("VBCST"))},
-                    {"VICMSST", Numero(Campo("VICMSST"))},
-                    {"PREDBC", Numero(Campo("PREDBC"))},
-                    {"MOTDESICMS", Texto(Campo("MOTDESICMS"))},
-                    {"VBCSTRET", Numero(Campo("VBCSTRET"))},
-                    {"VICMSSTRET", Numero(Campo("VICMSSTRET"))},
-                    {"PBCOP", Numero(Campo("PBCOP"))},
-                    {"UFST", Texto(Campo("UFST"))},
-                    {"VBCSTDEST", Numero(Campo("VBCSTDEST"))},
-                    {"VICMSSTDEST", Numero(Campo("VICMSSTDEST"))},
-                    {"CSOSN", Texto(Campo("CSOSN"))},
-                    {"PCREDSN", Numero(Campo("PCREDSN"))},
-                    {"VCREDICMSSN", Numero(Campo("VCREDICMSSN"))},
+                    {"IDDET", Numero(Valor("IDDET"))},
+                    {"MODBC", Texto(Valor("MODBC"))},
+                    {"ORIG", Texto(Valor("ORIG"))},
+                    {"PICMS", Numero(Valor("PICMS"))},
+                    {"VBC", Numero(Valor("VBC"))},
+                    {"VICMS", Numero(Valor("VICMS"))},
+                    {"MODBCST", Texto(Valor("MODBCST"))},
+                    {"PICMSST", Numero(Valor("PICMSST"))},
+                    {"PMVAST", Numero(Valor("PMVAST"))},
+                    {"PREDBCST", Numero(Valor("PREDBCST"))},
+                    {"VBCST", Numero(Valor("VBCST"))},
+                    {"VICMSST", Numero(Valor("VICMSST"))},
+                    {"PREDBC", Numero(Valor("PREDBC"))},
+                    {"MOTDESICMS", Texto(Valor("MOTDESICMS"))},
+                    {"VBCSTRET", Numero(Valor("VBCSTRET"))},
+                    {"VICMSSTRET", Numero(Valor("VICMSSTRET"))},
+                    {"PBCOP", Numero(Valor("PBCOP"))},
+                    {"UFST", Texto(Valor("UFST"))},
+                    {"VBCSTDEST", Numero(Valor("VBCSTDEST"))},
+                    {"VICMSSTDEST", Numero(Valor("VICMSSTDEST"))},
+                    {"CSOSN", Texto(Valor("CSOSN"))},
+                    {"PCREDSN", Numero(Valor("PCREDSN"))},
+                    {"VCREDICMSSN", Numero(Valor("VCREDICMSSN"))},
                     {"COD_MVA", Nulo()},
                     {"DEPTO", Inteiro(0)},
                     {"CONTROLE", Nulo()}});

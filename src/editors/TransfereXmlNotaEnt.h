@@ -177,8 +177,8 @@ private:
     std::map<QString, std::unique_ptr<fb::Query>> insercoes_;
     // Notes are looked at ahead, a group of the next notes of the list at a
     // time: which of their access keys an audit entry note already has, and
-    // their items (each item the texts of its columns), through statements
-    // prepared once per run.
+    // their items (each item the values of its columns, as read), through
+    // statements prepared once per run.
     static constexpr int kNotasPorLeituraChaves = 50;
     static constexpr int kNotasPorLeituraItens = 10;
     void LeChavesAdiante();
@@ -192,7 +192,7 @@ private:
     // Access keys that audit entry notes carry: found ahead, or written by
     // this run.
     QSet<QString> chavesNaAuditoria_;
-    QHash<QString, std::vector<QStringList>> itensLidos_;  // by CODIGONFE, in the order the store gives them
+    QHash<QString, std::vector<std::vector<fb::Value>>> itensLidos_;  // by CODIGONFE, in the order the store gives them
     QHash<QString, int> colunasItem_;                      // column name -> position in an item
     std::unique_ptr<fb::Query> jaTransferidas_;
     std::unique_ptr<fb::Query> itensNotas_;
