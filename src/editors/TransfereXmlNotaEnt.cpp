@@ -13,6 +13,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <optional>
 
 using consulta::ErroConsulta;
 using Rotinasgerais::CompletaEsquerda;
@@ -63,6 +64,28 @@ fb::Value Data(const QString& v) {
     const QString t = TrataDataFirebird(v);  // refuses a text that is no date
     if (t.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) return {};
     return fb::Value(LeData(QStringView(t).mid(1, 10), false));
+}
+// The same for a value of the store as it was read: a number or a date
+// already in its type is bound as it is, what the text rules would give for
+// its text; anything else goes through its text.
+bool Branco(const QString& t) {
+    for (const QChar c : t)
+        if (!c.isSpace()) return false;
+    return true;
+}
+fb::Value Texto(const fb::Value& v) {
+    if (const auto* t = std::get_if<QString>(&v.storage())) return Branco(*t) ? fb::Value() : v;
+    return Texto(v.toString());
+}
+fb::Value Numero(const fb::Value& v) {
+    if (v.isNull()) return {};
+    if (std::holds_alternative<int64_t>(v.storage()) || std::holds_alternative<fb::Decimal>(v.storage())) return v;
+    return Numero(v.toString());
+}
+fb::Value Data(const fb::Value& v) {
+    if (v.isNull()) return {};
+    if (const auto* d = std::get_if<QDate>(&v.storage())) return d->isValid() ? v : fb::Value();
+    return Data(v.toString());
 }
 fb::Value Inteiro(qint64 v) { return fb::Value(int64_t(v)); }
 fb::Value Nulo() { return {}; }
@@ -143,48 +166,63 @@ TransfereXmlNotaEnt::TransfereXmlNotaEnt(Tdmarquivos& consultas, Tdmxmlfb2& arma
 
 TransfereXmlNotaEnt::~TransfereXmlNotaEnt() = default;
 
-fb::Query& TransfereXmlNotaEnt::Insercao(const QString& tabela,
-                                         const std::vector<std::pair<const char*, fb::Value>>& valores, bool comChave,
-                                         bool devolveChave) {
+qint64 TransfereXmlNotaEnt::ProximaChave(const QString& tabela, qint64 quantas) {
+    BlocoChaves& b = blocos_[tabela];
+    if (b.proxima > b.ultima) {
+        if (!b.reserva) {
+            if (!dm_.db()) throw ErroConsulta(QStringLiteral("banco de dados da auditoria não atribuído"));
+            b.reserva = std::make_unique<fb::Query>(*dm_.db(), dm_.tr());
+            b.reserva->setSql(QStringLiteral("SELECT GEN_ID( \"") + Rotinasfirebird::NomeGenerator(tabela) +
+                              QStringLiteral("\", CAST( ? AS INTEGER ) ) FROM RDB$DATABASE"));
+            b.reserva->Prepare();
+        }
+        const qint64 n = std::max<qint64>(1, quantas);
+        fb::Query& q = *b.reserva;
+        q.Params(0).value = Inteiro(n);
+        try {
+            q.Open();
+            b.ultima = q.Fields(0).AsInt64();
+            q.Close();
+        } catch (...) {
+            q.Close();
+            throw;
+        }
+        b.proxima = b.ultima - n + 1;
+    }
+    return b.proxima++;
+}
+
+void TransfereXmlNotaEnt::Insercao(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores,
+                                   std::optional<qint64> chave) {
     std::unique_ptr<fb::Query>& q = insercoes_[tabela];
     if (!q) {
         if (!dm_.db()) throw ErroConsulta(QStringLiteral("banco de dados da auditoria não atribuído"));
         QStringList colunas, marcas;
-        if (comChave) {
-            // The key from the table's generator, drawn by the INSERT itself.
-            colunas << QStringLiteral("CODIGO");
-            marcas << QStringLiteral("GEN_ID( \"") + Rotinasfirebird::NomeGenerator(tabela) + QStringLiteral("\", 1 )");
-        }
+        if (chave) colunas << QStringLiteral("CODIGO"), marcas << QStringLiteral("?");
         for (const auto& v : valores) {
             colunas << QLatin1String(v.first);
             marcas << QStringLiteral("?");
         }
         q = std::make_unique<fb::Query>(*dm_.db(), dm_.tr());
         q->setSql(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" ( ") + colunas.join(QStringLiteral(", ")) +
-                  QStringLiteral(" ) VALUES ( ") + marcas.join(QStringLiteral(", ")) + QStringLiteral(" )") +
-                  (comChave && devolveChave ? QStringLiteral(" RETURNING CODIGO") : QString()));
+                  QStringLiteral(" ) VALUES ( ") + marcas.join(QStringLiteral(", ")) + QStringLiteral(" )"));
         q->Prepare();
     }
-    for (size_t i = 0; i < valores.size(); ++i) q->Params(int(i)).value = valores[i].second;
+    const int primeiro = chave ? 1 : 0;
+    if (chave) q->Params(0).value = Inteiro(*chave);
+    for (size_t i = 0; i < valores.size(); ++i) q->Params(primeiro + int(i)).value = valores[i].second;
     q->ExecSQL();
-    return *q;
 }
 
 void TransfereXmlNotaEnt::Insere(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores) {
-    Insercao(tabela, valores, false, false);
+    Insercao(tabela, valores, std::nullopt);
 }
 
-void TransfereXmlNotaEnt::InsereComNovaChave(const QString& tabela,
-                                             const std::vector<std::pair<const char*, fb::Value>>& valores) {
-    Insercao(tabela, valores, true, false);
-}
-
-int TransfereXmlNotaEnt::InsereComChave(const QString& tabela,
+int TransfereXmlNotaEnt::InsereComChave(const QString& tabela, qint64 bloco,
                                         const std::vector<std::pair<const char*, fb::Value>>& valores) {
-    fb::Query& q = Insercao(tabela, valores, true, true);
-    const int chave = q.Fields(0).AsInteger();
-    q.Close();
-    return chave;
+    const qint64 chave = ProximaChave(tabela, bloco);
+    Insercao(tabela, valores, chave);
+    return int(chave);
 }
 
 int TransfereXmlNotaEnt::CodigoTributacao(const QString& produto, const QString& emissao, bool& criadoNaExecucao) {
@@ -265,10 +303,11 @@ void TransfereXmlNotaEnt::LeItensAdiante() {
         }
         if (posicoes[0] < 0) throw ErroConsulta(QStringLiteral("coluna CODIGONFE ausente nos ítens"));
         for (; !q.Eof(); q.Next()) {
-            QStringList item;
-            item.reserve(qsizetype(posicoes.size()));
-            for (const int c : posicoes) item << (c < 0 ? QString() : q.Fields(c).AsString());
-            itensLidos_[item[0].trimmed()].push_back(std::move(item));
+            std::vector<fb::Value> item;
+            item.reserve(posicoes.size());
+            for (const int c : posicoes) item.push_back(c < 0 ? fb::Value() : q.Fields(c).value());
+            const QString nota = item[0].toString().trimmed();
+            itensLidos_[nota].push_back(std::move(item));
         }
         q.Close();
     } catch (const ErroConsulta&) {
@@ -349,6 +388,8 @@ ResumoTransfXml TransfereXmlNotaEnt::Executa(const std::vector<NotaXmlListada>& 
     chavesNaAuditoria_.clear();
     itensLidos_.clear();
     vinculosDoFornecedor_.clear();
+    // Keys left from an earlier run are not handed out again.
+    for (auto& [tabela, bloco] : blocos_) bloco.proxima = 1, bloco.ultima = 0;
     int ordinal = 0;
     ConfirmacaoAgrupada grupos([this] { return dm_.tr(); }, NotasPorConfirmacao, SegundosPorConfirmacao);
     for (posicao_ = 0; posicao_ < notas.size(); ++posicao_) {
@@ -406,13 +447,24 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
         throw ErroConsulta(
             QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsTranspItensXmlNfe:\n Parametro seqnota não pode ser vazio"));
     if (posicao_ >= itensAte_) LeItensAdiante();
-    const std::vector<QStringList> linhas = itensLidos_.take(n.CODIGONFE.trimmed());
+    const std::vector<std::vector<fb::Value>> linhas = itensLidos_.take(n.CODIGONFE.trimmed());
     // A note the audit cannot number is refused before anything is written.
     qint64 maiorNumero = 0;
     if (const auto c = colunasItem_.constFind(QStringLiteral("NITEM")); c != colunasItem_.constEnd())
-        for (const QStringList& l : linhas) maiorNumero = std::max(maiorNumero, l.at(*c).trimmed().toLongLong());
+        for (const auto& l : linhas) maiorNumero = std::max(maiorNumero, l.at(size_t(*c)).toString().trimmed().toLongLong());
     if (const QString motivo = MotivoItensDemais(qsizetype(linhas.size()), maiorNumero); !motivo.isEmpty())
         throw ErroConsulta(motivo);
+
+    // Keys come from the tables' generators in blocks: the notes up to the
+    // next commit, the items of this note and of the notes read ahead with
+    // it, the products (and their taxation rows and links) as many as this
+    // note has items. A key left over when a note fails, or when the run
+    // ends, is a gap, as a key drawn by a failed INSERT always was.
+    const qint64 blocoNotas =
+        std::min<qint64>(std::max(1, NotasPorConfirmacao), qint64(notas_->size() - posicao_));
+    qint64 blocoItens = qint64(linhas.size());
+    for (const auto& adiante : std::as_const(itensLidos_)) blocoItens += qint64(adiante.size());
+    const qint64 blocoProdutos = qint64(linhas.size());
 
     ResumoTransfXml nota;
     // What this note teaches the run, kept only once it is committed.
@@ -443,7 +495,7 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
             registrou = true;
         }
 
-        const int codigoNota = InsereComChave(QStringLiteral("AUD_ENT000_NOTAS"),
+        const int codigoNota = InsereComChave(QStringLiteral("AUD_ENT000_NOTAS"), blocoNotas,
                {                {"CODIGOESTAB", Numero(consulta::InteiroSql(CodigoEstab))},
                 {"DATAEMISSAO", Data(n.DEMI)},
                 {"DATAENTRADA", Data(dm_.DataEntradaNotaXml(n.DEMI, n.ENDEREMIT_UF))},
@@ -470,14 +522,15 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                 {"CONTROLE", Nulo()}});
         ++nota.notas;
 
-        const QStringList* item = nullptr;
-        const auto Campo = [this, &item](const char* nome) {
+        const std::vector<fb::Value>* item = nullptr;
+        const auto Valor = [this, &item](const char* nome) -> const fb::Value& {
             const auto it = colunasItem_.constFind(QLatin1String(nome));
             if (it == colunasItem_.constEnd())
                 throw ErroConsulta(QStringLiteral("coluna ") + QLatin1String(nome) + QStringLiteral(" ausente nos ítens"));
-            return item->at(*it);
+            return item->at(size_t(*it));
         };
-        for (const QStringList& linha : linhas) {
+        const auto Campo = [&Valor](const char* nome) { return Valor(nome).toString(); };
+        for (const auto& linha : linhas) {
             item = &linha;
             const QString cprod = Campo("CPROD");
             const QString ncm = Campo("NCM");
@@ -489,11 +542,11 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
             }
             int tributacao = 0;
             if (produto.isEmpty()) {
-                produto = QString::number(InsereComChave(QStringLiteral("AUD_11_CADPROD"),
+                produto = QString::number(InsereComChave(QStringLiteral("AUD_11_CADPROD"), blocoProdutos,
                                                          {{"DESCRICAO", Texto(Campo("XPROD"))},
                                                           {"UNIDADE", Texto(Campo("UCOM"))},
                                                           {"NCM", Texto(ncm)}}));
-                tributacao = InsereComChave(QStringLiteral("AUD_11_CADPRODTRIB"),
+                tributacao = InsereComChave(QStringLiteral("AUD_11_CADPRODTRIB"), blocoProdutos,
                                             {{"CODPRODSERV", Numero(produto)},
                                                               {"DATA_INI_VIG", Data(DataInicio)},
                                                               {"DATA_FIM_VIG", Nulo()},
@@ -503,7 +556,7 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                                                               {"COD_CATEGORIA", Nulo()},
                                                               {"NCM", Texto(ncm)},
                                                               {"COD_SUBGRUPO", Nulo()}});
-                InsereComNovaChave(QStringLiteral("AUD_12_VINC_PROD"), {{"CODPROD", Numero(produto)},
+                InsereComChave(QStringLiteral("AUD_12_VINC_PROD"), blocoProdutos, {{"CODPROD", Numero(produto)},
                                                             {"CNPJ", Numero(chaveParte)},
                                                             {"CNPJ_CODPROD", Texto(cprod)}});
                 novosVinculos.insert(par, produto);
@@ -531,61 +584,61 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                 cfop = Geralbrevanton::CfopConvertido(cfopItem);
                 if (cfop.isEmpty()) ++nota.itensSemCfop;
             }
-            InsereComNovaChave(QStringLiteral("AUD_ENT001_ITENS"),
+            InsereComChave(QStringLiteral("AUD_ENT001_ITENS"), blocoItens,
                    {{"CODIGONOTA", Inteiro(codigoNota)},
                     {"COD_PROD_TRIB", Inteiro(tributacao)},
                     {"CODPRODSERV", Numero(produto)},
-                    {"EMIT_CNPJ_CPF", Numero(Campo("EMIT_CNPJ_CPF"))},
-                    {"EMIT_UF", Texto(Campo("EMIT_UF"))},
-                    {"EMIT_MUNIC", Texto(Campo("EMIT_MUNIC"))},
-                    {"DATAEMI", Data(Campo("DATAEMI"))},
-                    {"QUANTIDADE", Numero(Campo("QCOM"))},
-                    {"VALORUNITPROD", Numero(Campo("VUNCOM"))},
-                    {"VALORPRODUTO", Numero(Campo("VPROD"))},
-                    {"VFRETE", Numero(Campo("VFRETE"))},
-                    {"VSEG", Numero(Campo("VSEG"))},
-                    {"VDESC_ITEM", Numero(Campo("VDESC"))},
+                    {"EMIT_CNPJ_CPF", Numero(Valor("EMIT_CNPJ_CPF"))},
+                    {"EMIT_UF", Texto(Valor("EMIT_UF"))},
+                    {"EMIT_MUNIC", Texto(Valor("EMIT_MUNIC"))},
+                    {"DATAEMI", Data(Valor("DATAEMI"))},
+                    {"QUANTIDADE", Numero(Valor("QCOM"))},
+                    {"VALORUNITPROD", Numero(Valor("VUNCOM"))},
+                    {"VALORPRODUTO", Numero(Valor("VPROD"))},
+                    {"VFRETE", Numero(Valor("VFRETE"))},
+                    {"VSEG", Numero(Valor("VSEG"))},
+                    {"VDESC_ITEM", Numero(Valor("VDESC"))},
                     {"VACRES_ITEM", Numero(QStringLiteral("0"))},
-                    {"VOUTRO", Numero(Campo("VOUTRO"))},
+                    {"VOUTRO", Numero(Valor("VOUTRO"))},
                     {"COD_NO_FORNEC", Texto(cprod)},
                     {"DESCRICAO_FORN", Texto(Campo("XPROD").left(kLarguraDescricaoForn))},
-                    {"NUMORDEMITEM", Texto(Campo("NITEM"))},
+                    {"NUMORDEMITEM", Texto(Valor("NITEM"))},
                     {"CFOP", Texto(cfop)},
                     {"CFOP_ORIGEM", Texto(cfopItem)},
-                    {"CST", Texto(Campo("CST"))},
-                    {"CREDICMS_PERC", Numero(Campo("PICMS"))},
-                    {"CREDICMS_VLR", Numero(Campo("VICMS"))},
-                    {"CREDICMS_BC", Numero(Campo("VBC"))},
-                    {"CREDICMS_TIPO", Texto(Campo("MODBC"))},
-                    {"CREDICMS_CST", Texto(Campo("CST"))},
-                    {"ICMSST_REM_BC", Numero(Campo("VBCST"))},
-                    {"ICMSST_REM_MVA", Numero(Campo("PMVAST"))},
-                    {"ICMSST_REM_ALIQ", Numero(Campo("PICMSST"))},
-                    {"ICMSST_REM_VLR", Numero(Campo("VICMSST"))},
+                    {"CST", Texto(Valor("CST"))},
+                    {"CREDICMS_PERC", Numero(Valor("PICMS"))},
+                    {"CREDICMS_VLR", Numero(Valor("VICMS"))},
+                    {"CREDICMS_BC", Numero(Valor("VBC"))},
+                    {"CREDICMS_TIPO", Texto(Valor("MODBC"))},
+                    {"CREDICMS_CST", Texto(Valor("CST"))},
+                    {"ICMSST_REM_BC", Numero(Valor("VBCST"))},
+                    {"ICMSST_REM_MVA", Numero(Valor("PMVAST"))},
+                    {"ICMSST_REM_ALIQ", Numero(Valor("PICMSST"))},
+                    {"ICMSST_REM_VLR", Numero(Valor("VICMSST"))},
                     {"NCM", Texto(ncm)},
-                    {"IDDET", Numero(Campo("IDDET"))},
-                    {"MODBC", Texto(Campo("MODBC"))},
-                    {"ORIG", Texto(Campo("ORIG"))},
-                    {"PICMS", Numero(Campo("PICMS"))},
-                    {"VBC", Numero(Campo("VBC"))},
-                    {"VICMS", Numero(Campo("VICMS"))},
-                    {"MODBCST", Texto(Campo("MODBCST"))},
-                    {"PICMSST", Numero(Campo("PICMSST"))},
-                    {"PMVAST", Numero(Campo("PMVAST"))},
-                    {"PREDBCST", Numero(Campo("PREDBCST"))},
-                    {"VBCST", Numero(Campo("VBCST"))},
-                    {"VICMSST", Numero(Campo("VICMSST"))},
-                    {"PREDBC", Numero(Campo("PREDBC"))},
-                    {"MOTDESICMS", Texto(Campo("MOTDESICMS"))},
-                    {"VBCSTRET", Numero(Campo("VBCSTRET"))},
-                    {"VICMSSTRET", Numero(Campo("VICMSSTRET"))},
-                    {"PBCOP", Numero(Campo("PBCOP"))},
-                    {"UFST", Texto(Campo("UFST"))},
-                    {"VBCSTDEST", Numero(Campo("VBCSTDEST"))},
-                    {"VICMSSTDEST", Numero(Campo("VICMSSTDEST"))},
-                    {"CSOSN", Texto(Campo("CSOSN"))},
-                    {"PCREDSN", Numero(Campo("PCREDSN"))},
-                    {"VCREDICMSSN", Numero(Campo("VCREDICMSSN"))},
+                    {"IDDET", Numero(Valor("IDDET"))},
+                    {"MODBC", Texto(Valor("MODBC"))},
+                    {"ORIG", Texto(Valor("ORIG"))},
+                    {"PICMS", Numero(Valor("PICMS"))},
+                    {"VBC", Numero(Valor("VBC"))},
+                    {"VICMS", Numero(Valor("VICMS"))},
+                    {"MODBCST", Texto(Valor("MODBCST"))},
+                    {"PICMSST", Numero(Valor("PICMSST"))},
+                    {"PMVAST", Numero(Valor("PMVAST"))},
+                    {"PREDBCST", Numero(Valor("PREDBCST"))},
+                    {"VBCST", Numero(Valor("VBCST"))},
+                    {"VICMSST", Numero(Valor("VICMSST"))},
+                    {"PREDBC", Numero(Valor("PREDBC"))},
+                    {"MOTDESICMS", Texto(Valor("MOTDESICMS"))},
+                    {"VBCSTRET", Numero(Valor("VBCSTRET"))},
+                    {"VICMSSTRET", Numero(Valor("VICMSSTRET"))},
+                    {"PBCOP", Numero(Valor("PBCOP"))},
+                    {"UFST", Texto(Valor("UFST"))},
+                    {"VBCSTDEST", Numero(Valor("VBCSTDEST"))},
+                    {"VICMSSTDEST", Numero(Valor("VICMSSTDEST"))},
+                    {"CSOSN", Texto(Valor("CSOSN"))},
+                    {"PCREDSN", Numero(Valor("PCREDSN"))},
+                    {"VCREDICMSSN", Numero(Valor("VCREDICMSSN"))},
                     {"COD_MVA", Nulo()},
                     {"DEPTO", Inteiro(0)},
                     {"CONTROLE", Nulo()}});

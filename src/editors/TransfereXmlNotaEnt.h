@@ -44,6 +44,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Tdmarquivos;
@@ -137,14 +138,21 @@ private:
     // One INSERT of a table with its values bound; the statement of each
     // table is prepared once per run.
     void Insere(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores);
-    // The same for a table keyed by its generator GEN_<table>: the INSERT
-    // draws the next key (as the table's key procedure would) and returns it.
-    int InsereComChave(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores);
-    // The same where the run needs no key back: the INSERT still draws it,
-    // without a row to return.
-    void InsereComNovaChave(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores);
-    fb::Query& Insercao(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores,
-                        bool comChave, bool devolveChave);
+    // The same for a table keyed by its generator GEN_<table>: the row gets
+    // the next key of the table's block, a block of `bloco` new keys drawn
+    // when the last one is spent; gives the key.
+    int InsereComChave(const QString& tabela, qint64 bloco,
+                       const std::vector<std::pair<const char*, fb::Value>>& valores);
+    void Insercao(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores,
+                  std::optional<qint64> chave);
+    // The table's next key; a spent block is followed by one of `quantas`
+    // keys from its generator.
+    qint64 ProximaChave(const QString& tabela, qint64 quantas);
+    struct BlocoChaves {
+        qint64 proxima = 1, ultima = 0;  // the keys drawn and not yet handed out
+        std::unique_ptr<fb::Query> reserva;
+    };
+    std::map<QString, BlocoChaves> blocos_;
     // The item's taxation code for a product and an emission date.
     int CodigoTributacao(const QString& produto, const QString& emissao, bool& criadoNaExecucao);
 
@@ -169,8 +177,8 @@ private:
     std::map<QString, std::unique_ptr<fb::Query>> insercoes_;
     // Notes are looked at ahead, a group of the next notes of the list at a
     // time: which of their access keys an audit entry note already has, and
-    // their items (each item the texts of its columns), through statements
-    // prepared once per run.
+    // their items (each item the values of its columns, as read), through
+    // statements prepared once per run.
     static constexpr int kNotasPorLeituraChaves = 50;
     static constexpr int kNotasPorLeituraItens = 10;
     void LeChavesAdiante();
@@ -184,7 +192,7 @@ private:
     // Access keys that audit entry notes carry: found ahead, or written by
     // this run.
     QSet<QString> chavesNaAuditoria_;
-    QHash<QString, std::vector<QStringList>> itensLidos_;  // by CODIGONFE, in the order the store gives them
+    QHash<QString, std::vector<std::vector<fb::Value>>> itensLidos_;  // by CODIGONFE, in the order the store gives them
     QHash<QString, int> colunasItem_;                      // column name -> position in an item
     std::unique_ptr<fb::Query> jaTransferidas_;
     std::unique_ptr<fb::Query> itensNotas_;

@@ -15,6 +15,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <deque>
+#include <numeric>
+
 using namespace transfxml;
 
 namespace {
@@ -104,6 +107,69 @@ TEST_F(Casos, ALongListKeepsEachItemWithItsNoteAndSkipsAKeyMetFarAbove) {
     for (const QString& l : Itens()) achados << l.section('|', 0, 1);
     EXPECT_EQ(achados, esperados);
     EXPECT_EQ(Listadas(), QStringList{copia});
+}
+
+// Keys come in blocks while another writer draws from the same generators
+// between notes, over several commit groups and notes of different sizes:
+// no row takes a key the other writer got, each item keeps its note and its
+// place in it, and every generator ends at or above the keys written, so the
+// next row drawn by a generator is free.
+TEST_F(Casos, KeysDrawnInBlocksAreTheRunsOwnAndTheGeneratorsStayAboveThem) {
+    const char* const tabelas[] = {"AUD_ENT000_NOTAS", "AUD_ENT001_ITENS", "AUD_11_CADPROD", "AUD_11_CADPRODTRIB",
+                                   "AUD_12_VINC_PROD"};
+    const int tamanhos[] = {1, 3, 2, 1, 4, 1, 2};
+    // Codes repeat across a supplier's notes, so that later items find the
+    // products earlier notes made.
+    std::deque<QByteArray> codigos;
+    std::vector<Nota> notas;
+    for (int n = 0; n < int(std::size(tamanhos)); ++n) {
+        std::vector<Item> itens;
+        for (int i = 0; i < tamanhos[n]; ++i) {
+            codigos.push_back("K" + QByteArray::number((n + i) % 4));
+            itens.push_back(Arroz(codigos.back().constData()));
+        }
+        notas.push_back(Compra(n + 1, n % 2 ? kFornSp : kFornBa, "2024-03-05", std::move(itens)));
+    }
+    const QStringList c = Importa(notas);
+    ASSERT_EQ(c.size(), qsizetype(notas.size()));
+
+    ui::DataSource* ds = dm.AuditCsXmlEntNaoTranf2(QLatin1String(kEstab), QString(), QString());
+    const std::vector<NotaXmlListada> listadas = LeNotasListadas(*ds->DataSet());
+    dm.FechaQueryGenerico(ds);
+    TransfereXmlNotaEnt run(dm, *dmxmlfb2);
+    run.NotasPorConfirmacao = 2;
+    QMap<QString, QSet<QString>> alheias;  // table -> keys the other writer drew
+    run.Progresso = [&](int, const ResumoTransfXml&) {
+        for (const char* t : tabelas)
+            alheias[t].insert(Linhas(QStringLiteral("SELECT GEN_ID( GEN_%1, 1 ) FROM RDB$DATABASE").arg(t)).value(0));
+    };
+    const ResumoTransfXml r = run.Executa(listadas);
+    ASSERT_TRUE(r.falhas.isEmpty()) << r.Linhas().join('\n').toStdString();
+    EXPECT_EQ(r.notas, int(notas.size()));
+    EXPECT_GT(r.produtos, 0);
+
+    for (const char* t : tabelas) {
+        const QStringList chaves = Linhas(QStringLiteral("SELECT CODIGO FROM %1").arg(t));
+        ASSERT_FALSE(chaves.isEmpty()) << t;
+        qint64 maior = 0;
+        for (const QString& k : chaves) {
+            EXPECT_FALSE(alheias[t].contains(k)) << t << " key " << k.toStdString() << " was the other writer's";
+            maior = std::max(maior, k.toLongLong());
+        }
+        const qint64 gerador =
+            Linhas(QStringLiteral("SELECT GEN_ID( GEN_%1, 0 ) FROM RDB$DATABASE").arg(t)).value(0).toLongLong();
+        EXPECT_GE(gerador, maior) << t;
+    }
+    QStringList esperados, achados;
+    for (size_t n = 0; n < notas.size(); ++n)
+        for (const Item& i : notas[n].itens) esperados << c[qsizetype(n)] + "|" + QLatin1String(i.cprod);
+    for (const QString& l : Itens()) achados << l.section('|', 0, 1);
+    EXPECT_EQ(achados, esperados);
+    // Each item points at the product its link names.
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AUD_ENT001_ITENS I JOIN AUD_ENT000_NOTAS N ON N.CODIGO = I.CODIGONOTA "
+                     "JOIN AUD_12_VINC_PROD V ON V.CNPJ = N.REMETENTE AND V.CNPJ_CODPROD = I.COD_NO_FORNEC "
+                     "AND V.CODPROD = I.CODPRODSERV"),
+              QStringList{QString::number(std::accumulate(std::begin(tamanhos), std::end(tamanhos), 0))});
 }
 
 TEST_F(Casos, AnotherEstablishmentsNoteIsCountedAndStaysListed) {
