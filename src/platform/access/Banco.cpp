@@ -20,6 +20,9 @@ MdbHandle* H(void* p) { return static_cast<MdbHandle*>(p); }
 // The page sizes of the formats: Jet 3 pages are 2 KiB, later ones 4 KiB.
 constexpr int kVersaoJet3 = 0;
 constexpr int kUltimaVersao = 6;
+// Access keeps at most 32 indexes on a table, those behind relationships
+// included; a definition claiming far more is damaged.
+constexpr unsigned kMaxIndices = 256;
 
 // A decimal text ("-12.3400") at a scale; false when it is not one.
 bool DecimalDoTexto(const QString& texto, int casas, fb::Decimal& d) {
@@ -320,6 +323,10 @@ ConteudoTabela Banco::LeTabela(const QString& nome, bool comLinhas) const {
         r.campos.push_back(d);
     }
 
+    // The library allocates each index the definition claims before reading
+    // any: a damaged count would take all the memory there is.
+    if (t->num_idxs > kMaxIndices || t->num_real_idxs > kMaxIndices)
+        throw Erro(QStringLiteral("tabela %1: a estrutura não pode ser lida").arg(nome));
     if (mdb_read_indices(t) && t->indices) {
         for (guint i = 0; i < t->indices->len; ++i) {
             auto* x = static_cast<MdbIndex*>(g_ptr_array_index(t->indices, i));

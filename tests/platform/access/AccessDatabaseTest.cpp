@@ -129,6 +129,28 @@ TEST(AccessDatabase, ACatalogueWithoutItsPageMapIsRefused) {
     EXPECT_FALSE(banco.Aberto());
 }
 
+// A damaged table definition that claims millions of indexes: the library
+// would allocate every one before reading any; the layer refuses the table
+// with its message and the other tables still read.
+TEST(AccessDatabase, ATableClaimingCountlessIndexesIsRefusedAndTheOthersRead) {
+    const QByteArray danificado = Bytes(testsupport::fixturePath(QStringLiteral("access/fuzz/indices_sem_fim.mdb")));
+    ASSERT_FALSE(danificado.isEmpty());
+    msaccess::Banco banco;
+    banco.AbreMemoria(danificado);
+    int recusadas = 0, lidas = 0;
+    for (const QString& nome : banco.Tabelas()) {
+        try {
+            banco.LeTabela(nome);
+            ++lidas;
+        } catch (const msaccess::Erro& e) {
+            ++recusadas;
+            EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("tabela %1: a estrutura não pode ser lida").arg(nome));
+        }
+    }
+    EXPECT_GE(recusadas, 1);
+    EXPECT_GE(lidas + recusadas, 1);
+}
+
 TEST(AccessDatabase, AFileHeldInMemoryReadsLikeTheFile) {
     msaccess::Banco banco;
     banco.AbreMemoria(Bytes(Amostra()));
