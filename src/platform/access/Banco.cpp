@@ -4,8 +4,16 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 extern "C" {
 #include <mdbtools.h>
@@ -23,6 +31,8 @@ constexpr int kUltimaVersao = 6;
 // Access keeps at most 32 indexes on a table, those behind relationships
 // included; a definition claiming far more is damaged.
 constexpr unsigned kMaxIndices = 256;
+// How long the trial reading of a catalogue or a table may take.
+constexpr int kSegundosProva = 300;
 
 // A decimal text ("-12.3400") at a scale; false when it is not one.
 bool DecimalDoTexto(const QString& texto, int casas, fb::Decimal& d) {
@@ -226,6 +236,39 @@ QString ParametroConexao(const QString& texto, const QString& nome) {
     return {};
 }
 
+bool LeituraSobrevive(const std::function<void()>& leitura, int segundos) {
+    std::fflush(nullptr);
+    const pid_t filho = ::fork();
+    if (filho < 0) return true;
+    if (filho == 0) {
+        try {
+            leitura();
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int estado = 0;
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(segundos);
+    for (;;) {
+        const pid_t r = ::waitpid(filho, &estado, WNOHANG);
+        if (r == filho) break;
+        if (r < 0 && errno != EINTR) return false;
+        if (std::chrono::steady_clock::now() > limite) {
+            ::kill(filho, SIGKILL);
+            ::waitpid(filho, &estado, 0);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+}
+
+void Banco::LeCatalogoProvado() {
+    if (!LeituraSobrevive([this] { LeCatalogo(); }, kSegundosProva))
+        throw Erro(QStringLiteral("o catálogo do banco de dados Access não pode ser lido"));
+    LeCatalogo();
+}
+
 Banco::Banco() = default;
 Banco::~Banco() { Fecha(); }
 
@@ -252,7 +295,7 @@ void Banco::Abre(const QString& caminho) {
     caminho_ = caminho;
     Prepara(mdb);
     try {
-        LeCatalogo();
+        LeCatalogoProvado();
     } catch (const Erro& e) {
         Fecha();
         throw Erro(caminho + QStringLiteral(": ") + e.message());
@@ -273,7 +316,7 @@ void Banco::AbreMemoria(const QByteArray& bytes) {
     mdb_ = mdb;
     Prepara(mdb);
     try {
-        LeCatalogo();
+        LeCatalogoProvado();
     } catch (const Erro&) {
         Fecha();
         throw;
@@ -293,6 +336,12 @@ QStringList Banco::Tabelas() const {
 
 ConteudoTabela Banco::LeTabela(const QString& nome, bool comLinhas) const {
     requerAberto();
+    if (!LeituraSobrevive([&] { LeTabelaAqui(nome, comLinhas); }, kSegundosProva))
+        throw Erro(QStringLiteral("tabela %1: o arquivo está danificado e a tabela não pode ser lida").arg(nome));
+    return LeTabelaAqui(nome, comLinhas);
+}
+
+ConteudoTabela Banco::LeTabelaAqui(const QString& nome, bool comLinhas) const {
     MdbHandle* mdb = H(mdb_);
     MdbCatalogEntry* entrada = nullptr;
     for (const auto& t : catalogo_->tabelas)

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,13 @@ struct ConteudoTabela {
     std::vector<std::vector<fb::Value>> linhas;
 };
 
+// The reading library trusts the offsets and counts a file gives: a damaged
+// file can make it read outside its pages, loop or crash. A reading is first
+// run in a child process; true when the child ended normally within the
+// time given (a reading that raised Erro counts as ended: it raises the same
+// here). Without a child process (fork refused) the answer is true.
+bool LeituraSobrevive(const std::function<void()>& leitura, int segundos);
+
 class Banco {
 public:
     Banco();
@@ -68,6 +76,9 @@ public:
 private:
     void requerAberto() const;
     void LeCatalogo();
+    // Opens the catalogue, first in a child process.
+    void LeCatalogoProvado();
+    ConteudoTabela LeTabelaAqui(const QString& nome, bool comLinhas) const;
     struct Catalogo;
     void* mdb_ = nullptr;  // MdbHandle
     std::unique_ptr<Catalogo> catalogo_;

@@ -10,6 +10,11 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <thread>
 
 namespace {
 
@@ -149,6 +154,49 @@ TEST(AccessDatabase, ATableClaimingCountlessIndexesIsRefusedAndTheOthersRead) {
     }
     EXPECT_GE(recusadas, 1);
     EXPECT_GE(lidas + recusadas, 1);
+}
+
+// A reading runs first in a child process: only one that ends normally
+// counts as surviving; a crash, an abort, an exit with a failure or a
+// reading past its time does not, and none of them touches this process.
+TEST(AccessDatabase, OnlyAReadingThatEndsNormallyInTheChildSurvives) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> leitura;
+        bool sobrevive;
+    };
+    const Caso casos[] = {
+        {"ends", [] {}, true},
+        {"raises the layer's refusal", [] { throw msaccess::Erro(QStringLiteral("recusa")); }, true},
+        {"crashes", [] { std::raise(SIGSEGV); }, false},
+        {"aborts", [] { std::abort(); }, false},
+        {"exits failing", [] { std::_Exit(3); }, false},
+        {"never ends", [] {
+             for (;;) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+         }, false},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(msaccess::LeituraSobrevive(c.leitura, 1), c.sobrevive) << c.nome;
+}
+
+// A catalogue whose rows lead the library outside its pages: whatever the
+// library does with it, this process goes on, and a refusal is the layer's.
+TEST(AccessDatabase, ACatalogueLeadingOutsideItsPagesNeverTakesTheProgramDown) {
+    const QByteArray danificado = Bytes(testsupport::fixturePath(QStringLiteral("access/fuzz/le_fora_da_pagina.mdb")));
+    ASSERT_FALSE(danificado.isEmpty());
+    msaccess::Banco banco;
+    try {
+        banco.AbreMemoria(danificado);
+        for (const QString& nome : banco.Tabelas()) {
+            try {
+                banco.LeTabela(nome);
+            } catch (const msaccess::Erro& e) {
+                EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("tabela ") + nome)) << e.what();
+            }
+        }
+    } catch (const msaccess::Erro& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("o catálogo do banco de dados Access não pode ser lido"));
+        EXPECT_FALSE(banco.Aberto());
+    }
 }
 
 TEST(AccessDatabase, AFileHeldInMemoryReadsLikeTheFile) {
