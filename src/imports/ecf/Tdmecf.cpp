@@ -347,6 +347,7 @@ bool Tdmecf::AbreTdmEcfTxt(const QString& arquivo, QLabel* rotulo) {
     }
     ecf::ParametrosEcf p;
     p.cnpj = VarDbImpEcf.cnpj;
+    p.aoLerLinha = AoLerLinha;
     QElapsedTimer relogio;
     relogio.start();
     if (rotulo) {

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class ImportacaoEcf;
@@ -178,6 +179,9 @@ public:
     // while it runs: the file's log goes into Log, its result into
     // UltimoResultado.
     bool AbreTdmEcfTxt(const QString& arquivo, QLabel* rotulo = nullptr);
+    // Before each line of the file the import reads (from 1), for tests
+    // that act at that moment.
+    std::function<void(int)> AoLerLinha;
     // The log of the imports since Log was last cleared, with their summary,
     // in the ECF message window, when any line could not be stored or any
     // file was not imported. Shown after the loop, never inside it.

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -22,6 +23,8 @@ using testsupport::OutrosProgramas;
 QString S(const char* t) { return QString::fromUtf8(t); }
 const QString kCnpj = QStringLiteral("18219329000103");
 const char* kCorpo = "EcfOutroPrograma.DISABLED_ImportaUmArquivo";
+const char* kCorpoModulo = "EcfOutroPrograma.DISABLED_ImportaPeloModulo";
+
 
 QString Valor(const fb::ConnectParams& p, const QString& sql) {
     fb::Database db(p);
@@ -72,6 +75,39 @@ TEST(EcfOutroPrograma, DISABLED_ImportaUmArquivo) {
     testsupport::OutroRelata({S("FALHA ") + run.Falha, S("ARQUIVOS ") + QString::number(run.Resultados.size()),
                               S("SITUACAO ") + (run.Resultados.isEmpty() ? QString() : r.TextoSituacao()),
                               S("MOTIVO ") + r.motivo});
+}
+
+// Not a test of its own: the other program. It imports the dump named in
+// its environment through the module's own import, stopping at the line
+// given.
+TEST(EcfOutroPrograma, DISABLED_ImportaPeloModulo) {
+    const QString banco = testsupport::OutroBanco();
+    const int dois = int(banco.indexOf(S(":/")));
+    ASSERT_GT(dois, 0) << banco.toStdString();
+    const QFileInfo arquivo(banco.mid(dois + 1));
+    VarDbImpEcf.Limpa();
+    VarDbImpEcf.servidor = banco.left(dois);
+    VarDbImpEcf.diretorio = arquivo.absolutePath();
+    VarDbImpEcf.arquivo = arquivo.fileName();
+    VarDbImpEcf.usuario = QStringLiteral("SYSDBA");
+    VarDbImpEcf.senha = testsupport::OutroSenha();
+    VarDbImpEcf.cnpj = kCnpj;
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo{dialogos};
+    Tdmecf dm;
+    const int pausa = testsupport::OutroPausa();
+    dm.AoLerLinha = [pausa](int linha) {
+        if (linha == pausa) testsupport::OutroPara();
+    };
+    QString falha;
+    try {
+        dm.AbreTdmEcfTxt(testsupport::OutroArquivo());
+    } catch (const std::exception& e) {
+        falha = QString::fromUtf8(e.what());
+    }
+    dm.FechaBancoDeDados();
+    testsupport::OutroRelata({S("FALHA ") + falha.replace(u'\n', u' '), S("SITUACAO ") + dm.UltimoResultado.TextoSituacao(),
+                              S("MOTIVO ") + dm.UltimoResultado.motivo});
 }
 
 // While one program imports a dump, a second program's import of it is
@@ -150,4 +186,51 @@ TEST(EcfPrograms, TheModulesImportIsRefusedWhileAnotherHoldsTheStore) {
     EXPECT_TRUE(dm.AbreTdmEcfTxt(dump)) << dm.UltimoResultado.motivo.toStdString();
     dm.FechaBancoDeDados();
     EXPECT_EQ(Valor(p, S("SELECT COUNT(*) FROM A100_CADIMPORTA")), S("1"));
+}
+
+// The same through the module's own import, each program opening the store
+// on the server as the module does.
+TEST(EcfPrograms, TwoProgramsThroughTheModuleStoreADumpOnce) {
+    OutrosProgramas d{S(kCorpoModulo)};
+    PRECISA_DO_SERVIDOR(d);
+    const QString dump = d.Arquivo(S("01_arquivo.tdm"));
+    ASSERT_TRUE(QFile::copy(testsupport::corpusPath(S("ecf/01_arquivo.tdm")), dump));
+    const fb::ConnectParams local = Armazem(d.Pasta(), S("ECF.FDB"));
+    const QString banco = d.NoServidor(local.databaseName);
+
+    QProcess& a = d.Inicia(S("primeiro"), banco, dump, 300);
+    ASSERT_TRUE(d.Parado(S("primeiro")));
+    QProcess& b = d.Inicia(S("segundo"), banco, dump);
+    ASSERT_TRUE(b.waitForFinished(120000)) << b.readAll().toStdString();
+    const QString recusa = d.Valor(S("segundo"), S("MOTIVO"));
+    EXPECT_TRUE(recusa.startsWith(
+        S("outra importação está em andamento neste banco de dados (arquivo 01_arquivo.tdm, iniciada em ")))
+        << recusa.toStdString() << " " << d.Valor(S("segundo"), S("FALHA")).toStdString();
+    d.Continua(S("primeiro"));
+    ASSERT_TRUE(a.waitForFinished(120000)) << a.readAll().toStdString();
+    EXPECT_EQ(d.Valor(S("primeiro"), S("SITUACAO")), S("arquivo importado"))
+        << d.Valor(S("primeiro"), S("MOTIVO")).toStdString() << d.Valor(S("primeiro"), S("FALHA")).toStdString();
+    EXPECT_EQ(Valor(local, S("SELECT COUNT(*) FROM A100_CADIMPORTA")), S("1"));
+    const QString itens = Valor(local, S("SELECT COUNT(*) FROM A115_REGE15"));
+    EXPECT_NE(itens, S("0"));
+
+    const fb::ConnectParams outro = Armazem(d.Pasta(), S("ECF2.FDB"));
+    const QString banco2 = d.NoServidor(outro.databaseName);
+    QProcess& c = d.Inicia(S("terceiro"), banco2, dump);
+    QProcess& e = d.Inicia(S("quarto"), banco2, dump);
+    ASSERT_TRUE(c.waitForFinished(120000)) << c.readAll().toStdString();
+    ASSERT_TRUE(e.waitForFinished(120000)) << e.readAll().toStdString();
+    int importados = 0;
+    for (const char* programa : {"terceiro", "quarto"}) {
+        if (d.Valor(S(programa), S("SITUACAO")) == S("arquivo importado")) {
+            ++importados;
+            continue;
+        }
+        const QString porque = d.Valor(S(programa), S("FALHA")) + d.Valor(S(programa), S("MOTIVO"));
+        EXPECT_TRUE(porque.contains(S("outra importação está em andamento")) || porque.contains(S("arquivo já importado")))
+            << porque.toStdString();
+    }
+    EXPECT_EQ(importados, 1);
+    EXPECT_EQ(Valor(outro, S("SELECT COUNT(*) FROM A100_CADIMPORTA")), S("1"));
+    EXPECT_EQ(Valor(outro, S("SELECT COUNT(*) FROM A115_REGE15")), itens);
 }
