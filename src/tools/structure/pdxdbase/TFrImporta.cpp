@@ -4,6 +4,7 @@
 #include "tools/structure/pdxdbase/CopiaRegistros.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
+#include "tools/structure/shell/ControlesPranchelo.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -27,11 +28,6 @@ TFrVerTabelas* FrVerTabelas = nullptr;
 
 namespace {
 
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& legenda) {
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
 
 QListWidget* Lista(QWidget* pai, const char* nome, const QString& titulo, QBoxLayout* layout) {
     auto* coluna = new QVBoxLayout;

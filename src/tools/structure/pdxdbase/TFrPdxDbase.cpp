@@ -23,6 +23,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/FileDialog.h"
+#include "tools/structure/shell/ControlesPranchelo.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -94,12 +95,6 @@ QString Texto(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
 
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& legenda, bool ativo = true) {
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setEnabled(ativo);
-    return b;
-}
 
 QListWidget* Lista(QWidget* pai, const char* nome, const QString& titulo, QBoxLayout* layout) {
     auto* coluna = new QVBoxLayout;

@@ -18,6 +18,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "tools/structure/shell/ControlesPranchelo.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -60,11 +61,6 @@ ui::DBGrid* Grade(QWidget* pai, const char* nome) {
     return g;
 }
 
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto) {
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
 
 QLineEdit* Caixa(QWidget* pai, const char* nome, const QString& texto = {}) {
     auto* e = new QLineEdit(texto, pai);

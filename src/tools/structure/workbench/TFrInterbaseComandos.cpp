@@ -14,6 +14,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "tools/structure/shell/ControlesPranchelo.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -39,11 +40,6 @@ const QString& FiltroSql() {
     return f;
 }
 
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto) {
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
 
 QLineEdit* Caixa(QWidget* pai, const char* nome) {
     auto* e = new QLineEdit(pai);

@@ -11,6 +11,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "tools/structure/shell/ControlesPranchelo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,11 +35,6 @@ QLineEdit* Caixa(QWidget* pai, const char* nome, const char* texto) {
     return e;
 }
 
-QPushButton* Botao(QWidget* pai, const char* nome, const char* texto) {
-    auto* b = new QPushButton(QString::fromUtf8(texto), pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
 
 QCheckBox* Caixinha(QWidget* pai, const char* nome, const char* texto, bool marcada) {
     auto* c = new QCheckBox(QString::fromUtf8(texto), pai);

@@ -13,6 +13,7 @@
 #include "tools/structure/workbench/TFrInterbase.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "tools/structure/shell/ControlesPranchelo.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -38,11 +39,6 @@ namespace {
 // refused.
 constexpr int kEsperaExclusao = 3;
 
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto) {
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
 
 QLabel* Rotulo(QWidget* pai, const char* nome, const QString& texto) {
     auto* l = new QLabel(texto, pai);

@@ -11,6 +11,7 @@
 #include "tools/structure/workbench/TFrInterbase.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "tools/structure/shell/ControlesPranchelo.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -117,11 +118,6 @@ QTableWidget* GradeTexto(QWidget* pai, const char* nome, int colunas, int linhas
     return g;
 }
 
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto) {
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
 QLineEdit* Caixa(QWidget* pai, const char* nome, const QString& texto = {}) {
     auto* e = new QLineEdit(texto, pai);
     e->setObjectName(QLatin1String(nome));

@@ -11,6 +11,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "tools/structure/shell/ControlesPranchelo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -108,11 +109,6 @@ QString Atribui(const char* coluna, const QString& valor) {
     return Rotinasgerais::CompletaDireita(QLatin1String(coluna), 33, QLatin1Char(' ')) + QStringLiteral("= ") + valor;
 }
 
-QPushButton* Botao(QWidget* pai, const char* nome, const char* texto) {
-    auto* b = new QPushButton(QString::fromUtf8(texto), pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
 
 QLineEdit* Caixa(QWidget* pai, const char* nome, bool codigo = false) {
     auto* e = new QLineEdit(pai);

@@ -6,6 +6,7 @@
 #include "tools/structure/shell/IniArquivos.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "tools/structure/shell/ControlesPranchelo.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -55,11 +56,6 @@ QLineEdit* Caixa(QWidget* pai, const char* nome, const QString& texto = {}) {
     return e;
 }
 
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto) {
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
 
 // A password field: '*' for each character, started with the
 // administrator password setting.
