@@ -76,6 +76,13 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new QueryModel(this
     connect(model_, &QueryModel::currentRowChanged, this, &DBGrid::followQuery);
 }
 
+void DBGrid::setEditable(bool on) {
+    model_->setEditable(on);
+    setEditTriggers(on ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed
+                       : QAbstractItemView::NoEditTriggers);
+}
+
 void DBGrid::setDataSource(DataSource* source) {
     if (source_) disconnect(source_, nullptr, this, nullptr);
     source_ = source;

@@ -9,8 +9,10 @@
 
 namespace ui {
 
-// A read-only grid over the dataset of a data source (a query or a desktop
-// table; DataSet gives the query).
+// A grid over the dataset of a data source (a query or a desktop table;
+// DataSet gives the query). It only browses unless editing is switched on
+// (setEditable): then a double-click, F2 or typing edits the cell, and the
+// new text is written to its row as the model says.
 //
 // The grid's current row is the query's current record, both ways: moving
 // in the grid moves the query, and moving the query (Locate, GotoBookmark,
@@ -48,6 +50,9 @@ public:
     // Position of the grid's current column; 0 when there is none.
     int SelectedIndex() const;
     void setSelectedIndex(int column);
+
+    void setEditable(bool on);
+    bool Editable() const { return model_->Editable(); }
 
     void setMultiSelect(bool on);
     bool MultiSelect() const { return multiSelect_; }

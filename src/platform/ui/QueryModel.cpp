@@ -1,5 +1,7 @@
 #include "ui/QueryModel.h"
 
+#include "ui/DBControls.h"
+
 #include "text/BrFormat.h"
 
 #include <QRegularExpression>
@@ -94,6 +96,13 @@ void QueryModel::onClosed() {
 }
 
 void QueryModel::onRowsChanged() {
+    // A cell's write changes values, not how many rows there are: a reset
+    // here would take the editor away from under the view that is
+    // committing it.
+    if (writing_ && queryOpen() && query_->FetchedCount() == shown_) {
+        if (shown_ > 0 && ColumnCount() > 0) emit dataChanged(index(0, 0), index(shown_ - 1, ColumnCount() - 1));
+        return;
+    }
     prefetch();
     beginResetModel();
     shown_ = queryOpen() ? query_->FetchedCount() : 0;
@@ -130,7 +139,12 @@ void QueryModel::fetchMore(const QModelIndex& parent) {
     if (canFetchMore(parent)) query_->FetchMore(kFetchStep);  // rowsAppended tells the views
 }
 
-void QueryModel::onCurrentChanged(int recNo) { emit currentRowChanged(recNo - 1); }
+void QueryModel::onCurrentChanged(int recNo) {
+    if (writing_)
+        movedTo_ = recNo - 1;
+    else
+        emit currentRowChanged(recNo - 1);
+}
 
 void QueryModel::onQueryDestroyed() {
     // The QPointer is already null here.
@@ -181,6 +195,9 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const {
                     if (campo == nome) return fixedDecimals(query_->TextAt(index.row(), c.field), casas);
             }
             return query_->TextAt(index.row(), c.field);
+        case Qt::EditRole:
+            if (c.field < 0 || !queryOpen() || index.row() >= shown_) return QString();
+            return query_->TextAt(index.row(), c.field);
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(columnAlignment(index.column()) | Qt::AlignVCenter);
         case Qt::BackgroundRole:
@@ -200,7 +217,74 @@ QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int ro
 
 Qt::ItemFlags QueryModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (editable_ && index.column() < ColumnCount() && def(index.column()).field >= 0 && queryOpen() &&
+        query_->CanModify())
+        return f | Qt::ItemIsEditable;
+    return f;
+}
+
+void QueryModel::setEditable(bool on) {
+    if (editable_ == on) return;
+    editable_ = on;
+    if (rowCount() > 0 && ColumnCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount() - 1));
+}
+
+bool QueryModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || index.row() >= shown_) return false;
+    writing_ = true;
+    movedTo_.reset();
+    const bool escrito = write(index.row(), def(index.column()).field, value.toString());
+    writing_ = false;
+    // A post may move the row (a new key puts it elsewhere in the index):
+    // the views follow once the view has closed the editor it is committing.
+    if (movedTo_) {
+        QMetaObject::invokeMethod(this, [this, linha = *movedTo_] {
+            if (queryOpen() && query_->RecNo() - 1 == linha) emit currentRowChanged(linha);
+        }, Qt::QueuedConnection);
+    }
+    movedTo_.reset();
+    return escrito;
+}
+
+bool QueryModel::write(int row, int campo, const QString& texto) {
+    fb::DataSet* d = query_;
+    // A row the dataset is inserting or editing takes the text and waits for
+    // its own post; a value it refuses stays for the user to mend.
+    if (d->EditingRow()) {
+        try {
+            if (d->RecNo() == row + 1) {
+                d->SetCurrentText(campo, texto);
+                return true;
+            }
+            // Another row's pending change: it is posted, and as posting may
+            // put the rows in another order, this cell's text is not written
+            // to whatever row now stands where it was.
+            d->PostRow();
+            return false;
+        } catch (const std::exception& e) {
+            ShowDataError(QString::fromUtf8(e.what()));
+            return false;
+        }
+    }
+    // Leaving a cell as it was writes nothing.
+    if (d->TextAt(row, campo) == texto) return true;
+    try {
+        d->setRecNo(row + 1);
+        d->EditRow();
+        d->SetCurrentText(campo, texto);
+        d->PostRow();
+    } catch (const std::exception& e) {
+        const QString mensagem = QString::fromUtf8(e.what());
+        // The row keeps what it held.
+        try {
+            d->CancelRow();
+        } catch (const std::exception&) {
+        }
+        ShowDataError(mensagem);
+        return false;
+    }
+    return true;
 }
 
 const QueryModel::ColumnDef& QueryModel::def(int i) const {

@@ -74,6 +74,15 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // With editing on, a cell's new text goes to its row at once: the row
+    // becomes the dataset's current one and is posted (a row the dataset is
+    // already inserting or editing takes the text and waits for its post).
+    // A refused value cancels the row's change and shows the dataset's
+    // message; the row keeps what it held.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // Off by default: most grids only browse.
+    void setEditable(bool on);
+    bool Editable() const { return editable_; }
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
     // Rows fetched by one fetchMore.
@@ -142,6 +151,7 @@ private:
     void onCurrentChanged(int recNo);
     void onQueryDestroyed();
     void cellsChanged(int column, const QList<int>& roles);
+    bool write(int row, int field, const QString& text);
 
     QPointer<fb::DataSet> query_;
     std::vector<ColumnDef> columns_;
@@ -149,6 +159,9 @@ private:
     bool customized_ = false;
     int shown_ = 0;  // rows reported to the views
     bool prefetching_ = false;
+    bool editable_ = false;
+    bool writing_ = false;  // inside setData: the views keep their editors
+    std::optional<int> movedTo_;  // the current row a write moved to
 };
 
 }  // namespace ui

@@ -20,6 +20,7 @@
 #include "tools/structure/shell/IniArquivos.h"
 #include "tools/structure/shell/TFrLembretes.h"
 #include "tools/structure/shell/TFrTextos.h"
+#include "ui/DBControls.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/FileDialog.h"
@@ -346,18 +347,14 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
     {
         auto* l = new QVBoxLayout(TbDados);
         auto* barra = new QHBoxLayout;
-        const std::pair<const char*, QString> nav[] = {{"NavPrimeiro", QStringLiteral("Primeiro")},
-                                                       {"NavAnterior", QStringLiteral("Anterior")},
-                                                       {"NavProximo", QStringLiteral("Próximo")},
-                                                       {"NavUltimo", QStringLiteral("Último")}};
-        for (const auto& [nome, legenda] : nav) {
-            Navegador.push_back(Botao(TbDados, nome, legenda));
-            barra->addWidget(Navegador.back());
-        }
-        connect(Navegador[0], &QPushButton::clicked, this, [this] { if (Table1.Active()) Table1.First(); });
-        connect(Navegador[1], &QPushButton::clicked, this, [this] { if (Table1.Active()) Table1.Prior(); });
-        connect(Navegador[2], &QPushButton::clicked, this, [this] { if (Table1.Active()) Table1.Next(); });
-        connect(Navegador[3], &QPushButton::clicked, this, [this] { if (Table1.Active()) Table1.Last(); });
+        DBNavigator1 = new ui::DBNavigator(TbDados);
+        DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
+        DBNavigator1->setDataSource(&DataSource1);
+        barra->addWidget(DBNavigator1);
+        // Inserts and deletes through the navigator change the count.
+        connect(&Table1, &fb::DataSet::rowsChanged, this, [this] {
+            if (Table1.Active()) EdRegistros->setText(QString::number(Table1.RecordCount()));
+        });
         auto* rotulo = new QLabel(QStringLiteral("Registros"), TbDados);
         EdRegistros = new QLineEdit(TbDados);
         EdRegistros->setObjectName(QStringLiteral("EdRegistros"));
@@ -371,6 +368,8 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         DBGrid1 = new ui::DBGrid(TbDados);
         DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
         DBGrid1->setDataSource(&DataSource1);
+        // Edits go straight to the table's file.
+        DBGrid1->setEditable(true);
         rotuloGrade->setBuddy(DBGrid1);
         l->addWidget(rotuloGrade);
         l->addWidget(DBGrid1, 1);
@@ -1013,7 +1012,7 @@ void TFrPdxDbase::Copia(bool adiciona) {
     c.cancela = BtCancelaCopia;
     c.bloqueados = {BtSair, BbFecharArquivo, BtAbreArquivo, BbLeProjeto, BbSalvaProjeto, LBoxArquivos, BbAbreSelecao,
                     BitBtn2, BbExcluiSelecionado, DBGrid1, BtAbreOrigem, BtCopia, BtAdiciona, BtRecomeca, BbJoin};
-    for (QPushButton* b : Navegador) c.bloqueados.push_back(b);
+    c.bloqueados.push_back(DBNavigator1);
     if (ExecutaCopiaRegistros(TbOrigem, Table1, Itens(LbCampoOrigem), Itens(LbCampoDestino),
                               adiciona ? CopiaRegistros::Modo::Adiciona : CopiaRegistros::Modo::Copia, c, AoIniciarCopia) > 0)
         EdRegistros->setText(QString::number(Table1.RecordCount()));

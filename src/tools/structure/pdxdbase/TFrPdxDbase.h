@@ -37,6 +37,7 @@ class QTableWidget;
 
 namespace ui {
 class DBGrid;
+class DBNavigator;
 }
 
 namespace pranchelo {
@@ -188,7 +189,7 @@ public:
     QProgressBar* ProgressBar3 = nullptr;
 
     // "TbDados", "TbEstrutura", "PgIndices".
-    std::vector<QPushButton*> Navegador;
+    ui::DBNavigator* DBNavigator1 = nullptr;
     QLineEdit* EdRegistros = nullptr;
     ui::DBGrid* DBGrid1 = nullptr;
     QTableWidget* StringGrid1 = nullptr;
