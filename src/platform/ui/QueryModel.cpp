@@ -58,6 +58,10 @@ void QueryModel::setQuery(fb::DataSet* query) {
 
 bool QueryModel::queryOpen() const { return query_ && query_->Active(); }
 
+// An editable grid over an empty dataset shows the row being inserted, so
+// that the first record can be typed in.
+bool QueryModel::insertingIntoEmpty() const { return editable_ && queryOpen() && shown_ == 0 && query_->EditingRow(); }
+
 void QueryModel::resolve(ColumnDef& c) const { c.field = queryOpen() ? query_->FieldIndex(c.fieldName) : -1; }
 
 void QueryModel::buildDefaultColumns() {
@@ -100,7 +104,7 @@ void QueryModel::onRowsChanged() {
     // here would take the editor away from under the view that is
     // committing it.
     if (writing_ && queryOpen() && query_->FetchedCount() == shown_) {
-        if (shown_ > 0 && ColumnCount() > 0) emit dataChanged(index(0, 0), index(shown_ - 1, ColumnCount() - 1));
+        if (rowCount() > 0 && ColumnCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount() - 1));
         return;
     }
     prefetch();
@@ -153,7 +157,7 @@ void QueryModel::onQueryDestroyed() {
 
 int QueryModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() || !queryOpen()) return 0;
-    return shown_;
+    return shown_ + (insertingIntoEmpty() ? 1 : 0);
 }
 
 int QueryModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount(); }
@@ -188,6 +192,7 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const {
     const ColumnDef& c = def(index.column());
     switch (role) {
         case Qt::DisplayRole:
+            if (c.field >= 0 && index.row() == shown_ && insertingIntoEmpty()) return query_->CurrentText(c.field);
             if (c.field < 0 || !queryOpen() || index.row() >= shown_) return QString();
             if (!decimals_.empty()) {
                 const QString nome = c.fieldName.toUpper();
@@ -196,6 +201,7 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const {
             }
             return query_->TextAt(index.row(), c.field);
         case Qt::EditRole:
+            if (c.field >= 0 && index.row() == shown_ && insertingIntoEmpty()) return query_->CurrentText(c.field);
             if (c.field < 0 || !queryOpen() || index.row() >= shown_) return QString();
             return query_->TextAt(index.row(), c.field);
         case Qt::TextAlignmentRole:
@@ -231,7 +237,7 @@ void QueryModel::setEditable(bool on) {
 }
 
 bool QueryModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || index.row() >= shown_) return false;
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || index.row() >= rowCount()) return false;
     writing_ = true;
     movedTo_.reset();
     const bool escrito = write(index.row(), def(index.column()).field, value.toString());
@@ -253,7 +259,7 @@ bool QueryModel::write(int row, int campo, const QString& texto) {
     // its own post; a value it refuses stays for the user to mend.
     if (d->EditingRow()) {
         try {
-            if (d->RecNo() == row + 1) {
+            if (d->RecNo() == row + 1 || (shown_ == 0 && row == 0)) {
                 d->SetCurrentText(campo, texto);
                 return true;
             }

@@ -141,6 +141,7 @@ private:
     const ColumnDef& def(int i) const;
     ColumnDef& def(int i);
     bool queryOpen() const;
+    bool insertingIntoEmpty() const;
     void resolve(ColumnDef& c) const;
     void buildDefaultColumns();
     void onOpened();

@@ -148,6 +148,25 @@ TEST(PdxDataPage, TheNavigatorInsertsPostsAndDeletesRowsOfTheFile) {
     EXPECT_EQ(t.j->EdRegistros->text(), "2");
 }
 
+TEST(PdxDataPage, TheFirstRecordOfAnEmptyTableIsTypedIntoTheGrid) {
+    PaginaDados t;
+    const QString vazia = t.Arquivo("VAZIA.DB");
+    CriaTabela(vazia, kCampos, kIndices, {});
+    t.dialogos.answerNo().answerOpenFiles({vazia});
+    t.j->BtAbreArquivoClick();
+    ASSERT_EQ(t.j->Table1.TableName(), vazia);
+    EXPECT_EQ(t.grade->model()->rowCount(), 0);
+    t.Botao("nbInsert")->click();
+    ASSERT_EQ(t.grade->model()->rowCount(), 1) << "the row being inserted shows";
+    t.Digita(0, kCodigo, "1");
+    t.Digita(0, kNome, "Primeiro");
+    EXPECT_EQ(t.grade->model()->data(t.grade->model()->index(0, kNome)).toString(), "Primeiro");
+    t.Botao("nbPost")->click();
+    EXPECT_EQ(LinhasTabela(vazia), QStringList{"1|Primeiro|"});
+    EXPECT_EQ(t.grade->model()->rowCount(), 1);
+    EXPECT_EQ(t.j->EdRegistros->text(), "1");
+}
+
 // Grids elsewhere only browse: editing is the data page's own choice.
 TEST(PdxDataPage, AGridOverTheSameTableOnlyBrowsesUntilEditingIsSwitchedOn) {
     PaginaDados t;
