@@ -229,38 +229,68 @@ int64_t Trena(const QString& banco, const QString& arquivo, int64_t& loteGravado
     return linhas;
 }
 
-// The import and the yardstick in turn, seconds apart, on the same database.
+// Rows per table of one batch, in the order of the layouts.
+std::vector<int64_t> Contagem(const fb::ConnectParams& p, int64_t lote) {
+    fb::Database db(p);
+    db.Open();
+    std::vector<int64_t> n;
+    for (const Layout& x : Layouts()) {
+        fb::Query q(db);
+        q.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(x.tabela) +
+                 QStringLiteral(" WHERE CODIGOIMP = ?"));
+        q.Params(0).setAsInteger(lote);
+        q.Open();
+        n.push_back(q.Fields(0).AsInt64());
+    }
+    db.Close();
+    return n;
+}
+
+// Every row the file brings goes, so that each run finds the orders new
+// (the import leaves out orders already stored, and they are identified by
+// their numbers).
+void Esvazia(const fb::ConnectParams& p) {
+    fb::Database db(p);
+    db.Open();
+    for (const Layout& x : Layouts()) db.ExecuteImmediate(QStringLiteral("DELETE FROM ") + QLatin1String(x.tabela));
+    db.DefaultTransaction().Commit();
+    db.Close();
+}
+
+// The import and the yardstick in turn, seconds apart, on the same database,
+// each into tables emptied before it (outside the clocks).
 void ImportacaoETrena(benchmark::State& state) {
     Banco& b = banco();
     double sImporta = 0, sTrena = 0;
-    int64_t lImporta = 0, lTrena = 0, loteImporta = 0, loteTrena = 0;
+    int64_t lImporta = 0, lTrena = 0;
     for (auto _ : state) {
+        Esvazia(b.Parametros());
         QElapsedTimer t;
         t.start();
         ImportacaoOs imp(b.Parametros(), b.arquivo, ImportacaoOsTipo::Principal, {});
         imp.Executa();
         sImporta += double(t.nsecsElapsed()) / 1e9;
-        if (!imp.Resumo.Gravada()) state.SkipWithError(imp.Resumo.falha.toUtf8().constData());
+        if (!imp.Resumo.Gravada()) {
+            state.SkipWithError(("the import stored nothing: " + imp.Resumo.Linhas().join(" / ")).toUtf8().constData());
+            break;
+        }
         lImporta += imp.Resumo.linhasLidas;
-        loteImporta = imp.Resumo.codigoLote;
+        const std::vector<int64_t> doProduto = Contagem(b.Parametros(), imp.Resumo.codigoLote);
+        Esvazia(b.Parametros());
+        int64_t loteTrena = 0;
         t.restart();
         lTrena += Trena(b.Parametros().databaseName, b.arquivo, loteTrena);
         sTrena += double(t.nsecsElapsed()) / 1e9;
+        // Both wrote the same rows: each table holds as many under either batch.
+        const std::vector<int64_t> daTrena = Contagem(b.Parametros(), loteTrena);
+        for (size_t k = 0; k < doProduto.size(); ++k)
+            if (doProduto[k] == 0 || doProduto[k] != daTrena[k]) {
+                state.SkipWithError((QStringLiteral("rows differ in ") + QLatin1String(Layouts()[k].tabela))
+                                        .toUtf8()
+                                        .constData());
+                break;
+            }
     }
-    // Both wrote the same rows: each table holds as many under either batch.
-    fb::Database db(b.Parametros());
-    db.Open();
-    for (const Layout& x : Layouts()) {
-        fb::Query q(db);
-        q.setSql(QStringLiteral("SELECT SUM(IIF(CODIGOIMP = ?, 1, 0)), SUM(IIF(CODIGOIMP = ?, 1, 0)) FROM ") +
-                 QLatin1String(x.tabela));
-        q.Params(0).setAsInteger(loteImporta);
-        q.Params(1).setAsInteger(loteTrena);
-        q.Open();
-        if (q.Fields(0).AsInt64() == 0 || q.Fields(0).AsInt64() != q.Fields(1).AsInt64())
-            state.SkipWithError((QStringLiteral("rows differ in ") + QLatin1String(x.tabela)).toUtf8().constData());
-    }
-    db.Close();
     const double importa = double(lImporta) / sImporta, trena = double(lTrena) / sTrena;
     state.counters["import lines/s"] = importa;
     state.counters["yardstick lines/s"] = trena;
