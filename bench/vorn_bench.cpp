@@ -9,6 +9,7 @@
 #include "imports/vorn/ImportacaoItensVorn.h"
 #include "imports/vorn/RelatorioVorn.h"
 #include "common/Encerramento.h"
+#include "common/Plano.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,11 +53,45 @@ Dados& dados() {
 void BM_ImportacaoVorn(benchmark::State& state) {
     Dados& d = dados();
     for (auto _ : state) {
+        // Each run imports the report anew: lines already stored would be
+        // offered for replacement instead.
+        state.PauseTiming();
+        {
+            fb::Database db(d.apl.db.params());
+            db.Open();
+            db.ExecuteImmediate(QStringLiteral("DELETE FROM AX001_ITEMS_MOV"));
+            db.DefaultTransaction().Commit();
+            db.Close();
+        }
+        state.ResumeTiming();
         vorn::ImportacaoItensVorn imp(d.apl.db.params(), d.arquivo);
         imp.Executa();
         if (imp.Resumo.importadas != kLinhas) state.SkipWithError("import did not write every line");
     }
     state.counters["linhas"] = kLinhas;
+}
+
+// The same report imported again over its stored lines, replacing them:
+// each line's stored copy is found by what names it (ID, page, date,
+// document, item) and deleted before the line is written. Without an index
+// for that search each line reads the whole table.
+void BM_ImportacaoVornSubstituindo(benchmark::State& state) {
+    Dados& d = dados();
+    for (auto _ : state) {
+        vorn::ImportacaoItensVorn imp(d.apl.db.params(), d.arquivo);
+        imp.Substitui = true;
+        imp.Executa();
+        if (imp.Resumo.importadas != kLinhas) state.SkipWithError("import did not write every line");
+    }
+    state.counters["linhas"] = kLinhas;
+    fb::Database db(d.apl.db.params());
+    db.Open();
+    bench::MostraPlano(QStringLiteral("the search for a stored line"), db, db.DefaultTransaction(),
+                       QStringLiteral("SELECT FIRST 1 1 FROM AX001_ITEMS_MOV WHERE ID IS NOT DISTINCT FROM ? AND FOLHA IS "
+                                      "NOT DISTINCT FROM ? AND DATA IS NOT DISTINCT FROM ? AND NUMDOC IS NOT DISTINCT "
+                                      "FROM ? AND ITEM IS NOT DISTINCT FROM ?"));
+    db.DefaultTransaction().Commit();
+    db.Close();
 }
 
 void BM_LimiteLeituraInsercao(benchmark::State& state) {
@@ -98,4 +133,5 @@ void BM_LimiteLeituraInsercao(benchmark::State& state) {
 
 BENCHMARK(BM_LimiteLeituraInsercao)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_ImportacaoVorn)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ImportacaoVornSubstituindo)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

@@ -235,6 +235,9 @@ const IndiceConsulta kIndicesConsulta[] = {
     // many under the number alone.
     {"IX_OS_ORDEM_SERV1_NUM_IMP", "OS_ORDEM_DE_SERVICO_1", "NUMERO", false, "CODIGOIMP"},
     {"IX_OS_ORDEM_SERV2_NUM_IMP", "OS_ORDEM_DE_SERVICO_2", "NUMERO", false, "CODIGOIMP"},
+    // An audit-management report's line by the first two of what names it
+    // (the search for lines already stored, one per line of a new report).
+    {"IX_AX001_ITEMS_MOV_ID_FOLHA", "AX001_ITEMS_MOV", "ID", false, "FOLHA"},
     {"IX_ZUF_CONTRIB_INSC_NUM", "ZUF_CONTRIB_INSCRITO", "INSCRICAO", true},
     {"IX_ZUF_CONTRIB_INSC_IMP", "ZUF_CONTRIB_INSCRITO", "CODIGOIMP"},
     {"IX_ZUF_ECF_CONTRIB_EQ_INSC", "ZUF_ECF_CONTRIB_EQUIP", "INSCRICAO"},

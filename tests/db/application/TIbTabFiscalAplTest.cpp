@@ -395,6 +395,7 @@ TEST_F(AplSchemaTest, ColumnsTheListingsReadByAreIndexedOnNewAndExistingDatabase
         {"AA0124NCM_ITENS", "IX_AA0124NCM_ITENS_NCM(COD_NCM)"},
         {"AA0125NCM_SUBITENS", "IX_AA0125NCM_SUBITENS_NCM(COD_NCM)"},
         {"VIST_PROC_PARECERES", "IX_VIST_PROC_PARECERES_TALPO(NUMERO_TALPO)"},
+        {"AX001_ITEMS_MOV", "IX_AX001_ITEMS_MOV_ID_FOLHA(ID,FOLHA)"},
     };
     const QString arquivo = CopiaModelo();
     {
