@@ -9,11 +9,20 @@
 // printed after the figures show the taxpayer and latest order of each
 // action found through the indexes; the one NATURAL read left is that of
 // the notices, which the whole list and its bare SELECT both read whole.
+//
+// A grid fetches its rows a step at a time; the first screen (the
+// statement opened, the grid model's first step fetched and every cell of it
+// read) is timed for the list and for the bare SELECT with the texts. The
+// list joins each action's row, wide texts and all, after its own order, so
+// the texts are read for the rows a grid fetches and no others: its first
+// screen costs the working out of the taxpayers and latest orders, which
+// every row of the list needs before the first one can be given.
 #include "AplicacaoBench.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
 #include "common/Encerramento.h"
 #include "common/Plano.h"
+#include "ui/QueryModel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +31,10 @@ namespace {
 constexpr int kContribuintes = 1000;
 constexpr int kAvisos = 10000;
 constexpr int kVinculos = 30000;
+// The notices with their action's two wide texts joined by its key.
+constexpr const char* kComTextos =
+    "SELECT A.*, B.DESCRICAO, B.OBSERVACOES FROM AA0364_ACOESFIS_AI_NF A "
+    "LEFT OUTER JOIN AA0360_ACOESFISCAIS B ON ( B.CODIGO = A.COD_ACAOFISCAL )";
 
 struct Base : AplicacaoBench {
     Base() {
@@ -108,15 +121,58 @@ void Select(benchmark::State& state, const char* sql, int linhas = kAvisos) {
     state.counters["linhas"] = linhas;
 }
 
+// Shows the open dataset in a grid's model, as a window does, and reads every
+// cell of the rows the model fetched first; returns those rows.
+int PrimeiraTela(fb::DataSet* dados) {
+    ui::QueryModel modelo;
+    modelo.setQuery(dados);
+    int celulas = 0;
+    for (int r = 0; r < modelo.rowCount(); ++r)
+        for (int c = 0; c < modelo.columnCount(); ++c)
+            celulas += modelo.data(modelo.index(r, c)).toString().isNull() ? 0 : 1;
+    benchmark::DoNotOptimize(celulas);
+    return modelo.rowCount();
+}
+
+void PrimeiraTelaDaLista(benchmark::State& state) {
+    Tdmarquivosapl& dm = base().dm;
+    for (auto _ : state) {
+        ui::DataSource* ds = dm.AudAcoesFiscaisNfAi(QString(), QString());
+        if (PrimeiraTela(ds->DataSet()) != ui::QueryModel::kFetchStep) state.SkipWithError("wrong row count");
+        dm.FechaQueryGenerico(ds);
+    }
+    state.counters["linhas"] = ui::QueryModel::kFetchStep;
+}
+
+void PrimeiraTelaDoSelect(benchmark::State& state) {
+    Base& b = base();
+    fb::Query q(b.db, &b.db.DefaultTransaction());
+    q.setSql(QLatin1String(kComTextos));
+    for (auto _ : state) {
+        q.Open();
+        if (PrimeiraTela(&q) != ui::QueryModel::kFetchStep) state.SkipWithError("wrong row count");
+        q.Close();
+    }
+    state.counters["linhas"] = ui::QueryModel::kFetchStep;
+}
+
 }  // namespace
 
 // The bare SELECT of the notices, the yardstick of the goal; and the same
 // notices with the action's two wide texts joined by its key, which the list
 // carries too: what fetching those columns alone costs.
 BENCHMARK_CAPTURE(Select, Nu, "SELECT * FROM AA0364_ACOESFIS_AI_NF")->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Select, ComTextosDaAcao,
-                  "SELECT A.*, B.DESCRICAO, B.OBSERVACOES FROM AA0364_ACOESFIS_AI_NF A "
-                  "LEFT OUTER JOIN AA0360_ACOESFISCAIS B ON ( B.CODIGO = A.COD_ACAOFISCAL )")
+BENCHMARK_CAPTURE(Select, ComTextosDaAcao, kComTextos)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+// The same notices with the texts and their action's taxpayer, joined by
+// CNPJ (one register row per CNPJ here): the list's rows but for the latest
+// service order, which is what the list costs beyond these.
+BENCHMARK_CAPTURE(Select, ComContribuinte,
+                  "SELECT A.*, B.DESCRICAO, B.OBSERVACOES, C.NOME, C.CNPJ, C.INSCRICAO, C.END_BAIRRO, "
+                  "C.END_MUNICIPIO, C.END_UF FROM AA0364_ACOESFIS_AI_NF A "
+                  "LEFT OUTER JOIN AA0360_ACOESFISCAIS B ON ( B.CODIGO = A.COD_ACAOFISCAL ) "
+                  "LEFT OUTER JOIN AA000_CADCONTRIB C ON ( C.CNPJ = B.CODCONTRIB )")
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 // The yardstick of one action's notices: those ten with the action's texts.
@@ -129,3 +185,6 @@ BENCHMARK_CAPTURE(Select, UmaAcaoComTextos,
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Avisos)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(AvisosDeUmaAcao)->Iterations(50)->Unit(benchmark::kMillisecond);
+// The first screen of the list and of the bare SELECT with the texts.
+BENCHMARK(PrimeiraTelaDaLista)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrimeiraTelaDoSelect)->Iterations(20)->Unit(benchmark::kMillisecond);

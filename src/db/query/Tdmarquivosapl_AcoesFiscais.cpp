@@ -152,6 +152,17 @@ QString DaOrdem(const char* coluna, const QString& tabela, const char* vinc) {
 // one by one, each look-up reading the action's whole row, wide texts and
 // all. The notices of one action (onde, its code) take that action's row
 // alone.
+//
+// Most of the list's time beyond the notices and their action's row goes to
+// the date of each link of each taxpayer, one look-up per link. A single pass
+// over the links instead (the orders grouped by number and batch and hashed
+// against the links, the latest link picked by a grouped key or by
+// ROW_NUMBER over each registration's links) reads every link and costs more
+// in this engine than these look-ups: its window and grouping steps over the
+// joined links take longer than the look-ups they replace.
+// The action's row, wide texts and all, is joined after the list's order,
+// so a grid that fetches its rows a step at a time reads the texts of the
+// rows it fetches and no others.
 void AvisosComUltimaOrdem(QStringList& l, const QString& onde) {
     const QString contrib = AA000_CADCONTRIB, acoes = AA0360_ACOESFISCAIS, avisos = AA0364_ACOESFIS_AI_NF;
     const QString os1 = OS_ORDEM_DE_SERVICO_1, os2 = OS_ORDEM_DE_SERVICO_2;
