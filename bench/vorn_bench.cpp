@@ -1,19 +1,34 @@
 // The import of an aligned Vorn item report of 50,000 lines, without the
-// window (check pass, then one prepared INSERT with bound values and a key
-// drawn per line, in one transaction), beside the limit measured in the same
-// run: the same field reading plus prepared, bound inserts of the same rows
-// in one transaction, keys counted in memory. Goal: the import at least half
-// as fast as the limit (limit time / import time >= 50 %).
+// window (check pass, search for lines already stored, then one prepared
+// INSERT per line with a key drawn per line, in one transaction), paired run
+// after run with a yardstick that shares no code with the product: the file
+// read once, each line cut at the aligned layout's columns in plain C++, each
+// value converted once into its column's type and bound by hand through the
+// engine's API onto statements prepared once, with the import's per-line
+// work: the search for the line among the stored ones (the same statement),
+// the key from the table's key procedure, the INSERT; one transaction. It
+// leaves out the import's check pass (the whole file read and checked before
+// anything is written, the repeated-line check in memory) and its progress.
+// Both stores are compared after each pair (count and a hash sum of every
+// column). "ratio" is the import's speed over the yardstick's; goal: at
+// least 0.5.
 #include "AplicacaoBench.h"
-#include "fb/BoundCommand.h"
 #include "imports/vorn/ImportacaoItensVorn.h"
 #include "imports/vorn/RelatorioVorn.h"
+#include "common/ComandoCru.h"
 #include "common/Encerramento.h"
 #include "common/Plano.h"
+#include "fb/Query.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
 #include <QFile>
+
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -22,7 +37,6 @@ constexpr int kLinhas = 50000;
 struct Dados {
     AplicacaoBench apl;
     QString arquivo;
-    int64_t proximo = 1000000;
     Dados() {
         arquivo = apl.dir.filePath(QStringLiteral("alinhado.txt"));
         QFile f(arquivo);
@@ -50,27 +64,6 @@ Dados& dados() {
     return bench::Unico<Dados>();
 }
 
-void BM_ImportacaoVorn(benchmark::State& state) {
-    Dados& d = dados();
-    for (auto _ : state) {
-        // Each run imports the report anew: lines already stored would be
-        // offered for replacement instead.
-        state.PauseTiming();
-        {
-            fb::Database db(d.apl.db.params());
-            db.Open();
-            db.ExecuteImmediate(QStringLiteral("DELETE FROM AX001_ITEMS_MOV"));
-            db.DefaultTransaction().Commit();
-            db.Close();
-        }
-        state.ResumeTiming();
-        vorn::ImportacaoItensVorn imp(d.apl.db.params(), d.arquivo);
-        imp.Executa();
-        if (imp.Resumo.importadas != kLinhas) state.SkipWithError("import did not write every line");
-    }
-    state.counters["linhas"] = kLinhas;
-}
-
 // The same report imported again over its stored lines, replacing them:
 // each line's stored copy is found by what names it (ID, page, date,
 // document, item) and deleted before the line is written. Without an index
@@ -94,44 +87,181 @@ void BM_ImportacaoVornSubstituindo(benchmark::State& state) {
     db.Close();
 }
 
-void BM_LimiteLeituraInsercao(benchmark::State& state) {
-    Dados& d = dados();
-    for (auto _ : state) {
-        fb::Database db(d.apl.db.params());
-        db.Open();
-        {
-            fb::Transaction tr(db);
-            tr.StartTransaction();
-            QString sql = QStringLiteral("INSERT INTO AX001_ITEMS_MOV (CODIGO");
-            QString marcas = QStringLiteral("?");
-            for (const vorn::CampoAlinhadoVorn& c : vorn::CamposAlinhadosVorn()) {
-                sql += QStringLiteral(", ") + QLatin1String(c.coluna);
-                marcas += QStringLiteral(", ?");
-            }
-            sql += QStringLiteral(") VALUES (") + marcas + QStringLiteral(")");
-            fb::BoundCommand insere(db, tr, sql);
-            QFile f(d.arquivo);
-            f.open(QIODevice::ReadOnly);
-            std::vector<fb::Value> valores, linha;
-            while (!f.atEnd()) {
-                QByteArray b = f.readLine();
-                b.chop(2);
-                vorn::LeLinhaAlinhadaVorn(QString::fromLatin1(b), valores);
-                linha.clear();
-                linha.push_back(fb::Value(int64_t(++d.proximo)));
-                linha.insert(linha.end(), valores.begin(), valores.end());
-                insere.Execute(linha);
-            }
-            tr.Commit();
-        }
-        db.Close();
+// ---------------------------------------------------------------------------
+// The yardstick.
+
+// The aligned layout: 1-based first column, width and kind of each field,
+// in the table's column order after CODIGO.
+enum Tipo { Inteiro, Data, Texto, Valor };
+struct Campo {
+    const char* coluna;
+    int inicio, largura;
+    Tipo tipo;
+};
+constexpr Campo kLayout[] = {
+    {"ID", 1, 15, Inteiro},          {"FOLHA", 16, 15, Inteiro},     {"DATA", 31, 15, Data},
+    {"CFOP", 46, 15, Texto},         {"NUMDOC", 61, 15, Texto},      {"NCM", 76, 15, Texto},
+    {"COD_PROD", 91, 15, Texto},     {"ITEM", 106, 15, Inteiro},     {"DESCRICAO", 123, 65, Texto},
+    {"VLITEM", 188, 15, Valor},      {"VLDESCONTO", 203, 15, Valor}, {"BCICMS", 218, 15, Valor},
+    {"ALIQUTIL", 233, 15, Valor},    {"ICMSINF", 248, 15, Valor},    {"BCICMSCOR", 263, 15, Valor},
+    {"REDBC", 278, 15, Valor},       {"VLREDBC", 293, 15, Valor},    {"ALIQCOR", 308, 15, Valor},
+    {"ICMSCALC", 323, 15, Valor},    {"DIFERENCA", 338, 15, Valor},
+};
+// ID, FOLHA, DATA, NUMDOC and ITEM name a line.
+constexpr int kChave[] = {0, 1, 2, 4, 7};
+
+std::string_view Aparado(std::string_view t) {
+    while (!t.empty() && static_cast<unsigned char>(t.front()) <= ' ') t.remove_prefix(1);
+    while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') t.remove_suffix(1);
+    return t;
+}
+
+int64_t Numero(std::string_view t) {
+    int64_t v = 0;
+    for (char c : t) {
+        if (c < '0' || c > '9') throw std::runtime_error("número inválido: " + std::string(t));
+        v = v * 10 + (c - '0');
     }
-    state.counters["linhas"] = kLinhas;
+    return v;
+}
+
+// "1.234,56" or "-0,57" in thousandths.
+int64_t Milesimos(std::string_view t) {
+    bool negativo = false;
+    if (!t.empty() && t.front() == '-') {
+        negativo = true;
+        t.remove_prefix(1);
+    }
+    int64_t v = 0;
+    int casas = -1;
+    for (char c : t) {
+        if (c == '.') continue;
+        if (c == ',') {
+            casas = 0;
+            continue;
+        }
+        if (c < '0' || c > '9') throw std::runtime_error("valor inválido: " + std::string(t));
+        if (casas >= 3) continue;
+        v = v * 10 + (c - '0');
+        if (casas >= 0) ++casas;
+    }
+    for (int k = casas < 0 ? 0 : casas; k < 3; ++k) v *= 10;
+    return negativo ? -v : v;
+}
+
+void Liga(bench::ComandoCru& cmd, unsigned i, const Campo& c, std::string_view t) {
+    if (t.empty()) return cmd.Nulo(i);
+    switch (c.tipo) {
+        case Inteiro: return cmd.Inteiro(i, Numero(t));
+        case Texto: return cmd.Texto(i, t);
+        case Valor: return cmd.Inteiro(i, Milesimos(t));
+        case Data:
+            if (t.size() != 10 || t[2] != '/' || t[5] != '/') throw std::runtime_error("data inválida: " + std::string(t));
+            return cmd.Data(i, int(Numero(t.substr(6, 4))), int(Numero(t.substr(3, 2))), int(Numero(t.substr(0, 2))));
+    }
+}
+
+// One run; gives the lines written.
+int64_t Trena(const QString& banco, const QString& arquivo) {
+    bench::ConexaoCrua c(banco.toStdString(), "SYSDBA", "masterkey");
+    std::string colunas = "CODIGO", marcas = "?";
+    for (const Campo& x : kLayout) {
+        colunas += std::string(", ") + x.coluna;
+        marcas += ", ?";
+    }
+    bench::ComandoCru insere(c.att(), c.tra(),
+                             "INSERT INTO AX001_ITEMS_MOV (" + colunas + ", CONTROLE) VALUES (" + marcas + ", NULL)");
+    bench::ComandoCru procura(c.att(), c.tra(),
+                              "SELECT FIRST 1 1 FROM AX001_ITEMS_MOV WHERE ID IS NOT DISTINCT FROM ? AND FOLHA IS NOT "
+                              "DISTINCT FROM ? AND DATA IS NOT DISTINCT FROM ? AND NUMDOC IS NOT DISTINCT FROM ? AND "
+                              "ITEM IS NOT DISTINCT FROM ?");
+    bench::ComandoCru chave(c.att(), c.tra(), "EXECUTE PROCEDURE PROC_GEN_AX001_ITEMS_MOV");
+    std::ifstream f(arquivo.toStdString(), std::ios::binary);
+    std::string l;
+    int64_t linhas = 0, repetidas = 0;
+    while (std::getline(f, l)) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        if (Aparado(l).empty()) continue;
+        if (l.size() != 352) throw std::runtime_error("linha fora do alinhamento");
+        const std::string_view linha(l);
+        for (unsigned k = 0; k < std::size(kLayout); ++k)
+            Liga(insere, k + 1, kLayout[k], Aparado(linha.substr(size_t(kLayout[k].inicio - 1), size_t(kLayout[k].largura))));
+        for (unsigned k = 0; k < std::size(kChave); ++k) {
+            const Campo& x = kLayout[kChave[k]];
+            Liga(procura, k, x, Aparado(linha.substr(size_t(x.inicio - 1), size_t(x.largura))));
+        }
+        if (procura.AchaLinha()) ++repetidas;
+        insere.Inteiro(0, chave.ExecutaInteiro());
+        insere.Executa();
+        ++linhas;
+    }
+    if (repetidas) throw std::runtime_error("linhas já gravadas na trena");
+    c.Confirma();
+    return linhas;
+}
+
+// Count and a hash sum of every column but the key, after a run.
+std::pair<int64_t, int64_t> Conteudo(const fb::ConnectParams& p) {
+    QString soma = QStringLiteral("COALESCE(CAST(ID AS VARCHAR(20)), '~')");
+    for (const Campo& x : kLayout)
+        if (QLatin1String(x.coluna) != QLatin1String("ID"))
+            soma += QStringLiteral(" || '|' || COALESCE(CAST(%1 AS VARCHAR(120)), '~')").arg(QLatin1String(x.coluna));
+    fb::Database db(p);
+    db.Open();
+    fb::Query q(db);
+    q.setSql(QStringLiteral("SELECT COUNT(*), SUM(MOD(HASH(%1), 1000000007)) FROM AX001_ITEMS_MOV").arg(soma));
+    q.Open();
+    const std::pair<int64_t, int64_t> r{q.Fields(0).AsInt64(), q.Fields(1).AsInt64()};
+    q.Close();
+    db.Close();
+    return r;
+}
+
+void Esvazia(const fb::ConnectParams& p) {
+    fb::Database db(p);
+    db.Open();
+    db.ExecuteImmediate(QStringLiteral("DELETE FROM AX001_ITEMS_MOV"));
+    db.DefaultTransaction().Commit();
+    db.Close();
+}
+
+// The import and the yardstick in turn, seconds apart, each into the table
+// emptied before it (outside the clocks).
+void BM_ImportacaoETrena(benchmark::State& state) {
+    Dados& d = dados();
+    const fb::ConnectParams p = d.apl.db.params();
+    double sImporta = 0, sTrena = 0;
+    int64_t lImporta = 0, lTrena = 0;
+    for (auto _ : state) {
+        Esvazia(p);
+        QElapsedTimer t;
+        t.start();
+        vorn::ImportacaoItensVorn imp(p, d.arquivo);
+        imp.Executa();
+        sImporta += double(t.nsecsElapsed()) / 1e9;
+        if (imp.Resumo.importadas != kLinhas) {
+            state.SkipWithError("import did not write every line");
+            break;
+        }
+        lImporta += imp.Resumo.importadas;
+        const auto doProduto = Conteudo(p);
+        Esvazia(p);
+        t.restart();
+        lTrena += Trena(p.databaseName, d.arquivo);
+        sTrena += double(t.nsecsElapsed()) / 1e9;
+        if (Conteudo(p) != doProduto) {
+            state.SkipWithError("the yardstick wrote other rows than the import");
+            break;
+        }
+    }
+    const double importa = double(lImporta) / sImporta, trena = double(lTrena) / sTrena;
+    state.counters["import lines/s"] = importa;
+    state.counters["yardstick lines/s"] = trena;
+    state.counters["ratio"] = importa / trena;
 }
 
 }  // namespace
 
-BENCHMARK(BM_LimiteLeituraInsercao)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_ImportacaoVorn)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ImportacaoETrena)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_ImportacaoVornSubstituindo)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
