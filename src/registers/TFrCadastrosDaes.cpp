@@ -17,9 +17,11 @@
 #include "records/Aberturas.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "db/query/Tdmarquivos.h"
+#include "fb/BoundCommand.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "records/TInfServico.h"
+#include "fb/BoundCommand.h"
 #include "registers/ImportaDaes.h"
 #include "common/ReservaImportacao.h"
 #include "registers/TFrCadastros2.h"
@@ -473,32 +475,29 @@ int TFrCadastros::ImportaArquivoDaes(const QString& arquivo, bool site) {
                     QStringList colunas, lugares;
                     for (int c = 0; c < NumeroColunas; ++c) {
                         colunas << QLatin1String(NomeColuna(c));
-                        lugares << QStringLiteral(":") + QLatin1String(NomeColuna(c));
+                        lugares << QStringLiteral("?");
                     }
-                    fb::Query insere(db, &tr);
-                    insere.SQL() << QStringLiteral("INSERT INTO AUD000_DAE ( CODIGO, ") + colunas.join(QStringLiteral(", ")) +
-                                        QStringLiteral(" )")
-                                 << QStringLiteral("VALUES ( GEN_ID( GEN_AUD000_DAE, 1 ), ") +
-                                        lugares.join(QStringLiteral(", ")) + QStringLiteral(" )");
-                    insere.Prepare();
-                    fb::Param* params[NumeroColunas];
-                    for (int c = 0; c < NumeroColunas; ++c) params[c] = &insere.ParamByName(QLatin1String(NomeColuna(c)));
+                    fb::BoundCommand insere(db, tr,
+                                            QStringLiteral("INSERT INTO AUD000_DAE ( CODIGO, ") +
+                                                colunas.join(QStringLiteral(", ")) +
+                                                QStringLiteral(" ) VALUES ( GEN_ID( GEN_AUD000_DAE, 1 ), ") +
+                                                lugares.join(QStringLiteral(", ")) + QStringLiteral(" )"));
+                    std::vector<fb::Value> valores(NumeroColunas);
                     for (const LinhaDae* l : std::as_const(aGravar)) {
                         if (AoGravarLinhaDae) AoGravarLinhaDae(gravadas);
                         if (InterrompeDaes.load()) {
                             interrompida = true;
                             break;
                         }
-                        for (int c = 0; c < NumeroColunas; ++c) params[c]->value = l->valores[c];
+                        std::copy(l->valores, l->valores + NumeroColunas, valores.begin());
                         emGravacao = l->numero;
-                        insere.ExecSQL();
+                        insere.Execute(valores);
                         emGravacao = 0;
                         ++gravadas;
                         const fb::Value& i = l->valores[INSCRICAO];
                         if (i.isNull() || QString::number(i.toInt64()) != inscricao) ++outraInscricao;
                         if (gravadas % passo == 0) andamento(gravadas, total);
                     }
-                    insere.Close();
                 }
                 if (interrompida) tr.Rollback();
                 else tr.Commit();
