@@ -37,6 +37,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class Tdmarquivos;
 namespace fb {
@@ -83,14 +84,16 @@ public:
 
 private:
     struct Comandos;
-    // The ranges of note keys whose parties and items are read together.
-    void MontaFaixas(fb::Query& notas);
-    void TransfereNota(fb::Query& notas, const QString& codigoEstab, fb::Decimal aliquota);
+    struct NotaListada;
+    // Reads the list once: every note's columns the run uses, and the
+    // ranges of note keys whose parties and items are read together.
+    void LeLista(fb::Query& notas);
+    void TransfereNota(const NotaListada& nota, const QString& codigoEstab, fb::Decimal aliquota);
     // The register key of the note's counterpart, registered when new; the
     // final consumer when consumidor and the recipient has neither CNPJ nor
     // CPF.
-    qint64 Contraparte(const QString& codigoNfe, bool destinatario, bool consumidor);
-    TInfEmitDest2 Parte(const QString& codigoNfe, bool destinatario);
+    qint64 Contraparte(const NotaListada& nota, bool destinatario, bool consumidor);
+    TInfEmitDest2 Parte(const NotaListada& nota, bool destinatario);
     // The product's taxation row in force at the date; a new default row
     // (with the item's NCM) when there is none. Returns its key.
     qint64 TributacaoDoProduto(qint64 produto, const QDate& data, const QString& ncm, fb::Decimal aliquota);
@@ -102,5 +105,6 @@ private:
     Tdmarquivos& dm_;
     LeParte leParte_;
     std::unique_ptr<Comandos> c_;
+    std::vector<NotaListada> lista_;
     QString fase_;
 };
