@@ -73,6 +73,9 @@ struct TransfereXmlNotaSai::NotaListada {
 // values straight in their columns' types.
 struct TransfereXmlNotaSai::Comandos {
     static QString Gerador(const QString& tabela) { return Rotinasfirebird::NomeGenerator(tabela); }
+    static QString ColunasParte() {
+        return QStringLiteral("SELECT CODIGONFE, CNPJ, CPF, XNOME, XFANT, XLGR, NRO, XCPL, XBAIRRO, XMUN, UF, CEP, IE FROM ");
+    }
 
     Comandos(fb::Database& db, fb::Transaction& tr)
         : insEmitente(db, tr,
@@ -116,22 +119,19 @@ struct TransfereXmlNotaSai::Comandos {
           reserva(db, tr,
                   QStringLiteral("SELECT GEN_ID( ") + Gerador(AUD_SAI000_NOTAS) + QStringLiteral(", CAST( ? AS INTEGER ) ), GEN_ID( ") +
                       Gerador(AUD_SAI001_ITENS) + QStringLiteral(", CAST( ? AS INTEGER ) ) FROM RDB$DATABASE")),
-          tributacoes(db, &tr), itens(db, &tr), emitenteXml(db, &tr), destinatarioXml(db, &tr) {
-        // The store's rows are read once, in order: no row is kept behind.
-        for (fb::Query* q : {&itens, &emitenteXml, &destinatarioXml}) q->setUniDirectional(true);
-        // The store lives in the audit file: its parties and items are read
-        // on the same connection, for a range of notes at a time (the item
-        // columns of the store's item view, from the item and its ICMS
-        // group; of a party the columns the register takes).
-        itens.setSql(QStringLiteral("SELECT A.CODIGONFE, A.CODIGO, A.NITEM, A.XPROD, A.UCOM, A.NCM, A.QCOM, A.VUNCOM, "
+          // The store lives in the audit file: its parties and items are read
+          // on the same connection, for a range of notes at a time, each row
+          // handed over as it is fetched (the item columns of the store's item
+          // view, from the item and its ICMS group; of a party the columns
+          // the register takes).
+          itens(db, tr,
+                QStringLiteral("SELECT A.CODIGONFE, A.CODIGO, A.NITEM, A.XPROD, A.UCOM, A.NCM, A.QCOM, A.VUNCOM, "
                                     "A.VPROD, A.VOUTRO, A.CFOP, B.CST FROM ") +
-                     T(TabXml::X111_PROD) + QStringLiteral(" A LEFT OUTER JOIN ") + T(TabXml::X150_DET_ICMS) +
-                     QStringLiteral(" B ON ( B.CODIGOITEM = A.CODIGO ) WHERE A.CODIGONFE BETWEEN :PRIMEIRA AND :ULTIMA"));
-        const QString colunasParte =
-            QStringLiteral("SELECT CODIGONFE, CNPJ, CPF, XNOME, XFANT, XLGR, NRO, XCPL, XBAIRRO, XMUN, UF, CEP, IE FROM ");
-        emitenteXml.setSql(colunasParte + T(TabXml::X010_EMIT) + QStringLiteral(" WHERE CODIGONFE BETWEEN :PRIMEIRA AND :ULTIMA"));
-        destinatarioXml.setSql(colunasParte + T(TabXml::X014_DEST) +
-                               QStringLiteral(" WHERE CODIGONFE BETWEEN :PRIMEIRA AND :ULTIMA"));
+                    T(TabXml::X111_PROD) + QStringLiteral(" A LEFT OUTER JOIN ") + T(TabXml::X150_DET_ICMS) +
+                    QStringLiteral(" B ON ( B.CODIGOITEM = A.CODIGO ) WHERE A.CODIGONFE BETWEEN ? AND ?")),
+          emitenteXml(db, tr, ColunasParte() + T(TabXml::X010_EMIT) + QStringLiteral(" WHERE CODIGONFE BETWEEN ? AND ?")),
+          destinatarioXml(db, tr, ColunasParte() + T(TabXml::X014_DEST) + QStringLiteral(" WHERE CODIGONFE BETWEEN ? AND ?")),
+          tributacoes(db, &tr) {
         tributacoes.setSql(QStringLiteral("SELECT CODIGO, DATA_INI_VIG, DATA_FIM_VIG FROM ") + AUD_11_CADPRODTRIB +
                            QStringLiteral(" WHERE CODPRODSERV = :PRODUTO"));
         valoresNota.resize(12);
@@ -143,7 +143,8 @@ struct TransfereXmlNotaSai::Comandos {
 
     fb::BoundCommand insEmitente, insNota, insProduto, insTributacao, insItem;
     fb::BoundCommand emitente, produto, produtoSemUnidade, chaveProduto, chaveTributacao, reserva;
-    fb::Query tributacoes, itens, emitenteXml, destinatarioXml;
+    fb::BoundCommand itens, emitenteXml, destinatarioXml;
+    fb::Query tributacoes;
     // Each statement's values, kept from row to row.
     std::vector<fb::Value> valoresNota, valoresItem, valoresEmitente, valoresProduto, valoresTributacao;
 
@@ -240,22 +241,12 @@ struct TransfereXmlNotaSai::Comandos {
     int faixaEmitentes = -1, faixaDestinatarios = -1, faixaItens = -1;
     QHash<qint64, TInfEmitDest2> emitentes, destinatarios;
     QHash<qint64, std::vector<ItemXml>> itensDe;
-    void LeFaixa(fb::Query& q, const Faixa& f, const std::function<void(qint64)>& linha) {
-        q.Close();
-        q.ParamByName(QStringLiteral("PRIMEIRA")).setAsInteger(f.primeira);
-        q.ParamByName(QStringLiteral("ULTIMA")).setAsInteger(f.ultima);
-        q.Open();
-        try {
-            const int c = q.FieldIndex(QStringLiteral("CODIGONFE"));
-            for (; !q.Eof(); q.Next()) {
-                const qint64 nota = q.Fields(c).AsInt64();
-                if (faixaDe.value(nota, -1) >= 0) linha(nota);
-            }
-        } catch (...) {
-            q.Close();
-            throw;
-        }
-        q.Close();
+    // The rows of the range's listed notes; the note key is the first column.
+    void LeFaixa(fb::BoundCommand& q, const Faixa& f, const std::function<void(qint64, const std::vector<fb::Value>&)>& linha) {
+        q.EachRow({Chave(f.primeira), Chave(f.ultima)}, [this, &linha](const std::vector<fb::Value>& r) {
+            const qint64 nota = r[0].toInt64();
+            if (faixaDe.value(nota, -1) >= 0) linha(nota, r);
+        });
     }
     // The issuers or the recipients of the range's notes, read when a note
     // of the range first needs one.
@@ -265,10 +256,10 @@ struct TransfereXmlNotaSai::Comandos {
         if (lida == n) return destino;
         lida = -1;
         destino.clear();
-        fb::Query& q = destinatario ? destinatarioXml : emitenteXml;
         // The columns in the order of the statement.
         enum { kNota, kCnpj, kCpf, kXnome, kXfant, kXlgr, kNro, kXcpl, kXbairro, kXmun, kUf, kCep, kIe };
-        LeFaixa(q, faixas[size_t(n)], [&q, &destino](qint64 nota) {
+        LeFaixa(destinatario ? destinatarioXml : emitenteXml, faixas[size_t(n)],
+                [&destino](qint64 nota, const std::vector<fb::Value>& r) {
             if (destino.contains(nota)) return;  // one party per note: the first row
             TInfEmitDest2 p;
             p.Ok = true;
@@ -278,7 +269,7 @@ struct TransfereXmlNotaSai::Comandos {
                 {kXbairro, &p.XBairro}, {kXmun, &p.XMun}, {kUf, &p.Uf},        {kCep, &p.Cep},
                 {kIe, &p.Ie},
             };
-            for (const auto& [coluna, campo] : campos) *campo = q.Fields(coluna).AsString();
+            for (const auto& [coluna, campo] : campos) *campo = r[size_t(coluna)].toString();
             destino.insert(nota, p);
         });
         lida = n;
@@ -288,23 +279,22 @@ struct TransfereXmlNotaSai::Comandos {
         if (faixaItens == n) return;
         faixaItens = -1;
         itensDe.clear();
-        fb::Query& q = itens;
         // The columns in the order of the statement.
         enum { kNota, kCodigo, kNitem, kXprod, kUcom, kNcm, kQcom, kVuncom, kVprod, kVoutro, kCfop, kCst };
-        LeFaixa(q, faixas[size_t(n)], [&q, this](qint64 nota) {
+        LeFaixa(itens, faixas[size_t(n)], [this](qint64 nota, const std::vector<fb::Value>& r) {
             ItemXml i;
-            i.codigo = q.Fields(kCodigo).AsInt64();
-            i.nitem = q.Fields(kNitem).AsInt64();  // NULL: 0, first
-            i.nitemTexto = q.Fields(kNitem).AsString();
-            i.xprod = q.Fields(kXprod).AsString();
-            i.ucom = q.Fields(kUcom).AsString();
-            i.ncm = q.Fields(kNcm).AsString();
-            i.cfop = q.Fields(kCfop).AsString();
-            i.cst = q.Fields(kCst).AsString();
-            i.qcom = q.Fields(kQcom).value();
-            i.vuncom = q.Fields(kVuncom).value();
-            i.vprod = q.Fields(kVprod).value();
-            i.voutro = q.Fields(kVoutro).value();
+            i.codigo = r[kCodigo].toInt64();
+            i.nitem = r[kNitem].toInt64();  // NULL: 0, first
+            i.nitemTexto = r[kNitem].toString();
+            i.xprod = r[kXprod].toString();
+            i.ucom = r[kUcom].toString();
+            i.ncm = r[kNcm].toString();
+            i.cfop = r[kCfop].toString();
+            i.cst = r[kCst].toString();
+            i.qcom = r[kQcom];
+            i.vuncom = r[kVuncom];
+            i.vprod = r[kVprod];
+            i.voutro = r[kVoutro];
             itensDe[nota].push_back(std::move(i));
         });
         // Each note's items in the order of their numbers.
