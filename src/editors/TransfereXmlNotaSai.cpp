@@ -60,17 +60,46 @@ fb::Value Numero(const fb::Value& v, int escala) {
 
 fb::Value Data(const QDate& d) { return d.isValid() ? fb::Value(d) : fb::Value(); }
 
+// A text the store gives as a text or as a number, as the audit's text
+// column takes it: an empty text is NULL.
+fb::Value TextoOuNulo(const fb::Value& v) {
+    const QString* t = std::get_if<QString>(&v.storage());
+    return t && t->isEmpty() ? fb::Value() : v;
+}
+
+// A statement of the run, prepared on the audit connection the first time
+// the run needs it and bound for every row after that.
+class Comando {
+public:
+    Comando(fb::Database& db, fb::Transaction& tr, QString sql) : db_(db), tr_(tr), sql_(std::move(sql)) {}
+    fb::BoundCommand* operator->() {
+        if (!c_) c_ = std::make_unique<fb::BoundCommand>(db_, tr_, sql_);
+        return c_.get();
+    }
+
+private:
+    fb::Database& db_;
+    fb::Transaction& tr_;
+    QString sql_;
+    std::unique_ptr<fb::BoundCommand> c_;
+};
+
 }  // namespace
 
 // One row of the list, read once before the first note is written: the
 // columns the run uses, as the list gives them.
 struct TransfereXmlNotaSai::NotaListada {
     fb::Value codigoNfe, codImportacao, tpnf, demi, mod, nnf, totVnf, natop, id;
+    // Of each party its note key (NULL: the note has no such group), CNPJ and
+    // CPF.
+    struct Parte {
+        fb::Value nota, cnpj, cpf;
+    } emitente, destinatario;
 };
 
-// The run's statements, prepared once on the audit connection and bound for
-// every row; the writes and the register's one-row look-ups take their
-// values straight in their columns' types.
+// The run's statements, each prepared once on the audit connection and bound
+// for every row; the writes and the look-ups take their values straight in
+// their columns' types.
 struct TransfereXmlNotaSai::Comandos {
     static QString Gerador(const QString& tabela) { return Rotinasfirebird::NomeGenerator(tabela); }
     static QString ColunasParte() {
@@ -109,28 +138,27 @@ struct TransfereXmlNotaSai::Comandos {
           produtoSemUnidade(db, tr,
                             QStringLiteral("SELECT MIN( CODIGO ) FROM ") + AUD_11_CADPROD +
                                 QStringLiteral(" WHERE DESCRICAO = ? AND UNIDADE IS NULL")),
-          // Each table's key procedure, prepared once.
-          chaveProduto(db, tr,
-                       QStringLiteral("EXECUTE PROCEDURE ") + Rotinasfirebird::NomeProcedureGenerator(AUD_11_CADPROD)),
+          // A new key of the table's generator, as its key procedure draws it.
+          chaveProduto(db, tr, QStringLiteral("SELECT GEN_ID( ") + Gerador(AUD_11_CADPROD) + QStringLiteral(", 1 ) FROM RDB$DATABASE")),
           chaveTributacao(db, tr,
-                          QStringLiteral("EXECUTE PROCEDURE ") + Rotinasfirebird::NomeProcedureGenerator(AUD_11_CADPRODTRIB)),
+                          QStringLiteral("SELECT GEN_ID( ") + Gerador(AUD_11_CADPRODTRIB) + QStringLiteral(", 1 ) FROM RDB$DATABASE")),
           // Note keys and item keys come from their tables' generators in one
           // step: the last of as many new values as asked of each.
           reserva(db, tr,
                   QStringLiteral("SELECT GEN_ID( ") + Gerador(AUD_SAI000_NOTAS) + QStringLiteral(", CAST( ? AS INTEGER ) ), GEN_ID( ") +
                       Gerador(AUD_SAI001_ITENS) + QStringLiteral(", CAST( ? AS INTEGER ) ) FROM RDB$DATABASE")),
-          // The store lives in the audit file: its parties and items are read
-          // on the same connection, for a range of notes at a time, each row
-          // handed over as it is fetched (the item columns of the store's item
-          // view, from the item and its ICMS group; of a party the columns
-          // the register takes).
+          // The store lives in the audit file: its items are read on the same
+          // connection, for a range of notes at a time, each row handed over
+          // as it is fetched (the item columns of the store's item view, from
+          // the item and its ICMS group); a party, for the note that first
+          // names it (the columns the register takes).
           itens(db, tr,
                 QStringLiteral("SELECT A.CODIGONFE, A.CODIGO, A.NITEM, A.XPROD, A.UCOM, A.NCM, A.QCOM, A.VUNCOM, "
                                     "A.VPROD, A.VOUTRO, A.CFOP, B.CST FROM ") +
                     T(TabXml::X111_PROD) + QStringLiteral(" A LEFT OUTER JOIN ") + T(TabXml::X150_DET_ICMS) +
                     QStringLiteral(" B ON ( B.CODIGOITEM = A.CODIGO ) WHERE A.CODIGONFE BETWEEN ? AND ?")),
-          emitenteXml(db, tr, ColunasParte() + T(TabXml::X010_EMIT) + QStringLiteral(" WHERE CODIGONFE BETWEEN ? AND ?")),
-          destinatarioXml(db, tr, ColunasParte() + T(TabXml::X014_DEST) + QStringLiteral(" WHERE CODIGONFE BETWEEN ? AND ?")),
+          emitenteXml(db, tr, ColunasParte() + T(TabXml::X010_EMIT) + QStringLiteral(" WHERE CODIGONFE = ?")),
+          destinatarioXml(db, tr, ColunasParte() + T(TabXml::X014_DEST) + QStringLiteral(" WHERE CODIGONFE = ?")),
           tributacoes(db, &tr) {
         tributacoes.setSql(QStringLiteral("SELECT CODIGO, DATA_INI_VIG, DATA_FIM_VIG FROM ") + AUD_11_CADPRODTRIB +
                            QStringLiteral(" WHERE CODPRODSERV = :PRODUTO"));
@@ -141,9 +169,9 @@ struct TransfereXmlNotaSai::Comandos {
         valoresTributacao.resize(6);
     }
 
-    fb::BoundCommand insEmitente, insNota, insProduto, insTributacao, insItem;
-    fb::BoundCommand emitente, produto, produtoSemUnidade, chaveProduto, chaveTributacao, reserva;
-    fb::BoundCommand itens, emitenteXml, destinatarioXml;
+    Comando insEmitente, insNota, insProduto, insTributacao, insItem;
+    Comando emitente, produto, produtoSemUnidade, chaveProduto, chaveTributacao, reserva;
+    Comando itens, emitenteXml, destinatarioXml;
     fb::Query tributacoes;
     // Each statement's values, kept from row to row.
     std::vector<fb::Value> valoresNota, valoresItem, valoresEmitente, valoresProduto, valoresTributacao;
@@ -160,8 +188,8 @@ struct TransfereXmlNotaSai::Comandos {
         return *estab;
     }
 
-    qint64 NovaChave(fb::BoundCommand& procedimento) {
-        const std::vector<fb::Value> linha = procedimento.FirstRow({});
+    qint64 NovaChave(Comando& gerador) {
+        const std::vector<fb::Value> linha = gerador->FirstRow({});
         if (linha.empty() || linha[0].isNull()) Recusa(QStringLiteral("o gerador de chaves não deu valor"));
         return linha[0].toInt64();
     }
@@ -169,7 +197,7 @@ struct TransfereXmlNotaSai::Comandos {
     // Draws notas note keys and itens item keys at once; gives the last of
     // each.
     std::pair<qint64, qint64> Reserva(qint64 notas, qint64 n) {
-        const std::vector<fb::Value> linha = reserva.FirstRow({Chave(notas), Chave(n)});
+        const std::vector<fb::Value> linha = reserva->FirstRow({Chave(notas), Chave(n)});
         if (linha.size() < 2) Recusa(QStringLiteral("o gerador de chaves não deu valor"));
         return {linha[0].toInt64(), linha[1].toInt64()};
     }
@@ -228,52 +256,23 @@ struct TransfereXmlNotaSai::Comandos {
     // The store's rows of the notes of one range of keys: the parties of
     // each note and its items in the order of their numbers.
     struct ItemXml {
-        QString xprod, ucom, ncm, cfop, cst;
-        QString nitemTexto;
+        QString xprod, ucom, ncm;
         qint64 nitem = 0, codigo = 0;
-        fb::Value qcom, vuncom, vprod, voutro;
+        fb::Value nitemValor, cfop, cst, qcom, vuncom, vprod, voutro;
     };
     struct Faixa {
         qint64 primeira = 0, ultima = 0;
     };
     std::vector<Faixa> faixas;
     QHash<qint64, int> faixaDe;  // note key -> its range
-    int faixaEmitentes = -1, faixaDestinatarios = -1, faixaItens = -1;
-    QHash<qint64, TInfEmitDest2> emitentes, destinatarios;
+    int faixaItens = -1;
     QHash<qint64, std::vector<ItemXml>> itensDe;
     // The rows of the range's listed notes; the note key is the first column.
-    void LeFaixa(fb::BoundCommand& q, const Faixa& f, const std::function<void(qint64, const std::vector<fb::Value>&)>& linha) {
-        q.EachRow({Chave(f.primeira), Chave(f.ultima)}, [this, &linha](const std::vector<fb::Value>& r) {
+    void LeFaixa(Comando& q, const Faixa& f, const std::function<void(qint64, const std::vector<fb::Value>&)>& linha) {
+        q->EachRow({Chave(f.primeira), Chave(f.ultima)}, [this, &linha](const std::vector<fb::Value>& r) {
             const qint64 nota = r[0].toInt64();
             if (faixaDe.value(nota, -1) >= 0) linha(nota, r);
         });
-    }
-    // The issuers or the recipients of the range's notes, read when a note
-    // of the range first needs one.
-    const QHash<qint64, TInfEmitDest2>& PartesDaFaixa(int n, bool destinatario) {
-        int& lida = destinatario ? faixaDestinatarios : faixaEmitentes;
-        QHash<qint64, TInfEmitDest2>& destino = destinatario ? destinatarios : emitentes;
-        if (lida == n) return destino;
-        lida = -1;
-        destino.clear();
-        // The columns in the order of the statement.
-        enum { kNota, kCnpj, kCpf, kXnome, kXfant, kXlgr, kNro, kXcpl, kXbairro, kXmun, kUf, kCep, kIe };
-        LeFaixa(destinatario ? destinatarioXml : emitenteXml, faixas[size_t(n)],
-                [&destino](qint64 nota, const std::vector<fb::Value>& r) {
-            if (destino.contains(nota)) return;  // one party per note: the first row
-            TInfEmitDest2 p;
-            p.Ok = true;
-            const std::pair<int, QString*> campos[] = {
-                {kNota, &p.CodigoNfe}, {kCnpj, &p.Cnpj}, {kCpf, &p.Cpf},       {kXnome, &p.XNome},
-                {kXfant, &p.XFant},    {kXlgr, &p.XLgr}, {kNro, &p.Nro},       {kXcpl, &p.XCpl},
-                {kXbairro, &p.XBairro}, {kXmun, &p.XMun}, {kUf, &p.Uf},        {kCep, &p.Cep},
-                {kIe, &p.Ie},
-            };
-            for (const auto& [coluna, campo] : campos) *campo = r[size_t(coluna)].toString();
-            destino.insert(nota, p);
-        });
-        lida = n;
-        return destino;
     }
     void ItensDaFaixa(int n) {
         if (faixaItens == n) return;
@@ -285,12 +284,12 @@ struct TransfereXmlNotaSai::Comandos {
             ItemXml i;
             i.codigo = r[kCodigo].toInt64();
             i.nitem = r[kNitem].toInt64();  // NULL: 0, first
-            i.nitemTexto = r[kNitem].toString();
+            i.nitemValor = r[kNitem];
             i.xprod = r[kXprod].toString();
             i.ucom = r[kUcom].toString();
             i.ncm = r[kNcm].toString();
-            i.cfop = r[kCfop].toString();
-            i.cst = r[kCst].toString();
+            i.cfop = r[kCfop];
+            i.cst = r[kCst];
             i.qcom = r[kQcom];
             i.vuncom = r[kVuncom];
             i.vprod = r[kVprod];
@@ -392,7 +391,7 @@ void TransfereXmlNotaSai::TransfereNota(const NotaListada& l, const QString& cod
     n[9] = Numero(l.codImportacao, 0);
     n[10] = TextoOuNulo(l.natop.toString());
     n[11] = TextoOuNulo(l.id.toString());
-    c_->insNota.Execute(n);
+    c_->insNota->Execute(n);
 
     for (const Comandos::ItemXml& item : itens) {
         fase_ = QStringLiteral("VERIFICA PRODUTO CADASTRADO");
@@ -404,8 +403,8 @@ void TransfereXmlNotaSai::TransfereNota(const NotaListada& l, const QString& cod
         qint64 achado = c_->produtos.value(chaveProduto, 0);
         if (!achado) {
             const std::vector<fb::Value> linha =
-                unidade.isEmpty() ? c_->produtoSemUnidade.FirstRow({fb::Value(descricao)})
-                                  : c_->produto.FirstRow({fb::Value(descricao), fb::Value(unidade)});
+                unidade.isEmpty() ? c_->produtoSemUnidade->FirstRow({fb::Value(descricao)})
+                                  : c_->produto->FirstRow({fb::Value(descricao), fb::Value(unidade)});
             achado = linha.empty() || linha[0].isNull() ? 0 : linha[0].toInt64();  // NULL: none
             // Only a product already in the register is remembered here;
             // a new one is remembered once it is written.
@@ -423,7 +422,7 @@ void TransfereXmlNotaSai::TransfereNota(const NotaListada& l, const QString& cod
             p[1] = fb::Value(descricao);
             p[2] = TextoOuNulo(unidade);
             p[3] = TextoOuNulo(ncm);
-            c_->insProduto.Execute(p);
+            c_->insProduto->Execute(p);
             c_->produtos.insert(chaveProduto, produto);
             c_->produtosDaNota << chaveProduto;
             c_->tributacoesDe.insert(produto, {});
@@ -441,10 +440,10 @@ void TransfereXmlNotaSai::TransfereNota(const NotaListada& l, const QString& cod
         i[5] = Numero(item.vuncom, -2);
         i[6] = Numero(item.vprod, -2);
         i[7] = Numero(item.voutro, -2);
-        i[8] = TextoOuNulo(item.nitemTexto);
+        i[8] = TextoOuNulo(item.nitemValor);
         i[9] = TextoOuNulo(item.cfop);
         i[10] = TextoOuNulo(item.cst);
-        c_->insItem.Execute(i);
+        c_->insItem->Execute(i);
     }
 }
 
@@ -457,14 +456,18 @@ void TransfereXmlNotaSai::LeLista(fb::Query& notas) {
     };
     const int cCodigo = coluna("CODIGONFE"), cImportacao = coluna("CODIMPORTACAO"), cTpnf = coluna("TPNF"),
               cDemi = coluna("DEMI"), cMod = coluna("MOD"), cNnf = coluna("NNF"), cTotal = coluna("TOT_VNF"),
-              cNatop = coluna("NATOP"), cId = coluna("ID");
+              cNatop = coluna("NATOP"), cId = coluna("ID"), cEmitente = coluna("EMIT_CODIGONFE"),
+              cEmitCnpj = coluna("EMIT_CNPJ"), cEmitCpf = coluna("EMIT_CPF"), cDestinatario = coluna("DEST_CODIGONFE"),
+              cDestCnpj = coluna("DEST_CNPJ"), cDestCpf = coluna("DEST_CPF");
     lista_.clear();
     std::vector<qint64>& chaves = c_->chavesListadas;
     chaves.clear();
     for (notas.First(); !notas.Eof(); notas.Next()) {
         NotaListada n{notas.Fields(cCodigo).value(), notas.Fields(cImportacao).value(), notas.Fields(cTpnf).value(),
                       notas.Fields(cDemi).value(),   notas.Fields(cMod).value(),        notas.Fields(cNnf).value(),
-                      notas.Fields(cTotal).value(),  notas.Fields(cNatop).value(),      notas.Fields(cId).value()};
+                      notas.Fields(cTotal).value(),  notas.Fields(cNatop).value(),      notas.Fields(cId).value(),
+                      {notas.Fields(cEmitente).value(), notas.Fields(cEmitCnpj).value(), notas.Fields(cEmitCpf).value()},
+                      {notas.Fields(cDestinatario).value(), notas.Fields(cDestCnpj).value(), notas.Fields(cDestCpf).value()}};
         const QString t = n.codigoNfe.toString().trimmed();
         bool ok = !t.isEmpty();
         for (QChar ch : t) ok = ok && ch.isDigit() && ch.unicode() < 128;
@@ -499,32 +502,63 @@ void TransfereXmlNotaSai::LeLista(fb::Query& notas) {
 TInfEmitDest2 TransfereXmlNotaSai::Parte(const NotaListada& nota, bool destinatario) {
     const QString codigoNfe = nota.codigoNfe.toString();
     if (leParte_) return leParte_(codigoNfe, destinatario);
-    // The party's row of the store, as the store keeps it.
+    // The party's row of the store, as the store keeps it (of two, the
+    // first).
     const qint64 chaveNfe = Inteiro(codigoNfe, QStringLiteral("CODIGONFE"));
-    return c_->PartesDaFaixa(c_->faixaDe.value(chaveNfe), destinatario).value(chaveNfe);
+    const std::vector<fb::Value> r =
+        (destinatario ? c_->destinatarioXml : c_->emitenteXml)->FirstRow({Chave(chaveNfe)});
+    TInfEmitDest2 p;
+    if (r.empty()) return p;
+    p.Ok = true;
+    // The columns in the order of the statement.
+    enum { kNota, kCnpj, kCpf, kXnome, kXfant, kXlgr, kNro, kXcpl, kXbairro, kXmun, kUf, kCep, kIe };
+    const std::pair<int, QString*> campos[] = {
+        {kNota, &p.CodigoNfe},  {kCnpj, &p.Cnpj}, {kCpf, &p.Cpf}, {kXnome, &p.XNome}, {kXfant, &p.XFant},
+        {kXlgr, &p.XLgr},       {kNro, &p.Nro},   {kXcpl, &p.XCpl}, {kXbairro, &p.XBairro}, {kXmun, &p.XMun},
+        {kUf, &p.Uf},           {kCep, &p.Cep},   {kIe, &p.Ie},
+    };
+    for (const auto& [coluna, campo] : campos) *campo = r[size_t(coluna)].toString();
+    return p;
 }
 
 qint64 TransfereXmlNotaSai::Contraparte(const NotaListada& nota, bool destinatario, bool consumidor) {
-    TInfEmitDest2 parte = Parte(nota, destinatario);
-    QString chaveTexto = parte.CnpjOuCpf().trimmed();
-    if ((!parte.Ok || chaveTexto.isEmpty()) && consumidor) {
-        // The final consumer: one register row for every sale without a
-        // buyer, in the issuer's place.
-        const TInfEmitDest2 emitente = Parte(nota, false);
-        parte = TInfEmitDest2();
-        parte.Ok = true;
-        parte.XNome = QLatin1String(kNomeConsumidorFinal);
-        parte.XMun = emitente.XMun;
-        parte.Uf = emitente.Uf;
-        chaveTexto = QString::number(kCodigoConsumidorFinal);
+    // The party's key as the list gives it (or the party leParte reads): the
+    // CNPJ, or the CPF when there is no CNPJ. The whole party is read only
+    // when the register does not have it yet.
+    std::optional<TInfEmitDest2> lida;
+    bool temParte = false;
+    QString chaveTexto;
+    if (leParte_) {
+        lida = Parte(nota, destinatario);
+        temParte = lida->Ok;
+        chaveTexto = lida->CnpjOuCpf().trimmed();
+    } else {
+        const NotaListada::Parte& p = destinatario ? nota.destinatario : nota.emitente;
+        temParte = !p.nota.isNull();
+        const QString cnpj = p.cnpj.toString();
+        chaveTexto = (cnpj.isEmpty() ? p.cpf.toString() : cnpj).trimmed();
     }
-    if (!parte.Ok || chaveTexto.isEmpty())
+    // The final consumer: one register row for every sale without a buyer.
+    const bool consumidorFinal = (!temParte || chaveTexto.isEmpty()) && consumidor;
+    if (consumidorFinal) chaveTexto = QString::number(kCodigoConsumidorFinal);
+    if (!consumidorFinal && (!temParte || chaveTexto.isEmpty()))
         Recusa(QStringLiteral("a nota não traz CNPJ nem CPF do ") +
                (destinatario ? QStringLiteral("destinatário") : QStringLiteral("emitente")));
     const qint64 chave = Inteiro(chaveTexto, QStringLiteral("CNPJ/CPF da contraparte"));
     if (c_->partes.contains(chave)) return chave;
-    const bool cadastrado = !c_->emitente.FirstRow({Chave(chave)}).empty();
+    const bool cadastrado = !c_->emitente->FirstRow({Chave(chave)}).empty();
     if (!cadastrado) {
+        TInfEmitDest2 parte;
+        if (consumidorFinal) {
+            // In the issuer's place.
+            const TInfEmitDest2 emitente = Parte(nota, false);
+            parte.Ok = true;
+            parte.XNome = QLatin1String(kNomeConsumidorFinal);
+            parte.XMun = emitente.XMun;
+            parte.Uf = emitente.Uf;
+        } else {
+            parte = lida ? *lida : Parte(nota, destinatario);
+        }
         fase_ = QStringLiteral("CADASTRA EMITENTE DESTINATARIO");
         std::vector<fb::Value>& v = c_->valoresEmitente;
         v[0] = Chave(chave);
@@ -540,7 +574,7 @@ qint64 TransfereXmlNotaSai::Contraparte(const NotaListada& nota, bool destinatar
         v[9] = TextoOuNulo(parte.Cep);
         v[10] = TextoOuNulo(parte.XMun);
         v[11] = TextoOuNulo(parte.Uf);
-        c_->insEmitente.Execute(v);
+        c_->insEmitente->Execute(v);
         c_->partesDaNota << chave;
     }
     c_->partes.insert(chave);
@@ -599,6 +633,6 @@ qint64 TransfereXmlNotaSai::CadastraProdutoTributo(qint64 produto, const QDate& 
     v[3] = Data(fim);
     v[4] = fb::Value(aliquota);
     v[5] = TextoOuNulo(ncm);
-    c_->insTributacao.Execute(v);
+    c_->insTributacao->Execute(v);
     return codigo;
 }

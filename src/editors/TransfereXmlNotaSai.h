@@ -61,7 +61,9 @@ public:
 
     // Works on the audit query module's connection and transaction, where the
     // NF-e store's tables live too; the parties come from leParte when given,
-    // else from the store's party tables read on that connection.
+    // else their keys from the list and, for a party the register does not
+    // hold yet, its row from the store's party tables read on that
+    // connection.
     explicit TransfereXmlNotaSai(Tdmarquivos& dm, LeParte leParte = {});
     ~TransfereXmlNotaSai();
     TransfereXmlNotaSai(const TransfereXmlNotaSai&) = delete;
@@ -69,9 +71,13 @@ public:
 
     // Transfers every row of notas (the list of imported notes not yet
     // transferred: CODIGONFE, CODIMPORTACAO, TPNF, DEMI, MOD, NNF, TOT_VNF,
-    // NATOP, ID) from the first to the last, for the establishment whose code
-    // is given. progresso, when given, hears the ordinal of each note (from
-    // 1) before it is written. The rate of new taxation rows is aliquota.
+    // NATOP, ID, and of the issuer and the recipient their CODIGONFE, CNPJ
+    // and CPF: EMIT_CODIGONFE, EMIT_CNPJ, ..., DEST_CPF) from the first to the
+    // last, for the establishment whose code is given; the list is read once,
+    // before the first note is written, and a list without one of these
+    // columns is refused before anything is written. progresso, when given,
+    // hears the ordinal of each note (from 1) before it is written. The rate
+    // of new taxation rows is aliquota.
     ResultadoTransfXmlSai Executa(fb::Query& notas, const QString& codigoEstab, fb::Decimal aliquota,
                                   const std::function<void(int)>& progresso = {});
 
