@@ -267,21 +267,26 @@ struct TransfereXmlNotaSai::Comandos {
     QHash<qint64, int> faixaDe;  // note key -> its range
     int faixaItens = -1;
     QHash<qint64, std::vector<ItemXml>> itensDe;
-    // The rows of the range's listed notes; the note key is the first column.
-    void LeFaixa(Comando& q, const Faixa& f, const std::function<void(qint64, const std::vector<fb::Value>&)>& linha) {
-        q->EachRow({Chave(f.primeira), Chave(f.ultima)}, [this, &linha](const std::vector<fb::Value>& r) {
-            const qint64 nota = r[0].toInt64();
-            if (faixaDe.value(nota, -1) >= 0) linha(nota, r);
-        });
-    }
+    // The items of the range's listed notes, each note's in the order of
+    // their numbers.
     void ItensDaFaixa(int n) {
         if (faixaItens == n) return;
         faixaItens = -1;
         itensDe.clear();
+        const Faixa& f = faixas[size_t(n)];
         // The columns in the order of the statement.
         enum { kNota, kCodigo, kNitem, kXprod, kUcom, kNcm, kQcom, kVuncom, kVprod, kVoutro, kCfop, kCst };
-        LeFaixa(itens, faixas[size_t(n)], [this](qint64 nota, const std::vector<fb::Value>& r) {
-            ItemXml i;
+        std::optional<qint64> ultimaNota;
+        std::vector<ItemXml>* daNota = nullptr;
+        itens->EachRow({Chave(f.primeira), Chave(f.ultima)}, [&](const std::vector<fb::Value>& r) {
+            const qint64 nota = r[kNota].toInt64();
+            // A note's rows come together: its place is looked up once.
+            if (nota != ultimaNota) {
+                ultimaNota = nota;
+                daNota = faixaDe.contains(nota) ? &itensDe[nota] : nullptr;
+            }
+            if (!daNota) return;
+            ItemXml& i = daNota->emplace_back();
             i.codigo = r[kCodigo].toInt64();
             i.nitem = r[kNitem].toInt64();  // NULL: 0, first
             i.nitemValor = r[kNitem];
@@ -294,9 +299,7 @@ struct TransfereXmlNotaSai::Comandos {
             i.vuncom = r[kVuncom];
             i.vprod = r[kVprod];
             i.voutro = r[kVoutro];
-            itensDe[nota].push_back(std::move(i));
         });
-        // Each note's items in the order of their numbers.
         for (auto& v : itensDe)
             std::sort(v.begin(), v.end(), [](const ItemXml& a, const ItemXml& b) {
                 return std::pair{a.nitem, a.codigo} < std::pair{b.nitem, b.codigo};
