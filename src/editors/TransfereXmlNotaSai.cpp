@@ -8,8 +8,8 @@
 #include "common/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
 #include "db/query/TransfXmlComum.h"
+#include "fb/BoundCommand.h"
 #include "fb/Query.h"
-#include "fb/StoredProc.h"
 #include "db/xmlstore/VarDbImpXML2.h"
 
 #include <QHash>
@@ -43,95 +43,163 @@ qint64 Inteiro(const QString& texto, const QString& nome) {
 
 fb::Value TextoOuNulo(const QString& t) { return t.isEmpty() ? fb::Value() : fb::Value(t); }
 
+fb::Value Chave(qint64 n) { return fb::Value(int64_t(n)); }
+
+// A value for a number column, whose statement takes exact numbers: the
+// store's numbers as they are, a text read as a number at the column's scale
+// (empty: NULL), a floating value through its text.
+fb::Value Numero(const fb::Value& v, int escala) {
+    const fb::Value::Storage& s = v.storage();
+    if (const QString* t = std::get_if<QString>(&s)) {
+        if (t->trimmed().isEmpty()) return fb::Value();
+        return fb::Value(v.toDecimal(escala));
+    }
+    if (std::holds_alternative<double>(s)) return fb::Value(v.toDecimal(escala));
+    return v;
+}
+
+fb::Value Data(const QDate& d) { return d.isValid() ? fb::Value(d) : fb::Value(); }
+
+// A text the store gives as a text or as a number, as the audit's text
+// column takes it: an empty text is NULL.
+fb::Value TextoOuNulo(const fb::Value& v) {
+    const QString* t = std::get_if<QString>(&v.storage());
+    return t && t->isEmpty() ? fb::Value() : v;
+}
+
+// A statement of the run, prepared on the audit connection the first time
+// the run needs it and bound for every row after that.
+class Comando {
+public:
+    Comando(fb::Database& db, fb::Transaction& tr, QString sql) : db_(db), tr_(tr), sql_(std::move(sql)) {}
+    fb::BoundCommand* operator->() {
+        if (!c_) c_ = std::make_unique<fb::BoundCommand>(db_, tr_, sql_);
+        return c_.get();
+    }
+
+private:
+    fb::Database& db_;
+    fb::Transaction& tr_;
+    QString sql_;
+    std::unique_ptr<fb::BoundCommand> c_;
+};
+
 }  // namespace
 
-// The run's statements, prepared once on the audit connection and bound for
-// every row.
+// One row of the list, read once before the first note is written: the
+// columns the run uses, as the list gives them.
+struct TransfereXmlNotaSai::NotaListada {
+    fb::Value codigoNfe, codImportacao, tpnf, demi, mod, nnf, totVnf, natop, id;
+    // Of each party its note key (NULL: the note has no such group), CNPJ and
+    // CPF.
+    struct Parte {
+        fb::Value nota, cnpj, cpf;
+    } emitente, destinatario;
+};
+
+// The run's statements, each prepared once on the audit connection and bound
+// for every row; the writes and the look-ups take their values straight in
+// their columns' types.
 struct TransfereXmlNotaSai::Comandos {
-    Comandos(fb::Database& db, fb::Transaction* tr)
-        : emitente(db, tr), insEmitente(db, tr), insNota(db, tr), produto(db, tr), produtoSemUnidade(db, tr),
-          tributacoes(db, tr), insProduto(db, tr), insTributacao(db, tr), insItem(db, tr), genNota(db, tr),
-          genProduto(db, tr), genTributacao(db, tr), itens(db, tr), emitenteXml(db, tr), destinatarioXml(db, tr),
-          reservaNotas(db, tr) {
-        // Note keys and item keys come from their tables' generators in one
-        // step: the last of as many new values as asked of each.
-        // The store's rows are read once, in order: no row is kept behind.
-        for (fb::Query* q : {&itens, &emitenteXml, &destinatarioXml}) q->setUniDirectional(true);
-        reservaNotas.setSql(QStringLiteral("SELECT GEN_ID( ") + Rotinasfirebird::NomeGenerator(AUD_SAI000_NOTAS) +
-                            QStringLiteral(", CAST( :NOTAS AS INTEGER ) ), GEN_ID( ") + Rotinasfirebird::NomeGenerator(AUD_SAI001_ITENS) +
-                            QStringLiteral(", CAST( :N AS INTEGER ) ) FROM RDB$DATABASE"));
-        // The store lives in the audit file: its parties and items are read
-        // on the same connection, for a range of notes at a time (the item
-        // columns of the store's item view, from the item and its ICMS
-        // group).
-        itens.setSql(QStringLiteral("SELECT A.CODIGONFE, A.CODIGO, A.NITEM, A.XPROD, A.UCOM, A.NCM, A.QCOM, A.VUNCOM, "
+    static QString Gerador(const QString& tabela) { return Rotinasfirebird::NomeGenerator(tabela); }
+    static QString ColunasParte() {
+        return QStringLiteral("SELECT CODIGONFE, CNPJ, CPF, XNOME, XFANT, XLGR, NRO, XCPL, XBAIRRO, XMUN, UF, CEP, IE FROM ");
+    }
+
+    Comandos(fb::Database& db, fb::Transaction& tr)
+        : insEmitente(db, tr,
+                      QStringLiteral("INSERT INTO ") + AUD_04_EMIT_DESTIN +
+                          QStringLiteral(" ( CODIGO, INSCRICAO, CNPJ, NOME, FANTASIA, END_LOGRAD_TIPO, END_LOGRAD_NOME, "
+                                         "END_NUMERO, END_COMPLEM, END_BAIRRO, END_CEP, END_MUNICIPIO, END_UF ) VALUES ( "
+                                         "?, ?, ?, ?, ?, NULL, ?, ?, ?, ?, ?, ?, ? )")),
+          insNota(db, tr,
+                  QStringLiteral("INSERT INTO ") + AUD_SAI000_NOTAS +
+                      QStringLiteral(" ( CODIGO, CODIGOESTAB, DATAEMISSAO, DATASAIDA, CODDOCTOFISCAL, NUMEROINI, "
+                                     "DESTINATARIO, VLRTOTNOTA, IMPXML_CODIGONFE, IMPXML_CODIMPORTA, NATOP, CHAVE_NFE ) "
+                                     "VALUES ( ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? )")),
+          insProduto(db, tr,
+                     QStringLiteral("INSERT INTO ") + AUD_11_CADPROD +
+                         QStringLiteral(" ( CODIGO, DESCRICAO, UNIDADE, NCM ) VALUES ( ?, ?, ?, ? )")),
+          insTributacao(db, tr,
+                        QStringLiteral("INSERT INTO ") + AUD_11_CADPRODTRIB +
+                            QStringLiteral(" ( CODIGO, CODPRODSERV, DATA_INI_VIG, DATA_FIM_VIG, RED_BC, ALIQUOTA, COD_MVA, "
+                                           "COD_CATEGORIA, NCM, COD_SUBGRUPO ) VALUES ( ?, ?, ?, ?, 0, ?, NULL, NULL, ?, "
+                                           "NULL )")),
+          insItem(db, tr,
+                  QStringLiteral("INSERT INTO ") + AUD_SAI001_ITENS +
+                      QStringLiteral(" ( CODIGO, CODIGONOTA, COD_PROD_TRIB, CODPRODSERV, QUANTIDADE, VALORUNITPROD, "
+                                     "VALORPRODUTO, OUTRAS, NUMORDEMITEM, CFOP, CST, DEPTO, CONTROLE ) VALUES ( ?, ?, ?, "
+                                     "?, ?, ?, ?, ?, ?, ?, ?, 0, NULL )")),
+          emitente(db, tr, QStringLiteral("SELECT CODIGO FROM ") + AUD_04_EMIT_DESTIN + QStringLiteral(" WHERE CODIGO = ?")),
+          // Of two products alike, the older.
+          produto(db, tr,
+                  QStringLiteral("SELECT MIN( CODIGO ) FROM ") + AUD_11_CADPROD +
+                      QStringLiteral(" WHERE DESCRICAO = ? AND UNIDADE = ?")),
+          produtoSemUnidade(db, tr,
+                            QStringLiteral("SELECT MIN( CODIGO ) FROM ") + AUD_11_CADPROD +
+                                QStringLiteral(" WHERE DESCRICAO = ? AND UNIDADE IS NULL")),
+          // A new key of the table's generator, as its key procedure draws it.
+          chaveProduto(db, tr, QStringLiteral("SELECT GEN_ID( ") + Gerador(AUD_11_CADPROD) + QStringLiteral(", 1 ) FROM RDB$DATABASE")),
+          chaveTributacao(db, tr,
+                          QStringLiteral("SELECT GEN_ID( ") + Gerador(AUD_11_CADPRODTRIB) + QStringLiteral(", 1 ) FROM RDB$DATABASE")),
+          // Note keys and item keys come from their tables' generators in one
+          // step: the last of as many new values as asked of each.
+          reserva(db, tr,
+                  QStringLiteral("SELECT GEN_ID( ") + Gerador(AUD_SAI000_NOTAS) + QStringLiteral(", CAST( ? AS INTEGER ) ), GEN_ID( ") +
+                      Gerador(AUD_SAI001_ITENS) + QStringLiteral(", CAST( ? AS INTEGER ) ) FROM RDB$DATABASE")),
+          // The store lives in the audit file: its items are read on the same
+          // connection, for a range of notes at a time, each row handed over
+          // as it is fetched (the item columns of the store's item view, from
+          // the item and its ICMS group); a party, for the note that first
+          // names it (the columns the register takes).
+          itens(db, tr,
+                QStringLiteral("SELECT A.CODIGONFE, A.CODIGO, A.NITEM, A.XPROD, A.UCOM, A.NCM, A.QCOM, A.VUNCOM, "
                                     "A.VPROD, A.VOUTRO, A.CFOP, B.CST FROM ") +
-                     T(TabXml::X111_PROD) + QStringLiteral(" A LEFT OUTER JOIN ") + T(TabXml::X150_DET_ICMS) +
-                     QStringLiteral(" B ON ( B.CODIGOITEM = A.CODIGO ) WHERE A.CODIGONFE BETWEEN :PRIMEIRA AND :ULTIMA"));
-        emitenteXml.setSql(QStringLiteral("SELECT * FROM ") + T(TabXml::X010_EMIT) +
-                           QStringLiteral(" WHERE CODIGONFE BETWEEN :PRIMEIRA AND :ULTIMA"));
-        destinatarioXml.setSql(QStringLiteral("SELECT * FROM ") + T(TabXml::X014_DEST) +
-                               QStringLiteral(" WHERE CODIGONFE BETWEEN :PRIMEIRA AND :ULTIMA"));
-        emitente.setSql(QStringLiteral("SELECT CODIGO FROM ") + AUD_04_EMIT_DESTIN + QStringLiteral(" WHERE CODIGO = :CODIGO"));
-        insEmitente.setSql(QStringLiteral("INSERT INTO ") + AUD_04_EMIT_DESTIN +
-                           QStringLiteral(" ( CODIGO, INSCRICAO, CNPJ, NOME, FANTASIA, END_LOGRAD_TIPO, END_LOGRAD_NOME, "
-                                          "END_NUMERO, END_COMPLEM, END_BAIRRO, END_CEP, END_MUNICIPIO, END_UF ) VALUES ( "
-                                          ":CODIGO, :INSCRICAO, :CNPJ, :NOME, :FANTASIA, NULL, :END_LOGRAD_NOME, "
-                                          ":END_NUMERO, :END_COMPLEM, :END_BAIRRO, :END_CEP, :END_MUNICIPIO, :END_UF )"));
-        insNota.setSql(QStringLiteral("INSERT INTO ") + AUD_SAI000_NOTAS +
-                       QStringLiteral(" ( CODIGO, CODIGOESTAB, DATAEMISSAO, DATASAIDA, CODDOCTOFISCAL, NUMEROINI, "
-                                      "DESTINATARIO, VLRTOTNOTA, IMPXML_CODIGONFE, IMPXML_CODIMPORTA, NATOP, CHAVE_NFE ) "
-                                      "VALUES ( :CODIGO, :CODIGOESTAB, :DATAEMISSAO, :DATASAIDA, :CODDOCTOFISCAL, "
-                                      ":NUMEROINI, :DESTINATARIO, :VLRTOTNOTA, :IMPXML_CODIGONFE, :IMPXML_CODIMPORTA, "
-                                      ":NATOP, :CHAVE_NFE )"));
-        // Of two products alike, the older.
-        produto.setSql(QStringLiteral("SELECT MIN( CODIGO ) FROM ") + AUD_11_CADPROD +
-                       QStringLiteral(" WHERE DESCRICAO = :DESCRICAO AND UNIDADE = :UNIDADE"));
-        produtoSemUnidade.setSql(QStringLiteral("SELECT MIN( CODIGO ) FROM ") + AUD_11_CADPROD +
-                                 QStringLiteral(" WHERE DESCRICAO = :DESCRICAO AND UNIDADE IS NULL"));
+                    T(TabXml::X111_PROD) + QStringLiteral(" A LEFT OUTER JOIN ") + T(TabXml::X150_DET_ICMS) +
+                    QStringLiteral(" B ON ( B.CODIGOITEM = A.CODIGO ) WHERE A.CODIGONFE BETWEEN ? AND ?")),
+          emitenteXml(db, tr, ColunasParte() + T(TabXml::X010_EMIT) + QStringLiteral(" WHERE CODIGONFE = ?")),
+          destinatarioXml(db, tr, ColunasParte() + T(TabXml::X014_DEST) + QStringLiteral(" WHERE CODIGONFE = ?")),
+          tributacoes(db, &tr) {
         tributacoes.setSql(QStringLiteral("SELECT CODIGO, DATA_INI_VIG, DATA_FIM_VIG FROM ") + AUD_11_CADPRODTRIB +
                            QStringLiteral(" WHERE CODPRODSERV = :PRODUTO"));
-        insProduto.setSql(QStringLiteral("INSERT INTO ") + AUD_11_CADPROD +
-                          QStringLiteral(" ( CODIGO, DESCRICAO, UNIDADE, NCM ) VALUES ( :CODIGO, :DESCRICAO, :UNIDADE, :NCM )"));
-        insTributacao.setSql(QStringLiteral("INSERT INTO ") + AUD_11_CADPRODTRIB +
-                             QStringLiteral(" ( CODIGO, CODPRODSERV, DATA_INI_VIG, DATA_FIM_VIG, RED_BC, ALIQUOTA, COD_MVA, "
-                                            "COD_CATEGORIA, NCM, COD_SUBGRUPO ) VALUES ( :CODIGO, :CODPRODSERV, :INICIO, "
-                                            ":FIM, 0, :ALIQUOTA, NULL, NULL, :NCM, NULL )"));
-        insItem.setSql(QStringLiteral("INSERT INTO ") + AUD_SAI001_ITENS +
-                       QStringLiteral(" ( CODIGO, CODIGONOTA, COD_PROD_TRIB, CODPRODSERV, QUANTIDADE, VALORUNITPROD, "
-                                      "VALORPRODUTO, OUTRAS, NUMORDEMITEM, CFOP, CST, DEPTO, CONTROLE ) VALUES ( :CODIGO, "
-                                      ":CODIGONOTA, :COD_PROD_TRIB, :CODPRODSERV, :QUANTIDADE, :VALORUNITPROD, "
-                                      ":VALORPRODUTO, :OUTRAS, :NUMORDEMITEM, :CFOP, :CST, 0, NULL )"));
+        valoresNota.resize(12);
+        valoresItem.resize(11);
+        valoresEmitente.resize(12);
+        valoresProduto.resize(4);
+        valoresTributacao.resize(6);
     }
-    // The item insert's parameters, in the order of its value list, looked up
-    // once: it runs for every item.
-    std::vector<fb::Param*> paramItem;
-    fb::Param& PItem(int i) {
-        if (paramItem.empty())
-            for (const char* n : {"CODIGO", "CODIGONOTA", "COD_PROD_TRIB", "CODPRODSERV", "QUANTIDADE", "VALORUNITPROD",
-                                  "VALORPRODUTO", "OUTRAS", "NUMORDEMITEM", "CFOP", "CST"})
-                paramItem.push_back(&insItem.ParamByName(QLatin1String(n)));
-        return *paramItem[size_t(i)];
-    }
-    // Each table's key procedure on its own call, so none is prepared again.
-    int Chave(fb::StoredProc& sp, const QString& tabela) { return Rotinasfirebird::ProximoCodigo(sp, tabela); }
 
-    fb::Query emitente, insEmitente, insNota, produto, produtoSemUnidade, tributacoes, insProduto, insTributacao,
-        insItem;
-    fb::StoredProc genNota, genProduto, genTributacao;
-    fb::Query itens, emitenteXml, destinatarioXml, reservaNotas;
+    Comando insEmitente, insNota, insProduto, insTributacao, insItem;
+    Comando emitente, produto, produtoSemUnidade, chaveProduto, chaveTributacao, reserva;
+    Comando itens, emitenteXml, destinatarioXml;
+    fb::Query tributacoes;
+    // Each statement's values, kept from row to row.
+    std::vector<fb::Value> valoresNota, valoresItem, valoresEmitente, valoresProduto, valoresTributacao;
+
+    // The establishment's code as the notes carry it, read once.
+    QString estabLido;
+    std::optional<qint64> estab;
+    qint64 Estabelecimento(const QString& codigo) {
+        if (!estab || codigo != estabLido) {
+            estab.reset();
+            estab = Inteiro(codigo, QStringLiteral("código do estabelecimento"));
+            estabLido = codigo;
+        }
+        return *estab;
+    }
+
+    qint64 NovaChave(Comando& gerador) {
+        const std::vector<fb::Value> linha = gerador->FirstRow({});
+        if (linha.empty() || linha[0].isNull()) Recusa(QStringLiteral("o gerador de chaves não deu valor"));
+        return linha[0].toInt64();
+    }
+
     // Draws notas note keys and itens item keys at once; gives the last of
     // each.
-    std::pair<qint64, qint64> Reserva(qint64 notas, qint64 itens) {
-        fb::Query& q = reservaNotas;
-        q.Close();
-        q.ParamByName(QStringLiteral("NOTAS")).setAsInteger(notas);
-        q.ParamByName(QStringLiteral("N")).setAsInteger(itens);
-        q.Open();
-        const qint64 nota = q.Fields(0).AsInt64();
-        const qint64 item = q.Fields(1).AsInt64();
-        q.Close();
-        return {nota, item};
+    std::pair<qint64, qint64> Reserva(qint64 notas, qint64 n) {
+        const std::vector<fb::Value> linha = reserva->FirstRow({Chave(notas), Chave(n)});
+        if (linha.size() < 2) Recusa(QStringLiteral("o gerador de chaves não deu valor"));
+        return {linha[0].toInt64(), linha[1].toInt64()};
     }
     // The keys drawn for the listed notes of one range, handed out in the
     // order the notes are written: one draw per range instead of one per
@@ -188,78 +256,50 @@ struct TransfereXmlNotaSai::Comandos {
     // The store's rows of the notes of one range of keys: the parties of
     // each note and its items in the order of their numbers.
     struct ItemXml {
-        QString xprod, ucom, ncm, cfop, cst;
-        QString nitemTexto;
+        QString xprod, ucom, ncm;
         qint64 nitem = 0, codigo = 0;
-        fb::Value qcom, vuncom, vprod, voutro;
+        fb::Value nitemValor, cfop, cst, qcom, vuncom, vprod, voutro;
     };
     struct Faixa {
         qint64 primeira = 0, ultima = 0;
     };
     std::vector<Faixa> faixas;
     QHash<qint64, int> faixaDe;  // note key -> its range
-    int faixaEmitentes = -1, faixaDestinatarios = -1, faixaItens = -1;
-    QHash<qint64, TInfEmitDest2> emitentes, destinatarios;
+    int faixaItens = -1;
     QHash<qint64, std::vector<ItemXml>> itensDe;
-    void LeFaixa(fb::Query& q, const Faixa& f, const std::function<void(qint64)>& linha) {
-        q.Close();
-        q.ParamByName(QStringLiteral("PRIMEIRA")).setAsInteger(f.primeira);
-        q.ParamByName(QStringLiteral("ULTIMA")).setAsInteger(f.ultima);
-        q.Open();
-        try {
-            const int c = q.FieldIndex(QStringLiteral("CODIGONFE"));
-            for (; !q.Eof(); q.Next()) {
-                const qint64 nota = q.Fields(c).AsInt64();
-                if (faixaDe.value(nota, -1) >= 0) linha(nota);
-            }
-        } catch (...) {
-            q.Close();
-            throw;
-        }
-        q.Close();
-    }
-    // The issuers or the recipients of the range's notes, read when a note
-    // of the range first needs one.
-    const QHash<qint64, TInfEmitDest2>& PartesDaFaixa(int n, bool destinatario) {
-        int& lida = destinatario ? faixaDestinatarios : faixaEmitentes;
-        QHash<qint64, TInfEmitDest2>& destino = destinatario ? destinatarios : emitentes;
-        if (lida == n) return destino;
-        lida = -1;
-        destino.clear();
-        fb::Query& q = destinatario ? destinatarioXml : emitenteXml;
-        LeFaixa(q, faixas[size_t(n)], [&q, &destino](qint64 nota) {
-            if (destino.contains(nota)) return;  // one party per note: the first row
-            TInfEmitDest2 p;
-            p.PreencheDoDataSet(q);
-            destino.insert(nota, p);
-        });
-        lida = n;
-        return destino;
-    }
+    // The items of the range's listed notes, each note's in the order of
+    // their numbers.
     void ItensDaFaixa(int n) {
         if (faixaItens == n) return;
         faixaItens = -1;
         itensDe.clear();
-        fb::Query& q = itens;
+        const Faixa& f = faixas[size_t(n)];
         // The columns in the order of the statement.
         enum { kNota, kCodigo, kNitem, kXprod, kUcom, kNcm, kQcom, kVuncom, kVprod, kVoutro, kCfop, kCst };
-        LeFaixa(q, faixas[size_t(n)], [&q, this](qint64 nota) {
-            ItemXml i;
-            i.codigo = q.Fields(kCodigo).AsInt64();
-            i.nitem = q.Fields(kNitem).AsInt64();  // NULL: 0, first
-            i.nitemTexto = q.Fields(kNitem).AsString();
-            i.xprod = q.Fields(kXprod).AsString();
-            i.ucom = q.Fields(kUcom).AsString();
-            i.ncm = q.Fields(kNcm).AsString();
-            i.cfop = q.Fields(kCfop).AsString();
-            i.cst = q.Fields(kCst).AsString();
-            i.qcom = q.Fields(kQcom).value();
-            i.vuncom = q.Fields(kVuncom).value();
-            i.vprod = q.Fields(kVprod).value();
-            i.voutro = q.Fields(kVoutro).value();
-            itensDe[nota].push_back(std::move(i));
+        std::optional<qint64> ultimaNota;
+        std::vector<ItemXml>* daNota = nullptr;
+        itens->EachRow({Chave(f.primeira), Chave(f.ultima)}, [&](const std::vector<fb::Value>& r) {
+            const qint64 nota = r[kNota].toInt64();
+            // A note's rows come together: its place is looked up once.
+            if (nota != ultimaNota) {
+                ultimaNota = nota;
+                daNota = faixaDe.contains(nota) ? &itensDe[nota] : nullptr;
+            }
+            if (!daNota) return;
+            ItemXml& i = daNota->emplace_back();
+            i.codigo = r[kCodigo].toInt64();
+            i.nitem = r[kNitem].toInt64();  // NULL: 0, first
+            i.nitemValor = r[kNitem];
+            i.xprod = r[kXprod].toString();
+            i.ucom = r[kUcom].toString();
+            i.ncm = r[kNcm].toString();
+            i.cfop = r[kCfop];
+            i.cst = r[kCst];
+            i.qcom = r[kQcom];
+            i.vuncom = r[kVuncom];
+            i.vprod = r[kVprod];
+            i.voutro = r[kVoutro];
         });
-        // Each note's items in the order of their numbers.
         for (auto& v : itensDe)
             std::sort(v.begin(), v.end(), [](const ItemXml& a, const ItemXml& b) {
                 return std::pair{a.nitem, a.codigo} < std::pair{b.nitem, b.codigo};
@@ -283,46 +323,47 @@ ResultadoTransfXmlSai TransfereXmlNotaSai::Executa(fb::Query& notas, const QStri
                                                    const std::function<void(int)>& progresso) {
     ResultadoTransfXmlSai r;
     if (!dm_.db() || !dm_.tr()) Recusa(QStringLiteral("banco de dados da auditoria não atribuído"));
-    c_ = std::make_unique<Comandos>(*dm_.db(), dm_.tr());
-    MontaFaixas(notas);
+    // The statements are prepared in the run's transaction.
+    dm_.tr()->EnsureStarted();
+    c_ = std::make_unique<Comandos>(*dm_.db(), *dm_.tr());
+    LeLista(notas);
     int ordem = 0;
     ConfirmacaoAgrupada grupos([this] { return dm_.tr(); }, NotasPorConfirmacao, SegundosPorConfirmacao);
-    for (notas.First(); !notas.Eof(); notas.Next()) {
+    for (const NotaListada& nota : lista_) {
         ++ordem;
         fase_ = QStringLiteral("EMITENTE DESTINATARIO");
         if (progresso) progresso(ordem);
         c_->IniciaNota();
         try {
             // Each note its own savepoint; the commit comes with the group.
-            dm_.Unidade([&] { TransfereNota(notas, codigoEstab, aliquota); }, false);
+            dm_.Unidade([&] { TransfereNota(nota, codigoEstab, aliquota); }, false);
             ++r.transferidas;
             grupos.Conta();
         } catch (const std::exception& e) {
             c_->DesfazNota();
             ++r.falhas;
-            const QString nota = notas.FieldByName(QStringLiteral("NNF")).AsString();
-            const QString codigo = notas.FieldByName(QStringLiteral("CODIGONFE")).AsString();
             r.erros << QStringLiteral("ERRO ROTINA TFrEditaNotaSai::Button2Click, FASE ") + fase_ + QStringLiteral("\n ") +
-                           QStringLiteral("nota ") + nota + QStringLiteral(" (CODIGONFE ") + codigo + QStringLiteral("): ") +
-                           consulta::TextoDoErro(e);
+                           QStringLiteral("nota ") + nota.nnf.toString() + QStringLiteral(" (CODIGONFE ") +
+                           nota.codigoNfe.toString() + QStringLiteral("): ") + consulta::TextoDoErro(e);
         }
         grupos.ConfirmaSeDevido();
     }
     grupos.Confirma();
     c_.reset();
+    lista_.clear();
     return r;
 }
 
-void TransfereXmlNotaSai::TransfereNota(fb::Query& notas, const QString& codigoEstab, fb::Decimal aliquota) {
-    const auto campo = [&notas](const char* nome) { return notas.FieldByName(QLatin1String(nome)); };
-    const QString codigoNfe = campo("CODIGONFE").AsString();
-    const bool saida = campo("TPNF").AsString().trimmed() == QLatin1String("1");
-    const QDate emissao = campo("DEMI").AsDate();
+void TransfereXmlNotaSai::TransfereNota(const NotaListada& l, const QString& codigoEstab, fb::Decimal aliquota) {
+    const QString codigoNfe = l.codigoNfe.toString();
+    const bool saida = l.tpnf.toString().trimmed() == QLatin1String("1");
+    const QDate emissao = l.demi.toDate();
     if (!emissao.isValid()) Recusa(QStringLiteral("nota sem data de emissão"));
 
     // A consumer sale (NFC-e) need not name its buyer.
-    const bool nfce = campo("MOD").AsString().trimmed() == QLatin1String("65");
-    const qint64 destinatario = Contraparte(codigoNfe, saida, saida && nfce);
+    const QString modelo = l.mod.toString();
+    const bool nfce = modelo.trimmed() == QLatin1String("65");
+    const qint64 destinatario = Contraparte(l, saida, saida && nfce);
 
     fase_ = QStringLiteral("ABRE ITENS");
     // The items in the order of their numbers in the note.
@@ -339,21 +380,21 @@ void TransfereXmlNotaSai::TransfereNota(fb::Query& notas, const QString& codigoE
     fase_ = QStringLiteral("CADASTRA NOTA");
     const auto [nota, primeiroItem] = c_->Chaves(c_->faixaDe.value(chaveNfe, -1), int(itens.size()));
     qint64 proximoItem = primeiroItem;
-    fb::Query& n = c_->insNota;
-    n.ParamByName(QStringLiteral("CODIGO")).setAsInteger(nota);
-    n.ParamByName(QStringLiteral("CODIGOESTAB")).setAsInteger(Inteiro(codigoEstab, QStringLiteral("código do estabelecimento")));
-    n.ParamByName(QStringLiteral("DATAEMISSAO")).setAsDate(emissao);
+    std::vector<fb::Value>& n = c_->valoresNota;
+    n[0] = Chave(nota);
+    n[1] = Chave(c_->Estabelecimento(codigoEstab));
+    n[2] = fb::Value(emissao);
     // The exit date is the emission date.
-    n.ParamByName(QStringLiteral("DATASAIDA")).setAsDate(emissao);
-    n.ParamByName(QStringLiteral("CODDOCTOFISCAL")).setAsInteger(Inteiro(campo("MOD").AsString(), QStringLiteral("modelo")));
-    n.ParamByName(QStringLiteral("NUMEROINI")).setAsInteger(Inteiro(campo("NNF").AsString(), QStringLiteral("número da nota")));
-    n.ParamByName(QStringLiteral("DESTINATARIO")).setAsInteger(destinatario);
-    n.ParamByName(QStringLiteral("VLRTOTNOTA")).value = campo("TOT_VNF").value();
-    n.ParamByName(QStringLiteral("IMPXML_CODIGONFE")).setAsInteger(Inteiro(codigoNfe, QStringLiteral("CODIGONFE")));
-    n.ParamByName(QStringLiteral("IMPXML_CODIMPORTA")).value = campo("CODIMPORTACAO").value();
-    n.ParamByName(QStringLiteral("NATOP")).value = TextoOuNulo(campo("NATOP").AsString());
-    n.ParamByName(QStringLiteral("CHAVE_NFE")).value = TextoOuNulo(campo("ID").AsString());
-    n.ExecSQL();
+    n[3] = n[2];
+    n[4] = Chave(Inteiro(modelo, QStringLiteral("modelo")));
+    n[5] = Chave(Inteiro(l.nnf.toString(), QStringLiteral("número da nota")));
+    n[6] = Chave(destinatario);
+    n[7] = Numero(l.totVnf, -2);
+    n[8] = Chave(chaveNfe);
+    n[9] = Numero(l.codImportacao, 0);
+    n[10] = TextoOuNulo(l.natop.toString());
+    n[11] = TextoOuNulo(l.id.toString());
+    c_->insNota->Execute(n);
 
     for (const Comandos::ItemXml& item : itens) {
         fase_ = QStringLiteral("VERIFICA PRODUTO CADASTRADO");
@@ -364,13 +405,10 @@ void TransfereXmlNotaSai::TransfereNota(fb::Query& notas, const QString& codigoE
         const QString chaveProduto = descricao + QLatin1Char('\x01') + unidade;
         qint64 achado = c_->produtos.value(chaveProduto, 0);
         if (!achado) {
-            fb::Query& p = unidade.isEmpty() ? c_->produtoSemUnidade : c_->produto;
-            p.Close();
-            p.ParamByName(QStringLiteral("DESCRICAO")).setAsString(descricao);
-            if (!unidade.isEmpty()) p.ParamByName(QStringLiteral("UNIDADE")).setAsString(unidade);
-            p.Open();
-            achado = p.Eof() ? 0 : p.Fields(0).AsInt64();  // NULL: none
-            p.Close();
+            const std::vector<fb::Value> linha =
+                unidade.isEmpty() ? c_->produtoSemUnidade->FirstRow({fb::Value(descricao)})
+                                  : c_->produto->FirstRow({fb::Value(descricao), fb::Value(unidade)});
+            achado = linha.empty() || linha[0].isNull() ? 0 : linha[0].toInt64();  // NULL: none
             // Only a product already in the register is remembered here;
             // a new one is remembered once it is written.
             if (achado) c_->produtos.insert(chaveProduto, achado);
@@ -381,13 +419,13 @@ void TransfereXmlNotaSai::TransfereNota(fb::Query& notas, const QString& codigoE
             tributacao = TributacaoDoProduto(produto, emissao, ncm, aliquota);
         } else {
             fase_ = QStringLiteral("CADASTRA PRODUTO");
-            produto = c_->Chave(c_->genProduto, AUD_11_CADPROD);
-            fb::Query& ip = c_->insProduto;
-            ip.ParamByName(QStringLiteral("CODIGO")).setAsInteger(produto);
-            ip.ParamByName(QStringLiteral("DESCRICAO")).setAsString(descricao);
-            ip.ParamByName(QStringLiteral("UNIDADE")).value = TextoOuNulo(unidade);
-            ip.ParamByName(QStringLiteral("NCM")).value = TextoOuNulo(ncm);
-            ip.ExecSQL();
+            produto = c_->NovaChave(c_->chaveProduto);
+            std::vector<fb::Value>& p = c_->valoresProduto;
+            p[0] = Chave(produto);
+            p[1] = fb::Value(descricao);
+            p[2] = TextoOuNulo(unidade);
+            p[3] = TextoOuNulo(ncm);
+            c_->insProduto->Execute(p);
             c_->produtos.insert(chaveProduto, produto);
             c_->produtosDaNota << chaveProduto;
             c_->tributacoesDe.insert(produto, {});
@@ -396,37 +434,55 @@ void TransfereXmlNotaSai::TransfereNota(fb::Query& notas, const QString& codigoE
             tributacao = TributacaoDoProduto(produto, emissao, ncm, aliquota);
         }
         fase_ = QStringLiteral("CADASTRA ITENS DA NOTA");
-        Comandos& c = *c_;
-        c.PItem(0).setAsInteger(proximoItem++);
-        c.PItem(1).setAsInteger(nota);
-        c.PItem(2).setAsInteger(tributacao);
-        c.PItem(3).setAsInteger(produto);
-        c.PItem(4).value = item.qcom;
-        c.PItem(5).value = item.vuncom;
-        c.PItem(6).value = item.vprod;
-        c.PItem(7).value = item.voutro;
-        c.PItem(8).value = TextoOuNulo(item.nitemTexto);
-        c.PItem(9).value = TextoOuNulo(item.cfop);
-        c.PItem(10).value = TextoOuNulo(item.cst);
-        c.insItem.ExecSQL();
+        std::vector<fb::Value>& i = c_->valoresItem;
+        i[0] = Chave(proximoItem++);
+        i[1] = Chave(nota);
+        i[2] = Chave(tributacao);
+        i[3] = Chave(produto);
+        i[4] = Numero(item.qcom, -6);
+        i[5] = Numero(item.vuncom, -2);
+        i[6] = Numero(item.vprod, -2);
+        i[7] = Numero(item.voutro, -2);
+        i[8] = TextoOuNulo(item.nitemValor);
+        i[9] = TextoOuNulo(item.cfop);
+        i[10] = TextoOuNulo(item.cst);
+        c_->insItem->Execute(i);
     }
 }
 
-void TransfereXmlNotaSai::MontaFaixas(fb::Query& notas) {
+void TransfereXmlNotaSai::LeLista(fb::Query& notas) {
+    // The list's columns, looked up once.
+    const auto coluna = [&notas](const char* nome) {
+        const int i = notas.FieldIndex(QLatin1String(nome));
+        if (i < 0) Recusa(QStringLiteral("a lista de notas não tem a coluna ") + QLatin1String(nome));
+        return i;
+    };
+    const int cCodigo = coluna("CODIGONFE"), cImportacao = coluna("CODIMPORTACAO"), cTpnf = coluna("TPNF"),
+              cDemi = coluna("DEMI"), cMod = coluna("MOD"), cNnf = coluna("NNF"), cTotal = coluna("TOT_VNF"),
+              cNatop = coluna("NATOP"), cId = coluna("ID"), cEmitente = coluna("EMIT_CODIGONFE"),
+              cEmitCnpj = coluna("EMIT_CNPJ"), cEmitCpf = coluna("EMIT_CPF"), cDestinatario = coluna("DEST_CODIGONFE"),
+              cDestCnpj = coluna("DEST_CNPJ"), cDestCpf = coluna("DEST_CPF");
+    lista_.clear();
+    std::vector<qint64>& chaves = c_->chavesListadas;
+    chaves.clear();
+    for (notas.First(); !notas.Eof(); notas.Next()) {
+        NotaListada n{notas.Fields(cCodigo).value(), notas.Fields(cImportacao).value(), notas.Fields(cTpnf).value(),
+                      notas.Fields(cDemi).value(),   notas.Fields(cMod).value(),        notas.Fields(cNnf).value(),
+                      notas.Fields(cTotal).value(),  notas.Fields(cNatop).value(),      notas.Fields(cId).value(),
+                      {notas.Fields(cEmitente).value(), notas.Fields(cEmitCnpj).value(), notas.Fields(cEmitCpf).value()},
+                      {notas.Fields(cDestinatario).value(), notas.Fields(cDestCnpj).value(), notas.Fields(cDestCpf).value()}};
+        const QString t = n.codigoNfe.toString().trimmed();
+        bool ok = !t.isEmpty();
+        for (QChar ch : t) ok = ok && ch.isDigit() && ch.unicode() < 128;
+        const qint64 k = ok ? t.toLongLong(&ok) : 0;
+        if (ok) chaves.push_back(k);  // a key that is no number fails with its note
+        lista_.push_back(std::move(n));
+    }
     // Ranges of note keys read together: at most kNotasPorFaixa listed notes,
     // spanning at most kLarguraFaixa keys, so notes already transferred or
     // not listed in between cost little.
     constexpr int kNotasPorFaixa = 200;
     constexpr qint64 kLarguraFaixa = 2000;
-    std::vector<qint64>& chaves = c_->chavesListadas;
-    chaves.clear();
-    for (notas.First(); !notas.Eof(); notas.Next()) {
-        const QString t = notas.FieldByName(QStringLiteral("CODIGONFE")).AsString().trimmed();
-        bool ok = !t.isEmpty();
-        for (QChar ch : t) ok = ok && ch.isDigit() && ch.unicode() < 128;
-        const qint64 k = ok ? t.toLongLong(&ok) : 0;
-        if (ok) chaves.push_back(k);  // a key that is no number fails with its note
-    }
     std::vector<qint64> unicas = chaves;
     std::sort(unicas.begin(), unicas.end());
     unicas.erase(std::unique(unicas.begin(), unicas.end()), unicas.end());
@@ -446,58 +502,82 @@ void TransfereXmlNotaSai::MontaFaixas(fb::Query& notas) {
     for (qint64 k : chaves) ++c_->linhasDaFaixa[size_t(c_->faixaDe.value(k))];
 }
 
-TInfEmitDest2 TransfereXmlNotaSai::Parte(const QString& codigoNfe, bool destinatario) {
+TInfEmitDest2 TransfereXmlNotaSai::Parte(const NotaListada& nota, bool destinatario) {
+    const QString codigoNfe = nota.codigoNfe.toString();
     if (leParte_) return leParte_(codigoNfe, destinatario);
-    // The party's row of the store, read as the store's own reader does.
+    // The party's row of the store, as the store keeps it (of two, the
+    // first).
     const qint64 chaveNfe = Inteiro(codigoNfe, QStringLiteral("CODIGONFE"));
-    return c_->PartesDaFaixa(c_->faixaDe.value(chaveNfe), destinatario).value(chaveNfe);
+    const std::vector<fb::Value> r =
+        (destinatario ? c_->destinatarioXml : c_->emitenteXml)->FirstRow({Chave(chaveNfe)});
+    TInfEmitDest2 p;
+    if (r.empty()) return p;
+    p.Ok = true;
+    // The columns in the order of the statement.
+    enum { kNota, kCnpj, kCpf, kXnome, kXfant, kXlgr, kNro, kXcpl, kXbairro, kXmun, kUf, kCep, kIe };
+    const std::pair<int, QString*> campos[] = {
+        {kNota, &p.CodigoNfe},  {kCnpj, &p.Cnpj}, {kCpf, &p.Cpf}, {kXnome, &p.XNome}, {kXfant, &p.XFant},
+        {kXlgr, &p.XLgr},       {kNro, &p.Nro},   {kXcpl, &p.XCpl}, {kXbairro, &p.XBairro}, {kXmun, &p.XMun},
+        {kUf, &p.Uf},           {kCep, &p.Cep},   {kIe, &p.Ie},
+    };
+    for (const auto& [coluna, campo] : campos) *campo = r[size_t(coluna)].toString();
+    return p;
 }
 
-qint64 TransfereXmlNotaSai::Contraparte(const QString& codigoNfe, bool destinatario, bool consumidor) {
-    TInfEmitDest2 parte = Parte(codigoNfe, destinatario);
-    QString chaveTexto = parte.CnpjOuCpf().trimmed();
-    if ((!parte.Ok || chaveTexto.isEmpty()) && consumidor) {
-        // The final consumer: one register row for every sale without a
-        // buyer, in the issuer's place.
-        const TInfEmitDest2 emitente = Parte(codigoNfe, false);
-        parte = TInfEmitDest2();
-        parte.Ok = true;
-        parte.XNome = QLatin1String(kNomeConsumidorFinal);
-        parte.XMun = emitente.XMun;
-        parte.Uf = emitente.Uf;
-        chaveTexto = QString::number(kCodigoConsumidorFinal);
+qint64 TransfereXmlNotaSai::Contraparte(const NotaListada& nota, bool destinatario, bool consumidor) {
+    // The party's key as the list gives it (or the party leParte reads): the
+    // CNPJ, or the CPF when there is no CNPJ. The whole party is read only
+    // when the register does not have it yet.
+    std::optional<TInfEmitDest2> lida;
+    bool temParte = false;
+    QString chaveTexto;
+    if (leParte_) {
+        lida = Parte(nota, destinatario);
+        temParte = lida->Ok;
+        chaveTexto = lida->CnpjOuCpf().trimmed();
+    } else {
+        const NotaListada::Parte& p = destinatario ? nota.destinatario : nota.emitente;
+        temParte = !p.nota.isNull();
+        const QString cnpj = p.cnpj.toString();
+        chaveTexto = (cnpj.isEmpty() ? p.cpf.toString() : cnpj).trimmed();
     }
-    if (!parte.Ok || chaveTexto.isEmpty())
+    // The final consumer: one register row for every sale without a buyer.
+    const bool consumidorFinal = (!temParte || chaveTexto.isEmpty()) && consumidor;
+    if (consumidorFinal) chaveTexto = QString::number(kCodigoConsumidorFinal);
+    if (!consumidorFinal && (!temParte || chaveTexto.isEmpty()))
         Recusa(QStringLiteral("a nota não traz CNPJ nem CPF do ") +
                (destinatario ? QStringLiteral("destinatário") : QStringLiteral("emitente")));
     const qint64 chave = Inteiro(chaveTexto, QStringLiteral("CNPJ/CPF da contraparte"));
     if (c_->partes.contains(chave)) return chave;
-    fb::Query& e = c_->emitente;
-    e.Close();
-    e.ParamByName(QStringLiteral("CODIGO")).setAsInteger(chave);
-    e.Open();
-    const bool cadastrado = !e.Eof();
-    e.Close();
+    const bool cadastrado = !c_->emitente->FirstRow({Chave(chave)}).empty();
     if (!cadastrado) {
+        TInfEmitDest2 parte;
+        if (consumidorFinal) {
+            // In the issuer's place.
+            const TInfEmitDest2 emitente = Parte(nota, false);
+            parte.Ok = true;
+            parte.XNome = QLatin1String(kNomeConsumidorFinal);
+            parte.XMun = emitente.XMun;
+            parte.Uf = emitente.Uf;
+        } else {
+            parte = lida ? *lida : Parte(nota, destinatario);
+        }
         fase_ = QStringLiteral("CADASTRA EMITENTE DESTINATARIO");
-        fb::Query& i = c_->insEmitente;
-        i.ParamByName(QStringLiteral("CODIGO")).setAsInteger(chave);
-        i.ParamByName(QStringLiteral("INSCRICAO")).setAsInteger(Inteiro(parte.InscEstadualSoDigitos(), QStringLiteral("inscrição")));
+        std::vector<fb::Value>& v = c_->valoresEmitente;
+        v[0] = Chave(chave);
+        v[1] = Chave(Inteiro(parte.InscEstadualSoDigitos(), QStringLiteral("inscrição")));
         const QString cnpj = parte.Cnpj.trimmed();
-        if (cnpj.isEmpty())
-            i.ParamByName(QStringLiteral("CNPJ")).Clear();
-        else
-            i.ParamByName(QStringLiteral("CNPJ")).setAsInteger(Inteiro(cnpj, QStringLiteral("CNPJ")));
-        i.ParamByName(QStringLiteral("NOME")).value = TextoOuNulo(parte.XNome);
-        i.ParamByName(QStringLiteral("FANTASIA")).value = TextoOuNulo(parte.XFant);
-        i.ParamByName(QStringLiteral("END_LOGRAD_NOME")).value = TextoOuNulo(parte.XLgr);
-        i.ParamByName(QStringLiteral("END_NUMERO")).value = TextoOuNulo(parte.Nro);
-        i.ParamByName(QStringLiteral("END_COMPLEM")).value = TextoOuNulo(parte.XCpl);
-        i.ParamByName(QStringLiteral("END_BAIRRO")).value = TextoOuNulo(parte.XBairro);
-        i.ParamByName(QStringLiteral("END_CEP")).value = TextoOuNulo(parte.Cep);
-        i.ParamByName(QStringLiteral("END_MUNICIPIO")).value = TextoOuNulo(parte.XMun);
-        i.ParamByName(QStringLiteral("END_UF")).value = TextoOuNulo(parte.Uf);
-        i.ExecSQL();
+        v[2] = cnpj.isEmpty() ? fb::Value() : Chave(Inteiro(cnpj, QStringLiteral("CNPJ")));
+        v[3] = TextoOuNulo(parte.XNome);
+        v[4] = TextoOuNulo(parte.XFant);
+        v[5] = TextoOuNulo(parte.XLgr);
+        v[6] = TextoOuNulo(parte.Nro);
+        v[7] = TextoOuNulo(parte.XCpl);
+        v[8] = TextoOuNulo(parte.XBairro);
+        v[9] = TextoOuNulo(parte.Cep);
+        v[10] = TextoOuNulo(parte.XMun);
+        v[11] = TextoOuNulo(parte.Uf);
+        c_->insEmitente->Execute(v);
         c_->partesDaNota << chave;
     }
     c_->partes.insert(chave);
@@ -548,14 +628,14 @@ qint64 TransfereXmlNotaSai::TributacaoDoProduto(qint64 produto, const QDate& dat
 
 qint64 TransfereXmlNotaSai::CadastraProdutoTributo(qint64 produto, const QDate& inicio, const QDate& fim, const QString& ncm,
                                            fb::Decimal aliquota) {
-    const qint64 codigo = c_->Chave(c_->genTributacao, AUD_11_CADPRODTRIB);
-    fb::Query& i = c_->insTributacao;
-    i.ParamByName(QStringLiteral("CODIGO")).setAsInteger(codigo);
-    i.ParamByName(QStringLiteral("CODPRODSERV")).setAsInteger(produto);
-    i.ParamByName(QStringLiteral("INICIO")).setAsDate(inicio);
-    i.ParamByName(QStringLiteral("FIM")).setAsDate(fim);
-    i.ParamByName(QStringLiteral("ALIQUOTA")).setAsDecimal(aliquota);
-    i.ParamByName(QStringLiteral("NCM")).value = TextoOuNulo(ncm);
-    i.ExecSQL();
+    const qint64 codigo = c_->NovaChave(c_->chaveTributacao);
+    std::vector<fb::Value>& v = c_->valoresTributacao;
+    v[0] = Chave(codigo);
+    v[1] = Chave(produto);
+    v[2] = Data(inicio);
+    v[3] = Data(fim);
+    v[4] = fb::Value(aliquota);
+    v[5] = TextoOuNulo(ncm);
+    c_->insTributacao->Execute(v);
     return codigo;
 }

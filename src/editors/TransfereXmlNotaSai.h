@@ -37,6 +37,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class Tdmarquivos;
 namespace fb {
@@ -60,7 +61,9 @@ public:
 
     // Works on the audit query module's connection and transaction, where the
     // NF-e store's tables live too; the parties come from leParte when given,
-    // else from the store's party tables read on that connection.
+    // else their keys from the list and, for a party the register does not
+    // hold yet, its row from the store's party tables read on that
+    // connection.
     explicit TransfereXmlNotaSai(Tdmarquivos& dm, LeParte leParte = {});
     ~TransfereXmlNotaSai();
     TransfereXmlNotaSai(const TransfereXmlNotaSai&) = delete;
@@ -68,9 +71,13 @@ public:
 
     // Transfers every row of notas (the list of imported notes not yet
     // transferred: CODIGONFE, CODIMPORTACAO, TPNF, DEMI, MOD, NNF, TOT_VNF,
-    // NATOP, ID) from the first to the last, for the establishment whose code
-    // is given. progresso, when given, hears the ordinal of each note (from
-    // 1) before it is written. The rate of new taxation rows is aliquota.
+    // NATOP, ID, and of the issuer and the recipient their CODIGONFE, CNPJ
+    // and CPF: EMIT_CODIGONFE, EMIT_CNPJ, ..., DEST_CPF) from the first to the
+    // last, for the establishment whose code is given; the list is read once,
+    // before the first note is written, and a list without one of these
+    // columns is refused before anything is written. progresso, when given,
+    // hears the ordinal of each note (from 1) before it is written. The rate
+    // of new taxation rows is aliquota.
     ResultadoTransfXmlSai Executa(fb::Query& notas, const QString& codigoEstab, fb::Decimal aliquota,
                                   const std::function<void(int)>& progresso = {});
 
@@ -83,14 +90,16 @@ public:
 
 private:
     struct Comandos;
-    // The ranges of note keys whose parties and items are read together.
-    void MontaFaixas(fb::Query& notas);
-    void TransfereNota(fb::Query& notas, const QString& codigoEstab, fb::Decimal aliquota);
+    struct NotaListada;
+    // Reads the list once: every note's columns the run uses, and the
+    // ranges of note keys whose parties and items are read together.
+    void LeLista(fb::Query& notas);
+    void TransfereNota(const NotaListada& nota, const QString& codigoEstab, fb::Decimal aliquota);
     // The register key of the note's counterpart, registered when new; the
     // final consumer when consumidor and the recipient has neither CNPJ nor
     // CPF.
-    qint64 Contraparte(const QString& codigoNfe, bool destinatario, bool consumidor);
-    TInfEmitDest2 Parte(const QString& codigoNfe, bool destinatario);
+    qint64 Contraparte(const NotaListada& nota, bool destinatario, bool consumidor);
+    TInfEmitDest2 Parte(const NotaListada& nota, bool destinatario);
     // The product's taxation row in force at the date; a new default row
     // (with the item's NCM) when there is none. Returns its key.
     qint64 TributacaoDoProduto(qint64 produto, const QDate& data, const QString& ncm, fb::Decimal aliquota);
@@ -102,5 +111,6 @@ private:
     Tdmarquivos& dm_;
     LeParte leParte_;
     std::unique_ptr<Comandos> c_;
+    std::vector<NotaListada> lista_;
     QString fase_;
 };

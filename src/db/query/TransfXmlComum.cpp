@@ -37,6 +37,8 @@ QStringList LinhasNaoAutorizadas(const QMap<QString, int>& situacoes) {
 }
 
 QString MotivoItensDemais(qsizetype itens, qint64 maiorNumero) {
+    // Asked for every note: the text is made only for a note that does not fit.
+    if (itens <= kMaximoItensNota && maiorNumero <= kMaximoItensNota) return QString();
     const QString limite = QStringLiteral("; a auditoria guarda no máximo %1 ítens por nota (número do ítem com 3 dígitos)")
                                .arg(kMaximoItensNota);
     if (itens > kMaximoItensNota) return QStringLiteral("a nota tem %1 ítens").arg(itens) + limite;

@@ -324,6 +324,35 @@ std::vector<Value> BoundCommand::FirstRow(const std::vector<Value>& values) {
     return row;
 }
 
+void BoundCommand::EachRow(const std::vector<Value>& values,
+                           const std::function<void(const std::vector<Value>&)>& row) {
+    d_->prepare();
+    d_->bind(values);
+    Impl& d = *d_;
+    if (!d.outMeta || (d.type != isc_info_sql_stmt_select && d.type != isc_info_sql_stmt_select_for_upd))
+        throw Error(QStringLiteral("O comando não devolve linhas"), 0, d.sql);
+    Status st;
+    ++d.db.statementsRun_;
+    std::vector<Value> linha(d.columns.size());
+    Ref<IResultSet> rs;
+    try {
+        rs.reset(d.stmt->openCursor(&st, d.tr.handle(), d.meta.get(), d.params.empty() ? nullptr : d.buffer.data(),
+                                    d.outMeta.get(), 0));
+        while (rs->fetchNext(&st, d.outBuffer.data()) == IStatus::RESULT_OK) {
+            for (size_t i = 0; i < d.columns.size(); ++i) {
+                const Impl::Column& c = d.columns[i];
+                linha[i] = ColumnValue(d.outBuffer.data(), c.type, c.length, c.offset, c.nullOffset, c.scale, d.utf8,
+                                       d.sql, int(i));
+            }
+            row(linha);
+        }
+        rs->close(&st);
+        rs.forget();
+    } catch (const FbException& e) {
+        detail::rethrow(e, d.sql);
+    }
+}
+
 BoundCommand::BoundCommand(Database& db, Transaction& tr, const QString& sql)
     : d_(std::make_unique<Impl>(db, tr, sql)) {
     d_->prepare();

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,11 @@ public:
     // none. Integers come back as integers, NUMERIC as exact numbers, texts
     // as texts (CHAR without its padding); columns of other types raise.
     std::vector<Value> FirstRow(const std::vector<Value>& values);
+    // Runs a SELECT and hands each of its rows to row as it is fetched, the
+    // values as FirstRow gives them, in one vector the next row overwrites:
+    // no row is kept. A statement without rows raises; so does a failure of
+    // row, which closes the cursor first.
+    void EachRow(const std::vector<Value>& values, const std::function<void(const std::vector<Value>&)>& row);
 
 private:
     struct Impl;

@@ -674,7 +674,8 @@ void Query::bindAndRun(bool wantCursor) {
                 store_->append(s.outBuf.data(), [&](const unsigned char* id) { return readBlob(att, tra, id); });
                 read_ = 1;
             }
-            rowsAffected_ = int(s.stmt->getAffectedRecords(&st));
+            // A savepoint touches no row: no need to ask the engine.
+            rowsAffected_ = s.type == isc_info_sql_stmt_savepoint ? 0 : int(s.stmt->getAffectedRecords(&st));
         }
     } catch (const FbException& e) {
         closeCursor();

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <limits>
+#include <stdexcept>
 
 using fb::BoundCommand;
 using fb::Decimal;
@@ -138,6 +139,51 @@ TEST_P(BoundCommands, FirstRowOfALookUp) {
     EXPECT_EQ(g.FirstRow({}).at(0).toInt64(), 2);
     BoundCommand ins(*db, db->DefaultTransaction(), QStringLiteral("INSERT INTO B (ID) VALUES (3)"));
     EXPECT_THROW(ins.FirstRow({}), fb::Error) << "a statement without rows";
+}
+
+// Every row of a reading, one at a time in the statement's order, each value
+// as a one-row look-up gives it; a reading the caller stops by a failure can
+// be run again at once.
+TEST_P(BoundCommands, EachRowOfAReading) {
+    db->ExecuteImmediate("INSERT INTO B (ID, VALOR, TXT, CH) VALUES (1, 12.50, 'UM', 'AB')");
+    db->ExecuteImmediate("INSERT INTO B (ID, VALOR, TXT, CH) VALUES (2, NULL, 'DOIS', NULL)");
+    db->ExecuteImmediate("INSERT INTO B (ID, VALOR, TXT, CH) VALUES (3, -0.05, 'TRES', 'C')");
+    BoundCommand q(*db, db->DefaultTransaction(),
+                   QStringLiteral("SELECT ID, VALOR, TXT, CH FROM B WHERE ID >= ? ORDER BY ID DESC"));
+    const auto Le = [&q](int64_t desde) {
+        QStringList linhas;
+        q.EachRow({Value(desde)}, [&linhas](const std::vector<Value>& r) {
+            ASSERT_EQ(r.size(), 4u);
+            QStringList l;
+            for (const Value& v : r) l << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+            linhas << l.join(QLatin1Char('|'));
+        });
+        return linhas;
+    };
+    EXPECT_EQ(Le(1), (QStringList{"3|-0,05|TRES|C", "2|<null>|DOIS|<null>", "1|12,5|UM|AB"}));
+    EXPECT_EQ(Le(3), QStringList{"3|-0,05|TRES|C"});
+    EXPECT_TRUE(Le(4).isEmpty());
+    // The exact number comes back exact, not through its text.
+    std::vector<Value> primeira;
+    q.EachRow({Value(int64_t(1))}, [&primeira](const std::vector<Value>& r) {
+        if (primeira.empty()) primeira = r;
+    });
+    ASSERT_EQ(primeira.size(), 4u);
+    EXPECT_EQ(primeira[1], Value(Decimal{-5, -2}));
+
+    int vistas = 0;
+    EXPECT_THROW(q.EachRow({Value(int64_t(1))},
+                           [&vistas](const std::vector<Value>&) {
+                               ++vistas;
+                               throw std::runtime_error("parou");
+                           }),
+                 std::runtime_error);
+    EXPECT_EQ(vistas, 1);
+    EXPECT_EQ(Le(2), (QStringList{"3|-0,05|TRES|C", "2|<null>|DOIS|<null>"}));
+
+    BoundCommand ins(*db, db->DefaultTransaction(), QStringLiteral("INSERT INTO B (ID) VALUES (4)"));
+    EXPECT_THROW(ins.EachRow({}, [](const std::vector<Value>&) {}), fb::Error) << "a statement without rows";
+    EXPECT_EQ(Coluna(4, QStringLiteral("ID")), QStringLiteral("<none>")) << "refused before it runs";
 }
 
 // The connection counts each statement it runs, by whatever road, and not
