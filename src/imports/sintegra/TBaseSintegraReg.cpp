@@ -81,10 +81,7 @@ bool TBaseSintegraReg::VerificaTamanho() const {
     return true;
 }
 
-TCampoSint& TBaseSintegraReg::Campo(int indice) const {
-    if (indice < 0 || indice >= QtdeCampos()) throw Erro(QStringLiteral("quantidade campos maior que limite"));
-    return *campos[size_t(indice)];
-}
+void TBaseSintegraReg::CampoForaDoLimite() { throw Erro(QStringLiteral("quantidade campos maior que limite")); }
 
 void TBaseSintegraReg::AtribuiValorCampo(int indice, const QString& texto) {
     if (indice < 0 || indice >= QtdeCampos())
@@ -101,8 +98,16 @@ void TBaseSintegraReg::desmontaTexto(const QString& linha) {
                    QStringLiteral(")"));
     int inicio = 0;
     for (int i = 0; i < QtdeCampos(); ++i) {
-        const TCampoSint& c = *campos[size_t(i)];
+        TCampoSint& c = *campos[size_t(i)];
         const QStringView pedaco = QStringView(linha).mid(inicio, c.tamanho);
+        // The usual field is written straight into the value and its
+        // formatted twin, in the buffers of the line before; only a field
+        // the full routines must read goes through them.
+        if (geralLibSintegra::DesmontaCampoEm(c.tipo, pedaco, c.decimais, c.valor)) {
+            geralLibSintegra::CopiaTexto(c.valor, c.formatado);
+            inicio += c.tamanho;
+            continue;
+        }
         QString v;
         try {
             switch (c.tipo.unicode()) {

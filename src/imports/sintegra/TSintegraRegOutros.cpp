@@ -442,9 +442,23 @@ fb::Decimal numeroDoValor(const QString& valor) {
     return fb::Decimal{negativo ? -n : n, scale};
 }
 
+// The number of a text of one to 18 decimal digits and nothing else.
+bool soDigitos(const QString& t, int64_t& n) {
+    if (t.isEmpty() || t.size() > 18) return false;
+    int64_t v = 0;
+    for (QChar c : t) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+        v = v * 10 + (c.unicode() - '0');
+    }
+    n = v;
+    return true;
+}
+
 // Whether the value is empty after blanks and control characters are
 // trimmed, the literal routines' test for NULL.
 bool vazio(const QString& v) {
+    // A text as the split leaves it shows at either end that it is not.
+    if (!v.isEmpty() && (v.front().unicode() > 32 || v.back().unicode() > 32)) return false;
     for (QChar c : v)
         if (c.unicode() > 32) return false;
     return true;
@@ -549,20 +563,29 @@ std::vector<fb::Value> TSintegraRegLiteral::ValoresLiteral(int codTipo10, const 
     std::vector<fb::Value> r;
     r.reserve(def_.colunas.size());
     const auto texto = [](const QString& v) { return vazio(v) ? fb::Value() : fb::Value(v); };
+    const auto inteiro = [](int64_t n) { return fb::Value(n); };
+    // A key as the INSERT text writes it; the plain digits of the usual
+    // key at once.
+    const auto chave = [](const QString& k, const char* coluna, int64_t& n) {
+        if (soDigitos(k, n)) return true;
+        const QString t = TextoChave(k, coluna);
+        n = t.toLongLong();
+        return !t.isEmpty();
+    };
     for (size_t i = 0; i < def_.colunas.size(); ++i) {
         const ColunaLiteralDef& c = def_.colunas[i];
         try {
             switch (c.literal) {
                 case L::Codigo: {
-                    const QString t = TextoChave(codigo, "CODIGO");
-                    if (t.isEmpty()) throw Erro(QStringLiteral("chave vazia na coluna CODIGO"));
-                    r.push_back(fb::Value(int64_t(t.toLongLong())));
+                    int64_t n = 0;
+                    if (!chave(codigo, "CODIGO", n)) throw Erro(QStringLiteral("chave vazia na coluna CODIGO"));
+                    r.push_back(inteiro(n));
                     break;
                 }
-                case L::CodTipo10: r.push_back(fb::Value(int64_t(codTipo10))); break;
+                case L::CodTipo10: r.push_back(inteiro(codTipo10)); break;
                 case L::ChaveVinculo: {
-                    const QString t = TextoChave(vinculo, nomesColunas_[i].constData());
-                    r.push_back(t.isEmpty() ? fb::Value() : fb::Value(int64_t(t.toLongLong())));
+                    int64_t n = 0;
+                    r.push_back(chave(vinculo, nomesColunas_[i].constData(), n) ? inteiro(n) : fb::Value());
                     break;
                 }
                 case L::S: {
@@ -571,10 +594,15 @@ std::vector<fb::Value> TSintegraRegLiteral::ValoresLiteral(int codTipo10, const 
                         r.push_back(texto(v));
                         break;
                     }
+                    int64_t digitos = 0;
+                    if (soDigitos(v, digitos)) {
+                        r.push_back(inteiro(digitos));
+                        break;
+                    }
                     bool ok = false;
                     const qlonglong n = Rotinasgerais::Trim(v).toLongLong(&ok);
                     if (!ok) throw Erro(QStringLiteral("valor não inteiro: '") + v + QLatin1Char('\''));
-                    r.push_back(fb::Value(int64_t(n)));
+                    r.push_back(inteiro(n));
                     break;
                 }
                 case L::STrocaApostrofo: r.push_back(texto(Rotinasgerais::TrocaApostrofos(Campo(c.campo).valor))); break;

@@ -48,6 +48,15 @@ QString DesmontaCampoX(QStringView texto);
 QString DesmontaCampoD(const QString& texto, const QString& nome = QString());
 QString DesmontaCampoD(QStringView texto, const QString& nome = QString());
 
+// The value of a field text of the usual form (type 'N' digits only, 'D'
+// eight digits, 'X' and any other type always) written into destino, the
+// same text the routines above give, into destino's own buffer when it is
+// large enough and no other text shares it. False, destino untouched, for
+// a text only those routines read or refuse.
+bool DesmontaCampoEm(QChar tipo, QStringView texto, int decimais, QString& destino);
+// destino made a copy of the text, in its own buffer as above.
+void CopiaTexto(QStringView texto, QString& destino);
+
 QString ApenasDigitos(const QString& texto);
 // Only A-Z, a-z and 0-9.
 QString ApenasLetrasDigitos(const QString& texto);
