@@ -99,7 +99,8 @@ void TBaseSintegraReg::desmontaTexto(const QString& linha) {
     int inicio = 0;
     for (int i = 0; i < QtdeCampos(); ++i) {
         TCampoSint& c = *campos[size_t(i)];
-        const QStringView pedaco = QStringView(linha).mid(inicio, c.tamanho);
+        // Within the line: its length is the sum of the fields'.
+        const QStringView pedaco(linha.constData() + inicio, c.tamanho);
         // The usual field is written straight into the value and its
         // formatted twin, in the buffers of the line before; only a field
         // the full routines must read goes through them.

@@ -140,7 +140,8 @@ bool soDigitos(QStringView texto) {
 // text's alone and large enough, and gives where they go.
 QChar* comTamanho(QString& destino, qsizetype n) {
     if (destino.size() != n || !destino.isDetached()) destino.resize(n);
-    return destino.data();
+    // Its own now: writing through the constant pointer detaches nothing.
+    return const_cast<QChar*>(destino.constData());
 }
 
 // The value of a numeric field of digits only, written into destino.
