@@ -442,43 +442,6 @@ fb::Decimal numeroDoValor(const QString& valor) {
     return fb::Decimal{negativo ? -n : n, scale};
 }
 
-// The number of a text of one to 18 decimal digits and nothing else.
-bool soDigitos(const QString& t, int64_t& n) {
-    if (t.isEmpty() || t.size() > 18) return false;
-    int64_t v = 0;
-    for (QChar c : t) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-        v = v * 10 + (c.unicode() - '0');
-    }
-    n = v;
-    return true;
-}
-
-// Whether the value is empty after blanks and control characters are
-// trimmed, the literal routines' test for NULL.
-bool vazio(const QString& v) {
-    // A text as the split leaves it shows at either end that it is not.
-    if (!v.isEmpty() && (v.front().unicode() > 32 || v.back().unicode() > 32)) return false;
-    for (QChar c : v)
-        if (c.unicode() > 32) return false;
-    return true;
-}
-
-// The day of a value written dd/mm/yyyy with digits only; invalid for any
-// other text and for a day that does not exist.
-QDate diaDoValor(const QString& v) {
-    if (v.size() != 10 || v.at(2) != QLatin1Char('/') || v.at(5) != QLatin1Char('/')) return {};
-    int partes[3] = {0, 0, 0};
-    const int inicio[3] = {0, 3, 6}, tamanho[3] = {2, 2, 4};
-    for (int p = 0; p < 3; ++p)
-        for (int i = inicio[p]; i < inicio[p] + tamanho[p]; ++i) {
-            const QChar c = v.at(i);
-            if (c < QLatin1Char('0') || c > QLatin1Char('9')) return {};
-            partes[p] = partes[p] * 10 + (c.unicode() - '0');
-        }
-    return QDate(partes[2], partes[1], partes[0]);
-}
-
 }  // namespace
 
 // ------------------------------------------------------------ shared part
@@ -562,12 +525,12 @@ void TSintegraRegLiteral::MontaInsertLiteral(int codTipo10, const QString& vincu
 std::vector<fb::Value> TSintegraRegLiteral::ValoresLiteral(int codTipo10, const QString& vinculo) const {
     std::vector<fb::Value> r;
     r.reserve(def_.colunas.size());
-    const auto texto = [](const QString& v) { return vazio(v) ? fb::Value() : fb::Value(v); };
+    const auto texto = [](const QString& v) { return geralLibSintegra::ValorVazio(v) ? fb::Value() : fb::Value(v); };
     const auto inteiro = [](int64_t n) { return fb::Value(n); };
     // A key as the INSERT text writes it; the plain digits of the usual
     // key at once.
     const auto chave = [](const QString& k, const char* coluna, int64_t& n) {
-        if (soDigitos(k, n)) return true;
+        if (geralLibSintegra::InteiroDeDigitos(k, n)) return true;
         const QString t = TextoChave(k, coluna);
         n = t.toLongLong();
         return !t.isEmpty();
@@ -590,12 +553,12 @@ std::vector<fb::Value> TSintegraRegLiteral::ValoresLiteral(int codTipo10, const 
                 }
                 case L::S: {
                     const QString& v = Campo(c.campo).valor;
-                    if (!c.inteiro || vazio(v)) {
+                    if (!c.inteiro || geralLibSintegra::ValorVazio(v)) {
                         r.push_back(texto(v));
                         break;
                     }
                     int64_t digitos = 0;
-                    if (soDigitos(v, digitos)) {
+                    if (geralLibSintegra::InteiroDeDigitos(v, digitos)) {
                         r.push_back(inteiro(digitos));
                         break;
                     }
@@ -608,13 +571,13 @@ std::vector<fb::Value> TSintegraRegLiteral::ValoresLiteral(int codTipo10, const 
                 case L::STrocaApostrofo: r.push_back(texto(Rotinasgerais::TrocaApostrofos(Campo(c.campo).valor))); break;
                 case L::N: {
                     const QString& v = Campo(c.campo).valor;
-                    r.push_back(vazio(v) ? fb::Value() : fb::Value(numeroDoValor(v)));
+                    r.push_back(geralLibSintegra::ValorVazio(v) ? fb::Value() : fb::Value(numeroDoValor(v)));
                     break;
                 }
                 case L::D: {
                     const QString& v = Campo(c.campo).valor;
                     // The split's own form, dd/mm/yyyy of a day that exists, at once.
-                    const QDate dia = diaDoValor(v);
+                    const QDate dia = geralLibSintegra::DiaDoValor(v);
                     if (dia.isValid()) {
                         r.push_back(fb::Value(dia));
                         break;
