@@ -3,8 +3,12 @@
 // first coupons create them, the later ones find them), into registers
 // emptied before every run. Beside it, in the same run, the yardstick: the
 // same coupon, item, product and taxation rows written by INSERTs prepared
-// once with bound values, in one transaction. Goal: the transfer runs at
-// least at half the yardstick's speed (at most twice its time).
+// once with bound values, in one transaction. The yardstick leaves out what
+// the transfer does besides writing: reading its list of the store's items
+// (measured alone as Lista), a savepoint and its release around every
+// coupon, the keys drawn from the generators and a commit every 300
+// coupons. Goal: the transfer runs at least at half the yardstick's speed
+// (at most twice its time).
 #include "AuditoriaBench.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/BoundCommand.h"
@@ -114,6 +118,25 @@ void Transferencia(benchmark::State& state) {
     state.counters["cupons_s"] = benchmark::Counter(double(kCupons), benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// The transfer's list alone: the store's coupon items not yet transferred,
+// opened and read to their last row, as the transfer reads them first.
+void Lista(benchmark::State& state) {
+    Base& b = B();
+    int linhas = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.Esvazia();
+        state.ResumeTiming();
+        ui::DataSource* ds = b.dm.AudImpEcfCupDoTdm_2(QString());
+        fb::Query& q = *ds->DataSet();
+        linhas = 0;
+        for (q.First(); !q.Eof(); q.Next()) ++linhas;
+        b.dm.FechaQueryGenerico(ds);
+    }
+    if (linhas != kCupons * kItensPorCupom) state.SkipWithError("the list lacks rows");
+    state.counters["linhas"] = linhas;
+}
+
 // The yardstick: the same rows, prepared INSERTs with bound values, one
 // transaction.
 void InsercoesPreparadas(benchmark::State& state) {
@@ -167,4 +190,5 @@ void InsercoesPreparadas(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(Transferencia)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(Lista)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 BENCHMARK(InsercoesPreparadas)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();

@@ -11,6 +11,7 @@
 
 #include <QDate>
 
+#include <array>
 #include <vector>
 
 using consulta::ErroConsulta;
@@ -80,14 +81,36 @@ fb::Value Divide(const fb::Value& v, int casas, int arredonda) {
     return fb::Value(r);
 }
 
+namespace col {
+
+// The columns of the lists that the transfers read.
+enum Coluna : int {
+    TDM_CODCUPOM, CODCUPOM, CODIGO, NUMFAB, CNPJUSUARIO, MFADIC, TIPOECF, MARCA, MODELO, VERSAOSB, NUMUSUARIO,
+    NUMDOCTO, COO, DATAINIEMISSAO, SUBTOTDOCTO, DESCSUBTOTDOCTO, TIPODESCDOCTO, ACRESSUBTOTDOCTO, TIPOACRESDOCTO,
+    TOTLIQUIDO, INDICACANCELA, ORDEMDESCACRES, NOMEADQUIR, CPFCNPJADQUIR, DECIMAISQTE, DECIMAISVLR, DESCRICAO,
+    UNIDADE, TIPO, CCF_CVC_CBP, QUANTIDADE, VLRUNITARIO, VLRTOTLIQ,
+    kQuantas
+};
+
+const char* const kNomes[kQuantas] = {
+    "TDM_CODCUPOM", "CODCUPOM", "CODIGO", "NUMFAB", "CNPJUSUARIO", "MFADIC", "TIPOECF", "MARCA", "MODELO",
+    "VERSAOSB", "NUMUSUARIO", "NUMDOCTO", "COO", "DATAINIEMISSAO", "SUBTOTDOCTO", "DESCSUBTOTDOCTO",
+    "TIPODESCDOCTO", "ACRESSUBTOTDOCTO", "TIPOACRESDOCTO", "TOTLIQUIDO", "INDICACANCELA", "ORDEMDESCACRES",
+    "NOMEADQUIR", "CPFCNPJADQUIR", "DECIMAISQTE", "DECIMAISVLR", "DESCRICAO", "UNIDADE", "TIPO", "CCF_CVC_CBP",
+    "QUANTIDADE", "VLRUNITARIO", "VLRTOTLIQ",
+};
+
+}  // namespace col
+
 }  // namespace
 
-// One row of a list: its columns by name, the first of a name kept (the
-// item's, where the item and its coupon share one).
+// One row of a list: the columns the transfers read, each the first of its
+// name in the list (the item's, where the item and its coupon share one);
+// NULL for a name the list lacks.
 struct TransfereEcfs::Linha {
-    QHash<QString, fb::Value> v;
-    fb::Value operator[](const char* nome) const { return v.value(QLatin1String(nome)); }
-    QString Texto(const char* nome) const { return v.value(QLatin1String(nome)).toString().trimmed(); }
+    std::array<fb::Value, col::kQuantas> v;
+    const fb::Value& operator[](int coluna) const { return v[size_t(coluna)]; }
+    QString Texto(int coluna) const { return v[size_t(coluna)].toString().trimmed(); }
 };
 
 namespace {
@@ -96,16 +119,73 @@ template <class L>
 std::vector<L> LeLinhas(fb::Query& q) {
     std::vector<L> r;
     if (!q.Active()) return r;
-    for (q.First(); !q.Eof(); q.Next()) {
+    q.First();
+    // The column of each name, the first one: walked from the end, the
+    // earlier column overwrites the later.
+    QHash<QString, int> primeira;
+    for (int i = q.FieldCount() - 1; i >= 0; --i) primeira.insert(q.Fields(i).FieldName(), i);
+    int indice[col::kQuantas];
+    for (int c = 0; c < col::kQuantas; ++c) indice[c] = primeira.value(QLatin1String(col::kNomes[c]), -1);
+    for (; !q.Eof(); q.Next()) {
         L l;
-        for (int i = 0; i < q.FieldCount(); ++i) {
-            const fb::Field f = q.Fields(i);
-            if (!l.v.contains(f.FieldName())) l.v.insert(f.FieldName(), f.value());
-        }
+        for (int c = 0; c < col::kQuantas; ++c)
+            if (indice[c] >= 0) l.v[size_t(c)] = q.Fields(indice[c]).value();
         r.push_back(std::move(l));
     }
     q.First();
     return r;
+}
+
+}  // namespace
+
+// A table the transfers write: its INSERT's columns after CODIGO, and its
+// place among the prepared INSERTs.
+struct DestinoEcf {
+    int lugar;
+    const QString& tabela;
+    QStringList colunas;
+};
+
+namespace {
+
+const DestinoEcf& DestinoEcfs() {
+    static const DestinoEcf d{0, kEcfs,
+                              {QStringLiteral("CODESTAB"), QStringLiteral("NUMFAB"), QStringLiteral("MFADIC"),
+                               QStringLiteral("TIPOECF"), QStringLiteral("MARCA"), QStringLiteral("MODELO"),
+                               QStringLiteral("VERSAOSB"), QStringLiteral("NUMUSUARIO")}};
+    return d;
+}
+
+const DestinoEcf& DestinoCupons() {
+    static const DestinoEcf d{
+        1, kCupons,
+        {QStringLiteral("CODECF"), QStringLiteral("TDM_CODCUPOM"), QStringLiteral("NUMFAB"), QStringLiteral("MFADIC"),
+         QStringLiteral("MODELO"), QStringLiteral("NUMUSUARIO"), QStringLiteral("NUMDOCTO"), QStringLiteral("COO"),
+         QStringLiteral("DATAINIEMISSAO"), QStringLiteral("SUBTOTDOCTO"), QStringLiteral("DESCSUBTOTDOCTO"),
+         QStringLiteral("TIPODESCDOCTO"), QStringLiteral("ACRESSUBTOTDOCTO"), QStringLiteral("TIPOACRESDOCTO"),
+         QStringLiteral("TOTLIQUIDO"), QStringLiteral("INDICACANCELA"), QStringLiteral("ORDEMDESCACRES"),
+         QStringLiteral("NOMEADQUIR"), QStringLiteral("CPFCNPJADQUIR")}};
+    return d;
+}
+
+const DestinoEcf& DestinoProdutos() {
+    static const DestinoEcf d{2, kProdutos, {QStringLiteral("DESCRICAO"), QStringLiteral("UNIDADE")}};
+    return d;
+}
+
+const DestinoEcf& DestinoTributacao() {
+    static const DestinoEcf d{3, kTributacao, {QStringLiteral("CODPRODSERV"), QStringLiteral("DATA_INI_VIG")}};
+    return d;
+}
+
+const DestinoEcf& DestinoItens() {
+    static const DestinoEcf d{
+        4, kItens,
+        {QStringLiteral("CODCUPOM"), QStringLiteral("TIPO"), QStringLiteral("NUMFAB"), QStringLiteral("MODELO"),
+         QStringLiteral("NUMUSUARIO"), QStringLiteral("COO"), QStringLiteral("CCF_CVC_CBP"),
+         QStringLiteral("CODPRODSERV"), QStringLiteral("QUANTIDADE"), QStringLiteral("VLRUNITARIO"),
+         QStringLiteral("VLRTOTLIQ")}};
+    return d;
 }
 
 }  // namespace
@@ -162,21 +242,22 @@ int64_t TransfereEcfs::Chave(const QString& tabela) {
     return b.proxima++;
 }
 
-int TransfereEcfs::Insere(const QString& tabela, const QStringList& colunas, const std::vector<fb::Value>& valores,
-                          bool) {
-    QStringList marcas{QStringLiteral("?")};
-    for (qsizetype i = 0; i < colunas.size(); ++i) marcas << QStringLiteral("?");
-    fb::BoundCommand& c =
-        Comando(QStringLiteral("insere ") + tabela,
-                QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" ( CODIGO, ") +
-                    colunas.join(QStringLiteral(", ")) + QStringLiteral(" ) VALUES ( ") +
-                    marcas.join(QStringLiteral(", ")) + QStringLiteral(" )"));
-    const int64_t chave = Chave(tabela);
-    std::vector<fb::Value> v;
-    v.reserve(valores.size() + 1);
-    v.emplace_back(chave);
-    v.insert(v.end(), valores.begin(), valores.end());
-    c.Execute(v);
+int TransfereEcfs::Insere(const DestinoEcf& destino, std::vector<fb::Value>&& valores) {
+    std::unique_ptr<fb::BoundCommand>& c = insercoes_[destino.lugar];
+    if (!c) {
+        QStringList marcas{QStringLiteral("?")};
+        for (qsizetype i = 0; i < destino.colunas.size(); ++i) marcas << QStringLiteral("?");
+        if (!dm_.db() || !dm_.tr()) throw ErroConsulta(QStringLiteral("banco de dados da auditoria não atribuído"));
+        dm_.tr()->EnsureStarted();
+        c = std::make_unique<fb::BoundCommand>(
+            *dm_.db(), *dm_.tr(),
+            QStringLiteral("INSERT INTO ") + destino.tabela + QStringLiteral(" ( CODIGO, ") +
+                destino.colunas.join(QStringLiteral(", ")) + QStringLiteral(" ) VALUES ( ") +
+                marcas.join(QStringLiteral(", ")) + QStringLiteral(" )"));
+    }
+    const int64_t chave = Chave(destino.tabela);
+    valores.front() = fb::Value(chave);
+    c->Execute(valores);
     return int(chave);
 }
 
@@ -236,8 +317,8 @@ ResumoTransfEcf TransfereEcfs::TransfereEquipamentos(fb::Query& lista) {
             break;
         }
         r.processados = ++ordinal;
-        const QString numFab = l.Texto("NUMFAB");
-        const QString cnpjUsuario = l.Texto("CNPJUSUARIO");
+        const QString numFab = l.Texto(col::NUMFAB);
+        const QString cnpjUsuario = l.Texto(col::CNPJUSUARIO);
         try {
             if (cnpj.isEmpty() || CnpjNumerico(cnpjUsuario) != cnpj) {
                 ++r.ignorados;
@@ -245,27 +326,24 @@ ResumoTransfEcf TransfereEcfs::TransfereEquipamentos(fb::Query& lista) {
                              .arg(numFab, cnpjUsuario);
             } else if (numFab.isEmpty()) {
                 ++r.ignorados;
-                r.log << QStringLiteral("registro %1: ECF sem número de fabricação").arg(l.Texto("CODIGO"));
+                r.log << QStringLiteral("registro %1: ECF sem número de fabricação").arg(l.Texto(col::CODIGO));
             } else if (EcfCadastrada(numFab) != 0) {
                 ++r.ignorados;
                 r.log << QStringLiteral("ECF %1: já cadastrada").arg(numFab);
             } else {
                 int codigo = 0;
                 dm_.Unidade([&] {
-                    codigo = Insere(kEcfs,
-                           {QStringLiteral("CODESTAB"), QStringLiteral("NUMFAB"),
-                            QStringLiteral("MFADIC"), QStringLiteral("TIPOECF"), QStringLiteral("MARCA"),
-                            QStringLiteral("MODELO"), QStringLiteral("VERSAOSB"), QStringLiteral("NUMUSUARIO")},
-                           {fb::Value(int64_t(CodigoEstab.trimmed().toLongLong())),
-                            fb::Value(numFab), Texto(l["MFADIC"]), Texto(l["TIPOECF"]), Texto(l["MARCA"]),
-                            Texto(l["MODELO"]), Texto(l["VERSAOSB"]), Texto(l["NUMUSUARIO"])},
-                           true);
+                    codigo = Insere(DestinoEcfs(),
+                                    {fb::Value(), fb::Value(int64_t(CodigoEstab.trimmed().toLongLong())),
+                                     fb::Value(numFab), Texto(l[col::MFADIC]), Texto(l[col::TIPOECF]),
+                                     Texto(l[col::MARCA]), Texto(l[col::MODELO]), Texto(l[col::VERSAOSB]),
+                                     Texto(l[col::NUMUSUARIO])});
                 });
                 ecfs_.insert(numFab, codigo);
                 ++r.escritos;
             }
         } catch (const std::exception& e) {
-            r.falhas.append({l.Texto("CODIGO"), consulta::TextoDoErro(e)});
+            r.falhas.append({l.Texto(col::CODIGO), consulta::TextoDoErro(e)});
         }
         if (Progresso) Progresso(ordinal, r);
     }
@@ -282,11 +360,13 @@ ResumoTransfEcf TransfereEcfs::TransfereCupons(fb::Query& lista) {
     for (size_t i = 0; i < linhas.size();) {
         // The items of one coupon follow each other.
         size_t fim = i + 1;
-        const QString cupom = linhas[i].Texto("CODCUPOM");
-        while (fim < linhas.size() && linhas[fim].Texto("CODCUPOM") == cupom) ++fim;
-        std::vector<Linha> itens;
+        const fb::Value& codigoCupom = linhas[i][col::CODCUPOM];
+        const QString cupom = linhas[i].Texto(col::CODCUPOM);
+        while (fim < linhas.size() && (linhas[fim][col::CODCUPOM] == codigoCupom || linhas[fim].Texto(col::CODCUPOM) == cupom))
+            ++fim;
+        std::vector<const Linha*> itens;
         for (size_t k = i; k < fim; ++k)
-            if (linhas[k]["TDM_CODCUPOM"].isNull()) itens.push_back(linhas[k]);
+            if (linhas[k][col::TDM_CODCUPOM].isNull()) itens.push_back(&linhas[k]);
         i = fim;
         if (itens.empty()) continue;
         if (Interrompe && Interrompe()) {
@@ -307,14 +387,14 @@ ResumoTransfEcf TransfereEcfs::TransfereCupons(fb::Query& lista) {
     return r;
 }
 
-void TransfereEcfs::TransfereCupom(const std::vector<Linha>& itens, ResumoTransfEcf& r) {
-    const Linha& c = itens.front();
-    const QString numFab = c.Texto("NUMFAB");
+void TransfereEcfs::TransfereCupom(const std::vector<const Linha*>& itens, ResumoTransfEcf& r) {
+    const Linha& c = *itens.front();
+    const QString numFab = c.Texto(col::NUMFAB);
     const int ecf = numFab.isEmpty() ? 0 : EcfCadastrada(numFab);
     if (ecf == 0) {
         ++r.ignorados;
         r.log << QStringLiteral("cupom %1: ECF %2 não cadastrada (transporte as ECFs primeiro)")
-                     .arg(c.Texto("CODCUPOM"), numFab);
+                     .arg(c.Texto(col::CODCUPOM), numFab);
         return;
     }
     // What this coupon teaches the run, kept only once it is committed.
@@ -322,49 +402,36 @@ void TransfereEcfs::TransfereCupom(const std::vector<Linha>& itens, ResumoTransf
     int escritos = 0;
     dm_.Unidade(
         [&] {
-        const int casasVlrCupom = Casas(c["DECIMAISVLR"], 2, "DECIMAISVLR");
-        const int codigoCupom = Insere(kCupons,
-               {QStringLiteral("CODECF"), QStringLiteral("TDM_CODCUPOM"),
-                QStringLiteral("NUMFAB"), QStringLiteral("MFADIC"), QStringLiteral("MODELO"),
-                QStringLiteral("NUMUSUARIO"), QStringLiteral("NUMDOCTO"), QStringLiteral("COO"),
-                QStringLiteral("DATAINIEMISSAO"), QStringLiteral("SUBTOTDOCTO"), QStringLiteral("DESCSUBTOTDOCTO"),
-                QStringLiteral("TIPODESCDOCTO"), QStringLiteral("ACRESSUBTOTDOCTO"), QStringLiteral("TIPOACRESDOCTO"),
-                QStringLiteral("TOTLIQUIDO"), QStringLiteral("INDICACANCELA"), QStringLiteral("ORDEMDESCACRES"),
-                QStringLiteral("NOMEADQUIR"), QStringLiteral("CPFCNPJADQUIR")},
-               {fb::Value(int64_t(ecf)), c["CODCUPOM"], Texto(c["NUMFAB"]),
-                Texto(c["MFADIC"]), Texto(c["MODELO"]), Texto(c["NUMUSUARIO"]), Texto(c["NUMDOCTO"]), c["COO"],
-                c["DATAINIEMISSAO"], Divide(c["SUBTOTDOCTO"], casasVlrCupom, 2),
-                Divide(c["DESCSUBTOTDOCTO"], casasVlrCupom, 2), Texto(c["TIPODESCDOCTO"]),
-                Divide(c["ACRESSUBTOTDOCTO"], casasVlrCupom, 2), Texto(c["TIPOACRESDOCTO"]),
-                Divide(c["TOTLIQUIDO"], casasVlrCupom, 2), Texto(c["INDICACANCELA"]), Texto(c["ORDEMDESCACRES"]),
-                Texto(c["NOMEADQUIR"]), Texto(c["CPFCNPJADQUIR"])},
-               true);
-        for (const Linha& l : itens) {
-            const int casasQte = Casas(l["DECIMAISQTE"], 3, "DECIMAISQTE");
-            const int casasVlr = Casas(l["DECIMAISVLR"], 2, "DECIMAISVLR");
-            const QString descricao = l.Texto("DESCRICAO");
-            const QString unidade = l.Texto("UNIDADE");
+        const int casasVlrCupom = Casas(c[col::DECIMAISVLR], 2, "DECIMAISVLR");
+        const int codigoCupom = Insere(
+            DestinoCupons(),
+            {fb::Value(), fb::Value(int64_t(ecf)), c[col::CODCUPOM], Texto(c[col::NUMFAB]), Texto(c[col::MFADIC]),
+             Texto(c[col::MODELO]), Texto(c[col::NUMUSUARIO]), Texto(c[col::NUMDOCTO]), c[col::COO],
+             c[col::DATAINIEMISSAO], Divide(c[col::SUBTOTDOCTO], casasVlrCupom, 2),
+             Divide(c[col::DESCSUBTOTDOCTO], casasVlrCupom, 2), Texto(c[col::TIPODESCDOCTO]),
+             Divide(c[col::ACRESSUBTOTDOCTO], casasVlrCupom, 2), Texto(c[col::TIPOACRESDOCTO]),
+             Divide(c[col::TOTLIQUIDO], casasVlrCupom, 2), Texto(c[col::INDICACANCELA]),
+             Texto(c[col::ORDEMDESCACRES]), Texto(c[col::NOMEADQUIR]), Texto(c[col::CPFCNPJADQUIR])});
+        for (const Linha* item : itens) {
+            const Linha& l = *item;
+            const int casasQte = Casas(l[col::DECIMAISQTE], 3, "DECIMAISQTE");
+            const int casasVlr = Casas(l[col::DECIMAISVLR], 2, "DECIMAISVLR");
+            const QString descricao = l.Texto(col::DESCRICAO);
+            const QString unidade = l.Texto(col::UNIDADE);
             const QString chave = descricao + QLatin1Char('\x1f') + unidade;
             int produto = novos.value(chave);
             if (produto == 0) produto = ProdutoCadastrado(descricao, unidade);
             if (produto == 0) {
-                produto = Insere(kProdutos, {QStringLiteral("DESCRICAO"), QStringLiteral("UNIDADE")},
-                                 {fb::Value(descricao), unidade.isEmpty() ? fb::Value() : fb::Value(unidade)}, true);
-                Insere(kTributacao,
-                       {QStringLiteral("CODPRODSERV"), QStringLiteral("DATA_INI_VIG")},
-                       {fb::Value(int64_t(produto)),
-                        fb::Value(QDate(1900, 1, 1))});
+                produto = Insere(DestinoProdutos(),
+                                 {fb::Value(), fb::Value(descricao), unidade.isEmpty() ? fb::Value() : fb::Value(unidade)});
+                Insere(DestinoTributacao(), {fb::Value(), fb::Value(int64_t(produto)), fb::Value(QDate(1900, 1, 1))});
                 novos.insert(chave, produto);
             }
-            Insere(kItens,
-                   {QStringLiteral("CODCUPOM"), QStringLiteral("TIPO"),
-                    QStringLiteral("NUMFAB"), QStringLiteral("MODELO"), QStringLiteral("NUMUSUARIO"),
-                    QStringLiteral("COO"), QStringLiteral("CCF_CVC_CBP"), QStringLiteral("CODPRODSERV"),
-                    QStringLiteral("QUANTIDADE"), QStringLiteral("VLRUNITARIO"), QStringLiteral("VLRTOTLIQ")},
-                   {fb::Value(int64_t(codigoCupom)), Texto(l["TIPO"]),
-                    Texto(l["NUMFAB"]), Texto(l["MODELO"]), l["NUMUSUARIO"], l["COO"], l["CCF_CVC_CBP"],
-                    fb::Value(int64_t(produto)), Divide(l["QUANTIDADE"], casasQte, -1),
-                    Divide(l["VLRUNITARIO"], casasVlr, 2), Divide(l["VLRTOTLIQ"], casasVlr, casasVlr)});
+            Insere(DestinoItens(),
+                   {fb::Value(), fb::Value(int64_t(codigoCupom)), Texto(l[col::TIPO]), Texto(l[col::NUMFAB]),
+                    Texto(l[col::MODELO]), l[col::NUMUSUARIO], l[col::COO], l[col::CCF_CVC_CBP],
+                    fb::Value(int64_t(produto)), Divide(l[col::QUANTIDADE], casasQte, -1),
+                    Divide(l[col::VLRUNITARIO], casasVlr, 2), Divide(l[col::VLRTOTLIQ], casasVlr, casasVlr)});
             ++escritos;
         }
         },

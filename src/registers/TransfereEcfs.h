@@ -38,8 +38,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 class Tdmarquivos;
+struct DestinoEcf;
 namespace fb {
 class BoundCommand;
 class Query;
@@ -99,13 +101,13 @@ private:
     // The registered product of a description and unit, 0 when none.
     int ProdutoCadastrado(const QString& descricao, const QString& unidade);
     fb::BoundCommand& Comando(const QString& nome, const QString& sql);
-    // One row, its key drawn from the table's generator in blocks (a key
-    // of a unit undone is not used again); returns the key.
-    int Insere(const QString& tabela, const QStringList& colunas, const std::vector<fb::Value>& valores,
-               bool devolveChave = false);
+    // One row into a table, its key drawn from the table's generator in
+    // blocks (a key of a unit undone is not used again) and put in front of
+    // the values; returns the key. The table's INSERT is prepared once.
+    int Insere(const DestinoEcf& destino, std::vector<fb::Value>&& valores);
     // The next key of the table, from its generator, a block at a time.
     int64_t Chave(const QString& tabela);
-    void TransfereCupom(const std::vector<Linha>& itens, ResumoTransfEcf& r);
+    void TransfereCupom(const std::vector<const Linha*>& itens, ResumoTransfEcf& r);
 
     Tdmarquivos& dm_;
     std::map<QString, std::unique_ptr<fb::BoundCommand>> comandos_;
@@ -114,6 +116,8 @@ private:
         int64_t ultima = 0;
     };
     std::map<QString, BlocoChaves> chaves_;
+    // The INSERT of each table, by its place among the tables written.
+    std::unique_ptr<fb::BoundCommand> insercoes_[5];
     // What the run learnt from units already committed.
     QHash<QString, int> ecfs_;
     QHash<QString, int> produtos_;

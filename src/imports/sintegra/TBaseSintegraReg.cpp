@@ -81,10 +81,7 @@ bool TBaseSintegraReg::VerificaTamanho() const {
     return true;
 }
 
-TCampoSint& TBaseSintegraReg::Campo(int indice) const {
-    if (indice < 0 || indice >= QtdeCampos()) throw Erro(QStringLiteral("quantidade campos maior que limite"));
-    return *campos[size_t(indice)];
-}
+void TBaseSintegraReg::CampoForaDoLimite() { throw Erro(QStringLiteral("quantidade campos maior que limite")); }
 
 void TBaseSintegraReg::AtribuiValorCampo(int indice, const QString& texto) {
     if (indice < 0 || indice >= QtdeCampos())
@@ -101,8 +98,17 @@ void TBaseSintegraReg::desmontaTexto(const QString& linha) {
                    QStringLiteral(")"));
     int inicio = 0;
     for (int i = 0; i < QtdeCampos(); ++i) {
-        const TCampoSint& c = *campos[size_t(i)];
-        const QStringView pedaco = QStringView(linha).mid(inicio, c.tamanho);
+        TCampoSint& c = *campos[size_t(i)];
+        // Within the line: its length is the sum of the fields'.
+        const QStringView pedaco(linha.constData() + inicio, c.tamanho);
+        // The usual field is written straight into the value and its
+        // formatted twin, in the buffers of the line before; only a field
+        // the full routines must read goes through them.
+        if (geralLibSintegra::DesmontaCampoEm(c.tipo, pedaco, c.decimais, c.valor)) {
+            geralLibSintegra::CopiaTexto(c.valor, c.formatado);
+            inicio += c.tamanho;
+            continue;
+        }
         QString v;
         try {
             switch (c.tipo.unicode()) {
@@ -270,8 +276,33 @@ fb::Value numeroExato(const QString& valor) {
     return fb::Value(fb::Decimal{escalado, escala});
 }
 
+// The exact number of a value in the split's own form (digits, at most
+// one comma between digits, at most 18 digits), as numeroExato reads it;
+// false for any other text.
+bool numeroDaDivisao(const QString& valor, fb::Decimal& d) {
+    int64_t n = 0;
+    int digitos = 0, escala = 0;
+    bool virgula = false;
+    for (qsizetype i = 0; i < valor.size(); ++i) {
+        const QChar c = valor.at(i);
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            if (++digitos > 18) return false;
+            n = n * 10 + (c.unicode() - '0');
+            if (virgula) --escala;
+        } else if (c == QLatin1Char(',') && !virgula && i > 0 && i + 1 < valor.size()) {
+            virgula = true;
+        } else {
+            return false;
+        }
+    }
+    if (digitos == 0) return false;
+    d = fb::Decimal{n, escala};
+    return true;
+}
+
 // An integer given as its digits; NULL for a blank value.
 fb::Value inteiroDoTexto(const QString& valor) {
+    if (int64_t n = 0; geralLibSintegra::InteiroDeDigitos(valor, n)) return fb::Value(n);
     const QString t = Rotinasgerais::Trim(valor);
     if (t.isEmpty()) return {};
     bool ok = false;
@@ -373,6 +404,7 @@ std::vector<fb::Value> TBaseSintegraReg::ValoresInsert(const ChavesSint& chaves)
     std::vector<fb::Value> r;
     r.reserve(d.colunas.size());
     const auto chave = [](const QString& texto, const char* coluna) {
+        if (int64_t n = 0; geralLibSintegra::InteiroDeDigitos(texto, n)) return fb::Value(n);
         const QString t = textoChave(texto, coluna);
         if (t.isEmpty()) throw Erro(QStringLiteral("chave vazia na coluna ") + QLatin1String(coluna));
         return fb::Value(int64_t(t.toLongLong()));
@@ -388,20 +420,30 @@ std::vector<fb::Value> TBaseSintegraReg::ValoresInsert(const ChavesSint& chaves)
                     break;
                 case ValorColunaSint::NumeroTexto: {
                     const QString& v = Campo(c.campo).valor;
-                    r.push_back(Rotinasgerais::Trim(v).isEmpty() ? fb::Value() : fb::Value(v));
+                    r.push_back(geralLibSintegra::ValorVazio(v) ? fb::Value() : fb::Value(v));
                     break;
                 }
                 case ValorColunaSint::Data: {
+                    // The split's own form, dd/mm/yyyy of a day that exists, at once.
+                    if (const QDate dia = geralLibSintegra::DiaDoValor(Campo(c.campo).valor); dia.isValid()) {
+                        r.push_back(fb::Value(dia));
+                        break;
+                    }
                     const QString t = dataSql(Campo(c.campo).valor);
                     r.push_back(t.isEmpty() ? fb::Value() : fb::Value(dataDoTextoSql(t)));
                     break;
                 }
                 case ValorColunaSint::TextoOuNulo: {
                     const QString& v = Campo(c.campo).valor;
-                    r.push_back(Rotinasgerais::Trim(v).isEmpty() ? fb::Value() : fb::Value(v));
+                    r.push_back(geralLibSintegra::ValorVazio(v) ? fb::Value() : fb::Value(v));
                     break;
                 }
-                case ValorColunaSint::Numero: r.push_back(numeroExato(Campo(c.campo).valor)); break;
+                case ValorColunaSint::Numero: {
+                    const QString& v = Campo(c.campo).valor;
+                    fb::Decimal d;
+                    r.push_back(numeroDaDivisao(v, d) ? fb::Value(d) : numeroExato(v));
+                    break;
+                }
                 case ValorColunaSint::InteiroEmTexto: r.push_back(inteiroDoTexto(Campo(c.campo).valor)); break;
             }
         } catch (const std::exception& e) {

@@ -133,7 +133,10 @@ public:
     int SomaTamanhos() const;
     int TamanhoRegistro() const { return tamanhoRegistro; }
     bool VerificaTamanho() const;
-    TCampoSint& Campo(int indice) const;
+    TCampoSint& Campo(int indice) const {
+        if (indice < 0 || indice >= QtdeCampos()) CampoForaDoLimite();
+        return *campos[size_t(indice)];
+    }
     void AtribuiValorCampo(int indice, const QString& texto);
 
     // Splits a record line (without its line end) into the field values. A
@@ -177,6 +180,7 @@ protected:
     static QString TextoChave(const QString& chave, const char* coluna);
 
 private:
+    [[noreturn]] static void CampoForaDoLimite();
     const RegistroSintDef& def() const;
     // The value of one column as the INSERT text writes it.
     QString LiteralColuna(const ColunaSintDef& coluna, const ChavesSint& chaves) const;

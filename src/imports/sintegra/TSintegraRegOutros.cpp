@@ -442,29 +442,6 @@ fb::Decimal numeroDoValor(const QString& valor) {
     return fb::Decimal{negativo ? -n : n, scale};
 }
 
-// Whether the value is empty after blanks and control characters are
-// trimmed, the literal routines' test for NULL.
-bool vazio(const QString& v) {
-    for (QChar c : v)
-        if (c.unicode() > 32) return false;
-    return true;
-}
-
-// The day of a value written dd/mm/yyyy with digits only; invalid for any
-// other text and for a day that does not exist.
-QDate diaDoValor(const QString& v) {
-    if (v.size() != 10 || v.at(2) != QLatin1Char('/') || v.at(5) != QLatin1Char('/')) return {};
-    int partes[3] = {0, 0, 0};
-    const int inicio[3] = {0, 3, 6}, tamanho[3] = {2, 2, 4};
-    for (int p = 0; p < 3; ++p)
-        for (int i = inicio[p]; i < inicio[p] + tamanho[p]; ++i) {
-            const QChar c = v.at(i);
-            if (c < QLatin1Char('0') || c > QLatin1Char('9')) return {};
-            partes[p] = partes[p] * 10 + (c.unicode() - '0');
-        }
-    return QDate(partes[2], partes[1], partes[0]);
-}
-
 }  // namespace
 
 // ------------------------------------------------------------ shared part
@@ -548,45 +525,59 @@ void TSintegraRegLiteral::MontaInsertLiteral(int codTipo10, const QString& vincu
 std::vector<fb::Value> TSintegraRegLiteral::ValoresLiteral(int codTipo10, const QString& vinculo) const {
     std::vector<fb::Value> r;
     r.reserve(def_.colunas.size());
-    const auto texto = [](const QString& v) { return vazio(v) ? fb::Value() : fb::Value(v); };
+    const auto texto = [](const QString& v) { return geralLibSintegra::ValorVazio(v) ? fb::Value() : fb::Value(v); };
+    const auto inteiro = [](int64_t n) { return fb::Value(n); };
+    // A key as the INSERT text writes it; the plain digits of the usual
+    // key at once.
+    const auto chave = [](const QString& k, const char* coluna, int64_t& n) {
+        if (geralLibSintegra::InteiroDeDigitos(k, n)) return true;
+        const QString t = TextoChave(k, coluna);
+        n = t.toLongLong();
+        return !t.isEmpty();
+    };
     for (size_t i = 0; i < def_.colunas.size(); ++i) {
         const ColunaLiteralDef& c = def_.colunas[i];
         try {
             switch (c.literal) {
                 case L::Codigo: {
-                    const QString t = TextoChave(codigo, "CODIGO");
-                    if (t.isEmpty()) throw Erro(QStringLiteral("chave vazia na coluna CODIGO"));
-                    r.push_back(fb::Value(int64_t(t.toLongLong())));
+                    int64_t n = 0;
+                    if (!chave(codigo, "CODIGO", n)) throw Erro(QStringLiteral("chave vazia na coluna CODIGO"));
+                    r.push_back(inteiro(n));
                     break;
                 }
-                case L::CodTipo10: r.push_back(fb::Value(int64_t(codTipo10))); break;
+                case L::CodTipo10: r.push_back(inteiro(codTipo10)); break;
                 case L::ChaveVinculo: {
-                    const QString t = TextoChave(vinculo, nomesColunas_[i].constData());
-                    r.push_back(t.isEmpty() ? fb::Value() : fb::Value(int64_t(t.toLongLong())));
+                    int64_t n = 0;
+                    r.push_back(chave(vinculo, nomesColunas_[i].constData(), n) ? inteiro(n) : fb::Value());
                     break;
                 }
                 case L::S: {
                     const QString& v = Campo(c.campo).valor;
-                    if (!c.inteiro || vazio(v)) {
+                    if (!c.inteiro || geralLibSintegra::ValorVazio(v)) {
                         r.push_back(texto(v));
+                        break;
+                    }
+                    int64_t digitos = 0;
+                    if (geralLibSintegra::InteiroDeDigitos(v, digitos)) {
+                        r.push_back(inteiro(digitos));
                         break;
                     }
                     bool ok = false;
                     const qlonglong n = Rotinasgerais::Trim(v).toLongLong(&ok);
                     if (!ok) throw Erro(QStringLiteral("valor não inteiro: '") + v + QLatin1Char('\''));
-                    r.push_back(fb::Value(int64_t(n)));
+                    r.push_back(inteiro(n));
                     break;
                 }
                 case L::STrocaApostrofo: r.push_back(texto(Rotinasgerais::TrocaApostrofos(Campo(c.campo).valor))); break;
                 case L::N: {
                     const QString& v = Campo(c.campo).valor;
-                    r.push_back(vazio(v) ? fb::Value() : fb::Value(numeroDoValor(v)));
+                    r.push_back(geralLibSintegra::ValorVazio(v) ? fb::Value() : fb::Value(numeroDoValor(v)));
                     break;
                 }
                 case L::D: {
                     const QString& v = Campo(c.campo).valor;
                     // The split's own form, dd/mm/yyyy of a day that exists, at once.
-                    const QDate dia = diaDoValor(v);
+                    const QDate dia = geralLibSintegra::DiaDoValor(v);
                     if (dia.isValid()) {
                         r.push_back(fb::Value(dia));
                         break;

@@ -7,6 +7,7 @@
 #include "text/BrFormat.h"
 #include "ui/Dialogs.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace geralLibSintegra {
@@ -135,34 +136,52 @@ bool soDigitos(QStringView texto) {
     return !texto.isEmpty();
 }
 
-// The value of a numeric field of digits only, built at once.
-QString valorDeDigitos(QStringView texto, int decimais) {
+// Makes the text hold n characters, keeping its own buffer when it is the
+// text's alone and large enough, and gives where they go.
+QChar* comTamanho(QString& destino, qsizetype n) {
+    if (destino.size() != n || !destino.isDetached()) destino.resize(n);
+    // Its own now: writing through the constant pointer detaches nothing.
+    return const_cast<QChar*>(destino.constData());
+}
+
+// The value of a numeric field of digits only, written into destino.
+void valorDeDigitos(QStringView texto, int decimais, QString& destino) {
     const qsizetype n = texto.size();
     const qsizetype fimInteiros = decimais > 0 && n >= decimais ? n - decimais : n;
     qsizetype i = 0;
     while (i < fimInteiros && texto.at(i) == QLatin1Char('0')) ++i;
     qsizetype fimFracao = n;
     while (fimFracao > fimInteiros && texto.at(fimFracao - 1) == QLatin1Char('0')) --fimFracao;
-    QString r;
-    r.reserve(fimFracao - i + 2);
-    if (i == fimInteiros) r += QLatin1Char('0');
-    else r += texto.mid(i, fimInteiros - i);
-    if (fimFracao > fimInteiros) {
-        r += QLatin1Char(',');
-        r += texto.mid(fimInteiros, fimFracao - fimInteiros);
+    const qsizetype inteiros = i == fimInteiros ? 1 : fimInteiros - i;
+    const qsizetype fracao = fimFracao - fimInteiros;
+    QChar* p = comTamanho(destino, inteiros + (fracao > 0 ? fracao + 1 : 0));
+    if (i == fimInteiros) *p++ = QLatin1Char('0');
+    else p = std::copy(texto.begin() + i, texto.begin() + fimInteiros, p);
+    if (fracao > 0) {
+        *p++ = QLatin1Char(',');
+        std::copy(texto.begin() + fimInteiros, texto.begin() + fimFracao, p);
     }
+}
+
+QString valorDeDigitos(QStringView texto, int decimais) {
+    QString r;
+    valorDeDigitos(texto, decimais, r);
     return r;
 }
 
-// dd/mm/yyyy of eight digits yyyymmdd.
+// dd/mm/yyyy of eight digits yyyymmdd, written into destino.
+void dataDeDigitos(QStringView t, QString& destino) {
+    QChar* p = comTamanho(destino, 10);
+    p = std::copy(t.begin() + 6, t.begin() + 8, p);
+    *p++ = QLatin1Char('/');
+    p = std::copy(t.begin() + 4, t.begin() + 6, p);
+    *p++ = QLatin1Char('/');
+    std::copy(t.begin(), t.begin() + 4, p);
+}
+
 QString dataDeDigitos(QStringView t) {
     QString r;
-    r.reserve(10);
-    r += t.mid(6, 2);
-    r += QLatin1Char('/');
-    r += t.mid(4, 2);
-    r += QLatin1Char('/');
-    r += t.mid(0, 4);
+    dataDeDigitos(t, r);
     return r;
 }
 
@@ -176,6 +195,32 @@ QString DesmontaCampoN(QStringView texto, int tamanho, int decimais, const QStri
 QString DesmontaCampoD(QStringView texto, const QString& nome) {
     if (texto.size() == 8 && soDigitos(texto)) return dataDeDigitos(texto);
     return DesmontaCampoD(texto.toString(), nome);
+}
+
+bool DesmontaCampoEm(QChar tipo, QStringView texto, int decimais, QString& destino) {
+    switch (tipo.unicode()) {
+        case 'N':
+            if (!soDigitos(texto)) return false;
+            valorDeDigitos(texto, decimais, destino);
+            return true;
+        case 'D':
+            if (texto.size() != 8 || !soDigitos(texto)) return false;
+            dataDeDigitos(texto, destino);
+            return true;
+        case 'X': {
+            const auto branco = [](QChar c) { return c.unicode() <= 32; };
+            qsizetype i = 0, j = texto.size();
+            while (i < j && branco(texto.at(i))) ++i;
+            while (j > i && branco(texto.at(j - 1))) --j;
+            CopiaTexto(texto.mid(i, j - i), destino);
+            return true;
+        }
+        default: CopiaTexto(texto, destino); return true;
+    }
+}
+
+void CopiaTexto(QStringView texto, QString& destino) {
+    std::copy(texto.begin(), texto.end(), comTamanho(destino, texto.size()));
 }
 
 QString DesmontaCampoN(const QString& texto, int /*tamanho*/, int decimais, const QString& nome) {

@@ -12,8 +12,11 @@
 // the caller names one).
 
 #include <QChar>
+#include <QDate>
 #include <QString>
 #include <QStringView>
+
+#include <cstdint>
 
 namespace geralLibSintegra {
 
@@ -47,6 +50,53 @@ QString DesmontaCampoX(QStringView texto);
 // field of blanks is empty; a part that is no number fails.
 QString DesmontaCampoD(const QString& texto, const QString& nome = QString());
 QString DesmontaCampoD(QStringView texto, const QString& nome = QString());
+
+// The value of a field text of the usual form (type 'N' digits only, 'D'
+// eight digits, 'X' and any other type always) written into destino, the
+// same text the routines above give, into destino's own buffer when it is
+// large enough and no other text shares it. False, destino untouched, for
+// a text only those routines read or refuse.
+bool DesmontaCampoEm(QChar tipo, QStringView texto, int decimais, QString& destino);
+// destino made a copy of the text, in its own buffer as above.
+void CopiaTexto(QStringView texto, QString& destino);
+
+// The typed forms of a value as the split leaves it, for the prepared
+// statements: whether it is empty after blanks and control characters are
+// trimmed (the literal routines' test for NULL); the number of a text of one
+// to 18 decimal digits and nothing else (false for any other); the day of
+// dd/mm/yyyy written with digits only (invalid for any other text and for a
+// day that does not exist).
+inline bool ValorVazio(const QString& v) {
+    // A text as the split leaves it shows at either end that it is not.
+    if (!v.isEmpty() && (v.front().unicode() > 32 || v.back().unicode() > 32)) return false;
+    for (QChar c : v)
+        if (c.unicode() > 32) return false;
+    return true;
+}
+
+inline bool InteiroDeDigitos(const QString& t, int64_t& n) {
+    if (t.isEmpty() || t.size() > 18) return false;
+    int64_t v = 0;
+    for (QChar c : t) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+        v = v * 10 + (c.unicode() - '0');
+    }
+    n = v;
+    return true;
+}
+
+inline QDate DiaDoValor(const QString& v) {
+    if (v.size() != 10 || v.at(2) != QLatin1Char('/') || v.at(5) != QLatin1Char('/')) return {};
+    int partes[3] = {0, 0, 0};
+    const int inicio[3] = {0, 3, 6}, tamanho[3] = {2, 2, 4};
+    for (int p = 0; p < 3; ++p)
+        for (int i = inicio[p]; i < inicio[p] + tamanho[p]; ++i) {
+            const QChar c = v.at(i);
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) return {};
+            partes[p] = partes[p] * 10 + (c.unicode() - '0');
+        }
+    return QDate(partes[2], partes[1], partes[0]);
+}
 
 QString ApenasDigitos(const QString& texto);
 // Only A-Z, a-z and 0-9.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <variant>
 
 namespace fb {
@@ -50,6 +51,7 @@ public:
                                  bool>;
     Value() = default;
     Value(const Storage& s) : v_(s) {}
+    Value(Storage&& s) : v_(std::move(s)) {}
     bool isNull() const { return std::holds_alternative<std::monostate>(v_); }
     const Storage& storage() const { return v_; }
     Storage& storage() { return v_; }

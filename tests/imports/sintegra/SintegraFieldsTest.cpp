@@ -7,6 +7,8 @@
 #include <QLocale>
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "common/Rotinasgerais.h"
 #include "imports/sintegra/geralLibSintegra.h"
@@ -200,4 +202,45 @@ TEST_P(SintegraFields, PaddingFillsUpToTheLengthAndRefusesLongerTexts) {
               QStringLiteral("função [PADR] de geralLibSintegra: string origem maior que o tamanho para ele definido"));
     EXPECT_EQ(ApenasDigitos(QStringLiteral("12.345/0001-9")), "1234500019");
     EXPECT_EQ(ApenasLetrasDigitos(QStringLiteral("Ação-1 b_Z")), "Ao1bZ");
+}
+
+TEST_P(SintegraFields, FieldTextsWrittenInPlaceGiveWhatTheFullRoutinesGive) {
+    const struct {
+        char tipo;
+        const char* texto;
+        int decimais;
+    } casos[] = {
+        {'N', "0000000015000", 2}, {'N', "00000001500", 3}, {'N', "0000000000000", 2}, {'N', "0000012345", 2},
+        {'N', "0001234567", 0},    {'N', "1", 2},           {'N', "05", 2},            {'N', "1234567890123456", 2},
+        {'D', "20040131", 0},      {'D', "00000000", 0},    {'X', " \tab c \r", 0},    {'X', "      ", 0},
+        {'X', "ISENTO        ", 0},
+    };
+    const auto completa = [](char tipo, const QString& t, int decimais) {
+        if (tipo == 'N') return DesmontaCampoN(t, t.size(), decimais);
+        if (tipo == 'D') return DesmontaCampoD(t);
+        return DesmontaCampoX(t);
+    };
+    for (const auto& c : casos) {
+        const QString texto = QString::fromLatin1(c.texto);
+        const QString esperado = completa(c.tipo, texto, c.decimais);
+        // Into nothing, into a longer text of its own, and into a text that
+        // another one shares, which keeps what it held.
+        QString vazio, longo = QStringLiteral("um texto bem mais longo que qualquer campo"), partilhado = longo;
+        const QString outro = partilhado;
+        for (QString* destino : {&vazio, &longo, &partilhado}) {
+            ASSERT_TRUE(DesmontaCampoEm(QLatin1Char(c.tipo), texto, c.decimais, *destino)) << c.texto;
+            EXPECT_EQ(*destino, esperado) << c.tipo << " '" << c.texto << "'";
+            EXPECT_FALSE(destino->isNull()) << c.texto;
+        }
+        EXPECT_EQ(outro, QStringLiteral("um texto bem mais longo que qualquer campo"));
+    }
+    // The texts only the full routines read, or refuse, leave the value
+    // alone.
+    for (const auto& [tipo, texto] : std::initializer_list<std::pair<char, const char*>>{
+             {'N', "     "}, {'N', "  12345"}, {'N', "12A"}, {'N', ""}, {'D', "31/01/2004"}, {'D', "2004AB31"},
+             {'D', "        "}, {'D', "2004013"}}) {
+        QString valor = QStringLiteral("antes");
+        EXPECT_FALSE(DesmontaCampoEm(QLatin1Char(tipo), QString::fromLatin1(texto), 2, valor)) << texto;
+        EXPECT_EQ(valor, "antes") << texto;
+    }
 }

@@ -154,3 +154,37 @@ TEST(SintegraOutrosLines, HandMadeLinesSplitIntoTheirValues) {
         EXPECT_EQ(valores, c.valores) << c.porque;
     }
 }
+
+TEST(SintegraOutrosLines, ValuesTakenFromOneLineKeepItWhenTheRecordSplitsTheNext) {
+    const QString b20(20, QLatin1Char(' '));
+    const QString primeira = "51" "00034419039434" "ISENTO        " "20040229" "PE" "1  " "000123" "5102"
+                             "0000000015000" "0000000000000" "0000000123450" "0000000000001" + b20 + "N";
+    const QString segunda = "51" "11222333000181" "0123456789ABCD" "20111108" "SP" "U  " "999999" "6102"
+                            "0000012345678" "0000000000010" "0000000000000" "0000000000000" + b20 + "S";
+    ASSERT_EQ(primeira.size(), 126);
+    ASSERT_EQ(segunda.size(), 126);
+    TSintegraReg51 r;
+    r.codigo = QStringLiteral("5");
+    r.desmontaTexto(primeira);
+    const QString inscricao = r.Campo(2).Valor();
+    const QString total = r.Campo(8).Valor();
+    const std::vector<fb::Value> linha = r.ValoresParaTabela(7);
+    r.desmontaTexto(segunda);
+    EXPECT_EQ(inscricao, "ISENTO");
+    EXPECT_EQ(total, "150");
+    EXPECT_EQ(linha.at(4).toString(), "ISENTO");
+    EXPECT_EQ(r.Campo(2).Valor(), "0123456789ABCD");
+    EXPECT_EQ(r.Campo(8).Valor(), "123456,78");
+    // Every field's formatted text is its value, as after any assignment.
+    for (int i = 0; i < r.QtdeCampos(); ++i) EXPECT_EQ(r.Campo(i).formatado, r.Campo(i).valor) << i;
+
+    // A field the full routine refuses stops the split there: the fields
+    // before it hold the new line's values, it and the rest the old ones.
+    QString errada = primeira;
+    errada.replace(53, 13, QStringLiteral("00000001X5000"));
+    EXPECT_NE(Falha([&] { r.desmontaTexto(errada); }), "<nothing raised>");
+    EXPECT_EQ(r.Campo(2).Valor(), "ISENTO");
+    EXPECT_EQ(r.Campo(7).Valor(), "5102");
+    EXPECT_EQ(r.Campo(8).Valor(), "123456,78");
+    EXPECT_EQ(r.Campo(13).Valor(), "S");
+}
