@@ -5,7 +5,9 @@
 #include "common/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
 #include "db/query/TransfXmlComum.h"
+#include "fb/BoundCommand.h"
 #include "fb/Query.h"
+#include "text/ValueText.h"
 #include "imports/nfe/RegistrosArmazemXml.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "records/TInfServico.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 using consulta::ErroConsulta;
 using Rotinasgerais::CompletaEsquerda;
@@ -91,11 +94,19 @@ fb::Value Inteiro(qint64 v) { return fb::Value(int64_t(v)); }
 fb::Value Nulo() { return {}; }
 
 // The columns of the store's items the run writes, CODIGONFE first.
-const char* const kColunasItem[] = {
+constexpr const char* kColunasItem[] = {
     "CODIGONFE", "CFOP", "CPROD", "CSOSN", "CST", "DATAEMI", "EMIT_CNPJ_CPF", "EMIT_MUNIC", "EMIT_UF", "IDDET", "MODBC",
     "MODBCST", "MOTDESICMS", "NCM", "NITEM", "ORIG", "PBCOP", "PCREDSN", "PICMS", "PICMSST", "PMVAST", "PREDBC",
     "PREDBCST", "QCOM", "UCOM", "UFST", "VBC", "VBCST", "VBCSTDEST", "VBCSTRET", "VCREDICMSSN", "VDESC", "VFRETE",
     "VICMS", "VICMSST", "VICMSSTDEST", "VICMSSTRET", "VOUTRO", "VPROD", "VSEG", "VUNCOM", "XPROD"};
+constexpr size_t kNumColunasItem = std::size(kColunasItem);
+
+// The place of a column in an item, found when the program is compiled.
+consteval size_t C(std::string_view nome) {
+    for (size_t i = 0; i < kNumColunasItem; ++i)
+        if (nome == kColunasItem[i]) return i;
+    throw "coluna fora da lista dos ítens";
+}
 
 // A text of the dataset's current row.
 QString Campo(const fb::Query& q, const char* nome) { return q.FieldByName(QLatin1String(nome)).AsString(); }
@@ -170,56 +181,78 @@ qint64 TransfereXmlNotaEnt::ProximaChave(const QString& tabela, qint64 quantas) 
     BlocoChaves& b = blocos_[tabela];
     if (b.proxima > b.ultima) {
         if (!b.reserva) {
-            if (!dm_.db()) throw ErroConsulta(QStringLiteral("banco de dados da auditoria não atribuído"));
-            b.reserva = std::make_unique<fb::Query>(*dm_.db(), dm_.tr());
-            b.reserva->setSql(QStringLiteral("SELECT GEN_ID( \"") + Rotinasfirebird::NomeGenerator(tabela) +
-                              QStringLiteral("\", CAST( ? AS INTEGER ) ) FROM RDB$DATABASE"));
-            b.reserva->Prepare();
+            if (!dm_.db() || !dm_.tr()) throw ErroConsulta(QStringLiteral("banco de dados da auditoria não atribuído"));
+            b.reserva = std::make_unique<fb::BoundCommand>(
+                *dm_.db(), *dm_.tr(),
+                QStringLiteral("SELECT GEN_ID( \"") + Rotinasfirebird::NomeGenerator(tabela) +
+                    QStringLiteral("\", CAST( ? AS INTEGER ) ) FROM RDB$DATABASE"));
         }
         const qint64 n = std::max<qint64>(1, quantas);
-        fb::Query& q = *b.reserva;
-        q.Params(0).value = Inteiro(n);
-        try {
-            q.Open();
-            b.ultima = q.Fields(0).AsInt64();
-            q.Close();
-        } catch (...) {
-            q.Close();
-            throw;
-        }
+        const std::vector<fb::Value> linha = b.reserva->FirstRow({Inteiro(n)});
+        if (linha.empty()) throw ErroConsulta(QStringLiteral("o gerador de ") + tabela + QStringLiteral(" não deu chave"));
+        b.ultima = linha[0].toInt64();
         b.proxima = b.ultima - n + 1;
     }
     return b.proxima++;
 }
 
-void TransfereXmlNotaEnt::Insercao(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores,
-                                   std::optional<qint64> chave) {
-    std::unique_ptr<fb::Query>& q = insercoes_[tabela];
-    if (!q) {
-        if (!dm_.db()) throw ErroConsulta(QStringLiteral("banco de dados da auditoria não atribuído"));
+namespace {
+
+// A text made ready for its parameter as the engine takes it: for a text
+// parameter (largura its characters), cut to them when only blanks pass them,
+// and otherwise bound whole (refused when too long); for a number parameter,
+// the number it holds with every decimal it has (the statement rounds it to
+// its column), and a text that holds no number fails the row.
+void ParaOParametro(fb::Value& v, int largura, size_t posicao) {
+    auto* t = std::get_if<QString>(&v.storage());
+    if (!t) return;
+    if (largura > 0) {
+        if (t->size() <= largura) return;
+        for (qsizetype i = largura; i < t->size(); ++i)
+            if (t->at(i) != QLatin1Char(' ')) return;
+        v = fb::Value(t->left(largura));
+        return;
+    }
+    const QString limpo = t->trimmed();
+    const qsizetype separador = std::max(limpo.indexOf(QLatin1Char(',')), limpo.indexOf(QLatin1Char('.')));
+    const int decimais = separador < 0 ? 0 : int(limpo.size() - separador - 1);
+    int64_t n = 0;
+    if (!text::ParseDecimal(limpo, -decimais, n))
+        throw ErroConsulta(QStringLiteral("'%1' não é um número válido (parâmetro %2)").arg(*t).arg(posicao + 1));
+    v = fb::Value(fb::Decimal{n, -decimais});
+}
+
+}  // namespace
+
+void TransfereXmlNotaEnt::Insercao(const QString& tabela, Valores& valores, std::optional<qint64> chave) {
+    ComandoInsercao& c = insercoes_[tabela];
+    if (!c.comando) {
+        if (!dm_.db() || !dm_.tr()) throw ErroConsulta(QStringLiteral("banco de dados da auditoria não atribuído"));
         QStringList colunas, marcas;
         if (chave) colunas << QStringLiteral("CODIGO"), marcas << QStringLiteral("?");
         for (const auto& v : valores) {
             colunas << QLatin1String(v.first);
             marcas << QStringLiteral("?");
         }
-        q = std::make_unique<fb::Query>(*dm_.db(), dm_.tr());
-        q->setSql(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" ( ") + colunas.join(QStringLiteral(", ")) +
-                  QStringLiteral(" ) VALUES ( ") + marcas.join(QStringLiteral(", ")) + QStringLiteral(" )"));
-        q->Prepare();
+        c.comando = std::make_unique<fb::BoundCommand>(
+            *dm_.db(), *dm_.tr(),
+            QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" ( ") + colunas.join(QStringLiteral(", ")) +
+                QStringLiteral(" ) VALUES ( ") + marcas.join(QStringLiteral(", ")) + QStringLiteral(" )"));
+        c.larguras.clear();
+        for (int i = 0; i < c.comando->ParamCount(); ++i) c.larguras.push_back(c.comando->TextWidth(i));
     }
-    const int primeiro = chave ? 1 : 0;
-    if (chave) q->Params(0).value = Inteiro(*chave);
-    for (size_t i = 0; i < valores.size(); ++i) q->Params(primeiro + int(i)).value = valores[i].second;
-    q->ExecSQL();
+    c.valores.clear();
+    if (chave) c.valores.push_back(Inteiro(*chave));
+    for (auto& v : valores) c.valores.push_back(std::move(v.second));
+    if (c.valores.size() != c.larguras.size())
+        throw ErroConsulta(QStringLiteral("número de colunas da inserção em ") + tabela + QStringLiteral(" mudou"));
+    for (size_t i = 0; i < c.valores.size(); ++i) ParaOParametro(c.valores[i], c.larguras[i], i);
+    c.comando->Execute(c.valores);
 }
 
-void TransfereXmlNotaEnt::Insere(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores) {
-    Insercao(tabela, valores, std::nullopt);
-}
+void TransfereXmlNotaEnt::Insere(const QString& tabela, Valores valores) { Insercao(tabela, valores, std::nullopt); }
 
-int TransfereXmlNotaEnt::InsereComChave(const QString& tabela, qint64 bloco,
-                                        const std::vector<std::pair<const char*, fb::Value>>& valores) {
+int TransfereXmlNotaEnt::InsereComChave(const QString& tabela, qint64 bloco, Valores valores) {
     const qint64 chave = ProximaChave(tabela, bloco);
     Insercao(tabela, valores, chave);
     return int(chave);
@@ -296,11 +329,9 @@ void TransfereXmlNotaEnt::LeItensAdiante() {
         // Each item keeps the columns the run writes, in the order of
         // kColunasItem; a column the store lacks fails the note that reads it.
         std::vector<int> posicoes;
-        for (const char* nome : kColunasItem) {
-            posicoes.push_back(q.FieldIndex(QLatin1String(nome)));
-            if (colunasItem_.size() < qsizetype(std::size(kColunasItem)) && posicoes.back() >= 0)
-                colunasItem_.insert(QLatin1String(nome), int(posicoes.size()) - 1);
-        }
+        for (const char* nome : kColunasItem) posicoes.push_back(q.FieldIndex(QLatin1String(nome)));
+        colunasPresentes_.assign(kNumColunasItem, 0);
+        for (size_t k = 0; k < kNumColunasItem; ++k) colunasPresentes_[k] = posicoes[k] >= 0;
         if (posicoes[0] < 0) throw ErroConsulta(QStringLiteral("coluna CODIGONFE ausente nos ítens"));
         for (; !q.Eof(); q.Next()) {
             std::vector<fb::Value> item;
@@ -333,7 +364,11 @@ QString SemBrancosAoFim(const QString& t) {
 
 QString TransfereXmlNotaEnt::VinculoCadastrado(const QString& parte, const QString& cprod) {
     const QString erro = QStringLiteral("ERRO ROTINA Tdmarquivos::VinculoCadastrado\n");
-    const qlonglong cnpj = consulta::InteiroSql(parte).toLongLong();  // refuses what is no integer
+    if (parte != parteDosVinculos_) {
+        cnpjDosVinculos_ = consulta::InteiroSql(parte).toLongLong();  // refuses what is no integer
+        parteDosVinculos_ = parte;
+    }
+    const qlonglong cnpj = cnpjDosVinculos_;
     // A blank code is linked to nothing.
     if (cprod.trimmed().isEmpty()) return QString();
     auto achou = vinculosDoFornecedor_.constFind(cnpj);
@@ -388,6 +423,7 @@ ResumoTransfXml TransfereXmlNotaEnt::Executa(const std::vector<NotaXmlListada>& 
     chavesNaAuditoria_.clear();
     itensLidos_.clear();
     vinculosDoFornecedor_.clear();
+    parteDosVinculos_.clear();
     // Keys left from an earlier run are not handed out again.
     for (auto& [tabela, bloco] : blocos_) bloco.proxima = 1, bloco.ultima = 0;
     int ordinal = 0;
@@ -450,8 +486,8 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
     const std::vector<std::vector<fb::Value>> linhas = itensLidos_.take(n.CODIGONFE.trimmed());
     // A note the audit cannot number is refused before anything is written.
     qint64 maiorNumero = 0;
-    if (const auto c = colunasItem_.constFind(QStringLiteral("NITEM")); c != colunasItem_.constEnd())
-        for (const auto& l : linhas) maiorNumero = std::max(maiorNumero, l.at(size_t(*c)).toString().trimmed().toLongLong());
+    if (colunasPresentes_.size() == kNumColunasItem && colunasPresentes_[C("NITEM")])
+        for (const auto& l : linhas) maiorNumero = std::max(maiorNumero, l.at(C("NITEM")).toString().trimmed().toLongLong());
     if (const QString motivo = MotivoItensDemais(qsizetype(linhas.size()), maiorNumero); !motivo.isEmpty())
         throw ErroConsulta(motivo);
 
@@ -523,17 +559,17 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
         ++nota.notas;
 
         const std::vector<fb::Value>* item = nullptr;
-        const auto Valor = [this, &item](const char* nome) -> const fb::Value& {
-            const auto it = colunasItem_.constFind(QLatin1String(nome));
-            if (it == colunasItem_.constEnd())
-                throw ErroConsulta(QStringLiteral("coluna ") + QLatin1String(nome) + QStringLiteral(" ausente nos ítens"));
-            return item->at(size_t(*it));
+        const auto Valor = [this, &item](size_t k) -> const fb::Value& {
+            if (k >= colunasPresentes_.size() || !colunasPresentes_[k])
+                throw ErroConsulta(QStringLiteral("coluna ") + QLatin1String(kColunasItem[k]) +
+                                   QStringLiteral(" ausente nos ítens"));
+            return item->at(k);
         };
-        const auto Campo = [&Valor](const char* nome) { return Valor(nome).toString(); };
+        const auto Campo = [&Valor](size_t k) { return Valor(k).toString(); };
         for (const auto& linha : linhas) {
             item = &linha;
-            const QString cprod = Campo("CPROD");
-            const QString ncm = Campo("NCM");
+            const QString cprod = Campo(C("CPROD"));
+            const QString ncm = Campo(C("NCM"));
             const QString par = chaveParte + QLatin1Char('|') + cprod;
             QString produto = novosVinculos.value(par, vinculos_.value(par));
             if (produto.isEmpty()) {
@@ -543,8 +579,8 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
             int tributacao = 0;
             if (produto.isEmpty()) {
                 produto = QString::number(InsereComChave(QStringLiteral("AUD_11_CADPROD"), blocoProdutos,
-                                                         {{"DESCRICAO", Texto(Campo("XPROD"))},
-                                                          {"UNIDADE", Texto(Campo("UCOM"))},
+                                                         {{"DESCRICAO", Texto(Campo(C("XPROD")))},
+                                                          {"UNIDADE", Texto(Campo(C("UCOM")))},
                                                           {"NCM", Texto(ncm)}}));
                 tributacao = InsereComChave(QStringLiteral("AUD_11_CADPRODTRIB"), blocoProdutos,
                                             {{"CODPRODSERV", Numero(produto)},
@@ -578,7 +614,7 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                 if (tributacao == 0) ++nota.itensSemTrib;
             }
 
-            const QString cfopItem = Campo("CFOP");
+            const QString cfopItem = Campo(C("CFOP"));
             QString cfop = cfopItem;
             if (converteCfop) {
                 cfop = Geralbrevanton::CfopConvertido(cfopItem);
@@ -588,57 +624,57 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                    {{"CODIGONOTA", Inteiro(codigoNota)},
                     {"COD_PROD_TRIB", Inteiro(tributacao)},
                     {"CODPRODSERV", Numero(produto)},
-                    {"EMIT_CNPJ_CPF", Numero(Valor("EMIT_CNPJ_CPF"))},
-                    {"EMIT_UF", Texto(Valor("EMIT_UF"))},
-                    {"EMIT_MUNIC", Texto(Valor("EMIT_MUNIC"))},
-                    {"DATAEMI", Data(Valor("DATAEMI"))},
-                    {"QUANTIDADE", Numero(Valor("QCOM"))},
-                    {"VALORUNITPROD", Numero(Valor("VUNCOM"))},
-                    {"VALORPRODUTO", Numero(Valor("VPROD"))},
-                    {"VFRETE", Numero(Valor("VFRETE"))},
-                    {"VSEG", Numero(Valor("VSEG"))},
-                    {"VDESC_ITEM", Numero(Valor("VDESC"))},
+                    {"EMIT_CNPJ_CPF", Numero(Valor(C("EMIT_CNPJ_CPF")))},
+                    {"EMIT_UF", Texto(Valor(C("EMIT_UF")))},
+                    {"EMIT_MUNIC", Texto(Valor(C("EMIT_MUNIC")))},
+                    {"DATAEMI", Data(Valor(C("DATAEMI")))},
+                    {"QUANTIDADE", Numero(Valor(C("QCOM")))},
+                    {"VALORUNITPROD", Numero(Valor(C("VUNCOM")))},
+                    {"VALORPRODUTO", Numero(Valor(C("VPROD")))},
+                    {"VFRETE", Numero(Valor(C("VFRETE")))},
+                    {"VSEG", Numero(Valor(C("VSEG")))},
+                    {"VDESC_ITEM", Numero(Valor(C("VDESC")))},
                     {"VACRES_ITEM", Numero(QStringLiteral("0"))},
-                    {"VOUTRO", Numero(Valor("VOUTRO"))},
+                    {"VOUTRO", Numero(Valor(C("VOUTRO")))},
                     {"COD_NO_FORNEC", Texto(cprod)},
-                    {"DESCRICAO_FORN", Texto(Campo("XPROD").left(kLarguraDescricaoForn))},
-                    {"NUMORDEMITEM", Texto(Valor("NITEM"))},
+                    {"DESCRICAO_FORN", Texto(Campo(C("XPROD")).left(kLarguraDescricaoForn))},
+                    {"NUMORDEMITEM", Texto(Valor(C("NITEM")))},
                     {"CFOP", Texto(cfop)},
                     {"CFOP_ORIGEM", Texto(cfopItem)},
-                    {"CST", Texto(Valor("CST"))},
-                    {"CREDICMS_PERC", Numero(Valor("PICMS"))},
-                    {"CREDICMS_VLR", Numero(Valor("VICMS"))},
-                    {"CREDICMS_BC", Numero(Valor("VBC"))},
-                    {"CREDICMS_TIPO", Texto(Valor("MODBC"))},
-                    {"CREDICMS_CST", Texto(Valor("CST"))},
-                    {"ICMSST_REM_BC", Numero(Valor("VBCST"))},
-                    {"ICMSST_REM_MVA", Numero(Valor("PMVAST"))},
-                    {"ICMSST_REM_ALIQ", Numero(Valor("PICMSST"))},
-                    {"ICMSST_REM_VLR", Numero(Valor("VICMSST"))},
+                    {"CST", Texto(Valor(C("CST")))},
+                    {"CREDICMS_PERC", Numero(Valor(C("PICMS")))},
+                    {"CREDICMS_VLR", Numero(Valor(C("VICMS")))},
+                    {"CREDICMS_BC", Numero(Valor(C("VBC")))},
+                    {"CREDICMS_TIPO", Texto(Valor(C("MODBC")))},
+                    {"CREDICMS_CST", Texto(Valor(C("CST")))},
+                    {"ICMSST_REM_BC", Numero(Valor(C("VBCST")))},
+                    {"ICMSST_REM_MVA", Numero(Valor(C("PMVAST")))},
+                    {"ICMSST_REM_ALIQ", Numero(Valor(C("PICMSST")))},
+                    {"ICMSST_REM_VLR", Numero(Valor(C("VICMSST")))},
                     {"NCM", Texto(ncm)},
-                    {"IDDET", Numero(Valor("IDDET"))},
-                    {"MODBC", Texto(Valor("MODBC"))},
-                    {"ORIG", Texto(Valor("ORIG"))},
-                    {"PICMS", Numero(Valor("PICMS"))},
-                    {"VBC", Numero(Valor("VBC"))},
-                    {"VICMS", Numero(Valor("VICMS"))},
-                    {"MODBCST", Texto(Valor("MODBCST"))},
-                    {"PICMSST", Numero(Valor("PICMSST"))},
-                    {"PMVAST", Numero(Valor("PMVAST"))},
-                    {"PREDBCST", Numero(Valor("PREDBCST"))},
-                    {"VBCST", Numero(Valor("VBCST"))},
-                    {"VICMSST", Numero(Valor("VICMSST"))},
-                    {"PREDBC", Numero(Valor("PREDBC"))},
-                    {"MOTDESICMS", Texto(Valor("MOTDESICMS"))},
-                    {"VBCSTRET", Numero(Valor("VBCSTRET"))},
-                    {"VICMSSTRET", Numero(Valor("VICMSSTRET"))},
-                    {"PBCOP", Numero(Valor("PBCOP"))},
-                    {"UFST", Texto(Valor("UFST"))},
-                    {"VBCSTDEST", Numero(Valor("VBCSTDEST"))},
-                    {"VICMSSTDEST", Numero(Valor("VICMSSTDEST"))},
-                    {"CSOSN", Texto(Valor("CSOSN"))},
-                    {"PCREDSN", Numero(Valor("PCREDSN"))},
-                    {"VCREDICMSSN", Numero(Valor("VCREDICMSSN"))},
+                    {"IDDET", Numero(Valor(C("IDDET")))},
+                    {"MODBC", Texto(Valor(C("MODBC")))},
+                    {"ORIG", Texto(Valor(C("ORIG")))},
+                    {"PICMS", Numero(Valor(C("PICMS")))},
+                    {"VBC", Numero(Valor(C("VBC")))},
+                    {"VICMS", Numero(Valor(C("VICMS")))},
+                    {"MODBCST", Texto(Valor(C("MODBCST")))},
+                    {"PICMSST", Numero(Valor(C("PICMSST")))},
+                    {"PMVAST", Numero(Valor(C("PMVAST")))},
+                    {"PREDBCST", Numero(Valor(C("PREDBCST")))},
+                    {"VBCST", Numero(Valor(C("VBCST")))},
+                    {"VICMSST", Numero(Valor(C("VICMSST")))},
+                    {"PREDBC", Numero(Valor(C("PREDBC")))},
+                    {"MOTDESICMS", Texto(Valor(C("MOTDESICMS")))},
+                    {"VBCSTRET", Numero(Valor(C("VBCSTRET")))},
+                    {"VICMSSTRET", Numero(Valor(C("VICMSSTRET")))},
+                    {"PBCOP", Numero(Valor(C("PBCOP")))},
+                    {"UFST", Texto(Valor(C("UFST")))},
+                    {"VBCSTDEST", Numero(Valor(C("VBCSTDEST")))},
+                    {"VICMSSTDEST", Numero(Valor(C("VICMSSTDEST")))},
+                    {"CSOSN", Texto(Valor(C("CSOSN")))},
+                    {"PCREDSN", Numero(Valor(C("PCREDSN")))},
+                    {"VCREDICMSSN", Numero(Valor(C("VCREDICMSSN")))},
                     {"COD_MVA", Nulo()},
                     {"DEPTO", Inteiro(0)},
                     {"CONTROLE", Nulo()}});

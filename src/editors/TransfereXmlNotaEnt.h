@@ -51,6 +51,7 @@ class Tdmarquivos;
 class Tdmxmlfb2;
 class TInfEmitDest2;
 namespace fb {
+class BoundCommand;
 class Query;
 }
 
@@ -136,23 +137,31 @@ private:
     void TransfereNota(const NotaXmlListada& n, ResumoTransfXml& r);
     bool EmissaoPropria(const NotaXmlListada& n) const;
     // One INSERT of a table with its values bound; the statement of each
-    // table is prepared once per run.
-    void Insere(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores);
+    // table is prepared once per run, with the columns of its first row.
+    using Valores = std::vector<std::pair<const char*, fb::Value>>;
+    void Insere(const QString& tabela, Valores valores);
     // The same for a table keyed by its generator GEN_<table>: the row gets
     // the next key of the table's block, a block of `bloco` new keys drawn
     // when the last one is spent; gives the key.
-    int InsereComChave(const QString& tabela, qint64 bloco,
-                       const std::vector<std::pair<const char*, fb::Value>>& valores);
-    void Insercao(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores,
-                  std::optional<qint64> chave);
+    int InsereComChave(const QString& tabela, qint64 bloco, Valores valores);
+    void Insercao(const QString& tabela, Valores& valores, std::optional<qint64> chave);
     // The table's next key; a spent block is followed by one of `quantas`
     // keys from its generator.
     qint64 ProximaChave(const QString& tabela, qint64 quantas);
     struct BlocoChaves {
         qint64 proxima = 1, ultima = 0;  // the keys drawn and not yet handed out
-        std::unique_ptr<fb::Query> reserva;
+        std::unique_ptr<fb::BoundCommand> reserva;
     };
     std::map<QString, BlocoChaves> blocos_;
+    // A table's INSERT: the statement, the characters each text parameter
+    // holds (0 for a parameter of another type) and the values of the row
+    // being written, kept between rows.
+    struct ComandoInsercao {
+        std::unique_ptr<fb::BoundCommand> comando;
+        std::vector<int> larguras;
+        std::vector<fb::Value> valores;
+    };
+    std::map<QString, ComandoInsercao> insercoes_;
     // The item's taxation code for a product and an emission date.
     int CodigoTributacao(const QString& produto, const QString& emissao, bool& criadoNaExecucao);
 
@@ -174,7 +183,6 @@ private:
     QHash<QString, QString> vinculos_;
     QHash<QString, int> tribNovos_;
     QHash<QString, int> tribAchados_;
-    std::map<QString, std::unique_ptr<fb::Query>> insercoes_;
     // Notes are looked at ahead, a group of the next notes of the list at a
     // time: which of their access keys an audit entry note already has, and
     // their items (each item the values of its columns, as read), through
@@ -193,7 +201,7 @@ private:
     // this run.
     QSet<QString> chavesNaAuditoria_;
     QHash<QString, std::vector<std::vector<fb::Value>>> itensLidos_;  // by CODIGONFE, in the order the store gives them
-    QHash<QString, int> colunasItem_;                      // column name -> position in an item
+    std::vector<char> colunasPresentes_;  // by position in an item: whether the store has the column
     std::unique_ptr<fb::Query> jaTransferidas_;
     std::unique_ptr<fb::Query> itensNotas_;
     std::unique_ptr<fb::Query> vinculo_;
@@ -201,4 +209,6 @@ private:
     // one of its codes, read at once: supplier code (trailing blanks aside,
     // as the engine compares texts) -> product.
     QHash<qlonglong, QHash<QString, QString>> vinculosDoFornecedor_;
+    QString parteDosVinculos_;  // the last party asked for, and its key as a number
+    qlonglong cnpjDosVinculos_ = 0;
 };
