@@ -3,6 +3,7 @@
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
 #include "common/QueryPool.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "db/query/TransfXmlComum.h"
 #include "fb/BoundCommand.h"
@@ -399,6 +400,22 @@ QString TransfereXmlNotaEnt::VinculoCadastrado(const QString& parte, const QStri
     return achou->value(SemBrancosAoFim(cprod));
 }
 
+bool TransfereXmlNotaEnt::EmitenteCadastrado(const QString& chave) {
+    if (!cadastrado_) cadastrado_ = dm_.PreparaEmitenteCadastrado();
+    fb::Query& q = *cadastrado_;
+    bool cadastrado = false;
+    try {
+        q.Params(0).value = Inteiro(consulta::DigitosSql(chave).toLongLong());  // digits only
+        q.Open();
+        cadastrado = !q.Eof();
+        q.Close();
+    } catch (const std::exception& e) {
+        q.Close();
+        throw ErroConsulta(consulta::ErroDe("Aud_EmitenteCadastrado") + consulta::TextoDoErro(e));
+    }
+    return cadastrado;
+}
+
 void TransfereXmlNotaEnt::AbreArmazem() {
     if (armazemAberto_) return;
     if (!armazemFalhou_.isEmpty()) throw ErroConsulta(armazemFalhou_);
@@ -415,15 +432,20 @@ ResumoTransfXml TransfereXmlNotaEnt::Executa(const std::vector<NotaXmlListada>& 
     armazemFalhou_.clear();
     // The store is closed again, when the run opened it, however the run ends.
     struct FechaArmazem {
+        std::unique_ptr<Tdmxmlfb2::LeitorPartes>& partes;
         std::unique_ptr<Tdmarquivos::ArmazemXmlAberto>& a;
-        ~FechaArmazem() { a.reset(); }
-    } fechaArmazem{armazemAberto_};
+        ~FechaArmazem() {
+            partes.reset();
+            a.reset();
+        }
+    } fechaArmazem{partes_, armazemAberto_};
     notas_ = &notas;
     chavesAte_ = itensAte_ = 0;
     chavesNaAuditoria_.clear();
     itensLidos_.clear();
     vinculosDoFornecedor_.clear();
     parteDosVinculos_.clear();
+    cadastrado_.reset();
     // Keys left from an earlier run are not handed out again.
     for (auto& [tabela, bloco] : blocos_) bloco.proxima = 1, bloco.ultima = 0;
     int ordinal = 0;
@@ -467,9 +489,8 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
     TInfEmitDest2 parte;
     if (cnpjListado.isEmpty() || !registrados_.contains(chaveListada)) {
         AbreArmazem();
-        parte = propria                          ? xml_.XmlObtemDadosDestinatario(n.CODIGONFE)
-                : n.TPNF == QLatin1String("1") ? xml_.XmlObtemDadosEmitente(n.CODIGONFE)
-                                               : xml_.XmlObtemDadosEmitenteNfEntrada(n.CODIGONFE);
+        if (!partes_) partes_ = std::make_unique<Tdmxmlfb2::LeitorPartes>(xml_);
+        parte = propria ? partes_->Destinatario(n.CODIGONFE) : partes_->Emitente(n.CODIGONFE);
     }
     const QString chaveParte = parte.Ok ? Rotinasgerais::SoDigitos(parte.CnpjOuCpf()) : chaveListada;
     if (chaveParte.isEmpty())
@@ -510,7 +531,7 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
     dm_.Unidade([&] {
         if (!registrados_.contains(chaveParte)) {
             if (!parte.Ok) throw ErroConsulta(QStringLiteral("dados do emitente não lidos"));
-            if (!dm_.Aud_EmitenteCadastrado(chaveParte)) {
+            if (!EmitenteCadastrado(chaveParte)) {
                 Insere(QStringLiteral("AUD_04_EMIT_DESTIN"),
                        {{"CODIGO", Numero(chaveParte)},
                         {"INSCRICAO", Numero(parte.InscEstadualSoDigitos())},

@@ -31,6 +31,7 @@
 //   system loses only whole notes, which stay listed.
 
 #include "db/query/Tdmarquivos.h"
+#include "imports/nfe/Tdmxmlfb2.h"
 #include "fb/Value.h"
 
 #include <QHash>
@@ -48,7 +49,6 @@
 #include <vector>
 
 class Tdmarquivos;
-class Tdmxmlfb2;
 class TInfEmitDest2;
 namespace fb {
 class BoundCommand;
@@ -174,6 +174,13 @@ private:
     std::unique_ptr<Tdmarquivos::ArmazemXmlAberto> armazemAberto_;
     QString armazemFalhou_;
     void AbreArmazem();
+    // The parties of the notes, read on the store's connection through
+    // statements prepared once per run, let go before the store closes.
+    std::unique_ptr<Tdmxmlfb2::LeitorPartes> partes_;
+    // Whether a register row has the party's CNPJ or CPF, through a
+    // statement prepared once per run.
+    bool EmitenteCadastrado(const QString& chave);
+    std::unique_ptr<fb::Query> cadastrado_;
 
     // What the run learnt from notes already committed: parties registered,
     // links (party|supplier code -> product), the taxation row of each
