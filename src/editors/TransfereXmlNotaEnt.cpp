@@ -35,7 +35,33 @@ constexpr int kLarguraDescricaoForn = 100;  // AUD_ENT001_ITENS.DESCRICAO_FORN; 
 // TrataNumeroFirebird keeps (digits, a leading minus, the decimal comma as
 // the point) and is exact; a date is dd/mm/yyyy, empty for NULL.
 fb::Value Texto(const QString& v) { return v.trimmed().isEmpty() ? fb::Value() : fb::Value(v); }
+// A number written plainly, as the list gives its amounts: a minus sign in
+// front, up to 18 digits and at most one decimal comma, nothing else. Gives
+// what the rules above give for it, without building their text; false for
+// any other text.
+bool NumeroSimples(const QString& v, fb::Value& r) {
+    qint64 n = 0;
+    int digitos = 0, decimais = 0;
+    bool negativo = false, virgula = false;
+    for (const QChar c : v) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            if (++digitos > 18) return false;
+            n = n * 10 + (c.unicode() - '0');
+            if (virgula) ++decimais;
+        } else if (c == QLatin1Char(',') && !virgula) {
+            virgula = true;
+        } else if (c == QLatin1Char('-') && !negativo && digitos == 0 && !virgula) {
+            negativo = true;
+        } else {
+            return false;
+        }
+    }
+    if (digitos == 0) return false;
+    r = fb::Value(fb::Decimal{negativo ? -n : n, -decimais});
+    return true;
+}
 fb::Value Numero(const QString& v) {
+    if (fb::Value r; NumeroSimples(v, r)) return r;
     const QString t = TrataNumeroFirebird(v);
     if (t == QLatin1String("NULL")) return {};
     const qsizetype ponto = t.indexOf(QLatin1Char('.'));
@@ -439,6 +465,17 @@ ResumoTransfXml TransfereXmlNotaEnt::Executa(const std::vector<NotaXmlListada>& 
             a.reset();
         }
     } fechaArmazem{partes_, armazemAberto_};
+    // The statements on the audit's connection go with the run, which may
+    // outlive the connection, and so do the keys left in the blocks: they are
+    // never handed out by a later run.
+    struct LiberaComandos {
+        TransfereXmlNotaEnt& t;
+        ~LiberaComandos() {
+            t.insercoes_.clear();
+            t.blocos_.clear();
+        }
+    } liberaComandos{*this};
+    estabLido_.clear();
     notas_ = &notas;
     chavesAte_ = itensAte_ = 0;
     chavesNaAuditoria_.clear();
@@ -446,8 +483,6 @@ ResumoTransfXml TransfereXmlNotaEnt::Executa(const std::vector<NotaXmlListada>& 
     vinculosDoFornecedor_.clear();
     parteDosVinculos_.clear();
     cadastrado_.reset();
-    // Keys left from an earlier run are not handed out again.
-    for (auto& [tabela, bloco] : blocos_) bloco.proxima = 1, bloco.ultima = 0;
     int ordinal = 0;
     ConfirmacaoAgrupada grupos([this] { return dm_.tr(); }, NotasPorConfirmacao, SegundosPorConfirmacao);
     for (posicao_ = 0; posicao_ < notas.size(); ++posicao_) {
@@ -552,10 +587,17 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
             registrou = true;
         }
 
+        if (CodigoEstab != estabLido_) {
+            estabNumero_ = Numero(consulta::InteiroSql(CodigoEstab));  // refuses what is no integer
+            estabLido_ = CodigoEstab;
+        }
+        const fb::Value codigoEstab = estabNumero_;
+        const fb::Value emissao = Data(n.DEMI);
+        const QString entrada = dm_.DataEntradaNotaXml(n.DEMI, n.ENDEREMIT_UF);
         const int codigoNota = InsereComChave(QStringLiteral("AUD_ENT000_NOTAS"), blocoNotas,
-               {                {"CODIGOESTAB", Numero(consulta::InteiroSql(CodigoEstab))},
-                {"DATAEMISSAO", Data(n.DEMI)},
-                {"DATAENTRADA", Data(dm_.DataEntradaNotaXml(n.DEMI, n.ENDEREMIT_UF))},
+               {                {"CODIGOESTAB", codigoEstab},
+                {"DATAEMISSAO", emissao},
+                {"DATAENTRADA", entrada == n.DEMI ? emissao : Data(entrada)},
                 {"CODIGONFE", Texto(n.CODIGONFE)},
                 {"TPNF", Texto(n.TPNF)},
                 {"NATOP", Texto(n.NATOP)},

@@ -216,6 +216,8 @@ private:
     // one of its codes, read at once: supplier code (trailing blanks aside,
     // as the engine compares texts) -> product.
     QHash<qlonglong, QHash<QString, QString>> vinculosDoFornecedor_;
+    QString estabLido_;  // CodigoEstab as last read, and its number
+    fb::Value estabNumero_;
     QString parteDosVinculos_;  // the last party asked for, and its key as a number
     qlonglong cnpjDosVinculos_ = 0;
 };
