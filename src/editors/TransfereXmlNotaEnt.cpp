@@ -16,6 +16,9 @@
 #include <QDate>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <optional>
 #include <string_view>
 
@@ -338,34 +341,38 @@ void TransfereXmlNotaEnt::LeChavesAdiante() {
     chavesAte_ = posicao_ + kNotasPorLeituraChaves;
 }
 
-void TransfereXmlNotaEnt::LeItensAdiante() {
+namespace {
+
+// The items of a group of notes of the list, by CODIGONFE, each the values
+// of kColunasItem in the store's own types (NULL for a column the store
+// lacks), in the order the store gives them.
+struct GrupoItens {
+    QHash<QString, std::vector<std::vector<fb::Value>>> itens;
+    std::vector<char> presentes;  // by position: whether the store has the column
+};
+
+// Reads the items of the notes from `inicio` with q, prepared with one
+// parameter per note of a group; a place past the end of the list is NULL.
+void LeGrupo(fb::Query& q, const std::vector<NotaXmlListada>& notas, size_t inicio, int quantas, GrupoItens& g) {
     const QString erro = QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsTranspItensXmlNfe\n");
-    if (!itensNotas_) {
-        QStringList colunas;
-        for (const char* nome : kColunasItem) colunas << QLatin1String(nome);
-        itensNotas_ = dm_.PreparaTranspItensXmlNfe(kNotasPorLeituraItens, colunas);
-    }
-    fb::Query& q = *itensNotas_;
-    itensLidos_.clear();
-    for (int i = 0; i < kNotasPorLeituraItens; ++i) {
-        const size_t p = posicao_ + size_t(i);
-        q.Params(i).value = p < notas_->size() ? Numero((*notas_)[p].CODIGONFE) : Nulo();
+    for (int i = 0; i < quantas; ++i) {
+        const size_t p = inicio + size_t(i);
+        q.Params(i).value = p < notas.size() ? Numero(notas[p].CODIGONFE) : Nulo();
     }
     try {
         q.Open();
-        // Each item keeps the columns the run writes, in the order of
-        // kColunasItem; a column the store lacks fails the note that reads it.
+        // A column the store lacks fails the note that reads it.
         std::vector<int> posicoes;
         for (const char* nome : kColunasItem) posicoes.push_back(q.FieldIndex(QLatin1String(nome)));
-        colunasPresentes_.assign(kNumColunasItem, 0);
-        for (size_t k = 0; k < kNumColunasItem; ++k) colunasPresentes_[k] = posicoes[k] >= 0;
+        g.presentes.assign(kNumColunasItem, 0);
+        for (size_t k = 0; k < kNumColunasItem; ++k) g.presentes[k] = posicoes[k] >= 0;
         if (posicoes[0] < 0) throw ErroConsulta(QStringLiteral("coluna CODIGONFE ausente nos ítens"));
         for (; !q.Eof(); q.Next()) {
             std::vector<fb::Value> item;
             item.reserve(posicoes.size());
             for (const int c : posicoes) item.push_back(c < 0 ? fb::Value() : q.Fields(c).value());
             const QString nota = item[0].toString().trimmed();
-            itensLidos_[nota].push_back(std::move(item));
+            g.itens[nota].push_back(std::move(item));
         }
         q.Close();
     } catch (const ErroConsulta&) {
@@ -375,7 +382,133 @@ void TransfereXmlNotaEnt::LeItensAdiante() {
         q.Close();
         throw ErroConsulta(erro + consulta::TextoDoErro(e));
     }
+}
+
+}  // namespace
+
+// The next group of items read on a connection of its own, by a thread of
+// its own, while the run writes the notes of the group before it: the
+// reading is then off the run's path. Only what the store has committed is
+// read, as on the run's connection. A group it could not read, or when its
+// connection did not open, is read again by the run itself, which then
+// meets the failure, if any, as it always did.
+class TransfereXmlNotaEnt::LeituraAdiante {
+public:
+    LeituraAdiante(fb::ConnectParams parametros, QStringList sql, const std::vector<NotaXmlListada>& notas)
+        : parametros_(std::move(parametros)), sql_(std::move(sql)), notas_(notas), fio_([this] { Corre(); }) {}
+    ~LeituraAdiante() {
+        {
+            const std::lock_guard<std::mutex> trava(m_);
+            parar_ = true;
+        }
+        cv_.notify_all();
+        fio_.join();
+    }
+    LeituraAdiante(const LeituraAdiante&) = delete;
+    LeituraAdiante& operator=(const LeituraAdiante&) = delete;
+
+    // Asks for the group from inicio; the group asked before is taken first.
+    void Pede(size_t inicio) {
+        {
+            const std::lock_guard<std::mutex> trava(m_);
+            pedido_ = inicio;
+            pedindo_ = true;
+            pronto_ = false;
+        }
+        cv_.notify_all();
+    }
+    // Waits for the group asked; true, with the group, when it was asked from
+    // inicio and read whole.
+    bool Toma(size_t inicio, GrupoItens& g) {
+        std::unique_lock<std::mutex> trava(m_);
+        if (!pedindo_) return false;
+        cv_.wait(trava, [this] { return pronto_ || parado_; });
+        pedindo_ = false;
+        if (!pronto_ || falhou_ || pedido_ != inicio) return false;
+        g = std::move(lido_);
+        return true;
+    }
+
+private:
+    void Corre() {
+        std::unique_ptr<fb::Database> db;
+        std::unique_ptr<fb::Query> q;
+        try {
+            db = std::make_unique<fb::Database>(parametros_);
+            db->Open();
+            db->DefaultTransaction().StartTransaction();
+            q = std::make_unique<fb::Query>(*db, &db->DefaultTransaction());
+            q->setUniDirectional(true);
+            q->SQL() = sql_;
+            q->Prepare();
+            for (;;) {
+                size_t inicio = 0;
+                {
+                    std::unique_lock<std::mutex> trava(m_);
+                    cv_.wait(trava, [this] { return parar_ || (pedindo_ && !pronto_); });
+                    if (parar_) break;
+                    inicio = pedido_;
+                }
+                GrupoItens g;
+                bool falhou = false;
+                try {
+                    LeGrupo(*q, notas_, inicio, kNotasPorLeituraItens, g);
+                } catch (...) {
+                    falhou = true;
+                }
+                {
+                    const std::lock_guard<std::mutex> trava(m_);
+                    lido_ = std::move(g);
+                    falhou_ = falhou;
+                    pronto_ = true;
+                }
+                cv_.notify_all();
+            }
+        } catch (...) {
+        }
+        try {
+            q.reset();
+            db.reset();  // ends the reading transaction and closes the connection
+        } catch (...) {
+        }
+        {
+            const std::lock_guard<std::mutex> trava(m_);
+            parado_ = true;
+        }
+        cv_.notify_all();
+    }
+
+    const fb::ConnectParams parametros_;
+    const QStringList sql_;
+    const std::vector<NotaXmlListada>& notas_;
+    std::mutex m_;
+    std::condition_variable cv_;
+    size_t pedido_ = 0;
+    bool pedindo_ = false, pronto_ = false, falhou_ = false, parar_ = false, parado_ = false;
+    GrupoItens lido_;
+    std::thread fio_;  // last: it starts when everything above is in place
+};
+
+void TransfereXmlNotaEnt::LeItensAdiante() {
+    if (!itensNotas_) {
+        QStringList colunas;
+        for (const char* nome : kColunasItem) colunas << QLatin1String(nome);
+        itensNotas_ = dm_.PreparaTranspItensXmlNfe(kNotasPorLeituraItens, colunas);
+    }
+    itensLidos_.clear();
+    GrupoItens g;
+    if (!adiante_ || !adiante_->Toma(posicao_, g)) LeGrupo(*itensNotas_, *notas_, posicao_, kNotasPorLeituraItens, g);
+    itensLidos_ = std::move(g.itens);
+    colunasPresentes_ = std::move(g.presentes);
     itensAte_ = posicao_ + kNotasPorLeituraItens;
+    // The next group is read while this one is written.
+    if (itensAte_ >= notas_->size()) return;
+    if (!adiante_ && dm_.db()) {
+        fb::ConnectParams p = dm_.db()->params();
+        p.forcedWrites = -1;  // the file is left as the run's connection keeps it
+        adiante_ = std::make_unique<LeituraAdiante>(p, std::as_const(*itensNotas_).SQL(), *notas_);
+    }
+    if (adiante_) adiante_->Pede(itensAte_);
 }
 
 namespace {
@@ -471,6 +604,7 @@ ResumoTransfXml TransfereXmlNotaEnt::Executa(const std::vector<NotaXmlListada>& 
     struct LiberaComandos {
         TransfereXmlNotaEnt& t;
         ~LiberaComandos() {
+            t.adiante_.reset();
             t.insercoes_.clear();
             t.blocos_.clear();
         }

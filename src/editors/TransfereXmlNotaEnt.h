@@ -198,6 +198,8 @@ private:
     static constexpr int kNotasPorLeituraItens = 10;
     void LeChavesAdiante();
     void LeItensAdiante();
+    class LeituraAdiante;
+    std::unique_ptr<LeituraAdiante> adiante_;
     // The product linked to the supplier's code in the audit, empty when none.
     QString VinculoCadastrado(const QString& parte, const QString& cprod);
     const std::vector<NotaXmlListada>* notas_ = nullptr;
