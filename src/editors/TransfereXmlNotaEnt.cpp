@@ -489,12 +489,22 @@ private:
     std::thread fio_;  // last: it starts when everything above is in place
 };
 
+void TransfereXmlNotaEnt::PreparaItens() {
+    if (itensNotas_) return;
+    QStringList colunas;
+    for (const char* nome : kColunasItem) colunas << QLatin1String(nome);
+    itensNotas_ = dm_.PreparaTranspItensXmlNfe(kNotasPorLeituraItens, colunas);
+}
+
+void TransfereXmlNotaEnt::ComecaLeituraAdiante() {
+    if (adiante_ || !itensNotas_ || !dm_.db()) return;
+    fb::ConnectParams p = dm_.db()->params();
+    p.forcedWrites = -1;  // the file is left as the run's connection keeps it
+    adiante_ = std::make_unique<LeituraAdiante>(p, std::as_const(*itensNotas_).SQL(), *notas_);
+}
+
 void TransfereXmlNotaEnt::LeItensAdiante() {
-    if (!itensNotas_) {
-        QStringList colunas;
-        for (const char* nome : kColunasItem) colunas << QLatin1String(nome);
-        itensNotas_ = dm_.PreparaTranspItensXmlNfe(kNotasPorLeituraItens, colunas);
-    }
+    PreparaItens();
     itensLidos_.clear();
     GrupoItens g;
     if (!adiante_ || !adiante_->Toma(posicao_, g)) LeGrupo(*itensNotas_, *notas_, posicao_, kNotasPorLeituraItens, g);
@@ -503,11 +513,7 @@ void TransfereXmlNotaEnt::LeItensAdiante() {
     itensAte_ = posicao_ + kNotasPorLeituraItens;
     // The next group is read while this one is written.
     if (itensAte_ >= notas_->size()) return;
-    if (!adiante_ && dm_.db()) {
-        fb::ConnectParams p = dm_.db()->params();
-        p.forcedWrites = -1;  // the file is left as the run's connection keeps it
-        adiante_ = std::make_unique<LeituraAdiante>(p, std::as_const(*itensNotas_).SQL(), *notas_);
-    }
+    ComecaLeituraAdiante();
     if (adiante_) adiante_->Pede(itensAte_);
 }
 
@@ -617,6 +623,16 @@ ResumoTransfXml TransfereXmlNotaEnt::Executa(const std::vector<NotaXmlListada>& 
     vinculosDoFornecedor_.clear();
     parteDosVinculos_.clear();
     cadastrado_.reset();
+    // A list of more than one group has its reading connection made while
+    // the first notes are written; a statement that does not prepare fails
+    // the first note that reads items, as it always did.
+    if (notas.size() > size_t(kNotasPorLeituraItens)) {
+        try {
+            PreparaItens();
+        } catch (const std::exception&) {
+        }
+        ComecaLeituraAdiante();
+    }
     int ordinal = 0;
     ConfirmacaoAgrupada grupos([this] { return dm_.tr(); }, NotasPorConfirmacao, SegundosPorConfirmacao);
     for (posicao_ = 0; posicao_ < notas.size(); ++posicao_) {

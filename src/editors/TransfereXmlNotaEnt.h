@@ -200,6 +200,8 @@ private:
     void LeItensAdiante();
     class LeituraAdiante;
     std::unique_ptr<LeituraAdiante> adiante_;
+    void PreparaItens();
+    void ComecaLeituraAdiante();
     // The product linked to the supplier's code in the audit, empty when none.
     QString VinculoCadastrado(const QString& parte, const QString& cprod);
     const std::vector<NotaXmlListada>* notas_ = nullptr;
