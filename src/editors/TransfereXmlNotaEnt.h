@@ -25,6 +25,10 @@
 // - the parties are read through the NF-e store's connection: the run opens
 //   the store when it finds it closed (as the workbench leaves it after an
 //   import) and closes it again at its end;
+// - the items of a list longer than one group of notes are read ahead, the
+//   next group on a connection of the run's own while the notes before it
+//   are written, and only as committed; a group that fails there is read
+//   again on the audit's connection, where its failure fails the note;
 // - the run can be interrupted between notes; what was transferred stays;
 // - notes are committed in groups (every 300 notes or 5 seconds, and at the
 //   end of the run, also an interrupted one), so a run cut short by the
