@@ -698,17 +698,19 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
         throw ErroConsulta(motivo);
 
     // Keys come from the tables' generators in blocks: the notes up to the
-    // next commit, the items of this note and of the notes read ahead with
-    // it, the products (and their taxation rows and links) as many as those
-    // items too, but never more than 100 beyond this note's own: products
-    // are few once the suppliers' codes are known. A key left over when a
-    // note fails, or when the run ends, is a gap, as a key drawn by a failed
-    // INSERT always was.
+    // next commit; the items of this note and of the notes read ahead with
+    // it, and at least one for each note left in the list, up to 100; the
+    // products (and their taxation rows and links) as many as the items read,
+    // but never more than 100 beyond this note's own: products are few once
+    // the suppliers' codes are known. A key left over when a note fails, or
+    // when the run ends, is a gap, as a key drawn by a failed INSERT always
+    // was.
     const qint64 blocoNotas =
         std::min<qint64>(std::max(1, NotasPorConfirmacao), qint64(notas_->size() - posicao_));
     qint64 blocoItens = qint64(linhas.size());
     for (const auto& adiante : std::as_const(itensLidos_)) blocoItens += qint64(adiante.size());
     const qint64 blocoProdutos = std::min(blocoItens, qint64(linhas.size()) + 100);
+    blocoItens = std::max(blocoItens, std::min<qint64>(100, qint64(notas_->size() - posicao_)));
 
     ResumoTransfXml nota;
     // What this note teaches the run, kept only once it is committed.
