@@ -254,7 +254,7 @@ void ParaOParametro(fb::Value& v, int largura, size_t posicao) {
 
 }  // namespace
 
-void TransfereXmlNotaEnt::Insercao(const QString& tabela, Valores& valores, std::optional<qint64> chave) {
+void TransfereXmlNotaEnt::Insercao(const QString& tabela, Valores valores, std::optional<qint64> chave) {
     ComandoInsercao& c = insercoes_[tabela];
     if (!c.comando) {
         if (!dm_.db() || !dm_.tr()) throw ErroConsulta(QStringLiteral("banco de dados da auditoria não atribuído"));
@@ -273,7 +273,7 @@ void TransfereXmlNotaEnt::Insercao(const QString& tabela, Valores& valores, std:
     }
     c.valores.clear();
     if (chave) c.valores.push_back(Inteiro(*chave));
-    for (auto& v : valores) c.valores.push_back(std::move(v.second));
+    for (const auto& v : valores) c.valores.push_back(v.second);
     if (c.valores.size() != c.larguras.size())
         throw ErroConsulta(QStringLiteral("número de colunas da inserção em ") + tabela + QStringLiteral(" mudou"));
     for (size_t i = 0; i < c.valores.size(); ++i) ParaOParametro(c.valores[i], c.larguras[i], i);
@@ -307,7 +307,7 @@ int TransfereXmlNotaEnt::CodigoTributacao(const QString& produto, const QString&
 bool TransfereXmlNotaEnt::EmissaoPropria(const NotaXmlListada& n) const {
     return n.TPNF.trimmed() == QLatin1String("0") &&
            CompletaEsquerda(n.EMIT_CNPJ.trimmed(), 14, QLatin1Char('0')) ==
-               CompletaEsquerda(CnpjEstab.trimmed(), 14, QLatin1Char('0'));
+               cnpjEstab14_;
 }
 
 TransfereXmlNotaEnt::Destino TransfereXmlNotaEnt::Classifica(const NotaXmlListada& n) {
@@ -316,7 +316,7 @@ TransfereXmlNotaEnt::Destino TransfereXmlNotaEnt::Classifica(const NotaXmlListad
     // The establishment's own entry is addressed to its counterpart.
     if (EmissaoPropria(n)) return Destino::Transferir;
     if (CompletaEsquerda(n.DEST_CNPJ.trimmed(), 15, QLatin1Char('0')) !=
-        CompletaEsquerda(CnpjEstab.trimmed(), 15, QLatin1Char('0')))
+        cnpjEstab15_)
         return Destino::OutroEstab;
     return Destino::Transferir;
 }
@@ -616,6 +616,9 @@ ResumoTransfXml TransfereXmlNotaEnt::Executa(const std::vector<NotaXmlListada>& 
         }
     } liberaComandos{*this};
     estabLido_.clear();
+    // The establishment's CNPJ as the notes' CNPJs are compared with it.
+    cnpjEstab14_ = CompletaEsquerda(CnpjEstab.trimmed(), 14, QLatin1Char('0'));
+    cnpjEstab15_ = CompletaEsquerda(CnpjEstab.trimmed(), 15, QLatin1Char('0'));
     notas_ = &notas;
     chavesAte_ = itensAte_ = 0;
     chavesNaAuditoria_.clear();
@@ -682,7 +685,7 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
         throw ErroConsulta(propria ? QStringLiteral("destinatário da nota sem CNPJ e sem CPF")
                                    : QStringLiteral("emitente da nota sem CNPJ e sem CPF"));
     const bool converteCfop = !propria && n.TPNF.trimmed() == QLatin1String("1") &&
-                              n.EMIT_CNPJ.trimmed() != CompletaEsquerda(CnpjEstab.trimmed(), 14, QLatin1Char('0'));
+                              n.EMIT_CNPJ.trimmed() != cnpjEstab14_;
 
     // The items in the order the store gives them.
     if (n.CODIGONFE.trimmed().isEmpty())
@@ -788,7 +791,8 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
             const QString cprod = Campo(C("CPROD"));
             const QString ncm = Campo(C("NCM"));
             const QString par = chaveParte + QLatin1Char('|') + cprod;
-            QString produto = novosVinculos.value(par, vinculos_.value(par));
+            const auto novo = novosVinculos.constFind(par);
+            QString produto = novo != novosVinculos.cend() ? *novo : vinculos_.value(par);
             if (produto.isEmpty()) {
                 produto = VinculoCadastrado(chaveParte, cprod);
                 if (!produto.isEmpty()) novosVinculos.insert(par, produto);

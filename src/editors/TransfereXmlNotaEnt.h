@@ -142,13 +142,13 @@ private:
     bool EmissaoPropria(const NotaXmlListada& n) const;
     // One INSERT of a table with its values bound; the statement of each
     // table is prepared once per run, with the columns of its first row.
-    using Valores = std::vector<std::pair<const char*, fb::Value>>;
+    using Valores = std::initializer_list<std::pair<const char*, fb::Value>>;
     void Insere(const QString& tabela, Valores valores);
     // The same for a table keyed by its generator GEN_<table>: the row gets
     // the next key of the table's block, a block of `bloco` new keys drawn
     // when the last one is spent; gives the key.
     int InsereComChave(const QString& tabela, qint64 bloco, Valores valores);
-    void Insercao(const QString& tabela, Valores& valores, std::optional<qint64> chave);
+    void Insercao(const QString& tabela, Valores valores, std::optional<qint64> chave);
     // The table's next key; a spent block is followed by one of `quantas`
     // keys from its generator.
     qint64 ProximaChave(const QString& tabela, qint64 quantas);
@@ -224,6 +224,7 @@ private:
     // one of its codes, read at once: supplier code (trailing blanks aside,
     // as the engine compares texts) -> product.
     QHash<qlonglong, QHash<QString, QString>> vinculosDoFornecedor_;
+    QString cnpjEstab14_, cnpjEstab15_;  // CnpjEstab filled with zeros to 14 and 15 digits
     QString estabLido_;  // CodigoEstab as last read, and its number
     fb::Value estabNumero_;
     QString parteDosVinculos_;  // the last party asked for, and its key as a number
