@@ -102,7 +102,8 @@ struct Base {
         // The indexes an opened audit database has.
         for (const char* indice : {"CREATE INDEX IX_AUD_ENT000_NOTAS_NFE ON AUD_ENT000_NOTAS (CODIGONFE)",
                                    "CREATE INDEX IX_AUD_ENT000_NOTAS_CHAVE ON AUD_ENT000_NOTAS (CHAVE_NFE)",
-                                   "CREATE INDEX IX_AUD_12_VINC_PROD_CNPJ ON AUD_12_VINC_PROD (CNPJ)"}) {
+                                   "CREATE INDEX IX_AUD_12_VINC_PROD_CNPJ ON AUD_12_VINC_PROD (CNPJ)",
+                                   "CREATE INDEX IX_AUD_04_EMIT_DESTIN_CNPJ ON AUD_04_EMIT_DESTIN (CNPJ)"}) {
             db.ExecuteImmediate(QLatin1String(indice));
             db.DefaultTransaction().CommitRetaining();
         }

@@ -3,9 +3,12 @@
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
 #include "common/QueryPool.h"
+#include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "db/query/TransfXmlComum.h"
+#include "fb/BoundCommand.h"
 #include "fb/Query.h"
+#include "text/ValueText.h"
 #include "imports/nfe/RegistrosArmazemXml.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "records/TInfServico.h"
@@ -13,7 +16,11 @@
 #include <QDate>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <optional>
+#include <string_view>
 
 using consulta::ErroConsulta;
 using Rotinasgerais::CompletaEsquerda;
@@ -31,7 +38,33 @@ constexpr int kLarguraDescricaoForn = 100;  // AUD_ENT001_ITENS.DESCRICAO_FORN; 
 // TrataNumeroFirebird keeps (digits, a leading minus, the decimal comma as
 // the point) and is exact; a date is dd/mm/yyyy, empty for NULL.
 fb::Value Texto(const QString& v) { return v.trimmed().isEmpty() ? fb::Value() : fb::Value(v); }
+// A number written plainly, as the list gives its amounts: a minus sign in
+// front, up to 18 digits and at most one decimal comma, nothing else. Gives
+// what the rules above give for it, without building their text; false for
+// any other text.
+bool NumeroSimples(const QString& v, fb::Value& r) {
+    qint64 n = 0;
+    int digitos = 0, decimais = 0;
+    bool negativo = false, virgula = false;
+    for (const QChar c : v) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            if (++digitos > 18) return false;
+            n = n * 10 + (c.unicode() - '0');
+            if (virgula) ++decimais;
+        } else if (c == QLatin1Char(',') && !virgula) {
+            virgula = true;
+        } else if (c == QLatin1Char('-') && !negativo && digitos == 0 && !virgula) {
+            negativo = true;
+        } else {
+            return false;
+        }
+    }
+    if (digitos == 0) return false;
+    r = fb::Value(fb::Decimal{negativo ? -n : n, -decimais});
+    return true;
+}
 fb::Value Numero(const QString& v) {
+    if (fb::Value r; NumeroSimples(v, r)) return r;
     const QString t = TrataNumeroFirebird(v);
     if (t == QLatin1String("NULL")) return {};
     const qsizetype ponto = t.indexOf(QLatin1Char('.'));
@@ -91,11 +124,19 @@ fb::Value Inteiro(qint64 v) { return fb::Value(int64_t(v)); }
 fb::Value Nulo() { return {}; }
 
 // The columns of the store's items the run writes, CODIGONFE first.
-const char* const kColunasItem[] = {
+constexpr const char* kColunasItem[] = {
     "CODIGONFE", "CFOP", "CPROD", "CSOSN", "CST", "DATAEMI", "EMIT_CNPJ_CPF", "EMIT_MUNIC", "EMIT_UF", "IDDET", "MODBC",
     "MODBCST", "MOTDESICMS", "NCM", "NITEM", "ORIG", "PBCOP", "PCREDSN", "PICMS", "PICMSST", "PMVAST", "PREDBC",
     "PREDBCST", "QCOM", "UCOM", "UFST", "VBC", "VBCST", "VBCSTDEST", "VBCSTRET", "VCREDICMSSN", "VDESC", "VFRETE",
     "VICMS", "VICMSST", "VICMSSTDEST", "VICMSSTRET", "VOUTRO", "VPROD", "VSEG", "VUNCOM", "XPROD"};
+constexpr size_t kNumColunasItem = std::size(kColunasItem);
+
+// The place of a column in an item, found when the program is compiled.
+consteval size_t C(std::string_view nome) {
+    for (size_t i = 0; i < kNumColunasItem; ++i)
+        if (nome == kColunasItem[i]) return i;
+    throw "coluna fora da lista dos ítens";
+}
 
 // A text of the dataset's current row.
 QString Campo(const fb::Query& q, const char* nome) { return q.FieldByName(QLatin1String(nome)).AsString(); }
@@ -170,56 +211,78 @@ qint64 TransfereXmlNotaEnt::ProximaChave(const QString& tabela, qint64 quantas) 
     BlocoChaves& b = blocos_[tabela];
     if (b.proxima > b.ultima) {
         if (!b.reserva) {
-            if (!dm_.db()) throw ErroConsulta(QStringLiteral("banco de dados da auditoria não atribuído"));
-            b.reserva = std::make_unique<fb::Query>(*dm_.db(), dm_.tr());
-            b.reserva->setSql(QStringLiteral("SELECT GEN_ID( \"") + Rotinasfirebird::NomeGenerator(tabela) +
-                              QStringLiteral("\", CAST( ? AS INTEGER ) ) FROM RDB$DATABASE"));
-            b.reserva->Prepare();
+            if (!dm_.db() || !dm_.tr()) throw ErroConsulta(QStringLiteral("banco de dados da auditoria não atribuído"));
+            b.reserva = std::make_unique<fb::BoundCommand>(
+                *dm_.db(), *dm_.tr(),
+                QStringLiteral("SELECT GEN_ID( \"") + Rotinasfirebird::NomeGenerator(tabela) +
+                    QStringLiteral("\", CAST( ? AS INTEGER ) ) FROM RDB$DATABASE"));
         }
         const qint64 n = std::max<qint64>(1, quantas);
-        fb::Query& q = *b.reserva;
-        q.Params(0).value = Inteiro(n);
-        try {
-            q.Open();
-            b.ultima = q.Fields(0).AsInt64();
-            q.Close();
-        } catch (...) {
-            q.Close();
-            throw;
-        }
+        const std::vector<fb::Value> linha = b.reserva->FirstRow({Inteiro(n)});
+        if (linha.empty()) throw ErroConsulta(QStringLiteral("o gerador de ") + tabela + QStringLiteral(" não deu chave"));
+        b.ultima = linha[0].toInt64();
         b.proxima = b.ultima - n + 1;
     }
     return b.proxima++;
 }
 
-void TransfereXmlNotaEnt::Insercao(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores,
-                                   std::optional<qint64> chave) {
-    std::unique_ptr<fb::Query>& q = insercoes_[tabela];
-    if (!q) {
-        if (!dm_.db()) throw ErroConsulta(QStringLiteral("banco de dados da auditoria não atribuído"));
+namespace {
+
+// A text made ready for its parameter as the engine takes it: for a text
+// parameter (largura its characters), cut to them when only blanks pass them,
+// and otherwise bound whole (refused when too long); for a number parameter,
+// the number it holds with every decimal it has (the statement rounds it to
+// its column), and a text that holds no number fails the row.
+void ParaOParametro(fb::Value& v, int largura, size_t posicao) {
+    auto* t = std::get_if<QString>(&v.storage());
+    if (!t) return;
+    if (largura > 0) {
+        if (t->size() <= largura) return;
+        for (qsizetype i = largura; i < t->size(); ++i)
+            if (t->at(i) != QLatin1Char(' ')) return;
+        v = fb::Value(t->left(largura));
+        return;
+    }
+    const QString limpo = t->trimmed();
+    const qsizetype separador = std::max(limpo.indexOf(QLatin1Char(',')), limpo.indexOf(QLatin1Char('.')));
+    const int decimais = separador < 0 ? 0 : int(limpo.size() - separador - 1);
+    int64_t n = 0;
+    if (!text::ParseDecimal(limpo, -decimais, n))
+        throw ErroConsulta(QStringLiteral("'%1' não é um número válido (parâmetro %2)").arg(*t).arg(posicao + 1));
+    v = fb::Value(fb::Decimal{n, -decimais});
+}
+
+}  // namespace
+
+void TransfereXmlNotaEnt::Insercao(const QString& tabela, Valores valores, std::optional<qint64> chave) {
+    ComandoInsercao& c = insercoes_[tabela];
+    if (!c.comando) {
+        if (!dm_.db() || !dm_.tr()) throw ErroConsulta(QStringLiteral("banco de dados da auditoria não atribuído"));
         QStringList colunas, marcas;
         if (chave) colunas << QStringLiteral("CODIGO"), marcas << QStringLiteral("?");
         for (const auto& v : valores) {
             colunas << QLatin1String(v.first);
             marcas << QStringLiteral("?");
         }
-        q = std::make_unique<fb::Query>(*dm_.db(), dm_.tr());
-        q->setSql(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" ( ") + colunas.join(QStringLiteral(", ")) +
-                  QStringLiteral(" ) VALUES ( ") + marcas.join(QStringLiteral(", ")) + QStringLiteral(" )"));
-        q->Prepare();
+        c.comando = std::make_unique<fb::BoundCommand>(
+            *dm_.db(), *dm_.tr(),
+            QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" ( ") + colunas.join(QStringLiteral(", ")) +
+                QStringLiteral(" ) VALUES ( ") + marcas.join(QStringLiteral(", ")) + QStringLiteral(" )"));
+        c.larguras.clear();
+        for (int i = 0; i < c.comando->ParamCount(); ++i) c.larguras.push_back(c.comando->TextWidth(i));
     }
-    const int primeiro = chave ? 1 : 0;
-    if (chave) q->Params(0).value = Inteiro(*chave);
-    for (size_t i = 0; i < valores.size(); ++i) q->Params(primeiro + int(i)).value = valores[i].second;
-    q->ExecSQL();
+    c.valores.clear();
+    if (chave) c.valores.push_back(Inteiro(*chave));
+    for (const auto& v : valores) c.valores.push_back(v.second);
+    if (c.valores.size() != c.larguras.size())
+        throw ErroConsulta(QStringLiteral("número de colunas da inserção em ") + tabela + QStringLiteral(" mudou"));
+    for (size_t i = 0; i < c.valores.size(); ++i) ParaOParametro(c.valores[i], c.larguras[i], i);
+    c.comando->Execute(c.valores);
 }
 
-void TransfereXmlNotaEnt::Insere(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores) {
-    Insercao(tabela, valores, std::nullopt);
-}
+void TransfereXmlNotaEnt::Insere(const QString& tabela, Valores valores) { Insercao(tabela, valores, std::nullopt); }
 
-int TransfereXmlNotaEnt::InsereComChave(const QString& tabela, qint64 bloco,
-                                        const std::vector<std::pair<const char*, fb::Value>>& valores) {
+int TransfereXmlNotaEnt::InsereComChave(const QString& tabela, qint64 bloco, Valores valores) {
     const qint64 chave = ProximaChave(tabela, bloco);
     Insercao(tabela, valores, chave);
     return int(chave);
@@ -244,7 +307,7 @@ int TransfereXmlNotaEnt::CodigoTributacao(const QString& produto, const QString&
 bool TransfereXmlNotaEnt::EmissaoPropria(const NotaXmlListada& n) const {
     return n.TPNF.trimmed() == QLatin1String("0") &&
            CompletaEsquerda(n.EMIT_CNPJ.trimmed(), 14, QLatin1Char('0')) ==
-               CompletaEsquerda(CnpjEstab.trimmed(), 14, QLatin1Char('0'));
+               cnpjEstab14_;
 }
 
 TransfereXmlNotaEnt::Destino TransfereXmlNotaEnt::Classifica(const NotaXmlListada& n) {
@@ -253,7 +316,7 @@ TransfereXmlNotaEnt::Destino TransfereXmlNotaEnt::Classifica(const NotaXmlListad
     // The establishment's own entry is addressed to its counterpart.
     if (EmissaoPropria(n)) return Destino::Transferir;
     if (CompletaEsquerda(n.DEST_CNPJ.trimmed(), 15, QLatin1Char('0')) !=
-        CompletaEsquerda(CnpjEstab.trimmed(), 15, QLatin1Char('0')))
+        cnpjEstab15_)
         return Destino::OutroEstab;
     return Destino::Transferir;
 }
@@ -278,36 +341,38 @@ void TransfereXmlNotaEnt::LeChavesAdiante() {
     chavesAte_ = posicao_ + kNotasPorLeituraChaves;
 }
 
-void TransfereXmlNotaEnt::LeItensAdiante() {
+namespace {
+
+// The items of a group of notes of the list, by CODIGONFE, each the values
+// of kColunasItem in the store's own types (NULL for a column the store
+// lacks), in the order the store gives them.
+struct GrupoItens {
+    QHash<QString, std::vector<std::vector<fb::Value>>> itens;
+    std::vector<char> presentes;  // by position: whether the store has the column
+};
+
+// Reads the items of the notes from `inicio` with q, prepared with one
+// parameter per note of a group; a place past the end of the list is NULL.
+void LeGrupo(fb::Query& q, const std::vector<NotaXmlListada>& notas, size_t inicio, int quantas, GrupoItens& g) {
     const QString erro = QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsTranspItensXmlNfe\n");
-    if (!itensNotas_) {
-        QStringList colunas;
-        for (const char* nome : kColunasItem) colunas << QLatin1String(nome);
-        itensNotas_ = dm_.PreparaTranspItensXmlNfe(kNotasPorLeituraItens, colunas);
-    }
-    fb::Query& q = *itensNotas_;
-    itensLidos_.clear();
-    for (int i = 0; i < kNotasPorLeituraItens; ++i) {
-        const size_t p = posicao_ + size_t(i);
-        q.Params(i).value = p < notas_->size() ? Numero((*notas_)[p].CODIGONFE) : Nulo();
+    for (int i = 0; i < quantas; ++i) {
+        const size_t p = inicio + size_t(i);
+        q.Params(i).value = p < notas.size() ? Numero(notas[p].CODIGONFE) : Nulo();
     }
     try {
         q.Open();
-        // Each item keeps the columns the run writes, in the order of
-        // kColunasItem; a column the store lacks fails the note that reads it.
+        // A column the store lacks fails the note that reads it.
         std::vector<int> posicoes;
-        for (const char* nome : kColunasItem) {
-            posicoes.push_back(q.FieldIndex(QLatin1String(nome)));
-            if (colunasItem_.size() < qsizetype(std::size(kColunasItem)) && posicoes.back() >= 0)
-                colunasItem_.insert(QLatin1String(nome), int(posicoes.size()) - 1);
-        }
+        for (const char* nome : kColunasItem) posicoes.push_back(q.FieldIndex(QLatin1String(nome)));
+        g.presentes.assign(kNumColunasItem, 0);
+        for (size_t k = 0; k < kNumColunasItem; ++k) g.presentes[k] = posicoes[k] >= 0;
         if (posicoes[0] < 0) throw ErroConsulta(QStringLiteral("coluna CODIGONFE ausente nos ítens"));
         for (; !q.Eof(); q.Next()) {
             std::vector<fb::Value> item;
             item.reserve(posicoes.size());
             for (const int c : posicoes) item.push_back(c < 0 ? fb::Value() : q.Fields(c).value());
             const QString nota = item[0].toString().trimmed();
-            itensLidos_[nota].push_back(std::move(item));
+            g.itens[nota].push_back(std::move(item));
         }
         q.Close();
     } catch (const ErroConsulta&) {
@@ -317,7 +382,139 @@ void TransfereXmlNotaEnt::LeItensAdiante() {
         q.Close();
         throw ErroConsulta(erro + consulta::TextoDoErro(e));
     }
+}
+
+}  // namespace
+
+// The next group of items read on a connection of its own, by a thread of
+// its own, while the run writes the notes of the group before it: the
+// reading is then off the run's path. Only what the store has committed is
+// read, as on the run's connection. A group it could not read, or when its
+// connection did not open, is read again by the run itself, which then
+// meets the failure, if any, as it always did.
+class TransfereXmlNotaEnt::LeituraAdiante {
+public:
+    LeituraAdiante(fb::ConnectParams parametros, QStringList sql, const std::vector<NotaXmlListada>& notas)
+        : parametros_(std::move(parametros)), sql_(std::move(sql)), notas_(notas), fio_([this] { Corre(); }) {}
+    ~LeituraAdiante() {
+        {
+            const std::lock_guard<std::mutex> trava(m_);
+            parar_ = true;
+        }
+        cv_.notify_all();
+        fio_.join();
+    }
+    LeituraAdiante(const LeituraAdiante&) = delete;
+    LeituraAdiante& operator=(const LeituraAdiante&) = delete;
+
+    // Asks for the group from inicio; the group asked before is taken first.
+    void Pede(size_t inicio) {
+        {
+            const std::lock_guard<std::mutex> trava(m_);
+            pedido_ = inicio;
+            pedindo_ = true;
+            pronto_ = false;
+        }
+        cv_.notify_all();
+    }
+    // Waits for the group asked; true, with the group, when it was asked from
+    // inicio and read whole.
+    bool Toma(size_t inicio, GrupoItens& g) {
+        std::unique_lock<std::mutex> trava(m_);
+        if (!pedindo_) return false;
+        cv_.wait(trava, [this] { return pronto_ || parado_; });
+        pedindo_ = false;
+        if (!pronto_ || falhou_ || pedido_ != inicio) return false;
+        g = std::move(lido_);
+        return true;
+    }
+
+private:
+    void Corre() {
+        std::unique_ptr<fb::Database> db;
+        std::unique_ptr<fb::Query> q;
+        try {
+            db = std::make_unique<fb::Database>(parametros_);
+            db->Open();
+            db->DefaultTransaction().StartTransaction();
+            q = std::make_unique<fb::Query>(*db, &db->DefaultTransaction());
+            q->setUniDirectional(true);
+            q->SQL() = sql_;
+            q->Prepare();
+            for (;;) {
+                size_t inicio = 0;
+                {
+                    std::unique_lock<std::mutex> trava(m_);
+                    cv_.wait(trava, [this] { return parar_ || (pedindo_ && !pronto_); });
+                    if (parar_) break;
+                    inicio = pedido_;
+                }
+                GrupoItens g;
+                bool falhou = false;
+                try {
+                    LeGrupo(*q, notas_, inicio, kNotasPorLeituraItens, g);
+                } catch (...) {
+                    falhou = true;
+                }
+                {
+                    const std::lock_guard<std::mutex> trava(m_);
+                    lido_ = std::move(g);
+                    falhou_ = falhou;
+                    pronto_ = true;
+                }
+                cv_.notify_all();
+            }
+        } catch (...) {
+        }
+        try {
+            q.reset();
+            db.reset();  // ends the reading transaction and closes the connection
+        } catch (...) {
+        }
+        {
+            const std::lock_guard<std::mutex> trava(m_);
+            parado_ = true;
+        }
+        cv_.notify_all();
+    }
+
+    const fb::ConnectParams parametros_;
+    const QStringList sql_;
+    const std::vector<NotaXmlListada>& notas_;
+    std::mutex m_;
+    std::condition_variable cv_;
+    size_t pedido_ = 0;
+    bool pedindo_ = false, pronto_ = false, falhou_ = false, parar_ = false, parado_ = false;
+    GrupoItens lido_;
+    std::thread fio_;  // last: it starts when everything above is in place
+};
+
+void TransfereXmlNotaEnt::PreparaItens() {
+    if (itensNotas_) return;
+    QStringList colunas;
+    for (const char* nome : kColunasItem) colunas << QLatin1String(nome);
+    itensNotas_ = dm_.PreparaTranspItensXmlNfe(kNotasPorLeituraItens, colunas);
+}
+
+void TransfereXmlNotaEnt::ComecaLeituraAdiante() {
+    if (adiante_ || !itensNotas_ || !dm_.db()) return;
+    fb::ConnectParams p = dm_.db()->params();
+    p.forcedWrites = -1;  // the file is left as the run's connection keeps it
+    adiante_ = std::make_unique<LeituraAdiante>(p, std::as_const(*itensNotas_).SQL(), *notas_);
+}
+
+void TransfereXmlNotaEnt::LeItensAdiante() {
+    PreparaItens();
+    itensLidos_.clear();
+    GrupoItens g;
+    if (!adiante_ || !adiante_->Toma(posicao_, g)) LeGrupo(*itensNotas_, *notas_, posicao_, kNotasPorLeituraItens, g);
+    itensLidos_ = std::move(g.itens);
+    colunasPresentes_ = std::move(g.presentes);
     itensAte_ = posicao_ + kNotasPorLeituraItens;
+    // The next group is read while this one is written.
+    if (itensAte_ >= notas_->size()) return;
+    ComecaLeituraAdiante();
+    if (adiante_) adiante_->Pede(itensAte_);
 }
 
 namespace {
@@ -333,7 +530,11 @@ QString SemBrancosAoFim(const QString& t) {
 
 QString TransfereXmlNotaEnt::VinculoCadastrado(const QString& parte, const QString& cprod) {
     const QString erro = QStringLiteral("ERRO ROTINA Tdmarquivos::VinculoCadastrado\n");
-    const qlonglong cnpj = consulta::InteiroSql(parte).toLongLong();  // refuses what is no integer
+    if (parte != parteDosVinculos_) {
+        cnpjDosVinculos_ = consulta::InteiroSql(parte).toLongLong();  // refuses what is no integer
+        parteDosVinculos_ = parte;
+    }
+    const qlonglong cnpj = cnpjDosVinculos_;
     // A blank code is linked to nothing.
     if (cprod.trimmed().isEmpty()) return QString();
     auto achou = vinculosDoFornecedor_.constFind(cnpj);
@@ -364,6 +565,22 @@ QString TransfereXmlNotaEnt::VinculoCadastrado(const QString& parte, const QStri
     return achou->value(SemBrancosAoFim(cprod));
 }
 
+bool TransfereXmlNotaEnt::EmitenteCadastrado(const QString& chave) {
+    if (!cadastrado_) cadastrado_ = dm_.PreparaEmitenteCadastrado();
+    fb::Query& q = *cadastrado_;
+    bool cadastrado = false;
+    try {
+        q.Params(0).value = Inteiro(consulta::DigitosSql(chave).toLongLong());  // digits only
+        q.Open();
+        cadastrado = !q.Eof();
+        q.Close();
+    } catch (const std::exception& e) {
+        q.Close();
+        throw ErroConsulta(consulta::ErroDe("Aud_EmitenteCadastrado") + consulta::TextoDoErro(e));
+    }
+    return cadastrado;
+}
+
 void TransfereXmlNotaEnt::AbreArmazem() {
     if (armazemAberto_) return;
     if (!armazemFalhou_.isEmpty()) throw ErroConsulta(armazemFalhou_);
@@ -380,16 +597,45 @@ ResumoTransfXml TransfereXmlNotaEnt::Executa(const std::vector<NotaXmlListada>& 
     armazemFalhou_.clear();
     // The store is closed again, when the run opened it, however the run ends.
     struct FechaArmazem {
+        std::unique_ptr<Tdmxmlfb2::LeitorPartes>& partes;
         std::unique_ptr<Tdmarquivos::ArmazemXmlAberto>& a;
-        ~FechaArmazem() { a.reset(); }
-    } fechaArmazem{armazemAberto_};
+        ~FechaArmazem() {
+            partes.reset();
+            a.reset();
+        }
+    } fechaArmazem{partes_, armazemAberto_};
+    // The statements on the audit's connection go with the run, which may
+    // outlive the connection, and so do the keys left in the blocks: they are
+    // never handed out by a later run.
+    struct LiberaComandos {
+        TransfereXmlNotaEnt& t;
+        ~LiberaComandos() {
+            t.adiante_.reset();
+            t.insercoes_.clear();
+            t.blocos_.clear();
+        }
+    } liberaComandos{*this};
+    estabLido_.clear();
+    // The establishment's CNPJ as the notes' CNPJs are compared with it.
+    cnpjEstab14_ = CompletaEsquerda(CnpjEstab.trimmed(), 14, QLatin1Char('0'));
+    cnpjEstab15_ = CompletaEsquerda(CnpjEstab.trimmed(), 15, QLatin1Char('0'));
     notas_ = &notas;
     chavesAte_ = itensAte_ = 0;
     chavesNaAuditoria_.clear();
     itensLidos_.clear();
     vinculosDoFornecedor_.clear();
-    // Keys left from an earlier run are not handed out again.
-    for (auto& [tabela, bloco] : blocos_) bloco.proxima = 1, bloco.ultima = 0;
+    parteDosVinculos_.clear();
+    cadastrado_.reset();
+    // A list of more than one group has its reading connection made while
+    // the first notes are written; a statement that does not prepare fails
+    // the first note that reads items, as it always did.
+    if (notas.size() > size_t(kNotasPorLeituraItens)) {
+        try {
+            PreparaItens();
+        } catch (const std::exception&) {
+        }
+        ComecaLeituraAdiante();
+    }
     int ordinal = 0;
     ConfirmacaoAgrupada grupos([this] { return dm_.tr(); }, NotasPorConfirmacao, SegundosPorConfirmacao);
     for (posicao_ = 0; posicao_ < notas.size(); ++posicao_) {
@@ -431,16 +677,15 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
     TInfEmitDest2 parte;
     if (cnpjListado.isEmpty() || !registrados_.contains(chaveListada)) {
         AbreArmazem();
-        parte = propria                          ? xml_.XmlObtemDadosDestinatario(n.CODIGONFE)
-                : n.TPNF == QLatin1String("1") ? xml_.XmlObtemDadosEmitente(n.CODIGONFE)
-                                               : xml_.XmlObtemDadosEmitenteNfEntrada(n.CODIGONFE);
+        if (!partes_) partes_ = std::make_unique<Tdmxmlfb2::LeitorPartes>(xml_);
+        parte = propria ? partes_->Destinatario(n.CODIGONFE) : partes_->Emitente(n.CODIGONFE);
     }
     const QString chaveParte = parte.Ok ? Rotinasgerais::SoDigitos(parte.CnpjOuCpf()) : chaveListada;
     if (chaveParte.isEmpty())
         throw ErroConsulta(propria ? QStringLiteral("destinatário da nota sem CNPJ e sem CPF")
                                    : QStringLiteral("emitente da nota sem CNPJ e sem CPF"));
     const bool converteCfop = !propria && n.TPNF.trimmed() == QLatin1String("1") &&
-                              n.EMIT_CNPJ.trimmed() != CompletaEsquerda(CnpjEstab.trimmed(), 14, QLatin1Char('0'));
+                              n.EMIT_CNPJ.trimmed() != cnpjEstab14_;
 
     // The items in the order the store gives them.
     if (n.CODIGONFE.trimmed().isEmpty())
@@ -450,21 +695,25 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
     const std::vector<std::vector<fb::Value>> linhas = itensLidos_.take(n.CODIGONFE.trimmed());
     // A note the audit cannot number is refused before anything is written.
     qint64 maiorNumero = 0;
-    if (const auto c = colunasItem_.constFind(QStringLiteral("NITEM")); c != colunasItem_.constEnd())
-        for (const auto& l : linhas) maiorNumero = std::max(maiorNumero, l.at(size_t(*c)).toString().trimmed().toLongLong());
+    if (colunasPresentes_.size() == kNumColunasItem && colunasPresentes_[C("NITEM")])
+        for (const auto& l : linhas) maiorNumero = std::max(maiorNumero, l.at(C("NITEM")).toString().trimmed().toLongLong());
     if (const QString motivo = MotivoItensDemais(qsizetype(linhas.size()), maiorNumero); !motivo.isEmpty())
         throw ErroConsulta(motivo);
 
     // Keys come from the tables' generators in blocks: the notes up to the
-    // next commit, the items of this note and of the notes read ahead with
-    // it, the products (and their taxation rows and links) as many as this
-    // note has items. A key left over when a note fails, or when the run
-    // ends, is a gap, as a key drawn by a failed INSERT always was.
+    // next commit; the items of this note and of the notes read ahead with
+    // it, and at least one for each note left in the list, up to 100; the
+    // products (and their taxation rows and links) as many as the items read,
+    // but never more than 100 beyond this note's own: products are few once
+    // the suppliers' codes are known. A key left over when a note fails, or
+    // when the run ends, is a gap, as a key drawn by a failed INSERT always
+    // was.
     const qint64 blocoNotas =
         std::min<qint64>(std::max(1, NotasPorConfirmacao), qint64(notas_->size() - posicao_));
     qint64 blocoItens = qint64(linhas.size());
     for (const auto& adiante : std::as_const(itensLidos_)) blocoItens += qint64(adiante.size());
-    const qint64 blocoProdutos = qint64(linhas.size());
+    const qint64 blocoProdutos = std::min(blocoItens, qint64(linhas.size()) + 100);
+    blocoItens = std::max(blocoItens, std::min<qint64>(100, qint64(notas_->size() - posicao_)));
 
     ResumoTransfXml nota;
     // What this note teaches the run, kept only once it is committed.
@@ -474,7 +723,7 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
     dm_.Unidade([&] {
         if (!registrados_.contains(chaveParte)) {
             if (!parte.Ok) throw ErroConsulta(QStringLiteral("dados do emitente não lidos"));
-            if (!dm_.Aud_EmitenteCadastrado(chaveParte)) {
+            if (!EmitenteCadastrado(chaveParte)) {
                 Insere(QStringLiteral("AUD_04_EMIT_DESTIN"),
                        {{"CODIGO", Numero(chaveParte)},
                         {"INSCRICAO", Numero(parte.InscEstadualSoDigitos())},
@@ -495,10 +744,17 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
             registrou = true;
         }
 
+        if (CodigoEstab != estabLido_) {
+            estabNumero_ = Numero(consulta::InteiroSql(CodigoEstab));  // refuses what is no integer
+            estabLido_ = CodigoEstab;
+        }
+        const fb::Value codigoEstab = estabNumero_;
+        const fb::Value emissao = Data(n.DEMI);
+        const QString entrada = dm_.DataEntradaNotaXml(n.DEMI, n.ENDEREMIT_UF);
         const int codigoNota = InsereComChave(QStringLiteral("AUD_ENT000_NOTAS"), blocoNotas,
-               {                {"CODIGOESTAB", Numero(consulta::InteiroSql(CodigoEstab))},
-                {"DATAEMISSAO", Data(n.DEMI)},
-                {"DATAENTRADA", Data(dm_.DataEntradaNotaXml(n.DEMI, n.ENDEREMIT_UF))},
+               {                {"CODIGOESTAB", codigoEstab},
+                {"DATAEMISSAO", emissao},
+                {"DATAENTRADA", entrada == n.DEMI ? emissao : Data(entrada)},
                 {"CODIGONFE", Texto(n.CODIGONFE)},
                 {"TPNF", Texto(n.TPNF)},
                 {"NATOP", Texto(n.NATOP)},
@@ -523,19 +779,20 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
         ++nota.notas;
 
         const std::vector<fb::Value>* item = nullptr;
-        const auto Valor = [this, &item](const char* nome) -> const fb::Value& {
-            const auto it = colunasItem_.constFind(QLatin1String(nome));
-            if (it == colunasItem_.constEnd())
-                throw ErroConsulta(QStringLiteral("coluna ") + QLatin1String(nome) + QStringLiteral(" ausente nos ítens"));
-            return item->at(size_t(*it));
+        const auto Valor = [this, &item](size_t k) -> const fb::Value& {
+            if (k >= colunasPresentes_.size() || !colunasPresentes_[k])
+                throw ErroConsulta(QStringLiteral("coluna ") + QLatin1String(kColunasItem[k]) +
+                                   QStringLiteral(" ausente nos ítens"));
+            return item->at(k);
         };
-        const auto Campo = [&Valor](const char* nome) { return Valor(nome).toString(); };
+        const auto Campo = [&Valor](size_t k) { return Valor(k).toString(); };
         for (const auto& linha : linhas) {
             item = &linha;
-            const QString cprod = Campo("CPROD");
-            const QString ncm = Campo("NCM");
+            const QString cprod = Campo(C("CPROD"));
+            const QString ncm = Campo(C("NCM"));
             const QString par = chaveParte + QLatin1Char('|') + cprod;
-            QString produto = novosVinculos.value(par, vinculos_.value(par));
+            const auto novo = novosVinculos.constFind(par);
+            QString produto = novo != novosVinculos.cend() ? *novo : vinculos_.value(par);
             if (produto.isEmpty()) {
                 produto = VinculoCadastrado(chaveParte, cprod);
                 if (!produto.isEmpty()) novosVinculos.insert(par, produto);
@@ -543,8 +800,8 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
             int tributacao = 0;
             if (produto.isEmpty()) {
                 produto = QString::number(InsereComChave(QStringLiteral("AUD_11_CADPROD"), blocoProdutos,
-                                                         {{"DESCRICAO", Texto(Campo("XPROD"))},
-                                                          {"UNIDADE", Texto(Campo("UCOM"))},
+                                                         {{"DESCRICAO", Texto(Campo(C("XPROD")))},
+                                                          {"UNIDADE", Texto(Campo(C("UCOM")))},
                                                           {"NCM", Texto(ncm)}}));
                 tributacao = InsereComChave(QStringLiteral("AUD_11_CADPRODTRIB"), blocoProdutos,
                                             {{"CODPRODSERV", Numero(produto)},
@@ -578,7 +835,7 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                 if (tributacao == 0) ++nota.itensSemTrib;
             }
 
-            const QString cfopItem = Campo("CFOP");
+            const QString cfopItem = Campo(C("CFOP"));
             QString cfop = cfopItem;
             if (converteCfop) {
                 cfop = Geralbrevanton::CfopConvertido(cfopItem);
@@ -588,57 +845,57 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                    {{"CODIGONOTA", Inteiro(codigoNota)},
                     {"COD_PROD_TRIB", Inteiro(tributacao)},
                     {"CODPRODSERV", Numero(produto)},
-                    {"EMIT_CNPJ_CPF", Numero(Valor("EMIT_CNPJ_CPF"))},
-                    {"EMIT_UF", Texto(Valor("EMIT_UF"))},
-                    {"EMIT_MUNIC", Texto(Valor("EMIT_MUNIC"))},
-                    {"DATAEMI", Data(Valor("DATAEMI"))},
-                    {"QUANTIDADE", Numero(Valor("QCOM"))},
-                    {"VALORUNITPROD", Numero(Valor("VUNCOM"))},
-                    {"VALORPRODUTO", Numero(Valor("VPROD"))},
-                    {"VFRETE", Numero(Valor("VFRETE"))},
-                    {"VSEG", Numero(Valor("VSEG"))},
-                    {"VDESC_ITEM", Numero(Valor("VDESC"))},
+                    {"EMIT_CNPJ_CPF", Numero(Valor(C("EMIT_CNPJ_CPF")))},
+                    {"EMIT_UF", Texto(Valor(C("EMIT_UF")))},
+                    {"EMIT_MUNIC", Texto(Valor(C("EMIT_MUNIC")))},
+                    {"DATAEMI", Data(Valor(C("DATAEMI")))},
+                    {"QUANTIDADE", Numero(Valor(C("QCOM")))},
+                    {"VALORUNITPROD", Numero(Valor(C("VUNCOM")))},
+                    {"VALORPRODUTO", Numero(Valor(C("VPROD")))},
+                    {"VFRETE", Numero(Valor(C("VFRETE")))},
+                    {"VSEG", Numero(Valor(C("VSEG")))},
+                    {"VDESC_ITEM", Numero(Valor(C("VDESC")))},
                     {"VACRES_ITEM", Numero(QStringLiteral("0"))},
-                    {"VOUTRO", Numero(Valor("VOUTRO"))},
+                    {"VOUTRO", Numero(Valor(C("VOUTRO")))},
                     {"COD_NO_FORNEC", Texto(cprod)},
-                    {"DESCRICAO_FORN", Texto(Campo("XPROD").left(kLarguraDescricaoForn))},
-                    {"NUMORDEMITEM", Texto(Valor("NITEM"))},
+                    {"DESCRICAO_FORN", Texto(Campo(C("XPROD")).left(kLarguraDescricaoForn))},
+                    {"NUMORDEMITEM", Texto(Valor(C("NITEM")))},
                     {"CFOP", Texto(cfop)},
                     {"CFOP_ORIGEM", Texto(cfopItem)},
-                    {"CST", Texto(Valor("CST"))},
-                    {"CREDICMS_PERC", Numero(Valor("PICMS"))},
-                    {"CREDICMS_VLR", Numero(Valor("VICMS"))},
-                    {"CREDICMS_BC", Numero(Valor("VBC"))},
-                    {"CREDICMS_TIPO", Texto(Valor("MODBC"))},
-                    {"CREDICMS_CST", Texto(Valor("CST"))},
-                    {"ICMSST_REM_BC", Numero(Valor("VBCST"))},
-                    {"ICMSST_REM_MVA", Numero(Valor("PMVAST"))},
-                    {"ICMSST_REM_ALIQ", Numero(Valor("PICMSST"))},
-                    {"ICMSST_REM_VLR", Numero(Valor("VICMSST"))},
+                    {"CST", Texto(Valor(C("CST")))},
+                    {"CREDICMS_PERC", Numero(Valor(C("PICMS")))},
+                    {"CREDICMS_VLR", Numero(Valor(C("VICMS")))},
+                    {"CREDICMS_BC", Numero(Valor(C("VBC")))},
+                    {"CREDICMS_TIPO", Texto(Valor(C("MODBC")))},
+                    {"CREDICMS_CST", Texto(Valor(C("CST")))},
+                    {"ICMSST_REM_BC", Numero(Valor(C("VBCST")))},
+                    {"ICMSST_REM_MVA", Numero(Valor(C("PMVAST")))},
+                    {"ICMSST_REM_ALIQ", Numero(Valor(C("PICMSST")))},
+                    {"ICMSST_REM_VLR", Numero(Valor(C("VICMSST")))},
                     {"NCM", Texto(ncm)},
-                    {"IDDET", Numero(Valor("IDDET"))},
-                    {"MODBC", Texto(Valor("MODBC"))},
-                    {"ORIG", Texto(Valor("ORIG"))},
-                    {"PICMS", Numero(Valor("PICMS"))},
-                    {"VBC", Numero(Valor("VBC"))},
-                    {"VICMS", Numero(Valor("VICMS"))},
-                    {"MODBCST", Texto(Valor("MODBCST"))},
-                    {"PICMSST", Numero(Valor("PICMSST"))},
-                    {"PMVAST", Numero(Valor("PMVAST"))},
-                    {"PREDBCST", Numero(Valor("PREDBCST"))},
-                    {"VBCST", Numero(Valor("VBCST"))},
-                    {"VICMSST", Numero(Valor("VICMSST"))},
-                    {"PREDBC", Numero(Valor("PREDBC"))},
-                    {"MOTDESICMS", Texto(Valor("MOTDESICMS"))},
-                    {"VBCSTRET", Numero(Valor("VBCSTRET"))},
-                    {"VICMSSTRET", Numero(Valor("VICMSSTRET"))},
-                    {"PBCOP", Numero(Valor("PBCOP"))},
-                    {"UFST", Texto(Valor("UFST"))},
-                    {"VBCSTDEST", Numero(Valor("VBCSTDEST"))},
-                    {"VICMSSTDEST", Numero(Valor("VICMSSTDEST"))},
-                    {"CSOSN", Texto(Valor("CSOSN"))},
-                    {"PCREDSN", Numero(Valor("PCREDSN"))},
-                    {"VCREDICMSSN", Numero(Valor("VCREDICMSSN"))},
+                    {"IDDET", Numero(Valor(C("IDDET")))},
+                    {"MODBC", Texto(Valor(C("MODBC")))},
+                    {"ORIG", Texto(Valor(C("ORIG")))},
+                    {"PICMS", Numero(Valor(C("PICMS")))},
+                    {"VBC", Numero(Valor(C("VBC")))},
+                    {"VICMS", Numero(Valor(C("VICMS")))},
+                    {"MODBCST", Texto(Valor(C("MODBCST")))},
+                    {"PICMSST", Numero(Valor(C("PICMSST")))},
+                    {"PMVAST", Numero(Valor(C("PMVAST")))},
+                    {"PREDBCST", Numero(Valor(C("PREDBCST")))},
+                    {"VBCST", Numero(Valor(C("VBCST")))},
+                    {"VICMSST", Numero(Valor(C("VICMSST")))},
+                    {"PREDBC", Numero(Valor(C("PREDBC")))},
+                    {"MOTDESICMS", Texto(Valor(C("MOTDESICMS")))},
+                    {"VBCSTRET", Numero(Valor(C("VBCSTRET")))},
+                    {"VICMSSTRET", Numero(Valor(C("VICMSSTRET")))},
+                    {"PBCOP", Numero(Valor(C("PBCOP")))},
+                    {"UFST", Texto(Valor(C("UFST")))},
+                    {"VBCSTDEST", Numero(Valor(C("VBCSTDEST")))},
+                    {"VICMSSTDEST", Numero(Valor(C("VICMSSTDEST")))},
+                    {"CSOSN", Texto(Valor(C("CSOSN")))},
+                    {"PCREDSN", Numero(Valor(C("PCREDSN")))},
+                    {"VCREDICMSSN", Numero(Valor(C("VCREDICMSSN")))},
                     {"COD_MVA", Nulo()},
                     {"DEPTO", Inteiro(0)},
                     {"CONTROLE", Nulo()}});

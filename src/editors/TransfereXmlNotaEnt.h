@@ -25,12 +25,17 @@
 // - the parties are read through the NF-e store's connection: the run opens
 //   the store when it finds it closed (as the workbench leaves it after an
 //   import) and closes it again at its end;
+// - the items of a list longer than one group of notes are read ahead, the
+//   next group on a connection of the run's own while the notes before it
+//   are written, and only as committed; a group that fails there is read
+//   again on the audit's connection, where its failure fails the note;
 // - the run can be interrupted between notes; what was transferred stays;
 // - notes are committed in groups (every 300 notes or 5 seconds, and at the
 //   end of the run, also an interrupted one), so a run cut short by the
 //   system loses only whole notes, which stay listed.
 
 #include "db/query/Tdmarquivos.h"
+#include "imports/nfe/Tdmxmlfb2.h"
 #include "fb/Value.h"
 
 #include <QHash>
@@ -48,9 +53,9 @@
 #include <vector>
 
 class Tdmarquivos;
-class Tdmxmlfb2;
 class TInfEmitDest2;
 namespace fb {
+class BoundCommand;
 class Query;
 }
 
@@ -136,23 +141,31 @@ private:
     void TransfereNota(const NotaXmlListada& n, ResumoTransfXml& r);
     bool EmissaoPropria(const NotaXmlListada& n) const;
     // One INSERT of a table with its values bound; the statement of each
-    // table is prepared once per run.
-    void Insere(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores);
+    // table is prepared once per run, with the columns of its first row.
+    using Valores = std::initializer_list<std::pair<const char*, fb::Value>>;
+    void Insere(const QString& tabela, Valores valores);
     // The same for a table keyed by its generator GEN_<table>: the row gets
     // the next key of the table's block, a block of `bloco` new keys drawn
     // when the last one is spent; gives the key.
-    int InsereComChave(const QString& tabela, qint64 bloco,
-                       const std::vector<std::pair<const char*, fb::Value>>& valores);
-    void Insercao(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores,
-                  std::optional<qint64> chave);
+    int InsereComChave(const QString& tabela, qint64 bloco, Valores valores);
+    void Insercao(const QString& tabela, Valores valores, std::optional<qint64> chave);
     // The table's next key; a spent block is followed by one of `quantas`
     // keys from its generator.
     qint64 ProximaChave(const QString& tabela, qint64 quantas);
     struct BlocoChaves {
         qint64 proxima = 1, ultima = 0;  // the keys drawn and not yet handed out
-        std::unique_ptr<fb::Query> reserva;
+        std::unique_ptr<fb::BoundCommand> reserva;
     };
     std::map<QString, BlocoChaves> blocos_;
+    // A table's INSERT: the statement, the characters each text parameter
+    // holds (0 for a parameter of another type) and the values of the row
+    // being written, kept between rows.
+    struct ComandoInsercao {
+        std::unique_ptr<fb::BoundCommand> comando;
+        std::vector<int> larguras;
+        std::vector<fb::Value> valores;
+    };
+    std::map<QString, ComandoInsercao> insercoes_;
     // The item's taxation code for a product and an emission date.
     int CodigoTributacao(const QString& produto, const QString& emissao, bool& criadoNaExecucao);
 
@@ -165,6 +178,13 @@ private:
     std::unique_ptr<Tdmarquivos::ArmazemXmlAberto> armazemAberto_;
     QString armazemFalhou_;
     void AbreArmazem();
+    // The parties of the notes, read on the store's connection through
+    // statements prepared once per run, let go before the store closes.
+    std::unique_ptr<Tdmxmlfb2::LeitorPartes> partes_;
+    // Whether a register row has the party's CNPJ or CPF, through a
+    // statement prepared once per run.
+    bool EmitenteCadastrado(const QString& chave);
+    std::unique_ptr<fb::Query> cadastrado_;
 
     // What the run learnt from notes already committed: parties registered,
     // links (party|supplier code -> product), the taxation row of each
@@ -174,7 +194,6 @@ private:
     QHash<QString, QString> vinculos_;
     QHash<QString, int> tribNovos_;
     QHash<QString, int> tribAchados_;
-    std::map<QString, std::unique_ptr<fb::Query>> insercoes_;
     // Notes are looked at ahead, a group of the next notes of the list at a
     // time: which of their access keys an audit entry note already has, and
     // their items (each item the values of its columns, as read), through
@@ -183,6 +202,10 @@ private:
     static constexpr int kNotasPorLeituraItens = 10;
     void LeChavesAdiante();
     void LeItensAdiante();
+    class LeituraAdiante;
+    std::unique_ptr<LeituraAdiante> adiante_;
+    void PreparaItens();
+    void ComecaLeituraAdiante();
     // The product linked to the supplier's code in the audit, empty when none.
     QString VinculoCadastrado(const QString& parte, const QString& cprod);
     const std::vector<NotaXmlListada>* notas_ = nullptr;
@@ -193,7 +216,7 @@ private:
     // this run.
     QSet<QString> chavesNaAuditoria_;
     QHash<QString, std::vector<std::vector<fb::Value>>> itensLidos_;  // by CODIGONFE, in the order the store gives them
-    QHash<QString, int> colunasItem_;                      // column name -> position in an item
+    std::vector<char> colunasPresentes_;  // by position in an item: whether the store has the column
     std::unique_ptr<fb::Query> jaTransferidas_;
     std::unique_ptr<fb::Query> itensNotas_;
     std::unique_ptr<fb::Query> vinculo_;
@@ -201,4 +224,9 @@ private:
     // one of its codes, read at once: supplier code (trailing blanks aside,
     // as the engine compares texts) -> product.
     QHash<qlonglong, QHash<QString, QString>> vinculosDoFornecedor_;
+    QString cnpjEstab14_, cnpjEstab15_;  // CnpjEstab filled with zeros to 14 and 15 digits
+    QString estabLido_;  // CodigoEstab as last read, and its number
+    fb::Value estabNumero_;
+    QString parteDosVinculos_;  // the last party asked for, and its key as a number
+    qlonglong cnpjDosVinculos_ = 0;
 };

@@ -192,6 +192,9 @@ const std::vector<Indice>& Indices() {
         {"IX_AUD_SAI000_NOTAS_NFE", "AUD_SAI000_NOTAS", "IMPXML_CODIGONFE"},
         {"IX_AUD_ENT000_NOTAS_CHAVE", "AUD_ENT000_NOTAS", "CHAVE_NFE"},
         {"IX_AUD_12_VINC_PROD_CNPJ", "AUD_12_VINC_PROD", "CNPJ"},
+        // The entry transfer asks the register for every party it meets
+        // first by its CNPJ (or its key).
+        {"IX_AUD_04_EMIT_DESTIN_CNPJ", "AUD_04_EMIT_DESTIN", "CNPJ"},
         // The list of ECF coupons not yet transferred joins every store item
         // to the register's coupons by the store key.
         {"IX_AUD051_ECF_CUPONS_TDM", "AUD051_ECF_CUPONS", "TDM_CODCUPOM"},

@@ -1824,6 +1824,10 @@ public:
     // Whether a register row has that CNPJ, or has it as its key as a party
     // registered by its CPF does (digits only; anything else fails).
     bool Aud_EmitenteCadastrado(const QString& cnpj);
+    // Its statement for a run that asks for many parties, prepared once on
+    // the module's connection: its parameter NUMERO the CNPJ or CPF, a
+    // number; a row when the party is registered.
+    std::unique_ptr<fb::Query> PreparaEmitenteCadastrado();
 
 private:
     // Reads the exercises of the current establishment through the

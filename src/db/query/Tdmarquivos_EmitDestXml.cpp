@@ -11,6 +11,7 @@
 #include "db/query/Tdmarquivos.h"
 #include "db/xmlstore/VarDbImpXML2.h"
 
+using consulta::ErroConsulta;
 using consulta::ErroDe;
 using consulta::NumeroTextoSeguro;
 using consulta::OperacaoR;
@@ -84,11 +85,32 @@ ui::DataSource* Tdmarquivos::XmlAbreEmitRemetAgrup(const QString&) {
     });
 }
 
+namespace {
+
+// The register rows of a party: `numero` its CNPJ (or CPF) as a literal or a
+// parameter. A party registered by its CPF has no CNPJ: its CPF is its key.
+void EmitenteCadastrado(QStringList& l, const QString& numero) {
+    l << QStringLiteral("SELECT CODIGO") << QStringLiteral("FROM ") + AUD_04_EMIT_DESTIN;
+    l << QStringLiteral("WHERE CNPJ = ") + numero + QStringLiteral(" OR CODIGO = ") + numero;
+}
+
+}  // namespace
+
 bool Tdmarquivos::Aud_EmitenteCadastrado(const QString& cnpj) {
-    return Existe(OperacaoR(ErroDe("Aud_EmitenteCadastrado")), [&](QStringList& l) {
-        l << QStringLiteral("SELECT CODIGO") << QStringLiteral("FROM ") + AUD_04_EMIT_DESTIN;
-        // A party registered by its CPF has no CNPJ: its CPF is its key.
-        const QString numero = consulta::DigitosSql(cnpj);
-        l << QStringLiteral("WHERE CNPJ = ") + numero + QStringLiteral(" OR CODIGO = ") + numero;
-    });
+    return Existe(OperacaoR(ErroDe("Aud_EmitenteCadastrado")),
+                  [&](QStringList& l) { EmitenteCadastrado(l, consulta::DigitosSql(cnpj)); });
+}
+
+std::unique_ptr<fb::Query> Tdmarquivos::PreparaEmitenteCadastrado() {
+    const QString prefixo = ErroDe("Aud_EmitenteCadastrado");
+    if (!db() || !tr()) throw ErroConsulta(prefixo + QStringLiteral("banco de dados da auditoria não atribuído"));
+    auto q = std::make_unique<fb::Query>(*db(), tr());
+    q->setUniDirectional(true);
+    try {
+        EmitenteCadastrado(q->SQL(), QStringLiteral(":NUMERO"));
+        q->Prepare();
+    } catch (const std::exception& e) {
+        throw ErroConsulta(prefixo + consulta::TextoDoErro(e));
+    }
+    return q;
 }

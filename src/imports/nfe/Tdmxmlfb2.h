@@ -192,6 +192,24 @@ public:
     TInfEmitDest2 XmlObtemDadosEmitente(const QString& codigoNfe);
     TInfEmitDest2 XmlObtemDadosEmitenteNfEntrada(const QString& codigoNfe);
     TInfEmitDest2 XmlObtemDadosDestinatario(const QString& codigoNfe);
+    // The same records for a run over many notes: each table read through one
+    // statement prepared at its first note on the store's connection, which
+    // must stay open while the reader lives.
+    class LeitorPartes {
+    public:
+        explicit LeitorPartes(Tdmxmlfb2& armazem) : armazem_(armazem) {}
+        ~LeitorPartes();
+        LeitorPartes(const LeitorPartes&) = delete;
+        LeitorPartes& operator=(const LeitorPartes&) = delete;
+        TInfEmitDest2 Emitente(const QString& codigoNfe);
+        TInfEmitDest2 Destinatario(const QString& codigoNfe);
+
+    private:
+        TInfEmitDest2 Le(std::unique_ptr<fb::Query>& q, const char* tabela, const QString& codigoNfe,
+                         const QString& prefixo);
+        Tdmxmlfb2& armazem_;
+        std::unique_ptr<fb::Query> emitente_, destinatario_;
+    };
     // The CODIGONFE of the note of that emitter and number; 0 when none.
     int LocalizaNotaEntXmlPeloNumero(const QString& cnpj, const QString& numero);
     ui::DataSource* CsNota(const QString& seqNota);

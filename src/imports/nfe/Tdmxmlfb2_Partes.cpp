@@ -84,17 +84,56 @@ ui::DataSource* Tdmxmlfb2::CsPeriodosXmlCnpj_Cpf(const QString& cnpjCpf, const Q
 
 // ================================================== parties of one note
 
+namespace {
+
+// The party row of a note: `codigo` its CODIGONFE as a literal or a parameter.
+void ParteDaNotaSql(QStringList& l, const char* tabela, const QString& codigo) {
+    l << QStringLiteral("SELECT *") << QStringLiteral("FROM ") + T(tabela) << QStringLiteral("where CODIGONFE = ") + codigo;
+}
+
+}  // namespace
+
 TInfEmitDest2 Tdmxmlfb2::ParteDaNota(const char* tabela, const QString& codigoNfe, const QString& prefixo) {
     TInfEmitDest2 parte;
     LeituraXml(
-        Com(prefixo, false),
-        [&](QStringList& l) {
-            l << QStringLiteral("SELECT *") << QStringLiteral("FROM ") + T(tabela)
-              << QStringLiteral("where CODIGONFE = ") + InteiroSql(codigoNfe);
-        },
+        Com(prefixo, false), [&](QStringList& l) { ParteDaNotaSql(l, tabela, InteiroSql(codigoNfe)); },
         [&](fb::Query& q) {
             if (!q.Eof()) parte.PreencheDoDataSet(q);
         });
+    return parte;
+}
+
+Tdmxmlfb2::LeitorPartes::~LeitorPartes() = default;
+
+TInfEmitDest2 Tdmxmlfb2::LeitorPartes::Emitente(const QString& codigoNfe) {
+    return Le(emitente_, TabXml::X010_EMIT, codigoNfe, QStringLiteral("ERRO dmarqDllXml2::XmlObtemDadosEmitente\n"));
+}
+
+TInfEmitDest2 Tdmxmlfb2::LeitorPartes::Destinatario(const QString& codigoNfe) {
+    return Le(destinatario_, TabXml::X014_DEST, codigoNfe,
+              QStringLiteral("ERRO dmarqDllXml2::XmlObtemDadosDestinatario\n"));
+}
+
+TInfEmitDest2 Tdmxmlfb2::LeitorPartes::Le(std::unique_ptr<fb::Query>& q, const char* tabela, const QString& codigoNfe,
+                                          const QString& prefixo) {
+    TInfEmitDest2 parte;
+    try {
+        const qlonglong codigo = InteiroSql(codigoNfe).toLongLong();  // refuses what is no integer
+        if (!q) {
+            if (!armazem_.BancoConectado()) throw ErroConsulta(QStringLiteral("banco de dados XML não conectado"));
+            q = std::make_unique<fb::Query>(armazem_.db, &armazem_.tr);
+            q->setUniDirectional(true);
+            ParteDaNotaSql(q->SQL(), tabela, QStringLiteral(":CODIGONFE"));
+            q->Prepare();
+        }
+        q->Params(0).value = fb::Value(int64_t(codigo));
+        q->Open();
+        if (!q->Eof()) parte.PreencheDoDataSet(*q);
+        q->Close();
+    } catch (const std::exception& e) {
+        if (q) q->Close();
+        throw ErroConsulta(prefixo + TextoDoErro(e));
+    }
     return parte;
 }
 

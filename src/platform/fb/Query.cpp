@@ -674,8 +674,11 @@ void Query::bindAndRun(bool wantCursor) {
                 store_->append(s.outBuf.data(), [&](const unsigned char* id) { return readBlob(att, tra, id); });
                 read_ = 1;
             }
-            // A savepoint touches no row: no need to ask the engine.
-            rowsAffected_ = s.type == isc_info_sql_stmt_savepoint ? 0 : int(s.stmt->getAffectedRecords(&st));
+            // A savepoint or a change of the schema touches no row: the
+            // engine is not asked to count them.
+            rowsAffected_ = s.type == isc_info_sql_stmt_savepoint || s.type == isc_info_sql_stmt_ddl
+                                ? 0
+                                : int(s.stmt->getAffectedRecords(&st));
         }
     } catch (const FbException& e) {
         closeCursor();

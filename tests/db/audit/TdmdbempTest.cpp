@@ -1001,8 +1001,10 @@ TEST_F(AuditDatabaseModule, NoteLinksToImportedNfeAreIndexed) {
     EXPECT_TRUE(indices("AUD_ENT000_NOTAS").contains("CHAVE_NFE"));
     EXPECT_TRUE(indices("AUD_ENT000_NOTAS").contains("CODIGONFE"));
     EXPECT_TRUE(indices("AUD_SAI000_NOTAS").contains("IMPXML_CODIGONFE"));
-    // So are the product-taxation rows by their product.
+    // So are the product-taxation rows by their product, and the register of
+    // parties by its CNPJ.
     EXPECT_EQ(indices("AUD_11_CADPRODTRIB"), (QStringList{"CODIGO", "CODPRODSERV"}));
+    EXPECT_EQ(indices("AUD_04_EMIT_DESTIN"), (QStringList{"CNPJ", "CODIGO"}));
     // And the suppliers' situation rows by their supplier.
     EXPECT_EQ(indices("AUD_05_EMIT_DEST_TIPO"), (QStringList{"CODIGO", "COD_EMIT_DEST"}));
     M().EnviaComandoDb(QStringLiteral("DROP INDEX IX_AUD_05_EMIT_DEST_TIPO_EMIT"));
