@@ -8,8 +8,10 @@
 
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
+#include <string_view>
 
 using namespace Rotinasgerais;
 
@@ -32,13 +34,57 @@ TXmlBaseTxt2::TXmlBaseTxt2(const DefRegistroXml* definicao) : definicao_(definic
 
 TXmlBaseTxt2::~TXmlBaseTxt2() = default;
 
+namespace {
+
+inline char MaiusculaAscii(unsigned c) { return char(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); }
+
+// FNV-1a of a name already upper-cased.
+inline size_t HashNome(const char* s, size_t n) {
+    size_t h = 2166136261u;
+    for (size_t i = 0; i < n; ++i) h = (h ^ uchar(s[i])) * 16777619u;
+    return h;
+}
+
+// A blank value: what Trim leaves empty (every character a control or a
+// space).
+inline bool Branco(const QString& v) {
+    for (QChar c : v)
+        if (c.unicode() > 32) return false;
+    return true;
+}
+
+constexpr size_t kNomeCurto = 128;
+
+}  // namespace
+
+int TXmlBaseTxt2::Procura(const char* maiusculo, size_t tamanho) const {
+    if (indices_.empty()) return -1;
+    const size_t mascara = indices_.size() - 1;
+    for (size_t k = HashNome(maiusculo, tamanho) & mascara;; k = (k + 1) & mascara) {
+        const EntradaIndice& e = indices_[k];
+        if (e.coluna < 0) return -1;
+        if (e.nome.size() == tamanho && std::memcmp(e.nome.data(), maiusculo, tamanho) == 0) return e.coluna;
+    }
+}
+
 void TXmlBaseTxt2::DeclaraCampo(const QString& nome, int tipo) {
-    const QString chave = nome.toUpper();
-    if (!indices_.contains(chave)) indices_.insert(chave, int(Campos.size()));
-    vistos_.clear();
     Campos << nome;
     TiposCampos.push_back(tipo);
     Valores << QString();
+    // The table rebuilt with every name (at most half full); a name declared
+    // twice keeps its first column.
+    size_t tamanho = 16;
+    while (tamanho < size_t(Campos.size()) * 2) tamanho *= 2;
+    indices_.assign(tamanho, EntradaIndice{});
+    for (qsizetype c = 0; c < Campos.size(); ++c) {
+        const QByteArray chave = Campos[c].toUpper().toUtf8();
+        if (Procura(chave.constData(), size_t(chave.size())) >= 0) continue;
+        for (size_t k = HashNome(chave.constData(), size_t(chave.size())) & (tamanho - 1);; k = (k + 1) & (tamanho - 1))
+            if (indices_[k].coluna < 0) {
+                indices_[k] = EntradaIndice{chave.toStdString(), int(c)};
+                break;
+            }
+    }
 }
 
 void TXmlBaseTxt2::DefineCampos() {
@@ -46,7 +92,6 @@ void TXmlBaseTxt2::DefineCampos() {
     TiposCampos.clear();
     Valores.clear();
     indices_.clear();
-    vistos_.clear();
     if (!definicao_) return;
     for (const DefCampoXml& c : definicao_->campos) DeclaraCampo(QLatin1String(c.nome), c.tipo);
     if (definicao_->nomeia == DefRegistroXml::Nomeia::Classe && definicao_->tabela)
@@ -54,18 +99,40 @@ void TXmlBaseTxt2::DefineCampos() {
 }
 
 void TXmlBaseTxt2::Limpa() {
-    for (QString& v : Valores) v.clear();
+    // Most records of a note are never filled: only those that were are
+    // walked.
+    if (preenchido_) {
+        for (QString& v : Valores) v.clear();
+        preenchido_ = false;
+    }
     NaoPrevistos.clear();
 }
 
 int TXmlBaseTxt2::Indice(const QString& nome) const {
-    // The names a record is asked for are few (its tags and keys): each
-    // spelling is upper-cased once.
-    const auto it = vistos_.constFind(nome);
-    if (it != vistos_.cend()) return it.value();
-    const int i = indices_.value(nome.toUpper(), -1);
-    if (vistos_.size() < 1024) vistos_.insert(nome, i);
-    return i;
+    // A name is compared upper-cased: ASCII letters in place, anything else
+    // through the full upper-casing of the text.
+    const qsizetype n = nome.size();
+    if (size_t(n) <= kNomeCurto) {
+        char maiusculo[kNomeCurto];
+        const char16_t* p = reinterpret_cast<const char16_t*>(nome.constData());
+        qsizetype i = 0;
+        for (; i < n && p[i] < 0x80; ++i) maiusculo[i] = MaiusculaAscii(p[i]);
+        if (i == n) return Procura(maiusculo, size_t(n));
+    }
+    const QByteArray chave = nome.toUpper().toUtf8();
+    return Procura(chave.constData(), size_t(chave.size()));
+}
+
+int TXmlBaseTxt2::IndiceXml(const char* prefixo, const char* nome) const {
+    char maiusculo[kNomeCurto];
+    size_t n = 0;
+    for (const char* p : {prefixo, nome})
+        for (; *p; ++p) {
+            const uchar c = uchar(*p);
+            if (c >= 0x80 || n == kNomeCurto) return Indice(QString::fromUtf8(prefixo) + QString::fromUtf8(nome));
+            maiusculo[n++] = MaiusculaAscii(c);
+        }
+    return Procura(maiusculo, n);
 }
 
 QString TXmlBaseTxt2::Cp1252(const QString& valor) {
@@ -86,6 +153,11 @@ void TXmlBaseTxt2::AdicionaDado(const QString& nome, const QString& valor) {
         AnotaNaoPrevisto(nome, valor);
         return;
     }
+    PoeValor(i, valor);
+}
+
+void TXmlBaseTxt2::PoeValor(int i, const QString& valor) {
+    preenchido_ = true;
     switch (TiposCampos[size_t(i)]) {
         case TipoDecimalXml: {
             QString v = valor;
@@ -101,12 +173,72 @@ void TXmlBaseTxt2::AdicionaDado(const QString& nome, const QString& valor) {
     }
 }
 
+void TXmlBaseTxt2::AdicionaDadoXml(const char* prefixo, const char* nome, const char* valor, qsizetype largura) {
+    const int i = IndiceXml(prefixo, nome);
+    size_t n = 0;
+    bool ascii = true;
+    for (; valor[n]; ++n) ascii = ascii && uchar(valor[n]) < 0x80;
+    if (i < 0 || !ascii || n == 0) {
+        const QString texto = QString::fromUtf8(valor, qsizetype(n));
+        const QString v = largura > 0 ? texto.left(largura) : texto;
+        if (i < 0) AnotaNaoPrevisto(QString::fromUtf8(prefixo) + QString::fromUtf8(nome), v);
+        else PoeValor(i, v);
+        return;
+    }
+    // Plain ASCII: every character has its code-page byte, and the value is
+    // converted straight from the bytes into the one text it becomes.
+    if (largura > 0 && n > size_t(largura)) n = size_t(largura);
+    preenchido_ = true;
+    const char* v = valor;
+    QString r;
+    switch (TiposCampos[size_t(i)]) {
+        case TipoDecimalXml: {
+            const bool ponto = std::memchr(v, '.', n) != nullptr;
+            r = QString(qsizetype(ponto ? n : n + 3), Qt::Uninitialized);
+            char16_t* d = reinterpret_cast<char16_t*>(r.data());
+            for (size_t k = 0; k < n; ++k) d[k] = v[k] == '.' ? u',' : char16_t(v[k]);
+            if (!ponto) {
+                d[n] = u',';
+                d[n + 1] = u'0';
+                d[n + 2] = u'0';
+            }
+            break;
+        }
+        case TipoDataXml: {
+            // As ConverteDataXml: day, month and year cut from yyyy-mm-dd.
+            auto pedaco = [v, n](size_t de, size_t quantos) {
+                return de >= n ? std::string_view() : std::string_view(v + de, std::min(quantos, n - de));
+            };
+            const std::string_view partes[] = {pedaco(8, 2), "/", pedaco(5, 2), "/", pedaco(0, 4)};
+            size_t total = 0;
+            for (std::string_view p : partes) total += p.size();
+            r = QString(qsizetype(total), Qt::Uninitialized);
+            char16_t* d = reinterpret_cast<char16_t*>(r.data());
+            for (std::string_view p : partes)
+                for (char c : p) *d++ = char16_t(c);
+            break;
+        }
+        default: {
+            // Without double quotes.
+            size_t m = 0;
+            for (size_t k = 0; k < n; ++k) m += v[k] != '"';
+            r = QString(qsizetype(m), Qt::Uninitialized);
+            char16_t* d = reinterpret_cast<char16_t*>(r.data());
+            for (size_t k = 0; k < n; ++k)
+                if (v[k] != '"') *d++ = char16_t(v[k]);
+            break;
+        }
+    }
+    Valores[i] = std::move(r);
+}
+
 void TXmlBaseTxt2::AtribuiDado(const QString& nome, const QString& valor) {
     const int i = Indice(nome);
     if (i < 0) {
         AnotaNaoPrevisto(nome, valor);
         return;
     }
+    preenchido_ = true;
     Valores[i] = Cp1252(RetiraAspas(valor));
 }
 
@@ -282,7 +414,7 @@ std::vector<fb::Value> TXmlBaseTxt2::ValoresGravados(QStringList& avisos) const 
     for (qsizetype i = 0; i < Campos.size(); ++i) {
         const QString& v = Valores[i];
         const int tipo = TiposCampos[size_t(i)];
-        if (Trim(v).isEmpty() && tipo != TipoDataXml) {
+        if (tipo != TipoDataXml && Branco(v)) {
             r.push_back(fb::Value());
             continue;
         }

@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 class QTextStream;
@@ -92,6 +93,12 @@ public:
     // that matches no column adds one line to NaoPrevistos. Characters that
     // cp1252 cannot hold become '?' and are counted.
     void AdicionaDado(const QString& nome, const QString& valor);
+    // The same for the text of an element as the parsed document holds it
+    // (UTF-8): the column named by prefixo and nome together, the value cut
+    // to its first largura characters (0: all). Gives what AdicionaDado
+    // gives for the same name and text, building no text for the name and,
+    // for plain ASCII, one for the value alone.
+    void AdicionaDadoXml(const char* prefixo, const char* nome, const char* valor, qsizetype largura = 0);
     // The same without the conversion by kind (double quotes still removed).
     void AtribuiDado(const QString& nome, const QString& valor);
     void AnotaNaoPrevisto(const QString& a, const QString& b);
@@ -134,6 +141,9 @@ protected:
 
 private:
     int Indice(const QString& nome) const;
+    int IndiceXml(const char* prefixo, const char* nome) const;
+    // Sets column i from the value as AdicionaDado converts it.
+    void PoeValor(int i, const QString& valor);
     QString Cp1252(const QString& valor);
     QString LiteralDaColuna(qsizetype i, bool& dataIlegivel) const;
     std::vector<fb::Value> ValoresDosLiterais(const QStringList& literais, const QList<qsizetype>& ilegiveis,
@@ -144,9 +154,18 @@ private:
     QList<qsizetype> datasIlegiveis_;
 
     const DefRegistroXml* definicao_;
-    QHash<QString, int> indices_;
-    // Names looked up so far, as spelled, with their column (-1: none).
-    mutable QHash<QString, int> vistos_;
+    // The columns by name upper-cased (the first column of a name), in an
+    // open-addressed table whose size is a power of two: the names the
+    // definitions declare are ASCII, and a name asked for is upper-cased
+    // into a buffer and found without building a text.
+    struct EntradaIndice {
+        std::string nome;
+        int coluna = -1;
+    };
+    std::vector<EntradaIndice> indices_;
+    int Procura(const char* maiusculo, size_t tamanho) const;
+    // Whether a value was set since the last Limpa.
+    bool preenchido_ = false;
 };
 
 // The literal of a value of the given kind in the statement text.
