@@ -419,7 +419,7 @@ void ContextoImportacaoXml::PegaInfNfe(const pugi::xml_node& infNFe) {
                 nfe_.LimpaItem();
             }
             (this->*g->ler)(f);
-            if (g->registro) g->registro(nfe_).AdicionaDado(QStringLiteral("CODIGONFE"), N(CodigoNfeAtualXml));
+            if (g->registro) g->registro(nfe_).AdicionaDado(QStringLiteral("CODIGONFE"), textoNota_(CodigoNfeAtualXml));
             if (g->passo == PassoNota::Ide) {
                 nfe_.Ide.AdicionaDado(QStringLiteral("CODIMPORTACAO"), N(CodigoImportacaoXml));
                 nfe_.Ide.AdicionaDado(QStringLiteral("ID"), IdInfNfeAtualXml);

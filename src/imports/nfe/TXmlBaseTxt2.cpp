@@ -6,6 +6,7 @@
 #include "text/Cp1252.h"
 #include "ui/Dialogs.h"
 
+#include <QDate>
 #include <QTextStream>
 
 #include <algorithm>
@@ -55,15 +56,29 @@ inline bool Branco(const QString& v) {
 
 constexpr size_t kNomeCurto = 128;
 
+// dd/mm/yyyy with digits where they go, and a day that exists.
+bool DataCurta(const QString& v) {
+    if (v.size() != 10 || v[2] != QLatin1Char('/') || v[5] != QLatin1Char('/')) return false;
+    int n[10];
+    for (int k : {0, 1, 3, 4, 6, 7, 8, 9}) {
+        const char16_t c = v[k].unicode();
+        if (c < '0' || c > '9') return false;
+        n[k] = c - '0';
+    }
+    return QDate::isValid(n[6] * 1000 + n[7] * 100 + n[8] * 10 + n[9], n[3] * 10 + n[4], n[0] * 10 + n[1]);
+}
+
 }  // namespace
 
 int TXmlBaseTxt2::Procura(const char* maiusculo, size_t tamanho) const {
     if (indices_.empty()) return -1;
     const size_t mascara = indices_.size() - 1;
-    for (size_t k = HashNome(maiusculo, tamanho) & mascara;; k = (k + 1) & mascara) {
+    const size_t h = HashNome(maiusculo, tamanho);
+    for (size_t k = h & mascara;; k = (k + 1) & mascara) {
         const EntradaIndice& e = indices_[k];
         if (e.coluna < 0) return -1;
-        if (e.nome.size() == tamanho && std::memcmp(e.nome.data(), maiusculo, tamanho) == 0) return e.coluna;
+        if (e.hash == h && e.nome.size() == tamanho && std::memcmp(e.nome.data(), maiusculo, tamanho) == 0)
+            return e.coluna;
     }
 }
 
@@ -71,17 +86,18 @@ void TXmlBaseTxt2::DeclaraCampo(const QString& nome, int tipo) {
     Campos << nome;
     TiposCampos.push_back(tipo);
     Valores << QString();
-    // The table rebuilt with every name (at most half full); a name declared
+    // The table rebuilt with every name (at most a quarter full); a name declared
     // twice keeps its first column.
     size_t tamanho = 16;
-    while (tamanho < size_t(Campos.size()) * 2) tamanho *= 2;
+    while (tamanho < size_t(Campos.size()) * 4) tamanho *= 2;
     indices_.assign(tamanho, EntradaIndice{});
     for (qsizetype c = 0; c < Campos.size(); ++c) {
         const QByteArray chave = Campos[c].toUpper().toUtf8();
         if (Procura(chave.constData(), size_t(chave.size())) >= 0) continue;
-        for (size_t k = HashNome(chave.constData(), size_t(chave.size())) & (tamanho - 1);; k = (k + 1) & (tamanho - 1))
+        const size_t h = HashNome(chave.constData(), size_t(chave.size()));
+        for (size_t k = h & (tamanho - 1);; k = (k + 1) & (tamanho - 1))
             if (indices_[k].coluna < 0) {
-                indices_[k] = EntradaIndice{chave.toStdString(), int(c)};
+                indices_[k] = EntradaIndice{chave.toStdString(), h, int(c)};
                 break;
             }
     }
@@ -178,6 +194,23 @@ void TXmlBaseTxt2::AdicionaDadoXml(const char* prefixo, const char* nome, const 
     size_t n = 0;
     bool ascii = true;
     for (; valor[n]; ++n) ascii = ascii && uchar(valor[n]) < 0x80;
+    const auto textoAscii = [](const char* t) {
+        for (; *t; ++t)
+            if (uchar(*t) >= 0x80) return false;
+        return true;
+    };
+    if (i < 0 && ascii && textoAscii(prefixo) && textoAscii(nome)) {
+        // The unmatched line of ASCII name and value, built at once.
+        const size_t np = std::strlen(prefixo), nn = std::strlen(nome);
+        const size_t nv = largura > 0 && n > size_t(largura) ? size_t(largura) : n;
+        QString linha;
+        linha.reserve(qsizetype(5 + np + nn + 8 + nv));
+        for (std::string_view p : {std::string_view("cpo: "), std::string_view(prefixo, np), std::string_view(nome, nn),
+                                   std::string_view(" - vlr: "), std::string_view(valor, nv)})
+            linha.append(QLatin1StringView(p.data(), qsizetype(p.size())));
+        NaoPrevistos << linha;
+        return;
+    }
     if (i < 0 || !ascii || n == 0) {
         const QString texto = QString::fromUtf8(valor, qsizetype(n));
         const QString v = largura > 0 ? texto.left(largura) : texto;
@@ -435,6 +468,13 @@ std::vector<fb::Value> TXmlBaseTxt2::ValoresGravados(QStringList& avisos) const 
                 break;
             }
             case TipoDataXml: {
+                // A valid dd/mm/yyyy, as the reader holds dates, is what its
+                // literal holds between the apostrophes: the date routine's
+                // mm/dd/yyyy. Anything else goes through the literal.
+                if (DataCurta(v)) {
+                    r.push_back(fb::Value(DataTextoFirebird(v)));
+                    break;
+                }
                 bool ilegivel = false;
                 const QString l = LiteralDaColuna(i, ilegivel);
                 if (ilegivel) ilegiveis << i;
@@ -457,8 +497,7 @@ bool TXmlBaseTxt2::GravaDadosSql(SinkLinhasXml& sink) {
     try {
         AdicionaDado(QStringLiteral("Id"), sink.IdNotaAtual());
         QStringList avisos;
-        const std::vector<fb::Value> valores = ValoresGravados(avisos);
-        sink.GravaLinha(NomeTabela, Campos, TiposCampos, valores, avisos);
+        sink.EntregaLinha(NomeTabela, Campos, TiposCampos, ValoresGravados(avisos), avisos);
         sink.Avisa(avisos);
     } catch (const ErroGravacaoXml&) {
         throw;

@@ -160,6 +160,7 @@ private:
     // into a buffer and found without building a text.
     struct EntradaIndice {
         std::string nome;
+        size_t hash = 0;
         int coluna = -1;
     };
     std::vector<EntradaIndice> indices_;
