@@ -86,6 +86,7 @@ void TXmlBaseTxt2::DeclaraCampo(const QString& nome, int tipo) {
     Campos << nome;
     TiposCampos.push_back(tipo);
     Valores << QString();
+    anteriores_.emplace_back();
     // The table rebuilt with every name (at most a quarter full); a name declared
     // twice keeps its first column.
     size_t tamanho = 16;
@@ -101,6 +102,7 @@ void TXmlBaseTxt2::DeclaraCampo(const QString& nome, int tipo) {
                 break;
             }
     }
+    indiceId_ = Procura("ID", 2);
 }
 
 void TXmlBaseTxt2::DefineCampos() {
@@ -108,6 +110,8 @@ void TXmlBaseTxt2::DefineCampos() {
     TiposCampos.clear();
     Valores.clear();
     indices_.clear();
+    indiceId_ = -1;
+    anteriores_.clear();
     if (!definicao_) return;
     for (const DefCampoXml& c : definicao_->campos) DeclaraCampo(QLatin1String(c.nome), c.tipo);
     if (definicao_->nomeia == DefRegistroXml::Nomeia::Classe && definicao_->tabela)
@@ -160,7 +164,10 @@ QString TXmlBaseTxt2::Cp1252(const QString& valor) {
 }
 
 void TXmlBaseTxt2::AnotaNaoPrevisto(const QString& a, const QString& b) {
-    NaoPrevistos << QStringLiteral("cpo: ") + a + QStringLiteral(" - vlr: ") + b;
+    QString linha;
+    linha.reserve(5 + a.size() + 8 + b.size());
+    linha.append(QLatin1StringView("cpo: ")).append(a).append(QLatin1StringView(" - vlr: ")).append(b);
+    NaoPrevistos << linha;
 }
 
 void TXmlBaseTxt2::AdicionaDado(const QString& nome, const QString& valor) {
@@ -223,6 +230,11 @@ void TXmlBaseTxt2::AdicionaDadoXml(const char* prefixo, const char* nome, const 
     if (largura > 0 && n > size_t(largura)) n = size_t(largura);
     preenchido_ = true;
     const char* v = valor;
+    Anterior& anterior = anteriores_[size_t(i)];
+    if (anterior.texto.size() == n && !anterior.valor.isNull() && std::memcmp(anterior.texto.data(), v, n) == 0) {
+        Valores[i] = anterior.valor;
+        return;
+    }
     QString r;
     switch (TiposCampos[size_t(i)]) {
         case TipoDecimalXml: {
@@ -262,6 +274,8 @@ void TXmlBaseTxt2::AdicionaDadoXml(const char* prefixo, const char* nome, const 
             break;
         }
     }
+    anterior.texto.assign(v, n);
+    anterior.valor = r;
     Valores[i] = std::move(r);
 }
 
@@ -319,13 +333,25 @@ bool NumeroDoLiteral(const QString& literal, fb::Decimal& d, bool& arredondado) 
 // is 0. Built without the literal's text.
 bool NumeroDoValor(const QString& valor, fb::Decimal& d, bool& arredondado) {
     arredondado = false;
-    std::string inteiro, fracao;
+    constexpr size_t kAlgarismos = 18;
+    // The whole part without its leading zeros (one kept) and the fraction:
+    // how many digits each has, and the first ones, as many as can count.
+    char inteiro[kAlgarismos + 1], fracao[kAlgarismos + 1];
+    size_t nInteiro = 0, nFracao = 0;
     bool negativo = false, temDigito = false, temVirgula = false;
     for (QChar c : valor) {
         const char16_t u = c.unicode();
         if (u >= '0' && u <= '9') {
-            (temVirgula ? fracao : inteiro) += char(u);
             temDigito = true;
+            if (temVirgula) {
+                if (nFracao <= kAlgarismos) fracao[nFracao] = char(u);
+                ++nFracao;
+            } else if (nInteiro == 1 && inteiro[0] == '0') {
+                inteiro[0] = char(u);
+            } else {
+                if (nInteiro <= kAlgarismos) inteiro[nInteiro] = char(u);
+                ++nInteiro;
+            }
         } else if (u == ',') {
             // Two decimal commas: the literal routine's own refusal.
             if (temVirgula) TrataNumeroFirebird(valor);
@@ -338,24 +364,20 @@ bool NumeroDoValor(const QString& valor, fb::Decimal& d, bool& arredondado) {
         d = fb::Decimal{0, 0};
         return true;
     }
-    size_t zeros = 0;
-    while (inteiro.size() - zeros > 1 && inteiro[zeros] == '0') ++zeros;
-    inteiro.erase(0, zeros);
-    constexpr size_t kAlgarismos = 18;
-    if (inteiro.size() > kAlgarismos) return false;
+    if (nInteiro > kAlgarismos) return false;
     bool sobe = false;
-    if (inteiro.size() + fracao.size() > kAlgarismos) {
-        const size_t manter = kAlgarismos - inteiro.size();
+    if (nInteiro + nFracao > kAlgarismos) {
+        const size_t manter = kAlgarismos - nInteiro;
         sobe = fracao[manter] >= '5';
-        fracao.resize(manter);
+        nFracao = manter;
         arredondado = true;
     }
     qint64 n = 0;
-    for (char c : inteiro) n = n * 10 + (c - '0');
-    for (char c : fracao) n = n * 10 + (c - '0');
+    for (size_t k = 0; k < nInteiro; ++k) n = n * 10 + (inteiro[k] - '0');
+    for (size_t k = 0; k < nFracao; ++k) n = n * 10 + (fracao[k] - '0');
     if (sobe) ++n;  // below 10^18: no overflow
     d.value = negativo ? -n : n;
-    d.scale = -int(fracao.size());
+    d.scale = -int(nFracao);
     return true;
 }
 
@@ -441,16 +463,16 @@ std::vector<fb::Value> TXmlBaseTxt2::ValoresGravados(QStringList& avisos) const 
     // Each value straight from the one held, as its literal would give it
     // (ValoresDosLiterais), without building the literal's text; only the
     // rare dates go through their literal.
-    std::vector<fb::Value> r;
-    r.reserve(size_t(Campos.size()));
+    // Every value null to begin with; each one set is built in its place.
+    const qsizetype n = Campos.size();
+    std::vector<fb::Value> r(static_cast<size_t>(n));
     QList<qsizetype> ilegiveis;
-    for (qsizetype i = 0; i < Campos.size(); ++i) {
-        const QString& v = Valores[i];
+    const QString* valores = Valores.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString& v = valores[i];
         const int tipo = TiposCampos[size_t(i)];
-        if (tipo != TipoDataXml && Branco(v)) {
-            r.push_back(fb::Value());
-            continue;
-        }
+        if (tipo != TipoDataXml && Branco(v)) continue;
+        fb::Value::Storage& valor = r[size_t(i)].storage();
         switch (tipo) {
             case TipoDecimalXml:
             case TipoInteiroXml: {
@@ -464,7 +486,7 @@ std::vector<fb::Value> TXmlBaseTxt2::ValoresGravados(QStringList& avisos) const 
                     avisos << NomeTabela + QLatin1Char('.') + Campos[i] + QStringLiteral(": número ") + v +
                                   QStringLiteral(" arredondado em ") + QString::number(-d.scale) +
                                   QStringLiteral(" decimais");
-                r.push_back(fb::Value(d));
+                valor.emplace<fb::Decimal>(d);
                 break;
             }
             case TipoDataXml: {
@@ -472,18 +494,19 @@ std::vector<fb::Value> TXmlBaseTxt2::ValoresGravados(QStringList& avisos) const 
                 // literal holds between the apostrophes: the date routine's
                 // mm/dd/yyyy. Anything else goes through the literal.
                 if (DataCurta(v)) {
-                    r.push_back(fb::Value(DataTextoFirebird(v)));
+                    valor.emplace<QString>(DataTextoFirebird(v));
                     break;
                 }
                 bool ilegivel = false;
                 const QString l = LiteralDaColuna(i, ilegivel);
                 if (ilegivel) ilegiveis << i;
-                r.push_back(Trim(l) == QLatin1String("NULL") ? fb::Value() : fb::Value(l.mid(1, l.size() - 2)));
+                if (Trim(l) != QLatin1String("NULL")) valor.emplace<QString>(l.mid(1, l.size() - 2));
                 break;
             }
             default:
                 // The literal's apostrophes become blanks.
-                r.push_back(fb::Value(v.contains(QLatin1Char('\'')) ? TrocaApostrofos(v) : v));
+                if (v.contains(QLatin1Char('\''))) valor.emplace<QString>(TrocaApostrofos(v));
+                else valor.emplace<QString>(v);
                 break;
         }
     }
@@ -495,7 +518,22 @@ std::vector<fb::Value> TXmlBaseTxt2::ValoresGravados(QStringList& avisos) const 
 
 bool TXmlBaseTxt2::GravaDadosSql(SinkLinhasXml& sink) {
     try {
-        AdicionaDado(QStringLiteral("Id"), sink.IdNotaAtual());
+        const QString id = sink.IdNotaAtual();
+        if (indiceId_ >= 0) {
+            PoeValor(indiceId_, id);
+        } else {
+            // The unmatched line of the note's Id, built once for every
+            // record of the note that has no ID column.
+            thread_local QString idDaLinha, linhaId;
+            if (linhaId.isNull() || id != idDaLinha) {
+                idDaLinha = id;
+                linhaId.clear();
+                AnotaNaoPrevisto(QStringLiteral("Id"), id);
+                linhaId = NaoPrevistos.last();
+            } else {
+                NaoPrevistos << linhaId;
+            }
+        }
         QStringList avisos;
         sink.EntregaLinha(NomeTabela, Campos, TiposCampos, ValoresGravados(avisos), avisos);
         sink.Avisa(avisos);

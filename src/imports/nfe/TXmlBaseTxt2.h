@@ -165,6 +165,17 @@ private:
     };
     std::vector<EntradaIndice> indices_;
     int Procura(const char* maiusculo, size_t tamanho) const;
+    // The column named ID (-1: none), which every row's note Id goes to.
+    int indiceId_ = -1;
+    // The last plain-ASCII text set on each column through AdicionaDadoXml
+    // and the value it became: the same text again (a unit, a tax code, the
+    // emitter of a batch) takes that value as it is, without building it
+    // anew.
+    struct Anterior {
+        std::string texto;
+        QString valor;
+    };
+    std::vector<Anterior> anteriores_;
     // Whether a value was set since the last Limpa.
     bool preenchido_ = false;
 };
