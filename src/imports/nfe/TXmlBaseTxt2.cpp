@@ -39,11 +39,25 @@ namespace {
 
 inline char MaiusculaAscii(unsigned c) { return char(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); }
 
-// FNV-1a of a name already upper-cased.
-inline size_t HashNome(const char* s, size_t n) {
-    size_t h = 2166136261u;
-    for (size_t i = 0; i < n; ++i) h = (h ^ uchar(s[i])) * 16777619u;
-    return h;
+// The hash of a name already upper-cased, from its first and last bytes
+// (read as words, overlapping for the short ones) and its length: names
+// are short, and two that share their ends are told apart by comparing.
+inline uint32_t HashNome(const char* s, size_t n) {
+    uint64_t a = 0, b = 0;
+    if (n >= 8) {
+        std::memcpy(&a, s, 8);
+        std::memcpy(&b, s + n - 8, 8);
+    } else if (n >= 4) {
+        uint32_t x, y;
+        std::memcpy(&x, s, 4);
+        std::memcpy(&y, s + n - 4, 4);
+        a = x;
+        b = y;
+    } else if (n > 0) {
+        a = uint64_t(uchar(s[0])) | uint64_t(uchar(s[n / 2])) << 8 | uint64_t(uchar(s[n - 1])) << 16;
+    }
+    uint64_t h = (a * 0x9E3779B97F4A7C15ull) ^ ((b ^ n) * 0xC2B2AE3D27D4EB4Full);
+    return uint32_t(h >> 32) ^ uint32_t(h);
 }
 
 // A blank value: what Trim leaves empty (every character a control or a
@@ -73,12 +87,17 @@ bool DataCurta(const QString& v) {
 int TXmlBaseTxt2::Procura(const char* maiusculo, size_t tamanho) const {
     if (indices_.empty()) return -1;
     const size_t mascara = indices_.size() - 1;
-    const size_t h = HashNome(maiusculo, tamanho);
+    const uint32_t h = HashNome(maiusculo, tamanho);
     for (size_t k = h & mascara;; k = (k + 1) & mascara) {
-        const EntradaIndice& e = indices_[k];
-        if (e.coluna < 0) return -1;
-        if (e.hash == h && e.nome.size() == tamanho && std::memcmp(e.nome.data(), maiusculo, tamanho) == 0)
-            return e.coluna;
+        const uint64_t e = indices_[k];
+        if (e == 0) return -1;
+        if (uint32_t(e >> 32) != h) continue;
+        const int coluna = int(uint32_t(e)) - 1;
+        const std::string& chave = chaves_[size_t(coluna)];
+        if (chave.size() != tamanho) continue;
+        size_t i = 0;
+        while (i < tamanho && chave[i] == maiusculo[i]) ++i;
+        if (i == tamanho) return coluna;
     }
 }
 
@@ -87,18 +106,19 @@ void TXmlBaseTxt2::DeclaraCampo(const QString& nome, int tipo) {
     TiposCampos.push_back(tipo);
     Valores << QString();
     anteriores_.emplace_back();
-    // The table rebuilt with every name (at most a quarter full); a name declared
-    // twice keeps its first column.
+    chaves_.push_back(nome.toUpper().toUtf8().toStdString());
+    // The table rebuilt with every name (at most a quarter full); a name
+    // declared twice keeps its first column.
     size_t tamanho = 16;
-    while (tamanho < size_t(Campos.size()) * 4) tamanho *= 2;
-    indices_.assign(tamanho, EntradaIndice{});
-    for (qsizetype c = 0; c < Campos.size(); ++c) {
-        const QByteArray chave = Campos[c].toUpper().toUtf8();
-        if (Procura(chave.constData(), size_t(chave.size())) >= 0) continue;
-        const size_t h = HashNome(chave.constData(), size_t(chave.size()));
+    while (tamanho < chaves_.size() * 4) tamanho *= 2;
+    indices_.assign(tamanho, 0);
+    for (size_t c = 0; c < chaves_.size(); ++c) {
+        const std::string& chave = chaves_[c];
+        if (Procura(chave.data(), chave.size()) >= 0) continue;
+        const uint32_t h = HashNome(chave.data(), chave.size());
         for (size_t k = h & (tamanho - 1);; k = (k + 1) & (tamanho - 1))
-            if (indices_[k].coluna < 0) {
-                indices_[k] = EntradaIndice{chave.toStdString(), h, int(c)};
+            if (indices_[k] == 0) {
+                indices_[k] = (uint64_t(h) << 32) | uint64_t(c + 1);
                 break;
             }
     }
@@ -110,6 +130,7 @@ void TXmlBaseTxt2::DefineCampos() {
     TiposCampos.clear();
     Valores.clear();
     indices_.clear();
+    chaves_.clear();
     indiceId_ = -1;
     anteriores_.clear();
     if (!definicao_) return;
@@ -472,6 +493,7 @@ std::vector<fb::Value> TXmlBaseTxt2::ValoresGravados(QStringList& avisos) const 
         const QString& v = valores[i];
         const int tipo = TiposCampos[size_t(i)];
         if (tipo != TipoDataXml && Branco(v)) continue;
+
         fb::Value::Storage& valor = r[size_t(i)].storage();
         switch (tipo) {
             case TipoDecimalXml:
@@ -505,8 +527,10 @@ std::vector<fb::Value> TXmlBaseTxt2::ValoresGravados(QStringList& avisos) const 
             }
             default:
                 // The literal's apostrophes become blanks.
-                if (v.contains(QLatin1Char('\''))) valor.emplace<QString>(TrocaApostrofos(v));
-                else valor.emplace<QString>(v);
+                if (std::find(v.cbegin(), v.cend(), QLatin1Char('\'')) != v.cend())
+                    valor.emplace<QString>(TrocaApostrofos(v));
+                else
+                    valor.emplace<QString>(v);
                 break;
         }
     }

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -157,13 +158,11 @@ private:
     // The columns by name upper-cased (the first column of a name), in an
     // open-addressed table whose size is a power of two: the names the
     // definitions declare are ASCII, and a name asked for is upper-cased
-    // into a buffer and found without building a text.
-    struct EntradaIndice {
-        std::string nome;
-        size_t hash = 0;
-        int coluna = -1;
-    };
-    std::vector<EntradaIndice> indices_;
+    // into a buffer and found without building a text. A slot holds the
+    // name's hash and its column plus one (0: free); the names themselves
+    // lie beside, by column.
+    std::vector<std::string> chaves_;
+    std::vector<uint64_t> indices_;
     int Procura(const char* maiusculo, size_t tamanho) const;
     // The column named ID (-1: none), which every row's note Id goes to.
     int indiceId_ = -1;
