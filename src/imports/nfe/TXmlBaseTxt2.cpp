@@ -13,6 +13,7 @@
 #include <cstring>
 #include <exception>
 #include <string_view>
+#include <utility>
 
 using namespace Rotinasgerais;
 
@@ -534,7 +535,8 @@ std::vector<fb::Value> TXmlBaseTxt2::ValoresGravados(QStringList& avisos) const 
                 break;
         }
     }
-    for (qsizetype i : ilegiveis)
+    // Read-only: walking the list must not detach it, once for every row.
+    for (qsizetype i : std::as_const(ilegiveis))
         avisos << NomeTabela + QLatin1Char('.') + Campos[i] + QStringLiteral(": data ilegível '") + Valores[i] +
                       QStringLiteral("' gravada como NULL");
     return r;
