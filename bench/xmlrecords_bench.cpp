@@ -4,6 +4,13 @@
 // and into a store; beside the same values bound by hand on the same prepared
 // statements (the store sink without the records). Goal: the records' store
 // path within 10 % of the values bound by hand.
+//
+// The records write as the import does: inside a batch that holds the store,
+// each note's product codes reserved when its reading begins, so note and
+// product codes come from blocks of the generators (one draw for every 100
+// notes and one for every 10 notes' products). The values bound by hand
+// carry the codes of one note read into memory and draw none: that is all
+// they leave out.
 #include "ArmazemBench.h"
 #include "fb/Database.h"
 #include "imports/nfe/ContextoImportacaoXml.h"
@@ -18,28 +25,41 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace {
 
 constexpr int kItens = 10;
+// The notes each store takes.
+constexpr int kNotasArmazenadas = 500;
+
+using Valores = std::initializer_list<std::pair<const char*, const char*>>;
+
+// Values given as the readers give them: element names and texts as the
+// parsed document holds them.
+void Poe(TXmlBaseTxt2& r, Valores valores) {
+    for (const auto& [coluna, valor] : valores) r.AdicionaDadoXml("", coluna, valor);
+}
 
 void Nota(ContextoImportacaoXml& ctx) {
     TNfeTxt2& n = ctx.Nfe();
     ctx.AtribuiArquivoAtualXml("/xml", "nota.xml");
     n.Limpa();
+    ctx.ReservaCodigosProd(kItens);
     ctx.IdInfNfeAtualXml = "NFE29110311222333000181550010000012341000012345";
-    const QString nota = QString::number(ctx.CodigoNfeAtualXml);
-    for (auto [c, v] : {std::pair{"CODIGONFE", nota}, {"CodImportacao", "1"}, {"cUF", "29"}, {"cNF", "00001234"},
-                        {"natOp", "VENDA DE MERCADORIA"}, {"mod", "55"}, {"serie", "1"}, {"nNF", "1234"},
-                        {"dEmi", "2011-03-05"}, {"tpNF", "1"}, {"cMunFG", "2927408"}, {"finNFe", "1"}})
-        n.Ide.AdicionaDado(c, v);
+    const std::string nota = std::to_string(ctx.CodigoNfeAtualXml);
+    Poe(n.Ide, {{"CODIGONFE", nota.c_str()}, {"CodImportacao", "1"}, {"cUF", "29"}, {"cNF", "00001234"},
+                {"natOp", "VENDA DE MERCADORIA"}, {"mod", "55"}, {"serie", "1"}, {"nNF", "1234"}, {"dEmi", "2011-03-05"},
+                {"tpNF", "1"}, {"cMunFG", "2927408"}, {"finNFe", "1"}});
     ctx.GravaIdeNfe();
     for (TXmlBaseTxt2* p : {static_cast<TXmlBaseTxt2*>(&n.Emit), static_cast<TXmlBaseTxt2*>(&n.Dest)}) {
-        for (auto [c, v] : {std::pair{"CODIGONFE", nota}, {"CNPJ", "11222333000181"}, {"xNome", "EMPRESA D'AVILA LTDA"},
-                            {"xLgr", "RUA DAS FLORES"}, {"nro", "100"}, {"xBairro", "CENTRO"}, {"cMun", "2927408"},
-                            {"xMun", "SALVADOR"}, {"UF", "BA"}, {"CEP", "40000000"}, {"IE", "123456789"}})
-            p->AdicionaDado(c, v);
+        Poe(*p, {{"CODIGONFE", nota.c_str()}, {"CNPJ", "11222333000181"}, {"xNome", "EMPRESA D'AVILA LTDA"},
+                 {"xLgr", "RUA DAS FLORES"}, {"nro", "100"}, {"xBairro", "CENTRO"}, {"cMun", "2927408"},
+                 {"xMun", "SALVADOR"}, {"UF", "BA"}, {"CEP", "40000000"}, {"IE", "123456789"}});
         p->GravaDadosSql(ctx.Sink());
     }
     ctx.DataEmissaoAtualXml = "05/03/2011";
@@ -49,33 +69,27 @@ void Nota(ContextoImportacaoXml& ctx) {
     for (int i = 1; i <= kItens; ++i) {
         ctx.ProximoItemXml();
         n.LimpaItem();
-        for (auto [c, v] : {std::pair{"cProd", QString("P%1").arg(i)}, {"nItem", QString::number(i)},
-                            {"cEAN", "7890000000000"}, {"xProd", "PRODUTO DE TESTE COM NOME LONGO"}, {"NCM", "22021000"},
-                            {"CFOP", "5102"}, {"uCom", "UN"}, {"qCom", "12.0000"}, {"vUnCom", "3.5000000000"},
-                            {"vProd", "42.00"}, {"uTrib", "UN"}, {"qTrib", "12.0000"}, {"vUnTrib", "3.5000000000"}})
-            n.Prod.AdicionaDado(c, v);
+        const std::string produto = "P" + std::to_string(i), item = std::to_string(i);
+        Poe(n.Prod, {{"cProd", produto.c_str()}, {"nItem", item.c_str()}, {"cEAN", "7890000000000"},
+                     {"xProd", "PRODUTO DE TESTE COM NOME LONGO"}, {"NCM", "22021000"}, {"CFOP", "5102"}, {"uCom", "UN"},
+                     {"qCom", "12.0000"}, {"vUnCom", "3.5000000000"}, {"vProd", "42.00"}, {"uTrib", "UN"},
+                     {"qTrib", "12.0000"}, {"vUnTrib", "3.5000000000"}});
         ctx.GravaDetProdNfe();
-        for (auto [c, v] : {std::pair{"orig", "0"}, {"CST", "00"}, {"modBC", "3"}, {"vBC", "42.00"}, {"pICMS", "17.00"},
-                            {"vICMS", "7.14"}}) {
-            n.ICMS00.AdicionaDado(c, v);
-            n.ICMS.AdicionaDado(c, v);
-        }
+        const Valores icms{{"orig", "0"}, {"CST", "00"}, {"modBC", "3"}, {"vBC", "42.00"}, {"pICMS", "17.00"}, {"vICMS", "7.14"}};
+        Poe(n.ICMS00, icms);
+        Poe(n.ICMS, icms);
         ctx.GravaDetImpostoICMS00();
         ctx.GravaDetImpostoNfeIcms();
-        for (auto [c, v] : {std::pair{"cEnq", "999"}, {"CST", "50"}, {"vBC", "42.00"}, {"pIPI", "5.00"}, {"vIPI", "2.10"}})
-            n.IPI.AdicionaDado(c, v);
+        Poe(n.IPI, {{"cEnq", "999"}, {"CST", "50"}, {"vBC", "42.00"}, {"pIPI", "5.00"}, {"vIPI", "2.10"}});
         ctx.GravaDetImpostoIpiTribNfe();
     }
-    for (auto c : {"vBC", "vICMS", "vProd", "vNF"}) n.TotIcms.AdicionaDado(c, "420.00");
+    Poe(n.TotIcms, {{"vBC", "420.00"}, {"vICMS", "420.00"}, {"vProd", "420.00"}, {"vNF", "420.00"}});
     ctx.GravaTotalIcmsNfe();
-    n.Transp.AdicionaDado("modFrete", "0");
+    Poe(n.Transp, {{"modFrete", "0"}});
     ctx.GravaTranspNfe();
-    n.CobFat.AdicionaDado("nFat", "1234");
-    n.CobFat.AdicionaDado("vOrig", "420.00");
+    Poe(n.CobFat, {{"nFat", "1234"}, {"vOrig", "420.00"}});
     ctx.GravaCobrFatNfe();
-    n.CobDup.AdicionaDado("nDup", "001");
-    n.CobDup.AdicionaDado("dVenc", "2011-04-05");
-    n.CobDup.AdicionaDado("vDup", "420.00");
+    Poe(n.CobDup, {{"nDup", "001"}, {"dVenc", "2011-04-05"}, {"vDup", "420.00"}});
     ctx.GravaCobrDupNfe();
 }
 
@@ -101,23 +115,28 @@ void Armazenado(benchmark::State& state) {
         return;
     }
     ContextoImportacaoXml& ctx = a.xml->Importacao();
-    ctx.IniciaVarsImportacaoXml(1);
+    if (!ctx.InicializaImportaXmlNfe(a.dir.path(), QStringLiteral("bench"))) {
+        state.SkipWithError(ctx.LogImportacao.join(QLatin1Char(' ')).toStdString().c_str());
+        return;
+    }
     for (auto _ : state) Nota(ctx);
-    a.xml->ConfirmaTransacao();
     ctx.ZeraImportacaoAtual();
     state.counters["rows/s"] = benchmark::Counter(48.0 * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// The same rows, taken once from the memory sink, bound straight onto the
-// store sink's prepared statements.
+// The same rows, taken from the memory sink, bound straight onto the store
+// sink's prepared statements: the rows of as many notes as the records
+// write, each with its own note and product codes (the store holds the same
+// rows as the records leave, not one note's keys over and over).
 void ValoresAMao(benchmark::State& state) {
     SinkMemoriaXml memoria;
     TNfeTxt2 nfe;
     {
         ContextoImportacaoXml ctx(memoria, nfe);
         ctx.IniciaVarsImportacaoXml(1);
-        Nota(ctx);
+        for (int i = 0; i < kNotasArmazenadas; ++i) Nota(ctx);
     }
+    const size_t porNota = memoria.Linhas.size() / kNotasArmazenadas;
     std::vector<std::vector<int>> tipos;
     for (const auto& l : memoria.Linhas) {
         std::vector<int> t;
@@ -133,18 +152,21 @@ void ValoresAMao(benchmark::State& state) {
     }
     SinkArmazemXml sink(*a.xml);
     QStringList avisos;
-    for (auto _ : state)
-        for (size_t i = 0; i < memoria.Linhas.size(); ++i) {
+    size_t nota = 0;
+    for (auto _ : state) {
+        const size_t fim = std::min(memoria.Linhas.size(), (nota + 1) * porNota);
+        for (size_t i = nota * porNota; i < fim; ++i) {
             const auto& l = memoria.Linhas[i];
             sink.GravaLinha(l.tabela, l.colunas, tipos[i], l.valores, avisos);
         }
+        ++nota;
+    }
     a.xml->ConfirmaTransacao();
-    state.counters["rows/s"] = benchmark::Counter(double(memoria.Linhas.size()) * double(state.iterations()),
-                                                  benchmark::Counter::kIsRate);
+    state.counters["rows/s"] = benchmark::Counter(double(porNota) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 BENCHMARK(Memoria)->Unit(benchmark::kMicrosecond)->Iterations(2000);
-BENCHMARK(Armazenado)->Unit(benchmark::kMicrosecond)->Iterations(500);
-BENCHMARK(ValoresAMao)->Unit(benchmark::kMicrosecond)->Iterations(500);
+BENCHMARK(Armazenado)->Unit(benchmark::kMicrosecond)->Iterations(kNotasArmazenadas);
+BENCHMARK(ValoresAMao)->Unit(benchmark::kMicrosecond)->Iterations(kNotasArmazenadas);
 
 }  // namespace

@@ -135,19 +135,19 @@ int ContextoImportacaoXml::CaracteresTrocadosArquivo() const {
 // ==================================================================== writers
 
 void ContextoImportacaoXml::GravaNota(TXmlBaseTxt2& r) {
-    r.AdicionaDado(QStringLiteral("CODIGONFE"), N(CodigoNfeAtualXml));
+    r.AdicionaDado(QStringLiteral("CODIGONFE"), textoNota_(CodigoNfeAtualXml));
     r.GravaDadosSql(sink_);
 }
 
 void ContextoImportacaoXml::GravaItem(TXmlBaseTxt2& r, bool comProduto) {
-    r.AdicionaDado(QStringLiteral("CODIGONFE"), N(CodigoNfeAtualXml));
+    r.AdicionaDado(QStringLiteral("CODIGONFE"), textoNota_(CodigoNfeAtualXml));
     if (comProduto) {
         if (CodigoProdAtualXml == 0)
             Avisos << r.NomeTabela + QStringLiteral(": o item ") + N(ItemAtualXml) +
                           QStringLiteral(" não tem produto gravado; CODIGOITEM 0");
         r.AdicionaDado(QStringLiteral("CODIGOITEM"), N(CodigoProdAtualXml));
     }
-    r.AdicionaDado(QStringLiteral("IDDET"), N(ItemAtualXml));
+    r.AdicionaDado(QStringLiteral("IDDET"), textoItem_(ItemAtualXml));
     r.GravaDadosSql(sink_);
 }
 
@@ -167,12 +167,12 @@ void ContextoImportacaoXml::GravaEntregaNfe() { nfe_.Entrega.GravaDadosSql(sink_
 
 void ContextoImportacaoXml::GravaDetProdNfe() {
     TXmlTxtProd2& p = nfe_.Prod;
-    p.AdicionaDado(QStringLiteral("CODIGONFE"), N(CodigoNfeAtualXml));
+    p.AdicionaDado(QStringLiteral("CODIGONFE"), textoNota_(CodigoNfeAtualXml));
     p.AtribuiDado(QStringLiteral("EMIT_CNPJ_CPF"), CnpjCpfEmitenteAtualXml);
     p.AtribuiDado(QStringLiteral("EMIT_UF"), UfEmitenteAtualXml);
     p.AtribuiDado(QStringLiteral("EMIT_MUNIC"), MunicipioEmitenteAtualXml);
     p.AtribuiDado(QStringLiteral("DATAEMI"), DataEmissaoAtualXml);
-    p.AtribuiDado(QStringLiteral("IDDET"), N(ItemAtualXml));
+    p.AtribuiDado(QStringLiteral("IDDET"), textoItem_(ItemAtualXml));
     // The note's product codes were drawn at once when its reading began.
     CodigoProdAtualXml = proximoCodigoProd_ <= ultimoCodigoProd_ ? proximoCodigoProd_++ : sink_.ProximoCodigo(p.NomeTabela);
     p.AdicionaDado(QStringLiteral("CODIGO"), N(CodigoProdAtualXml));
@@ -271,7 +271,7 @@ void ContextoImportacaoXml::GravaNaoPrevisto(const QString& onde, const pugi::xm
     if (temTexto) texto = cp1252(texto);
     static const QString tabela = QLatin1String(TabXml::X370_NAO_PREVISTOS);
     auto textoOuNulo = [](const QString& t) { return Rotinasgerais::Trim(t).isEmpty() ? fb::Value() : fb::Value(t); };
-    const std::vector<fb::Value> valores{fb::Value(fb::Decimal{CodigoNfeAtualXml, 0}),
+    std::vector<fb::Value> valores{fb::Value(fb::Decimal{CodigoNfeAtualXml, 0}),
                                          textoOuNulo(onde),
                                          textoOuNulo(nome),
                                          temTexto ? textoOuNulo(texto) : fb::Value(),
@@ -285,7 +285,7 @@ void ContextoImportacaoXml::GravaNaoPrevisto(const QString& onde, const pugi::xm
     static const QStringList kColunas{"CODIGONFE", "ONDE", "NODE_NAME", "NODE_TEXT", "CHAVENFE", "DIR_ARQUIVO", "NOME_ARQUIVO"};
     try {
         QStringList avisos;
-        sink_.GravaLinha(tabela, kColunas, kTiposNaoPrevistos, valores, avisos);
+        sink_.EntregaLinha(tabela, kColunas, kTiposNaoPrevistos, std::move(valores), avisos);
         Avisos << avisos;
     } catch (const std::exception& e) {
         // The statement's text, only for the report of the row refused.

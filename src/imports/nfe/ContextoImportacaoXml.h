@@ -362,6 +362,24 @@ private:
     void GravaRepetido(TXmlBaseTxt2& r);
     void Libera();
 
+    // The text of a number kept while the number stays: the note code and
+    // the item go into every row of their note and item.
+    class TextoNumero {
+    public:
+        const QString& operator()(qint64 n) {
+            if (texto_.isNull() || n != n_) {
+                n_ = n;
+                texto_ = QString::number(n);
+            }
+            return texto_;
+        }
+
+    private:
+        qint64 n_ = 0;
+        QString texto_;
+    };
+    TextoNumero textoNota_, textoItem_;
+
     SinkLinhasXml& sink_;
     TNfeTxt2& nfe_;
     QString reservado_;

@@ -279,14 +279,14 @@ QString N(qint64 n) { return QString::number(n); }
 
 void ContextoImportacaoXml::LeGrupo(const GrupoXml& g, const pugi::xml_node& no) {
     TXmlBaseTxt2* reg = g.registro ? &g.registro(nfe_) : nullptr;
-    const QString rotulo = S(g.rotulo);
-    // The column of a text element: its name, after the group's prefix.
-    auto coluna = [&g](const char* nome) { return *g.prefixo ? S(g.prefixo) + S(nome) : S(nome); };
+    // The text of a text element as the document holds it; the column of one
+    // is its name after the group's prefix.
+    auto texto = [](const pugi::xml_node& f) { return f.first_child().value(); };
     for (pugi::xml_node f = no.first_child(); f; f = f.next_sibling()) {
         const char* nome = f.name();
-        const bool texto = EhElementoTexto(f);
-        if (g.textoPrimeiro && texto) {
-            reg->AdicionaDado(coluna(nome), TextoDoElemento(f));
+        const bool ehTexto = EhElementoTexto(f);
+        if (g.textoPrimeiro && ehTexto) {
+            reg->AdicionaDadoXml(g.prefixo, nome, texto(f));
             continue;
         }
         if (const SubGrupoXml* s = Acha(g.subgrupos, nome)) {
@@ -297,28 +297,26 @@ void ContextoImportacaoXml::LeGrupo(const GrupoXml& g, const pugi::xml_node& no)
         }
         if (const CampoXml* c = Acha(g.campos, nome)) {
             TXmlBaseTxt2& r = c->registro ? c->registro(nfe_) : *reg;
-            const QString coluna = c->coluna ? S(c->coluna) : S(nome);
-            if (texto) {
-                const QString valor = TextoDoElemento(f);
-                r.AdicionaDado(coluna, c->largura > 0 ? valor.left(c->largura) : valor);
+            if (ehTexto) {
+                r.AdicionaDadoXml("", c->coluna ? c->coluna : nome, texto(f), c->largura);
             } else if (!c->seNaoTexto) {
-                GravaNaoPrevisto(rotulo, f);
+                GravaNaoPrevisto(S(g.rotulo), f);
             } else if (!*c->seNaoTexto) {
-                r.AdicionaDado(coluna, QString());
+                r.AdicionaDado(S(c->coluna ? c->coluna : nome), QString());
             } else {
                 GravaNaoPrevisto(S(c->seNaoTexto), f);
             }
             continue;
         }
-        if (!texto) {
-            GravaNaoPrevisto(rotulo, f);
+        if (!ehTexto) {
+            GravaNaoPrevisto(S(g.rotulo), f);
             continue;
         }
         switch (g.texto) {
-            case TextoXml::Guarda: reg->AdicionaDado(coluna(nome), TextoDoElemento(f)); break;
+            case TextoXml::Guarda: reg->AdicionaDadoXml(g.prefixo, nome, texto(f)); break;
             case TextoXml::Descarta: break;
             case TextoXml::Anota: reg->AnotaNaoPrevisto(S(nome), TextoDoElemento(f)); break;
-            case TextoXml::Inesperado: GravaNaoPrevisto(rotulo, f); break;
+            case TextoXml::Inesperado: GravaNaoPrevisto(S(g.rotulo), f); break;
         }
     }
 }
@@ -328,10 +326,10 @@ void ContextoImportacaoXml::LeVarianteIcms(const VarianteIcmsXml& v, const pugi:
     TXmlBaseTxt2& variante = v.registro(nfe_);
     for (pugi::xml_node f = no.first_child(); f; f = f.next_sibling()) {
         if (EhElementoTexto(f)) {
-            const QString nome = S(f.name());
-            const QString valor = TextoDoElemento(f);
-            icms.AdicionaDado(nome, valor);
-            variante.AdicionaDado(nome, valor);
+            const char* nome = f.name();
+            const char* valor = f.first_child().value();
+            icms.AdicionaDadoXml("", nome, valor);
+            variante.AdicionaDadoXml("", nome, valor);
         } else if (v.registra) {
             GravaNaoPrevisto(S(v.rotuloIcms), f);
             GravaNaoPrevisto(S(v.rotuloVariante), f);
@@ -421,7 +419,7 @@ void ContextoImportacaoXml::PegaInfNfe(const pugi::xml_node& infNFe) {
                 nfe_.LimpaItem();
             }
             (this->*g->ler)(f);
-            if (g->registro) g->registro(nfe_).AdicionaDado(QStringLiteral("CODIGONFE"), N(CodigoNfeAtualXml));
+            if (g->registro) g->registro(nfe_).AdicionaDado(QStringLiteral("CODIGONFE"), textoNota_(CodigoNfeAtualXml));
             if (g->passo == PassoNota::Ide) {
                 nfe_.Ide.AdicionaDado(QStringLiteral("CODIMPORTACAO"), N(CodigoImportacaoXml));
                 nfe_.Ide.AdicionaDado(QStringLiteral("ID"), IdInfNfeAtualXml);
@@ -450,13 +448,18 @@ void ContextoImportacaoXml::PegaEntregaNfe(const pugi::xml_node& no) { LeGrupo(k
 // ================================================================= items
 
 void ContextoImportacaoXml::PegaDetNfe(const pugi::xml_node& no) {
-    PegaAtributos(no, ListaAtributos);
+    // The item number: the first attribute named nItem, letter case ignored.
     QString nItem;
-    for (const QString& l : ListaAtributos)
-        if (l.section(QLatin1Char('='), 0, 0).compare(QLatin1String("nItem"), Qt::CaseInsensitive) == 0) {
-            nItem = l.section(QLatin1Char('='), 1);
+    for (pugi::xml_attribute a = no.first_attribute(); a; a = a.next_attribute()) {
+        const char* nome = a.name();
+        bool ascii = true;
+        for (const char* p = nome; *p && ascii; ++p) ascii = uchar(*p) < 0x80;
+        if (ascii ? MesmoNomeXml(nome, "nItem")
+                  : S(nome).compare(QLatin1String("nItem"), Qt::CaseInsensitive) == 0) {
+            nItem = S(a.value());
             break;
         }
+    }
     nfe_.Prod.AdicionaDado(QStringLiteral("nItem"), nItem);
     LeGrupo(kDet, no);
 }

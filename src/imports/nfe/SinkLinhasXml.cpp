@@ -34,9 +34,14 @@ fb::Value SinkMemoriaXml::Linha::Valor(const QString& coluna) const {
     return {};
 }
 
-void SinkMemoriaXml::GravaLinha(const QString& tabela, const QStringList& colunas, const std::vector<int>&,
-                                const std::vector<fb::Value>& valores, QStringList&) {
-    Linhas.push_back(Linha{tabela, colunas, valores});
+void SinkMemoriaXml::GravaLinha(const QString& tabela, const QStringList& colunas, const std::vector<int>& tipos,
+                                const std::vector<fb::Value>& valores, QStringList& avisos) {
+    EntregaLinha(tabela, colunas, tipos, std::vector<fb::Value>(valores), avisos);
+}
+
+void SinkMemoriaXml::EntregaLinha(const QString& tabela, const QStringList& colunas, const std::vector<int>&,
+                                  std::vector<fb::Value>&& valores, QStringList&) {
+    Linhas.push_back(Linha{tabela, colunas, std::move(valores)});
 }
 
 qint64 SinkMemoriaXml::ProximoCodigo(const QString& tabela) { return ++Geradores[tabela.toUpper()]; }

@@ -45,6 +45,12 @@ public:
     // stored raises.
     virtual void GravaLinha(const QString& tabela, const QStringList& colunas, const std::vector<int>& tipos,
                             const std::vector<fb::Value>& valores, QStringList& avisos) = 0;
+    // The same for values the caller gives away: a sink that keeps its rows
+    // takes them as they are instead of copying them. By default GravaLinha.
+    virtual void EntregaLinha(const QString& tabela, const QStringList& colunas, const std::vector<int>& tipos,
+                              std::vector<fb::Value>&& valores, QStringList& avisos) {
+        GravaLinha(tabela, colunas, tipos, valores, avisos);
+    }
     // The next value of a table's key routine.
     virtual qint64 ProximoCodigo(const QString& tabela) = 0;
     // A block of quantos values of a table's key generator at once (the
@@ -108,8 +114,12 @@ public:
         fb::Value Valor(const QString& coluna) const;
     };
 
+    // Every row comes to EntregaLinha (a copy of the values given here): a
+    // memory sink that treats rows its own way overrides that one.
     void GravaLinha(const QString& tabela, const QStringList& colunas, const std::vector<int>& tipos,
-                    const std::vector<fb::Value>& valores, QStringList& avisos) override;
+                    const std::vector<fb::Value>& valores, QStringList& avisos) final;
+    void EntregaLinha(const QString& tabela, const QStringList& colunas, const std::vector<int>& tipos,
+                      std::vector<fb::Value>&& valores, QStringList& avisos) override;
     qint64 ProximoCodigo(const QString& tabela) override;
     qint64 ReservaCodigos(const QString& tabela, int quantos) override;
     qint64 ProximoCodigoNota() override { return ++CodigoNota; }

@@ -6,10 +6,14 @@
 #include "text/Cp1252.h"
 #include "ui/Dialogs.h"
 
+#include <QDate>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
+#include <string_view>
+#include <utility>
 
 using namespace Rotinasgerais;
 
@@ -32,13 +36,94 @@ TXmlBaseTxt2::TXmlBaseTxt2(const DefRegistroXml* definicao) : definicao_(definic
 
 TXmlBaseTxt2::~TXmlBaseTxt2() = default;
 
+namespace {
+
+inline char MaiusculaAscii(unsigned c) { return char(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); }
+
+// The hash of a name already upper-cased, from its first and last bytes
+// (read as words, overlapping for the short ones) and its length: names
+// are short, and two that share their ends are told apart by comparing.
+inline uint32_t HashNome(const char* s, size_t n) {
+    uint64_t a = 0, b = 0;
+    if (n >= 8) {
+        std::memcpy(&a, s, 8);
+        std::memcpy(&b, s + n - 8, 8);
+    } else if (n >= 4) {
+        uint32_t x, y;
+        std::memcpy(&x, s, 4);
+        std::memcpy(&y, s + n - 4, 4);
+        a = x;
+        b = y;
+    } else if (n > 0) {
+        a = uint64_t(uchar(s[0])) | uint64_t(uchar(s[n / 2])) << 8 | uint64_t(uchar(s[n - 1])) << 16;
+    }
+    uint64_t h = (a * 0x9E3779B97F4A7C15ull) ^ ((b ^ n) * 0xC2B2AE3D27D4EB4Full);
+    return uint32_t(h >> 32) ^ uint32_t(h);
+}
+
+// A blank value: what Trim leaves empty (every character a control or a
+// space).
+inline bool Branco(const QString& v) {
+    for (QChar c : v)
+        if (c.unicode() > 32) return false;
+    return true;
+}
+
+constexpr size_t kNomeCurto = 128;
+
+// dd/mm/yyyy with digits where they go, and a day that exists.
+bool DataCurta(const QString& v) {
+    if (v.size() != 10 || v[2] != QLatin1Char('/') || v[5] != QLatin1Char('/')) return false;
+    int n[10];
+    for (int k : {0, 1, 3, 4, 6, 7, 8, 9}) {
+        const char16_t c = v[k].unicode();
+        if (c < '0' || c > '9') return false;
+        n[k] = c - '0';
+    }
+    return QDate::isValid(n[6] * 1000 + n[7] * 100 + n[8] * 10 + n[9], n[3] * 10 + n[4], n[0] * 10 + n[1]);
+}
+
+}  // namespace
+
+int TXmlBaseTxt2::Procura(const char* maiusculo, size_t tamanho) const {
+    if (indices_.empty()) return -1;
+    const size_t mascara = indices_.size() - 1;
+    const uint32_t h = HashNome(maiusculo, tamanho);
+    for (size_t k = h & mascara;; k = (k + 1) & mascara) {
+        const uint64_t e = indices_[k];
+        if (e == 0) return -1;
+        if (uint32_t(e >> 32) != h) continue;
+        const int coluna = int(uint32_t(e)) - 1;
+        const std::string& chave = chaves_[size_t(coluna)];
+        if (chave.size() != tamanho) continue;
+        size_t i = 0;
+        while (i < tamanho && chave[i] == maiusculo[i]) ++i;
+        if (i == tamanho) return coluna;
+    }
+}
+
 void TXmlBaseTxt2::DeclaraCampo(const QString& nome, int tipo) {
-    const QString chave = nome.toUpper();
-    if (!indices_.contains(chave)) indices_.insert(chave, int(Campos.size()));
-    vistos_.clear();
     Campos << nome;
     TiposCampos.push_back(tipo);
     Valores << QString();
+    anteriores_.emplace_back();
+    chaves_.push_back(nome.toUpper().toUtf8().toStdString());
+    // The table rebuilt with every name (at most a quarter full); a name
+    // declared twice keeps its first column.
+    size_t tamanho = 16;
+    while (tamanho < chaves_.size() * 4) tamanho *= 2;
+    indices_.assign(tamanho, 0);
+    for (size_t c = 0; c < chaves_.size(); ++c) {
+        const std::string& chave = chaves_[c];
+        if (Procura(chave.data(), chave.size()) >= 0) continue;
+        const uint32_t h = HashNome(chave.data(), chave.size());
+        for (size_t k = h & (tamanho - 1);; k = (k + 1) & (tamanho - 1))
+            if (indices_[k] == 0) {
+                indices_[k] = (uint64_t(h) << 32) | uint64_t(c + 1);
+                break;
+            }
+    }
+    indiceId_ = Procura("ID", 2);
 }
 
 void TXmlBaseTxt2::DefineCampos() {
@@ -46,7 +131,9 @@ void TXmlBaseTxt2::DefineCampos() {
     TiposCampos.clear();
     Valores.clear();
     indices_.clear();
-    vistos_.clear();
+    chaves_.clear();
+    indiceId_ = -1;
+    anteriores_.clear();
     if (!definicao_) return;
     for (const DefCampoXml& c : definicao_->campos) DeclaraCampo(QLatin1String(c.nome), c.tipo);
     if (definicao_->nomeia == DefRegistroXml::Nomeia::Classe && definicao_->tabela)
@@ -54,18 +141,40 @@ void TXmlBaseTxt2::DefineCampos() {
 }
 
 void TXmlBaseTxt2::Limpa() {
-    for (QString& v : Valores) v.clear();
+    // Most records of a note are never filled: only those that were are
+    // walked.
+    if (preenchido_) {
+        for (QString& v : Valores) v.clear();
+        preenchido_ = false;
+    }
     NaoPrevistos.clear();
 }
 
 int TXmlBaseTxt2::Indice(const QString& nome) const {
-    // The names a record is asked for are few (its tags and keys): each
-    // spelling is upper-cased once.
-    const auto it = vistos_.constFind(nome);
-    if (it != vistos_.cend()) return it.value();
-    const int i = indices_.value(nome.toUpper(), -1);
-    if (vistos_.size() < 1024) vistos_.insert(nome, i);
-    return i;
+    // A name is compared upper-cased: ASCII letters in place, anything else
+    // through the full upper-casing of the text.
+    const qsizetype n = nome.size();
+    if (size_t(n) <= kNomeCurto) {
+        char maiusculo[kNomeCurto];
+        const char16_t* p = reinterpret_cast<const char16_t*>(nome.constData());
+        qsizetype i = 0;
+        for (; i < n && p[i] < 0x80; ++i) maiusculo[i] = MaiusculaAscii(p[i]);
+        if (i == n) return Procura(maiusculo, size_t(n));
+    }
+    const QByteArray chave = nome.toUpper().toUtf8();
+    return Procura(chave.constData(), size_t(chave.size()));
+}
+
+int TXmlBaseTxt2::IndiceXml(const char* prefixo, const char* nome) const {
+    char maiusculo[kNomeCurto];
+    size_t n = 0;
+    for (const char* p : {prefixo, nome})
+        for (; *p; ++p) {
+            const uchar c = uchar(*p);
+            if (c >= 0x80 || n == kNomeCurto) return Indice(QString::fromUtf8(prefixo) + QString::fromUtf8(nome));
+            maiusculo[n++] = MaiusculaAscii(c);
+        }
+    return Procura(maiusculo, n);
 }
 
 QString TXmlBaseTxt2::Cp1252(const QString& valor) {
@@ -77,7 +186,10 @@ QString TXmlBaseTxt2::Cp1252(const QString& valor) {
 }
 
 void TXmlBaseTxt2::AnotaNaoPrevisto(const QString& a, const QString& b) {
-    NaoPrevistos << QStringLiteral("cpo: ") + a + QStringLiteral(" - vlr: ") + b;
+    QString linha;
+    linha.reserve(5 + a.size() + 8 + b.size());
+    linha.append(QLatin1StringView("cpo: ")).append(a).append(QLatin1StringView(" - vlr: ")).append(b);
+    NaoPrevistos << linha;
 }
 
 void TXmlBaseTxt2::AdicionaDado(const QString& nome, const QString& valor) {
@@ -86,6 +198,11 @@ void TXmlBaseTxt2::AdicionaDado(const QString& nome, const QString& valor) {
         AnotaNaoPrevisto(nome, valor);
         return;
     }
+    PoeValor(i, valor);
+}
+
+void TXmlBaseTxt2::PoeValor(int i, const QString& valor) {
+    preenchido_ = true;
     switch (TiposCampos[size_t(i)]) {
         case TipoDecimalXml: {
             QString v = valor;
@@ -101,12 +218,96 @@ void TXmlBaseTxt2::AdicionaDado(const QString& nome, const QString& valor) {
     }
 }
 
+void TXmlBaseTxt2::AdicionaDadoXml(const char* prefixo, const char* nome, const char* valor, qsizetype largura) {
+    const int i = IndiceXml(prefixo, nome);
+    size_t n = 0;
+    bool ascii = true;
+    for (; valor[n]; ++n) ascii = ascii && uchar(valor[n]) < 0x80;
+    const auto textoAscii = [](const char* t) {
+        for (; *t; ++t)
+            if (uchar(*t) >= 0x80) return false;
+        return true;
+    };
+    if (i < 0 && ascii && textoAscii(prefixo) && textoAscii(nome)) {
+        // The unmatched line of ASCII name and value, built at once.
+        const size_t np = std::strlen(prefixo), nn = std::strlen(nome);
+        const size_t nv = largura > 0 && n > size_t(largura) ? size_t(largura) : n;
+        QString linha;
+        linha.reserve(qsizetype(5 + np + nn + 8 + nv));
+        for (std::string_view p : {std::string_view("cpo: "), std::string_view(prefixo, np), std::string_view(nome, nn),
+                                   std::string_view(" - vlr: "), std::string_view(valor, nv)})
+            linha.append(QLatin1StringView(p.data(), qsizetype(p.size())));
+        NaoPrevistos << linha;
+        return;
+    }
+    if (i < 0 || !ascii || n == 0) {
+        const QString texto = QString::fromUtf8(valor, qsizetype(n));
+        const QString v = largura > 0 ? texto.left(largura) : texto;
+        if (i < 0) AnotaNaoPrevisto(QString::fromUtf8(prefixo) + QString::fromUtf8(nome), v);
+        else PoeValor(i, v);
+        return;
+    }
+    // Plain ASCII: every character has its code-page byte, and the value is
+    // converted straight from the bytes into the one text it becomes.
+    if (largura > 0 && n > size_t(largura)) n = size_t(largura);
+    preenchido_ = true;
+    const char* v = valor;
+    Anterior& anterior = anteriores_[size_t(i)];
+    if (anterior.texto.size() == n && !anterior.valor.isNull() && std::memcmp(anterior.texto.data(), v, n) == 0) {
+        Valores[i] = anterior.valor;
+        return;
+    }
+    QString r;
+    switch (TiposCampos[size_t(i)]) {
+        case TipoDecimalXml: {
+            const bool ponto = std::memchr(v, '.', n) != nullptr;
+            r = QString(qsizetype(ponto ? n : n + 3), Qt::Uninitialized);
+            char16_t* d = reinterpret_cast<char16_t*>(r.data());
+            for (size_t k = 0; k < n; ++k) d[k] = v[k] == '.' ? u',' : char16_t(v[k]);
+            if (!ponto) {
+                d[n] = u',';
+                d[n + 1] = u'0';
+                d[n + 2] = u'0';
+            }
+            break;
+        }
+        case TipoDataXml: {
+            // As ConverteDataXml: day, month and year cut from yyyy-mm-dd.
+            auto pedaco = [v, n](size_t de, size_t quantos) {
+                return de >= n ? std::string_view() : std::string_view(v + de, std::min(quantos, n - de));
+            };
+            const std::string_view partes[] = {pedaco(8, 2), "/", pedaco(5, 2), "/", pedaco(0, 4)};
+            size_t total = 0;
+            for (std::string_view p : partes) total += p.size();
+            r = QString(qsizetype(total), Qt::Uninitialized);
+            char16_t* d = reinterpret_cast<char16_t*>(r.data());
+            for (std::string_view p : partes)
+                for (char c : p) *d++ = char16_t(c);
+            break;
+        }
+        default: {
+            // Without double quotes.
+            size_t m = 0;
+            for (size_t k = 0; k < n; ++k) m += v[k] != '"';
+            r = QString(qsizetype(m), Qt::Uninitialized);
+            char16_t* d = reinterpret_cast<char16_t*>(r.data());
+            for (size_t k = 0; k < n; ++k)
+                if (v[k] != '"') *d++ = char16_t(v[k]);
+            break;
+        }
+    }
+    anterior.texto.assign(v, n);
+    anterior.valor = r;
+    Valores[i] = std::move(r);
+}
+
 void TXmlBaseTxt2::AtribuiDado(const QString& nome, const QString& valor) {
     const int i = Indice(nome);
     if (i < 0) {
         AnotaNaoPrevisto(nome, valor);
         return;
     }
+    preenchido_ = true;
     Valores[i] = Cp1252(RetiraAspas(valor));
 }
 
@@ -154,13 +355,25 @@ bool NumeroDoLiteral(const QString& literal, fb::Decimal& d, bool& arredondado) 
 // is 0. Built without the literal's text.
 bool NumeroDoValor(const QString& valor, fb::Decimal& d, bool& arredondado) {
     arredondado = false;
-    std::string inteiro, fracao;
+    constexpr size_t kAlgarismos = 18;
+    // The whole part without its leading zeros (one kept) and the fraction:
+    // how many digits each has, and the first ones, as many as can count.
+    char inteiro[kAlgarismos + 1], fracao[kAlgarismos + 1];
+    size_t nInteiro = 0, nFracao = 0;
     bool negativo = false, temDigito = false, temVirgula = false;
     for (QChar c : valor) {
         const char16_t u = c.unicode();
         if (u >= '0' && u <= '9') {
-            (temVirgula ? fracao : inteiro) += char(u);
             temDigito = true;
+            if (temVirgula) {
+                if (nFracao <= kAlgarismos) fracao[nFracao] = char(u);
+                ++nFracao;
+            } else if (nInteiro == 1 && inteiro[0] == '0') {
+                inteiro[0] = char(u);
+            } else {
+                if (nInteiro <= kAlgarismos) inteiro[nInteiro] = char(u);
+                ++nInteiro;
+            }
         } else if (u == ',') {
             // Two decimal commas: the literal routine's own refusal.
             if (temVirgula) TrataNumeroFirebird(valor);
@@ -173,24 +386,20 @@ bool NumeroDoValor(const QString& valor, fb::Decimal& d, bool& arredondado) {
         d = fb::Decimal{0, 0};
         return true;
     }
-    size_t zeros = 0;
-    while (inteiro.size() - zeros > 1 && inteiro[zeros] == '0') ++zeros;
-    inteiro.erase(0, zeros);
-    constexpr size_t kAlgarismos = 18;
-    if (inteiro.size() > kAlgarismos) return false;
+    if (nInteiro > kAlgarismos) return false;
     bool sobe = false;
-    if (inteiro.size() + fracao.size() > kAlgarismos) {
-        const size_t manter = kAlgarismos - inteiro.size();
+    if (nInteiro + nFracao > kAlgarismos) {
+        const size_t manter = kAlgarismos - nInteiro;
         sobe = fracao[manter] >= '5';
-        fracao.resize(manter);
+        nFracao = manter;
         arredondado = true;
     }
     qint64 n = 0;
-    for (char c : inteiro) n = n * 10 + (c - '0');
-    for (char c : fracao) n = n * 10 + (c - '0');
+    for (size_t k = 0; k < nInteiro; ++k) n = n * 10 + (inteiro[k] - '0');
+    for (size_t k = 0; k < nFracao; ++k) n = n * 10 + (fracao[k] - '0');
     if (sobe) ++n;  // below 10^18: no overflow
     d.value = negativo ? -n : n;
-    d.scale = -int(fracao.size());
+    d.scale = -int(nFracao);
     return true;
 }
 
@@ -276,16 +485,17 @@ std::vector<fb::Value> TXmlBaseTxt2::ValoresGravados(QStringList& avisos) const 
     // Each value straight from the one held, as its literal would give it
     // (ValoresDosLiterais), without building the literal's text; only the
     // rare dates go through their literal.
-    std::vector<fb::Value> r;
-    r.reserve(size_t(Campos.size()));
+    // Every value null to begin with; each one set is built in its place.
+    const qsizetype n = Campos.size();
+    std::vector<fb::Value> r(static_cast<size_t>(n));
     QList<qsizetype> ilegiveis;
-    for (qsizetype i = 0; i < Campos.size(); ++i) {
-        const QString& v = Valores[i];
+    const QString* valores = Valores.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString& v = valores[i];
         const int tipo = TiposCampos[size_t(i)];
-        if (Trim(v).isEmpty() && tipo != TipoDataXml) {
-            r.push_back(fb::Value());
-            continue;
-        }
+        if (tipo != TipoDataXml && Branco(v)) continue;
+
+        fb::Value::Storage& valor = r[size_t(i)].storage();
         switch (tipo) {
             case TipoDecimalXml:
             case TipoInteiroXml: {
@@ -299,23 +509,34 @@ std::vector<fb::Value> TXmlBaseTxt2::ValoresGravados(QStringList& avisos) const 
                     avisos << NomeTabela + QLatin1Char('.') + Campos[i] + QStringLiteral(": número ") + v +
                                   QStringLiteral(" arredondado em ") + QString::number(-d.scale) +
                                   QStringLiteral(" decimais");
-                r.push_back(fb::Value(d));
+                valor.emplace<fb::Decimal>(d);
                 break;
             }
             case TipoDataXml: {
+                // A valid dd/mm/yyyy, as the reader holds dates, is what its
+                // literal holds between the apostrophes: the date routine's
+                // mm/dd/yyyy. Anything else goes through the literal.
+                if (DataCurta(v)) {
+                    valor.emplace<QString>(DataTextoFirebird(v));
+                    break;
+                }
                 bool ilegivel = false;
                 const QString l = LiteralDaColuna(i, ilegivel);
                 if (ilegivel) ilegiveis << i;
-                r.push_back(Trim(l) == QLatin1String("NULL") ? fb::Value() : fb::Value(l.mid(1, l.size() - 2)));
+                if (Trim(l) != QLatin1String("NULL")) valor.emplace<QString>(l.mid(1, l.size() - 2));
                 break;
             }
             default:
                 // The literal's apostrophes become blanks.
-                r.push_back(fb::Value(v.contains(QLatin1Char('\'')) ? TrocaApostrofos(v) : v));
+                if (std::find(v.cbegin(), v.cend(), QLatin1Char('\'')) != v.cend())
+                    valor.emplace<QString>(TrocaApostrofos(v));
+                else
+                    valor.emplace<QString>(v);
                 break;
         }
     }
-    for (qsizetype i : ilegiveis)
+    // Read-only: walking the list must not detach it, once for every row.
+    for (qsizetype i : std::as_const(ilegiveis))
         avisos << NomeTabela + QLatin1Char('.') + Campos[i] + QStringLiteral(": data ilegível '") + Valores[i] +
                       QStringLiteral("' gravada como NULL");
     return r;
@@ -323,10 +544,24 @@ std::vector<fb::Value> TXmlBaseTxt2::ValoresGravados(QStringList& avisos) const 
 
 bool TXmlBaseTxt2::GravaDadosSql(SinkLinhasXml& sink) {
     try {
-        AdicionaDado(QStringLiteral("Id"), sink.IdNotaAtual());
+        const QString id = sink.IdNotaAtual();
+        if (indiceId_ >= 0) {
+            PoeValor(indiceId_, id);
+        } else {
+            // The unmatched line of the note's Id, built once for every
+            // record of the note that has no ID column.
+            thread_local QString idDaLinha, linhaId;
+            if (linhaId.isNull() || id != idDaLinha) {
+                idDaLinha = id;
+                linhaId.clear();
+                AnotaNaoPrevisto(QStringLiteral("Id"), id);
+                linhaId = NaoPrevistos.last();
+            } else {
+                NaoPrevistos << linhaId;
+            }
+        }
         QStringList avisos;
-        const std::vector<fb::Value> valores = ValoresGravados(avisos);
-        sink.GravaLinha(NomeTabela, Campos, TiposCampos, valores, avisos);
+        sink.EntregaLinha(NomeTabela, Campos, TiposCampos, ValoresGravados(avisos), avisos);
         sink.Avisa(avisos);
     } catch (const ErroGravacaoXml&) {
         throw;

@@ -17,7 +17,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 class QTextStream;
@@ -92,6 +94,12 @@ public:
     // that matches no column adds one line to NaoPrevistos. Characters that
     // cp1252 cannot hold become '?' and are counted.
     void AdicionaDado(const QString& nome, const QString& valor);
+    // The same for the text of an element as the parsed document holds it
+    // (UTF-8): the column named by prefixo and nome together, the value cut
+    // to its first largura characters (0: all). Gives what AdicionaDado
+    // gives for the same name and text, building no text for the name and,
+    // for plain ASCII, one for the value alone.
+    void AdicionaDadoXml(const char* prefixo, const char* nome, const char* valor, qsizetype largura = 0);
     // The same without the conversion by kind (double quotes still removed).
     void AtribuiDado(const QString& nome, const QString& valor);
     void AnotaNaoPrevisto(const QString& a, const QString& b);
@@ -134,6 +142,9 @@ protected:
 
 private:
     int Indice(const QString& nome) const;
+    int IndiceXml(const char* prefixo, const char* nome) const;
+    // Sets column i from the value as AdicionaDado converts it.
+    void PoeValor(int i, const QString& valor);
     QString Cp1252(const QString& valor);
     QString LiteralDaColuna(qsizetype i, bool& dataIlegivel) const;
     std::vector<fb::Value> ValoresDosLiterais(const QStringList& literais, const QList<qsizetype>& ilegiveis,
@@ -144,9 +155,28 @@ private:
     QList<qsizetype> datasIlegiveis_;
 
     const DefRegistroXml* definicao_;
-    QHash<QString, int> indices_;
-    // Names looked up so far, as spelled, with their column (-1: none).
-    mutable QHash<QString, int> vistos_;
+    // The columns by name upper-cased (the first column of a name), in an
+    // open-addressed table whose size is a power of two: the names the
+    // definitions declare are ASCII, and a name asked for is upper-cased
+    // into a buffer and found without building a text. A slot holds the
+    // name's hash and its column plus one (0: free); the names themselves
+    // lie beside, by column.
+    std::vector<std::string> chaves_;
+    std::vector<uint64_t> indices_;
+    int Procura(const char* maiusculo, size_t tamanho) const;
+    // The column named ID (-1: none), which every row's note Id goes to.
+    int indiceId_ = -1;
+    // The last plain-ASCII text set on each column through AdicionaDadoXml
+    // and the value it became: the same text again (a unit, a tax code, the
+    // emitter of a batch) takes that value as it is, without building it
+    // anew.
+    struct Anterior {
+        std::string texto;
+        QString valor;
+    };
+    std::vector<Anterior> anteriores_;
+    // Whether a value was set since the last Limpa.
+    bool preenchido_ = false;
 };
 
 // The literal of a value of the given kind in the statement text.

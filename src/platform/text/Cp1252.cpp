@@ -98,9 +98,21 @@ QString Cp1252::unencodableQuoted(const QString& s) {
 QString Cp1252::decode(const QByteArray& bytes) { return decode(bytes.constData(), bytes.size()); }
 
 bool Cp1252::canEncode(const QString& s) {
-    int bad = 0;
-    encode(s, &bad);
-    return bad == 0;
+    // The same test as encode's, without building the bytes: most texts are
+    // plain ASCII and are answered by the first loop alone.
+    const char16_t* p = reinterpret_cast<const char16_t*>(s.constData());
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    while (i < n && p[i] < 0x80) ++i;
+    for (; i < n; ++i) {
+        char32_t ch = p[i];
+        if (QChar::isHighSurrogate(ch) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
+            ch = QChar::surrogateToUcs4(char16_t(ch), p[i + 1]);
+            ++i;
+        }
+        if (byteOf(ch) < 0) return false;
+    }
+    return true;
 }
 
 bool Cp1252::writtenInUtf8(const QByteArray& bytes) {

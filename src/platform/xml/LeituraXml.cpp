@@ -107,16 +107,6 @@ ResultadoXml CarregaTextoXml(pugi::xml_document& doc, const QString& texto, NosX
     return Carrega(doc, semMarca.toUtf8(), pugi::encoding_utf8, nos);
 }
 
-bool MesmoNomeXml(const char* nome, const char* tag) {
-    for (;; ++nome, ++tag) {
-        char a = *nome, b = *tag;
-        if (a >= 'a' && a <= 'z') a = char(a - 'a' + 'A');
-        if (b >= 'a' && b <= 'z') b = char(b - 'a' + 'A');
-        if (a != b) return false;
-        if (a == 0) return true;
-    }
-}
-
 bool EhElementoTexto(const pugi::xml_node& node) {
     if (node.type() != pugi::node_element) return false;
     const pugi::xml_node primeiro = node.first_child();

@@ -47,8 +47,17 @@ ResultadoXml CarregaXml(pugi::xml_document& doc, const QByteArray& bytes, NosXml
 ResultadoXml CarregaTextoXml(pugi::xml_document& doc, const QString& texto, NosXml nos = NosXml::SoDados);
 
 // Node names and tags compared upper-cased and whole, prefix included
-// (ASCII letters: every tag the readers know is ASCII).
-bool MesmoNomeXml(const char* nome, const char* tag);
+// (ASCII letters: every tag the readers know is ASCII). Inline: the readers
+// compare every child's name with their tags.
+inline bool MesmoNomeXml(const char* nome, const char* tag) {
+    for (;; ++nome, ++tag) {
+        char a = *nome, b = *tag;
+        if (a >= 'a' && a <= 'z') a = char(a - 'a' + 'A');
+        if (b >= 'a' && b <= 'z') b = char(b - 'a' + 'A');
+        if (a != b) return false;
+        if (a == 0) return true;
+    }
+}
 // true for an element whose whole content is one text node (plain or
 // CDATA); an empty element and one with element children are not.
 bool EhElementoTexto(const pugi::xml_node& node);

@@ -74,10 +74,10 @@ void ComparaBlocos(const QStringList& obtido, const QStringList& esperado) {
     EXPECT_EQ(obtido.size(), esperado.size());
 }
 
-void SinkQueRecusa::GravaLinha(const QString& tabela, const QStringList& colunas, const std::vector<int>& tipos,
-                               const std::vector<fb::Value>& valores, QStringList& avisos) {
+void SinkQueRecusa::EntregaLinha(const QString& tabela, const QStringList& colunas, const std::vector<int>& tipos,
+                                 std::vector<fb::Value>&& valores, QStringList& avisos) {
     if (tabela == recusada_) throw std::runtime_error("linha recusada");
-    SinkMemoriaXml::GravaLinha(tabela, colunas, tipos, valores, avisos);
+    SinkMemoriaXml::EntregaLinha(tabela, colunas, tipos, std::move(valores), avisos);
 }
 
 }  // namespace xmlgolden

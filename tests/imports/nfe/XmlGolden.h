@@ -30,8 +30,8 @@ void ComparaBlocos(const QStringList& obtido, const QStringList& esperado);
 class SinkQueRecusa : public SinkMemoriaXml {
 public:
     explicit SinkQueRecusa(const char* tabela) : recusada_(QString::fromUtf8(tabela)) {}
-    void GravaLinha(const QString& tabela, const QStringList& colunas, const std::vector<int>& tipos,
-                    const std::vector<fb::Value>& valores, QStringList& avisos) override;
+    void EntregaLinha(const QString& tabela, const QStringList& colunas, const std::vector<int>& tipos,
+                      std::vector<fb::Value>&& valores, QStringList& avisos) override;
 
 private:
     QString recusada_;

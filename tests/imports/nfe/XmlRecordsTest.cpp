@@ -176,6 +176,117 @@ TEST(XmlRecordConversions, NamesMatchWhateverTheirCaseAndOthersAreNoted) {
     EXPECT_EQ(ide.NomeTabela, QStringLiteral("X001_IDE"));
 }
 
+// What a record holds after one value: every value (null and empty told
+// apart), the unmatched lines and the characters replaced.
+QStringList Estado(const TXmlBaseTxt2& r) {
+    QStringList e;
+    for (qsizetype i = 0; i < r.Valores.size(); ++i)
+        e << r.Campos[i] + (r.Valores[i].isNull() ? QStringLiteral(" <null>") : QStringLiteral("=") + r.Valores[i]);
+    return e << r.NaoPrevistos << QString::number(r.CaracteresTrocados);
+}
+
+// The text of an element as the parsed document holds it (UTF-8) gives what
+// its decoded text gives through AdicionaDado under the joined name: the
+// plain-ASCII shortcut, the cut, the prefix and the names and values that
+// take the general way.
+TEST(XmlRecordConversions, ElementTextGivesWhatItsDecodedTextGives) {
+    const struct {
+        int registro;
+        const char* prefixo;
+        const char* nome;
+        const char* valor;
+        int largura;
+        const char* porque;
+    } casos[] = {
+        {6, "", "VDAR", "1234.5", 0, "a decimal with a point"},
+        {6, "", "vdar", "10", 0, "a whole decimal, the name in small letters"},
+        {6, "", "VDAR", "", 0, "an empty decimal (an empty CDATA section)"},
+        {6, "", "VDAR", "1.2.3", 0, "every point of a decimal"},
+        {6, "", "DEMI", "2011-03-05", 0, "a date"},
+        {6, "", "DEMI", "2011-03", 0, "a date too short for its day"},
+        {6, "", "DEMI", "2011", 0, "a date of a year alone"},
+        {1, "", "dEmi", "2013-06-01T10:00:00-03:00", 10, "a date and time cut to its date"},
+        {6, "", "XORGAO", "\"SEFAZ\" BA", 0, "double quotes dropped"},
+        {6, "", "XORGAO", "\"\"", 0, "nothing but double quotes"},
+        {6, "", "XORGAO", "D'AVILA", 0, "an apostrophe kept in the value"},
+        {6, "", "XORGAO", "", 0, "an empty text"},
+        {6, "", "XORGAO", "S\xc3\xa9 \xe4\xb8\xad \xe2\x82\xac", 0, "a character outside cp1252 is replaced and counted"},
+        {6, "", "XORGAO", "\xc3\xa7\xc3\xa3o ABC", 3, "a cut counts characters, not bytes"},
+        {40, "IPINT_", "CST", "53", 0, "a prefixed column"},
+        {40, "IPINT_", "cEnq", "999", 0, "a prefix that makes no column"},
+        {1, "", "\xc4\xb1" "d", "NFE1", 0, "a dotless i upper-cases to the ID column"},
+        {1, "", "idDest", "2", 0, "no such column: one unmatched line"},
+        {1, "", "idDest", "ABCDEF", 3, "an unmatched value is noted as it was cut"},
+        {1, "", "nr\xc3\xb6", "300", 0, "an unmatched name outside ASCII"},
+        {1, "", "natOp", "VENDA \xc3\x80 VISTA", 0, "a Latin-1 letter needs no replacing"},
+    };
+    for (const auto& c : casos) {
+        TNfeTxt2 xml, texto;
+        TXmlBaseTxt2& r = xml.Registro(c.registro);
+        TXmlBaseTxt2& esperado = texto.Registro(c.registro);
+        r.AdicionaDadoXml(c.prefixo, c.nome, c.valor, c.largura);
+        const QString valor = QString::fromUtf8(c.valor);
+        esperado.AdicionaDado(QString::fromUtf8(c.prefixo) + QString::fromUtf8(c.nome),
+                              c.largura > 0 ? valor.left(c.largura) : valor);
+        EXPECT_EQ(Estado(r), Estado(esperado)) << c.porque;
+    }
+}
+
+// A column given the same text again takes the value it became before; any
+// other text, or the same text after another, is converted anew, and an
+// emptied record holds nothing until it is given a value.
+TEST(XmlRecordConversions, ARepeatedTextTakesItsEarlierValue) {
+    TNfeTxt2 nfe;
+    TXmlBaseTxt2& avulsa = nfe.Avulsa;
+    const struct {
+        const char* coluna;
+        const char* valor;
+        const char* mantido;
+    } passos[] = {
+        {"VDAR", "1.5", "1,5"},        {"VDAR", "1.5", "1,5"},   {"VDAR", "2", "2,00"},
+        {"VDAR", "1.5", "1,5"},        {"VDAR", "1.50", "1,50"}, {"XORGAO", "SEFAZ", "SEFAZ"},
+        {"XORGAO", "SEFA", "SEFA"},    {"XORGAO", "SEFAZ", "SEFAZ"}, {"DEMI", "2011-03-05", "05/03/2011"},
+        {"DEMI", "2011-03-06", "06/03/2011"},
+    };
+    for (const auto& p : passos) {
+        avulsa.AdicionaDadoXml("", p.coluna, p.valor);
+        EXPECT_EQ(avulsa.PegaValor(QString::fromUtf8(p.coluna)), QString::fromUtf8(p.mantido)) << p.coluna << " " << p.valor;
+    }
+    // The text of a column is never another column's.
+    avulsa.AdicionaDadoXml("", "XORGAO", "2");
+    EXPECT_EQ(avulsa.PegaValor(QStringLiteral("XORGAO")), QStringLiteral("2"));
+    EXPECT_EQ(avulsa.PegaValor(QStringLiteral("VDAR")), QStringLiteral("1,50"));
+    avulsa.Limpa();
+    EXPECT_TRUE(avulsa.PegaValor(QStringLiteral("VDAR")).isNull());
+    avulsa.AdicionaDadoXml("", "VDAR", "1.50");
+    EXPECT_EQ(avulsa.PegaValor(QStringLiteral("VDAR")), QStringLiteral("1,50"));
+    // A value changed by the general way is not taken back by the same text.
+    avulsa.AdicionaDado(QStringLiteral("VDAR"), QStringLiteral("7"));
+    avulsa.AdicionaDadoXml("", "VDAR", "1.50");
+    EXPECT_EQ(avulsa.PegaValor(QStringLiteral("VDAR")), QStringLiteral("1,50"));
+}
+
+// Every row of a record without an ID column notes the Id of the note it
+// belongs to, also when the rows of two notes follow each other.
+TEST(XmlRecordConversions, RowsWithoutIdColumnNoteTheirOwnNotesId) {
+    SinkMemoriaXml sink;
+    TNfeTxt2 nfe;
+    ContextoImportacaoXml ctx(sink, nfe);
+    for (const char* id : {"NFE1", "NFE1", "NFE2"}) {
+        ctx.IdInfNfeAtualXml = QString::fromUtf8(id);
+        nfe.CobDup.AdicionaDado(QStringLiteral("nDup"), QStringLiteral("001"));
+        nfe.CobDup.GravaDadosSql(sink);
+        nfe.CobFat.GravaDadosSql(sink);
+        nfe.Ide.GravaDadosSql(sink);
+        EXPECT_EQ(nfe.Ide.PegaValor(QStringLiteral("ID")), QString::fromUtf8(id));
+    }
+    const QStringList esperado{"cpo: Id - vlr: NFE1", "cpo: Id - vlr: NFE1", "cpo: Id - vlr: NFE2"};
+    EXPECT_EQ(nfe.CobDup.NaoPrevistos, esperado);
+    EXPECT_EQ(nfe.CobFat.NaoPrevistos, esperado);
+    EXPECT_TRUE(nfe.Ide.NaoPrevistos.isEmpty());
+    ASSERT_EQ(sink.Linhas.size(), 9u);
+}
+
 TEST(XmlRecordConversions, StatementTextOfABillingRecord) {
     TNfeTxt2 nfe;
     TXmlTxtCobFat2& fat = nfe.CobFat;
