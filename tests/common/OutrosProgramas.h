@@ -31,13 +31,10 @@ inline QString OutroArquivo() { return qEnvironmentVariable("BREVANTON_OUTRO_ARQ
 inline QString OutroNome() { return qEnvironmentVariable("BREVANTON_OUTRO_NOME"); }
 inline int OutroPausa() { return qEnvironmentVariableIntValue("BREVANTON_OUTRO_PAUSA"); }
 
-// The first column of the first row a statement gives on a database file,
-// read on a connection of its own after the programs ended (empty when no
-// row comes).
-inline QString ValorDoArquivo(const QString& banco, const QString& sql) {
-    fb::ConnectParams p;
-    p.databaseName = banco;
-    p.password = QStringLiteral("masterkey");
+// The first column of the first row a statement gives on a database, read
+// on a connection of its own after the programs ended (empty when no row
+// comes).
+inline QString ValorDoArquivo(const fb::ConnectParams& p, const QString& sql) {
     fb::Database db(p);
     db.Open();
     fb::Query q(db);
@@ -48,6 +45,14 @@ inline QString ValorDoArquivo(const QString& banco, const QString& sql) {
     db.DefaultTransaction().Commit();
     db.Close();
     return v;
+}
+
+// The same on a database file of the tests' own password.
+inline QString ValorDoArquivo(const QString& banco, const QString& sql) {
+    fb::ConnectParams p;
+    p.databaseName = banco;
+    p.password = QStringLiteral("masterkey");
+    return ValorDoArquivo(p, sql);
 }
 
 // In the started program: tells that it stopped and waits to be let go.

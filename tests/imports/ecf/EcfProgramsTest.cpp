@@ -13,31 +13,21 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
 
 using testsupport::OutrosProgramas;
+using testsupport::ValorDoArquivo;
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 const QString kCnpj = QStringLiteral("18219329000103");
 const char* kCorpo = "EcfOutroPrograma.DISABLED_ImportaUmArquivo";
 const char* kCorpoModulo = "EcfOutroPrograma.DISABLED_ImportaPeloModulo";
 
-
-QString Valor(const fb::ConnectParams& p, const QString& sql) {
-    fb::Database db(p);
-    db.Open();
-    fb::Query q(db);
-    q.setSql(sql);
-    q.Open();
-    const QString v = q.Eof() ? QString() : q.Fields(0).AsString();
-    q.Close();
-    db.DefaultTransaction().Commit();
-    db.Close();
-    return v;
-}
 
 // An empty ECF store made by the module in the folder, then closed.
 fb::ConnectParams Armazem(const QString& pasta, const QString& arquivo) {
@@ -53,6 +43,33 @@ fb::ConnectParams Armazem(const QString& pasta, const QString& arquivo) {
     const fb::ConnectParams p = dm.ParametrosConexao();
     dm.FechaBancoDeDados();
     return p;
+}
+
+// Two programs started at once on a new store with the same dump: one
+// imports it, the other is refused, by the hold or because it finds the
+// dump stored (as jaImportado reads its reason), and the store holds one
+// import with as many items as the first store took.
+void DoisNumArmazemNovo(OutrosProgramas& d, const QString& dump, const QString& itens,
+                        const std::function<bool(const QString&)>& jaImportado) {
+    const fb::ConnectParams outro = Armazem(d.Pasta(), S("ECF2.FDB"));
+    const QString banco2 = d.NoServidor(outro.databaseName);
+    QProcess& c = d.Inicia(S("terceiro"), banco2, dump);
+    QProcess& e = d.Inicia(S("quarto"), banco2, dump);
+    ASSERT_TRUE(c.waitForFinished(120000)) << c.readAll().toStdString();
+    ASSERT_TRUE(e.waitForFinished(120000)) << e.readAll().toStdString();
+    int importados = 0;
+    for (const char* programa : {"terceiro", "quarto"}) {
+        if (d.Valor(S(programa), S("SITUACAO")) == S("arquivo importado")) {
+            ++importados;
+            continue;
+        }
+        const QString porque = d.Valor(S(programa), S("FALHA")) + d.Valor(S(programa), S("MOTIVO"));
+        EXPECT_TRUE(porque.contains(S("outra importação está em andamento")) || jaImportado(porque))
+            << porque.toStdString();
+    }
+    EXPECT_EQ(importados, 1);
+    EXPECT_EQ(ValorDoArquivo(outro, S("SELECT COUNT(*) FROM A100_CADIMPORTA")), S("1"));
+    EXPECT_EQ(ValorDoArquivo(outro, S("SELECT COUNT(*) FROM A115_REGE15")), itens);
 }
 
 }  // namespace
@@ -133,29 +150,10 @@ TEST(EcfPrograms, TwoProgramsOnOneStoreStoreADumpOnce) {
     d.Continua(S("primeiro"));
     ASSERT_TRUE(a.waitForFinished(120000)) << a.readAll().toStdString();
     EXPECT_EQ(d.Valor(S("primeiro"), S("SITUACAO")), S("arquivo importado")) << d.Valor(S("primeiro"), S("MOTIVO")).toStdString();
-    EXPECT_EQ(Valor(local, S("SELECT COUNT(*) FROM A100_CADIMPORTA")), S("1"));
-    const QString itens = Valor(local, S("SELECT COUNT(*) FROM A115_REGE15"));
+    EXPECT_EQ(ValorDoArquivo(local, S("SELECT COUNT(*) FROM A100_CADIMPORTA")), S("1"));
+    const QString itens = ValorDoArquivo(local, S("SELECT COUNT(*) FROM A115_REGE15"));
 
-    const fb::ConnectParams outro = Armazem(d.Pasta(), S("ECF2.FDB"));
-    const QString banco2 = d.NoServidor(outro.databaseName);
-    QProcess& c = d.Inicia(S("terceiro"), banco2, dump);
-    QProcess& e = d.Inicia(S("quarto"), banco2, dump);
-    ASSERT_TRUE(c.waitForFinished(120000)) << c.readAll().toStdString();
-    ASSERT_TRUE(e.waitForFinished(120000)) << e.readAll().toStdString();
-    int importados = 0;
-    for (const char* programa : {"terceiro", "quarto"}) {
-        if (d.Valor(S(programa), S("SITUACAO")) == S("arquivo importado")) {
-            ++importados;
-            continue;
-        }
-        const QString porque = d.Valor(S(programa), S("FALHA")) + d.Valor(S(programa), S("MOTIVO"));
-        EXPECT_TRUE(porque.contains(S("outra importação está em andamento")) ||
-                    porque.startsWith(S("arquivo já importado")))
-            << porque.toStdString();
-    }
-    EXPECT_EQ(importados, 1);
-    EXPECT_EQ(Valor(outro, S("SELECT COUNT(*) FROM A100_CADIMPORTA")), S("1"));
-    EXPECT_EQ(Valor(outro, S("SELECT COUNT(*) FROM A115_REGE15")), itens);
+    DoisNumArmazemNovo(d, dump, itens, [](const QString& porque) { return porque.startsWith(S("arquivo já importado")); });
 }
 
 // The module's import of one dump, while another program's import holds
@@ -178,14 +176,14 @@ TEST(EcfPrograms, TheModulesImportIsRefusedWhileAnotherHoldsTheStore) {
         S("outra importação está em andamento neste banco de dados (arquivo de outro programa, iniciada em ")))
         << dm.UltimoResultado.motivo.toStdString();
     dm.FechaBancoDeDados();
-    EXPECT_EQ(Valor(p, S("SELECT COUNT(*) FROM A100_CADIMPORTA")), S("0"));
+    EXPECT_EQ(ValorDoArquivo(p, S("SELECT COUNT(*) FROM A100_CADIMPORTA")), S("0"));
 
     // Once the other lets go, the same import goes through.
     outra.Solta();
     ASSERT_TRUE(dm.AbreBancoDeDados());
     EXPECT_TRUE(dm.AbreTdmEcfTxt(dump)) << dm.UltimoResultado.motivo.toStdString();
     dm.FechaBancoDeDados();
-    EXPECT_EQ(Valor(p, S("SELECT COUNT(*) FROM A100_CADIMPORTA")), S("1"));
+    EXPECT_EQ(ValorDoArquivo(p, S("SELECT COUNT(*) FROM A100_CADIMPORTA")), S("1"));
 }
 
 // The same through the module's own import, each program opening the store
@@ -210,27 +208,9 @@ TEST(EcfPrograms, TwoProgramsThroughTheModuleStoreADumpOnce) {
     ASSERT_TRUE(a.waitForFinished(120000)) << a.readAll().toStdString();
     EXPECT_EQ(d.Valor(S("primeiro"), S("SITUACAO")), S("arquivo importado"))
         << d.Valor(S("primeiro"), S("MOTIVO")).toStdString() << d.Valor(S("primeiro"), S("FALHA")).toStdString();
-    EXPECT_EQ(Valor(local, S("SELECT COUNT(*) FROM A100_CADIMPORTA")), S("1"));
-    const QString itens = Valor(local, S("SELECT COUNT(*) FROM A115_REGE15"));
+    EXPECT_EQ(ValorDoArquivo(local, S("SELECT COUNT(*) FROM A100_CADIMPORTA")), S("1"));
+    const QString itens = ValorDoArquivo(local, S("SELECT COUNT(*) FROM A115_REGE15"));
     EXPECT_NE(itens, S("0"));
 
-    const fb::ConnectParams outro = Armazem(d.Pasta(), S("ECF2.FDB"));
-    const QString banco2 = d.NoServidor(outro.databaseName);
-    QProcess& c = d.Inicia(S("terceiro"), banco2, dump);
-    QProcess& e = d.Inicia(S("quarto"), banco2, dump);
-    ASSERT_TRUE(c.waitForFinished(120000)) << c.readAll().toStdString();
-    ASSERT_TRUE(e.waitForFinished(120000)) << e.readAll().toStdString();
-    int importados = 0;
-    for (const char* programa : {"terceiro", "quarto"}) {
-        if (d.Valor(S(programa), S("SITUACAO")) == S("arquivo importado")) {
-            ++importados;
-            continue;
-        }
-        const QString porque = d.Valor(S(programa), S("FALHA")) + d.Valor(S(programa), S("MOTIVO"));
-        EXPECT_TRUE(porque.contains(S("outra importação está em andamento")) || porque.contains(S("arquivo já importado")))
-            << porque.toStdString();
-    }
-    EXPECT_EQ(importados, 1);
-    EXPECT_EQ(Valor(outro, S("SELECT COUNT(*) FROM A100_CADIMPORTA")), S("1"));
-    EXPECT_EQ(Valor(outro, S("SELECT COUNT(*) FROM A115_REGE15")), itens);
+    DoisNumArmazemNovo(d, dump, itens, [](const QString& porque) { return porque.contains(S("arquivo já importado")); });
 }
