@@ -109,10 +109,12 @@ QStringList QtDialogs::OpenFiles(const QString& title, const QString& folder, co
 }
 
 QString QtDialogs::SaveFile(const QString& title, const QString& folder, const QString& defaultName,
-                            const QString& filter) {
+                            const QString& filter, const QString& defaultSuffix) {
     QFileDialog d(owner(), title, folder, filter);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
+    // Qt adds the suffix to the typed name before its replace question.
+    if (!defaultSuffix.isEmpty()) d.setDefaultSuffix(defaultSuffix);
     if (!defaultName.isEmpty()) d.selectFile(defaultName);
     translate(d, QStringLiteral("Salvar"));
     const QStringList files = runFileDialog(d);
@@ -163,7 +165,8 @@ public:
         Cancelled(QStringLiteral("escolha de arquivos cancelada"), title, QString());
         return {};
     }
-    QString SaveFile(const QString& title, const QString&, const QString&, const QString&) override {
+    QString SaveFile(const QString& title, const QString&, const QString&, const QString&,
+                     const QString&) override {
         Cancelled(QStringLiteral("escolha de arquivo para salvar cancelada"), title, QString());
         return {};
     }

@@ -35,9 +35,12 @@ public:
     virtual QString OpenFile(const QString& title, const QString& folder, const QString& filter) = 0;
     virtual QStringList OpenFiles(const QString& title, const QString& folder, const QString& filter) = 0;
     // The chosen path; the chooser may ask before an existing file is
-    // replaced (SaveFileAsksToReplace).
+    // replaced (SaveFileAsksToReplace). defaultSuffix ("txt", no dot), when
+    // given, is added to a name typed without an extension before the
+    // chooser asks about replacing it, so the question names the file that
+    // will be written.
     virtual QString SaveFile(const QString& title, const QString& folder, const QString& defaultName,
-                             const QString& filter) = 0;
+                             const QString& filter, const QString& defaultSuffix = QString()) = 0;
     // Whether SaveFile itself asks before a chosen file is replaced (the
     // user's chooser does; a scripted one hands out its answer). A caller
     // that must not replace a file unasked asks on its own when not.
@@ -60,7 +63,7 @@ public:
     QString OpenFile(const QString& title, const QString& folder, const QString& filter) override;
     QStringList OpenFiles(const QString& title, const QString& folder, const QString& filter) override;
     QString SaveFile(const QString& title, const QString& folder, const QString& defaultName,
-                     const QString& filter) override;
+                     const QString& filter, const QString& defaultSuffix = QString()) override;
     bool SaveFileAsksToReplace() const override { return true; }
     QString ChooseFolder(const QString& title, const QString& start) override;
     bool ChooseColor(const QString& title, QColor& color) override;

@@ -11,7 +11,7 @@ bool FileDialog::Execute() {
     const QString pasta = InitialDir.isEmpty() && !FileName.isEmpty() ? sugerido.path() : InitialDir;
     const QString escolhido = mode_ == Mode::Open
                                   ? dialogs().OpenFile(Title, pasta, Filter)
-                                  : dialogs().SaveFile(Title, pasta, sugerido.fileName(), Filter);
+                                  : dialogs().SaveFile(Title, pasta, sugerido.fileName(), Filter, DefaultExt);
     if (escolhido.isEmpty()) return false;
     FileName = escolhido;
     return true;

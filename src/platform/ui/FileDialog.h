@@ -20,6 +20,7 @@ public:
     QString InitialDir;  // empty: the folder of FileName
     QString Filter;      // Qt form: "Arquivos texto (*.txt);;Todos (*.*)"
     QString FileName;    // suggested before Execute, chosen after it
+    QString DefaultExt;  // "txt": added to a name typed without an extension
 
     Mode mode() const { return mode_; }
     // Shows the chooser; true, with FileName set to the chosen path, when the

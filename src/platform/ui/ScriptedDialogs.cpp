@@ -1,5 +1,6 @@
 #include "ui/ScriptedDialogs.h"
 
+#include <QFileInfo>
 #include <QtGlobal>
 
 namespace ui {
@@ -92,8 +93,15 @@ QStringList ScriptedDialogs::OpenFiles(const QString& title, const QString& fold
 }
 
 QString ScriptedDialogs::SaveFile(const QString& title, const QString& folder, const QString& defaultName,
-                                  const QString& filter) {
-    return take(Shown{Kind::SaveFile, title, {}, Icon::None, folder, defaultName, filter, {}}).value;
+                                  const QString& filter, const QString& defaultSuffix) {
+    QString escolhido = take(Shown{Kind::SaveFile, title, {}, Icon::None, folder, defaultName, filter, {},
+                                   defaultSuffix})
+                            .value;
+    if (!escolhido.isEmpty() && !defaultSuffix.isEmpty() && QFileInfo(escolhido).suffix().isEmpty()) {
+        escolhido += QLatin1Char('.') + defaultSuffix;
+        shown_.last().answer = escolhido;
+    }
+    return escolhido;
 }
 
 QString ScriptedDialogs::ChooseFolder(const QString& title, const QString& start) {

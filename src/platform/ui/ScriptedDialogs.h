@@ -35,6 +35,7 @@ public:
         QString defaultName;  // suggested name of a save chooser, initial text of a prompt, initial colour (#rrggbb)
         QString filter;
         QString answer;       // "Sim"/"Não", the typed text, the chosen path(s) joined by '\n'; empty when cancelled
+        QString defaultSuffix;  // of a save chooser
     };
 
     // The script, consumed from the front as dialogs are shown.
@@ -49,6 +50,8 @@ public:
     ScriptedDialogs& cancelPassword() { return push(Kind::Password, QString(), true); }
     ScriptedDialogs& answerOpenFile(const QString& path) { return push(Kind::OpenFile, path); }
     ScriptedDialogs& answerOpenFiles(const QStringList& paths) { return push(Kind::OpenFiles, paths.join('\n')); }
+    // The name as the user types it: a save chooser given a default suffix
+    // adds it to a name without an extension, as the user's chooser does.
     ScriptedDialogs& answerSaveFile(const QString& path) { return push(Kind::SaveFile, path); }
     ScriptedDialogs& answerFolder(const QString& path) { return push(Kind::Folder, path); }
     ScriptedDialogs& answerColor(const QColor& color) { return push(Kind::Color, color.name()); }
@@ -72,7 +75,7 @@ public:
     QString OpenFile(const QString& title, const QString& folder, const QString& filter) override;
     QStringList OpenFiles(const QString& title, const QString& folder, const QString& filter) override;
     QString SaveFile(const QString& title, const QString& folder, const QString& defaultName,
-                     const QString& filter) override;
+                     const QString& filter, const QString& defaultSuffix = QString()) override;
     QString ChooseFolder(const QString& title, const QString& start) override;
     bool ChooseColor(const QString& title, QColor& color) override;
 

@@ -161,8 +161,8 @@ public:
         return base_.OpenFiles(title, folder, filter);
     }
     QString SaveFile(const QString& title, const QString& folder, const QString& defaultName,
-                     const QString& filter) override {
-        QString escolhido = base_.SaveFile(title, folder, defaultName, filter);
+                     const QString& filter, const QString& defaultSuffix) override {
+        QString escolhido = base_.SaveFile(title, folder, defaultName, filter, defaultSuffix);
         if (!escolhido.isEmpty() && QFileInfo(escolhido).suffix().isEmpty()) escolhido += QLatin1Char('.') + extensao_;
         return escolhido;
     }
