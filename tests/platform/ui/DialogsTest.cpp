@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QCoreApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -128,6 +135,66 @@ TEST(QtDialogsPrompts, ThePasswordPromptMasksWhatIsTypedAndTheTextPromptDoesNot)
         EXPECT_EQ(textoVisto, c.textoInicial);
         EXPECT_EQ(valor, QStringLiteral("digitado"));
     }
+}
+
+// The user types a name without an extension over a folder that holds the
+// file with the default one: the replace question names that file, and the
+// chosen path carries the extension. The scripted chooser adds it the same way.
+TEST(SaveChooserDefaultSuffix, TheReplaceQuestionAndTheChosenPathNameTheFileWritten) {
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    QFile existente(pasta.filePath(QStringLiteral("doc.html")));
+    ASSERT_TRUE(existente.open(QIODevice::WriteOnly));
+    existente.write("antigo");
+    existente.close();
+
+    QString pergunta;
+    bool digitou = false;
+    QElapsedTimer relogio;
+    relogio.start();
+    QTimer vigia;
+    vigia.setInterval(30);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        // Never waits for a user: whatever is still open after a while is closed.
+        if (relogio.elapsed() > 5000) {
+            if (auto* dlg = qobject_cast<QDialog*>(w)) dlg->reject();
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            pergunta = box->text();
+            for (QAbstractButton* b : box->buttons())
+                if (box->buttonRole(b) == QMessageBox::YesRole || box->standardButton(b) == QMessageBox::Yes) b->click();
+        } else if (auto* dlg = qobject_cast<QFileDialog*>(w); dlg && !digitou) {
+            auto* nome = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!nome) return;
+            digitou = true;
+            nome->setText(QStringLiteral("doc"));
+            // Queued: the replace question runs inside accept, and this
+            // timer must be free to answer it.
+            QMetaObject::invokeMethod(dlg, "accept", Qt::QueuedConnection);
+        }
+    });
+    vigia.start();
+    ui::QtDialogs d;
+    const QString escolhido = d.SaveFile(QStringLiteral("Salvar"), pasta.path(), QString(),
+                                         QStringLiteral("Páginas (*.html)"), QStringLiteral("html"));
+    vigia.stop();
+    ASSERT_TRUE(digitou);
+    EXPECT_EQ(QDir::cleanPath(escolhido), QDir::cleanPath(pasta.filePath(QStringLiteral("doc.html"))));
+    EXPECT_TRUE(pergunta.contains(QStringLiteral("doc.html"))) << qPrintable(pergunta);
+
+    ScriptedDialogs s;
+    s.answerSaveFile(QStringLiteral("/saida/doc"))
+        .answerSaveFile(QStringLiteral("/saida/doc.txt"))
+        .answerSaveFile(QStringLiteral("/saida/doc"));
+    EXPECT_EQ(s.SaveFile(QStringLiteral("T"), QString(), QString(), QString(), QStringLiteral("html")),
+              QStringLiteral("/saida/doc.html"));
+    EXPECT_EQ(s.SaveFile(QStringLiteral("T"), QString(), QString(), QString(), QStringLiteral("html")),
+              QStringLiteral("/saida/doc.txt"));
+    EXPECT_EQ(s.SaveFile(QStringLiteral("T"), QString(), QString(), QString()), QStringLiteral("/saida/doc"));
+    EXPECT_EQ(s.shown()[0].answer, QStringLiteral("/saida/doc.html"));
+    EXPECT_EQ(s.shown()[0].defaultSuffix, QStringLiteral("html"));
 }
 
 TEST(ScriptedDialogs, AColourChooserGivesTheScriptedColourOrLeavesTheColourWhenCancelled) {
