@@ -115,6 +115,11 @@ public:
                               const std::vector<fb::Value>& v2) = 0;
     // Deletes every row of one import, its A100_CADIMPORTA row included.
     virtual void ApagaImportacao(qint64 codigoImportacao) = 0;
+    // After an import replaced a deleted one: every detail whose link names
+    // a row that no longer exists is linked to the row of the same ECF and
+    // counter now stored. Returns how many were linked again, and in
+    // `semPai` the files of the imports whose details still name no row.
+    virtual int ReligaDetalhes(QStringList& semPai) = 0;
 };
 
 enum class SituacaoEcf { Importado, Recusado, Interrompido, Erro };
@@ -138,6 +143,8 @@ struct ResultadoEcf {
     int contadorDiverge = 0;          // details whose CCF is not their coupon's
     // The import of the same file this one replaced (0: none).
     qint64 substituida = 0;
+    // Details of other imports linked again to this file's rows.
+    int religados = 0;
     // One entry per skipped, failed or unlinked line, in file order; a
     // failed line's command follows it on the next entries.
     QStringList ocorrencias;

@@ -299,6 +299,155 @@ TEST_F(ImportacaoEcfTest, TwoOverlappingDumpsOfOneEcfStoreEachFactOnceWithItsLin
     EXPECT_EQ(Retrato(dm.db), inteiro);
 }
 
+namespace {
+
+// Details (items, payments, totalizers) whose link names no row of their
+// parent table.
+int DetalhesSemPai(fb::Database& db) {
+    int n = 0;
+    for (const char* sql : {"SELECT COUNT(*) FROM A115_REGE15 D WHERE NOT EXISTS (SELECT 1 FROM A114_REGE14 P WHERE P.CODIGO = D.CODCUPOM)",
+                            "SELECT COUNT(*) FROM A121_REGE21 D WHERE NOT EXISTS (SELECT 1 FROM A114_REGE14 P WHERE P.CODIGO = D.CODCUPOM)",
+                            "SELECT COUNT(*) FROM A113_REGE13 D WHERE NOT EXISTS (SELECT 1 FROM A112_REGE12 P WHERE P.CODIGO = D.CODREDZ)",
+                            "SELECT COUNT(*) FROM A117_REGE17 D WHERE NOT EXISTS (SELECT 1 FROM A112_REGE12 P WHERE P.CODIGO = D.CODREDZ)",
+                            "SELECT COUNT(*) FROM A118_REGE18 D WHERE NOT EXISTS (SELECT 1 FROM A112_REGE12 P WHERE P.CODIGO = D.CODREDZ)"})
+        n += Conta(db, QString::fromLatin1(sql));
+    return n;
+}
+
+}  // namespace
+
+TEST_F(ImportacaoEcfTest, ADumpCutMidLineAndThenTheWholeDumpStoreEveryItemAndPaymentOnce) {
+    const QList<QByteArray> linhas = LinhasCorpus();
+    ASSERT_EQ(linhas.size(), 888);
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(Corpus()));
+    const QStringList inteiro = Retrato(dm.db);
+    dm.ApagaDadosAtuais();
+
+    // The dump as a copy killed while writing its 41st item leaves it.
+    ASSERT_TRUE(linhas.at(247).startsWith("E15"));
+    const QString cortado = pasta.file(QStringLiteral("cortado.tdm"));
+    {
+        QFile f(cortado);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 247; ++i) f.write(linhas.at(i) + "\r\n");
+        f.write(linhas.at(247).left(100));
+    }
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(cortado)) << dm.Log.join(u'\n').toStdString();
+    EXPECT_EQ(dm.UltimoResultado.linhasPorTabela.value(QStringLiteral("A115_REGE15")), 40);
+    EXPECT_EQ(dm.UltimoResultado.falhas, 1);
+    EXPECT_TRUE(dm.UltimoResultado.ocorrencias.filter(QStringLiteral("linha 248 (E15): não gravada: linha de 100 caracteres"))
+                    .value(0)
+                    .endsWith(QStringLiteral("arquivo cortado?")))
+        << dm.UltimoResultado.ocorrencias.join(u'\n').toStdString();
+
+    // The whole dump next: the coupons and reductions are there, each
+    // detail the cut one did not store is stored, linked to its parent.
+    const QString inteira = Corpus();
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(inteira)) << dm.Log.join(u'\n').toStdString();
+    const ecf::ResultadoEcf& r = dm.UltimoResultado;
+    EXPECT_EQ(r.linhasPorTabela.value(QStringLiteral("A115_REGE15")), 219);
+    EXPECT_EQ(r.linhasPorTabela.value(QStringLiteral("A121_REGE21")), 138);
+    EXPECT_EQ(r.duplicadas.value(QStringLiteral("A115_REGE15")), 40);
+    EXPECT_EQ(r.duplicadas.value(QStringLiteral("A113_REGE13")), 40);
+    EXPECT_EQ(r.semPai, 0);
+    EXPECT_TRUE(r.ocorrencias.filter(QStringLiteral("detalhe d")).isEmpty()) << r.ocorrencias.join(u'\n').toStdString();
+    EXPECT_EQ(Retrato(dm.db), inteiro);
+    EXPECT_EQ(DetalhesSemPai(dm.db), 0);
+
+    // Once more: the same file, refused; nothing changes.
+    EXPECT_FALSE(dm.AbreTdmEcfTxt(Corpus(QStringLiteral("de_novo.tdm"))));
+    EXPECT_EQ(dm.UltimoResultado.recusa, ecf::RecusaEcf::JaImportado);
+    EXPECT_EQ(Retrato(dm.db), inteiro);
+}
+
+TEST_F(ImportacaoEcfTest, ReplacingADumpAnOverlappingOneBuiltOnLinksItsDetailsToTheNewRowsOrIsRefused) {
+    const QList<QByteArray> linhas = LinhasCorpus();
+    ASSERT_EQ(linhas.size(), 888);
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(Corpus()));
+    const QStringList inteiro = Retrato(dm.db);
+    dm.ApagaDadosAtuais();
+
+    // a: up to line 400; b: the equipment, then from line 301: items,
+    // totalizers and payments whose coupons and reductions are a's.
+    const QString a = Dump("a.tdm", linhas.mid(0, 400));
+    const QString b = Dump("b.tdm", linhas.mid(0, 11) + linhas.mid(300));
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(a));
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(b));
+    ASSERT_EQ(Retrato(dm.db), inteiro);
+    const int deB = Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM A115_REGE15 I JOIN A100_CADIMPORTA A ON A.CODIGO = I.CODIGOIMP "
+                                                "WHERE A.ARQUIVO = '%1'").arg(b))
+                  + Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM A121_REGE21 I JOIN A100_CADIMPORTA A ON A.CODIGO = I.CODIGOIMP "
+                                                "WHERE A.ARQUIVO = '%1'").arg(b))
+                  + Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM A117_REGE17 I JOIN A100_CADIMPORTA A ON A.CODIGO = I.CODIGOIMP "
+                                                "WHERE A.ARQUIVO = '%1'").arg(b))
+                  + Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM A118_REGE18 I JOIN A100_CADIMPORTA A ON A.CODIGO = I.CODIGOIMP "
+                                                "WHERE A.ARQUIVO = '%1'").arg(b));
+    ASSERT_GT(deB, 0);
+    dm.FechaBancoDeDados();
+
+    // A copy of a with its coupons left out: the same file (same first and
+    // last record), but b's items and payments would lose their coupons.
+    QList<QByteArray> semCupons;
+    for (const QByteArray& l : linhas.mid(0, 400))
+        if (!l.startsWith("E14")) semCupons << l;
+    const QString aSemCupons = Dump("a_sem_cupons.tdm", semCupons);
+    {
+        ImportacaoEcf imp(dm.ParametrosConexao(), {aSemCupons}, kCnpj);
+        imp.Substitui.insert(aSemCupons);
+        imp.Executa();
+        ASSERT_EQ(imp.Resultados.size(), 1);
+        EXPECT_EQ(imp.Resultados[0].situacao, ecf::SituacaoEcf::Recusado) << imp.Log.join(u'\n').toStdString();
+        EXPECT_EQ(imp.Resultados[0].motivo,
+                  QStringLiteral("a importação anterior deste arquivo não pode ser substituída: detalhes de outras importações "
+                                 "ficariam sem o registro principal, que este arquivo não traz: ") + b);
+        fb::Database d(dm.ParametrosConexao());
+        d.Open();
+        EXPECT_EQ(Retrato(d), inteiro) << "a refused replacement leaves the earlier import";
+        EXPECT_EQ(Linha(d, QStringLiteral("SELECT LIST(ARQUIVO, ' ') FROM (SELECT ARQUIVO FROM A100_CADIMPORTA ORDER BY CODIGO)")),
+                  QStringList{a + u' ' + b});
+        d.Close();
+    }
+
+    // a itself again, replacing: b's details follow a's new rows.
+    ImportacaoEcf imp(dm.ParametrosConexao(), {a}, kCnpj);
+    imp.Substitui.insert(a);
+    imp.Executa();
+    ASSERT_EQ(imp.Resultados.size(), 1);
+    const ecf::ResultadoEcf& r = imp.Resultados[0];
+    EXPECT_EQ(r.situacao, ecf::SituacaoEcf::Importado) << imp.Log.join(u'\n').toStdString();
+    EXPECT_NE(r.substituida, 0);
+    EXPECT_EQ(r.religados, deB);
+    EXPECT_TRUE(r.ocorrencias.contains(QStringLiteral("%1 detalhes de outras importações ligados aos registros deste arquivo").arg(deB)));
+    fb::Database d(dm.ParametrosConexao());
+    d.Open();
+    EXPECT_EQ(DetalhesSemPai(d), 0);
+    EXPECT_EQ(Retrato(d), inteiro);
+    d.Close();
+}
+
+TEST_F(ImportacaoEcfTest, ACouponOfASecondEcfWithACooTheFirstUsedIsStoredWithItsItems) {
+    const QList<QByteArray> linhas = LinhasCorpus();
+    ASSERT_EQ(linhas.size(), 888);
+    const QByteArray e14 = linhas.at(73), e15a = linhas.at(209), e15b = linhas.at(210), e21 = linhas.at(751);
+    ASSERT_TRUE(e14.startsWith("E14") && e15a.startsWith("E15") && e15b.startsWith("E15") && e21.startsWith("E21"));
+    // The same lines under another fabrication number (positions 4-23).
+    auto outro = [](const QByteArray& l) { return Troca(l, 4, "BE050775600700099999"); };
+    const QString primeiro = Dump("ecf1.tdm", {E02(), e14, e15a, e15b, e21});
+    const QString segundo = Dump("ecf2.tdm", {outro(E02()), outro(e14), outro(e15a), outro(e15b), outro(e21)});
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(primeiro));
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(segundo)) << dm.Log.join(u'\n').toStdString();
+    EXPECT_TRUE(dm.UltimoResultado.duplicadas.isEmpty()) << dm.UltimoResultado.ocorrencias.join(u'\n').toStdString();
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT LIST(TRIM(NUMFAB), ' ') FROM (SELECT NUMFAB FROM A114_REGE14 ORDER BY CODIGO)")),
+              QStringList{"BE050775600700016162 BE050775600700099999"});
+    // Each item and payment is linked to the coupon of its own ECF.
+    EXPECT_EQ(Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM A115_REGE15 I JOIN A114_REGE14 C ON C.CODIGO = I.CODCUPOM "
+                                          "AND C.NUMFAB = I.NUMFAB AND C.COO = I.COO")),
+              4);
+    EXPECT_EQ(Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM A121_REGE21 P JOIN A114_REGE14 C ON C.CODIGO = P.CODCUPOM "
+                                          "AND C.NUMFAB = P.NUMFAB AND C.COO = P.COO")),
+              2);
+}
+
 TEST_F(ImportacaoEcfTest, CouponDetailsGoToTheCouponOfTheirCooWhenACcfRecurs) {
     const QList<QByteArray> linhas = LinhasCorpus();
     ASSERT_EQ(linhas.size(), 888);
