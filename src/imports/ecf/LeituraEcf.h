@@ -4,12 +4,13 @@
 // database: the taxpayer check on the file's E02, the dispatch of every line
 // to its record class, one table (type, table, columns, how each value is
 // made) from which every row's values are bound, the reductions and
-// documents an earlier file already brought (skipped with their details),
-// and the links of details to their parents. Rows go to a sink: the store's
+// documents an earlier file already brought (skipped; each of their details
+// stored, linked to the earlier row, unless an earlier file stored that
+// detail too), and the links of details to their parents. Rows go to a sink: the store's
 // statements prepared once per table in the file's transaction, or memory.
 //
-// Every line read ends as a row, a skipped line (no record type, a duplicate
-// or the detail of one) or a failed line (logged with its message and, when
+// Every line read ends as a row, a skipped line (no record type, or a
+// record an earlier file stored) or a failed line (logged with its message and, when
 // its values were made, the command it stands for); nothing else.
 
 #include "fb/Value.h"
