@@ -314,7 +314,8 @@ qint64 Leitor::ImportaTxtReg50(const QString& linha, int numero) {
     // their notes in layout 3: each line is read in the layout it fits.
     bool emBranco = false;
     if (codEstrutura_ != 3 && CabeNoLeiaute3(linha, emBranco)) {
-        if (avisoLeiaute50_ < 0) {
+        const bool primeira = avisoLeiaute50_ < 0;
+        if (primeira) {
             avisoLeiaute50_ = int(r_.avisos.size());
             r_.avisos << QString();
         }
@@ -323,7 +324,8 @@ qint64 Leitor::ImportaTxtReg50(const QString& linha, int numero) {
             ++notasLeiaute3_;
             if (emBranco) ++notasEmBranco_;
         }
-        r_.avisos[avisoLeiaute50_] = AvisoLeiaute50();
+        // The counts change the text only once a blank one was stored.
+        if (primeira || notasEmBranco_ > 0) r_.avisos[avisoLeiaute50_] = AvisoLeiaute50();
         return chave;
     }
     switch (codEstrutura_) {
