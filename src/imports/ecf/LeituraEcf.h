@@ -6,12 +6,13 @@
 // made) from which every row's values are bound, the reductions and
 // documents an earlier file already brought (skipped; each of their details
 // stored, linked to the earlier row, unless an earlier file stored that
-// detail too), and the links of details to their parents. Rows go to a sink: the store's
-// statements prepared once per table in the file's transaction, or memory.
+// detail too), and the links of details to their parents. Rows go to a
+// sink: the store's statements prepared once per table in the file's
+// transaction, or memory.
 //
-// Every line read ends as a row, a skipped line (no record type, or a
-// record an earlier file stored) or a failed line (logged with its message and, when
-// its values were made, the command it stands for); nothing else.
+// Every line read ends as a row, a skipped line (no record type, or a record
+// an earlier file stored) or a failed line (logged with its message and,
+// when its values were made, the command it stands for); nothing else.
 
 #include "fb/Value.h"
 

@@ -374,14 +374,10 @@ TEST_F(ImportacaoEcfTest, ReplacingADumpAnOverlappingOneBuiltOnLinksItsDetailsTo
     ASSERT_TRUE(dm.AbreTdmEcfTxt(a));
     ASSERT_TRUE(dm.AbreTdmEcfTxt(b));
     ASSERT_EQ(Retrato(dm.db), inteiro);
-    const int deB = Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM A115_REGE15 I JOIN A100_CADIMPORTA A ON A.CODIGO = I.CODIGOIMP "
-                                                "WHERE A.ARQUIVO = '%1'").arg(b))
-                  + Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM A121_REGE21 I JOIN A100_CADIMPORTA A ON A.CODIGO = I.CODIGOIMP "
-                                                "WHERE A.ARQUIVO = '%1'").arg(b))
-                  + Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM A117_REGE17 I JOIN A100_CADIMPORTA A ON A.CODIGO = I.CODIGOIMP "
-                                                "WHERE A.ARQUIVO = '%1'").arg(b))
-                  + Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM A118_REGE18 I JOIN A100_CADIMPORTA A ON A.CODIGO = I.CODIGOIMP "
-                                                "WHERE A.ARQUIVO = '%1'").arg(b));
+    // The details b stored: those whose parents are a's.
+    int deB = 0;
+    for (const char* t : {"A113_REGE13", "A115_REGE15", "A117_REGE17", "A118_REGE18", "A121_REGE21"})
+        deB += Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CODIGOIMP = %2").arg(QLatin1String(t), dm.CodigoImportacao));
     ASSERT_GT(deB, 0);
     dm.FechaBancoDeDados();
 
