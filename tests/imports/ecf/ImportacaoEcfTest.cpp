@@ -301,6 +301,19 @@ TEST_F(ImportacaoEcfTest, TwoOverlappingDumpsOfOneEcfStoreEachFactOnceWithItsLin
 
 namespace {
 
+// Coupon 017250 of the corpus dump (line 74), its two items (lines 210 and
+// 211) and its payment (line 752); all empty when the dump is not as read.
+struct CupomDoCorpus {
+    QByteArray e14, e15, e15b, e21;
+    CupomDoCorpus() {
+        const QList<QByteArray> l = LinhasCorpus();
+        if (l.size() != 888 || !l.at(73).startsWith("E14") || !l.at(209).startsWith("E15") || !l.at(210).startsWith("E15") ||
+            !l.at(751).startsWith("E21"))
+            return;
+        e14 = l.at(73), e15 = l.at(209), e15b = l.at(210), e21 = l.at(751);
+    }
+};
+
 // Details (items, payments, totalizers) whose link names no row of their
 // parent table.
 int DetalhesSemPai(fb::Database& db) {
@@ -422,14 +435,12 @@ TEST_F(ImportacaoEcfTest, ReplacingADumpAnOverlappingOneBuiltOnLinksItsDetailsTo
 }
 
 TEST_F(ImportacaoEcfTest, ACouponOfASecondEcfWithACooTheFirstUsedIsStoredWithItsItems) {
-    const QList<QByteArray> linhas = LinhasCorpus();
-    ASSERT_EQ(linhas.size(), 888);
-    const QByteArray e14 = linhas.at(73), e15a = linhas.at(209), e15b = linhas.at(210), e21 = linhas.at(751);
-    ASSERT_TRUE(e14.startsWith("E14") && e15a.startsWith("E15") && e15b.startsWith("E15") && e21.startsWith("E21"));
+    const CupomDoCorpus c;
+    ASSERT_FALSE(c.e14.isEmpty());
     // The same lines under another fabrication number (positions 4-23).
     auto outro = [](const QByteArray& l) { return Troca(l, 4, "BE050775600700099999"); };
-    const QString primeiro = Dump("ecf1.tdm", {E02(), e14, e15a, e15b, e21});
-    const QString segundo = Dump("ecf2.tdm", {outro(E02()), outro(e14), outro(e15a), outro(e15b), outro(e21)});
+    const QString primeiro = Dump("ecf1.tdm", {E02(), c.e14, c.e15, c.e15b, c.e21});
+    const QString segundo = Dump("ecf2.tdm", {outro(E02()), outro(c.e14), outro(c.e15), outro(c.e15b), outro(c.e21)});
     ASSERT_TRUE(dm.AbreTdmEcfTxt(primeiro));
     ASSERT_TRUE(dm.AbreTdmEcfTxt(segundo)) << dm.Log.join(u'\n').toStdString();
     EXPECT_TRUE(dm.UltimoResultado.duplicadas.isEmpty()) << dm.UltimoResultado.ocorrencias.join(u'\n').toStdString();
@@ -445,10 +456,9 @@ TEST_F(ImportacaoEcfTest, ACouponOfASecondEcfWithACooTheFirstUsedIsStoredWithIts
 }
 
 TEST_F(ImportacaoEcfTest, CouponDetailsGoToTheCouponOfTheirCooWhenACcfRecurs) {
-    const QList<QByteArray> linhas = LinhasCorpus();
-    ASSERT_EQ(linhas.size(), 888);
-    const QByteArray e14 = linhas.at(73), e15 = linhas.at(209), e21 = linhas.at(751);
-    ASSERT_TRUE(e14.startsWith("E14") && e15.startsWith("E15") && e21.startsWith("E21"));
+    const CupomDoCorpus c;
+    ASSERT_FALSE(c.e14.isEmpty());
+    const QByteArray &e14 = c.e14, &e15 = c.e15, &e21 = c.e21;
     // A valid coupon, COO 18, CCF 11, 15,20; then a cancelled one, COO 26,
     // with the same CCF, 0,00.
     const QByteArray valido = Troca(Troca(Troca(e14, 47, "000011000018"), 109, "00000000001520"), 123, "N");
