@@ -552,6 +552,78 @@ TEST_F(JanelaImportaEcf, ImportaArquivoRefusesAFileOfAnotherTaxpayerWithoutAskin
     EXPECT_EQ(ContaLinhas(QStringLiteral("A100_CADIMPORTA")), 0);
 }
 
+// Details (items, payments, totalizers) whose link names no row of their
+// parent table.
+int DetalhesSemPai() {
+    int n = 0;
+    for (const char* t : {"A115_REGE15 D WHERE NOT EXISTS (SELECT 1 FROM A114_REGE14 P WHERE P.CODIGO = D.CODCUPOM)",
+                          "A121_REGE21 D WHERE NOT EXISTS (SELECT 1 FROM A114_REGE14 P WHERE P.CODIGO = D.CODCUPOM)",
+                          "A113_REGE13 D WHERE NOT EXISTS (SELECT 1 FROM A112_REGE12 P WHERE P.CODIGO = D.CODREDZ)",
+                          "A117_REGE17 D WHERE NOT EXISTS (SELECT 1 FROM A112_REGE12 P WHERE P.CODIGO = D.CODREDZ)",
+                          "A118_REGE18 D WHERE NOT EXISTS (SELECT 1 FROM A112_REGE12 P WHERE P.CODIGO = D.CODREDZ)"})
+        n += ContaLinhas(QString::fromLatin1(t));
+    return n;
+}
+
+// "Importa Arquivo" on the corpus dump cut in its 41st item, then on the
+// whole dump: every item and payment once. Then two overlapping parts of it
+// and the first one again, replaced when asked: the second's details follow
+// the first's new rows.
+TEST_F(JanelaImportaEcf, ImportaArquivoCompletesACutDumpAndAReplacementKeepsTheLinksOfALaterDump) {
+    w->Prepara();
+    QFile corpus(testsupport::corpusPath(QStringLiteral("ecf/01_arquivo.tdm")));
+    ASSERT_TRUE(corpus.open(QIODevice::ReadOnly));
+    QList<QByteArray> linhas;
+    while (!corpus.atEnd()) linhas << corpus.readLine();
+    ASSERT_EQ(linhas.size(), 888);
+    ASSERT_TRUE(linhas.at(247).startsWith("E15"));
+    const auto grava = [&](const char* nome, const QList<QByteArray>& conteudo, const QByteArray& fim = {}) {
+        const QString caminho = pasta.file(QString::fromLatin1(nome));
+        QFile f(caminho);
+        if (f.open(QIODevice::WriteOnly)) {
+            for (const QByteArray& l : conteudo) f.write(l);
+            f.write(fim);
+        }
+        return caminho;
+    };
+    const auto importa = [&](const QString& arquivo, bool substitui) {
+        dialogos.clear();
+        dialogos.answerOpenFile(arquivo).answerYes();
+        if (substitui) dialogos.answerQuestion(true);
+        w->BotaoImportaArquivo->click();
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
+        EXPECT_EQ(dialogos.pendingAnswers(), 0) << arquivo.toStdString();
+    };
+
+    importa(grava("cortado.tdm", linhas.mid(0, 247), linhas.at(247).left(100)), false);
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A115_REGE15")), 40);
+    importa(grava("inteiro.tdm", linhas), false);
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A114_REGE14")), 136);
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A115_REGE15")), 259);
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A121_REGE21")), 138);
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A113_REGE13")), 40);
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A118_REGE18")), 140);
+    EXPECT_EQ(DetalhesSemPai(), 0);
+    EXPECT_TRUE(w->LabelResumo->text().split(u'\n').contains(QStringLiteral("arquivos importados: 1")));
+
+    w->BotaoRetornaResumo->click();
+    dialogos.clear();
+    dialogos.answerYes().answerYes().answerYes();
+    w->BotaoApagaDados->click();
+    ASSERT_EQ(ContaLinhas(QStringLiteral("A115_REGE15")), 0);
+    const QString a = grava("a.tdm", linhas.mid(0, 400));
+    importa(a, false);
+    importa(grava("b.tdm", linhas.mid(0, 11) + linhas.mid(300)), false);
+    ASSERT_EQ(DetalhesSemPai(), 0);
+    importa(a, true);
+    EXPECT_TRUE(w->LabelResumo->text().split(u'\n').contains(
+        QStringLiteral("arquivos importados de novo, substituindo a importação anterior: 1")));
+    EXPECT_EQ(DetalhesSemPai(), 0);
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A114_REGE14")), 136);
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A115_REGE15")), 259);
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A121_REGE21")), 138);
+}
+
 // Folders: chosen twice, the second choice names every folder already there
 // in one message; the run offers all 9 files, imports the dump alone (888
 // lines) and names the 8 others in the log; a second run adds no reduction.
