@@ -4,6 +4,7 @@
 // missing parents, the files of other kinds, the run in a thread of its own
 // with its cancel, and the number rule of the values bound.
 
+#include "DetalhesSemPaiEcf.h"
 #include "TestSupport.h"
 #include "common/TFrMensOutros.h"
 #include "fb/Query.h"
@@ -314,17 +315,9 @@ struct CupomDoCorpus {
     }
 };
 
-// Details (items, payments, totalizers) whose link names no row of their
-// parent table.
+// The details whose link names no row, read on db.
 int DetalhesSemPai(fb::Database& db) {
-    int n = 0;
-    for (const char* sql : {"SELECT COUNT(*) FROM A115_REGE15 D WHERE NOT EXISTS (SELECT 1 FROM A114_REGE14 P WHERE P.CODIGO = D.CODCUPOM)",
-                            "SELECT COUNT(*) FROM A121_REGE21 D WHERE NOT EXISTS (SELECT 1 FROM A114_REGE14 P WHERE P.CODIGO = D.CODCUPOM)",
-                            "SELECT COUNT(*) FROM A113_REGE13 D WHERE NOT EXISTS (SELECT 1 FROM A112_REGE12 P WHERE P.CODIGO = D.CODREDZ)",
-                            "SELECT COUNT(*) FROM A117_REGE17 D WHERE NOT EXISTS (SELECT 1 FROM A112_REGE12 P WHERE P.CODIGO = D.CODREDZ)",
-                            "SELECT COUNT(*) FROM A118_REGE18 D WHERE NOT EXISTS (SELECT 1 FROM A112_REGE12 P WHERE P.CODIGO = D.CODREDZ)"})
-        n += Conta(db, QString::fromLatin1(sql));
-    return n;
+    return ContaDetalhesSemPai([&db](const QString& sql) { return Conta(db, sql); });
 }
 
 }  // namespace

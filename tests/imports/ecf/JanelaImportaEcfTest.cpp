@@ -2,6 +2,7 @@
 // temporary folder and a program folder of its own: the entry, the pickers
 // from the settings file, and the queries pages over the corpus dump.
 
+#include "DetalhesSemPaiEcf.h"
 #include "TestSupport.h"
 #include "common/IniAplicacao.h"
 #include "common/Rotinasgerais.h"
@@ -552,17 +553,14 @@ TEST_F(JanelaImportaEcf, ImportaArquivoRefusesAFileOfAnotherTaxpayerWithoutAskin
     EXPECT_EQ(ContaLinhas(QStringLiteral("A100_CADIMPORTA")), 0);
 }
 
-// Details (items, payments, totalizers) whose link names no row of their
-// parent table.
+// The details whose link names no row, read on the module's connection.
 int DetalhesSemPai() {
-    int n = 0;
-    for (const char* t : {"A115_REGE15 D WHERE NOT EXISTS (SELECT 1 FROM A114_REGE14 P WHERE P.CODIGO = D.CODCUPOM)",
-                          "A121_REGE21 D WHERE NOT EXISTS (SELECT 1 FROM A114_REGE14 P WHERE P.CODIGO = D.CODCUPOM)",
-                          "A113_REGE13 D WHERE NOT EXISTS (SELECT 1 FROM A112_REGE12 P WHERE P.CODIGO = D.CODREDZ)",
-                          "A117_REGE17 D WHERE NOT EXISTS (SELECT 1 FROM A112_REGE12 P WHERE P.CODIGO = D.CODREDZ)",
-                          "A118_REGE18 D WHERE NOT EXISTS (SELECT 1 FROM A112_REGE12 P WHERE P.CODIGO = D.CODREDZ)"})
-        n += ContaLinhas(QString::fromLatin1(t));
-    return n;
+    return ContaDetalhesSemPai([](const QString& sql) {
+        fb::Query k(dmecf().db, &dmecf().tr);
+        k.setSql(sql);
+        k.Open();
+        return k.Fields(0).AsInteger();
+    });
 }
 
 // "Importa Arquivo" on the corpus dump cut in its 41st item, then on the
