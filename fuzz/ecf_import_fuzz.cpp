@@ -44,6 +44,7 @@ public:
         return {};
     }
     void ApagaImportacao(qint64) override {}
+    int ReligaDetalhes(QStringList&) override { return 0; }
     int linhas = 0;
 
 private:

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <stdexcept>
 
@@ -99,6 +100,39 @@ public:
             fb::BoundCommand(db_, tr_, QStringLiteral("DELETE FROM %1 WHERE CODIGOIMP = ?").arg(QLatin1String(t.tabela)))
                 .Execute(chave);
         fb::BoundCommand(db_, tr_, QStringLiteral("DELETE FROM A100_CADIMPORTA WHERE CODIGO = ?")).Execute(chave);
+    }
+
+    int ReligaDetalhes(QStringList& semPai) override {
+        int religados = 0;
+        QSet<QString> arquivos;
+        for (const TabelaEcf& t : TabelasImportacao()) {
+            if (t.pai == Pai::Nenhum) continue;
+            const bool cupom = t.pai == Pai::Cupom;
+            // The link names no row of the parent table.
+            const QString perdida = QStringLiteral("D.%1 <> 0 AND NOT EXISTS (SELECT 1 FROM %2 P WHERE P.CODIGO = D.%1)")
+                                        .arg(QLatin1String(t.ligacao), cupom ? QLatin1String("A114_REGE14") : QLatin1String("A112_REGE12"));
+            const QString mesmo = QStringLiteral("FROM %1 P WHERE P.NUMFAB = D.NUMFAB AND P.%2 = D.%2")
+                                      .arg(cupom ? QLatin1String("A114_REGE14") : QLatin1String("A112_REGE12"),
+                                           cupom ? QLatin1String("COO") : QLatin1String("CRZ"));
+            const QString achada = perdida + QStringLiteral(" AND EXISTS (SELECT 1 ") + mesmo + u')';
+            religados += int(fb::BoundCommand(db_, tr_, QStringLiteral("SELECT COUNT(*) FROM %1 D WHERE %2")
+                                                             .arg(QLatin1String(t.tabela), achada))
+                                 .FirstRow({})
+                                 .at(0)
+                                 .toInt64());
+            fb::BoundCommand(db_, tr_,
+                             QStringLiteral("UPDATE %1 D SET D.%2 = (SELECT MAX(P.CODIGO) %3) WHERE %4")
+                                 .arg(QLatin1String(t.tabela), QLatin1String(t.ligacao), mesmo, achada))
+                .Execute({});
+            fb::BoundCommand(db_, tr_,
+                             QStringLiteral("SELECT DISTINCT COALESCE(I.ARQUIVO, '') FROM %1 D "
+                                            "LEFT JOIN A100_CADIMPORTA I ON I.CODIGO = D.CODIGOIMP WHERE %2")
+                                 .arg(QLatin1String(t.tabela), perdida))
+                .EachRow({}, [&](const std::vector<fb::Value>& linha) { arquivos.insert(linha.at(0).toString()); });
+        }
+        semPai = QStringList(arquivos.cbegin(), arquivos.cend());
+        semPai.sort();
+        return religados;
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "text/Cp1252.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSet>
 #include <QTime>
 
@@ -633,7 +634,11 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
         QString ccf;
     };
     std::map<ChaveNumero, Cupom> cupons;
-    QSet<QString> reducoesIgnoradas, cuponsIgnorados, naoFiscaisIgnorados, naoFiscais;
+    // Parents skipped as already imported, with the row an earlier file
+    // stored: their details are links to that row, each stored unless an
+    // earlier file stored that detail too (a dump cut short, then whole).
+    QHash<QString, Anterior> reducoesIgnoradas, cuponsIgnorados;
+    QSet<QString> naoFiscais;
     auto chaveN = [](const QString& fab, int64_t n) { return fab + QLatin1Char('\x1f') + QString::number(n); };
 
     int n = 0;
@@ -694,7 +699,7 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
                 const int64_t crz = ContadorOuRecusa("CRZ", regs.e12.CRZ);
                 const Anterior a = sink.Busca(Procura::ReducaoZ, regs.e12.NumFab, fb::Value(crz), r.codigoImportacao);
                 if (a.codigo) {
-                    reducoesIgnoradas.insert(chaveN(regs.e12.NumFab, crz));
+                    reducoesIgnoradas.insert(chaveN(regs.e12.NumFab, crz), a);
                     duplicada = QStringLiteral("redução Z CRZ %1 do ECF %2 já importada do arquivo %3")
                                     .arg(crz).arg(Trim(regs.e12.NumFab), a.arquivo);
                 }
@@ -709,8 +714,9 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
                 auto it = reducoes.find({fab, crz});
                 if (it != reducoes.end()) {
                     ligacao = it->second;
-                } else if (reducoesIgnoradas.contains(chaveN(fab, crz))) {
-                    duplicada = QStringLiteral("detalhe da redução Z CRZ %1 já importada").arg(crz);
+                } else if (const auto ig = reducoesIgnoradas.constFind(chaveN(fab, crz)); ig != reducoesIgnoradas.cend()) {
+                    orfa = true;
+                    ligacao = ig->codigo;
                 } else {
                     orfa = true;
                     ligacao = sink.Busca(Procura::ReducaoZ, fab, fb::Value(crz), r.codigoImportacao).codigo;
@@ -722,7 +728,7 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
                 const int64_t coo = ContadorOuRecusa("COO", regs.e14.COO);
                 const Anterior a = sink.Busca(Procura::CupomCoo, regs.e14.NumFab, fb::Value(coo), r.codigoImportacao);
                 if (a.codigo) {
-                    cuponsIgnorados.insert(chaveN(regs.e14.NumFab, coo));
+                    cuponsIgnorados.insert(chaveN(regs.e14.NumFab, coo), a);
                     duplicada = QStringLiteral("documento COO %1 do ECF %2 já importado do arquivo %3")
                                     .arg(coo).arg(Trim(regs.e14.NumFab), a.arquivo);
                 }
@@ -740,8 +746,10 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
                 if (it != cupons.end()) {
                     ligacao = it->second.codigo;
                     ccfCupom = it->second.ccf;
-                } else if (cuponsIgnorados.contains(chaveN(fab, coo))) {
-                    duplicada = QStringLiteral("detalhe do cupom COO %1 já importado").arg(coo);
+                } else if (const auto ig = cuponsIgnorados.constFind(chaveN(fab, coo)); ig != cuponsIgnorados.cend()) {
+                    orfa = true;
+                    ligacao = ig->codigo;
+                    ccfCupom = ig->documento;
                 } else {
                     orfa = true;
                     const Anterior a = sink.Busca(Procura::CupomCoo, fab, fb::Value(coo), r.codigoImportacao);
@@ -772,7 +780,6 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
                 const int64_t coo = ContadorOuRecusa("COO", regs.e19.COO);
                 const Anterior a = sink.Busca(Procura::NaoFiscal, regs.e19.NumFab, fb::Value(coo), r.codigoImportacao);
                 if (a.codigo) {
-                    naoFiscaisIgnorados.insert(chaveN(regs.e19.NumFab, coo));
                     duplicada = QStringLiteral("documento não fiscal COO %1 do ECF %2 já importado do arquivo %3")
                                     .arg(coo).arg(Trim(regs.e19.NumFab), a.arquivo);
                 }
@@ -780,10 +787,10 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
             }
             case 20: {
                 const int64_t coo = ContadorOuRecusa("COO", regs.e20.COO);
-                if (naoFiscaisIgnorados.contains(chaveN(regs.e20.NumFab, coo)))
-                    duplicada = QStringLiteral("detalhe do documento não fiscal COO %1 já importado").arg(coo);
-                else
-                    orfa = !naoFiscais.contains(chaveN(regs.e20.NumFab, coo));
+                // The item of a document this file did not store (one an
+                // earlier file stored among them) is skipped only when an
+                // earlier file stored the item itself.
+                orfa = !naoFiscais.contains(chaveN(regs.e20.NumFab, coo));
                 break;
             }
             default:
@@ -826,6 +833,24 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
         if (tipo == 12) reducoes[{regs.e12.NumFab, ContadorOuRecusa("CRZ", regs.e12.CRZ)}] = codigo;
         if (tipo == 14) cupons[{regs.e14.NumFab, ContadorOuRecusa("COO", regs.e14.COO)}] = Cupom{codigo, regs.e14.NumDocto};
         if (tipo == 19) naoFiscais.insert(chaveN(regs.e19.NumFab, ContadorOuRecusa("COO", regs.e19.COO)));
+    }
+    // Later imports may hold details of the parents the replaced import
+    // stored: they follow the same parents stored again, or the replacement
+    // is refused (and undone by the caller) naming the imports that need them.
+    if (r.substituida) {
+        QStringList dependentes;
+        r.religados = sink.ReligaDetalhes(dependentes);
+        if (!dependentes.isEmpty()) {
+            r.situacao = SituacaoEcf::Recusado;
+            r.recusa = RecusaEcf::JaImportado;
+            r.motivo = QStringLiteral("a importação anterior deste arquivo não pode ser substituída: detalhes de outras "
+                                      "importações ficariam sem o registro principal, que este arquivo não traz: ") +
+                       dependentes.join(QStringLiteral(", "));
+            return;
+        }
+        if (r.religados)
+            r.ocorrencias << QStringLiteral("%1 detalhes de outras importações ligados aos registros deste arquivo")
+                                 .arg(r.religados);
     }
     r.situacao = SituacaoEcf::Importado;
 }

@@ -4,13 +4,15 @@
 // database: the taxpayer check on the file's E02, the dispatch of every line
 // to its record class, one table (type, table, columns, how each value is
 // made) from which every row's values are bound, the reductions and
-// documents an earlier file already brought (skipped with their details),
-// and the links of details to their parents. Rows go to a sink: the store's
-// statements prepared once per table in the file's transaction, or memory.
+// documents an earlier file already brought (skipped; each of their details
+// stored, linked to the earlier row, unless an earlier file stored that
+// detail too), and the links of details to their parents. Rows go to a
+// sink: the store's statements prepared once per table in the file's
+// transaction, or memory.
 //
-// Every line read ends as a row, a skipped line (no record type, a duplicate
-// or the detail of one) or a failed line (logged with its message and, when
-// its values were made, the command it stands for); nothing else.
+// Every line read ends as a row, a skipped line (no record type, or a record
+// an earlier file stored) or a failed line (logged with its message and,
+// when its values were made, the command it stands for); nothing else.
 
 #include "fb/Value.h"
 
@@ -115,6 +117,11 @@ public:
                               const std::vector<fb::Value>& v2) = 0;
     // Deletes every row of one import, its A100_CADIMPORTA row included.
     virtual void ApagaImportacao(qint64 codigoImportacao) = 0;
+    // After an import replaced a deleted one: every detail whose link names
+    // a row that no longer exists is linked to the row of the same ECF and
+    // counter now stored. Returns how many were linked again, and in
+    // `semPai` the files of the imports whose details still name no row.
+    virtual int ReligaDetalhes(QStringList& semPai) = 0;
 };
 
 enum class SituacaoEcf { Importado, Recusado, Interrompido, Erro };
@@ -138,6 +145,8 @@ struct ResultadoEcf {
     int contadorDiverge = 0;          // details whose CCF is not their coupon's
     // The import of the same file this one replaced (0: none).
     qint64 substituida = 0;
+    // Details of other imports linked again to this file's rows.
+    int religados = 0;
     // One entry per skipped, failed or unlinked line, in file order; a
     // failed line's command follows it on the next entries.
     QStringList ocorrencias;

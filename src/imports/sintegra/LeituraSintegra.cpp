@@ -64,16 +64,34 @@ struct Recusa {
     QString motivo;
 };
 
-// Whether a record-50 line is in layout 3: a date, a four-digit CFOP at
-// positions 52-55 and the issuer P or T at 56, where layouts 1 and 2 hold a
-// three-digit CFOP and the digits of the total.
-bool CabeNoLeiaute3(const QString& linha) {
+bool SoDigitos(const QString& linha, int de, int ate) {
+    for (int i = de; i < ate; ++i)
+        if (linha.at(i) < u'0' || linha.at(i) > u'9') return false;
+    return true;
+}
+
+// Where the line's first NUL byte is (from 1), 0 when it has none.
+int PosicaoNul(const QString& linha) { return int(linha.indexOf(QChar(0))) + 1; }
+
+QString TextoNul(int posicao) { return QStringLiteral("byte NUL na posição %1").arg(posicao); }
+
+// Whether a record-50 line has layout 3's shape: 126 characters, a valid
+// date at positions 31-38, the amounts and the rate (57-125) all digits, the
+// CFOP at 52-55 four digits or blank and the issuer at 56 P, T or blank.
+// Layouts 1 and 2 hold the last digit of their three-digit CFOP at 56, so a
+// line of theirs never has that shape. A blank CFOP or issuer is said in
+// emBranco.
+bool CabeNoLeiaute3(const QString& linha, bool& emBranco) {
     if (linha.size() != TamanhoRegistro) return false;
-    for (int i = 51; i < 55; ++i)
-        if (!linha.at(i).isDigit()) return false;
+    if (!QDate::fromString(linha.mid(30, 8), QStringLiteral("yyyyMMdd")).isValid()) return false;
+    if (!SoDigitos(linha, 56, 125)) return false;
+    const QStringView cfop = QStringView(linha).mid(51, 4);
+    const bool cfopEmBranco = cfop.trimmed().isEmpty();
+    if (!cfopEmBranco && !SoDigitos(linha, 51, 55)) return false;
     const QChar emitente = linha.at(55).toUpper();
-    if (emitente != u'P' && emitente != u'T') return false;
-    return QDate::fromString(linha.mid(30, 8), QStringLiteral("yyyyMMdd")).isValid();
+    if (emitente != u'P' && emitente != u'T' && emitente != u' ') return false;
+    emBranco = cfopEmBranco || emitente == u' ';
+    return true;
 }
 
 // The record types and counts of a record-90 line: pairs of a type (2) and
@@ -153,7 +171,13 @@ private:
     };
     QHash<QString, std::vector<Nota>> notas_;
     QHash<QString, qint64> reducoes_;
-    bool avisouLeiaute50_ = false;
+    // The one warning of layout-3 notes under an older structure (its
+    // place among the warnings, -1 before the first), the notes stored so
+    // and those of them with a blank CFOP or issuer.
+    int avisoLeiaute50_ = -1;
+    int notasLeiaute3_ = 0;
+    int notasEmBranco_ = 0;
+    QString AvisoLeiaute50() const;
     // Lines of the file per record type, and the counts its records 90 declare.
     QMap<QString, qint64> porTipo_;
     QList<std::pair<QString, qint64>> declarados_;
@@ -206,6 +230,11 @@ bool Leitor::ImportaTxtReg10(const QString& original) {
     if (!original.startsWith(QLatin1String("10"))) {
         r_.situacao = SituacaoSintegra::Recusado;
         r_.motivo = QStringLiteral("não é arquivo SINTEGRA: a primeira linha não é o registro 10");
+        return false;
+    }
+    if (const int nul = PosicaoNul(original)) {
+        r_.situacao = SituacaoSintegra::Recusado;
+        r_.motivo = QStringLiteral("registro 10 ilegível: linha 1, ") + TextoNul(nul);
         return false;
     }
     QString linha = original;
@@ -269,19 +298,35 @@ bool Leitor::ImportaTxtReg10(const QString& original) {
     return true;
 }
 
+QString Leitor::AvisoLeiaute50() const {
+    QString aviso = QStringLiteral("o registro 10 declara a estrutura %1, mas os registros 50 estão na estrutura 3 "
+                                   "(CFOP de 4 dígitos, emitente P/T): lidos na estrutura 3")
+                        .arg(codEstrutura_);
+    if (notasEmBranco_ > 0)
+        aviso += QStringLiteral("; %1 de %2 com CFOP ou emitente em branco, gravados vazios").arg(notasEmBranco_).arg(notasLeiaute3_);
+    return aviso;
+}
+
 // The importers of the record types, one per type (and per subtype of 50,
 // 60 and 61); each takes one line.
 qint64 Leitor::ImportaTxtReg50(const QString& linha, int numero) {
     // Generators that declare an older structure in record 10 and write
     // their notes in layout 3: each line is read in the layout it fits.
-    if (codEstrutura_ != 3 && CabeNoLeiaute3(linha)) {
-        if (!avisouLeiaute50_) {
-            avisouLeiaute50_ = true;
-            r_.avisos << QStringLiteral("o registro 10 declara a estrutura %1, mas os registros 50 estão na estrutura 3 "
-                                        "(CFOP de 4 dígitos, emitente P/T): lidos na estrutura 3")
-                             .arg(codEstrutura_);
+    bool emBranco = false;
+    if (codEstrutura_ != 3 && CabeNoLeiaute3(linha, emBranco)) {
+        const bool primeira = avisoLeiaute50_ < 0;
+        if (primeira) {
+            avisoLeiaute50_ = int(r_.avisos.size());
+            r_.avisos << QString();
         }
-        return ImportaTxtReg50_3(linha, numero);
+        const qint64 chave = ImportaTxtReg50_3(linha, numero);
+        if (chave) {
+            ++notasLeiaute3_;
+            if (emBranco) ++notasEmBranco_;
+        }
+        // The counts change the text only once a blank one was stored.
+        if (primeira || notasEmBranco_ > 0) r_.avisos[avisoLeiaute50_] = AvisoLeiaute50();
+        return chave;
     }
     switch (codEstrutura_) {
         case 1: return ImportaTxtReg50_1(linha, numero);
@@ -499,6 +544,9 @@ void Leitor::Le(const QStringList& linhas) {
         if (!linha.trimmed().isEmpty()) ++porTipo_[linha.left(2)];
         if (linha.trimmed().isEmpty()) {
             ++r_.linhasEmBranco;
+        } else if (const int nul = PosicaoNul(linha)) {
+            // Kept raw, the byte shown as a blank: no table takes it.
+            Bruta(QString(linha).replace(QChar(0), u' '), numero, TextoNul(nul));
         } else if (i == 1) {
             if (linha.startsWith(QLatin1String("11"))) {
                 ImportaTxtReg11(linha, numero);

@@ -4,6 +4,7 @@
 // missing parents, the files of other kinds, the run in a thread of its own
 // with its cancel, and the number rule of the values bound.
 
+#include "DetalhesSemPaiEcf.h"
 #include "TestSupport.h"
 #include "common/TFrMensOutros.h"
 #include "fb/Query.h"
@@ -299,11 +300,158 @@ TEST_F(ImportacaoEcfTest, TwoOverlappingDumpsOfOneEcfStoreEachFactOnceWithItsLin
     EXPECT_EQ(Retrato(dm.db), inteiro);
 }
 
-TEST_F(ImportacaoEcfTest, CouponDetailsGoToTheCouponOfTheirCooWhenACcfRecurs) {
+namespace {
+
+// Coupon 017250 of the corpus dump (line 74), its two items (lines 210 and
+// 211) and its payment (line 752); all empty when the dump is not as read.
+struct CupomDoCorpus {
+    QByteArray e14, e15, e15b, e21;
+    CupomDoCorpus() {
+        const QList<QByteArray> l = LinhasCorpus();
+        if (l.size() != 888 || !l.at(73).startsWith("E14") || !l.at(209).startsWith("E15") || !l.at(210).startsWith("E15") ||
+            !l.at(751).startsWith("E21"))
+            return;
+        e14 = l.at(73), e15 = l.at(209), e15b = l.at(210), e21 = l.at(751);
+    }
+};
+
+// The details whose link names no row, read on db.
+int DetalhesSemPai(fb::Database& db) {
+    return ContaDetalhesSemPai([&db](const QString& sql) { return Conta(db, sql); });
+}
+
+}  // namespace
+
+TEST_F(ImportacaoEcfTest, ADumpCutMidLineAndThenTheWholeDumpStoreEveryItemAndPaymentOnce) {
     const QList<QByteArray> linhas = LinhasCorpus();
     ASSERT_EQ(linhas.size(), 888);
-    const QByteArray e14 = linhas.at(73), e15 = linhas.at(209), e21 = linhas.at(751);
-    ASSERT_TRUE(e14.startsWith("E14") && e15.startsWith("E15") && e21.startsWith("E21"));
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(Corpus()));
+    const QStringList inteiro = Retrato(dm.db);
+    dm.ApagaDadosAtuais();
+
+    // The dump as a copy killed while writing its 41st item leaves it.
+    ASSERT_TRUE(linhas.at(247).startsWith("E15"));
+    const QString cortado = pasta.file(QStringLiteral("cortado.tdm"));
+    {
+        QFile f(cortado);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 247; ++i) f.write(linhas.at(i) + "\r\n");
+        f.write(linhas.at(247).left(100));
+    }
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(cortado)) << dm.Log.join(u'\n').toStdString();
+    EXPECT_EQ(dm.UltimoResultado.linhasPorTabela.value(QStringLiteral("A115_REGE15")), 40);
+    EXPECT_EQ(dm.UltimoResultado.falhas, 1);
+    EXPECT_TRUE(dm.UltimoResultado.ocorrencias.filter(QStringLiteral("linha 248 (E15): não gravada: linha de 100 caracteres"))
+                    .value(0)
+                    .endsWith(QStringLiteral("arquivo cortado?")))
+        << dm.UltimoResultado.ocorrencias.join(u'\n').toStdString();
+
+    // The whole dump next: the coupons and reductions are there, each
+    // detail the cut one did not store is stored, linked to its parent.
+    const QString inteira = Corpus();
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(inteira)) << dm.Log.join(u'\n').toStdString();
+    const ecf::ResultadoEcf& r = dm.UltimoResultado;
+    EXPECT_EQ(r.linhasPorTabela.value(QStringLiteral("A115_REGE15")), 219);
+    EXPECT_EQ(r.linhasPorTabela.value(QStringLiteral("A121_REGE21")), 138);
+    EXPECT_EQ(r.duplicadas.value(QStringLiteral("A115_REGE15")), 40);
+    EXPECT_EQ(r.duplicadas.value(QStringLiteral("A113_REGE13")), 40);
+    EXPECT_EQ(r.semPai, 0);
+    EXPECT_TRUE(r.ocorrencias.filter(QStringLiteral("detalhe d")).isEmpty()) << r.ocorrencias.join(u'\n').toStdString();
+    EXPECT_EQ(Retrato(dm.db), inteiro);
+    EXPECT_EQ(DetalhesSemPai(dm.db), 0);
+
+    // Once more: the same file, refused; nothing changes.
+    EXPECT_FALSE(dm.AbreTdmEcfTxt(Corpus(QStringLiteral("de_novo.tdm"))));
+    EXPECT_EQ(dm.UltimoResultado.recusa, ecf::RecusaEcf::JaImportado);
+    EXPECT_EQ(Retrato(dm.db), inteiro);
+}
+
+TEST_F(ImportacaoEcfTest, ReplacingADumpAnOverlappingOneBuiltOnLinksItsDetailsToTheNewRowsOrIsRefused) {
+    const QList<QByteArray> linhas = LinhasCorpus();
+    ASSERT_EQ(linhas.size(), 888);
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(Corpus()));
+    const QStringList inteiro = Retrato(dm.db);
+    dm.ApagaDadosAtuais();
+
+    // a: up to line 400; b: the equipment, then from line 301: items,
+    // totalizers and payments whose coupons and reductions are a's.
+    const QString a = Dump("a.tdm", linhas.mid(0, 400));
+    const QString b = Dump("b.tdm", linhas.mid(0, 11) + linhas.mid(300));
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(a));
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(b));
+    ASSERT_EQ(Retrato(dm.db), inteiro);
+    // The details b stored: those whose parents are a's.
+    int deB = 0;
+    for (const char* t : {"A113_REGE13", "A115_REGE15", "A117_REGE17", "A118_REGE18", "A121_REGE21"})
+        deB += Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CODIGOIMP = %2").arg(QLatin1String(t), dm.CodigoImportacao));
+    ASSERT_GT(deB, 0);
+    dm.FechaBancoDeDados();
+
+    // A copy of a with its coupons left out: the same file (same first and
+    // last record), but b's items and payments would lose their coupons.
+    QList<QByteArray> semCupons;
+    for (const QByteArray& l : linhas.mid(0, 400))
+        if (!l.startsWith("E14")) semCupons << l;
+    const QString aSemCupons = Dump("a_sem_cupons.tdm", semCupons);
+    {
+        ImportacaoEcf imp(dm.ParametrosConexao(), {aSemCupons}, kCnpj);
+        imp.Substitui.insert(aSemCupons);
+        imp.Executa();
+        ASSERT_EQ(imp.Resultados.size(), 1);
+        EXPECT_EQ(imp.Resultados[0].situacao, ecf::SituacaoEcf::Recusado) << imp.Log.join(u'\n').toStdString();
+        EXPECT_EQ(imp.Resultados[0].motivo,
+                  QStringLiteral("a importação anterior deste arquivo não pode ser substituída: detalhes de outras importações "
+                                 "ficariam sem o registro principal, que este arquivo não traz: ") + b);
+        fb::Database d(dm.ParametrosConexao());
+        d.Open();
+        EXPECT_EQ(Retrato(d), inteiro) << "a refused replacement leaves the earlier import";
+        EXPECT_EQ(Linha(d, QStringLiteral("SELECT LIST(ARQUIVO, ' ') FROM (SELECT ARQUIVO FROM A100_CADIMPORTA ORDER BY CODIGO)")),
+                  QStringList{a + u' ' + b});
+        d.Close();
+    }
+
+    // a itself again, replacing: b's details follow a's new rows.
+    ImportacaoEcf imp(dm.ParametrosConexao(), {a}, kCnpj);
+    imp.Substitui.insert(a);
+    imp.Executa();
+    ASSERT_EQ(imp.Resultados.size(), 1);
+    const ecf::ResultadoEcf& r = imp.Resultados[0];
+    EXPECT_EQ(r.situacao, ecf::SituacaoEcf::Importado) << imp.Log.join(u'\n').toStdString();
+    EXPECT_NE(r.substituida, 0);
+    EXPECT_EQ(r.religados, deB);
+    EXPECT_TRUE(r.ocorrencias.contains(QStringLiteral("%1 detalhes de outras importações ligados aos registros deste arquivo").arg(deB)));
+    fb::Database d(dm.ParametrosConexao());
+    d.Open();
+    EXPECT_EQ(DetalhesSemPai(d), 0);
+    EXPECT_EQ(Retrato(d), inteiro);
+    d.Close();
+}
+
+TEST_F(ImportacaoEcfTest, ACouponOfASecondEcfWithACooTheFirstUsedIsStoredWithItsItems) {
+    const CupomDoCorpus c;
+    ASSERT_FALSE(c.e14.isEmpty());
+    // The same lines under another fabrication number (positions 4-23).
+    auto outro = [](const QByteArray& l) { return Troca(l, 4, "BE050775600700099999"); };
+    const QString primeiro = Dump("ecf1.tdm", {E02(), c.e14, c.e15, c.e15b, c.e21});
+    const QString segundo = Dump("ecf2.tdm", {outro(E02()), outro(c.e14), outro(c.e15), outro(c.e15b), outro(c.e21)});
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(primeiro));
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(segundo)) << dm.Log.join(u'\n').toStdString();
+    EXPECT_TRUE(dm.UltimoResultado.duplicadas.isEmpty()) << dm.UltimoResultado.ocorrencias.join(u'\n').toStdString();
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT LIST(TRIM(NUMFAB), ' ') FROM (SELECT NUMFAB FROM A114_REGE14 ORDER BY CODIGO)")),
+              QStringList{"BE050775600700016162 BE050775600700099999"});
+    // Each item and payment is linked to the coupon of its own ECF.
+    EXPECT_EQ(Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM A115_REGE15 I JOIN A114_REGE14 C ON C.CODIGO = I.CODCUPOM "
+                                          "AND C.NUMFAB = I.NUMFAB AND C.COO = I.COO")),
+              4);
+    EXPECT_EQ(Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM A121_REGE21 P JOIN A114_REGE14 C ON C.CODIGO = P.CODCUPOM "
+                                          "AND C.NUMFAB = P.NUMFAB AND C.COO = P.COO")),
+              2);
+}
+
+TEST_F(ImportacaoEcfTest, CouponDetailsGoToTheCouponOfTheirCooWhenACcfRecurs) {
+    const CupomDoCorpus c;
+    ASSERT_FALSE(c.e14.isEmpty());
+    const QByteArray &e14 = c.e14, &e15 = c.e15, &e21 = c.e21;
     // A valid coupon, COO 18, CCF 11, 15,20; then a cancelled one, COO 26,
     // with the same CCF, 0,00.
     const QByteArray valido = Troca(Troca(Troca(e14, 47, "000011000018"), 109, "00000000001520"), 123, "N");

@@ -2,6 +2,7 @@
 // temporary folder and a program folder of its own: the entry, the pickers
 // from the settings file, and the queries pages over the corpus dump.
 
+#include "DetalhesSemPaiEcf.h"
 #include "TestSupport.h"
 #include "common/IniAplicacao.h"
 #include "common/Rotinasgerais.h"
@@ -550,6 +551,75 @@ TEST_F(JanelaImportaEcf, ImportaArquivoRefusesAFileOfAnotherTaxpayerWithoutAskin
     EXPECT_TRUE(m.at(1).contains(QStringLiteral("não pertence a este contribuinte"))) << m.at(1).toStdString();
     EXPECT_EQ(dialogos.pendingAnswers(), 0);
     EXPECT_EQ(ContaLinhas(QStringLiteral("A100_CADIMPORTA")), 0);
+}
+
+// The details whose link names no row, read on the module's connection.
+int DetalhesSemPai() {
+    return ContaDetalhesSemPai([](const QString& sql) {
+        fb::Query k(dmecf().db, &dmecf().tr);
+        k.setSql(sql);
+        k.Open();
+        return k.Fields(0).AsInteger();
+    });
+}
+
+// "Importa Arquivo" on the corpus dump cut in its 41st item, then on the
+// whole dump: every item and payment once. Then two overlapping parts of it
+// and the first one again, replaced when asked: the second's details follow
+// the first's new rows.
+TEST_F(JanelaImportaEcf, ImportaArquivoCompletesACutDumpAndAReplacementKeepsTheLinksOfALaterDump) {
+    w->Prepara();
+    QFile corpus(testsupport::corpusPath(QStringLiteral("ecf/01_arquivo.tdm")));
+    ASSERT_TRUE(corpus.open(QIODevice::ReadOnly));
+    QList<QByteArray> linhas;
+    while (!corpus.atEnd()) linhas << corpus.readLine();
+    ASSERT_EQ(linhas.size(), 888);
+    ASSERT_TRUE(linhas.at(247).startsWith("E15"));
+    const auto grava = [&](const char* nome, const QList<QByteArray>& conteudo, const QByteArray& fim = {}) {
+        const QString caminho = pasta.file(QString::fromLatin1(nome));
+        QFile f(caminho);
+        if (f.open(QIODevice::WriteOnly)) {
+            for (const QByteArray& l : conteudo) f.write(l);
+            f.write(fim);
+        }
+        return caminho;
+    };
+    const auto importa = [&](const QString& arquivo, bool substitui) {
+        dialogos.clear();
+        dialogos.answerOpenFile(arquivo).answerYes();
+        if (substitui) dialogos.answerQuestion(true);
+        w->BotaoImportaArquivo->click();
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
+        EXPECT_EQ(dialogos.pendingAnswers(), 0) << arquivo.toStdString();
+    };
+
+    importa(grava("cortado.tdm", linhas.mid(0, 247), linhas.at(247).left(100)), false);
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A115_REGE15")), 40);
+    importa(grava("inteiro.tdm", linhas), false);
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A114_REGE14")), 136);
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A115_REGE15")), 259);
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A121_REGE21")), 138);
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A113_REGE13")), 40);
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A118_REGE18")), 140);
+    EXPECT_EQ(DetalhesSemPai(), 0);
+    EXPECT_TRUE(w->LabelResumo->text().split(u'\n').contains(QStringLiteral("arquivos importados: 1")));
+
+    w->BotaoRetornaResumo->click();
+    dialogos.clear();
+    dialogos.answerYes().answerYes().answerYes();
+    w->BotaoApagaDados->click();
+    ASSERT_EQ(ContaLinhas(QStringLiteral("A115_REGE15")), 0);
+    const QString a = grava("a.tdm", linhas.mid(0, 400));
+    importa(a, false);
+    importa(grava("b.tdm", linhas.mid(0, 11) + linhas.mid(300)), false);
+    ASSERT_EQ(DetalhesSemPai(), 0);
+    importa(a, true);
+    EXPECT_TRUE(w->LabelResumo->text().split(u'\n').contains(
+        QStringLiteral("arquivos importados de novo, substituindo a importação anterior: 1")));
+    EXPECT_EQ(DetalhesSemPai(), 0);
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A114_REGE14")), 136);
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A115_REGE15")), 259);
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A121_REGE21")), 138);
 }
 
 // Folders: chosen twice, the second choice names every folder already there

@@ -170,6 +170,92 @@ TEST(SintegraImportDispatch, Record50IsReadInTheLayoutItFitsAndRecord53WhenItHas
               QStringLiteral("108363 1403 100.00 18.00"));
 }
 
+TEST(SintegraImportDispatch, LayoutThreeNotesWithABlankCfopOrIssuerUnderAnOlderStructureAreStoredEmptyAndCountedInOneWarning) {
+    // Layout 3's note with the CFOP (52-55), the issuer (56) or both blank.
+    const QString semCfop = QString(L50).replace(51, 4, B(4));
+    const QString semEmitente = QString(L50).replace(55, 1, B(1));
+    const QString semAmbos = QString(L50).replace(51, 5, B(5));
+    // The same note in layouts 1 and 2: a blank sub-series, the number at
+    // 48-53 and a three-digit CFOP at 54-56; and one with that CFOP blank.
+    const QString antigo = L50.left(45) + B(2) + QStringLiteral("037489") + QStringLiteral("510") + L50.mid(56);
+    const QString antigoSemCfop = QString(antigo).replace(53, 3, B(3));
+    // Layout 3's shape but for a character of the amounts, or the date.
+    const QString valorComLetra = QString(semCfop).replace(70, 1, u'X');
+    const QString dataInvalida = QString(semEmitente).replace(34, 2, QStringLiteral("13"));
+    const QString aviso = QStringLiteral("o registro 10 declara a estrutura %1, mas os registros 50 estão na estrutura 3 "
+                                         "(CFOP de 4 dígitos, emitente P/T): lidos na estrutura 3");
+    const QString contados = QStringLiteral("; %1 de %2 com CFOP ou emitente em branco, gravados vazios");
+    struct Caso {
+        const char* nome;
+        QChar codigo;
+        QStringList notas;
+        QStringList gravadas;  // CFOP/issuer of each TIPO50 row, '-' for NULL
+        QStringList avisos;
+        int brutas;
+    };
+    const Caso casos[] = {
+        {"blank CFOP under 1", u'1', {semCfop}, {"-/P"}, {aviso.arg(1) + contados.arg(1).arg(1)}, 0},
+        {"blank issuer under 2", u'2', {semEmitente, L50b}, {"5102/-", "5405/P"}, {aviso.arg(2) + contados.arg(1).arg(2)}, 0},
+        {"both blank and a whole note", u'1', {semAmbos, L50, semCfop}, {"-/-", "5102/P", "-/P"},
+         {aviso.arg(1) + contados.arg(2).arg(3)}, 0},
+        {"whole notes only", u'2', {L50}, {"5102/P"}, {aviso.arg(2)}, 0},
+        {"true layout 1", u'1', {antigo, antigoSemCfop}, {}, {}, 2},
+        {"true layout 2", u'2', {antigo}, {}, {}, 1},
+        {"a letter among the amounts", u'1', {valorComLetra}, {}, {}, 1},
+        {"month 13", u'2', {dataInvalida}, {}, {}, 1},
+        // Under structure 3 a blank CFOP is the file's own layout: no warning.
+        {"blank CFOP under 3", u'3', {semCfop}, {"-/P"}, {}, 0},
+    };
+    for (const Caso& c : casos) {
+        for (const QString& l : c.notas) ASSERT_EQ(l.size(), 126) << c.nome;
+        LojaSintegra loja;
+        QString l10 = L10;
+        l10[123] = c.codigo;
+        const ResultadoSintegra r = loja.Importa(QStringList{l10, L11} + c.notas + QStringList{L54});
+        ASSERT_EQ(r.situacao, SituacaoSintegra::Importado) << c.nome << ": " << r.motivo;
+        EXPECT_EQ(loja.Coluna(QStringLiteral("SELECT COALESCE(CFOP, '-') || '/' || COALESCE(TIPOEMITENTE, '-') FROM TIPO50 "
+                                             "ORDER BY CODIGO")),
+                  c.gravadas)
+            << c.nome;
+        EXPECT_EQ(r.avisos.filter(QStringLiteral("estrutura")), c.avisos) << c.nome;
+        EXPECT_EQ(r.linhasBrutas, c.brutas) << c.nome;
+        // The note keeps its number, date and amounts; its item joins it.
+        if (!c.gravadas.isEmpty()) {
+            EXPECT_EQ(loja.Valor(QStringLiteral("SELECT FIRST 1 NUMERO || ' ' || DATA || ' ' || VALORTOTAL FROM TIPO50 ORDER BY CODIGO")),
+                      QStringLiteral("37489 2011-11-08 26.50"))
+                << c.nome;
+            EXPECT_NE(loja.Valor(QStringLiteral("SELECT CODIGONOTA FROM TIPO54")), QStringLiteral("<null>")) << c.nome;
+        }
+    }
+}
+
+TEST(SintegraImportDispatch, ALineWithANulByteIsKeptRawNamingItsLineAndByte) {
+    QString l75nul = L75;
+    l75nul[30] = QChar(0);
+    QString l50nul = L50;
+    l50nul[60] = QChar(0);
+    const QByteArray bytes = (Arquivo({L50, l50nul, l75nul}).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
+    ASSERT_EQ(bytes.count('\0'), 2);
+    LojaSintegra loja;
+    const ResultadoSintegra r = loja.Importa(LinhasDoTextoSintegra(bytes));
+    ASSERT_EQ(r.situacao, SituacaoSintegra::Importado) << r.motivo;
+    EXPECT_EQ(r.brutas, (QStringList{QStringLiteral("linha 4 (tipo 50): byte NUL na posição 61"),
+                                     QStringLiteral("linha 5 (tipo 75): byte NUL na posição 31")}));
+    EXPECT_EQ(loja.Contagens(), (QStringList{"TIPO10=1", "TIPO11=1", "TIPO50=1", "TIPO90=1", "TIPONAOPREV=2"}));
+    // No NUL reaches the store: the raw text shows a blank in its place.
+    EXPECT_EQ(loja.Coluna(QStringLiteral("SELECT TEXTOREG FROM TIPONAOPREV ORDER BY CODIGO")),
+              (QStringList{QString(l50nul).replace(60, 1, u' '), QString(l75nul).replace(30, 1, u' ')}));
+
+    // A record 10 with one refuses the file, naming it; nothing is written.
+    QString l10nul = L10;
+    l10nul[100] = QChar(0);
+    LojaSintegra outra;
+    const ResultadoSintegra recusa = outra.Importa(QStringList{l10nul, L11, L50, L90});
+    EXPECT_EQ(recusa.situacao, SituacaoSintegra::Recusado);
+    EXPECT_EQ(recusa.motivo, QStringLiteral("registro 10 ilegível: linha 1, byte NUL na posição 101"));
+    EXPECT_TRUE(outra.Contagens().isEmpty()) << outra.Contagens().join(u' ');
+}
+
 TEST(SintegraImportDispatch, TotalsThatDisagreeAMissingRecord90AndCodesOutOfTheListsAreWarnedAndTheFileStored) {
     QString finalidade0 = L10;
     finalidade0[125] = u'0';
@@ -410,6 +496,13 @@ TEST(SintegraImportModule, AFileWhosePeriodOverlapsAnEarlierOneIsNamedBeforeAnyt
         {"additive", periodo("2011110720111109", u'3'), {true}, "este arquivo é aditivo", SituacaoSintegra::Importado, ambos},
         {"a period of its own", periodo("2011111020111111"), {}, "", SituacaoSintegra::Importado,
          {"2011-11-07 2011-11-08", "2011-11-10 2011-11-11"}},
+        // Periods that share one day at either end overlap; the day after does not.
+        {"starts on the day the earlier ends", periodo("2011110820111110"), {false, false}, "o período deste arquivo se sobrepõe",
+         SituacaoSintegra::Recusado, so1},
+        {"ends on the day the earlier starts", periodo("2011110120111107"), {false, false}, "o período deste arquivo se sobrepõe",
+         SituacaoSintegra::Recusado, so1},
+        {"starts the day after the earlier ends", periodo("2011110920111110"), {}, "", SituacaoSintegra::Importado,
+         {"2011-11-07 2011-11-08", "2011-11-09 2011-11-10"}},
     };
     for (const Caso& c : casos) {
         LojaSintegra loja;
@@ -574,10 +667,13 @@ TEST(SintegraImportCorpus, EachFileAgainstAnAuditOfItsCnpjAndYear) {
         {"04_sintegra.txt", {"TIPO10=1", "TIPO11=1", "TIPO60M=12", "TIPO60A=40", "TIPO75=50", "TIPO90=2", "TIPONAOPREV=960"},
          960, {}},
         // Its record 10 leaves the nature and the purpose blank.
-        {"05_CFOP_DE_TRANSPORTE_com_erro.txt", {"TIPO10=1", "TIPO90=1", "TIPONAOPREV=3"}, 3,
+        // Layout-3 notes with a blank issuer under a record 10 of structure 1.
+        {"05_CFOP_DE_TRANSPORTE_com_erro.txt", {"TIPO10=1", "TIPO50=3", "TIPO90=1"}, 0,
          {"registro 10: código de natureza das operações '' fora da tabela (1, 2 ou 3)",
           "registro 10: código de finalidade '' fora da tabela (1, 2, 3 ou 5)",
-          "o arquivo não tem registro 11 na segunda linha"}},
+          "o arquivo não tem registro 11 na segunda linha",
+          "o registro 10 declara a estrutura 1, mas os registros 50 estão na estrutura 3 (CFOP de 4 dígitos, emitente P/T): "
+          "lidos na estrutura 3; 3 de 3 com CFOP ou emitente em branco, gravados vazios"}},
         {"06_SINTEGRA_EXEMPLO_SINTETICO.TXT",
          {"TIPO10=1", "TIPO11=1", "TIPO50=8", "TIPO53=3", "TIPO54=35", "TIPO75=31", "TIPO90=1", "TIPONAOPREV=12"}, 12, {}},
     };

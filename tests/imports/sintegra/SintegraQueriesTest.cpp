@@ -490,6 +490,23 @@ TEST(SintegraQueriesCorpus, File04SumsEach60ADayAndEcfWithoutA60MOfThatDay) {
                               QStringLiteral("01/10/2010|999999999|250|<null>|<null>|<null>")}));
 }
 
+TEST(SintegraQueriesCorpus, File05sLayout3NotesUnderStructure1ReachTheExitsOfJanuary) {
+    // Its record 10 declares structure 1, its notes are in layout 3 with a
+    // blank issuer: CFOPs 5351 to 5353 of 15/01/2026.
+    auto loja = LojaDoCorpus("05_CFOP_DE_TRANSPORTE_com_erro.txt");
+    ASSERT_TRUE(loja);
+    Modulo m(*loja);
+    EXPECT_EQ(m.Linhas(m.dm->CsNotasSaidas(QString(), QStringLiteral("01/01/2026"), QStringLiteral("31/01/2026"),
+                                           QStringLiteral("NUMERO")),
+                       {"NUMERO", "CFOP", "TIPOEMITENTE", "DATA"}),
+              (QStringList{QStringLiteral("1|5351|<null>|15/01/2026"), QStringLiteral("2|5352|<null>|15/01/2026"),
+                           QStringLiteral("3|5353|<null>|15/01/2026")}));
+    EXPECT_TRUE(m.Linhas(m.dm->CsNotasEntradas(QString(), QStringLiteral("01/01/2026"), QStringLiteral("31/01/2026"),
+                                               QString()),
+                         {"NUMERO"})
+                    .isEmpty());
+}
+
 TEST(SintegraQueriesFailure, TheStockAndCashListsRaiseInTheirOwnFormsWithoutTheWindow) {
     LojaSintegra loja;
     // Columns the lists read are gone: each statement fails at its open.
