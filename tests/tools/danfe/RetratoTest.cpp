@@ -142,6 +142,61 @@ TEST(DanfeRetrato, Corpus01HeadingAndStubPrintTheNoteAndItsKeyBars) {
     EXPECT_EQ(codigos, esperados);
 }
 
+// Page 1's key box: the frame around the "CHAVE DE ACESSO" caption.
+QRectF CaixaDaChave(const report::Document& doc) {
+    QRectF legenda, caixa;
+    const auto& itens = doc.pages.at(0).items;
+    for (const report::Item& i : itens)
+        if (i.kind == report::Item::Kind::Text && i.text == QLatin1String("CHAVE DE ACESSO")) legenda = i.rect;
+    for (const report::Item& i : itens)
+        if (i.kind == report::Item::Kind::Frame && i.rect.contains(legenda.center()) &&
+            (caixa.isNull() || i.rect.width() * i.rect.height() < caixa.width() * caixa.height()))
+            caixa = i.rect;
+    return caixa;
+}
+
+// The bars inside page 1's key box, as one rectangle.
+QRectF BarrasDaChave(const report::Document& doc) {
+    const QRectF caixa = CaixaDaChave(doc);
+    QRectF barras;
+    for (const report::Item& i : doc.pages.at(0).items)
+        if (i.kind == report::Item::Kind::Bar && caixa.contains(i.rect)) barras = barras.united(i.rect);
+    return barras;
+}
+
+// The red texts of page 1's key box in reading order, joined by blanks.
+QString TextoDoEstado(const report::Document& doc) {
+    const QRectF caixa = CaixaDaChave(doc);
+    QStringList r;
+    for (const report::Item& i : doc.pages.at(0).items)
+        if (i.kind == report::Item::Kind::Text && i.font.color == 0xffff0000 && caixa.intersects(i.rect)) r << i.text;
+    return r.join(QLatin1Char(' '));
+}
+
+// The words pdftotext reads on page 1, with their places in mm.
+struct Palavra {
+    QString texto;
+    QRectF lugar;
+};
+std::vector<Palavra> PalavrasPdf(const QString& pdf) {
+    const QString html = Rodar(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                             QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                             QStringLiteral("1"), pdf, QStringLiteral("-")});
+    const QRegularExpression re(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<Palavra> r;
+    const double mm = 25.4 / 72;
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        QString t = m.captured(5);
+        t.replace(QStringLiteral("&amp;"), QStringLiteral("&")).replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+        r.push_back({t, QRectF(QPointF(m.captured(1).toDouble() * mm, m.captured(2).toDouble() * mm),
+                               QPointF(m.captured(3).toDouble() * mm, m.captured(4).toDouble() * mm))});
+    }
+    return r;
+}
+
 struct Situacao {
     int cStat;
     const char* xMotivo;
@@ -183,13 +238,101 @@ TEST(DanfeRetrato, StateTextAndProtocolRowFollowTheStatusCode) {
         EXPECT_EQ(texto.contains(QStringLiteral("PROTOCOLO DE AUTORIZAÇÃO DE USO")), s.protocolo) << rotulo;
         EXPECT_EQ(texto.contains(QStringLiteral("131200000000001 20/01/2020 10:15:30")), s.protocolo)
             << rotulo << "\n" << texto.toStdString();
-        EXPECT_EQ(texto.contains(QStringLiteral("Consulta de autenticidade no portal nacional da NF-e")), s.cStat > 0) << rotulo;
-        if (!estado.isEmpty())
-            EXPECT_EQ(TfrlDANFeRLRetrato(nfe, danfe).Gerar().texts().count(estado), s.vezes) << rotulo;
+        // The consultation texts give their place in the key box to a state text.
+        EXPECT_EQ(texto.contains(QStringLiteral("Consulta de autenticidade no portal nacional da NF-e")),
+                  s.cStat > 0 && estado.isEmpty())
+            << rotulo;
+        const report::Document doc = TfrlDANFeRLRetrato(nfe, danfe).Gerar();
+        EXPECT_EQ(TextoDoEstado(doc), estado) << rotulo;
+        // A banner outside the key box repeats it.
+        int vezes = estado.isEmpty() ? 0 : int(TextoDoEstado(doc) == estado);
+        for (const report::Item& i : doc.pages.at(0).items)
+            if (i.kind == report::Item::Kind::Text && i.text == estado && !CaixaDaChave(doc).intersects(i.rect)) ++vezes;
+        EXPECT_EQ(vezes, s.vezes) << rotulo;
         // The key's bars stay readable over the state text.
         EXPECT_EQ(BarrasPdf(tmp.file(QStringLiteral("danfe.pdf")), tmp),
                   QStringLiteral("31200112345678000195550010000001231000001234"))
             << rotulo;
+    }
+}
+
+// A rejected note's reason, from the corpus file the authority rejected
+// and at the protocol's longest, prints whole in the key box: wrapped in
+// smaller type under the key, off the bars, which stay readable.
+TEST(DanfeRetrato, ARejectionReasonPrintsWholeInTheKeyBoxOffTheBars) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    const testsupport::TempFolder tmp;
+    report::RecordingPreviews gravador(tmp.path());
+    const report::PreviewsScope escopo(gravador);
+    const QDir pasta(testsupport::corpusDir() + QStringLiteral("/nfe"));
+    const QString copia = tmp.file(QStringLiteral("11.xml"));
+    ASSERT_TRUE(QFile::copy(pasta.filePath(pasta.entryList({QStringLiteral("11_*.xml")}, QDir::Files).value(0)), copia));
+
+    // 255 characters of words numbered in order, so a lost, cut or moved
+    // word shows.
+    QString longo = QStringLiteral("Rejeição:");
+    for (int n = 1; longo.size() < 255; ++n) longo += QStringLiteral(" motivo%1").arg(n);
+    longo = longo.left(255).trimmed();
+    ASSERT_GE(longo.size(), 254);
+
+    struct Caso {
+        const char* nome;
+        QString motivo;  // empty: the corpus file's own
+        QString chave;
+    };
+    const Caso casos[] = {
+        {"corpus 11", {}, QStringLiteral("26140211156983000176550010000000491000000496")},
+        {"255 caracteres", longo, QStringLiteral("31200112345678000195550010000001231000001234")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TLmqNFe lmq;
+        TLmqNFeDANFeRL danfe;
+        QString motivo = c.motivo;
+        if (motivo.isEmpty()) {
+            ASSERT_TRUE(lmq.NotasFiscais().LoadFromFile(copia));
+            motivo = lmq.NotasFiscais().Items(0).NFe.procNFe.xMotivo;
+            EXPECT_EQ(motivo, QStringLiteral("Rejeição: NF-e não consta na base de dados da Secretaria de Fazenda Estadual"));
+            danfe.SetLmqNFe(&lmq);
+            danfe.ImprimirDANFE();
+        } else {
+            TNFe nfe;
+            Pequena(nfe);
+            nfe.procNFe.cStat = 217;
+            nfe.procNFe.xMotivo = motivo;
+            danfe.ImprimirDANFE(&nfe);
+        }
+        ASSERT_FALSE(gravador.pdfs().isEmpty());
+        const QString pdf = gravador.pdfs().last();
+        const report::Document& doc = gravador.last();
+        const QRectF caixa = CaixaDaChave(doc);
+        const QRectF barras = BarrasDaChave(doc);
+        ASSERT_FALSE(caixa.isNull());
+        ASSERT_FALSE(barras.isNull());
+
+        // In the document: red, the smallest type the report prints or larger.
+        EXPECT_EQ(TextoDoEstado(doc), motivo);
+        for (const report::Item& i : doc.pages.at(0).items)
+            if (i.kind == report::Item::Kind::Text && i.font.color == 0xffff0000 && caixa.intersects(i.rect)) {
+                EXPECT_GE(i.font.points, 5.0) << i.text.toStdString();
+                EXPECT_TRUE(caixa.contains(i.rect)) << i.text.toStdString();
+            }
+
+        // Read back from the PDF: every word of the reason, in order, inside
+        // the key box and below the bars.
+        QStringList lidas;
+        for (const Palavra& p : PalavrasPdf(pdf)) {
+            if (!caixa.contains(p.lugar.center()) || p.lugar.top() < barras.bottom() - 0.5) continue;
+            if (!motivo.contains(p.texto)) continue;  // the key and its caption
+            lidas << p.texto;
+            EXPECT_TRUE(caixa.adjusted(-0.3, -0.3, 0.3, 0.3).contains(p.lugar)) << p.texto.toStdString();
+            EXPECT_FALSE(p.lugar.intersects(barras)) << p.texto.toStdString();
+        }
+        EXPECT_EQ(lidas.join(QLatin1Char(' ')), motivo);
+        for (const Palavra& p : PalavrasPdf(pdf))
+            EXPECT_FALSE(p.lugar.intersects(barras) && motivo.contains(p.texto)) << p.texto.toStdString();
+        EXPECT_FALSE(TextoPdf(pdf).contains(QStringLiteral("…")));
+        EXPECT_EQ(BarrasPdf(pdf, tmp), c.chave);
     }
 }
 
