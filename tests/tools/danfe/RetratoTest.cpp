@@ -333,6 +333,8 @@ TEST(DanfeRetrato, ARejectionReasonPrintsWholeInTheKeyBoxOffTheBars) {
             EXPECT_FALSE(p.lugar.intersects(barras) && motivo.contains(p.texto)) << p.texto.toStdString();
         EXPECT_FALSE(TextoPdf(pdf).contains(QStringLiteral("…")));
         EXPECT_EQ(BarrasPdf(pdf, tmp), c.chave);
+        EXPECT_FALSE(testsupport::RenderFirstPage(pdf, QStringLiteral("danfe_rejeitada_%1").arg(c.motivo.isEmpty() ? 11 : 255))
+                         .isEmpty());
     }
 }
 
