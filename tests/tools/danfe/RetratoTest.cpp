@@ -142,6 +142,15 @@ TEST(DanfeRetrato, Corpus01HeadingAndStubPrintTheNoteAndItsKeyBars) {
     EXPECT_EQ(codigos, esperados);
 }
 
+// A copy in the folder of the corpus NF-e file whose name starts with the
+// number and "_"; empty when it cannot be made.
+QString CopiaDoCorpus(const testsupport::TempFolder& tmp, const char* numero) {
+    const QDir pasta(testsupport::corpusDir() + QStringLiteral("/nfe"));
+    const QString nome = pasta.entryList({QLatin1String(numero) + QStringLiteral("_*.xml")}, QDir::Files).value(0);
+    const QString copia = tmp.file(QLatin1String(numero) + QStringLiteral(".xml"));
+    return !nome.isEmpty() && QFile::copy(pasta.filePath(nome), copia) ? copia : QString();
+}
+
 // Page 1's key box: the frame around the "CHAVE DE ACESSO" caption.
 QRectF CaixaDaChave(const report::Document& doc) {
     QRectF legenda, caixa;
@@ -264,9 +273,8 @@ TEST(DanfeRetrato, ARejectionReasonPrintsWholeInTheKeyBoxOffTheBars) {
     const testsupport::TempFolder tmp;
     report::RecordingPreviews gravador(tmp.path());
     const report::PreviewsScope escopo(gravador);
-    const QDir pasta(testsupport::corpusDir() + QStringLiteral("/nfe"));
-    const QString copia = tmp.file(QStringLiteral("11.xml"));
-    ASSERT_TRUE(QFile::copy(pasta.filePath(pasta.entryList({QStringLiteral("11_*.xml")}, QDir::Files).value(0)), copia));
+    const QString copia = CopiaDoCorpus(tmp, "11");
+    ASSERT_FALSE(copia.isEmpty());
 
     // 255 characters of words numbered in order, so a lost, cut or moved
     // word shows.
@@ -808,9 +816,8 @@ TEST(DanfeRetrato, CancelledNotesPrintAsCancelled) {
     const testsupport::TempFolder tmp;
     report::RecordingPreviews gravador(tmp.path());
     const report::PreviewsScope escopo(gravador);
-    const QDir pasta(testsupport::corpusDir() + QStringLiteral("/nfe"));
-    const QString copia = tmp.file(QStringLiteral("09.xml"));
-    ASSERT_TRUE(QFile::copy(pasta.filePath(pasta.entryList({QStringLiteral("09_*.xml")}, QDir::Files).value(0)), copia));
+    const QString copia = CopiaDoCorpus(tmp, "09");
+    ASSERT_FALSE(copia.isEmpty());
     TLmqNFe lmq;
     ASSERT_TRUE(lmq.NotasFiscais().LoadFromFile(copia));
     TLmqNFeDANFeRL danfe;

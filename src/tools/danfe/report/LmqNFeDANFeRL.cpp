@@ -68,8 +68,10 @@ QString DigitosChave(const TNFe& nfe) {
 // The bands the watermark is placed by on page 1: the banners with the items
 // heading under them, and page 1's footer with the additional data.
 const QString kBandaItens = QStringLiteral("rlbCabecalhoItens");
-const QString kElementoEstado = QStringLiteral("rllEstado");
 const QString kBandaRodape = QStringLiteral("rodapePrimeiraPagina");
+
+// The note's state text in the key box, fitted apart from the other texts.
+const QString kElementoEstado = QStringLiteral("rllEstado");
 
 // The tags the font pass acts on.
 enum Tag { tagOutro = 0, tagDeclaracao = 1, tagNome = 4, tagLegenda = 10, tagTitulo = 30, tagValor = 703, tagConsulta = 704 };
@@ -1218,9 +1220,6 @@ QString CabeNaLargura(const QString& texto, const FontSpec& fonte, double largur
     return texto.left(baixo).trimmed() + kMarcaCorte;
 }
 
-// A wrapped text in its box: a smaller type, half a point at a time down to
-// the floor, until its lines fit the height; then cut after the longest
-// start that fits, with the mark.
 // A wrapped text made smaller, half a point at a time down to the floor,
 // until its lines fit the box's height; whether they do.
 bool EncolheAteCaber(Element& e, double piso) {
@@ -1234,6 +1233,9 @@ bool EncolheAteCaber(Element& e, double piso) {
     return false;
 }
 
+// A wrapped text in its box: a smaller type down to the floor until its
+// lines fit the height; then cut after the longest start that fits, with the
+// mark.
 void CabeNaCaixa(Element& e) {
     if (EncolheAteCaber(e, PisoDaFonte(e.font))) return;
     const double altura = e.rect.height() + 1e-6;
