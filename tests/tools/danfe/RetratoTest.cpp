@@ -142,14 +142,21 @@ TEST(DanfeRetrato, Corpus01HeadingAndStubPrintTheNoteAndItsKeyBars) {
     EXPECT_EQ(codigos, esperados);
 }
 
-// A copy in the folder of the corpus NF-e file whose name starts with the
-// number and "_"; empty when it cannot be made.
-QString CopiaDoCorpus(const testsupport::TempFolder& tmp, const char* numero) {
-    const QDir pasta(testsupport::corpusDir() + QStringLiteral("/nfe"));
-    const QString nome = pasta.entryList({QLatin1String(numero) + QStringLiteral("_*.xml")}, QDir::Files).value(0);
-    const QString copia = tmp.file(QLatin1String(numero) + QStringLiteral(".xml"));
-    return !nome.isEmpty() && QFile::copy(pasta.filePath(nome), copia) ? copia : QString();
-}
+// A print of a corpus NF-e file as the window makes it: a copy in a
+// temporary folder of the file whose name starts with the number and "_"
+// (empty when it cannot be made), and the previews recorded there as PDFs.
+struct ImpressaoDoCorpus {
+    explicit ImpressaoDoCorpus(const char* numero) {
+        const QDir pasta(testsupport::corpusDir() + QStringLiteral("/nfe"));
+        const QString nome = pasta.entryList({QLatin1String(numero) + QStringLiteral("_*.xml")}, QDir::Files).value(0);
+        const QString destino = tmp.file(QLatin1String(numero) + QStringLiteral(".xml"));
+        if (!nome.isEmpty() && QFile::copy(pasta.filePath(nome), destino)) copia = destino;
+    }
+    testsupport::TempFolder tmp;
+    report::RecordingPreviews gravador{tmp.path()};
+    report::PreviewsScope escopo{gravador};
+    QString copia;
+};
 
 // Page 1's key box: the frame around the "CHAVE DE ACESSO" caption.
 QRectF CaixaDaChave(const report::Document& doc) {
@@ -270,11 +277,8 @@ TEST(DanfeRetrato, StateTextAndProtocolRowFollowTheStatusCode) {
 // smaller type under the key, off the bars, which stay readable.
 TEST(DanfeRetrato, ARejectionReasonPrintsWholeInTheKeyBoxOffTheBars) {
     BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
-    const testsupport::TempFolder tmp;
-    report::RecordingPreviews gravador(tmp.path());
-    const report::PreviewsScope escopo(gravador);
-    const QString copia = CopiaDoCorpus(tmp, "11");
-    ASSERT_FALSE(copia.isEmpty());
+    ImpressaoDoCorpus impressao("11");
+    ASSERT_FALSE(impressao.copia.isEmpty());
 
     // 255 characters of words numbered in order, so a lost, cut or moved
     // word shows.
@@ -298,7 +302,7 @@ TEST(DanfeRetrato, ARejectionReasonPrintsWholeInTheKeyBoxOffTheBars) {
         TLmqNFeDANFeRL danfe;
         QString motivo = c.motivo;
         if (motivo.isEmpty()) {
-            ASSERT_TRUE(lmq.NotasFiscais().LoadFromFile(copia));
+            ASSERT_TRUE(lmq.NotasFiscais().LoadFromFile(impressao.copia));
             motivo = lmq.NotasFiscais().Items(0).NFe.procNFe.xMotivo;
             EXPECT_EQ(motivo, QStringLiteral("Rejeição: NF-e não consta na base de dados da Secretaria de Fazenda Estadual"));
             danfe.SetLmqNFe(&lmq);
@@ -310,9 +314,9 @@ TEST(DanfeRetrato, ARejectionReasonPrintsWholeInTheKeyBoxOffTheBars) {
             nfe.procNFe.xMotivo = motivo;
             danfe.ImprimirDANFE(&nfe);
         }
-        ASSERT_FALSE(gravador.pdfs().isEmpty());
-        const QString pdf = gravador.pdfs().last();
-        const report::Document& doc = gravador.last();
+        ASSERT_FALSE(impressao.gravador.pdfs().isEmpty());
+        const QString pdf = impressao.gravador.pdfs().last();
+        const report::Document& doc = impressao.gravador.last();
         const QRectF caixa = CaixaDaChave(doc);
         const QRectF barras = BarrasDaChave(doc);
         ASSERT_FALSE(caixa.isNull());
@@ -340,7 +344,7 @@ TEST(DanfeRetrato, ARejectionReasonPrintsWholeInTheKeyBoxOffTheBars) {
         for (const Palavra& p : PalavrasPdf(pdf))
             EXPECT_FALSE(p.lugar.intersects(barras) && motivo.contains(p.texto)) << p.texto.toStdString();
         EXPECT_FALSE(TextoPdf(pdf).contains(QStringLiteral("…")));
-        EXPECT_EQ(BarrasPdf(pdf, tmp), c.chave);
+        EXPECT_EQ(BarrasPdf(pdf, impressao.tmp), c.chave);
         EXPECT_FALSE(testsupport::RenderFirstPage(pdf, QStringLiteral("danfe_rejeitada_%1").arg(c.motivo.isEmpty() ? 11 : 255))
                          .isEmpty());
     }
@@ -813,18 +817,15 @@ TEST(DanfeRetrato, PrinterSettingsOfAJob) {
 // the renderer's mark on.
 TEST(DanfeRetrato, CancelledNotesPrintAsCancelled) {
     BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
-    const testsupport::TempFolder tmp;
-    report::RecordingPreviews gravador(tmp.path());
-    const report::PreviewsScope escopo(gravador);
-    const QString copia = CopiaDoCorpus(tmp, "09");
-    ASSERT_FALSE(copia.isEmpty());
+    ImpressaoDoCorpus impressao("09");
+    ASSERT_FALSE(impressao.copia.isEmpty());
     TLmqNFe lmq;
-    ASSERT_TRUE(lmq.NotasFiscais().LoadFromFile(copia));
+    ASSERT_TRUE(lmq.NotasFiscais().LoadFromFile(impressao.copia));
     TLmqNFeDANFeRL danfe;
     danfe.SetLmqNFe(&lmq);
     danfe.ImprimirDANFE();
-    ASSERT_EQ(gravador.count(), 1);
-    QStringList textos = gravador.last().texts();
+    ASSERT_EQ(impressao.gravador.count(), 1);
+    QStringList textos = impressao.gravador.last().texts();
     EXPECT_EQ(textos.count(QStringLiteral("NF-e CANCELADA")), 2) << textos.join('|').toStdString();
     EXPECT_FALSE(textos.contains(QStringLiteral("NF-E NÃO ENVIADA PARA SEFAZ")));
 
@@ -833,12 +834,12 @@ TEST(DanfeRetrato, CancelledNotesPrintAsCancelled) {
     nfe.procNFe.cStat = 100;
     danfe.SetLmqNFe(nullptr);
     danfe.ImprimirDANFECancelado(&nfe);
-    ASSERT_EQ(gravador.count(), 2);
-    textos = gravador.last().texts();
+    ASSERT_EQ(impressao.gravador.count(), 2);
+    textos = impressao.gravador.last().texts();
     EXPECT_EQ(textos.count(QStringLiteral("NF-e CANCELADA")), 2);
     // The mark is gone after the print.
     danfe.ImprimirDANFE(&nfe);
-    EXPECT_EQ(gravador.last().texts().count(QStringLiteral("NF-e CANCELADA")), 0);
+    EXPECT_EQ(impressao.gravador.last().texts().count(QStringLiteral("NF-e CANCELADA")), 0);
 }
 
 // A key that is not 44 digits still prints: its bars hold the digits there
