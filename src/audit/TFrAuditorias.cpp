@@ -568,6 +568,11 @@ void TFrAuditorias::TeclaEsc() {
     QPushButton* escolhido = nullptr;
     for (QPushButton* b : retornar_)
         if (b && b->isVisibleTo(this) && b->isEnabled() && (!escolhido || escolhido == BitBtn7)) escolhido = b;
+    // A page in front without a return of its own still leads home.
+    if (PageControl1->ActivePage() != TabSheet6 && (!escolhido || escolhido == BitBtn7)) {
+        PageControl1->setActivePage(TabSheet6);
+        return;
+    }
     if (escolhido) escolhido->click();
 }
 

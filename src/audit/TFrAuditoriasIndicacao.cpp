@@ -10,6 +10,7 @@
 #include "db/query/TFrDlgMesAnoFis2.h"
 #include "audit/Triagemconsultas.h"
 #include "audit/TFrConsultas.h"
+#include "calc/anticipation/TFrConsultas2.h"
 #include "db/audit/TFrAlertaDepend.h"
 #include "common/QueryPool.h"
 #include "common/RotinasConsulta.h"
@@ -158,6 +159,7 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
             ++i;
         }
         QPushButton* filtra = Botao(p13, barra, "Button107", S("Filtra Registros"));
+        w->DefineRetornar(Botao(p13, barra, "BitBtnRetIndicacao", S("&Retornar")));
         w->AoClicar(filtra, [paginas] { paginas->setActivePage(paginas->pageByName(QStringLiteral("TabSheet13_1_6"))); });
         barra->addStretch(1);
         Layout(p13)->insertLayout(0, barra);
@@ -467,6 +469,12 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
              if (mva.Ok()) AtribuiCodMvaItens(QString::number(mva.SubItem.CODIGO), Grade::Principal);
          }},
         {"Button159", [] { FrConsultasJanela().ExibeItensEntMva(); }},
+        {"Button292", [] { JanelaConsultas2().MostraItensComRedBc(); }},
+        // Back to the home page, the grid's query given back.
+        {"BitBtnRetIndicacao", [w] {
+             dmarquivos->LiberaGrade(w->DBGrid34);
+             w->PageControl1->setActivePage(w->TabSheet6);
+         }},
         {"Button200", [this] { ConsultaPorTipoDefAntec(QString()); }},
         {"Button86", [w] { w->TributacaoVigente->AbreItensProdTrib(QString(), 1); }},
         // The row's NCM in the flat table's terms, level by level, and as a

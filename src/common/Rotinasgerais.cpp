@@ -567,34 +567,42 @@ bool ExisteDiretorio(const QString& caminho) { return !caminho.isEmpty() && QFil
 bool ExisteArquivo(const QString& caminho) { return !caminho.isEmpty() && QFileInfo::exists(caminho); }
 
 namespace {
-// The creation walk; every failure goes to relata.
+// The creation walk; every failure goes to relata. It builds each level's
+// path from the ones before it, so the process's current folder never moves
+// (a relative path still starts from it).
 bool CriaDiretorioRelatando(const QString& caminho, const std::function<void(const QString&)>& relata) {
     QString c = caminho;
     c.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (c.isEmpty()) return false;
     QStringList componentes;
     SeparaTexto(componentes, c, QLatin1Char('/'));
+    QString atual;  // empty: the current folder
     if (c.startsWith(QLatin1Char('/'))) {
         // An absolute path starts at the root.
         componentes.removeFirst();
-        QDir::setCurrent(QStringLiteral("/"));
+        atual = QStringLiteral("/");
     }
     bool criou = false;
     for (QString comp : componentes) {
         if (comp.isEmpty()) continue;
         if (comp.contains(QLatin1Char(':'))) comp += QLatin1Char('/');
-        if (!QFileInfo::exists(comp)) {
-            if (!QDir().mkdir(comp)) {
+        QString nivel = atual;
+        if (!nivel.isEmpty() && !nivel.endsWith(QLatin1Char('/'))) nivel += QLatin1Char('/');
+        nivel += comp;
+        if (!QFileInfo::exists(nivel)) {
+            if (!QDir().mkdir(nivel)) {
                 relata(QStringLiteral("diretorio ") + comp + QStringLiteral(" não pode ser criado"));
                 return false;
             }
             criou = true;
         }
-        if (!QDir::setCurrent(comp)) {
+        const QFileInfo info(nivel);
+        if (!info.isDir() || !info.isExecutable()) {
             // Going on would create the rest of the path in the wrong place.
             relata(QStringLiteral("falha na mudança para o diretorio ") + comp);
             return false;
         }
+        atual = nivel;
     }
     return criou;
 }

@@ -71,7 +71,7 @@ void ImprimeTermoIntimacao(const QString& titulo, const QString& corpo, const Li
     t.add(report::Text(titulo, {0, 0, largura, 6}, FontSpec(12, true), Align::Center));
     t.add(report::Frame({0, 8, largura, 5}));
     t.add(report::Text(QStringLiteral("IDENTIFICAÇÃO DA INTIMADA"), {2, 8.5, largura - 4, 4}, FontSpec(9, true)));
-    t.add(report::Text(QStringLiteral("Nome"), {2, 14, 20, 4}, FontSpec(7)));
+    t.add(report::Text(QStringLiteral("Nome / Razão Social"), {2, 14, 60, 4}, FontSpec(7)));
     t.add(report::Text(par.Nome, {2, 17.5, largura - 4, 4.5}, FontSpec(9)));
     const struct {
         const char* rotulo;

@@ -11,6 +11,7 @@
 #include <QTabBar>
 
 #include "TestSupport.h"
+#include "common/PastasComFalhas.h"
 #include "common/Rotinasgerais.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
@@ -84,26 +85,53 @@ TEST(FileInfo, PackedDateAndTimeOfTheLastWrite) {
     EXPECT_EQ(falta.TextoHora(), "00:00:00");
 }
 
-TEST(Folders, CreatesEveryMissingLevelAndLeavesTheCurrentFolderAtTheDeepest) {
+TEST(Folders, CreatesEveryMissingLevelWithoutMovingTheCurrentFolder) {
     PastaAtual guarda;
     testsupport::TempFolder tmp;
     ui::ScriptedDialogs d;
     ui::DialogsScope scope(d);
-    const QString b = tmp.path() + "/A/B";
-    EXPECT_TRUE(CriaDiretorio(b));
-    EXPECT_TRUE(QFileInfo(b).isDir());
-    EXPECT_EQ(QDir::currentPath(), QDir(b).canonicalPath());
-    EXPECT_FALSE(CriaDiretorio(b));                                                 // all there already
-    EXPECT_TRUE(CriaDiretorio(QDir::toNativeSeparators(tmp.path()) + "\\A\\C\\"));  // either separator
-    EXPECT_TRUE(QFileInfo(tmp.path() + "/A/C").isDir());
-    EXPECT_FALSE(CriaDiretorio(""));
-    EXPECT_TRUE(d.shown().isEmpty());
-
-    // A file in the way: the folder cannot be created.
+    // Relative paths resolve from a known folder that no call may leave.
+    QDir(tmp.path()).mkpath("base");
+    QDir(tmp.path()).mkpath("A");
+    ASSERT_TRUE(QDir::setCurrent(tmp.path() + "/base"));
+    const QString atual = QDir::currentPath();
     toca(tmp.path() + "/A/arquivo");
-    EXPECT_FALSE(CriaDiretorio(tmp.path() + "/A/arquivo/X"));
-    EXPECT_EQ(d.messages(), QStringList{QString::fromUtf8("falha na mudança para o diretorio arquivo")});
-    EXPECT_FALSE(QFileInfo::exists(tmp.path() + "/A/X"));  // nothing created beside it
+    const QString nativo = QDir::toNativeSeparators(tmp.path());
+
+    const struct {
+        QString caminho;
+        bool criou;
+        QString pasta;  // a folder that exists afterwards; empty: none expected
+        QString mensagem;
+    } casos[] = {
+        {tmp.path() + "/A/B", true, tmp.path() + "/A/B", {}},  // only the last level missing
+        {tmp.path() + "/N/O/P", true, tmp.path() + "/N/O/P", {}},  // every level missing
+        {tmp.path() + "/A/B", false, tmp.path() + "/A/B", {}},  // all there already
+        {nativo + "\\A\\C\\", true, tmp.path() + "/A/C", {}},  // either separator
+        {"R/S", true, tmp.path() + "/base/R/S", {}},       // from the current folder
+        {"R/S/../T", true, tmp.path() + "/base/R/T", {}},  // a level up, then down
+        {"", false, {}, {}},
+        // A file in the way: the rest cannot be created beside or under it.
+        {tmp.path() + "/A/arquivo/X", false, {}, QString::fromUtf8("falha na mudança para o diretorio arquivo")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caminho.toStdString());
+        d.clear();
+        EXPECT_EQ(CriaDiretorio(c.caminho), c.criou);
+        EXPECT_EQ(QDir::currentPath(), atual);
+        if (!c.pasta.isEmpty()) EXPECT_TRUE(QFileInfo(c.pasta).isDir());
+        EXPECT_EQ(d.messages(), c.mensagem.isEmpty() ? QStringList{} : QStringList{c.mensagem});
+    }
+    EXPECT_FALSE(QFileInfo::exists(tmp.path() + "/A/X"));
+    EXPECT_FALSE(QFileInfo::exists(tmp.path() + "/base/A"));
+
+    // The collecting form gathers the failure instead of showing it.
+    QStringList falhas;
+    d.clear();
+    EXPECT_FALSE(CriaDiretorio(tmp.path() + "/A/arquivo/Y", falhas));
+    EXPECT_EQ(falhas, QStringList{QString::fromUtf8("falha na mudança para o diretorio arquivo")});
+    EXPECT_TRUE(d.shown().isEmpty());
+    EXPECT_EQ(QDir::currentPath(), atual);
 
     EXPECT_TRUE(ExisteDiretorio(tmp.path()));
     EXPECT_TRUE(ExisteArquivo(tmp.path() + "/A/arquivo"));

@@ -33,6 +33,8 @@
 #include <QTableWidget>
 #include <QFile>
 #include <QTextStream>
+#include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <map>
@@ -277,20 +279,89 @@ TEST_F(IndicacaoBancada, TheProductButtonsOpenTheProductRegister) {
 TEST_F(IndicacaoBancada, TheEntriesOfThePageAreLiveAndWindowsStillToComeAreDisabled) {
     EXPECT_TRUE(w->AcaoMenu(U("NovaIndicacaoparaAntecipacaoTributaria1Click"))->isEnabled());
     EXPECT_TRUE(w->AcaoMenu(U("DefineOperacoesdeAntecipacao1Click"))->isEnabled());
-    // Windows of other parts still to come: the item list with reduction,
-    // joining products.
-    for (const char* b : {"Button292", "Button87", "ButtonPega"}) {
+    // Windows of other parts still to come: joining products.
+    for (const char* b : {"Button87", "ButtonPega"}) {
         auto* botao = w->findChild<QPushButton*>(QLatin1String(b));
         ASSERT_TRUE(botao) << b;
         EXPECT_FALSE(botao->isEnabled()) << b;
     }
-    for (const char* b : {"Button68", "Button159", "Button60", "Button69", "Button70", "Button71", "Button126", "Button219", "Button96", "Button86",
+    for (const char* b : {"Button68", "Button159", "Button292", "BitBtnRetIndicacao", "Button60", "Button69", "Button70", "Button71", "Button126", "Button219", "Button96", "Button86",
                           "Button259", "Button261", "Button112", "Button113", "Button264", "Button265",
                           "Button271", "Button272", "Button10", "Button197", "Button199"}) {
         auto* botao = w->findChild<QPushButton*>(QLatin1String(b));
         ASSERT_TRUE(botao) << b;
         EXPECT_TRUE(botao->isEnabled()) << b;
     }
+}
+
+// "Prods. c/Reduç.BC" opens the second query window on its list of entry
+// items whose note reduces the calculation base.
+TEST_F(IndicacaoBancada, TheBaseReductionButtonOpensTheListOfItemsWithAReduction) {
+    Sql(U("UPDATE AUD_ENT001_ITENS SET PREDBC = 10 WHERE CODIGO IN (1, 5)"));
+    Sql(U("UPDATE AUD_ENT001_ITENS SET PREDBC = 0 WHERE CODIGO = 2"));
+    Grade("2010", "3");
+    I()->MostraNovaIndicacaoAntec(QString());
+    TFrConsultas2& janela = JanelaConsultas2();
+    QWidget* pagina = nullptr;
+    QStringList codigos;
+    int abriu = 0;
+    janela.MostraModal = [&] {
+        ++abriu;
+        pagina = janela.PageControl1->ActivePage();
+        if (fb::Query* q = janela.DBGrid57->DataSet())
+            for (q->First(); !q->Eof(); q->Next()) codigos << q->FieldByName(U("CODIGO")).AsString();
+        return int(QDialog::Rejected);
+    };
+    auto* botao = w->findChild<QPushButton*>(U("Button292"));
+    ASSERT_TRUE(botao);
+    EXPECT_EQ(botao->text(), U("Prods. c/Reduç.BC"));
+    ASSERT_TRUE(botao->isEnabled());
+    botao->click();
+    EXPECT_EQ(abriu, 1);
+    EXPECT_EQ(pagina, janela.TabSheet(28));
+    EXPECT_EQ(codigos, QStringList({U("1"), U("5")}));
+    // The list's query is given back when the window closes.
+    EXPECT_EQ(janela.DBGrid57->dataSource(), nullptr);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    delete FrConsultas2;
+    FrConsultas2 = nullptr;
+}
+
+// The indication page opened from the home page's launcher leads back home
+// by its "&Retornar" and by Esc, and gives the grid's query back either way.
+TEST_F(IndicacaoBancada, TheIndicationPageLeadsBackHomeByItsReturnAndByEsc) {
+    TFrDlgMesAnoFis2 dlg;
+    TFrDlgMesAnoFis2* anterior = FrDlgMesAnoFis2;
+    FrDlgMesAnoFis2 = &dlg;
+    auto* lancador = w->findChild<QPushButton*>(U("Button67"));
+    ASSERT_TRUE(lancador);
+    auto* retorna = w->findChild<QPushButton*>(U("BitBtnRetIndicacao"));
+    ASSERT_TRUE(retorna);
+    EXPECT_EQ(retorna->text(), U("&Retornar"));
+    int fechou = 0;
+    QObject::connect(w->BitBtn7, &QPushButton::clicked, [&] { ++fechou; });
+    const std::pair<const char*, std::function<void()>> caminhos[] = {
+        {"Retornar", [&] { retorna->click(); }},
+        {"Esc", [&] { QTest::keyClick(w.get(), Qt::Key_Escape); }},
+    };
+    for (const auto& [nome, volta] : caminhos) {
+        SCOPED_TRACE(nome);
+        w->PageControl1->setActivePage(w->TabSheet6);
+        QTimer::singleShot(0, [&] { dlg.reject(); });
+        lancador->click();
+        ASSERT_EQ(PaginaAtual(), U("TabSheet13"));
+        EXPECT_EQ(w->PageControlTab13->ActivePage(), w->TabSheet13_1);
+        EXPECT_TRUE(retorna->isVisibleTo(w.get()));
+        ASSERT_NE(w->DBGrid34->dataSource(), nullptr);
+        volta();
+        EXPECT_EQ(PaginaAtual(), U("TabSheet6"));
+        EXPECT_EQ(w->DBGrid34->dataSource(), nullptr);
+        EXPECT_EQ(dm.pool().Ocupados(), 0);
+    }
+    // Neither way closed the workbench.
+    EXPECT_EQ(fechou, 0);
+    FrDlgMesAnoFis2 = anterior;
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
 TEST_F(IndicacaoBancada, TheLayoutButtonsOpenTheLayoutDialogOnTheIndicationGridInTheirModes) {

@@ -254,7 +254,7 @@ TEST_F(Intimacao, ReturnAndDispensationTermsListTheBoxesOnlyTwentyThreeInTheFirs
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 }
 
-TEST_F(Intimacao, NoBoxTickedPrintsTheTextWithoutItemLines) {
+TEST_F(Intimacao, NoBoxTickedPrintsTheTextWithoutItemLinesUnderTheTaxpayersNameCaption) {
     Escolhe();
     I().Button4->click();
     for (QPushButton* b : {I().Button5, I().Button50, I().Button129}) {
@@ -262,6 +262,10 @@ TEST_F(Intimacao, NoBoxTickedPrintsTheTextWithoutItemLines) {
         const auto [esquerda, direita] = Colunas();
         EXPECT_TRUE(esquerda.isEmpty()) << b->text().toStdString();
         EXPECT_TRUE(direita.isEmpty()) << b->text().toStdString();
+        // The identification box names its first line for a person or a company.
+        const QString pdf = TextoPdf();
+        EXPECT_TRUE(pdf.contains(QStringLiteral("Nome / Razão Social ALFA COMERCIO LTDA"))) << pdf.toStdString();
+        EXPECT_TRUE(previas.last().diagnostics.isEmpty()) << previas.last().diagnostics.join('\n').toStdString();
     }
     EXPECT_EQ(previas.pdfs().size(), 3);
 }

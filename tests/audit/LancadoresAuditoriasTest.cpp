@@ -55,6 +55,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTextStream>
+#include <QTest>
 
 #include <algorithm>
 #include <stdexcept>
@@ -550,6 +551,71 @@ TEST_F(Lancadores, EveryEnabledLauncherOfTheWorkbenchLeadsSomewhere) {
     }
     // The walk went through the launchers, not past an empty list.
     EXPECT_GT(percorridos, 0);
+}
+
+// Every page of the workbench a launcher shows from the home page leads back
+// there, by Esc and by the "&Retornar" in front, pressed as often as the
+// pages nested inside it need; neither closes the workbench.
+TEST_F(Lancadores, EveryPageALauncherShowsLeadsBackHomeByEscAndByItsReturn) {
+    servico.PeriodoAnos = QStringLiteral("2010, 2011");
+    // An entry note whose dates are confirmed and dependencies in order, so
+    // that the launchers over the entries open their pages.
+    Sql(QStringLiteral("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, CNPJ, END_UF) VALUES (10, 10, 'REMETENTE', 10, 'SP')"));
+    Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, DATAENT_CONFIRM, CODIGOESTAB, NUMERO) "
+                       "VALUES (1, 10, '2010-03-10', 101, 1)"));
+    Sql(QStringLiteral("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, EMIT_CNPJ_CPF, DATAENT_CONFIRM) "
+                       "VALUES (1, 1, 0, 10, '2010-03-10')"));
+    Sql(QStringLiteral("UPDATE AA_014_DEPEND SET ESTADO = 1"));
+    std::vector<TFrAuditorias::Lancador> lancadores = w->EntradasMenu();
+    for (const TFrAuditorias::Lancador& b : w->BotoesPainel()) lancadores.push_back(b);
+    int fechou = 0;
+    QObject::connect(w->BitBtn7, &QPushButton::clicked, [&] { ++fechou; });
+    // The "&Retornar" of the page in front; the home page's leaves the workbench.
+    const auto retornoVisivel = [this]() -> QPushButton* {
+        QPushButton* r = nullptr;
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b != w->BitBtn7 && b->text() == QLatin1String("&Retornar") && b->isVisibleTo(w.get()) && b->isEnabled())
+                r = b;
+        return r;
+    };
+    QStringList paginas;
+    for (const TFrAuditorias::Lancador& l : lancadores) {
+        if (!l.habilitado || l.handler == QLatin1String("BitBtn7Click") || l.caminho.value(0) == QLatin1String("PopupMenu2"))
+            continue;
+        const std::string nome = (l.caminho + QStringList{l.legenda}).join(QStringLiteral(" > ")).toStdString();
+        SCOPED_TRACE(nome);
+        for (const bool esc : {true, false}) {
+            SCOPED_TRACE(esc ? "Esc" : "Retornar");
+            dialogos.clear();
+            w->PageControl1->setActivePage(w->TabSheet6);
+            FechaJanelasModais(true);
+            if (auto* a = w->findChild<QAction*>(l.nome)) a->trigger();
+            else if (auto* b = w->findChild<QPushButton*>(l.nome)) b->click();
+            const QString aberta = PaginaAtual();
+            if (aberta == QLatin1String("TabSheet6")) {
+                FechaJanelasModais(false);
+                break;  // a window, a message or a question: no page to leave
+            }
+            if (esc) paginas << aberta;
+            for (int i = 0; i < 6 && PaginaAtual() != QLatin1String("TabSheet6"); ++i) {
+                if (esc) {
+                    QTest::keyClick(w.get(), Qt::Key_Escape);
+                    continue;
+                }
+                QPushButton* r = retornoVisivel();
+                if (!r) {
+                    ADD_FAILURE() << "no \"&Retornar\" on " << PaginaAtual().toStdString();
+                    break;
+                }
+                r->click();
+            }
+            FechaJanelasModais(false);
+            EXPECT_EQ(PaginaAtual(), QStringLiteral("TabSheet6")) << "from " << aberta.toStdString();
+        }
+    }
+    EXPECT_EQ(fechou, 0);
+    // The walk went through pages, not past an empty list.
+    EXPECT_FALSE(paginas.isEmpty());
 }
 
 TEST_F(Lancadores, LaunchersThatOnlyTellOrAskShowTheirTextsAndOpenNothing) {

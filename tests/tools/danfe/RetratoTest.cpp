@@ -142,6 +142,77 @@ TEST(DanfeRetrato, Corpus01HeadingAndStubPrintTheNoteAndItsKeyBars) {
     EXPECT_EQ(codigos, esperados);
 }
 
+// A print of a corpus NF-e file as the window makes it: a copy in a
+// temporary folder of the file whose name starts with the number and "_"
+// (empty when it cannot be made), and the previews recorded there as PDFs.
+struct ImpressaoDoCorpus {
+    explicit ImpressaoDoCorpus(const char* numero) {
+        const QDir pasta(testsupport::corpusDir() + QStringLiteral("/nfe"));
+        const QString nome = pasta.entryList({QLatin1String(numero) + QStringLiteral("_*.xml")}, QDir::Files).value(0);
+        const QString destino = tmp.file(QLatin1String(numero) + QStringLiteral(".xml"));
+        if (!nome.isEmpty() && QFile::copy(pasta.filePath(nome), destino)) copia = destino;
+    }
+    testsupport::TempFolder tmp;
+    report::RecordingPreviews gravador{tmp.path()};
+    report::PreviewsScope escopo{gravador};
+    QString copia;
+};
+
+// Page 1's key box: the frame around the "CHAVE DE ACESSO" caption.
+QRectF CaixaDaChave(const report::Document& doc) {
+    QRectF legenda, caixa;
+    const auto& itens = doc.pages.at(0).items;
+    for (const report::Item& i : itens)
+        if (i.kind == report::Item::Kind::Text && i.text == QLatin1String("CHAVE DE ACESSO")) legenda = i.rect;
+    for (const report::Item& i : itens)
+        if (i.kind == report::Item::Kind::Frame && i.rect.contains(legenda.center()) &&
+            (caixa.isNull() || i.rect.width() * i.rect.height() < caixa.width() * caixa.height()))
+            caixa = i.rect;
+    return caixa;
+}
+
+// The bars inside page 1's key box, as one rectangle.
+QRectF BarrasDaChave(const report::Document& doc) {
+    const QRectF caixa = CaixaDaChave(doc);
+    QRectF barras;
+    for (const report::Item& i : doc.pages.at(0).items)
+        if (i.kind == report::Item::Kind::Bar && caixa.contains(i.rect)) barras = barras.united(i.rect);
+    return barras;
+}
+
+// The red texts of page 1's key box in reading order, joined by blanks.
+QString TextoDoEstado(const report::Document& doc) {
+    const QRectF caixa = CaixaDaChave(doc);
+    QStringList r;
+    for (const report::Item& i : doc.pages.at(0).items)
+        if (i.kind == report::Item::Kind::Text && i.font.color == 0xffff0000 && caixa.intersects(i.rect)) r << i.text;
+    return r.join(QLatin1Char(' '));
+}
+
+// The words pdftotext reads on page 1, with their places in mm.
+struct Palavra {
+    QString texto;
+    QRectF lugar;
+};
+std::vector<Palavra> PalavrasPdf(const QString& pdf) {
+    const QString html = Rodar(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                             QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                             QStringLiteral("1"), pdf, QStringLiteral("-")});
+    const QRegularExpression re(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<Palavra> r;
+    const double mm = 25.4 / 72;
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        QString t = m.captured(5);
+        t.replace(QStringLiteral("&amp;"), QStringLiteral("&")).replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+        r.push_back({t, QRectF(QPointF(m.captured(1).toDouble() * mm, m.captured(2).toDouble() * mm),
+                               QPointF(m.captured(3).toDouble() * mm, m.captured(4).toDouble() * mm))});
+    }
+    return r;
+}
+
 struct Situacao {
     int cStat;
     const char* xMotivo;
@@ -183,13 +254,99 @@ TEST(DanfeRetrato, StateTextAndProtocolRowFollowTheStatusCode) {
         EXPECT_EQ(texto.contains(QStringLiteral("PROTOCOLO DE AUTORIZAÇÃO DE USO")), s.protocolo) << rotulo;
         EXPECT_EQ(texto.contains(QStringLiteral("131200000000001 20/01/2020 10:15:30")), s.protocolo)
             << rotulo << "\n" << texto.toStdString();
-        EXPECT_EQ(texto.contains(QStringLiteral("Consulta de autenticidade no portal nacional da NF-e")), s.cStat > 0) << rotulo;
-        if (!estado.isEmpty())
-            EXPECT_EQ(TfrlDANFeRLRetrato(nfe, danfe).Gerar().texts().count(estado), s.vezes) << rotulo;
+        // The consultation texts give their place in the key box to a state text.
+        EXPECT_EQ(texto.contains(QStringLiteral("Consulta de autenticidade no portal nacional da NF-e")),
+                  s.cStat > 0 && estado.isEmpty())
+            << rotulo;
+        const report::Document doc = TfrlDANFeRLRetrato(nfe, danfe).Gerar();
+        EXPECT_EQ(TextoDoEstado(doc), estado) << rotulo;
+        // A banner outside the key box repeats it.
+        int vezes = estado.isEmpty() ? 0 : int(TextoDoEstado(doc) == estado);
+        for (const report::Item& i : doc.pages.at(0).items)
+            if (i.kind == report::Item::Kind::Text && i.text == estado && !CaixaDaChave(doc).intersects(i.rect)) ++vezes;
+        EXPECT_EQ(vezes, s.vezes) << rotulo;
         // The key's bars stay readable over the state text.
         EXPECT_EQ(BarrasPdf(tmp.file(QStringLiteral("danfe.pdf")), tmp),
                   QStringLiteral("31200112345678000195550010000001231000001234"))
             << rotulo;
+    }
+}
+
+// A rejected note's reason, from the corpus file the authority rejected
+// and at the protocol's longest, prints whole in the key box: wrapped in
+// smaller type under the key, off the bars, which stay readable.
+TEST(DanfeRetrato, ARejectionReasonPrintsWholeInTheKeyBoxOffTheBars) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    ImpressaoDoCorpus impressao("11");
+    ASSERT_FALSE(impressao.copia.isEmpty());
+
+    // 255 characters of words numbered in order, so a lost, cut or moved
+    // word shows.
+    QString longo = QStringLiteral("Rejeição:");
+    for (int n = 1; longo.size() < 255; ++n) longo += QStringLiteral(" motivo%1").arg(n);
+    longo = longo.left(255).trimmed();
+    ASSERT_GE(longo.size(), 254);
+
+    struct Caso {
+        const char* nome;
+        QString motivo;  // empty: the corpus file's own
+        QString chave;
+    };
+    const Caso casos[] = {
+        {"corpus 11", {}, QStringLiteral("26140211156983000176550010000000491000000496")},
+        {"255 caracteres", longo, QStringLiteral("31200112345678000195550010000001231000001234")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TLmqNFe lmq;
+        TLmqNFeDANFeRL danfe;
+        QString motivo = c.motivo;
+        if (motivo.isEmpty()) {
+            ASSERT_TRUE(lmq.NotasFiscais().LoadFromFile(impressao.copia));
+            motivo = lmq.NotasFiscais().Items(0).NFe.procNFe.xMotivo;
+            EXPECT_EQ(motivo, QStringLiteral("Rejeição: NF-e não consta na base de dados da Secretaria de Fazenda Estadual"));
+            danfe.SetLmqNFe(&lmq);
+            danfe.ImprimirDANFE();
+        } else {
+            TNFe nfe;
+            Pequena(nfe);
+            nfe.procNFe.cStat = 217;
+            nfe.procNFe.xMotivo = motivo;
+            danfe.ImprimirDANFE(&nfe);
+        }
+        ASSERT_FALSE(impressao.gravador.pdfs().isEmpty());
+        const QString pdf = impressao.gravador.pdfs().last();
+        const report::Document& doc = impressao.gravador.last();
+        const QRectF caixa = CaixaDaChave(doc);
+        const QRectF barras = BarrasDaChave(doc);
+        ASSERT_FALSE(caixa.isNull());
+        ASSERT_FALSE(barras.isNull());
+
+        // In the document: red, the smallest type the report prints or larger.
+        EXPECT_EQ(TextoDoEstado(doc), motivo);
+        for (const report::Item& i : doc.pages.at(0).items)
+            if (i.kind == report::Item::Kind::Text && i.font.color == 0xffff0000 && caixa.intersects(i.rect)) {
+                EXPECT_GE(i.font.points, 5.0) << i.text.toStdString();
+                EXPECT_TRUE(caixa.contains(i.rect)) << i.text.toStdString();
+            }
+
+        // Read back from the PDF: every word of the reason, in order, inside
+        // the key box and below the bars.
+        QStringList lidas;
+        for (const Palavra& p : PalavrasPdf(pdf)) {
+            if (!caixa.contains(p.lugar.center()) || p.lugar.top() < barras.bottom() - 0.5) continue;
+            if (!motivo.contains(p.texto)) continue;  // the key and its caption
+            lidas << p.texto;
+            EXPECT_TRUE(caixa.adjusted(-0.3, -0.3, 0.3, 0.3).contains(p.lugar)) << p.texto.toStdString();
+            EXPECT_FALSE(p.lugar.intersects(barras)) << p.texto.toStdString();
+        }
+        EXPECT_EQ(lidas.join(QLatin1Char(' ')), motivo);
+        for (const Palavra& p : PalavrasPdf(pdf))
+            EXPECT_FALSE(p.lugar.intersects(barras) && motivo.contains(p.texto)) << p.texto.toStdString();
+        EXPECT_FALSE(TextoPdf(pdf).contains(QStringLiteral("…")));
+        EXPECT_EQ(BarrasPdf(pdf, impressao.tmp), c.chave);
+        EXPECT_FALSE(testsupport::RenderFirstPage(pdf, QStringLiteral("danfe_rejeitada_%1").arg(c.motivo.isEmpty() ? 11 : 255))
+                         .isEmpty());
     }
 }
 
@@ -660,19 +817,15 @@ TEST(DanfeRetrato, PrinterSettingsOfAJob) {
 // the renderer's mark on.
 TEST(DanfeRetrato, CancelledNotesPrintAsCancelled) {
     BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
-    const testsupport::TempFolder tmp;
-    report::RecordingPreviews gravador(tmp.path());
-    const report::PreviewsScope escopo(gravador);
-    const QDir pasta(testsupport::corpusDir() + QStringLiteral("/nfe"));
-    const QString copia = tmp.file(QStringLiteral("09.xml"));
-    ASSERT_TRUE(QFile::copy(pasta.filePath(pasta.entryList({QStringLiteral("09_*.xml")}, QDir::Files).value(0)), copia));
+    ImpressaoDoCorpus impressao("09");
+    ASSERT_FALSE(impressao.copia.isEmpty());
     TLmqNFe lmq;
-    ASSERT_TRUE(lmq.NotasFiscais().LoadFromFile(copia));
+    ASSERT_TRUE(lmq.NotasFiscais().LoadFromFile(impressao.copia));
     TLmqNFeDANFeRL danfe;
     danfe.SetLmqNFe(&lmq);
     danfe.ImprimirDANFE();
-    ASSERT_EQ(gravador.count(), 1);
-    QStringList textos = gravador.last().texts();
+    ASSERT_EQ(impressao.gravador.count(), 1);
+    QStringList textos = impressao.gravador.last().texts();
     EXPECT_EQ(textos.count(QStringLiteral("NF-e CANCELADA")), 2) << textos.join('|').toStdString();
     EXPECT_FALSE(textos.contains(QStringLiteral("NF-E NÃO ENVIADA PARA SEFAZ")));
 
@@ -681,12 +834,12 @@ TEST(DanfeRetrato, CancelledNotesPrintAsCancelled) {
     nfe.procNFe.cStat = 100;
     danfe.SetLmqNFe(nullptr);
     danfe.ImprimirDANFECancelado(&nfe);
-    ASSERT_EQ(gravador.count(), 2);
-    textos = gravador.last().texts();
+    ASSERT_EQ(impressao.gravador.count(), 2);
+    textos = impressao.gravador.last().texts();
     EXPECT_EQ(textos.count(QStringLiteral("NF-e CANCELADA")), 2);
     // The mark is gone after the print.
     danfe.ImprimirDANFE(&nfe);
-    EXPECT_EQ(gravador.last().texts().count(QStringLiteral("NF-e CANCELADA")), 0);
+    EXPECT_EQ(impressao.gravador.last().texts().count(QStringLiteral("NF-e CANCELADA")), 0);
 }
 
 // A key that is not 44 digits still prints: its bars hold the digits there

@@ -70,6 +70,9 @@ QString DigitosChave(const TNFe& nfe) {
 const QString kBandaItens = QStringLiteral("rlbCabecalhoItens");
 const QString kBandaRodape = QStringLiteral("rodapePrimeiraPagina");
 
+// The note's state text in the key box, fitted apart from the other texts.
+const QString kElementoEstado = QStringLiteral("rllEstado");
+
 // The tags the font pass acts on.
 enum Tag { tagOutro = 0, tagDeclaracao = 1, tagNome = 4, tagLegenda = 10, tagTitulo = 30, tagValor = 703, tagConsulta = 704 };
 
@@ -487,11 +490,16 @@ void TfrlDANFeRLRetrato::DefinirCabecalho(report::Band& b) {
         protocoloVisivel = false;
     }
     banner_ = (cancelada_ || estado == QLatin1String("NF-e DENEGADA")) ? estado : QString();
-    if (mostraEstado && !estado.isEmpty()) {
-        // Under the barcode, which is drawn over it.
+    // The state text takes the key box's part under the key, off the
+    // barcode, where the consultation texts would go: wrapped, in smaller
+    // type as it needs, whole.
+    const bool estadoVisivel = mostraEstado && !estado.isEmpty();
+    if (estadoVisivel) {
         FontSpec fs = fonte(tagOutro, 19, true);
         fs.color = 0xffff0000;
-        b.add(report::Text(estado, Px(435, 14, 298, 24), fs, report::Align::Center));
+        Element& e = b.add(report::Text(estado, Px(435, 80, 298, 35), fs, report::Align::Center));
+        e.name = kElementoEstado;
+        e.wrap = true;
     }
     // One pixel a module, centred in its place.
     const double modulos = digitos.isEmpty() ? 0 : double(report::code128Modules(digitos).size());
@@ -509,7 +517,7 @@ void TfrlDANFeRLRetrato::DefinirCabecalho(report::Band& b) {
     QString valorProtocolo;
     if (normal || ide.tpEmis == TpcnTipoEmissao::teSVCAN || ide.tpEmis == TpcnTipoEmissao::teSVCRS ||
         ide.tpEmis == TpcnTipoEmissao::teSVCSP) {
-        if (cStat > 0) {
+        if (cStat > 0 && !estadoVisivel) {
             const FontSpec fc = fonte(tagConsulta, 9, false);
             b.add(report::Text(QStringLiteral("Consulta de autenticidade no portal nacional da NF-e"), Px(436, 80, 300, 11),
                                fc, report::Align::Center));
@@ -545,9 +553,12 @@ void TfrlDANFeRLRetrato::DefinirCabecalho(report::Band& b) {
     }
     if (ide.tpEmis == TpcnTipoEmissao::teDPEC) {
         const FontSpec fc = fonte(tagConsulta, 9, false);
-        b.add(report::Text(QStringLiteral("Consulta de autenticidade no portal nacional da NF-e"), Px(436, 80, 300, 11), fc,
-                           report::Align::Center));
-        b.add(report::Text(QStringLiteral("www.nfe.fazenda.gov.br/portal"), Px(436, 91, 300, 11), fc, report::Align::Center));
+        if (!estadoVisivel) {
+            b.add(report::Text(QStringLiteral("Consulta de autenticidade no portal nacional da NF-e"), Px(436, 80, 300, 11),
+                               fc, report::Align::Center));
+            b.add(report::Text(QStringLiteral("www.nfe.fazenda.gov.br/portal"), Px(436, 91, 300, 11), fc,
+                               report::Align::Center));
+        }
         if (!aviso_.isEmpty()) {
             legendaProtocolo = QStringLiteral("NÚMERO DE REGISTRO DO EPEC");
             if (!danfe_.Protocolo.isEmpty()) valorProtocolo = danfe_.Protocolo;
@@ -1183,9 +1194,12 @@ double AlturaTexto(const QString& texto, const FontSpec& fonte, double largura) 
     return fundo;
 }
 
+// The smallest type the report layer prints a text in.
+constexpr double kMenorFonte = 5.0;
+
 // The smallest type the report layer prints a one-line text in when it
 // shrinks the text to its element: 60% of its size, never below 5 points.
-double PisoDaFonte(const FontSpec& f) { return std::max(5.0, f.points * 0.6); }
+double PisoDaFonte(const FontSpec& f) { return std::max(kMenorFonte, f.points * 0.6); }
 
 const QString kMarcaCorte = QStringLiteral("…");
 
@@ -1206,18 +1220,26 @@ QString CabeNaLargura(const QString& texto, const FontSpec& fonte, double largur
     return texto.left(baixo).trimmed() + kMarcaCorte;
 }
 
-// A wrapped text in its box: a smaller type, half a point at a time down to
-// the floor, until its lines fit the height; then cut after the longest
-// start that fits, with the mark.
-void CabeNaCaixa(Element& e) {
+// A wrapped text made smaller, half a point at a time down to the floor,
+// until its lines fit the box's height; whether they do.
+bool EncolheAteCaber(Element& e, double piso) {
     const double altura = e.rect.height() + 1e-6;
     const double largura = e.rect.width();
-    if (e.text.isEmpty() || AlturaTexto(e.text, e.font, largura) <= altura) return;
-    const double piso = PisoDaFonte(e.font);
+    if (e.text.isEmpty() || AlturaTexto(e.text, e.font, largura) <= altura) return true;
     while (e.font.points - 0.5 >= piso) {
         e.font.points -= 0.5;
-        if (AlturaTexto(e.text, e.font, largura) <= altura) return;
+        if (AlturaTexto(e.text, e.font, largura) <= altura) return true;
     }
+    return false;
+}
+
+// A wrapped text in its box: a smaller type down to the floor until its
+// lines fit the height; then cut after the longest start that fits, with the
+// mark.
+void CabeNaCaixa(Element& e) {
+    if (EncolheAteCaber(e, PisoDaFonte(e.font))) return;
+    const double altura = e.rect.height() + 1e-6;
+    const double largura = e.rect.width();
     qsizetype baixo = 0, alto = e.text.size() - 1;
     while (baixo < alto) {
         const qsizetype meio = (baixo + alto + 1) / 2;
@@ -1237,7 +1259,10 @@ void TfrlDANFeRLRetrato::AjustarTextosAsCaixas() {
     for (report::Band* b : bandas)
         for (Element& e : b->elements) {
             if (e.kind != Element::Kind::Text) continue;
-            if (!e.wrap) e.text = CabeNaLargura(e.text, e.font, e.rect.width());
+            // The note's state is never cut: it takes the smallest type the
+            // layer prints and, past that, as many lines as it needs.
+            if (e.name == kElementoEstado) EncolheAteCaber(e, kMenorFonte);
+            else if (!e.wrap) e.text = CabeNaLargura(e.text, e.font, e.rect.width());
             else if (caixas.contains(e.name)) CabeNaCaixa(e);
         }
     // The item cells that keep one line, as each prints.
