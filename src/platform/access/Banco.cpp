@@ -189,7 +189,9 @@ void Banco::LeCatalogo() {
             throw Erro(QStringLiteral("o catálogo do banco de dados Access não pode ser lido"));
     }
     mdb_rewind_table(lida.t);
+    int linhas = 0;
     while (mdb_fetch_row(lida.t)) {
+        ++linhas;
         for (Coluna& c : colunas) c.texto[tamanho] = 0;
         bool ok[3] = {};
         const long id = QByteArray(colunas[0].texto.get()).toLong(&ok[0]);
@@ -208,6 +210,9 @@ void Banco::LeCatalogo() {
         entrada->e.props = g_ptr_array_new();
         catalogo_->tabelas.push_back(std::move(entrada));
     }
+    // Every Access file lists its own system objects: a catalogue without a
+    // row is one whose pages were not there to read (a file cut short).
+    if (linhas == 0) throw Erro(QStringLiteral("o catálogo do banco de dados Access não pode ser lido"));
 }
 
 QString ChecaCabecalho(const QByteArray& inicio) {
