@@ -1,3 +1,4 @@
+#include "IndicesNativosTeste.h"
 #include "TestSupport.h"
 #include "desktop/Aliases.h"
 #include "desktop/Table.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdint>
 
@@ -366,6 +368,82 @@ TEST_F(DesktopTable, NativeSecondaryIndexesThatCannotBeReadAreNamed) {
     ASSERT_EQ(r.IndexDefinitions().size(), 1u) << "the primary index only";
     EXPECT_TRUE(r.IndexDefinitions()[0].Options & desktop::ixPrimary);
     EXPECT_TRUE(r.IndexNote().contains("NAT.X02")) << r.IndexNote().toStdString();
+}
+
+// Tables as another program leaves them: no side file, the formats' own
+// index files beside them.
+TEST_F(DesktopTable, NativeIndexFilesGiveTheirDefinitionsOrAreNamed) {
+    namespace ni = indicesnativos;
+    struct Arquivo {
+        const char* nome;
+        QByteArray bytes;
+    };
+    struct Caso {
+        const char* tabela;
+        std::vector<Arquivo> arquivos;
+        QStringList indices;  // name|fields|options|expression|source file, in order
+        QString nota;
+    };
+    const QStringList chave{"Codigo", "Item"};
+    const std::vector<Caso> casos = {
+        {"CLIENTES.DB",
+         {{"CLIENTES.X03", ni::IndiceParadox({"Nome"}, chave)},
+          {"CLIENTES.Y03", ni::IndiceDoIndiceParadox()},
+          {"CLIENTES.XG0", ni::IndiceParadox({"Nome", "Nasc"}, chave, 3)},
+          {"CLIENTES.YG0", ni::IndiceDoIndiceParadox()}},
+         {"|Codigo;Item|ixPrimary,ixUnique||", "Nome|Nome|||CLIENTES.X03", "XG0|Nome;Nasc|ixNonMaintained||CLIENTES.XG0"},
+         ""},
+        // A damaged secondary index and a .Ynn without its .Xnn: named; what
+        // was read stays listed.
+        {"CLIENTES.DB",
+         {{"CLIENTES.X03", ni::IndiceParadox({"Nome"}, chave)},
+          {"CLIENTES.X04", QByteArray(300, '\x07')},
+          {"CLIENTES.Y05", ni::IndiceDoIndiceParadox()}},
+         {"|Codigo;Item|ixPrimary,ixUnique||", "Nome|Nome|||CLIENTES.X03"},
+         "índices secundários não lidos (CLIENTES.X04, CLIENTES.Y05): só os demais índices são listados"},
+        {"PRODUTOS.DBF",
+         {{"PRODUTOS.MDX", ni::Mdx("PRODUTOS", {{"COD", "COD", false, true},
+                                                {"NOMECOD", "NOME + COD", true, false},
+                                                {"UPNOME", "UPPER(NOME)", false, false}})}},
+         {"COD|COD|ixUnique||PRODUTOS.MDX", "NOMECOD|NOME;COD|ixDescending||PRODUTOS.MDX",
+          "UPNOME|NOME|ixExpression|UPPER(NOME)|PRODUTOS.MDX"},
+         ""},
+        // dBase has no primary index of its own: the note does not say one is
+        // listed.
+        {"PRODUTOS.DBF",
+         {{"PRODUTOS.MDX", QByteArray(600, '\0')}, {"PRODUTOS.NDX", QByteArray(512, '\0')}},
+         {},
+         "índices não lidos (PRODUTOS.MDX, PRODUTOS.NDX): nenhum índice é listado"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.arquivos.front().nome);
+        testsupport::TempFolder dir;
+        const QString tabela = dir.file(c.tabela);
+        {
+            Table t;
+            t.setTableName(tabela);
+            if (QString(c.tabela).endsWith(".DB")) {
+                t.FieldDefinitions() = {{"Codigo", desktop::kInteger, 0, true, 0}, {"Item", desktop::kSmallint, 0, true, 0},
+                                        {"Nome", desktop::kString, 20, false, 0}, {"Nasc", desktop::kDate, 0, false, 0}};
+                t.IndexDefinitions() = {{"", "Codigo;Item", desktop::ixPrimary | desktop::ixUnique, "", ""}};
+            } else {
+                t.FieldDefinitions() = {{"COD", desktop::kFloat, 6, false, 0}, {"NOME", desktop::kString, 20, false, 0}};
+            }
+            t.CreateTable();
+        }
+        ASSERT_TRUE(QFile::remove(desktop::ArquivoIndices(tabela))) << "the side file is this layer's own";
+        for (const Arquivo& a : c.arquivos) grava(dir.file(a.nome), a.bytes);
+        Table r;
+        r.setTableName(tabela);
+        r.ReadDefinitions();
+        QStringList lidos;
+        for (const DefIndice& d : r.IndexDefinitions())
+            lidos << QStringList{d.Name, d.Fields, desktop::TextoOpcoes(d.Options), d.Expression,
+                                 d.Source.isEmpty() ? QString() : QFileInfo(d.Source).fileName()}
+                         .join('|');
+        EXPECT_EQ(lidos.join(" / ").toStdString(), c.indices.join(" / ").toStdString());
+        EXPECT_EQ(r.IndexNote().toStdString(), c.nota.toStdString());
+    }
 }
 
 // Two tables open on one file: each change goes in over the other's, none
