@@ -79,6 +79,7 @@ QStringList TextoEstrutura(const QStringList& arquivos) {
             if (!d.Source.isEmpty()) l += QStringLiteral(", Arquivo Índice: ") + NomeArquivoCaminho(d.Source);
             out << l + QStringLiteral(" }");
         }
+        if (!t.IndexNote().isEmpty()) out << QStringLiteral("    ") + t.IndexNote();
     }
     out << hifens;
     return out;

@@ -136,9 +136,11 @@ QStringList ResumoMigracao::Linhas() const {
     QStringList out;
     for (const TabelaMigrada& t : tabelas) {
         const QString nome = t.tabela.isEmpty() ? t.arquivo : t.tabela;
+        const QString nota = t.notaIndices.isEmpty() ? QString() : QStringLiteral("; ") + t.notaIndices;
         switch (t.situacao) {
             case TabelaMigrada::Situacao::Criada:
-                out << nome + QStringLiteral(": criada, ") + QString::number(t.registros) + QStringLiteral(" registro(s)");
+                out << nome + QStringLiteral(": criada, ") + QString::number(t.registros) + QStringLiteral(" registro(s)") +
+                           nota;
                 break;
             case TabelaMigrada::Situacao::JaExistia:
                 out << nome + QStringLiteral(": já existe no banco de dados; deixada como está");
@@ -147,7 +149,7 @@ QStringList ResumoMigracao::Linhas() const {
                 out << nome + QStringLiteral(": não criada: ") + t.mensagem;
                 break;
             case TabelaMigrada::Situacao::RegistrosRecusados:
-                out << nome + QStringLiteral(": criada, registros não passados: ") + t.mensagem;
+                out << nome + QStringLiteral(": criada, registros não passados: ") + t.mensagem + nota;
                 break;
             case TabelaMigrada::Situacao::Cancelada:
                 out << nome + QStringLiteral(": registros não passados: migração cancelada");
@@ -200,6 +202,7 @@ void MigracaoInterbase::MigraTabela(const QString& arquivo) {
             return;
         }
         const QStringList comandos = ComandosMigracaoTabela(origem);
+        r.notaIndices = origem.IndexNote();
         fb::Transaction tr(db_);
         tr.StartTransaction();
         try {

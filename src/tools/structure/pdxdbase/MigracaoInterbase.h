@@ -53,6 +53,7 @@ struct TabelaMigrada {
     Situacao situacao = Situacao::Criada;
     int registros = 0;  // records copied
     QString mensagem;   // why it did not pass
+    QString notaIndices;  // the index files of the table that were not read
 };
 
 struct ResumoMigracao {

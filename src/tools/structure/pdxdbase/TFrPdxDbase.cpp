@@ -880,6 +880,7 @@ void TFrPdxDbase::MostraIndices() {
         connect(item, &QRadioButton::clicked, this, [this, i] { RGroupSelecionarIndiceClick(i); });
         ItensIndice.push_back(item);
     }
+    if (!Table1.IndexNote().isEmpty()) LBoxIndices->addItem(Table1.IndexNote());
 }
 
 void TFrPdxDbase::RGroupSelecionarIndiceClick(int item) {
@@ -893,7 +894,7 @@ void TFrPdxDbase::CriaTextoCriaArquivo() {
     QStringList linhas;
     try {
         MontaTextoCriaArquivo(Table1.DatabaseName(), Table1.TableName(), Table1.FieldDefinitions(),
-                              Table1.IndexDefinitions(), linhas);
+                              Table1.IndexDefinitions(), linhas, Table1.IndexNote());
     } catch (...) {
         ListBox1->addItems(linhas);
         throw;

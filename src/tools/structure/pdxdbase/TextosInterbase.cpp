@@ -138,6 +138,7 @@ void TextoIndicesSecundarios(desktop::Table& tabela, QStringList& lista) {
                      Aspas(T) + QStringLiteral(" ( ") + CamposIndiceSql(d.Fields) + QStringLiteral(" );")
               << QString();
     }
+    if (!tabela.IndexNote().isEmpty()) lista << QStringLiteral("/* ") + tabela.IndexNote() + QStringLiteral(" */");
     lista << QStringLiteral("/* fim de indices secundarios */");
 }
 
