@@ -34,21 +34,6 @@ constexpr unsigned kMaxIndices = 256;
 // How long the trial reading of a catalogue or a table may take.
 constexpr int kSegundosProva = 300;
 
-// A decimal text ("-12.3400") at a scale; false when it is not one.
-bool DecimalDoTexto(const QString& texto, int casas, fb::Decimal& d) {
-    static const QRegularExpression forma(QStringLiteral("^\\s*(-?)(\\d*)(?:\\.(\\d*))?\\s*$"));
-    const auto m = forma.match(texto);
-    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) return false;
-    QString fracao = m.captured(3);
-    if (fracao.size() > casas) fracao.truncate(casas);
-    fracao = fracao.leftJustified(casas, QLatin1Char('0'));
-    bool ok = false;
-    const qlonglong v = (m.captured(2) + fracao).toLongLong(&ok);
-    if (!ok && !(m.captured(2) + fracao).isEmpty()) return false;
-    d.value = m.captured(1).isEmpty() ? v : -v;
-    d.scale = -casas;
-    return true;
-}
 
 int TipoCliente(const MdbColumn* c) {
     switch (c->col_type) {
@@ -228,6 +213,21 @@ QString ChecaCabecalho(const QByteArray& inicio) {
     const int pagina = versao == kVersaoJet3 ? 2048 : 4096;
     if (inicio.size() < 2 * pagina) return QStringLiteral("banco de dados Access incompleto");
     return {};
+}
+
+bool DecimalDoTexto(const QString& texto, int casas, fb::Decimal& d) {
+    static const QRegularExpression forma(QStringLiteral("^\\s*(-?)(\\d*)(?:\\.(\\d*))?\\s*$"));
+    const auto m = forma.match(texto);
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) return false;
+    QString fracao = m.captured(3);
+    if (fracao.size() > casas) fracao.truncate(casas);
+    fracao = fracao.leftJustified(casas, QLatin1Char('0'));
+    bool ok = false;
+    const qlonglong v = (m.captured(2) + fracao).toLongLong(&ok);
+    if (!ok && !(m.captured(2) + fracao).isEmpty()) return false;
+    d.value = m.captured(1).isEmpty() ? v : -v;
+    d.scale = -casas;
+    return true;
 }
 
 QString ParametroConexao(const QString& texto, const QString& nome) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
 
 #include <QDir>
 #include <QFile>
@@ -778,4 +779,74 @@ TEST_F(DesktopTable, CurrentIndexOrdersTheRows) {
     EXPECT_EQ(ordem(), (QStringList{"bia", "ana", "Bruno", "carla"}));
     t.setIndexName("");
     EXPECT_EQ(ordem(), (QStringList{"carla", "Bruno", "ana", "bia"}));
+}
+
+namespace {
+
+// The rows of a table as it reads them, each row's fields joined by "|".
+QStringList linhasLidas(const QString& caminho, const QStringList& campos) {
+    Table r;
+    r.setTableName(caminho);
+    r.Open();
+    QStringList out;
+    for (r.First(); !r.Eof(); r.Next()) {
+        QStringList l;
+        for (const QString& c : campos) l << r.FieldByName(c).AsString();
+        out << l.join('|');
+    }
+    return out;
+}
+
+}  // namespace
+
+// A memo whose text is as long as its part in the record lives in the
+// record; one character more goes to the .mb. Each reads back whole.
+TEST_F(DesktopTable, ParadoxMemosAroundTheLengthOfTheirPartInTheRecordReadBackWhole) {
+    const QString arquivo = caminho("MEMOS.DB");
+    {
+        Table t;
+        t.setTableName(arquivo);
+        t.FieldDefinitions() = {{"Codigo", desktop::kInteger, 0, true, 0}, {"Texto", desktop::kMemo, 10, false, 0}};
+        t.IndexDefinitions() = {{"", "Codigo", desktop::ixPrimary | desktop::ixUnique, "", ""}};
+        t.CreateTable();
+        t.Open();
+        for (const int n : {9, 10, 11, 1}) {
+            t.Append();
+            t.FieldByName("Codigo").setAsInteger(n);
+            t.FieldByName("Texto").setAsString(QString(n, QChar(u'a' + n)));
+            t.Post();
+        }
+        t.Close();
+    }
+    EXPECT_EQ(linhasLidas(arquivo, {"Codigo", "Texto"}),
+              (QStringList{"1|b", "9|" + QString(9, 'j'), "10|" + QString(10, 'k'), "11|" + QString(11, 'l')}));
+}
+
+// A key of two fields orders the rows by both, the second deciding among
+// rows that share the first; in both formats.
+TEST_F(DesktopTable, ATwoFieldKeyOrdersTheRowsByBothFields) {
+    for (const char* nome : {"PAR.DB", "PAR.DBF"}) {
+        SCOPED_TRACE(nome);
+        const QString arquivo = caminho(nome);
+        {
+            Table t;
+            t.setTableName(arquivo);
+            t.FieldDefinitions() = {{"NOTA", desktop::kInteger, 0, true, 0}, {"ITEM", desktop::kInteger, 0, true, 0},
+                                    {"DESCR", desktop::kString, 10, false, 0}};
+            t.IndexDefinitions() = {{"", "NOTA;ITEM", desktop::ixPrimary | desktop::ixUnique, "", ""}};
+            t.CreateTable();
+            t.Open();
+            const std::tuple<int, int, const char*> linhas[] = {{2, 3, "c"}, {1, 2, "b"}, {2, 1, "a"}, {1, 1, "d"}, {2, 2, "e"}};
+            for (const auto& [nota, item, descr] : linhas) {
+                t.Append();
+                t.FieldByName("NOTA").setAsInteger(nota);
+                t.FieldByName("ITEM").setAsInteger(item);
+                t.FieldByName("DESCR").setAsString(descr);
+                t.Post();
+            }
+            t.Close();
+        }
+        EXPECT_EQ(linhasLidas(arquivo, {"NOTA", "ITEM", "DESCR"}),
+                  (QStringList{"1|1|d", "1|2|b", "2|1|a", "2|2|e", "2|3|c"}));
+    }
 }
