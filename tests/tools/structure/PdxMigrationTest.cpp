@@ -27,18 +27,7 @@ using pdxtest::Linha;
 
 namespace {
 
-QStringList Valores(fb::Database& db, const QString& sql) {
-    fb::Query q(db);
-    q.SQL() << sql;
-    q.Open();
-    QStringList out;
-    for (; !q.Eof(); q.Next()) {
-        QStringList linha;
-        for (int i = 0; i < q.FieldCount(); ++i) linha << (q.Fields(i).IsNull() ? "<null>" : q.Fields(i).AsString().trimmed());
-        out << linha.join('|');
-    }
-    return out;
-}
+using pdxtest::Valores;
 
 QStringList Nomes(fb::Database& db, const QString& sql) { return Valores(db, sql); }
 

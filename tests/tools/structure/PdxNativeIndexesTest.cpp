@@ -71,18 +71,7 @@ struct Nativas {
 const QString kNotaClientes = "índices secundários não lidos (CLIENTES.X03): só o índice primário é listado";
 const QString kNotaProdutos = "índices não lidos (PRODUTOS.MDX): nenhum índice é listado";
 
-QStringList Valores(fb::Database& db, const QString& sql) {
-    fb::Query q(db);
-    q.SQL() << sql;
-    q.Open();
-    QStringList out;
-    for (; !q.Eof(); q.Next()) {
-        QStringList linha;
-        for (int i = 0; i < q.FieldCount(); ++i) linha << (q.Fields(i).IsNull() ? "<null>" : q.Fields(i).AsString().trimmed());
-        out << linha.join('|');
-    }
-    return out;
-}
+using pdxtest::Valores;
 
 QStringList Indices(const QStringList& texto) {
     QStringList out;

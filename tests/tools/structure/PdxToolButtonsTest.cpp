@@ -75,18 +75,7 @@ QStringList LinhasArquivo(const QString& caminho) {
 
 QStringList Memo(const QPlainTextEdit* m) { return m->toPlainText().split('\n'); }
 
-QStringList Consulta(fb::Database& db, const QString& sql) {
-    fb::Query q(db);
-    q.SQL() << sql;
-    q.Open();
-    QStringList out;
-    for (; !q.Eof(); q.Next()) {
-        QStringList l;
-        for (int i = 0; i < q.FieldCount(); ++i) l << (q.Fields(i).IsNull() ? "<null>" : q.Fields(i).AsString().trimmed());
-        out << l.join('|');
-    }
-    return out;
-}
+QStringList Consulta(fb::Database& db, const QString& sql) { return pdxtest::Valores(db, sql); }
 
 QStringList Tabelas(fb::Database& db) {
     return Consulta(db, "select trim(rdb$relation_name) from rdb$relations where rdb$system_flag = 0 order by 1");
