@@ -322,6 +322,15 @@ TEST(PdxToolButtons, TextExportsOfTheOpenTableAndOfAListedFile) {
     EXPECT_EQ(j->SaveDialog1.FileName, listado) << "the name stays";
     EXPECT_EQ(j->SaveDialog1.Filter, filtro);
 
+    // Again, the name typed without extension: the export's file, which is
+    // there, is asked about; No leaves it as it was and exports nothing.
+    const QByteArray exportado = Le(listado);
+    t.dialogos.answerYes().answerSaveFile(t.Arquivo("listado")).answerNo();
+    j->BbExportaTxt->click();
+    EXPECT_EQ(t.dialogos.questions().last(), "Arquivo " + listado + " Existe. Deseja substituí-lo?");
+    EXPECT_EQ(Le(listado), exportado);
+    EXPECT_EQ(t.dialogos.pendingAnswers(), 0);
+
     // "Exporta Para Cria Classe": the record class as a pair named after the
     // chosen file.
     ASSERT_TRUE(QDir(t.pasta.path()).mkdir("cls"));
