@@ -34,21 +34,6 @@ constexpr unsigned kMaxIndices = 256;
 // How long the trial reading of a catalogue or a table may take.
 constexpr int kSegundosProva = 300;
 
-// A decimal text ("-12.3400") at a scale; false when it is not one.
-bool DecimalDoTexto(const QString& texto, int casas, fb::Decimal& d) {
-    static const QRegularExpression forma(QStringLiteral("^\\s*(-?)(\\d*)(?:\\.(\\d*))?\\s*$"));
-    const auto m = forma.match(texto);
-    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) return false;
-    QString fracao = m.captured(3);
-    if (fracao.size() > casas) fracao.truncate(casas);
-    fracao = fracao.leftJustified(casas, QLatin1Char('0'));
-    bool ok = false;
-    const qlonglong v = (m.captured(2) + fracao).toLongLong(&ok);
-    if (!ok && !(m.captured(2) + fracao).isEmpty()) return false;
-    d.value = m.captured(1).isEmpty() ? v : -v;
-    d.scale = -casas;
-    return true;
-}
 
 int TipoCliente(const MdbColumn* c) {
     switch (c->col_type) {
@@ -189,7 +174,9 @@ void Banco::LeCatalogo() {
             throw Erro(QStringLiteral("o catálogo do banco de dados Access não pode ser lido"));
     }
     mdb_rewind_table(lida.t);
+    int linhas = 0;
     while (mdb_fetch_row(lida.t)) {
+        ++linhas;
         for (Coluna& c : colunas) c.texto[tamanho] = 0;
         bool ok[3] = {};
         const long id = QByteArray(colunas[0].texto.get()).toLong(&ok[0]);
@@ -208,6 +195,9 @@ void Banco::LeCatalogo() {
         entrada->e.props = g_ptr_array_new();
         catalogo_->tabelas.push_back(std::move(entrada));
     }
+    // Every Access file lists its own system objects: a catalogue without a
+    // row is one whose pages were not there to read (a file cut short).
+    if (linhas == 0) throw Erro(QStringLiteral("o catálogo do banco de dados Access não pode ser lido"));
 }
 
 QString ChecaCabecalho(const QByteArray& inicio) {
@@ -223,6 +213,21 @@ QString ChecaCabecalho(const QByteArray& inicio) {
     const int pagina = versao == kVersaoJet3 ? 2048 : 4096;
     if (inicio.size() < 2 * pagina) return QStringLiteral("banco de dados Access incompleto");
     return {};
+}
+
+bool DecimalDoTexto(const QString& texto, int casas, fb::Decimal& d) {
+    static const QRegularExpression forma(QStringLiteral("^\\s*(-?)(\\d*)(?:\\.(\\d*))?\\s*$"));
+    const auto m = forma.match(texto);
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) return false;
+    QString fracao = m.captured(3);
+    if (fracao.size() > casas) fracao.truncate(casas);
+    fracao = fracao.leftJustified(casas, QLatin1Char('0'));
+    bool ok = false;
+    const qlonglong v = (m.captured(2) + fracao).toLongLong(&ok);
+    if (!ok && !(m.captured(2) + fracao).isEmpty()) return false;
+    d.value = m.captured(1).isEmpty() ? v : -v;
+    d.scale = -casas;
+    return true;
 }
 
 QString ParametroConexao(const QString& texto, const QString& nome) {

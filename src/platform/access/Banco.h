@@ -31,6 +31,11 @@ using Erro = desktop::Erro;
 // .accdb), otherwise why not. Runs before the library sees a file.
 QString ChecaCabecalho(const QByteArray& inicio);
 
+// A Currency or Decimal value as the reading library writes it ("-12.3400")
+// at the column's scale (4 for Currency), its sign kept; digits beyond the
+// scale are dropped. False when the text is not such a number.
+bool DecimalDoTexto(const QString& texto, int casas, fb::Decimal& d);
+
 // The value of one parameter of a connection text (name=value pairs
 // separated by ';', names compared without regard to case), without the
 // double quotes around it; empty when absent.

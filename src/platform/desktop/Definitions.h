@@ -98,6 +98,15 @@ void GravaDBase(const QString& caminho, const std::vector<DefCampo>& campos,
 // writes: a change written to the table leaves them stale. Names as the
 // folder has them.
 QStringList ArquivosIndicesNativos(const QString& tabela, TipoTabela tipo);
+// The definitions those files give: a Paradox secondary index (.Xnn, .XGn)
+// by the fields its header names, a dBase production index (.MDX) by its
+// tags and key expressions; the files that could not be read (a .NDX, a
+// damaged file, a .Ynn without its .Xnn) by name.
+struct IndicesNativos {
+    std::vector<DefIndice> indices;
+    QStringList naoLidos;
+};
+IndicesNativos LeIndicesNativos(const QString& tabela, TipoTabela tipo, const std::vector<DefCampo>& campos, int chaves);
 // Puts the table at `nova` (with its blob or memo file and primary index)
 // in place of the one at `destino`, whose companions the new table lacks
 // are removed; the side file of index definitions of `destino` stays, and

@@ -165,11 +165,19 @@ void Table::ReadDefinitions() {
         }
         return;
     }
-    // Index files of the formats themselves, which this layer does not read.
-    const QStringList nativos = ArquivosIndicesNativos(caminho, TableType());
-    if (!nativos.isEmpty())
-        notaIndices_ = QStringLiteral("índices secundários não lidos (") + nativos.join(QStringLiteral(", ")) +
-                       QStringLiteral("): só o índice primário é listado");
+    // Index files of the formats themselves: their definitions, and the
+    // files that could not be read named in the note.
+    IndicesNativos nativos = LeIndicesNativos(caminho, TableType(), campos_, chaves_);
+    const bool algum = !nativos.indices.empty();
+    indices_.insert(indices_.end(), nativos.indices.begin(), nativos.indices.end());
+    if (nativos.naoLidos.isEmpty()) return;
+    // The dBase formats have no primary index of their own to list.
+    const QString fim = algum ? QStringLiteral("só os demais índices são listados")
+                        : chaves_ > 0 ? QStringLiteral("só o índice primário é listado")
+                                      : QStringLiteral("nenhum índice é listado");
+    notaIndices_ = (TableType() == TipoTabela::DBase ? QStringLiteral("índices não lidos (")
+                                                     : QStringLiteral("índices secundários não lidos (")) +
+                   nativos.naoLidos.join(QStringLiteral(", ")) + QStringLiteral("): ") + fim;
 }
 
 QStringList Table::KeyFields() const {

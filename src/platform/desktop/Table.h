@@ -116,8 +116,8 @@ public:
     const std::vector<DefCampo>& FieldDefinitions() const { return campos_; }
     std::vector<DefIndice>& IndexDefinitions() { return indices_; }
     const std::vector<DefIndice>& IndexDefinitions() const { return indices_; }
-    // Empty when every index was read; otherwise says which were not (only
-    // the primary index is listed then).
+    // Empty when every index was read; otherwise names the index files that
+    // could not be read and what is listed without them.
     const QString& IndexNote() const { return notaIndices_; }
     void ReadDefinitions();
     // Writes a new empty table (and its side file of index definitions)

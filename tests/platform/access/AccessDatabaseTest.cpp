@@ -239,3 +239,32 @@ TEST(AccessConnection, TheDataSourceComesFromTheConnectionText) {
 }
 
 }  // namespace
+
+namespace {
+
+// Currency and Decimal values as the reading library writes them: the sign
+// and the scale of the column kept.
+TEST(AccessDatabase, CurrencyAndDecimalTextsKeepTheirSignAndScale) {
+    struct Caso {
+        const char* texto;
+        int casas;
+        bool ok;
+        int64_t valor;
+    };
+    const Caso casos[] = {
+        {"12.3400", 4, true, 123400},   {"-12.3400", 4, true, -123400}, {"-0.0001", 4, true, -1},
+        {"-0.5", 4, true, -5000},       {"-.25", 2, true, -25},         {"-7", 0, true, -7},
+        {"1234.5678", 2, true, 123456}, {"-1234.5678", 2, true, -123456}, {"0", 4, true, 0},
+        {"", 4, false, 0},              {"-", 2, false, 0},             {"1,5", 2, false, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        fb::Decimal d;
+        ASSERT_EQ(msaccess::DecimalDoTexto(QString::fromLatin1(c.texto), c.casas, d), c.ok);
+        if (!c.ok) continue;
+        EXPECT_EQ(d.value, c.valor);
+        EXPECT_EQ(d.scale, -c.casas);
+    }
+}
+
+}  // namespace

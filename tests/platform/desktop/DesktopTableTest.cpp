@@ -1,3 +1,4 @@
+#include "IndicesNativosTeste.h"
 #include "TestSupport.h"
 #include "desktop/Aliases.h"
 #include "desktop/Table.h"
@@ -5,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdint>
 
@@ -368,6 +371,82 @@ TEST_F(DesktopTable, NativeSecondaryIndexesThatCannotBeReadAreNamed) {
     EXPECT_TRUE(r.IndexNote().contains("NAT.X02")) << r.IndexNote().toStdString();
 }
 
+// Tables as another program leaves them: no side file, the formats' own
+// index files beside them.
+TEST_F(DesktopTable, NativeIndexFilesGiveTheirDefinitionsOrAreNamed) {
+    namespace ni = indicesnativos;
+    struct Arquivo {
+        const char* nome;
+        QByteArray bytes;
+    };
+    struct Caso {
+        const char* tabela;
+        std::vector<Arquivo> arquivos;
+        QStringList indices;  // name|fields|options|expression|source file, in order
+        QString nota;
+    };
+    const QStringList chave{"Codigo", "Item"};
+    const std::vector<Caso> casos = {
+        {"CLIENTES.DB",
+         {{"CLIENTES.X03", ni::IndiceParadox({"Nome"}, chave)},
+          {"CLIENTES.Y03", ni::IndiceDoIndiceParadox()},
+          {"CLIENTES.XG0", ni::IndiceParadox({"Nome", "Nasc"}, chave, 3)},
+          {"CLIENTES.YG0", ni::IndiceDoIndiceParadox()}},
+         {"|Codigo;Item|ixPrimary,ixUnique||", "Nome|Nome|||CLIENTES.X03", "XG0|Nome;Nasc|ixNonMaintained||CLIENTES.XG0"},
+         ""},
+        // A damaged secondary index and a .Ynn without its .Xnn: named; what
+        // was read stays listed.
+        {"CLIENTES.DB",
+         {{"CLIENTES.X03", ni::IndiceParadox({"Nome"}, chave)},
+          {"CLIENTES.X04", QByteArray(300, '\x07')},
+          {"CLIENTES.Y05", ni::IndiceDoIndiceParadox()}},
+         {"|Codigo;Item|ixPrimary,ixUnique||", "Nome|Nome|||CLIENTES.X03"},
+         "índices secundários não lidos (CLIENTES.X04, CLIENTES.Y05): só os demais índices são listados"},
+        {"PRODUTOS.DBF",
+         {{"PRODUTOS.MDX", ni::Mdx("PRODUTOS", {{"COD", "COD", false, true},
+                                                {"NOMECOD", "NOME + COD", true, false},
+                                                {"UPNOME", "UPPER(NOME)", false, false}})}},
+         {"COD|COD|ixUnique||PRODUTOS.MDX", "NOMECOD|NOME;COD|ixDescending||PRODUTOS.MDX",
+          "UPNOME|NOME|ixExpression|UPPER(NOME)|PRODUTOS.MDX"},
+         ""},
+        // dBase has no primary index of its own: the note does not say one is
+        // listed.
+        {"PRODUTOS.DBF",
+         {{"PRODUTOS.MDX", QByteArray(600, '\0')}, {"PRODUTOS.NDX", QByteArray(512, '\0')}},
+         {},
+         "índices não lidos (PRODUTOS.MDX, PRODUTOS.NDX): nenhum índice é listado"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.arquivos.front().nome);
+        testsupport::TempFolder dir;
+        const QString tabela = dir.file(c.tabela);
+        {
+            Table t;
+            t.setTableName(tabela);
+            if (QString(c.tabela).endsWith(".DB")) {
+                t.FieldDefinitions() = {{"Codigo", desktop::kInteger, 0, true, 0}, {"Item", desktop::kSmallint, 0, true, 0},
+                                        {"Nome", desktop::kString, 20, false, 0}, {"Nasc", desktop::kDate, 0, false, 0}};
+                t.IndexDefinitions() = {{"", "Codigo;Item", desktop::ixPrimary | desktop::ixUnique, "", ""}};
+            } else {
+                t.FieldDefinitions() = {{"COD", desktop::kFloat, 6, false, 0}, {"NOME", desktop::kString, 20, false, 0}};
+            }
+            t.CreateTable();
+        }
+        ASSERT_TRUE(QFile::remove(desktop::ArquivoIndices(tabela))) << "the side file is this layer's own";
+        for (const Arquivo& a : c.arquivos) grava(dir.file(a.nome), a.bytes);
+        Table r;
+        r.setTableName(tabela);
+        r.ReadDefinitions();
+        QStringList lidos;
+        for (const DefIndice& d : r.IndexDefinitions())
+            lidos << QStringList{d.Name, d.Fields, desktop::TextoOpcoes(d.Options), d.Expression,
+                                 d.Source.isEmpty() ? QString() : QFileInfo(d.Source).fileName()}
+                         .join('|');
+        EXPECT_EQ(lidos.join(" / ").toStdString(), c.indices.join(" / ").toStdString());
+        EXPECT_EQ(r.IndexNote().toStdString(), c.nota.toStdString());
+    }
+}
+
 // Two tables open on one file: each change goes in over the other's, none
 // is lost and no key is given twice.
 TEST_F(DesktopTable, TwoTablesOnOneFileKeepEachOthersChanges) {
@@ -700,4 +779,74 @@ TEST_F(DesktopTable, CurrentIndexOrdersTheRows) {
     EXPECT_EQ(ordem(), (QStringList{"bia", "ana", "Bruno", "carla"}));
     t.setIndexName("");
     EXPECT_EQ(ordem(), (QStringList{"carla", "Bruno", "ana", "bia"}));
+}
+
+namespace {
+
+// The rows of a table as it reads them, each row's fields joined by "|".
+QStringList linhasLidas(const QString& caminho, const QStringList& campos) {
+    Table r;
+    r.setTableName(caminho);
+    r.Open();
+    QStringList out;
+    for (r.First(); !r.Eof(); r.Next()) {
+        QStringList l;
+        for (const QString& c : campos) l << r.FieldByName(c).AsString();
+        out << l.join('|');
+    }
+    return out;
+}
+
+}  // namespace
+
+// A memo whose text is as long as its part in the record lives in the
+// record; one character more goes to the .mb. Each reads back whole.
+TEST_F(DesktopTable, ParadoxMemosAroundTheLengthOfTheirPartInTheRecordReadBackWhole) {
+    const QString arquivo = caminho("MEMOS.DB");
+    {
+        Table t;
+        t.setTableName(arquivo);
+        t.FieldDefinitions() = {{"Codigo", desktop::kInteger, 0, true, 0}, {"Texto", desktop::kMemo, 10, false, 0}};
+        t.IndexDefinitions() = {{"", "Codigo", desktop::ixPrimary | desktop::ixUnique, "", ""}};
+        t.CreateTable();
+        t.Open();
+        for (const int n : {9, 10, 11, 1}) {
+            t.Append();
+            t.FieldByName("Codigo").setAsInteger(n);
+            t.FieldByName("Texto").setAsString(QString(n, QChar(u'a' + n)));
+            t.Post();
+        }
+        t.Close();
+    }
+    EXPECT_EQ(linhasLidas(arquivo, {"Codigo", "Texto"}),
+              (QStringList{"1|b", "9|" + QString(9, 'j'), "10|" + QString(10, 'k'), "11|" + QString(11, 'l')}));
+}
+
+// A key of two fields orders the rows by both, the second deciding among
+// rows that share the first; in both formats.
+TEST_F(DesktopTable, ATwoFieldKeyOrdersTheRowsByBothFields) {
+    for (const char* nome : {"PAR.DB", "PAR.DBF"}) {
+        SCOPED_TRACE(nome);
+        const QString arquivo = caminho(nome);
+        {
+            Table t;
+            t.setTableName(arquivo);
+            t.FieldDefinitions() = {{"NOTA", desktop::kInteger, 0, true, 0}, {"ITEM", desktop::kInteger, 0, true, 0},
+                                    {"DESCR", desktop::kString, 10, false, 0}};
+            t.IndexDefinitions() = {{"", "NOTA;ITEM", desktop::ixPrimary | desktop::ixUnique, "", ""}};
+            t.CreateTable();
+            t.Open();
+            const std::tuple<int, int, const char*> linhas[] = {{2, 3, "c"}, {1, 2, "b"}, {2, 1, "a"}, {1, 1, "d"}, {2, 2, "e"}};
+            for (const auto& [nota, item, descr] : linhas) {
+                t.Append();
+                t.FieldByName("NOTA").setAsInteger(nota);
+                t.FieldByName("ITEM").setAsInteger(item);
+                t.FieldByName("DESCR").setAsString(descr);
+                t.Post();
+            }
+            t.Close();
+        }
+        EXPECT_EQ(linhasLidas(arquivo, {"NOTA", "ITEM", "DESCR"}),
+                  (QStringList{"1|1|d", "1|2|b", "2|1|a", "2|2|e", "2|3|c"}));
+    }
 }

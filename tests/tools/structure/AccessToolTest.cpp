@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -197,17 +198,32 @@ TEST(AccessTool, ConfirmingChoosesTablesAndCancellingKeepsThem) {
 }
 
 TEST(AccessTool, AFailedOpenLeavesTheConnectionClosedAndTheListAsItWas) {
+    // A missing file, and the sample cut short as a broken copy leaves it
+    // (40,000 of its 606,208 bytes): its header is whole, its catalogue is
+    // not there to read.
     Ferramenta f;
-    f.Executa(f.banco, [&] {
-        f.AbreSim();
-        f.j->Edit1->setText(f.programa.file("falta.mdb"));
-        f.AbreSim();
-        f.j->reject();
-    });
-    EXPECT_FALSE(f.j->ConexaoAberta());
-    EXPECT_EQ(Ferramenta::Linhas(f.j->ListBox1), kTabelas);
-    ASSERT_EQ(f.dialogos.messages().size(), 1);
-    EXPECT_TRUE(f.dialogos.messages()[0].contains("falta.mdb"));
+    const QString cortado = f.programa.file("cortado.mdb");
+    {
+        QFile origem(f.banco), destino(cortado);
+        ASSERT_TRUE(origem.open(QIODevice::ReadOnly) && destino.open(QIODevice::WriteOnly));
+        ASSERT_EQ(origem.size(), 606208);
+        destino.write(origem.read(40000));
+    }
+    for (const QString& arquivo : {f.programa.file("falta.mdb"), cortado}) {
+        SCOPED_TRACE(arquivo.toStdString());
+        f.dialogos.clear();
+        f.Executa(f.banco, [&] {
+            f.AbreSim();
+            f.j->Edit1->setText(arquivo);
+            f.AbreSim();
+            f.j->reject();
+        });
+        EXPECT_FALSE(f.j->ConexaoAberta());
+        EXPECT_EQ(Ferramenta::Linhas(f.j->ListBox1), kTabelas);
+        ASSERT_EQ(f.dialogos.messages().size(), 1);
+        EXPECT_TRUE(f.dialogos.messages()[0].contains(QFileInfo(arquivo).fileName())) << f.dialogos.messages()[0];
+    }
+    EXPECT_TRUE(f.dialogos.messages()[0].contains("não pode ser lido")) << f.dialogos.messages()[0];
 }
 
 TEST(AccessTool, DetailsShowStructureIndexesAndRowsReadOnly) {
@@ -452,18 +468,20 @@ TEST(AccessTool, CreateTableTextCoversEveryListedTable) {
     });
     EXPECT_EQ(f.j->PageControl1->currentWidget(), f.j->TsCriaSql);
     const QStringList l = f.j->LinhasCriaSql();
-    const QStringList fruit{"",           "CREATE TABLE Fruit ( ", "Fruit TEXT (50),", "Fiber LONG,",
-                            "Fat LONG,",  "Protien LONG,",         "Sugar LONG,",      "Vit A LONG,",
-                            "Vit C LONG,", "Vit B1 LONG,",         "Vit B2 LONG,",     "Vit B6 LONG,",
-                            "Vit E LONG", " );"};
+    // A name that is not a plain identifier goes between brackets, so the
+    // text runs as Access reads it.
+    const QStringList fruit{"",             "CREATE TABLE Fruit ( ", "Fruit TEXT (50),", "Fiber LONG,",
+                            "Fat LONG,",    "Protien LONG,",         "Sugar LONG,",      "[Vit A] LONG,",
+                            "[Vit C] LONG,", "[Vit B1] LONG,",       "[Vit B2] LONG,",   "[Vit B6] LONG,",
+                            "[Vit E] LONG", " );"};
     ASSERT_GE(l.size(), fruit.size());
     EXPECT_EQ(l.mid(0, fruit.size()), fruit);
     // The four one-column tables follow, selected or not (their columns are
     // named Fruit, fruit, fruit and Fruit in the file).
     EXPECT_EQ(l.mid(fruit.size()),
-              (QStringList{"", "CREATE TABLE Fruit Salad ( ", "Fruit TEXT (50)", " );", "",
-                           "CREATE TABLE Veggie Salad ( ", "fruit TEXT (50)", " );", "",
-                           "CREATE TABLE Muffin/Bread ( ", "fruit TEXT (50)", " );", "",
+              (QStringList{"", "CREATE TABLE [Fruit Salad] ( ", "Fruit TEXT (50)", " );", "",
+                           "CREATE TABLE [Veggie Salad] ( ", "fruit TEXT (50)", " );", "",
+                           "CREATE TABLE [Muffin/Bread] ( ", "fruit TEXT (50)", " );", "",
                            "CREATE TABLE Dried ( ", "Fruit TEXT (50)", " );"}));
 }
 

@@ -1,6 +1,7 @@
 #include "PdxApoio.h"
 
 #include "desktop/Table.h"
+#include "fb/Query.h"
 
 #include <QDate>
 #include <QDir>
@@ -57,6 +58,19 @@ QStringList Comandos(const QStringList& linhas) {
         if (l.endsWith(';') && !atual.first().startsWith("CREATE PROCEDURE")) fecha();
     }
     fecha();
+    return out;
+}
+
+QStringList Valores(fb::Database& db, const QString& sql) {
+    fb::Query q(db);
+    q.SQL() << sql;
+    q.Open();
+    QStringList out;
+    for (; !q.Eof(); q.Next()) {
+        QStringList linha;
+        for (int i = 0; i < q.FieldCount(); ++i) linha << (q.Fields(i).IsNull() ? "<null>" : q.Fields(i).AsString().trimmed());
+        out << linha.join('|');
+    }
     return out;
 }
 

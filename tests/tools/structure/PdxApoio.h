@@ -3,6 +3,7 @@
 // Desktop tables the Paradox/dBase tool's tests make for themselves.
 
 #include "desktop/Definitions.h"
+#include "fb/Database.h"
 #include "fb/Value.h"
 
 #include <QString>
@@ -28,5 +29,9 @@ QString Clientes(const QString& pasta);
 // comments dropped, a statement ending at an empty line or at a line that
 // ends in ";" (but inside a procedure's body).
 QStringList Comandos(const QStringList& linhas);
+
+// The rows a query gives, each row's columns joined by '|', trimmed, a NULL
+// as "<null>".
+QStringList Valores(fb::Database& db, const QString& sql);
 
 }  // namespace pdxtest

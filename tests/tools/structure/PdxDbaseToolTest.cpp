@@ -302,8 +302,9 @@ TEST(PdxDbaseTool, SavedSourcePairGetsTheIncludeAndTheGuardLines) {
     EXPECT_EQ(Le(t.Arquivo("tabelas.h")), ("#ifndef tabelasH\r\n#define tabelasH\r\n" + sep + "\r\nextern int x;\r\n" + sep +
                                           "\r\n#endif\r\n").toLatin1());
     EXPECT_EQ(IniArquivos->ReadString("PATH", "CPP", ""), t.pasta.path());
-    // The lines went into the shown texts: a second save inserts them again.
-    t.dialogos.answerSaveFile(t.Arquivo("tabelas.cpp"));
+    // The lines went into the shown texts: a second save, over the pair once
+    // both are confirmed, inserts them again.
+    t.dialogos.answerSaveFile(t.Arquivo("tabelas.cpp")).answerYes().answerYes();
     j->BbSalvaFuncoesClick();
     EXPECT_EQ(Le(t.Arquivo("tabelas.cpp")).count("#include \"tabelas.h\""), 2);
     EXPECT_EQ(Le(t.Arquivo("tabelas.h")).count("#ifndef tabelasH"), 2);

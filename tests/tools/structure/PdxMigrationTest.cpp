@@ -27,18 +27,7 @@ using pdxtest::Linha;
 
 namespace {
 
-QStringList Valores(fb::Database& db, const QString& sql) {
-    fb::Query q(db);
-    q.SQL() << sql;
-    q.Open();
-    QStringList out;
-    for (; !q.Eof(); q.Next()) {
-        QStringList linha;
-        for (int i = 0; i < q.FieldCount(); ++i) linha << (q.Fields(i).IsNull() ? "<null>" : q.Fields(i).AsString().trimmed());
-        out << linha.join('|');
-    }
-    return out;
-}
+using pdxtest::Valores;
 
 QStringList Nomes(fb::Database& db, const QString& sql) { return Valores(db, sql); }
 
@@ -350,3 +339,67 @@ TEST(PdxMigration, OnThePrivateServerTheMigrationGoesIntoTheServersFile) {
 }
 
 }  // namespace
+
+namespace {
+
+QStringList TiposColunas(fb::Database& db, const QString& tabela) {
+    return Valores(db, "select trim(rf.rdb$field_name), f.rdb$field_type, coalesce(f.rdb$field_precision, 0), "
+                       "f.rdb$field_scale from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = "
+                       "rf.rdb$field_source where rf.rdb$relation_name = '" + tabela + "' order by rf.rdb$field_position");
+}
+
+}  // namespace
+
+TEST(PdxMigration, ADbaseNumberKeepsItsExactFormWholeOrWithItsDecimals) {
+    pranchelotest::Ambiente amb;
+    testsupport::TempFolder pasta;
+    // N(6,0), N(12,0), N(10,2) and N(20,4) as a dBase file holds them.
+    const QString produtos = pasta.file("PRODUTOS.DBF");
+    pdxtest::CriaTabela(produtos,
+                        {DefCampo{"COD", desktop::kFloat, 6, false, 0}, DefCampo{"EAN", desktop::kFloat, 12, false, 0},
+                         DefCampo{"PRECO", desktop::kFloat, 10, false, 2},
+                         DefCampo{"PESO", desktop::kFloat, 20, false, 4}},
+                        {},
+                        {Linha{fb::Value(123456.0), fb::Value(789012345678.0), fb::Value(1234.56), fb::Value(-0.1)},
+                         Linha{fb::Value(-99999.0), fb::Value(1.0), fb::Value(0.07), fb::Value(12345678.9012)}});
+    const QString banco = pasta.file("novo.fdb");
+    fb::Database db;
+    CriaBancoInterbase(db, banco, "x");
+    ConectaBancoInterbase(db, banco, "x");
+    const ResumoMigracao r = CriaTabelasInterbase(db, {produtos}, true);
+    ASSERT_TRUE(r.Completa()) << r.Linhas().join(" / ").toStdString();
+    // Field types 8 INTEGER, 16 BIGINT-backed, with the scale of the field's
+    // decimals; no DOUBLE PRECISION (27).
+    EXPECT_EQ(TiposColunas(db, "PRODUTOS"), (QStringList{"COD|8|0|0", "EAN|16|0|0", "PRECO|16|10|-2", "PESO|16|18|-4"}));
+    EXPECT_EQ(Valores(db, "select cast(COD as varchar(30)), cast(EAN as varchar(30)), cast(PRECO as varchar(30)), "
+                          "cast(PESO as varchar(30)) from PRODUTOS order by COD"),
+              (QStringList{"-99999|1|0.07|12345678.9012", "123456|789012345678|1234.56|-0.1000"}));
+    db.Close();
+}
+
+TEST(PdxMigration, NewKeysFollowTheHighestCopiedKeyNotTheLastRow) {
+    pranchelotest::Ambiente amb;
+    testsupport::TempFolder pasta;
+    // No key: the rows come in the order they were written, the highest
+    // auto-increment value in the middle.
+    const QString notas = pasta.file("NOTAS.DB");
+    pdxtest::CriaTabela(notas, {DefCampo{"Num", desktop::kAutoInc}, DefCampo{"Obs", desktop::kString, 10}}, {},
+                        {Linha{fb::Value(int64_t(5)), fb::Value(QStringLiteral("a"))},
+                         Linha{fb::Value(int64_t(9)), fb::Value(QStringLiteral("b"))},
+                         Linha{fb::Value(int64_t(3)), fb::Value(QStringLiteral("c"))}});
+    desktop::Table lida;
+    lida.setTableName(notas);
+    lida.Open();
+    QStringList ordem;
+    for (lida.First(); !lida.Eof(); lida.Next()) ordem << lida.FieldByName("Num").AsString();
+    lida.Close();
+    ASSERT_EQ(ordem, (QStringList{"5", "9", "3"})) << "the fixture keeps the order it was written in";
+    const QString banco = pasta.file("novo.fdb");
+    fb::Database db;
+    CriaBancoInterbase(db, banco, "x");
+    ConectaBancoInterbase(db, banco, "x");
+    ASSERT_TRUE(CriaTabelasInterbase(db, {notas}, true).Completa());
+    db.ExecuteImmediate("insert into NOTAS (OBS) values ('nova')");
+    EXPECT_EQ(Valores(db, "select NUM from NOTAS where OBS = 'nova'"), QStringList{"10"});
+    db.Close();
+}

@@ -75,18 +75,7 @@ QStringList LinhasArquivo(const QString& caminho) {
 
 QStringList Memo(const QPlainTextEdit* m) { return m->toPlainText().split('\n'); }
 
-QStringList Consulta(fb::Database& db, const QString& sql) {
-    fb::Query q(db);
-    q.SQL() << sql;
-    q.Open();
-    QStringList out;
-    for (; !q.Eof(); q.Next()) {
-        QStringList l;
-        for (int i = 0; i < q.FieldCount(); ++i) l << (q.Fields(i).IsNull() ? "<null>" : q.Fields(i).AsString().trimmed());
-        out << l.join('|');
-    }
-    return out;
-}
+QStringList Consulta(fb::Database& db, const QString& sql) { return pdxtest::Valores(db, sql); }
 
 QStringList Tabelas(fb::Database& db) {
     return Consulta(db, "select trim(rdb$relation_name) from rdb$relations where rdb$system_flag = 0 order by 1");
@@ -333,6 +322,15 @@ TEST(PdxToolButtons, TextExportsOfTheOpenTableAndOfAListedFile) {
     EXPECT_EQ(j->SaveDialog1.FileName, listado) << "the name stays";
     EXPECT_EQ(j->SaveDialog1.Filter, filtro);
 
+    // Again, the name typed without extension: the export's file, which is
+    // there, is asked about; No leaves it as it was and exports nothing.
+    const QByteArray exportado = Le(listado);
+    t.dialogos.answerYes().answerSaveFile(t.Arquivo("listado")).answerNo();
+    j->BbExportaTxt->click();
+    EXPECT_EQ(t.dialogos.questions().last(), "Arquivo " + listado + " Existe. Deseja substituí-lo?");
+    EXPECT_EQ(Le(listado), exportado);
+    EXPECT_EQ(t.dialogos.pendingAnswers(), 0);
+
     // "Exporta Para Cria Classe": the record class as a pair named after the
     // chosen file.
     ASSERT_TRUE(QDir(t.pasta.path()).mkdir("cls"));
@@ -497,15 +495,28 @@ TEST(PdxToolButtons, MigrationButtonsMakeOrFillFirebirdDatabases) {
               (QStringList{"1|1|CAIXA D'AGUA|12,5|15/03/2005|T", "2|2|Pedra|<null>|<null>|F"}))
         << "as the workbench shows values";
 
-    // "Migra Dados p/Interbase" into a file not there yet: made, tables
-    // without records.
-    const QString migrado = t.Arquivo("migrado.fdb");
-    t.dialogos.answerOpenFile(migrado);
+    // "Migra Dados p/Interbase" into a file not there yet, its name typed
+    // in a save dialog without extension: made, tables without records.
+    const QString migrado = t.Arquivo("migrado.gdb");
+    t.dialogos.answerSaveFile(t.Arquivo("migrado"));
     j->BbMigraDados->click();
-    EXPECT_EQ(j->OpenDialog1.Title, "Salvar Banco de Dados Interbase");
+    EXPECT_EQ(t.dialogos.shown().last().kind, ui::ScriptedDialogs::Kind::SaveFile);
+    EXPECT_EQ(j->SaveDialog1.Title, "Salvar Banco de Dados Interbase");
     ASSERT_TRUE(j->IBDatabase1.Connected());
+    EXPECT_EQ(j->IBDatabase1.params().databaseName, migrado);
+    EXPECT_EQ(t.relatos.back().mensagem, "Ok. Banco de Dados criado juntamente com tabelas");
     EXPECT_EQ(Tabelas(j->IBDatabase1), (QStringList{"CLIENTES", "ITENS"}));
     EXPECT_EQ(Consulta(j->IBDatabase1, "select count(*) from ITENS"), QStringList{"0"});
+
+    // Into an existing database: the tables are added, and the message does
+    // not say it was created.
+    const QString outro = t.Arquivo("outro.fdb");
+    CriaBanco(outro);
+    t.dialogos.answerSaveFile(outro);
+    j->BbMigraDados->click();
+    ASSERT_TRUE(j->IBDatabase1.Connected());
+    EXPECT_EQ(t.relatos.back().mensagem, "Ok. Tabelas criadas no Banco de Dados");
+    EXPECT_EQ(Tabelas(j->IBDatabase1), (QStringList{"CLIENTES", "ITENS"}));
 
     // "Cria tabela Interbase": the open table alone, after its statement was
     // shown.
@@ -538,7 +549,7 @@ TEST(PdxToolButtons, OnThePrivateServerMigraDadosMakesTheServersFileWithThePassw
     const QString clientes = pdxtest::Clientes(t.pasta.path());
     t.Lista({clientes});
     const QString banco = servidor + ":" + t.Arquivo("servidor.fdb");
-    t.dialogos.answerOpenFile(banco);
+    t.dialogos.answerSaveFile(banco);
     j->BbMigraDados->click();
     ASSERT_TRUE(j->IBDatabase1.Connected()) << t.dialogos.messages().join(" / ");
     EXPECT_TRUE(j->IBDatabase1.IsRemote());
@@ -600,3 +611,71 @@ TEST(PdxToolButtons, ProjectExportOfTheListNamesTheUnreadableFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// A save of the window over an existing file, the name typed without its
+// extension: the file the button writes is asked about, No leaves its bytes
+// and Yes replaces them.
+struct GravacaoSobreArquivo {
+    const char* botao;
+    QString digitado;              // as the user types it, in the test's folder
+    QStringList perguntados;       // the files asked about, in order
+    std::function<void(TFrPdxDbase*)> prepara;
+    std::function<bool(TFrPdxDbase*, const QString&)> gravou;  // whether the answer Yes wrote to the file
+};
+
+}  // namespace
+
+TEST(PdxToolButtons, SavesOverAnExistingFileAskAboutTheFileTheyWrite) {
+    const auto doArquivo = [](const QString& nome) {
+        return [nome](TFrPdxDbase*, const QString& arquivo) { return Le(arquivo) != "antigo" && arquivo.endsWith(nome); };
+    };
+    const std::vector<GravacaoSobreArquivo> casos = {
+        {"BbSalvaProjeto", "projeto", {"projeto.pdb"}, [](TFrPdxDbase*) {}, doArquivo(".pdb")},
+        {"BbSalvaTexto", "texto", {"texto.txt"}, [](TFrPdxDbase* j) { j->ListBox1->addItem("uma linha"); },
+         doArquivo(".txt")},
+        // The .cpp/.h pair: the chosen .cpp and the .h written beside it.
+        {"BbSalvaFuncoes", "tabelas", {"tabelas.cpp", "tabelas.h"},
+         [](TFrPdxDbase* j) {
+             j->MemoFuncoes->setPlainText("int x;");
+             j->MemoHeader->setPlainText("extern int x;");
+         },
+         doArquivo("")},
+        {"BbSalvaEstrutura", "estrutura", {"estrutura.txt"}, [](TFrPdxDbase* j) { j->BbCriaEstrutura->click(); },
+         doArquivo(".txt")},
+        {"BtGravaTextoCmdInterb", "comandos", {"comandos.txt"},
+         [](TFrPdxDbase* j) { j->Memo1->setPlainText("CREATE TABLE X (A INTEGER);"); }, doArquivo(".txt")},
+        // "<<<" picks the export's destination: refused, the name is not taken.
+        {"BitBtn7", "destino", {"destino.txt"}, [](TFrPdxDbase* j) { j->Edit2->setText("anterior"); },
+         [](TFrPdxDbase* j, const QString& arquivo) { return j->Edit2->text() == arquivo; }},
+    };
+    for (const GravacaoSobreArquivo& c : casos) {
+        SCOPED_TRACE(c.botao);
+        for (const bool sim : {false, true}) {
+            Botoes t;
+            auto* j = t.j;
+            c.prepara(j);
+            QStringList arquivos;
+            for (const QString& p : c.perguntados) {
+                arquivos << t.Arquivo(p);
+                Grava(arquivos.back(), "antigo");
+            }
+            t.dialogos.answerSaveFile(t.Arquivo(c.digitado));
+            for (int i = 0; i < (sim ? arquivos.size() : 1); ++i) t.dialogos.answerQuestion(sim);
+            j->findChild<QPushButton*>(c.botao)->click();
+            EXPECT_EQ(t.dialogos.pendingAnswers(), 0);
+            const QStringList perguntas = t.dialogos.questions();
+            ASSERT_EQ(perguntas.size(), sim ? arquivos.size() : 1) << perguntas.join(" / ").toStdString();
+            for (int i = 0; i < perguntas.size(); ++i)
+                EXPECT_EQ(perguntas[i], "Arquivo " + arquivos[i] + " Existe. Deseja substituí-lo?");
+            EXPECT_FALSE(QFileInfo::exists(t.Arquivo(c.digitado))) << "nothing under the name as typed";
+            if (sim) {
+                EXPECT_TRUE(c.gravou(j, arquivos.first()));
+            } else {
+                for (const QString& a : arquivos) EXPECT_EQ(Le(a), "antigo") << a.toStdString();
+                EXPECT_FALSE(c.gravou(j, arquivos.first()));
+            }
+        }
+    }
+}

@@ -1,3 +1,4 @@
+#include "IndicesNativosTeste.h"
 #include "PrancheloFixture.h"
 
 #include "desktop/Aliases.h"
@@ -119,6 +120,46 @@ TEST_F(Importa, ParadoxAndDbaseFilesComeInWithTheirFirstIndexAsTheKey) {
         w->BbAcresTabela->click();
         EXPECT_EQ(retrato().size(), 4);
         EXPECT_EQ(retrato().last(), "SOLTA.DB(A:1/5|)");
+    });
+}
+
+// Files as another program leaves them: the formats' own index files and no
+// side file of this program.
+TEST_F(Importa, NativeIndexFilesGiveTheirIndexesAndKeyOrAreNamed) {
+    namespace ni = indicesnativos;
+    const QString cli = arquivo("CLI.DB", {{"CODIGO", desktop::kInteger, 0, true, 0}, {"NOME", desktop::kString, 30, false, 0}},
+                                {{"", "CODIGO", desktop::ixPrimary | desktop::ixUnique, "", ""}});
+    const QString itens = arquivo("ITENS.DBF", {{"NOTA", desktop::kString, 6, false, 0}, {"ITEM", desktop::kString, 3, false, 0},
+                                                {"DESCR", desktop::kString, 20, false, 0}},
+                                  {});
+    for (const QString& t : {cli, itens}) ASSERT_TRUE(QFile::remove(desktop::ArquivoIndices(t)));
+    const auto grava = [&](const char* nome, const QByteArray& bytes) {
+        QFile f(pasta.file(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    grava("CLI.X02", ni::IndiceParadox({"NOME"}, {"CODIGO"}));
+    grava("ITENS.MDX", ni::Mdx("ITENS", {{"NOTAITEM", "NOTA+ITEM", false, true}, {"DESCR", "DESCR", true, false}}));
+    executa([&] {
+        banco();
+        escolheTipo(1);
+        ambiente.dialogos.answerOpenFiles({cli, itens});
+        w->BbAcresTabela->click();
+        EXPECT_EQ(retrato(), (QStringList{"CLI.DB(CODIGO*:3/0,NOME:1/30|NOME=NOME[])",
+                                          "ITENS.DBF(NOTA*:1/6,ITEM*:1/3,DESCR:1/20|DESCR=DESCR[, ixDescending])"}));
+        EXPECT_TRUE(ambiente.dialogos.messages().isEmpty()) << ambiente.dialogos.messages().join(" / ").toStdString();
+
+        // Damaged: the tables come in with what was read, and the message
+        // names the files that were not.
+        grava("CLI.X02", QByteArray(100, '\x09'));
+        grava("ITENS.MDX", QByteArray(700, '\0'));
+        escolheTipo(1);
+        ambiente.dialogos.answerOpenFiles({cli, itens});
+        w->BbAcresTabela->click();
+        EXPECT_EQ(retrato().mid(2), (QStringList{"CLI.DB(CODIGO*:3/0,NOME:1/30|)", "ITENS.DBF(NOTA:1/6,ITEM:1/3,DESCR:1/20|)"}));
+        EXPECT_EQ(ambiente.dialogos.messages(),
+                  QStringList{"tabela CLI.DB: índices secundários não lidos (CLI.X02): só o índice primário é listado\n"
+                              "tabela ITENS.DBF: índices não lidos (ITENS.MDX): nenhum índice é listado"});
     });
 }
 

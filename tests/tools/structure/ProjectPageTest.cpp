@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 
 using namespace pranchelo;
 
@@ -109,6 +110,19 @@ TEST_F(PaginaDoProjeto, ExportAsksForTheFileWritesItAndHandsItOnWhenAsked) {
     ambiente.dialogos.answerSaveFile(arquivo + ".htm").answerNo();
     EXPECT_TRUE(exporta.Executa(c, buscas));
     EXPECT_EQ(abertos.size(), 1) << "No opens nothing";
+
+    // "doc" again: the page it writes, doc.html, is there and is asked
+    // about; No leaves its bytes, Yes replaces them.
+    pranchelotest::Grava(arquivo + ".html", "antigo");
+    ambiente.dialogos.answerSaveFile(arquivo).answerNo();
+    EXPECT_FALSE(exporta.Executa(c, buscas));
+    EXPECT_EQ(ambiente.dialogos.questions().last(), "Arquivo " + arquivo + ".html Existe. Deseja substituí-lo?");
+    EXPECT_EQ(pranchelotest::Le(arquivo + ".html"), "antigo");
+    EXPECT_FALSE(QFileInfo::exists(arquivo)) << "nothing under the name as typed";
+    ambiente.dialogos.answerSaveFile(arquivo).answerYes().answerNo();
+    EXPECT_TRUE(exporta.Executa(c, buscas));
+    EXPECT_TRUE(pranchelotest::Le(arquivo + ".html").startsWith("<html>\r\n"));
+    EXPECT_EQ(abertos.size(), 1);
     EXPECT_EQ(ambiente.dialogos.pendingAnswers(), 0);
     Rotinasgerais::DefineAbridorArquivo(anterior);
 }

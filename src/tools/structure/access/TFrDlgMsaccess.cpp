@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -30,6 +31,13 @@ namespace pranchelo {
 TFrDlgMsaccess* FrDlgMsaccess = nullptr;
 
 namespace {
+
+// A table or field name as SQL text: a plain identifier as it stands, any
+// other ("Fruit Salad", "Muffin/Bread") between brackets, as Access reads it.
+QString NomeSql(const QString& nome) {
+    static const QRegularExpression simples(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return simples.match(nome).hasMatch() ? nome : QLatin1Char('[') + nome + QLatin1Char(']');
+}
 
 const QString kSecao = QStringLiteral("BANCODADOS");
 const QString kChave = QStringLiteral("MSACCESS");
@@ -791,9 +799,9 @@ void TFrDlgMsaccess::BtExportaSqlClick() {
             tbexporta.setTableName(ListBox1->item(i)->text());
             tbexporta.RefreshDefinitions();
             const auto& defs = tbexporta.FieldDefinitions();
-            linhas << QString() << QStringLiteral("CREATE TABLE ") + tbexporta.TableName() + QStringLiteral(" ( ");
+            linhas << QString() << QStringLiteral("CREATE TABLE ") + NomeSql(tbexporta.TableName()) + QStringLiteral(" ( ");
             for (size_t k = 0; k < defs.size(); ++k) {
-                QString l = defs[k].Name + QLatin1Char(' ') + PalavraTipoAccess(defs[k].DataType);
+                QString l = NomeSql(defs[k].Name) + QLatin1Char(' ') + PalavraTipoAccess(defs[k].DataType);
                 if (defs[k].Size != 0) l += QStringLiteral(" (") + QString::number(defs[k].Size) + QLatin1Char(')');
                 if (k + 1 < defs.size()) l += QLatin1Char(',');
                 linhas << l;

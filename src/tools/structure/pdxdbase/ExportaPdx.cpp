@@ -8,6 +8,7 @@
 #include "tools/structure/generators/TClasseCriaTabela.h"
 #include "tools/structure/generators/TPassaPar.h"
 #include "tools/structure/metadata/TiposCampo.h"
+#include "tools/structure/tooldb/RotinasPranchelo.h"
 #include "ui/Dialogs.h"
 #include "ui/FileDialog.h"
 
@@ -27,15 +28,17 @@ const QString kSelecionaTabela = QStringLiteral("seleciona uma tabela na grade a
 // The dialog's settings, put back when the scope ends.
 class GuardaDialogo {
 public:
-    explicit GuardaDialogo(ui::FileDialog& d) : d_(d), filtro_(d.Filter), pasta_(d.InitialDir) {}
+    explicit GuardaDialogo(ui::FileDialog& d)
+        : d_(d), filtro_(d.Filter), pasta_(d.InitialDir), extensao_(d.DefaultExt) {}
     ~GuardaDialogo() {
         d_.Filter = filtro_;
         d_.InitialDir = pasta_;
+        d_.DefaultExt = extensao_;
     }
 
 private:
     ui::FileDialog& d_;
-    QString filtro_, pasta_;
+    QString filtro_, pasta_, extensao_;
 };
 
 QString Linha(const QStringList& valores) {
@@ -76,6 +79,7 @@ QStringList TextoEstrutura(const QStringList& arquivos) {
             if (!d.Source.isEmpty()) l += QStringLiteral(", Arquivo Índice: ") + NomeArquivoCaminho(d.Source);
             out << l + QStringLiteral(" }");
         }
+        if (!t.IndexNote().isEmpty()) out << QStringLiteral("    ") + t.IndexNote();
     }
     out << hifens;
     return out;
@@ -84,10 +88,9 @@ QStringList TextoEstrutura(const QStringList& arquivos) {
 bool GravaTextoEstrutura(const QStringList& linhas, ui::FileDialog& dialogo) {
     GuardaDialogo guarda(dialogo);
     dialogo.Filter = kFiltroTexto;
-    if (!dialogo.Execute()) return false;
-    QString arquivo = dialogo.FileName;
-    if (QFileInfo(arquivo).suffix().isEmpty()) arquivo += QStringLiteral(".txt");
-    Rotinasgerais::GravaLinhasTexto(arquivo, linhas);
+    dialogo.DefaultExt = QStringLiteral("txt");
+    if (!dialogo.Execute() || !PodeGravarArquivo(dialogo.FileName, dialogo.FileName)) return false;
+    Rotinasgerais::GravaLinhasTexto(dialogo.FileName, linhas);
     return true;
 }
 
@@ -261,7 +264,8 @@ QString EscolheDestinoTxt(ui::FileDialog& dialogo) {
     GuardaDialogo guarda(dialogo);
     dialogo.InitialDir = Rotinasgerais::PastaTmp();
     dialogo.Filter = kFiltroTexto;
-    return dialogo.Execute() ? dialogo.FileName : QString();
+    dialogo.DefaultExt = QStringLiteral("txt");
+    return dialogo.Execute() && PodeGravarArquivo(dialogo.FileName, dialogo.FileName) ? dialogo.FileName : QString();
 }
 
 void ExportaArquivoTxt(const QString& entrada, ui::FileDialog& dialogo, QProgressBar* barra) {
@@ -273,8 +277,9 @@ void ExportaArquivoTxt(const QString& entrada, ui::FileDialog& dialogo, QProgres
     GuardaDialogo guarda(dialogo);
     dialogo.InitialDir = Rotinasgerais::PastaTmp();
     dialogo.Filter = kFiltroTexto;
+    dialogo.DefaultExt = QStringLiteral("txt");
     dialogo.FileName = QDir(Rotinasgerais::PastaTmp()).filePath(NomeArquivoSemExtensao(entrada) + QStringLiteral(".txt"));
-    if (!dialogo.Execute()) return;
+    if (!dialogo.Execute() || !PodeGravarArquivo(dialogo.FileName, dialogo.FileName)) return;
     // The records as "select * from" the file gives them: every row, in the
     // table's order.
     const QString sql = QStringLiteral("select * from \"") + entrada + QLatin1Char('"');

@@ -43,9 +43,20 @@ void Parametros(fb::Database& db, const QString& arquivo, const QString& senha) 
 }
 
 // What a field's value becomes in its Firebird column (TipoColunaFirebird).
-fb::Value ValorColuna(int tipo, const fb::Value& v) {
+fb::Value ValorColuna(const desktop::DefCampo& campo, const fb::Value& v) {
     if (v.isNull()) return v;
-    switch (tipo) {
+    // A dBase number goes in whole or with its own decimals, rounded from
+    // the value read to the digits the field holds.
+    if (campo.DataType == desktop::kFloat && campo.Size > 0 && std::holds_alternative<double>(v.storage())) {
+        const int casas = qBound(0, campo.Precision, 18);
+        const double escalado = std::round(v.toDouble() * std::pow(10.0, casas));
+        if (!(std::fabs(escalado) < 9.2e18))
+            throw fb::Error(QStringLiteral("valor ") + QString::number(v.toDouble(), 'g', 17) +
+                            QStringLiteral(" fora do alcance da coluna"));
+        if (casas == 0) return fb::Value(int64_t(escalado));
+        return fb::Value(fb::Decimal{int64_t(escalado), -casas});
+    }
+    switch (campo.DataType) {
         case desktop::kBoolean: return fb::Value(v.toBool() ? QStringLiteral("T") : QStringLiteral("F"));
         case desktop::kCurrency:
             if (std::holds_alternative<double>(v.storage())) {
@@ -125,9 +136,11 @@ QStringList ResumoMigracao::Linhas() const {
     QStringList out;
     for (const TabelaMigrada& t : tabelas) {
         const QString nome = t.tabela.isEmpty() ? t.arquivo : t.tabela;
+        const QString nota = t.notaIndices.isEmpty() ? QString() : QStringLiteral("; ") + t.notaIndices;
         switch (t.situacao) {
             case TabelaMigrada::Situacao::Criada:
-                out << nome + QStringLiteral(": criada, ") + QString::number(t.registros) + QStringLiteral(" registro(s)");
+                out << nome + QStringLiteral(": criada, ") + QString::number(t.registros) + QStringLiteral(" registro(s)") +
+                           nota;
                 break;
             case TabelaMigrada::Situacao::JaExistia:
                 out << nome + QStringLiteral(": já existe no banco de dados; deixada como está");
@@ -136,7 +149,7 @@ QStringList ResumoMigracao::Linhas() const {
                 out << nome + QStringLiteral(": não criada: ") + t.mensagem;
                 break;
             case TabelaMigrada::Situacao::RegistrosRecusados:
-                out << nome + QStringLiteral(": criada, registros não passados: ") + t.mensagem;
+                out << nome + QStringLiteral(": criada, registros não passados: ") + t.mensagem + nota;
                 break;
             case TabelaMigrada::Situacao::Cancelada:
                 out << nome + QStringLiteral(": registros não passados: migração cancelada");
@@ -189,6 +202,7 @@ void MigracaoInterbase::MigraTabela(const QString& arquivo) {
             return;
         }
         const QStringList comandos = ComandosMigracaoTabela(origem);
+        r.notaIndices = origem.IndexNote();
         fb::Transaction tr(db_);
         tr.StartTransaction();
         try {
@@ -242,7 +256,7 @@ void MigracaoInterbase::CopiaRegistros(desktop::Table& origem, TabelaMigrada& r)
             }
             ++n;
             for (size_t i = 0; i < campos.size(); ++i)
-                valores[i] = ValorColuna(campos[i].DataType, desktop::Field(&origem, colunasOrigem[i]).value());
+                valores[i] = ValorColuna(campos[i], desktop::Field(&origem, colunasOrigem[i]).value());
             if (autoInc >= 0 && !valores[size_t(autoInc)].isNull())
                 maiorChave = std::max(maiorChave, valores[size_t(autoInc)].toInt64());
             comando.Execute(valores);
@@ -262,7 +276,8 @@ void MigracaoInterbase::CopiaRegistros(desktop::Table& origem, TabelaMigrada& r)
     }
 }
 
-ResumoMigracao CriaTabelasInterbase(fb::Database& db, const QStringList& arquivos, bool comRegistros, QWidget* pai) {
+ResumoMigracao CriaTabelasInterbase(fb::Database& db, const QStringList& arquivos, bool comRegistros, QWidget* pai,
+                                    bool bancoCriado) {
     TFrAguarde aguarde(pai);
     auto* cancela = new QPushButton(QStringLiteral("Cancela"), &aguarde);
     cancela->setObjectName(QStringLiteral("BtCancelaMigracao"));
@@ -285,11 +300,13 @@ ResumoMigracao CriaTabelasInterbase(fb::Database& db, const QStringList& arquivo
     const ResumoMigracao& resumo = migracao.Resumo();
     QString titulo;
     if (resumo.Completa())
-        titulo = QStringLiteral("Ok. Banco de Dados criado juntamente com tabelas");
+        titulo = bancoCriado ? QStringLiteral("Ok. Banco de Dados criado juntamente com tabelas")
+                             : QStringLiteral("Ok. Tabelas criadas no Banco de Dados");
     else if (resumo.cancelada)
         titulo = QStringLiteral("Migração cancelada: as tabelas abaixo foram passadas");
     else
-        titulo = QStringLiteral("Banco de Dados criado; tabelas que não passaram estão indicadas abaixo");
+        titulo = bancoCriado ? QStringLiteral("Banco de Dados criado; tabelas que não passaram estão indicadas abaixo")
+                             : QStringLiteral("Tabelas que não passaram estão indicadas abaixo");
     TFrMensBrevanton2::Relata(titulo, resumo.Linhas());
     return resumo;
 }
@@ -337,10 +354,11 @@ void CriaBancoDadosInterbase(fb::Database& db, const QStringList& arquivos, cons
     CriaTabelasInterbase(db, arquivos, registros, pai);
 }
 
-void MigraDadosInterbase(fb::Database& db, const QStringList& arquivos, ui::FileDialog& abrir, const QString& senha,
+void MigraDadosInterbase(fb::Database& db, const QStringList& arquivos, ui::FileDialog& salvar, const QString& senha,
                          QWidget* pai) {
-    if (!abrir.Execute()) return;
-    const QString arquivo = abrir.FileName;
+    if (!salvar.Execute()) return;
+    const QString arquivo = salvar.FileName;
+    bool criado = false;
     try {
         if (fb::Database::IsRemoteName(arquivo)) {
             // Only the server knows whether its file is there.
@@ -349,17 +367,21 @@ void MigraDadosInterbase(fb::Database& db, const QStringList& arquivos, ui::File
             } catch (const fb::Error& e) {
                 if (!fb::Database::FileMissing(arquivo, &e)) throw;
                 CriaBancoInterbase(db, arquivo, senha);
+                criado = true;
                 ConectaBancoInterbase(db, arquivo, senha);
             }
         } else {
-            if (!Rotinasgerais::ExisteArquivo(arquivo)) CriaBancoInterbase(db, arquivo, senha);
+            if (!Rotinasgerais::ExisteArquivo(arquivo)) {
+                CriaBancoInterbase(db, arquivo, senha);
+                criado = true;
+            }
             ConectaBancoInterbase(db, arquivo, senha);
         }
     } catch (const std::exception& e) {
         TFrMensBrevanton2::Relata(Mensagem(e), {});
         return;
     }
-    CriaTabelasInterbase(db, arquivos, false, pai);
+    CriaTabelasInterbase(db, arquivos, false, pai, criado);
 }
 
 }  // namespace pranchelo

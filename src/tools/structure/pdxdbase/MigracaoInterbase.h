@@ -53,6 +53,7 @@ struct TabelaMigrada {
     Situacao situacao = Situacao::Criada;
     int registros = 0;  // records copied
     QString mensagem;   // why it did not pass
+    QString notaIndices;  // the index files of the table that were not read
 };
 
 struct ResumoMigracao {
@@ -95,9 +96,10 @@ private:
 // Every listed table into the connected database, off the interface thread,
 // with the wait window ("Criando tabelas Interbase", a line per table, the
 // engine's message of a refused one, "Cancela"), then the end summary in the
-// message window. Returns the summary.
+// message window, whose title says the database was created only when
+// bancoCriado. Returns the summary.
 ResumoMigracao CriaTabelasInterbase(fb::Database& db, const QStringList& arquivos, bool comRegistros,
-                                    QWidget* pai = nullptr);
+                                    QWidget* pai = nullptr, bool bancoCriado = true);
 
 // "Cria tabela Interbase": the data page's table, created alone (no key, no
 // index) in a database chosen in the open dialog, after the user has read its
@@ -108,9 +110,10 @@ void CriaTabelaInterbase(fb::Database& db, desktop::Table& tabela, ui::FileDialo
 // it and migrates every listed table.
 void CriaBancoDadosInterbase(fb::Database& db, const QStringList& arquivos, const QString& pasta, const QString& senha,
                              QWidget* pai = nullptr);
-// "Migra Dados p/Interbase": a database chosen in the open dialog (created
-// when missing), then every listed table, without records.
-void MigraDadosInterbase(fb::Database& db, const QStringList& arquivos, ui::FileDialog& abrir, const QString& senha,
+// "Migra Dados p/Interbase": a database chosen in a save dialog, so a new
+// name may be typed (created when missing), then every listed table,
+// without records.
+void MigraDadosInterbase(fb::Database& db, const QStringList& arquivos, ui::FileDialog& salvar, const QString& senha,
                          QWidget* pai = nullptr);
 
 }  // namespace pranchelo

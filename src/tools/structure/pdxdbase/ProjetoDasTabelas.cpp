@@ -159,6 +159,7 @@ ExportacaoProjeto ExportaProjeto(const QString& nomeProjeto, const BancoDoProjet
                 indicesFeitos.push_back(Grava(*indices));
             }
             r.exportadas << e.arquivo;
+            if (!t.IndexNote().isEmpty()) r.avisos << e.arquivo + QStringLiteral(": ") + t.IndexNote();
         } catch (const std::exception& erro) {
             // The entry leaves nothing behind.
             for (desktop::Table* x : {tabelas.get(), campos.get(), indices.get()})
@@ -279,10 +280,12 @@ void TFrExportaProjeto::BitBtn2Click() {
         ui::ShowMessage(r.recusa);
         return;
     }
-    if (r.falhas.isEmpty())
+    if (r.falhas.isEmpty() && r.avisos.isEmpty())
         ui::ShowMessage(QStringLiteral("operação concluida"));
-    else
+    if (!r.falhas.isEmpty())
         TFrMensBrevanton2::Relata(QStringLiteral("operação concluida; tabelas não exportadas:"), r.falhas);
+    if (!r.avisos.isEmpty())
+        TFrMensBrevanton2::Relata(QStringLiteral("operação concluida; índices não lidos, fora do projeto:"), r.avisos);
 }
 
 }  // namespace pranchelo

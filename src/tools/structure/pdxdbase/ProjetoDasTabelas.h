@@ -36,6 +36,7 @@ struct ExportacaoProjeto {
     int codigoBanco = 0;
     QStringList exportadas;  // file entries written whole
     QStringList falhas;      // "<entry>: <why>", in list order
+    QStringList avisos;      // "<entry>: <index files not read>", of entries written
 };
 
 // True when the table has an index definition and the name is one of the

@@ -3,6 +3,7 @@
 #include "common/Geralbrevanton_4.h"
 #include "common/ProtegeJanela.h"
 #include "common/Rotinasgerais.h"
+#include "tools/structure/tooldb/RotinasPranchelo.h"
 #include "text/Cp1252.h"
 #include "tools/structure/metadata/TiposCampo.h"
 #include "tools/structure/generators/ClasseInf.h"
@@ -141,59 +142,20 @@ bool GravaLinhas(const QString& arquivo, const QStringList& linhas) {
     return false;
 }
 
-// The dialog service as it is, but a file chosen to be saved without an
-// extension takes the default one, as the window's own dialogs do.
-class ComExtensaoPadrao : public ui::Dialogs {
-public:
-    ComExtensaoPadrao(ui::Dialogs& base, const QString& extensao) : base_(base), extensao_(extensao) {}
-    void Message(const QString& text, const QString& title, Icon icon) override { base_.Message(text, title, icon); }
-    bool Question(const QString& text, const QString& title) override { return base_.Question(text, title); }
-    bool InputText(const QString& title, const QString& prompt, QString& value) override {
-        return base_.InputText(title, prompt, value);
-    }
-    bool InputPassword(const QString& title, const QString& prompt, QString& value) override {
-        return base_.InputPassword(title, prompt, value);
-    }
-    QString OpenFile(const QString& title, const QString& folder, const QString& filter) override {
-        return base_.OpenFile(title, folder, filter);
-    }
-    QStringList OpenFiles(const QString& title, const QString& folder, const QString& filter) override {
-        return base_.OpenFiles(title, folder, filter);
-    }
-    QString SaveFile(const QString& title, const QString& folder, const QString& defaultName,
-                     const QString& filter, const QString& defaultSuffix) override {
-        QString escolhido = base_.SaveFile(title, folder, defaultName, filter, defaultSuffix);
-        if (!escolhido.isEmpty() && QFileInfo(escolhido).suffix().isEmpty()) escolhido += QLatin1Char('.') + extensao_;
-        return escolhido;
-    }
-    bool SaveFileAsksToReplace() const override { return base_.SaveFileAsksToReplace(); }
-    QString ChooseFolder(const QString& title, const QString& start) override { return base_.ChooseFolder(title, start); }
-    bool ChooseColor(const QString& title, QColor& color) override { return base_.ChooseColor(title, color); }
-
-private:
-    ui::Dialogs& base_;
-    QString extensao_;
-};
-
 // The window's dialog, as last prepared, lent to a routine that runs the
 // dialog service's chooser: what the routine changes on the chooser stays
-// there, the default extension goes on a name typed without one, and the
-// name chosen comes back to the window's dialog.
+// there, the chooser gives the default extension to a name typed without
+// one before it asks about replacing it, and the name chosen comes back to
+// the window's dialog.
 class Emprestimo {
 public:
-    // A text export names its own extension; the window's dialog keeps its
-    // own for later uses.
-    explicit Emprestimo(DialogoArquivos& d, const QString& extensao = QString())
+    explicit Emprestimo(DialogoArquivos& d)
         : d_(d), fd_(d.salvar ? ui::FileDialog::Mode::Save : ui::FileDialog::Mode::Open), antes_(d.FileName) {
         fd_.Title = d.Title;
         fd_.InitialDir = d.InitialDir;
         fd_.Filter = d.FiltroQt();
         fd_.FileName = d.FileName;
-        const QString padrao = extensao.isEmpty() ? d.DefaultExt : extensao;
-        if (d.salvar && !padrao.isEmpty()) {
-            extensao_.emplace(ui::dialogs(), padrao);
-            escopo_.emplace(*extensao_);
-        }
+        if (d.salvar) fd_.DefaultExt = d.DefaultExt;
     }
     ~Emprestimo() {
         d_.FileName = fd_.FileName;
@@ -210,8 +172,6 @@ private:
     DialogoArquivos& d_;
     ui::FileDialog fd_;
     QString antes_;
-    std::optional<ComExtensaoPadrao> extensao_;
-    std::optional<ui::DialogsScope> escopo_;
 };
 
 void MostraLinhas(QListWidget* l, const QStringList& linhas) {
@@ -242,9 +202,8 @@ bool DialogoArquivos::Execute() {
         FileName = escolhidos.first();
         return true;
     }
-    QString escolhido = ui::dialogs().SaveFile(Title, InitialDir, FileName, FiltroQt());
+    const QString escolhido = ui::dialogs().SaveFile(Title, InitialDir, FileName, FiltroQt(), DefaultExt);
     if (escolhido.isEmpty()) return false;
-    if (QFileInfo(escolhido).suffix().isEmpty() && !DefaultExt.isEmpty()) escolhido += QLatin1Char('.') + DefaultExt;
     FileName = escolhido;
     Files = QStringList{escolhido};
     return true;
@@ -921,6 +880,7 @@ void TFrPdxDbase::MostraIndices() {
         connect(item, &QRadioButton::clicked, this, [this, i] { RGroupSelecionarIndiceClick(i); });
         ItensIndice.push_back(item);
     }
+    if (!Table1.IndexNote().isEmpty()) LBoxIndices->addItem(Table1.IndexNote());
 }
 
 void TFrPdxDbase::RGroupSelecionarIndiceClick(int item) {
@@ -934,7 +894,7 @@ void TFrPdxDbase::CriaTextoCriaArquivo() {
     QStringList linhas;
     try {
         MontaTextoCriaArquivo(Table1.DatabaseName(), Table1.TableName(), Table1.FieldDefinitions(),
-                              Table1.IndexDefinitions(), linhas);
+                              Table1.IndexDefinitions(), linhas, Table1.IndexNote());
     } catch (...) {
         ListBox1->addItems(linhas);
         throw;
@@ -1029,6 +989,8 @@ void TFrPdxDbase::SalvaTextoCppH(QPlainTextEdit* cpp, QPlainTextEdit* h) {
     GravaDiretorioPadrao(SaveDialog1.FileName, 4);
     const QString semExtensao = CaminhoSemExtensao(SaveDialog1.FileName);
     const QString base = NomeArquivoCaminho(semExtensao);
+    const QString arquivoCpp = semExtensao + QStringLiteral(".cpp"), arquivoH = semExtensao + QStringLiteral(".h");
+    if (!PodeGravarArquivo(SaveDialog1.FileName, arquivoCpp) || !PodeGravarArquivo(SaveDialog1.FileName, arquivoH)) return;
     QStringList linhasCpp = LinhasMemo(cpp);
     // A text of fewer than three lines takes the include at its end.
     linhasCpp.insert(std::min<qsizetype>(3, linhasCpp.size()),
@@ -1040,7 +1002,7 @@ void TFrPdxDbase::SalvaTextoCppH(QPlainTextEdit* cpp, QPlainTextEdit* h) {
     linhasH.insert(2, SeparadorFontes);
     linhasH << SeparadorFontes << QStringLiteral("#endif");
     h->setPlainText(linhasH.join(QLatin1Char('\n')));
-    if (GravaLinhas(semExtensao + QStringLiteral(".cpp"), linhasCpp)) GravaLinhas(semExtensao + QStringLiteral(".h"), linhasH);
+    if (GravaLinhas(arquivoCpp, linhasCpp)) GravaLinhas(arquivoH, linhasH);
 }
 
 void TFrPdxDbase::CriaTextoTabelasApp() {
@@ -1090,7 +1052,7 @@ void TFrPdxDbase::BbSalvaTextoClick() {
     PreparaDialogoSalvar(3);
     if (!SaveDialog1.Execute()) return;
     GravaDiretorioPadrao(SaveDialog1.FileName, 3);
-    GravaLinhas(SaveDialog1.FileName, Itens(ListBox1));
+    if (PodeGravarArquivo(SaveDialog1.FileName, SaveDialog1.FileName)) GravaLinhas(SaveDialog1.FileName, Itens(ListBox1));
 }
 
 void TFrPdxDbase::BtLembretesClick() {
@@ -1153,7 +1115,7 @@ void TFrPdxDbase::BtCriaTextoExtruturaClick() {
 }
 
 void TFrPdxDbase::BtSalvaTextoExtruturaClick() {
-    Emprestimo d(SaveDialog1, QStringLiteral("txt"));
+    Emprestimo d(SaveDialog1);
     GravaTextoEstrutura(Itens(LbEstrutura), *d);
 }
 
@@ -1168,7 +1130,7 @@ void TFrPdxDbase::copiar1Click() {
 }
 
 void TFrPdxDbase::BitBtn7Click() {
-    Emprestimo d(SaveDialog1, QStringLiteral("txt"));
+    Emprestimo d(SaveDialog1);
     const QString arquivo = EscolheDestinoTxt(*d);
     if (!arquivo.isEmpty()) Edit2->setText(arquivo);
 }
@@ -1178,7 +1140,7 @@ void TFrPdxDbase::BtExportaTxtClick() { ExportaTabelaAberta(Table1, Edit2->text(
 void TFrPdxDbase::BbExpTxtClick() {
     QListWidgetItem* item = LBoxArquivos->currentItem();
     const QString entrada = item ? item->text() : QString();
-    Emprestimo d(SaveDialog1, QStringLiteral("txt"));
+    Emprestimo d(SaveDialog1);
     SemExclusividade({entrada}, [&] { ExportaArquivoTxt(entrada, *d, ProgressBar3); });
 }
 
@@ -1233,8 +1195,9 @@ void TFrPdxDbase::BtCriaBcoDadosInterbClick() {
 }
 
 void TFrPdxDbase::BbMigraDadosInterbaseClick() {
-    PreparaDialogoAbrir(6);
-    Emprestimo d(OpenDialog1);
+    // A save dialog: the database may be a new name, created when missing.
+    PreparaDialogoSalvar(6);
+    Emprestimo d(SaveDialog1);
     const QStringList arquivos = Itens(LBoxArquivos);
     SemExclusividade(arquivos, [&] { MigraDadosInterbase(IBDatabase1, arquivos, *d, SenhaAdministrador(), this); });
 }
@@ -1343,7 +1306,7 @@ void TFrPdxDbase::BbSalvaProjetoClick() {
     PreparaDialogoSalvar(2);
     if (!SaveDialog1.Execute()) return;
     GravaDiretorioPadrao(SaveDialog1.FileName, 2);
-    GravaProjeto(SaveDialog1.FileName);
+    if (PodeGravarArquivo(SaveDialog1.FileName, SaveDialog1.FileName)) GravaProjeto(SaveDialog1.FileName);
 }
 
 void TFrPdxDbase::BbLeProjetoClick() {

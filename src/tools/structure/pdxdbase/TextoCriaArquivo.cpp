@@ -17,7 +17,7 @@ QString Aspas(const QString& t) { return kAspas + t + kAspas; }
 
 void MontaTextoCriaArquivo(const QString& nomeBanco, const QString& nomeTabela,
                            const std::vector<desktop::DefCampo>& campos, const std::vector<desktop::DefIndice>& indices,
-                           QStringList& linhas) {
+                           QStringList& linhas, const QString& notaIndices) {
     linhas << kSeparador << QStringLiteral("//---------------- CriaArquivo -----------------")
            << kRecuo + QStringLiteral("TIndexOptions aa;") << kRecuo + QStringLiteral("if( TbCria->Active ) TbCria->Close();")
            << kRecuo + QStringLiteral("TbCria->DatabaseName = ") +
@@ -45,6 +45,7 @@ void MontaTextoCriaArquivo(const QString& nomeBanco, const QString& nomeTabela,
                       QStringLiteral(", aa );")
                << kRecuo + QStringLiteral("TbCria->Close();");
     }
+    if (!notaIndices.isEmpty()) linhas << kRecuo + QStringLiteral("// ") + notaIndices;
     linhas << kSeparador << QStringLiteral("// ApagaEdits");
     for (const desktop::DefCampo& c : campos)
         linhas << kRecuo + QStringLiteral("Ed") + c.Name + QStringLiteral("->Text = \"\";");

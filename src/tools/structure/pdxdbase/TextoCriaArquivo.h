@@ -18,8 +18,10 @@ namespace pranchelo {
 
 // Appends the text's lines to linhas. A field kind that StringTipoCampo does
 // not name raises its error, the lines written before it staying in linhas.
+// notaIndices, when the table's index files were not all read, follows the
+// indexes as a comment.
 void MontaTextoCriaArquivo(const QString& nomeBanco, const QString& nomeTabela,
                            const std::vector<desktop::DefCampo>& campos, const std::vector<desktop::DefIndice>& indices,
-                           QStringList& linhas);
+                           QStringList& linhas, const QString& notaIndices = QString());
 
 }  // namespace pranchelo

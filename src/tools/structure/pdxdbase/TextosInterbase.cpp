@@ -1,6 +1,7 @@
 #include "tools/structure/pdxdbase/TextosInterbase.h"
 
 #include "common/Rotinasgerais.h"
+#include "tools/structure/tooldb/RotinasPranchelo.h"
 #include "desktop/Table.h"
 #include "tools/structure/metadata/TiposCampo.h"
 #include "ui/Dialogs.h"
@@ -61,6 +62,20 @@ QString TipoColunaFirebird(const desktop::DefCampo& campo) {
         case desktop::kBytes:
         case desktop::kVarBytes:
             return TipoFirebirdDoCliente(campo.DataType, campo.Size > 0 ? campo.Size : 1);
+        case desktop::kFloat:
+            // A dBase number has a width and decimals: one without decimals
+            // is a whole number, one with them an exact decimal.
+            if (campo.Size > 0) {
+                if (campo.Precision <= 0) {
+                    if (campo.Size <= 9) return QStringLiteral("INTEGER");
+                    if (campo.Size <= 18) return QStringLiteral("BIGINT");
+                    return QStringLiteral("NUMERIC(18,0)");
+                }
+                const int digitos = qMin(campo.Size, 18);
+                return QStringLiteral("NUMERIC(") + QString::number(digitos) + QLatin1Char(',') +
+                       QString::number(qMin(campo.Precision, digitos)) + QLatin1Char(')');
+            }
+            break;
     }
     // Kinds without a size: the in-record part of a Paradox blob and the
     // length of a dBase number say nothing of the Firebird column.
@@ -123,6 +138,7 @@ void TextoIndicesSecundarios(desktop::Table& tabela, QStringList& lista) {
                      Aspas(T) + QStringLiteral(" ( ") + CamposIndiceSql(d.Fields) + QStringLiteral(" );")
               << QString();
     }
+    if (!tabela.IndexNote().isEmpty()) lista << QStringLiteral("/* ") + tabela.IndexNote() + QStringLiteral(" */");
     lista << QStringLiteral("/* fim de indices secundarios */");
 }
 
@@ -260,7 +276,7 @@ bool GravaTextoComandos(const QStringList& linhas, ui::FileDialog& dialogo) {
         ui::ShowMessage(QStringLiteral("texto vazio"));
         return false;
     }
-    if (!dialogo.Execute()) return false;
+    if (!dialogo.Execute() || !PodeGravarArquivo(dialogo.FileName, dialogo.FileName)) return false;
     Rotinasgerais::GravaLinhasTexto(dialogo.FileName, linhas);
     return true;
 }

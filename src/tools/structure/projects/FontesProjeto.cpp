@@ -8,6 +8,7 @@
 #include "tools/structure/generators/TPassaPar.h"
 #include "tools/structure/generators/TabelasApp.h"
 #include "tools/structure/metadata/TiposCampo.h"
+#include "tools/structure/tooldb/RotinasPranchelo.h"
 #include "ui/Dialogs.h"
 #include "ui/FileDialog.h"
 
@@ -106,13 +107,7 @@ void BtExportaCriaClasseClick(ConjuntosProjeto& c, ui::FileDialog& salvar) {
     const QString arquivo = comExtensao(salvar.FileName, QStringLiteral("html"));
     janela::Protege([&] {
         const QStringList linhas = LinhasCriaClasse(c);
-        // The user's chooser asks about the name it was given; a name that
-        // took the extension here, or a chooser that does not ask, is asked
-        // about here.
-        const bool perguntado = ui::dialogs().SaveFileAsksToReplace() && arquivo == salvar.FileName;
-        if (!perguntado && Rotinasgerais::ExisteArquivo(arquivo) &&
-            !Rotinasgerais::Pergunta(QStringLiteral("Arquivo ") + arquivo + QString::fromUtf8(" Existe. Deseja substituí-lo")))
-            return;
+        if (!PodeGravarArquivo(salvar.FileName, arquivo)) return;
         Rotinasgerais::GravaLinhasTexto(arquivo, linhas);
         ui::dialogs().Message(QStringLiteral("exportado para ") + arquivo);
     });

@@ -73,6 +73,7 @@ void ImportaEstruturas::grava(const EstruturaImportada& e) {
 bool ImportaEstruturas::Acrescenta(int quantas, const std::function<void(int, EstruturaImportada&)>& le) {
     for (desktop::Table* t : {&c_.tbtabs, &c_.tbcpos, &c_.tbindsec})
         if (t->Editing()) t->Post();
+    QStringList notas;
     for (int i = 0; i < quantas; ++i) {
         EstruturaImportada e;
         int tabela = 0;
@@ -98,7 +99,9 @@ bool ImportaEstruturas::Acrescenta(int quantas, const std::function<void(int, Es
                             QString::fromUtf8(" não acrescentada: ") + QString::fromUtf8(erro.what()));
             return false;
         }
+        if (!e.notaIndices.isEmpty()) notas << QStringLiteral("tabela ") + e.nome + QStringLiteral(": ") + e.notaIndices;
     }
+    if (!notas.isEmpty()) ui::ShowMessage(notas.join(QLatin1Char('\n')));
     return true;
 }
 
@@ -116,6 +119,7 @@ void ImportaEstruturas::AcrescentaTabelasParadoxDbase() {
         t.ReadDefinitions();
         e.campos = t.FieldDefinitions();
         e.indices = t.IndexDefinitions();
+        e.notaIndices = t.IndexNote();
     });
 }
 

@@ -25,6 +25,7 @@ struct EstruturaImportada {
     QString nome;
     std::vector<desktop::DefCampo> campos;
     std::vector<desktop::DefIndice> indices;
+    QString notaIndices;  // the index files of the table that were not read
 };
 
 class ImportaEstruturas {

@@ -5,7 +5,6 @@
 #include "tools/structure/tooldb/RotinasPranchelo.h"
 #include "ui/Dialogs.h"
 
-#include <QFileInfo>
 
 namespace pranchelo {
 
@@ -298,11 +297,11 @@ void PaginaProjeto::EscreveRodape() {
 
 bool ExportaPaginaProjeto::Executa(ConjuntosProjeto& c, TDMBuscas& buscas) {
     if (PastaInicial.isEmpty()) PastaInicial = Rotinasgerais::DiretorioAplicacao();
-    QString arquivo = ui::dialogs().SaveFile(
+    const QString arquivo = ui::dialogs().SaveFile(
         QString(), PastaInicial, UltimoArquivo,
-        QStringLiteral("arquivos html (*.html *.htm *.php);;todos os arquivos (*.*)"));
+        QStringLiteral("arquivos html (*.html *.htm *.php);;todos os arquivos (*.*)"), QStringLiteral("html"));
     if (arquivo.isEmpty()) return false;
-    if (QFileInfo(arquivo).suffix().isEmpty()) arquivo += QStringLiteral(".html");
+    if (!PodeGravarArquivo(arquivo, arquivo)) return false;
     UltimoArquivo = arquivo;
     PaginaProjeto pagina(c, buscas);
     const QString texto = pagina.Texto();

@@ -84,6 +84,12 @@ QString LeIniPathDb() {
     return resto.isEmpty() ? RaizDoDrive(m.captured(1)) : MontaCaminho(RaizDoDrive(m.captured(1)), resto);
 }
 
+bool PodeGravarArquivo(const QString& escolhido, const QString& arquivo) {
+    if (ui::dialogs().SaveFileAsksToReplace() && arquivo == escolhido) return true;
+    if (!Rotinasgerais::ExisteArquivo(arquivo)) return true;
+    return Rotinasgerais::Pergunta(QStringLiteral("Arquivo ") + arquivo + QString::fromUtf8(" Existe. Deseja substituí-lo"));
+}
+
 bool CampoEhChavePrimaria(const QString& campo, const std::vector<DefinicaoIndice>& indices) {
     if (indices.empty()) return false;
     return indices.front().Fields.contains(campo);

@@ -42,6 +42,13 @@ struct DefinicaoIndice {
 // index definition (a plain substring test); false without definitions.
 bool CampoEhChavePrimaria(const QString& campo, const std::vector<DefinicaoIndice>& indices);
 
+// Whether arquivo may be written after a save chooser gave escolhido: the
+// user's chooser has asked about the name it gave; a file written under
+// another name (the .h of a chosen .cpp, a name that took its extension
+// afterwards) or chosen through a chooser that does not ask is asked about
+// here when it exists: "Arquivo <arquivo> Existe. Deseja substituí-lo".
+bool PodeGravarArquivo(const QString& escolhido, const QString& arquivo);
+
 // Writes the class-description file of TInf_<table> from the rows of the
 // field query (NOME_TABELA, NOME_CAMPO, TIPO_VARIAVEL, TIPO_AS), cp1252
 // with CR LF, and says "exportado para <file>".
