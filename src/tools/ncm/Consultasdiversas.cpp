@@ -3,6 +3,7 @@
 #include "common/CadastroPagina.h"
 #include "common/Geralbrevanton_4.h"
 #include "common/QueryPool.h"
+#include "common/ReservaImportacao.h"
 #include "common/Rotinasgerais.h"
 #include "fb/Query.h"
 #include "text/Cp1252.h"
@@ -359,6 +360,8 @@ void TFrConsultasDiversas::Button5Click() {
         QLabel* l;
         ~Esconde() { l->hide(); }
     } esconde{LabelContador};
+    // Held until the closing message is read.
+    const auto reserva = dmdb->ReservaImportacaoNcm(arquivo);
     const int n = dmdb->ImportaNcmUnificado(conteudo, arquivo);
     LabelContador->setText(QString::number(n));
     ExibeNcmUnificado(QString());

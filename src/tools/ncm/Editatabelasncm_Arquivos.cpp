@@ -13,6 +13,7 @@
 #include "common/Geralbrevanton_4.h"
 #include "common/NcmLeitorArquivos.h"
 #include "common/QueryPool.h"
+#include "common/ReservaImportacao.h"
 #include "common/Rotinasgerais.h"
 #include "fb/BoundCommand.h"
 #include "fb/Query.h"
@@ -142,6 +143,7 @@ void TFrEditaTabelasNcm::Button2Click() {
     f.close();
     const NcmArquivos::Leitura leitura = NcmArquivos::Le(LeiauteSecoes(), conteudo);
     if (!leitura.ok()) RecusaLeitura(arquivo, leitura);
+    const auto reserva = dmdb->ReservaImportacaoNcm(arquivo);
 
     const QStringList colunas{QStringLiteral("CODIGO"), QStringLiteral("ABREVIADO"), QStringLiteral("DESCRICAO"),
                               QStringLiteral("CAPITULO_INI"), QStringLiteral("CAPITULO_FIM")};
@@ -188,6 +190,7 @@ void TFrEditaTabelasNcm::Button9Click() {
     conteudo.replace('"', QByteArray());
     const NcmArquivos::Leitura leitura = NcmArquivos::Le(LeiautePosicoes(), conteudo);
     if (!leitura.ok()) RecusaLeitura(arquivo, leitura);
+    const auto reserva = dmdb->ReservaImportacaoNcm(arquivo);
 
     const QStringList colunas{QStringLiteral("CODIGO"), QStringLiteral("COD_CAPITULO"), QStringLiteral("DESCRICAO")};
     std::vector<Confirmada> confirmadas;
