@@ -36,11 +36,8 @@ class NcmProgramas : public ncmteste::NcmFixture {};
 // naming the first's file, and changes nothing; the first then ends with
 // its rows written once.
 TEST_F(NcmProgramas, ASecondCopysImportIsRefusedNamingTheFirstWhileItRuns) {
+    // The first copy makes NCM.GDB in the program folder both inherit.
     OutrosProgramas d{QString::fromLatin1(kCorpo)};
-    {
-        auto m = NovoModulo();
-        m->AbreBancoDeDados();
-    }
     QFile f(programa.file("unificado.txt"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     for (const char* l : {"CODIGO|DESCRICAO", "01012100|Cavalos reprodutores", "01012900|Outros cavalos"})
@@ -50,7 +47,7 @@ TEST_F(NcmProgramas, ASecondCopysImportIsRefusedNamingTheFirstWhileItRuns) {
     ASSERT_TRUE(QFile::copy(f.fileName(), outroArquivo));
 
     QProcess& a = d.Inicia("primeiro", QString(), f.fileName(), 1);
-    ASSERT_TRUE(d.Parado("primeiro")) << a.readAll().toStdString();
+    ASSERT_TRUE(d.Parado("primeiro")) << (a.waitForFinished(5000), a.readAll().toStdString());
     QProcess& b = d.Inicia("segundo", QString(), outroArquivo);
     ASSERT_TRUE(b.waitForFinished(120000)) << b.readAll().toStdString();
     const QString recusa = d.Valor("segundo", "MENSAGEM");
