@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <memory>
 
@@ -561,6 +562,52 @@ TEST_F(NcmEditor, AnItemWhoseCodeIsNotOfItsPositionIsRefusedAndThePositionListsW
     };
     janela->Execute(0, 0);
     EXPECT_EQ(m->pool().Ocupados(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A structure query the server refuses: the message window shows the
+// operation's prefix with the server's words and the statement's lines
+// numbered, the same text is raised to the caller, and the pooled query is
+// free again.
+TEST_F(NcmEditor, AStructureQueryTheServerRefusesIsShownWithItsNumberedLinesAndRaised) {
+    m->EnviaComandoDb("DROP TABLE A003_CAD_NCM");
+    QString mensagem;
+    QStringList linhas;
+    mensagens->MostraModal = [&] {
+        mensagem = mensagens->Memo1->toPlainText();
+        linhas.clear();
+        for (int i = 0; i < mensagens->StringGrid1->rowCount(); ++i)
+            linhas << mensagens->StringGrid1->item(i, 0)->text() + " " + mensagens->StringGrid1->item(i, 1)->text();
+        return 0;
+    };
+    const struct {
+        const char* prefixo;
+        std::function<void()> abre;
+        const char* linha;  // a numbered line of the statement
+    } casos[] = {
+        {"erro rotina Tdmdb::AbreCadItemsNCM: ", [this] { m->AbreCadItemsNCM("101"); }, "13 FROM A003_CAD_NCM A"},
+        {"erro rotina Tdmdb::AbreCadItemsNCMTodos: ", [this] { m->AbreCadItemsNCMTodos({}); },
+         "14 FROM A003_CAD_NCM A"},
+        {"erro rotina Tdmdb::CsNCMEstruturado: ", [this] { m->CsNCMEstruturado(); }, "14 FROM A003_CAD_NCM A"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.prefixo);
+        mensagem.clear();
+        QString lancado;
+        try {
+            c.abre();
+        } catch (const std::exception& e) {
+            lancado = QString::fromUtf8(e.what());
+        }
+        EXPECT_TRUE(mensagem.startsWith(c.prefixo)) << mensagem.toStdString();
+        EXPECT_TRUE(mensagem.contains("A003_CAD_NCM")) << "the server's words name the table";
+        EXPECT_TRUE(lancado.startsWith(c.prefixo)) << lancado.toStdString();
+        EXPECT_TRUE(linhas.contains(c.linha)) << linhas.join(" / ").toStdString();
+        EXPECT_EQ(m->pool().Ocupados(), 0);
+    }
 }
 
 }  // namespace
