@@ -133,7 +133,8 @@ void mensagemLonga(const QString& text, const QStringList& linhas, const QString
     d.setMaximumSize(maximo);
     const QFontMetrics fm(texto->font());
     const int largura = std::min(maximo.width(), std::max(480, fm.averageCharWidth() * 100));
-    const int altura = std::min(maximo.height(), std::max(320, fm.lineSpacing() * (int(std::min<qsizetype>(linhas.size(), 1000)) + 12)));
+    const int linhasVistas = int(std::min<qsizetype>(linhas.size(), 1000));
+    const int altura = std::min(maximo.height(), std::max(320, fm.lineSpacing() * (linhasVistas + 12)));
     d.resize(largura, altura);
     d.move(area.center() - QPoint(largura / 2, altura / 2));
     ok->setFocus();
