@@ -72,28 +72,38 @@ QStringList Separa(const QString& linha, QChar sep, bool aspas) {
 }
 
 // The checked value of one field; an empty text names the fault.
-QString Valor(const Coluna& c, const QString& campo, fb::Value& valor) {
+QString Valor(const Coluna& c, int numero, const QString& campo, fb::Value& valor) {
+    const QString nome = c.campo ? QString::fromUtf8(c.campo) + QStringLiteral(" (campo ") + QString::number(numero) +
+                                       QLatin1Char(')')
+                                 : QString::fromLatin1(c.nome);
     const QString aparado = Rotinasgerais::Trim(campo);
     if (aparado.isEmpty()) {
         valor = fb::Value();
-        return c.exigido ? QLatin1String(c.nome) + QStringLiteral(" vazio") : QString();
+        return c.exigido ? nome + QStringLiteral(" vazio") : QString();
     }
     if (c.tipo == Tipo::Inteiro) {
         qint64 n = 0;
         if (!Inteiro32(aparado, n))
-            return QLatin1String(c.nome) + QStringLiteral(" não é um número inteiro: '") + campo + QLatin1Char('\'');
+            return nome + QStringLiteral(" não é um número inteiro: '") + campo + QLatin1Char('\'');
         valor = fb::Value(fb::Value::Storage(int64_t(n)));
         return QString();
     }
     const QString texto = c.apara ? aparado : campo;
     if (c.largura > 0 && texto.size() > c.largura)
-        return QLatin1String(c.nome) + QStringLiteral(" com ") + QString::number(texto.size()) +
+        return nome + QStringLiteral(" com ") + QString::number(texto.size()) +
                QStringLiteral(" caracteres, mais que os ") + QString::number(c.largura) + QStringLiteral(" da coluna");
     valor = fb::Value(fb::Value::Storage(texto));
     return QString();
 }
 
 }  // namespace
+
+QString Leitura::TextoDasRecusas() const {
+    if (linhas.empty() && erros.size() > 1)
+        return QStringLiteral("o arquivo não é do tipo esperado: as ") + QString::number(erros.size()) +
+               QStringLiteral(" linhas lidas foram recusadas (") + erros.first() + QLatin1Char(')');
+    return erros.join(QLatin1Char('\n'));
+}
 
 Leitura Le(const Leiaute& leiaute, const QByteArray& conteudo) {
     Leitura r;
@@ -158,7 +168,7 @@ Leitura Le(const Leiaute& leiaute, const QByteArray& conteudo) {
         l.valores.resize(reg.colunas.size());
         QString falha;
         for (size_t c = 0; c < reg.colunas.size() && falha.isEmpty(); ++c)
-            falha = Valor(reg.colunas[c], valores.at(primeiro + int(c)), l.valores[c]);
+            falha = Valor(reg.colunas[c], primeiro + int(c) + 1, valores.at(primeiro + int(c)), l.valores[c]);
         if (!falha.isEmpty()) {
             r.erros << ondeLinha + falha;
             continue;

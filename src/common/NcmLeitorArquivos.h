@@ -32,6 +32,9 @@ struct Coluna {
     bool exigido;  // the column is NOT NULL: an empty value refuses the line
     bool apara;    // a text is stored with its leading and trailing blanks removed
     int largura;   // most characters of a text (0: no limit checked)
+    // What the file calls the field, named in a refused line's message
+    // ("código da posição (campo 2)"); the column's name when not given.
+    const char* campo = nullptr;
 };
 
 struct Registro {
@@ -79,6 +82,10 @@ struct Leitura {
     int ignoradas = 0;  // lines of codes the layout skips
     int cabecalhos = 0; // header lines skipped
     bool ok() const { return erros.isEmpty(); }
+    // The refusals as a message: one line per refused line, or, when no
+    // line at all was taken from a file of several, one line saying the
+    // file is not of the kind asked for, with the first refusal.
+    QString TextoDasRecusas() const;
 };
 
 // Reads and checks the bytes of a file (code page 1252; lines end at LF, a

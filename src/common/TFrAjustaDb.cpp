@@ -192,7 +192,7 @@ void TFrAjustaDb::constroi() {
 void TFrAjustaDb::constroiTabelas(QWidget* pagina) {
     auto* l = new QVBoxLayout(pagina);
     auto* barra = new QHBoxLayout;
-    Button1 = Botao(pagina, QStringLiteral("Button1"), QStringLiteral("Mostrar"));
+    Button1 = Botao(pagina, QStringLiteral("Button1"), QStringLiteral("&Mostrar"));
     BitBtn3 = Botao(pagina, QStringLiteral("BitBtn3"), QStringLiteral("Excluir"));
     BitBtn15 = Botao(pagina, QStringLiteral("BitBtn15"), QStringLiteral("Excluir Tab/Proc/Gen"));
     barra->addWidget(Button1);
@@ -315,7 +315,7 @@ void TFrAjustaDb::constroiSystems(QWidget* pagina) {
          QStringLiteral("RDB$TRIGGER_MESSAGES"), QStringLiteral("RDB$TYPES"), QStringLiteral("RDB$USER_PRIVILEGES"),
          QStringLiteral("RDB$VIEW_RELATIONS")});
     ComboBoxSistema->setCurrentIndex(0);
-    ButtonAbreDados = Botao(dados, QStringLiteral("ButtonAbreDados"), QStringLiteral("Abre"));
+    ButtonAbreDados = Botao(dados, QStringLiteral("ButtonAbreDados"), QStringLiteral("&Abre"));
     auto* bd = new QHBoxLayout;
     bd->addWidget(RotuloDe(dados, QStringLiteral("Tabela do sistema"), ComboBoxSistema));
     bd->addWidget(ComboBoxSistema);
@@ -348,9 +348,9 @@ void TFrAjustaDb::constroiSystems(QWidget* pagina) {
 void TFrAjustaDb::constroiGenerators(QWidget* pagina) {
     auto* l = new QVBoxLayout(pagina);
     auto* barra = new QHBoxLayout;
-    Button2 = Botao(pagina, QStringLiteral("Button2"), QStringLiteral("Mostrar"));
-    BitBtn4 = Botao(pagina, QStringLiteral("BitBtn4"), QStringLiteral("Excluir"));
-    BitBtn5 = Botao(pagina, QStringLiteral("BitBtn5"), QStringLiteral("Alterar"));
+    Button2 = Botao(pagina, QStringLiteral("Button2"), QStringLiteral("&Mostrar"));
+    BitBtn4 = Botao(pagina, QStringLiteral("BitBtn4"), QStringLiteral("&Excluir"));
+    BitBtn5 = Botao(pagina, QStringLiteral("BitBtn5"), QStringLiteral("&Alterar"));
     barra->addWidget(Button2);
     barra->addWidget(BitBtn4);
     barra->addWidget(BitBtn5);
@@ -421,7 +421,7 @@ void TFrAjustaDb::constroiAtualizaGen(QWidget* pagina) {
 
 void TFrAjustaDb::constroiProcedures(QWidget* pagina) {
     auto* l = new QVBoxLayout(pagina);
-    Button5 = Botao(pagina, QStringLiteral("Button5"), QStringLiteral("Mostrar"));
+    Button5 = Botao(pagina, QStringLiteral("Button5"), QStringLiteral("&Mostrar"));
     l->addWidget(Button5, 0, Qt::AlignLeft);
     ListBox3 = new QListWidget(pagina);
     ListBox3->setObjectName(QStringLiteral("ListBox3"));
@@ -487,8 +487,8 @@ void TFrAjustaDb::constroiSql(QWidget* pagina) {
     topo->addWidget(gc);
     auto* ga = new QGroupBox(QStringLiteral(" Arquivo "), TabPreparar);
     auto* la = new QHBoxLayout(ga);
-    BitBtn9 = Botao(ga, QStringLiteral("BitBtn9"), QStringLiteral("Salvar"));
-    BitBtn8 = Botao(ga, QStringLiteral("BitBtn8"), QStringLiteral("Abrir"));
+    BitBtn9 = Botao(ga, QStringLiteral("BitBtn9"), QStringLiteral("&Salvar"));
+    BitBtn8 = Botao(ga, QStringLiteral("BitBtn8"), QStringLiteral("&Abrir"));
     la->addWidget(BitBtn9);
     la->addWidget(BitBtn8);
     topo->addWidget(ga);

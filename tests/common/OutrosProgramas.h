@@ -114,6 +114,9 @@ public:
         auto p = std::make_unique<QProcess>();
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::MergedChannels);
+        // In a folder that exists whatever this program's current one has
+        // become (a test before may have left it in a folder since removed).
+        p->setWorkingDirectory(pasta_.path());
         p->start(QCoreApplication::applicationFilePath(),
                  {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=") + teste_});
         programas_.push_back(std::move(p));

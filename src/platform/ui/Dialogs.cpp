@@ -4,11 +4,22 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -45,7 +56,99 @@ QStringList runFileDialog(QFileDialog& d) {
 
 }  // namespace
 
+namespace {
+
+// A text longer than this, in lines or in characters, is shown in a
+// scrolling view under its first lines and its count of lines.
+constexpr int kLinhasCurtas = 20;
+constexpr int kCaracteresCurtos = 2000;
+constexpr int kLinhasNoTopo = 5;
+constexpr int kLarguraLinhaNoTopo = 80;
+
+bool textoLongo(const QStringList& linhas, const QString& text) {
+    return linhas.size() > kLinhasCurtas || text.size() > kCaracteresCurtos;
+}
+
+// The first lines of a long text, each cut to a width a box can show, and
+// how many lines the whole text has.
+QString topoDoTexto(const QStringList& linhas) {
+    QStringList topo;
+    for (int i = 0; i < linhas.size() && i < kLinhasNoTopo; ++i) {
+        const QString& l = linhas[i];
+        topo << (l.size() > kLarguraLinhaNoTopo ? l.left(kLarguraLinhaNoTopo) + QStringLiteral("…") : l);
+    }
+    if (linhas.size() > kLinhasNoTopo) topo << QStringLiteral("…");
+    topo << QString() << (linhas.size() == 1 ? QStringLiteral("1 linha; o texto inteiro abaixo.")
+                                             : QStringLiteral("%1 linhas; o texto inteiro abaixo.").arg(linhas.size()));
+    return topo.join(QLatin1Char('\n'));
+}
+
+QStyle::StandardPixmap iconePadrao(QMessageBox::Icon icon) {
+    switch (icon) {
+        case QMessageBox::Warning: return QStyle::SP_MessageBoxWarning;
+        case QMessageBox::Critical: return QStyle::SP_MessageBoxCritical;
+        case QMessageBox::Question: return QStyle::SP_MessageBoxQuestion;
+        default: return QStyle::SP_MessageBoxInformation;
+    }
+}
+
+// The box of a long text: icon and first lines on top, the whole text in
+// a read-only scrolling view, one OK; never larger than the screen it
+// opens on.
+void mensagemLonga(const QString& text, const QStringList& linhas, const QString& title, QMessageBox::Icon icon) {
+    QDialog d(owner());
+    d.setWindowTitle(title);
+    auto* layout = new QVBoxLayout(&d);
+    auto* topo = new QHBoxLayout;
+    if (icon != QMessageBox::NoIcon) {
+        auto* figura = new QLabel(&d);
+        const int lado = d.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &d);
+        figura->setPixmap(d.style()->standardIcon(iconePadrao(icon), nullptr, &d).pixmap(lado, lado));
+        figura->setAlignment(Qt::AlignTop);
+        topo->addWidget(figura);
+    }
+    auto* resumo = new QLabel(topoDoTexto(linhas), &d);
+    resumo->setTextFormat(Qt::PlainText);
+    resumo->setWordWrap(true);
+    resumo->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    topo->addWidget(resumo, 1);
+    layout->addLayout(topo);
+    auto* texto = new QPlainTextEdit(&d);
+    texto->setReadOnly(true);
+    texto->setLineWrapMode(QPlainTextEdit::NoWrap);
+    texto->setPlainText(text);
+    texto->setAccessibleName(QStringLiteral("Texto da mensagem"));
+    layout->addWidget(texto, 1);
+    auto* botoes = new QDialogButtonBox(&d);
+    QPushButton* ok = botoes->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
+    QObject::connect(botoes, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    layout->addWidget(botoes);
+
+    const QScreen* tela = owner() ? owner()->screen() : QGuiApplication::primaryScreen();
+    const QRect area = tela ? tela->availableGeometry() : QRect(0, 0, 1024, 768);
+    // Room for the window's frame and title bar, which the geometry leaves out.
+    const QSize maximo(area.width() * 9 / 10, area.height() * 8 / 10);
+    d.setMaximumSize(maximo);
+    const QFontMetrics fm(texto->font());
+    const int largura = std::min(maximo.width(), std::max(480, fm.averageCharWidth() * 100));
+    const int linhasVistas = int(std::min<qsizetype>(linhas.size(), 1000));
+    const int altura = std::min(maximo.height(), std::max(320, fm.lineSpacing() * (linhasVistas + 12)));
+    d.resize(largura, altura);
+    d.move(area.center() - QPoint(largura / 2, altura / 2));
+    ok->setFocus();
+    d.exec();
+}
+
+}  // namespace
+
 void QtDialogs::Message(const QString& text, const QString& title, Icon icon) {
+    const QStringList linhas = text.split(QLatin1Char('\n'));
+    if (textoLongo(linhas, text)) {
+        mensagemLonga(text, linhas, title, boxIcon(icon));
+        return;
+    }
     QMessageBox box(boxIcon(icon), title, text, QMessageBox::NoButton, owner());
     box.setTextFormat(Qt::PlainText);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);

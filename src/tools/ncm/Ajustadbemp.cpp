@@ -22,6 +22,10 @@ TFrAjustaDbEmp::TFrAjustaDbEmp(QWidget* parent) : TFrAjustaDb(false, parent) {
     BitBtnAjustar->setText(QStringLiteral("Ajusta&r"));
     BitBtnCancelar->setText(QStringLiteral("&Cancelar"));
     PageControl2->setActivePage(TabTabelas);
+    // This tool's window offers neither the query builder nor the drop of
+    // a table together with its generator and procedure.
+    ButtonMontaSql->hide();
+    BitBtn15->hide();
 }
 
 TFrAjustaDbEmp::~TFrAjustaDbEmp() {

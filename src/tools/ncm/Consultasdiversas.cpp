@@ -3,6 +3,7 @@
 #include "common/CadastroPagina.h"
 #include "common/Geralbrevanton_4.h"
 #include "common/QueryPool.h"
+#include "common/ReservaImportacao.h"
 #include "common/Rotinasgerais.h"
 #include "fb/Query.h"
 #include "text/Cp1252.h"
@@ -305,19 +306,33 @@ void TFrConsultasDiversas::Edit2KeyPress() {
     };
     poe(0, QStringLiteral("codigo"), QStringLiteral("nomenclatura"));
     const QString digitos = Rotinasgerais::SoDigitos(Edit2->text());
-    fb::Query q(dmdb->db, &dmdb->tr);
-    q.setSql(QStringLiteral("SELECT A.DESCRICAO FROM ") + TabNcmUnificado + QStringLiteral(" A WHERE A.COD_NCM = :COD_NCM"));
+    // A code is looked for in the NCM list, then in the editor's table of
+    // its level: chapters (two digits), positions (four) and items (eight).
+    const auto descricao = [](const QString& tabela, const QString& coluna, qint64 codigo) {
+        fb::Query q(dmdb->db, &dmdb->tr);
+        q.setSql(QStringLiteral("SELECT A.DESCRICAO FROM ") + tabela + QStringLiteral(" A WHERE A.") + coluna +
+                 QStringLiteral(" = :CODIGO"));
+        q.ParamByName(QStringLiteral("CODIGO")).setAsInteger(codigo);
+        q.Open();
+        const QString texto = q.Eof() ? QString() : std::as_const(q).Fields(0).AsString();
+        q.Close();
+        return Rotinasgerais::Trim(texto);
+    };
+    const struct {
+        QString tabela, coluna;
+    } doEditor[] = {{TabCapitulos, QStringLiteral("CODIGO")},
+                    {TabPosicoes, QStringLiteral("CODIGO")},
+                    {},
+                    {TabItensNcm, QStringLiteral("COD_NCM")}};
     QString codigo;
     for (int k = 0; k < 4; ++k) {
         const QString parte = digitos.mid(2 * k, 2);
         if (parte.isEmpty()) break;
         codigo += parte;
-        q.Close();
-        q.ParamByName(QStringLiteral("COD_NCM")).setAsInteger(codigo.toLongLong());
-        q.Open();
-        QString texto = q.Eof() ? QString() : std::as_const(q).Fields(0).AsString();
-        q.Close();
-        if (Rotinasgerais::Trim(texto).isEmpty()) texto = QStringLiteral("não cadastrado");
+        QString texto = descricao(TabNcmUnificado, QStringLiteral("COD_NCM"), codigo.toLongLong());
+        if (texto.isEmpty() && !doEditor[k].tabela.isEmpty())
+            texto = descricao(doEditor[k].tabela, doEditor[k].coluna, codigo.toLongLong());
+        if (texto.isEmpty()) texto = QStringLiteral("não cadastrado");
         poe(k + 1, codigo, texto);
     }
 }
@@ -345,6 +360,8 @@ void TFrConsultasDiversas::Button5Click() {
         QLabel* l;
         ~Esconde() { l->hide(); }
     } esconde{LabelContador};
+    // Held until the closing message is read.
+    const auto reserva = dmdb->ReservaImportacaoNcm(arquivo);
     const int n = dmdb->ImportaNcmUnificado(conteudo, arquivo);
     LabelContador->setText(QString::number(n));
     ExibeNcmUnificado(QString());

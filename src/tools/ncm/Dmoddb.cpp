@@ -2,9 +2,12 @@
 
 #include "common/Geralbrevanton_4.h"
 #include "common/Rotinasfirebird.h"
+#include "common/ReservaImportacao.h"
 #include "common/Rotinasgerais.h"
 #include "tools/ncm/Classelibncm_ibtabelasapl.h"
 #include "tools/ncm/ConfiguracaoZelmonte.h"
+
+#include <QFileInfo>
 
 namespace zelmonte {
 
@@ -77,6 +80,14 @@ void Tdmdb::EnviaComandoDb(const QStringList& lista) {
         Falha(QStringLiteral("ERRO ROTINA Tdmarquivosapl::EnviaComandoDb: \n") + consulta::TextoDoErro(e), Trata::S,
               lista);
     }
+}
+
+std::unique_ptr<ReservaImportacao> Tdmdb::ReservaImportacaoNcm(const QString& arquivo) {
+    auto reserva = std::make_unique<ReservaImportacao>(db.params(), QStringLiteral("NCM"));
+    if (!reserva->Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo).fileName()))
+        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado, nada foi gravado: ") +
+                                  reserva->Motivo);
+    return reserva;
 }
 
 int Tdmdb::PegaGenProcedure(const QString& tabela) { return Rotinasfirebird::ProximoCodigo(proc(), tabela); }

@@ -16,6 +16,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+
+class ReservaImportacao;
 
 namespace ui {
 class DBGrid;
@@ -119,6 +122,12 @@ public:
     // delete and every insert in one unit, keys from 1; the generator then
     // stands at the last key. Returns the rows written.
     int ImportaNcmUnificado(const QByteArray& conteudo, const QString& origem);
+
+    // The hold of this database's imports for the file named, as every
+    // program's imports take it: one import at a time, whichever copy of
+    // the tool runs it. A second waits a moment, then is refused with the
+    // reason, which names the import holding it. Kept until destroyed.
+    std::unique_ptr<ReservaImportacao> ReservaImportacaoNcm(const QString& arquivo);
 
     // Runs after each step of the adaptation with the step's number; a
     // failure raised here stops the adaptation as a failing step would.

@@ -301,7 +301,7 @@ int Tdmdb::ImportaNcmUnificado(const QByteArray& conteudo, const QString& origem
     // Checked whole first: a faulty line leaves the table as it was.
     if (!leitura.ok())
         throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + origem + QStringLiteral(" não importado, nada foi alterado:\n") +
-                                  leitura.erros.join(QLatin1Char('\n')));
+                              leitura.TextoDasRecusas());
     int n = 0;
     Unidade([&] {
         ComandoNaUnidade({QStringLiteral("DELETE FROM ") + TabNcmUnificado});

@@ -21,11 +21,26 @@ namespace {
 
 QString L(qint64 lote) { return QString::number(lote); }
 
-// Base and debit of an item of the union, over its value, margin, reduction
-// and rate: the rates divided last, the debit rounded once.
-const QString kBase = QStringLiteral("VALOR * (100 + MVA) * (100 - REDUCAO_BC) / 10000");
-const QString kDebito =
-    QStringLiteral("CAST( VALOR * (100 + MVA) * (100 - REDUCAO_BC) * ALIQ_INTERNA / 1000000 AS DECIMAL(16,2) )");
+// The base of an item: its value raised by the margin and less the
+// reduction. Each percent is divided as soon as it is applied, so the
+// server's exact figures gain two decimals per factor and never more than
+// a 64-bit number holds: multiplying all the factors first left an item of
+// a few hundred thousand overflowing, and with it the whole batch.
+QString Base(const QString& valor, const QString& mva, const QString& reducao) {
+    return valor + QStringLiteral(" * (100 + ") + mva + QStringLiteral(") / 100 * (100 - ") + reducao +
+           QStringLiteral(") / 100");
+}
+
+// The debit of an item: its base at its rate, rounded once to cents.
+QString Debito(const QString& valor, const QString& mva, const QString& reducao, const QString& aliquota) {
+    return QStringLiteral("CAST( ") + Base(valor, mva, reducao) + QStringLiteral(" * ") + aliquota +
+           QStringLiteral(" / 100 AS DECIMAL(16,2) )");
+}
+
+// Base and debit of an item of the union.
+const QString kBase = Base(QStringLiteral("VALOR"), QStringLiteral("MVA"), QStringLiteral("REDUCAO_BC"));
+const QString kDebito = Debito(QStringLiteral("VALOR"), QStringLiteral("MVA"), QStringLiteral("REDUCAO_BC"),
+                               QStringLiteral("ALIQ_INTERNA"));
 
 QStringList Uniao(qint64 lote) {
     return {
@@ -316,12 +331,13 @@ QStringList Tdmtabelas::LinhasTotaisPorDestinatarioLote(qint64 lote) {
 }
 
 QStringList Tdmtabelas::LinhasAntParciaisLote(qint64 lote) {
+    const QString valor = QStringLiteral("A.VALOR");
+    const QString reducao = QStringLiteral("COALESCE(A.REDUCAO_BC,0)");
     return {
         QStringLiteral("SELECT A.VALOR, A.ALIQ_INTERNA, A.REDUCAO_BC,"),
         QStringLiteral("A.VALOR * A.REDUCAO_BC / 100 VALOR_REDBC,"),
-        QStringLiteral("A.VALOR * 100.00 * (100 - COALESCE(A.REDUCAO_BC,0)) / 10000 BC_REDUZIDA,"),
-        QStringLiteral("CAST( A.VALOR * 100.00 * (100 - COALESCE(A.REDUCAO_BC,0)) * A.ALIQ_INTERNA / 1000000 "
-                       "AS DECIMAL(16,2) ) DEBITO,"),
+        Base(valor, QStringLiteral("0.00"), reducao) + QStringLiteral(" BC_REDUZIDA,"),
+        Debito(valor, QStringLiteral("0.00"), reducao, QStringLiteral("A.ALIQ_INTERNA")) + QStringLiteral(" DEBITO,"),
         QStringLiteral("B.VALORTOTAL VALOR_TOTAL_NOTA, B.NUMERO NUMERO_NOTA, B.CODIGOLOTE, B.CNPJ_ORIGEM, B.UF_ORIGEM,"),
         QStringLiteral("B.INSCRICAO_DESTINO, A.CODIGO COD_ITEM, B.CODIGO COD_NOTA"),
         QStringLiteral("FROM CADLOTES_03ANTPARCIAIS A"),
@@ -332,14 +348,16 @@ QStringList Tdmtabelas::LinhasAntParciaisLote(qint64 lote) {
 }
 
 QStringList Tdmtabelas::LinhasAntTotaisLote(qint64 lote) {
-    const QString fator = QStringLiteral("A.VALOR * (100 + COALESCE(C.MVA,0))");
+    const QString valor = QStringLiteral("A.VALOR");
+    const QString mva = QStringLiteral("COALESCE(C.MVA,0)");
+    const QString reducao = QStringLiteral("COALESCE(A.REDUCAO_BC,0)");
+    const QString acrescido = QStringLiteral("A.VALOR * (100 + COALESCE(C.MVA,0)) / 100");
     return {
         QStringLiteral("SELECT A.VALOR, C.ALIQUOTA, A.REDUCAO_BC, C.MVA,"),
-        QStringLiteral("CAST( ") + fator + QStringLiteral(" / 100 AS DECIMAL(16,2) ) BC_ANTECIPA,"),
-        fator + QStringLiteral(" * A.REDUCAO_BC / 10000 VLRREDUCAO_BC,"),
-        fator + QStringLiteral(" * (100 - COALESCE(A.REDUCAO_BC,0)) / 10000 BC_REDUZIDA,"),
-        QStringLiteral("CAST( ") + fator +
-            QStringLiteral(" * (100 - COALESCE(A.REDUCAO_BC,0)) * C.ALIQUOTA / 1000000 AS DECIMAL(16,2) ) DEBITO,"),
+        QStringLiteral("CAST( ") + acrescido + QStringLiteral(" AS DECIMAL(16,2) ) BC_ANTECIPA,"),
+        acrescido + QStringLiteral(" * A.REDUCAO_BC / 100 VLRREDUCAO_BC,"),
+        Base(valor, mva, reducao) + QStringLiteral(" BC_REDUZIDA,"),
+        Debito(valor, mva, reducao, QStringLiteral("C.ALIQUOTA")) + QStringLiteral(" DEBITO,"),
         QStringLiteral("B.INSCRICAO_DESTINO, B.NUMERO, B.VALORTOTAL, B.UF_ORIGEM, B.CODIGOLOTE,"),
         QStringLiteral("A.CODPRODUTO, C.DESCRICAO, A.CODIGO, A.CODIGONOTA"),
         QStringLiteral("FROM CADLOTES_03ANTTOTAIS A"),

@@ -136,6 +136,22 @@ QString RecusaMudancaDeCodigo(CadastroPagina* p, const std::function<int(const Q
            QLatin1Char(' ') + QString::fromUtf8(abaixo) + QStringLiteral(" ainda têm este código");
 }
 
+// The refusal of an item whose code does not begin with its position's:
+// the position's page lists the items by the code's first four digits, so
+// such an item would stand under a position that never shows it.
+QString RecusaItemForaDaPosicao(CadastroPagina* p) {
+    if (p->Op != 1 && p->Op != 2) return QString();
+    bool okNcm = false, okPosicao = false;
+    const qint64 ncm = Rotinasgerais::Trim(p->Edit(QStringLiteral("COD_NCM"))->text()).toLongLong(&okNcm);
+    const qint64 posicao = Rotinasgerais::Trim(p->Edit(QStringLiteral("COD_POSICAO"))->text()).toLongLong(&okPosicao);
+    // Empty or not a number: the fields' own checks name it.
+    if (!okNcm || !okPosicao || ncm / 10000 == posicao) return QString();
+    const QString codigo = QString::number(ncm).rightJustified(8, QLatin1Char('0'));
+    const QString daPosicao = QString::number(posicao).rightJustified(4, QLatin1Char('0'));
+    return QStringLiteral("o código NCM ") + codigo + QStringLiteral(" não é da posição ") + daPosicao +
+           QStringLiteral(": os códigos da posição ") + daPosicao + QStringLiteral(" começam por ") + daPosicao;
+}
+
 }  // namespace
 
 TFrEditaTabelasNcm::TFrEditaTabelasNcm(QWidget* parent) : QDialog(parent) {
@@ -261,6 +277,7 @@ TFrEditaTabelasNcm::TFrEditaTabelasNcm(QWidget* parent) : QDialog(parent) {
         PagItens->MotivoNaoExcluirAoAbrir = PagItens->MotivoNaoExcluir = [](const QString& c) {
             return dmdb->MotivoNaoExcluirItemNcm(c);
         };
+        PagItens->ValidaCampos = [this] { return RecusaItemForaDaPosicao(PagItens); };
         Button11 = PagItens->AdicionaBotao("Button11", "Atualiza Cod.Posição", [this] { Button11Click(); });
         auto* linha = new QHBoxLayout;
         LabelSecaoItem = Rotulado(PagItens, linha, QStringLiteral("SEÇÃO:"), "LabelSecaoItem");

@@ -13,6 +13,7 @@
 #include "common/Geralbrevanton_4.h"
 #include "common/NcmLeitorArquivos.h"
 #include "common/QueryPool.h"
+#include "common/ReservaImportacao.h"
 #include "common/Rotinasgerais.h"
 #include "fb/BoundCommand.h"
 #include "fb/Query.h"
@@ -42,8 +43,9 @@ const Leiaute& LeiauteSecoes() {
         Leiaute r;
         r.registros = {{"*",
                         &TabSecoes,
-                        {Coluna{"CODIGO", Tipo::Inteiro, true, false, 0}, Coluna{"ABREVIADO", Tipo::Texto, true, false, 50},
-                         Coluna{"DESCRICAO", Tipo::Texto, true, false, 8000}}}};
+                        {Coluna{"CODIGO", Tipo::Inteiro, true, false, 0, "número da seção"},
+                         Coluna{"ABREVIADO", Tipo::Texto, true, false, 50, "nome abreviado"},
+                         Coluna{"DESCRICAO", Tipo::Texto, true, false, 8000, "descrição"}}}};
         r.separador = QLatin1Char(';');
         r.caracteresCodigo = 1;
         r.codigoAbreCampo = true;
@@ -59,9 +61,10 @@ const Leiaute& LeiautePosicoes() {
         Leiaute r;
         r.registros = {{"",
                         &TabPosicoes,
-                        {Coluna{"CAMPO1", Tipo::Texto, false, false, 0}, Coluna{"CODIGO", Tipo::Inteiro, true, false, 0},
-                         Coluna{"COD_CAPITULO", Tipo::Inteiro, true, false, 0},
-                         Coluna{"DESCRICAO", Tipo::Texto, true, false, 8000}}}};
+                        {Coluna{"CAMPO1", Tipo::Texto, false, false, 0},
+                         Coluna{"CODIGO", Tipo::Inteiro, true, false, 0, "código da posição"},
+                         Coluna{"COD_CAPITULO", Tipo::Inteiro, true, false, 0, "código do capítulo"},
+                         Coluna{"DESCRICAO", Tipo::Texto, true, false, 8000, "descrição"}}}};
         r.separador = QLatin1Char(';');
         r.semCodigo = true;
         return r;
@@ -92,7 +95,7 @@ QString TextoInsert(const QString& tabela, const QStringList& colunas, const QSt
 
 void RecusaLeitura(const QString& arquivo, const NcmArquivos::Leitura& leitura) {
     throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado, nada foi gravado:\n") +
-                              leitura.erros.join(QLatin1Char('\n')));
+                              leitura.TextoDasRecusas());
 }
 
 struct Confirmada {
@@ -140,6 +143,7 @@ void TFrEditaTabelasNcm::Button2Click() {
     f.close();
     const NcmArquivos::Leitura leitura = NcmArquivos::Le(LeiauteSecoes(), conteudo);
     if (!leitura.ok()) RecusaLeitura(arquivo, leitura);
+    const auto reserva = dmdb->ReservaImportacaoNcm(arquivo);
 
     const QStringList colunas{QStringLiteral("CODIGO"), QStringLiteral("ABREVIADO"), QStringLiteral("DESCRICAO"),
                               QStringLiteral("CAPITULO_INI"), QStringLiteral("CAPITULO_FIM")};
@@ -186,6 +190,7 @@ void TFrEditaTabelasNcm::Button9Click() {
     conteudo.replace('"', QByteArray());
     const NcmArquivos::Leitura leitura = NcmArquivos::Le(LeiautePosicoes(), conteudo);
     if (!leitura.ok()) RecusaLeitura(arquivo, leitura);
+    const auto reserva = dmdb->ReservaImportacaoNcm(arquivo);
 
     const QStringList colunas{QStringLiteral("CODIGO"), QStringLiteral("COD_CAPITULO"), QStringLiteral("DESCRICAO")};
     std::vector<Confirmada> confirmadas;

@@ -141,7 +141,7 @@ TFrInicialZelmonte::TFrInicialZelmonte(QWidget* parent) : QMainWindow(parent) {
 
     setCentralWidget(central);
 
-    // The windows these open come with later parts of the tool.
+    // "outros" and "Calcula Notificações" have no action of their own.
     SemAcao(BitBtn7);
     SemAcao(BitBtn10);
 

@@ -196,6 +196,12 @@ QStringList LinhasCsvSefaz(const QByteArray& conteudo) {
 }
 
 QString TextoResumoCsvSefaz(const ResultadoCsvSefaz& r) {
+    // Every line of a file of several refused: a file of another kind, said
+    // in one line with the first refusal rather than a line per line.
+    if (r.lidos > 1 && r.recusadas.size() == r.lidos)
+        return QString::number(r.lidos) + QStringLiteral(" registros lidos, todos recusados: o arquivo não é do tipo "
+                                                         "esperado (") +
+               r.recusadas.first() + QLatin1Char(')');
     QString t = QString::number(r.lidos) + QStringLiteral(" registros lidos\n") + QString::number(r.jaExistiam) +
                 QStringLiteral(" não importados pois já existiam\n") + QString::number(r.importados) +
                 QStringLiteral(" importados\n") + QString::number(r.recusadas.size()) + QStringLiteral(" recusados");

@@ -14,7 +14,11 @@
 #include <QTemporaryDir>
 #include <QCoreApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <functional>
@@ -348,4 +352,59 @@ TEST(DialogService, AfterACloseRequestNothingIsShownEveryQuestionIsNoAndTheLogSa
                    }));
     // The close request forgotten, the scripted service answers again.
     EXPECT_TRUE(ui::dialogs().Question(QStringLiteral("de novo?")));
+}
+
+// The box of a text of any length fits the screen it opens on, its OK
+// within reach; a long text shows its first lines and its count on top and
+// the whole of it in a scrolling view.
+TEST(QtDialogsMessage, ABoxOfAnyLengthFitsTheScreenAndALongTextScrollsUnderItsFirstLines) {
+    QStringList recusadas;
+    for (int i = 1; i <= 179; ++i)
+        recusadas << QStringLiteral("linha %1 recusada: CODIGO \"%2\" não é um código NCM").arg(i).arg(i * 7);
+    struct Caso {
+        const char* nome;
+        QString texto;
+        bool rola;         // shown in a scrolling view
+        QString noTopo;    // what the top of a long box says ("" for a short box)
+    };
+    const Caso casos[] = {
+        {"short", QStringLiteral("179 registros lidos\n0 gravados"), false, QString()},
+        {"many lines", recusadas.join('\n'), true, QStringLiteral("179 linhas")},
+        {"one very long line", QString(30000, QLatin1Char('x')), true, QStringLiteral("1 linha")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        bool visto = false;
+        QRect caixa, telaUtil, botao;
+        QString topo, inteiro;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dlg) return;
+            visto = true;
+            caixa = dlg->frameGeometry();
+            telaUtil = dlg->screen()->availableGeometry();
+            for (auto* b : dlg->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("OK")) botao = QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+            if (auto* v = dlg->findChild<QPlainTextEdit*>()) inteiro = v->toPlainText();
+            for (auto* l : dlg->findChildren<QLabel*>()) topo += l->text();
+            dlg->accept();
+        });
+        QTimer::singleShot(3000, [] {
+            if (auto* w = QApplication::activeModalWidget()) qobject_cast<QDialog*>(w)->reject();
+        });
+        ui::QtDialogs().Message(c.texto, QStringLiteral("ATENCAO"), ui::Dialogs::Icon::Warning);
+        ASSERT_TRUE(visto);
+        EXPECT_LE(caixa.height(), telaUtil.height()) << "box " << caixa.height() << " px, screen " << telaUtil.height();
+        EXPECT_LE(caixa.width(), telaUtil.width());
+        EXPECT_TRUE(telaUtil.contains(botao)) << "the OK button lies on the screen";
+        if (c.rola) {
+            EXPECT_TRUE(inteiro == c.texto) << "the scrolling view holds the whole text";
+            EXPECT_TRUE(topo.contains(c.noTopo)) << "the count of lines shows on top";
+            EXPECT_TRUE(topo.contains(c.texto.left(40))) << "the first line shows on top";
+            EXPECT_FALSE(topo.contains(recusadas.last())) << "the top holds the first lines only";
+        } else {
+            EXPECT_TRUE(inteiro.isEmpty());
+            EXPECT_TRUE(topo.contains(c.texto));
+        }
+    }
 }

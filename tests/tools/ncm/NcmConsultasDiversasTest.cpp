@@ -203,6 +203,36 @@ TEST_F(NcmConsultasDiversas, ATypedCodeListsEachOfItsLevelsWithItsDescription) {
     EXPECT_EQ(dialogos.messages(), QStringList{"tipo de consulta não previsto: 3"});
 }
 
+// The lookup finds what the NCM editor holds: chapters, positions and
+// items missing from the NCM list are read from the editor's tables.
+TEST_F(NcmConsultasDiversas, ATypedCodeFindsTheChaptersPositionsAndItemsTheEditorHolds) {
+    for (const char* c : {"INSERT INTO A001_SECOES VALUES (1, 'I', 'ANIMAIS VIVOS', 1, 5)",
+                          "INSERT INTO A0020_CAPITULOS VALUES (1, 1, 'Capitulo do editor')",
+                          "INSERT INTO A0020_CAPITULOS VALUES (2, 1, 'Carnes')",
+                          "INSERT INTO A0021_POSICOES VALUES (101, 1, 'Cavalos, asininos e muares')",
+                          "INSERT INTO A0021_POSICOES VALUES (201, 2, 'Carnes de bovino')",
+                          "INSERT INTO A003_CAD_NCM VALUES (1, 2011000, 201, 'Carcacas')"})
+        m->EnviaComandoDb(c);
+    const struct {
+        const char* digitado;
+        QStringList linhas;
+    } casos[] = {
+        // The list's own description comes first; the editor fills the rest.
+        {"0101", {"codigo|nomenclatura", "01|Animais vivos", "0101|Cavalos, asininos e muares"}},
+        {"02011000",
+         {"codigo|nomenclatura", "02|Carnes", "0201|Carnes de bovino", "020110|não cadastrado", "02011000|Carcacas"}},
+        {"0301", {"codigo|nomenclatura", "03|não cadastrado", "0301|não cadastrado"}},
+    };
+    durante = [&] {
+        for (const auto& c : casos) {
+            janela->Edit2->setText(c.digitado);
+            emit janela->Edit2->returnPressed();
+            EXPECT_EQ(Grade(), c.linhas) << c.digitado;
+        }
+    };
+    inicial->BitBtn2->click();
+}
+
 TEST_F(NcmConsultasDiversas, TheImportReplacesTheUnifiedTableOnlyWithAFileThatReadsWhole) {
     const QString tabela = "SELECT CODIGO, COD_NCM, DESCRICAO FROM A999_CAD_NCM_UNIF ORDER BY CODIGO";
     const QString bom = Arquivo("unificado.txt", {"CODIGO|DESCRICAO", "01012100|Cavalos reprodutores",
@@ -228,6 +258,16 @@ TEST_F(NcmConsultasDiversas, TheImportReplacesTheUnifiedTableOnlyWithAFileThatRe
         importa(Arquivo("ruim.txt", {"CODIGO|DESCRICAO", "01012100|Cavalos", "ABC|x"}));
         ASSERT_EQ(dialogos.messages().size(), 1);
         EXPECT_TRUE(dialogos.messages()[0].contains("linha 3")) << dialogos.messages()[0].toStdString();
+        EXPECT_EQ(Banco(tabela), importado);
+        // A file of another kind: said in one line, the table as it was.
+        dialogos.clear();
+        QStringList posicoes;
+        for (int i = 1; i <= 179; ++i) posicoes << QString("\"%1\";\"%2\";\"1\";\"Posicao %1\"").arg(i).arg(100 + i);
+        importa(Arquivo("posicoes.txt", QStringList{"CODIGO|DESCRICAO"} + posicoes));
+        ASSERT_EQ(dialogos.messages().size(), 1);
+        EXPECT_EQ(dialogos.messages()[0].count('\n'), 1) << dialogos.messages()[0].toStdString();
+        EXPECT_TRUE(dialogos.messages()[0].contains("não é do tipo esperado: as 179 linhas lidas foram recusadas"))
+            << dialogos.messages()[0].toStdString();
         EXPECT_EQ(Banco(tabela), importado);
         // No to the question: nothing asked further, nothing changed.
         dialogos.clear();

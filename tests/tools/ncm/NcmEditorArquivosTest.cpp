@@ -106,9 +106,9 @@ TEST_F(NcmEditorArquivos, ASectionsFileWithAFaultyLineWritesNothingAndNamesTheLi
         const char* recusa;   // part of the error box's text
     } casos[] = {
         // Read and checked first: nothing is asked.
-        {"no number", {"*5;V;GORDURAS", "*X;VI;QUIMICOS"}, 0, "linha 2: CODIGO não é um número inteiro"},
+        {"no number", {"*5;V;GORDURAS", "*X;VI;QUIMICOS"}, 0, "linha 2: número da seção (campo 1) não é um número inteiro"},
         {"no description", {"*5;V"}, 0, "linha 1: registro com 2 campos"},
-        {"blank short name", {"*5; ;GORDURAS"}, 0, "linha 1: ABREVIADO vazio"},
+        {"blank short name", {"*5; ;GORDURAS"}, 0, "linha 1: nome abreviado (campo 2) vazio"},
         // Confirmed, then refused by the database: the file is undone.
         {"duplicate", {"*5;V;GORDURAS", "capitulo", "*1;I;DE NOVO"}, 2, "linha 3 recusada pelo banco de dados"},
     };
@@ -164,6 +164,39 @@ TEST_F(NcmEditorArquivos, ThePositionsListComesFromItsSettingAndLosesItsDoubleQu
     janela->Button9->click();
     EXPECT_EQ(dialogos.messages(), QStringList{"arquivo " + lista + " não pode ser aberto"});
     EXPECT_TRUE(dialogos.questions().isEmpty());
+}
+
+// A faulty positions list writes nothing and names the line and the
+// field as the file has it; a file of another kind is said in one line.
+TEST_F(NcmEditorArquivos, AFaultyPositionsListNamesTheFilesFieldAndAFileOfAnotherKindIsSaidInOneLine) {
+    QStringList outroTipo{"CODIGO|DESCRICAO"};
+    for (int i = 1; i <= 178; ++i) outroTipo << QString("0101%1|Cavalos %1").arg(1000 + i);
+    const struct {
+        const char* nome;
+        QStringList linhas;
+        const char* recusa;  // part of the error box's text
+        int linhasDaCaixa;   // lines of the box's text
+    } casos[] = {
+        {"no number", {"1;101;1;Cavalos", "2;1O2;1;Asininos"}, "linha 2: código da posição (campo 2) não é um número inteiro: '1O2'", 2},
+        {"blank chapter", {"1;101; ;Cavalos"}, "linha 1: código do capítulo (campo 3) vazio", 2},
+        {"another kind", outroTipo, "o arquivo não é do tipo esperado: as 179 linhas lidas foram recusadas (linha 1: ", 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString lista = Arquivo("posicoes.txt", c.linhas);
+        QFile cfg(programa.file("Zelmonte.cfg"));
+        ASSERT_TRUE(cfg.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        cfg.write(("[ARQUIVOS]\r\nLISTA_POSICOES=" + lista + "\r\n").toUtf8());
+        cfg.close();
+        dialogos.clear();
+        janela->Button9->click();
+        EXPECT_TRUE(dialogos.questions().isEmpty());
+        ASSERT_EQ(dialogos.messages().size(), 1);
+        const QString texto = dialogos.messages()[0];
+        EXPECT_TRUE(texto.contains(c.recusa)) << texto.toStdString();
+        EXPECT_EQ(texto.count('\n') + 1, c.linhasDaCaixa) << texto.toStdString();
+        EXPECT_EQ(Banco("SELECT COUNT(*) FROM A0021_POSICOES"), QStringList{"0"});
+    }
 }
 
 TEST_F(NcmEditorArquivos, TheTransportTurnsUnifiedRowsIntoItemsOnceWithKeysFromTheGenerator) {

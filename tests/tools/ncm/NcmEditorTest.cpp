@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <memory>
 
@@ -498,6 +499,115 @@ TEST_F(NcmEditor, WithEveryPairBusyTheQueriesAreRefusedBeforeAnythingIsShown) {
         }
     }
     EXPECT_TRUE(dialogos.messages().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// An item stands under the position its code begins with: one typed under
+// another position is refused with the reason, on "&Novo" and on "&Altera",
+// and what is written is listed on its position's page.
+TEST_F(NcmEditor, AnItemWhoseCodeIsNotOfItsPositionIsRefusedAndThePositionListsWhatItHolds) {
+    const QString itens = "SELECT COD_NCM, COD_POSICAO FROM A003_CAD_NCM ORDER BY COD_NCM";
+    const struct {
+        const char* nome;
+        bool novo;           // "&Novo" (else "&Altera" of item 0101.21.00)
+        const char* ncm;
+        const char* posicao;
+        const char* recusa;  // part of the refusal; empty: written
+    } casos[] = {
+        {"another chapter's code", true, "2012100", "101", "o código NCM 02012100 não é da posição 0101"},
+        {"a longer code", true, "101210000", "101", "o código NCM 101210000 não é da posição 0101"},
+        {"moved to another position", false, "1012100", "401", "o código NCM 01012100 não é da posição 0401"},
+        {"a code of the position", true, "1012900", "101", ""},
+    };
+    const auto corpo = [&] {
+        CadastroPagina* it = janela->PagItens;
+        AtePosicoes("1", "1");
+        DuploClique(janela->PagPosicoes, "101");
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.nome);
+            dialogos.clear();
+            const QStringList antes = Banco(itens);
+            if (c.novo) {
+                it->BotaoAdiciona->click();
+            } else {
+                ASSERT_TRUE(it->Dados()->Locate("CODIGO", 1));
+                it->BotaoAltera->click();
+            }
+            it->Edit("COD_NCM")->setText(c.ncm);
+            it->Edit("COD_POSICAO")->setText(c.posicao);
+            it->Memos[2]->setPlainText("Outros");
+            if (QString(c.recusa).isEmpty()) {
+                dialogos.answerYes();
+                it->BotaoOk->click();
+                EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join('\n').toStdString();
+                EXPECT_TRUE(Banco(itens).contains(QString(c.ncm) + "|" + c.posicao));
+                EXPECT_TRUE(Coluna(it->Dados(), "COD_NCM").contains(c.ncm)) << "listed on its position's page";
+            } else {
+                it->BotaoOk->click();
+                ASSERT_EQ(dialogos.messages().size(), 1);
+                EXPECT_TRUE(dialogos.messages()[0].contains(c.recusa)) << dialogos.messages()[0].toStdString();
+                EXPECT_TRUE(dialogos.questions().isEmpty()) << "refused before the confirmation";
+                EXPECT_EQ(Banco(itens), antes);
+                EXPECT_TRUE(it->Painel->isVisibleTo(it)) << "the group stays open with what was typed";
+                it->BotaoDesiste->click();
+            }
+        }
+    };
+    janela->MostraModal = [&] {
+        corpo();
+        return 0;
+    };
+    janela->Execute(0, 0);
+    EXPECT_EQ(m->pool().Ocupados(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A structure query the server refuses: the message window shows the
+// operation's prefix with the server's words and the statement's lines
+// numbered, the same text is raised to the caller, and the pooled query is
+// free again.
+TEST_F(NcmEditor, AStructureQueryTheServerRefusesIsShownWithItsNumberedLinesAndRaised) {
+    m->EnviaComandoDb("DROP TABLE A003_CAD_NCM");
+    QString mensagem;
+    QStringList linhas;
+    mensagens->MostraModal = [&] {
+        mensagem = mensagens->Memo1->toPlainText();
+        linhas.clear();
+        for (int i = 0; i < mensagens->StringGrid1->rowCount(); ++i)
+            linhas << mensagens->StringGrid1->item(i, 0)->text() + " " + mensagens->StringGrid1->item(i, 1)->text();
+        return 0;
+    };
+    const struct {
+        const char* prefixo;
+        std::function<void()> abre;
+        const char* linha;  // a numbered line of the statement
+    } casos[] = {
+        {"erro rotina Tdmdb::AbreCadItemsNCM: ", [this] { m->AbreCadItemsNCM("101"); }, "13 FROM A003_CAD_NCM A"},
+        {"erro rotina Tdmdb::AbreCadItemsNCMTodos: ", [this] { m->AbreCadItemsNCMTodos({}); },
+         "14 FROM A003_CAD_NCM A"},
+        {"erro rotina Tdmdb::CsNCMEstruturado: ", [this] { m->CsNCMEstruturado(); }, "14 FROM A003_CAD_NCM A"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.prefixo);
+        mensagem.clear();
+        QString lancado;
+        try {
+            c.abre();
+        } catch (const std::exception& e) {
+            lancado = QString::fromUtf8(e.what());
+        }
+        EXPECT_TRUE(mensagem.startsWith(c.prefixo)) << mensagem.toStdString();
+        EXPECT_TRUE(mensagem.contains("A003_CAD_NCM")) << "the server's words name the table";
+        EXPECT_TRUE(lancado.startsWith(c.prefixo)) << lancado.toStdString();
+        EXPECT_TRUE(linhas.contains(c.linha)) << linhas.join(" / ").toStdString();
+        EXPECT_EQ(m->pool().Ocupados(), 0);
+    }
 }
 
 }  // namespace

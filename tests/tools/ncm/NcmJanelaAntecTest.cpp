@@ -197,6 +197,68 @@ TEST_F(NcmJanelaAntec, TheConsultationsShowTheBatchAndItsExportsNameItInTheHeadi
     EXPECT_TRUE(html.contains("175,00")) << html.toStdString();
 }
 
+// A large item beside a small one: every consultation of the batch shows
+// both debits, the large one as the plain expression gives it (500,000.00
+// raised by 40 %, at 17 %: 119,000.00), and its export holds it.
+TEST_F(NcmJanelaAntec, EveryConsultationOfABatchWithALargeItemShowsItsDebitAndTheSmallOnesBesideIt) {
+    Executa({"INSERT INTO CADLOTES_00CADPRODUTOS (CODIGO, DESCRICAO, MVA, ALIQUOTA) VALUES (1, 'P1', 40, 17)",
+             "INSERT INTO CADLOTES_01LOTES (CODIGO, DESCRICAO) VALUES (1, 'GRANDE')",
+             "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL, INSCRICAO_DESTINO) "
+             "VALUES (1, 1, 1, 500100, '100')",
+             "INSERT INTO CADLOTES_03ANTTOTAIS (CODIGO, CODIGONOTA, CODPRODUTO, VALOR) VALUES (1, 1, 1, 500000)",
+             "INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, CODIGONOTA, VALOR, ALIQ_INTERNA) VALUES (2, 1, 100, 17)"});
+    // The grid's rows, each as the texts of the columns named.
+    const auto linhas = [](ui::DBGrid* g, const QStringList& colunas) {
+        QStringList r;
+        if (!g->DataSet()) return r;
+        fb::Query& q = *g->DataSet();
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList v;
+            for (const QString& c : colunas) v << q.FieldByName(c).AsString();
+            r << v.join('|');
+        }
+        r.sort();
+        return r;
+    };
+    struct Caso {
+        const char* botao;
+        QPushButton* TFrCalculaAntec::*clica;
+        ui::DBGrid* TFrCalculaAntec::*grade;
+        QStringList colunas;
+        QStringList esperado;
+    };
+    const QStringList kinds{"TIPO", "BC_ANTECIPA", "DEBITO"};
+    const Caso casos[] = {
+        {"Resumo", &TFrCalculaAntec::BitBtn14, &TFrCalculaAntec::DBGrid7, kinds,
+         {"PARCIAL|100|17", "TOTAL|700000|119000"}},
+        {"Parciais", &TFrCalculaAntec::BitBtn17, &TFrCalculaAntec::DBGrid8, {"BC_REDUZIDA", "DEBITO"}, {"100|17"}},
+        {"Totais", &TFrCalculaAntec::BitBtn18, &TFrCalculaAntec::DBGrid9, {"BC_ANTECIPA", "BC_REDUZIDA", "DEBITO"},
+         {"700000|700000|119000"}},
+        {"Por Notas", &TFrCalculaAntec::BitBtn23, &TFrCalculaAntec::DBGrid10, {"NUMERO", "TIPO", "TOTBC", "TOTDEBITO"},
+         {"1|PARCIAL|100|17", "1|TOTAL|700000|119000"}},
+        {"Por Destinatario", &TFrCalculaAntec::BitBtn24, &TFrCalculaAntec::DBGrid12,
+         {"INSCRICAO_DESTINO", "TIPO", "TOTVALOR", "TOTDEBITO"}, {"100|PARCIAL|100|17", "100|TOTAL|500000|119000"}},
+    };
+    const QString destino = programa.file("resumo.html");
+    durante = [&] {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.botao);
+            (janela.get()->*c.clica)->click();
+            EXPECT_EQ(linhas(janela.get()->*c.grade, c.colunas).join(" / ").toStdString(), c.esperado.join(" / ").toStdString());
+            janela->PageControl1->setActivePageIndex(0);
+        }
+        EXPECT_TRUE(dialogos.shown().isEmpty()) << "no error box";
+        janela->BitBtn14->click();
+        dialogos.answerSaveFile(destino).answerNo();
+        janela->BitBtn16->click();
+    };
+    janela->Execute();
+    QFile f(destino);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString html = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(html.contains("119000,00") || html.contains("119.000,00")) << "the export holds the large debit";
+}
+
 TEST_F(NcmJanelaAntec, EscReturnsFromTheBatchesRegistersAndConsultationsOnlyAndNoBatchConsultsNothing) {
     durante = [&] {
         // No batch at all: the consultations stay on the batches.

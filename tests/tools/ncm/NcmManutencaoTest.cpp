@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include <memory>
 
@@ -199,3 +200,36 @@ TEST_F(NcmManutencao, TypedSqlAndScriptsRunOnNcmGdbAndAreCommitted) {
 }
 
 }  // namespace
+
+// The window as its buttons read: the captions with their accelerators,
+// no query builder and no dropping of a table with its generator and
+// procedure (this tool's window gives neither), and Alt+M on the tables
+// page lists the tables.
+TEST_F(NcmManutencao, TheButtonsCarryTheirAcceleratorsAndTheBuilderAndTheTripleDropAreNotOffered) {
+    const struct {
+        QPushButton* botao;
+        const char* legenda;
+    } casos[] = {
+        {janela->Button1, "&Mostrar"},  {janela->BitBtn3, "Excluir"},          {janela->Button2, "&Mostrar"},
+        {janela->BitBtn4, "&Excluir"},  {janela->BitBtn5, "&Alterar"},         {janela->Button5, "&Mostrar"},
+        {janela->BitBtn9, "&Salvar"},   {janela->BitBtn8, "&Abrir"},           {janela->ButtonAbreDados, "&Abre"},
+        {janela->BitBtnAjustar, "Ajusta&r"}, {janela->BitBtnCancelar, "&Cancelar"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(c.botao->text().toStdString(), c.legenda);
+    EXPECT_TRUE(janela->ButtonMontaSql->isHidden());
+    EXPECT_TRUE(janela->BitBtn15->isHidden());
+    EXPECT_FALSE(janela->BitBtn3->isHidden()) << "the plain drop stays";
+
+    // The keyboard path: the window shown, Alt+M on the tables page.
+    janela->PageControl2->setActivePage(janela->TabTabelas);
+    janela->show();
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    EXPECT_FALSE(janela->ButtonMontaSql->isVisible());
+    EXPECT_EQ(janela->ListBox1->count(), 0);
+    QTest::keyClick(janela.get(), Qt::Key_M, Qt::AltModifier);
+    // A button pressed by its accelerator clicks after its brief press.
+    for (int i = 0; i < 40 && janela->ListBox1->count() == 0; ++i) QTest::qWait(25);
+    EXPECT_TRUE(Itens(janela->ListBox1).contains("A003_CAD_NCM"));
+    janela->hide();
+}

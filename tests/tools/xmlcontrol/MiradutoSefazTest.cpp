@@ -427,6 +427,16 @@ TEST(MiradutoPlanilhaSefazSaidas, ExitsSpreadsheetAHeaderAloneAndAKeyOfAnotherEs
     s.w->Planilhas->Button27->click();
     EXPECT_EQ(s.p.dialogos.messages().last(),
               QStringLiteral("0 registros lidos\n0 não importados pois já existiam\n0 importados\n0 recusados"));
+    // A file of another kind (a list of keys): every line refused, said in
+    // one line.
+    QByteArray chaves = "CHAVE\r\n";
+    for (int i = 1; i <= 179; ++i) chaves += K(i % 9 + 1).toLatin1() + "\r\n";
+    s.p.dialogos.answerOpenFile(s.Arquivo(QStringLiteral("chaves.csv"), chaves));
+    s.w->Planilhas->Button27->click();
+    EXPECT_TRUE(s.p.dialogos.messages().last().startsWith(
+        QStringLiteral("179 registros lidos, todos recusados: o arquivo não é do tipo esperado (linha 2")))
+        << s.p.dialogos.messages().last().toStdString();
+    EXPECT_FALSE(s.p.dialogos.messages().last().contains('\n'));
     s.p.dialogos.answerOpenFile(sai);
     s.w->Planilhas->Button27->click();
     EXPECT_EQ(s.p.dialogos.messages().last(),
