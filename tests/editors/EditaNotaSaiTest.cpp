@@ -911,7 +911,7 @@ TEST_F(ListaNotas, CashMarksOfTwoThousandSelectedNotesGoTogether) {
 TEST_F(ListaNotas, TheTransferRunsWithTheAuditRateAndCountsWhatItDid) {
     Geralbrevanton::ParametrosEmp.AtribuiValor(QStringLiteral("3"), QStringLiteral("ALIQ_PADRAO_PROD_XML"), QStringLiteral("12"));
     NotasXml({{1, "1", "2024-03-10", "101", "10", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"},
-              {2, "1", "2024-03-11", "102", "10", "12345678000195", nullptr, nullptr, "SEM DOCUMENTO"}});
+              {2, "1", "2024-03-11", "102", "10", "12345678000195", nullptr, nullptr, "SEM DESTINATARIO", "100", "55", true}});
     ItensXml({{1, 1, "ARROZ", "KG", "1", "1", "10", "10"}, {2, 1, "ARROZ", "KG", "1", "1", "10", "10"}});
     Lista();
     dialogos.answerYes();
