@@ -146,6 +146,8 @@ QString Campo(const fb::Query& q, const char* nome) { return q.FieldByName(QLati
 
 }  // namespace
 
+fb::Value NumeroDaTransferencia(const QString& texto) { return Numero(texto); }
+
 std::vector<NotaXmlListada> LeNotasListadas(fb::Query& q) {
     std::vector<NotaXmlListada> r;
     if (!q.Active()) return r;

@@ -72,6 +72,11 @@ struct NotaXmlListada {
     QString CODIMPORTACAO, EMIT_CNPJ;
 };
 
+// The value the run binds to a number column for a text of the list: the
+// number TrataNumeroFirebird's literal for it stands for, exact (NULL for
+// its "NULL"); plain amounts take a shorter road to the same value.
+fb::Value NumeroDaTransferencia(const QString& texto);
+
 // Every row of the list from its first to its last, in list order; the
 // dataset is left on its first row.
 std::vector<NotaXmlListada> LeNotasListadas(fb::Query& lista);
