@@ -2,6 +2,7 @@
 
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
+#include "db/query/TransfXmlComum.h"
 #include "fb/BoundCommand.h"
 #include "imports/nfe/RegistrosArmazemXml.h"
 
@@ -47,16 +48,18 @@ qint64 CadastroExterior::Chave(const TInfEmitDest2& parte, bool& cadastrou) {
             QStringLiteral("INSERT INTO ") + tabela +
                 QStringLiteral(" ( CODIGO, INSCRICAO, CNPJ, NOME, FANTASIA, END_LOGRAD_NOME, END_NUMERO, END_COMPLEM, "
                                "END_BAIRRO, END_CEP, END_MUNICIPIO, END_UF, END_PAIS ) VALUES ( ?, 0, NULL, ?, ?, ?, ?, "
-                               "?, ?, ?, ?, 'EX', ? )"));
+                               "?, ?, ?, ?, ?, ? )"));
     }
     const fb::Value nome = TextoOuNulo(parte.XNome), pais = TextoOuNulo(PaisDaParte(parte));
+    // The municipality the NF-e gives every party abroad, when the note left it out.
+    const QString municipio = parte.XMun.trimmed().isEmpty() ? QStringLiteral("EXTERIOR") : parte.XMun;
     const std::vector<fb::Value> achado = procura_->FirstRow({nome, pais});
     if (!achado.empty() && !achado[0].isNull()) return achado[0].toInt64();
     const std::vector<fb::Value> maior = maior_->FirstRow({});
     const qint64 chave = (maior.empty() || maior[0].isNull() ? kChaveMinimaExterior : maior[0].toInt64()) + 1;
     insere_->Execute({fb::Value(int64_t(chave)), nome, TextoOuNulo(parte.XFant), TextoOuNulo(parte.XLgr),
                       TextoOuNulo(parte.Nro), TextoOuNulo(parte.XCpl), TextoOuNulo(parte.XBairro),
-                      TextoOuNulo(parte.Cep), TextoOuNulo(parte.XMun), pais});
+                      TextoOuNulo(parte.Cep), TextoOuNulo(municipio), fb::Value(QLatin1String(kUfExterior)), pais});
     cadastrou = true;
     return chave;
 }

@@ -3,8 +3,8 @@
 // A counterpart abroad: the party of an export or import note, which has
 // neither CNPJ nor CPF (a buyer or seller outside the country, named on the
 // note by its idEstrangeiro or by nothing). Both transfers register it in
-// AUD_04_EMIT_DESTIN as a foreign party: its name, municipality and country,
-// UF "EX", no CNPJ and registration 0, under a key above every CNPJ and CPF
+// AUD_04_EMIT_DESTIN as a foreign party: its name, municipality ("EXTERIOR"
+// when the note gives none) and country, UF "EX", no CNPJ and registration 0, under a key above every CNPJ and CPF
 // (from 10^14 + 1 on, one more than the highest such key). A later note of
 // the same party finds that row again by its name and country, so a buyer of
 // many exports is one row.

@@ -9,6 +9,7 @@
 #include "editors/TransfereXmlNotaEnt.h"
 #include "editors/TransfereXmlNotaSai.h"
 #include "fb/Query.h"
+#include "ui/DataSource.h"
 
 using namespace transfxml;
 
@@ -154,6 +155,38 @@ TEST_F(Exterior, ImportEntriesReachTheEntryTablesWithTheirForeignSupplier) {
                            "12|" + kPrimeira + "|0|3102|3102|30|300"}));
     EXPECT_EQ(Linhas(QStringLiteral("SELECT CNPJ, CNPJ_CODPROD FROM AUD_12_VINC_PROD")), QStringList{kPrimeira + "|G1"});
     EXPECT_EQ(Conta(QStringLiteral("AUD_11_CADPROD")), 2);
+}
+
+// An import of coffee and its export in one month, transferred by both
+// transfers and completed by the entry transfer's following steps: the
+// import gets its entry date (a party abroad has no road), and the stock
+// survey of the month counts the import as the product's entry and the
+// export as its exit, so neither shows as an omission.
+TEST_F(Exterior, TheStockSurveyCountsTheImportAsEntryAndTheExportAsExit) {
+    Dependencias();
+    ImportaExterior({{21, "0", "3102", "US-TAX-77", "GLOBAL BEANS LLC", "2496", "ESTADOS UNIDOS", "CAFE", "300.0000", "3000.00"},
+                     {22, "1", "7101", "DE998877", "HAMBURG KAFFEE GMBH", "0230", "ALEMANHA", "CAFE", "120.0000", "1800.00"}});
+    EXPECT_TRUE(Entradas().falhas.isEmpty());
+    TransfereXmlNotaEnt::PosEtapas(dm);
+    TransfereXmlNotaEnt::CompletaItens(dm);
+    // The distances and the notes' distance codes are whole.
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT ESTADO FROM AA_014_DEPEND WHERE CODIGO IN (1, 2) ORDER BY CODIGO")),
+              (QStringList{"1", "1"}));
+    EXPECT_EQ(Saidas().transferidas, 1);
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT N.DATAEMISSAO, N.DATAENT_CONFIRM, I.DATAENT_CONFIRM FROM AUD_ENT000_NOTAS N "
+                                    "JOIN AUD_ENT001_ITENS I ON I.CODIGONOTA = N.CODIGO")),
+              QStringList{"10/03/2024|10/03/2024|10/03/2024"});
+    ui::DataSource* ds = dm.AudEstoqueTotaisItens(true, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"), 0, 1,
+                                                  QString());
+    QStringList levantamento;
+    fb::Query& q = *ds->DataSet();
+    for (q.First(); !q.Eof(); q.Next())
+        levantamento << q.FieldByName(QStringLiteral("DESCRICAO")).AsString() + '|' +
+                            q.FieldByName(QStringLiteral("QTE_ENTRADAS")).AsString() + '|' +
+                            q.FieldByName(QStringLiteral("QTE_SAIDAS")).AsString() + '|' +
+                            q.FieldByName(QStringLiteral("QTE_SALDO")).AsString();
+    dm.FechaQueryGenerico(ds);
+    EXPECT_EQ(levantamento, QStringList{"CAFE EM GRAO CAFE|300|120|180"});
 }
 
 }  // namespace
