@@ -9,6 +9,7 @@
 #include "editors/TransfereXmlNotaEnt.h"
 #include "editors/TransfereXmlNotaSai.h"
 #include "fb/Query.h"
+#include "records/TInfFiltro.h"
 #include "ui/DataSource.h"
 
 using namespace transfxml;
@@ -159,10 +160,11 @@ TEST_F(Exterior, ImportEntriesReachTheEntryTablesWithTheirForeignSupplier) {
 
 // An import of coffee and its export in one month, transferred by both
 // transfers and completed by the entry transfer's following steps: the
-// import gets its entry date (a party abroad has no road), and the stock
+// import gets its entry date (a party abroad has no road), the month's
+// indication grid lists its item with its foreign supplier, and the stock
 // survey of the month counts the import as the product's entry and the
 // export as its exit, so neither shows as an omission.
-TEST_F(Exterior, TheStockSurveyCountsTheImportAsEntryAndTheExportAsExit) {
+TEST_F(Exterior, TheIndicationGridAndTheStockSurveyTakeTheImportAndTheExport) {
     Dependencias();
     ImportaExterior({{21, "0", "3102", "US-TAX-77", "GLOBAL BEANS LLC", "2496", "ESTADOS UNIDOS", "CAFE", "300.0000", "3000.00"},
                      {22, "1", "7101", "DE998877", "HAMBURG KAFFEE GMBH", "0230", "ALEMANHA", "CAFE", "120.0000", "1800.00"}});
@@ -176,6 +178,16 @@ TEST_F(Exterior, TheStockSurveyCountsTheImportAsEntryAndTheExportAsExit) {
     EXPECT_EQ(Linhas(QStringLiteral("SELECT N.DATAEMISSAO, N.DATAENT_CONFIRM, I.DATAENT_CONFIRM FROM AUD_ENT000_NOTAS N "
                                     "JOIN AUD_ENT001_ITENS I ON I.CODIGONOTA = N.CODIGO")),
               QStringList{"10/03/2024|10/03/2024|10/03/2024"});
+    ui::DataSource* grade = dm.NovaGradeIndicaAntec(0, false, QStringLiteral("2024"), QStringLiteral("3"), TInfFiltro(),
+                                                    QString());
+    QStringList indicados;
+    for (fb::Query& g = *grade->DataSet(); !g.Eof(); g.Next())
+        indicados << g.FieldByName(QStringLiteral("NUMERO")).AsString() + '|' +
+                         g.FieldByName(QStringLiteral("END_UF")).AsString() + '|' +
+                         g.FieldByName(QStringLiteral("CNPJ")).AsString() + '|' +
+                         g.FieldByName(QStringLiteral("CFOP")).AsString();
+    dm.FechaQueryGenerico(grade);
+    EXPECT_EQ(indicados, QStringList{"21|EX||3102"});
     ui::DataSource* ds = dm.AudEstoqueTotaisItens(true, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"), 0, 1,
                                                   QString());
     QStringList levantamento;
