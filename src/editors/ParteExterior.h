@@ -4,9 +4,11 @@
 // neither CNPJ nor CPF (a buyer or seller outside the country, named on the
 // note by its idEstrangeiro or by nothing). Both transfers register it in
 // AUD_04_EMIT_DESTIN as a foreign party: its name, municipality ("EXTERIOR"
-// when the note gives none) and country, UF "EX", no CNPJ and registration 0, under a key above every CNPJ and CPF
-// (from 10^14 + 1 on, one more than the highest such key). A later note of
-// the same party finds that row again by its name and country, so a buyer of
+// when the note gives none), country and idEstrangeiro where the note gives
+// one, UF "EX", no CNPJ and registration 0, under a key above every CNPJ and
+// CPF (from 10^14 + 1 on, one more than the highest such key). A later note
+// of the same party finds that row again by its idEstrangeiro, or, without
+// one, by its name and country among the rows without one, so a buyer of
 // many exports is one row.
 
 #include "fb/Value.h"
@@ -47,5 +49,5 @@ public:
 private:
     fb::Database& db_;
     fb::Transaction& tr_;
-    std::unique_ptr<fb::BoundCommand> procura_, maior_, insere_;
+    std::unique_ptr<fb::BoundCommand> porId_, procura_, maior_, insere_;
 };

@@ -104,8 +104,11 @@ struct TransfereXmlNotaSai::NotaListada {
 // their columns' types.
 struct TransfereXmlNotaSai::Comandos {
     static QString Gerador(const QString& tabela) { return Rotinasfirebird::NomeGenerator(tabela); }
-    static QString ColunasParte() {
-        return QStringLiteral("SELECT CODIGONFE, CNPJ, CPF, XNOME, XFANT, XLGR, NRO, XCPL, XBAIRRO, XMUN, UF, CEP, IE, CPAIS, XPAIS FROM ");
+    // The columns of a party; idEstrangeiro is the recipient's alone.
+    static QString ColunasParte(const char* idEstrangeiro) {
+        return QStringLiteral("SELECT CODIGONFE, CNPJ, CPF, XNOME, XFANT, XLGR, NRO, XCPL, XBAIRRO, XMUN, UF, CEP, IE, CPAIS, "
+                              "XPAIS, ") +
+               QLatin1String(idEstrangeiro) + QStringLiteral(" FROM ");
     }
 
     Comandos(fb::Database& db, fb::Transaction& tr)
@@ -159,8 +162,9 @@ struct TransfereXmlNotaSai::Comandos {
                                     "A.VPROD, A.VOUTRO, A.CFOP, B.CST FROM ") +
                     T(TabXml::X111_PROD) + QStringLiteral(" A LEFT OUTER JOIN ") + T(TabXml::X150_DET_ICMS) +
                     QStringLiteral(" B ON ( B.CODIGOITEM = A.CODIGO ) WHERE A.CODIGONFE BETWEEN ? AND ?")),
-          emitenteXml(db, tr, ColunasParte() + T(TabXml::X010_EMIT) + QStringLiteral(" WHERE CODIGONFE = ?")),
-          destinatarioXml(db, tr, ColunasParte() + T(TabXml::X014_DEST) + QStringLiteral(" WHERE CODIGONFE = ?")),
+          emitenteXml(db, tr, ColunasParte("NULL") + T(TabXml::X010_EMIT) + QStringLiteral(" WHERE CODIGONFE = ?")),
+          destinatarioXml(db, tr,
+                          ColunasParte("IDESTRANGEIRO") + T(TabXml::X014_DEST) + QStringLiteral(" WHERE CODIGONFE = ?")),
           tributacoes(db, &tr),
           exterior(db, tr) {
         tributacoes.setSql(QStringLiteral("SELECT CODIGO, DATA_INI_VIG, DATA_FIM_VIG FROM ") + AUD_11_CADPRODTRIB +
@@ -518,11 +522,12 @@ TInfEmitDest2 TransfereXmlNotaSai::Parte(const NotaListada& nota, bool destinata
     if (r.empty()) return p;
     p.Ok = true;
     // The columns in the order of the statement.
-    enum { kNota, kCnpj, kCpf, kXnome, kXfant, kXlgr, kNro, kXcpl, kXbairro, kXmun, kUf, kCep, kIe, kCpais, kXpais };
+    enum { kNota, kCnpj, kCpf, kXnome, kXfant, kXlgr, kNro, kXcpl, kXbairro, kXmun, kUf, kCep, kIe, kCpais, kXpais, kIdEstrangeiro };
     const std::pair<int, QString*> campos[] = {
         {kNota, &p.CodigoNfe},  {kCnpj, &p.Cnpj}, {kCpf, &p.Cpf}, {kXnome, &p.XNome}, {kXfant, &p.XFant},
         {kXlgr, &p.XLgr},       {kNro, &p.Nro},   {kXcpl, &p.XCpl}, {kXbairro, &p.XBairro}, {kXmun, &p.XMun},
         {kUf, &p.Uf},           {kCep, &p.Cep},   {kIe, &p.Ie},     {kCpais, &p.CPais},     {kXpais, &p.XPais},
+        {kIdEstrangeiro, &p.IdEstrangeiro},
     };
     for (const auto& [coluna, campo] : campos) *campo = r[size_t(coluna)].toString();
     return p;

@@ -98,7 +98,7 @@ protected:
         return r;
     }
     QStringList Partes() {
-        return Linhas(QStringLiteral("SELECT CODIGO, INSCRICAO, CNPJ, NOME, END_MUNICIPIO, END_UF, END_PAIS "
+        return Linhas(QStringLiteral("SELECT CODIGO, INSCRICAO, CNPJ, NOME, END_MUNICIPIO, END_UF, END_PAIS, ID_ESTRANGEIRO "
                                      "FROM AUD_04_EMIT_DESTIN ORDER BY CODIGO"));
     }
 };
@@ -108,29 +108,33 @@ const QString kSegunda = QString::number(kChaveMinimaExterior + 2);
 const QString kTerceira = QString::number(kChaveMinimaExterior + 3);
 
 TEST_F(Exterior, ExportsReachTheOutputTablesWithOneForeignRowPerBuyer) {
-    // Two exports to one buyer (found again by name and country), one to a
-    // buyer of the same name in another country, one to a buyer the note
-    // names without idEstrangeiro.
+    // Two exports to one buyer (found again by its idEstrangeiro, though its
+    // name is spelt another way), one to a buyer of the same name with
+    // another idEstrangeiro, one to a buyer the note names without one.
     ImportaExterior({{1, "1", "7101", "A123456789", "ACME COFFEE INC", "2496", "ESTADOS UNIDOS", "C1", "100.0000", "1000.00"},
-                     {2, "1", "7101", "A123456789", "ACME COFFEE INC", "2496", "ESTADOS UNIDOS", "C1", "50.0000", "500.00"},
+                     {2, "1", "7101", "A123456789", "ACME COFFEE INCORPORATED", "2496", "ESTADOS UNIDOS", "C1", "50.0000",
+                      "500.00"},
                      {3, "1", "7101", "DE998877", "ACME COFFEE INC", "0230", "ALEMANHA", "C1", "20.0000", "200.00"},
                      {4, "1", "7102", nullptr, "TOKYO TRADING", "3999", "JAPAO", "C1", "5.0000", "50.00"}});
     const ResultadoTransfXmlSai r = Saidas();
     EXPECT_EQ(r.falhas, 0) << r.erros.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(r.transferidas, 4);
-    EXPECT_EQ(Partes(), (QStringList{kPrimeira + "|0||ACME COFFEE INC|EXTERIOR|EX|ESTADOS UNIDOS",
-                                     kSegunda + "|0||ACME COFFEE INC|EXTERIOR|EX|ALEMANHA",
-                                     kTerceira + "|0||TOKYO TRADING|EXTERIOR|EX|JAPAO"}));
+    EXPECT_EQ(Partes(), (QStringList{kPrimeira + "|0||ACME COFFEE INC|EXTERIOR|EX|ESTADOS UNIDOS|A123456789",
+                                     kSegunda + "|0||ACME COFFEE INC|EXTERIOR|EX|ALEMANHA|DE998877",
+                                     kTerceira + "|0||TOKYO TRADING|EXTERIOR|EX|JAPAO|"}));
     EXPECT_EQ(Linhas(QStringLiteral("SELECT N.NUMEROINI, N.DESTINATARIO, I.CFOP, I.QUANTIDADE, I.VALORPRODUTO "
                                     "FROM AUD_SAI000_NOTAS N JOIN AUD_SAI001_ITENS I ON I.CODIGONOTA = N.CODIGO "
                                     "ORDER BY N.NUMEROINI")),
               (QStringList{"1|" + kPrimeira + "|7101|100|1000", "2|" + kPrimeira + "|7101|50|500",
                            "3|" + kSegunda + "|7101|20|200", "4|" + kTerceira + "|7102|5|50"}));
-    // A later run over new exports of a buyer registered before adds no row.
-    ImportaExterior({{5, "1", "7101", "A123456789", "ACME COFFEE INC", "2496", "ESTADOS UNIDOS", "C1", "1.0000", "10.00"}});
-    EXPECT_EQ(Saidas().transferidas, 1);
+    // A later run over new exports of the buyers registered before adds no
+    // row: by idEstrangeiro, and by name and country without one.
+    ImportaExterior({{5, "1", "7101", "A123456789", "ACME COFFEE INC", "2496", "ESTADOS UNIDOS", "C1", "1.0000", "10.00"},
+                     {6, "1", "7101", nullptr, "TOKYO TRADING", "3999", "JAPAO", "C1", "1.0000", "10.00"}});
+    EXPECT_EQ(Saidas().transferidas, 2);
     EXPECT_EQ(Partes().size(), 3);
-    EXPECT_EQ(Linhas(QStringLiteral("SELECT DESTINATARIO FROM AUD_SAI000_NOTAS WHERE NUMEROINI = 5")), QStringList{kPrimeira});
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT DESTINATARIO FROM AUD_SAI000_NOTAS WHERE NUMEROINI >= 5 ORDER BY NUMEROINI")),
+              (QStringList{kPrimeira, kTerceira}));
 }
 
 TEST_F(Exterior, ImportEntriesReachTheEntryTablesWithTheirForeignSupplier) {
@@ -145,8 +149,11 @@ TEST_F(Exterior, ImportEntriesReachTheEntryTablesWithTheirForeignSupplier) {
     EXPECT_EQ(e.itens, 2);
     EXPECT_EQ(e.emitentes, 1);
     EXPECT_EQ(Saidas().transferidas, 1);
-    EXPECT_EQ(Partes(), (QStringList{kPrimeira + "|0||GLOBAL BEANS LLC|EXTERIOR|EX|ESTADOS UNIDOS",
-                                     kSegunda + "|0||HAMBURG KAFFEE GMBH|EXTERIOR|EX|ALEMANHA"}));
+    EXPECT_EQ(Partes(), (QStringList{kPrimeira + "|0||GLOBAL BEANS LLC|EXTERIOR|EX|ESTADOS UNIDOS|US-TAX-77",
+                                     kSegunda + "|0||HAMBURG KAFFEE GMBH|EXTERIOR|EX|ALEMANHA|DE998877"}));
+    // The store keeps the recipients' idEstrangeiro as the notes give it.
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT DISTINCT CNPJ, CPF, IDESTRANGEIRO, UF, XPAIS FROM X014_DEST ORDER BY 3")),
+              (QStringList{"||DE998877|EX|ALEMANHA", "||US-TAX-77|EX|ESTADOS UNIDOS"}));
     // The establishment's own entry keeps its CFOP; the supplier's product is
     // one product, linked under the foreign key.
     EXPECT_EQ(Linhas(QStringLiteral("SELECT N.NUMERO, N.REMETENTE, N.TPNF, I.CFOP, I.CFOP_ORIGEM, I.QUANTIDADE, "
