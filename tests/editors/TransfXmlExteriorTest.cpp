@@ -187,23 +187,12 @@ TEST_F(Exterior, TheIndicationGridAndTheStockSurveyTakeTheImportAndTheExport) {
               QStringList{"10/03/2024|10/03/2024|10/03/2024"});
     ui::DataSource* grade = dm.NovaGradeIndicaAntec(0, false, QStringLiteral("2024"), QStringLiteral("3"), TInfFiltro(),
                                                     QString());
-    QStringList indicados;
-    for (fb::Query& g = *grade->DataSet(); !g.Eof(); g.Next())
-        indicados << g.FieldByName(QStringLiteral("NUMERO")).AsString() + '|' +
-                         g.FieldByName(QStringLiteral("END_UF")).AsString() + '|' +
-                         g.FieldByName(QStringLiteral("CNPJ")).AsString() + '|' +
-                         g.FieldByName(QStringLiteral("CFOP")).AsString();
+    const QStringList indicados = consultateste::Linhas(grade, {"NUMERO", "END_UF", "CNPJ", "CFOP"});
     dm.FechaQueryGenerico(grade);
     EXPECT_EQ(indicados, QStringList{"21|EX||3102"});
     ui::DataSource* ds = dm.AudEstoqueTotaisItens(true, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"), 0, 1,
                                                   QString());
-    QStringList levantamento;
-    fb::Query& q = *ds->DataSet();
-    for (q.First(); !q.Eof(); q.Next())
-        levantamento << q.FieldByName(QStringLiteral("DESCRICAO")).AsString() + '|' +
-                            q.FieldByName(QStringLiteral("QTE_ENTRADAS")).AsString() + '|' +
-                            q.FieldByName(QStringLiteral("QTE_SAIDAS")).AsString() + '|' +
-                            q.FieldByName(QStringLiteral("QTE_SALDO")).AsString();
+    const QStringList levantamento = consultateste::Linhas(ds, {"DESCRICAO", "QTE_ENTRADAS", "QTE_SAIDAS", "QTE_SALDO"});
     dm.FechaQueryGenerico(ds);
     EXPECT_EQ(levantamento, QStringList{"CAFE EM GRAO CAFE|300|120|180"});
 }
