@@ -6,11 +6,14 @@
 #include "TransfXmlTeste.h"
 
 #include "editors/ParteExterior.h"
+#include "editors/TFrEditaNotaEntTransf.h"
 #include "editors/TransfereXmlNotaEnt.h"
 #include "editors/TransfereXmlNotaSai.h"
 #include "fb/Query.h"
 #include "records/TInfFiltro.h"
 #include "ui/DataSource.h"
+
+#include <QPlainTextEdit>
 
 using namespace transfxml;
 
@@ -175,9 +178,18 @@ TEST_F(Exterior, TheIndicationGridAndTheStockSurveyTakeTheImportAndTheExport) {
     Dependencias();
     ImportaExterior({{21, "0", "3102", "US-TAX-77", "GLOBAL BEANS LLC", "2496", "ESTADOS UNIDOS", "CAFE", "300.0000", "3000.00"},
                      {22, "1", "7101", "DE998877", "HAMBURG KAFFEE GMBH", "0230", "ALEMANHA", "CAFE", "120.0000", "1800.00"}});
-    EXPECT_TRUE(Entradas().falhas.isEmpty());
-    TransfereXmlNotaEnt::PosEtapas(dm);
-    TransfereXmlNotaEnt::CompletaItens(dm);
+    // The entry transfer as the auditor runs it: the list, then the run with
+    // its following steps.
+    TPagTransfXmlNotaEnt pagina(&dm, dmxmlfb2);
+    pagina.MostraPagina = pagina.MostraPrimeiraPagina = [] {};
+    pagina.CarregaListaNotas = [](const QString&) {};
+    dialogos.answerYes();
+    pagina.Button1Click();
+    dialogos.answerYes();
+    pagina.Button2Click();
+    EXPECT_TRUE(pagina.MemoResumo->toPlainText().contains(QStringLiteral("notas transferidas: 1")))
+        << pagina.MemoResumo->toPlainText().toStdString();
+    EXPECT_TRUE(relatos.empty());
     // The distances and the notes' distance codes are whole.
     EXPECT_EQ(Linhas(QStringLiteral("SELECT ESTADO FROM AA_014_DEPEND WHERE CODIGO IN (1, 2) ORDER BY CODIGO")),
               (QStringList{"1", "1"}));
