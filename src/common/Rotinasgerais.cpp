@@ -375,6 +375,8 @@ QString SoDigitos(const QString& texto) {
 
 QString FormataCnpj(const QString& texto) {
     QString d = SoDigitos(texto);
+    // A party without CNPJ (abroad, or known by its CPF only) prints none.
+    if (d.isEmpty()) return QString();
     // part(p, n): n characters from the 1-based position p (below 1 counts
     // as 1), cut at the end of d.
     const auto parte = [&d](qsizetype p, qsizetype n) { return d.mid(std::max<qsizetype>(p, 1) - 1, n); };
@@ -395,7 +397,8 @@ QString FormataCnpj(const QString& texto) {
 }
 
 QString FormataCnpj14(const QString& texto) {
-    return FormataCnpj(CompletaEsquerda(SoDigitos(texto), 14, QLatin1Char('0')));
+    const QString d = SoDigitos(texto);
+    return d.isEmpty() ? QString() : FormataCnpj(CompletaEsquerda(d, 14, QLatin1Char('0')));
 }
 
 namespace {

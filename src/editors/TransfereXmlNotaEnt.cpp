@@ -1,5 +1,7 @@
 #include "editors/TransfereXmlNotaEnt.h"
 
+#include "editors/ParteExterior.h"
+
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
 #include "common/QueryPool.h"
@@ -143,6 +145,8 @@ QString Campo(const fb::Query& q, const char* nome) { return q.FieldByName(QLati
 
 
 }  // namespace
+
+fb::Value NumeroDaTransferencia(const QString& texto) { return Numero(texto); }
 
 std::vector<NotaXmlListada> LeNotasListadas(fb::Query& q) {
     std::vector<NotaXmlListada> r;
@@ -611,6 +615,7 @@ ResumoTransfXml TransfereXmlNotaEnt::Executa(const std::vector<NotaXmlListada>& 
         TransfereXmlNotaEnt& t;
         ~LiberaComandos() {
             t.adiante_.reset();
+            t.exterior_.reset();
             t.insercoes_.clear();
             t.blocos_.clear();
         }
@@ -680,8 +685,11 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
         if (!partes_) partes_ = std::make_unique<Tdmxmlfb2::LeitorPartes>(xml_);
         parte = propria ? partes_->Destinatario(n.CODIGONFE) : partes_->Emitente(n.CODIGONFE);
     }
-    const QString chaveParte = parte.Ok ? Rotinasgerais::SoDigitos(parte.CnpjOuCpf()) : chaveListada;
-    if (chaveParte.isEmpty())
+    QString chaveParte = parte.Ok ? Rotinasgerais::SoDigitos(parte.CnpjOuCpf()) : chaveListada;
+    // A party with neither is abroad (an import or export note): its key is
+    // the register's foreign row, found or made in the note's unit of work.
+    const bool exterior = chaveParte.isEmpty() && ParteDoExterior(parte);
+    if (chaveParte.isEmpty() && !exterior)
         throw ErroConsulta(propria ? QStringLiteral("destinatário da nota sem CNPJ e sem CPF")
                                    : QStringLiteral("emitente da nota sem CNPJ e sem CPF"));
     const bool converteCfop = !propria && n.TPNF.trimmed() == QLatin1String("1") &&
@@ -721,7 +729,14 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
     QHash<QString, int> novasTrib, tribLidas;
     bool registrou = false;
     dm_.Unidade([&] {
-        if (!registrados_.contains(chaveParte)) {
+        if (exterior) {
+            if (!dm_.db() || !dm_.tr()) throw ErroConsulta(QStringLiteral("banco de dados da auditoria não atribuído"));
+            if (!exterior_) exterior_ = std::make_unique<CadastroExterior>(*dm_.db(), *dm_.tr());
+            bool cadastrou = false;
+            chaveParte = QString::number(exterior_->Chave(parte, cadastrou));
+            if (cadastrou) ++nota.emitentes;
+            registrou = true;
+        } else if (!registrados_.contains(chaveParte)) {
             if (!parte.Ok) throw ErroConsulta(QStringLiteral("dados do emitente não lidos"));
             if (!EmitenteCadastrado(chaveParte)) {
                 Insere(QStringLiteral("AUD_04_EMIT_DESTIN"),

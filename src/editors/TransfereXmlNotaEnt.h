@@ -17,6 +17,10 @@
 //   its counterpart is the note's recipient, whose CNPJ or CPF keys the
 //   register row, the note's REMETENTE and the supplier links, and its items
 //   keep their CFOP;
+// - a counterpart with neither CNPJ nor CPF is a party abroad (the supplier
+//   of an import the establishment enters with its own note): it is
+//   registered once as a foreign party (editors/ParteExterior.h), whose key
+//   stands for it as a CNPJ would;
 // - a counterpart counts as registered when a register row has its CNPJ or
 //   CPF as key or as CNPJ, so an emitter known by its CPF is found again;
 // - a note of more than 999 items, or with an item number above 999, is
@@ -52,6 +56,7 @@
 #include <optional>
 #include <vector>
 
+class CadastroExterior;
 class Tdmarquivos;
 class TInfEmitDest2;
 namespace fb {
@@ -66,6 +71,11 @@ struct NotaXmlListada {
     QString TOT_VBC, TOT_VICMS, TOT_VBCST, TOT_VST, TOT_VPROD, TOT_VFRETE, TOT_VSEG, TOT_VNF, TOT_VIPI;
     QString CODIMPORTACAO, EMIT_CNPJ;
 };
+
+// The value the run binds to a number column for a text of the list: the
+// number TrataNumeroFirebird's literal for it stands for, exact (NULL for
+// its "NULL"); plain amounts take a shorter road to the same value.
+fb::Value NumeroDaTransferencia(const QString& texto);
 
 // Every row of the list from its first to its last, in list order; the
 // dataset is left on its first row.
@@ -185,6 +195,8 @@ private:
     // statement prepared once per run.
     bool EmitenteCadastrado(const QString& chave);
     std::unique_ptr<fb::Query> cadastrado_;
+    // The register's parties abroad, on the audit's connection.
+    std::unique_ptr<CadastroExterior> exterior_;
 
     // What the run learnt from notes already committed: parties registered,
     // links (party|supplier code -> product), the taxation row of each

@@ -2,6 +2,8 @@
 
 #include "editors/TransfereXmlNotaSai.h"
 
+#include "editors/ParteExterior.h"
+
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
@@ -102,8 +104,11 @@ struct TransfereXmlNotaSai::NotaListada {
 // their columns' types.
 struct TransfereXmlNotaSai::Comandos {
     static QString Gerador(const QString& tabela) { return Rotinasfirebird::NomeGenerator(tabela); }
-    static QString ColunasParte() {
-        return QStringLiteral("SELECT CODIGONFE, CNPJ, CPF, XNOME, XFANT, XLGR, NRO, XCPL, XBAIRRO, XMUN, UF, CEP, IE FROM ");
+    // The columns of a party; idEstrangeiro is the recipient's alone.
+    static QString ColunasParte(const char* idEstrangeiro) {
+        return QStringLiteral("SELECT CODIGONFE, CNPJ, CPF, XNOME, XFANT, XLGR, NRO, XCPL, XBAIRRO, XMUN, UF, CEP, IE, CPAIS, "
+                              "XPAIS, ") +
+               QLatin1String(idEstrangeiro) + QStringLiteral(" FROM ");
     }
 
     Comandos(fb::Database& db, fb::Transaction& tr)
@@ -157,9 +162,11 @@ struct TransfereXmlNotaSai::Comandos {
                                     "A.VPROD, A.VOUTRO, A.CFOP, B.CST FROM ") +
                     T(TabXml::X111_PROD) + QStringLiteral(" A LEFT OUTER JOIN ") + T(TabXml::X150_DET_ICMS) +
                     QStringLiteral(" B ON ( B.CODIGOITEM = A.CODIGO ) WHERE A.CODIGONFE BETWEEN ? AND ?")),
-          emitenteXml(db, tr, ColunasParte() + T(TabXml::X010_EMIT) + QStringLiteral(" WHERE CODIGONFE = ?")),
-          destinatarioXml(db, tr, ColunasParte() + T(TabXml::X014_DEST) + QStringLiteral(" WHERE CODIGONFE = ?")),
-          tributacoes(db, &tr) {
+          emitenteXml(db, tr, ColunasParte("NULL") + T(TabXml::X010_EMIT) + QStringLiteral(" WHERE CODIGONFE = ?")),
+          destinatarioXml(db, tr,
+                          ColunasParte("IDESTRANGEIRO") + T(TabXml::X014_DEST) + QStringLiteral(" WHERE CODIGONFE = ?")),
+          tributacoes(db, &tr),
+          exterior(db, tr) {
         tributacoes.setSql(QStringLiteral("SELECT CODIGO, DATA_INI_VIG, DATA_FIM_VIG FROM ") + AUD_11_CADPRODTRIB +
                            QStringLiteral(" WHERE CODPRODSERV = :PRODUTO"));
         valoresNota.resize(12);
@@ -173,6 +180,7 @@ struct TransfereXmlNotaSai::Comandos {
     Comando emitente, produto, produtoSemUnidade, chaveProduto, chaveTributacao, reserva;
     Comando itens, emitenteXml, destinatarioXml;
     fb::Query tributacoes;
+    CadastroExterior exterior;
     // Each statement's values, kept from row to row.
     std::vector<fb::Value> valoresNota, valoresItem, valoresEmitente, valoresProduto, valoresTributacao;
 
@@ -514,11 +522,12 @@ TInfEmitDest2 TransfereXmlNotaSai::Parte(const NotaListada& nota, bool destinata
     if (r.empty()) return p;
     p.Ok = true;
     // The columns in the order of the statement.
-    enum { kNota, kCnpj, kCpf, kXnome, kXfant, kXlgr, kNro, kXcpl, kXbairro, kXmun, kUf, kCep, kIe };
+    enum { kNota, kCnpj, kCpf, kXnome, kXfant, kXlgr, kNro, kXcpl, kXbairro, kXmun, kUf, kCep, kIe, kCpais, kXpais, kIdEstrangeiro };
     const std::pair<int, QString*> campos[] = {
         {kNota, &p.CodigoNfe},  {kCnpj, &p.Cnpj}, {kCpf, &p.Cpf}, {kXnome, &p.XNome}, {kXfant, &p.XFant},
         {kXlgr, &p.XLgr},       {kNro, &p.Nro},   {kXcpl, &p.XCpl}, {kXbairro, &p.XBairro}, {kXmun, &p.XMun},
-        {kUf, &p.Uf},           {kCep, &p.Cep},   {kIe, &p.Ie},
+        {kUf, &p.Uf},           {kCep, &p.Cep},   {kIe, &p.Ie},     {kCpais, &p.CPais},     {kXpais, &p.XPais},
+        {kIdEstrangeiro, &p.IdEstrangeiro},
     };
     for (const auto& [coluna, campo] : campos) *campo = r[size_t(coluna)].toString();
     return p;
@@ -544,6 +553,19 @@ qint64 TransfereXmlNotaSai::Contraparte(const NotaListada& nota, bool destinatar
     // The final consumer: one register row for every sale without a buyer.
     const bool consumidorFinal = (!temParte || chaveTexto.isEmpty()) && consumidor;
     if (consumidorFinal) chaveTexto = QString::number(kCodigoConsumidorFinal);
+    // A party named on the note without CNPJ and CPF is abroad (an export's
+    // buyer): its foreign register row, found or made.
+    if (!consumidorFinal && temParte && chaveTexto.isEmpty()) {
+        const TInfEmitDest2 parte = lida ? *lida : Parte(nota, destinatario);
+        if (ParteDoExterior(parte)) {
+            fase_ = QStringLiteral("CADASTRA EMITENTE DESTINATARIO");
+            bool cadastrou = false;
+            const qint64 chave = c_->exterior.Chave(parte, cadastrou);
+            if (cadastrou) c_->partesDaNota << chave;
+            c_->partes.insert(chave);
+            return chave;
+        }
+    }
     if (!consumidorFinal && (!temParte || chaveTexto.isEmpty()))
         Recusa(QStringLiteral("a nota não traz CNPJ nem CPF do ") +
                (destinatario ? QStringLiteral("destinatário") : QStringLiteral("emitente")));

@@ -19,6 +19,9 @@
 //   by its key (CNPJ, or CPF when there is none), so one party gets one row;
 // - an NFC-e whose recipient has neither CNPJ nor CPF (a consumer sale) has
 //   the final consumer as counterpart: one register row, created once;
+// - any other recipient with neither CNPJ nor CPF is a party abroad (the
+//   buyer of an export): one foreign register row per name and country
+//   (editors/ParteExterior.h);
 // - a note of more than 999 items is refused with its reason: the audit's
 //   item number holds three digits;
 // - a product is found by description and unit (no unit meets no unit);

@@ -30,10 +30,12 @@ TEST(TextRoutines, DigitsAndCnpjGroups) {
         {"12345678000195", "12.345.678/0001-95"}, {"12.345.678/0001-95", "12.345.678/0001-95"},
         {"12345678901", "12.345/6789-01"},  // eleven digits: 2, 3, 4, 2
         {"1234567890123", "1.234.567/8901-23"},   {"12345678", "12/3456-78"},
+        {"", ""},  // a party abroad has no CNPJ to print
     };
     for (auto [in, out] : cnpj) EXPECT_EQ(FormataCnpj(in), out) << in;
     EXPECT_EQ(FormataCnpj14("191"), "00.000.000/0001-91");
     EXPECT_EQ(FormataCnpj14("12.345.678/0001-95"), "12.345.678/0001-95");
+    EXPECT_EQ(FormataCnpj14(""), "");
 }
 
 TEST(TextRoutines, ParticipantNumbersPrintAsCpfOrAsFourteenDigitCnpj) {

@@ -911,21 +911,27 @@ TEST_F(ListaNotas, CashMarksOfTwoThousandSelectedNotesGoTogether) {
 TEST_F(ListaNotas, TheTransferRunsWithTheAuditRateAndCountsWhatItDid) {
     Geralbrevanton::ParametrosEmp.AtribuiValor(QStringLiteral("3"), QStringLiteral("ALIQ_PADRAO_PROD_XML"), QStringLiteral("12"));
     NotasXml({{1, "1", "2024-03-10", "101", "10", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"},
-              {2, "1", "2024-03-11", "102", "10", "12345678000195", nullptr, nullptr, "SEM DOCUMENTO"}});
-    ItensXml({{1, 1, "ARROZ", "KG", "1", "1", "10", "10"}, {2, 1, "ARROZ", "KG", "1", "1", "10", "10"}});
+              {2, "1", "2024-03-11", "102", "10", "12345678000195", nullptr, nullptr, "SEM DESTINATARIO", "100", "55", true},
+              // An export: its buyer abroad has neither CNPJ nor CPF.
+              {3, "1", "2024-03-12", "103", "10", "12345678000195", nullptr, nullptr, "BUYER ABROAD"}});
+    ItensXml({{1, 1, "ARROZ", "KG", "1", "1", "10", "10"}, {2, 1, "ARROZ", "KG", "1", "1", "10", "10"},
+              {3, 1, "ARROZ", "KG", "1", "1", "10", "10"}});
     Lista();
     dialogos.answerYes();
     janela->Button1->click();
     EXPECT_EQ(Ativa(), QStringLiteral("TabSheet3"));
-    EXPECT_EQ(Grade(janela->DBGrid2, {"CODIGONFE"}), (QStringList{"1", "2"}));
+    EXPECT_EQ(Grade(janela->DBGrid2, {"CODIGONFE"}), (QStringList{"1", "2", "3"}));
     dialogos.answerYes();
     janela->Button2->click();
-    EXPECT_EQ(janela->Label4->text(), QStringLiteral("2"));
+    EXPECT_EQ(janela->Label4->text(), QStringLiteral("3"));
     EXPECT_EQ(Ativa(), QStringLiteral("TabSheet1"));
     ASSERT_EQ(Mensagens().size(), 1);
-    EXPECT_TRUE(Mensagens()[0].startsWith(QStringLiteral("Importação concluída; notas transferidas: 1; notas com falha: 1\n\n"
+    EXPECT_TRUE(Mensagens()[0].startsWith(QStringLiteral("Importação concluída; notas transferidas: 2; notas com falha: 1\n\n"
                                                          "ERRO ROTINA TFrEditaNotaSai::Button2Click, FASE EMITENTE DESTINATARIO")))
         << Mensagens()[0];
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT N.NUMEROINI, P.CODIGO, P.CNPJ, P.NOME, P.END_UF FROM AUD_SAI000_NOTAS N "
+                                    "JOIN AUD_04_EMIT_DESTIN P ON P.CODIGO = N.DESTINATARIO WHERE N.IMPXML_CODIGONFE IS NOT NULL ORDER BY 1")),
+              (QStringList{"101|11222333000181|11222333000181|CLIENTE UM|QZ", "103|100000000000001||BUYER ABROAD|EX"}));
     EXPECT_EQ(Linhas(QStringLiteral("SELECT ALIQUOTA FROM AUD_11_CADPRODTRIB")), QStringList{"12"});
     EXPECT_TRUE(Grade(janela->DBGrid1, {"CODIGO"}).contains("1001"));
 }

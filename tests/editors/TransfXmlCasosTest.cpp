@@ -6,6 +6,7 @@
 #include "TransfXmlTeste.h"
 
 #include "records/Geralbrevanton.h"
+#include "common/Rotinasgerais.h"
 #include "editors/TFrEditaNotaEnt.h"
 #include "editors/TransfereXmlNotaEnt.h"
 #include "fb/Query.h"
@@ -440,4 +441,105 @@ TEST_F(Casos, ARunInterruptedAfterTheSecondOfFiveNotesKeepsTwoWholeNotes) {
     outra.DefaultTransaction().Commit();
     outra.Close();
     EXPECT_TRUE(r.Linhas().value(0).startsWith("transferência interrompida")) << r.Linhas().value(0).toStdString();
+}
+
+// ====================================================== values and readings
+
+namespace {
+
+// A number text as a plain decimal: no leading zeros, no trailing decimal
+// zeros, no point without decimals, "0" for any zero.
+QString Normal(QString t) {
+    bool negativo = t.startsWith(QLatin1Char('-'));
+    if (negativo) t.remove(0, 1);
+    if (t.contains(QLatin1Char('.'))) {
+        while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+        if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    }
+    while (t.size() > 1 && t.startsWith(QLatin1Char('0')) && t.at(1) != QLatin1Char('.')) t.remove(0, 1);
+    if (t.isEmpty() || t.startsWith(QLatin1Char('.'))) t.prepend(QLatin1Char('0'));
+    if (t == QLatin1String("0")) negativo = false;
+    return negativo ? QLatin1Char('-') + t : t;
+}
+
+}  // namespace
+
+// Every text a list or the store can give: plain amounts (the short road)
+// and texts the literal routine reads its own way (a point is no decimal
+// separator, blanks and signs around the digits); both roads give the same
+// number, and the same refusal.
+TEST(NumeroDaTransferencia, GivesTheNumberOfTheLiteralRoutineForEveryText) {
+    const char* const casos[] = {
+        "0",     "12",          "12,5",    "-12,50",   "1.234",      "1.234,56", "-1.234",  "0,001", ",5",
+        "-,5",   "5,",          "007",     " 12 ",     "+5",         "5-",       "--5",     "-",    ",",
+        "abc",   "12-34",       "1 234,5", "11.222.333/0001-81", "123456789012345678", "1234567890123456789",
+        "-0",    "-0,00",       "1e3",
+    };
+    for (const char* c : casos) {
+        const QString texto = QString::fromUtf8(c);
+        const QString literal = Rotinasgerais::TrataNumeroFirebird(texto);
+        const fb::Value v = NumeroDaTransferencia(texto);
+        EXPECT_EQ(Normal(v.toString().replace(QLatin1Char(','), QLatin1Char('.'))), Normal(literal)) << c;
+    }
+    for (const char* c : {"", "   "}) EXPECT_TRUE(NumeroDaTransferencia(QString::fromUtf8(c)).isNull()) << '"' << c << '"';
+    for (const char* c : {"1,2,3", "-1,,5"}) {
+        EXPECT_ANY_THROW(Rotinasgerais::TrataNumeroFirebird(QString::fromUtf8(c))) << c;
+        EXPECT_ANY_THROW(NumeroDaTransferencia(QString::fromUtf8(c))) << c;
+    }
+}
+
+// The items of the notes after the first group are read ahead on a
+// connection of the run's own. Here that connection fails every group it
+// reads (the item view refuses any session but the run's), while the run's
+// own connection reads them: each group is read again by the run, and every
+// note keeps every item.
+TEST_F(Casos, AGroupTheReadingConnectionFailsIsReadAgainByTheRunWithEveryItem) {
+    std::vector<Nota> notas;
+    std::deque<QByteArray> codigos;  // the items' codes, alive while the notes are
+    for (int n = 1; n <= 25; ++n) {
+        const char* a = codigos.emplace_back("A" + QByteArray::number(n)).constData();
+        const char* b = codigos.emplace_back("B" + QByteArray::number(n)).constData();
+        notas.push_back(Compra(n, kFornBa, "2024-03-05", {Arroz(a), Arroz(b)}));
+    }
+    const QStringList c = Importa(notas);
+    // The view as it was, under another name, and the view itself over it
+    // with its note code readable only where the session says so.
+    const QString fonte = Linhas("SELECT RDB$VIEW_SOURCE FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'VIEW_TABPRODS'").value(0);
+    ASSERT_FALSE(fonte.isEmpty());
+    const QStringList colunas = Linhas("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS "
+                                       "WHERE RDB$RELATION_NAME = 'VIEW_TABPRODS' ORDER BY RDB$FIELD_POSITION");
+    Sql(QStringLiteral("CREATE VIEW VIEW_TABPRODS_ANTES (%1) AS %2").arg(colunas.join(QLatin1Char(',')), fonte));
+    QStringList lidas;
+    for (const QString& col : colunas)
+        lidas << (col == QLatin1String("CODIGONFE")
+                      ? QStringLiteral("CAST( IIF( RDB$GET_CONTEXT('USER_SESSION', 'LEITURA_DA_EXECUCAO') IS NULL, 'x', "
+                                       "CODIGONFE ) AS INTEGER )")
+                      : col);
+    Sql(QStringLiteral("CREATE OR ALTER VIEW VIEW_TABPRODS (%1) AS SELECT %2 FROM VIEW_TABPRODS_ANTES")
+            .arg(colunas.join(QLatin1Char(',')), lidas.join(QLatin1Char(','))));
+    ASSERT_EQ(Linhas("SELECT RDB$SET_CONTEXT('USER_SESSION', 'LEITURA_DA_EXECUCAO', '1') FROM RDB$DATABASE").size(), 1);
+    ASSERT_EQ(Linhas("SELECT COUNT(*) FROM VIEW_TABPRODS WHERE CODIGONFE > 0"), QStringList{"50"});
+    {
+        // Another connection cannot read the view.
+        fb::Database outra;
+        outra.setParams(aud.params());
+        outra.Open();
+        outra.DefaultTransaction().StartTransaction();
+        fb::Query q(outra, &outra.DefaultTransaction());
+        q.setSql(QStringLiteral("SELECT COUNT(*) FROM VIEW_TABPRODS WHERE CODIGONFE > 0"));
+        EXPECT_ANY_THROW(q.Open());
+        q.Close();
+        outra.DefaultTransaction().Rollback();
+        outra.Close();
+    }
+    const ResumoTransfXml r = Transfere();
+    EXPECT_TRUE(r.falhas.isEmpty()) << r.Linhas().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(r.notas, 25);
+    EXPECT_EQ(r.itens, 50);
+    QStringList esperados, achados;
+    for (int n = 0; n < 25; ++n)
+        esperados << c[n] + "|A" + QString::number(n + 1) << c[n] + "|B" + QString::number(n + 1);
+    for (const QString& l : Itens()) achados << l.section('|', 0, 1);
+    EXPECT_EQ(achados, esperados);
+    EXPECT_TRUE(Listadas().isEmpty());
 }

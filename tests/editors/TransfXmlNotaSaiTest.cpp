@@ -153,7 +153,9 @@ TEST_F(TransfXmlSai, ANoteThatCannotBeWrittenLeavesNothingAndTheRunGoesOn) {
         const char* motivo;
     };
     const Caso casos[] = {
-        {"recipient with neither CNPJ nor CPF", {1, "1", "2024-03-10", "101", "10", "12345678000195", nullptr, nullptr, "X"},
+        // A recipient with neither CNPJ nor CPF is a party abroad, registered
+        // as such; a note without recipient has no counterpart at all.
+        {"note without recipient", {1, "1", "2024-03-10", "101", "10", "12345678000195", nullptr, nullptr, "X", "100", "55", true},
          "EMITENTE DESTINATARIO", "a nota não traz CNPJ nem CPF do destinatário"},
         {"note number that is no number", {2, "1", "2024-03-10", "1O2", "10", "12345678000195", "11222333000181", nullptr, "X"},
          "CADASTRA NOTA", "número da nota não é um número: '1O2'"},

@@ -138,25 +138,29 @@ void Transferencia::TearDown() {
 }
 
 QStringList Transferencia::Importa(const std::vector<Nota>& notas) {
+    std::vector<std::pair<QString, QByteArray>> documentos;
+    for (const Nota& n : notas) documentos.emplace_back(Chave(n.numero, n.cnpj ? n.cnpj : n.cpf), Documento(n));
+    return ImportaDocumentos(documentos);
+}
+
+QStringList Transferencia::ImportaDocumentos(const std::vector<std::pair<QString, QByteArray>>& documentos) {
     const QString dir = pasta.file(QStringLiteral("xml"));
     QDir().mkpath(dir);
     ContextoImportacaoXml& ctx = dmxmlfb2->Importacao();
     EXPECT_TRUE(ctx.InicializaImportaXmlNfe(dir, QStringLiteral("notas do teste")));
     QStringList codigos;
-    for (const Nota& n : notas) {
-        const QString nome = QStringLiteral("nota%1.xml").arg(n.numero);
+    for (const auto& [chave, documento] : documentos) {
+        const QString nome = QStringLiteral("nota%1.xml").arg(chave);
         QFile f(dir + QLatin1Char('/') + nome);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(Documento(n));
+        f.write(documento);
         f.close();
         ctx.AtribuiArquivoAtualXml(dir, nome);
         ctx.Nfe().Limpa();
         const ResultadoImportacaoXml r = ctx.ImportaArquivoXml();
         EXPECT_EQ(r.tipo, ResultadoImportacaoXml::Tipo::Nota) << nome.toStdString() << " " << r.motivo.toStdString();
         dmxmlfb2->ConfirmaTransacao();
-        codigos << Linhas(QStringLiteral("SELECT CODIGONFE FROM X001_IDE WHERE ID = 'NFe%1'")
-                              .arg(Chave(n.numero, n.cnpj ? n.cnpj : n.cpf)))
-                       .value(0);
+        codigos << Linhas(QStringLiteral("SELECT CODIGONFE FROM X001_IDE WHERE ID = 'NFe%1'").arg(chave)).value(0);
     }
     ctx.ZeraImportacaoAtual();
     dmxmlfb2->ConfirmaTransacao();

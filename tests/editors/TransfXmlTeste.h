@@ -69,6 +69,9 @@ protected:
 
     // Imports the notes as one batch; returns their CODIGONFE in order.
     QStringList Importa(const std::vector<Nota>& notas);
+    // Imports NF-e documents, each with its access key, as one batch; returns
+    // their CODIGONFE in order.
+    QStringList ImportaDocumentos(const std::vector<std::pair<QString, QByteArray>>& documentos);
     // A second copy of an imported note under a new CODIGONFE (the same key
     // imported twice); returns the new code.
     QString Duplica(const QString& codigoNfe);

@@ -124,6 +124,10 @@ const std::vector<schema::TableDef>& TabelasEmpresa() {
              C("REG_TRIB_DESCRIC", "VARCHAR(200)"),
              C("REG_TRIB_XXX", "VARCHAR(10)"),
              C("REG_TRIB_DATA", "VARCHAR(30)"),
+             // The country and the NF-e idEstrangeiro of a party abroad (no CNPJ, no
+             // CPF, UF "EX").
+             C("END_PAIS", "VARCHAR(60)"),
+             C("ID_ESTRANGEIRO", "VARCHAR(20)"),
          },
          {"CODIGO"},
          true},

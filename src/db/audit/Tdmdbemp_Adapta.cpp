@@ -53,6 +53,8 @@ const std::vector<Passo>& Passos() {
         {A::Acrescenta, "AUD_ENT001_ITENS", "DATABASE_ANTEC", "DATE", 10},
         {A::Acrescenta, "AUD_ENT001_ITENS", "PASSOU", "INTEGER", 73},
         {A::Acrescenta, "AUD_04_EMIT_DESTIN", "IE_ST_QZ", "VARCHAR(60)", 3},
+        {A::Acrescenta, "AUD_04_EMIT_DESTIN", "END_PAIS", "VARCHAR(60)", SemPosicao},
+        {A::Acrescenta, "AUD_04_EMIT_DESTIN", "ID_ESTRANGEIRO", "VARCHAR(20)", SemPosicao},
         {A::Acrescenta, "AUD_ENT105_AGRU_NCM2", "PASSOU", "INTEGER", 10},
         {A::Acrescenta, "AUD_100MVA_VIGENCIA", "NORDEM", "INTEGER", 2},
         {A::Acrescenta, "AUD_ENT000_NOTAS", "CODIGO_REG_ORIG", "INTEGER", 38},

@@ -14,6 +14,7 @@
 #include "db/query/NotasEntradaSql.h"
 #include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
+#include "db/query/TransfXmlComum.h"
 #include "records/TInfServico.h"
 
 #include <memory>
@@ -141,7 +142,8 @@ QStringList Tdmarquivos::MontaDistancias(fb::Transaction* tr) {
         for (const QStringList& l : Linhas(*db_, t, sql, {"END_UF", "END_MUNICIPIO", "QTE_HORAS"})) {
             const QString& uf = l[0];
             const QString& munic = l[1];
-            const QString& horas = l[2];
+            // A place abroad has no route: its goods arrive on the note's date.
+            const QString horas = l[2].isEmpty() && uf == QLatin1String(kUfExterior) ? QStringLiteral("0") : l[2];
             if (Vazio(uf) && Vazio(munic)) continue;
             if (Vazio(uf) || Vazio(munic)) {
                 fora << Local(uf, munic) + (Vazio(uf) ? QStringLiteral(" - sem UF") : QStringLiteral(" - sem município"));

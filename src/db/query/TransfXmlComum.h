@@ -37,6 +37,12 @@ QStringList LinhasNaoAutorizadas(const QMap<QString, int>& situacoes);
 inline constexpr qint64 kCodigoConsumidorFinal = 99999999999LL;
 inline const char* const kNomeConsumidorFinal = "CONSUMIDOR FINAL";
 
+// The UF of a party abroad, as the NF-e writes it and the register keeps it
+// for a counterpart without CNPJ or CPF. Such a party has no road to the
+// establishment: its notes' goods are entered on their emission date (a
+// distance of no hours).
+inline const char* const kUfExterior = "EX";
+
 // The audit numbers a note's items with at most three digits
 // (NUMORDEMITEM): the reason a note of more items, or with an item number
 // above 999, is not transferred; empty when the note fits.

@@ -37,7 +37,7 @@ QString TInfXmlDllServico::TextoTitulo() const { return Rotinasgerais::TextoVers
 void TInfEmitDest2::Limpa() {
     Ok = false;
     for (QString* t : {&CodigoNfe, &Cnpj, &Cpf, &XNome, &XFant, &XLgr, &Nro, &XCpl, &XBairro, &CMun, &XMun, &Uf, &Cep,
-                       &CPais, &XPais, &Fone, &Ie, &Iest, &Im, &Cnae, &Crt, &Email})
+                       &CPais, &XPais, &Fone, &Ie, &Iest, &Im, &Cnae, &Crt, &Email, &IdEstrangeiro})
         t->clear();
 }
 
@@ -51,6 +51,8 @@ bool TInfEmitDest2::PreencheDoDataSet(const fb::Query& dataset) {
         {"CRT", &Crt},             {"EMAIL", &Email},
     };
     for (const auto& [coluna, campo] : campos) *campo = dataset.FieldByName(QLatin1String(coluna)).AsString();
+    const int estrangeiro = dataset.FieldIndex(QStringLiteral("IDESTRANGEIRO"));
+    IdEstrangeiro = estrangeiro < 0 ? QString() : dataset.Fields(estrangeiro).AsString();
     return Ok;
 }
 
@@ -67,6 +69,6 @@ void TInfEmitDest2::swap(TInfEmitDest2& o) noexcept {
                         {&XFant, &o.XFant}, {&XLgr, &o.XLgr}, {&Nro, &o.Nro}, {&XCpl, &o.XCpl}, {&XBairro, &o.XBairro},
                         {&CMun, &o.CMun}, {&XMun, &o.XMun}, {&Uf, &o.Uf}, {&Cep, &o.Cep}, {&CPais, &o.CPais},
                         {&XPais, &o.XPais}, {&Fone, &o.Fone}, {&Ie, &o.Ie}, {&Iest, &o.Iest}, {&Im, &o.Im},
-                        {&Cnae, &o.Cnae}, {&Crt, &o.Crt}, {&Email, &o.Email}})
+                        {&Cnae, &o.Cnae}, {&Crt, &o.Crt}, {&Email, &o.Email}, {&IdEstrangeiro, &o.IdEstrangeiro}})
         a->swap(*b);
 }

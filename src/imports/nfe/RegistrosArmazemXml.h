@@ -51,7 +51,8 @@ extern TInfXmlDllServico InfXmlDllServico;
 
 // One party of an imported note: the note key and the 21 texts of its
 // X010_EMIT or X014_DEST row, exactly as the row gives them (a null column
-// gives the empty text).
+// gives the empty text), and the recipient's idEstrangeiro where the row has
+// that column.
 class TInfEmitDest2 {
 public:
     TInfEmitDest2() { Limpa(); }
@@ -95,6 +96,8 @@ public:
     QString Cnae;
     QString Crt;
     QString Email;
+    // The identification of a recipient abroad; X014_DEST alone has it.
+    QString IdEstrangeiro;
 
 private:
     void swap(TInfEmitDest2& outro) noexcept;

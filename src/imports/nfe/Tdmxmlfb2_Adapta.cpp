@@ -135,6 +135,8 @@ const std::vector<Passo>& Passos() {
         // older stores) are no key.
         v.push_back(Unico(QLatin1String(TabXml::X000_ARQXML), QStringLiteral("UX_X000_ARQXML_INFNFE_ID"), {"INFNFE_ID"},
                           QStringLiteral("NULLIF(TRIM(INFNFE_ID), '')")));
+        // The identification of a recipient abroad.
+        v.push_back(Adiciona(TabXml::X014_DEST, "IDESTRANGEIRO", "VARCHAR(20)"));
         return v;
     }();
     return passos;

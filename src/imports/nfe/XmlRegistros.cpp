@@ -39,7 +39,7 @@ const std::vector<DefRegistroXml>& DefinicoesRegistrosXml() {
          {{"CODIGONFE", N}, {"CNPJ", T},  {"CPF", T},     {"XNOME", T}, {"XFANT", T}, {"XLGR", T},
           {"NRO", T},       {"XCPL", T},  {"XBAIRRO", T}, {"CMUN", N},  {"XMUN", T},  {"UF", T},
           {"CEP", T},       {"CPAIS", T}, {"XPAIS", T},   {"FONE", T},  {"IE", T},    {"IEST", T},
-          {"IM", T},        {"CNAE", T},  {"CRT", T},     {"EMAIL", T}}},
+          {"IM", T},        {"CNAE", T},  {"CRT", T},     {"EMAIL", T}, {"IDESTRANGEIRO", T}}},
         {"TXmlTxtCobFat2",
          TabXml::X320_FATURAS,
          Nomeia::Classe,

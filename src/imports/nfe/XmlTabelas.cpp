@@ -188,6 +188,8 @@ const std::vector<schema::TableDef>& TIbTabDllXmlNfe2::Definicoes() {
              C("CNAE", "VARCHAR(10)"),
              C("CRT", "VARCHAR(1)"),
              C("EMAIL", "VARCHAR(100)"),
+             // The identification of a recipient abroad (no CNPJ, no CPF).
+             C("IDESTRANGEIRO", "VARCHAR(20)"),
          },
          {},
          false},
