@@ -877,7 +877,7 @@ void CadastroPagina::Salva() {
         bool gravou = false;
         switch (Op) {
         case 1: {
-            int codigo = 0;
+            qint64 codigo = 0;
             // An optional key left blank takes the table's next key.
             const bool digitada =
                 def_.chaveDigitada && !(def_.chaveOpcional && Rotinasgerais::Trim(EditChave->text()).isEmpty());

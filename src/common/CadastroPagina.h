@@ -241,7 +241,7 @@ public:
     // and key procedure).
     std::function<fb::Database*()> BancoDeDados;
     std::function<fb::Transaction*()> Transacao;
-    std::function<int(const QString& tabela)> ProximoCodigo;
+    std::function<qint64(const QString& tabela)> ProximoCodigo;
     // Form C: the register's consistency check before adding or altering.
     std::function<bool()> Consistencia;
     // A check of the boxes taken together, in every form, after each box

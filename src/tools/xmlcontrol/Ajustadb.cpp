@@ -108,12 +108,12 @@ bool TFrAjustaDb::BancoDisponivel() {
 void TFrAjustaDb::ListaTabelasDb(QStringList& lista) { modulo()->ListaTabelas(lista); }
 void TFrAjustaDb::ConfirmaTransacao() { modulo()->CommitRetaining(); }
 
-int TFrAjustaDb::MaxCodigo(const QString& tabela) {
+qint64 TFrAjustaDb::MaxCodigo(const QString& tabela) {
     fb::Query& q = qr();
     q.Close();
     q.setSql(QStringLiteral("SELECT MAX(CODIGO) FROM ") + tabela);
     q.Open();
-    return q.Eof() ? 0 : q.Fields(0).AsInteger();
+    return q.Eof() ? 0 : q.Fields(0).AsInt64();
 }
 
 void TFrAjustaDb::PreparaEntrada() { modulo()->AbreBancoDeDados(); }

@@ -158,13 +158,23 @@ TEST(MiradutoDownloadCnpj, TheBoxIsReadAsANumberAndAFolderThatHoldsFilesIsRefuse
     ASSERT_TRUE(q && q->Active());
     EXPECT_EQ(q->RecordCount(), 5) << "the grid lists every stored text";
 
-    // An empty box, or one that is no number, is refused before anything.
-    for (const char* caixa : {"", " ./- ", "69905900001A3"}) {
+    // An empty box, or one that is no number, is refused before anything,
+    // each with what is wrong with it.
+    const QString vazia = QStringLiteral("digite o cnpj para extração das nfe de entradas e saídas no referido CNPJ");
+    const auto invalido = [](const char* t) {
+        return QStringLiteral("o CNPJ ") + QLatin1String(t) +
+               QStringLiteral(" não é válido: digite apenas números (até 18 dígitos), com ou sem \".\", \"/\" e \"-\"");
+    };
+    const std::pair<const char*, QString> casos[] = {
+        {"", vazia},
+        {" ./- ", vazia},
+        {"69905900001A3", invalido("69905900001A3")},
+        {"1234567890123456789", invalido("1234567890123456789")},
+    };
+    for (const auto& [caixa, mensagem] : casos) {
         t.pagina->Edit1->setText(QLatin1String(caixa));
         t.pagina->Button10->click();
-        EXPECT_EQ(t.p.dialogos.messages().last(),
-                  QStringLiteral("digite o cnpj para extração das nfe de entradas e saídas no referido CNPJ"))
-            << caixa;
+        EXPECT_EQ(t.p.dialogos.messages().last(), mensagem) << caixa;
     }
     // No: nothing is made.
     t.pagina->Edit1->setText(QStringLiteral("06990590000123"));

@@ -326,6 +326,9 @@ TEST(MiradutoRegisters, CompanyAndEstablishmentPanelsWriteTheirRowsAndGuardTheir
         ASSERT_GE(Linha(t.s->DBGrid2, "NOME", "FILIAL"), 0);
         b->BotaoAltera->click();
         b->Edit("END_BAIRRO")->setText("CENTRO");
+        // A state registration of 14 digits, typed key by key, is kept whole.
+        b->Edit("INSCRICAO")->clear();
+        QTest::keyClicks(b->Edit("INSCRICAO"), "12345678901234");
         d.answerYes();
         b->BotaoOk->click();
         EXPECT_EQ(d.questions().last(), QStringLiteral("você está propondo uma ALTERAÇÃO. Confirma esta operação?"));
@@ -346,6 +349,8 @@ TEST(MiradutoRegisters, CompanyAndEstablishmentPanelsWriteTheirRowsAndGuardTheir
     EXPECT_EQ(t.Tabela("SELECT CODEMPRESA, CNPJ FROM A02_ESTAB ORDER BY CODIGO"),
               (QStringList{"11111111000191 | 11111111000272", "11111111000191 | 11111111000191"}));
     EXPECT_EQ(t.Tabela(kEndereco), (QStringList{"2 | FILIAL |  | CENTRO | ", "10 | LOJA A | RUA | nulo | BA"}));
+    EXPECT_EQ(t.Tabela("SELECT NOME, COALESCE(INSCRICAO, -1) FROM A02_ESTAB ORDER BY CODIGO"),
+              (QStringList{"FILIAL | 12345678901234", "LOJA A | -1"}));
     EXPECT_EQ(t.Tabela("SELECT COUNT(*) FROM A03_PERIODO"), QStringList{"1"});
 }
 
@@ -452,11 +457,25 @@ TEST(MiradutoCompanyImport, ConfirmedLinesAreWrittenTogetherAndTheKeysGoOnAboveT
         b->BotaoOk->click();
         EXPECT_TRUE(t.Erros().isEmpty()) << t.Erros().join('\n').toStdString();
         b->BotaoRetorna->click();
-        t.s->TabSheet1->BotaoRetorna->click();
+
+        // A company added with its code left blank draws above the imported
+        // CNPJs, past 2^31.
+        registros::CadastroPagina* e = t.s->TabSheet1;
+        e->BotaoAdiciona->click();
+        e->Edit("NOME")->setText("GAMA");
+        d.answerYes();
+        e->BotaoOk->click();
+        EXPECT_TRUE(t.Erros().isEmpty()) << t.Erros().join('\n').toStdString();
+        EXPECT_TRUE(e->Painel->isHidden());
+        EXPECT_EQ(d.questions().last(),
+                  QStringLiteral("você está propondo uma INCLUSÃO. Confirma esta operação?"));
+        EXPECT_EQ(t.s->DBGrid1->model()->rowCount(), 3);
+        e->BotaoRetorna->click();
     });
     EXPECT_EQ(t.Tabela("SELECT CODIGO, NOME, COALESCE(FANTASIA, 'nulo'), COALESCE(INSCRICAO, -1) FROM A01_EMPRESA "
                        "ORDER BY CODIGO"),
-              (QStringList{"11222333000181 | ALFA LTDA | ALFA | 123456", "44555666000199 | BETA AÇO SA | nulo | -1"}));
+              (QStringList{"11222333000181 | ALFA LTDA | ALFA | 123456", "44555666000199 | BETA AÇO SA | nulo | -1",
+                           "44555666000200 | GAMA |  | -1"}));
     const QString colunas = QStringLiteral(
         "CODIGO, CODEMPRESA, NOME, INSCRICAO, CNPJ, END_LOGRAD_TIPO, END_LOGRAD_NOME, END_COMPLEM, END_NUMERO, "
         "END_BAIRRO, END_DISTRITO, END_MUNICIPIO, END_CEP, END_UF");
