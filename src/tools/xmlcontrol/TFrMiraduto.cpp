@@ -48,6 +48,11 @@ namespace miraduto {
 TFrMiraduto* FrMiraduto = nullptr;
 TFrDlgDiretorioMiraduto* FrDlgDiretorioMiraduto = nullptr;
 
+TFrDlgDiretorioMiraduto::TFrDlgDiretorioMiraduto(QWidget* parent) : TFrDlgDiretorio(parent) {
+    setObjectName(QStringLiteral("FrDlgDiretorioMiraduto"));
+    setWindowTitle(PegaTituloJanela() + QStringLiteral(" - escolha da pasta"));
+}
+
 namespace {
 
 // The end of a run as its closing message says it: a run stopped by the user

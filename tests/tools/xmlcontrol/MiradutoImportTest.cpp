@@ -652,6 +652,15 @@ TEST(MiradutoSurveys, MalformedFilesSurveyAsksForAFolderWhenNoneWasChosen) {
     EXPECT_EQ(c.Linhas(c.w->Memo2), (QStringList{"arquivos xml's de má formação", "", "b.xml"}));
     c.w->BitBtn8->click();
     EXPECT_EQ(c.inicios.size(), 2) << "the folder chosen is kept";
+
+    // Esc on this page goes back to the first, as on every other page; the
+    // window stays.
+    c.w->show();
+    ASSERT_EQ(c.w->PageControl1->ActivePageIndex(), 6);
+    QTest::keyClick(c.w.get(), Qt::Key_Escape);
+    EXPECT_EQ(c.w->PageControl1->ActivePageIndex(), 0);
+    EXPECT_TRUE(c.w->isVisible());
+    c.w->hide();
 }
 
 // A note whose Id is no access key ("NFe" and 44 digits) is listed as not

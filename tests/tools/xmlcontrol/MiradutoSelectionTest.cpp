@@ -280,14 +280,19 @@ TEST(MiradutoRegisters, CompanyAndEstablishmentPanelsWriteTheirRowsAndGuardTheir
         d.answerYes();
         e->BotaoOk->click();
         EXPECT_EQ(d.questions().last(), QStringLiteral("você está propondo uma INCLUSÃO. Confirma esta operação?"));
-        // A letter in a digits-only box: refused, the box keeps its text.
+        // A letter in a digits-only box is dropped and the keys typed with
+        // it kept: its message waits until they have reached the box, and
+        // comes once for the whole burst.
         e->BotaoAdiciona->click();
         e->Edit("INSCRICAO")->setText("12");
-        QTest::keyClicks(e->Edit("INSCRICAO"), "3x4");
-        EXPECT_EQ(e->Edit("INSCRICAO")->text(), QStringLiteral("1234"));
+        QTest::keyClicks(e->Edit("INSCRICAO"), "3x45y6");
+        EXPECT_EQ(e->Edit("INSCRICAO")->text(), QStringLiteral("123456"));
+        EXPECT_TRUE(t.Erros().isEmpty()) << "no box takes the focus while the keys come";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !t.Erros().isEmpty(); }, 3000));
         EXPECT_EQ(t.Erros(), QStringList{QStringLiteral("digite apenas números")});
         QTest::keyClicks(e->EditChave, "9a");
         EXPECT_EQ(e->EditChave->text(), QStringLiteral("9"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return t.Erros().size() == 2; }, 3000));
         // No to the confirmation: nothing written, the panel closed.
         d.answerNo();
         e->BotaoOk->click();
