@@ -765,3 +765,34 @@ TEST(MiradutoImport, AnImportWhileAnotherRunHoldsTheControlFileIsRefusedNamingIt
     EXPECT_EQ(c.w->Processados, 1);
     EXPECT_TRUE(QFileInfo::exists(c.Em("imp_a.xml")));
 }
+
+// A control file that fails to open as "Controla XMLs" enters the window is
+// reported by the main window; the control window is not shown, nothing
+// stays connected and the file is left as it was.
+TEST(MiradutoControlWindow, AControlFileThatFailsToOpenOnEntryIsReportedAndTheWindowIsNotShown) {
+    Controle c;
+    c.p.db->FechaBancoDeDados();
+    const QByteArray estranho = "isto não é um banco de dados";
+    Grava(c.p.Banco(), estranho);
+    miraduto::ServicoAtual.Empresa.codigo = QStringLiteral("11111111000111");
+    miraduto::ServicoAtual.Exerc.DATAFIM = QStringLiteral("31/12/2013");
+    miraduto::TFrInicialMiraduto::Ligacoes l = c.p.w->ligacoes();
+    l.SelecionaServico = [] { return false; };
+    l.MostraEmGrade = [](QTableWidget*) {};
+    l.TemEmpresa = [] { return true; };
+    l.ControlaXmls = [&c] { c.w->Execute(); };
+    c.p.w->Liga(l);
+    ASSERT_TRUE(c.p.w->Button6->isEnabled());
+    int vezes = 0;
+    c.w->MostraModal = [&] { ++vezes; };
+    c.p.dialogos.clear();
+    c.p.w->Button6->click();
+    EXPECT_EQ(vezes, 0);
+    const QStringList erros = Erros(c.p.dialogos);
+    QStringList vistos;
+    for (const auto& s : c.p.dialogos.shown()) vistos << s.title + ": " + s.text;
+    ASSERT_EQ(erros.size(), 1) << vistos.join("\n") << c.p.UltimaJanelaMensagens();
+    EXPECT_TRUE(erros[0].contains(QStringLiteral("MIRADUTO.FDB"))) << erros[0];
+    EXPECT_FALSE(c.p.db->db.Connected());
+    EXPECT_EQ(Le(c.p.Banco()), estranho);
+}

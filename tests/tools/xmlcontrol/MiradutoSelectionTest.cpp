@@ -570,3 +570,40 @@ TEST(MiradutoSelection, AServiceRestoredAtOpeningLeadsToTheControlWindowAndItsIm
     miraduto::FrMiraduto = nullptr;
     miraduto::dmmiraduto = nullptr;
 }
+
+// "Pega nos XMLs importados" whose store cannot be opened says why and stays
+// on the company page, its grid empty.
+TEST(MiradutoSelection, PegaNosXmlsImportadosWhoseStoreCannotOpenSaysWhyAndStaysOnTheCompanyPage) {
+    struct Caso {
+        const char* porque;
+        bool semModulo;
+        QString motivo;
+    };
+    const Caso casos[] = {
+        {"no store module", true, QStringLiteral("módulo XML não disponível")},
+        {"a store that fails to open", false, QStringLiteral("banco do armazém recusado")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.porque);
+        Selecao t;
+        t.Abre();
+        t.Insere(kCadastro);
+        if (c.semModulo) {
+            t.s->AbreArmazem = nullptr;
+        } else {
+            t.s->AbreArmazem = [] { throw std::runtime_error("banco do armazém recusado"); };
+            t.s->CsCnpjCpfEmitDest = [] { return static_cast<ui::DataSource*>(nullptr); };
+        }
+        t.Define([&] {
+            ASSERT_EQ(t.Pagina(), 1);
+            t.s->Button1->click();
+            ASSERT_EQ(t.Erros().size(), 1);
+            EXPECT_EQ(t.Erros().first(),
+                      QStringLiteral("ERRO ROTINA TFrSelServico::Button1Click: BANCO DE DADOS DO MODULO XML ANEXADO NÃO FOI "
+                                     "ABERTO\n") + c.motivo);
+            EXPECT_EQ(t.Pagina(), 1);
+            EXPECT_EQ(t.s->DBGrid4->dataSource(), nullptr);
+            t.s->TabSheet1->BotaoRetorna->click();
+        });
+    }
+}
