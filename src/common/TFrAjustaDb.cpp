@@ -945,7 +945,7 @@ void TFrAjustaDb::Button4Click() {
     tr.StartTransaction();
     try {
         fb::Query q(Db(), &tr);
-        Rotinasfirebird::CriaGenerator_Procedure2(q, t);
+        Rotinasfirebird::CriaGenerator_Procedure2(q, t, ChaveLarga(t));
         q.Close();
         if (tr.InTransaction()) tr.Commit();
     } catch (const std::exception& e) {

@@ -353,6 +353,18 @@ TEST_F(AjustaDbMiraduto, GeneratorPageReadsAndSetsKeysOfCnpjSize) {
             << p.dialogos.questions().first().toStdString();
         EXPECT_EQ(Consulta("SELECT GEN_ID(GEN_A01_EMPRESA, 0) FROM RDB$DATABASE"), QStringList{"11222333000183"});
     });
+
+    // "Cria" on a register table whose key objects are gone makes them
+    // again, its procedure drawing CNPJ-sized keys.
+    Sql({"DROP PROCEDURE PROC_GEN_A01_EMPRESA", "DROP GENERATOR GEN_A01_EMPRESA"});
+    Entra([this] {
+        Seleciona(janela->ListBox2, QStringLiteral("A01_EMPRESA"));
+        janela->ListBox2DblClick();
+        janela->Button4Click();
+        EXPECT_EQ(p.dialogos.messages().last(), QStringLiteral("ok, generator criado"));
+    });
+    Sql({"SET GENERATOR GEN_A01_EMPRESA TO 11222333000181"});
+    EXPECT_EQ(Consulta("SELECT RT FROM PROC_GEN_A01_EMPRESA"), QStringList{"11222333000182"});
 }
 
 // ------------------------------------------------------------------ drops
