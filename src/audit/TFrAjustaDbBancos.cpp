@@ -147,7 +147,7 @@ bool TFrAjustaDbApl::BancoDisponivel() {
 
 void TFrAjustaDbApl::ListaTabelasDb(QStringList& lista) { modulo()->ListaTabelas(lista); }
 void TFrAjustaDbApl::ConfirmaTransacao() { modulo()->CommitRetaining(); }
-int TFrAjustaDbApl::MaxCodigo(const QString& tabela) { return modulo()->ObtemMaxCodigoTab(tabela); }
+qint64 TFrAjustaDbApl::MaxCodigo(const QString& tabela) { return modulo()->ObtemMaxCodigoTab(tabela); }
 
 void TFrAjustaDbApl::PreparaEntrada() {
     LabelTitulo->setText(QStringLiteral("GERENCIA ") + modulo()->CaminhoBancoDeDados());
@@ -258,12 +258,12 @@ bool TFrAjustaDbEmp::BancoDisponivel() {
 void TFrAjustaDbEmp::ListaTabelasDb(QStringList& lista) { modulo()->ListaTabelas(lista); }
 void TFrAjustaDbEmp::ConfirmaTransacao() { modulo()->ConfirmaTransacao(); }
 
-int TFrAjustaDbEmp::MaxCodigo(const QString& tabela) {
+qint64 TFrAjustaDbEmp::MaxCodigo(const QString& tabela) {
     fb::Query& q = qr();
     q.Close();
     q.setSql(QStringLiteral("SELECT MAX(CODIGO) FROM ") + tabela);
     q.Open();
-    return q.Eof() ? 0 : q.Fields(0).AsInteger();
+    return q.Eof() ? 0 : q.Fields(0).AsInt64();
 }
 
 void TFrAjustaDbEmp::PreparaEntrada() { LabelBanco->setText(modulo()->NomeCompletoBancoDeDados()); }

@@ -118,7 +118,7 @@ protected:
     bool BancoDisponivel() override;
     void ListaTabelasDb(QStringList& lista) override;
     void ConfirmaTransacao() override;
-    int MaxCodigo(const QString& tabela) override;
+    qint64 MaxCodigo(const QString& tabela) override;
     void PreparaEntrada() override;
     void AbreGenProcTabela(const QString& tabela) override;
     void LiberaGrades2() override;
@@ -155,7 +155,7 @@ protected:
     bool BancoDisponivel() override;
     void ListaTabelasDb(QStringList& lista) override;
     void ConfirmaTransacao() override;
-    int MaxCodigo(const QString& tabela) override;
+    qint64 MaxCodigo(const QString& tabela) override;
     void PreparaEntrada() override;
     fb::Database* BancoAuditoria() override;
 

@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -407,15 +408,18 @@ bool CadastroPagina::eventFilter(QObject* alvo, QEvent* evento) {
         const QString texto = static_cast<QKeyEvent*>(evento)->text();
         // Keys that type nothing (arrows, Tab, Delete...) pass.
         if (!texto.isEmpty() && texto.at(0).isPrint()) {
-            bool recusada = false;
-            ExecutaTratando([&] {
-                try {
-                    TeclaApenasDigitos(texto.at(0));
-                } catch (...) {
-                    recusada = true;
-                    throw;
+            const bool recusada = !Rotinasgerais::TeclaNumerica(texto.at(0));
+            if (recusada || (avisoDigitos_ && avisoDigitos_->isActive())) {
+                if (!avisoDigitos_) {
+                    avisoDigitos_ = new QTimer(this);
+                    avisoDigitos_->setSingleShot(true);
+                    avisoDigitos_->setInterval(EsperaAvisoDigitosMs);
+                    // The refused key's own message, through the error box.
+                    connect(avisoDigitos_, &QTimer::timeout, this,
+                            [] { ExecutaTratando([] { TeclaApenasDigitos(QLatin1Char('x')); }); });
                 }
-            });
+                avisoDigitos_->start();
+            }
             if (recusada) return true;
         }
     }
@@ -877,7 +881,7 @@ void CadastroPagina::Salva() {
         bool gravou = false;
         switch (Op) {
         case 1: {
-            int codigo = 0;
+            qint64 codigo = 0;
             // An optional key left blank takes the table's next key.
             const bool digitada =
                 def_.chaveDigitada && !(def_.chaveOpcional && Rotinasgerais::Trim(EditChave->text()).isEmpty());

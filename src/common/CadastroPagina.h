@@ -31,6 +31,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 class QVBoxLayout;
 class QGridLayout;
 class Tdmarquivosapl;
@@ -241,7 +242,7 @@ public:
     // and key procedure).
     std::function<fb::Database*()> BancoDeDados;
     std::function<fb::Transaction*()> Transacao;
-    std::function<int(const QString& tabela)> ProximoCodigo;
+    std::function<qint64(const QString& tabela)> ProximoCodigo;
     // Form C: the register's consistency check before adding or altering.
     std::function<bool()> Consistencia;
     // A check of the boxes taken together, in every form, after each box
@@ -369,6 +370,9 @@ public:
     // The key check of a digits-only box: raises "digite apenas números"
     // for any key TeclaNumerica refuses.
     static void TeclaApenasDigitos(QChar tecla);
+    // Milliseconds without a key in a digits-only box before a refused
+    // key's message is shown.
+    static constexpr int EsperaAvisoDigitosMs = 300;
 
 signals:
     // "&Retorna" (the window closes as cancelled).
@@ -395,6 +399,10 @@ private:
     std::unique_ptr<fb::Table> tabela_;
     // The key values of the row the panel was filled from.
     QStringList chavesPainel_;
+    // A refused key in a digits-only box is dropped at once; its message
+    // waits until the keys typed with it have reached the box, so the box
+    // it would take the focus from keeps them.
+    QTimer* avisoDigitos_ = nullptr;
 };
 
 }  // namespace registros

@@ -31,10 +31,10 @@ QString NomeProcedure(const QString& nome) { return QStringLiteral("PROC_") + no
 
 QString NomeProcedureGenerator(const QString& tabela) { return NomeProcedure(NomeGenerator(tabela)); }
 
-bool CriaGenerator_Procedure2(fb::Query& ibsql, const QString& tabela) {
+bool CriaGenerator_Procedure2(fb::Query& ibsql, const QString& tabela, bool chave64) {
     const QString gen = NomeGenerator(tabela);
     CriaGenerator(ibsql, gen);
-    CriaProcedureGenerator(ibsql, gen);
+    CriaProcedureGenerator(ibsql, gen, chave64);
     return true;
 }
 
@@ -54,10 +54,11 @@ bool CriaGenerator(fb::Query& ibsql, const QString& generator) {
     return true;
 }
 
-QString TextoProcedureGenerator(const QString& generator) {
-    const QStringList sql{QStringLiteral("CREATE PROCEDURE ") + NomeProcedure(generator),
+namespace {
+QString CorpoProcedureGenerator(const QString& comando, const QString& generator, bool chave64) {
+    const QStringList sql{comando + QStringLiteral(" PROCEDURE ") + NomeProcedure(generator),
                           QStringLiteral("RETURNS ("),
-                          QStringLiteral("    RT INTEGER)"),
+                          chave64 ? QStringLiteral("    RT BIGINT)") : QStringLiteral("    RT INTEGER)"),
                           QStringLiteral("AS"),
                           QStringLiteral("begin"),
                           QStringLiteral("  rt = gen_id( \"%1\", 1 );").arg(generator),
@@ -65,25 +66,53 @@ QString TextoProcedureGenerator(const QString& generator) {
                           QStringLiteral("end")};
     return sql.join(QLatin1Char('\n'));
 }
+}  // namespace
 
-bool CriaProcedureGenerator(fb::Query& ibsql, const QString& generator) {
+QString TextoProcedureGenerator(const QString& generator, bool chave64) {
+    return CorpoProcedureGenerator(QStringLiteral("CREATE"), generator, chave64);
+}
+
+bool CriaProcedureGenerator(fb::Query& ibsql, const QString& generator, bool chave64) {
     const QString proc = NomeProcedure(generator);
     if (fb::catalog::ProcedureExists(ibsql.database(), proc)) return true;
     ibsql.ParamCheck = false;
-    ibsql.setSql(TextoProcedureGenerator(generator));
+    ibsql.setSql(TextoProcedureGenerator(generator, chave64));
     runAndRestart(ibsql);
     ibsql.ParamCheck = true;
     return true;
 }
 
-int ProximoCodigo(fb::StoredProc& sp, const QString& tabela) { return ProximoCodigoGen(sp, NomeGenerator(tabela)); }
+bool AlargaProcedureGenerator(fb::Query& ibsql, const QString& generator) {
+    const QString proc = NomeProcedure(generator);
+    if (!fb::catalog::ProcedureExists(ibsql.database(), proc)) return false;
+    // The result's type: 8 is INTEGER, 16 with no scale BIGINT.
+    const bool checava = ibsql.ParamCheck;
+    ibsql.ParamCheck = true;
+    ibsql.Close();
+    ibsql.setSql(QStringLiteral("SELECT F.RDB$FIELD_TYPE FROM RDB$PROCEDURE_PARAMETERS P JOIN RDB$FIELDS F ON "
+                                "F.RDB$FIELD_NAME = P.RDB$FIELD_SOURCE WHERE P.RDB$PROCEDURE_NAME = :P AND "
+                                "P.RDB$PARAMETER_TYPE = 1"));
+    ibsql.ParamByName(QStringLiteral("P")).setAsString(proc.toUpper());
+    ibsql.Open();
+    const bool estreita = !ibsql.Eof() && ibsql.Fields(0).AsInteger() != 16;
+    ibsql.Close();
+    if (estreita) {
+        ibsql.ParamCheck = false;
+        ibsql.setSql(CorpoProcedureGenerator(QStringLiteral("ALTER"), generator, true));
+        runAndRestart(ibsql);
+    }
+    ibsql.ParamCheck = checava;
+    return estreita;
+}
 
-int ProximoCodigoGen(fb::StoredProc& sp, const QString& generator) {
+qint64 ProximoCodigo(fb::StoredProc& sp, const QString& tabela) { return ProximoCodigoGen(sp, NomeGenerator(tabela)); }
+
+qint64 ProximoCodigoGen(fb::StoredProc& sp, const QString& generator) {
     // Drawing from the same procedure again reuses its prepared call.
     const QString nome = NomeProcedure(generator);
     if (sp.StoredProcName().compare(nome.trimmed(), Qt::CaseInsensitive) != 0) sp.setStoredProcName(nome);
     sp.ExecProc();
-    return sp.query().Fields(0).AsInteger();
+    return sp.query().Fields(0).AsInt64();
 }
 
 }  // namespace Rotinasfirebird
@@ -94,7 +123,7 @@ int ProximoCodigoGen(fb::StoredProc& sp, const QString& generator) {
 
 namespace Rotinasfirebird {
 
-int AcertaGenerator(fb::Query& ibsql, const QString& tabela, int n) {
+qint64 AcertaGenerator(fb::Query& ibsql, const QString& tabela, qint64 n) {
     ibsql.Close();
     ibsql.setSql(QStringLiteral("SET GENERATOR ") + NomeGenerator(tabela) + QStringLiteral(" TO ") +
                  QString::number(n));
@@ -103,11 +132,11 @@ int AcertaGenerator(fb::Query& ibsql, const QString& tabela, int n) {
     return n;
 }
 
-int AcertaGeneratorMaxCodigo(fb::Query& ibsql, fb::Query& query, const QString& tabela) {
+qint64 AcertaGeneratorMaxCodigo(fb::Query& ibsql, fb::Query& query, const QString& tabela) {
     query.Close();
     query.setSql(QStringLiteral("select max(CODIGO) FROM ") + tabela);
     query.Open();
-    const int m = query.IsEmpty() ? 0 : query.Fields(0).AsInteger();
+    const qint64 m = query.IsEmpty() ? 0 : query.Fields(0).AsInt64();
     return AcertaGenerator(ibsql, tabela, m);
 }
 

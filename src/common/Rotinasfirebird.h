@@ -24,24 +24,32 @@ QString NomeProcedureGenerator(const QString& tabela);
 // Creates the generator GEN_<tabela> (at 0) and its key procedure
 // PROC_GEN_<tabela>, committing after each statement and starting the
 // statement's transaction again. Objects that already exist are left as they
-// are, so a table dropped alone can be created again.
-bool CriaGenerator_Procedure2(fb::Query& ibsql, const QString& tabela);
+// are, so a table dropped alone can be created again. A key procedure hands
+// its keys out as INTEGER, or as BIGINT with chave64 (tables whose codes, a
+// CNPJ for one, pass 2^31).
+bool CriaGenerator_Procedure2(fb::Query& ibsql, const QString& tabela, bool chave64 = false);
 bool CriaGenerator(fb::Query& ibsql, const QString& generator);
-bool CriaProcedureGenerator(fb::Query& ibsql, const QString& generator);
+bool CriaProcedureGenerator(fb::Query& ibsql, const QString& generator, bool chave64 = false);
 // The CREATE PROCEDURE text of the key procedure of a generator, run by
 // nothing here.
-QString TextoProcedureGenerator(const QString& generator);
+QString TextoProcedureGenerator(const QString& generator, bool chave64 = false);
+// Makes an existing key procedure of a generator hand its keys out as
+// BIGINT; one that already does, or none at all, is left alone. Commits
+// and starts the statement's transaction again when it changes anything;
+// returns whether it did.
+bool AlargaProcedureGenerator(fb::Query& ibsql, const QString& generator);
 
-// The next key of a table, from its key procedure.
-int ProximoCodigo(fb::StoredProc& sp, const QString& tabela);
-int ProximoCodigoGen(fb::StoredProc& sp, const QString& generator);
+// The next key of a table, from its key procedure, whatever the width of
+// the procedure's result.
+qint64 ProximoCodigo(fb::StoredProc& sp, const QString& tabela);
+qint64 ProximoCodigoGen(fb::StoredProc& sp, const QString& generator);
 
 // Sets the generator of a table to n (the next key is n + 1) and commits
 // retaining; returns n.
-int AcertaGenerator(fb::Query& ibsql, const QString& tabela, int n);
+qint64 AcertaGenerator(fb::Query& ibsql, const QString& tabela, qint64 n);
 // Sets the generator of a table to its largest CODIGO (0 when empty), read
 // through query, which is left open; returns that value.
-int AcertaGeneratorMaxCodigo(fb::Query& ibsql, fb::Query& query, const QString& tabela);
+qint64 AcertaGeneratorMaxCodigo(fb::Query& ibsql, fb::Query& query, const QString& tabela);
 // Sets GEN_<tabela> of every table to the table's highest CODIGO (0 for an
 // empty table), all in tr: every highest key is read first, in tr (rows tr
 // wrote count), then the generators are set in the list's order. Nothing is

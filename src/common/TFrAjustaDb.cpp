@@ -897,7 +897,7 @@ void TFrAjustaDb::ListBox2DblClick() {
     s.Close();
     s.ParamCheck = false;
     s.SQL().clear();
-    s.SQL() << QStringLiteral("EXECUTE BLOCK RETURNS (rt INTEGER) AS") << QStringLiteral("BEGIN")
+    s.SQL() << QStringLiteral("EXECUTE BLOCK RETURNS (rt BIGINT) AS") << QStringLiteral("BEGIN")
             << QStringLiteral("  rt = gen_id(\"%1\", 0);").arg(g) << QStringLiteral("  SUSPEND;")
             << QStringLiteral("END");
     s.Open();
@@ -914,12 +914,12 @@ void TFrAjustaDb::Button3Click() {
         return;
     }
     bool ok = false;
-    const int n = Edit3->text().trimmed().toInt(&ok);
+    const qint64 n = Edit3->text().trimmed().toLongLong(&ok);
     if (!ok) throw Rotinasgerais::Erro(QStringLiteral("'") + Edit3->text() + QStringLiteral("' não é um valor inteiro válido"));
     const QString t = LbNomeTab->text();
     // Below the highest key, keys already in the table would be handed out
     // again.
-    const int maior = MaxCodigo(t);
+    const qint64 maior = MaxCodigo(t);
     if (n < maior &&
         !Rotinasgerais::Pergunta(QStringLiteral("o valor %1 é menor que o maior CODIGO da tabela %2 (%3): as chaves de "
                                                 "%4 a %3 seriam entregues de novo. Atualiza assim mesmo")
@@ -945,7 +945,7 @@ void TFrAjustaDb::Button4Click() {
     tr.StartTransaction();
     try {
         fb::Query q(Db(), &tr);
-        Rotinasfirebird::CriaGenerator_Procedure2(q, t);
+        Rotinasfirebird::CriaGenerator_Procedure2(q, t, ChaveLarga(t));
         q.Close();
         if (tr.InTransaction()) tr.Commit();
     } catch (const std::exception& e) {

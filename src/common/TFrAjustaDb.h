@@ -194,7 +194,10 @@ protected:
     // The module's retaining commit.
     virtual void ConfirmaTransacao() = 0;
     // The table's highest CODIGO, 0 when empty.
-    virtual int MaxCodigo(const QString& tabela) = 0;
+    virtual qint64 MaxCodigo(const QString& tabela) = 0;
+    // Whether "Cria" gives the table's key procedure a BIGINT result (codes
+    // that pass 2^31) rather than INTEGER.
+    virtual bool ChaveLarga(const QString&) const { return false; }
     // What only one of the windows fills at the entry.
     virtual void PreparaEntrada() {}
     // Runs once the access code was given, whatever the way out (an entry

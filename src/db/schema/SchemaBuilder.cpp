@@ -88,7 +88,7 @@ void SchemaBuilder::CreateTable(const TableDef& t) {
     if (t.generator) {
         // Commits after each of its statements and leaves the transaction
         // running again.
-        Rotinasfirebird::CriaGenerator_Procedure2(ibsql, QString::fromLatin1(t.name));
+        Rotinasfirebird::CriaGenerator_Procedure2(ibsql, QString::fromLatin1(t.name), t.chave64);
     }
 }
 
@@ -109,7 +109,7 @@ void SchemaBuilder::CreateTableUnit(const TableDef& t) {
             statements << QStringLiteral("CREATE GENERATOR \"%1\"").arg(gen)
                        << QStringLiteral("SET GENERATOR \"%1\" TO 0").arg(gen);
         if (!fb::catalog::ProcedureExists(db_, proc))
-            statements << Rotinasfirebird::TextoProcedureGenerator(gen);
+            statements << Rotinasfirebird::TextoProcedureGenerator(gen, t.chave64);
     }
     try {
         fb::Query ibsql(db_, &tr_);

@@ -50,7 +50,7 @@ void TFrAjustaDbEmp::ListaTabelasDb(QStringList& lista) { lista = fb::catalog::T
 
 void TFrAjustaDbEmp::ConfirmaTransacao() { dmdb->CommitRetaining(); }
 
-int TFrAjustaDbEmp::MaxCodigo(const QString& tabela) {
+qint64 TFrAjustaDbEmp::MaxCodigo(const QString& tabela) {
     // The name comes from the catalogue's list, never as typed.
     if (!fb::catalog::TableExists(dmdb->db, tabela))
         throw Rotinasgerais::Erro(QStringLiteral("tabela ") + tabela + QStringLiteral(" não existe"));
@@ -58,7 +58,7 @@ int TFrAjustaDbEmp::MaxCodigo(const QString& tabela) {
     q.Close();
     q.setSql(QStringLiteral("SELECT MAX(CODIGO) FROM ") + tabela);
     q.Open();
-    const int n = q.Eof() ? 0 : q.Fields(0).AsInteger();
+    const qint64 n = q.Eof() ? 0 : q.Fields(0).AsInt64();
     q.Close();
     return n;
 }

@@ -25,7 +25,7 @@ protected:
     bool BancoDisponivel() override;
     void ListaTabelasDb(QStringList& lista) override;
     void ConfirmaTransacao() override;
-    int MaxCodigo(const QString& tabela) override;
+    qint64 MaxCodigo(const QString& tabela) override;
 };
 
 // The program's one instance (created at start-up).

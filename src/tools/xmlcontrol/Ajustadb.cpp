@@ -9,6 +9,7 @@
 #include "fb/Query.h"
 #include "queries/builder/TFrMontaSql.h"
 #include "tools/xmlcontrol/Geralmiraduto.h"
+#include "tools/xmlcontrol/TIbTabMiraduto.h"
 #include "tools/xmlcontrol/Tdmdb.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
@@ -108,12 +109,18 @@ bool TFrAjustaDb::BancoDisponivel() {
 void TFrAjustaDb::ListaTabelasDb(QStringList& lista) { modulo()->ListaTabelas(lista); }
 void TFrAjustaDb::ConfirmaTransacao() { modulo()->CommitRetaining(); }
 
-int TFrAjustaDb::MaxCodigo(const QString& tabela) {
+qint64 TFrAjustaDb::MaxCodigo(const QString& tabela) {
     fb::Query& q = qr();
     q.Close();
     q.setSql(QStringLiteral("SELECT MAX(CODIGO) FROM ") + tabela);
     q.Open();
-    return q.Eof() ? 0 : q.Fields(0).AsInteger();
+    return q.Eof() ? 0 : q.Fields(0).AsInt64();
+}
+
+bool TFrAjustaDb::ChaveLarga(const QString& tabela) const {
+    for (const schema::TableDef& t : TIbTabMiraduto::Definicoes())
+        if (tabela.compare(QLatin1String(t.name), Qt::CaseInsensitive) == 0) return t.chave64;
+    return false;
 }
 
 void TFrAjustaDb::PreparaEntrada() { modulo()->AbreBancoDeDados(); }

@@ -51,7 +51,9 @@ protected:
     bool BancoDisponivel() override;
     void ListaTabelasDb(QStringList& lista) override;
     void ConfirmaTransacao() override;
-    int MaxCodigo(const QString& tabela) override;
+    qint64 MaxCodigo(const QString& tabela) override;
+    // The register's tables, coded by CNPJ.
+    bool ChaveLarga(const QString& tabela) const override;
     // Opens the control database again.
     void PreparaEntrada() override;
     // Closes the control database.

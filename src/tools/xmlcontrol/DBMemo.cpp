@@ -1,6 +1,7 @@
 #include "tools/xmlcontrol/DBMemo.h"
 
 #include "fb/Query.h"
+#include "tools/xmlcontrol/TFrExibeNfe.h"
 
 namespace miraduto {
 
@@ -10,7 +11,7 @@ void DBMemo::Atualiza() {
         clear();
         return;
     }
-    setPlainText(std::as_const(*q).FieldByName(campo_).AsString());
+    setPlainText(TextoDoXml(std::as_const(*q).FieldByName(campo_).AsBytes()));
 }
 
 }  // namespace miraduto

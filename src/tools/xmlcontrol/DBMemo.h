@@ -1,7 +1,8 @@
 #pragma once
 
 // A multi-line text box that shows one field of the current row of the
-// dataset its data source points at.
+// dataset its data source points at: a stored note's text, decoded by the
+// document's own declaration as every view of a stored note is.
 
 #include "ui/DataSource.h"
 

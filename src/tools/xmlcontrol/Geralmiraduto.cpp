@@ -24,4 +24,12 @@ int ContaArquivosArvore(const QString& pasta, const QString& mascara) {
 
 QString PegaTituloJanela() { return Rotinasgerais::TextoVersao(); }
 
+QString ChaveComoNomeArquivo(const QString& chave) {
+    QString r = chave;
+    for (QChar& c : r)
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('_') && c != QLatin1Char('-'))
+            c = QLatin1Char('_');
+    return r;
+}
+
 }  // namespace miraduto

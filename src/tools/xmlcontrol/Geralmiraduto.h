@@ -20,6 +20,10 @@ inline const QString NomeTabTotChavesSefaz = QStringLiteral("A4_TOT_CHAVES_SEFAZ
 inline const QString NomeTabPlanSefazEnt = QStringLiteral("A131_PLAN_SEFAZ_ENT");
 inline const QString NomeTabPlanSefazSai = QStringLiteral("A135_PLAN_SEFAZ_SAI");
 inline const QString NomeTabTiposXmls = QStringLiteral("A101_TIPOS_XMLS");
+// The store's name of the import hold taken by every run that fills the
+// control file (the folder import, the type survey, the spreadsheets), so
+// that two copies of the tool never fill it side by side.
+inline const QString ReservaControle = QStringLiteral("MIRADUTO");
 // The characters of a path the type survey records.
 inline constexpr int LarguraNomeArqTiposXmls = 1000;
 
@@ -28,6 +32,11 @@ inline constexpr int LarguraNomeArqTiposXmls = 1000;
 // pieces ("" gives '//'); an apostrophe among the characters taken is
 // doubled, so that no text read from a file can end the literal.
 QString TrataDataXmlFirebird(const QString& data);
+
+// A stored key as the name of a file written from it: anything but ASCII
+// letters, digits, "_" and "-" becomes "_", so no key can lead the file out
+// of its folder.
+QString ChaveComoNomeArquivo(const QString& chave);
 
 // The number of files matching the mask in the folder and every folder below
 // it, each counted once: the tree as the tool walks it (links not followed,

@@ -1,8 +1,10 @@
 #include "tools/xmlcontrol/ImportacaoXmlMiraduto.h"
 
 #include "common/QueryPool.h"
+#include "common/ReservaImportacao.h"
 #include "common/Rotinasgerais.h"
 #include "fb/Query.h"
+#include "tools/xmlcontrol/Geralmiraduto.h"
 #include "tools/xmlcontrol/Rotinasimportaxml.h"
 #include "tools/xmlcontrol/Tdmmiraduto.h"
 
@@ -25,6 +27,15 @@ ImportacaoXmlMiraduto::ImportacaoXmlMiraduto(const fb::ConnectParams& params, co
     : QObject(parent), params_(params), pastas_(pastas), renomeia_(renomeia) {}
 
 void ImportacaoXmlMiraduto::Executa() {
+    // Held until the run's last commit and its connection are gone; a
+    // second run waits for it, then is refused naming this one.
+    ReservaImportacao reserva(params_, ReservaControle);
+    reserva.SegundosEspera = SegundosEsperaReserva;
+    if (!reserva.Reserva(QStringLiteral("importação da pasta ") + (pastas_.isEmpty() ? QString() : pastas_.first()))) {
+        Falhas << reserva.Motivo;
+        Recusada = true;
+        return;
+    }
     fb::Database db(params_);
     // The run's own reader: it asks, views and renames nothing.
     Tdmmiraduto leitor;

@@ -43,6 +43,9 @@ public:
     // A batch: so many stored files or so many milliseconds.
     int ArquivosPorLote = 300;
     int MilissegundosPorLote = 3000;
+    // Seconds a run waits for another run on the same control file before
+    // it is refused.
+    int SegundosEsperaReserva = 2;
     // Called in the run's thread as a file is about to be read, with its
     // ordinal (1 for the first). For tests that must act at that moment.
     std::function<void(int ordinal)> AoIniciarArquivo;
@@ -51,6 +54,9 @@ public:
     int Lidos = 0;
     int Processados = 0;
     bool Interrompida = false;
+    // Refused because another run holds the control file: nothing was read
+    // and Falhas holds the reason, naming that run.
+    bool Recusada = false;
     // The paths not registrable and already imported, in the order read.
     QStringList NaoRegistraveis;
     QStringList JaImportados;

@@ -48,15 +48,6 @@ QString Nivel(const QString& pasta, const QString& nome) {
     return c;
 }
 
-// A stored key names a file: anything but letters, digits, "_" and "-"
-// becomes "_", so no key can lead the file out of its folder.
-QString ChaveComoNome(const QString& chave) {
-    QString r = chave;
-    for (QChar& c : r)
-        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('_') && c != QLatin1Char('-'))
-            c = QLatin1Char('_');
-    return r;
-}
 }  // namespace
 
 PaginaBaixaXmls::PaginaBaixaXmls(TFrInicialMiraduto& janela) : QObject(&janela), w_(janela) {
@@ -150,7 +141,14 @@ void PaginaBaixaXmls::Button9Click() {
 void PaginaBaixaXmls::Button10Click() {
     const QString digitos = DigitosCnpj(Edit1->text());
     if (digitos.isEmpty()) {
-        ui::ShowMessage(QStringLiteral("digite o cnpj para extração das nfe de entradas e saídas no referido CNPJ"));
+        // An empty box (nothing but marks and blanks), or one whose CNPJ
+        // holds something else than digits and their marks: each is said as
+        // it is.
+        if (DigitosCnpj(Edit1->text() + QLatin1Char('0')) == QLatin1String("0"))
+            ui::ShowMessage(QStringLiteral("digite o cnpj para extração das nfe de entradas e saídas no referido CNPJ"));
+        else
+            ui::ShowMessage(QStringLiteral("o CNPJ ") + Edit1->text() +
+                            QStringLiteral(" não é válido: digite apenas números (até 18 dígitos), com ou sem \".\", \"/\" e \"-\""));
         return;
     }
     if (!Rotinasgerais::Pergunta(QStringLiteral("baixa os textos xmls do CNPJ ") + Edit1->text())) return;
@@ -183,7 +181,7 @@ void PaginaBaixaXmls::Button10Click() {
         else if (modo == 1) destino = Nivel(destino, QStringLiteral("MES_") + Rotinasgerais::IntComZeros(t.mes, 2));
         destino = Nivel(destino, t.cnpjEmit == cnpj ? QStringLiteral("SAIDAS") : QStringLiteral("ENTRADAS"));
         const QString nome = QStringLiteral("BX") + Rotinasgerais::IntComZeros(gravados + 1, 6) + QLatin1Char('_') +
-                             ChaveComoNome(t.chave) + QStringLiteral(".xml");
+                             ChaveComoNomeArquivo(t.chave) + QStringLiteral(".xml");
         GravaArquivo(MontaCaminho(destino, nome), t.texto + "\r\n");
         ++gravados;
     });
@@ -194,7 +192,7 @@ void PaginaBaixaXmls::Button10Click() {
 void PaginaBaixaXmls::DBGrid2DblClick() {
     fb::Query* q = DBGrid2->DataSet();
     if (!q || !q->Active() || q->IsEmpty() || q->Eof() || !FrExibeNfe) return;
-    FrExibeNfe->ExibeTexto(std::as_const(*q).FieldByName(QStringLiteral("TEXTO")).AsString());
+    FrExibeNfe->ExibeTexto(TextoArmazenado(*q));
 }
 
 }  // namespace miraduto

@@ -129,7 +129,7 @@ void Mostra(ListaDetalhe& d, ui::DataSource* fonte) {
 void VerTexto(ui::DBGrid* g) {
     fb::Query* q = g->DataSet();
     if (!q || !q->Active() || q->IsEmpty() || q->Eof() || !FrExibeNfe) return;
-    FrExibeNfe->ExibeTexto(std::as_const(*q).FieldByName(QStringLiteral("TEXTO")).AsString());
+    FrExibeNfe->ExibeTexto(TextoArmazenado(*q));
 }
 
 template <class F>

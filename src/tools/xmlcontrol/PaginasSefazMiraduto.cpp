@@ -2,6 +2,7 @@
 #include "tools/xmlcontrol/PaginasSefazMiraduto.h"
 
 #include "common/ProtegeJanela.h"
+#include "common/ReservaImportacao.h"
 #include "common/Rotinasgerais.h"
 #include "fb/BoundCommand.h"
 #include "fb/Query.h"
@@ -111,6 +112,11 @@ bool ImportaArquivoCsvSefaz(CsvSefaz tipo, ResultadoCsvSefaz& r) {
     const QByteArray conteudo = f.readAll();
     f.close();
     ServicoAtual.GravaIni(kDiretorios, chave, QFileInfo(arquivo).absolutePath());
+    // One run at a time on the control file, across copies of the tool.
+    if (!dmarquivos->db()) throw Rotinasgerais::Erro(QStringLiteral("banco de dados de controle não atribuído"));
+    ReservaImportacao reserva(dmarquivos->db()->params(), ReservaControle);
+    if (!reserva.Reserva(QStringLiteral("planilha ") + QFileInfo(arquivo).fileName()))
+        throw Rotinasgerais::Erro(reserva.Motivo);
     r = ImportaCsvSefaz(*dmarquivos, tipo, LinhasCsvSefaz(conteudo), ServicoAtual.Estab.CNPJ);
     return true;
 }

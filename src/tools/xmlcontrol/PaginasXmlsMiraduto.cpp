@@ -6,6 +6,7 @@
 #include "fb/Query.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
 #include "tools/xmlcontrol/DBMemo.h"
+#include "tools/xmlcontrol/Geralmiraduto.h"
 #include "tools/xmlcontrol/TFrExibeNfe.h"
 #include "tools/xmlcontrol/TFrMiraduto.h"
 #include "tools/xmlcontrol/Tdmarquivos.h"
@@ -42,10 +43,12 @@ QString Pasta(const QStringList& niveis) {
     return pasta;
 }
 
-// Writes one note as "BX<n>_<key>.xml", replacing a file of that name.
+// Writes one note as "BX<n>_<key>.xml", replacing a file of that name; the
+// key is cleaned first, so whatever a file's Id held the note lands in the
+// folder.
 void GravaXml(const QString& pasta, int n, const QString& chave, const QByteArray& texto) {
     const QString nome = QDir::toNativeSeparators(pasta + QStringLiteral("/BX") + Rotinasgerais::IntComZeros(n, 5) +
-                                                  QLatin1Char('_') + chave + QStringLiteral(".xml"));
+                                                  QLatin1Char('_') + ChaveComoNomeArquivo(chave) + QStringLiteral(".xml"));
     QFile f(nome);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(texto + "\r\n") != texto.size() + 2 || !f.flush())
         throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + nome + QStringLiteral(" não pode ser gravado: ") + f.errorString());
@@ -140,7 +143,7 @@ void PaginaXmlsRegistrados::BitBtn7Click() {
 void PaginaXmlsRegistrados::DBGrid3DblClick() {
     fb::Query* q = DBGrid3->DataSet();
     if (!q || !q->Active() || q->IsEmpty() || q->Eof() || !FrExibeNfe) return;
-    FrExibeNfe->ExibeTexto(std::as_const(*q).FieldByName(QStringLiteral("TEXTO")).AsString());
+    FrExibeNfe->ExibeTexto(TextoArmazenado(*q));
 }
 
 // ============================================================ month list

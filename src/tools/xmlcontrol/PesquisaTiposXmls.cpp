@@ -1,9 +1,11 @@
 #include "tools/xmlcontrol/PesquisaTiposXmls.h"
 
 #include "common/QueryPool.h"
+#include "common/ReservaImportacao.h"
 #include "common/Rotinasgerais.h"
 #include "fb/BoundCommand.h"
 #include "text/Cp1252.h"
+#include "tools/xmlcontrol/Geralmiraduto.h"
 #include "tools/xmlcontrol/PesquisaXmlMiraduto.h"
 #include "tools/xmlcontrol/Tdmmiraduto.h"
 
@@ -34,6 +36,14 @@ PesquisaTiposXmls::PesquisaTiposXmls(const fb::ConnectParams& params, const QStr
     : QObject(parent), params_(params), pastas_(pastas), tipo_(tipo) {}
 
 void PesquisaTiposXmls::Executa() {
+    // Held until the rows are committed or undone and the connection is
+    // gone; a second run waits for it, then is refused naming this one.
+    ReservaImportacao reserva(params_, ReservaControle);
+    reserva.SegundosEspera = SegundosEsperaReserva;
+    if (!reserva.Reserva(QStringLiteral("pesquisa de tipos da pasta ") + (pastas_.isEmpty() ? QString() : pastas_.first()))) {
+        Falha = reserva.Motivo;
+        return;
+    }
     fb::Database db(params_);
     // The run's own reader: it asks, views and renames nothing.
     Tdmmiraduto leitor;

@@ -41,6 +41,9 @@ public:
     // Set from any thread; read before each file.
     std::atomic<bool> Interrompe{false};
     int IntervaloAvisosMs = 40;
+    // Seconds a run waits for another run on the same control file before
+    // it is refused (Falha then names that run).
+    int SegundosEsperaReserva = 2;
     // Called in the run's thread as a file is about to be read (1 for the
     // first). For tests that must act at that moment.
     std::function<void(int ordinal)> AoIniciarArquivo;

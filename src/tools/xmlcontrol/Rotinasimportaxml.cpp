@@ -1,6 +1,7 @@
 #include "tools/xmlcontrol/Rotinasimportaxml.h"
 
 #include "common/QueryPool.h"
+#include "common/TFrMensBrevanton2.h"
 #include "common/Rotinasgerais.h"
 #include "fb/Query.h"
 #include "tools/xmlcontrol/Geralmiraduto.h"
@@ -42,6 +43,13 @@ QByteArray TextoArmazenado(const QString& caminho) {
 
 namespace {
 
+bool IdDeNfe(const QString& id) {
+    if (id.size() != 47 || !id.startsWith(QLatin1String("NFe"))) return false;
+    for (qsizetype i = 3; i < id.size(); ++i)
+        if (id.at(i) < QLatin1Char('0') || id.at(i) > QLatin1Char('9')) return false;
+    return true;
+}
+
 // A number of the reader as the register keeps it: its digits; 0 for a text
 // without any, NULL for an empty one.
 void Numero(fb::Param& p, const QString& texto) {
@@ -71,6 +79,12 @@ ResultadoArquivoXml ArmazenaArquivoXml(const QString& caminho, Tdmmiraduto& r,
     if (!r.AbreArquivosXmlNfe(caminho)) return ResultadoArquivoXml::NaoNfe;
     const QByteArray texto = TextoArmazenado(caminho);
     const QString id = r.PegaChaveAcesso();
+    // The key names files and is looked up as stored: an Id that is no
+    // access key is left out with its reason.
+    if (!IdDeNfe(id)) {
+        r.Motivo = QStringLiteral("Id \"") + id + QStringLiteral("\" não é NFe seguido de 44 dígitos");
+        return ResultadoArquivoXml::NaoNfe;
+    }
     const QString chave = r.PegaChave();
     const QString emitente = r.PegaCnpjEmitente();
     const QString destinatario = r.PegaCnpjDestinatario();
@@ -136,7 +150,12 @@ void LoteXml::Confirma() {
     for (const auto& [antigo, novo] : renomear) {
         if (novo.isEmpty()) continue;
         // Never over another file: the name it would take is in use.
-        if (QFileInfo::exists(novo) || !QFile::rename(antigo, novo)) NaoRenomeados << LinhaNaoRenomeado(antigo, novo);
+        if (QFileInfo::exists(novo)) {
+            NaoRenomeados << LinhaNaoRenomeado(antigo, novo, novo + QStringLiteral(" já existe"));
+            continue;
+        }
+        QFile arquivo(antigo);
+        if (!arquivo.rename(novo)) NaoRenomeados << LinhaNaoRenomeado(antigo, novo, arquivo.errorString());
     }
 }
 
@@ -157,20 +176,25 @@ QString LinhaNaoRegistravel(const QString& caminho, const QString& motivo) {
 
 QString LinhaJaImportado(const QString& caminho) { return caminho + QStringLiteral(": já importado"); }
 
-QString LinhaNaoRenomeado(const QString& caminho, const QString& novo) {
-    return caminho + QStringLiteral(": armazenado e não renomeado, ") + novo + QStringLiteral(" já existe");
+QString LinhaNaoRenomeado(const QString& caminho, const QString& novo, const QString& motivo) {
+    return caminho + QStringLiteral(": armazenado e não renomeado para ") + novo + QStringLiteral(": ") + motivo;
 }
 
-QString TextoResumoImportacao(int lidos, int armazenados, int naoRegistraveis, int jaImportados, const QStringList& falhas,
-                              const QStringList& detalhes) {
-    QString t = QStringLiteral("operação concluída. \narquivos lidos: ") + Rotinasgerais::Str(lidos) +
-                QStringLiteral("\narquivos processados: ") + Rotinasgerais::Str(armazenados) +
-                QStringLiteral("\narquivos não registráveis: ") + Rotinasgerais::Str(naoRegistraveis) +
-                QStringLiteral("\narquivos já importados: ") + Rotinasgerais::Str(jaImportados) +
-                QStringLiteral("\narquivos com falha: ") + Rotinasgerais::Str(falhas.size());
-    for (const QString& d : detalhes) t += QStringLiteral("\n") + d;
-    for (const QString& f : falhas) t += QStringLiteral("\n") + f;
-    return t;
+QString TextoResumoImportacao(int lidos, int armazenados, int naoRegistraveis, int jaImportados, int falhas,
+                              bool interrompida) {
+    return (interrompida ? QStringLiteral("operação interrompida") : QStringLiteral("operação concluída. ")) +
+           QStringLiteral("\narquivos lidos: ") + Rotinasgerais::Str(lidos) + QStringLiteral("\narquivos processados: ") +
+           Rotinasgerais::Str(armazenados) + QStringLiteral("\narquivos não registráveis: ") +
+           Rotinasgerais::Str(naoRegistraveis) + QStringLiteral("\narquivos já importados: ") +
+           Rotinasgerais::Str(jaImportados) + QStringLiteral("\narquivos com falha: ") + Rotinasgerais::Str(falhas);
+}
+
+void MostraResumoImportacao(const QString& cabeca, const QStringList& detalhes, const QStringList& falhas) {
+    if (detalhes.isEmpty() && falhas.isEmpty()) {
+        ui::ShowMessage(cabeca);
+        return;
+    }
+    TFrMensBrevanton2::Relata(cabeca, detalhes + falhas);
 }
 
 namespace ImportaXmlDaPasta {
@@ -267,10 +291,15 @@ void ImportaXml(const QStringList& pastas, QStringList& pastasLidas, QStringList
     jaImportados << importacao.JaImportados;
     Falhas = importacao.Falhas;
     Detalhes = importacao.Detalhes;
-    if (importacao.Interrompida) Detalhes.prepend(QStringLiteral("operação interrompida"));
     if (barra) barra->setValue(qMin(ArquivosLidos, barra->maximum()));
-    ui::ShowMessage(TextoResumoImportacao(ArquivosLidos, ArquivosProcessados, int(importacao.NaoRegistraveis.size()),
-                                          int(importacao.JaImportados.size()), Falhas, Detalhes));
+    if (importacao.Recusada) {
+        ui::ShowMessage(Falhas.join(QLatin1Char('\n')));
+        return;
+    }
+    MostraResumoImportacao(TextoResumoImportacao(ArquivosLidos, ArquivosProcessados, int(importacao.NaoRegistraveis.size()),
+                                                 int(importacao.JaImportados.size()), int(Falhas.size()),
+                                                 importacao.Interrompida),
+                           Detalhes, Falhas);
 }
 
 }  // namespace ImportaXmlDaPasta

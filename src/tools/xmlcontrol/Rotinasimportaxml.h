@@ -84,17 +84,24 @@ private:
     bool anterior_ = false;
 };
 
-// The closing message of an import run: the counts of files read, stored,
-// not registrable, already imported and failed, then each file that was not
-// stored or kept its name, with its reason ("<path>: <reason>", detalhes),
-// then each failure.
-QString TextoResumoImportacao(int lidos, int armazenados, int naoRegistraveis, int jaImportados, const QStringList& falhas,
-                              const QStringList& detalhes = QStringList());
+// The head of an import run's closing message: "operação concluída." (or
+// "operação interrompida" for a run stopped by the user) and the counts of
+// files read, stored, not registrable, already imported and failed.
+QString TextoResumoImportacao(int lidos, int armazenados, int naoRegistraveis, int jaImportados, int falhas,
+                              bool interrompida = false);
+// Shows the closing message: the head above and, one a line, each file that
+// was not stored or kept its name with its reason ("<path>: <reason>",
+// detalhes), then each failure, on the lines page of the tool's message
+// window, which scrolls however many files a run left out; with no such
+// line, the head alone in a message box.
+void MostraResumoImportacao(const QString& cabeca, const QStringList& detalhes, const QStringList& falhas);
 
-// The lines of the closing message for one file not stored or not renamed.
+// The lines of the closing message for one file not stored or not renamed;
+// motivo: why the rename failed (the name being taken, or what the system
+// said).
 QString LinhaNaoRegistravel(const QString& caminho, const QString& motivo);
 QString LinhaJaImportado(const QString& caminho);
-QString LinhaNaoRenomeado(const QString& caminho, const QString& novo);
+QString LinhaNaoRenomeado(const QString& caminho, const QString& novo, const QString& motivo);
 
 // The folder import of the main window.
 namespace ImportaXmlDaPasta {

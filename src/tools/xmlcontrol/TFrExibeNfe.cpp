@@ -1,5 +1,6 @@
 #include "tools/xmlcontrol/TFrExibeNfe.h"
 
+#include "fb/Query.h"
 #include "common/Rotinasgerais.h"
 #include "tools/xmlcontrol/Tdmarquivos.h"
 #include "ui/DBGrid.h"
@@ -35,6 +36,8 @@ QString TextoDoXml(const QByteArray& bytes) {
     if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
     return texto;
 }
+
+QString TextoArmazenado(const fb::Query& q) { return TextoDoXml(q.FieldByName(QStringLiteral("TEXTO")).AsBytes()); }
 
 namespace {
 

@@ -15,6 +15,9 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+namespace fb {
+class Query;
+}
 namespace ui {
 class DataSource;
 class DBGrid;
@@ -27,6 +30,9 @@ namespace miraduto {
 // (by the document's own declaration; bytes that are not the UTF-8 they
 // claim read as Windows-1252).
 QString TextoDoXml(const QByteArray& bytes);
+// The TEXTO field of the query's current row, decoded so: every view of a
+// stored note shows it through here.
+QString TextoArmazenado(const fb::Query& q);
 
 class TFrExibeNfe : public QDialog {
     Q_OBJECT

@@ -112,6 +112,11 @@ void TFrMensMiraduto::SalvarClick() {
     const QDir pasta = info.absoluteDir();
     const QString arquivo1 = QDir::toNativeSeparators(pasta.filePath(base + QStringLiteral("1.txt")));
     const QString arquivo2 = QDir::toNativeSeparators(pasta.filePath(base + QStringLiteral("2.txt")));
+    // The two files written are the ones asked about, before either is.
+    for (const QString& a : {arquivo1, arquivo2})
+        if (QFileInfo::exists(a) &&
+            !Rotinasgerais::Pergunta(QStringLiteral("arquivo [") + a + QStringLiteral("] já existe. Sobreescreve sobre ele")))
+            return;
 
     if (!GravaLinhas(arquivo1, Memo1->toPlainText().split(QLatin1Char('\n')))) {
         ui::ShowMessage(QStringLiteral("arquivo ") + arquivo1 + QStringLiteral(" não pode ser criado"));

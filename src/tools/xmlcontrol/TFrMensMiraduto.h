@@ -30,6 +30,7 @@ public:
     // of the message) and P/N2.txt (the grid's rows as comma-separated
     // cells, or the detail text when that page shows), each line ended by
     // CR LF, in the Windows code page. The chosen file itself is not written.
+    // Each of the two that exists is asked about first; a No writes neither.
     // A file that cannot be written is reported.
     void SalvarClick();
 };

@@ -48,7 +48,18 @@ namespace miraduto {
 TFrMiraduto* FrMiraduto = nullptr;
 TFrDlgDiretorioMiraduto* FrDlgDiretorioMiraduto = nullptr;
 
+TFrDlgDiretorioMiraduto::TFrDlgDiretorioMiraduto(QWidget* parent) : TFrDlgDiretorio(parent) {
+    setObjectName(QStringLiteral("FrDlgDiretorioMiraduto"));
+    setWindowTitle(PegaTituloJanela() + QStringLiteral(" - escolha da pasta"));
+}
+
 namespace {
+
+// The end of a run as its closing message says it: a run stopped by the user
+// says so alone, never that it was concluded.
+QString Desfecho(bool interrompida, const QString& concluida, const QString& resto = QString()) {
+    return (interrompida ? QStringLiteral("operação interrompida") : concluida) + resto;
+}
 
 using controles::Botao;
 using controles::Titulo;
@@ -117,13 +128,12 @@ void TFrMiraduto::constroiPaginaInicial(QWidget* p) {
     BitBtn11 = Botao(p, "BitBtn11", QStringLiteral("Importa XML's da pasta"));
     esquerda->addWidget(BitBtn2);
     // The key lists, spreadsheets, totals, comparison, stored files and
-    // downloads: their pages are not built, their buttons are shown disabled.
+    // downloads, each button leading to its page.
     const auto caixa = [&](const QString& titulo, std::initializer_list<QWidget*> controles) {
         auto* g = new QGroupBox(titulo, p);
         auto* lg = new QHBoxLayout(g);
         for (QWidget* c : controles) {
             c->setParent(g);
-            c->setEnabled(false);
             lg->addWidget(c);
         }
         esquerda->addWidget(g);
@@ -136,19 +146,12 @@ void TFrMiraduto::constroiPaginaInicial(QWidget* p) {
                      QStringLiteral("novembro"), QStringLiteral("dezembro")});
         return c;
     };
-    const auto inativo = [&](const QString& texto) {
-        QPushButton* b = Botao(p, "", texto);
-        b->setEnabled(false);
-        return b;
-    };
     auto* rotuloMes = new QLabel(QStringLiteral("MES"), p);
     ComboBox1 = mes();
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setMaxVisibleItems(13);
     rotuloMes->setBuddy(ComboBox1);
     caixa(QStringLiteral(" CHAVES ACESSO DO SITE DA SEFAZ "), {rotuloMes, ComboBox1});
-    rotuloMes->setEnabled(true);
-    ComboBox1->setEnabled(true);
     const auto ativo = [&](QWidget* g, const char* nome, const QString& texto) {
         QPushButton* b = Botao(g, nome, texto);
         g->layout()->addWidget(b);
@@ -409,6 +412,7 @@ void TFrMiraduto::keyPressEvent(QKeyEvent* event) {
             case 3: retorno = Desempenho->Retorno(); break;
             case 8: retorno = Consultas->Retorno(); break;
             case 9: retorno = BaixaMes->Retorno(); break;
+            case 6: retorno = BitBtn9; break;
             default: break;
         }
         if (retorno) {
@@ -629,12 +633,17 @@ void TFrMiraduto::ImportaXmlsDasPastas() {
     Processados = importacao.Processados;
     Falhas = importacao.Falhas;
     Detalhes = importacao.Detalhes;
-    if (importacao.Interrompida) Detalhes.prepend(QStringLiteral("operação interrompida"));
     ProgressBar1->setValue(qMin(Lidos, ProgressBar1->maximum()));
+    if (importacao.Recusada) {
+        ui::ShowMessage(Falhas.join(QLatin1Char('\n')));
+        return;
+    }
     for (const QString& a : std::as_const(importacao.NaoRegistraveis)) Memo1->appendPlainText(a);
     for (const QString& a : std::as_const(importacao.JaImportados)) Memo3->appendPlainText(a);
-    ui::ShowMessage(TextoResumoImportacao(Lidos, Processados, int(importacao.NaoRegistraveis.size()),
-                                          int(importacao.JaImportados.size()), Falhas, Detalhes));
+    MostraResumoImportacao(TextoResumoImportacao(Lidos, Processados, int(importacao.NaoRegistraveis.size()),
+                                                 int(importacao.JaImportados.size()), int(Falhas.size()),
+                                                 importacao.Interrompida),
+                           Detalhes, Falhas);
 }
 
 // ----------------------------------------------------------------- surveys
@@ -680,7 +689,7 @@ void TFrMiraduto::Button9Click() {
             << QString() << QStringLiteral("versoes e quantidades: ") << LinhasContagemVersao(contagem);
     Memo1->setPlainText(linhas1.join(QLatin1Char('\n')));
     Memo3->setPlainText(linhas3.join(QLatin1Char('\n')));
-    ui::ShowMessage(QStringLiteral("operação concluída."));
+    ui::ShowMessage(Desfecho(PesquisaInterrompida, QStringLiteral("operação concluída.")));
 }
 
 void TFrMiraduto::Button21Click() {
@@ -700,7 +709,7 @@ void TFrMiraduto::Button21Click() {
     ListBox3->clear();
     ListBox3->addItems(linhas);
     PageControlTab5->setActivePageIndex(2);
-    ui::ShowMessage(QStringLiteral("operação concluída."));
+    ui::ShowMessage(Desfecho(PesquisaInterrompida, QStringLiteral("operação concluída.")));
 }
 
 void TFrMiraduto::Button14Click() {
@@ -720,8 +729,9 @@ void TFrMiraduto::Button14Click() {
     if (PesquisaInterrompida) mal << QStringLiteral("operação interrompida");
     Memo1->setPlainText(mal.join(QLatin1Char('\n')));
     Memo3->setPlainText(bem.join(QLatin1Char('\n')));
-    ui::ShowMessage(QStringLiteral("operação concluída. \narquivos lidos: ") + Rotinasgerais::Str(Lidos) +
-                    QStringLiteral("\nversoes diferentes de 2.00: ") + Rotinasgerais::Str(outrasVersoes));
+    ui::ShowMessage(Desfecho(PesquisaInterrompida, QStringLiteral("operação concluída. "),
+                             QStringLiteral("\narquivos lidos: ") + Rotinasgerais::Str(Lidos) +
+                                 QStringLiteral("\nversoes diferentes de 2.00: ") + Rotinasgerais::Str(outrasVersoes)));
 }
 
 void TFrMiraduto::constroiMaFormacao(QWidget* p) {
@@ -784,7 +794,7 @@ void TFrMiraduto::BitBtn8Click() {
     QuantidadeSelecionada = selecionada;
     if (PesquisaInterrompida) linhas << QStringLiteral("operação interrompida");
     Memo2->setPlainText(linhas.join(QLatin1Char('\n')));
-    ui::ShowMessage(QStringLiteral("operação concluída"));
+    ui::ShowMessage(Desfecho(PesquisaInterrompida, QStringLiteral("operação concluída")));
 }
 
 void TFrMiraduto::Memo2DblClick() {

@@ -222,10 +222,10 @@ private:
 
 extern TFrMiraduto* FrMiraduto;
 
-// The folder dialog of the tool's folder choices.
+// The folder dialog of the tool's folder choices, its title naming the tool.
 class TFrDlgDiretorioMiraduto : public TFrDlgDiretorio {
 public:
-    using TFrDlgDiretorio::TFrDlgDiretorio;
+    explicit TFrDlgDiretorioMiraduto(QWidget* parent = nullptr);
     bool Execute(const QString& pasta) { return Executa(pasta); }
     QString Diretorio() const { return PastaMostrada(); }
 };

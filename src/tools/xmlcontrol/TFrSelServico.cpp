@@ -254,7 +254,7 @@ TFrSelServico::TFrSelServico(QWidget* parent) : QDialog(parent) {
         empresa.somenteLeitura = true;
         d.colunas = {empresa,
                      Digitos("CNPJ", "CNPJ", 15),
-                     Digitos("INSCRICAO", "INSCRIÇÃO", 10),
+                     Digitos("INSCRICAO", "INSCRIÇÃO", 14),
                      Campo("NOME", "NOME", Literal::Texto, 200),
                      Endereco("END_LOGRAD_TIPO", "TIPO LOGRADOURO", 20),
                      Endereco("END_LOGRAD_NOME", "NOME DO LOGRADOURO", 200),

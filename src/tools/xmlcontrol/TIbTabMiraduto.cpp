@@ -18,7 +18,8 @@ using schema::NN;
 
 const std::vector<schema::TableDef>& TIbTabMiraduto::Definicoes() {
     // Every table but A101_TIPOS_XMLS ends with CONTROLE, which the writers
-    // leave NULL. A3_TEXTOXML gets CHAVE2 from the connection module's
+    // leave NULL. The register's codes are CNPJs once companies are
+    // imported, so their key procedures hand out BIGINT keys. A3_TEXTOXML gets CHAVE2 from the connection module's
     // adaptation, after CONTROLE.
     static const std::vector<schema::TableDef> defs = {
         {"A1_CHAVESXML_1",
@@ -42,6 +43,7 @@ const std::vector<schema::TableDef>& TIbTabMiraduto::Definicoes() {
          {NN("CODIGO", "BIGINT"), NN("NOME", "VARCHAR(1000)"), C("FANTASIA", "VARCHAR(1000)"), C("INSCRICAO", "BIGINT"),
           C("CONTROLE", "INTEGER")},
          {"CODIGO"},
+         true,
          true},
         {"A02_ESTAB",
          {NN("CODIGO", "BIGINT"), NN("CODEMPRESA", "BIGINT"), NN("NOME", "VARCHAR(1000)"), C("INSCRICAO", "BIGINT"),
@@ -50,11 +52,13 @@ const std::vector<schema::TableDef>& TIbTabMiraduto::Definicoes() {
           C("END_DISTRITO", "VARCHAR(200)"), C("END_MUNICIPIO", "VARCHAR(200)"), C("END_CEP", "VARCHAR(20)"),
           C("END_UF", "VARCHAR(2)"), C("CONTROLE", "INTEGER")},
          {"CODIGO"},
+         true,
          true},
         {"A03_PERIODO",
          {NN("CODIGO", "BIGINT"), NN("CODESTAB", "BIGINT"), C("DESCRICAO", "VARCHAR(1000)"), C("DATA_INICIO", "DATE"),
           C("DATA_FINAL", "DATE"), C("CONTROLE", "INTEGER")},
          {"CODIGO"},
+         true,
          true},
         // The XML type survey's result: no key, duplicates allowed.
         {"A101_TIPOS_XMLS",

@@ -193,7 +193,7 @@ int Tdmarquivos::MotivoNaoExcluirEstab(const QString& codEstab) { return Empresa
 
 int Tdmarquivos::MotivoNaoExcluirExercicio(const QString&) { return 0; }
 
-int Tdmarquivos::PegaGenProcedure(const QString& tabela) {
+qint64 Tdmarquivos::PegaGenProcedure(const QString& tabela) {
     if (!TemProcedureDeChave(tabela))
         throw consulta::ErroConsulta(QStringLiteral("ERRO Tdmarquivos::PegaGenProcedure\ntabela sem procedimento de chave: ") +
                                      tabela);

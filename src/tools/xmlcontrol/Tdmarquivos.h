@@ -81,7 +81,7 @@ public:
     int MotivoNaoExcluirEstab(const QString& codEstab);
     int MotivoNaoExcluirExercicio(const QString& codigo);
     // The table's next key, from its key procedure.
-    int PegaGenProcedure(const QString& tabela);
+    qint64 PegaGenProcedure(const QString& tabela);
 
     // ------------------------------------------------ stored XML register
     // True when no row of A3_TEXTOXML has that key.

@@ -67,6 +67,12 @@ void Tdmdb::AdaptaBancoDeDados() {
             c.length < LarguraNomeArqTiposXmls)
             EnviaComandoDb(QStringLiteral("ALTER TABLE ") + NomeTabTiposXmls + QStringLiteral(" ALTER COLUMN NOMEARQ TYPE VARCHAR(") +
                            QString::number(LarguraNomeArqTiposXmls) + QLatin1Char(')'));
+    // A file made when the register's key procedures returned INTEGER
+    // draws CNPJ-sized keys after a company import.
+    tr.EnsureStarted();
+    for (const schema::TableDef& t : TIbTabMiraduto::Definicoes())
+        if (t.generator && t.chave64)
+            Rotinasfirebird::AlargaProcedureGenerator(q, Rotinasfirebird::NomeGenerator(QString::fromLatin1(t.name)));
 }
 
 void Tdmdb::GaranteConexao() {

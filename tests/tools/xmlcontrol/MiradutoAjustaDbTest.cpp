@@ -323,6 +323,50 @@ TEST_F(AjustaDbMiraduto, GeneratorPageReadsSetsAndCreatesKeys) {
     });
 }
 
+// A company coded by its CNPJ, as the company import leaves it: the highest
+// key, the generator and a new value all pass 2^31.
+TEST_F(AjustaDbMiraduto, GeneratorPageReadsAndSetsKeysOfCnpjSize) {
+    Sql({"INSERT INTO A01_EMPRESA (CODIGO, NOME) VALUES (11222333000181, 'ALFA')",
+         "SET GENERATOR GEN_A01_EMPRESA TO 11222333000181"});
+    Entra([this] {
+        Seleciona(janela->ListBox2, QStringLiteral("A01_EMPRESA"));
+        janela->ListBox2DblClick();
+        EXPECT_TRUE(Erros(p.dialogos).isEmpty()) << Erros(p.dialogos).join("\n").toStdString();
+        EXPECT_EQ(janela->Edit1->text(), QStringLiteral("11222333000181"));
+        EXPECT_EQ(janela->Edit3->text(), QStringLiteral("11222333000181"));
+        EXPECT_EQ(janela->Edit2->text(), QStringLiteral("11222333000181"));
+
+        janela->Edit3->setText(QStringLiteral("11222333000182"));
+        janela->Button3Click();
+        EXPECT_EQ(p.dialogos.questions(), QStringList()) << "above the highest key nothing is asked";
+        EXPECT_EQ(p.dialogos.messages().last(), QStringLiteral("Novo valor do generator: 11222333000182"));
+        EXPECT_EQ(janela->Edit2->text(), QStringLiteral("11222333000182"));
+        EXPECT_EQ(Consulta("SELECT RT FROM PROC_GEN_A01_EMPRESA"), QStringList{"11222333000183"});
+
+        // Below the highest key: the question names both as they are.
+        janela->Edit3->setText(QStringLiteral("4294967296"));
+        p.dialogos.answerNo();
+        janela->Button3Click();
+        ASSERT_EQ(p.dialogos.questions().size(), 1);
+        EXPECT_TRUE(p.dialogos.questions().first().startsWith(
+            QStringLiteral("o valor 4294967296 é menor que o maior CODIGO da tabela A01_EMPRESA (11222333000181)")))
+            << p.dialogos.questions().first().toStdString();
+        EXPECT_EQ(Consulta("SELECT GEN_ID(GEN_A01_EMPRESA, 0) FROM RDB$DATABASE"), QStringList{"11222333000183"});
+    });
+
+    // "Cria" on a register table whose key objects are gone makes them
+    // again, its procedure drawing CNPJ-sized keys.
+    Sql({"DROP PROCEDURE PROC_GEN_A01_EMPRESA", "DROP GENERATOR GEN_A01_EMPRESA"});
+    Entra([this] {
+        Seleciona(janela->ListBox2, QStringLiteral("A01_EMPRESA"));
+        janela->ListBox2DblClick();
+        janela->Button4Click();
+        EXPECT_EQ(p.dialogos.messages().last(), QStringLiteral("ok, generator criado"));
+    });
+    Sql({"SET GENERATOR GEN_A01_EMPRESA TO 11222333000181"});
+    EXPECT_EQ(Consulta("SELECT RT FROM PROC_GEN_A01_EMPRESA"), QStringList{"11222333000182"});
+}
+
 // ------------------------------------------------------------------ drops
 
 TEST_F(AjustaDbMiraduto, DropsAskFirstAndGoWholeOrNotAtAll) {

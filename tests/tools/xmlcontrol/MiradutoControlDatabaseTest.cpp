@@ -296,3 +296,40 @@ TEST(MiradutoControlDatabase, AFileWhoseSurveyPathsHeld300CharactersTakesLongerO
     p.db->FechaBancoDeDados();
     EXPECT_EQ(Layout(banco), antes);
 }
+
+TEST(MiradutoControlDatabase, RegisterKeyProceduresThatReturnedIntegersDrawCnpjSizedKeysOnceTheFileOpens) {
+    Programa p;
+    p.db->AbreBancoDeDados();
+    p.db->FechaBancoDeDados();
+    const QString banco = p.Banco();
+    const QString tipos = QStringLiteral(
+        "SELECT P.RDB$PROCEDURE_NAME, F.RDB$FIELD_TYPE FROM RDB$PROCEDURE_PARAMETERS P JOIN RDB$FIELDS F ON "
+        "F.RDB$FIELD_NAME = P.RDB$FIELD_SOURCE WHERE P.RDB$PARAMETER_TYPE = 1 ORDER BY 1");
+    // A new file: BIGINT (16) from the start.
+    EXPECT_EQ(Linhas(banco, tipos),
+              (QStringList{"PROC_GEN_A01_EMPRESA | 16", "PROC_GEN_A02_ESTAB | 16", "PROC_GEN_A03_PERIODO | 16"}));
+    // A file made before, its generators raised to CNPJs by a company import.
+    QStringList antigos;
+    for (const char* t : {"A01_EMPRESA", "A02_ESTAB", "A03_PERIODO"})
+        antigos << QStringLiteral("ALTER PROCEDURE PROC_GEN_%1 RETURNS (RT INTEGER) AS BEGIN RT = GEN_ID(GEN_%1, 1); "
+                                  "SUSPEND; END")
+                       .arg(QLatin1String(t))
+                << QStringLiteral("SET GENERATOR GEN_%1 TO 11222333000181").arg(QLatin1String(t));
+    Executa(banco, antigos);
+    EXPECT_EQ(Linhas(banco, tipos),
+              (QStringList{"PROC_GEN_A01_EMPRESA | 8", "PROC_GEN_A02_ESTAB | 8", "PROC_GEN_A03_PERIODO | 8"}));
+
+    p.w->Button4->click();
+    ASSERT_TRUE(Erros(p.dialogos).isEmpty()) << Erros(p.dialogos).join('\n');
+    p.db->FechaBancoDeDados();
+    EXPECT_EQ(Linhas(banco, tipos),
+              (QStringList{"PROC_GEN_A01_EMPRESA | 16", "PROC_GEN_A02_ESTAB | 16", "PROC_GEN_A03_PERIODO | 16"}));
+    EXPECT_EQ(Linhas(banco, QStringLiteral("SELECT RT FROM PROC_GEN_A01_EMPRESA")), QStringList{"11222333000182"});
+
+    // A second opening changes nothing.
+    const QStringList antes = Layout(banco);
+    p.db->AbreBancoDeDados();
+    p.db->FechaBancoDeDados();
+    EXPECT_EQ(Layout(banco), antes);
+    EXPECT_EQ(Linhas(banco, QStringLiteral("SELECT RT FROM PROC_GEN_A02_ESTAB")), QStringList{"11222333000182"});
+}

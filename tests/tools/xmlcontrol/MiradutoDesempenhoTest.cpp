@@ -362,3 +362,37 @@ TEST(MiradutoDivergencias, ConsultasDiversasListTheSelectionsKeysWithoutFileAndF
     EXPECT_EQ(d.m->pool().Ocupados(), 0);
     EXPECT_TRUE(Erros(d.p.dialogos).isEmpty()) << Erros(d.p.dialogos).join('\n');
 }
+
+// A statement the database refuses (a column it reads renamed under the
+// tool) is reported with the database's reason; the list it would fill
+// holds no pooled query and opens again once the column is back.
+TEST(MiradutoDivergencias, ARefusedStatementOfTheComparisonOrOfADivergenceListIsReportedWithItsReason) {
+    struct Caso {
+        const char* lista;
+        QPushButton* miraduto::TFrMiraduto::*botao;
+        const char* tabela;
+        const char* coluna;
+    };
+    const Caso casos[] = {
+        {"comparison", &miraduto::TFrMiraduto::BitBtn10, "A1_CHAVESXML_1", "MES"},
+        {"keys without a stored file", &miraduto::TFrMiraduto::Button6, "A1_CHAVESXML_1", "MES"},
+        {"stored files without a key", &miraduto::TFrMiraduto::Button7, "A3_TEXTOXML", "CNPJ_DEST"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.lista);
+        Desempenho d;
+        const QString tabela = QLatin1String(c.tabela), coluna = QLatin1String(c.coluna);
+        Executa(d.p.Banco(), {"ALTER TABLE " + tabela + " ALTER COLUMN " + coluna + " TO " + coluna + "_X"});
+        const int antes = d.m->pool().Ocupados();
+        (d.w.get()->*c.botao)->click();
+        const QString relato = d.p.UltimaJanelaMensagens() + Erros(d.p.dialogos).join('\n');
+        EXPECT_TRUE(relato.contains(QStringLiteral("Column unknown"))) << relato;
+        EXPECT_TRUE(relato.contains(coluna)) << relato;
+        EXPECT_EQ(d.m->pool().Ocupados(), antes) << "no query left taken";
+        Executa(d.p.Banco(), {"ALTER TABLE " + tabela + " ALTER COLUMN " + coluna + "_X TO " + coluna});
+        d.p.dialogos.clear();
+        (d.w.get()->*c.botao)->click();
+        EXPECT_TRUE(Erros(d.p.dialogos).isEmpty()) << Erros(d.p.dialogos).join('\n');
+        EXPECT_GT(d.m->pool().Ocupados(), antes) << "the same list opens once the column is back";
+    }
+}

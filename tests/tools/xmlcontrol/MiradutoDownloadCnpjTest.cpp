@@ -11,6 +11,7 @@
 #include "text/Cp1252.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
 #include "tools/xmlcontrol/PaginaBaixaXmls.h"
+#include "tools/xmlcontrol/TFrExibeNfe.h"
 #include "tools/xmlcontrol/Tdmarquivos.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
@@ -20,8 +21,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -158,13 +161,23 @@ TEST(MiradutoDownloadCnpj, TheBoxIsReadAsANumberAndAFolderThatHoldsFilesIsRefuse
     ASSERT_TRUE(q && q->Active());
     EXPECT_EQ(q->RecordCount(), 5) << "the grid lists every stored text";
 
-    // An empty box, or one that is no number, is refused before anything.
-    for (const char* caixa : {"", " ./- ", "69905900001A3"}) {
+    // An empty box, or one that is no number, is refused before anything,
+    // each with what is wrong with it.
+    const QString vazia = QStringLiteral("digite o cnpj para extração das nfe de entradas e saídas no referido CNPJ");
+    const auto invalido = [](const char* t) {
+        return QStringLiteral("o CNPJ ") + QLatin1String(t) +
+               QStringLiteral(" não é válido: digite apenas números (até 18 dígitos), com ou sem \".\", \"/\" e \"-\"");
+    };
+    const std::pair<const char*, QString> casos[] = {
+        {"", vazia},
+        {" ./- ", vazia},
+        {"69905900001A3", invalido("69905900001A3")},
+        {"1234567890123456789", invalido("1234567890123456789")},
+    };
+    for (const auto& [caixa, mensagem] : casos) {
         t.pagina->Edit1->setText(QLatin1String(caixa));
         t.pagina->Button10->click();
-        EXPECT_EQ(t.p.dialogos.messages().last(),
-                  QStringLiteral("digite o cnpj para extração das nfe de entradas e saídas no referido CNPJ"))
-            << caixa;
+        EXPECT_EQ(t.p.dialogos.messages().last(), mensagem) << caixa;
     }
     // No: nothing is made.
     t.pagina->Edit1->setText(QStringLiteral("06990590000123"));
@@ -201,4 +214,40 @@ TEST(MiradutoDownloadCnpj, TheBoxIsReadAsANumberAndAFolderThatHoldsFilesIsRefuse
     EXPECT_EQ(t.m->pool().Ocupados(), 1);
     t.p.w->close();
     EXPECT_EQ(t.m->pool().Ocupados(), 0);
+}
+
+// The viewer a double click opens on the grid shows each stored note in the
+// encoding its declaration gives: a UTF-8 note and an undeclared
+// Windows-1252 one both read "ç".
+TEST(MiradutoDownloadCnpj, TheViewerShowsEachNoteInItsOwnEncoding) {
+    Pagina t;
+    {
+        fb::Query q(t.p.db->db, &t.p.db->tr);
+        q.setSql(QStringLiteral("UPDATE A3_TEXTOXML SET TEXTO = :TEXTO WHERE CHAVE = '%1'").arg(Chave(1)));
+        q.ParamByName(QStringLiteral("TEXTO"))
+            .setAsBlob("<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc><!-- nota 1 \xC3\xA7 --></nfeProc>");
+        q.ExecSQL();
+        t.p.db->CommitRetaining();
+    }
+    miraduto::TFrExibeNfe visor;
+    miraduto::FrExibeNfe = &visor;
+    QString visto;
+    visor.MostraModal = [&] { visto = visor.Memo1->toPlainText(); };
+    t.p.dialogos.answerYes();
+    t.p.w->Button9->click();
+    ui::DBGrid* g = t.pagina->DBGrid2;
+    for (int n : {1, 3}) {
+        SCOPED_TRACE(n);
+        fb::Query* q = g->DataSet();
+        int linha = -1;
+        for (q->First(); !q->Eof(); q->Next())
+            if (std::as_const(*q).FieldByName(QStringLiteral("CHAVE")).AsString().trimmed() == Chave(n)) linha = q->RecNo() - 1;
+        ASSERT_GE(linha, 0);
+        const QPoint ponto = g->visualRect(g->model()->index(linha, 0)).center();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, ponto);
+        visto.clear();
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, ponto);
+        EXPECT_TRUE(visto.contains(QStringLiteral("<!-- nota %1 ç -->").arg(n))) << visto;
+    }
+    miraduto::FrExibeNfe = nullptr;
 }

@@ -87,9 +87,18 @@ Programa::Programa(const QByteArray& cfg) {
     miraduto::FrInicialMiraduto = w.get();
     db = std::make_unique<miraduto::Tdmdb>();
     miraduto::dmdb = db.get();
+    // The tool's message window, as the program puts it in place: what it
+    // would show is kept.
+    relatorAnterior_ = TFrMensBrevanton2::DefineRelator(
+        [this](const QString& mensagem, const QStringList& linhas, const QString&) { janelaMensagens << QStringList{mensagem} + linhas; });
+}
+
+QString Programa::UltimaJanelaMensagens() const {
+    return janelaMensagens.isEmpty() ? QString() : janelaMensagens.last().join(QLatin1Char('\n'));
 }
 
 Programa::~Programa() {
+    TFrMensBrevanton2::DefineRelator(relatorAnterior_);
     if (w) w->FormClose();
     w.reset();
     miraduto::FrInicialMiraduto = nullptr;

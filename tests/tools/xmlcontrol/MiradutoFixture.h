@@ -4,6 +4,7 @@
 // own, with scripted dialogs, as the program makes them at start.
 
 #include "TestSupport.h"
+#include "common/TFrMensBrevanton2.h"
 #include "tools/xmlcontrol/TFrInicialMiraduto.h"
 #include "tools/xmlcontrol/TIbTabMiraduto.h"
 #include "tools/xmlcontrol/Tdmdb.h"
@@ -54,6 +55,13 @@ public:
     std::unique_ptr<miraduto::TIbTabMiraduto> ibTab;
     std::unique_ptr<miraduto::TFrInicialMiraduto> w;
     std::unique_ptr<miraduto::Tdmdb> db;
+    // Each text the tool's message window was given, its lines after it.
+    QList<QStringList> janelaMensagens;
+    // The last of them, its text on top and then each line.
+    QString UltimaJanelaMensagens() const;
+
+private:
+    TFrMensBrevanton2::Relator relatorAnterior_;
 };
 
 }  // namespace miradutoteste

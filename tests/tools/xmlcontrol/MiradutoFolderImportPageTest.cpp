@@ -107,6 +107,14 @@ TEST(MiradutoFolderImportPage, CountsFoldersAndViewsOfARunOverFiveFiles) {
     t.p.dialogos.answerYes();
     t.p.w->Button13->click();
     EXPECT_EQ(t.Contagens(), (QStringList{"5", "5", "3"}));
+    // The closing message: the counts on top of the message window, each
+    // file left out on a line of its own.
+    EXPECT_EQ(t.p.janelaMensagens.size(), 1);
+    EXPECT_EQ(t.p.UltimaJanelaMensagens(),
+              QStringLiteral("operação concluída. \narquivos lidos: 5\narquivos processados: 3\narquivos não registráveis: 1"
+                             "\narquivos já importados: 1\narquivos com falha: 0\n") +
+                  t.Em("ja.xml") + QStringLiteral(": já importado\n") + t.Em("sub/evento.xml") +
+                  QStringLiteral(": não registrável (evento procEventoNFe)"));
     EXPECT_EQ(t.p.w->ProgressBar2->maximum(), 5);
     EXPECT_EQ(t.p.w->ProgressBar2->value(), 5);
     EXPECT_EQ(Itens(t.p.w->ListBox3), Itens(t.p.w->ListBox2)) << "every folder gone through, in order";
@@ -157,8 +165,10 @@ TEST(MiradutoFolderImportPage, CancelStopsBeforeTheNextFileAndKeepsWhatWasStored
     t.p.dialogos.answerYes();
     t.p.w->Button13->click();
     EXPECT_EQ(t.Contagens(), (QStringList{"4", "2", "2"}));
-    EXPECT_TRUE(t.p.dialogos.messages().last().contains(QStringLiteral("\noperação interrompida")))
+    // Stopped by the user: said alone above the counts, never "concluída".
+    EXPECT_TRUE(t.p.dialogos.messages().last().startsWith(QStringLiteral("operação interrompida\narquivos lidos: 2\n")))
         << t.p.dialogos.messages().last();
+    EXPECT_FALSE(t.p.dialogos.messages().last().contains(QStringLiteral("concluída")));
     EXPECT_EQ(Linhas(t.p.Banco(), QStringLiteral("SELECT COUNT(*) FROM A3_TEXTOXML")), QStringList{"2"});
     for (const char* f : {"imp_n1.xml", "imp_n2.xml", "n3.xml", "n4.xml"})
         EXPECT_TRUE(QFileInfo::exists(t.Em(QLatin1String(f)))) << f;

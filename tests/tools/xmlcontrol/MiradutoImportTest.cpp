@@ -6,10 +6,12 @@
 
 #include "CorpusSupport.h"
 
+#include "common/ReservaImportacao.h"
 #include "common/Rotinasgerais.h"
 #include "fb/Query.h"
 #include "ini/IniFile.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
+#include "tools/xmlcontrol/Geralmiraduto.h"
 #include "tools/xmlcontrol/ImportacaoXmlMiraduto.h"
 #include "tools/xmlcontrol/PesquisaXmlMiraduto.h"
 #include "tools/xmlcontrol/Rotinasimportaxml.h"
@@ -81,6 +83,9 @@ struct Controle {
         return r;
     }
     QStringList Linhas(const QPlainTextEdit* m) { return m->toPlainText().split(QLatin1Char('\n')); }
+    // The last closing message shown in the message window: its text on
+    // top, then each line of its lines page.
+    QString Fim() const { return p.UltimaJanelaMensagens(); }
 
     Programa p;
     testsupport::TempFolder arvore;
@@ -113,11 +118,14 @@ TEST(MiradutoImport, StoresEachNoteOnceRenamesItAndListsTheRest) {
     EXPECT_EQ(c.inicios, QStringList{Rotinasgerais::DiretorioAplicacao()}) << "no folder remembered yet";
     EXPECT_EQ(ini::IniFile(c.p.Cfg()).ReadString("DIRETORIOS", "EXAMINA_VERSOES_XML", QString()), c.raiz);
 
+    c.p.dialogos.clear();
     c.p.dialogos.answerYes();
     c.w->Button2->click();
     EXPECT_EQ(c.p.dialogos.questions(), QStringList{"IMPORTA ARQUIVOS XML´s DA PASTA/SUBPASTAS " + c.raiz + "?"});
-    // The counts, then each file left out with its reason.
-    EXPECT_EQ(c.p.dialogos.messages().last(),
+    // The counts on top, then each file left out with its reason, in the
+    // message window: no message box.
+    EXPECT_TRUE(c.p.dialogos.messages().isEmpty()) << c.p.dialogos.messages().join('\n');
+    EXPECT_EQ(c.Fim(),
               QStringLiteral("operação concluída. \narquivos lidos: 4\narquivos processados: 2\narquivos não registráveis: 1"
                              "\narquivos já importados: 1\narquivos com falha: 0\n") +
                   c.Em("d.xml") + QStringLiteral(": não registrável (documento outro)\n") + c.Em("sub/c.xml") +
@@ -166,11 +174,11 @@ TEST(MiradutoImport, StoresEachNoteOnceRenamesItAndListsTheRest) {
     c.p.dialogos.clear();
     c.p.dialogos.answerYes();
     c.w->Button2->click();
-    EXPECT_TRUE(c.p.dialogos.messages().last().startsWith(
+    EXPECT_TRUE(c.Fim().startsWith(
         QStringLiteral("operação concluída. \narquivos lidos: 4\narquivos processados: 0\narquivos não registráveis: 1"
                        "\narquivos já importados: 3\narquivos com falha: 0\n")))
-        << c.p.dialogos.messages().last();
-    EXPECT_EQ(c.p.dialogos.messages().last().count(QStringLiteral(": já importado")), 3);
+        << c.Fim();
+    EXPECT_EQ(c.Fim().count(QStringLiteral(": já importado")), 3);
     EXPECT_TRUE(QFileInfo::exists(c.Em("imp_a.xml")));
     EXPECT_EQ(c.Linhas(c.w->Memo3).size(), 1 + 3);
     EXPECT_EQ(c.m->pool().Ocupados(), 1) << "only the grid's";
@@ -201,7 +209,7 @@ TEST(MiradutoImport, NothingSelectedOrNoSaysSoAndAFileThatFailsIsLoggedAndTheRun
     ASSERT_EQ(c.w->Falhas.size(), 1);
     EXPECT_TRUE(c.w->Falhas[0].startsWith(c.Em("sub/z.xml") + QStringLiteral(": ERRO ROTINA Tdmmiraduto::AbreArquivosXmlNfe")))
         << c.w->Falhas[0];
-    const QString resumo = c.p.dialogos.messages().last();
+    const QString resumo = c.Fim();
     EXPECT_TRUE(resumo.startsWith(QStringLiteral("operação concluída. \narquivos lidos: 2\narquivos processados: 1\n"
                                                  "arquivos não registráveis: 0\narquivos já importados: 0\narquivos com falha: 1\n") +
                                   c.Em("sub/z.xml") + QStringLiteral(": ")))
@@ -289,13 +297,14 @@ TEST(MiradutoFolderImport, StoresRenamesCountsAndLogsAFileThatFails) {
     EXPECT_TRUE(QFileInfo::exists(c.Em("um/imp_a.xml")));
     EXPECT_TRUE(QFileInfo::exists(c.Em("um/b.xml"))) << "its new name was taken: stored, counted, not renamed";
     // The collision is named in the closing message; nothing else is shown.
-    EXPECT_EQ(c.p.dialogos.messages().size(), 1);
-    const QString fim = c.p.dialogos.messages().last();
+    EXPECT_EQ(c.p.dialogos.messages().size(), 0);
+    EXPECT_EQ(c.p.janelaMensagens.size(), 1);
+    const QString fim = c.Fim();
     EXPECT_TRUE(fim.startsWith(QStringLiteral("operação concluída. \narquivos lidos: 4\narquivos processados: 2\n"
                                               "arquivos não registráveis: 2\narquivos já importados: 0\narquivos com falha: 0\n")))
         << fim;
-    EXPECT_TRUE(fim.contains(c.Em("um/b.xml") + QStringLiteral(": armazenado e não renomeado, ") + c.Em("um/imp_b.xml") +
-                             QStringLiteral(" já existe")))
+    EXPECT_TRUE(fim.contains(c.Em("um/b.xml") + QStringLiteral(": armazenado e não renomeado para ") + c.Em("um/imp_b.xml") +
+                             QStringLiteral(": ") + c.Em("um/imp_b.xml") + QStringLiteral(" já existe")))
         << fim;
 
     // A file that fails is logged; the files after it are still stored.
@@ -337,7 +346,7 @@ TEST(MiradutoImport, CorpusTreeStoresTheRegistrableNotesAndListsTheRest) {
     EXPECT_EQ(c.w->Processados, 41);
     EXPECT_EQ(c.Linhas(c.w->Memo1).size() - 1, 18);
     // The closing message names each of them with its reason.
-    const QString resumo = c.p.dialogos.messages().last();
+    const QString resumo = c.Fim();
     EXPECT_EQ(resumo.count(QStringLiteral(": não registrável (")), 18) << resumo;
     for (int i = 0; i < arquivos.size(); ++i)
         if (arquivos[i].startsWith(QLatin1String("09_")) || arquivos[i].startsWith(QLatin1String("48_")))
@@ -447,10 +456,12 @@ TEST(MiradutoImport, CancelDuringTheThirdFileKeepsRowsAndNamesTogether) {
     EXPECT_FALSE(importarHabilitado) << "no second run while one goes on";
     EXPECT_TRUE(c.w->BtnCancela->isHidden());
     EXPECT_EQ(c.p.dialogos.questions().size(), 1) << "nothing asked inside the run";
-    EXPECT_EQ(c.p.dialogos.messages().last(),
-              QStringLiteral("operação concluída. \narquivos lidos: 3\narquivos processados: 3\narquivos não registráveis: 0"
-                             "\narquivos já importados: 0\narquivos com falha: 0\noperação interrompida\n") +
-                  miraduto::LinhaNaoRenomeado(c.Em("a02.xml"), c.Em("imp_a02.xml")));
+    // Stopped by the user: said alone, never "concluída".
+    EXPECT_EQ(c.Fim(),
+              QStringLiteral("operação interrompida\narquivos lidos: 3\narquivos processados: 3\narquivos não registráveis: 0"
+                             "\narquivos já importados: 0\narquivos com falha: 0\n") +
+                  c.Em("a02.xml") + QStringLiteral(": armazenado e não renomeado para ") + c.Em("imp_a02.xml") +
+                  QStringLiteral(": ") + c.Em("imp_a02.xml") + QStringLiteral(" já existe"));
     EXPECT_EQ(Linhas(c.p.Banco(), QStringLiteral("SELECT CHAVE FROM A3_TEXTOXML ORDER BY CHAVE")),
               (QStringList{chave(1), chave(2), chave(3)}));
     EXPECT_TRUE(QFileInfo::exists(c.Em("imp_a01.xml")));
@@ -476,7 +487,8 @@ TEST(MiradutoImport, CancelDuringTheThirdFileKeepsRowsAndNamesTogether) {
     EXPECT_EQ(c.Linhas(c.w->Memo3),
               (QStringList{"arquivos xml's já importados", c.Em("a02.xml"), c.Em("imp_a01.xml"), c.Em("imp_a03.xml")}));
     EXPECT_EQ(c.Linhas(c.w->Memo1), (QStringList{"arquivos xml's de má formação", c.Em("imp_a02.xml")}));
-    EXPECT_FALSE(c.p.dialogos.messages().last().contains(QStringLiteral("interrompida")));
+    EXPECT_FALSE(c.Fim().contains(QStringLiteral("interrompida")));
+    EXPECT_TRUE(c.Fim().startsWith(QStringLiteral("operação concluída. \n"))) << c.Fim();
     EXPECT_EQ(Linhas(c.p.Banco(), QStringLiteral("SELECT COUNT(*) FROM A3_TEXTOXML")), QStringList{"10"});
     EXPECT_TRUE(QFileInfo::exists(c.Em("imp_a10.xml")));
 }
@@ -603,6 +615,7 @@ TEST(MiradutoSurveys, AFailureIsALineAndCancelStopsBeforeTheNextFile) {
     EXPECT_TRUE(l3[1].startsWith(QStringLiteral("erro: a.xml - "))) << l3[1];
     EXPECT_EQ(l3[2], QStringLiteral("b.xml=4.00"));
     EXPECT_EQ(l3[3], QStringLiteral("operação interrompida"));
+    EXPECT_EQ(c.p.dialogos.messages().last(), QStringLiteral("operação interrompida")) << "never \"concluída\" as well";
     EXPECT_EQ(l3[7], QStringLiteral("arquivos lidos: 2"));
     EXPECT_EQ(l3.last(), QStringLiteral("   4.00=1"));
     EXPECT_TRUE(c.w->BtnCancela->isHidden());
@@ -639,4 +652,147 @@ TEST(MiradutoSurveys, MalformedFilesSurveyAsksForAFolderWhenNoneWasChosen) {
     EXPECT_EQ(c.Linhas(c.w->Memo2), (QStringList{"arquivos xml's de má formação", "", "b.xml"}));
     c.w->BitBtn8->click();
     EXPECT_EQ(c.inicios.size(), 2) << "the folder chosen is kept";
+
+    // Esc on this page goes back to the first, as on every other page; the
+    // window stays.
+    c.w->show();
+    ASSERT_EQ(c.w->PageControl1->ActivePageIndex(), 6);
+    QTest::keyClick(c.w.get(), Qt::Key_Escape);
+    EXPECT_EQ(c.w->PageControl1->ActivePageIndex(), 0);
+    EXPECT_TRUE(c.w->isVisible());
+    c.w->hide();
+}
+
+// A note whose Id is no access key ("NFe" and 44 digits) is listed as not
+// registrable with its reason, stored nowhere, renamed never; a rename the
+// system refuses for another cause than a taken name says that cause.
+TEST(MiradutoImport, AnIdThatIsNoAccessKeyAndARenameTheSystemRefusesAreNamedWithTheirReason) {
+    Controle c;
+    struct Caso {
+        const char* arquivo;
+        const char* chave;
+    };
+    const Caso recusados[] = {
+        {"fora.xml", "../../fora"},
+        {"curta.xml", "2913041111111100011155001000000001100000001"},
+        {"letra.xml", "291304111111110001115500100000000110000000X1"},
+        {"longa.xml", "29130411111111000111550010000000011000000001000"},
+    };
+    Grava(c.Em("a.xml"), Nota(K1, "11111111000111", "99999999000199", "2013-04-25"));
+    for (const Caso& r : recusados) Grava(c.Em(QLatin1String(r.arquivo)), Nota(r.chave, "1", "2", "2013-04-25"));
+    // "imp_" and this name pass the 255 bytes a name may hold.
+    const QString comprido = QString(248, QLatin1Char('n')) + QStringLiteral(".xml");
+    Grava(c.Em(comprido), Nota(K2, "22222222000122", "33333333000133", "2014-04-02"));
+    c.raiz = QDir::toNativeSeparators(c.arvore.path());
+    c.w->Button11->click();
+    c.p.dialogos.clear();
+    c.p.dialogos.answerYes();
+    c.w->Button2->click();
+
+    EXPECT_EQ(c.w->Processados, 2);
+    const QString fim = c.Fim();
+    EXPECT_TRUE(fim.contains(QStringLiteral("\narquivos não registráveis: 4\n"))) << fim;
+    for (const Caso& r : recusados) {
+        EXPECT_TRUE(fim.contains(c.Em(QLatin1String(r.arquivo)) + QStringLiteral(": não registrável (Id \"NFe") +
+                                 QLatin1String(r.chave) + QStringLiteral("\" não é NFe seguido de 44 dígitos)")))
+            << r.arquivo << "\n" << fim;
+        EXPECT_TRUE(QFileInfo::exists(c.Em(QLatin1String(r.arquivo)))) << r.arquivo;
+    }
+    EXPECT_EQ(Linhas(c.p.Banco(), QStringLiteral("SELECT CHAVE FROM A3_TEXTOXML ORDER BY CHAVE")),
+              (QStringList{K1, K2}));
+    const QString inicio = c.Em(comprido) + QStringLiteral(": armazenado e não renomeado para ") +
+                           c.Em(QStringLiteral("imp_") + comprido) + QStringLiteral(": ");
+    const qsizetype onde = fim.indexOf(inicio);
+    ASSERT_GE(onde, 0) << fim;
+    const QString causa = fim.mid(onde + inicio.size()).section(QLatin1Char('\n'), 0, 0);
+    EXPECT_FALSE(causa.isEmpty());
+    EXPECT_FALSE(causa.contains(QStringLiteral("já existe"))) << causa;
+    EXPECT_TRUE(causa.contains(QStringLiteral("too long"), Qt::CaseInsensitive)) << causa;
+    EXPECT_TRUE(QFileInfo::exists(c.Em(comprido)));
+}
+
+// A batch whose commit the database refuses leaves every file of the batch
+// with its name: a file is renamed only once its row is committed.
+TEST(MiradutoImport, ACommitTheDatabaseRefusesLeavesEveryFileWithItsName) {
+    Controle c;
+    Executa(c.p.Banco(), {"CREATE EXCEPTION E_RECUSA 'commit recusado'",
+                          "CREATE TRIGGER T_RECUSA ACTIVE ON TRANSACTION COMMIT AS BEGIN "
+                          "IF (EXISTS(SELECT 1 FROM A3_TEXTOXML)) THEN EXCEPTION E_RECUSA; END"});
+    Grava(c.Em("a.xml"), Nota(K1, "11111111000111", "99999999000199", "2013-04-25"));
+    Grava(c.Em("b.xml"), Nota(K2, "22222222000122", "33333333000133", "2014-04-02"));
+    c.raiz = QDir::toNativeSeparators(c.arvore.path());
+    c.w->Button11->click();
+    c.p.dialogos.clear();
+    c.p.dialogos.answerYes();
+    c.w->Button2->click();
+    ASSERT_FALSE(c.w->Falhas.isEmpty());
+    EXPECT_TRUE(c.w->Falhas.join('\n').contains(QStringLiteral("commit recusado"))) << c.w->Falhas.join('\n');
+    EXPECT_TRUE(c.Fim().contains(QStringLiteral("commit recusado"))) << c.Fim();
+    for (const char* f : {"a.xml", "b.xml"}) {
+        EXPECT_TRUE(QFileInfo::exists(c.Em(QLatin1String(f)))) << f;
+        EXPECT_FALSE(QFileInfo::exists(c.Em(QStringLiteral("imp_") + QLatin1String(f)))) << f;
+    }
+    Executa(c.p.Banco(), {"DROP TRIGGER T_RECUSA"});
+    EXPECT_EQ(Linhas(c.p.Banco(), QStringLiteral("SELECT COUNT(*) FROM A3_TEXTOXML")), QStringList{"0"});
+}
+
+// While another run holds the control file (another copy of the tool), an
+// import from the control window waits, then is refused naming it, reads no
+// file and renames none.
+TEST(MiradutoImport, AnImportWhileAnotherRunHoldsTheControlFileIsRefusedNamingIt) {
+    Controle c;
+    Grava(c.Em("a.xml"), Nota(K1, "11111111000111", "99999999000199", "2013-04-25"));
+    c.raiz = QDir::toNativeSeparators(c.arvore.path());
+    c.w->Button11->click();
+    ReservaImportacao outra(c.p.db->db.params(), miraduto::ReservaControle);
+    ASSERT_TRUE(outra.Reserva(QStringLiteral("importação da pasta /outra"))) << outra.Motivo.toStdString();
+    c.w->AoIniciarImportacao = [](miraduto::ImportacaoXmlMiraduto& imp) { imp.SegundosEsperaReserva = 1; };
+    c.p.dialogos.clear();
+    c.p.dialogos.answerYes();
+    c.w->Button2->click();
+    ASSERT_FALSE(c.p.dialogos.messages().isEmpty());
+    EXPECT_TRUE(c.p.dialogos.messages().last().startsWith(
+        QStringLiteral("outra importação está em andamento neste banco de dados (importação da pasta /outra, iniciada em ")))
+        << c.p.dialogos.messages().last();
+    EXPECT_EQ(c.w->Lidos, 0);
+    EXPECT_TRUE(QFileInfo::exists(c.Em("a.xml")));
+    EXPECT_EQ(Linhas(c.p.Banco(), QStringLiteral("SELECT COUNT(*) FROM A3_TEXTOXML")), QStringList{"0"});
+
+    // Let go, the same run goes through.
+    outra.Solta();
+    c.p.dialogos.answerYes();
+    c.w->Button2->click();
+    EXPECT_EQ(c.w->Processados, 1);
+    EXPECT_TRUE(QFileInfo::exists(c.Em("imp_a.xml")));
+}
+
+// A control file that fails to open as "Controla XMLs" enters the window is
+// reported by the main window; the control window is not shown, nothing
+// stays connected and the file is left as it was.
+TEST(MiradutoControlWindow, AControlFileThatFailsToOpenOnEntryIsReportedAndTheWindowIsNotShown) {
+    Controle c;
+    c.p.db->FechaBancoDeDados();
+    const QByteArray estranho = "isto não é um banco de dados";
+    Grava(c.p.Banco(), estranho);
+    miraduto::ServicoAtual.Empresa.codigo = QStringLiteral("11111111000111");
+    miraduto::ServicoAtual.Exerc.DATAFIM = QStringLiteral("31/12/2013");
+    miraduto::TFrInicialMiraduto::Ligacoes l = c.p.w->ligacoes();
+    l.SelecionaServico = [] { return false; };
+    l.MostraEmGrade = [](QTableWidget*) {};
+    l.TemEmpresa = [] { return true; };
+    l.ControlaXmls = [&c] { c.w->Execute(); };
+    c.p.w->Liga(l);
+    ASSERT_TRUE(c.p.w->Button6->isEnabled());
+    int vezes = 0;
+    c.w->MostraModal = [&] { ++vezes; };
+    c.p.dialogos.clear();
+    c.p.w->Button6->click();
+    EXPECT_EQ(vezes, 0);
+    const QStringList erros = Erros(c.p.dialogos);
+    QStringList vistos;
+    for (const auto& s : c.p.dialogos.shown()) vistos << s.title + ": " + s.text;
+    ASSERT_EQ(erros.size(), 1) << vistos.join("\n") << c.p.UltimaJanelaMensagens();
+    EXPECT_TRUE(erros[0].contains(QStringLiteral("MIRADUTO.FDB"))) << erros[0];
+    EXPECT_FALSE(c.p.db->db.Connected());
+    EXPECT_EQ(Le(c.p.Banco()), estranho);
 }

@@ -5,6 +5,7 @@
 
 #include "common/Rotinasgerais.h"
 #include "ini/IniFile.h"
+#include "tools/xmlcontrol/TFrMiraduto.h"
 #include "ui/PageControl.h"
 
 #include <QAbstractButton>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -175,4 +177,21 @@ TEST(MiradutoMainWindow, PicturesOfTheHostAndActivitiesPages) {
     p.w->Button4->click();
     ASSERT_EQ(p.w->PageControl1->ActivePageIndex(), 1);
     EXPECT_TRUE(p.w->grab().save(QDir(pasta).filePath(QStringLiteral("miraduto_atividades.png"))));
+}
+
+// The folder chooser the main window opens names this tool in its title.
+TEST(MiradutoMainWindow, TheFolderChooserNamesThisTool) {
+    Programa p;
+    miraduto::TFrDlgDiretorioMiraduto dialogo;
+    miraduto::FrDlgDiretorioMiraduto = &dialogo;
+    QString titulo;
+    QTimer::singleShot(0, &dialogo, [&] {
+        titulo = dialogo.windowTitle();
+        dialogo.reject();
+    });
+    QString escolhida;
+    EXPECT_FALSE(p.w->EscolhePasta(Rotinasgerais::DiretorioAplicacao(), escolhida));
+    miraduto::FrDlgDiretorioMiraduto = nullptr;
+    EXPECT_EQ(titulo, Rotinasgerais::TextoVersao() + QStringLiteral(" - escolha da pasta"));
+    EXPECT_FALSE(titulo.contains(QStringLiteral("Brevanton2"))) << titulo;
 }

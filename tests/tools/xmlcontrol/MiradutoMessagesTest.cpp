@@ -75,12 +75,29 @@ TEST(MiradutoMessages, SaveWritesTheMessageAndTheLinesBesideTheChosenName) {
               QByteArray("1,\"SELECT *\"\r\n2,\"FROM A3_TEXTOXML\"\r\n3,\"WHERE CHAVE = 'a,\"\"b\"\"'\"\r\n"));
     EXPECT_TRUE(d.messages().isEmpty()) << d.messages().join('\n');
 
-    // An empty list: one line holding a comma; earlier files overwritten.
+    EXPECT_TRUE(d.questions().isEmpty()) << "no file of those names was there";
+
+    // The files written are the ones asked about: a No to the second leaves
+    // both as they were.
     m.Prepara(QStringLiteral("x"), {});
+    const QString um = QDir::toNativeSeparators(pasta.file(QStringLiteral("erro.txt1.txt")));
+    const QString dois = QDir::toNativeSeparators(pasta.file(QStringLiteral("erro.txt2.txt")));
     d.answerSaveFile(pasta.file(QStringLiteral("erro.txt")));
+    d.answerYes().answerNo();
     m.Button1->click();
-    EXPECT_EQ(Le(pasta.file(QStringLiteral("erro.txt1.txt"))), QByteArray("x\r\n"));
-    EXPECT_EQ(Le(pasta.file(QStringLiteral("erro.txt2.txt"))), QByteArray(",\r\n"));
+    EXPECT_EQ(d.questions(), (QStringList{"arquivo [" + um + "] já existe. Sobreescreve sobre ele?",
+                                          "arquivo [" + dois + "] já existe. Sobreescreve sobre ele?"}));
+    EXPECT_EQ(Le(um), QByteArray("primeira linha\r\nsegunda\r\n"));
+    EXPECT_EQ(Le(dois).left(12), QByteArray("1,\"SELECT *\""));
+
+    // An empty list: one line holding a comma; Yes to both replaces them.
+    d.clear();
+    d.answerSaveFile(pasta.file(QStringLiteral("erro.txt")));
+    d.answerYes().answerYes();
+    m.Button1->click();
+    EXPECT_EQ(d.questions().size(), 2);
+    EXPECT_EQ(Le(um), QByteArray("x\r\n"));
+    EXPECT_EQ(Le(dois), QByteArray(",\r\n"));
 
     // Cancelled: nothing written.
     QFile::remove(pasta.file(QStringLiteral("erro.txt1.txt")));
@@ -109,6 +126,7 @@ TEST(MiradutoMessages, FilesThatCannotBeWrittenAreReported) {
     d.clear();
     ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("erro.txt2.txt")));
     d.answerSaveFile(pasta.file(QStringLiteral("erro.txt")));
+    d.answerYes();
     m.Button1->click();
     EXPECT_EQ(Le(pasta.file(QStringLiteral("erro.txt1.txt"))), QByteArray("mensagem\r\n"));
     ASSERT_EQ(d.messages().size(), 1);

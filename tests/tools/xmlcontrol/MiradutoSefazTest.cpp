@@ -5,11 +5,14 @@
 
 #include "MiradutoFixture.h"
 
+#include "common/ReservaImportacao.h"
+
 #include "common/Rotinasgerais.h"
 #include "fb/Query.h"
 #include "ini/IniFile.h"
 #include "text/Cp1252.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
+#include "tools/xmlcontrol/Geralmiraduto.h"
 #include "tools/xmlcontrol/ImportaCsvSefaz.h"
 #include "tools/xmlcontrol/PaginasSefazMiraduto.h"
 #include "tools/xmlcontrol/TFrMiraduto.h"
@@ -695,4 +698,30 @@ TEST(MiradutoChavesPegas, ExitsKeysMoveInTheExitsTable) {
               (QStringList{K(41) + " | 2019 | 6", K(42) + " | 2019 | 6"}));
     EXPECT_EQ(s.Sql(QStringLiteral("SELECT ANO, MES FROM A1_CHAVESXML_1 WHERE CHAVE = '%1'").arg(K(41))),
               QStringList{"2019 | 5"}) << "the entries row of the same key stays";
+}
+
+// While another run holds the control file (another copy of the tool), a key
+// file waits, then is refused naming it; nothing of it is stored.
+TEST(MiradutoChavesSefaz, AKeyFileWhileAnotherRunHoldsTheControlFileIsRefusedNamingIt) {
+    Sefaz s;
+    const QString arquivo = s.Arquivo(QStringLiteral("k.csv"), "cabecalho\r\n1;2;3;05/05/2019;5;" + K(1).toLatin1() + "\r\n");
+    s.Mes(5);
+    s.w->Button1->click();
+    ReservaImportacao outra(s.p.db->db.params(), miraduto::ReservaControle);
+    ASSERT_TRUE(outra.Reserva(QStringLiteral("importação da pasta /notas"))) << outra.Motivo.toStdString();
+    s.p.dialogos.answerOpenFile(arquivo);
+    s.w->Chaves->Button16->click();
+    const QStringList erros = Erros(s.p.dialogos);
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].contains(
+        QStringLiteral("outra importação está em andamento neste banco de dados (importação da pasta /notas, iniciada em ")))
+        << erros[0];
+    EXPECT_EQ(s.Sql("SELECT COUNT(*) FROM A1_CHAVESXML_1"), QStringList{"0"});
+
+    // Let go, the same file goes in.
+    outra.Solta();
+    s.p.dialogos.answerOpenFile(arquivo);
+    s.w->Chaves->Button16->click();
+    EXPECT_EQ(Erros(s.p.dialogos).size(), 1) << "no second error";
+    EXPECT_EQ(s.Sql("SELECT CHAVE FROM A1_CHAVESXML_1"), QStringList{K(1)});
 }

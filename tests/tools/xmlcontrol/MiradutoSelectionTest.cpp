@@ -280,14 +280,19 @@ TEST(MiradutoRegisters, CompanyAndEstablishmentPanelsWriteTheirRowsAndGuardTheir
         d.answerYes();
         e->BotaoOk->click();
         EXPECT_EQ(d.questions().last(), QStringLiteral("você está propondo uma INCLUSÃO. Confirma esta operação?"));
-        // A letter in a digits-only box: refused, the box keeps its text.
+        // A letter in a digits-only box is dropped and the keys typed with
+        // it kept: its message waits until they have reached the box, and
+        // comes once for the whole burst.
         e->BotaoAdiciona->click();
         e->Edit("INSCRICAO")->setText("12");
-        QTest::keyClicks(e->Edit("INSCRICAO"), "3x4");
-        EXPECT_EQ(e->Edit("INSCRICAO")->text(), QStringLiteral("1234"));
+        QTest::keyClicks(e->Edit("INSCRICAO"), "3x45y6");
+        EXPECT_EQ(e->Edit("INSCRICAO")->text(), QStringLiteral("123456"));
+        EXPECT_TRUE(t.Erros().isEmpty()) << "no box takes the focus while the keys come";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !t.Erros().isEmpty(); }, 3000));
         EXPECT_EQ(t.Erros(), QStringList{QStringLiteral("digite apenas números")});
         QTest::keyClicks(e->EditChave, "9a");
         EXPECT_EQ(e->EditChave->text(), QStringLiteral("9"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return t.Erros().size() == 2; }, 3000));
         // No to the confirmation: nothing written, the panel closed.
         d.answerNo();
         e->BotaoOk->click();
@@ -326,6 +331,9 @@ TEST(MiradutoRegisters, CompanyAndEstablishmentPanelsWriteTheirRowsAndGuardTheir
         ASSERT_GE(Linha(t.s->DBGrid2, "NOME", "FILIAL"), 0);
         b->BotaoAltera->click();
         b->Edit("END_BAIRRO")->setText("CENTRO");
+        // A state registration of 14 digits, typed key by key, is kept whole.
+        b->Edit("INSCRICAO")->clear();
+        QTest::keyClicks(b->Edit("INSCRICAO"), "12345678901234");
         d.answerYes();
         b->BotaoOk->click();
         EXPECT_EQ(d.questions().last(), QStringLiteral("você está propondo uma ALTERAÇÃO. Confirma esta operação?"));
@@ -346,6 +354,8 @@ TEST(MiradutoRegisters, CompanyAndEstablishmentPanelsWriteTheirRowsAndGuardTheir
     EXPECT_EQ(t.Tabela("SELECT CODEMPRESA, CNPJ FROM A02_ESTAB ORDER BY CODIGO"),
               (QStringList{"11111111000191 | 11111111000272", "11111111000191 | 11111111000191"}));
     EXPECT_EQ(t.Tabela(kEndereco), (QStringList{"2 | FILIAL |  | CENTRO | ", "10 | LOJA A | RUA | nulo | BA"}));
+    EXPECT_EQ(t.Tabela("SELECT NOME, COALESCE(INSCRICAO, -1) FROM A02_ESTAB ORDER BY CODIGO"),
+              (QStringList{"FILIAL | 12345678901234", "LOJA A | -1"}));
     EXPECT_EQ(t.Tabela("SELECT COUNT(*) FROM A03_PERIODO"), QStringList{"1"});
 }
 
@@ -452,11 +462,25 @@ TEST(MiradutoCompanyImport, ConfirmedLinesAreWrittenTogetherAndTheKeysGoOnAboveT
         b->BotaoOk->click();
         EXPECT_TRUE(t.Erros().isEmpty()) << t.Erros().join('\n').toStdString();
         b->BotaoRetorna->click();
-        t.s->TabSheet1->BotaoRetorna->click();
+
+        // A company added with its code left blank draws above the imported
+        // CNPJs, past 2^31.
+        registros::CadastroPagina* e = t.s->TabSheet1;
+        e->BotaoAdiciona->click();
+        e->Edit("NOME")->setText("GAMA");
+        d.answerYes();
+        e->BotaoOk->click();
+        EXPECT_TRUE(t.Erros().isEmpty()) << t.Erros().join('\n').toStdString();
+        EXPECT_TRUE(e->Painel->isHidden());
+        EXPECT_EQ(d.questions().last(),
+                  QStringLiteral("você está propondo uma INCLUSÃO. Confirma esta operação?"));
+        EXPECT_EQ(t.s->DBGrid1->model()->rowCount(), 3);
+        e->BotaoRetorna->click();
     });
     EXPECT_EQ(t.Tabela("SELECT CODIGO, NOME, COALESCE(FANTASIA, 'nulo'), COALESCE(INSCRICAO, -1) FROM A01_EMPRESA "
                        "ORDER BY CODIGO"),
-              (QStringList{"11222333000181 | ALFA LTDA | ALFA | 123456", "44555666000199 | BETA AÇO SA | nulo | -1"}));
+              (QStringList{"11222333000181 | ALFA LTDA | ALFA | 123456", "44555666000199 | BETA AÇO SA | nulo | -1",
+                           "44555666000200 | GAMA |  | -1"}));
     const QString colunas = QStringLiteral(
         "CODIGO, CODEMPRESA, NOME, INSCRICAO, CNPJ, END_LOGRAD_TIPO, END_LOGRAD_NOME, END_COMPLEM, END_NUMERO, "
         "END_BAIRRO, END_DISTRITO, END_MUNICIPIO, END_CEP, END_UF");
@@ -545,4 +569,41 @@ TEST(MiradutoSelection, AServiceRestoredAtOpeningLeadsToTheControlWindowAndItsIm
     EXPECT_TRUE(t.Erros().isEmpty()) << t.Erros().join('\n').toStdString();
     miraduto::FrMiraduto = nullptr;
     miraduto::dmmiraduto = nullptr;
+}
+
+// "Pega nos XMLs importados" whose store cannot be opened says why and stays
+// on the company page, its grid empty.
+TEST(MiradutoSelection, PegaNosXmlsImportadosWhoseStoreCannotOpenSaysWhyAndStaysOnTheCompanyPage) {
+    struct Caso {
+        const char* porque;
+        bool semModulo;
+        QString motivo;
+    };
+    const Caso casos[] = {
+        {"no store module", true, QStringLiteral("módulo XML não disponível")},
+        {"a store that fails to open", false, QStringLiteral("banco do armazém recusado")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.porque);
+        Selecao t;
+        t.Abre();
+        t.Insere(kCadastro);
+        if (c.semModulo) {
+            t.s->AbreArmazem = nullptr;
+        } else {
+            t.s->AbreArmazem = [] { throw std::runtime_error("banco do armazém recusado"); };
+            t.s->CsCnpjCpfEmitDest = [] { return static_cast<ui::DataSource*>(nullptr); };
+        }
+        t.Define([&] {
+            ASSERT_EQ(t.Pagina(), 1);
+            t.s->Button1->click();
+            ASSERT_EQ(t.Erros().size(), 1);
+            EXPECT_EQ(t.Erros().first(),
+                      QStringLiteral("ERRO ROTINA TFrSelServico::Button1Click: BANCO DE DADOS DO MODULO XML ANEXADO NÃO FOI "
+                                     "ABERTO\n") + c.motivo);
+            EXPECT_EQ(t.Pagina(), 1);
+            EXPECT_EQ(t.s->DBGrid4->dataSource(), nullptr);
+            t.s->TabSheet1->BotaoRetorna->click();
+        });
+    }
 }

@@ -6,10 +6,12 @@
 #include "CorpusSupport.h"
 #include "MiradutoFixture.h"
 
+#include "common/ReservaImportacao.h"
 #include "common/Rotinasgerais.h"
 #include "fb/Query.h"
 #include "ini/IniFile.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
+#include "tools/xmlcontrol/Geralmiraduto.h"
 #include "tools/xmlcontrol/PaginaTiposXmls.h"
 #include "tools/xmlcontrol/PesquisaTiposXmls.h"
 #include "tools/xmlcontrol/Tdmarquivos.h"
@@ -345,4 +347,30 @@ TEST(MiradutoTypeSurvey, TheConsultationOrdersByTheClickedTitleAndOpensTheRowsFi
     t.pagina->BitBtn1->click();
     EXPECT_EQ(t.p.w->PageControl1->ActivePageIndex(), 1);
     EXPECT_EQ(t.m->pool().Ocupados(), 0);
+}
+
+// While another run holds the control file (another copy of the tool), a
+// survey waits, then is refused naming it; the table keeps its rows.
+TEST(MiradutoTypeSurvey, ASurveyWhileAnotherRunHoldsTheControlFileIsRefusedNamingIt) {
+    Pagina t;
+    Grava(t.Em("a.xml"), Nota());
+    t.raiz = QDir::toNativeSeparators(t.arvore.path());
+    t.Seleciona();
+    t.pagina->Button5->click();
+    const QStringList antes = t.Tabela();
+    ASSERT_EQ(antes.size(), 1);
+    Grava(t.Em("b.xml"), Nota("35190311111111000111550010000000021000000020"));
+
+    ReservaImportacao outra(t.p.db->db.params(), miraduto::ReservaControle);
+    ASSERT_TRUE(outra.Reserva(QStringLiteral("planilha ENTRADAS.CSV"))) << outra.Motivo.toStdString();
+    miraduto::PaginaTiposXmls::AoIniciar = [](miraduto::PesquisaTiposXmls& pesquisa) { pesquisa.SegundosEsperaReserva = 1; };
+    t.p.dialogos.clear();
+    t.pagina->Button5->click();
+    const QStringList erros = Erros(t.p.dialogos);
+    ASSERT_EQ(erros.size(), 1) << t.p.dialogos.messages().join('\n').toStdString();
+    EXPECT_TRUE(erros[0].contains(
+        QStringLiteral("outra importação está em andamento neste banco de dados (planilha ENTRADAS.CSV, iniciada em ")))
+        << erros[0].toStdString();
+    EXPECT_EQ(t.Tabela(), antes);
+    outra.Solta();
 }

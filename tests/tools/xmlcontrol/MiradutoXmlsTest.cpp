@@ -9,6 +9,7 @@
 #include "tools/xmlcontrol/Classe_tinfservico.h"
 #include "tools/xmlcontrol/DBMemo.h"
 #include "tools/xmlcontrol/PaginasXmlsMiraduto.h"
+#include "tools/xmlcontrol/TFrExibeNfe.h"
 #include "tools/xmlcontrol/TFrMiraduto.h"
 #include "tools/xmlcontrol/Tdmarquivos.h"
 #include "ui/DBGrid.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -214,4 +216,66 @@ TEST(MiradutoBaixaXmlsMes, TheMonthsNotesGoIntoTheFolderOfTheirDirection) {
     QTest::keyClick(x.w.get(), Qt::Key_Escape);
     EXPECT_EQ(x.w->PageControl1->ActivePageIndex(), 0);
     EXPECT_EQ(x.m->pool().Ocupados(), 0);
+}
+
+namespace {
+
+// A double click on a row of the grid, as the user gives it.
+void DuploClique(ui::DBGrid* g, int linha) {
+    const QPoint ponto = g->visualRect(g->model()->index(linha, 0)).center();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, ponto);
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, ponto);
+}
+
+}  // namespace
+
+// Each stored note is shown in the encoding its declaration gives: a UTF-8
+// note and a Windows-1252 one both read "Ação" in the memo beside the grid
+// and in the viewer a double click opens. "Baixar" names its files from the
+// key cleaned, so a key that is no file name stays in the folder.
+TEST(MiradutoXmlsRegistrados, EachNoteShowsInItsOwnEncodingAndNoKeyLeadsAFileOutOfTheFolder) {
+    Xmls x;
+    const QByteArray utf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc><x>A\xC3\xA7\xC3\xA3o</x></nfeProc>";
+    const QByteArray cp1252 = "<?xml version=\"1.0\" encoding=\"windows-1252\"?><nfeProc><x>A\xE7\xE3o</x></nfeProc>";
+    {
+        fb::Query q(x.p.db->db, &x.p.db->tr);
+        for (const auto& [n, texto] : {std::pair<int, QByteArray>{1, utf8}, {2, cp1252}}) {
+            q.setSql(QStringLiteral("UPDATE A3_TEXTOXML SET TEXTO = :TEXTO WHERE CHAVE = '%1'").arg(K(n)));
+            q.ParamByName(QStringLiteral("TEXTO")).setAsBlob(texto);
+            q.ExecSQL();
+            q.Close();
+        }
+        q.setSql(QStringLiteral("UPDATE A3_TEXTOXML SET CHAVE = '../../fora' WHERE CHAVE = '%1'").arg(K(3)));
+        q.ExecSQL();
+        x.p.db->CommitRetaining();
+    }
+    miraduto::TFrExibeNfe visor;
+    miraduto::FrExibeNfe = &visor;
+    QStringList vistos;
+    visor.MostraModal = [&] { vistos << visor.Memo1->toPlainText(); };
+
+    x.w->Button3->click();
+    miraduto::PaginaXmlsRegistrados& r = *x.w->Registrados;
+    ASSERT_EQ(x.Chaves(r.DBGrid3).mid(0, 2), (QStringList{K(1), K(2)}));
+    struct Caso {
+        const char* nota;
+        int linha;
+    };
+    for (const Caso& c : {Caso{"UTF-8", 0}, Caso{"Windows-1252", 1}}) {
+        SCOPED_TRACE(c.nota);
+        DuploClique(r.DBGrid3, c.linha);
+        EXPECT_TRUE(r.DBMemo1->toPlainText().contains(QStringLiteral("<x>Ação</x>"))) << r.DBMemo1->toPlainText();
+        ASSERT_FALSE(vistos.isEmpty());
+        EXPECT_TRUE(vistos.last().contains(QStringLiteral("<x>Ação</x>"))) << vistos.last();
+    }
+    EXPECT_EQ(vistos.size(), 2);
+    miraduto::FrExibeNfe = nullptr;
+
+    const QString pasta = x.Pasta("baixa_geral_xml");
+    x.p.dialogos.answerYes();
+    r.Button15->click();
+    ASSERT_TRUE(Erros(x.p.dialogos).isEmpty()) << Erros(x.p.dialogos).join('\n');
+    EXPECT_EQ(Xmls::Arquivos(pasta), (QStringList{Bx(1, 1), Bx(2, 2), "BX00003_______fora.xml", Bx(4, 4), Bx(5, 5)}));
+    EXPECT_EQ(Le(pasta + "/" + Bx(1, 1)), utf8 + "\r\n") << "the stored bytes written as they are";
+    EXPECT_FALSE(QFileInfo::exists(Rotinasgerais::DiretorioAplicacao() + "/fora.xml"));
 }

@@ -1,0 +1,123 @@
+// Two copies of the tool on one control file: real processes (this test
+// program started again, running only the other copy's body below) on the
+// tests' Firebird server. While one copy imports a folder, the other's
+// import waits for it and is refused naming it; two started together store
+// each note once and fail on none.
+
+#include "MiradutoFixture.h"
+#include "OutrosProgramas.h"
+
+#include "tools/xmlcontrol/ImportacaoXmlMiraduto.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace miradutoteste;
+using testsupport::OutrosProgramas;
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+const char* kCorpo = "MiradutoOutraCopia.DISABLED_ImportaAPasta";
+
+QByteArray Nota(int n) {
+    const QByteArray chave = "2913041111111100011155001" + QByteArray::number(n).rightJustified(19, '0');
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<nfeProc versao=\"4.00\">\n<NFe><infNFe Id=\"NFe" + chave +
+           "\" versao=\"4.00\"><ide><dhEmi>2013-04-25</dhEmi></ide><emit><CNPJ>11111111000111</CNPJ></emit><dest>"
+           "<CNPJ>99999999000199</CNPJ></dest></infNFe></NFe>\n<protNFe/>\n</nfeProc>";
+}
+
+// A copy of the program's new control file, with its whole schema, in the
+// folder the server reaches. The program stays for the whole test: the
+// started copies run in its folder.
+QString ControleNovo(Programa& p, const OutrosProgramas& d, const QString& nome) {
+    p.db->AbreBancoDeDados();
+    p.db->FechaBancoDeDados();
+    const QString destino = d.Arquivo(nome);
+    EXPECT_TRUE(QFile::copy(p.Banco(), destino));
+    return destino;
+}
+
+// A folder of n notes the server's account may rename in.
+QString Pasta(const OutrosProgramas& d, const QString& nome, int n) {
+    const QString pasta = d.Arquivo(nome);
+    QDir().mkpath(pasta);
+    for (int i = 1; i <= n; ++i) Grava(pasta + QStringLiteral("/n%1.xml").arg(i), Nota(i));
+    return pasta;
+}
+
+}  // namespace
+
+// Not a test of its own: the other copy. It imports the folder named in its
+// environment into the control file, as the control window's run does,
+// stopping before the file given.
+TEST(MiradutoOutraCopia, DISABLED_ImportaAPasta) {
+    fb::ConnectParams p;
+    p.databaseName = testsupport::OutroBanco();
+    p.password = testsupport::OutroSenha();
+    ASSERT_FALSE(p.databaseName.isEmpty());
+    miraduto::ImportacaoXmlMiraduto run(p, {testsupport::OutroArquivo()}, true);
+    const int pausa = testsupport::OutroPausa();
+    run.AoIniciarArquivo = [pausa](int ordinal) {
+        if (ordinal == pausa) testsupport::OutroPara();
+    };
+    run.Executa();
+    testsupport::OutroRelata({S("LIDOS ") + QString::number(run.Lidos), S("PROCESSADOS ") + QString::number(run.Processados),
+                              S("RECUSADA ") + (run.Recusada ? S("sim") : S("não")),
+                              S("JA ") + QString::number(run.JaImportados.size()),
+                              S("FALHAS ") + run.Falhas.join(S(" | "))});
+}
+
+TEST(MiradutoImportHold, ASecondCopyWaitsIsRefusedNamingTheFirstAndTwoTogetherStoreEachNoteOnce) {
+    OutrosProgramas d{S(kCorpo)};
+    PRECISA_DO_SERVIDOR(d);
+    Programa p;
+    const QString local = ControleNovo(p, d, S("MIRADUTO.FDB"));
+    const QString banco = d.NoServidor(local);
+    const QString pasta = Pasta(d, S("notas"), 6);
+
+    QProcess& a = d.Inicia(S("primeiro"), banco, pasta, 3);
+    if (!d.Parado(S("primeiro"), 30)) {
+        a.kill();
+        a.waitForFinished(10000);
+        FAIL() << "the first copy never reached its pause: " << a.readAll().toStdString()
+               << d.Saida(S("primeiro")).join(S("\n")).toStdString();
+    }
+    QProcess& b = d.Inicia(S("segundo"), banco, pasta);
+    ASSERT_TRUE(b.waitForFinished(120000)) << b.readAll().toStdString();
+    EXPECT_EQ(d.Valor(S("segundo"), S("RECUSADA")), S("sim"));
+    EXPECT_EQ(d.Valor(S("segundo"), S("LIDOS")), S("0")) << "refused before reading a file";
+    const QString recusa = d.Valor(S("segundo"), S("FALHAS"));
+    EXPECT_TRUE(recusa.startsWith(S("outra importação está em andamento neste banco de dados (importação da pasta ") + pasta +
+                                  S(", iniciada em ")))
+        << recusa.toStdString();
+    d.Continua(S("primeiro"));
+    ASSERT_TRUE(a.waitForFinished(120000)) << a.readAll().toStdString();
+    EXPECT_EQ(d.Valor(S("primeiro"), S("PROCESSADOS")), S("6")) << d.Valor(S("primeiro"), S("FALHAS")).toStdString();
+    EXPECT_EQ(d.Valor(S("primeiro"), S("FALHAS")), QString());
+    EXPECT_EQ(testsupport::ValorDoArquivo(local, S("SELECT COUNT(*) FROM A3_TEXTOXML")), S("6"));
+    EXPECT_EQ(QDir(pasta).entryList({S("imp_*.xml")}, QDir::Files).size(), 6);
+
+    // Started together on a fresh file and folder: one stores everything,
+    // the other is refused or finds every note imported; nobody fails.
+    const QString local2 = ControleNovo(p, d, S("MIRADUTO2.FDB"));
+    const QString banco2 = d.NoServidor(local2);
+    const QString pasta2 = Pasta(d, S("notas2"), 40);
+    QProcess& c = d.Inicia(S("terceiro"), banco2, pasta2);
+    QProcess& e = d.Inicia(S("quarto"), banco2, pasta2);
+    ASSERT_TRUE(c.waitForFinished(120000)) << c.readAll().toStdString();
+    ASSERT_TRUE(e.waitForFinished(120000)) << e.readAll().toStdString();
+    int processados = 0;
+    for (const char* copia : {"terceiro", "quarto"}) {
+        processados += d.Valor(S(copia), S("PROCESSADOS")).toInt();
+        const QString falhas = d.Valor(S(copia), S("FALHAS"));
+        if (d.Valor(S(copia), S("RECUSADA")) == S("sim"))
+            EXPECT_TRUE(falhas.startsWith(S("outra importação está em andamento"))) << copia << falhas.toStdString();
+        else
+            EXPECT_EQ(falhas, QString()) << copia;
+    }
+    EXPECT_EQ(processados, 40);
+    EXPECT_EQ(testsupport::ValorDoArquivo(local2, S("SELECT COUNT(*) FROM A3_TEXTOXML")), S("40"));
+}
