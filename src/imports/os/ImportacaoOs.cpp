@@ -3,6 +3,7 @@
 #include "common/ReservaImportacao.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "fb/BoundCommand.h"
 #include "fb/Error.h"
 #include "fb/StoredProc.h"
@@ -206,6 +207,14 @@ QStringList ImportacaoOs::OrdensJaGravadas(fb::Database& db, fb::Transaction& tr
 }
 
 void ImportacaoOs::Le(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
+    LeLinhas(leitor, sink);
+    // The bytes not taken as written are named however the reading ended:
+    // a line that a NUL cut short may be the one that stopped it.
+    Resumo.avisos << leitor.LinhasComNulo();
+    if (leitor.PrimeiraLinhaUtf8() > 0) Resumo.avisos << Rotinasgerais::AvisoLinhasUtf8(leitor.PrimeiraLinhaUtf8());
+}
+
+void ImportacaoOs::LeLinhas(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
     QString linha;
     QStringList avisos;
     while (true) {
@@ -214,15 +223,7 @@ void ImportacaoOs::Le(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
             return;
         }
         if (AoLerLinha) AoLerLinha(leitor.NumeroLinha() + 1);
-        if (!leitor.Proxima(linha)) {
-            for (int n : leitor.LinhasComNulo())
-                Resumo.avisos << QStringLiteral("linha %1: byte nulo; o texto da linha depois dele não foi lido").arg(n);
-            if (leitor.PrimeiraLinhaUtf8() > 0)
-                Resumo.avisos << QStringLiteral("linha %1: o arquivo está codificado em UTF-8, não em Windows-1252: "
-                                                "linhas em UTF-8 lidas como UTF-8")
-                                     .arg(leitor.PrimeiraLinhaUtf8());
-            break;
-        }
+        if (!leitor.Proxima(linha)) break;
         ++Resumo.linhasLidas;
         const QStringList campos = SeparaCamposOs(linha);
         if (campos.isEmpty() || !CodigoAceitoOs(campos.at(0))) continue;
@@ -258,6 +259,9 @@ void ImportacaoOs::Le(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
             }
         } catch (const std::exception& e) {
             Resumo.falha = textoFalha(e);
+            if (!leitor.NulDaLinha().isEmpty())
+                Resumo.falha += QStringLiteral(" (a linha tem um ") + leitor.NulDaLinha() +
+                                QStringLiteral(": o texto dela depois dele não foi lido)");
             Resumo.linhaFalha = leitor.NumeroLinha();
             Resumo.codigoFalha = codigo;
             Resumo.camposFalha = campos;

@@ -104,6 +104,7 @@ signals:
 
 private:
     void Le(LeitorArquivoOs& leitor, SinkRegistrosOs& sink);
+    void LeLinhas(LeitorArquivoOs& leitor, SinkRegistrosOs& sink);
     void GravaLog();
     // The orders of the file (records 2032) the database already holds.
     QStringList OrdensJaGravadas(fb::Database& db, fb::Transaction& tr) const;
