@@ -28,6 +28,26 @@ ReservaImportacao::ReservaImportacao(const fb::ConnectParams& destino, const QSt
 ReservaImportacao::~ReservaImportacao() { Solta(); }
 
 void ReservaImportacao::Solta() {
+    // The mark of the run goes first, while the store is still held; a run
+    // that dies never gets here and leaves it.
+    if (tr_ && db_ && db_->Connected()) {
+        fb::Transaction t(*db_);
+        try {
+            t.StartTransaction();
+            fb::Query q(*db_, &t);
+            q.setSql(QStringLiteral("DELETE FROM ") + QLatin1String(TabelaEmCurso) +
+                     QStringLiteral(" WHERE ARMAZEM = :ARMAZEM"));
+            q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
+            q.ExecSQL();
+            q.Close();
+            t.Commit();
+        } catch (...) {
+            try {
+                if (t.InTransaction()) t.Rollback();
+            } catch (...) {
+            }
+        }
+    }
     // Undone, never committed: closing an attachment commits what runs.
     if (tr_) {
         try {
@@ -45,14 +65,14 @@ void ReservaImportacao::Solta() {
     }
 }
 
-void ReservaImportacao::CriaTabela() {
-    if (fb::catalog::TableExists(*db_, QLatin1String(Tabela))) return;
+void ReservaImportacao::CriaTabela(const char* tabela, const QString& colunas) {
+    if (fb::catalog::TableExists(*db_, QLatin1String(tabela))) return;
     fb::Transaction t(*db_);
     try {
         t.StartTransaction();
-        db_->ExecuteImmediate(QStringLiteral("CREATE TABLE ") + QLatin1String(Tabela) +
-                                  QStringLiteral(" (ARMAZEM VARCHAR(60) NOT NULL, DESCRICAO VARCHAR(250), "
-                                                 "CONSTRAINT PK_LOTES_ATIVOS PRIMARY KEY (ARMAZEM))"),
+        db_->ExecuteImmediate(QStringLiteral("CREATE TABLE ") + QLatin1String(tabela) + QStringLiteral(" (") + colunas +
+                                  QStringLiteral(", CONSTRAINT PK_") + QLatin1String(tabela) +
+                                  QStringLiteral(" PRIMARY KEY (ARMAZEM))"),
                               &t);
         t.Commit();
     } catch (const fb::Error&) {
@@ -61,17 +81,90 @@ void ReservaImportacao::CriaTabela() {
             if (t.InTransaction()) t.Rollback();
         } catch (...) {
         }
-        if (!fb::catalog::TableExists(*db_, QLatin1String(Tabela))) throw;
+        if (!fb::catalog::TableExists(*db_, QLatin1String(tabela))) throw;
     }
+}
+
+void ReservaImportacao::MarcaEmCurso(const QString& descricao) {
+    CriaTabela(TabelaEmCurso,
+               QStringLiteral("ARMAZEM VARCHAR(60) NOT NULL, DESCRICAO VARCHAR(250), INICIO TIMESTAMP"));
+    fb::Transaction t(*db_);
+    try {
+        t.StartTransaction();
+        {
+            fb::Query q(*db_, &t);
+            q.setSql(QStringLiteral("SELECT DESCRICAO, INICIO FROM ") + QLatin1String(TabelaEmCurso) +
+                     QStringLiteral(" WHERE ARMAZEM = :ARMAZEM"));
+            q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
+            q.Open();
+            if (!q.IsEmpty()) {
+                Interrompida = q.Fields(0).AsString().trimmed();
+                const QDateTime inicio = q.Fields(1).AsDateTime();
+                if (inicio.isValid())
+                    Interrompida += (Interrompida.isEmpty() ? QString() : QStringLiteral(", ")) +
+                                    QStringLiteral("iniciada em ") + inicio.toString(QStringLiteral("dd/MM/yyyy")) +
+                                    QStringLiteral(" às ") + inicio.toString(QStringLiteral("hh:mm:ss"));
+            }
+            q.Close();
+        }
+        fb::Query q(*db_, &t);
+        q.setSql(QStringLiteral("UPDATE OR INSERT INTO ") + QLatin1String(TabelaEmCurso) +
+                 QStringLiteral(" (ARMAZEM, DESCRICAO, INICIO) VALUES (:ARMAZEM, :DESCRICAO, CURRENT_TIMESTAMP) "
+                                "MATCHING (ARMAZEM)"));
+        q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
+        q.ParamByName(QStringLiteral("DESCRICAO")).value = fb::Value(descricao.left(250));
+        q.ExecSQL();
+        q.Close();
+        t.Commit();
+    } catch (...) {
+        try {
+            if (t.InTransaction()) t.Rollback();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+QString ReservaImportacao::TextoLimpeza() const {
+    return QStringLiteral("limpando o que a importação interrompida deixou (") + Interrompida +
+           QStringLiteral(") antes de começar esta ...");
+}
+
+bool ReservaImportacao::LeSobras(const QStringList& tabelas, const std::function<bool()>& continua) {
+    if (!db_ || !db_->Connected()) return false;
+    fb::Transaction t(*db_);
+    t.StartTransaction();
+    try {
+        for (const QString& tabela : tabelas) {
+            if (continua && !continua()) {
+                t.Rollback();
+                return false;
+            }
+            if (!fb::catalog::TableExists(*db_, tabela)) continue;
+            fb::Query q(*db_, &t);
+            q.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + tabela);
+            q.Open();
+            q.Close();
+        }
+        t.Commit();
+    } catch (...) {
+        try {
+            if (t.InTransaction()) t.Rollback();
+        } catch (...) {
+        }
+        throw;
+    }
+    return true;
 }
 
 bool ReservaImportacao::Reserva(const QString& descricao) {
     Solta();
     Motivo.clear();
+    Interrompida.clear();
     try {
         db_ = std::make_unique<fb::Database>(destino_);
         db_->Open();
-        CriaTabela();
+        CriaTabela(Tabela, QStringLiteral("ARMAZEM VARCHAR(60) NOT NULL, DESCRICAO VARCHAR(250)"));
         tr_ = std::make_unique<fb::Transaction>(*db_);
         tr_->LockTimeout = SegundosEspera > 0 ? SegundosEspera : 1;
         tr_->StartTransaction();
@@ -88,6 +181,7 @@ bool ReservaImportacao::Reserva(const QString& descricao) {
         q.ParamByName(QStringLiteral("DESCRICAO")).value = fb::Value(descricao.left(250));
         q.ExecSQL();
         q.Close();
+        MarcaEmCurso(descricao);
         return true;
     } catch (const fb::Error& e) {
         const bool ocupada = Ocupada(e);

@@ -1,0 +1,205 @@
+// A service-order file imported after a program died in the middle of
+// importing it.
+//
+// A new application database and a generated file of ORDENS service orders
+// (eight lines each, as the import's other benchmark writes them: about
+// 700 bytes an order). This program starts itself again as the importer,
+// which runs the main import and is killed (SIGKILL) at 40 % of the file's
+// lines. The database is then copied as the kill left it, and on each copy
+// it measures:
+// - the import of the file on a copy taken before the kill (a fresh import);
+// - the first count of every table the import writes, the read that cleans up
+//   what the dead run left (whoever reads those rows first does it), then
+//   the import;
+// - the import alone, as the program runs it (which finds the mark the dead
+//   run left of its hold and makes that read first, said in its log).
+// The last should take no longer than the two before it together.
+// Run: importaos_morta_bench [ORDENS] (default 60,000: about 44 MB), on the
+// embedded engine or, with BREVANTON_TEST_FB_SERVER and
+// BREVANTON_TEST_FB_PASSWORD set, through that server.
+#include "AplicacaoBench.h"
+#include "imports/os/ArquivoOs.h"
+#include "imports/os/ImportacaoOs.h"
+#include "db/schema/Adaptacao.h"
+#include "fb/Query.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const char* const kTabelas[] = {"OS_CADIMPORTA",         "OS_ORDEM_DE_SERVICO_1", "OS_ORDEM_DE_SERVICO_2",
+                                "OS_CONTRIB_INSCRITO_1", "OS_CONTRIB_INSCRITO_2", "OS_AUDITOR_1",
+                                "OS_CONTRIB_OS",         "OS_CONTRIB_OS_ROT_SUGERIDO", "OS_MUNICIPIOS"};
+
+QByteArray Arquivo(int ordens) {
+    QByteArray b = "\"1000\",\"VERSAO 2.1\",\"V2\",\"15/03/2012 10:20:30\",\"" + QByteArray::number(ordens * 8) + "\"\r\n";
+    for (int i = 0; i < ordens; ++i) {
+        const QByteArray os = QByteArray::number(100000 + i);
+        const QByteArray ie = QByteArray::number(290000000 + i);
+        b += "\"2032\"," + os + ",\"2012-03-15\",\"2011-01-01\",\"2011-12-31\",1,0\r\n";
+        b += "\"2042\"," + os + ",3,\"2012-03-15\",\"2011-01-01\",\"2011-12-31\"\r\n";
+        b += "\"2162\"," + ie + ",11222333,1,81,\"EMPRESA " + os +
+             " LTDA\",1,1721000,\"RUA\",\"DAS FLORES, QUADRA 2\",\"10\",\"CENTRO\",\"77000000\",\"E1\",\"TO\",\"63\","
+             "\"32150000\",5,\"C2\",\"empresa@x.com\",6,7\r\n";
+        b += "\"2172\"," + ie + "," + os +
+             ",\"11222333000181\",\"EMPRESA LTDA\",\"RUA\",\"DAS FLORES\",\"10\",\"CENTRO\",\"77000000\",\"E1\","
+             "\"TO\",\"63\",\"32150000\",\"K1\",2,\"K3\",\"K4\",\"FANTASIA\",5,6,\"e@x.com\",\"COMERCIO VAREJISTA\","
+             "\"63\",\"32150001\",\"SALA 1\",\"K7\"\r\n";
+        b += "\"2252\"," + os + ",301\r\n";
+        b += "\"2272\"," + os + "," + ie + ",1,2,3\r\n";
+        b += "\"2282\"," + os + "," + ie + ",\"A1\",10,\"X\",1,2,3\r\n";
+        b += "\"2352\",\"TO\"," + QByteArray::number(1700000 + i) + ",\"MUNICIPIO D'OESTE\"\r\n";
+    }
+    return b;
+}
+
+// Through a Firebird server when BREVANTON_TEST_FB_SERVER names one (as
+// scripts/test.sh starts it), on the embedded engine otherwise.
+fb::ConnectParams Parametros(const QString& banco) {
+    fb::ConnectParams p;
+    const QString servidor = qEnvironmentVariable("BREVANTON_TEST_FB_SERVER");
+    p.databaseName = servidor.isEmpty() ? banco : servidor + QLatin1Char(':') + banco;
+    p.password = qEnvironmentVariable("BREVANTON_TEST_FB_PASSWORD", QStringLiteral("masterkey"));
+    return p;
+}
+
+double Segundos(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
+
+// The main import of the file; the seconds it took.
+double Importa(const QString& banco, const QString& arquivo, const char* rotulo) {
+    QElapsedTimer t;
+    t.start();
+    ImportacaoOs imp(Parametros(banco), arquivo, ImportacaoOsTipo::Principal, {});
+    imp.Executa();
+    const double s = Segundos(t);
+    std::printf("%-44s %s, %d lines in %.2f s\n", rotulo, imp.Resumo.Gravada() ? "stored" : "NOT STORED",
+                imp.Resumo.linhasLidas, s);
+    if (!imp.Resumo.Gravada()) std::printf("  %s\n", imp.Resumo.Linhas().join(QStringLiteral(" / ")).toUtf8().constData());
+    for (const QString& l : imp.Resumo.log)
+        if (l.startsWith(QStringLiteral("importação interrompida antes"))) std::printf("  %s\n", l.toUtf8().constData());
+    std::fflush(stdout);
+    return s;
+}
+
+// The counts of the tables on an attachment of its own; the seconds.
+double Conta(const QString& banco, const char* rotulo) {
+    fb::Database db(Parametros(banco));
+    QElapsedTimer t;
+    t.start();
+    db.Open();
+    std::printf("%-44s", rotulo);
+    for (const char* tabela : kTabelas) {
+        QElapsedTimer u;
+        u.start();
+        fb::Query q(db, &db.DefaultTransaction());
+        q.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabela));
+        q.Open();
+        const qint64 n = q.Fields(0).AsInt64();
+        q.Close();
+        std::printf(" %s=%lld(%.2fs)", tabela + 3, static_cast<long long>(n), Segundos(u));
+    }
+    if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
+    db.Close();
+    const double s = Segundos(t);
+    std::printf("  total %.2f s\n", s);
+    std::fflush(stdout);
+    return s;
+}
+
+// The importer: killed by its parent once it reached the line given.
+int Importador(const QString& banco, const QString& arquivo, const QString& sinal, int linha) {
+    ImportacaoOs imp(Parametros(banco), arquivo, ImportacaoOsTipo::Principal, {});
+    imp.AoLerLinha = [&](int n) {
+        if (n != linha) return;
+        QFile s(sinal);
+        if (s.open(QIODevice::WriteOnly)) s.close();
+        for (;;) QThread::sleep(1);  // the parent kills it here
+    };
+    imp.Executa();
+    return 3;  // never reached
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("BREVANTON_OS_IMPORTADOR"))
+        return Importador(qEnvironmentVariable("BREVANTON_OS_BANCO"), qEnvironmentVariable("BREVANTON_OS_ARQUIVO"),
+                          qEnvironmentVariable("BREVANTON_OS_SINAL"),
+                          qEnvironmentVariableIntValue("BREVANTON_OS_LINHA"));
+    const int ordens = argc > 1 ? std::atoi(argv[1]) : 60000;
+    {
+        auto base = std::make_unique<AplicacaoBench>();
+        const QString banco = base->db.params().databaseName;
+        {
+            // The unique keys the program adds when it opens the database.
+            fb::Query cmd(base->db, &base->db.DefaultTransaction());
+            fb::Query qr(base->db, &base->db.DefaultTransaction());
+            adaptacao::Alvo a{base->db, base->db.DefaultTransaction(), cmd, qr};
+            for (const QString& r : adaptacao::CriaChavesDasImportacoes(a)) std::printf("%s\n", r.toUtf8().constData());
+        }
+        if (!base->db.DefaultTransaction().InTransaction()) base->db.DefaultTransaction().StartTransaction();
+        base->db.DefaultTransaction().Commit();
+        base->db.Close();
+        const QDir dir(base->dir.path());
+        const QString nova = dir.filePath(QStringLiteral("NOVA.GDB"));
+        const QString limpa = dir.filePath(QStringLiteral("LIMPA.GDB"));
+        const QString arquivo = dir.filePath(QStringLiteral("ordens.OS"));
+        const QString sinal = dir.filePath(QStringLiteral("parou"));
+        const QByteArray conteudo = Arquivo(ordens);
+        {
+            QFile f(arquivo);
+            f.open(QIODevice::WriteOnly);
+            f.write(conteudo);
+        }
+        QFile::copy(banco, nova);
+        // The server reaches the files under its own user.
+        const auto todos = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                           QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                           QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QFile::setPermissions(dir.path(), todos);
+        const int linhas = int(conteudo.count('\n'));
+        std::printf("engine: %s\n", qEnvironmentVariableIsSet("BREVANTON_TEST_FB_SERVER") ? "server" : "embedded");
+        std::printf("file: %d lines, %.1f MB\n", linhas, conteudo.size() / 1e6);
+
+        QProcess importador;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BREVANTON_OS_IMPORTADOR"), QStringLiteral("1"));
+        env.insert(QStringLiteral("BREVANTON_OS_BANCO"), banco);
+        env.insert(QStringLiteral("BREVANTON_OS_ARQUIVO"), arquivo);
+        env.insert(QStringLiteral("BREVANTON_OS_SINAL"), sinal);
+        env.insert(QStringLiteral("BREVANTON_OS_LINHA"), QString::number(linhas * 2 / 5));
+        importador.setProcessEnvironment(env);
+        importador.setProcessChannelMode(QProcess::ForwardedChannels);
+        QElapsedTimer t;
+        t.start();
+        importador.start(QCoreApplication::applicationFilePath(), {});
+        while (!QFile::exists(sinal) && importador.state() != QProcess::NotRunning) QThread::msleep(50);
+        if (!QFile::exists(sinal)) {
+            std::printf("the importer ended before 40 %% of the lines (exit %d)\n", importador.exitCode());
+            return 1;
+        }
+        std::printf("importer killed after %.1f s, at 40 %% of the lines\n", Segundos(t));
+        importador.kill();
+        importador.waitForFinished();
+        // A server lets the dead attachment go first.
+        QThread::sleep(3);
+        QFile::copy(banco, limpa);
+        for (const QString& f : {banco, nova, limpa}) QFile::setPermissions(f, todos);
+
+        const double fresca = Importa(nova, arquivo, "fresh import (copy taken before the kill):");
+        const double limpeza = Conta(limpa, "cleanup read after the kill:");
+        Importa(limpa, arquivo, "import after the cleanup read:");
+        const double depois = Importa(banco, arquivo, "import after the kill:");
+        std::printf("import after the kill over cleanup read + fresh import: %.2f\n", depois / (limpeza + fresca));
+    }
+    return 0;
+}
