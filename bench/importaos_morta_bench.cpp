@@ -18,6 +18,7 @@
 // embedded engine or, with BREVANTON_TEST_FB_SERVER and
 // BREVANTON_TEST_FB_PASSWORD set, through that server.
 #include "AplicacaoBench.h"
+#include "common/ProgramaMorto.h"
 #include "imports/os/ArquivoOs.h"
 #include "imports/os/ImportacaoOs.h"
 #include "db/schema/Adaptacao.h"
@@ -33,10 +34,6 @@
 #include <memory>
 
 namespace {
-
-const char* const kTabelas[] = {"OS_CADIMPORTA",         "OS_ORDEM_DE_SERVICO_1", "OS_ORDEM_DE_SERVICO_2",
-                                "OS_CONTRIB_INSCRITO_1", "OS_CONTRIB_INSCRITO_2", "OS_AUDITOR_1",
-                                "OS_CONTRIB_OS",         "OS_CONTRIB_OS_ROT_SUGERIDO", "OS_MUNICIPIOS"};
 
 QByteArray Arquivo(int ordens) {
     QByteArray b = "\"1000\",\"VERSAO 2.1\",\"V2\",\"15/03/2012 10:20:30\",\"" + QByteArray::number(ordens * 8) + "\"\r\n";
@@ -60,25 +57,13 @@ QByteArray Arquivo(int ordens) {
     return b;
 }
 
-// Through a Firebird server when BREVANTON_TEST_FB_SERVER names one (as
-// scripts/test.sh starts it), on the embedded engine otherwise.
-fb::ConnectParams Parametros(const QString& banco) {
-    fb::ConnectParams p;
-    const QString servidor = qEnvironmentVariable("BREVANTON_TEST_FB_SERVER");
-    p.databaseName = servidor.isEmpty() ? banco : servidor + QLatin1Char(':') + banco;
-    p.password = qEnvironmentVariable("BREVANTON_TEST_FB_PASSWORD", QStringLiteral("masterkey"));
-    return p;
-}
-
-double Segundos(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
-
 // The main import of the file; the seconds it took.
 double Importa(const QString& banco, const QString& arquivo, const char* rotulo) {
     QElapsedTimer t;
     t.start();
-    ImportacaoOs imp(Parametros(banco), arquivo, ImportacaoOsTipo::Principal, {});
+    ImportacaoOs imp(bench::ParametrosMorto(banco), arquivo, ImportacaoOsTipo::Principal, {});
     imp.Executa();
-    const double s = Segundos(t);
+    const double s = bench::Segundos(t);
     std::printf("%-44s %s, %d lines in %.2f s\n", rotulo, imp.Resumo.Gravada() ? "stored" : "NOT STORED",
                 imp.Resumo.linhasLidas, s);
     if (!imp.Resumo.Gravada()) std::printf("  %s\n", imp.Resumo.Linhas().join(QStringLiteral(" / ")).toUtf8().constData());
@@ -88,34 +73,9 @@ double Importa(const QString& banco, const QString& arquivo, const char* rotulo)
     return s;
 }
 
-// The counts of the tables on an attachment of its own; the seconds.
-double Conta(const QString& banco, const char* rotulo) {
-    fb::Database db(Parametros(banco));
-    QElapsedTimer t;
-    t.start();
-    db.Open();
-    std::printf("%-44s", rotulo);
-    for (const char* tabela : kTabelas) {
-        QElapsedTimer u;
-        u.start();
-        fb::Query q(db, &db.DefaultTransaction());
-        q.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabela));
-        q.Open();
-        const qint64 n = q.Fields(0).AsInt64();
-        q.Close();
-        std::printf(" %s=%lld(%.2fs)", tabela + 3, static_cast<long long>(n), Segundos(u));
-    }
-    if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
-    db.Close();
-    const double s = Segundos(t);
-    std::printf("  total %.2f s\n", s);
-    std::fflush(stdout);
-    return s;
-}
-
 // The importer: killed by its parent once it reached the line given.
 int Importador(const QString& banco, const QString& arquivo, const QString& sinal, int linha) {
-    ImportacaoOs imp(Parametros(banco), arquivo, ImportacaoOsTipo::Principal, {});
+    ImportacaoOs imp(bench::ParametrosMorto(banco), arquivo, ImportacaoOsTipo::Principal, {});
     imp.AoLerLinha = [&](int n) {
         if (n != linha) return;
         QFile s(sinal);
@@ -161,11 +121,7 @@ int main(int argc, char** argv) {
             f.write(conteudo);
         }
         QFile::copy(banco, nova);
-        // The server reaches the files under its own user.
-        const auto todos = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                           QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-                           QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-        QFile::setPermissions(dir.path(), todos);
+        bench::AbreAoServidor(dir, {});
         const int linhas = int(conteudo.count('\n'));
         std::printf("engine: %s\n", qEnvironmentVariableIsSet("BREVANTON_TEST_FB_SERVER") ? "server" : "embedded");
         std::printf("file: %d lines, %.1f MB\n", linhas, conteudo.size() / 1e6);
@@ -187,16 +143,16 @@ int main(int argc, char** argv) {
             std::printf("the importer ended before 40 %% of the lines (exit %d)\n", importador.exitCode());
             return 1;
         }
-        std::printf("importer killed after %.1f s, at 40 %% of the lines\n", Segundos(t));
+        std::printf("importer killed after %.1f s, at 40 %% of the lines\n", bench::Segundos(t));
         importador.kill();
         importador.waitForFinished();
         // A server lets the dead attachment go first.
         QThread::sleep(3);
         QFile::copy(banco, limpa);
-        for (const QString& f : {banco, nova, limpa}) QFile::setPermissions(f, todos);
+        bench::AbreAoServidor(dir, {banco, nova, limpa});
 
         const double fresca = Importa(nova, arquivo, "fresh import (copy taken before the kill):");
-        const double limpeza = Conta(limpa, "cleanup read after the kill:");
+        const double limpeza = bench::ContaTabelas(limpa, "cleanup read after the kill:", ImportacaoOs::TabelasOs(), 3);
         Importa(limpa, arquivo, "import after the cleanup read:");
         const double depois = Importa(banco, arquivo, "import after the kill:");
         std::printf("import after the kill over cleanup read + fresh import: %.2f\n", depois / (limpeza + fresca));

@@ -20,6 +20,36 @@ bool Ocupada(const fb::Error& e) {
 
 QString Variavel(const QString& armazem) { return QStringLiteral("LOTE_ATIVO_") + armazem.left(60); }
 
+// A batch as the messages name it: its description and when it began.
+QString Lote(const QString& descricao, const QDateTime& inicio) {
+    if (!inicio.isValid()) return descricao;
+    return descricao + (descricao.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("iniciada em ") +
+           inicio.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" às ") +
+           inicio.toString(QStringLiteral("hh:mm:ss"));
+}
+
+// Runs trabalho in a transaction of its own on db: committed when it gives
+// true, undone when it gives false or raises (raised again).
+template <class F>
+bool NaTransacao(fb::Database& db, F trabalho) {
+    fb::Transaction t(db);
+    try {
+        t.StartTransaction();
+        if (!trabalho(t)) {
+            t.Rollback();
+            return false;
+        }
+        t.Commit();
+        return true;
+    } catch (...) {
+        try {
+            if (t.InTransaction()) t.Rollback();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
 }  // namespace
 
 ReservaImportacao::ReservaImportacao(const fb::ConnectParams& destino, const QString& armazem)
@@ -31,21 +61,17 @@ void ReservaImportacao::Solta() {
     // The mark of the run goes first, while the store is still held; a run
     // that dies never gets here and leaves it.
     if (tr_ && db_ && db_->Connected()) {
-        fb::Transaction t(*db_);
         try {
-            t.StartTransaction();
-            fb::Query q(*db_, &t);
-            q.setSql(QStringLiteral("DELETE FROM ") + QLatin1String(TabelaEmCurso) +
-                     QStringLiteral(" WHERE ARMAZEM = :ARMAZEM"));
-            q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
-            q.ExecSQL();
-            q.Close();
-            t.Commit();
+            NaTransacao(*db_, [this](fb::Transaction& t) {
+                fb::Query q(*db_, &t);
+                q.setSql(QStringLiteral("DELETE FROM ") + QLatin1String(TabelaEmCurso) +
+                         QStringLiteral(" WHERE ARMAZEM = :ARMAZEM"));
+                q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
+                q.ExecSQL();
+                q.Close();
+                return true;
+            });
         } catch (...) {
-            try {
-                if (t.InTransaction()) t.Rollback();
-            } catch (...) {
-            }
         }
     }
     // Undone, never committed: closing an attachment commits what runs.
@@ -88,23 +114,14 @@ void ReservaImportacao::CriaTabela(const char* tabela, const QString& colunas) {
 void ReservaImportacao::MarcaEmCurso(const QString& descricao) {
     CriaTabela(TabelaEmCurso,
                QStringLiteral("ARMAZEM VARCHAR(60) NOT NULL, DESCRICAO VARCHAR(250), INICIO TIMESTAMP"));
-    fb::Transaction t(*db_);
-    try {
-        t.StartTransaction();
+    NaTransacao(*db_, [&](fb::Transaction& t) {
         {
             fb::Query q(*db_, &t);
             q.setSql(QStringLiteral("SELECT DESCRICAO, INICIO FROM ") + QLatin1String(TabelaEmCurso) +
                      QStringLiteral(" WHERE ARMAZEM = :ARMAZEM"));
             q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
             q.Open();
-            if (!q.IsEmpty()) {
-                Interrompida = q.Fields(0).AsString().trimmed();
-                const QDateTime inicio = q.Fields(1).AsDateTime();
-                if (inicio.isValid())
-                    Interrompida += (Interrompida.isEmpty() ? QString() : QStringLiteral(", ")) +
-                                    QStringLiteral("iniciada em ") + inicio.toString(QStringLiteral("dd/MM/yyyy")) +
-                                    QStringLiteral(" às ") + inicio.toString(QStringLiteral("hh:mm:ss"));
-            }
+            if (!q.IsEmpty()) Interrompida = Lote(q.Fields(0).AsString().trimmed(), q.Fields(1).AsDateTime());
             q.Close();
         }
         fb::Query q(*db_, &t);
@@ -115,14 +132,8 @@ void ReservaImportacao::MarcaEmCurso(const QString& descricao) {
         q.ParamByName(QStringLiteral("DESCRICAO")).value = fb::Value(descricao.left(250));
         q.ExecSQL();
         q.Close();
-        t.Commit();
-    } catch (...) {
-        try {
-            if (t.InTransaction()) t.Rollback();
-        } catch (...) {
-        }
-        throw;
-    }
+        return true;
+    });
 }
 
 QString ReservaImportacao::TextoLimpeza() const {
@@ -132,29 +143,17 @@ QString ReservaImportacao::TextoLimpeza() const {
 
 bool ReservaImportacao::LeSobras(const QStringList& tabelas, const std::function<bool()>& continua) {
     if (!db_ || !db_->Connected()) return false;
-    fb::Transaction t(*db_);
-    t.StartTransaction();
-    try {
+    return NaTransacao(*db_, [&](fb::Transaction& t) {
         for (const QString& tabela : tabelas) {
-            if (continua && !continua()) {
-                t.Rollback();
-                return false;
-            }
+            if (continua && !continua()) return false;
             if (!fb::catalog::TableExists(*db_, tabela)) continue;
             fb::Query q(*db_, &t);
             q.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + tabela);
             q.Open();
             q.Close();
         }
-        t.Commit();
-    } catch (...) {
-        try {
-            if (t.InTransaction()) t.Rollback();
-        } catch (...) {
-        }
-        throw;
-    }
-    return true;
+        return true;
+    });
 }
 
 bool ReservaImportacao::Reserva(const QString& descricao) {
@@ -219,14 +218,7 @@ QString ReservaImportacao::OutroLote() {
     q.ParamByName(QStringLiteral("NOME")).value = fb::Value(Variavel(armazem_));
     q.Open();
     QString r;
-    if (!q.IsEmpty()) {
-        r = q.Fields(0).AsString().trimmed();
-        const QDateTime inicio = q.Fields(1).AsDateTime();
-        if (inicio.isValid())
-            r += (r.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("iniciada em ") +
-                 inicio.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" às ") +
-                 inicio.toString(QStringLiteral("hh:mm:ss"));
-    }
+    if (!q.IsEmpty()) r = Lote(q.Fields(0).AsString().trimmed(), q.Fields(1).AsDateTime());
     q.Close();
     t.Commit();
     return r;
