@@ -60,7 +60,7 @@ ReservaImportacao::~ReservaImportacao() { Solta(); }
 void ReservaImportacao::Solta() {
     // The mark of the run goes first, while the store is still held; a run
     // that dies never gets here and leaves it.
-    if (tr_ && db_ && db_->Connected()) {
+    if (marcada_ && tr_ && db_ && db_->Connected()) {
         try {
             NaTransacao(*db_, [this](fb::Transaction& t) {
                 fb::Query q(*db_, &t);
@@ -74,6 +74,7 @@ void ReservaImportacao::Solta() {
         } catch (...) {
         }
     }
+    marcada_ = false;
     // Undone, never committed: closing an attachment commits what runs.
     if (tr_) {
         try {
@@ -134,6 +135,7 @@ void ReservaImportacao::MarcaEmCurso(const QString& descricao) {
         q.Close();
         return true;
     });
+    marcada_ = true;
 }
 
 QString ReservaImportacao::TextoLimpeza() const {

@@ -74,4 +74,6 @@ private:
     QString armazem_;
     std::unique_ptr<fb::Database> db_;
     std::unique_ptr<fb::Transaction> tr_;
+    // This holder wrote its store's mark (a refused one never touches it).
+    bool marcada_ = false;
 };

@@ -66,6 +66,8 @@ TEST_F(Reserva, OneHolderPerStoreAndStoresApart) {
         EXPECT_TRUE(outra->Motivo.endsWith(S("; tente de novo quando ela terminar"))) << outra->Motivo.toStdString();
     }
     EXPECT_TRUE(sintegra->Reservada());
+    // The holder's mark of its run stays through the refusals.
+    EXPECT_EQ(LinhasDaTabela("LOTES_EM_CURSO"), S("1"));
 }
 
 TEST_F(Reserva, LettingGoByHandOrByGoingAwayFreesTheStoreAndLeavesNoRow) {
