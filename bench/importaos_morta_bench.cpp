@@ -1,20 +1,23 @@
 // A service-order file imported after a program died in the middle of
 // importing it.
 //
-// A new application database and a generated file of ORDENS service orders
-// (eight lines each, as the import's other benchmark writes them: about
-// 700 bytes an order). This program starts itself again as the importer,
-// which runs the main import and is killed (SIGKILL) at 40 % of the file's
-// lines. The database is then copied as the kill left it, and on each copy
-// it measures:
-// - the import of the file on a copy taken before the kill (a fresh import);
-// - the first count of every table the import writes, the read that cleans up
-//   what the dead run left (whoever reads those rows first does it), then
-//   the import;
-// - the import alone, as the program runs it (which finds the mark the dead
+// A new application database (with the unique keys the program adds when
+// it opens one) and a generated file of ORDENS service orders (eight lines
+// each, as the import's other benchmark writes them: about 640 bytes an
+// order). It measures, one after the other:
+// - the import of the file on a copy of the new database (a fresh import);
+// - on a second copy, this program started again as the importer, running
+//   the main import and killed (SIGKILL) at 40 % of the file's lines; at
+//   once after the kill, the first count of every table the import writes
+//   (the read that cleans up what the dead run left: whoever reads those
+//   rows first does it), then the import;
+// - on the database itself, the importer killed the same way, then at once
+//   the import alone, as the program runs it (which finds the mark the dead
 //   run left of its hold and makes that read first, said in its log).
-// The last should take no longer than the two before it together.
-// Run: importaos_morta_bench [ORDENS] (default 60,000: about 44 MB), on the
+// The last should take no longer than the cleanup read and the fresh import
+// together. Through a server, "at once" includes the time the server takes
+// to undo the dead program's transaction.
+// Run: importaos_morta_bench [ORDENS] (default 60,000: about 38 MB), on the
 // embedded engine or, with BREVANTON_TEST_FB_SERVER and
 // BREVANTON_TEST_FB_PASSWORD set, through that server.
 #include "AplicacaoBench.h"
@@ -121,40 +124,46 @@ int main(int argc, char** argv) {
             f.write(conteudo);
         }
         QFile::copy(banco, nova);
-        bench::AbreAoServidor(dir, {});
         const int linhas = int(conteudo.count('\n'));
         std::printf("engine: %s\n", qEnvironmentVariableIsSet("BREVANTON_TEST_FB_SERVER") ? "server" : "embedded");
         std::printf("file: %d lines, %.1f MB\n", linhas, conteudo.size() / 1e6);
 
-        QProcess importador;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("BREVANTON_OS_IMPORTADOR"), QStringLiteral("1"));
-        env.insert(QStringLiteral("BREVANTON_OS_BANCO"), banco);
-        env.insert(QStringLiteral("BREVANTON_OS_ARQUIVO"), arquivo);
-        env.insert(QStringLiteral("BREVANTON_OS_SINAL"), sinal);
-        env.insert(QStringLiteral("BREVANTON_OS_LINHA"), QString::number(linhas * 2 / 5));
-        importador.setProcessEnvironment(env);
-        importador.setProcessChannelMode(QProcess::ForwardedChannels);
-        QElapsedTimer t;
-        t.start();
-        importador.start(QCoreApplication::applicationFilePath(), {});
-        while (!QFile::exists(sinal) && importador.state() != QProcess::NotRunning) QThread::msleep(50);
-        if (!QFile::exists(sinal)) {
-            std::printf("the importer ended before 40 %% of the lines (exit %d)\n", importador.exitCode());
-            return 1;
-        }
-        std::printf("importer killed after %.1f s, at 40 %% of the lines\n", bench::Segundos(t));
-        importador.kill();
-        importador.waitForFinished();
-        // A server lets the dead attachment go first.
-        QThread::sleep(3);
-        QFile::copy(banco, limpa);
         bench::AbreAoServidor(dir, {banco, nova, limpa});
+        // The importer on a database, killed at 40 % of the lines.
+        const auto mata = [&](const QString& alvo) {
+            QFile::remove(sinal);
+            QProcess importador;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("BREVANTON_OS_IMPORTADOR"), QStringLiteral("1"));
+            env.insert(QStringLiteral("BREVANTON_OS_BANCO"), alvo);
+            env.insert(QStringLiteral("BREVANTON_OS_ARQUIVO"), arquivo);
+            env.insert(QStringLiteral("BREVANTON_OS_SINAL"), sinal);
+            env.insert(QStringLiteral("BREVANTON_OS_LINHA"), QString::number(linhas * 2 / 5));
+            importador.setProcessEnvironment(env);
+            importador.setProcessChannelMode(QProcess::ForwardedChannels);
+            QElapsedTimer t;
+            t.start();
+            importador.start(QCoreApplication::applicationFilePath(), {});
+            while (!QFile::exists(sinal) && importador.state() != QProcess::NotRunning) QThread::msleep(50);
+            if (!QFile::exists(sinal)) {
+                std::printf("the importer ended before 40 %% of the lines (exit %d)\n", importador.exitCode());
+                return false;
+            }
+            importador.kill();
+            importador.waitForFinished();
+            std::printf("importer killed after %.1f s, at 40 %% of the lines\n", bench::Segundos(t));
+            std::fflush(stdout);
+            return true;
+        };
 
-        const double fresca = Importa(nova, arquivo, "fresh import (copy taken before the kill):");
-        const double limpeza = bench::ContaTabelas(limpa, "cleanup read after the kill:", ImportacaoOs::TabelasOs(), 3);
-        Importa(limpa, arquivo, "import after the cleanup read:");
-        const double depois = Importa(banco, arquivo, "import after the kill:");
+        const double fresca = Importa(nova, arquivo, "fresh import (a copy of the new database):");
+        QFile::copy(banco, limpa);
+        bench::AbreAoServidor(dir, {limpa});
+        if (!mata(limpa)) return 1;
+        const double limpeza = bench::ContaTabelas(limpa, "cleanup read at once after the kill:", ImportacaoOs::TabelasOs(), 3);
+        Importa(limpa, arquivo, "import after that read:");
+        if (!mata(banco)) return 1;
+        const double depois = Importa(banco, arquivo, "import at once after the kill:");
         std::printf("import after the kill over cleanup read + fresh import: %.2f\n", depois / (limpeza + fresca));
     }
     return 0;
