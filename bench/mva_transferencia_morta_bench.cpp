@@ -15,6 +15,7 @@
 // lines, 40 MB), on the embedded engine or, with BREVANTON_TEST_FB_SERVER
 // and BREVANTON_TEST_FB_PASSWORD set, through that server.
 #include "AplicacaoBench.h"
+#include "common/ProgramaMorto.h"
 #include "registers/ArquivoTransfereMva.h"
 #include "fb/Query.h"
 #include "text/Cp1252.h"
@@ -60,22 +61,12 @@ QByteArray Arquivo(int itens) {
     return conteudo;
 }
 
-// Through a Firebird server when BREVANTON_TEST_FB_SERVER names one (as
-// scripts/test.sh starts it), on the embedded engine otherwise.
-fb::ConnectParams Parametros(const QString& banco) {
-    fb::ConnectParams p;
-    const QString servidor = qEnvironmentVariable("BREVANTON_TEST_FB_SERVER");
-    p.databaseName = servidor.isEmpty() ? banco : servidor + QLatin1Char(':') + banco;
-    p.password = qEnvironmentVariable("BREVANTON_TEST_FB_PASSWORD", QStringLiteral("masterkey"));
-    return p;
-}
-
 // Reads the file and writes it in one transaction; commits when commita.
 // Gives the rows written.
 int Importa(const QString& banco, const QByteArray& conteudo, bool commita, const std::function<bool(int)>& aCada = {}) {
     const TransfereMva::Leitura leitura = TransfereMva::Le(conteudo);
     if (!leitura.ok()) throw std::runtime_error(leitura.erros.first().toStdString());
-    fb::Database db(Parametros(banco));
+    fb::Database db(bench::ParametrosMorto(banco));
     db.Open();
     fb::Transaction tr(db);
     tr.StartTransaction();
@@ -85,31 +76,11 @@ int Importa(const QString& banco, const QByteArray& conteudo, bool commita, cons
     return g.total;
 }
 
-double Segundos(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
-
 // The counts of the seven tables on an attachment of its own; the seconds.
 double Conta(const QString& banco, const char* rotulo) {
-    fb::Database db(Parametros(banco));
-    QElapsedTimer t;
-    t.start();
-    db.Open();
-    std::printf("%-34s", rotulo);
-    for (const char* tabela : kTabelas) {
-        QElapsedTimer u;
-        u.start();
-        fb::Query q(db, &db.DefaultTransaction());
-        q.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabela));
-        q.Open();
-        const qint64 n = q.Fields(0).AsInt64();
-        q.Close();
-        std::printf(" %s=%lld(%.2fs)", tabela + 7, static_cast<long long>(n), Segundos(u));
-    }
-    if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
-    db.Close();
-    const double s = Segundos(t);
-    std::printf("  total %.2f s\n", s);
-    std::fflush(stdout);
-    return s;
+    QStringList tabelas;
+    for (const char* t : kTabelas) tabelas << QLatin1String(t);
+    return bench::ContaTabelas(banco, rotulo, tabelas, 7);
 }
 
 // The writer: killed by its parent once it signalled half of the rows.
@@ -155,12 +126,7 @@ int main(int argc, char** argv) {
             f.write(conteudo);
         }
         QFile::copy(banco, copia);
-        // The server reaches the files under its own user.
-        const auto todos = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                           QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-                           QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-        QFile::setPermissions(dir.path(), todos);
-        for (const QString& f : {banco, copia}) QFile::setPermissions(f, todos);
+        bench::AbreAoServidor(dir, {banco, copia});
         std::printf("engine: %s\n", qEnvironmentVariableIsSet("BREVANTON_TEST_FB_SERVER") ? "server" : "embedded");
         std::printf("file: %lld lines, %.1f MB\n", static_cast<long long>(conteudo.count('\n')), conteudo.size() / 1e6);
 
@@ -180,7 +146,7 @@ int main(int argc, char** argv) {
             std::printf("the writer ended before half of the rows (exit %d)\n", escritor.exitCode());
             return 1;
         }
-        std::printf("writer killed after %.1f s, half of the rows written\n", Segundos(t));
+        std::printf("writer killed after %.1f s, half of the rows written\n", bench::Segundos(t));
         escritor.kill();
         escritor.waitForFinished();
 
@@ -188,10 +154,10 @@ int main(int argc, char** argv) {
         Conta(banco, "second count:");
         t.restart();
         const int n = Importa(copia, conteudo, true);
-        std::printf("import on the copy taken before:   %d rows in %.2f s\n", n, Segundos(t));
+        std::printf("import on the copy taken before:   %d rows in %.2f s\n", n, bench::Segundos(t));
         t.restart();
         const int m = Importa(banco, conteudo, true);
-        std::printf("import on the database after kill: %d rows in %.2f s\n", m, Segundos(t));
+        std::printf("import on the database after kill: %d rows in %.2f s\n", m, bench::Segundos(t));
         Conta(banco, "count after that import:");
     }
     return rc;

@@ -20,6 +20,36 @@ bool Ocupada(const fb::Error& e) {
 
 QString Variavel(const QString& armazem) { return QStringLiteral("LOTE_ATIVO_") + armazem.left(60); }
 
+// A batch as the messages name it: its description and when it began.
+QString Lote(const QString& descricao, const QDateTime& inicio) {
+    if (!inicio.isValid()) return descricao;
+    return descricao + (descricao.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("iniciada em ") +
+           inicio.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" às ") +
+           inicio.toString(QStringLiteral("hh:mm:ss"));
+}
+
+// Runs trabalho in a transaction of its own on db: committed when it gives
+// true, undone when it gives false or raises (raised again).
+template <class F>
+bool NaTransacao(fb::Database& db, F trabalho) {
+    fb::Transaction t(db);
+    try {
+        t.StartTransaction();
+        if (!trabalho(t)) {
+            t.Rollback();
+            return false;
+        }
+        t.Commit();
+        return true;
+    } catch (...) {
+        try {
+            if (t.InTransaction()) t.Rollback();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
 }  // namespace
 
 ReservaImportacao::ReservaImportacao(const fb::ConnectParams& destino, const QString& armazem)
@@ -28,6 +58,23 @@ ReservaImportacao::ReservaImportacao(const fb::ConnectParams& destino, const QSt
 ReservaImportacao::~ReservaImportacao() { Solta(); }
 
 void ReservaImportacao::Solta() {
+    // The mark of the run goes first, while the store is still held; a run
+    // that dies never gets here and leaves it.
+    if (marcada_ && tr_ && db_ && db_->Connected()) {
+        try {
+            NaTransacao(*db_, [this](fb::Transaction& t) {
+                fb::Query q(*db_, &t);
+                q.setSql(QStringLiteral("DELETE FROM ") + QLatin1String(TabelaEmCurso) +
+                         QStringLiteral(" WHERE ARMAZEM = :ARMAZEM"));
+                q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
+                q.ExecSQL();
+                q.Close();
+                return true;
+            });
+        } catch (...) {
+        }
+    }
+    marcada_ = false;
     // Undone, never committed: closing an attachment commits what runs.
     if (tr_) {
         try {
@@ -45,14 +92,14 @@ void ReservaImportacao::Solta() {
     }
 }
 
-void ReservaImportacao::CriaTabela() {
-    if (fb::catalog::TableExists(*db_, QLatin1String(Tabela))) return;
+void ReservaImportacao::CriaTabela(const char* tabela, const QString& colunas) {
+    if (fb::catalog::TableExists(*db_, QLatin1String(tabela))) return;
     fb::Transaction t(*db_);
     try {
         t.StartTransaction();
-        db_->ExecuteImmediate(QStringLiteral("CREATE TABLE ") + QLatin1String(Tabela) +
-                                  QStringLiteral(" (ARMAZEM VARCHAR(60) NOT NULL, DESCRICAO VARCHAR(250), "
-                                                 "CONSTRAINT PK_LOTES_ATIVOS PRIMARY KEY (ARMAZEM))"),
+        db_->ExecuteImmediate(QStringLiteral("CREATE TABLE ") + QLatin1String(tabela) + QStringLiteral(" (") + colunas +
+                                  QStringLiteral(", CONSTRAINT PK_") + QLatin1String(tabela) +
+                                  QStringLiteral(" PRIMARY KEY (ARMAZEM))"),
                               &t);
         t.Commit();
     } catch (const fb::Error&) {
@@ -61,17 +108,64 @@ void ReservaImportacao::CriaTabela() {
             if (t.InTransaction()) t.Rollback();
         } catch (...) {
         }
-        if (!fb::catalog::TableExists(*db_, QLatin1String(Tabela))) throw;
+        if (!fb::catalog::TableExists(*db_, QLatin1String(tabela))) throw;
     }
+}
+
+void ReservaImportacao::MarcaEmCurso(const QString& descricao) {
+    CriaTabela(TabelaEmCurso,
+               QStringLiteral("ARMAZEM VARCHAR(60) NOT NULL, DESCRICAO VARCHAR(250), INICIO TIMESTAMP"));
+    NaTransacao(*db_, [&](fb::Transaction& t) {
+        {
+            fb::Query q(*db_, &t);
+            q.setSql(QStringLiteral("SELECT DESCRICAO, INICIO FROM ") + QLatin1String(TabelaEmCurso) +
+                     QStringLiteral(" WHERE ARMAZEM = :ARMAZEM"));
+            q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
+            q.Open();
+            if (!q.IsEmpty()) Interrompida = Lote(q.Fields(0).AsString().trimmed(), q.Fields(1).AsDateTime());
+            q.Close();
+        }
+        fb::Query q(*db_, &t);
+        q.setSql(QStringLiteral("UPDATE OR INSERT INTO ") + QLatin1String(TabelaEmCurso) +
+                 QStringLiteral(" (ARMAZEM, DESCRICAO, INICIO) VALUES (:ARMAZEM, :DESCRICAO, CURRENT_TIMESTAMP) "
+                                "MATCHING (ARMAZEM)"));
+        q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
+        q.ParamByName(QStringLiteral("DESCRICAO")).value = fb::Value(descricao.left(250));
+        q.ExecSQL();
+        q.Close();
+        return true;
+    });
+    marcada_ = true;
+}
+
+QString ReservaImportacao::TextoLimpeza() const {
+    return QStringLiteral("limpando o que a importação interrompida deixou (") + Interrompida +
+           QStringLiteral(") antes de começar esta ...");
+}
+
+bool ReservaImportacao::LeSobras(const QStringList& tabelas, const std::function<bool()>& continua) {
+    if (!db_ || !db_->Connected()) return false;
+    return NaTransacao(*db_, [&](fb::Transaction& t) {
+        for (const QString& tabela : tabelas) {
+            if (continua && !continua()) return false;
+            if (!fb::catalog::TableExists(*db_, tabela)) continue;
+            fb::Query q(*db_, &t);
+            q.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + tabela);
+            q.Open();
+            q.Close();
+        }
+        return true;
+    });
 }
 
 bool ReservaImportacao::Reserva(const QString& descricao) {
     Solta();
     Motivo.clear();
+    Interrompida.clear();
     try {
         db_ = std::make_unique<fb::Database>(destino_);
         db_->Open();
-        CriaTabela();
+        CriaTabela(Tabela, QStringLiteral("ARMAZEM VARCHAR(60) NOT NULL, DESCRICAO VARCHAR(250)"));
         tr_ = std::make_unique<fb::Transaction>(*db_);
         tr_->LockTimeout = SegundosEspera > 0 ? SegundosEspera : 1;
         tr_->StartTransaction();
@@ -88,6 +182,7 @@ bool ReservaImportacao::Reserva(const QString& descricao) {
         q.ParamByName(QStringLiteral("DESCRICAO")).value = fb::Value(descricao.left(250));
         q.ExecSQL();
         q.Close();
+        MarcaEmCurso(descricao);
         return true;
     } catch (const fb::Error& e) {
         const bool ocupada = Ocupada(e);
@@ -125,14 +220,7 @@ QString ReservaImportacao::OutroLote() {
     q.ParamByName(QStringLiteral("NOME")).value = fb::Value(Variavel(armazem_));
     q.Open();
     QString r;
-    if (!q.IsEmpty()) {
-        r = q.Fields(0).AsString().trimmed();
-        const QDateTime inicio = q.Fields(1).AsDateTime();
-        if (inicio.isValid())
-            r += (r.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("iniciada em ") +
-                 inicio.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" às ") +
-                 inicio.toString(QStringLiteral("hh:mm:ss"));
-    }
+    if (!q.IsEmpty()) r = Lote(q.Fields(0).AsString().trimmed(), q.Fields(1).AsDateTime());
     q.Close();
     t.Commit();
     return r;

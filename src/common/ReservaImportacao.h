@@ -11,11 +11,20 @@
 // with its connection, leaving nothing behind. The holder also names its
 // batch in a session variable of that attachment, which the refused run
 // reads from the monitoring tables to name it.
+//
+// A run that dies leaves behind the row versions its transaction wrote,
+// which the engine cleans up wherever they are first read. So that this is
+// done once, and said, before the run's own work and not row by row under
+// its writes, the holder also keeps a committed row of its store in
+// LOTES_EM_CURSO for as long as it holds: a hold taken while such a row is
+// there follows a run that never let go, which it names.
 
 #include "fb/Database.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class ReservaImportacao {
@@ -39,15 +48,32 @@ public:
 
     QString Motivo;
 
-    // The table of the holds, made on the first hold of a database.
+    // After a hold is taken: the run of this store that held it last and
+    // never let go ("arquivo X, iniciada em dd/mm/yyyy às hh:mm:ss"), empty
+    // when the last one let go.
+    QString Interrompida;
+    // The text the wait window shows while LeSobras reads what that run left.
+    QString TextoLimpeza() const;
+    // Reads every row of each table once, on the hold's connection in a
+    // transaction of its own, so that the row versions a dead run left are
+    // cleaned up now. Stops before a table when continua says false; false
+    // then (and when nothing is held).
+    bool LeSobras(const QStringList& tabelas, const std::function<bool()>& continua = {});
+
+    // The table of the holds, made on the first hold of a database, and the
+    // table of the runs holding, committed.
     static constexpr const char* Tabela = "LOTES_ATIVOS";
+    static constexpr const char* TabelaEmCurso = "LOTES_EM_CURSO";
 
 private:
-    void CriaTabela();
+    void CriaTabela(const char* tabela, const QString& colunas);
+    void MarcaEmCurso(const QString& descricao);
     QString OutroLote();
 
     fb::ConnectParams destino_;
     QString armazem_;
     std::unique_ptr<fb::Database> db_;
     std::unique_ptr<fb::Transaction> tr_;
+    // This holder wrote its store's mark (a refused one never touches it).
+    bool marcada_ = false;
 };

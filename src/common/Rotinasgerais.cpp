@@ -771,4 +771,15 @@ void GravaTabela(fb::DataSet& tabela, bool manterAberta) {
     if (!manterAberta) tabela.CloseRows();
 }
 
+QString ByteNulDaLinha(QByteArrayView linha) {
+    const qsizetype nul = linha.indexOf('\0');
+    return nul < 0 ? QString() : QStringLiteral("byte NUL na posição %1").arg(nul + 1);
+}
+
+QString AvisoLinhasUtf8(int primeiraLinha) {
+    return QStringLiteral("linha %1: o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 lidas "
+                          "como UTF-8")
+        .arg(primeiraLinha);
+}
+
 }  // namespace Rotinasgerais

@@ -3,8 +3,11 @@
 // File routines of the general routines (Rotinasgerais.cpp and
 // RotinasExporta.cpp) needed beyond what every window includes: the folder
 // listing that may leave hidden and system entries out, the whole-file text
-// writer in UTF-8, and the reading of the first fields of a CSV line.
+// writer in UTF-8, the reading of the first fields of a CSV line, and the
+// texts by which the line-file imports name the bytes of a line they do not
+// take as written.
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -25,5 +28,13 @@ void GravaLinhasTextoUtf8(const QString& arquivo, const QStringList& linhas);
 // read, whatever it holds (an open quote included). False when a quoted
 // field among those is still open at the end of the text.
 bool SeparaCamposCsv(QStringList& lista, const QString& linha, QChar separador, int quantos);
+
+// Where a line's bytes hold their first NUL: "byte NUL na posição N", N
+// counted in bytes from 1; empty when they hold none.
+QString ByteNulDaLinha(QByteArrayView linha);
+
+// The note of a line file meant for the Windows code page whose lines from
+// primeiraLinha on (the first found) were written in UTF-8 and read as such.
+QString AvisoLinhasUtf8(int primeiraLinha);
 
 }  // namespace Rotinasgerais

@@ -3,6 +3,7 @@
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "db/application/Tdmdbapl.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/BoundCommand.h"
@@ -171,21 +172,28 @@ Leitura Le(const QByteArray& conteudo) {
     qsizetype inicio = 0;
     int numero = 0;
     const qsizetype total = conteudo.size();
-    const bool utf8 = text::Cp1252::writtenInUtf8(conteudo);
-    if (utf8)
-        r.avisos << QStringLiteral("o arquivo está codificado em UTF-8, não em Windows-1252: lido como UTF-8");
+    int primeiraUtf8 = 0;
     while (inicio < total) {
         qsizetype fim = conteudo.indexOf('\n', inicio);
         const qsizetype proximo = fim < 0 ? total : fim + 1;
         if (fim < 0) fim = total;
         qsizetype n = fim - inicio;
         if (n > 0 && conteudo.at(inicio + n - 1) == '\r') --n;
-        const QString linha = utf8 ? QString::fromUtf8(conteudo.constData() + inicio, n)
-                                   : text::Cp1252::decode(conteudo.constData() + inicio, n);
+        const QByteArray bytes = QByteArray::fromRawData(conteudo.constData() + inicio, n);
         const qsizetype inicioLinha = inicio;
         inicio = proximo;
         ++numero;
+        // A NUL would go into a value as it stands (or hide a line of blanks).
+        const QString nul = Rotinasgerais::ByteNulDaLinha(bytes);
+        if (!nul.isEmpty()) {
+            ++r.naoVazias;
+            r.erros << Numerada(numero, nul);
+            continue;
+        }
+        const bool utf8 = text::Cp1252::writtenInUtf8(bytes);
+        const QString linha = utf8 ? QString::fromUtf8(bytes) : text::Cp1252::decode(bytes);
         if (Aparado(linha).isEmpty()) continue;
+        if (utf8 && primeiraUtf8 == 0) primeiraUtf8 = numero;
         ++r.naoVazias;
         const QStringList campos = linha.split(QLatin1Char('|'), Qt::KeepEmptyParts);
         int tipo = -1;
@@ -221,17 +229,17 @@ Leitura Le(const QByteArray& conteudo) {
                 break;
             }
         }
-        if (boa) r.linhas.push_back(Linha{numero, tipo, inicioLinha, int(n)});
+        if (boa) r.linhas.push_back(Linha{numero, tipo, inicioLinha, int(n), utf8});
     }
+    if (primeiraUtf8 > 0) r.avisos << Rotinasgerais::AvisoLinhasUtf8(primeiraUtf8);
     r.conteudo = conteudo;
-    r.utf8 = utf8;
     return r;
 }
 
 std::vector<fb::Value> Leitura::Valores(const Linha& l) const {
     const Registro_& reg = Registros().at(size_t(l.tipo));
     const char* bytes = conteudo.constData() + l.inicio;
-    const QString linha = utf8 ? QString::fromUtf8(bytes, l.tamanho) : text::Cp1252::decode(bytes, l.tamanho);
+    const QString linha = l.utf8 ? QString::fromUtf8(bytes, l.tamanho) : text::Cp1252::decode(bytes, l.tamanho);
     const QStringList campos = linha.split(QLatin1Char('|'), Qt::KeepEmptyParts);
     std::vector<fb::Value> valores;
     valores.reserve(reg.campos.size());

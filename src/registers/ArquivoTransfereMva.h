@@ -48,27 +48,29 @@ struct Linha {
     int tipo = 0;    // 0 for "0001" ... 6 for "0007"
     qsizetype inicio = 0;  // the line's first byte in the file
     int tamanho = 0;       // its bytes, without the line end
+    bool utf8 = false;     // written in UTF-8, read as such
 };
 
 struct Leitura {
     std::vector<Linha> linhas;
     QStringList erros;  // one text per bad line, "linha N: ..."
-    QStringList avisos;  // what the reader did that the user should know (another encoding)
+    QStringList avisos;  // what the reader did that the user should know (lines in UTF-8)
     int naoVazias = 0;  // lines that hold more than blanks
     bool ok() const { return erros.isEmpty(); }
     // The columns after CODIGO and the parent key of a checked line.
     std::vector<fb::Value> Valores(const Linha& l) const;
 
-    // The bytes read (shared with the caller's, not copied) and how.
+    // The bytes read (shared with the caller's, not copied).
     QByteArray conteudo;
-    bool utf8 = false;
 };
 
 // The text of a record type nobody knows, as the reader always gave it.
 QString TextoTipoNaoPrevisto(const QString& tipo);
 
-// Reads and checks the bytes of a file (code page 1252; lines end at LF, a
-// CR before it dropped; blank lines skipped). Per line: a known record
+// Reads and checks the bytes of a file (code page 1252, a line whose bytes
+// above 127 are valid UTF-8 read as UTF-8 and the first such line named;
+// lines end at LF, a CR before it dropped; blank lines skipped). Per line: no
+// NUL byte (named by its place in the line), a known record
 // type, its number of fields, a line of its parent's type before it, dates
 // by the strict reading (dd/mm/yyyy of a real day), the MVA by the strict
 // amount check, CONTROLE a whole number, the columns that cannot be NULL

@@ -340,6 +340,13 @@ TEST_F(MvaTransferencia, ABadLineRefusesTheWholeFileAndIsNamed) {
          "tipo de linha (sem texto legível) não previsto"},
         {"a long unknown type", [](QStringList& l) { l.insert(2, QString(30, QLatin1Char('Z'))); },
          "tipo de linha (ZZZZZZZZZZZZZZZZZZZZ...) não previsto"},
+        // A NUL is no text of a value, nor a blank of a line.
+        {"a NUL byte inside a description", [](QStringList& l) { l[5].replace(QLatin1Char('q'), QChar(0)); },
+         "linha 6: byte NUL na posição 17"},
+        {"a NUL byte after the last field", [](QStringList& l) { l[7] += QChar(0); },
+         "linha 8: byte NUL na posição 24"},
+        {"a line of NUL bytes", [](QStringList& l) { l.insert(3, QString(4, QChar(0))); },
+         "linha 4: byte NUL na posição 1"},
     };
     const QStringList antes = Tudo(apl, kTabelasApl);
     for (const Caso& c : casos) {
@@ -401,18 +408,31 @@ TEST_F(MvaTransferencia, ObtemTxtOfAnEmptyFileSaysSoAndWritesNothing) {
     }
 }
 
-// The same file written in UTF-8 is read as UTF-8, its accents whole, and
-// the closing message says so.
-TEST_F(MvaTransferencia, AFileWrittenInUtf8IsReadAsUtf8AndSaysSo) {
-    for (int i = kTabelasAud.size() - 1; i >= 0; --i) Sql(aud, QStringLiteral("DELETE FROM ") + kTabelasAud[i]);
-    QByteArray utf8;
-    for (const QString& l : LinhasArquivo()) utf8 += l.toUtf8() + "\r\n";
-    dialogos.answerOpenFile(Escreve("utf8.TXT", utf8));
-    EXPECT_TRUE(dmarquivosComum->ImportaCadMvaApl(2));
-    EXPECT_EQ(Mensagens(), QStringList{U("operação bem sucedida\n\no arquivo está codificado em UTF-8, não em "
-                                         "Windows-1252: lido como UTF-8")});
-    EXPECT_EQ(Linhas(aud, "SELECT DESCRICAO FROM AUD_103MVA_SUBITENS ORDER BY CODIGO"),
-              (QStringList{U("Com Alíquota de 4%"), U("Com Alíquota de 7%")}));
+// The file written in UTF-8, whole or but for a line another program added
+// in the code page, is read line by line as it was written, its accents
+// whole, and the closing message names the first line in UTF-8.
+TEST_F(MvaTransferencia, LinesWrittenInUtf8AreReadAsUtf8AndNamed) {
+    QStringList linhas = LinhasArquivo();
+    linhas[7] = U("0007|9|5|0300100|ÁGUA|1");
+    struct Caso {
+        const char* nome;
+        int linhaCp1252;  // the line left in the code page (-1: none)
+    };
+    for (const Caso& c : {Caso{"the whole file", -1}, Caso{"all but its last line", 7}}) {
+        SCOPED_TRACE(c.nome);
+        for (int i = kTabelasAud.size() - 1; i >= 0; --i) Sql(aud, QStringLiteral("DELETE FROM ") + kTabelasAud[i]);
+        dialogos.clear();
+        QByteArray bytes;
+        for (int i = 0; i < linhas.size(); ++i)
+            bytes += (i == c.linhaCp1252 ? text::Cp1252::encode(linhas[i]) : linhas[i].toUtf8()) + "\r\n";
+        dialogos.answerOpenFile(Escreve("utf8.TXT", bytes));
+        EXPECT_TRUE(dmarquivosComum->ImportaCadMvaApl(2));
+        EXPECT_EQ(Mensagens(), QStringList{U("operação bem sucedida\n\nlinha 5: o arquivo está codificado em UTF-8, não "
+                                             "em Windows-1252: linhas em UTF-8 lidas como UTF-8")});
+        EXPECT_EQ(Linhas(aud, "SELECT DESCRICAO FROM AUD_103MVA_SUBITENS ORDER BY CODIGO"),
+                  (QStringList{U("Com Alíquota de 4%"), U("Com Alíquota de 7%")}));
+        EXPECT_EQ(Linhas(aud, "SELECT OBS FROM AUD_1032MVA_IT_CEST"), QStringList{U("ÁGUA")});
+    }
 }
 
 TEST_F(MvaTransferencia, RemovingAVigencyTakesItsWholeTreeAndNothingElse) {

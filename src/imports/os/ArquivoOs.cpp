@@ -2,6 +2,7 @@
 
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "fb/BoundCommand.h"
 #include "fb/Database.h"
 #include "fb/Error.h"
@@ -103,7 +104,9 @@ bool LeitorArquivoOs::Proxima(QString& linha) {
     if (b.endsWith('\n')) b.chop(1);
     if (b.endsWith('\r')) b.chop(1);
     ++numero_;
-    if (b.contains('\0')) nulos_ << numero_;
+    nul_ = Rotinasgerais::ByteNulDaLinha(b);
+    if (!nul_.isEmpty())
+        nulos_ << QStringLiteral("linha %1: %2; o texto da linha depois dele não foi lido").arg(numero_).arg(nul_);
     if (text::Cp1252::writtenInUtf8(b)) {
         if (primeiraUtf8_ == 0) primeiraUtf8_ = numero_;
         linha = QString::fromUtf8(b);

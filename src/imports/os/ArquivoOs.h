@@ -66,17 +66,21 @@ public:
     bool Proxima(QString& linha);
     // Number of the line last read, from 1.
     int NumeroLinha() const { return numero_; }
-    // The lines read so far that hold a byte 0, and the first line read as
-    // UTF-8: a line whose bytes above 127 are valid UTF-8 is decoded as
-    // UTF-8 (0: none).
-    const QList<int>& LinhasComNulo() const { return nulos_; }
+    // The NUL byte of the line last read ("byte NUL na posição N", empty
+    // when it holds none); the lines read so far that hold one, each named
+    // with its line and byte and that the text after it is not read; and the
+    // first line read as UTF-8: a line whose bytes above 127 are valid UTF-8
+    // is decoded as UTF-8 (0: none).
+    const QString& NulDaLinha() const { return nul_; }
+    const QStringList& LinhasComNulo() const { return nulos_; }
     int PrimeiraLinhaUtf8() const { return primeiraUtf8_; }
 
 private:
     struct Impl;
     std::unique_ptr<Impl> d_;
     int numero_ = 0;
-    QList<int> nulos_;
+    QString nul_;
+    QStringList nulos_;
     int primeiraUtf8_ = 0;
 };
 

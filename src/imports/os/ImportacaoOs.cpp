@@ -3,11 +3,13 @@
 #include "common/ReservaImportacao.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "fb/BoundCommand.h"
 #include "fb/Error.h"
 #include "fb/StoredProc.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFileInfo>
 
@@ -45,6 +47,9 @@ QStringList ResumoImportacaoOs::Linhas() const {
     } else {
         r << QStringLiteral("importação %1 gravada").arg(codigoLote);
     }
+    if (!interrompidaAntes.isEmpty())
+        r << QStringLiteral("a importação anterior (%1) foi interrompida: o que ela deixou foi limpo antes desta")
+                 .arg(interrompidaAntes);
     for (const QString& a : avisos) r << QStringLiteral("atenção: ") + a;
     r << QStringLiteral("linhas lidas: %1").arg(linhasLidas);
     r << QStringLiteral("registros aceitos: %1").arg(registrosAceitos);
@@ -144,6 +149,24 @@ void ImportacaoOs::Executa() {
     try {
         if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo_).fileName()))
             throw std::runtime_error(reserva.Motivo.toStdString());
+        // The rows an interrupted run left are cleaned up by one read of each
+        // table, said in the wait window, before the run looks up its orders
+        // and writes under the tables' keys.
+        if (!reserva.Interrompida.isEmpty()) {
+            Resumo.interrompidaAntes = reserva.Interrompida;
+            emit Etapa(reserva.TextoLimpeza());
+            QElapsedTimer relogio;
+            relogio.start();
+            const bool lidas = reserva.LeSobras(TabelasOs(), [this] { return !Interrompe.load(); });
+            emit Etapa(QString());
+            if (!lidas) {
+                Resumo.interrompida = true;
+                throw std::runtime_error("cancelada");
+            }
+            Resumo.log << QStringLiteral("importação interrompida antes (%1): o que ela deixou foi limpo em %2 s")
+                              .arg(reserva.Interrompida)
+                              .arg(double(relogio.elapsed()) / 1000.0, 0, 'f', 1);
+        }
         db.Open();
         tr.StartTransaction();
         for (const QString& numero : OrdensJaGravadas(db, tr))
@@ -162,7 +185,7 @@ void ImportacaoOs::Executa() {
             Resumo.codigoLote = 0;
         }
     } catch (const std::exception& e) {
-        if (Resumo.falha.isEmpty()) Resumo.falha = textoFalha(e);
+        if (Resumo.falha.isEmpty() && !Resumo.interrompida) Resumo.falha = textoFalha(e);
         Resumo.log << Resumo.falha;
         Resumo.codigoLote = 0;
         cabecalho_.reset();
@@ -183,6 +206,13 @@ void ImportacaoOs::Executa() {
     if (Resumo.interrompida) Resumo.log << QStringLiteral("cancelada pelo usuário: nada foi gravado");
     Resumo.log << QStringLiteral("fim: ") + QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
     GravaLog();
+}
+
+QStringList ImportacaoOs::TabelasOs() {
+    QStringList r{QStringLiteral("OS_CADIMPORTA")};
+    for (const GravadorOs& g : GravadoresOs())
+        if (!r.contains(QLatin1String(g.tabela))) r << QLatin1String(g.tabela);
+    return r;
 }
 
 QStringList ImportacaoOs::OrdensJaGravadas(fb::Database& db, fb::Transaction& tr) const {
@@ -206,6 +236,14 @@ QStringList ImportacaoOs::OrdensJaGravadas(fb::Database& db, fb::Transaction& tr
 }
 
 void ImportacaoOs::Le(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
+    LeLinhas(leitor, sink);
+    // The bytes not taken as written are named however the reading ended:
+    // a line that a NUL cut short may be the one that stopped it.
+    Resumo.avisos << leitor.LinhasComNulo();
+    if (leitor.PrimeiraLinhaUtf8() > 0) Resumo.avisos << Rotinasgerais::AvisoLinhasUtf8(leitor.PrimeiraLinhaUtf8());
+}
+
+void ImportacaoOs::LeLinhas(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
     QString linha;
     QStringList avisos;
     while (true) {
@@ -214,15 +252,7 @@ void ImportacaoOs::Le(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
             return;
         }
         if (AoLerLinha) AoLerLinha(leitor.NumeroLinha() + 1);
-        if (!leitor.Proxima(linha)) {
-            for (int n : leitor.LinhasComNulo())
-                Resumo.avisos << QStringLiteral("linha %1: byte nulo; o texto da linha depois dele não foi lido").arg(n);
-            if (leitor.PrimeiraLinhaUtf8() > 0)
-                Resumo.avisos << QStringLiteral("linha %1: o arquivo está codificado em UTF-8, não em Windows-1252: "
-                                                "linhas em UTF-8 lidas como UTF-8")
-                                     .arg(leitor.PrimeiraLinhaUtf8());
-            break;
-        }
+        if (!leitor.Proxima(linha)) break;
         ++Resumo.linhasLidas;
         const QStringList campos = SeparaCamposOs(linha);
         if (campos.isEmpty() || !CodigoAceitoOs(campos.at(0))) continue;
@@ -258,6 +288,9 @@ void ImportacaoOs::Le(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
             }
         } catch (const std::exception& e) {
             Resumo.falha = textoFalha(e);
+            if (!leitor.NulDaLinha().isEmpty())
+                Resumo.falha += QStringLiteral(" (a linha tem um ") + leitor.NulDaLinha() +
+                                QStringLiteral(": o texto dela depois dele não foi lido)");
             Resumo.linhaFalha = leitor.NumeroLinha();
             Resumo.codigoFalha = codigo;
             Resumo.camposFalha = campos;

@@ -53,6 +53,9 @@ struct ResumoImportacaoOs {
     // What the file holds that the user should know: lines with a byte 0,
     // lines written in UTF-8 (read as UTF-8).
     QStringList avisos;
+    // The earlier run that never let go of the database, whose rows this
+    // run cleaned up first ("arquivo X, iniciada em ..."); empty for none.
+    QString interrompidaAntes;
     // The import's log, one entry a line, and the file it was written to.
     QStringList log;
     QString arquivoLog;
@@ -98,12 +101,19 @@ public:
     // The header record applied to the batch row.
     void AtribuiCabecalhoOs(const QString& linha);
 
+    // The tables the run writes (the batch table and each writer's).
+    static QStringList TabelasOs();
+
 signals:
     // The progress line of a header record read.
     void CabecalhoListado(const QString& linha);
+    // What the run is doing before it reads the file, for the wait window
+    // (the cleanup of what an interrupted run left); empty once it is done.
+    void Etapa(const QString& texto);
 
 private:
     void Le(LeitorArquivoOs& leitor, SinkRegistrosOs& sink);
+    void LeLinhas(LeitorArquivoOs& leitor, SinkRegistrosOs& sink);
     void GravaLog();
     // The orders of the file (records 2032) the database already holds.
     QStringList OrdensJaGravadas(fb::Database& db, fb::Transaction& tr) const;

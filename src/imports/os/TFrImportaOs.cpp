@@ -3,6 +3,7 @@
 
 #include "common/IniAplicacao.h"
 #include "common/Rotinasgerais.h"
+#include "common/TFrAguarde.h"
 #include "common/TFrMensBrevanton2.h"
 #include "db/application/Triagemdmdbapl.h"
 #include "db/application/Tdmdbapl.h"
@@ -20,6 +21,7 @@
 
 #include <QShowEvent>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QRadioButton>
 #include <QDir>
 #include <QEventLoop>
@@ -694,6 +696,21 @@ void TFrImportaOs::ExecutaImportacao(const QString& arquivo, ImportacaoOsTipo ti
         ListBox1->addItem(linha);
         ListBox1->scrollToBottom();
     });
+    // What the run does before the file's first header comes (the cleanup
+    // of what an interrupted run left) is said in the wait window.
+    auto ultimaEtapa = std::make_shared<QString>();
+    connect(&importacao, &ImportacaoOs::Etapa, this, [ultimaEtapa](const QString& texto) {
+        *ultimaEtapa = texto;
+        if (!FrAguarde) return;
+        if (texto.isEmpty()) {
+            FrAguarde->hide();
+            return;
+        }
+        FrAguarde->Mostra(texto);
+        // Showing paints at once, which may deliver the run's next word
+        // (that it is done) before the window is up.
+        if (ultimaEtapa->isEmpty()) FrAguarde->hide();
+    });
     if (AoIniciarImportacao) AoIniciarImportacao(importacao);
     importacao_ = &importacao;
     ButtonCancela->setVisible(true);
@@ -701,6 +718,10 @@ void TFrImportaOs::ExecutaImportacao(const QString& arquivo, ImportacaoOsTipo ti
     BitBtn7->setEnabled(false);
     std::unique_ptr<QThread> fio(QThread::create([&importacao] { importacao.Executa(); }));
     EsperaTrabalho(*fio, [this] { ButtonCancelaClick(); });
+    // What the run posted last arrives, and the wait window it showed goes
+    // whichever way the run ended.
+    QCoreApplication::processEvents();
+    if (FrAguarde && !importacao.Resumo.interrompidaAntes.isEmpty()) FrAguarde->hide();
     importacao_ = nullptr;
     ButtonCancela->setVisible(false);
     Button46->setEnabled(true);

@@ -2,6 +2,7 @@
 
 #include "common/ReservaImportacao.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "fb/BoundCommand.h"
 #include "fb/Error.h"
 #include "imports/zuf/GravadoresZuf.h"
@@ -302,9 +303,7 @@ void ImportacaoZuf::AvisosDoArquivo(const LeitorLinhasZuf& leitor, const std::ma
     for (int n : leitor.LinhasComNulo())
         Resumo.avisos << QStringLiteral("linha %1: byte nulo; o texto da linha depois dele não foi lido").arg(n);
     if (leitor.PrimeiraLinhaUtf8() > 0)
-        Resumo.avisos << QStringLiteral("linha %1: o arquivo está codificado em UTF-8, não em Windows-1252: linhas em "
-                                        "UTF-8 lidas como UTF-8")
-                             .arg(leitor.PrimeiraLinhaUtf8());
+        Resumo.avisos << Rotinasgerais::AvisoLinhasUtf8(leitor.PrimeiraLinhaUtf8());
 }
 
 void ImportacaoZuf::Le(fb::Database& db) {

@@ -5,6 +5,7 @@
 // of the test's own, and the hand-made files of tests/fixtures/os.
 
 #include "ModelosBanco.h"
+#include "OutrosProgramas.h"
 #include "TestSupport.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
@@ -104,6 +105,28 @@ inline ResumoImportacaoOs Importa(const QString& banco, const QString& arquivo, 
     if (prepara) prepara(imp);
     imp.Executa();
     return imp.Resumo;
+}
+
+// The body of another program (this test program started again): the main
+// import of the file named in its environment, as the window runs it after
+// its question found no order imported, stopping at the line given; it
+// reports whether it stored the file, its failure and whether it found
+// nothing to import.
+inline void ImportaComoOutroPrograma() {
+    fb::ConnectParams p;
+    p.databaseName = testsupport::OutroBanco();
+    p.password = testsupport::OutroSenha();
+    if (p.databaseName.isEmpty()) return;
+    ImportacaoOs run(p, testsupport::OutroArquivo(), ImportacaoOsTipo::Principal, {});
+    const int pausa = testsupport::OutroPausa();
+    run.AoLerLinha = [pausa](int linha) {
+        if (linha == pausa) testsupport::OutroPara();
+    };
+    run.Executa();
+    const ResumoImportacaoOs& r = run.Resumo;
+    const auto S = [](const char* t) { return QString::fromUtf8(t); };
+    testsupport::OutroRelata({S("GRAVADA ") + (r.Gravada() ? S("sim") : S("não")), S("FALHA ") + r.falha,
+                              S("NADA ") + (r.nadaAImportar ? S("sim") : S("não"))});
 }
 
 }  // namespace osteste

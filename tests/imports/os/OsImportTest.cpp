@@ -234,6 +234,10 @@ TEST_F(ImportaArquivoOs, AFailingLineACancelAndAKeyOfZeroLeaveNothingBehind) {
          "erro em TFrImportaOs::AtribuiTipoAcaoFiscal --> ", 3},
         {"a line with too few fields", 30, "\"2312\"", 0, false,
          "erro em TFrImportaOs::JustificativaRoteiro --> registro com 1 campos: falta o campo 1 (CODIGO)", 30},
+        {"a NUL byte that cuts a line short", 30, QByteArray("\"2312\"\0,7,\"X\"", 13), 0, false,
+         "erro em TFrImportaOs::JustificativaRoteiro --> registro com 1 campos: falta o campo 1 (CODIGO) (a linha tem "
+         "um byte NUL na posição 7: o texto dela depois dele não foi lido)",
+         30},
         {"a header quantity that is no number", 1, "\"1000\",\"V1\",\"V2\",\"D\",\"doze\"", 0, false,
          "erro em TFrImportaOs::AtribuiCabecalhoOs --> campo 4 (ARQ_QTE): SqlValor: o valor 'doze' não é um número", 1},
         {"a header with too few fields", 1, "\"1000\",\"V1\"", 0, false, "erro em TFrImportaOs::AtribuiCabecalhoOs --> ", 1},
@@ -314,7 +318,7 @@ TEST_F(ImportaArquivoOs, ANulByteAndUtf8LinesAreNamedInTheSummary) {
     const Caso casos[] = {
         {"as written", inteiras[14], {}, "MARIA D AJUDA"},
         {"a byte 0 after the name", QByteArray("\"2112\",301,\"MARIA D'AJUDA\",2\0,9", 31),
-         {QStringLiteral("linha 15: byte nulo; o texto da linha depois dele não foi lido")}, "MARIA D AJUDA"},
+         {QStringLiteral("linha 15: byte NUL na posição 29; o texto da linha depois dele não foi lido")}, "MARIA D AJUDA"},
         {"the line in UTF-8", QString::fromUtf8("\"2112\",301,\"MARIA JOÃO\",2").toUtf8(),
          {QStringLiteral("linha 15: o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 lidas "
                          "como UTF-8")},

@@ -20,23 +20,10 @@ const char* kCorpo = "OsOutroPrograma.DISABLED_ImportaUmArquivo";
 
 }  // namespace
 
-// Not a test of its own: the other program. It runs the main import of the
-// file named in its environment, as the window does after its question
-// found no order imported, stopping at the line given.
+// Not a test of its own: the other program.
 TEST(OsOutroPrograma, DISABLED_ImportaUmArquivo) {
-    fb::ConnectParams p;
-    p.databaseName = testsupport::OutroBanco();
-    p.password = testsupport::OutroSenha();
-    ASSERT_FALSE(p.databaseName.isEmpty());
-    ImportacaoOs run(p, testsupport::OutroArquivo(), ImportacaoOsTipo::Principal, {});
-    const int pausa = testsupport::OutroPausa();
-    run.AoLerLinha = [pausa](int linha) {
-        if (linha == pausa) testsupport::OutroPara();
-    };
-    run.Executa();
-    const ResumoImportacaoOs& r = run.Resumo;
-    testsupport::OutroRelata({S("GRAVADA ") + (r.Gravada() ? S("sim") : S("não")), S("FALHA ") + r.falha,
-                              S("NADA ") + (r.nadaAImportar ? S("sim") : S("não"))});
+    ASSERT_FALSE(testsupport::OutroBanco().isEmpty());
+    ImportaComoOutroPrograma();
 }
 
 // While one program imports a file, a second program's import of it is

@@ -7,6 +7,7 @@
 #include "common/IniAplicacao.h"
 #include "common/JanelaSobDemanda.h"
 #include "app/TFrInicial.h"
+#include "common/TFrAguarde.h"
 #include "common/TFrMensBrevanton2.h"
 #include "db/application/Tdmdbapl.h"
 #include "db/audit/Tdmdbemp.h"
@@ -16,6 +17,7 @@
 #include "ui/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QThread>
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
@@ -438,3 +440,104 @@ TEST_F(JanelaOs, TheMainWindowsServiceOrderButtonOpensTheWindowInTheApplicationM
 }
 
 }  // namespace
+
+// The texts of the wait window each time it is shown.
+struct VigiaExibicao : QObject {
+    QStringList textos;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            if (auto* a = qobject_cast<TFrAguarde*>(o)) textos << a->Memo1->toPlainText();
+        return false;
+    }
+};
+
+// Not a test of its own: another program importing a file, started by the
+// test below and killed while it imports.
+TEST(OsJanelaOutroPrograma, DISABLED_ImportaUmArquivo) {
+    ASSERT_FALSE(testsupport::OutroBanco().isEmpty());
+    ImportaComoOutroPrograma();
+}
+
+// A program killed in the middle of an import leaves its rows for the
+// engine to clean up: the window's next import says in the wait window that
+// it cleans up what that run left, does so before its own work, stores the
+// file once and names the earlier run in its summary. An import after one
+// that ended says nothing of the kind.
+TEST_F(JanelaOs, AnImportAfterAKilledOneCleansUpFirstAndSaysSoInTheWaitWindow) {
+    testsupport::OutrosProgramas d{QStringLiteral("OsJanelaOutroPrograma.DISABLED_ImportaUmArquivo")};
+    PRECISA_DO_SERVIDOR(d);
+    ASSERT_TRUE(CopiaAplicacaoModelo(d.Pasta(), QStringLiteral("APL.GDB")));
+    const QString noServidor = d.NoServidor(d.Arquivo(QStringLiteral("APL.GDB")));
+    const QString ordens = d.Arquivo(QStringLiteral("ordens.OS"));
+    ASSERT_TRUE(QFile::copy(arquivo, ordens));
+
+    QProcess& morto = d.Inicia(QStringLiteral("morto"), noServidor, ordens, 30);
+    ASSERT_TRUE(d.Parado(QStringLiteral("morto"))) << morto.readAll().toStdString();
+    const qint64 pid = morto.processId();
+    morto.kill();
+    ASSERT_TRUE(morto.waitForFinished(30000));
+    fb::ConnectParams servidor = Parametros(noServidor);
+    servidor.password = testsupport::serverPassword();
+    // The server lets the dead program's connections go.
+    for (int i = 0; i < 300 && testsupport::ValorDoArquivo(servidor, QStringLiteral(
+                                                               "SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE "
+                                                               "MON$REMOTE_PID = %1")
+                                                               .arg(pid)) != QStringLiteral("0");
+         ++i)
+        QThread::msleep(100);
+    // Everything the file's tables hold is read through the server that
+    // holds the file.
+    const auto linhasDe = [&servidor](const char* tabela) {
+        return testsupport::ValorDoArquivo(servidor, QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabela));
+    };
+    EXPECT_EQ(linhasDe("OS_ORDEM_DE_SERVICO_1"), QStringLiteral("0"));
+
+    apl->db.Close();
+    apl->db.setParams(servidor);
+    apl->db.Open();
+    TFrAguarde aguarde;
+    TFrAguarde* aguardeAnterior = FrAguarde;
+    FrAguarde = &aguarde;
+    // What the wait window says each time it comes up, and whether it is
+    // still up when the run reads the file's first line.
+    VigiaExibicao vistas;
+    aguarde.installEventFilter(&vistas);
+    QStringList naPrimeiraLinha;
+    w->AoIniciarImportacao = [&](ImportacaoOs& imp) {
+        imp.AoLerLinha = [&](int linha) {
+            if (linha != 1) return;
+            QMetaObject::invokeMethod(
+                w.get(), [&] { naPrimeiraLinha << (aguarde.isVisible() ? QStringLiteral("visível") : QStringLiteral("escondida")); },
+                Qt::BlockingQueuedConnection);
+        };
+    };
+    w->show();
+    dialogos.answerOpenFile(ordens).answerYes();
+    w->Button46->click();
+    ASSERT_TRUE(w->UltimoResumo.Gravada()) << w->UltimoResumo.Linhas().join('\n').toStdString();
+    const QString anterior = QStringLiteral("arquivo ordens.OS, iniciada em ");
+    ASSERT_EQ(vistas.textos.size(), 1) << vistas.textos.join('\n').toStdString();
+    EXPECT_TRUE(vistas.textos[0].startsWith(QStringLiteral("limpando o que a importação interrompida deixou (") + anterior))
+        << vistas.textos[0].toStdString();
+    EXPECT_TRUE(vistas.textos[0].endsWith(QStringLiteral(") antes de começar esta ..."))) << vistas.textos[0].toStdString();
+    EXPECT_EQ(naPrimeiraLinha, QStringList{QStringLiteral("escondida")});
+    EXPECT_FALSE(aguarde.isVisible());
+    EXPECT_TRUE(w->UltimoResumo.interrompidaAntes.startsWith(anterior)) << w->UltimoResumo.interrompidaAntes.toStdString();
+    EXPECT_TRUE(w->Memo1->toPlainText().contains(QStringLiteral("a importação anterior (") + anterior))
+        << w->Memo1->toPlainText().toStdString();
+    EXPECT_EQ(linhasDe("OS_ORDEM_DE_SERVICO_1"), QStringLiteral("2"));
+    EXPECT_EQ(linhasDe("OS_CADIMPORTA"), QStringLiteral("1"));
+
+    // The run let go: the next one has nothing to clean (and nothing to
+    // import).
+    vistas.textos.clear();
+    dialogos.answerOpenFile(ordens).answerYes().answerYes();
+    w->Button46->click();
+    EXPECT_TRUE(w->UltimoResumo.nadaAImportar) << w->UltimoResumo.Linhas().join('\n').toStdString();
+    EXPECT_TRUE(w->UltimoResumo.interrompidaAntes.isEmpty());
+    EXPECT_EQ(vistas.textos, QStringList());
+    w->AoIniciarImportacao = nullptr;
+    w->hide();
+    FrAguarde = aguardeAnterior;
+    apl->db.Close();
+}

@@ -28,11 +28,11 @@ protected:
         r->SegundosEspera = 1;
         return r;
     }
-    QString LinhasDaTabela() {
+    QString LinhasDaTabela(const char* tabela = "LOTES_ATIVOS") {
         fb::Database db(params);
         db.Open();
         fb::Query q(db);
-        q.setSql(S("SELECT COUNT(*) FROM LOTES_ATIVOS"));
+        q.setSql(S("SELECT COUNT(*) FROM ") + S(tabela));
         q.Open();
         const QString n = q.Fields(0).AsString();
         q.Close();
@@ -66,6 +66,8 @@ TEST_F(Reserva, OneHolderPerStoreAndStoresApart) {
         EXPECT_TRUE(outra->Motivo.endsWith(S("; tente de novo quando ela terminar"))) << outra->Motivo.toStdString();
     }
     EXPECT_TRUE(sintegra->Reservada());
+    // The holder's mark of its run stays through the refusals.
+    EXPECT_EQ(LinhasDaTabela("LOTES_EM_CURSO"), S("1"));
 }
 
 TEST_F(Reserva, LettingGoByHandOrByGoingAwayFreesTheStoreAndLeavesNoRow) {
@@ -80,11 +82,15 @@ TEST_F(Reserva, LettingGoByHandOrByGoingAwayFreesTheStoreAndLeavesNoRow) {
     primeira->Solta();
     EXPECT_FALSE(primeira->Reservada());
     ASSERT_TRUE(segunda->Reserva(S("arquivo C.OS"))) << segunda->Motivo.toStdString();
+    // A holder that let go, by hand or by going away, was no interrupted run.
+    EXPECT_EQ(segunda->Interrompida, QString());
     segunda.reset();
     auto terceira = Nova("OS");
     EXPECT_TRUE(terceira->Reserva(S("arquivo D.OS"))) << terceira->Motivo.toStdString();
+    EXPECT_EQ(terceira->Interrompida, QString());
     terceira.reset();
     EXPECT_EQ(LinhasDaTabela(), S("0"));
+    EXPECT_EQ(LinhasDaTabela("LOTES_EM_CURSO"), S("0"));
 }
 
 TEST_F(Reserva, ADatabaseThatCannotBeReachedIsSaidAndHoldsNothing) {
