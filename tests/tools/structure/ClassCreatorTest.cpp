@@ -570,6 +570,41 @@ TEST(ClassCreatorWindow, CriarFirebirdFillsBothMemosAndRewritesTheTraceAndTesteO
     });
 }
 
+// Each generator button of the page shows the text it fills: the user
+// presses it where it stands and sees the memo, not a page of its own.
+TEST(ClassCreatorWindow, EachGeneratorButtonShowsTheTextItFilled) {
+    Bancada b;
+    b.Abre([&] {
+        b.w->show();
+        struct Caso {
+            const char* nome;
+            QPushButton* botao;
+            QPlainTextEdit* memo;
+        };
+        const std::vector<Caso> casos{{"Criar Firebird", b.w->BtCriarTextoClasseCria, b.w->Memo5},
+                                      {"teste", b.w->Button28, b.w->Memo5},
+                                      {"Criar Access", b.w->Button27, b.w->Memo5}};
+        for (const Caso& c : casos) {
+            pranchelotest::MostraPaginasAte(c.botao);
+            ASSERT_TRUE(c.botao->isVisible()) << c.nome;
+            c.botao->click();
+            EXPECT_FALSE(c.memo->toPlainText().isEmpty()) << c.nome;
+            EXPECT_TRUE(c.memo->isVisible()) << c.nome;
+        }
+        // "&Salvar" writes what the two tabs show and leaves the source in
+        // view.
+        b.w->BtCriarTextoClasseCria->click();
+        pranchelotest::MostraPaginasAte(b.w->BtSalvarTextoClasseCria);
+        ASSERT_TRUE(b.w->BtSalvarTextoClasseCria->isVisible());
+        const QString arq = b.pasta.file("cria.cpp");
+        b.dialogos.answerSaveFile(arq);
+        b.w->BtSalvarTextoClasseCria->click();
+        EXPECT_TRUE(b.w->Memo5->isVisible());
+        EXPECT_EQ(LinhasArquivo(arq), Memo(b.w->Memo5));
+        b.w->hide();
+    });
+}
+
 TEST(ClassCreatorWindow, SystemTablesAClosedDatabaseAndAFailingStepStopThePress) {
     Bancada b;
     b.Abre([&] {

@@ -560,11 +560,22 @@ TEST(PhpProject, TheProjectFileNamesTheDatabaseAndEachSelectedTable) {
     Bancada b;
     b.Abre([&] {
         ASSERT_EQ(b.w->ListBox1->count(), 10);
-        b.w->Edit2->setText("C:\\dados\\sub\\BASE.GDB");
         b.w->EdSenha->setText("segredo");
         for (const char* t : {"T7", "CLIENTES", "T2"})
             b.w->ListBox1->findItems(t, Qt::MatchExactly).front()->setSelected(true);
         const QString arq = b.pasta.file("proj.txt");
+        // The file name of the database, whichever separator its path uses.
+        for (const char* caminho : {"/home/auditor/dados/BASE.GDB", "C:\\dados\\sub\\BASE.GDB",
+                                    "servidor:/srv/dados/BASE.GDB", "servidor:BASE.GDB", "BASE.GDB"}) {
+            b.w->Edit2->setText(caminho);
+            b.dialogos.answerSaveFile(arq);
+            b.w->Button14Click();
+            const QStringList cabeca = LinhasDoArquivo(arq);
+            ASSERT_GE(cabeca.size(), 4) << caminho;
+            EXPECT_EQ(cabeca[0], "Projeto=BASE") << caminho;
+            EXPECT_EQ(cabeca[3], "db=BASE.GDB") << caminho;
+        }
+        b.w->Edit2->setText("/home/auditor/dados/BASE.GDB");
         b.dialogos.answerSaveFile(arq);
         b.w->Button14Click();
         const QStringList l = LinhasDoArquivo(arq);

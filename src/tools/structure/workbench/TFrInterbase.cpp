@@ -122,9 +122,8 @@ QString CamposDasTabelas() {
 
 // The folder part of a path with its final separator, and the name.
 void PartesDoCaminho(const QString& caminho, QString& pasta, QString& nome) {
-    const int s = qMax(caminho.lastIndexOf(QLatin1Char('\\')), caminho.lastIndexOf(QLatin1Char('/')));
-    pasta = s < 0 ? QString() : caminho.left(s + 1);
-    nome = caminho.mid(s + 1);
+    pasta = DiretorioComSeparador(caminho);
+    nome = NomeArquivoCaminho(caminho);
 }
 
 Tdmarquivos& Consultas() {
@@ -425,9 +424,6 @@ void TFrInterbase::constroi() {
         v->addWidget(interno);
         MontaPaginaEdicaoCampos(Pagina(interno, "TabSheet3_8", QStringLiteral("  EDIÇÃO DE CAMPOS   ")));
         MontaPaginaSped(Pagina(interno, "TabSheet3_9", QStringLiteral("   Cria Textos SPED    ")));
-        // The whole-database generators come with their own issues: there,
-        // visibly disabled.
-        MontaPaginaUsandoClasse(Pagina(interno, "TabUsandoClasse", QStringLiteral("Usando Classe")));
         QWidget* criaTabelas = Pagina(interno, "TabTextoCriaTabelas", QStringLiteral("    Texto Cria Tabelas    "));
         {
             auto* l = new QVBoxLayout(criaTabelas);
@@ -444,6 +440,9 @@ void TFrInterbase::constroi() {
             l->addWidget(Button27, 0, Qt::AlignLeft);
             auto* abas = Paginas(criaTabelas, "PageControlCriaTabelas");
             PageControl7 = abas;
+            // "Usando Classe" shares the tabs of the two texts its buttons
+            // fill and save, so a press shows the text it wrote.
+            MontaPaginaUsandoClasse(Pagina(abas, "TabUsandoClasse", QStringLiteral("Usando Classe")));
             QWidget* h = Pagina(abas, "TabH", QStringLiteral("          H          "));
             Memo6 = Memo(h, "Memo6");
             (new QVBoxLayout(h))->addWidget(Memo6);

@@ -146,10 +146,11 @@ QLabel* Rotulo(const QString& texto, QWidget* campo) {
     return l;
 }
 
-// The text after the last backslash or colon.
+// The file name of a database path: the text after its last separator ("/"
+// or "\\") or after the colon of a server's name.
 QString ParteNome(const QString& caminho) {
-    const int p = qMax(caminho.lastIndexOf(QLatin1Char('\\')), caminho.lastIndexOf(QLatin1Char(':')));
-    return caminho.mid(p + 1);
+    const QString nome = NomeArquivoCaminho(caminho);
+    return nome.mid(nome.lastIndexOf(QLatin1Char(':')) + 1);
 }
 
 }  // namespace

@@ -252,12 +252,6 @@ ini::IniFile& Configuracao(std::unique_ptr<ini::IniFile>& proprio) {
     return *proprio;
 }
 
-// The folder of a path with its final separator.
-QString PastaComSeparador(const QString& caminho) {
-    const int s = qMax(caminho.lastIndexOf(QLatin1Char('\\')), caminho.lastIndexOf(QLatin1Char('/')));
-    return s < 0 ? QString() : caminho.left(s + 1);
-}
-
 const QString& FiltroTxt() {
     static const QString f = QStringLiteral("arquivos txt (*.txt);;todos os arquivos (*.*)");
     return f;
@@ -275,6 +269,7 @@ void TFrInterbase::Button27Click() {
     QStringList fonte, cabecalho;
     // The memos change only once the whole text is made.
     TextoCriaAccess(db, tabelas, opcoes, fonte, cabecalho);
+    PageControl7->setActivePage(TabCpp);
     Memo5->setPlainText(fonte.join(QLatin1Char('\n')));
     Memo6->setPlainText(cabecalho.join(QLatin1Char('\n')));
 }
@@ -403,7 +398,7 @@ void TFrInterbase::Button34Click() {
     if (escolhido.isEmpty()) return;
     TextoClasseTInf(*campos, escolhido);
     // Kept only once the file is written.
-    ini.WriteString(QStringLiteral("PATHS"), QStringLiteral("EXPORTA_CRIA_CLASSE"), PastaComSeparador(escolhido));
+    ini.WriteString(QStringLiteral("PATHS"), QStringLiteral("EXPORTA_CRIA_CLASSE"), DiretorioComSeparador(escolhido));
 }
 
 void TFrInterbase::Button50Click() {

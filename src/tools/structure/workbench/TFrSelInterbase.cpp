@@ -3,6 +3,7 @@
 #include "common/Rotinasgerais.h"
 #include "fb/Catalog.h"
 #include "tools/structure/metadata/Tdmdb.h"
+#include "tools/structure/metadata/TiposCampo.h"
 #include "tools/structure/shell/IniArquivos.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -37,12 +38,6 @@ ini::IniFile& Configuracao(std::unique_ptr<ini::IniFile>& proprio) {
     if (IniArquivos) return *IniArquivos;
     proprio = std::make_unique<ini::IniFile>(CaminhoArquivosCfg());
     return *proprio;
-}
-
-// The folder part of a path written with either separator.
-QString PastaDe(const QString& caminho) {
-    const int s = qMax(caminho.lastIndexOf(QLatin1Char('\\')), caminho.lastIndexOf(QLatin1Char('/')));
-    return s < 0 ? QString() : caminho.left(s);
 }
 
 const QString& FiltroGdb() {
@@ -197,7 +192,7 @@ bool TFrSelInterbase::Execute() {
 }
 
 void TFrSelInterbase::BitBtn2Click() {
-    const QString pasta = Edit3->text().isEmpty() ? QString() : PastaDe(Edit3->text());
+    const QString pasta = Edit3->text().isEmpty() ? QString() : DiretorioCaminho(Edit3->text());
     const QString escolhido = ui::dialogs().OpenFile(QStringLiteral("Abrir"), pasta, FiltroGdb());
     if (escolhido.isEmpty()) return;
     if (Rotinasgerais::ExisteArquivo(escolhido)) {
