@@ -114,6 +114,31 @@ TEST(ShellWindows, RemindersAreWrittenOnlyWhenChangedAndConfirmedAndReadNextTime
     EXPECT_EQ(FrInicial->Painel(1), p.programa.path());
 }
 
+// Characters the Windows code page has no byte for are written as "?", and
+// the user is told how many and where the first one was.
+TEST(ShellWindows, RemindersWithCharactersTheCodePageLacksAreWrittenAndTheLossIsReported) {
+    Programa p;
+    const QString arquivo = p.programa.file("lembretes.txt");
+    FrInicial->FormShow();
+    p.Lembrete = [] { FrLembretes->DefineLinhas({"FALTA:", "- conferir ação", "- feito ✓ → próximo", "→ fim"}); };
+    p.dialogos.answerYes();
+    FrInicial->BitBtn7->click();
+    EXPECT_EQ(pranchelotest::Le(arquivo),
+              QByteArray("FALTA:\r\n- conferir a\xe7\xe3o\r\n- feito ? ? pr\xf3ximo\r\n? fim\r\n"));
+    EXPECT_EQ(p.dialogos.messages(),
+              QStringList{"O arquivo " + arquivo +
+                          " foi gravado, mas a página de código do Windows não guarda estes caracteres, gravados como "
+                          "\"?\": \"✓\", \"→\"\n3 caracteres trocados; o primeiro na linha 3:\n- feito ✓ → próximo"});
+
+    // Text the code page holds whole: no warning.
+    p.dialogos.clear();
+    p.Lembrete = [] { FrLembretes->DefineLinhas({"FALTA:", "- preço € 10 – “ok”"}); };
+    p.dialogos.answerYes();
+    FrInicial->BitBtn7->click();
+    EXPECT_EQ(pranchelotest::Le(arquivo), QByteArray("FALTA:\r\n- pre\xe7o \x80 10 \x96 \x93ok\x94\r\n"));
+    EXPECT_TRUE(p.dialogos.messages().isEmpty());
+}
+
 TEST(ShellWindows, OperationsAreReachedOnlyOnceTheToolDatabaseIsOpen) {
     Programa p;
     FrInicial->FormShow();
