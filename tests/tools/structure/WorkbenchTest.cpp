@@ -859,6 +859,10 @@ TEST(WorkbenchSelectedTable, ExportWritesTheHeaderTheFieldsAndEveryRow) {
     const QString saida = b.pasta.file("CLIENTES.txt");
     const QString vazia = b.pasta.file("VAZIA.txt");
     b.Abre(vendas, [&] {
+        // A value holding a double quote and a ";" reads back whole: the
+        // quote inside is doubled.
+        b.w->db.ExecuteImmediate("UPDATE CLIENTES SET NOME = 'DIZ \"OI\"; SAI' WHERE CODIGO = 3");
+        b.w->db.DefaultTransaction().Commit();
         Seleciona(b.w->ListBox1, "CLIENTES");
         b.w->ListBox1DblClick();
         b.dialogos.answerSaveFile(saida);
@@ -871,7 +875,7 @@ TEST(WorkbenchSelectedTable, ExportWritesTheHeaderTheFieldsAndEveryRow) {
     EXPECT_EQ(LinhasArquivo(saida), (QStringList{"001,\"" + vendas + "\",\"CLIENTES\"", "002,\"CODIGO\", 3, 0, 1",
                                                  "002,\"NOME\", 1, 40, 0", "002,\"VALOR\", 8, 2, 0",
                                                  "002,\"NASC\", 9, 0, 0", "003,\"1\",\"O'BRIEN\",\"12,5\",\"15/03/2005\"",
-                                                 "003,\"2\",\"ANA\",\"\",\"\"", "003,\"3\",\"BANANA\",\"\",\"\"",
+                                                 "003,\"2\",\"ANA\",\"\",\"\"", "003,\"3\",\"DIZ \"\"OI\"\"; SAI\",\"\",\"\"",
                                                  "003,\"4\",\"\",\"\",\"\""}));
     EXPECT_EQ(LinhasArquivo(vazia), (QStringList{"001,\"" + vendas + "\",\"VAZIA\"", "002,\"A\", 3, 0, 0"}));
     EXPECT_EQ(b.dialogos.messages(),

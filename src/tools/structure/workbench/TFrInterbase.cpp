@@ -1293,7 +1293,10 @@ void TFrInterbase::ExportaTabelaTexto(const QString& arquivo) {
     int registros = 0;
     for (qr.First(); !qr.Eof(); qr.Next()) {
         QStringList valores;
-        for (int i = 0; i < qr.FieldCount(); ++i) valores << aspas(qr.Fields(i).AsString());
+        // A double quote inside a value is doubled, so the value reads
+        // back whole.
+        for (int i = 0; i < qr.FieldCount(); ++i)
+            valores << aspas(qr.Fields(i).AsString().replace(QLatin1Char('"'), QStringLiteral("\"\"")));
         linhas << QStringLiteral("003,") + valores.join(QLatin1Char(','));
         ++registros;
     }

@@ -180,7 +180,10 @@ void TFrInterbase::CriaTextoEstruturaTabela() {
         QString tipo;
         if (k.tipo >= 0 && k.tipo <= 22) {
             tipo = QString::fromLatin1(TiposSqlClasses()[size_t(k.tipo)]);
-            if (k.tamanho > 0) tipo += QLatin1Char('(') + QString::number(k.tamanho) + QLatin1Char(')');
+            // A type that carries its own precision ("numeric(16,2)") takes
+            // no size after it.
+            if (k.tamanho > 0 && !tipo.contains(QLatin1Char('(')))
+                tipo += QLatin1Char('(') + QString::number(k.tamanho) + QLatin1Char(')');
         } else if (i < estrutura.QuantCampos()) {
             // A kind past the table (BIGINT): the column's own type.
             tipo = estrutura.Campo(i).TextoTipoSql();
