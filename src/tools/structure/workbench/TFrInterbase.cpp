@@ -4,6 +4,7 @@
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
 #include "fb/Catalog.h"
+#include "fb/ReadOnly.h"
 #include "queries/builder/TFrMontaSql.h"
 #include "queries/builder/TInfConsulta.h"
 #include "tools/structure/metadata/EstruturaTabela.h"
@@ -189,6 +190,7 @@ void RadioGroup::Adiciona(const QString& item) {
 TFrInterbase::TFrInterbase(QWidget* parent)
     : QDialog(parent), tr(db.DefaultTransaction()), tr2(db2.DefaultTransaction()) {
     setObjectName(QStringLiteral("FrInterbase"));
+    fb::SetReadOnly(trLeitura, true);
     setWindowState(Qt::WindowMaximized);
     constroi();
     MostraModal = [this] { return exec(); };
@@ -928,6 +930,7 @@ void TFrInterbase::Button21Click() {
     if (Rotinasfirebird::ExisteTabela(ibsql1, n)) comandos << QStringLiteral("DROP TABLE ") + TInfConsulta::NomeSql(n);
     ibsql1.Close();
     if (tr.InTransaction()) tr.Commit();
+    if (trLeitura.InTransaction()) trLeitura.Commit();
     db.ReleaseIdleStatements();
     int executados = 0;
     try {

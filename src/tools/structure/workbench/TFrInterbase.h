@@ -228,6 +228,9 @@ public:
 
     fb::Database db;
     fb::Transaction& tr;
+    // The SQL page's queries run here: the engine refuses every write made
+    // in it, so no statement typed on that page changes the database.
+    fb::Transaction trLeitura{db};
     fb::Query ibsql1{db, &tr};
     fb::Query ibrdb{db, &tr};
     fb::Query qrtipo{db, &tr};
@@ -244,7 +247,7 @@ public:
     fb::Table tb{db, &tr};
     fb::Query qr{db, &tr};
     fb::Query qr1{db, &tr};
-    fb::Query qr2{db, &tr};
+    fb::Query qr2{db, &trLeitura};
     fb::Query qr3{db, &tr};
     fb::Query QrLookup{db, &tr};
     ui::DataSource dstb{&tb};
