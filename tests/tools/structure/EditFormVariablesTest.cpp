@@ -175,7 +175,8 @@ TEST(EditFormVariableFile, GravarThenRecuperaGivesTheValuesBackAndTheFileIsWhole
     valores[0] = "  Operação  ";
     b.Define(valores);
     b.w->Button33->click();
-    b.dialogos.answerSaveFile(arquivo);
+    // Typed without its extension: ".txt" is added.
+    b.dialogos.answerSaveFile(b.programa.file("ExportaTxt/vars"));
     b.w->Button35->click();
     EXPECT_EQ(pranchelotest::Le(arquivo), Crlf(valores));
     EXPECT_TRUE(pranchelotest::Le(arquivo).startsWith("  Opera\xe7\xe3o  \r\n"));

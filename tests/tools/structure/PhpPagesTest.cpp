@@ -259,8 +259,9 @@ TEST(PhpDefinition, SaveThenReadRestoresEveryListTickAndCell) {
     b.Abre([&] {
         b.DefinicaoClientes();
         b.Celula(b.w->StringGrid6, 7, 2, "ultima");
+        // A name typed without its extension gets ".txt".
         const QString arq = b.pasta.file("def.txt");
-        b.dialogos.answerSaveFile(arq);
+        b.dialogos.answerSaveFile(b.pasta.file("def"));
         b.w->Button17Click();
         const DefinicaoPaginaPhp salva = b.w->DefinicaoPhp();
 
@@ -367,8 +368,9 @@ TEST(PhpEditPage, TheClientesPageEqualsThePageWrittenByHandAndPhpAcceptsIt) {
         b.w->BitBtn34Click();
         b.w->BitBtn34Click();  // twice: one page
         EXPECT_EQ(b.w->PageControl12->ActivePageIndex(), 4);
+        // A name typed without its extension gets ".php".
         const QString arq = b.pasta.file("pagina.php");
-        b.dialogos.answerSaveFile(arq);
+        b.dialogos.answerSaveFile(b.pasta.file("pagina"));
         b.w->BitBtn35Click();
         ASSERT_FALSE(b.dialogos.shown().isEmpty());
         EXPECT_EQ(b.dialogos.shown().last().defaultName, "emp_EdTb_clientes.php");
@@ -486,7 +488,7 @@ TEST(PhpQueryPages, TheListingPageWrapsTheQueryAndEscapesIt) {
         b.w->BitBtn37Click();
         b.w->BitBtn37Click();
         const QString arq = b.pasta.file("lista.php");
-        b.dialogos.answerSaveFile(arq);
+        b.dialogos.answerSaveFile(b.pasta.file("lista"));
         b.w->BitBtn38Click();
         EXPECT_EQ(b.dialogos.shown().last().defaultName, "emp_cs_.php");
         EXPECT_EQ(LinhasDoArquivo(arq), LinhasDoArquivo(Fixture("listagem_clientes.php")));

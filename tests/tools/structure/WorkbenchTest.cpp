@@ -361,7 +361,7 @@ TEST(Workbench, OnAServerTheWorkbenchAndTheCataloguePagesOpenTheServersFile) {
 
 TEST(Workbench, CreateOpensANewEmptyDatabaseAndRefusesAnExistingFile) {
     Bancada b;
-    const QString novo = b.pasta.file("novos/NOVO.GDB");
+    const QString novo = b.pasta.file("novos/NOVO.gdb");
     QDir().mkpath(QFileInfo(novo).absolutePath());
     b.Abre(b.estudo, [&] {
         // An existing file: refused, the database open before stays.
@@ -373,7 +373,8 @@ TEST(Workbench, CreateOpensANewEmptyDatabaseAndRefusesAnExistingFile) {
         EXPECT_EQ(b.w->Label2->text(), b.estudo);
         EXPECT_EQ(Itens(b.w->ListBox1), (QStringList{"CLIENTES", "ITENS", "LOTES"}));
 
-        b.dialogos.answerSaveFile(novo);
+        // Typed without its extension: ".gdb" is added.
+        b.dialogos.answerSaveFile(b.pasta.file("novos/NOVO"));
         b.w->BbCria->click();
         EXPECT_TRUE(QFileInfo::exists(novo));
         EXPECT_TRUE(b.w->db.Connected());
@@ -954,7 +955,7 @@ TEST(WorkbenchClassExport, BothButtonsWriteTheCurrentTablesDescriptionAndTheFold
 
         Seleciona(b.w->ListBox1, "CLIENTES");
         b.w->ListBox1DblClick();
-        b.dialogos.answerSaveFile(pelaTabela);
+        b.dialogos.answerSaveFile(b.pasta.file("pela_tabela"));
         b.w->BbExportaCriaClasse->click();
         EXPECT_EQ(LinhasSemCr(pelaTabela), kClasseClientes);
 

@@ -830,7 +830,8 @@ void TFrInterbase::CheckBox8Click() { AbreBancoDeDados(db.params().databaseName)
 
 void TFrInterbase::BbCriaClick() {
     static const QString filtro = QStringLiteral("Bancos de Dados Interbase (*.gdb);;Todos os arquivos (*.*)");
-    const QString escolhido = ui::dialogs().SaveFile(QStringLiteral("Cria Banco de Dados"), LeIniPathDb(), QString(), filtro);
+    const QString escolhido = ui::dialogs().SaveFile(QStringLiteral("Cria Banco de Dados"), LeIniPathDb(), QString(), filtro,
+                                                     QStringLiteral("gdb"));
     if (escolhido.isEmpty()) return;
     // An existing file is refused before anything changes: the database
     // open now stays open.
@@ -1277,7 +1278,8 @@ bool TFrInterbase::tbFilterRecord(const fb::Query& dados, int linha) const {
 
 void TFrInterbase::BitBtn5Click() {
     const QString escolhido = ui::dialogs().SaveFile(QStringLiteral("Exporta"), QString(), TabelaAtual + QStringLiteral(".txt"),
-                                                     QStringLiteral("Arquivos txt (*.txt);;todos os arquivos (*.*)"));
+                                                     QStringLiteral("Arquivos txt (*.txt);;todos os arquivos (*.*)"),
+                                                     QStringLiteral("txt"));
     if (escolhido.isEmpty()) return;
     ExportaTabelaTexto(escolhido);
 }

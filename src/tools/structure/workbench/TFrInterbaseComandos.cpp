@@ -287,9 +287,9 @@ void TFrInterbase::Button1Click() {
 }
 
 void TFrInterbase::BitBtn2Click() {
-    QString arquivo = ui::dialogs().SaveFile(QStringLiteral("Salvar"), QString(), QString(), FiltroSql());
+    const QString arquivo =
+        ui::dialogs().SaveFile(QStringLiteral("Salvar"), QString(), QString(), FiltroSql(), QStringLiteral("sql"));
     if (arquivo.isEmpty()) return;
-    if (QFileInfo(arquivo).suffix().isEmpty()) arquivo += QStringLiteral(".sql");
     Rotinasgerais::GravaLinhasTexto(arquivo, LinhasDoMemo(Memo1));
 }
 

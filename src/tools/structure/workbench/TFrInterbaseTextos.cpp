@@ -358,7 +358,7 @@ void TFrInterbase::Button8Click() {
 void TFrInterbase::BbExportaCriaClasseClick() {
     const QString escolhido = ui::dialogs().SaveFile(QStringLiteral("Exporta Para Cria Classe"), QString(),
                                                      QStringLiteral("classe_") + TabelaAtual + QStringLiteral("_CPP.txt"),
-                                                     FiltroTxt());
+                                                     FiltroTxt(), QStringLiteral("txt"));
     if (escolhido.isEmpty()) return;
     // The field list of the current table: the rows the writer reads.
     if (!dmarquivos) throw Rotinasgerais::Erro(QStringLiteral("módulo de consultas do catálogo não criado"));
@@ -397,7 +397,7 @@ void TFrInterbase::Button34Click() {
     const QString pasta = ini.ReadString(QStringLiteral("PATHS"), QStringLiteral("EXPORTA_CRIA_CLASSE"),
                                          Rotinasgerais::DiretorioAplicacao());
     if (!Rotinasgerais::Pergunta(QStringLiteral("Exporta tabela ") + nome)) return;
-    const QString escolhido = ui::dialogs().SaveFile(QStringLiteral("Cria Classe C++"), pasta, nome, FiltroTxt());
+    const QString escolhido = ui::dialogs().SaveFile(QStringLiteral("Cria Classe C++"), pasta, nome, FiltroTxt(), QStringLiteral("txt"));
     if (escolhido.isEmpty()) return;
     TextoClasseTInf(*campos, escolhido);
     // Kept only once the file is written.
