@@ -10,6 +10,7 @@
 #include "tools/structure/shell/TFrLembretes.h"
 #include "tools/structure/shell/TFrMensPranchelo.h"
 #include "tools/structure/tooldb/TdmdbPranchelo.h"
+#include "tools/structure/workbench/TFrInterbase.h"
 #include "ui/PageControl.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace pranchelo;
@@ -74,6 +76,35 @@ TEST(ShellWindows, TheMainWindowIsMadeFirstWithItsSettingsAndGoesLast) {
     EXPECT_EQ(IniArquivos, nullptr);
     EXPECT_EQ(FrInicial, nullptr);
     EXPECT_EQ(dmdbPranchelo, nullptr);
+}
+
+// Every window and every shown tab of the workbench says what it is for:
+// none is titled with the name of the form or page that builds it. The
+// desktop-table tool's own windows (FrImporta, FrVerTabelas) are left to it;
+// "TabSheet22_1" is the caption the workbench gives that page.
+TEST(ShellWindows, NoWindowOrWorkbenchTabIsTitledWithItsFormOrPageName) {
+    pranchelotest::Ambiente a;
+    JanelasPranchelo janelas;
+    const QRegularExpression nomeDeForma(QStringLiteral("^T?Fr[A-Z]\\w*$|^TabSheet[\\d_]+$|^[A-Z][a-z]+[A-Z]\\w*$"));
+    const QStringList outros{"FrImporta", "FrVerTabelas"};
+    int janelasVistas = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName().isEmpty() || outros.contains(w->objectName())) continue;
+        ++janelasVistas;
+        EXPECT_FALSE(nomeDeForma.match(w->windowTitle()).hasMatch())
+            << w->objectName().toStdString() << ": " << w->windowTitle().toStdString();
+    }
+    EXPECT_GT(janelasVistas, 20);
+    for (auto* pc : FrInterbase->findChildren<ui::PageControl*>()) {
+        if (!pc->TabsVisible()) continue;
+        for (int i = 0; i < pc->count(); ++i) {
+            const QString legenda = pc->tabText(i).trimmed();
+            const QString nome = pc->widget(i)->objectName();
+            if (!pc->isTabVisible(i) || nome == "TabSheet22_1") continue;
+            EXPECT_FALSE(legenda == nome || nomeDeForma.match(legenda).hasMatch())
+                << nome.toStdString() << ": " << legenda.toStdString();
+        }
+    }
 }
 
 TEST(ShellWindows, RemindersAreWrittenOnlyWhenChangedAndConfirmedAndReadNextTime) {

@@ -178,7 +178,7 @@ TEST(WorkbenchChoice, TheRememberedFilesKeepOneHundredAndOneAndSkipEmptyValues) 
     EXPECT_FALSE(sel.Execute());
     EXPECT_EQ(oferecidos, cento50.mid(0, 101));
     // A missing key gives the default file; an empty value is skipped.
-    EXPECT_EQ(sel.Edit3->text(), "C:\\");
+    EXPECT_EQ(sel.Edit3->text(), Rotinasgerais::DiretorioAplicacao() + "/");
     ini.WriteString("NOMES_DBS", "NOMES_DBS_03", "");
     QStringList lida;
     LeIniLista(ini, "NOMES_DBS", lida);

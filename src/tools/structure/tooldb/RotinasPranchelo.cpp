@@ -72,8 +72,9 @@ void GravaIniPathDb(const QString& caminho) {
 
 QString LeIniPathDb() {
     std::unique_ptr<ini::IniFile> proprio;
-    static const QString kPadrao = QStringLiteral("C:\\");
-    const QString pasta = Configuracao(proprio).ReadString(QStringLiteral("PATH"), QStringLiteral("DB"), kPadrao);
+    // With nothing kept, the chooser starts in the program folder.
+    const QString pasta = Configuracao(proprio).ReadString(QStringLiteral("PATH"), QStringLiteral("DB"),
+                                                           Rotinasgerais::DiretorioAplicacao());
     // A drive root stands for the folder it means on this system.
     static const QRegularExpression drive(QStringLiteral("^([A-Za-z]):\\\\"));
     const QRegularExpressionMatch m = drive.match(pasta);

@@ -233,9 +233,9 @@ void TFrInterbase::constroi() {
     TabTextosCpp = Pagina(PageControl1, "TabTextosCpp", QStringLiteral("      Textos C++      "));
     TabComandosSql = Pagina(PageControl1, "TabComandosSql", QStringLiteral("   Comandos Sql   "));
     TabTabelaSel = Pagina(PageControl1, "TabTabelaSel", QStringLiteral("    Tabela Sel.    "));
-    TabImportaFirebird = Pagina(PageControl1, "TabImportaFirebird", QStringLiteral("ImportaFirebird"));
-    TabImportaAccess = Pagina(PageControl1, "TabImportaAccess", QStringLiteral("ImportaAccess"));
-    TabSheet15 = Pagina(PageControl1, "TabSheet15", QStringLiteral("TabSheet15"));
+    TabImportaFirebird = Pagina(PageControl1, "TabImportaFirebird", QStringLiteral("Importa Firebird"));
+    TabImportaAccess = Pagina(PageControl1, "TabImportaAccess", QStringLiteral("Importa Access"));
+    TabSheet15 = Pagina(PageControl1, "TabSheet15", QStringLiteral("Cria Classe"));
     PageControl1->setTabVisible(PageControl1->indexOf(TabImportaFirebird), false);
     PageControl1->setTabVisible(PageControl1->indexOf(TabImportaAccess), false);
 

@@ -89,7 +89,7 @@ void GravaIniLista(ini::IniFile& ini, const QString& secao, const QStringList& l
 
 TFrSelInterbase::TFrSelInterbase(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrSelInterbase"));
-    setWindowTitle(QStringLiteral("FrSelInterbase"));
+    setWindowTitle(QStringLiteral("Abrir Banco de Dados Firebird"));
     setWindowState(Qt::WindowMaximized);
     auto* layout = new QVBoxLayout(this);
     PageControl1 = new ui::PageControl(this);
@@ -176,7 +176,9 @@ bool TFrSelInterbase::Execute() {
     ComboBox3->clear();
     ComboBox3->addItems(lista);
     ComboBox3->setCurrentIndex(-1);
-    Edit3->setText(ini.ReadString(QStringLiteral("ARQUIVOS"), QStringLiteral("INTERBASE"), QStringLiteral("C:\\")));
+    // With no file kept, the chooser starts in the program folder.
+    Edit3->setText(ini.ReadString(QStringLiteral("ARQUIVOS"), QStringLiteral("INTERBASE"),
+                                  Rotinasgerais::DiretorioAplicacao() + QLatin1Char('/')));
     PageControl1->setActivePage(TabSheet1);
     const bool ok = MostraModal() == QDialog::Accepted;
     if (ok) {
@@ -227,7 +229,7 @@ void TFrSelInterbase::Button1Click() {
 
 TFrDlgInterbase::TFrDlgInterbase(QWidget* parent) : QDialog(parent), tr(db.DefaultTransaction()) {
     setObjectName(QStringLiteral("FrDlgInterbase"));
-    setWindowTitle(QStringLiteral("FrDlgInterbase"));
+    setWindowTitle(QStringLiteral("Tabelas de um Banco de Dados Firebird"));
     setWindowState(Qt::WindowMaximized);
     tb = std::make_unique<fb::Table>(db, &tr);
     auto* layout = new QVBoxLayout(this);
@@ -363,7 +365,7 @@ QString TFrSelMysql::NomeConexao() { return QStringLiteral("MySQLConnection"); }
 
 TFrSelMysql::TFrSelMysql(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrSelMysql"));
-    setWindowTitle(QStringLiteral("FrSelMysql"));
+    setWindowTitle(QStringLiteral("Conexão MySQL"));
     setWindowState(Qt::WindowMaximized);
     auto* layout = new QVBoxLayout(this);
     PageControl1 = new ui::PageControl(this);
@@ -497,7 +499,7 @@ void TFrSelMysql::ListBox1DblClick() {
 
 TFrMysql::TFrMysql(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrMysql"));
-    setWindowTitle(QStringLiteral("FrMysql"));
+    setWindowTitle(QStringLiteral("Banco de Dados MySQL"));
     MostraModal = [this] { return exec(); };
 }
 
