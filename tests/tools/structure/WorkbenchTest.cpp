@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QSqlDatabase>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
@@ -680,6 +681,25 @@ TEST(WorkbenchHandOvers, TheMysqlDialogShowsTheDriversRefusalAndStaysOnItsFirstP
     EXPECT_EQ(sel.PageControl1->ActivePage(), sel.TabSheet1);
     EXPECT_EQ(sel.Parametros.at(1), QString("HostName=127.0.0.1:%1").arg(porta));
     EXPECT_FALSE(sel.Parametros.contains("Database=db"));
+}
+
+// A listing the driver refuses (here on a connection that is not open):
+// the driver's own words reach the user, never an empty list.
+TEST(WorkbenchHandOvers, TheMysqlDatabaseListingThatFailsGivesTheDriversMessage) {
+    ASSERT_TRUE(QSqlDatabase::isDriverAvailable("QMYSQL"));
+    {
+        QSqlDatabase c = QSqlDatabase::addDatabase("QMYSQL", "ListagemRecusada");
+        try {
+            ListaBancosMysql(c, "servidor1");
+            ADD_FAILURE() << "listed";
+        } catch (const std::exception& e) {
+            const QString m = QString::fromUtf8(e.what());
+            const QString inicio = "falha ao listar os bancos de dados do MySQL em servidor1: ";
+            EXPECT_TRUE(m.startsWith(inicio)) << e.what();
+            EXPECT_EQ(m.mid(inicio.size()), "conexão não aberta") << e.what();
+        }
+    }
+    QSqlDatabase::removeDatabase("ListagemRecusada");
 }
 
 TEST(WorkbenchHandOvers, TheLaunchersOpenTheWorkbenchOrTheMysqlWindowOnlyAfterAConfirmedChoice) {

@@ -437,6 +437,22 @@ bool TFrSelMysql::Execute() {
     return MostraModal() == QDialog::Accepted;
 }
 
+QStringList ListaBancosMysql(QSqlDatabase& conexao, const QString& host) {
+    QStringList bancos;
+    QSqlQuery q(conexao);
+    // A listing the server refuses is told with the driver's words, not
+    // shown as a server without databases.
+    if (!q.exec(QStringLiteral("SHOW DATABASES"))) {
+        QString motivo = q.lastError().text().trimmed();
+        if (motivo.isEmpty())
+            motivo = conexao.isOpen() ? QStringLiteral("o driver não deu o motivo") : QStringLiteral("conexão não aberta");
+        throw Rotinasgerais::Erro(QStringLiteral("falha ao listar os bancos de dados do MySQL em ") + host +
+                                  QStringLiteral(": ") + motivo);
+    }
+    while (q.next()) bancos << q.value(0).toString();
+    return bancos;
+}
+
 void TFrSelMysql::BbAbreClick() {
     const bool remoto = ComboBox1->currentText() == QLatin1String("remoto");
     if (remoto && ComboBox2->currentText().isEmpty()) {
@@ -479,10 +495,7 @@ void TFrSelMysql::BbAbreClick() {
         const QString erro = c.lastError().text();
         throw Rotinasgerais::Erro(QStringLiteral("falha ao conectar ao MySQL em ") + host + QStringLiteral(": ") + erro);
     }
-    QStringList bancos;
-    QSqlQuery q(c);
-    if (q.exec(QStringLiteral("SHOW DATABASES")))
-        while (q.next()) bancos << q.value(0).toString();
+    const QStringList bancos = ListaBancosMysql(c, host);
     ListBox1->clear();
     ListBox1->addItems(bancos);
     PageControl1->setActivePage(TabSheet2);
