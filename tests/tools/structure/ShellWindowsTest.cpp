@@ -59,15 +59,26 @@ TEST(ShellWindows, TheMainWindowIsMadeFirstWithItsSettingsAndGoesLast) {
     EXPECT_EQ(IniArquivos, nullptr);
     {
         JanelasPranchelo janelas;
-        // Hand-listed from the creation order of the windows built so far.
-        EXPECT_EQ(janelas.Criadas(),
-                  (QStringList{"TFrInicial", "TFrAguarde", "TDM1", "TFrInterbase", "TFrLembretes", "TFrDlgTipoDb",
-                               "TFrDlgInterbase", "TFrDlgDiretorio", "TFrInformaPranchelo", "TFrExibeMensEstrut",
-                               "TFrSelMysql", "TFrSelInterbase", "TFrMysql", "TFrCopiaTextoTabs", "TFrPdxDbase",
-                               "TFrDlgNomeAlias", "TFrImporta", "TFrExportaProjeto", "TFrVerTabelas", "TDmCriaInterb",
-                               "Tdmarquivos", "TFrPreparaTextos", "Tdmdb", "TFrExibeTexto", "TFrTextos", "TFrMontaSql",
-                               "TFrMensMontaSql", "TFrMensPranchelo", "TdmdbPranchelo", "TFrCadastros",
-                               "TFrDlgMsaccess", "TFrProjetosSistemas"}));
+        // The program's creation order, as its design lists all forty; the
+        // project register's pickers and search module (and the Paradox
+        // adding module, which this program has no use for) are made by the
+        // windows that use them, not at start-up.
+        const QStringList ordem{
+            "TFrInicial",        "TFrPdxDbase",       "TFrDlgNomeAlias",    "TFrDlgMsaccess",    "TFrAguarde",
+            "TDM1",              "TFrImporta",        "TFrVerTabelas",      "TFrInterbase",      "TFrExportaProjeto",
+            "TFrProjetosSistemas", "TFrLembretes",    "TDMBuscas",          "TFrSelCampo",       "TFrSelOrigem",
+            "TFrExibeTabela",    "TFrDlgTipoDb",      "TDMAcrescParadox",   "TFrDlgInterbase",   "TFrSelCposProj",
+            "TFrDlgDiretorio",   "TFrProjConsultas",  "TFrProjAssoc",       "TFrInformaPranchelo", "TFrExibeMensEstrut",
+            "TFrSelMysql",       "TFrSelInterbase",   "TFrMysql",           "TFrCopiaTextoTabs", "TDmCriaInterb",
+            "Tdmarquivos",       "TFrPreparaTextos",  "Tdmdb",              "TFrExibeTexto",     "TFrTextos",
+            "TFrMontaSql",       "TFrMensMontaSql",   "TFrMensPranchelo",   "TdmdbPranchelo",    "TFrCadastros"};
+        ASSERT_EQ(ordem.size(), 40);
+        const QStringList sobDemanda{"TDMBuscas",        "TFrSelCampo",      "TFrSelOrigem",     "TFrExibeTabela",
+                                     "TDMAcrescParadox", "TFrSelCposProj",   "TFrProjConsultas", "TFrProjAssoc"};
+        QStringList esperadas;
+        for (const QString& c : ordem)
+            if (!sobDemanda.contains(c)) esperadas << c;
+        EXPECT_EQ(janelas.Criadas(), esperadas);
         ASSERT_NE(IniArquivos, nullptr);
         EXPECT_EQ(IniArquivos->FileName(), a.programa.file("Arquivos.cfg"));
         EXPECT_FALSE(QFileInfo::exists(a.programa.file("Arquivos.cfg")));
