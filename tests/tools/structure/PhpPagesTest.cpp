@@ -173,6 +173,39 @@ QStringList LinhasMemo(const QPlainTextEdit* m) { return m->toPlainText().split(
 
 // ------------------------------------------------------------ definition
 
+// The field list follows the table edited: a table with a quoted mixed-case
+// name lists its own fields, not the previous table's; a table whose
+// structure cannot be read leaves the list as the last good table left it.
+TEST(PhpDefinition, TheFieldListFollowsEveryTableEditedQuotedNamesIncluded) {
+    Bancada b;
+    b.Abre([&] {
+        b.w->db.ExecuteImmediate("CREATE TABLE \"Pedidos\" (\"Numero\" INTEGER, \"Cliente\" INTEGER, TOTAL NUMERIC(16,2))");
+        b.w->db.DefaultTransaction().Commit();
+        b.w->ListBox1->addItem("Pedidos");
+        const struct {
+            const char* tabela;
+            QStringList campos;
+        } casos[] = {
+            {"CLIENTES", {"CODIGO", "NOME", "VALOR"}},
+            {"Pedidos", {"Numero", "Cliente", "TOTAL"}},
+            {"T2", {"ID", "TEXTO"}},
+            {"Pedidos", {"Numero", "Cliente", "TOTAL"}},
+        };
+        for (const auto& c : casos) {
+            b.EditaTabela(c.tabela);
+            EXPECT_EQ(Itens(b.w->ListBox16), c.campos) << c.tabela;
+        }
+        // "edita >>>" then copies fields the table has.
+        b.Seleciona(b.w->ListBox16, {"Cliente"});
+        b.w->BitBtn31Click();
+        EXPECT_EQ(Itens(b.w->ListBox15), QStringList{"Cliente"});
+
+        b.w->ListBox1->addItem("SUMIDA");
+        EXPECT_ANY_THROW(b.EditaTabela("SUMIDA"));
+        EXPECT_EQ(Itens(b.w->ListBox16), (QStringList{"Numero", "Cliente", "TOTAL"}));
+    });
+}
+
 TEST(PhpDefinition, TheListButtonsAndTheLinkEditorsWorkOnTheCurrentTable) {
     Bancada b;
     b.Abre([&] {

@@ -1197,6 +1197,7 @@ void TFrInterbase::ListBox1DblClick() {
     } else {
         LimpaListaIndices();
         LimpaGradeCampos();
+        ListBox16->clear();
         Memo4->clear();
         // The name between double quotes, an embedded one doubled.
         qr.SQL() << QStringLiteral("select * from \"") + QString(TabelaAtual).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
@@ -1204,6 +1205,9 @@ void TFrInterbase::ListBox1DblClick() {
         DBGrid1->setDataSource(&ds);
     }
     qr.Open();
+    // A quoted table's fields come from the query that reads it.
+    if (citado)
+        for (int i = 0; i < qr.FieldCount(); ++i) ListBox16->addItem(qr.FieldDefs(i).name);
     PageControl1->setActivePage(TabTabelaSel);
     Label3->setText(TabelaAtual);
     Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid1, 150);
