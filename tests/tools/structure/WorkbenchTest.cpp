@@ -800,6 +800,35 @@ QStringList LinhasArquivo(const QString& caminho) {
     return t.split("\r\n");
 }
 
+// An index COMPUTED BY an expression: its lines in the index list and in
+// the table-creating text carry the expression the catalogue keeps.
+TEST(WorkbenchSelectedTable, AComputedIndexShowsItsExpression) {
+    Bancada b;
+    const QString vendas = CriaVendas(b.pasta);
+    {
+        auto db = pranchelotest::Conecta(vendas);
+        db->ExecuteImmediate("CREATE INDEX IX_CLIENTES_UPPER ON CLIENTES COMPUTED BY (UPPER(NOME))");
+        db->DefaultTransaction().Commit();
+    }
+    b.Abre(vendas, [&] {
+        Seleciona(b.w->ListBox1, "CLIENTES");
+        b.w->ListBox1DblClick();
+        const QStringList indices = Itens(b.w->LBoxIndices);
+        const int n = indices.indexOf("Nome: IX_CLIENTES_UPPER");
+        ASSERT_GE(n, 0);
+        EXPECT_EQ(indices.mid(n, 5), (QStringList{"Nome: IX_CLIENTES_UPPER", "Campos: ",
+                                                  "Opções: " + Rotinasgerais::TextoOpcoesIndice(Rotinasgerais::ixExpression),
+                                                  "Expressão: (UPPER(NOME))", "Origem: "}));
+        // The other indexes keep an empty expression.
+        EXPECT_EQ(indices.count("Expressão: "), 2);
+        const QStringList texto = LinhasMemo(b.w->Memo4);
+        const int add = texto.indexOf("    TbCria->AddIndex( \"IX_CLIENTES_UPPER\", \"\", aa );");
+        ASSERT_GE(add, 2);
+        EXPECT_EQ(texto.mid(add - 2, 2), (QStringList{"    aa.Clear();", "    aa << ixExpression;"}));
+        EXPECT_EQ(texto.count("    aa << ixExpression;"), 1);
+    });
+}
+
 TEST(WorkbenchSelectedTable, EditaTabelaFillsTheFieldGridIndexListAndTestGrids) {
     Bancada b;
     const QString vendas = CriaVendas(b.pasta);

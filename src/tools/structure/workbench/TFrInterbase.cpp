@@ -1246,10 +1246,11 @@ void TFrInterbase::PreencheListaIndices() {
         if (i.primary) opcoes |= Rotinasgerais::ixPrimary;
         if (i.unique) opcoes |= Rotinasgerais::ixUnique;
         if (i.descending) opcoes |= Rotinasgerais::ixDescending;
+        if (!i.expression.isEmpty()) opcoes |= Rotinasgerais::ixExpression;
         LBoxIndices->addItems({QStringLiteral("indice ") + QString::number(n), QStringLiteral("Nome: ") + i.name,
                                QStringLiteral("Campos: ") + i.fields.join(QLatin1Char(';')),
                                QStringLiteral("Opções: ") + Rotinasgerais::TextoOpcoesIndice(opcoes),
-                               QStringLiteral("Expressão: "), QStringLiteral("Origem: "),
+                               QStringLiteral("Expressão: ") + i.expression, QStringLiteral("Origem: "),
                                QStringLiteral("-----------------------"), QStringLiteral(" ")});
         RGroupSelecionarIndice->Adiciona(i.name);
     }

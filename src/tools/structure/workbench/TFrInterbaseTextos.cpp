@@ -51,6 +51,7 @@ void LinhasIndices(fb::Database& db, const QString& tabela, QStringList& l) {
         if (i.primary) l << QStringLiteral("    aa << ixPrimary;");
         if (i.unique) l << QStringLiteral("    aa << ixUnique;");
         if (i.descending) l << QStringLiteral("    aa << ixDescending;");
+        if (!i.expression.isEmpty()) l << QStringLiteral("    aa << ixExpression;");
         l << QStringLiteral("    TbCria->AddIndex( \"") + i.name + QStringLiteral("\", \"") + i.fields.join(QLatin1Char(';')) +
                  QStringLiteral("\", aa );");
         l << QStringLiteral("    TbCria->Close();");
