@@ -569,6 +569,34 @@ TEST(WorkbenchSystemTables, ATitleClickReordersTheStructureGrid) {
     });
 }
 
+// A title click on the primary-key test grid orders that grid by the
+// column clicked there, and leaves the structure grid as it was.
+TEST(WorkbenchSystemTables, ATitleClickOnTheKeyGridReordersItsOwnRows) {
+    Bancada b;
+    b.Abre(b.estudo, [&] {
+        Seleciona(b.w->ListBox1, "ITENS");
+        b.w->ListBox1DblClick();
+        fb::Query* chave = b.w->DBGrid16->DataSet();
+        ASSERT_NE(chave, nullptr);
+        EXPECT_EQ(Coluna(chave, "RDB$FIELD_NAME"), (QStringList{"NUMERO", "EMPRESA"}));
+        TEstrubTabIb e;
+        e.AbreCamposTabelaIb(b.w->QrEstruIb, "ITENS", "");
+        const QStringList estrutura = Coluna(&b.w->QrEstruIb, "RDB$FIELD_NAME");
+        auto coluna = [&](const QString& campo) {
+            for (int c = 0; c < b.w->DBGrid16->ColumnCount(); ++c) {
+                const int i = b.w->DBGrid16->queryModel()->FieldIndexOf(c);
+                if (i >= 0 && chave->FieldDefs(i).name == campo) return c;
+            }
+            return -1;
+        };
+        emit b.w->DBGrid16->titleClicked(coluna("RDB$FIELD_NAME"));
+        EXPECT_EQ(Coluna(b.w->DBGrid16->DataSet(), "RDB$FIELD_NAME"), (QStringList{"EMPRESA", "NUMERO"}));
+        emit b.w->DBGrid16->titleClicked(coluna("RDB$FIELD_POSITION"));
+        EXPECT_EQ(Coluna(b.w->DBGrid16->DataSet(), "RDB$FIELD_NAME"), (QStringList{"NUMERO", "EMPRESA"}));
+        EXPECT_EQ(Coluna(&b.w->QrEstruIb, "RDB$FIELD_NAME"), estrutura);
+    });
+}
+
 TEST(WorkbenchSystemTables, DoubleClickOnAForeignKeyShowsItAndBothIndexesSegments) {
     Bancada b;
     b.Abre(b.estudo, [&] {

@@ -668,7 +668,7 @@ void TFrInterbase::constroi() {
             *t.memo = Memo(p, t.nome);
             (new QVBoxLayout(p))->addWidget(*t.memo);
         }
-        connect(DBGrid16, &ui::DBGrid::titleClicked, this, [this](int c) { DBGrid15TitleClick(c); });
+        connect(DBGrid16, &ui::DBGrid::titleClicked, this, [this](int c) { DBGrid16TitleClick(c); });
         connect(DBGrid15, &ui::DBGrid::titleClicked, this, [this](int c) { DBGrid15TitleClick(c); });
         connect(DBGrid19, &QAbstractItemView::doubleClicked, this, [this] { DBGrid19DblClick(); });
         connect(DBGrid3, &QAbstractItemView::doubleClicked, this, [this] { DBGrid3DblClick(); });
@@ -1134,6 +1134,17 @@ void AbreEm(fb::Query& q, const QStringList& sql, ui::DBGrid* grade, ui::DataSou
 bool TemMinuscula(const QString& s) { return s != s.toUpper(); }
 
 }  // namespace
+
+void TFrInterbase::DBGrid16TitleClick(int coluna) {
+    const int i = qr1.Active() ? DBGrid16->queryModel()->FieldIndexOf(coluna) : -1;
+    if (i < 0) return;
+    // The query's columns in their select order: the clicked one by its
+    // position in the list.
+    QStringList sql;
+    MontaSqlSegmentosIndice(sql, TabelaAtual);
+    sql.last() = QStringLiteral("ORDER BY ") + QString::number(i + 1);
+    AbreEm(qr1, sql, DBGrid16, &ds1, 250);
+}
 
 void TFrInterbase::ListBox1DblClick() {
     QListWidgetItem* it = ListBox1->currentItem();

@@ -136,6 +136,9 @@ public:
     void Button32Click();
     void Button19Click();
     void DBGrid15TitleClick(int coluna);
+    // A title click on the primary-key test grid orders that grid's own
+    // query by the clicked column.
+    void DBGrid16TitleClick(int coluna);
     void DBGrid19DblClick();
 
     // "Edita tabela": the table double-clicked in the list becomes the
