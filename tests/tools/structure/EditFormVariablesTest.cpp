@@ -384,6 +384,32 @@ TEST(EditFormVariableGroups, AValueTooLongForItsColumnLeavesNoGroupAndNoItem) {
     EXPECT_EQ(b.Linhas("SELECT COUNT(*) FROM A_02VARIAVEIS_ITENS"), QStringList{"21"});
 }
 
+// A tick box recovered from a group is ticked only by the exact text
+// "true"; "TRUE" or "True" leave it unticked.
+TEST(EditFormVariableGroups, ARecoveredTickBoxIsTickedOnlyByTheExactTextTrue) {
+    const struct {
+        const char* guardado;
+        bool marcado;
+    } casos[] = {{"true", true}, {"TRUE", false}, {"True", false}, {" true", false}, {"false", false}};
+    Bancada b;
+    int codigo = 10;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.guardado);
+        b.GrupoDoTeste(codigo, 21);
+        dmdbPranchelo->EnviaComando(QString("UPDATE A_02VARIAVEIS_ITENS SET CONTEUDO_VAR = '%1' WHERE CODIGO = %2")
+                                        .arg(c.guardado)
+                                        .arg(codigo * 100 + 8));
+        b.Define(kValores);
+        b.w->DefineVariavel(8, c.marcado ? "false" : "true", true);
+        b.AbreItens(codigo);
+        b.dialogos.answerYes();
+        b.w->Button47->click();
+        EXPECT_EQ(b.Valores().at(7), c.marcado ? "true" : "false");
+        EXPECT_EQ(b.Valores().at(0), "v1");
+        ++codigo;
+    }
+}
+
 TEST(EditFormVariableGroups, AGroupShortOfItemsIsNeitherRecoveredNorDuplicated) {
     Bancada b;
     b.GrupoDoTeste(9, 20);
