@@ -1085,6 +1085,36 @@ TEST(WorkbenchClassExport, TheResultExportWritesTheRowsAndTheFieldDoubleClickDes
         EXPECT_EQ(b.w->qr2.RecNo(), 2);
         b.dialogos.clear();
 
+        // Results run from the SQL page: a value holding ";" or a double
+        // quote stays one field, the quote doubled; an empty result gives
+        // an empty file and says there was no row.
+        const struct {
+            const char* comando;
+            QStringList linhas;
+            QStringList mensagens;
+        } resultados[] = {
+            {"SELECT 'A;B' AS T, 'DIZ \"OI\"' AS U, NOME FROM CLIENTES WHERE CODIGO = 1",
+             {"T;U;NOME", "\"A;B\";\"DIZ \"\"OI\"\"\";\"O'BRIEN\""},
+             {}},
+            {"SELECT CODIGO, NOME FROM CLIENTES WHERE CODIGO < 0", {}, {"nenhum registro encontrado na DataSet"}},
+        };
+        for (const auto& r : resultados) {
+            SCOPED_TRACE(r.comando);
+            b.dialogos.clear();
+            b.w->Memo1->setPlainText(r.comando);
+            b.dialogos.answerYes();
+            b.w->Executar->click();
+            ASSERT_TRUE(b.w->qr2.Active());
+            QFile::remove(csv);
+            b.dialogos.answerSaveFile(csv).answerNo();
+            b.w->Button50->click();
+            ASSERT_TRUE(QFileInfo::exists(csv));
+            EXPECT_EQ(r.linhas.isEmpty() ? QStringList() : LinhasSemCr(csv), r.linhas);
+            if (r.linhas.isEmpty()) EXPECT_EQ(QFileInfo(csv).size(), 0);
+            EXPECT_EQ(b.dialogos.messages(), r.mensagens);
+        }
+        b.dialogos.clear();
+
         // The field query's row: its 22 lines; nothing before "ABRE".
         b.w->DBGrid3DblClick();
         EXPECT_TRUE(b.dialogos.messages().isEmpty());
