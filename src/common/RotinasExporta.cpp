@@ -1,6 +1,7 @@
 // Exports of datasets and string grids to text, CSV and HTML files, and the
 // export folders under the program folder.
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QSaveFile>
 #include <QProgressBar>
 #include <QTableWidget>
+#include <QThread>
 #include <QUrl>
 
 #include "common/RotinasInterno.h"
@@ -82,14 +84,58 @@ void gravaBytesInteiros(const QString& arquivo, const QByteArray& bytes) {
 }
 }  // namespace
 
+LinhasCp1252 CodificaLinhasCp1252(const QStringList& linhas) {
+    LinhasCp1252 t;
+    for (int i = 0; i < linhas.size(); ++i) {
+        int trocados = 0;
+        t.bytes += text::Cp1252::encode(linhas[i], &trocados) + "\r\n";
+        if (trocados == 0) continue;
+        if (t.trocados == 0) {
+            t.primeiraLinha = i + 1;
+            t.textoPrimeiraLinha = linhas[i];
+        }
+        t.trocados += trocados;
+        t.caracteres = text::Cp1252::unencodable(t.caracteres + linhas[i]);
+    }
+    return t;
+}
+
+QString TextoCaracteresTrocados(const QString& arquivo, const LinhasCp1252& texto) {
+    if (texto.trocados == 0) return QString();
+    return QStringLiteral("O arquivo ") + arquivo +
+           QStringLiteral(" foi gravado, mas a página de código do Windows não guarda estes caracteres, gravados como "
+                          "\"?\": ") +
+           text::Cp1252::unencodableQuoted(texto.caracteres) + QStringLiteral("\n") + QString::number(texto.trocados) +
+           (texto.trocados == 1 ? QStringLiteral(" caractere trocado") : QStringLiteral(" caracteres trocados")) +
+           QStringLiteral("; o primeiro na linha ") + QString::number(texto.primeiraLinha) + QStringLiteral(":\n") +
+           texto.textoPrimeiraLinha;
+}
+
+void AvisaCaracteresTrocados(const QString& arquivo, const LinhasCp1252& texto) {
+    const QString aviso = TextoCaracteresTrocados(arquivo, texto);
+    if (aviso.isEmpty()) return;
+    const auto mostra = [aviso] { ui::dialogs().Message(aviso, QStringLiteral("ATENCAO"), ui::Dialogs::Icon::Warning); };
+    // A file written by a worker thread is reported where the windows are.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        mostra();
+    else
+        QMetaObject::invokeMethod(app, mostra, Qt::QueuedConnection);
+}
+
 void GravaLinhasTexto(const QString& arquivo, const QStringList& linhas) {
-    QByteArray bytes;
-    for (const QString& l : linhas) bytes += text::Cp1252::encode(l) + "\r\n";
-    gravaBytesInteiros(arquivo, bytes);
+    const LinhasCp1252 t = CodificaLinhasCp1252(linhas);
+    gravaBytesInteiros(arquivo, t.bytes);
+    AvisaCaracteresTrocados(arquivo, t);
 }
 
 void GravaTextoInteiro(const QString& arquivo, const QString& texto) {
-    gravaBytesInteiros(arquivo, text::Cp1252::encode(texto));
+    // Counted line by line for the warning; the bytes keep the text's own
+    // line breaks.
+    LinhasCp1252 t = CodificaLinhasCp1252(texto.split(QLatin1Char('\n')));
+    t.bytes = text::Cp1252::encode(texto);
+    gravaBytesInteiros(arquivo, t.bytes);
+    AvisaCaracteresTrocados(arquivo, t);
 }
 
 void GravaLinhasTextoUtf8(const QString& arquivo, const QStringList& linhas) {

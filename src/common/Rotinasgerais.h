@@ -248,10 +248,28 @@ QString PastaTextosSql();
 // Writes the lines to the file in the Windows code page, each ended by CR LF;
 // the file is written aside and put in place whole. Raises Erro naming the
 // file when it cannot be written, and an older file of that name stays.
+// Characters the code page cannot hold are written as "?", and once the file
+// is in place a warning says how many and names the first line changed.
 void GravaLinhasTexto(const QString& arquivo, const QStringList& linhas);
 // The same for a text that carries its own line breaks: written as given, in
 // the Windows code page, aside and then put in place whole.
 void GravaTextoInteiro(const QString& arquivo, const QString& texto);
+// Lines in the Windows code page, each ended by CR LF, for a writer of its
+// own: the bytes, how many characters became "?", the first line (from 1)
+// holding one and its text, and which characters they were.
+struct LinhasCp1252 {
+    QByteArray bytes;
+    int trocados = 0;
+    int primeiraLinha = 0;
+    QString textoPrimeiraLinha;
+    QString caracteres;
+};
+LinhasCp1252 CodificaLinhasCp1252(const QStringList& linhas);
+// The warning GravaLinhasTexto gives for a file written with characters
+// turned into "?"; empty when there was none.
+QString TextoCaracteresTrocados(const QString& arquivo, const LinhasCp1252& texto);
+// Gives that warning, if any, on the user-interface thread.
+void AvisaCaracteresTrocados(const QString& arquivo, const LinhasCp1252& texto);
 
 void ExportaDataSetTxt(const QString& arquivo, fb::Query& dataset, bool semPergunta);
 void ExportaDataSetTxtProgresso(const QString& arquivo, fb::Query& dataset, QProgressBar* barra);

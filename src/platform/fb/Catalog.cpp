@@ -149,7 +149,7 @@ std::vector<IndexInfo> Indices(Database& db, const QString& table) {
     Query q(db);
     QString sql = QStringLiteral(
         "SELECT I.RDB$INDEX_NAME, I.RDB$RELATION_NAME, COALESCE(I.RDB$UNIQUE_FLAG,0), S.RDB$FIELD_NAME, "
-        "COALESCE(I.RDB$INDEX_TYPE,0), RC.RDB$CONSTRAINT_NAME "
+        "COALESCE(I.RDB$INDEX_TYPE,0), RC.RDB$CONSTRAINT_NAME, I.RDB$EXPRESSION_SOURCE "
         "FROM RDB$INDICES I LEFT JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
         "LEFT JOIN RDB$RELATION_CONSTRAINTS RC ON RC.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
         "AND RC.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
@@ -170,6 +170,7 @@ std::vector<IndexInfo> Indices(Database& db, const QString& table) {
             ii.unique = q.Fields(2).AsInteger() != 0;
             ii.descending = q.Fields(4).AsInteger() == 1;
             ii.primary = !q.Fields(5).IsNull();
+            if (!q.Fields(6).IsNull()) ii.expression = q.Fields(6).AsString().trimmed();
             out.push_back(ii);
         }
         if (!q.Fields(3).IsNull()) out.back().fields << q.Fields(3).AsString().trimmed();

@@ -36,6 +36,7 @@ struct IndexInfo {
     bool primary = false;     // the index of the table's primary key
     bool descending = false;
     QStringList fields;
+    QString expression;  // the source of a COMPUTED BY index, "(UPPER(NOME))"; empty otherwise
 };
 
 // Catalogue look-ups; names are compared in upper case, as the engine keeps

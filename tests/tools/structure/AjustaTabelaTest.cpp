@@ -153,6 +153,103 @@ TEST(DataModuleText, TheHeaderAndTheMethodsOfEachListedTableWithAndWithoutAjusta
     EXPECT_EQ(fonte.mid(0, 4), (QStringList{S, "void __fastcall dmdb::CriaTabelas( void )", "{", "}"}));
 }
 
+// The whole source text of two tables: the creating method list, the
+// constructor and destructor, the check, and the fixed lines of each
+// creating method, each separator in its place.
+TEST(DataModuleText, TheWholeSourceTextOfTwoTables) {
+    pranchelotest::Ambiente a;
+    testsupport::TempFolder pasta;
+    auto db = Banco(pasta, "ORIGEM.GDB", {kClientes, kItens});
+    QStringList fonte, cabecalho;
+    TextoDataModule(*db, {"CLIENTES", "itens"}, "dmdb", false, fonte, cabecalho);
+    const QString S = "//" + QString(75, '-');
+    const QStringList esperado{
+        S,
+        "void __fastcall dmdb::CriaTabelas( void )",
+        "{",
+        "    CriaTabela_CLIENTES( 0 );",
+        "    CriaTabela_ITENS( 1 );",
+        "}",
+        "",
+        S,
+        "__fastcall dmdb::dmdb(TComponent* Owner)",
+        "    : TDataModule(Owner)",
+        "{",
+        "    TabEncontradas = new TStringList();",
+        "    TabEsperadas = new TStringList();",
+        "",
+        "    TabEsperadas->Add( \"CLIENTES\" );",
+        "    TabEsperadas->Add( \"ITENS\" );",
+        "}",
+        S,
+        "dmdb::~dmdb()",
+        "{",
+        "    delete TabEncontradas;",
+        "    delete TabEsperadas;",
+        "}",
+        S,
+        "void __fastcall dmdb::VerificaTabelas( void )",
+        "{",
+        "    db->GetTableNames( TabEncontradas, false );",
+        "    if( TabEncontradas->IndexOf( TabEsperadas->Strings[0] ) < 0 )",
+        "        CriaTabela_CLIENTES(0);",
+        "    if( TabEncontradas->IndexOf( TabEsperadas->Strings[1] ) < 0 )",
+        "        CriaTabela_ITENS(1);",
+        "}",
+        S,
+        S,
+        "void __fastcall dmdb::CriaTabela_CLIENTES( int ix )",
+        "{",
+        "    TIBSQL *qr = new TIBSQL( Application );",
+        "    qr->Database = db;",
+        "    qr->Transaction = tr;",
+        "    try",
+        "    {",
+        "        qr->SQL->Clear();",
+        "        qr->SQL->Add( \"CREATE TABLE CLIENTES( \" );",
+        "        qr->SQL->Add( \"CODIGO INTEGER,\" );",
+        "        qr->SQL->Add( \"NOME VARCHAR( 40 ),\" );",
+        "        qr->SQL->Add( \"VALOR NUMERIC( 16, 2 ),\" );",
+        "        qr->SQL->Add( \"TAXA NUMERIC( 8, 4 ),\" );",
+        "        qr->SQL->Add( \"NASC DATE,\" );",
+        "        qr->SQL->Add( \"OBS BLOB SUB_TYPE 1 SEGMENT SIZE 60\" );",
+        "        qr->SQL->Add( \");\" );",
+        "        qr->ExecQuery();",
+        "        qr->Transaction->Commit();",
+        "        qr->Transaction->StartTransaction();",
+        "    }",
+        "    __finally",
+        "    {",
+        "        delete qr;",
+        "    }",
+        "}",
+        S,
+        "void __fastcall dmdb::CriaTabela_ITENS( int ix )",
+        "{",
+        "    TIBSQL *qr = new TIBSQL( Application );",
+        "    qr->Database = db;",
+        "    qr->Transaction = tr;",
+        "    try",
+        "    {",
+        "        qr->SQL->Clear();",
+        "        qr->SQL->Add( \"CREATE TABLE ITENS( \" );",
+        "        qr->SQL->Add( \"ID INTEGER,\" );",
+        "        qr->SQL->Add( \"QTD SMALLINT\" );",
+        "        qr->SQL->Add( \");\" );",
+        "        qr->ExecQuery();",
+        "        qr->Transaction->Commit();",
+        "        qr->Transaction->StartTransaction();",
+        "    }",
+        "    __finally",
+        "    {",
+        "        delete qr;",
+        "    }",
+        "}",
+        S,
+        ""};
+    EXPECT_EQ(fonte, esperado);
+}
+
 TEST(DataModuleText, ItsCreateTablesMakeTheTablesWithTheSourcesTypes) {
     pranchelotest::Ambiente a;
     testsupport::TempFolder pasta;

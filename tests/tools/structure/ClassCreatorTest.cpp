@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -317,8 +318,8 @@ QStringList FonteEsperada() {
             "        {", "            db->Close();", "            db->DatabaseName = NomeBancoDeDados();",
             "            db->LoginPrompt = false;", "            db->Params->Clear();",
             "            db->Params->Add(\"USER_NAME=\"+user);", "            db->Params->Add(\"PASSWORD=\"+pass);",
-            "            db->Open();", "            tr->Active = true;", "        }", "        catch( Exception &e )", "        {",
-            "            if( ExisteBancoDeDados() )", "                throw;", "            CriaBancoDeDados();",
+            "            db->Open();", "            tr->Active = true;", "        }", "        catch( EIBError &e )", "        {",
+            "            if( e.IBErrorCode != 335544344 || ( LocalHost() && ExisteBancoDeDados() ) )", "                throw;", "            CriaBancoDeDados();",
             "            CriaTabelas();", "            ShowMessage( \"banco de dados \"+NomeBancoDeDados()+\" criado\" );",
             "            return;", "        }", "        VerificaTabelas();", "    }"})
       << B("void TIbTabelas::FechaBancoDeDados( void )",
@@ -395,6 +396,53 @@ TEST(ClassCreatorText, TheHeaderTheFixedBlocksTheFunctionsAndTheClosingLinesWith
                                     "    sq->SQL->Add( \"NUMERO INTEGER NOT NULL, \" );",
                                     "    sq->SQL->Add( \"SERIE SMALLINT NOT NULL, \" );",
                                     "    sq->SQL->Add( \"VALOR NUMERIC( 16, 2 )\" );", ""}));
+}
+
+// The open of the generated class creates the database only when the
+// engine says the file is not there: its condition, read from the text, is
+// put to the errors the engine really gives for a missing database on this
+// machine and on a server, and for one that exists but refuses the login.
+TEST(ClassCreatorText, TheOpenCreatesAMissingDatabaseOnAServerAndKeepsTheErrorOfOneThatExists) {
+    pranchelotest::Ambiente a;
+    testsupport::TempFolder pasta;
+    auto db = Pequeno(pasta.file("PEQUENO.GDB"));
+    const QStringList abre = Funcao(Gera(*db, kOrdem, Padrao()).fonte, "void TIbTabelas::AbreBancoDeDados( void )");
+    const int c = abre.indexOf("        catch( EIBError &e )");
+    ASSERT_GE(c, 0);
+    const QRegularExpression forma(
+        R"(^            if\( e\.IBErrorCode != (\d+) \|\| \( LocalHost\(\) && ExisteBancoDeDados\(\) \) \)$)");
+    const QRegularExpressionMatch m = forma.match(abre.value(c + 2));
+    ASSERT_TRUE(m.hasMatch()) << abre.value(c + 2).toStdString();
+    EXPECT_EQ(abre.value(c + 3), "                throw;");
+    EXPECT_EQ(abre.value(c + 4), "            CriaBancoDeDados();");
+    const long codigo = m.captured(1).toLong();
+    // Whether the generated catch goes on to create the database.
+    const auto cria = [&](const fb::Error& e, bool local, bool arquivoExiste) {
+        return !(e.gdsCode() != codigo || (local && arquivoExiste));
+    };
+    const auto erroAoAbrir = [](const QString& nome, const QString& senha) -> fb::Error {
+        fb::ConnectParams p;
+        p.databaseName = nome;
+        p.password = senha;
+        fb::Database d(p);
+        try {
+            d.Open();
+        } catch (const fb::Error& e) {
+            return e;
+        }
+        ADD_FAILURE() << "opened " << nome.toStdString();
+        return fb::Error(QString());
+    };
+    const QString faltando = pasta.file("FALTA.GDB");
+    EXPECT_TRUE(cria(erroAoAbrir(faltando, {}), true, false));
+    // A local file that is there is never created over, whatever the error.
+    EXPECT_FALSE(cria(fb::Error("qualquer", codigo), true, true));
+    const QString servidor = testsupport::serverAddress();
+    if (servidor.isEmpty()) {
+        GTEST_SKIP() << "no private Firebird server for the server half";
+    }
+    EXPECT_TRUE(cria(erroAoAbrir(servidor + ":" + faltando, testsupport::serverPassword()), false, false));
+    EXPECT_FALSE(cria(erroAoAbrir(servidor + ":" + pasta.file("PEQUENO.GDB"), "senha-errada"), false, false));
 }
 
 TEST(ClassCreatorText, TheServicoAndAdjustModesChangeOnlyTheirBlocks) {
@@ -567,6 +615,41 @@ TEST(ClassCreatorWindow, CriarFirebirdFillsBothMemosAndRewritesTheTraceAndTesteO
         EXPECT_EQ(Memo(b.w->Memo5), Mostrado(funcoes));
         EXPECT_EQ(b.w->Memo6->toPlainText(), "cabeçalho");
         EXPECT_TRUE(b.dialogos.messages().isEmpty());
+    });
+}
+
+// Each generator button of the page shows the text it fills: the user
+// presses it where it stands and sees the memo, not a page of its own.
+TEST(ClassCreatorWindow, EachGeneratorButtonShowsTheTextItFilled) {
+    Bancada b;
+    b.Abre([&] {
+        b.w->show();
+        struct Caso {
+            const char* nome;
+            QPushButton* botao;
+            QPlainTextEdit* memo;
+        };
+        const std::vector<Caso> casos{{"Criar Firebird", b.w->BtCriarTextoClasseCria, b.w->Memo5},
+                                      {"teste", b.w->Button28, b.w->Memo5},
+                                      {"Criar Access", b.w->Button27, b.w->Memo5}};
+        for (const Caso& c : casos) {
+            pranchelotest::MostraPaginasAte(c.botao);
+            ASSERT_TRUE(c.botao->isVisible()) << c.nome;
+            c.botao->click();
+            EXPECT_FALSE(c.memo->toPlainText().isEmpty()) << c.nome;
+            EXPECT_TRUE(c.memo->isVisible()) << c.nome;
+        }
+        // "&Salvar" writes what the two tabs show and leaves the source in
+        // view.
+        b.w->BtCriarTextoClasseCria->click();
+        pranchelotest::MostraPaginasAte(b.w->BtSalvarTextoClasseCria);
+        ASSERT_TRUE(b.w->BtSalvarTextoClasseCria->isVisible());
+        const QString arq = b.pasta.file("cria.cpp");
+        b.dialogos.answerSaveFile(arq);
+        b.w->BtSalvarTextoClasseCria->click();
+        EXPECT_TRUE(b.w->Memo5->isVisible());
+        EXPECT_EQ(LinhasArquivo(arq), Memo(b.w->Memo5));
+        b.w->hide();
     });
 }
 

@@ -175,7 +175,8 @@ TEST(EditFormVariableFile, GravarThenRecuperaGivesTheValuesBackAndTheFileIsWhole
     valores[0] = "  Operação  ";
     b.Define(valores);
     b.w->Button33->click();
-    b.dialogos.answerSaveFile(arquivo);
+    // Typed without its extension: ".txt" is added.
+    b.dialogos.answerSaveFile(b.programa.file("ExportaTxt/vars"));
     b.w->Button35->click();
     EXPECT_EQ(pranchelotest::Le(arquivo), Crlf(valores));
     EXPECT_TRUE(pranchelotest::Le(arquivo).startsWith("  Opera\xe7\xe3o  \r\n"));
@@ -381,6 +382,32 @@ TEST(EditFormVariableGroups, AValueTooLongForItsColumnLeavesNoGroupAndNoItem) {
     b.w->Edit36->setText(QString(100, 'x'));
     b.w->Button41->click();
     EXPECT_EQ(b.Linhas("SELECT COUNT(*) FROM A_02VARIAVEIS_ITENS"), QStringList{"21"});
+}
+
+// A tick box recovered from a group is ticked only by the exact text
+// "true"; "TRUE" or "True" leave it unticked.
+TEST(EditFormVariableGroups, ARecoveredTickBoxIsTickedOnlyByTheExactTextTrue) {
+    const struct {
+        const char* guardado;
+        bool marcado;
+    } casos[] = {{"true", true}, {"TRUE", false}, {"True", false}, {" true", false}, {"false", false}};
+    Bancada b;
+    int codigo = 10;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.guardado);
+        b.GrupoDoTeste(codigo, 21);
+        dmdbPranchelo->EnviaComando(QString("UPDATE A_02VARIAVEIS_ITENS SET CONTEUDO_VAR = '%1' WHERE CODIGO = %2")
+                                        .arg(c.guardado)
+                                        .arg(codigo * 100 + 8));
+        b.Define(kValores);
+        b.w->DefineVariavel(8, c.marcado ? "false" : "true", true);
+        b.AbreItens(codigo);
+        b.dialogos.answerYes();
+        b.w->Button47->click();
+        EXPECT_EQ(b.Valores().at(7), c.marcado ? "true" : "false");
+        EXPECT_EQ(b.Valores().at(0), "v1");
+        ++codigo;
+    }
 }
 
 TEST(EditFormVariableGroups, AGroupShortOfItemsIsNeitherRecoveredNorDuplicated) {

@@ -173,6 +173,39 @@ QStringList LinhasMemo(const QPlainTextEdit* m) { return m->toPlainText().split(
 
 // ------------------------------------------------------------ definition
 
+// The field list follows the table edited: a table with a quoted mixed-case
+// name lists its own fields, not the previous table's; a table whose
+// structure cannot be read leaves the list as the last good table left it.
+TEST(PhpDefinition, TheFieldListFollowsEveryTableEditedQuotedNamesIncluded) {
+    Bancada b;
+    b.Abre([&] {
+        b.w->db.ExecuteImmediate("CREATE TABLE \"Pedidos\" (\"Numero\" INTEGER, \"Cliente\" INTEGER, TOTAL NUMERIC(16,2))");
+        b.w->db.DefaultTransaction().Commit();
+        b.w->ListBox1->addItem("Pedidos");
+        const struct {
+            const char* tabela;
+            QStringList campos;
+        } casos[] = {
+            {"CLIENTES", {"CODIGO", "NOME", "VALOR"}},
+            {"Pedidos", {"Numero", "Cliente", "TOTAL"}},
+            {"T2", {"ID", "TEXTO"}},
+            {"Pedidos", {"Numero", "Cliente", "TOTAL"}},
+        };
+        for (const auto& c : casos) {
+            b.EditaTabela(c.tabela);
+            EXPECT_EQ(Itens(b.w->ListBox16), c.campos) << c.tabela;
+        }
+        // "edita >>>" then copies fields the table has.
+        b.Seleciona(b.w->ListBox16, {"Cliente"});
+        b.w->BitBtn31Click();
+        EXPECT_EQ(Itens(b.w->ListBox15), QStringList{"Cliente"});
+
+        b.w->ListBox1->addItem("SUMIDA");
+        EXPECT_ANY_THROW(b.EditaTabela("SUMIDA"));
+        EXPECT_EQ(Itens(b.w->ListBox16), (QStringList{"Numero", "Cliente", "TOTAL"}));
+    });
+}
+
 TEST(PhpDefinition, TheListButtonsAndTheLinkEditorsWorkOnTheCurrentTable) {
     Bancada b;
     b.Abre([&] {
@@ -259,8 +292,9 @@ TEST(PhpDefinition, SaveThenReadRestoresEveryListTickAndCell) {
     b.Abre([&] {
         b.DefinicaoClientes();
         b.Celula(b.w->StringGrid6, 7, 2, "ultima");
+        // A name typed without its extension gets ".txt".
         const QString arq = b.pasta.file("def.txt");
-        b.dialogos.answerSaveFile(arq);
+        b.dialogos.answerSaveFile(b.pasta.file("def"));
         b.w->Button17Click();
         const DefinicaoPaginaPhp salva = b.w->DefinicaoPhp();
 
@@ -367,8 +401,9 @@ TEST(PhpEditPage, TheClientesPageEqualsThePageWrittenByHandAndPhpAcceptsIt) {
         b.w->BitBtn34Click();
         b.w->BitBtn34Click();  // twice: one page
         EXPECT_EQ(b.w->PageControl12->ActivePageIndex(), 4);
+        // A name typed without its extension gets ".php".
         const QString arq = b.pasta.file("pagina.php");
-        b.dialogos.answerSaveFile(arq);
+        b.dialogos.answerSaveFile(b.pasta.file("pagina"));
         b.w->BitBtn35Click();
         ASSERT_FALSE(b.dialogos.shown().isEmpty());
         EXPECT_EQ(b.dialogos.shown().last().defaultName, "emp_EdTb_clientes.php");
@@ -486,7 +521,7 @@ TEST(PhpQueryPages, TheListingPageWrapsTheQueryAndEscapesIt) {
         b.w->BitBtn37Click();
         b.w->BitBtn37Click();
         const QString arq = b.pasta.file("lista.php");
-        b.dialogos.answerSaveFile(arq);
+        b.dialogos.answerSaveFile(b.pasta.file("lista"));
         b.w->BitBtn38Click();
         EXPECT_EQ(b.dialogos.shown().last().defaultName, "emp_cs_.php");
         EXPECT_EQ(LinhasDoArquivo(arq), LinhasDoArquivo(Fixture("listagem_clientes.php")));
@@ -560,11 +595,22 @@ TEST(PhpProject, TheProjectFileNamesTheDatabaseAndEachSelectedTable) {
     Bancada b;
     b.Abre([&] {
         ASSERT_EQ(b.w->ListBox1->count(), 10);
-        b.w->Edit2->setText("C:\\dados\\sub\\BASE.GDB");
         b.w->EdSenha->setText("segredo");
         for (const char* t : {"T7", "CLIENTES", "T2"})
             b.w->ListBox1->findItems(t, Qt::MatchExactly).front()->setSelected(true);
         const QString arq = b.pasta.file("proj.txt");
+        // The file name of the database, whichever separator its path uses.
+        for (const char* caminho : {"/home/auditor/dados/BASE.GDB", "C:\\dados\\sub\\BASE.GDB",
+                                    "servidor:/srv/dados/BASE.GDB", "servidor:BASE.GDB", "BASE.GDB"}) {
+            b.w->Edit2->setText(caminho);
+            b.dialogos.answerSaveFile(arq);
+            b.w->Button14Click();
+            const QStringList cabeca = LinhasDoArquivo(arq);
+            ASSERT_GE(cabeca.size(), 4) << caminho;
+            EXPECT_EQ(cabeca[0], "Projeto=BASE") << caminho;
+            EXPECT_EQ(cabeca[3], "db=BASE.GDB") << caminho;
+        }
+        b.w->Edit2->setText("/home/auditor/dados/BASE.GDB");
         b.dialogos.answerSaveFile(arq);
         b.w->Button14Click();
         const QStringList l = LinhasDoArquivo(arq);

@@ -1,5 +1,7 @@
 #include "PrancheloFixture.h"
 
+#include "ui/PageControl.h"
+
 #include "common/TFrMensBrevanton2.h"
 
 #include <QDir>
@@ -46,6 +48,14 @@ Ambiente::~Ambiente() { TFrMensBrevanton2::DefineRelator({}); }
 
 QString Ambiente::CaminhoFerramenta() const {
     return QDir::toNativeSeparators(programa.path() + QStringLiteral("/DADOS_PRANCHELO/DB_PRANCHELO.GDB"));
+}
+
+void MostraPaginasAte(QWidget* controle) {
+    for (QWidget* w = controle; w; w = w->parentWidget()) {
+        QWidget* pilha = w->parentWidget();
+        if (auto* pc = qobject_cast<ui::PageControl*>(pilha ? pilha->parentWidget() : nullptr); pc && pc->indexOf(w) >= 0)
+            pc->setActivePage(w);
+    }
 }
 
 }  // namespace pranchelotest

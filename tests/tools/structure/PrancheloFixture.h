@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -49,5 +51,9 @@ public:
     ui::DialogsScope escopo{dialogos};
     std::vector<Relato> relatos;
 };
+
+// Brings forward, page control by page control, every page that holds the
+// control, as a user does to reach it.
+void MostraPaginasAte(QWidget* controle);
 
 }  // namespace pranchelotest

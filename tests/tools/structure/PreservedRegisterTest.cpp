@@ -144,6 +144,25 @@ TEST(PreservedRegister, AGroupWithItemsIsNotDeletedAndEscClosesOrReturns) {
     EXPECT_FALSE(r.w->isVisible());
 }
 
+// The guard is asked again when the deletion is confirmed: a group that
+// gained an item while the box was open is kept, with the same refusal.
+TEST(PreservedRegister, AGroupThatGainedAnItemBeforeTheConfirmIsNotDeleted) {
+    Registro r;
+    r.Grupo(1, "PRIMEIRO");
+    r.Grupo(2, "SEGUNDO");
+    r.w->AbreGruposVariaveis("");
+    r.VaiParaGrupo(2);
+    r.p->BotaoExclui->click();
+    ASSERT_EQ(r.p->Op, 3);
+    EXPECT_TRUE(r.dialogos.messages().isEmpty());
+    dmdbPranchelo->EnviaComando("INSERT INTO A_02VARIAVEIS_ITENS VALUES (1, 2, 'I', 'VAR_001', 'x')");
+    r.dialogos.answerYes();
+    r.p->BotaoOk->click();
+    EXPECT_EQ(r.dialogos.messages(), QStringList{"registro não pode ser excluido por motivo 1"});
+    EXPECT_EQ(r.Grupos(), (QStringList{"1=PRIMEIRO", "2=SEGUNDO"}));
+    EXPECT_TRUE(r.erros.isEmpty());
+}
+
 TEST(PreservedRegister, TheChosenItemCarriesItsGroupsContentsInKeyOrder) {
     Registro r;
     r.Grupo(3, "SALVA 3");

@@ -156,7 +156,12 @@ TEST(RecordEditingChecks, EachRefusalShowsItsMessageLeavesTheMemoAndPassesTheRes
          "O Edit constante do GrupoBox \"TABELA SUBORDINADA\" (edit6)\nnão está entre os Edits de edição de dados, os "
          "quais que iniciam em \"Edit5\" e terminam em \"Edit10\"",
          nullptr},
-        {"no dependent table", [](Pagina& p) { p.w->ComboBox2->setEditText("CODPROD"); }, {},
+        {"no dependent table",
+         [](Pagina& p) {
+             p.w->ComboBox1->setEditText("");
+             p.w->ComboBox2->setEditText("CODPROD");
+         },
+         {},
          "faltou definir o nome da tabela subordinada, necessária para criar as " + funcoes, nullptr},
         {"no dependent field", [](Pagina& p) { p.w->ComboBox1->setEditText("ITENS"); }, {},
          "faltou definir o CAMPO da tabela subordinada, necessária para criar as " + funcoes, nullptr},
@@ -172,6 +177,8 @@ TEST(RecordEditingChecks, EachRefusalShowsItsMessageLeavesTheMemoAndPassesTheRes
     for (const auto& c : casos) {
         Pagina p;
         p.Abre(true, [&] {
+            // The page's own dependent table until the user names one.
+            EXPECT_EQ(p.w->ComboBox1->currentText(), "TABELA_SUBORDIN") << c.caso;
             c.prepara(p);
             p.w->Memo29->setPlainText("antes");
             p.w->Button19->setFocus();
@@ -421,7 +428,9 @@ TEST(RecordEditingDependentTable, EachChangeOfTheTableFillsItsFieldsInColumnOrde
             for (int i = 0; i < p.w->ComboBox2->count(); ++i) v << p.w->ComboBox2->itemText(i);
             return v;
         };
+        // The name typed over the page's own "TABELA_SUBORDIN".
         p.w->ComboBox1->setFocus();
+        p.w->ComboBox1->lineEdit()->selectAll();
         QTest::keyClicks(p.w->ComboBox1, "ITENS");
         EXPECT_EQ(campos(), (QStringList{"CODIGO", "CODPROD"}));
         EXPECT_EQ(p.w->ComboBox2->currentText(), "CODIGO");

@@ -55,6 +55,34 @@ QStringList TabelasNaOrdem(fb::Database& db) {
     return t;
 }
 
+// Each column with its type and NOT NULL, as the schema's design writes the
+// tables, read back from the catalogue of the file made.
+QStringList Colunas(fb::Database& db, const QString& tabela) {
+    QStringList v;
+    for (const fb::ColumnInfo& c : fb::catalog::Columns(db, tabela))
+        v << c.name + " " + c.sqlType() + (c.nullable ? "" : " NOT NULL");
+    return v;
+}
+
+TEST(SampleSchema, TheEntryAndDiaryTablesHaveTheColumnTypesOfTheirDesign) {
+    Amostra a;
+    a.b.AbreBancoDeDados();
+    const QStringList partidas{
+        "CODIGO INTEGER NOT NULL", "DESCRICAO VARCHAR(60)", "DATA DATE",        "OPERADOR VARCHAR(15)",
+        "DEPARTAMETO INTEGER",     "CONTROLE INTEGER",      "CODIGOARQUIVO INTEGER", "CODIGOLOTE INTEGER",
+        "EXTERNOTIPO INTEGER",     "EXTERNOCHAVEPRI INTEGER", "FILIAL INTEGER",  "CAIXACONTA VARCHAR(20)",
+        "CAIXAHIST VARCHAR(60)",   "CAIXATIPO INTEGER",     "DOCTOCOD SMALLINT", "DOCTONUM SMALLINT",
+        "DOCTONUMCONTABIL INTEGER"};
+    const QStringList diario{"CODIGO INTEGER NOT NULL", "DATA DATE",          "CODPARTIDA INTEGER",
+                             "CENTROCUSTO INTEGER",     "NOTASEXPLIC INTEGER", "CONTA VARCHAR(20)",
+                             "HISTORICO VARCHAR(100)",  "VALOR DECIMAL(16,2)", "DC VARCHAR(1)",
+                             "CONTROLE INTEGER",        "OUTROS VARCHAR(10)"};
+    EXPECT_EQ(Colunas(a.db, "PARTIDAS"), partidas);
+    EXPECT_EQ(Colunas(a.db, "PART_PADRAO_M"), partidas);
+    EXPECT_EQ(Colunas(a.db, "DIARIO"), diario);
+    EXPECT_EQ(Colunas(a.db, "PART_PADRAO_D"), diario);
+}
+
 TEST(SampleSchema, AMissingFileIsMadeWithItsFourteenTablesInOrder) {
     Amostra a;
     a.b.AbreBancoDeDados();

@@ -10,6 +10,7 @@
 #include "tools/structure/shell/TFrLembretes.h"
 #include "tools/structure/shell/TFrMensPranchelo.h"
 #include "tools/structure/tooldb/TdmdbPranchelo.h"
+#include "tools/structure/workbench/TFrInterbase.h"
 #include "ui/PageControl.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace pranchelo;
@@ -57,15 +59,26 @@ TEST(ShellWindows, TheMainWindowIsMadeFirstWithItsSettingsAndGoesLast) {
     EXPECT_EQ(IniArquivos, nullptr);
     {
         JanelasPranchelo janelas;
-        // Hand-listed from the creation order of the windows built so far.
-        EXPECT_EQ(janelas.Criadas(),
-                  (QStringList{"TFrInicial", "TFrAguarde", "TDM1", "TFrInterbase", "TFrLembretes", "TFrDlgTipoDb",
-                               "TFrDlgInterbase", "TFrDlgDiretorio", "TFrInformaPranchelo", "TFrExibeMensEstrut",
-                               "TFrSelMysql", "TFrSelInterbase", "TFrMysql", "TFrCopiaTextoTabs", "TFrPdxDbase",
-                               "TFrDlgNomeAlias", "TFrImporta", "TFrExportaProjeto", "TFrVerTabelas", "TDmCriaInterb",
-                               "Tdmarquivos", "TFrPreparaTextos", "Tdmdb", "TFrExibeTexto", "TFrTextos", "TFrMontaSql",
-                               "TFrMensMontaSql", "TFrMensPranchelo", "TdmdbPranchelo", "TFrCadastros",
-                               "TFrDlgMsaccess", "TFrProjetosSistemas"}));
+        // The program's creation order, as its design lists all forty; the
+        // project register's pickers and search module (and the Paradox
+        // adding module, which this program has no use for) are made by the
+        // windows that use them, not at start-up.
+        const QStringList ordem{
+            "TFrInicial",        "TFrPdxDbase",       "TFrDlgNomeAlias",    "TFrDlgMsaccess",    "TFrAguarde",
+            "TDM1",              "TFrImporta",        "TFrVerTabelas",      "TFrInterbase",      "TFrExportaProjeto",
+            "TFrProjetosSistemas", "TFrLembretes",    "TDMBuscas",          "TFrSelCampo",       "TFrSelOrigem",
+            "TFrExibeTabela",    "TFrDlgTipoDb",      "TDMAcrescParadox",   "TFrDlgInterbase",   "TFrSelCposProj",
+            "TFrDlgDiretorio",   "TFrProjConsultas",  "TFrProjAssoc",       "TFrInformaPranchelo", "TFrExibeMensEstrut",
+            "TFrSelMysql",       "TFrSelInterbase",   "TFrMysql",           "TFrCopiaTextoTabs", "TDmCriaInterb",
+            "Tdmarquivos",       "TFrPreparaTextos",  "Tdmdb",              "TFrExibeTexto",     "TFrTextos",
+            "TFrMontaSql",       "TFrMensMontaSql",   "TFrMensPranchelo",   "TdmdbPranchelo",    "TFrCadastros"};
+        ASSERT_EQ(ordem.size(), 40);
+        const QStringList sobDemanda{"TDMBuscas",        "TFrSelCampo",      "TFrSelOrigem",     "TFrExibeTabela",
+                                     "TDMAcrescParadox", "TFrSelCposProj",   "TFrProjConsultas", "TFrProjAssoc"};
+        QStringList esperadas;
+        for (const QString& c : ordem)
+            if (!sobDemanda.contains(c)) esperadas << c;
+        EXPECT_EQ(janelas.Criadas(), esperadas);
         ASSERT_NE(IniArquivos, nullptr);
         EXPECT_EQ(IniArquivos->FileName(), a.programa.file("Arquivos.cfg"));
         EXPECT_FALSE(QFileInfo::exists(a.programa.file("Arquivos.cfg")));
@@ -74,6 +87,35 @@ TEST(ShellWindows, TheMainWindowIsMadeFirstWithItsSettingsAndGoesLast) {
     EXPECT_EQ(IniArquivos, nullptr);
     EXPECT_EQ(FrInicial, nullptr);
     EXPECT_EQ(dmdbPranchelo, nullptr);
+}
+
+// Every window and every shown tab of the workbench says what it is for:
+// none is titled with the name of the form or page that builds it. The
+// desktop-table tool's own windows (FrImporta, FrVerTabelas) are left to it;
+// "TabSheet22_1" is the caption the workbench gives that page.
+TEST(ShellWindows, NoWindowOrWorkbenchTabIsTitledWithItsFormOrPageName) {
+    pranchelotest::Ambiente a;
+    JanelasPranchelo janelas;
+    const QRegularExpression nomeDeForma(QStringLiteral("^T?Fr[A-Z]\\w*$|^TabSheet[\\d_]+$|^[A-Z][a-z]+[A-Z]\\w*$"));
+    const QStringList outros{"FrImporta", "FrVerTabelas"};
+    int janelasVistas = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName().isEmpty() || outros.contains(w->objectName())) continue;
+        ++janelasVistas;
+        EXPECT_FALSE(nomeDeForma.match(w->windowTitle()).hasMatch())
+            << w->objectName().toStdString() << ": " << w->windowTitle().toStdString();
+    }
+    EXPECT_GT(janelasVistas, 20);
+    for (auto* pc : FrInterbase->findChildren<ui::PageControl*>()) {
+        if (!pc->TabsVisible()) continue;
+        for (int i = 0; i < pc->count(); ++i) {
+            const QString legenda = pc->tabText(i).trimmed();
+            const QString nome = pc->widget(i)->objectName();
+            if (!pc->isTabVisible(i) || nome == "TabSheet22_1") continue;
+            EXPECT_FALSE(legenda == nome || nomeDeForma.match(legenda).hasMatch())
+                << nome.toStdString() << ": " << legenda.toStdString();
+        }
+    }
 }
 
 TEST(ShellWindows, RemindersAreWrittenOnlyWhenChangedAndConfirmedAndReadNextTime) {
@@ -112,6 +154,31 @@ TEST(ShellWindows, RemindersAreWrittenOnlyWhenChangedAndConfirmedAndReadNextTime
     EXPECT_EQ(p.vistos[3], (QStringList{"FALTA:", "- conferir ação", ""}));
     EXPECT_TRUE(p.dialogos.questions().isEmpty());
     EXPECT_EQ(FrInicial->Painel(1), p.programa.path());
+}
+
+// Characters the Windows code page has no byte for are written as "?", and
+// the user is told how many and where the first one was.
+TEST(ShellWindows, RemindersWithCharactersTheCodePageLacksAreWrittenAndTheLossIsReported) {
+    Programa p;
+    const QString arquivo = p.programa.file("lembretes.txt");
+    FrInicial->FormShow();
+    p.Lembrete = [] { FrLembretes->DefineLinhas({"FALTA:", "- conferir ação", "- feito ✓ → próximo", "→ fim"}); };
+    p.dialogos.answerYes();
+    FrInicial->BitBtn7->click();
+    EXPECT_EQ(pranchelotest::Le(arquivo),
+              QByteArray("FALTA:\r\n- conferir a\xe7\xe3o\r\n- feito ? ? pr\xf3ximo\r\n? fim\r\n"));
+    EXPECT_EQ(p.dialogos.messages(),
+              QStringList{"O arquivo " + arquivo +
+                          " foi gravado, mas a página de código do Windows não guarda estes caracteres, gravados como "
+                          "\"?\": \"✓\", \"→\"\n3 caracteres trocados; o primeiro na linha 3:\n- feito ✓ → próximo"});
+
+    // Text the code page holds whole: no warning.
+    p.dialogos.clear();
+    p.Lembrete = [] { FrLembretes->DefineLinhas({"FALTA:", "- preço € 10 – “ok”"}); };
+    p.dialogos.answerYes();
+    FrInicial->BitBtn7->click();
+    EXPECT_EQ(pranchelotest::Le(arquivo), QByteArray("FALTA:\r\n- pre\xe7o \x80 10 \x96 \x93ok\x94\r\n"));
+    EXPECT_TRUE(p.dialogos.messages().isEmpty());
 }
 
 TEST(ShellWindows, OperationsAreReachedOnlyOnceTheToolDatabaseIsOpen) {

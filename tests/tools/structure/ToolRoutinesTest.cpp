@@ -54,7 +54,10 @@ TEST(ToolRoutines, BackslashesAreDoubledAndTheFolderIsRemembered) {
     for (const auto& c : casos) EXPECT_EQ(DuplicaBarras(c.texto), c.dobrado) << c.texto;
 
     pranchelotest::Ambiente a;
-    // No entry: the root of drive C, the user's home folder here.
+    // No entry: the program folder.
+    EXPECT_EQ(LeIniPathDb(), a.programa.path());
+    // A drive root kept by the Windows program stands for the home folder.
+    ini::IniFile(CaminhoArquivosCfg()).WriteString("PATH", "DB", "C:\\");
     EXPECT_EQ(LeIniPathDb(), QDir::toNativeSeparators(QDir::homePath()));
     GravaIniPathDb("C:\\bases\\clientes.gdb");
     EXPECT_EQ(ini::IniFile(CaminhoArquivosCfg()).ReadString("PATH", "DB", "?"), "C:\\bases");

@@ -109,10 +109,18 @@ TEST(WorkbenchSqlPage, ExecutarShowsTheRowsOfAQueryAndTellsWhatItRefuses) {
             const char* texto;
             bool sim;
             const char* motivo;  // what the message says after "Erro: "; null: no message
+            bool escrita = false;  // the engine refused a write: the page says it only reads
         } casos[] = {
             {"", true, "Unexpected end of command"},
             {"DELETE FROM CLIENTES", true, "O comando não devolve linhas"},
             {"SELECT * FROM CLIENTES", false, nullptr},
+            // Statements that give rows and write: the engine refuses them
+            // all, and nothing changes.
+            {"DELETE FROM CLIENTES WHERE CODIGO = 1 RETURNING NOME", true, "read-only transaction", true},
+            {"EXECUTE BLOCK RETURNS (N INTEGER) AS BEGIN DELETE FROM CLIENTES; N = ROW_COUNT; SUSPEND; END", true,
+             "read-only transaction", true},
+            {"EXECUTE BLOCK RETURNS (N INTEGER) AS BEGIN EXECUTE STATEMENT 'DROP TABLE CLIENTES'; N = 1; SUSPEND; END",
+             true, "read-only transaction", true},
         };
         for (const auto& c : casos) {
             SCOPED_TRACE(c.texto);
@@ -132,6 +140,8 @@ TEST(WorkbenchSqlPage, ExecutarShowsTheRowsOfAQueryAndTellsWhatItRefuses) {
             EXPECT_TRUE(m.startsWith("Erro: ")) << m.toStdString();
             // The engine's (or the layer's) own words.
             EXPECT_TRUE(m.contains(QString::fromUtf8(c.motivo))) << m.toStdString();
+            EXPECT_EQ(m.endsWith("\nEsta página só consulta o banco de dados: nenhum comando dela o altera."), c.escrita)
+                << m.toStdString();
         }
         EXPECT_EQ(pranchelotest::Linhas(*b.Outra(), "SELECT COUNT(*) FROM CLIENTES"), QStringList{"2"});
     });

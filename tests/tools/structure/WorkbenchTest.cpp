@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QSqlDatabase>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
@@ -178,7 +179,7 @@ TEST(WorkbenchChoice, TheRememberedFilesKeepOneHundredAndOneAndSkipEmptyValues) 
     EXPECT_FALSE(sel.Execute());
     EXPECT_EQ(oferecidos, cento50.mid(0, 101));
     // A missing key gives the default file; an empty value is skipped.
-    EXPECT_EQ(sel.Edit3->text(), "C:\\");
+    EXPECT_EQ(sel.Edit3->text(), Rotinasgerais::DiretorioAplicacao() + "/");
     ini.WriteString("NOMES_DBS", "NOMES_DBS_03", "");
     QStringList lida;
     LeIniLista(ini, "NOMES_DBS", lida);
@@ -361,7 +362,7 @@ TEST(Workbench, OnAServerTheWorkbenchAndTheCataloguePagesOpenTheServersFile) {
 
 TEST(Workbench, CreateOpensANewEmptyDatabaseAndRefusesAnExistingFile) {
     Bancada b;
-    const QString novo = b.pasta.file("novos/NOVO.GDB");
+    const QString novo = b.pasta.file("novos/NOVO.gdb");
     QDir().mkpath(QFileInfo(novo).absolutePath());
     b.Abre(b.estudo, [&] {
         // An existing file: refused, the database open before stays.
@@ -373,7 +374,8 @@ TEST(Workbench, CreateOpensANewEmptyDatabaseAndRefusesAnExistingFile) {
         EXPECT_EQ(b.w->Label2->text(), b.estudo);
         EXPECT_EQ(Itens(b.w->ListBox1), (QStringList{"CLIENTES", "ITENS", "LOTES"}));
 
-        b.dialogos.answerSaveFile(novo);
+        // Typed without its extension: ".gdb" is added.
+        b.dialogos.answerSaveFile(b.pasta.file("novos/NOVO"));
         b.w->BbCria->click();
         EXPECT_TRUE(QFileInfo::exists(novo));
         EXPECT_TRUE(b.w->db.Connected());
@@ -567,6 +569,34 @@ TEST(WorkbenchSystemTables, ATitleClickReordersTheStructureGrid) {
     });
 }
 
+// A title click on the primary-key test grid orders that grid by the
+// column clicked there, and leaves the structure grid as it was.
+TEST(WorkbenchSystemTables, ATitleClickOnTheKeyGridReordersItsOwnRows) {
+    Bancada b;
+    b.Abre(b.estudo, [&] {
+        Seleciona(b.w->ListBox1, "ITENS");
+        b.w->ListBox1DblClick();
+        fb::Query* chave = b.w->DBGrid16->DataSet();
+        ASSERT_NE(chave, nullptr);
+        EXPECT_EQ(Coluna(chave, "RDB$FIELD_NAME"), (QStringList{"NUMERO", "EMPRESA"}));
+        TEstrubTabIb e;
+        e.AbreCamposTabelaIb(b.w->QrEstruIb, "ITENS", "");
+        const QStringList estrutura = Coluna(&b.w->QrEstruIb, "RDB$FIELD_NAME");
+        auto coluna = [&](const QString& campo) {
+            for (int c = 0; c < b.w->DBGrid16->ColumnCount(); ++c) {
+                const int i = b.w->DBGrid16->queryModel()->FieldIndexOf(c);
+                if (i >= 0 && chave->FieldDefs(i).name == campo) return c;
+            }
+            return -1;
+        };
+        emit b.w->DBGrid16->titleClicked(coluna("RDB$FIELD_NAME"));
+        EXPECT_EQ(Coluna(b.w->DBGrid16->DataSet(), "RDB$FIELD_NAME"), (QStringList{"EMPRESA", "NUMERO"}));
+        emit b.w->DBGrid16->titleClicked(coluna("RDB$FIELD_POSITION"));
+        EXPECT_EQ(Coluna(b.w->DBGrid16->DataSet(), "RDB$FIELD_NAME"), (QStringList{"NUMERO", "EMPRESA"}));
+        EXPECT_EQ(Coluna(&b.w->QrEstruIb, "RDB$FIELD_NAME"), estrutura);
+    });
+}
+
 TEST(WorkbenchSystemTables, DoubleClickOnAForeignKeyShowsItAndBothIndexesSegments) {
     Bancada b;
     b.Abre(b.estudo, [&] {
@@ -681,6 +711,25 @@ TEST(WorkbenchHandOvers, TheMysqlDialogShowsTheDriversRefusalAndStaysOnItsFirstP
     EXPECT_FALSE(sel.Parametros.contains("Database=db"));
 }
 
+// A listing the driver refuses (here on a connection that is not open):
+// the driver's own words reach the user, never an empty list.
+TEST(WorkbenchHandOvers, TheMysqlDatabaseListingThatFailsGivesTheDriversMessage) {
+    ASSERT_TRUE(QSqlDatabase::isDriverAvailable("QMYSQL"));
+    {
+        QSqlDatabase c = QSqlDatabase::addDatabase("QMYSQL", "ListagemRecusada");
+        try {
+            ListaBancosMysql(c, "servidor1");
+            ADD_FAILURE() << "listed";
+        } catch (const std::exception& e) {
+            const QString m = QString::fromUtf8(e.what());
+            const QString inicio = "falha ao listar os bancos de dados do MySQL em servidor1: ";
+            EXPECT_TRUE(m.startsWith(inicio)) << e.what();
+            EXPECT_EQ(m.mid(inicio.size()), "conexão não aberta") << e.what();
+        }
+    }
+    QSqlDatabase::removeDatabase("ListagemRecusada");
+}
+
 TEST(WorkbenchHandOvers, TheLaunchersOpenTheWorkbenchOrTheMysqlWindowOnlyAfterAConfirmedChoice) {
     Bancada b;
     TFrSelMysql selMysql;
@@ -779,6 +828,35 @@ QStringList LinhasArquivo(const QString& caminho) {
     return t.split("\r\n");
 }
 
+// An index COMPUTED BY an expression: its lines in the index list and in
+// the table-creating text carry the expression the catalogue keeps.
+TEST(WorkbenchSelectedTable, AComputedIndexShowsItsExpression) {
+    Bancada b;
+    const QString vendas = CriaVendas(b.pasta);
+    {
+        auto db = pranchelotest::Conecta(vendas);
+        db->ExecuteImmediate("CREATE INDEX IX_CLIENTES_UPPER ON CLIENTES COMPUTED BY (UPPER(NOME))");
+        db->DefaultTransaction().Commit();
+    }
+    b.Abre(vendas, [&] {
+        Seleciona(b.w->ListBox1, "CLIENTES");
+        b.w->ListBox1DblClick();
+        const QStringList indices = Itens(b.w->LBoxIndices);
+        const int n = indices.indexOf("Nome: IX_CLIENTES_UPPER");
+        ASSERT_GE(n, 0);
+        EXPECT_EQ(indices.mid(n, 5), (QStringList{"Nome: IX_CLIENTES_UPPER", "Campos: ",
+                                                  "Opções: " + Rotinasgerais::TextoOpcoesIndice(Rotinasgerais::ixExpression),
+                                                  "Expressão: (UPPER(NOME))", "Origem: "}));
+        // The other indexes keep an empty expression.
+        EXPECT_EQ(indices.count("Expressão: "), 2);
+        const QStringList texto = LinhasMemo(b.w->Memo4);
+        const int add = texto.indexOf("    TbCria->AddIndex( \"IX_CLIENTES_UPPER\", \"\", aa );");
+        ASSERT_GE(add, 2);
+        EXPECT_EQ(texto.mid(add - 2, 2), (QStringList{"    aa.Clear();", "    aa << ixExpression;"}));
+        EXPECT_EQ(texto.count("    aa << ixExpression;"), 1);
+    });
+}
+
 TEST(WorkbenchSelectedTable, EditaTabelaFillsTheFieldGridIndexListAndTestGrids) {
     Bancada b;
     const QString vendas = CriaVendas(b.pasta);
@@ -859,6 +937,10 @@ TEST(WorkbenchSelectedTable, ExportWritesTheHeaderTheFieldsAndEveryRow) {
     const QString saida = b.pasta.file("CLIENTES.txt");
     const QString vazia = b.pasta.file("VAZIA.txt");
     b.Abre(vendas, [&] {
+        // A value holding a double quote and a ";" reads back whole: the
+        // quote inside is doubled.
+        b.w->db.ExecuteImmediate("UPDATE CLIENTES SET NOME = 'DIZ \"OI\"; SAI' WHERE CODIGO = 3");
+        b.w->db.DefaultTransaction().Commit();
         Seleciona(b.w->ListBox1, "CLIENTES");
         b.w->ListBox1DblClick();
         b.dialogos.answerSaveFile(saida);
@@ -871,7 +953,7 @@ TEST(WorkbenchSelectedTable, ExportWritesTheHeaderTheFieldsAndEveryRow) {
     EXPECT_EQ(LinhasArquivo(saida), (QStringList{"001,\"" + vendas + "\",\"CLIENTES\"", "002,\"CODIGO\", 3, 0, 1",
                                                  "002,\"NOME\", 1, 40, 0", "002,\"VALOR\", 8, 2, 0",
                                                  "002,\"NASC\", 9, 0, 0", "003,\"1\",\"O'BRIEN\",\"12,5\",\"15/03/2005\"",
-                                                 "003,\"2\",\"ANA\",\"\",\"\"", "003,\"3\",\"BANANA\",\"\",\"\"",
+                                                 "003,\"2\",\"ANA\",\"\",\"\"", "003,\"3\",\"DIZ \"\"OI\"\"; SAI\",\"\",\"\"",
                                                  "003,\"4\",\"\",\"\",\"\""}));
     EXPECT_EQ(LinhasArquivo(vazia), (QStringList{"001,\"" + vendas + "\",\"VAZIA\"", "002,\"A\", 3, 0, 0"}));
     EXPECT_EQ(b.dialogos.messages(),
@@ -950,7 +1032,7 @@ TEST(WorkbenchClassExport, BothButtonsWriteTheCurrentTablesDescriptionAndTheFold
 
         Seleciona(b.w->ListBox1, "CLIENTES");
         b.w->ListBox1DblClick();
-        b.dialogos.answerSaveFile(pelaTabela);
+        b.dialogos.answerSaveFile(b.pasta.file("pela_tabela"));
         b.w->BbExportaCriaClasse->click();
         EXPECT_EQ(LinhasSemCr(pelaTabela), kClasseClientes);
 
@@ -1001,6 +1083,36 @@ TEST(WorkbenchClassExport, TheResultExportWritesTheRowsAndTheFieldDoubleClickDes
         EXPECT_EQ(LinhasSemCr(csv), (QStringList{"CODIGO;NOME", "\"1\";\"O'BRIEN\"", "\"2\";\"ANA\"", "\"3\";\"BANANA\"",
                                                  "\"4\";\"\""}));
         EXPECT_EQ(b.w->qr2.RecNo(), 2);
+        b.dialogos.clear();
+
+        // Results run from the SQL page: a value holding ";" or a double
+        // quote stays one field, the quote doubled; an empty result gives
+        // an empty file and says there was no row.
+        const struct {
+            const char* comando;
+            QStringList linhas;
+            QStringList mensagens;
+        } resultados[] = {
+            {"SELECT 'A;B' AS T, 'DIZ \"OI\"' AS U, NOME FROM CLIENTES WHERE CODIGO = 1",
+             {"T;U;NOME", "\"A;B\";\"DIZ \"\"OI\"\"\";\"O'BRIEN\""},
+             {}},
+            {"SELECT CODIGO, NOME FROM CLIENTES WHERE CODIGO < 0", {}, {"nenhum registro encontrado na DataSet"}},
+        };
+        for (const auto& r : resultados) {
+            SCOPED_TRACE(r.comando);
+            b.dialogos.clear();
+            b.w->Memo1->setPlainText(r.comando);
+            b.dialogos.answerYes();
+            b.w->Executar->click();
+            ASSERT_TRUE(b.w->qr2.Active());
+            QFile::remove(csv);
+            b.dialogos.answerSaveFile(csv).answerNo();
+            b.w->Button50->click();
+            ASSERT_TRUE(QFileInfo::exists(csv));
+            EXPECT_EQ(r.linhas.isEmpty() ? QStringList() : LinhasSemCr(csv), r.linhas);
+            if (r.linhas.isEmpty()) EXPECT_EQ(QFileInfo(csv).size(), 0);
+            EXPECT_EQ(b.dialogos.messages(), r.mensagens);
+        }
         b.dialogos.clear();
 
         // The field query's row: its 22 lines; nothing before "ABRE".

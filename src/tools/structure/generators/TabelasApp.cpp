@@ -2,7 +2,6 @@
 
 #include "common/Rotinasgerais.h"
 #include "desktop/Table.h"
-#include "text/Cp1252.h"
 #include "tools/structure/generators/ClasseInf.h"
 #include "tools/structure/generators/Modelos.h"
 #include "tools/structure/generators/TPassaPar.h"
@@ -158,12 +157,6 @@ void escreveInstancia(TPassaPar& p, bool naPastaDados) {
     d << Preenche(kInstanciaFecha);
 }
 
-QByteArray bytesDe(const QStringList& linhas) {
-    QByteArray b;
-    for (const QString& l : linhas) b += text::Cp1252::encode(l) + "\r\n";
-    return b;
-}
-
 }  // namespace
 
 void AtribuiTabelas(TPassaPar& p, const QStringList& tabelas) { p.ArquivosTabelas = tabelas; }
@@ -257,7 +250,9 @@ GravacaoTextos GravaParTextos(const QString& arquivoCpp, const QStringList& cpp,
     // Both written aside first; a file not put in place is discarded with
     // its writer.
     QSaveFile fc(arquivoCpp), fh(arquivoH);
-    const QByteArray bc = bytesDe(cpp), bh = bytesDe(h);
+    const Rotinasgerais::LinhasCp1252 tc = Rotinasgerais::CodificaLinhasCp1252(cpp),
+                                      th = Rotinasgerais::CodificaLinhasCp1252(h);
+    const QByteArray &bc = tc.bytes, &bh = th.bytes;
     if (QFileInfo(arquivoCpp).isDir() || !fc.open(QIODevice::WriteOnly) || fc.write(bc) != bc.size()) return falha(nomeCpp);
     if (QFileInfo(arquivoH).isDir() || !fh.open(QIODevice::WriteOnly) || fh.write(bh) != bh.size()) return falha(arquivoH);
     // The .cpp goes in first; should the .h then fail to go in, the old
@@ -274,6 +269,8 @@ GravacaoTextos GravaParTextos(const QString& arquivoCpp, const QStringList& cpp,
         }
         return falha(arquivoH);
     }
+    Rotinasgerais::AvisaCaracteresTrocados(arquivoCpp, tc);
+    Rotinasgerais::AvisaCaracteresTrocados(arquivoH, th);
     return GravacaoTextos::Gravados;
 }
 

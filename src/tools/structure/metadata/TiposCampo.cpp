@@ -238,6 +238,11 @@ QString DiretorioCaminho(const QString& caminho) {
     return s < 0 ? QString() : caminho.left(s);
 }
 
+QString DiretorioComSeparador(const QString& caminho) {
+    const int s = UltimoSeparador(caminho);
+    return s < 0 ? QString() : caminho.left(s + 1);
+}
+
 QString CaminhoSemExtensao(const QString& caminho) {
     const int s = UltimoSeparador(caminho);
     const int ponto = caminho.lastIndexOf(QLatin1Char('.'));

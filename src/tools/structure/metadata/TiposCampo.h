@@ -93,11 +93,13 @@ TipoCliente TipoClienteDaColuna(const fb::ColumnInfo& coluna);
 // CHAR(n), NUMERIC(18,s), BLOB SUB_TYPE 1 ...
 QString TipoFirebirdDoCliente(int tipo, int tamanho);
 
-// Paths: the name after the last separator; the folder before it; the path
-// without the extension of its name; the name without its extension (a name
-// without a point, or whose only point is its first character, is whole).
+// Paths, written with "/" or "\\": the name after the last separator; the
+// folder before it; the folder with its final separator; the path without
+// the extension of its name; the name without its extension (a name without
+// a point, or whose only point is its first character, is whole).
 QString NomeArquivoCaminho(const QString& caminho);
 QString DiretorioCaminho(const QString& caminho);
+QString DiretorioComSeparador(const QString& caminho);
 QString CaminhoSemExtensao(const QString& caminho);
 QString NomeArquivoSemExtensao(const QString& caminho);
 // "0" for an empty text, else the text with its first comma a point.

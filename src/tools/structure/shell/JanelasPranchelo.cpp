@@ -87,13 +87,22 @@ JanelasPranchelo::Criador EntradaConexao() {
 }  // namespace
 
 const std::vector<JanelasPranchelo::Criador>& JanelasPranchelo::Tabela() {
-    // The windows of the other tools join this list, in their places, as
-    // they come.
+    // The start-up order of the program: the main window first, so that
+    // its settings exist before any other window is built. The project
+    // register's pickers and search module are made by the windows that use
+    // them.
     static const std::vector<Criador> tabela = {
         Entrada<TFrInicial>("TFrInicial", FrInicial),
+        Entrada<TFrPdxDbase>("TFrPdxDbase", FrPdxDbase),
+        Entrada<TFrDlgNomeAlias>("TFrDlgNomeAlias", FrDlgNomeAlias),
+        Entrada<TFrDlgMsaccess>("TFrDlgMsaccess", FrDlgMsaccess),
         Entrada<TFrAguarde>("TFrAguarde", ::FrAguarde),
         Entrada<TDM1>("TDM1", DM1),
+        Entrada<TFrImporta>("TFrImporta", FrImporta),
+        Entrada<TFrVerTabelas>("TFrVerTabelas", FrVerTabelas),
         Entrada<TFrInterbase>("TFrInterbase", FrInterbase),
+        Entrada<TFrExportaProjeto>("TFrExportaProjeto", FrExportaProjeto),
+        Entrada<TFrProjetosSistemas>("TFrProjetosSistemas", FrProjetosSistemas),
         Entrada<TFrLembretes>("TFrLembretes", FrLembretes),
         Entrada<TFrDlgTipoDb>("TFrDlgTipoDb", FrDlgTipoDb),
         Entrada<TFrDlgInterbase>("TFrDlgInterbase", FrDlgInterbase),
@@ -104,11 +113,6 @@ const std::vector<JanelasPranchelo::Criador>& JanelasPranchelo::Tabela() {
         Entrada<TFrSelInterbase>("TFrSelInterbase", FrSelInterbase),
         Entrada<TFrMysql>("TFrMysql", FrMysql),
         Entrada<TFrCopiaTextoTabs>("TFrCopiaTextoTabs", FrCopiaTextoTabs),
-        Entrada<TFrPdxDbase>("TFrPdxDbase", FrPdxDbase),
-        Entrada<TFrDlgNomeAlias>("TFrDlgNomeAlias", FrDlgNomeAlias),
-        Entrada<TFrImporta>("TFrImporta", FrImporta),
-        Entrada<TFrExportaProjeto>("TFrExportaProjeto", FrExportaProjeto),
-        Entrada<TFrVerTabelas>("TFrVerTabelas", FrVerTabelas),
         Entrada<TDmCriaInterb>("TDmCriaInterb", DmCriaInterb),
         Entrada<Tdmarquivos>("Tdmarquivos", dmarquivos),
         Entrada<TFrPreparaTextos>("TFrPreparaTextos", FrPreparaTextos),
@@ -120,8 +124,6 @@ const std::vector<JanelasPranchelo::Criador>& JanelasPranchelo::Tabela() {
         EntradaMensagens(),
         Entrada<TdmdbPranchelo>("TdmdbPranchelo", dmdbPranchelo),
         Entrada<TFrCadastros>("TFrCadastros", FrCadastros),
-        Entrada<TFrDlgMsaccess>("TFrDlgMsaccess", FrDlgMsaccess),
-        Entrada<TFrProjetosSistemas>("TFrProjetosSistemas", FrProjetosSistemas),
     };
     return tabela;
 }

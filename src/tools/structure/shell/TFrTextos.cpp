@@ -86,7 +86,7 @@ QString NomeArquivoNumerado(int numero) {
 
 TFrCopiaTextoTabs::TFrCopiaTextoTabs(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrCopiaTextoTabs"));
-    setWindowTitle(QStringLiteral("FrCopiaTextoTabs"));
+    setWindowTitle(QStringLiteral("Copia Textos de Tabelas"));
     setWindowState(Qt::WindowMaximized);
     auto* layout = new QVBoxLayout(this);
     const auto grupo = [&](const QString& titulo, QLineEdit*& arquivo, QLineEdit*& nome, QPushButton*& botao,

@@ -2,6 +2,7 @@
 
 #include "common/Geralbrevanton_4.h"
 #include "common/Rotinasgerais.h"
+#include "tools/structure/metadata/TiposCampo.h"
 #include "tools/structure/shell/IniArquivos.h"
 #include "ui/Dialogs.h"
 
@@ -62,10 +63,7 @@ int CodigoTipoAssociacao(const QString& nome) { return Codigo(kAssociacoes, nome
 
 QString DuplicaBarras(const QString& texto) { return QString(texto).replace(QLatin1Char('\\'), QStringLiteral("\\\\")); }
 
-QString PastaDoCaminho(const QString& caminho) {
-    const int s = qMax(caminho.lastIndexOf(QLatin1Char('\\')), caminho.lastIndexOf(QLatin1Char('/')));
-    return s < 0 ? QString() : caminho.left(s);
-}
+QString PastaDoCaminho(const QString& caminho) { return DiretorioCaminho(caminho); }
 
 void GravaIniPathDb(const QString& caminho) {
     std::unique_ptr<ini::IniFile> proprio;
@@ -74,8 +72,9 @@ void GravaIniPathDb(const QString& caminho) {
 
 QString LeIniPathDb() {
     std::unique_ptr<ini::IniFile> proprio;
-    static const QString kPadrao = QStringLiteral("C:\\");
-    const QString pasta = Configuracao(proprio).ReadString(QStringLiteral("PATH"), QStringLiteral("DB"), kPadrao);
+    // With nothing kept, the chooser starts in the program folder.
+    const QString pasta = Configuracao(proprio).ReadString(QStringLiteral("PATH"), QStringLiteral("DB"),
+                                                           Rotinasgerais::DiretorioAplicacao());
     // A drive root stands for the folder it means on this system.
     static const QRegularExpression drive(QStringLiteral("^([A-Za-z]):\\\\"));
     const QRegularExpressionMatch m = drive.match(pasta);

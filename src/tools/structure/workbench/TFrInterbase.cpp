@@ -4,6 +4,7 @@
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
 #include "fb/Catalog.h"
+#include "fb/ReadOnly.h"
 #include "queries/builder/TFrMontaSql.h"
 #include "queries/builder/TInfConsulta.h"
 #include "tools/structure/metadata/EstruturaTabela.h"
@@ -122,9 +123,8 @@ QString CamposDasTabelas() {
 
 // The folder part of a path with its final separator, and the name.
 void PartesDoCaminho(const QString& caminho, QString& pasta, QString& nome) {
-    const int s = qMax(caminho.lastIndexOf(QLatin1Char('\\')), caminho.lastIndexOf(QLatin1Char('/')));
-    pasta = s < 0 ? QString() : caminho.left(s + 1);
-    nome = caminho.mid(s + 1);
+    pasta = DiretorioComSeparador(caminho);
+    nome = NomeArquivoCaminho(caminho);
 }
 
 Tdmarquivos& Consultas() {
@@ -190,6 +190,7 @@ void RadioGroup::Adiciona(const QString& item) {
 TFrInterbase::TFrInterbase(QWidget* parent)
     : QDialog(parent), tr(db.DefaultTransaction()), tr2(db2.DefaultTransaction()) {
     setObjectName(QStringLiteral("FrInterbase"));
+    fb::SetReadOnly(trLeitura, true);
     setWindowState(Qt::WindowMaximized);
     constroi();
     MostraModal = [this] { return exec(); };
@@ -232,9 +233,9 @@ void TFrInterbase::constroi() {
     TabTextosCpp = Pagina(PageControl1, "TabTextosCpp", QStringLiteral("      Textos C++      "));
     TabComandosSql = Pagina(PageControl1, "TabComandosSql", QStringLiteral("   Comandos Sql   "));
     TabTabelaSel = Pagina(PageControl1, "TabTabelaSel", QStringLiteral("    Tabela Sel.    "));
-    TabImportaFirebird = Pagina(PageControl1, "TabImportaFirebird", QStringLiteral("ImportaFirebird"));
-    TabImportaAccess = Pagina(PageControl1, "TabImportaAccess", QStringLiteral("ImportaAccess"));
-    TabSheet15 = Pagina(PageControl1, "TabSheet15", QStringLiteral("TabSheet15"));
+    TabImportaFirebird = Pagina(PageControl1, "TabImportaFirebird", QStringLiteral("Importa Firebird"));
+    TabImportaAccess = Pagina(PageControl1, "TabImportaAccess", QStringLiteral("Importa Access"));
+    TabSheet15 = Pagina(PageControl1, "TabSheet15", QStringLiteral("Cria Classe"));
     PageControl1->setTabVisible(PageControl1->indexOf(TabImportaFirebird), false);
     PageControl1->setTabVisible(PageControl1->indexOf(TabImportaAccess), false);
 
@@ -425,9 +426,6 @@ void TFrInterbase::constroi() {
         v->addWidget(interno);
         MontaPaginaEdicaoCampos(Pagina(interno, "TabSheet3_8", QStringLiteral("  EDIÇÃO DE CAMPOS   ")));
         MontaPaginaSped(Pagina(interno, "TabSheet3_9", QStringLiteral("   Cria Textos SPED    ")));
-        // The whole-database generators come with their own issues: there,
-        // visibly disabled.
-        MontaPaginaUsandoClasse(Pagina(interno, "TabUsandoClasse", QStringLiteral("Usando Classe")));
         QWidget* criaTabelas = Pagina(interno, "TabTextoCriaTabelas", QStringLiteral("    Texto Cria Tabelas    "));
         {
             auto* l = new QVBoxLayout(criaTabelas);
@@ -444,6 +442,9 @@ void TFrInterbase::constroi() {
             l->addWidget(Button27, 0, Qt::AlignLeft);
             auto* abas = Paginas(criaTabelas, "PageControlCriaTabelas");
             PageControl7 = abas;
+            // "Usando Classe" shares the tabs of the two texts its buttons
+            // fill and save, so a press shows the text it wrote.
+            MontaPaginaUsandoClasse(Pagina(abas, "TabUsandoClasse", QStringLiteral("Usando Classe")));
             QWidget* h = Pagina(abas, "TabH", QStringLiteral("          H          "));
             Memo6 = Memo(h, "Memo6");
             (new QVBoxLayout(h))->addWidget(Memo6);
@@ -667,7 +668,7 @@ void TFrInterbase::constroi() {
             *t.memo = Memo(p, t.nome);
             (new QVBoxLayout(p))->addWidget(*t.memo);
         }
-        connect(DBGrid16, &ui::DBGrid::titleClicked, this, [this](int c) { DBGrid15TitleClick(c); });
+        connect(DBGrid16, &ui::DBGrid::titleClicked, this, [this](int c) { DBGrid16TitleClick(c); });
         connect(DBGrid15, &ui::DBGrid::titleClicked, this, [this](int c) { DBGrid15TitleClick(c); });
         connect(DBGrid19, &QAbstractItemView::doubleClicked, this, [this] { DBGrid19DblClick(); });
         connect(DBGrid3, &QAbstractItemView::doubleClicked, this, [this] { DBGrid3DblClick(); });
@@ -829,7 +830,8 @@ void TFrInterbase::CheckBox8Click() { AbreBancoDeDados(db.params().databaseName)
 
 void TFrInterbase::BbCriaClick() {
     static const QString filtro = QStringLiteral("Bancos de Dados Interbase (*.gdb);;Todos os arquivos (*.*)");
-    const QString escolhido = ui::dialogs().SaveFile(QStringLiteral("Cria Banco de Dados"), LeIniPathDb(), QString(), filtro);
+    const QString escolhido = ui::dialogs().SaveFile(QStringLiteral("Cria Banco de Dados"), LeIniPathDb(), QString(), filtro,
+                                                     QStringLiteral("gdb"));
     if (escolhido.isEmpty()) return;
     // An existing file is refused before anything changes: the database
     // open now stays open.
@@ -929,6 +931,7 @@ void TFrInterbase::Button21Click() {
     if (Rotinasfirebird::ExisteTabela(ibsql1, n)) comandos << QStringLiteral("DROP TABLE ") + TInfConsulta::NomeSql(n);
     ibsql1.Close();
     if (tr.InTransaction()) tr.Commit();
+    if (trLeitura.InTransaction()) trLeitura.Commit();
     db.ReleaseIdleStatements();
     int executados = 0;
     try {
@@ -1132,6 +1135,17 @@ bool TemMinuscula(const QString& s) { return s != s.toUpper(); }
 
 }  // namespace
 
+void TFrInterbase::DBGrid16TitleClick(int coluna) {
+    const int i = qr1.Active() ? DBGrid16->queryModel()->FieldIndexOf(coluna) : -1;
+    if (i < 0) return;
+    // The query's columns in their select order: the clicked one by its
+    // position in the list.
+    QStringList sql;
+    MontaSqlSegmentosIndice(sql, TabelaAtual);
+    sql.last() = QStringLiteral("ORDER BY ") + QString::number(i + 1);
+    AbreEm(qr1, sql, DBGrid16, &ds1, 250);
+}
+
 void TFrInterbase::ListBox1DblClick() {
     QListWidgetItem* it = ListBox1->currentItem();
     if (!it) {
@@ -1194,6 +1208,7 @@ void TFrInterbase::ListBox1DblClick() {
     } else {
         LimpaListaIndices();
         LimpaGradeCampos();
+        ListBox16->clear();
         Memo4->clear();
         // The name between double quotes, an embedded one doubled.
         qr.SQL() << QStringLiteral("select * from \"") + QString(TabelaAtual).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
@@ -1201,6 +1216,9 @@ void TFrInterbase::ListBox1DblClick() {
         DBGrid1->setDataSource(&ds);
     }
     qr.Open();
+    // A quoted table's fields come from the query that reads it.
+    if (citado)
+        for (int i = 0; i < qr.FieldCount(); ++i) ListBox16->addItem(qr.FieldDefs(i).name);
     PageControl1->setActivePage(TabTabelaSel);
     Label3->setText(TabelaAtual);
     Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid1, 150);
@@ -1239,10 +1257,11 @@ void TFrInterbase::PreencheListaIndices() {
         if (i.primary) opcoes |= Rotinasgerais::ixPrimary;
         if (i.unique) opcoes |= Rotinasgerais::ixUnique;
         if (i.descending) opcoes |= Rotinasgerais::ixDescending;
+        if (!i.expression.isEmpty()) opcoes |= Rotinasgerais::ixExpression;
         LBoxIndices->addItems({QStringLiteral("indice ") + QString::number(n), QStringLiteral("Nome: ") + i.name,
                                QStringLiteral("Campos: ") + i.fields.join(QLatin1Char(';')),
                                QStringLiteral("Opções: ") + Rotinasgerais::TextoOpcoesIndice(opcoes),
-                               QStringLiteral("Expressão: "), QStringLiteral("Origem: "),
+                               QStringLiteral("Expressão: ") + i.expression, QStringLiteral("Origem: "),
                                QStringLiteral("-----------------------"), QStringLiteral(" ")});
         RGroupSelecionarIndice->Adiciona(i.name);
     }
@@ -1275,7 +1294,8 @@ bool TFrInterbase::tbFilterRecord(const fb::Query& dados, int linha) const {
 
 void TFrInterbase::BitBtn5Click() {
     const QString escolhido = ui::dialogs().SaveFile(QStringLiteral("Exporta"), QString(), TabelaAtual + QStringLiteral(".txt"),
-                                                     QStringLiteral("Arquivos txt (*.txt);;todos os arquivos (*.*)"));
+                                                     QStringLiteral("Arquivos txt (*.txt);;todos os arquivos (*.*)"),
+                                                     QStringLiteral("txt"));
     if (escolhido.isEmpty()) return;
     ExportaTabelaTexto(escolhido);
 }
@@ -1294,7 +1314,10 @@ void TFrInterbase::ExportaTabelaTexto(const QString& arquivo) {
     int registros = 0;
     for (qr.First(); !qr.Eof(); qr.Next()) {
         QStringList valores;
-        for (int i = 0; i < qr.FieldCount(); ++i) valores << aspas(qr.Fields(i).AsString());
+        // A double quote inside a value is doubled, so the value reads
+        // back whole.
+        for (int i = 0; i < qr.FieldCount(); ++i)
+            valores << aspas(qr.Fields(i).AsString().replace(QLatin1Char('"'), QStringLiteral("\"\"")));
         linhas << QStringLiteral("003,") + valores.join(QLatin1Char(','));
         ++registros;
     }

@@ -136,6 +136,9 @@ public:
     void Button32Click();
     void Button19Click();
     void DBGrid15TitleClick(int coluna);
+    // A title click on the primary-key test grid orders that grid's own
+    // query by the clicked column.
+    void DBGrid16TitleClick(int coluna);
     void DBGrid19DblClick();
 
     // "Edita tabela": the table double-clicked in the list becomes the
@@ -228,6 +231,9 @@ public:
 
     fb::Database db;
     fb::Transaction& tr;
+    // The SQL page's queries run here: the engine refuses every write made
+    // in it, so no statement typed on that page changes the database.
+    fb::Transaction trLeitura{db};
     fb::Query ibsql1{db, &tr};
     fb::Query ibrdb{db, &tr};
     fb::Query qrtipo{db, &tr};
@@ -244,7 +250,7 @@ public:
     fb::Table tb{db, &tr};
     fb::Query qr{db, &tr};
     fb::Query qr1{db, &tr};
-    fb::Query qr2{db, &tr};
+    fb::Query qr2{db, &trLeitura};
     fb::Query qr3{db, &tr};
     fb::Query QrLookup{db, &tr};
     ui::DataSource dstb{&tb};

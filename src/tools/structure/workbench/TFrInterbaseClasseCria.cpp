@@ -3,6 +3,7 @@
 
 #include "common/Rotinasgerais.h"
 #include "tools/structure/metadata/EstruturaTabela.h"
+#include "tools/structure/metadata/TiposCampo.h"
 #include "tools/structure/shell/IniArquivos.h"
 #include "tools/structure/workbench/TFrInterbase.h"
 #include "tools/structure/workbench/TextoClasseCria.h"
@@ -44,15 +45,8 @@ ini::IniFile& Configuracao(std::unique_ptr<ini::IniFile>& proprio) {
     return *proprio;
 }
 
-QString PastaComSeparador(const QString& caminho) {
-    const int s = qMax(caminho.lastIndexOf(QLatin1Char('\\')), caminho.lastIndexOf(QLatin1Char('/')));
-    return s < 0 ? QString() : caminho.left(s + 1);
-}
-
 QString TrocaExtensao(const QString& caminho, const char* extensao) {
-    const int barra = qMax(caminho.lastIndexOf(QLatin1Char('\\')), caminho.lastIndexOf(QLatin1Char('/')));
-    const int ponto = caminho.lastIndexOf(QLatin1Char('.'));
-    return (ponto > barra ? caminho.left(ponto) : caminho) + QLatin1String(extensao);
+    return CaminhoSemExtensao(caminho) + QLatin1String(extensao);
 }
 
 }  // namespace
@@ -87,7 +81,7 @@ void TFrInterbase::MontaPaginaUsandoClasse(QWidget* pagina) {
     abas->setObjectName(QStringLiteral("PageControlUsandoClasse"));
     auto* aba = new QWidget;
     aba->setObjectName(QStringLiteral("TabSheet54"));
-    abas->addPage(aba, QStringLiteral("TabSheet54"));
+    abas->addPage(aba, QStringLiteral("Andamento"));
     Memo25 = new QPlainTextEdit(aba);
     Memo25->setObjectName(QStringLiteral("Memo25"));
     Memo25->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -165,7 +159,7 @@ void TFrInterbase::BtSalvarTextoClasseCriaClick() {
     const QString escolhido = ui::dialogs().SaveFile(QStringLiteral("Salvar"), pasta, QString(),
                                                      QStringLiteral("arquivos fontes cpp (*.cpp);;todos os arquivos (*.*)"));
     if (escolhido.isEmpty()) return;
-    ini.WriteString(QStringLiteral("DIRETORIOS"), QStringLiteral("SALVA_CRIA_FIREBIRD"), PastaComSeparador(escolhido));
+    ini.WriteString(QStringLiteral("DIRETORIOS"), QStringLiteral("SALVA_CRIA_FIREBIRD"), DiretorioComSeparador(escolhido));
     const QString S = TrocaExtensao(escolhido, ".cpp");
     const QString H = TrocaExtensao(escolhido, ".h");
     for (const QString& n : {S, H})
@@ -173,6 +167,7 @@ void TFrInterbase::BtSalvarTextoClasseCriaClick() {
             !Rotinasgerais::Pergunta(QStringLiteral("arquivo ") + n + QStringLiteral(" já existe. Grava sobre ele")))
             return;
     PreparaTextosClasseCria(H, fonte, cabecalho);
+    PageControl7->setActivePage(TabCpp);
     Memo5->setPlainText(fonte.join(QLatin1Char('\n')));
     Memo6->setPlainText(cabecalho.join(QLatin1Char('\n')));
     Rotinasgerais::GravaLinhasTexto(S, fonte);

@@ -7,6 +7,7 @@
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
 #include "fb/Catalog.h"
+#include "fb/Error.h"
 #include "text/Cp1252.h"
 #include "tools/structure/metadata/RotinasChaves.h"
 #include "tools/structure/metadata/TiposCampo.h"
@@ -33,6 +34,15 @@
 namespace pranchelo {
 
 namespace {
+
+// Whether the engine refused a write of a read-only transaction
+// (isc_read_only_trans), itself or under the failure of a statement it ran
+// (a DROP in an EXECUTE STATEMENT is first "unsuccessful metadata update").
+bool EscritaRecusada(const std::exception& e) {
+    const auto* erro = dynamic_cast<const fb::Error*>(&e);
+    return erro && (erro->gdsCode() == 335544361 ||
+                    erro->message().contains(QLatin1String("attempted update during read-only transaction")));
+}
 
 const QString& FiltroSql() {
     static const QString f =
@@ -255,12 +265,19 @@ void TFrInterbase::ExecutarClick() {
     qr2.Close();
     qr2.SQL() = LinhasDoMemo(Memo1);
     if (!Rotinasgerais::Pergunta(std::as_const(qr2).SQL().join(QLatin1Char('\n')))) return;
+    // Each run starts a read-only transaction of its own: the engine refuses
+    // any write, and a refused statement leaves nothing behind.
+    if (trLeitura.InTransaction()) trLeitura.Rollback();
     try {
         qr2.Open();
         PageControlTab6->setActivePage(TabResultado);
     } catch (const std::exception& e) {
         qr2.Close();
-        ui::dialogs().Message(QStringLiteral("Erro: ") + consulta::TextoDoErro(e));
+        if (trLeitura.InTransaction()) trLeitura.Rollback();
+        QString texto = QStringLiteral("Erro: ") + consulta::TextoDoErro(e);
+        if (EscritaRecusada(e))
+            texto += QStringLiteral("\nEsta página só consulta o banco de dados: nenhum comando dela o altera.");
+        ui::dialogs().Message(texto);
     }
 }
 
@@ -270,9 +287,9 @@ void TFrInterbase::Button1Click() {
 }
 
 void TFrInterbase::BitBtn2Click() {
-    QString arquivo = ui::dialogs().SaveFile(QStringLiteral("Salvar"), QString(), QString(), FiltroSql());
+    const QString arquivo =
+        ui::dialogs().SaveFile(QStringLiteral("Salvar"), QString(), QString(), FiltroSql(), QStringLiteral("sql"));
     if (arquivo.isEmpty()) return;
-    if (QFileInfo(arquivo).suffix().isEmpty()) arquivo += QStringLiteral(".sql");
     Rotinasgerais::GravaLinhasTexto(arquivo, LinhasDoMemo(Memo1));
 }
 

@@ -125,8 +125,6 @@ void TFrInterbase::MontaPaginaEdicaoCampos(QWidget* pagina) {
         ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
         ComboBox1->setEditable(true);
         ComboBox1->addItem(QStringLiteral("TABELA_SUBORDIN"));
-        ComboBox1->setCurrentIndex(-1);
-        ComboBox1->setEditText(QString());
         Button25 = Botao(dependente, "Button25", "<<<");
         auto* linha = new QHBoxLayout;
         linha->addWidget(ComboBox1, 1);

@@ -310,6 +310,7 @@ void TFrInterbase::ExcluiTabela(const QString& nome) {
         q->Close();
     tb.Close();
     if (tr.InTransaction()) tr.Commit();
+    if (trLeitura.InTransaction()) trLeitura.Commit();
     db.ReleaseIdleStatements();
     try {
         Rotinasfirebird::ExecutaEmTransacaoUnica(db, {QStringLiteral("Drop Table ") + TInfConsulta::NomeSql(nome)},

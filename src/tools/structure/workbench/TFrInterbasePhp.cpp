@@ -146,10 +146,11 @@ QLabel* Rotulo(const QString& texto, QWidget* campo) {
     return l;
 }
 
-// The text after the last backslash or colon.
+// The file name of a database path: the text after its last separator ("/"
+// or "\\") or after the colon of a server's name.
 QString ParteNome(const QString& caminho) {
-    const int p = qMax(caminho.lastIndexOf(QLatin1Char('\\')), caminho.lastIndexOf(QLatin1Char(':')));
-    return caminho.mid(p + 1);
+    const QString nome = NomeArquivoCaminho(caminho);
+    return nome.mid(nome.lastIndexOf(QLatin1Char(':')) + 1);
 }
 
 }  // namespace
@@ -490,7 +491,8 @@ void TFrInterbase::Button17Click() {
         return;
     }
     const QString escolhido =
-        ui::dialogs().SaveFile(QStringLiteral("Salva"), Rotinasgerais::PastaTmp(), QString(), FiltroPaginaDados());
+        ui::dialogs().SaveFile(QStringLiteral("Salva"), Rotinasgerais::PastaTmp(), QString(), FiltroPaginaDados(),
+                               QStringLiteral("txt"));
     if (escolhido.isEmpty()) return;
     Rotinasgerais::GravaLinhasTexto(escolhido, LinhasDefinicaoPhp(d, Separador));
 }
@@ -526,7 +528,8 @@ void TFrInterbase::BitBtn34Click() {
 
 void TFrInterbase::BitBtn35Click() {
     const QString escolhido =
-        ui::dialogs().SaveFile(QStringLiteral("Salva"), PastaPaginasEdicao(), NomeArquivoPaginaPhp(TabelaAtual), FiltroPhp());
+        ui::dialogs().SaveFile(QStringLiteral("Salva"), PastaPaginasEdicao(), NomeArquivoPaginaPhp(TabelaAtual), FiltroPhp(),
+                               QStringLiteral("php"));
     if (escolhido.isEmpty()) return;
     Rotinasgerais::GravaLinhasTexto(escolhido, LinhasDe(Memo15));
 }
@@ -549,7 +552,8 @@ void TFrInterbase::BitBtn37Click() {
 
 void TFrInterbase::BitBtn38Click() {
     const QString escolhido =
-        ui::dialogs().SaveFile(QStringLiteral("Salva Texto"), PastaPaginasListagem(), QStringLiteral("emp_cs_.php"), FiltroPhp());
+        ui::dialogs().SaveFile(QStringLiteral("Salva Texto"), PastaPaginasListagem(), QStringLiteral("emp_cs_.php"), FiltroPhp(),
+                               QStringLiteral("php"));
     if (escolhido.isEmpty()) return;
     Rotinasgerais::GravaLinhasTexto(escolhido, LinhasDe(Memo17));
 }
@@ -582,10 +586,10 @@ void TFrInterbase::Button14Click() {
     const QString pasta = PastaCriadorPhp();
     const QString escolhido =
         ui::dialogs().SaveFile(QStringLiteral("Exporta p/tarvelo"), Rotinasgerais::ExisteDiretorio(pasta) ? pasta : QString(),
-                               QString(), QStringLiteral("arquivos textos (*.txt);;todos os arquivos (*.*)"));
+                               QString(), QStringLiteral("arquivos textos (*.txt);;todos os arquivos (*.*)"),
+                               QStringLiteral("txt"));
     if (escolhido.isEmpty()) return;
-    QString arquivo = escolhido;
-    if (QFileInfo(arquivo).suffix().isEmpty()) arquivo += QStringLiteral(".txt");
+    const QString& arquivo = escolhido;
     const QString banco = ParteNome(Edit2->text());
     const int ponto = banco.lastIndexOf(QLatin1Char('.'));
     QStringList selecionadas;

@@ -51,6 +51,7 @@ void LinhasIndices(fb::Database& db, const QString& tabela, QStringList& l) {
         if (i.primary) l << QStringLiteral("    aa << ixPrimary;");
         if (i.unique) l << QStringLiteral("    aa << ixUnique;");
         if (i.descending) l << QStringLiteral("    aa << ixDescending;");
+        if (!i.expression.isEmpty()) l << QStringLiteral("    aa << ixExpression;");
         l << QStringLiteral("    TbCria->AddIndex( \"") + i.name + QStringLiteral("\", \"") + i.fields.join(QLatin1Char(';')) +
                  QStringLiteral("\", aa );");
         l << QStringLiteral("    TbCria->Close();");
@@ -180,7 +181,10 @@ void TFrInterbase::CriaTextoEstruturaTabela() {
         QString tipo;
         if (k.tipo >= 0 && k.tipo <= 22) {
             tipo = QString::fromLatin1(TiposSqlClasses()[size_t(k.tipo)]);
-            if (k.tamanho > 0) tipo += QLatin1Char('(') + QString::number(k.tamanho) + QLatin1Char(')');
+            // A type that carries its own precision ("numeric(16,2)") takes
+            // no size after it.
+            if (k.tamanho > 0 && !tipo.contains(QLatin1Char('(')))
+                tipo += QLatin1Char('(') + QString::number(k.tamanho) + QLatin1Char(')');
         } else if (i < estrutura.QuantCampos()) {
             // A kind past the table (BIGINT): the column's own type.
             tipo = estrutura.Campo(i).TextoTipoSql();
@@ -252,12 +256,6 @@ ini::IniFile& Configuracao(std::unique_ptr<ini::IniFile>& proprio) {
     return *proprio;
 }
 
-// The folder of a path with its final separator.
-QString PastaComSeparador(const QString& caminho) {
-    const int s = qMax(caminho.lastIndexOf(QLatin1Char('\\')), caminho.lastIndexOf(QLatin1Char('/')));
-    return s < 0 ? QString() : caminho.left(s + 1);
-}
-
 const QString& FiltroTxt() {
     static const QString f = QStringLiteral("arquivos txt (*.txt);;todos os arquivos (*.*)");
     return f;
@@ -275,6 +273,7 @@ void TFrInterbase::Button27Click() {
     QStringList fonte, cabecalho;
     // The memos change only once the whole text is made.
     TextoCriaAccess(db, tabelas, opcoes, fonte, cabecalho);
+    PageControl7->setActivePage(TabCpp);
     Memo5->setPlainText(fonte.join(QLatin1Char('\n')));
     Memo6->setPlainText(cabecalho.join(QLatin1Char('\n')));
 }
@@ -360,7 +359,7 @@ void TFrInterbase::Button8Click() {
 void TFrInterbase::BbExportaCriaClasseClick() {
     const QString escolhido = ui::dialogs().SaveFile(QStringLiteral("Exporta Para Cria Classe"), QString(),
                                                      QStringLiteral("classe_") + TabelaAtual + QStringLiteral("_CPP.txt"),
-                                                     FiltroTxt());
+                                                     FiltroTxt(), QStringLiteral("txt"));
     if (escolhido.isEmpty()) return;
     // The field list of the current table: the rows the writer reads.
     if (!dmarquivos) throw Rotinasgerais::Erro(QStringLiteral("módulo de consultas do catálogo não criado"));
@@ -399,11 +398,11 @@ void TFrInterbase::Button34Click() {
     const QString pasta = ini.ReadString(QStringLiteral("PATHS"), QStringLiteral("EXPORTA_CRIA_CLASSE"),
                                          Rotinasgerais::DiretorioAplicacao());
     if (!Rotinasgerais::Pergunta(QStringLiteral("Exporta tabela ") + nome)) return;
-    const QString escolhido = ui::dialogs().SaveFile(QStringLiteral("Cria Classe C++"), pasta, nome, FiltroTxt());
+    const QString escolhido = ui::dialogs().SaveFile(QStringLiteral("Cria Classe C++"), pasta, nome, FiltroTxt(), QStringLiteral("txt"));
     if (escolhido.isEmpty()) return;
     TextoClasseTInf(*campos, escolhido);
     // Kept only once the file is written.
-    ini.WriteString(QStringLiteral("PATHS"), QStringLiteral("EXPORTA_CRIA_CLASSE"), PastaComSeparador(escolhido));
+    ini.WriteString(QStringLiteral("PATHS"), QStringLiteral("EXPORTA_CRIA_CLASSE"), DiretorioComSeparador(escolhido));
 }
 
 void TFrInterbase::Button50Click() {

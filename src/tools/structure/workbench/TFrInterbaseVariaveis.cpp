@@ -365,7 +365,8 @@ void TFrInterbase::Button33Click() { PassaVariaveisParaTexto(); }
 
 void TFrInterbase::Button35Click() {
     const QString escolhido =
-        ui::dialogs().SaveFile(QStringLiteral("Gravar"), Rotinasgerais::PastaExportaTxt(), NomeArquivoVariaveis(), kFiltroTxt);
+        ui::dialogs().SaveFile(QStringLiteral("Gravar"), Rotinasgerais::PastaExportaTxt(), NomeArquivoVariaveis(), kFiltroTxt,
+                               QStringLiteral("txt"));
     if (escolhido.isEmpty()) return;
     Rotinasgerais::GravaLinhasTexto(escolhido, LinhasMemo(Memo45));
 }

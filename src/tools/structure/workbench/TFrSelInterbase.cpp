@@ -3,6 +3,7 @@
 #include "common/Rotinasgerais.h"
 #include "fb/Catalog.h"
 #include "tools/structure/metadata/Tdmdb.h"
+#include "tools/structure/metadata/TiposCampo.h"
 #include "tools/structure/shell/IniArquivos.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -37,12 +38,6 @@ ini::IniFile& Configuracao(std::unique_ptr<ini::IniFile>& proprio) {
     if (IniArquivos) return *IniArquivos;
     proprio = std::make_unique<ini::IniFile>(CaminhoArquivosCfg());
     return *proprio;
-}
-
-// The folder part of a path written with either separator.
-QString PastaDe(const QString& caminho) {
-    const int s = qMax(caminho.lastIndexOf(QLatin1Char('\\')), caminho.lastIndexOf(QLatin1Char('/')));
-    return s < 0 ? QString() : caminho.left(s);
 }
 
 const QString& FiltroGdb() {
@@ -94,7 +89,7 @@ void GravaIniLista(ini::IniFile& ini, const QString& secao, const QStringList& l
 
 TFrSelInterbase::TFrSelInterbase(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrSelInterbase"));
-    setWindowTitle(QStringLiteral("FrSelInterbase"));
+    setWindowTitle(QStringLiteral("Abrir Banco de Dados Firebird"));
     setWindowState(Qt::WindowMaximized);
     auto* layout = new QVBoxLayout(this);
     PageControl1 = new ui::PageControl(this);
@@ -181,7 +176,9 @@ bool TFrSelInterbase::Execute() {
     ComboBox3->clear();
     ComboBox3->addItems(lista);
     ComboBox3->setCurrentIndex(-1);
-    Edit3->setText(ini.ReadString(QStringLiteral("ARQUIVOS"), QStringLiteral("INTERBASE"), QStringLiteral("C:\\")));
+    // With no file kept, the chooser starts in the program folder.
+    Edit3->setText(ini.ReadString(QStringLiteral("ARQUIVOS"), QStringLiteral("INTERBASE"),
+                                  Rotinasgerais::DiretorioAplicacao() + QLatin1Char('/')));
     PageControl1->setActivePage(TabSheet1);
     const bool ok = MostraModal() == QDialog::Accepted;
     if (ok) {
@@ -197,7 +194,7 @@ bool TFrSelInterbase::Execute() {
 }
 
 void TFrSelInterbase::BitBtn2Click() {
-    const QString pasta = Edit3->text().isEmpty() ? QString() : PastaDe(Edit3->text());
+    const QString pasta = Edit3->text().isEmpty() ? QString() : DiretorioCaminho(Edit3->text());
     const QString escolhido = ui::dialogs().OpenFile(QStringLiteral("Abrir"), pasta, FiltroGdb());
     if (escolhido.isEmpty()) return;
     if (Rotinasgerais::ExisteArquivo(escolhido)) {
@@ -232,7 +229,7 @@ void TFrSelInterbase::Button1Click() {
 
 TFrDlgInterbase::TFrDlgInterbase(QWidget* parent) : QDialog(parent), tr(db.DefaultTransaction()) {
     setObjectName(QStringLiteral("FrDlgInterbase"));
-    setWindowTitle(QStringLiteral("FrDlgInterbase"));
+    setWindowTitle(QStringLiteral("Tabelas de um Banco de Dados Firebird"));
     setWindowState(Qt::WindowMaximized);
     tb = std::make_unique<fb::Table>(db, &tr);
     auto* layout = new QVBoxLayout(this);
@@ -368,7 +365,7 @@ QString TFrSelMysql::NomeConexao() { return QStringLiteral("MySQLConnection"); }
 
 TFrSelMysql::TFrSelMysql(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrSelMysql"));
-    setWindowTitle(QStringLiteral("FrSelMysql"));
+    setWindowTitle(QStringLiteral("Conexão MySQL"));
     setWindowState(Qt::WindowMaximized);
     auto* layout = new QVBoxLayout(this);
     PageControl1 = new ui::PageControl(this);
@@ -440,6 +437,22 @@ bool TFrSelMysql::Execute() {
     return MostraModal() == QDialog::Accepted;
 }
 
+QStringList ListaBancosMysql(QSqlDatabase& conexao, const QString& host) {
+    QStringList bancos;
+    QSqlQuery q(conexao);
+    // A listing the server refuses is told with the driver's words, not
+    // shown as a server without databases.
+    if (!q.exec(QStringLiteral("SHOW DATABASES"))) {
+        QString motivo = q.lastError().text().trimmed();
+        if (motivo.isEmpty())
+            motivo = conexao.isOpen() ? QStringLiteral("o driver não deu o motivo") : QStringLiteral("conexão não aberta");
+        throw Rotinasgerais::Erro(QStringLiteral("falha ao listar os bancos de dados do MySQL em ") + host +
+                                  QStringLiteral(": ") + motivo);
+    }
+    while (q.next()) bancos << q.value(0).toString();
+    return bancos;
+}
+
 void TFrSelMysql::BbAbreClick() {
     const bool remoto = ComboBox1->currentText() == QLatin1String("remoto");
     if (remoto && ComboBox2->currentText().isEmpty()) {
@@ -482,10 +495,7 @@ void TFrSelMysql::BbAbreClick() {
         const QString erro = c.lastError().text();
         throw Rotinasgerais::Erro(QStringLiteral("falha ao conectar ao MySQL em ") + host + QStringLiteral(": ") + erro);
     }
-    QStringList bancos;
-    QSqlQuery q(c);
-    if (q.exec(QStringLiteral("SHOW DATABASES")))
-        while (q.next()) bancos << q.value(0).toString();
+    const QStringList bancos = ListaBancosMysql(c, host);
     ListBox1->clear();
     ListBox1->addItems(bancos);
     PageControl1->setActivePage(TabSheet2);
@@ -502,7 +512,7 @@ void TFrSelMysql::ListBox1DblClick() {
 
 TFrMysql::TFrMysql(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrMysql"));
-    setWindowTitle(QStringLiteral("FrMysql"));
+    setWindowTitle(QStringLiteral("Banco de Dados MySQL"));
     MostraModal = [this] { return exec(); };
 }
 

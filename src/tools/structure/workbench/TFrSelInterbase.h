@@ -12,6 +12,7 @@
 #include "ini/IniFile.h"
 
 #include <QDialog>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -125,6 +126,10 @@ private:
     QStringList tabelas_;
     QString pastaAbre_;
 };
+
+// The databases a MySQL server lists on the open connection; raises Erro
+// with the driver's message when the listing fails.
+QStringList ListaBancosMysql(QSqlDatabase& conexao, const QString& host);
 
 class TFrSelMysql : public QDialog {
     Q_OBJECT

@@ -53,9 +53,20 @@ void TextoCriaAccess(fb::Database& db, const QStringList& tabelas, const OpcoesT
           << QStringLiteral("        ADOCom->CommandText = \"CREATE TABLE \"+nometab+\"( \";");
         for (size_t i = 0; i < colunas.size(); ++i) {
             const fb::ColumnInfo& col = colunas[i];
-            QString linha = QStringLiteral("        ADOCom->CommandText += \"") + col.name.toUpper() + QLatin1Char(' ') +
-                            AnsiStringTipoCampoIB(col.fieldType);
-            if (CampoTemTamanhoIB(col.fieldType)) linha += QStringLiteral(" (") + QString::number(col.length) + QLatin1Char(')');
+            QString linha = QStringLiteral("        ADOCom->CommandText += \"") + col.name.toUpper() + QLatin1Char(' ');
+            if (col.scale < 0 && (col.fieldType == 7 || col.fieldType == 8 || col.fieldType == 16)) {
+                // A NUMERIC or DECIMAL column is kept as an integer scaled by
+                // a power of ten: Access gets a DECIMAL of the same precision
+                // and scale, not the bare integer, which would drop the
+                // decimals.
+                const int digitos = col.precision > 0 ? col.precision : col.fieldType == 7 ? 4 : col.fieldType == 8 ? 9 : 18;
+                linha += QStringLiteral("DECIMAL (") + QString::number(digitos) + QStringLiteral(", ") +
+                         QString::number(-col.scale) + QLatin1Char(')');
+            } else {
+                linha += AnsiStringTipoCampoIB(col.fieldType);
+                if (CampoTemTamanhoIB(col.fieldType))
+                    linha += QStringLiteral(" (") + QString::number(col.length) + QLatin1Char(')');
+            }
             if (nulos.TemCampo(tab, col.name)) linha += QStringLiteral(" NOT NULL");
             linha += i + 1 < colunas.size() ? QStringLiteral(", ") : QStringLiteral(" );");
             c << linha + QStringLiteral("\";");

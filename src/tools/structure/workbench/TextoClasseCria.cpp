@@ -179,15 +179,19 @@ void TextoBlocosClasseCria(const QStringList& tabelas, const TDomains& domains, 
         {V("AnsiString ", "::NomeBancoDeDadosSemHost( void )"), semHost},
         {V("AnsiString ", "::NomeBancoDeDados( void )"), nome},
         {V("bool ", "::ObjetosValidos( void )"), {R(4, "if( db == NULL || tr == NULL )"), R(8, "return false;"), R(4, "return true;")}},
-        // A database that exists but will not open (a wrong password, a
-        // broken file) is not created again over itself: the error goes on.
+        // Only a database that is not there is created: the open has to
+        // fail on the file itself (isc_io_error, 335544344), and on this
+        // machine the file has to be missing. A database that exists but
+        // will not open (a wrong password, a broken file) keeps its error;
+        // on a server the engine alone can tell that the file is missing.
         {V("void ", "::AbreBancoDeDados( void )"),
          {R(4, "criaTabelas = false;"), R(4, "if( db == NULL )"), R(8, "throw Exception( \"Objeto db está nulo\" );"),
           R(4, "else if( tr == NULL )"), R(8, "throw Exception( \"Objeto tr está nulo\" );"), R(4, "else"), R(4, "{"),
           R(8, "try"), R(8, "{"), R(12, "db->Close();"), R(12, "db->DatabaseName = NomeBancoDeDados();"),
           R(12, "db->LoginPrompt = false;"), R(12, "db->Params->Clear();"), R(12, "db->Params->Add(\"USER_NAME=\"+user);"),
           R(12, "db->Params->Add(\"PASSWORD=\"+pass);"), R(12, "db->Open();"), R(12, "tr->Active = true;"), R(8, "}"),
-          R(8, "catch( Exception &e )"), R(8, "{"), R(12, "if( ExisteBancoDeDados() )"), R(16, "throw;"),
+          R(8, "catch( EIBError &e )"), R(8, "{"),
+          R(12, "if( e.IBErrorCode != 335544344 || ( LocalHost() && ExisteBancoDeDados() ) )"), R(16, "throw;"),
           R(12, "CriaBancoDeDados();"), R(12, "CriaTabelas();"),
           R(12, "ShowMessage( \"banco de dados \"+NomeBancoDeDados()+\" criado\" );"), R(12, "return;"), R(8, "}"),
           R(8, "VerificaTabelas();"), R(4, "}")}},

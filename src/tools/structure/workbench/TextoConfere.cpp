@@ -1,6 +1,7 @@
 #include "tools/structure/workbench/TextoConfere.h"
 
 #include "fb/Query.h"
+#include "tools/structure/metadata/TiposCampo.h"
 
 #include <QFileInfo>
 
@@ -11,17 +12,6 @@ namespace {
 const QString& Separador() {
     static const QString s = QStringLiteral("//") + QString(75, QLatin1Char('-'));
     return s;
-}
-
-QString SemExtensao(const QString& caminho) {
-    const int barra = qMax(caminho.lastIndexOf(QLatin1Char('/')), caminho.lastIndexOf(QLatin1Char('\\')));
-    const int ponto = caminho.lastIndexOf(QLatin1Char('.'));
-    return ponto > barra + 1 ? caminho.left(ponto) : caminho;
-}
-
-QString NomeSemPasta(const QString& caminho) {
-    const int barra = qMax(caminho.lastIndexOf(QLatin1Char('/')), caminho.lastIndexOf(QLatin1Char('\\')));
-    return caminho.mid(barra + 1);
 }
 
 }  // namespace
@@ -89,12 +79,12 @@ bool TextoConfereJaSalvo(const QStringList& cabecalho) {
     return cabecalho.size() > 1 && cabecalho[1].startsWith(QLatin1String("#ifndef "));
 }
 
-QString NomeFonteConfere(const QString& escolhido) { return SemExtensao(escolhido) + QStringLiteral(".cpp"); }
-QString NomeCabecalhoConfere(const QString& escolhido) { return SemExtensao(escolhido) + QStringLiteral(".h"); }
+QString NomeFonteConfere(const QString& escolhido) { return CaminhoSemExtensao(escolhido) + QStringLiteral(".cpp"); }
+QString NomeCabecalhoConfere(const QString& escolhido) { return CaminhoSemExtensao(escolhido) + QStringLiteral(".h"); }
 
 void PreparaTextosConfere(const QString& nomeCabecalho, QStringList& fonte, QStringList& cabecalho) {
-    const QString guarda = SemExtensao(NomeSemPasta(nomeCabecalho)) + QLatin1Char('H');
-    fonte.insert(qMin(1, int(fonte.size())), QStringLiteral("#include \"") + NomeSemPasta(nomeCabecalho) + QLatin1Char('"'));
+    const QString guarda = NomeArquivoSemExtensao(nomeCabecalho) + QLatin1Char('H');
+    fonte.insert(qMin(1, int(fonte.size())), QStringLiteral("#include \"") + NomeArquivoCaminho(nomeCabecalho) + QLatin1Char('"'));
     cabecalho.insert(qMin(1, int(cabecalho.size())), QStringLiteral("#define ") + guarda);
     cabecalho.insert(qMin(1, int(cabecalho.size())), QStringLiteral("#ifndef ") + guarda);
     cabecalho << QStringLiteral("#endif");
