@@ -1,6 +1,6 @@
 // Any bytes as the MVA transfer file, read and checked without a database.
-// Nothing may crash or do anything undefined; every line that is not blank
-// is accounted for once (a row or a named error, by its number, in file
+// Nothing may crash or do anything undefined; every line that is not blank,
+// or holds a NUL, is accounted for once (a row or a named error, by its number, in file
 // order); every row has its record type's fields within their kinds, the
 // fields that cannot be NULL filled, and a line of its parent's type before
 // it; and the same bytes with LF for CR LF read the same.
@@ -33,7 +33,7 @@ bool Branca(const QByteArray& linha) {
     return true;
 }
 
-// The lines that are not blank: their numbers and their first fields.
+// The lines that are not blank or hold a NUL: their numbers and their first fields.
 std::vector<std::pair<int, QByteArray>> Preenchidas(const QByteArray& b) {
     std::vector<std::pair<int, QByteArray>> r;
     int numero = 0;
@@ -43,7 +43,8 @@ std::vector<std::pair<int, QByteArray>> Preenchidas(const QByteArray& b) {
         if (fim < 0) fim = b.size();
         ++numero;
         const QByteArray linha = b.mid(inicio, fim - inicio);
-        if (!Branca(linha)) r.emplace_back(numero, linha.left(linha.indexOf('|')));
+        // A NUL byte makes a line worth naming, even among blanks.
+        if (!Branca(linha) || linha.contains('\0')) r.emplace_back(numero, linha.left(linha.indexOf('|')));
         inicio = fim + 1;
     }
     return r;

@@ -31,7 +31,9 @@ public:
     bool InputPassword(const QString&, const QString&, QString&) override { return false; }
     QString OpenFile(const QString&, const QString&, const QString&) override { return {}; }
     QStringList OpenFiles(const QString&, const QString&, const QString&) override { return {}; }
-    QString SaveFile(const QString&, const QString&, const QString&, const QString&) override { return {}; }
+    QString SaveFile(const QString&, const QString&, const QString&, const QString&, const QString&) override {
+        return {};
+    }
     QString ChooseFolder(const QString&, const QString&) override { return {}; }
     bool ChooseColor(const QString&, QColor&) override { return false; }
 };
