@@ -1,5 +1,7 @@
 #include "common/ReservaImportacao.h"
 
+#include "common/Rotinasfirebird.h"
+
 #include "fb/Catalog.h"
 #include "fb/Error.h"
 #include "fb/Query.h"
@@ -28,28 +30,6 @@ QString Lote(const QString& descricao, const QDateTime& inicio) {
            inicio.toString(QStringLiteral("hh:mm:ss"));
 }
 
-// Runs trabalho in a transaction of its own on db: committed when it gives
-// true, undone when it gives false or raises (raised again).
-template <class F>
-bool NaTransacao(fb::Database& db, F trabalho) {
-    fb::Transaction t(db);
-    try {
-        t.StartTransaction();
-        if (!trabalho(t)) {
-            t.Rollback();
-            return false;
-        }
-        t.Commit();
-        return true;
-    } catch (...) {
-        try {
-            if (t.InTransaction()) t.Rollback();
-        } catch (...) {
-        }
-        throw;
-    }
-}
-
 }  // namespace
 
 ReservaImportacao::ReservaImportacao(const fb::ConnectParams& destino, const QString& armazem)
@@ -62,14 +42,13 @@ void ReservaImportacao::Solta() {
     // that dies never gets here and leaves it.
     if (marcada_ && tr_ && db_ && db_->Connected()) {
         try {
-            NaTransacao(*db_, [this](fb::Transaction& t) {
+            Rotinasfirebird::EmTransacaoPropria(*db_, [this](fb::Transaction& t) {
                 fb::Query q(*db_, &t);
                 q.setSql(QStringLiteral("DELETE FROM ") + QLatin1String(TabelaEmCurso) +
                          QStringLiteral(" WHERE ARMAZEM = :ARMAZEM"));
                 q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
                 q.ExecSQL();
                 q.Close();
-                return true;
             });
         } catch (...) {
         }
@@ -115,7 +94,7 @@ void ReservaImportacao::CriaTabela(const char* tabela, const QString& colunas) {
 void ReservaImportacao::MarcaEmCurso(const QString& descricao) {
     CriaTabela(TabelaEmCurso,
                QStringLiteral("ARMAZEM VARCHAR(60) NOT NULL, DESCRICAO VARCHAR(250), INICIO TIMESTAMP"));
-    NaTransacao(*db_, [&](fb::Transaction& t) {
+    Rotinasfirebird::EmTransacaoPropria(*db_, [&](fb::Transaction& t) {
         {
             fb::Query q(*db_, &t);
             q.setSql(QStringLiteral("SELECT DESCRICAO, INICIO FROM ") + QLatin1String(TabelaEmCurso) +
@@ -133,7 +112,6 @@ void ReservaImportacao::MarcaEmCurso(const QString& descricao) {
         q.ParamByName(QStringLiteral("DESCRICAO")).value = fb::Value(descricao.left(250));
         q.ExecSQL();
         q.Close();
-        return true;
     });
     marcada_ = true;
 }
@@ -145,17 +123,22 @@ QString ReservaImportacao::TextoLimpeza() const {
 
 bool ReservaImportacao::LeSobras(const QStringList& tabelas, const std::function<bool()>& continua) {
     if (!db_ || !db_->Connected()) return false;
-    return NaTransacao(*db_, [&](fb::Transaction& t) {
+    // Only reads: committed whether it read every table or was stopped.
+    bool todas = true;
+    Rotinasfirebird::EmTransacaoPropria(*db_, [&](fb::Transaction& t) {
         for (const QString& tabela : tabelas) {
-            if (continua && !continua()) return false;
+            if (continua && !continua()) {
+                todas = false;
+                return;
+            }
             if (!fb::catalog::TableExists(*db_, tabela)) continue;
             fb::Query q(*db_, &t);
             q.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + tabela);
             q.Open();
             q.Close();
         }
-        return true;
     });
+    return todas;
 }
 
 bool ReservaImportacao::Reserva(const QString& descricao) {

@@ -771,10 +771,15 @@ void GravaTabela(fb::DataSet& tabela, bool manterAberta) {
     if (!manterAberta) tabela.CloseRows();
 }
 
-QString ByteNulDaLinha(QByteArrayView linha) {
-    const qsizetype nul = linha.indexOf('\0');
+namespace {
+QString TextoByteNul(qsizetype nul) {
     return nul < 0 ? QString() : QStringLiteral("byte NUL na posição %1").arg(nul + 1);
 }
+}  // namespace
+
+QString ByteNulDaLinha(QByteArrayView linha) { return TextoByteNul(linha.indexOf('\0')); }
+
+QString ByteNulDaLinha(QStringView linha) { return TextoByteNul(linha.indexOf(QChar(0))); }
 
 QString AvisoLinhasUtf8(int primeiraLinha) {
     return QStringLiteral("linha %1: o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 lidas "

@@ -8,6 +8,7 @@
 // take as written.
 
 #include <QByteArrayView>
+#include <QStringView>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,9 @@ bool SeparaCamposCsv(QStringList& lista, const QString& linha, QChar separador, 
 // Where a line's bytes hold their first NUL: "byte NUL na posição N", N
 // counted in bytes from 1; empty when they hold none.
 QString ByteNulDaLinha(QByteArrayView linha);
+// The same for a line already decoded from the Windows code page (one
+// character a byte).
+QString ByteNulDaLinha(QStringView linha);
 
 // The note of a line file meant for the Windows code page whose lines from
 // primeiraLinha on (the first found) were written in UTF-8 and read as such.

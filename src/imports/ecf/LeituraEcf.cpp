@@ -1,6 +1,7 @@
 #include "imports/ecf/LeituraEcf.h"
 
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "imports/ecf/RegistrosEcf.h"
 #include "text/Cp1252.h"
 
@@ -334,8 +335,7 @@ int TamanhoLeiaute(int tipo) {
 
 // Why a record line cannot hold its fields, "" when it can.
 QString LinhaIncompleta(int tipo, const QString& linha) {
-    const qsizetype nul = linha.indexOf(QChar(0));
-    if (nul >= 0) return QStringLiteral("byte NUL na posição %1").arg(nul + 1);
+    if (const QString nul = Rotinasgerais::ByteNulDaLinha(linha); !nul.isEmpty()) return nul;
     const int tamanho = TamanhoLeiaute(tipo);
     if (linha.size() < tamanho)
         return QStringLiteral("linha de %1 caracteres, mais curta que o leiaute do registro (%2): arquivo cortado?")

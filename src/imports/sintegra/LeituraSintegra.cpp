@@ -1,5 +1,7 @@
 #include "imports/sintegra/LeituraSintegra.h"
 
+#include "common/RotinasgeraisArquivos.h"
+
 #include "imports/sintegra/TSintegraReg10e11.h"
 #include "imports/sintegra/TSintegraReg50.h"
 #include "imports/sintegra/TSintegraRegOutros.h"
@@ -71,10 +73,6 @@ bool SoDigitos(const QString& linha, int de, int ate) {
 }
 
 // Where the line's first NUL byte is (from 1), 0 when it has none.
-int PosicaoNul(const QString& linha) { return int(linha.indexOf(QChar(0))) + 1; }
-
-QString TextoNul(int posicao) { return QStringLiteral("byte NUL na posição %1").arg(posicao); }
-
 // Whether a record-50 line has layout 3's shape: 126 characters, a valid
 // date at positions 31-38, the amounts and the rate (57-125) all digits, the
 // CFOP at 52-55 four digits or blank and the issuer at 56 P, T or blank.
@@ -232,9 +230,9 @@ bool Leitor::ImportaTxtReg10(const QString& original) {
         r_.motivo = QStringLiteral("não é arquivo SINTEGRA: a primeira linha não é o registro 10");
         return false;
     }
-    if (const int nul = PosicaoNul(original)) {
+    if (const QString nul = Rotinasgerais::ByteNulDaLinha(original); !nul.isEmpty()) {
         r_.situacao = SituacaoSintegra::Recusado;
-        r_.motivo = QStringLiteral("registro 10 ilegível: linha 1, ") + TextoNul(nul);
+        r_.motivo = QStringLiteral("registro 10 ilegível: linha 1, ") + nul;
         return false;
     }
     QString linha = original;
@@ -544,9 +542,9 @@ void Leitor::Le(const QStringList& linhas) {
         if (!linha.trimmed().isEmpty()) ++porTipo_[linha.left(2)];
         if (linha.trimmed().isEmpty()) {
             ++r_.linhasEmBranco;
-        } else if (const int nul = PosicaoNul(linha)) {
+        } else if (const QString nul = Rotinasgerais::ByteNulDaLinha(linha); !nul.isEmpty()) {
             // Kept raw, the byte shown as a blank: no table takes it.
-            Bruta(QString(linha).replace(QChar(0), u' '), numero, TextoNul(nul));
+            Bruta(QString(linha).replace(QChar(0), u' '), numero, nul);
         } else if (i == 1) {
             if (linha.startsWith(QLatin1String("11"))) {
                 ImportaTxtReg11(linha, numero);
