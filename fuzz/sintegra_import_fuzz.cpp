@@ -1,9 +1,9 @@
 // Any bytes as a whole SINTEGRA file through the import's reader: the
 // checks of record 10 (against the CNPJ and year the input itself names, so
 // that the reader goes past them), the dispatch of every later line, the
-// layouts and the joins, into a sink that keeps the rows in memory. Each row
-// must bring one value per parameter of its statement, and an imported file
-// must account for every line as a row, a raw line or a blank line.
+// layouts and the joins, into a sink that keeps the rows in memory. Each
+// statement must bring one value per parameter, and an imported file must
+// account for every line as a row (an INSERT), a raw line or a blank line.
 #include "imports/sintegra/LeituraSintegra.h"
 #include "ui/Dialogs.h"
 
@@ -38,7 +38,9 @@ public:
     qint64 Chave(const QString& tabela) override { return ++chaves_[tabela]; }
     void Grava(const QString&, const QString& comando, const std::vector<fb::Value>& valores) override {
         if (size_t(comando.count(u'?')) != valores.size()) std::abort();
-        ++linhas;
+        // A later UPDATE of a row written (a note taking its items' CFOP)
+        // is no line of the file.
+        if (comando.startsWith(QLatin1String("INSERT"))) ++linhas;
     }
     int linhas = 0;
 

@@ -82,6 +82,12 @@ TFrAuditorias::Sintegra::Sintegra(TFrAuditorias* janela) : QObject(janela), jane
         Label141 = Titulo(TabSheet14_2, QStringLiteral("registros sintegra"));
         Label141->setObjectName(QStringLiteral("Label141"));
         l->addWidget(Label141);
+        // Under the note lists: the notes of the period in neither of them.
+        Label142 = new QLabel(TabSheet14_2);
+        Label142->setObjectName(QStringLiteral("Label142"));
+        Label142->setWordWrap(true);
+        Label142->setVisible(false);
+        l->addWidget(Label142);
         BitBtn47 = Botao(TabSheet14_2, l, "BitBtn47", QStringLiteral("&Retornar"));
         DBGrid47 = Grade(TabSheet14_2, "DBGrid47");
     }
@@ -159,25 +165,38 @@ void TFrAuditorias::Sintegra::BitBtn46Click() { janela_->MostraPaginaPrincipal()
 
 // =================================================================== records
 
-void TFrAuditorias::Sintegra::MostraRegistros(const QString& titulo, const std::function<ui::DataSource*()>& fonte) {
+void TFrAuditorias::Sintegra::MostraRegistros(const QString& titulo, const std::function<ui::DataSource*()>& fonte,
+                                              const QString& aviso) {
     Label141->setText(titulo);
+    Label142->setText(aviso);
+    Label142->setVisible(!aviso.isEmpty());
     dmdbsint().LiberaGrade(DBGrid47);
     DBGrid47->setDataSource(fonte());
     PageControlTab14->setActivePage(TabSheet14_2);
 }
 
+QString TFrAuditorias::Sintegra::AvisoSemCfop() {
+    return AvisoNotasSemCfop(dmdbsint().NotasSemCfop(servico.Exerc.DataInicio(), servico.Exerc.DataFim()));
+}
+
 void TFrAuditorias::Sintegra::Button33Click() {
-    MostraRegistros(QStringLiteral("Notas de Entradas"), [] {
-        return dmdbsint().CsNotasEntradas(servico.Estab.INSCRICAOESTADUAL, servico.Exerc.DataInicio(),
-                                          servico.Exerc.DataFim(), QString());
-    });
+    MostraRegistros(
+        QStringLiteral("Notas de Entradas"),
+        [] {
+            return dmdbsint().CsNotasEntradas(servico.Estab.INSCRICAOESTADUAL, servico.Exerc.DataInicio(),
+                                              servico.Exerc.DataFim(), QString());
+        },
+        AvisoSemCfop());
 }
 
 void TFrAuditorias::Sintegra::Button35Click() {
-    MostraRegistros(QStringLiteral("Notas de Saídas"), [] {
-        return dmdbsint().CsNotasSaidas(servico.Estab.INSCRICAOESTADUAL, servico.Exerc.DataInicio(),
-                                        servico.Exerc.DataFim(), QString());
-    });
+    MostraRegistros(
+        QStringLiteral("Notas de Saídas"),
+        [] {
+            return dmdbsint().CsNotasSaidas(servico.Estab.INSCRICAOESTADUAL, servico.Exerc.DataInicio(),
+                                            servico.Exerc.DataFim(), QString());
+        },
+        AvisoSemCfop());
 }
 
 void TFrAuditorias::Sintegra::Button36Click() {

@@ -37,8 +37,10 @@ public:
     void Button25Click();
     void Button32Click();   // "VAI PARA JANELA DO INISINTEGRA"
     void BitBtn46Click();   // "&Retornar" of the menu: the home page
-    void Button33Click();   // "Notas de Entradas"
-    void Button35Click();   // "Notas de Saídas"
+    // "Notas de Entradas" and "Notas de Saídas": the notes of the exercise,
+    // and under the heading those of it without CFOP (in neither list).
+    void Button33Click();
+    void Button35Click();
     void Button36Click();   // "Saídas por Cupons Fiscais"
     void Button38Click();   // "Confere totais registro 60"
     void BitBtn47Click();   // "&Retornar" of the records
@@ -51,7 +53,9 @@ public:
     void Button45Click();   // "Estimativa caixa"
     void BitBtn49Click();   // "&Retornar" of the cash estimate
 
-    QLabel *Label140 = nullptr, *Label141 = nullptr;
+    // The page's heading, the records' heading and, under it, the notes
+    // without CFOP (shown only with a note list that leaves some out).
+    QLabel *Label140 = nullptr, *Label141 = nullptr, *Label142 = nullptr;
     ui::PageControl *PageControlTab14 = nullptr, *PageControlTab14_3 = nullptr;
     QWidget *TabSheet14_1 = nullptr, *TabSheet14_2 = nullptr, *TabSheet14_3 = nullptr, *TabSheet14_4 = nullptr,
             *TabSheet14_3_1 = nullptr, *TabSheet14_3_2 = nullptr;
@@ -62,7 +66,11 @@ public:
     ui::DBGrid *DBGrid47 = nullptr, *DBGrid48 = nullptr, *DBGrid49 = nullptr, *DBGrid50 = nullptr;
 
 private:
-    // The records sub-page with its heading and the grid bound to fonte.
-    void MostraRegistros(const QString& titulo, const std::function<ui::DataSource*()>& fonte);
+    // The records sub-page with its heading, the note under it (hidden when
+    // empty) and the grid bound to fonte.
+    void MostraRegistros(const QString& titulo, const std::function<ui::DataSource*()>& fonte,
+                         const QString& aviso = QString());
+    // The text of the exercise's notes without CFOP; empty when none.
+    static QString AvisoSemCfop();
     TFrAuditorias* janela_;
 };

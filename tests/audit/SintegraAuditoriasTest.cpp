@@ -282,6 +282,50 @@ TEST_F(PaginaSintegra, TheRecordViewsListTheExerciseWithTheirHeadingAndGiveTheGr
     EXPECT_EQ(PaginaAtual(), QStringLiteral("TabSheet6"));
 }
 
+TEST_F(PaginaSintegra, TheNoteListsNameTheNotesOfTheExerciseWithoutCfopThatNeitherListHolds) {
+    AbreSintegra();
+    // An entry and an exit of the exercise 01/01/2010 - 31/12/2010.
+    Sql("INSERT INTO TIPO50 (CODIGO, CODTIPO10, DATA, NUMERO, CFOP, VALORTOTAL) VALUES (1, 1, '2010-03-10', 11, '1102', 10)");
+    Sql("INSERT INTO TIPO50 (CODIGO, CODTIPO10, DATA, NUMERO, CFOP, VALORTOTAL) VALUES (2, 1, '2010-06-15', 21, '5102', 20)");
+    // Without CFOP: NULL on the first day, blanks on the last, an empty text
+    // between (named by date), and NULL the day after (outside).
+    Sql("INSERT INTO TIPO50 (CODIGO, CODTIPO10, DATA, NUMERO, CFOP, VALORTOTAL) VALUES (3, 1, '2010-12-31', 32, '    ', 30)");
+    Sql("INSERT INTO TIPO50 (CODIGO, CODTIPO10, DATA, NUMERO, CFOP, VALORTOTAL) VALUES (4, 1, '2010-01-01', 31, NULL, 40)");
+    Sql("INSERT INTO TIPO50 (CODIGO, CODTIPO10, DATA, NUMERO, CFOP, VALORTOTAL) VALUES (5, 1, '2010-05-05', 34, '', 50)");
+    Sql("INSERT INTO TIPO50 (CODIGO, CODTIPO10, DATA, NUMERO, CFOP, VALORTOTAL) VALUES (6, 1, '2011-01-01', 33, NULL, 60)");
+    const QString aviso = QStringLiteral("3 nota(s) sem CFOP: fora das listas de entradas e saídas e da estimativa de caixa "
+                                         "(número(s) 31, 34, 32)");
+    EXPECT_TRUE(S().Label142->isHidden());
+    struct Caso {
+        QPushButton* botao;
+        const char* titulo;
+        QStringList linhas;
+        QString aviso;  // empty: none shown
+    };
+    const Caso casos[] = {
+        {S().Button33, "Notas de Entradas", {"11|1102"}, aviso},
+        {S().Button35, "Notas de Saídas", {"21|5102"}, aviso},
+        // Another view after a note list: the note goes.
+        {S().Button36, "Saídas por Cupons Fiscais", {}, QString()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        c.botao->click();
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        EXPECT_EQ(S().Label141->text(), QString::fromUtf8(c.titulo));
+        if (!c.linhas.isEmpty()) EXPECT_EQ(Linhas(S().DBGrid47, {"NUMERO", "CFOP"}), c.linhas);
+        EXPECT_EQ(S().Label142->isHidden(), c.aviso.isEmpty());
+        if (!c.aviso.isEmpty()) EXPECT_EQ(S().Label142->text(), c.aviso);
+        S().BitBtn47->click();
+    }
+    // Once every note of the exercise has a CFOP, the lists name none.
+    Sql("UPDATE TIPO50 SET CFOP = '1102' WHERE CODIGO IN (3, 4, 5)");
+    S().Button33->click();
+    EXPECT_TRUE(S().Label142->isHidden());
+    EXPECT_EQ(Linhas(S().DBGrid47, {"NUMERO"}), (QStringList{"31", "11", "34", "32"}));
+    S().BitBtn47->click();
+}
+
 class EstoqueSintegra : public PaginaSintegra {
 protected:
     void SetUp() override {

@@ -20,7 +20,7 @@ namespace {
 
 QString Texto(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
-// The store's rows through statements prepared once per file; keys drawn
+// The store's rows through statements prepared once per file and text; keys drawn
 // from each table's generator in blocks.
 class SinkBancoSintegra : public SinkSintegra {
 public:
@@ -67,8 +67,8 @@ public:
         return b.proxima++;
     }
 
-    void Grava(const QString& tabela, const QString& comando, const std::vector<fb::Value>& valores) override {
-        auto& c = comandos_[tabela];
+    void Grava(const QString&, const QString& comando, const std::vector<fb::Value>& valores) override {
+        auto& c = comandos_[comando];
         if (!c) c = std::make_unique<fb::BoundCommand>(db_, tr_, comando);
         c->Execute(valores);
     }

@@ -18,6 +18,13 @@ SinkSintegra::~SinkSintegra() = default;
 
 const char* const ComandoNaoPrevisto = "INSERT INTO TIPONAOPREV (CODIGO, CODTIPO10, CODTIPO, TEXTOREG) VALUES (?, ?, ?, ?)";
 
+QString AvisoNotasSemCfop(const QStringList& numeros) {
+    if (numeros.isEmpty()) return {};
+    return QStringLiteral("%1 nota(s) sem CFOP: fora das listas de entradas e saídas e da estimativa de caixa (número(s) %2)")
+        .arg(numeros.size())
+        .arg(numeros.join(QStringLiteral(", ")));
+}
+
 QString ResultadoSintegra::TextoSituacao() const {
     switch (situacao) {
         case SituacaoSintegra::Importado: return QStringLiteral("IMPORTADO");
@@ -28,21 +35,28 @@ QString ResultadoSintegra::TextoSituacao() const {
 }
 
 QStringList LinhasDoTextoSintegra(const QByteArray& conteudo, QStringList* avisos) {
+    // Line ends are the same bytes in both encodings: the bytes are split
+    // first and each line is decoded on its own.
     QStringList l;
-    const bool utf8 = text::Cp1252::writtenInUtf8(conteudo);
-    if (utf8 && avisos)
-        *avisos << QStringLiteral("o arquivo está codificado em UTF-8, não em Windows-1252: lido como UTF-8");
-    const QString texto = utf8 ? QString::fromUtf8(conteudo) : text::Cp1252::decode(conteudo.constData(), conteudo.size());
-    int inicio = 0;
-    const int n = texto.size();
-    for (int i = 0; i < n; ++i) {
-        const QChar c = texto.at(i);
-        if (c != u'\r' && c != u'\n') continue;
-        l << texto.mid(inicio, i - inicio);
-        if (c == u'\r' && i + 1 < n && texto.at(i + 1) == u'\n') ++i;
+    int primeiraUtf8 = 0;
+    const char* dados = conteudo.constData();
+    const qsizetype n = conteudo.size();
+    qsizetype inicio = 0;
+    const auto fecha = [&](qsizetype fim) {
+        const QByteArray bytes = QByteArray::fromRawData(dados + inicio, fim - inicio);
+        const bool utf8 = text::Cp1252::writtenInUtf8(bytes);
+        if (utf8 && primeiraUtf8 == 0) primeiraUtf8 = int(l.size()) + 1;
+        l << (utf8 ? QString::fromUtf8(bytes) : text::Cp1252::decode(bytes));
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = dados[i];
+        if (c != '\r' && c != '\n') continue;
+        fecha(i);
+        if (c == '\r' && i + 1 < n && dados[i + 1] == '\n') ++i;
         inicio = i + 1;
     }
-    if (inicio < n) l << texto.mid(inicio);
+    if (inicio < n) fecha(n);
+    if (primeiraUtf8 > 0 && avisos) *avisos << Rotinasgerais::AvisoLinhasUtf8(primeiraUtf8);
     return l;
 }
 
@@ -72,14 +86,16 @@ bool SoDigitos(const QString& linha, int de, int ate) {
     return true;
 }
 
-// Where the line's first NUL byte is (from 1), 0 when it has none.
+// The CFOP a note without one takes from its items.
+const char* const ComandoCfopDaNota = "UPDATE TIPO50 SET CFOP = ? WHERE CODIGO = ?";
+
 // Whether a record-50 line has layout 3's shape: 126 characters, a valid
 // date at positions 31-38, the amounts and the rate (57-125) all digits, the
 // CFOP at 52-55 four digits or blank and the issuer at 56 P, T or blank.
 // Layouts 1 and 2 hold the last digit of their three-digit CFOP at 56, so a
-// line of theirs never has that shape. A blank CFOP or issuer is said in
-// emBranco.
-bool CabeNoLeiaute3(const QString& linha, bool& emBranco) {
+// line of theirs never has that shape. A blank issuer is said in
+// emitenteEmBranco.
+bool CabeNoLeiaute3(const QString& linha, bool& emitenteEmBranco) {
     if (linha.size() != TamanhoRegistro) return false;
     if (!QDate::fromString(linha.mid(30, 8), QStringLiteral("yyyyMMdd")).isValid()) return false;
     if (!SoDigitos(linha, 56, 125)) return false;
@@ -88,7 +104,7 @@ bool CabeNoLeiaute3(const QString& linha, bool& emBranco) {
     if (!cfopEmBranco && !SoDigitos(linha, 51, 55)) return false;
     const QChar emitente = linha.at(55).toUpper();
     if (emitente != u'P' && emitente != u'T' && emitente != u' ') return false;
-    emBranco = cfopEmBranco || emitente == u' ';
+    emitenteEmBranco = emitente == u' ';
     return true;
 }
 
@@ -171,11 +187,23 @@ private:
     QHash<QString, qint64> reducoes_;
     // The one warning of layout-3 notes under an older structure (its
     // place among the warnings, -1 before the first), the notes stored so
-    // and those of them with a blank CFOP or issuer.
+    // and those of them with a blank issuer.
     int avisoLeiaute50_ = -1;
     int notasLeiaute3_ = 0;
     int notasEmBranco_ = 0;
     QString AvisoLeiaute50() const;
+    // The notes stored with a blank CFOP, in file order: key, number and
+    // the CFOPs of the items stored under them (a blank one as "").
+    struct NotaSemCfop {
+        qint64 codigo;
+        QString numero;
+        QSet<QString> cfopsDosItens;
+    };
+    std::vector<NotaSemCfop> semCfop_;
+    QHash<qint64, size_t> posicaoSemCfop_;
+    // Once every line is read: a note whose items all carry one CFOP takes
+    // it; the others are named in one warning with those that took one.
+    void FechaNotasSemCfop();
     // Lines of the file per record type, and the counts its records 90 declare.
     QMap<QString, qint64> porTipo_;
     QList<std::pair<QString, qint64>> declarados_;
@@ -301,7 +329,7 @@ QString Leitor::AvisoLeiaute50() const {
                                    "(CFOP de 4 dígitos, emitente P/T): lidos na estrutura 3")
                         .arg(codEstrutura_);
     if (notasEmBranco_ > 0)
-        aviso += QStringLiteral("; %1 de %2 com CFOP ou emitente em branco, gravados vazios").arg(notasEmBranco_).arg(notasLeiaute3_);
+        aviso += QStringLiteral("; %1 de %2 com emitente em branco, gravados vazios").arg(notasEmBranco_).arg(notasLeiaute3_);
     return aviso;
 }
 
@@ -310,8 +338,8 @@ QString Leitor::AvisoLeiaute50() const {
 qint64 Leitor::ImportaTxtReg50(const QString& linha, int numero) {
     // Generators that declare an older structure in record 10 and write
     // their notes in layout 3: each line is read in the layout it fits.
-    bool emBranco = false;
-    if (codEstrutura_ != 3 && CabeNoLeiaute3(linha, emBranco)) {
+    bool emitenteEmBranco = false;
+    if (codEstrutura_ != 3 && CabeNoLeiaute3(linha, emitenteEmBranco)) {
         const bool primeira = avisoLeiaute50_ < 0;
         if (primeira) {
             avisoLeiaute50_ = int(r_.avisos.size());
@@ -320,7 +348,7 @@ qint64 Leitor::ImportaTxtReg50(const QString& linha, int numero) {
         const qint64 chave = ImportaTxtReg50_3(linha, numero);
         if (chave) {
             ++notasLeiaute3_;
-            if (emBranco) ++notasEmBranco_;
+            if (emitenteEmBranco) ++notasEmBranco_;
         }
         // The counts change the text only once a blank one was stored.
         if (primeira || notasEmBranco_ > 0) r_.avisos[avisoLeiaute50_] = AvisoLeiaute50();
@@ -350,7 +378,14 @@ qint64 Leitor::ImportaTxtReg50_3(const QString& linha, int numero) {
     const int cod10 = int(r_.codTipo10);
     const qint64 chave =
         Armazena(r50_, QStringLiteral("TIPO50"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
-    if (chave) notas_[linha.mid(2, 14) + u'|' + linha.mid(42, 3) + u'|' + linha.mid(45, 6)].push_back({linha.mid(51, 4), chave});
+    if (!chave) return 0;
+    notas_[linha.mid(2, 14) + u'|' + linha.mid(42, 3) + u'|' + linha.mid(45, 6)].push_back({linha.mid(51, 4), chave});
+    if (linha.mid(51, 4).trimmed().isEmpty()) {
+        bool ok = false;
+        const qint64 numeroNota = linha.mid(45, 6).toLongLong(&ok);
+        posicaoSemCfop_.insert(chave, semCfop_.size());
+        semCfop_.push_back({chave, ok ? QString::number(numeroNota) : linha.mid(45, 6).trimmed(), {}});
+    }
     return chave;
 }
 
@@ -373,18 +408,44 @@ void Leitor::ImportaTxtReg54(const QString& linha, int numero) {
     // The item joins the file's note of its CNPJ, series and number, the
     // note of its own CFOP first; none when the file has no such note.
     const int cod10 = int(r_.codTipo10);
-    QString nota;
+    qint64 codigoNota = 0;
+    const QString cfop = linha.mid(27, 4);
     const auto it = notas_.constFind(linha.mid(2, 14) + u'|' + linha.mid(18, 3) + u'|' + linha.mid(21, 6));
     if (it != notas_.constEnd() && !it->empty()) {
-        nota = QString::number(it->front().codigo);
-        const QString cfop = linha.mid(27, 4);
+        codigoNota = it->front().codigo;
         for (const Nota& x : *it)
             if (x.cfop == cfop) {
-                nota = QString::number(x.codigo);
+                codigoNota = x.codigo;
                 break;
             }
     }
-    Armazena(r54_, QStringLiteral("TIPO54"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10, nota); });
+    const QString nota = codigoNota ? QString::number(codigoNota) : QString();
+    const qint64 chave =
+        Armazena(r54_, QStringLiteral("TIPO54"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10, nota); });
+    if (!chave || !codigoNota) return;
+    if (const auto p = posicaoSemCfop_.constFind(codigoNota); p != posicaoSemCfop_.constEnd())
+        semCfop_[*p].cfopsDosItens.insert(cfop.trimmed());
+}
+
+void Leitor::FechaNotasSemCfop() {
+    QStringList sem, tomadas;
+    for (const NotaSemCfop& n : semCfop_) {
+        const QString cfop = n.cfopsDosItens.size() == 1 ? *n.cfopsDosItens.cbegin() : QString();
+        if (cfop.size() == 4 && SoDigitos(cfop, 0, 4)) {
+            sink_.Grava(QStringLiteral("TIPO50"), QString::fromLatin1(ComandoCfopDaNota),
+                        {fb::Value(cfop), fb::Value(int64_t(n.codigo))});
+            tomadas << QStringLiteral("%1 (%2)").arg(n.numero, cfop);
+        } else {
+            sem << n.numero;
+        }
+    }
+    QStringList partes;
+    if (!sem.isEmpty()) partes << AvisoNotasSemCfop(sem);
+    if (!tomadas.isEmpty())
+        partes << QStringLiteral("%1 nota(s) sem CFOP gravada(s) com o CFOP de todos os seus itens (registro 54): %2")
+                      .arg(tomadas.size())
+                      .arg(tomadas.join(QStringLiteral(", ")));
+    if (!partes.isEmpty()) r_.avisos << partes.join(QStringLiteral("; "));
 }
 
 void Leitor::ImportaTxtReg55(const QString& linha, int numero) {
@@ -558,6 +619,7 @@ void Leitor::Le(const QStringList& linhas) {
         if (p_.progresso) p_.progresso(numero, r_.linhas);
     }
     r_.linhaFalha = 0;
+    FechaNotasSemCfop();
     ConfereTotais();
     r_.situacao = SituacaoSintegra::Importado;
 }

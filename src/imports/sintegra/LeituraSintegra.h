@@ -39,8 +39,9 @@ public:
     virtual QString Inicia(const CabecalhoSintegra& cabecalho, QStringList& avisos) = 0;
     // The next key of the table.
     virtual qint64 Chave(const QString& tabela) = 0;
-    // One row: the statement (the same text for every row of a table) and
-    // its values.
+    // One row of the table: the statement (prepared once per text: the
+    // INSERT of every row of a table, or a later UPDATE of a row written)
+    // and its values.
     virtual void Grava(const QString& tabela, const QString& comando, const std::vector<fb::Value>& valores) = 0;
 };
 
@@ -80,9 +81,17 @@ struct ParametrosSintegra {
 // The raw-line statement of TIPONAOPREV.
 extern const char* const ComandoNaoPrevisto;
 
-// Splits a file's bytes (Windows code page) into lines (CR LF, LF or CR), without a last empty
-// line after the final line end. Bytes above 127 that are valid UTF-8 are
-// read as UTF-8, and avisos (when given) says so.
+// "N nota(s) sem CFOP: fora das listas de entradas e saídas e da estimativa
+// de caixa (número(s) ...)", the numbers as given; empty when there is none.
+// A record-50 note whose CFOP is blank is in neither list, the lists and the
+// cash estimate picking notes by the CFOP's first digit.
+QString AvisoNotasSemCfop(const QStringList& numeros);
+
+// Splits a file's bytes (Windows code page) into lines (CR LF, LF or CR),
+// without a last empty line after the final line end. Each line is decided
+// on its own: one whose bytes above 127 are valid UTF-8 is read as UTF-8,
+// the others in the code page, and avisos (when given) names the first line
+// read so.
 QStringList LinhasDoTextoSintegra(const QByteArray& conteudo, QStringList* avisos = nullptr);
 
 // The CNPJ and period of a record-10 line (its first 126 characters); false

@@ -107,6 +107,9 @@ public:
                                     const QString& ordem);
     ui::DataSource* CsNotasSaidas(const QString& inscricao, const QString& inicio, const QString& fim,
                                   const QString& ordem);
+    // The numbers of the record-50 notes dated from inicio to fim whose CFOP
+    // is blank (in neither list above), by date and number.
+    QStringList NotasSemCfop(const QString& inicio, const QString& fim);
     ui::DataSource* CsTipo60MTodos(const QString& inscricao, const QString& inicio, const QString& fim,
                                    const QString& ordem);
     // Record 60A summed per day and ECF beside that day's 60M.

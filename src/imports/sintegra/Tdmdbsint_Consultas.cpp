@@ -188,6 +188,22 @@ ui::DataSource* Tdmdbsint::CsNotasSaidas(const QString&, const QString& inicio, 
     return ListaNotas("CsNotasSaidas", "'5', '6', '7'", inicio, fim, ordem);
 }
 
+QStringList Tdmdbsint::NotasSemCfop(const QString& inicio, const QString& fim) {
+    QStringList numeros;
+    Leitura(consulta::OperacaoR(QStringLiteral("erro rotina Tdmdbsint::NotasSemCfop:\n")),
+            [&](QStringList& l) {
+                l << QStringLiteral("SELECT NUMERO FROM TIPO50")
+                  << QStringLiteral("WHERE COALESCE( TRIM( CFOP ), '' ) = ''")
+                  << QStringLiteral(" AND ( DATA BETWEEN ") + Data(inicio) + QStringLiteral(" AND ") + Data(fim) +
+                         QStringLiteral(" )")
+                  << QStringLiteral("ORDER BY DATA, NUMERO, CODIGO");
+            },
+            [&](fb::Query& q) {
+                for (; !q.Eof(); q.Next()) numeros << q.FieldByName(QStringLiteral("NUMERO")).AsString().trimmed();
+            });
+    return numeros;
+}
+
 ui::DataSource* Tdmdbsint::CsTipo60MTodos(const QString&, const QString& inicio, const QString& fim,
                                           const QString& ordem) {
     return Lista(

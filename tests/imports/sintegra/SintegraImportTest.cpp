@@ -170,7 +170,7 @@ TEST(SintegraImportDispatch, Record50IsReadInTheLayoutItFitsAndRecord53WhenItHas
               QStringLiteral("108363 1403 100.00 18.00"));
 }
 
-TEST(SintegraImportDispatch, LayoutThreeNotesWithABlankCfopOrIssuerUnderAnOlderStructureAreStoredEmptyAndCountedInOneWarning) {
+TEST(SintegraImportDispatch, LayoutThreeNotesWithABlankCfopOrIssuerUnderAnOlderStructureAreStoredAndTheBlankIssuersCounted) {
     // Layout 3's note with the CFOP (52-55), the issuer (56) or both blank.
     const QString semCfop = QString(L50).replace(51, 4, B(4));
     const QString semEmitente = QString(L50).replace(55, 1, B(1));
@@ -179,12 +179,14 @@ TEST(SintegraImportDispatch, LayoutThreeNotesWithABlankCfopOrIssuerUnderAnOlderS
     // 48-53 and a three-digit CFOP at 54-56; and one with that CFOP blank.
     const QString antigo = L50.left(45) + B(2) + QStringLiteral("037489") + QStringLiteral("510") + L50.mid(56);
     const QString antigoSemCfop = QString(antigo).replace(53, 3, B(3));
-    // Layout 3's shape but for a character of the amounts, or the date.
+    // Layout 3's shape but for a character of the amounts (the first one,
+    // position 57, or one inside), or the date.
+    const QString primeiroValorComLetra = QString(semCfop).replace(56, 1, u'X');
     const QString valorComLetra = QString(semCfop).replace(70, 1, u'X');
     const QString dataInvalida = QString(semEmitente).replace(34, 2, QStringLiteral("13"));
     const QString aviso = QStringLiteral("o registro 10 declara a estrutura %1, mas os registros 50 estão na estrutura 3 "
                                          "(CFOP de 4 dígitos, emitente P/T): lidos na estrutura 3");
-    const QString contados = QStringLiteral("; %1 de %2 com CFOP ou emitente em branco, gravados vazios");
+    const QString contados = QStringLiteral("; %1 de %2 com emitente em branco, gravados vazios");
     struct Caso {
         const char* nome;
         QChar codigo;
@@ -194,17 +196,21 @@ TEST(SintegraImportDispatch, LayoutThreeNotesWithABlankCfopOrIssuerUnderAnOlderS
         int brutas;
     };
     const Caso casos[] = {
-        {"blank CFOP under 1", u'1', {semCfop}, {"-/P"}, {aviso.arg(1) + contados.arg(1).arg(1)}, 0},
+        // The item (CFOP 5102) joins the note without CFOP, which takes it.
+        {"blank CFOP under 1", u'1', {semCfop}, {"5102/P"}, {aviso.arg(1)}, 0},
         {"blank issuer under 2", u'2', {semEmitente, L50b}, {"5102/-", "5405/P"}, {aviso.arg(2) + contados.arg(1).arg(2)}, 0},
+        // The item joins the whole note of its CFOP: the others keep none.
         {"both blank and a whole note", u'1', {semAmbos, L50, semCfop}, {"-/-", "5102/P", "-/P"},
-         {aviso.arg(1) + contados.arg(2).arg(3)}, 0},
+         {aviso.arg(1) + contados.arg(1).arg(3)}, 0},
         {"whole notes only", u'2', {L50}, {"5102/P"}, {aviso.arg(2)}, 0},
         {"true layout 1", u'1', {antigo, antigoSemCfop}, {}, {}, 2},
         {"true layout 2", u'2', {antigo}, {}, {}, 1},
+        {"a letter at the first amount's first position", u'1', {primeiroValorComLetra}, {}, {}, 1},
         {"a letter among the amounts", u'1', {valorComLetra}, {}, {}, 1},
         {"month 13", u'2', {dataInvalida}, {}, {}, 1},
-        // Under structure 3 a blank CFOP is the file's own layout: no warning.
-        {"blank CFOP under 3", u'3', {semCfop}, {"-/P"}, {}, 0},
+        // Under structure 3 a blank CFOP is the file's own layout: no layout
+        // warning.
+        {"blank CFOP under 3", u'3', {semCfop}, {"5102/P"}, {}, 0},
     };
     for (const Caso& c : casos) {
         for (const QString& l : c.notas) ASSERT_EQ(l.size(), 126) << c.nome;
@@ -219,6 +225,10 @@ TEST(SintegraImportDispatch, LayoutThreeNotesWithABlankCfopOrIssuerUnderAnOlderS
             << c.nome;
         EXPECT_EQ(r.avisos.filter(QStringLiteral("estrutura")), c.avisos) << c.nome;
         EXPECT_EQ(r.linhasBrutas, c.brutas) << c.nome;
+        if (c.brutas > 0)
+            EXPECT_EQ(r.brutas.value(0), QStringLiteral("linha 3 (tipo 50): registro 50 sob o código de estrutura %1 não é gravado")
+                                             .arg(c.codigo))
+                << c.nome;
         // The note keeps its number, date and amounts; its item joins it.
         if (!c.gravadas.isEmpty()) {
             EXPECT_EQ(loja.Valor(QStringLiteral("SELECT FIRST 1 NUMERO || ' ' || DATA || ' ' || VALORTOTAL FROM TIPO50 ORDER BY CODIGO")),
@@ -226,6 +236,68 @@ TEST(SintegraImportDispatch, LayoutThreeNotesWithABlankCfopOrIssuerUnderAnOlderS
                 << c.nome;
             EXPECT_NE(loja.Valor(QStringLiteral("SELECT CODIGONOTA FROM TIPO54")), QStringLiteral("<null>")) << c.nome;
         }
+    }
+}
+
+TEST(SintegraImportDispatch, NotesWithoutCfopAreNamedApartAndTakeTheOneCfopAllTheirItemsCarry) {
+    // Note and item of a number and CFOP ("    " blank); items numbered.
+    const auto nota = [](const char* numero, const char* cfop) {
+        return QString(L50).replace(45, 6, QLatin1String(numero)).replace(51, 4, QLatin1String(cfop));
+    };
+    const auto item = [](const char* numero, const char* cfop, const char* n) {
+        return QString(L54).replace(21, 6, QLatin1String(numero)).replace(27, 4, QLatin1String(cfop)).replace(34, 3, QLatin1String(n));
+    };
+    const QString fora = QStringLiteral("%1 nota(s) sem CFOP: fora das listas de entradas e saídas e da estimativa de caixa "
+                                        "(número(s) %2)");
+    const QString tomadas = QStringLiteral("%1 nota(s) sem CFOP gravada(s) com o CFOP de todos os seus itens (registro 54): %2");
+    struct Caso {
+        const char* nome;
+        QChar estrutura;
+        QStringList linhas;     // between record 11 and record 90
+        QStringList gravados;   // CFOP of each TIPO50 row, '-' for none
+        QStringList avisos;     // but those of record 90
+    };
+    const Caso casos[] = {
+        {"a note without items", u'3', {nota("037489", "    ")}, {"-"}, {fora.arg(1).arg("37489")}},
+        {"items of one CFOP", u'3', {nota("037489", "    "), item("037489", "1102", "001"), item("037489", "1102", "002")},
+         {"1102"}, {tomadas.arg(1).arg("37489 (1102)")}},
+        {"items of two CFOPs", u'3', {nota("037489", "    "), item("037489", "1102", "001"), item("037489", "5102", "002")},
+         {"-"}, {fora.arg(1).arg("37489")}},
+        {"an item without CFOP beside one with", u'3',
+         {nota("037489", "    "), item("037489", "    ", "001"), item("037489", "1102", "002")}, {"-"}, {fora.arg(1).arg("37489")}},
+        // The item of the whole note joins that one, not the note without.
+        {"two without and a whole one", u'3',
+         {nota("037489", "    "), nota("037490", "    "), nota("037491", "5102"), item("037489", "5405", "001"),
+          item("037491", "5102", "001")},
+         {"5405", "-", "5102"}, {fora.arg(1).arg("37490") + QStringLiteral("; ") + tomadas.arg(1).arg("37489 (5405)")}},
+        {"named in file order", u'3', {nota("037492", "    "), nota("037489", "    "), nota("037490", "1102")},
+         {"-", "-", "1102"}, {fora.arg(2).arg("37492, 37489")}},
+        {"whole notes only", u'3', {nota("037489", "1102"), item("037489", "1102", "001")}, {"1102"}, {}},
+        // Under an older structure the blank issuer stays in the layout's
+        // warning, the missing CFOP in its own.
+        {"blank issuer and CFOP under 1", u'1', {QString(nota("037489", "    ")).replace(55, 1, u' ')}, {"-"},
+         {QStringLiteral("o registro 10 declara a estrutura 1, mas os registros 50 estão na estrutura 3 (CFOP de 4 dígitos, "
+                         "emitente P/T): lidos na estrutura 3; 1 de 1 com emitente em branco, gravados vazios"),
+          fora.arg(1).arg("37489")}},
+    };
+    for (const Caso& c : casos) {
+        for (const QString& l : c.linhas) ASSERT_EQ(l.size(), 126) << c.nome;
+        LojaSintegra loja;
+        QString l10 = L10;
+        l10[123] = c.estrutura;
+        const ResultadoSintegra r = loja.Importa(QStringList{l10, L11} + c.linhas + QStringList{L90});
+        ASSERT_EQ(r.situacao, SituacaoSintegra::Importado) << c.nome << ": " << r.motivo;
+        EXPECT_EQ(r.linhasBrutas, 0) << c.nome;
+        EXPECT_EQ(loja.Coluna(QStringLiteral("SELECT COALESCE(CFOP, '-') FROM TIPO50 ORDER BY CODIGO")), c.gravados) << c.nome;
+        QStringList avisos;
+        for (const QString& a : r.avisos)
+            if (!a.startsWith(QLatin1String("registro 90"))) avisos << a;
+        EXPECT_EQ(avisos, c.avisos) << c.nome;
+        // Every item still joins a note of its number.
+        EXPECT_EQ(loja.Valor(QStringLiteral("SELECT COUNT(*) FROM TIPO54 I WHERE NOT EXISTS (SELECT 1 FROM TIPO50 N WHERE "
+                                            "N.CODIGO = I.CODIGONOTA AND N.NUMERO = I.NUMERO)")),
+                  QStringLiteral("0"))
+            << c.nome;
     }
 }
 
@@ -304,8 +376,40 @@ TEST(SintegraImportDispatch, AFileWrittenInUtf8IsReadAsUtf8WithAWarning) {
         ASSERT_EQ(r.situacao, SituacaoSintegra::Importado) << r.motivo.toStdString();
         // Stored as written, in either encoding; the UTF-8 one said first.
         EXPECT_EQ(loja.Valor(QStringLiteral("SELECT TRIM(DESCRICAO) FROM TIPO75")), QStringLiteral("AÇÚCAR 1")) << utf8;
-        EXPECT_EQ(r.avisos.value(0) == QStringLiteral("o arquivo está codificado em UTF-8, não em Windows-1252: lido como UTF-8"),
+        EXPECT_EQ(r.avisos.value(0) == QStringLiteral("linha 3: o arquivo está codificado em UTF-8, não em Windows-1252: "
+                                                      "linhas em UTF-8 lidas como UTF-8"),
                   utf8);
+    }
+}
+
+TEST(SintegraImportDispatch, EachLineIsReadInTheEncodingItWasWrittenIn) {
+    const auto utf8 = [](const char* t) { return QString::fromUtf8(t).toUtf8(); };
+    // "\xC9" is É and "\x80" € in the code page; neither starts valid UTF-8
+    // here.
+    const QByteArray cp1 = "10CAF\xC9";
+    const QByteArray cp2 = "75\x80 5";
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        QStringList linhas;
+        QStringList avisos;
+    };
+    const QString aviso = QStringLiteral("linha %1: o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 "
+                                         "lidas como UTF-8");
+    const Caso casos[] = {
+        {"code page only", cp1 + "\r\n" + cp2 + "\r\n", {"10CAFÉ", "75€ 5"}, {}},
+        {"ASCII only, last line without its end", "10ABC\n75XYZ", {"10ABC", "75XYZ"}, {}},
+        {"UTF-8 only", utf8("10CAFÉ") + "\n" + utf8("75€ 5") + "\n", {"10CAFÉ", "75€ 5"}, {aviso.arg(1)}},
+        // One line of each kind, CR LF, CR and LF ends, and an empty line.
+        {"one UTF-8 line among code-page lines", cp1 + "\r\n" + utf8("11AÇÚCAR") + "\r" + "\r\n" + cp2 + "\n" + utf8("75€"),
+         {"10CAFÉ", "11AÇÚCAR", "", "75€ 5", "75€"}, {aviso.arg(2)}},
+        // UTF-8 letters and a lone code-page byte on one line: the code page.
+        {"a line that is not valid UTF-8 as a whole", utf8("10Ç") + "\xC9\r\n", {"10Ã‡É"}, {}},
+    };
+    for (const Caso& c : casos) {
+        QStringList avisos;
+        EXPECT_EQ(LinhasDoTextoSintegra(c.bytes, &avisos), c.linhas) << c.nome;
+        EXPECT_EQ(avisos, c.avisos) << c.nome;
     }
 }
 
@@ -673,7 +777,7 @@ TEST(SintegraImportCorpus, EachFileAgainstAnAuditOfItsCnpjAndYear) {
           "registro 10: código de finalidade '' fora da tabela (1, 2, 3 ou 5)",
           "o arquivo não tem registro 11 na segunda linha",
           "o registro 10 declara a estrutura 1, mas os registros 50 estão na estrutura 3 (CFOP de 4 dígitos, emitente P/T): "
-          "lidos na estrutura 3; 3 de 3 com CFOP ou emitente em branco, gravados vazios"}},
+          "lidos na estrutura 3; 3 de 3 com emitente em branco, gravados vazios"}},
         {"06_SINTEGRA_EXEMPLO_SINTETICO.TXT",
          {"TIPO10=1", "TIPO11=1", "TIPO50=8", "TIPO53=3", "TIPO54=35", "TIPO75=31", "TIPO90=1", "TIPONAOPREV=12"}, 12, {}},
     };

@@ -723,6 +723,76 @@ TEST_F(JanelaSintegra, EntryNotesOfTheExerciseClearingAfterTwoYesAndTheQueryBuil
     });
 }
 
+TEST_F(JanelaSintegra, ALineWrittenInUtf8AmongCodePageLinesIsStoredAsWrittenAndNamedInTheResult) {
+    const QString arquivo = loja.pasta.file(QStringLiteral("misto.txt"));
+    // Two products: the first written in the code page, the second in UTF-8
+    // (three letters of two bytes each: 129 bytes).
+    const QString l75 = QStringLiteral(
+        "7520111101201111300000000000000111111111CAFÉ PURO                                            UN    000000000000000000000000000");
+    const QString l75b = QString(l75).replace(18, 14, QStringLiteral("00000000000002")).replace(40, 9, QStringLiteral("AÇÚCAR Ú "));
+    const QString l90 = QStringLiteral("9070220389000166019466846     7500000002") + QString(85, u' ') + QStringLiteral("1");
+    ASSERT_EQ(l75.size(), 126);
+    ASSERT_EQ(l75b.size(), 126);
+    ASSERT_EQ(l90.size(), 126);
+    const QByteArray bytes = text::Cp1252::encode(QStringList{Registro10("20111101", "20111130"), L11, l75}.join("\r\n")) +
+                             "\r\n" + l75b.toUtf8() + "\r\n" + l90.toLatin1() + "\r\n";
+    ASSERT_EQ(l75b.toUtf8().size(), 129);
+    Grava(arquivo, bytes);
+    Abre([&] {
+        w->BitBtn11Click();
+        script.clear();
+        ImportaArquivo(arquivo);
+        EXPECT_EQ(script.messages(),
+                  QStringList{QStringLiteral("operação concluída\n\nIMPORTADO\nTIPO10: 1 linhas\nTIPO11: 1 linhas\nTIPO75: 2 linhas\n"
+                                             "TIPO90: 1 linhas\nlinhas guardadas sem tabela própria: 0\nlinhas em branco: 0\n"
+                                             "linha 4: o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 "
+                                             "lidas como UTF-8")});
+        EXPECT_EQ(loja.Coluna(QStringLiteral("SELECT TRIM(DESCRICAO) FROM TIPO75 ORDER BY CODIGO")),
+                  (QStringList{QStringLiteral("CAFÉ PURO"), QStringLiteral("AÇÚCAR Ú")}));
+        EXPECT_EQ(loja.Conta(QStringLiteral("TIPONAOPREV")), 0);
+    });
+}
+
+TEST_F(JanelaSintegra, NotesWithoutCfopAreNamedInTheResultApartFromThoseThatTookTheCfopOfTheirItems) {
+    const QString arquivo = loja.pasta.file(QStringLiteral("semcfop.txt"));
+    const QString L50 = QStringLiteral(
+        "50000344190394340             20111108PE011  0374895102P000000000265000000000000000000000000000000000000000000000000000000000N");
+    const QString L54 = QStringLiteral(
+        "5400034419039434551  037489510204000100000000000001000000010000000000026500000000000000000000000000000000000000000000000000000");
+    // 000011 without CFOP and without items, 000012 without CFOP with one
+    // item of 1102, 000013 a whole note.
+    const QString l90 = QStringLiteral("9070220389000166019466846     50000000035400000001") + QString(75, u' ') +
+                        QStringLiteral("1");
+    ASSERT_EQ(l90.size(), 126);
+    Grava(arquivo, QStringList{Registro10("20111101", "20111130"), L11, QString(L50).replace(45, 10, QStringLiteral("000011    ")),
+                               QString(L50).replace(45, 10, QStringLiteral("000012    ")),
+                               QString(L50).replace(45, 10, QStringLiteral("0000131102")),
+                               QString(L54).replace(21, 10, QStringLiteral("0000121102")), l90}
+                       .join("\r\n")
+                       .toLatin1());
+    Abre([&] {
+        w->BitBtn11Click();
+        script.clear();
+        ImportaArquivo(arquivo);
+        EXPECT_EQ(script.messages(),
+                  QStringList{QStringLiteral(
+                      "operação concluída\n\nIMPORTADO\nTIPO10: 1 linhas\nTIPO11: 1 linhas\nTIPO50: 3 linhas\nTIPO54: 1 linhas\n"
+                      "TIPO90: 1 linhas\nlinhas guardadas sem tabela própria: 0\nlinhas em branco: 0\n"
+                      "1 nota(s) sem CFOP: fora das listas de entradas e saídas e da estimativa de caixa (número(s) 11); "
+                      "1 nota(s) sem CFOP gravada(s) com o CFOP de todos os seus itens (registro 54): 12 (1102)")});
+        EXPECT_EQ(loja.Coluna(QStringLiteral("SELECT NUMERO || ':' || COALESCE(CFOP, '-') FROM TIPO50 ORDER BY CODIGO")),
+                  (QStringList{"11:-", "12:1102", "13:1102"}));
+        // The note that took its items' CFOP is an entry note now.
+        w->BitBtn18Click();
+        w->BitBtn17Click();
+        w->Button17Click();
+        QStringList entradas = Linhas(w->DBGrid12, {"NUMERO", "CFOP"});
+        entradas.sort();
+        EXPECT_EQ(entradas, (QStringList{"12|1102", "13|1102"}));
+        w->BitBtn21Click();
+    });
+}
+
 TEST_F(JanelaSintegra, PicturesOfTheMenuFolderRecordsAndStockPages) {
     const QString a03 = Arquivo03();
     PastaOrigem origem(loja.pasta.path());
