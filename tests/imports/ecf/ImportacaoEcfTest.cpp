@@ -1,7 +1,7 @@
 // The import of ECF memory dumps into a real store: the corpus dump with its
 // rows and links checked against values read by hand from its lines, the
-// same dump again and two overlapping parts of it, small hand-made dumps for the failing lines and the
-// missing parents, the files of other kinds, the run in a thread of its own
+// same dump again and two overlapping parts of it, small hand-made dumps for the failing lines, the
+// missing parents, equal details counted and replacements re-linking details, the files of other kinds, the run in a thread of its own
 // with its cancel, and the number rule of the values bound.
 
 #include "DetalhesSemPaiEcf.h"
