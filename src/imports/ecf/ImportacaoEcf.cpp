@@ -10,8 +10,10 @@
 
 #include <stdexcept>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace ecf {
 
@@ -61,18 +63,21 @@ public:
         if (!c)
             c = std::make_unique<fb::BoundCommand>(
                 db_, tr_,
-                QStringLiteral("SELECT FIRST 1 A.CODIGO, I.ARQUIVO, A.CODIGOIMP FROM %1 A "
-                               "LEFT JOIN A100_CADIMPORTA I ON I.CODIGO = A.CODIGOIMP WHERE A.CODIGOIMP <> ? AND %2 "
-                               "ORDER BY A.CODIGO DESC")
+                QStringLiteral("SELECT N.QUANTOS, A.CODIGO, I.ARQUIVO, A.CODIGOIMP FROM "
+                               "(SELECT COUNT(*) AS QUANTOS, MAX(A.CODIGO) AS ULTIMO FROM %1 A "
+                               "WHERE A.CODIGOIMP <> ? AND %2) N "
+                               "LEFT JOIN %1 A ON A.CODIGO = N.ULTIMO "
+                               "LEFT JOIN A100_CADIMPORTA I ON I.CODIGO = A.CODIGOIMP")
                     .arg(QLatin1String(t.tabela), Condicao(t, QStringLiteral("A"))));
         std::vector<fb::Value> v{fb::Value(int64_t(codigoImportacao))};
         v.insert(v.end(), valores.begin() + Fixas(t), valores.end());
         const std::vector<fb::Value> linha = c->FirstRow(v);
         Anterior a;
-        if (linha.empty()) return a;
-        a.codigo = linha.at(0).toInt64();
-        a.arquivo = linha.at(1).toString();
-        a.importacao = linha.at(2).toInt64();
+        if (linha.empty() || linha.at(1).isNull()) return a;
+        a.iguais = int(linha.at(0).toInt64());
+        a.codigo = linha.at(1).toInt64();
+        a.arquivo = linha.at(2).toString();
+        a.importacao = linha.at(3).toInt64();
         return a;
     }
 
@@ -95,6 +100,12 @@ public:
     }
 
     void ApagaImportacao(qint64 codigoImportacao) override {
+        // The details that named no row before any deletion are not this
+        // replacement's doing.
+        if (!orfasAntes_) {
+            orfasAntes_.emplace();
+            CadaOrfa([this](const QString& chave, const QString&) { orfasAntes_->insert(chave); });
+        }
         const std::vector<fb::Value> chave{fb::Value(int64_t(codigoImportacao))};
         for (const TabelaEcf& t : TabelasImportacao())
             fb::BoundCommand(db_, tr_, QStringLiteral("DELETE FROM %1 WHERE CODIGOIMP = ?").arg(QLatin1String(t.tabela)))
@@ -104,17 +115,13 @@ public:
 
     int ReligaDetalhes(QStringList& semPai) override {
         int religados = 0;
-        QSet<QString> arquivos;
         for (const TabelaEcf& t : TabelasImportacao()) {
             if (t.pai == Pai::Nenhum) continue;
             const bool cupom = t.pai == Pai::Cupom;
-            // The link names no row of the parent table.
-            const QString perdida = QStringLiteral("D.%1 <> 0 AND NOT EXISTS (SELECT 1 FROM %2 P WHERE P.CODIGO = D.%1)")
-                                        .arg(QLatin1String(t.ligacao), cupom ? QLatin1String("A114_REGE14") : QLatin1String("A112_REGE12"));
             const QString mesmo = QStringLiteral("FROM %1 P WHERE P.NUMFAB = D.NUMFAB AND P.%2 = D.%2")
                                       .arg(cupom ? QLatin1String("A114_REGE14") : QLatin1String("A112_REGE12"),
                                            cupom ? QLatin1String("COO") : QLatin1String("CRZ"));
-            const QString achada = perdida + QStringLiteral(" AND EXISTS (SELECT 1 ") + mesmo + u')';
+            const QString achada = Perdida(t) + QStringLiteral(" AND EXISTS (SELECT 1 ") + mesmo + u')';
             religados += int(fb::BoundCommand(db_, tr_, QStringLiteral("SELECT COUNT(*) FROM %1 D WHERE %2")
                                                              .arg(QLatin1String(t.tabela), achada))
                                  .FirstRow({})
@@ -124,18 +131,41 @@ public:
                              QStringLiteral("UPDATE %1 D SET D.%2 = (SELECT MAX(P.CODIGO) %3) WHERE %4")
                                  .arg(QLatin1String(t.tabela), QLatin1String(t.ligacao), mesmo, achada))
                 .Execute({});
-            fb::BoundCommand(db_, tr_,
-                             QStringLiteral("SELECT DISTINCT COALESCE(I.ARQUIVO, '') FROM %1 D "
-                                            "LEFT JOIN A100_CADIMPORTA I ON I.CODIGO = D.CODIGOIMP WHERE %2")
-                                 .arg(QLatin1String(t.tabela), perdida))
-                .EachRow({}, [&](const std::vector<fb::Value>& linha) { arquivos.insert(linha.at(0).toString()); });
         }
+        // Named: the imports of the details left without parent now that
+        // had one before.
+        QSet<QString> arquivos;
+        CadaOrfa([&](const QString& chave, const QString& arquivo) {
+            if (!orfasAntes_ || !orfasAntes_->contains(chave)) arquivos.insert(arquivo);
+        });
         semPai = QStringList(arquivos.cbegin(), arquivos.cend());
         semPai.sort();
         return religados;
     }
 
 private:
+    // The detail's link names no row of its parent table.
+    static QString Perdida(const TabelaEcf& t) {
+        return QStringLiteral("D.%1 <> 0 AND NOT EXISTS (SELECT 1 FROM %2 P WHERE P.CODIGO = D.%1)")
+            .arg(QLatin1String(t.ligacao),
+                 t.pai == Pai::Cupom ? QLatin1String("A114_REGE14") : QLatin1String("A112_REGE12"));
+    }
+    // Each detail whose link names no row: its table and key, and the file
+    // of its import.
+    void CadaOrfa(const std::function<void(const QString&, const QString&)>& f) {
+        for (const TabelaEcf& t : TabelasImportacao()) {
+            if (t.pai == Pai::Nenhum) continue;
+            const QString tabela = QLatin1String(t.tabela);
+            fb::BoundCommand(db_, tr_,
+                             QStringLiteral("SELECT D.CODIGO, COALESCE(I.ARQUIVO, '') FROM %1 D "
+                                            "LEFT JOIN A100_CADIMPORTA I ON I.CODIGO = D.CODIGOIMP WHERE %2")
+                                 .arg(tabela, Perdida(t)))
+                .EachRow({}, [&](const std::vector<fb::Value>& linha) {
+                    f(tabela + u'/' + QString::number(linha.at(0).toInt64()), linha.at(1).toString());
+                });
+        }
+    }
+
     // The values ValoresLinha puts before the columns: key, batch, link.
     static qsizetype Fixas(const TabelaEcf& t) { return t.ligacao ? 3 : 2; }
     // Every column of the table equal to its parameter, NULL to NULL.
@@ -178,6 +208,8 @@ private:
     std::map<QString, std::unique_ptr<fb::BoundCommand>> comandos_;
     std::map<int, std::unique_ptr<fb::BoundCommand>> buscas_;
     std::map<int, std::unique_ptr<fb::BoundCommand>> iguais_;
+    // The details naming no row before the first deletion.
+    std::optional<QSet<QString>> orfasAntes_;
 };
 
 QString Texto(const std::exception& e) {

@@ -62,8 +62,8 @@ public:
     // replaced; any other file imported before is refused.
     QSet<QString> Substitui;
 
-    // The file an earlier import of the same file (same ECF, same first and
-    // last record) came from, or "" when there is none or the file cannot be
+    // The file an earlier import of the same file (same ECF, every line it
+    // holds already stored: ecf::ImportacaoDoMesmoArquivo) came from, or "" when there is none or the file cannot be
     // read.
     static QString JaImportado(fb::Database& db, fb::Transaction& tr, const QString& arquivo);
 

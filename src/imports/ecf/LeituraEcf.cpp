@@ -353,6 +353,20 @@ bool MesmoContador(const QString& a, const QString& b) {
     return !okA || !okB || x == y;
 }
 
+// A line of the file as the import reads it: UTF-8 when written so.
+QString LinhaLida(const QByteArray& bruta) {
+    return text::Cp1252::writtenInUtf8(bruta) ? LinhaUtf8(bruta) : LinhaArquivoTdm(bruta);
+}
+
+// A row's values that two equal lines share: the type and every column,
+// without the key, the batch and the link.
+QString ChaveDosValores(const TabelaEcf& t, const std::vector<fb::Value>& v) {
+    QString k = QString::number(t.tipo);
+    for (size_t i = t.ligacao ? 3 : 2; i < v.size(); ++i)
+        k += QLatin1Char('\x1f') + QString::number(v[i].storage().index()) + QLatin1Char(':') + v[i].toString();
+    return k;
+}
+
 }  // namespace
 
 SinkEcf::~SinkEcf() = default;
@@ -469,61 +483,96 @@ QString NaoEMemoriaFiscal(QIODevice& arquivo) {
 
 namespace {
 
-// The last record line from the device's position on, or empty.
-QString UltimoRegistro(QIODevice& arquivo) {
-    QString ultima;
-    while (!arquivo.atEnd()) {
-        const QString linha = LinhaArquivoTdm(arquivo.readLine());
-        if (TipoRegistro(linha) != 0) ultima = linha;
+// A record line as the import would store it, its table and values (key,
+// batch and link 0); nothing for a line of no record type or one that
+// cannot be stored (cut short, a NUL byte, a value its rule refuses).
+struct LinhaGravavel {
+    const TabelaEcf* t = nullptr;
+    std::vector<fb::Value> valores;
+    explicit operator bool() const { return t != nullptr; }
+};
+
+LinhaGravavel ComoGravada(const QString& linha, RegistrosTdm& regs) {
+    const int tipo = TipoRegistro(linha);
+    if (tipo == 0 || !LinhaIncompleta(tipo, linha).isEmpty()) return {};
+    try {
+        regs.Corta(linha);
+        const TabelaEcf& t = TabelaDoTipo(tipo);
+        return {&t, ValoresLinha(t, Objeto(regs, tipo), linha, 0, 0, 0)};
+    } catch (const std::exception&) {
+        return {};
     }
+}
+
+// The last record line that can be stored, from the device's position on.
+LinhaGravavel UltimaGravavel(QIODevice& arquivo) {
+    RegistrosTdm regs;
+    LinhaGravavel ultima;
+    while (!arquivo.atEnd())
+        if (LinhaGravavel g = ComoGravada(LinhaLida(arquivo.readLine()), regs)) ultima = std::move(g);
     return ultima;
+}
+
+// Whether every line of the device that can be stored is stored, by any
+// import, at least as many times as the device holds it; read from the
+// start, up to the first that is not. The device is left at its start.
+bool TodasGravadas(QIODevice& arquivo, SinkEcf& sink) {
+    arquivo.seek(0);
+    RegistrosTdm regs;
+    QHash<QString, int> vezes, gravadas;
+    bool todas = true;
+    while (todas && !arquivo.atEnd()) {
+        const LinhaGravavel g = ComoGravada(LinhaLida(arquivo.readLine()), regs);
+        if (!g) continue;
+        const QString chave = ChaveDosValores(*g.t, g.valores);
+        auto it = gravadas.find(chave);
+        if (it == gravadas.end()) it = gravadas.insert(chave, sink.Igual(*g.t, g.valores, 0).iguais);
+        todas = ++vezes[chave] <= *it;
+    }
+    arquivo.seek(0);
+    return todas;
 }
 
 }  // namespace
 
 Anterior ImportacaoDoMesmoArquivo(QIODevice& arquivo, SinkEcf& sink) {
-    // The first record from the start, the last from the file's tail, so
-    // that a large dump is not read whole once more before its import; a
-    // tail that holds no record is followed by the rest of the file.
+    // The first record from the start, the last one that can be stored from
+    // the file's tail (a dump cut short ends in a line no import stores), so
+    // that a dump of other records is told apart without reading it whole;
+    // a tail that holds no such record is followed by the rest of the file.
     QString primeira;
     while (!arquivo.atEnd() && primeira.isEmpty()) {
-        const QString linha = LinhaArquivoTdm(arquivo.readLine());
+        const QString linha = LinhaLida(arquivo.readLine());
         if (TipoRegistro(linha) != 0) primeira = linha;
     }
     if (primeira.isEmpty()) {
         arquivo.seek(0);
         return {};
     }
+    RegistrosTdm regs;
+    // A first record that cannot be stored was never stored.
+    const LinhaGravavel g1 = ComoGravada(primeira, regs);
+    if (!g1) {
+        arquivo.seek(0);
+        return {};
+    }
     constexpr qint64 kCauda = 64 * 1024;
     const qint64 aposPrimeira = arquivo.pos();
-    QString ultima;
+    LinhaGravavel g2;
     if (arquivo.size() - kCauda > aposPrimeira) {
         arquivo.seek(arquivo.size() - kCauda);
         arquivo.readLine();  // the line cut by the seek
-        ultima = UltimoRegistro(arquivo);
-        if (ultima.isEmpty()) arquivo.seek(aposPrimeira);
+        g2 = UltimaGravavel(arquivo);
+        if (!g2) arquivo.seek(aposPrimeira);
     }
-    if (ultima.isEmpty()) ultima = UltimoRegistro(arquivo);
-    if (ultima.isEmpty()) ultima = primeira;
+    if (!g2) g2 = UltimaGravavel(arquivo);
+    if (!g2) g2 = g1;
     arquivo.seek(0);
-    // A record whose values cannot be made was never stored.
-    // (A field that is no number, a line too short.) The store's own
-    // failures go on to the caller.
-    RegistrosTdm a, b;
-    const TabelaEcf* t1 = nullptr;
-    const TabelaEcf* t2 = nullptr;
-    std::vector<fb::Value> v1, v2;
-    try {
-        const int ta = a.Corta(primeira);
-        const int tb = b.Corta(ultima);
-        t1 = &TabelaDoTipo(ta);
-        t2 = &TabelaDoTipo(tb);
-        v1 = ValoresLinha(*t1, Objeto(a, ta), primeira, 0, 0, 0);
-        v2 = ValoresLinha(*t2, Objeto(b, tb), ultima, 0, 0, 0);
-    } catch (const std::exception&) {
-        return {};
-    }
-    return sink.ComAmbos(*t1, v1, *t2, v2);
+    // The import that stored the last record, while the first is stored;
+    // then the whole file already stored, each line as often as it occurs.
+    const Anterior a = sink.ComAmbos(*g1.t, g1.valores, *g2.t, g2.valores);
+    if (!a.codigo || !TodasGravadas(arquivo, sink)) return {};
+    return a;
 }
 
 QString ResultadoEcf::TextoSituacao() const {
@@ -596,6 +645,7 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
     // The same file imported before: refused, or its earlier import deleted
     // first when the caller asked for the replacement.
     QSet<qint64> apagadas;
+    QList<Anterior> substituidas;
     for (;;) {
         const Anterior a = ImportacaoDoMesmoArquivo(arquivo, sink);
         if (!a.codigo || apagadas.contains(a.codigo)) break;
@@ -609,9 +659,7 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
         sink.ApagaImportacao(a.codigo);
         apagadas.insert(a.codigo);
         r.substituida = a.codigo;
-        r.ocorrencias << QStringLiteral("importação anterior do mesmo arquivo (%1, lote %2) apagada e substituída")
-                             .arg(a.arquivo)
-                             .arg(a.codigo);
+        substituidas << a;
     }
 
     // The file's row.
@@ -639,6 +687,8 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
     // earlier file stored that detail too (a dump cut short, then whole).
     QHash<QString, Anterior> reducoesIgnoradas, cuponsIgnorados;
     QSet<QString> naoFiscais;
+    // Lines known by all their fields read so far, by their values.
+    QHash<QString, int> iguaisNoArquivo;
     auto chaveN = [](const QString& fab, int64_t n) { return fab + QLatin1Char('\x1f') + QString::number(n); };
 
     int n = 0;
@@ -807,9 +857,11 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
             std::vector<fb::Value> valores = ValoresLinha(t, reg, linha, codigo, r.codigoImportacao, ligacao);
             // A record with no parent in this file, or one of the equipment's,
             // is known by all its fields: one an earlier file stored is skipped.
+            // Equal lines count: the file's n-th such line is skipped while
+            // earlier files stored n of them.
             if (orfa) {
                 const Anterior a = sink.Igual(t, valores, r.codigoImportacao);
-                if (a.codigo) {
+                if (++iguaisNoArquivo[ChaveDosValores(t, valores)] <= a.iguais) {
                     ++r.duplicadas[tabela];
                     r.ocorrencias << cab + QStringLiteral("ignorada: registro igual já importado do arquivo ") + a.arquivo;
                     continue;
@@ -841,17 +893,39 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
         QStringList dependentes;
         r.religados = sink.ReligaDetalhes(dependentes);
         if (!dependentes.isEmpty()) {
-            r.situacao = SituacaoEcf::Recusado;
-            r.recusa = RecusaEcf::JaImportado;
-            r.motivo = QStringLiteral("a importação anterior deste arquivo não pode ser substituída: detalhes de outras "
-                                      "importações ficariam sem o registro principal, que este arquivo não traz: ") +
-                       dependentes.join(QStringLiteral(", "));
+            // The caller undoes the file: of what was read only the earlier
+            // imports stay, and the result says so and nothing else.
+            const int lidas = r.linhas;
+            ResultadoEcf recusado;
+            recusado.arquivo = r.arquivo;
+            recusado.nome = r.nome;
+            recusado.cnpj = r.cnpj;
+            recusado.inscEstad = r.inscEstad;
+            recusado.linhas = lidas;
+            recusado.situacao = SituacaoEcf::Recusado;
+            recusado.recusa = RecusaEcf::JaImportado;
+            recusado.motivo = QStringLiteral("a importação anterior deste arquivo não pode ser substituída: detalhes de "
+                                             "outras importações ficariam sem o registro principal, que este arquivo não "
+                                             "traz: ") +
+                              dependentes.join(QStringLiteral(", "));
+            for (const Anterior& a : substituidas)
+                recusado.ocorrencias << QStringLiteral("importação anterior do mesmo arquivo (%1, lote %2) mantida")
+                                            .arg(a.arquivo)
+                                            .arg(a.codigo);
+            r = recusado;
             return;
         }
         if (r.religados)
             r.ocorrencias << QStringLiteral("%1 detalhes de outras importações ligados aos registros deste arquivo")
                                  .arg(r.religados);
     }
+    // The earlier imports this one replaced, said once it is kept.
+    QStringList substituicoes;
+    for (const Anterior& a : substituidas)
+        substituicoes << QStringLiteral("importação anterior do mesmo arquivo (%1, lote %2) apagada e substituída")
+                             .arg(a.arquivo)
+                             .arg(a.codigo);
+    r.ocorrencias = substituicoes + r.ocorrencias;
     r.situacao = SituacaoEcf::Importado;
 }
 

@@ -5,8 +5,8 @@
 // to its record class, one table (type, table, columns, how each value is
 // made) from which every row's values are bound, the reductions and
 // documents an earlier file already brought (skipped; each of their details
-// stored, linked to the earlier row, unless an earlier file stored that
-// detail too), and the links of details to their parents. Rows go to a
+// stored, linked to the earlier row, unless earlier files stored as many
+// equal details as the file holds), and the links of details to their parents. Rows go to a
 // sink: the store's statements prepared once per table in the file's
 // transaction, or memory.
 //
@@ -94,6 +94,7 @@ struct Anterior {
     QString arquivo;    // the file of the import that stored it
     QString documento;  // a coupon's CCF (NUMDOCTO) as stored
     qint64 importacao = 0;  // CODIGOIMP of the row
+    int iguais = 0;     // SinkEcf::Igual: how many equal rows are stored
 };
 
 class SinkEcf {
@@ -107,20 +108,23 @@ public:
     // The newest row of an import other than codigoImportacao with that
     // fabrication number and counter.
     virtual Anterior Busca(Procura qual, const QString& numFab, const fb::Value& numero, qint64 codigoImportacao) = 0;
-    // The newest row of an import other than codigoImportacao equal to the
-    // values (ValoresLinha's) in every column but the key, the batch and the
-    // link.
+    // The rows of imports other than codigoImportacao (0: of any import)
+    // equal to the values (ValoresLinha's) in every column but the key, the
+    // batch and the link: how many (iguais) and the newest of them.
     virtual Anterior Igual(const TabelaEcf& t, const std::vector<fb::Value>& valores, qint64 codigoImportacao) = 0;
     // The newest import holding a row equal to v2 in t2 while some import
     // holds one equal to v1 in t1 (codigo and importacao: its CODIGOIMP).
     virtual Anterior ComAmbos(const TabelaEcf& t1, const std::vector<fb::Value>& v1, const TabelaEcf& t2,
                               const std::vector<fb::Value>& v2) = 0;
     // Deletes every row of one import, its A100_CADIMPORTA row included.
+    // The details whose link named no row before the first deletion are
+    // noted: they are not the deletions' doing.
     virtual void ApagaImportacao(qint64 codigoImportacao) = 0;
     // After an import replaced a deleted one: every detail whose link names
     // a row that no longer exists is linked to the row of the same ECF and
     // counter now stored. Returns how many were linked again, and in
-    // `semPai` the files of the imports whose details still name no row.
+    // `semPai` the files of the imports whose details still name no row
+    // though they named one before the deletions.
     virtual int ReligaDetalhes(QStringList& semPai) = 0;
 };
 
@@ -166,8 +170,8 @@ struct ParametrosEcf {
     std::function<void(int)> progresso;
     // Before each line (from 1), for tests that act at that moment.
     std::function<void(int)> aoLerLinha;
-    // An earlier import of the same file (same ECF, same first and last
-    // record) is deleted and replaced; without it the file is refused.
+    // An earlier import of the same file (ImportacaoDoMesmoArquivo) is
+    // deleted and replaced; without it the file is refused.
     bool substitui = false;
 };
 
@@ -180,11 +184,14 @@ QString PrimeiraLinhaE02(QIODevice& arquivo);
 // an E02. The device is left at its start.
 QString NaoEMemoriaFiscal(QIODevice& arquivo);
 
-// The earlier import of the same file: the device's first and last records
-// are both stored (the same ECF, since the fabrication number is one of
-// their columns), the first maybe by an import before; the import is the one
-// that stored the last. A dump that ends inside what is stored is the same
-// file. codigo 0 when none. The device is left at its start.
+// The earlier import of the same file: the device's first record is stored
+// (the same ECF, since the fabrication number is one of its columns) and so
+// is every line of it that can be stored, each at least as many times as the
+// device holds it; a line no import can store (one cut short at the end of a
+// dump, a value its rule refuses) is passed over. The import is the newest
+// that stored the last line that can be stored. A dump that ends inside what
+// is stored is the same file. codigo 0 when none. The device is left at its
+// start.
 Anterior ImportacaoDoMesmoArquivo(QIODevice& arquivo, SinkEcf& sink);
 
 // Reads the device's lines into the sink. The taxpayer check refuses the

@@ -1,7 +1,7 @@
 // The import of ECF memory dumps into a real store: the corpus dump with its
 // rows and links checked against values read by hand from its lines, the
-// same dump again and two overlapping parts of it, small hand-made dumps for the failing lines and the
-// missing parents, the files of other kinds, the run in a thread of its own
+// same dump again and two overlapping parts of it, small hand-made dumps for the failing lines, the
+// missing parents, equal details counted and replacements re-linking details, the files of other kinds, the run in a thread of its own
 // with its cancel, and the number rule of the values bound.
 
 #include "DetalhesSemPaiEcf.h"
@@ -28,6 +28,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <thread>
 
 namespace {
@@ -446,6 +447,168 @@ TEST_F(ImportacaoEcfTest, ACouponOfASecondEcfWithACooTheFirstUsedIsStoredWithIts
     EXPECT_EQ(Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM A121_REGE21 P JOIN A114_REGE14 C ON C.CODIGO = P.CODCUPOM "
                                           "AND C.NUMFAB = P.NUMFAB AND C.COO = P.COO")),
               2);
+}
+
+// Coupon 017250 paid twice with the same amount and means: the two payment
+// lines are equal in every field. Dump b holds both; dump a is b cut while
+// writing the second. Each order of imports leaves the two payments b holds.
+TEST_F(ImportacaoEcfTest, EqualPaymentsOfACouponAreStoredAsManyTimesAsTheWholeDumpHoldsThem) {
+    const CupomDoCorpus c;
+    ASSERT_FALSE(c.e14.isEmpty());
+    const QString b = Dump("b.tdm", {E02(), c.e14, c.e15, c.e15b, c.e21, c.e21});
+    const QString a = pasta.file(QStringLiteral("a.tdm"));
+    {
+        QFile f(a);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (const QByteArray& l : {E02(), c.e14, c.e15, c.e15b, c.e21}) f.write(l + "\r\n");
+        f.write(c.e21.left(40));
+    }
+    using S = ecf::SituacaoEcf;
+    struct Passo {
+        QString arquivo;
+        S situacao;
+    };
+    struct Caso {
+        const char* nome;
+        QList<Passo> passos;
+        int pagamentos;  // payments of the coupon afterwards
+    };
+    const Caso casos[] = {
+        {"b alone", {{b, S::Importado}}, 2},
+        {"a then b: the second payment is beyond what a stored", {{a, S::Importado}, {b, S::Importado}}, 2},
+        {"b then a: every whole line of a is stored", {{b, S::Importado}, {a, S::Recusado}}, 2},
+        {"a twice: the cut dump again is the same file", {{a, S::Importado}, {a, S::Recusado}}, 1},
+        {"b twice", {{b, S::Importado}, {b, S::Recusado}}, 2},
+    };
+    for (const Caso& k : casos) {
+        dm.ApagaDadosAtuais();
+        for (const Passo& passo : k.passos) {
+            dm.AbreTdmEcfTxt(passo.arquivo);
+            EXPECT_EQ(dm.UltimoResultado.situacao, passo.situacao)
+                << k.nome << ": " << passo.arquivo.toStdString() << "\n" << dm.UltimoResultado.Log().join(u'\n').toStdString();
+            if (passo.situacao == S::Recusado) EXPECT_EQ(dm.UltimoResultado.recusa, ecf::RecusaEcf::JaImportado) << k.nome;
+        }
+        EXPECT_EQ(Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM A121_REGE21 P JOIN A114_REGE14 C ON C.CODIGO = P.CODCUPOM "
+                                              "WHERE C.COO = 27737")),
+                  k.pagamentos)
+            << k.nome;
+        EXPECT_EQ(Tabela("A121_REGE21"), k.pagamentos) << k.nome;
+        EXPECT_EQ(Tabela("A114_REGE14"), 1) << k.nome;
+        EXPECT_EQ(Tabela("A115_REGE15"), 2) << k.nome;
+        // A file refused as already imported leaves no import row.
+        EXPECT_EQ(Tabela("A100_CADIMPORTA"), int(std::count_if(k.passos.cbegin(), k.passos.cend(),
+                                                                [](const Passo& p) { return p.situacao == S::Importado; })))
+            << k.nome;
+    }
+}
+
+namespace {
+
+// The line under the fabrication number of a second ECF (positions 4-23).
+QByteArray DoOutroEcf(const QByteArray& l) { return Troca(l, 4, "BE050775600700099999"); }
+
+}  // namespace
+
+// A replacement that leaves b's details without their reduction and coupon
+// is refused naming b alone: a detail some earlier version left without its
+// parent (here an item whose coupon was deleted by hand) neither refuses a
+// replacement nor is named by one.
+TEST_F(ImportacaoEcfTest, AReplacementIsRefusedOnlyForTheDetailsItWouldLeaveWithoutParent) {
+    const CupomDoCorpus k;
+    ASSERT_FALSE(k.e14.isEmpty());
+    const QList<QByteArray> corpus = LinhasCorpus();
+    ASSERT_TRUE(corpus.at(74).startsWith("E14") && corpus.at(211).startsWith("E15"));
+    const QString a = Dump("a.tdm", {E02(), E12("002017"), k.e14, k.e15, k.e15b});
+    const QString b = Dump("b.tdm", {E02(), E13("002017", "DT", "0000000000010"), k.e21});
+    // Coupon 017251 (line 75) and its item (line 212), the coupon deleted later.
+    const QString velho = Dump("velho.tdm", {E02(), corpus.at(74), corpus.at(211)});
+    // a without its reduction and coupon: the same file, first and last line.
+    const QString aSemPais = Dump("a_sem_pais.tdm", {E02(), k.e15, k.e15b});
+    for (const QString& f : {a, b, velho}) ASSERT_TRUE(dm.AbreTdmEcfTxt(f)) << dm.Log.join(u'\n').toStdString();
+    dm.EnviaComandoDb(QStringLiteral("DELETE FROM A114_REGE14 WHERE COO = 27738"));
+    ASSERT_EQ(DetalhesSemPai(dm.db), 1);
+    const QStringList antes = Retrato(dm.db);
+    dm.FechaBancoDeDados();
+
+    struct Caso {
+        const char* nome;
+        QString arquivo;
+        ecf::SituacaoEcf situacao;
+        QString motivo;
+        int semPai;  // details naming no row afterwards
+    };
+    const Caso casos[] = {
+        {"a without its parents", aSemPais, ecf::SituacaoEcf::Recusado,
+         QStringLiteral("a importação anterior deste arquivo não pode ser substituída: detalhes de outras importações "
+                        "ficariam sem o registro principal, que este arquivo não traz: ") + b,
+         1},
+        {"a itself", a, ecf::SituacaoEcf::Importado, QString(), 1},
+    };
+    for (const Caso& c : casos) {
+        ImportacaoEcf imp(dm.ParametrosConexao(), {c.arquivo}, kCnpj);
+        imp.Substitui.insert(c.arquivo);
+        imp.Executa();
+        ASSERT_EQ(imp.Resultados.size(), 1) << c.nome << imp.Log.join(u'\n').toStdString();
+        EXPECT_EQ(imp.Resultados[0].situacao, c.situacao) << c.nome << "\n" << imp.Log.join(u'\n').toStdString();
+        EXPECT_EQ(imp.Resultados[0].motivo.toStdString(), c.motivo.toStdString()) << c.nome;
+        fb::Database d(dm.ParametrosConexao());
+        d.Open();
+        EXPECT_EQ(DetalhesSemPai(d), c.semPai) << c.nome;
+        EXPECT_EQ(Retrato(d), antes) << c.nome;
+        d.Close();
+    }
+}
+
+// Re-linking after a replacement finds the parent by the detail's own ECF
+// and counter: when the replacement no longer brings reduction 2017 and COO
+// 27737 of ECF 1, b's details are not handed to the second ECF's rows of the
+// same counters, and the replacement is refused; with them, b follows a's
+// new rows.
+TEST_F(ImportacaoEcfTest, DetailsAreLinkedAgainOnlyToAParentOfTheirOwnEcf) {
+    const CupomDoCorpus k;
+    ASSERT_FALSE(k.e14.isEmpty());
+    const QList<QByteArray> linhasA{E02(), E12("002017"), k.e14, k.e15, k.e15b};
+    const QString a = Dump("a.tdm", linhasA);
+    const QString b = Dump("b.tdm", {E02(), E13("002017", "DT", "0000000000010"), k.e21});
+    QList<QByteArray> linhasC;
+    for (const QByteArray& l : linhasA) linhasC << DoOutroEcf(l);
+    const QString c = Dump("c.tdm", linhasC);
+    const QString aSemPais = Dump("a_sem_pais.tdm", {E02(), k.e15, k.e15b});
+    for (const QString& f : {a, b, c}) ASSERT_TRUE(dm.AbreTdmEcfTxt(f)) << dm.Log.join(u'\n').toStdString();
+    const QString deB = QStringLiteral("(SELECT CODIGO FROM A100_CADIMPORTA WHERE ARQUIVO = '%1')").arg(b);
+    // b's totalizer and payment, each with a parent of its own ECF and counter.
+    const QString ligadosNoEcf =
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM A113_REGE13 D JOIN A112_REGE12 P ON P.CODIGO = D.CODREDZ "
+                       "AND P.NUMFAB = D.NUMFAB AND P.CRZ = D.CRZ WHERE D.CODIGOIMP = %1) + "
+                       "(SELECT COUNT(*) FROM A121_REGE21 D JOIN A114_REGE14 P ON P.CODIGO = D.CODCUPOM "
+                       "AND P.NUMFAB = D.NUMFAB AND P.COO = D.COO WHERE D.CODIGOIMP = %1) FROM RDB$DATABASE")
+            .arg(deB);
+    ASSERT_EQ(Conta(dm.db, ligadosNoEcf), 2);
+    dm.FechaBancoDeDados();
+
+    {
+        ImportacaoEcf imp(dm.ParametrosConexao(), {aSemPais}, kCnpj);
+        imp.Substitui.insert(aSemPais);
+        imp.Executa();
+        ASSERT_EQ(imp.Resultados.size(), 1);
+        EXPECT_EQ(imp.Resultados[0].situacao, ecf::SituacaoEcf::Recusado) << imp.Log.join(u'\n').toStdString();
+        EXPECT_TRUE(imp.Resultados[0].motivo.endsWith(QStringLiteral(": ") + b)) << imp.Resultados[0].motivo.toStdString();
+        fb::Database d(dm.ParametrosConexao());
+        d.Open();
+        EXPECT_EQ(Conta(d, ligadosNoEcf), 2) << "b's details stay with a's rows";
+        d.Close();
+    }
+    ImportacaoEcf imp(dm.ParametrosConexao(), {a}, kCnpj);
+    imp.Substitui.insert(a);
+    imp.Executa();
+    ASSERT_EQ(imp.Resultados.size(), 1);
+    EXPECT_EQ(imp.Resultados[0].situacao, ecf::SituacaoEcf::Importado) << imp.Log.join(u'\n').toStdString();
+    EXPECT_EQ(imp.Resultados[0].religados, 2);
+    fb::Database d(dm.ParametrosConexao());
+    d.Open();
+    EXPECT_EQ(Conta(d, ligadosNoEcf), 2);
+    EXPECT_EQ(DetalhesSemPai(d), 0);
+    d.Close();
 }
 
 TEST_F(ImportacaoEcfTest, CouponDetailsGoToTheCouponOfTheirCooWhenACcfRecurs) {

@@ -622,6 +622,104 @@ TEST_F(JanelaImportaEcf, ImportaArquivoCompletesACutDumpAndAReplacementKeepsTheL
     EXPECT_EQ(ContaLinhas(QStringLiteral("A121_REGE21")), 138);
 }
 
+// The words of the summary page after a repeat and after a refusal. The
+// corpus dump cut in its 41st item, imported again: the window says it was
+// imported before and, the replacement declined, adds no row for it. Then a
+// replacement refused at its end: the page says what stayed (the earlier
+// import) and nothing of the rows the refusal undid.
+TEST_F(JanelaImportaEcf, TheSummarySaysARepeatedCutDumpWasImportedAndARefusedReplacementKeptTheEarlierImport) {
+    w->Prepara();
+    QFile corpus(testsupport::corpusPath(QStringLiteral("ecf/01_arquivo.tdm")));
+    ASSERT_TRUE(corpus.open(QIODevice::ReadOnly));
+    QList<QByteArray> linhas;
+    while (!corpus.atEnd()) linhas << corpus.readLine();
+    ASSERT_EQ(linhas.size(), 888);
+    const auto grava = [&](const char* nome, const QList<QByteArray>& conteudo, const QByteArray& fim = {}) {
+        const QString caminho = pasta.file(QString::fromLatin1(nome));
+        QFile f(caminho);
+        if (f.open(QIODevice::WriteOnly)) {
+            for (const QByteArray& l : conteudo) f.write(l);
+            f.write(fim);
+        }
+        return caminho;
+    };
+    const auto resumo = [&] { return w->LabelResumo->text().split(u'\n'); };
+    const auto linhasDoArquivo = [](const QString& arquivo) {
+        fb::Query k(dmecf().db, &dmecf().tr);
+        k.setSql(QStringLiteral("SELECT COUNT(*) FROM A100_CADIMPORTA WHERE ARQUIVO = '%1'").arg(arquivo));
+        k.Open();
+        return k.Fields(0).AsInteger();
+    };
+
+    const QString cortado = grava("cortado.tdm", linhas.mid(0, 247), linhas.at(247).left(100));
+    dialogos.clear();
+    dialogos.answerOpenFile(cortado).answerYes();
+    w->BotaoImportaArquivo->click();
+    ASSERT_EQ(ContaLinhas(QStringLiteral("A115_REGE15")), 40);
+    ASSERT_EQ(linhasDoArquivo(cortado), 1);
+
+    // Again: asked whether to replace it, declined, refused as imported.
+    w->BotaoRetornaResumo->click();
+    dialogos.clear();
+    dialogos.answerOpenFile(cortado).answerYes().answerQuestion(false);
+    w->BotaoImportaArquivo->click();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
+    EXPECT_EQ(dialogos.pendingAnswers(), 0) << "the replacement is offered";
+    EXPECT_TRUE(dialogos.shown().back().text.startsWith(QStringLiteral("o arquivo ") + QDir::toNativeSeparators(cortado) +
+                                                        QStringLiteral(" já foi importado")))
+        << dialogos.shown().back().text.toStdString();
+    EXPECT_TRUE(resumo().contains(QStringLiteral("arquivos importados: 0"))) << resumo().join(u'\n').toStdString();
+    EXPECT_TRUE(resumo().contains(QStringLiteral("arquivos recusados (já importados): 1")));
+    EXPECT_TRUE(w->MemoLog->toPlainText().contains(
+        QStringLiteral("arquivo já importado (mesmo ECF, mesmo primeiro e último registro) do arquivo ") + cortado));
+    EXPECT_FALSE(w->MemoLog->toPlainText().contains(QStringLiteral("\narquivo importado\n")));
+    EXPECT_EQ(linhasDoArquivo(cortado), 1) << "no row for the repeat";
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A115_REGE15")), 40);
+
+    // a and b overlapping, then a copy of a without its coupons replacing a:
+    // b's items and payments would lose their coupons, so it is refused.
+    w->BotaoRetornaResumo->click();
+    dialogos.clear();
+    dialogos.answerYes().answerYes().answerYes();
+    w->BotaoApagaDados->click();
+    const QString a = grava("a.tdm", linhas.mid(0, 400));
+    const QString b = grava("b.tdm", linhas.mid(0, 11) + linhas.mid(300));
+    QList<QByteArray> semCupons;
+    for (const QByteArray& l : linhas.mid(0, 400))
+        if (!l.startsWith("E14")) semCupons << l;
+    const QString aSemCupons = grava("a_sem_cupons.tdm", semCupons);
+    for (const QString& f : {a, b}) {
+        w->BotaoRetornaResumo->click();
+        dialogos.clear();
+        dialogos.answerOpenFile(f).answerYes();
+        w->BotaoImportaArquivo->click();
+        ASSERT_TRUE(resumo().contains(QStringLiteral("arquivos importados: 1"))) << resumo().join(u'\n').toStdString();
+    }
+    const int itens = ContaLinhas(QStringLiteral("A115_REGE15"));
+    w->BotaoRetornaResumo->click();
+    dialogos.clear();
+    dialogos.answerOpenFile(aSemCupons).answerYes().answerQuestion(true);
+    w->BotaoImportaArquivo->click();
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+    EXPECT_TRUE(resumo().contains(QStringLiteral("arquivos importados de novo, substituindo a importação anterior: 0")))
+        << resumo().join(u'\n').toStdString();
+    EXPECT_TRUE(resumo().contains(QStringLiteral("linhas gravadas: 0")));
+    const QString log = w->MemoLog->toPlainText();
+    EXPECT_TRUE(log.contains(QStringLiteral("arquivo recusado: nada foi gravado")));
+    EXPECT_TRUE(log.contains(QStringLiteral("detalhes de outras importações ficariam sem o registro principal, que este "
+                                            "arquivo não traz: ") + b))
+        << log.toStdString();
+    const QRegularExpression mantida(QStringLiteral("^importação anterior do mesmo arquivo \\(") +
+                                     QRegularExpression::escape(a) + QStringLiteral(", lote \\d+\\) mantida$"),
+                                     QRegularExpression::MultilineOption);
+    EXPECT_TRUE(mantida.match(log).hasMatch()) << log.toStdString();
+    for (const char* desfeito : {"apagada e substituída", "gravada com ligação 0", "_REGE", "ignorada:"})
+        EXPECT_FALSE(log.contains(QString::fromUtf8(desfeito))) << desfeito << "\n" << log.toStdString();
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A115_REGE15")), itens);
+    EXPECT_EQ(linhasDoArquivo(a), 1);
+    EXPECT_EQ(linhasDoArquivo(aSemCupons), 0);
+}
+
 // Folders: chosen twice, the second choice names every folder already there
 // in one message; the run offers all 9 files, imports the dump alone (888
 // lines) and names the 8 others in the log; a second run adds no reduction.
