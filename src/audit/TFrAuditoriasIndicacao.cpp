@@ -1177,8 +1177,9 @@ void TFrAuditorias::IndicacaoAntec::IndicaAntecipacoesPorItem() {
             alerta.Execute(n);
             return;
         }
+    // A cancelled choice leaves the window on the page it was on.
     int mes = 0, ano = 0;
-    if (!JanelaSobDemanda(FrDlgMesAnoFis2).Execute(mes, ano)) mes = ano = 0;
+    if (!JanelaSobDemanda(FrDlgMesAnoFis2).Execute(mes, ano)) return;
     janela_->AnoIndicaAntec = ano > 0 ? QString::number(ano) : QString();
     janela_->MesIndicaAntec = mes >= 1 && mes <= 12 ? QString::number(mes) : QString();
     MostraIndicacaoAntecItens();

@@ -105,6 +105,7 @@ public:
     // ---- the main tab
     // "Define Operações de Antecipação" / "INDICAÇÃO DE ANTECIPAÇÕES Por Ítem":
     // no entry note, a dependency out of order, the month and year, the grid.
+    // A cancelled month and year open nothing.
     void IndicaAntecipacoesPorItem();
     // Loads the grid from the window's month, year, type, filter and order.
     void MostraIndicacaoAntecItens();

@@ -15,8 +15,19 @@ fb::Value TextoOuNulo(const QString& t) {
 
 }  // namespace
 
+bool PaisEstrangeiro(const TInfEmitDest2& parte) {
+    // The country's code decides when the note gives one; its name only
+    // without a code.
+    const QString codigo = Rotinasgerais::SoDigitos(parte.CPais);
+    if (!parte.CPais.trimmed().isEmpty()) return codigo.isEmpty() || codigo.toLongLong() != kCodigoPaisBrasil;
+    const QString nome = parte.XPais.trimmed().toUpper();
+    return !nome.isEmpty() && nome != QLatin1String("BRASIL") && nome != QLatin1String("BRAZIL");
+}
+
 bool ParteDoExterior(const TInfEmitDest2& parte) {
-    return parte.Ok && Rotinasgerais::SoDigitos(parte.Cnpj).isEmpty() && Rotinasgerais::SoDigitos(parte.Cpf).isEmpty();
+    if (!parte.Ok || !Rotinasgerais::SoDigitos(parte.Cnpj).isEmpty() || !Rotinasgerais::SoDigitos(parte.Cpf).isEmpty())
+        return false;
+    return parte.Uf.trimmed().compare(QLatin1String(kUfExterior), Qt::CaseInsensitive) == 0 || PaisEstrangeiro(parte);
 }
 
 QString PaisDaParte(const TInfEmitDest2& parte) {

@@ -316,7 +316,8 @@ void TFrCadastros::MontaPaginas() {
          "CADASTRO DE EMITENTES / REMETENTES", q(&D::AuditCsCadContrib), 200,
          "DBGrid27 BitBtn28 Button4 Button5 Button6 GroupBox1 BitBtn29 BitBtn30 Label54 Edit32 Edit33 Edit34 Edit35 "
          "Edit36 Edit37 Edit38 Edit39 Edit40 Edit41 Edit42 Edit43 Edit44 Edit45 Edit46 Edit47 Edit48 Edit49 Edit50 "
-         "Edit51 Edit52 Edit53 Edit54 Edit55 Edit56 Edit57 Edit58 Edit59 Edit60 Edit61",
+         "Edit51 Edit52 Edit53 Edit54 Edit55 Edit56 Edit57 Edit58 Edit59 Edit60 Edit61 EditEmitPais "
+         "EditEmitIdEstrangeiro",
          Retorno::Cancela, Duplo::Confirma, nullptr, QStringLiteral("AUD_04_EMIT_DESTIN"), {},
          "ERRO ROTINA TFrAuditorias::aaa: ", nullptr, true, RegistroEmitDestin},
         {&T::PaginaXmlEmitDestin, &T::DBGrid28, "TabSheet7/PageControlTab7/TabSheet7_2",

@@ -49,7 +49,7 @@ fb::Value Inteiro(qint64 v) { return fb::Value(fb::Value::Storage(int64_t(v))); 
 
 }  // namespace
 
-// The register's definition: the twenty-nine columns of the edit panel in
+// The register's definition: the thirty-one columns of the edit panel in
 // the order of the table, the key from the table's procedure.
 void RegistroEmitDestin(Definicao& d) {
     d.tituloPainel = QStringLiteral(" EDITA REGISTRO ");
@@ -87,6 +87,9 @@ void RegistroEmitDestin(Definicao& d) {
         ColunaEmit("REG_TRIB_DESCRIC", "Descrição Reg.Trib."),
         ColunaEmit("REG_TRIB_XXX", "Reg. Tributário XXX"),
         ColunaEmit("REG_TRIB_DATA", "Reg. Trib. Data"),
+        // Where the notes place a party abroad.
+        ColunaEmit("END_PAIS", "País:"),
+        ColunaEmit("ID_ESTRANGEIRO", "Id Estrangeiro:"),
     };
 }
 

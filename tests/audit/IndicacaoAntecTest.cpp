@@ -106,6 +106,12 @@ protected:
                 .arg(QLatin1String(valores)));
     }
     Indicacao* I() { return w->Indicacao; }
+    // Every month of every year confirmed on the month and year choice.
+    static void TodosOsMeses(TFrDlgMesAnoFis2& d) {
+        d.ComboBoxMes->setCurrentIndex(d.ComboBoxMes->count() - 1);
+        d.ComboBoxAno->setCurrentIndex(d.ComboBoxAno->count() - 1);
+        d.BitBtn2->click();
+    }
     // The grid over a month and year ("" for all).
     void Grade(const char* ano, const char* mes, int tipo = 0) {
         w->AnoIndicaAntec = QLatin1String(ano);
@@ -181,17 +187,71 @@ TEST_F(IndicacaoBancada, TheGridListsTheOtherStateItemsOfTheMonthYearTypeAndFilt
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
-TEST_F(IndicacaoBancada, OpeningAsksTheMonthAndYearAndAStaleDependencyStopsWithItsAlert) {
+// The launcher of the home page, the month and year answered as the user
+// answers them: Cancelar or Esc leave the window where it was, with nothing
+// loaded; "TODOS OS MESES" and "TODOS OS ANOS" confirmed open every month and
+// year, a month and a year confirmed open that month.
+TEST_F(IndicacaoBancada, TheLauncherOpensThePageOnlyForAConfirmedMonthAndYear) {
     TFrDlgMesAnoFis2 dlg;
     TFrDlgMesAnoFis2* anterior = FrDlgMesAnoFis2;
     FrDlgMesAnoFis2 = &dlg;
-    // Cancelled: every month and year.
-    QTimer::singleShot(0, [&] { dlg.reject(); });
-    I()->IndicaAntecipacoesPorItem();
-    EXPECT_EQ(w->AnoIndicaAntec, QString());
-    EXPECT_EQ(w->MesIndicaAntec, QString());
-    EXPECT_EQ(Listados(), (std::set<int>{1, 2, 3, 5, 6, 7}));
+    auto* lancador = w->findChild<QPushButton*>(U("Button67"));
+    ASSERT_TRUE(lancador);
+    EXPECT_EQ(lancador->text(), U("INDICAÇÃO DE ANTECIPAÇÕES Por Ítem"));
+    const auto confirma = [&dlg](int mes, int ano) {
+        dlg.ComboBoxMes->setCurrentIndex(mes);
+        dlg.ComboBoxAno->setCurrentIndex(ano < 0 ? dlg.ComboBoxAno->count() - 1 : ano);
+        dlg.BitBtn2->click();
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> resposta;
+        bool abre;
+        const char* ano;
+        const char* mes;
+        std::set<int> itens;
+    };
+    const Caso casos[] = {
+        {"Cancelar", [&] { dlg.BitBtn1->click(); }, false, "", "", {}},
+        {"Esc", [&] { QTest::keyClick(&dlg, Qt::Key_Escape); }, false, "", "", {}},
+        {"todos", [&] { confirma(13, -1); }, true, "", "", {1, 2, 3, 5, 6, 7}},
+        {"marco de 2010", [&] { confirma(3, 1); }, true, "2010", "3", {1, 2, 6, 7}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dm.LiberaGrade(w->DBGrid34);
+        // What a cancel must leave as it found it.
+        w->PageControl1->setActivePage(w->TabSheet6);
+        w->AnoIndicaAntec = U("2099");
+        w->MesIndicaAntec = U("12");
+        bool respondeu = false;
+        QTimer::singleShot(0, [&] {
+            respondeu = dlg.isVisible();
+            c.resposta();
+        });
+        lancador->click();
+        ASSERT_TRUE(respondeu);
+        EXPECT_FALSE(dlg.isVisible());
+        if (!c.abre) {
+            EXPECT_EQ(PaginaAtual(), U("TabSheet6"));
+            EXPECT_EQ(w->DBGrid34->dataSource(), nullptr);
+            EXPECT_EQ(w->AnoIndicaAntec, U("2099"));
+            EXPECT_EQ(w->MesIndicaAntec, U("12"));
+            continue;
+        }
+        EXPECT_EQ(PaginaAtual(), U("TabSheet13"));
+        EXPECT_EQ(w->AnoIndicaAntec, QLatin1String(c.ano));
+        EXPECT_EQ(w->MesIndicaAntec, QLatin1String(c.mes));
+        EXPECT_EQ(Listados(), c.itens);
+    }
+    dm.LiberaGrade(w->DBGrid34);
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
     FrDlgMesAnoFis2 = anterior;
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
+}
+
+TEST_F(IndicacaoBancada, AStaleDependencyStopsTheOpeningWithItsAlert) {
 
     // Dependency 2 out of order, 1 in order: only its alert, nothing loaded.
     dm.LiberaGrade(w->DBGrid34);
@@ -238,6 +298,7 @@ TEST_F(IndicacaoBancada, StaleMarksOverWholeDataLetTheGridOpenAndAreSetInOrder) 
     TFrDlgMesAnoFis2 dlg;
     TFrDlgMesAnoFis2* anterior = FrDlgMesAnoFis2;
     FrDlgMesAnoFis2 = &dlg;
+    QTimer::singleShot(0, [&] { TodosOsMeses(dlg); });
     FechaJanelasModais(true);
     I()->IndicaAntecipacoesPorItem();
     FechaJanelasModais(false);
@@ -347,7 +408,7 @@ TEST_F(IndicacaoBancada, TheIndicationPageLeadsBackHomeByItsReturnAndByEsc) {
     for (const auto& [nome, volta] : caminhos) {
         SCOPED_TRACE(nome);
         w->PageControl1->setActivePage(w->TabSheet6);
-        QTimer::singleShot(0, [&] { dlg.reject(); });
+        QTimer::singleShot(0, [&] { TodosOsMeses(dlg); });
         lancador->click();
         ASSERT_EQ(PaginaAtual(), U("TabSheet13"));
         EXPECT_EQ(w->PageControlTab13->ActivePage(), w->TabSheet13_1);

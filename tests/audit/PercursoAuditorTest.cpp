@@ -30,6 +30,7 @@
 #include "ui/DBGrid.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -319,7 +320,12 @@ TEST_F(Percurso, AHomeStateCompanyWithA12DigitRegistrationGoesFromAuditarToAPrin
         EXPECT_TRUE(w->ExecutaHandler(QStringLiteral("NotasdeSaidas1Click")));
 
         // ---- the indication grid, every month of the year.
-        NaJanela(QStringLiteral("FrDlgMesAnoFis2"), [](QWidget*) {});
+        NaJanela(QStringLiteral("FrDlgMesAnoFis2"), [](QWidget* m) {
+            auto* d = static_cast<TFrDlgMesAnoFis2*>(m);
+            d->ComboBoxMes->setCurrentIndex(d->ComboBoxMes->count() - 1);
+            d->ComboBoxAno->setCurrentIndex(d->ComboBoxAno->count() - 1);
+            d->BitBtn2->click();
+        });
         Botao("Button67")->click();
         passos << QStringLiteral("indicação ") + PaginaAtual();
         passos << QStringLiteral("itens %1").arg(w->DBGrid34->DataSet() ? w->DBGrid34->DataSet()->RecordCount() : -1);

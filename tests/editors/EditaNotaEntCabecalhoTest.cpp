@@ -6,10 +6,25 @@
 #include "common/JanelaSobDemanda.h"
 #include "registers/TFrCadastros.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
+#include <QPushButton>
+
+#include <map>
 
 namespace {
+
+// The buttons under an accessible interface, by their accessible names.
+void BotoesAcessiveis(QAccessibleInterface* i, std::multimap<QString, QAccessibleInterface*>& r) {
+    for (int k = 0; i && k < i->childCount(); ++k) {
+        QAccessibleInterface* filho = i->child(k);
+        if (!filho) continue;
+        if (filho->role() == QAccessible::Button) r.emplace(filho->text(QAccessible::Name), filho);
+        BotoesAcessiveis(filho, r);
+    }
+}
 
 class Cabecalho : public EditaNotaEnt {
 protected:
@@ -384,6 +399,61 @@ TEST_F(Ferramentas, TheTransferPageOpensFromTheListAndReturnsToIt) {
     EXPECT_EQ(dialogos.messages(), QStringList{"esta não é uma NFe importada (CHAVE XML VAZIA)"});
     janela->reject();
     EXPECT_EQ(Ativa(), janela->TabSheet1);
+}
+
+// A screen reader reaches every button of the note list by its caption,
+// from the window down, and presses it as a click would.
+TEST_F(Cabecalho, EveryButtonOfTheListIsReachedThroughTheAccessibilityTree) {
+    AbreLista();
+    janela->show();
+    std::multimap<QString, QAccessibleInterface*> botoes;
+    BotoesAcessiveis(QAccessible::queryAccessibleInterface(janela.get()), botoes);
+    const struct {
+        const char* nome;
+        bool habilitado;
+    } casos[] = {
+        {"Retornar", true},
+        {"Adiciona", true},
+        {"Altera", true},
+        {"Exclui", true},
+        {"Consulta", true},
+        {"IMPRIME", true},
+        {"Exporta HTML", false},
+        {"Exporta TXT", true},
+        {"arquivo XML NFE", true},
+        {"Ver Nota Import.", true},
+        {"Transfere notas dos XML´s importados", true},
+        {"TRANSFERE NOTAS DOS XML´s IMPORTADOS- FORMA 2", true},
+        {"TRANSFERE NOTAS DOS XML´s IMPORTADOS- FORMA 3", true},
+        {"Caixa Sim", true},
+        {"Caixa Não", true},
+        {"Exibe Objeto Nota", true},
+    };
+    for (const auto& c : casos) {
+        const QString nome = QString::fromUtf8(c.nome);
+        // The one on the list page: other pages may hold a button of the same caption.
+        QAccessibleInterface* achado = nullptr;
+        const auto [de, ate] = botoes.equal_range(nome);
+        for (auto it = de; it != ate; ++it)
+            if (it->second->object() && it->second->object()->parent() == janela->TabSheet1) achado = it->second;
+        ASSERT_NE(achado, nullptr) << c.nome;
+        EXPECT_FALSE(achado->state().invisible) << c.nome;
+        EXPECT_EQ(!achado->state().disabled, c.habilitado) << c.nome;
+    }
+    // The entry transfer pressed through the tree asks its question.
+    QAccessibleInterface* transfere = nullptr;
+    for (auto [de, ate] = botoes.equal_range(QStringLiteral("Transfere notas dos XML´s importados")); de != ate; ++de)
+        if (de->second->object() == janela->Button1) transfere = de->second;
+    ASSERT_NE(transfere, nullptr);
+    ASSERT_NE(transfere->actionInterface(), nullptr);
+    dialogos.answerNo();
+    transfere->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // The press clicks as an animated click does: once the event loop runs.
+    QDeadlineTimer prazo(5000);
+    while (dialogos.shown().isEmpty() && !prazo.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_FALSE(dialogos.shown().isEmpty());
+    EXPECT_EQ(dialogos.shown().back().text, QStringLiteral("busca notas xml importadas?"));
+    janela->hide();
 }
 
 }  // namespace

@@ -913,7 +913,8 @@ TEST_F(ListaNotas, TheTransferRunsWithTheAuditRateAndCountsWhatItDid) {
     NotasXml({{1, "1", "2024-03-10", "101", "10", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"},
               {2, "1", "2024-03-11", "102", "10", "12345678000195", nullptr, nullptr, "SEM DESTINATARIO", "100", "55", true},
               // An export: its buyer abroad has neither CNPJ nor CPF.
-              {3, "1", "2024-03-12", "103", "10", "12345678000195", nullptr, nullptr, "BUYER ABROAD"}});
+              {3, "1", "2024-03-12", "103", "10", "12345678000195", nullptr, nullptr, "BUYER ABROAD", "100", "55", false,
+               "EX"}});
     ItensXml({{1, 1, "ARROZ", "KG", "1", "1", "10", "10"}, {2, 1, "ARROZ", "KG", "1", "1", "10", "10"},
               {3, 1, "ARROZ", "KG", "1", "1", "10", "10"}});
     Lista();

@@ -115,7 +115,8 @@ protected:
     // One imported note: key, type, emission date (yyyy-mm-dd), number,
     // total (SQL), the issuer's CNPJ and the recipient's CNPJ or CPF; its
     // file's protocol status (nullptr: no protocol) and its model. A note
-    // without recipient group when semDestinatario.
+    // without recipient group when semDestinatario. The recipient's UF ("EX"
+    // for a buyer abroad).
     struct NotaXml {
         int codigo;
         const char* tpnf;
@@ -129,6 +130,7 @@ protected:
         const char* cstat = "100";
         const char* mod = "55";
         bool semDestinatario = false;
+        const char* destUf = "QZ";
     };
     void NotasXml(std::initializer_list<NotaXml> notas) {
         for (const NotaXml& n : notas) {
@@ -146,9 +148,9 @@ protected:
                     .arg(Texto(n.emitCnpj)));
             if (!n.semDestinatario)
                 Sql(QStringLiteral("INSERT INTO X014_DEST (CODIGONFE, CNPJ, CPF, XNOME, XLGR, NRO, XBAIRRO, XMUN, UF, CEP) "
-                                   "VALUES (%1, %2, %3, %4, 'RUA A', '10', 'CENTRO', 'CAPITAL', 'QZ', '69900000')")
+                                   "VALUES (%1, %2, %3, %4, 'RUA A', '10', 'CENTRO', 'CAPITAL', %5, '69900000')")
                         .arg(n.codigo)
-                        .arg(Texto(n.destCnpj), Texto(n.destCpf), Texto(n.destNome)));
+                        .arg(Texto(n.destCnpj), Texto(n.destCpf), Texto(n.destNome), Texto(n.destUf)));
             Sql(QStringLiteral("INSERT INTO X301_ICMSTOT (CODIGONFE, VNF) VALUES (%1, %2)").arg(n.codigo).arg(QLatin1String(n.vnf)));
         }
     }

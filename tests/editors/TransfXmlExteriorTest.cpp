@@ -9,6 +9,7 @@
 #include "editors/TFrEditaNotaEntTransf.h"
 #include "editors/TransfereXmlNotaEnt.h"
 #include "editors/TransfereXmlNotaSai.h"
+#include "imports/nfe/RegistrosArmazemXml.h"
 #include "fb/Query.h"
 #include "records/TInfFiltro.h"
 #include "ui/DataSource.h"
@@ -32,14 +33,19 @@ struct NotaExterior {
     const char* cprod;
     const char* qcom;
     const char* vprod;
+    // Where the note places the recipient.
+    const char* uf = "EX";
+    const char* xMun = "EXTERIOR";
 };
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 
 QByteArray Documento(const NotaExterior& n) {
     const QString chave = Chave(n.numero, kEstab);
-    const QString id = n.idEstrangeiro ? QStringLiteral("<idEstrangeiro>%1</idEstrangeiro>").arg(S(n.idEstrangeiro))
-                                       : QString();
+    // An empty idEstrangeiro is written as the empty tag.
+    const QString id = !n.idEstrangeiro  ? QString()
+                       : *n.idEstrangeiro ? QStringLiteral("<idEstrangeiro>%1</idEstrangeiro>").arg(S(n.idEstrangeiro))
+                                          : QStringLiteral("<idEstrangeiro/>");
     return (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
                            "<nfeProc versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe>"
                            "<infNFe Id=\"NFe%1\" versao=\"4.00\"><ide><cUF>26</cUF><cNF>%2</cNF><natOp>%3</natOp>"
@@ -58,9 +64,11 @@ QByteArray Documento(const NotaExterior& n) {
                            "<CRT>3</CRT></emit>")
                 .arg(QLatin1String(kEstab)) +
             QStringLiteral("<dest>%1<xNome>%2</xNome><enderDest><xLgr>MAIN STREET</xLgr><nro>500</nro>"
-                           "<xBairro>DOWNTOWN</xBairro><cMun>9999999</cMun><xMun>EXTERIOR</xMun><UF>EX</UF>"
-                           "<cPais>%3</cPais><xPais>%4</xPais></enderDest><indIEDest>9</indIEDest></dest>")
-                .arg(id, S(n.nome), S(n.cPais), S(n.xPais)) +
+                           "<xBairro>DOWNTOWN</xBairro><cMun>9999999</cMun><xMun>%5</xMun><UF>%6</UF>"
+                           "%3%4</enderDest><indIEDest>9</indIEDest></dest>")
+                .arg(id, S(n.nome),
+                     *n.cPais ? QStringLiteral("<cPais>%1</cPais>").arg(S(n.cPais)) : QString(),
+                     *n.xPais ? QStringLiteral("<xPais>%1</xPais>").arg(S(n.xPais)) : QString(), S(n.xMun), S(n.uf)) +
             QStringLiteral("<det nItem=\"1\"><prod><cProd>%1</cProd><cEAN>SEM GTIN</cEAN><xProd>CAFE EM GRAO %1</xProd>"
                            "<NCM>09011110</NCM><CFOP>%2</CFOP><uCom>KG</uCom><qCom>%3</qCom><vUnCom>10.00</vUnCom>"
                            "<vProd>%4</vProd><cEANTrib>SEM GTIN</cEANTrib><uTrib>KG</uTrib><qTrib>%3</qTrib>"
@@ -166,6 +174,86 @@ TEST_F(Exterior, ImportEntriesReachTheEntryTablesWithTheirForeignSupplier) {
                            "12|" + kPrimeira + "|0|3102|3102|30|300"}));
     EXPECT_EQ(Linhas(QStringLiteral("SELECT CNPJ, CNPJ_CODPROD FROM AUD_12_VINC_PROD")), QStringList{kPrimeira + "|G1"});
     EXPECT_EQ(Conta(QStringLiteral("AUD_11_CADPROD")), 2);
+}
+
+// A buyer named without idEstrangeiro (no tag, or the tag left empty) is
+// the foreign row of its name and country that has none, never a row of the
+// same name and country registered by its idEstrangeiro.
+TEST_F(Exterior, ABuyerWithoutIdEstrangeiroIsNeverTheRowOfOneWithIt) {
+    ImportaExterior({{31, "1", "7101", "US-1", "ACME COFFEE INC", "2496", "ESTADOS UNIDOS", "C1", "1.0000", "10.00"}});
+    ASSERT_EQ(Saidas().transferidas, 1);
+    ImportaExterior({{32, "1", "7101", nullptr, "ACME COFFEE INC", "2496", "ESTADOS UNIDOS", "C1", "1.0000", "10.00"},
+                     {33, "1", "7101", "", "ACME COFFEE INC", "2496", "ESTADOS UNIDOS", "C1", "1.0000", "10.00"}});
+    const ResultadoTransfXmlSai r = Saidas();
+    EXPECT_EQ(r.falhas, 0) << r.erros.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(r.transferidas, 2);
+    EXPECT_EQ(Partes(), (QStringList{kPrimeira + "|0||ACME COFFEE INC|EXTERIOR|EX|ESTADOS UNIDOS|US-1",
+                                     kSegunda + "|0||ACME COFFEE INC|EXTERIOR|EX|ESTADOS UNIDOS|"}));
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT NUMEROINI, DESTINATARIO FROM AUD_SAI000_NOTAS ORDER BY NUMEROINI")),
+              (QStringList{"31|" + kPrimeira, "32|" + kSegunda, "33|" + kSegunda}));
+}
+
+// Where the note places a party without CNPJ and CPF decides whether it is
+// abroad: the UF "EX" or a country other than Brazil, by its code first.
+TEST_F(Exterior, APartyIsAbroadOnlyWhereTheNotePlacesIt) {
+    const struct {
+        const char* caso;
+        const char* cnpj;
+        const char* uf;
+        const char* cPais;
+        const char* xPais;
+        bool exterior;
+    } casos[] = {
+        {"UF EX, no country", "", "EX", "", "", true},
+        {"UF ex in small letters", "", "ex", "", "", true},
+        {"a foreign country code", "", "SP", "2496", "ESTADOS UNIDOS", true},
+        {"a foreign country by name alone", "", "", "", "ALEMANHA", true},
+        {"Brazil's code", "", "PE", "1058", "BRASIL", false},
+        {"Brazil's code with a leading zero", "", "PE", "01058", "", false},
+        {"Brazil by name alone", "", "PE", "", "Brasil", false},
+        {"the code decides over the name", "", "PE", "1058", "ALEMANHA", false},
+        {"no place at all", "", "", "", "", false},
+        {"a CNPJ, though placed abroad", "11222333000181", "EX", "2496", "ESTADOS UNIDOS", false},
+    };
+    for (const auto& c : casos) {
+        TInfEmitDest2 parte;
+        parte.Ok = true;
+        parte.Cnpj = QLatin1String(c.cnpj);
+        parte.Uf = QLatin1String(c.uf);
+        parte.CPais = QLatin1String(c.cPais);
+        parte.XPais = QLatin1String(c.xPais);
+        EXPECT_EQ(ParteDoExterior(parte), c.exterior) << c.caso;
+    }
+    TInfEmitDest2 naoLida;
+    naoLida.Uf = QStringLiteral("EX");
+    EXPECT_FALSE(ParteDoExterior(naoLida)) << "a party not read";
+}
+
+// A party in the country that the note names with neither CNPJ nor CPF and
+// an empty idEstrangeiro is not registered abroad (with no distance to the
+// home state): both transfers refuse its note and register nobody.
+TEST_F(Exterior, ADomesticPartyWithAnEmptyIdEstrangeiroIsNotPlacedAbroad) {
+    NotaExterior venda{41, "1", "5102", "", "JOSE DA SILVA", "1058", "BRASIL", "C1", "1.0000", "10.00"};
+    venda.uf = "PE";
+    venda.xMun = "OLINDA";
+    NotaExterior entrada{42, "0", "1102", "", "MARIA SOUZA", "1058", "BRASIL", "G1", "2.0000", "20.00"};
+    entrada.uf = "BA";
+    entrada.xMun = "SALVADOR";
+    ImportaExterior({venda, entrada});
+    // The store keeps the recipients as the notes place them.
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT XNOME, UF, XPAIS FROM X014_DEST ORDER BY XNOME")),
+              (QStringList{"JOSE DA SILVA|PE|BRASIL", "MARIA SOUZA|BA|BRASIL"}));
+    const ResultadoTransfXmlSai s = Saidas();
+    EXPECT_EQ(s.transferidas, 0);
+    EXPECT_EQ(s.falhas, 1);
+    EXPECT_TRUE(s.erros.join(QLatin1Char('\n')).contains(QStringLiteral("a nota não traz CNPJ nem CPF do destinatário")))
+        << s.erros.join(QLatin1Char('\n')).toStdString();
+    const ResumoTransfXml e = Entradas();
+    EXPECT_EQ(e.notas, 0);
+    EXPECT_TRUE(e.Linhas().join(QLatin1Char('\n')).contains(QStringLiteral("destinatário da nota sem CNPJ e sem CPF")))
+        << e.Linhas().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Partes(), QStringList());
+    EXPECT_EQ(Conta(QStringLiteral("AUD_SAI000_NOTAS")) + Conta(QStringLiteral("AUD_ENT000_NOTAS")), 0);
 }
 
 // An import of coffee and its export in one month, transferred by both

@@ -91,6 +91,29 @@ TEST_F(RegistroEmitentes, InscricaoAndCnpjAreWholeNumbersCheckedBeforeTheQuestio
     EXPECT_EQ(Grade(janela->DBGrid27, {"CODIGO"}), (QStringList{"10", "20", "101"}));
 }
 
+// A party abroad shows its country and idEstrangeiro in the list and in the
+// panel, and an alteration writes them as typed.
+TEST_F(RegistroEmitentes, AForeignPartyShowsAndKeepsItsCountryAndIdEstrangeiro) {
+    Sql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, END_MUNICIPIO, END_UF, END_PAIS, ID_ESTRANGEIRO) "
+        "VALUES (30, 0, 'ACME COFFEE INC', 'EXTERIOR', 'EX', 'ESTADOS UNIDOS', 'US-1')");
+    janela->AbreEmitDestin(QString());
+    EXPECT_EQ(Grade(janela->DBGrid27, {"CODIGO", "END_UF", "END_PAIS", "ID_ESTRANGEIRO"}),
+              (QStringList{"10|TO||", "20|TO||", "30|EX|ESTADOS UNIDOS|US-1"}));
+    Linha(janela->DBGrid27, 30);
+    Clica("Button5");
+    auto* pais = janela->findChild<QLineEdit*>("EditEmitPais");
+    auto* id = janela->findChild<QLineEdit*>("EditEmitIdEstrangeiro");
+    ASSERT_TRUE(pais && id);
+    EXPECT_EQ(pais->text(), QStringLiteral("ESTADOS UNIDOS"));
+    EXPECT_EQ(id->text(), QStringLiteral("US-1"));
+    Digita(P(), "ID_ESTRANGEIRO", "US-2");
+    dialogos.answerYes();
+    Clica("BitBtn29");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Linhas("SELECT END_PAIS, ID_ESTRANGEIRO FROM AUD_04_EMIT_DESTIN WHERE CODIGO = 30"),
+              QStringList{"ESTADOS UNIDOS|US-2"});
+}
+
 TEST_F(RegistroEmitentes, AlterAndDeleteWriteTheRowTheOperationStartedOn) {
     Linha(janela->DBGrid27, 20);
     Clica("Button5");

@@ -50,7 +50,7 @@ ui::DataSource* Tdmarquivos::AuditCsCadContrib(const QString& ordem) {
                                          "END_LOGRAD_NOME END_NUMERO END_BAIRRO END_COMPLEM END_CEP END_MUNICIPIO "
                                          "END_UF NUMERO_NIRE CONTADOR_CRC_NUM CONTADOR_CRC_UF FONE_DDD FONE_NUMERO "
                                          "EMAIL ATIVID_CATEGORIA ATIVID_DESCRICAO REG_TRIB_DESCRIC REG_TRIB_XXX "
-                                         "REG_TRIB_DATA"));
+                                         "REG_TRIB_DATA END_PAIS ID_ESTRANGEIRO"));
         l << QStringLiteral("FROM ") + AUD_04_EMIT_DESTIN;
     }, ordem, QStringLiteral("ORDER BY CODIGO"));
 }

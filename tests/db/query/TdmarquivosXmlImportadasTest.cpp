@@ -249,8 +249,9 @@ TEST_F(Partes, RegisterByCodeOrByTheWindowsOrder) {
     const QStringList nomes = Nomes(ds);
     dm.FechaQueryGenerico(ds);
     EXPECT_EQ(nomes.mid(0, 4), (QStringList{"CODIGO", "INSCRICAO", "CNPJ", "NOME"}));
-    EXPECT_EQ(nomes.size(), 30);
-    EXPECT_EQ(nomes.last(), QStringLiteral("REG_TRIB_DATA"));
+    EXPECT_EQ(nomes.size(), 32);
+    // A party abroad shows its country and identification.
+    EXPECT_EQ(nomes.mid(29), (QStringList{"REG_TRIB_DATA", "END_PAIS", "ID_ESTRANGEIRO"}));
 }
 
 TEST_F(Partes, RegisteredCnpjIsFoundAsANumber) {
