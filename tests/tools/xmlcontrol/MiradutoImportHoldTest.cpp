@@ -7,10 +7,13 @@
 #include "MiradutoFixture.h"
 #include "OutrosProgramas.h"
 
+#include "tools/xmlcontrol/Classe_tinfservico.h"
 #include "tools/xmlcontrol/ImportacaoXmlMiraduto.h"
+#include "tools/xmlcontrol/Tdmarquivos.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -120,4 +123,53 @@ TEST(MiradutoImportHold, ASecondCopyWaitsIsRefusedNamingTheFirstAndTwoTogetherSt
     }
     EXPECT_EQ(processados, 40);
     EXPECT_EQ(testsupport::ValorDoArquivo(local2, S("SELECT COUNT(*) FROM A3_TEXTOXML")), S("40"));
+}
+
+// A copy killed in the middle of a folder import (here on the local file,
+// shared by the engine between the two processes) leaves the mark of its
+// hold behind; the next import through the main window stores every note
+// once and says in its closing message that the earlier run was
+// interrupted, naming it.
+TEST(MiradutoImportHold, AnImportAfterACopyKilledInTheMiddleSaysTheEarlierRunWasInterrupted) {
+    OutrosProgramas d{S(kCorpo)};
+    Programa p;
+    p.db->AbreBancoDeDados();
+    miraduto::Tdmarquivos m(*p.db);
+    miraduto::dmarquivos = &m;
+    miraduto::ServicoAtual.Limpa();
+    const QString pasta = QDir::toNativeSeparators(Pasta(d, S("notas"), 4));
+
+    // Killed while its first two notes wait for their commit.
+    QProcess& morto = d.Inicia(S("morto"), p.Banco(), pasta, 3);
+    const bool parou = d.Parado(S("morto"), 60);
+    morto.kill();
+    morto.waitForFinished(10000);
+    ASSERT_TRUE(parou) << "the copy never reached its pause: " << morto.readAll().toStdString();
+
+    p.w->EscolhePasta = [&pasta](const QString&, QString& escolhida) {
+        escolhida = pasta;
+        return true;
+    };
+    p.w->Button11->click();
+    p.w->BitBtn5->click();
+    p.w->BitBtn4->click();
+    p.dialogos.answerYes();
+    p.w->Button13->click();
+    const QString fecho = p.janelaMensagens.isEmpty() ? p.dialogos.messages().last() : p.UltimaJanelaMensagens();
+    EXPECT_TRUE(fecho.startsWith(S("operação concluída. \narquivos lidos: 4\narquivos processados: 4\n"))) << fecho;
+    EXPECT_TRUE(fecho.contains(S("\na importação anterior (importação da pasta ") + pasta + S(", iniciada em ")))
+        << fecho;
+    EXPECT_TRUE(fecho.contains(S(") foi interrompida: os arquivos que ela gravou contam nesta como já importados")))
+        << fecho;
+    EXPECT_EQ(Linhas(p.Banco(), S("SELECT COUNT(*) FROM A3_TEXTOXML")), QStringList{S("4")});
+
+    // Once a run has let go, the next one has nothing to say of it.
+    p.janelaMensagens.clear();
+    p.dialogos.clear();
+    p.dialogos.answerYes();
+    p.w->Button13->click();
+    const QString seguinte = p.janelaMensagens.isEmpty() ? p.dialogos.messages().last() : p.UltimaJanelaMensagens();
+    EXPECT_TRUE(seguinte.contains(S("arquivos já importados: 4"))) << seguinte;
+    EXPECT_FALSE(seguinte.contains(S("importação anterior"))) << seguinte;
+    miraduto::dmarquivos = nullptr;
 }
