@@ -404,6 +404,9 @@ void CadastroPagina::TeclaApenasDigitos(QChar tecla) {
 }
 
 bool CadastroPagina::eventFilter(QObject* alvo, QEvent* evento) {
+    // A refused key's message belongs to its box: once the box loses the
+    // focus or its page goes away, the user is elsewhere and it is dropped.
+    if ((evento->type() == QEvent::FocusOut || evento->type() == QEvent::Hide) && avisoDigitos_) avisoDigitos_->stop();
     if (evento->type() == QEvent::KeyPress) {
         const QString texto = static_cast<QKeyEvent*>(evento)->text();
         // Keys that type nothing (arrows, Tab, Delete...) pass.

@@ -401,7 +401,8 @@ private:
     QStringList chavesPainel_;
     // A refused key in a digits-only box is dropped at once; its message
     // waits until the keys typed with it have reached the box, so the box
-    // it would take the focus from keeps them.
+    // it would take the focus from keeps them, and is dropped when the box
+    // loses the focus or its page is left first.
     QTimer* avisoDigitos_ = nullptr;
 };
 

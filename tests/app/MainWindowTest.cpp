@@ -13,6 +13,7 @@
 
 #include <ostream>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -25,6 +26,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
@@ -358,4 +360,25 @@ TEST(MainWindowPages, ShowTheirCaptions) {
         for (QLabel* l : w.findChildren<QLabel*>()) temRotulo = temRotulo || l->buddy() == e;
         EXPECT_TRUE(temRotulo) << e->objectName().toStdString();
     }
+}
+
+// The window takes no cut key for itself: no shortcut or action of it
+// answers Ctrl+X, which stays the edit boxes' own.
+TEST(MainWindow, SetsNoShortcutOrActionOnTheCutKey) {
+    testsupport::ProgramFolder folder;
+    ui::ScriptedDialogs d;
+    ui::DialogsScope scope(d);
+    TFrInicial w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QKeySequence corta(QKeySequence::Cut);
+    QStringList tomadas;
+    for (const QShortcut* s : w.findChildren<QShortcut*>())
+        if (s->key().matches(corta) == QKeySequence::ExactMatch) tomadas << QStringLiteral("atalho ") + s->objectName();
+    QList<QAction*> acoes = w.actions();
+    for (const QWidget* f : w.findChildren<QWidget*>()) acoes += f->actions();
+    for (const QAction* a : acoes)
+        for (const QKeySequence& k : a->shortcuts())
+            if (k.matches(corta) == QKeySequence::ExactMatch) tomadas << a->text();
+    EXPECT_TRUE(tomadas.isEmpty()) << tomadas.join(", ").toStdString();
 }

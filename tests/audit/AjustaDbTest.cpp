@@ -95,14 +95,14 @@ protected:
         dm.tr.CommitRetaining();
     }
     // A table with a key generator at `gen` and its key procedure, as the
-    // program creates them.
-    void TabelaComGenerator(const QString& tabela, int gen) {
-        Sql(QStringLiteral("CREATE TABLE %1 (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20))").arg(tabela));
+    // program creates them (a CNPJ-coded one with BIGINT keys).
+    void TabelaComGenerator(const QString& tabela, int gen, const QString& tipo = QStringLiteral("INTEGER")) {
+        Sql(QStringLiteral("CREATE TABLE %1 (CODIGO %2 NOT NULL PRIMARY KEY, NOME VARCHAR(20))").arg(tabela, tipo));
         Sql(QStringLiteral("CREATE GENERATOR GEN_%1").arg(tabela));
         Sql(QStringLiteral("SET GENERATOR GEN_%1 TO %2").arg(tabela).arg(gen));
-        Sql(QStringLiteral("CREATE PROCEDURE PROC_GEN_%1 RETURNS (RT INTEGER) AS BEGIN RT = GEN_ID(GEN_%1, 1); "
+        Sql(QStringLiteral("CREATE PROCEDURE PROC_GEN_%1 RETURNS (RT %2) AS BEGIN RT = GEN_ID(GEN_%1, 1); "
                            "SUSPEND; END")
-                .arg(tabela));
+                .arg(tabela, tipo));
     }
     // Answers from a second connection: only committed work counts.
     QStringList Objetos(const QString& tabela) {
@@ -447,6 +447,38 @@ TEST_F(Manutencao, ShowsAndSetsTheGeneratorOfATable) {
     EXPECT_EQ(gen.RecordCount(), antes);
     EXPECT_EQ(Objetos(QStringLiteral("SEM_GEN")), (QStringList{"tabela", "generator", "procedure"}));
     EXPECT_EQ(Coluna0(QStringLiteral("SELECT RT FROM PROC_GEN_SEM_GEN")), QStringList{"1"});
+}
+
+// A table coded by CNPJ: its highest key is proposed whole, the generator
+// is set to it, and a value below it is asked about first.
+TEST_F(Manutencao, ATableCodedByCnpjShowsAndSetsItsWholeHighestKey) {
+    TabelaComGenerator(QStringLiteral("AUD_01_EMPRESA"), 0, QStringLiteral("BIGINT"));
+    Sql(QStringLiteral("INSERT INTO AUD_01_EMPRESA VALUES (6990590000123, 'A')"));
+    Sql(QStringLiteral("INSERT INTO AUD_01_EMPRESA VALUES (11222333000181, 'B')"));
+    dialogos.answerPassword(kCodigo);
+    w->Execute();
+    Seleciona(w->ListBox2, QStringLiteral("AUD_01_EMPRESA"));
+    w->ListBox2DblClick();
+    EXPECT_EQ(w->Edit1->text(), QStringLiteral("11222333000181"));
+    EXPECT_EQ(w->Edit3->text(), QStringLiteral("11222333000181"));
+    EXPECT_EQ(w->Edit2->text(), QStringLiteral("0"));
+
+    w->Button3Click();
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    EXPECT_EQ(dialogos.messages().last(), QStringLiteral("Novo valor do generator: 11222333000181"));
+    EXPECT_EQ(Coluna0(QStringLiteral("SELECT RT FROM PROC_GEN_AUD_01_EMPRESA")), QStringList{"11222333000182"});
+
+    // A value between the two keys is below the highest: asked, and No
+    // leaves the generator where it was.
+    w->Edit3->setText(QStringLiteral("7000000000000"));
+    dialogos.answerNo();
+    w->Button3Click();
+    ASSERT_EQ(dialogos.questions().size(), 1);
+    EXPECT_TRUE(dialogos.questions().first().startsWith(
+        QStringLiteral("o valor 7000000000000 é menor que o maior CODIGO da tabela AUD_01_EMPRESA (11222333000181)")))
+        << dialogos.questions().first().toStdString();
+    EXPECT_EQ(Coluna0(QStringLiteral("SELECT GEN_ID(GEN_AUD_01_EMPRESA, 0) FROM RDB$DATABASE")),
+              QStringList{"11222333000182"});
 }
 
 TEST_F(Manutencao, ListsGeneratorsAndProceduresAfreshAtEachPress) {

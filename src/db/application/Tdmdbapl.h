@@ -123,7 +123,7 @@ public:
     // A pair open on SELECT MAX(CODIGO) of the table; the caller gives it back.
     ui::DataSource* AbreMaxCodigoTab(const QString& tabela);
     // The largest CODIGO of the table, 0 when empty.
-    int ObtemMaxCodigoTab(const QString& tabela);
+    qint64 ObtemMaxCodigoTab(const QString& tabela);
 
     // ---- how failures and progress reach the user --------------------------
     // Message box of a failed open (in the program ui::dialogs().Message).

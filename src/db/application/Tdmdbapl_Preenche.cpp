@@ -260,7 +260,7 @@ const QString& Campo(const QStringList& campos, int i) {
 int Tdmdbapl::ProximoCodigo(const QString& tabela) { return Rotinasfirebird::ProximoCodigo(proc, tabela); }
 
 void Tdmdbapl::AcertaGeneratorTabela(const QString& tabela) {
-    const int n = ObtemMaxCodigoTab(tabela);
+    const qint64 n = ObtemMaxCodigoTab(tabela);
     Rotinasfirebird::AcertaGenerator(ibsql, tabela, n);
 }
 

@@ -93,9 +93,11 @@ QStyle::StandardPixmap iconePadrao(QMessageBox::Icon icon) {
 }
 
 // The box of a long text: icon and first lines on top, the whole text in
-// a read-only scrolling view, one OK; never larger than the screen it
-// opens on.
-void mensagemLonga(const QString& text, const QStringList& linhas, const QString& title, QMessageBox::Icon icon) {
+// a read-only scrolling view, and its buttons (one OK, or "Sim" and "Não"
+// for a question) on screen; never larger than the screen it opens on.
+// True when OK or "Sim" was pressed.
+bool caixaLonga(const QString& text, const QStringList& linhas, const QString& title, QMessageBox::Icon icon,
+                bool pergunta) {
     QDialog d(owner());
     d.setWindowTitle(title);
     auto* layout = new QVBoxLayout(&d);
@@ -117,13 +119,18 @@ void mensagemLonga(const QString& text, const QStringList& linhas, const QString
     texto->setReadOnly(true);
     texto->setLineWrapMode(QPlainTextEdit::NoWrap);
     texto->setPlainText(text);
-    texto->setAccessibleName(QStringLiteral("Texto da mensagem"));
+    texto->setAccessibleName(pergunta ? QStringLiteral("Texto da pergunta") : QStringLiteral("Texto da mensagem"));
     layout->addWidget(texto, 1);
     auto* botoes = new QDialogButtonBox(&d);
-    QPushButton* ok = botoes->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setDefault(true);
-    ok->setAutoDefault(true);
+    // Enter answers with the first button; Esc closes as the second (a
+    // message's Esc closes it as OK would).
+    QPushButton* primeiro =
+        botoes->addButton(pergunta ? QStringLiteral("&Sim") : QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    if (pergunta) botoes->addButton(QStringLiteral("&Não"), QDialogButtonBox::RejectRole);
+    primeiro->setDefault(true);
+    primeiro->setAutoDefault(true);
     QObject::connect(botoes, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(botoes, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     layout->addWidget(botoes);
 
     const QScreen* tela = owner() ? owner()->screen() : QGuiApplication::primaryScreen();
@@ -137,8 +144,8 @@ void mensagemLonga(const QString& text, const QStringList& linhas, const QString
     const int altura = std::min(maximo.height(), std::max(320, fm.lineSpacing() * (linhasVistas + 12)));
     d.resize(largura, altura);
     d.move(area.center() - QPoint(largura / 2, altura / 2));
-    ok->setFocus();
-    d.exec();
+    primeiro->setFocus();
+    return d.exec() == QDialog::Accepted;
 }
 
 }  // namespace
@@ -146,7 +153,7 @@ void mensagemLonga(const QString& text, const QStringList& linhas, const QString
 void QtDialogs::Message(const QString& text, const QString& title, Icon icon) {
     const QStringList linhas = text.split(QLatin1Char('\n'));
     if (textoLongo(linhas, text)) {
-        mensagemLonga(text, linhas, title, boxIcon(icon));
+        caixaLonga(text, linhas, title, boxIcon(icon), false);
         return;
     }
     QMessageBox box(boxIcon(icon), title, text, QMessageBox::NoButton, owner());
@@ -158,6 +165,8 @@ void QtDialogs::Message(const QString& text, const QString& title, Icon icon) {
 }
 
 bool QtDialogs::Question(const QString& text, const QString& title) {
+    const QStringList linhas = text.split(QLatin1Char('\n'));
+    if (textoLongo(linhas, text)) return caixaLonga(text, linhas, title, QMessageBox::Question, true);
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, owner());
     box.setTextFormat(Qt::PlainText);
     QPushButton* yes = box.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);

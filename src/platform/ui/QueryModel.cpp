@@ -187,6 +187,13 @@ void QueryModel::setFieldDecimals(const QString& fieldName, int decimals) {
     if (ColumnCount() > 0) emit dataChanged(index(0, 0), index(std::max(0, rowCount() - 1), ColumnCount() - 1));
 }
 
+void QueryModel::setFieldText(const QString& fieldName, FieldText text) {
+    const QString nome = fieldName.toUpper();
+    std::erase_if(texts_, [&nome](const auto& t) { return t.first == nome; });
+    if (text) texts_.emplace_back(nome, std::move(text));
+    if (ColumnCount() > 0) emit dataChanged(index(0, 0), index(std::max(0, rowCount() - 1), ColumnCount() - 1));
+}
+
 QVariant QueryModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.column() >= ColumnCount()) return {};
     const ColumnDef& c = def(index.column());
@@ -194,6 +201,13 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             if (c.field >= 0 && index.row() == shown_ && insertingIntoEmpty()) return query_->CurrentText(c.field);
             if (c.field < 0 || !queryOpen() || index.row() >= shown_) return QString();
+            if (!texts_.empty()) {
+                if (const fb::Query* q = query()) {
+                    const QString nome = c.fieldName.toUpper();
+                    for (const auto& [campo, texto] : texts_)
+                        if (campo == nome) return texto(q->FieldAt(index.row(), c.field));
+                }
+            }
             if (!decimals_.empty()) {
                 const QString nome = c.fieldName.toUpper();
                 for (const auto& [campo, casas] : decimals_)

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QPointer>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -120,6 +121,13 @@ public:
     // "3742,20"), by field name, whichever column shows it and across
     // opens; -1 goes back to the field's own text. Empty cells stay empty.
     void setFieldDecimals(const QString& fieldName, int decimals);
+    // Shows a field of a Firebird query through the given routine, by field
+    // name, whichever column shows it and across opens (a stored text in its
+    // own encoding, for one); an empty routine goes back to the field's own
+    // text. Only what the grid shows changes: the edit text stays the
+    // field's, and other datasets show their own text.
+    using FieldText = std::function<QString(const fb::Field&)>;
+    void setFieldText(const QString& fieldName, FieldText text);
 
 signals:
     // Width or visibility of one column changed.
@@ -157,6 +165,7 @@ private:
     QPointer<fb::DataSet> query_;
     std::vector<ColumnDef> columns_;
     std::vector<std::pair<QString, int>> decimals_;  // field names upper-cased
+    std::vector<std::pair<QString, FieldText>> texts_;  // field names upper-cased
     bool customized_ = false;
     int shown_ = 0;  // rows reported to the views
     bool prefetching_ = false;

@@ -36,6 +36,7 @@ void ImportacaoXmlMiraduto::Executa() {
         Recusada = true;
         return;
     }
+    InterrompidaAntes = reserva.Interrompida;
     fb::Database db(params_);
     // The run's own reader: it asks, views and renames nothing.
     Tdmmiraduto leitor;

@@ -54,6 +54,10 @@ public:
     int Lidos = 0;
     int Processados = 0;
     bool Interrompida = false;
+    // The earlier run of the control file that took the hold and never let
+    // go (killed in the middle), as the hold names it; empty when the last
+    // run let go.
+    QString InterrompidaAntes;
     // Refused because another run holds the control file: nothing was read
     // and Falhas holds the reason, naming that run.
     bool Recusada = false;

@@ -90,6 +90,7 @@ PaginaBaixaXmls::PaginaBaixaXmls(TFrInicialMiraduto& janela) : QObject(&janela),
     l->addLayout(b);
     DBGrid2 = new ui::DBGrid(p);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    MostraTextoArmazenado(DBGrid2);
     auto* r2 = new QLabel(QStringLiteral("arquivos xml's armazenados (duplo click exibe o xml)"), p);
     r2->setBuddy(DBGrid2);
     l->addWidget(r2);

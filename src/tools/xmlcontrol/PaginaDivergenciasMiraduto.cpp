@@ -44,6 +44,8 @@ QWidget* Aba(ui::PageControl* paginas, const char* nome, const QString& legenda)
 ui::DBGrid* Grade(QWidget* pai, QVBoxLayout* l, const char* nome, const QString& rotulo) {
     auto* g = new ui::DBGrid(pai);
     g->setObjectName(QLatin1String(nome));
+    // The lists of stored notes show each note's text in its own encoding.
+    MostraTextoArmazenado(g);
     auto* r = new QLabel(rotulo, pai);
     r->setBuddy(g);
     l->addWidget(r);

@@ -83,6 +83,7 @@ PaginaXmlsRegistrados::PaginaXmlsRegistrados(TFrMiraduto& janela, QWidget* pagin
     auto* listas = new QHBoxLayout;
     DBGrid3 = new ui::DBGrid(pagina);
     DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
+    MostraTextoArmazenado(DBGrid3);
     auto* r3 = new QLabel(QStringLiteral("arquivos xmls importados"), pagina);
     r3->setBuddy(DBGrid3);
     DBMemo1 = new DBMemo(pagina);

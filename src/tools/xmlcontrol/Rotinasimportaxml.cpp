@@ -181,12 +181,20 @@ QString LinhaNaoRenomeado(const QString& caminho, const QString& novo, const QSt
 }
 
 QString TextoResumoImportacao(int lidos, int armazenados, int naoRegistraveis, int jaImportados, int falhas,
-                              bool interrompida) {
-    return (interrompida ? QStringLiteral("operação interrompida") : QStringLiteral("operação concluída. ")) +
-           QStringLiteral("\narquivos lidos: ") + Rotinasgerais::Str(lidos) + QStringLiteral("\narquivos processados: ") +
-           Rotinasgerais::Str(armazenados) + QStringLiteral("\narquivos não registráveis: ") +
-           Rotinasgerais::Str(naoRegistraveis) + QStringLiteral("\narquivos já importados: ") +
-           Rotinasgerais::Str(jaImportados) + QStringLiteral("\narquivos com falha: ") + Rotinasgerais::Str(falhas);
+                              bool interrompida, const QString& anterior) {
+    QString texto = (interrompida ? QStringLiteral("operação interrompida") : QStringLiteral("operação concluída. ")) +
+                    QStringLiteral("\narquivos lidos: ") + Rotinasgerais::Str(lidos) +
+                    QStringLiteral("\narquivos processados: ") + Rotinasgerais::Str(armazenados) +
+                    QStringLiteral("\narquivos não registráveis: ") + Rotinasgerais::Str(naoRegistraveis) +
+                    QStringLiteral("\narquivos já importados: ") + Rotinasgerais::Str(jaImportados) +
+                    QStringLiteral("\narquivos com falha: ") + Rotinasgerais::Str(falhas);
+    // What an interrupted run committed is in the register: its files count
+    // here as already imported, and the rest was stored by this run.
+    if (!anterior.isEmpty())
+        texto += QStringLiteral("\na importação anterior (%1) foi interrompida: os arquivos que ela gravou contam "
+                                "nesta como já importados")
+                     .arg(anterior);
+    return texto;
 }
 
 void MostraResumoImportacao(const QString& cabeca, const QStringList& detalhes, const QStringList& falhas) {
@@ -298,7 +306,7 @@ void ImportaXml(const QStringList& pastas, QStringList& pastasLidas, QStringList
     }
     MostraResumoImportacao(TextoResumoImportacao(ArquivosLidos, ArquivosProcessados, int(importacao.NaoRegistraveis.size()),
                                                  int(importacao.JaImportados.size()), int(Falhas.size()),
-                                                 importacao.Interrompida),
+                                                 importacao.Interrompida, importacao.InterrompidaAntes),
                            Detalhes, Falhas);
 }
 

@@ -86,9 +86,11 @@ private:
 
 // The head of an import run's closing message: "operação concluída." (or
 // "operação interrompida" for a run stopped by the user) and the counts of
-// files read, stored, not registrable, already imported and failed.
+// files read, stored, not registrable, already imported and failed; then,
+// when the hold found an earlier run that never let go (anterior names it,
+// as ImportacaoXmlMiraduto::InterrompidaAntes), a line that says so.
 QString TextoResumoImportacao(int lidos, int armazenados, int naoRegistraveis, int jaImportados, int falhas,
-                              bool interrompida = false);
+                              bool interrompida = false, const QString& anterior = QString());
 // Shows the closing message: the head above and, one a line, each file that
 // was not stored or kept its name with its reason ("<path>: <reason>",
 // detalhes), then each failure, on the lines page of the tool's message

@@ -5,6 +5,7 @@
 #include "tools/xmlcontrol/Tdmarquivos.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
+#include "ui/QueryModel.h"
 #include "xml/LeituraXml.h"
 
 #include <QFont>
@@ -37,7 +38,13 @@ QString TextoDoXml(const QByteArray& bytes) {
     return texto;
 }
 
-QString TextoArmazenado(const fb::Query& q) { return TextoDoXml(q.FieldByName(QStringLiteral("TEXTO")).AsBytes()); }
+QString TextoArmazenado(const fb::Query& q) { return TextoArmazenado(q.FieldByName(QStringLiteral("TEXTO"))); }
+
+QString TextoArmazenado(const fb::Field& texto) { return TextoDoXml(texto.AsBytes()); }
+
+void MostraTextoArmazenado(ui::DBGrid* grade) {
+    grade->queryModel()->setFieldText(QStringLiteral("TEXTO"), [](const fb::Field& f) { return TextoArmazenado(f); });
+}
 
 namespace {
 

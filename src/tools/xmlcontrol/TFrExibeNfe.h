@@ -16,6 +16,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 namespace fb {
+class Field;
 class Query;
 }
 namespace ui {
@@ -33,6 +34,9 @@ QString TextoDoXml(const QByteArray& bytes);
 // The TEXTO field of the query's current row, decoded so: every view of a
 // stored note shows it through here.
 QString TextoArmazenado(const fb::Query& q);
+QString TextoArmazenado(const fb::Field& texto);
+// The grid shows its TEXTO column so, whatever list it is given.
+void MostraTextoArmazenado(ui::DBGrid* grade);
 
 class TFrExibeNfe : public QDialog {
     Q_OBJECT

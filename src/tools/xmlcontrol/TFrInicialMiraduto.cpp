@@ -10,6 +10,7 @@
 #include "tools/xmlcontrol/Classe_tinfservico.h"
 #include "tools/xmlcontrol/Geralmiraduto.h"
 #include "tools/xmlcontrol/Rotinasimportaxml.h"
+#include "tools/xmlcontrol/TFrExibeNfe.h"
 #include "tools/xmlcontrol/TFrMiraduto.h"
 #include "tools/xmlcontrol/Tdmdb.h"
 #include "tools/xmlcontrol/Tdmarquivos.h"
@@ -342,6 +343,7 @@ void TFrInicialMiraduto::constroiPaginaImportacao() {
     l2->addLayout(memos, 1);
     DBGrid3 = new ui::DBGrid(s2);
     DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
+    MostraTextoArmazenado(DBGrid3);
     auto* r3 = new QLabel(QStringLiteral("arquivos xml's armazenados"), s2);
     r3->setBuddy(DBGrid3);
     l2->addWidget(r3);

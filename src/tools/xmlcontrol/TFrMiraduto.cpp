@@ -642,7 +642,7 @@ void TFrMiraduto::ImportaXmlsDasPastas() {
     for (const QString& a : std::as_const(importacao.JaImportados)) Memo3->appendPlainText(a);
     MostraResumoImportacao(TextoResumoImportacao(Lidos, Processados, int(importacao.NaoRegistraveis.size()),
                                                  int(importacao.JaImportados.size()), int(Falhas.size()),
-                                                 importacao.Interrompida),
+                                                 importacao.Interrompida, importacao.InterrompidaAntes),
                            Detalhes, Falhas);
 }
 
@@ -787,7 +787,17 @@ void TFrMiraduto::BitBtn8Click() {
     Pesquisa(
         ProgressBar3, nullptr,
         [&](Tdmmiraduto& leitor, const QString& nome, const QString& caminho) {
-            if (XmlMaFormacao(leitor, caminho)) linhas << nome;
+            // Each file listed with its reason, as the import names the
+            // files it leaves out: an event, a note without its protocol, a
+            // text that is no well-formed XML.
+            bool listado = false;
+            try {
+                listado = XmlMaFormacao(leitor, caminho);
+            } catch (const std::exception&) {
+                if (leitor.Motivo.isEmpty()) throw;
+                listado = true;
+            }
+            if (listado) linhas << LinhaNaoRegistravel(nome, leitor.Motivo);
         },
         [&linhas](const QString& l) { linhas << l; });
     ListaPastasPesquisa.clear();

@@ -142,7 +142,9 @@ bool Tdmmiraduto::CarregaBytes(const QByteArray& bytes) {
     const xml::ResultadoXml r = xml::CarregaXml(*xmldoc, bytes, xml::NosXml::ComComentarios);
     if (!r) {
         Desativa();
-        Falha(r.mensagem + QStringLiteral(" (posição ") + QString::number(r.posicao) + QStringLiteral(")"));
+        const QString erro = r.mensagem + QStringLiteral(" (posição ") + QString::number(r.posicao) + QStringLiteral(")");
+        Motivo = QStringLiteral("XML mal formado: ") + erro;
+        Falha(erro);
     }
     ativo_ = true;
     documentoLido_ = false;
@@ -154,7 +156,9 @@ bool Tdmmiraduto::CarregaTexto(const QString& texto) {
     const xml::ResultadoXml r = xml::CarregaTextoXml(*xmldoc, texto, xml::NosXml::ComComentarios);
     if (!r) {
         Desativa();
-        Falha(r.mensagem + QStringLiteral(" (posição ") + QString::number(r.posicao) + QStringLiteral(")"));
+        const QString erro = r.mensagem + QStringLiteral(" (posição ") + QString::number(r.posicao) + QStringLiteral(")");
+        Motivo = QStringLiteral("XML mal formado: ") + erro;
+        Falha(erro);
     }
     ativo_ = true;
     documentoLido_ = false;
@@ -272,6 +276,7 @@ bool Tdmmiraduto::AbreNfeCarregado() {
 }
 
 bool Tdmmiraduto::AbreTextoXmlNfe(const QString& texto) {
+    Motivo.clear();
     try {
         CarregaTexto(texto);
         return AbreNfeCarregado();
@@ -281,6 +286,7 @@ bool Tdmmiraduto::AbreTextoXmlNfe(const QString& texto) {
 }
 
 bool Tdmmiraduto::AbreArquivosXmlNfe(const QString& arquivo) {
+    Motivo.clear();
     try {
         const QByteArray bytes = LeArquivo(arquivo);
         try {

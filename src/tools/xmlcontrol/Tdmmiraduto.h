@@ -67,8 +67,10 @@ public:
     // fails and goes on).
     bool Silencioso = false;
     // Why the last NF-e opened was not registrable ("sem protNFe", "evento
-    // procEventoNFe", "NFe fora de nfeProc", "documento enviNFe"); empty
-    // after a registrable one.
+    // procEventoNFe", "NFe fora de nfeProc", "documento enviNFe", or
+    // "XML mal formado: " and the parser's reason when it raised for a text
+    // that does not parse); empty after a registrable one and after a file
+    // that could not be read.
     QString Motivo;
 
     QString ArquivoXml;

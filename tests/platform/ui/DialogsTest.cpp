@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -402,6 +403,77 @@ TEST(QtDialogsMessage, ABoxOfAnyLengthFitsTheScreenAndALongTextScrollsUnderItsFi
             EXPECT_TRUE(topo.contains(c.noTopo)) << "the count of lines shows on top";
             EXPECT_TRUE(topo.contains(c.texto.left(40))) << "the first line shows on top";
             EXPECT_FALSE(topo.contains(recusadas.last())) << "the top holds the first lines only";
+        } else {
+            EXPECT_TRUE(inteiro.isEmpty());
+            EXPECT_TRUE(topo.contains(c.texto));
+        }
+    }
+}
+
+// A question of any length fits the screen with both its buttons within
+// reach, and answers as the button pressed: a long one shows its first
+// lines and its count on top and the whole text in a scrolling view.
+TEST(QtDialogsQuestion, AQuestionOfAnyLengthFitsTheScreenWithBothButtonsAndAnswersAsPressed) {
+    QStringList registros;
+    for (int i = 1; i <= 179; ++i) registros << QStringLiteral("registro %1 do caixa %2").arg(i).arg(i * 11);
+    QStringList chaves;
+    for (int i = 1; i <= 3000; ++i) chaves << QString::number(100000 + i);
+    const QString muitasLinhas = QStringLiteral("Reverte Caixa dos registros (\n") + registros.join('\n') + QStringLiteral(")?");
+    const QString umaLinha = QStringLiteral("Reverte Caixa dos registros (") + chaves.join(QStringLiteral(", ")) + QStringLiteral(")?");
+    struct Caso {
+        const char* nome;
+        QString texto;
+        bool rola;
+        QString noTopo;
+        QString botao;  // pressed; empty: Esc
+        bool resposta;
+    };
+    const Caso casos[] = {
+        {"short, Sim", QStringLiteral("exclui o registro 12?"), false, QString(), QStringLiteral("&Sim"), true},
+        {"short, Não", QStringLiteral("exclui o registro 12?"), false, QString(), QStringLiteral("&Não"), false},
+        {"many lines, Sim", muitasLinhas, true, QStringLiteral("180 linhas"), QStringLiteral("&Sim"), true},
+        {"many lines, Não", muitasLinhas, true, QStringLiteral("180 linhas"), QStringLiteral("&Não"), false},
+        {"many lines, Esc", muitasLinhas, true, QStringLiteral("180 linhas"), QString(), false},
+        {"one line of 3,000 keys, Sim", umaLinha, true, QStringLiteral("1 linha"), QStringLiteral("&Sim"), true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        bool visto = false;
+        QRect caixa, telaUtil;
+        QStringList botoesFora, botoes;
+        QString topo, inteiro;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dlg) return;
+            visto = true;
+            caixa = dlg->frameGeometry();
+            telaUtil = dlg->screen()->availableGeometry();
+            QPushButton* alvo = nullptr;
+            for (auto* b : dlg->findChildren<QPushButton*>()) {
+                if (!b->isVisible()) continue;
+                botoes << b->text();
+                if (!telaUtil.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) botoesFora << b->text();
+                if (b->text() == c.botao) alvo = b;
+            }
+            if (auto* v = dlg->findChild<QPlainTextEdit*>()) inteiro = v->toPlainText();
+            for (auto* l : dlg->findChildren<QLabel*>()) topo += l->text();
+            if (alvo) alvo->click();
+            else QTest::keyClick(dlg, Qt::Key_Escape);
+        });
+        QTimer::singleShot(3000, [] {
+            if (auto* w = QApplication::activeModalWidget()) qobject_cast<QDialog*>(w)->reject();
+        });
+        const bool resposta = ui::QtDialogs().Question(c.texto, QStringLiteral("CONFIRMA"));
+        ASSERT_TRUE(visto);
+        EXPECT_EQ(resposta, c.resposta);
+        EXPECT_LE(caixa.height(), telaUtil.height()) << "box " << caixa.height() << " px, screen " << telaUtil.height();
+        EXPECT_LE(caixa.width(), telaUtil.width());
+        EXPECT_EQ(botoes, (QStringList{"&Sim", "&Não"}));
+        EXPECT_TRUE(botoesFora.isEmpty()) << botoesFora.join(' ').toStdString() << " off the screen";
+        if (c.rola) {
+            EXPECT_TRUE(inteiro == c.texto) << "the scrolling view holds the whole text";
+            EXPECT_TRUE(topo.contains(c.noTopo)) << "the count of lines shows on top: " << topo.toStdString();
+            EXPECT_TRUE(topo.contains(c.texto.left(29))) << "the first line shows on top";
         } else {
             EXPECT_TRUE(inteiro.isEmpty());
             EXPECT_TRUE(topo.contains(c.texto));

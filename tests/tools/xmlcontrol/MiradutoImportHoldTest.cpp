@@ -7,12 +7,19 @@
 #include "MiradutoFixture.h"
 #include "OutrosProgramas.h"
 
+#include "tools/xmlcontrol/Classe_tinfservico.h"
 #include "tools/xmlcontrol/ImportacaoXmlMiraduto.h"
+#include "tools/xmlcontrol/TFrMiraduto.h"
+#include "tools/xmlcontrol/Tdmarquivos.h"
+#include "tools/xmlcontrol/Tdmmiraduto.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace miradutoteste;
 using testsupport::OutrosProgramas;
@@ -40,11 +47,12 @@ QString ControleNovo(Programa& p, const OutrosProgramas& d, const QString& nome)
     return destino;
 }
 
-// A folder of n notes the server's account may rename in.
-QString Pasta(const OutrosProgramas& d, const QString& nome, int n) {
+// A folder of n notes (numbered from primeira) the server's account may
+// rename in.
+QString Pasta(const OutrosProgramas& d, const QString& nome, int n, int primeira = 1) {
     const QString pasta = d.Arquivo(nome);
     QDir().mkpath(pasta);
-    for (int i = 1; i <= n; ++i) Grava(pasta + QStringLiteral("/n%1.xml").arg(i), Nota(i));
+    for (int i = primeira; i < primeira + n; ++i) Grava(pasta + QStringLiteral("/n%1.xml").arg(i), Nota(i));
     return pasta;
 }
 
@@ -120,4 +128,89 @@ TEST(MiradutoImportHold, ASecondCopyWaitsIsRefusedNamingTheFirstAndTwoTogetherSt
     }
     EXPECT_EQ(processados, 40);
     EXPECT_EQ(testsupport::ValorDoArquivo(local2, S("SELECT COUNT(*) FROM A3_TEXTOXML")), S("40"));
+}
+
+// A copy killed in the middle of a folder import (here on the local file,
+// shared by the engine between the two processes) leaves the mark of its
+// hold behind; the next import, through either window's folder import,
+// stores every note once and says in its closing message that the earlier
+// run was interrupted, naming it; the import after that one says nothing of
+// it.
+TEST(MiradutoImportHold, AnImportAfterACopyKilledInTheMiddleSaysTheEarlierRunWasInterrupted) {
+    OutrosProgramas d{S(kCorpo)};
+    Programa p;
+    p.db->AbreBancoDeDados();
+    miraduto::Tdmarquivos m(*p.db);
+    miraduto::dmarquivos = &m;
+    miraduto::Tdmmiraduto leitor;
+    miraduto::dmmiraduto = &leitor;
+    miraduto::ServicoAtual.Limpa();
+    // The control window opens on a selected establishment and year.
+    miraduto::ServicoAtual.Estab.CNPJ = S("11111111000111");
+    miraduto::ServicoAtual.Exerc.DATAINICIO = S("01/01/2013");
+    miraduto::TFrMiraduto controle;
+    QString pasta;
+    p.w->EscolhePasta = controle.EscolhePasta = [&pasta](const QString&, QString& escolhida) {
+        escolhida = pasta;
+        return true;
+    };
+    struct Caso {
+        const char* janela;
+        std::function<void()> importa;
+    };
+    const Caso casos[] = {
+        {"main window",
+         [&] {
+             p.w->Button11->click();
+             p.w->BitBtn5->click();
+             p.w->BitBtn4->click();
+             p.dialogos.answerYes();
+             p.w->Button13->click();
+         }},
+        {"control window",
+         [&] {
+             controle.Button11->click();
+             p.dialogos.answerYes();
+             controle.Button2->click();
+         }},
+    };
+    int notas = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.janela);
+        pasta = QDir::toNativeSeparators(Pasta(d, S(c.janela), 4, notas + 1));
+        notas += 4;
+        // Killed while its first two notes wait for their commit.
+        const QString nome = S(c.janela).replace(QLatin1Char(' '), QLatin1Char('_'));
+        QProcess& morto = d.Inicia(nome, p.Banco(), pasta, 3);
+        const bool parou = d.Parado(nome, 60);
+        morto.kill();
+        morto.waitForFinished(10000);
+        ASSERT_TRUE(parou) << "the copy never reached its pause: " << morto.readAll().toStdString();
+
+        const auto fecho = [&] {
+            return p.janelaMensagens.isEmpty() ? p.dialogos.messages().value(p.dialogos.messages().size() - 1)
+                                               : p.UltimaJanelaMensagens();
+        };
+        p.janelaMensagens.clear();
+        p.dialogos.clear();
+        c.importa();
+        const QString texto = fecho();
+        EXPECT_TRUE(texto.startsWith(S("operação concluída. \narquivos lidos: 4\narquivos processados: 4\n"))) << texto;
+        EXPECT_TRUE(texto.contains(S("\na importação anterior (importação da pasta ") + pasta + S(", iniciada em ")))
+            << texto;
+        EXPECT_TRUE(texto.contains(S(") foi interrompida: os arquivos que ela gravou contam nesta como já importados")))
+            << texto;
+        EXPECT_EQ(Linhas(p.Banco(), S("SELECT COUNT(*) FROM A3_TEXTOXML")), QStringList{QString::number(notas)});
+
+        // Once a run has let go, the next one has nothing to say of it.
+        p.janelaMensagens.clear();
+        p.dialogos.clear();
+        c.importa();
+        const QString seguinte = fecho();
+        EXPECT_TRUE(seguinte.contains(S("arquivos já importados: 4"))) << seguinte;
+        EXPECT_FALSE(seguinte.contains(S("importação anterior"))) << seguinte;
+    }
+    miraduto::dmmiraduto = nullptr;
+    miraduto::dmarquivos = nullptr;
+    miraduto::ServicoAtual.Limpa();
 }

@@ -633,6 +633,30 @@ TEST(MiradutoSurveys, AFailureIsALineAndCancelStopsBeforeTheNextFile) {
     c.w->hide();
 }
 
+// The malformed-files survey lists every file it cannot take as a note,
+// each with its reason: an event, a note without its protocol, a text that
+// is no well-formed XML; an accepted note is not listed.
+TEST(MiradutoSurveys, MalformedFilesSurveyGivesEachListedFileItsReason) {
+    Controle c;
+    QByteArray semProtocolo = Nota(K2, "22222222000122", "33333333000133", "2014-04-02");
+    semProtocolo.replace("<protNFe/>", "");
+    Grava(c.Em("a_cce.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?><procEventoNFe versao=\"1.00\"><evento/></procEventoNFe>");
+    Grava(c.Em("b_boa.xml"), Nota(K1, "11111111000111", "99999999000199", "2013-04-25"));
+    Grava(c.Em("c_sem_protocolo.xml"), semProtocolo);
+    Grava(c.Em("d_quebrado.xml"), "<?xml version=\"1.0\"?><nfeProc><NFe></nfeProc>");
+    c.raiz = QDir::toNativeSeparators(c.arvore.path());
+    c.w->MostraPaginaInicial();
+    c.w->BitBtn8->click();
+    ASSERT_EQ(c.w->PageControl1->ActivePageIndex(), 6);
+    EXPECT_EQ(c.p.dialogos.messages().last(), QStringLiteral("operação concluída"));
+    const QStringList m2 = c.Linhas(c.w->Memo2);
+    ASSERT_EQ(m2.size(), 2 + 3) << m2.join('\n');
+    EXPECT_EQ(m2.mid(0, 4), (QStringList{"arquivos xml's de má formação", "", "a_cce.xml: não registrável (evento procEventoNFe)",
+                                         "c_sem_protocolo.xml: não registrável (sem protNFe)"}));
+    EXPECT_TRUE(m2[4].startsWith(QStringLiteral("d_quebrado.xml: não registrável (XML mal formado: "))) << m2[4];
+    EXPECT_TRUE(m2[4].endsWith(QLatin1Char(')'))) << m2[4];
+}
+
 // The malformed-files survey with no folder chosen yet asks for one first;
 // the dialog cancelled, nothing happens.
 TEST(MiradutoSurveys, MalformedFilesSurveyAsksForAFolderWhenNoneWasChosen) {
@@ -649,7 +673,8 @@ TEST(MiradutoSurveys, MalformedFilesSurveyAsksForAFolderWhenNoneWasChosen) {
     c.raiz = QDir::toNativeSeparators(c.arvore.path());
     c.w->BitBtn8->click();
     EXPECT_EQ(c.inicios.size(), 2);
-    EXPECT_EQ(c.Linhas(c.w->Memo2), (QStringList{"arquivos xml's de má formação", "", "b.xml"}));
+    EXPECT_EQ(c.Linhas(c.w->Memo2),
+              (QStringList{"arquivos xml's de má formação", "", "b.xml: não registrável (NFe fora de nfeProc)"}));
     c.w->BitBtn8->click();
     EXPECT_EQ(c.inicios.size(), 2) << "the folder chosen is kept";
 

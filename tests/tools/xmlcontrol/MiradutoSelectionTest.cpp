@@ -359,6 +359,54 @@ TEST(MiradutoRegisters, CompanyAndEstablishmentPanelsWriteTheirRowsAndGuardTheir
     EXPECT_EQ(t.Tabela("SELECT COUNT(*) FROM A03_PERIODO"), QStringList{"1"});
 }
 
+// A letter refused in a digits-only box is said after the keys stop, and
+// only while the user is still at that box: leaving the box or its page
+// first drops the message.
+TEST(MiradutoRegisters, ADigitsBoxsLateMessageIsDroppedOnceTheUserHasLeftTheBoxOrItsPage) {
+    Selecao t;
+    t.Abre();
+    t.Insere(kCadastro);
+    auto& d = t.p.dialogos;
+    struct Caso {
+        const char* nome;
+        std::function<void(registros::CadastroPagina*)> sai;
+        bool avisa;
+    };
+    const Caso casos[] = {
+        {"stays in the box", [](registros::CadastroPagina*) {}, true},
+        {"goes to another box", [](registros::CadastroPagina* e) { e->Edit("NOME")->setFocus(); }, false},
+        {"leaves the page",
+         [&t](registros::CadastroPagina*) { t.s->PageControl1->setActivePage(t.s->TabSheet2); }, false},
+    };
+    t.Define([&] {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            registros::CadastroPagina* e = t.s->TabSheet1;
+            t.s->PageControl1->setActivePage(e);
+            e->BotaoAdiciona->click();
+            QLineEdit* caixa = e->Edit("INSCRICAO");
+            caixa->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), caixa);
+            const int antes = t.Erros().size();
+            QTest::keyClicks(caixa, "1x");
+            EXPECT_EQ(caixa->text(), QStringLiteral("1"));
+            c.sai(e);
+            if (c.avisa) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return t.Erros().size() > antes; }, 3000));
+                EXPECT_EQ(t.Erros().mid(antes), QStringList{QStringLiteral("digite apenas números")});
+            } else {
+                QTest::qWait(3 * registros::CadastroPagina::EsperaAvisoDigitosMs);
+                EXPECT_EQ(t.Erros().mid(antes), QStringList{}) << "no message once the user has left";
+            }
+            // The panel closed without writing anything.
+            t.s->PageControl1->setActivePage(e);
+            d.answerNo();
+            e->BotaoOk->click();
+            ASSERT_TRUE(e->Painel->isHidden());
+        }
+    });
+}
+
 TEST(MiradutoRegisters, PeriodsOfOneEstablishmentNeverOverlap) {
     Selecao t;
     t.Abre();
