@@ -254,6 +254,35 @@ struct ProgramaRoteirizado {
 
 }  // namespace
 
+// A handler of a window opened over the main window fails (the service
+// orders import's file chooser, which the script leaves unanswered, raises):
+// the failure is told in the error box, the window stays open on its page,
+// and the program goes on, to end normally.
+TEST(ProgramHandlerFails, TheFailureIsToldAndTheWindowStaysOpen) {
+    testsupport::ProgramFolder pasta;
+    PreparaAuditoria(pasta);
+    if (::testing::Test::HasFatalFailure()) return;
+    const QString marca = pasta.file("depois_da_falha");
+    ProgramaRoteirizado p;
+    p.Inicia(pasta, "clica TFrInicial/Button21\n"
+                    "clica TFrInicial/Button47\n"
+                    "clica TFrInicial/Button48\n"
+                    "clica TFrInicial/ButtonOrdensServico\n"
+                    "clica TFrImportaOs/Button46\n"
+                    "espera TFrImportaOs/Button46\n"
+                    "marca " + marca + "\n");
+    ASSERT_TRUE(p.programa.waitForStarted(10000));
+    const bool depois = Espera([&] { return QFile::exists(marca) || p.programa.state() == QProcess::NotRunning; }, 120000);
+    QThread::msleep(300);
+    const QString saida = p.Saida();
+    ASSERT_TRUE(depois && QFile::exists(marca)) << "the window was not seen after the failure\n" << saida.toStdString();
+    EXPECT_EQ(p.programa.state(), QProcess::Running) << saida.toStdString();
+    EXPECT_TRUE(saida.contains(QString::fromUtf8("mensagem: diálogo sem resposta no roteiro"))) << saida.toStdString();
+    p.programa.terminate();
+    ASSERT_TRUE(p.programa.waitForFinished(60000)) << p.Saida().toStdString();
+    EXPECT_EQ(p.programa.exitCode(), 0);
+}
+
 // SIGINT in the middle of an import of 3000 notes (enough that the run is
 // still going when the first group of notes is committed and seen), the windows of the import
 // open in the real program: the run stops as "Cancela" stops it and the

@@ -187,6 +187,8 @@ bool ExternalScript::Start(const QString& file) {
             dialogs.answerYes();
         } else if (verb == QLatin1String("nao")) {
             dialogs.answerNo();
+        } else if (verb == QLatin1String("salva") && !target.isEmpty()) {
+            dialogs.answerSaveFile(line.section(QLatin1Char(' '), 1));
         } else if (verb == QLatin1String("marca") || verb == QLatin1String("aguarda")) {
             steps.push_back({verb, line.section(QLatin1Char(' '), 1), QString()});
         } else if (QStringList{QStringLiteral("clica"), QStringLiteral("aciona"), QStringLiteral("texto"), QStringLiteral("item"),

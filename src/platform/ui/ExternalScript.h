@@ -25,6 +25,8 @@ namespace ui {
 //                            would, every time it is shown
 //   sim | nao                the next question of the dialog service is
 //                            answered Yes / No (answers queue up in order)
+//   salva <file>             the next save chooser gives that file (queued
+//                            with the answers)
 //   marca <file>             writes the empty file (the driver learns that
 //                            the script got there)
 //

@@ -5,6 +5,7 @@
 #include "common/TamanhoJanelas.h"
 #include "tools/gather/TFrDlgDiretorioAqui.h"
 #include "tools/gather/TFrInicial.h"
+#include "ui/Application.h"
 #include "ui/TerminationSignals.h"
 
 #include <QApplication>
@@ -22,7 +23,7 @@ void MostraExcecao(const QString& texto) {
 int main(int argc, char** argv) {
     // Before any other thread exists (see TerminationSignals).
     ui::TerminationSignals::Block();
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sorvanela"));
     GaranteTamanhoJanelas(app);
     // SIGINT, SIGTERM or SIGHUP: the program closes without asking anything,

@@ -24,6 +24,7 @@
 #include "tools/xmlcontrol/Tdmarquivos.h"
 #include "tools/xmlcontrol/Tdmmiraduto.h"
 #include "tools/xmlcontrol/Tdmdb.h"
+#include "ui/Application.h"
 #include "ui/TerminationSignals.h"
 
 #include <QApplication>
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
     using namespace miraduto;
     // Before any other thread exists (see TerminationSignals).
     ui::TerminationSignals::Block();
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Miraduto"));
     // SIGINT, SIGTERM or SIGHUP: the program closes through its main
     // window's normal closing steps, asking nothing.

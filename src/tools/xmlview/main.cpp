@@ -8,6 +8,7 @@
 #include "tools/xmlview/TFrRelXmls.h"
 #include "tools/xmlview/TNfeMem.h"
 #include "tools/xmlview/Tdmdbxml.h"
+#include "ui/Application.h"
 #include "ui/TerminationSignals.h"
 
 #include <QApplication>
@@ -25,7 +26,7 @@ void MostraExcecao(const QString& texto) {
 int main(int argc, char** argv) {
     // Before any other thread exists (see TerminationSignals).
     ui::TerminationSignals::Block();
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quindaral"));
     GaranteTamanhoJanelas(app);
     // SIGINT, SIGTERM or SIGHUP: the program closes without asking anything,

@@ -11,6 +11,7 @@
 #include "tools/danfe/app/MensLumarquete.h"
 #include "ui/CloseRequest.h"
 #include "ui/Dialogs.h"
+#include "ui/Application.h"
 #include "ui/TerminationSignals.h"
 
 #include <QApplication>
@@ -45,7 +46,7 @@ void EncerraPorSinal(int) {
 int main(int argc, char** argv) {
     // Before any other thread exists (see TerminationSignals).
     ui::TerminationSignals::Block();
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumarquete"));
     GaranteTamanhoJanelas(app);
     ui::TerminationSignals::Install([](int sinal) { EncerraPorSinal(sinal); }, &app);
