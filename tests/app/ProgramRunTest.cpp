@@ -274,13 +274,13 @@ TEST(ProgramHandlerFails, TheFailureIsToldAndTheWindowStaysOpen) {
     ASSERT_TRUE(p.programa.waitForStarted(10000));
     const bool depois = Espera([&] { return QFile::exists(marca) || p.programa.state() == QProcess::NotRunning; }, 120000);
     QThread::msleep(300);
-    const QString saida = p.Saida();
-    ASSERT_TRUE(depois && QFile::exists(marca)) << "the window was not seen after the failure\n" << saida.toStdString();
-    EXPECT_EQ(p.programa.state(), QProcess::Running) << saida.toStdString();
-    EXPECT_TRUE(saida.contains(QString::fromUtf8("mensagem: diálogo sem resposta no roteiro"))) << saida.toStdString();
+    ASSERT_TRUE(depois && QFile::exists(marca)) << "the window was not seen after the failure\n" << p.Saida().toStdString();
+    EXPECT_EQ(p.programa.state(), QProcess::Running) << p.Saida().toStdString();
     p.programa.terminate();
     ASSERT_TRUE(p.programa.waitForFinished(60000)) << p.Saida().toStdString();
     EXPECT_EQ(p.programa.exitCode(), 0);
+    const QString saida = p.Saida();
+    EXPECT_TRUE(saida.contains(QString::fromUtf8("mensagem: diálogo sem resposta no roteiro"))) << saida.toStdString();
 }
 
 // SIGINT in the middle of an import of 3000 notes (enough that the run is
