@@ -283,6 +283,35 @@ TEST(ProgramHandlerFails, TheFailureIsToldAndTheWindowStaysOpen) {
     EXPECT_TRUE(saida.contains(QString::fromUtf8("mensagem: diálogo sem resposta no roteiro"))) << saida.toStdString();
 }
 
+// Every program, started on a folder of its own: a failure raised from the
+// event loop, as a failing handler raises it, is told in the error box and
+// the program goes on with its main window, to end normally when asked.
+TEST(ProgramHandlerFails, EveryProgramTellsTheFailureAndKeepsItsWindow) {
+    const struct {
+        const char* programa;
+        const char* janela;  // the main window's name
+    } programas[] = {
+        {"Brevanton2", "TFrInicial"},        {"Pranchelo", "FrInicial"},           {"Lumarquete", "FrLumarqueteIni"},
+        {"Sorvanela", "FrInicial"},          {"Quindaral", "FrIniQuindaral"},      {"Zelmonte", "FrInicialZelmonte"},
+        {"Miraduto", "FrInicialMiraduto"},
+    };
+    for (const auto& c : programas) {
+        SCOPED_TRACE(c.programa);
+        testsupport::TempFolder pasta;
+        const QString marca = pasta.file("depois_da_falha");
+        testsupport::ScriptedProgram p(c.programa, pasta.path(),
+                                       QStringLiteral("espera %1\nfalha um tratador falhou\nespera %1\nmarca %2\n")
+                                           .arg(QString::fromUtf8(c.janela), marca));
+        const bool viu = p.WaitForFile(marca, 60000);
+        QThread::msleep(300);
+        EXPECT_TRUE(viu && p.Running()) << "ended or lost its window after the failure\n" << p.Output().toStdString();
+        if (!viu) continue;
+        EXPECT_TRUE(p.Terminate(30000)) << p.Output().toStdString();
+        EXPECT_EQ(p.ExitCode(), 0) << p.Output().toStdString();
+        EXPECT_TRUE(p.Output().contains("roteiro: mensagem: um tratador falhou")) << p.Output().toStdString();
+    }
+}
+
 // SIGINT in the middle of an import of 3000 notes (enough that the run is
 // still going when the first group of notes is committed and seen), the windows of the import
 // open in the real program: the run stops as "Cancela" stops it and the

@@ -6,6 +6,7 @@
 #include "tools/gather/TFrDlgDiretorioAqui.h"
 #include "tools/gather/TFrInicial.h"
 #include "ui/Application.h"
+#include "ui/ExternalScript.h"
 #include "ui/TerminationSignals.h"
 
 #include <QApplication>
@@ -45,6 +46,10 @@ int main(int argc, char** argv) {
         sorvanela::FrDlgDiretorioAqui = picker.get();
         auto janela = std::make_unique<sorvanela::TFrInicial>(picker.get());
         principal = janela.get();
+        // Programs that drive this one from outside (the tests) lead it
+        // through its windows by a script.
+        if (const QString roteiro = qEnvironmentVariable("BREVANTON_ROTEIRO"); !roteiro.isEmpty())
+            ui::ExternalScript::Start(roteiro);
         janela->showMaximized();
         QApplication::exec();
         principal = nullptr;

@@ -25,6 +25,7 @@
 #include "tools/xmlcontrol/Tdmmiraduto.h"
 #include "tools/xmlcontrol/Tdmdb.h"
 #include "ui/Application.h"
+#include "ui/ExternalScript.h"
 #include "ui/TerminationSignals.h"
 
 #include <QApplication>
@@ -127,6 +128,10 @@ int main(int argc, char** argv) {
                                                           FrXmlExibeErro2, FrExibeErro, FrMensMontaSql, FrConsultas,
                                                           FrMensMiraduto, FrAjustaDb})
             w->setAttribute(Qt::WA_QuitOnClose, false);
+        // Programs that drive this one from outside (the tests) lead it
+        // through its windows by a script.
+        if (const QString roteiro = qEnvironmentVariable("BREVANTON_ROTEIRO"); !roteiro.isEmpty())
+            ui::ExternalScript::Start(roteiro);
         FrInicialMiraduto->showMaximized();
         QApplication::exec();
 

@@ -9,6 +9,7 @@
 #include "tools/xmlview/TNfeMem.h"
 #include "tools/xmlview/Tdmdbxml.h"
 #include "ui/Application.h"
+#include "ui/ExternalScript.h"
 #include "ui/TerminationSignals.h"
 
 #include <QApplication>
@@ -54,6 +55,10 @@ int main(int argc, char** argv) {
         quindaral::FrExibeXml = exibe.get();
         auto dados = std::make_unique<quindaral::TFrExibeDados>();
         quindaral::FrExibeDados = dados.get();
+        // Programs that drive this one from outside (the tests) lead it
+        // through its windows by a script.
+        if (const QString roteiro = qEnvironmentVariable("BREVANTON_ROTEIRO"); !roteiro.isEmpty())
+            ui::ExternalScript::Start(roteiro);
         janela->showMaximized();
         QApplication::exec();
         quindaral::FrExibeDados = nullptr;

@@ -12,6 +12,7 @@
 #include "ui/CloseRequest.h"
 #include "ui/Dialogs.h"
 #include "ui/Application.h"
+#include "ui/ExternalScript.h"
 #include "ui/TerminationSignals.h"
 
 #include <QApplication>
@@ -67,6 +68,10 @@ int main(int argc, char** argv) {
 
         // Shown from the loop, so that a close asked for while its first
         // message is up still ends the loop.
+        // Programs that drive this one from outside (the tests) lead it
+        // through its windows by a script.
+        if (const QString roteiro = qEnvironmentVariable("BREVANTON_ROTEIRO"); !roteiro.isEmpty())
+            ui::ExternalScript::Start(roteiro);
         QTimer::singleShot(0, janela.get(), [] { FrLumarqueteIni->showMaximized(); });
         QApplication::exec();
 
