@@ -2,6 +2,7 @@
 // the seed files it finds, and the build's installation of its resources.
 
 #include "ImportWindowFixture.h"
+#include "ScriptedProgram.h"
 #include "TestSupport.h"
 #include "records/TInfOrgao.h"
 #include "records/TInfServico.h"

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "ScriptedProgram.h"
 #include "CorpusSupport.h"
 
 #include <QDir>

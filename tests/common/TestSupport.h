@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -64,31 +63,6 @@ QString binPath(const QString& relative);
 // Files that test programs build once and share: under the build folder,
 // never in the program folder beside the executables.
 QString cachePath(const QString& relative);
-
-// A program of the build started on a program folder of the test's own and
-// led by a script (see ui/ExternalScript.h), the platform offscreen; its
-// standard output and error are read together. The destructor kills it if
-// it still runs.
-class ScriptedProgram {
-public:
-    ScriptedProgram(const QString& program, const QString& folder, const QString& script);
-    ~ScriptedProgram();
-    ScriptedProgram(const ScriptedProgram&) = delete;
-    ScriptedProgram& operator=(const ScriptedProgram&) = delete;
-    // Waits until the file exists (true) or, false, the time runs out or
-    // the program has ended.
-    bool WaitForFile(const QString& file, int ms);
-    bool Running() const;
-    // Asks it to end (SIGTERM) and waits; false when it did not end in time.
-    bool Terminate(int ms);
-    int ExitCode() const;
-    // Everything it wrote so far.
-    QString Output();
-
-private:
-    std::unique_ptr<QProcess> process_;
-    QString output_;
-};
 
 // The server address (host/port) of the private Firebird server, or empty.
 QString serverAddress();

@@ -3,6 +3,7 @@
 // a handler that fails leaves it running with its window.
 
 #include "PrancheloFixture.h"
+#include "ScriptedProgram.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
