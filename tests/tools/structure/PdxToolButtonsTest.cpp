@@ -721,6 +721,15 @@ TEST(PdxToolButtons, ASaveWithCharactersTheCodePageLacksTellsThemOnce) {
          {"tabelas.cpp", "tabelas.h"},
          "2 arquivos foram gravados, mas a página de código do Windows não guarda estes caracteres, gravados como "
          "\"?\": \"Ω\", \"✓\"\n3 caracteres trocados; o primeiro no arquivo %1, linha 1:\nint x; // Ω"},
+        // The class pair: the include opens the .cpp, the guard the .h.
+        {"BbSalvaClasse", "classe.cpp",
+         [](TFrPdxDbase* j) {
+             j->LbInf->addItem("// Ω");
+             j->LbInfH->addItem("// ✓");
+         },
+         {"classe.cpp", "classe.h"},
+         "2 arquivos foram gravados, mas a página de código do Windows não guarda estes caracteres, gravados como "
+         "\"?\": \"Ω\", \"✓\"\n2 caracteres trocados; o primeiro no arquivo %1, linha 2:\n// Ω"},
         {"BbSalvaProjeto", "projeto.pdb", [](TFrPdxDbase* j) { j->LBoxArquivos->addItem("/dados/ação→x.DB"); },
          {"projeto.pdb"}, Aviso1("\"→\"", 1, 1, "A001/dados/ação→x.DB")},
     };
