@@ -41,6 +41,7 @@
 #include "records/Tdmoutrodb.h"
 #include "registers/TFrSimplesNacional.h"
 #include "ui/ExternalScript.h"
+#include "ui/Application.h"
 #include "ui/TerminationSignals.h"
 
 #include <QApplication>
@@ -63,7 +64,7 @@ void MostraExcecao(const QString& texto) {
 int main(int argc, char** argv) {
     // Before any other thread exists (see TerminationSignals).
     ui::TerminationSignals::Block();
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brevanton2"));
     GaranteTamanhoJanelas(app);
     // SIGINT, SIGTERM or SIGHUP: the program closes without asking anything,

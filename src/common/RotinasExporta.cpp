@@ -12,6 +12,9 @@
 #include <QThread>
 #include <QUrl>
 
+#include <utility>
+
+#include "common/AvisoCaracteres.h"
 #include "common/RotinasInterno.h"
 #include "common/Rotinasgerais.h"
 #include "common/ExportaHtmlLinhas.h"
@@ -111,8 +114,17 @@ QString TextoCaracteresTrocados(const QString& arquivo, const LinhasCp1252& text
            texto.textoPrimeiraLinha;
 }
 
-void AvisaCaracteresTrocados(const QString& arquivo, const LinhasCp1252& texto) {
-    const QString aviso = TextoCaracteresTrocados(arquivo, texto);
+namespace {
+
+// The files with changed characters kept back by the AvisoUnicoCaracteres
+// of this thread, and how deep they are nested.
+struct AvisosReunidos {
+    int nivel = 0;
+    QList<QPair<QString, LinhasCp1252>> arquivos;
+};
+thread_local AvisosReunidos avisosReunidos;
+
+void MostraAviso(const QString& aviso) {
     if (aviso.isEmpty()) return;
     const auto mostra = [aviso] { ui::dialogs().Message(aviso, QStringLiteral("ATENCAO"), ui::Dialogs::Icon::Warning); };
     // A file written by a worker thread is reported where the windows are.
@@ -121,6 +133,80 @@ void AvisaCaracteresTrocados(const QString& arquivo, const LinhasCp1252& texto) 
         mostra();
     else
         QMetaObject::invokeMethod(app, mostra, Qt::QueuedConnection);
+}
+
+}  // namespace
+
+void AvisaCaracteresTrocados(const QString& arquivo, const LinhasCp1252& texto) {
+    if (texto.trocados == 0) return;
+    if (avisosReunidos.nivel > 0) {
+        LinhasCp1252 semBytes = texto;
+        semBytes.bytes.clear();
+        avisosReunidos.arquivos.append({arquivo, semBytes});
+        return;
+    }
+    MostraAviso(TextoCaracteresTrocados(arquivo, texto));
+}
+
+QString TextoCaracteresTrocados(const QList<QPair<QString, LinhasCp1252>>& arquivos) {
+    QList<QPair<QString, LinhasCp1252>> comTrocas;
+    for (const auto& a : arquivos)
+        if (a.second.trocados > 0) comTrocas << a;
+    if (comTrocas.isEmpty()) return QString();
+    if (comTrocas.size() == 1) return TextoCaracteresTrocados(comTrocas.front().first, comTrocas.front().second);
+    int trocados = 0;
+    QString caracteres;
+    for (const auto& a : comTrocas) {
+        trocados += a.second.trocados;
+        caracteres = text::Cp1252::unencodable(caracteres + a.second.caracteres);
+    }
+    const auto& primeiro = comTrocas.front();
+    return QString::number(comTrocas.size()) +
+           QStringLiteral(" arquivos foram gravados, mas a página de código do Windows não guarda estes caracteres, "
+                          "gravados como \"?\": ") +
+           text::Cp1252::unencodableQuoted(caracteres) + QStringLiteral("\n") + QString::number(trocados) +
+           QStringLiteral(" caracteres trocados; o primeiro no arquivo ") + primeiro.first + QStringLiteral(", linha ") +
+           QString::number(primeiro.second.primeiraLinha) + QStringLiteral(":\n") + primeiro.second.textoPrimeiraLinha;
+}
+
+AvisoUnicoCaracteres::AvisoUnicoCaracteres() { ++avisosReunidos.nivel; }
+
+AvisoUnicoCaracteres::~AvisoUnicoCaracteres() {
+    if (--avisosReunidos.nivel > 0) return;
+    const QList<QPair<QString, LinhasCp1252>> arquivos = std::exchange(avisosReunidos.arquivos, {});
+    try {
+        MostraAviso(TextoCaracteresTrocados(arquivos));
+    } catch (...) {
+        // A box that cannot be shown does not end the run that wrote.
+    }
+}
+
+bool ArquivoLinhasCp1252::Cria() { return f_.open(QIODevice::WriteOnly | QIODevice::Truncate); }
+
+void ArquivoLinhasCp1252::Linha(const QString& texto) { Escreve(texto + QStringLiteral("\r\n")); }
+
+void ArquivoLinhasCp1252::Escreve(const QString& texto) {
+    int trocados = 0;
+    const QByteArray b = text::Cp1252::encode(texto, &trocados);
+    if (f_.write(b) != b.size())
+        throw Erro(QStringLiteral("falha ao gravar ") + f_.fileName() + QStringLiteral(": ") + f_.errorString());
+    if (trocados > 0) {
+        if (trocas_.trocados == 0) {
+            trocas_.primeiraLinha = linhasCompletas_ + 1;
+            QString linha = texto;
+            while (linha.endsWith(QLatin1Char('\n')) || linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
+            trocas_.textoPrimeiraLinha = linha;
+        }
+        trocas_.trocados += trocados;
+        trocas_.caracteres = text::Cp1252::unencodable(trocas_.caracteres + texto);
+    }
+    linhasCompletas_ += int(texto.count(QLatin1Char('\n')));
+}
+
+void ArquivoLinhasCp1252::Fecha() {
+    if (!f_.isOpen()) return;
+    f_.close();
+    AvisaCaracteresTrocados(f_.fileName(), trocas_);
 }
 
 void GravaLinhasTexto(const QString& arquivo, const QStringList& linhas) {
@@ -148,21 +234,18 @@ void GravaLinhasTextoUtf8(const QString& arquivo, const QStringList& linhas) {
 
 namespace {
 
-// A text file in the Windows code page, lines ended by CR LF.
+// A text file in the Windows code page, lines ended by CR LF, that says
+// which characters it changed once it is closed.
 class ArquivoTexto {
 public:
     explicit ArquivoTexto(const QString& caminho) : f_(caminho) {}
-    bool cria() { return f_.open(QIODevice::WriteOnly | QIODevice::Truncate); }
-    void linha(const QString& t) { escreve(t + QStringLiteral("\r\n")); }
-    void escreve(const QString& t) {
-        const QByteArray b = text::Cp1252::encode(t);
-        if (f_.write(b) != b.size())
-            throw Erro(QStringLiteral("falha ao gravar ") + f_.fileName() + QStringLiteral(": ") + f_.errorString());
-    }
-    void fecha() { f_.close(); }
+    bool cria() { return f_.Cria(); }
+    void linha(const QString& t) { f_.Linha(t); }
+    void escreve(const QString& t) { f_.Escreve(t); }
+    void fecha() { f_.Fecha(); }
 
 private:
-    QFile f_;
+    ArquivoLinhasCp1252 f_;
 };
 
 QString entreAspas(const QString& v) { return QLatin1Char('"') + v + QLatin1Char('"'); }

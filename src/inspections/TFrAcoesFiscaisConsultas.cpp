@@ -14,6 +14,7 @@
 #include "inspections/TFrAcoesFiscaisControles.h"
 
 #include "records/Geralbrevanton.h"
+#include "common/AvisoCaracteres.h"
 #include "common/PastasComFalhas.h"
 #include "common/ProtegeJanela.h"
 #include "common/Rotinasgerais.h"
@@ -122,6 +123,9 @@ ResultadoLaco TFrAcoesFiscais::CriaMensagensDtePafs(const QList<LinhaAviso>& lin
     ResultadoLaco r;
     r.linhas = linhas.size();
     Tdmarquivosapl& dm = Modulo();
+    // A file per line: the characters the files could not hold are told
+    // once, at the end of the run.
+    const Rotinasgerais::AvisoUnicoCaracteres aviso;
     for (const LinhaAviso& linha : linhas) {
         const TInfCadAiNfTe aiNfTe = dm.ObtemDadosAiNfTe(linha.codigo);
         if (!aiNfTe.Ok()) {

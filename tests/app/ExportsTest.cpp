@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDir>
 #include <QFile>
 #include <QProgressBar>
 #include <QTableWidget>
 
 #include "TestSupport.h"
+#include "common/AvisoCaracteres.h"
 #include "common/Rotinasgerais.h"
 #include "common/ExportaHtmlLinhas.h"
 #include "fb/Database.h"
@@ -231,6 +234,104 @@ TEST_F(Exports, StringGridGoesOutWithTitlesAndEveryRow) {
     EXPECT_EQ(conteudo(arquivo), golden("grade.txt"));
     EXPECT_EQ(dialogos.questions(), QStringList{"Exportada para " + arquivo + "?"});
     EXPECT_EQ(abridor.abertos, QStringList{arquivo});
+}
+
+// The warning of a file with characters the Windows code page lacks, as the
+// writers give it (worked out here from its parts).
+QString AvisoDeUm(const QString& arquivo, const QString& caracteres, int trocados, int linha, const QString& texto) {
+    return "O arquivo " + arquivo +
+           QString::fromUtf8(" foi gravado, mas a página de código do Windows não guarda estes caracteres, gravados "
+                             "como \"?\": ") +
+           caracteres + "\n" + QString::number(trocados) +
+           (trocados == 1 ? " caractere trocado" : " caracteres trocados") + "; o primeiro na linha " +
+           QString::number(linha) + ":\n" + texto;
+}
+
+TEST_F(Exports, ACharacterTheCodePageLacksIsToldOnceTheExportIsWritten) {
+    const QString arquivo = tmp.file("trocas.txt");
+    const struct {
+        const char* nome;
+        std::function<void()> exporta;
+        QByteArray inicio;        // the file's first bytes
+        QString caracteres;       // as the warning lists them
+        int trocados, linha;
+        QString textoLinha;
+    } casos[] = {
+        // The heading line is the first: "Ω" twice, "✓" once.
+        {"csv heading",
+         [&] { ExportaCsvComCabecalho(arquivo, *q, {QString::fromUtf8("Ω relatório Ω ✓")}, true); },
+         "\"? relat\xf3rio ? ?\"\r\n", QString::fromUtf8("\"Ω\", \"✓\""), 3, 1,
+         QString::fromUtf8("\"Ω relatório Ω ✓\"")},
+        // The grid's third line (after one title line) holds the one.
+        {"string grid",
+         [&] {
+             QTableWidget grade(2, 1);
+             grade.setItem(0, 0, new QTableWidgetItem("NOME"));
+             grade.setItem(1, 0, new QTableWidgetItem(QString::fromUtf8("Zoë → Ana")));
+             dialogos.answerNo();
+             ExportaExcelStringGrid(&grade, arquivo, {"Clientes"});
+         },
+         "Clientes\r\nNOME\r\nZo\xeb ? Ana\r\n", QString::fromUtf8("\"→\""), 1, 3, QString::fromUtf8("Zoë → Ana")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogos.clear();
+        c.exporta();
+        EXPECT_TRUE(conteudo(arquivo).startsWith(c.inicio)) << conteudo(arquivo).toStdString();
+        EXPECT_EQ(dialogos.messages(), QStringList{AvisoDeUm(arquivo, c.caracteres, c.trocados, c.linha, c.textoLinha)});
+        if (dialogos.shown().isEmpty()) continue;
+        EXPECT_EQ(dialogos.shown().first().icon, ui::Dialogs::Icon::Warning);
+    }
+    // Text the code page holds is written without a word.
+    dialogos.clear();
+    ExportaCsvComCabecalho(arquivo, *q, {QString::fromUtf8("São João — “ok” €")}, true);
+    EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join('\n').toStdString();
+}
+
+TEST(CharacterWarnings, ARunThatWritesManyFilesSaysItOnceAtItsEnd) {
+    testsupport::TempFolder tmp;
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo(dialogos);
+    const QString a = tmp.file("a.txt"), b = tmp.file("b.txt"), c = tmp.file("c.txt");
+    {
+        const AvisoUnicoCaracteres aviso;
+        GravaLinhasTexto(a, {"limpo", QString::fromUtf8("só cp1252")});
+        {
+            // A run inside the run: it says nothing of its own.
+            const AvisoUnicoCaracteres dentro;
+            GravaLinhasTexto(b, {"um", QString::fromUtf8("dois Ω"), QString::fromUtf8("três ✓ Ω")});
+        }
+        GravaTextoInteiro(c, QString::fromUtf8("x\n✓ y"));
+        EXPECT_TRUE(dialogos.messages().isEmpty()) << "told before the run ended";
+    }
+    // b: 3 characters from its line 2; c: 1 on its line 2. The first file
+    // named is the first written with one.
+    EXPECT_EQ(dialogos.messages(),
+              QStringList{QString::fromUtf8("2 arquivos foram gravados, mas a página de código do Windows não guarda "
+                                            "estes caracteres, gravados como \"?\": \"Ω\", \"✓\"\n"
+                                            "4 caracteres trocados; o primeiro no arquivo ") +
+                          b + QString::fromUtf8(", linha 2:\ndois Ω")});
+    EXPECT_EQ(conteudo(b), QByteArray("um\r\ndois ?\r\ntr\xeas ? ?\r\n"));
+
+    // One file of a run with changes: the warning of one file.
+    dialogos.clear();
+    {
+        const AvisoUnicoCaracteres aviso;
+        GravaLinhasTexto(a, {"limpo"});
+        GravaLinhasTexto(c, {QString::fromUtf8("✓")});
+    }
+    EXPECT_EQ(dialogos.messages(), QStringList{AvisoDeUm(c, QString::fromUtf8("\"✓\""), 1, 1, QString::fromUtf8("✓"))});
+
+    // A run without changes says nothing; after a run, each file speaks
+    // for itself again.
+    dialogos.clear();
+    {
+        const AvisoUnicoCaracteres aviso;
+        GravaLinhasTexto(a, {"limpo"});
+    }
+    EXPECT_TRUE(dialogos.messages().isEmpty());
+    GravaLinhasTexto(c, {QString::fromUtf8("Ω")});
+    EXPECT_EQ(dialogos.messages(), QStringList{AvisoDeUm(c, QString::fromUtf8("\"Ω\""), 1, 1, QString::fromUtf8("Ω"))});
 }
 
 TEST(ExportFolders, AreCreatedUnderTheProgramFolderOnce) {

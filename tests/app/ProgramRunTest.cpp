@@ -2,6 +2,7 @@
 // the seed files it finds, and the build's installation of its resources.
 
 #include "ImportWindowFixture.h"
+#include "ScriptedProgram.h"
 #include "TestSupport.h"
 #include "records/TInfOrgao.h"
 #include "records/TInfServico.h"
@@ -253,6 +254,64 @@ struct ProgramaRoteirizado {
 };
 
 }  // namespace
+
+// A handler of a window opened over the main window fails (the service
+// orders import's file chooser, which the script leaves unanswered, raises):
+// the failure is told in the error box, the window stays open on its page,
+// and the program goes on, to end normally.
+TEST(ProgramHandlerFails, TheFailureIsToldAndTheWindowStaysOpen) {
+    testsupport::ProgramFolder pasta;
+    PreparaAuditoria(pasta);
+    if (::testing::Test::HasFatalFailure()) return;
+    const QString marca = pasta.file("depois_da_falha");
+    ProgramaRoteirizado p;
+    p.Inicia(pasta, "clica TFrInicial/Button21\n"
+                    "clica TFrInicial/Button47\n"
+                    "clica TFrInicial/Button48\n"
+                    "clica TFrInicial/ButtonOrdensServico\n"
+                    "clica TFrImportaOs/Button46\n"
+                    "espera TFrImportaOs/Button46\n"
+                    "marca " + marca + "\n");
+    ASSERT_TRUE(p.programa.waitForStarted(10000));
+    const bool depois = Espera([&] { return QFile::exists(marca) || p.programa.state() == QProcess::NotRunning; }, 120000);
+    QThread::msleep(300);
+    ASSERT_TRUE(depois && QFile::exists(marca)) << "the window was not seen after the failure\n" << p.Saida().toStdString();
+    EXPECT_EQ(p.programa.state(), QProcess::Running) << p.Saida().toStdString();
+    p.programa.terminate();
+    ASSERT_TRUE(p.programa.waitForFinished(60000)) << p.Saida().toStdString();
+    EXPECT_EQ(p.programa.exitCode(), 0);
+    const QString saida = p.Saida();
+    EXPECT_TRUE(saida.contains(QString::fromUtf8("mensagem: diálogo sem resposta no roteiro"))) << saida.toStdString();
+}
+
+// Every program, started on a folder of its own: a failure raised from the
+// event loop, as a failing handler raises it, is told in the error box and
+// the program goes on with its main window, to end normally when asked.
+TEST(ProgramHandlerFails, EveryProgramTellsTheFailureAndKeepsItsWindow) {
+    const struct {
+        const char* programa;
+        const char* janela;  // the main window's name
+    } programas[] = {
+        {"Brevanton2", "TFrInicial"},        {"Pranchelo", "FrInicial"},           {"Lumarquete", "FrLumarqueteIni"},
+        {"Sorvanela", "FrInicial"},          {"Quindaral", "FrIniQuindaral"},      {"Zelmonte", "FrInicialZelmonte"},
+        {"Miraduto", "FrInicialMiraduto"},
+    };
+    for (const auto& c : programas) {
+        SCOPED_TRACE(c.programa);
+        testsupport::TempFolder pasta;
+        const QString marca = pasta.file("depois_da_falha");
+        testsupport::ScriptedProgram p(c.programa, pasta.path(),
+                                       QStringLiteral("espera %1\nfalha um tratador falhou\nespera %1\nmarca %2\n")
+                                           .arg(QString::fromUtf8(c.janela), marca));
+        const bool viu = p.WaitForFile(marca, 60000);
+        QThread::msleep(300);
+        EXPECT_TRUE(viu && p.Running()) << "ended or lost its window after the failure\n" << p.Output().toStdString();
+        if (!viu) continue;
+        EXPECT_TRUE(p.Terminate(30000)) << p.Output().toStdString();
+        EXPECT_EQ(p.ExitCode(), 0) << p.Output().toStdString();
+        EXPECT_TRUE(p.Output().contains("roteiro: mensagem: um tratador falhou")) << p.Output().toStdString();
+    }
+}
 
 // SIGINT in the middle of an import of 3000 notes (enough that the run is
 // still going when the first group of notes is committed and seen), the windows of the import

@@ -1,7 +1,10 @@
 #include "TestSupport.h"
+#include "ScriptedProgram.h"
 #include "CorpusSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -126,6 +129,54 @@ QString corpusMissing(const QString& relative) {
 }
 QString binPath(const QString& relative) { return QString(BREVANTON_BIN_DIR) + "/" + relative; }
 QString cachePath(const QString& relative) { return QString(BREVANTON_BUILD_DIR) + "/test-cache/" + relative; }
+
+ScriptedProgram::ScriptedProgram(const QString& program, const QString& folder, const QString& script)
+    : process_(std::make_unique<QProcess>()) {
+    const QString file = QDir(folder).filePath(QStringLiteral("roteiro.txt"));
+    QFile f(file);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(script.toUtf8());
+    f.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("BREVANTON_PASTA_APLICACAO"), folder);
+    env.insert(QStringLiteral("BREVANTON_ROTEIRO"), file);
+    process_->setProcessEnvironment(env);
+    process_->setProcessChannelMode(QProcess::MergedChannels);
+    process_->start(binPath(program), {});
+    process_->waitForStarted(10000);
+}
+
+ScriptedProgram::~ScriptedProgram() {
+    if (process_->state() != QProcess::NotRunning) {
+        process_->kill();
+        process_->waitForFinished(10000);
+    }
+}
+
+bool ScriptedProgram::WaitForFile(const QString& file, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!QFileInfo::exists(file)) {
+        if (process_->state() == QProcess::NotRunning || t.elapsed() > ms) return false;
+        process_->waitForReadyRead(100);
+        output_ += QString::fromLocal8Bit(process_->readAll());
+    }
+    return true;
+}
+
+bool ScriptedProgram::Running() const { return process_->state() == QProcess::Running; }
+
+bool ScriptedProgram::Terminate(int ms) {
+    process_->terminate();
+    return process_->waitForFinished(ms);
+}
+
+int ScriptedProgram::ExitCode() const { return process_->exitCode(); }
+
+QString ScriptedProgram::Output() {
+    output_ += QString::fromLocal8Bit(process_->readAll());
+    return output_;
+}
 
 QString serverAddress() { return qEnvironmentVariable("BREVANTON_TEST_FB_SERVER"); }
 QString serverPassword() {

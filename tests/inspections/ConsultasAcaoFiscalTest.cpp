@@ -396,6 +396,25 @@ TEST_F(ConsultasAcao, CriaMensagensWritesEveryNoticesLetterIntoItsDteFolder) {
     }
 }
 
+// The office's name holds a character the Windows code page lacks: every
+// letter is written with "?" for it, and the run says so once, at its end,
+// before its summary.
+TEST_F(ConsultasAcao, CriaMensagensTellsTheCharactersTheLettersLackOnceForTheWholeRun) {
+    OrgaoAtual.MURZA = QString::fromUtf8("INSPETORIA Ω");
+    AbreLista();
+    w->Button95Click();
+    const QString primeiro = Pasta("DTE_PARA_ENVIAR/PARA_DTE_" + kAlfa + "/PAF_1232021/MensPAF_123_2021-ALFA COMERCIO LTDA.TXT");
+    // Three letters, the name twice in each (its third line and the
+    // paragraph on the office).
+    EXPECT_EQ(J(dialogs.messages()),
+              J({QString::fromUtf8("3 arquivos foram gravados, mas a página de código do Windows não guarda estes "
+                                   "caracteres, gravados como \"?\": \"Ω\"\n6 caracteres trocados; o primeiro no "
+                                   "arquivo ") +
+                     primeiro + QString::fromUtf8(", linha 3:\nINSPETORIA Ω"),
+                 QString::fromUtf8("Mensagens DTE PAFs criadas\n3 linha(s): 3 com êxito, 0 com falha")}));
+    EXPECT_EQ(text::Cp1252::decode(Bytes(primeiro)).split("\r\n").value(2), "INSPETORIA ?");
+}
+
 TEST_F(ConsultasAcao, AMessageThatCannotBeWrittenIsNamedAtTheEndAndLeavesNoFile) {
     // GAMA's PAF folder is taken by a file: the folder routine sees it as
     // there and the save fails.

@@ -1327,6 +1327,21 @@ void Query::setFiltered(bool on) {
 
 namespace fb {
 
+bool IsQuery(Database& db, Transaction& tr, const QString& sql) {
+    if (!db.Connected()) throw Error(QStringLiteral("Banco de dados não conectado"), 0, sql);
+    const bool utf8 = db.params().connectionCharset.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) == 0;
+    const QByteArray bytes = encodeText(sql, utf8);
+    Status st;
+    try {
+        Ref<IStatement> stmt(db.attachment()->prepare(&st, tr.handle(), unsigned(bytes.size()), bytes.constData(),
+                                                      unsigned(db.params().dialect), 0));
+        const unsigned type = stmt->getType(&st);
+        return type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd;
+    } catch (const FbException& e) {
+        detail::rethrow(e, sql);
+    }
+}
+
 void SetBlobsOnDemand(Query& q, bool on) {
     if (on == BlobsOnDemand(q)) return;
     if (q.Active()) throw Error(QStringLiteral("A leitura de BLOBs sob demanda só muda com a consulta fechada"), 0, q.sqlText());

@@ -10,6 +10,7 @@
 
 namespace fb {
 
+class Database;
 class Query;
 class Transaction;
 
@@ -20,6 +21,12 @@ class Transaction;
 // a transaction is read-write until this says otherwise.
 void SetReadOnly(Transaction& tr, bool on);
 bool IsReadOnly(const Transaction& tr);
+
+// Whether the statement is a query (the engine's SELECT kind, a selectable
+// block among them), for a page that only reads: the text is prepared on
+// the transaction and never run. A text the engine cannot prepare raises
+// Error with the engine's message.
+bool IsQuery(Database& db, Transaction& tr, const QString& sql);
 
 // BLOBs read on demand; set while the query is closed (raises Error when it
 // is open). Fetched rows then keep only the identity of each BLOB value, so

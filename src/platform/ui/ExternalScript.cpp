@@ -21,6 +21,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -153,6 +155,11 @@ private:
             watched_ << s.target;
             return true;
         }
+        if (s.verb == QLatin1String("falha")) {
+            const std::string texto = s.target.toStdString();
+            QTimer::singleShot(0, qApp, [texto] { throw std::runtime_error(texto); });
+            return true;
+        }
         if (s.verb == QLatin1String("marca")) {
             QFile f(s.target);
             if (f.open(QIODevice::WriteOnly)) f.close();
@@ -187,7 +194,9 @@ bool ExternalScript::Start(const QString& file) {
             dialogs.answerYes();
         } else if (verb == QLatin1String("nao")) {
             dialogs.answerNo();
-        } else if (verb == QLatin1String("marca") || verb == QLatin1String("aguarda")) {
+        } else if (verb == QLatin1String("salva") && !target.isEmpty()) {
+            dialogs.answerSaveFile(line.section(QLatin1Char(' '), 1));
+        } else if (verb == QLatin1String("marca") || verb == QLatin1String("aguarda") || verb == QLatin1String("falha")) {
             steps.push_back({verb, line.section(QLatin1Char(' '), 1), QString()});
         } else if (QStringList{QStringLiteral("clica"), QStringLiteral("aciona"), QStringLiteral("texto"), QStringLiteral("item"),
                                QStringLiteral("duplo"), QStringLiteral("espera"), QStringLiteral("sempre-rejeita")}

@@ -25,8 +25,12 @@ namespace ui {
 //                            would, every time it is shown
 //   sim | nao                the next question of the dialog service is
 //                            answered Yes / No (answers queue up in order)
+//   salva <file>             the next save chooser gives that file (queued
+//                            with the answers)
 //   marca <file>             writes the empty file (the driver learns that
 //                            the script got there)
+//   falha <text>             raises an exception with the text from a call
+//                            of the event loop, as a handler that fails
 //
 // While a script runs the dialog service shows nothing: messages go to
 // the standard error, questions take the answers of the script. Lines that

@@ -5,6 +5,8 @@
 #include "common/TamanhoJanelas.h"
 #include "tools/gather/TFrDlgDiretorioAqui.h"
 #include "tools/gather/TFrInicial.h"
+#include "ui/Application.h"
+#include "ui/ExternalScript.h"
 #include "ui/TerminationSignals.h"
 
 #include <QApplication>
@@ -22,7 +24,7 @@ void MostraExcecao(const QString& texto) {
 int main(int argc, char** argv) {
     // Before any other thread exists (see TerminationSignals).
     ui::TerminationSignals::Block();
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sorvanela"));
     GaranteTamanhoJanelas(app);
     // SIGINT, SIGTERM or SIGHUP: the program closes without asking anything,
@@ -44,6 +46,10 @@ int main(int argc, char** argv) {
         sorvanela::FrDlgDiretorioAqui = picker.get();
         auto janela = std::make_unique<sorvanela::TFrInicial>(picker.get());
         principal = janela.get();
+        // Programs that drive this one from outside (the tests) lead it
+        // through its windows by a script.
+        if (const QString roteiro = qEnvironmentVariable("BREVANTON_ROTEIRO"); !roteiro.isEmpty())
+            ui::ExternalScript::Start(roteiro);
         janela->showMaximized();
         QApplication::exec();
         principal = nullptr;

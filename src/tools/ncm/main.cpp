@@ -17,6 +17,7 @@
 #include "tools/ncm/Inicialzelmonte.h"
 #include "tools/ncm/Menszelmonte.h"
 #include "ui/ExternalScript.h"
+#include "ui/Application.h"
 #include "ui/TerminationSignals.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ using namespace zelmonte;
 int main(int argc, char** argv) {
     // Before any other thread exists (see TerminationSignals).
     ui::TerminationSignals::Block();
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelmonte"));
     // SIGINT, SIGTERM or SIGHUP: the program closes without asking anything,
     // through its normal closing steps.

@@ -6,6 +6,8 @@
 #include "common/EncerraPorSinal.h"
 #include "tools/structure/shell/JanelasPranchelo.h"
 #include "tools/structure/shell/TFrInicial.h"
+#include "ui/Application.h"
+#include "ui/ExternalScript.h"
 #include "ui/TerminationSignals.h"
 
 #include <QApplication>
@@ -28,7 +30,7 @@ void MostraExcecao(const QString& texto) {
 int main(int argc, char** argv) {
     // Before any other thread exists (see TerminationSignals).
     ui::TerminationSignals::Block();
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pranchelo"));
     ui::TerminationSignals::Install(
         [](int sinal) {
@@ -45,6 +47,10 @@ int main(int argc, char** argv) {
         // Shown from the loop, so that a close asked for while the first
         // reminders are up still ends the loop.
         QTimer::singleShot(0, FrInicial, [] { FrInicial->showMaximized(); });
+        // Programs that drive this one from outside (the tests) lead it
+        // through its windows by a script.
+        if (const QString roteiro = qEnvironmentVariable("BREVANTON_ROTEIRO"); !roteiro.isEmpty())
+            ui::ExternalScript::Start(roteiro);
         QApplication::exec();
     } catch (const std::exception& e) {
         MostraExcecao(QString::fromUtf8(e.what()));

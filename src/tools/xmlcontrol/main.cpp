@@ -24,6 +24,8 @@
 #include "tools/xmlcontrol/Tdmarquivos.h"
 #include "tools/xmlcontrol/Tdmmiraduto.h"
 #include "tools/xmlcontrol/Tdmdb.h"
+#include "ui/Application.h"
+#include "ui/ExternalScript.h"
 #include "ui/TerminationSignals.h"
 
 #include <QApplication>
@@ -44,7 +46,7 @@ int main(int argc, char** argv) {
     using namespace miraduto;
     // Before any other thread exists (see TerminationSignals).
     ui::TerminationSignals::Block();
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Miraduto"));
     // SIGINT, SIGTERM or SIGHUP: the program closes through its main
     // window's normal closing steps, asking nothing.
@@ -126,6 +128,10 @@ int main(int argc, char** argv) {
                                                           FrXmlExibeErro2, FrExibeErro, FrMensMontaSql, FrConsultas,
                                                           FrMensMiraduto, FrAjustaDb})
             w->setAttribute(Qt::WA_QuitOnClose, false);
+        // Programs that drive this one from outside (the tests) lead it
+        // through its windows by a script.
+        if (const QString roteiro = qEnvironmentVariable("BREVANTON_ROTEIRO"); !roteiro.isEmpty())
+            ui::ExternalScript::Start(roteiro);
         FrInicialMiraduto->showMaximized();
         QApplication::exec();
 

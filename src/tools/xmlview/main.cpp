@@ -8,6 +8,8 @@
 #include "tools/xmlview/TFrRelXmls.h"
 #include "tools/xmlview/TNfeMem.h"
 #include "tools/xmlview/Tdmdbxml.h"
+#include "ui/Application.h"
+#include "ui/ExternalScript.h"
 #include "ui/TerminationSignals.h"
 
 #include <QApplication>
@@ -25,7 +27,7 @@ void MostraExcecao(const QString& texto) {
 int main(int argc, char** argv) {
     // Before any other thread exists (see TerminationSignals).
     ui::TerminationSignals::Block();
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quindaral"));
     GaranteTamanhoJanelas(app);
     // SIGINT, SIGTERM or SIGHUP: the program closes without asking anything,
@@ -53,6 +55,10 @@ int main(int argc, char** argv) {
         quindaral::FrExibeXml = exibe.get();
         auto dados = std::make_unique<quindaral::TFrExibeDados>();
         quindaral::FrExibeDados = dados.get();
+        // Programs that drive this one from outside (the tests) lead it
+        // through its windows by a script.
+        if (const QString roteiro = qEnvironmentVariable("BREVANTON_ROTEIRO"); !roteiro.isEmpty())
+            ui::ExternalScript::Start(roteiro);
         janela->showMaximized();
         QApplication::exec();
         quindaral::FrExibeDados = nullptr;

@@ -25,6 +25,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <functional>
+
 using namespace pranchelo;
 
 namespace {
@@ -387,6 +389,42 @@ TEST(AccessTool, InsertTextsFollowTheMapAndAreSaved) {
     EXPECT_TRUE(bytes.endsWith(" );\r\n"));
     // The file dialog is given back as it was.
     EXPECT_TRUE(f.j->SaveDialog1.Filter.isEmpty());
+}
+
+// Access keeps its text in Unicode: a character the Windows code page lacks
+// is written as "?" and told, in the INSERT script and the working file.
+TEST(AccessTool, SavedTextsTellTheCharactersTheCodePageLacks) {
+    Ferramenta f;
+    const struct {
+        const char* botao;
+        std::function<void()> prepara;
+        int linha;  // the first line holding one
+        QString texto;
+    } casos[] = {
+        {"BitBtn22",
+         [&] {
+             f.j->Memo1->setPlainText("INSERT INTO FRUTAS ( Fruit ) VALUES ( 'Kiwi' );\n"
+                                      "INSERT INTO FRUTAS ( Fruit ) VALUES ( 'Ω berry' );");
+         },
+         2, "INSERT INTO FRUTAS ( Fruit ) VALUES ( 'Ω berry' );"},
+        {"BitBtn23", [&] { f.j->ListBox2->addItem("Peso→kg"); }, 1, "02Peso→kg"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.botao);
+        f.dialogos.clear();
+        c.prepara();
+        const QString arquivo = f.programa.file(QString::fromUtf8(c.botao) + ".TXT");
+        f.dialogos.answerSaveFile(arquivo);
+        f.j->findChild<QPushButton*>(c.botao)->click();
+        EXPECT_TRUE(pranchelotest::Le(arquivo).contains('?'));
+        const QString caracter = c.texto.contains("Ω") ? "Ω" : "→";
+        EXPECT_EQ(f.dialogos.messages(),
+                  QStringList{"O arquivo " + arquivo +
+                              " foi gravado, mas a página de código do Windows não guarda estes caracteres, gravados "
+                              "como \"?\": \"" +
+                              caracter + "\"\n1 caractere trocado; o primeiro na linha " + QString::number(c.linha) +
+                              ":\n" + c.texto});
+    }
 }
 
 TEST(AccessTool, LiteralsAreWrittenForFirebird) {

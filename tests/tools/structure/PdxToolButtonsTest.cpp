@@ -679,3 +679,67 @@ TEST(PdxToolButtons, SavesOverAnExistingFileAskAboutTheFileTheyWrite) {
         }
     }
 }
+
+namespace {
+
+// A save of the window with characters the Windows code page lacks: the
+// file holds "?" for each, and one warning for the save (a pair of files
+// included) names them and the first line that held one.
+struct GravacaoComTrocas {
+    const char* botao;
+    QString digitado;                                  // the name chosen, in the test's folder
+    std::function<void(TFrPdxDbase*)> prepara;
+    QStringList arquivos;                              // written, in order
+    QString aviso;                                     // %1: the first file's path
+};
+
+QString Aviso1(const QString& caracteres, int trocados, int linha, const QString& texto) {
+    return "O arquivo %1 foi gravado, mas a página de código do Windows não guarda estes caracteres, gravados como "
+           "\"?\": " +
+           caracteres + "\n" + QString::number(trocados) +
+           (trocados == 1 ? " caractere trocado" : " caracteres trocados") + "; o primeiro na linha " +
+           QString::number(linha) + ":\n" + texto;
+}
+
+}  // namespace
+
+TEST(PdxToolButtons, ASaveWithCharactersTheCodePageLacksTellsThemOnce) {
+    const std::vector<GravacaoComTrocas> casos = {
+        {"BbSalvaTexto", "lista.txt",
+         [](TFrPdxDbase* j) {
+             j->ListBox1->addItem("linha limpa");
+             j->ListBox1->addItem("preço Ω ✓");
+         },
+         {"lista.txt"}, Aviso1("\"Ω\", \"✓\"", 2, 2, "preço Ω ✓")},
+        // The .cpp and its .h are one save: one warning, the .cpp's line
+        // first (the include goes after its first line).
+        {"BbSalvaFuncoes", "tabelas.cpp",
+         [](TFrPdxDbase* j) {
+             j->MemoFuncoes->setPlainText("int x; // Ω");
+             j->MemoHeader->setPlainText("extern int x; // ✓ Ω");
+         },
+         {"tabelas.cpp", "tabelas.h"},
+         "2 arquivos foram gravados, mas a página de código do Windows não guarda estes caracteres, gravados como "
+         "\"?\": \"Ω\", \"✓\"\n3 caracteres trocados; o primeiro no arquivo %1, linha 1:\nint x; // Ω"},
+        // The class pair: the include opens the .cpp, the guard the .h.
+        {"BbSalvaClasse", "classe.cpp",
+         [](TFrPdxDbase* j) {
+             j->LbInf->addItem("// Ω");
+             j->LbInfH->addItem("// ✓");
+         },
+         {"classe.cpp", "classe.h"},
+         "2 arquivos foram gravados, mas a página de código do Windows não guarda estes caracteres, gravados como "
+         "\"?\": \"Ω\", \"✓\"\n2 caracteres trocados; o primeiro no arquivo %1, linha 2:\n// Ω"},
+        {"BbSalvaProjeto", "projeto.pdb", [](TFrPdxDbase* j) { j->LBoxArquivos->addItem("/dados/ação→x.DB"); },
+         {"projeto.pdb"}, Aviso1("\"→\"", 1, 1, "A001/dados/ação→x.DB")},
+    };
+    for (const GravacaoComTrocas& c : casos) {
+        SCOPED_TRACE(c.botao);
+        Botoes t;
+        c.prepara(t.j);
+        t.dialogos.answerSaveFile(t.Arquivo(c.digitado));
+        t.j->findChild<QPushButton*>(c.botao)->click();
+        for (const QString& a : c.arquivos) EXPECT_TRUE(Le(t.Arquivo(a)).contains('?')) << a.toStdString();
+        EXPECT_EQ(t.dialogos.messages(), QStringList{c.aviso.arg(t.Arquivo(c.arquivos.first()))});
+    }
+}

@@ -444,6 +444,21 @@ TEST_F(TabelasAppFiles, BothFilesAreWrittenInTheWindowsCodePageWithCrLf) {
     EXPECT_TRUE(ambiente.dialogos.shown().isEmpty()) << "new files are written unasked";
 }
 
+// Characters the Windows code page lacks in both files: one warning for
+// the pair, naming the source's line first.
+TEST_F(TabelasAppFiles, ThePairTellsTheCharactersTheCodePageLacksOnce) {
+    p.Globais.prepend(QString::fromUtf8("// Ω"));
+    p.Cabecalho.prepend(QString::fromUtf8("// ✓ Ω"));
+    ASSERT_EQ(GravaTextosTabelasApp(p), GravacaoTextos::Gravados);
+    EXPECT_TRUE(pranchelotest::Le(saida.file("tabelas.cpp")).startsWith("// ?\r\n"));
+    EXPECT_TRUE(pranchelotest::Le(saida.file("tabelas.h")).startsWith("// ? ?\r\n"));
+    EXPECT_EQ(ambiente.dialogos.messages(),
+              QStringList{QString::fromUtf8("2 arquivos foram gravados, mas a página de código do Windows não guarda "
+                                            "estes caracteres, gravados como \"?\": \"Ω\", \"✓\"\n3 caracteres "
+                                            "trocados; o primeiro no arquivo ") +
+                          saida.file("tabelas.cpp") + QString::fromUtf8(", linha 1:\n// Ω")});
+}
+
 TEST_F(TabelasAppFiles, DecliningTheReplacementLeavesBothFiles) {
     pranchelotest::Grava(saida.file("tabelas.cpp"), "velho cpp");
     pranchelotest::Grava(saida.file("tabelas.h"), "velho h");

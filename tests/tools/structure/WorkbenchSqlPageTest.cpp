@@ -1,7 +1,8 @@
 // The workbench's SQL command page, offscreen with scripted dialogs: the
 // text built from the table and field lists, "Executar" of a query, of an
-// empty text and of a statement without rows, the text saved and read
-// back, and the foreign key of "CRIA CHAVES" on clean and on orphan rows.
+// empty text, of statements that are not queries or would move a sequence,
+// the text saved and read back, and the foreign key of "CRIA CHAVES" on
+// clean and on orphan rows.
 
 #include "BancadaTeste.h"
 
@@ -90,9 +91,12 @@ TEST(WorkbenchSqlPage, TheListsBuildTheTextAndARepeatedFieldIsAskedFor) {
     });
 }
 
+const char* const kSoConsulta = "Esta página só consulta o banco de dados: nenhum comando dela o altera.";
+
 TEST(WorkbenchSqlPage, ExecutarShowsTheRowsOfAQueryAndTellsWhatItRefuses) {
     Bancada b;
     Prepara(b);
+    pranchelotest::Executa(*b.Outra(), {"CREATE SEQUENCE G_TESTE"});
     b.Abre([&] {
         b.w->Memo1->setPlainText("SELECT NOME\nFROM CLIENTES\nORDER BY CODIGO");
         b.dialogos.answerYes();
@@ -105,22 +109,52 @@ TEST(WorkbenchSqlPage, ExecutarShowsTheRowsOfAQueryAndTellsWhatItRefuses) {
         for (q->First(); !q->Eof(); q->Next()) nomes << q->Fields(0).AsString();
         EXPECT_EQ(nomes, (QStringList{"ANA", "BIA"}));
 
+        enum class Diz {
+            Nada,       // asked No: nothing runs, nothing is said
+            Erro,       // "Erro: " and the engine's (or the layer's) words
+            SoConsulta, // the page's sentence alone: nothing was run
+            Recusada,   // the engine refused a write: its words, then the sentence
+        };
         const struct {
             const char* texto;
             bool sim;
-            const char* motivo;  // what the message says after "Erro: "; null: no message
-            bool escrita = false;  // the engine refused a write: the page says it only reads
+            Diz diz;
+            const char* motivo = nullptr;  // part of the words after "Erro: "
         } casos[] = {
-            {"", true, "Unexpected end of command"},
-            {"DELETE FROM CLIENTES", true, "O comando não devolve linhas"},
-            {"SELECT * FROM CLIENTES", false, nullptr},
-            // Statements that give rows and write: the engine refuses them
-            // all, and nothing changes.
-            {"DELETE FROM CLIENTES WHERE CODIGO = 1 RETURNING NOME", true, "read-only transaction", true},
+            {"", true, Diz::Erro, "Unexpected end of command"},
+            {"SELEC NOME FROM CLIENTES", true, Diz::Erro, "Token unknown"},
+            {"SELECT * FROM CLIENTES", false, Diz::Nada},
+            // Statements that are not queries are not run.
+            {"DELETE FROM CLIENTES", true, Diz::SoConsulta},
+            {"UPDATE CLIENTES SET NOME = 'X'", true, Diz::SoConsulta},
+            {"INSERT INTO CLIENTES VALUES (3, 'CAIO')", true, Diz::SoConsulta},
+            {"DELETE FROM CLIENTES WHERE CODIGO = 1 RETURNING NOME", true, Diz::SoConsulta},
+            {"CREATE TABLE T2 (A INTEGER)", true, Diz::SoConsulta},
+            {"EXECUTE BLOCK AS BEGIN DELETE FROM CLIENTES; END", true, Diz::SoConsulta},
+            // Texts that would move the sequence, whatever their form: it
+            // ignores the read-only transaction.
+            {"SELECT GEN_ID(G_TESTE, 100) FROM RDB$DATABASE", true, Diz::SoConsulta},
+            {"select gen_id /* um passo */ (g_teste, -5) from rdb$database", true, Diz::SoConsulta},
+            {"SELECT NEXT VALUE FOR G_TESTE FROM RDB$DATABASE", true, Diz::SoConsulta},
+            {"select next\n  value for g_teste from rdb$database", true, Diz::SoConsulta},
+            {"SET GENERATOR G_TESTE TO 50", true, Diz::SoConsulta},
+            {"ALTER SEQUENCE G_TESTE RESTART WITH 50", true, Diz::SoConsulta},
+            {"CREATE SEQUENCE G_OUTRA", true, Diz::SoConsulta},
+            {"RECREATE SEQUENCE G_TESTE", true, Diz::SoConsulta},
+            {"DROP GENERATOR G_TESTE", true, Diz::SoConsulta},
+            {"EXECUTE BLOCK RETURNS (N BIGINT) AS BEGIN N = GEN_ID(G_TESTE, 1); SUSPEND; END", true, Diz::SoConsulta},
+            {"EXECUTE BLOCK RETURNS (N BIGINT) AS BEGIN EXECUTE STATEMENT 'SELECT GEN_ID(G_TESTE, 1) FROM RDB$DATABASE' "
+             "INTO :N; SUSPEND; END",
+             true, Diz::SoConsulta},
+            {"EXECUTE BLOCK RETURNS (N BIGINT) AS BEGIN EXECUTE STATEMENT q'{SELECT NEXT VALUE FOR G_TESTE FROM "
+             "RDB$DATABASE}' INTO :N; SUSPEND; END",
+             true, Diz::SoConsulta},
+            // Queries that write: the engine refuses them, and nothing
+            // changes.
             {"EXECUTE BLOCK RETURNS (N INTEGER) AS BEGIN DELETE FROM CLIENTES; N = ROW_COUNT; SUSPEND; END", true,
-             "read-only transaction", true},
+             Diz::Recusada, "read-only transaction"},
             {"EXECUTE BLOCK RETURNS (N INTEGER) AS BEGIN EXECUTE STATEMENT 'DROP TABLE CLIENTES'; N = 1; SUSPEND; END",
-             true, "read-only transaction", true},
+             true, Diz::Recusada, "read-only transaction"},
         };
         for (const auto& c : casos) {
             SCOPED_TRACE(c.texto);
@@ -131,20 +165,55 @@ TEST(WorkbenchSqlPage, ExecutarShowsTheRowsOfAQueryAndTellsWhatItRefuses) {
             b.w->Executar->click();
             EXPECT_EQ(b.w->PageControlTab6->ActivePage(), b.w->TabComandoSql);
             EXPECT_FALSE(b.w->qr2.Active());
-            if (!c.motivo) {
+            if (c.diz == Diz::Nada) {
                 EXPECT_TRUE(b.dialogos.messages().isEmpty());
                 continue;
             }
             ASSERT_EQ(b.dialogos.messages().size(), 1);
             const QString m = b.dialogos.messages().first();
+            if (c.diz == Diz::SoConsulta) {
+                EXPECT_EQ(m, QString::fromUtf8(kSoConsulta));
+                continue;
+            }
             EXPECT_TRUE(m.startsWith("Erro: ")) << m.toStdString();
-            // The engine's (or the layer's) own words.
             EXPECT_TRUE(m.contains(QString::fromUtf8(c.motivo))) << m.toStdString();
-            EXPECT_EQ(m.endsWith("\nEsta página só consulta o banco de dados: nenhum comando dela o altera."), c.escrita)
-                << m.toStdString();
+            EXPECT_EQ(m.endsWith("\n" + QString::fromUtf8(kSoConsulta)), c.diz == Diz::Recusada) << m.toStdString();
         }
-        EXPECT_EQ(pranchelotest::Linhas(*b.Outra(), "SELECT COUNT(*) FROM CLIENTES"), QStringList{"2"});
+
+        // The words only look like a sequence's inside a literal, a quoted
+        // name, a longer name or a comment: the query runs.
+        const struct {
+            const char* texto;
+            const char* valor;  // the first column of its first row
+        } consultas[] = {
+            {"SELECT 'GEN_ID(G_TESTE, 1)' FROM RDB$DATABASE", "GEN_ID(G_TESTE, 1)"},
+            {"SELECT 'NEXT VALUE FOR G_TESTE', 'SET GENERATOR G_TESTE TO 9' FROM RDB$DATABASE", "NEXT VALUE FOR G_TESTE"},
+            {"SELECT NOME AS \"GEN_ID\" FROM CLIENTES ORDER BY CODIGO", "ANA"},
+            {"SELECT CODIGO AS MEU_GEN_ID FROM CLIENTES ORDER BY CODIGO -- GEN_ID(G_TESTE, 1)", "1"},
+            {"SELECT NOME FROM CLIENTES /* NEXT VALUE FOR G_TESTE */ ORDER BY CODIGO DESC", "BIA"},
+        };
+        for (const auto& c : consultas) {
+            SCOPED_TRACE(c.texto);
+            b.dialogos.clear();
+            b.w->PageControlTab6->setActivePage(b.w->TabComandoSql);
+            b.w->Memo1->setPlainText(QString::fromUtf8(c.texto));
+            b.dialogos.answerYes();
+            b.w->Executar->click();
+            EXPECT_TRUE(b.dialogos.messages().isEmpty()) << b.dialogos.messages().join('\n').toStdString();
+            EXPECT_EQ(b.w->PageControlTab6->ActivePage(), b.w->TabResultado);
+            ASSERT_TRUE(b.w->qr2.Active());
+            EXPECT_EQ(b.w->qr2.Fields(0).AsString(), QString::fromUtf8(c.valor));
+        }
     });
+    auto outra = b.Outra();
+    EXPECT_EQ(pranchelotest::Linhas(*outra, "SELECT COUNT(*) FROM CLIENTES"), QStringList{"2"});
+    EXPECT_EQ(pranchelotest::Linhas(*outra, "SELECT NOME FROM CLIENTES ORDER BY CODIGO"), (QStringList{"ANA", "BIA"}));
+    // The sequence never moved, and no object came or went.
+    EXPECT_EQ(pranchelotest::Linhas(*outra, "SELECT GEN_ID(G_TESTE, 0) FROM RDB$DATABASE"), QStringList{"0"});
+    EXPECT_EQ(pranchelotest::Linhas(*outra, "SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS "
+                                            "WHERE RDB$SYSTEM_FLAG = 0"),
+              QStringList{"G_TESTE"});
+    EXPECT_TRUE(pranchelotest::Linhas(*outra, "SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'T2'").isEmpty());
 }
 
 TEST(WorkbenchSqlPage, SalvarThenLerGivesTheSameLinesAndLimparEmptiesTheText) {

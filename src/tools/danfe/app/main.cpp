@@ -11,6 +11,8 @@
 #include "tools/danfe/app/MensLumarquete.h"
 #include "ui/CloseRequest.h"
 #include "ui/Dialogs.h"
+#include "ui/Application.h"
+#include "ui/ExternalScript.h"
 #include "ui/TerminationSignals.h"
 
 #include <QApplication>
@@ -45,7 +47,7 @@ void EncerraPorSinal(int) {
 int main(int argc, char** argv) {
     // Before any other thread exists (see TerminationSignals).
     ui::TerminationSignals::Block();
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumarquete"));
     GaranteTamanhoJanelas(app);
     ui::TerminationSignals::Install([](int sinal) { EncerraPorSinal(sinal); }, &app);
@@ -66,6 +68,10 @@ int main(int argc, char** argv) {
 
         // Shown from the loop, so that a close asked for while its first
         // message is up still ends the loop.
+        // Programs that drive this one from outside (the tests) lead it
+        // through its windows by a script.
+        if (const QString roteiro = qEnvironmentVariable("BREVANTON_ROTEIRO"); !roteiro.isEmpty())
+            ui::ExternalScript::Start(roteiro);
         QTimer::singleShot(0, janela.get(), [] { FrLumarqueteIni->showMaximized(); });
         QApplication::exec();
 

@@ -104,13 +104,15 @@ QStringList LinhasMemo(const QPlainTextEdit* m) {
     return m->toPlainText().split(QLatin1Char('\n'));
 }
 
-// Lines with CR LF in the single-byte code page, replacing the file.
+// Lines with CR LF in the single-byte code page, replacing the file, through
+// the shared writer: a character the code page cannot hold is told.
 bool GravaLinhas(const QString& caminho, const QStringList& linhas) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    QByteArray bytes;
-    for (const QString& l : linhas) bytes += text::Cp1252::encode(l) + "\r\n";
-    return f.write(bytes) == bytes.size();
+    try {
+        Rotinasgerais::GravaLinhasTexto(caminho, linhas);
+        return true;
+    } catch (const Rotinasgerais::Erro&) {
+        return false;
+    }
 }
 
 QString TextoDecimal(const fb::Decimal& d) {

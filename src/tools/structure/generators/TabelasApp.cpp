@@ -1,5 +1,6 @@
 #include "tools/structure/generators/TabelasApp.h"
 
+#include "common/AvisoCaracteres.h"
 #include "common/Rotinasgerais.h"
 #include "desktop/Table.h"
 #include "tools/structure/generators/ClasseInf.h"
@@ -269,8 +270,12 @@ GravacaoTextos GravaParTextos(const QString& arquivoCpp, const QStringList& cpp,
         }
         return falha(arquivoH);
     }
-    Rotinasgerais::AvisaCaracteresTrocados(arquivoCpp, tc);
-    Rotinasgerais::AvisaCaracteresTrocados(arquivoH, th);
+    {
+        // The pair is one save: one warning for both files.
+        const Rotinasgerais::AvisoUnicoCaracteres aviso;
+        Rotinasgerais::AvisaCaracteresTrocados(arquivoCpp, tc);
+        Rotinasgerais::AvisaCaracteresTrocados(arquivoH, th);
+    }
     return GravacaoTextos::Gravados;
 }
 

@@ -1,9 +1,9 @@
 #include "tools/structure/pdxdbase/ExportaPdx.h"
 
+#include "common/AvisoCaracteres.h"
 #include "common/Rotinasgerais.h"
 #include "common/TFrMensBrevanton2.h"
 #include "desktop/Table.h"
-#include "text/Cp1252.h"
 #include "tools/structure/generators/ClasseInf.h"
 #include "tools/structure/generators/TClasseCriaTabela.h"
 #include "tools/structure/generators/TPassaPar.h"
@@ -146,6 +146,8 @@ bool SalvaClasse(const QString& arquivo, QStringList& cpp, QStringList& h) {
     h.insert(0, QStringLiteral("#ifndef ") + N + QLatin1Char('H'));
     h.insert(1, QStringLiteral("#define ") + N + QLatin1Char('H'));
     h << QStringLiteral("#endif");
+    // The pair is one save: one warning for both files.
+    const Rotinasgerais::AvisoUnicoCaracteres aviso;
     Rotinasgerais::GravaLinhasTexto(C, cpp);
     Rotinasgerais::GravaLinhasTexto(H, h);
     return true;
@@ -215,8 +217,8 @@ QStringList CopiaArquivosListados(const QStringList& selecionados, const QString
 }
 
 bool ExportaTabelaTxt(desktop::Table& tabela, const QString& arquivo, QProgressBar* barra) {
-    QFile f(arquivo);
-    if (arquivo.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    Rotinasgerais::ArquivoLinhasCp1252 f(arquivo);
+    if (arquivo.isEmpty() || !f.Cria()) {
         ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser criado"));
         return false;
     }
@@ -226,8 +228,11 @@ bool ExportaTabelaTxt(desktop::Table& tabela, const QString& arquivo, QProgressB
     }
     const QStringList nomes = tabela.FieldNames();
     const auto escreve = [&](const QString& linha) {
-        const QByteArray b = text::Cp1252::encode(linha + QStringLiteral("\r\n"));
-        if (f.write(b) != b.size()) throw desktop::Erro(QStringLiteral("falha ao gravar ") + arquivo);
+        try {
+            f.Linha(linha);
+        } catch (const Rotinasgerais::Erro&) {
+            throw desktop::Erro(QStringLiteral("falha ao gravar ") + arquivo);
+        }
     };
     int n = 0;
     for (tabela.First(); !tabela.Eof(); tabela.Next()) {
@@ -238,7 +243,7 @@ bool ExportaTabelaTxt(desktop::Table& tabela, const QString& arquivo, QProgressB
         ++n;
         if (barra) barra->setValue(qMin(n, 100));
     }
-    f.close();
+    f.Fecha();
     if (n == 0) {
         ui::ShowMessage(QStringLiteral("nenhum registro encontrado na DataSet"));
         return true;

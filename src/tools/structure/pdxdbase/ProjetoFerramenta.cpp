@@ -1,9 +1,9 @@
 #include "tools/structure/pdxdbase/ProjetoFerramenta.h"
 
+#include "common/Rotinasgerais.h"
 #include "text/Cp1252.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTableWidget>
 
 namespace pranchelo {
@@ -100,15 +100,19 @@ int CompactaGradeAliases(QTableWidget* grade) {
 }
 
 bool GravaArquivoProjeto(const QString& arquivo, const QStringList& tabelas, const QTableWidget* grade) {
-    QByteArray bytes;
-    for (const QString& t : tabelas) bytes += text::Cp1252::encode(kTabela + t) + "\r\n";
+    QStringList linhas;
+    for (const QString& t : tabelas) linhas << kTabela + t;
     for (int r = 1; r < grade->rowCount(); ++r) {
         QStringList celulas = CelulasLinha(grade, r).mid(0, kColunas);
         while (celulas.size() < kColunas) celulas << QString();
-        bytes += text::Cp1252::encode(kAlias + TextoVirgulas(celulas)) + "\r\n";
+        linhas << kAlias + TextoVirgulas(celulas);
     }
-    QSaveFile f(arquivo);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
+    try {
+        Rotinasgerais::GravaLinhasTexto(arquivo, linhas);
+        return true;
+    } catch (const Rotinasgerais::Erro&) {
+        return false;
+    }
 }
 
 bool LeArquivoProjeto(const QString& arquivo, QStringList& tabelas, QTableWidget* grade) {

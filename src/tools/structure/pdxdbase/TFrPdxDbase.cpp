@@ -2,9 +2,9 @@
 
 #include "common/Geralbrevanton_4.h"
 #include "common/ProtegeJanela.h"
+#include "common/AvisoCaracteres.h"
 #include "common/Rotinasgerais.h"
 #include "tools/structure/tooldb/RotinasPranchelo.h"
-#include "text/Cp1252.h"
 #include "tools/structure/metadata/TiposCampo.h"
 #include "tools/structure/generators/ClasseInf.h"
 #include "tools/structure/generators/TPassaPar.h"
@@ -43,7 +43,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -132,14 +131,16 @@ QStringList LinhasMemo(const QPlainTextEdit* m) {
     return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
 }
 
-// Text in the Windows code page, CR LF after every line.
+// Text in the Windows code page, CR LF after every line, through the shared
+// writer: a character the code page cannot hold is told.
 bool GravaLinhas(const QString& arquivo, const QStringList& linhas) {
-    QByteArray bytes;
-    for (const QString& l : linhas) bytes += text::Cp1252::encode(l) + "\r\n";
-    QSaveFile f(arquivo);
-    if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit()) return true;
-    ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser gravado"));
-    return false;
+    try {
+        Rotinasgerais::GravaLinhasTexto(arquivo, linhas);
+        return true;
+    } catch (const Rotinasgerais::Erro&) {
+        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser gravado"));
+        return false;
+    }
 }
 
 // The window's dialog, as last prepared, lent to a routine that runs the
@@ -1002,6 +1003,8 @@ void TFrPdxDbase::SalvaTextoCppH(QPlainTextEdit* cpp, QPlainTextEdit* h) {
     linhasH.insert(2, SeparadorFontes);
     linhasH << SeparadorFontes << QStringLiteral("#endif");
     h->setPlainText(linhasH.join(QLatin1Char('\n')));
+    // The pair is one save: one warning for both files.
+    const Rotinasgerais::AvisoUnicoCaracteres aviso;
     if (GravaLinhas(arquivoCpp, linhasCpp)) GravaLinhas(arquivoH, linhasH);
 }
 

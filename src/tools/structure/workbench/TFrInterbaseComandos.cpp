@@ -8,6 +8,7 @@
 #include "common/Rotinasgerais.h"
 #include "fb/Catalog.h"
 #include "fb/Error.h"
+#include "fb/ReadOnly.h"
 #include "text/Cp1252.h"
 #include "tools/structure/metadata/RotinasChaves.h"
 #include "tools/structure/metadata/TiposCampo.h"
@@ -34,6 +35,113 @@
 namespace pranchelo {
 
 namespace {
+
+const QString& TextoSoConsulta() {
+    static const QString t = QStringLiteral("Esta página só consulta o banco de dados: nenhum comando dela o altera.");
+    return t;
+}
+
+// The words of an SQL text, upper-cased, in order, outside its comments,
+// string literals and quoted names (a quoted name counts as one word that
+// matches none), and the contents of its string literals, plain ('it''s')
+// and delimited (q'{...}').
+struct PalavrasSql {
+    QStringList palavras;
+    QStringList literais;
+};
+
+bool LetraDeNome(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
+
+PalavrasSql SeparaPalavrasSql(const QString& s) {
+    PalavrasSql r;
+    QString palavra;
+    const auto fecha = [&] {
+        if (!palavra.isEmpty()) r.palavras << palavra.toUpper();
+        palavra.clear();
+    };
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = s[i];
+        const QChar prox = i + 1 < n ? s[i + 1] : QChar();
+        if (c == QLatin1Char('-') && prox == QLatin1Char('-')) {
+            fecha();
+            const qsizetype fim = s.indexOf(QLatin1Char('\n'), i);
+            i = fim < 0 ? n : fim;
+        } else if (c == QLatin1Char('/') && prox == QLatin1Char('*')) {
+            fecha();
+            const qsizetype fim = s.indexOf(QStringLiteral("*/"), i + 2);
+            i = fim < 0 ? n : fim + 2;
+        } else if ((c == QLatin1Char('q') || c == QLatin1Char('Q')) && palavra.isEmpty() && prox == QLatin1Char('\'') &&
+                   i + 2 < n) {
+            const QChar abre = s[i + 2];
+            const QChar fechaCom = abre == QLatin1Char('(')   ? QLatin1Char(')')
+                                   : abre == QLatin1Char('{') ? QLatin1Char('}')
+                                   : abre == QLatin1Char('[') ? QLatin1Char(']')
+                                   : abre == QLatin1Char('<') ? QLatin1Char('>')
+                                                              : abre;
+            const qsizetype fim = s.indexOf(QString(fechaCom) + QLatin1Char('\''), i + 3);
+            r.literais << s.mid(i + 3, (fim < 0 ? n : fim) - (i + 3));
+            i = fim < 0 ? n : fim + 2;
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            fecha();
+            QString conteudo;
+            qsizetype j = i + 1;
+            for (; j < n; ++j) {
+                if (s[j] != c) {
+                    conteudo += s[j];
+                } else if (j + 1 < n && s[j + 1] == c) {
+                    conteudo += c;
+                    ++j;
+                } else {
+                    break;
+                }
+            }
+            if (c == QLatin1Char('"')) r.palavras << QStringLiteral("\"");
+            else r.literais << conteudo;
+            i = j + 1;
+        } else if (LetraDeNome(c)) {
+            palavra += c;
+            ++i;
+        } else {
+            fecha();
+            // Punctuation parts the words of a sequence ("NEXT, VALUE").
+            if (!c.isSpace()) r.palavras << QString(c);
+            ++i;
+        }
+    }
+    fecha();
+    return r;
+}
+
+// Whether the text moves or changes a sequence: GEN_ID, NEXT VALUE FOR or
+// a statement on a generator or sequence (SET GENERATOR, CREATE, ALTER,
+// RECREATE or DROP SEQUENCE). A sequence ignores the transaction's
+// read-only mode, so such a text never reaches the engine. Comments, quoted
+// names and string literals do not count, except the literals of a text
+// that runs statements of its own (EXECUTE STATEMENT), which are SQL.
+bool MexeEmSequencia(const QString& sql) {
+    const PalavrasSql t = SeparaPalavrasSql(sql);
+    const QStringList& p = t.palavras;
+    bool executaTexto = false;
+    for (qsizetype i = 0; i < p.size(); ++i) {
+        const QString anterior = i > 0 ? p[i - 1] : QString();
+        if (p[i] == QLatin1String("GEN_ID")) return true;
+        if (p[i] == QLatin1String("NEXT") && i + 2 < p.size() && p[i + 1] == QLatin1String("VALUE") &&
+            p[i + 2] == QLatin1String("FOR"))
+            return true;
+        if ((p[i] == QLatin1String("GENERATOR") || p[i] == QLatin1String("SEQUENCE")) &&
+            QStringList({QStringLiteral("SET"), QStringLiteral("CREATE"), QStringLiteral("ALTER"), QStringLiteral("RECREATE"),
+                         QStringLiteral("DROP")})
+                .contains(anterior))
+            return true;
+        if (p[i] == QLatin1String("STATEMENT") && anterior == QLatin1String("EXECUTE")) executaTexto = true;
+    }
+    if (executaTexto)
+        for (const QString& l : t.literais)
+            if (MexeEmSequencia(l)) return true;
+    return false;
+}
 
 // Whether the engine refused a write of a read-only transaction
 // (isc_read_only_trans), itself or under the failure of a statement it ran
@@ -266,9 +374,20 @@ void TFrInterbase::ExecutarClick() {
     qr2.SQL() = LinhasDoMemo(Memo1);
     if (!Rotinasgerais::Pergunta(std::as_const(qr2).SQL().join(QLatin1Char('\n')))) return;
     // Each run starts a read-only transaction of its own: the engine refuses
-    // any write, and a refused statement leaves nothing behind.
+    // any write, and a refused statement leaves nothing behind. A sequence
+    // would still move, so a text that names one is refused here, and a
+    // statement that is not a query is not run at all.
     if (trLeitura.InTransaction()) trLeitura.Rollback();
+    if (MexeEmSequencia(qr2.sqlText())) {
+        ui::dialogs().Message(TextoSoConsulta());
+        return;
+    }
     try {
+        if (!fb::IsQuery(db, trLeitura, qr2.sqlText())) {
+            if (trLeitura.InTransaction()) trLeitura.Rollback();
+            ui::dialogs().Message(TextoSoConsulta());
+            return;
+        }
         qr2.Open();
         PageControlTab6->setActivePage(TabResultado);
     } catch (const std::exception& e) {
@@ -276,7 +395,7 @@ void TFrInterbase::ExecutarClick() {
         if (trLeitura.InTransaction()) trLeitura.Rollback();
         QString texto = QStringLiteral("Erro: ") + consulta::TextoDoErro(e);
         if (EscritaRecusada(e))
-            texto += QStringLiteral("\nEsta página só consulta o banco de dados: nenhum comando dela o altera.");
+            texto += QLatin1Char('\n') + TextoSoConsulta();
         ui::dialogs().Message(texto);
     }
 }

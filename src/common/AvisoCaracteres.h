@@ -1,0 +1,55 @@
+#pragma once
+
+// Writers in the Windows code page that say which characters they changed,
+// and one warning for a run that writes many files.
+
+#include "common/Rotinasgerais.h"
+
+#include <QFile>
+#include <QString>
+
+namespace Rotinasgerais {
+
+// While one lives, the warnings of the text writers (GravaLinhasTexto,
+// GravaTextoInteiro, AvisaCaracteresTrocados, ArquivoLinhasCp1252) of the
+// files written on its thread are kept back; its end gives one warning for
+// all of them: a run that writes a file per record says it once. Inside
+// another, only the outermost one speaks.
+class AvisoUnicoCaracteres {
+public:
+    AvisoUnicoCaracteres();
+    ~AvisoUnicoCaracteres();
+    AvisoUnicoCaracteres(const AvisoUnicoCaracteres&) = delete;
+    AvisoUnicoCaracteres& operator=(const AvisoUnicoCaracteres&) = delete;
+};
+
+// The warning for the files of one run written with characters turned into
+// "?", each with its lines as CodificaLinhasCp1252 counted them: the
+// warning of one file as TextoCaracteresTrocados gives it; for more, how
+// many files, the characters, and the first file and line holding one.
+// Empty when no file had any.
+QString TextoCaracteresTrocados(const QList<QPair<QString, LinhasCp1252>>& arquivos);
+
+// A text file in the Windows code page written a line at a time, for a
+// writer that does not keep all its lines (an export of a whole table):
+// characters the code page cannot hold become "?", and Fecha gives the
+// warning of GravaLinhasTexto once the file is complete.
+class ArquivoLinhasCp1252 {
+public:
+    explicit ArquivoLinhasCp1252(const QString& caminho) : f_(caminho) {}
+    // False when the file cannot be created.
+    bool Cria();
+    // The text and CR LF. Raises Erro naming the file when it cannot be
+    // written.
+    void Linha(const QString& texto);
+    // The text as given (its own line breaks).
+    void Escreve(const QString& texto);
+    void Fecha();
+
+private:
+    QFile f_;
+    LinhasCp1252 trocas_;
+    int linhasCompletas_ = 0;
+};
+
+}  // namespace Rotinasgerais
