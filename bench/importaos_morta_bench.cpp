@@ -90,8 +90,8 @@ int Importador(const QString& banco, const QString& arquivo, const QString& sina
     return 3;  // never reached
 }
 
-// The distinct keys each index of the orders table holds, from statistics taken now (which walk the nodes, whether or not
-// their rows exist).
+// The distinct keys each index of the orders table holds, from statistics
+// taken now (which walk the nodes, whether or not their rows exist).
 void Nos(const QString& banco, const char* rotulo) {
     fb::Database db(bench::ParametrosMorto(banco));
     db.Open();
@@ -181,7 +181,8 @@ int main(int argc, char** argv) {
             importador.start(QCoreApplication::applicationFilePath(), {});
             while (!QFile::exists(sinal) && importador.state() != QProcess::NotRunning) QThread::msleep(50);
             if (!QFile::exists(sinal)) {
-                std::printf("the importer ended before %d %% of the lines (exit %d)\n", porCento, importador.exitCode());
+                std::printf("the importer ended before %d %% of the lines (exit %d)\n", porCento,
+                            importador.exitCode());
                 return false;
             }
             importador.kill();
@@ -207,7 +208,8 @@ int main(int argc, char** argv) {
             bench::AbreAoServidor(dir, {nova});
             const double fresca = Importa(nova, arquivo, "fresh import (a copy of the new database):");
             Nos(nova, "after the fresh import, nodes:");
-            std::printf("killed at %d %%: import after the kill over the fresh import: %.2f\n", porCento, depois / fresca);
+            std::printf("killed at %d %%: import after the kill over the fresh import: %.2f\n", porCento,
+                        depois / fresca);
             std::fflush(stdout);
         }
     }

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -137,45 +136,10 @@ void CriaTabelasDaImportacao(const fb::ConnectParams& p) {
     db.Close();
 }
 
-// The indexes of the two tables: the engine's own names of the key's and
-// the reference's looked up by the caller.
+// The indexes made by name; the engine names the key's and the
+// reference's.
 const char* const kIndicesA[] = {"IX_SOBRA_A_NUMERO", "IX_SOBRA_A_NUM_IMP", "UX_SOBRA_A_NUMERO"};
 const char* const kIndicesB[] = {"IX_SOBRA_B_NUMERO"};
-
-// The distinct keys an index holds, from its statistics taken now (which
-// walk the index's nodes, whether or not their rows exist).
-long long Nos(const fb::ConnectParams& p, const QString& indice) {
-    fb::Database db(p);
-    db.Open();
-    db.ExecuteImmediate(S("SET STATISTICS INDEX \"") + indice + S("\""));
-    db.DefaultTransaction().Commit();
-    fb::Query q(db);
-    q.setSql(S("SELECT RDB$STATISTICS FROM RDB$INDICES WHERE RDB$INDEX_NAME = :N"));
-    q.ParamByName(S("N")).value = fb::Value(indice);
-    q.Open();
-    const double seletividade = q.Eof() ? -1 : q.Fields(0).AsFloat();
-    q.Close();
-    db.DefaultTransaction().Commit();
-    db.Close();
-    return seletividade > 0 ? std::llround(1.0 / seletividade) : (seletividade == 0 ? 0 : -1);
-}
-
-// Every index of a table, with the engine's names of its key's and its
-// reference's.
-QStringList IndicesDe(const fb::ConnectParams& p, const char* tabela) {
-    QStringList r;
-    fb::Database db(p);
-    db.Open();
-    fb::Query q(db);
-    q.setSql(S("SELECT RDB$INDEX_NAME FROM RDB$INDICES WHERE RDB$RELATION_NAME = :T ORDER BY 1"));
-    q.ParamByName(S("T")).value = fb::Value(S(tabela));
-    q.Open();
-    for (; !q.Eof(); q.Next()) r << q.Fields(0).AsString().trimmed();
-    q.Close();
-    db.DefaultTransaction().Commit();
-    db.Close();
-    return r;
-}
 
 // The indexes of the database made inactive.
 QString Inativos(const fb::ConnectParams& p) {
@@ -224,7 +188,8 @@ TEST_F(Reserva, TheCleanupAfterADeadRunLeavesNoNodeOfItsRowsAndStopsWhereAsked) 
         int tabelasAntesDeParar;  // -1: never stopped
         bool limpaA, limpaB, terminada;
     };
-    for (const Caso& c : {Caso{"never stopped", -1, true, true, true}, Caso{"stopped before the second table", 1, true, false, false},
+    for (const Caso& c : {Caso{"never stopped", -1, true, true, true},
+                          Caso{"stopped before the second table", 1, true, false, false},
                           Caso{"stopped before the first table", 0, false, false, false}}) {
         SCOPED_TRACE(c.nome);
         testsupport::TempFolder local;
@@ -238,11 +203,11 @@ TEST_F(Reserva, TheCleanupAfterADeadRunLeavesNoNodeOfItsRowsAndStopsWhereAsked) 
         CriaTabelasDaImportacao(p);
         QStringList indicesA;
         for (const char* i : kIndicesA) indicesA << S(i);
-        for (const QString& i : IndicesDe(p, "SOBRA_A"))
+        for (const QString& i : testsupport::IndicesDaTabela(p, S("SOBRA_A")))
             if (!indicesA.contains(i)) indicesA << i;  // the primary key's
         QStringList indicesB;
         for (const char* i : kIndicesB) indicesB << S(i);
-        for (const QString& i : IndicesDe(p, "SOBRA_B"))
+        for (const QString& i : testsupport::IndicesDaTabela(p, S("SOBRA_B")))
             if (!indicesB.contains(i)) indicesB << i;  // the reference's
         ASSERT_EQ(indicesA.size(), 4) << indicesA.join(' ').toStdString();
         ASSERT_EQ(indicesB.size(), 2) << indicesB.join(' ').toStdString();
@@ -253,7 +218,8 @@ TEST_F(Reserva, TheCleanupAfterADeadRunLeavesNoNodeOfItsRowsAndStopsWhereAsked) 
         morto.kill();
         ASSERT_TRUE(morto.waitForFinished(30000));
         // What the dead run left in every index, before anyone reads its rows.
-        for (const QString& i : indicesA + indicesB) ASSERT_GT(Nos(p, i), kGuardadas) << i.toStdString();
+        for (const QString& i : indicesA + indicesB)
+            ASSERT_GT(testsupport::NosDoIndice(p, i), kGuardadas) << i.toStdString();
 
         ReservaImportacao r(p, S("OS"));
         r.SegundosEspera = 1;
@@ -270,14 +236,14 @@ TEST_F(Reserva, TheCleanupAfterADeadRunLeavesNoNodeOfItsRowsAndStopsWhereAsked) 
         EXPECT_EQ(Inativos(p), QString());
         for (const QString& i : indicesA)
             if (c.limpaA)
-                EXPECT_EQ(Nos(p, i), kGuardadas) << i.toStdString();
+                EXPECT_EQ(testsupport::NosDoIndice(p, i), kGuardadas) << i.toStdString();
             else
-                EXPECT_GT(Nos(p, i), kGuardadas) << i.toStdString();
+                EXPECT_GT(testsupport::NosDoIndice(p, i), kGuardadas) << i.toStdString();
         for (const QString& i : indicesB)
             if (c.limpaB)
-                EXPECT_EQ(Nos(p, i), kGuardadas) << i.toStdString();
+                EXPECT_EQ(testsupport::NosDoIndice(p, i), kGuardadas) << i.toStdString();
             else
-                EXPECT_GT(Nos(p, i), kGuardadas) << i.toStdString();
+                EXPECT_GT(testsupport::NosDoIndice(p, i), kGuardadas) << i.toStdString();
         // The ended import's rows are there through the rebuilt indexes.
         EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM SOBRA_A WHERE NUMERO = 2 AND CODIGOIMP = 1")),
                   S("1"));
@@ -292,6 +258,7 @@ TEST_F(Reserva, NoCleanupWhenTheLastRunLetGo) {
     auto r = Nova("OS");
     ASSERT_TRUE(r->Reserva(S("arquivo A.OS")));
     QStringList avisos;
-    EXPECT_TRUE(r->LimpaInterrompida({S("LOTES_EM_CURSO")}, [&](const QString& t) { avisos << t; }, [] { return false; }));
+    EXPECT_TRUE(
+        r->LimpaInterrompida({S("LOTES_EM_CURSO")}, [&](const QString& t) { avisos << t; }, [] { return false; }));
     EXPECT_EQ(avisos, QStringList());
 }
