@@ -27,7 +27,7 @@ inline const QString ReservaControle = QStringLiteral("MIRADUTO");
 // The tables the runs under that hold write: what one that died may have
 // left rows in.
 inline QStringList TabelasReservaControle() {
-    return {NomeTabChavesXml1, NomeTabChavesXml2,   NomeTabTextoXml,  NomeTabTotChavesSefaz,
+    return {NomeTabChavesXml1,   NomeTabChavesXml2,   NomeTabTextoXml, NomeTabTotChavesSefaz,
             NomeTabPlanSefazEnt, NomeTabPlanSefazSai, NomeTabTiposXmls};
 }
 // The characters of a path the type survey records.
