@@ -4,21 +4,21 @@
 // A new application database (with the unique keys the program adds when
 // it opens one) and a generated file of ORDENS service orders (eight lines
 // each, as the import's other benchmark writes them: about 640 bytes an
-// order). It measures, one after the other:
-// - the import of the file on a copy of the new database (a fresh import);
-// - on a second copy, this program started again as the importer, running
-//   the main import and killed (SIGKILL) at 40 % of the file's lines; at
-//   once after the kill, the first count of every table the import writes
-//   (the read that cleans up what the dead run left: whoever reads those
-//   rows first does it), then the import;
-// - on the database itself, the importer killed the same way, then at once
-//   the import alone, as the program runs it (which finds the mark the dead
-//   run left of its hold and makes that read first, said in its log).
-// The last should take no longer than the cleanup read and the fresh import
-// together. Through a server, "at once" includes the time the server takes
-// to undo the dead program's transaction.
-// Run: importaos_morta_bench [ORDENS] (default 60,000: about 38 MB), on the
-// embedded engine or, with BREVANTON_TEST_FB_SERVER and
+// order). For a kill at 30 % and one at 60 % of the file's lines it
+// measures, one after the other:
+// - on a copy of its own of the new database: this program started again
+//   as the importer, running the main import and killed (SIGKILL) there;
+//   the index nodes of the orders table the dead run left; at once after
+//   the kill the import, as the program runs it (which finds the mark the
+//   dead run left of its hold and cleans the tables first, said in its
+//   log); the nodes after it;
+// - the import of the file on a fresh copy of the new database, under the
+//   same load of the machine, and the time of the import after the kill
+//   over the fresh one's.
+// Through a server, "at once" includes the time the server takes to undo
+// the dead program's transaction.
+// Run: importaos_morta_bench [ORDENS] (default 800,000: about 510 MB), on
+// the embedded engine or, with BREVANTON_TEST_FB_SERVER and
 // BREVANTON_TEST_FB_PASSWORD set, through that server.
 #include "AplicacaoBench.h"
 #include "common/ProgramaMorto.h"
@@ -33,6 +33,7 @@
 #include <QProcess>
 #include <QThread>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -89,6 +90,40 @@ int Importador(const QString& banco, const QString& arquivo, const QString& sina
     return 3;  // never reached
 }
 
+// The distinct keys each index of the orders table holds, from statistics
+// taken now (which walk the nodes, whether or not their rows exist).
+void Nos(const QString& banco, const char* rotulo) {
+    fb::Database db(bench::ParametrosMorto(banco));
+    db.Open();
+    std::printf("%-44s", rotulo);
+    QStringList indices;
+    {
+        fb::Query q(db, &db.DefaultTransaction());
+        q.setSql(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME = "
+                                "'OS_ORDEM_DE_SERVICO_1' ORDER BY 1"));
+        q.Open();
+        for (; !q.Eof(); q.Next()) indices << q.Fields(0).AsString();
+        q.Close();
+    }
+    db.DefaultTransaction().Commit();
+    for (const QString& i : indices) {
+        db.DefaultTransaction().StartTransaction();
+        db.ExecuteImmediate(QStringLiteral("SET STATISTICS INDEX ") + i);
+        db.DefaultTransaction().Commit();
+        fb::Query q(db, &db.DefaultTransaction());
+        q.setSql(QStringLiteral("SELECT RDB$STATISTICS FROM RDB$INDICES WHERE RDB$INDEX_NAME = '") + i +
+                 QStringLiteral("'"));
+        q.Open();
+        const double s = q.Fields(0).AsFloat();
+        q.Close();
+        db.DefaultTransaction().Commit();
+        std::printf(" %s=%lld", i.toUtf8().constData(), s > 0 ? std::llround(1.0 / s) : 0LL);
+    }
+    db.Close();
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,7 +133,7 @@ int main(int argc, char** argv) {
         return Importador(qEnvironmentVariable("BREVANTON_OS_BANCO"), qEnvironmentVariable("BREVANTON_OS_ARQUIVO"),
                           qEnvironmentVariable("BREVANTON_OS_SINAL"),
                           qEnvironmentVariableIntValue("BREVANTON_OS_LINHA"));
-    const int ordens = argc > 1 ? std::atoi(argv[1]) : 60000;
+    const int ordens = argc > 1 ? std::atoi(argv[1]) : 800000;
     {
         auto base = std::make_unique<AplicacaoBench>();
         const QString banco = base->db.params().databaseName;
@@ -114,23 +149,23 @@ int main(int argc, char** argv) {
         base->db.Close();
         const QDir dir(base->dir.path());
         const QString nova = dir.filePath(QStringLiteral("NOVA.GDB"));
-        const QString limpa = dir.filePath(QStringLiteral("LIMPA.GDB"));
         const QString arquivo = dir.filePath(QStringLiteral("ordens.OS"));
         const QString sinal = dir.filePath(QStringLiteral("parou"));
-        const QByteArray conteudo = Arquivo(ordens);
+        int linhas = 0;
         {
+            const QByteArray conteudo = Arquivo(ordens);
             QFile f(arquivo);
             f.open(QIODevice::WriteOnly);
             f.write(conteudo);
+            linhas = int(conteudo.count('\n'));
+            std::printf("engine: %s\n", qEnvironmentVariableIsSet("BREVANTON_TEST_FB_SERVER") ? "server" : "embedded");
+            std::printf("file: %d orders, %d lines, %.1f MB\n", ordens, linhas, conteudo.size() / 1e6);
         }
         QFile::copy(banco, nova);
-        const int linhas = int(conteudo.count('\n'));
-        std::printf("engine: %s\n", qEnvironmentVariableIsSet("BREVANTON_TEST_FB_SERVER") ? "server" : "embedded");
-        std::printf("file: %d lines, %.1f MB\n", linhas, conteudo.size() / 1e6);
 
-        bench::AbreAoServidor(dir, {banco, nova, limpa});
-        // The importer on a database, killed at 40 % of the lines.
-        const auto mata = [&](const QString& alvo) {
+        bench::AbreAoServidor(dir, {banco, nova});
+        // The importer on a database, killed at a share of the lines.
+        const auto mata = [&](const QString& alvo, int porCento) {
             QFile::remove(sinal);
             QProcess importador;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -138,7 +173,7 @@ int main(int argc, char** argv) {
             env.insert(QStringLiteral("BREVANTON_OS_BANCO"), alvo);
             env.insert(QStringLiteral("BREVANTON_OS_ARQUIVO"), arquivo);
             env.insert(QStringLiteral("BREVANTON_OS_SINAL"), sinal);
-            env.insert(QStringLiteral("BREVANTON_OS_LINHA"), QString::number(linhas * 2 / 5));
+            env.insert(QStringLiteral("BREVANTON_OS_LINHA"), QString::number(qint64(linhas) * porCento / 100));
             importador.setProcessEnvironment(env);
             importador.setProcessChannelMode(QProcess::ForwardedChannels);
             QElapsedTimer t;
@@ -146,25 +181,37 @@ int main(int argc, char** argv) {
             importador.start(QCoreApplication::applicationFilePath(), {});
             while (!QFile::exists(sinal) && importador.state() != QProcess::NotRunning) QThread::msleep(50);
             if (!QFile::exists(sinal)) {
-                std::printf("the importer ended before 40 %% of the lines (exit %d)\n", importador.exitCode());
+                std::printf("the importer ended before %d %% of the lines (exit %d)\n", porCento,
+                            importador.exitCode());
                 return false;
             }
             importador.kill();
             importador.waitForFinished();
-            std::printf("importer killed after %.1f s, at 40 %% of the lines\n", bench::Segundos(t));
+            std::printf("importer killed after %.1f s, at %d %% of the lines\n", bench::Segundos(t), porCento);
             std::fflush(stdout);
             return true;
         };
 
-        const double fresca = Importa(nova, arquivo, "fresh import (a copy of the new database):");
-        QFile::copy(banco, limpa);
-        bench::AbreAoServidor(dir, {limpa});
-        if (!mata(limpa)) return 1;
-        const double limpeza = bench::ContaTabelas(limpa, "cleanup read at once after the kill:", ImportacaoOs::TabelasOs(), 3);
-        Importa(limpa, arquivo, "import after that read:");
-        if (!mata(banco)) return 1;
-        const double depois = Importa(banco, arquivo, "import at once after the kill:");
-        std::printf("import after the kill over cleanup read + fresh import: %.2f\n", depois / (limpeza + fresca));
+        for (const int porCento : {30, 60}) {
+            const QString alvo = dir.filePath(QStringLiteral("MORTA%1.GDB").arg(porCento));
+            QFile::copy(banco, alvo);
+            bench::AbreAoServidor(dir, {alvo});
+            if (!mata(alvo, porCento)) return 1;
+            Nos(alvo, "left by the dead run, nodes:");
+            const double depois = Importa(alvo, arquivo, "import at once after the kill:");
+            Nos(alvo, "after that import, nodes:");
+            QFile::remove(alvo);
+            // The fresh import right after, under the same load of the
+            // machine.
+            QFile::remove(nova);
+            QFile::copy(banco, nova);
+            bench::AbreAoServidor(dir, {nova});
+            const double fresca = Importa(nova, arquivo, "fresh import (a copy of the new database):");
+            Nos(nova, "after the fresh import, nodes:");
+            std::printf("killed at %d %%: import after the kill over the fresh import: %.2f\n", porCento,
+                        depois / fresca);
+            std::fflush(stdout);
+        }
     }
     return 0;
 }

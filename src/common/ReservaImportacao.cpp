@@ -8,6 +8,8 @@
 
 #include <QDateTime>
 
+#include <exception>
+
 namespace {
 
 // "attempt to store duplicate value (visible to active transactions) in
@@ -118,27 +120,99 @@ void ReservaImportacao::MarcaEmCurso(const QString& descricao) {
 
 QString ReservaImportacao::TextoLimpeza() const {
     return QStringLiteral("limpando o que a importação interrompida deixou (") + Interrompida +
-           QStringLiteral(") antes de começar esta ...");
+           QStringLiteral(") e refazendo os índices das suas tabelas antes de começar esta ...");
 }
 
-bool ReservaImportacao::LeSobras(const QStringList& tabelas, const std::function<bool()>& continua) {
-    if (!db_ || !db_->Connected()) return false;
-    // Only reads: committed whether it read every table or was stopped.
-    bool todas = true;
+std::vector<ReservaImportacao::IndiceAtivo> ReservaImportacao::IndicesAtivos(const QString& tabela) {
+    std::vector<IndiceAtivo> r;
     Rotinasfirebird::EmTransacaoPropria(*db_, [&](fb::Transaction& t) {
-        for (const QString& tabela : tabelas) {
-            if (continua && !continua()) {
-                todas = false;
-                return;
-            }
-            if (!fb::catalog::TableExists(*db_, tabela)) continue;
+        fb::Query q(*db_, &t);
+        q.setSql(QStringLiteral(
+            "SELECT I.RDB$INDEX_NAME, (SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS C "
+            "WHERE C.RDB$INDEX_NAME = I.RDB$INDEX_NAME) FROM RDB$INDICES I "
+            "WHERE I.RDB$RELATION_NAME = :TABELA AND COALESCE(I.RDB$INDEX_INACTIVE, 0) = 0 "
+            "AND COALESCE(I.RDB$SYSTEM_FLAG, 0) = 0 ORDER BY I.RDB$INDEX_NAME"));
+        q.ParamByName(QStringLiteral("TABELA")).value = fb::Value(tabela.trimmed().toUpper());
+        q.Open();
+        for (; !q.Eof(); q.Next()) r.push_back({q.Fields(0).AsString().trimmed(), q.Fields(1).AsInt64() > 0});
+        q.Close();
+    });
+    return r;
+}
+
+void ReservaImportacao::AlteraIndice(const QString& indice, bool ativo) {
+    QString nome = indice;
+    nome.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    Rotinasfirebird::EmTransacaoPropria(*db_, [&](fb::Transaction& t) {
+        db_->ExecuteImmediate(QStringLiteral("ALTER INDEX \"") + nome +
+                                  (ativo ? QStringLiteral("\" ACTIVE") : QStringLiteral("\" INACTIVE")),
+                              &t);
+    });
+}
+
+void ReservaImportacao::LimpaTabela(const QString& tabela) {
+    // A dead run's rows, read with the table's indexes active, are taken out
+    // of each index node by node, which is the slow part, and leave nodes
+    // behind all the same. So the indexes go inactive for the read, and are
+    // rebuilt after it: ACTIVE on an index rebuilds it whole, which is also
+    // what clears the nodes of the indexes that back a key or a reference
+    // (the engine keeps those active through the read).
+    const std::vector<IndiceAtivo> indices = IndicesAtivos(tabela);
+    for (const IndiceAtivo& i : indices) {
+        if (i.restricao) continue;
+        try {
+            AlteraIndice(i.nome, false);
+        } catch (const fb::Error&) {
+            // Refused: the index stays active through the read and is
+            // rebuilt after it like the others.
+        }
+    }
+    std::exception_ptr falha;
+    try {
+        // Only reads: committed.
+        Rotinasfirebird::EmTransacaoPropria(*db_, [&](fb::Transaction& t) {
             fb::Query q(*db_, &t);
             q.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + tabela);
             q.Open();
             q.Close();
+        });
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    // Every index of the table active again, whatever the read did.
+    for (const IndiceAtivo& i : indices) {
+        try {
+            AlteraIndice(i.nome, true);
+        } catch (...) {
+            if (!falha) falha = std::current_exception();
         }
-    });
-    return todas;
+    }
+    if (falha) std::rethrow_exception(falha);
+}
+
+bool ReservaImportacao::LeSobras(const QStringList& tabelas, const std::function<bool()>& continua) {
+    if (!db_ || !db_->Connected()) return false;
+    for (const QString& tabela : tabelas) {
+        if (continua && !continua()) return false;
+        if (!fb::catalog::TableExists(*db_, tabela)) continue;
+        LimpaTabela(tabela);
+    }
+    return true;
+}
+
+bool ReservaImportacao::LimpaInterrompida(const QStringList& tabelas, const std::function<void(const QString&)>& aviso,
+                                          const std::function<bool()>& continua) {
+    if (Interrompida.isEmpty()) return true;
+    if (aviso) aviso(TextoLimpeza());
+    bool lidas = false;
+    try {
+        lidas = LeSobras(tabelas, continua);
+    } catch (...) {
+        if (aviso) aviso(QString());
+        throw;
+    }
+    if (aviso) aviso(QString());
+    return lidas;
 }
 
 bool ReservaImportacao::Reserva(const QString& descricao) {

@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ReservaImportacao {
 public:
@@ -52,13 +53,22 @@ public:
     // never let go ("arquivo X, iniciada em dd/mm/yyyy às hh:mm:ss"), empty
     // when the last one let go.
     QString Interrompida;
-    // The text the wait window shows while LeSobras reads what that run left.
+    // The text the wait window shows while LeSobras cleans what that run
+    // left.
     QString TextoLimpeza() const;
-    // Reads every row of each table once, on the hold's connection in a
-    // transaction of its own, so that the row versions a dead run left are
-    // cleaned up now. Stops before a table when continua says false; false
-    // then (and when nothing is held).
+    // Cleans up, table by table on the hold's connection, the row versions
+    // and index nodes a dead run left: each table's own indexes made
+    // inactive, every row read once, and each index of the table made active
+    // again, which rebuilds it. Stops before a table when continua says
+    // false; false then (and when nothing is held). A refusal of the engine
+    // is passed on, with the table's indexes active again.
     bool LeSobras(const QStringList& tabelas, const std::function<bool()>& continua = {});
+    // After a hold is taken: nothing when the last run let go; otherwise
+    // LeSobras on the tables this import writes, aviso told TextoLimpeza()
+    // before and an empty text after (to show and take down the wait
+    // window). False only when continua stopped it.
+    bool LimpaInterrompida(const QStringList& tabelas, const std::function<void(const QString&)>& aviso = {},
+                           const std::function<bool()>& continua = {});
 
     // The table of the holds, made on the first hold of a database, and the
     // table of the runs holding, committed.
@@ -66,6 +76,13 @@ public:
     static constexpr const char* TabelaEmCurso = "LOTES_EM_CURSO";
 
 private:
+    struct IndiceAtivo {
+        QString nome;
+        bool restricao;  // backs a primary key, a unique key or a reference
+    };
+    std::vector<IndiceAtivo> IndicesAtivos(const QString& tabela);
+    void AlteraIndice(const QString& indice, bool ativo);
+    void LimpaTabela(const QString& tabela);
     void CriaTabela(const char* tabela, const QString& colunas);
     void MarcaEmCurso(const QString& descricao);
     QString OutroLote();

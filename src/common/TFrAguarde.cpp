@@ -6,7 +6,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPointer>
+#include <QThread>
 #include <QVBoxLayout>
+
+#include <memory>
 
 TFrAguarde* FrAguarde = nullptr;
 
@@ -107,4 +111,28 @@ void TFrAguarde::keyPressEvent(QKeyEvent* event) {
 
 void TFrAguarde::FormKeyPress(QChar key) {
     if (key == QChar(27)) hide();
+}
+
+std::function<void(const QString&)> AvisoNaJanelaAguarde() {
+    QPointer<TFrAguarde> janela = FrAguarde;
+    if (!janela) return {};
+    auto trouxe = std::make_shared<bool>(false);
+    return [janela, trouxe](const QString& texto) {
+        const auto diz = [janela, trouxe, texto] {
+            if (!janela) return;
+            if (texto.isEmpty()) {
+                if (*trouxe) janela->hide();
+                *trouxe = false;
+            } else if (janela->isVisible()) {
+                janela->AcrescentaMensagem(texto);
+            } else {
+                *trouxe = true;
+                janela->Mostra(texto);
+            }
+        };
+        if (QThread::currentThread() == janela->thread())
+            diz();
+        else
+            QMetaObject::invokeMethod(janela.data(), diz, Qt::QueuedConnection);
+    };
 }

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
@@ -36,3 +38,9 @@ private:
 
 // Created with the other windows at start-up.
 extern TFrAguarde* FrAguarde;
+
+// A word for the waiting window from any thread: a text shows it (or, when
+// it is already up, is added to what it shows); an empty text takes it down
+// again when this word brought it up. Off the main thread each word is
+// posted to it, in order. Nothing when the program has no waiting window.
+std::function<void(const QString&)> AvisoNaJanelaAguarde();

@@ -114,6 +114,9 @@ bool TdmarquivosComum::ImportaCadMvaApl(int modo) {
     if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo).fileName()))
         throw Rotinasgerais::Erro(QStringLiteral("o arquivo ") + arquivo +
                                   QStringLiteral(" não foi importado, nada foi gravado:\n") + reserva.Motivo);
+    // What an interrupted transfer left is cleaned up first, said in the
+    // wait window.
+    reserva.LimpaInterrompida(TransfereMva::Tabelas(modo), AvisoNaJanelaAguarde());
     interrompe_ = false;
     TransfereMva::Leitura leitura;
     TransfereMva::Gravacao gravacao;

@@ -12,6 +12,7 @@
 
 #include "registers/TFrCadNcm.h"
 #include "common/ReservaImportacao.h"
+#include "common/TFrAguarde.h"
 #include "common/EsperaTrabalho.h"
 
 #include "records/Geralbrevanton.h"
@@ -474,6 +475,9 @@ void TFrCadNcm::importaNcm(ImportacaoNcm& imp, const QByteArray& conteudo) {
             if (!imp.leitura.ok()) return;
             if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(imp.arquivo).fileName()))
                 throw Rotinasgerais::Erro(reserva.Motivo);
+            // What an interrupted NCM import left is cleaned up first, said
+            // in the wait window.
+            reserva.LimpaInterrompida(NcmArquivos::TabelasNcm(), AvisoNaJanelaAguarde());
             const int total = int(imp.leitura.linhas.size());
             db.Open();
             fb::Transaction tr(db);

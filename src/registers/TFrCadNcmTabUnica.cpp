@@ -8,6 +8,7 @@
 
 #include "registers/TFrCadNcm.h"
 #include "common/ReservaImportacao.h"
+#include "common/TFrAguarde.h"
 
 #include "records/Geralbrevanton.h"
 #include "common/IniAplicacao.h"
@@ -194,6 +195,9 @@ void TFrCadNcm::Button40Click() {
                         reserva.Motivo);
         return;
     }
+    // What an interrupted NCM import left is cleaned up first, said in the
+    // wait window.
+    reserva.LimpaInterrompida(NcmArquivos::TabelasNcm(), AvisoNaJanelaAguarde());
     QStringList cadastrados;
     NcmArquivos::Gravacao g;
     fb::Transaction tr(*dm.db());

@@ -24,6 +24,7 @@
 #include "fb/BoundCommand.h"
 #include "registers/ImportaDaes.h"
 #include "common/ReservaImportacao.h"
+#include "common/TFrAguarde.h"
 #include "registers/TFrCadastros2.h"
 #include "ui/DBGrid.h"
 #include "common/QueryPool.h"
@@ -411,6 +412,9 @@ int TFrCadastros::ImportaArquivoDaes(const QString& arquivo, bool site) {
         throw ErroCadastro(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não importado, nenhum DAE foi gravado: ") +
                            reserva.Motivo);
     }
+    // What an interrupted DAE import left is cleaned up first, said in the
+    // wait window.
+    reserva.LimpaInterrompida({QStringLiteral("AUD000_DAE")}, AvisoNaJanelaAguarde());
     // Lines equal to a DAE already stored: one question for all of them,
     // read as the database holds them now.
     QSet<QString> gravados;

@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QThread>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,44 @@ inline QString ValorDoArquivo(const QString& banco, const QString& sql) {
     p.databaseName = banco;
     p.password = QStringLiteral("masterkey");
     return ValorDoArquivo(p, sql);
+}
+
+// The distinct keys an index holds, from its statistics taken now (which
+// walk the index's nodes, whether or not their rows still exist): what a
+// program killed in the middle of its writing may leave behind. -1 when
+// there is no such index.
+inline long long NosDoIndice(const fb::ConnectParams& p, const QString& indice) {
+    fb::Database db(p);
+    db.Open();
+    db.ExecuteImmediate(QStringLiteral("SET STATISTICS INDEX \"") + indice + QStringLiteral("\""));
+    db.DefaultTransaction().Commit();
+    fb::Query q(db);
+    q.setSql(QStringLiteral("SELECT RDB$STATISTICS FROM RDB$INDICES WHERE RDB$INDEX_NAME = :N"));
+    q.ParamByName(QStringLiteral("N")).value = fb::Value(indice);
+    q.Open();
+    const double seletividade = q.Eof() ? -1 : q.Fields(0).AsFloat();
+    q.Close();
+    db.DefaultTransaction().Commit();
+    db.Close();
+    if (seletividade < 0) return -1;
+    return seletividade > 0 ? std::llround(1.0 / seletividade) : 0;
+}
+
+// Every index of a table, the engine's names of its keys' and references'
+// among them.
+inline QStringList IndicesDaTabela(const fb::ConnectParams& p, const QString& tabela) {
+    QStringList r;
+    fb::Database db(p);
+    db.Open();
+    fb::Query q(db);
+    q.setSql(QStringLiteral("SELECT RDB$INDEX_NAME FROM RDB$INDICES WHERE RDB$RELATION_NAME = :T ORDER BY 1"));
+    q.ParamByName(QStringLiteral("T")).value = fb::Value(tabela);
+    q.Open();
+    for (; !q.Eof(); q.Next()) r << q.Fields(0).AsString().trimmed();
+    q.Close();
+    db.DefaultTransaction().Commit();
+    db.Close();
+    return r;
 }
 
 // In the started program: tells that it stopped and waits to be let go.

@@ -123,4 +123,14 @@ const QStringList& TabelasCsv() {
     return t;
 }
 
+QStringList TabelasNcm() {
+    QStringList r = TabelasArvore();
+    for (const QString& t : TabelasCsv())
+        if (!r.contains(t)) r << t;
+    for (const Leiaute* l : {&TabelasTexto(), &CsvAntigo(), &CsvCompleto(), &ListaSecoes(), &TabelaUnica()})
+        for (const Registro& reg : l->registros)
+            if (reg.tabela && !r.contains(*reg.tabela)) r << *reg.tabela;
+    return r;
+}
+
 }  // namespace NcmArquivos

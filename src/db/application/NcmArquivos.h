@@ -34,5 +34,8 @@ const Leiaute& TabelaUnica();
 const QStringList& TabelasArvore();
 // The tables the two CSV imports empty and fill, in this order.
 const QStringList& TabelasCsv();
+// Every table an NCM file of any of these layouts empties or fills: what an
+// interrupted NCM import may have left rows in.
+QStringList TabelasNcm();
 
 }  // namespace NcmArquivos

@@ -1,6 +1,8 @@
 #include "imports/ecf/ImportacaoEcf.h"
 
 #include "common/ReservaImportacao.h"
+#include "common/TFrAguarde.h"
+#include "imports/ecf/EcfTabelas.h"
 
 #include "fb/BoundCommand.h"
 
@@ -332,6 +334,9 @@ void ImportacaoEcf::Executa() {
                                        .arg(arquivos_.size())
                                        .arg(arquivos_.isEmpty() ? QString() : QFileInfo(arquivos_.front()).fileName())))
             throw std::runtime_error(reserva.Motivo.toStdString());
+        // What an interrupted run left is cleaned up first, said in the wait
+        // window.
+        reserva.LimpaInterrompida(ecfschema::NomesTabelas(), AvisoNaJanelaAguarde());
         db.Open();
         fb::Transaction tr(db);
         for (int i = 0; i < arquivos_.size(); ++i) {

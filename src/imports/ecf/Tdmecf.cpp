@@ -5,6 +5,7 @@
 #include "imports/ecf/EcfTabelas.h"
 #include "imports/ecf/ImportacaoEcf.h"
 #include "common/ReservaImportacao.h"
+#include "common/TFrAguarde.h"
 #include "common/TFrMensOutros.h"
 #include "records/TParamImporta.h"
 #include "ui/DataSource.h"
@@ -372,6 +373,9 @@ bool Tdmecf::AbreTdmEcfTxt(const QString& arquivo, QLabel* rotulo) {
         Log << UltimoResultado.Log();
         return false;
     }
+    // What an interrupted run left is cleaned up first, said in the wait
+    // window.
+    reserva.LimpaInterrompida(Tabelas(), AvisoNaJanelaAguarde());
     // Whatever was pending is kept apart from the file's unit of work.
     CommitRetaining();
     if (!tr.InTransaction()) tr.StartTransaction();

@@ -1,6 +1,7 @@
 #include "imports/sintegra/ImportacaoSintegra.h"
 
 #include "common/ReservaImportacao.h"
+#include "common/TFrAguarde.h"
 #include "common/Rotinasgerais.h"
 #include "fb/BoundCommand.h"
 #include "fb/Error.h"
@@ -170,6 +171,9 @@ void ImportacaoSintegra::Executa() {
     try {
         if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo_).fileName()))
             throw std::runtime_error(reserva.Motivo.toStdString());
+        // What an interrupted run left is cleaned up first, said in the wait
+        // window.
+        reserva.LimpaInterrompida(TabelasLimpas(), AvisoNaJanelaAguarde());
         db.Open();
         tr.StartTransaction();
         {

@@ -3,6 +3,7 @@
 #include "imports/vorn/ImportacaoItensVorn.h"
 
 #include "common/ReservaImportacao.h"
+#include "common/TFrAguarde.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
 #include "fb/BoundCommand.h"
@@ -303,6 +304,9 @@ void ImportacaoItensVorn::Executa() {
     try {
         if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo_).fileName()))
             throw Rotinasgerais::Erro(reserva.Motivo);
+        // What an interrupted run left is cleaned up first, said in the wait
+        // window.
+        reserva.LimpaInterrompida({kTabela}, AvisoNaJanelaAguarde());
         if (Confere() && (Substitui || !ContaRepetidas())) Grava();
     } catch (const std::exception& e) {
         Resumo.importadas = 0;

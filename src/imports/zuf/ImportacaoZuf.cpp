@@ -1,6 +1,7 @@
 #include "imports/zuf/ImportacaoZuf.h"
 
 #include "common/ReservaImportacao.h"
+#include "common/TFrAguarde.h"
 #include "common/Rotinasgerais.h"
 #include "common/RotinasgeraisArquivos.h"
 #include "fb/BoundCommand.h"
@@ -229,6 +230,12 @@ void ImportacaoZuf::Executa() {
     try {
         if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo_).fileName()))
             throw std::runtime_error(reserva.Motivo.toStdString());
+        // What an interrupted run left is cleaned up first, said in the wait
+        // window.
+        QStringList tabelas{Geralbrevanton::ZUF01_ID_ARQ_ZUF};
+        for (const GravadorZuf& g : GravadoresZuf())
+            if (g.GravaAlgo() && !tabelas.contains(QLatin1String(g.tabela))) tabelas << QLatin1String(g.tabela);
+        reserva.LimpaInterrompida(tabelas, AvisoNaJanelaAguarde());
         db.Open();
         if (!db.DefaultTransaction().InTransaction()) db.DefaultTransaction().StartTransaction();
         const VerificacaoZuf v = VerificaZufJaImportado(arquivo_, [&db](const QString& identidade) {

@@ -6,6 +6,7 @@
 #include "common/Rotinasgerais.h"
 #include "tools/ncm/Classelibncm_ibtabelasapl.h"
 #include "tools/ncm/ConfiguracaoZelmonte.h"
+#include "tools/ncm/Libncm_geral.h"
 
 #include <QFileInfo>
 
@@ -87,6 +88,8 @@ std::unique_ptr<ReservaImportacao> Tdmdb::ReservaImportacaoNcm(const QString& ar
     if (!reserva->Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo).fileName()))
         throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado, nada foi gravado: ") +
                                   reserva->Motivo);
+    // What an interrupted NCM import left is cleaned up first.
+    reserva->LimpaInterrompida({TabSecoes, TabCapitulos, TabPosicoes, TabItensNcm, TabNcmUnificado});
     return reserva;
 }
 

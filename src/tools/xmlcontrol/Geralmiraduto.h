@@ -24,6 +24,12 @@ inline const QString NomeTabTiposXmls = QStringLiteral("A101_TIPOS_XMLS");
 // control file (the folder import, the type survey, the spreadsheets), so
 // that two copies of the tool never fill it side by side.
 inline const QString ReservaControle = QStringLiteral("MIRADUTO");
+// The tables the runs under that hold write: what one that died may have
+// left rows in.
+inline QStringList TabelasReservaControle() {
+    return {NomeTabChavesXml1,   NomeTabChavesXml2,   NomeTabTextoXml, NomeTabTotChavesSefaz,
+            NomeTabPlanSefazEnt, NomeTabPlanSefazSai, NomeTabTiposXmls};
+}
 // The characters of a path the type survey records.
 inline constexpr int LarguraNomeArqTiposXmls = 1000;
 

@@ -37,6 +37,12 @@ void ImportacaoXmlMiraduto::Executa() {
         return;
     }
     InterrompidaAntes = reserva.Interrompida;
+    try {
+        reserva.LimpaInterrompida(TabelasReservaControle());
+    } catch (const std::exception& e) {
+        Falhas << QString::fromUtf8(e.what());
+        return;
+    }
     fb::Database db(params_);
     // The run's own reader: it asks, views and renames nothing.
     Tdmmiraduto leitor;

@@ -117,6 +117,7 @@ bool ImportaArquivoCsvSefaz(CsvSefaz tipo, ResultadoCsvSefaz& r) {
     ReservaImportacao reserva(dmarquivos->db()->params(), ReservaControle);
     if (!reserva.Reserva(QStringLiteral("planilha ") + QFileInfo(arquivo).fileName()))
         throw Rotinasgerais::Erro(reserva.Motivo);
+    reserva.LimpaInterrompida(TabelasReservaControle());
     r = ImportaCsvSefaz(*dmarquivos, tipo, LinhasCsvSefaz(conteudo), ServicoAtual.Estab.CNPJ);
     return true;
 }

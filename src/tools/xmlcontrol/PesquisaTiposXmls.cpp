@@ -44,6 +44,12 @@ void PesquisaTiposXmls::Executa() {
         Falha = reserva.Motivo;
         return;
     }
+    try {
+        reserva.LimpaInterrompida(TabelasReservaControle());
+    } catch (const std::exception& e) {
+        Falha = QString::fromUtf8(e.what());
+        return;
+    }
     fb::Database db(params_);
     // The run's own reader: it asks, views and renames nothing.
     Tdmmiraduto leitor;

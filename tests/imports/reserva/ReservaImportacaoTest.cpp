@@ -1,7 +1,9 @@
 // The hold an import takes on its store, on a real database file: one
 // holder per store, stores apart from each other, letting go by hand or by
-// going away, a database that cannot be reached, and nothing left behind.
+// going away, a database that cannot be reached, and nothing left behind;
+// and the cleanup after a run that died holding it.
 
+#include "OutrosProgramas.h"
 #include "TestSupport.h"
 #include "common/ReservaImportacao.h"
 #include "fb/Query.h"
@@ -101,4 +103,162 @@ TEST_F(Reserva, ADatabaseThatCannotBeReachedIsSaidAndHoldsNothing) {
     EXPECT_FALSE(r.Reservada());
     EXPECT_TRUE(r.Motivo.startsWith(S("a importação não pôde reservar o banco de dados: "))) << r.Motivo.toStdString();
     EXPECT_TRUE(r.Motivo.contains(S("NENHUM.FDB"))) << r.Motivo.toStdString();
+}
+
+namespace {
+
+// Two tables an import writes: the first with a primary key, plain indexes
+// and a unique one, the second with an index and a reference to the first.
+// Each holds a few rows of an import that ended.
+constexpr int kGuardadas = 3;
+constexpr int kDaMorta = 5000;
+
+void CriaTabelasDaImportacao(const fb::ConnectParams& p) {
+    fb::Database db(p);
+    db.Open();
+    const QStringList ddl{
+        S("CREATE TABLE SOBRA_A (ID INTEGER NOT NULL PRIMARY KEY, NUMERO INTEGER, CODIGOIMP INTEGER)"),
+        S("CREATE INDEX IX_SOBRA_A_NUMERO ON SOBRA_A (NUMERO)"),
+        S("CREATE INDEX IX_SOBRA_A_NUM_IMP ON SOBRA_A (NUMERO, CODIGOIMP)"),
+        S("CREATE UNIQUE INDEX UX_SOBRA_A_NUMERO ON SOBRA_A (NUMERO)"),
+        S("CREATE TABLE SOBRA_B (ID INTEGER NOT NULL, ID_A INTEGER REFERENCES SOBRA_A (ID), NUMERO INTEGER)"),
+        S("CREATE INDEX IX_SOBRA_B_NUMERO ON SOBRA_B (NUMERO)"),
+    };
+    for (const QString& c : ddl) {
+        db.ExecuteImmediate(c);
+        db.DefaultTransaction().Commit();
+    }
+    db.ExecuteImmediate(S("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+                          "INSERT INTO SOBRA_A VALUES (:I, :I, 1); INSERT INTO SOBRA_B VALUES (:I, :I, :I); "
+                          "I = I + 1; END END")
+                            .arg(kGuardadas));
+    db.DefaultTransaction().Commit();
+    db.Close();
+}
+
+// The indexes made by name; the engine names the key's and the
+// reference's.
+const char* const kIndicesA[] = {"IX_SOBRA_A_NUMERO", "IX_SOBRA_A_NUM_IMP", "UX_SOBRA_A_NUMERO"};
+const char* const kIndicesB[] = {"IX_SOBRA_B_NUMERO"};
+
+// The indexes of the database made inactive.
+QString Inativos(const fb::ConnectParams& p) {
+    fb::Database db(p);
+    db.Open();
+    fb::Query q(db);
+    q.setSql(S("SELECT LIST(TRIM(RDB$INDEX_NAME)) FROM RDB$INDICES WHERE RDB$INDEX_INACTIVE = 1"));
+    q.Open();
+    const QString r = q.Fields(0).AsString();
+    q.Close();
+    db.DefaultTransaction().Commit();
+    db.Close();
+    return r;
+}
+
+}  // namespace
+
+// Not a test of its own: an import in another program, holding the store
+// and writing its rows, killed by the test below before it ends.
+TEST(ReservaOutroPrograma, DISABLED_MorreNoMeioDaImportacao) {
+    fb::ConnectParams p;
+    p.databaseName = testsupport::OutroBanco();
+    p.password = S("masterkey");
+    ASSERT_FALSE(p.databaseName.isEmpty());
+    ReservaImportacao reserva(p, S("OS"));
+    ASSERT_TRUE(reserva.Reserva(S("arquivo MORTO.OS"))) << reserva.Motivo.toStdString();
+    fb::Database db(p);
+    db.Open();
+    db.ExecuteImmediate(S("EXECUTE BLOCK AS DECLARE I INTEGER = %1; BEGIN WHILE (I < %2) DO BEGIN "
+                          "INSERT INTO SOBRA_A VALUES (:I, :I, 2); INSERT INTO SOBRA_B VALUES (:I, :I, :I); "
+                          "I = I + 1; END END")
+                            .arg(kGuardadas + 1)
+                            .arg(kGuardadas + 1 + kDaMorta));
+    testsupport::OutroPara();
+}
+
+// A run that dies holding the store leaves index nodes of rows that are no
+// more: the next holder cleans each table it is given before its work, and
+// afterwards each index of those tables, the key's and the reference's too,
+// holds the ended import's rows alone and is active. A stop asked for
+// before a table leaves that table as the dead run left it and is no
+// finished cleanup.
+TEST_F(Reserva, TheCleanupAfterADeadRunLeavesNoNodeOfItsRowsAndStopsWhereAsked) {
+    struct Caso {
+        const char* nome;
+        int tabelasAntesDeParar;  // -1: never stopped
+        bool limpaA, limpaB, terminada;
+    };
+    for (const Caso& c : {Caso{"never stopped", -1, true, true, true},
+                          Caso{"stopped before the second table", 1, true, false, false},
+                          Caso{"stopped before the first table", 0, false, false, false}}) {
+        SCOPED_TRACE(c.nome);
+        testsupport::TempFolder local;
+        fb::ConnectParams p = params;
+        p.databaseName = local.file(S("ORDENS.FDB"));
+        {
+            fb::Database db(p);
+            db.Create();
+            db.Close();
+        }
+        CriaTabelasDaImportacao(p);
+        QStringList indicesA;
+        for (const char* i : kIndicesA) indicesA << S(i);
+        for (const QString& i : testsupport::IndicesDaTabela(p, S("SOBRA_A")))
+            if (!indicesA.contains(i)) indicesA << i;  // the primary key's
+        QStringList indicesB;
+        for (const char* i : kIndicesB) indicesB << S(i);
+        for (const QString& i : testsupport::IndicesDaTabela(p, S("SOBRA_B")))
+            if (!indicesB.contains(i)) indicesB << i;  // the reference's
+        ASSERT_EQ(indicesA.size(), 4) << indicesA.join(' ').toStdString();
+        ASSERT_EQ(indicesB.size(), 2) << indicesB.join(' ').toStdString();
+
+        testsupport::OutrosProgramas outros{S("ReservaOutroPrograma.DISABLED_MorreNoMeioDaImportacao")};
+        QProcess& morto = outros.Inicia(S("morto"), p.databaseName, QString());
+        ASSERT_TRUE(outros.Parado(S("morto"))) << morto.readAll().toStdString();
+        morto.kill();
+        ASSERT_TRUE(morto.waitForFinished(30000));
+        // What the dead run left in every index, before anyone reads its rows.
+        for (const QString& i : indicesA + indicesB)
+            ASSERT_GT(testsupport::NosDoIndice(p, i), kGuardadas) << i.toStdString();
+
+        ReservaImportacao r(p, S("OS"));
+        r.SegundosEspera = 1;
+        ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+        EXPECT_TRUE(r.Interrompida.startsWith(S("arquivo MORTO.OS, iniciada em "))) << r.Interrompida.toStdString();
+        int perguntas = 0;
+        const auto continua = [&] { return c.tabelasAntesDeParar < 0 || perguntas++ < c.tabelasAntesDeParar; };
+        QStringList avisos;
+        EXPECT_EQ(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}, [&](const QString& t) { avisos << t; }, continua),
+                  c.terminada);
+        EXPECT_EQ(avisos, (QStringList{r.TextoLimpeza(), QString()}));
+        r.Solta();
+
+        EXPECT_EQ(Inativos(p), QString());
+        for (const QString& i : indicesA)
+            if (c.limpaA)
+                EXPECT_EQ(testsupport::NosDoIndice(p, i), kGuardadas) << i.toStdString();
+            else
+                EXPECT_GT(testsupport::NosDoIndice(p, i), kGuardadas) << i.toStdString();
+        for (const QString& i : indicesB)
+            if (c.limpaB)
+                EXPECT_EQ(testsupport::NosDoIndice(p, i), kGuardadas) << i.toStdString();
+            else
+                EXPECT_GT(testsupport::NosDoIndice(p, i), kGuardadas) << i.toStdString();
+        // The ended import's rows are there through the rebuilt indexes.
+        EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM SOBRA_A WHERE NUMERO = 2 AND CODIGOIMP = 1")),
+                  S("1"));
+        EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM SOBRA_A A JOIN SOBRA_B B ON B.ID_A = A.ID")),
+                  QString::number(kGuardadas));
+    }
+}
+
+// The run after a cleaned-up one, and the first on a store, have nothing
+// to clean and say nothing.
+TEST_F(Reserva, NoCleanupWhenTheLastRunLetGo) {
+    auto r = Nova("OS");
+    ASSERT_TRUE(r->Reserva(S("arquivo A.OS")));
+    QStringList avisos;
+    EXPECT_TRUE(
+        r->LimpaInterrompida({S("LOTES_EM_CURSO")}, [&](const QString& t) { avisos << t; }, [] { return false; }));
+    EXPECT_EQ(avisos, QStringList());
 }

@@ -4,10 +4,13 @@
 // substitution pairs and the main window's launcher.
 
 #include "ModelosBanco.h"
+#include "OutrosProgramas.h"
 #include "TestSupport.h"
 #include "CorpusSupport.h"
 #include "common/IniAplicacao.h"
 #include "app/TFrInicial.h"
+#include "common/ReservaImportacao.h"
+#include "common/TFrAguarde.h"
 #include "common/TFrMensBrevanton2.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Database.h"
@@ -28,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QThread>
@@ -162,6 +166,64 @@ TEST_F(JanelaVorn, ImportsEveryColumnOfTheAlignedTextFromItsOwnField) {
     EXPECT_TRUE(janela->Label3->isHidden());
     EXPECT_TRUE(janela->ButtonCancela->isHidden());
 
+}
+
+// Not a test of its own: another program importing a report, holding the
+// store and writing its rows, killed by the test below before it ends.
+TEST(VornJanelaOutroPrograma, DISABLED_MorreImportando) {
+    fb::ConnectParams p;
+    p.databaseName = testsupport::OutroBanco();
+    p.password = QStringLiteral("masterkey");
+    ASSERT_FALSE(p.databaseName.isEmpty());
+    ReservaImportacao reserva(p, QStringLiteral("AX001_ITEMS_MOV"));
+    ASSERT_TRUE(reserva.Reserva(QStringLiteral("arquivo MORTO.TXT"))) << reserva.Motivo.toStdString();
+    fb::Database db(p);
+    db.Open();
+    db.ExecuteImmediate(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1000; BEGIN WHILE (I < 6000) DO BEGIN "
+                                       "INSERT INTO AX001_ITEMS_MOV (CODIGO, ID, FOLHA, ITEM) VALUES (:I, :I, :I, 1); "
+                                       "I = I + 1; END END"));
+    testsupport::OutroPara();
+}
+
+// A program killed in the middle of an import leaves index nodes of rows
+// that are no more: the window's next import says in the wait window that
+// it cleans up what that run left, and afterwards the table's indexes hold
+// the rows of this import alone.
+TEST_F(JanelaVorn, AnImportAfterAKilledOneCleansTheTableFirstAndSaysSoInTheWaitWindow) {
+    const fb::ConnectParams p = db.params();
+    QStringList indices = testsupport::IndicesDaTabela(p, QStringLiteral("AX001_ITEMS_MOV"));
+    ASSERT_FALSE(indices.isEmpty());
+    testsupport::OutrosProgramas outros{QStringLiteral("VornJanelaOutroPrograma.DISABLED_MorreImportando")};
+    QProcess& morto = outros.Inicia(QStringLiteral("morto"), p.databaseName, QString());
+    ASSERT_TRUE(outros.Parado(QStringLiteral("morto"))) << morto.readAll().toStdString();
+    morto.kill();
+    ASSERT_TRUE(morto.waitForFinished(30000));
+    for (const QString& i : indices) ASSERT_GT(testsupport::NosDoIndice(p, i), 2) << i.toStdString();
+
+    // What the wait window says each time it comes up.
+    struct Vigia : QObject {
+        QStringList textos;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Show)
+                if (auto* a = qobject_cast<TFrAguarde*>(o)) textos << a->Memo1->toPlainText();
+            return false;
+        }
+    } vistas;
+    TFrAguarde aguarde;
+    TFrAguarde* anterior = FrAguarde;
+    FrAguarde = &aguarde;
+    aguarde.installEventFilter(&vistas);
+    Importa(Fixture("alinhado.txt"));
+    FrAguarde = anterior;
+
+    EXPECT_EQ(janela->ResumoImportacao.importadas, 2) << janela->ResumoImportacao.falha.toStdString();
+    ASSERT_EQ(vistas.textos.size(), 1) << vistas.textos.join('\n').toStdString();
+    EXPECT_TRUE(vistas.textos[0].startsWith(
+        QStringLiteral("limpando o que a importação interrompida deixou (arquivo MORTO.TXT, iniciada em ")))
+        << vistas.textos[0].toStdString();
+    EXPECT_FALSE(aguarde.isVisible());
+    EXPECT_EQ(Conta(), 2);
+    for (const QString& i : indices) EXPECT_EQ(testsupport::NosDoIndice(p, i), 2) << i.toStdString();
 }
 
 // The same report again: its lines are named as already there, No keeps the
