@@ -1600,7 +1600,7 @@ public:
     // The highest CODIGO of a table of the database (0 when empty): the
     // open query (the caller gives it back) or the value.
     ui::DataSource* AbreMaxCodigoTab(const QString& tabela);
-    int ObtemMaxCodigoTab(const QString& tabela);
+    qint64 ObtemMaxCodigoTab(const QString& tabela);
 
     // Debit statements of the assessment and spontaneous-denunciation
     // registers with their document and revenue description, and both with
@@ -1706,7 +1706,7 @@ public:
     // generator as it was and passes on unchanged.
     void ApagaNotasEntradas();
     // Sets the table's generator to the value (the next key is value + 1).
-    void AcertaGenerator(const QString& tabela, int valor);
+    void AcertaGenerator(const QString& tabela, qint64 valor);
     // Senders from other states with their notes counted, their home-state
     // ST registration and the IEST of the imported NF-e of their CNPJ:
     // filtro 1 with registration, 2 with IEST, 3 without registration, 4

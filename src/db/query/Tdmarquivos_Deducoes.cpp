@@ -246,12 +246,12 @@ ui::DataSource* Tdmarquivos::AbreMaxCodigoTab(const QString& tabela) {
     });
 }
 
-int Tdmarquivos::ObtemMaxCodigoTab(const QString& tabela) {
+qint64 Tdmarquivos::ObtemMaxCodigoTab(const QString& tabela) {
     ui::DataSource* ds = AbreMaxCodigoTab(tabela);
     fb::Query* q = ds->DataSet();
     try {
         q->First();
-        const int n = q->Eof() ? 0 : q->Fields(0).AsInteger();
+        const qint64 n = q->Eof() ? 0 : q->Fields(0).AsInt64();
         FechaQueryGenerico(ds);
         return n;
     } catch (const std::exception& e) {

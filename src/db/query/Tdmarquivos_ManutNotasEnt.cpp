@@ -48,7 +48,7 @@ ui::DataSource* Tdmarquivos::NotasEntDuplicadas() {
     });
 }
 
-void Tdmarquivos::AcertaGenerator(const QString& tabela, int valor) {
+void Tdmarquivos::AcertaGenerator(const QString& tabela, qint64 valor) {
     Rotinasfirebird::AcertaGenerator(ibsql(), tabela, valor);
 }
 

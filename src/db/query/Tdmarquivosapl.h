@@ -204,7 +204,7 @@ public:
     // database is refused before any SQL. Failures are shown with the
     // statement and raised as "ERRO ROTINA Tdmarquivosapl::AbreMaxCodigoTab: "
     // + message.
-    int ObtemMaxCodigoTab(const QString& tabela);
+    qint64 ObtemMaxCodigoTab(const QString& tabela);
     // The generators of the application MVA structure (twelve tables) or of
     // the NCM structure (eight) set to their tables' highest CODIGO, 0 for an
     // empty table, then "operação bem sucedida" shown once. All of them or
@@ -796,7 +796,7 @@ public:
     int MotivoNaoExcluirNcmSubPosic_5(const QString& codigo) { return MotivoNaoExcluirNcmSubPos_5(codigo); }
     int MotivoNaoExcluirNcmSubPosic_6(const QString& codigo) { return MotivoNaoExcluirNcmSubPos_6(codigo); }
     // GEN_<tabela> set to valor and committed at once.
-    void AcertaGenerator(const QString& tabela, int valor);
+    void AcertaGenerator(const QString& tabela, qint64 valor);
     // Deletes every item after two confirmations, then resets its
     // generator; false when the user declined.
     bool ApagaTodosItensNcm();

@@ -145,13 +145,13 @@ TInfMvaSubItem Tdmarquivosapl::LocalizaSubItemMva(const QString& codigo) {
 
 // ================================================ highest keys, generators
 
-int Tdmarquivosapl::ObtemMaxCodigoTab(const QString& tabela) {
-    int maior = 0;
+qint64 Tdmarquivosapl::ObtemMaxCodigoTab(const QString& tabela) {
+    qint64 maior = 0;
     Leitura(
         QStringLiteral("ERRO ROTINA Tdmarquivosapl::AbreMaxCodigoTab: "), Trata::S,
         [&](QStringList& l) { l << QStringLiteral("SELECT MAX(CODIGO) FROM ") + consulta::TabelaDoBanco(*db_, tabela); },
         [&](fb::Query& q) {
-            if (!q.Eof() && !q.Fields(0).IsNull()) maior = q.Fields(0).AsInteger();
+            if (!q.Eof() && !q.Fields(0).IsNull()) maior = q.Fields(0).AsInt64();
         });
     return maior;
 }

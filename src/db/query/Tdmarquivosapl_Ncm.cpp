@@ -541,7 +541,7 @@ int Tdmarquivosapl::MotivoNaoExcluirNcmSubPos_6(const QString& codigo) {
 
 // ================================================================= emptying
 
-void Tdmarquivosapl::AcertaGenerator(const QString& tabela, int valor) {
+void Tdmarquivosapl::AcertaGenerator(const QString& tabela, qint64 valor) {
     // Run and committed at once; a failure is shown with the command and
     // raised as every command of the module is.
     if (!db_) throw consulta::ErroConsulta(QStringLiteral("módulo de consultas da aplicação sem conexão"));

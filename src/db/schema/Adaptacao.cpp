@@ -131,7 +131,7 @@ bool CompletaColuna(Alvo& a, const Coluna& c) {
         // The table's generator, placed after the keys already given.
         CriaGenerator_Procedure2(a.cmd, t);
         const qint64 maior = ValorInteiro(a, QStringLiteral("SELECT MAX(") + c.coluna + QStringLiteral(") FROM ") + t);
-        AcertaGenerator(a.cmd, t, int(maior));
+        AcertaGenerator(a.cmd, t, maior);
     }
     if (preencher && c.preenche == Preenche::Valor) {
         ExecutaUnidade(a, {QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + c.coluna + QStringLiteral(" = ") +

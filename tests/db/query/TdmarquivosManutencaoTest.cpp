@@ -246,6 +246,25 @@ TEST_F(Manutencao, HighestKeyOfAnApplicationTable) {
     for (fb::Query* q : ocupadas) q->Close();
 }
 
+// Tables keyed by a CNPJ hold codes past 32 bits: the highest key and the
+// generator set from it keep every digit, in both databases.
+TEST_F(Manutencao, ACnpjKeyedTableGivesItsWholeHighestKeyAndGenerator) {
+    for (fb::Database* db : {&aud, &apl}) {
+        Sql(*db, QStringLiteral("CREATE TABLE T_CNPJ (CODIGO BIGINT NOT NULL, NOME VARCHAR(10))"));
+        Sql(*db, QStringLiteral("CREATE GENERATOR GEN_T_CNPJ"));
+        Sql(*db, QStringLiteral("INSERT INTO T_CNPJ (CODIGO) VALUES (11222333000181)"));
+        Sql(*db, QStringLiteral("INSERT INTO T_CNPJ (CODIGO) VALUES (4294967297)"));
+    }
+    EXPECT_EQ(dm.ObtemMaxCodigoTab(QStringLiteral("T_CNPJ")), Q_INT64_C(11222333000181));
+    dm.AcertaGeneratorTabela(QStringLiteral("T_CNPJ"));
+    EXPECT_EQ(Gen(aud, QStringLiteral("T_CNPJ")), QStringLiteral("11222333000181"));
+
+    const qint64 maior = dmApl.ObtemMaxCodigoTab(QStringLiteral("T_CNPJ"));
+    EXPECT_EQ(maior, Q_INT64_C(11222333000181));
+    dmApl.AcertaGenerator(QStringLiteral("T_CNPJ"), maior);
+    EXPECT_EQ(Gen(apl, QStringLiteral("T_CNPJ")), QStringLiteral("11222333000181"));
+}
+
 TEST_F(Manutencao, ApplicationMvaAndNcmGeneratorsFollowTheHighestKeys) {
     struct Caso {
         const char* nome;
