@@ -83,10 +83,14 @@ void Tdmdb::EnviaComandoDb(const QStringList& lista) {
 }
 
 std::unique_ptr<ReservaImportacao> Tdmdb::ReservaImportacaoNcm(const QString& arquivo) {
+    return ReservaNcm(QStringLiteral("arquivo ") + QFileInfo(arquivo).fileName(),
+                      QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado"));
+}
+
+std::unique_ptr<ReservaImportacao> Tdmdb::ReservaNcm(const QString& descricao, const QString& recusa) {
     auto reserva = std::make_unique<ReservaImportacao>(db.params(), QStringLiteral("NCM"));
-    if (!reserva->Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo).fileName()))
-        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado, nada foi gravado: ") +
-                                  reserva->Motivo);
+    if (!reserva->Reserva(descricao))
+        throw Rotinasgerais::Erro(recusa + QStringLiteral(", nada foi gravado: ") + reserva->Motivo);
     return reserva;
 }
 
