@@ -197,11 +197,11 @@ TEST_F(NcmAntecipacao, EveryDebitIsTheExactProductRoundedOnceToTheCent) {
     resumo.sort();
     esperadoTotais.sort();
     esperadoParciais.sort();
-    EXPECT_EQ(totais, esperadoTotais);
-    EXPECT_EQ(parciais, esperadoParciais);
+    EXPECT_EQ(totais.join(' ').toStdString(), esperadoTotais.join(' ').toStdString());
+    EXPECT_EQ(parciais.join(' ').toStdString(), esperadoParciais.join(' ').toStdString());
     QStringList esperadoResumo = esperadoParciais + esperadoTotais;
     esperadoResumo.sort();
-    EXPECT_EQ(resumo, esperadoResumo);
+    EXPECT_EQ(resumo.join(' ').toStdString(), esperadoResumo.join(' ').toStdString());
 }
 
 TEST_F(NcmAntecipacao, AnItemTooLargeForExactFiguresIsRefusedNotMiscomputed) {

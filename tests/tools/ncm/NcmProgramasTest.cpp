@@ -154,7 +154,7 @@ TEST_F(NcmProgramas, ASecondCopysFillOrCalculationOfABatchIsRefusedNamingTheFirs
         EXPECT_EQ(d.Valor(a, "MENSAGENS"), QString()) << c.acao << pa.readAll().toStdString();
     }
     auto db = ConexaoDireta();
-    EXPECT_EQ(Formata(LoteDeNotas::Lido(*db)), Formata(lote.esperado));
+    EXPECT_EQ(Formata(LoteDeNotas::Lido(*db)).toStdString(), Formata(lote.esperado).toStdString());
 }
 
 // Two copies let go at the same moment, each filling the batch, then
@@ -184,7 +184,7 @@ TEST_F(NcmProgramas, TwoCopiesFillingOneBatchAtOnceLeaveOnePartialItemPerUncover
                 << nome << ": " << m.toStdString();
     }
     auto db = ConexaoDireta();
-    EXPECT_EQ(Formata(LoteDeNotas::Lido(*db)), Formata(lote.esperado));
+    EXPECT_EQ(Formata(LoteDeNotas::Lido(*db)).toStdString(), Formata(lote.esperado).toStdString());
 }
 
 }  // namespace
