@@ -273,21 +273,19 @@ int Tdmtabelas::AtualizaValorAntParcial(qint64 lote) {
     const auto reserva = dmdb.ReservaNcm(QStringLiteral("valor parcial do lote ") + L(lote),
                                          QStringLiteral("valor parcial do lote ") + L(lote) +
                                              QStringLiteral(" não atualizado"));
-    const auto coberto = [](const QString& tabela) {
-        return QStringLiteral("LEFT OUTER JOIN ( SELECT I.CODIGONOTA, SUM(I.VALOR) VALOR FROM ") + tabela +
-               QStringLiteral(" I JOIN CADLOTES_02NOTAS M ON ( M.CODIGO = I.CODIGONOTA ) WHERE M.CODIGOLOTE = :LOTE "
-                              "GROUP BY I.CODIGONOTA ) ");
+    // One grouped pass over the batch's notes (their value, flagged) and
+    // their items (less their value): a note's sum is what is left to cover.
+    const auto itens = [](const QString& tabela) {
+        return QStringLiteral("UNION ALL SELECT I.CODIGONOTA, 0, -I.VALOR FROM ") + tabela +
+               QStringLiteral(" I JOIN CADLOTES_02NOTAS M ON ( M.CODIGO = I.CODIGONOTA ) WHERE M.CODIGOLOTE = :LOTE ");
     };
-    const QString resto = QStringLiteral("N.VALORTOTAL - COALESCE(P.VALOR, 0) - COALESCE(T.VALOR, 0)");
     return ComandoUnico(QStringLiteral("INSERT INTO CADLOTES_03ANTPARCIAIS ( CODIGO, CODIGONOTA, VALOR ) "
-                                       "SELECT GEN_ID(GEN_CADLOTES_03ANTPARCIAIS, 1), N.CODIGO, ") +
-                            resto + QStringLiteral(" FROM CADLOTES_02NOTAS N ") +
-                            coberto(QStringLiteral("CADLOTES_03ANTPARCIAIS")) +
-                            QStringLiteral("P ON ( P.CODIGONOTA = N.CODIGO ) ") +
-                            coberto(QStringLiteral("CADLOTES_03ANTTOTAIS")) +
-                            QStringLiteral("T ON ( T.CODIGONOTA = N.CODIGO ) "
-                                           "WHERE N.CODIGOLOTE = :LOTE AND N.VALORTOTAL IS NOT NULL AND ") +
-                            resto + QStringLiteral(" > 0"),
+                                       "SELECT GEN_ID(GEN_CADLOTES_03ANTPARCIAIS, 1), R.NOTA, R.RESTO FROM ( "
+                                       "SELECT X.NOTA, SUM(X.VALOR) RESTO FROM ( "
+                                       "SELECT N.CODIGO NOTA, 1 NOTA_DO_LOTE, N.VALORTOTAL VALOR FROM CADLOTES_02NOTAS N "
+                                       "WHERE N.CODIGOLOTE = :LOTE AND N.VALORTOTAL IS NOT NULL ") +
+                            itens(QStringLiteral("CADLOTES_03ANTPARCIAIS")) + itens(QStringLiteral("CADLOTES_03ANTTOTAIS")) +
+                            QStringLiteral(") X GROUP BY X.NOTA HAVING SUM(X.NOTA_DO_LOTE) > 0 AND SUM(X.VALOR) > 0 ) R"),
                         [lote](fb::Query& q) { q.ParamByName(QStringLiteral("LOTE")).setAsInteger(lote); });
 }
 
