@@ -53,13 +53,25 @@ QString Quociente(const QString& v, const QString& f, int corte, int resto) {
     return q;
 }
 
+// The value raised by the margin, times a factor in ten-thousandths of a
+// percent (f, of sign sinal): v * a * f / 10^12 reais, to six decimals (the
+// rest cut).
+QString Acrescido(const QString& valor, const QString& mva, const QString& f, const QString& sinal) {
+    return QStringLiteral("( ") + Quociente(Centavos(valor), QStringLiteral("(") + Acrescimo(mva) + QStringLiteral(" * ") + f +
+                                                                 QLatin1Char(')'),
+                                            6, 0) +
+           QStringLiteral(" * ") + Sinal({valor, QStringLiteral("100 + ") + mva, sinal}) + QStringLiteral(" * 0.000001 )");
+}
+
 // The base of an item: its value raised by the margin and less the
-// reduction, v * a * b / 10^12 reais, to six decimals (the rest cut).
+// reduction.
 QString Base(const QString& valor, const QString& mva, const QString& reducao) {
-    const QString f = QStringLiteral("(") + Acrescimo(mva) + QStringLiteral(" * ") + Reducao(reducao) + QLatin1Char(')');
-    return QStringLiteral("( ") + Quociente(Centavos(valor), f, 6, 0) + QStringLiteral(" * ") +
-           Sinal({valor, QStringLiteral("100 + ") + mva, QStringLiteral("100 - ") + reducao}) +
-           QStringLiteral(" * 0.000001 )");
+    return Acrescido(valor, mva, Reducao(reducao), QStringLiteral("100 - ") + reducao);
+}
+
+// What the reduction takes off the raised value (NULL without a reduction).
+QString Reduzido(const QString& valor, const QString& mva, const QString& reducao) {
+    return Acrescido(valor, mva, QStringLiteral("CAST(ABS(") + reducao + QStringLiteral(") * 10000 AS BIGINT)"), reducao);
 }
 
 // The debit of an item: its base at its rate, v * a * b * c / 10^14 cents,
@@ -340,7 +352,7 @@ QStringList Tdmtabelas::LinhasAntParciaisLote(qint64 lote) {
     const QString reducao = QStringLiteral("COALESCE(A.REDUCAO_BC,0)");
     return {
         QStringLiteral("SELECT A.VALOR, A.ALIQ_INTERNA, A.REDUCAO_BC,"),
-        QStringLiteral("A.VALOR * A.REDUCAO_BC / 100 VALOR_REDBC,"),
+        Reduzido(valor, QStringLiteral("0.00"), QStringLiteral("A.REDUCAO_BC")) + QStringLiteral(" VALOR_REDBC,"),
         Base(valor, QStringLiteral("0.00"), reducao) + QStringLiteral(" BC_REDUZIDA,"),
         Debito(valor, QStringLiteral("0.00"), reducao, QStringLiteral("A.ALIQ_INTERNA")) + QStringLiteral(" DEBITO,"),
         QStringLiteral("B.VALORTOTAL VALOR_TOTAL_NOTA, B.NUMERO NUMERO_NOTA, B.CODIGOLOTE, B.CNPJ_ORIGEM, B.UF_ORIGEM,"),
@@ -360,7 +372,7 @@ QStringList Tdmtabelas::LinhasAntTotaisLote(qint64 lote) {
     return {
         QStringLiteral("SELECT A.VALOR, C.ALIQUOTA, A.REDUCAO_BC, C.MVA,"),
         QStringLiteral("CAST( ") + acrescido + QStringLiteral(" AS DECIMAL(16,2) ) BC_ANTECIPA,"),
-        acrescido + QStringLiteral(" * A.REDUCAO_BC / 100 VLRREDUCAO_BC,"),
+        Reduzido(valor, mva, QStringLiteral("A.REDUCAO_BC")) + QStringLiteral(" VLRREDUCAO_BC,"),
         Base(valor, mva, reducao) + QStringLiteral(" BC_REDUZIDA,"),
         Debito(valor, mva, reducao, QStringLiteral("C.ALIQUOTA")) + QStringLiteral(" DEBITO,"),
         QStringLiteral("B.INSCRICAO_DESTINO, B.NUMERO, B.VALORTOTAL, B.UF_ORIGEM, B.CODIGOLOTE,"),

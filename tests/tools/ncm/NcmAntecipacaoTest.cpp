@@ -204,6 +204,53 @@ TEST_F(NcmAntecipacao, EveryDebitIsTheExactProductRoundedOnceToTheCent) {
     EXPECT_EQ(resumo.join(' ').toStdString(), esperadoResumo.join(' ').toStdString());
 }
 
+// A database of the older layout, whose items gained their reduction with
+// four decimals: the figures of a large item still fit, and a reduction's
+// four decimals count whole.
+class NcmAntecipacaoLeiauteAntigo : public NcmFixture {
+protected:
+    // The columns of each row of the open query, "v1|v2", rows apart by a blank.
+    static std::string Valores(ui::DataSource* ds, const QStringList& colunas) {
+        QStringList r;
+        fb::Query& q = *ds->DataSet();
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList v;
+            for (const QString& c : colunas) v << q.FieldByName(c).AsString();
+            r << v.join('|');
+        }
+        return r.join(' ').toStdString();
+    }
+};
+
+TEST_F(NcmAntecipacaoLeiauteAntigo, FourDecimalReductionsAndLargeItemsKeepExactFigures) {
+    CriaBancoAntigo({
+        "CREATE TABLE CADLOTES_03ANTPARCIAIS (CODIGO INTEGER NOT NULL, CODIGONOTA INTEGER, VALOR NUMERIC(16,2), "
+        "ALIQ_INTERNA NUMERIC(16,2))",
+        "CREATE TABLE CADLOTES_03ANTTOTAIS (CODIGO INTEGER NOT NULL, CODIGONOTA INTEGER, CODPRODUTO INTEGER, "
+        "VALOR NUMERIC(16,2))",
+    });
+    auto m = NovoModulo();
+    m->AbreBancoDeDados();
+    zelmonte::Tdmtabelas t(*m);
+    for (const char* c : {
+             "INSERT INTO CADLOTES_00CADPRODUTOS (CODIGO, DESCRICAO, MVA, ALIQUOTA) VALUES (1, 'P', 100, 30)",
+             "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO) VALUES (1, 1, 1)",
+             "INSERT INTO CADLOTES_03ANTTOTAIS (CODIGO, CODIGONOTA, CODPRODUTO, VALOR, REDUCAO_BC) "
+             "VALUES (1, 1, 1, 3900000000, 20)",
+             "INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, CODIGONOTA, VALOR, ALIQ_INTERNA, REDUCAO_BC) "
+             "VALUES (2, 1, 1000, 20, 12.3475)",
+         })
+        m->EnviaComandoDb(QString(c));
+    // 3,900,000,000.00 x 2 = 7,800,000,000.00, of which 20 % is
+    // 1,560,000,000.00, leaving 6,240,000,000.00, at 30 %: 1,872,000,000.00.
+    EXPECT_EQ(Valores(t.CsAntTotaisLote(1), {"BC_ANTECIPA", "VLRREDUCAO_BC", "BC_REDUZIDA", "DEBITO"}),
+              "7800000000|1560000000|6240000000|1872000000");
+    // 1,000.00 less 12.3475 % = 876.525 (123.475 taken off), at 20 %:
+    // 175.305, half up.
+    EXPECT_EQ(Valores(t.CsAntParciaisLote(1), {"VALOR_REDBC", "BC_REDUZIDA", "DEBITO"}), "123,475|876,525|175,31");
+    EXPECT_EQ(Valores(t.CsResumoAntecLote(1), {"BC_ANTECIPA", "DEBITO"}), "876,525|175,31 6240000000|1872000000");
+}
+
 TEST_F(NcmAntecipacao, AnItemTooLargeForExactFiguresIsRefusedNotMiscomputed) {
     Executa({"INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO) VALUES (1, 1, 1)",
              "INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, CODIGONOTA, VALOR, ALIQ_INTERNA) "
