@@ -313,8 +313,9 @@ public:
 
     // The operation in progress (kept between uses).
     int Op = 0;
-    // The last key written by an add (0 before the first).
-    int UltimoCodigo = 0;
+    // The last key written by an add (0 before the first); a drawn key may
+    // be CNPJ-sized.
+    qint64 UltimoCodigo = 0;
 
     // A button of the register's own, named nome, put on the button bar
     // before its last control; a press runs acao through ExecutaTratando.

@@ -53,6 +53,25 @@ protected:
     QStringList Nomes() { return Coluna("SELECT NOME FROM AA_010CAD_MUNIC ORDER BY CODIGO", "NOME"); }
 };
 
+// A register keyed by CNPJ: the drawn key, past 32 bits, is kept whole as
+// the last key written.
+TEST_F(RegisterProtocol, AnAddKeepsACnpjSizedDrawnKeyWholeAsTheLastKeyWritten) {
+    Sql("CREATE TABLE CAD_CNPJ_TESTE (CODIGO BIGINT NOT NULL PRIMARY KEY, NOME VARCHAR(40))");
+    Definicao d = Municipios(Forma::B);
+    d.tabela = QStringLiteral("CAD_CNPJ_TESTE");
+    d.colunas = {{QStringLiteral("NOME"), QStringLiteral("NOME:"), Literal::Texto}};
+    d.ordemPadrao = QStringLiteral("CODIGO");
+    CadastroPagina p(d);
+    p.ProximoCodigo = [](const QString&) { return qint64(11222333000181); };
+    p.PreparaTela(QString());
+    p.Operacao(1);
+    Digita(p, {"EMPRESA"});
+    dialogs.answerYes();
+    p.Salva();
+    EXPECT_EQ(p.UltimoCodigo, qint64(11222333000181));
+    EXPECT_EQ(Valor("SELECT CODIGO FROM CAD_CNPJ_TESTE WHERE NOME = 'EMPRESA'", "CODIGO"), "11222333000181");
+}
+
 TEST_F(RegisterProtocol, FormBAddConfirmedWritesTheRowUnderTheNextKeyAndRefreshesFromTheTop) {
     CadastroPagina p(Municipios(Forma::B));
     p.PreparaTela(QString());

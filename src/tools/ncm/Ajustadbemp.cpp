@@ -17,6 +17,7 @@ TFrAjustaDbEmp* FrAjustaDbEmp = nullptr;
 
 TFrAjustaDbEmp::TFrAjustaDbEmp(QWidget* parent) : TFrAjustaDb(false, parent) {
     setObjectName(QStringLiteral("FrAjustaDbEmp"));
+    setWindowTitle(QStringLiteral("Gerencia Banco de Dados da Empresa"));
     LabelTitulo->setText(QStringLiteral("Gerencia Banco de Dados da Empresa"));
     LabelTitulo->setAlignment(Qt::AlignCenter);
     BitBtnAjustar->setText(QStringLiteral("Ajusta&r"));

@@ -203,6 +203,7 @@ void TFrConsultasDiversas::ConsultaCodigoNcm() {
 }
 
 void TFrConsultasDiversas::MostraNcmUnificado() {
+    setWindowTitle(Rotinasgerais::TextoVersao());
     ExibeNcmUnificado(QString());
     struct Libera {
         TFrConsultasDiversas* w;

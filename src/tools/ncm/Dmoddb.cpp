@@ -84,12 +84,18 @@ void Tdmdb::EnviaComandoDb(const QStringList& lista) {
 }
 
 std::unique_ptr<ReservaImportacao> Tdmdb::ReservaImportacaoNcm(const QString& arquivo) {
+    return ReservaNcm(QStringLiteral("arquivo ") + QFileInfo(arquivo).fileName(),
+                      QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado"));
+}
+
+std::unique_ptr<ReservaImportacao> Tdmdb::ReservaNcm(const QString& descricao, const QString& recusa) {
     auto reserva = std::make_unique<ReservaImportacao>(db.params(), QStringLiteral("NCM"));
-    if (!reserva->Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo).fileName()))
-        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado, nada foi gravado: ") +
-                                  reserva->Motivo);
-    // What an interrupted NCM import left is cleaned up first.
-    reserva->LimpaInterrompida({TabSecoes, TabCapitulos, TabPosicoes, TabItensNcm, TabNcmUnificado});
+    if (!reserva->Reserva(descricao))
+        throw Rotinasgerais::Erro(recusa + QStringLiteral(", nada foi gravado: ") + reserva->Motivo);
+    // What an interrupted run under this hold left (an NCM import, a batch's
+    // partial values or credits) is cleaned up first.
+    reserva->LimpaInterrompida({TabSecoes, TabCapitulos, TabPosicoes, TabItensNcm, TabNcmUnificado,
+                                QStringLiteral("CADLOTES_02NOTAS"), QStringLiteral("CADLOTES_03ANTPARCIAIS")});
     return reserva;
 }
 

@@ -128,6 +128,11 @@ public:
     // the tool runs it. A second waits a moment, then is refused with the
     // reason, which names the import holding it. Kept until destroyed.
     std::unique_ptr<ReservaImportacao> ReservaImportacaoNcm(const QString& arquivo);
+    // The same hold for any run that writes a batch or a table whole:
+    // descricao names it to the copy refused ("valor parcial do lote 7"),
+    // recusa opens this copy's refusal ("valor parcial do lote 7 não
+    // atualizado"), which then says nothing was written and why.
+    std::unique_ptr<ReservaImportacao> ReservaNcm(const QString& descricao, const QString& recusa);
 
     // Runs after each step of the adaptation with the step's number; a
     // failure raised here stops the adaptation as a failing step would.

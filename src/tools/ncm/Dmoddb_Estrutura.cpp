@@ -92,7 +92,8 @@ ui::DataSource* Tdmdb::AbreCadItemsNCM(const QString& posicao, const QString& or
     return Consulta(
         OperacaoM(QStringLiteral("erro rotina Tdmdb::AbreCadItemsNCM: ")),
         [posicao](QStringList& l) {
-            l << QStringLiteral("SELECT ") << QStringLiteral("A.COD_NCM,") << QStringLiteral("A.DESCRICAO,")
+            l << QStringLiteral("SELECT ") << CodigoNcmSql(QStringLiteral("A.COD_NCM")) + QStringLiteral(" COD_NCM,")
+              << QStringLiteral("A.DESCRICAO,")
               << QStringLiteral("B.DESCRICAO DESCRICAO_POSICAO,") << QStringLiteral("C.DESCRICAO DESCRICAO_CAPITULO,")
               << QStringLiteral("D.DESCRICAO DESCRICAO_SECAO,") << QStringLiteral("D.ABREVIADO ABREV_SECAO,")
               << QStringLiteral("C.COD_SECAO,") << QStringLiteral("A.CODIGO,") << QStringLiteral("A.COD_POSICAO,")
@@ -111,7 +112,8 @@ ui::DataSource* Tdmdb::AbreCadItemsNCMTodos(const FiltroItensNcm& filtro, const 
     return Consulta(
         OperacaoM(QStringLiteral("erro rotina Tdmdb::AbreCadItemsNCMTodos: ")),
         [porCodigo, porDescricao](QStringList& l) {
-            l << QStringLiteral("SELECT ") << QStringLiteral("A.CODIGO,") << QStringLiteral("A.COD_NCM,")
+            l << QStringLiteral("SELECT ") << QStringLiteral("A.CODIGO,")
+              << CodigoNcmSql(QStringLiteral("A.COD_NCM")) + QStringLiteral(" COD_NCM,")
               << QStringLiteral("A.COD_POSICAO,") << QStringLiteral("A.DESCRICAO,") << QStringLiteral("B.COD_CAPITULO,")
               << QStringLiteral("B.DESCRICAO DESCR_POSICOES,") << QStringLiteral("C.COD_SECAO,")
               << QStringLiteral("C.DESCRICAO DESCR_CAPITULOS,") << QStringLiteral("D.ABREVIADO,")
@@ -120,7 +122,8 @@ ui::DataSource* Tdmdb::AbreCadItemsNCMTodos(const FiltroItensNcm& filtro, const 
               << JuncoesDoItem();
             QString condicao;
             if (porCodigo)
-                condicao = QStringLiteral("WHERE ( LPAD(CAST(A.COD_NCM AS VARCHAR(8)), 8, '0') LIKE CAST(:FILTRO_CODIGO AS VARCHAR(1000)) )");
+                condicao = QStringLiteral("WHERE ( ") + CodigoNcmSql(QStringLiteral("A.COD_NCM")) +
+                            QStringLiteral(" LIKE CAST(:FILTRO_CODIGO AS VARCHAR(1000)) )");
             if (porDescricao)
                 condicao += (condicao.isEmpty() ? QStringLiteral("WHERE ") : QStringLiteral(" AND ")) +
                             QStringLiteral("( A.DESCRICAO LIKE CAST(:FILTRO_DESCRICAO AS VARCHAR(8000)) )");
@@ -142,7 +145,8 @@ ui::DataSource* Tdmdb::CsNCMEstruturado(const QString& ordem) {
     return Consulta(
         OperacaoM(QStringLiteral("erro rotina Tdmdb::CsNCMEstruturado: ")),
         [](QStringList& l) {
-            l << QStringLiteral("SELECT ") << QStringLiteral("A.CODIGO COD_REGISTRO,") << QStringLiteral("A.COD_NCM,")
+            l << QStringLiteral("SELECT ") << QStringLiteral("A.CODIGO COD_REGISTRO,")
+              << CodigoNcmSql(QStringLiteral("A.COD_NCM")) + QStringLiteral(" COD_NCM,")
               << QStringLiteral("A.DESCRICAO DESCRICAO_ITEM,") << QStringLiteral("D.DESCRICAO DESCRICAO_SECAO,")
               << QStringLiteral("C.DESCRICAO DESCRICAO_CAPITULO,") << QStringLiteral("B.DESCRICAO DESCRICAO_POSICAO,")
               << QStringLiteral("D.ABREVIADO,") << QStringLiteral("D.CAPITULO_INI,") << QStringLiteral("D.CAPITULO_FIM,")
@@ -156,7 +160,8 @@ ui::DataSource* Tdmdb::AbreCadNcmUnificado(const QString& ordem) {
     return Consulta(
         OperacaoM(QStringLiteral("erro rotina Tdmdb::CsNCMEstruturado: ")),
         [](QStringList& l) {
-            l << QStringLiteral("SELECT ") << QStringLiteral("A.CODIGO,") << QStringLiteral("A.COD_NCM,")
+            l << QStringLiteral("SELECT ") << QStringLiteral("A.CODIGO,")
+              << CodigoNcmSql(QStringLiteral("A.COD_NCM")) + QStringLiteral(" COD_NCM,")
               << QStringLiteral("A.DESCRICAO") << QStringLiteral("FROM ") + TabNcmUnificado + QStringLiteral(" A");
         },
         ordem, Ordem(QStringLiteral("A.CODIGO")));
@@ -285,8 +290,8 @@ const NcmArquivos::Leiaute& LeiauteTabelaUnica() {
         NcmArquivos::Leiaute r;
         r.registros = {{"",
                         &TabNcmUnificado,
-                        {NcmArquivos::Coluna{"CODIGO", NcmArquivos::Tipo::Inteiro, true, false, 0},
-                         NcmArquivos::Coluna{"DESCRICAO", NcmArquivos::Tipo::Texto, true, false, 8000}}}};
+                        {NcmArquivos::Coluna{"CODIGO", NcmArquivos::Tipo::Inteiro, true, false, 0, "código NCM"},
+                         NcmArquivos::Coluna{"DESCRICAO", NcmArquivos::Tipo::Texto, true, false, 8000, "descrição"}}}};
         r.semCodigo = true;
         r.cabecalho = true;
         return r;

@@ -1,17 +1,13 @@
 #include "tools/ncm/Dmodtabelas.h"
 
 #include "common/QueryPool.h"
-#include "fb/BoundCommand.h"
+#include "common/ReservaImportacao.h"
 #include "common/Rotinasgerais.h"
 #include "tools/ncm/Dmoddb.h"
 #include "tools/ncm/Libncm_geral.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
-
-#include <map>
-#include <utility>
-#include <vector>
 
 namespace zelmonte {
 
@@ -21,20 +17,73 @@ namespace {
 
 QString L(qint64 lote) { return QString::number(lote); }
 
-// The base of an item: its value raised by the margin and less the
-// reduction. Each percent is divided as soon as it is applied, so the
-// server's exact figures gain two decimals per factor and never more than
-// a 64-bit number holds: multiplying all the factors first left an item of
-// a few hundred thousand overflowing, and with it the whole batch.
-QString Base(const QString& valor, const QString& mva, const QString& reducao) {
-    return valor + QStringLiteral(" * (100 + ") + mva + QStringLiteral(") / 100 * (100 - ") + reducao +
-           QStringLiteral(") / 100");
+// An item's figures are worked in whole numbers, for the exact product of
+// a value and three percents has up to fourteen decimals, more than the
+// server's 64-bit numbers hold beside a large value: v is the value in
+// cents, and each factor is a whole number in its own smallest unit (the
+// margin and the rate in hundredths of a percent, the reduction in
+// ten-thousandths, as the older layout keeps it). Their signs are taken
+// apart and put back at the end.
+QString Centavos(const QString& valor) { return QStringLiteral("CAST(ABS(") + valor + QStringLiteral(") * 100 AS BIGINT)"); }
+QString Acrescimo(const QString& mva) {
+    return QStringLiteral("CAST(ABS(100 + ") + mva + QStringLiteral(") * 100 AS BIGINT)");
+}
+QString Reducao(const QString& reducao) {
+    return QStringLiteral("CAST(ABS(100 - ") + reducao + QStringLiteral(") * 10000 AS BIGINT)");
+}
+QString Taxa(const QString& aliquota) { return QStringLiteral("CAST(ABS(") + aliquota + QStringLiteral(") * 100 AS BIGINT)"); }
+QString Sinal(const QStringList& fatores) {
+    QStringList s;
+    for (const QString& f : fatores) s << QStringLiteral("SIGN(") + f + QLatin1Char(')');
+    return s.join(QStringLiteral(" * "));
 }
 
-// The debit of an item: its base at its rate, rounded once to cents.
+// floor(v * f / 10^(corte + resto)) for whole v, f >= 0, without forming
+// v * f: v * (f div 10^corte) plus (v * (f mod 10^corte)) div 10^corte is
+// floor(v * f / 10^corte) exactly, and dividing it by 10^resto cuts no
+// more than the whole division would. Each product stays under 2^63 while
+// v < 2^63 / 10^corte and v * f / 10^corte < 2^63.
+QString Quociente(const QString& v, const QString& f, int corte, int resto) {
+    const QString d = QStringLiteral("1") + QString(corte, QLatin1Char('0'));
+    QString q = QStringLiteral("( ") + v + QStringLiteral(" * (") + f + QStringLiteral(" / ") + d + QStringLiteral(") + ") +
+                v + QStringLiteral(" * MOD(") + f + QStringLiteral(", ") + d + QStringLiteral(") / ") + d +
+                QStringLiteral(" )");
+    if (resto > 0) q += QStringLiteral(" / 1") + QString(resto, QLatin1Char('0'));
+    return q;
+}
+
+// The value raised by the margin, times a factor in ten-thousandths of a
+// percent (f, of sign sinal): v * a * f / 10^12 reais, to six decimals (the
+// rest cut).
+QString Acrescido(const QString& valor, const QString& mva, const QString& f, const QString& sinal) {
+    return QStringLiteral("( ") + Quociente(Centavos(valor), QStringLiteral("(") + Acrescimo(mva) + QStringLiteral(" * ") + f +
+                                                                 QLatin1Char(')'),
+                                            6, 0) +
+           QStringLiteral(" * ") + Sinal({valor, QStringLiteral("100 + ") + mva, sinal}) + QStringLiteral(" * 0.000001 )");
+}
+
+// The base of an item: its value raised by the margin and less the
+// reduction.
+QString Base(const QString& valor, const QString& mva, const QString& reducao) {
+    return Acrescido(valor, mva, Reducao(reducao), QStringLiteral("100 - ") + reducao);
+}
+
+// What the reduction takes off the raised value (NULL without a reduction).
+QString Reduzido(const QString& valor, const QString& mva, const QString& reducao) {
+    return Acrescido(valor, mva, QStringLiteral("CAST(ABS(") + reducao + QStringLiteral(") * 10000 AS BIGINT)"), reducao);
+}
+
+// The debit of an item: its base at its rate, v * a * b * c / 10^14 cents,
+// rounded once to cents, half away from zero: the tenths of a cent,
+// floor(v * f / 10^13), decide the rounding alone. Exact for every item
+// whose value and debit are under 9.2 billion; beyond, the server refuses
+// the query with its overflow error.
 QString Debito(const QString& valor, const QString& mva, const QString& reducao, const QString& aliquota) {
-    return QStringLiteral("CAST( ") + Base(valor, mva, reducao) + QStringLiteral(" * ") + aliquota +
-           QStringLiteral(" / 100 AS DECIMAL(16,2) )");
+    const QString f = QStringLiteral("(") + Acrescimo(mva) + QStringLiteral(" * ") + Reducao(reducao) +
+                      QStringLiteral(" * ") + Taxa(aliquota) + QLatin1Char(')');
+    return QStringLiteral("CAST( (") + Quociente(Centavos(valor), f, 7, 6) + QStringLiteral(" + 5) / 10 * ") +
+           Sinal({valor, QStringLiteral("100 + ") + mva, QStringLiteral("100 - ") + reducao, aliquota}) +
+           QStringLiteral(" * 0.01 AS DECIMAL(16,2) )");
 }
 
 // Base and debit of an item of the union.
@@ -170,7 +219,7 @@ ui::DataSource* Tdmtabelas::AbreQrNcm(const QString& ordem) {
     QrNcm.Close();
     QrNcm.SQL().clear();
     QrNcm.SQL() << QStringLiteral("SELECT ")
-                << QStringLiteral("LPAD(CAST(A.COD_NCM AS VARCHAR(8)), 8, '0') CODIGO, ")
+                << CodigoNcmSql(QStringLiteral("A.COD_NCM")) + QStringLiteral(" CODIGO, ")
                 << QStringLiteral("A.DESCRICAO") << QStringLiteral("FROM ") + TabNcmUnificado + QStringLiteral(" A")
                 << OrdemNcm(ordem).replace(QStringLiteral("A.CODIGO"), QStringLiteral("1"));
     QrNcm.Open();
@@ -215,6 +264,7 @@ int Tdmtabelas::ComandoUnico(const QString& sql, const std::function<void(fb::Qu
         if (vincula) vincula(cmd);
         const int n = cmd.ExecSQL();
         cmd.Close();
+        if (AntesDeConfirmar) AntesDeConfirmar();
         dmdb.CommitRetaining();
         return n;
     } catch (...) {
@@ -227,66 +277,27 @@ int Tdmtabelas::ComandoUnico(const QString& sql, const std::function<void(fb::Qu
 }
 
 int Tdmtabelas::AtualizaValorAntParcial(qint64 lote) {
-    // The value a note's items do not cover yet: its value less its partial
-    // and its total items. The sums are read per kind in one pass each, the
-    // new items written by one prepared statement; all of it is one unit.
-    fb::Transaction& tr = dmdb.tr;
-    tr.EnsureStarted();
-    try {
-        std::map<qint64, qint64> coberto;  // note -> cents covered
-        const auto soma = [&](const QString& tabela) {
-            fb::Query q(dmdb.db, &tr);
-            q.setUniDirectional(true);
-            q.setSql(QStringLiteral("SELECT I.CODIGONOTA, SUM(I.VALOR) FROM ") + tabela +
-                     QStringLiteral(" I JOIN CADLOTES_02NOTAS N ON ( N.CODIGO = I.CODIGONOTA ) "
-                                    "WHERE N.CODIGOLOTE = :LOTE GROUP BY I.CODIGONOTA"));
-            q.ParamByName(QStringLiteral("LOTE")).setAsInteger(lote);
-            q.Open();
-            for (; !q.Eof(); q.Next())
-                if (!q.Fields(1).IsNull()) coberto[q.Fields(0).AsInt64()] += q.Fields(1).AsDecimal().rescaled(-2).value;
-            q.Close();
-        };
-        soma(QStringLiteral("CADLOTES_03ANTPARCIAIS"));
-        soma(QStringLiteral("CADLOTES_03ANTTOTAIS"));
-
-        std::vector<std::pair<qint64, qint64>> faltam;  // note, cents
-        {
-            fb::Query q(dmdb.db, &tr);
-            q.setUniDirectional(true);
-            q.setSql(QStringLiteral("SELECT CODIGO, VALORTOTAL FROM CADLOTES_02NOTAS "
-                                    "WHERE CODIGOLOTE = :LOTE AND VALORTOTAL IS NOT NULL ORDER BY CODIGO"));
-            q.ParamByName(QStringLiteral("LOTE")).setAsInteger(lote);
-            q.Open();
-            for (; !q.Eof(); q.Next()) {
-                const qint64 nota = q.Fields(0).AsInt64();
-                const auto c = coberto.find(nota);
-                const qint64 resto = q.Fields(1).AsDecimal().rescaled(-2).value - (c == coberto.end() ? 0 : c->second);
-                if (resto > 0) faltam.emplace_back(nota, resto);
-            }
-            q.Close();
-        }
-        if (!faltam.empty()) {
-            // A block of keys from the table's generator, one per new item.
-            fb::Query g(dmdb.db, &tr);
-            g.setSql(QStringLiteral("SELECT GEN_ID(GEN_CADLOTES_03ANTPARCIAIS, %1) FROM RDB$DATABASE").arg(faltam.size()));
-            g.Open();
-            qint64 chave = g.Fields(0).AsInt64() - qint64(faltam.size());
-            g.Close();
-            fb::BoundCommand ins(dmdb.db, tr,
-                                 QStringLiteral("INSERT INTO CADLOTES_03ANTPARCIAIS ( CODIGO, CODIGONOTA, VALOR ) "
-                                                "VALUES ( ?, ?, ? )"));
-            for (const auto& [nota, centavos] : faltam)
-                ins.Execute({fb::Value(int64_t(++chave)), fb::Value(int64_t(nota)), fb::Value(fb::Decimal{centavos, -2})});
-        }
-        dmdb.CommitRetaining();
-        return int(faltam.size());
-    } catch (...) {
-        try {
-            if (tr.InTransaction()) tr.RollbackRetaining();
-        } catch (...) {
-        }
-        throw;
-    }
+    // Under the hold, so that a second copy filling at the same moment
+    // waits and is refused; and the value still uncovered is read by the
+    // insert itself, at the moment it writes, so that items another run
+    // committed before are counted, whatever ran.
+    const auto reserva = dmdb.ReservaNcm(QStringLiteral("valor parcial do lote ") + L(lote),
+                                         QStringLiteral("valor parcial do lote ") + L(lote) +
+                                             QStringLiteral(" não atualizado"));
+    // One grouped pass over the batch's notes (their value, flagged) and
+    // their items (less their value): a note's sum is what is left to cover.
+    const auto itens = [](const QString& tabela) {
+        return QStringLiteral("UNION ALL SELECT I.CODIGONOTA, 0, -I.VALOR FROM ") + tabela +
+               QStringLiteral(" I JOIN CADLOTES_02NOTAS M ON ( M.CODIGO = I.CODIGONOTA ) WHERE M.CODIGOLOTE = :LOTE ");
+    };
+    return ComandoUnico(QStringLiteral("INSERT INTO CADLOTES_03ANTPARCIAIS ( CODIGO, CODIGONOTA, VALOR ) "
+                                       "SELECT GEN_ID(GEN_CADLOTES_03ANTPARCIAIS, 1), R.NOTA, R.RESTO FROM ( "
+                                       "SELECT X.NOTA, SUM(X.VALOR) RESTO FROM ( "
+                                       "SELECT N.CODIGO NOTA, 1 NOTA_DO_LOTE, N.VALORTOTAL VALOR FROM CADLOTES_02NOTAS N "
+                                       "WHERE N.CODIGOLOTE = :LOTE AND N.VALORTOTAL IS NOT NULL ") +
+                            itens(QStringLiteral("CADLOTES_03ANTPARCIAIS")) + itens(QStringLiteral("CADLOTES_03ANTTOTAIS")) +
+                            QStringLiteral(") X GROUP BY X.NOTA HAVING SUM(X.NOTA_DO_LOTE) > 0 AND SUM(X.VALOR) > 0 ) R"),
+                        [lote](fb::Query& q) { q.ParamByName(QStringLiteral("LOTE")).setAsInteger(lote); });
 }
 
 int Tdmtabelas::PreencheAliqAntParcial(qint64 lote, const QString& aliquota) {
@@ -302,6 +313,11 @@ int Tdmtabelas::PreencheAliqAntParcial(qint64 lote, const QString& aliquota) {
 }
 
 QStringList Tdmtabelas::CalculaCreditosLote(qint64 lote) {
+    // Under the same hold as the fill: a second copy is refused instead of
+    // meeting the first one's rows.
+    const auto reserva = dmdb.ReservaNcm(QStringLiteral("créditos do lote ") + L(lote),
+                                         QStringLiteral("créditos do lote ") + L(lote) +
+                                             QStringLiteral(" não calculados"));
     ComandoUnico(QStringLiteral("UPDATE CADLOTES_02NOTAS N SET CREDITOFISCAL = "
                                 "( SELECT CAST( COALESCE(N.VALORTOTAL, 0) * U.ALIQUOTA_ICMS / 100 AS DECIMAL(16,2) ) "
                                 "FROM CADLOTES_00CADUFS U WHERE U.UF = UPPER(TRIM(N.UF_ORIGEM)) ) "
@@ -335,7 +351,7 @@ QStringList Tdmtabelas::LinhasAntParciaisLote(qint64 lote) {
     const QString reducao = QStringLiteral("COALESCE(A.REDUCAO_BC,0)");
     return {
         QStringLiteral("SELECT A.VALOR, A.ALIQ_INTERNA, A.REDUCAO_BC,"),
-        QStringLiteral("A.VALOR * A.REDUCAO_BC / 100 VALOR_REDBC,"),
+        Reduzido(valor, QStringLiteral("0.00"), QStringLiteral("A.REDUCAO_BC")) + QStringLiteral(" VALOR_REDBC,"),
         Base(valor, QStringLiteral("0.00"), reducao) + QStringLiteral(" BC_REDUZIDA,"),
         Debito(valor, QStringLiteral("0.00"), reducao, QStringLiteral("A.ALIQ_INTERNA")) + QStringLiteral(" DEBITO,"),
         QStringLiteral("B.VALORTOTAL VALOR_TOTAL_NOTA, B.NUMERO NUMERO_NOTA, B.CODIGOLOTE, B.CNPJ_ORIGEM, B.UF_ORIGEM,"),
@@ -355,7 +371,7 @@ QStringList Tdmtabelas::LinhasAntTotaisLote(qint64 lote) {
     return {
         QStringLiteral("SELECT A.VALOR, C.ALIQUOTA, A.REDUCAO_BC, C.MVA,"),
         QStringLiteral("CAST( ") + acrescido + QStringLiteral(" AS DECIMAL(16,2) ) BC_ANTECIPA,"),
-        acrescido + QStringLiteral(" * A.REDUCAO_BC / 100 VLRREDUCAO_BC,"),
+        Reduzido(valor, mva, QStringLiteral("A.REDUCAO_BC")) + QStringLiteral(" VLRREDUCAO_BC,"),
         Base(valor, mva, reducao) + QStringLiteral(" BC_REDUZIDA,"),
         Debito(valor, mva, reducao, QStringLiteral("C.ALIQUOTA")) + QStringLiteral(" DEBITO,"),
         QStringLiteral("B.INSCRICAO_DESTINO, B.NUMERO, B.VALORTOTAL, B.UF_ORIGEM, B.CODIGOLOTE,"),

@@ -6,14 +6,14 @@
 // partial items, the notes' credits, the anticipation queries of a batch
 // (computed by the database, exactly), and the NCM list with its filter.
 //
-// Figures: every base and debit is computed with the rates divided last, so
-// nothing is cut before the end, and the debit is rounded once, to cents,
-// half away from zero (the server's CAST); a missing margin or reduction
-// counts as 0, a missing rate leaves the debit NULL (counted as nothing in
-// the sums). The exact products are the server's 64-bit scaled integers,
-// which hold the exact debit of one item up to about 92,000.00 (an item of
-// about 540,000.00 at 17 %): a larger item is refused with the server's
-// overflow error, never given a wrong figure.
+// Figures: the debit of an item is its value raised by the margin, less
+// the reduction, at its rate, computed exactly by the server in whole
+// numbers and rounded once, to cents, half away from zero; the base beside
+// it is the same product before the rate, to six decimals. Both hold for
+// every item whose value and debit stay under 9.2 billion; an item beyond
+// is refused with the server's overflow error, never given a wrong figure.
+// A missing margin or reduction counts as 0, a missing rate leaves the
+// debit NULL (counted as nothing in the sums).
 
 #include "fb/Query.h"
 #include "fb/StoredProc.h"
@@ -58,16 +58,20 @@ public:
     std::optional<fb::Decimal> ObtemAliquotaIcmsUf(const QString& uf);
 
     // Gives every note of the batch whose value is more than its partial and
-    // total items together a partial item for the difference, in one unit.
-    // Returns the items made.
+    // total items together a partial item for the difference, in one
+    // statement that reads what is covered as it writes. Runs under the
+    // tool's hold: while another copy fills or calculates, this one waits a
+    // moment and is refused naming it, writing nothing. Returns the items
+    // made.
     int AtualizaValorAntParcial(qint64 lote);
     // Sets the typed rate on the partial items of the batch that have none,
     // in one unit; an empty text changes nothing, a text that is no amount
     // raises naming the field and changes nothing. Returns the items set.
     int PreencheAliqAntParcial(qint64 lote, const QString& aliquota);
     // Gives the notes of the batch that have no credit their value times
-    // their state's rate, to cents; returns the numbers of the notes left
-    // without a credit because their state has no rate.
+    // their state's rate, to cents, under the same hold as the fill;
+    // returns the numbers of the notes left without a credit because their
+    // state has no rate.
     QStringList CalculaCreditosLote(qint64 lote);
 
     // The anticipation queries of a batch, each on the one query qr; the
@@ -95,6 +99,10 @@ public:
     ui::DataSource DsQrNcm;
     fb::Query qr;
     ui::DataSource dsqr;
+
+    // Runs inside each fill and calculation, after its statement and before
+    // its commit, the hold still taken; a failure raised here undoes it.
+    std::function<void()> AntesDeConfirmar;
 
     QString FiltroCampo;
     QString FiltroModo;

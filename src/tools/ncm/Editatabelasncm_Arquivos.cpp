@@ -262,7 +262,8 @@ void TFrEditaTabelasNcm::Button26Click() {
         return;
     }
     // Each record: its type and its fields joined by '|', only the last
-    // field trimmed.
+    // field trimmed; the NCM code as the whole number it is, without the
+    // leading zeros the lists show.
     const auto bloco = [&f](const char* tipo, ui::DataSource* fonte, const QStringList& campos) {
         consulta::ParEmprestado par(fonte);
         const fb::Query& q = *par.q();
@@ -271,7 +272,12 @@ void TFrEditaTabelasNcm::Button26Click() {
         for (par.q()->First(); !q.Eof(); par.q()->Next()) {
             QString linha = QString::fromLatin1(tipo);
             for (int i = 0; i < indices.size(); ++i) {
-                const QString v = Texto(q, indices[i]);
+                QString v = Texto(q, indices[i]);
+                if (campos[i] == QLatin1String("COD_NCM") && !v.isEmpty()) {
+                    bool ok = false;
+                    const qint64 n = v.toLongLong(&ok);
+                    if (ok) v = QString::number(n);
+                }
                 linha += QLatin1Char('|') + (i + 1 == indices.size() ? Rotinasgerais::Trim(v) : v);
             }
             f.write(text::Cp1252::encode(linha + QStringLiteral("\r\n")));

@@ -16,4 +16,9 @@ extern const QString TabNcmUnificado;  // A999_CAD_NCM_UNIF
 // The program's version text, read from the program file at each call.
 QString TextoTituloJanela();
 
+// The SQL text of an NCM code column as it is shown: its eight digits, the
+// leading zeros back (1012100 reads 01012100); a value that eight digits
+// cannot hold is shown as it is.
+QString CodigoNcmSql(const QString& coluna);
+
 }  // namespace zelmonte

@@ -130,6 +130,127 @@ TEST_F(NcmAntecipacao, TheSumsPerNoteAndPerRecipientAddTheRoundedDebits) {
         EXPECT_TRUE(ds->DataSet()->IsEmpty());
 }
 
+// Each debit is the exact product rounded once, half away from zero, worked
+// out by hand; the cases where dividing after each factor cut the last
+// decimals, or overflowed, are marked.
+TEST_F(NcmAntecipacao, EveryDebitIsTheExactProductRoundedOnceToTheCent) {
+    const struct {
+        const char* valor;
+        const char* mva;
+        const char* reducao;
+        const char* aliquota;
+        const char* base;
+        const char* debito;
+    } casos[] = {
+        // 62,858.66 x 1.5625 x 0.8 = 78,573.325; x 0.2 = 15,714.665, half up
+        // (cut after each factor: 15,714.66).
+        {"62858.66", "56.25", "20", "20", "78573,325", "15714,67"},
+        // The same factors on 0.02: 0.005, half up (cut: 0.00).
+        {"0.02", "56.25", "20", "20", "0,025", "0,01"},
+        // 82,759.02 x 1.1299 = 93,509.416698; x 0.18 = 16,831.69500564
+        // (cut: 16,831.69).
+        {"82759.02", "12.99", "0", "18", "93509,416698", "16831,7"},
+        // A whole margin and a reduction: 1,304.21 x 1.4 = 1,825.894;
+        // x 0.6667 = 1,217.3235298 (six decimals kept); x 0.17 =
+        // 206.945000066 (cut: 206.94).
+        {"1304.21", "40", "33.33", "17", "1217,323529", "206,95"},
+        // Whole margin, no reduction.
+        {"1000", "40", "0", "17", "1400", "238"},
+        {"500000", "40", "0", "17", "700000", "119000"},
+        // No margin, half a reduction, half a rate: 0.0025, under half a cent.
+        {"0.01", "0", "50", "50", "0,005", "0"},
+        // Large items: 3,900,000,000.02 x 0.25 = 975,000,000.005, half up;
+        // 3,900,000,000.00 x 2 x 0.3 (both overflowed when cut stepwise).
+        {"3900000000.02", "56.25", "20", "20", "4875000000,025", "975000000,01"},
+        {"3900000000", "100", "0", "30", "7800000000", "2340000000"},
+        // A negative value rounds away from zero as well.
+        {"-62858.66", "56.25", "20", "20", "-78573,325", "-15714,67"},
+    };
+    Executa({"INSERT INTO CADLOTES_01LOTES (CODIGO, DESCRICAO) VALUES (1, 'CASOS')"});
+    QStringList esperadoTotais, esperadoParciais;
+    int i = 0;
+    for (const auto& c : casos) {
+        ++i;
+        const QString n = QString::number(i);
+        Executa({QString("INSERT INTO CADLOTES_00CADPRODUTOS (CODIGO, DESCRICAO, MVA, ALIQUOTA) VALUES (%1, 'P', %2, %3)")
+                     .arg(n, c.mva, c.aliquota),
+                 QString("INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, INSCRICAO_DESTINO) VALUES (%1, 1, %1, '1')")
+                     .arg(n),
+                 QString("INSERT INTO CADLOTES_03ANTTOTAIS (CODIGO, CODIGONOTA, CODPRODUTO, VALOR, REDUCAO_BC) "
+                         "VALUES (%1, %2, %2, %3, %4)")
+                     .arg(QString::number(100 + i), n, c.valor, c.reducao)});
+        esperadoTotais << QString::number(100 + i) + ":" + c.base + "|" + c.debito;
+        // Without a margin the same figures come out of a partial item.
+        if (QString(c.mva) == "0") {
+            Executa({QString("INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, CODIGONOTA, VALOR, ALIQ_INTERNA, REDUCAO_BC) "
+                             "VALUES (%1, %2, %3, %4, %5)")
+                         .arg(QString::number(200 + i), n, c.valor, c.aliquota, c.reducao)});
+            esperadoParciais << QString::number(200 + i) + ":" + c.base + "|" + c.debito;
+        }
+    }
+    ASSERT_FALSE(esperadoParciais.isEmpty());
+    QStringList totais = Le(t->CsAntTotaisLote(1), "CODIGO", {"BC_REDUZIDA", "DEBITO"});
+    QStringList parciais = Le(t->CsAntParciaisLote(1), "COD_ITEM", {"BC_REDUZIDA", "DEBITO"});
+    QStringList resumo = Le(t->CsResumoAntecLote(1), "COD_ITEM", {"BC_ANTECIPA", "DEBITO"});
+    totais.sort();
+    parciais.sort();
+    resumo.sort();
+    esperadoTotais.sort();
+    esperadoParciais.sort();
+    EXPECT_EQ(totais.join(' ').toStdString(), esperadoTotais.join(' ').toStdString());
+    EXPECT_EQ(parciais.join(' ').toStdString(), esperadoParciais.join(' ').toStdString());
+    QStringList esperadoResumo = esperadoParciais + esperadoTotais;
+    esperadoResumo.sort();
+    EXPECT_EQ(resumo.join(' ').toStdString(), esperadoResumo.join(' ').toStdString());
+}
+
+// A database of the older layout, whose items gained their reduction with
+// four decimals: the figures of a large item still fit, and a reduction's
+// four decimals count whole.
+class NcmAntecipacaoLeiauteAntigo : public NcmFixture {
+protected:
+    // The columns of each row of the open query, "v1|v2", rows apart by a blank.
+    static std::string Valores(ui::DataSource* ds, const QStringList& colunas) {
+        QStringList r;
+        fb::Query& q = *ds->DataSet();
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList v;
+            for (const QString& c : colunas) v << q.FieldByName(c).AsString();
+            r << v.join('|');
+        }
+        return r.join(' ').toStdString();
+    }
+};
+
+TEST_F(NcmAntecipacaoLeiauteAntigo, FourDecimalReductionsAndLargeItemsKeepExactFigures) {
+    CriaBancoAntigo({
+        "CREATE TABLE CADLOTES_03ANTPARCIAIS (CODIGO INTEGER NOT NULL, CODIGONOTA INTEGER, VALOR NUMERIC(16,2), "
+        "ALIQ_INTERNA NUMERIC(16,2))",
+        "CREATE TABLE CADLOTES_03ANTTOTAIS (CODIGO INTEGER NOT NULL, CODIGONOTA INTEGER, CODPRODUTO INTEGER, "
+        "VALOR NUMERIC(16,2))",
+    });
+    auto m = NovoModulo();
+    m->AbreBancoDeDados();
+    zelmonte::Tdmtabelas t(*m);
+    for (const char* c : {
+             "INSERT INTO CADLOTES_00CADPRODUTOS (CODIGO, DESCRICAO, MVA, ALIQUOTA) VALUES (1, 'P', 100, 30)",
+             "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO) VALUES (1, 1, 1)",
+             "INSERT INTO CADLOTES_03ANTTOTAIS (CODIGO, CODIGONOTA, CODPRODUTO, VALOR, REDUCAO_BC) "
+             "VALUES (1, 1, 1, 3900000000, 20)",
+             "INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, CODIGONOTA, VALOR, ALIQ_INTERNA, REDUCAO_BC) "
+             "VALUES (2, 1, 1000, 20, 12.3475)",
+         })
+        m->EnviaComandoDb(QString(c));
+    // 3,900,000,000.00 x 2 = 7,800,000,000.00, of which 20 % is
+    // 1,560,000,000.00, leaving 6,240,000,000.00, at 30 %: 1,872,000,000.00.
+    EXPECT_EQ(Valores(t.CsAntTotaisLote(1), {"BC_ANTECIPA", "VLRREDUCAO_BC", "BC_REDUZIDA", "DEBITO"}),
+              "7800000000|1560000000|6240000000|1872000000");
+    // 1,000.00 less 12.3475 % = 876.525 (123.475 taken off), at 20 %:
+    // 175.305, half up.
+    EXPECT_EQ(Valores(t.CsAntParciaisLote(1), {"VALOR_REDBC", "BC_REDUZIDA", "DEBITO"}), "123,475|876,525|175,31");
+    EXPECT_EQ(Valores(t.CsResumoAntecLote(1), {"BC_ANTECIPA", "DEBITO"}), "876,525|175,31 6240000000|1872000000");
+}
+
 TEST_F(NcmAntecipacao, AnItemTooLargeForExactFiguresIsRefusedNotMiscomputed) {
     Executa({"INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO) VALUES (1, 1, 1)",
              "INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, CODIGONOTA, VALOR, ALIQ_INTERNA) "

@@ -243,8 +243,14 @@ TEST_F(NcmConsultasDiversas, TheImportReplacesTheUnifiedTableOnlyWithAFileThatRe
         janela->Button5->click();
     };
     durante = [&] {
+        EXPECT_EQ(janela->windowTitle(), Rotinasgerais::TextoVersao());
         EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet3);
         EXPECT_EQ(janela->DBGrid2->DataSet()->RecordCount(), 5);
+        // Each code with its eight digits.
+        QStringList codigos;
+        fb::Query& q = *janela->DBGrid2->DataSet();
+        for (q.First(); !q.Eof(); q.Next()) codigos << std::as_const(q).FieldByName("COD_NCM").AsString();
+        EXPECT_EQ(codigos, (QStringList{"00000001", "01012100", "01012900", "01022100", "40111000"}));
         for (int vez = 0; vez < 2; ++vez) {
             dialogos.clear();
             importa(bom);
@@ -253,11 +259,14 @@ TEST_F(NcmConsultasDiversas, TheImportReplacesTheUnifiedTableOnlyWithAFileThatRe
             EXPECT_EQ(janela->DBGrid2->DataSet()->RecordCount(), 2);
             EXPECT_FALSE(janela->LabelContador->isVisibleTo(janela.get()));
         }
-        // A code that is no number: named, the table as it was.
+        // A code that is no number: its line and the field named as the
+        // file knows it, the table as it was.
         dialogos.clear();
-        importa(Arquivo("ruim.txt", {"CODIGO|DESCRICAO", "01012100|Cavalos", "ABC|x"}));
+        importa(Arquivo("ruim.txt", {"CODIGO|DESCRICAO", "01012100|Cavalos", "0101X000|x"}));
         ASSERT_EQ(dialogos.messages().size(), 1);
         EXPECT_TRUE(dialogos.messages()[0].contains("linha 3")) << dialogos.messages()[0].toStdString();
+        EXPECT_TRUE(dialogos.messages()[0].contains("código NCM (campo 1) não é um número inteiro: '0101X000'"))
+            << dialogos.messages()[0].toStdString();
         EXPECT_EQ(Banco(tabela), importado);
         // A file of another kind: said in one line, the table as it was.
         dialogos.clear();

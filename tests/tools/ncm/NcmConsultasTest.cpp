@@ -75,7 +75,7 @@ TEST_F(NcmConsultas, TheListSortsByCodeAndATitleClickKeepsTheRowNumberAndColumnO
     fb::Query* primeira = nullptr;
     janela->MostraModal = [&] {
         primeira = janela->DBGrid1->DataSet();
-        EXPECT_EQ(Coluna("COD_NCM"), (QStringList{"1012100", "4011010", "5021000", "40111000"}));
+        EXPECT_EQ(Coluna("COD_NCM"), (QStringList{"01012100", "04011010", "05021000", "40111000"}));
         EXPECT_EQ(Coluna("DESCRICAO_SECAO"), (QStringList{"ANIMAIS VIVOS", "", "", ""}));
         EXPECT_EQ(Coluna("DESCRICAO_POSICAO"), (QStringList{"Cavalos", "", "", ""}));
         antes.reset();
@@ -87,7 +87,7 @@ TEST_F(NcmConsultas, TheListSortsByCodeAndATitleClickKeepsTheRowNumberAndColumnO
         EXPECT_EQ(janela->DBGrid1->DataSet()->RecNo(), 3);
         EXPECT_EQ(janela->DBGrid1->SelectedIndex(), 2);
         emit janela->DBGrid1->titleClicked(Indice("COD_NCM"));
-        EXPECT_EQ(Coluna("COD_NCM"), (QStringList{"1012100", "4011010", "5021000", "40111000"}));
+        EXPECT_EQ(Coluna("COD_NCM"), (QStringList{"01012100", "04011010", "05021000", "40111000"}));
         EXPECT_EQ(janela->DBGrid1->DataSet()->RecNo(), 3);
         EXPECT_EQ(janela->DBGrid1->SelectedIndex(), 2);
         emit janela->DBGrid1->titleClicked(Indice("DESCRICAO_ITEM"));
@@ -97,7 +97,7 @@ TEST_F(NcmConsultas, TheListSortsByCodeAndATitleClickKeepsTheRowNumberAndColumnO
     EXPECT_EQ(m->pool().Ocupados(), 0) << "no pair held once the window closed";
     // Opened again: by code, whatever order was last chosen.
     janela->MostraModal = [&] {
-        EXPECT_EQ(Coluna("COD_NCM").first(), "1012100");
+        EXPECT_EQ(Coluna("COD_NCM").first(), "01012100");
         return 0;
     };
     inicial.BitBtn11->click();

@@ -114,8 +114,8 @@ TEST_F(NcmEditor, FromTheMainWindowsButtonEachLevelIsReachedByDoubleClicksAndRet
         QStringList capitulos, posicoes, itens;
         const char *cabecalhoPosicao;
     } casos[] = {
-        {"1", "1", "101", {"1", "2", "4"}, {"101"}, {"1012100"}, "101 - Cavalos"},
-        {"1", "4", "401", {"1", "2", "4"}, {"401"}, {"4011010"}, "401 - Leite nao concentrado"},
+        {"1", "1", "101", {"1", "2", "4"}, {"101"}, {"01012100"}, "101 - Cavalos"},
+        {"1", "4", "401", {"1", "2", "4"}, {"401"}, {"04011010"}, "401 - Leite nao concentrado"},
         {"7", "40", "4011", {"40"}, {"4011"}, {"40111000"}, "4011 - Pneus novos"},
     };
     int mostras = 0;
@@ -189,7 +189,7 @@ TEST_F(NcmEditor, LevelListsCarryTheirUpperLevelsAndAnItemWithoutPositionShowsTh
         // Every item, by code; the orphan 0502.10.00 keeps its row with
         // nothing above it.
         consulta::ParEmprestado todos(m->AbreCadItemsNCMTodos({}));
-        EXPECT_EQ(Coluna(todos.q(), "COD_NCM"), (QStringList{"1012100", "4011010", "5021000", "40111000"}));
+        EXPECT_EQ(Coluna(todos.q(), "COD_NCM"), (QStringList{"01012100", "04011010", "05021000", "40111000"}));
         EXPECT_EQ(Coluna(todos.q(), "DESCR_POSICOES"), (QStringList{"Cavalos", "Leite nao concentrado", "", "Pneus novos"}));
         EXPECT_EQ(Coluna(todos.q(), "DESCR_CAPITULOS")[2], "");
         EXPECT_EQ(Coluna(todos.q(), "DESCR_SECOES"),
@@ -203,8 +203,8 @@ TEST_F(NcmEditor, LevelListsCarryTheirUpperLevelsAndAnItemWithoutPositionShowsTh
     const struct {
         const char* posicao;
         QStringList itens;
-    } porPosicao[] = {{"401", {"4011010"}}, {"4011", {"40111000"}}, {"101", {"1012100"}}, {"502", {"5021000"}},
-                      {"", {"1012100", "4011010", "40111000", "5021000"}}};
+    } porPosicao[] = {{"401", {"04011010"}}, {"4011", {"40111000"}}, {"101", {"01012100"}}, {"502", {"05021000"}},
+                      {"", {"01012100", "04011010", "40111000", "05021000"}}};
     for (const auto& c : porPosicao) {
         consulta::ParEmprestado itens(m->AbreCadItemsNCM(c.posicao));
         EXPECT_EQ(Coluna(itens.q(), "COD_NCM"), c.itens) << c.posicao;
@@ -221,11 +221,11 @@ TEST_F(NcmEditor, TheAllItemsFiltersCompareEightDigitCodesAndBoundTexts) {
         bool descricaoDoInicio;
         QStringList itens;
     } casos[] = {
-        {"0401", true, "", false, {"4011010"}},
+        {"0401", true, "", false, {"04011010"}},
         {"401", true, "", false, {"40111000"}},
-        {"401", false, "", false, {"4011010", "40111000"}},
-        {"", false, "", false, {"1012100", "4011010", "5021000", "22011000", "40111000"}},
-        {"", false, "Leite", true, {"4011010"}},
+        {"401", false, "", false, {"04011010", "40111000"}},
+        {"", false, "", false, {"01012100", "04011010", "05021000", "22011000", "40111000"}},
+        {"", false, "Leite", true, {"04011010"}},
         {"", false, "automoveis", false, {"40111000"}},
         {"", false, "automoveis", true, {}},
         {"01", false, "Pneus", false, {"40111000"}},  // both: AND
@@ -544,7 +544,8 @@ TEST_F(NcmEditor, AnItemWhoseCodeIsNotOfItsPositionIsRefusedAndThePositionListsW
                 it->BotaoOk->click();
                 EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join('\n').toStdString();
                 EXPECT_TRUE(Banco(itens).contains(QString(c.ncm) + "|" + c.posicao));
-                EXPECT_TRUE(Coluna(it->Dados(), "COD_NCM").contains(c.ncm)) << "listed on its position's page";
+                EXPECT_TRUE(Coluna(it->Dados(), "COD_NCM").contains(QString(c.ncm).rightJustified(8, '0')))
+                    << "listed on its position's page, with its eight digits";
             } else {
                 it->BotaoOk->click();
                 ASSERT_EQ(dialogos.messages().size(), 1);

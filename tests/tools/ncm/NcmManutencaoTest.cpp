@@ -100,6 +100,7 @@ TEST_F(NcmManutencao, OpensOnlyForTheWholeCodeOfItsSettingsFile) {
         EXPECT_TRUE(dialogos.messages().isEmpty()) << c.nome;
     }
     EXPECT_EQ(janela->LabelTitulo->text(), "Gerencia Banco de Dados da Empresa");
+    EXPECT_EQ(janela->windowTitle(), "Gerencia Banco de Dados da Empresa");
     EXPECT_EQ(janela->PageControl2->ActivePage(), janela->TabTabelas);
     EXPECT_TRUE(Itens(janela->ListBox2).contains("A003_CAD_NCM"));
     EXPECT_EQ(Itens(janela->ListBox2).size(), 19);

@@ -5,12 +5,14 @@
 #include "NcmFixture.h"
 #include "OutrosProgramas.h"
 #include "text/Cp1252.h"
+#include "tools/ncm/Calculaantec.h"
 #include "tools/ncm/Consultasdiversas.h"
 #include "tools/ncm/Dmodtabelas.h"
 
 #include <QFile>
 #include <QPushButton>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -18,6 +20,7 @@ namespace {
 using testsupport::OutrosProgramas;
 
 const char* kCorpo = "NcmOutraCopia.DISABLED_ImportaSvc";
+const char* kCorpoLote = "NcmOutraCopia.DISABLED_PreencheLote";
 
 // Scripted dialogs that stop the copy at its closing message when it was
 // started with a pause, the import's hold still taken.
@@ -62,7 +65,170 @@ TEST_F(NcmProgramas, ASecondCopysImportIsRefusedNamingTheFirstWhileItRuns) {
               (QStringList{"1|1012100", "2|1012900"}));
 }
 
+// A batch 1 of n notes on NCM.GDB, made by the test before any copy runs,
+// from SP (12 %): note i is worth 100 + i; every fifth has a partial item of
+// 40.00 already, every thirteenth is covered whole by a total item, every
+// eleventh has no value. What one fill and one calculation must leave, per
+// note: "items|sum of partial items|credit".
+class LoteDeNotas {
+public:
+    std::map<int, QString> esperado;
+    void Cria(zelmonte::Tdmdb& m, int n) {
+        m.EnviaComandoDb(QStringLiteral("INSERT INTO CADLOTES_00CADUFS (UF, NOME_UF, ALIQUOTA_ICMS) VALUES ('SP', 'SP', 12)"));
+        m.EnviaComandoDb(QStringLiteral("INSERT INTO CADLOTES_01LOTES (CODIGO, DESCRICAO) VALUES (1, 'LOTE')"));
+        m.EnviaComandoDb(QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+            "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL, UF_ORIGEM) VALUES "
+            "(:I, 1, :I, IIF(MOD(:I, 11) = 0, NULL, 100 + :I), 'SP'); "
+            "IF (MOD(:I, 5) = 0) THEN INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, CODIGONOTA, VALOR) "
+            "VALUES (GEN_ID(GEN_CADLOTES_03ANTPARCIAIS, 1), :I, 40); "
+            "IF (MOD(:I, 13) = 0) THEN INSERT INTO CADLOTES_03ANTTOTAIS (CODIGO, CODIGONOTA, VALOR) "
+            "VALUES (:I, :I, 100 + :I); I = I + 1; END END").arg(n));
+        for (int i = 1; i <= n; ++i) {
+            const bool semValor = i % 11 == 0;
+            const int valor = 100 + i;
+            int itens = 0, soma = 0;
+            if (i % 5 == 0) ++itens, soma += 40;
+            // What is left uncovered gets one item.
+            const int resto = semValor ? 0 : valor - soma - (i % 13 == 0 ? valor : 0);
+            if (resto > 0) ++itens, soma += resto;
+            // A note without a value is credited 0.
+            const QString credito = QString::number(semValor ? 0.0 : valor * 12 / 100.0, 'f', 2);
+            esperado[i] = QString::number(itens) + '|' + QString::number(soma) + '|' + credito;
+        }
+    }
+    // The same, read from the file after the copies ended.
+    static std::map<int, QString> Lido(fb::Database& db) {
+        std::map<int, QString> r;
+        const QStringList linhas = ncmteste::NcmFixture::Linhas(
+            db, QStringLiteral("SELECT N.CODIGO, COALESCE(P.ITENS, 0), COALESCE(P.SOMA, 0), N.CREDITOFISCAL "
+                               "FROM CADLOTES_02NOTAS N LEFT JOIN ( SELECT CODIGONOTA, COUNT(*) ITENS, SUM(VALOR) SOMA "
+                               "FROM CADLOTES_03ANTPARCIAIS GROUP BY CODIGONOTA ) P ON P.CODIGONOTA = N.CODIGO"));
+        for (const QString& l : linhas) {
+            const QStringList c = l.split('|');
+            const double credito = QString(c.value(3)).replace(',', '.').toDouble();
+            r[c.value(0).toInt()] = c.value(1) + '|' + c.value(2) + '|' +
+                                    (c.value(3).isEmpty() ? QStringLiteral("NULL") : QString::number(credito, 'f', 2));
+        }
+        return r;
+    }
+};
+
+QString Formata(const std::map<int, QString>& m) {
+    QStringList l;
+    for (const auto& [k, v] : m) l << QString::number(k) + ':' + v;
+    return l.join(' ');
+}
+
+// While a copy fills the batch or calculates its credits, stopped before its
+// commit with the hold taken, a second copy doing the same is refused
+// naming it and writes nothing; the first then ends alone.
+TEST_F(NcmProgramas, ASecondCopysFillOrCalculationOfABatchIsRefusedNamingTheFirstWhileItRuns) {
+    LoteDeNotas lote;
+    {
+        auto m = NovoModulo();
+        m->AbreBancoDeDados();
+        lote.Cria(*m, 30);
+    }
+    OutrosProgramas d{QString::fromLatin1(kCorpoLote)};
+    const struct {
+        const char* acao;
+        const char* recusa;
+        const char* primeiro;
+    } casos[] = {
+        {"preenche", "valor parcial do lote 1 não atualizado, nada foi gravado: ", "(valor parcial do lote 1, iniciada em "},
+        {"creditos", "créditos do lote 1 não calculados, nada foi gravado: ", "(créditos do lote 1, iniciada em "},
+    };
+    for (const auto& c : casos) {
+        const QString a = QStringLiteral("primeiro-") + c.acao, b = QStringLiteral("segundo-") + c.acao;
+        QProcess& pa = d.Inicia(a, QString(), c.acao, 1);
+        ASSERT_TRUE(d.Parado(a)) << c.acao << (pa.waitForFinished(5000), pa.readAll().toStdString());
+        QProcess& pb = d.Inicia(b, QString(), c.acao);
+        const bool terminou = pb.waitForFinished(60000);
+        d.Continua(a);
+        ASSERT_TRUE(terminou) << c.acao << " the second copy never ended";
+        const QString recusa = d.Valor(b, "MENSAGENS");
+        EXPECT_TRUE(recusa.startsWith(QString::fromUtf8(c.recusa)) && recusa.contains(QString::fromUtf8(c.primeiro)))
+            << c.acao << ": " << recusa.toStdString() << pb.readAll().toStdString();
+        ASSERT_TRUE(pa.waitForFinished(120000)) << c.acao << pa.readAll().toStdString();
+        EXPECT_EQ(d.Valor(a, "MENSAGENS"), QString()) << c.acao << pa.readAll().toStdString();
+    }
+    auto db = ConexaoDireta();
+    EXPECT_EQ(Formata(LoteDeNotas::Lido(*db)).toStdString(), Formata(lote.esperado).toStdString());
+}
+
+// Two copies let go at the same moment, each filling the batch, then
+// calculating its credits: whichever waits, is refused or comes second,
+// each uncovered note has one partial item and every credit is right.
+TEST_F(NcmProgramas, TwoCopiesFillingOneBatchAtOnceLeaveOnePartialItemPerUncoveredNote) {
+    LoteDeNotas lote;
+    {
+        auto m = NovoModulo();
+        m->AbreBancoDeDados();
+        lote.Cria(*m, 4000);
+    }
+    OutrosProgramas d{QString::fromLatin1(kCorpoLote)};
+    QProcess& pa = d.Inicia("a", QString(), "preenche creditos", 2);
+    QProcess& pb = d.Inicia("b", QString(), "preenche creditos", 2);
+    ASSERT_TRUE(d.Parado("a")) << (pa.waitForFinished(5000), pa.readAll().toStdString());
+    ASSERT_TRUE(d.Parado("b")) << (pb.waitForFinished(5000), pb.readAll().toStdString());
+    d.Continua("a");
+    d.Continua("b");
+    ASSERT_TRUE(pa.waitForFinished(120000)) << pa.readAll().toStdString();
+    ASSERT_TRUE(pb.waitForFinished(120000)) << pb.readAll().toStdString();
+    for (const char* nome : {"a", "b"}) {
+        const QString mensagens = d.Valor(nome, "MENSAGENS");
+        for (const QString& m : mensagens.split(QStringLiteral(" / "), Qt::SkipEmptyParts))
+            EXPECT_TRUE(m.startsWith(QStringLiteral("valor parcial do lote 1 não atualizado, nada foi gravado: ")) ||
+                        m.startsWith(QStringLiteral("créditos do lote 1 não calculados, nada foi gravado: ")))
+                << nome << ": " << m.toStdString();
+    }
+    auto db = ConexaoDireta();
+    EXPECT_EQ(Formata(LoteDeNotas::Lido(*db)).toStdString(), Formata(lote.esperado).toStdString());
+}
+
 }  // namespace
+
+// Not a test of its own: a copy of the tool on the batch. It opens the
+// NCM.GDB of the program folder it inherits and the anticipation window,
+// and presses "Atual..Vlr Ant. Parcial" and/or "Calcula Creditos" as its
+// environment's file text says ("preenche", "creditos"). With pause 1 it
+// stops inside its first fill or calculation, before the commit; with
+// pause 2 before it presses anything. It reports the messages shown.
+TEST(NcmOutraCopia, DISABLED_PreencheLote) {
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo{dialogos};
+    zelmonte::Tdmdb m;
+    zelmonte::dmdb = &m;
+    m.AbreBancoDeDados();
+    zelmonte::Tdmtabelas t(m);
+    zelmonte::dmtabelas = &t;
+    const int pausa = testsupport::OutroPausa();
+    bool parou = false;
+    if (pausa == 1)
+        t.AntesDeConfirmar = [&parou] {
+            if (parou) return;
+            parou = true;
+            testsupport::OutroPara();
+        };
+    {
+        zelmonte::TFrCalculaAntec janela;
+        zelmonte::FrCalculaAntec = &janela;
+        janela.MostraModal = [&] {
+            if (pausa == 2) testsupport::OutroPara();
+            const QString acoes = testsupport::OutroArquivo();
+            if (acoes.contains(QStringLiteral("preenche"))) janela.BitBtn9->click();
+            if (acoes.contains(QStringLiteral("creditos"))) janela.BitBtn8->click();
+            return 0;
+        };
+        janela.Execute();
+        zelmonte::FrCalculaAntec = nullptr;
+    }
+    zelmonte::dmtabelas = nullptr;
+    zelmonte::dmdb = nullptr;
+    QString mensagens = dialogos.messages().join(QStringLiteral(" / "));
+    testsupport::OutroRelata({QStringLiteral("MENSAGENS ") + mensagens.replace(u'\n', u' ')});
+}
 
 // Not a test of its own: the other copy of the tool. It opens the NCM.GDB
 // of the program folder it inherits and imports the file named in its
