@@ -51,6 +51,19 @@ int compara(const fb::Value& a, const fb::Value& b) {
     }
     if (std::holds_alternative<QString>(sa) && std::holds_alternative<QString>(sb))
         return std::get<QString>(sa).compare(std::get<QString>(sb));
+    // Exact numbers compare exactly: two 18-digit values one apart are two.
+    const auto exato = [](const fb::Value::Storage& s, fb::Decimal& d) {
+        if (const auto* x = std::get_if<fb::Decimal>(&s)) d = *x;
+        else if (const auto* i = std::get_if<int64_t>(&s)) d = fb::Decimal{*i, 0};
+        else return false;
+        return true;
+    };
+    if (fb::Decimal x, y; exato(sa, x) && exato(sb, y)) {
+        __int128 u = x.value, v = y.value;
+        for (int e = x.scale; e > y.scale; --e) u *= 10;
+        for (int e = y.scale; e > x.scale; --e) v *= 10;
+        return u < v ? -1 : u > v ? 1 : 0;
+    }
     try {
         const double x = a.toDouble(), y = b.toDouble();
         return x < y ? -1 : x > y ? 1 : 0;

@@ -569,6 +569,24 @@ TEST_F(DesktopTable, DBaseNumbersAreReadAndWrittenDigitForDigit) {
     const QByteArray copia = le(caminho("COPIA.DBF"));
     EXPECT_TRUE(copia.contains(" 123456789012345678  123456789012345.67")) << copia.toStdString();
     EXPECT_TRUE(copia.contains(" -12345678901234567   -9876543210987.65")) << copia.toStdString();
+
+    // A key of 18 digits: two values one apart are two keys, in their order.
+    Table chave;
+    chave.setTableName(caminho("CHAVE.DBF"));
+    chave.FieldDefinitions() = {{"ID", desktop::kFloat, 18, false, 0}};
+    chave.IndexDefinitions() = {{"", "ID", desktop::ixPrimary | desktop::ixUnique, "", ""}};
+    chave.CreateTable();
+    chave.Open();
+    for (const int64_t id : {123456789012345679, 123456789012345678}) {
+        chave.Append();
+        chave.FieldByName("ID").setValue(d(id, 0));
+        ASSERT_NO_THROW(chave.Post()) << id;
+    }
+    chave.Close();
+    chave.Open();
+    QStringList ids;
+    for (chave.First(); !chave.Eof(); chave.Next()) ids << chave.FieldByName("ID").AsString();
+    EXPECT_EQ(ids, (QStringList{"123456789012345678", "123456789012345679"}));
 }
 
 // Two tables open on one file: each change goes in over the other's, none
