@@ -97,7 +97,7 @@ void Limite(benchmark::State& state) {
         p.databaseName = o.NovoBanco();
         fb::Database db(p);
         db.Open();
-        db.ExecuteImmediate(pranchelo::TextoCriaTabelaDaOrigem(QStringLiteral("CLIENTES"), o.campos, {}).join(u' '));
+        db.ExecuteImmediate(pranchelo::TextoCriaTabelaDaOrigem(QStringLiteral("CLIENTES"), o.campos, {}, -1).join(u' '));
         db.DefaultTransaction().Commit();
         state.ResumeTiming();
         desktop::Table t;

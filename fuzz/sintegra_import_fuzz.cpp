@@ -23,7 +23,7 @@ public:
     bool Question(const QString&, const QString&) override { return false; }
     bool InputText(const QString&, const QString&, QString&) override { return false; }
     bool InputPassword(const QString&, const QString&, QString&) override { return false; }
-    QString OpenFile(const QString&, const QString&, const QString&) override { return {}; }
+    QString OpenFile(const QString&, const QString&, const QString&, const QString&) override { return {}; }
     QStringList OpenFiles(const QString&, const QString&, const QString&) override { return {}; }
     QString SaveFile(const QString&, const QString&, const QString&, const QString&, const QString&) override {
         return {};

@@ -192,6 +192,15 @@ Conteudo LeDBaseBytes(const QByteArray& a, const QByteArray& dbt) {
                 }
                 case 'N':
                 case 'F': {
+                    // The digits as the file writes them, exactly, at the
+                    // field's decimals; a form no exact number holds (an
+                    // exponent, more digits than 64 bits) is read as a
+                    // floating-point number.
+                    int64_t escalado = 0;
+                    if (text::ParseDecimal(QString::fromLatin1(t), -d.decimais, escalado)) {
+                        v = fb::Value(fb::Decimal{escalado, -d.decimais});
+                        break;
+                    }
                     bool ok = false;
                     const double x = t.toDouble(&ok);
                     if (ok) v = fb::Value(x);
@@ -336,7 +345,16 @@ void GravaDBase(const QString& caminho, const std::vector<DefCampo>& campos,
                     break;
                 case 'N':
                     if (!v.isNull()) {
-                        campo = QByteArray::number(v.toDouble(), 'f', s.decimais);
+                        // An exact number keeps every digit; one in floating
+                        // point is written at the field's decimals.
+                        const bool exato = std::holds_alternative<fb::Decimal>(v.storage()) ||
+                                           std::holds_alternative<int64_t>(v.storage());
+                        if (exato) {
+                            const fb::Decimal d = v.toDecimal(-s.decimais);
+                            campo = text::DecimalToPlain(d.value, d.scale).toLatin1();
+                        } else {
+                            campo = QByteArray::number(v.toDouble(), 'f', s.decimais);
+                        }
                         if (campo.size() > s.tamanho)
                             throw Erro(QStringLiteral("valor %1 não cabe no campo %2").arg(v.toString(), campos[i].Name));
                     }

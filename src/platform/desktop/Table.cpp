@@ -51,6 +51,19 @@ int compara(const fb::Value& a, const fb::Value& b) {
     }
     if (std::holds_alternative<QString>(sa) && std::holds_alternative<QString>(sb))
         return std::get<QString>(sa).compare(std::get<QString>(sb));
+    // Exact numbers compare exactly: two 18-digit values one apart are two.
+    const auto exato = [](const fb::Value::Storage& s, fb::Decimal& d) {
+        if (const auto* x = std::get_if<fb::Decimal>(&s)) d = *x;
+        else if (const auto* i = std::get_if<int64_t>(&s)) d = fb::Decimal{*i, 0};
+        else return false;
+        return true;
+    };
+    if (fb::Decimal x, y; exato(sa, x) && exato(sb, y)) {
+        __int128 u = x.value, v = y.value;
+        for (int e = x.scale; e > y.scale; --e) u *= 10;
+        for (int e = y.scale; e > x.scale; --e) v *= 10;
+        return u < v ? -1 : u > v ? 1 : 0;
+    }
     try {
         const double x = a.toDouble(), y = b.toDouble();
         return x < y ? -1 : x > y ? 1 : 0;
@@ -145,8 +158,16 @@ void Table::ReadDefinitions() {
     campos_ = c.campos;
     chaves_ = c.chaves;
     if (TableType() == TipoTabela::DBase) nivelDBase_ = c.nivelDBase;
+    camposEmBranco_.clear();
+    for (size_t i = 0; i < campos_.size(); ++i)
+        for (const auto& linha : c.linhas)
+            if (i < linha.size() && linha[i].isNull()) {
+                camposEmBranco_ << campos_[i].Name;
+                break;
+            }
     indices_.clear();
     notaIndices_.clear();
+    tagsDBase_ = false;
     if (chaves_ > 0) {
         QStringList nomes;
         for (int i = 0; i < chaves_ && i < int(campos_.size()); ++i) nomes << campos_[size_t(i)].Name;
@@ -170,6 +191,7 @@ void Table::ReadDefinitions() {
     IndicesNativos nativos = LeIndicesNativos(caminho, TableType(), campos_, chaves_);
     const bool algum = !nativos.indices.empty();
     indices_.insert(indices_.end(), nativos.indices.begin(), nativos.indices.end());
+    tagsDBase_ = TableType() == TipoTabela::DBase && algum;
     if (nativos.naoLidos.isEmpty()) return;
     // The dBase formats have no primary index of their own to list.
     const QString fim = algum ? QStringLiteral("só os demais índices são listados")
@@ -184,6 +206,21 @@ QStringList Table::KeyFields() const {
     QStringList out;
     for (int i = 0; i < chaves_ && i < int(campos_.size()); ++i) out << campos_[size_t(i)].Name;
     return out;
+}
+
+int Table::KeyIndexNo() const {
+    if (indices_.empty()) return -1;
+    for (size_t i = 0; i < indices_.size(); ++i)
+        if (indices_[i].Options & ixPrimary) return int(i);
+    if (!tagsDBase_) return 0;
+    for (size_t i = 0; i < indices_.size(); ++i) {
+        const DefIndice& d = indices_[i];
+        if (!(d.Options & ixUnique) || d.Fields.isEmpty()) continue;
+        bool cheio = true;
+        for (const QString& f : separa(d.Fields)) cheio = cheio && !camposEmBranco_.contains(f, Qt::CaseInsensitive);
+        if (cheio) return int(i);
+    }
+    return -1;
 }
 
 void Table::CreateTable() {
@@ -207,6 +244,8 @@ void Table::CreateTable() {
         GravaParadox(caminho, campos_, chaves, {});
     GravaArquivoIndices(caminho, indices_);
     chaves_ = chaves;
+    camposEmBranco_.clear();
+    tagsDBase_ = false;
 }
 
 void Table::releaseLock() {
@@ -678,6 +717,11 @@ fb::Value Table::converted(int index, const fb::Value& v) const {
             }
             return fb::Value(v.toBool());
         case kFloat:
+            // A dBase number is decimal text of its width: kept exact at the
+            // field's decimals, as the file is read.
+            if (TableType() == TipoTabela::DBase && d.Size > 0 && !std::holds_alternative<double>(s))
+                return fb::Value(v.toDecimal(-std::max(0, d.Precision)));
+            return fb::Value(v.toDouble());
         case kCurrency:
             return fb::Value(v.toDouble());
         case kBCD:

@@ -126,6 +126,13 @@ public:
     bool Exists() const;
     // The primary key's fields, in key order.
     QStringList KeyFields() const;
+    // The position in IndexDefinitions() of the index the table's key comes
+    // from, or -1 for a table without a key: its primary index, else its
+    // first index. The tags of a dBase production index are the exception:
+    // the key is the first tag marked unique none of whose fields is blank
+    // in any record the file held when its definitions were read, and the
+    // other tags are plain indexes.
+    int KeyIndexNo() const;
 
     void setExclusive(bool on) { exclusive_ = on; }
     bool Exclusive() const { return exclusive_; }
@@ -265,6 +272,8 @@ private:
     QString notaIndices_;
     std::vector<fb::FieldDef> defs_;
     int chaves_ = 0;  // leading fields of the primary key (by position)
+    QStringList camposEmBranco_;  // fields blank in some record of the file
+    bool tagsDBase_ = false;      // the indexes are the tags of a dBase production index
     int64_t autoinc_ = 0;  // the last key given
     int64_t carimbo_ = 0;
     std::vector<int> keyColumns_;

@@ -203,10 +203,12 @@ bool QtDialogs::InputPassword(const QString& title, const QString& label, QStrin
     return prompt(title, label, value, QLineEdit::Password);
 }
 
-QString QtDialogs::OpenFile(const QString& title, const QString& folder, const QString& filter) {
+QString QtDialogs::OpenFile(const QString& title, const QString& folder, const QString& filter,
+                           const QString& defaultName) {
     QFileDialog d(owner(), title, folder, filter);
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setFileMode(QFileDialog::ExistingFile);
+    if (!defaultName.isEmpty()) d.selectFile(defaultName);
     translate(d, QStringLiteral("Abrir"));
     const QStringList files = runFileDialog(d);
     return files.isEmpty() ? QString() : files.first();
@@ -269,7 +271,7 @@ public:
     bool InputPassword(const QString& title, const QString& prompt, QString&) override {
         return Cancelled(QStringLiteral("pedido de senha cancelado"), title, prompt);
     }
-    QString OpenFile(const QString& title, const QString&, const QString&) override {
+    QString OpenFile(const QString& title, const QString&, const QString&, const QString&) override {
         Cancelled(QStringLiteral("escolha de arquivo cancelada"), title, QString());
         return {};
     }

@@ -31,8 +31,10 @@ public:
     // text; false (value untouched) when the user cancels.
     virtual bool InputPassword(const QString& title, const QString& prompt, QString& value) = 0;
     // File choosers; an empty result (or list) means the user cancelled.
-    // filter uses Qt's form: "Arquivos XML (*.xml);;Todos (*.*)".
-    virtual QString OpenFile(const QString& title, const QString& folder, const QString& filter) = 0;
+    // filter uses Qt's form: "Arquivos XML (*.xml);;Todos (*.*)". The open
+    // chooser proposes defaultName, when given, as the file to open.
+    virtual QString OpenFile(const QString& title, const QString& folder, const QString& filter,
+                             const QString& defaultName = QString()) = 0;
     virtual QStringList OpenFiles(const QString& title, const QString& folder, const QString& filter) = 0;
     // The chosen path; the chooser may ask before an existing file is
     // replaced (SaveFileAsksToReplace). defaultSuffix ("txt", no dot), when
@@ -60,7 +62,8 @@ public:
     bool Question(const QString& text, const QString& title = QStringLiteral("INFORME")) override;
     bool InputText(const QString& title, const QString& prompt, QString& value) override;
     bool InputPassword(const QString& title, const QString& prompt, QString& value) override;
-    QString OpenFile(const QString& title, const QString& folder, const QString& filter) override;
+    QString OpenFile(const QString& title, const QString& folder, const QString& filter,
+                     const QString& defaultName = QString()) override;
     QStringList OpenFiles(const QString& title, const QString& folder, const QString& filter) override;
     QString SaveFile(const QString& title, const QString& folder, const QString& defaultName,
                      const QString& filter, const QString& defaultSuffix = QString()) override;

@@ -83,8 +83,9 @@ bool ScriptedDialogs::InputPassword(const QString& title, const QString& prompt,
     return true;
 }
 
-QString ScriptedDialogs::OpenFile(const QString& title, const QString& folder, const QString& filter) {
-    return take(Shown{Kind::OpenFile, title, {}, Icon::None, folder, {}, filter, {}}).value;
+QString ScriptedDialogs::OpenFile(const QString& title, const QString& folder, const QString& filter,
+                                  const QString& defaultName) {
+    return take(Shown{Kind::OpenFile, title, {}, Icon::None, folder, defaultName, filter, {}}).value;
 }
 
 QStringList ScriptedDialogs::OpenFiles(const QString& title, const QString& folder, const QString& filter) {

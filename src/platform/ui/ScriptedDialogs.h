@@ -32,7 +32,7 @@ public:
         QString text;         // message, question or prompt
         Icon icon = Icon::None;
         QString folder;       // initial folder of a chooser
-        QString defaultName;  // suggested name of a save chooser, initial text of a prompt, initial colour (#rrggbb)
+        QString defaultName;  // suggested name of a file chooser, initial text of a prompt, initial colour (#rrggbb)
         QString filter;
         QString answer;       // "Sim"/"Não", the typed text, the chosen path(s) joined by '\n'; empty when cancelled
         QString defaultSuffix;  // of a save chooser
@@ -72,7 +72,8 @@ public:
     bool Question(const QString& text, const QString& title = QStringLiteral("INFORME")) override;
     bool InputText(const QString& title, const QString& prompt, QString& value) override;
     bool InputPassword(const QString& title, const QString& prompt, QString& value) override;
-    QString OpenFile(const QString& title, const QString& folder, const QString& filter) override;
+    QString OpenFile(const QString& title, const QString& folder, const QString& filter,
+                     const QString& defaultName = QString()) override;
     QStringList OpenFiles(const QString& title, const QString& folder, const QString& filter) override;
     QString SaveFile(const QString& title, const QString& folder, const QString& defaultName,
                      const QString& filter, const QString& defaultSuffix = QString()) override;

@@ -447,6 +447,148 @@ TEST_F(DesktopTable, NativeIndexFilesGiveTheirDefinitionsOrAreNamed) {
     }
 }
 
+// The key of a dBase table: its primary index when it has one, else the
+// first tag the .MDX marks unique whose fields hold a value in every record
+// of the file; any other tag is a plain index. A Paradox table's key is its
+// first index.
+TEST_F(DesktopTable, TheKeyOfADbaseTableIsAUniqueTagWhoseFieldsAreNeverBlank) {
+    namespace ni = indicesnativos;
+    using Linhas = std::vector<std::vector<fb::Value>>;
+    const auto v = [](const char* t) { return fb::Value(QString::fromLatin1(t)); };
+    const auto n = [](int64_t x) { return fb::Value(fb::Decimal{x, 0}); };
+    const Linhas cheias = {{n(1), v("Ana")}, {n(2), v("Bia")}, {n(3), v("Caio")}};
+    const Linhas nomeEmBranco = {{n(1), v("Ana")}, {n(2), fb::Value()}, {n(3), v("Caio")}};
+    const Linhas codEmBranco = {{n(1), v("Ana")}, {fb::Value(), v("Bia")}};
+    struct Caso {
+        const char* porque;
+        std::vector<ni::Tag> tags;  // none: the side file with a primary index on COD
+        Linhas linhas;
+        int chave;
+    };
+    const std::vector<Caso> casos = {
+        {"a first tag not unique is a plain index; the unique one after it is the key",
+         {{"NOME", "NOME"}, {"COD", "COD", false, true}}, cheias, 1},
+        {"a unique tag whose field is blank in a record is no key", {{"COD", "COD", false, true}}, codEmBranco, -1},
+        {"a unique tag over a blank field gives way to the next unique one",
+         {{"NOMECOD", "NOME+COD", false, true}, {"COD", "COD", false, true}}, nomeEmBranco, 1},
+        {"an expression tag reads its fields too", {{"UPNOME", "UPPER(NOME)", false, true}}, nomeEmBranco, -1},
+        {"a unique tag of a table without records", {{"NOME", "NOME", false, true}}, {}, 0},
+        {"no unique tag: no key", {{"NOME", "NOME"}, {"COD", "COD", true, false}}, cheias, -1},
+        {"the side file's primary index", {}, cheias, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.porque);
+        testsupport::TempFolder dir;
+        const QString tabela = dir.file("PESSOAS.DBF");
+        {
+            Table t;
+            t.setTableName(tabela);
+            t.FieldDefinitions() = {{"COD", desktop::kFloat, 6, false, 0}, {"NOME", desktop::kString, 20, false, 0}};
+            if (c.tags.empty()) t.IndexDefinitions() = {{"", "COD", desktop::ixPrimary | desktop::ixUnique, "", ""}};
+            t.CreateTable();
+            t.Open();
+            for (const auto& linha : c.linhas) {
+                t.Append();
+                t.FieldByName("COD").setValue(linha[0]);
+                t.FieldByName("NOME").setValue(linha[1]);
+                t.Post();
+            }
+            t.Close();
+        }
+        if (!c.tags.empty()) {
+            ASSERT_TRUE(QFile::remove(desktop::ArquivoIndices(tabela)));
+            grava(dir.file("PESSOAS.MDX"), ni::Mdx("PESSOAS", c.tags));
+        }
+        Table r;
+        r.setTableName(tabela);
+        r.ReadDefinitions();
+        EXPECT_EQ(r.KeyIndexNo(), c.chave);
+    }
+
+    // Paradox: the first index, the primary one.
+    Table p;
+    p.setTableName(caminho("P.DB"));
+    p.FieldDefinitions() = {{"Codigo", desktop::kInteger, 0, true, 0}, {"Nome", desktop::kString, 10, false, 0}};
+    p.IndexDefinitions() = {{"", "Codigo", desktop::ixPrimary | desktop::ixUnique, "", ""}, {"PorNome", "Nome", 0, "", ""}};
+    p.CreateTable();
+    Table lp;
+    lp.setTableName(caminho("P.DB"));
+    lp.ReadDefinitions();
+    EXPECT_EQ(lp.KeyIndexNo(), 0);
+}
+
+// Numbers of a dBase file as exact decimals: every digit of an 18-digit
+// value, negatives and decimals at the field's own scale; a form no exact
+// number holds is read as floating point. Written back, an exact number
+// keeps its digits.
+TEST_F(DesktopTable, DBaseNumbersAreReadAndWrittenDigitForDigit) {
+    QByteArray a(32, '\0');
+    a[0] = 0x03;
+    a[4] = 4;
+    put16(a, 8, 32 + 3 * 32 + 1);
+    put16(a, 10, 1 + 18 + 20 + 12);
+    auto campo = [&](const char* nome, char tipo, int tamanho, int decimais) {
+        QByteArray d(32, '\0');
+        for (int i = 0; nome[i]; ++i) d[i] = nome[i];
+        d[11] = tipo;
+        d[16] = char(tamanho);
+        d[17] = char(decimais);
+        a += d;
+    };
+    campo("GRANDE", 'N', 18, 0);
+    campo("VALOR", 'N', 20, 2);
+    campo("TAXA", 'F', 12, 3);
+    a += '\x0D';
+    a += QByteArray(" ") + "123456789012345678" + "  123456789012345.67" + "       0.125";
+    a += QByteArray(" ") + "-12345678901234567" + "   -9876543210987.65" + "     -1.5E+3";
+    a += QByteArray(" ") + "                 0" + "               -0.05" + "            ";
+    // Fewer decimals than the field has, and more (rounded half away from zero).
+    a += QByteArray(" ") + "                 7" + "                 1.5" + "     -0.0005";
+    a += '\x1A';
+    grava(caminho("NUM.DBF"), a);
+
+    const desktop::Conteudo c = desktop::LeDBase(caminho("NUM.DBF"));
+    const auto d = [](int64_t x, int escala) { return fb::Value(fb::Decimal{x, escala}); };
+    const std::vector<std::vector<fb::Value>> esperadas = {
+        {d(123456789012345678, 0), d(12345678901234567, -2), d(125, -3)},
+        {d(-12345678901234567, 0), d(-987654321098765, -2), fb::Value(-1500.0)},
+        {d(0, 0), d(-5, -2), fb::Value()},
+        {d(7, 0), d(150, -2), d(-1, -3)},
+    };
+    ASSERT_EQ(c.linhas.size(), esperadas.size());
+    for (size_t i = 0; i < esperadas.size(); ++i)
+        for (size_t k = 0; k < 3; ++k) {
+            EXPECT_EQ(c.linhas[i][k].storage().index(), esperadas[i][k].storage().index()) << i << "/" << k;
+            EXPECT_EQ(c.linhas[i][k], esperadas[i][k]) << i << "/" << k << ": " << c.linhas[i][k].toString().toStdString();
+        }
+
+    const std::vector<DefCampo> campos = {{"GRANDE", desktop::kFloat, 18, false, 0},
+                                          {"VALOR", desktop::kFloat, 20, false, 2}};
+    desktop::GravaDBase(caminho("COPIA.DBF"), campos,
+                        {{esperadas[0][0], esperadas[0][1]}, {esperadas[1][0], esperadas[1][1]}}, 3);
+    const QByteArray copia = le(caminho("COPIA.DBF"));
+    EXPECT_TRUE(copia.contains(" 123456789012345678  123456789012345.67")) << copia.toStdString();
+    EXPECT_TRUE(copia.contains(" -12345678901234567   -9876543210987.65")) << copia.toStdString();
+
+    // A key of 18 digits: two values one apart are two keys, in their order.
+    Table chave;
+    chave.setTableName(caminho("CHAVE.DBF"));
+    chave.FieldDefinitions() = {{"ID", desktop::kFloat, 18, false, 0}};
+    chave.IndexDefinitions() = {{"", "ID", desktop::ixPrimary | desktop::ixUnique, "", ""}};
+    chave.CreateTable();
+    chave.Open();
+    for (const int64_t id : {123456789012345679, 123456789012345678}) {
+        chave.Append();
+        chave.FieldByName("ID").setValue(d(id, 0));
+        ASSERT_NO_THROW(chave.Post()) << id;
+    }
+    chave.Close();
+    chave.Open();
+    QStringList ids;
+    for (chave.First(); !chave.Eof(); chave.Next()) ids << chave.FieldByName("ID").AsString();
+    EXPECT_EQ(ids, (QStringList{"123456789012345678", "123456789012345679"}));
+}
+
 // Two tables open on one file: each change goes in over the other's, none
 // is lost and no key is given twice.
 TEST_F(DesktopTable, TwoTablesOnOneFileKeepEachOthersChanges) {

@@ -142,6 +142,51 @@ TEST(QtDialogsPrompts, ThePasswordPromptMasksWhatIsTypedAndTheTextPromptDoesNot)
     }
 }
 
+// The open chooser shows the proposed file in its name edit, so confirming
+// it opens that file; the scripted chooser records the name it was given.
+TEST(OpenChooserProposedName, TheChooserShowsTheProposedFileAndConfirmingOpensIt) {
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString proposto = pasta.filePath(QStringLiteral("EDITA_DADOS_X.txt"));
+    QFile arquivo(proposto);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.close();
+
+    QString mostrado;
+    bool viu = false;
+    QElapsedTimer relogio;
+    relogio.start();
+    QTimer vigia;
+    vigia.setInterval(30);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dlg) return;
+        if (relogio.elapsed() > 5000) {
+            dlg->reject();
+            return;
+        }
+        auto* nome = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!nome || viu) return;
+        viu = true;
+        mostrado = nome->text();
+        QMetaObject::invokeMethod(dlg, "accept", Qt::QueuedConnection);
+    });
+    vigia.start();
+    const QString escolhido =
+        ui::QtDialogs().OpenFile(QStringLiteral("Recupera"), pasta.path(), QStringLiteral("Textos (*.txt)"), proposto);
+    vigia.stop();
+    ASSERT_TRUE(viu);
+    EXPECT_EQ(mostrado, QStringLiteral("EDITA_DADOS_X.txt"));
+    EXPECT_EQ(QDir::cleanPath(escolhido), QDir::cleanPath(proposto));
+
+    ScriptedDialogs s;
+    s.answerOpenFile(proposto).answerOpenFile(QString());
+    EXPECT_EQ(s.OpenFile(QStringLiteral("Recupera"), pasta.path(), QString(), proposto), proposto);
+    EXPECT_EQ(s.OpenFile(QStringLiteral("Abrir"), pasta.path(), QString()), QString());
+    EXPECT_EQ(s.shown()[0].defaultName, proposto);
+    EXPECT_EQ(s.shown()[1].defaultName, QString());
+}
+
 // The user types a name without an extension over a folder that holds the
 // file with the default one: the replace question names that file, and the
 // chosen path carries the extension. The scripted chooser adds it the same way.

@@ -523,4 +523,37 @@ TEST(AccessTool, CreateTableTextCoversEveryListedTable) {
                            "CREATE TABLE Dried ( ", "Fruit TEXT (50)", " );"}));
 }
 
+// Names Access SQL reserves, in any case, go between brackets as well: the
+// copy of the file renames Fruit's columns Fiber to Order, Fat to Top and
+// Sugar to value (names of the same length, wherever the file holds them).
+TEST(AccessTool, CreateTableTextBracketsReservedWords) {
+    Ferramenta f;
+    {
+        QFile arquivo(f.banco);
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+        QByteArray bytes = arquivo.readAll();
+        arquivo.close();
+        const auto ucs2 = [](const char* t) {
+            const QString s = QString::fromLatin1(t);
+            return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
+        };
+        for (const auto& [de, para] : {std::pair{"Fiber", "Order"}, std::pair{"Fat", "Top"}, std::pair{"Sugar", "value"}}) {
+            ASSERT_TRUE(bytes.contains(ucs2(de))) << de;
+            bytes.replace(ucs2(de), ucs2(para));
+        }
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        arquivo.write(bytes);
+    }
+    f.Executa(f.banco, [&] {
+        f.AbreSim();
+        f.Seleciona({"Fruit"});
+        f.j->BtExportaSql->click();
+        f.j->reject();
+    });
+    const QStringList l = f.j->LinhasCriaSql();
+    ASSERT_GE(l.size(), 7) << l.join("\n").toStdString();
+    EXPECT_EQ(l.mid(0, 7), (QStringList{"", "CREATE TABLE Fruit ( ", "Fruit TEXT (50),", "[Order] LONG,", "[Top] LONG,",
+                                         "Protien LONG,", "[value] LONG,"}));
+}
+
 }  // namespace

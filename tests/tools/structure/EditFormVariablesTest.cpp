@@ -218,17 +218,22 @@ TEST(EditFormVariableFile, TheFileProposedIsTheCurrentTables) {
         return FrSelInterbase->result();
     };
     ASSERT_TRUE(FrSelInterbase->Execute());
-    QString proposto;
+    QString proposto, recuperar;
     b.w->MostraModal = [&] {
         b.w->ListBox1->setCurrentItem(b.w->ListBox1->findItems("CLIENTES", Qt::MatchExactly).value(0));
         b.w->ListBox1DblClick();
         b.dialogos.answerSaveFile(QString());
         b.w->Button35->click();
         proposto = b.dialogos.shown().last().defaultName;
+        // "Recupera 2" proposes the same file.
+        b.dialogos.answerOpenFile(QString());
+        b.w->Button38->click();
+        recuperar = b.dialogos.shown().last().defaultName;
         return int(QDialog::Accepted);
     };
     b.w->Execute(QString());
     EXPECT_EQ(proposto, Rotinasgerais::PastaExportaTxt() + QDir::separator() + "EDITA_DADOS_CLIENTES.txt");
+    EXPECT_EQ(recuperar, proposto);
 }
 
 TEST(EditFormVariableFile, TheFileGivesAtMostTwentyOneLinesAndClearsWhatItLacks) {

@@ -377,6 +377,34 @@ TEST(PdxMigration, ADbaseNumberKeepsItsExactFormWholeOrWithItsDecimals) {
     db.Close();
 }
 
+// Every digit of a dBase number reaches its column: 18 digits whole or
+// with decimals, negatives, the smallest step of the field.
+TEST(PdxMigration, ADbaseNumberOfEighteenDigitsArrivesDigitForDigit) {
+    pranchelotest::Ambiente amb;
+    testsupport::TempFolder pasta;
+    const QString contas = pasta.file("CONTAS.DBF");
+    const auto d = [](int64_t v, int escala) { return fb::Value(fb::Decimal{v, escala}); };
+    pdxtest::CriaTabela(contas,
+                        {DefCampo{"ID", desktop::kFloat, 18, false, 0}, DefCampo{"SALDO", desktop::kFloat, 20, false, 2},
+                         DefCampo{"TAXA", desktop::kFloat, 20, false, 6}},
+                        {},
+                        {Linha{d(123456789012345678, 0), d(1234567890123456, -2), d(999999999999999999, -6)},
+                         Linha{d(-12345678901234567, 0), d(-123456789012345678, -2), d(-1, -6)},
+                         Linha{d(999999999999999999, 0), d(1, -2), d(0, -6)}});
+    const QString banco = pasta.file("novo.fdb");
+    fb::Database db;
+    CriaBancoInterbase(db, banco, "x");
+    ConectaBancoInterbase(db, banco, "x");
+    const ResumoMigracao r = CriaTabelasInterbase(db, {contas}, true);
+    ASSERT_TRUE(r.Completa()) << r.Linhas().join(" / ").toStdString();
+    EXPECT_EQ(Valores(db, "select cast(ID as varchar(30)), cast(SALDO as varchar(30)), cast(TAXA as varchar(30)) "
+                          "from CONTAS order by ID"),
+              (QStringList{"-12345678901234567|-1234567890123456.78|-0.000001",
+                           "123456789012345678|12345678901234.56|999999999999.999999",
+                           "999999999999999999|0.01|0.000000"}));
+    db.Close();
+}
+
 TEST(PdxMigration, NewKeysFollowTheHighestCopiedKeyNotTheLastRow) {
     pranchelotest::Ambiente amb;
     testsupport::TempFolder pasta;

@@ -193,3 +193,75 @@ TEST(PdxNativeIndexes, TheWindowsIndexPageAndRecreationTextShowTheNativeIndexesO
         }
     }
 }
+
+// A dBase table's key is a tag its .MDX marks unique whose fields hold a
+// value in every record; any other tag is a plain index. PESSOAS: the first
+// tag NOME is not unique and NOME is blank in one of three records, the tag
+// COD after it is unique. SEMCHAVE: its one tag is unique but over the
+// blank field. The migration, the command text, the project made from the
+// tables and the register's import all take the same key.
+TEST(PdxNativeIndexes, ADbaseKeyIsAUniqueTagWithNoBlankAndTheOtherTagsArePlainIndexes) {
+    namespace ni = indicesnativos;
+    pranchelotest::Ambiente amb;
+    testsupport::TempFolder pasta;
+    const QString pessoas = pasta.file("PESSOAS.DBF"), semChave = pasta.file("SEMCHAVE.DBF");
+    for (const QString& t : {pessoas, semChave}) {
+        pdxtest::CriaTabela(t, {DefCampo{"COD", desktop::kFloat, 6}, DefCampo{"NOME", desktop::kString, 20}}, {},
+                            {pdxtest::Linha{fb::Value(fb::Decimal{1, 0}), fb::Value(QStringLiteral("Ana"))},
+                             pdxtest::Linha{fb::Value(fb::Decimal{2, 0}), fb::Value()},
+                             pdxtest::Linha{fb::Value(fb::Decimal{3, 0}), fb::Value(QStringLiteral("Caio"))}});
+        QFile::remove(desktop::ArquivoIndices(t));
+    }
+    pranchelotest::Grava(pasta.file("PESSOAS.MDX"), ni::Mdx("PESSOAS", {{"NOME", "NOME"}, {"COD", "COD", false, true}}));
+    pranchelotest::Grava(pasta.file("SEMCHAVE.MDX"), ni::Mdx("SEMCHAVE", {{"NOME", "NOME", false, true}}));
+
+    // The migration takes every record; only the key's field is NOT NULL.
+    const QString banco = pasta.file("novo.fdb");
+    fb::Database db;
+    CriaBancoInterbase(db, banco, "x");
+    ConectaBancoInterbase(db, banco, "x");
+    const ResumoMigracao r = CriaTabelasInterbase(db, {pessoas, semChave}, true);
+    EXPECT_EQ(r.Linhas(), (QStringList{"PESSOAS: criada, 3 registro(s)", "SEMCHAVE: criada, 3 registro(s)"}));
+    EXPECT_EQ(Valores(db, "select trim(f.rdb$relation_name) || '.' || trim(f.rdb$field_name), f.rdb$null_flag "
+                          "from rdb$relation_fields f join rdb$relations r on r.rdb$relation_name = f.rdb$relation_name "
+                          "where r.rdb$system_flag = 0 order by 1"),
+              (QStringList{"PESSOAS.COD|1", "PESSOAS.NOME|<null>", "SEMCHAVE.COD|<null>", "SEMCHAVE.NOME|<null>"}));
+    EXPECT_EQ(Valores(db, "select trim(rdb$index_name) from rdb$indices where rdb$system_flag = 0 order by 1"),
+              (QStringList{"PESSOAS_COD", "PESSOAS_NOME", "SEMCHAVE_NOME"}));
+    EXPECT_EQ(Valores(db, "select count(*), count(NOME) from PESSOAS"), QStringList{"3|2"});
+    db.Close();
+
+    // The command text: the key from the unique tag, none without one.
+    const auto comandos = [](const QString& arquivo) {
+        desktop::Table t;
+        t.setTableName(arquivo);
+        t.Open();
+        return CriaComandosInterbase(t, OpcoesTextoInterbase{}).join('\n');
+    };
+    const QString textoPessoas = comandos(pessoas), textoSemChave = comandos(semChave);
+    EXPECT_TRUE(textoPessoas.contains("\"COD\" INTEGER NOT NULL")) << textoPessoas.toStdString();
+    EXPECT_FALSE(textoPessoas.contains("\"NOME\" VARCHAR ( 20 ) NOT NULL")) << textoPessoas.toStdString();
+    EXPECT_TRUE(textoPessoas.contains("ALTER TABLE \"PESSOAS\" ADD PRIMARY KEY ( COD )")) << textoPessoas.toStdString();
+    EXPECT_TRUE(textoPessoas.contains("CREATE INDEX \"PESSOAS_NOME\" ON \"PESSOAS\" ( NOME );")) << textoPessoas.toStdString();
+    EXPECT_FALSE(textoSemChave.contains("NOT NULL")) << textoSemChave.toStdString();
+    EXPECT_FALSE(textoSemChave.contains("PRIMARY KEY")) << textoSemChave.toStdString();
+
+    // The project made from the tables flags the key's field alone.
+    IniArquivos = new ini::IniFile(CaminhoArquivosCfg());
+    GaranteRegistroProjetos();
+    const ExportacaoProjeto e = ExportaProjeto("P", BancoDoProjeto{"pessoas", "1", "", "", ""}, {pessoas, semChave});
+    EXPECT_EQ(e.exportadas, (QStringList{pessoas, semChave}));
+    desktop::Table campos;
+    campos.setDatabaseName(kAliasPranchelo);
+    campos.setTableName("campos.DB");
+    campos.Open();
+    QStringList linhas;
+    for (campos.First(); !campos.Eof(); campos.Next())
+        linhas << campos.FieldByName("CodigoTabela").AsString() + "|" + campos.FieldByName("NomeCampo").AsString() + "|" +
+                      campos.FieldByName("ChavePrimaria").AsString();
+    campos.Close();
+    EXPECT_EQ(linhas, (QStringList{"1|COD|True", "1|NOME|", "2|COD|", "2|NOME|"}));
+    delete IniArquivos;
+    IniArquivos = nullptr;
+    desktop::Aliases::Remove(kAliasPranchelo);
+}

@@ -202,7 +202,12 @@ TEST(PhpDefinition, TheFieldListFollowsEveryTableEditedQuotedNamesIncluded) {
 
         b.w->ListBox1->addItem("SUMIDA");
         EXPECT_ANY_THROW(b.EditaTabela("SUMIDA"));
+        // A table that does not open leaves the whole definition to the
+        // table that did: its fields, its lists and its titles.
         EXPECT_EQ(Itens(b.w->ListBox16), (QStringList{"Numero", "Cliente", "TOTAL"}));
+        EXPECT_EQ(Itens(b.w->ListBox15), QStringList{"Cliente"});
+        EXPECT_EQ(b.w->Edit16->text(), "Pedidos");
+        EXPECT_EQ(b.w->Edit17->text(), "Edita tabela Pedidos");
     });
 }
 

@@ -123,6 +123,39 @@ TEST_F(Importa, ParadoxAndDbaseFilesComeInWithTheirFirstIndexAsTheKey) {
     });
 }
 
+// A dBase table's key is a unique tag whose fields are never blank: the
+// first tag, not unique and over a field blank in a record, comes in as an
+// index row like the others.
+TEST_F(Importa, ADbaseKeyIsAUniqueTagWithNoBlankAndEveryOtherTagIsAnIndexRow) {
+    namespace ni = indicesnativos;
+    const QString pessoas = arquivo("PESSOAS.DBF", {{"COD", desktop::kFloat, 6, false, 0}, {"NOME", desktop::kString, 20, false, 0}},
+                                    {});
+    {
+        desktop::Table t;
+        t.setTableName(pessoas);
+        t.Open();
+        for (const auto& [cod, nome] : {std::pair{1, "Ana"}, std::pair{2, ""}}) {
+            t.Append();
+            t.FieldByName("COD").setAsInteger(cod);
+            if (*nome) t.FieldByName("NOME").setAsString(nome);
+            t.Post();
+        }
+        t.Close();
+    }
+    ASSERT_TRUE(QFile::remove(desktop::ArquivoIndices(pessoas)));
+    QFile f(pasta.file("PESSOAS.MDX"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(ni::Mdx("PESSOAS", {{"NOME", "NOME"}, {"COD", "COD", false, true}, {"NOMEU", "NOME", false, true}}));
+    f.close();
+    executa([&] {
+        banco();
+        escolheTipo(1);
+        ambiente.dialogos.answerOpenFiles({pessoas});
+        w->BbAcresTabela->click();
+        EXPECT_EQ(retrato(), (QStringList{"PESSOAS.DBF(COD*:6/6,NOME:1/20|NOME=NOME[],NOMEU=NOME[,ixUnique])"}));
+    });
+}
+
 // Files as another program leaves them: the formats' own index files and no
 // side file of this program.
 TEST_F(Importa, NativeIndexFilesGiveTheirIndexesAndKeyOrAreNamed) {

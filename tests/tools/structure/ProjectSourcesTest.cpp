@@ -96,14 +96,18 @@ TEST_F(FontesDoProjeto, MissingFilesAndUnreadIndexesAreNamedAndTheOthersAreWritt
     tabela("A.DB", {{"CODIGO", 3}});
     tabela("SUMIU.DB", {{"X", 3}}, false);
     tabela("VELHA.DB", {{"Y", 3}});
-    // VELHA's indexes sit in a native file the table layer does not read.
+    tabela("ANTIGA.DBF", {{"Z", 3}});
+    // VELHA's and ANTIGA's indexes sit in native files the table layer does
+    // not read; a dBase table has no primary index to fall back on.
     QFile::remove(desktop::ArquivoIndices(tabelas.file("dados/VELHA.DB")));
     pranchelotest::Grava(tabelas.file("dados/VELHA.X01"), "indice");
+    QFile::remove(desktop::ArquivoIndices(tabelas.file("dados/ANTIGA.DBF")));
+    pranchelotest::Grava(tabelas.file("dados/ANTIGA.MDX"), "indice");
     ASSERT_TRUE(CriaFontesTabelasApp(*c, tbcria, saida("fontes.cpp")));
     EXPECT_EQ(ambiente.dialogos.messages(),
               (QStringList{QString::fromUtf8("Tabela %1 não existe").arg(QDir::toNativeSeparators(tabelas.file("dados/SUMIU.DB"))),
                            QString::fromUtf8("operacao concluida\níndices secundários não lidos, só o índice primário gerado: "
-                                             "VELHA.DB")}));
+                                             "VELHA.DB\níndices não lidos, gerados sem eles: ANTIGA.DBF")}));
     const QByteArray cpp = pranchelotest::Le(saida("fontes.cpp"));
     EXPECT_TRUE(cpp.contains("InstanciaTabelaA()"));
     EXPECT_TRUE(cpp.contains("InstanciaTabelaVELHA()"));

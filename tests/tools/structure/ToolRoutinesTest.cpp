@@ -59,6 +59,9 @@ TEST(ToolRoutines, BackslashesAreDoubledAndTheFolderIsRemembered) {
     // A drive root kept by the Windows program stands for the home folder.
     ini::IniFile(CaminhoArquivosCfg()).WriteString("PATH", "DB", "C:\\");
     EXPECT_EQ(LeIniPathDb(), QDir::toNativeSeparators(QDir::homePath()));
+    // A file at a drive's root leaves the bare drive, which means its root.
+    GravaIniPathDb("C:\\clientes.gdb");
+    EXPECT_EQ(LeIniPathDb(), QDir::toNativeSeparators(QDir::homePath()));
     GravaIniPathDb("C:\\bases\\clientes.gdb");
     EXPECT_EQ(ini::IniFile(CaminhoArquivosCfg()).ReadString("PATH", "DB", "?"), "C:\\bases");
     GravaIniPathDb("/srv/bases/clientes.gdb");

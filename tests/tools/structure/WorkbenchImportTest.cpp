@@ -4,6 +4,7 @@
 // layer, into databases embedded and on the private server.
 
 #include "BancadaTeste.h"
+#include "IndicesNativosTeste.h"
 
 #include "desktop/Definitions.h"
 #include "fb/Catalog.h"
@@ -232,6 +233,29 @@ TEST(WorkbenchImportDBase, ADBaseTableGoesInWithItsLogicalsAsTOrFAndItsMemos) {
     });
     EXPECT_EQ(pranchelotest::Linhas(*b.Outra(), "SELECT NOME, PRECO, VALIDO, VENCE, OBS FROM PRODUTOS ORDER BY NOME"),
               (QStringList{"ARROZ|12,5|T|15/03/2005|memo, um", "FEIJAO|0|F|<null>|"}));
+}
+
+// The first tag of the .MDX is not unique and its field is blank in a
+// record: no NOT NULL for it, and every record goes in.
+TEST(WorkbenchImportDBase, ATagThatIsNotUniqueIsNoKeyAndItsFieldTakesABlank) {
+    Bancada b;
+    const QString origem = b.pasta.file("origem/PESSOAS.DBF");
+    QDir().mkpath(QFileInfo(origem).absolutePath());
+    desktop::GravaDBase(origem, {{"NOME", desktop::kString, 20}, {"COD", desktop::kFloat, 6}},
+                        {{V("ANA"), fb::Value(fb::Decimal{1, 0})}, {V(), fb::Value(fb::Decimal{2, 0})}}, 4);
+    pranchelotest::Grava(b.pasta.file("origem/PESSOAS.MDX"), indicesnativos::Mdx("PESSOAS", {{"NOME", "NOME"}}));
+    b.Abre([&] {
+        b.dialogos.answerOpenFile(origem).answerYes().answerYes();
+        b.w->BbImpTabela->click();
+        EXPECT_EQ(b.dialogos.questions(), (QStringList{"Passa os Registros?", "CREATE TABLE PESSOAS ( \n"
+                                                                              "\"NOME\" VARCHAR ( 20 ), \n"
+                                                                              "\"COD\" DOUBLE PRECISION\n"
+                                                                              ")\n"
+                                                                              "?"}));
+    });
+    // A blank text goes in as an empty text.
+    EXPECT_EQ(pranchelotest::Linhas(*b.Outra(), "SELECT NOME, COD FROM PESSOAS ORDER BY COD"),
+              (QStringList{"ANA|1", "|2"}));
 }
 
 // --------------------------------------------------------- names, keys, answers

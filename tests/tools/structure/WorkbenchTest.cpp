@@ -836,6 +836,8 @@ TEST(WorkbenchSelectedTable, AComputedIndexShowsItsExpression) {
     {
         auto db = pranchelotest::Conecta(vendas);
         db->ExecuteImmediate("CREATE INDEX IX_CLIENTES_UPPER ON CLIENTES COMPUTED BY (UPPER(NOME))");
+        // A quote and a backslash, which a C++ string must escape.
+        db->ExecuteImmediate("CREATE INDEX IX_CLIENTES_MARCA ON CLIENTES COMPUTED BY (NOME || '\"\\')");
         db->DefaultTransaction().Commit();
     }
     b.Abre(vendas, [&] {
@@ -850,10 +852,13 @@ TEST(WorkbenchSelectedTable, AComputedIndexShowsItsExpression) {
         // The other indexes keep an empty expression.
         EXPECT_EQ(indices.count("Expressão: "), 2);
         const QStringList texto = LinhasMemo(b.w->Memo4);
-        const int add = texto.indexOf("    TbCria->AddIndex( \"IX_CLIENTES_UPPER\", \"\", aa );");
-        ASSERT_GE(add, 2);
+        // The index is created from its expression.
+        const int add = texto.indexOf("    TbCria->AddIndex( \"IX_CLIENTES_UPPER\", \"(UPPER(NOME))\", aa );");
+        ASSERT_GE(add, 2) << texto.join("\n").toStdString();
         EXPECT_EQ(texto.mid(add - 2, 2), (QStringList{"    aa.Clear();", "    aa << ixExpression;"}));
-        EXPECT_EQ(texto.count("    aa << ixExpression;"), 1);
+        EXPECT_TRUE(texto.contains("    TbCria->AddIndex( \"IX_CLIENTES_MARCA\", \"(NOME || '\\\"\\\\')\", aa );"))
+            << texto.join("\n").toStdString();
+        EXPECT_EQ(texto.count("    aa << ixExpression;"), 2);
     });
 }
 

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QSet>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -32,11 +33,48 @@ TFrDlgMsaccess* FrDlgMsaccess = nullptr;
 
 namespace {
 
-// A table or field name as SQL text: a plain identifier as it stands, any
-// other ("Fruit Salad", "Muffin/Bread") between brackets, as Access reads it.
+// The words Access SQL reserves: a name spelt as one of them, in any case,
+// is read as the word unless it stands between brackets.
+bool PalavraReservadaAccess(const QString& nome) {
+    static const QSet<QString> palavras = [] {
+        QSet<QString> p;
+        for (const char* w :
+             {"ADD", "ALL", "ALPHANUMERIC", "ALTER", "AND", "ANY", "APPLICATION", "AS", "ASC", "ASSISTANT",
+              "AUTOINCREMENT", "AVG", "BETWEEN", "BINARY", "BIT", "BOOLEAN", "BY", "BYTE", "CHAR", "CHARACTER",
+              "COLUMN", "COMPACTDATABASE", "CONSTRAINT", "CONTAINER", "COUNT", "COUNTER", "CREATE", "CREATEDATABASE",
+              "CREATEFIELD", "CREATEGROUP", "CREATEINDEX", "CREATEOBJECT", "CREATEPROPERTY", "CREATERELATION",
+              "CREATETABLEDEF", "CREATEUSER", "CREATEWORKSPACE", "CURRENCY", "CURRENTUSER", "DATABASE", "DATE",
+              "DATETIME", "DECIMAL", "DELETE", "DESC", "DESCRIPTION", "DISALLOW", "DISTINCT", "DISTINCTROW",
+              "DOCUMENT", "DOUBLE", "DROP", "ECHO", "ELSE", "END", "EQV", "ERROR", "EXISTS", "EXIT", "FALSE",
+              "FIELD", "FIELDS", "FILLCACHE", "FLOAT", "FLOAT4", "FLOAT8", "FOREIGN", "FORM", "FORMS", "FROM",
+              "FULL", "FUNCTION", "GENERAL", "GETOBJECT", "GETOPTION", "GOTOPAGE", "GROUP", "GUID", "HAVING",
+              "IDLE", "IEEEDOUBLE", "IEEESINGLE", "IF", "IGNORE", "IMP", "IN", "INDEX", "INDEXES", "INNER",
+              "INSERT", "INSERTTEXT", "INT", "INTEGER", "INTEGER1", "INTEGER2", "INTEGER4", "INTO", "IS", "JOIN",
+              "KEY", "LASTMODIFIED", "LEFT", "LEVEL", "LIKE", "LOGICAL", "LOGICAL1", "LONG", "LONGBINARY",
+              "LONGTEXT", "MACRO", "MATCH", "MAX", "MEMO", "MIN", "MOD", "MODULE", "MONEY", "MOVE", "NAME",
+              "NEWPASSWORD", "NO", "NOT", "NOTE", "NULL", "NUMBER", "NUMERIC", "OBJECT", "OLEOBJECT", "OFF",
+              "ON", "OPENRECORDSET", "OPTION", "OR", "ORDER", "ORIENTATION", "OUTER", "OWNERACCESS", "PARAMETER",
+              "PARAMETERS", "PARTIAL", "PERCENT", "PIVOT", "PRIMARY", "PROCEDURE", "PROPERTY", "QUERIES", "QUERY",
+              "QUIT", "REAL", "RECALC", "RECORDSET", "REFERENCES", "REFRESH", "REFRESHLINK", "REGISTERDATABASE",
+              "RELATION", "REPAINT", "REPAIRDATABASE", "REPORT", "REPORTS", "REQUERY", "RIGHT", "SCREEN",
+              "SECTION", "SELECT", "SET", "SETFOCUS", "SETOPTION", "SHORT", "SINGLE", "SMALLINT", "SOME", "SQL",
+              "STDEV", "STDEVP", "STRING", "SUM", "TABLE", "TABLEDEF", "TABLEDEFS", "TABLEID", "TEXT", "TIME",
+              "TIMESTAMP", "TOP", "TRANSFORM", "TRUE", "TYPE", "UNION", "UNIQUE", "UPDATE", "USER", "VALUE",
+              "VALUES", "VAR", "VARBINARY", "VARCHAR", "VARP", "VERSION", "WHERE", "WITH", "WORKSPACE", "XOR",
+              "YEAR", "YES", "YESNO"})
+            p.insert(QString::fromLatin1(w));
+        return p;
+    }();
+    return palavras.contains(nome.toUpper());
+}
+
+// A table or field name as SQL text: a plain identifier as it stands; a
+// reserved word ("Order", "Date") or any other name ("Fruit Salad",
+// "Muffin/Bread") between brackets, as Access reads it.
 QString NomeSql(const QString& nome) {
     static const QRegularExpression simples(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return simples.match(nome).hasMatch() ? nome : QLatin1Char('[') + nome + QLatin1Char(']');
+    return simples.match(nome).hasMatch() && !PalavraReservadaAccess(nome) ? nome
+                                                                          : QLatin1Char('[') + nome + QLatin1Char(']');
 }
 
 const QString kSecao = QStringLiteral("BANCODADOS");

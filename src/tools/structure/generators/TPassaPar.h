@@ -54,9 +54,11 @@ public:
     int IndiceAlias = 0;
     bool NovoModoAlias = false;     // tables in the data folder, no aliases
 
-    // The file names of the tables whose secondary indexes the table layer
-    // could not read: their text holds the primary index alone.
+    // The file names of the tables some of whose index files the table
+    // layer could not read: a Paradox table's text holds its primary index
+    // alone; a dBase table, which has no primary index, the indexes read.
     QStringList IndicesNaoLidos;
+    QStringList IndicesNaoLidosDBase;
 
     // The two files named after ArquivoSaida.
     QString ArquivoCpp() const;

@@ -136,7 +136,8 @@ void escreveInstancia(TPassaPar& p, bool naPastaDados) {
     const Valor S{"S", p.Sufixo};
     const Valor N{"N", NomeArquivoSemExtensao(t.TableName())};
     const Valor F{"F", NomeArquivoCaminho(t.TableName())};
-    if (!t.IndexNote().isEmpty()) p.IndicesNaoLidos << F.texto;
+    if (!t.IndexNote().isEmpty())
+        (t.TableType() == desktop::TipoTabela::DBase ? p.IndicesNaoLidosDBase : p.IndicesNaoLidos) << F.texto;
 
     p.Enumeracao << Preenche(kConstante, {{"U", N.texto.toUpper()}, S});
     p.Prototipos << Preenche(kPrototipo, {N, S});
@@ -230,6 +231,16 @@ QStringList TextoHTabelasApp(const TPassaPar& p) {
     h << SeparadorFontes << p.Enumeracao << p.PosEnumeracao << QString() << SeparadorFontes << p.Prototipos << SeparadorFontes
       << QString() << QString();
     return h;
+}
+
+QStringList AvisosIndicesNaoLidos(const TPassaPar& p) {
+    QStringList out;
+    if (!p.IndicesNaoLidos.isEmpty())
+        out << QString::fromUtf8("índices secundários não lidos, só o índice primário gerado: ") +
+                   p.IndicesNaoLidos.join(QStringLiteral(", "));
+    if (!p.IndicesNaoLidosDBase.isEmpty())
+        out << QString::fromUtf8("índices não lidos, gerados sem eles: ") + p.IndicesNaoLidosDBase.join(QStringLiteral(", "));
+    return out;
 }
 
 void CopiaTextosTabelasApp(const TPassaPar& p, QStringList& cpp, QStringList& h) {

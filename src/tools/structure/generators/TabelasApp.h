@@ -46,6 +46,10 @@ QStringList TextoHTabelasApp(const TPassaPar& p);
 // Appends them to the two lists (the caller empties them first).
 void CopiaTextosTabelasApp(const TPassaPar& p, QStringList& cpp, QStringList& h);
 
+// One line for the Paradox tables and one for the dBase tables whose index
+// files were not all read (none when every file was read).
+QStringList AvisosIndicesNaoLidos(const TPassaPar& p);
+
 enum class GravacaoTextos {
     Gravados,  // both files written
     Recusada,  // the user would not replace existing files: nothing written

@@ -45,8 +45,15 @@ void Parametros(fb::Database& db, const QString& arquivo, const QString& senha) 
 // What a field's value becomes in its Firebird column (TipoColunaFirebird).
 fb::Value ValorColuna(const desktop::DefCampo& campo, const fb::Value& v) {
     if (v.isNull()) return v;
-    // A dBase number goes in whole or with its own decimals, rounded from
-    // the value read to the digits the field holds.
+    // A dBase number goes in whole or with its own decimals: an exact one
+    // digit for digit, one read as floating point rounded to the digits
+    // the field holds.
+    if (campo.DataType == desktop::kFloat && campo.Size > 0 && std::holds_alternative<fb::Decimal>(v.storage())) {
+        const int casas = qBound(0, campo.Precision, 18);
+        const fb::Decimal d = v.toDecimal(-casas);
+        if (casas == 0) return fb::Value(d.value);
+        return fb::Value(d);
+    }
     if (campo.DataType == desktop::kFloat && campo.Size > 0 && std::holds_alternative<double>(v.storage())) {
         const int casas = qBound(0, campo.Precision, 18);
         const double escalado = std::round(v.toDouble() * std::pow(10.0, casas));

@@ -59,9 +59,9 @@ void Apaga(desktop::Table& t, const std::vector<int>& codigos) {
 }  // namespace
 
 bool CampoEhChavePrimaria(const QString& nome, const desktop::Table& tabela) {
-    const auto& indices = tabela.IndexDefinitions();
-    if (indices.empty()) return false;
-    return indices.front().Fields.split(QLatin1Char(';')).contains(nome, Qt::CaseSensitive);
+    const int chave = tabela.KeyIndexNo();
+    if (chave < 0) return false;
+    return tabela.IndexDefinitions()[size_t(chave)].Fields.split(QLatin1Char(';')).contains(nome, Qt::CaseSensitive);
 }
 
 ExportacaoProjeto ExportaProjeto(const QString& nomeProjeto, const BancoDoProjeto& banco, const QStringList& arquivos,

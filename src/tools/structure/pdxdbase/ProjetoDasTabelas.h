@@ -39,8 +39,8 @@ struct ExportacaoProjeto {
     QStringList avisos;      // "<entry>: <index files not read>", of entries written
 };
 
-// True when the table has an index definition and the name is one of the
-// fields of the first one, compared case-sensitively.
+// True when the table has a key and the name is one of the fields of the
+// index it comes from (Table::KeyIndexNo), compared case-sensitively.
 bool CampoEhChavePrimaria(const QString& nome, const desktop::Table& tabela);
 
 // Writes the project into the register's tables (through the alias

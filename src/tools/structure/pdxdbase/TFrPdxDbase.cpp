@@ -1036,9 +1036,8 @@ void TFrPdxDbase::CriaTextoTabelasApp() {
     LbInf->addItems(classes);
     LbInfH->clear();
     LbInfH->addItems(classesH);
-    if (!p.IndicesNaoLidos.isEmpty())
-        ui::ShowMessage(QString::fromUtf8("índices secundários não lidos, só o índice primário gerado: ") +
-                        p.IndicesNaoLidos.join(QStringLiteral(", ")));
+    if (const QStringList avisos = AvisosIndicesNaoLidos(p); !avisos.isEmpty())
+        ui::ShowMessage(avisos.join(QLatin1Char('\n')));
 }
 
 void TFrPdxDbase::BbSalvaFuncoesClick() {

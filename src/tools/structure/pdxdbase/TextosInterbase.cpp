@@ -88,9 +88,9 @@ QString NomeTabelaFirebird(const QString& caminho) { return NomeTabelaArquivo(ca
 QString CamposIndiceSql(const QString& campos) { return campos.toUpper().replace(QLatin1Char(';'), QLatin1Char(',')); }
 
 bool CampoChavePrimaria(const QString& nomeCampo, const desktop::Table& tabela) {
-    const auto& indices = tabela.IndexDefinitions();
-    if (indices.empty()) return false;
-    return indices.front().Fields.split(QLatin1Char(';')).contains(nomeCampo, Qt::CaseSensitive);
+    const int chave = tabela.KeyIndexNo();
+    if (chave < 0) return false;
+    return tabela.IndexDefinitions()[size_t(chave)].Fields.split(QLatin1Char(';')).contains(nomeCampo, Qt::CaseSensitive);
 }
 
 void TextoCriaTabela(desktop::Table& tabela, QStringList& lista) {
@@ -117,11 +117,12 @@ void TextoChavePrimaria(desktop::Table& tabela, QStringList& lista) {
     lista << QStringLiteral("/* banco de dados ") + tabela.DatabaseName() + QStringLiteral("*/")
           << QStringLiteral("/* cria chave primária da tabela ") + tabela.TableName() + QStringLiteral("*/") << QString();
     LeDefinicoes(tabela);
-    const auto& indices = tabela.IndexDefinitions();
-    if (indices.empty()) return;
+    const int chave = tabela.KeyIndexNo();
+    if (chave < 0) return;
     lista << QString()
           << QStringLiteral("ALTER TABLE ") + Aspas(NomeTabelaFirebird(tabela.TableName())) +
-                 QStringLiteral(" ADD PRIMARY KEY ( ") + CamposIndiceSql(indices.front().Fields) + QStringLiteral(" )")
+                 QStringLiteral(" ADD PRIMARY KEY ( ") + CamposIndiceSql(tabela.IndexDefinitions()[size_t(chave)].Fields) +
+                 QStringLiteral(" )")
           << QString();
 }
 

@@ -41,14 +41,15 @@ QString NomeTabelaFirebird(const QString& caminho);
 // An index's field list in upper case, ";" become "," (K).
 QString CamposIndiceSql(const QString& campos);
 
-// True when the name is one of the fields of the table's first index,
-// compared whole and exactly.
+// True when the name is one of the fields of the index the table's key
+// comes from (Table::KeyIndexNo), compared whole and exactly.
 bool CampoChavePrimaria(const QString& nomeCampo, const desktop::Table& tabela);
 
 // Clears the list, then the creation text (the definitions read again from
 // the file).
 void TextoCriaTabela(desktop::Table& tabela, QStringList& lista);
-// Clears the list, then the primary-key text.
+// Clears the list, then the primary-key text (none for a table without a
+// key).
 void TextoChavePrimaria(desktop::Table& tabela, QStringList& lista);
 // Appends the secondary-index text (the definitions last read).
 void TextoIndicesSecundarios(desktop::Table& tabela, QStringList& lista);

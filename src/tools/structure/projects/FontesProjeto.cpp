@@ -73,9 +73,7 @@ bool CriaFontesTabelasApp(ConjuntosProjeto& c, desktop::Table& tbcria, const QSt
     QString mensagem = QStringLiteral("operacao concluida");
     if (!semCampos.isEmpty())
         mensagem += QString::fromUtf8("\ntabelas sem campos, não geradas: ") + semCampos.join(QStringLiteral(", "));
-    if (!p.IndicesNaoLidos.isEmpty())
-        mensagem += QString::fromUtf8("\níndices secundários não lidos, só o índice primário gerado: ") +
-                    p.IndicesNaoLidos.join(QStringLiteral(", "));
+    for (const QString& aviso : AvisosIndicesNaoLidos(p)) mensagem += QLatin1Char('\n') + aviso;
     ui::dialogs().Message(mensagem);
     return true;
 }

@@ -44,7 +44,8 @@ void ImportaEstruturas::grava(const EstruturaImportada& e) {
     t.FieldByName(QStringLiteral("NomeTabela")).setAsString(e.nome);
     t.Post();
     const int tabela = t.FieldByName(kCodigo).AsInteger();
-    const QStringList chave = e.indices.empty() ? QStringList() : e.indices.front().Fields.split(QLatin1Char(';'));
+    const bool temChave = e.chave >= 0 && size_t(e.chave) < e.indices.size();
+    const QStringList chave = temChave ? e.indices[size_t(e.chave)].Fields.split(QLatin1Char(';')) : QStringList();
     for (const desktop::DefCampo& d : e.campos) {
         desktop::Table& f = c_.tbcpos;
         f.Append();
@@ -57,7 +58,8 @@ void ImportaEstruturas::grava(const EstruturaImportada& e) {
         if (chave.contains(d.Name, Qt::CaseSensitive)) f.FieldByName(QStringLiteral("ChavePrimaria")).setAsBoolean(true);
         f.Post();
     }
-    for (size_t i = 1; i < e.indices.size(); ++i) {
+    for (size_t i = 0; i < e.indices.size(); ++i) {
+        if (temChave && i == size_t(e.chave)) continue;
         const desktop::DefIndice& d = e.indices[i];
         desktop::Table& x = c_.tbindsec;
         x.Append();
@@ -119,6 +121,7 @@ void ImportaEstruturas::AcrescentaTabelasParadoxDbase() {
         t.ReadDefinitions();
         e.campos = t.FieldDefinitions();
         e.indices = t.IndexDefinitions();
+        e.chave = t.KeyIndexNo();
         e.notaIndices = t.IndexNote();
     });
 }

@@ -25,6 +25,7 @@ struct EstruturaImportada {
     QString nome;
     std::vector<desktop::DefCampo> campos;
     std::vector<desktop::DefIndice> indices;
+    int chave = 0;        // the index the key comes from, -1 for none; the others are secondary
     QString notaIndices;  // the index files of the table that were not read
 };
 

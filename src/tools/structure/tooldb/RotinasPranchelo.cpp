@@ -75,8 +75,9 @@ QString LeIniPathDb() {
     // With nothing kept, the chooser starts in the program folder.
     const QString pasta = Configuracao(proprio).ReadString(QStringLiteral("PATH"), QStringLiteral("DB"),
                                                            Rotinasgerais::DiretorioAplicacao());
-    // A drive root stands for the folder it means on this system.
-    static const QRegularExpression drive(QStringLiteral("^([A-Za-z]):\\\\"));
+    // A drive root stands for the folder it means on this system, also as
+    // the bare drive that a file at the root leaves ("C:" of "C:\x.gdb").
+    static const QRegularExpression drive(QStringLiteral("^([A-Za-z]):(\\\\|$)"));
     const QRegularExpressionMatch m = drive.match(pasta);
     if (!m.hasMatch()) return pasta;
     const QString resto = pasta.mid(3);

@@ -81,9 +81,9 @@ QString TipoColunaImportada(const desktop::DefCampo& campo) {
 }
 
 QStringList TextoCriaTabelaDaOrigem(const QString& nome, const std::vector<desktop::DefCampo>& campos,
-                                    const std::vector<desktop::DefIndice>& indices) {
+                                    const std::vector<desktop::DefIndice>& indices, int chave) {
     std::vector<DefinicaoIndice> chaves;
-    for (const desktop::DefIndice& i : indices) chaves.push_back({i.Fields});
+    if (chave >= 0 && size_t(chave) < indices.size()) chaves.push_back({indices[size_t(chave)].Fields});
     QStringList linhas;
     linhas << QStringLiteral("CREATE TABLE ") + TInfConsulta::NomeSql(nome) + QStringLiteral(" ( ");
     for (size_t i = 0; i < campos.size(); ++i) {

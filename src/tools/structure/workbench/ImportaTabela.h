@@ -35,10 +35,11 @@ QString NomeCampoImportado(const QString& nome);
 
 // The lines of the CREATE TABLE of the table `nome` with the origin's
 // fields: the first line, one line per field (its quoted name, its type,
-// " NOT NULL " when the field's name lies within the fields of the origin's
-// first index, ", " after every field but the last), ")" and an empty line.
+// " NOT NULL " when the field's name lies within the fields of the index
+// `chave` of the origin, the one its key comes from (Table::KeyIndexNo; -1
+// for none), ", " after every field but the last), ")" and an empty line.
 QStringList TextoCriaTabelaDaOrigem(const QString& nome, const std::vector<desktop::DefCampo>& campos,
-                                    const std::vector<desktop::DefIndice>& indices);
+                                    const std::vector<desktop::DefIndice>& indices, int chave);
 
 // The value an origin field's value gives its column: texts as texts (an
 // empty one ''), numbers exact (an empty one 0), money at four decimals,

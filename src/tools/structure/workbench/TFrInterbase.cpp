@@ -1155,7 +1155,6 @@ void TFrInterbase::ListBox1DblClick() {
     for (ui::DBGrid* g : {DBGrid19, DBGrid20, DBGrid21, DBGrid22})
         if (fb::Query* q = g->DataSet()) q->Close();
     TabelaAtual = it->text();
-    NovaDefinicaoPhp();
 
     TEstrubTabIb estrutura;
     estrutura.ObtemEstruturaTabelaIb(QrEstruIb, TabelaAtual);
@@ -1187,6 +1186,9 @@ void TFrInterbase::ListBox1DblClick() {
         tb.setTableName(TabelaAtual);
         tb.Open();
     }
+    // The new page definition once the table is open: one that does not
+    // open leaves the previous table's definition whole.
+    NovaDefinicaoPhp();
 
     ComboBox11->clear();
     if (!citado) {

@@ -199,7 +199,8 @@ void TFrInterbase::ImportaTabelaParadox(const QString& arquivo) {
 
 bool TFrInterbase::CriaTabelaDaOrigem(const QString& arquivo, desktop::Table& origem) {
     const QStringList linhas = TextoCriaTabelaDaOrigem(NomeArquivoSemExtensao(arquivo).toUpper(),
-                                                       origem.FieldDefinitions(), origem.IndexDefinitions());
+                                                       origem.FieldDefinitions(), origem.IndexDefinitions(),
+                                                       origem.KeyIndexNo());
     if (!Rotinasgerais::Pergunta(linhas.join(QLatin1Char('\n')))) return false;
     fb::Query cria(db, &tr);
     cria.ParamCheck = false;

@@ -52,7 +52,12 @@ void LinhasIndices(fb::Database& db, const QString& tabela, QStringList& l) {
         if (i.unique) l << QStringLiteral("    aa << ixUnique;");
         if (i.descending) l << QStringLiteral("    aa << ixDescending;");
         if (!i.expression.isEmpty()) l << QStringLiteral("    aa << ixExpression;");
-        l << QStringLiteral("    TbCria->AddIndex( \"") + i.name + QStringLiteral("\", \"") + i.fields.join(QLatin1Char(';')) +
+        // An expression index is given by its expression where the fields
+        // would stand, as a C++ string.
+        const QString campos = i.expression.isEmpty()
+                                   ? i.fields.join(QLatin1Char(';'))
+                                   : DuplicaBarras(i.expression).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+        l << QStringLiteral("    TbCria->AddIndex( \"") + i.name + QStringLiteral("\", \"") + campos +
                  QStringLiteral("\", aa );");
         l << QStringLiteral("    TbCria->Close();");
     }

@@ -379,7 +379,8 @@ void TFrInterbase::Button36Click() {
 void TFrInterbase::Button37Click() { MostraEdicao(*this); }
 
 void TFrInterbase::Button38Click() {
-    const QString escolhido = ui::dialogs().OpenFile(QStringLiteral("Recupera"), Rotinasgerais::PastaExportaTxt(), kFiltroTxt);
+    const QString escolhido = ui::dialogs().OpenFile(QStringLiteral("Recupera"), Rotinasgerais::PastaExportaTxt(), kFiltroTxt,
+                                                     NomeArquivoVariaveis());
     if (escolhido.isEmpty()) return;
     QStringList linhas;
     if (!LeLinhas(escolhido, linhas)) {
