@@ -123,23 +123,6 @@ QString ReservaImportacao::TextoLimpeza() const {
            QStringLiteral(") e refazendo os índices das suas tabelas antes de começar esta ...");
 }
 
-std::vector<ReservaImportacao::IndiceAtivo> ReservaImportacao::IndicesAtivos(const QString& tabela) {
-    std::vector<IndiceAtivo> r;
-    Rotinasfirebird::EmTransacaoPropria(*db_, [&](fb::Transaction& t) {
-        fb::Query q(*db_, &t);
-        q.setSql(QStringLiteral(
-            "SELECT I.RDB$INDEX_NAME, (SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS C "
-            "WHERE C.RDB$INDEX_NAME = I.RDB$INDEX_NAME) FROM RDB$INDICES I "
-            "WHERE I.RDB$RELATION_NAME = :TABELA AND COALESCE(I.RDB$INDEX_INACTIVE, 0) = 0 "
-            "AND COALESCE(I.RDB$SYSTEM_FLAG, 0) = 0 ORDER BY I.RDB$INDEX_NAME"));
-        q.ParamByName(QStringLiteral("TABELA")).value = fb::Value(tabela.trimmed().toUpper());
-        q.Open();
-        for (; !q.Eof(); q.Next()) r.push_back({q.Fields(0).AsString().trimmed(), q.Fields(1).AsInt64() > 0});
-        q.Close();
-    });
-    return r;
-}
-
 void ReservaImportacao::AlteraIndice(const QString& indice, bool ativo) {
     QString nome = indice;
     nome.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -157,11 +140,13 @@ void ReservaImportacao::LimpaTabela(const QString& tabela) {
     // rebuilt after it: ACTIVE on an index rebuilds it whole, which is also
     // what clears the nodes of the indexes that back a key or a reference
     // (the engine keeps those active through the read).
-    const std::vector<IndiceAtivo> indices = IndicesAtivos(tabela);
-    for (const IndiceAtivo& i : indices) {
-        if (i.restricao) continue;
+    std::vector<fb::IndexInfo> indices;
+    for (fb::IndexInfo& i : fb::catalog::Indices(*db_, tabela))
+        if (i.active) indices.push_back(std::move(i));
+    for (const fb::IndexInfo& i : indices) {
+        if (i.constraint) continue;
         try {
-            AlteraIndice(i.nome, false);
+            AlteraIndice(i.name, false);
         } catch (const fb::Error&) {
             // Refused: the index stays active through the read and is
             // rebuilt after it like the others.
@@ -180,9 +165,9 @@ void ReservaImportacao::LimpaTabela(const QString& tabela) {
         falha = std::current_exception();
     }
     // Every index of the table active again, whatever the read did.
-    for (const IndiceAtivo& i : indices) {
+    for (const fb::IndexInfo& i : indices) {
         try {
-            AlteraIndice(i.nome, true);
+            AlteraIndice(i.name, true);
         } catch (...) {
             if (!falha) falha = std::current_exception();
         }

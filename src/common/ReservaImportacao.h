@@ -76,11 +76,6 @@ public:
     static constexpr const char* TabelaEmCurso = "LOTES_EM_CURSO";
 
 private:
-    struct IndiceAtivo {
-        QString nome;
-        bool restricao;  // backs a primary key, a unique key or a reference
-    };
-    std::vector<IndiceAtivo> IndicesAtivos(const QString& tabela);
     void AlteraIndice(const QString& indice, bool ativo);
     void LimpaTabela(const QString& tabela);
     void CriaTabela(const char* tabela, const QString& colunas);

@@ -149,7 +149,9 @@ std::vector<IndexInfo> Indices(Database& db, const QString& table) {
     Query q(db);
     QString sql = QStringLiteral(
         "SELECT I.RDB$INDEX_NAME, I.RDB$RELATION_NAME, COALESCE(I.RDB$UNIQUE_FLAG,0), S.RDB$FIELD_NAME, "
-        "COALESCE(I.RDB$INDEX_TYPE,0), RC.RDB$CONSTRAINT_NAME, I.RDB$EXPRESSION_SOURCE "
+        "COALESCE(I.RDB$INDEX_TYPE,0), RC.RDB$CONSTRAINT_NAME, I.RDB$EXPRESSION_SOURCE, "
+        "COALESCE(I.RDB$INDEX_INACTIVE,0), (SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS C "
+        "WHERE C.RDB$INDEX_NAME = I.RDB$INDEX_NAME) "
         "FROM RDB$INDICES I LEFT JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
         "LEFT JOIN RDB$RELATION_CONSTRAINTS RC ON RC.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
         "AND RC.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
@@ -171,6 +173,8 @@ std::vector<IndexInfo> Indices(Database& db, const QString& table) {
             ii.descending = q.Fields(4).AsInteger() == 1;
             ii.primary = !q.Fields(5).IsNull();
             if (!q.Fields(6).IsNull()) ii.expression = q.Fields(6).AsString().trimmed();
+            ii.active = q.Fields(7).AsInteger() == 0;
+            ii.constraint = q.Fields(8).AsInt64() > 0;
             out.push_back(ii);
         }
         if (!q.Fields(3).IsNull()) out.back().fields << q.Fields(3).AsString().trimmed();

@@ -37,6 +37,8 @@ struct IndexInfo {
     bool descending = false;
     QStringList fields;
     QString expression;  // the source of a COMPUTED BY index, "(UPPER(NOME))"; empty otherwise
+    bool active = true;
+    bool constraint = false;  // backs a primary key, unique or foreign key constraint
 };
 
 // Catalogue look-ups; names are compared in upper case, as the engine keeps
