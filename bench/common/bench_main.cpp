@@ -2,6 +2,7 @@
 // the database and report code expect one, then Google Benchmark; what the
 // benchmarks built is destroyed before the application object.
 #include "Encerramento.h"
+#include "Meta.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    bench::ImprimeMetas(argv[0]);
     bench::Encerra();
     return 0;
 }
