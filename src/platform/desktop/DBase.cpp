@@ -333,7 +333,7 @@ void GravaDBase(const QString& caminho, const std::vector<DefCampo>& campos,
             QByteArray campo;
             switch (s.tipo) {
                 case 'C':
-                    campo = text::Cp1252::encode(v.toString());
+                    campo = CodificaTextoCampo(campos[i].Name, v.toString());
                     if (campo.size() > s.tamanho)
                         throw Erro(QStringLiteral("texto longo demais para o campo ") + campos[i].Name);
                     campo = campo.leftJustified(s.tamanho, ' ');
@@ -363,7 +363,7 @@ void GravaDBase(const QString& caminho, const std::vector<DefCampo>& campos,
                 default: {
                     const QByteArray dados =
                         campos[i].DataType == kMemo || campos[i].DataType == kFmtMemo
-                            ? text::Cp1252::encode(v.toString())
+                            ? CodificaTextoCampo(campos[i].Name, v.toString())
                             : v.toBytes();
                     campo = dados.isEmpty() ? QByteArray(10, ' ') : QByteArray::number(gravaMemo(dados)).rightJustified(10, ' ');
                 }

@@ -109,6 +109,23 @@ QString ArquivoCompanheiro(const QString& tabela, const QString& extensao) {
     return dir.filePath(nome);
 }
 
+QString RecusaCaracteres(const QString& campo, const QString& texto) {
+    const QString fora = text::Cp1252::unencodable(texto);
+    if (fora.isEmpty()) return {};
+    const bool um = fora.toUcs4().size() == 1;
+    return QStringLiteral("o campo ") + campo +
+           (um ? QStringLiteral(" não guarda o caractere ") : QStringLiteral(" não guarda os caracteres ")) +
+           text::Cp1252::unencodableQuoted(fora) +
+           (um ? QStringLiteral(" (seria gravado como \"?\")") : QStringLiteral(" (seriam gravados como \"?\")"));
+}
+
+QByteArray CodificaTextoCampo(const QString& campo, const QString& texto) {
+    int trocados = 0;
+    QByteArray b = text::Cp1252::encode(texto, &trocados);
+    if (trocados > 0) throw Erro(RecusaCaracteres(campo, texto));
+    return b;
+}
+
 void GravaInteiro(const QString& caminho, const QByteArray& bytes) {
     QSaveFile f(caminho);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())

@@ -116,6 +116,12 @@ void SubstituiTabela(const QString& nova, const QString& destino, TipoTabela tip
 // The companion file of a table with another extension, in the case the
 // folder has it ("X.DB" -> "X.MB" or "X.mb").
 QString ArquivoCompanheiro(const QString& tabela, const QString& extensao);
+// A text or memo of a field in the files' code page (cp1252). A character
+// the code page cannot hold is never written as "?": RecusaCaracteres
+// gives the refusal that names the field and each such character (empty
+// when there is none), and CodificaTextoCampo raises it as Erro.
+QString RecusaCaracteres(const QString& campo, const QString& texto);
+QByteArray CodificaTextoCampo(const QString& campo, const QString& texto);
 // Writes bytes aside and renames them over the file.
 void GravaInteiro(const QString& caminho, const QByteArray& bytes);
 

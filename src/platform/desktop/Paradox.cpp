@@ -519,7 +519,7 @@ void GravaParadox(const QString& caminho, const std::vector<DefCampo>& campos, i
                         break;
                     }
                     case pxfAlpha: {
-                        const QByteArray b = text::Cp1252::encode(v.toString());
+                        const QByteArray b = CodificaTextoCampo(campos[i].Name, v.toString());
                         if (b.size() > len) throw Erro(QStringLiteral("texto longo demais para o campo ") + campos[i].Name);
                         std::memcpy(dado, b.constData(), size_t(b.size()));
                         break;
@@ -532,7 +532,7 @@ void GravaParadox(const QString& caminho, const std::vector<DefCampo>& campos, i
                     }
                     default: {
                         const QByteArray b = tipos[i].tipo == pxfMemoBLOb || tipos[i].tipo == pxfFmtMemoBLOb
-                                                 ? text::Cp1252::encode(v.toString())
+                                                 ? CodificaTextoCampo(campos[i].Name, v.toString())
                                                  : v.toBytes();
                         GravaBlob(dado, len, b, mb);
                         break;

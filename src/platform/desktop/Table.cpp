@@ -697,7 +697,10 @@ fb::Value Table::converted(int index, const fb::Value& v) const {
         case kFmtMemo: {
             const QString t = v.toString();
             // Refused here, where the row and the field are known, rather
-            // than when the file is written.
+            // than when the file is written: a character the file's code
+            // page cannot hold (it would be written as "?"), and a text
+            // longer than its field.
+            if (const QString recusa = RecusaCaracteres(d.Name, t); !recusa.isEmpty()) throw Erro(recusa);
             if (d.DataType == kString && d.Size > 0 && t.size() > d.Size)
                 throw Erro(QStringLiteral("texto longo demais para o campo ") + d.Name);
             return t.isEmpty() ? fb::Value() : fb::Value(t);

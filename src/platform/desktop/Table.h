@@ -66,7 +66,8 @@ public:
 
     // Writes while the table inserts or edits a row. An empty text gives
     // NULL; a text is read in the field's kind and refused when it does not
-    // fit it.
+    // fit it. A text or memo is refused, naming the field and the
+    // characters, when it holds one that cp1252 cannot hold.
     void setAsString(const QString& v);
     void setAsInteger(int64_t v);
     void setAsFloat(double v);

@@ -992,3 +992,84 @@ TEST_F(DesktopTable, ATwoFieldKeyOrdersTheRowsByBothFields) {
                   (QStringList{"1|1|d", "1|2|b", "2|1|a", "2|2|e", "2|3|c"}));
     }
 }
+
+// A character the Windows code page cannot hold is refused where the field
+// is set, named with its field, in both formats, for a text and a memo: the
+// field keeps what it held and nothing reaches the file as "?". The
+// writers refuse it too, for whatever reaches them without the table.
+TEST_F(DesktopTable, ACharacterTheCodePageCannotHoldIsRefusedWhenSetAndNamed) {
+    const struct {
+        const char* campo;
+        const char* texto;
+        const char* mensagem;  // empty: accepted
+    } casos[] = {
+        {"NOME", "preço Ω", "o campo NOME não guarda o caractere \"Ω\" (seria gravado como \"?\")"},
+        {"OBS", "preço Ω", "o campo OBS não guarda o caractere \"Ω\" (seria gravado como \"?\")"},
+        // Each character once, in the order it first appears; one outside
+        // the 16-bit range counted as one.
+        {"NOME", "Ω✓Ω😀", "o campo NOME não guarda os caracteres \"Ω\", \"✓\", \"😀\" (seriam gravados como \"?\")"},
+        // The code page's own letters and its bytes 80h-9Fh go in.
+        {"NOME", "preço € “ç”", ""},
+    };
+    for (const char* arquivo : {"CARAC.DB", "CARAC.DBF"}) {
+        Table t;
+        t.setTableName(caminho(arquivo));
+        t.FieldDefinitions() = {{"NOME", desktop::kString, 20, false, 0}, {"OBS", desktop::kMemo, 10, false, 0}};
+        t.CreateTable();
+        t.Open();
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(arquivo) + " " + c.campo + " " + c.texto);
+            t.Append();
+            t.FieldByName(c.campo).setAsString("antes");
+            const QString esperada = QString::fromUtf8(c.mensagem);
+            try {
+                t.FieldByName(c.campo).setAsString(QString::fromUtf8(c.texto));
+                EXPECT_TRUE(esperada.isEmpty()) << "not refused";
+            } catch (const desktop::Erro& e) {
+                EXPECT_EQ(e.message(), esperada);
+            }
+            EXPECT_EQ(t.FieldByName(c.campo).AsString(), esperada.isEmpty() ? QString::fromUtf8(c.texto) : "antes");
+            t.Post();
+        }
+        t.Close();
+        EXPECT_EQ(linhasLidas(caminho(arquivo), {"NOME", "OBS"}),
+                  (QStringList{"antes|", "|antes", "antes|", QString::fromUtf8("preço € “ç”|")}))
+            << arquivo;
+    }
+
+    // The writers themselves: nothing written.
+    const std::vector<DefCampo> campos = {{"NOME", desktop::kString, 20, false, 0}, {"OBS", desktop::kMemo, 10, false, 0}};
+    for (const int campo : {0, 1}) {
+        std::vector<fb::Value> linha{fb::Value(QStringLiteral("a")), fb::Value(QStringLiteral("b"))};
+        linha[size_t(campo)] = fb::Value(QString::fromUtf8("preço Ω"));
+        const QString mensagem = QStringLiteral("o campo ") + campos[size_t(campo)].Name +
+                                 QString::fromUtf8(" não guarda o caractere \"Ω\" (seria gravado como \"?\")");
+        for (const char* arquivo : {"ESCRITO.DB", "ESCRITO.DBF"}) {
+            SCOPED_TRACE(std::string(arquivo) + " " + campos[size_t(campo)].Name.toStdString());
+            try {
+                if (QString(arquivo).endsWith("DBF"))
+                    desktop::GravaDBase(caminho(arquivo), campos, {linha}, 4);
+                else
+                    desktop::GravaParadox(caminho(arquivo), campos, 0, {linha});
+                ADD_FAILURE() << "written";
+            } catch (const desktop::Erro& e) {
+                EXPECT_TRUE(e.message().contains(mensagem)) << e.message().toStdString();
+            }
+            EXPECT_FALSE(QFileInfo::exists(caminho(arquivo)));
+        }
+    }
+}
+
+// A 64-bit whole number given to the dBase writer for a number field keeps
+// every digit: both values lie past what a double holds exactly.
+TEST_F(DesktopTable, A64BitWholeNumberKeepsItsDigitsInADBaseNumber) {
+    const int64_t valores[] = {123456789012345679, -9007199254740993};
+    desktop::GravaDBase(caminho("DIRETO.DBF"), {{"ID", desktop::kFloat, 18, false, 0}},
+                        {{fb::Value(valores[0])}, {fb::Value(valores[1])}}, 3);
+    const QByteArray bytes = le(caminho("DIRETO.DBF"));
+    EXPECT_TRUE(bytes.contains(" 123456789012345679  -9007199254740993")) << bytes.toStdString();
+    const desktop::Conteudo c = desktop::LeDBase(caminho("DIRETO.DBF"));
+    ASSERT_EQ(c.linhas.size(), 2u);
+    EXPECT_EQ(c.linhas[0][0], fb::Value(fb::Decimal{valores[0], 0}));
+    EXPECT_EQ(c.linhas[1][0], fb::Value(fb::Decimal{valores[1], 0}));
+}
