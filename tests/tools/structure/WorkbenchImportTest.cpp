@@ -7,6 +7,7 @@
 #include "IndicesNativosTeste.h"
 
 #include "desktop/Definitions.h"
+#include "desktop/Table.h"
 #include "fb/Catalog.h"
 #include "tools/structure/metadata/TiposCampo.h"
 #include "tools/structure/workbench/ImportaTabela.h"
@@ -222,7 +223,7 @@ TEST(WorkbenchImportDBase, ADBaseTableGoesInWithItsLogicalsAsTOrFAndItsMemos) {
         b.w->BbImpTabela->click();
         EXPECT_EQ(b.dialogos.questions(), (QStringList{"Passa os Registros?", "CREATE TABLE PRODUTOS ( \n"
                                                                               "\"NOME\" VARCHAR ( 20 ), \n"
-                                                                              "\"PRECO\" DOUBLE PRECISION, \n"
+                                                                              "\"PRECO\" NUMERIC(10,2), \n"
                                                                               "\"VALIDO\" CHAR(1), \n"
                                                                               "\"VENCE\" DATE, \n"
                                                                               "\"OBS\" BLOB SUB_TYPE 1\n"
@@ -233,6 +234,54 @@ TEST(WorkbenchImportDBase, ADBaseTableGoesInWithItsLogicalsAsTOrFAndItsMemos) {
     });
     EXPECT_EQ(pranchelotest::Linhas(*b.Outra(), "SELECT NOME, PRECO, VALIDO, VENCE, OBS FROM PRODUTOS ORDER BY NOME"),
               (QStringList{"ARROZ|12,5|T|15/03/2005|memo, um", "FEIJAO|0|F|<null>|"}));
+}
+
+// The numbers of a dBase file written by the desktop-table layer go in digit
+// for digit: an 18-digit ID (past what a double holds) into BIGINT, a
+// number with decimals into NUMERIC of its width, one wider than 18 digits
+// into the 18 Firebird keeps; an empty one as 0.
+TEST(WorkbenchImportDBase, EveryDigitOfADBaseNumberGoesIntoAnExactColumn) {
+    Bancada b;
+    const QString origem = b.pasta.file("origem/NOTAS.DBF");
+    QDir().mkpath(QFileInfo(origem).absolutePath());
+    {
+        desktop::Table t;
+        t.setTableName(origem);
+        t.FieldDefinitions() = {{"ID", desktop::kFloat, 18, false, 0},
+                                {"VALOR", desktop::kFloat, 20, false, 2},
+                                {"QTD", desktop::kFloat, 5, false, 0}};
+        t.CreateTable();
+        t.Open();
+        const char* const linhas[][3] = {
+            {"123456789012345678", "123456789012345,67", "7"},
+            {"-9007199254740993", "-0,05", ""},
+            {"123456789012345679", "", "-9999"},
+        };
+        for (const auto& l : linhas) {
+            t.Append();
+            t.FieldByName("ID").setAsString(l[0]);
+            t.FieldByName("VALOR").setAsString(l[1]);
+            t.FieldByName("QTD").setAsString(l[2]);
+            t.Post();
+        }
+        t.Close();
+    }
+    b.Abre([&] {
+        b.dialogos.answerOpenFile(origem).answerYes().answerYes();
+        b.w->BbImpTabela->click();
+        EXPECT_EQ(b.dialogos.questions(), (QStringList{"Passa os Registros?", "CREATE TABLE NOTAS ( \n"
+                                                                              "\"ID\" BIGINT, \n"
+                                                                              "\"VALOR\" NUMERIC(18,2), \n"
+                                                                              "\"QTD\" INTEGER\n"
+                                                                              ")\n"
+                                                                              "?"}));
+        EXPECT_EQ(b.dialogos.messages(),
+                  (QStringList{"concluida a passagem de registros para NOTAS", "Ok. Tabela Importada"}));
+    });
+    EXPECT_EQ(pranchelotest::Linhas(*b.Outra(), "SELECT CAST(ID AS VARCHAR(24)), CAST(VALOR AS VARCHAR(24)), QTD "
+                                                "FROM NOTAS ORDER BY ID"),
+              (QStringList{"-9007199254740993|-0.05|0", "123456789012345678|123456789012345.67|7",
+                           "123456789012345679|0.00|-9999"}));
 }
 
 // The first tag of the .MDX is not unique and its field is blank in a
@@ -249,7 +298,7 @@ TEST(WorkbenchImportDBase, ATagThatIsNotUniqueIsNoKeyAndItsFieldTakesABlank) {
         b.w->BbImpTabela->click();
         EXPECT_EQ(b.dialogos.questions(), (QStringList{"Passa os Registros?", "CREATE TABLE PESSOAS ( \n"
                                                                               "\"NOME\" VARCHAR ( 20 ), \n"
-                                                                              "\"COD\" DOUBLE PRECISION\n"
+                                                                              "\"COD\" INTEGER\n"
                                                                               ")\n"
                                                                               "?"}));
     });
@@ -431,8 +480,24 @@ TEST(WorkbenchImportValues, EachKindGivesItsColumnTypeAndItsValue) {
         {{"I", desktop::kInteger, 0}, V(), "INTEGER", V(0)},
         {{"I", desktop::kAutoInc, 0}, V(41), "INTEGER", V(41)},
         {{"S", desktop::kSmallint, 0}, V(-3), "SMALLINT", V(-3)},
-        {{"F", desktop::kFloat, 8}, V(), "DOUBLE PRECISION", V(0.0)},
-        {{"F", desktop::kFloat, 8}, V(2.5), "DOUBLE PRECISION", V(2.5)},
+        // A Paradox number (no width) stays floating point.
+        {{"F", desktop::kFloat, 0}, V(), "DOUBLE PRECISION", V(0.0)},
+        {{"F", desktop::kFloat, 0}, V(2.5), "DOUBLE PRECISION", V(2.5)},
+        // A dBase number takes an exact column of its width and decimals
+        // (18 digits at most), its value digit for digit; one read as
+        // floating point is rounded to the field's decimals.
+        {{"N", desktop::kFloat, 8}, V(), "INTEGER", fb::Value(int64_t(0))},
+        {{"N", desktop::kFloat, 9}, fb::Value(fb::Decimal{-99999999, 0}), "INTEGER", fb::Value(int64_t(-99999999))},
+        {{"N", desktop::kFloat, 18}, fb::Value(fb::Decimal{123456789012345678, 0}), "BIGINT",
+         fb::Value(int64_t(123456789012345678))},
+        {{"N", desktop::kFloat, 20}, fb::Value(fb::Decimal{-9007199254740993, 0}), "NUMERIC(18,0)",
+         fb::Value(int64_t(-9007199254740993))},
+        {{"N", desktop::kFloat, 10, false, 2}, V(), "NUMERIC(10,2)", fb::Value(fb::Decimal{0, -2})},
+        {{"N", desktop::kFloat, 18, false, 2}, fb::Value(fb::Decimal{1234567890123456, -2}), "NUMERIC(18,2)",
+         fb::Value(fb::Decimal{1234567890123456, -2})},
+        {{"N", desktop::kFloat, 20, false, 4}, fb::Value(fb::Decimal{-12345678901234, -4}), "NUMERIC(18,4)",
+         fb::Value(fb::Decimal{-12345678901234, -4})},
+        {{"N", desktop::kFloat, 12, false, 3}, V(-1500.0), "NUMERIC(12,3)", fb::Value(fb::Decimal{-1500000, -3})},
         {{"M", desktop::kCurrency, 0}, V(12.34), "NUMERIC(18,4)", fb::Value(fb::Decimal{123400, -4})},
         {{"M", desktop::kCurrency, 0}, V(-0.005), "NUMERIC(18,4)", fb::Value(fb::Decimal{-50, -4})},
         {{"M", desktop::kCurrency, 0}, V(), "NUMERIC(18,4)", fb::Value(fb::Decimal{0, -4})},
@@ -462,12 +527,22 @@ TEST(WorkbenchImportValues, EachKindGivesItsColumnTypeAndItsValue) {
         EXPECT_EQ(v.storage().index(), c.esperado.storage().index());
         EXPECT_TRUE(v == c.esperado) << v.toString().toStdString();
     }
-    // Beyond what NUMERIC(18,4) holds: refused, named.
-    try {
-        ValorImportado({"Valor", desktop::kCurrency, 0}, V(1e15));
-        ADD_FAILURE() << "not refused";
-    } catch (const ErroRotinas& e) {
-        EXPECT_EQ(e.message(), "campo \"VALOR\": o valor 1000000000000000 não cabe em NUMERIC(18,4)");
+    // Beyond what the column holds: refused, named.
+    const struct {
+        desktop::DefCampo campo;
+        fb::Value origem;
+        const char* mensagem;
+    } recusas[] = {
+        {{"Valor", desktop::kCurrency, 0}, V(1e15), "campo \"VALOR\": o valor 1000000000000000 não cabe em NUMERIC(18,4)"},
+        {{"Id", desktop::kFloat, 20}, V(1e20), "campo \"ID\": valor 1e+20 fora do alcance da coluna"},
+    };
+    for (const auto& r : recusas) {
+        try {
+            ValorImportado(r.campo, r.origem);
+            ADD_FAILURE() << "not refused: " << r.mensagem;
+        } catch (const ErroRotinas& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(r.mensagem));
+        }
     }
 }
 

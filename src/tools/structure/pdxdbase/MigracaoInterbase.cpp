@@ -17,7 +17,6 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-#include <cmath>
 #include <memory>
 
 namespace pranchelo {
@@ -40,42 +39,6 @@ void Parametros(fb::Database& db, const QString& arquivo, const QString& senha) 
     p.pageSize = 4096;
     p.dialect = 3;
     db.setParams(p);
-}
-
-// What a field's value becomes in its Firebird column (TipoColunaFirebird).
-fb::Value ValorColuna(const desktop::DefCampo& campo, const fb::Value& v) {
-    if (v.isNull()) return v;
-    // A dBase number goes in whole or with its own decimals: an exact one
-    // digit for digit, one read as floating point rounded to the digits
-    // the field holds.
-    if (campo.DataType == desktop::kFloat && campo.Size > 0 && std::holds_alternative<fb::Decimal>(v.storage())) {
-        const int casas = qBound(0, campo.Precision, 18);
-        const fb::Decimal d = v.toDecimal(-casas);
-        if (casas == 0) return fb::Value(d.value);
-        return fb::Value(d);
-    }
-    if (campo.DataType == desktop::kFloat && campo.Size > 0 && std::holds_alternative<double>(v.storage())) {
-        const int casas = qBound(0, campo.Precision, 18);
-        const double escalado = std::round(v.toDouble() * std::pow(10.0, casas));
-        if (!(std::fabs(escalado) < 9.2e18))
-            throw fb::Error(QStringLiteral("valor ") + QString::number(v.toDouble(), 'g', 17) +
-                            QStringLiteral(" fora do alcance da coluna"));
-        if (casas == 0) return fb::Value(int64_t(escalado));
-        return fb::Value(fb::Decimal{int64_t(escalado), -casas});
-    }
-    switch (campo.DataType) {
-        case desktop::kBoolean: return fb::Value(v.toBool() ? QStringLiteral("T") : QStringLiteral("F"));
-        case desktop::kCurrency:
-            if (std::holds_alternative<double>(v.storage())) {
-                const double escalado = std::round(v.toDouble() * 10000.0);
-                if (!(std::fabs(escalado) < 9.2e18))
-                    throw fb::Error(QStringLiteral("valor ") + QString::number(v.toDouble(), 'g', 17) +
-                                    QStringLiteral(" fora do alcance de NUMERIC(18,4)"));
-                return fb::Value(fb::Decimal{int64_t(escalado), -4});
-            }
-            return v;
-    }
-    return v;
 }
 
 QString Mensagem(const std::exception& e) {
@@ -263,7 +226,7 @@ void MigracaoInterbase::CopiaRegistros(desktop::Table& origem, TabelaMigrada& r)
             }
             ++n;
             for (size_t i = 0; i < campos.size(); ++i)
-                valores[i] = ValorColuna(campos[i], desktop::Field(&origem, colunasOrigem[i]).value());
+                valores[i] = ValorColunaFirebird(campos[i], desktop::Field(&origem, colunasOrigem[i]).value());
             if (autoInc >= 0 && !valores[size_t(autoInc)].isNull())
                 maiorChave = std::max(maiorChave, valores[size_t(autoInc)].toInt64());
             comando.Execute(valores);

@@ -3,6 +3,7 @@
 #include "common/Rotinasgerais.h"
 #include "tools/structure/tooldb/RotinasPranchelo.h"
 #include "desktop/Table.h"
+#include "fb/Error.h"
 #include "tools/structure/metadata/TiposCampo.h"
 #include "ui/Dialogs.h"
 #include "ui/FileDialog.h"
@@ -80,6 +81,41 @@ QString TipoColunaFirebird(const desktop::DefCampo& campo) {
     // Kinds without a size: the in-record part of a Paradox blob and the
     // length of a dBase number say nothing of the Firebird column.
     return TipoFirebirdDoCliente(campo.DataType, 0);
+}
+
+fb::Value ValorColunaFirebird(const desktop::DefCampo& campo, const fb::Value& v) {
+    if (v.isNull()) return v;
+    // A dBase number goes in whole or with its own decimals: an exact one
+    // digit for digit, one read as floating point rounded to the digits
+    // the field holds.
+    if (campo.DataType == desktop::kFloat && campo.Size > 0 && std::holds_alternative<fb::Decimal>(v.storage())) {
+        const int casas = qBound(0, campo.Precision, 18);
+        const fb::Decimal d = v.toDecimal(-casas);
+        if (casas == 0) return fb::Value(d.value);
+        return fb::Value(d);
+    }
+    if (campo.DataType == desktop::kFloat && campo.Size > 0 && std::holds_alternative<double>(v.storage())) {
+        const int casas = qBound(0, campo.Precision, 18);
+        const double escalado = std::round(v.toDouble() * std::pow(10.0, casas));
+        if (!(std::fabs(escalado) < 9.2e18))
+            throw fb::Error(QStringLiteral("valor ") + QString::number(v.toDouble(), 'g', 17) +
+                            QStringLiteral(" fora do alcance da coluna"));
+        if (casas == 0) return fb::Value(int64_t(escalado));
+        return fb::Value(fb::Decimal{int64_t(escalado), -casas});
+    }
+    switch (campo.DataType) {
+        case desktop::kBoolean: return fb::Value(v.toBool() ? QStringLiteral("T") : QStringLiteral("F"));
+        case desktop::kCurrency:
+            if (std::holds_alternative<double>(v.storage())) {
+                const double escalado = std::round(v.toDouble() * 10000.0);
+                if (!(std::fabs(escalado) < 9.2e18))
+                    throw fb::Error(QStringLiteral("valor ") + QString::number(v.toDouble(), 'g', 17) +
+                                    QStringLiteral(" fora do alcance de NUMERIC(18,4)"));
+                return fb::Value(fb::Decimal{int64_t(escalado), -4});
+            }
+            return v;
+    }
+    return v;
 }
 
 QString NomeTabelaArquivo(const QString& caminho) { return NomeArquivoSemExtensao(caminho); }

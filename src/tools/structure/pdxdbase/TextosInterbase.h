@@ -35,6 +35,12 @@ struct OpcoesTextoInterbase {
 QString Aspas(const QString& x);
 // The Firebird column of a field: type word, and " ( size )" for a text.
 QString TipoColunaFirebird(const desktop::DefCampo& campo);
+// What a field's value becomes in that column: a dBase number whole or at
+// its own decimals, an exact one digit for digit and one read as floating
+// point rounded to the decimals the field holds (raising fb::Error when the
+// column cannot hold it); money exact at four decimals; a logical "T" or
+// "F"; anything else as it is. NULL stays NULL.
+fb::Value ValorColunaFirebird(const desktop::DefCampo& campo, const fb::Value& valor);
 // The table's file name without folder and extension (t), in upper case (T).
 QString NomeTabelaArquivo(const QString& caminho);
 QString NomeTabelaFirebird(const QString& caminho);

@@ -2,8 +2,10 @@
 
 #include "common/QueryPool.h"
 #include "fb/BoundCommand.h"
+#include "fb/Error.h"
 #include "queries/builder/TInfConsulta.h"
 #include "text/Cp1252.h"
+#include "tools/structure/pdxdbase/TextosInterbase.h"
 #include "tools/structure/metadata/TiposCampo.h"
 #include "tools/structure/tooldb/RotinasPranchelo.h"
 
@@ -38,6 +40,9 @@ bool Binario(int tipo) {
     return false;
 }
 
+// A number of a dBase file: the only floating kind with a width.
+bool NumeroDBase(const desktop::DefCampo& c) { return c.DataType == ftFloat && c.Size > 0; }
+
 // The decimals of the column a kind writes into, as TipoFirebirdDoCliente
 // declares it.
 int DecimaisDaColuna(const desktop::DefCampo& c) {
@@ -71,6 +76,9 @@ QString NomeCampoImportado(const QString& nome) {
 }
 
 QString TipoColunaImportada(const desktop::DefCampo& campo) {
+    // A dBase number (a width, maybe decimals) takes the exact type the
+    // migration gives it.
+    if (NumeroDBase(campo)) return TipoColunaFirebird(campo);
     const int tamanho = std::max(1, campo.Size);
     QString t = TipoFirebirdDoCliente(campo.DataType, TextoDeTamanho(campo.DataType) ? tamanho : campo.Size);
     if (TextoDeTamanho(campo.DataType)) {
@@ -107,6 +115,13 @@ fb::Value ValorImportado(const desktop::DefCampo& c, const fb::Value& v) {
     }
     switch (tipo) {
         case ftFloat:
+            if (NumeroDBase(c)) {
+                try {
+                    return ValorColunaFirebird(c, v.isNull() ? fb::Value(fb::Decimal{0, 0}) : v);
+                } catch (const fb::Error& e) {
+                    Recusa(c, e.message());
+                }
+            }
             if (v.isNull()) return fb::Value(0.0);
             if (std::holds_alternative<double>(v.storage())) return v;
             return fb::Value(v.toDouble());

@@ -27,7 +27,8 @@
 namespace pranchelo {
 
 // The column type of an origin field: the Firebird type of its client kind;
-// the kinds held as text of a length give it as " ( n )".
+// the kinds held as text of a length give it as " ( n )"; a dBase number the
+// exact type of the desktop-table tool's migration (TipoColunaFirebird).
 QString TipoColunaImportada(const desktop::DefCampo& campo);
 // A name as it goes into the statements: the origin's name in capitals
 // between double quotes (an embedded quote doubled).
@@ -42,7 +43,8 @@ QStringList TextoCriaTabelaDaOrigem(const QString& nome, const std::vector<deskt
                                     const std::vector<desktop::DefIndice>& indices, int chave);
 
 // The value an origin field's value gives its column: texts as texts (an
-// empty one ''), numbers exact (an empty one 0), money at four decimals,
+// empty one ''), numbers exact (an empty one 0; a dBase number digit for
+// digit, as the migration writes it), money at four decimals,
 // logicals "T" or "F", dates, times and timestamps as such (an empty one
 // NULL), memos as text blobs (an empty one ''), other binary contents as
 // blobs (an empty one NULL). A number the column cannot hold is refused
