@@ -1316,6 +1316,39 @@ TEST(WorkbenchAjustaTabela, CriarWritesTheMethodsOfEveryListedTableWithThePagesC
 
 namespace {
 
+// Each of the workbench's .cpp/.h pair saves is one save: characters the
+// Windows code page lacks in both files are told in one warning, naming the
+// source's line first.
+TEST(WorkbenchDataModule, EachPairSaveTellsTheCharactersTheCodePageLacksOnce) {
+    Bancada b;
+    b.Abre(b.estudo, [&] {
+        const struct {
+            const char* nome;
+            QPlainTextEdit *fonte, *cabecalho;
+            QPushButton* salvar;
+        } casos[] = {
+            {"Usando DataModule", b.w->Memo2, b.w->Memo3, b.w->BtSalvarTextoDModCria},
+            {"conferencia", b.w->Memo7, b.w->Memo8, b.w->Button8},
+            {"cria classe", b.w->Memo5, b.w->Memo6, b.w->BtSalvarTextoClasseCria},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.nome);
+            const QString cpp = b.pasta.file(c.salvar->objectName() + ".cpp");
+            c.fonte->setPlainText(QString::fromUtf8("// Ω fonte\nfim"));
+            c.cabecalho->setPlainText(QString::fromUtf8("// ✓ Ω cabeçalho"));
+            b.dialogos.clear();
+            b.dialogos.answerSaveFile(cpp);
+            c.salvar->click();
+            ASSERT_TRUE(QFileInfo::exists(cpp));
+            EXPECT_EQ(b.dialogos.messages(),
+                      QStringList{QString::fromUtf8("2 arquivos foram gravados, mas a página de código do Windows não "
+                                                    "guarda estes caracteres, gravados como \"?\": \"Ω\", \"✓\"\n3 "
+                                                    "caracteres trocados; o primeiro no arquivo ") +
+                                  cpp + QString::fromUtf8(", linha 1:\n// Ω fonte")});
+        }
+    });
+}
+
 TEST(WorkbenchDataModule, SalvarAsXsqlWritesTheCppAndHPairAndNoKeepsBothFiles) {
     Bancada b;
     const QString x = b.pasta.file("X.sql");

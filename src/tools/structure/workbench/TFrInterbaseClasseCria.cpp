@@ -1,6 +1,7 @@
 // The page "Usando Classe": the table-creating class of the listed tables,
 // its trace file and its save.
 
+#include "common/AvisoCaracteres.h"
 #include "common/Rotinasgerais.h"
 #include "tools/structure/metadata/EstruturaTabela.h"
 #include "tools/structure/metadata/TiposCampo.h"
@@ -170,6 +171,8 @@ void TFrInterbase::BtSalvarTextoClasseCriaClick() {
     PageControl7->setActivePage(TabCpp);
     Memo5->setPlainText(fonte.join(QLatin1Char('\n')));
     Memo6->setPlainText(cabecalho.join(QLatin1Char('\n')));
+    // The pair is one save: one warning for both files.
+    const Rotinasgerais::AvisoUnicoCaracteres aviso;
     Rotinasgerais::GravaLinhasTexto(S, fonte);
     Rotinasgerais::GravaLinhasTexto(H, cabecalho);
 }

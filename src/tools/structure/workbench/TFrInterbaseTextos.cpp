@@ -1,5 +1,6 @@
 // The five ready-to-copy texts the workbench writes for the current table.
 
+#include "common/AvisoCaracteres.h"
 #include "common/Rotinasgerais.h"
 #include "fb/Catalog.h"
 #include "tools/structure/metadata/EstruturaTabela.h"
@@ -325,6 +326,8 @@ void TFrInterbase::BtSalvarTextoDModCriaClick() {
         if (Rotinasgerais::ExisteArquivo(n) &&
             !Rotinasgerais::Pergunta(QStringLiteral("arquivo ") + n + QStringLiteral(" já existe. Grava sobre ele")))
             return;
+    // The pair is one save: one warning for both files.
+    const Rotinasgerais::AvisoUnicoCaracteres aviso;
     Rotinasgerais::GravaLinhasTexto(nomeFonte, Linhas(Memo2));
     Rotinasgerais::GravaLinhasTexto(nomeCabecalho, Linhas(Memo3));
 }
@@ -357,6 +360,8 @@ void TFrInterbase::Button8Click() {
     PreparaTextosConfere(nomeCabecalho, fonte, cabecalho);
     Memo7->setPlainText(fonte.join(QLatin1Char('\n')));
     Memo8->setPlainText(cabecalho.join(QLatin1Char('\n')));
+    // The pair is one save: one warning for both files.
+    const Rotinasgerais::AvisoUnicoCaracteres aviso;
     Rotinasgerais::GravaLinhasTexto(nomeFonte, fonte);
     Rotinasgerais::GravaLinhasTexto(nomeCabecalho, cabecalho);
 }
