@@ -261,15 +261,17 @@ TEST(TableCopyWindow, OneOriginFieldFeedsTwoDestinationFields) {
     EXPECT_EQ(LinhasTabela(t.Arquivo("D.DB")), (QStringList{"um|um|1", "dois|dois|2", "||3"}));
     EXPECT_FALSE(t.w->TabelaOrigem) << "the tables are freed on return";
 
-    // "Ver Tabelas" shows both, each page labelled with its own table.
+    // "Ver Tabelas" shows both, each page labelled with its own table, in
+    // a window whose title says what it shows.
     QStringList visto;
     FrVerTabelas->MostraModal = [&] {
-        visto << FrVerTabelas->LabelDestino->text() << FrVerTabelas->LabelOrigem->text()
+        visto << FrVerTabelas->windowTitle() << FrVerTabelas->LabelDestino->text() << FrVerTabelas->LabelOrigem->text()
               << QString::number(FrVerTabelas->DBGridDestino->model()->rowCount());
         return 1;
     };
     t.Executa(t.Arquivo("O.DB"), t.Arquivo("D.DB"), [&] { t.w->BitBtn2Click(); });
-    EXPECT_EQ(visto, (QStringList{":" + t.Arquivo("D.DB"), ":" + t.Arquivo("O.DB"), "3"}));
+    EXPECT_EQ(visto, (QStringList{"Registros das Tabelas de Origem e Destino", ":" + t.Arquivo("D.DB"),
+                                  ":" + t.Arquivo("O.DB"), "3"}));
 
     t.Executa(t.Arquivo("O.DB"), t.Arquivo("D.DB"), [&] {
         t.Pareia("B", "Z");

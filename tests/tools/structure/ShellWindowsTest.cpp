@@ -91,13 +91,13 @@ TEST(ShellWindows, TheMainWindowIsMadeFirstWithItsSettingsAndGoesLast) {
 
 // Every window and every shown tab of the workbench says what it is for:
 // none is titled with the name of the form or page that builds it. The
-// desktop-table tool's own windows (FrImporta, FrVerTabelas) are left to it;
+// record-copy window keeps its design caption (FrImporta);
 // "TabSheet22_1" is the caption the workbench gives that page.
 TEST(ShellWindows, NoWindowOrWorkbenchTabIsTitledWithItsFormOrPageName) {
     pranchelotest::Ambiente a;
     JanelasPranchelo janelas;
     const QRegularExpression nomeDeForma(QStringLiteral("^T?Fr[A-Z]\\w*$|^TabSheet[\\d_]+$|^[A-Z][a-z]+[A-Z]\\w*$"));
-    const QStringList outros{"FrImporta", "FrVerTabelas"};
+    const QStringList outros{"FrImporta"};
     int janelasVistas = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->objectName().isEmpty() || outros.contains(w->objectName())) continue;

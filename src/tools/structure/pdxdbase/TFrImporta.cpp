@@ -55,7 +55,7 @@ QString Aspas(const QString& t) { return QLatin1Char('"') + t + QLatin1Char('"')
 
 TFrVerTabelas::TFrVerTabelas(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrVerTabelas"));
-    setWindowTitle(QStringLiteral("FrVerTabelas"));
+    setWindowTitle(QStringLiteral("Registros das Tabelas de Origem e Destino"));
     setWindowState(Qt::WindowMaximized);
     auto* layout = new QVBoxLayout(this);
     BitBtn1 = Botao(this, "BitBtn1", QStringLiteral("Retorna&r"));
