@@ -52,7 +52,14 @@ struct PaginaDados : FerramentaPdx {
             if (e->isVisible()) editor = e;
         ASSERT_TRUE(editor) << "no editor opened on row " << linha << ", column " << coluna;
         editor->selectAll();
-        QTest::keyClicks(editor, texto);
+        // Letters beyond ASCII arrive as the keyboard gives them: a key
+        // event carrying the text.
+        for (const QChar ch : texto) {
+            if (ch.unicode() < 128)
+                QTest::keyClick(editor, ch.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
         QTest::keyClick(editor, Qt::Key_Return);
         // Two turns of the event loop: the delegate commits on the first,
         // and the grid follows a moved row on the next.
@@ -94,6 +101,7 @@ TEST(PdxDataPage, ARefusedValueShowsWhyAndLeavesTheFileAsItWas) {
         {0, kCodigo, "2", "chave duplicada em "},
         {0, kNasc, "31/02/2001", "não é uma data válida"},
         {1, kNome, "Bianca Maria", "texto longo demais para o campo NOME"},
+        {1, kNome, "preço Ω", "o campo NOME não guarda o caractere \"Ω\" (seria gravado como \"?\")"},
         {1, kCodigo, "dois", "não é um valor inteiro válido"},
     };
     for (const auto& c : casos) {

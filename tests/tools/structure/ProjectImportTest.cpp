@@ -213,6 +213,25 @@ TEST_F(Importa, AFileThatCannotBeReadLeavesNoRowAndIsNamed) {
     });
 }
 
+// A source whose names hold a character the register's tables cannot hold
+// (an Access table's field, say): that table is refused, named with the
+// register's field and the character, and leaves no row; the one before
+// it stays.
+TEST_F(Importa, ANameTheRegisterCannotHoldRefusesItsTableAndIsNamed) {
+    executa([&] {
+        banco();
+        const std::vector<EstruturaImportada> fontes = {
+            {"BOA", {{"A", desktop::kString, 5, false, 0}}, {}, -1, {}},
+            {"PRECOS", {{"CODIGO", desktop::kInteger, 0, false, 0}, {QString::fromUtf8("preço Ω"), desktop::kString, 5, false, 0}}, {}, -1, {}},
+        };
+        EXPECT_FALSE(w->importa->Acrescenta(int(fontes.size()), [&](int i, EstruturaImportada& e) { e = fontes[size_t(i)]; }));
+        EXPECT_EQ(retrato(), QStringList{"BOA(A:1/5|)"});
+        EXPECT_EQ(ambiente.dialogos.messages(),
+                  QStringList{QString::fromUtf8("tabela PRECOS não acrescentada: o campo LegendaCampo não guarda o "
+                                                "caractere \"Ω\" (seria gravado como \"?\")")});
+    });
+}
+
 TEST_F(Importa, TheKindChosenDecidesTheSource) {
     executa([&] {
         banco();

@@ -162,6 +162,26 @@ TEST_F(JanelaProjetos, AnEmptyRegisterShowsEmptyListsAndNewRowsTakeTheirDefaults
     executa([&] { EXPECT_EQ(lista(w->c->tbproj, "Nome"), QStringList{"Estoque"}); });
 }
 
+// A name typed with a character the register's tables cannot hold is
+// refused when the edit is left, naming the field and the character; the
+// edit shows what the row holds and the table keeps no "?".
+TEST_F(JanelaProjetos, ATypedCharacterTheTablesCannotHoldIsRefusedAndNamed) {
+    executa([&] {
+        TFrProjetosSistemas& j = *w;
+        j.NavProjetos->BtnClick(N::Insert);
+        ui::DBEdit* nome = edicao(0, "Nome");
+        digita(nome, "Estoque");
+        digita(nome, QString::fromUtf8("preço Ω"));
+        EXPECT_TRUE(ambiente.dialogos.messages().isEmpty()) << "nothing said while typing";
+        emit nome->editingFinished();
+        EXPECT_EQ(ambiente.dialogos.messages(),
+                  QStringList{QString::fromUtf8("o campo Nome não guarda o caractere \"Ω\" (seria gravado como \"?\")")});
+        EXPECT_EQ(nome->text(), "Estoque");
+        j.NavProjetos->BtnClick(N::Post);
+    });
+    executa([&] { EXPECT_EQ(lista(w->c->tbproj, "Nome"), QStringList{"Estoque"}); });
+}
+
 TEST_F(JanelaProjetos, CodeCombosShowNamesAndStoreCodes) {
     executa([&] {
         TFrProjetosSistemas& j = *w;
