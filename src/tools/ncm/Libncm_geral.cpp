@@ -16,7 +16,7 @@ QString CodigoNcmSql(const QString& coluna, int digitos) {
     const QString n = QString::number(digitos);
     return QStringLiteral("CASE WHEN ") + coluna + QStringLiteral(" BETWEEN 0 AND ") + QString(digitos, QLatin1Char('9')) +
            QStringLiteral(" THEN LPAD(CAST(") + coluna + QStringLiteral(" AS VARCHAR(") + n + QStringLiteral(")), ") + n +
-           QStringLiteral(", '0') ELSE CAST(") + coluna + QStringLiteral(" AS VARCHAR(20)) END");
+           QStringLiteral(", '0') ELSE CAST(") + coluna + QStringLiteral(" AS VARCHAR(11)) END");
 }
 
 }  // namespace zelmonte

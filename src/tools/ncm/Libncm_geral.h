@@ -25,8 +25,9 @@ constexpr int DigitosItem = 8;
 // The SQL text of a code column of the NCM structure as it is shown: its
 // digits at the code's width, the leading zeros back (item 1012100 reads
 // 01012100, position 101 reads 0101, chapter 1 reads 01); a value that the
-// width cannot hold is shown as it is, NULL as NULL. The stored number is
-// untouched; the text orders as the number does.
+// width cannot hold is shown as it is, NULL as NULL (the columns are
+// INTEGER: eleven characters at most). The stored number is untouched; the
+// text orders as the number does.
 QString CodigoNcmSql(const QString& coluna, int digitos = DigitosItem);
 
 }  // namespace zelmonte
