@@ -12,7 +12,9 @@
 #include <QThread>
 #include <QUrl>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "common/AvisoCaracteres.h"
 #include "common/RotinasInterno.h"
@@ -507,10 +509,14 @@ QString TextoHtml(const QString& t) {
 
 namespace {
 
-QString celula(const fb::Field& campo) {
+QString celula(const fb::Field& campo, const TextoDoCampo& proprio) {
     const fb::FieldType tipo = campo.DataType();
     const bool valor = tipo == fb::FieldType::Float || tipo == fb::FieldType::Numeric;
     const QString abre = valor ? QStringLiteral("    <td align='right'>") : QStringLiteral("    <td>");
+    if (proprio) {
+        const QString texto = campo.IsNull() ? QString() : proprio(campo);
+        return abre + (texto.isEmpty() ? QStringLiteral("&nbsp;") : TextoHtml(texto)) + QStringLiteral("</td>");
+    }
     if (campo.IsNull() || campo.AsString().isEmpty()) return abre + QStringLiteral("&nbsp;</td>");
     QString texto;
     if (tipo == fb::FieldType::Numeric) {
@@ -528,7 +534,7 @@ QString celula(const fb::Field& campo) {
 
 namespace {
 void EscreveHtml(const QString& arquivo, fb::Query& dataset, const QString& titulo, const QString& cabecalhoHtml,
-                 QProgressBar* barra);
+                 QProgressBar* barra, const QHash<QString, TextoDoCampo>& textos = {});
 }  // namespace
 
 void ExportaHtml(const QString& arquivo, fb::Query& dataset, const QString& titulo, const QString& subtitulo) {
@@ -539,6 +545,13 @@ void ExportaHtml(const QString& arquivo, fb::Query& dataset, const QString& titu
     QStringList linhas;
     for (const QString& l : cabecalho) linhas << TextoHtml(l);
     EscreveHtml(arquivo, dataset, titulo, linhas.join(QStringLiteral("<BR>")), nullptr);
+}
+
+void ExportaHtml(const QString& arquivo, fb::Query& dataset, const QString& titulo, const QStringList& cabecalho,
+                 const QHash<QString, TextoDoCampo>& textos) {
+    QStringList linhas;
+    for (const QString& l : cabecalho) linhas << TextoHtml(l);
+    EscreveHtml(arquivo, dataset, titulo, linhas.join(QStringLiteral("<BR>")), nullptr, textos);
 }
 
 void EscreveHtmlDataSet(const QString& arquivo, fb::Query& dataset, const QString& titulo, const QString& subtitulo,
@@ -552,7 +565,7 @@ void EscreveHtmlDataSet(const QString& arquivo, fb::Query& dataset, const QStrin
 
 namespace {
 void EscreveHtml(const QString& arquivo, fb::Query& dataset, const QString& titulo, const QString& cabecalhoHtml,
-                 QProgressBar* barra) {
+                 QProgressBar* barra, const QHash<QString, TextoDoCampo>& textos) {
     ArquivoTexto f(arquivo);
     if (!f.cria()) {
         ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser criado"));
@@ -569,17 +582,23 @@ void EscreveHtml(const QString& arquivo, fb::Query& dataset, const QString& titu
     const int n = dataset.FieldCount();
     // One pass in forward-only mode, as the text exports.
     bool cabecalho = false;
+    // The routine of each column that has its own text, by the field's name.
+    std::vector<TextoDoCampo> proprios(size_t(std::max(n, 0)));
     const int linhas = fb::ForEachRow(dataset, [&](const fb::Query& r) {
         if (!cabecalho) {
             cabecalho = true;
             f.linha(QStringLiteral("  <tr>"));
-            for (int i = 0; i < n; ++i)
-                f.linha(QStringLiteral("    <th>") + TextoHtml(r.FieldDefs(i).name) + QStringLiteral("</th>"));
+            for (int i = 0; i < n; ++i) {
+                const QString nome = r.FieldDefs(i).name;
+                for (auto t = textos.cbegin(); t != textos.cend(); ++t)
+                    if (t.key().compare(nome, Qt::CaseInsensitive) == 0) proprios[size_t(i)] = t.value();
+                f.linha(QStringLiteral("    <th>") + TextoHtml(nome) + QStringLiteral("</th>"));
+            }
             f.linha(QStringLiteral("  </tr>"));
         }
         if (barra) barra->setValue(barra->value() + 1);
         f.linha(QStringLiteral("  <tr>"));
-        for (int i = 0; i < n; ++i) f.linha(celula(r.Fields(i)));
+        for (int i = 0; i < n; ++i) f.linha(celula(r.Fields(i), proprios[size_t(i)]));
         f.linha(QStringLiteral("  </tr>"));
     });
     f.fecha();

@@ -9,6 +9,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -57,6 +58,11 @@ TFrConsultas::~TFrConsultas() {
 }
 
 void TFrConsultas::ConsultaNcmEstruturado() {
+    setWindowTitle(Rotinasgerais::TextoVersao());
+    // Maximised, and as large as the screen's free area before that, so that
+    // the twelve columns have their room where the maximising is not honoured.
+    if (const QScreen* tela = screen()) resize(tela->availableGeometry().size());
+    setWindowState(windowState() | Qt::WindowMaximized);
     AbreNcmEstruturado(QString());
     try {
         MostraModal();

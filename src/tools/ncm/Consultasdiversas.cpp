@@ -342,6 +342,7 @@ void TFrConsultasDiversas::Edit2KeyPress() {
 
 void TFrConsultasDiversas::Button5Click() {
     ui::FileDialog& d = dmdb->OpenDialog1;
+    d.Title = QStringLiteral("Importa SVC");
     d.InitialDir = Rotinasgerais::PastaTmp();
     d.Filter = QStringLiteral("arquivos textos (*.txt *.csv);;Todos os arquivos (*.*)");
     if (!Rotinasgerais::Pergunta(QStringLiteral("importa registros do arquivo texto"))) return;

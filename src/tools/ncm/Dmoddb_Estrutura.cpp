@@ -29,6 +29,12 @@ QString FaixaDaPosicao(const QString& posicao) {
            QString::number(p * 10000 + 9999);
 }
 
+// A code column of the structure under the name given, as shown: at its
+// code's width, the leading zeros back ("0101", "01").
+QString Mostrado(const char* coluna, int digitos, const char* nome) {
+    return CodigoNcmSql(QString::fromLatin1(coluna), digitos) + QLatin1Char(' ') + QString::fromLatin1(nome);
+}
+
 const QStringList& JuncoesDoItem() {
     static const QStringList l{QStringLiteral("LEFT OUTER JOIN ") + TabPosicoes + QStringLiteral(" B"),
                                QStringLiteral("    ON ( B.CODIGO = A.COD_POSICAO )"),
@@ -46,7 +52,8 @@ ui::DataSource* Tdmdb::AbreCadSecoes(const QString& ordem) {
         OperacaoM(QStringLiteral("Tdmdb::AbreCadSecoes: ")),
         [](QStringList& l) {
             l << QStringLiteral("SELECT ") << QStringLiteral("A.CODIGO,") << QStringLiteral("A.ABREVIADO,")
-              << QStringLiteral("A.DESCRICAO,") << QStringLiteral("A.CAPITULO_INI,") << QStringLiteral("A.CAPITULO_FIM")
+              << QStringLiteral("A.DESCRICAO,") << Mostrado("A.CAPITULO_INI", DigitosCapitulo, "CAPITULO_INI,")
+              << Mostrado("A.CAPITULO_FIM", DigitosCapitulo, "CAPITULO_FIM")
               << QStringLiteral("FROM ") + TabSecoes + QStringLiteral(" A");
         },
         ordem, Ordem(QStringLiteral("CODIGO")));
@@ -56,7 +63,7 @@ ui::DataSource* Tdmdb::AbreCadCapitulos(const QString& secao, const QString& ord
     return Consulta(
         OperacaoM(QStringLiteral("erro rotina Tdmdb::AbreCadCapitulos: ")),
         [secao](QStringList& l) {
-            l << QStringLiteral("SELECT ") << QStringLiteral("A.CODIGO,") << QStringLiteral("A.COD_SECAO,")
+            l << QStringLiteral("SELECT ") << Mostrado("A.CODIGO", DigitosCapitulo, "CODIGO,") << QStringLiteral("A.COD_SECAO,")
               << QStringLiteral("A.DESCRICAO,") << QStringLiteral("B.ABREVIADO SECAO,")
               << QStringLiteral("B.DESCRICAO DESCRICAO_SECAO") << QStringLiteral("FROM ") + TabCapitulos + QStringLiteral(" A")
               << QStringLiteral("LEFT OUTER JOIN ") + TabSecoes + QStringLiteral(" B")
@@ -72,7 +79,8 @@ ui::DataSource* Tdmdb::AbreCadPosicoes(const QString& capitulo, const QString& o
     return Consulta(
         OperacaoM(QStringLiteral("erro rotina Tdmdb::AbreCadCapitulos: ")),
         [capitulo](QStringList& l) {
-            l << QStringLiteral("SELECT ") << QStringLiteral("A.CODIGO,") << QStringLiteral("A.COD_CAPITULO,")
+            l << QStringLiteral("SELECT ") << Mostrado("A.CODIGO", DigitosPosicao, "CODIGO,")
+              << Mostrado("A.COD_CAPITULO", DigitosCapitulo, "COD_CAPITULO,")
               << QStringLiteral("A.DESCRICAO,") << QStringLiteral("B.DESCRICAO DESCRICAO_CAPITULO,")
               << QStringLiteral("C.ABREVIADO SECAO,") << QStringLiteral("C.DESCRICAO DESCRICAO_SECAO")
               << QStringLiteral("FROM ") + TabPosicoes + QStringLiteral(" A")
@@ -96,8 +104,9 @@ ui::DataSource* Tdmdb::AbreCadItemsNCM(const QString& posicao, const QString& or
               << QStringLiteral("A.DESCRICAO,")
               << QStringLiteral("B.DESCRICAO DESCRICAO_POSICAO,") << QStringLiteral("C.DESCRICAO DESCRICAO_CAPITULO,")
               << QStringLiteral("D.DESCRICAO DESCRICAO_SECAO,") << QStringLiteral("D.ABREVIADO ABREV_SECAO,")
-              << QStringLiteral("C.COD_SECAO,") << QStringLiteral("A.CODIGO,") << QStringLiteral("A.COD_POSICAO,")
-              << QStringLiteral("B.COD_CAPITULO,") << QStringLiteral("C.COD_SECAO")
+              << QStringLiteral("C.COD_SECAO,") << QStringLiteral("A.CODIGO,")
+              << Mostrado("A.COD_POSICAO", DigitosPosicao, "COD_POSICAO,")
+              << Mostrado("B.COD_CAPITULO", DigitosCapitulo, "COD_CAPITULO,") << QStringLiteral("C.COD_SECAO")
               << QStringLiteral("FROM ") + TabItensNcm + QStringLiteral(" A") << JuncoesDoItem();
             if (!Rotinasgerais::Trim(posicao).isEmpty())
                 l << QStringLiteral("WHERE ( ") << QStringLiteral("    ( ") + FaixaDaPosicao(posicao) + QStringLiteral(" )")
@@ -114,10 +123,12 @@ ui::DataSource* Tdmdb::AbreCadItemsNCMTodos(const FiltroItensNcm& filtro, const 
         [porCodigo, porDescricao](QStringList& l) {
             l << QStringLiteral("SELECT ") << QStringLiteral("A.CODIGO,")
               << CodigoNcmSql(QStringLiteral("A.COD_NCM")) + QStringLiteral(" COD_NCM,")
-              << QStringLiteral("A.COD_POSICAO,") << QStringLiteral("A.DESCRICAO,") << QStringLiteral("B.COD_CAPITULO,")
+              << Mostrado("A.COD_POSICAO", DigitosPosicao, "COD_POSICAO,") << QStringLiteral("A.DESCRICAO,")
+              << Mostrado("B.COD_CAPITULO", DigitosCapitulo, "COD_CAPITULO,")
               << QStringLiteral("B.DESCRICAO DESCR_POSICOES,") << QStringLiteral("C.COD_SECAO,")
               << QStringLiteral("C.DESCRICAO DESCR_CAPITULOS,") << QStringLiteral("D.ABREVIADO,")
-              << QStringLiteral("D.CAPITULO_INI,") << QStringLiteral("D.CAPITULO_FIM,")
+              << Mostrado("D.CAPITULO_INI", DigitosCapitulo, "CAPITULO_INI,")
+              << Mostrado("D.CAPITULO_FIM", DigitosCapitulo, "CAPITULO_FIM,")
               << QStringLiteral("D.DESCRICAO DESCR_SECOES") << QStringLiteral("FROM ") + TabItensNcm + QStringLiteral(" A")
               << JuncoesDoItem();
             QString condicao;
@@ -149,8 +160,10 @@ ui::DataSource* Tdmdb::CsNCMEstruturado(const QString& ordem) {
               << CodigoNcmSql(QStringLiteral("A.COD_NCM")) + QStringLiteral(" COD_NCM,")
               << QStringLiteral("A.DESCRICAO DESCRICAO_ITEM,") << QStringLiteral("D.DESCRICAO DESCRICAO_SECAO,")
               << QStringLiteral("C.DESCRICAO DESCRICAO_CAPITULO,") << QStringLiteral("B.DESCRICAO DESCRICAO_POSICAO,")
-              << QStringLiteral("D.ABREVIADO,") << QStringLiteral("D.CAPITULO_INI,") << QStringLiteral("D.CAPITULO_FIM,")
-              << QStringLiteral("A.COD_POSICAO,") << QStringLiteral("B.COD_CAPITULO,") << QStringLiteral("C.COD_SECAO")
+              << QStringLiteral("D.ABREVIADO,") << Mostrado("D.CAPITULO_INI", DigitosCapitulo, "CAPITULO_INI,")
+              << Mostrado("D.CAPITULO_FIM", DigitosCapitulo, "CAPITULO_FIM,")
+              << Mostrado("A.COD_POSICAO", DigitosPosicao, "COD_POSICAO,")
+              << Mostrado("B.COD_CAPITULO", DigitosCapitulo, "COD_CAPITULO,") << QStringLiteral("C.COD_SECAO")
               << QStringLiteral("FROM ") + TabItensNcm + QStringLiteral(" A") << JuncoesDoItem();
         },
         ordem, Ordem(QStringLiteral("A.COD_NCM")));

@@ -129,6 +129,7 @@ QString Texto(const fb::Query& q, int i) { return q.Fields(i).IsNull() ? QString
 
 void TFrEditaTabelasNcm::Button2Click() {
     ui::FileDialog& d = dmdb->OpenDialog1;
+    d.Title = QStringLiteral("Importa Secoes/Capitulos");
     d.InitialDir = PastaImportaSecoes();
     d.FileName = QStringLiteral("texto NCM estruturado secao-posição completo.txt");
     if (!d.Execute()) return;
@@ -262,9 +263,11 @@ void TFrEditaTabelasNcm::Button26Click() {
         return;
     }
     // Each record: its type and its fields joined by '|', only the last
-    // field trimmed; the NCM code as the whole number it is, without the
-    // leading zeros the lists show.
-    const auto bloco = [&f](const char* tipo, ui::DataSource* fonte, const QStringList& campos) {
+    // field trimmed; every code (NCM, position, chapter, the sections'
+    // chapter range) as the whole number it is, without the leading zeros
+    // the lists show.
+    const QStringList textos{QStringLiteral("ABREVIADO"), QStringLiteral("DESCRICAO")};
+    const auto bloco = [&f, &textos](const char* tipo, ui::DataSource* fonte, const QStringList& campos) {
         consulta::ParEmprestado par(fonte);
         const fb::Query& q = *par.q();
         QList<int> indices;
@@ -273,7 +276,7 @@ void TFrEditaTabelasNcm::Button26Click() {
             QString linha = QString::fromLatin1(tipo);
             for (int i = 0; i < indices.size(); ++i) {
                 QString v = Texto(q, indices[i]);
-                if (campos[i] == QLatin1String("COD_NCM") && !v.isEmpty()) {
+                if (!textos.contains(campos[i]) && !v.isEmpty()) {
                     bool ok = false;
                     const qint64 n = v.toLongLong(&ok);
                     if (ok) v = QString::number(n);

@@ -12,9 +12,11 @@ const QString TabNcmUnificado = QStringLiteral("A999_CAD_NCM_UNIF");
 
 QString TextoTituloJanela() { return Rotinasgerais::TextoVersao(); }
 
-QString CodigoNcmSql(const QString& coluna) {
-    return QStringLiteral("CASE WHEN ") + coluna + QStringLiteral(" BETWEEN 0 AND 99999999 THEN LPAD(CAST(") + coluna +
-           QStringLiteral(" AS VARCHAR(8)), 8, '0') ELSE CAST(") + coluna + QStringLiteral(" AS VARCHAR(11)) END");
+QString CodigoNcmSql(const QString& coluna, int digitos) {
+    const QString n = QString::number(digitos);
+    return QStringLiteral("CASE WHEN ") + coluna + QStringLiteral(" BETWEEN 0 AND ") + QString(digitos, QLatin1Char('9')) +
+           QStringLiteral(" THEN LPAD(CAST(") + coluna + QStringLiteral(" AS VARCHAR(") + n + QStringLiteral(")), ") + n +
+           QStringLiteral(", '0') ELSE CAST(") + coluna + QStringLiteral(" AS VARCHAR(11)) END");
 }
 
 }  // namespace zelmonte

@@ -16,9 +16,18 @@ extern const QString TabNcmUnificado;  // A999_CAD_NCM_UNIF
 // The program's version text, read from the program file at each call.
 QString TextoTituloJanela();
 
-// The SQL text of an NCM code column as it is shown: its eight digits, the
-// leading zeros back (1012100 reads 01012100); a value that eight digits
-// cannot hold is shown as it is.
-QString CodigoNcmSql(const QString& coluna);
+// The widths of the codes of the NCM structure as they are typed: a
+// chapter "01", a position "0101", an item "01012100".
+constexpr int DigitosCapitulo = 2;
+constexpr int DigitosPosicao = 4;
+constexpr int DigitosItem = 8;
+
+// The SQL text of a code column of the NCM structure as it is shown: its
+// digits at the code's width, the leading zeros back (item 1012100 reads
+// 01012100, position 101 reads 0101, chapter 1 reads 01); a value that the
+// width cannot hold is shown as it is, NULL as NULL (the columns are
+// INTEGER: eleven characters at most). The stored number is untouched; the
+// text orders as the number does.
+QString CodigoNcmSql(const QString& coluna, int digitos = DigitosItem);
 
 }  // namespace zelmonte

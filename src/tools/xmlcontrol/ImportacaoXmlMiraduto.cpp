@@ -95,7 +95,8 @@ void ImportacaoXmlMiraduto::Executa() {
                     if (!falhou) switch (r) {
                             case ResultadoArquivoXml::NaoNfe:
                                 NaoRegistraveis << antigo;
-                                Detalhes << LinhaNaoRegistravel(antigo, leitor.Motivo);
+                                LinhasNaoRegistraveis << LinhaNaoRegistravel(antigo, leitor.Motivo);
+                                Detalhes << LinhasNaoRegistraveis.last();
                                 break;
                             case ResultadoArquivoXml::JaImportado:
                                 JaImportados << antigo;

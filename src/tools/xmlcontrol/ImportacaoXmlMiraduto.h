@@ -64,6 +64,9 @@ public:
     // The paths not registrable and already imported, in the order read.
     QStringList NaoRegistraveis;
     QStringList JaImportados;
+    // The malformed files' view's line of each path not registrable, with
+    // its reason (LinhaNaoRegistravel), in the same order.
+    QStringList LinhasNaoRegistraveis;
     // "<path>: <reason>" of each file that failed (a failure of the run
     // itself: its reason alone).
     QStringList Falhas;

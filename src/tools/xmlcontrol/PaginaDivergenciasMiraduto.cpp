@@ -282,10 +282,12 @@ void DetalheDesempenho::exporta(ui::DBGrid* grade, const QString& nome, const QS
     d.InitialDir = Rotinasgerais::PastaExportaHtml();
     d.FileName = nome;
     if (!dmarquivos->EscolheArquivoGravacao()) return;
+    // A stored note's text as the grid shows it: in its own encoding.
     Rotinasgerais::ExportaHtml(d.FileName, *q, QStringLiteral("MIRADUTO"),
                                QStringList{titulo, QStringLiteral("exportada em ") + agora.toString(QStringLiteral("dd/MM/yyyy")) +
                                                        QStringLiteral(" às ") + agora.toString(QStringLiteral("hh:mm:ss")) +
-                                                       QStringLiteral(" hs")});
+                                                       QStringLiteral(" hs")},
+                               {{QStringLiteral("TEXTO"), [](const fb::Field& f) { return TextoArmazenado(f); }}});
 }
 
 void DetalheDesempenho::Button18Click() {

@@ -176,6 +176,14 @@ QString LinhaNaoRegistravel(const QString& caminho, const QString& motivo) {
 
 QString LinhaJaImportado(const QString& caminho) { return caminho + QStringLiteral(": já importado"); }
 
+QString CaminhoDaLinha(const QString& linha) {
+    for (const QString& marca : {QStringLiteral(": não registrável"), QStringLiteral(": já importado")}) {
+        const qsizetype i = linha.indexOf(marca);
+        if (i > 0) return linha.left(i);
+    }
+    return linha;
+}
+
 QString LinhaNaoRenomeado(const QString& caminho, const QString& novo, const QString& motivo) {
     return caminho + QStringLiteral(": armazenado e não renomeado para ") + novo + QStringLiteral(": ") + motivo;
 }
@@ -229,8 +237,8 @@ bool Iniciada() { return QueryGravacao != nullptr; }
 bool AgregaMiraduto(const QString& caminho, QStringList& maFormacao, QStringList& jaImportados) {
     switch (ArmazenaArquivoXml(caminho, *QueryGravacao, ComandoSql)) {
         case ResultadoArquivoXml::NaoNfe:
-            maFormacao << caminho;
             Detalhes << LinhaNaoRegistravel(caminho, dmmiraduto->Motivo);
+            maFormacao << Detalhes.last();
             return false;
         case ResultadoArquivoXml::JaImportado:
             jaImportados << caminho;
@@ -295,7 +303,7 @@ void ImportaXml(const QStringList& pastas, QStringList& pastasLidas, QStringList
     Corrente = nullptr;
     ArquivosLidos = importacao.Lidos;
     ArquivosProcessados = importacao.Processados;
-    maFormacao << importacao.NaoRegistraveis;
+    maFormacao << importacao.LinhasNaoRegistraveis;
     jaImportados << importacao.JaImportados;
     Falhas = importacao.Falhas;
     Detalhes = importacao.Detalhes;

@@ -104,6 +104,9 @@ void MostraResumoImportacao(const QString& cabeca, const QStringList& detalhes, 
 QString LinhaNaoRegistravel(const QString& caminho, const QString& motivo);
 QString LinhaJaImportado(const QString& caminho);
 QString LinhaNaoRenomeado(const QString& caminho, const QString& novo, const QString& motivo);
+// The file such a line names: the text before its ": não registrável" or
+// ": já importado"; any other line as it is.
+QString CaminhoDaLinha(const QString& linha);
 
 // The folder import of the main window.
 namespace ImportaXmlDaPasta {

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextCursor>
 
 namespace miraduto {
 
@@ -26,6 +27,8 @@ namespace {
 void Preenche(TFrMensBrevanton2& w, const QString& texto, const QStringList& linhas) {
     w.Memo1->clear();
     w.Memo1->appendPlainText(texto);
+    // Shown from its first line, whatever the last one's length.
+    w.Memo1->moveCursor(QTextCursor::Start);
     w.StringGrid1->clear();
     w.StringGrid1->setRowCount(1);
     w.StringGrid1->setColumnCount(2);
@@ -40,6 +43,9 @@ void Preenche(TFrMensBrevanton2& w, const QString& texto, const QStringList& lin
 
 void CorpoComum(TFrMensBrevanton2& w) {
     w.Memo1->setFixedHeight(121);
+    // The message's lines wrap at the window's width: a long one never
+    // scrolls the start of the others out of sight.
+    w.Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     w.Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     w.Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     w.Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -368,10 +368,10 @@ bool TFrMiraduto::eventFilter(QObject* alvo, QEvent* evento) {
 }
 
 void TFrMiraduto::ExibeArquivoDaLinha(QPlainTextEdit* memo) {
-    // The text selected, or the whole line under the cursor (a path holds
-    // separators a word selection stops at).
+    // The text selected, or the file the line under the cursor names (a
+    // path holds separators a word selection stops at).
     QString texto = memo->textCursor().selectedText();
-    if (texto.isEmpty() || !QFileInfo::exists(texto)) texto = memo->textCursor().block().text();
+    if (texto.isEmpty() || !QFileInfo::exists(texto)) texto = CaminhoDaLinha(memo->textCursor().block().text());
     if (texto.isEmpty()) return;
     if (Rotinasgerais::Pergunta(QStringLiteral("exibe arquivo ") + texto)) Rotinasgerais::AbreArquivo(texto);
 }
@@ -638,7 +638,8 @@ void TFrMiraduto::ImportaXmlsDasPastas() {
         ui::ShowMessage(Falhas.join(QLatin1Char('\n')));
         return;
     }
-    for (const QString& a : std::as_const(importacao.NaoRegistraveis)) Memo1->appendPlainText(a);
+    // Each file with its reason, as the malformed files' page gives it.
+    for (const QString& a : std::as_const(importacao.LinhasNaoRegistraveis)) Memo1->appendPlainText(a);
     for (const QString& a : std::as_const(importacao.JaImportados)) Memo3->appendPlainText(a);
     MostraResumoImportacao(TextoResumoImportacao(Lidos, Processados, int(importacao.NaoRegistraveis.size()),
                                                  int(importacao.JaImportados.size()), int(Falhas.size()),
@@ -736,7 +737,7 @@ void TFrMiraduto::Button14Click() {
 
 void TFrMiraduto::constroiMaFormacao(QWidget* p) {
     auto* l = new QVBoxLayout(p);
-    l->addWidget(Titulo(p, QStringLiteral("arquivos xml de má formação - não puderam ser lidos")));
+    l->addWidget(Titulo(p, QStringLiteral("arquivos xml de má formação - não registráveis")));
     auto* b = new QHBoxLayout;
     BitBtn9 = Botao(p, "BitBtn9", QStringLiteral("&Retornar"));
     BtnCancela7 = Botao(p, "BtnCancela7", QStringLiteral("Cancela"));

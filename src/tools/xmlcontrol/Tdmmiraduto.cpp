@@ -258,13 +258,25 @@ bool Tdmmiraduto::EhNfeProc() const {
     return EhNfeNormal() && Nota()->protNFe && Nota()->protNFe.parent() == documento_.raiz;
 }
 
+namespace {
+// Why an event is not registrable: the element that holds it ("evento
+// procEventoNFe"); an event element alone, its type outside the wrapper
+// that would hold it ("evento 110110 fora de procEventoNFe").
+QString MotivoEvento(const DocumentoNfeXml& d) {
+    if (!xml::MesmoNomeXml(d.raiz.name(), "evento")) return QStringLiteral("evento ") + d.nomeRaiz;
+    const QString tipo = d.eventos.empty() ? QString() : d.eventos.front().tipo;
+    return QStringLiteral("evento ") + (tipo.isEmpty() ? QString() : tipo + QLatin1Char(' ')) +
+           QStringLiteral("fora de procEventoNFe");
+}
+}  // namespace
+
 bool Tdmmiraduto::AbreNfeCarregado() {
     // A note without its protocol, an event or any other document is not
     // registrable: no question, no rename.
     Motivo.clear();
     if (!EhNfeProc()) {
         if (EhNfeNormal()) Motivo = QStringLiteral("sem protNFe");
-        else if (Documento().tipo == DocumentoNfeXml::Tipo::Evento) Motivo = QStringLiteral("evento ") + documento_.nomeRaiz;
+        else if (Documento().tipo == DocumentoNfeXml::Tipo::Evento) Motivo = MotivoEvento(documento_);
         else if (documento_.nomeRaiz.compare(QStringLiteral("NFe"), Qt::CaseInsensitive) == 0)
             Motivo = QStringLiteral("NFe fora de nfeProc");
         else Motivo = QStringLiteral("documento ") + documento_.nomeRaiz;

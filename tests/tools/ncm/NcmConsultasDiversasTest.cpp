@@ -255,6 +255,11 @@ TEST_F(NcmConsultasDiversas, TheImportReplacesTheUnifiedTableOnlyWithAFileThatRe
             dialogos.clear();
             importa(bom);
             EXPECT_EQ(dialogos.messages(), QStringList{"importação relizada"});
+            // The chooser says what it is for.
+            QStringList titulos;
+            for (const auto& d : dialogos.shown())
+                if (d.kind == ui::ScriptedDialogs::Kind::OpenFile) titulos << d.title;
+            EXPECT_EQ(titulos, QStringList{"Importa SVC"});
             EXPECT_EQ(Banco(tabela), importado) << "run " << vez;
             EXPECT_EQ(janela->DBGrid2->DataSet()->RecordCount(), 2);
             EXPECT_FALSE(janela->LabelContador->isVisibleTo(janela.get()));

@@ -4,13 +4,17 @@
 
 #include "NcmFixture.h"
 #include "common/QueryPool.h"
+#include "common/Rotinasgerais.h"
 #include "tools/ncm/Consultas.h"
 #include "tools/ncm/Inicialzelmonte.h"
 #include "tools/ncm/Menszelmonte.h"
 #include "ui/DBGrid.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 
 #include <memory>
 
@@ -78,6 +82,13 @@ TEST_F(NcmConsultas, TheListSortsByCodeAndATitleClickKeepsTheRowNumberAndColumnO
         EXPECT_EQ(Coluna("COD_NCM"), (QStringList{"01012100", "04011010", "05021000", "40111000"}));
         EXPECT_EQ(Coluna("DESCRICAO_SECAO"), (QStringList{"ANIMAIS VIVOS", "", "", ""}));
         EXPECT_EQ(Coluna("DESCRICAO_POSICAO"), (QStringList{"Cavalos", "", "", ""}));
+        // Positions with four digits and chapters with two, as the items
+        // have their eight.
+        EXPECT_EQ(Mostrado(janela->DBGrid1, "COD_NCM"), (QStringList{"01012100", "04011010", "05021000", "40111000"}));
+        EXPECT_EQ(Mostrado(janela->DBGrid1, "COD_POSICAO"), (QStringList{"0101", "0401", "0502", "4011"}));
+        EXPECT_EQ(Mostrado(janela->DBGrid1, "COD_CAPITULO"), (QStringList{"01", "", "", ""}));
+        EXPECT_EQ(Mostrado(janela->DBGrid1, "CAPITULO_INI"), (QStringList{"01", "", "", ""}));
+        EXPECT_EQ(Mostrado(janela->DBGrid1, "CAPITULO_FIM"), (QStringList{"05", "", "", ""}));
         antes.reset();
         janela->DBGrid1->DataSet()->setRecNo(3);
         janela->DBGrid1->setSelectedIndex(2);
@@ -90,6 +101,9 @@ TEST_F(NcmConsultas, TheListSortsByCodeAndATitleClickKeepsTheRowNumberAndColumnO
         EXPECT_EQ(Coluna("COD_NCM"), (QStringList{"01012100", "04011010", "05021000", "40111000"}));
         EXPECT_EQ(janela->DBGrid1->DataSet()->RecNo(), 3);
         EXPECT_EQ(janela->DBGrid1->SelectedIndex(), 2);
+        // By position, as the number orders.
+        emit janela->DBGrid1->titleClicked(Indice("COD_POSICAO"));
+        EXPECT_EQ(Coluna("COD_POSICAO"), (QStringList{"0101", "0401", "0502", "4011"}));
         emit janela->DBGrid1->titleClicked(Indice("DESCRICAO_ITEM"));
         return 0;
     };
@@ -114,6 +128,36 @@ TEST_F(NcmConsultas, AnEmptyTableOpensAnEmptyGridAndATitleClickRunsAgain) {
         return 0;
     };
     janela->ConsultaNcmEstruturado();
+    EXPECT_EQ(m->pool().Ocupados(), 0);
+}
+
+// The list opens under the program's caption and covers the screen's free
+// area, so its twelve columns have their room.
+TEST_F(NcmConsultas, TheListOpensUnderTheProgramsCaptionAsLargeAsTheScreen) {
+    zelmonte::TFrInicialZelmonte inicial;
+    bool vista = false;
+    QString titulo;
+    QSize tamanho, livre;
+    int colunas = 0;
+    // Seen while the window is shown modally, then closed.
+    QTimer::singleShot(0, [&] {
+        if (QApplication::activeModalWidget() != janela.get()) return;
+        vista = true;
+        titulo = janela->windowTitle();
+        tamanho = janela->size();
+        livre = janela->screen()->availableGeometry().size();
+        colunas = janela->DBGrid1->ColumnCount();
+        janela->BitBtn1->click();
+    });
+    QTimer::singleShot(5000, [] {
+        if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget())) w->reject();
+    });
+    inicial.BitBtn11->click();
+    ASSERT_TRUE(vista);
+    EXPECT_EQ(titulo, Rotinasgerais::TextoVersao());
+    EXPECT_EQ(colunas, 12);
+    EXPECT_GE(tamanho.width(), livre.width()) << tamanho.width() << " px of " << livre.width();
+    EXPECT_GE(tamanho.height(), livre.height()) << tamanho.height() << " px of " << livre.height();
     EXPECT_EQ(m->pool().Ocupados(), 0);
 }
 

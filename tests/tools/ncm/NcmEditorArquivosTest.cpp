@@ -90,8 +90,11 @@ TEST_F(NcmEditorArquivos, TheSectionsFileAsksEachSectionShowsTheChaptersAndWrite
     EXPECT_EQ(dialogos.messages(), (QStringList{"*1;I;SEÇÃO I - ANIMAIS VIVOS;extra", "capitulo: \n01\nAnimais vivos",
                                                 "*2;II;PRODUTOS DO REINO VEGETAL", "capitulo: "}));
     EXPECT_EQ(Banco(kSecoes), QStringList{"1|I|SEÇÃO I - ANIMAIS VIVOS|0|0"});
-    // The chooser starts in the program folder when no folder is set.
+    // The chooser, titled by the import, starts in the program folder when
+    // no folder is set.
     ASSERT_FALSE(dialogos.shown().isEmpty());
+    EXPECT_EQ(dialogos.shown()[0].kind, ui::ScriptedDialogs::Kind::OpenFile);
+    EXPECT_EQ(dialogos.shown()[0].title, "Importa Secoes/Capitulos");
     EXPECT_EQ(QDir(dialogos.shown()[0].folder), QDir(programa.path()));
     EXPECT_EQ(Banco("SELECT COUNT(*) FROM A0020_CAPITULOS"), QStringList{"0"});
     EXPECT_EQ(m->pool().Ocupados(), 0);

@@ -107,16 +107,18 @@ protected:
     QStringList falhas;
 };
 
+// Every code as typed, in every grid and heading of the walk: chapters with
+// two digits, positions with four, items with eight.
 TEST_F(NcmEditor, FromTheMainWindowsButtonEachLevelIsReachedByDoubleClicksAndRetornaClimbsBack) {
     zelmonte::TFrInicialZelmonte inicial;
     const struct {
         const char *secao, *capitulo, *posicao;
         QStringList capitulos, posicoes, itens;
-        const char *cabecalhoPosicao;
+        const char *cabecalhoCapitulo, *cabecalhoPosicao;
     } casos[] = {
-        {"1", "1", "101", {"1", "2", "4"}, {"101"}, {"01012100"}, "101 - Cavalos"},
-        {"1", "4", "401", {"1", "2", "4"}, {"401"}, {"04011010"}, "401 - Leite nao concentrado"},
-        {"7", "40", "4011", {"40"}, {"4011"}, {"40111000"}, "4011 - Pneus novos"},
+        {"1", "01", "0101", {"01", "02", "04"}, {"0101"}, {"01012100"}, "01 - Animais vivos", "0101 - Cavalos"},
+        {"1", "04", "0401", {"01", "02", "04"}, {"0401"}, {"04011010"}, "04 - Leite", "0401 - Leite nao concentrado"},
+        {"7", "40", "4011", {"40"}, {"4011"}, {"40111000"}, "40 - Borracha", "4011 - Pneus novos"},
     };
     int mostras = 0;
     const auto corpo = [&] {
@@ -127,17 +129,29 @@ TEST_F(NcmEditor, FromTheMainWindowsButtonEachLevelIsReachedByDoubleClicksAndRet
             SCOPED_TRACE(c.posicao);
             janela->Button1->click();
             EXPECT_TRUE(Ativa(janela->PagSecoes));
-            EXPECT_EQ(Coluna(janela->PagSecoes->Dados(), "CODIGO"), (QStringList{"1", "7"}));
+            EXPECT_EQ(Mostrado(janela->PagSecoes->Grade, "CODIGO"), (QStringList{"1", "7"}));
+            // A section's chapters from and to.
+            EXPECT_EQ(Mostrado(janela->PagSecoes->Grade, "CAPITULO_INI"), (QStringList{"01", "39"}));
+            EXPECT_EQ(Mostrado(janela->PagSecoes->Grade, "CAPITULO_FIM"), (QStringList{"05", "40"}));
             DuploClique(janela->PagSecoes, c.secao);
             EXPECT_TRUE(Ativa(janela->PagCapitulos));
-            EXPECT_EQ(Coluna(janela->PagCapitulos->Dados(), "CODIGO"), c.capitulos);
+            EXPECT_EQ(Mostrado(janela->PagCapitulos->Grade, "CODIGO"), c.capitulos);
             DuploClique(janela->PagCapitulos, c.capitulo);
             EXPECT_TRUE(Ativa(janela->PagPosicoes));
-            EXPECT_EQ(Coluna(janela->PagPosicoes->Dados(), "CODIGO"), c.posicoes);
+            EXPECT_EQ(Mostrado(janela->PagPosicoes->Grade, "CODIGO"), c.posicoes);
+            EXPECT_EQ(Mostrado(janela->PagPosicoes->Grade, "COD_CAPITULO"), QStringList{c.capitulo});
+            EXPECT_EQ(janela->LabelCapituloPos->text(), c.cabecalhoCapitulo);
             DuploClique(janela->PagPosicoes, c.posicao);
             EXPECT_TRUE(Ativa(janela->PagItens));
-            EXPECT_EQ(Coluna(janela->PagItens->Dados(), "COD_NCM"), c.itens);
+            EXPECT_EQ(Mostrado(janela->PagItens->Grade, "COD_NCM"), c.itens);
+            EXPECT_EQ(Mostrado(janela->PagItens->Grade, "COD_POSICAO"), QStringList{c.posicao});
+            EXPECT_EQ(Mostrado(janela->PagItens->Grade, "COD_CAPITULO"), QStringList{c.capitulo});
+            EXPECT_EQ(janela->LabelCapituloItem->text(), c.cabecalhoCapitulo);
             EXPECT_EQ(janela->LabelPosicaoItem->text(), c.cabecalhoPosicao);
+            // "A&ltera" shows the codes as the grid does.
+            janela->PagItens->BotaoAltera->click();
+            EXPECT_EQ(janela->PagItens->Edit("COD_POSICAO")->text(), c.posicao);
+            janela->PagItens->BotaoDesiste->click();
             // Each "&Retorna" gives back the page's pair and shows the level above.
             const int ocupados = m->pool().Ocupados();
             janela->PagItens->BotaoRetorna->click();
@@ -151,9 +165,16 @@ TEST_F(NcmEditor, FromTheMainWindowsButtonEachLevelIsReachedByDoubleClicksAndRet
             EXPECT_TRUE(Ativa(janela->TabSheet1));
             EXPECT_EQ(m->pool().Ocupados(), 0);
         }
-        // The headers of the upper levels on the items page of the last walk.
+        // The header of the section on the items page of the last walk.
         EXPECT_EQ(janela->LabelSecaoItem->text(), "7 - PLASTICOS E BORRACHA");
-        EXPECT_EQ(janela->LabelCapituloItem->text(), "40 - Borracha");
+        // "Consulta NCM ítens": every item with its position and chapter.
+        janela->Button8->click();
+        EXPECT_TRUE(Ativa(janela->TabSheetTodos));
+        EXPECT_EQ(Mostrado(janela->DBGrid4, "COD_NCM"), (QStringList{"01012100", "04011010", "05021000", "40111000"}));
+        EXPECT_EQ(Mostrado(janela->DBGrid4, "COD_POSICAO"), (QStringList{"0101", "0401", "0502", "4011"}));
+        EXPECT_EQ(Mostrado(janela->DBGrid4, "COD_CAPITULO"), (QStringList{"01", "04", "", "40"}));
+        EXPECT_EQ(Mostrado(janela->DBGrid4, "CAPITULO_INI"), (QStringList{"01", "01", "", "39"}));
+        janela->BitBtn6->click();
         // Left on a level: the window gives its pairs back when it closes.
         AtePosicoes("1", "4");
         janela->Button10->click();
@@ -173,7 +194,7 @@ TEST_F(NcmEditor, FromTheMainWindowsButtonEachLevelIsReachedByDoubleClicksAndRet
 TEST_F(NcmEditor, LevelListsCarryTheirUpperLevelsAndAnItemWithoutPositionShowsThemEmpty) {
     {
         consulta::ParEmprestado todos(m->AbreCadCapitulos(QString()));
-        EXPECT_EQ(Coluna(todos.q(), "CODIGO"), (QStringList{"1", "2", "4", "40"}));
+        EXPECT_EQ(Coluna(todos.q(), "CODIGO"), (QStringList{"01", "02", "04", "40"}));
         EXPECT_EQ(Coluna(todos.q(), "SECAO"), (QStringList{"I", "I", "I", "VII"}));
         EXPECT_EQ(Coluna(todos.q(), "DESCRICAO_SECAO").last(), "PLASTICOS E BORRACHA");
     }
@@ -270,9 +291,9 @@ TEST_F(NcmEditor, TheCodeUpdateLinksEachPositionsOwnCodesOnItsThreePages) {
         DuploClique(janela->PagPosicoes, "401");
         dialogos.answerYes();
         janela->Button11->click();
-        EXPECT_EQ(dialogos.questions(), QStringList{"Atualiza codigo da posição para 401?"});
+        EXPECT_EQ(dialogos.questions(), QStringList{"Atualiza codigo da posição para 0401?"});
         EXPECT_EQ(Banco(itens), (QStringList{"1012100|0", "4011010|401", "5021000|0", "40111000|0"}));
-        EXPECT_EQ(Coluna(janela->PagItens->Dados(), "COD_POSICAO"), QStringList{"401"}) << "the page is reopened";
+        EXPECT_EQ(Coluna(janela->PagItens->Dados(), "COD_POSICAO"), QStringList{"0401"}) << "the page is reopened";
         // Positions page of chapter 40, no question.
         dialogos.clear();
         janela->PagItens->BotaoRetorna->click();
@@ -291,8 +312,8 @@ TEST_F(NcmEditor, TheCodeUpdateLinksEachPositionsOwnCodesOnItsThreePages) {
         DuploClique(janela->PagSecoes, "1");
         janela->Button25->click();
         EXPECT_EQ(dialogos.messages(),
-                  (QStringList{"CAPITULO 1", "ok. Operação concluída.", "CAPITULO 2", "ok. Operação concluída.",
-                               "CAPITULO 4", "ok. Operação concluída.", "operação do capitulo atual concluida"}));
+                  (QStringList{"CAPITULO 01", "ok. Operação concluída.", "CAPITULO 02", "ok. Operação concluída.",
+                               "CAPITULO 04", "ok. Operação concluída.", "operação do capitulo atual concluida"}));
         EXPECT_EQ(Banco(itens), (QStringList{"1012100|101", "4011010|401", "5021000|0", "40111000|0"}));
     };
     janela->MostraModal = [&] {
@@ -348,7 +369,7 @@ TEST_F(NcmEditor, TheEditGroupsGuardTheirLevelsAndWriteWhatIsTyped) {
         EXPECT_EQ(dialogos.questions(), QStringList{"você está propondo uma ADICIONA. Confirma esta operação?"});
         EXPECT_TRUE(Banco(capitulos).contains("3|1|Peixes d'água"));
         EXPECT_FALSE(c->Painel->isVisibleTo(c));
-        EXPECT_EQ(Coluna(c->Dados(), "CODIGO"), (QStringList{"1", "2", "3", "4"}));
+        EXPECT_EQ(Coluna(c->Dados(), "CODIGO"), (QStringList{"01", "02", "03", "04"}));
 
         // A chapter's code does not change while positions hold it; one
         // without positions changes.
@@ -369,7 +390,7 @@ TEST_F(NcmEditor, TheEditGroupsGuardTheirLevelsAndWriteWhatIsTyped) {
             EXPECT_EQ(codigos.contains(mc.de), !mc.muda);
             if (!mc.muda) {
                 ASSERT_EQ(dialogos.messages().size(), 1);
-                EXPECT_TRUE(dialogos.messages()[0].contains("o código 4 não pode ser alterado: 1 posições"))
+                EXPECT_TRUE(dialogos.messages()[0].contains("o código 04 não pode ser alterado: 1 posições"))
                     << dialogos.messages()[0].toStdString();
                 EXPECT_TRUE(c->Painel->isVisibleTo(c)) << "the group stays open with what was typed";
                 c->BotaoDesiste->click();
@@ -431,7 +452,7 @@ TEST_F(NcmEditor, AnItemGetsTheNextKeyAndKeepsItWhenAltered) {
         AtePosicoes("1", "1");
         DuploClique(janela->PagPosicoes, "101");
         it->BotaoAdiciona->click();
-        EXPECT_EQ(it->Edit("COD_POSICAO")->text(), "101");
+        EXPECT_EQ(it->Edit("COD_POSICAO")->text(), "0101");
         EXPECT_TRUE(it->EditChave->text().isEmpty());
         EXPECT_FALSE(it->EditChave->isEnabled());
         it->Edit("COD_NCM")->setText("1012900");
@@ -442,11 +463,13 @@ TEST_F(NcmEditor, AnItemGetsTheNextKeyAndKeepsItWhenAltered) {
                   QStringList{"5|1012900|101"});
         ASSERT_TRUE(it->Dados()->Locate("CODIGO", 5));
         it->BotaoAltera->click();
+        EXPECT_EQ(it->Edit("COD_POSICAO")->text(), "0101");
         it->Memos[2]->setPlainText("Cavalos, outros");
         dialogos.answerYes();
         it->BotaoOk->click();
-        EXPECT_EQ(Banco("SELECT CODIGO, DESCRICAO FROM A003_CAD_NCM WHERE COD_NCM = 1012900"),
-                  QStringList{"5|Cavalos, outros"});
+        // The position shown as "0101" is written back as the number.
+        EXPECT_EQ(Banco("SELECT CODIGO, DESCRICAO, COD_POSICAO FROM A003_CAD_NCM WHERE COD_NCM = 1012900"),
+                  QStringList{"5|Cavalos, outros|101"});
     };
     janela->MostraModal = [&] {
         corpo();

@@ -2,6 +2,7 @@
 
 #include "fb/Catalog.h"
 #include "fb/Query.h"
+#include "ui/DBGrid.h"
 
 #include <QDir>
 
@@ -62,6 +63,18 @@ QStringList NcmFixture::Linhas(fb::Database& db, const QString& sql) {
         r << campos.join('|');
     }
     q.Close();
+    return r;
+}
+
+QStringList NcmFixture::Mostrado(ui::DBGrid* grade, const QString& campo) {
+    QStringList r;
+    int coluna = -1;
+    for (int i = 0; i < grade->ColumnCount(); ++i)
+        if (grade->Column(i).FieldName().compare(campo, Qt::CaseInsensitive) == 0) coluna = i;
+    QAbstractItemModel* m = grade->model();
+    if (coluna < 0 || !m) return r;
+    while (m->canFetchMore(QModelIndex())) m->fetchMore(QModelIndex());
+    for (int l = 0; l < m->rowCount(); ++l) r << m->data(m->index(l, coluna), Qt::DisplayRole).toString();
     return r;
 }
 

@@ -17,6 +17,10 @@
 #include <functional>
 #include <memory>
 
+namespace ui {
+class DBGrid;
+}
+
 namespace ncmteste {
 
 class NcmFixture : public ::testing::Test {
@@ -38,6 +42,9 @@ public:
     // of a domain shows the domain's name as its type.
     static QStringList Colunas(fb::Database& db, const QString& tabela);
     static QStringList Linhas(fb::Database& db, const QString& sql);
+    // What a grid shows in the column of a field, row by row (every row
+    // fetched); empty when the grid has no such column.
+    static QStringList Mostrado(ui::DBGrid* grade, const QString& campo);
 
 protected:
 

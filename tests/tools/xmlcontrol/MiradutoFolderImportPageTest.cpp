@@ -118,7 +118,8 @@ TEST(MiradutoFolderImportPage, CountsFoldersAndViewsOfARunOverFiveFiles) {
     EXPECT_EQ(t.p.w->ProgressBar2->maximum(), 5);
     EXPECT_EQ(t.p.w->ProgressBar2->value(), 5);
     EXPECT_EQ(Itens(t.p.w->ListBox3), Itens(t.p.w->ListBox2)) << "every folder gone through, in order";
-    EXPECT_EQ(t.p.w->Memo1->toPlainText(), QStringLiteral("arquivos xml's de má formação\n") + t.Em("sub/evento.xml"));
+    EXPECT_EQ(t.p.w->Memo1->toPlainText(), QStringLiteral("arquivos xml's de má formação\n") + t.Em("sub/evento.xml") +
+                                               QStringLiteral(": não registrável (evento procEventoNFe)"));
     EXPECT_EQ(t.p.w->Memo2->toPlainText(), QStringLiteral("arquivos xml's já importados\n") + t.Em("ja.xml"));
     for (const char* f : {"imp_a.xml", "sub/imp_b.xml", "sub/fundo/imp_c.xml", "ja.xml", "sub/evento.xml"})
         EXPECT_TRUE(QFileInfo::exists(t.Em(QLatin1String(f)))) << f;

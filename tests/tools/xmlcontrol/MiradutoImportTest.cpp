@@ -130,7 +130,9 @@ TEST(MiradutoImport, StoresEachNoteOnceRenamesItAndListsTheRest) {
                              "\narquivos já importados: 1\narquivos com falha: 0\n") +
                   c.Em("d.xml") + QStringLiteral(": não registrável (documento outro)\n") + c.Em("sub/c.xml") +
                   QStringLiteral(": já importado"));
-    EXPECT_EQ(c.Linhas(c.w->Memo1), (QStringList{"arquivos xml's de má formação", c.Em("d.xml")}));
+    // The malformed list gives each file its reason, as the closing message does.
+    EXPECT_EQ(c.Linhas(c.w->Memo1),
+              (QStringList{"arquivos xml's de má formação", c.Em("d.xml") + QStringLiteral(": não registrável (documento outro)")}));
     EXPECT_EQ(c.Linhas(c.w->Memo3), (QStringList{"arquivos xml's já importados", c.Em("sub/c.xml")}));
     EXPECT_TRUE(QFileInfo::exists(c.Em("imp_a.xml")));
     EXPECT_TRUE(QFileInfo::exists(c.Em("sub/imp_b.xml")));
@@ -160,6 +162,14 @@ TEST(MiradutoImport, StoresEachNoteOnceRenamesItAndListsTheRest) {
     c.w->ExibeArquivoDaLinha(c.w->Memo3);
     EXPECT_EQ(c.p.dialogos.questions().last(), QStringLiteral("exibe arquivo ") + c.Em("sub/c.xml") + QStringLiteral("?"));
     EXPECT_EQ(c.vistos, QStringList{c.Em("sub/c.xml")});
+    // A line with its reason offers the file it names.
+    cursor = c.w->Memo1->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    c.w->Memo1->setTextCursor(cursor);
+    c.p.dialogos.answerYes();
+    c.w->ExibeArquivoDaLinha(c.w->Memo1);
+    EXPECT_EQ(c.p.dialogos.questions().last(), QStringLiteral("exibe arquivo ") + c.Em("d.xml") + QStringLiteral("?"));
+    EXPECT_EQ(c.vistos, (QStringList{c.Em("sub/c.xml"), c.Em("d.xml")}));
 
     // The list narrowed to the establishment's CNPJ and the period's year,
     // then widened.
@@ -290,7 +300,8 @@ TEST(MiradutoFolderImport, StoresRenamesCountsAndLogsAFileThatFails) {
     EXPECT_EQ(ma.first(), QStringLiteral("arquivos xml's de má formação"));
     QStringList semCabecalho = ma.mid(1);
     semCabecalho.sort();
-    EXPECT_EQ(semCabecalho, (QStringList{c.Em("dois/e.xml"), c.Em("um/imp_b.xml")}));
+    EXPECT_EQ(semCabecalho, (QStringList{c.Em("dois/e.xml") + QStringLiteral(": não registrável (evento procEventoNFe)"),
+                                         c.Em("um/imp_b.xml") + QStringLiteral(": não registrável (documento ocupa)")}));
     EXPECT_EQ(ja, QStringList{"arquivos xml's já importados"});
     EXPECT_EQ(imp::ArquivosLidos, 4) << "a.xml, b.xml, imp_b.xml and e.xml";
     EXPECT_EQ(imp::ArquivosProcessados, 2);
@@ -345,9 +356,20 @@ TEST(MiradutoImport, CorpusTreeStoresTheRegistrableNotesAndListsTheRest) {
     // protocol.
     EXPECT_EQ(c.w->Processados, 41);
     EXPECT_EQ(c.Linhas(c.w->Memo1).size() - 1, 18);
-    // The closing message names each of them with its reason.
+    // The closing message names each of them with its reason, and the
+    // malformed list gives the same lines.
     const QString resumo = c.Fim();
     EXPECT_EQ(resumo.count(QStringLiteral(": não registrável (")), 18) << resumo;
+    for (const QString& l : c.Linhas(c.w->Memo1).mid(1)) {
+        EXPECT_TRUE(resumo.contains(l)) << l;
+        EXPECT_FALSE(l.contains(QStringLiteral("(evento evento)"))) << l;
+    }
+    // A correction letter without its wrapper is named by its type.
+    for (int i = 0; i < arquivos.size(); ++i)
+        if (arquivos[i].startsWith(QLatin1String("40_")))
+            EXPECT_TRUE(c.Linhas(c.w->Memo1).contains(c.Em(QLatin1String(pastas[i % 3]) + QLatin1Char('/') + arquivos[i]) +
+                                                       QStringLiteral(": não registrável (evento 110110 fora de procEventoNFe)")))
+                << c.w->Memo1->toPlainText();
     for (int i = 0; i < arquivos.size(); ++i)
         if (arquivos[i].startsWith(QLatin1String("09_")) || arquivos[i].startsWith(QLatin1String("48_")))
             EXPECT_TRUE(resumo.contains(c.Em(QLatin1String(pastas[i % 3]) + QLatin1Char('/') + arquivos[i]) +
@@ -486,7 +508,8 @@ TEST(MiradutoImport, CancelDuringTheThirdFileKeepsRowsAndNamesTogether) {
     EXPECT_EQ(c.w->Processados, 7);
     EXPECT_EQ(c.Linhas(c.w->Memo3),
               (QStringList{"arquivos xml's já importados", c.Em("a02.xml"), c.Em("imp_a01.xml"), c.Em("imp_a03.xml")}));
-    EXPECT_EQ(c.Linhas(c.w->Memo1), (QStringList{"arquivos xml's de má formação", c.Em("imp_a02.xml")}));
+    EXPECT_EQ(c.Linhas(c.w->Memo1), (QStringList{"arquivos xml's de má formação",
+                                                 c.Em("imp_a02.xml") + QStringLiteral(": não registrável (documento ocupa)")}));
     EXPECT_FALSE(c.Fim().contains(QStringLiteral("interrompida")));
     EXPECT_TRUE(c.Fim().startsWith(QStringLiteral("operação concluída. \n"))) << c.Fim();
     EXPECT_EQ(Linhas(c.p.Banco(), QStringLiteral("SELECT COUNT(*) FROM A3_TEXTOXML")), QStringList{"10"});
@@ -641,6 +664,8 @@ TEST(MiradutoSurveys, MalformedFilesSurveyGivesEachListedFileItsReason) {
     QByteArray semProtocolo = Nota(K2, "22222222000122", "33333333000133", "2014-04-02");
     semProtocolo.replace("<protNFe/>", "");
     Grava(c.Em("a_cce.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?><procEventoNFe versao=\"1.00\"><evento/></procEventoNFe>");
+    Grava(c.Em("a_cce_so.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?><evento versao=\"1.00\"><infEvento>"
+                                "<tpEvento>110110</tpEvento></infEvento></evento>");
     Grava(c.Em("b_boa.xml"), Nota(K1, "11111111000111", "99999999000199", "2013-04-25"));
     Grava(c.Em("c_sem_protocolo.xml"), semProtocolo);
     Grava(c.Em("d_quebrado.xml"), "<?xml version=\"1.0\"?><nfeProc><NFe></nfeProc>");
@@ -650,11 +675,17 @@ TEST(MiradutoSurveys, MalformedFilesSurveyGivesEachListedFileItsReason) {
     ASSERT_EQ(c.w->PageControl1->ActivePageIndex(), 6);
     EXPECT_EQ(c.p.dialogos.messages().last(), QStringLiteral("operação concluída"));
     const QStringList m2 = c.Linhas(c.w->Memo2);
-    ASSERT_EQ(m2.size(), 2 + 3) << m2.join('\n');
-    EXPECT_EQ(m2.mid(0, 4), (QStringList{"arquivos xml's de má formação", "", "a_cce.xml: não registrável (evento procEventoNFe)",
+    ASSERT_EQ(m2.size(), 2 + 4) << m2.join('\n');
+    EXPECT_EQ(m2.mid(0, 5), (QStringList{"arquivos xml's de má formação", "", "a_cce.xml: não registrável (evento procEventoNFe)",
+                                         "a_cce_so.xml: não registrável (evento 110110 fora de procEventoNFe)",
                                          "c_sem_protocolo.xml: não registrável (sem protNFe)"}));
-    EXPECT_TRUE(m2[4].startsWith(QStringLiteral("d_quebrado.xml: não registrável (XML mal formado: "))) << m2[4];
-    EXPECT_TRUE(m2[4].endsWith(QLatin1Char(')'))) << m2[4];
+    EXPECT_TRUE(m2[5].startsWith(QStringLiteral("d_quebrado.xml: não registrável (XML mal formado: "))) << m2[5];
+    EXPECT_TRUE(m2[5].endsWith(QLatin1Char(')'))) << m2[5];
+    // The page's heading says what its lines say.
+    QStringList rotulos;
+    for (const QLabel* l : c.w->PageControl1->ActivePage()->findChildren<QLabel*>()) rotulos << l->text();
+    EXPECT_TRUE(rotulos.contains(QStringLiteral("arquivos xml de má formação - não registráveis"))) << rotulos.join('|');
+    for (const QString& r : rotulos) EXPECT_FALSE(r.contains(QStringLiteral("não puderam ser lidos"))) << r;
 }
 
 // The malformed-files survey with no folder chosen yet asks for one first;

@@ -3,6 +3,7 @@
 #include "MiradutoFixture.h"
 
 #include "common/Rotinasgerais.h"
+#include "tools/xmlcontrol/Rotinasimportaxml.h"
 #include "tools/xmlcontrol/TFrMensMiraduto.h"
 #include "ui/PageControl.h"
 
@@ -11,11 +12,15 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace miradutoteste;
 
@@ -151,4 +156,53 @@ TEST(MiradutoMessages, EscAndCloseButtonCloseTheWindows) {
     QTimer::singleShot(0, &e, [&e] { QTest::keyClick(&e, Qt::Key_Escape); });
     e.MostraErroLista(QStringLiteral("texto"), kSql);
     EXPECT_FALSE(e.isVisible());
+}
+
+// The closing message of an import that follows an interrupted one ends in
+// a line longer than the window: the message opens at its first line, at
+// the left, the long line wrapped, so no line's start is cut off.
+TEST(MiradutoMessages, AMessageWithALongLastLineOpensAtItsStartWithTheLinesWrapped) {
+    ui::ScriptedDialogs d;
+    ui::DialogsScope escopo(d);
+    const QString anterior = QStringLiteral("importação da pasta C:\\AUDITORIAS\\2019\\CONTRIBUINTE 11222333000181\\XML "
+                                            "RECEBIDOS DO CONTADOR\\ENTRADAS E SAIDAS, iniciada em 12/03/2019 às 10:20:30");
+    const QString texto = miraduto::TextoResumoImportacao(12, 3, 1, 8, 0, true, anterior);
+    ASSERT_TRUE(texto.endsWith(QStringLiteral("contam nesta como já importados")));
+    const struct {
+        const char* janela;
+        std::function<void(std::function<void(QPlainTextEdit*)>)> mostra;
+    } casos[] = {
+        {"message window",
+         [&](std::function<void(QPlainTextEdit*)> olha) {
+             miraduto::TFrMensMiraduto m;
+             QTimer::singleShot(0, &m, [&] { olha(m.Memo1), m.reject(); });
+             m.Execute(texto, {QStringLiteral("C:\\XML\\a.xml: não registrável (sem protNFe)")});
+         }},
+        {"error window",
+         [&](std::function<void(QPlainTextEdit*)> olha) {
+             miraduto::TFrExibeErro e;
+             QTimer::singleShot(0, &e, [&] { olha(e.Memo1), e.reject(); });
+             e.MostraErroLista(texto, kSql);
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.janela);
+        bool visto = false;
+        int horizontal = -1, alem = -1, vertical = -1, primeiraLinha = -1, noInicio = -1;
+        c.mostra([&](QPlainTextEdit* memo) {
+            visto = true;
+            horizontal = memo->horizontalScrollBar()->value();
+            alem = memo->horizontalScrollBar()->maximum();
+            vertical = memo->verticalScrollBar()->value();
+            const QTextCursor topo = memo->cursorForPosition(QPoint(1, 1));
+            primeiraLinha = topo.blockNumber();
+            noInicio = topo.positionInBlock();
+        });
+        ASSERT_TRUE(visto);
+        EXPECT_EQ(horizontal, 0) << "scrolled to the right";
+        EXPECT_EQ(alem, 0) << "a line runs past the window instead of wrapping";
+        EXPECT_EQ(vertical, 0);
+        EXPECT_EQ(primeiraLinha, 0) << "the first line on top";
+        EXPECT_EQ(noInicio, 0) << "the first line from its start";
+    }
 }

@@ -5,7 +5,9 @@
 
 #include "MiradutoFixture.h"
 
+#include "common/Rotinasgerais.h"
 #include "fb/Query.h"
+#include "text/Cp1252.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
 #include "tools/xmlcontrol/PaginaBaixaXmls.h"
 #include "tools/xmlcontrol/PaginaDesempenhoMiraduto.h"
@@ -16,6 +18,7 @@
 #include "ui/DBGrid.h"
 #include "ui/QueryModel.h"
 
+#include <QDir>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -140,4 +143,27 @@ TEST(MiradutoStoredNoteGrids, EveryGridOfStoredNotesShowsEachNoteInItsOwnEncodin
         const QString cp1252 = Grades::Celula(grade, 2);
         EXPECT_TRUE(cp1252.contains(QStringLiteral("<xLgr>Rua Antônio Frederico</xLgr>"))) << cp1252;
     }
+}
+
+// "Exporta HTML" of the stored files without a key writes each note's text
+// in its own letters, as the grid shows it: the page is in the Windows code
+// page, the UTF-8 note read as UTF-8 and the Windows-1252 one as it is.
+TEST(MiradutoStoredNoteGrids, TheExportOfTheFilesWithoutAKeyWritesEachNoteInItsOwnLetters) {
+    Grades t;
+    t.w->BitBtn10->click();
+    emit t.w->Desempenho->DBGrid5->doubleClicked(QModelIndex());  // March, the only row
+    miraduto::DetalheDesempenho& d = *t.w->Desempenho->Detalhe;
+    ASSERT_TRUE(Erros(t.p.dialogos).isEmpty()) << Erros(t.p.dialogos).join('\n');
+    const QString html = QDir::toNativeSeparators(Rotinasgerais::PastaExportaHtml() + "/ArqXmlSemChavesSefaz.html");
+    t.p.dialogos.clear();
+    t.p.dialogos.answerSaveFile(html).answerNo();
+    d.Button20->click();
+    ASSERT_TRUE(Erros(t.p.dialogos).isEmpty()) << Erros(t.p.dialogos).join('\n');
+    const QString pagina = text::Cp1252::decode(Le(html));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("&lt;natOp&gt;Venda produção&lt;/natOp&gt;"))) << pagina;
+    EXPECT_TRUE(pagina.contains(QStringLiteral("&lt;xNome&gt;João&lt;/xNome&gt;&lt;xMun&gt;São Paulo&lt;/xMun&gt;"))) << pagina;
+    EXPECT_TRUE(pagina.contains(QStringLiteral("&lt;xLgr&gt;Rua Antônio Frederico&lt;/xLgr&gt;"))) << pagina;
+    // The other columns as before: the key and the CNPJs as their text.
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<td>") + K(1))) << pagina;
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<th>TEXTO</th>"))) << pagina;
 }
