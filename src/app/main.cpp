@@ -46,7 +46,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -56,7 +55,7 @@
 namespace {
 
 void MostraExcecao(const QString& texto) {
-    QMessageBox::critical(FrInicial, QApplication::applicationName(), texto);
+    ui::Application::ShowStartupFailure(texto);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QWidget>
 
 namespace {
@@ -27,7 +30,29 @@ protected:
     }
 };
 
+class AreaDoConteudo : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        // QScrollArea caps its hint at a few dozen lines; the content's own
+        // hint, and room for a scroll bar, is what the window should get.
+        const QWidget* w = widget();
+        if (!w) return QScrollArea::sizeHint();
+        const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        return w->sizeHint().expandedTo(w->minimumSizeHint()) + QSize(barra, barra);
+    }
+};
+
 }  // namespace
+
+QScrollArea* AreaRolavel(QWidget* conteudo, QWidget* pai) {
+    auto* area = new AreaDoConteudo(pai);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidget(conteudo);
+    return area;
+}
 
 QObject* GaranteTamanhoJanelas(QApplication& app) {
     auto* filtro = new TamanhoMinimo(&app);

@@ -2,6 +2,8 @@
 
 class QApplication;
 class QObject;
+class QScrollArea;
+class QWidget;
 
 // Every window of the program opens at least at the size its layout asks
 // for (its size hint), so no caption of its buttons and labels is cut,
@@ -10,3 +12,11 @@ class QObject;
 // until it is shown again. Returns the filter (owned by the application;
 // deleting it takes it away).
 QObject* GaranteTamanhoJanelas(QApplication& app);
+
+// A frameless scroll area over conteudo (which it takes) that asks for the
+// whole size of its content: a window laid out around it opens at its
+// content's size where the screen has room (the filter above bounds it by
+// the screen), and where the screen is smaller the window stays within it
+// and the rest of the content scrolls, so nothing lies off the screen
+// unreachable. The area itself takes no focus.
+QScrollArea* AreaRolavel(QWidget* conteudo, QWidget* pai);

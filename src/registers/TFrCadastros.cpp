@@ -17,6 +17,7 @@
 
 #include "common/Rotinasgerais.h"
 #include "common/QueryPool.h"
+#include "common/TamanhoJanelas.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "fb/Table.h"
@@ -34,6 +35,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -211,9 +213,10 @@ TFrCadastros::TFrCadastros(QWidget* parent) : QDialog(parent) {
     f.setPointSize(f.pointSize() + 2);
     Label242->setFont(f);
     raiz->addWidget(Label242);
-    PageControl1 = new ui::PageControl(this);
+    PageControl1 = new ui::PageControl;
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    raiz->addWidget(PageControl1, 1);
+    // Some registers hold more boxes than a screen: the pages scroll.
+    raiz->addWidget(AreaRolavel(PageControl1, this), 1);
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     raiz->addWidget(StatusBar1);
@@ -223,6 +226,18 @@ TFrCadastros::TFrCadastros(QWidget* parent) : QDialog(parent) {
     // The user never switches pages: every tab is hidden.
     Rotinasgerais::EscondeAbas(PageControl1);
     for (ui::PageControl* c : findChildren<ui::PageControl*>()) Rotinasgerais::EscondeAbas(c);
+    // With no tabs to switch by, the window is as large as the page on show,
+    // not as the largest of its pages.
+    for (ui::PageControl* c : findChildren<ui::PageControl*>()) {
+        const auto soAAtual = [c] {
+            for (int i = 0; i < c->count(); ++i) {
+                const QSizePolicy::Policy p = i == c->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+                c->widget(i)->setSizePolicy(p, p);
+            }
+        };
+        connect(c, &QTabWidget::currentChanged, this, soAAtual);
+        soAAtual();
+    }
 
     MostraModal = [this] { return exec(); };
 }

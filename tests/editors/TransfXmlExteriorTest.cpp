@@ -207,6 +207,9 @@ TEST_F(Exterior, APartyIsAbroadOnlyWhereTheNotePlacesIt) {
         {"UF EX, no country", "", "EX", "", "", true},
         {"UF ex in small letters", "", "ex", "", "", true},
         {"a foreign country code", "", "SP", "2496", "ESTADOS UNIDOS", true},
+        // Codes below Brazil's are abroad as well.
+        {"a foreign code below Brazil's", "", "SP", "0230", "ALEMANHA", true},
+        {"another foreign code below Brazil's", "", "SP", "0639", "ARGENTINA", true},
         {"a foreign country by name alone", "", "", "", "ALEMANHA", true},
         {"Brazil's code", "", "PE", "1058", "BRASIL", false},
         {"Brazil's code with a leading zero", "", "PE", "01058", "", false},

@@ -1,13 +1,19 @@
 // The emitters and recipients of the audit register window (tab 7): the
 // register's panel, the transport of the parties of the imported NF-e
-// notes, and the tax situation of an emitter by validity period.
+// notes, the tax situation of an emitter by validity period, and the
+// window of "Altera" on screens of the sizes users have.
 
 #include "CadastrosAuditoriaTeste.h"
 
+#include "common/TamanhoJanelas.h"
 #include "db/audit/Criatriggers.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -432,6 +438,88 @@ TEST_F(SituacaoTributaria, DeletingTheOpenPeriodAllowsANewOne) {
     Clica("BitBtn126");
     ASSERT_EQ(Mensagens().size(), 1);
     EXPECT_TRUE(Mensagens()[0].startsWith(QStringLiteral("DATA INVÁLIDA no campo Data Inicial da Vigência"))) << Mensagens()[0].toStdString();
+}
+
+// The register window of "Altera" on a screen of the size the variable
+// BREVANTON_TESTE_TELA names (WIDTHxHEIGHT): the window lies within the
+// screen and the country, the idEstrangeiro, "Salva" and "Desiste" can be
+// reached there (on the screen, or within a scroll area scrolled to them).
+// Run by the test below, each time in a process of its own on a screen of
+// that size.
+TEST_F(RegistroEmitentes, AlteraOpensWithinTheScreenWithItsLastBoxesAndButtonsReachable) {
+    const QStringList tela = qEnvironmentVariable("BREVANTON_TESTE_TELA").split('x');
+    if (tela.size() != 2) GTEST_SKIP() << "run on a screen of a set size by EmitterRegisterScreen";
+    std::unique_ptr<QObject> filtro(GaranteTamanhoJanelas(*qApp));
+    bool mostrou = false;
+    janela->MostraModal = [&] {
+        mostrou = true;
+        janela->show();
+        QApplication::processEvents();
+        Linha(janela->DBGrid27, 20);
+        Clica("Button5");
+        QApplication::processEvents();
+        const QRect area = janela->screen()->availableGeometry();
+        EXPECT_EQ(area.size(), QSize(tela[0].toInt(), tela[1].toInt())) << "the screen is not of the size asked for";
+        EXPECT_TRUE(area.contains(janela->geometry()))
+            << "window " << janela->width() << "x" << janela->height() << " at " << janela->x() << "," << janela->y()
+            << ", screen " << area.width() << "x" << area.height();
+        for (const char* nome : {"EditEmitPais", "EditEmitIdEstrangeiro", "BitBtn29", "BitBtn30"}) {
+            auto* w = janela->findChild<QWidget*>(QLatin1String(nome));
+            if (!w) {
+                ADD_FAILURE() << nome << " not found";
+                continue;
+            }
+            EXPECT_TRUE(w->isVisible()) << nome;
+            QRect visivel = area;
+            for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+                if (auto* rolagem = qobject_cast<QScrollArea*>(p)) {
+                    rolagem->ensureWidgetVisible(w);
+                    QApplication::processEvents();
+                    visivel &= QRect(rolagem->viewport()->mapToGlobal(QPoint(0, 0)), rolagem->viewport()->size());
+                }
+            const QRect onde(w->mapToGlobal(QPoint(0, 0)), w->size());
+            EXPECT_TRUE(visivel.contains(onde)) << nome << " at " << onde.x() << "," << onde.y() << " " << onde.width()
+                                                << "x" << onde.height() << ", seen " << visivel.x() << "," << visivel.y()
+                                                << " " << visivel.width() << "x" << visivel.height();
+        }
+        janela->hide();
+        return 0;
+    };
+    janela->SelecionaEmitDestin();
+    EXPECT_TRUE(mostrou);
+}
+
+// The window of "Altera" on screens of 1024x768 and 1280x1024 (the offscreen
+// platform's screen as a configuration file gives it).
+TEST(EmitterRegisterScreen, AlteraFitsScreensOf1024x768And1280x1024) {
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    for (const QSize tela : {QSize(1024, 768), QSize(1280, 1024)}) {
+        const QString nome = QStringLiteral("%1x%2").arg(tela.width()).arg(tela.height());
+        SCOPED_TRACE(nome.toStdString());
+        const QString config = pasta.filePath(nome + ".json");
+        QFile f(config);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("{\"screens\": [{\"name\": \"tela\", \"x\": 0, \"y\": 0, \"width\": %1, \"height\": %2, "
+                               "\"dpi\": 96, \"dpr\": 1}]}")
+                    .arg(tela.width())
+                    .arg(tela.height())
+                    .toUtf8());
+        f.close();
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
+        env.insert("BREVANTON_TESTE_TELA", nome);
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=RegistroEmitentes.AlteraOpensWithinTheScreenWithItsLastBoxesAndButtonsReachable"});
+        ASSERT_TRUE(p.waitForFinished(120000));
+        const QString saida = QString::fromLocal8Bit(p.readAll());
+        EXPECT_EQ(p.exitCode(), 0) << saida.toStdString();
+        EXPECT_TRUE(saida.contains("[  PASSED  ] 1 test.")) << saida.toStdString();
+        EXPECT_FALSE(saida.contains("SKIPPED")) << saida.toStdString();
+    }
 }
 
 }  // namespace

@@ -244,6 +244,13 @@ void Query::parseParams() {
     QString out;
     out.reserve(src.size());
     const bool scan = ParamCheck && !startsWithDdl(src);
+    // In an EXECUTE BLOCK only the header (up to its AS) takes parameters; a
+    // :NAME in the body is one of the block's own variables.
+    static const QRegularExpression blockStart(QStringLiteral("^\\s*EXECUTE\\s+BLOCK\\b"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    const bool block = scan && blockStart.match(src).hasMatch();
+    bool blockBody = false;
+    int depth = 0;
     auto findParam = [&](const QString& name) -> int {
         for (size_t i = 0; i < params_.size(); ++i)
             if (!name.isEmpty() && params_[i].name.compare(name, Qt::CaseInsensitive) == 0) return int(i);
@@ -285,7 +292,19 @@ void Query::parseParams() {
             paramSlots_.push_back(int(params_.size()) - 1);
             out += c;
             ++i;
-        } else if (c == QLatin1Char(':') && i + 1 < src.size() &&
+        } else if (block && !blockBody && (c.isLetter() || c == QLatin1Char('_'))) {
+            qsizetype j = i;
+            while (j < src.size() && (src[j].isLetterOrNumber() || src[j] == QLatin1Char('_') || src[j] == QLatin1Char('$')))
+                ++j;
+            const QString word = src.mid(i, j - i);
+            if (depth == 0 && word.compare(QLatin1String("AS"), Qt::CaseInsensitive) == 0) blockBody = true;
+            out += word;
+            i = j;
+        } else if (block && !blockBody && (c == QLatin1Char('(') || c == QLatin1Char(')'))) {
+            depth += c == QLatin1Char('(') ? 1 : -1;
+            out += c;
+            ++i;
+        } else if (!blockBody && c == QLatin1Char(':') && i + 1 < src.size() &&
                    (src[i + 1].isLetter() || src[i + 1] == QLatin1Char('_'))) {
             qsizetype j = i + 1;
             while (j < src.size() && (src[j].isLetterOrNumber() || src[j] == QLatin1Char('_') || src[j] == QLatin1Char('$')))

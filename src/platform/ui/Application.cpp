@@ -35,6 +35,10 @@ void Application::ShowFailure(const QString& text) {
     showingFailure = false;
 }
 
+void Application::ShowStartupFailure(const QString& text) {
+    dialogs().Message(text, QApplication::applicationName(), Dialogs::Icon::Error);
+}
+
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);

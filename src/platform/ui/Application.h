@@ -20,6 +20,11 @@ public:
     // "Erro". A failure while that box is up goes to the standard error
     // instead of a second box.
     static void ShowFailure(const QString& text);
+
+    // The box of a failure that ends the program before or after its event
+    // loop: the text, titled with the program's name, in the error box of
+    // the dialog service, which never grows past the screen.
+    static void ShowStartupFailure(const QString& text);
 };
 
 }  // namespace ui

@@ -10,14 +10,13 @@
 #include "ui/TerminationSignals.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include <exception>
 #include <memory>
 
 namespace {
 void MostraExcecao(const QString& texto) {
-    QMessageBox::critical(nullptr, QApplication::applicationName(), texto);
+    ui::Application::ShowStartupFailure(texto);
 }
 }  // namespace
 

@@ -11,7 +11,6 @@
 #include "ui/TerminationSignals.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QTimer>
 
 #include <exception>
@@ -22,7 +21,7 @@ using namespace pranchelo;
 namespace {
 
 void MostraExcecao(const QString& texto) {
-    QMessageBox::critical(FrInicial, QApplication::applicationName(), texto);
+    ui::Application::ShowStartupFailure(texto);
 }
 
 }  // namespace

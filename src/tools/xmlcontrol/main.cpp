@@ -29,7 +29,6 @@
 #include "ui/TerminationSignals.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QTableWidget>
 
 #include <exception>
@@ -38,7 +37,7 @@
 
 namespace {
 void MostraExcecao(const QString& texto) {
-    QMessageBox::critical(nullptr, QApplication::applicationName(), texto);
+    ui::Application::ShowStartupFailure(texto);
 }
 }  // namespace
 

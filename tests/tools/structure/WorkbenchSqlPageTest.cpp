@@ -181,7 +181,8 @@ TEST(WorkbenchSqlPage, ExecutarShowsTheRowsOfAQueryAndTellsWhatItRefuses) {
         }
 
         // The words only look like a sequence's inside a literal, a quoted
-        // name, a longer name or a comment: the query runs.
+        // name, a longer name or a comment, and a cursor for update reads
+        // as a query: the query runs.
         const struct {
             const char* texto;
             const char* valor;  // the first column of its first row
@@ -191,6 +192,7 @@ TEST(WorkbenchSqlPage, ExecutarShowsTheRowsOfAQueryAndTellsWhatItRefuses) {
             {"SELECT NOME AS \"GEN_ID\" FROM CLIENTES ORDER BY CODIGO", "ANA"},
             {"SELECT CODIGO AS MEU_GEN_ID FROM CLIENTES ORDER BY CODIGO -- GEN_ID(G_TESTE, 1)", "1"},
             {"SELECT NOME FROM CLIENTES /* NEXT VALUE FOR G_TESTE */ ORDER BY CODIGO DESC", "BIA"},
+            {"SELECT NOME FROM CLIENTES ORDER BY CODIGO FOR UPDATE", "ANA"},
         };
         for (const auto& c : consultas) {
             SCOPED_TRACE(c.texto);
@@ -253,6 +255,99 @@ TEST(WorkbenchSqlPage, SalvarThenLerGivesTheSameLinesAndLimparEmptiesTheText) {
         b.w->Button10->click();
         EXPECT_EQ(b.dialogos.messages(), QStringList{"rotina em elaboração"});
     });
+}
+
+// Objects that move a sequence when read: a view whose column calls GEN_ID,
+// a selectable procedure that does (as the migration's NOVOSEQ_ procedures
+// do), a function, a table's computed column, and what reads them in turn;
+// and a text run by EXECUTE STATEMENT that is not one plain literal. None
+// of them runs, and every sequence stays where it was; what only looks
+// like them runs, and so does a block that reads into its own variables.
+TEST(WorkbenchSqlPage, NoTextMovesASequenceThroughAViewAProcedureOrAStatementPutTogether) {
+    Bancada b;
+    Prepara(b);
+    pranchelotest::Executa(*b.Outra(), {
+        "CREATE SEQUENCE G",
+        "CREATE SEQUENCE G_CALC",
+        "CREATE VIEW V_GEN AS SELECT GEN_ID(G, 1000) AS N FROM RDB$DATABASE",
+        "CREATE VIEW V_SOBRE_V AS SELECT N FROM V_GEN",
+        "CREATE VIEW \"v_citada\" AS SELECT NEXT VALUE FOR G AS N FROM RDB$DATABASE",
+        "CREATE VIEW V_LIMPA AS SELECT NOME FROM CLIENTES",
+        "CREATE PROCEDURE P_GEN RETURNS (N BIGINT) AS BEGIN N = GEN_ID(G, 7); SUSPEND; END",
+        "CREATE PROCEDURE P_SOBRE_P RETURNS (N BIGINT) AS BEGIN SELECT N FROM P_GEN INTO :N; SUSPEND; END",
+        "CREATE PROCEDURE NOVOSEQ_CLIENTES RETURNS (N BIGINT) AS BEGIN N = NEXT VALUE FOR G; SUSPEND; END",
+        "CREATE FUNCTION F_GEN RETURNS BIGINT AS BEGIN RETURN GEN_ID(G, 3); END",
+        "CREATE TABLE T_CALC (A INTEGER, C COMPUTED BY (GEN_ID(G_CALC, 1)))",
+        "INSERT INTO T_CALC (A) VALUES (1)",
+    });
+    b.Abre([&] {
+        const char* const recusados[] = {
+            "SELECT * FROM V_GEN",
+            "select n from v_gen",
+            "SELECT * FROM \"V_GEN\"",
+            "SELECT * FROM V_SOBRE_V",
+            "SELECT * FROM \"v_citada\"",
+            "SELECT * FROM P_GEN",
+            "SELECT * FROM P_SOBRE_P",
+            "SELECT * FROM NOVOSEQ_CLIENTES",
+            "SELECT F_GEN() FROM RDB$DATABASE",
+            "SELECT C FROM T_CALC",
+            "SELECT NOME FROM CLIENTES WHERE CODIGO < (SELECT N FROM V_GEN)",
+            "EXECUTE BLOCK RETURNS (N BIGINT) AS BEGIN SELECT N FROM P_GEN INTO :N; SUSPEND; END",
+            // The text of EXECUTE STATEMENT put together from pieces, in a
+            // literal or in a variable, or naming such an object.
+            "EXECUTE BLOCK RETURNS (N BIGINT) AS BEGIN EXECUTE STATEMENT 'SELECT GEN' || '_ID(G, 5) FROM RDB$DATABASE' "
+            "INTO :N; SUSPEND; END",
+            "EXECUTE BLOCK RETURNS (N BIGINT) AS BEGIN EXECUTE STATEMENT ('SELECT GEN' || '_ID(G, 5) FROM RDB$DATABASE') "
+            "INTO :N; SUSPEND; END",
+            "EXECUTE BLOCK RETURNS (N BIGINT) AS DECLARE S VARCHAR(100); BEGIN S = 'SELECT GEN' || '_ID(G, 5) FROM "
+            "RDB$DATABASE'; EXECUTE STATEMENT S INTO :N; SUSPEND; END",
+            "EXECUTE BLOCK RETURNS (N BIGINT) AS BEGIN EXECUTE STATEMENT 'SELECT N FROM V_GEN' INTO :N; SUSPEND; END",
+        };
+        for (const char* texto : recusados) {
+            SCOPED_TRACE(texto);
+            b.dialogos.clear();
+            b.w->PageControlTab6->setActivePage(b.w->TabComandoSql);
+            b.w->Memo1->setPlainText(QString::fromUtf8(texto));
+            b.dialogos.answerYes();
+            b.w->Executar->click();
+            EXPECT_EQ(b.dialogos.messages(), QStringList{QString::fromUtf8(kSoConsulta)});
+            EXPECT_EQ(b.w->PageControlTab6->ActivePage(), b.w->TabComandoSql);
+            EXPECT_FALSE(b.w->qr2.Active());
+        }
+
+        const struct {
+            const char* texto;
+            const char* valor;  // the first column of its first row
+        } consultas[] = {
+            {"SELECT NOME FROM V_LIMPA ORDER BY NOME", "ANA"},
+            {"SELECT 'V_GEN', 'P_GEN' FROM RDB$DATABASE", "V_GEN"},
+            {"SELECT CODIGO AS MEU_P_GEN FROM CLIENTES ORDER BY CODIGO", "1"},
+            // A name in other letters than the quoted view's is another one.
+            {"SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'v_citada'", "1"},
+            // A read-only block that reads into its own variable, and one
+            // that runs one plain literal.
+            {"EXECUTE BLOCK RETURNS (V INTEGER) AS BEGIN SELECT 1 FROM RDB$DATABASE INTO :V; SUSPEND; END", "1"},
+            {"EXECUTE BLOCK RETURNS (V VARCHAR(40)) AS BEGIN EXECUTE STATEMENT ('SELECT NOME FROM CLIENTES WHERE "
+             "CODIGO = 2') INTO :V; SUSPEND; END",
+             "BIA"},
+        };
+        for (const auto& c : consultas) {
+            SCOPED_TRACE(c.texto);
+            b.dialogos.clear();
+            b.w->PageControlTab6->setActivePage(b.w->TabComandoSql);
+            b.w->Memo1->setPlainText(QString::fromUtf8(c.texto));
+            b.dialogos.answerYes();
+            b.w->Executar->click();
+            EXPECT_TRUE(b.dialogos.messages().isEmpty()) << b.dialogos.messages().join('\n').toStdString();
+            EXPECT_EQ(b.w->PageControlTab6->ActivePage(), b.w->TabResultado);
+            ASSERT_TRUE(b.w->qr2.Active());
+            EXPECT_EQ(b.w->qr2.Fields(0).AsString(), QString::fromUtf8(c.valor));
+        }
+    });
+    auto outra = b.Outra();
+    EXPECT_EQ(pranchelotest::Linhas(*outra, "SELECT GEN_ID(G, 0), GEN_ID(G_CALC, 0) FROM RDB$DATABASE"),
+              QStringList{"0|0"});
 }
 
 // --------------------------------------------------------- foreign key

@@ -29,7 +29,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QMultiHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace pranchelo {
@@ -41,22 +43,23 @@ const QString& TextoSoConsulta() {
     return t;
 }
 
-// The words of an SQL text, upper-cased, in order, outside its comments,
-// string literals and quoted names (a quoted name counts as one word that
-// matches none), and the contents of its string literals, plain ('it''s')
-// and delimited (q'{...}').
-struct PalavrasSql {
-    QStringList palavras;
-    QStringList literais;
+// The symbols of an SQL text, in order, outside its comments: its words
+// (upper-cased), its quoted names (as written, without the quotes), its
+// string literals, plain ('it''s') and delimited (q'{...}'), and its
+// punctuation, one character each.
+struct Simbolo {
+    enum class Tipo { Palavra, NomeCitado, Literal, Sinal };
+    Tipo tipo;
+    QString texto;
 };
 
 bool LetraDeNome(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
 
-PalavrasSql SeparaPalavrasSql(const QString& s) {
-    PalavrasSql r;
+QList<Simbolo> SeparaSimbolosSql(const QString& s) {
+    QList<Simbolo> r;
     QString palavra;
     const auto fecha = [&] {
-        if (!palavra.isEmpty()) r.palavras << palavra.toUpper();
+        if (!palavra.isEmpty()) r.append({Simbolo::Tipo::Palavra, palavra.toUpper()});
         palavra.clear();
     };
     const qsizetype n = s.size();
@@ -81,7 +84,7 @@ PalavrasSql SeparaPalavrasSql(const QString& s) {
                                    : abre == QLatin1Char('<') ? QLatin1Char('>')
                                                               : abre;
             const qsizetype fim = s.indexOf(QString(fechaCom) + QLatin1Char('\''), i + 3);
-            r.literais << s.mid(i + 3, (fim < 0 ? n : fim) - (i + 3));
+            r.append({Simbolo::Tipo::Literal, s.mid(i + 3, (fim < 0 ? n : fim) - (i + 3))});
             i = fim < 0 ? n : fim + 2;
         } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
             fecha();
@@ -97,8 +100,7 @@ PalavrasSql SeparaPalavrasSql(const QString& s) {
                     break;
                 }
             }
-            if (c == QLatin1Char('"')) r.palavras << QStringLiteral("\"");
-            else r.literais << conteudo;
+            r.append({c == QLatin1Char('"') ? Simbolo::Tipo::NomeCitado : Simbolo::Tipo::Literal, conteudo});
             i = j + 1;
         } else if (LetraDeNome(c)) {
             palavra += c;
@@ -106,7 +108,7 @@ PalavrasSql SeparaPalavrasSql(const QString& s) {
         } else {
             fecha();
             // Punctuation parts the words of a sequence ("NEXT, VALUE").
-            if (!c.isSpace()) r.palavras << QString(c);
+            if (!c.isSpace()) r.append({Simbolo::Tipo::Sinal, QString(c)});
             ++i;
         }
     }
@@ -114,16 +116,83 @@ PalavrasSql SeparaPalavrasSql(const QString& s) {
     return r;
 }
 
-// Whether the text moves or changes a sequence: GEN_ID, NEXT VALUE FOR or
-// a statement on a generator or sequence (SET GENERATOR, CREATE, ALTER,
-// RECREATE or DROP SEQUENCE). A sequence ignores the transaction's
-// read-only mode, so such a text never reaches the engine. Comments, quoted
-// names and string literals do not count, except the literals of a text
-// that runs statements of its own (EXECUTE STATEMENT), which are SQL.
-bool MexeEmSequencia(const QString& sql) {
-    const PalavrasSql t = SeparaPalavrasSql(sql);
-    const QStringList& p = t.palavras;
-    bool executaTexto = false;
+// The names of the views, procedures, functions, packages and tables that
+// move a sequence when a query reads or calls them: those the catalogue
+// says depend on a generator (type 14), directly, through a computed column
+// (a view's column of an expression is one) or through other such objects.
+// Triggers, checks and expression indexes run only on writes, which the
+// read-only transaction refuses, and do not count.
+QSet<QString> ObjetosQueMovemSequencia(fb::Database& db, fb::Transaction& tr) {
+    struct Dependencia {
+        QString dependente;
+        int tipo;
+        QString de;
+        int tipoDe;
+    };
+    QList<Dependencia> deps;
+    QMultiHash<QString, QString> relacoesDoCampo;  // a computed column's source: its relations
+    fb::Query q(db, &tr);
+    q.ParamCheck = false;
+    q.setSql(QStringLiteral("SELECT TRIM(RDB$DEPENDENT_NAME), RDB$DEPENDENT_TYPE, TRIM(RDB$DEPENDED_ON_NAME), "
+                            "RDB$DEPENDED_ON_TYPE FROM RDB$DEPENDENCIES"));
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        deps.append({q.Fields(0).AsString(), q.Fields(1).AsInteger(), q.Fields(2).AsString(), q.Fields(3).AsInteger()});
+    q.Close();
+    q.setSql(QStringLiteral("SELECT TRIM(RF.RDB$FIELD_SOURCE), TRIM(RF.RDB$RELATION_NAME) FROM RDB$RELATION_FIELDS RF "
+                            "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                            "WHERE F.RDB$COMPUTED_BLR IS NOT NULL"));
+    q.Open();
+    for (; !q.Eof(); q.Next()) relacoesDoCampo.insert(q.Fields(0).AsString(), q.Fields(1).AsString());
+    q.Close();
+
+    constexpr int kGerador = 14, kCampoCalculado = 3;
+    static const QSet<int> tiposLidos = {0, 1, kCampoCalculado, 5, 15, 18, 19};
+    QSet<QString> marcados;
+    QStringList pendentes;
+    const auto marca = [&](const QString& nome) {
+        if (!marcados.contains(nome)) {
+            marcados.insert(nome);
+            pendentes << nome;
+        }
+    };
+    for (const Dependencia& d : std::as_const(deps))
+        if (d.tipoDe == kGerador && tiposLidos.contains(d.tipo)) marca(d.dependente);
+    while (!pendentes.isEmpty()) {
+        const QString nome = pendentes.takeLast();
+        for (const QString& relacao : relacoesDoCampo.values(nome)) marca(relacao);
+        for (const Dependencia& d : std::as_const(deps))
+            if (d.tipoDe != kGerador && d.de == nome && tiposLidos.contains(d.tipo)) marca(d.dependente);
+    }
+    return marcados;
+}
+
+// Whether the text moves or changes a sequence: GEN_ID, NEXT VALUE FOR, a
+// statement on a generator or sequence (SET GENERATOR, CREATE, ALTER,
+// RECREATE or DROP SEQUENCE), or the name of an object that moves one when
+// read (objetos, as the catalogue gives them: a word matches in capitals, a
+// quoted name as written). A sequence ignores the transaction's read-only
+// mode, so such a text never reaches the engine. Comments, quoted names and
+// string literals do not count, except the literal of a text that runs
+// statements of its own (EXECUTE STATEMENT), which is SQL; a text run so
+// that is not one plain literal (put together, or in a variable) could be
+// anything, and counts too.
+bool MexeEmSequencia(const QString& sql, const QSet<QString>& objetos) {
+    const QList<Simbolo> t = SeparaSimbolosSql(sql);
+    // The words, each quoted name as one that matches none, the punctuation.
+    QStringList p;
+    QList<qsizetype> posicao;  // of each word in t
+    for (qsizetype k = 0; k < t.size(); ++k) {
+        const Simbolo& s = t[k];
+        if ((s.tipo == Simbolo::Tipo::Palavra || s.tipo == Simbolo::Tipo::NomeCitado) && objetos.contains(s.texto))
+            return true;
+        if (s.tipo == Simbolo::Tipo::Literal) continue;
+        p << (s.tipo == Simbolo::Tipo::NomeCitado ? QStringLiteral("\"") : s.texto);
+        posicao << k;
+    }
+    const auto sinal = [&t](qsizetype k, const char* c) {
+        return k < t.size() && t[k].tipo == Simbolo::Tipo::Sinal && t[k].texto == QLatin1String(c);
+    };
     for (qsizetype i = 0; i < p.size(); ++i) {
         const QString anterior = i > 0 ? p[i - 1] : QString();
         if (p[i] == QLatin1String("GEN_ID")) return true;
@@ -135,11 +204,18 @@ bool MexeEmSequencia(const QString& sql) {
                          QStringLiteral("DROP")})
                 .contains(anterior))
             return true;
-        if (p[i] == QLatin1String("STATEMENT") && anterior == QLatin1String("EXECUTE")) executaTexto = true;
+        if (p[i] == QLatin1String("STATEMENT") && anterior == QLatin1String("EXECUTE")) {
+            // EXECUTE STATEMENT 'text' or ('text'), and nothing joined to it.
+            qsizetype k = posicao[i] + 1;
+            while (sinal(k, "(")) ++k;
+            if (k >= t.size() || t[k].tipo != Simbolo::Tipo::Literal) return true;
+            const QString texto = t[k].texto;
+            ++k;
+            while (sinal(k, ")")) ++k;
+            if (sinal(k, "|")) return true;
+            if (MexeEmSequencia(texto, objetos)) return true;
+        }
     }
-    if (executaTexto)
-        for (const QString& l : t.literais)
-            if (MexeEmSequencia(l)) return true;
     return false;
 }
 
@@ -375,14 +451,16 @@ void TFrInterbase::ExecutarClick() {
     if (!Rotinasgerais::Pergunta(std::as_const(qr2).SQL().join(QLatin1Char('\n')))) return;
     // Each run starts a read-only transaction of its own: the engine refuses
     // any write, and a refused statement leaves nothing behind. A sequence
-    // would still move, so a text that names one is refused here, and a
-    // statement that is not a query is not run at all.
+    // would still move, so a text that moves one, itself or through an
+    // object it reads, is refused here, and a statement that is not a query
+    // is not run at all.
     if (trLeitura.InTransaction()) trLeitura.Rollback();
-    if (MexeEmSequencia(qr2.sqlText())) {
-        ui::dialogs().Message(TextoSoConsulta());
-        return;
-    }
     try {
+        if (MexeEmSequencia(qr2.sqlText(), ObjetosQueMovemSequencia(db, trLeitura))) {
+            if (trLeitura.InTransaction()) trLeitura.Rollback();
+            ui::dialogs().Message(TextoSoConsulta());
+            return;
+        }
         if (!fb::IsQuery(db, trLeitura, qr2.sqlText())) {
             if (trLeitura.InTransaction()) trLeitura.Rollback();
             ui::dialogs().Message(TextoSoConsulta());
