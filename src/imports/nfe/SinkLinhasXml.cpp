@@ -115,6 +115,7 @@ void SinkArmazemXml::Descarta() {
     porLista_.clear();
     comandos_.clear();
     valores_.clear();
+    marca_ = solta_ = gravada_ = nullptr;
     simples_.clear();
 }
 
@@ -345,7 +346,9 @@ void SinkArmazemXml::EsqueceDoLote() {
 }
 
 qint64 SinkArmazemXml::ReservaCodigos(const QString& tabela, int quantos) {
-    return DoBloco(blocos_[tabela], Rotinasfirebird::NomeGenerator(tabela), quantos);
+    BlocoCodigos& bloco = blocos_[tabela];
+    if (bloco.gerador.isEmpty()) bloco.gerador = Rotinasfirebird::NomeGenerator(tabela);
+    return DoBloco(bloco, bloco.gerador, quantos);
 }
 
 qint64 SinkArmazemXml::ProximoCodigoNota() {
@@ -367,9 +370,15 @@ void SinkArmazemXml::AcertaGerador(const QString& tabela) {
 
 // Every note of the batch inside its own savepoint of the batch's
 // transaction.
-void SinkArmazemXml::MarcaNota() { Executa(QStringLiteral("SAVEPOINT NOTA_XML")); }
+void SinkArmazemXml::MarcaNota() {
+    if (!marca_) marca_ = &Simples(QStringLiteral("SAVEPOINT NOTA_XML"));
+    marca_->Execute({});
+}
 
-void SinkArmazemXml::ConfirmaNota() { Executa(QStringLiteral("RELEASE SAVEPOINT NOTA_XML")); }
+void SinkArmazemXml::ConfirmaNota() {
+    if (!solta_) solta_ = &Simples(QStringLiteral("RELEASE SAVEPOINT NOTA_XML"));
+    solta_->Execute({});
+}
 
 void SinkArmazemXml::DesfazNota() {
     // The note's events are undone with it: the cancellations are read again.
@@ -399,8 +408,10 @@ fb::Query& SinkArmazemXml::Consulta(const QString& sql, const QStringList& valor
 }
 
 bool SinkArmazemXml::NotaGravada(const QString& id, QString& lote, QString& arquivo) {
-    fb::BoundCommand& c = Simples(QStringLiteral("SELECT FIRST 1 CODIGOIMP, PATHARQ, NOMEARQ FROM ") +
-                                  QLatin1String(TabXml::X000_ARQXML) + QStringLiteral(" WHERE INFNFE_ID = ?"));
+    if (!gravada_)
+        gravada_ = &Simples(QStringLiteral("SELECT FIRST 1 CODIGOIMP, PATHARQ, NOMEARQ FROM ") +
+                            QLatin1String(TabXml::X000_ARQXML) + QStringLiteral(" WHERE INFNFE_ID = ?"));
+    fb::BoundCommand& c = *gravada_;
     // An Id longer than the column matches no stored one.
     if (id.isEmpty() || id.size() > c.TextWidth(0)) return false;
     const std::vector<fb::Value> linha = c.FirstRow({fb::Value(id)});

@@ -216,6 +216,7 @@ private:
     // it; what the batch leaves unused when it ends stays spent.
     struct BlocoCodigos {
         qint64 proximo = 0, ultimo = -1;
+        QString gerador;  // its generator's name, once known
     };
     static constexpr int CodigosPorBloco = 100;
     qint64 AvancaGerador(const QString& gerador, int quantos);
@@ -233,6 +234,10 @@ private:
     QHash<const void*, Comando*> porLista_;
     std::map<QString, std::unique_ptr<fb::Query>> valores_;
     std::map<QString, std::unique_ptr<fb::BoundCommand>> simples_;
+    // The statements of every note, found once among simples_.
+    fb::BoundCommand* marca_ = nullptr;
+    fb::BoundCommand* solta_ = nullptr;
+    fb::BoundCommand* gravada_ = nullptr;
     BlocoCodigos blocoNotas_;
     std::map<QString, BlocoCodigos> blocos_;
     QString nomeGeradorNotas_;
