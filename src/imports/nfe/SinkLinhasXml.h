@@ -188,8 +188,20 @@ public:
     QString LoteDeOutraConexao();
 
 private:
+    // A text bound to a column of another type is cast by the engine from a
+    // VARCHAR: of kLarguraConvertida characters in the statement every row
+    // takes whose texts fit it, of kLarguraConvertidaMaxima in the one
+    // prepared for a row with a longer one. The engine reads the same text
+    // either way; the narrow one keeps the statement's message small.
+    static constexpr int kLarguraConvertida = 64;
+    static constexpr int kLarguraConvertidaMaxima = 8000;
     struct Comando {
         std::unique_ptr<fb::BoundCommand> comando;
+        // The same with the widest casts, prepared for the first row that
+        // needs it.
+        std::unique_ptr<fb::BoundCommand> largo;
+        QString sqlLargo;
+        std::vector<int> convertidas;  // the parameters cast from a text
         std::vector<int> larguras;  // characters of each text column, 0 for others
         // The table and columns it was prepared for: the list's data, kept
         // alive here, finds it again without building its key.
