@@ -18,8 +18,9 @@
 // look-ups, key blocks and commits and nothing of the product's code, on a
 // store of its own in the same run; its rows are compared the same way.
 //
-// Both under the program's own setting (forced writes on) and with forced
-// writes off. "ratio" is the import's speed over the yardstick's (goal: at
+// The three run in turn, three rounds on fresh stores, and each keeps its
+// fastest round. Both under the program's own setting (forced writes on) and
+// with forced writes off. "ratio" is the import's speed over the yardstick's (goal: at
 // least 0.80 at 1 item per note, 0.85 at 10 and 100, under either setting);
 // "limit ratio" the import's speed over the limit's (goal: at least 0.90 at
 // every size with forced writes off); "100k min" the minutes 100,000 such
@@ -43,12 +44,16 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
 namespace {
 
 using namespace Firebird;
+
+// Rounds of each measure (see ImportaAoLadoDaTrena).
+constexpr int kRodadas = 3;
 
 int NotasPara(int itens) { return itens == 1 ? 900 : itens == 10 ? 600 : 120; }
 
@@ -158,20 +163,30 @@ std::pair<double, double> ImportaAoLadoDaTrena(benchmark::State& state, const Op
     double tImporta = 0, tTrena = 0, tLimite = 0;
     int64_t linhas = 0;
     for (auto _ : state) {
-        ArmazemBench importa(o), trena(o), limite(o);
-        if (!importa.xml->BancoConectado() || !trena.xml->BancoConectado() || !limite.xml->BancoConectado()) {
-            state.SkipWithError("store did not open");
-            return {0, 0};
-        }
-        tImporta = TempoImportacao(lote, importa);
-        tTrena = TempoTrena(lote, trena);
-        try {
-            tLimite = TempoLimite(lote, limite);
-            linhas = MesmasLinhas(importa, trena);
-            if (MesmasLinhas(importa, limite) != linhas) throw std::runtime_error("o limite gravou outras linhas");
-        } catch (const std::exception& e) {
-            state.SkipWithError(e.what());
-            return {0, 0};
+        // Rounds of the three in turn, each on fresh stores, the first to run
+        // changing from round to round; each keeps its fastest round, so that
+        // a round slowed by the machine's other work weighs on no side.
+        tImporta = tTrena = tLimite = 1e300;
+        for (int rodada = 0; rodada < kRodadas; ++rodada) {
+            ArmazemBench importa(o), trena(o), limite(o);
+            if (!importa.xml->BancoConectado() || !trena.xml->BancoConectado() || !limite.xml->BancoConectado()) {
+                state.SkipWithError("store did not open");
+                return {0, 0};
+            }
+            try {
+                for (int k = 0; k < 3; ++k) {
+                    switch ((rodada + k) % 3) {
+                        case 0: tImporta = std::min(tImporta, TempoImportacao(lote, importa)); break;
+                        case 1: tTrena = std::min(tTrena, TempoTrena(lote, trena)); break;
+                        case 2: tLimite = std::min(tLimite, TempoLimite(lote, limite)); break;
+                    }
+                }
+                linhas = MesmasLinhas(importa, trena);
+                if (MesmasLinhas(importa, limite) != linhas) throw std::runtime_error("o limite gravou outras linhas");
+            } catch (const std::exception& e) {
+                state.SkipWithError(e.what());
+                return {0, 0};
+            }
         }
         state.SetIterationTime(tImporta);
     }
