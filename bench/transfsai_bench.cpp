@@ -10,7 +10,8 @@
 // products and 60 taxation rows. Every iteration starts from a copy of the
 // same database, with forced writes on (as the program keeps its audit
 // databases) or off (second argument 0). Goal: the transfer takes at most
-// 1.5 times the yardstick's time.
+// 1.5 times the yardstick's time, and 1.3 times with forced writes off at 1
+// and 10 items a note; each goal prints its GOAL line.
 #include "db/audit/TIbTabFiscal.h"
 #include "db/query/Tdmarquivos.h"
 #include "db/schema/SchemaBuilder.h"
@@ -20,6 +21,7 @@
 #include "db/xmlstore/VarDbImpXML2.h"
 #include "ui/ScriptedDialogs.h"
 #include "common/ComandoCru.h"
+#include "common/Meta.h"
 #include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
@@ -393,6 +395,11 @@ void TransferenciaETrena(benchmark::State& state) {
     state.counters["transfer s"] = sTransfere / double(state.iterations());
     state.counters["yardstick s"] = sTrena / double(state.iterations());
     state.counters["ratio"] = sTrena / sTransfere;
+    // The goal: at most 1.3 times the yardstick's time with forced writes off
+    // at 1 and 10 items a note, 1.5 times otherwise.
+    const bool estrita = state.range(1) == 0 && state.range(0) <= 10;
+    bench::Meta("TransferenciaETrena/items:" + std::to_string(state.range(0)) + "/forced:" + std::to_string(state.range(1)),
+                "time x", sTransfere / sTrena, bench::Sentido::NoMaximo, estrita ? 1.3 : 1.5);
     Contadores(state, g);
 }
 

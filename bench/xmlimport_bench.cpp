@@ -13,11 +13,18 @@
 // stores must hold the same rows of every note table (count and a hash of
 // every column), or the run stops with the table that differs.
 //
-// Both under the program's own setting (forced writes on) and with forced
-// writes off. "ratio" is the import's speed over the yardstick's (goal: at
+// The independent limit (TrenaNfeLimite.h): the same rows written as
+// directly as the engine's OO API allows, with the import's savepoints,
+// look-ups, key blocks and commits and nothing of the product's code, on a
+// store of its own in the same run; its rows are compared the same way.
+//
+// The three run in turn, three rounds on fresh stores, and each keeps its
+// fastest round. Both under the program's own setting (forced writes on) and
+// with forced writes off. "ratio" is the import's speed over the yardstick's (goal: at
 // least 0.80 at 1 item per note, 0.85 at 10 and 100, under either setting);
-// "100k min" the minutes 100,000 such notes would take at the import's
-// speed.
+// "limit ratio" the import's speed over the limit's (goal: at least 0.90 at
+// every size with forced writes off); "100k min" the minutes 100,000 such
+// notes would take at the import's speed. Each goal prints its GOAL line.
 //
 // ImportacaoMotor measures what the engine offers with forced writes on:
 // the page size of the audit database (4096, 8192, 16384) and the page cache
@@ -25,6 +32,8 @@
 #include "ArmazemBench.h"
 #include "NotaXmlBench.h"
 #include "TrenaNfe.h"
+#include "TrenaNfeLimite.h"
+#include "common/Meta.h"
 #include "imports/nfe/ContextoImportacaoXml.h"
 #include "imports/nfe/TNfeTxt2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
@@ -35,12 +44,16 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
 namespace {
 
 using namespace Firebird;
+
+// Rounds of each measure (see ImportaAoLadoDaTrena).
+constexpr int kRodadas = 3;
 
 int NotasPara(int itens) { return itens == 1 ? 900 : itens == 10 ? 600 : 120; }
 
@@ -92,6 +105,25 @@ double TempoTrena(const Lote& lote, ArmazemBench& a) {
     return s;
 }
 
+// Seconds of the independent limit over the same files into another store,
+// on a connection of its own.
+double TempoLimite(const Lote& lote, ArmazemBench& a) {
+    bench::ConexaoCrua con(a.dir.filePath("AUD.GDB").toStdString(), "SYSDBA", "masterkey");
+    const std::string pasta = lote.pasta.path().toStdString() + '/';
+    std::vector<std::string> arquivos;
+    for (const QString& arq : lote.arquivos) arquivos.push_back(arq.toStdString());
+    QElapsedTimer t;
+    t.start();
+    {
+        trenanfe::Limite limite(con.att(), con.tra(), a.xml->Importacao().NotasPorConfirmacao);
+        for (const std::string& arq : arquivos) limite.Importa(pasta, arq);
+        limite.Confirma();
+    }
+    const double s = double(t.nsecsElapsed()) / 1e9;
+    con.Confirma();
+    return s;
+}
+
 // The rows of each note table in both stores; raises when they differ.
 // Gives how many rows the notes wrote.
 int64_t MesmasLinhas(ArmazemBench& importa, ArmazemBench& trena) {
@@ -110,7 +142,9 @@ int64_t MesmasLinhas(ArmazemBench& importa, ArmazemBench& trena) {
     return linhas;
 }
 
-void Contadores(benchmark::State& state, int64_t linhas, int notas, double tImporta, double tTrena) {
+void Contadores(benchmark::State& state, int64_t linhas, int notas, double tImporta, double tTrena, double tLimite) {
+    state.counters["limit notes/s"] = double(notas) / tLimite;
+    state.counters["limit ratio"] = tLimite / tImporta;
     state.counters["notes/s"] = double(notas) / tImporta;
     state.counters["rows/s"] = double(linhas) / tImporta;
     state.counters["rows/note"] = double(linhas) / notas;
@@ -122,27 +156,42 @@ void Contadores(benchmark::State& state, int64_t linhas, int notas, double tImpo
 
 // The import and the yardstick over the same notes, each on a fresh store
 // made with the options given; the import's time is the iteration's.
-void ImportaAoLadoDaTrena(benchmark::State& state, const OpcoesArmazemBench& o, int itens, int notas) {
+// Gives the import's speed over the yardstick's and over the limit's.
+std::pair<double, double> ImportaAoLadoDaTrena(benchmark::State& state, const OpcoesArmazemBench& o, int itens,
+                                               int notas) {
     Lote lote(itens, notas);
-    double tImporta = 0, tTrena = 0;
+    double tImporta = 0, tTrena = 0, tLimite = 0;
     int64_t linhas = 0;
     for (auto _ : state) {
-        ArmazemBench importa(o), trena(o);
-        if (!importa.xml->BancoConectado() || !trena.xml->BancoConectado()) {
-            state.SkipWithError("store did not open");
-            return;
-        }
-        tImporta = TempoImportacao(lote, importa);
-        tTrena = TempoTrena(lote, trena);
-        try {
-            linhas = MesmasLinhas(importa, trena);
-        } catch (const std::exception& e) {
-            state.SkipWithError(e.what());
-            return;
+        // Rounds of the three in turn, each on fresh stores, the first to run
+        // changing from round to round; each keeps its fastest round, so that
+        // a round slowed by the machine's other work weighs on no side.
+        tImporta = tTrena = tLimite = 1e300;
+        for (int rodada = 0; rodada < kRodadas; ++rodada) {
+            ArmazemBench importa(o), trena(o), limite(o);
+            if (!importa.xml->BancoConectado() || !trena.xml->BancoConectado() || !limite.xml->BancoConectado()) {
+                state.SkipWithError("store did not open");
+                return {0, 0};
+            }
+            try {
+                for (int k = 0; k < 3; ++k) {
+                    switch ((rodada + k) % 3) {
+                        case 0: tImporta = std::min(tImporta, TempoImportacao(lote, importa)); break;
+                        case 1: tTrena = std::min(tTrena, TempoTrena(lote, trena)); break;
+                        case 2: tLimite = std::min(tLimite, TempoLimite(lote, limite)); break;
+                    }
+                }
+                linhas = MesmasLinhas(importa, trena);
+                if (MesmasLinhas(importa, limite) != linhas) throw std::runtime_error("o limite gravou outras linhas");
+            } catch (const std::exception& e) {
+                state.SkipWithError(e.what());
+                return {0, 0};
+            }
         }
         state.SetIterationTime(tImporta);
     }
-    Contadores(state, linhas, notas, tImporta, tTrena);
+    Contadores(state, linhas, notas, tImporta, tTrena, tLimite);
+    return {tTrena / tImporta, tLimite / tImporta};
 }
 
 // Arguments: items per note; forced writes (1 on, as the program keeps
@@ -152,7 +201,10 @@ void Importacao(benchmark::State& state) {
     const int notas = NotasPara(itens);
     OpcoesArmazemBench o;
     o.gravacaoForcada = state.range(1) != 0;
-    ImportaAoLadoDaTrena(state, o, itens, notas);
+    const auto [trena, limite] = ImportaAoLadoDaTrena(state, o, itens, notas);
+    const std::string nome = "Importacao/items:" + std::to_string(itens) + "/forced:" + std::to_string(state.range(1));
+    bench::Meta(nome, "ratio", trena, bench::Sentido::AoMenos, itens == 1 ? 0.80 : 0.85);
+    if (!o.gravacaoForcada) bench::Meta(nome + " limit", "ratio", limite, bench::Sentido::AoMenos, 0.90);
 }
 
 BENCHMARK(Importacao)

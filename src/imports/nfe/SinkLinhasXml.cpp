@@ -115,6 +115,7 @@ void SinkArmazemXml::Descarta() {
     porLista_.clear();
     comandos_.clear();
     valores_.clear();
+    marca_ = solta_ = gravada_ = nullptr;
     simples_.clear();
 }
 
@@ -226,7 +227,7 @@ SinkArmazemXml::Comando& SinkArmazemXml::Prepara(const QString& tabela, const QS
     if (it != comandos_.end()) return it->second;
     const std::vector<fb::ColumnInfo> info = fb::catalog::Columns(db_, tabela.toUpper());
     Comando c;
-    QStringList valores;
+    QStringList valores, largos;
     for (qsizetype i = 0; i < colunas.size(); ++i) {
         const fb::ColumnInfo* col = nullptr;
         for (const fb::ColumnInfo& ci : info)
@@ -236,12 +237,20 @@ SinkArmazemXml::Comando& SinkArmazemXml::Prepara(const QString& tabela, const QS
         c.larguras.push_back(alvoTexto && valorTexto ? col->length : 0);
         // A text going into a column of another type reaches the engine as
         // text, which converts it as it converts the literal.
-        valores << (valorTexto && col && !alvoTexto ? QStringLiteral("CAST(? AS VARCHAR(8000))") : QStringLiteral("?"));
+        const bool convertida = valorTexto && col && !alvoTexto;
+        if (convertida) c.convertidas.push_back(int(i));
+        const auto marca = [convertida](int largura) {
+            return convertida ? QStringLiteral("CAST(? AS VARCHAR(%1))").arg(largura) : QStringLiteral("?");
+        };
+        valores << marca(kLarguraConvertida);
+        largos << marca(kLarguraConvertidaMaxima);
     }
-    c.comando = std::make_unique<fb::BoundCommand>(
-        db_, tr_,
+    const QString inicio =
         QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") + colunas.join(QStringLiteral(", ")) +
-            QStringLiteral(") VALUES (") + valores.join(QStringLiteral(", ")) + QStringLiteral(")"));
+        QStringLiteral(") VALUES (");
+    c.comando = std::make_unique<fb::BoundCommand>(db_, tr_, inicio + valores.join(QStringLiteral(", ")) +
+                                                                 QStringLiteral(")"));
+    if (!c.convertidas.empty()) c.sqlLargo = inicio + largos.join(QStringLiteral(", ")) + QStringLiteral(")");
     c.tabela = tabela;
     c.colunas = colunas;
     Comando& novo = comandos_.emplace(chave, std::move(c)).first->second;
@@ -265,7 +274,17 @@ void SinkArmazemXml::GravaLinha(const QString& tabela, const QStringList& coluna
         cortada[size_t(i)] = fb::Value(t->left(largura));
         linha = &cortada;
     }
-    c.comando->Execute(*linha);
+    // A cast text longer than the narrow cast goes through the wide one.
+    fb::BoundCommand* comando = c.comando.get();
+    for (const int i : c.convertidas) {
+        const QString* t = std::get_if<QString>(&(*linha)[size_t(i)].storage());
+        if (t && t->size() > kLarguraConvertida) {
+            if (!c.largo) c.largo = std::make_unique<fb::BoundCommand>(db_, tr_, c.sqlLargo);
+            comando = c.largo.get();
+            break;
+        }
+    }
+    comando->Execute(*linha);
     if (canceladas_ && tabela == QLatin1String(TabXml::X380_EVENTOS)) Anota(colunas, *linha);
 }
 
@@ -345,7 +364,9 @@ void SinkArmazemXml::EsqueceDoLote() {
 }
 
 qint64 SinkArmazemXml::ReservaCodigos(const QString& tabela, int quantos) {
-    return DoBloco(blocos_[tabela], Rotinasfirebird::NomeGenerator(tabela), quantos);
+    BlocoCodigos& bloco = blocos_[tabela];
+    if (bloco.gerador.isEmpty()) bloco.gerador = Rotinasfirebird::NomeGenerator(tabela);
+    return DoBloco(bloco, bloco.gerador, quantos);
 }
 
 qint64 SinkArmazemXml::ProximoCodigoNota() {
@@ -367,9 +388,15 @@ void SinkArmazemXml::AcertaGerador(const QString& tabela) {
 
 // Every note of the batch inside its own savepoint of the batch's
 // transaction.
-void SinkArmazemXml::MarcaNota() { Executa(QStringLiteral("SAVEPOINT NOTA_XML")); }
+void SinkArmazemXml::MarcaNota() {
+    if (!marca_) marca_ = &Simples(QStringLiteral("SAVEPOINT NOTA_XML"));
+    marca_->Execute({});
+}
 
-void SinkArmazemXml::ConfirmaNota() { Executa(QStringLiteral("RELEASE SAVEPOINT NOTA_XML")); }
+void SinkArmazemXml::ConfirmaNota() {
+    if (!solta_) solta_ = &Simples(QStringLiteral("RELEASE SAVEPOINT NOTA_XML"));
+    solta_->Execute({});
+}
 
 void SinkArmazemXml::DesfazNota() {
     // The note's events are undone with it: the cancellations are read again.
@@ -399,8 +426,10 @@ fb::Query& SinkArmazemXml::Consulta(const QString& sql, const QStringList& valor
 }
 
 bool SinkArmazemXml::NotaGravada(const QString& id, QString& lote, QString& arquivo) {
-    fb::BoundCommand& c = Simples(QStringLiteral("SELECT FIRST 1 CODIGOIMP, PATHARQ, NOMEARQ FROM ") +
-                                  QLatin1String(TabXml::X000_ARQXML) + QStringLiteral(" WHERE INFNFE_ID = ?"));
+    if (!gravada_)
+        gravada_ = &Simples(QStringLiteral("SELECT FIRST 1 CODIGOIMP, PATHARQ, NOMEARQ FROM ") +
+                            QLatin1String(TabXml::X000_ARQXML) + QStringLiteral(" WHERE INFNFE_ID = ?"));
+    fb::BoundCommand& c = *gravada_;
     // An Id longer than the column matches no stored one.
     if (id.isEmpty() || id.size() > c.TextWidth(0)) return false;
     const std::vector<fb::Value> linha = c.FirstRow({fb::Value(id)});

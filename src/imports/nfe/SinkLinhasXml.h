@@ -188,8 +188,20 @@ public:
     QString LoteDeOutraConexao();
 
 private:
+    // A text bound to a column of another type is cast by the engine from a
+    // VARCHAR: of kLarguraConvertida characters in the statement every row
+    // takes whose texts fit it, of kLarguraConvertidaMaxima in the one
+    // prepared for a row with a longer one. The engine reads the same text
+    // either way; the narrow one keeps the statement's message small.
+    static constexpr int kLarguraConvertida = 64;
+    static constexpr int kLarguraConvertidaMaxima = 8000;
     struct Comando {
         std::unique_ptr<fb::BoundCommand> comando;
+        // The same with the widest casts, prepared for the first row that
+        // needs it.
+        std::unique_ptr<fb::BoundCommand> largo;
+        QString sqlLargo;
+        std::vector<int> convertidas;  // the parameters cast from a text
         std::vector<int> larguras;  // characters of each text column, 0 for others
         // The table and columns it was prepared for: the list's data, kept
         // alive here, finds it again without building its key.
@@ -216,6 +228,7 @@ private:
     // it; what the batch leaves unused when it ends stays spent.
     struct BlocoCodigos {
         qint64 proximo = 0, ultimo = -1;
+        QString gerador;  // its generator's name, once known
     };
     static constexpr int CodigosPorBloco = 100;
     qint64 AvancaGerador(const QString& gerador, int quantos);
@@ -233,6 +246,10 @@ private:
     QHash<const void*, Comando*> porLista_;
     std::map<QString, std::unique_ptr<fb::Query>> valores_;
     std::map<QString, std::unique_ptr<fb::BoundCommand>> simples_;
+    // The statements of every note, found once among simples_.
+    fb::BoundCommand* marca_ = nullptr;
+    fb::BoundCommand* solta_ = nullptr;
+    fb::BoundCommand* gravada_ = nullptr;
     BlocoCodigos blocoNotas_;
     std::map<QString, BlocoCodigos> blocos_;
     QString nomeGeradorNotas_;

@@ -56,6 +56,8 @@ struct BoundCommand::Impl {
     std::vector<Param> params;
     std::vector<unsigned char> buffer;
     bool utf8 = false;
+    // The status of every run of the statement, cleared by each call.
+    Status status;
 
     Impl(Database& d, Transaction& t, const QString& s) : db(d), tr(t), sql(s) {}
 
@@ -171,6 +173,24 @@ struct BoundCommand::Impl {
             switch (pr.type) {
                 case SQL_VARYING:
                 case SQL_TEXT: {
+                    // A text of ASCII characters alone is its own bytes in
+                    // either character set: written straight into the message.
+                    if (auto s = std::get_if<QString>(&v.storage()); s && unsigned(s->size()) <= pr.length) {
+                        unsigned char* destino = pr.type == SQL_VARYING ? p + 2 : p;
+                        const char16_t* c = reinterpret_cast<const char16_t*>(s->constData());
+                        const qsizetype n = s->size();
+                        qsizetype k = 0;
+                        for (; k < n && c[k] < 0x80; ++k) destino[k] = static_cast<unsigned char>(c[k]);
+                        if (k == n) {
+                            if (pr.type == SQL_VARYING) {
+                                const uint16_t tamanho = uint16_t(n);
+                                std::memcpy(p, &tamanho, 2);
+                            } else {
+                                std::memset(p + n, ' ', pr.length - unsigned(n));
+                            }
+                            break;
+                        }
+                    }
                     QByteArray bytes;
                     if (auto s = std::get_if<QString>(&v.storage())) bytes = utf8 ? s->toUtf8() : text::Cp1252::encode(*s);
                     else if (auto d = std::get_if<Decimal>(&v.storage())) bytes = NumberText(d->value, d->scale);
@@ -297,7 +317,7 @@ std::vector<Value> BoundCommand::FirstRow(const std::vector<Value>& values) {
     d_->bind(values);
     Impl& d = *d_;
     if (!d.outMeta) throw Error(QStringLiteral("O comando não devolve linhas"), 0, d.sql);
-    Status st;
+    Status& st = d.status;
     bool got = false;
     ++d.db.statementsRun_;
     try {
@@ -331,7 +351,7 @@ void BoundCommand::EachRow(const std::vector<Value>& values,
     Impl& d = *d_;
     if (!d.outMeta || (d.type != isc_info_sql_stmt_select && d.type != isc_info_sql_stmt_select_for_upd))
         throw Error(QStringLiteral("O comando não devolve linhas"), 0, d.sql);
-    Status st;
+    Status& st = d.status;
     ++d.db.statementsRun_;
     std::vector<Value> linha(d.columns.size());
     Ref<IResultSet> rs;
@@ -382,7 +402,7 @@ int BoundCommand::TextWidth(int i) const {
 void BoundCommand::Execute(const std::vector<Value>& values) {
     d_->prepare();
     d_->bind(values);
-    Status st;
+    Status& st = d_->status;
     ++d_->db.statementsRun_;
     try {
         // Outputs of an EXECUTE PROCEDURE are read and let go.

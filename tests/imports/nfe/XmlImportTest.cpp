@@ -571,6 +571,39 @@ TEST(XmlImportBatch, CodesComeInBlocksAndAreNeverGivenTwice) {
 }
 
 
+// A text bound to a number column reaches the engine as text, which reads
+// it whatever its length: a number is stored, and a text it cannot read
+// fails its note alone with the engine's own word, short or long.
+TEST(XmlImportBatch, TextsOfNumberColumnsOfAnyLengthAreReadByTheEngine) {
+    Armazem a;
+    ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
+    ContextoImportacaoXml& ctx = a.xml->Importacao();
+    const QString estouro = S("arithmetic exception, numeric overflow, or string truncation");
+    const struct {
+        QString chave, cfop, falha;  // falha: the first line of the failure, empty for a stored note
+    } casos[] = {
+        {K1, S("5102"), {}},
+        {K2, S("51X2"), S("conversion error from string \"51X2\"")},
+        {K3, QString(63, QLatin1Char('0')) + S("6"), estouro},
+        {K4, QString(70, QLatin1Char('0')) + S("6102"), estouro},
+        {K5, QString(7000, QLatin1Char('A')), estouro},
+        {K6, S("5949"), {}},
+    };
+    ASSERT_TRUE(ctx.InicializaImportaXmlNfe(QString(), S("longos")));
+    for (const auto& c : casos) {
+        ctx.AtribuiArquivoAtualXml(S("/xml"), c.chave + S(".xml"));
+        ctx.Nfe().Limpa();
+        const R r = ctx.ImportaDocumentoXml((kDeclaracao + Nota(c.chave, S("4.00"), {c.cfop})).toUtf8());
+        EXPECT_EQ(r.tipo, c.falha.isEmpty() ? R::Tipo::Nota : R::Tipo::Erro) << c.cfop.left(80).toStdString();
+        EXPECT_EQ(r.mensagem.section(QLatin1Char('\n'), 0, 0), c.falha) << c.cfop.left(80).toStdString();
+        if (!c.falha.isEmpty()) EXPECT_EQ(r.tabela, S("X111_PROD"));
+    }
+    ctx.ZeraImportacaoAtual();
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT SUBSTRING(A.INFNFE_ID FROM 29 FOR 9), P.CFOP FROM X000_ARQXML A"
+                                    " JOIN X111_PROD P ON P.CODIGONFE = A.CODIGONFE ORDER BY 1")),
+              (QStringList{"000001234|5102", "000001239|5949"}));
+}
+
 // A note's situation by the accepted cancellations of its key, whether an
 // earlier batch stored them or this one did before the note.
 TEST(XmlImportBatch, ANoteIsCancelledByAnAcceptedCancellationStoredBeforeIt) {
