@@ -3,6 +3,7 @@
 // rows in one transaction, on the same audit database (built by the audit
 // schema builder). Goal: the correction within twice the bare inserts.
 #include "AuditoriaBench.h"
+#include "RazaoBench.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "audit/TFrCorrigeErros.h"
@@ -19,6 +20,8 @@
 namespace {
 
 constexpr int kNotas = 5000;
+
+const bool kMeta = razao::Declara("CorrecaoPelaJanela", "CorrecaoPelaJanela", "InsercoesPreparadas", 2);
 
 struct Base : BaseAuditoriaBench {
     Base() {
@@ -43,6 +46,7 @@ Base& base() {
 void CorrecaoPelaJanela(benchmark::State& state) {
     Base& b = base();
     TFrCorrigeErros janela;
+    razao::Cronometro c;
     for (auto _ : state) {
         state.PauseTiming();
         b.Limpa();
@@ -50,8 +54,11 @@ void CorrecaoPelaJanela(benchmark::State& state) {
         b.dialogos.clear();
         b.dialogos.answerYes();
         state.ResumeTiming();
+        c.Inicia();
         janela.CorrigePagamentos();
+        c.Para();
     }
+    razao::Registra("CorrecaoPelaJanela", c);
     state.counters["notas"] = kNotas;
 }
 
@@ -69,10 +76,12 @@ void ReleituraDaLista(benchmark::State& state) {
 
 void InsercoesPreparadas(benchmark::State& state) {
     Base& b = base();
+    razao::Cronometro c;
     for (auto _ : state) {
         state.PauseTiming();
         b.Limpa();
         state.ResumeTiming();
+        c.Inicia();
         fb::Query q(b.db, &b.db.DefaultTransaction());
         q.SQL() << "INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR, OBS) "
                    "VALUES (:CODIGO, :NOTA, 1, :VALOR, 'corrigido')";
@@ -83,7 +92,9 @@ void InsercoesPreparadas(benchmark::State& state) {
             q.ExecSQL();
         }
         b.db.DefaultTransaction().CommitRetaining();
+        c.Para();
     }
+    razao::Registra("InsercoesPreparadas", c);
     state.counters["notas"] = kNotas;
 }
 

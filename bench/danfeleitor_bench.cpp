@@ -8,6 +8,7 @@
 // by the set and written as portrait DANFE PDFs, in notes per second.
 #include "NotaXmlBench.h"
 #include "PasseioXmlBench.h"
+#include "RazaoBench.h"
 #include "imports/nfe/DocumentoNfeXml.h"
 #include "tools/danfe/nfe/LmqNFeDocumento.h"
 #include "tools/danfe/nfe/LmqNFeNotasFiscais.h"
@@ -30,6 +31,9 @@ namespace {
 
 constexpr int kNotas = 1000;
 
+const bool kMetas = razao::Declara("LeitorNoModelo", "LeitorNoModelo", "PasseioNu", 3) &&
+                    razao::Declara("ConjuntoDoArquivo", "ConjuntoDoArquivo", "EtapaDoDocumento", 3);
+
 const std::vector<std::unique_ptr<pugi::xml_document>>& Arvores() {
     static const auto docs = [] {
         std::vector<std::unique_ptr<pugi::xml_document>> d;
@@ -46,7 +50,9 @@ const std::vector<std::unique_ptr<pugi::xml_document>>& Arvores() {
 void LeitorNoModelo(benchmark::State& state) {
     const auto& docs = Arvores();
     std::size_t itens = 0;
+    razao::Cronometro c;
     for (auto _ : state) {
+        c.Inicia();
         for (const auto& d : docs) {
             const pugi::xml_node proc = d->child("nfeProc");
             lumarquete::TNFe nfe;
@@ -54,7 +60,9 @@ void LeitorNoModelo(benchmark::State& state) {
             leitor.LerXml(proc.child("NFe"), proc.child("protNFe"));
             itens += std::size_t(nfe.Det.Count());
         }
+        c.Para();
     }
+    razao::Registra("LeitorNoModelo", c);
     benchmark::DoNotOptimize(itens);
     state.counters["notes/s"] = benchmark::Counter(double(kNotas) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -62,8 +70,13 @@ void LeitorNoModelo(benchmark::State& state) {
 void PasseioNu(benchmark::State& state) {
     const auto& docs = Arvores();
     Passeio p;
-    for (auto _ : state)
+    razao::Cronometro c;
+    for (auto _ : state) {
+        c.Inicia();
         for (const auto& d : docs) const_cast<pugi::xml_document&>(*d).traverse(p);
+        c.Para();
+    }
+    razao::Registra("PasseioNu", c);
     benchmark::DoNotOptimize(p.soma);
     state.counters["notes/s"] = benchmark::Counter(double(kNotas) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -87,24 +100,32 @@ void ConjuntoDoArquivo(benchmark::State& state) {
     const QString& arquivo = ArquivoDeLote();
     lumarquete::TLmqNFe lmq;
     std::size_t notas = 0;
+    razao::Cronometro c;
     for (auto _ : state) {
+        c.Inicia();
         lmq.NotasFiscais().Clear();
         lmq.NotasFiscais().LoadFromFile(arquivo);
         notas += std::size_t(lmq.NotasFiscais().Count());
+        c.Para();
     }
+    razao::Registra("ConjuntoDoArquivo", c);
     state.counters["notes/s"] = benchmark::Counter(double(notas), benchmark::Counter::kIsRate);
 }
 
 void EtapaDoDocumento(benchmark::State& state) {
     const QString& arquivo = ArquivoDeLote();
     std::size_t notas = 0;
+    razao::Cronometro c;
     for (auto _ : state) {
+        c.Inicia();
         QFile f(arquivo);
         if (!f.open(QIODevice::ReadOnly)) continue;
         pugi::xml_document doc;
         xml::CarregaXml(doc, f.readAll());
         notas += LeDocumentoNfeXml(doc).notas.size();
+        c.Para();
     }
+    razao::Registra("EtapaDoDocumento", c);
     state.counters["notes/s"] = benchmark::Counter(double(notas), benchmark::Counter::kIsRate);
 }
 

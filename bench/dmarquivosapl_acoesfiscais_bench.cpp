@@ -18,6 +18,7 @@
 // screen costs the working out of the taxpayers and latest orders, which
 // every row of the list needs before the first one can be given.
 #include "AplicacaoBench.h"
+#include "RazaoBench.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
 #include "common/Encerramento.h"
@@ -35,6 +36,8 @@ constexpr int kVinculos = 30000;
 constexpr const char* kComTextos =
     "SELECT A.*, B.DESCRICAO, B.OBSERVACOES FROM AA0364_ACOESFIS_AI_NF A "
     "LEFT OUTER JOIN AA0360_ACOESFISCAIS B ON ( B.CODIGO = A.COD_ACAOFISCAL )";
+
+const bool kMeta = razao::Declara("Avisos", "Avisos", "Select/ComTextosDaAcao", 2);
 
 struct Base : AplicacaoBench {
     Base() {
@@ -81,11 +84,15 @@ void Avisos(benchmark::State& state) {
         bench::MostraPlano(QStringLiteral("the notices list"), base().db, base().db.DefaultTransaction(),
                            sql.join('\n'));
     }
+    razao::Cronometro c;
     for (auto _ : state) {
+        c.Inicia();
         ui::DataSource* ds = dm.AudAcoesFiscaisNfAi(QString(), QString());
         if (ds->DataSet()->RecordCount() != kAvisos) state.SkipWithError("wrong row count");
         dm.FechaQueryGenerico(ds);
+        c.Para();
     }
+    razao::Registra("Avisos", c);
     state.counters["linhas"] = kAvisos;
 }
 
@@ -107,17 +114,21 @@ void AvisosDeUmaAcao(benchmark::State& state) {
     state.counters["linhas"] = kAvisos / kContribuintes;
 }
 
-void Select(benchmark::State& state, const char* sql, int linhas = kAvisos) {
+void Select(benchmark::State& state, const char* caso, const char* sql, int linhas = kAvisos) {
     Base& b = base();
     bench::MostraPlano(QStringLiteral("the bare notices: ") + QLatin1String(sql), b.db, b.db.DefaultTransaction(),
                        QLatin1String(sql));
     fb::Query q(b.db, &b.db.DefaultTransaction());
     q.setSql(QLatin1String(sql));
+    razao::Cronometro c;
     for (auto _ : state) {
+        c.Inicia();
         q.Open();
         if (q.RecordCount() != linhas) state.SkipWithError("wrong row count");
         q.Close();
+        c.Para();
     }
+    razao::Registra(std::string("Select/") + caso, c);
     state.counters["linhas"] = linhas;
 }
 
@@ -161,14 +172,14 @@ void PrimeiraTelaDoSelect(benchmark::State& state) {
 // The bare SELECT of the notices, the yardstick of the goal; and the same
 // notices with the action's two wide texts joined by its key, which the list
 // carries too: what fetching those columns alone costs.
-BENCHMARK_CAPTURE(Select, Nu, "SELECT * FROM AA0364_ACOESFIS_AI_NF")->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Select, ComTextosDaAcao, kComTextos)
+BENCHMARK_CAPTURE(Select, Nu, "Nu", "SELECT * FROM AA0364_ACOESFIS_AI_NF")->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Select, ComTextosDaAcao, "ComTextosDaAcao", kComTextos)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 // The same notices with the texts and their action's taxpayer, joined by
 // CNPJ (one register row per CNPJ here): the list's rows but for the latest
 // service order, which is what the list costs beyond these.
-BENCHMARK_CAPTURE(Select, ComContribuinte,
+BENCHMARK_CAPTURE(Select, ComContribuinte, "ComContribuinte",
                   "SELECT A.*, B.DESCRICAO, B.OBSERVACOES, C.NOME, C.CNPJ, C.INSCRICAO, C.END_BAIRRO, "
                   "C.END_MUNICIPIO, C.END_UF FROM AA0364_ACOESFIS_AI_NF A "
                   "LEFT OUTER JOIN AA0360_ACOESFISCAIS B ON ( B.CODIGO = A.COD_ACAOFISCAL ) "
@@ -176,7 +187,7 @@ BENCHMARK_CAPTURE(Select, ComContribuinte,
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 // The yardstick of one action's notices: those ten with the action's texts.
-BENCHMARK_CAPTURE(Select, UmaAcaoComTextos,
+BENCHMARK_CAPTURE(Select, UmaAcaoComTextos, "UmaAcaoComTextos",
                   "SELECT A.*, B.DESCRICAO, B.OBSERVACOES FROM AA0364_ACOESFIS_AI_NF A "
                   "LEFT OUTER JOIN AA0360_ACOESFISCAIS B ON ( B.CODIGO = A.COD_ACAOFISCAL ) "
                   "WHERE A.COD_ACAOFISCAL = 500",

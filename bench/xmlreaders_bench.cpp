@@ -4,6 +4,7 @@
 // 3 times the bare walk.
 #include "NotaXmlBench.h"
 #include "PasseioXmlBench.h"
+#include "RazaoBench.h"
 #include "imports/nfe/ContextoImportacaoXml.h"
 #include "imports/nfe/SinkLinhasXml.h"
 #include "imports/nfe/TNfeTxt2.h"
@@ -21,6 +22,8 @@
 namespace {
 
 constexpr int kNotas = 1000;
+
+const bool kMeta = razao::Declara("Leitores", "Leitores", "PasseioNu", 3);
 
 struct Notas {
     std::vector<std::unique_ptr<pugi::xml_document>> docs;
@@ -45,7 +48,9 @@ void Leitores(benchmark::State& state) {
     ContextoImportacaoXml ctx(sink, nfe);
     ctx.IniciaVarsImportacaoXml(1);
     size_t linhas = 0;
+    razao::Cronometro c;
     for (auto _ : state) {
+        c.Inicia();
         sink.Linhas.clear();
         for (const auto& d : notas.docs) {
             const pugi::xml_node infNFe = d->first_child();
@@ -55,7 +60,9 @@ void Leitores(benchmark::State& state) {
             ctx.PegaInfNfe(infNFe);
         }
         linhas += sink.Linhas.size();
+        c.Para();
     }
+    razao::Registra("Leitores", c);
     state.counters["rows/s"] = benchmark::Counter(double(linhas), benchmark::Counter::kIsRate);
     state.counters["notes/s"] = benchmark::Counter(double(kNotas) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -63,8 +70,13 @@ void Leitores(benchmark::State& state) {
 void PasseioNu(benchmark::State& state) {
     const Notas& notas = Arvores();
     Passeio p;
-    for (auto _ : state)
+    razao::Cronometro c;
+    for (auto _ : state) {
+        c.Inicia();
         for (const auto& d : notas.docs) const_cast<pugi::xml_document&>(*d).traverse(p);
+        c.Para();
+    }
+    razao::Registra("PasseioNu", c);
     benchmark::DoNotOptimize(p.soma);
     state.counters["notes/s"] = benchmark::Counter(double(kNotas) * double(state.iterations()), benchmark::Counter::kIsRate);
 }

@@ -4,6 +4,7 @@
 // VIEW_TABNOTAS beside X001_IDE alone, and the notes of one batch as the
 // import window lists them. Goal: the view within 3 times the table.
 #include "ArmazemBench.h"
+#include "RazaoBench.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "imports/nfe/Tdmxmlfb2.h"
@@ -22,6 +23,8 @@
 namespace {
 
 constexpr int kNotas = 100000;
+
+const bool kMeta = razao::Declara("ViewTabNotas", "ViewTabNotas", "TabelaX001Ide", 3);
 
 struct Armazem : ArmazemBench {
     Armazem() {
@@ -53,28 +56,32 @@ Armazem& A() {
     return bench::Unico<Armazem>();
 }
 
-void BuscaTudo(benchmark::State& state, const QString& sql) {
+void BuscaTudo(benchmark::State& state, const char* caso, const QString& sql) {
     Armazem& a = A();
     if (!a.xml->BancoConectado()) {
         state.SkipWithError("store did not open");
         return;
     }
+    razao::Cronometro c;
     for (auto _ : state) {
+        c.Inicia();
         fb::Query q(a.xml->db, &a.xml->tr);
         q.setSql(sql);
         q.Open();
         if (q.RecordCount() != kNotas) state.SkipWithError("wrong row count");
         q.Close();
+        c.Para();
     }
+    razao::Registra(caso, c);
     state.counters["rows"] = kNotas;
 }
 
-void TabelaX001Ide(benchmark::State& state) { BuscaTudo(state, "SELECT * FROM X001_IDE"); }
-void ViewTabNotas(benchmark::State& state) { BuscaTudo(state, "SELECT * FROM VIEW_TABNOTAS"); }
+void TabelaX001Ide(benchmark::State& state) { BuscaTudo(state, "TabelaX001Ide", "SELECT * FROM X001_IDE"); }
+void ViewTabNotas(benchmark::State& state) { BuscaTudo(state, "ViewTabNotas", "SELECT * FROM VIEW_TABNOTAS"); }
 // For reference: the four tables of the view joined by hand, every column,
 // without the computed ones.
 void QuatroTabelas(benchmark::State& state) {
-    BuscaTudo(state,
+    BuscaTudo(state, "QuatroTabelas",
               "SELECT * FROM X001_IDE A LEFT JOIN X010_EMIT B ON B.CODIGONFE = A.CODIGONFE "
               "LEFT JOIN X014_DEST C ON C.CODIGONFE = A.CODIGONFE LEFT JOIN X301_ICMSTOT D ON D.CODIGONFE = A.CODIGONFE");
 }

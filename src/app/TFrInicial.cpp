@@ -235,12 +235,10 @@ TFrInicial::TFrInicial(QWidget* parent) : QMainWindow(parent) {
     };
     // The office and user registers of the application, as pickers.
     selecionaOrgao_ = [] {
-        if (!FrCadastrosApl) throw Rotinasgerais::Erro(QStringLiteral("janela de cadastros da aplicação não criada"));
-        return FrCadastrosApl->SelecionaOrgao();
+        return JanelaSobDemanda(FrCadastrosApl).SelecionaOrgao();
     };
     selecionaUsuario_ = [] {
-        if (!FrCadastrosApl) throw Rotinasgerais::Erro(QStringLiteral("janela de cadastros da aplicação não criada"));
-        return FrCadastrosApl->SelecionaUsuario();
+        return JanelaSobDemanda(FrCadastrosApl).SelecionaUsuario();
     };
     atualizaSeletores();
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -582,10 +580,10 @@ namespace {
 // The other-tables launchers that open a register of the register window;
 // what the entry returns is not used.
 std::function<void()> AbreCadastroApl(const QString& texto) {
-    if (texto == QStringLiteral("CAD. DE MUNICÍPIOS")) return [] { FrCadastrosApl->SelecionaMunicipio(); };
+    if (texto == QStringLiteral("CAD. DE MUNICÍPIOS")) return [] { JanelaSobDemanda(FrCadastrosApl).SelecionaMunicipio(); };
     if (texto == QStringLiteral("Cadastro de tabelas do SIMPLES NACIONAL"))
-        return [] { FrCadastrosApl->MostraTabelasSimplesNacional(); };
-    if (texto == QStringLiteral("NCM ANEXO 1 - NCM ANTECIPAR")) return [] { FrCadastrosApl->MostraNcmsAntecipar(); };
+        return [] { JanelaSobDemanda(FrCadastrosApl).MostraTabelasSimplesNacional(); };
+    if (texto == QStringLiteral("NCM ANEXO 1 - NCM ANTECIPAR")) return [] { JanelaSobDemanda(FrCadastrosApl).MostraNcmsAntecipar(); };
     if (texto == QStringLiteral("CADASTRO DE DOCUMENTOS EXIGÍVEIS")) return [] { MostraDocumentosExigiveisApl(); };
     if (texto == QStringLiteral("CADASTRO DE SÓCIOS")) return [] { SelecionaSocio(); };
     return {};

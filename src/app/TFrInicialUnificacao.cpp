@@ -9,6 +9,7 @@
 #include "app/TFrInicial.h"
 #include "common/TFrInicialControles.h"
 #include "calc/anticipation/TFrAntecipUnif.h"
+#include "common/JanelaSobDemanda.h"
 #include "common/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "db/unified/Geralbrevantonunif.h"
@@ -364,6 +365,5 @@ void TFrInicial::Button89Click() {
 // ---- unified anticipation ----------------------------------------------------------------
 
 void TFrInicial::Button91Click() {
-    if (!FrAntecipUnif) throw Rotinasgerais::Erro(QStringLiteral("janela de antecipações unificadas não criada"));
-    FrAntecipUnif->Execute();
+    JanelaSobDemanda(FrAntecipUnif).Execute();
 }

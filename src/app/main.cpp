@@ -1,6 +1,7 @@
 #include "common/EncerraPorSinal.h"
 #include "common/TamanhoJanelas.h"
 #include "common/IniAplicacao.h"
+#include "common/JanelaSobDemanda.h"
 #include "common/TFrDlgDiretorio.h"
 #include "db/query/TFrDlgMesAnoFis2.h"
 #include "common/TFrMensOutros.h"
@@ -11,13 +12,7 @@
 #include "common/TFrMensBrevanton2.h"
 #include "common/TFrPergunta.h"
 #include "audit/Triagemconsultas.h"
-#include "audit/TFrAjustaDbBancos.h"
-#include "audit/TFrAuditorias.h"
 #include "audit/TFrSelServico.h"
-#include "inspections/TFrAaIntima.h"
-#include "inspections/TFrAcoesFiscais.h"
-#include "inspections/TFrIntima.h"
-#include "calc/anticipation/TFrAntecipUnif.h"
 #include "calc/anticipation/TFrTelaOpcoesResAntec.h"
 #include "db/audit/TFrAlertaDepend.h"
 #include "db/query/Tdmarquivos.h"
@@ -31,8 +26,6 @@
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "imports/sintegra/TIbTabelas.h"
 #include "imports/sintegra/TIniLibSintegra.h"
-#include "imports/vorn/TFrImportaRelatVorn.h"
-#include "imports/req/TFrRequisicoes.h"
 #include "records/TFrSelExercicio.h"
 #include "registers/Dmodarquivoscomum.h"
 #include "registers/TFrCadastrosApl.h"
@@ -91,8 +84,6 @@ int main(int argc, char** argv) {
         IniLibSintegra = iniLibSintegra.get();
         auto aplicacao = std::make_unique<Tdmdbapl>();
         dmdbapl = aplicacao.get();
-        auto cadastrosApl = std::make_unique<TFrCadastrosApl>();
-        FrCadastrosApl = cadastrosApl.get();
         auto selServico = std::make_unique<TFrSelServico>();
         FrSelServico = selServico.get();
         auto arqOutrosDbs = std::make_unique<TdmArqOutrosDbs>(*dmdbapl);
@@ -148,7 +139,9 @@ int main(int argc, char** argv) {
         auto simplesNacional = std::make_unique<TFrSimplesNacional>(nullptr, dmarquivos);
         FrSimplesNacional = simplesNacional.get();
         // Its register button opens the Simples Nacional page of the register window.
-        FrSimplesNacional->MostraTabelasSimplesNacional = [] { return FrCadastrosApl->MostraTabelasSimplesNacional(); };
+        FrSimplesNacional->MostraTabelasSimplesNacional = [] {
+            return JanelaSobDemanda(FrCadastrosApl).MostraTabelasSimplesNacional();
+        };
         auto mensEcf = std::make_unique<TFrMensEcf>();
         FrMensEcf = mensEcf.get();
         auto xmlExibeErro2 = std::make_unique<TFrXmlExibeErro2>();
@@ -167,38 +160,20 @@ int main(int argc, char** argv) {
         FrDlgMesAnoFis2 = dlgMesAno.get();
         auto opcoesResAntec = std::make_unique<TFrTelaOpcoesResAntec>();
         FrTelaOpcoesResAntec = opcoesResAntec.get();
-        auto antecipUnif = std::make_unique<TFrAntecipUnif>();
-        FrAntecipUnif = antecipUnif.get();
-        auto ajustaDbApl = std::make_unique<TFrAjustaDbApl>();
-        FrAjustaDbApl = ajustaDbApl.get();
-        auto ajustaDbEmp = std::make_unique<TFrAjustaDbEmp>();
-        FrAjustaDbEmp = ajustaDbEmp.get();
-        auto auditorias = std::make_unique<TFrAuditorias>();
-        FrAuditorias = auditorias.get();
-        auto importaRelatVorn = std::make_unique<TFrImportaRelatVorn>();
-        FrImportaRelatVorn = importaRelatVorn.get();
-        FrImportaRelatVorn->setAttribute(Qt::WA_QuitOnClose, false);
-        auto requisicoes = std::make_unique<TFrRequisicoes>();
-        FrRequisicoes = requisicoes.get();
-        FrRequisicoes->setAttribute(Qt::WA_QuitOnClose, false);
-        auto aaIntima = std::make_unique<TFrAaIntima>();
-        FrAaIntima = aaIntima.get();
-        FrAaIntima->setAttribute(Qt::WA_QuitOnClose, false);
-        auto intima = std::make_unique<TFrIntima>();
-        FrIntima = intima.get();
-        FrIntima->setAttribute(Qt::WA_QuitOnClose, false);
-        auto acoesFiscais = std::make_unique<TFrAcoesFiscais>();
-        FrAcoesFiscais = acoesFiscais.get();
-        FrAcoesFiscais->setAttribute(Qt::WA_QuitOnClose, false);
 
+        // The windows the main window does not show (the registers, the audit, the fiscal
+        // actions and intimations, the database maintenance, the imports of
+        // requests and reports, the unified anticipations) are built on their
+        // first use (JanelaSobDemanda), so that nothing but what it shows is
+        // built before it.
         // Only the main window ends the program when it closes (the wait
         // window, for one, may still be on the screen).
-        for (QWidget* w : std::initializer_list<QWidget*>{FrCadastrosApl, FrSelServico, FrPergunta, FrDlgSenhaImpEcf, FrDlgSenha,
+        for (QWidget* w : std::initializer_list<QWidget*>{FrSelServico, FrPergunta, FrDlgSenhaImpEcf, FrDlgSenha,
                                                           FrCorrigeErrosApl, FrAguarde, FrDlgXmlSenha, FrMensBrevanton2,
                                                           FrLocalizaColDBGrid, FrSelExercicio, FrAlertaDepend, FrSimplesNacional,
                                                           FrMensEcf, FrXmlExibeErro2, FrMensMontaSql, FrLibMensagem,
                                                           FrDlgDirSintegra, FrDlgDiretorioImpEcf, FrDlgDiretorio,
-                                                          FrDlgMesAnoFis2, FrTelaOpcoesResAntec, FrAntecipUnif, FrAjustaDbApl, FrAjustaDbEmp, FrAuditorias})
+                                                          FrDlgMesAnoFis2, FrTelaOpcoesResAntec})
             w->setAttribute(Qt::WA_QuitOnClose, false);
         FrInicial->showMaximized();
         // For programs that drive this one from outside (the tests): ENTRAR is

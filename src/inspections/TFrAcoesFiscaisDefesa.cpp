@@ -9,6 +9,7 @@
 // failure while reading its rows leaves no file that reads as complete.
 
 #include "inspections/TFrAcoesFiscais.h"
+#include "common/JanelaSobDemanda.h"
 #include "inspections/TFrAcoesFiscaisControles.h"
 
 #include "common/IniAplicacao.h"
@@ -707,7 +708,7 @@ void TFrAcoesFiscais::BitBtn45Click() { PageControlTab5->setActivePage(TabSheet5
 void TFrAcoesFiscais::BitBtn46Click() { PageControlTab5->setActivePage(TabSheet5_2); }
 
 void TFrAcoesFiscais::Button59Click() {
-    const TInfInfFisTitulos t = FrCadastrosApl->SelecionaInfFiscalTitulo();
+    const TInfInfFisTitulos t = JanelaSobDemanda(FrCadastrosApl).SelecionaInfFiscalTitulo();
     if (!t.ok) return;
     Memo3->setPlainText(t.TITULO1);
     Memo4->setPlainText(t.TITULO2);
@@ -715,11 +716,11 @@ void TFrAcoesFiscais::Button59Click() {
     Memo6->setPlainText(t.TITULO4);
 }
 void TFrAcoesFiscais::Button60Click() {
-    const TInfInfFisIntrod t = FrCadastrosApl->SelecionaInfFiscalIntrod();
+    const TInfInfFisIntrod t = JanelaSobDemanda(FrCadastrosApl).SelecionaInfFiscalIntrod();
     if (t.ok) Memo7->setPlainText(t.TEXTO);
 }
 void TFrAcoesFiscais::Button61Click() {
-    const TInfInfFisFecham t = FrCadastrosApl->SelecionaInfFiscalFecham();
+    const TInfInfFisFecham t = JanelaSobDemanda(FrCadastrosApl).SelecionaInfFiscalFecham();
     if (t.ok) Memo8->setPlainText(t.TEXTO);
 }
 

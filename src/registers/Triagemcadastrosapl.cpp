@@ -11,8 +11,8 @@ int SelecionaAtividadeEmpresa(const QString& codEmpresa) {
     return FrCadastrosApl2Janela().SelecionaAtividadeEmpresa(codEmpresa);
 }
 
-TInfCadSocio SelecionaSocio() { return FrCadastrosApl->SelecionaSocio(); }
+TInfCadSocio SelecionaSocio() { return JanelaSobDemanda(FrCadastrosApl).SelecionaSocio(); }
 
-int MostraDocumentosExigiveisApl() { return FrCadastrosApl->MostraDocumentosExigiveis(); }
+int MostraDocumentosExigiveisApl() { return JanelaSobDemanda(FrCadastrosApl).MostraDocumentosExigiveis(); }
 
 TInfUsuarioAssinatura SelecionaAssinaturaApl() { return JanelaSobDemanda(FrCadastrosApl).SelecionaAssinatura(); }

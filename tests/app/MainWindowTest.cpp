@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "records/Geralbrevanton.h"
 #include "common/IniAplicacao.h"
+#include "common/JanelaSobDemanda.h"
 #include "common/Rotinasgerais.h"
 #include "app/TFrInicial.h"
 #include "audit/TFrAuditoriasIndicacao.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QAbstractButton>
 #include <QDir>
@@ -26,10 +28,12 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 // Text of the source (UTF-8) as a QString.
 static QString U(const char* s) { return QString::fromUtf8(s); }
@@ -94,6 +98,24 @@ TEST(MainWindow, FirstStartWithoutSettingsShowsTheStartPageMaximisedWithHiddenTa
     EXPECT_FALSE(QFileInfo::exists(NomeArquivoIniAplicacao()));
     EXPECT_TRUE(d.shown().isEmpty());
     Fotografa(&w, "1_inicio");
+}
+
+// The windows the programs build on their first use are never main windows:
+// with the main window not yet shown (or hidden), closing one of them, the
+// only window on the screen, does not end the program.
+TEST(WindowOnDemand, ClosingTheOnlyWindowShownDoesNotEndTheProgram) {
+    static QDialog* janela = nullptr;
+    QSignalSpy ultima(qApp, &QGuiApplication::lastWindowClosed);
+    QDialog& d = JanelaSobDemanda(janela);
+    d.show();
+    // Closed from the event loop, which would end at once if the program
+    // ended with it; it ends only by the second timer.
+    QTimer::singleShot(0, &d, [&d] { d.close(); });
+    QTimer::singleShot(300, qApp, [] { QCoreApplication::exit(7); });
+    EXPECT_EQ(QApplication::exec(), 7);
+    EXPECT_EQ(ultima.count(), 0);
+    delete janela;
+    EXPECT_EQ(janela, nullptr);
 }
 
 TEST(ProgramFolder, IsTheExecutablesFolderUnlessTheEnvironmentNamesAnother) {

@@ -1,5 +1,6 @@
 #include "tools/ncm/Inicialzelmonte.h"
 
+#include "common/JanelaSobDemanda.h"
 #include "common/Rotinasgerais.h"
 #include "common/TFrInicialControles.h"
 #include "common/TVarDb.h"
@@ -201,15 +202,15 @@ void TFrInicialZelmonte::Button1Click() {
 
 void TFrInicialZelmonte::BitBtn9Click() { close(); }
 
-void TFrInicialZelmonte::BitBtn5Click() { FrCalculaAntec->ExecuteCadProdutos(); }
-void TFrInicialZelmonte::BitBtn6Click() { FrCalculaAntec->ExecuteCadUfs(); }
-void TFrInicialZelmonte::BitBtn8Click() { FrCalculaAntec->Execute(); }
-void TFrInicialZelmonte::BitBtn4Click() { FrEditaTabelasNcm->Execute(0, 0); }
-void TFrInicialZelmonte::BitBtn11Click() { FrConsultas->ConsultaNcmEstruturado(); }
-void TFrInicialZelmonte::BitBtn3Click() { FrAjustaDbEmp->Execute(); }
-void TFrInicialZelmonte::BitBtn1Click() { FrConsultasDiversas->Execute(1); }
-void TFrInicialZelmonte::BitBtn2Click() { FrConsultasDiversas->Execute(2); }
-void TFrInicialZelmonte::Button2Click() { FrConsultasDiversas->MostraNcmUnificado(); }
+void TFrInicialZelmonte::BitBtn5Click() { JanelaSobDemanda(FrCalculaAntec).ExecuteCadProdutos(); }
+void TFrInicialZelmonte::BitBtn6Click() { JanelaSobDemanda(FrCalculaAntec).ExecuteCadUfs(); }
+void TFrInicialZelmonte::BitBtn8Click() { JanelaSobDemanda(FrCalculaAntec).Execute(); }
+void TFrInicialZelmonte::BitBtn4Click() { JanelaSobDemanda(FrEditaTabelasNcm).Execute(0, 0); }
+void TFrInicialZelmonte::BitBtn11Click() { JanelaSobDemanda(FrConsultas).ConsultaNcmEstruturado(); }
+void TFrInicialZelmonte::BitBtn3Click() { JanelaSobDemanda(FrAjustaDbEmp).Execute(); }
+void TFrInicialZelmonte::BitBtn1Click() { JanelaSobDemanda(FrConsultasDiversas).Execute(1); }
+void TFrInicialZelmonte::BitBtn2Click() { JanelaSobDemanda(FrConsultasDiversas).Execute(2); }
+void TFrInicialZelmonte::Button2Click() { JanelaSobDemanda(FrConsultasDiversas).MostraNcmUnificado(); }
 
 void TFrInicialZelmonte::MostraErro(const QString& texto) { ui::dialogs().Message(texto, QStringLiteral("Zelmonte")); }
 

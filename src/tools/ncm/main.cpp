@@ -53,23 +53,14 @@ int main(int argc, char** argv) {
         dmtabelas = tabelas.get();
         auto senha = std::make_unique<TFrDlgSenha>();
         FrDlgSenha = senha.get();
-        auto antecipacao = std::make_unique<TFrCalculaAntec>();
-        FrCalculaAntec = antecipacao.get();
-        auto editor = std::make_unique<TFrEditaTabelasNcm>();
-        FrEditaTabelasNcm = editor.get();
-        auto estruturado = std::make_unique<TFrConsultas>();
-        FrConsultas = estruturado.get();
-        auto manutencao = std::make_unique<TFrAjustaDbEmp>();
-        FrAjustaDbEmp = manutencao.get();
-        auto diversas = std::make_unique<TFrConsultasDiversas>();
-        FrConsultasDiversas = diversas.get();
         auto mensagens = std::make_unique<TFrMensZelmonte>();
         FrMensZelmonte = mensagens.get();
-        auto mensMontaSql = std::make_unique<TFrMensMontaSql>();
-        FrMensMontaSql = mensMontaSql.get();
-        auto montaSql = std::make_unique<TFrMontaSql>();
-        FrMontaSql = montaSql.get();
-        for (QWidget* w : std::initializer_list<QWidget*>{antecipacao.get(), editor.get(), diversas.get(), estruturado.get(), manutencao.get(), senha.get(), mensagens.get(), mensMontaSql.get(), montaSql.get()})
+        // The windows the main window opens (the anticipation, the NCM
+        // tables editor, the queries, the database maintenance, the query
+        // builder and its messages) are built on their first use
+        // (JanelaSobDemanda): nothing the main window does not show is built
+        // before it.
+        for (QWidget* w : std::initializer_list<QWidget*>{senha.get(), mensagens.get()})
             w->setAttribute(Qt::WA_QuitOnClose, false);
 
         // Programs that drive this one from outside lead it by a script,
@@ -79,25 +70,12 @@ int main(int argc, char** argv) {
         inicial->showMaximized();
         QApplication::exec();
 
-        // The windows go before the data module whose connection they use.
-        FrMontaSql = nullptr;
-        montaSql.reset();
-        FrMensMontaSql = nullptr;
-        mensMontaSql.reset();
+        // The windows go before the data module whose connection they use
+        // (those built on demand went when the loop ended).
         FrMensZelmonte = nullptr;
         mensagens.reset();
         FrDlgSenha = nullptr;
         senha.reset();
-        FrConsultasDiversas = nullptr;
-        diversas.reset();
-        FrAjustaDbEmp = nullptr;
-        manutencao.reset();
-        FrConsultas = nullptr;
-        estruturado.reset();
-        FrEditaTabelasNcm = nullptr;
-        editor.reset();
-        FrCalculaAntec = nullptr;
-        antecipacao.reset();
         inicial.reset();
         dmtabelas = nullptr;
         tabelas.reset();

@@ -8,6 +8,7 @@
 #include "common/TFrDlgDiretorio.h"
 #include "common/TFrMensOutros.h"
 #include "common/TFrPergunta.h"
+#include "common/JanelaSobDemanda.h"
 #include "queries/builder/TFrMontaSql.h"
 #include "tools/xmlcontrol/Ajustadb.h"
 #include "tools/xmlcontrol/ArmazemMiraduto.h"
@@ -71,12 +72,8 @@ int main(int argc, char** argv) {
         FrDlgSenha = dlgSenha.get();
         auto arquivos = std::make_unique<Tdmarquivos>(*dmdb);
         dmarquivos = arquivos.get();
-        auto miraduto = std::make_unique<TFrMiraduto>();
-        FrMiraduto = miraduto.get();
         auto leitor = std::make_unique<Tdmmiraduto>();
         dmmiraduto = leitor.get();
-        auto montaSql = std::make_unique<TFrMontaSql>();
-        FrMontaSql = montaSql.get();
         auto selServico = std::make_unique<TFrSelServico>();
         FrSelServico = selServico.get();
         auto exibeNfe = std::make_unique<TFrExibeNfe>();
@@ -90,14 +87,10 @@ int main(int argc, char** argv) {
         FrExibeErro = exibeErro.get();
         // The NF-e store module, on the control file once "Abre" points it.
         auto armazem = std::make_unique<ArmazemXml>();
-        auto mensMontaSql = std::make_unique<TFrMensMontaSql>();
-        FrMensMontaSql = mensMontaSql.get();
         auto consultas = std::make_unique<TFrConsultas>();
         FrConsultas = consultas.get();
         auto mens = std::make_unique<TFrMensMiraduto>();
         FrMensMiraduto = mens.get();
-        auto ajustaDb = std::make_unique<miraduto::TFrAjustaDb>();
-        FrAjustaDb = ajustaDb.get();
         // The query frame's failures with their statement lines go to the
         // tool's message window.
         TFrMensBrevanton2::DefineRelator([](const QString& mensagem, const QStringList& linhas, const QString& detalhe) {
@@ -112,8 +105,11 @@ int main(int argc, char** argv) {
         TFrInicialMiraduto::Ligacoes ligacoes;
         ligacoes.MostraEmGrade = [](QTableWidget* g) { ServicoAtual.MostraEmGrade(g); };
         ligacoes.TemEmpresa = [] { return !ServicoAtual.Empresa.codigo.isEmpty(); };
-        ligacoes.ControlaXmls = [] { FrMiraduto->Execute(); };
-        ligacoes.AjustaDb = [] { FrAjustaDb->Execute(); };
+        // The XML control, the store maintenance and the query builder
+        // with its messages are built on their first use (JanelaSobDemanda):
+        // nothing the main window does not show is built before it.
+        ligacoes.ControlaXmls = [] { JanelaSobDemanda(FrMiraduto).Execute(); };
+        ligacoes.AjustaDb = [] { JanelaSobDemanda(FrAjustaDb).Execute(); };
         LigaArmazemXml(ligacoes, *FrExibeNfe);
         TFrSelServico::Liga(ligacoes);
         LigaArmazemSelecao(*FrSelServico);
@@ -123,9 +119,8 @@ int main(int argc, char** argv) {
         new PaginaBaixaXmls(*FrInicialMiraduto);
 
         // Only the main window ends the program when it closes.
-        for (QWidget* w : std::initializer_list<QWidget*>{FrDlgSenha, FrMiraduto, FrMontaSql, FrSelServico, FrExibeNfe, FrDlgDiretorio,
-                                                          FrXmlExibeErro2, FrExibeErro, FrMensMontaSql, FrConsultas,
-                                                          FrMensMiraduto, FrAjustaDb})
+        for (QWidget* w : std::initializer_list<QWidget*>{FrDlgSenha, FrSelServico, FrExibeNfe, FrDlgDiretorio,
+                                                          FrXmlExibeErro2, FrExibeErro, FrConsultas, FrMensMiraduto})
             w->setAttribute(Qt::WA_QuitOnClose, false);
         // Programs that drive this one from outside (the tests) lead it
         // through its windows by a script.
@@ -137,21 +132,17 @@ int main(int argc, char** argv) {
         // The main window's close has closed the database.
         inicial.reset();
         FrInicialMiraduto = nullptr;
-        ajustaDb.reset();
         TFrMensBrevanton2::DefineRelator({});
         FrMensMiraduto = nullptr;
         FrConsultas = nullptr;
-        FrMensMontaSql = nullptr;
         FrExibeErro = nullptr;
         FrXmlExibeErro2 = nullptr;
         FrDlgDiretorio = nullptr;
         FrDlgDiretorioMiraduto = nullptr;
         FrExibeNfe = nullptr;
         FrSelServico = nullptr;
-        FrMontaSql = nullptr;
         FrDlgSenha = nullptr;
         dmmiraduto = nullptr;
-        FrMiraduto = nullptr;
         dmarquivos = nullptr;
         dmdb = nullptr;
     } catch (const std::exception& e) {

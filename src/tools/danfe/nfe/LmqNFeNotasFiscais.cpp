@@ -120,11 +120,8 @@ bool Recusado(const QByteArray& bytes, const xml::ResultadoXml& lido, TResultado
 }  // namespace
 
 bool XmlEstaAssinado(const QString& texto) {
-    // Compared where a tag opens only.
-    const QStringView t(texto);
-    for (qsizetype p = t.indexOf(QLatin1Char('<')); p >= 0 && p + 10 <= t.size(); p = t.indexOf(QLatin1Char('<'), p + 1))
-        if (t.sliced(p, 10).compare(QLatin1String("<signature"), Qt::CaseInsensitive) == 0) return true;
-    return false;
+    // A match of "<signature" begins where a tag opens.
+    return QStringView(texto).contains(QLatin1String("<signature"), Qt::CaseInsensitive);
 }
 
 // ---------------------------------------------------------------------------

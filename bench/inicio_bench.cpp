@@ -1,0 +1,138 @@
+// Each program from its start to its first window, offscreen, in a program
+// folder of its own that a first run has already set up (the NCM tool, for
+// one, builds its database on an empty folder): the program is started with
+// a script (BREVANTON_ROTEIRO, as the tests that run the executables lead
+// it) whose one step writes a mark file; once the mark is there the program
+// is ended (SIGTERM, its normal closing).
+//
+// Two figures a program, the mean of the runs:
+// - "s": the seconds on the wall from the start to the mark. The script's
+//   first step runs 50 ms after the script starts, in the event loop, so
+//   this bounds the time to the first window from above;
+// - "CPU s": the program's CPU time at the mark, its own work to the first
+//   window (the clock of /proc, in ticks of 10 ms).
+// Goals: the main program within 0.2 s, each side program within 0.15 s.
+#include "common/Meta.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <unistd.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct Medida {
+    double parede = 0;
+    double cpu = 0;
+};
+
+// The CPU seconds of a running process; -1 when it cannot be read.
+double CpuDe(qint64 pid) {
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray linha = f.readAll();
+    // The fields after the command name, which is between parentheses.
+    const QList<QByteArray> campos = linha.mid(linha.lastIndexOf(')') + 2).split(' ');
+    if (campos.size() < 13) return -1;
+    return double(campos[11].toLongLong() + campos[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
+}
+
+QTemporaryDir& Pasta(const std::string& programa) {
+    static std::map<std::string, std::unique_ptr<QTemporaryDir>> pastas;
+    auto& p = pastas[programa];
+    if (!p) p = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/brevanton-inicio-XXXXXX");
+    return *p;
+}
+
+// One start of the program to its script's mark; false when the program
+// ended or gave no mark within 30 s.
+bool UmaPartida(const QString& executavel, const QTemporaryDir& pasta, Medida& m) {
+    const QString marca = pasta.filePath(QStringLiteral("mostrado"));
+    const QString roteiro = pasta.filePath(QStringLiteral("roteiro.txt"));
+    QFile::remove(marca);
+    {
+        QFile f(roteiro);
+        if (!f.open(QIODevice::WriteOnly)) return false;
+        f.write("marca " + marca.toUtf8() + "\n");
+    }
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("BREVANTON_PASTA_APLICACAO"), pasta.path());
+    env.insert(QStringLiteral("BREVANTON_ROTEIRO"), roteiro);
+    p.setProcessEnvironment(env);
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer t;
+    t.start();
+    p.start(executavel, {});
+    if (!p.waitForStarted(10000)) return false;
+    while (!QFile::exists(marca)) {
+        if (p.state() != QProcess::Running || t.elapsed() > 30000) {
+            p.kill();
+            p.waitForFinished(10000);
+            return false;
+        }
+        QThread::usleep(500);
+    }
+    m.parede = double(t.nsecsElapsed()) / 1e9;
+    m.cpu = CpuDe(p.processId());
+    p.terminate();
+    if (!p.waitForFinished(20000)) {
+        p.kill();
+        p.waitForFinished(10000);
+    }
+    return m.cpu >= 0;
+}
+
+void Inicio(benchmark::State& state, const char* programa, double objetivo) {
+    const QString executavel = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(programa);
+    if (!QFile::exists(executavel)) {
+        state.SkipWithError("program not built");
+        return;
+    }
+    QTemporaryDir& pasta = Pasta(programa);
+    Medida m;
+    // The first run sets the folder up and is not counted.
+    if (!UmaPartida(executavel, pasta, m)) {
+        state.SkipWithError("the program gave no mark");
+        return;
+    }
+    Medida soma;
+    int partidas = 0;
+    for (auto _ : state) {
+        if (!UmaPartida(executavel, pasta, m)) {
+            state.SkipWithError("the program gave no mark");
+            return;
+        }
+        soma.parede += m.parede;
+        soma.cpu += m.cpu;
+        ++partidas;
+    }
+    const double parede = soma.parede / partidas, cpu = soma.cpu / partidas;
+    state.counters["s"] = parede;
+    state.counters["CPU_s"] = cpu;
+    bench::Meta(std::string(programa) + " s", "s", parede, bench::Sentido::NoMaximo, objetivo);
+    bench::Meta(std::string(programa) + " CPU s", "s", cpu, bench::Sentido::NoMaximo, objetivo);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(Inicio, Brevanton2, "Brevanton2", 0.2)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Inicio, Zelmonte, "Zelmonte", 0.15)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Inicio, Lumarquete, "Lumarquete", 0.15)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Inicio, Miraduto, "Miraduto", 0.15)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Inicio, Pranchelo, "Pranchelo", 0.15)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Inicio, Quindaral, "Quindaral", 0.15)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Inicio, Sorvanela, "Sorvanela", 0.15)->Iterations(10)->Unit(benchmark::kMillisecond);
