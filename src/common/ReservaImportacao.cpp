@@ -153,6 +153,32 @@ QString Aspas(const QString& nome) {
     return QLatin1Char('"') + n + QLatin1Char('"');
 }
 
+// The tables a table's foreign keys refer to and those whose foreign keys
+// refer to it: rebuilding an index of either side takes the other too.
+QStringList Parceiras(fb::Database& db, const QString& tabela) {
+    QStringList r;
+    Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& t) {
+        fb::Query q(db, &t);
+        q.setSql(QStringLiteral(
+            "SELECT TRIM(P.RDB$RELATION_NAME) FROM RDB$RELATION_CONSTRAINTS C "
+            "JOIN RDB$REF_CONSTRAINTS F ON F.RDB$CONSTRAINT_NAME = C.RDB$CONSTRAINT_NAME "
+            "JOIN RDB$RELATION_CONSTRAINTS P ON P.RDB$CONSTRAINT_NAME = F.RDB$CONST_NAME_UQ "
+            "WHERE C.RDB$RELATION_NAME = :T "
+            "UNION SELECT TRIM(C.RDB$RELATION_NAME) FROM RDB$RELATION_CONSTRAINTS P "
+            "JOIN RDB$REF_CONSTRAINTS F ON F.RDB$CONST_NAME_UQ = P.RDB$CONSTRAINT_NAME "
+            "JOIN RDB$RELATION_CONSTRAINTS C ON C.RDB$CONSTRAINT_NAME = F.RDB$CONSTRAINT_NAME "
+            "WHERE P.RDB$RELATION_NAME = :T"));
+        q.ParamByName(QStringLiteral("T")).value = fb::Value(tabela.toUpper());
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            const QString n = q.Fields(0).AsString().trimmed();
+            if (n.compare(tabela, Qt::CaseInsensitive) != 0 && !r.contains(n)) r << n;
+        }
+        q.Close();
+    });
+    return r;
+}
+
 }  // namespace
 
 void ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
@@ -180,14 +206,15 @@ void ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
     // The rebuild waits for every transaction that has written the table to
     // end, and one kept with a retaining commit never does: the table is
     // reserved first, without waiting, and kept so until every index of it
-    // is active again; no other writer comes in between.
+    // is active again; no other writer comes in between. The tables its
+    // references join are reserved with it.
     fb::Transaction t(*db_);
-    t.ProtectedRead = QStringList{tabela};
+    t.ProtectedRead = QStringList{tabela} + Parceiras(*db_, tabela);
     try {
         t.StartTransaction();
     } catch (const fb::Error& e) {
         if (!Ocupada(e)) throw;
-        QString texto = tabela + QStringLiteral(": outra gravação aberta nesta tabela; ");
+        QString texto = tabela + QStringLiteral(": outra gravação aberta nesta tabela ou nas que ela referencia; ");
         if (ler) {
             Rotinasfirebird::EmTransacaoPropria(*db_, [&](fb::Transaction& l) {
                 fb::Query q(*db_, &l);
@@ -238,11 +265,16 @@ void ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
 }
 
 bool ReservaImportacao::LeSobras(const QStringList& tabelas, const std::function<bool()>& continua) {
+    return Limpa(tabelas, continua, {});
+}
+
+bool ReservaImportacao::Limpa(const QStringList& tabelas, const std::function<bool()>& continua,
+                              const std::function<void(const QString&)>& aviso) {
     if (!db_ || !db_->Connected()) return false;
     for (const QString& tabela : tabelas) {
         if (continua && !continua()) return false;
         if (!fb::catalog::TableExists(*db_, tabela)) continue;
-        LimpaTabela(tabela, true, {});
+        LimpaTabela(tabela, true, aviso);
     }
     // Done: the dead run's mark gives way to this holder's.
     if (!marcada_ && tr_) EscreveMarca();
@@ -258,9 +290,7 @@ bool ReservaImportacao::LimpaInterrompida(const QStringList& tabelas, const std:
         aviso(texto);
         mostrada = true;
     };
-    const auto fim = [&] {
-        if (aviso && mostrada) aviso(QString());
-    };
+    bool feita = true;
     try {
         if (Interrompida.isEmpty()) {
             for (const QString& tabela : tabelas) {
@@ -271,25 +301,16 @@ bool ReservaImportacao::LimpaInterrompida(const QStringList& tabelas, const std:
                 if (!mostrada) mostra(QStringLiteral("reativando os índices inativos das tabelas desta importação ..."));
                 LimpaTabela(tabela, false, mostra);
             }
-            fim();
-            return true;
+        } else {
+            mostra(TextoLimpeza());
+            feita = Limpa(tabelas, continua, mostra);
         }
-        mostra(TextoLimpeza());
-        for (const QString& tabela : tabelas) {
-            if (continua && !continua()) {
-                fim();
-                return false;
-            }
-            if (!fb::catalog::TableExists(*db_, tabela)) continue;
-            LimpaTabela(tabela, true, mostra);
-        }
-        if (!marcada_ && tr_) EscreveMarca();
     } catch (...) {
-        fim();
+        if (mostrada) aviso(QString());
         throw;
     }
-    fim();
-    return true;
+    if (mostrada) aviso(QString());
+    return feita;
 }
 
 bool ReservaImportacao::Reserva(const QString& descricao, Tipo tipo) {

@@ -96,6 +96,8 @@ public:
     static constexpr const char* TabelaEmCurso = "LOTES_EM_CURSO";
 
 private:
+    bool Limpa(const QStringList& tabelas, const std::function<bool()>& continua,
+               const std::function<void(const QString&)>& aviso);
     void LimpaTabela(const QString& tabela, bool ler, const std::function<void(const QString&)>& aviso);
     void CriaTabela(const char* tabela, const QString& colunas);
     void MarcaEmCurso();
