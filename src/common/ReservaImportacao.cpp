@@ -23,11 +23,28 @@ bool Ocupada(const fb::Error& e) {
 }
 
 QString Variavel(const QString& armazem) { return QStringLiteral("LOTE_ATIVO_") + armazem.left(60); }
+QString VariavelTipo(const QString& armazem) { return QStringLiteral("LOTE_TIPO_") + armazem.left(60); }
+
+// The kind of a run as a refused one names it, and its gender's ending.
+struct NomeTipo {
+    const char* nome;
+    const char* iniciada;
+};
+NomeTipo Nome(int tipo) {
+    switch (tipo) {
+        case int(ReservaImportacao::Tipo::Preenchimento):
+            return {"um preenchimento de lote", "iniciado em "};
+        case int(ReservaImportacao::Tipo::Calculo):
+            return {"um cálculo de lote", "iniciado em "};
+        default:
+            return {"outra importação", "iniciada em "};
+    }
+}
 
 // A batch as the messages name it: its description and when it began.
-QString Lote(const QString& descricao, const QDateTime& inicio) {
+QString Lote(const QString& descricao, const QDateTime& inicio, const char* iniciada = "iniciada em ") {
     if (!inicio.isValid()) return descricao;
-    return descricao + (descricao.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("iniciada em ") +
+    return descricao + (descricao.isEmpty() ? QString() : QStringLiteral(", ")) + QString::fromUtf8(iniciada) +
            inicio.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" às ") +
            inicio.toString(QStringLiteral("hh:mm:ss"));
 }
@@ -93,25 +110,30 @@ void ReservaImportacao::CriaTabela(const char* tabela, const QString& colunas) {
     }
 }
 
-void ReservaImportacao::MarcaEmCurso(const QString& descricao) {
+void ReservaImportacao::MarcaEmCurso() {
     CriaTabela(TabelaEmCurso,
                QStringLiteral("ARMAZEM VARCHAR(60) NOT NULL, DESCRICAO VARCHAR(250), INICIO TIMESTAMP"));
     Rotinasfirebird::EmTransacaoPropria(*db_, [&](fb::Transaction& t) {
-        {
-            fb::Query q(*db_, &t);
-            q.setSql(QStringLiteral("SELECT DESCRICAO, INICIO FROM ") + QLatin1String(TabelaEmCurso) +
-                     QStringLiteral(" WHERE ARMAZEM = :ARMAZEM"));
-            q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
-            q.Open();
-            if (!q.IsEmpty()) Interrompida = Lote(q.Fields(0).AsString().trimmed(), q.Fields(1).AsDateTime());
-            q.Close();
-        }
+        fb::Query q(*db_, &t);
+        q.setSql(QStringLiteral("SELECT DESCRICAO, INICIO FROM ") + QLatin1String(TabelaEmCurso) +
+                 QStringLiteral(" WHERE ARMAZEM = :ARMAZEM"));
+        q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
+        q.Open();
+        if (!q.IsEmpty()) Interrompida = Lote(q.Fields(0).AsString().trimmed(), q.Fields(1).AsDateTime());
+        q.Close();
+    });
+    // A dead run's mark stays until its cleanup is done.
+    if (Interrompida.isEmpty()) EscreveMarca();
+}
+
+void ReservaImportacao::EscreveMarca() {
+    Rotinasfirebird::EmTransacaoPropria(*db_, [&](fb::Transaction& t) {
         fb::Query q(*db_, &t);
         q.setSql(QStringLiteral("UPDATE OR INSERT INTO ") + QLatin1String(TabelaEmCurso) +
                  QStringLiteral(" (ARMAZEM, DESCRICAO, INICIO) VALUES (:ARMAZEM, :DESCRICAO, CURRENT_TIMESTAMP) "
                                 "MATCHING (ARMAZEM)"));
         q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
-        q.ParamByName(QStringLiteral("DESCRICAO")).value = fb::Value(descricao.left(250));
+        q.ParamByName(QStringLiteral("DESCRICAO")).value = fb::Value(descricao_.left(250));
         q.ExecSQL();
         q.Close();
     });
@@ -123,87 +145,180 @@ QString ReservaImportacao::TextoLimpeza() const {
            QStringLiteral(") e refazendo os índices das suas tabelas antes de começar esta ...");
 }
 
-void ReservaImportacao::AlteraIndice(const QString& indice, bool ativo) {
-    QString nome = indice;
-    nome.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    Rotinasfirebird::EmTransacaoPropria(*db_, [&](fb::Transaction& t) {
-        db_->ExecuteImmediate(QStringLiteral("ALTER INDEX \"") + nome +
-                                  (ativo ? QStringLiteral("\" ACTIVE") : QStringLiteral("\" INACTIVE")),
-                              &t);
-    });
+namespace {
+
+QString Aspas(const QString& nome) {
+    QString n = nome;
+    n.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + n + QLatin1Char('"');
 }
 
-void ReservaImportacao::LimpaTabela(const QString& tabela) {
+// The tables a table's foreign keys refer to and those whose foreign keys
+// refer to it: rebuilding an index of either side takes the other too.
+QStringList Parceiras(fb::Database& db, const QString& tabela) {
+    QStringList r;
+    Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& t) {
+        fb::Query q(db, &t);
+        q.setSql(QStringLiteral(
+            "SELECT TRIM(P.RDB$RELATION_NAME) FROM RDB$RELATION_CONSTRAINTS C "
+            "JOIN RDB$REF_CONSTRAINTS F ON F.RDB$CONSTRAINT_NAME = C.RDB$CONSTRAINT_NAME "
+            "JOIN RDB$RELATION_CONSTRAINTS P ON P.RDB$CONSTRAINT_NAME = F.RDB$CONST_NAME_UQ "
+            "WHERE C.RDB$RELATION_NAME = :T "
+            "UNION SELECT TRIM(C.RDB$RELATION_NAME) FROM RDB$RELATION_CONSTRAINTS P "
+            "JOIN RDB$REF_CONSTRAINTS F ON F.RDB$CONST_NAME_UQ = P.RDB$CONSTRAINT_NAME "
+            "JOIN RDB$RELATION_CONSTRAINTS C ON C.RDB$CONSTRAINT_NAME = F.RDB$CONSTRAINT_NAME "
+            "WHERE P.RDB$RELATION_NAME = :T"));
+        q.ParamByName(QStringLiteral("T")).value = fb::Value(tabela.toUpper());
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            const QString n = q.Fields(0).AsString().trimmed();
+            if (n.compare(tabela, Qt::CaseInsensitive) != 0 && !r.contains(n)) r << n;
+        }
+        q.Close();
+    });
+    return r;
+}
+
+}  // namespace
+
+void ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
+                                    const std::function<void(const QString&)>& aviso) {
     // A dead run's rows, read with the table's indexes active, are taken out
     // of each index node by node, which is the slow part, and leave nodes
-    // behind all the same. So the indexes go inactive for the read, and are
-    // rebuilt after it: ACTIVE on an index rebuilds it whole, which is also
-    // what clears the nodes of the indexes that back a key or a reference
-    // (the engine keeps those active through the read).
-    std::vector<fb::IndexInfo> indices;
-    for (fb::IndexInfo& i : fb::catalog::Indices(*db_, tabela))
-        if (i.active) indices.push_back(std::move(i));
-    for (const fb::IndexInfo& i : indices) {
-        if (i.constraint) continue;
-        try {
-            AlteraIndice(i.name, false);
-        } catch (const fb::Error&) {
-            // Refused: the index stays active through the read and is
-            // rebuilt after it like the others.
+    // behind all the same. So the plain indexes go inactive for the read,
+    // and every index is rebuilt after it: ACTIVE on an index rebuilds it
+    // whole, which is also what clears the nodes of the unique ones and of
+    // those that back a key or a reference (kept active through the read).
+    std::vector<QString> aInativar, inativos, outros;
+    for (const fb::IndexInfo& i : fb::catalog::Indices(*db_, tabela)) {
+        if (!i.active)
+            inativos.push_back(i.name);
+        else if (ler && !i.unique && !i.constraint)
+            aInativar.push_back(i.name);
+        else if (ler)
+            outros.push_back(i.name);
+    }
+    if (!ler && inativos.empty()) return;
+    const auto diz = [&](const QString& texto) {
+        Avisos << texto;
+        if (aviso) aviso(texto);
+    };
+    // The rebuild waits for every transaction that has written the table to
+    // end, and one kept with a retaining commit never does: the table is
+    // reserved first, without waiting, and kept so until every index of it
+    // is active again; no other writer comes in between. The tables its
+    // references join are reserved with it.
+    fb::Transaction t(*db_);
+    t.ProtectedRead = QStringList{tabela} + Parceiras(*db_, tabela);
+    try {
+        t.StartTransaction();
+    } catch (const fb::Error& e) {
+        if (!Ocupada(e)) throw;
+        QString texto = tabela + QStringLiteral(": outra gravação aberta nesta tabela ou nas que ela referencia; ");
+        if (ler) {
+            Rotinasfirebird::EmTransacaoPropria(*db_, [&](fb::Transaction& l) {
+                fb::Query q(*db_, &l);
+                q.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + tabela);
+                q.Open();
+                q.Close();
+            });
+            texto += QStringLiteral("lida pelos seus índices, sem refazê-los");
         }
+        if (!inativos.empty()) {
+            QStringList nomes;
+            for (const QString& i : inativos) nomes << i;
+            texto += (ler ? QStringLiteral("; ") : QString()) + QStringLiteral("índices inativos mantidos até a próxima "
+                                                                               "importação: ") +
+                     nomes.join(QStringLiteral(", "));
+        }
+        diz(texto);
+        return;
     }
     std::exception_ptr falha;
     try {
-        // Only reads: committed.
-        Rotinasfirebird::EmTransacaoPropria(*db_, [&](fb::Transaction& t) {
-            fb::Query q(*db_, &t);
-            q.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + tabela);
-            q.Open();
-            q.Close();
-        });
-    } catch (...) {
-        falha = std::current_exception();
-    }
-    // Every index of the table active again, whatever the read did.
-    for (const fb::IndexInfo& i : indices) {
-        try {
-            AlteraIndice(i.name, true);
-        } catch (...) {
-            if (!falha) falha = std::current_exception();
+        for (const QString& i : aInativar)
+            db_->ExecuteImmediate(QStringLiteral("ALTER INDEX ") + Aspas(i) + QStringLiteral(" INACTIVE"), &t);
+        if (!aInativar.empty()) t.CommitRetaining();
+        if (ler) {
+            try {
+                fb::Query q(*db_, &t);
+                q.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + tabela);
+                q.Open();
+                q.Close();
+            } catch (...) {
+                falha = std::current_exception();
+            }
         }
+        // Every index of the table active again, whatever the read did.
+        for (const std::vector<QString>* lista : {&aInativar, &inativos, &outros})
+            for (const QString& i : *lista)
+                db_->ExecuteImmediate(QStringLiteral("ALTER INDEX ") + Aspas(i) + QStringLiteral(" ACTIVE"), &t);
+        t.Commit();
+    } catch (...) {
+        try {
+            if (t.InTransaction()) t.Rollback();
+        } catch (...) {
+        }
+        if (!falha) falha = std::current_exception();
     }
     if (falha) std::rethrow_exception(falha);
 }
 
 bool ReservaImportacao::LeSobras(const QStringList& tabelas, const std::function<bool()>& continua) {
+    return Limpa(tabelas, continua, {});
+}
+
+bool ReservaImportacao::Limpa(const QStringList& tabelas, const std::function<bool()>& continua,
+                              const std::function<void(const QString&)>& aviso) {
     if (!db_ || !db_->Connected()) return false;
     for (const QString& tabela : tabelas) {
         if (continua && !continua()) return false;
         if (!fb::catalog::TableExists(*db_, tabela)) continue;
-        LimpaTabela(tabela);
+        LimpaTabela(tabela, true, aviso);
     }
+    // Done: the dead run's mark gives way to this holder's.
+    if (!marcada_ && tr_) EscreveMarca();
     return true;
 }
 
 bool ReservaImportacao::LimpaInterrompida(const QStringList& tabelas, const std::function<void(const QString&)>& aviso,
                                           const std::function<bool()>& continua) {
-    if (Interrompida.isEmpty()) return true;
-    if (aviso) aviso(TextoLimpeza());
-    bool lidas = false;
+    if (!db_ || !db_->Connected()) return Interrompida.isEmpty();
+    bool mostrada = false;
+    const auto mostra = [&](const QString& texto) {
+        if (!aviso || texto.isEmpty()) return;
+        aviso(texto);
+        mostrada = true;
+    };
+    bool feita = true;
     try {
-        lidas = LeSobras(tabelas, continua);
+        if (Interrompida.isEmpty()) {
+            for (const QString& tabela : tabelas) {
+                if (!fb::catalog::TableExists(*db_, tabela)) continue;
+                bool inativo = false;
+                for (const fb::IndexInfo& i : fb::catalog::Indices(*db_, tabela)) inativo = inativo || !i.active;
+                if (!inativo) continue;
+                if (!mostrada) mostra(QStringLiteral("reativando os índices inativos das tabelas desta importação ..."));
+                LimpaTabela(tabela, false, mostra);
+            }
+        } else {
+            mostra(TextoLimpeza());
+            feita = Limpa(tabelas, continua, mostra);
+        }
     } catch (...) {
-        if (aviso) aviso(QString());
+        if (mostrada) aviso(QString());
         throw;
     }
-    if (aviso) aviso(QString());
-    return lidas;
+    if (mostrada) aviso(QString());
+    return feita;
 }
 
-bool ReservaImportacao::Reserva(const QString& descricao) {
+bool ReservaImportacao::Reserva(const QString& descricao, Tipo tipo) {
     Solta();
     Motivo.clear();
     Interrompida.clear();
+    Avisos.clear();
+    descricao_ = descricao;
     try {
         db_ = std::make_unique<fb::Database>(destino_);
         db_->Open();
@@ -217,6 +332,10 @@ bool ReservaImportacao::Reserva(const QString& descricao) {
         nome.ParamByName(QStringLiteral("VALOR")).value = fb::Value(descricao.left(250));
         nome.Open();
         nome.Close();
+        nome.ParamByName(QStringLiteral("NOME")).value = fb::Value(VariavelTipo(armazem_));
+        nome.ParamByName(QStringLiteral("VALOR")).value = fb::Value(QString::number(int(tipo)));
+        nome.Open();
+        nome.Close();
         fb::Query q(*db_, tr_.get());
         q.setSql(QStringLiteral("INSERT INTO ") + QLatin1String(Tabela) +
                  QStringLiteral(" (ARMAZEM, DESCRICAO) VALUES (:ARMAZEM, :DESCRICAO)"));
@@ -224,11 +343,11 @@ bool ReservaImportacao::Reserva(const QString& descricao) {
         q.ParamByName(QStringLiteral("DESCRICAO")).value = fb::Value(descricao.left(250));
         q.ExecSQL();
         q.Close();
-        MarcaEmCurso(descricao);
+        MarcaEmCurso();
         return true;
     } catch (const fb::Error& e) {
         const bool ocupada = Ocupada(e);
-        QString outro;
+        std::pair<QString, QString> outro{QString::fromUtf8(Nome(0).nome), QString()};
         if (ocupada) {
             try {
                 outro = OutroLote();
@@ -237,8 +356,8 @@ bool ReservaImportacao::Reserva(const QString& descricao) {
         }
         Solta();
         if (ocupada)
-            Motivo = QStringLiteral("outra importação está em andamento neste banco de dados") +
-                     (outro.isEmpty() ? QString() : QStringLiteral(" (") + outro + QLatin1Char(')')) +
+            Motivo = outro.first + QStringLiteral(" está em andamento neste banco de dados") +
+                     (outro.second.isEmpty() ? QString() : QStringLiteral(" (") + outro.second + QLatin1Char(')')) +
                      QStringLiteral("; tente de novo quando ela terminar");
         else
             Motivo = QStringLiteral("a importação não pôde reservar o banco de dados: ") + QString::fromUtf8(e.what());
@@ -250,19 +369,26 @@ bool ReservaImportacao::Reserva(const QString& descricao) {
     }
 }
 
-QString ReservaImportacao::OutroLote() {
-    if (!db_ || !db_->Connected()) return {};
+std::pair<QString, QString> ReservaImportacao::OutroLote() {
+    std::pair<QString, QString> r{QString::fromUtf8(Nome(0).nome), QString()};
+    if (!db_ || !db_->Connected()) return r;
     fb::Transaction t(*db_);
     t.StartTransaction();
     fb::Query q(*db_, &t);
-    q.setSql(QStringLiteral("SELECT V.MON$VARIABLE_VALUE, A.MON$TIMESTAMP FROM MON$CONTEXT_VARIABLES V "
+    q.setSql(QStringLiteral("SELECT V.MON$VARIABLE_VALUE, A.MON$TIMESTAMP, "
+                            "(SELECT FIRST 1 K.MON$VARIABLE_VALUE FROM MON$CONTEXT_VARIABLES K "
+                            "WHERE K.MON$ATTACHMENT_ID = V.MON$ATTACHMENT_ID AND K.MON$VARIABLE_NAME = :TIPO) "
+                            "FROM MON$CONTEXT_VARIABLES V "
                             "JOIN MON$ATTACHMENTS A ON A.MON$ATTACHMENT_ID = V.MON$ATTACHMENT_ID "
                             "WHERE V.MON$VARIABLE_NAME = :NOME AND V.MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
                             "ORDER BY A.MON$TIMESTAMP"));
     q.ParamByName(QStringLiteral("NOME")).value = fb::Value(Variavel(armazem_));
+    q.ParamByName(QStringLiteral("TIPO")).value = fb::Value(VariavelTipo(armazem_));
     q.Open();
-    QString r;
-    if (!q.IsEmpty()) r = Lote(q.Fields(0).AsString().trimmed(), q.Fields(1).AsDateTime());
+    if (!q.IsEmpty()) {
+        const NomeTipo n = Nome(q.Fields(2).AsString().trimmed().toInt());
+        r = {QString::fromUtf8(n.nome), Lote(q.Fields(0).AsString().trimmed(), q.Fields(1).AsDateTime(), n.iniciada)};
+    }
     q.Close();
     t.Commit();
     return r;

@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class ReservaImportacao {
@@ -39,34 +40,53 @@ public:
     // Seconds a run waits for the store before it is refused.
     int SegundosEspera = 2;
 
+    // The kind of run that holds the store, named to a run it refuses.
+    enum class Tipo { Importacao, Preenchimento, Calculo };
+
     // Takes the hold for a batch described as descricao ("arquivo X.TXT").
-    // False when another batch holds the store (Motivo names it) or the hold
-    // cannot be made (Motivo says why). Taking it again first lets go.
-    bool Reserva(const QString& descricao);
+    // False when another batch holds the store (Motivo names it and its
+    // kind) or the hold cannot be made (Motivo says why). Taking it again
+    // first lets go.
+    bool Reserva(const QString& descricao, Tipo tipo = Tipo::Importacao);
     bool Reservada() const { return tr_ != nullptr; }
-    // Lets go; nothing of the hold stays in the database.
+    // Lets go; nothing of the hold stays in the database but the mark of a
+    // dead run whose cleanup this holder did not finish.
     void Solta();
 
     QString Motivo;
 
     // After a hold is taken: the run of this store that held it last and
     // never let go ("arquivo X, iniciada em dd/mm/yyyy às hh:mm:ss"), empty
-    // when the last one let go.
+    // when the last one let go. Its mark stays until a holder has cleaned
+    // every table of it, so a cleanup stopped or refused is owed to the next.
     QString Interrompida;
     // The text the wait window shows while LeSobras cleans what that run
     // left.
     QString TextoLimpeza() const;
+    // What LeSobras or LimpaInterrompida did otherwise than planned, a line
+    // a table, for the wait window and the log: a table read through its
+    // indexes because another transaction has written it and not ended, an
+    // index left inactive for the same reason.
+    QStringList Avisos;
     // Cleans up, table by table on the hold's connection, the row versions
-    // and index nodes a dead run left: each table's own indexes made
-    // inactive, every row read once, and each index of the table made active
-    // again, which rebuilds it. Stops before a table when continua says
-    // false; false then (and when nothing is held). A refusal of the engine
-    // is passed on, with the table's indexes active again.
+    // and index nodes a dead run left, never waiting on another writer.
+    // A table no other transaction has written since its last end is
+    // reserved for protected read for the whole pass: its plain indexes made
+    // inactive, every row read once, and every index of it active again,
+    // which rebuilds it (a unique index stays active: its nodes are found by
+    // key). A table another transaction has written and not ended is read
+    // through its indexes as they are (slower, but it ends), said in Avisos.
+    // Stops before a table when continua says false; false then (and when
+    // nothing is held). A refusal of the engine is passed on, with the
+    // table's indexes active again. When every table is done, the dead run's
+    // mark gives way to this holder's.
     bool LeSobras(const QStringList& tabelas, const std::function<bool()>& continua = {});
-    // After a hold is taken: nothing when the last run let go; otherwise
-    // LeSobras on the tables this import writes, aviso told TextoLimpeza()
-    // before and an empty text after (to show and take down the wait
-    // window). False only when continua stopped it.
+    // After a hold is taken: every inactive index of the tables this import
+    // writes made active again (a killed cleanup leaves them so), under the
+    // same rule; and, when the last run never let go, LeSobras on those
+    // tables. aviso is told TextoLimpeza() (or what is reactivated) before,
+    // each of Avisos as it comes, and an empty text after (to show and take
+    // down the wait window). False only when continua stopped it.
     bool LimpaInterrompida(const QStringList& tabelas, const std::function<void(const QString&)>& aviso = {},
                            const std::function<bool()>& continua = {});
 
@@ -76,16 +96,21 @@ public:
     static constexpr const char* TabelaEmCurso = "LOTES_EM_CURSO";
 
 private:
-    void AlteraIndice(const QString& indice, bool ativo);
-    void LimpaTabela(const QString& tabela);
+    bool Limpa(const QStringList& tabelas, const std::function<bool()>& continua,
+               const std::function<void(const QString&)>& aviso);
+    void LimpaTabela(const QString& tabela, bool ler, const std::function<void(const QString&)>& aviso);
     void CriaTabela(const char* tabela, const QString& colunas);
-    void MarcaEmCurso(const QString& descricao);
-    QString OutroLote();
+    void MarcaEmCurso();
+    void EscreveMarca();
+    // The kind and the batch of the run holding the store.
+    std::pair<QString, QString> OutroLote();
 
     fb::ConnectParams destino_;
     QString armazem_;
     std::unique_ptr<fb::Database> db_;
     std::unique_ptr<fb::Transaction> tr_;
-    // This holder wrote its store's mark (a refused one never touches it).
+    QString descricao_;
+    // This holder wrote its store's mark (a refused one never touches it,
+    // nor one that met a dead run's and has not cleaned it yet).
     bool marcada_ = false;
 };

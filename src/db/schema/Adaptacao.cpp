@@ -225,8 +225,49 @@ const std::vector<ChaveUnica>& ChavesDasImportacoes() {
     return chaves;
 }
 
+namespace {
+
+// Makes the inactive index active again, in a transaction that reserves its
+// table without waiting: false when another transaction has written the
+// table and not ended (the rebuild would wait for it).
+bool ReativaIndice(Alvo& a, const QString& indice, const QString& tabela) {
+    for (int tentativa = 0;; ++tentativa) {
+        fb::Transaction t(a.db);
+        t.ProtectedRead = QStringList{tabela};
+        try {
+            t.StartTransaction();
+        } catch (const fb::Error& e) {
+            if (e.gdsCode() != fb::gds::lock_conflict && e.gdsCode() != fb::gds::deadlock) throw;
+            if (tentativa > 0 || !a.tr.InTransaction()) return false;
+            // The opening's own writes are confirmed first.
+            a.cmd.Close();
+            a.qr.Close();
+            a.tr.Commit();
+            continue;
+        }
+        try {
+            a.db.ExecuteImmediate(QStringLiteral("ALTER INDEX ") + indice + QStringLiteral(" ACTIVE"), &t);
+            t.Commit();
+        } catch (...) {
+            if (t.InTransaction()) t.Rollback();
+            throw;
+        }
+        return true;
+    }
+}
+
+}  // namespace
+
 QString CriaChaveUnica(Alvo& a, const ChaveUnica& c) {
-    if (!ExisteTabela(a.cmd, c.tabela) || fb::catalog::IndexExists(a.db, c.nome)) return QString();
+    if (!ExisteTabela(a.cmd, c.tabela)) return QString();
+    bool existe = false, inativa = false;
+    for (const fb::IndexInfo& i : fb::catalog::Indices(a.db, c.tabela))
+        if (i.name.compare(c.nome, Qt::CaseInsensitive) == 0) {
+            existe = true;
+            inativa = !i.active;
+        }
+    if (existe && !inativa) return QString();
+    if (!existe && fb::catalog::IndexExists(a.db, c.nome)) return QString();
     // The keys more than one row holds, each with its number of rows.
     QStringList repetidas;
     {
@@ -239,9 +280,21 @@ QString CriaChaveUnica(Alvo& a, const ChaveUnica& c) {
             repetidas << QStringLiteral("%1 (%2 linhas)").arg(q->Fields(0).AsString(), QString::number(q->Fields(1).AsInt64()));
         q->Close();
     }
-    const QString inicio = QStringLiteral("chave única ") + c.nome + QStringLiteral(" não criada em ") + c.tabela;
+    const QString inicio = QStringLiteral("chave única ") + c.nome +
+                           (inativa ? QStringLiteral(" inativa em ") + c.tabela + QStringLiteral(", não reativada")
+                                    : QStringLiteral(" não criada em ") + c.tabela);
     if (!repetidas.isEmpty())
         return inicio + QStringLiteral(": linhas com a mesma chave, todas mantidas: ") + repetidas.join(QStringLiteral("; "));
+    if (inativa) {
+        try {
+            if (!ReativaIndice(a, c.nome, c.tabela))
+                return inicio + QStringLiteral(": outra gravação aberta nesta tabela; reativada numa próxima abertura");
+        } catch (const std::exception& e) {
+            const auto* f = dynamic_cast<const fb::Error*>(&e);
+            return inicio + QStringLiteral(": ") + (f ? f->message() : QString::fromUtf8(e.what()));
+        }
+        return QString();
+    }
     const QString sobre = c.calculada ? QStringLiteral(" COMPUTED BY (") + c.expressao + QLatin1Char(')')
                                       : QStringLiteral(" (") + c.expressao + QLatin1Char(')');
     try {

@@ -109,10 +109,15 @@ struct ChaveUnica {
 // document and item number.
 const std::vector<ChaveUnica>& ChavesDasImportacoes();
 
-// Makes the unique index when the table's rows allow it. Nothing when the
-// table or the index is already there. When rows of the table share a key
-// the index is not made and no row is touched: the text returned names the
-// table and each repeated key with its number of rows (empty otherwise).
+// Makes the unique index when the table's rows allow it, and makes it
+// active again when it is there but inactive (a killed cleanup of an import
+// can leave it so), without waiting on a transaction that has written the
+// table and not ended (the opening's own is committed first). Nothing when
+// the table is not there or the index is active. When rows of the table
+// share a key the index is not made or made active and no row is touched:
+// the text returned names the table and each repeated key with its number
+// of rows (empty otherwise); it also says an index left inactive because
+// another transaction writes the table.
 QString CriaChaveUnica(Alvo& a, const ChaveUnica& c);
 
 // CriaChaveUnica over every key of ChavesDasImportacoes whose table the

@@ -166,6 +166,11 @@ void ImportacaoOs::Executa() {
             Resumo.log << QStringLiteral("importação interrompida antes (%1): o que ela deixou foi limpo em %2 s")
                               .arg(reserva.Interrompida)
                               .arg(double(relogio.elapsed()) / 1000.0, 0, 'f', 1);
+            Resumo.log << reserva.Avisos;
+        } else {
+            // An index a killed cleanup left inactive is made active again.
+            reserva.LimpaInterrompida(TabelasOs(), [this](const QString& t) { emit Etapa(t); });
+            Resumo.log << reserva.Avisos;
         }
         db.Open();
         tr.StartTransaction();

@@ -58,6 +58,12 @@ public:
     // connection holds before it fails; 0 waits as long as it takes. Read
     // when the transaction starts.
     int LockTimeout = 0;
+    // Tables reserved for protected read when the transaction starts: no
+    // other transaction writes them until it ends, and it starts without
+    // waiting, or fails at once with a lock conflict while another
+    // transaction that has written one of them (committed with retain too)
+    // has not ended.
+    QStringList ProtectedRead;
 
     Database& database() const { return db_; }
     Firebird::ITransaction* handle();

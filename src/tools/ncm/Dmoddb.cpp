@@ -88,9 +88,9 @@ std::unique_ptr<ReservaImportacao> Tdmdb::ReservaImportacaoNcm(const QString& ar
                       QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado"));
 }
 
-std::unique_ptr<ReservaImportacao> Tdmdb::ReservaNcm(const QString& descricao, const QString& recusa) {
+std::unique_ptr<ReservaImportacao> Tdmdb::ReservaNcm(const QString& descricao, const QString& recusa, int tipo) {
     auto reserva = std::make_unique<ReservaImportacao>(db.params(), QStringLiteral("NCM"));
-    if (!reserva->Reserva(descricao))
+    if (!reserva->Reserva(descricao, static_cast<ReservaImportacao::Tipo>(tipo)))
         throw Rotinasgerais::Erro(recusa + QStringLiteral(", nada foi gravado: ") + reserva->Motivo);
     // What an interrupted run under this hold left (an NCM import, a batch's
     // partial values or credits) is cleaned up first.

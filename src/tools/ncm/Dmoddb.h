@@ -131,8 +131,9 @@ public:
     // The same hold for any run that writes a batch or a table whole:
     // descricao names it to the copy refused ("valor parcial do lote 7"),
     // recusa opens this copy's refusal ("valor parcial do lote 7 não
-    // atualizado"), which then says nothing was written and why.
-    std::unique_ptr<ReservaImportacao> ReservaNcm(const QString& descricao, const QString& recusa);
+    // atualizado"), which then says nothing was written and why; tipo is
+    // the kind of run the refusal names (an import unless said).
+    std::unique_ptr<ReservaImportacao> ReservaNcm(const QString& descricao, const QString& recusa, int tipo = 0);
 
     // Runs after each step of the adaptation with the step's number; a
     // failure raised here stops the adaptation as a failing step would.

@@ -283,7 +283,8 @@ int Tdmtabelas::AtualizaValorAntParcial(qint64 lote) {
     // committed before are counted, whatever ran.
     const auto reserva = dmdb.ReservaNcm(QStringLiteral("valor parcial do lote ") + L(lote),
                                          QStringLiteral("valor parcial do lote ") + L(lote) +
-                                             QStringLiteral(" não atualizado"));
+                                             QStringLiteral(" não atualizado"),
+                                         int(ReservaImportacao::Tipo::Preenchimento));
     // One grouped pass over the batch's notes (their value, flagged) and
     // their items (less their value): a note's sum is what is left to cover.
     const auto itens = [](const QString& tabela) {
@@ -317,7 +318,8 @@ QStringList Tdmtabelas::CalculaCreditosLote(qint64 lote) {
     // meeting the first one's rows.
     const auto reserva = dmdb.ReservaNcm(QStringLiteral("créditos do lote ") + L(lote),
                                          QStringLiteral("créditos do lote ") + L(lote) +
-                                             QStringLiteral(" não calculados"));
+                                             QStringLiteral(" não calculados"),
+                                         int(ReservaImportacao::Tipo::Calculo));
     ComandoUnico(QStringLiteral("UPDATE CADLOTES_02NOTAS N SET CREDITOFISCAL = "
                                 "( SELECT CAST( COALESCE(N.VALORTOTAL, 0) * U.ALIQUOTA_ICMS / 100 AS DECIMAL(16,2) ) "
                                 "FROM CADLOTES_00CADUFS U WHERE U.UF = UPPER(TRIM(N.UF_ORIGEM)) ) "

@@ -821,4 +821,52 @@ TEST_F(DmdbaplTest, ADatabaseHoldingRepeatedFilesKeepsEveryRowNamesThemAndGetsTh
     EXPECT_TRUE(relatos.isEmpty()) << relatos.join("\n").toStdString();
 }
 
+bool ChaveUnicaAtiva(fb::Database& db, const QString& tabela, const QString& indice) {
+    for (const fb::IndexInfo& i : fb::catalog::Indices(db, tabela))
+        if (i.name == indice) return i.unique && i.active;
+    return false;
+}
+
+// A key left inactive (an import's cleanup killed between making an index
+// inactive and active again) is made active by the next opening; rows that
+// came in meanwhile under a key already stored keep it inactive, are named
+// and kept, and once they are gone the key refuses a repeated row again.
+TEST_F(DmdbaplTest, AnInactiveKeyIsMadeActiveAgainByTheOpeningUnlessRowsRepeatIt) {
+    ASSERT_NO_FATAL_FAILURE(Abre());
+    for (const ChaveImportacao& c : kChaves) {
+        m->db.ExecuteImmediate(QStringLiteral("ALTER INDEX ") + c.indice + QStringLiteral(" INACTIVE"), &m->tr);
+        m->tr.CommitRetaining();
+        int numero = 1;
+        for (const QString& v : c.repetidas) Insere(*m, c, v, numero++);
+    }
+    relatos.clear();
+    ASSERT_NO_FATAL_FAILURE(Abre());
+    for (const ChaveImportacao& c : kChaves) {
+        SCOPED_TRACE(c.tabela);
+        EXPECT_FALSE(ChaveUnicaAtiva(m->db, c.tabela, c.indice));
+        EXPECT_EQ(Linhas(m->db, QStringLiteral("SELECT COUNT(*) FROM ") + c.tabela),
+                  QStringList{QString::number(c.repetidas.size())});
+        const QString esperado =
+            QStringLiteral("erro rotina Tdmdbapl::AdaptaBancoDeDados: chave única %1 inativa em %2, não reativada: "
+                           "linhas com a mesma chave, todas mantidas: %3")
+                .arg(QLatin1String(c.indice), QLatin1String(c.tabela), QLatin1String(c.nomeDaRepeticao));
+        EXPECT_TRUE(relatos.contains(esperado)) << relatos.join("\n").toStdString();
+    }
+    EXPECT_EQ(relatos.size(), qsizetype(std::size(kChaves))) << relatos.join("\n").toStdString();
+
+    for (const ChaveImportacao& c : kChaves)
+        m->db.ExecuteImmediate(QStringLiteral("DELETE FROM %1 WHERE %2").arg(QLatin1String(c.tabela), QLatin1String(c.apagaCopias)),
+                               &m->tr);
+    m->tr.CommitRetaining();
+    relatos.clear();
+    ASSERT_NO_FATAL_FAILURE(Abre());
+    EXPECT_TRUE(relatos.isEmpty()) << relatos.join("\n").toStdString();
+    for (const ChaveImportacao& c : kChaves) {
+        SCOPED_TRACE(c.tabela);
+        EXPECT_TRUE(ChaveUnicaAtiva(m->db, c.tabela, c.indice));
+        EXPECT_THROW(Insere(*m, c, c.repetidas.last(), 100), fb::Error);
+        if (m->tr.InTransaction()) m->tr.RollbackRetaining();
+    }
+}
+
 }  // namespace

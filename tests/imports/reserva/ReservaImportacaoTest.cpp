@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <memory>
 
 namespace {
@@ -187,8 +189,10 @@ TEST_F(Reserva, TheCleanupAfterADeadRunLeavesNoNodeOfItsRowsAndStopsWhereAsked) 
         const char* nome;
         int tabelasAntesDeParar;  // -1: never stopped
         bool limpaA, limpaB, terminada;
+        bool comAusente = false;  // a table missing from the database listed first
     };
     for (const Caso& c : {Caso{"never stopped", -1, true, true, true},
+                          Caso{"a table missing from the database first", -1, true, true, true, true},
                           Caso{"stopped before the second table", 1, true, false, false},
                           Caso{"stopped before the first table", 0, false, false, false}}) {
         SCOPED_TRACE(c.nome);
@@ -228,10 +232,18 @@ TEST_F(Reserva, TheCleanupAfterADeadRunLeavesNoNodeOfItsRowsAndStopsWhereAsked) 
         int perguntas = 0;
         const auto continua = [&] { return c.tabelasAntesDeParar < 0 || perguntas++ < c.tabelasAntesDeParar; };
         QStringList avisos;
-        EXPECT_EQ(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}, [&](const QString& t) { avisos << t; }, continua),
-                  c.terminada);
+        QStringList tabelas{S("SOBRA_A"), S("SOBRA_B")};
+        if (c.comAusente) tabelas.prepend(S("NAO_EXISTE"));
+        EXPECT_EQ(r.LimpaInterrompida(tabelas, [&](const QString& t) { avisos << t; }, continua), c.terminada);
         EXPECT_EQ(avisos, (QStringList{r.TextoLimpeza(), QString()}));
         r.Solta();
+        // A cleanup stopped is owed to the next run; a finished one is not.
+        {
+            ReservaImportacao seguinte(p, S("OS"));
+            ASSERT_TRUE(seguinte.Reserva(S("arquivo SEGUINTE.OS")));
+            EXPECT_EQ(seguinte.Interrompida.startsWith(S("arquivo MORTO.OS, iniciada em ")), !c.terminada)
+                << seguinte.Interrompida.toStdString();
+        }
 
         EXPECT_EQ(Inativos(p), QString());
         for (const QString& i : indicesA)
@@ -261,4 +273,217 @@ TEST_F(Reserva, NoCleanupWhenTheLastRunLetGo) {
     EXPECT_TRUE(
         r->LimpaInterrompida({S("LOTES_EM_CURSO")}, [&](const QString& t) { avisos << t; }, [] { return false; }));
     EXPECT_EQ(avisos, QStringList());
+}
+
+namespace {
+
+// A database of the two tables after an import killed while holding the
+// store: its mark and its rows are there.
+void ImportacaoMorta(const fb::ConnectParams& p) {
+    {
+        fb::Database db(p);
+        db.Create();
+        db.Close();
+    }
+    CriaTabelasDaImportacao(p);
+    testsupport::OutrosProgramas outros{S("ReservaOutroPrograma.DISABLED_MorreNoMeioDaImportacao")};
+    QProcess& morto = outros.Inicia(S("morto"), p.databaseName, QString());
+    ASSERT_TRUE(outros.Parado(S("morto"))) << morto.readAll().toStdString();
+    morto.kill();
+    ASSERT_TRUE(morto.waitForFinished(30000));
+}
+
+void Executa(const fb::ConnectParams& p, const QStringList& comandos) {
+    fb::Database db(p);
+    db.Open();
+    for (const QString& c : comandos) {
+        db.ExecuteImmediate(c);
+        db.DefaultTransaction().Commit();
+    }
+    db.Close();
+}
+
+// An order stored under a number the table holds: refused by its key.
+bool RecusaRepetida(const fb::ConnectParams& p) {
+    try {
+        Executa(p, {S("INSERT INTO SOBRA_A VALUES (900001, 2, 9)")});
+    } catch (const fb::Error&) {
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Not a test of its own: another program that wrote a row of the first
+// table and keeps its transaction open with a retaining commit until the
+// test lets it go.
+TEST(ReservaOutroPrograma, DISABLED_GravaSemTerminar) {
+    fb::ConnectParams p;
+    p.databaseName = testsupport::OutroBanco();
+    p.password = S("masterkey");
+    fb::Database db(p);
+    db.Open();
+    db.ExecuteImmediate(S("INSERT INTO SOBRA_A VALUES (800000, 800000, 3)"));
+    db.DefaultTransaction().CommitRetaining();
+    testsupport::OutroPara();
+    db.DefaultTransaction().Commit();
+}
+
+// A transaction that wrote one of the tables and is kept open with a
+// retaining commit, in this program or in another, never ends: the cleanup
+// after a dead run still ends, reading that table through its indexes and
+// saying so (and the table referring to it, whose rebuild would take it
+// too), and leaves every index active and nothing owed.
+TEST_F(Reserva, TheCleanupEndsWhileAnotherTransactionKeepsAWriteOpen) {
+    for (const bool outroPrograma : {false, true}) {
+        SCOPED_TRACE(outroPrograma ? "writer in another program" : "writer on a connection of this program");
+        testsupport::TempFolder local;
+        fb::ConnectParams p = params;
+        p.databaseName = local.file(S("ORDENS.FDB"));
+        ImportacaoMorta(p);
+        if (HasFatalFailure()) return;
+
+        testsupport::OutrosProgramas outros{S("ReservaOutroPrograma.DISABLED_GravaSemTerminar")};
+        fb::Database escritor(p);
+        if (outroPrograma) {
+            QProcess& gravador = outros.Inicia(S("gravador"), p.databaseName, QString());
+            ASSERT_TRUE(outros.Parado(S("gravador"))) << gravador.readAll().toStdString();
+        } else {
+            escritor.Open();
+            escritor.ExecuteImmediate(S("INSERT INTO SOBRA_A VALUES (800000, 800000, 3)"));
+            escritor.DefaultTransaction().CommitRetaining();
+        }
+        // Ends the writer, which lets a waiting rebuild go on.
+        const auto terminaEscritor = [&] {
+            if (outroPrograma)
+                outros.Continua(S("gravador"));
+            else if (escritor.Connected())
+                escritor.DefaultTransaction().Commit();
+        };
+
+        ReservaImportacao r(p, S("OS"));
+        r.SegundosEspera = 1;
+        ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+        ASSERT_FALSE(r.Interrompida.isEmpty());
+        QStringList avisos;
+        auto limpeza = std::async(std::launch::async, [&] {
+            return r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}, [&](const QString& t) { avisos << t; });
+        });
+        const bool terminou = limpeza.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+        EXPECT_TRUE(terminou) << "the cleanup waits on the open writer";
+        if (!terminou) terminaEscritor();
+        EXPECT_TRUE(limpeza.get());
+        // The second refers to the first, whose rebuild would take it too.
+        const QString lida = S(": outra gravação aberta nesta tabela ou nas que ela referencia; lida pelos seus "
+                               "índices, sem refazê-los");
+        const QStringList lidas{S("SOBRA_A") + lida, S("SOBRA_B") + lida};
+        EXPECT_EQ(r.Avisos, lidas);
+        EXPECT_EQ(avisos, (QStringList{r.TextoLimpeza()} + lidas + QStringList{QString()}));
+        r.Solta();
+        terminaEscritor();
+
+        EXPECT_EQ(Inativos(p), QString());
+        // Cleaned: the next run has nothing to clean.
+        ReservaImportacao seguinte(p, S("OS"));
+        ASSERT_TRUE(seguinte.Reserva(S("arquivo SEGUINTE.OS")));
+        EXPECT_EQ(seguinte.Interrompida, QString());
+    }
+}
+
+// A cleanup killed between making an index inactive and active again
+// leaves it inactive (a unique index too, by an older program): the next
+// hold of the store makes every index of its tables active before the
+// import writes, whether or not it meets the mark of a run that never let
+// go, and an order with a number stored is refused again.
+TEST_F(Reserva, EveryHoldMakesTheInactiveIndexesOfItsTablesActiveAgain) {
+    for (const bool comMarca : {true, false}) {
+        SCOPED_TRACE(comMarca ? "killed run's mark left" : "no mark left");
+        testsupport::TempFolder local;
+        fb::ConnectParams p = params;
+        p.databaseName = local.file(S("ORDENS.FDB"));
+        ImportacaoMorta(p);
+        if (HasFatalFailure()) return;
+        if (!comMarca) Executa(p, {S("DELETE FROM LOTES_EM_CURSO")});
+        Executa(p, {S("ALTER INDEX IX_SOBRA_A_NUMERO INACTIVE"), S("ALTER INDEX UX_SOBRA_A_NUMERO INACTIVE"),
+                    S("ALTER INDEX IX_SOBRA_B_NUMERO INACTIVE")});
+        QStringList inativos = Inativos(p).split(QLatin1Char(','));
+        inativos.sort();
+        ASSERT_EQ(inativos, (QStringList{S("IX_SOBRA_A_NUMERO"), S("IX_SOBRA_B_NUMERO"), S("UX_SOBRA_A_NUMERO")}));
+        ASSERT_FALSE(RecusaRepetida(p));
+        Executa(p, {S("DELETE FROM SOBRA_A WHERE ID = 900001")});
+
+        ReservaImportacao r(p, S("OS"));
+        r.SegundosEspera = 1;
+        ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+        EXPECT_EQ(r.Interrompida.isEmpty(), !comMarca);
+        QStringList avisos;
+        EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}, [&](const QString& t) { avisos << t; }));
+        EXPECT_EQ(avisos.size(), 2) << avisos.join('|').toStdString();
+        EXPECT_EQ(avisos.value(1), QString());
+        r.Solta();
+
+        EXPECT_EQ(Inativos(p), QString());
+        EXPECT_TRUE(RecusaRepetida(p));
+        EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM SOBRA_A WHERE NUMERO = 2")), S("1"));
+    }
+}
+
+// A cleanup read refused by the engine (here a user who may alter the
+// tables but not read the first) is passed on, with every index of the
+// table active again; and the cleanup, not done, stays owed: the dead
+// run's mark is there for the next hold.
+TEST_F(Reserva, ARefusedCleanupReadLeavesTheIndexesActiveAndTheCleanupOwed) {
+    testsupport::TempFolder local;
+    fb::ConnectParams p = params;
+    p.databaseName = local.file(S("ORDENS.FDB"));
+    ImportacaoMorta(p);
+    if (HasFatalFailure()) return;
+    Executa(p, {S("GRANT ALTER ANY TABLE TO LEITOR"), S("GRANT ALL ON LOTES_ATIVOS TO LEITOR"),
+                S("GRANT ALL ON LOTES_EM_CURSO TO LEITOR")});
+    fb::ConnectParams leitor = p;
+    leitor.user = S("LEITOR");
+
+    ReservaImportacao r(leitor, S("OS"));
+    r.SegundosEspera = 1;
+    ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+    ASSERT_TRUE(r.Interrompida.startsWith(S("arquivo MORTO.OS, iniciada em "))) << r.Interrompida.toStdString();
+    QStringList avisos;
+    try {
+        r.LimpaInterrompida({S("SOBRA_A")}, [&](const QString& t) { avisos << t; });
+        ADD_FAILURE() << "the refused read is not passed on";
+    } catch (const fb::Error& e) {
+        EXPECT_TRUE(e.message().contains(S("SOBRA_A"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(avisos, (QStringList{r.TextoLimpeza(), QString()}));
+    r.Solta();
+    EXPECT_EQ(Inativos(p), QString());
+
+    ReservaImportacao seguinte(p, S("OS"));
+    ASSERT_TRUE(seguinte.Reserva(S("arquivo SEGUINTE.OS")));
+    EXPECT_TRUE(seguinte.Interrompida.startsWith(S("arquivo MORTO.OS, iniciada em ")))
+        << seguinte.Interrompida.toStdString();
+}
+
+// A batch fill or credit calculation holding the store is named as what
+// it is to the run it refuses.
+TEST_F(Reserva, TheRefusalNamesTheKindOfRunItMet) {
+    struct Caso {
+        ReservaImportacao::Tipo tipo;
+        const char* descricao;
+        const char* inicio;
+    };
+    for (const Caso& c :
+         {Caso{ReservaImportacao::Tipo::Preenchimento, "valor parcial do lote 2",
+               "um preenchimento de lote está em andamento neste banco de dados (valor parcial do lote 2, iniciado em "},
+          Caso{ReservaImportacao::Tipo::Calculo, "créditos do lote 2",
+               "um cálculo de lote está em andamento neste banco de dados (créditos do lote 2, iniciado em "},
+          Caso{ReservaImportacao::Tipo::Importacao, "arquivo NCM.TXT",
+               "outra importação está em andamento neste banco de dados (arquivo NCM.TXT, iniciada em "}}) {
+        auto primeira = Nova("NCM");
+        ASSERT_TRUE(primeira->Reserva(S(c.descricao), c.tipo)) << primeira->Motivo.toStdString();
+        auto segunda = Nova("NCM");
+        EXPECT_FALSE(segunda->Reserva(S("arquivo OUTRO.TXT")));
+        EXPECT_TRUE(segunda->Motivo.startsWith(S(c.inicio))) << segunda->Motivo.toStdString();
+    }
 }

@@ -5,12 +5,15 @@
 
 #include "NcmFixture.h"
 #include "common/ModuloConsulta.h"
+#include "common/ReservaImportacao.h"
 #include "common/Rotinasgerais.h"
 #include "fb/Error.h"
 #include "tools/ncm/Dmodtabelas.h"
 
 #include <QDate>
 
+#include <chrono>
+#include <future>
 #include <map>
 #include <memory>
 
@@ -289,6 +292,32 @@ TEST_F(NcmAntecipacao, ThePartialFillCoversWhatTheItemsDoNotAndOnlyInTheBatch) {
               (QStringList{"1|100|", "1|300|", "2|1000|"}));
     // The new item took its key from the table's generator.
     EXPECT_EQ(Linhas(*db, "SELECT COUNT(*) FROM CADLOTES_03ANTPARCIAIS WHERE CODIGO = 1"), QStringList{"1"});
+}
+
+// A run under the tool's hold that was killed left its mark, and a note
+// typed in the batch's grid keeps the tool's own transaction open with a
+// retaining commit on the notes' table: the fill still ends (cleaning what
+// the dead run left without waiting on that write), fills the batch, and
+// leaves nothing owed.
+TEST_F(NcmAntecipacao, TheFillEndsAfterAKilledRunWhileANoteTypedInTheGridIsOpen) {
+    {
+        ReservaImportacao r(m->db.params(), QStringLiteral("NCM"));
+        ASSERT_TRUE(r.Reserva(QStringLiteral("arquivo PRIMEIRO.TXT"))) << r.Motivo.toStdString();
+    }
+    auto db = ConexaoDireta();
+    db->ExecuteImmediate("INSERT INTO LOTES_EM_CURSO (ARMAZEM, DESCRICAO, INICIO) "
+                         "VALUES ('NCM', 'arquivo MORTO.TXT', CURRENT_TIMESTAMP)");
+    db->DefaultTransaction().Commit();
+    // Typed in the grid: written and confirmed with a retaining commit.
+    Executa({"INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL) VALUES (1, 1, 1, 1000)"});
+    auto preenche = std::async(std::launch::async, [&] { return t->AtualizaValorAntParcial(1); });
+    const bool terminou = preenche.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    EXPECT_TRUE(terminou) << "the fill waits on the grid's open write";
+    if (!terminou) m->tr.Commit();
+    EXPECT_EQ(preenche.get(), 1);
+    EXPECT_EQ(Linhas(*db, "SELECT CODIGONOTA, VALOR FROM CADLOTES_03ANTPARCIAIS"), QStringList{"1|1000"});
+    EXPECT_EQ(Linhas(*db, "SELECT COUNT(*) FROM LOTES_EM_CURSO"), QStringList{"0"});
+    EXPECT_EQ(Linhas(*db, "SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_INACTIVE = 1"), QStringList{"0"});
 }
 
 TEST_F(NcmAntecipacao, AFillThatFailsHalfWayLeavesNothingBehind) {

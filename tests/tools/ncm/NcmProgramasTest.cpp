@@ -122,7 +122,8 @@ QString Formata(const std::map<int, QString>& m) {
 
 // While a copy fills the batch or calculates its credits, stopped before its
 // commit with the hold taken, a second copy doing the same is refused
-// naming it and writes nothing; the first then ends alone.
+// naming it as the fill or calculation it is and writes nothing; the first
+// then ends alone.
 TEST_F(NcmProgramas, ASecondCopysFillOrCalculationOfABatchIsRefusedNamingTheFirstWhileItRuns) {
     LoteDeNotas lote;
     {
@@ -136,8 +137,8 @@ TEST_F(NcmProgramas, ASecondCopysFillOrCalculationOfABatchIsRefusedNamingTheFirs
         const char* recusa;
         const char* primeiro;
     } casos[] = {
-        {"preenche", "valor parcial do lote 1 não atualizado, nada foi gravado: ", "(valor parcial do lote 1, iniciada em "},
-        {"creditos", "créditos do lote 1 não calculados, nada foi gravado: ", "(créditos do lote 1, iniciada em "},
+        {"preenche", "valor parcial do lote 1 não atualizado, nada foi gravado: ", "um preenchimento de lote está em andamento neste banco de dados (valor parcial do lote 1, iniciado em "},
+        {"creditos", "créditos do lote 1 não calculados, nada foi gravado: ", "um cálculo de lote está em andamento neste banco de dados (créditos do lote 1, iniciado em "},
     };
     for (const auto& c : casos) {
         const QString a = QStringLiteral("primeiro-") + c.acao, b = QStringLiteral("segundo-") + c.acao;
