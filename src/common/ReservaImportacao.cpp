@@ -190,9 +190,12 @@ void ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
     // whole, which is also what clears the nodes of the unique ones and of
     // those that back a key or a reference (kept active through the read).
     std::vector<QString> aInativar, inativos, outros;
+    QStringList unicosInativos;
     for (const fb::IndexInfo& i : fb::catalog::Indices(*db_, tabela)) {
-        if (!i.active)
+        if (!i.active) {
             inativos.push_back(i.name);
+            if (i.unique) unicosInativos << i.name;
+        }
         else if (ler && !i.unique && !i.constraint)
             aInativar.push_back(i.name);
         else if (ler)
@@ -214,6 +217,16 @@ void ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
         t.StartTransaction();
     } catch (const fb::Error& e) {
         if (!Ocupada(e)) throw;
+        // An import never writes a table whose unique key is not enforced.
+        if (!unicosInativos.isEmpty())
+            throw fb::Error(QStringLiteral("Importação recusada: ") +
+                            (unicosInativos.size() == 1 ? QStringLiteral("o índice único ")
+                                                        : QStringLiteral("os índices únicos ")) +
+                            unicosInativos.join(QStringLiteral(", ")) + QStringLiteral(" da tabela ") + tabela +
+                            (unicosInativos.size() == 1 ? QStringLiteral(" está inativo e não pode ser reativado")
+                                                        : QStringLiteral(" estão inativos e não podem ser reativados")) +
+                            QStringLiteral(" agora, porque outro programa mantém uma gravação aberta nesta tabela ou "
+                                           "nas que ela referencia. Feche-o e importe de novo. Nada foi gravado."));
         QString texto = tabela + QStringLiteral(": outra gravação aberta nesta tabela ou nas que ela referencia; ");
         if (ler) {
             Rotinasfirebird::EmTransacaoPropria(*db_, [&](fb::Transaction& l) {
@@ -307,6 +320,9 @@ bool ReservaImportacao::LimpaInterrompida(const QStringList& tabelas, const std:
         }
     } catch (...) {
         if (mostrada) aviso(QString());
+        // Refused: nothing of this import is written, and the store is let
+        // go for the next.
+        Solta();
         throw;
     }
     if (mostrada) aviso(QString());

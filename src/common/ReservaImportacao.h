@@ -86,7 +86,10 @@ public:
     // same rule; and, when the last run never let go, LeSobras on those
     // tables. aviso is told TextoLimpeza() (or what is reactivated) before,
     // each of Avisos as it comes, and an empty text after (to show and take
-    // down the wait window). False only when continua stopped it.
+    // down the wait window). False only when continua stopped it. An
+    // inactive unique index that cannot be made active so refuses the
+    // import before it writes (fb::Error naming the table and the index),
+    // and the store is let go, as on any refusal passed on.
     bool LimpaInterrompida(const QStringList& tabelas, const std::function<void(const QString&)>& aviso = {},
                            const std::function<bool()>& continua = {});
 
