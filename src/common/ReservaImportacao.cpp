@@ -179,6 +179,18 @@ QStringList Parceiras(fb::Database& db, const QString& tabela) {
     return r;
 }
 
+// Whether another attachment than t's own is open on the database, asked
+// without waiting (the engine's own, which run no statement, left out).
+bool OutrasConexoes(fb::Transaction& t) {
+    fb::Query q(t.database(), &t);
+    q.setSql(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                            "AND MON$SYSTEM_FLAG = 0"));
+    q.Open();
+    const bool r = q.Fields(0).AsInteger() > 0;
+    q.Close();
+    return r;
+}
+
 }  // namespace
 
 void ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
@@ -246,6 +258,15 @@ void ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
         }
         diz(texto);
         return;
+    }
+    // An index made inactive or rebuilt fails a look-up through it running
+    // on another attachment ("index unexpectedly deleted"): while another
+    // connection is open on the database, whichever program holds it, the
+    // table is read through its indexes as they are, and said so.
+    if (ler && (!aInativar.empty() || !outros.empty()) && OutrasConexoes(t)) {
+        aInativar.clear();
+        outros.clear();
+        diz(tabela + QStringLiteral(": outra conexão aberta neste banco; lida pelos seus índices, sem refazê-los"));
     }
     std::exception_ptr falha;
     try {

@@ -500,6 +500,43 @@ TEST_F(Reserva, AnInactiveUniqueKeyThatCannotBeMadeActiveRefusesTheImport) {
         }
 }
 
+// While another connection is open on the database, whichever program
+// holds it, an index made inactive would fail a look-up that connection
+// runs through it ("index unexpectedly deleted"): the cleanup after a dead
+// run reads every table through its indexes as they are, rebuilding none
+// (the dead run's nodes are still there after it), says so, and still
+// ends with the dead run's rows cleaned and nothing owed.
+TEST_F(Reserva, NoIndexIsMadeInactiveWhileAnotherConnectionIsOpen) {
+    testsupport::TempFolder local;
+    fb::ConnectParams p = params;
+    p.databaseName = local.file(S("ORDENS.FDB"));
+    ImportacaoMorta(p);
+    if (HasFatalFailure()) return;
+
+    fb::Database outra(p);
+    outra.Open();
+    ReservaImportacao r(p, S("OS"));
+    r.SegundosEspera = 1;
+    ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+    ASSERT_FALSE(r.Interrompida.isEmpty());
+    QStringList avisos;
+    EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}, [&](const QString& t) { avisos << t; }));
+    const QString lida = S(": outra conexão aberta neste banco; lida pelos seus índices, sem refazê-los");
+    const QStringList lidas{S("SOBRA_A") + lida, S("SOBRA_B") + lida};
+    EXPECT_EQ(r.Avisos, lidas);
+    EXPECT_EQ(avisos, (QStringList{r.TextoLimpeza()} + lidas + QStringList{QString()}));
+    r.Solta();
+    outra.Close();
+
+    for (const char* i : {"IX_SOBRA_A_NUMERO", "IX_SOBRA_B_NUMERO"})
+        EXPECT_GT(testsupport::NosDoIndice(p, S(i)), kGuardadas) << i << " was rebuilt";
+    EXPECT_EQ(Inativos(p), QString());
+    EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM SOBRA_A")), QString::number(kGuardadas));
+    ReservaImportacao seguinte(p, S("OS"));
+    ASSERT_TRUE(seguinte.Reserva(S("arquivo SEGUINTE.OS")));
+    EXPECT_EQ(seguinte.Interrompida, QString());
+}
+
 // A cleanup read refused by the engine (here a user who may alter the
 // tables but not read the first) is passed on, with every index of the
 // table active again; and the cleanup, not done, stays owed: the dead
