@@ -179,6 +179,18 @@ QStringList Parceiras(fb::Database& db, const QString& tabela) {
     return r;
 }
 
+// Whether another attachment than t's own is open on the database, asked
+// without waiting (the engine's own, which run no statement, left out).
+bool OutrasConexoes(fb::Transaction& t) {
+    fb::Query q(t.database(), &t);
+    q.setSql(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                            "AND MON$SYSTEM_FLAG = 0"));
+    q.Open();
+    const bool r = q.Fields(0).AsInteger() > 0;
+    q.Close();
+    return r;
+}
+
 }  // namespace
 
 void ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
@@ -190,9 +202,12 @@ void ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
     // whole, which is also what clears the nodes of the unique ones and of
     // those that back a key or a reference (kept active through the read).
     std::vector<QString> aInativar, inativos, outros;
+    QStringList unicosInativos;
     for (const fb::IndexInfo& i : fb::catalog::Indices(*db_, tabela)) {
-        if (!i.active)
+        if (!i.active) {
             inativos.push_back(i.name);
+            if (i.unique) unicosInativos << i.name;
+        }
         else if (ler && !i.unique && !i.constraint)
             aInativar.push_back(i.name);
         else if (ler)
@@ -214,6 +229,16 @@ void ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
         t.StartTransaction();
     } catch (const fb::Error& e) {
         if (!Ocupada(e)) throw;
+        // An import never writes a table whose unique key is not enforced.
+        if (!unicosInativos.isEmpty())
+            throw fb::Error(QStringLiteral("Importação recusada: ") +
+                            (unicosInativos.size() == 1 ? QStringLiteral("o índice único ")
+                                                        : QStringLiteral("os índices únicos ")) +
+                            unicosInativos.join(QStringLiteral(", ")) + QStringLiteral(" da tabela ") + tabela +
+                            (unicosInativos.size() == 1 ? QStringLiteral(" está inativo e não pode ser reativado")
+                                                        : QStringLiteral(" estão inativos e não podem ser reativados")) +
+                            QStringLiteral(" agora, porque outro programa mantém uma gravação aberta nesta tabela ou "
+                                           "nas que ela referencia. Feche-o e importe de novo. Nada foi gravado."));
         QString texto = tabela + QStringLiteral(": outra gravação aberta nesta tabela ou nas que ela referencia; ");
         if (ler) {
             Rotinasfirebird::EmTransacaoPropria(*db_, [&](fb::Transaction& l) {
@@ -233,6 +258,15 @@ void ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
         }
         diz(texto);
         return;
+    }
+    // An index made inactive or rebuilt fails a look-up through it running
+    // on another attachment ("index unexpectedly deleted"): while another
+    // connection is open on the database, whichever program holds it, the
+    // table is read through its indexes as they are, and said so.
+    if (ler && (!aInativar.empty() || !outros.empty()) && OutrasConexoes(t)) {
+        aInativar.clear();
+        outros.clear();
+        diz(tabela + QStringLiteral(": outra conexão aberta neste banco; lida pelos seus índices, sem refazê-los"));
     }
     std::exception_ptr falha;
     try {
@@ -307,6 +341,9 @@ bool ReservaImportacao::LimpaInterrompida(const QStringList& tabelas, const std:
         }
     } catch (...) {
         if (mostrada) aviso(QString());
+        // Refused: nothing of this import is written, and the store is let
+        // go for the next.
+        Solta();
         throw;
     }
     if (mostrada) aviso(QString());

@@ -75,7 +75,10 @@ public:
     // inactive, every row read once, and every index of it active again,
     // which rebuilds it (a unique index stays active: its nodes are found by
     // key). A table another transaction has written and not ended is read
-    // through its indexes as they are (slower, but it ends), said in Avisos.
+    // through its indexes as they are (slower, but it ends), said in Avisos;
+    // so is every table while another attachment, of this program or
+    // another, is open on the database: an index made inactive fails a
+    // look-up running through it there.
     // Stops before a table when continua says false; false then (and when
     // nothing is held). A refusal of the engine is passed on, with the
     // table's indexes active again. When every table is done, the dead run's
@@ -86,7 +89,10 @@ public:
     // same rule; and, when the last run never let go, LeSobras on those
     // tables. aviso is told TextoLimpeza() (or what is reactivated) before,
     // each of Avisos as it comes, and an empty text after (to show and take
-    // down the wait window). False only when continua stopped it.
+    // down the wait window). False only when continua stopped it. An
+    // inactive unique index that cannot be made active so refuses the
+    // import before it writes (fb::Error naming the table and the index),
+    // and the store is let go, as on any refusal passed on.
     bool LimpaInterrompida(const QStringList& tabelas, const std::function<void(const QString&)>& aviso = {},
                            const std::function<bool()>& continua = {});
 

@@ -429,6 +429,114 @@ TEST_F(Reserva, EveryHoldMakesTheInactiveIndexesOfItsTablesActiveAgain) {
     }
 }
 
+// An inactive unique key that cannot be made active again, because a
+// transaction that wrote its table (in this program or in another) is kept
+// open, is never written under: the import is refused before it writes,
+// naming the table, the index and why, the key left as it is and the store
+// let go.
+TEST_F(Reserva, AnInactiveUniqueKeyThatCannotBeMadeActiveRefusesTheImport) {
+    for (const bool outroPrograma : {false, true})
+        for (const bool comMarca : {true, false}) {
+            SCOPED_TRACE(outroPrograma ? "writer in another program" : "writer on a connection of this program");
+            SCOPED_TRACE(comMarca ? "killed run's mark left" : "no mark left");
+            testsupport::TempFolder local;
+            fb::ConnectParams p = params;
+            p.databaseName = local.file(S("ORDENS.FDB"));
+            ImportacaoMorta(p);
+            if (HasFatalFailure()) return;
+            if (!comMarca) Executa(p, {S("DELETE FROM LOTES_EM_CURSO")});
+            Executa(p, {S("ALTER INDEX UX_SOBRA_A_NUMERO INACTIVE")});
+
+            testsupport::OutrosProgramas outros{S("ReservaOutroPrograma.DISABLED_GravaSemTerminar")};
+            fb::Database escritor(p);
+            if (outroPrograma) {
+                QProcess& gravador = outros.Inicia(S("gravador"), p.databaseName, QString());
+                ASSERT_TRUE(outros.Parado(S("gravador"))) << gravador.readAll().toStdString();
+            } else {
+                escritor.Open();
+                escritor.ExecuteImmediate(S("INSERT INTO SOBRA_A VALUES (800000, 800000, 3)"));
+                escritor.DefaultTransaction().CommitRetaining();
+            }
+            const auto terminaEscritor = [&] {
+                if (outroPrograma)
+                    outros.Continua(S("gravador"));
+                else if (escritor.Connected())
+                    escritor.DefaultTransaction().Commit();
+            };
+
+            ReservaImportacao r(p, S("OS"));
+            r.SegundosEspera = 1;
+            ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+            QStringList avisos;
+            auto limpeza = std::async(std::launch::async, [&]() -> QString {
+                try {
+                    r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}, [&](const QString& t) { avisos << t; });
+                } catch (const fb::Error& e) {
+                    return e.message();
+                }
+                return QString();
+            });
+            const bool terminou = limpeza.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+            EXPECT_TRUE(terminou) << "the cleanup waits on the open writer";
+            if (!terminou) terminaEscritor();
+            const QString recusa = limpeza.get();
+            EXPECT_TRUE(recusa.contains(S("índice único UX_SOBRA_A_NUMERO da tabela SOBRA_A está inativo")) &&
+                        recusa.contains(S("outro programa mantém uma gravação aberta")) &&
+                        recusa.contains(S("Feche-o e importe de novo")))
+                << "the import goes on with its unique key off: " << recusa.toStdString();
+            EXPECT_EQ(avisos.value(avisos.size() - 1, S("none")), QString());
+            // Let go: another run takes the store at once.
+            EXPECT_FALSE(r.Reservada());
+            {
+                ReservaImportacao outra(p, S("OS"));
+                outra.SegundosEspera = 1;
+                EXPECT_TRUE(outra.Reserva(S("arquivo OUTRA.OS"))) << outra.Motivo.toStdString();
+                // A dead run's cleanup stays owed.
+                EXPECT_EQ(outra.Interrompida.isEmpty(), !comMarca);
+            }
+            terminaEscritor();
+            // The key left as it was, for a hold that can make it active.
+            EXPECT_EQ(Inativos(p), S("UX_SOBRA_A_NUMERO"));
+        }
+}
+
+// While another connection is open on the database, whichever program
+// holds it, an index made inactive would fail a look-up that connection
+// runs through it ("index unexpectedly deleted"): the cleanup after a dead
+// run reads every table through its indexes as they are, rebuilding none
+// (the dead run's nodes are still there after it), says so, and still
+// ends with the dead run's rows cleaned and nothing owed.
+TEST_F(Reserva, NoIndexIsMadeInactiveWhileAnotherConnectionIsOpen) {
+    testsupport::TempFolder local;
+    fb::ConnectParams p = params;
+    p.databaseName = local.file(S("ORDENS.FDB"));
+    ImportacaoMorta(p);
+    if (HasFatalFailure()) return;
+
+    fb::Database outra(p);
+    outra.Open();
+    ReservaImportacao r(p, S("OS"));
+    r.SegundosEspera = 1;
+    ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+    ASSERT_FALSE(r.Interrompida.isEmpty());
+    QStringList avisos;
+    EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}, [&](const QString& t) { avisos << t; }));
+    const QString lida = S(": outra conexão aberta neste banco; lida pelos seus índices, sem refazê-los");
+    const QStringList lidas{S("SOBRA_A") + lida, S("SOBRA_B") + lida};
+    EXPECT_EQ(r.Avisos, lidas);
+    EXPECT_EQ(avisos, (QStringList{r.TextoLimpeza()} + lidas + QStringList{QString()}));
+    r.Solta();
+    outra.Close();
+
+    for (const char* i : {"IX_SOBRA_A_NUMERO", "IX_SOBRA_B_NUMERO"})
+        EXPECT_GT(testsupport::NosDoIndice(p, S(i)), kGuardadas) << i << " was rebuilt";
+    EXPECT_EQ(Inativos(p), QString());
+    EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM SOBRA_A")), QString::number(kGuardadas));
+    ReservaImportacao seguinte(p, S("OS"));
+    ASSERT_TRUE(seguinte.Reserva(S("arquivo SEGUINTE.OS")));
+    EXPECT_EQ(seguinte.Interrompida, QString());
+}
+
 // A cleanup read refused by the engine (here a user who may alter the
 // tables but not read the first) is passed on, with every index of the
 // table active again; and the cleanup, not done, stays owed: the dead
