@@ -9,6 +9,7 @@
 // are new to both stores. After each pair, both stores must hold the same
 // rows, column by column, with each detail linked to its own parent.
 // "ratio" is the import's speed over the yardstick's.
+#include "DumpEcf.h"
 #include "TrenaEcf.h"
 #include "fb/BoundCommand.h"
 #include "imports/ecf/ImportacaoEcf.h"
@@ -29,52 +30,9 @@
 namespace {
 
 constexpr int kLinhas = 100000;
-const QString kCnpj = QStringLiteral("18219329000103");
+using benchecf::kCnpj;
 
-QString N(qint64 v, int w) { return QString::number(v).rightJustified(w, u'0'); }
-
-// The lines of one ECF whose serial ends in `serie`, so that each run's
-// reductions and coupons are new to the store.
-QByteArray Dump(int serie) {
-    const QString fab = (QStringLiteral("BE0507756007000") + N(serie, 5)).leftJustified(20) + QStringLiteral(" ") +
-                        QStringLiteral("MP-2100 TH FI").leftJustified(20);
-    QStringList l;
-    l << QStringLiteral("E01") + fab.left(21) +
-             QStringLiteral("ECF-IF BEMATECH            MP-2100 TH FI       01.01.01  2010113008591900318219329000103"
-                            "TDM002017002036201504012015043000.09.16AC1704 01.00.00");
-    // The whole E02 layout: a shorter line is not stored.
-    l << (QStringLiteral("E02") + fab + kCnpj + QStringLiteral("0621400540037 ") +
-          QStringLiteral("EMPRESA DE TESTE DE DESENV LTDA").leftJustified(40))
-             .leftJustified(272);
-    int crz = 0, coo = 0, ccf = 0;
-    while (l.size() < kLinhas) {
-        ++crz;
-        const QString dia = QStringLiteral("2015") + N(1 + (crz / 28) % 12, 2) + N(1 + crz % 28, 2);
-        l << QStringLiteral("E12") + fab + QStringLiteral("01") + N(crz, 6) + N(++coo, 6) + QStringLiteral("000003") + dia +
-                 dia + QStringLiteral("190256") + N(861482, 14) + QStringLiteral("S");
-        for (const char* tot : {"DT     ", "01T1800"})
-            l << QStringLiteral("E13") + fab + QStringLiteral("01") + N(crz, 6) + QLatin1String(tot) + N(13450, 13);
-        for (const char* tot : {"Sangria        ", "Suprimento     "})
-            l << QStringLiteral("E17") + fab + QStringLiteral("01") + N(crz, 6) + QLatin1String(tot) + N(0, 13);
-        for (const char* meio : {"Dinheiro       ", "CHEQUE A VISTA ", "CARTAO         "})
-            l << QStringLiteral("E18") + fab + QStringLiteral("01") + N(crz, 6) + QLatin1String(meio) + N(130000, 13);
-        for (int c = 0; c < 20; ++c) {
-            const QString docto = N(++ccf, 6), cupom = N(++coo, 6);
-            l << QStringLiteral("E14") + fab + QStringLiteral("01") + docto + cupom + dia + N(121600, 14) + N(0, 13) +
-                     QStringLiteral("V") + N(0, 13) + QStringLiteral("V") + N(121600, 14) + QStringLiteral("N") +
-                     N(0, 13) + QString(41, u' ') + N(0, 14);
-            for (int i = 1; i <= 3; ++i)
-                l << QStringLiteral("E15") + fab + QStringLiteral("01") + cupom + docto + N(i, 3) +
-                         QStringLiteral("0202423009008 ") + QStringLiteral("Anel de Ouro").leftJustified(100) +
-                         QStringLiteral("0002100GR ") + N(26799, 8) + N(0, 8) + N(0, 8) + N(40533, 14) +
-                         QStringLiteral("01T1800N") + N(0, 7) + N(0, 13) + N(0, 13) + QStringLiteral("T32");
-            l << QStringLiteral("E21") + fab + QStringLiteral("01") + cupom + docto + N(0, 6) +
-                     QStringLiteral("Dinheiro       ") + N(121600, 13) + QStringLiteral("N") + N(0, 13);
-        }
-    }
-    l = l.mid(0, kLinhas);
-    return l.join(QStringLiteral("\n")).toLatin1() + "\n";
-}
+QByteArray Dump(int serie) { return benchecf::Dump(serie, kLinhas); }
 
 // The import's store and the yardstick's, made by the store's own module.
 struct Lojas {

@@ -282,7 +282,7 @@ TEST_F(PaginaSintegra, TheRecordViewsListTheExerciseWithTheirHeadingAndGiveTheGr
     EXPECT_EQ(PaginaAtual(), QStringLiteral("TabSheet6"));
 }
 
-TEST_F(PaginaSintegra, TheNoteListsNameTheNotesOfTheExerciseWithoutCfopThatNeitherListHolds) {
+TEST_F(PaginaSintegra, TheNoteListsNameTheNotesOfTheExerciseThatNoListHolds) {
     AbreSintegra();
     // An entry and an exit of the exercise 01/01/2010 - 31/12/2010.
     Sql("INSERT INTO TIPO50 (CODIGO, CODTIPO10, DATA, NUMERO, CFOP, VALORTOTAL) VALUES (1, 1, '2010-03-10', 11, '1102', 10)");
@@ -293,8 +293,11 @@ TEST_F(PaginaSintegra, TheNoteListsNameTheNotesOfTheExerciseWithoutCfopThatNeith
     Sql("INSERT INTO TIPO50 (CODIGO, CODTIPO10, DATA, NUMERO, CFOP, VALORTOTAL) VALUES (4, 1, '2010-01-01', 31, NULL, 40)");
     Sql("INSERT INTO TIPO50 (CODIGO, CODTIPO10, DATA, NUMERO, CFOP, VALORTOTAL) VALUES (5, 1, '2010-05-05', 34, '', 50)");
     Sql("INSERT INTO TIPO50 (CODIGO, CODTIPO10, DATA, NUMERO, CFOP, VALORTOTAL) VALUES (6, 1, '2011-01-01', 33, NULL, 60)");
-    const QString aviso = QStringLiteral("3 nota(s) sem CFOP: fora das listas de entradas e saídas e da estimativa de caixa "
-                                         "(número(s) 31, 34, 32)");
+    // A CFOP whose first digit no list takes: "0000" as stored, and 4102.
+    Sql("INSERT INTO TIPO50 (CODIGO, CODTIPO10, DATA, NUMERO, CFOP, VALORTOTAL) VALUES (7, 1, '2010-02-02', 35, '0', 70)");
+    Sql("INSERT INTO TIPO50 (CODIGO, CODTIPO10, DATA, NUMERO, CFOP, VALORTOTAL) VALUES (8, 1, '2010-04-04', 36, '4102', 80)");
+    const QString aviso = QStringLiteral("5 nota(s) sem CFOP: fora das listas de entradas e saídas e da estimativa de caixa "
+                                         "(número(s) 31, 35, 36, 34, 32)");
     EXPECT_TRUE(S().Label142->isHidden());
     struct Caso {
         QPushButton* botao;
@@ -318,11 +321,12 @@ TEST_F(PaginaSintegra, TheNoteListsNameTheNotesOfTheExerciseWithoutCfopThatNeith
         if (!c.aviso.isEmpty()) EXPECT_EQ(S().Label142->text(), c.aviso);
         S().BitBtn47->click();
     }
-    // Once every note of the exercise has a CFOP, the lists name none.
-    Sql("UPDATE TIPO50 SET CFOP = '1102' WHERE CODIGO IN (3, 4, 5)");
+    // Once every note of the exercise has a CFOP a list takes, the lists
+    // name none.
+    Sql("UPDATE TIPO50 SET CFOP = '1102' WHERE CODIGO IN (3, 4, 5, 7, 8)");
     S().Button33->click();
     EXPECT_TRUE(S().Label142->isHidden());
-    EXPECT_EQ(Linhas(S().DBGrid47, {"NUMERO"}), (QStringList{"31", "11", "34", "32"}));
+    EXPECT_EQ(Linhas(S().DBGrid47, {"NUMERO"}), (QStringList{"31", "35", "11", "36", "34", "32"}));
     S().BitBtn47->click();
 }
 

@@ -11,8 +11,9 @@
 // Definitions of the ECF store: the 22 tables in creation order (the import
 // batches A100_CADIMPORTA, then one table per record type, A101_REGE01 to
 // A121_REGE21), each keyed by CODIGO with its generator and key procedure;
-// the two domains; and the indexes by which imports find a row's parent and
-// the queries filter by link.
+// the two domains; and the indexes by which imports find a row's parent,
+// find the stored rows equal to a line by its ECF and counter, and the
+// queries filter by link.
 namespace ecfschema {
 
 const std::vector<schema::TableDef>& Tabelas();

@@ -575,6 +575,10 @@ Anterior ImportacaoDoMesmoArquivo(QIODevice& arquivo, SinkEcf& sink) {
     return a;
 }
 
+QString RegraJaImportado() {
+    return QStringLiteral("(cada linha do arquivo já gravada, tantas vezes quantas ele a traz)");
+}
+
 QString ResultadoEcf::TextoSituacao() const {
     switch (situacao) {
     case SituacaoEcf::Importado: return QStringLiteral("arquivo importado");
@@ -652,7 +656,7 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
         if (!p.substitui) {
             r.situacao = SituacaoEcf::Recusado;
             r.recusa = RecusaEcf::JaImportado;
-            r.motivo = QStringLiteral("arquivo já importado (mesmo ECF, mesmo primeiro e último registro) do arquivo ") +
+            r.motivo = QStringLiteral("arquivo já importado ") + RegraJaImportado() + QStringLiteral(" do arquivo ") +
                        a.arquivo;
             return;
         }

@@ -193,6 +193,9 @@ QString NaoEMemoriaFiscal(QIODevice& arquivo);
 // is stored is the same file. codigo 0 when none. The device is left at its
 // start.
 Anterior ImportacaoDoMesmoArquivo(QIODevice& arquivo, SinkEcf& sink);
+// The rule of ImportacaoDoMesmoArquivo in the words of the refusal and of
+// the replacement question, between parentheses.
+QString RegraJaImportado();
 
 // Reads the device's lines into the sink. The taxpayer check refuses the
 // file before any row; a cancel returns interrupted; a failure of the A100

@@ -829,7 +829,7 @@ void TFrIniImportaECF::Importa(const QStringList& arquivos, const QStringList& p
         const QString anterior = ImportacaoEcf::JaImportado(dmecf().db, dmecf().tr, arquivo);
         if (anterior.isEmpty()) continue;
         if (Rotinasgerais::Pergunta(S("o arquivo ") + QDir::toNativeSeparators(arquivo) +
-                                    S(" já foi importado (mesmo ECF, mesmo primeiro e último registro) do arquivo ") +
+                                    S(" já foi importado ") + ecf::RegraJaImportado() + S(" do arquivo ") +
                                     QDir::toNativeSeparators(anterior) + S(".\n\nsubstitui os dados importados antes")))
             imp.Substitui.insert(arquivo);
     }

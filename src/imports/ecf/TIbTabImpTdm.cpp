@@ -111,7 +111,25 @@ void TIbTabImpTdm::VerificaIndices() {
         // A table kept with other columns gets no index it cannot hold.
         bool temColunas = true;
         for (const QString& col : c) temColunas = temColunas && fb::catalog::ColumnExists(*db, tabela, col);
-        if (temColunas) EnviaComandoDb(ecfschema::TextoCriaIndice(i));
+        if (!temColunas) continue;
+        fb::Transaction t(*db);
+        t.LockTimeout = SegundosEsperaIndice > 0 ? SegundosEsperaIndice : 1;
+        t.StartTransaction();
+        try {
+            fb::Query cmd(*db, &t);
+            cmd.ParamCheck = false;
+            cmd.SQL() << ecfschema::TextoCriaIndice(i);
+            cmd.ExecSQL();
+            cmd.Close();
+            t.Commit();
+        } catch (const fb::Error& e) {
+            if (t.InTransaction()) t.Rollback();
+            // The table in use by another connection (a lock not granted
+            // in time): left for a later open.
+            if (e.sqlState() != QLatin1String("40001") && e.gdsCode() != fb::gds::lock_conflict &&
+                e.gdsCode() != fb::gds::deadlock)
+                throw;
+        }
     }
 }
 

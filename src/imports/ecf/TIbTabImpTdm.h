@@ -52,8 +52,13 @@ public:
     // index's columns.
     void VerificaTabelas();
     void VerificaDomains();
-    // Creates each missing index whose table holds its columns.
+    // Creates each missing index whose table holds its columns, each in a
+    // transaction of its own that waits at most SegundosEsperaIndice for the
+    // connections writing its table: an index whose table stays in use is
+    // left for a later open (the searches find the same rows without it,
+    // only slower).
     void VerificaIndices();
+    int SegundosEsperaIndice = 2;
     // Creates table ix of TabEsperadas with its key, generator, key procedure
     // and indexes.
     void CriaTabela(int ix);

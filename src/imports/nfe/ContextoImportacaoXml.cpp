@@ -308,12 +308,12 @@ void ContextoImportacaoXml::GravaNaoPrevisto(const QString& onde, const pugi::xm
 
 // ======================================================================= end
 
-void ContextoImportacaoXml::ZeraImportacaoAtual() {
+void ContextoImportacaoXml::ZeraImportacaoAtual(bool concluida) {
     sink_.AcertaGerador(nfe_.Prod.NomeTabela);
     sink_.AcertaGerador(nfe_.DetDi.NomeTabela);
     sink_.Confirma();
     // Only once everything read is durable does the batch count as ended.
-    if (loteIniciado_) sink_.TerminaLote(CodigoImportacaoXml);
+    if (loteIniciado_) sink_.TerminaLote(CodigoImportacaoXml, concluida);
     loteIniciado_ = false;
     InicializaVarsImportaXml();
     Libera();

@@ -333,9 +333,9 @@ public:
     // End of a batch (after its last file or a cancellation): the key
     // generators of X111_PROD and X112_PROD_DI raised to the stored maxima
     // (never lowered), what was written made durable, the batch's end mark
-    // written, the per-import values reset and the store free for another
-    // batch.
-    void ZeraImportacaoAtual();
+    // written when it ran to its end (concluida), the per-import values
+    // reset and the store free for another batch.
+    void ZeraImportacaoAtual(bool concluida = true);
 
     struct GrupoXml;
     struct VarianteIcmsXml;

@@ -27,6 +27,10 @@ ImportacaoPastasXml::ImportacaoPastasXml(const fb::ConnectParams& params, const 
     Resumo.descricao = descricao;
 }
 
+QString AvisoCancelaTardio() {
+    return QStringLiteral("\"Cancela\" chegou depois de começada a leitura do último arquivo: todos os arquivos foram lidos");
+}
+
 LinhaLogImportacaoXml LinhaDoResultadoXml(const QString& pasta, const QString& arquivo, const ResultadoImportacaoXml& r) {
     using T = ResultadoImportacaoXml::Tipo;
     LinhaLogImportacaoXml l;
@@ -83,8 +87,9 @@ void ImportacaoPastasXml::Executa() {
                 Resumo.falha = MensagemDaFalhaXml(e);
             }
             // What was read stays: the generators follow it and it is made
-            // durable, however the reading ended.
-            ctx.ZeraImportacaoAtual();
+            // durable, however the reading ended; the batch is marked as
+            // ended only when every file was read.
+            ctx.ZeraImportacaoAtual(!Resumo.interrompida && Resumo.falha.isEmpty());
         }
     } catch (const std::exception& e) {
         if (Resumo.falha.isEmpty()) Resumo.falha = MensagemDaFalhaXml(e);
@@ -94,7 +99,7 @@ void ImportacaoPastasXml::Executa() {
     } catch (const std::exception& e) {
         if (Resumo.falha.isEmpty()) Resumo.falha = MensagemDaFalhaXml(e);
     }
-    Resumo.interrompida = Interrompe.load();
+    Resumo.cancelaTardio = Interrompe.load() && !Resumo.interrompida;
 }
 
 void ImportacaoPastasXml::Le(ContextoImportacaoXml& ctx, TNfeTxt2& nfe) {
@@ -106,9 +111,15 @@ void ImportacaoPastasXml::Le(ContextoImportacaoXml& ctx, TNfeTxt2& nfe) {
         emit PastaIniciada(pasta);
         QStringList nomes;
         if (Rotinasgerais::ListaArquivosMascara(MascaraXml(), pasta, nomes) == 0) continue;
-        if (Interrompe.load()) return;
+        if (Interrompe.load()) {
+            Resumo.interrompida = true;
+            return;
+        }
         for (const QString& nome : nomes) {
-            if (Interrompe.load()) break;
+            if (Interrompe.load()) {
+                Resumo.interrompida = true;
+                break;
+            }
             const qint64 agora = QDateTime::currentMSecsSinceEpoch();
             const bool avisa = ultimoAviso_ < 0 || agora - ultimoAviso_ >= IntervaloAvisosMs;
             if (avisa) {
@@ -146,6 +157,7 @@ void GravaResultadoImportacaoXml(const QString& arquivo, const ResumoImportacaoX
     if (!resumo.falhaLote.isEmpty()) linhas << resumo.falhaLote;
     if (!resumo.falha.isEmpty()) linhas << QStringLiteral("erro rotina ImportaXmls: ") + resumo.falha;
     if (resumo.interrompida) linhas << QStringLiteral("operação interrompida");
+    if (resumo.cancelaTardio) linhas << AvisoCancelaTardio();
     linhas << QStringLiteral("LIDOS: ") + QString::number(resumo.lidos);
     for (auto it = resumo.contagens.cbegin(); it != resumo.contagens.cend(); ++it)
         linhas << it.key() + QStringLiteral(": ") + QString::number(it.value());

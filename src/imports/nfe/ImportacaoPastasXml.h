@@ -49,7 +49,10 @@ struct ResumoImportacaoXml {
     QString falhaLote;
     // Anything else that ended the run early.
     QString falha;
+    // A cancel left files unread; such a batch is not marked as ended.
     bool interrompida = false;
+    // "Cancela" came once the last file had begun: every file was read.
+    bool cancelaTardio = false;
     int lidos = 0;
     // Files per outcome (NomeResultadoXml).
     QMap<QString, int> contagens;
@@ -95,6 +98,9 @@ private:
     fb::ConnectParams params_;
     QStringList pastas_;
 };
+
+// What a summary says of a cancel that came once the last file had begun.
+QString AvisoCancelaTardio();
 
 // The outcome line of one file.
 LinhaLogImportacaoXml LinhaDoResultadoXml(const QString& pasta, const QString& arquivo,

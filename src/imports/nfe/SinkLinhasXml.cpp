@@ -179,11 +179,12 @@ void SinkArmazemXml::ReservaLote(qint64 codigo) {
     }
 }
 
-void SinkArmazemXml::TerminaLote(qint64 codigo) {
+void SinkArmazemXml::TerminaLote(qint64 codigo, bool concluida) {
     if (!lote_) return;
     fb::Query q(db_, lote_.get());
     q.setSql(QStringLiteral("UPDATE ") + QLatin1String(TabXml::X000_0_IMPXML) +
-             QStringLiteral(" SET ATIVA = NULL, FIM = CURRENT_TIMESTAMP WHERE CODIGO = ?"));
+             (concluida ? QStringLiteral(" SET ATIVA = NULL, FIM = CURRENT_TIMESTAMP WHERE CODIGO = ?")
+                        : QStringLiteral(" SET ATIVA = NULL WHERE CODIGO = ?")));
     q.Prepare();
     q.Params(0).value = fb::Value(fb::Decimal{codigo, 0});
     q.ExecSQL();

@@ -72,9 +72,10 @@ public:
     // it), after its own row was taken away again. Nothing for a sink
     // without a store.
     virtual void ReservaLote(qint64 /*codigo*/) {}
-    // The batch's end mark written and the hold let go; the rows written
-    // must be durable already. Nothing when the batch holds nothing.
-    virtual void TerminaLote(qint64 /*codigo*/) {}
+    // The hold let go, and the batch's end mark written when it ran to its
+    // end (concluida); the rows written must be durable already. Nothing
+    // when the batch holds nothing.
+    virtual void TerminaLote(qint64 /*codigo*/, bool /*concluida*/) {}
     // What identifies the connection in the batch row; 0 for none.
     virtual qint64 Conexao() { return 0; }
 
@@ -166,7 +167,7 @@ public:
     void AcertaGerador(const QString& tabela) override;
     QString Identidade() const override;
     void ReservaLote(qint64 codigo) override;
-    void TerminaLote(qint64 codigo) override;
+    void TerminaLote(qint64 codigo, bool concluida) override;
     qint64 Conexao() override;
     // Seconds a batch waits for another program's batch to let the store go
     // before it is refused.

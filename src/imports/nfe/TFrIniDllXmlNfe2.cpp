@@ -622,7 +622,9 @@ void TFrIniDllXmlNfe2::MostraResumo() {
     else if (Resumo.interrompida)
         fim = QStringLiteral("operação interrompida");
     else
-        fim = QStringLiteral("operação realizada. Convém sair e depois voltar à tela de AUDITORIA para que os XML´s "
+        fim = QStringLiteral("operação realizada") +
+              (Resumo.cancelaTardio ? QStringLiteral(" (") + AvisoCancelaTardio() + u')' : QString()) +
+              QStringLiteral(". Convém sair e depois voltar à tela de AUDITORIA para que os XML´s "
                              "importador sejam atualizados no banco de dados");
     if (Resumo.codigoLote > 0)
         fim = QStringLiteral("IMPORTAÇÃO ") + QString::number(Resumo.codigoLote) + QStringLiteral(": ") + fim;

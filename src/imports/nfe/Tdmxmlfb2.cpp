@@ -236,7 +236,7 @@ ui::DataSource* Tdmxmlfb2::AbreXmlImpComIdNulo() {
 
 ui::DataSource* Tdmxmlfb2::CsImportacoes() {
     // A batch without its end mark either still runs (its connection is
-    // attached) or was cut.
+    // attached) or was cut or cancelled before its last file.
     return Abre(2, {QStringLiteral("select I.CODIGO, I.DESCRICAO, I.DIRETORIO, I.DATA, I.HORA, I.CONTROLE, I.FIM,"),
                     QStringLiteral("CASE WHEN I.FIM IS NOT NULL THEN 'CONCLUIDA'"),
                     QStringLiteral("  WHEN EXISTS ( SELECT 1 FROM MON$ATTACHMENTS M WHERE M.MON$ATTACHMENT_ID = I.CONEXAO )"),

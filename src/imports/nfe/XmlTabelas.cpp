@@ -18,7 +18,8 @@ const std::vector<schema::TableDef>& TIbTabDllXmlNfe2::Definicoes() {
              C("DATA", "DATE"),
              C("HORA", "TIME"),
              C("CONTROLE", "INTEGER"),
-             // When the batch ended; NULL while it runs and after a cut.
+             // When the batch ended, every file read; NULL while it runs,
+             // after a cut and after a cancel that left files unread.
              C("FIM", "TIMESTAMP"),
              // 1 only inside the running batch's own transaction, never
              // committed: a unique index on it lets one batch run at a time.

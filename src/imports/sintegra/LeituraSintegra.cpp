@@ -25,6 +25,10 @@ QString AvisoNotasSemCfop(const QStringList& numeros) {
         .arg(numeros.join(QStringLiteral(", ")));
 }
 
+bool CfopDeLista(const QString& cfop) {
+    return !cfop.isEmpty() && QStringView(u"123567").contains(cfop.at(0));
+}
+
 QString ResultadoSintegra::TextoSituacao() const {
     switch (situacao) {
         case SituacaoSintegra::Importado: return QStringLiteral("IMPORTADO");
@@ -192,17 +196,20 @@ private:
     int notasLeiaute3_ = 0;
     int notasEmBranco_ = 0;
     QString AvisoLeiaute50() const;
-    // The notes stored with a blank CFOP, in file order: key, number and
-    // the CFOPs of the items stored under them (a blank one as "").
+    // The notes stored with a blank CFOP or one no list takes, in file
+    // order: key, number, the CFOP as stored ("" when blank) and, of a
+    // blank one, the CFOPs of the items stored under it (a blank one as "").
     struct NotaSemCfop {
         qint64 codigo;
         QString numero;
+        QString cfop;
         QSet<QString> cfopsDosItens;
     };
     std::vector<NotaSemCfop> semCfop_;
     QHash<qint64, size_t> posicaoSemCfop_;
-    // Once every line is read: a note whose items all carry one CFOP takes
-    // it; the others are named in one warning with those that took one.
+    // Once every line is read: a blank note whose items all carry one CFOP
+    // takes it; those that no list takes then are named in one warning,
+    // with those that took one.
     void FechaNotasSemCfop();
     // Lines of the file per record type, and the counts its records 90 declare.
     QMap<QString, qint64> porTipo_;
@@ -376,15 +383,23 @@ qint64 Leitor::ImportaTxtReg50_2(const QString& linha, int numero) {
 
 qint64 Leitor::ImportaTxtReg50_3(const QString& linha, int numero) {
     const int cod10 = int(r_.codTipo10);
-    const qint64 chave =
-        Armazena(r50_, QStringLiteral("TIPO50"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
+    std::vector<fb::Value> gravados;
+    const qint64 chave = Armazena(r50_, QStringLiteral("TIPO50"), linha, numero, [&](auto& r) {
+        gravados = r.ValoresParaTabela(cod10);
+        return gravados;
+    });
     if (!chave) return 0;
     notas_[linha.mid(2, 14) + u'|' + linha.mid(42, 3) + u'|' + linha.mid(45, 6)].push_back({linha.mid(51, 4), chave});
-    if (linha.mid(51, 4).trimmed().isEmpty()) {
+    const qsizetype coluna = r50_.ColunasParaTabela().indexOf(QStringLiteral("CFOP"));
+    const fb::Value cfop = coluna >= 0 && size_t(coluna) < gravados.size() ? gravados[size_t(coluna)] : fb::Value();
+    const QString cfopGravado = cfop.isNull() ? QString() : cfop.toString();
+    const bool emBranco = linha.mid(51, 4).trimmed().isEmpty();
+    if (emBranco || !CfopDeLista(cfopGravado)) {
         bool ok = false;
         const qint64 numeroNota = linha.mid(45, 6).toLongLong(&ok);
-        posicaoSemCfop_.insert(chave, semCfop_.size());
-        semCfop_.push_back({chave, ok ? QString::number(numeroNota) : linha.mid(45, 6).trimmed(), {}});
+        if (emBranco) posicaoSemCfop_.insert(chave, semCfop_.size());
+        semCfop_.push_back(
+            {chave, ok ? QString::number(numeroNota) : linha.mid(45, 6).trimmed(), emBranco ? QString() : cfopGravado, {}});
     }
     return chave;
 }
@@ -430,14 +445,15 @@ void Leitor::ImportaTxtReg54(const QString& linha, int numero) {
 void Leitor::FechaNotasSemCfop() {
     QStringList sem, tomadas;
     for (const NotaSemCfop& n : semCfop_) {
+        QString gravado = n.cfop;
         const QString cfop = n.cfopsDosItens.size() == 1 ? *n.cfopsDosItens.cbegin() : QString();
-        if (cfop.size() == 4 && SoDigitos(cfop, 0, 4)) {
+        if (gravado.isEmpty() && cfop.size() == 4 && SoDigitos(cfop, 0, 4)) {
             sink_.Grava(QStringLiteral("TIPO50"), QString::fromLatin1(ComandoCfopDaNota),
                         {fb::Value(cfop), fb::Value(int64_t(n.codigo))});
             tomadas << QStringLiteral("%1 (%2)").arg(n.numero, cfop);
-        } else {
-            sem << n.numero;
+            gravado = cfop;
         }
+        if (!CfopDeLista(gravado)) sem << n.numero;
     }
     QStringList partes;
     if (!sem.isEmpty()) partes << AvisoNotasSemCfop(sem);

@@ -83,9 +83,12 @@ extern const char* const ComandoNaoPrevisto;
 
 // "N nota(s) sem CFOP: fora das listas de entradas e saídas e da estimativa
 // de caixa (número(s) ...)", the numbers as given; empty when there is none.
-// A record-50 note whose CFOP is blank is in neither list, the lists and the
-// cash estimate picking notes by the CFOP's first digit.
+// The lists and the cash estimate pick record-50 notes by the first digit
+// of the CFOP as stored: a note whose CFOP is blank, or begins with any
+// other character than 1 to 3 (entries) or 5 to 7 (exits), is in none.
 QString AvisoNotasSemCfop(const QStringList& numeros);
+// Whether a list takes a note of this CFOP, as stored.
+bool CfopDeLista(const QString& cfop);
 
 // Splits a file's bytes (Windows code page) into lines (CR LF, LF or CR),
 // without a last empty line after the final line end. Each line is decided

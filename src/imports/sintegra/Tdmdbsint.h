@@ -107,8 +107,9 @@ public:
                                     const QString& ordem);
     ui::DataSource* CsNotasSaidas(const QString& inscricao, const QString& inicio, const QString& fim,
                                   const QString& ordem);
-    // The numbers of the record-50 notes dated from inicio to fim whose CFOP
-    // is blank (in neither list above), by date and number.
+    // The numbers of the record-50 notes dated from inicio to fim that
+    // neither list above nor the cash estimate takes (a CFOP blank, or whose
+    // first character is not 1 to 3 or 5 to 7), by date and number.
     QStringList NotasSemCfop(const QString& inicio, const QString& fim);
     ui::DataSource* CsTipo60MTodos(const QString& inscricao, const QString& inicio, const QString& fim,
                                    const QString& ordem);

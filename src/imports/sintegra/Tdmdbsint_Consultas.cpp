@@ -192,8 +192,10 @@ QStringList Tdmdbsint::NotasSemCfop(const QString& inicio, const QString& fim) {
     QStringList numeros;
     Leitura(consulta::OperacaoR(QStringLiteral("erro rotina Tdmdbsint::NotasSemCfop:\n")),
             [&](QStringList& l) {
+                // The notes neither list takes (CfopDeLista): the first
+                // character of the CFOP none of theirs, or no CFOP at all.
                 l << QStringLiteral("SELECT NUMERO FROM TIPO50")
-                  << QStringLiteral("WHERE COALESCE( TRIM( CFOP ), '' ) = ''")
+                  << QStringLiteral("WHERE COALESCE( SUBSTRING( CFOP FROM 1 FOR 1 ), '' ) NOT IN ( '1', '2', '3', '5', '6', '7' )")
                   << QStringLiteral(" AND ( DATA BETWEEN ") + Data(inicio) + QStringLiteral(" AND ") + Data(fim) +
                          QStringLiteral(" )")
                   << QStringLiteral("ORDER BY DATA, NUMERO, CODIGO");

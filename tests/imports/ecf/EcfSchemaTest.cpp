@@ -22,7 +22,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <chrono>
 #include <ostream>
+#include <thread>
 
 static std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -41,11 +43,13 @@ const QStringList kIndices = {
     "A101_REGE01(CODIGOIMP)", "A102_REGE02(CODIGOIMP)", "A103_REGE03(CODIGOIMP)", "A104_REGE04(CODIGOIMP)",
     "A105_REGE05(CODIGOIMP)", "A106_REGE06(CODIGOIMP)", "A107_REGE07(CODIGOIMP)", "A108_REGE08(CODIGOIMP)",
     "A109_REGE09(CODIGOIMP)", "A110_REGE10(CODIGOIMP)", "A111_REGE11(CODIGOIMP)", "A112_REGE12(CODIGOIMP)",
-    "A112_REGE12(NUMFAB,CRZ)", "A113_REGE13(CODIGOIMP)", "A113_REGE13(CODREDZ)", "A114_REGE14(CODIGOIMP)",
-    "A114_REGE14(NUMFAB,COO)", "A114_REGE14(NUMFAB,NUMDOCTO)", "A115_REGE15(CODCUPOM)", "A115_REGE15(CODIGOIMP)",
-    "A116_REGE16(CODIGOIMP)", "A116_REGE16(NUMFAB,COO)", "A117_REGE17(CODIGOIMP)", "A117_REGE17(CODREDZ)",
-    "A118_REGE18(CODIGOIMP)", "A118_REGE18(CODREDZ)", "A119_REGE19(CODIGOIMP)", "A119_REGE19(NUMFAB,COO)",
-    "A120_REGE20(CODIGOIMP)", "A121_REGE21(CODCUPOM)", "A121_REGE21(CODIGOIMP)",
+    "A112_REGE12(NUMFAB,CRZ)", "A113_REGE13(CODIGOIMP)", "A113_REGE13(CODREDZ)", "A113_REGE13(NUMFAB,CRZ)",
+    "A114_REGE14(CODIGOIMP)", "A114_REGE14(NUMFAB,COO)", "A114_REGE14(NUMFAB,NUMDOCTO)", "A115_REGE15(CODCUPOM)",
+    "A115_REGE15(CODIGOIMP)", "A115_REGE15(NUMFAB,COO)", "A116_REGE16(CODIGOIMP)", "A116_REGE16(NUMFAB,COO)",
+    "A117_REGE17(CODIGOIMP)", "A117_REGE17(CODREDZ)", "A117_REGE17(NUMFAB,CRZ)", "A118_REGE18(CODIGOIMP)",
+    "A118_REGE18(CODREDZ)", "A118_REGE18(NUMFAB,CRZ)", "A119_REGE19(CODIGOIMP)", "A119_REGE19(NUMFAB,COO)",
+    "A120_REGE20(CODIGOIMP)", "A120_REGE20(NUMFAB,COO)", "A121_REGE21(CODCUPOM)", "A121_REGE21(CODIGOIMP)",
+    "A121_REGE21(NUMFAB,COO)",
 };
 
 // A builder pointed at a folder and file, with its own connection and a
@@ -303,6 +307,15 @@ INSTANTIATE_TEST_SUITE_P(
                "I IX_A113_REGE13_CODREDZ A113_REGE13(CODREDZ)", "I IX_A113_REGE13_CODIGOIMP A113_REGE13(CODIGOIMP)"}},
         Falta{"an index of the coupons", {"DROP INDEX IX_A114_REGE14_NUMFAB_COO"},
               {"I IX_A114_REGE14_NUMFAB_COO A114_REGE14(NUMFAB,COO)"}},
+        // A store made before the details could be found by their ECF and
+        // counter.
+        Falta{"the indexes of the details by ECF and counter",
+              {"DROP INDEX IX_A113_REGE13_NUMFAB_CRZ", "DROP INDEX IX_A115_REGE15_NUMFAB_COO",
+               "DROP INDEX IX_A117_REGE17_NUMFAB_CRZ", "DROP INDEX IX_A118_REGE18_NUMFAB_CRZ",
+               "DROP INDEX IX_A120_REGE20_NUMFAB_COO", "DROP INDEX IX_A121_REGE21_NUMFAB_COO"},
+              {"I IX_A113_REGE13_NUMFAB_CRZ A113_REGE13(NUMFAB,CRZ)", "I IX_A115_REGE15_NUMFAB_COO A115_REGE15(NUMFAB,COO)",
+               "I IX_A117_REGE17_NUMFAB_CRZ A117_REGE17(NUMFAB,CRZ)", "I IX_A118_REGE18_NUMFAB_CRZ A118_REGE18(NUMFAB,CRZ)",
+               "I IX_A120_REGE20_NUMFAB_COO A120_REGE20(NUMFAB,COO)", "I IX_A121_REGE21_NUMFAB_COO A121_REGE21(NUMFAB,COO)"}},
         Falta{"a domain", {"DROP DOMAIN CAMPOALIQUOTA"}, {"D CAMPOALIQUOTA"}}),
     [](const ::testing::TestParamInfo<Falta>& i) { return "caso" + std::to_string(i.index); });
 
@@ -319,6 +332,46 @@ TEST(EcfStoreExisting, ATablePresentWithOtherColumnsIsLeftAloneAndGetsNoIndex) {
     EXPECT_EQ(fb::catalog::ColumnNames(a.db, QStringLiteral("A116_REGE16")), (QStringList{"CODIGO", "NUMFAB"}));
     EXPECT_TRUE(fb::catalog::Indices(a.db, QStringLiteral("A116_REGE16")).empty());
     EXPECT_TRUE(fb::catalog::PrimaryKey(a.db, QStringLiteral("A116_REGE16")).isEmpty());
+}
+
+// A missing index whose table another connection is writing (an import of
+// another program) does not hold the open until that writer ends: the open
+// goes on without it, and a later open creates it.
+TEST(EcfStoreExisting, AMissingIndexOfATableInUseIsLeftForALaterOpenWithoutWaitingForItsWriter) {
+    testsupport::TempFolder pasta;
+    fb::ConnectParams params;
+    {
+        Abertura a(pasta.path(), QStringLiteral("LOJA.FDB"));
+        a.ecf.AbreBancoDeDados();
+        a.Sql(QStringLiteral("DROP INDEX IX_A115_REGE15_NUMFAB_COO"));
+        params = a.db.params();
+    }
+    const QString indice = QStringLiteral("I IX_A115_REGE15_NUMFAB_COO A115_REGE15(NUMFAB,COO)");
+    // The writer ends its transaction after 8 seconds.
+    fb::Database escritor(params);
+    escritor.Open();
+    fb::Transaction tr(escritor);
+    tr.StartTransaction();
+    escritor.ExecuteImmediate(QStringLiteral("INSERT INTO A115_REGE15 (CODIGO, CODIGOIMP, CODCUPOM) VALUES (1, 1, 0)"), &tr);
+    std::thread fim([&tr] {
+        std::this_thread::sleep_for(std::chrono::seconds(8));
+        tr.Commit();
+    });
+    QStringList durante;
+    {
+        Abertura a(pasta.path(), QStringLiteral("LOJA.FDB"));
+        a.ecf.SegundosEsperaIndice = 1;
+        a.ecf.AbreBancoDeDados();
+        EXPECT_TRUE(a.dialogos.shown().isEmpty());
+        durante = Catalogo(a.db);
+    }
+    fim.join();
+    escritor.Close();
+    EXPECT_FALSE(durante.contains(indice));
+    EXPECT_TRUE(durante.contains(QStringLiteral("I IX_A121_REGE21_NUMFAB_COO A121_REGE21(NUMFAB,COO)")));
+    Abertura a(pasta.path(), QStringLiteral("LOJA.FDB"));
+    a.ecf.AbreBancoDeDados();
+    EXPECT_TRUE(Catalogo(a.db).contains(indice));
 }
 
 TEST(EcfStoreFailures, WithoutConnectionOrTransactionNothingIsDone) {

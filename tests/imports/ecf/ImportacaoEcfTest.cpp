@@ -242,7 +242,9 @@ TEST_F(ImportacaoEcfTest, TheSameDumpImportedAgainIsRefusedOrReplacedAndLeavesEv
     EXPECT_EQ(dm.UltimoResultado.situacao, ecf::SituacaoEcf::Recusado);
     EXPECT_EQ(dm.UltimoResultado.recusa, ecf::RecusaEcf::JaImportado);
     EXPECT_EQ(dm.UltimoResultado.motivo,
-              QStringLiteral("arquivo já importado (mesmo ECF, mesmo primeiro e último registro) do arquivo ") + primeiro);
+              QStringLiteral("arquivo já importado (cada linha do arquivo já gravada, tantas vezes quantas ele a traz) "
+                             "do arquivo ") +
+                  primeiro);
     EXPECT_EQ(Retrato(dm.db), umaVez);
     EXPECT_EQ(Tabela("A100_CADIMPORTA"), 1);
 
@@ -262,6 +264,58 @@ TEST_F(ImportacaoEcfTest, TheSameDumpImportedAgainIsRefusedOrReplacedAndLeavesEv
     EXPECT_EQ(Conta(d, QStringLiteral("SELECT COUNT(*) FROM A115_REGE15 I JOIN A100_CADIMPORTA A ON A.CODIGO = I.CODIGOIMP")),
               259);
     d.Close();
+}
+
+// Once the whole dump is stored, a dump of its lines is the same file
+// whichever they are, cut mid-line or not, and is refused in words that say
+// why; one line it does not hold is enough to import it.
+TEST_F(ImportacaoEcfTest, ADumpOfLinesAllStoredIsRefusedSayingSoAndOneOtherLineImportsIt) {
+    const QList<QByteArray> linhas = LinhasCorpus();
+    ASSERT_EQ(linhas.size(), 888);
+    ASSERT_TRUE(linhas.at(247).startsWith("E15") && linhas.at(300).startsWith("E15"));
+    const QString inteira = Corpus();
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(inteira));
+    const QStringList umaVez = Retrato(dm.db);
+    const QString motivo =
+        QStringLiteral("arquivo já importado (cada linha do arquivo já gravada, tantas vezes quantas ele a traz) do arquivo ") +
+        inteira;
+    // Item 41 with another amount (VLRTOTLIQ, positions 210 to 223).
+    const QByteArray outroValor = Troca(linhas.at(247), 210, "00000000099999");
+    ASSERT_NE(outroValor, linhas.at(247));
+    struct Caso {
+        const char* nome;
+        QList<QByteArray> linhas;
+        QByteArray fim;  // written after the lines, without a line end
+        bool recusado;
+    };
+    const Caso casos[] = {
+        {"cut in its 248th line", linhas.mid(0, 247), linhas.at(247).left(100), true},
+        {"its first 400 lines", linhas.mid(0, 400), {}, true},
+        {"the equipment's lines and lines 301 to 400", linhas.mid(0, 11) + linhas.mid(300, 100), {}, true},
+        {"an item twice", linhas.mid(0, 248) + linhas.mid(247, 1), {}, false},
+        {"an item of another amount", linhas.mid(0, 247) + QList<QByteArray>{outroValor}, {}, false},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        const QString arquivo = pasta.file(QStringLiteral("parte%1.tdm").arg(++n));
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            for (const QByteArray& l : c.linhas) f.write(l + "\r\n");
+            f.write(c.fim);
+        }
+        EXPECT_EQ(ImportacaoEcf::JaImportado(dm.db, dm.tr, arquivo), c.recusado ? inteira : QString()) << c.nome;
+        EXPECT_EQ(dm.AbreTdmEcfTxt(arquivo), !c.recusado) << c.nome;
+        if (c.recusado) {
+            EXPECT_EQ(dm.UltimoResultado.recusa, ecf::RecusaEcf::JaImportado) << c.nome;
+            EXPECT_EQ(dm.UltimoResultado.motivo, motivo) << c.nome;
+            EXPECT_EQ(Retrato(dm.db), umaVez) << c.nome;
+        } else {
+            EXPECT_EQ(dm.UltimoResultado.linhasPorTabela.value(QStringLiteral("A115_REGE15")), 1) << c.nome;
+            dm.ApagaDadosAtuais();
+            ASSERT_TRUE(dm.AbreTdmEcfTxt(inteira)) << c.nome;
+        }
+    }
 }
 
 TEST_F(ImportacaoEcfTest, TwoOverlappingDumpsOfOneEcfStoreEachFactOnceWithItsLinks) {

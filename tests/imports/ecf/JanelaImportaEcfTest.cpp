@@ -671,7 +671,8 @@ TEST_F(JanelaImportaEcf, TheSummarySaysARepeatedCutDumpWasImportedAndARefusedRep
     EXPECT_TRUE(resumo().contains(QStringLiteral("arquivos importados: 0"))) << resumo().join(u'\n').toStdString();
     EXPECT_TRUE(resumo().contains(QStringLiteral("arquivos recusados (já importados): 1")));
     EXPECT_TRUE(w->MemoLog->toPlainText().contains(
-        QStringLiteral("arquivo já importado (mesmo ECF, mesmo primeiro e último registro) do arquivo ") + cortado));
+        QStringLiteral("arquivo já importado (cada linha do arquivo já gravada, tantas vezes quantas ele a traz) do arquivo ") +
+        cortado));
     EXPECT_FALSE(w->MemoLog->toPlainText().contains(QStringLiteral("\narquivo importado\n")));
     EXPECT_EQ(linhasDoArquivo(cortado), 1) << "no row for the repeat";
     EXPECT_EQ(ContaLinhas(QStringLiteral("A115_REGE15")), 40);
@@ -795,7 +796,8 @@ TEST_F(JanelaImportaEcf, ImportaDaPastaOffersEveryFileAndImportsOnlyTheAuditedTa
         w->BotaoImportaPasta->click();
         EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
         ASSERT_EQ(dialogos.shown().size(), 2) << substitui;
-        EXPECT_TRUE(dialogos.shown().at(1).text.contains(QStringLiteral("já foi importado (mesmo ECF, mesmo primeiro e último registro)")))
+        EXPECT_TRUE(dialogos.shown().at(1).text.contains(
+            QStringLiteral("já foi importado (cada linha do arquivo já gravada, tantas vezes quantas ele a traz) do arquivo ")))
             << dialogos.shown().at(1).text.toStdString();
         EXPECT_EQ(ContaLinhas(QStringLiteral("A112_REGE12")), 20);
         EXPECT_EQ(ContaLinhas(QStringLiteral("A114_REGE14")), cupons);

@@ -7,7 +7,10 @@
 #include "ImportWindowFixture.h"
 
 #include "common/EncerraPorSinal.h"
+#include "fb/Query.h"
 #include "imports/nfe/TFrXmlDlgDiret2.h"
+#include "imports/nfe/Tdmxmlfb2.h"
+#include "ui/DataSource.h"
 #include "ui/CloseRequest.h"
 #include "text/Cp1252.h"
 #include "ui/PageControl.h"
@@ -66,6 +69,25 @@ QStringList Contagens(const QTableWidget* g) {
     for (int i = 0; i < g->rowCount(); ++i)
         if (g->item(i, 1)->text() != QStringLiteral("0")) r << g->item(i, 0)->text() + QLatin1Char('=') + g->item(i, 1)->text();
     return r;
+}
+
+// Each batch as the list of batches shows it: "code|situation".
+QStringList Situacoes(JanelaImportacao& t) {
+    Tdmxmlfb2& x = *t.armazem.xml;
+    fb::Query* q = x.CsImportacoes()->DataSet();
+    QStringList r;
+    for (q->First(); !q->Eof(); q->Next())
+        r << q->FieldByName(QStringLiteral("CODIGO")).AsString() + QLatin1Char('|') +
+                 q->FieldByName(QStringLiteral("SITUACAO")).AsString();
+    x.FechaDataSet(q);
+    return r;
+}
+
+// The lines of a batch's results file.
+QStringList Resultado(JanelaImportacao& t, int lote) {
+    QFile f(t.armazem.programa.file(QStringLiteral("Resultados/IMPORTACAO_%1.txt").arg(lote)));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return text::Cp1252::decode(f.readAll()).split(QStringLiteral("\r\n"));
 }
 
 // The per-file grid as "file|outcome|stage" lines.
@@ -298,6 +320,47 @@ TEST(ImportWindowRun, CancelDuringTheThirdFileReadsNoFurther) {
     EXPECT_EQ(t.Linhas(QStringLiteral("SELECT COUNT(*) FROM X000_ARQXML")), QStringList{"3"});
     EXPECT_TRUE(w.Button7->isHidden());
     EXPECT_FALSE(w.BitBtn1->isHidden());
+    // The batch, cut short by the cancel, is listed as such.
+    EXPECT_EQ(Situacoes(t), QStringList{"1|INTERROMPIDA"});
+    const QStringList resultado = Resultado(t, 1);
+    EXPECT_TRUE(resultado.contains(QStringLiteral("operação interrompida"))) << resultado.join("\n").toStdString();
+    EXPECT_TRUE(resultado.contains(QStringLiteral("LIDOS: 3")));
+}
+
+// A cancel arriving once the last file has begun (the window's count
+// still behind): every file is read, the batch is ended, and the summary
+// says so, not that the run was interrupted.
+TEST(ImportWindowRun, ACancelOnceTheLastFileHasBegunLeavesNothingUnreadAndSaysSo) {
+    JanelaImportacao t;
+    TFrIniDllXmlNfe2& w = *t.janela;
+    ASSERT_TRUE(w.Prepara());
+    const QString pasta = t.armazem.pasta.file(QStringLiteral("dez"));
+    for (int n = 1; n <= 10; ++n) GravaArquivo(pasta + QStringLiteral("/n%1.xml").arg(n, 2, 10, QLatin1Char('0')), NotaAutorizada(n));
+    w.Button3->click();
+    w.ListBox1->addItem(CaminhoNativo(pasta));
+    w.AoIniciarImportacao = [&w](ImportacaoPastasXml& imp) {
+        imp.AoIniciarArquivo = [&w](int ordinal) {
+            if (ordinal == 10)
+                QMetaObject::invokeMethod(w.Button7, [&w] { w.Button7->click(); }, Qt::BlockingQueuedConnection);
+        };
+    };
+    t.dialogos().answerYes().answerYes();
+    w.Button8->click();
+
+    EXPECT_TRUE(w.Interrompe);
+    EXPECT_EQ(w.Resumo.lidos, 10);
+    EXPECT_EQ(w.Label21->text(),
+              QStringLiteral("IMPORTAÇÃO 1: operação realizada (\"Cancela\" chegou depois de começada a leitura do último "
+                             "arquivo: todos os arquivos foram lidos). Convém sair e depois voltar à tela de AUDITORIA "
+                             "para que os XML´s importador sejam atualizados no banco de dados"));
+    EXPECT_EQ(t.Linhas(QStringLiteral("SELECT COUNT(*) FROM X001_IDE")), QStringList{"10"});
+    EXPECT_EQ(Situacoes(t), QStringList{"1|CONCLUIDA"});
+    const QStringList resultado = Resultado(t, 1);
+    EXPECT_FALSE(resultado.contains(QStringLiteral("operação interrompida"))) << resultado.join("\n").toStdString();
+    EXPECT_TRUE(resultado.contains(QStringLiteral(
+        "\"Cancela\" chegou depois de começada a leitura do último arquivo: todos os arquivos foram lidos")))
+        << resultado.join("\n").toStdString();
+    EXPECT_TRUE(resultado.contains(QStringLiteral("LIDOS: 10")));
 }
 
 // The program asked to close (SIGINT) while the fourth of ten files is

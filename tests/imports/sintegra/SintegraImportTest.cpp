@@ -256,6 +256,7 @@ TEST(SintegraImportDispatch, NotesWithoutCfopAreNamedApartAndTakeTheOneCfopAllTh
         QStringList linhas;     // between record 11 and record 90
         QStringList gravados;   // CFOP of each TIPO50 row, '-' for none
         QStringList avisos;     // but those of record 90
+        int brutas = 0;         // lines kept raw
     };
     const Caso casos[] = {
         {"a note without items", u'3', {nota("037489", "    ")}, {"-"}, {fora.arg(1).arg("37489")}},
@@ -272,6 +273,20 @@ TEST(SintegraImportDispatch, NotesWithoutCfopAreNamedApartAndTakeTheOneCfopAllTh
          {"5405", "-", "5102"}, {fora.arg(1).arg("37490") + QStringLiteral("; ") + tomadas.arg(1).arg("37489 (5405)")}},
         {"named in file order", u'3', {nota("037492", "    "), nota("037489", "    "), nota("037490", "1102")},
          {"-", "-", "1102"}, {fora.arg(2).arg("37492, 37489")}},
+        // The lists take a note by the first digit of its CFOP as stored:
+        // one of no entry's or exit's is named as a blank one is.
+        {"a CFOP of zeros", u'3', {nota("037489", "0000")}, {"0"}, {fora.arg(1).arg("37489")}},
+        {"first digits no list takes among whole notes", u'3',
+         {nota("037489", "1102"), nota("037490", "4102"), nota("037491", "    "), nota("037492", "9999"), nota("037493", "7101")},
+         {"1102", "4102", "-", "9999", "7101"}, {fora.arg(3).arg("37490, 37491, 37492")}},
+        {"a CFOP no list takes, taken from the items", u'3', {nota("037489", "    "), item("037489", "8102", "001")},
+         {"8102"}, {fora.arg(1).arg("37489") + QStringLiteral("; ") + tomadas.arg(1).arg("37489 (8102)")}},
+        // An item kept raw (its item number is none) is no item of the note.
+        {"the one item kept raw", u'3', {nota("037489", "    "), item("037489", "1102", "0A1")}, {"-"},
+         {fora.arg(1).arg("37489")}, 1},
+        {"an item kept raw beside a stored one", u'3',
+         {nota("037489", "    "), item("037489", "5102", "0A1"), item("037489", "1102", "002")}, {"1102"},
+         {tomadas.arg(1).arg("37489 (1102)")}, 1},
         {"whole notes only", u'3', {nota("037489", "1102"), item("037489", "1102", "001")}, {"1102"}, {}},
         // Under an older structure the blank issuer stays in the layout's
         // warning, the missing CFOP in its own.
@@ -287,7 +302,7 @@ TEST(SintegraImportDispatch, NotesWithoutCfopAreNamedApartAndTakeTheOneCfopAllTh
         l10[123] = c.estrutura;
         const ResultadoSintegra r = loja.Importa(QStringList{l10, L11} + c.linhas + QStringList{L90});
         ASSERT_EQ(r.situacao, SituacaoSintegra::Importado) << c.nome << ": " << r.motivo;
-        EXPECT_EQ(r.linhasBrutas, 0) << c.nome;
+        EXPECT_EQ(r.linhasBrutas, c.brutas) << c.nome << ": " << r.brutas.join(u'\n');
         EXPECT_EQ(loja.Coluna(QStringLiteral("SELECT COALESCE(CFOP, '-') FROM TIPO50 ORDER BY CODIGO")), c.gravados) << c.nome;
         QStringList avisos;
         for (const QString& a : r.avisos)
@@ -778,8 +793,10 @@ TEST(SintegraImportCorpus, EachFileAgainstAnAuditOfItsCnpjAndYear) {
           "o arquivo não tem registro 11 na segunda linha",
           "o registro 10 declara a estrutura 1, mas os registros 50 estão na estrutura 3 (CFOP de 4 dígitos, emitente P/T): "
           "lidos na estrutura 3; 3 de 3 com emitente em branco, gravados vazios"}},
+        // Its note 195 of CFOP "0000" is in no list.
         {"06_SINTEGRA_EXEMPLO_SINTETICO.TXT",
-         {"TIPO10=1", "TIPO11=1", "TIPO50=8", "TIPO53=3", "TIPO54=35", "TIPO75=31", "TIPO90=1", "TIPONAOPREV=12"}, 12, {}},
+         {"TIPO10=1", "TIPO11=1", "TIPO50=8", "TIPO53=3", "TIPO54=35", "TIPO75=31", "TIPO90=1", "TIPONAOPREV=12"}, 12,
+         {"1 nota(s) sem CFOP: fora das listas de entradas e saídas e da estimativa de caixa (número(s) 195)"}},
     };
     for (const CasoCorpus& c : casos) {
         QFile f(testsupport::corpusPath(QStringLiteral("sintegra/") + QLatin1String(c.arquivo)));
