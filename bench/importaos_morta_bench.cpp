@@ -17,9 +17,11 @@
 //   over the fresh one's.
 // Through a server, "at once" includes the time the server takes to undo
 // the dead program's transaction.
-// Run: importaos_morta_bench [ORDENS] (default 800,000: about 510 MB), on
-// the embedded engine or, with BREVANTON_TEST_FB_SERVER and
-// BREVANTON_TEST_FB_PASSWORD set, through that server.
+// Run: importaos_morta_bench [ORDENS] (default 50,000: about 32 MB, so that
+// the six imports of a run end in a few minutes; the full size is
+// importaos_morta_bench 800000, about 510 MB), on the embedded engine or,
+// with BREVANTON_TEST_FB_SERVER and BREVANTON_TEST_FB_PASSWORD set, through
+// that server.
 #include "AplicacaoBench.h"
 #include "common/ProgramaMorto.h"
 #include "imports/os/ArquivoOs.h"
@@ -133,7 +135,7 @@ int main(int argc, char** argv) {
         return Importador(qEnvironmentVariable("BREVANTON_OS_BANCO"), qEnvironmentVariable("BREVANTON_OS_ARQUIVO"),
                           qEnvironmentVariable("BREVANTON_OS_SINAL"),
                           qEnvironmentVariableIntValue("BREVANTON_OS_LINHA"));
-    const int ordens = argc > 1 ? std::atoi(argv[1]) : 800000;
+    const int ordens = argc > 1 ? std::atoi(argv[1]) : 50000;
     {
         auto base = std::make_unique<AplicacaoBench>();
         const QString banco = base->db.params().databaseName;

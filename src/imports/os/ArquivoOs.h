@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 namespace fb {
@@ -181,6 +182,8 @@ private:
     fb::Database& db_;
     fb::Transaction& tr_;
     QHash<QString, std::shared_ptr<fb::BoundCommand>> comandos_;
+    // The command of each writer once it has run, the one of its table.
+    std::unordered_map<const GravadorOs*, fb::BoundCommand*> porGravador_;
 };
 
 // The one routine of every writer. Skips the line (false) when the writer
