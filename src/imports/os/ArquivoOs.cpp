@@ -103,7 +103,9 @@ LeitorArquivoOs::~LeitorArquivoOs() = default;
 
 bool LeitorArquivoOs::Aberto() const { return d_->arquivo.isOpen(); }
 
-bool LeitorArquivoOs::Proxima(QString& linha) {
+bool LeitorArquivoOs::Proxima(QString& linha) { return Proxima(linha, QByteArrayView()); }
+
+bool LeitorArquivoOs::Proxima(QString& linha, QByteArrayView trecho) {
     if (!d_->arquivo.isOpen() || d_->arquivo.atEnd()) return false;
     QByteArray b = d_->arquivo.readLine();
     if (b.endsWith('\n')) b.chop(1);
@@ -112,7 +114,20 @@ bool LeitorArquivoOs::Proxima(QString& linha) {
     nul_ = Rotinasgerais::ByteNulDaLinha(b);
     if (!nul_.isEmpty())
         nulos_ << QStringLiteral("linha %1: %2; o texto da linha depois dele não foi lido").arg(numero_).arg(nul_);
-    if (text::Cp1252::writtenInUtf8(b)) {
+    if (!trecho.isEmpty() && !QByteArrayView(b).contains(trecho)) {
+        linha.clear();
+        return true;
+    }
+    bool soAscii = true;
+    for (const char c : b)
+        if (uchar(c) > 127) {
+            soAscii = false;
+            break;
+        }
+    if (soAscii) {
+        // Bytes below 128 read the same in either code.
+        linha = QString::fromLatin1(b);
+    } else if (text::Cp1252::writtenInUtf8(b)) {
         if (primeiraUtf8_ == 0) primeiraUtf8_ = numero_;
         linha = QString::fromUtf8(b);
     } else {

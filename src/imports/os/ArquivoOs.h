@@ -10,6 +10,7 @@
 
 #include "fb/Value.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -65,6 +66,10 @@ public:
     bool Aberto() const;
     // The next line (without its end); false at the end of the file.
     bool Proxima(QString& linha);
+    // The same, but a line whose bytes nowhere hold trecho (ASCII) comes
+    // back empty, without being decoded (nor taken as a line in UTF-8): it
+    // cannot read trecho in either code.
+    bool Proxima(QString& linha, QByteArrayView trecho);
     // Number of the line last read, from 1.
     int NumeroLinha() const { return numero_; }
     // The NUL byte of the line last read ("byte NUL na posição N", empty

@@ -221,9 +221,9 @@ QStringList ImportacaoOs::OrdensJaGravadas(fb::Database& db, fb::Transaction& tr
     if (!leitor.Aberto()) return r;
     fb::BoundCommand busca(db, tr, QStringLiteral("SELECT FIRST 1 NUMERO FROM OS_ORDEM_DE_SERVICO_1 WHERE NUMERO = ?"));
     QString linha;
-    while (leitor.Proxima(linha)) {
-        // A line whose text nowhere reads 2032 holds no such record.
-        if (!linha.contains(QLatin1String("2032"))) continue;
+    // A line whose text nowhere reads 2032 holds no such record: it comes
+    // back empty.
+    while (leitor.Proxima(linha, "2032")) {
         const QStringList campos = SeparaCamposOs(linha);
         if (campos.size() < 2 || campos.at(0) != QStringLiteral("2032")) continue;
         const QString numero = Rotinasgerais::SqlValor(campos.at(1));
