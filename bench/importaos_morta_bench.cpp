@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
             QElapsedTimer t;
             t.start();
             importador.start(QCoreApplication::applicationFilePath(), {});
-            while (!QFile::exists(sinal) && importador.state() != QProcess::NotRunning) QThread::msleep(50);
+            while (!QFile::exists(sinal) && importador.state() != QProcess::NotRunning) importador.waitForFinished(50);
             if (!QFile::exists(sinal)) {
                 std::printf("the importer ended before %d %% of the lines (exit %d)\n", porCento,
                             importador.exitCode());
