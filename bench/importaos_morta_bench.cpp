@@ -135,7 +135,14 @@ int main(int argc, char** argv) {
         return Importador(qEnvironmentVariable("BREVANTON_OS_BANCO"), qEnvironmentVariable("BREVANTON_OS_ARQUIVO"),
                           qEnvironmentVariable("BREVANTON_OS_SINAL"),
                           qEnvironmentVariableIntValue("BREVANTON_OS_LINHA"));
-    const int ordens = argc > 1 ? std::atoi(argv[1]) : 50000;
+    // The size is the first argument that is no flag (the bench target
+    // passes Google Benchmark's flags to every program).
+    int ordens = 50000;
+    for (int i = 1; i < argc; ++i)
+        if (argv[i][0] != '-') {
+            ordens = std::atoi(argv[i]);
+            break;
+        }
     {
         auto base = std::make_unique<AplicacaoBench>();
         const QString banco = base->db.params().databaseName;

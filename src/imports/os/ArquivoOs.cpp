@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include <array>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -33,6 +34,7 @@ QStringList SeparaCamposOs(const QString& linhaOriginal) {
     const QStringView linha = nul >= 0 ? QStringView(linhaOriginal).first(nul) : QStringView(linhaOriginal);
     QStringList campos;
     const qsizetype n = linha.size();
+    if (n > 0) campos.reserve(linha.count(QLatin1Char(',')) + 1);
     qsizetype p = 0;
     while (p < n && brancoOuControle(linha[p])) ++p;
     while (p < n) {
@@ -92,6 +94,39 @@ QString CodigoDaLinhaOs(const QString& linha) { return linha.mid(1, 4); }
 
 struct LeitorArquivoOs::Impl {
     QFile arquivo;
+    // What was read of the file and not yet handed out, from pos on.
+    QByteArray bloco;
+    qsizetype pos = 0;
+    bool fim = false;
+
+    // The next line without its LF, as the bytes of bloco (valid until the
+    // next call); false at the end of the file. A last line without LF
+    // counts; a file ending in LF has no empty line after it.
+    bool linha(QByteArrayView& v) {
+        for (;;) {
+            const char* d = bloco.constData();
+            const qsizetype n = bloco.size();
+            if (pos < n) {
+                if (const void* lf = std::memchr(d + pos, '\n', size_t(n - pos))) {
+                    const qsizetype e = static_cast<const char*>(lf) - d;
+                    v = QByteArrayView(d + pos, e - pos);
+                    pos = e + 1;
+                    return true;
+                }
+            }
+            if (fim) {
+                if (pos >= n) return false;
+                v = QByteArrayView(d + pos, n - pos);
+                pos = n;
+                return true;
+            }
+            bloco.remove(0, pos);
+            pos = 0;
+            const QByteArray mais = arquivo.read(1 << 20);
+            if (mais.isEmpty()) fim = true;
+            else bloco.append(mais);
+        }
+    }
 };
 
 LeitorArquivoOs::LeitorArquivoOs(const QString& caminho) : d_(std::make_unique<Impl>()) {
@@ -106,15 +141,14 @@ bool LeitorArquivoOs::Aberto() const { return d_->arquivo.isOpen(); }
 bool LeitorArquivoOs::Proxima(QString& linha) { return Proxima(linha, QByteArrayView()); }
 
 bool LeitorArquivoOs::Proxima(QString& linha, QByteArrayView trecho) {
-    if (!d_->arquivo.isOpen() || d_->arquivo.atEnd()) return false;
-    QByteArray b = d_->arquivo.readLine();
-    if (b.endsWith('\n')) b.chop(1);
+    QByteArrayView b;
+    if (!d_->arquivo.isOpen() || !d_->linha(b)) return false;
     if (b.endsWith('\r')) b.chop(1);
     ++numero_;
     nul_ = Rotinasgerais::ByteNulDaLinha(b);
     if (!nul_.isEmpty())
         nulos_ << QStringLiteral("linha %1: %2; o texto da linha depois dele não foi lido").arg(numero_).arg(nul_);
-    if (!trecho.isEmpty() && !QByteArrayView(b).contains(trecho)) {
+    if (!trecho.isEmpty() && !b.contains(trecho)) {
         linha.clear();
         return true;
     }
@@ -127,11 +161,11 @@ bool LeitorArquivoOs::Proxima(QString& linha, QByteArrayView trecho) {
     if (soAscii) {
         // Bytes below 128 read the same in either code.
         linha = QString::fromLatin1(b);
-    } else if (text::Cp1252::writtenInUtf8(b)) {
+    } else if (const QByteArray bytes = QByteArray::fromRawData(b.data(), b.size()); text::Cp1252::writtenInUtf8(bytes)) {
         if (primeiraUtf8_ == 0) primeiraUtf8_ = numero_;
         linha = QString::fromUtf8(b);
     } else {
-        linha = text::Cp1252::decode(b);
+        linha = text::Cp1252::decode(b.data(), b.size());
     }
     return true;
 }
