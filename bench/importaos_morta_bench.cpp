@@ -17,11 +17,11 @@
 //   over the fresh one's.
 // Through a server, "at once" includes the time the server takes to undo
 // the dead program's transaction.
-// Run: importaos_morta_bench [ORDENS] (default 50,000: about 32 MB, so that
-// the six imports of a run end in a few minutes; the full size is
-// importaos_morta_bench 800000, about 510 MB), on the embedded engine or,
-// with BREVANTON_TEST_FB_SERVER and BREVANTON_TEST_FB_PASSWORD set, through
-// that server.
+// Run: importaos_morta_bench [ORDENS] (default 100,000: 800,001 lines, about
+// 64 MB, so that the two killed runs and four imports of a run end in a few
+// minutes; the full size is importaos_morta_bench 800000, about 510 MB), on
+// the embedded engine or, with BREVANTON_TEST_FB_SERVER and
+// BREVANTON_TEST_FB_PASSWORD set, through that server.
 #include "AplicacaoBench.h"
 #include "common/ProgramaMorto.h"
 #include "imports/os/ArquivoOs.h"
@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
                           qEnvironmentVariableIntValue("BREVANTON_OS_LINHA"));
     // The size is the first argument that is no flag (the bench target
     // passes Google Benchmark's flags to every program).
-    int ordens = 50000;
+    int ordens = 100000;
     for (int i = 1; i < argc; ++i)
         if (argv[i][0] != '-') {
             ordens = std::atoi(argv[i]);
