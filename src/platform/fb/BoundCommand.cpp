@@ -171,6 +171,27 @@ struct BoundCommand::Impl {
             switch (pr.type) {
                 case SQL_VARYING:
                 case SQL_TEXT: {
+                    // A text of ASCII alone is the same bytes in either code
+                    // page: written straight into the message.
+                    if (auto s = std::get_if<QString>(&v.storage())) {
+                        const char16_t* u = reinterpret_cast<const char16_t*>(s->constData());
+                        const qsizetype n = s->size();
+                        qsizetype ascii = 0;
+                        while (ascii < n && u[ascii] < 0x80) ++ascii;
+                        if (ascii == n) {
+                            if (unsigned(n) > pr.length) refuse(i, QStringLiteral("texto longo demais"));
+                            unsigned char* destino = p;
+                            if (pr.type == SQL_VARYING) {
+                                const uint16_t tamanho = uint16_t(n);
+                                std::memcpy(p, &tamanho, 2);
+                                destino = p + 2;
+                            } else {
+                                std::memset(p, ' ', pr.length);
+                            }
+                            for (qsizetype k = 0; k < n; ++k) destino[k] = static_cast<unsigned char>(u[k]);
+                            break;
+                        }
+                    }
                     QByteArray bytes;
                     if (auto s = std::get_if<QString>(&v.storage())) bytes = utf8 ? s->toUtf8() : text::Cp1252::encode(*s);
                     else if (auto d = std::get_if<Decimal>(&v.storage())) bytes = NumberText(d->value, d->scale);
