@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -232,9 +234,13 @@ QStringList ImportacaoOs::OrdensJaGravadas(fb::Database& db, fb::Transaction& tr
     for (int i = 0; i < kOrdensPorBusca; ++i) marcas += i ? QStringLiteral(", ?") : QStringLiteral("?");
     fb::BoundCommand buscaEmLote(
         db, tr, QStringLiteral("SELECT NUMERO FROM OS_ORDEM_DE_SERVICO_1 WHERE NUMERO IN (") + marcas + QLatin1Char(')'));
+    // Numbers close together (orders come numbered in turn) are looked for
+    // as the stretch from the least to the greatest.
+    fb::BoundCommand buscaFaixa(db, tr, QStringLiteral("SELECT NUMERO FROM OS_ORDEM_DE_SERVICO_1 WHERE NUMERO BETWEEN ? AND ?"));
     struct Ordem {
         QString numero;
         fb::Value valor;
+        int64_t unidades;
     };
     std::vector<Ordem> pendentes;
     QSet<QString> achadas;
@@ -245,14 +251,26 @@ QStringList ImportacaoOs::OrdensJaGravadas(fb::Database& db, fb::Transaction& tr
     };
     const auto buscaPendentes = [&] {
         if (pendentes.empty()) return;
-        std::vector<fb::Value> valores;
-        valores.reserve(kOrdensPorBusca);
-        for (const Ordem& o : pendentes) valores.push_back(o.valor);
-        valores.resize(kOrdensPorBusca);  // the places left NULL match nothing
+        // Each number as bound to the integer column: rounded to units.
+        int64_t menor = std::numeric_limits<int64_t>::max(), maior = std::numeric_limits<int64_t>::min();
+        for (const Ordem& o : pendentes) {
+            menor = std::min(menor, o.unidades);
+            maior = std::max(maior, o.unidades);
+        }
         QSet<qint64> gravados;
+        const auto guarda = [&](const std::vector<fb::Value>& linha) { gravados.insert(linha.at(0).toInt64()); };
         bool respondeu = true;
         try {
-            buscaEmLote.EachRow(valores, [&](const std::vector<fb::Value>& linha) { gravados.insert(linha.at(0).toInt64()); });
+            if (maior - menor < 4 * kOrdensPorBusca) {
+                // A bound beyond the column is the bound of one of the orders.
+                buscaFaixa.EachRow({fb::Value(fb::Decimal{menor, 0}), fb::Value(fb::Decimal{maior, 0})}, guarda);
+            } else {
+                std::vector<fb::Value> valores;
+                valores.reserve(kOrdensPorBusca);
+                for (const Ordem& o : pendentes) valores.push_back(o.valor);
+                valores.resize(kOrdensPorBusca);  // the places left NULL match nothing
+                buscaEmLote.EachRow(valores, guarda);
+            }
         } catch (const fb::Error&) {
             respondeu = false;
         }
@@ -260,7 +278,7 @@ QStringList ImportacaoOs::OrdensJaGravadas(fb::Database& db, fb::Transaction& tr
             if (achadas.contains(o.numero)) continue;
             // The column is an integer: a number is compared as bound to it,
             // rounded to units.
-            const bool gravada = respondeu ? gravados.contains(o.valor.toDecimal(0).value) : !busca.FirstRow({o.valor}).empty();
+            const bool gravada = respondeu ? gravados.contains(o.unidades) : !busca.FirstRow({o.valor}).empty();
             if (gravada) acha(o.numero);
         }
         pendentes.clear();
@@ -281,7 +299,8 @@ QStringList ImportacaoOs::OrdensJaGravadas(fb::Database& db, fb::Transaction& tr
         }
         if (numero == QStringLiteral("NULL") || achadas.contains(numero)) continue;
         try {
-            pendentes.push_back({numero, ValorCampoOs('N', campos.at(1))});
+            const fb::Value valor = ValorCampoOs('N', campos.at(1));
+            pendentes.push_back({numero, valor, valor.toDecimal(0).value});
         } catch (const ErroArquivoOs&) {
             // A number that is none: the reading names it in its place.
             continue;

@@ -411,4 +411,15 @@ TEST_F(ImportaArquivoOs, OrdersStoredBeforeAreFoundAnywhereInALongFileAndABadNum
     EXPECT_FALSE(f.Gravada());
     EXPECT_TRUE(f.falha.startsWith(QStringLiteral("Parâmetro 1: número fora do alcance"))) << f.falha.toStdString();
     EXPECT_EQ(Valor(banco, QStringLiteral("SELECT COUNT(*) FROM OS_ORDEM_DE_SERVICO_1")), QStringLiteral("250"));
+
+    // And so does the first of numbers in turn that passes the column's
+    // greatest.
+    numeros = {};
+    for (qint64 n = 2147483600; n < 2147483700; ++n) numeros << QByteArray::number(n);
+    const QString quarto = pasta.file(QStringLiteral("quarto.OS"));
+    ASSERT_TRUE(GravaArquivo(quarto, ArquivoDeOrdens(numeros)));
+    const ResumoImportacaoOs g = Importa(banco, quarto, ImportacaoOsTipo::Principal, {});
+    EXPECT_FALSE(g.Gravada());
+    EXPECT_TRUE(g.falha.startsWith(QStringLiteral("Parâmetro 1: número fora do alcance"))) << g.falha.toStdString();
+    EXPECT_EQ(Valor(banco, QStringLiteral("SELECT COUNT(*) FROM OS_ORDEM_DE_SERVICO_1")), QStringLiteral("250"));
 }
