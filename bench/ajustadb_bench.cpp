@@ -11,6 +11,7 @@
 #include "ui/DBGrid.h"
 #include "ui/ScriptedDialogs.h"
 #include "common/Encerramento.h"
+#include "common/Meta.h"
 
 #include <benchmark/benchmark.h>
 
@@ -128,3 +129,12 @@ void bareLoop(benchmark::State& state) {
 BENCHMARK(dataPageFirstRows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(scriptThroughWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(bareLoop)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+namespace {
+// The goals of the header, from the times of the table.
+const bool metas = bench::MetaAoFim([] {
+    bench::Meta("dataPageFirstRows", "s", bench::Segundos("dataPageFirstRows"), bench::Sentido::NoMaximo, 1.0);
+    bench::Meta("scriptThroughWindow/bareLoop", "ratio", bench::Segundos("scriptThroughWindow") / bench::Segundos("bareLoop"),
+                bench::Sentido::NoMaximo, 2.0);
+});
+}  // namespace

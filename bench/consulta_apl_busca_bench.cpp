@@ -17,6 +17,7 @@
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "common/Encerramento.h"
+#include "common/Meta.h"
 
 #include <benchmark/benchmark.h>
 
@@ -136,4 +137,13 @@ void Consultas(benchmark::State& state) {
 }
 BENCHMARK(Consultas)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+}  // namespace
+
+namespace {
+// The goal of the header, from the times of the table.
+const bool metas = bench::MetaAoFim([] {
+    bench::Meta("Busca/(InsercoesBare+Consultas)", "ratio",
+                bench::Segundos("Busca") / (bench::Segundos("InsercoesBare") + bench::Segundos("Consultas")),
+                bench::Sentido::NoMaximo, 2.0);
+});
 }  // namespace

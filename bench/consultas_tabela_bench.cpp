@@ -11,6 +11,7 @@
 #include "ui/QueryModel.h"
 #include "ui/ScriptedDialogs.h"
 #include "common/Encerramento.h"
+#include "common/Meta.h"
 
 #include <benchmark/benchmark.h>
 
@@ -72,3 +73,10 @@ void CursorNu(benchmark::State& state) {
 
 BENCHMARK(PaginaDeTabela)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(CursorNu)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+namespace {
+// The goal of the header, from the time of the table.
+const bool metas = bench::MetaAoFim([] {
+    bench::Meta("PaginaDeTabela", "s", bench::Segundos("PaginaDeTabela"), bench::Sentido::NoMaximo, 1.0);
+});
+}  // namespace

@@ -11,6 +11,7 @@
 #include "audit/TFrCorrigeErros.h"
 #include "ui/ScriptedDialogs.h"
 #include "common/Encerramento.h"
+#include "common/Meta.h"
 
 #include <benchmark/benchmark.h>
 
@@ -139,3 +140,13 @@ BENCHMARK(Pagina8PelaJanela)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(CodigosPreparados)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Pagina18PelaJanela)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(DatasPreparadas)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+namespace {
+// The goals of the header, from the times of the table.
+const bool metas = bench::MetaAoFim([] {
+    bench::Meta("Pagina8PelaJanela/CodigosPreparados", "ratio",
+                bench::Segundos("Pagina8PelaJanela") / bench::Segundos("CodigosPreparados"), bench::Sentido::NoMaximo, 2.0);
+    bench::Meta("Pagina18PelaJanela/DatasPreparadas", "ratio",
+                bench::Segundos("Pagina18PelaJanela") / bench::Segundos("DatasPreparadas"), bench::Sentido::NoMaximo, 2.0);
+});
+}  // namespace

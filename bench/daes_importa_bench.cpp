@@ -20,6 +20,7 @@
 #include "ui/ScriptedDialogs.h"
 #include "common/Encerramento.h"
 #include "common/ComandoCru.h"
+#include "common/Meta.h"
 
 #include <benchmark/benchmark.h>
 
@@ -202,6 +203,7 @@ void ImportaPelaJanelaETrena(benchmark::State& state) {
     state.counters["import lines/s"] = importa;
     state.counters["yardstick lines/s"] = trena;
     state.counters["ratio"] = importa / trena;
+    bench::Meta("ImportaPelaJanelaETrena", "ratio", importa / trena, bench::Sentido::AoMenos, 0.5);
 }
 
 }  // namespace

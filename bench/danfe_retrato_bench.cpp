@@ -1,6 +1,7 @@
 // The portrait DANFE of a note of 1,000 items (about fifteen pages) written
 // to a PDF file by SalvarPDF. Goal: under 3 s.
 #include "tools/danfe/report/LmqNFeDANFeRL.h"
+#include "common/Meta.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,4 +48,11 @@ void BM_SalvarPDF_1000Itens(benchmark::State& state) {
 }
 BENCHMARK(BM_SalvarPDF_1000Itens)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+}  // namespace
+
+namespace {
+// The goal of the header, from the time of the table.
+const bool metas = bench::MetaAoFim([] {
+    bench::Meta("BM_SalvarPDF_1000Itens", "s", bench::Segundos("BM_SalvarPDF_1000Itens"), bench::Sentido::NoMaximo, 3.0);
+});
 }  // namespace

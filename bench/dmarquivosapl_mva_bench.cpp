@@ -9,6 +9,7 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
 #include "common/Encerramento.h"
+#include "common/Meta.h"
 
 #include <benchmark/benchmark.h>
 
@@ -85,4 +86,13 @@ void CoberturaBare(benchmark::State& state) {
 }
 BENCHMARK(CoberturaBare)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+}  // namespace
+
+namespace {
+// The goals of the header, from the times of the table.
+const bool metas = bench::MetaAoFim([] {
+    bench::Meta("ExportaSegundoLeiaute", "s", bench::Segundos("ExportaSegundoLeiaute"), bench::Sentido::NoMaximo, 5.0);
+    bench::Meta("CoberturaOperacao/CoberturaBare", "ratio",
+                bench::Segundos("CoberturaOperacao") / bench::Segundos("CoberturaBare"), bench::Sentido::NoMaximo, 2.0);
+});
 }  // namespace

@@ -8,6 +8,7 @@
 #include "db/query/Tdmarquivos.h"
 #include "ui/ScriptedDialogs.h"
 #include "common/Encerramento.h"
+#include "common/Meta.h"
 
 #include <benchmark/benchmark.h>
 
@@ -97,3 +98,11 @@ void LinhasDosSubSubgrupos(benchmark::State& state) {
 BENCHMARK(PorItem)->Unit(benchmark::kSecond)->Iterations(3);
 BENCHMARK(PorSubSubgrupo)->Unit(benchmark::kSecond)->Iterations(3);
 BENCHMARK(LinhasDosSubSubgrupos)->Unit(benchmark::kSecond)->Iterations(3);
+
+namespace {
+// The goal of the header, from the times of the table.
+const bool metas = bench::MetaAoFim([] {
+    for (const char* vista : {"PorItem", "PorSubSubgrupo", "LinhasDosSubSubgrupos"})
+        bench::Meta(vista, "s", bench::Segundos(vista), bench::Sentido::NoMaximo, 10.0);
+});
+}  // namespace

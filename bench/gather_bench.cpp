@@ -8,6 +8,7 @@
 #include "tools/gather/TFrDlgDiretorioAqui.h"
 #include "tools/gather/TFrInicial.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Meta.h"
 
 #include <benchmark/benchmark.h>
 
@@ -103,6 +104,9 @@ void BM_CopiaDoGatherer(benchmark::State& state) {
         state.counters["primeira_x"] = primeira / simples;
         state.counters["segunda_x"] = segunda / simples;
         state.counters["terceira_x"] = terceira / simples;
+        bench::Meta("BM_CopiaDoGatherer/primeira", "ratio", primeira / simples, bench::Sentido::NoMaximo, 1.5);
+        bench::Meta("BM_CopiaDoGatherer/segunda", "ratio", segunda / simples, bench::Sentido::NoMaximo, 1.0);
+        bench::Meta("BM_CopiaDoGatherer/terceira", "ratio", terceira / simples, bench::Sentido::NoMaximo, 1.5);
         const QString fim = dialogos.messages().value(0);
         if (!fim.startsWith(QStringLiteral("ok. operação bem sucedida"))) state.SkipWithError(fim.toStdString().c_str());
     }

@@ -3,13 +3,14 @@
 // split, check, convert, bound INSERTs, one transaction); (b) paired with it,
 // run after run, a yardstick that shares no code with the product (below).
 // "ratio" is the import's speed over the yardstick's; the import should keep
-// at least half the yardstick's pace.
+// at least 0.8 of the yardstick's pace (goal line through bench::Meta).
 #include "AplicacaoBench.h"
 #include "common/CamposVirgula.h"
 #include "common/ComandoCru.h"
 #include "imports/os/ArquivoOs.h"
 #include "imports/os/ImportacaoOs.h"
 #include "common/Encerramento.h"
+#include "common/Meta.h"
 #include "fb/Query.h"
 
 #include <benchmark/benchmark.h>
@@ -295,6 +296,7 @@ void ImportacaoETrena(benchmark::State& state) {
     state.counters["import lines/s"] = importa;
     state.counters["yardstick lines/s"] = trena;
     state.counters["ratio"] = importa / trena;
+    bench::Meta("ImportacaoETrena", "ratio", importa / trena, bench::Sentido::AoMenos, 0.80);
 }
 
 }  // namespace

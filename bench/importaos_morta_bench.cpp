@@ -17,7 +17,9 @@
 //   over the fresh one's.
 // Through a server, "at once" includes the time the server takes to undo
 // the dead program's transaction.
-// Run: importaos_morta_bench [ORDENS] (default 800,000: about 510 MB), on
+// Run: importaos_morta_bench [ORDENS] (default 100,000: 800,001 lines, about
+// 64 MB, so that the two killed runs and four imports of a run end in a few
+// minutes; the full size is importaos_morta_bench 800000, about 510 MB), on
 // the embedded engine or, with BREVANTON_TEST_FB_SERVER and
 // BREVANTON_TEST_FB_PASSWORD set, through that server.
 #include "AplicacaoBench.h"
@@ -133,7 +135,14 @@ int main(int argc, char** argv) {
         return Importador(qEnvironmentVariable("BREVANTON_OS_BANCO"), qEnvironmentVariable("BREVANTON_OS_ARQUIVO"),
                           qEnvironmentVariable("BREVANTON_OS_SINAL"),
                           qEnvironmentVariableIntValue("BREVANTON_OS_LINHA"));
-    const int ordens = argc > 1 ? std::atoi(argv[1]) : 800000;
+    // The size is the first argument that is no flag (the bench target
+    // passes Google Benchmark's flags to every program).
+    int ordens = 100000;
+    for (int i = 1; i < argc; ++i)
+        if (argv[i][0] != '-') {
+            ordens = std::atoi(argv[i]);
+            break;
+        }
     {
         auto base = std::make_unique<AplicacaoBench>();
         const QString banco = base->db.params().databaseName;
@@ -179,7 +188,7 @@ int main(int argc, char** argv) {
             QElapsedTimer t;
             t.start();
             importador.start(QCoreApplication::applicationFilePath(), {});
-            while (!QFile::exists(sinal) && importador.state() != QProcess::NotRunning) QThread::msleep(50);
+            while (!QFile::exists(sinal) && importador.state() != QProcess::NotRunning) importador.waitForFinished(50);
             if (!QFile::exists(sinal)) {
                 std::printf("the importer ended before %d %% of the lines (exit %d)\n", porCento,
                             importador.exitCode());

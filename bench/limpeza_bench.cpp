@@ -11,6 +11,7 @@
 #include "fb/Query.h"
 #include "ui/ScriptedDialogs.h"
 #include "common/Encerramento.h"
+#include "common/Meta.h"
 
 #include <benchmark/benchmark.h>
 
@@ -172,3 +173,13 @@ BENCHMARK(entradasPelaJanela)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(entradasDeletesNus)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(zufPelaJanela)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(zufDeletesNus)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+namespace {
+// The goals of the header, from the times of the table.
+const bool metas = bench::MetaAoFim([] {
+    bench::Meta("entradasPelaJanela/entradasDeletesNus", "ratio",
+                bench::Segundos("entradasPelaJanela") / bench::Segundos("entradasDeletesNus"), bench::Sentido::NoMaximo, 2.0);
+    bench::Meta("zufPelaJanela/zufDeletesNus", "ratio", bench::Segundos("zufPelaJanela") / bench::Segundos("zufDeletesNus"),
+                bench::Sentido::NoMaximo, 2.0);
+});
+}  // namespace

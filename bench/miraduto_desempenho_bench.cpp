@@ -15,6 +15,7 @@
 #include "tools/xmlcontrol/Tdmdb.h"
 #include "ui/DataSource.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Meta.h"
 
 #include <benchmark/benchmark.h>
 
@@ -134,6 +135,7 @@ void Mede(benchmark::State& state, const char* nome, Controle& c, const std::fun
     state.counters[std::string(nome) + " ms"] = tLista * 1000;
     state.counters[std::string(nome) + " bare ms"] = tBare * 1000;
     state.counters[std::string(nome) + " ratio"] = tBare / tLista;
+    bench::Meta(std::string("DesempenhoBench/") + nome, "ratio", tBare / tLista, bench::Sentido::AoMenos, 1.0 / 3);
 }
 
 void DesempenhoBench(benchmark::State& state) {

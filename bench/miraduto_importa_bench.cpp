@@ -21,6 +21,7 @@
 #include "tools/xmlcontrol/Tdmdb.h"
 #include "tools/xmlcontrol/Tdmmiraduto.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Meta.h"
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
@@ -140,6 +141,7 @@ void ImportaPastasMiraduto(benchmark::State& state) {
     state.counters["files/s"] = arquivos / (importa / n);
     state.counters["yardstick files/s"] = arquivos / (trena / n);
     state.counters["ratio"] = trena / importa;
+    bench::Meta("ImportaPastasMiraduto", "ratio", trena / importa, bench::Sentido::AoMenos, 0.5);
 }
 
 BENCHMARK(ImportaPastasMiraduto)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);

@@ -17,6 +17,7 @@
 #include "tools/xmlcontrol/Tdmarquivos.h"
 #include "tools/xmlcontrol/Tdmdb.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Meta.h"
 
 #include <benchmark/benchmark.h>
 
@@ -128,6 +129,7 @@ void ImportaPlanilhaSefazBench(benchmark::State& state) {
         state.counters["lines/s"] = double(kLinhas) / tRun;
         state.counters["yard lines/s"] = double(kLinhas) / tTrena;
         state.counters["ratio"] = tTrena / tRun;
+        bench::Meta("ImportaPlanilhaSefazBench", "ratio", tTrena / tRun, bench::Sentido::AoMenos, 0.5);
     }
 }
 

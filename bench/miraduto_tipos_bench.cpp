@@ -19,6 +19,7 @@
 #include "tools/xmlcontrol/TIbTabMiraduto.h"
 #include "tools/xmlcontrol/Tdmdb.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Meta.h"
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
@@ -127,6 +128,7 @@ void ExaminaTiposMiraduto(benchmark::State& state) {
     state.counters["files/s"] = arquivos / (pesquisa / n);
     state.counters["yardstick files/s"] = arquivos / (trena / n);
     state.counters["ratio"] = trena / pesquisa;
+    bench::Meta("ExaminaTiposMiraduto", "ratio", trena / pesquisa, bench::Sentido::AoMenos, 0.5);
 }
 
 BENCHMARK(ExaminaTiposMiraduto)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);

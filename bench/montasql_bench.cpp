@@ -10,6 +10,7 @@
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "common/Encerramento.h"
+#include "common/Meta.h"
 
 #include <benchmark/benchmark.h>
 
@@ -138,10 +139,13 @@ BENCHMARK(tableViewFirstRows)->Iterations(3)->Unit(benchmark::kMillisecond)->Use
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    bench::Inicializa(&argc, argv);
     data();  // the table is built before any measurement
-    benchmark::RunSpecifiedBenchmarks();
+    bench::Roda();
     benchmark::Shutdown();
+    for (const char* caso : {"commandPageFirstRows", "tableViewFirstRows"})
+        bench::Meta(caso, "s", bench::Segundos(caso), bench::Sentido::NoMaximo, 1.0);
+    bench::ImprimeMetas(argv[0]);
     bench::Encerra();
     return 0;
 }

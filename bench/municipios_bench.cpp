@@ -8,6 +8,7 @@
 #include "db/schema/SchemaBuilder.h"
 #include "fb/Query.h"
 #include "seed/Preenchetabaamunic.h"
+#include "common/Meta.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,6 +56,9 @@ void municipalitySeed(benchmark::State& state) {
 }
 BENCHMARK(municipalitySeed)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-}  // namespace
+// The goal of the header, from the time of the table.
+const bool metas = bench::MetaAoFim([] {
+    bench::Meta("municipalitySeed", "s", bench::Segundos("municipalitySeed"), bench::Sentido::NoMaximo, 2.0);
+});
 
-BENCHMARK_MAIN();
+}  // namespace

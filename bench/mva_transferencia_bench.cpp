@@ -25,6 +25,7 @@
 #include "text/Cp1252.h"
 #include "ui/DBGrid.h"
 #include "common/Encerramento.h"
+#include "common/Meta.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -239,6 +240,7 @@ void LeituraObtemTxtETrena(benchmark::State& state) {
     state.counters["reading lines/s"] = leitura;
     state.counters["yardstick lines/s"] = trena;
     state.counters["ratio"] = leitura / trena;
+    bench::Meta("LeituraObtemTxtETrena", "ratio", leitura / trena, bench::Sentido::AoMenos, 0.5);
 }
 BENCHMARK(LeituraObtemTxtETrena)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 

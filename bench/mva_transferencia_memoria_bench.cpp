@@ -5,6 +5,7 @@
 // first and last rows' values read back. Goal: under 3 times the file.
 #include "registers/ArquivoTransfereMva.h"
 #include "common/Encerramento.h"
+#include "common/Meta.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -55,6 +56,8 @@ void MemoriaDaLeitura(benchmark::State& state) {
     state.counters["MB do arquivo"] = double(conteudo.size()) / (1 << 20);
     state.counters["MB a mais"] = acrescimo / (1 << 20);
     state.counters["vezes o arquivo"] = (double(conteudo.size()) + acrescimo) / double(conteudo.size());
+    bench::Meta("MemoriaDaLeitura", "times the file", (double(conteudo.size()) + acrescimo) / double(conteudo.size()),
+                bench::Sentido::NoMaximo, 3.0);
 }
 BENCHMARK(MemoriaDaLeitura)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

@@ -108,7 +108,14 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("BREVANTON_MVA_ESCRITOR"))
         return Escritor(qEnvironmentVariable("BREVANTON_MVA_BANCO"), qEnvironmentVariable("BREVANTON_MVA_ARQUIVO"),
                         qEnvironmentVariable("BREVANTON_MVA_SINAL"));
-    const int itens = argc > 1 ? std::atoi(argv[1]) : 100000;
+    // The size is the first argument that is no flag (the bench target
+    // passes Google Benchmark's flags to every program).
+    int itens = 100000;
+    for (int i = 1; i < argc; ++i)
+        if (argv[i][0] != '-') {
+            itens = std::atoi(argv[i]);
+            break;
+        }
     int rc = 0;
     {
         auto base = std::make_unique<AplicacaoBench>();
@@ -141,7 +148,7 @@ int main(int argc, char** argv) {
         QElapsedTimer t;
         t.start();
         escritor.start(QCoreApplication::applicationFilePath(), {});
-        while (!QFile::exists(sinal) && escritor.state() != QProcess::NotRunning) QThread::msleep(50);
+        while (!QFile::exists(sinal) && escritor.state() != QProcess::NotRunning) escritor.waitForFinished(50);
         if (!QFile::exists(sinal)) {
             std::printf("the writer ended before half of the rows (exit %d)\n", escritor.exitCode());
             return 1;

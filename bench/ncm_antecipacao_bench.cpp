@@ -12,6 +12,7 @@
 #include "tools/ncm/Dmoddb.h"
 #include "tools/ncm/Dmodtabelas.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Meta.h"
 
 #include <benchmark/benchmark.h>
 
@@ -143,3 +144,17 @@ void Casos(benchmark::internal::Benchmark* b, int n) {
 
 BENCHMARK(Consulta)->Apply([](benchmark::internal::Benchmark* b) { Casos(b, 3); });
 BENCHMARK(Preenchimento)->Apply([](benchmark::internal::Benchmark* b) { Casos(b, 2); });
+
+namespace {
+// The goal of the header, from the times of the table: each case within 3x
+// its yardstick (the same case with nua:1).
+const bool metas = bench::MetaAoFim([] {
+    const auto caso = [](const std::string& nome, int op) {
+        const std::string base = nome + "/op:" + std::to_string(op);
+        bench::Meta(base, "ratio", bench::Segundos(base + "/nua:0") / bench::Segundos(base + "/nua:1"),
+                    bench::Sentido::NoMaximo, 3.0);
+    };
+    for (int op = 0; op < 3; ++op) caso("Consulta", op);
+    for (int op = 0; op < 2; ++op) caso("Preenchimento", op);
+});
+}  // namespace

@@ -18,6 +18,7 @@
 #include "registers/TFrCadNcm.h"
 #include "text/Cp1252.h"
 #include "common/Encerramento.h"
+#include "common/Meta.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -177,6 +178,7 @@ void ImportaPelaJanelaETrena(benchmark::State& state) {
     state.counters["import lines/s"] = importa;
     state.counters["yardstick lines/s"] = trena;
     state.counters["ratio"] = importa / trena;
+    bench::Meta("ImportaPelaJanelaETrena", "ratio", importa / trena, bench::Sentido::AoMenos, 0.5);
 }
 BENCHMARK(ImportaPelaJanelaETrena)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 

@@ -10,6 +10,7 @@
 #include "text/Cp1252.h"
 #include "tools/ncm/Dmoddb.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Meta.h"
 
 #include <benchmark/benchmark.h>
 
@@ -110,6 +111,7 @@ void ImportaETrena(benchmark::State& state) {
     state.counters["import rows/s"] = importa;
     state.counters["yardstick rows/s"] = trena;
     state.counters["ratio"] = importa / trena;
+    bench::Meta("ImportaETrena", "ratio", importa / trena, bench::Sentido::AoMenos, 0.5);
 }
 
 }  // namespace

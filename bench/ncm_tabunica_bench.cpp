@@ -15,6 +15,7 @@
 #include "registers/TFrCadNcm.h"
 #include "text/Cp1252.h"
 #include "common/Encerramento.h"
+#include "common/Meta.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -133,6 +134,7 @@ void ImportaPelaPaginaETrena(benchmark::State& state) {
     state.counters["import rows/s"] = importa;
     state.counters["yardstick rows/s"] = trena;
     state.counters["ratio"] = importa / trena;
+    bench::Meta("ImportaPelaPaginaETrena", "ratio", importa / trena, bench::Sentido::AoMenos, 0.5);
 }
 BENCHMARK(ImportaPelaPaginaETrena)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 

@@ -20,6 +20,7 @@
 #include "tools/structure/pdxdbase/MigracaoInterbase.h"
 #include "tools/structure/pdxdbase/TextosInterbase.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Meta.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -132,6 +133,7 @@ void BM_MigracaoParadoxComRegistros(benchmark::State& state) {
     state.counters["records/s"] = mps;
     state.counters["yardstick records/s"] = lps;
     state.counters["ratio"] = mps / lps;
+    bench::Meta("BM_MigracaoParadoxComRegistros", "ratio", mps / lps, bench::Sentido::AoMenos, 0.5);
 }
 BENCHMARK(BM_MigracaoParadoxComRegistros)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

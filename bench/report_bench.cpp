@@ -5,6 +5,7 @@
 
 #include "report/Generator.h"
 #include "text/BrFormat.h"
+#include "common/Meta.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -100,8 +101,11 @@ BENCHMARK(BM_Report10kRowsThreeGroupsToPdf)->Unit(benchmark::kMillisecond)->Iter
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::Inicializa(&argc, argv);
+    bench::Roda();
     benchmark::Shutdown();
+    bench::Meta("BM_Report10kRowsThreeGroupsToPdf", "s", bench::Segundos("BM_Report10kRowsThreeGroupsToPdf"),
+                bench::Sentido::NoMaximo, 5.0);
+    bench::ImprimeMetas(argv[0]);
     return 0;
 }

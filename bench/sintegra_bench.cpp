@@ -3,6 +3,7 @@
 // text. Goal: the typed values cost little beside the split itself and less
 // than the text, since they come straight from the fields.
 #include "imports/sintegra/TSintegraReg10e11.h"
+#include "common/Meta.h"
 
 #include <benchmark/benchmark.h>
 
@@ -85,3 +86,14 @@ BENCHMARK(SplitEInsertText10);
 BENCHMARK(Split11);
 BENCHMARK(SplitETypedValues11);
 BENCHMARK(SplitEInsertText11);
+
+namespace {
+// The goal of the header, from the times of the table: the typed values
+// cost less than the INSERT text.
+const bool metas = bench::MetaAoFim([] {
+    for (const char* r : {"10", "11"})
+        bench::Meta(std::string("SplitETypedValues") + r + "/SplitEInsertText" + r, "ratio",
+                    bench::Segundos(std::string("SplitETypedValues") + r) / bench::Segundos(std::string("SplitEInsertText") + r),
+                    bench::Sentido::NoMaximo, 1.0);
+});
+}  // namespace

@@ -19,6 +19,7 @@
 #include "imports/sintegra/TIbTabGeraSinte.h"
 #include "ui/ScriptedDialogs.h"
 #include "common/Encerramento.h"
+#include "common/Meta.h"
 
 #include <benchmark/benchmark.h>
 
@@ -379,6 +380,7 @@ void ImportacaoETrena(benchmark::State& state) {
     state.counters["import lines/s"] = importa;
     state.counters["yardstick lines/s"] = trena;
     state.counters["ratio"] = importa / trena;
+    bench::Meta("ImportacaoETrena", "ratio", importa / trena, bench::Sentido::AoMenos, 0.5);
 }
 
 }  // namespace

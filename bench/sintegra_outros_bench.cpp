@@ -4,6 +4,7 @@
 // the split with the typed row within twice the bare cut, the parse share of
 // the SINTEGRA import's throughput.
 #include "imports/sintegra/TSintegraRegOutros.h"
+#include "common/Meta.h"
 
 #include <benchmark/benchmark.h>
 
@@ -122,3 +123,11 @@ void SplitETypedRow(benchmark::State& state) {
 BENCHMARK(BareCut)->Unit(benchmark::kMillisecond);
 BENCHMARK(Split)->Unit(benchmark::kMillisecond);
 BENCHMARK(SplitETypedRow)->Unit(benchmark::kMillisecond);
+
+namespace {
+// The goal of the header, from the times of the table.
+const bool metas = bench::MetaAoFim([] {
+    bench::Meta("SplitETypedRow/BareCut", "ratio", bench::Segundos("SplitETypedRow") / bench::Segundos("BareCut"),
+                bench::Sentido::NoMaximo, 2.0);
+});
+}  // namespace

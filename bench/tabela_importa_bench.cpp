@@ -12,6 +12,7 @@
 #include "tools/structure/workbench/ImportaTabela.h"
 #include "tools/structure/workbench/TFrInterbase.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Meta.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -129,3 +130,12 @@ void Limite(benchmark::State& state) {
 
 BENCHMARK(Importacao)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(Limite)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+namespace {
+// The goal of the header, from the times of the table (both copy the same
+// records): the import's pace over the limit's.
+const bool metas = bench::MetaAoFim([] {
+    bench::Meta("Importacao/Limite", "ratio", bench::Segundos("Limite") / bench::Segundos("Importacao"),
+                bench::Sentido::AoMenos, 0.5);
+});
+}  // namespace

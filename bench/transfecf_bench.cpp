@@ -17,6 +17,7 @@
 #include "records/TInfServico.h"
 #include "ui/ScriptedDialogs.h"
 #include "common/Encerramento.h"
+#include "common/Meta.h"
 
 #include <benchmark/benchmark.h>
 
@@ -192,3 +193,12 @@ void InsercoesPreparadas(benchmark::State& state) {
 BENCHMARK(Transferencia)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 BENCHMARK(Lista)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 BENCHMARK(InsercoesPreparadas)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+namespace {
+// The goal of the header, from the times of the table (both write the same
+// coupons): the transfer's speed over the yardstick's.
+const bool metas = bench::MetaAoFim([] {
+    bench::Meta("Transferencia/InsercoesPreparadas", "ratio",
+                bench::Segundos("InsercoesPreparadas") / bench::Segundos("Transferencia"), bench::Sentido::AoMenos, 0.5);
+});
+}  // namespace

@@ -19,6 +19,7 @@
 #include "common/Encerramento.h"
 #include "common/Plano.h"
 #include "fb/Query.h"
+#include "common/Meta.h"
 
 #include <benchmark/benchmark.h>
 
@@ -258,6 +259,7 @@ void BM_ImportacaoETrena(benchmark::State& state) {
     state.counters["import lines/s"] = importa;
     state.counters["yardstick lines/s"] = trena;
     state.counters["ratio"] = importa / trena;
+    bench::Meta("BM_ImportacaoETrena", "ratio", importa / trena, bench::Sentido::AoMenos, 0.5);
 }
 
 }  // namespace

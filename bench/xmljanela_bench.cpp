@@ -10,6 +10,7 @@
 #include "imports/nfe/TNfeTxt2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "ui/ScriptedDialogs.h"
+#include "common/Meta.h"
 
 #include <benchmark/benchmark.h>
 
@@ -78,6 +79,8 @@ void JanelaContraDriver(benchmark::State& state) {
     state.counters["driver_files_s"] = n / tDriver;
     state.counters["window_files_s"] = n / tJanela;
     state.counters["window_adds_pct"] = (tJanela / tDriver - 1.0) * 100.0;
+    bench::Meta("JanelaContraDriver/window_adds_pct", "percent", (tJanela / tDriver - 1.0) * 100.0, bench::Sentido::NoMaximo,
+                10.0);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "imports/nfe/TNfeTxt2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "db/xmlstore/VarDbImpXML2.h"
+#include "common/Meta.h"
 
 #include <benchmark/benchmark.h>
 
@@ -169,4 +170,13 @@ BENCHMARK(Memoria)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK(Armazenado)->Unit(benchmark::kMicrosecond)->Iterations(kNotasArmazenadas);
 BENCHMARK(ValoresAMao)->Unit(benchmark::kMicrosecond)->Iterations(kNotasArmazenadas);
 
+}  // namespace
+
+namespace {
+// The goal of the header, from the times of the table (the same notes):
+// the records' store path over the values bound by hand.
+const bool metas = bench::MetaAoFim([] {
+    bench::Meta("Armazenado/ValoresAMao", "ratio", bench::Segundos("Armazenado") / bench::Segundos("ValoresAMao"),
+                bench::Sentido::NoMaximo, 1.10);
+});
 }  // namespace

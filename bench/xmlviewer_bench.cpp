@@ -9,6 +9,7 @@
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "ui/DBGrid.h"
 #include "common/Encerramento.h"
+#include "common/Meta.h"
 
 #include <benchmark/benchmark.h>
 
@@ -70,6 +71,7 @@ void BM_ShowingWithEveryItemPage(benchmark::State& state) {
     }
     state.counters["pool_max_busy"] = maximo;
     state.counters["pool_left_busy"] = deixados;
+    bench::Meta("BM_ShowingWithEveryItemPage/pool_left_busy", "pairs", deixados, bench::Sentido::NoMaximo, 0);
 }
 BENCHMARK(BM_ShowingWithEveryItemPage)->Iterations(200)->Unit(benchmark::kMillisecond);
 

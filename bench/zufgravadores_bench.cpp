@@ -18,6 +18,7 @@
 #include "imports/zuf/LinhasZuf.h"
 #include "imports/zuf/SinkLinhasZuf.h"
 #include "imports/zuf/TabelasOrigemZuf.h"
+#include "common/Meta.h"
 
 #include <benchmark/benchmark.h>
 
@@ -130,6 +131,7 @@ void GravadoresZufBench(benchmark::State& state) {
         state.counters["yard lines/s"] = double(kLinhas) / tTrena;
         state.counters["yard rows"] = double(escritas);
         state.counters["ratio"] = tTrena / tGrava;
+        bench::Meta("GravadoresZufBench", "ratio", tTrena / tGrava, bench::Sentido::AoMenos, 0.5);
     }
 }
 

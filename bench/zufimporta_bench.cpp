@@ -13,6 +13,7 @@
 #include "AplicacaoBench.h"
 #include "TrenaZuf.h"
 #include "imports/zuf/ImportacaoZuf.h"
+#include "common/Meta.h"
 
 #include <benchmark/benchmark.h>
 
@@ -108,6 +109,7 @@ void ImportaZufBench(benchmark::State& state) {
             state.SkipWithError(("the yardstick wrote " + std::to_string(escritas) + " rows, the run " + std::to_string(guardadas)).c_str());
         state.counters["yard lines/s"] = double(kLinhas) / tTrena;
         state.counters["ratio"] = tTrena / tRun;
+        bench::Meta("ImportaZufBench", "ratio", tTrena / tRun, bench::Sentido::AoMenos, 0.5);
     }
 }
 

@@ -8,6 +8,7 @@
 //
 // A benchmark calls Meta once per goal, with the figure of its last run of
 // that case (a later call for the same name replaces an earlier one).
+#include <functional>
 #include <string>
 
 namespace bench {
@@ -16,6 +17,27 @@ enum class Sentido { AoMenos, NoMaximo };  // figure >= goal, figure <= goal
 
 void Meta(const std::string& nome, const std::string& grandeza, double valor, Sentido sentido,
           double objetivo);
+
+// A goal figured from the times of the program's benchmarks, once all of
+// them ran: calcula is called by ImprimeMetas before it prints, and calls
+// Meta. Returns true, so that a file can register one at namespace scope:
+//   const bool metas = bench::MetaAoFim([] { ... });
+bool MetaAoFim(std::function<void()> calcula);
+
+// The mean seconds of one iteration of the first benchmark whose name is
+// nome or starts with nome + "/" (the time the table shows: real time, or
+// the manual time of a benchmark that sets its own); NaN when none ran or it
+// failed, which leaves its goal missed.
+double Segundos(const std::string& nome);
+// Called by the reporter for every run (iteration runs only).
+void AnotaSegundos(const std::string& nomeCompleto, double segundos);
+
+// Google Benchmark's flags taken from the command line (Initialize), and
+// every benchmark run with the console table as the flags ask for, each
+// run's time kept for Segundos. A main of a benchmark's own calls both, then
+// ImprimeMetas.
+void Inicializa(int* argc, char** argv);
+void Roda();
 
 // Prints every goal line; called by main after the benchmarks ran.
 void ImprimeMetas(const char* programa);

@@ -10,8 +10,8 @@
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::Inicializa(&argc, argv);
+    bench::Roda();
     benchmark::Shutdown();
     bench::ImprimeMetas(argv[0]);
     bench::Encerra();

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QSet>
 
+#include <array>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -29,38 +31,43 @@ QString texto(const std::exception& e) {
 
 QStringList SeparaCamposOs(const QString& linhaOriginal) {
     const qsizetype nul = linhaOriginal.indexOf(QChar(u'\0'));
-    const QString linha = nul >= 0 ? linhaOriginal.left(nul) : linhaOriginal;
+    const QStringView linha = nul >= 0 ? QStringView(linhaOriginal).first(nul) : QStringView(linhaOriginal);
     QStringList campos;
     const qsizetype n = linha.size();
+    if (n > 0) campos.reserve(linha.count(QLatin1Char(',')) + 1);
     qsizetype p = 0;
-    while (p < n && brancoOuControle(linha.at(p))) ++p;
+    while (p < n && brancoOuControle(linha[p])) ++p;
     while (p < n) {
         QString campo;
-        if (linha.at(p) == QLatin1Char('"')) {
+        if (linha[p] == QLatin1Char('"')) {
+            // The text up to each quote is taken whole; a doubled quote
+            // stands for one and the field goes on after it.
             ++p;
             while (p < n) {
-                if (linha.at(p) == QLatin1Char('"')) {
-                    if (p + 1 < n && linha.at(p + 1) == QLatin1Char('"')) {
-                        campo += QLatin1Char('"');
-                        p += 2;
-                        continue;
-                    }
-                    ++p;
-                    break;
+                const qsizetype aspa = linha.indexOf(QLatin1Char('"'), p);
+                const qsizetype fim = aspa < 0 ? n : aspa;
+                campo += linha.sliced(p, fim - p);
+                p = fim;
+                if (p >= n) break;
+                if (p + 1 < n && linha[p + 1] == QLatin1Char('"')) {
+                    campo += QLatin1Char('"');
+                    p += 2;
+                    continue;
                 }
-                campo += linha.at(p++);
+                ++p;
+                break;
             }
         } else {
             const qsizetype inicio = p;
-            while (p < n && !brancoOuControle(linha.at(p)) && linha.at(p) != QLatin1Char(',')) ++p;
-            campo = linha.mid(inicio, p - inicio);
+            while (p < n && !brancoOuControle(linha[p]) && linha[p] != QLatin1Char(',')) ++p;
+            campo = linha.sliced(inicio, p - inicio).toString();
         }
         campos << campo;
-        while (p < n && brancoOuControle(linha.at(p))) ++p;
-        if (p < n && linha.at(p) == QLatin1Char(',')) {
+        while (p < n && brancoOuControle(linha[p])) ++p;
+        if (p < n && linha[p] == QLatin1Char(',')) {
             if (p + 1 == n) campos << QString();
             ++p;
-            while (p < n && brancoOuControle(linha.at(p))) ++p;
+            while (p < n && brancoOuControle(linha[p])) ++p;
         }
     }
     return campos;
@@ -87,6 +94,39 @@ QString CodigoDaLinhaOs(const QString& linha) { return linha.mid(1, 4); }
 
 struct LeitorArquivoOs::Impl {
     QFile arquivo;
+    // What was read of the file and not yet handed out, from pos on.
+    QByteArray bloco;
+    qsizetype pos = 0;
+    bool fim = false;
+
+    // The next line without its LF, as the bytes of bloco (valid until the
+    // next call); false at the end of the file. A last line without LF
+    // counts; a file ending in LF has no empty line after it.
+    bool linha(QByteArrayView& v) {
+        for (;;) {
+            const char* d = bloco.constData();
+            const qsizetype n = bloco.size();
+            if (pos < n) {
+                if (const void* lf = std::memchr(d + pos, '\n', size_t(n - pos))) {
+                    const qsizetype e = static_cast<const char*>(lf) - d;
+                    v = QByteArrayView(d + pos, e - pos);
+                    pos = e + 1;
+                    return true;
+                }
+            }
+            if (fim) {
+                if (pos >= n) return false;
+                v = QByteArrayView(d + pos, n - pos);
+                pos = n;
+                return true;
+            }
+            bloco.remove(0, pos);
+            pos = 0;
+            const QByteArray mais = arquivo.read(1 << 20);
+            if (mais.isEmpty()) fim = true;
+            else bloco.append(mais);
+        }
+    }
 };
 
 LeitorArquivoOs::LeitorArquivoOs(const QString& caminho) : d_(std::make_unique<Impl>()) {
@@ -98,20 +138,34 @@ LeitorArquivoOs::~LeitorArquivoOs() = default;
 
 bool LeitorArquivoOs::Aberto() const { return d_->arquivo.isOpen(); }
 
-bool LeitorArquivoOs::Proxima(QString& linha) {
-    if (!d_->arquivo.isOpen() || d_->arquivo.atEnd()) return false;
-    QByteArray b = d_->arquivo.readLine();
-    if (b.endsWith('\n')) b.chop(1);
+bool LeitorArquivoOs::Proxima(QString& linha) { return Proxima(linha, QByteArrayView()); }
+
+bool LeitorArquivoOs::Proxima(QString& linha, QByteArrayView trecho) {
+    QByteArrayView b;
+    if (!d_->arquivo.isOpen() || !d_->linha(b)) return false;
     if (b.endsWith('\r')) b.chop(1);
     ++numero_;
     nul_ = Rotinasgerais::ByteNulDaLinha(b);
     if (!nul_.isEmpty())
         nulos_ << QStringLiteral("linha %1: %2; o texto da linha depois dele não foi lido").arg(numero_).arg(nul_);
-    if (text::Cp1252::writtenInUtf8(b)) {
+    if (!trecho.isEmpty() && !b.contains(trecho)) {
+        linha.clear();
+        return true;
+    }
+    bool soAscii = true;
+    for (const char c : b)
+        if (uchar(c) > 127) {
+            soAscii = false;
+            break;
+        }
+    if (soAscii) {
+        // Bytes below 128 read the same in either code.
+        linha = QString::fromLatin1(b);
+    } else if (const QByteArray bytes = QByteArray::fromRawData(b.data(), b.size()); text::Cp1252::writtenInUtf8(bytes)) {
         if (primeiraUtf8_ == 0) primeiraUtf8_ = numero_;
         linha = QString::fromUtf8(b);
     } else {
-        linha = text::Cp1252::decode(b);
+        linha = text::Cp1252::decode(b.data(), b.size());
     }
     return true;
 }
@@ -307,10 +361,16 @@ const std::vector<GravadorOs>& GravadoresOs() {
 }
 
 const GravadorOs* GravadorOsDoCodigo(const QString& codigo, ImportacaoOsTipo tipo) {
-    const unsigned marca = tipo == ImportacaoOsTipo::Principal ? SoPrincipal : SoCompleta;
-    for (const GravadorOs& g : GravadoresOs())
-        if (codigo == QLatin1String(g.codigo) && (g.importacoes & marca)) return &g;
-    return nullptr;
+    // The first writer of each code for each import, as the table lists them.
+    static const auto porCodigo = [] {
+        std::array<QHash<QString, const GravadorOs*>, 2> m;
+        for (const GravadorOs& g : GravadoresOs())
+            for (int k = 0; k < 2; ++k)
+                if ((g.importacoes & (k == 0 ? SoPrincipal : SoCompleta)) && !m[k].contains(QLatin1String(g.codigo)))
+                    m[k].insert(QString::fromLatin1(g.codigo), &g);
+        return m;
+    }();
+    return porCodigo[tipo == ImportacaoOsTipo::Principal ? 0 : 1].value(codigo, nullptr);
 }
 
 const GravadorOs* GravadorOsDoMetodo(const QString& metodo) {
@@ -341,7 +401,68 @@ fb::Value numeroDoLiteral(const QString& literal, const QString& campo) {
 
 }  // namespace
 
+namespace {
+
+bool digitoOs(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// The value of the fields most lines hold, in the form the conversion's rule
+// leaves as it stands: digits alone (N), a text with nothing to trim, remove
+// or replace (T), a date yyyy-mm-dd of a real day (D). Gives false for any
+// other field, which then takes the rule's whole path.
+bool valorDireto(char conversao, const QString& campo, fb::Value& valor) {
+    const qsizetype n = campo.size();
+    if (n == 0) {
+        if (conversao == 'Q') return false;
+        valor = fb::Value();
+        return true;
+    }
+    const QChar* c = campo.constData();
+    switch (conversao) {
+    case 'N': {
+        qsizetype i = 0;
+        while (i < n - 1 && c[i] == QLatin1Char('0')) ++i;
+        if (n - i > 18) return false;
+        int64_t v = 0;
+        for (qsizetype k = i; k < n; ++k) {
+            if (!digitoOs(c[k])) return false;
+            v = v * 10 + (c[k].unicode() - '0');
+        }
+        for (qsizetype k = 0; k < i; ++k)
+            if (!digitoOs(c[k])) return false;
+        valor = fb::Value(fb::Decimal{v, 0});
+        return true;
+    }
+    case 'T': {
+        if (c[0].unicode() <= 32 || c[n - 1].unicode() <= 32) return false;
+        for (qsizetype k = 0; k < n; ++k)
+            if (c[k] == QLatin1Char('#') || c[k] == QLatin1Char('\'')) return false;
+        if (campo == QLatin1String("NULL")) return false;
+        valor = fb::Value(campo);
+        return true;
+    }
+    case 'D': {
+        if (n != 10 || c[4] != QLatin1Char('-') || c[7] != QLatin1Char('-')) return false;
+        int partes[3] = {0, 0, 0};
+        const int inicio[3] = {0, 5, 8}, tamanho[3] = {4, 2, 2};
+        for (int p = 0; p < 3; ++p)
+            for (int k = inicio[p]; k < inicio[p] + tamanho[p]; ++k) {
+                if (!digitoOs(c[k])) return false;
+                partes[p] = partes[p] * 10 + (c[k].unicode() - '0');
+            }
+        const QDate d(partes[0], partes[1], partes[2]);
+        if (!d.isValid()) return false;
+        valor = fb::Value(d);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
 fb::Value ValorCampoOs(char conversao, const QString& campo) {
+    if (fb::Value v; valorDireto(conversao, campo, v)) return v;
     try {
         switch (conversao) {
         case 'N': {
@@ -435,6 +556,7 @@ SinkBancoOs::SinkBancoOs(fb::Database& db, fb::Transaction& tr) : db_(db), tr_(t
 SinkBancoOs::~SinkBancoOs() = default;
 
 void SinkBancoOs::Grava(const GravadorOs& g, const std::vector<fb::Value>& valores) {
+    if (const auto pronto = porGravador_.find(&g); pronto != porGravador_.end()) return pronto->second->Execute(valores);
     const QString tabela = QString::fromLatin1(g.tabela);
     auto it = comandos_.find(tabela);
     if (it == comandos_.end()) {
@@ -448,15 +570,18 @@ void SinkBancoOs::Grava(const GravadorOs& g, const std::vector<fb::Value>& valor
                             QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
         it = comandos_.insert(tabela, std::make_shared<fb::BoundCommand>(db_, tr_, sql));
     }
+    porGravador_[&g] = it.value().get();
     it.value()->Execute(valores);
 }
 
 bool EscreveRegistroOs(const GravadorOs& g, const QStringList& campos, qint64 codigoImportacao,
                        const QStringList& jaImportadas, SinkRegistrosOs& sink, QStringList* avisos) {
-    const QString prefixo = QStringLiteral("erro em TFrImportaOs::") + QString::fromLatin1(g.metodo) + QStringLiteral(" --> ");
+    const auto prefixo = [&g] {
+        return QStringLiteral("erro em TFrImportaOs::") + QString::fromLatin1(g.metodo) + QStringLiteral(" --> ");
+    };
     if (g.campoSalto > 0) {
         if (g.campoSalto >= campos.size())
-            throw ErroArquivoOs(prefixo + QStringLiteral("registro com %1 campos: falta o campo %2").arg(campos.size()).arg(g.campoSalto),
+            throw ErroArquivoOs(prefixo() + QStringLiteral("registro com %1 campos: falta o campo %2").arg(campos.size()).arg(g.campoSalto),
                                 g.campoSalto);
         if (jaImportadas.contains(campos.at(g.campoSalto))) return false;
     }
@@ -467,7 +592,7 @@ bool EscreveRegistroOs(const GravadorOs& g, const QStringList& campos, qint64 co
     for (const ColunaOs& c : g.colunas) {
         const int i = campoDaColuna(c, campos);
         if (i < 0)
-            throw ErroArquivoOs(prefixo + QStringLiteral("registro com %1 campos: falta o campo %2 (%3)")
+            throw ErroArquivoOs(prefixo() + QStringLiteral("registro com %1 campos: falta o campo %2 (%3)")
                                               .arg(campos.size())
                                               .arg(c.campo)
                                               .arg(QString::fromLatin1(c.coluna)),
@@ -480,7 +605,7 @@ bool EscreveRegistroOs(const GravadorOs& g, const QStringList& campos, qint64 co
         try {
             valores.push_back(ValorCampoOs(c.conversao, campos.at(i)));
         } catch (const ErroArquivoOs& e) {
-            throw ErroArquivoOs(prefixo + QStringLiteral("campo %1 (%2): ").arg(i).arg(QString::fromLatin1(c.coluna)) +
+            throw ErroArquivoOs(prefixo() + QStringLiteral("campo %1 (%2): ").arg(i).arg(QString::fromLatin1(c.coluna)) +
                                     e.message(),
                                 i);
         }
@@ -488,7 +613,7 @@ bool EscreveRegistroOs(const GravadorOs& g, const QStringList& campos, qint64 co
     try {
         sink.Grava(g, valores);
     } catch (const std::exception& e) {
-        throw ErroArquivoOs(prefixo + texto(e));
+        throw ErroArquivoOs(prefixo() + texto(e));
     }
     if (avisos) *avisos << notas;
     return true;

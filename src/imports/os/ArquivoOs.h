@@ -10,12 +10,14 @@
 
 #include "fb/Value.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 namespace fb {
@@ -64,6 +66,10 @@ public:
     bool Aberto() const;
     // The next line (without its end); false at the end of the file.
     bool Proxima(QString& linha);
+    // The same, but a line whose bytes nowhere hold trecho (ASCII) comes
+    // back empty, without being decoded (nor taken as a line in UTF-8): it
+    // cannot read trecho in either code.
+    bool Proxima(QString& linha, QByteArrayView trecho);
     // Number of the line last read, from 1.
     int NumeroLinha() const { return numero_; }
     // The NUL byte of the line last read ("byte NUL na posição N", empty
@@ -181,6 +187,8 @@ private:
     fb::Database& db_;
     fb::Transaction& tr_;
     QHash<QString, std::shared_ptr<fb::BoundCommand>> comandos_;
+    // The command of each writer once it has run, the one of its table.
+    std::unordered_map<const GravadorOs*, fb::BoundCommand*> porGravador_;
 };
 
 // The one routine of every writer. Skips the line (false) when the writer

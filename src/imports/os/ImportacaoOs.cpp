@@ -12,8 +12,12 @@
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -225,18 +229,90 @@ QStringList ImportacaoOs::OrdensJaGravadas(fb::Database& db, fb::Transaction& tr
     LeitorArquivoOs leitor(arquivo_);
     if (!leitor.Aberto()) return r;
     fb::BoundCommand busca(db, tr, QStringLiteral("SELECT FIRST 1 NUMERO FROM OS_ORDEM_DE_SERVICO_1 WHERE NUMERO = ?"));
+    // The orders are looked for kOrdensPorBusca at a time, in one statement;
+    // the answer is what the look-up of each alone gives. Should that
+    // statement fail, the orders of the batch are looked for one by one, in
+    // the file's order, and the first that fails says why, as it would have
+    // alone.
+    constexpr int kOrdensPorBusca = 100;
+    QString marcas;
+    for (int i = 0; i < kOrdensPorBusca; ++i) marcas += i ? QStringLiteral(", ?") : QStringLiteral("?");
+    fb::BoundCommand buscaEmLote(
+        db, tr, QStringLiteral("SELECT NUMERO FROM OS_ORDEM_DE_SERVICO_1 WHERE NUMERO IN (") + marcas + QLatin1Char(')'));
+    // Numbers close together (orders come numbered in turn) are looked for
+    // as the stretch from the least to the greatest.
+    fb::BoundCommand buscaFaixa(db, tr, QStringLiteral("SELECT NUMERO FROM OS_ORDEM_DE_SERVICO_1 WHERE NUMERO BETWEEN ? AND ?"));
+    struct Ordem {
+        QString numero;
+        fb::Value valor;
+        int64_t unidades;
+    };
+    std::vector<Ordem> pendentes;
+    QSet<QString> achadas;
+    const auto acha = [&](const QString& numero) {
+        if (achadas.contains(numero)) return;
+        achadas.insert(numero);
+        r << numero;
+    };
+    const auto buscaPendentes = [&] {
+        if (pendentes.empty()) return;
+        // Each number as bound to the integer column: rounded to units.
+        int64_t menor = std::numeric_limits<int64_t>::max(), maior = std::numeric_limits<int64_t>::min();
+        for (const Ordem& o : pendentes) {
+            menor = std::min(menor, o.unidades);
+            maior = std::max(maior, o.unidades);
+        }
+        QSet<qint64> gravados;
+        const auto guarda = [&](const std::vector<fb::Value>& linha) { gravados.insert(linha.at(0).toInt64()); };
+        bool respondeu = true;
+        try {
+            if (maior - menor < 4 * kOrdensPorBusca) {
+                // A bound beyond the column is the bound of one of the orders.
+                buscaFaixa.EachRow({fb::Value(fb::Decimal{menor, 0}), fb::Value(fb::Decimal{maior, 0})}, guarda);
+            } else {
+                std::vector<fb::Value> valores;
+                valores.reserve(kOrdensPorBusca);
+                for (const Ordem& o : pendentes) valores.push_back(o.valor);
+                valores.resize(kOrdensPorBusca);  // the places left NULL match nothing
+                buscaEmLote.EachRow(valores, guarda);
+            }
+        } catch (const fb::Error&) {
+            respondeu = false;
+        }
+        for (const Ordem& o : pendentes) {
+            if (achadas.contains(o.numero)) continue;
+            // The column is an integer: a number is compared as bound to it,
+            // rounded to units.
+            const bool gravada = respondeu ? gravados.contains(o.unidades) : !busca.FirstRow({o.valor}).empty();
+            if (gravada) acha(o.numero);
+        }
+        pendentes.clear();
+    };
     QString linha;
-    while (leitor.Proxima(linha)) {
+    // A line whose text nowhere reads 2032 holds no such record: it comes
+    // back empty.
+    while (leitor.Proxima(linha, "2032")) {
         const QStringList campos = SeparaCamposOs(linha);
         if (campos.size() < 2 || campos.at(0) != QStringLiteral("2032")) continue;
-        const QString numero = Rotinasgerais::SqlValor(campos.at(1));
-        if (numero == QStringLiteral("NULL") || r.contains(numero)) continue;
+        QString numero;
         try {
-            if (!busca.FirstRow({ValorCampoOs('N', campos.at(1))}).empty()) r << numero;
+            numero = Rotinasgerais::SqlValor(campos.at(1));
+        } catch (...) {
+            // The orders before it are looked for first, as they were read.
+            buscaPendentes();
+            throw;
+        }
+        if (numero == QStringLiteral("NULL") || achadas.contains(numero)) continue;
+        try {
+            const fb::Value valor = ValorCampoOs('N', campos.at(1));
+            pendentes.push_back({numero, valor, valor.toDecimal(0).value});
         } catch (const ErroArquivoOs&) {
             // A number that is none: the reading names it in its place.
+            continue;
         }
+        if (int(pendentes.size()) == kOrdensPorBusca) buscaPendentes();
     }
+    buscaPendentes();
     return r;
 }
 

@@ -30,6 +30,14 @@ int Cp1252::byteOf(char32_t ch) {
 }
 
 QByteArray Cp1252::encode(const QString& s, int* replaced) {
+    // A text of ASCII alone is its own bytes in the code page.
+    const char16_t* u = reinterpret_cast<const char16_t*>(s.constData());
+    qsizetype ascii = 0;
+    while (ascii < s.size() && u[ascii] < 0x80) ++ascii;
+    if (ascii == s.size()) {
+        if (replaced) *replaced = 0;
+        return s.toLatin1();
+    }
     QByteArray out;
     out.reserve(s.size());
     int bad = 0;

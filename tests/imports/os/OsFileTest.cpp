@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,8 @@ TEST(OsLineSplitting, QuotesCommasBlanksAndEmptyFieldsGiveTheFieldsOfTheLine) {
         {"comma then blanks at the end leave none", QStringLiteral("1, "), {"1"}},
         {"tab between fields", QStringLiteral("1\t2"), {"1", "2"}},
         {"unclosed quote runs to the end", QStringLiteral("\"abc, d"), {"abc, d"}},
+        {"doubled quotes at both ends of a quoted field", QStringLiteral("\"\"\"ab\"\"cd\"\"\",x"), {"\"ab\"cd\"", "x"}},
+        {"text right after a closing quote is a field of its own", QStringLiteral("\"a\"b,c"), {"a", "b", "c"}},
         {"a NUL character ends the line", QStringLiteral("a,b") + QChar(u'\0') + QStringLiteral(",c"), {"a", "b"}},
         {"empty line", QString(), {}},
         {"blank line", QStringLiteral("   \t "), {}},
@@ -44,6 +47,71 @@ TEST(OsLineSplitting, HeaderProgressLineQuotesOnlyFieldsThatNeedIt) {
     EXPECT_EQ(TextoCabecalhoOs({"2021", "codigo", "tem branco", "a,b", "x\"y", ""}),
               QStringLiteral("{2021,codigo,\"tem branco\",\"a,b\",\"x\"\"y\",}"));
     EXPECT_EQ(TextoCabecalhoOs({"1000", "VERSAO 2.1", "V'2"}), QStringLiteral("{1000,\"VERSAO 2.1\",V'2}"));
+}
+
+// Every line of bytes as the reader gives it, with the reader's notes.
+struct Leitura {
+    QStringList linhas;
+    QStringList nulos;
+    int primeiraUtf8 = 0;
+};
+
+Leitura Le(const QByteArray& bytes, QByteArrayView trecho = {}) {
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("x.OS"));
+    QFile f(caminho);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    f.close();
+    LeitorArquivoOs leitor(caminho);
+    Leitura r;
+    QString linha;
+    while (trecho.isEmpty() ? leitor.Proxima(linha) : leitor.Proxima(linha, trecho)) {
+        r.linhas << linha;
+        EXPECT_EQ(leitor.NumeroLinha(), r.linhas.size());
+    }
+    r.nulos = leitor.LinhasComNulo();
+    r.primeiraUtf8 = leitor.PrimeiraLinhaUtf8();
+    return r;
+}
+
+TEST(OsFileReading, LinesEndsCodesAndNotesOfTheBytes) {
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        QStringList linhas;
+    };
+    const Caso casos[] = {
+        {"CR LF and LF alike", "a\r\nb\nc\r\n", {"a", "b", "c"}},
+        {"a last line without its end counts", "a\nb", {"a", "b"}},
+        {"empty lines count, none after the last end", "\n\r\nx\n", {"", "", "x"}},
+        {"a CR inside a line stays", "a\rb\n", {"a\rb"}},
+        {"a last CR goes", "a\r", {"a"}},
+        {"empty file", "", {}},
+        {"Windows code page", "S\xC3O \x80\n", {QString::fromUtf8("SÃO €")}},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(Le(c.bytes).linhas, c.linhas) << c.nome;
+
+    // A line longer than any reading block comes whole, and so does the
+    // line after it.
+    const QByteArray longa(3 * 1024 * 1024 + 17, 'x');
+    const Leitura l = Le("1\n" + longa + "\r\n2");
+    ASSERT_EQ(l.linhas.size(), 3);
+    EXPECT_EQ(l.linhas.at(1).size(), longa.size());
+    EXPECT_EQ(l.linhas.at(2), QStringLiteral("2"));
+
+    // A NUL byte is named with its line; a line of valid UTF-8 is read as
+    // UTF-8 and the first such line is kept.
+    const Leitura u = Le(QByteArray("a\n", 2) + QByteArray("b\0c\n", 4) + "S\xC3\x83O\nS\xC3\x83O\n");
+    EXPECT_EQ(u.linhas, QStringList({"a", QStringLiteral("b") + QChar(u'\0') + QStringLiteral("c"), QString::fromUtf8("SÃO"),
+                                     QString::fromUtf8("SÃO")}));
+    EXPECT_EQ(u.nulos, QStringList{QStringLiteral("linha 2: byte NUL na posição 2; o texto da linha depois dele não foi lido")});
+    EXPECT_EQ(u.primeiraUtf8, 3);
+
+    // Asked for lines holding a text, the others come back empty, still
+    // counted.
+    EXPECT_EQ(Le("\"2032\",1\n\"2042\",1\n\"2032\",2", "2032").linhas,
+              QStringList({"\"2032\",1", "", "\"2032\",2"}));
 }
 
 TEST(OsRecordCodes, AcceptedKnownAndHeadingCodesAndTheirCaptions) {
@@ -141,13 +209,29 @@ TEST(OsFieldConversions, NumbersTextsDatesAndVerbatimFieldsReadAsTheWritersStore
         {'N', "   ", "NULL"},
         {'N', "NULL", "NULL"},
         {'N', "1a", recusa},
+        {'N', "0", "N 0e0"},
+        {'N', "000", "N 0e0"},
+        {'N', "123456789012345678", "N 123456789012345678e0"},
+        {'N', "000123456789012345678", "N 123456789012345678e0"},
+        {'N', "1234567890123456789", "ERRO o valor '1234567890123456789' excede o limite numérico"},
         {'T', "D'AGUA", "T [D AGUA]"},
         {'T', " #X# ", "T [X]"},
         {'T', "", "NULL"},
         {'T', "NULL", "NULL"},
+        {'T', "NUL", "T [NUL]"},
+        {'T', "A#B", "T [AB]"},
+        {'T', "\tX", "T [X]"},
+        {'T', "# A", "T [ A]"},
         {'D', "2012-03-15", "D 15/03/2012"},
         {'D', "#2012-03-15#", "D 15/03/2012"},
         {'D', "", "NULL"},
+        {'D', "2012-3-15", "D 15/03/2012"},
+        {'D', "0000-01-01",
+         "ERRO erro rotina GeralBrevanton::ConverteDataAccessParaFirebird -> formato de data 0000-01-01 não pode ser "
+         "convertido para formato firebird"},
+        {'D', "2012-13-01",
+         "ERRO erro rotina GeralBrevanton::ConverteDataAccessParaFirebird -> formato de data 2012-13-01 não pode ser "
+         "convertido para formato firebird"},
         {'D', "05/03/2012",
          "ERRO erro rotina GeralBrevanton::ConverteDataAccessParaFirebird -> formato de data 05/03/2012 não pode ser "
          "convertido para formato firebird"},

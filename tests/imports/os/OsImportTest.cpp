@@ -368,3 +368,58 @@ TEST_F(ImportaArquivoOs, FilesWithoutAnyAcceptedRecordWriteNothingAndSaySo) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file of orders alone: the header and one 2032 line per number.
+QList<QByteArray> ArquivoDeOrdens(const QList<QByteArray>& numeros) {
+    QList<QByteArray> l{"\"1000\",\"V1\",\"V2\",\"15/03/2012 10:20:30\",\"" + QByteArray::number(numeros.size()) + "\""};
+    for (const QByteArray& n : numeros) l << "\"2032\"," + n + ",\"2012-03-15\",\"2011-01-01\",\"2011-12-31\",1,0";
+    return l;
+}
+
+}  // namespace
+
+TEST_F(ImportaArquivoOs, OrdersStoredBeforeAreFoundAnywhereInALongFileAndABadNumberFailsAsItsLookUp) {
+    // Three orders stored by a first import; a second file of 250 orders
+    // holds them far apart, so that they fall in different look-ups, and one
+    // of them again in a form of its own, which the writer compares as it
+    // stands and so writes.
+    const QString primeiro = pasta.file(QStringLiteral("primeiro.OS"));
+    ASSERT_TRUE(GravaArquivo(primeiro, ArquivoDeOrdens({"7", "120", "249"})));
+    ASSERT_TRUE(Importa(banco, primeiro, ImportacaoOsTipo::Principal, {}).Gravada());
+    QList<QByteArray> numeros;
+    for (int i = 1; i <= 250; ++i) numeros << QByteArray::number(i);
+    numeros[200] = "#120#";
+    const QString segundo = pasta.file(QStringLiteral("segundo.OS"));
+    ASSERT_TRUE(GravaArquivo(segundo, ArquivoDeOrdens(numeros)));
+    const ResumoImportacaoOs r = Importa(banco, segundo, ImportacaoOsTipo::Principal, {});
+    ASSERT_TRUE(r.Gravada()) << r.Linhas().join('\n').toStdString();
+    EXPECT_EQ(r.linhasPuladas, 3);
+    EXPECT_EQ(r.ordensPuladas, QStringList({"7", "120", "249"}));
+    EXPECT_EQ(r.linhasPorTabela.value(QStringLiteral("OS_ORDEM_DE_SERVICO_1")), 247);
+    EXPECT_EQ(Valor(banco, QStringLiteral("SELECT COUNT(*) FROM OS_ORDEM_DE_SERVICO_1")), QStringLiteral("250"));
+
+    // A number beyond the column in the middle of a long file stops the run
+    // at the look-up of that number, before anything is written.
+    numeros = {};
+    for (int i = 1000; i < 1250; ++i) numeros << QByteArray::number(i);
+    numeros[150] = "99999999999";
+    const QString terceiro = pasta.file(QStringLiteral("terceiro.OS"));
+    ASSERT_TRUE(GravaArquivo(terceiro, ArquivoDeOrdens(numeros)));
+    const ResumoImportacaoOs f = Importa(banco, terceiro, ImportacaoOsTipo::Principal, {});
+    EXPECT_FALSE(f.Gravada());
+    EXPECT_TRUE(f.falha.startsWith(QStringLiteral("Parâmetro 1: número fora do alcance"))) << f.falha.toStdString();
+    EXPECT_EQ(Valor(banco, QStringLiteral("SELECT COUNT(*) FROM OS_ORDEM_DE_SERVICO_1")), QStringLiteral("250"));
+
+    // And so does the first of numbers in turn that passes the column's
+    // greatest.
+    numeros = {};
+    for (qint64 n = 2147483600; n < 2147483700; ++n) numeros << QByteArray::number(n);
+    const QString quarto = pasta.file(QStringLiteral("quarto.OS"));
+    ASSERT_TRUE(GravaArquivo(quarto, ArquivoDeOrdens(numeros)));
+    const ResumoImportacaoOs g = Importa(banco, quarto, ImportacaoOsTipo::Principal, {});
+    EXPECT_FALSE(g.Gravada());
+    EXPECT_TRUE(g.falha.startsWith(QStringLiteral("Parâmetro 1: número fora do alcance"))) << g.falha.toStdString();
+    EXPECT_EQ(Valor(banco, QStringLiteral("SELECT COUNT(*) FROM OS_ORDEM_DE_SERVICO_1")), QStringLiteral("250"));
+}

@@ -54,6 +54,8 @@ TEST_P(BoundCommands, EachValueReachesItsColumnAsTheEngineWouldConvertIt) {
         {"TXT", Value(Decimal{700, -2}), "7.00", "a number into text as the engine writes it"},
         {"TXT", Value(Decimal{-5, -2}), "-0.05", "with its leading zero and sign"},
         {"CH", Value(QStringLiteral("AB")), "AB", "CHAR padded, read back without the padding"},
+        {"TXT", Value(QStringLiteral("ABC 12")), "ABC 12", "a text at its column's full width"},
+        {"CH", Value(QStringLiteral("AB\u00c7D")), "AB\u00c7D", "CHAR at its full width, a letter of the code page in it"},
         {"TXT", Value(), "<null>", "null"},
         {"HR", Value(QTime(10, 5, 30)), "10:05:30", "a time"},
         {"MOMENTO", Value(QDateTime(QDate(2005, 3, 5), QTime(10, 0))), "05/03/2005 10:00:00",
@@ -100,6 +102,8 @@ TEST_P(BoundCommands, ValuesThatDoNotFitAreRefusedBeforeTheStatementRuns) {
     } casos[] = {
         {"SM", Value(Decimal{32768, 0}), "beyond SMALLINT"},
         {"TXT", Value(QStringLiteral("1234567")), "a text longer than its column"},
+        {"CH", Value(QStringLiteral("ABCDE")), "a text longer than its CHAR column"},
+        {"CH", Value(QStringLiteral("\u00c7ABCD")), "and with a letter of the code page in it"},
         {"VALOR", Value(QStringLiteral("12,50")), "a text into a number"},
         {"DT", Value(QStringLiteral("05/03/2011")), "a text into a date"},
         {"HR", Value(QStringLiteral("10:00")), "a text into a time"},

@@ -88,6 +88,9 @@ TEST(Cp1252Codec, CharactersThePageCannotHoldBecomeOneQuestionMarkEachAndAreCoun
         {QString(QChar(0xD800)) + "a", "?a", 1, "a lone high surrogate"},
         {QString(QChar(0xDC00)), "?", 1, "a lone low surrogate"},
         {QString::fromUtf8("Ação €"), QByteArray("A\xE7\xE3o \x80"), 0, "Portuguese text and the euro"},
+        {QStringLiteral("RUA DAS FLORES, 10\t#"), "RUA DAS FLORES, 10\t#", 0, "ASCII alone"},
+        {QString(), QByteArray(), 0, "no text"},
+        {QStringLiteral("AB") + de(0x0100), "AB?", 1, "ASCII, then a character the page cannot hold"},
     };
     for (const Caso& c : casos) {
         int trocados = -1;
