@@ -6,6 +6,7 @@
 #include "fb/Error.h"
 #include "fb/Query.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <exception>
@@ -179,12 +180,15 @@ QStringList Parceiras(fb::Database& db, const QString& tabela) {
     return r;
 }
 
-// Whether another attachment than t's own is open on the database, asked
-// without waiting (the engine's own, which run no statement, left out).
+// Whether another program has an attachment open on the database, asked
+// without waiting (the engine's own, which run no statement, left out; every
+// attachment of this program names its process, one that names none is
+// another program's).
 bool OutrasConexoes(fb::Transaction& t) {
     fb::Query q(t.database(), &t);
     q.setSql(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
-                            "AND MON$SYSTEM_FLAG = 0"));
+                            "AND MON$SYSTEM_FLAG = 0 AND COALESCE(MON$REMOTE_PID, 0) <> ") +
+             QString::number(qint64(QCoreApplication::applicationPid())));
     q.Open();
     const bool r = q.Fields(0).AsInteger() > 0;
     q.Close();
@@ -260,13 +264,14 @@ void ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
         return;
     }
     // An index made inactive or rebuilt fails a look-up through it running
-    // on another attachment ("index unexpectedly deleted"): while another
-    // connection is open on the database, whichever program holds it, the
-    // table is read through its indexes as they are, and said so.
+    // in another program ("index unexpectedly deleted"): while another
+    // program is connected to the database the table is read through its
+    // indexes as they are, and said so. This program's own connections run
+    // nothing on the import's tables while it holds them.
     if (ler && (!aInativar.empty() || !outros.empty()) && OutrasConexoes(t)) {
         aInativar.clear();
         outros.clear();
-        diz(tabela + QStringLiteral(": outra conexão aberta neste banco; lida pelos seus índices, sem refazê-los"));
+        diz(tabela + QStringLiteral(": outro programa conectado a este banco; lida pelos seus índices, sem refazê-los"));
     }
     std::exception_ptr falha;
     try {

@@ -76,9 +76,9 @@ public:
     // which rebuilds it (a unique index stays active: its nodes are found by
     // key). A table another transaction has written and not ended is read
     // through its indexes as they are (slower, but it ends), said in Avisos;
-    // so is every table while another attachment, of this program or
-    // another, is open on the database: an index made inactive fails a
-    // look-up running through it there.
+    // so is every table while another program is connected to the
+    // database: an index made inactive fails a look-up running through it
+    // there.
     // Stops before a table when continua says false; false then (and when
     // nothing is held). A refusal of the engine is passed on, with the
     // table's indexes active again. When every table is done, the dead run's

@@ -14,6 +14,8 @@
 #include <unordered_set>
 #include <optional>
 
+#include <unistd.h>
+
 using namespace Firebird;
 
 namespace fb {
@@ -237,6 +239,10 @@ void Database::connect(bool create) {
         // the loopback provider could silently hand it to a running server.
         dpb->insertString(&st, isc_dpb_config, remote ? "Providers=Remote" : "Providers=Engine12");
         if (params_.forcedWrites >= 0) dpb->insertInt(&st, isc_dpb_force_write, params_.forcedWrites ? 1 : 0);
+        // The process is named on every attachment, embedded ones too, so
+        // that the monitoring tables tell this program's connections from
+        // another program's.
+        dpb->insertInt(&st, isc_dpb_process_id, int(::getpid()));
         if (create) {
             dpb->insertInt(&st, isc_dpb_page_size, params_.pageSize);
             dpb->insertInt(&st, isc_dpb_sql_dialect, params_.dialect);

@@ -500,41 +500,74 @@ TEST_F(Reserva, AnInactiveUniqueKeyThatCannotBeMadeActiveRefusesTheImport) {
         }
 }
 
-// While another connection is open on the database, whichever program
-// holds it, an index made inactive would fail a look-up that connection
-// runs through it ("index unexpectedly deleted"): the cleanup after a dead
-// run reads every table through its indexes as they are, rebuilding none
-// (the dead run's nodes are still there after it), says so, and still
-// ends with the dead run's rows cleaned and nothing owed.
-TEST_F(Reserva, NoIndexIsMadeInactiveWhileAnotherConnectionIsOpen) {
-    testsupport::TempFolder local;
-    fb::ConnectParams p = params;
-    p.databaseName = local.file(S("ORDENS.FDB"));
-    ImportacaoMorta(p);
-    if (HasFatalFailure()) return;
+// Not a test of its own: another program connected to the database, idle,
+// until the test lets it go.
+TEST(ReservaOutroPrograma, DISABLED_FicaConectado) {
+    fb::ConnectParams p;
+    p.databaseName = testsupport::OutroBanco();
+    p.password = S("masterkey");
+    fb::Database db(p);
+    db.Open();
+    testsupport::OutroPara();
+    db.Close();
+}
 
-    fb::Database outra(p);
-    outra.Open();
-    ReservaImportacao r(p, S("OS"));
-    r.SegundosEspera = 1;
-    ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
-    ASSERT_FALSE(r.Interrompida.isEmpty());
-    QStringList avisos;
-    EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}, [&](const QString& t) { avisos << t; }));
-    const QString lida = S(": outra conexão aberta neste banco; lida pelos seus índices, sem refazê-los");
-    const QStringList lidas{S("SOBRA_A") + lida, S("SOBRA_B") + lida};
-    EXPECT_EQ(r.Avisos, lidas);
-    EXPECT_EQ(avisos, (QStringList{r.TextoLimpeza()} + lidas + QStringList{QString()}));
-    r.Solta();
-    outra.Close();
+// While another program is connected to the database, an index made
+// inactive would fail a look-up it runs through it ("index unexpectedly
+// deleted"): the cleanup after a dead run reads every table through its
+// indexes as they are, rebuilding none (the dead run's nodes are still there
+// after it), says so, and still ends with the dead run's rows cleaned and
+// nothing owed. Another connection of this program itself does not stop
+// the rebuild.
+TEST_F(Reserva, NoIndexIsMadeInactiveWhileAnotherProgramIsConnected) {
+    for (const bool outroPrograma : {false, true}) {
+        SCOPED_TRACE(outroPrograma ? "another program connected" : "another connection of this program");
+        testsupport::TempFolder local;
+        fb::ConnectParams p = params;
+        p.databaseName = local.file(S("ORDENS.FDB"));
+        ImportacaoMorta(p);
+        if (HasFatalFailure()) return;
 
-    for (const char* i : {"IX_SOBRA_A_NUMERO", "IX_SOBRA_B_NUMERO"})
-        EXPECT_GT(testsupport::NosDoIndice(p, S(i)), kGuardadas) << i << " was rebuilt";
-    EXPECT_EQ(Inativos(p), QString());
-    EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM SOBRA_A")), QString::number(kGuardadas));
-    ReservaImportacao seguinte(p, S("OS"));
-    ASSERT_TRUE(seguinte.Reserva(S("arquivo SEGUINTE.OS")));
-    EXPECT_EQ(seguinte.Interrompida, QString());
+        testsupport::OutrosProgramas outros{S("ReservaOutroPrograma.DISABLED_FicaConectado")};
+        fb::Database outra(p);
+        QProcess* conectado = nullptr;
+        if (outroPrograma) {
+            conectado = &outros.Inicia(S("conectado"), p.databaseName, QString());
+            ASSERT_TRUE(outros.Parado(S("conectado"))) << conectado->readAll().toStdString();
+        } else {
+            outra.Open();
+        }
+        ReservaImportacao r(p, S("OS"));
+        r.SegundosEspera = 1;
+        ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+        ASSERT_FALSE(r.Interrompida.isEmpty());
+        QStringList avisos;
+        EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}, [&](const QString& t) { avisos << t; }));
+        const QString lida = S(": outro programa conectado a este banco; lida pelos seus índices, sem refazê-los");
+        const QStringList lidas =
+            outroPrograma ? QStringList{S("SOBRA_A") + lida, S("SOBRA_B") + lida} : QStringList{};
+        EXPECT_EQ(r.Avisos, lidas);
+        EXPECT_EQ(avisos, (QStringList{r.TextoLimpeza()} + lidas + QStringList{QString()}));
+        r.Solta();
+        if (outroPrograma) {
+            outros.Continua(S("conectado"));
+            EXPECT_TRUE(conectado->waitForFinished(30000));
+        } else {
+            outra.Close();
+        }
+
+        for (const char* i : {"IX_SOBRA_A_NUMERO", "IX_SOBRA_B_NUMERO"}) {
+            if (outroPrograma)
+                EXPECT_GT(testsupport::NosDoIndice(p, S(i)), kGuardadas) << i << " was rebuilt";
+            else
+                EXPECT_EQ(testsupport::NosDoIndice(p, S(i)), kGuardadas) << i << " was not rebuilt";
+        }
+        EXPECT_EQ(Inativos(p), QString());
+        EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM SOBRA_A")), QString::number(kGuardadas));
+        ReservaImportacao seguinte(p, S("OS"));
+        ASSERT_TRUE(seguinte.Reserva(S("arquivo SEGUINTE.OS")));
+        EXPECT_EQ(seguinte.Interrompida, QString());
+    }
 }
 
 // A cleanup read refused by the engine (here a user who may alter the
