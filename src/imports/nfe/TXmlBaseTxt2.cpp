@@ -107,6 +107,8 @@ void TXmlBaseTxt2::DeclaraCampo(const QString& nome, int tipo) {
     TiposCampos.push_back(tipo);
     Valores << QString();
     anteriores_.emplace_back();
+    seguinte_.assign(chaves_.size() + 2, {});
+    ultimaXml_ = -1;
     chaves_.push_back(nome.toUpper().toUtf8().toStdString());
     // The table rebuilt with every name (at most a quarter full); a name
     // declared twice keeps its first column.
@@ -134,6 +136,8 @@ void TXmlBaseTxt2::DefineCampos() {
     chaves_.clear();
     indiceId_ = -1;
     anteriores_.clear();
+    seguinte_.assign(1, {});
+    ultimaXml_ = -1;
     if (!definicao_) return;
     for (const DefCampoXml& c : definicao_->campos) DeclaraCampo(QLatin1String(c.nome), c.tipo);
     if (definicao_->nomeia == DefRegistroXml::Nomeia::Classe && definicao_->tabela)
@@ -166,6 +170,30 @@ int TXmlBaseTxt2::Indice(const QString& nome) const {
 }
 
 int TXmlBaseTxt2::IndiceXml(const char* prefixo, const char* nome) const {
+    // The column that followed the last one found, when the name is written
+    // as it was then, byte for byte: the same bytes find the same column.
+    if (seguinte_.size() != chaves_.size() + 1) {
+        seguinte_.assign(chaves_.size() + 1, {});
+        ultimaXml_ = -1;
+    }
+    Previsao& previsto = seguinte_[size_t(ultimaXml_ < 0 ? chaves_.size() : size_t(ultimaXml_))];
+    if (previsto.coluna >= 0) {
+        const char* q = previsto.nome.c_str();
+        bool igual = true;
+        for (const char* p : {prefixo, nome})
+            for (; igual && *p; ++p, ++q) igual = *p == *q;
+        if (igual && *q == 0) return ultimaXml_ = previsto.coluna;
+    }
+    const int i = IndiceXmlProcurado(prefixo, nome);
+    if (i >= 0) {
+        previsto.coluna = i;
+        previsto.nome.assign(prefixo).append(nome);
+        ultimaXml_ = i;
+    }
+    return i;
+}
+
+int TXmlBaseTxt2::IndiceXmlProcurado(const char* prefixo, const char* nome) const {
     char maiusculo[kNomeCurto];
     size_t n = 0;
     for (const char* p : {prefixo, nome})

@@ -143,6 +143,7 @@ protected:
 private:
     int Indice(const QString& nome) const;
     int IndiceXml(const char* prefixo, const char* nome) const;
+    int IndiceXmlProcurado(const char* prefixo, const char* nome) const;
     // Sets column i from the value as AdicionaDado converts it.
     void PoeValor(int i, const QString& valor);
     QString Cp1252(const QString& valor);
@@ -175,6 +176,17 @@ private:
         QString valor;
     };
     std::vector<Anterior> anteriores_;
+    // The column that came after each column (the last one: after none) the
+    // last time a name was found through IndiceXml, and that name as it was
+    // written: a group's elements come in the same order note after note, so
+    // the next name is first compared with that one alone (-1: nothing
+    // learnt).
+    struct Previsao {
+        int coluna = -1;
+        std::string nome;
+    };
+    mutable std::vector<Previsao> seguinte_;
+    mutable int ultimaXml_ = -1;
     // Whether a value was set since the last Limpa.
     bool preenchido_ = false;
 };

@@ -232,6 +232,34 @@ TEST(XmlRecordConversions, ElementTextGivesWhatItsDecodedTextGives) {
     }
 }
 
+// Names met in turn, as the groups of note after note give them: the same
+// order again, a name in another case, another name where the last order
+// had one, a prefixed name and a name that makes no column each set what
+// the general way sets.
+TEST(XmlRecordConversions, NamesInAnyOrderFindTheirOwnColumns) {
+    const struct {
+        const char* prefixo;
+        const char* nome;
+        const char* valor;
+    } passos[] = {
+        {"", "XORGAO", "A"}, {"", "VDAR", "1.5"},  {"", "DEMI", "2011-03-05"},
+        {"", "XORGAO", "B"}, {"", "VDAR", "2.5"},  {"", "DEMI", "2011-03-06"},
+        {"", "XORGAO", "C"}, {"", "vdar", "3.5"},  {"", "DEMI", "2011-03-07"},
+        {"", "XORGAO", "D"}, {"", "DEMI", "2011-03-08"}, {"", "VDAR", "4.5"},
+        {"", "XORGAO", "E"}, {"", "nada", "x"},    {"", "VDAR", "5.5"},
+        {"", "XORGAO", "F"}, {"", "VDAR", "6.5"},  {"", "XORGAO", "G"},
+        {"", "VDA", "7"},    {"", "VDARX", "8"},   {"X", "ORGAO", "H"},
+    };
+    TNfeTxt2 xml, texto;
+    TXmlBaseTxt2& r = xml.Registro(6);
+    TXmlBaseTxt2& esperado = texto.Registro(6);
+    for (const auto& p : passos) {
+        r.AdicionaDadoXml(p.prefixo, p.nome, p.valor);
+        esperado.AdicionaDado(QString::fromUtf8(p.prefixo) + QString::fromUtf8(p.nome), QString::fromUtf8(p.valor));
+        EXPECT_EQ(Estado(r), Estado(esperado)) << p.prefixo << p.nome << " " << p.valor;
+    }
+}
+
 // A column given the same text again takes the value it became before; any
 // other text, or the same text after another, is converted anew, and an
 // emptied record holds nothing until it is given a value.

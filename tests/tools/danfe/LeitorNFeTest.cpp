@@ -664,4 +664,87 @@ TEST(LeitorConversoes, ElementsByNameAndTheirTexts) {
     }
 }
 
+// A decimal's double is the nearest one to its text, whether its digits fit
+// in a double's 53 bits or not, read from the node's bytes or from a text.
+TEST(LeitorConversoes, ADecimalsDoubleIsTheNearestToItsText) {
+    using K = TpcnTipoCampo;
+    const struct {
+        const char* texto;
+        const char* normal;  // as the C library reads it
+    } casos[] = {
+        {"0.3", "0.3"},
+        {"0.1", "0.1"},
+        {"3.5000000000", "3.5"},
+        {"1,234.57", "1234.57"},
+        {"8.0000000003", "8.0000000003"},
+        {"-0.00", "-0"},
+        {".5", "0.5"},
+        {"5.", "5"},
+        {"9007199254740992", "9007199254740992"},
+        {"9007199254740993", "9007199254740993"},
+        {"123456789.123456789", "123456789.123456789"},
+        {"0.30000000000000004", "0.30000000000000004"},
+        {"1.0000000000000000000000001", "1.0000000000000000000000001"},
+    };
+    for (const auto& c : casos) {
+        const double esperado = std::strtod(c.normal, nullptr);
+        pugi::xml_document doc;
+        ASSERT_TRUE(xml::CarregaTextoXml(doc, QStringLiteral("<v>") + QLatin1String(c.texto) + QStringLiteral("</v>")).ok);
+        TLeitor l;
+        const TValorLeitura doNo = l.ConverteNo(K::tcDe10, "v", doc.child("v"));
+        const TValorLeitura doTexto = l.Converte(K::tcDe10, "v", QString::fromLatin1(c.texto));
+        for (const TValorLeitura& v : {doNo, doTexto}) {
+            EXPECT_EQ(v.real, esperado) << c.texto;
+            EXPECT_EQ(std::signbit(v.real), std::signbit(esperado)) << c.texto;
+        }
+    }
+}
+
+// Texts of elements: trimmed of blanks and control characters at both ends,
+// letters outside ASCII as they are; many short texts in turn, some of them
+// again, each give their own text.
+TEST(LeitorConversoes, EachElementsTextIsItsOwn) {
+    using K = TpcnTipoCampo;
+    const struct {
+        const char* xml;
+        const char* texto;
+    } casos[] = {
+        {"<v>UN</v>", "UN"},
+        {"<v>  UN \t</v>", "UN"},
+        {"<v>\n\t </v>", ""},
+        {"<v>S\xc3\xa9 </v>", "S\xc3\xa9"},
+        {"<v> A  B </v>", "A  B"},
+        {"<v>PRODUTO DE TESTE COM NOME LONGO</v>", "PRODUTO DE TESTE COM NOME LONGO"},
+        {"<v><![CDATA[ x ]]></v>", "x"},
+    };
+    for (const auto& c : casos) {
+        pugi::xml_document doc;
+        ASSERT_TRUE(xml::CarregaTextoXml(doc, QString::fromUtf8(c.xml)).ok);
+        bool cdata = false;
+        EXPECT_EQ(TLeitor::ConteudoXml(doc.child("v"), &cdata), QString::fromUtf8(c.texto)) << c.xml;
+    }
+    TLeitor l;
+    for (int volta = 0; volta < 2; ++volta)
+        for (int n = 0; n < 2000; n += 7) {
+            const QString texto = QStringLiteral("C") + QString::number(n);
+            pugi::xml_document doc;
+            ASSERT_TRUE(xml::CarregaTextoXml(doc, QStringLiteral("<v>") + texto + QStringLiteral("</v>")).ok);
+            EXPECT_EQ(l.ConverteNo(K::tcStr, "v", doc.child("v")).texto, texto);
+        }
+}
+
+// The reader finds a group's fields whatever the case of their names, the
+// usual case and any other.
+TEST(LeitorNFe400, FieldsWrittenInAnotherCaseAreRead) {
+    TNFe nfe;
+    const QString texto = Nota400()
+                              .replace(QStringLiteral("<xProd>Produto 1</xProd>"), QStringLiteral("<XPROD>Produto 1</XPROD>"))
+                              .replace(QStringLiteral("<vProd>1.52</vProd>"), QStringLiteral("<VPROD>1.52</VPROD>"));
+    Ler(nfe, texto);
+    ASSERT_GE(nfe.Det.Count(), 2);
+    EXPECT_EQ(nfe.Det.Items(0).Prod.xProd, QStringLiteral("Produto 1"));
+    EXPECT_EQ(nfe.Det.Items(0).Prod.vProd, M(15200));
+    EXPECT_EQ(nfe.Det.Items(1).Prod.xProd, QStringLiteral("Carro"));
+}
+
 }  // namespace

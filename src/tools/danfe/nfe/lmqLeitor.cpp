@@ -6,8 +6,11 @@
 #include <QDate>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
+#include <cstdint>
+#include <iterator>
 #include <stdexcept>
 
 namespace lumarquete {
@@ -46,6 +49,11 @@ bool Inteiro(const QString& t, qsizetype inicio, qsizetype tamanho, int& valor) 
 }
 
 constexpr long long kMaximoMoeda = 922337203685477LL;  // whole part of the currency range
+// The largest whole number every smaller one of which a double holds
+// exactly, and the powers of ten a double holds exactly.
+constexpr std::uint64_t kMaiorExato = std::uint64_t(1) << 53;
+constexpr double kPotencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // A number of a sign, digits and separators only, the last separator being
 // the decimal point: its double and its value exact to four places (the
@@ -75,6 +83,13 @@ bool DecimalSimples(const C* t, qsizetype n, TValorLeitura& v, bool& estoura) {
     int casas = 0, quinta = -1;
     bool resto = false;
     estoura = false;
+    // Every digit as one whole number and how many stand after the point:
+    // while it stays within the 53 bits of a double, the double is that
+    // number divided by the power of ten, both exact, so the one rounding
+    // of the division gives the nearest double, as the parse of the text.
+    std::uint64_t mantissa = 0;
+    int depois = 0;
+    bool exata = true;
     for (qsizetype k = i; k < n; ++k) {
         const C c = t[k];
         if (c == C('.') || c == C(',')) {
@@ -83,6 +98,11 @@ bool DecimalSimples(const C* t, qsizetype n, TValorLeitura& v, bool& estoura) {
         }
         if (tam < sizeof normal) normal[tam++] = char(c);
         const int d = int(c - C('0'));
+        if (exata) {
+            if (mantissa > (kMaiorExato - 9) / 10) exata = false;
+            else mantissa = mantissa * 10 + std::uint64_t(d);
+            if (ultimo >= 0 && k > ultimo) ++depois;
+        }
         if (ultimo < 0 || k < ultimo) {
             if (!estoura) inteiro = inteiro * 10 + d;
             if (inteiro > kMaximoMoeda) estoura = true;
@@ -100,7 +120,10 @@ bool DecimalSimples(const C* t, qsizetype n, TValorLeitura& v, bool& estoura) {
     long long valor = estoura ? 0 : inteiro * 10000 + fracao;
     if (!estoura && (quinta > 5 || (quinta == 5 && (resto || (valor & 1))))) ++valor;
     double real = 0;
-    if (tam < sizeof normal) {
+    if (exata && depois < int(std::size(kPotencias))) {
+        real = double(mantissa) / kPotencias[depois];
+        if (negativo) real = -real;
+    } else if (tam < sizeof normal) {
         std::from_chars(normal, normal + tam, real);
     } else {
         real = QString::fromLatin1(normal, qsizetype(tam)).toDouble();
@@ -108,6 +131,35 @@ bool DecimalSimples(const C* t, qsizetype n, TValorLeitura& v, bool& estoura) {
     v.real = real;
     v.moeda = estoura ? Moeda{0, -4} : Moeda{negativo ? -valor : valor, -4};
     return true;
+}
+
+// The text of plain ASCII bytes. A short one (codes, units, tax
+// situations, which come again item after item and note after note) is
+// kept by this thread under its bytes, and the same bytes again share that
+// text instead of building it anew.
+QString TextoAscii(const char* b, std::size_t n) {
+    constexpr std::size_t kCurto = 16;
+    struct Guardado {
+        char bytes[kCurto];
+        std::size_t tamanho = 0;
+        QString texto;
+    };
+    const auto widen = [b, n] {
+        QString t(qsizetype(n), Qt::Uninitialized);
+        char16_t* d = reinterpret_cast<char16_t*>(t.data());
+        for (std::size_t k = 0; k < n; ++k) d[k] = char16_t(static_cast<unsigned char>(b[k]));
+        return t;
+    };
+    if (n > kCurto) return widen();
+    std::uint32_t h = 2166136261u ^ std::uint32_t(n);
+    for (std::size_t k = 0; k < n; ++k) h = (h ^ static_cast<unsigned char>(b[k])) * 16777619u;
+    thread_local std::array<Guardado, 256> guardados;
+    Guardado& g = guardados[(h ^ (h >> 8) ^ (h >> 16)) & 255u];
+    if (g.tamanho == n && std::memcmp(g.bytes, b, n) == 0) return g.texto;
+    g.texto = widen();
+    std::memcpy(g.bytes, b, n);
+    g.tamanho = n;
+    return g.texto;
 }
 
 }  // namespace
@@ -201,6 +253,22 @@ QString TLeitor::ConteudoXml(const pugi::xml_node& elemento, bool* cdata) {
     // The usual case: one text node.
     if (!primeiro.next_sibling() && (primeiro.type() == pugi::node_pcdata || primeiro.type() == pugi::node_cdata)) {
         if (cdata) *cdata = primeiro.type() == pugi::node_cdata;
+        // Plain ASCII with something left once trimmed (nearly every text):
+        // trimmed on the bytes and widened in one pass.
+        const char* b = primeiro.value();
+        while (*b && static_cast<unsigned char>(*b) <= 0x20) ++b;
+        const char* e = b;
+        const char* fimTexto = b;
+        bool ascii = true;
+        for (; *e; ++e) {
+            const auto c = static_cast<unsigned char>(*e);
+            if (c >= 0x80) {
+                ascii = false;
+                break;
+            }
+            if (c > 0x20) fimTexto = e + 1;
+        }
+        if (ascii && fimTexto > b) return TextoAscii(b, std::size_t(fimTexto - b));
         return Aparado(QString::fromUtf8(primeiro.value()));
     }
     QString t;

@@ -163,9 +163,19 @@ int ComparaNome(const char* a, const char* b) {
 
 char Maiuscula(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
-// A table's rows by element name, sorted without regard to case, so that
-// one pass over a group finds every row's element; `faixa` gives, by the
-// upper-case first letter, where the rows of that letter lie.
+// A name's bucket: its length and its first and last letters upper-cased,
+// so that the rows a name is compared with are those that share all three
+// (nearly always none or one).
+constexpr std::size_t kBaldes = 1024;
+inline std::size_t Balde(const char* nome, std::size_t tamanho) {
+    const auto p = static_cast<unsigned char>(Maiuscula(nome[0]));
+    const auto u = static_cast<unsigned char>(Maiuscula(nome[tamanho - 1]));
+    return (std::size_t(p) * 31u + std::size_t(u) * 7u + tamanho) & (kBaldes - 1);
+}
+
+// A table's rows by element name, grouped by bucket, so that one pass over
+// a group finds every row's element; `balde` gives where the rows of each
+// bucket lie.
 struct LinhaIndice {
     const char* first;  // the element
     int second;         // the row
@@ -173,7 +183,7 @@ struct LinhaIndice {
 };
 struct IndiceCampos {
     std::vector<LinhaIndice> linhas;
-    std::array<std::pair<std::uint16_t, std::uint16_t>, 256> faixa{};
+    std::array<std::pair<std::uint16_t, std::uint16_t>, kBaldes> balde{};
 };
 
 template <class G, std::size_t N>
@@ -188,11 +198,13 @@ const IndiceCampos& IndiceDe(const CampoXml<G> (&campos)[N]) {
     IndiceCampos& i = indices[&campos];
     if (i.linhas.empty()) {
         for (std::size_t r = 0; r < N; ++r)
-            if (!campos[r].ouCPF) i.linhas.push_back({campos[r].elemento, int(r), std::strlen(campos[r].elemento)});
-        std::stable_sort(i.linhas.begin(), i.linhas.end(),
-                         [](const auto& a, const auto& b) { return ComparaNome(a.first, b.first) < 0; });
+            if (!campos[r].ouCPF && *campos[r].elemento)
+                i.linhas.push_back({campos[r].elemento, int(r), std::strlen(campos[r].elemento)});
+        std::stable_sort(i.linhas.begin(), i.linhas.end(), [](const auto& a, const auto& b) {
+            return Balde(a.first, a.tamanho) < Balde(b.first, b.tamanho);
+        });
         for (std::size_t k = i.linhas.size(); k-- > 0;) {
-            auto& f = i.faixa[static_cast<unsigned char>(Maiuscula(i.linhas[k].first[0]))];
+            auto& f = i.balde[Balde(i.linhas[k].first, i.linhas[k].tamanho)];
             if (f.first == f.second) f.second = std::uint16_t(k + 1);
             f.first = std::uint16_t(k);
         }
@@ -204,12 +216,14 @@ const IndiceCampos& IndiceDe(const CampoXml<G> (&campos)[N]) {
 
 // The rows whose element has this name get the node, unless they have one.
 void Marca(const IndiceCampos& indice, const char* nome, const pugi::xml_node& no, pugi::xml_node* achados, int& faltam) {
-    const auto [ini, fim] = indice.faixa[static_cast<unsigned char>(Maiuscula(nome[0]))];
-    if (ini == fim) return;
     const std::size_t tamanho = std::strlen(nome);
+    if (tamanho == 0) return;
+    const auto [ini, fim] = indice.balde[Balde(nome, tamanho)];
     for (std::uint16_t k = ini; k < fim; ++k) {
         const auto& [elemento, linha, t] = indice.linhas[k];
-        if (t != tamanho || ComparaNome(elemento, nome) != 0) continue;
+        // Written as the table writes it (the usual case), or else alike
+        // but for the case of its letters.
+        if (t != tamanho || (std::memcmp(elemento, nome, t) != 0 && ComparaNome(elemento, nome) != 0)) continue;
         if (!achados[linha]) {
             achados[linha] = no;
             --faltam;
