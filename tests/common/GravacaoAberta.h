@@ -60,7 +60,8 @@ public:
     // How the test's own connections reach the database.
     const fb::ConnectParams& Params() const { return params_; }
     // Runs sql and confirms it with a retaining commit; true once the write
-    // is open.
+    // is open. It must change a row (an insert and its delete will do): a
+    // statement that changes none leaves the table free to reserve.
     bool Abre(const QString& sql) {
         if (outroPrograma_) {
             programa_ = &outros_.Inicia(QStringLiteral("gravador"), params_.databaseName, sql);
@@ -123,10 +124,6 @@ bool TerminaSemEsperarAGravacao(F importa, GravacaoAberta& gravacao) {
     f.get();
     return terminou;
 }
-
-}  // namespace testsupport
-
-namespace testsupport {
 
 // The same for a run that stays on this thread (a window's button): a
 // watchdog ends the write after a minute.
