@@ -146,6 +146,11 @@ QString ReservaImportacao::TextoLimpeza() const {
            QStringLiteral(") e refazendo os índices das suas tabelas antes de começar esta ...");
 }
 
+QString ReservaImportacao::TextoLimpezaCancelada() {
+    return QStringLiteral("limpeza do que a importação interrompida deixou cancelada: nada foi gravado; ela será feita "
+                          "na próxima importação");
+}
+
 namespace {
 
 QString Aspas(const QString& nome) {

@@ -63,6 +63,9 @@ public:
     // The text the wait window shows while LeSobras cleans what that run
     // left.
     QString TextoLimpeza() const;
+    // What a run says when its cleanup was cancelled (LimpaInterrompida
+    // false): nothing written, the cleanup owed to the next.
+    static QString TextoLimpezaCancelada();
     // What LeSobras or LimpaInterrompida did otherwise than planned, a line
     // a table, for the wait window and the log: a table read through its
     // indexes because another transaction has written it and not ended, an

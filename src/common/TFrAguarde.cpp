@@ -2,14 +2,19 @@
 
 #include "ui/WaitWindow.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QPointer>
 #include <QThread>
 #include <QVBoxLayout>
+#include <QWindow>
 
+#include <atomic>
+#include <deque>
 #include <memory>
 
 TFrAguarde* FrAguarde = nullptr;
@@ -52,6 +57,31 @@ TFrAguarde::TFrAguarde(QWidget* parent) : QDialog(parent) {
     Memo1->setFont(mf);
     Memo1->setPlainText(QString());
     lay->addWidget(Memo1, 1);
+
+    ButtonCancela = new QPushButton(QStringLiteral("Cancela"), this);
+    ButtonCancela->setObjectName(QStringLiteral("ButtonCancela"));
+    ButtonCancela->setVisible(false);
+    lay->addWidget(ButtonCancela);
+    connect(ButtonCancela, &QPushButton::clicked, this, [this] {
+        const std::function<void()> cancela = std::move(cancela_);
+        cancela_ = {};
+        ButtonCancela->setVisible(false);
+        if (!cancela) return;
+        AcrescentaMensagem(QStringLiteral("cancelando ..."));
+        cancela();
+    });
+}
+
+void TFrAguarde::OfereceCancela(const std::function<void()>& cancela) {
+    cancela_ = cancela;
+    ButtonCancela->setVisible(bool(cancela_));
+    pinta();
+}
+
+void TFrAguarde::hideEvent(QHideEvent* event) {
+    cancela_ = {};
+    ButtonCancela->setVisible(false);
+    QDialog::hideEvent(event);
 }
 
 void TFrAguarde::pinta() { ui::WaitWindow::paintNow(this); }
@@ -116,23 +146,103 @@ void TFrAguarde::FormKeyPress(QChar key) {
 std::function<void(const QString&)> AvisoNaJanelaAguarde() {
     QPointer<TFrAguarde> janela = FrAguarde;
     if (!janela) return {};
-    auto trouxe = std::make_shared<bool>(false);
-    return [janela, trouxe](const QString& texto) {
-        const auto diz = [janela, trouxe, texto] {
-            if (!janela) return;
-            if (texto.isEmpty()) {
-                if (*trouxe) janela->hide();
-                *trouxe = false;
-            } else if (janela->isVisible()) {
-                janela->AcrescentaMensagem(texto);
-            } else {
-                *trouxe = true;
-                janela->Mostra(texto);
+    // Painting lets the words posted after this one in: they wait for it
+    // to end, in order, instead of being shown in the middle of it.
+    struct Estado {
+        bool trouxe = false;
+        bool dizendo = false;
+        std::deque<QString> fila;
+    };
+    auto estado = std::make_shared<Estado>();
+    return [janela, estado](const QString& texto) {
+        const auto diz = [janela, estado, texto] {
+            estado->fila.push_back(texto);
+            if (estado->dizendo) return;
+            estado->dizendo = true;
+            while (!estado->fila.empty()) {
+                const QString t = estado->fila.front();
+                estado->fila.pop_front();
+                if (!janela) continue;
+                if (t.isEmpty()) {
+                    janela->OfereceCancela({});
+                    if (estado->trouxe) janela->hide();
+                    estado->trouxe = false;
+                } else if (janela->isVisible()) {
+                    janela->AcrescentaMensagem(t);
+                } else {
+                    estado->trouxe = true;
+                    janela->Mostra(t);
+                }
             }
+            estado->dizendo = false;
         };
         if (QThread::currentThread() == janela->thread())
             diz();
         else
             QMetaObject::invokeMethod(janela.data(), diz, Qt::QueuedConnection);
+    };
+}
+
+namespace {
+
+// Lets through only the user's input meant for the waiting window.
+class SoAJanelaAguarde : public QObject {
+public:
+    explicit SoAJanelaAguarde(QWidget* janela) : janela_(janela) {}
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override {
+        switch (evento->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::Shortcut:
+            case QEvent::Wheel:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+                break;
+            default:
+                return false;
+        }
+        if (!janela_) return false;
+        if (alvo == static_cast<QObject*>(janela_->windowHandle())) return false;
+        for (auto* w = qobject_cast<QWidget*>(alvo); w; w = w->parentWidget())
+            if (w == janela_) return false;
+        return true;
+    }
+
+private:
+    QPointer<QWidget> janela_;
+};
+
+}  // namespace
+
+std::function<bool()> ContinuaNaJanelaAguarde() {
+    QPointer<TFrAguarde> janela = FrAguarde;
+    if (!janela) return {};
+    auto cancelada = std::make_shared<std::atomic<bool>>(false);
+    auto oferecida = std::make_shared<bool>(false);
+    return [janela, cancelada, oferecida]() {
+        const bool principal = janela && QThread::currentThread() == janela->thread();
+        if (!*oferecida) {
+            *oferecida = true;
+            const auto oferece = [janela, cancelada] {
+                if (janela) janela->OfereceCancela([cancelada] { cancelada->store(true); });
+            };
+            if (principal)
+                oferece();
+            else if (janela)
+                QMetaObject::invokeMethod(janela.data(), oferece, Qt::QueuedConnection);
+        }
+        if (principal && QCoreApplication::instance()) {
+            SoAJanelaAguarde filtro(janela.data());
+            QCoreApplication::instance()->installEventFilter(&filtro);
+            QCoreApplication::processEvents();
+            QCoreApplication::instance()->removeEventFilter(&filtro);
+        }
+        return !cancelada->load();
     };
 }

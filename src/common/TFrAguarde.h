@@ -7,6 +7,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
+class QPushButton;
 
 // The one waiting window of the program: long operations show it, write
 // progress lines into it and move its bar. Modeless; the work runs in the
@@ -23,17 +24,23 @@ public:
     void Posiciona(int posicao);
     void Incrementa();
     void Reinicia(bool manter);
+    // Puts up "Cancela", which calls cancela once when pressed; the window
+    // taken down, or an empty cancela, takes it away.
+    void OfereceCancela(const std::function<void()>& cancela);
 
     QLabel* Label1 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* ButtonCancela = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void FormKeyPress(QChar key);
 
 private:
     void pinta();
+    std::function<void()> cancela_;
 };
 
 // Created with the other windows at start-up.
@@ -42,5 +49,13 @@ extern TFrAguarde* FrAguarde;
 // A word for the waiting window from any thread: a text shows it (or, when
 // it is already up, is added to what it shows); an empty text takes it down
 // again when this word brought it up. Off the main thread each word is
-// posted to it, in order. Nothing when the program has no waiting window.
+// posted to it, in order; an empty text also takes away the "Cancela" a
+// ContinuaNaJanelaAguarde put up. Nothing when the program has no waiting
+// window.
 std::function<void(const QString&)> AvisoNaJanelaAguarde();
+// The question a long run asks between its units, from any thread: whether
+// to go on. Its first call puts "Cancela" up on the waiting window; false
+// from the press on. On the main thread each call also lets the waiting
+// window (and only it) hear the user. Nothing when the program has no
+// waiting window.
+std::function<bool()> ContinuaNaJanelaAguarde();

@@ -115,8 +115,10 @@ bool TdmarquivosComum::ImportaCadMvaApl(int modo) {
         throw Rotinasgerais::Erro(QStringLiteral("o arquivo ") + arquivo +
                                   QStringLiteral(" não foi importado, nada foi gravado:\n") + reserva.Motivo);
     // What an interrupted transfer left is cleaned up first, said in the
-    // wait window.
-    reserva.LimpaInterrompida(TransfereMva::Tabelas(modo), AvisoNaJanelaAguarde());
+    // wait window, whose "Cancela" stops it.
+    if (!reserva.LimpaInterrompida(TransfereMva::Tabelas(modo), AvisoNaJanelaAguarde(), ContinuaNaJanelaAguarde()))
+        throw Rotinasgerais::Erro(QStringLiteral("o arquivo ") + arquivo + QStringLiteral(" não foi importado:\n") +
+                                  ReservaImportacao::TextoLimpezaCancelada());
     interrompe_ = false;
     TransfereMva::Leitura leitura;
     TransfereMva::Gravacao gravacao;

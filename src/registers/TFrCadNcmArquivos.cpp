@@ -476,8 +476,9 @@ void TFrCadNcm::importaNcm(ImportacaoNcm& imp, const QByteArray& conteudo) {
             if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(imp.arquivo).fileName()))
                 throw Rotinasgerais::Erro(reserva.Motivo);
             // What an interrupted NCM import left is cleaned up first, said
-            // in the wait window.
-            reserva.LimpaInterrompida(NcmArquivos::TabelasNcm(), AvisoNaJanelaAguarde());
+            // in the wait window, whose "Cancela" stops it.
+            if (!reserva.LimpaInterrompida(NcmArquivos::TabelasNcm(), AvisoNaJanelaAguarde(), ContinuaNaJanelaAguarde()))
+                throw Rotinasgerais::Erro(ReservaImportacao::TextoLimpezaCancelada());
             const int total = int(imp.leitura.linhas.size());
             db.Open();
             fb::Transaction tr(db);

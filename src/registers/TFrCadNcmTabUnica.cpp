@@ -196,8 +196,12 @@ void TFrCadNcm::Button40Click() {
         return;
     }
     // What an interrupted NCM import left is cleaned up first, said in the
-    // wait window.
-    reserva.LimpaInterrompida(NcmArquivos::TabelasNcm(), AvisoNaJanelaAguarde());
+    // wait window, whose "Cancela" stops it.
+    if (!reserva.LimpaInterrompida(NcmArquivos::TabelasNcm(), AvisoNaJanelaAguarde(), ContinuaNaJanelaAguarde())) {
+        ui::ShowMessage(QStringLiteral("o arquivo ") + nome + QStringLiteral(" não foi importado:\n") +
+                        ReservaImportacao::TextoLimpezaCancelada());
+        return;
+    }
     QStringList cadastrados;
     NcmArquivos::Gravacao g;
     fb::Transaction tr(*dm.db());

@@ -413,8 +413,12 @@ int TFrCadastros::ImportaArquivoDaes(const QString& arquivo, bool site) {
                            reserva.Motivo);
     }
     // What an interrupted DAE import left is cleaned up first, said in the
-    // wait window.
-    reserva.LimpaInterrompida({QStringLiteral("AUD000_DAE")}, AvisoNaJanelaAguarde());
+    // wait window, whose "Cancela" stops it.
+    if (!reserva.LimpaInterrompida({QStringLiteral("AUD000_DAE")}, AvisoNaJanelaAguarde(), ContinuaNaJanelaAguarde())) {
+        registra(ReservaImportacao::TextoLimpezaCancelada());
+        throw ErroCadastro(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não importado, nenhum DAE foi gravado: ") +
+                           ReservaImportacao::TextoLimpezaCancelada());
+    }
     // Lines equal to a DAE already stored: one question for all of them,
     // read as the database holds them now.
     QSet<QString> gravados;

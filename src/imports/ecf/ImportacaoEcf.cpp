@@ -335,8 +335,9 @@ void ImportacaoEcf::Executa() {
                                        .arg(arquivos_.isEmpty() ? QString() : QFileInfo(arquivos_.front()).fileName())))
             throw std::runtime_error(reserva.Motivo.toStdString());
         // What an interrupted run left is cleaned up first, said in the wait
-        // window.
-        reserva.LimpaInterrompida(ecfschema::NomesTabelas(), AvisoNaJanelaAguarde());
+        // window, whose "Cancela" stops it.
+        if (!reserva.LimpaInterrompida(ecfschema::NomesTabelas(), AvisoNaJanelaAguarde(), ContinuaNaJanelaAguarde()))
+            throw std::runtime_error(ReservaImportacao::TextoLimpezaCancelada().toStdString());
         db.Open();
         fb::Transaction tr(db);
         for (int i = 0; i < arquivos_.size(); ++i) {

@@ -374,8 +374,16 @@ bool Tdmecf::AbreTdmEcfTxt(const QString& arquivo, QLabel* rotulo) {
         return false;
     }
     // What an interrupted run left is cleaned up first, said in the wait
-    // window.
-    reserva.LimpaInterrompida(Tabelas(), AvisoNaJanelaAguarde());
+    // window, whose "Cancela" stops it.
+    if (!reserva.LimpaInterrompida(Tabelas(), AvisoNaJanelaAguarde(), ContinuaNaJanelaAguarde())) {
+        UltimoResultado = ecf::ResultadoEcf();
+        UltimoResultado.situacao = ecf::SituacaoEcf::Interrompido;
+        UltimoResultado.arquivo = arquivo;
+        UltimoResultado.motivo = ReservaImportacao::TextoLimpezaCancelada();
+        Resultados << UltimoResultado;
+        Log << UltimoResultado.Log();
+        return false;
+    }
     // Whatever was pending is kept apart from the file's unit of work.
     CommitRetaining();
     if (!tr.InTransaction()) tr.StartTransaction();

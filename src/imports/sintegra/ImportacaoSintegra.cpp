@@ -172,8 +172,9 @@ void ImportacaoSintegra::Executa() {
         if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo_).fileName()))
             throw std::runtime_error(reserva.Motivo.toStdString());
         // What an interrupted run left is cleaned up first, said in the wait
-        // window.
-        reserva.LimpaInterrompida(TabelasLimpas(), AvisoNaJanelaAguarde());
+        // window, whose "Cancela" stops it.
+        if (!reserva.LimpaInterrompida(TabelasLimpas(), AvisoNaJanelaAguarde(), ContinuaNaJanelaAguarde()))
+            throw std::runtime_error(ReservaImportacao::TextoLimpezaCancelada().toStdString());
         db.Open();
         tr.StartTransaction();
         {

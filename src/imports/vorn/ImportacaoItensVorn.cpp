@@ -305,8 +305,9 @@ void ImportacaoItensVorn::Executa() {
         if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo_).fileName()))
             throw Rotinasgerais::Erro(reserva.Motivo);
         // What an interrupted run left is cleaned up first, said in the wait
-        // window.
-        reserva.LimpaInterrompida({kTabela}, AvisoNaJanelaAguarde());
+        // window, whose "Cancela" stops it.
+        if (!reserva.LimpaInterrompida({kTabela}, AvisoNaJanelaAguarde(), ContinuaNaJanelaAguarde()))
+            throw Rotinasgerais::Erro(ReservaImportacao::TextoLimpezaCancelada());
         if (Confere() && (Substitui || !ContaRepetidas())) Grava();
     } catch (const std::exception& e) {
         Resumo.importadas = 0;

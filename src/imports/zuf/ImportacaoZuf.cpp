@@ -231,11 +231,12 @@ void ImportacaoZuf::Executa() {
         if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo_).fileName()))
             throw std::runtime_error(reserva.Motivo.toStdString());
         // What an interrupted run left is cleaned up first, said in the wait
-        // window.
+        // window, whose "Cancela" stops it.
         QStringList tabelas{Geralbrevanton::ZUF01_ID_ARQ_ZUF};
         for (const GravadorZuf& g : GravadoresZuf())
             if (g.GravaAlgo() && !tabelas.contains(QLatin1String(g.tabela))) tabelas << QLatin1String(g.tabela);
-        reserva.LimpaInterrompida(tabelas, AvisoNaJanelaAguarde());
+        if (!reserva.LimpaInterrompida(tabelas, AvisoNaJanelaAguarde(), ContinuaNaJanelaAguarde()))
+            throw std::runtime_error(ReservaImportacao::TextoLimpezaCancelada().toStdString());
         db.Open();
         if (!db.DefaultTransaction().InTransaction()) db.DefaultTransaction().StartTransaction();
         const VerificacaoZuf v = VerificaZufJaImportado(arquivo_, [&db](const QString& identidade) {

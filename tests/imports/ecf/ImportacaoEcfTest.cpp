@@ -5,6 +5,7 @@
 // with its cancel, and the number rule of the values bound.
 
 #include "DetalhesSemPaiEcf.h"
+#include "GravacaoAberta.h"
 #include "TestSupport.h"
 #include "common/TFrMensOutros.h"
 #include "fb/Query.h"
@@ -847,6 +848,41 @@ QByteArray E20(const char* coo) {
 }
 
 }  // namespace
+
+// Not a test of its own: another program keeping a write open.
+TEST(EcfOutroPrograma, DISABLED_GravaSemTerminar) { testsupport::GravaSemTerminarComoOutroPrograma(); }
+
+// After a run killed under the store's hold, a write kept open with a
+// retaining commit on the imports' table, on a connection of this program
+// or in another program, never holds the next run of files up: it ends with
+// the file stored and leaves nothing owed.
+TEST_F(ImportacaoEcfTest, ARunAfterAKilledOneEndsWhileAWriteIsKeptOpen) {
+    const fb::ConnectParams p = dm.ParametrosConexao();
+    dm.FechaBancoDeDados();
+    int importadas = 0;
+    for (const testsupport::Escritor& escritor : testsupport::kEscritores) {
+        SCOPED_TRACE(escritor.nome);
+        const QString arquivo = escritor.outroPrograma ? Dump("outro.tdm", {E02(), E12("002031")})
+                                                       : Dump("este.tdm", {E02(), E12("002030")});
+        testsupport::MarcaImportacaoMorta(p, QStringLiteral("ECF"));
+        testsupport::GravacaoAberta gravacao(p, escritor.outroPrograma,
+                                             QStringLiteral("EcfOutroPrograma.DISABLED_GravaSemTerminar"));
+        ASSERT_TRUE(gravacao.Abre(QStringLiteral("EXECUTE BLOCK AS BEGIN INSERT INTO A100_CADIMPORTA (CODIGO) "
+                                                 "VALUES (-1); DELETE FROM A100_CADIMPORTA WHERE CODIGO = -1; END")));
+        const std::unique_ptr<ImportacaoEcf> run = dm.ImportacaoSeparada({arquivo});
+        EXPECT_TRUE(testsupport::TerminaSemEsperarAGravacao([&] { run->Executa(); }, gravacao))
+            << "the run waits on the open write";
+        gravacao.Termina();
+        ASSERT_EQ(run->Resultados.size(), 1) << run->Log.join('\n').toStdString();
+        EXPECT_EQ(run->Resultados[0].situacao, ecf::SituacaoEcf::Importado) << run->Log.join('\n').toStdString();
+        ++importadas;
+        fb::Database d(p);
+        d.Open();
+        EXPECT_EQ(Linhas(d, QStringLiteral("A100_CADIMPORTA")), importadas);
+        EXPECT_EQ(Linhas(d, QStringLiteral("LOTES_EM_CURSO")), 0);
+        d.Close();
+    }
+}
 
 TEST_F(ImportacaoEcfTest, ALaterFileFindsItsParentsInTheStoreAndSkipsWhatAnEarlierFileBrought) {
     const QString a = Dump("a.tdm", {E02(), E12("002017"), E19("027800"), E20("027800")});

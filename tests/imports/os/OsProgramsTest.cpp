@@ -4,6 +4,7 @@
 // server; and a run whose orders another run stored after the window asked.
 
 #include "OsFixture.h"
+#include "GravacaoAberta.h"
 #include "OutrosProgramas.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,47 @@ const char* kCorpo = "OsOutroPrograma.DISABLED_ImportaUmArquivo";
 TEST(OsOutroPrograma, DISABLED_ImportaUmArquivo) {
     ASSERT_FALSE(testsupport::OutroBanco().isEmpty());
     ImportaComoOutroPrograma();
+}
+
+// Not a test of its own: another program keeping a write open.
+TEST(OsOutroPrograma, DISABLED_GravaSemTerminar) { testsupport::GravaSemTerminarComoOutroPrograma(); }
+
+// After a run killed while holding the store, a write kept open with a
+// retaining commit on the batch table, on a connection of this program or
+// in another program, never holds the next import up: it ends, stores the
+// file, says in its log that the table was read through its indexes, and
+// leaves nothing owed.
+TEST(OsPrograms, TheImportEndsAfterAKilledRunWhileAWriteIsKeptOpen) {
+    for (const testsupport::Escritor& escritor : testsupport::kEscritores) {
+        SCOPED_TRACE(escritor.nome);
+        testsupport::ProgramFolder programa;
+        testsupport::TempFolder pasta;
+        ASSERT_TRUE(CopiaAplicacaoModelo(pasta.path(), S("APL.GDB")));
+        testsupport::GravacaoAberta gravacao(Parametros(pasta.file(S("APL.GDB"))), escritor.outroPrograma,
+                                             S("OsOutroPrograma.DISABLED_GravaSemTerminar"));
+        const fb::ConnectParams p = gravacao.Params();
+        testsupport::MarcaImportacaoMorta(p, S("OS"));
+        ASSERT_TRUE(gravacao.Abre(S("EXECUTE BLOCK AS BEGIN INSERT INTO OS_CADIMPORTA (CODIGO, DESCRICAO) VALUES (-1, 'digitada'); "
+                                      "DELETE FROM OS_CADIMPORTA WHERE CODIGO = -1; END")));
+        ResumoImportacaoOs r;
+        EXPECT_TRUE(testsupport::TerminaSemEsperarAGravacao(
+            [&] {
+                ImportacaoOs imp(p, testsupport::fixturePath(S("os/ordens_principais.OS")), ImportacaoOsTipo::Principal,
+                                 {});
+                imp.Executa();
+                r = imp.Resumo;
+            },
+            gravacao))
+            << "the import waits on the open write";
+        gravacao.Termina();
+        EXPECT_TRUE(r.Gravada()) << r.falha.toStdString();
+        EXPECT_TRUE(r.interrompidaAntes.startsWith(S("arquivo MORTO.TXT"))) << r.interrompidaAntes.toStdString();
+        EXPECT_TRUE(r.log.join('\n').contains(S("OS_CADIMPORTA: outra gravação aberta nesta tabela")))
+            << r.log.join('\n').toStdString();
+        EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM LOTES_EM_CURSO")), S("0"));
+        EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_INACTIVE = 1")),
+                  S("0"));
+    }
 }
 
 // While one program imports a file, a second program's import of it is

@@ -2,12 +2,18 @@
 // real processes (this test program started again, running only the other
 // program's body below) on the tests' Firebird server.
 
+#include "GravacaoAberta.h"
 #include "OutrosProgramas.h"
 #include "SintegraImportFixture.h"
+#include "common/TFrAguarde.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -110,4 +116,96 @@ TEST(SintegraPrograms, TwoProgramsOnOneStoreStoreAFileOnce) {
     EXPECT_EQ(loja.Coluna(S("SELECT COUNT(*) FROM TIPO50")), QStringList{S("80")});
     // Nothing of the holds stays behind.
     EXPECT_EQ(loja.Coluna(S("SELECT COUNT(*) FROM LOTES_ATIVOS")), QStringList{S("0")});
+}
+
+// Not a test of its own: another program keeping a write open.
+TEST(SintegraOutroPrograma, DISABLED_GravaSemTerminar) { testsupport::GravaSemTerminarComoOutroPrograma(); }
+
+namespace {
+
+// The waiting window of the program while a test runs.
+struct JanelaAguarde {
+    TFrAguarde janela;
+    TFrAguarde* anterior = FrAguarde;
+    JanelaAguarde() { FrAguarde = &janela; }
+    ~JanelaAguarde() { FrAguarde = anterior; }
+};
+
+}  // namespace
+
+// After a run killed while holding the store, a write kept open with a
+// retaining commit on the files' table, on a connection of this program or
+// in another program, never holds the next import up: it ends, stores the
+// file, the waiting window says the table was read through its indexes, and
+// nothing stays owed.
+TEST(SintegraPrograms, TheImportEndsAfterAKilledRunWhileAWriteIsKeptOpen) {
+    for (const testsupport::Escritor& escritor : testsupport::kEscritores) {
+        SCOPED_TRACE(escritor.nome);
+        LojaSintegra loja;
+        testsupport::GravacaoAberta gravacao(loja.params, escritor.outroPrograma,
+                                             S("SintegraOutroPrograma.DISABLED_GravaSemTerminar"));
+        const fb::ConnectParams p = gravacao.Params();
+        testsupport::MarcaImportacaoMorta(p, S("SINTEGRA"));
+        ASSERT_TRUE(gravacao.Abre(S("EXECUTE BLOCK AS BEGIN INSERT INTO TIPO10 (CODIGO) VALUES (-1); "
+                                      "DELETE FROM TIPO10 WHERE CODIGO = -1; END")));
+        JanelaAguarde aguarde;
+        ResultadoSintegra r;
+        EXPECT_TRUE(testsupport::TerminaSemEsperarAGravacao(
+            [&] {
+                ImportacaoSintegra run(p, Arquivo(S("20110701"), S("20110731")));
+                run.Cnpj = S("70220389000166");
+                run.Exercicio = S("2011");
+                run.Executa();
+                r = run.Resultado;
+            },
+            gravacao))
+            << "the import waits on the open write";
+        gravacao.Termina();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(r.situacao, SituacaoSintegra::Importado) << r.motivo;
+        const QString dito = aguarde.janela.Memo1->toPlainText();
+        EXPECT_TRUE(dito.contains(S("arquivo MORTO.TXT"))) << dito;
+        EXPECT_TRUE(dito.contains(S("TIPO10: outra gravação aberta nesta tabela"))) << dito;
+        EXPECT_FALSE(aguarde.janela.isVisible());
+        EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM TIPO50")), S("40"));
+        EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM LOTES_EM_CURSO")), S("0"));
+        EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_INACTIVE = 1")),
+                  S("0"));
+    }
+}
+
+// "Cancela" of the waiting window stops the cleanup a killed run left owed:
+// the import stores nothing and says why, the window takes the button away,
+// and the dead run's mark stays for the next import, which cleans up and
+// stores the file.
+TEST(SintegraPrograms, TheCleanupIsCancelledFromTheWaitingWindowAndStaysOwed) {
+    LojaSintegra loja;
+    testsupport::MarcaImportacaoMorta(loja.params, S("SINTEGRA"));
+    bool pressionado = false;
+    ResultadoSintegra r;
+    {
+        JanelaAguarde aguarde;
+        QTimer botao;
+        botao.setInterval(0);
+        QObject::connect(&botao, &QTimer::timeout, [&] {
+            if (!aguarde.janela.ButtonCancela->isVisible()) return;
+            pressionado = true;
+            aguarde.janela.ButtonCancela->click();
+        });
+        botao.start();
+        r = loja.Importa(Arquivo(S("20110701"), S("20110731")));
+        botao.stop();
+        EXPECT_FALSE(aguarde.janela.ButtonCancela->isVisible());
+        EXPECT_FALSE(aguarde.janela.isVisible());
+    }
+    ASSERT_TRUE(pressionado) << "the waiting window offered no Cancela";
+    EXPECT_EQ(r.situacao, SituacaoSintegra::Erro);
+    EXPECT_EQ(r.motivo, ReservaImportacao::TextoLimpezaCancelada());
+    EXPECT_EQ(loja.Coluna(S("SELECT COUNT(*) FROM TIPO10")), QStringList{S("0")});
+    EXPECT_EQ(loja.Coluna(S("SELECT DESCRICAO FROM LOTES_EM_CURSO")), QStringList{S("arquivo MORTO.TXT")});
+
+    const ResultadoSintegra depois = loja.Importa(Arquivo(S("20110701"), S("20110731")));
+    EXPECT_EQ(depois.situacao, SituacaoSintegra::Importado) << depois.motivo;
+    EXPECT_EQ(loja.Coluna(S("SELECT COUNT(*) FROM TIPO50")), QStringList{S("40")});
+    EXPECT_EQ(loja.Coluna(S("SELECT COUNT(*) FROM LOTES_EM_CURSO")), QStringList{S("0")});
 }

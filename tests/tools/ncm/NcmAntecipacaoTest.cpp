@@ -3,6 +3,7 @@
 // note and per recipient, the credits, the two fills, and the NCM list's
 // filter.
 
+#include "GravacaoAberta.h"
 #include "NcmFixture.h"
 #include "common/ModuloConsulta.h"
 #include "common/ReservaImportacao.h"
@@ -318,6 +319,59 @@ TEST_F(NcmAntecipacao, TheFillEndsAfterAKilledRunWhileANoteTypedInTheGridIsOpen)
     EXPECT_EQ(Linhas(*db, "SELECT CODIGONOTA, VALOR FROM CADLOTES_03ANTPARCIAIS"), QStringList{"1|1000"});
     EXPECT_EQ(Linhas(*db, "SELECT COUNT(*) FROM LOTES_EM_CURSO"), QStringList{"0"});
     EXPECT_EQ(Linhas(*db, "SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_INACTIVE = 1"), QStringList{"0"});
+}
+
+// Not a test of its own: another program keeping a write open.
+TEST(NcmOutroPrograma, DISABLED_GravaSemTerminar) { testsupport::GravaSemTerminarComoOutroPrograma(); }
+
+// After a run killed under the tool's hold, a write kept open with a
+// retaining commit on the notes' table, by the tool's own transaction (a
+// note typed in the grid) or by another program, holds neither the partial
+// fill nor the credits up: each ends with its figures written and leaves
+// nothing owed.
+TEST_F(NcmAntecipacao, TheFillAndTheCreditsEndAfterAKilledRunWhileAWriteIsKeptOpen) {
+    Lote();
+    const auto db = ConexaoDireta();
+    for (const testsupport::Escritor& escritor : testsupport::kEscritores) {
+        for (const bool creditos : {false, true}) {
+            SCOPED_TRACE(std::string(escritor.nome) + (creditos ? ", credits" : ", partial fill"));
+            testsupport::MarcaImportacaoMorta(m->db.params(), QStringLiteral("NCM"));
+            testsupport::GravacaoAberta gravacao(m->db.params(), escritor.outroPrograma,
+                                                 QStringLiteral("NcmOutroPrograma.DISABLED_GravaSemTerminar"));
+            if (escritor.outroPrograma) {
+                // The tool's own writes ended: only the other program's stays open.
+                m->tr.Commit();
+                m->tr.StartTransaction();
+                ASSERT_TRUE(gravacao.Abre(QStringLiteral("UPDATE CADLOTES_02NOTAS SET VALORTOTAL = VALORTOTAL WHERE CODIGO = 9")));
+            } else {
+                Executa({"UPDATE CADLOTES_02NOTAS SET VALORTOTAL = VALORTOTAL WHERE CODIGO = 9"});
+            }
+            QStringList semAliquota;
+            int preenchidas = -1;
+            EXPECT_TRUE(testsupport::TerminaSemEsperarAGravacao(
+                [&] {
+                    if (creditos) semAliquota = t->CalculaCreditosLote(1);
+                    else preenchidas = t->AtualizaValorAntParcial(1);
+                },
+                gravacao))
+                << "the run waits on the open write";
+            if (!escritor.outroPrograma) m->tr.CommitRetaining();
+            gravacao.Termina();
+            if (creditos) {
+                EXPECT_EQ(semAliquota, QStringList{"3"});
+                EXPECT_EQ(Linhas(*db, "SELECT CODIGO, CREDITOFISCAL FROM CADLOTES_02NOTAS WHERE CODIGO IN (1, 2) "
+                                      "ORDER BY CODIGO"),
+                          (QStringList{"1|120", "2|2,63"}));
+            } else {
+                EXPECT_NE(preenchidas, -1);
+                // The note without items is covered by one item of its value.
+                EXPECT_EQ(Linhas(*db, "SELECT VALOR FROM CADLOTES_03ANTPARCIAIS WHERE CODIGONOTA = 4"),
+                          QStringList{"100"});
+            }
+            EXPECT_EQ(Linhas(*db, "SELECT COUNT(*) FROM LOTES_EM_CURSO"), QStringList{"0"});
+            EXPECT_EQ(Linhas(*db, "SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_INACTIVE = 1"), QStringList{"0"});
+        }
+    }
 }
 
 TEST_F(NcmAntecipacao, AFillThatFailsHalfWayLeavesNothingBehind) {

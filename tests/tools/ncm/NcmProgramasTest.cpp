@@ -2,6 +2,7 @@
 // processes (this test program started again, running only the other
 // copy's body below), each through "Importa SVC" of the lookup window.
 
+#include "GravacaoAberta.h"
 #include "NcmFixture.h"
 #include "OutrosProgramas.h"
 #include "text/Cp1252.h"
@@ -253,4 +254,68 @@ TEST(NcmOutraCopia, DISABLED_ImportaSvc) {
     const QStringList mensagens = dialogos.messages();
     QString ultima = mensagens.isEmpty() ? QString() : mensagens.last();
     testsupport::OutroRelata({QStringLiteral("MENSAGEM ") + ultima.replace(u'\n', u' ')});
+}
+
+// Not a test of its own: another program keeping a write open.
+TEST(NcmOutraCopia, DISABLED_GravaSemTerminar) { testsupport::GravaSemTerminarComoOutroPrograma(); }
+
+// After a run killed under the tool's hold, an item added in the NCM editor
+// (the tool's own transaction, kept with a retaining commit) or a write
+// another program keeps open on the items' table holds up no "Importa SVC"
+// of the lookup window: it ends with the file's rows written and leaves
+// nothing owed.
+TEST_F(NcmProgramas, TheLookupWindowsImportEndsAfterAKilledRunWhileAWriteIsKeptOpen) {
+    auto m = NovoModulo();
+    m->AbreBancoDeDados();
+    zelmonte::Tdmtabelas t(*m);
+    zelmonte::dmtabelas = &t;
+    const auto db = ConexaoDireta();
+    QStringList importados;
+    int codigo = 1012100;
+    for (const testsupport::Escritor& escritor : testsupport::kEscritores) {
+        SCOPED_TRACE(escritor.nome);
+        const QString arquivo = programa.file(escritor.outroPrograma ? "outro.txt" : "este.txt");
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("CODIGO|DESCRICAO\r\n");
+        // The unified table is the file's alone after its import.
+        importados.clear();
+        for (int i = 0; i < 2; ++i, codigo += 100) {
+            f.write(text::Cp1252::encode(QStringLiteral("0%1|Cavalos %2\r\n").arg(codigo).arg(codigo)));
+            importados << QString::number(codigo);
+        }
+        f.close();
+        testsupport::MarcaImportacaoMorta(m->db.params(), QStringLiteral("NCM"));
+        testsupport::GravacaoAberta gravacao(m->db.params(), escritor.outroPrograma,
+                                             QStringLiteral("NcmOutraCopia.DISABLED_GravaSemTerminar"));
+        if (escritor.outroPrograma) {
+            // The tool's own writes ended: only the other program's stays open.
+            m->tr.Commit();
+            m->tr.StartTransaction();
+            ASSERT_TRUE(gravacao.Abre(QStringLiteral(
+                "EXECUTE BLOCK AS BEGIN INSERT INTO A003_CAD_NCM (CODIGO, COD_NCM, COD_POSICAO, DESCRICAO) "
+                "VALUES (-1, 99999999, 1, 'DIGITADO'); DELETE FROM A003_CAD_NCM WHERE CODIGO = -1; END")));
+        } else {
+            // Added in the editor.
+            m->EnviaComandoDb(QStringLiteral("INSERT INTO A003_CAD_NCM (CODIGO, COD_NCM, COD_POSICAO, DESCRICAO) "
+                                             "VALUES (900, 99999999, 1, 'DIGITADO')"));
+        }
+        ui::ScriptedDialogs dialogos;
+        dialogos.answerYes().answerOpenFile(arquivo);
+        ui::DialogsScope escopo{dialogos};
+        EXPECT_TRUE(testsupport::TerminaNestaLinhaSemEsperarAGravacao(
+            [] {
+                zelmonte::TFrConsultasDiversas janela;
+                janela.Button5->click();
+            },
+            gravacao))
+            << "the import waits on the open write";
+        gravacao.Termina();
+        EXPECT_EQ(dialogos.messages().value(dialogos.messages().size() - 1), "importação relizada")
+            << dialogos.messages().join(" | ").toStdString();
+        EXPECT_EQ(Linhas(*db, "SELECT COD_NCM FROM A999_CAD_NCM_UNIF ORDER BY COD_NCM"), importados);
+        EXPECT_EQ(Linhas(*db, "SELECT COUNT(*) FROM LOTES_EM_CURSO"), QStringList{"0"});
+        EXPECT_EQ(Linhas(*db, "SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_INACTIVE = 1"), QStringList{"0"});
+    }
+    zelmonte::dmtabelas = nullptr;
 }

@@ -4,8 +4,10 @@
 // import waits for it and is refused naming it; two started together store
 // each note once and fail on none.
 
+#include "GravacaoAberta.h"
 #include "MiradutoFixture.h"
 #include "OutrosProgramas.h"
+#include "tools/xmlcontrol/Geralmiraduto.h"
 
 #include "tools/xmlcontrol/Classe_tinfservico.h"
 #include "tools/xmlcontrol/ImportacaoXmlMiraduto.h"
@@ -209,6 +211,74 @@ TEST(MiradutoImportHold, AnImportAfterACopyKilledInTheMiddleSaysTheEarlierRunWas
         const QString seguinte = fecho();
         EXPECT_TRUE(seguinte.contains(S("arquivos já importados: 4"))) << seguinte;
         EXPECT_FALSE(seguinte.contains(S("importação anterior"))) << seguinte;
+    }
+    miraduto::dmmiraduto = nullptr;
+    miraduto::dmarquivos = nullptr;
+    miraduto::ServicoAtual.Limpa();
+}
+
+// Not a test of its own: another program keeping a write open.
+TEST(MiradutoOutraCopia, DISABLED_GravaSemTerminar) { testsupport::GravaSemTerminarComoOutroPrograma(); }
+
+// After a copy killed under the hold, a write kept open with a retaining
+// commit on the SEFAZ list (a key deleted from it), on a connection of this
+// program or in another program, never holds the control window's folder
+// import up: it ends, stores every note, names the earlier run, and leaves
+// nothing owed.
+TEST(MiradutoImportHold, TheFolderImportEndsAfterAKilledRunWhileAWriteIsKeptOpen) {
+    OutrosProgramas d{S(kCorpo)};
+    Programa p;
+    p.db->AbreBancoDeDados();
+    miraduto::Tdmarquivos m(*p.db);
+    miraduto::dmarquivos = &m;
+    miraduto::Tdmmiraduto leitor;
+    miraduto::dmmiraduto = &leitor;
+    miraduto::ServicoAtual.Limpa();
+    miraduto::ServicoAtual.Estab.CNPJ = S("11111111000111");
+    miraduto::ServicoAtual.Exerc.DATAINICIO = S("01/01/2013");
+    miraduto::TFrMiraduto controle;
+    QString pasta;
+    controle.EscolhePasta = [&pasta](const QString&, QString& escolhida) {
+        escolhida = pasta;
+        return true;
+    };
+    fb::ConnectParams banco;
+    banco.databaseName = p.Banco();
+    banco.password = S("masterkey");
+    int notas = 0;
+    for (const testsupport::Escritor& escritor : testsupport::kEscritores) {
+        SCOPED_TRACE(escritor.nome);
+        pasta = QDir::toNativeSeparators(Pasta(d, S(escritor.outroPrograma ? "outro" : "este"), 3, notas + 1));
+        notas += 3;
+        testsupport::MarcaImportacaoMorta(banco, miraduto::ReservaControle);
+        testsupport::GravacaoAberta gravacao(banco, escritor.outroPrograma,
+                                             S("MiradutoOutraCopia.DISABLED_GravaSemTerminar"));
+        // A key of the SEFAZ list deleted and not yet committed for good.
+        ASSERT_TRUE(gravacao.Abre(
+            S("EXECUTE BLOCK AS BEGIN INSERT INTO A131_PLAN_SEFAZ_ENT (CHAVE, CNPJ, NUMERO_NF, CNPJ_EMIT, NOME_EMIT, "
+              "UF_EMIT, DATA_EMISSAO, VALOR, SITUACAO, TIPO_OPERACAO, ANO, MES) VALUES ('1', 11111111000111, 1, "
+              "22222222000122, 'E', 'BA', '2013-04-25', 1, 'AUTORIZADA', 'ENTRADA', 2013, 4); "
+              "DELETE FROM A131_PLAN_SEFAZ_ENT WHERE CHAVE = '1'; END")));
+        p.janelaMensagens.clear();
+        p.dialogos.clear();
+        EXPECT_TRUE(testsupport::TerminaNestaLinhaSemEsperarAGravacao(
+            [&] {
+                controle.Button11->click();
+                p.dialogos.answerYes();
+                controle.Button2->click();
+            },
+            gravacao))
+            << "the import waits on the open write";
+        gravacao.Termina();
+        const QString texto = p.janelaMensagens.isEmpty()
+                                  ? p.dialogos.messages().value(p.dialogos.messages().size() - 1)
+                                  : p.UltimaJanelaMensagens();
+        EXPECT_TRUE(texto.startsWith(S("operação concluída. \narquivos lidos: 3\narquivos processados: 3\n"))) << texto;
+        EXPECT_TRUE(texto.contains(S("\na importação anterior (arquivo MORTO.TXT, iniciada em "))) << texto;
+        EXPECT_EQ(Linhas(p.Banco(), S("SELECT COUNT(*) FROM A3_TEXTOXML")), QStringList{QString::number(notas)});
+        EXPECT_EQ(Linhas(p.Banco(), S("SELECT COUNT(*) FROM LOTES_EM_CURSO")), QStringList{S("0")});
+        EXPECT_EQ(Linhas(p.Banco(), S("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_INACTIVE = 1")),
+                  QStringList{S("0")});
     }
     miraduto::dmmiraduto = nullptr;
     miraduto::dmarquivos = nullptr;

@@ -1,0 +1,144 @@
+#pragma once
+
+// A write kept open with a retaining commit on one of an import's tables,
+// on a connection of this program or in another program, after a run
+// killed while holding the store left its mark: what every import that
+// takes the hold must end under (see ReservaImportacao).
+
+#include "OutrosProgramas.h"
+#include "common/ReservaImportacao.h"
+#include "fb/Database.h"
+
+#include <QString>
+
+#include <chrono>
+#include <future>
+#include <memory>
+
+namespace testsupport {
+
+// The mark a run of the store killed while holding it leaves behind.
+inline void MarcaImportacaoMorta(const fb::ConnectParams& p, const QString& armazem) {
+    {
+        ReservaImportacao r(p, armazem);
+        if (!r.Reserva(QStringLiteral("arquivo PRIMEIRO.TXT"))) return;
+    }
+    fb::Database db(p);
+    db.Open();
+    db.ExecuteImmediate(QStringLiteral("INSERT INTO LOTES_EM_CURSO (ARMAZEM, DESCRICAO, INICIO) VALUES ('") + armazem +
+                        QStringLiteral("', 'arquivo MORTO.TXT', CURRENT_TIMESTAMP)"));
+    db.DefaultTransaction().Commit();
+    db.Close();
+}
+
+// The other program's body: runs the statement given as its file on the
+// database, confirms it with a retaining commit and keeps the transaction
+// until let go.
+inline void GravaSemTerminarComoOutroPrograma() {
+    fb::ConnectParams p;
+    p.databaseName = OutroBanco();
+    p.password = QStringLiteral("masterkey");
+    if (p.databaseName.isEmpty()) return;
+    fb::Database db(p);
+    db.Open();
+    db.ExecuteImmediate(OutroArquivo());
+    db.DefaultTransaction().CommitRetaining();
+    OutroPara();
+    db.DefaultTransaction().Commit();
+}
+
+// The write, open from Abre until Termina (or destruction). The other
+// program opens the database file as this one does (Params), each with an
+// engine of its own sharing the file.
+class GravacaoAberta {
+public:
+    // corpo: the disabled test of this program that calls
+    // GravaSemTerminarComoOutroPrograma.
+    GravacaoAberta(const fb::ConnectParams& arquivo, bool outroPrograma, const QString& corpo)
+        : outros_(corpo), params_(arquivo), outroPrograma_(outroPrograma) {}
+    ~GravacaoAberta() { Termina(); }
+    // How the test's own connections reach the database.
+    const fb::ConnectParams& Params() const { return params_; }
+    // Runs sql and confirms it with a retaining commit; true once the write
+    // is open. It must change a row (an insert and its delete will do): a
+    // statement that changes none leaves the table free to reserve.
+    bool Abre(const QString& sql) {
+        if (outroPrograma_) {
+            programa_ = &outros_.Inicia(QStringLiteral("gravador"), params_.databaseName, sql);
+            parado_ = outros_.Parado(QStringLiteral("gravador"));
+        } else {
+            escritor_ = std::make_unique<fb::Database>(params_);
+            escritor_->Open();
+            escritor_->ExecuteImmediate(sql);
+            escritor_->DefaultTransaction().CommitRetaining();
+            parado_ = true;
+        }
+        return parado_;
+    }
+    // Ends the write from any thread, leaving the rest to Termina: a run
+    // waiting on it goes on.
+    void Libera() {
+        if (outroPrograma_) {
+            if (parado_) outros_.Continua(QStringLiteral("gravador"));
+        } else if (escritor_ && escritor_->DefaultTransaction().InTransaction()) {
+            escritor_->DefaultTransaction().Commit();
+        }
+    }
+    void Termina() {
+        if (outroPrograma_) {
+            if (parado_) outros_.Continua(QStringLiteral("gravador"));
+            if (programa_) programa_->waitForFinished(60000);
+            programa_ = nullptr;
+        } else if (escritor_ && escritor_->Connected()) {
+            if (escritor_->DefaultTransaction().InTransaction()) escritor_->DefaultTransaction().Commit();
+            escritor_->Close();
+        }
+        parado_ = false;
+    }
+
+private:
+    OutrosProgramas outros_;
+    fb::ConnectParams params_;
+    std::unique_ptr<fb::Database> escritor_;
+    QProcess* programa_ = nullptr;
+    bool outroPrograma_;
+    bool parado_ = false;
+};
+
+// The two writers every family's test is run under.
+struct Escritor {
+    bool outroPrograma;
+    const char* nome;
+};
+inline constexpr Escritor kEscritores[] = {{false, "writer on a connection of this program"},
+                                           {true, "writer in another program"}};
+
+// Runs importa on a thread of its own and waits at most a minute for it:
+// false when it has not ended by then (the write is then ended, which lets
+// a run waiting on it go on, so that the test ends too).
+template <class F>
+bool TerminaSemEsperarAGravacao(F importa, GravacaoAberta& gravacao) {
+    auto f = std::async(std::launch::async, std::move(importa));
+    const bool terminou = f.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    if (!terminou) gravacao.Termina();
+    f.get();
+    return terminou;
+}
+
+// The same for a run that stays on this thread (a window's button): a
+// watchdog ends the write after a minute.
+template <class F>
+bool TerminaNestaLinhaSemEsperarAGravacao(F importa, GravacaoAberta& gravacao) {
+    std::promise<void> fim;
+    std::future<void> feito = fim.get_future();
+    auto vigia = std::async(std::launch::async, [&gravacao, &feito] {
+        if (feito.wait_for(std::chrono::seconds(60)) == std::future_status::ready) return true;
+        gravacao.Libera();
+        return false;
+    });
+    importa();
+    fim.set_value();
+    return vigia.get();
+}
+
+}  // namespace testsupport
