@@ -7,6 +7,7 @@
 #include "fb/Query.h"
 
 #include <QDateTime>
+#include <QSet>
 
 #include <exception>
 
@@ -181,6 +182,21 @@ QStringList Parceiras(fb::Database& db, const QString& tabela) {
 
 // Whether another attachment than t's own is open on the database, asked
 // without waiting (the engine's own, which run no statement, left out).
+// The tables (upper case) holding at least one inactive index of their own.
+QSet<QString> TabelasComIndiceInativo(fb::Database& db) {
+    fb::Query q(db);
+    q.setSql(QStringLiteral("SELECT DISTINCT I.RDB$RELATION_NAME FROM RDB$INDICES I "
+                            "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = I.RDB$RELATION_NAME "
+                            "WHERE COALESCE(I.RDB$SYSTEM_FLAG,0) = 0 AND COALESCE(I.RDB$INDEX_INACTIVE,0) <> 0 "
+                            "AND R.RDB$VIEW_BLR IS NULL"));
+    q.setUniDirectional(true);
+    q.Open();
+    QSet<QString> r;
+    for (; !q.Eof(); q.Next()) r.insert(q.Fields(0).AsString().trimmed());
+    q.Close();
+    return r;
+}
+
 bool OutrasConexoes(fb::Transaction& t) {
     fb::Query q(t.database(), &t);
     q.setSql(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
@@ -327,11 +343,11 @@ bool ReservaImportacao::LimpaInterrompida(const QStringList& tabelas, const std:
     bool feita = true;
     try {
         if (Interrompida.isEmpty()) {
+            // One look at the catalogue finds the tables with an inactive
+            // index; only those are taken up, in the order given.
+            const QSet<QString> comInativo = TabelasComIndiceInativo(*db_);
             for (const QString& tabela : tabelas) {
-                if (!fb::catalog::TableExists(*db_, tabela)) continue;
-                bool inativo = false;
-                for (const fb::IndexInfo& i : fb::catalog::Indices(*db_, tabela)) inativo = inativo || !i.active;
-                if (!inativo) continue;
+                if (!comInativo.contains(tabela.trimmed().toUpper())) continue;
                 if (!mostrada) mostra(QStringLiteral("reativando os índices inativos das tabelas desta importação ..."));
                 LimpaTabela(tabela, false, mostra);
             }
