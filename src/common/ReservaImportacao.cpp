@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QSet>
 
 #include <exception>
 
@@ -185,6 +186,21 @@ QStringList Parceiras(fb::Database& db, const QString& tabela) {
     return r;
 }
 
+// The tables (upper case) holding at least one inactive index of their own.
+QSet<QString> TabelasComIndiceInativo(fb::Database& db) {
+    fb::Query q(db);
+    q.setSql(QStringLiteral("SELECT DISTINCT I.RDB$RELATION_NAME FROM RDB$INDICES I "
+                            "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = I.RDB$RELATION_NAME "
+                            "WHERE COALESCE(I.RDB$SYSTEM_FLAG,0) = 0 AND COALESCE(I.RDB$INDEX_INACTIVE,0) <> 0 "
+                            "AND R.RDB$VIEW_BLR IS NULL"));
+    q.setUniDirectional(true);
+    q.Open();
+    QSet<QString> r;
+    for (; !q.Eof(); q.Next()) r.insert(q.Fields(0).AsString().trimmed());
+    q.Close();
+    return r;
+}
+
 // Whether another program has an attachment open on the database, asked
 // without waiting (the engine's own, which run no statement, left out; every
 // attachment of this program names its process, one that names none is
@@ -337,11 +353,11 @@ bool ReservaImportacao::LimpaInterrompida(const QStringList& tabelas, const std:
     bool feita = true;
     try {
         if (Interrompida.isEmpty()) {
+            // One look at the catalogue finds the tables with an inactive
+            // index; only those are taken up, in the order given.
+            const QSet<QString> comInativo = TabelasComIndiceInativo(*db_);
             for (const QString& tabela : tabelas) {
-                if (!fb::catalog::TableExists(*db_, tabela)) continue;
-                bool inativo = false;
-                for (const fb::IndexInfo& i : fb::catalog::Indices(*db_, tabela)) inativo = inativo || !i.active;
-                if (!inativo) continue;
+                if (!comInativo.contains(tabela.trimmed().toUpper())) continue;
                 if (!mostrada) mostra(QStringLiteral("reativando os índices inativos das tabelas desta importação ..."));
                 LimpaTabela(tabela, false, mostra);
             }

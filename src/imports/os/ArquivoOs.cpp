@@ -12,9 +12,11 @@
 #include <QFile>
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -31,43 +33,52 @@ QString texto(const std::exception& e) {
 
 QStringList SeparaCamposOs(const QString& linhaOriginal) {
     const qsizetype nul = linhaOriginal.indexOf(QChar(u'\0'));
-    const QStringView linha = nul >= 0 ? QStringView(linhaOriginal).first(nul) : QStringView(linhaOriginal);
+    const qsizetype n = nul >= 0 ? nul : linhaOriginal.size();
+    const char16_t* c = reinterpret_cast<const char16_t*>(linhaOriginal.constData());
+    const auto branco = [](char16_t ch) { return ch >= 1 && ch <= 32; };
     QStringList campos;
-    const qsizetype n = linha.size();
-    if (n > 0) campos.reserve(linha.count(QLatin1Char(',')) + 1);
+    if (n > 0) campos.reserve(qsizetype(std::count(c, c + n, u',')) + 1);
     qsizetype p = 0;
-    while (p < n && brancoOuControle(linha[p])) ++p;
+    while (p < n && branco(c[p])) ++p;
     while (p < n) {
-        QString campo;
-        if (linha[p] == QLatin1Char('"')) {
+        if (c[p] == u'"') {
             // The text up to each quote is taken whole; a doubled quote
             // stands for one and the field goes on after it.
             ++p;
-            while (p < n) {
-                const qsizetype aspa = linha.indexOf(QLatin1Char('"'), p);
-                const qsizetype fim = aspa < 0 ? n : aspa;
-                campo += linha.sliced(p, fim - p);
-                p = fim;
-                if (p >= n) break;
-                if (p + 1 < n && linha[p + 1] == QLatin1Char('"')) {
-                    campo += QLatin1Char('"');
-                    p += 2;
-                    continue;
+            const char16_t* aspa = std::find(c + p, c + n, u'"');
+            qsizetype fim = aspa - c;
+            if (fim + 1 >= n || c[fim + 1] != u'"') {
+                // The common field: no quote inside.
+                if (fim > p) campos.emplace_back(reinterpret_cast<const QChar*>(c + p), fim - p);
+                else campos.emplace_back();
+                p = fim < n ? fim + 1 : n;
+            } else {
+                QString campo;
+                while (true) {
+                    campo.append(reinterpret_cast<const QChar*>(c + p), fim - p);
+                    p = fim;
+                    if (p >= n) break;
+                    if (p + 1 < n && c[p + 1] == u'"') {
+                        campo += QLatin1Char('"');
+                        p += 2;
+                        fim = std::find(c + p, c + n, u'"') - c;
+                        continue;
+                    }
+                    ++p;
+                    break;
                 }
-                ++p;
-                break;
+                campos.push_back(std::move(campo));
             }
         } else {
             const qsizetype inicio = p;
-            while (p < n && !brancoOuControle(linha[p]) && linha[p] != QLatin1Char(',')) ++p;
-            campo = linha.sliced(inicio, p - inicio).toString();
+            while (p < n && !branco(c[p]) && c[p] != u',') ++p;
+            campos.emplace_back(reinterpret_cast<const QChar*>(c + inicio), p - inicio);
         }
-        campos << campo;
-        while (p < n && brancoOuControle(linha[p])) ++p;
-        if (p < n && linha[p] == QLatin1Char(',')) {
-            if (p + 1 == n) campos << QString();
+        while (p < n && branco(c[p])) ++p;
+        if (p < n && c[p] == u',') {
+            if (p + 1 == n) campos.emplace_back();
             ++p;
-            while (p < n && brancoOuControle(linha[p])) ++p;
+            while (p < n && branco(c[p])) ++p;
         }
     }
     return campos;
@@ -148,7 +159,9 @@ bool LeitorArquivoOs::Proxima(QString& linha, QByteArrayView trecho) {
     nul_ = Rotinasgerais::ByteNulDaLinha(b);
     if (!nul_.isEmpty())
         nulos_ << QStringLiteral("linha %1: %2; o texto da linha depois dele não foi lido").arg(numero_).arg(nul_);
-    if (!trecho.isEmpty() && !b.contains(trecho)) {
+    if (!trecho.isEmpty() &&
+        std::string_view(b.data(), size_t(b.size())).find(std::string_view(trecho.data(), size_t(trecho.size()))) ==
+            std::string_view::npos) {
         linha.clear();
         return true;
     }

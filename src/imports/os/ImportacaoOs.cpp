@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -228,20 +229,34 @@ QStringList ImportacaoOs::OrdensJaGravadas(fb::Database& db, fb::Transaction& tr
     QStringList r;
     LeitorArquivoOs leitor(arquivo_);
     if (!leitor.Aberto()) return r;
-    fb::BoundCommand busca(db, tr, QStringLiteral("SELECT FIRST 1 NUMERO FROM OS_ORDEM_DE_SERVICO_1 WHERE NUMERO = ?"));
+    // Each order alone, when the statement of a batch failed.
+    std::unique_ptr<fb::BoundCommand> busca;
     // The orders are looked for kOrdensPorBusca at a time, in one statement;
     // the answer is what the look-up of each alone gives. Should that
     // statement fail, the orders of the batch are looked for one by one, in
     // the file's order, and the first that fails says why, as it would have
     // alone.
     constexpr int kOrdensPorBusca = 100;
-    QString marcas;
-    for (int i = 0; i < kOrdensPorBusca; ++i) marcas += i ? QStringLiteral(", ?") : QStringLiteral("?");
-    fb::BoundCommand buscaEmLote(
-        db, tr, QStringLiteral("SELECT NUMERO FROM OS_ORDEM_DE_SERVICO_1 WHERE NUMERO IN (") + marcas + QLatin1Char(')'));
+    // Both are prepared on their first use: the statement of a hundred
+    // places costs more to prepare than a file of orders numbered in turn
+    // takes to look up.
+    std::unique_ptr<fb::BoundCommand> buscaEmLote;
     // Numbers close together (orders come numbered in turn) are looked for
     // as the stretch from the least to the greatest.
-    fb::BoundCommand buscaFaixa(db, tr, QStringLiteral("SELECT NUMERO FROM OS_ORDEM_DE_SERVICO_1 WHERE NUMERO BETWEEN ? AND ?"));
+    std::unique_ptr<fb::BoundCommand> buscaFaixa;
+    const auto prepara = [&](std::unique_ptr<fb::BoundCommand>& cmd, bool faixa) -> fb::BoundCommand& {
+        if (cmd) return *cmd;
+        QString sql = QStringLiteral("SELECT NUMERO FROM OS_ORDEM_DE_SERVICO_1 WHERE NUMERO ");
+        if (faixa) {
+            sql += QStringLiteral("BETWEEN ? AND ?");
+        } else {
+            QString marcas;
+            for (int i = 0; i < kOrdensPorBusca; ++i) marcas += i ? QStringLiteral(", ?") : QStringLiteral("?");
+            sql += QStringLiteral("IN (") + marcas + QLatin1Char(')');
+        }
+        cmd = std::make_unique<fb::BoundCommand>(db, tr, sql);
+        return *cmd;
+    };
     struct Ordem {
         QString numero;
         fb::Value valor;
@@ -265,16 +280,18 @@ QStringList ImportacaoOs::OrdensJaGravadas(fb::Database& db, fb::Transaction& tr
         QSet<qint64> gravados;
         const auto guarda = [&](const std::vector<fb::Value>& linha) { gravados.insert(linha.at(0).toInt64()); };
         bool respondeu = true;
+        const bool faixa = maior - menor < 4 * kOrdensPorBusca;
+        fb::BoundCommand& emLote = prepara(faixa ? buscaFaixa : buscaEmLote, faixa);
         try {
-            if (maior - menor < 4 * kOrdensPorBusca) {
+            if (faixa) {
                 // A bound beyond the column is the bound of one of the orders.
-                buscaFaixa.EachRow({fb::Value(fb::Decimal{menor, 0}), fb::Value(fb::Decimal{maior, 0})}, guarda);
+                emLote.EachRow({fb::Value(fb::Decimal{menor, 0}), fb::Value(fb::Decimal{maior, 0})}, guarda);
             } else {
                 std::vector<fb::Value> valores;
                 valores.reserve(kOrdensPorBusca);
                 for (const Ordem& o : pendentes) valores.push_back(o.valor);
                 valores.resize(kOrdensPorBusca);  // the places left NULL match nothing
-                buscaEmLote.EachRow(valores, guarda);
+                emLote.EachRow(valores, guarda);
             }
         } catch (const fb::Error&) {
             respondeu = false;
@@ -283,7 +300,10 @@ QStringList ImportacaoOs::OrdensJaGravadas(fb::Database& db, fb::Transaction& tr
             if (achadas.contains(o.numero)) continue;
             // The column is an integer: a number is compared as bound to it,
             // rounded to units.
-            const bool gravada = respondeu ? gravados.contains(o.unidades) : !busca.FirstRow({o.valor}).empty();
+            if (!respondeu && !busca)
+                busca = std::make_unique<fb::BoundCommand>(
+                    db, tr, QStringLiteral("SELECT FIRST 1 NUMERO FROM OS_ORDEM_DE_SERVICO_1 WHERE NUMERO = ?"));
+            const bool gravada = respondeu ? gravados.contains(o.unidades) : !busca->FirstRow({o.valor}).empty();
             if (gravada) acha(o.numero);
         }
         pendentes.clear();
@@ -327,6 +347,23 @@ void ImportacaoOs::Le(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
 void ImportacaoOs::LeLinhas(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
     QString linha;
     QStringList avisos;
+    // Rows written per writer, added to the tables' counts however the
+    // reading ends.
+    struct Contagem {
+        std::vector<std::pair<const GravadorOs*, int>> porGravador;
+        QMap<QString, int>& porTabela;
+        void Conta(const GravadorOs* g) {
+            for (auto& [gravador, n] : porGravador)
+                if (gravador == g) {
+                    ++n;
+                    return;
+                }
+            porGravador.emplace_back(g, 1);
+        }
+        ~Contagem() {
+            for (const auto& [g, n] : porGravador) porTabela[QString::fromLatin1(g->tabela)] += n;
+        }
+    } contagem{{}, Resumo.linhasPorTabela};
     while (true) {
         if (Interrompe.load()) {
             Resumo.interrompida = true;
@@ -357,7 +394,7 @@ void ImportacaoOs::LeLinhas(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
             } else if (const GravadorOs* g = GravadorOsDoCodigo(codigo, tipo_)) {
                 avisos.clear();
                 if (EscreveRegistroOs(*g, campos, Resumo.codigoLote, jaImportadas_, sink, &avisos)) {
-                    ++Resumo.linhasPorTabela[QString::fromLatin1(g->tabela)];
+                    contagem.Conta(g);
                     if (g->campoSalto > 0) ++Resumo.linhasDeOrdens;
                 } else {
                     ++Resumo.linhasPuladas;

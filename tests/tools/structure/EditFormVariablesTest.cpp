@@ -57,7 +57,7 @@ struct Bancada : pranchelotest::Ambiente {
         dmdbPranchelo->EncerraAplicacao = [] {};
         EXPECT_TRUE(dmdbPranchelo->AbreBancoDeDados());
         dialogos.clear();
-        w = FrInterbase;
+        w = Janela(FrInterbase);
         // The program's message window is made by the windows above: its
         // reports are recorded instead.
         TFrMensBrevanton2::DefineRelator(

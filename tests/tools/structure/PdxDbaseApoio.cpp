@@ -55,7 +55,7 @@ QStringList Itens(const QListWidget* l) {
 
 FerramentaPdx::FerramentaPdx() {
     pranchelo::FrInicial->setAttribute(Qt::WA_QuitOnClose, false);
-    j = pranchelo::FrPdxDbase;
+    j = pranchelo::Janela(pranchelo::FrPdxDbase);
 }
 
 void FerramentaPdx::Escolhe(QListWidget* l, const QString& texto) {

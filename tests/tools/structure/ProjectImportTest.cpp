@@ -307,7 +307,7 @@ TEST(ImportaAccess, TheChosenAccessTableComesInWithItsFields) {
         return FrDlgMsaccess->result();
     };
     QStringList campos;
-    FrProjetosSistemas->MostraModal = [&] {
+    Janela(FrProjetosSistemas)->MostraModal = [&] {
         TFrProjetosSistemas& j = *FrProjetosSistemas;
         for (desktop::Table* t : {&j.c->tbproj, &j.c->tbbdados}) {
             t->Append();

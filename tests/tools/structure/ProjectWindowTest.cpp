@@ -649,7 +649,7 @@ TEST(ProjectLauncher, ProjetosOpensTheRegister) {
     pranchelotest::Ambiente a;
     JanelasPranchelo janelas;
     FrInicial->setAttribute(Qt::WA_QuitOnClose, false);
-    ASSERT_NE(FrProjetosSistemas, nullptr);
+    ASSERT_NE(Janela(FrProjetosSistemas), nullptr);
     int vezes = 0;
     FrProjetosSistemas->MostraModal = [&] {
         ++vezes;

@@ -9,6 +9,9 @@
 #include "tools/structure/shell/TFrInicial.h"
 #include "tools/structure/shell/TFrLembretes.h"
 #include "tools/structure/shell/TFrMensPranchelo.h"
+#include "queries/builder/TFrMontaSql.h"
+#include "tools/structure/pdxdbase/TFrPdxDbase.h"
+#include "tools/structure/projects/TFrProjetosSistemas.h"
 #include "tools/structure/tooldb/TdmdbPranchelo.h"
 #include "tools/structure/workbench/TFrInterbase.h"
 #include "ui/PageControl.h"
@@ -62,7 +65,9 @@ TEST(ShellWindows, TheMainWindowIsMadeFirstWithItsSettingsAndGoesLast) {
         // The program's creation order, as its design lists all forty; the
         // project register's pickers and search module (and the Paradox
         // adding module, which this program has no use for) are made by the
-        // windows that use them, not at start-up.
+        // windows that use them, not at start-up; the windows the main
+        // window's buttons open are made, in their place in the order, when
+        // first reached.
         const QStringList ordem{
             "TFrInicial",        "TFrPdxDbase",       "TFrDlgNomeAlias",    "TFrDlgMsaccess",    "TFrAguarde",
             "TDM1",              "TFrImporta",        "TFrVerTabelas",      "TFrInterbase",      "TFrExportaProjeto",
@@ -75,10 +80,25 @@ TEST(ShellWindows, TheMainWindowIsMadeFirstWithItsSettingsAndGoesLast) {
         ASSERT_EQ(ordem.size(), 40);
         const QStringList sobDemanda{"TDMBuscas",        "TFrSelCampo",      "TFrSelOrigem",     "TFrExibeTabela",
                                      "TDMAcrescParadox", "TFrSelCposProj",   "TFrProjConsultas", "TFrProjAssoc"};
-        QStringList esperadas;
+        const QStringList noPrimeiroUso{"TFrPdxDbase", "TFrInterbase", "TFrProjetosSistemas", "TFrMontaSql"};
+        QStringList tabela, esperadas;
+        for (const auto& c : JanelasPranchelo::Tabela()) tabela << QString::fromLatin1(c.classe);
         for (const QString& c : ordem)
             if (!sobDemanda.contains(c)) esperadas << c;
-        EXPECT_EQ(janelas.Criadas(), esperadas);
+        EXPECT_EQ(tabela, esperadas);
+        QStringList naPartida = esperadas;
+        for (const QString& c : noPrimeiroUso) naPartida.removeOne(c);
+        EXPECT_EQ(janelas.Criadas(), naPartida);
+        EXPECT_EQ(FrInterbase, nullptr);
+        EXPECT_EQ(FrProjetosSistemas, nullptr);
+
+        // Reached, a window is made once, and ends before the main window.
+        TFrInterbase* bancada = Janela(FrInterbase);
+        ASSERT_NE(bancada, nullptr);
+        EXPECT_EQ(Janela(FrInterbase), bancada);
+        ASSERT_NE(Janela(FrProjetosSistemas), nullptr);
+        EXPECT_EQ(janelas.Criadas(), (naPartida + QStringList{"TFrInterbase", "TFrProjetosSistemas"}));
+        QObject::connect(bancada, &QObject::destroyed, [] { EXPECT_NE(FrInicial, nullptr); });
         ASSERT_NE(IniArquivos, nullptr);
         EXPECT_EQ(IniArquivos->FileName(), a.programa.file("Arquivos.cfg"));
         EXPECT_FALSE(QFileInfo::exists(a.programa.file("Arquivos.cfg")));
@@ -86,7 +106,11 @@ TEST(ShellWindows, TheMainWindowIsMadeFirstWithItsSettingsAndGoesLast) {
     }
     EXPECT_EQ(IniArquivos, nullptr);
     EXPECT_EQ(FrInicial, nullptr);
+    EXPECT_EQ(FrInterbase, nullptr);
+    EXPECT_EQ(FrProjetosSistemas, nullptr);
     EXPECT_EQ(dmdbPranchelo, nullptr);
+    // With the program's windows gone nothing is made.
+    EXPECT_EQ(Janela(FrInterbase), nullptr);
 }
 
 // Every window and every shown tab of the workbench says what it is for:
@@ -96,6 +120,11 @@ TEST(ShellWindows, TheMainWindowIsMadeFirstWithItsSettingsAndGoesLast) {
 TEST(ShellWindows, NoWindowOrWorkbenchTabIsTitledWithItsFormOrPageName) {
     pranchelotest::Ambiente a;
     JanelasPranchelo janelas;
+    // The windows made on first use too.
+    ASSERT_NE(Janela(FrPdxDbase), nullptr);
+    ASSERT_NE(Janela(FrInterbase), nullptr);
+    ASSERT_NE(Janela(FrProjetosSistemas), nullptr);
+    ASSERT_NE(Janela(::FrMontaSql), nullptr);
     const QRegularExpression nomeDeForma(QStringLiteral("^T?Fr[A-Z]\\w*$|^TabSheet[\\d_]+$|^[A-Z][a-z]+[A-Z]\\w*$"));
     const QStringList outros{"FrImporta"};
     int janelasVistas = 0;

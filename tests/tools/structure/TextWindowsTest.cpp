@@ -151,7 +151,7 @@ TEST(TextWindows, EveryLauncherIsLiveAndOpensItsWindow) {
     FrCopiaTextoTabs->MostraModal = [&] { abertas << "FrCopiaTextoTabs"; return 0; };
     FrPreparaTextos->MostraModal = [&] { abertas << "FrPreparaTextos"; return 0; };
     FrTextos->MostraModal = [&] { abertas << "FrTextos"; return 0; };
-    FrPdxDbase->MostraModal = [&] { abertas << "FrPdxDbase"; return 0; };
+    Janela(FrPdxDbase)->MostraModal = [&] { abertas << "FrPdxDbase"; return 0; };
     FrDlgMsaccess->MostraModal = [&] {
         // Opened with an empty file name: the file box shows the default.
         abertas << "FrDlgMsaccess " + FrDlgMsaccess->Edit1->text();

@@ -32,7 +32,7 @@ namespace {
 
 // A window or module of class T, reached through global.
 template <class T, class G>
-JanelasPranchelo::Criador Entrada(const char* classe, G*& global) {
+JanelasPranchelo::Criador Entrada(const char* classe, G*& global, bool sobDemanda = false) {
     return {classe, [&global]() -> std::function<void()> {
                 T* objeto = new T;
                 global = objeto;
@@ -44,8 +44,18 @@ JanelasPranchelo::Criador Entrada(const char* classe, G*& global) {
                     global = nullptr;
                     delete objeto;
                 };
-            }};
+            },
+            sobDemanda ? static_cast<const void*>(&global) : nullptr};
 }
+
+// Made on first use: the windows the main window's buttons open.
+template <class T, class G>
+JanelasPranchelo::Criador SobDemanda(const char* classe, G*& global) {
+    return Entrada<T>(classe, global, true);
+}
+
+// The program's windows while they are up.
+JanelasPranchelo* atual = nullptr;
 
 // The program's error window, which also receives the failure reports of
 // the query frame.
@@ -90,19 +100,20 @@ const std::vector<JanelasPranchelo::Criador>& JanelasPranchelo::Tabela() {
     // The start-up order of the program: the main window first, so that
     // its settings exist before any other window is built. The project
     // register's pickers and search module are made by the windows that use
-    // them.
+    // them; the desktop-table tool, the workbench, the project register and
+    // the query builder (which its launcher makes) on first use.
     static const std::vector<Criador> tabela = {
         Entrada<TFrInicial>("TFrInicial", FrInicial),
-        Entrada<TFrPdxDbase>("TFrPdxDbase", FrPdxDbase),
+        SobDemanda<TFrPdxDbase>("TFrPdxDbase", FrPdxDbase),
         Entrada<TFrDlgNomeAlias>("TFrDlgNomeAlias", FrDlgNomeAlias),
         Entrada<TFrDlgMsaccess>("TFrDlgMsaccess", FrDlgMsaccess),
         Entrada<TFrAguarde>("TFrAguarde", ::FrAguarde),
         Entrada<TDM1>("TDM1", DM1),
         Entrada<TFrImporta>("TFrImporta", FrImporta),
         Entrada<TFrVerTabelas>("TFrVerTabelas", FrVerTabelas),
-        Entrada<TFrInterbase>("TFrInterbase", FrInterbase),
+        SobDemanda<TFrInterbase>("TFrInterbase", FrInterbase),
         Entrada<TFrExportaProjeto>("TFrExportaProjeto", FrExportaProjeto),
-        Entrada<TFrProjetosSistemas>("TFrProjetosSistemas", FrProjetosSistemas),
+        SobDemanda<TFrProjetosSistemas>("TFrProjetosSistemas", FrProjetosSistemas),
         Entrada<TFrLembretes>("TFrLembretes", FrLembretes),
         Entrada<TFrDlgTipoDb>("TFrDlgTipoDb", FrDlgTipoDb),
         Entrada<TFrDlgInterbase>("TFrDlgInterbase", FrDlgInterbase),
@@ -119,7 +130,7 @@ const std::vector<JanelasPranchelo::Criador>& JanelasPranchelo::Tabela() {
         EntradaConexao(),
         Entrada<TFrExibeTexto>("TFrExibeTexto", FrExibeTexto),
         Entrada<TFrTextos>("TFrTextos", FrTextos),
-        Entrada<TFrMontaSql>("TFrMontaSql", ::FrMontaSql),
+        SobDemanda<TFrMontaSql>("TFrMontaSql", ::FrMontaSql),
         Entrada<TFrMensMontaSql>("TFrMensMontaSql", ::FrMensMontaSql),
         EntradaMensagens(),
         Entrada<TdmdbPranchelo>("TdmdbPranchelo", dmdbPranchelo),
@@ -130,21 +141,46 @@ const std::vector<JanelasPranchelo::Criador>& JanelasPranchelo::Tabela() {
 
 JanelasPranchelo::JanelasPranchelo() {
     try {
-        for (const Criador& c : Tabela()) {
-            destroi_.push_back(c.cria());
-            criadas_ << QString::fromLatin1(c.classe);
-        }
+        const auto& tabela = Tabela();
+        for (size_t i = 0; i < tabela.size(); ++i)
+            if (!tabela[i].sobDemanda) Cria(i);
     } catch (...) {
         Destroi();
         throw;
     }
+    atual = this;
 }
 
-JanelasPranchelo::~JanelasPranchelo() { Destroi(); }
+JanelasPranchelo::~JanelasPranchelo() {
+    if (atual == this) atual = nullptr;
+    Destroi();
+}
+
+void JanelasPranchelo::Cria(size_t indice) {
+    const Criador& c = Tabela()[indice];
+    std::function<void()> destroi = c.cria();
+    // Kept in the order of the table, so that the end goes in its reverse.
+    auto pos = destroi_.begin();
+    while (pos != destroi_.end() && pos->first < indice) ++pos;
+    destroi_.insert(pos, {indice, std::move(destroi)});
+    criadas_ << QString::fromLatin1(c.classe);
+}
+
+void JanelasPranchelo::CriaSobDemanda(const void* global) {
+    if (!atual) return;
+    const auto& tabela = Tabela();
+    for (size_t i = 0; i < tabela.size(); ++i) {
+        if (tabela[i].sobDemanda != global) continue;
+        for (const auto& [feita, destroi] : atual->destroi_)
+            if (feita == i) return;
+        atual->Cria(i);
+        return;
+    }
+}
 
 void JanelasPranchelo::Destroi() {
     while (!destroi_.empty()) {
-        destroi_.back()();
+        destroi_.back().second();
         destroi_.pop_back();
     }
     criadas_.clear();

@@ -5,6 +5,7 @@
 #include "tools/structure/pdxdbase/TFrPdxDbase.h"
 #include "tools/structure/projects/TFrProjetosSistemas.h"
 #include "tools/structure/shell/IniArquivos.h"
+#include "tools/structure/shell/JanelasPranchelo.h"
 #include "tools/structure/shell/TFrLembretes.h"
 #include "tools/structure/shell/TFrTextos.h"
 #include "tools/structure/tooldb/TFrCadastros.h"
@@ -99,10 +100,10 @@ const std::vector<TFrInicial::Lancador>& TFrInicial::Lancadores() {
     // and the project register join here as they are built.
     static const std::vector<Lancador> lancadores = {
         {"BitBtn1", "Paradox e D&base", [] {
-             if (FrPdxDbase) FrPdxDbase->Execute();
+             if (TFrPdxDbase* j = Janela(FrPdxDbase)) j->Execute();
          }},
         {"BitBtn2", "&Interbase", [] {
-             if (FrSelInterbase && FrInterbase && FrSelInterbase->Execute()) FrInterbase->Execute(QString());
+             if (FrSelInterbase && Janela(FrInterbase) && FrSelInterbase->Execute()) FrInterbase->Execute(QString());
          }},
         {"BitBtn3", "MS &Access", [] {
              if (FrDlgMsaccess) FrDlgMsaccess->Execute(QString());
@@ -111,7 +112,7 @@ const std::vector<TFrInicial::Lancador>& TFrInicial::Lancadores() {
              if (FrSelMysql && FrMysql && FrSelMysql->Execute()) FrMysql->Execute();
          }},
         {"BitBtn5", "&Projetos", [] {
-             if (FrProjetosSistemas) FrProjetosSistemas->Execute();
+             if (TFrProjetosSistemas* j = Janela(FrProjetosSistemas)) j->Execute();
          }},
         {"Button1", "Texto Copia Tabelas", [] {
              if (FrCopiaTextoTabs) FrCopiaTextoTabs->Execute();
