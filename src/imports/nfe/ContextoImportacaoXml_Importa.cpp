@@ -21,6 +21,7 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -357,14 +358,16 @@ void ContextoImportacaoXml::GravaArqXml() {
     const qsizetype barra = std::max(PathCompletoAtualXml.lastIndexOf(QLatin1Char('/')),
                                      PathCompletoAtualXml.lastIndexOf(QLatin1Char('\\')));
     const QString tabela = QLatin1String(TabXml::X000_ARQXML);
+    // One list of columns for every note: the store finds the row's
+    // statement by the list it is handed, without building its key again.
+    static const QStringList colunas{"CODIGONFE", "PATHARQ", "NOMEARQ", "XML_VERSION", "XML_ENCODING",
+                                     "NFEPROC_VERSAO", "PROTNFE_VERSAO", "INFPROT_ID", "NFEPROC_XMLNS", "NFE_XMLNS",
+                                     "INFNFE_ID", "INFNFE_VERSAO", "CODIGOIMP", "CONTROLE", "CSTAT_PROT"};
+    static const std::vector<int> tipos{TipoInteiroXml, TipoTextoXml, TipoTextoXml, TipoTextoXml, TipoTextoXml,
+                                        TipoTextoXml, TipoTextoXml, TipoTextoXml, TipoTextoXml, TipoTextoXml,
+                                        TipoTextoXml, TipoTextoXml, TipoInteiroXml, TipoInteiroXml, TipoTextoXml};
     QStringList avisos;
-    sink_.GravaLinha(tabela,
-                     {"CODIGONFE", "PATHARQ", "NOMEARQ", "XML_VERSION", "XML_ENCODING", "NFEPROC_VERSAO", "PROTNFE_VERSAO",
-                      "INFPROT_ID", "NFEPROC_XMLNS", "NFE_XMLNS", "INFNFE_ID", "INFNFE_VERSAO", "CODIGOIMP", "CONTROLE",
-                      "CSTAT_PROT"},
-                     {TipoInteiroXml, TipoTextoXml, TipoTextoXml, TipoTextoXml, TipoTextoXml, TipoTextoXml, TipoTextoXml,
-                      TipoTextoXml, TipoTextoXml, TipoTextoXml, TipoTextoXml, TipoTextoXml, TipoInteiroXml, TipoInteiroXml,
-                      TipoTextoXml},
+    sink_.GravaLinha(tabela, colunas, tipos,
                      {Numero(CodigoNfeAtualXml), Texto(PathCompletoAtualXml.left(barra + 1)),
                       Texto(PathCompletoAtualXml.mid(barra + 1)), Texto(DeclVersionAtualXml), Texto(DeclEncodingAtualXml),
                       Texto(VersaoNfeProcAtualXml), Texto(VersaoProtNfeAtualXml), Texto(IdInfProtAtualXml),
