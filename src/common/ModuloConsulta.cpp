@@ -154,13 +154,15 @@ void ModuloConsulta::Comando(QStringList& lista, const QStringList& linhas) {
 }
 
 void ModuloConsulta::PontoDaUnidade(PontoUnidade qual) {
-    std::unique_ptr<fb::BoundCommand>& c = pontos_[qual];
-    if (!c) {
+    std::unique_ptr<fb::Query>& q = pontos_[qual];
+    if (!q) {
         static const char* const textos[] = {"SAVEPOINT SP_UNIDADE_TRABALHO", "ROLLBACK TO SAVEPOINT SP_UNIDADE_TRABALHO",
                                              "RELEASE SAVEPOINT SP_UNIDADE_TRABALHO"};
-        c = std::make_unique<fb::BoundCommand>(*db_, *tr_, QLatin1String(textos[qual]));
+        q = std::make_unique<fb::Query>(*db_, tr_);
+        q->ParamCheck = false;
+        q->setSql(QLatin1String(textos[qual]));
     }
-    c->Execute({});
+    q->ExecSQL();
 }
 
 namespace {

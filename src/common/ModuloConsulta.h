@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/QueryPool.h"
-#include "fb/BoundCommand.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "fb/StoredProc.h"
@@ -160,11 +159,10 @@ private:
     // Prepares texts whose output columns an order text is matched against.
     std::unique_ptr<fb::Query> sonda_;
     // The savepoint statements of a unit of work (set, undo to, release),
-    // prepared once and run without a dataset around them: a run of many
-    // small units pays neither preparation nor result handling for them.
+    // prepared once: a run of many small units pays no preparation for them.
     enum PontoUnidade { Marca, Desfaz, Libera };
     void PontoDaUnidade(PontoUnidade qual);
-    std::unique_ptr<fb::BoundCommand> pontos_[3];
+    std::unique_ptr<fb::Query> pontos_[3];
     QString nome_;
     QString banco_;
 };
