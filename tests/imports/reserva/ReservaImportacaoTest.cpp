@@ -3,6 +3,7 @@
 // going away, a database that cannot be reached, and nothing left behind;
 // and the cleanup after a run that died holding it.
 
+#include "GravacaoAberta.h"
 #include "OutrosProgramas.h"
 #include "TestSupport.h"
 #include "common/ReservaImportacao.h"
@@ -315,20 +316,9 @@ bool RecusaRepetida(const fb::ConnectParams& p) {
 
 }  // namespace
 
-// Not a test of its own: another program that wrote a row of the first
-// table and keeps its transaction open with a retaining commit until the
-// test lets it go.
-TEST(ReservaOutroPrograma, DISABLED_GravaSemTerminar) {
-    fb::ConnectParams p;
-    p.databaseName = testsupport::OutroBanco();
-    p.password = S("masterkey");
-    fb::Database db(p);
-    db.Open();
-    db.ExecuteImmediate(S("INSERT INTO SOBRA_A VALUES (800000, 800000, 3)"));
-    db.DefaultTransaction().CommitRetaining();
-    testsupport::OutroPara();
-    db.DefaultTransaction().Commit();
-}
+// Not a test of its own: another program that wrote a row and keeps its
+// transaction open with a retaining commit until the test lets it go.
+TEST(ReservaOutroPrograma, DISABLED_GravaSemTerminar) { testsupport::GravaSemTerminarComoOutroPrograma(); }
 
 // A transaction that wrote one of the tables and is kept open with a
 // retaining commit, in this program or in another, never ends: the cleanup
@@ -344,23 +334,8 @@ TEST_F(Reserva, TheCleanupEndsWhileAnotherTransactionKeepsAWriteOpen) {
         ImportacaoMorta(p);
         if (HasFatalFailure()) return;
 
-        testsupport::OutrosProgramas outros{S("ReservaOutroPrograma.DISABLED_GravaSemTerminar")};
-        fb::Database escritor(p);
-        if (outroPrograma) {
-            QProcess& gravador = outros.Inicia(S("gravador"), p.databaseName, QString());
-            ASSERT_TRUE(outros.Parado(S("gravador"))) << gravador.readAll().toStdString();
-        } else {
-            escritor.Open();
-            escritor.ExecuteImmediate(S("INSERT INTO SOBRA_A VALUES (800000, 800000, 3)"));
-            escritor.DefaultTransaction().CommitRetaining();
-        }
-        // Ends the writer, which lets a waiting rebuild go on.
-        const auto terminaEscritor = [&] {
-            if (outroPrograma)
-                outros.Continua(S("gravador"));
-            else if (escritor.Connected())
-                escritor.DefaultTransaction().Commit();
-        };
+        testsupport::GravacaoAberta gravacao(p, outroPrograma, S("ReservaOutroPrograma.DISABLED_GravaSemTerminar"));
+        ASSERT_TRUE(gravacao.Abre(S("INSERT INTO SOBRA_A VALUES (800000, 800000, 3)")));
 
         ReservaImportacao r(p, S("OS"));
         r.SegundosEspera = 1;
@@ -372,7 +347,7 @@ TEST_F(Reserva, TheCleanupEndsWhileAnotherTransactionKeepsAWriteOpen) {
         });
         const bool terminou = limpeza.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
         EXPECT_TRUE(terminou) << "the cleanup waits on the open writer";
-        if (!terminou) terminaEscritor();
+        if (!terminou) gravacao.Libera();
         EXPECT_TRUE(limpeza.get());
         // The second refers to the first, whose rebuild would take it too.
         const QString lida = S(": outra gravação aberta nesta tabela ou nas que ela referencia; lida pelos seus "
@@ -381,7 +356,7 @@ TEST_F(Reserva, TheCleanupEndsWhileAnotherTransactionKeepsAWriteOpen) {
         EXPECT_EQ(r.Avisos, lidas);
         EXPECT_EQ(avisos, (QStringList{r.TextoLimpeza()} + lidas + QStringList{QString()}));
         r.Solta();
-        terminaEscritor();
+        gravacao.Termina();
 
         EXPECT_EQ(Inativos(p), QString());
         // Cleaned: the next run has nothing to clean.
@@ -447,22 +422,8 @@ TEST_F(Reserva, AnInactiveUniqueKeyThatCannotBeMadeActiveRefusesTheImport) {
             if (!comMarca) Executa(p, {S("DELETE FROM LOTES_EM_CURSO")});
             Executa(p, {S("ALTER INDEX UX_SOBRA_A_NUMERO INACTIVE")});
 
-            testsupport::OutrosProgramas outros{S("ReservaOutroPrograma.DISABLED_GravaSemTerminar")};
-            fb::Database escritor(p);
-            if (outroPrograma) {
-                QProcess& gravador = outros.Inicia(S("gravador"), p.databaseName, QString());
-                ASSERT_TRUE(outros.Parado(S("gravador"))) << gravador.readAll().toStdString();
-            } else {
-                escritor.Open();
-                escritor.ExecuteImmediate(S("INSERT INTO SOBRA_A VALUES (800000, 800000, 3)"));
-                escritor.DefaultTransaction().CommitRetaining();
-            }
-            const auto terminaEscritor = [&] {
-                if (outroPrograma)
-                    outros.Continua(S("gravador"));
-                else if (escritor.Connected())
-                    escritor.DefaultTransaction().Commit();
-            };
+            testsupport::GravacaoAberta gravacao(p, outroPrograma, S("ReservaOutroPrograma.DISABLED_GravaSemTerminar"));
+            ASSERT_TRUE(gravacao.Abre(S("INSERT INTO SOBRA_A VALUES (800000, 800000, 3)")));
 
             ReservaImportacao r(p, S("OS"));
             r.SegundosEspera = 1;
@@ -478,7 +439,7 @@ TEST_F(Reserva, AnInactiveUniqueKeyThatCannotBeMadeActiveRefusesTheImport) {
             });
             const bool terminou = limpeza.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
             EXPECT_TRUE(terminou) << "the cleanup waits on the open writer";
-            if (!terminou) terminaEscritor();
+            if (!terminou) gravacao.Libera();
             const QString recusa = limpeza.get();
             EXPECT_TRUE(recusa.contains(S("índice único UX_SOBRA_A_NUMERO da tabela SOBRA_A está inativo")) &&
                         recusa.contains(S("outro programa mantém uma gravação aberta")) &&
@@ -494,7 +455,7 @@ TEST_F(Reserva, AnInactiveUniqueKeyThatCannotBeMadeActiveRefusesTheImport) {
                 // A dead run's cleanup stays owed.
                 EXPECT_EQ(outra.Interrompida.isEmpty(), !comMarca);
             }
-            terminaEscritor();
+            gravacao.Termina();
             // The key left as it was, for a hold that can make it active.
             EXPECT_EQ(Inativos(p), S("UX_SOBRA_A_NUMERO"));
         }
