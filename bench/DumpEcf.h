@@ -6,6 +6,8 @@
 // and a payment. The serial number makes the ECF, so that dumps of other
 // serials bring reductions and coupons new to a store.
 #include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QString>
 #include <QStringList>
 
@@ -56,6 +58,15 @@ inline QByteArray Dump(int serie, int linhas) {
     }
     l = l.mid(0, linhas);
     return l.join(QStringLiteral("\n")).toLatin1() + "\n";
+}
+
+// Writes a dump into the bench's folder as dump<serie>.tdm: its path, or
+// empty when it cannot be written whole.
+inline QString GravaDump(const QTemporaryDir& dir, int serie, const QByteArray& dump) {
+    const QString arquivo = dir.filePath(QStringLiteral("dump%1.tdm").arg(serie));
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly) || f.write(dump) != dump.size()) return {};
+    return arquivo;
 }
 
 }  // namespace benchecf

@@ -62,14 +62,10 @@ void DumpDeNovoBench(benchmark::State& state) {
     int feitas = 0;
     for (auto _ : state) {
         const int serie = ++b.serie;
-        const QByteArray dump = benchecf::Dump(serie, linhas);
-        const QString arquivo = b.dir.filePath(QStringLiteral("dump%1.tdm").arg(serie));
-        {
-            QFile f(arquivo);
-            if (!f.open(QIODevice::WriteOnly) || f.write(dump) != dump.size()) {
-                state.SkipWithError("the dump cannot be written");
-                return;
-            }
+        const QString arquivo = benchecf::GravaDump(b.dir, serie, benchecf::Dump(serie, linhas));
+        if (arquivo.isEmpty()) {
+            state.SkipWithError("the dump cannot be written");
+            return;
         }
         QElapsedTimer t;
         t.start();

@@ -108,13 +108,10 @@ void ImportaEcfBench(benchmark::State& state) {
     for (auto _ : state) {
         const int serie = ++b.serie;
         const QByteArray dump = Dump(serie);
-        const QString arquivo = b.dir.filePath(QStringLiteral("dump%1.tdm").arg(serie));
-        {
-            QFile f(arquivo);
-            if (!f.open(QIODevice::WriteOnly) || f.write(dump) != dump.size()) {
-                state.SkipWithError("the dump cannot be written");
-                return;
-            }
+        const QString arquivo = benchecf::GravaDump(b.dir, serie, dump);
+        if (arquivo.isEmpty()) {
+            state.SkipWithError("the dump cannot be written");
+            return;
         }
         QElapsedTimer t;
         t.start();
