@@ -188,16 +188,18 @@ QStringList Parceiras(fb::Database& db, const QString& tabela) {
 
 // The tables (upper case) holding at least one inactive index of their own.
 QSet<QString> TabelasComIndiceInativo(fb::Database& db) {
-    fb::Query q(db);
-    q.setSql(QStringLiteral("SELECT DISTINCT I.RDB$RELATION_NAME FROM RDB$INDICES I "
-                            "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = I.RDB$RELATION_NAME "
-                            "WHERE COALESCE(I.RDB$SYSTEM_FLAG,0) = 0 AND COALESCE(I.RDB$INDEX_INACTIVE,0) <> 0 "
-                            "AND R.RDB$VIEW_BLR IS NULL"));
-    q.setUniDirectional(true);
-    q.Open();
     QSet<QString> r;
-    for (; !q.Eof(); q.Next()) r.insert(q.Fields(0).AsString().trimmed());
-    q.Close();
+    Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& t) {
+        fb::Query q(db, &t);
+        q.setSql(QStringLiteral("SELECT DISTINCT I.RDB$RELATION_NAME FROM RDB$INDICES I "
+                                "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = I.RDB$RELATION_NAME "
+                                "WHERE COALESCE(I.RDB$SYSTEM_FLAG,0) = 0 AND COALESCE(I.RDB$INDEX_INACTIVE,0) <> 0 "
+                                "AND R.RDB$VIEW_BLR IS NULL"));
+        q.setUniDirectional(true);
+        q.Open();
+        for (; !q.Eof(); q.Next()) r.insert(q.Fields(0).AsString().trimmed());
+        q.Close();
+    });
     return r;
 }
 
