@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 TFrMensBrevanton2* FrMensBrevanton2 = nullptr;
@@ -26,6 +27,10 @@ TFrMensBrevanton2::Relator& relatorAtual() {
     static TFrMensBrevanton2::Relator r;
     return r;
 }
+
+// A text box opens at its first line, from its start: a long last line would
+// otherwise scroll the start of every line out of sight.
+void AoInicio(QPlainTextEdit* m) { m->moveCursor(QTextCursor::Start); }
 }  // namespace
 
 TFrMensBrevanton2::TFrMensBrevanton2(QWidget* parent) : QDialog(parent) {
@@ -112,6 +117,7 @@ TFrMensBrevanton2::TFrMensBrevanton2(QWidget* parent) : QDialog(parent) {
 void TFrMensBrevanton2::PreparaExecute(const QString& mensagem, const QStringList& lista) {
     Memo1->clear();
     Memo1->appendPlainText(mensagem);
+    AoInicio(Memo1);
     StringGrid1->clear();
     StringGrid1->setRowCount(1);
     StringGrid1->setColumnCount(2);
@@ -129,6 +135,7 @@ void TFrMensBrevanton2::PreparaMensagem(const QString& mensagem) {
     Memo1->clear();
     Memo2->clear();
     Memo1->appendPlainText(mensagem);
+    AoInicio(Memo1);
     Memo1->setVisible(true);
     PageControl1->setActivePageIndex(0);
 }
@@ -138,6 +145,8 @@ void TFrMensBrevanton2::PreparaMensagemDetalhe(const QString& mensagem, const QS
     Memo2->clear();
     Memo1->appendPlainText(mensagem);
     Memo2->appendPlainText(detalhe);
+    AoInicio(Memo1);
+    AoInicio(Memo2);
     Memo1->setVisible(true);
     PageControl1->setActivePageIndex(0);
 }

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTextCursor>
 
 TFrMensEcf* FrMensEcf = nullptr;
 TFrXmlExibeErro2* FrXmlExibeErro2 = nullptr;
@@ -22,6 +23,8 @@ void PreencheMensagem(TFrMensBrevanton2& w, const QString& mensagem, const QStri
                       bool largura) {
     w.Memo1->clear();
     w.Memo1->appendPlainText(mensagem);
+    // Opens at its first line, from its start, whatever the last one's length.
+    w.Memo1->moveCursor(QTextCursor::Start);
     w.StringGrid1->clear();
     w.StringGrid1->setRowCount(1);
     w.StringGrid1->setColumnCount(2);
@@ -120,6 +123,7 @@ void TFrExbeMensSintegra::Prepara(const QString& mensagem, const QStringList& li
     Memo2->clear();
     Memo1->appendPlainText(mensagem);
     for (const QString& l : lista) Memo2->appendPlainText(l);
+    for (QPlainTextEdit* m : {Memo1, Memo2}) m->moveCursor(QTextCursor::Start);
     PageControl1->setActivePage(TabSheet1);
 }
 

@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFrame>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -90,3 +96,45 @@ TEST(MessageWindows, EntryOperationsShowModallyWithTheVersionCaption) {
 }
 
 }  // namespace
+
+// A message whose last line runs past the window (an import's closing
+// message naming a long folder): every window opens its text boxes at the
+// first line, from its start, so no line's start is scrolled out of sight.
+TEST(MessageWindows, AMessageWithALongLastLineOpensAtItsStart) {
+    const QString longa = QStringLiteral("importação da pasta /auditorias/2019/contribuinte 11222333000181/xml "
+                                         "recebidos do contador/entradas e saídas, iniciada em 12/03/2019 às 10:20:30 ")
+                              .repeated(3);
+    const QString texto = QStringLiteral("OPERAÇÃO CONCLUÍDA\n12 arquivos lidos\n") + longa;
+    const QStringList lista{QStringLiteral("a.xml"), longa};
+    const struct {
+        const char* janela;
+        std::function<void(TFrMensBrevanton2&)> prepara;
+        std::function<TFrMensBrevanton2*()> cria;
+    } casos[] = {
+        {"message and lines", [&](TFrMensBrevanton2& w) { w.PreparaExecute(texto, lista); }, [] { return new TFrMensBrevanton2; }},
+        {"message alone", [&](TFrMensBrevanton2& w) { w.PreparaMensagem(texto); }, [] { return new TFrMensBrevanton2; }},
+        {"message and detail", [&](TFrMensBrevanton2& w) { w.PreparaMensagemDetalhe(texto, texto); },
+         [] { return new TFrMensBrevanton2; }},
+        {"ECF", [&](TFrMensBrevanton2& w) { static_cast<TFrMensEcf&>(w).Prepara(texto, lista); },
+         [] { return static_cast<TFrMensBrevanton2*>(new TFrMensEcf); }},
+        {"SINTEGRA", [&](TFrMensBrevanton2& w) { static_cast<TFrExbeMensSintegra&>(w).Prepara(texto, lista); },
+         [] { return static_cast<TFrMensBrevanton2*>(new TFrExbeMensSintegra); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.janela);
+        std::unique_ptr<TFrMensBrevanton2> w(c.cria());
+        c.prepara(*w);
+        w->show();
+        QApplication::processEvents();
+        for (QPlainTextEdit* memo : {w->Memo1, w->Memo2}) {
+            if (!memo->isVisible() || memo->toPlainText().isEmpty()) continue;
+            SCOPED_TRACE(memo->objectName().toStdString());
+            EXPECT_EQ(memo->horizontalScrollBar()->value(), 0) << "scrolled to the right";
+            EXPECT_EQ(memo->verticalScrollBar()->value(), 0);
+            const QTextCursor topo = memo->cursorForPosition(QPoint(1, 1));
+            EXPECT_EQ(topo.blockNumber(), 0) << "the first line on top";
+            EXPECT_EQ(topo.positionInBlock(), 0) << "the first line from its start";
+        }
+        w->hide();
+    }
+}
