@@ -4,6 +4,8 @@
 // filters, and the acceptance of the selected rows.
 
 #include "CadastrosAuditoriaTeste.h"
+#include "CancelaNaJanelaAguarde.h"
+#include "GravacaoAberta.h"
 #include "common/ReservaImportacao.h"
 
 #include "CorpusSupport.h"
@@ -491,6 +493,40 @@ TEST_F(ImportaDaes, AnImportWhileAnotherProgramImportsDaesIsRefusedNamingItAndWr
     Importa("Button198", arquivo);
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
     EXPECT_EQ(Importados().size(), 1);
+}
+
+// "Cancela" of the waiting window stops the cleanup a killed DAE import
+// left owed: no DAE is stored, the error and the file's log say why, the
+// window is down, and the dead run's mark stays for the next import, which
+// cleans up and stores the file.
+TEST_F(ImportaDaes, TheCleanupOfAKilledImportIsCancelledFromTheWaitingWindowAndStaysOwed) {
+    janela->AbreCadDaes(QString());
+    const QString arquivo = Arquivo("site.csv", {"01/02/2015;2175;2015/01;1.234,56"});
+    testsupport::MarcaImportacaoMorta(aud.params(), QStringLiteral("AUD000_DAE"));
+    const QString cancelada = ReservaImportacao::TextoLimpezaCancelada();
+    testsupport::CancelaNaJanelaAguarde aguarde;
+    dialogos.clear();
+    Importa("Button198", arquivo);
+    ASSERT_TRUE(aguarde.Pressionado()) << "the waiting window offered no Cancela";
+    EXPECT_TRUE(aguarde.Dito().contains(QStringLiteral("arquivo MORTO.TXT"))) << aguarde.Dito().toStdString();
+    EXPECT_FALSE(aguarde.janela.isVisible());
+    EXPECT_FALSE(aguarde.janela.ButtonCancela->isVisible());
+    EXPECT_EQ(Erros().join(" | ").toStdString(),
+              (QStringLiteral("ERRO ROTINA TFrCadastros::Button198Click: \narquivo [") + arquivo +
+               QStringLiteral("] não importado, nenhum DAE foi gravado: ") + cancelada)
+                  .toStdString());
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
+    const QStringList registro = Registro(arquivo);
+    EXPECT_EQ(registro.value(registro.size() - 1).toStdString(), cancelada.toStdString());
+    EXPECT_TRUE(Importados().isEmpty());
+    EXPECT_EQ(testsupport::MarcasEmCurso(aud.params()).toStdString(), "AUD000_DAE: arquivo MORTO.TXT");
+
+    dialogos.clear();
+    Importa("Button198", arquivo);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Importados().size(), 1);
+    EXPECT_FALSE(aguarde.janela.isVisible());
+    EXPECT_EQ(testsupport::MarcasEmCurso(aud.params()).toStdString(), "");
 }
 
 TEST_F(ImportaDaes, ABadLineIsNamedAndNothingIsWritten) {

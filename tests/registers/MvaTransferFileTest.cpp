@@ -6,6 +6,10 @@
 
 #include "JanelasAntecTeste.h"
 
+#include "CancelaNaJanelaAguarde.h"
+#include "GravacaoAberta.h"
+#include "common/ReservaImportacao.h"
+
 #include "common/IniAplicacao.h"
 #include "common/Rotinasgerais.h"
 #include "queries/TFrConsultaApl.h"
@@ -392,6 +396,39 @@ TEST_F(MvaTransferencia, AStopOrARefusedRowWritesNothing) {
     dialogos.answerOpenFile(QString());
     EXPECT_FALSE(dmarquivosComum->ImportaCadMvaApl(1));
     EXPECT_TRUE(Mensagens().isEmpty());
+}
+
+// "Cancela" of the waiting window stops the cleanup a killed transfer left
+// owed: nothing is written, the error says why, the window is down, and the
+// dead run's mark stays for the next reading of the file, which cleans up
+// and writes it.
+TEST_F(MvaTransferencia, TheCleanupOfAKilledTransferIsCancelledFromTheWaitingWindowAndStaysOwed) {
+    QStringList linhas = LinhasArquivo();
+    linhas[0] = U("0001|1|1|01/01/2031||TABELA 2031");
+    const QString arquivo = Escreve("ExportaCadMvaApl.TXT", Bytes(linhas));
+    testsupport::MarcaImportacaoMorta(apl.params(), U("AA0140MVA_VIGENCIA"));
+    const QStringList antes = Tudo(apl, kTabelasApl);
+    testsupport::CancelaNaJanelaAguarde aguarde;
+    dialogos.answerOpenFile(arquivo);
+    const QString falha = Falha([&] { dmarquivosComum->ImportaCadMvaApl(1); });
+    ASSERT_TRUE(aguarde.Pressionado()) << "the waiting window offered no Cancela";
+    EXPECT_TRUE(aguarde.Dito().contains(U("arquivo MORTO.TXT"))) << aguarde.Dito().toStdString();
+    EXPECT_FALSE(aguarde.janela.isVisible());
+    EXPECT_EQ(falha.toStdString(),
+              (U("o arquivo ") + arquivo + U(" não foi importado:\n") + ReservaImportacao::TextoLimpezaCancelada())
+                  .toStdString());
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
+    EXPECT_EQ(Tudo(apl, kTabelasApl), antes);
+    EXPECT_EQ(GeneratorEMaximo(apl, "AA0140MVA_VIGENCIA"), "20/1");
+    EXPECT_EQ(testsupport::MarcasEmCurso(apl.params()).toStdString(), "AA0140MVA_VIGENCIA: arquivo MORTO.TXT");
+
+    dialogos.clear();
+    dialogos.answerOpenFile(arquivo);
+    EXPECT_TRUE(dmarquivosComum->ImportaCadMvaApl(1));
+    EXPECT_EQ(Codigos(apl, "AA0140MVA_VIGENCIA"), (QStringList{"1", "21"}));
+    EXPECT_EQ(Codigos(apl, "AA0144MVA_SUBITENS"), (QStringList{"6", "7", "21", "22"}));
+    EXPECT_FALSE(aguarde.janela.isVisible());
+    EXPECT_EQ(testsupport::MarcasEmCurso(apl.params()).toStdString(), "");
 }
 
 // A file with no line, or blank lines only, is named empty and touches nothing.

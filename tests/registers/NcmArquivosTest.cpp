@@ -5,6 +5,8 @@
 // their worker thread as in the program.
 
 #include "RegisterFixture.h"
+#include "CancelaNaJanelaAguarde.h"
+#include "GravacaoAberta.h"
 #include "common/ReservaImportacao.h"
 
 #include "db/application/NcmArquivos.h"
@@ -433,6 +435,35 @@ TEST_F(NcmArquivosTest, AFileWhileAnotherProgramReadsOneIntoTheNcmTablesIsRefuse
     dialogs.answerOpenFile(lista).answerYes();
     w->Button46Click();
     EXPECT_NE(Estado(), antes) << UltimaMensagem().toStdString();
+}
+
+// "Cancela" of the waiting window stops, between two tables, the cleanup a
+// killed NCM import left owed while the worker runs it: no table changes,
+// the summary and the page's log say why, the window is down, and the dead
+// run's mark stays for the next import, which cleans up and writes the file.
+TEST_F(NcmArquivosTest, TheCleanupOfAKilledImportIsCancelledFromTheWaitingWindowAndStaysOwed) {
+    const QString arquivo = Grava(QStringLiteral("arvore.txt"), Cp1252(Arvore()));
+    testsupport::MarcaImportacaoMorta(db.params(), QStringLiteral("NCM"));
+    const QStringList antes = Estado();
+    const QString cancelada = ReservaImportacao::TextoLimpezaCancelada();
+    testsupport::CancelaNaJanelaAguarde aguarde;
+    ImportaTexto(arquivo);
+    ASSERT_TRUE(aguarde.Pressionado()) << "the waiting window offered no Cancela";
+    EXPECT_TRUE(aguarde.Dito().contains("arquivo MORTO.TXT")) << aguarde.Dito().toStdString();
+    EXPECT_FALSE(aguarde.janela.isVisible());
+    EXPECT_EQ(UltimaMensagem().toStdString(),
+              ("o arquivo " + arquivo + " não foi importado, nenhuma tabela foi alterada:\n" + cancelada).toStdString());
+    EXPECT_TRUE(w->MemoLogNcm->toPlainText().contains(cancelada)) << w->MemoLogNcm->toPlainText().toStdString();
+    EXPECT_EQ(Estado(), antes);
+    EXPECT_EQ(testsupport::MarcasEmCurso(db.params()).toStdString(), "NCM: arquivo MORTO.TXT");
+
+    dialogs.clear();
+    ImportaTexto(arquivo);
+    EXPECT_TRUE(UltimaMensagem().startsWith("importação de registros das tabelas NCMs concluída\n7 registros gravados"))
+        << UltimaMensagem().toStdString();
+    EXPECT_EQ(Linhas("AA0125NCM_SUBITENS"), QStringList{"1|1|01012100|Reprodutores de raça pura"});
+    EXPECT_FALSE(aguarde.janela.isVisible());
+    EXPECT_EQ(testsupport::MarcasEmCurso(db.params()).toStdString(), "");
 }
 
 TEST_F(NcmArquivosTest, TheSectionListGoesOutAndComesBackAndASectionThereStopsIt) {

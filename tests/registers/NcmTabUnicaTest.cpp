@@ -5,6 +5,10 @@
 
 #include "RegisterFixture.h"
 
+#include "CancelaNaJanelaAguarde.h"
+#include "GravacaoAberta.h"
+#include "common/ReservaImportacao.h"
+
 #include "common/IniAplicacao.h"
 #include "fb/Query.h"
 #include "ini/IniFile.h"
@@ -197,6 +201,34 @@ TEST_F(NcmTabUnicaTest, TheImportChecksTheWholeFileAndSkipsStoredCodes) {
     EXPECT_TRUE(UltimaMensagem().contains("linha 2: registro com 1 campos, são necessários 2")) << UltimaMensagem().toStdString();
     EXPECT_TRUE(UltimaMensagem().contains("linha 3: código 1001 repetido (já na linha 1)")) << UltimaMensagem().toStdString();
     EXPECT_TRUE(Linhas().isEmpty());
+}
+
+// "Cancela" of the waiting window stops the cleanup a killed NCM import
+// left owed: no row is written, the message says why, the window is down,
+// and the dead run's mark stays for the next import, which cleans up and
+// writes the file.
+TEST_F(NcmTabUnicaTest, TheCleanupOfAKilledImportIsCancelledFromTheWaitingWindowAndStaysOwed) {
+    const QString arquivo = Grava("novos.csv", {"0902|Chá", "22021000|Refrigerantes"});
+    testsupport::MarcaImportacaoMorta(db.params(), "NCM");
+    const QStringList antes = Linhas();
+    testsupport::CancelaNaJanelaAguarde aguarde;
+    dialogs.answerOpenFile(arquivo);
+    w->Button40Click();
+    ASSERT_TRUE(aguarde.Pressionado()) << "the waiting window offered no Cancela";
+    EXPECT_TRUE(aguarde.Dito().contains("arquivo MORTO.TXT")) << aguarde.Dito().toStdString();
+    EXPECT_FALSE(aguarde.janela.isVisible());
+    EXPECT_EQ(dialogs.messages().join(" | ").toStdString(),
+              ("o arquivo " + arquivo + " não foi importado:\n" + ReservaImportacao::TextoLimpezaCancelada()).toStdString());
+    EXPECT_EQ(Linhas(), antes);
+    EXPECT_EQ(testsupport::MarcasEmCurso(db.params()).toStdString(), "NCM: arquivo MORTO.TXT");
+
+    dialogs.clear();
+    dialogs.answerOpenFile(arquivo);
+    w->Button40Click();
+    EXPECT_TRUE(UltimaMensagem().startsWith("operação concluída\n2 registros gravados")) << UltimaMensagem().toStdString();
+    EXPECT_EQ(Linhas().size(), antes.size() + 2);
+    EXPECT_FALSE(aguarde.janela.isVisible());
+    EXPECT_EQ(testsupport::MarcasEmCurso(db.params()).toStdString(), "");
 }
 
 TEST_F(NcmTabUnicaTest, ExportThenImportIntoAnEmptyTableGivesTheSameRows) {

@@ -4,9 +4,11 @@
 // missing parents, equal details counted and replacements re-linking details, the files of other kinds, the run in a thread of its own
 // with its cancel, and the number rule of the values bound.
 
+#include "CancelaNaJanelaAguarde.h"
 #include "DetalhesSemPaiEcf.h"
 #include "GravacaoAberta.h"
 #include "TestSupport.h"
+#include "common/ReservaImportacao.h"
 #include "common/TFrMensOutros.h"
 #include "fb/Query.h"
 #include "imports/ecf/ImportacaoEcf.h"
@@ -881,6 +883,63 @@ TEST_F(ImportacaoEcfTest, ARunAfterAKilledOneEndsWhileAWriteIsKeptOpen) {
         EXPECT_EQ(Linhas(d, QStringLiteral("A100_CADIMPORTA")), importadas);
         EXPECT_EQ(Linhas(d, QStringLiteral("LOTES_EM_CURSO")), 0);
         d.Close();
+    }
+}
+
+// "Cancela" of the waiting window stops the cleanup a killed run left owed,
+// on the module's import of a file and on a run of files of its own:
+// nothing is stored, each says why as it tells its outcome, the window is
+// down, and the dead run's mark stays for the next import, which cleans up
+// and stores the file.
+TEST_F(ImportacaoEcfTest, TheCleanupOfAKilledRunIsCancelledFromTheWaitingWindowAndStaysOwed) {
+    const fb::ConnectParams p = dm.ParametrosConexao();
+    const QString cancelada = ReservaImportacao::TextoLimpezaCancelada();
+    const auto contagem = [&](const char* sql) { return testsupport::ValorDoArquivo(p, QString::fromLatin1(sql)); };
+    int importadas = 0;
+    for (const bool separada : {false, true}) {
+        SCOPED_TRACE(separada ? "a run of files of its own" : "the module's import of a file");
+        const QString arquivo = separada ? Dump("separada.tdm", {E02(), E12("002031")})
+                                         : Dump("modulo.tdm", {E02(), E12("002030")});
+        testsupport::MarcaImportacaoMorta(p, QStringLiteral("ECF"));
+        {
+            testsupport::CancelaNaJanelaAguarde aguarde;
+            if (separada) {
+                const std::unique_ptr<ImportacaoEcf> run = dm.ImportacaoSeparada({arquivo});
+                run->Executa();
+                EXPECT_EQ(run->Falha.toStdString(), cancelada.toStdString());
+                EXPECT_TRUE(run->Resultados.isEmpty());
+                EXPECT_FALSE(run->Interrompida);
+                EXPECT_TRUE(run->Log.contains(cancelada)) << run->Log.join(u'\n').toStdString();
+            } else {
+                EXPECT_FALSE(dm.AbreTdmEcfTxt(arquivo));
+                EXPECT_EQ(dm.UltimoResultado.situacao, ecf::SituacaoEcf::Interrompido);
+                EXPECT_EQ(dm.UltimoResultado.motivo.toStdString(), cancelada.toStdString());
+                EXPECT_EQ(dm.UltimoResultado.arquivo, arquivo);
+                EXPECT_EQ(dm.UltimoResultado.linhas, 0);
+                ASSERT_FALSE(dm.Resultados.isEmpty());
+                EXPECT_EQ(dm.Resultados.back().motivo.toStdString(), cancelada.toStdString());
+                EXPECT_TRUE(dm.Log.contains(cancelada)) << dm.Log.join(u'\n').toStdString();
+            }
+            ASSERT_TRUE(aguarde.Pressionado()) << "the waiting window offered no Cancela";
+            EXPECT_TRUE(aguarde.Dito().contains(QStringLiteral("arquivo MORTO.TXT"))) << aguarde.Dito().toStdString();
+            EXPECT_FALSE(aguarde.janela.isVisible());
+        }
+        EXPECT_EQ(contagem("SELECT COUNT(*) FROM A100_CADIMPORTA"), QString::number(importadas));
+        EXPECT_EQ(contagem("SELECT COUNT(*) FROM A112_REGE12"), QString::number(importadas));
+        EXPECT_EQ(testsupport::MarcasEmCurso(p).toStdString(), "ECF: arquivo MORTO.TXT");
+
+        if (separada) {
+            const std::unique_ptr<ImportacaoEcf> run = dm.ImportacaoSeparada({arquivo});
+            run->Executa();
+            ASSERT_EQ(run->Resultados.size(), 1) << run->Log.join(u'\n').toStdString();
+            EXPECT_EQ(run->Resultados[0].situacao, ecf::SituacaoEcf::Importado) << run->Log.join(u'\n').toStdString();
+        } else {
+            EXPECT_TRUE(dm.AbreTdmEcfTxt(arquivo)) << dm.Log.join(u'\n').toStdString();
+        }
+        ++importadas;
+        EXPECT_EQ(contagem("SELECT COUNT(*) FROM A100_CADIMPORTA"), QString::number(importadas));
+        EXPECT_EQ(contagem("SELECT COUNT(*) FROM A112_REGE12"), QString::number(importadas));
+        EXPECT_EQ(testsupport::MarcasEmCurso(p).toStdString(), "");
     }
 }
 

@@ -3,6 +3,8 @@
 // with their totals and double clicks, the exports, the name checks, the
 // substitution pairs and the main window's launcher.
 
+#include "CancelaNaJanelaAguarde.h"
+#include "GravacaoAberta.h"
 #include "ModelosBanco.h"
 #include "OutrosProgramas.h"
 #include "TestSupport.h"
@@ -15,6 +17,7 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
+#include "imports/vorn/ImportacaoItensVorn.h"
 #include "imports/vorn/TFrImportaRelatVorn.h"
 #include "ini/IniFile.h"
 #include "ui/DBGrid.h"
@@ -224,6 +227,39 @@ TEST_F(JanelaVorn, AnImportAfterAKilledOneCleansTheTableFirstAndSaysSoInTheWaitW
     EXPECT_FALSE(aguarde.isVisible());
     EXPECT_EQ(Conta(), 2);
     for (const QString& i : indices) EXPECT_EQ(testsupport::NosDoIndice(p, i), 2) << i.toStdString();
+}
+
+// "Cancela" of the waiting window stops the cleanup a killed import left
+// owed: nothing is stored, the run's summary says why, the window is down,
+// and the dead run's mark stays for the window's next import, which cleans
+// up and stores the file. The cancelled run is on this thread: the window's
+// worker asks whether to go on only before the one table, when the button
+// is not up yet.
+TEST_F(JanelaVorn, TheCleanupOfAKilledImportIsCancelledFromTheWaitingWindowAndStaysOwed) {
+    const fb::ConnectParams p = db.params();
+    testsupport::MarcaImportacaoMorta(p, QStringLiteral("AX001_ITEMS_MOV"));
+    const QString arquivo = Fixture("alinhado.txt");
+    const QString cancelada = ReservaImportacao::TextoLimpezaCancelada();
+    testsupport::CancelaNaJanelaAguarde aguarde;
+    vorn::ImportacaoItensVorn run(p, arquivo);
+    run.Executa();
+    ASSERT_TRUE(aguarde.Pressionado()) << "the waiting window offered no Cancela";
+    EXPECT_TRUE(aguarde.Dito().contains(QStringLiteral("arquivo MORTO.TXT"))) << aguarde.Dito().toStdString();
+    EXPECT_FALSE(aguarde.janela.isVisible());
+    EXPECT_EQ(run.Resumo.falha.toStdString(), cancelada.toStdString());
+    EXPECT_EQ(run.Resumo.importadas, 0);
+    EXPECT_FALSE(run.Resumo.interrompida);
+    EXPECT_TRUE(run.Resumo.Texto(arquivo).startsWith(QStringLiteral("importação falhou, nada foi gravado:\n") +
+                                                     cancelada + QLatin1Char('\n')))
+        << run.Resumo.Texto(arquivo).toStdString();
+    EXPECT_EQ(Conta(), 0);
+    EXPECT_EQ(testsupport::MarcasEmCurso(p).toStdString(), "AX001_ITEMS_MOV: arquivo MORTO.TXT");
+
+    Importa(arquivo);
+    EXPECT_EQ(janela->ResumoImportacao.importadas, 2) << janela->ResumoImportacao.falha.toStdString();
+    EXPECT_EQ(Conta(), 2);
+    EXPECT_FALSE(aguarde.janela.isVisible());
+    EXPECT_EQ(testsupport::MarcasEmCurso(p).toStdString(), "");
 }
 
 // The same report again: its lines are named as already there, No keeps the

@@ -4,7 +4,10 @@
 // runs that must leave nothing behind (a cancel, a header that cannot be
 // stored, the files of other formats).
 #include "AplicacaoTeste.h"
+#include "CancelaNaJanelaAguarde.h"
+#include "GravacaoAberta.h"
 #include "CorpusSupport.h"
+#include "common/ReservaImportacao.h"
 #include "common/Rotinasgerais.h"
 #include "fb/Catalog.h"
 #include "imports/zuf/ImportacaoZuf.h"
@@ -327,6 +330,36 @@ TEST_F(ImportaZuf, ACancelOrAHeaderThatCannotBeStoredLeavesNothing) {
     // And the same file, whole, imports afterwards.
     EXPECT_TRUE(Importa(Extrato()).resumo.gravada);
     EXPECT_EQ(Conta(QStringLiteral("ZUF00_CADIMPORTA")), 1);
+}
+
+// "Cancela" of the waiting window stops the cleanup a killed run left owed:
+// the run reads no line and stores nothing, its summary says why, the
+// window is down, and the dead run's mark stays for the next run, which
+// cleans up and stores the file.
+TEST_F(ImportaZuf, TheCleanupOfAKilledRunIsCancelledFromTheWaitingWindowAndStaysOwed) {
+    testsupport::MarcaImportacaoMorta(Params(), QStringLiteral("ZUF"));
+    const QString cancelada = ReservaImportacao::TextoLimpezaCancelada();
+    testsupport::CancelaNaJanelaAguarde aguarde;
+    const Execucao e = Importa(Extrato());
+    ASSERT_TRUE(aguarde.Pressionado()) << "the waiting window offered no Cancela";
+    EXPECT_TRUE(aguarde.Dito().contains(QStringLiteral("arquivo MORTO.TXT"))) << aguarde.Dito().toStdString();
+    EXPECT_FALSE(aguarde.janela.isVisible());
+    EXPECT_FALSE(e.resumo.gravada);
+    EXPECT_FALSE(e.resumo.interrompida);
+    EXPECT_EQ(e.resumo.falha.toStdString(), cancelada.toStdString());
+    EXPECT_EQ(e.resumo.linhasLidas, 0);
+    EXPECT_TRUE(e.resumo.arquivoResumo.isEmpty());
+    EXPECT_TRUE(TextoResumoImportacaoZuf(e.resumo).contains(QStringLiteral("importação desfeita, nada foi gravado: ") +
+                                                            cancelada))
+        << TextoResumoImportacaoZuf(e.resumo).toStdString();
+    EXPECT_EQ(Contagens(), Vazio());
+    EXPECT_EQ(testsupport::MarcasEmCurso(Params()).toStdString(), "ZUF: arquivo MORTO.TXT");
+
+    const Execucao depois = Importa(Extrato());
+    EXPECT_TRUE(depois.resumo.gravada) << depois.resumo.falha.toStdString();
+    EXPECT_EQ(Conta(QStringLiteral("ZUF00_CADIMPORTA")), 1);
+    EXPECT_FALSE(aguarde.janela.isVisible());
+    EXPECT_EQ(testsupport::MarcasEmCurso(Params()).toStdString(), "");
 }
 
 // ------------------------------------------------------------ batch deletion
