@@ -505,28 +505,33 @@ TEST_F(ImportaDaes, TheCleanupOfAKilledImportIsCancelledFromTheWaitingWindowAndS
     testsupport::MarcaImportacaoMorta(aud.params(), QStringLiteral("AUD000_DAE"));
     const QString cancelada = ReservaImportacao::TextoLimpezaCancelada();
     testsupport::CancelaNaJanelaAguarde aguarde;
-    dialogos.clear();
-    Importa("Button198", arquivo);
-    ASSERT_TRUE(aguarde.Pressionado()) << "the waiting window offered no Cancela";
-    EXPECT_TRUE(aguarde.Dito().contains(QStringLiteral("arquivo MORTO.TXT"))) << aguarde.Dito().toStdString();
-    EXPECT_FALSE(aguarde.janela.isVisible());
-    EXPECT_FALSE(aguarde.janela.ButtonCancela->isVisible());
-    EXPECT_EQ(Erros().join(" | ").toStdString(),
-              (QStringLiteral("ERRO ROTINA TFrCadastros::Button198Click: \narquivo [") + arquivo +
-               QStringLiteral("] não importado, nenhum DAE foi gravado: ") + cancelada)
-                  .toStdString());
-    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
-    const QStringList registro = Registro(arquivo);
-    EXPECT_EQ(registro.value(registro.size() - 1).toStdString(), cancelada.toStdString());
-    EXPECT_TRUE(Importados().isEmpty());
-    EXPECT_EQ(testsupport::MarcasEmCurso(aud.params()).toStdString(), "AUD000_DAE: arquivo MORTO.TXT");
-
-    dialogos.clear();
-    Importa("Button198", arquivo);
-    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
-    EXPECT_EQ(Importados().size(), 1);
-    EXPECT_FALSE(aguarde.janela.isVisible());
-    EXPECT_EQ(testsupport::MarcasEmCurso(aud.params()).toStdString(), "");
+    {
+        SCOPED_TRACE("the import whose cleanup is cancelled");
+        dialogos.clear();
+        Importa("Button198", arquivo);
+        ASSERT_TRUE(aguarde.Pressionado()) << "the waiting window offered no Cancela";
+        EXPECT_TRUE(aguarde.Dito().contains(QStringLiteral("arquivo MORTO.TXT"))) << aguarde.Dito().toStdString();
+        EXPECT_FALSE(aguarde.janela.isVisible());
+        EXPECT_FALSE(aguarde.janela.ButtonCancela->isVisible());
+        EXPECT_EQ(Erros().join(" | ").toStdString(),
+                  (QStringLiteral("ERRO ROTINA TFrCadastros::Button198Click: \narquivo [") + arquivo +
+                   QStringLiteral("] não importado, nenhum DAE foi gravado: ") + cancelada)
+                      .toStdString());
+        EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
+        const QStringList registro = Registro(arquivo);
+        EXPECT_EQ(registro.value(registro.size() - 1).toStdString(), cancelada.toStdString());
+        EXPECT_TRUE(Importados().isEmpty());
+        EXPECT_EQ(testsupport::MarcasEmCurso(aud.params()).toStdString(), "AUD000_DAE: arquivo MORTO.TXT");
+    }
+    {
+        SCOPED_TRACE("the next import");
+        dialogos.clear();
+        Importa("Button198", arquivo);
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        EXPECT_EQ(Importados().size(), 1);
+        EXPECT_FALSE(aguarde.janela.isVisible());
+        EXPECT_EQ(testsupport::MarcasEmCurso(aud.params()).toStdString(), "");
+    }
 }
 
 TEST_F(ImportaDaes, ABadLineIsNamedAndNothingIsWritten) {

@@ -409,26 +409,31 @@ TEST_F(MvaTransferencia, TheCleanupOfAKilledTransferIsCancelledFromTheWaitingWin
     testsupport::MarcaImportacaoMorta(apl.params(), U("AA0140MVA_VIGENCIA"));
     const QStringList antes = Tudo(apl, kTabelasApl);
     testsupport::CancelaNaJanelaAguarde aguarde;
-    dialogos.answerOpenFile(arquivo);
-    const QString falha = Falha([&] { dmarquivosComum->ImportaCadMvaApl(1); });
-    ASSERT_TRUE(aguarde.Pressionado()) << "the waiting window offered no Cancela";
-    EXPECT_TRUE(aguarde.Dito().contains(U("arquivo MORTO.TXT"))) << aguarde.Dito().toStdString();
-    EXPECT_FALSE(aguarde.janela.isVisible());
-    EXPECT_EQ(falha.toStdString(),
-              (U("o arquivo ") + arquivo + U(" não foi importado:\n") + ReservaImportacao::TextoLimpezaCancelada())
-                  .toStdString());
-    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
-    EXPECT_EQ(Tudo(apl, kTabelasApl), antes);
-    EXPECT_EQ(GeneratorEMaximo(apl, "AA0140MVA_VIGENCIA"), "20/1");
-    EXPECT_EQ(testsupport::MarcasEmCurso(apl.params()).toStdString(), "AA0140MVA_VIGENCIA: arquivo MORTO.TXT");
-
-    dialogos.clear();
-    dialogos.answerOpenFile(arquivo);
-    EXPECT_TRUE(dmarquivosComum->ImportaCadMvaApl(1));
-    EXPECT_EQ(Codigos(apl, "AA0140MVA_VIGENCIA"), (QStringList{"1", "21"}));
-    EXPECT_EQ(Codigos(apl, "AA0144MVA_SUBITENS"), (QStringList{"6", "7", "21", "22"}));
-    EXPECT_FALSE(aguarde.janela.isVisible());
-    EXPECT_EQ(testsupport::MarcasEmCurso(apl.params()).toStdString(), "");
+    {
+        SCOPED_TRACE("the import whose cleanup is cancelled");
+        dialogos.answerOpenFile(arquivo);
+        const QString falha = Falha([&] { dmarquivosComum->ImportaCadMvaApl(1); });
+        ASSERT_TRUE(aguarde.Pressionado()) << "the waiting window offered no Cancela";
+        EXPECT_TRUE(aguarde.Dito().contains(U("arquivo MORTO.TXT"))) << aguarde.Dito().toStdString();
+        EXPECT_FALSE(aguarde.janela.isVisible());
+        EXPECT_EQ(falha.toStdString(),
+                  (U("o arquivo ") + arquivo + U(" não foi importado:\n") + ReservaImportacao::TextoLimpezaCancelada())
+                      .toStdString());
+        EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
+        EXPECT_EQ(Tudo(apl, kTabelasApl), antes);
+        EXPECT_EQ(GeneratorEMaximo(apl, "AA0140MVA_VIGENCIA"), "20/1");
+        EXPECT_EQ(testsupport::MarcasEmCurso(apl.params()).toStdString(), "AA0140MVA_VIGENCIA: arquivo MORTO.TXT");
+    }
+    {
+        SCOPED_TRACE("the next import");
+        dialogos.clear();
+        dialogos.answerOpenFile(arquivo);
+        EXPECT_TRUE(dmarquivosComum->ImportaCadMvaApl(1));
+        EXPECT_EQ(Codigos(apl, "AA0140MVA_VIGENCIA"), (QStringList{"1", "21"}));
+        EXPECT_EQ(Codigos(apl, "AA0144MVA_SUBITENS"), (QStringList{"6", "7", "21", "22"}));
+        EXPECT_FALSE(aguarde.janela.isVisible());
+        EXPECT_EQ(testsupport::MarcasEmCurso(apl.params()).toStdString(), "");
+    }
 }
 
 // A file with no line, or blank lines only, is named empty and touches nothing.

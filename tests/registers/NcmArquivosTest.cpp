@@ -447,23 +447,30 @@ TEST_F(NcmArquivosTest, TheCleanupOfAKilledImportIsCancelledFromTheWaitingWindow
     const QStringList antes = Estado();
     const QString cancelada = ReservaImportacao::TextoLimpezaCancelada();
     testsupport::CancelaNaJanelaAguarde aguarde;
-    ImportaTexto(arquivo);
-    ASSERT_TRUE(aguarde.Pressionado()) << "the waiting window offered no Cancela";
-    EXPECT_TRUE(aguarde.Dito().contains("arquivo MORTO.TXT")) << aguarde.Dito().toStdString();
-    EXPECT_FALSE(aguarde.janela.isVisible());
-    EXPECT_EQ(UltimaMensagem().toStdString(),
-              ("o arquivo " + arquivo + " não foi importado, nenhuma tabela foi alterada:\n" + cancelada).toStdString());
-    EXPECT_TRUE(w->MemoLogNcm->toPlainText().contains(cancelada)) << w->MemoLogNcm->toPlainText().toStdString();
-    EXPECT_EQ(Estado(), antes);
-    EXPECT_EQ(testsupport::MarcasEmCurso(db.params()).toStdString(), "NCM: arquivo MORTO.TXT");
-
-    dialogs.clear();
-    ImportaTexto(arquivo);
-    EXPECT_TRUE(UltimaMensagem().startsWith("importação de registros das tabelas NCMs concluída\n7 registros gravados"))
-        << UltimaMensagem().toStdString();
-    EXPECT_EQ(Linhas("AA0125NCM_SUBITENS"), QStringList{"1|1|01012100|Reprodutores de raça pura"});
-    EXPECT_FALSE(aguarde.janela.isVisible());
-    EXPECT_EQ(testsupport::MarcasEmCurso(db.params()).toStdString(), "");
+    {
+        SCOPED_TRACE("the import whose cleanup is cancelled");
+        ImportaTexto(arquivo);
+        ASSERT_TRUE(aguarde.Pressionado()) << "the waiting window offered no Cancela";
+        EXPECT_TRUE(aguarde.Dito().contains("arquivo MORTO.TXT")) << aguarde.Dito().toStdString();
+        EXPECT_FALSE(aguarde.janela.isVisible());
+        EXPECT_EQ(UltimaMensagem().toStdString(),
+                  ("o arquivo " + arquivo + " não foi importado, nenhuma tabela foi alterada:\n" + cancelada)
+                      .toStdString());
+        EXPECT_TRUE(w->MemoLogNcm->toPlainText().contains(cancelada)) << w->MemoLogNcm->toPlainText().toStdString();
+        EXPECT_EQ(Estado(), antes);
+        EXPECT_EQ(testsupport::MarcasEmCurso(db.params()).toStdString(), "NCM: arquivo MORTO.TXT");
+    }
+    {
+        SCOPED_TRACE("the next import");
+        dialogs.clear();
+        ImportaTexto(arquivo);
+        EXPECT_TRUE(
+            UltimaMensagem().startsWith("importação de registros das tabelas NCMs concluída\n7 registros gravados"))
+            << UltimaMensagem().toStdString();
+        EXPECT_EQ(Linhas("AA0125NCM_SUBITENS"), QStringList{"1|1|01012100|Reprodutores de raça pura"});
+        EXPECT_FALSE(aguarde.janela.isVisible());
+        EXPECT_EQ(testsupport::MarcasEmCurso(db.params()).toStdString(), "");
+    }
 }
 
 TEST_F(NcmArquivosTest, TheSectionListGoesOutAndComesBackAndASectionThereStopsIt) {

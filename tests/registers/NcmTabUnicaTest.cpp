@@ -212,23 +212,30 @@ TEST_F(NcmTabUnicaTest, TheCleanupOfAKilledImportIsCancelledFromTheWaitingWindow
     testsupport::MarcaImportacaoMorta(db.params(), "NCM");
     const QStringList antes = Linhas();
     testsupport::CancelaNaJanelaAguarde aguarde;
-    dialogs.answerOpenFile(arquivo);
-    w->Button40Click();
-    ASSERT_TRUE(aguarde.Pressionado()) << "the waiting window offered no Cancela";
-    EXPECT_TRUE(aguarde.Dito().contains("arquivo MORTO.TXT")) << aguarde.Dito().toStdString();
-    EXPECT_FALSE(aguarde.janela.isVisible());
-    EXPECT_EQ(dialogs.messages().join(" | ").toStdString(),
-              ("o arquivo " + arquivo + " não foi importado:\n" + ReservaImportacao::TextoLimpezaCancelada()).toStdString());
-    EXPECT_EQ(Linhas(), antes);
-    EXPECT_EQ(testsupport::MarcasEmCurso(db.params()).toStdString(), "NCM: arquivo MORTO.TXT");
-
-    dialogs.clear();
-    dialogs.answerOpenFile(arquivo);
-    w->Button40Click();
-    EXPECT_TRUE(UltimaMensagem().startsWith("operação concluída\n2 registros gravados")) << UltimaMensagem().toStdString();
-    EXPECT_EQ(Linhas().size(), antes.size() + 2);
-    EXPECT_FALSE(aguarde.janela.isVisible());
-    EXPECT_EQ(testsupport::MarcasEmCurso(db.params()).toStdString(), "");
+    {
+        SCOPED_TRACE("the import whose cleanup is cancelled");
+        dialogs.answerOpenFile(arquivo);
+        w->Button40Click();
+        ASSERT_TRUE(aguarde.Pressionado()) << "the waiting window offered no Cancela";
+        EXPECT_TRUE(aguarde.Dito().contains("arquivo MORTO.TXT")) << aguarde.Dito().toStdString();
+        EXPECT_FALSE(aguarde.janela.isVisible());
+        EXPECT_EQ(dialogs.messages().join(" | ").toStdString(),
+                  ("o arquivo " + arquivo + " não foi importado:\n" + ReservaImportacao::TextoLimpezaCancelada())
+                      .toStdString());
+        EXPECT_EQ(Linhas(), antes);
+        EXPECT_EQ(testsupport::MarcasEmCurso(db.params()).toStdString(), "NCM: arquivo MORTO.TXT");
+    }
+    {
+        SCOPED_TRACE("the next import");
+        dialogs.clear();
+        dialogs.answerOpenFile(arquivo);
+        w->Button40Click();
+        EXPECT_TRUE(UltimaMensagem().startsWith("operação concluída\n2 registros gravados"))
+            << UltimaMensagem().toStdString();
+        EXPECT_EQ(Linhas().size(), antes.size() + 2);
+        EXPECT_FALSE(aguarde.janela.isVisible());
+        EXPECT_EQ(testsupport::MarcasEmCurso(db.params()).toStdString(), "");
+    }
 }
 
 TEST_F(NcmTabUnicaTest, ExportThenImportIntoAnEmptyTableGivesTheSameRows) {

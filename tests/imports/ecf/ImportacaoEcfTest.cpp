@@ -902,6 +902,7 @@ TEST_F(ImportacaoEcfTest, TheCleanupOfAKilledRunIsCancelledFromTheWaitingWindowA
                                          : Dump("modulo.tdm", {E02(), E12("002030")});
         testsupport::MarcaImportacaoMorta(p, QStringLiteral("ECF"));
         {
+            SCOPED_TRACE("the import whose cleanup is cancelled");
             testsupport::CancelaNaJanelaAguarde aguarde;
             if (separada) {
                 const std::unique_ptr<ImportacaoEcf> run = dm.ImportacaoSeparada({arquivo});
@@ -923,23 +924,26 @@ TEST_F(ImportacaoEcfTest, TheCleanupOfAKilledRunIsCancelledFromTheWaitingWindowA
             ASSERT_TRUE(aguarde.Pressionado()) << "the waiting window offered no Cancela";
             EXPECT_TRUE(aguarde.Dito().contains(QStringLiteral("arquivo MORTO.TXT"))) << aguarde.Dito().toStdString();
             EXPECT_FALSE(aguarde.janela.isVisible());
+            EXPECT_EQ(contagem("SELECT COUNT(*) FROM A100_CADIMPORTA"), QString::number(importadas));
+            EXPECT_EQ(contagem("SELECT COUNT(*) FROM A112_REGE12"), QString::number(importadas));
+            EXPECT_EQ(testsupport::MarcasEmCurso(p).toStdString(), "ECF: arquivo MORTO.TXT");
         }
-        EXPECT_EQ(contagem("SELECT COUNT(*) FROM A100_CADIMPORTA"), QString::number(importadas));
-        EXPECT_EQ(contagem("SELECT COUNT(*) FROM A112_REGE12"), QString::number(importadas));
-        EXPECT_EQ(testsupport::MarcasEmCurso(p).toStdString(), "ECF: arquivo MORTO.TXT");
-
-        if (separada) {
-            const std::unique_ptr<ImportacaoEcf> run = dm.ImportacaoSeparada({arquivo});
-            run->Executa();
-            ASSERT_EQ(run->Resultados.size(), 1) << run->Log.join(u'\n').toStdString();
-            EXPECT_EQ(run->Resultados[0].situacao, ecf::SituacaoEcf::Importado) << run->Log.join(u'\n').toStdString();
-        } else {
-            EXPECT_TRUE(dm.AbreTdmEcfTxt(arquivo)) << dm.Log.join(u'\n').toStdString();
+        {
+            SCOPED_TRACE("the next import");
+            if (separada) {
+                const std::unique_ptr<ImportacaoEcf> run = dm.ImportacaoSeparada({arquivo});
+                run->Executa();
+                ASSERT_EQ(run->Resultados.size(), 1) << run->Log.join(u'\n').toStdString();
+                EXPECT_EQ(run->Resultados[0].situacao, ecf::SituacaoEcf::Importado)
+                    << run->Log.join(u'\n').toStdString();
+            } else {
+                EXPECT_TRUE(dm.AbreTdmEcfTxt(arquivo)) << dm.Log.join(u'\n').toStdString();
+            }
+            ++importadas;
+            EXPECT_EQ(contagem("SELECT COUNT(*) FROM A100_CADIMPORTA"), QString::number(importadas));
+            EXPECT_EQ(contagem("SELECT COUNT(*) FROM A112_REGE12"), QString::number(importadas));
+            EXPECT_EQ(testsupport::MarcasEmCurso(p).toStdString(), "");
         }
-        ++importadas;
-        EXPECT_EQ(contagem("SELECT COUNT(*) FROM A100_CADIMPORTA"), QString::number(importadas));
-        EXPECT_EQ(contagem("SELECT COUNT(*) FROM A112_REGE12"), QString::number(importadas));
-        EXPECT_EQ(testsupport::MarcasEmCurso(p).toStdString(), "");
     }
 }
 

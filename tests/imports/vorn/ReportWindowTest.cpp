@@ -241,25 +241,30 @@ TEST_F(JanelaVorn, TheCleanupOfAKilledImportIsCancelledFromTheWaitingWindowAndSt
     const QString arquivo = Fixture("alinhado.txt");
     const QString cancelada = ReservaImportacao::TextoLimpezaCancelada();
     testsupport::CancelaNaJanelaAguarde aguarde;
-    vorn::ImportacaoItensVorn run(p, arquivo);
-    run.Executa();
-    ASSERT_TRUE(aguarde.Pressionado()) << "the waiting window offered no Cancela";
-    EXPECT_TRUE(aguarde.Dito().contains(QStringLiteral("arquivo MORTO.TXT"))) << aguarde.Dito().toStdString();
-    EXPECT_FALSE(aguarde.janela.isVisible());
-    EXPECT_EQ(run.Resumo.falha.toStdString(), cancelada.toStdString());
-    EXPECT_EQ(run.Resumo.importadas, 0);
-    EXPECT_FALSE(run.Resumo.interrompida);
-    EXPECT_TRUE(run.Resumo.Texto(arquivo).startsWith(QStringLiteral("importação falhou, nada foi gravado:\n") +
-                                                     cancelada + QLatin1Char('\n')))
-        << run.Resumo.Texto(arquivo).toStdString();
-    EXPECT_EQ(Conta(), 0);
-    EXPECT_EQ(testsupport::MarcasEmCurso(p).toStdString(), "AX001_ITEMS_MOV: arquivo MORTO.TXT");
-
-    Importa(arquivo);
-    EXPECT_EQ(janela->ResumoImportacao.importadas, 2) << janela->ResumoImportacao.falha.toStdString();
-    EXPECT_EQ(Conta(), 2);
-    EXPECT_FALSE(aguarde.janela.isVisible());
-    EXPECT_EQ(testsupport::MarcasEmCurso(p).toStdString(), "");
+    {
+        SCOPED_TRACE("the import whose cleanup is cancelled");
+        vorn::ImportacaoItensVorn run(p, arquivo);
+        run.Executa();
+        ASSERT_TRUE(aguarde.Pressionado()) << "the waiting window offered no Cancela";
+        EXPECT_TRUE(aguarde.Dito().contains(QStringLiteral("arquivo MORTO.TXT"))) << aguarde.Dito().toStdString();
+        EXPECT_FALSE(aguarde.janela.isVisible());
+        EXPECT_EQ(run.Resumo.falha.toStdString(), cancelada.toStdString());
+        EXPECT_EQ(run.Resumo.importadas, 0);
+        EXPECT_FALSE(run.Resumo.interrompida);
+        EXPECT_TRUE(run.Resumo.Texto(arquivo).startsWith(QStringLiteral("importação falhou, nada foi gravado:\n") +
+                                                         cancelada + QLatin1Char('\n')))
+            << run.Resumo.Texto(arquivo).toStdString();
+        EXPECT_EQ(Conta(), 0);
+        EXPECT_EQ(testsupport::MarcasEmCurso(p).toStdString(), "AX001_ITEMS_MOV: arquivo MORTO.TXT");
+    }
+    {
+        SCOPED_TRACE("the next import");
+        Importa(arquivo);
+        EXPECT_EQ(janela->ResumoImportacao.importadas, 2) << janela->ResumoImportacao.falha.toStdString();
+        EXPECT_EQ(Conta(), 2);
+        EXPECT_FALSE(aguarde.janela.isVisible());
+        EXPECT_EQ(testsupport::MarcasEmCurso(p).toStdString(), "");
+    }
 }
 
 // The same report again: its lines are named as already there, No keeps the

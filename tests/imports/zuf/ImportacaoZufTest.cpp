@@ -340,26 +340,31 @@ TEST_F(ImportaZuf, TheCleanupOfAKilledRunIsCancelledFromTheWaitingWindowAndStays
     testsupport::MarcaImportacaoMorta(Params(), QStringLiteral("ZUF"));
     const QString cancelada = ReservaImportacao::TextoLimpezaCancelada();
     testsupport::CancelaNaJanelaAguarde aguarde;
-    const Execucao e = Importa(Extrato());
-    ASSERT_TRUE(aguarde.Pressionado()) << "the waiting window offered no Cancela";
-    EXPECT_TRUE(aguarde.Dito().contains(QStringLiteral("arquivo MORTO.TXT"))) << aguarde.Dito().toStdString();
-    EXPECT_FALSE(aguarde.janela.isVisible());
-    EXPECT_FALSE(e.resumo.gravada);
-    EXPECT_FALSE(e.resumo.interrompida);
-    EXPECT_EQ(e.resumo.falha.toStdString(), cancelada.toStdString());
-    EXPECT_EQ(e.resumo.linhasLidas, 0);
-    EXPECT_TRUE(e.resumo.arquivoResumo.isEmpty());
-    EXPECT_TRUE(TextoResumoImportacaoZuf(e.resumo).contains(QStringLiteral("importação desfeita, nada foi gravado: ") +
-                                                            cancelada))
-        << TextoResumoImportacaoZuf(e.resumo).toStdString();
-    EXPECT_EQ(Contagens(), Vazio());
-    EXPECT_EQ(testsupport::MarcasEmCurso(Params()).toStdString(), "ZUF: arquivo MORTO.TXT");
-
-    const Execucao depois = Importa(Extrato());
-    EXPECT_TRUE(depois.resumo.gravada) << depois.resumo.falha.toStdString();
-    EXPECT_EQ(Conta(QStringLiteral("ZUF00_CADIMPORTA")), 1);
-    EXPECT_FALSE(aguarde.janela.isVisible());
-    EXPECT_EQ(testsupport::MarcasEmCurso(Params()).toStdString(), "");
+    {
+        SCOPED_TRACE("the import whose cleanup is cancelled");
+        const Execucao e = Importa(Extrato());
+        ASSERT_TRUE(aguarde.Pressionado()) << "the waiting window offered no Cancela";
+        EXPECT_TRUE(aguarde.Dito().contains(QStringLiteral("arquivo MORTO.TXT"))) << aguarde.Dito().toStdString();
+        EXPECT_FALSE(aguarde.janela.isVisible());
+        EXPECT_FALSE(e.resumo.gravada);
+        EXPECT_FALSE(e.resumo.interrompida);
+        EXPECT_EQ(e.resumo.falha.toStdString(), cancelada.toStdString());
+        EXPECT_EQ(e.resumo.linhasLidas, 0);
+        EXPECT_TRUE(e.resumo.arquivoResumo.isEmpty());
+        const QString resumo = TextoResumoImportacaoZuf(e.resumo);
+        EXPECT_TRUE(resumo.contains(QStringLiteral("importação desfeita, nada foi gravado: ") + cancelada))
+            << resumo.toStdString();
+        EXPECT_EQ(Contagens(), Vazio());
+        EXPECT_EQ(testsupport::MarcasEmCurso(Params()).toStdString(), "ZUF: arquivo MORTO.TXT");
+    }
+    {
+        SCOPED_TRACE("the next import");
+        const Execucao depois = Importa(Extrato());
+        EXPECT_TRUE(depois.resumo.gravada) << depois.resumo.falha.toStdString();
+        EXPECT_EQ(Conta(QStringLiteral("ZUF00_CADIMPORTA")), 1);
+        EXPECT_FALSE(aguarde.janela.isVisible());
+        EXPECT_EQ(testsupport::MarcasEmCurso(Params()).toStdString(), "");
+    }
 }
 
 // ------------------------------------------------------------ batch deletion
