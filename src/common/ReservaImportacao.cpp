@@ -338,6 +338,10 @@ bool ReservaImportacao::Limpa(const QStringList& tabelas, const std::function<bo
         if (!fb::catalog::TableExists(*db_, tabela)) continue;
         LimpaTabela(tabela, true, aviso);
     }
+    // Asked once more after the last table: a "Cancela" pressed while it was
+    // cleaned (a single table, a cleanup on another thread, a window kept
+    // from its events meanwhile) still stops the import before it writes.
+    if (continua && !continua()) return false;
     // Done: the dead run's mark gives way to this holder's.
     if (!marcada_ && tr_) EscreveMarca();
     return true;

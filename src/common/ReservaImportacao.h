@@ -92,7 +92,8 @@ public:
     // same rule; and, when the last run never let go, LeSobras on those
     // tables. aviso is told TextoLimpeza() (or what is reactivated) before,
     // each of Avisos as it comes, and an empty text after (to show and take
-    // down the wait window). False only when continua stopped it. An
+    // down the wait window). continua is asked before each table and once
+    // after the last; false only when it stopped the cleanup. An
     // inactive unique index that cannot be made active so refuses the
     // import before it writes (fb::Error naming the table and the index),
     // and the store is let go, as on any refusal passed on.

@@ -184,7 +184,8 @@ TEST(ReservaOutroPrograma, DISABLED_MorreNoMeioDaImportacao) {
 // afterwards each index of those tables, the key's and the reference's too,
 // holds the ended import's rows alone and is active. A stop asked for
 // before a table leaves that table as the dead run left it and is no
-// finished cleanup.
+// finished cleanup; nor is one asked for while the last table was cleaned,
+// though every table is clean then.
 TEST_F(Reserva, TheCleanupAfterADeadRunLeavesNoNodeOfItsRowsAndStopsWhereAsked) {
     struct Caso {
         const char* nome;
@@ -194,6 +195,7 @@ TEST_F(Reserva, TheCleanupAfterADeadRunLeavesNoNodeOfItsRowsAndStopsWhereAsked) 
     };
     for (const Caso& c : {Caso{"never stopped", -1, true, true, true},
                           Caso{"a table missing from the database first", -1, true, true, true, true},
+                          Caso{"stopped during the last table", 2, true, true, false},
                           Caso{"stopped before the second table", 1, true, false, false},
                           Caso{"stopped before the first table", 0, false, false, false}}) {
         SCOPED_TRACE(c.nome);
