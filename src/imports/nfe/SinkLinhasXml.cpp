@@ -114,6 +114,7 @@ void SinkArmazemXml::Descarta() {
     SoltaLote();
     porLista_.clear();
     comandos_.clear();
+    catalogo_.reset();
     valores_.clear();
     marca_ = solta_ = gravada_ = nullptr;
     simples_.clear();
@@ -226,7 +227,8 @@ SinkArmazemXml::Comando& SinkArmazemXml::Prepara(const QString& tabela, const QS
     const QString chave = tabela.toUpper() + QLatin1Char('|') + colunas.join(QLatin1Char(',')).toUpper();
     auto it = comandos_.find(chave);
     if (it != comandos_.end()) return it->second;
-    const std::vector<fb::ColumnInfo> info = fb::catalog::Columns(db_, tabela.toUpper());
+    if (!catalogo_) catalogo_ = std::make_unique<fb::catalog::ColumnReader>(db_);
+    const std::vector<fb::ColumnInfo> info = catalogo_->Columns(tabela.toUpper());
     Comando c;
     QStringList valores, largos;
     for (qsizetype i = 0; i < colunas.size(); ++i) {

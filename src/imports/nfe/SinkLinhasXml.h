@@ -244,6 +244,9 @@ private:
     // The transaction that holds the store for the running batch.
     std::unique_ptr<fb::Transaction> lote_;
     std::map<QString, Comando> comandos_;
+    // The catalogue's columns of each table a new statement is prepared for,
+    // read through one statement.
+    std::unique_ptr<fb::catalog::ColumnReader> catalogo_;
     QHash<const void*, Comando*> porLista_;
     std::map<QString, std::unique_ptr<fb::Query>> valores_;
     std::map<QString, std::unique_ptr<fb::BoundCommand>> simples_;

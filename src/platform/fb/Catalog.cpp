@@ -74,8 +74,8 @@ QStringList ViewNames(Database& db) {
                                       "ORDER BY RDB$RELATION_NAME"));
 }
 
-std::vector<ColumnInfo> Columns(Database& db, const QString& table) {
-    Query q(db);
+ColumnReader::ColumnReader(Database& db) : q_(std::make_unique<Query>(db)) {
+    Query& q = *q_;
     q.setSql(QStringLiteral(
         "SELECT RF.RDB$FIELD_NAME, RF.RDB$FIELD_POSITION, F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, "
         "F.RDB$FIELD_LENGTH, F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_PRECISION, F.RDB$FIELD_SCALE, "
@@ -87,8 +87,14 @@ std::vector<ColumnInfo> Columns(Database& db, const QString& table) {
         "LEFT JOIN RDB$COLLATIONS CO ON CO.RDB$CHARACTER_SET_ID = F.RDB$CHARACTER_SET_ID "
         "  AND CO.RDB$COLLATION_ID = COALESCE(RF.RDB$COLLATION_ID, F.RDB$COLLATION_ID, 0) "
         "WHERE RF.RDB$RELATION_NAME = ? ORDER BY RF.RDB$FIELD_POSITION"));
-    q.Params(0).setAsString(table.trimmed().toUpper());
     q.setUniDirectional(true);
+}
+
+ColumnReader::~ColumnReader() = default;
+
+std::vector<ColumnInfo> ColumnReader::Columns(const QString& table) {
+    Query& q = *q_;
+    q.Params(0).setAsString(table.trimmed().toUpper());
     q.Open();
     std::vector<ColumnInfo> out;
     for (; !q.Eof(); q.Next()) {
@@ -111,8 +117,11 @@ std::vector<ColumnInfo> Columns(Database& db, const QString& table) {
             c.precision = c.fieldType == 7 ? 4 : (c.fieldType == 8 ? 9 : 18);
         out.push_back(c);
     }
+    q.Close();
     return out;
 }
+
+std::vector<ColumnInfo> Columns(Database& db, const QString& table) { return ColumnReader(db).Columns(table); }
 
 QStringList ColumnNames(Database& db, const QString& table) {
     QStringList out;

@@ -5,9 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 namespace fb {
+
+class Query;
 
 // A column of a table as the system tables describe it.
 struct ColumnInfo {
@@ -48,6 +51,20 @@ namespace catalog {
 QStringList TableNames(Database& db, bool systemTables = false);
 QStringList ViewNames(Database& db);
 std::vector<ColumnInfo> Columns(Database& db, const QString& table);
+// Columns of one table after another through one statement, prepared at
+// the first table and kept: what Columns gives for each, without preparing
+// its statement anew. Lives no longer than its connection.
+class ColumnReader {
+public:
+    explicit ColumnReader(Database& db);
+    ~ColumnReader();
+    ColumnReader(const ColumnReader&) = delete;
+    ColumnReader& operator=(const ColumnReader&) = delete;
+    std::vector<ColumnInfo> Columns(const QString& table);
+
+private:
+    std::unique_ptr<Query> q_;
+};
 QStringList ColumnNames(Database& db, const QString& table);
 QStringList DomainNames(Database& db);
 QStringList GeneratorNames(Database& db);

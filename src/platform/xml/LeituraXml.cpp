@@ -2,7 +2,10 @@
 
 #include "text/Cp1252.h"
 
-#include <QRegularExpression>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 
 namespace xml {
 
@@ -15,6 +18,14 @@ qsizetype PrimeiroByteForaDoUtf8(const QByteArray& bytes) {
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype n = bytes.size();
     for (qsizetype i = 0; i < n;) {
+        // Eight ASCII bytes at a time: a note is nearly all ASCII.
+        while (n - i >= 8) {
+            uint64_t oito;
+            std::memcpy(&oito, b + i, 8);
+            if (oito & 0x8080808080808080ull) break;
+            i += 8;
+        }
+        if (i == n) break;
         const unsigned c = b[i];
         if (c < 0x80) {
             ++i;
@@ -34,6 +45,46 @@ qsizetype PrimeiroByteForaDoUtf8(const QByteArray& bytes) {
         i += seguintes + 1;
     }
     return -1;
+}
+
+// The blanks of the declaration: ASCII space, tab, line feed, vertical tab,
+// form feed and carriage return.
+bool EspacoXml(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The encoding the text's declaration names, as written, looked for in its
+// first 300 bytes alone: blanks, "<?xml", and up to the first '>', which a
+// '?' must come right before; in it, the first "encoding" followed by
+// blanks, '=', blanks and a name of at least one character between quotes
+// (either kind, each side). None when there is no such declaration or it
+// names nothing.
+std::optional<QByteArrayView> CodificacaoDeclarada(const QByteArray& bytes) {
+    const char* b = bytes.constData();
+    const qsizetype n = std::min<qsizetype>(bytes.size(), 300);
+    qsizetype i = 0;
+    while (i < n && EspacoXml(b[i])) ++i;
+    if (n - i < 5 || std::memcmp(b + i, "<?xml", 5) != 0) return std::nullopt;
+    const qsizetype corpo = i + 5;
+    const void* maior = std::memchr(b + corpo, '>', size_t(n - corpo));
+    if (!maior) return std::nullopt;
+    const qsizetype fim = static_cast<const char*>(maior) - b;  // the '>'
+    if (fim - 1 < corpo || b[fim - 1] != '?') return std::nullopt;
+    const auto aspa = [](char c) { return c == '"' || c == '\''; };
+    static constexpr char kChave[] = "encoding";
+    constexpr qsizetype kTamanho = sizeof kChave - 1;
+    for (qsizetype k = 0; k + kTamanho <= fim; ++k) {
+        if (std::memcmp(b + k, kChave, size_t(kTamanho)) != 0) continue;
+        qsizetype j = k + kTamanho;
+        while (j < fim && EspacoXml(b[j])) ++j;
+        if (j >= fim || b[j] != '=') continue;
+        ++j;
+        while (j < fim && EspacoXml(b[j])) ++j;
+        if (j >= fim || !aspa(b[j])) continue;
+        const qsizetype valor = ++j;
+        while (j < fim && !aspa(b[j])) ++j;
+        if (j >= fim || j == valor) continue;
+        return QByteArrayView(b + valor, j - valor);
+    }
+    return std::nullopt;
 }
 
 unsigned OpcoesDoParser(NosXml nos) {
@@ -70,13 +121,10 @@ QByteArray BytesParaParser(const QByteArray& bytes, pugi::xml_encoding& codifica
     if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) return bytes;
     // Two-byte texts without a mark (a NUL among the first characters) are
     // the parser's to recognise.
-    if (bytes.left(4).contains('\0')) return bytes;
-    static const QRegularExpression declaracao(QStringLiteral("^\\s*<\\?xml[^>]*\\?>"));
-    static const QRegularExpression declarada(QStringLiteral("encoding\\s*=\\s*[\"']([^\"']+)[\"']"));
-    const QString inicio = QString::fromLatin1(bytes.left(300));
-    const QRegularExpressionMatch d = declaracao.match(inicio);
-    const QRegularExpressionMatch m = d.hasMatch() ? declarada.match(d.captured(0)) : QRegularExpressionMatch();
-    const QString nome = m.hasMatch() ? m.captured(1).toUpper() : QString();
+    if (std::memchr(bytes.constData(), 0, size_t(std::min<qsizetype>(bytes.size(), 4)))) return bytes;
+    const std::optional<QByteArrayView> escrito = CodificacaoDeclarada(bytes);
+    const QString declarado = escrito ? QString::fromLatin1(*escrito) : QString();
+    const QString nome = declarado.toUpper();
     static const QStringList umByte{"WINDOWS-1252", "CP1252", "ISO-8859-1", "ISO8859-1", "LATIN1", "LATIN-1"};
     if (umByte.contains(nome)) {
         codificacao = pugi::encoding_utf8;
@@ -86,7 +134,7 @@ QByteArray BytesParaParser(const QByteArray& bytes, pugi::xml_encoding& codifica
     const qsizetype fora = PrimeiroByteForaDoUtf8(bytes);
     if (fora < 0) return bytes;
     aviso = (nome.isEmpty() ? QStringLiteral("arquivo sem codificação declarada (vale UTF-8)")
-                            : QStringLiteral("arquivo declarado ") + m.captured(1)) +
+                            : QStringLiteral("arquivo declarado ") + declarado) +
             QStringLiteral(" com bytes que não são UTF-8 (o primeiro na posição ") + QString::number(fora) +
             QStringLiteral("): lido como Windows-1252");
     codificacao = pugi::encoding_utf8;

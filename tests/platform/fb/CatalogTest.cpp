@@ -94,3 +94,43 @@ SET TERM ; ^
     };
     for (const auto& c : checks) EXPECT_EQ(c.got, c.want) << c.what;
 }
+
+namespace {
+QStringList Descricao(const std::vector<fb::ColumnInfo>& cols) {
+    QStringList r;
+    for (const fb::ColumnInfo& c : cols)
+        r << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
+                 .arg(c.name, QString::number(c.position), c.sqlType(), QString::number(c.fieldType),
+                      c.nullable ? QStringLiteral("null") : QStringLiteral("not null"), c.domain, c.defaultSource,
+                      c.charset, c.collation);
+    return r;
+}
+}  // namespace
+
+// One reader over table after table gives what each table's own look-up
+// gives, a table changed since the reader's last read and a connection
+// opened again included.
+TEST_P(Catalogue, AColumnReaderGivesEachTableWhatColumnsGives) {
+    freshDb();
+    fb::Script::Execute(*db, R"SQL(
+CREATE DOMAIN CAMPOVALOR AS NUMERIC(16,2) DEFAULT 0;
+CREATE TABLE AA_UM (CODIGO INTEGER NOT NULL, NOME VARCHAR(60) COLLATE WIN_PTBR, VALOR CAMPOVALOR);
+CREATE TABLE AA_DOIS (ID BIGINT, DT DATE DEFAULT CURRENT_DATE, TXT CHAR(3) CHARACTER SET UTF8, OBS BLOB SUB_TYPE TEXT);
+)SQL");
+    cat::ColumnReader leitor(*db);
+    const auto confere = [&](const char* etapa) {
+        for (const char* t : {"AA_UM", "aa_dois ", "AA_NENHUMA", "AA_UM"}) {
+            const QStringList esperado = Descricao(cat::Columns(*db, t));
+            EXPECT_EQ(Descricao(leitor.Columns(t)), esperado) << etapa << ": " << t;
+        }
+    };
+    confere("first reads");
+    EXPECT_EQ(Descricao(leitor.Columns("AA_UM")).size(), 3);
+    EXPECT_TRUE(leitor.Columns("AA_NENHUMA").empty());
+    fb::Script::Execute(*db, "ALTER TABLE AA_UM ADD EXTRA VARCHAR(5) NOT NULL;");
+    confere("after a column was added");
+    EXPECT_EQ(Descricao(leitor.Columns("AA_UM")).size(), 4);
+    db->Close();
+    db->Open();
+    confere("after the connection was opened again");
+}

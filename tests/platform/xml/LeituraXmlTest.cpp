@@ -52,6 +52,115 @@ TEST(CamadaXml, EveryEncodingGivesTheSameText) {
     }
 }
 
+qsizetype PrimeiroNaoAscii(const QByteArray& b) {
+    for (qsizetype i = 0; i < b.size(); ++i)
+        if (uchar(b[i]) >= 0x80) return i;
+    return -1;
+}
+
+// The declaration is read from the first 300 bytes: blanks, "<?xml" up to
+// the first '>' (after a '?'), and the first encoding = "name" in it.
+TEST(CamadaXml, TheDeclaredEncodingIsTheOneTheDeclarationWrites) {
+    enum Leitura { CodePage, CodePageSemDeclaracao, CodePageDeclaradoUtf8, DoParser };
+    struct Caso {
+        const char* nome;
+        QByteArray inicio;
+        Leitura leitura;
+    };
+    const Caso casos[] = {
+        {"double quotes", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>", CodePage},
+        {"single quotes, lower case", "<?xml version='1.0' encoding='iso-8859-1'?>", CodePage},
+        {"quotes of two kinds", "<?xml encoding=\"latin1'?>", CodePage},
+        {"blanks of every kind before and around '='", "\r\n\t\v\f <?xml version=\"1.0\" encoding \t=\r\n 'CP1252' ?>",
+         CodePage},
+        {"an empty name passed over for the next", "<?xml encoding=\"\" encoding=\"Latin-1\"?>", CodePage},
+        {"a word that only begins like xml", "<?xmlfoo encoding=\"cp1252\"?>", CodePage},
+        {"encoding in capitals is no encoding", "<?xml version=\"1.0\" ENCODING=\"cp1252\"?>", CodePageSemDeclaracao},
+        {"no '?' before the first '>'", "<?xml version=\"1.0\" encoding=\"cp1252\">", CodePageSemDeclaracao},
+        {"a '>' inside a value ends it", "<?xml a=\">\" encoding=\"cp1252\"?>", CodePageSemDeclaracao},
+        {"a name left open", "<?xml encoding=\"cp1252?>", CodePageSemDeclaracao},
+        {"no '=' after encoding", "<?xml encoding \"cp1252\"?>", CodePageSemDeclaracao},
+        {"a non-breaking space is no blank", "\xA0<?xml encoding=\"cp1252\"?>", CodePageSemDeclaracao},
+        {"the declaration past 300 bytes", "<?xml version=\"1.0\"" + QByteArray(300, ' ') + "encoding=\"cp1252\"?>",
+         CodePageSemDeclaracao},
+        {"the declaration that ends at byte 300", "<?xml encoding=\"cp1252\"" + QByteArray(300 - 25, ' ') + "?>",
+         CodePage},
+        {"the same one byte longer", "<?xml encoding=\"cp1252\"" + QByteArray(300 - 24, ' ') + "?>",
+         CodePageSemDeclaracao},
+        {"the shortest declaration", "<?xml?>", CodePageSemDeclaracao},
+        {"UTF-8 declared", "<?xml version=\"1.0\" encoding=\"utf-8\"?>", CodePageDeclaradoUtf8},
+        {"another encoding", "<?xml version=\"1.0\" encoding=\"UTF-16\"?>", DoParser},
+    };
+    for (const Caso& c : casos) {
+        const QByteArray bytes = c.inicio + "<a>a\xE7</a>";
+        pugi::xml_encoding codificacao;
+        QString aviso;
+        const QByteArray dados = xml::BytesParaParser(bytes, codificacao, aviso);
+        const QString posicao = QString::number(c.inicio.size() + 4);
+        switch (c.leitura) {
+            case CodePage:
+                EXPECT_EQ(codificacao, pugi::encoding_utf8) << c.nome;
+                EXPECT_EQ(dados, c.inicio + "<a>a\xC3\xA7</a>") << c.nome;
+                EXPECT_EQ(aviso, QString()) << c.nome;
+                break;
+            case CodePageSemDeclaracao:
+                EXPECT_EQ(codificacao, pugi::encoding_utf8) << c.nome;
+                EXPECT_TRUE(dados.endsWith("<a>a\xC3\xA7</a>")) << c.nome;
+                EXPECT_EQ(aviso, QStringLiteral("arquivo sem codificação declarada (vale UTF-8) com bytes que não são "
+                                                "UTF-8 (o primeiro na posição ") +
+                                     QString::number(PrimeiroNaoAscii(bytes)) + QStringLiteral("): lido como Windows-1252"))
+                    << c.nome;
+                break;
+            case CodePageDeclaradoUtf8:
+                EXPECT_EQ(dados, c.inicio + "<a>a\xC3\xA7</a>") << c.nome;
+                EXPECT_EQ(aviso, QStringLiteral("arquivo declarado utf-8 com bytes que não são UTF-8 (o primeiro na "
+                                                "posição ") +
+                                     posicao + QStringLiteral("): lido como Windows-1252"))
+                    << c.nome;
+                break;
+            case DoParser:
+                EXPECT_EQ(codificacao, pugi::encoding_auto) << c.nome;
+                EXPECT_EQ(dados, bytes) << c.nome;
+                EXPECT_EQ(aviso, QString()) << c.nome;
+                break;
+        }
+    }
+}
+
+// The first byte out of UTF-8 is found wherever it stands among ASCII and
+// well-formed sequences.
+TEST(CamadaXml, TheFirstByteOutOfUtf8IsNamedWhereverItStands) {
+    struct Fora {
+        const char* nome;
+        QByteArray bytes;
+    };
+    const Fora foras[] = {{"a code-page byte", "\xE7"},
+                          {"a sequence cut short", "\xC3"},
+                          {"an overlong form", "\xC0\xAF"},
+                          {"a surrogate", "\xED\xA0\x80"},
+                          {"past U+10FFFF", "\xF4\x90\x80\x80"}};
+    for (const Fora& f : foras)
+        for (const QByteArray& antes : {QByteArray(), QByteArray("\xC3\xA9"), QByteArray("\xE2\x82\xAC\xF0\x9F\x98\x80")})
+            for (int ascii = 0; ascii <= 24; ++ascii) {
+                const QByteArray inicio = antes + QByteArray(ascii, 'x');
+                for (const QByteArray& depois : {QByteArray(), QByteArray(17, 'y')}) {
+                    const QByteArray bytes = inicio + f.bytes + depois;
+                    pugi::xml_encoding codificacao;
+                    QString aviso;
+                    xml::BytesParaParser(bytes, codificacao, aviso);
+                    EXPECT_TRUE(aviso.contains(QStringLiteral("(o primeiro na posição ") +
+                                               QString::number(inicio.size()) + QLatin1Char(')')))
+                        << f.nome << " after " << inicio.size() << " bytes: " << aviso.toStdString();
+                }
+            }
+    pugi::xml_encoding codificacao;
+    QString aviso;
+    const QByteArray valido = QByteArray(37, 'x') + "\xC3\xA9" + QByteArray(21, 'y') + "\xF0\x9F\x98\x80";
+    EXPECT_EQ(xml::BytesParaParser(valido, codificacao, aviso), valido);
+    EXPECT_EQ(aviso, QString());
+    EXPECT_EQ(codificacao, pugi::encoding_auto);
+}
+
 TEST(CamadaXml, ADecodedTextParsesWhateverItsDeclarationSays) {
     pugi::xml_document doc;
     const QString texto = QChar(0xFEFF) + QString::fromUtf8("<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>\xC3\xA7</a>");
