@@ -876,17 +876,31 @@ public:
         // by their length and first letter.
         std::pair<const char*, std::size_t> procurados[16];  // the callers name at most 16
         std::size_t quantos = 0;
-        for (const char* procurado : nomes) procurados[quantos++] = {procurado, std::strlen(procurado)};
+        // A bit per first letter and length sifts the elements first.
+        const auto chave = [](const char* nome, std::size_t tamanho) {
+            return (std::size_t(static_cast<unsigned char>(nome[0])) * 7u + tamanho) & 255u;
+        };
+        std::uint64_t filtro[4] = {};
+        for (const char* procurado : nomes) {
+            const std::size_t tamanho = std::strlen(procurado);
+            procurados[quantos++] = {procurado, tamanho};
+            const std::size_t c = chave(procurado, tamanho);
+            filtro[c >> 6] |= std::uint64_t(1) << (c & 63u);
+        }
+        achados_.reserve(quantos);
         const int fim = plano[g].fim;
         for (int j = g + 1; j < fim;) {
             const PlanoXml::No& no = plano[j];
             bool achou = false;
-            for (std::size_t k = 0; k < quantos; ++k) {
-                const auto& [procurado, tamanho] = procurados[k];
-                if (tamanho == no.tamanho && procurado[0] == no.nome[0] && std::memcmp(procurado, no.nome, tamanho) == 0) {
-                    achados_.emplace_back(procurado, j);
-                    achou = true;
-                    break;
+            const std::size_t c = chave(no.nome, no.tamanho);
+            if (filtro[c >> 6] >> (c & 63u) & 1u) {
+                for (std::size_t k = 0; k < quantos; ++k) {
+                    const auto& [procurado, tamanho] = procurados[k];
+                    if (tamanho == no.tamanho && std::memcmp(procurado, no.nome, tamanho) == 0) {
+                        achados_.emplace_back(procurado, j);
+                        achou = true;
+                        break;
+                    }
                 }
             }
             j = achou && !entra ? no.fim : j + 1;
