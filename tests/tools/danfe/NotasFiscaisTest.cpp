@@ -488,7 +488,7 @@ TEST(NotasFiscais, EveryCorpusFileLoaded) {
 // the parser's raw print writes for the note: in the usual text its bytes
 // read, in any other (blanks between tags, other quotes, entities the print
 // writes otherwise, empty elements with an end tag, comments, CDATA, a
-// byte-order mark, a code page) the print itself.
+// byte-order mark, a code page) the print itself; signed as its text says.
 TEST(NotasFiscais, ANotesOriginalTextIsWhatThePrintWrites) {
     const QByteArray declaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
     const QString chave = Chave(1);
@@ -524,6 +524,13 @@ TEST(NotasFiscais, ANotesOriginalTextIsWhatThePrintWrites) {
         declaracao + nota("<infAdic><infCpl><![CDATA[a<b]]></infCpl></infAdic>"),
         declaracao + nota("<?pi x?><infAdic><infCpl>a</infCpl></infAdic>"),
         declaracao + nota("", " xmlns:x=\"urn:x\""),
+        declaracao + nota("<Signature><SignatureValue>x</SignatureValue></Signature>"),
+        declaracao + nota("<SIGNATURE/>"),
+        declaracao + nota("<signatures/>"),
+        declaracao + nota("<ds:Signature/><sign/><infAdic><infCpl>signature &lt;signature</infCpl></infAdic>"),
+        declaracao + nota("<\xC5\xBFignature/>"),
+        declaracao + nota("<\xC5\xBFign/><Signature/>"),
+        declaracao + nota("<infAdic><infCpl>a</infCpl></infAdic>\n<Signature/>"),
         "\xEF\xBB\xBF" + declaracao + nota("<infAdic><infCpl>a</infCpl></infAdic>"),
         "<?xml version=\"1.0\" encoding=\"windows-1252\"?>" + nota("<infAdic><infCpl>a</infCpl></infAdic>").replace("a</infCpl>", "\xC7</infCpl>"),
         "<?xml version=\"1.0\" encoding=\"windows-1252\"?>" + nota("<infAdic><infCpl>a</infCpl></infAdic>"),
@@ -549,6 +556,7 @@ TEST(NotasFiscais, ANotesOriginalTextIsWhatThePrintWrites) {
         ASSERT_TRUE(lmq.NotasFiscais().LoadFromStream(fluxo)) << bytes.constData();
         ASSERT_EQ(lmq.NotasFiscais().Count(), 1) << bytes.constData();
         EXPECT_EQ(lmq.NotasFiscais().Items(0).XMLOriginal, impresso) << bytes.constData();
+        EXPECT_EQ(lmq.NotasFiscais().Items(0).XMLAssinado, XmlEstaAssinado(impresso) ? impresso : QString()) << bytes.constData();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -32,7 +33,13 @@ QString Digitos(const QString& s) {
 // writes (&amp; &lt; &gt; in a text, &amp; &lt; &quot; in an attribute),
 // no carriage return or other control character but a text's tab and line
 // feed, nothing but elements and texts. -1 when they are not.
-qsizetype FimDoElementoComoImpresso(const char* b, qsizetype n, qsizetype nome) {
+// `assinatura`: whether a tag opens with "<signature" without regard to
+// case, as XmlEstaAssinado looks for it (a "<" stands only where a tag
+// opens); uncertain where a name has other than ASCII in its first nine
+// bytes.
+enum class Assinatura : std::uint8_t { Nao, Sim, Incerta };
+qsizetype FimDoElementoComoImpresso(const char* b, qsizetype n, qsizetype nome, Assinatura& assinatura) {
+    assinatura = Assinatura::Nao;
     // What stops the scan of a text, a name and an attribute's value.
     enum : std::uint8_t { kTexto = 1, kNome = 2, kValor = 4 };
     static const auto classes = [] {
@@ -72,6 +79,23 @@ qsizetype FimDoElementoComoImpresso(const char* b, qsizetype n, qsizetype nome) 
         } else {
             qsizetype k = para(i + 1, kNome);
             if (k == i + 1 || k >= n) return -1;
+            // A first letter of ASCII other than s rules the tag out.
+            const auto primeira = static_cast<unsigned char>(b[i + 1]);
+            if (assinatura != Assinatura::Sim && (primeira >= 0x80 || (primeira | 0x20) == 's')) {
+                static constexpr char kAssinatura[] = "signature";
+                const qsizetype olhados = std::min<qsizetype>(k - (i + 1), 9);
+                bool igual = olhados == 9;
+                for (qsizetype c = 0; c < olhados; ++c) {
+                    const auto letra = static_cast<unsigned char>(b[i + 1 + c]);
+                    if (letra >= 0x80) {
+                        assinatura = Assinatura::Incerta;
+                        igual = false;
+                        break;
+                    }
+                    igual = igual && (letra | 0x20) == static_cast<unsigned char>(kAssinatura[c]);
+                }
+                if (igual) assinatura = Assinatura::Sim;
+            }
             while (b[k] == ' ') {
                 const qsizetype inicio = k + 1;
                 k = para(inicio, kNome);
@@ -118,7 +142,8 @@ qsizetype FimDoElementoComoImpresso(const char* b, qsizetype n, qsizetype nome) 
 // The note's envelope (nfeProc or procNFe) or, outside one, its NFe, as
 // the parser reads it, with the UTF-8 declaration in front (an element's
 // text never starts with one of its own).
-QString TextoDaNota(const NotaNfeXml& n, const QByteArray* lidos) {
+// And whether it holds a signature (XmlEstaAssinado).
+QString TextoDaNota(const NotaNfeXml& n, const QByteArray* lidos, bool& assinado) {
     const pugi::xml_node& pai = n.envelope;
     const bool envelope = bool(pai);
     // The bytes read, where they are what the print would write.
@@ -129,8 +154,13 @@ QString TextoDaNota(const NotaNfeXml& n, const QByteArray* lidos) {
         const auto depois = [&](qsizetype i) { return (*lidos)[i] == ' ' || (*lidos)[i] == '/' || (*lidos)[i] == '>'; };
         if (nome > 0 && nome + qsizetype(tamanho) < lidos->size() &&
             std::memcmp(lidos->constData() + nome, no.name(), tamanho) == 0 && depois(qsizetype(nome + tamanho))) {
-            const qsizetype fim = FimDoElementoComoImpresso(lidos->constData(), lidos->size(), qsizetype(nome));
-            if (fim > 0) return kDeclaracaoUtf8 + QString::fromUtf8(lidos->constData() + nome - 1, fim - (nome - 1));
+            Assinatura assinatura = Assinatura::Nao;
+            const qsizetype fim = FimDoElementoComoImpresso(lidos->constData(), lidos->size(), qsizetype(nome), assinatura);
+            if (fim > 0) {
+                const QString texto = kDeclaracaoUtf8 + QString::fromUtf8(lidos->constData() + nome - 1, fim - (nome - 1));
+                assinado = assinatura == Assinatura::Incerta ? XmlEstaAssinado(texto) : assinatura == Assinatura::Sim;
+                return texto;
+            }
         }
     }
     struct Escritor : pugi::xml_writer {
@@ -140,7 +170,9 @@ QString TextoDaNota(const NotaNfeXml& n, const QByteArray* lidos) {
     escritor.bytes.reserve(16384);
     escritor.bytes.append(kDeclaracaoUtf8.toUtf8());
     (envelope ? pai : n.nfe).print(escritor, "", pugi::format_raw, pugi::encoding_utf8);
-    return QString::fromUtf8(escritor.bytes);
+    const QString texto = QString::fromUtf8(escritor.bytes);
+    assinado = XmlEstaAssinado(texto);
+    return texto;
 }
 
 // What the key, the Id and the protocol say of each other, and what the
@@ -315,7 +347,10 @@ bool TNotasFiscais::Carrega(const pugi::xml_document& doc, const QString& nomeAr
             continue;
         }
         ++posicao;
-        nota->SetXMLOriginal(TextoDaNota(n, lidos));
+        // As SetXMLOriginal: the text begins with its declaration.
+        bool assinado = false;
+        nota->XMLOriginal = TextoDaNota(n, lidos, assinado);
+        nota->XMLAssinado = assinado ? nota->XMLOriginal : QString();
         nota->NomeArq = nomeArq;
         nota->Situacao = n.situacao;
         nota->Avisos = AvisosDaNota(n, nota->NFe, nota->NFeR.Avisos());
