@@ -12,7 +12,9 @@
 
 #include <cmath>
 #include <ostream>
+#include <iterator>
 #include <stdexcept>
+#include <string>
 
 namespace fb {
 static void PrintTo(const Decimal& d, std::ostream* os) { *os << d.value << "e" << d.scale; }
@@ -731,6 +733,97 @@ TEST(LeitorConversoes, EachElementsTextIsItsOwn) {
             ASSERT_TRUE(xml::CarregaTextoXml(doc, QStringLiteral("<v>") + texto + QStringLiteral("</v>")).ok);
             EXPECT_EQ(l.ConverteNo(K::tcStr, "v", doc.child("v")).texto, texto);
         }
+}
+
+// An element's number read from the parser's bytes is the number its text
+// gives by the general rule: the short plain forms and every other form,
+// with the same warnings.
+TEST(LeitorConversoes, ANumberFromTheBytesIsTheNumberOfItsText) {
+    using K = TpcnTipoCampo;
+    const char* const textos[] = {
+        "42.00", "3.5000000000", "-0.00", "+1.5", ".5", "5.", "12,5", "7", "-7", " 3.5 ",
+        "0.00005", "0.00015", "0.000051", "0.00025", "0.000250000001", "1.99995", "-1.00005", "2.00015",
+        "99999999999999", "999999999999999", "99999999999999.9", "1.23456789012345", "1.234567890123456",
+        "123456789012345.5", "922337203685477.5807", "1.234,56", "1,234.56", "1.2.3", "1e5", "-", ".", "+",
+        "--1", "1-", "0", "00012.3400",
+    };
+    for (const K tipo : {K::tcDe2, K::tcDe10, K::tcInt})
+        for (const char* texto : textos) {
+            pugi::xml_document doc;
+            ASSERT_TRUE(xml::CarregaTextoXml(doc, QStringLiteral("<v>") + QLatin1String(texto) + QStringLiteral("</v>")).ok);
+            TLeitor doNo, doTexto;
+            const TValorLeitura a = doNo.ConverteNo(tipo, "v", doc.child("v"));
+            const TValorLeitura b = doTexto.Converte(tipo, "v", TLeitor::ConteudoXml(doc.child("v")));
+            const std::string rotulo = std::to_string(int(tipo)) + " " + texto;
+            EXPECT_EQ(a.tipo, b.tipo) << rotulo;
+            EXPECT_EQ(a.inteiro, b.inteiro) << rotulo;
+            EXPECT_EQ(a.real, b.real) << rotulo;
+            EXPECT_EQ(std::signbit(a.real), std::signbit(b.real)) << rotulo;
+            EXPECT_EQ(a.moeda, b.moeda) << rotulo;
+            EXPECT_EQ(doNo.Avisos.size(), doTexto.Avisos.size()) << rotulo;
+        }
+}
+
+// An element's text read from the parser's bytes is the text its
+// conversion gives: trimmed, entities decoded again (or, in the document
+// set, replaced first), CDATA as written.
+TEST(LeitorConversoes, ATextFromTheBytesIsTheTextOfItsConversion) {
+    using K = TpcnTipoCampo;
+    const char* const elementos[] = {
+        "<v>UN</v>", "<v>  UN \t</v>", "<v>\n\t </v>", "<v>A &amp; B</v>", "<v>&amp;lt;x&amp;gt;</v>",
+        "<v>&amp;aacute;gua</v>", "<v>S\xc3\xa9 </v>", "<v><![CDATA[ x ]]></v>", "<v><![CDATA[a&amp;b]]></v>",
+        "<v/>", "<v><w>1</w></v>", "<v>a<!--c-->b</v>",
+    };
+    for (const K tipo : {K::tcStr, K::tcEsp})
+        for (const bool conjunto : {false, true})
+            for (const char* elemento : elementos) {
+                pugi::xml_document doc;
+                ASSERT_TRUE(xml::CarregaTextoXml(doc, QString::fromUtf8(elemento)).ok);
+                TLeitor doNo, doTexto;
+                doNo.EntidadesDoConjunto = doTexto.EntidadesDoConjunto = conjunto;
+                bool cdata = false;
+                const QString conteudo = TLeitor::ConteudoXml(doc.child("v"), &cdata);
+                EXPECT_EQ(doNo.ConverteNo(tipo, "v", doc.child("v")).texto, doTexto.Converte(tipo, "v", conteudo, cdata).texto)
+                    << int(tipo) << " " << conjunto << " " << elemento;
+            }
+}
+
+// Items in turn with codes and numbers of their own: each item reads its
+// own, whatever the item before it read.
+TEST(LeitorNFe400, EachItemReadsItsOwnCodesAndNumber) {
+    const struct {
+        const char* nItem;
+        const char* orig;
+        const char* cst;
+        int numero;
+        TpcnOrigemMercadoria origem;
+        TpcnCSTIcms situacao;
+    } itens[] = {
+        {"1", "0", "00", 1, TpcnOrigemMercadoria::oeNacional, TpcnCSTIcms::cst00},
+        {"0012", "1", "20", 12, TpcnOrigemMercadoria::oeEstrangeiraImportacaoDireta, TpcnCSTIcms::cst20},
+        {"123456789", "1", "20", 123456789, TpcnOrigemMercadoria::oeEstrangeiraImportacaoDireta, TpcnCSTIcms::cst20},
+        {" 3", "0", "00", 3, TpcnOrigemMercadoria::oeNacional, TpcnCSTIcms::cst00},
+        {"+5", "0", "xx", 5, TpcnOrigemMercadoria::oeNacional, TpcnCSTIcms::cstVazio},
+        {"1234567890", "0", "20", 1234567890, TpcnOrigemMercadoria::oeNacional, TpcnCSTIcms::cst20},
+        {"x", "1", "00", 0, TpcnOrigemMercadoria::oeEstrangeiraImportacaoDireta, TpcnCSTIcms::cst00},
+        {"99999999999", "0", "00", 0, TpcnOrigemMercadoria::oeNacional, TpcnCSTIcms::cst00},
+    };
+    std::string corpo;
+    for (const auto& i : itens)
+        corpo += std::string("<det nItem=\"") + i.nItem + "\"><prod><cProd>A</cProd></prod><imposto><ICMS><ICMS00><orig>" +
+                 i.orig + "</orig><CST>" + i.cst + "</CST></ICMS00></ICMS></imposto></det>";
+    TNFe nfe;
+    std::vector<TAvisoLeitura> avisos;
+    Ler(nfe, Nota("versao=\"4.00\" Id=\"NFe35190511222333000181550010000001231000000010\"", corpo.c_str()), &avisos);
+    ASSERT_EQ(nfe.Det.Count(), int(std::size(itens)));
+    for (int k = 0; k < nfe.Det.Count(); ++k) {
+        const TDetCollectionItem& d = nfe.Det.Items(k);
+        EXPECT_EQ(d.Prod.nItem, itens[k].numero) << k;
+        EXPECT_EQ(d.Imposto.ICMS.orig, itens[k].origem) << k;
+        EXPECT_EQ(d.Imposto.ICMS.CST, itens[k].situacao) << k;
+    }
+    EXPECT_TRUE(TemAviso(avisos, "nItem", "x"));
+    EXPECT_TRUE(TemAviso(avisos, "nItem", "99999999999"));
 }
 
 // The reader finds a group's fields whatever the case of their names, the

@@ -5,8 +5,11 @@
 #include "tools/danfe/nfe/LmqNFeNotasFiscais.h"
 
 #include "CorpusSupport.h"
+#include "xml/LeituraXml.h"
 
 #include <gtest/gtest.h>
+
+#include <pugixml.hpp>
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -479,6 +482,82 @@ TEST(NotasFiscais, EveryCorpusFileLoaded) {
     EXPECT_EQ(notas["11"]->Situacao, QStringLiteral("NAO AUTORIZADA"));
     EXPECT_EQ(notas["48"]->Situacao, QStringLiteral("SEM PROTOCOLO"));
     EXPECT_EQ(notas["59"]->Situacao, QStringLiteral("SEM PROTOCOLO"));
+}
+
+// A note's original text from a stream or a file is, byte for byte, what
+// the parser's raw print writes for the note: in the usual text its bytes
+// read, in any other (blanks between tags, other quotes, entities the print
+// writes otherwise, empty elements with an end tag, comments, CDATA, a
+// byte-order mark, a code page) the print itself; signed as its text says.
+TEST(NotasFiscais, ANotesOriginalTextIsWhatThePrintWrites) {
+    const QByteArray declaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    const QString chave = Chave(1);
+    const auto nota = [&](const char* dentro, const char* atributos = "") {
+        return (QStringLiteral("<NFe><infNFe versao=\"4.00\" Id=\"NFe") + chave + QStringLiteral("\"") +
+                QString::fromUtf8(atributos) + QStringLiteral(">") + Ide(1) + QString::fromUtf8(dentro) +
+                QStringLiteral("</infNFe></NFe>"))
+            .toUtf8();
+    };
+    const QByteArray textos[] = {
+        declaracao + nota(""),
+        declaracao + nota("<infAdic><infCpl>PEDIDO 1 - S\xc3\x83O PAULO</infCpl></infAdic>"),
+        declaracao + nota("<infAdic>\n  <infCpl>a</infCpl>\n</infAdic>"),
+        declaracao + nota("<infAdic><infCpl></infCpl></infAdic>"),
+        declaracao + nota("<infAdic><infCpl/><obsCont xCampo=\"c\"/></infAdic>"),
+        declaracao + nota("<infAdic ><infCpl>a</infCpl ></infAdic>"),
+        declaracao + nota("<infAdic><infCpl>a</infCpl><obsCont xCampo='c'><xTexto>t</xTexto></obsCont></infAdic>"),
+        declaracao + nota("<infAdic><obsCont  xCampo=\"c\"><xTexto>t</xTexto></obsCont></infAdic>"),
+        declaracao + nota("<infAdic><obsCont\nxCampo=\"c\"><xTexto>t</xTexto></obsCont></infAdic>"),
+        declaracao + nota("<infAdic><obsCont xCampo = \"c\"><xTexto>t</xTexto></obsCont></infAdic>"),
+        declaracao + nota("<infAdic><obsCont xCampo=\"a&amp;b &lt; &quot; > '\"><xTexto>t</xTexto></obsCont></infAdic>"),
+        declaracao + nota("<infAdic><obsCont xCampo=\"a&gt;b\"><xTexto>t</xTexto></obsCont></infAdic>"),
+        declaracao + nota("<infAdic><obsCont xCampo=\"a&apos;b\"><xTexto>t</xTexto></obsCont></infAdic>"),
+        declaracao + nota("<infAdic><obsCont xCampo=\"a\tb\"><xTexto>t</xTexto></obsCont></infAdic>"),
+        declaracao + nota("<infAdic><infCpl>a &amp; b &lt; c &gt; d \" '</infCpl></infAdic>"),
+        declaracao + nota("<infAdic><infCpl>a &quot; b</infCpl></infAdic>"),
+        declaracao + nota("<infAdic><infCpl>a &#65;&#x42;</infCpl></infAdic>"),
+        declaracao + nota("<infAdic><infCpl>a > b</infCpl></infAdic>"),
+        declaracao + nota("<infAdic><infCpl>l1\nl2\tx  </infCpl></infAdic>"),
+        declaracao + nota("<infAdic><infCpl>l1\r\nl2</infCpl></infAdic>"),
+        declaracao + nota("<infAdic><infCpl>&#13;l2</infCpl></infAdic>"),
+        declaracao + nota("<infAdic><infCpl><!-- c -->a</infCpl></infAdic>"),
+        declaracao + nota("<infAdic><infCpl><![CDATA[a<b]]></infCpl></infAdic>"),
+        declaracao + nota("<?pi x?><infAdic><infCpl>a</infCpl></infAdic>"),
+        declaracao + nota("", " xmlns:x=\"urn:x\""),
+        declaracao + nota("<Signature><SignatureValue>x</SignatureValue></Signature>"),
+        declaracao + nota("<SIGNATURE/>"),
+        declaracao + nota("<signatures/>"),
+        declaracao + nota("<ds:Signature/><sign/><infAdic><infCpl>signature &lt;signature</infCpl></infAdic>"),
+        declaracao + nota("<\xC5\xBFignature/>"),
+        declaracao + nota("<\xC5\xBFign/><Signature/>"),
+        declaracao + nota("<infAdic><infCpl>a</infCpl></infAdic>\n<Signature/>"),
+        "\xEF\xBB\xBF" + declaracao + nota("<infAdic><infCpl>a</infCpl></infAdic>"),
+        "<?xml version=\"1.0\" encoding=\"windows-1252\"?>" + nota("<infAdic><infCpl>a</infCpl></infAdic>").replace("a</infCpl>", "\xC7</infCpl>"),
+        "<?xml version=\"1.0\" encoding=\"windows-1252\"?>" + nota("<infAdic><infCpl>a</infCpl></infAdic>"),
+        declaracao + nota("<infAdic><infCpl>\xC7</infCpl></infAdic>"),
+        declaracao + Proc(QString::fromUtf8(nota("")) + Prot(chave, "100")).toUtf8(),
+        declaracao + Proc(QString::fromUtf8(nota("")) + Prot(chave, "100")).toUtf8().replace("<protNFe", "\n<protNFe"),
+    };
+    for (const QByteArray& bytes : textos) {
+        // The print of the document's note, as the parser reads the bytes.
+        pugi::xml_document doc;
+        ASSERT_TRUE(xml::CarregaXml(doc, bytes).ok) << bytes.constData();
+        struct Escritor : pugi::xml_writer {
+            QByteArray bytes;
+            void write(const void* data, size_t size) override { bytes.append(static_cast<const char*>(data), qsizetype(size)); }
+        } escritor;
+        doc.document_element().print(escritor, "", pugi::format_raw, pugi::encoding_utf8);
+        const QString impresso = QString::fromUtf8(declaracao + escritor.bytes);
+
+        QBuffer fluxo;
+        fluxo.setData(bytes);
+        ASSERT_TRUE(fluxo.open(QIODevice::ReadOnly));
+        TLmqNFe lmq;
+        ASSERT_TRUE(lmq.NotasFiscais().LoadFromStream(fluxo)) << bytes.constData();
+        ASSERT_EQ(lmq.NotasFiscais().Count(), 1) << bytes.constData();
+        EXPECT_EQ(lmq.NotasFiscais().Items(0).XMLOriginal, impresso) << bytes.constData();
+        EXPECT_EQ(lmq.NotasFiscais().Items(0).XMLAssinado, XmlEstaAssinado(impresso) ? impresso : QString()) << bytes.constData();
+    }
 }
 
 }  // namespace

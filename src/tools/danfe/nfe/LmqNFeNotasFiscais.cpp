@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 
@@ -23,12 +26,143 @@ QString Digitos(const QString& s) {
     return r;
 }
 
+// Where the element whose name stands at `nome` in `b` ends, when its bytes
+// are those pugixml's raw print writes for it: tags without blanks but the
+// one before each attribute, double quotes, no empty element written with
+// an end tag, texts that are not blank with only the entities the print
+// writes (&amp; &lt; &gt; in a text, &amp; &lt; &quot; in an attribute),
+// no carriage return or other control character but a text's tab and line
+// feed, nothing but elements and texts. -1 when they are not.
+// `assinatura`: whether a tag opens with "<signature" without regard to
+// case, as XmlEstaAssinado looks for it (a "<" stands only where a tag
+// opens); uncertain where a name has other than ASCII in its first nine
+// bytes.
+enum class Assinatura : std::uint8_t { Nao, Sim, Incerta };
+qsizetype FimDoElementoComoImpresso(const char* b, qsizetype n, qsizetype nome, Assinatura& assinatura) {
+    assinatura = Assinatura::Nao;
+    // What stops the scan of a text, a name and an attribute's value.
+    enum : std::uint8_t { kTexto = 1, kNome = 2, kValor = 4 };
+    static const auto classes = [] {
+        std::array<std::uint8_t, 256> c{};
+        for (int k = 0; k < 0x20; ++k) c[std::size_t(k)] = kTexto | kNome | kValor;
+        c['\t'] = c['\n'] = kNome | kValor;
+        for (const unsigned char k : {'<', '&'}) c[k] = kTexto | kNome | kValor;
+        c['>'] = kTexto | kNome;
+        c['"'] = kNome | kValor;
+        for (const unsigned char k : {' ', '/', '=', '\'', '!', '?'}) c[k] |= kNome;
+        return c;
+    }();
+    const auto para = [&](qsizetype i, std::uint8_t classe) {
+        while (i < n && !(classes[static_cast<unsigned char>(b[i])] & classe)) ++i;
+        return i;
+    };
+    // The entity at i, when the print writes it so: its length, else 0.
+    const auto entidade = [&](qsizetype i, bool atributo) -> qsizetype {
+        const auto e = [&](const char* t, qsizetype k) { return i + k <= n && std::memcmp(b + i, t, size_t(k)) == 0; };
+        if (e("&amp;", 5)) return 5;
+        if (e("&lt;", 4)) return 4;
+        if (!atributo && e("&gt;", 4)) return 4;
+        if (atributo && e("&quot;", 6)) return 6;
+        return 0;
+    };
+    if (nome < 1 || b[nome - 1] != '<') return -1;
+    int nivel = 0;
+    qsizetype i = nome - 1;
+    while (i < n) {
+        // A tag at i.
+        if (b[i] != '<' || i + 1 >= n) return -1;
+        if (b[i + 1] == '/') {
+            const qsizetype k = para(i + 2, kNome);
+            if (k >= n || b[k] != '>' || k == i + 2) return -1;
+            i = k + 1;
+            if (--nivel == 0) return i;
+        } else {
+            qsizetype k = para(i + 1, kNome);
+            if (k == i + 1 || k >= n) return -1;
+            // A first letter of ASCII other than s rules the tag out.
+            const auto primeira = static_cast<unsigned char>(b[i + 1]);
+            if (assinatura != Assinatura::Sim && (primeira >= 0x80 || (primeira | 0x20) == 's')) {
+                static constexpr char kAssinatura[] = "signature";
+                const qsizetype olhados = std::min<qsizetype>(k - (i + 1), 9);
+                bool igual = olhados == 9;
+                for (qsizetype c = 0; c < olhados; ++c) {
+                    const auto letra = static_cast<unsigned char>(b[i + 1 + c]);
+                    if (letra >= 0x80) {
+                        assinatura = Assinatura::Incerta;
+                        igual = false;
+                        break;
+                    }
+                    igual = igual && (letra | 0x20) == static_cast<unsigned char>(kAssinatura[c]);
+                }
+                if (igual) assinatura = Assinatura::Sim;
+            }
+            while (b[k] == ' ') {
+                const qsizetype inicio = k + 1;
+                k = para(inicio, kNome);
+                if (k == inicio || k + 1 >= n || b[k] != '=' || b[k + 1] != '"') return -1;
+                k += 2;
+                for (;;) {
+                    k = para(k, kValor);
+                    if (k >= n) return -1;
+                    if (b[k] == '"') break;
+                    const qsizetype t = b[k] == '&' ? entidade(k, true) : 0;
+                    if (t == 0) return -1;
+                    k += t;
+                }
+                if (++k >= n) return -1;
+            }
+            if (b[k] == '/') {
+                if (k + 1 >= n || b[k + 1] != '>') return -1;
+                i = k + 2;
+                if (nivel == 0) return i;
+            } else if (b[k] == '>') {
+                i = k + 1;
+                ++nivel;
+                if (i + 1 < n && b[i] == '<' && b[i + 1] == '/') return -1;
+            } else {
+                return -1;
+            }
+        }
+        // The text up to the next tag: not blank, if any.
+        const qsizetype inicio = i;
+        for (;;) {
+            i = para(i, kTexto);
+            if (i >= n || b[i] == '<') break;
+            const qsizetype t = b[i] == '&' ? entidade(i, false) : 0;
+            if (t == 0) return -1;
+            i += t;
+        }
+        qsizetype k = inicio;
+        while (k < i && (b[k] == ' ' || b[k] == '\t' || b[k] == '\n')) ++k;
+        if (k == i && i > inicio) return -1;
+    }
+    return -1;
+}
+
 // The note's envelope (nfeProc or procNFe) or, outside one, its NFe, as
 // the parser reads it, with the UTF-8 declaration in front (an element's
 // text never starts with one of its own).
-QString TextoDaNota(const NotaNfeXml& n) {
+// And whether it holds a signature (XmlEstaAssinado).
+QString TextoDaNota(const NotaNfeXml& n, const QByteArray* lidos, bool& assinado) {
     const pugi::xml_node& pai = n.envelope;
     const bool envelope = bool(pai);
+    // The bytes read, where they are what the print would write.
+    if (lidos) {
+        const pugi::xml_node no = envelope ? pai : n.nfe;
+        const ptrdiff_t nome = no.offset_debug();
+        const std::size_t tamanho = std::strlen(no.name());
+        const auto depois = [&](qsizetype i) { return (*lidos)[i] == ' ' || (*lidos)[i] == '/' || (*lidos)[i] == '>'; };
+        if (nome > 0 && nome + qsizetype(tamanho) < lidos->size() &&
+            std::memcmp(lidos->constData() + nome, no.name(), tamanho) == 0 && depois(qsizetype(nome + tamanho))) {
+            Assinatura assinatura = Assinatura::Nao;
+            const qsizetype fim = FimDoElementoComoImpresso(lidos->constData(), lidos->size(), qsizetype(nome), assinatura);
+            if (fim > 0) {
+                const QString texto = kDeclaracaoUtf8 + QString::fromUtf8(lidos->constData() + nome - 1, fim - (nome - 1));
+                assinado = assinatura == Assinatura::Incerta ? XmlEstaAssinado(texto) : assinatura == Assinatura::Sim;
+                return texto;
+            }
+        }
+    }
     struct Escritor : pugi::xml_writer {
         QByteArray bytes;
         void write(const void* data, size_t size) override { bytes.append(static_cast<const char*>(data), qsizetype(size)); }
@@ -36,7 +170,9 @@ QString TextoDaNota(const NotaNfeXml& n) {
     escritor.bytes.reserve(16384);
     escritor.bytes.append(kDeclaracaoUtf8.toUtf8());
     (envelope ? pai : n.nfe).print(escritor, "", pugi::format_raw, pugi::encoding_utf8);
-    return QString::fromUtf8(escritor.bytes);
+    const QString texto = QString::fromUtf8(escritor.bytes);
+    assinado = XmlEstaAssinado(texto);
+    return texto;
 }
 
 // What the key, the Id and the protocol say of each other, and what the
@@ -73,6 +209,31 @@ QStringList AvisosDaNota(const NotaNfeXml& n, const TNFe& nfe, const std::vector
     for (const TAvisoLeitura& w : leitura)
         a << QStringLiteral("<") + w.elemento + QStringLiteral("> \"") + w.texto + QStringLiteral("\": ") + w.motivo;
     return a;
+}
+
+// Whether the parser was given these bytes as they are: no byte-order mark
+// or two-byte text, nothing converted before the parse.
+bool LidosComoSao(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+        bytes.left(4).contains('\0'))
+        return false;
+    // Plain ASCII is the same bytes in every encoding the XML layer
+    // converts from.
+    const char* b = bytes.constData();
+    const qsizetype n = bytes.size();
+    std::uint64_t alto = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t palavra;
+        std::memcpy(&palavra, b + i, 8);
+        alto |= palavra;
+    }
+    for (; i < n; ++i) alto |= static_cast<unsigned char>(b[i]);
+    if ((alto & 0x8080808080808080ULL) == 0) return true;
+    pugi::xml_encoding codificacao;
+    QString aviso;
+    const QByteArray dados = xml::BytesParaParser(bytes, codificacao, aviso);
+    return codificacao == pugi::encoding_auto && dados.constData() == bytes.constData();
 }
 
 // Whether the prolog of the text (what stands before its first element)
@@ -170,7 +331,7 @@ NotaFiscal& TNotasFiscais::Items(int i) {
     return *notas_[std::size_t(i)];
 }
 
-bool TNotasFiscais::Carrega(const pugi::xml_document& doc, const QString& nomeArq) {
+bool TNotasFiscais::Carrega(const pugi::xml_document& doc, const QString& nomeArq, const QByteArray* lidos) {
     const DocumentoNfeXml d = LeDocumentoNfeXml(doc);
     resultado_.raiz = d.nomeRaiz;
     resultado_.tipo = d.tipo;
@@ -186,7 +347,10 @@ bool TNotasFiscais::Carrega(const pugi::xml_document& doc, const QString& nomeAr
             continue;
         }
         ++posicao;
-        nota->SetXMLOriginal(TextoDaNota(n));
+        // As SetXMLOriginal: the text begins with its declaration.
+        bool assinado = false;
+        nota->XMLOriginal = TextoDaNota(n, lidos, assinado);
+        nota->XMLAssinado = assinado ? nota->XMLOriginal : QString();
         nota->NomeArq = nomeArq;
         nota->Situacao = n.situacao;
         nota->Avisos = AvisosDaNota(n, nota->NFe, nota->NFeR.Avisos());
@@ -211,7 +375,7 @@ bool TNotasFiscais::LoadFromStream(QIODevice& stream) {
     pugi::xml_document doc;
     const xml::ResultadoXml r = xml::CarregaXml(doc, bytes);
     if (Recusado(bytes, r, resultado_)) return !notas_.empty();
-    return Carrega(doc, QString());
+    return Carrega(doc, QString(), LidosComoSao(bytes) ? &bytes : nullptr);
 }
 
 bool TNotasFiscais::LoadFromFile(const QString& caminho) {
@@ -223,7 +387,7 @@ bool TNotasFiscais::LoadFromFile(const QString& caminho) {
     pugi::xml_document doc;
     const xml::ResultadoXml r = xml::CarregaXml(doc, bytes);
     if (Recusado(bytes, r, resultado_)) return !notas_.empty();
-    return Carrega(doc, caminho);
+    return Carrega(doc, caminho, LidosComoSao(bytes) ? &bytes : nullptr);
 }
 
 void TNotasFiscais::VerificarDANFE() const {

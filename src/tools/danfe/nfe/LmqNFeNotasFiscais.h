@@ -138,7 +138,9 @@ public:
     void Imprimir();
 
 private:
-    bool Carrega(const pugi::xml_document& doc, const QString& nomeArq);
+    // `lidos`: the bytes the document was parsed from, when it was parsed
+    // from them as they are.
+    bool Carrega(const pugi::xml_document& doc, const QString& nomeArq, const QByteArray* lidos = nullptr);
 
     TLmqNFe& componente_;
     std::vector<std::unique_ptr<NotaFiscal>> notas_;

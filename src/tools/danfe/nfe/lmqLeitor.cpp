@@ -133,6 +133,56 @@ bool DecimalSimples(const C* t, qsizetype n, TValorLeitura& v, bool& estoura) {
     return true;
 }
 
+// The usual decimal in one pass: a sign, at most 15 digits, no more than 14
+// of them before the one point or comma, if any. It gives what
+// DecimalSimples gives for it; false for any other text, left to that one.
+bool DecimalCurto(const char* t, qsizetype n, TValorLeitura& v) {
+    qsizetype i = 0;
+    bool negativo = false;
+    if (i < n && (t[i] == '-' || t[i] == '+')) {
+        negativo = t[i] == '-';
+        ++i;
+    }
+    std::uint64_t mantissa = 0;
+    long long inteiro = 0, fracao = 0;
+    int digitos = 0, depois = 0, casas = 0, quinta = -1;
+    bool ponto = false, resto = false;
+    for (; i < n; ++i) {
+        const char c = t[i];
+        if (c == '.' || c == ',') {
+            if (ponto) return false;
+            ponto = true;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++digitos > 15) return false;
+        const int d = c - '0';
+        mantissa = mantissa * 10 + std::uint64_t(d);
+        if (!ponto) {
+            if (digitos > 14) return false;
+            inteiro = inteiro * 10 + d;
+            continue;
+        }
+        ++depois;
+        if (casas < 4) {
+            fracao = fracao * 10 + d;
+            ++casas;
+        } else if (quinta < 0) {
+            quinta = d;
+        } else if (d != 0) {
+            resto = true;
+        }
+    }
+    if (digitos == 0) return false;
+    for (; casas < 4; ++casas) fracao *= 10;
+    long long valor = inteiro * 10000 + fracao;
+    if (quinta > 5 || (quinta == 5 && (resto || (valor & 1)))) ++valor;
+    double real = double(mantissa) / kPotencias[depois];
+    if (negativo) real = -real;
+    v.real = real;
+    v.moeda = Moeda{negativo ? -valor : valor, -4};
+    return true;
+}
+
 // The text of plain ASCII bytes. A short one (codes, units, tax
 // situations, which come again item after item and note after note) is
 // kept by this thread under its bytes, and the same bytes again share that
@@ -443,6 +493,7 @@ TValorLeitura TLeitor::ConverteNo(TpcnTipoCampo Tipo, const char* nome, const pu
                 v.tipo = TValorLeitura::Tipo::Decimal;
                 bool estoura = false;
                 if (b == e) return v;
+                if (DecimalCurto(b, qsizetype(e - b), v)) return v;
                 if (DecimalSimples(b, qsizetype(e - b), v, estoura) && !estoura) return v;
             } else {
                 v.tipo = TValorLeitura::Tipo::Inteiro;
@@ -457,6 +508,30 @@ TValorLeitura TLeitor::ConverteNo(TpcnTipoCampo Tipo, const char* nome, const pu
                     v.inteiro = int(n);
                     return v;
                 }
+            }
+        }
+    }
+    // A text of plain ASCII without "&" (nearly every one): no entity to
+    // replace or decode, so the trimmed bytes are the value.
+    if ((Tipo == TpcnTipoCampo::tcStr || Tipo == TpcnTipoCampo::tcEsp) && elemento) {
+        const pugi::xml_node texto = elemento.first_child();
+        if (texto && texto.type() == pugi::node_pcdata && !texto.next_sibling()) {
+            const char* b = texto.value();
+            while (*b && static_cast<unsigned char>(*b) <= 0x20) ++b;
+            const char* fimTexto = b;
+            bool simples = true;
+            for (const char* e = b; *e; ++e) {
+                const auto c = static_cast<unsigned char>(*e);
+                if (c >= 0x80 || c == '&') {
+                    simples = false;
+                    break;
+                }
+                if (c > 0x20) fimTexto = e + 1;
+            }
+            if (simples && fimTexto > b) {
+                TValorLeitura v;
+                v.texto = TextoAscii(b, std::size_t(fimTexto - b));
+                return v;
             }
         }
     }

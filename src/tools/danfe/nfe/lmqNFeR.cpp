@@ -29,40 +29,38 @@ public:
         pugi::xml_node no;
         int fim;
         int nivel;
+        std::size_t tamanho;  // of the name
     };
 
+    // The parser's own walk visits every node below the root; each element
+    // stays open until an element no deeper than it comes, or the walk ends.
     explicit PlanoXml(const pugi::xml_node& raiz) {
         if (!raiz) return;
         nos_.reserve(96);
-        nos_.push_back({raiz.name(), raiz, 0, 0});
-        std::vector<int> abertos;
-        int nivel = 1;
-        pugi::xml_node n = raiz.first_child();
-        while (n) {
-            if (n.type() == pugi::node_element) {
-                const int i = int(nos_.size());
-                nos_.push_back({n.name(), n, i + 1, nivel});
-                // An element holding one text node has nothing deeper.
-                const pugi::xml_node c = n.first_child();
-                if (c && !(c.type() == pugi::node_pcdata && !c.next_sibling())) {
-                    abertos.push_back(i);
-                    n = c;
-                    ++nivel;
-                    continue;
+        const char* nomeRaiz = raiz.name();
+        nos_.push_back({nomeRaiz, raiz, 0, 0, std::strlen(nomeRaiz)});
+        struct Passeio : pugi::xml_tree_walker {
+            std::vector<No>& nos;
+            std::vector<int> abertos;
+            explicit Passeio(std::vector<No>& n) : nos(n) { abertos.reserve(16); }
+            bool for_each(pugi::xml_node& n) override {
+                if (n.type() != pugi::node_element) return true;
+                const int nivel = depth() + 1;
+                const int i = int(nos.size());
+                while (!abertos.empty() && nos[std::size_t(abertos.back())].nivel >= nivel) {
+                    nos[std::size_t(abertos.back())].fim = i;
+                    abertos.pop_back();
                 }
+                const char* nome = n.name();
+                nos.push_back({nome, n, i + 1, nivel, std::strlen(nome)});
+                abertos.push_back(i);
+                return true;
             }
-            while (n && !n.next_sibling()) {
-                n = n.parent();
-                if (--nivel == 0) {
-                    n = pugi::xml_node();
-                    break;
-                }
-                nos_[std::size_t(abertos.back())].fim = int(nos_.size());
-                abertos.pop_back();
-            }
-            if (n) n = n.next_sibling();
-        }
-        nos_[0].fim = int(nos_.size());
+        } passeio(nos_);
+        const_cast<pugi::xml_node&>(raiz).traverse(passeio);
+        const int total = int(nos_.size());
+        for (const int a : passeio.abertos) nos_[std::size_t(a)].fim = total;
+        nos_[0].fim = total;
     }
 
     const No& operator[](int i) const { return nos_[std::size_t(i)]; }
@@ -122,8 +120,17 @@ struct CampoXml {
 
 template <class G, auto Membro, auto Rotina>
 void Codigo(G& g, const QString& texto) {
-    bool ok = false;
-    g.*Membro = Rotina(ok, texto);
+    // The same text item after item: the member found for it last time.
+    thread_local QString ultimoTexto;
+    thread_local std::remove_cvref_t<decltype(g.*Membro)> ultimoMembro{};
+    thread_local bool conhecido = false;
+    if (!conhecido || texto != ultimoTexto) {
+        bool ok = false;
+        ultimoMembro = Rotina(ok, texto);
+        ultimoTexto = texto;
+        conhecido = true;
+    }
+    g.*Membro = ultimoMembro;
 }
 #define COD(G, campo, rotina) PoeCodigo<G>(&Codigo<G, &G::campo, &rotina>)
 
@@ -215,8 +222,8 @@ const IndiceCampos& IndiceDe(const CampoXml<G> (&campos)[N]) {
 }
 
 // The rows whose element has this name get the node, unless they have one.
-void Marca(const IndiceCampos& indice, const char* nome, const pugi::xml_node& no, pugi::xml_node* achados, int& faltam) {
-    const std::size_t tamanho = std::strlen(nome);
+void Marca(const IndiceCampos& indice, const char* nome, std::size_t tamanho, const pugi::xml_node& no,
+           pugi::xml_node* achados, int& faltam) {
     if (tamanho == 0) return;
     const auto [ini, fim] = indice.balde[Balde(nome, tamanho)];
     for (std::uint16_t k = ini; k < fim; ++k) {
@@ -238,9 +245,10 @@ struct ValorVazio {
     TValorLeitura valor;
     QString texto;
 };
-const ValorVazio& ValorAusente(K tipo) {
+using ValoresAusentes = std::array<ValorVazio, std::size_t(K::tcDatHorCFe) + 1>;
+const ValoresAusentes& TabelaAusentes() {
     static const auto valores = [] {
-        std::array<ValorVazio, std::size_t(K::tcDatHorCFe) + 1> v;
+        ValoresAusentes v;
         TLeitor leitor;
         for (std::size_t k = 0; k < v.size(); ++k) {
             v[k].valor = leitor.ConverteNo(K(k), "", pugi::xml_node());
@@ -248,7 +256,7 @@ const ValorVazio& ValorAusente(K tipo) {
         }
         return v;
     }();
-    return valores[std::size_t(tipo)];
+    return valores;
 }
 
 // The one routine that walks a table: every row of the layout, found or
@@ -262,14 +270,20 @@ void LeCampos(TLeitor& leitor, const pugi::xml_node& grupo, G& destino, const Ca
     int faltam = int(indice.linhas.size());
     if (grupo) {
         for (pugi::xml_node f = grupo.first_child(); f && faltam > 0; f = f.next_sibling())
-            if (f.type() == pugi::node_element) Marca(indice, f.name(), f, achados, faltam);
+            if (f.type() == pugi::node_element) {
+                const char* nome = f.name();
+                Marca(indice, nome, std::strlen(nome), f, achados, faltam);
+            }
         // Deeper, in document order, without recursion. A child that holds
         // one text node (most of them) has nothing deeper.
         for (pugi::xml_node f = grupo.first_child(); f && faltam > 0; f = f.next_sibling()) {
             pugi::xml_node n = f.first_child();
             if (n && n.type() == pugi::node_pcdata && !n.next_sibling()) continue;
             while (n && faltam > 0) {
-                if (n.type() == pugi::node_element) Marca(indice, n.name(), n, achados, faltam);
+                if (n.type() == pugi::node_element) {
+                    const char* nome = n.name();
+                    Marca(indice, nome, std::strlen(nome), n, achados, faltam);
+                }
                 if (n.first_child()) {
                     n = n.first_child();
                     continue;
@@ -288,6 +302,7 @@ void LeCampos(TLeitor& leitor, const pugi::xml_node& grupo, G& destino, const Ca
 template <class G, std::size_t N>
 void Preenche(TLeitor& leitor, const pugi::xml_node& grupo, G& destino, const CampoXml<G> (&campos)[N], double versao,
               const pugi::xml_node* achados) {
+    const ValoresAusentes& ausentes = TabelaAusentes();
     for (std::size_t r = 0; r < N; ++r) {
         const CampoXml<G>& c = campos[r];
         if (!Vale(c.camada, versao)) continue;
@@ -307,7 +322,7 @@ void Preenche(TLeitor& leitor, const pugi::xml_node& grupo, G& destino, const Ca
             }
         };
         if (!achados[r] && c.tipo <= K::tcDatHorCFe) {
-            const ValorVazio& a = ValorAusente(c.tipo);
+            const ValorVazio& a = ausentes[std::size_t(c.tipo)];
             poe(a.valor, &a.texto);
         } else {
             poe(leitor.ConverteNo(c.tipo, c.elemento, achados[r]), nullptr);
@@ -843,10 +858,10 @@ void LeCampos(TLeitor& leitor, const PlanoXml& plano, int g, G& destino, const C
     int faltam = int(indice.linhas.size());
     if (g >= 0) {
         const int fim = plano[g].fim;
-        for (int j = g + 1; j < fim && faltam > 0; j = plano[j].fim) Marca(indice, plano[j].nome, plano[j].no, achados, faltam);
+        for (int j = g + 1; j < fim && faltam > 0; j = plano[j].fim) Marca(indice, plano[j].nome, plano[j].tamanho, plano[j].no, achados, faltam);
         const int neto = plano[g].nivel + 2;
         for (int j = g + 1; j < fim && faltam > 0; ++j)
-            if (plano[j].nivel >= neto) Marca(indice, plano[j].nome, plano[j].no, achados, faltam);
+            if (plano[j].nivel >= neto) Marca(indice, plano[j].nome, plano[j].tamanho, plano[j].no, achados, faltam);
     }
     Preenche(leitor, plano.No_(g), destino, campos, versao, achados);
 }
@@ -857,22 +872,43 @@ class SubgruposPlano {
 public:
     SubgruposPlano(const PlanoXml& plano, int g, std::initializer_list<const char*> nomes, bool entra) {
         if (g < 0) return;
+        // Each name with its length, so that most elements are passed over
+        // by their length and first letter.
+        std::pair<const char*, std::size_t> procurados[16];  // the callers name at most 16
+        std::size_t quantos = 0;
+        // A bit per first letter and length sifts the elements first.
+        const auto chave = [](const char* nome, std::size_t tamanho) {
+            return (std::size_t(static_cast<unsigned char>(nome[0])) * 7u + tamanho) & 255u;
+        };
+        std::uint64_t filtro[4] = {};
+        for (const char* procurado : nomes) {
+            const std::size_t tamanho = std::strlen(procurado);
+            procurados[quantos++] = {procurado, tamanho};
+            const std::size_t c = chave(procurado, tamanho);
+            filtro[c >> 6] |= std::uint64_t(1) << (c & 63u);
+        }
+        achados_.reserve(quantos);
         const int fim = plano[g].fim;
         for (int j = g + 1; j < fim;) {
-            const char* nome = plano[j].nome;
+            const PlanoXml::No& no = plano[j];
             bool achou = false;
-            for (const char* procurado : nomes)
-                if (procurado[0] == nome[0] && std::strcmp(procurado, nome) == 0) {
-                    achados_.emplace_back(procurado, j);
-                    achou = true;
-                    break;
+            const std::size_t c = chave(no.nome, no.tamanho);
+            if (filtro[c >> 6] >> (c & 63u) & 1u) {
+                for (std::size_t k = 0; k < quantos; ++k) {
+                    const auto& [procurado, tamanho] = procurados[k];
+                    if (tamanho == no.tamanho && std::memcmp(procurado, no.nome, tamanho) == 0) {
+                        achados_.emplace_back(procurado, j);
+                        achou = true;
+                        break;
+                    }
                 }
-            j = achou && !entra ? plano[j].fim : j + 1;
+            }
+            j = achou && !entra ? no.fim : j + 1;
         }
     }
     int Primeiro(const char* nome) const {
         for (const auto& [procurado, j] : achados_)
-            if (std::strcmp(procurado, nome) == 0) return j;
+            if (procurado == nome || (procurado[0] == nome[0] && std::strcmp(procurado, nome) == 0)) return j;
         return -1;
     }
     std::vector<int> Todos(const char* nome) const {
@@ -901,6 +937,20 @@ void LeLista(Lista& lista, const pugi::xml_node& onde, const char* nome, Le le) 
 // A whole decimal number (an optional sign and digits), as the item number
 // and the integers read from a text are.
 bool InteiroDoTexto(const QString& texto, int& valor) {
+    // Up to nine plain digits (the usual text) are the number they write.
+    if (const qsizetype n = texto.size(); n > 0 && n <= 9) {
+        int v = 0;
+        qsizetype k = 0;
+        for (; k < n; ++k) {
+            const char16_t c = texto[k].unicode();
+            if (c < u'0' || c > u'9') break;
+            v = v * 10 + int(c - u'0');
+        }
+        if (k == n) {
+            valor = v;
+            return true;
+        }
+    }
     static const QRegularExpression numero(QStringLiteral("^[+-]?\\d{1,10}$"));
     const QString t = texto.trimmed();
     if (!numero.match(t).hasMatch()) return false;
