@@ -154,14 +154,18 @@ struct TransfereXmlNotaSai::Comandos {
                       Gerador(AUD_SAI001_ITENS) + QStringLiteral(", CAST( ? AS INTEGER ) ) FROM RDB$DATABASE")),
           // The store lives in the audit file: its items are read on the same
           // connection, for a range of notes at a time, each row handed over
-          // as it is fetched (the item columns of the store's item view, from
-          // the item and its ICMS group); a party, for the note that first
-          // names it (the columns the register takes).
+          // as it is fetched (the item columns of the store's item view: the
+          // item's own, then the CST of its ICMS group); a party, for the
+          // note that first names it (the columns the register takes).
           itens(db, tr,
-                QStringLiteral("SELECT A.CODIGONFE, A.CODIGO, A.NITEM, A.XPROD, A.UCOM, A.NCM, A.QCOM, A.VUNCOM, "
-                                    "A.VPROD, A.VOUTRO, A.CFOP, B.CST FROM ") +
-                    T(TabXml::X111_PROD) + QStringLiteral(" A LEFT OUTER JOIN ") + T(TabXml::X150_DET_ICMS) +
-                    QStringLiteral(" B ON ( B.CODIGOITEM = A.CODIGO ) WHERE A.CODIGONFE BETWEEN ? AND ?")),
+                QStringLiteral("SELECT CODIGONFE, CODIGO, NITEM, XPROD, UCOM, NCM, QCOM, VUNCOM, VPROD, VOUTRO, CFOP "
+                               "FROM ") +
+                    T(TabXml::X111_PROD) + QStringLiteral(" WHERE CODIGONFE BETWEEN ? AND ?")),
+          // The ICMS groups of a run of item keys, by the index of their item
+          // key: one range read instead of one look-up per item.
+          icms(db, tr,
+               QStringLiteral("SELECT CODIGOITEM, CST FROM ") + T(TabXml::X150_DET_ICMS) +
+                   QStringLiteral(" WHERE CODIGOITEM BETWEEN ? AND ?")),
           emitenteXml(db, tr, ColunasParte("NULL") + T(TabXml::X010_EMIT) + QStringLiteral(" WHERE CODIGONFE = ?")),
           destinatarioXml(db, tr,
                           ColunasParte("IDESTRANGEIRO") + T(TabXml::X014_DEST) + QStringLiteral(" WHERE CODIGONFE = ?")),
@@ -178,7 +182,7 @@ struct TransfereXmlNotaSai::Comandos {
 
     Comando insEmitente, insNota, insProduto, insTributacao, insItem;
     Comando emitente, produto, produtoSemUnidade, chaveProduto, chaveTributacao, reserva;
-    Comando itens, emitenteXml, destinatarioXml;
+    Comando itens, icms, emitenteXml, destinatarioXml;
     fb::Query tributacoes;
     CadastroExterior exterior;
     // Each statement's values, kept from row to row.
@@ -283,7 +287,7 @@ struct TransfereXmlNotaSai::Comandos {
         itensDe.clear();
         const Faixa& f = faixas[size_t(n)];
         // The columns in the order of the statement.
-        enum { kNota, kCodigo, kNitem, kXprod, kUcom, kNcm, kQcom, kVuncom, kVprod, kVoutro, kCfop, kCst };
+        enum { kNota, kCodigo, kNitem, kXprod, kUcom, kNcm, kQcom, kVuncom, kVprod, kVoutro, kCfop };
         std::optional<qint64> ultimaNota;
         std::vector<ItemXml>* daNota = nullptr;
         itens->EachRow({Chave(f.primeira), Chave(f.ultima)}, [&](const std::vector<fb::Value>& r) {
@@ -302,17 +306,60 @@ struct TransfereXmlNotaSai::Comandos {
             i.ucom = r[kUcom].toString();
             i.ncm = r[kNcm].toString();
             i.cfop = r[kCfop];
-            i.cst = r[kCst];
             i.qcom = r[kQcom];
             i.vuncom = r[kVuncom];
             i.vprod = r[kVprod];
             i.voutro = r[kVoutro];
         });
+        IcmsDosItens();
         for (auto& v : itensDe)
             std::sort(v.begin(), v.end(), [](const ItemXml& a, const ItemXml& b) {
                 return std::pair{a.nitem, a.codigo} < std::pair{b.nitem, b.codigo};
             });
         faixaItens = n;
+    }
+
+    // Each item read once for every ICMS group of its key (its CST), as
+    // the item view joins them: without a group, once with no CST; with
+    // two, twice.
+    void IcmsDosItens() {
+        std::vector<qint64> chaves;
+        for (const auto& v : std::as_const(itensDe))
+            for (const ItemXml& i : v) chaves.push_back(i.codigo);
+        if (chaves.empty()) return;
+        std::sort(chaves.begin(), chaves.end());
+        chaves.erase(std::unique(chaves.begin(), chaves.end()), chaves.end());
+        // Keys close together are read in one range, the few rows of other
+        // items between them passed over; a wider gap starts a new range.
+        constexpr qint64 kFolga = 16;
+        QHash<qint64, std::vector<fb::Value>> csts;
+        enum { kItem, kCst };
+        for (size_t ini = 0; ini < chaves.size();) {
+            size_t fim = ini;
+            while (fim + 1 < chaves.size() && chaves[fim + 1] - chaves[fim] <= kFolga) ++fim;
+            // A group of an item not listed here is never asked for.
+            icms->EachRow({Chave(chaves[ini]), Chave(chaves[fim])},
+                          [&](const std::vector<fb::Value>& r) { csts[r[kItem].toInt64()].push_back(r[kCst]); });
+            ini = fim + 1;
+        }
+        for (auto& v : itensDe) {
+            std::vector<ItemXml> comIcms;
+            comIcms.reserve(v.size());
+            for (ItemXml& i : v) {
+                const auto achou = std::as_const(csts).find(i.codigo);
+                if (achou == csts.cend() || achou->empty()) {
+                    comIcms.push_back(std::move(i));
+                    continue;
+                }
+                for (size_t k = 0; k + 1 < achou->size(); ++k) {
+                    comIcms.push_back(i);
+                    comIcms.back().cst = (*achou)[k];
+                }
+                i.cst = achou->back();
+                comIcms.push_back(std::move(i));
+            }
+            v = std::move(comIcms);
+        }
     }
 
     void DesfazNota() {

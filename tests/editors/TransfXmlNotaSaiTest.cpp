@@ -231,6 +231,46 @@ TEST_F(TransfXmlSai, NotesFarApartInTheStoreEachGetTheirOwnItemsInNumberOrder) {
               (QStringList{"1001|ARROZ", "1002|FEIJAO"}));
 }
 
+// An item's CST is that of its ICMS group, as the store's item view joins
+// them: an item without a group has none, one with two groups is written
+// once with each; items of one range of notes whose keys lie far apart each
+// find their own group.
+TEST_F(TransfXmlSai, EachItemIsWrittenWithTheCstOfEachIcmsGroupOfItsKey) {
+    NotasXml({{1, "1", "2024-03-10", "101", "60", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"},
+              {2, "1", "2024-03-11", "102", "40", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"}});
+    const auto item = [this](int codigo, int nota, int nitem, const char* xprod) {
+        Sql(QStringLiteral("INSERT INTO X111_PROD (CODIGO, CODIGONFE, EMIT_CNPJ_CPF, NITEM, XPROD, UCOM, CFOP, QCOM, "
+                           "VUNCOM, VPROD, VOUTRO) VALUES (%1, %2, 0, %3, '%4', 'UN', 5102, 1, 10, 10, 0)")
+                .arg(codigo)
+                .arg(nota)
+                .arg(nitem)
+                .arg(QLatin1String(xprod)));
+    };
+    const auto icms = [this](int nota, int codigoItem, const char* cst) {
+        Sql(QStringLiteral("INSERT INTO X150_DET_ICMS (CODIGONFE, CODIGOITEM, IDDET, CST) VALUES (%1, %2, 1, '%3')")
+                .arg(nota)
+                .arg(codigoItem)
+                .arg(QLatin1String(cst)));
+    };
+    item(10, 1, 1, "ARROZ");
+    item(11, 1, 2, "FEIJAO");  // no ICMS group
+    item(500, 1, 3, "MILHO");  // two groups, far from the other keys
+    item(12, 2, 1, "SAL");
+    icms(1, 10, "00");
+    icms(1, 500, "40");
+    icms(1, 500, "41");
+    icms(2, 12, "60");
+    // A group of an item of no note, between the listed keys.
+    icms(3, 13, "90");
+    const ResultadoTransfXmlSai r = Transfere();
+    EXPECT_EQ(r.transferidas, 2);
+    EXPECT_TRUE(r.erros.isEmpty()) << r.erros.join('\n').toStdString();
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT N.NUMEROINI, I.NUMORDEMITEM, P.DESCRICAO, I.CST FROM AUD_SAI001_ITENS I "
+                                    "JOIN AUD_SAI000_NOTAS N ON N.CODIGO = I.CODIGONOTA JOIN AUD_11_CADPROD P ON "
+                                    "P.CODIGO = I.CODPRODSERV ORDER BY 1, 2, 4")),
+              (QStringList{"101|1|ARROZ|00", "101|2|FEIJAO|", "101|3|MILHO|40", "101|3|MILHO|41", "102|1|SAL|60"}));
+}
+
 // ============================================================ consumer sales
 
 // An NFC-e need not name its buyer: without CNPJ or CPF (no recipient group,

@@ -38,7 +38,11 @@ struct BoundCommand::Impl {
     Database& db;
     Transaction& tr;
     QString sql;
+    // The connection the statement was prepared on: its handle and its
+    // ordinal among the database's connections.
     IAttachment* preparedOn = nullptr;
+    quint64 preparedOnNumber = 0;
+    bool PreparedHere() const { return stmt && preparedOn == db.attachment() && preparedOnNumber == db.Attachments(); }
     Ref<IStatement> stmt;
     Ref<IMessageMetadata> meta;
     Ref<IMessageMetadata> outMeta;
@@ -63,7 +67,7 @@ struct BoundCommand::Impl {
 
     void prepare() {
         if (!db.Connected()) throw Error(QStringLiteral("Banco de dados não conectado"), 0, sql);
-        if (stmt && preparedOn == db.attachment()) return;
+        if (PreparedHere()) return;
         stmt.reset();  // the statement of a connection that went away
         meta.reset();
         outMeta.reset();
@@ -103,6 +107,7 @@ struct BoundCommand::Impl {
             detail::rethrow(e, sql);
         }
         preparedOn = db.attachment();
+        preparedOnNumber = db.Attachments();
     }
 
     [[noreturn]] void refuse(int i, const QString& why) const {
@@ -381,7 +386,7 @@ BoundCommand::BoundCommand(Database& db, Transaction& tr, const QString& sql)
 BoundCommand::~BoundCommand() {
     // A statement whose connection is still the one it was prepared on is
     // freed there; otherwise only its reference goes.
-    if (d_->stmt && d_->db.Connected() && d_->preparedOn == d_->db.attachment()) {
+    if (d_->db.Connected() && d_->PreparedHere()) {
         try {
             Status st;
             d_->stmt->free(&st);

@@ -253,6 +253,7 @@ void Database::connect(bool create) {
             att_ = prov->createDatabase(&st, path.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
         else
             att_ = prov->attachDatabase(&st, path.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+        ++attachments_;
         dpb->dispose();
         prov->release();
     } catch (const FbException& e) {

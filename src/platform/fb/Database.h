@@ -132,6 +132,10 @@ public:
     QString NetworkProtocol();
 
     Firebird::IAttachment* attachment() const { return att_; }
+    // The connections this object has made so far: a statement prepared on
+    // an earlier one is no longer valid, even where the new connection's
+    // handle sits at the address the old one had.
+    quint64 Attachments() const { return attachments_; }
 
     // Statements run on this connection since it was made (each open or
     // execution of a query or prepared command, each immediate statement),
@@ -154,6 +158,7 @@ private:
     std::vector<Transaction*> transactions_;
     std::unique_ptr<Transaction> tx_;
     quint64 statementsRun_ = 0;
+    quint64 attachments_ = 0;
 };
 
 }  // namespace fb

@@ -145,6 +145,21 @@ TEST_P(BoundCommands, FirstRowOfALookUp) {
     EXPECT_THROW(ins.FirstRow({}), fb::Error) << "a statement without rows";
 }
 
+// A command outlives the connection it was prepared on: after the database
+// is closed and opened again it is prepared on the new connection, even where
+// the new connection's handle sits where the old one's was.
+TEST_P(BoundCommands, ACommandRunsAgainAfterItsDatabaseIsOpenedAgain) {
+    BoundCommand ins(*db, db->DefaultTransaction(), QStringLiteral("INSERT INTO B (ID) VALUES (?)"));
+    BoundCommand conta(*db, db->DefaultTransaction(), QStringLiteral("SELECT COUNT(*) FROM B"));
+    ins.Execute({Value(int64_t(1))});
+    for (int vez = 2; vez <= 4; ++vez) {
+        db->Close();
+        db->Open();
+        ins.Execute({Value(int64_t(vez))});
+        EXPECT_EQ(conta.FirstRow({}).at(0).toInt64(), vez);
+    }
+}
+
 // Every row of a reading, one at a time in the statement's order, each value
 // as a one-row look-up gives it; a reading the caller stops by a failure can
 // be run again at once.
