@@ -251,10 +251,13 @@ Erro valorInvalido(const QString& campo, const QString& texto) {
 
 }  // namespace
 
-fb::Decimal ValidaValorDigitado(const QString& campo, const QString& texto) {
-    const auto recusa = [&]() { return valorInvalido(campo, texto); };
-    const QString t = Trim(texto);
-    QStringView v(t);
+namespace {
+
+// An amount typed, read in place: the text is looked at once and no piece
+// of it copied. Nothing when it is not one.
+std::optional<fb::Decimal> valorDigitado(QStringView v) {
+    while (!v.isEmpty() && branco(v.front())) v = v.mid(1);
+    while (!v.isEmpty() && branco(v.back())) v.chop(1);
     const bool negativo = v.startsWith(QLatin1Char('-'));
     if (negativo) v = v.mid(1);
     QStringView inteiro = v, fracao;
@@ -262,23 +265,62 @@ fb::Decimal ValidaValorDigitado(const QString& campo, const QString& texto) {
     if (virgula >= 0) {
         inteiro = v.first(virgula);
         fracao = v.mid(virgula + 1);
-        if (!soDigitos(fracao)) throw recusa();
+        if (!soDigitos(fracao)) return std::nullopt;
     }
-    const QString digitos =
-        inteiro.contains(QLatin1Char('.')) ? semPontosDeMilhar(inteiro) : (soDigitos(inteiro) ? inteiro.toString() : QString());
-    if (digitos.isEmpty() || digitos.size() + fracao.size() > 18) throw recusa();
+    // The units, with or without thousands points: a first group of one to
+    // three digits, then groups of three.
+    qsizetype algarismos = 0;
+    if (inteiro.contains(QLatin1Char('.'))) {
+        qsizetype grupo = 0, grupos = 0;
+        for (qsizetype i = 0; i <= inteiro.size(); ++i) {
+            if (i < inteiro.size() && inteiro[i] != QLatin1Char('.')) {
+                if (!digito(inteiro[i])) return std::nullopt;
+                ++grupo;
+                continue;
+            }
+            if (grupo == 0 || (grupos == 0 ? grupo > 3 : grupo != 3)) return std::nullopt;
+            algarismos += grupo;
+            grupo = 0;
+            ++grupos;
+        }
+    } else {
+        if (!soDigitos(inteiro)) return std::nullopt;
+        algarismos = inteiro.size();
+    }
+    if (algarismos + fracao.size() > 18) return std::nullopt;
     int64_t valor = 0;
-    for (QChar c : digitos + fracao.toString()) valor = valor * 10 + (c.unicode() - '0');
+    for (QStringView parte : {inteiro, fracao})
+        for (QChar c : parte)
+            if (c != QLatin1Char('.')) valor = valor * 10 + (c.unicode() - '0');
     return fb::Decimal{negativo ? -valor : valor, -int(fracao.size())};
 }
 
-fb::Decimal ValidaValorDigitado(const QString& campo, const QString& texto, int casas) {
-    const fb::Decimal d = ValidaValorDigitado(campo, texto);
-    // Places added must not carry the amount past what the scaled integer holds.
+// The amount at the places given, when the places added leave it within
+// what the scaled integer holds.
+std::optional<fb::Decimal> nasCasas(const fb::Decimal& d, int casas) {
     int64_t limite = INT64_MAX;
     for (int i = -d.scale; i < casas; ++i) limite /= 10;
-    if (d.value > limite || d.value < -limite) throw valorInvalido(campo, texto);
+    if (d.value > limite || d.value < -limite) return std::nullopt;
     return d.rescaled(-casas);
+}
+
+}  // namespace
+
+fb::Decimal ValidaValorDigitado(const QString& campo, const QString& texto) {
+    const std::optional<fb::Decimal> d = valorDigitado(texto);
+    if (!d) throw valorInvalido(campo, texto);
+    return *d;
+}
+
+fb::Decimal ValidaValorDigitado(const QString& campo, const QString& texto, int casas) {
+    const std::optional<fb::Decimal> d = ValorDigitado(texto, casas);
+    if (!d) throw valorInvalido(campo, texto);
+    return *d;
+}
+
+std::optional<fb::Decimal> ValorDigitado(QStringView texto, int casas) {
+    const std::optional<fb::Decimal> d = valorDigitado(texto);
+    return d ? nasCasas(*d, casas) : std::nullopt;
 }
 
 fb::Decimal LeValorGravado(const QString& nome, const QString& texto, int casas, QChar separador) {

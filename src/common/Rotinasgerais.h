@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "common/Rotinasfirebird.h"
@@ -81,6 +82,9 @@ fb::Decimal ValidaValorDigitado(const QString& campo, const QString& texto);
 // The same amount at a fixed number of decimal places (the column's), rounded
 // half away from zero: "2,675" with 2 places gives 268 at scale -2.
 fb::Decimal ValidaValorDigitado(const QString& campo, const QString& texto, int casas);
+// The same reading for a caller that words its own refusal: the amount at
+// the places given, or nothing when the text is not an amount.
+std::optional<fb::Decimal> ValorDigitado(QStringView texto, int casas);
 // An amount as the program stores it in a text column (never as a person
 // types it): blanks at both ends ignored, then an optional leading minus,
 // digits (at most 18 in all) and at most one decimal separator followed by

@@ -5,7 +5,9 @@
 #include "common/Rotinasgerais.h"
 
 #include <QDate>
-#include <QRegularExpression>
+#include <QLatin1String>
+#include <charconv>
+#include <QVarLengthArray>
 
 namespace importadaes {
 
@@ -20,57 +22,92 @@ struct Recusa {
     QString texto;
 };
 
-fb::Value Texto(const QString& t) {
+fb::Value Texto(QStringView t) {
     if (t.trimmed().isEmpty()) return fb::Value();
-    return fb::Value(fb::Value::Storage(t));
+    return fb::Value(fb::Value::Storage(t.toString()));
 }
 
-fb::Value Inteiro(const QString& t, const char* campo, bool exigido = false) {
-    static const QRegularExpression forma(QStringLiteral("^-?[0-9]{1,18}$"));
-    const QString v = t.trimmed();
+inline bool Digito(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+
+// Whether every character of t is one of the digits 0 to 9.
+bool Digitos(QStringView t) {
+    for (QChar c : t)
+        if (!Digito(c)) return false;
+    return true;
+}
+
+// The number the digits of t (at most 18) write.
+int64_t Numero(QStringView t) {
+    int64_t n = 0;
+    for (QChar c : t) n = n * 10 + (c.unicode() - u'0');
+    return n;
+}
+
+// A whole number: an optional minus and one to 18 digits.
+fb::Value Inteiro(QStringView t, const char* campo, bool exigido = false) {
+    const QStringView v = t.trimmed();
     if (v.isEmpty()) {
         if (exigido) throw Recusa{QLatin1String(campo) + QStringLiteral(" vazio")};
         return fb::Value();
     }
-    bool ok = forma.match(v).hasMatch();
-    const qlonglong n = ok ? v.toLongLong(&ok) : 0;
-    if (!ok) throw Recusa{QLatin1String(campo) + QStringLiteral(" não é um número inteiro: '") + t + QLatin1Char('\'')};
-    return fb::Value(fb::Value::Storage(int64_t(n)));
+    const bool negativo = v.front() == QLatin1Char('-');
+    const QStringView digitos = negativo ? v.mid(1) : v;
+    if (digitos.isEmpty() || digitos.size() > 18 || !Digitos(digitos))
+        throw Recusa{QLatin1String(campo) + QStringLiteral(" não é um número inteiro: '") + t.toString() + QLatin1Char('\'')};
+    const int64_t n = Numero(digitos);
+    return fb::Value(fb::Value::Storage(negativo ? -n : n));
 }
 
-fb::Value Valor(const QString& t, const char* campo) {
+fb::Value Valor(QStringView t, const char* campo) {
     if (t.trimmed().isEmpty()) return fb::Value();
-    try {
-        fb::Decimal d = Rotinasgerais::ValidaValorDigitado(QLatin1String(campo), t, 2);
-        return fb::Value(fb::Value::Storage(d));
-    } catch (const std::exception&) {
-        throw Recusa{QLatin1String(campo) + QStringLiteral(" não é um valor (decimal com vírgula): '") + t + QLatin1Char('\'')};
-    }
+    const std::optional<fb::Decimal> d = Rotinasgerais::ValorDigitado(t, 2);
+    if (!d)
+        throw Recusa{QLatin1String(campo) + QStringLiteral(" não é um valor (decimal com vírgula): '") + t.toString() +
+                     QLatin1Char('\'')};
+    return fb::Value(fb::Value::Storage(*d));
 }
 
-fb::Value Data(const QString& t, const char* campo) {
-    static const QRegularExpression forma(QStringLiteral("^([0-9]{2})/([0-9]{2})/([0-9]{4})$"));
-    const QString v = t.trimmed();
+// dd/mm/yyyy, a real date.
+fb::Value Data(QStringView t, const char* campo) {
+    const QStringView v = t.trimmed();
     if (v.isEmpty()) return fb::Value();
-    const auto m = forma.match(v);
-    const QDate d = m.hasMatch() ? QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt()) : QDate();
-    if (!d.isValid()) throw Recusa{QLatin1String(campo) + QStringLiteral(" não é uma data dd/mm/aaaa: '") + t + QLatin1Char('\'')};
+    const bool forma = v.size() == 10 && v[2] == QLatin1Char('/') && v[5] == QLatin1Char('/') && Digitos(v.first(2)) &&
+                       Digitos(v.sliced(3, 2)) && Digitos(v.sliced(6));
+    const QDate d = forma ? QDate(int(Numero(v.sliced(6))), int(Numero(v.sliced(3, 2))), int(Numero(v.first(2)))) : QDate();
+    if (!d.isValid())
+        throw Recusa{QLatin1String(campo) + QStringLiteral(" não é uma data dd/mm/aaaa: '") + t.toString() + QLatin1Char('\'')};
     return fb::Value(fb::Value::Storage(d));
 }
 
-fb::Value Competencia(const QString& t) {
-    static const QRegularExpression forma(QStringLiteral("^[0-9]{4}/(0[1-9]|1[0-2])$"));
-    const QString v = t.trimmed();
+// yyyy/mm, a month from 01 to 12.
+fb::Value Competencia(QStringView t) {
+    const QStringView v = t.trimmed();
     if (v.isEmpty()) return fb::Value();
-    if (!forma.match(v).hasMatch())
-        throw Recusa{QStringLiteral("COMPETENCIA não está na forma aaaa/mm: '") + t + QLatin1Char('\'')};
-    return fb::Value(fb::Value::Storage(v));
+    const bool forma = v.size() == 7 && v[4] == QLatin1Char('/') && Digitos(v.first(4)) && Digitos(v.sliced(5)) &&
+                       ((v[5] == QLatin1Char('0') && v[6] != QLatin1Char('0')) ||
+                        (v[5] == QLatin1Char('1') && v[6] <= QLatin1Char('2')));
+    if (!forma) throw Recusa{QStringLiteral("COMPETENCIA não está na forma aaaa/mm: '") + t.toString() + QLatin1Char('\'')};
+    return fb::Value(fb::Value::Storage(v.toString()));
 }
 
-QString SemAspas(const QString& campo) {
+QStringView SemAspas(QStringView campo) {
     if (campo.size() >= 2 && campo.startsWith(QLatin1Char('"')) && campo.endsWith(QLatin1Char('"')))
-        return campo.mid(1, campo.size() - 2);
+        return campo.sliced(1, campo.size() - 2);
     return campo;
+}
+
+// The fields of a line, as pieces of it.
+using Pedacos = QVarLengthArray<QStringView, 16>;
+Pedacos Pedacos_(QStringView linha) {
+    Pedacos campos;
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i < linha.size(); ++i) {
+        if (linha[i] != QLatin1Char(';')) continue;
+        campos.append(SemAspas(linha.sliced(inicio, i - inicio)));
+        inicio = i + 1;
+    }
+    if (inicio < linha.size()) campos.append(SemAspas(linha.sliced(inicio)));
+    return campos;
 }
 
 }  // namespace
@@ -79,13 +116,7 @@ const char* NomeColuna(int coluna) { return coluna >= 0 && coluna < NumeroColuna
 
 QStringList Campos(const QString& linha) {
     QStringList campos;
-    qsizetype inicio = 0;
-    for (qsizetype i = 0; i < linha.size(); ++i) {
-        if (linha[i] != QLatin1Char(';')) continue;
-        campos << SemAspas(linha.mid(inicio, i - inicio));
-        inicio = i + 1;
-    }
-    if (inicio < linha.size()) campos << SemAspas(linha.mid(inicio));
+    for (QStringView c : Pedacos_(linha)) campos << c.toString();
     return campos;
 }
 
@@ -93,13 +124,13 @@ Leitura Le(const QStringList& linhasArquivo, Leiaute leiaute, const QString& ins
     Leitura r;
     const int minimo = leiaute == Leiaute::Site ? 4 : 15;
     for (int n = 0; n < linhasArquivo.size(); ++n) {
-        QString texto = linhasArquivo[n];
+        QStringView texto(linhasArquivo[n]);
         if (texto.endsWith(QLatin1Char('\r'))) texto.chop(1);
         if (texto.trimmed().isEmpty()) {
             ++r.vazias;
             continue;
         }
-        const QStringList c = Campos(texto);
+        const Pedacos c = Pedacos_(texto);
         LinhaDae l;
         l.numero = n + 1;
         try {
@@ -135,8 +166,8 @@ Leitura Le(const QStringList& linhasArquivo, Leiaute leiaute, const QString& ins
                 // Field 14 is the total kept; field 10, when it differs, is noted.
                 if (!outroTotal.isNull() && !(outroTotal == v[TOTAL]))
                     r.avisos << QStringLiteral("linha ") + QString::number(l.numero) +
-                                    QStringLiteral(": total do campo 10 (") + c[9].trimmed() +
-                                    QStringLiteral(") difere do TOTAL gravado, campo 14 (") + c[13].trimmed() +
+                                    QStringLiteral(": total do campo 10 (") + c[9].trimmed().toString() +
+                                    QStringLiteral(") difere do TOTAL gravado, campo 14 (") + c[13].trimmed().toString() +
                                     QLatin1Char(')');
             }
         } catch (const Recusa& e) {
@@ -150,11 +181,39 @@ Leitura Le(const QStringList& linhasArquivo, Leiaute leiaute, const QString& ins
 
 QString Identidade(const fb::Value& inscricao, const fb::Value& competencia, const fb::Value& data,
                    const fb::Value& receita, const fb::Value& total) {
-    const auto inteiro = [](const fb::Value& v) { return v.isNull() ? QString() : QString::number(v.toInt64()); };
-    return QStringList{inteiro(inscricao), competencia.isNull() ? QString() : competencia.toString().trimmed(),
-                       data.isNull() ? QString() : data.toDate().toString(QStringLiteral("yyyy-MM-dd")), inteiro(receita),
-                       total.isNull() ? QString() : QString::number(total.toDecimal(-2).value)}
-        .join(QLatin1Char('|'));
+    // Written straight into one text: one key is made for every line of a
+    // file and every stored DAE.
+    QString r;
+    r.reserve(48);
+    char algarismos[24];
+    const auto numero = [&](int64_t n) {
+        const auto fim = std::to_chars(algarismos, algarismos + sizeof algarismos, n).ptr;
+        r += QLatin1String(algarismos, fim - algarismos);
+    };
+    if (!inscricao.isNull()) numero(inscricao.toInt64());
+    r += QLatin1Char('|');
+    if (!competencia.isNull()) r += competencia.toString().trimmed();
+    r += QLatin1Char('|');
+    if (!data.isNull()) {
+        const QDate d = data.toDate();
+        int ano = 0, mes = 0, dia = 0;
+        d.getDate(&ano, &mes, &dia);
+        if (d.isValid() && ano >= 1 && ano <= 9999) {
+            // yyyy-MM-dd, each part zero-filled.
+            const char texto[] = {char('0' + ano / 1000),     char('0' + ano / 100 % 10), char('0' + ano / 10 % 10),
+                                  char('0' + ano % 10),       '-',
+                                  char('0' + mes / 10),       char('0' + mes % 10),       '-',
+                                  char('0' + dia / 10),       char('0' + dia % 10)};
+            r += QLatin1String(texto, sizeof texto);
+        } else {
+            r += d.toString(QStringLiteral("yyyy-MM-dd"));
+        }
+    }
+    r += QLatin1Char('|');
+    if (!receita.isNull()) numero(receita.toInt64());
+    r += QLatin1Char('|');
+    if (!total.isNull()) numero(total.toDecimal(-2).value);
+    return r;
 }
 
 }  // namespace importadaes

@@ -285,19 +285,25 @@ int Tdmtabelas::AtualizaValorAntParcial(qint64 lote) {
                                          QStringLiteral("valor parcial do lote ") + L(lote) +
                                              QStringLiteral(" não atualizado"),
                                          int(ReservaImportacao::Tipo::Preenchimento));
-    // One grouped pass over the batch's notes (their value, flagged) and
-    // their items (less their value): a note's sum is what is left to cover.
+    // One grouped pass over the batch's notes that have a value (the value)
+    // and their items (less their value): a note's sum is what is left to
+    // cover, and every group holds its note's own row.
+    // The items are read whole either way (nothing indexes their note), so
+    // each is matched against one hash of those notes rather than by a
+    // look-up of its note's key: the "+ 0" keeps that key's index out of the
+    // match, which leaves the engine the hash.
     const auto itens = [](const QString& tabela) {
-        return QStringLiteral("UNION ALL SELECT I.CODIGONOTA, 0, -I.VALOR FROM ") + tabela +
-               QStringLiteral(" I JOIN CADLOTES_02NOTAS M ON ( M.CODIGO = I.CODIGONOTA ) WHERE M.CODIGOLOTE = :LOTE ");
+        return QStringLiteral("UNION ALL SELECT I.CODIGONOTA, -I.VALOR FROM ") + tabela +
+               QStringLiteral(" I JOIN CADLOTES_02NOTAS M ON ( M.CODIGO + 0 = I.CODIGONOTA ) "
+                              "WHERE M.CODIGOLOTE = :LOTE AND M.VALORTOTAL IS NOT NULL ");
     };
     return ComandoUnico(QStringLiteral("INSERT INTO CADLOTES_03ANTPARCIAIS ( CODIGO, CODIGONOTA, VALOR ) "
                                        "SELECT GEN_ID(GEN_CADLOTES_03ANTPARCIAIS, 1), R.NOTA, R.RESTO FROM ( "
                                        "SELECT X.NOTA, SUM(X.VALOR) RESTO FROM ( "
-                                       "SELECT N.CODIGO NOTA, 1 NOTA_DO_LOTE, N.VALORTOTAL VALOR FROM CADLOTES_02NOTAS N "
+                                       "SELECT N.CODIGO NOTA, N.VALORTOTAL VALOR FROM CADLOTES_02NOTAS N "
                                        "WHERE N.CODIGOLOTE = :LOTE AND N.VALORTOTAL IS NOT NULL ") +
                             itens(QStringLiteral("CADLOTES_03ANTPARCIAIS")) + itens(QStringLiteral("CADLOTES_03ANTTOTAIS")) +
-                            QStringLiteral(") X GROUP BY X.NOTA HAVING SUM(X.NOTA_DO_LOTE) > 0 AND SUM(X.VALOR) > 0 ) R"),
+                            QStringLiteral(") X GROUP BY X.NOTA HAVING SUM(X.VALOR) > 0 ) R"),
                         [lote](fb::Query& q) { q.ParamByName(QStringLiteral("LOTE")).setAsInteger(lote); });
 }
 

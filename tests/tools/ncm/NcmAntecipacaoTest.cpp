@@ -295,6 +295,31 @@ TEST_F(NcmAntecipacao, ThePartialFillCoversWhatTheItemsDoNotAndOnlyInTheBatch) {
     EXPECT_EQ(Linhas(*db, "SELECT COUNT(*) FROM CADLOTES_03ANTPARCIAIS WHERE CODIGO = 1"), QStringList{"1"});
 }
 
+// The new items take their keys in the order of their notes' codes, not
+// in the order the notes were typed; an item counts only for a note of the
+// batch that has a value.
+TEST_F(NcmAntecipacao, ThePartialFillsNewItemsTakeTheirKeysInTheOrderOfTheirNotes) {
+    Executa({
+        "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL) VALUES (7, 1, 1, 700)",
+        "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL) VALUES (3, 1, 2, 300)",
+        "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL) VALUES (5, 1, 3, 500)",
+        "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO) VALUES (6, 1, 4)",
+        "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL) VALUES (4, 2, 5, 400)",
+        "INSERT INTO CADLOTES_03ANTTOTAIS (CODIGO, CODIGONOTA, VALOR) VALUES (201, 7, 100)",
+        "INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, CODIGONOTA, VALOR) VALUES (101, 5, 50)",
+        "INSERT INTO CADLOTES_03ANTTOTAIS (CODIGO, CODIGONOTA, VALOR) VALUES (202, 5, 25)",
+        // Of the note of another batch, of the note without a value, of
+        // none: negative, so that counted alone they would leave a value.
+        "INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, CODIGONOTA, VALOR) VALUES (102, 4, -10)",
+        "INSERT INTO CADLOTES_03ANTTOTAIS (CODIGO, CODIGONOTA, VALOR) VALUES (203, 6, -10)",
+        "INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, VALOR) VALUES (103, -10)",
+    });
+    EXPECT_EQ(t->AtualizaValorAntParcial(1), 3);
+    auto db = ConexaoDireta();
+    EXPECT_EQ(Linhas(*db, "SELECT CODIGO, CODIGONOTA, VALOR FROM CADLOTES_03ANTPARCIAIS WHERE CODIGO < 100 ORDER BY CODIGO"),
+              (QStringList{"1|3|300", "2|5|425", "3|7|600"}));
+}
+
 // A run under the tool's hold that was killed left its mark, and a note
 // typed in the batch's grid keeps the tool's own transaction open with a
 // retaining commit on the notes' table: the fill still ends (cleaning what
