@@ -148,6 +148,26 @@ QString Campo(const fb::Query& q, const char* nome) { return q.FieldByName(QLati
 
 fb::Value NumeroDaTransferencia(const QString& texto) { return Numero(texto); }
 
+bool FaixaDeCodigos(const std::vector<NotaXmlListada>& notas, size_t inicio, int quantas, qint64& de, qint64& ate) {
+    std::vector<qint64> codigos;
+    for (size_t p = inicio; p < notas.size() && p < inicio + size_t(std::max(quantas, 0)); ++p) {
+        const QString t = notas[p].CODIGONFE.trimmed();
+        if (t.isEmpty() || t.size() > 18) return false;
+        qint64 n = 0;
+        for (const QChar ch : t) {
+            if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return false;
+            n = n * 10 + (ch.unicode() - '0');
+        }
+        codigos.push_back(n);
+    }
+    if (codigos.empty()) return false;
+    std::sort(codigos.begin(), codigos.end());
+    codigos.erase(std::unique(codigos.begin(), codigos.end()), codigos.end());
+    de = codigos.front();
+    ate = codigos.back();
+    return ate - de + 1 == qint64(codigos.size());
+}
+
 std::vector<NotaXmlListada> LeNotasListadas(fb::Query& q) {
     std::vector<NotaXmlListada> r;
     if (!q.Active()) return r;
@@ -315,7 +335,8 @@ bool TransfereXmlNotaEnt::EmissaoPropria(const NotaXmlListada& n) const {
 }
 
 TransfereXmlNotaEnt::Destino TransfereXmlNotaEnt::Classifica(const NotaXmlListada& n) {
-    if (posicao_ >= chavesAte_) LeChavesAdiante();
+    // The keys of a group read ahead come with its items.
+    if (posicao_ >= chavesAte_ && !(posicao_ >= itensAte_ && TomaAdiante())) LeChavesAdiante();
     if (chavesNaAuditoria_.contains(n.ID.trimmed())) return Destino::JaTransferida;
     // The establishment's own entry is addressed to its counterpart.
     if (EmissaoPropria(n)) return Destino::Transferir;
@@ -325,23 +346,32 @@ TransfereXmlNotaEnt::Destino TransfereXmlNotaEnt::Classifica(const NotaXmlListad
     return Destino::Transferir;
 }
 
-void TransfereXmlNotaEnt::LeChavesAdiante() {
+namespace {
+
+// Adds to chaves the access keys of the notes from `inicio` that audit entry
+// notes carry, read with q, prepared with one parameter per note of a group.
+// An empty key, and a place past the end of the list, is NULL, which no
+// note's key equals.
+void LeChaves(fb::Query& q, const std::vector<NotaXmlListada>& notas, size_t inicio, int quantas, QSet<QString>& chaves) {
     const QString erro = QStringLiteral("erro rotina dmarquivos::NotaEntJaTranspXml: ");
-    if (!jaTransferidas_) jaTransferidas_ = dm_.PreparaNotaEntJaTranspXml(kNotasPorLeituraChaves);
-    fb::Query& q = *jaTransferidas_;
-    // An empty key, and a place past the end of the list, is NULL, which no
-    // note's key equals.
-    for (int i = 0; i < kNotasPorLeituraChaves; ++i) {
-        const size_t p = posicao_ + size_t(i);
-        q.Params(i).value = p < notas_->size() ? Texto((*notas_)[p].ID.trimmed()) : Nulo();
+    for (int i = 0; i < quantas; ++i) {
+        const size_t p = inicio + size_t(i);
+        q.Params(i).value = p < notas.size() ? Texto(notas[p].ID.trimmed()) : Nulo();
     }
     try {
-        for (q.Open(); !q.Eof(); q.Next()) chavesNaAuditoria_.insert(q.Fields(0).AsString().trimmed());
+        for (q.Open(); !q.Eof(); q.Next()) chaves.insert(q.Fields(0).AsString().trimmed());
         q.Close();
     } catch (const std::exception& e) {
         q.Close();
         throw ErroConsulta(erro + consulta::TextoDoErro(e));
     }
+}
+
+}  // namespace
+
+void TransfereXmlNotaEnt::LeChavesAdiante() {
+    if (!jaTransferidas_) jaTransferidas_ = dm_.PreparaNotaEntJaTranspXml(kNotasPorLeituraChaves);
+    LeChaves(*jaTransferidas_, *notas_, posicao_, kNotasPorLeituraChaves, chavesNaAuditoria_);
     chavesAte_ = posicao_ + kNotasPorLeituraChaves;
 }
 
@@ -349,19 +379,33 @@ namespace {
 
 // The items of a group of notes of the list, by CODIGONFE, each the values
 // of kColunasItem in the store's own types (NULL for a column the store
-// lacks), in the order the store gives them.
+// lacks), in the order the store gives them; and, read ahead with them, the
+// access keys of the group's notes that audit entry notes carry.
 struct GrupoItens {
     QHash<QString, std::vector<std::vector<fb::Value>>> itens;
     std::vector<char> presentes;  // by position: whether the store has the column
+    QSet<QString> chaves;
 };
 
-// Reads the items of the notes from `inicio` with q, prepared with one
-// parameter per note of a group; a place past the end of the list is NULL.
-void LeGrupo(fb::Query& q, const std::vector<NotaXmlListada>& notas, size_t inicio, int quantas, GrupoItens& g) {
+// Reads the items of the notes from `inicio` with lista, prepared with one
+// parameter per note of a group (a place past the end of the list is NULL),
+// or, when the notes' codes follow one another, with faixa, prepared with
+// the first and the last: the same rows, read by one range of the store's
+// index instead of one look-up per note.
+void LeGrupo(fb::Query& lista, fb::Query* faixa, const std::vector<NotaXmlListada>& notas, size_t inicio, int quantas,
+             GrupoItens& g) {
     const QString erro = QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsTranspItensXmlNfe\n");
-    for (int i = 0; i < quantas; ++i) {
-        const size_t p = inicio + size_t(i);
-        q.Params(i).value = p < notas.size() ? Numero(notas[p].CODIGONFE) : Nulo();
+    qint64 de = 0, ate = 0;
+    const bool porFaixa = faixa && FaixaDeCodigos(notas, inicio, quantas, de, ate);
+    fb::Query& q = porFaixa ? *faixa : lista;
+    if (porFaixa) {
+        q.Params(0).value = Inteiro(de);
+        q.Params(1).value = Inteiro(ate);
+    } else {
+        for (int i = 0; i < quantas; ++i) {
+            const size_t p = inicio + size_t(i);
+            q.Params(i).value = p < notas.size() ? Numero(notas[p].CODIGONFE) : Nulo();
+        }
     }
     try {
         q.Open();
@@ -390,16 +434,25 @@ void LeGrupo(fb::Query& q, const std::vector<NotaXmlListada>& notas, size_t inic
 
 }  // namespace
 
-// The next group of items read on a connection of its own, by a thread of
-// its own, while the run writes the notes of the group before it: the
-// reading is then off the run's path. Only what the store has committed is
-// read, as on the run's connection. A group it could not read, or when its
+// The next group of items, and the audit's keys among its notes, read on a
+// connection of its own, by a thread of its own, while the run writes the
+// notes of the group before it: the reading is then off the run's path.
+// Only what is committed is read, as on the run's connection; the notes the
+// run writes itself it knows. A group it could not read, or when its
 // connection did not open, is read again by the run itself, which then
-// meets the failure, if any, as it always did.
+// meets the failure, if any, as it always did; so is a group asked before
+// the connection is ready, which the run reads sooner than the connection
+// opens. The connection is closed once the group that ends the list is read.
 class TransfereXmlNotaEnt::LeituraAdiante {
 public:
-    LeituraAdiante(fb::ConnectParams parametros, QStringList sql, const std::vector<NotaXmlListada>& notas)
-        : parametros_(std::move(parametros)), sql_(std::move(sql)), notas_(notas), fio_([this] { Corre(); }) {}
+    LeituraAdiante(fb::ConnectParams parametros, QStringList sql, QStringList sqlFaixa, QStringList sqlChaves,
+                   const std::vector<NotaXmlListada>& notas)
+        : parametros_(std::move(parametros)),
+          sql_(std::move(sql)),
+          sqlFaixa_(std::move(sqlFaixa)),
+          sqlChaves_(std::move(sqlChaves)),
+          notas_(notas),
+          fio_([this] { Corre(); }) {}
     ~LeituraAdiante() {
         {
             const std::lock_guard<std::mutex> trava(m_);
@@ -426,6 +479,12 @@ public:
     bool Toma(size_t inicio, GrupoItens& g) {
         std::unique_lock<std::mutex> trava(m_);
         if (!pedindo_) return false;
+        // Not yet taken by the connection, which only takes a group once it
+        // is ready: the run reads it.
+        if (!conectado_ && !parado_) {
+            pedindo_ = false;
+            return false;
+        }
         cv_.wait(trava, [this] { return pronto_ || parado_; });
         pedindo_ = false;
         if (!pronto_ || falhou_ || pedido_ != inicio) return false;
@@ -436,7 +495,7 @@ public:
 private:
     void Corre() {
         std::unique_ptr<fb::Database> db;
-        std::unique_ptr<fb::Query> q;
+        std::unique_ptr<fb::Query> q, qFaixa, qChaves;
         try {
             db = std::make_unique<fb::Database>(parametros_);
             db->Open();
@@ -445,6 +504,20 @@ private:
             q->setUniDirectional(true);
             q->SQL() = sql_;
             q->Prepare();
+            if (!sqlFaixa_.isEmpty()) {
+                qFaixa = std::make_unique<fb::Query>(*db, &db->DefaultTransaction());
+                qFaixa->setUniDirectional(true);
+                qFaixa->SQL() = sqlFaixa_;
+                qFaixa->Prepare();
+            }
+            qChaves = std::make_unique<fb::Query>(*db, &db->DefaultTransaction());
+            qChaves->setUniDirectional(true);
+            qChaves->SQL() = sqlChaves_;
+            qChaves->Prepare();
+            {
+                const std::lock_guard<std::mutex> trava(m_);
+                conectado_ = true;
+            }
             for (;;) {
                 size_t inicio = 0;
                 {
@@ -456,7 +529,8 @@ private:
                 GrupoItens g;
                 bool falhou = false;
                 try {
-                    LeGrupo(*q, notas_, inicio, kNotasPorLeituraItens, g);
+                    LeGrupo(*q, qFaixa.get(), notas_, inicio, kNotasPorLeituraItens, g);
+                    LeChaves(*qChaves, notas_, inicio, kNotasPorLeituraItens, g.chaves);
                 } catch (...) {
                     falhou = true;
                 }
@@ -467,10 +541,14 @@ private:
                     pronto_ = true;
                 }
                 cv_.notify_all();
+                // No group after the one that ends the list is asked.
+                if (inicio + size_t(kNotasPorLeituraItens) >= notas_.size()) break;
             }
         } catch (...) {
         }
         try {
+            qChaves.reset();
+            qFaixa.reset();
             q.reset();
             db.reset();  // ends the reading transaction and closes the connection
         } catch (...) {
@@ -483,12 +561,12 @@ private:
     }
 
     const fb::ConnectParams parametros_;
-    const QStringList sql_;
+    const QStringList sql_, sqlFaixa_, sqlChaves_;
     const std::vector<NotaXmlListada>& notas_;
     std::mutex m_;
     std::condition_variable cv_;
     size_t pedido_ = 0;
-    bool pedindo_ = false, pronto_ = false, falhou_ = false, parar_ = false, parado_ = false;
+    bool conectado_ = false, pedindo_ = false, pronto_ = false, falhou_ = false, parar_ = false, parado_ = false;
     GrupoItens lido_;
     std::thread fio_;  // last: it starts when everything above is in place
 };
@@ -498,27 +576,48 @@ void TransfereXmlNotaEnt::PreparaItens() {
     QStringList colunas;
     for (const char* nome : kColunasItem) colunas << QLatin1String(nome);
     itensNotas_ = dm_.PreparaTranspItensXmlNfe(kNotasPorLeituraItens, colunas);
+    itensFaixa_ = dm_.PreparaTranspItensXmlNfeFaixa(colunas);
 }
 
 void TransfereXmlNotaEnt::ComecaLeituraAdiante() {
     if (adiante_ || !itensNotas_ || !dm_.db()) return;
     fb::ConnectParams p = dm_.db()->params();
     p.forcedWrites = -1;  // the file is left as the run's connection keeps it
-    adiante_ = std::make_unique<LeituraAdiante>(p, std::as_const(*itensNotas_).SQL(), *notas_);
+    adiante_ = std::make_unique<LeituraAdiante>(p, std::as_const(*itensNotas_).SQL(),
+                                                itensFaixa_ ? std::as_const(*itensFaixa_).SQL() : QStringList(),
+                                                Tdmarquivos::TextoNotaEntJaTranspXml(kNotasPorLeituraItens), *notas_);
 }
 
-void TransfereXmlNotaEnt::LeItensAdiante() {
-    PreparaItens();
-    itensLidos_.clear();
+bool TransfereXmlNotaEnt::TomaAdiante() {
     GrupoItens g;
-    if (!adiante_ || !adiante_->Toma(posicao_, g)) LeGrupo(*itensNotas_, *notas_, posicao_, kNotasPorLeituraItens, g);
+    if (!adiante_ || !adiante_->Toma(posicao_, g)) return false;
+    // Every note up to the group's end is now looked at for its key.
+    for (const QString& k : std::as_const(g.chaves)) chavesNaAuditoria_.insert(k);
+    chavesAte_ = std::max(chavesAte_, posicao_ + size_t(kNotasPorLeituraItens));
     itensLidos_ = std::move(g.itens);
     colunasPresentes_ = std::move(g.presentes);
     itensAte_ = posicao_ + kNotasPorLeituraItens;
+    PedeSeguinte();
+    return true;
+}
+
+void TransfereXmlNotaEnt::PedeSeguinte() {
     // The next group is read while this one is written.
     if (itensAte_ >= notas_->size()) return;
     ComecaLeituraAdiante();
     if (adiante_) adiante_->Pede(itensAte_);
+}
+
+void TransfereXmlNotaEnt::LeItensAdiante() {
+    PreparaItens();
+    if (TomaAdiante()) return;
+    itensLidos_.clear();
+    GrupoItens g;
+    LeGrupo(*itensNotas_, itensFaixa_.get(), *notas_, posicao_, kNotasPorLeituraItens, g);
+    itensLidos_ = std::move(g.itens);
+    colunasPresentes_ = std::move(g.presentes);
+    itensAte_ = posicao_ + kNotasPorLeituraItens;
+    PedeSeguinte();
 }
 
 namespace {

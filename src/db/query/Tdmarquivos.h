@@ -1101,6 +1101,8 @@ public:
     // the CHAVE_NFE of the entry notes that carry one of `chaves` access keys,
     // given as that many parameters; prepared once on the module's connection.
     std::unique_ptr<fb::Query> PreparaNotaEntJaTranspXml(int chaves = 1);
+    // Its text, for a connection of the run's own.
+    static QStringList TextoNotaEntJaTranspXml(int chaves);
     // The number of rows of a table or view of the audit database; a name
     // that is none is refused before any SQL ("tabela inexistente: " and
     // the name). Failures reach the caller unchanged, without a window.
@@ -1255,6 +1257,10 @@ public:
     // columns named in `colunas` (every column when empty); prepared once on
     // the module's connection, forward only.
     std::unique_ptr<fb::Query> PreparaTranspItensXmlNfe(int notas = 1, const QStringList& colunas = {});
+    // The same for notes whose CODIGONFE follow one another: the items of the
+    // imported notes whose CODIGONFE lies between two parameters, the first
+    // and the last.
+    std::unique_ptr<fb::Query> PreparaTranspItensXmlNfeFaixa(const QStringList& colunas = {});
     // Audit output notes with their recipient; an establishment and a year of
     // emission narrow. Default order A.CODIGOESTAB, A.DATAEMISSAO.
     ui::DataSource* AuditCsNotasSai(const QString& estab, const QString& ano, const QString& ordem);
