@@ -440,9 +440,10 @@ void LeGrupo(fb::Query& lista, fb::Query* faixa, const std::vector<NotaXmlListad
 // Only what is committed is read, as on the run's connection; the notes the
 // run writes itself it knows. A group it could not read, or when its
 // connection did not open, is read again by the run itself, which then
-// meets the failure, if any, as it always did; so is a group asked before
-// the connection is ready, which the run reads sooner than the connection
-// opens. The connection is closed once the group that ends the list is read.
+// meets the failure, if any, as it always did; so is a group the connection
+// has not begun when the run needs it (it may not be open yet, or its thread
+// not yet run), which the run reads sooner than it would wait for it. The
+// connection is closed once the group that ends the list is read.
 class TransfereXmlNotaEnt::LeituraAdiante {
 public:
     LeituraAdiante(fb::ConnectParams parametros, QStringList sql, QStringList sqlFaixa, QStringList sqlChaves,
@@ -479,9 +480,9 @@ public:
     bool Toma(size_t inicio, GrupoItens& g) {
         std::unique_lock<std::mutex> trava(m_);
         if (!pedindo_) return false;
-        // Not yet taken by the connection, which only takes a group once it
-        // is ready: the run reads it.
-        if (!conectado_ && !parado_) {
+        // Not yet begun (the connection may not even be open): the run reads
+        // it sooner than it would wait for it.
+        if (!lendo_ && !pronto_ && !parado_) {
             pedindo_ = false;
             return false;
         }
@@ -514,10 +515,6 @@ private:
             qChaves->setUniDirectional(true);
             qChaves->SQL() = sqlChaves_;
             qChaves->Prepare();
-            {
-                const std::lock_guard<std::mutex> trava(m_);
-                conectado_ = true;
-            }
             for (;;) {
                 size_t inicio = 0;
                 {
@@ -525,6 +522,7 @@ private:
                     cv_.wait(trava, [this] { return parar_ || (pedindo_ && !pronto_); });
                     if (parar_) break;
                     inicio = pedido_;
+                    lendo_ = true;
                 }
                 GrupoItens g;
                 bool falhou = false;
@@ -539,6 +537,7 @@ private:
                     lido_ = std::move(g);
                     falhou_ = falhou;
                     pronto_ = true;
+                    lendo_ = false;
                 }
                 cv_.notify_all();
                 // No group after the one that ends the list is asked.
@@ -566,7 +565,7 @@ private:
     std::mutex m_;
     std::condition_variable cv_;
     size_t pedido_ = 0;
-    bool conectado_ = false, pedindo_ = false, pronto_ = false, falhou_ = false, parar_ = false, parado_ = false;
+    bool lendo_ = false, pedindo_ = false, pronto_ = false, falhou_ = false, parar_ = false, parado_ = false;
     GrupoItens lido_;
     std::thread fio_;  // last: it starts when everything above is in place
 };

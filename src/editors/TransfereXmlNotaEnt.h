@@ -32,8 +32,8 @@
 // - the items of a list longer than one group of notes are read ahead, the
 //   next group on a connection of the run's own while the notes before it
 //   are written, and only as committed, with the keys audit notes have among
-//   the group's; a group that fails there, or is needed before that
-//   connection is open, is read on the audit's connection, where its failure
+//   the group's; a group that fails there, or that it has not begun when
+//   the run needs it, is read on the audit's connection, where its failure
 //   fails the note;
 // - the run can be interrupted between notes; what was transferred stays;
 // - notes are committed in groups (every 300 notes or 5 seconds, and at the
