@@ -335,8 +335,7 @@ bool TransfereXmlNotaEnt::EmissaoPropria(const NotaXmlListada& n) const {
 }
 
 TransfereXmlNotaEnt::Destino TransfereXmlNotaEnt::Classifica(const NotaXmlListada& n) {
-    // The keys of a group read ahead come with its items.
-    if (posicao_ >= chavesAte_ && !(posicao_ >= itensAte_ && TomaAdiante())) LeChavesAdiante();
+    if (posicao_ >= chavesAte_) LeChavesAdiante();
     if (chavesNaAuditoria_.contains(n.ID.trimmed())) return Destino::JaTransferida;
     // The establishment's own entry is addressed to its counterpart.
     if (EmissaoPropria(n)) return Destino::Transferir;
@@ -379,12 +378,10 @@ namespace {
 
 // The items of a group of notes of the list, by CODIGONFE, each the values
 // of kColunasItem in the store's own types (NULL for a column the store
-// lacks), in the order the store gives them; and, read ahead with them, the
-// access keys of the group's notes that audit entry notes carry.
+// lacks), in the order the store gives them.
 struct GrupoItens {
     QHash<QString, std::vector<std::vector<fb::Value>>> itens;
     std::vector<char> presentes;  // by position: whether the store has the column
-    QSet<QString> chaves;
 };
 
 // Reads the items of the notes from `inicio` with lista, prepared with one
@@ -434,11 +431,10 @@ void LeGrupo(fb::Query& lista, fb::Query* faixa, const std::vector<NotaXmlListad
 
 }  // namespace
 
-// The next group of items, and the audit's keys among its notes, read on a
-// connection of its own, by a thread of its own, while the run writes the
-// notes of the group before it: the reading is then off the run's path.
-// Only what is committed is read, as on the run's connection; the notes the
-// run writes itself it knows. A group it could not read, or when its
+// The next group of items read on a connection of its own, by a thread of
+// its own, while the run writes the notes of the group before it: the
+// reading is then off the run's path. Only what the store has committed is
+// read, as on the run's connection. A group it could not read, or when its
 // connection did not open, is read again by the run itself, which then
 // meets the failure, if any, as it always did; so is a group the connection
 // has not begun when the run needs it (it may not be open yet, or its thread
@@ -446,12 +442,11 @@ void LeGrupo(fb::Query& lista, fb::Query* faixa, const std::vector<NotaXmlListad
 // connection is closed once the group that ends the list is read.
 class TransfereXmlNotaEnt::LeituraAdiante {
 public:
-    LeituraAdiante(fb::ConnectParams parametros, QStringList sql, QStringList sqlFaixa, QStringList sqlChaves,
+    LeituraAdiante(fb::ConnectParams parametros, QStringList sql, QStringList sqlFaixa,
                    const std::vector<NotaXmlListada>& notas)
         : parametros_(std::move(parametros)),
           sql_(std::move(sql)),
           sqlFaixa_(std::move(sqlFaixa)),
-          sqlChaves_(std::move(sqlChaves)),
           notas_(notas),
           fio_([this] { Corre(); }) {}
     ~LeituraAdiante() {
@@ -496,7 +491,7 @@ public:
 private:
     void Corre() {
         std::unique_ptr<fb::Database> db;
-        std::unique_ptr<fb::Query> q, qFaixa, qChaves;
+        std::unique_ptr<fb::Query> q, qFaixa;
         try {
             db = std::make_unique<fb::Database>(parametros_);
             db->Open();
@@ -511,10 +506,6 @@ private:
                 qFaixa->SQL() = sqlFaixa_;
                 qFaixa->Prepare();
             }
-            qChaves = std::make_unique<fb::Query>(*db, &db->DefaultTransaction());
-            qChaves->setUniDirectional(true);
-            qChaves->SQL() = sqlChaves_;
-            qChaves->Prepare();
             for (;;) {
                 size_t inicio = 0;
                 {
@@ -528,7 +519,6 @@ private:
                 bool falhou = false;
                 try {
                     LeGrupo(*q, qFaixa.get(), notas_, inicio, kNotasPorLeituraItens, g);
-                    LeChaves(*qChaves, notas_, inicio, kNotasPorLeituraItens, g.chaves);
                 } catch (...) {
                     falhou = true;
                 }
@@ -546,7 +536,6 @@ private:
         } catch (...) {
         }
         try {
-            qChaves.reset();
             qFaixa.reset();
             q.reset();
             db.reset();  // ends the reading transaction and closes the connection
@@ -560,7 +549,7 @@ private:
     }
 
     const fb::ConnectParams parametros_;
-    const QStringList sql_, sqlFaixa_, sqlChaves_;
+    const QStringList sql_, sqlFaixa_;
     const std::vector<NotaXmlListada>& notas_;
     std::mutex m_;
     std::condition_variable cv_;
@@ -583,16 +572,12 @@ void TransfereXmlNotaEnt::ComecaLeituraAdiante() {
     fb::ConnectParams p = dm_.db()->params();
     p.forcedWrites = -1;  // the file is left as the run's connection keeps it
     adiante_ = std::make_unique<LeituraAdiante>(p, std::as_const(*itensNotas_).SQL(),
-                                                itensFaixa_ ? std::as_const(*itensFaixa_).SQL() : QStringList(),
-                                                Tdmarquivos::TextoNotaEntJaTranspXml(kNotasPorLeituraItens), *notas_);
+                                                itensFaixa_ ? std::as_const(*itensFaixa_).SQL() : QStringList(), *notas_);
 }
 
 bool TransfereXmlNotaEnt::TomaAdiante() {
     GrupoItens g;
     if (!adiante_ || !adiante_->Toma(posicao_, g)) return false;
-    // Every note up to the group's end is now looked at for its key.
-    for (const QString& k : std::as_const(g.chaves)) chavesNaAuditoria_.insert(k);
-    chavesAte_ = std::max(chavesAte_, posicao_ + size_t(kNotasPorLeituraItens));
     itensLidos_ = std::move(g.itens);
     colunasPresentes_ = std::move(g.presentes);
     itensAte_ = posicao_ + kNotasPorLeituraItens;

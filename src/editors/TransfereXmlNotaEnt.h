@@ -31,10 +31,9 @@
 //   import) and closes it again at its end;
 // - the items of a list longer than one group of notes are read ahead, the
 //   next group on a connection of the run's own while the notes before it
-//   are written, and only as committed, with the keys audit notes have among
-//   the group's; a group that fails there, or that it has not begun when
-//   the run needs it, is read on the audit's connection, where its failure
-//   fails the note;
+//   are written, and only as committed; a group that fails there, or that
+//   it has not begun when the run needs it, is read on the audit's
+//   connection, where its failure fails the note;
 // - the run can be interrupted between notes; what was transferred stays;
 // - notes are committed in groups (every 300 notes or 5 seconds, and at the
 //   end of the run, also an interrupted one), so a run cut short by the
@@ -222,8 +221,8 @@ private:
     static constexpr int kNotasPorLeituraItens = 10;
     void LeChavesAdiante();
     void LeItensAdiante();
-    // Takes the group from this position when the reading connection read
-    // it whole, its keys and items; false otherwise.
+    // Takes the items of the group from this position when the reading
+    // connection read them whole; false otherwise.
     bool TomaAdiante();
     // Asks the reading connection for the group after the items read.
     void PedeSeguinte();

@@ -114,10 +114,10 @@ TEST_F(Casos, ALongListKeepsEachItemWithItsNoteAndSkipsAKeyMetFarAbove) {
 
 // A note the audit already has, imported again under another code, stands
 // at the end of a list long enough to be read ahead, past the keys the run
-// looks up itself before the first note: its key comes with the group the
-// reading connection reads (given time to open while the first note is
-// shown), and the copy is skipped and counted.
-TEST_F(Casos, AKeyTheAuditHasIsFoundInAGroupReadAhead) {
+// looks up before the first note, with the reading connection given time to
+// open while the first note is shown: the copy is skipped and counted, and
+// every other note keeps its item.
+TEST_F(Casos, AKeyTheAuditHasIsFoundFarDownAListReadAhead) {
     const QStringList primeira = Importa({Compra(1, kFornBa, "2024-03-05", {Arroz("P0")})});
     ASSERT_EQ(Transfere().notas, 1);
     std::vector<Nota> notas;

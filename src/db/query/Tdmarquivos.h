@@ -1101,8 +1101,6 @@ public:
     // the CHAVE_NFE of the entry notes that carry one of `chaves` access keys,
     // given as that many parameters; prepared once on the module's connection.
     std::unique_ptr<fb::Query> PreparaNotaEntJaTranspXml(int chaves = 1);
-    // Its text, for a connection of the run's own.
-    static QStringList TextoNotaEntJaTranspXml(int chaves);
     // The number of rows of a table or view of the audit database; a name
     // that is none is refused before any SQL ("tabela inexistente: " and
     // the name). Failures reach the caller unchanged, without a window.

@@ -391,19 +391,13 @@ std::unique_ptr<fb::Query> Tdmarquivos::PreparaNotaEntJaTranspXml(int chaves) {
     const QString prefixo = QStringLiteral("erro rotina dmarquivos::NotaEntJaTranspXml: ");
     if (!db() || !tr()) throw ErroConsulta(prefixo + QStringLiteral("banco de dados da auditoria não atribuído"));
     auto q = std::make_unique<fb::Query>(*db(), tr());
-    q->SQL() = TextoNotaEntJaTranspXml(chaves);
+    NotaComChave(q->SQL(), chaves <= 1 ? QStringLiteral("= ?") : consulta::ListaDeParametros(chaves));
     try {
         q->Prepare();
     } catch (const std::exception& e) {
         throw ErroConsulta(prefixo + consulta::TextoDoErro(e));
     }
     return q;
-}
-
-QStringList Tdmarquivos::TextoNotaEntJaTranspXml(int chaves) {
-    QStringList l;
-    NotaComChave(l, chaves <= 1 ? QStringLiteral("= ?") : consulta::ListaDeParametros(chaves));
-    return l;
 }
 
 int Tdmarquivos::ContaRegistros(const QString& tabela) {
