@@ -148,6 +148,26 @@ QString Campo(const fb::Query& q, const char* nome) { return q.FieldByName(QLati
 
 fb::Value NumeroDaTransferencia(const QString& texto) { return Numero(texto); }
 
+bool FaixaDeCodigos(const std::vector<NotaXmlListada>& notas, size_t inicio, int quantas, qint64& de, qint64& ate) {
+    std::vector<qint64> codigos;
+    for (size_t p = inicio; p < notas.size() && p < inicio + size_t(std::max(quantas, 0)); ++p) {
+        const QString t = notas[p].CODIGONFE.trimmed();
+        if (t.isEmpty() || t.size() > 18) return false;
+        qint64 n = 0;
+        for (const QChar ch : t) {
+            if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return false;
+            n = n * 10 + (ch.unicode() - '0');
+        }
+        codigos.push_back(n);
+    }
+    if (codigos.empty()) return false;
+    std::sort(codigos.begin(), codigos.end());
+    codigos.erase(std::unique(codigos.begin(), codigos.end()), codigos.end());
+    de = codigos.front();
+    ate = codigos.back();
+    return ate - de + 1 == qint64(codigos.size());
+}
+
 std::vector<NotaXmlListada> LeNotasListadas(fb::Query& q) {
     std::vector<NotaXmlListada> r;
     if (!q.Active()) return r;
@@ -325,23 +345,32 @@ TransfereXmlNotaEnt::Destino TransfereXmlNotaEnt::Classifica(const NotaXmlListad
     return Destino::Transferir;
 }
 
-void TransfereXmlNotaEnt::LeChavesAdiante() {
+namespace {
+
+// Adds to chaves the access keys of the notes from `inicio` that audit entry
+// notes carry, read with q, prepared with one parameter per note of a group.
+// An empty key, and a place past the end of the list, is NULL, which no
+// note's key equals.
+void LeChaves(fb::Query& q, const std::vector<NotaXmlListada>& notas, size_t inicio, int quantas, QSet<QString>& chaves) {
     const QString erro = QStringLiteral("erro rotina dmarquivos::NotaEntJaTranspXml: ");
-    if (!jaTransferidas_) jaTransferidas_ = dm_.PreparaNotaEntJaTranspXml(kNotasPorLeituraChaves);
-    fb::Query& q = *jaTransferidas_;
-    // An empty key, and a place past the end of the list, is NULL, which no
-    // note's key equals.
-    for (int i = 0; i < kNotasPorLeituraChaves; ++i) {
-        const size_t p = posicao_ + size_t(i);
-        q.Params(i).value = p < notas_->size() ? Texto((*notas_)[p].ID.trimmed()) : Nulo();
+    for (int i = 0; i < quantas; ++i) {
+        const size_t p = inicio + size_t(i);
+        q.Params(i).value = p < notas.size() ? Texto(notas[p].ID.trimmed()) : Nulo();
     }
     try {
-        for (q.Open(); !q.Eof(); q.Next()) chavesNaAuditoria_.insert(q.Fields(0).AsString().trimmed());
+        for (q.Open(); !q.Eof(); q.Next()) chaves.insert(q.Fields(0).AsString().trimmed());
         q.Close();
     } catch (const std::exception& e) {
         q.Close();
         throw ErroConsulta(erro + consulta::TextoDoErro(e));
     }
+}
+
+}  // namespace
+
+void TransfereXmlNotaEnt::LeChavesAdiante() {
+    if (!jaTransferidas_) jaTransferidas_ = dm_.PreparaNotaEntJaTranspXml(kNotasPorLeituraChaves);
+    LeChaves(*jaTransferidas_, *notas_, posicao_, kNotasPorLeituraChaves, chavesNaAuditoria_);
     chavesAte_ = posicao_ + kNotasPorLeituraChaves;
 }
 
@@ -355,13 +384,25 @@ struct GrupoItens {
     std::vector<char> presentes;  // by position: whether the store has the column
 };
 
-// Reads the items of the notes from `inicio` with q, prepared with one
-// parameter per note of a group; a place past the end of the list is NULL.
-void LeGrupo(fb::Query& q, const std::vector<NotaXmlListada>& notas, size_t inicio, int quantas, GrupoItens& g) {
+// Reads the items of the notes from `inicio` with lista, prepared with one
+// parameter per note of a group (a place past the end of the list is NULL),
+// or, when the notes' codes follow one another, with faixa, prepared with
+// the first and the last: the same rows, read by one range of the store's
+// index instead of one look-up per note.
+void LeGrupo(fb::Query& lista, fb::Query* faixa, const std::vector<NotaXmlListada>& notas, size_t inicio, int quantas,
+             GrupoItens& g) {
     const QString erro = QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsTranspItensXmlNfe\n");
-    for (int i = 0; i < quantas; ++i) {
-        const size_t p = inicio + size_t(i);
-        q.Params(i).value = p < notas.size() ? Numero(notas[p].CODIGONFE) : Nulo();
+    qint64 de = 0, ate = 0;
+    const bool porFaixa = faixa && FaixaDeCodigos(notas, inicio, quantas, de, ate);
+    fb::Query& q = porFaixa ? *faixa : lista;
+    if (porFaixa) {
+        q.Params(0).value = Inteiro(de);
+        q.Params(1).value = Inteiro(ate);
+    } else {
+        for (int i = 0; i < quantas; ++i) {
+            const size_t p = inicio + size_t(i);
+            q.Params(i).value = p < notas.size() ? Numero(notas[p].CODIGONFE) : Nulo();
+        }
     }
     try {
         q.Open();
@@ -395,11 +436,19 @@ void LeGrupo(fb::Query& q, const std::vector<NotaXmlListada>& notas, size_t inic
 // reading is then off the run's path. Only what the store has committed is
 // read, as on the run's connection. A group it could not read, or when its
 // connection did not open, is read again by the run itself, which then
-// meets the failure, if any, as it always did.
+// meets the failure, if any, as it always did; so is a group the connection
+// has not begun when the run needs it (it may not be open yet, or its thread
+// not yet run), which the run reads sooner than it would wait for it. The
+// connection is closed once the group that ends the list is read.
 class TransfereXmlNotaEnt::LeituraAdiante {
 public:
-    LeituraAdiante(fb::ConnectParams parametros, QStringList sql, const std::vector<NotaXmlListada>& notas)
-        : parametros_(std::move(parametros)), sql_(std::move(sql)), notas_(notas), fio_([this] { Corre(); }) {}
+    LeituraAdiante(fb::ConnectParams parametros, QStringList sql, QStringList sqlFaixa,
+                   const std::vector<NotaXmlListada>& notas)
+        : parametros_(std::move(parametros)),
+          sql_(std::move(sql)),
+          sqlFaixa_(std::move(sqlFaixa)),
+          notas_(notas),
+          fio_([this] { Corre(); }) {}
     ~LeituraAdiante() {
         {
             const std::lock_guard<std::mutex> trava(m_);
@@ -426,6 +475,12 @@ public:
     bool Toma(size_t inicio, GrupoItens& g) {
         std::unique_lock<std::mutex> trava(m_);
         if (!pedindo_) return false;
+        // Not yet begun (the connection may not even be open): the run reads
+        // it sooner than it would wait for it.
+        if (!lendo_ && !pronto_ && !parado_) {
+            pedindo_ = false;
+            return false;
+        }
         cv_.wait(trava, [this] { return pronto_ || parado_; });
         pedindo_ = false;
         if (!pronto_ || falhou_ || pedido_ != inicio) return false;
@@ -436,7 +491,7 @@ public:
 private:
     void Corre() {
         std::unique_ptr<fb::Database> db;
-        std::unique_ptr<fb::Query> q;
+        std::unique_ptr<fb::Query> q, qFaixa;
         try {
             db = std::make_unique<fb::Database>(parametros_);
             db->Open();
@@ -445,6 +500,12 @@ private:
             q->setUniDirectional(true);
             q->SQL() = sql_;
             q->Prepare();
+            if (!sqlFaixa_.isEmpty()) {
+                qFaixa = std::make_unique<fb::Query>(*db, &db->DefaultTransaction());
+                qFaixa->setUniDirectional(true);
+                qFaixa->SQL() = sqlFaixa_;
+                qFaixa->Prepare();
+            }
             for (;;) {
                 size_t inicio = 0;
                 {
@@ -452,11 +513,12 @@ private:
                     cv_.wait(trava, [this] { return parar_ || (pedindo_ && !pronto_); });
                     if (parar_) break;
                     inicio = pedido_;
+                    lendo_ = true;
                 }
                 GrupoItens g;
                 bool falhou = false;
                 try {
-                    LeGrupo(*q, notas_, inicio, kNotasPorLeituraItens, g);
+                    LeGrupo(*q, qFaixa.get(), notas_, inicio, kNotasPorLeituraItens, g);
                 } catch (...) {
                     falhou = true;
                 }
@@ -465,12 +527,16 @@ private:
                     lido_ = std::move(g);
                     falhou_ = falhou;
                     pronto_ = true;
+                    lendo_ = false;
                 }
                 cv_.notify_all();
+                // No group after the one that ends the list is asked.
+                if (inicio + size_t(kNotasPorLeituraItens) >= notas_.size()) break;
             }
         } catch (...) {
         }
         try {
+            qFaixa.reset();
             q.reset();
             db.reset();  // ends the reading transaction and closes the connection
         } catch (...) {
@@ -483,12 +549,12 @@ private:
     }
 
     const fb::ConnectParams parametros_;
-    const QStringList sql_;
+    const QStringList sql_, sqlFaixa_;
     const std::vector<NotaXmlListada>& notas_;
     std::mutex m_;
     std::condition_variable cv_;
     size_t pedido_ = 0;
-    bool pedindo_ = false, pronto_ = false, falhou_ = false, parar_ = false, parado_ = false;
+    bool lendo_ = false, pedindo_ = false, pronto_ = false, falhou_ = false, parar_ = false, parado_ = false;
     GrupoItens lido_;
     std::thread fio_;  // last: it starts when everything above is in place
 };
@@ -498,27 +564,44 @@ void TransfereXmlNotaEnt::PreparaItens() {
     QStringList colunas;
     for (const char* nome : kColunasItem) colunas << QLatin1String(nome);
     itensNotas_ = dm_.PreparaTranspItensXmlNfe(kNotasPorLeituraItens, colunas);
+    itensFaixa_ = dm_.PreparaTranspItensXmlNfeFaixa(colunas);
 }
 
 void TransfereXmlNotaEnt::ComecaLeituraAdiante() {
     if (adiante_ || !itensNotas_ || !dm_.db()) return;
     fb::ConnectParams p = dm_.db()->params();
     p.forcedWrites = -1;  // the file is left as the run's connection keeps it
-    adiante_ = std::make_unique<LeituraAdiante>(p, std::as_const(*itensNotas_).SQL(), *notas_);
+    adiante_ = std::make_unique<LeituraAdiante>(p, std::as_const(*itensNotas_).SQL(),
+                                                itensFaixa_ ? std::as_const(*itensFaixa_).SQL() : QStringList(), *notas_);
 }
 
-void TransfereXmlNotaEnt::LeItensAdiante() {
-    PreparaItens();
-    itensLidos_.clear();
+bool TransfereXmlNotaEnt::TomaAdiante() {
     GrupoItens g;
-    if (!adiante_ || !adiante_->Toma(posicao_, g)) LeGrupo(*itensNotas_, *notas_, posicao_, kNotasPorLeituraItens, g);
+    if (!adiante_ || !adiante_->Toma(posicao_, g)) return false;
     itensLidos_ = std::move(g.itens);
     colunasPresentes_ = std::move(g.presentes);
     itensAte_ = posicao_ + kNotasPorLeituraItens;
+    PedeSeguinte();
+    return true;
+}
+
+void TransfereXmlNotaEnt::PedeSeguinte() {
     // The next group is read while this one is written.
     if (itensAte_ >= notas_->size()) return;
     ComecaLeituraAdiante();
     if (adiante_) adiante_->Pede(itensAte_);
+}
+
+void TransfereXmlNotaEnt::LeItensAdiante() {
+    PreparaItens();
+    if (TomaAdiante()) return;
+    itensLidos_.clear();
+    GrupoItens g;
+    LeGrupo(*itensNotas_, itensFaixa_.get(), *notas_, posicao_, kNotasPorLeituraItens, g);
+    itensLidos_ = std::move(g.itens);
+    colunasPresentes_ = std::move(g.presentes);
+    itensAte_ = posicao_ + kNotasPorLeituraItens;
+    PedeSeguinte();
 }
 
 namespace {

@@ -31,8 +31,9 @@
 //   import) and closes it again at its end;
 // - the items of a list longer than one group of notes are read ahead, the
 //   next group on a connection of the run's own while the notes before it
-//   are written, and only as committed; a group that fails there is read
-//   again on the audit's connection, where its failure fails the note;
+//   are written, and only as committed; a group that fails there, or that
+//   it has not begun when the run needs it, is read on the audit's
+//   connection, where its failure fails the note;
 // - the run can be interrupted between notes; what was transferred stays;
 // - notes are committed in groups (every 300 notes or 5 seconds, and at the
 //   end of the run, also an interrupted one), so a run cut short by the
@@ -76,6 +77,12 @@ struct NotaXmlListada {
 // number TrataNumeroFirebird's literal for it stands for, exact (NULL for
 // its "NULL"); plain amounts take a shorter road to the same value.
 fb::Value NumeroDaTransferencia(const QString& texto);
+
+// Whether the CODIGONFE of the notes of the list from `inicio` (up to
+// `quantas`, fewer at the list's end) are plain digits that give every
+// number from the smallest, de, to the largest, ate: the items of those
+// notes are then the items of the notes of that range.
+bool FaixaDeCodigos(const std::vector<NotaXmlListada>& notas, size_t inicio, int quantas, qint64& de, qint64& ate);
 
 // Every row of the list from its first to its last, in list order; the
 // dataset is left on its first row.
@@ -214,6 +221,11 @@ private:
     static constexpr int kNotasPorLeituraItens = 10;
     void LeChavesAdiante();
     void LeItensAdiante();
+    // Takes the items of the group from this position when the reading
+    // connection read them whole; false otherwise.
+    bool TomaAdiante();
+    // Asks the reading connection for the group after the items read.
+    void PedeSeguinte();
     class LeituraAdiante;
     std::unique_ptr<LeituraAdiante> adiante_;
     void PreparaItens();
@@ -231,6 +243,7 @@ private:
     std::vector<char> colunasPresentes_;  // by position in an item: whether the store has the column
     std::unique_ptr<fb::Query> jaTransferidas_;
     std::unique_ptr<fb::Query> itensNotas_;
+    std::unique_ptr<fb::Query> itensFaixa_;  // the items of a range of codes
     std::unique_ptr<fb::Query> vinculo_;
     // The links each supplier had in the audit when the run first asked for
     // one of its codes, read at once: supplier code (trailing blanks aside,

@@ -16,8 +16,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <chrono>
 #include <deque>
 #include <numeric>
+#include <thread>
 
 using namespace transfxml;
 
@@ -108,6 +110,74 @@ TEST_F(Casos, ALongListKeepsEachItemWithItsNoteAndSkipsAKeyMetFarAbove) {
     for (const QString& l : Itens()) achados << l.section('|', 0, 1);
     EXPECT_EQ(achados, esperados);
     EXPECT_EQ(Listadas(), QStringList{copia});
+}
+
+// A note the audit already has, imported again under another code, stands
+// at the end of a list long enough to be read ahead, past the keys the run
+// looks up before the first note, with the reading connection given time to
+// open while the first note is shown: the copy is skipped and counted, and
+// every other note keeps its item.
+TEST_F(Casos, AKeyTheAuditHasIsFoundFarDownAListReadAhead) {
+    const QStringList primeira = Importa({Compra(1, kFornBa, "2024-03-05", {Arroz("P0")})});
+    ASSERT_EQ(Transfere().notas, 1);
+    std::vector<Nota> notas;
+    std::deque<QByteArray> codigos;  // the items' codes, alive while the notes are
+    for (int n = 2; n <= 121; ++n)
+        notas.push_back(Compra(n, kFornBa, "2024-03-05", {Arroz(codigos.emplace_back("P" + QByteArray::number(n)).constData())}));
+    const QStringList c = Importa(notas);
+    const QString copia = Duplica(primeira[0]);
+    ASSERT_EQ(Listadas().size(), 121);
+    ASSERT_EQ(Listadas().last(), copia);
+    ui::DataSource* ds = dm.AuditCsXmlEntNaoTranf2(QLatin1String(kEstab), QString(), QString());
+    const std::vector<NotaXmlListada> lista = LeNotasListadas(*ds->DataSet());
+    dm.FechaQueryGenerico(ds);
+    TransfereXmlNotaEnt run(dm, *dmxmlfb2);
+    run.Progresso = [](int ordinal, const ResumoTransfXml&) {
+        if (ordinal == 1) std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    };
+    const ResumoTransfXml r = run.Executa(lista);
+    EXPECT_TRUE(r.falhas.isEmpty()) << r.Linhas().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(r.notas, 120);
+    EXPECT_EQ(r.itens, 120);
+    EXPECT_EQ(r.jaTransferidas, 1);
+    QStringList esperados{primeira[0] + "|P0"}, achados;
+    for (int n = 0; n < 120; ++n) esperados << c[n] + "|P" + QString::number(n + 2);
+    for (const QString& l : Itens()) achados << l.section('|', 0, 1);
+    EXPECT_EQ(achados, esperados);
+    EXPECT_EQ(Listadas(), QStringList{copia});
+}
+
+// A list that leaves out a note of the store between its others: the group
+// that holds the gap is read note by note, and each listed note gets its
+// own items and no other; the note left out stays listed.
+TEST_F(Casos, ANoteLeftOutOfTheListBetweenOthersLeavesEachItsOwnItems) {
+    std::vector<Nota> notas;
+    std::deque<QByteArray> codigos;  // the items' codes, alive while the notes are
+    for (int n = 1; n <= 12; ++n) {
+        const char* a = codigos.emplace_back("A" + QByteArray::number(n)).constData();
+        const char* b = codigos.emplace_back("B" + QByteArray::number(n)).constData();
+        notas.push_back(Compra(n, kFornBa, "2024-03-05", {Arroz(a), Arroz(b)}));
+    }
+    const QStringList c = Importa(notas);
+    ui::DataSource* ds = dm.AuditCsXmlEntNaoTranf2(QLatin1String(kEstab), QString(), QString());
+    std::vector<NotaXmlListada> lista = LeNotasListadas(*ds->DataSet());
+    dm.FechaQueryGenerico(ds);
+    ASSERT_EQ(lista.size(), size_t(12));
+    ASSERT_EQ(lista[3].CODIGONFE, c[3]);
+    lista.erase(lista.begin() + 3);
+    qint64 de = 0, ate = 0;
+    ASSERT_FALSE(FaixaDeCodigos(lista, 0, 10, de, ate));
+    TransfereXmlNotaEnt run(dm, *dmxmlfb2);
+    const ResumoTransfXml r = run.Executa(lista);
+    EXPECT_TRUE(r.falhas.isEmpty()) << r.Linhas().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(r.notas, 11);
+    EXPECT_EQ(r.itens, 22);
+    QStringList esperados, achados;
+    for (int n = 0; n < 12; ++n)
+        if (n != 3) esperados << c[n] + "|A" + QString::number(n + 1) << c[n] + "|B" + QString::number(n + 1);
+    for (const QString& l : Itens()) achados << l.section('|', 0, 1);
+    EXPECT_EQ(achados, esperados);
+    EXPECT_EQ(Listadas(), QStringList{c[3]});
 }
 
 // Keys come in blocks while another writer draws from the same generators
@@ -463,6 +533,55 @@ QString Normal(QString t) {
 }
 
 }  // namespace
+
+// A group of notes is read by a range of codes only when the range holds
+// the group's notes and no other: every number between its first and last
+// code is a code of the group, in any order, and each code is plain digits,
+// the number the list's own reading binds; anything else is read note by
+// note.
+TEST(FaixaDeCodigos, IsTakenOnlyWhenTheRangeHoldsTheGroupsNotesAndNoOther) {
+    struct Caso {
+        std::vector<const char*> codigos;
+        size_t inicio;
+        int quantas;
+        bool faixa;
+        qint64 de, ate;
+    };
+    const Caso casos[] = {
+        {{"5", "6", "7", "8"}, 0, 4, true, 5, 8},
+        {{"8", "6", "5", "7"}, 0, 4, true, 5, 8},           // in any order
+        {{"5", "6", "8", "9"}, 0, 4, false, 0, 0},          // 7 is no note of the group
+        {{"5", "6", "6", "7"}, 0, 4, true, 5, 7},           // a code twice
+        {{"1", "2", "3", "10", "11"}, 3, 10, true, 10, 11}, // the group from 3, cut by the list's end
+        {{"1", "2", "3", "10", "11"}, 0, 4, false, 0, 0},   // the group up to 10 skips 4 to 9
+        {{"7"}, 0, 10, true, 7, 7},
+        {{" 12", "13 "}, 0, 2, true, 12, 13},               // blanks around, as the list's reading trims them
+        {{"012", "13"}, 0, 2, true, 12, 13},
+        {{"12", "+13"}, 0, 2, false, 0, 0},
+        {{"12", "13,0"}, 0, 2, false, 0, 0},
+        {{"12", ""}, 0, 2, false, 0, 0},
+        {{"12", "-13"}, 0, 2, false, 0, 0},
+        {{"1234567890123456789", "1234567890123456790"}, 0, 2, false, 0, 0},
+        {{"5", "6"}, 2, 10, false, 0, 0},                   // past the list's end: no note
+    };
+    for (const Caso& k : casos) {
+        std::vector<NotaXmlListada> notas;
+        QStringList nomes;
+        for (const char* c : k.codigos) {
+            NotaXmlListada n;
+            n.CODIGONFE = QString::fromLatin1(c);
+            notas.push_back(n);
+            nomes << n.CODIGONFE;
+        }
+        qint64 de = 0, ate = 0;
+        const bool faixa = FaixaDeCodigos(notas, k.inicio, k.quantas, de, ate);
+        EXPECT_EQ(faixa, k.faixa) << nomes.join(QLatin1Char('|')).toStdString() << " from " << k.inicio;
+        if (faixa && k.faixa) {
+            EXPECT_EQ(de, k.de) << nomes.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(ate, k.ate) << nomes.join(QLatin1Char('|')).toStdString();
+        }
+    }
+}
 
 // Every text a list or the store can give: plain amounts (the short road)
 // and texts the literal routine reads its own way (a point is no decimal

@@ -1255,6 +1255,10 @@ public:
     // columns named in `colunas` (every column when empty); prepared once on
     // the module's connection, forward only.
     std::unique_ptr<fb::Query> PreparaTranspItensXmlNfe(int notas = 1, const QStringList& colunas = {});
+    // The same for notes whose CODIGONFE follow one another: the items of the
+    // imported notes whose CODIGONFE lies between two parameters, the first
+    // and the last.
+    std::unique_ptr<fb::Query> PreparaTranspItensXmlNfeFaixa(const QStringList& colunas = {});
     // Audit output notes with their recipient; an establishment and a year of
     // emission narrow. Default order A.CODIGOESTAB, A.DATAEMISSAO.
     ui::DataSource* AuditCsNotasSai(const QString& estab, const QString& ano, const QString& ordem);

@@ -291,18 +291,31 @@ ui::DataSource* Tdmarquivos::AuditCsTranspItensXmlNfe(const QString& codigoNfe, 
     }, ordem);
 }
 
-std::unique_ptr<fb::Query> Tdmarquivos::PreparaTranspItensXmlNfe(int notas, const QStringList& colunas) {
+namespace {
+
+std::unique_ptr<fb::Query> PreparaItensXmlNfe(fb::Database* db, fb::Transaction* tr, const QString& condicao,
+                                              const QStringList& colunas) {
     const QString prefixo = QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsTranspItensXmlNfe\n");
-    if (!db() || !tr()) throw ErroConsulta(prefixo + QStringLiteral("banco de dados da auditoria não atribuído"));
-    auto q = std::make_unique<fb::Query>(*db(), tr());
+    if (!db || !tr) throw ErroConsulta(prefixo + QStringLiteral("banco de dados da auditoria não atribuído"));
+    auto q = std::make_unique<fb::Query>(*db, tr);
     q->setUniDirectional(true);
     try {
-        ItensXmlNfe(q->SQL(), notas <= 1 ? QStringLiteral("= ?") : consulta::ListaDeParametros(notas), colunas);
+        ItensXmlNfe(q->SQL(), condicao, colunas);
         q->Prepare();
     } catch (const std::exception& e) {
         throw ErroConsulta(prefixo + consulta::TextoDoErro(e));
     }
     return q;
+}
+
+}  // namespace
+
+std::unique_ptr<fb::Query> Tdmarquivos::PreparaTranspItensXmlNfe(int notas, const QStringList& colunas) {
+    return PreparaItensXmlNfe(db(), tr(), notas <= 1 ? QStringLiteral("= ?") : consulta::ListaDeParametros(notas), colunas);
+}
+
+std::unique_ptr<fb::Query> Tdmarquivos::PreparaTranspItensXmlNfeFaixa(const QStringList& colunas) {
+    return PreparaItensXmlNfe(db(), tr(), QStringLiteral("BETWEEN ? AND ?"), colunas);
 }
 
 ui::DataSource* Tdmarquivos::AuditCsNotasSai(const QString& estab, const QString& ano, const QString& ordem) {
