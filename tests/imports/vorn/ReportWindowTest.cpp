@@ -232,9 +232,9 @@ TEST_F(JanelaVorn, AnImportAfterAKilledOneCleansTheTableFirstAndSaysSoInTheWaitW
 // "Cancela" of the waiting window stops the cleanup a killed import left
 // owed: nothing is stored, the run's summary says why, the window is down,
 // and the dead run's mark stays for the window's next import, which cleans
-// up and stores the file. The cancelled run is on this thread: the window's
-// worker asks whether to go on only before the one table, when the button
-// is not up yet.
+// up and stores the file. The cancelled run is on this thread: on the
+// window's worker the one small table is cleaned before a press can reach
+// the button.
 TEST_F(JanelaVorn, TheCleanupOfAKilledImportIsCancelledFromTheWaitingWindowAndStaysOwed) {
     const fb::ConnectParams p = db.params();
     testsupport::MarcaImportacaoMorta(p, QStringLiteral("AX001_ITEMS_MOV"));
