@@ -121,16 +121,21 @@ struct CampoXml {
 template <class G, auto Membro, auto Rotina>
 void Codigo(G& g, const QString& texto) {
     // The same text item after item: the member found for it last time.
-    thread_local QString ultimoTexto;
-    thread_local std::remove_cvref_t<decltype(g.*Membro)> ultimoMembro{};
-    thread_local bool conhecido = false;
-    if (!conhecido || texto != ultimoTexto) {
+    struct Ultimo {
+        QString texto;
+        std::remove_cvref_t<decltype(g.*Membro)> membro{};
+        bool conhecido = false;
+    };
+    // The library is loaded with the program, so its thread's variables
+    // are reached without asking the loader each time.
+    [[gnu::tls_model("initial-exec")]] thread_local Ultimo ultimo;
+    if (!ultimo.conhecido || texto != ultimo.texto) {
         bool ok = false;
-        ultimoMembro = Rotina(ok, texto);
-        ultimoTexto = texto;
-        conhecido = true;
+        ultimo.membro = Rotina(ok, texto);
+        ultimo.texto = texto;
+        ultimo.conhecido = true;
     }
-    g.*Membro = ultimoMembro;
+    g.*Membro = ultimo.membro;
 }
 #define COD(G, campo, rotina) PoeCodigo<G>(&Codigo<G, &G::campo, &rotina>)
 
@@ -196,8 +201,8 @@ struct IndiceCampos {
 template <class G, std::size_t N>
 const IndiceCampos& IndiceDe(const CampoXml<G> (&campos)[N]) {
     // The table last asked for by this thread, then every table made.
-    thread_local const void* ultima = nullptr;
-    thread_local const IndiceCampos* ultimoIndice = nullptr;
+    [[gnu::tls_model("initial-exec")]] thread_local const void* ultima = nullptr;
+    [[gnu::tls_model("initial-exec")]] thread_local const IndiceCampos* ultimoIndice = nullptr;
     if (ultima == &campos) return *ultimoIndice;
     static std::mutex guarda;
     static std::unordered_map<const void*, IndiceCampos> indices;
