@@ -179,7 +179,7 @@ char Maiuscula(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; 
 // so that the rows a name is compared with are those that share all three
 // (nearly always none or one).
 constexpr std::size_t kBaldes = 1024;
-inline std::size_t Balde(const char* nome, std::size_t tamanho) {
+[[gnu::always_inline]] inline std::size_t Balde(const char* nome, std::size_t tamanho) {
     const auto p = static_cast<unsigned char>(Maiuscula(nome[0]));
     const auto u = static_cast<unsigned char>(Maiuscula(nome[tamanho - 1]));
     return (std::size_t(p) * 31u + std::size_t(u) * 7u + tamanho) & (kBaldes - 1);
@@ -227,17 +227,33 @@ const IndiceCampos& IndiceDe(const CampoXml<G> (&campos)[N]) {
 }
 
 // The rows whose element has this name get the node, unless they have one.
+// Whether the n bytes are the same (names are short: compared here, not
+// by a call).
+[[gnu::always_inline]] inline bool MesmosBytes(const char* a, const char* b, std::size_t n) {
+    for (std::size_t k = 0; k < n; ++k)
+        if (a[k] != b[k]) return false;
+    return true;
+}
+
+// The rows found so far: their elements, and whether each has one.
+template <std::size_t N>
+struct Achados {
+    pugi::xml_node no[N];
+    bool tem[N] = {};
+};
+
 void Marca(const IndiceCampos& indice, const char* nome, std::size_t tamanho, const pugi::xml_node& no,
-           pugi::xml_node* achados, int& faltam) {
+           pugi::xml_node* achados, bool* tem, int& faltam) {
     if (tamanho == 0) return;
     const auto [ini, fim] = indice.balde[Balde(nome, tamanho)];
     for (std::uint16_t k = ini; k < fim; ++k) {
         const auto& [elemento, linha, t] = indice.linhas[k];
         // Written as the table writes it (the usual case), or else alike
         // but for the case of its letters.
-        if (t != tamanho || (std::memcmp(elemento, nome, t) != 0 && ComparaNome(elemento, nome) != 0)) continue;
-        if (!achados[linha]) {
+        if (t != tamanho || (!MesmosBytes(elemento, nome, t) && ComparaNome(elemento, nome) != 0)) continue;
+        if (!tem[linha]) {
             achados[linha] = no;
+            tem[linha] = true;
             --faltam;
         }
     }
@@ -270,14 +286,14 @@ const ValoresAusentes& TabelaAusentes() {
 // walked once for all rows.
 template <class G, std::size_t N>
 void LeCampos(TLeitor& leitor, const pugi::xml_node& grupo, G& destino, const CampoXml<G> (&campos)[N], double versao) {
-    pugi::xml_node achados[N];
+    Achados<N> achados;
     const IndiceCampos& indice = IndiceDe(campos);
     int faltam = int(indice.linhas.size());
     if (grupo) {
         for (pugi::xml_node f = grupo.first_child(); f && faltam > 0; f = f.next_sibling())
             if (f.type() == pugi::node_element) {
                 const char* nome = f.name();
-                Marca(indice, nome, std::strlen(nome), f, achados, faltam);
+                Marca(indice, nome, std::strlen(nome), f, achados.no, achados.tem, faltam);
             }
         // Deeper, in document order, without recursion. A child that holds
         // one text node (most of them) has nothing deeper.
@@ -287,7 +303,7 @@ void LeCampos(TLeitor& leitor, const pugi::xml_node& grupo, G& destino, const Ca
             while (n && faltam > 0) {
                 if (n.type() == pugi::node_element) {
                     const char* nome = n.name();
-                    Marca(indice, nome, std::strlen(nome), n, achados, faltam);
+                    Marca(indice, nome, std::strlen(nome), n, achados.no, achados.tem, faltam);
                 }
                 if (n.first_child()) {
                     n = n.first_child();
@@ -306,7 +322,7 @@ void LeCampos(TLeitor& leitor, const pugi::xml_node& grupo, G& destino, const Ca
 // its kind's empty value.
 template <class G, std::size_t N>
 void Preenche(TLeitor& leitor, const pugi::xml_node& grupo, G& destino, const CampoXml<G> (&campos)[N], double versao,
-              const pugi::xml_node* achados) {
+              const Achados<N>& achados) {
     const ValoresAusentes& ausentes = TabelaAusentes();
     for (std::size_t r = 0; r < N; ++r) {
         const CampoXml<G>& c = campos[r];
@@ -326,11 +342,11 @@ void Preenche(TLeitor& leitor, const pugi::xml_node& grupo, G& destino, const Ca
                 case 4: std::get<4>(c.campo)(destino, texto ? *texto : TextoDoNumero(v)); break;
             }
         };
-        if (!achados[r] && c.tipo <= K::tcDatHorCFe) {
+        if (!achados.tem[r] && c.tipo <= K::tcDatHorCFe) {
             const ValorVazio& a = ausentes[std::size_t(c.tipo)];
             poe(a.valor, &a.texto);
         } else {
-            poe(leitor.ConverteNo(c.tipo, c.elemento, achados[r]), nullptr);
+            poe(leitor.ConverteNo(c.tipo, c.elemento, achados.no[r]), nullptr);
         }
     }
 }
@@ -858,15 +874,16 @@ const CampoXml<TProcNFe> kProtNFe[] = {
 // the item has none.
 template <class G, std::size_t N>
 void LeCampos(TLeitor& leitor, const PlanoXml& plano, int g, G& destino, const CampoXml<G> (&campos)[N], double versao) {
-    pugi::xml_node achados[N];
+    Achados<N> achados;
     const IndiceCampos& indice = IndiceDe(campos);
     int faltam = int(indice.linhas.size());
     if (g >= 0) {
         const int fim = plano[g].fim;
-        for (int j = g + 1; j < fim && faltam > 0; j = plano[j].fim) Marca(indice, plano[j].nome, plano[j].tamanho, plano[j].no, achados, faltam);
+        const auto marca = [&](const PlanoXml::No& n) { Marca(indice, n.nome, n.tamanho, n.no, achados.no, achados.tem, faltam); };
+        for (int j = g + 1; j < fim && faltam > 0; j = plano[j].fim) marca(plano[j]);
         const int neto = plano[g].nivel + 2;
         for (int j = g + 1; j < fim && faltam > 0; ++j)
-            if (plano[j].nivel >= neto) Marca(indice, plano[j].nome, plano[j].tamanho, plano[j].no, achados, faltam);
+            if (plano[j].nivel >= neto) marca(plano[j]);
     }
     Preenche(leitor, plano.No_(g), destino, campos, versao, achados);
 }
