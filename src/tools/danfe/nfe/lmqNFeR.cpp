@@ -242,7 +242,7 @@ struct Achados {
     bool tem[N] = {};
 };
 
-void Marca(const IndiceCampos& indice, const char* nome, std::size_t tamanho, const pugi::xml_node& no,
+[[gnu::always_inline]] inline void Marca(const IndiceCampos& indice, const char* nome, std::size_t tamanho, const pugi::xml_node& no,
            pugi::xml_node* achados, bool* tem, int& faltam) {
     if (tamanho == 0) return;
     const auto [ini, fim] = indice.balde[Balde(nome, tamanho)];
