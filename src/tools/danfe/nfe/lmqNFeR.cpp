@@ -12,6 +12,7 @@
 #include <cstring>
 #include <mutex>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <variant>
@@ -892,7 +893,8 @@ void LeCampos(TLeitor& leitor, const PlanoXml& plano, int g, G& destino, const C
 // finds them, by their places.
 class SubgruposPlano {
 public:
-    SubgruposPlano(const PlanoXml& plano, int g, std::initializer_list<const char*> nomes, bool entra) {
+    // The names are literals: their lengths are known where they are written.
+    SubgruposPlano(const PlanoXml& plano, int g, std::initializer_list<std::string_view> nomes, bool entra) {
         if (g < 0) return;
         // Each name with its length, so that most elements are passed over
         // by their length and first letter.
@@ -903,10 +905,10 @@ public:
             return (std::size_t(static_cast<unsigned char>(nome[0])) * 7u + tamanho) & 255u;
         };
         std::uint64_t filtro[4] = {};
-        for (const char* procurado : nomes) {
-            const std::size_t tamanho = std::strlen(procurado);
-            procurados[quantos++] = {procurado, tamanho};
-            const std::size_t c = chave(procurado, tamanho);
+        for (const std::string_view procurado : nomes) {
+            const std::size_t tamanho = procurado.size();
+            procurados[quantos++] = {procurado.data(), tamanho};
+            const std::size_t c = chave(procurado.data(), tamanho);
             filtro[c >> 6] |= std::uint64_t(1) << (c & 63u);
         }
         achados_.reserve(quantos);
@@ -918,7 +920,7 @@ public:
             if (filtro[c >> 6] >> (c & 63u) & 1u) {
                 for (std::size_t k = 0; k < quantos; ++k) {
                     const auto& [procurado, tamanho] = procurados[k];
-                    if (tamanho == no.tamanho && std::memcmp(procurado, no.nome, tamanho) == 0) {
+                    if (tamanho == no.tamanho && MesmosBytes(procurado, no.nome, tamanho)) {
                         achados_.emplace_back(procurado, j);
                         achou = true;
                         break;
