@@ -254,11 +254,17 @@ bool LidosComoSao(const QByteArray& bytes) {
 // are passed over; NUL bytes (a text in UTF-16) are not looked at. A prolog
 // is short: its first 64 KiB are looked at.
 bool TemDoctype(const QByteArray& bytes) {
+    const qsizetype olhados = std::min<qsizetype>(bytes.size(), 65536);
+    // Without a NUL byte (a text of one byte a character) the bytes are
+    // looked at where they are; otherwise a copy without the NUL bytes.
     QByteArray t;
-    const QByteArray inicio = bytes.left(65536);
-    t.reserve(inicio.size());
-    for (const char c : inicio)
-        if (c != '\0') t += c;
+    if (std::memchr(bytes.constData(), '\0', std::size_t(olhados)) == nullptr) {
+        t = QByteArray::fromRawData(bytes.constData(), olhados);
+    } else {
+        t.reserve(olhados);
+        for (qsizetype k = 0; k < olhados; ++k)
+            if (bytes[k] != '\0') t += bytes[k];
+    }
     qsizetype i = t.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     while (i < t.size()) {
         const char c = t[i];
