@@ -44,7 +44,8 @@ public:
             std::vector<No>& nos;
             std::vector<int> abertos;
             explicit Passeio(std::vector<No>& n) : nos(n) { abertos.reserve(16); }
-            bool for_each(pugi::xml_node& n) override {
+            // Called for every node of the item: what it calls is built into it.
+            [[gnu::flatten]] bool for_each(pugi::xml_node& n) override {
                 if (n.type() != pugi::node_element) return true;
                 const int nivel = depth() + 1;
                 const int i = int(nos.size());
