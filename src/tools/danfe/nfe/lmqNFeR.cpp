@@ -285,9 +285,10 @@ const ValoresAusentes& TabelaAusentes() {
 // The one routine that walks a table: every row of the layout, found or
 // not, stores its value in `destino`. Each row takes the group's own child
 // of its name, or else the first one deeper in document order; the group is
-// walked once for all rows.
+// walked once for all rows. Run for every group of every note, it has what
+// it calls here built into it.
 template <class G, std::size_t N>
-void LeCampos(TLeitor& leitor, const pugi::xml_node& grupo, G& destino, const CampoXml<G> (&campos)[N], double versao) {
+[[gnu::flatten]] void LeCampos(TLeitor& leitor, const pugi::xml_node& grupo, G& destino, const CampoXml<G> (&campos)[N], double versao) {
     Achados<N> achados;
     const IndiceCampos& indice = IndiceDe(campos);
     int faltam = int(indice.linhas.size());
@@ -873,9 +874,9 @@ const CampoXml<TProcNFe> kProtNFe[] = {
 };
 
 // The same on an item's walked elements: `g` is the group's place, -1 when
-// the item has none.
+// the item has none. Built as the one above.
 template <class G, std::size_t N>
-void LeCampos(TLeitor& leitor, const PlanoXml& plano, int g, G& destino, const CampoXml<G> (&campos)[N], double versao) {
+[[gnu::flatten]] void LeCampos(TLeitor& leitor, const PlanoXml& plano, int g, G& destino, const CampoXml<G> (&campos)[N], double versao) {
     Achados<N> achados;
     const IndiceCampos& indice = IndiceDe(campos);
     int faltam = int(indice.linhas.size());
