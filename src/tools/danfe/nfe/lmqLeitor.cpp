@@ -478,7 +478,8 @@ TValorLeitura TLeitor::Converte(TpcnTipoCampo Tipo, const char* elemento, const 
     }
 }
 
-TValorLeitura TLeitor::ConverteNo(TpcnTipoCampo Tipo, const char* nome, const pugi::xml_node& elemento) {
+// Run for every field of every note: what it calls here is built into it.
+[[gnu::flatten]] TValorLeitura TLeitor::ConverteNo(TpcnTipoCampo Tipo, const char* nome, const pugi::xml_node& elemento) {
     // Numbers straight from the parser's bytes when they are plain ASCII
     // of the simple form; anything else by the text.
     const bool decimal = Tipo >= TpcnTipoCampo::tcDe2 && Tipo <= TpcnTipoCampo::tcDe10;
