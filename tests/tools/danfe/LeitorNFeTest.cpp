@@ -788,6 +788,47 @@ TEST(LeitorConversoes, ATextFromTheBytesIsTheTextOfItsConversion) {
             }
 }
 
+// An item's field reads what the conversion of its element gives, whatever
+// the element holds: one text, blanks, nothing, CDATA, a comment or a
+// processing instruction beside its text, an element inside, a text split
+// around one; in a product's field and in a tax group's, parsed with and
+// without comments.
+TEST(LeitorNFe400, AnItemsFieldIsTheConversionOfItsElement) {
+    using K = TpcnTipoCampo;
+    const char* const conteudos[] = {
+        "7.5", " 7.5\n", "", "<![CDATA[7.5]]>", "7<![CDATA[.5]]>", "<![CDATA[7]]>.5", "<!--c-->7.5", "7.5<!--c-->",
+        "7<!--c-->.5", "<?p x?>7.5", "<w>7.5</w>", "7<w/>.5", "<w>1</w>7.5", "A &amp; B", "S\xc3\xa9", "x7",
+    };
+    for (const xml::NosXml nos : {xml::NosXml::SoDados, xml::NosXml::ComComentarios})
+        for (const char* c : conteudos) {
+            const std::string det = std::string("<det nItem=\"1\"><prod><cProd>A</cProd><xProd>") + c + "</xProd><vProd>" + c +
+                                    "</vProd><qCom>" + c + "</qCom></prod><imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST><vBC>" +
+                                    c + "</vBC><pICMS>" + c + "</pICMS></ICMS00></ICMS><vTotTrib>" + c +
+                                    "</vTotTrib></imposto><infAdProd>" + c + "</infAdProd></det>";
+            const QString texto = Nota("versao=\"4.00\" Id=\"NFe35190511222333000181550010000001231000000010\"", det.c_str());
+            pugi::xml_document doc;
+            ASSERT_TRUE(xml::CarregaTextoXml(doc, texto, nos).ok) << c;
+            TNFe nfe;
+            TNFeR r(nfe);
+            r.LerXml(GrupoXml(doc, "NFe"), pugi::xml_node());
+            ASSERT_EQ(nfe.Det.Count(), 1) << c;
+            const TDetCollectionItem& d = nfe.Det.Items(0);
+            // Each element converted by itself.
+            const auto valor = [&](K tipo, const char* nome) {
+                TLeitor l;
+                return l.ConverteNo(tipo, nome, GrupoXml(doc, nome));
+            };
+            const std::string rotulo = std::string(c) + (nos == xml::NosXml::ComComentarios ? " (comments)" : "");
+            EXPECT_EQ(d.Prod.xProd, valor(K::tcStr, "xProd").texto) << rotulo;
+            EXPECT_EQ(d.Prod.vProd, valor(K::tcDe2, "vProd").moeda) << rotulo;
+            EXPECT_EQ(d.Prod.qCom, valor(K::tcDe4, "qCom").moeda) << rotulo;
+            EXPECT_EQ(d.Imposto.ICMS.vBC, valor(K::tcDe2, "vBC").moeda) << rotulo;
+            EXPECT_EQ(d.Imposto.ICMS.pICMS, valor(K::tcDe2, "pICMS").moeda) << rotulo;
+            EXPECT_EQ(d.Imposto.vTotTrib, valor(K::tcDe2, "vTotTrib").moeda) << rotulo;
+            EXPECT_EQ(d.infAdProd, valor(K::tcStr, "infAdProd").texto) << rotulo;
+        }
+}
+
 // Items in turn with codes and numbers of their own: each item reads its
 // own, whatever the item before it read.
 TEST(LeitorNFe400, EachItemReadsItsOwnCodesAndNumber) {

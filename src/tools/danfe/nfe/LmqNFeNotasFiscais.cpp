@@ -26,6 +26,19 @@ QString Digitos(const QString& s) {
     return r;
 }
 
+// Whether the bytes are all below 0x80.
+bool SoAscii(const char* b, qsizetype n) {
+    std::uint64_t alto = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t palavra;
+        std::memcpy(&palavra, b + i, 8);
+        alto |= palavra;
+    }
+    for (; i < n; ++i) alto |= static_cast<unsigned char>(b[i]);
+    return (alto & 0x8080808080808080ULL) == 0;
+}
+
 // Where the element whose name stands at `nome` in `b` ends, when its bytes
 // are those pugixml's raw print writes for it: tags without blanks but the
 // one before each attribute, double quotes, no empty element written with
@@ -157,7 +170,17 @@ QString TextoDaNota(const NotaNfeXml& n, const QByteArray* lidos, bool& assinado
             Assinatura assinatura = Assinatura::Nao;
             const qsizetype fim = FimDoElementoComoImpresso(lidos->constData(), lidos->size(), qsizetype(nome), assinatura);
             if (fim > 0) {
-                const QString texto = kDeclaracaoUtf8 + QString::fromUtf8(lidos->constData() + nome - 1, fim - (nome - 1));
+                const char* inicio = lidos->constData() + nome - 1;
+                const qsizetype tamanho = fim - (nome - 1);
+                // Plain ASCII (nearly every note) is its own text byte for
+                // byte: widened once into a text of its final size.
+                QString texto;
+                if (SoAscii(inicio, tamanho)) {
+                    texto.reserve(kDeclaracaoUtf8.size() + tamanho);
+                    texto.append(kDeclaracaoUtf8).append(QLatin1StringView(inicio, tamanho));
+                } else {
+                    texto = kDeclaracaoUtf8 + QString::fromUtf8(inicio, tamanho);
+                }
                 assinado = assinatura == Assinatura::Incerta ? XmlEstaAssinado(texto) : assinatura == Assinatura::Sim;
                 return texto;
             }
@@ -219,17 +242,7 @@ bool LidosComoSao(const QByteArray& bytes) {
         return false;
     // Plain ASCII is the same bytes in every encoding the XML layer
     // converts from.
-    const char* b = bytes.constData();
-    const qsizetype n = bytes.size();
-    std::uint64_t alto = 0;
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t palavra;
-        std::memcpy(&palavra, b + i, 8);
-        alto |= palavra;
-    }
-    for (; i < n; ++i) alto |= static_cast<unsigned char>(b[i]);
-    if ((alto & 0x8080808080808080ULL) == 0) return true;
+    if (SoAscii(bytes.constData(), bytes.size())) return true;
     pugi::xml_encoding codificacao;
     QString aviso;
     const QByteArray dados = xml::BytesParaParser(bytes, codificacao, aviso);
@@ -241,11 +254,17 @@ bool LidosComoSao(const QByteArray& bytes) {
 // are passed over; NUL bytes (a text in UTF-16) are not looked at. A prolog
 // is short: its first 64 KiB are looked at.
 bool TemDoctype(const QByteArray& bytes) {
+    const qsizetype olhados = std::min<qsizetype>(bytes.size(), 65536);
+    // Without a NUL byte (a text of one byte a character) the bytes are
+    // looked at where they are; otherwise a copy without the NUL bytes.
     QByteArray t;
-    const QByteArray inicio = bytes.left(65536);
-    t.reserve(inicio.size());
-    for (const char c : inicio)
-        if (c != '\0') t += c;
+    if (std::memchr(bytes.constData(), '\0', std::size_t(olhados)) == nullptr) {
+        t = QByteArray::fromRawData(bytes.constData(), olhados);
+    } else {
+        t.reserve(olhados);
+        for (qsizetype k = 0; k < olhados; ++k)
+            if (bytes[k] != '\0') t += bytes[k];
+    }
     qsizetype i = t.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     while (i < t.size()) {
         const char c = t[i];

@@ -203,7 +203,8 @@ QString TextoAscii(const char* b, std::size_t n) {
     if (n > kCurto) return widen();
     std::uint32_t h = 2166136261u ^ std::uint32_t(n);
     for (std::size_t k = 0; k < n; ++k) h = (h ^ static_cast<unsigned char>(b[k])) * 16777619u;
-    thread_local std::array<Guardado, 256> guardados;
+    // Loaded with the program: reached without asking the loader.
+    [[gnu::tls_model("initial-exec")]] thread_local std::array<Guardado, 256> guardados;
     Guardado& g = guardados[(h ^ (h >> 8) ^ (h >> 16)) & 255u];
     if (g.tamanho == n && std::memcmp(g.bytes, b, n) == 0) return g.texto;
     g.texto = widen();
@@ -477,7 +478,8 @@ TValorLeitura TLeitor::Converte(TpcnTipoCampo Tipo, const char* elemento, const 
     }
 }
 
-TValorLeitura TLeitor::ConverteNo(TpcnTipoCampo Tipo, const char* nome, const pugi::xml_node& elemento) {
+// Run for every field of every note: what it calls here is built into it.
+[[gnu::flatten]] TValorLeitura TLeitor::ConverteNo(TpcnTipoCampo Tipo, const char* nome, const pugi::xml_node& elemento) {
     // Numbers straight from the parser's bytes when they are plain ASCII
     // of the simple form; anything else by the text.
     const bool decimal = Tipo >= TpcnTipoCampo::tcDe2 && Tipo <= TpcnTipoCampo::tcDe10;

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <mutex>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <variant>
@@ -43,7 +44,8 @@ public:
             std::vector<No>& nos;
             std::vector<int> abertos;
             explicit Passeio(std::vector<No>& n) : nos(n) { abertos.reserve(16); }
-            bool for_each(pugi::xml_node& n) override {
+            // Called for every node of the item: what it calls is built into it.
+            [[gnu::flatten]] bool for_each(pugi::xml_node& n) override {
                 if (n.type() != pugi::node_element) return true;
                 const int nivel = depth() + 1;
                 const int i = int(nos.size());
@@ -121,16 +123,21 @@ struct CampoXml {
 template <class G, auto Membro, auto Rotina>
 void Codigo(G& g, const QString& texto) {
     // The same text item after item: the member found for it last time.
-    thread_local QString ultimoTexto;
-    thread_local std::remove_cvref_t<decltype(g.*Membro)> ultimoMembro{};
-    thread_local bool conhecido = false;
-    if (!conhecido || texto != ultimoTexto) {
+    struct Ultimo {
+        QString texto;
+        std::remove_cvref_t<decltype(g.*Membro)> membro{};
+        bool conhecido = false;
+    };
+    // The library is loaded with the program, so its thread's variables
+    // are reached without asking the loader each time.
+    [[gnu::tls_model("initial-exec")]] thread_local Ultimo ultimo;
+    if (!ultimo.conhecido || texto != ultimo.texto) {
         bool ok = false;
-        ultimoMembro = Rotina(ok, texto);
-        ultimoTexto = texto;
-        conhecido = true;
+        ultimo.membro = Rotina(ok, texto);
+        ultimo.texto = texto;
+        ultimo.conhecido = true;
     }
-    g.*Membro = ultimoMembro;
+    g.*Membro = ultimo.membro;
 }
 #define COD(G, campo, rotina) PoeCodigo<G>(&Codigo<G, &G::campo, &rotina>)
 
@@ -174,7 +181,7 @@ char Maiuscula(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; 
 // so that the rows a name is compared with are those that share all three
 // (nearly always none or one).
 constexpr std::size_t kBaldes = 1024;
-inline std::size_t Balde(const char* nome, std::size_t tamanho) {
+[[gnu::always_inline]] inline std::size_t Balde(const char* nome, std::size_t tamanho) {
     const auto p = static_cast<unsigned char>(Maiuscula(nome[0]));
     const auto u = static_cast<unsigned char>(Maiuscula(nome[tamanho - 1]));
     return (std::size_t(p) * 31u + std::size_t(u) * 7u + tamanho) & (kBaldes - 1);
@@ -196,8 +203,8 @@ struct IndiceCampos {
 template <class G, std::size_t N>
 const IndiceCampos& IndiceDe(const CampoXml<G> (&campos)[N]) {
     // The table last asked for by this thread, then every table made.
-    thread_local const void* ultima = nullptr;
-    thread_local const IndiceCampos* ultimoIndice = nullptr;
+    [[gnu::tls_model("initial-exec")]] thread_local const void* ultima = nullptr;
+    [[gnu::tls_model("initial-exec")]] thread_local const IndiceCampos* ultimoIndice = nullptr;
     if (ultima == &campos) return *ultimoIndice;
     static std::mutex guarda;
     static std::unordered_map<const void*, IndiceCampos> indices;
@@ -222,17 +229,33 @@ const IndiceCampos& IndiceDe(const CampoXml<G> (&campos)[N]) {
 }
 
 // The rows whose element has this name get the node, unless they have one.
-void Marca(const IndiceCampos& indice, const char* nome, std::size_t tamanho, const pugi::xml_node& no,
-           pugi::xml_node* achados, int& faltam) {
+// Whether the n bytes are the same (names are short: compared here, not
+// by a call).
+[[gnu::always_inline]] inline bool MesmosBytes(const char* a, const char* b, std::size_t n) {
+    for (std::size_t k = 0; k < n; ++k)
+        if (a[k] != b[k]) return false;
+    return true;
+}
+
+// The rows found so far: their elements, and whether each has one.
+template <std::size_t N>
+struct Achados {
+    pugi::xml_node no[N];
+    bool tem[N] = {};
+};
+
+[[gnu::always_inline]] inline void Marca(const IndiceCampos& indice, const char* nome, std::size_t tamanho, const pugi::xml_node& no,
+           pugi::xml_node* achados, bool* tem, int& faltam) {
     if (tamanho == 0) return;
     const auto [ini, fim] = indice.balde[Balde(nome, tamanho)];
     for (std::uint16_t k = ini; k < fim; ++k) {
         const auto& [elemento, linha, t] = indice.linhas[k];
         // Written as the table writes it (the usual case), or else alike
         // but for the case of its letters.
-        if (t != tamanho || (std::memcmp(elemento, nome, t) != 0 && ComparaNome(elemento, nome) != 0)) continue;
-        if (!achados[linha]) {
+        if (t != tamanho || (!MesmosBytes(elemento, nome, t) && ComparaNome(elemento, nome) != 0)) continue;
+        if (!tem[linha]) {
             achados[linha] = no;
+            tem[linha] = true;
             --faltam;
         }
     }
@@ -262,17 +285,18 @@ const ValoresAusentes& TabelaAusentes() {
 // The one routine that walks a table: every row of the layout, found or
 // not, stores its value in `destino`. Each row takes the group's own child
 // of its name, or else the first one deeper in document order; the group is
-// walked once for all rows.
+// walked once for all rows. Run for every group of every note, it has what
+// it calls here built into it.
 template <class G, std::size_t N>
-void LeCampos(TLeitor& leitor, const pugi::xml_node& grupo, G& destino, const CampoXml<G> (&campos)[N], double versao) {
-    pugi::xml_node achados[N];
+[[gnu::flatten]] void LeCampos(TLeitor& leitor, const pugi::xml_node& grupo, G& destino, const CampoXml<G> (&campos)[N], double versao) {
+    Achados<N> achados;
     const IndiceCampos& indice = IndiceDe(campos);
     int faltam = int(indice.linhas.size());
     if (grupo) {
         for (pugi::xml_node f = grupo.first_child(); f && faltam > 0; f = f.next_sibling())
             if (f.type() == pugi::node_element) {
                 const char* nome = f.name();
-                Marca(indice, nome, std::strlen(nome), f, achados, faltam);
+                Marca(indice, nome, std::strlen(nome), f, achados.no, achados.tem, faltam);
             }
         // Deeper, in document order, without recursion. A child that holds
         // one text node (most of them) has nothing deeper.
@@ -282,7 +306,7 @@ void LeCampos(TLeitor& leitor, const pugi::xml_node& grupo, G& destino, const Ca
             while (n && faltam > 0) {
                 if (n.type() == pugi::node_element) {
                     const char* nome = n.name();
-                    Marca(indice, nome, std::strlen(nome), n, achados, faltam);
+                    Marca(indice, nome, std::strlen(nome), n, achados.no, achados.tem, faltam);
                 }
                 if (n.first_child()) {
                     n = n.first_child();
@@ -301,7 +325,7 @@ void LeCampos(TLeitor& leitor, const pugi::xml_node& grupo, G& destino, const Ca
 // its kind's empty value.
 template <class G, std::size_t N>
 void Preenche(TLeitor& leitor, const pugi::xml_node& grupo, G& destino, const CampoXml<G> (&campos)[N], double versao,
-              const pugi::xml_node* achados) {
+              const Achados<N>& achados) {
     const ValoresAusentes& ausentes = TabelaAusentes();
     for (std::size_t r = 0; r < N; ++r) {
         const CampoXml<G>& c = campos[r];
@@ -321,11 +345,11 @@ void Preenche(TLeitor& leitor, const pugi::xml_node& grupo, G& destino, const Ca
                 case 4: std::get<4>(c.campo)(destino, texto ? *texto : TextoDoNumero(v)); break;
             }
         };
-        if (!achados[r] && c.tipo <= K::tcDatHorCFe) {
+        if (!achados.tem[r] && c.tipo <= K::tcDatHorCFe) {
             const ValorVazio& a = ausentes[std::size_t(c.tipo)];
             poe(a.valor, &a.texto);
         } else {
-            poe(leitor.ConverteNo(c.tipo, c.elemento, achados[r]), nullptr);
+            poe(leitor.ConverteNo(c.tipo, c.elemento, achados.no[r]), nullptr);
         }
     }
 }
@@ -850,18 +874,19 @@ const CampoXml<TProcNFe> kProtNFe[] = {
 };
 
 // The same on an item's walked elements: `g` is the group's place, -1 when
-// the item has none.
+// the item has none. Built as the one above.
 template <class G, std::size_t N>
-void LeCampos(TLeitor& leitor, const PlanoXml& plano, int g, G& destino, const CampoXml<G> (&campos)[N], double versao) {
-    pugi::xml_node achados[N];
+[[gnu::flatten]] void LeCampos(TLeitor& leitor, const PlanoXml& plano, int g, G& destino, const CampoXml<G> (&campos)[N], double versao) {
+    Achados<N> achados;
     const IndiceCampos& indice = IndiceDe(campos);
     int faltam = int(indice.linhas.size());
     if (g >= 0) {
         const int fim = plano[g].fim;
-        for (int j = g + 1; j < fim && faltam > 0; j = plano[j].fim) Marca(indice, plano[j].nome, plano[j].tamanho, plano[j].no, achados, faltam);
+        const auto marca = [&](const PlanoXml::No& n) { Marca(indice, n.nome, n.tamanho, n.no, achados.no, achados.tem, faltam); };
+        for (int j = g + 1; j < fim && faltam > 0; j = plano[j].fim) marca(plano[j]);
         const int neto = plano[g].nivel + 2;
         for (int j = g + 1; j < fim && faltam > 0; ++j)
-            if (plano[j].nivel >= neto) Marca(indice, plano[j].nome, plano[j].tamanho, plano[j].no, achados, faltam);
+            if (plano[j].nivel >= neto) marca(plano[j]);
     }
     Preenche(leitor, plano.No_(g), destino, campos, versao, achados);
 }
@@ -870,7 +895,8 @@ void LeCampos(TLeitor& leitor, const PlanoXml& plano, int g, G& destino, const C
 // finds them, by their places.
 class SubgruposPlano {
 public:
-    SubgruposPlano(const PlanoXml& plano, int g, std::initializer_list<const char*> nomes, bool entra) {
+    // The names are literals: their lengths are known where they are written.
+    SubgruposPlano(const PlanoXml& plano, int g, std::initializer_list<std::string_view> nomes, bool entra) {
         if (g < 0) return;
         // Each name with its length, so that most elements are passed over
         // by their length and first letter.
@@ -881,10 +907,10 @@ public:
             return (std::size_t(static_cast<unsigned char>(nome[0])) * 7u + tamanho) & 255u;
         };
         std::uint64_t filtro[4] = {};
-        for (const char* procurado : nomes) {
-            const std::size_t tamanho = std::strlen(procurado);
-            procurados[quantos++] = {procurado, tamanho};
-            const std::size_t c = chave(procurado, tamanho);
+        for (const std::string_view procurado : nomes) {
+            const std::size_t tamanho = procurado.size();
+            procurados[quantos++] = {procurado.data(), tamanho};
+            const std::size_t c = chave(procurado.data(), tamanho);
             filtro[c >> 6] |= std::uint64_t(1) << (c & 63u);
         }
         achados_.reserve(quantos);
@@ -896,7 +922,7 @@ public:
             if (filtro[c >> 6] >> (c & 63u) & 1u) {
                 for (std::size_t k = 0; k < quantos; ++k) {
                     const auto& [procurado, tamanho] = procurados[k];
-                    if (tamanho == no.tamanho && std::memcmp(procurado, no.nome, tamanho) == 0) {
+                    if (tamanho == no.tamanho && MesmosBytes(procurado, no.nome, tamanho)) {
                         achados_.emplace_back(procurado, j);
                         achou = true;
                         break;
