@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <deque>
+#include <memory>
 #include <numeric>
 #include <thread>
 
@@ -145,6 +146,73 @@ TEST_F(Casos, AKeyTheAuditHasIsFoundFarDownAListReadAhead) {
     for (const QString& l : Itens()) achados << l.section('|', 0, 1);
     EXPECT_EQ(achados, esperados);
     EXPECT_EQ(Listadas(), QStringList{copia});
+}
+
+// Which listed notes the audit already has, over keys of the audit's notes
+// that differ from a listed one only in case, accent or blanks, and keys
+// that fall between a group's keys without being one of them: the run skips
+// and counts exactly the notes the look-up of their one key finds, whichever
+// of its fifty-note groups they stand in. The notes are addressed to another
+// establishment, so nothing else of them is read or written.
+TEST_F(Casos, ANoteIsSkippedExactlyWhenTheLookUpOfItsKeyFindsIt) {
+    QStringList longa;
+    for (int n = 1; n <= 60; ++n) longa << QStringLiteral("K%1").arg(n, 3, 10, QLatin1Char('0'));
+    const struct {
+        const char* nome;
+        QStringList naAuditoria, listadas;
+    } casos[] = {
+        {"the same key", {"B1"}, {"B0", "B1", "B2"}},
+        {"another case", {"b1"}, {"B0", "B1", "B2"}},
+        {"blanks at its end", {"B1   "}, {"B0", "B1", "B2"}},
+        {"a blank before it", {" B1"}, {"B0", "B1", "B2"}},
+        {"another accent", {"B\u00C1"}, {"BA", "BB"}},
+        {"between the group's keys", {"B15"}, {"B1", "B2"}},
+        {"below and above them", {"A9", "C1"}, {"B1", "B2"}},
+        {"empty keys beside it", {"B1"}, {"", "  ", "B1"}},
+        {"only empty keys", {"B1"}, {"", "  "}},
+        {"in the second group", {"K055", "K0555"}, longa},
+        {"two in each group", {"K002", "K049", "K051", "K060"}, longa},
+    };
+    // The look-up of one key, bound as the run binds its keys: the notes the
+    // engine finds for it, whose key the run then compares with the listed
+    // one.
+    const std::unique_ptr<fb::Query> umaChave = dm.PreparaNotaEntJaTranspXml(1);
+    bool achou = false, faltou = false;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM AUD_ENT000_NOTAS");
+        int codigo = 0;
+        for (const QString& k : c.naAuditoria)
+            Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, CHAVE_NFE) VALUES (%1, '%2')")
+                    .arg(++codigo)
+                    .arg(k));
+        std::vector<NotaXmlListada> lista;
+        int esperadas = 0;
+        for (const QString& k : c.listadas) {
+            NotaXmlListada n;
+            n.ID = k;
+            n.CODIGONFE = QString::number(lista.size() + 1);
+            n.TPNF = QStringLiteral("1");
+            n.EMIT_CNPJ = QLatin1String(kFornBa);
+            n.DEST_CNPJ = QLatin1String(kOutroEstab);
+            lista.push_back(n);
+            umaChave->Params(0).value = k.trimmed().isEmpty() ? fb::Value() : fb::Value(k.trimmed());
+            // The key the audit's note carries, as the run compares it.
+            bool tem = false;
+            for (umaChave->Open(); !umaChave->Eof(); umaChave->Next())
+                tem = tem || umaChave->Fields(0).AsString().trimmed() == k.trimmed();
+            umaChave->Close();
+            if (tem) ++esperadas;
+        }
+        (esperadas > 0 ? achou : faltou) = true;
+        TransfereXmlNotaEnt run(dm, *dmxmlfb2);
+        const ResumoTransfXml r = run.Executa(lista);
+        EXPECT_TRUE(r.falhas.isEmpty()) << r.Linhas().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(r.jaTransferidas, esperadas);
+        EXPECT_EQ(r.outrosEstab, int(lista.size()) - esperadas);
+        EXPECT_EQ(r.notas, 0);
+    }
+    EXPECT_TRUE(achou && faltou) << "the cases hold keys found and keys not found";
 }
 
 // A list that leaves out a note of the store between its others: the group
