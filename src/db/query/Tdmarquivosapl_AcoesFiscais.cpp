@@ -159,7 +159,10 @@ QString DaOrdem(const char* coluna, const QString& tabela, const char* vinc) {
 // against the links, the latest link picked by a grouped key or by
 // ROW_NUMBER over each registration's links) reads every link and costs more
 // in this engine than these look-ups: its window and grouping steps over the
-// joined links take longer than the look-ups they replace.
+// joined links take longer than the look-ups they replace. Nor is a link's
+// date cheaper through an outer join to the second order table than through
+// its look-up (the same work per link), nor the actions the notices name
+// through a grouping rather than DISTINCT (under 1 % less).
 // The action's row, wide texts and all, is joined after the list's order,
 // so a grid that fetches its rows a step at a time reads the texts of the
 // rows it fetches and no others.
