@@ -157,19 +157,40 @@ ui::DataSource* Tdmarquivos::AudImportaEcfsDoTdm(const QString& ordem) {
 }
 
 ui::DataSource* Tdmarquivos::AudImpEcfCupDoTdm_2(const QString& ordem) {
-    return Consulta(Forma("AudImpEcfCupDoTdm_2"), [this](QStringList& l) {
-        QStringList itens{QStringLiteral("C.TDM_CODCUPOM")};
+    // In its own order, over a stored item table, the list sorts only the
+    // row keys of the items whose coupon was not copied (with the copy's
+    // code, NULL), then joins each item and its coupon in that order: sorting
+    // the whole wide rows costs the engine far more. Another order sorts the
+    // rows themselves.
+    return Consulta(Forma("AudImpEcfCupDoTdm_2"), [this, &ordem](QStringList& l) {
+        const QString itensArmazem = TabelaArmazem(*db_, "A115_REGE15", LayoutItens());
+        const bool ordemPropria = ordem.isEmpty() && itensArmazem == QLatin1String("A115_REGE15");
+        QStringList itens{ordemPropria ? QStringLiteral("K.TDM_CODCUPOM") : QStringLiteral("C.TDM_CODCUPOM")};
         for (const ColunaArmazem& c : LayoutItens()) itens << QStringLiteral("A.") + QLatin1String(c.nome);
         for (const ColunaArmazem& c : LayoutCupons()) itens << QStringLiteral("B.") + QLatin1String(c.nome);
         Selecao(l, itens);
-        l << QStringLiteral("FROM ") + TabelaArmazem(*db_, "A115_REGE15", LayoutItens()) + QStringLiteral(" A");
+        if (ordemPropria) {
+            l << QStringLiteral("FROM ( SELECT A.RDB$DB_KEY AS LINHA, C.TDM_CODCUPOM");
+            l << QStringLiteral("    FROM ") + itensArmazem + QStringLiteral(" A");
+            l << QStringLiteral("    LEFT OUTER JOIN ") + AUD051_ECF_CUPONS + QStringLiteral(" C");
+            l << QStringLiteral("        ON ( C.TDM_CODCUPOM = A.CODCUPOM )");
+            l << QStringLiteral("    WHERE C.TDM_CODCUPOM IS NULL");
+            l << QStringLiteral("    ORDER BY A.NUMFAB, A.CODCUPOM, A.CODIGO ) K");
+            l << QStringLiteral("JOIN ") + itensArmazem + QStringLiteral(" A");
+            l << QStringLiteral("    ON ( A.RDB$DB_KEY = K.LINHA )");
+        } else {
+            l << QStringLiteral("FROM ") + itensArmazem + QStringLiteral(" A");
+        }
         l << QStringLiteral("LEFT OUTER JOIN ") + TabelaArmazem(*db_, "A114_REGE14", LayoutCupons()) +
                  QStringLiteral(" B");
         l << QStringLiteral("    ON ( B.CODIGO = A.CODCUPOM )");
-        l << QStringLiteral("LEFT OUTER JOIN ") + AUD051_ECF_CUPONS + QStringLiteral(" C");
-        l << QStringLiteral("    ON ( C.TDM_CODCUPOM = A.CODCUPOM )");
-        l << QStringLiteral("WHERE C.TDM_CODCUPOM IS NULL");
-    }, ordem, QStringLiteral("ORDER BY A.NUMFAB, A.CODCUPOM, A.CODIGO"));
+        if (!ordemPropria) {
+            l << QStringLiteral("LEFT OUTER JOIN ") + AUD051_ECF_CUPONS + QStringLiteral(" C");
+            l << QStringLiteral("    ON ( C.TDM_CODCUPOM = A.CODCUPOM )");
+            l << QStringLiteral("WHERE C.TDM_CODCUPOM IS NULL");
+        }
+        if (!ordemPropria && ordem.isEmpty()) l << QStringLiteral("ORDER BY A.NUMFAB, A.CODCUPOM, A.CODIGO");
+    }, ordem, QString());
 }
 
 ui::DataSource* Tdmarquivos::AudImpEcfCupProdDoTdm(const QString& ordem) {

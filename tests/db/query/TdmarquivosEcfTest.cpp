@@ -152,6 +152,56 @@ TEST_F(Ecfs, CouponItemsOfCouponsNotCopiedComeWithTheirCoupon) {
     EXPECT_EQ(Le(dm.AudImpEcfCupDoTdm_2("CODIGO DESC"), {"CODIGO"}), (QStringList{"104", "103", "102"}));
 }
 
+// The list in its own order and the list asked for in that same order hold
+// the same columns, described alike, and the same rows in the same order,
+// over a store whose rows lie in another order.
+TEST_F(Ecfs, CouponListInItsOwnOrderIsTheListAskedForInThatOrder) {
+    CriaArmazem();
+    Sql("INSERT INTO A114_REGE14 (CODIGO, CODIGOIMP, NUMFAB, NUMDOCTO, TOTLIQUIDO, DATAINIEMISSAO) "
+        "VALUES (7, 1, 'FAB1', 'D7', 990, '2021-03-15')");
+    const char* itens[] = {
+        "109, 7, 'FAB1', 2, 'P9', 'DESCRICAO LONGA'",
+        "108, 7, 'FAB1', 1, 'P8', NULL",
+        "107, 13, 'FAB1', 3, NULL, 'OUTRA'",
+        "106, 99, 'FAB0', 2, 'P6', ''",
+    };
+    for (const char* i : itens)
+        Sql(QStringLiteral("INSERT INTO A115_REGE15 (CODIGO, CODCUPOM, NUMFAB, NUMITEM, CODPRODSERV, DESCRICAO, "
+                           "CODIGOIMP) VALUES (%1, 1)")
+                .arg(QLatin1String(i)));
+    const auto tudo = [&](const QString& ordem) {
+        ui::DataSource* ds = dm.AudImpEcfCupDoTdm_2(ordem);
+        fb::Query& q = *ds->DataSet();
+        QStringList r;
+        for (int c = 0; c < q.FieldCount(); ++c) {
+            const fb::FieldDef& d = q.FieldDefs(c);
+            r << QStringLiteral("%1 %2.%3 %4/%5/%6/%7/%8")
+                     .arg(d.name, d.relation, d.origin)
+                     .arg(int(d.type))
+                     .arg(d.sqlType)
+                     .arg(d.scale)
+                     .arg(d.size)
+                     .arg(d.nullable);
+        }
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList l;
+            for (int c = 0; c < q.FieldCount(); ++c)
+                l << (q.Fields(c).IsNull() ? QStringLiteral("<nulo>") : q.Fields(c).AsString());
+            r << l.join(QLatin1Char('|'));
+        }
+        dm.FechaQueryGenerico(ds);
+        return r;
+    };
+    const QStringList propria = tudo(QString());
+    EXPECT_EQ(propria, tudo(QStringLiteral("NUMFAB, CODCUPOM, CODIGO")));
+    // The rows of the items not copied, by manufacturing number, coupon and
+    // item code.
+    ASSERT_EQ(propria.size(), 50 + 7);
+    QStringList codigos;
+    for (const QString& l : propria.mid(50)) codigos << l.section(QLatin1Char('|'), 1, 1);
+    EXPECT_EQ(codigos, (QStringList{"104", "106", "108", "109", "102", "103", "107"}));
+}
+
 TEST_F(Ecfs, CouponItemIsBroughtInWhenItsCopiedCouponHoldsItsNumber) {
     CriaArmazem();
     ui::DataSource* ds = dm.AudImpEcfCupProdDoTdm(QString());
