@@ -54,6 +54,9 @@ using xml::EhElementoTexto;
 using xml::MesmoNomeXml;
 using xml::NomeDoNo;
 using xml::TextoDoElemento;
+// The text of a text element as the parsed document holds it (UTF-8);
+// nullptr for every node that EhElementoTexto refuses.
+const char* TextoDoElementoXml(const pugi::xml_node& no);
 // What an unexpected node holds: the text of a text element or of a text
 // node; the markup of an element with children or attributes (a group
 // outside the known ones keeps all its values); empty for an empty element.
