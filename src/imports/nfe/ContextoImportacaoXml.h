@@ -365,8 +365,8 @@ private:
     void GravaRepetido(TXmlBaseTxt2& r);
     void Libera();
 
-    // The text of a number kept while the number stays: the note code and
-    // the item go into every row of their note and item.
+    // The text of a number kept while the number stays: the note code, the
+    // item and its product code go into every row of their note and item.
     class TextoNumero {
     public:
         const QString& operator()(qint64 n) {
@@ -381,7 +381,7 @@ private:
         qint64 n_ = 0;
         QString texto_;
     };
-    TextoNumero textoNota_, textoItem_;
+    TextoNumero textoNota_, textoItem_, textoProd_;
 
     SinkLinhasXml& sink_;
     TNfeTxt2& nfe_;

@@ -37,12 +37,13 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 const char* TextoDoElementoXml(const pugi::xml_node& no) {
-    // As EhElementoTexto, keeping the one child it finds.
-    if (no.type() != pugi::node_element) return nullptr;
+    // As EhElementoTexto, keeping the one child it finds; a group is told
+    // by its first child alone (the first child of no node is of no type).
     const pugi::xml_node filho = no.first_child();
-    if (!filho || filho.next_sibling()) return nullptr;
     const pugi::xml_node_type tipo = filho.type();
-    return tipo == pugi::node_pcdata || tipo == pugi::node_cdata ? filho.value() : nullptr;
+    if (tipo != pugi::node_pcdata && tipo != pugi::node_cdata) return nullptr;
+    if (filho.next_sibling() || no.type() != pugi::node_element) return nullptr;
+    return filho.value();
 }
 
 ErroLeituraXml::ErroLeituraXml(const QString& leitor, const QString& tabela, const QString& mensagem)
