@@ -145,7 +145,7 @@ void ContextoImportacaoXml::GravaItem(TXmlBaseTxt2& r, bool comProduto) {
         if (CodigoProdAtualXml == 0)
             Avisos << r.NomeTabela + QStringLiteral(": o item ") + N(ItemAtualXml) +
                           QStringLiteral(" não tem produto gravado; CODIGOITEM 0");
-        r.AdicionaDado(QStringLiteral("CODIGOITEM"), N(CodigoProdAtualXml));
+        r.AdicionaDado(QStringLiteral("CODIGOITEM"), textoProd_(CodigoProdAtualXml));
     }
     r.AdicionaDado(QStringLiteral("IDDET"), textoItem_(ItemAtualXml));
     r.GravaDadosSql(sink_);
@@ -175,7 +175,7 @@ void ContextoImportacaoXml::GravaDetProdNfe() {
     p.AtribuiDado(QStringLiteral("IDDET"), textoItem_(ItemAtualXml));
     // The note's product codes were drawn at once when its reading began.
     CodigoProdAtualXml = proximoCodigoProd_ <= ultimoCodigoProd_ ? proximoCodigoProd_++ : sink_.ProximoCodigo(p.NomeTabela);
-    p.AdicionaDado(QStringLiteral("CODIGO"), N(CodigoProdAtualXml));
+    p.AdicionaDado(QStringLiteral("CODIGO"), textoProd_(CodigoProdAtualXml));
     p.GravaDadosSql(sink_);
 }
 

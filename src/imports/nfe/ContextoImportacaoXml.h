@@ -54,6 +54,9 @@ using xml::EhElementoTexto;
 using xml::MesmoNomeXml;
 using xml::NomeDoNo;
 using xml::TextoDoElemento;
+// The text of a text element as the parsed document holds it (UTF-8);
+// nullptr for every node that EhElementoTexto refuses.
+const char* TextoDoElementoXml(const pugi::xml_node& no);
 // What an unexpected node holds: the text of a text element or of a text
 // node; the markup of an element with children or attributes (a group
 // outside the known ones keeps all its values); empty for an empty element.
@@ -362,8 +365,8 @@ private:
     void GravaRepetido(TXmlBaseTxt2& r);
     void Libera();
 
-    // The text of a number kept while the number stays: the note code and
-    // the item go into every row of their note and item.
+    // The text of a number kept while the number stays: the note code, the
+    // item and its product code go into every row of their note and item.
     class TextoNumero {
     public:
         const QString& operator()(qint64 n) {
@@ -378,7 +381,7 @@ private:
         qint64 n_ = 0;
         QString texto_;
     };
-    TextoNumero textoNota_, textoItem_;
+    TextoNumero textoNota_, textoItem_, textoProd_;
 
     SinkLinhasXml& sink_;
     TNfeTxt2& nfe_;

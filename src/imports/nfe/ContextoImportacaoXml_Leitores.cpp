@@ -36,6 +36,16 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 
 }  // namespace
 
+const char* TextoDoElementoXml(const pugi::xml_node& no) {
+    // As EhElementoTexto, keeping the one child it finds; a group is told
+    // by its first child alone (the first child of no node is of no type).
+    const pugi::xml_node filho = no.first_child();
+    const pugi::xml_node_type tipo = filho.type();
+    if (tipo != pugi::node_pcdata && tipo != pugi::node_cdata) return nullptr;
+    if (filho.next_sibling() || no.type() != pugi::node_element) return nullptr;
+    return filho.value();
+}
+
 ErroLeituraXml::ErroLeituraXml(const QString& leitor, const QString& tabela, const QString& mensagem)
     : std::runtime_error((leitor + QStringLiteral(": ") + (tabela.isEmpty() ? QString() : tabela + QStringLiteral(" --> ")) +
                           mensagem)
@@ -281,12 +291,12 @@ void ContextoImportacaoXml::LeGrupo(const GrupoXml& g, const pugi::xml_node& no)
     TXmlBaseTxt2* reg = g.registro ? &g.registro(nfe_) : nullptr;
     // The text of a text element as the document holds it; the column of one
     // is its name after the group's prefix.
-    auto texto = [](const pugi::xml_node& f) { return f.first_child().value(); };
     for (pugi::xml_node f = no.first_child(); f; f = f.next_sibling()) {
         const char* nome = f.name();
-        const bool ehTexto = EhElementoTexto(f);
+        const char* texto = TextoDoElementoXml(f);
+        const bool ehTexto = texto != nullptr;
         if (g.textoPrimeiro && ehTexto) {
-            reg->AdicionaDadoXml(g.prefixo, nome, texto(f));
+            reg->AdicionaDadoXml(g.prefixo, nome, texto);
             continue;
         }
         if (const SubGrupoXml* s = Acha(g.subgrupos, nome)) {
@@ -298,7 +308,7 @@ void ContextoImportacaoXml::LeGrupo(const GrupoXml& g, const pugi::xml_node& no)
         if (const CampoXml* c = Acha(g.campos, nome)) {
             TXmlBaseTxt2& r = c->registro ? c->registro(nfe_) : *reg;
             if (ehTexto) {
-                r.AdicionaDadoXml("", c->coluna ? c->coluna : nome, texto(f), c->largura);
+                r.AdicionaDadoXml("", c->coluna ? c->coluna : nome, texto, c->largura);
             } else if (!c->seNaoTexto) {
                 GravaNaoPrevisto(S(g.rotulo), f);
             } else if (!*c->seNaoTexto) {
@@ -313,7 +323,7 @@ void ContextoImportacaoXml::LeGrupo(const GrupoXml& g, const pugi::xml_node& no)
             continue;
         }
         switch (g.texto) {
-            case TextoXml::Guarda: reg->AdicionaDadoXml(g.prefixo, nome, texto(f)); break;
+            case TextoXml::Guarda: reg->AdicionaDadoXml(g.prefixo, nome, texto); break;
             case TextoXml::Descarta: break;
             case TextoXml::Anota: reg->AnotaNaoPrevisto(S(nome), TextoDoElemento(f)); break;
             case TextoXml::Inesperado: GravaNaoPrevisto(S(g.rotulo), f); break;
@@ -325,9 +335,8 @@ void ContextoImportacaoXml::LeVarianteIcms(const VarianteIcmsXml& v, const pugi:
     TXmlBaseTxt2& icms = nfe_.ICMS;
     TXmlBaseTxt2& variante = v.registro(nfe_);
     for (pugi::xml_node f = no.first_child(); f; f = f.next_sibling()) {
-        if (EhElementoTexto(f)) {
+        if (const char* valor = TextoDoElementoXml(f)) {
             const char* nome = f.name();
-            const char* valor = f.first_child().value();
             icms.AdicionaDadoXml("", nome, valor);
             variante.AdicionaDadoXml("", nome, valor);
         } else if (v.registra) {

@@ -107,6 +107,8 @@ void TXmlBaseTxt2::DeclaraCampo(const QString& nome, int tipo) {
     TiposCampos.push_back(tipo);
     Valores << QString();
     anteriores_.emplace_back();
+    gravados_.emplace_back();
+    EsqueceNomes();
     seguinte_.assign(chaves_.size() + 2, {});
     ultimaXml_ = -1;
     chaves_.push_back(nome.toUpper().toUtf8().toStdString());
@@ -136,6 +138,8 @@ void TXmlBaseTxt2::DefineCampos() {
     chaves_.clear();
     indiceId_ = -1;
     anteriores_.clear();
+    gravados_.clear();
+    EsqueceNomes();
     seguinte_.assign(1, {});
     ultimaXml_ = -1;
     if (!definicao_) return;
@@ -154,7 +158,25 @@ void TXmlBaseTxt2::Limpa() {
     NaoPrevistos.clear();
 }
 
+void TXmlBaseTxt2::EsqueceNomes() {
+    for (NomeVisto& v : vistos_) v = NomeVisto();
+}
+
 int TXmlBaseTxt2::Indice(const QString& nome) const {
+    const qsizetype n = nome.size();
+    if (n == 0) return IndiceProcurado(nome);
+    // The slot of the text's place; the same place and length there is the
+    // same text, which the slot keeps alive.
+    const QChar* p = nome.constData();
+    NomeVisto& visto = vistos_[size_t((uint64_t(reinterpret_cast<uintptr_t>(p)) * 0x9E3779B97F4A7C15ull) >> 60)];
+    if (visto.nome.constData() == p && visto.nome.size() == n) return visto.coluna;
+    const int i = IndiceProcurado(nome);
+    visto.nome = nome;
+    visto.coluna = i;
+    return i;
+}
+
+int TXmlBaseTxt2::IndiceProcurado(const QString& nome) const {
     // A name is compared upper-cased: ASCII letters in place, anything else
     // through the full upper-casing of the text.
     const qsizetype n = nome.size();
@@ -179,10 +201,9 @@ int TXmlBaseTxt2::IndiceXml(const char* prefixo, const char* nome) const {
     Previsao& previsto = seguinte_[size_t(ultimaXml_ < 0 ? chaves_.size() : size_t(ultimaXml_))];
     if (previsto.coluna >= 0) {
         const char* q = previsto.nome.c_str();
-        bool igual = true;
-        for (const char* p : {prefixo, nome})
-            for (; igual && *p; ++p, ++q) igual = *p == *q;
-        if (igual && *q == 0) return ultimaXml_ = previsto.coluna;
+        const char* p = prefixo;
+        while (*p && *p == *q) ++p, ++q;
+        if (*p == 0 && std::strcmp(nome, q) == 0) return ultimaXml_ = previsto.coluna;
     }
     const int i = IndiceXmlProcurado(prefixo, nome);
     if (i >= 0) {
@@ -203,6 +224,16 @@ int TXmlBaseTxt2::IndiceXmlProcurado(const char* prefixo, const char* nome) cons
             maiusculo[n++] = MaiusculaAscii(c);
         }
     return Procura(maiusculo, n);
+}
+
+QString TXmlBaseTxt2::TextoLimpo(const QString& valor) {
+    // Plain ASCII without double quotes is its own clean text.
+    const char16_t* p = reinterpret_cast<const char16_t*>(valor.constData());
+    const qsizetype n = valor.size();
+    qsizetype k = 0;
+    while (k < n && p[k] < 0x80 && p[k] != u'"') ++k;
+    if (k == n) return valor;
+    return Cp1252(RetiraAspas(valor));
 }
 
 QString TXmlBaseTxt2::Cp1252(const QString& valor) {
@@ -242,12 +273,21 @@ void TXmlBaseTxt2::PoeValor(int i, const QString& valor) {
         case TipoDataXml:
             Valores[i] = Cp1252(ConverteDataXml(valor));
             break;
-        default: Valores[i] = Cp1252(RetiraAspas(valor)); break;
+        default: Valores[i] = TextoLimpo(valor); break;
     }
 }
 
 void TXmlBaseTxt2::AdicionaDadoXml(const char* prefixo, const char* nome, const char* valor, qsizetype largura) {
     const int i = IndiceXml(prefixo, nome);
+    if (i >= 0 && largura == 0 && !anteriores_[size_t(i)].valor.isNull()) {
+        // The text the column was given last (plain ASCII, never empty) byte
+        // for byte, up to the end of the value: the value it became.
+        if (std::strcmp(valor, anteriores_[size_t(i)].texto.c_str()) == 0) {
+            preenchido_ = true;
+            Valores[i] = anteriores_[size_t(i)].valor;
+            return;
+        }
+    }
     size_t n = 0;
     bool ascii = true;
     for (; valor[n]; ++n) ascii = ascii && uchar(valor[n]) < 0x80;
@@ -336,7 +376,7 @@ void TXmlBaseTxt2::AtribuiDado(const QString& nome, const QString& valor) {
         return;
     }
     preenchido_ = true;
-    Valores[i] = Cp1252(RetiraAspas(valor));
+    Valores[i] = TextoLimpo(valor);
 }
 
 QString TXmlBaseTxt2::PegaValor(const QString& nome) const {
@@ -518,12 +558,23 @@ std::vector<fb::Value> TXmlBaseTxt2::ValoresGravados(QStringList& avisos) const 
     std::vector<fb::Value> r(static_cast<size_t>(n));
     QList<qsizetype> ilegiveis;
     const QString* valores = Valores.constData();
+    if (gravados_.size() != size_t(n)) gravados_.assign(size_t(n), {});
     for (qsizetype i = 0; i < n; ++i) {
         const QString& v = valores[i];
+        Gravado& antes = gravados_[size_t(i)];
+        if (!v.isEmpty() && antes.fonte.constData() == v.constData() && antes.fonte.size() == v.size()) {
+            fb::Value::Storage& valor = r[size_t(i)].storage();
+            if (antes.numero) valor.emplace<fb::Decimal>(antes.decimal);
+            else valor.emplace<QString>(antes.texto);
+            continue;
+        }
         const int tipo = TiposCampos[size_t(i)];
         if (tipo != TipoDataXml && Branco(v)) continue;
 
         fb::Value::Storage& valor = r[size_t(i)].storage();
+        // Whether the value stored is the one its text always gives, with no
+        // warning.
+        bool guarda = true;
         switch (tipo) {
             case TipoDecimalXml:
             case TipoInteiroXml: {
@@ -533,10 +584,12 @@ std::vector<fb::Value> TXmlBaseTxt2::ValoresGravados(QStringList& avisos) const 
                     throw std::runtime_error(
                         (NomeTabela + QLatin1Char('.') + Campos[i] + QStringLiteral(": número grande demais: ") + v)
                             .toStdString());
-                if (arredondado)
+                if (arredondado) {
                     avisos << NomeTabela + QLatin1Char('.') + Campos[i] + QStringLiteral(": número ") + v +
                                   QStringLiteral(" arredondado em ") + QString::number(-d.scale) +
                                   QStringLiteral(" decimais");
+                    guarda = false;
+                }
                 valor.emplace<fb::Decimal>(d);
                 break;
             }
@@ -548,6 +601,7 @@ std::vector<fb::Value> TXmlBaseTxt2::ValoresGravados(QStringList& avisos) const 
                     valor.emplace<QString>(DataTextoFirebird(v));
                     break;
                 }
+                guarda = false;
                 bool ilegivel = false;
                 const QString l = LiteralDaColuna(i, ilegivel);
                 if (ilegivel) ilegiveis << i;
@@ -561,6 +615,16 @@ std::vector<fb::Value> TXmlBaseTxt2::ValoresGravados(QStringList& avisos) const 
                 else
                     valor.emplace<QString>(v);
                 break;
+        }
+        if (guarda) {
+            antes.fonte = v;
+            if (const fb::Decimal* d = std::get_if<fb::Decimal>(&valor)) {
+                antes.numero = true;
+                antes.decimal = *d;
+            } else {
+                antes.numero = false;
+                antes.texto = std::get<QString>(valor);
+            }
         }
     }
     // Read-only: walking the list must not detach it, once for every row.

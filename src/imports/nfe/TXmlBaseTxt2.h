@@ -142,11 +142,14 @@ protected:
 
 private:
     int Indice(const QString& nome) const;
+    int IndiceProcurado(const QString& nome) const;
     int IndiceXml(const char* prefixo, const char* nome) const;
     int IndiceXmlProcurado(const char* prefixo, const char* nome) const;
     // Sets column i from the value as AdicionaDado converts it.
     void PoeValor(int i, const QString& valor);
     QString Cp1252(const QString& valor);
+    // The value without double quotes, in cp1252.
+    QString TextoLimpo(const QString& valor);
     QString LiteralDaColuna(qsizetype i, bool& dataIlegivel) const;
     std::vector<fb::Value> ValoresDosLiterais(const QStringList& literais, const QList<qsizetype>& ilegiveis,
                                               QStringList& avisos) const;
@@ -187,6 +190,27 @@ private:
     };
     mutable std::vector<Previsao> seguinte_;
     mutable int ultimaXml_ = -1;
+    // The columns of the last names asked for as texts, by the text itself:
+    // the writers name their columns with the same literals row after row.
+    // Each slot keeps its text alive, so the same characters at the same
+    // place are the same name. Emptied whenever a column is declared.
+    struct NomeVisto {
+        QString nome;
+        int coluna = -1;
+    };
+    static constexpr size_t kNomesVistos = 16;
+    mutable NomeVisto vistos_[kNomesVistos];
+    void EsqueceNomes();
+    // The stored value each column's value last became in ValoresGravados
+    // (without a warning), beside that value's text: the very same text,
+    // kept alive here and so unchanged, stores the same value again.
+    struct Gravado {
+        QString fonte;
+        bool numero = false;
+        fb::Decimal decimal;
+        QString texto;
+    };
+    mutable std::vector<Gravado> gravados_;
     // Whether a value was set since the last Limpa.
     bool preenchido_ = false;
 };

@@ -316,6 +316,55 @@ struct CasoFalha {
 // A row refused inside a group ends the note: the failure names the reader
 // and the table, the groups after it are not read, and no question is
 // asked.
+// The readers take an element's text as the parser holds it: for every
+// node of documents with every kind of content, read with and without
+// comments and with processing instructions, the text they take exists
+// exactly where EhElementoTexto says and is TextoDoElemento's text.
+TEST(XmlReaderTexts, AnElementsTextIsTakenWhereverItIsATextElement) {
+    const char* textos[] = {
+        "<r><a>t</a><b/><c></c><d><![CDATA[x<y]]></d><e><![CDATA[]]></e><f>t<g/></f><h><g/></h>"
+        "<i>t<!--c-->u</i><j><!--c--></j><k x=\"1\"/><l x=\"1\">v</l><m>a<![CDATA[b]]></m><n><?p q?></n>"
+        "<o>\xc3\xa7</o><p> </p><q><![CDATA[z]]>w</q></r>",
+        "<r>solto<a>t</a>mais<?pi dado?></r>",
+    };
+    const unsigned modos[] = {pugi::parse_default, pugi::parse_default | pugi::parse_comments | pugi::parse_pi,
+                              pugi::parse_default | pugi::parse_ws_pcdata};
+    int nos = 0, comTexto = 0;
+    for (const char* texto : textos)
+        for (const unsigned modo : modos) {
+            pugi::xml_document doc;
+            ASSERT_TRUE(doc.load_string(texto, modo)) << texto;
+            struct Todos : pugi::xml_tree_walker {
+                std::vector<pugi::xml_node> nos;
+                bool for_each(pugi::xml_node& n) override {
+                    nos.push_back(n);
+                    return true;
+                }
+            } todos;
+            doc.traverse(todos);
+            todos.nos.push_back(doc);
+            todos.nos.push_back(pugi::xml_node());
+            for (const pugi::xml_node& n : todos.nos) {
+                ++nos;
+                const char* t = TextoDoElementoXml(n);
+                EXPECT_EQ(t != nullptr, EhElementoTexto(n)) << n.name() << " " << n.type() << " " << modo;
+                if (t) {
+                    ++comTexto;
+                    EXPECT_EQ(QString::fromUtf8(t), TextoDoElemento(n)) << n.name();
+                }
+            }
+        }
+    // A document of one text (a fragment) is no element.
+    pugi::xml_document fragmento;
+    ASSERT_TRUE(fragmento.load_string("texto solto", pugi::parse_default | pugi::parse_fragment));
+    ASSERT_EQ(fragmento.first_child().type(), pugi::node_pcdata);
+    EXPECT_EQ(TextoDoElementoXml(fragmento), nullptr);
+    EXPECT_FALSE(EhElementoTexto(fragmento));
+    // Both answers were met, many times.
+    EXPECT_GT(comTexto, 10);
+    EXPECT_GT(nos - comTexto, 40);
+}
+
 TEST(XmlReaderFailures, ARefusedRowEndsTheNoteNamingItsReaderAndTable) {
     const CasoFalha casos[] = {
         {"product row", "<infNFe><ide><nNF>1</nNF></ide><det><prod><cProd>A</cProd></prod></det><total/></infNFe>",

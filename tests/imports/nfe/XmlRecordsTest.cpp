@@ -11,6 +11,8 @@
 #include "imports/nfe/TNfeTxt2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "db/xmlstore/VarDbImpXML2.h"
+#include "common/Rotinasgerais.h"
+#include "text/Cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -292,6 +294,163 @@ TEST(XmlRecordConversions, ARepeatedTextTakesItsEarlierValue) {
     avulsa.AdicionaDado(QStringLiteral("VDAR"), QStringLiteral("7"));
     avulsa.AdicionaDadoXml("", "VDAR", "1.50");
     EXPECT_EQ(avulsa.PegaValor(QStringLiteral("VDAR")), QStringLiteral("1,50"));
+}
+
+// A text column set in turn, the same text again included, by AdicionaDado
+// and by AtribuiDado: the value held is the text without double quotes in
+// cp1252, and only the characters that cp1252 lacks are counted.
+TEST(XmlRecordConversions, TextColumnsHoldTheTextWithoutQuotesInTheCodePage) {
+    const char* valores[] = {
+        "SEFAZ BA",   "SEFAZ BA", "\"SEFAZ\" BA", "\"", "", "S\xc3\xa9 BA", "S\xc3\xa9 \xe4\xb8\xad", "A\x7f" "B",
+        "A\tB \x01", "SEFAZ BA",  "\xe2\x82\xac 5",
+    };
+    TNfeTxt2 nfe;
+    for (const bool atribui : {false, true}) {
+        TXmlBaseTxt2& r = nfe.Avulsa;
+        for (const char* v : valores) {
+            const QString valor = QString::fromUtf8(v);
+            int trocados = 0;
+            const QString esperado =
+                text::Cp1252::decode(text::Cp1252::encode(Rotinasgerais::RetiraAspas(valor), &trocados));
+            r.ZeraTrocados();
+            if (atribui) r.AtribuiDado(QStringLiteral("XORGAO"), valor);
+            else r.AdicionaDado(QStringLiteral("XORGAO"), valor);
+            EXPECT_EQ(r.PegaValor(QStringLiteral("XORGAO")), esperado) << v << " " << atribui;
+            EXPECT_EQ(r.CaracteresTrocados, trocados) << v << " " << atribui;
+        }
+    }
+    // A null text stays null.
+    nfe.Avulsa.AdicionaDado(QStringLiteral("XORGAO"), QString());
+    EXPECT_TRUE(nfe.Avulsa.PegaValor(QStringLiteral("XORGAO")).isNull());
+}
+
+// A record whose columns a test declares.
+struct RegistroAberto : TXmlBaseTxt2 {
+    using TXmlBaseTxt2::DeclaraCampo;
+};
+
+// Column names given as texts in turn, the same text object reused, changed
+// in place, the same characters seen through a shorter or longer text, and
+// a name asked for before its column was declared: each finds what a record
+// that never saw a name finds.
+TEST(XmlRecordConversions, NamesAskedForAgainFindWhatAFirstAskingFinds) {
+    static const char16_t bruto[] = u"VDARX";
+    QString reusado = QString::fromLatin1("VDAR");
+    const auto nomes = [&](int passo) -> QString {
+        switch (passo) {
+            case 0: return reusado;                              // a name made at run time
+            case 1: return reusado;                              // the same text again
+            case 2: reusado[0] = QLatin1Char('X'); return reusado;  // changed in place: XDAR
+            case 3: reusado = QString::fromLatin1("XORGAO"); return reusado;
+            case 4: return QString::fromRawData(reinterpret_cast<const QChar*>(bruto), 4);  // VDAR
+            case 5: return QString::fromRawData(reinterpret_cast<const QChar*>(bruto), 3);  // VDA
+            case 6: return QString::fromRawData(reinterpret_cast<const QChar*>(bruto), 5);  // VDARX
+            case 7: return QString::fromRawData(reinterpret_cast<const QChar*>(bruto), 4);
+            case 8: return QStringLiteral("demi");
+            default: return QStringLiteral("DEMI");
+        }
+    };
+    TNfeTxt2 quente;
+    for (int passo = 0; passo < 10; ++passo) {
+        TNfeTxt2 frio;
+        const QString nome = nomes(passo);
+        const QString valor = QString::number(passo + 1);
+        const qsizetype antes = quente.Avulsa.NaoPrevistos.size();
+        quente.Avulsa.AdicionaDado(nome, valor);
+        frio.Avulsa.AdicionaDado(QString(nome.constData(), nome.size()), valor);
+        EXPECT_EQ(quente.Avulsa.PegaValor(nome), frio.Avulsa.PegaValor(QString(nome.constData(), nome.size())))
+            << passo;
+        EXPECT_EQ(quente.Avulsa.NaoPrevistos.mid(antes), frio.Avulsa.NaoPrevistos) << passo;
+    }
+    // A name with no column, then its column declared: the same text finds
+    // it.
+    RegistroAberto r;
+    r.DeclaraCampo(QStringLiteral("A"), TipoTextoXml);
+    const QString b = QStringLiteral("B");
+    r.AdicionaDado(b, QStringLiteral("1"));
+    EXPECT_EQ(r.NaoPrevistos, QStringList{"cpo: B - vlr: 1"});
+    r.DeclaraCampo(QStringLiteral("B"), TipoTextoXml);
+    r.AdicionaDado(b, QStringLiteral("2"));
+    EXPECT_EQ(r.PegaValor(b), QStringLiteral("2"));
+    EXPECT_EQ(r.NaoPrevistos.size(), 1);
+}
+
+// An element text given again after others, after the same text cut, cut
+// after it was given whole, and texts that begin or end like the last one:
+// each leaves the record as a record that never saw a text is left by the
+// decoded (and cut) text.
+TEST(XmlRecordConversions, ElementTextsInTurnGiveWhatEachGivesAlone) {
+    const struct {
+        const char* nome;
+        const char* valor;
+        int largura;
+    } passos[] = {
+        {"XORGAO", "ABC", 0},       {"XORGAO", "ABC", 0},     {"XORGAO", "ABC", 2},       {"XORGAO", "AB", 0},
+        {"XORGAO", "ABC", 0},       {"XORGAO", "ABCD", 0},    {"XORGAO", "ABC", 0},       {"XORGAO", "AB\xc3\x87", 0},
+        {"XORGAO", "ABC", 0},       {"XORGAO", "", 0},        {"XORGAO", "ABC", 0},       {"DEMI", "2011-03-05T10:00", 10},
+        {"DEMI", "2011-03-05", 0},  {"DEMI", "2011-03-05T10:00", 0}, {"VDAR", "1.5", 0},  {"VDAR", "1.5", 0},
+        {"VDAR", "1.50", 0},        {"VDAR", "1.5", 2},       {"VDAR", "1.", 0},
+    };
+    TNfeTxt2 quente;
+    for (const auto& p : passos) {
+        TNfeTxt2 frio;
+        quente.Avulsa.AdicionaDadoXml("", p.nome, p.valor, p.largura);
+        const QString valor = QString::fromUtf8(p.valor);
+        frio.Avulsa.AdicionaDado(QString::fromUtf8(p.nome), p.largura > 0 ? valor.left(p.largura) : valor);
+        const QString coluna = QString::fromUtf8(p.nome);
+        EXPECT_EQ(quente.Avulsa.PegaValor(coluna), frio.Avulsa.PegaValor(coluna)) << p.nome << " " << p.valor;
+    }
+}
+
+// The values a record stores, row after row: the same text, a text equal to
+// the last one made anew, a new text at the place of a freed one, one seen
+// shorter through the same characters, and values that leave a warning
+// (every time): each row stores what a record that never stored a row
+// stores for the same values.
+TEST(XmlRecordConversions, RowsInTurnStoreWhatEachStoresAlone) {
+    static const char16_t bruto[] = u"12,345";
+    // How a value is set: 'x' as an element text, 'd' by AdicionaDado, 'v'
+    // written straight into its place (a text made anew each time).
+    const struct {
+        char como;
+        const char* coluna;
+        const char* valor;  // nullptr: the raw characters above, `tamanho` of them
+        int tamanho;
+    } passos[] = {
+        {'x', "VDAR", "1.5", 0},       {'x', "VDAR", "1.5", 0},    {'v', "VDAR", "1,5", 0},
+        {'v', "VDAR", "2,5", 0},       {'v', "VDAR", "3,5", 0},    {'d', "VDAR", "2.5", 0},
+        {'v', "VDAR", nullptr, 6},     {'v', "VDAR", nullptr, 4},  {'v', "VDAR", nullptr, 6},
+        {'x', "VDAR", "9999999999.9999999999", 0},                 {'x', "VDAR", "9999999999.9999999999", 0},
+        {'x', "DEMI", "2011-03-05", 0}, {'x', "DEMI", "2011-03-05", 0}, {'v', "DEMI", "45/13/2011", 0},
+        {'v', "DEMI", "45/13/2011", 0}, {'x', "DEMI", "", 0},       {'x', "XORGAO", "D'AVILA", 0},
+        {'x', "XORGAO", "D'AVILA", 0}, {'x', "XORGAO", "   ", 0},  {'d', "XORGAO", "SEFAZ", 0},
+        {'d', "XORGAO", "SEFAZ", 0},   {'x', "CODIGONFE", "12", 0}, {'d', "CODIGONFE", "12", 0},
+        {'x', "CODIGONFE", "13", 0},
+    };
+    TNfeTxt2 quente;
+    for (const auto& p : passos) {
+        const qsizetype i = quente.Avulsa.Campos.indexOf(QLatin1String(p.coluna));
+        ASSERT_GE(i, 0) << p.coluna;
+        const QString valor = p.valor ? QString::fromUtf8(p.valor)
+                                      : QString::fromRawData(reinterpret_cast<const QChar*>(bruto), p.tamanho);
+        if (p.como == 'v') quente.Avulsa.Valores[i] = valor;
+        else if (p.como == 'x') quente.Avulsa.AdicionaDadoXml("", p.coluna, p.valor);
+        else quente.Avulsa.AdicionaDado(QLatin1String(p.coluna), valor);
+        TNfeTxt2 frio;
+        for (qsizetype c = 0; c < quente.Avulsa.Valores.size(); ++c) {
+            const QString& v = quente.Avulsa.Valores[c];
+            if (!v.isNull()) frio.Avulsa.Valores[c] = QString(v.constData(), v.size());
+        }
+        QStringList avisosQuente, avisosFrio;
+        const std::vector<fb::Value> q = quente.Avulsa.ValoresGravados(avisosQuente);
+        const std::vector<fb::Value> f = frio.Avulsa.ValoresGravados(avisosFrio);
+        const char* o = p.valor ? p.valor : "<raw>";
+        ASSERT_EQ(q.size(), f.size());
+        for (size_t c = 0; c < q.size(); ++c)
+            EXPECT_TRUE(q[c] == f[c]) << p.coluna << " " << o << " " << p.tamanho << ": " << quente.Avulsa.Campos[c]
+                                      << " " << q[c].toString() << " " << f[c].toString();
+        EXPECT_EQ(avisosQuente, avisosFrio) << p.coluna << " " << o;
+    }
 }
 
 // Every row of a record without an ID column notes the Id of the note it
