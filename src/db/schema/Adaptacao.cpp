@@ -227,10 +227,10 @@ const std::vector<ChaveUnica>& ChavesDasImportacoes() {
 
 namespace {
 
-// Makes the inactive index active again, in a transaction that reserves its
-// table without waiting: false when another transaction has written the
-// table and not ended (the rebuild would wait for it).
-bool ReativaIndice(Alvo& a, const QString& indice, const QString& tabela) {
+// Runs the index statement in a transaction that reserves its table without
+// waiting: false when another transaction has written the table and not
+// ended (building the index would wait for it).
+bool ExecutaReservando(Alvo& a, const QString& tabela, const QString& sql) {
     for (int tentativa = 0;; ++tentativa) {
         fb::Transaction t(a.db);
         t.ProtectedRead = QStringList{tabela};
@@ -246,7 +246,7 @@ bool ReativaIndice(Alvo& a, const QString& indice, const QString& tabela) {
             continue;
         }
         try {
-            a.db.ExecuteImmediate(QStringLiteral("ALTER INDEX ") + indice + QStringLiteral(" ACTIVE"), &t);
+            a.db.ExecuteImmediate(sql, &t);
             t.Commit();
         } catch (...) {
             if (t.InTransaction()) t.Rollback();
@@ -254,6 +254,11 @@ bool ReativaIndice(Alvo& a, const QString& indice, const QString& tabela) {
         }
         return true;
     }
+}
+
+// Makes the inactive index active again (a rebuild), as above.
+bool ReativaIndice(Alvo& a, const QString& indice, const QString& tabela) {
+    return ExecutaReservando(a, tabela, QStringLiteral("ALTER INDEX ") + indice + QStringLiteral(" ACTIVE"));
 }
 
 }  // namespace
@@ -305,6 +310,13 @@ QString CriaChaveUnica(Alvo& a, const ChaveUnica& c) {
         return inicio + QStringLiteral(": ") + (f ? f->message() : QString::fromUtf8(e.what()));
     }
     return QString();
+}
+
+bool CriaIndice(Alvo& a, const QString& nome, const QString& tabela, const QString& coluna) {
+    for (const fb::IndexInfo& i : fb::catalog::Indices(a.db, tabela))
+        if (i.fields == QStringList{coluna}) return true;
+    return ExecutaReservando(a, tabela, QStringLiteral("CREATE INDEX ") + nome + QStringLiteral(" ON ") + tabela +
+                                            QStringLiteral(" (") + coluna + QLatin1Char(')'));
 }
 
 QStringList CriaChavesDasImportacoes(Alvo& a) {

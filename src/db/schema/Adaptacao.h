@@ -125,4 +125,11 @@ QString CriaChaveUnica(Alvo& a, const ChaveUnica& c);
 // report.
 QStringList CriaChavesDasImportacoes(Alvo& a);
 
+// Makes a plain index over the column of the table when the table has none
+// over it alone (active or not, by any name), without waiting on a
+// transaction that has written the table and not ended (the opening's own
+// is committed first): false when such a transaction kept it from being
+// made, which leaves it to a later opening.
+bool CriaIndice(Alvo& a, const QString& nome, const QString& tabela, const QString& coluna);
+
 }  // namespace adaptacao

@@ -99,6 +99,23 @@ std::unique_ptr<ReservaImportacao> Tdmdb::ReservaNcm(const QString& descricao, c
     return reserva;
 }
 
+bool Tdmdb::ItensIndexadosPorNota() {
+    // A one-column index: the first segment is the only one.
+    fb::Query q(db, &tr);
+    tr.EnsureStarted();
+    q.setSql(QStringLiteral(
+        "SELECT COUNT(DISTINCT I.RDB$RELATION_NAME) FROM RDB$INDICES I "
+        "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
+        "WHERE I.RDB$RELATION_NAME IN ('CADLOTES_03ANTPARCIAIS', 'CADLOTES_03ANTTOTAIS') "
+        "AND I.RDB$SEGMENT_COUNT = 1 AND S.RDB$FIELD_NAME = 'CODIGONOTA' "
+        "AND COALESCE(I.RDB$INDEX_INACTIVE, 0) = 0"));
+    q.setUniDirectional(true);
+    q.Open();
+    const bool r = q.Fields(0).AsInteger() == 2;
+    q.Close();
+    return r;
+}
+
 int Tdmdb::PegaGenProcedure(const QString& tabela) { return Rotinasfirebird::ProximoCodigo(proc(), tabela); }
 
 }  // namespace zelmonte

@@ -135,6 +135,10 @@ public:
     // the kind of run the refusal names (an import unless said).
     std::unique_ptr<ReservaImportacao> ReservaNcm(const QString& descricao, const QString& recusa, int tipo = 0);
 
+    // Whether both item tables have an active index over the note's code
+    // alone (by these names or others), read on tr.
+    bool ItensIndexadosPorNota();
+
     // Runs after each step of the adaptation with the step's number; a
     // failure raised here stops the adaptation as a failing step would.
     std::function<void(int passo)> AposPasso;

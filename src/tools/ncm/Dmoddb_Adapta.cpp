@@ -69,6 +69,16 @@ const std::vector<Passo>& Passos() {
     return passos;
 }
 
+// The indexes over the note's code of the batch's partial and total items.
+struct IndiceDosItens {
+    const char* nome;
+    const char* tabela;
+};
+constexpr IndiceDosItens kIndicesDosItens[] = {
+    {"IX_ANTPARCIAIS_CODIGONOTA", "CADLOTES_03ANTPARCIAIS"},
+    {"IX_ANTTOTAIS_CODIGONOTA", "CADLOTES_03ANTTOTAIS"},
+};
+
 QString S(const char* c) { return c ? QString::fromLatin1(c) : QString(); }
 
 adaptacao::Coluna ColunaDe(const Passo& p) {
@@ -112,6 +122,11 @@ void Tdmdb::AdaptaBancoDeDados() {
         }
         if (AposPasso) AposPasso(p.numero);
     }
+    // The items of a note found by their note's code. One that another
+    // transaction's open write on its table keeps from being made is left
+    // to a later opening; the batch fill reads the items whole meanwhile.
+    for (const IndiceDosItens& i : kIndicesDosItens)
+        adaptacao::CriaIndice(a, QLatin1String(i.nome), QLatin1String(i.tabela), QStringLiteral("CODIGONOTA"));
     CommitRetaining();
 }
 

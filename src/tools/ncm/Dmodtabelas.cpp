@@ -285,13 +285,34 @@ int Tdmtabelas::AtualizaValorAntParcial(qint64 lote) {
                                          QStringLiteral("valor parcial do lote ") + L(lote) +
                                              QStringLiteral(" não atualizado"),
                                          int(ReservaImportacao::Tipo::Preenchimento));
-    // One grouped pass over the batch's notes that have a value (the value)
-    // and their items (less their value): a note's sum is what is left to
+    const auto vincula = [lote](fb::Query& q) { q.ParamByName(QStringLiteral("LOTE")).setAsInteger(lote); };
+    // The new items take their keys in the order of their notes' codes.
+    if (dmdb.ItensIndexadosPorNota()) {
+        // Each note of the batch that has a value, in the order of its key,
+        // less what its items cover, each table's items found by the note's
+        // code.
+        const auto coberto = [](const QString& tabela) {
+            return QStringLiteral(" - COALESCE(( SELECT SUM(I.VALOR) FROM ") + tabela +
+                   QStringLiteral(" I WHERE I.CODIGONOTA = N.CODIGO ), 0)");
+        };
+        return ComandoUnico(QStringLiteral("INSERT INTO CADLOTES_03ANTPARCIAIS ( CODIGO, CODIGONOTA, VALOR ) "
+                                           "SELECT GEN_ID(GEN_CADLOTES_03ANTPARCIAIS, 1), R.NOTA, R.RESTO FROM ( "
+                                           "SELECT N.CODIGO NOTA, N.VALORTOTAL") +
+                                coberto(QStringLiteral("CADLOTES_03ANTPARCIAIS")) +
+                                coberto(QStringLiteral("CADLOTES_03ANTTOTAIS")) +
+                                QStringLiteral(" RESTO FROM CADLOTES_02NOTAS N "
+                                               "WHERE N.CODIGOLOTE = :LOTE AND N.VALORTOTAL IS NOT NULL "
+                                               "ORDER BY N.CODIGO ) R WHERE R.RESTO > 0"),
+                            vincula);
+    }
+    // Without those indexes (one left to a later opening, or inactive): one
+    // grouped pass over the batch's notes that have a value (the value) and
+    // their items (less their value): a note's sum is what is left to
     // cover, and every group holds its note's own row.
-    // The items are read whole either way (nothing indexes their note), so
-    // each is matched against one hash of those notes rather than by a
-    // look-up of its note's key: the "+ 0" keeps that key's index out of the
-    // match, which leaves the engine the hash.
+    // The items are read whole either way, so each is matched against one
+    // hash of those notes rather than by a look-up of its note's key: the
+    // "+ 0" keeps that key's index out of the match, which leaves the
+    // engine the hash.
     const auto itens = [](const QString& tabela) {
         return QStringLiteral("UNION ALL SELECT I.CODIGONOTA, -I.VALOR FROM ") + tabela +
                QStringLiteral(" I JOIN CADLOTES_02NOTAS M ON ( M.CODIGO + 0 = I.CODIGONOTA ) "
@@ -304,7 +325,7 @@ int Tdmtabelas::AtualizaValorAntParcial(qint64 lote) {
                                        "WHERE N.CODIGOLOTE = :LOTE AND N.VALORTOTAL IS NOT NULL ") +
                             itens(QStringLiteral("CADLOTES_03ANTPARCIAIS")) + itens(QStringLiteral("CADLOTES_03ANTTOTAIS")) +
                             QStringLiteral(") X GROUP BY X.NOTA HAVING SUM(X.VALOR) > 0 ) R"),
-                        [lote](fb::Query& q) { q.ParamByName(QStringLiteral("LOTE")).setAsInteger(lote); });
+                        vincula);
 }
 
 int Tdmtabelas::PreencheAliqAntParcial(qint64 lote, const QString& aliquota) {

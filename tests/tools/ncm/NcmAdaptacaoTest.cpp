@@ -2,6 +2,7 @@
 // columns reach the current layout without losing a value, and an
 // adaptation cut short is finished at the next open.
 
+#include "GravacaoAberta.h"
 #include "NcmFixture.h"
 #include "fb/Catalog.h"
 #include "fb/Error.h"
@@ -69,6 +70,19 @@ protected:
                   (QStringList{"1|SP", "2|BA"}))
             << quando;
         EXPECT_EQ(Colunas(*db, "CADLOTES_03ANTTOTAIS").value(4), "REDUCAO_BC NUMERIC(8,4)") << quando;
+        EXPECT_EQ(IndicesDaNota(*db), (QStringList{"CADLOTES_03ANTPARCIAIS IX_ANTPARCIAIS_CODIGONOTA",
+                                                   "CADLOTES_03ANTTOTAIS IX_ANTTOTAIS_CODIGONOTA"}))
+            << quando;
+    }
+
+    // "<table> <index>" for every active index of the item tables over the
+    // note's code alone.
+    static QStringList IndicesDaNota(fb::Database& db) {
+        QStringList r;
+        for (const char* tabela : {"CADLOTES_03ANTPARCIAIS", "CADLOTES_03ANTTOTAIS"})
+            for (const fb::IndexInfo& i : fb::catalog::Indices(db, tabela))
+                if (i.active && i.fields == QStringList{"CODIGONOTA"}) r << QString(tabela) + ' ' + i.name;
+        return r;
     }
 };
 
@@ -111,6 +125,56 @@ TEST_F(NcmAdaptacao, AnAdaptationCutShortIsFinishedAtTheNextOpen) {
     }
     NovoModulo()->AbreBancoDeDados();
     VerificaAdaptado("after the open that followed the cut");
+}
+
+// An index over the note's code that the database has already, by another
+// name, stands for the one the opening makes.
+TEST_F(NcmAdaptacao, AnIndexOverTheNotesCodeAlreadyThereIsKept) {
+    {
+        auto db = ConexaoDireta();
+        db->ExecuteImmediate("CREATE DESCENDING INDEX DO_USUARIO ON CADLOTES_03ANTTOTAIS (CODIGONOTA)");
+        db->DefaultTransaction().Commit();
+    }
+    NovoModulo()->AbreBancoDeDados();
+    auto db = ConexaoDireta();
+    EXPECT_EQ(IndicesDaNota(*db), (QStringList{"CADLOTES_03ANTPARCIAIS IX_ANTPARCIAIS_CODIGONOTA",
+                                               "CADLOTES_03ANTTOTAIS DO_USUARIO"}));
+}
+
+// A write kept open on an item table, by another connection of this
+// program or by another program, holds the opening up: the index is left
+// to the next opening after the write ended.
+TEST_F(NcmAdaptacao, AnIndexAWriteKeptOpenStandsInTheWayOfIsMadeAtTheNextOpen) {
+    NovoModulo()->AbreBancoDeDados();
+    for (const testsupport::Escritor& escritor : testsupport::kEscritores) {
+        SCOPED_TRACE(escritor.nome);
+        {
+            auto db = ConexaoDireta();
+            for (const QString& i : IndicesDaNota(*db)) db->ExecuteImmediate("DROP INDEX " + i.section(' ', 1));
+            db->DefaultTransaction().Commit();
+        }
+        testsupport::GravacaoAberta gravacao(ConexaoDireta()->params(), escritor.outroPrograma,
+                                             QStringLiteral("NcmOutroPrograma.DISABLED_GravaSemTerminar"));
+        ASSERT_TRUE(gravacao.Abre("UPDATE OR INSERT INTO CADLOTES_03ANTTOTAIS (CODIGO, VALOR) VALUES (1, 1) "
+                                  "MATCHING (CODIGO)"));
+        std::unique_ptr<zelmonte::Tdmdb> m;
+        EXPECT_TRUE(testsupport::TerminaSemEsperarAGravacao(
+            [&] {
+                m = NovoModulo();
+                m->AbreBancoDeDados();
+            },
+            gravacao))
+            << "the opening waits on the open write";
+        gravacao.Termina();
+        {
+            auto db = ConexaoDireta();
+            EXPECT_EQ(IndicesDaNota(*db), QStringList{"CADLOTES_03ANTPARCIAIS IX_ANTPARCIAIS_CODIGONOTA"});
+        }
+        EXPECT_FALSE(m->ItensIndexadosPorNota());
+        m.reset();
+        NovoModulo()->AbreBancoDeDados();
+        VerificaAdaptado("at the open after the write ended");
+    }
 }
 
 TEST_F(NcmAdaptacao, AColumnAddedButNotYetFilledIsFilledAndMadeNotNull) {

@@ -320,6 +320,72 @@ TEST_F(NcmAntecipacao, ThePartialFillsNewItemsTakeTheirKeysInTheOrderOfTheirNote
               (QStringList{"1|3|300", "2|5|425", "3|7|600"}));
 }
 
+// While both item tables have an index over the note's code, the fill goes
+// through the batch's notes by their key and finds each note's items by
+// that code, reading no table whole; while one has none (made inactive, or
+// not there) it reads that table once, never once per note. The same items
+// either way, keyed in the order of their notes.
+TEST_F(NcmAntecipacao, ThePartialFillReadsItsNotesItemsByIndexOrEachItemTableOnce) {
+    Executa({
+        "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL) VALUES (7, 1, 1, 700)",
+        "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL) VALUES (3, 1, 2, 300)",
+        "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL) VALUES (5, 1, 3, 500)",
+        "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL) VALUES (4, 2, 5, 400)",
+        "INSERT INTO CADLOTES_03ANTTOTAIS (CODIGO, CODIGONOTA, VALOR) VALUES (201, 7, 100)",
+        "INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, CODIGONOTA, VALOR) VALUES (101, 5, 50)",
+        "INSERT INTO CADLOTES_03ANTTOTAIS (CODIGO, CODIGONOTA, VALOR) VALUES (202, 5, 25)",
+        "INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, CODIGONOTA, VALOR) VALUES (102, 4, 10)",
+        "INSERT INTO CADLOTES_03ANTTOTAIS (CODIGO, CODIGONOTA, VALOR) VALUES (203, 4, 10)",
+    });
+    // Rows of each item table read in natural order by the module's
+    // connection so far.
+    const auto lidas = [this](const char* tabela) {
+        fb::Transaction tt(m->db);
+        tt.StartTransaction();
+        fb::Query q(m->db, &tt);
+        q.setSql(QStringLiteral("SELECT COALESCE(SUM(R.MON$RECORD_SEQ_READS), 0) FROM MON$ATTACHMENTS A "
+                                "JOIN MON$TABLE_STATS T ON T.MON$STAT_ID = A.MON$STAT_ID "
+                                "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = T.MON$RECORD_STAT_ID "
+                                "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION AND T.MON$TABLE_NAME = '") +
+                 QLatin1String(tabela) + QLatin1Char('\''));
+        q.Open();
+        const qint64 n = q.Fields(0).AsInt64();
+        q.Close();
+        tt.Commit();
+        return n;
+    };
+    struct Caso {
+        const char* nome;
+        const char* antes;  // what becomes of the indexes, after the previous case's
+        bool indexados;
+        qint64 parciais, totais;  // rows of each item table read whole
+    };
+    const Caso casos[] = {
+        {"both indexes", nullptr, true, 0, 0},
+        {"the partial items' index inactive", "ALTER INDEX IX_ANTPARCIAIS_CODIGONOTA INACTIVE", false, 2, 0},
+        {"the total items' index dropped", "ALTER INDEX IX_ANTPARCIAIS_CODIGONOTA ACTIVE;DROP INDEX IX_ANTTOTAIS_CODIGONOTA",
+         false, 0, 3},
+        {"another index over the note's code", "CREATE INDEX OUTRO_INDICE ON CADLOTES_03ANTTOTAIS (CODIGONOTA)", true, 0, 0},
+    };
+    auto db = ConexaoDireta();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.antes) Executa(QString::fromLatin1(c.antes).split(';'));
+        Executa({"DELETE FROM CADLOTES_03ANTPARCIAIS WHERE CODIGO < 100",
+                 "SET GENERATOR GEN_CADLOTES_03ANTPARCIAIS TO 0"});
+        EXPECT_EQ(m->ItensIndexadosPorNota(), c.indexados);
+        const qint64 notas = lidas("CADLOTES_02NOTAS"), parciais = lidas("CADLOTES_03ANTPARCIAIS"),
+                     totais = lidas("CADLOTES_03ANTTOTAIS");
+        EXPECT_EQ(t->AtualizaValorAntParcial(1), 3);
+        EXPECT_EQ(lidas("CADLOTES_02NOTAS") - notas == 0, c.indexados);
+        EXPECT_EQ(lidas("CADLOTES_03ANTPARCIAIS") - parciais, c.parciais);
+        EXPECT_EQ(lidas("CADLOTES_03ANTTOTAIS") - totais, c.totais);
+        EXPECT_EQ(Linhas(*db, "SELECT CODIGO, CODIGONOTA, VALOR FROM CADLOTES_03ANTPARCIAIS WHERE CODIGO < 100 "
+                              "ORDER BY CODIGO"),
+                  (QStringList{"1|3|300", "2|5|425", "3|7|600"}));
+    }
+}
+
 // A run under the tool's hold that was killed left its mark, and a note
 // typed in the batch's grid keeps the tool's own transaction open with a
 // retaining commit on the notes' table: the fill still ends (cleaning what
