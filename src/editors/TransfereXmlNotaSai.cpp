@@ -119,14 +119,11 @@ const std::array<unsigned char, 256>& Dobras() {
     return tabela;
 }
 
-// The key of a product in the folded register: description and unit folded,
-// a product without unit apart from every unit.
-QByteArray ChaveDobrada(const QByteArray& descricao, const QByteArray* unidade) {
-    QByteArray k = DobraTextoDoCadastro(descricao);
-    k.append('\0');
-    if (unidade) k.append('\x02').append(DobraTextoDoCadastro(*unidade));
-    else k.append('\x01');
-    return k;
+// The key of a product in the folded register: description and unit folded
+// (no unit as an empty one: a key that meets more rows only costs a
+// look-up).
+QByteArray ChaveDobrada(const QByteArray& descricao, const QByteArray& unidade) {
+    return DobraTextoDoCadastro(descricao) + '\0' + DobraTextoDoCadastro(unidade);
 }
 
 }  // namespace
@@ -233,8 +230,7 @@ struct TransfereXmlNotaSai::Comandos {
                            QStringLiteral("SELECT DESCRICAO, UNIDADE FROM ") + AUD_11_CADPROD +
                                QStringLiteral(" WHERE DESCRICAO IS NOT NULL")),
           tributacoes(db, &tr),
-          exterior(db, tr),
-          banco(db) {
+          exterior(db, tr) {
         tributacoes.setSql(QStringLiteral("SELECT CODIGO, DATA_INI_VIG, DATA_FIM_VIG FROM ") + AUD_11_CADPRODTRIB +
                            QStringLiteral(" WHERE CODPRODSERV = :PRODUTO"));
         valoresNota.resize(12);
@@ -249,7 +245,6 @@ struct TransfereXmlNotaSai::Comandos {
     Comando itens, icms, emitenteXml, destinatarioXml, colunasProduto, cadastroProdutos;
     fb::Query tributacoes;
     CadastroExterior exterior;
-    fb::Database& banco;
     // Each statement's values, kept from row to row.
     std::vector<fb::Value> valoresNota, valoresItem, valoresEmitente, valoresProduto, valoresTributacao;
 
@@ -328,9 +323,9 @@ struct TransfereXmlNotaSai::Comandos {
     // for, and of each product the run adds (one a failed note added stays:
     // it costs a look-up, never a wrong answer). A product whose folded key
     // is not there is in no row of the register and is not looked for. Not
-    // kept (every product looked for) unless the connection and both
-    // columns hold Windows-1252 text with its own collation or the
-    // Brazilian one, which compare as the folding does.
+    // kept (every product looked for) unless both columns hold Windows-1252
+    // text with its own collation or the Brazilian one, which compare as the
+    // folding does.
     std::optional<QSet<QByteArray>> dobrados;
     bool dobradosLidos = false;
     int larguraDescricao = 0, larguraUnidade = 0;
@@ -342,17 +337,14 @@ struct TransfereXmlNotaSai::Comandos {
         const QByteArray d = text::Cp1252::encode(descricao);
         const QByteArray u = text::Cp1252::encode(unidade);
         if (d.size() > larguraDescricao || u.size() > larguraUnidade) return false;
-        return !dobrados->contains(ChaveDobrada(d, unidade.isEmpty() ? nullptr : &u));
+        return !dobrados->contains(ChaveDobrada(d, u));
     }
     // A product written by the run, as its row holds it (no unit: NULL).
     void Cadastrado(const QString& descricao, const QString& unidade) {
-        if (!dobrados) return;
-        const QByteArray u = text::Cp1252::encode(unidade);
-        dobrados->insert(ChaveDobrada(text::Cp1252::encode(descricao), unidade.isEmpty() ? nullptr : &u));
+        if (dobrados) dobrados->insert(ChaveDobrada(text::Cp1252::encode(descricao), text::Cp1252::encode(unidade)));
     }
     void LeDobrados() {
         dobradosLidos = true;
-        if (banco.params().connectionCharset.compare(QLatin1String("WIN1252"), Qt::CaseInsensitive) != 0) return;
         bool comparaComoDobra = true;
         colunasProduto->EachRow({fb::Value(QString(AUD_11_CADPROD))}, [&](const std::vector<fb::Value>& r) {
             const QString colacao = r[0].isNull() ? QString() : r[0].toString().trimmed();
@@ -365,8 +357,7 @@ struct TransfereXmlNotaSai::Comandos {
         larguraUnidade = produto->TextWidth(1);
         QSet<QByteArray> chaves;
         cadastroProdutos->EachRow({}, [&](const std::vector<fb::Value>& r) {
-            const QByteArray u = r[1].isNull() ? QByteArray() : text::Cp1252::encode(r[1].toString());
-            chaves.insert(ChaveDobrada(text::Cp1252::encode(r[0].toString()), r[1].isNull() ? nullptr : &u));
+            chaves.insert(ChaveDobrada(text::Cp1252::encode(r[0].toString()), text::Cp1252::encode(r[1].toString())));
         });
         dobrados = std::move(chaves);
     }
