@@ -218,10 +218,11 @@ struct TransfereXmlNotaSai::Comandos {
           emitenteXml(db, tr, ColunasParte("NULL") + T(TabXml::X010_EMIT) + QStringLiteral(" WHERE CODIGONFE = ?")),
           destinatarioXml(db, tr,
                           ColunasParte("IDESTRANGEIRO") + T(TabXml::X014_DEST) + QStringLiteral(" WHERE CODIGONFE = ?")),
-          // The collation of each column a product is found by, and the
-          // register's products as they are compared.
+          // Of each column a product is found by its name, width and
+          // collation; the register's products as they are compared.
           colunasProduto(db, tr,
-                         QStringLiteral("SELECT C.RDB$COLLATION_NAME FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON "
+                         QStringLiteral("SELECT RF.RDB$FIELD_NAME, COALESCE( F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_LENGTH ), "
+                                        "C.RDB$COLLATION_NAME FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON "
                                         "F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE LEFT JOIN RDB$COLLATIONS C ON "
                                         "C.RDB$CHARACTER_SET_ID = F.RDB$CHARACTER_SET_ID AND C.RDB$COLLATION_ID = "
                                         "COALESCE( RF.RDB$COLLATION_ID, F.RDB$COLLATION_ID, 0 ) WHERE "
@@ -345,16 +346,15 @@ struct TransfereXmlNotaSai::Comandos {
     }
     void LeDobrados() {
         dobradosLidos = true;
+        // The widths the look-up takes (a character a byte): a longer text
+        // is looked for, and refused there as always.
         bool comparaComoDobra = true;
         colunasProduto->EachRow({fb::Value(QString(AUD_11_CADPROD))}, [&](const std::vector<fb::Value>& r) {
-            const QString colacao = r[0].isNull() ? QString() : r[0].toString().trimmed();
+            const QString colacao = r[2].toString().trimmed();
             comparaComoDobra = comparaComoDobra && (colacao == QLatin1String("WIN1252") || colacao == QLatin1String("WIN_PTBR"));
+            (r[0].toString().trimmed() == QLatin1String("DESCRICAO") ? larguraDescricao : larguraUnidade) = int(r[1].toInt64());
         });
         if (!comparaComoDobra) return;
-        // The widths the look-up takes: a longer text is looked for, and
-        // refused there as always.
-        larguraDescricao = produto->TextWidth(0);
-        larguraUnidade = produto->TextWidth(1);
         QSet<QByteArray> chaves;
         cadastroProdutos->EachRow({}, [&](const std::vector<fb::Value>& r) {
             chaves.insert(ChaveDobrada(text::Cp1252::encode(r[0].toString()), text::Cp1252::encode(r[1].toString())));
