@@ -61,7 +61,8 @@ struct ResultadoTransfXmlSai {
 // characters its collation holds equal to it (a letter of either case and
 // its accented forms to the plain capital, ª and º to A and O, ¹ ¼ ½ to 1
 // and so on), the blanks at its end dropped. Texts the register holds equal
-// fold alike; two that fold alike are equal there too.
+// fold alike; under its Brazilian collation two that fold alike are equal
+// there too.
 QByteArray DobraTextoDoCadastro(const QByteArray& win1252);
 
 class TransfereXmlNotaSai {
