@@ -13,12 +13,14 @@
 #include "fb/BoundCommand.h"
 #include "fb/Query.h"
 #include "db/xmlstore/VarDbImpXML2.h"
+#include "text/Cp1252.h"
 
 #include <QHash>
 #include <QSet>
 #include <QVector>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -86,7 +88,54 @@ private:
     std::unique_ptr<fb::BoundCommand> c_;
 };
 
+// The folding of each byte: the register's collation holds a letter of
+// either case and its accented forms equal, and a few signs equal to a
+// letter or a digit; every other byte is only itself.
+const std::array<unsigned char, 256>& Dobras() {
+    static const std::array<unsigned char, 256> tabela = [] {
+        std::array<unsigned char, 256> t{};
+        for (int b = 0; b < 256; ++b) t[size_t(b)] = static_cast<unsigned char>(b);
+        for (int b = 'a'; b <= 'z'; ++b) t[size_t(b)] = static_cast<unsigned char>(b - 'a' + 'A');
+        const std::pair<char, std::initializer_list<int>> classes[] = {
+            {'1', {0xB9, 0xBC, 0xBD}},
+            {'2', {0xB2}},
+            {'3', {0xB3, 0xBE}},
+            {'A', {0xAA, 0xC0, 0xC1, 0xC2, 0xC3, 0xC4, 0xC5, 0xC6, 0xE0, 0xE1, 0xE2, 0xE3, 0xE4, 0xE5, 0xE6}},
+            {'C', {0xC7, 0xE7}},
+            {'D', {0xD0, 0xF0}},
+            {'E', {0xC8, 0xC9, 0xCA, 0xCB, 0xE8, 0xE9, 0xEA, 0xEB}},
+            {'I', {0xCC, 0xCD, 0xCE, 0xCF, 0xEC, 0xED, 0xEE, 0xEF}},
+            {'N', {0xD1, 0xF1}},
+            {'O', {0xB0, 0xBA, 0xD2, 0xD3, 0xD4, 0xD5, 0xD6, 0xD8, 0xF2, 0xF3, 0xF4, 0xF5, 0xF6, 0xF8}},
+            {'S', {0xDF}},
+            {'T', {0xDE, 0xFE}},
+            {'U', {0xD9, 0xDA, 0xDB, 0xDC, 0xF9, 0xFA, 0xFB, 0xFC}},
+            {'Y', {0xDD, 0xFD, 0xFF}},
+        };
+        for (const auto& [base, bytes] : classes)
+            for (int b : bytes) t[size_t(b)] = static_cast<unsigned char>(base);
+        return t;
+    }();
+    return tabela;
+}
+
+// The key of a product in the folded register: description and unit folded
+// (no unit as an empty one: a key that meets more rows only costs a
+// look-up).
+QByteArray ChaveDobrada(const QByteArray& descricao, const QByteArray& unidade) {
+    return DobraTextoDoCadastro(descricao) + '\0' + DobraTextoDoCadastro(unidade);
+}
+
 }  // namespace
+
+QByteArray DobraTextoDoCadastro(const QByteArray& win1252) {
+    const std::array<unsigned char, 256>& t = Dobras();
+    qsizetype n = win1252.size();
+    while (n > 0 && win1252[n - 1] == ' ') --n;
+    QByteArray r(n, Qt::Uninitialized);
+    for (qsizetype i = 0; i < n; ++i) r[i] = char(t[static_cast<unsigned char>(win1252[i])]);
+    return r;
+}
 
 // One row of the list, read once before the first note is written: the
 // columns the run uses, as the list gives them.
@@ -169,6 +218,18 @@ struct TransfereXmlNotaSai::Comandos {
           emitenteXml(db, tr, ColunasParte("NULL") + T(TabXml::X010_EMIT) + QStringLiteral(" WHERE CODIGONFE = ?")),
           destinatarioXml(db, tr,
                           ColunasParte("IDESTRANGEIRO") + T(TabXml::X014_DEST) + QStringLiteral(" WHERE CODIGONFE = ?")),
+          // Of each column a product is found by its name, width and
+          // collation; the register's products as they are compared.
+          colunasProduto(db, tr,
+                         QStringLiteral("SELECT RF.RDB$FIELD_NAME, COALESCE( F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_LENGTH ), "
+                                        "C.RDB$COLLATION_NAME FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON "
+                                        "F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE LEFT JOIN RDB$COLLATIONS C ON "
+                                        "C.RDB$CHARACTER_SET_ID = F.RDB$CHARACTER_SET_ID AND C.RDB$COLLATION_ID = "
+                                        "COALESCE( RF.RDB$COLLATION_ID, F.RDB$COLLATION_ID, 0 ) WHERE "
+                                        "RF.RDB$RELATION_NAME = ? AND RF.RDB$FIELD_NAME IN ( 'DESCRICAO', 'UNIDADE' )")),
+          cadastroProdutos(db, tr,
+                           QStringLiteral("SELECT DESCRICAO, UNIDADE FROM ") + AUD_11_CADPROD +
+                               QStringLiteral(" WHERE DESCRICAO IS NOT NULL")),
           tributacoes(db, &tr),
           exterior(db, tr) {
         tributacoes.setSql(QStringLiteral("SELECT CODIGO, DATA_INI_VIG, DATA_FIM_VIG FROM ") + AUD_11_CADPRODTRIB +
@@ -182,7 +243,7 @@ struct TransfereXmlNotaSai::Comandos {
 
     Comando insEmitente, insNota, insProduto, insTributacao, insItem;
     Comando emitente, produto, produtoSemUnidade, chaveProduto, chaveTributacao, reserva;
-    Comando itens, icms, emitenteXml, destinatarioXml;
+    Comando itens, icms, emitenteXml, destinatarioXml, colunasProduto, cadastroProdutos;
     fb::Query tributacoes;
     CadastroExterior exterior;
     // Each statement's values, kept from row to row.
@@ -257,6 +318,49 @@ struct TransfereXmlNotaSai::Comandos {
     };
     QSet<qint64> partes;
     QHash<QString, qint64> produtos;  // description + '\x01' + unit
+
+    // The register's products folded as its collation compares them: the
+    // description and unit of each, read when a product is first looked
+    // for, and of each product the run adds (one a failed note added stays:
+    // it costs a look-up, never a wrong answer). A product whose folded key
+    // is not there is in no row of the register and is not looked for. Not
+    // kept (every product looked for) unless both columns hold Windows-1252
+    // text with its own collation or the Brazilian one, which compare as the
+    // folding does.
+    std::optional<QSet<QByteArray>> dobrados;
+    bool dobradosLidos = false;
+    int larguraDescricao = 0, larguraUnidade = 0;
+    // False when the register may hold the product (or the look-up itself
+    // would refuse the text): it is looked for.
+    bool ForaDoCadastro(const QString& descricao, const QString& unidade) {
+        if (!dobradosLidos) LeDobrados();
+        if (!dobrados) return false;
+        const QByteArray d = text::Cp1252::encode(descricao);
+        const QByteArray u = text::Cp1252::encode(unidade);
+        if (d.size() > larguraDescricao || u.size() > larguraUnidade) return false;
+        return !dobrados->contains(ChaveDobrada(d, u));
+    }
+    // A product written by the run, as its row holds it (no unit: NULL).
+    void Cadastrado(const QString& descricao, const QString& unidade) {
+        if (dobrados) dobrados->insert(ChaveDobrada(text::Cp1252::encode(descricao), text::Cp1252::encode(unidade)));
+    }
+    void LeDobrados() {
+        dobradosLidos = true;
+        // The widths the look-up takes (a character a byte): a longer text
+        // is looked for, and refused there as always.
+        bool comparaComoDobra = true;
+        colunasProduto->EachRow({fb::Value(QString(AUD_11_CADPROD))}, [&](const std::vector<fb::Value>& r) {
+            const QString colacao = r[2].toString().trimmed();
+            comparaComoDobra = comparaComoDobra && (colacao == QLatin1String("WIN1252") || colacao == QLatin1String("WIN_PTBR"));
+            (r[0].toString().trimmed() == QLatin1String("DESCRICAO") ? larguraDescricao : larguraUnidade) = int(r[1].toInt64());
+        });
+        if (!comparaComoDobra) return;
+        QSet<QByteArray> chaves;
+        cadastroProdutos->EachRow({}, [&](const std::vector<fb::Value>& r) {
+            chaves.insert(ChaveDobrada(text::Cp1252::encode(r[0].toString()), text::Cp1252::encode(r[1].toString())));
+        });
+        dobrados = std::move(chaves);
+    }
     QHash<qint64, QVector<Tributacao>> tributacoesDe;
     QList<qint64> partesDaNota, tributadosNaNota;
     QStringList produtosDaNota;
@@ -459,7 +563,7 @@ void TransfereXmlNotaSai::TransfereNota(const NotaListada& l, const QString& cod
         const QString& ncm = item.ncm;
         const QString chaveProduto = descricao + QLatin1Char('\x01') + unidade;
         qint64 achado = c_->produtos.value(chaveProduto, 0);
-        if (!achado) {
+        if (!achado && !c_->ForaDoCadastro(descricao, unidade)) {
             const std::vector<fb::Value> linha =
                 unidade.isEmpty() ? c_->produtoSemUnidade->FirstRow({fb::Value(descricao)})
                                   : c_->produto->FirstRow({fb::Value(descricao), fb::Value(unidade)});
@@ -482,6 +586,7 @@ void TransfereXmlNotaSai::TransfereNota(const NotaListada& l, const QString& cod
             p[3] = TextoOuNulo(ncm);
             c_->insProduto->Execute(p);
             c_->produtos.insert(chaveProduto, produto);
+            c_->Cadastrado(descricao, unidade);
             c_->produtosDaNota << chaveProduto;
             c_->tributacoesDe.insert(produto, {});
             c_->tributadosNaNota << produto;

@@ -56,6 +56,15 @@ struct ResultadoTransfXmlSai {
     QStringList erros;
 };
 
+// A text of the product register (in the register's Windows-1252 bytes) as
+// the register compares it, folded: each character to the first of the
+// characters its collation holds equal to it (a letter of either case and
+// its accented forms to the plain capital, ª and º to A and O, ¹ ¼ ½ to 1
+// and so on), the blanks at its end dropped. Texts the register holds equal
+// fold alike; under its Brazilian collation two that fold alike are equal
+// there too.
+QByteArray DobraTextoDoCadastro(const QByteArray& win1252);
+
 class TransfereXmlNotaSai {
 public:
     // A party of an imported note read from the store: the recipient when

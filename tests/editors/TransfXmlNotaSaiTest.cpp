@@ -339,4 +339,152 @@ TEST_F(TransfXmlSai, ANoteTheAuditCannotNumberIsRefusedWithItsReason) {
     EXPECT_EQ(Listadas(), (QStringList{"1", "2"}));
 }
 
+// The product of each item is the register's row with its description and
+// unit as the register's collation compares them, whether the register held
+// it before the run or the run added it; the engine's own look-up is asked
+// first, so a case that says otherwise fails as itself.
+class ProdutoDoCadastro : public TransfXmlSai {
+protected:
+    struct Caso {
+        const char* xprod;
+        const char* ucom;
+        // The register's product; 0: a new one; -1: the product of the case
+        // before (added by the run).
+        int produto;
+    };
+    // The engine's answer for the description and unit the transfer looks
+    // for (the unit trimmed; none: no unit), both bound as parameters.
+    int Consulta(const Caso& c) {
+        const QString unidade = c.ucom ? QString::fromUtf8(c.ucom).trimmed() : QString();
+        fb::Query q(aud, &aud.DefaultTransaction());
+        q.setSql(QStringLiteral("SELECT MIN(CODIGO) FROM AUD_11_CADPROD WHERE DESCRICAO = :D AND ") +
+                 (unidade.isEmpty() ? QStringLiteral("UNIDADE IS NULL") : QStringLiteral("UNIDADE = :U")));
+        q.ParamByName(QStringLiteral("D")).setAsString(QString::fromUtf8(c.xprod));
+        if (!unidade.isEmpty()) q.ParamByName(QStringLiteral("U")).setAsString(unidade);
+        q.Open();
+        return q.Fields(0).AsInteger();
+    }
+    // Each case in a note of its own, transferred; the product of each
+    // note's item as the case says.
+    void Confere(const std::vector<Caso>& casos) {
+        for (size_t i = 0; i < casos.size(); ++i) {
+            const int k = int(i) + 1;
+            if (casos[i].produto >= 0) EXPECT_EQ(Consulta(casos[i]), casos[i].produto) << casos[i].xprod;
+            const QByteArray nnf = QByteArray::number(100 + k);
+            NotasXml({{k, "1", "2024-03-10", nnf.constData(), "10", "12345678000195", "11222333000181", nullptr, "CLIENTE"}});
+            ItensXml({{k, 1, casos[i].xprod, casos[i].ucom, "1", "1", "10", "10"}});
+        }
+        const QStringList antes = Linhas(QStringLiteral("SELECT CODIGO FROM AUD_11_CADPROD"));
+        const ResultadoTransfXmlSai r = Transfere();
+        ASSERT_EQ(r.transferidas, int(casos.size())) << r.erros.join(QLatin1Char('\n')).toStdString();
+        QSet<int> novos;
+        int anterior = 0;
+        for (size_t i = 0; i < casos.size(); ++i) {
+            const Caso& c = casos[i];
+            const QStringList linha = Linhas(
+                QStringLiteral("SELECT I.CODPRODSERV, P.DESCRICAO FROM AUD_SAI001_ITENS I JOIN AUD_SAI000_NOTAS N ON "
+                               "N.CODIGO = I.CODIGONOTA JOIN AUD_11_CADPROD P ON P.CODIGO = I.CODPRODSERV WHERE "
+                               "N.IMPXML_CODIGONFE = %1")
+                    .arg(i + 1));
+            ASSERT_EQ(linha.size(), 1) << c.xprod;
+            const int produto = linha[0].section(QLatin1Char('|'), 0, 0).toInt();
+            if (c.produto > 0) {
+                EXPECT_EQ(produto, c.produto) << c.xprod;
+            } else if (c.produto < 0) {
+                EXPECT_EQ(produto, anterior) << c.xprod;
+            } else {
+                // A new row, with the item's own description, for this case alone.
+                EXPECT_FALSE(antes.contains(QString::number(produto))) << c.xprod;
+                EXPECT_FALSE(novos.contains(produto)) << c.xprod;
+                EXPECT_EQ(linha[0].section(QLatin1Char('|'), 1), QString::fromUtf8(c.xprod)) << c.xprod;
+                novos.insert(produto);
+            }
+            anterior = produto;
+        }
+    }
+};
+
+TEST_F(ProdutoDoCadastro, ItsDescriptionAndUnitAreComparedAsTheRegisterComparesThem) {
+    Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE) VALUES (10, 'CAFÉ MOÍDO', 'KG')");
+    Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE) VALUES (11, 'Açúcar', 'un')");
+    Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE) VALUES (12, 'SAL', NULL)");
+    Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE) VALUES (13, 'SAL', '')");
+    Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE) VALUES (14, ' OLEO', 'L')");
+    Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE) VALUES (16, 'farinha', 'kg')");
+    Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE) VALUES (15, 'FARINHA', 'KG')");
+    Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE) VALUES (17, 'ŠAMPU', 'UN')");
+    Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE) VALUES (18, 'CAFE', 'KG   ')");
+    Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE) VALUES (19, '1 DUZIA', 'CX')");
+    Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE) VALUES (20, 'ÇÃO', 'UN')");
+    Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE) VALUES (21, NULL, 'UN')");
+    Confere({
+        {"cafe moido", "kg", 10},      // another case, without accents
+        {"CAFÉ MOÍDO   ", "KG", 10},   // blanks at the end of the description
+        {"ACUCAR", " UN ", 11},        // the unit's blanks are trimmed
+        {"SAL", nullptr, 12},          // no unit meets no unit, not an empty one
+        {"SAL", "", 12},
+        {"SAL", "UN", 0},
+        {"OLEO", "L", 0},              // a blank at the start counts
+        {" óleo", "l", 14},
+        {"Farinha", "Kg", 15},         // of two alike, the older
+        {"SAMPU", "UN", 0},            // Š is a letter of its own
+        {"café", "kg", 18},            // the register's unit ends in blanks
+        {"½ DUZIA", "CX", 19},         // ½ is held equal to 1
+        {"cao", "un", 20},
+        {"CAO ", "UN", 20},
+        {"CAOS", "UN", 0},             // one letter more
+        {"NOVO PRODUTO", "UN", 0},     // added by the run and found again
+        {"novo produto", "un", -1},
+        {"Nóvo Prodúto  ", "UN", -1},
+    });
+}
+
+TEST_F(ProdutoDoCadastro, AnotherCollationOfTheRegisterIsAskedForEveryProduct) {
+    // Case and accents aside, as Windows-1252 cannot compare: the engine
+    // finds the product, and so must the transfer.
+    Sql("CREATE DOMAIN D_DESCRICAO_CI_AI AS VARCHAR(1000) CHARACTER SET UTF8 COLLATE UNICODE_CI_AI");
+    Sql("ALTER TABLE AUD_11_CADPROD ALTER DESCRICAO TYPE D_DESCRICAO_CI_AI");
+    Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE) VALUES (17, 'ŠAMPU', 'UN')");
+    Confere({
+        {"sampu", "UN", 17},
+        {"SAMPU  ", "UN", 17},
+        {"OUTRO", "UN", 0},
+    });
+}
+
+TEST_F(ProdutoDoCadastro, AUnitLongerThanTheRegistersIsRefusedByTheLookUp) {
+    const std::string longa(60, 'U');
+    NotasXml({{1, "1", "2024-03-10", "101", "10", "12345678000195", "11222333000181", nullptr, "CLIENTE"}});
+    ItensXml({{1, 1, "ARROZ", longa.c_str(), "1", "1", "10", "10"}});
+    const ResultadoTransfXmlSai r = Transfere();
+    EXPECT_EQ(r.transferidas, 0);
+    ASSERT_EQ(r.erros.size(), 1);
+    EXPECT_TRUE(r.erros[0].startsWith(QStringLiteral("ERRO ROTINA TFrEditaNotaSai::Button2Click, FASE VERIFICA PRODUTO "
+                                                     "CADASTRADO\n nota 101 (CODIGONFE 1): ")))
+        << r.erros[0].toStdString();
+    EXPECT_TRUE(r.erros[0].contains(QStringLiteral("texto longo demais"))) << r.erros[0].toStdString();
+    EXPECT_EQ(Conta(QStringLiteral("AUD_11_CADPROD")), 0);
+}
+
+// Every byte of the code page in a row of the register of its own: the
+// pairs its column holds equal are the pairs that fold alike.
+TEST_F(ProdutoDoCadastro, TheFoldingHoldsEqualTheCharactersTheRegisterHoldsEqual) {
+    Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I < 256) DO BEGIN "
+        "INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO) VALUES (:I, ASCII_CHAR(:I)); I = I + 1; END END");
+    const QStringList iguais = Linhas(QStringLiteral(
+        "SELECT A.CODIGO, B.CODIGO FROM AUD_11_CADPROD A JOIN AUD_11_CADPROD B ON A.DESCRICAO = B.DESCRICAO AND "
+        "A.CODIGO < B.CODIGO ORDER BY 1, 2"));
+    QStringList dobrados;
+    for (int a = 1; a < 256; ++a)
+        for (int b = a + 1; b < 256; ++b)
+            if (DobraTextoDoCadastro(QByteArray(1, char(a))) == DobraTextoDoCadastro(QByteArray(1, char(b))))
+                dobrados << QStringLiteral("%1|%2").arg(a).arg(b);
+    EXPECT_EQ(dobrados, iguais);
+    // A sample of what the register holds equal, so the list above is not
+    // empty by some fault of its own.
+    for (const char* par : {"65|97", "67|199", "49|189", "79|186", "83|223"}) EXPECT_TRUE(iguais.contains(QLatin1String(par))) << par;
+    // The blank alone is dropped at the end, and only there.
+    EXPECT_EQ(DobraTextoDoCadastro("a b  "), QByteArray("A B"));
+    EXPECT_EQ(DobraTextoDoCadastro(" a\t"), QByteArray(" A\t"));
+}
 }  // namespace
