@@ -55,6 +55,32 @@ constexpr std::uint64_t kMaiorExato = std::uint64_t(1) << 53;
 constexpr double kPotencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// The digits after the point kept to four places, the fifth and whether any
+// other after it is not zero deciding the rounding (half to even).
+struct QuatroCasas {
+    long long fracao = 0;
+    int casas = 0, quinta = -1;
+    bool resto = false;
+    void Soma(int d) {
+        if (casas < 4) {
+            fracao = fracao * 10 + d;
+            ++casas;
+        } else if (quinta < 0) {
+            quinta = d;
+        } else if (d != 0) {
+            resto = true;
+        }
+    }
+    // The whole part and these places as one number of ten-thousandths.
+    long long Valor(long long inteiro) const {
+        long long f = fracao;
+        for (int k = casas; k < 4; ++k) f *= 10;
+        long long valor = inteiro * 10000 + f;
+        if (quinta > 5 || (quinta == 5 && (resto || (valor & 1)))) ++valor;
+        return valor;
+    }
+};
+
 // A number of a sign, digits and separators only, the last separator being
 // the decimal point: its double and its value exact to four places (the
 // fifth and the rest decide, half to even). False for any other text.
@@ -79,9 +105,8 @@ bool DecimalSimples(const C* t, qsizetype n, TValorLeitura& v, bool& estoura) {
     char normal[64];
     std::size_t tam = 0;
     if (negativo) normal[tam++] = '-';
-    long long inteiro = 0, fracao = 0;
-    int casas = 0, quinta = -1;
-    bool resto = false;
+    long long inteiro = 0;
+    QuatroCasas casas;
     estoura = false;
     // Every digit as one whole number and how many stand after the point:
     // while it stays within the 53 bits of a double, the double is that
@@ -106,19 +131,12 @@ bool DecimalSimples(const C* t, qsizetype n, TValorLeitura& v, bool& estoura) {
         if (ultimo < 0 || k < ultimo) {
             if (!estoura) inteiro = inteiro * 10 + d;
             if (inteiro > kMaximoMoeda) estoura = true;
-        } else if (casas < 4) {
-            fracao = fracao * 10 + d;
-            ++casas;
-        } else if (quinta < 0) {
-            quinta = d;
-        } else if (d != 0) {
-            resto = true;
+        } else {
+            casas.Soma(d);
         }
     }
-    for (; casas < 4; ++casas) fracao *= 10;
     // Beyond the range the value is not formed (it would not fit).
-    long long valor = estoura ? 0 : inteiro * 10000 + fracao;
-    if (!estoura && (quinta > 5 || (quinta == 5 && (resto || (valor & 1))))) ++valor;
+    const long long valor = estoura ? 0 : casas.Valor(inteiro);
     double real = 0;
     if (exata && depois < int(std::size(kPotencias))) {
         real = double(mantissa) / kPotencias[depois];
@@ -144,9 +162,10 @@ bool DecimalCurto(const char* t, qsizetype n, TValorLeitura& v) {
         ++i;
     }
     std::uint64_t mantissa = 0;
-    long long inteiro = 0, fracao = 0;
-    int digitos = 0, depois = 0, casas = 0, quinta = -1;
-    bool ponto = false, resto = false;
+    long long inteiro = 0;
+    int digitos = 0, depois = 0;
+    bool ponto = false;
+    QuatroCasas casas;
     for (; i < n; ++i) {
         const char c = t[i];
         if (c == '.' || c == ',') {
@@ -163,19 +182,10 @@ bool DecimalCurto(const char* t, qsizetype n, TValorLeitura& v) {
             continue;
         }
         ++depois;
-        if (casas < 4) {
-            fracao = fracao * 10 + d;
-            ++casas;
-        } else if (quinta < 0) {
-            quinta = d;
-        } else if (d != 0) {
-            resto = true;
-        }
+        casas.Soma(d);
     }
     if (digitos == 0) return false;
-    for (; casas < 4; ++casas) fracao *= 10;
-    long long valor = inteiro * 10000 + fracao;
-    if (quinta > 5 || (quinta == 5 && (resto || (valor & 1)))) ++valor;
+    const long long valor = casas.Valor(inteiro);
     double real = double(mantissa) / kPotencias[depois];
     if (negativo) real = -real;
     v.real = real;
