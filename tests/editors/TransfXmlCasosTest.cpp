@@ -41,6 +41,18 @@ Nota Compra(int numero, const char* cnpj, const char* demi, std::vector<Item> it
             sp ? "SAO PAULO" : "SALVADOR", dest, demi, std::move(itens)};
 }
 
+// Notes 1 to `quantas` of the Bahia supplier, each of two items coded "A<n>"
+// and "B<n>" (their texts kept in `codigos`).
+std::vector<Nota> NotasDeDoisItens(int quantas, std::deque<QByteArray>& codigos) {
+    std::vector<Nota> notas;
+    for (int n = 1; n <= quantas; ++n) {
+        const char* a = codigos.emplace_back("A" + QByteArray::number(n)).constData();
+        const char* b = codigos.emplace_back("B" + QByteArray::number(n)).constData();
+        notas.push_back(Compra(n, kFornBa, "2024-03-05", {Arroz(a), Arroz(b)}));
+    }
+    return notas;
+}
+
 class Casos : public Transferencia {
 protected:
     ResumoTransfXml Transfere(const std::function<bool(const ResumoTransfXml&)>& interrompe = {}) {
@@ -219,13 +231,8 @@ TEST_F(Casos, ANoteIsSkippedExactlyWhenTheLookUpOfItsKeyFindsIt) {
 // that holds the gap is read note by note, and each listed note gets its
 // own items and no other; the note left out stays listed.
 TEST_F(Casos, ANoteLeftOutOfTheListBetweenOthersLeavesEachItsOwnItems) {
-    std::vector<Nota> notas;
     std::deque<QByteArray> codigos;  // the items' codes, alive while the notes are
-    for (int n = 1; n <= 12; ++n) {
-        const char* a = codigos.emplace_back("A" + QByteArray::number(n)).constData();
-        const char* b = codigos.emplace_back("B" + QByteArray::number(n)).constData();
-        notas.push_back(Compra(n, kFornBa, "2024-03-05", {Arroz(a), Arroz(b)}));
-    }
+    const std::vector<Nota> notas = NotasDeDoisItens(12, codigos);
     const QStringList c = Importa(notas);
     ui::DataSource* ds = dm.AuditCsXmlEntNaoTranf2(QLatin1String(kEstab), QString(), QString());
     std::vector<NotaXmlListada> lista = LeNotasListadas(*ds->DataSet());
@@ -681,13 +688,8 @@ TEST(NumeroDaTransferencia, GivesTheNumberOfTheLiteralRoutineForEveryText) {
 // own connection reads them: each group is read again by the run, and every
 // note keeps every item.
 TEST_F(Casos, AGroupTheReadingConnectionFailsIsReadAgainByTheRunWithEveryItem) {
-    std::vector<Nota> notas;
     std::deque<QByteArray> codigos;  // the items' codes, alive while the notes are
-    for (int n = 1; n <= 25; ++n) {
-        const char* a = codigos.emplace_back("A" + QByteArray::number(n)).constData();
-        const char* b = codigos.emplace_back("B" + QByteArray::number(n)).constData();
-        notas.push_back(Compra(n, kFornBa, "2024-03-05", {Arroz(a), Arroz(b)}));
-    }
+    const std::vector<Nota> notas = NotasDeDoisItens(25, codigos);
     const QStringList c = Importa(notas);
     // The view as it was, under another name, and the view itself over it
     // with its note code readable only where the session says so.
