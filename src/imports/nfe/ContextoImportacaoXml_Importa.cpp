@@ -17,7 +17,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QRegularExpression>
 
 #include <initializer_list>
 #include <utility>
@@ -51,8 +50,7 @@ bool EhEvento(const char* nome) {
 fb::Value Texto(const QString& t) { return t.trimmed().isEmpty() ? fb::Value() : fb::Value(t); }
 fb::Value Numero(qint64 n) { return fb::Value(fb::Decimal{n, 0}); }
 fb::Value Inteiro(const QString& t) {
-    static const QRegularExpression digitos(QStringLiteral("^\\d{1,9}$"));
-    return digitos.match(t).hasMatch() ? Numero(t.toLongLong()) : fb::Value();
+    return AlgarismosNfe(t, 1, 9) ? Numero(t.toLongLong()) : fb::Value();
 }
 
 // "attempted update on read-only database".
@@ -147,8 +145,10 @@ void ContextoImportacaoXml::ConfirmaSeDevido() {
 // ====================================================================== file
 
 ResultadoImportacaoXml ContextoImportacaoXml::ImportaArquivoXml() {
+    // Read whole at once, past the device's buffer: a file that is not there
+    // (or is a folder) does not open.
     QFile f(PathCompletoAtualXml);
-    if (!f.exists() || !f.open(QIODevice::ReadOnly)) return {};
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
     const QByteArray bytes = f.readAll();
     f.close();
     return ImportaDocumentoXml(bytes);

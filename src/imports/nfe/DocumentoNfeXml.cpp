@@ -2,8 +2,6 @@
 
 #include "xml/LeituraXml.h"
 
-#include <QRegularExpression>
-
 #include <cstring>
 
 namespace {
@@ -122,14 +120,13 @@ void Percorre(const pugi::xml_node& no, DocumentoNfeXml& d, std::vector<pugi::xm
 ProtocoloNfeXml LeProtocoloNfeXml(const pugi::xml_node& infProt) {
     ProtocoloNfeXml p;
     p.id = S(infProt.attribute("Id").value());
-    static const QRegularExpression codigo(QStringLiteral("^\\d{1,5}$"));
     for (pugi::xml_node f = infProt.first_child(); f; f = f.next_sibling()) {
         if (!xml::EhElementoTexto(f)) continue;
         if (MesmoNomeXml(f.name(), "cStat")) {
             // Only a status code is kept: any other text tells nothing of
             // the note's authorisation.
             const QString cstat = xml::TextoDoElemento(f).trimmed();
-            if (codigo.match(cstat).hasMatch()) p.cStat = cstat;
+            if (AlgarismosNfe(cstat, 1, 5)) p.cStat = cstat;
             else p.avisos << QStringLiteral("protocolo com cStat '") + cstat + QStringLiteral("', que não é um código: ignorado");
         } else if (MesmoNomeXml(f.name(), "chNFe")) {
             p.chave = xml::TextoDoElemento(f).trimmed();
@@ -158,9 +155,16 @@ QString SituacaoNfe(const QString& cstat, bool cancelada) {
     return QStringLiteral("NAO AUTORIZADA");
 }
 
+bool AlgarismosNfe(QStringView texto, qsizetype minimo, qsizetype maximo) {
+    if (texto.endsWith(u'\n')) texto.chop(1);
+    if (texto.size() < minimo || texto.size() > maximo) return false;
+    for (const QChar c : texto)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
 int DigitoChaveNfe(const QString& chave) {
-    static const QRegularExpression digitos(QStringLiteral("^\\d{43,44}$"));
-    if (!digitos.match(chave).hasMatch()) return -1;
+    if (!AlgarismosNfe(chave, 43, 44)) return -1;
     int soma = 0, peso = 2;
     for (int i = 42; i >= 0; --i) {
         soma += (chave[i].unicode() - '0') * peso;

@@ -83,3 +83,7 @@ QString SituacaoNfe(const QString& cstat, bool cancelada);
 // The check digit (modulus 11) of the first 43 digits of an access key;
 // -1 when the text is not 43 or 44 digits.
 int DigitoChaveNfe(const QString& chave);
+// Whether the text is from minimo to maximo ASCII digits and nothing else
+// but one line feed at its very end, as the pattern ^\d{minimo,maximo}$
+// finds them.
+bool AlgarismosNfe(QStringView texto, qsizetype minimo, qsizetype maximo);

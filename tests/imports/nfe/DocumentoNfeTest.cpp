@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <map>
 
@@ -182,6 +183,48 @@ TEST(DocumentoNfe, KeysSituationsAndCheckDigits) {
     EXPECT_EQ(DigitoChaveNfe(QStringLiteral("35261011222333000181550010000001231000000010")), 3);
     EXPECT_EQ(DigitoChaveNfe(QStringLiteral("3526101122233300018155001000000123100000001")), 3);
     EXPECT_EQ(DigitoChaveNfe(QStringLiteral("352610112223330001815500100000012310000000")), -1);
+}
+
+// The digit runs of codes and keys: exactly what the pattern ^\d{m,n}$
+// finds (ASCII digits only, one final line feed let through).
+TEST(DocumentoNfe, DigitRunsAsThePatternFindsThem) {
+    const QString d43(43, QLatin1Char('7')), d44(44, QLatin1Char('7')), d45(45, QLatin1Char('7'));
+    struct {
+        QString texto;
+        qsizetype minimo, maximo;
+        bool algarismos;
+    } casos[] = {{QString(), 1, 5, false},
+                 {QStringLiteral("1"), 1, 5, true},
+                 {QStringLiteral("12345"), 1, 5, true},
+                 {QStringLiteral("123456"), 1, 5, false},
+                 {QStringLiteral("12a"), 1, 5, false},
+                 {QStringLiteral(" 12"), 1, 5, false},
+                 {QStringLiteral("12 "), 1, 5, false},
+                 {QStringLiteral("12\n"), 1, 5, true},
+                 {QStringLiteral("12345\n"), 1, 5, true},
+                 {QStringLiteral("\n"), 1, 5, false},
+                 {QStringLiteral("12\n\n"), 1, 5, false},
+                 {QStringLiteral("\n12"), 1, 5, false},
+                 {QStringLiteral("12\r"), 1, 5, false},
+                 {QStringLiteral("12\r\n"), 1, 5, false},
+                 {QStringLiteral("-1"), 1, 9, false},
+                 {QStringLiteral("1.0"), 1, 9, false},
+                 {QString::fromUtf8("\u0661\u0662"), 1, 9, false},
+                 {QString::fromUtf8("\uFF11\uFF12"), 1, 9, false},
+                 {QStringLiteral("/:"), 1, 9, false},
+                 {d43, 43, 44, true},
+                 {d44, 43, 44, true},
+                 {d45, 43, 44, false},
+                 {d43.left(42), 43, 44, false},
+                 {d44 + QLatin1Char('\n'), 43, 44, true}};
+    for (const auto& c : casos) {
+        const QRegularExpression padrao(QStringLiteral("^\\d{%1,%2}$").arg(c.minimo).arg(c.maximo));
+        EXPECT_EQ(AlgarismosNfe(c.texto, c.minimo, c.maximo), c.algarismos) << c.texto.toStdString();
+        EXPECT_EQ(padrao.match(c.texto).hasMatch(), c.algarismos) << c.texto.toStdString();
+    }
+    // The check digit of a key that ends in a line feed, as of the key alone.
+    EXPECT_EQ(DigitoChaveNfe(QStringLiteral("3526101122233300018155001000000123100000001\n")), 3);
+    EXPECT_EQ(DigitoChaveNfe(QString::fromUtf8("352610112223330001815500100000012310000000\u0661")), -1);
 }
 
 // Every corpus file: how many notes, their situation, the events' types.

@@ -390,8 +390,11 @@ TEST(XmlImportDocuments, OutcomesAndStoredRowsOfDocumentsOfEveryKind) {
         r.insert(S(d.arquivo), ctx.ImportaArquivoXml());
         codigos.insert(S(d.arquivo), ctx.CodigoNfeAtualXml);
     }
-    // A file that vanished before its turn.
+    // A file that vanished before its turn, and a folder named as a file.
     ctx.AtribuiArquivoAtualXml(pasta, S("21_sumiu.xml"));
+    EXPECT_EQ(Linha(ctx.ImportaArquivoXml()), S("AUSENTE"));
+    ASSERT_TRUE(QDir().mkpath(pasta + S("/22_pasta.xml")));
+    ctx.AtribuiArquivoAtualXml(pasta, S("22_pasta.xml"));
     EXPECT_EQ(Linha(ctx.ImportaArquivoXml()), S("AUSENTE"));
     ctx.ZeraImportacaoAtual();
 
