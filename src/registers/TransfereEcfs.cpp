@@ -115,21 +115,73 @@ struct TransfereEcfs::Linha {
 
 namespace {
 
+// The column of each name in the list, the first one (-1: the list lacks
+// it): walked from the end, the earlier column overwrites the later.
+std::array<int, col::kQuantas> Indices(fb::Query& q) {
+    QHash<QString, int> primeira;
+    for (int i = q.FieldCount() - 1; i >= 0; --i) primeira.insert(q.Fields(i).FieldName(), i);
+    std::array<int, col::kQuantas> indice;
+    for (int c = 0; c < col::kQuantas; ++c) indice[size_t(c)] = primeira.value(QLatin1String(col::kNomes[c]), -1);
+    return indice;
+}
+
 template <class L>
 std::vector<L> LeLinhas(fb::Query& q) {
     std::vector<L> r;
     if (!q.Active()) return r;
     q.First();
-    // The column of each name, the first one: walked from the end, the
-    // earlier column overwrites the later.
-    QHash<QString, int> primeira;
-    for (int i = q.FieldCount() - 1; i >= 0; --i) primeira.insert(q.Fields(i).FieldName(), i);
-    int indice[col::kQuantas];
-    for (int c = 0; c < col::kQuantas; ++c) indice[c] = primeira.value(QLatin1String(col::kNomes[c]), -1);
+    const std::array<int, col::kQuantas> indice = Indices(q);
     for (; !q.Eof(); q.Next()) {
         L l;
         for (int c = 0; c < col::kQuantas; ++c)
-            if (indice[c] >= 0) l.v[size_t(c)] = q.Fields(indice[c]).value();
+            if (indice[size_t(c)] >= 0) l.v[size_t(c)] = q.Fields(indice[size_t(c)]).value();
+        r.push_back(std::move(l));
+    }
+    q.First();
+    return r;
+}
+
+// What a coupon's items give each of their rows in the coupon transfer, and
+// what only the coupon's row takes from the first of them.
+constexpr int kDoItem[] = {col::TDM_CODCUPOM, col::CODCUPOM, col::NUMFAB,   col::MODELO,      col::NUMUSUARIO,
+                           col::COO,          col::DECIMAISQTE, col::DECIMAISVLR, col::DESCRICAO, col::UNIDADE,
+                           col::TIPO,         col::CCF_CVC_CBP, col::QUANTIDADE, col::VLRUNITARIO, col::VLRTOTLIQ};
+constexpr int kDoCupom[] = {col::MFADIC,         col::NUMDOCTO,      col::DATAINIEMISSAO, col::SUBTOTDOCTO,
+                            col::DESCSUBTOTDOCTO, col::TIPODESCDOCTO, col::ACRESSUBTOTDOCTO, col::TIPOACRESDOCTO,
+                            col::TOTLIQUIDO,      col::INDICACANCELA, col::ORDEMDESCACRES, col::NOMEADQUIR,
+                            col::CPFCNPJADQUIR};
+
+// The rows of a coupon list as the coupon transfer reads them: every row
+// its item's columns; the coupon's columns only the row its coupon is
+// written from, the first one not yet copied (TDM_CODCUPOM NULL) among the
+// rows that follow each other with the same coupon code. A code that
+// differs in value only, not in text, starts a run here, not in the
+// grouping of TransfereCupons: its first row then reads the coupon's
+// columns too, unused. The other columns stay NULL, never read.
+template <class L>
+std::vector<L> LeLinhasDeCupons(fb::Query& q) {
+    std::vector<L> r;
+    if (!q.Active()) return r;
+    q.First();
+    const std::array<int, col::kQuantas> indice = Indices(q);
+    // Counting reads the list to its end, which the loop does anyway, and
+    // keeps the rows from being moved as the vector grows.
+    if (!q.UniDirectional()) r.reserve(size_t(q.RecordCount()));
+    size_t inicio = 0;
+    bool comCupom = false;
+    for (; !q.Eof(); q.Next()) {
+        L l;
+        for (const int c : kDoItem)
+            if (indice[size_t(c)] >= 0) l.v[size_t(c)] = q.Fields(indice[size_t(c)]).value();
+        if (r.empty() || !(l[col::CODCUPOM] == r[inicio][col::CODCUPOM])) {
+            inicio = r.size();
+            comCupom = false;
+        }
+        if (!comCupom && l[col::TDM_CODCUPOM].isNull()) {
+            for (const int c : kDoCupom)
+                if (indice[size_t(c)] >= 0) l.v[size_t(c)] = q.Fields(indice[size_t(c)]).value();
+            comCupom = true;
+        }
         r.push_back(std::move(l));
     }
     q.First();
@@ -352,7 +404,7 @@ ResumoTransfEcf TransfereEcfs::TransfereEquipamentos(fb::Query& lista) {
 
 ResumoTransfEcf TransfereEcfs::TransfereCupons(fb::Query& lista) {
     ResumoTransfEcf r;
-    const std::vector<Linha> linhas = LeLinhas<Linha>(lista);
+    const std::vector<Linha> linhas = LeLinhasDeCupons<Linha>(lista);
     int ordinal = 0;
     // Each coupon is its own unit of work; the coupons written are committed
     // in groups, and at the end of the run however it ends.

@@ -229,6 +229,78 @@ TEST_F(TransfEcfs, InterruptedRunKeepsTheCouponsWrittenAndListsTheRest) {
     EXPECT_EQ(CuponsListados(), (QStringList{"804", "805"}));
 }
 
+// A list of the store's layout made by hand, in the order of its ORDEM: a
+// coupon run whose first row was copied already, one whose rows disagree on
+// the coupon's columns, and a coupon of one row.
+class TransfEcfsListaPropria : public TransfEcfs {
+protected:
+    void SetUp() override {
+        TransfEcfs::SetUp();
+        if (HasFatalFailure()) return;
+        Ecf(1, "BE0001");
+        Sql("CREATE TABLE LISTA_TESTE (ORDEM INTEGER, TDM_CODCUPOM INTEGER, CODCUPOM INTEGER, NUMFAB VARCHAR(20), "
+            "NUMDOCTO VARCHAR(20), DATAINIEMISSAO DATE, SUBTOTDOCTO DECIMAL(16,2), TOTLIQUIDO DECIMAL(16,2), "
+            "NOMEADQUIR VARCHAR(20), DESCRICAO VARCHAR(50), UNIDADE VARCHAR(5), QUANTIDADE DECIMAL(15,2), "
+            "VLRUNITARIO DECIMAL(15,2), VLRTOTLIQ DECIMAL(15,2))");
+    }
+    void Linha(int ordem, const char* tdm, int cupom, const char* documento, int subtotal, const char* adquirente,
+               const char* descricao) {
+        Sql(QStringLiteral("INSERT INTO LISTA_TESTE VALUES (%1, %2, %3, 'BE0001', '%4', '2021-03-%5', %6, %6, %7, "
+                           "'%8', 'UN', 1000, %6, %6)")
+                .arg(ordem)
+                .arg(QLatin1String(tdm))
+                .arg(cupom)
+                .arg(QLatin1String(documento))
+                .arg(10 + ordem)
+                .arg(subtotal)
+                .arg(*adquirente ? QStringLiteral("'%1'").arg(QLatin1String(adquirente)) : QStringLiteral("NULL"))
+                .arg(QLatin1String(descricao)));
+    }
+    // The coupons and items the transfer wrote, in the order written.
+    QStringList Escritos() {
+        return Linhas("SELECT C.TDM_CODCUPOM, C.NUMDOCTO, C.DATAINIEMISSAO, CAST(C.SUBTOTDOCTO AS VARCHAR(20)), "
+                      "C.NOMEADQUIR, P.DESCRICAO, CAST(I.VLRUNITARIO AS VARCHAR(20)) FROM AUD051_ECF_CUPONS C "
+                      "JOIN AUD052_ECF_CUPONS_PROD I ON I.CODCUPOM = C.CODIGO "
+                      "JOIN AUD_11_CADPROD P ON P.CODIGO = I.CODPRODSERV ORDER BY I.CODIGO");
+    }
+};
+
+TEST_F(TransfEcfsListaPropria, TheCouponIsWrittenFromTheFirstOfItsRowsNotYetCopied) {
+    Linha(1, "9", 700, "X1", 100, "ANA", "Anel");
+    Linha(2, "NULL", 700, "X2", 200, "", "Brinco");
+    Linha(3, "NULL", 700, "X3", 300, "CIRO", "Colar");
+    Linha(4, "NULL", 701, "Y1", 400, "DINO", "Pulseira");
+    Linha(5, "NULL", 701, "Y2", 500, "", "Tiara");
+    Linha(6, "NULL", 702, "Z1", 600, "", "Broche");
+    fb::Query lista(aud, &aud.DefaultTransaction());
+    lista.setSql(QStringLiteral("SELECT * FROM LISTA_TESTE ORDER BY ORDEM"));
+    lista.Open();
+    TransfereEcfs t(dm);
+    const ResumoTransfEcf r = t.TransfereCupons(lista);
+    EXPECT_TRUE(r.falhas.isEmpty()) << (r.falhas.isEmpty() ? QString() : r.falhas[0].second).toStdString();
+    EXPECT_EQ(r.escritos, 3);
+    EXPECT_EQ(Escritos(), (QStringList{"700|X2|12/03/2021|2.00|<null>|Brinco|2.00",
+                                       "700|X2|12/03/2021|2.00|<null>|Colar|3.00",
+                                       "701|Y1|14/03/2021|4.00|DINO|Pulseira|4.00",
+                                       "701|Y1|14/03/2021|4.00|DINO|Tiara|5.00",
+                                       "702|Z1|16/03/2021|6.00|<null>|Broche|6.00"}));
+    // The list is left on its first row, every row still there.
+    EXPECT_EQ(lista.RecNo(), 1);
+    EXPECT_EQ(lista.RecordCount(), 6);
+}
+
+TEST_F(TransfEcfsListaPropria, AForwardOnlyListOfOneRowIsTransferred) {
+    Linha(1, "NULL", 702, "Z1", 600, "ELSA", "Broche");
+    fb::Query lista(aud, &aud.DefaultTransaction());
+    lista.setSql(QStringLiteral("SELECT * FROM LISTA_TESTE"));
+    lista.setUniDirectional(true);
+    lista.Open();
+    TransfereEcfs t(dm);
+    const ResumoTransfEcf r = t.TransfereCupons(lista);
+    EXPECT_TRUE(r.falhas.isEmpty()) << (r.falhas.isEmpty() ? QString() : r.falhas[0].second).toStdString();
+    EXPECT_EQ(Escritos(), QStringList{"702|Z1|11/03/2021|6.00|ELSA|Broche|6.00"});
+}
+
 
 // The corpus dump imported into the audit file by the ECF import, then
 // transferred whole: its one ECF, 136 coupons and 259 items.
