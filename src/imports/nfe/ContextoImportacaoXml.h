@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <stdexcept>
+#include <string>
 
 class SinkLinhasXml;
 class TNfeTxt2;
@@ -359,6 +360,24 @@ private:
     bool loteIniciado_ = false;
     int notasSemConfirmar_ = 0;
     qint64 ultimaConfirmacao_ = 0;
+
+    // The text of a label of the reader tables (a literal: the same address
+    // is the same text), kept by its address.
+    const QString& Rotulo(const char* rotulo);
+    // The name of an element as the document spells it (NomeDoNo), kept by
+    // its bytes: the unexpected elements come back note after note.
+    const QString& NomeDoElemento(const char* nome);
+    static constexpr size_t kVistos = 16;
+    struct RotuloVisto {
+        const char* rotulo = nullptr;
+        QString texto;
+    };
+    RotuloVisto rotulos_[kVistos];
+    struct NomeVisto {
+        std::string bytes;
+        QString texto;
+    };
+    NomeVisto nomes_[kVistos];
 
     void GravaNota(TXmlBaseTxt2& r);
     void GravaItem(TXmlBaseTxt2& r, bool comProduto);

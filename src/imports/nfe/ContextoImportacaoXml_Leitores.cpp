@@ -310,23 +310,23 @@ void ContextoImportacaoXml::LeGrupo(const GrupoXml& g, const pugi::xml_node& no)
             if (ehTexto) {
                 r.AdicionaDadoXml("", c->coluna ? c->coluna : nome, texto, c->largura);
             } else if (!c->seNaoTexto) {
-                GravaNaoPrevisto(S(g.rotulo), f);
+                GravaNaoPrevisto(Rotulo(g.rotulo), f);
             } else if (!*c->seNaoTexto) {
                 r.AdicionaDado(S(c->coluna ? c->coluna : nome), QString());
             } else {
-                GravaNaoPrevisto(S(c->seNaoTexto), f);
+                GravaNaoPrevisto(Rotulo(c->seNaoTexto), f);
             }
             continue;
         }
         if (!ehTexto) {
-            GravaNaoPrevisto(S(g.rotulo), f);
+            GravaNaoPrevisto(Rotulo(g.rotulo), f);
             continue;
         }
         switch (g.texto) {
             case TextoXml::Guarda: reg->AdicionaDadoXml(g.prefixo, nome, texto); break;
             case TextoXml::Descarta: break;
             case TextoXml::Anota: reg->AnotaNaoPrevisto(S(nome), TextoDoElemento(f)); break;
-            case TextoXml::Inesperado: GravaNaoPrevisto(S(g.rotulo), f); break;
+            case TextoXml::Inesperado: GravaNaoPrevisto(Rotulo(g.rotulo), f); break;
         }
     }
 }
@@ -340,8 +340,8 @@ void ContextoImportacaoXml::LeVarianteIcms(const VarianteIcmsXml& v, const pugi:
             icms.AdicionaDadoXml("", nome, valor);
             variante.AdicionaDadoXml("", nome, valor);
         } else if (v.registra) {
-            GravaNaoPrevisto(S(v.rotuloIcms), f);
-            GravaNaoPrevisto(S(v.rotuloVariante), f);
+            GravaNaoPrevisto(Rotulo(v.rotuloIcms), f);
+            GravaNaoPrevisto(Rotulo(v.rotuloVariante), f);
         } else {
             icms.AnotaNaoPrevisto(S(v.rotuloIcms), NomeDoNo(f));
             variante.AnotaNaoPrevisto(S(v.rotuloVariante), NomeDoNo(f));

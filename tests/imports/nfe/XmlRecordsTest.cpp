@@ -296,6 +296,38 @@ TEST(XmlRecordConversions, ARepeatedTextTakesItsEarlierValue) {
     EXPECT_EQ(avulsa.PegaValor(QStringLiteral("VDAR")), QStringLiteral("1,50"));
 }
 
+// The numbers of numeric values read at once (digits and one comma in 18
+// characters at most) are the numbers the general reading gives, to the
+// scale; every other text is left to the general reading.
+TEST(XmlRecordConversions, ShortNumbersReadAtOnceAreWhatTheGeneralReadingGives) {
+    const struct {
+        const char16_t* valor;
+        bool curto;
+    } casos[] = {
+        {u"0", true},           {u"7", true},           {u"007", true},         {u"42,00", true},
+        {u",5", true},          {u"5,", true},          {u",", true},           {u"0,001", true},
+        {u"000000000000000000", true},                  {u"123456789012345678", true},
+        {u"999999999999999999", true},                  {u"9999999999,9999999", true},
+        {u"1234567890123456789", false},                {u"99999999999999999,9", false},
+        {u"", false},           {u"1,2,3", false},      {u"-5", false},         {u"12-3", false},
+        {u" 5", false},         {u"5 ", false},         {u"1.5", false},        {u"\u0661", false},
+        {u"1\uff10", false},    {u"5/", false},         {u"5:", false},         {u"\u0130", false},
+        {u"1\u012c5", false},
+    };
+    for (const auto& c : casos) {
+        const QString v = QString::fromUtf16(c.valor);
+        fb::Decimal curto{-1, 1};
+        ASSERT_EQ(NumeroCurtoXml(v, curto), c.curto) << v.toStdString();
+        if (!c.curto) continue;
+        fb::Decimal geral{-2, 2};
+        bool arredondado = true;
+        ASSERT_TRUE(NumeroDoValorXml(v, geral, arredondado)) << v.toStdString();
+        EXPECT_FALSE(arredondado) << v.toStdString();
+        EXPECT_EQ(curto.value, geral.value) << v.toStdString();
+        EXPECT_EQ(curto.scale, geral.scale) << v.toStdString();
+    }
+}
+
 // A text column set in turn, the same text again included, by AdicionaDado
 // and by AtribuiDado: the value held is the text without double quotes in
 // cp1252, and only the characters that cp1252 lacks are counted.
