@@ -58,6 +58,9 @@ using xml::TextoDoElemento;
 // The text of a text element as the parsed document holds it (UTF-8);
 // nullptr for every node that EhElementoTexto refuses.
 const char* TextoDoElementoXml(const pugi::xml_node& no);
+// The same for a node that is another node's child (as the readers walk
+// them), with one look fewer.
+const char* TextoDoFilhoXml(const pugi::xml_node& filho);
 // What an unexpected node holds: the text of a text element or of a text
 // node; the markup of an element with children or attributes (a group
 // outside the known ones keeps all its values); empty for an empty element.

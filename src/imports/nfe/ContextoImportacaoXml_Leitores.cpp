@@ -46,6 +46,16 @@ const char* TextoDoElementoXml(const pugi::xml_node& no) {
     return filho.value();
 }
 
+const char* TextoDoFilhoXml(const pugi::xml_node& filho) {
+    // Only elements (and documents, which are nobody's children) have
+    // children: a child with a child is an element.
+    const pugi::xml_node neto = filho.first_child();
+    const pugi::xml_node_type tipo = neto.type();
+    if (tipo != pugi::node_pcdata && tipo != pugi::node_cdata) return nullptr;
+    if (neto.next_sibling()) return nullptr;
+    return neto.value();
+}
+
 ErroLeituraXml::ErroLeituraXml(const QString& leitor, const QString& tabela, const QString& mensagem)
     : std::runtime_error((leitor + QStringLiteral(": ") + (tabela.isEmpty() ? QString() : tabela + QStringLiteral(" --> ")) +
                           mensagem)
@@ -293,7 +303,7 @@ void ContextoImportacaoXml::LeGrupo(const GrupoXml& g, const pugi::xml_node& no)
     // is its name after the group's prefix.
     for (pugi::xml_node f = no.first_child(); f; f = f.next_sibling()) {
         const char* nome = f.name();
-        const char* texto = TextoDoElementoXml(f);
+        const char* texto = TextoDoFilhoXml(f);
         const bool ehTexto = texto != nullptr;
         if (g.textoPrimeiro && ehTexto) {
             reg->AdicionaDadoXml(g.prefixo, nome, texto);
@@ -335,7 +345,7 @@ void ContextoImportacaoXml::LeVarianteIcms(const VarianteIcmsXml& v, const pugi:
     TXmlBaseTxt2& icms = nfe_.ICMS;
     TXmlBaseTxt2& variante = v.registro(nfe_);
     for (pugi::xml_node f = no.first_child(); f; f = f.next_sibling()) {
-        if (const char* valor = TextoDoElementoXml(f)) {
+        if (const char* valor = TextoDoFilhoXml(f)) {
             const char* nome = f.name();
             icms.AdicionaDadoXml("", nome, valor);
             variante.AdicionaDadoXml("", nome, valor);

@@ -168,11 +168,16 @@ int TXmlBaseTxt2::Indice(const QString& nome) const {
     // The slot of the text's place; the same place and length there is the
     // same text, which the slot keeps alive.
     const QChar* p = nome.constData();
-    NomeVisto& visto = vistos_[size_t((uint64_t(reinterpret_cast<uintptr_t>(p)) * 0x9E3779B97F4A7C15ull) >> 60)];
-    if (visto.nome.constData() == p && visto.nome.size() == n) return visto.coluna;
+    NomeVisto* par = &vistos_[2 * size_t((uint64_t(reinterpret_cast<uintptr_t>(p)) * 0x9E3779B97F4A7C15ull) >> 60)];
+    if (par[0].nome.constData() == p && par[0].nome.size() == n) return par[0].coluna;
+    if (par[1].nome.constData() == p && par[1].nome.size() == n) {
+        std::swap(par[0], par[1]);
+        return par[0].coluna;
+    }
     const int i = IndiceProcurado(nome);
-    visto.nome = nome;
-    visto.coluna = i;
+    par[1] = std::move(par[0]);
+    par[0].nome = nome;
+    par[0].coluna = i;
     return i;
 }
 

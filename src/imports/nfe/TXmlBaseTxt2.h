@@ -202,7 +202,8 @@ private:
         QString nome;
         int coluna = -1;
     };
-    static constexpr size_t kNomesVistos = 16;
+    // Two slots for each place of a text: the one asked for last first.
+    static constexpr size_t kNomesVistos = 32;
     mutable NomeVisto vistos_[kNomesVistos];
     void EsqueceNomes();
     // The stored value each column's value last became in ValoresGravados

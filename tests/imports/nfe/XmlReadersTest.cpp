@@ -321,7 +321,8 @@ struct CasoFalha {
 // The readers take an element's text as the parser holds it: for every
 // node of documents with every kind of content, read with and without
 // comments and with processing instructions, the text they take exists
-// exactly where EhElementoTexto says and is TextoDoElemento's text.
+// exactly where EhElementoTexto says and is TextoDoElemento's text; for
+// every child node the shorter look for children gives the same.
 TEST(XmlReaderTexts, AnElementsTextIsTakenWhereverItIsATextElement) {
     const char* textos[] = {
         "<r><a>t</a><b/><c></c><d><![CDATA[x<y]]></d><e><![CDATA[]]></e><f>t<g/></f><h><g/></h>"
@@ -350,6 +351,8 @@ TEST(XmlReaderTexts, AnElementsTextIsTakenWhereverItIsATextElement) {
                 ++nos;
                 const char* t = TextoDoElementoXml(n);
                 EXPECT_EQ(t != nullptr, EhElementoTexto(n)) << n.name() << " " << n.type() << " " << modo;
+                // Every node but the document and the null node is a child.
+                if (n.parent()) EXPECT_EQ(TextoDoFilhoXml(n), t) << n.name() << " " << n.type() << " " << modo;
                 if (t) {
                     ++comTexto;
                     EXPECT_EQ(QString::fromUtf8(t), TextoDoElemento(n)) << n.name();

@@ -407,6 +407,48 @@ TEST(XmlRecordConversions, NamesAskedForAgainFindWhatAFirstAskingFinds) {
     EXPECT_EQ(r.NaoPrevistos.size(), 1);
 }
 
+// Many names asked for in turn, each a text of its own: alternating in
+// pairs and threes, all of them round and round, and in a shuffled order,
+// every asking finds the column whose name it is whatever its case (the
+// first of them), or none.
+TEST(XmlRecordConversions, ManyNamesAskedForInTurnFindTheirColumns) {
+    TNfeTxt2 nfe;
+    TXmlBaseTxt2& r = nfe.Avulsa;
+    for (qsizetype c = 0; c < r.Valores.size(); ++c) r.Valores[c] = QStringLiteral("v") + QString::number(c);
+    std::vector<QString> nomes;
+    for (const QString& campo : r.Campos)
+        for (const QString& n : {campo, campo.toLower(), campo.toUpper()}) nomes.push_back(QString(n.constData(), n.size()));
+    for (int k = 0; k < 12; ++k) nomes.push_back(QStringLiteral("SEM") + QString::number(k));
+    const auto esperado = [&](const QString& nome) {
+        for (qsizetype c = 0; c < r.Campos.size(); ++c)
+            if (r.Campos[c].compare(nome, Qt::CaseInsensitive) == 0) return r.Valores[c];
+        return QString();
+    };
+    std::vector<size_t> ordem;
+    for (size_t a = 0; a < nomes.size(); ++a)
+        for (size_t b = a + 1; b < nomes.size(); b += 5) {
+            for (int vez = 0; vez < 3; ++vez) ordem.insert(ordem.end(), {a, b});
+            const size_t c = (a * 7 + b) % nomes.size();
+            for (int vez = 0; vez < 3; ++vez) ordem.insert(ordem.end(), {a, b, c});
+        }
+    for (int volta = 0; volta < 3; ++volta)
+        for (size_t a = 0; a < nomes.size(); ++a) ordem.push_back(a);
+    uint32_t semente = 12345;
+    for (int k = 0; k < 5000; ++k) {
+        semente = semente * 1103515245u + 12345u;
+        ordem.push_back((semente >> 8) % nomes.size());
+    }
+    int achados = 0;
+    for (const size_t k : ordem) {
+        const QString v = r.PegaValor(nomes[k]);
+        const QString e = esperado(nomes[k]);
+        ASSERT_EQ(v.isNull(), e.isNull()) << nomes[k].toStdString();
+        ASSERT_EQ(v, e) << nomes[k].toStdString();
+        achados += !v.isNull();
+    }
+    EXPECT_GT(achados, 1000);
+}
+
 // An element text given again after others, after the same text cut, cut
 // after it was given whole, and texts that begin or end like the last one:
 // each leaves the record as a record that never saw a text is left by the
