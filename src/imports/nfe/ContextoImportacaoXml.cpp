@@ -11,6 +11,8 @@
 
 #include <QSet>
 
+#include <cstring>
+
 namespace {
 
 // The stores whose batch is running in this program.
@@ -257,7 +259,9 @@ void ContextoImportacaoXml::GravaNaoPrevisto(const QString& onde, const pugi::xm
     using Rotinasgerais::TrataStringFirebird;
     using Rotinasgerais::TrataNumeroFirebird;
     if (antecipando_) return;
-    QString texto = ConteudoDoNoXml(node);
+    // A text element, the most frequent, through its one child.
+    const char* bruto = TextoDoElementoXml(node);
+    QString texto = bruto ? QString::fromUtf8(bruto) : ConteudoDoNoXml(node);
     const bool temTexto = !texto.isEmpty();
     int trocados = 0;
     auto cp1252 = [&trocados](const QString& t) {
@@ -267,17 +271,26 @@ void ContextoImportacaoXml::GravaNaoPrevisto(const QString& onde, const pugi::xm
         trocados += n;
         return r;
     };
-    const QString nome = cp1252(NomeDoNo(node));
+    const QString nome = cp1252(node.type() == pugi::node_element ? NomeDoElemento(node.name()) : NomeDoNo(node));
     if (temTexto) texto = cp1252(texto);
     static const QString tabela = QLatin1String(TabXml::X370_NAO_PREVISTOS);
-    auto textoOuNulo = [](const QString& t) { return Rotinasgerais::Trim(t).isEmpty() ? fb::Value() : fb::Value(t); };
-    std::vector<fb::Value> valores{fb::Value(fb::Decimal{CodigoNfeAtualXml, 0}),
-                                         textoOuNulo(onde),
-                                         textoOuNulo(nome),
-                                         temTexto ? textoOuNulo(texto) : fb::Value(),
-                                         textoOuNulo(IdInfNfeAtualXml),
-                                         textoOuNulo(DiretorioArquivoAtualXml),
-                                         textoOuNulo(NomeArquivoAtualXml)};
+    // Built in place: NULL for what Trim leaves empty (every character a
+    // control or a blank).
+    std::vector<fb::Value> valores(7);
+    auto poe = [&valores](size_t i, const QString& t) {
+        for (QChar c : t)
+            if (c.unicode() > 32) {
+                valores[i].storage().emplace<QString>(t);
+                return;
+            }
+    };
+    valores[0].storage().emplace<fb::Decimal>(fb::Decimal{CodigoNfeAtualXml, 0});
+    poe(1, onde);
+    poe(2, nome);
+    if (temTexto) poe(3, texto);
+    poe(4, IdInfNfeAtualXml);
+    poe(5, DiretorioArquivoAtualXml);
+    poe(6, NomeArquivoAtualXml);
     // One list for every row, so the sink finds its prepared statement at
     // once.
     static const std::vector<int> kTiposNaoPrevistos{TipoInteiroXml, TipoTextoXml, TipoTextoXml, TipoTextoXml,
@@ -304,6 +317,27 @@ void ContextoImportacaoXml::GravaNaoPrevisto(const QString& onde, const pugi::xm
                                   QStringLiteral("\n\n") + ListaNaoPrevistos.join(QLatin1Char('\n')));
     }
     trocadosNaoPrevistos_ += trocados;
+}
+
+const QString& ContextoImportacaoXml::Rotulo(const char* rotulo) {
+    RotuloVisto& r = rotulos_[(reinterpret_cast<uintptr_t>(rotulo) >> 3) % kVistos];
+    if (r.rotulo != rotulo) {
+        r.rotulo = rotulo;
+        r.texto = QString::fromUtf8(rotulo);
+    }
+    return r.texto;
+}
+
+const QString& ContextoImportacaoXml::NomeDoElemento(const char* nome) {
+    const size_t n = std::strlen(nome);
+    size_t h = n;
+    for (size_t k = 0; k < n; ++k) h = h * 31 + uchar(nome[k]);
+    NomeVisto& v = nomes_[h % kVistos];
+    if (v.texto.isNull() || v.bytes.size() != n || std::memcmp(v.bytes.data(), nome, n) != 0) {
+        v.bytes.assign(nome, n);
+        v.texto = QString::fromUtf8(nome, qsizetype(n));
+    }
+    return v.texto;
 }
 
 // ======================================================================= end

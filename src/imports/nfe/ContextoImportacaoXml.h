@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <stdexcept>
+#include <string>
 
 class SinkLinhasXml;
 class TNfeTxt2;
@@ -57,6 +58,9 @@ using xml::TextoDoElemento;
 // The text of a text element as the parsed document holds it (UTF-8);
 // nullptr for every node that EhElementoTexto refuses.
 const char* TextoDoElementoXml(const pugi::xml_node& no);
+// The same for a node that is another node's child (as the readers walk
+// them), with one look fewer.
+const char* TextoDoFilhoXml(const pugi::xml_node& filho);
 // What an unexpected node holds: the text of a text element or of a text
 // node; the markup of an element with children or attributes (a group
 // outside the known ones keeps all its values); empty for an empty element.
@@ -359,6 +363,24 @@ private:
     bool loteIniciado_ = false;
     int notasSemConfirmar_ = 0;
     qint64 ultimaConfirmacao_ = 0;
+
+    // The text of a label of the reader tables (a literal: the same address
+    // is the same text), kept by its address.
+    const QString& Rotulo(const char* rotulo);
+    // The name of an element as the document spells it (NomeDoNo), kept by
+    // its bytes: the unexpected elements come back note after note.
+    const QString& NomeDoElemento(const char* nome);
+    static constexpr size_t kVistos = 16;
+    struct RotuloVisto {
+        const char* rotulo = nullptr;
+        QString texto;
+    };
+    RotuloVisto rotulos_[kVistos];
+    struct NomeVisto {
+        std::string bytes;
+        QString texto;
+    };
+    NomeVisto nomes_[kVistos];
 
     void GravaNota(TXmlBaseTxt2& r);
     void GravaItem(TXmlBaseTxt2& r, bool comProduto);

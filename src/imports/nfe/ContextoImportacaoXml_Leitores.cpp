@@ -46,6 +46,16 @@ const char* TextoDoElementoXml(const pugi::xml_node& no) {
     return filho.value();
 }
 
+const char* TextoDoFilhoXml(const pugi::xml_node& filho) {
+    // Only elements (and documents, which are nobody's children) have
+    // children: a child with a child is an element.
+    const pugi::xml_node neto = filho.first_child();
+    const pugi::xml_node_type tipo = neto.type();
+    if (tipo != pugi::node_pcdata && tipo != pugi::node_cdata) return nullptr;
+    if (neto.next_sibling()) return nullptr;
+    return neto.value();
+}
+
 ErroLeituraXml::ErroLeituraXml(const QString& leitor, const QString& tabela, const QString& mensagem)
     : std::runtime_error((leitor + QStringLiteral(": ") + (tabela.isEmpty() ? QString() : tabela + QStringLiteral(" --> ")) +
                           mensagem)
@@ -293,7 +303,7 @@ void ContextoImportacaoXml::LeGrupo(const GrupoXml& g, const pugi::xml_node& no)
     // is its name after the group's prefix.
     for (pugi::xml_node f = no.first_child(); f; f = f.next_sibling()) {
         const char* nome = f.name();
-        const char* texto = TextoDoElementoXml(f);
+        const char* texto = TextoDoFilhoXml(f);
         const bool ehTexto = texto != nullptr;
         if (g.textoPrimeiro && ehTexto) {
             reg->AdicionaDadoXml(g.prefixo, nome, texto);
@@ -310,23 +320,23 @@ void ContextoImportacaoXml::LeGrupo(const GrupoXml& g, const pugi::xml_node& no)
             if (ehTexto) {
                 r.AdicionaDadoXml("", c->coluna ? c->coluna : nome, texto, c->largura);
             } else if (!c->seNaoTexto) {
-                GravaNaoPrevisto(S(g.rotulo), f);
+                GravaNaoPrevisto(Rotulo(g.rotulo), f);
             } else if (!*c->seNaoTexto) {
                 r.AdicionaDado(S(c->coluna ? c->coluna : nome), QString());
             } else {
-                GravaNaoPrevisto(S(c->seNaoTexto), f);
+                GravaNaoPrevisto(Rotulo(c->seNaoTexto), f);
             }
             continue;
         }
         if (!ehTexto) {
-            GravaNaoPrevisto(S(g.rotulo), f);
+            GravaNaoPrevisto(Rotulo(g.rotulo), f);
             continue;
         }
         switch (g.texto) {
             case TextoXml::Guarda: reg->AdicionaDadoXml(g.prefixo, nome, texto); break;
             case TextoXml::Descarta: break;
             case TextoXml::Anota: reg->AnotaNaoPrevisto(S(nome), TextoDoElemento(f)); break;
-            case TextoXml::Inesperado: GravaNaoPrevisto(S(g.rotulo), f); break;
+            case TextoXml::Inesperado: GravaNaoPrevisto(Rotulo(g.rotulo), f); break;
         }
     }
 }
@@ -335,13 +345,13 @@ void ContextoImportacaoXml::LeVarianteIcms(const VarianteIcmsXml& v, const pugi:
     TXmlBaseTxt2& icms = nfe_.ICMS;
     TXmlBaseTxt2& variante = v.registro(nfe_);
     for (pugi::xml_node f = no.first_child(); f; f = f.next_sibling()) {
-        if (const char* valor = TextoDoElementoXml(f)) {
+        if (const char* valor = TextoDoFilhoXml(f)) {
             const char* nome = f.name();
             icms.AdicionaDadoXml("", nome, valor);
             variante.AdicionaDadoXml("", nome, valor);
         } else if (v.registra) {
-            GravaNaoPrevisto(S(v.rotuloIcms), f);
-            GravaNaoPrevisto(S(v.rotuloVariante), f);
+            GravaNaoPrevisto(Rotulo(v.rotuloIcms), f);
+            GravaNaoPrevisto(Rotulo(v.rotuloVariante), f);
         } else {
             icms.AnotaNaoPrevisto(S(v.rotuloIcms), NomeDoNo(f));
             variante.AnotaNaoPrevisto(S(v.rotuloVariante), NomeDoNo(f));

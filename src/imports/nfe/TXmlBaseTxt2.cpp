@@ -168,11 +168,16 @@ int TXmlBaseTxt2::Indice(const QString& nome) const {
     // The slot of the text's place; the same place and length there is the
     // same text, which the slot keeps alive.
     const QChar* p = nome.constData();
-    NomeVisto& visto = vistos_[size_t((uint64_t(reinterpret_cast<uintptr_t>(p)) * 0x9E3779B97F4A7C15ull) >> 60)];
-    if (visto.nome.constData() == p && visto.nome.size() == n) return visto.coluna;
+    NomeVisto* par = &vistos_[2 * size_t((uint64_t(reinterpret_cast<uintptr_t>(p)) * 0x9E3779B97F4A7C15ull) >> 60)];
+    if (par[0].nome.constData() == p && par[0].nome.size() == n) return par[0].coluna;
+    if (par[1].nome.constData() == p && par[1].nome.size() == n) {
+        std::swap(par[0], par[1]);
+        return par[0].coluna;
+    }
     const int i = IndiceProcurado(nome);
-    visto.nome = nome;
-    visto.coluna = i;
+    par[1] = std::move(par[0]);
+    par[0].nome = nome;
+    par[0].coluna = i;
     return i;
 }
 
@@ -191,14 +196,12 @@ int TXmlBaseTxt2::IndiceProcurado(const QString& nome) const {
     return Procura(chave.constData(), size_t(chave.size()));
 }
 
-int TXmlBaseTxt2::IndiceXml(const char* prefixo, const char* nome) const {
+inline int TXmlBaseTxt2::IndiceXml(const char* prefixo, const char* nome) const {
     // The column that followed the last one found, when the name is written
     // as it was then, byte for byte: the same bytes find the same column.
-    if (seguinte_.size() != chaves_.size() + 1) {
-        seguinte_.assign(chaves_.size() + 1, {});
-        ultimaXml_ = -1;
-    }
-    Previsao& previsto = seguinte_[size_t(ultimaXml_ < 0 ? chaves_.size() : size_t(ultimaXml_))];
+    // The list has a place for every column and one (the first) for none,
+    // which DeclaraCampo and DefineCampos keep.
+    Previsao& previsto = seguinte_[size_t(ultimaXml_ + 1)];
     if (previsto.coluna >= 0) {
         const char* q = previsto.nome.c_str();
         const char* p = prefixo;
@@ -279,15 +282,20 @@ void TXmlBaseTxt2::PoeValor(int i, const QString& valor) {
 
 void TXmlBaseTxt2::AdicionaDadoXml(const char* prefixo, const char* nome, const char* valor, qsizetype largura) {
     const int i = IndiceXml(prefixo, nome);
-    if (i >= 0 && largura == 0 && !anteriores_[size_t(i)].valor.isNull()) {
+    if (i >= 0 && largura == 0) {
         // The text the column was given last (plain ASCII, never empty) byte
         // for byte, up to the end of the value: the value it became.
-        if (std::strcmp(valor, anteriores_[size_t(i)].texto.c_str()) == 0) {
+        const Anterior& anterior = anteriores_[size_t(i)];
+        if (!anterior.valor.isNull() && std::strcmp(valor, anterior.texto.c_str()) == 0) {
             preenchido_ = true;
-            Valores[i] = anteriores_[size_t(i)].valor;
+            Valores[i] = anterior.valor;
             return;
         }
     }
+    PoeTextoXml(i, prefixo, nome, valor, largura);
+}
+
+void TXmlBaseTxt2::PoeTextoXml(int i, const char* prefixo, const char* nome, const char* valor, qsizetype largura) {
     size_t n = 0;
     bool ascii = true;
     for (; valor[n]; ++n) ascii = ascii && uchar(valor[n]) < 0x80;
@@ -417,11 +425,11 @@ bool NumeroDoLiteral(const QString& literal, fb::Decimal& d, bool& arredondado) 
     return true;
 }
 
-// The number a value of a numeric column stands for, as NumeroDoLiteral
-// gives it for the value's literal (TrataNumeroFirebird): its digits, its
-// decimal comma, a minus sign in front of the first digit; no digit at all
-// is 0. Built without the literal's text.
-bool NumeroDoValor(const QString& valor, fb::Decimal& d, bool& arredondado) {
+}  // namespace
+
+// As NumeroDoLiteral gives it for the value's literal (TrataNumeroFirebird),
+// built without the literal's text.
+bool NumeroDoValorXml(const QString& valor, fb::Decimal& d, bool& arredondado) {
     arredondado = false;
     constexpr size_t kAlgarismos = 18;
     // The whole part without its leading zeros (one kept) and the fraction:
@@ -471,7 +479,33 @@ bool NumeroDoValor(const QString& valor, fb::Decimal& d, bool& arredondado) {
     return true;
 }
 
-}  // namespace
+bool NumeroCurtoXml(const QString& valor, fb::Decimal& d) {
+    // At most 18 characters: at most 18 digits, whose number fits.
+    const qsizetype n = valor.size();
+    if (n == 0 || n > 18) return false;
+    const char16_t* p = reinterpret_cast<const char16_t*>(valor.constData());
+    const char16_t* const fim = p + n;
+    uint64_t numero = 0;
+    for (; p < fim; ++p) {
+        const unsigned a = unsigned(*p) - u'0';
+        if (a > 9) break;
+        numero = numero * 10 + a;
+    }
+    int escala = 0;
+    if (p < fim) {
+        if (*p != u',') return false;
+        const char16_t* const fracao = ++p;
+        for (; p < fim; ++p) {
+            const unsigned a = unsigned(*p) - u'0';
+            if (a > 9) return false;
+            numero = numero * 10 + a;
+        }
+        escala = -int(fim - fracao);
+    }
+    d.value = int64_t(numero);
+    d.scale = escala;
+    return true;
+}
 
 QString LiteralCampoXml(int tipo, const QString& valor) {
     switch (tipo) {
@@ -580,7 +614,7 @@ std::vector<fb::Value> TXmlBaseTxt2::ValoresGravados(QStringList& avisos) const 
             case TipoInteiroXml: {
                 fb::Decimal d;
                 bool arredondado = false;
-                if (!NumeroDoValor(v, d, arredondado))
+                if (!NumeroCurtoXml(v, d) && !NumeroDoValorXml(v, d, arredondado))
                     throw std::runtime_error(
                         (NomeTabela + QLatin1Char('.') + Campos[i] + QStringLiteral(": número grande demais: ") + v)
                             .toStdString());

@@ -145,6 +145,9 @@ private:
     int IndiceProcurado(const QString& nome) const;
     int IndiceXml(const char* prefixo, const char* nome) const;
     int IndiceXmlProcurado(const char* prefixo, const char* nome) const;
+    // AdicionaDadoXml for column i (-1: none) once the text is not the one
+    // the column was given last.
+    void PoeTextoXml(int i, const char* prefixo, const char* nome, const char* valor, qsizetype largura);
     // Sets column i from the value as AdicionaDado converts it.
     void PoeValor(int i, const QString& valor);
     QString Cp1252(const QString& valor);
@@ -179,11 +182,12 @@ private:
         QString valor;
     };
     std::vector<Anterior> anteriores_;
-    // The column that came after each column (the last one: after none) the
-    // last time a name was found through IndiceXml, and that name as it was
-    // written: a group's elements come in the same order note after note, so
-    // the next name is first compared with that one alone (-1: nothing
-    // learnt).
+    // The column that came after each column (at the column's place plus
+    // one; the first place: after none) the last time a name was found
+    // through IndiceXml, and that name as it was written: a group's elements
+    // come in the same order note after note, so the next name is first
+    // compared with that one alone (-1: nothing learnt). One place for every
+    // column and the first, always.
     struct Previsao {
         int coluna = -1;
         std::string nome;
@@ -198,7 +202,8 @@ private:
         QString nome;
         int coluna = -1;
     };
-    static constexpr size_t kNomesVistos = 16;
+    // Two slots for each place of a text: the one asked for last first.
+    static constexpr size_t kNomesVistos = 32;
     mutable NomeVisto vistos_[kNomesVistos];
     void EsqueceNomes();
     // The stored value each column's value last became in ValoresGravados
@@ -214,6 +219,16 @@ private:
     // Whether a value was set since the last Limpa.
     bool preenchido_ = false;
 };
+
+// The number a value of a numeric column stores: its digits, its decimal
+// comma, a minus sign in front of the first digit; no digit at all is 0. A
+// fraction too long for 18 digits is rounded (half away from zero) and
+// arredondado says so; false when the whole part alone is longer.
+bool NumeroDoValorXml(const QString& valor, fb::Decimal& d, bool& arredondado);
+// The same for a value that is digits alone, with one decimal comma at
+// most, in no more than 18 characters (never rounded), read in one pass;
+// false for any other text.
+bool NumeroCurtoXml(const QString& valor, fb::Decimal& d);
 
 // The literal of a value of the given kind in the statement text.
 QString LiteralCampoXml(int tipo, const QString& valor);

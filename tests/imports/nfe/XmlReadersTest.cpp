@@ -13,6 +13,8 @@
 #include "imports/nfe/SinkLinhasXml.h"
 #include "imports/nfe/TNfeTxt2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
+#include "common/Rotinasgerais.h"
+#include "text/Cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -319,7 +321,8 @@ struct CasoFalha {
 // The readers take an element's text as the parser holds it: for every
 // node of documents with every kind of content, read with and without
 // comments and with processing instructions, the text they take exists
-// exactly where EhElementoTexto says and is TextoDoElemento's text.
+// exactly where EhElementoTexto says and is TextoDoElemento's text; for
+// every child node the shorter look for children gives the same.
 TEST(XmlReaderTexts, AnElementsTextIsTakenWhereverItIsATextElement) {
     const char* textos[] = {
         "<r><a>t</a><b/><c></c><d><![CDATA[x<y]]></d><e><![CDATA[]]></e><f>t<g/></f><h><g/></h>"
@@ -348,6 +351,8 @@ TEST(XmlReaderTexts, AnElementsTextIsTakenWhereverItIsATextElement) {
                 ++nos;
                 const char* t = TextoDoElementoXml(n);
                 EXPECT_EQ(t != nullptr, EhElementoTexto(n)) << n.name() << " " << n.type() << " " << modo;
+                // Every node but the document and the null node is a child.
+                if (n.parent()) EXPECT_EQ(TextoDoFilhoXml(n), t) << n.name() << " " << n.type() << " " << modo;
                 if (t) {
                     ++comTexto;
                     EXPECT_EQ(QString::fromUtf8(t), TextoDoElemento(n)) << n.name();
@@ -363,6 +368,91 @@ TEST(XmlReaderTexts, AnElementsTextIsTakenWhereverItIsATextElement) {
     // Both answers were met, many times.
     EXPECT_GT(comTexto, 10);
     EXPECT_GT(nos - comTexto, 40);
+}
+
+// The row of an unexpected node holds its name as NomeDoNo gives it and what
+// it holds as ConteudoDoNoXml gives it, in the code page (NULL for nothing
+// and for blanks only), beside the label, the note's key and the file: for
+// every node of documents with every kind of content, read twice, with the
+// same names in another document, more names than are kept, names outside
+// ASCII and outside the code page, and blank labels and texts.
+TEST(XmlReaderUnexpected, EachRowHoldsWhatTheGeneralReadingsGiveForItsNode) {
+    QByteArray muitos = "<r>";
+    for (int k = 0; k < 40; ++k) muitos += "<n" + QByteArray::number(k % 23) + ">" + QByteArray::number(k % 3) + "</n" +
+                                           QByteArray::number(k % 23) + ">";
+    muitos += "</r>";
+    const QByteArray textos[] = {
+        "<r><a>t</a><b/><c></c><d><![CDATA[x<y]]></d><e><![CDATA[]]></e><f>t<g/></f><h><g/></h>"
+        "<i>t<!--c-->u</i><j><!--c--></j><k x=\"1\"/><l x=\"1\">v</l><m>a<![CDATA[b]]></m><n><?p q?></n>"
+        "<o>\xc3\xa7</o><p> </p><q><![CDATA[z]]>w</q><s>\t\x01 </s><t> x </t></r>",
+        "<r>solto<a>t</a>mais<?pi dado?><a>u</a><b/></r>",
+        "<r><\xc3\xa7>\xc3\xa7</\xc3\xa7><a\xe4\xb8\xad>\xe4\xb8\xad</a\xe4\xb8\xad><nfe:x xmlns:nfe=\"u\">1</nfe:x>"
+        "<ab>1</ab><ba>2</ba><a>\xe2\x82\xac</a></r>",
+        muitos,
+    };
+    const unsigned modos[] = {pugi::parse_default, pugi::parse_default | pugi::parse_comments | pugi::parse_pi,
+                              pugi::parse_default | pugi::parse_ws_pcdata};
+    const QString rotulos[] = {S("PegaDetImpostoNfe"), S(" \t"), S("PegaInfNfe")};
+    SinkMemoriaXml sink;
+    TNfeTxt2 nfe;
+    ContextoImportacaoXml ctx(sink, nfe);
+    ctx.AtribuiArquivoAtualXml(S("/xml"), S("nota.xml"));
+    ctx.IdInfNfeAtualXml = S("NFE29110311222333000181550010000012341000012345");
+    const auto cp1252 = [](const QString& t, int& trocados) {
+        int n = 0;
+        const QString r = text::Cp1252::decode(text::Cp1252::encode(t, &n));
+        trocados += n;
+        return r;
+    };
+    const auto textoOuNulo = [](const QString& t) {
+        return Rotinasgerais::Trim(t).isEmpty() ? fb::Value() : fb::Value(t);
+    };
+    int linhas = 0, trocados = 0;
+    for (int vez = 0; vez < 2; ++vez)
+        for (const QByteArray& texto : textos)
+            for (const unsigned modo : modos) {
+                pugi::xml_document doc;
+                ASSERT_TRUE(doc.load_string(texto.constData(), modo)) << texto.constData();
+                struct Todos : pugi::xml_tree_walker {
+                    std::vector<pugi::xml_node> nos;
+                    bool for_each(pugi::xml_node& n) override {
+                        nos.push_back(n);
+                        return true;
+                    }
+                } todos;
+                doc.traverse(todos);
+                for (const pugi::xml_node& n : todos.nos) {
+                    const QString& onde = rotulos[size_t(linhas) % std::size(rotulos)];
+                    sink.Linhas.clear();
+                    ctx.GravaNaoPrevisto(onde, n);
+                    ASSERT_EQ(sink.Linhas.size(), 1u);
+                    const SinkMemoriaXml::Linha& l = sink.Linhas[0];
+                    const std::string no = QString::fromUtf8(n.name()).toStdString() + " " + std::to_string(n.type());
+                    EXPECT_EQ(l.tabela, S("X370_NAO_PREVISTOS"));
+                    const QString conteudo = ConteudoDoNoXml(n);
+                    const fb::Value esperados[] = {
+                        fb::Value(fb::Decimal{ctx.CodigoNfeAtualXml, 0}),
+                        textoOuNulo(onde),
+                        textoOuNulo(cp1252(NomeDoNo(n), trocados)),
+                        conteudo.isEmpty() ? fb::Value() : textoOuNulo(cp1252(conteudo, trocados)),
+                        textoOuNulo(ctx.IdInfNfeAtualXml),
+                        fb::Value(S("/xml")),
+                        fb::Value(S("nota.xml")),
+                    };
+                    const QStringList colunas{"CODIGONFE", "ONDE", "NODE_NAME", "NODE_TEXT", "CHAVENFE", "DIR_ARQUIVO",
+                                              "NOME_ARQUIVO"};
+                    ASSERT_EQ(l.colunas, colunas);
+                    ASSERT_EQ(l.valores.size(), std::size(esperados));
+                    for (size_t c = 0; c < std::size(esperados); ++c)
+                        EXPECT_TRUE(l.valores[c] == esperados[c])
+                            << no << " " << l.colunas[qsizetype(c)].toStdString() << ": "
+                            << l.valores[c].toString().toStdString() << " / " << esperados[c].toString().toStdString();
+                    ++linhas;
+                }
+            }
+    EXPECT_EQ(ctx.CaracteresTrocadosArquivo(), trocados);
+    EXPECT_GT(trocados, 0);
+    EXPECT_GT(linhas, 300);
 }
 
 TEST(XmlReaderFailures, ARefusedRowEndsTheNoteNamingItsReaderAndTable) {

@@ -296,6 +296,38 @@ TEST(XmlRecordConversions, ARepeatedTextTakesItsEarlierValue) {
     EXPECT_EQ(avulsa.PegaValor(QStringLiteral("VDAR")), QStringLiteral("1,50"));
 }
 
+// The numbers of numeric values read at once (digits and one comma in 18
+// characters at most) are the numbers the general reading gives, to the
+// scale; every other text is left to the general reading.
+TEST(XmlRecordConversions, ShortNumbersReadAtOnceAreWhatTheGeneralReadingGives) {
+    const struct {
+        const char16_t* valor;
+        bool curto;
+    } casos[] = {
+        {u"0", true},           {u"7", true},           {u"007", true},         {u"42,00", true},
+        {u",5", true},          {u"5,", true},          {u",", true},           {u"0,001", true},
+        {u"000000000000000000", true},                  {u"123456789012345678", true},
+        {u"999999999999999999", true},                  {u"9999999999,9999999", true},
+        {u"1234567890123456789", false},                {u"99999999999999999,9", false},
+        {u"", false},           {u"1,2,3", false},      {u"-5", false},         {u"12-3", false},
+        {u" 5", false},         {u"5 ", false},         {u"1.5", false},        {u"\u0661", false},
+        {u"1\uff10", false},    {u"5/", false},         {u"5:", false},         {u"\u0130", false},
+        {u"1\u012c5", false},
+    };
+    for (const auto& c : casos) {
+        const QString v = QString::fromUtf16(c.valor);
+        fb::Decimal curto{-1, 1};
+        ASSERT_EQ(NumeroCurtoXml(v, curto), c.curto) << v.toStdString();
+        if (!c.curto) continue;
+        fb::Decimal geral{-2, 2};
+        bool arredondado = true;
+        ASSERT_TRUE(NumeroDoValorXml(v, geral, arredondado)) << v.toStdString();
+        EXPECT_FALSE(arredondado) << v.toStdString();
+        EXPECT_EQ(curto.value, geral.value) << v.toStdString();
+        EXPECT_EQ(curto.scale, geral.scale) << v.toStdString();
+    }
+}
+
 // A text column set in turn, the same text again included, by AdicionaDado
 // and by AtribuiDado: the value held is the text without double quotes in
 // cp1252, and only the characters that cp1252 lacks are counted.
@@ -373,6 +405,48 @@ TEST(XmlRecordConversions, NamesAskedForAgainFindWhatAFirstAskingFinds) {
     r.AdicionaDado(b, QStringLiteral("2"));
     EXPECT_EQ(r.PegaValor(b), QStringLiteral("2"));
     EXPECT_EQ(r.NaoPrevistos.size(), 1);
+}
+
+// Many names asked for in turn, each a text of its own: alternating in
+// pairs and threes, all of them round and round, and in a shuffled order,
+// every asking finds the column whose name it is whatever its case (the
+// first of them), or none.
+TEST(XmlRecordConversions, ManyNamesAskedForInTurnFindTheirColumns) {
+    TNfeTxt2 nfe;
+    TXmlBaseTxt2& r = nfe.Avulsa;
+    for (qsizetype c = 0; c < r.Valores.size(); ++c) r.Valores[c] = QStringLiteral("v") + QString::number(c);
+    std::vector<QString> nomes;
+    for (const QString& campo : r.Campos)
+        for (const QString& n : {campo, campo.toLower(), campo.toUpper()}) nomes.push_back(QString(n.constData(), n.size()));
+    for (int k = 0; k < 12; ++k) nomes.push_back(QStringLiteral("SEM") + QString::number(k));
+    const auto esperado = [&](const QString& nome) {
+        for (qsizetype c = 0; c < r.Campos.size(); ++c)
+            if (r.Campos[c].compare(nome, Qt::CaseInsensitive) == 0) return r.Valores[c];
+        return QString();
+    };
+    std::vector<size_t> ordem;
+    for (size_t a = 0; a < nomes.size(); ++a)
+        for (size_t b = a + 1; b < nomes.size(); b += 5) {
+            for (int vez = 0; vez < 3; ++vez) ordem.insert(ordem.end(), {a, b});
+            const size_t c = (a * 7 + b) % nomes.size();
+            for (int vez = 0; vez < 3; ++vez) ordem.insert(ordem.end(), {a, b, c});
+        }
+    for (int volta = 0; volta < 3; ++volta)
+        for (size_t a = 0; a < nomes.size(); ++a) ordem.push_back(a);
+    uint32_t semente = 12345;
+    for (int k = 0; k < 5000; ++k) {
+        semente = semente * 1103515245u + 12345u;
+        ordem.push_back((semente >> 8) % nomes.size());
+    }
+    int achados = 0;
+    for (const size_t k : ordem) {
+        const QString v = r.PegaValor(nomes[k]);
+        const QString e = esperado(nomes[k]);
+        ASSERT_EQ(v.isNull(), e.isNull()) << nomes[k].toStdString();
+        ASSERT_EQ(v, e) << nomes[k].toStdString();
+        achados += !v.isNull();
+    }
+    EXPECT_GT(achados, 1000);
 }
 
 // An element text given again after others, after the same text cut, cut
