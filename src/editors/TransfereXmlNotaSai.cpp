@@ -436,30 +436,48 @@ struct TransfereXmlNotaSai::Comandos {
         // Keys close together are read in one range, the few rows of other
         // items between them passed over; a wider gap starts a new range.
         constexpr qint64 kFolga = 16;
-        QHash<qint64, std::vector<fb::Value>> csts;
+        // Each group's item key and CST, in the order they were read.
+        std::vector<std::pair<qint64, fb::Value>> csts;
         enum { kItem, kCst };
         for (size_t ini = 0; ini < chaves.size();) {
             size_t fim = ini;
             while (fim + 1 < chaves.size() && chaves[fim + 1] - chaves[fim] <= kFolga) ++fim;
             // A group of an item not listed here is never asked for.
             icms->EachRow({Chave(chaves[ini]), Chave(chaves[fim])},
-                          [&](const std::vector<fb::Value>& r) { csts[r[kItem].toInt64()].push_back(r[kCst]); });
+                          [&](const std::vector<fb::Value>& r) { csts.emplace_back(r[kItem].toInt64(), r[kCst]); });
             ini = fim + 1;
         }
+        // By item key; the groups of one item stay in the order read.
+        std::stable_sort(csts.begin(), csts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        const auto grupos = [&csts](qint64 item) {
+            return std::equal_range(csts.cbegin(), csts.cend(), std::pair<qint64, fb::Value>{item, {}},
+                                    [](const auto& a, const auto& b) { return a.first < b.first; });
+        };
         for (auto& v : itensDe) {
+            // An item of one group takes its CST in place; the note's list is
+            // built again only when an item has more.
+            bool repete = false;
+            for (ItemXml& i : v) {
+                const auto [de, ate] = grupos(i.codigo);
+                if (ate - de > 1)
+                    repete = true;
+                else if (de != ate)
+                    i.cst = de->second;
+            }
+            if (!repete) continue;
             std::vector<ItemXml> comIcms;
             comIcms.reserve(v.size());
             for (ItemXml& i : v) {
-                const auto achou = std::as_const(csts).find(i.codigo);
-                if (achou == csts.cend() || achou->empty()) {
+                const auto [de, ate] = grupos(i.codigo);
+                if (ate - de <= 1) {
                     comIcms.push_back(std::move(i));
                     continue;
                 }
-                for (size_t k = 0; k + 1 < achou->size(); ++k) {
+                for (auto k = de; k + 1 != ate; ++k) {
                     comIcms.push_back(i);
-                    comIcms.back().cst = (*achou)[k];
+                    comIcms.back().cst = k->second;
                 }
-                i.cst = achou->back();
+                i.cst = (ate - 1)->second;
                 comIcms.push_back(std::move(i));
             }
             v = std::move(comIcms);

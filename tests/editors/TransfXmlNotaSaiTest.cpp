@@ -257,8 +257,10 @@ TEST_F(TransfXmlSai, EachItemIsWrittenWithTheCstOfEachIcmsGroupOfItsKey) {
     item(500, 1, 3, "MILHO");  // two groups, far from the other keys
     item(12, 2, 1, "SAL");
     icms(1, 10, "00");
-    icms(1, 500, "40");
+    // Stored against the order of their CSTs: the item is written once for
+    // each group in the order the store gives them.
     icms(1, 500, "41");
+    icms(1, 500, "40");
     icms(2, 12, "60");
     // A group of an item of no note, between the listed keys.
     icms(3, 13, "90");
@@ -269,6 +271,11 @@ TEST_F(TransfXmlSai, EachItemIsWrittenWithTheCstOfEachIcmsGroupOfItsKey) {
                                     "JOIN AUD_SAI000_NOTAS N ON N.CODIGO = I.CODIGONOTA JOIN AUD_11_CADPROD P ON "
                                     "P.CODIGO = I.CODPRODSERV ORDER BY 1, 2, 4")),
               (QStringList{"101|1|ARROZ|00", "101|2|FEIJAO|", "101|3|MILHO|40", "101|3|MILHO|41", "102|1|SAL|60"}));
+    // In the order written: each note's items by number, an item of two
+    // groups once for each, the item keys following on.
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT I.CODIGO, N.NUMEROINI, I.NUMORDEMITEM, I.CST FROM AUD_SAI001_ITENS I JOIN "
+                                    "AUD_SAI000_NOTAS N ON N.CODIGO = I.CODIGONOTA ORDER BY I.CODIGO")),
+              (QStringList{"1001|101|1|00", "1002|101|2|", "1003|101|3|41", "1004|101|3|40", "1005|102|1|60"}));
 }
 
 // ============================================================ consumer sales

@@ -277,39 +277,63 @@ struct BoundCommand::Impl {
 
 namespace {
 
-Value ColumnValue(const unsigned char* buffer, unsigned type, unsigned length, unsigned offset, unsigned nullOffset,
-                  int scale, bool utf8, const QString& sql, int i) {
+// A column of the fetched row into v, in place: a value of the type v
+// already holds takes the new one without building another (the row of
+// EachRow is overwritten column by column, row after row).
+void ColumnValue(Value& v, const unsigned char* buffer, unsigned type, unsigned length, unsigned offset,
+                 unsigned nullOffset, int scale, bool utf8, const QString& sql, int i) {
+    Value::Storage& s = v.storage();
     int16_t flag = 0;
     std::memcpy(&flag, buffer + nullOffset, 2);
-    if (flag) return Value();
+    if (flag) {
+        s = std::monostate();
+        return;
+    }
     const unsigned char* p = buffer + offset;
-    auto number = [scale](int64_t x) { return scale < 0 ? Value(Decimal{x, scale}) : Value(x); };
+    const auto texto = [&s](QString t) {
+        if (QString* q = std::get_if<QString>(&s))
+            *q = std::move(t);
+        else
+            s = std::move(t);
+    };
+    const auto number = [&s, scale](int64_t x) {
+        if (scale < 0)
+            s = Decimal{x, scale};
+        else
+            s = x;
+    };
     switch (type) {
         case SQL_VARYING: {
             uint16_t n = 0;
             std::memcpy(&n, p, 2);
-            const QByteArray b(reinterpret_cast<const char*>(p + 2), n);
-            return Value(utf8 ? QString::fromUtf8(b) : text::Cp1252::decode(b));
+            const char* t = reinterpret_cast<const char*>(p + 2);
+            texto(utf8 ? QString::fromUtf8(QByteArray(t, n)) : text::Cp1252::decode(t, n));
+            return;
         }
         case SQL_TEXT: {
-            QByteArray b(reinterpret_cast<const char*>(p), qsizetype(length));
-            while (b.endsWith(' ')) b.chop(1);
-            return Value(utf8 ? QString::fromUtf8(b) : text::Cp1252::decode(b));
+            const char* t = reinterpret_cast<const char*>(p);
+            qsizetype n = qsizetype(length);
+            while (n > 0 && t[n - 1] == ' ') --n;
+            texto(utf8 ? QString::fromUtf8(QByteArray(t, n)) : text::Cp1252::decode(t, n));
+            return;
         }
         case SQL_SHORT: {
             int16_t x;
             std::memcpy(&x, p, 2);
-            return number(x);
+            number(x);
+            return;
         }
         case SQL_LONG: {
             int32_t x;
             std::memcpy(&x, p, 4);
-            return number(x);
+            number(x);
+            return;
         }
         case SQL_INT64: {
             int64_t x;
             std::memcpy(&x, p, 8);
-            return number(x);
+            number(x);
+            return;
         }
         default: throw Error(QStringLiteral("Coluna %1: tipo não suportado (%2)").arg(i + 1).arg(type), 0, sql);
     }
@@ -341,10 +365,10 @@ std::vector<Value> BoundCommand::FirstRow(const std::vector<Value>& values) {
     }
     std::vector<Value> row;
     if (!got) return row;
+    row.resize(d.columns.size());
     for (size_t i = 0; i < d.columns.size(); ++i) {
         const Impl::Column& c = d.columns[i];
-        row.push_back(ColumnValue(d.outBuffer.data(), c.type, c.length, c.offset, c.nullOffset, c.scale, d.utf8, d.sql,
-                                  int(i)));
+        ColumnValue(row[i], d.outBuffer.data(), c.type, c.length, c.offset, c.nullOffset, c.scale, d.utf8, d.sql, int(i));
     }
     return row;
 }
@@ -366,8 +390,8 @@ void BoundCommand::EachRow(const std::vector<Value>& values,
         while (rs->fetchNext(&st, d.outBuffer.data()) == IStatus::RESULT_OK) {
             for (size_t i = 0; i < d.columns.size(); ++i) {
                 const Impl::Column& c = d.columns[i];
-                linha[i] = ColumnValue(d.outBuffer.data(), c.type, c.length, c.offset, c.nullOffset, c.scale, d.utf8,
-                                       d.sql, int(i));
+                ColumnValue(linha[i], d.outBuffer.data(), c.type, c.length, c.offset, c.nullOffset, c.scale, d.utf8,
+                            d.sql, int(i));
             }
             row(linha);
         }
