@@ -256,16 +256,18 @@ namespace {
 // parameter (largura its characters), cut to them when only blanks pass them,
 // and otherwise bound whole (refused when too long); for a number parameter,
 // the number it holds with every decimal it has (the statement rounds it to
-// its column), and a text that holds no number fails the row.
-void ParaOParametro(fb::Value& v, int largura, size_t posicao) {
-    auto* t = std::get_if<QString>(&v.storage());
-    if (!t) return;
+// its column), and a text that holds no number fails the row. Gives the
+// value to bind: v itself when nothing changes, or what it becomes, kept in
+// feito.
+const fb::Value& ParaOParametro(const fb::Value& v, int largura, size_t posicao, fb::Value& feito) {
+    const auto* t = std::get_if<QString>(&v.storage());
+    if (!t) return v;
     if (largura > 0) {
-        if (t->size() <= largura) return;
+        if (t->size() <= largura) return v;
         for (qsizetype i = largura; i < t->size(); ++i)
-            if (t->at(i) != QLatin1Char(' ')) return;
-        v = fb::Value(t->left(largura));
-        return;
+            if (t->at(i) != QLatin1Char(' ')) return v;
+        feito = fb::Value(t->left(largura));
+        return feito;
     }
     const QString limpo = t->trimmed();
     const qsizetype separador = std::max(limpo.indexOf(QLatin1Char(',')), limpo.indexOf(QLatin1Char('.')));
@@ -273,7 +275,8 @@ void ParaOParametro(fb::Value& v, int largura, size_t posicao) {
     int64_t n = 0;
     if (!text::ParseDecimal(limpo, -decimais, n))
         throw ErroConsulta(QStringLiteral("'%1' não é um número válido (parâmetro %2)").arg(*t).arg(posicao + 1));
-    v = fb::Value(fb::Decimal{n, -decimais});
+    feito = fb::Value(fb::Decimal{n, -decimais});
+    return feito;
 }
 
 }  // namespace
@@ -295,13 +298,24 @@ void TransfereXmlNotaEnt::Insercao(const QString& tabela, Valores valores, std::
         c.larguras.clear();
         for (int i = 0; i < c.comando->ParamCount(); ++i) c.larguras.push_back(c.comando->TextWidth(i));
     }
-    c.valores.clear();
-    if (chave) c.valores.push_back(Inteiro(*chave));
-    for (const auto& v : valores) c.valores.push_back(v.second);
-    if (c.valores.size() != c.larguras.size())
+    // Each value is bound where it is; only a key and a value made ready
+    // for its parameter are kept here.
+    const size_t n = valores.size() + (chave ? 1 : 0);
+    if (n != c.larguras.size())
         throw ErroConsulta(QStringLiteral("número de colunas da inserção em ") + tabela + QStringLiteral(" mudou"));
-    for (size_t i = 0; i < c.valores.size(); ++i) ParaOParametro(c.valores[i], c.larguras[i], i);
-    c.comando->Execute(c.valores);
+    c.feitos.resize(n);
+    c.ponteiros.resize(n);
+    size_t i = 0;
+    if (chave) {
+        c.feitos[0] = Inteiro(*chave);
+        c.ponteiros[0] = &c.feitos[0];
+        i = 1;
+    }
+    for (const auto& v : valores) {
+        c.ponteiros[i] = &ParaOParametro(v.second, c.larguras[i], i, c.feitos[i]);
+        ++i;
+    }
+    c.comando->Execute(c.ponteiros.data(), n);
 }
 
 void TransfereXmlNotaEnt::Insere(const QString& tabela, Valores valores) { Insercao(tabela, valores, std::nullopt); }

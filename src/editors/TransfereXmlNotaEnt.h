@@ -175,12 +175,15 @@ private:
     };
     std::map<QString, BlocoChaves> blocos_;
     // A table's INSERT: the statement, the characters each text parameter
-    // holds (0 for a parameter of another type) and the values of the row
-    // being written, kept between rows.
+    // holds (0 for a parameter of another type), and for the row being
+    // written the values the row's own were made into (its key, a text cut
+    // or read as a number) and where each value to bind is, kept between
+    // rows.
     struct ComandoInsercao {
         std::unique_ptr<fb::BoundCommand> comando;
         std::vector<int> larguras;
-        std::vector<fb::Value> valores;
+        std::vector<fb::Value> feitos;
+        std::vector<const fb::Value*> ponteiros;
     };
     std::map<QString, ComandoInsercao> insercoes_;
     // The item's taxation code for a product and an emission date.

@@ -512,6 +512,23 @@ TEST_F(Casos, ALongDescriptionIsKeptWholeInTheProductAndCutInTheItem) {
     EXPECT_EQ(Linhas("SELECT DESCRICAO_FORN FROM AUD_ENT001_ITENS"), QStringList{QString::fromLatin1(longa.left(100))});
 }
 
+// A unit wider than the register's column only by blanks at its end (the
+// store keeps 100 characters, the register 50) is cut to the column, and the
+// note is written; a unit with more than blanks past it is refused.
+TEST_F(Casos, AUnitPastItsColumnOnlyByBlanksIsCutToIt) {
+    const QStringList c = Importa({Compra(1, kFornBa, "2024-03-05", {Arroz("U1")}),
+                                   Compra(2, kFornBa, "2024-03-05", {Arroz("U2")})});
+    const QString blancos(60, QLatin1Char(' '));
+    Sql(QStringLiteral("UPDATE X111_PROD SET UCOM = 'UN%1' WHERE CODIGONFE = %2").arg(blancos, c[0]));
+    Sql(QStringLiteral("UPDATE X111_PROD SET UCOM = 'UN%1X' WHERE CODIGONFE = %2").arg(blancos, c[1]));
+    const ResumoTransfXml r = Transfere();
+    EXPECT_EQ(r.notas, 1) << r.Linhas().join('\n').toStdString();
+    ASSERT_EQ(r.falhas.size(), 1);
+    EXPECT_EQ(r.falhas[0].first, c[1]);
+    EXPECT_EQ(Linhas("SELECT UNIDADE || '|' || CHAR_LENGTH(UNIDADE) FROM AUD_11_CADPROD"),
+              QStringList{QStringLiteral("UN") + QString(48, QLatin1Char(' ')) + QStringLiteral("|50")});
+}
+
 // ================================================ failures and interruption
 
 // The second item of the second note is refused by the database: that note

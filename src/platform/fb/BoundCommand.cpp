@@ -164,13 +164,15 @@ struct BoundCommand::Impl {
         return id;
     }
 
-    void bind(const std::vector<Value>& values) {
-        if (values.size() != params.size())
+    // The values, one per parameter, the k-th given by valueAt(k).
+    template <typename ValueAt>
+    void bind(size_t count, ValueAt valueAt) {
+        if (count != params.size())
             throw Error(QStringLiteral("Número de parâmetros não confere com o comando"), 0, sql);
         for (size_t k = 0; k < params.size(); ++k) {
             const int i = int(k);
             const Param& pr = params[k];
-            const Value& v = values[k];
+            const Value& v = valueAt(k);
             unsigned char* p = buffer.data() + pr.offset;
             const int16_t flag = v.isNull() ? -1 : 0;
             std::memcpy(buffer.data() + pr.nullOffset, &flag, 2);
@@ -271,6 +273,21 @@ struct BoundCommand::Impl {
                 }
                 default: refuse(i, QStringLiteral("tipo de parâmetro não suportado (%1)").arg(pr.type));
             }
+        }
+    }
+
+    void bind(const std::vector<Value>& values) {
+        bind(values.size(), [&values](size_t k) -> const Value& { return values[k]; });
+    }
+
+    void execute() {
+        ++db.statementsRun_;
+        try {
+            // Outputs of an EXECUTE PROCEDURE are read and let go.
+            stmt->execute(&status, tr.handle(), meta.get(), params.empty() ? nullptr : buffer.data(), outMeta.get(),
+                          outMeta ? outBuffer.data() : nullptr);
+        } catch (const FbException& e) {
+            detail::rethrow(e, sql);
         }
     }
 };
@@ -431,15 +448,13 @@ int BoundCommand::TextWidth(int i) const {
 void BoundCommand::Execute(const std::vector<Value>& values) {
     d_->prepare();
     d_->bind(values);
-    Status& st = d_->status;
-    ++d_->db.statementsRun_;
-    try {
-        // Outputs of an EXECUTE PROCEDURE are read and let go.
-        d_->stmt->execute(&st, d_->tr.handle(), d_->meta.get(), d_->params.empty() ? nullptr : d_->buffer.data(),
-                          d_->outMeta.get(), d_->outMeta ? d_->outBuffer.data() : nullptr);
-    } catch (const FbException& e) {
-        detail::rethrow(e, d_->sql);
-    }
+    d_->execute();
+}
+
+void BoundCommand::Execute(const Value* const* values, size_t count) {
+    d_->prepare();
+    d_->bind(count, [values](size_t k) -> const Value& { return *values[k]; });
+    d_->execute();
 }
 
 }  // namespace fb

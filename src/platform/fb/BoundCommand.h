@@ -40,6 +40,9 @@ public:
     int TextWidth(int i) const;
     // Runs the statement with one value per parameter.
     void Execute(const std::vector<Value>& values);
+    // The same with the values where they already are: count pointers, one
+    // per parameter, none of them null.
+    void Execute(const Value* const* values, size_t count);
     // Runs a statement that gives rows (a SELECT, or EXECUTE PROCEDURE with
     // outputs) and returns the values of its first row, none when it gave
     // none. Integers come back as integers, NUMERIC as exact numbers, texts

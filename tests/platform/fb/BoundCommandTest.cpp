@@ -65,6 +65,8 @@ TEST_P(BoundCommands, EachValueReachesItsColumnAsTheEngineWouldConvertIt) {
          "a text blob: apostrophe, commas and line kept"},
         {"MEMO", Value(QString("")), "", "an empty text blob"},
     };
+    // Each case through both entries: the values in a list, and the values
+    // where they are.
     int id = 0;
     for (const auto& c : casos) {
         BoundCommand ins(*db, db->DefaultTransaction(),
@@ -72,6 +74,10 @@ TEST_P(BoundCommands, EachValueReachesItsColumnAsTheEngineWouldConvertIt) {
         ASSERT_EQ(ins.ParamCount(), 2) << c.porque;
         ins.Execute({Value(int64_t(++id)), c.valor});
         EXPECT_EQ(Coluna(id, QLatin1String(c.coluna)), QString::fromUtf8(c.guardado)) << c.porque;
+        const Value chave(int64_t(++id));
+        const Value* onde[] = {&chave, &c.valor};
+        ins.Execute(onde, 2);
+        EXPECT_EQ(Coluna(id, QLatin1String(c.coluna)), QString::fromUtf8(c.guardado)) << c.porque << " (where they are)";
     }
     // Bytes, a zero among them, reach a binary blob and an OCTETS text as
     // they are.
@@ -119,9 +125,17 @@ TEST_P(BoundCommands, ValuesThatDoNotFitAreRefusedBeforeTheStatementRuns) {
         ++id;
         EXPECT_THROW(ins.Execute({Value(int64_t(id)), c.valor}), fb::Error) << c.porque;
         EXPECT_EQ(Coluna(id, QStringLiteral("ID")), QStringLiteral("<none>")) << c.porque;
+        const Value chave(int64_t(++id));
+        const Value* onde[] = {&chave, &c.valor};
+        EXPECT_THROW(ins.Execute(onde, 2), fb::Error) << c.porque << " (where they are)";
+        EXPECT_EQ(Coluna(id, QStringLiteral("ID")), QStringLiteral("<none>")) << c.porque << " (where they are)";
     }
     BoundCommand ins(*db, db->DefaultTransaction(), QStringLiteral("INSERT INTO B (ID) VALUES (?)"));
     EXPECT_THROW(ins.Execute({}), fb::Error) << "one value per parameter";
+    const Value um(int64_t(1));
+    const Value* dois[] = {&um, &um};
+    EXPECT_THROW(ins.Execute(dois, 2), fb::Error) << "one value per parameter, where they are";
+    EXPECT_EQ(Coluna(1, QStringLiteral("ID")), QStringLiteral("<none>"));
 }
 
 TEST_P(BoundCommands, FirstRowOfALookUp) {
