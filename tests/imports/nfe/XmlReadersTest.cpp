@@ -304,6 +304,19 @@ TEST(XmlReaderCorpus, EveryNoteOfTheCorpusIsStoredWithItsItemsKeys) {
 
 namespace {
 
+// Every node of the document below it, in document order.
+std::vector<pugi::xml_node> NosDoDocumento(pugi::xml_document& doc) {
+    struct Todos : pugi::xml_tree_walker {
+        std::vector<pugi::xml_node> nos;
+        bool for_each(pugi::xml_node& n) override {
+            nos.push_back(n);
+            return true;
+        }
+    } todos;
+    doc.traverse(todos);
+    return todos.nos;
+}
+
 struct CasoFalha {
     const char* nome;
     const char* xml;
@@ -337,17 +350,10 @@ TEST(XmlReaderTexts, AnElementsTextIsTakenWhereverItIsATextElement) {
         for (const unsigned modo : modos) {
             pugi::xml_document doc;
             ASSERT_TRUE(doc.load_string(texto, modo)) << texto;
-            struct Todos : pugi::xml_tree_walker {
-                std::vector<pugi::xml_node> nos;
-                bool for_each(pugi::xml_node& n) override {
-                    nos.push_back(n);
-                    return true;
-                }
-            } todos;
-            doc.traverse(todos);
-            todos.nos.push_back(doc);
-            todos.nos.push_back(pugi::xml_node());
-            for (const pugi::xml_node& n : todos.nos) {
+            std::vector<pugi::xml_node> todos = NosDoDocumento(doc);
+            todos.push_back(doc);
+            todos.push_back(pugi::xml_node());
+            for (const pugi::xml_node& n : todos) {
                 ++nos;
                 const char* t = TextoDoElementoXml(n);
                 EXPECT_EQ(t != nullptr, EhElementoTexto(n)) << n.name() << " " << n.type() << " " << modo;
@@ -413,15 +419,7 @@ TEST(XmlReaderUnexpected, EachRowHoldsWhatTheGeneralReadingsGiveForItsNode) {
             for (const unsigned modo : modos) {
                 pugi::xml_document doc;
                 ASSERT_TRUE(doc.load_string(texto.constData(), modo)) << texto.constData();
-                struct Todos : pugi::xml_tree_walker {
-                    std::vector<pugi::xml_node> nos;
-                    bool for_each(pugi::xml_node& n) override {
-                        nos.push_back(n);
-                        return true;
-                    }
-                } todos;
-                doc.traverse(todos);
-                for (const pugi::xml_node& n : todos.nos) {
+                for (const pugi::xml_node& n : NosDoDocumento(doc)) {
                     const QString& onde = rotulos[size_t(linhas) % std::size(rotulos)];
                     sink.Linhas.clear();
                     ctx.GravaNaoPrevisto(onde, n);
