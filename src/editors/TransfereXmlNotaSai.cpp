@@ -448,10 +448,10 @@ struct TransfereXmlNotaSai::Comandos {
             ini = fim + 1;
         }
         // By item key; the groups of one item stay in the order read.
-        std::stable_sort(csts.begin(), csts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        const auto grupos = [&csts](qint64 item) {
-            return std::equal_range(csts.cbegin(), csts.cend(), std::pair<qint64, fb::Value>{item, {}},
-                                    [](const auto& a, const auto& b) { return a.first < b.first; });
+        const auto porItem = [](const auto& a, const auto& b) { return a.first < b.first; };
+        std::stable_sort(csts.begin(), csts.end(), porItem);
+        const auto grupos = [&csts, &porItem](qint64 item) {
+            return std::equal_range(csts.cbegin(), csts.cend(), std::pair<qint64, fb::Value>{item, {}}, porItem);
         };
         for (auto& v : itensDe) {
             // An item of one group takes its CST in place; the note's list is
