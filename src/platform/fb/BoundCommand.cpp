@@ -324,14 +324,14 @@ void ColumnValue(Value& v, const unsigned char* buffer, unsigned type, unsigned 
             uint16_t n = 0;
             std::memcpy(&n, p, 2);
             const char* t = reinterpret_cast<const char*>(p + 2);
-            texto(utf8 ? QString::fromUtf8(QByteArray(t, n)) : text::Cp1252::decode(t, n));
+            texto(utf8 ? QString::fromUtf8(t, n) : text::Cp1252::decode(t, n));
             return;
         }
         case SQL_TEXT: {
             const char* t = reinterpret_cast<const char*>(p);
             qsizetype n = qsizetype(length);
             while (n > 0 && t[n - 1] == ' ') --n;
-            texto(utf8 ? QString::fromUtf8(QByteArray(t, n)) : text::Cp1252::decode(t, n));
+            texto(utf8 ? QString::fromUtf8(t, n) : text::Cp1252::decode(t, n));
             return;
         }
         case SQL_SHORT: {
