@@ -416,10 +416,13 @@ struct TransfereXmlNotaSai::Comandos {
             i.voutro = r[kVoutro];
         });
         IcmsDosItens();
+        // Stably: the rows of an item of two groups keep the order of its
+        // groups. A note whose items came in order is left as it is.
+        const auto porNumero = [](const ItemXml& a, const ItemXml& b) {
+            return std::pair{a.nitem, a.codigo} < std::pair{b.nitem, b.codigo};
+        };
         for (auto& v : itensDe)
-            std::sort(v.begin(), v.end(), [](const ItemXml& a, const ItemXml& b) {
-                return std::pair{a.nitem, a.codigo} < std::pair{b.nitem, b.codigo};
-            });
+            if (!std::is_sorted(v.begin(), v.end(), porNumero)) std::stable_sort(v.begin(), v.end(), porNumero);
         faixaItens = n;
     }
 
@@ -449,7 +452,7 @@ struct TransfereXmlNotaSai::Comandos {
         }
         // By item key; the groups of one item stay in the order read.
         const auto porItem = [](const auto& a, const auto& b) { return a.first < b.first; };
-        std::stable_sort(csts.begin(), csts.end(), porItem);
+        if (!std::is_sorted(csts.begin(), csts.end(), porItem)) std::stable_sort(csts.begin(), csts.end(), porItem);
         const auto grupos = [&csts, &porItem](qint64 item) {
             return std::equal_range(csts.cbegin(), csts.cend(), std::pair<qint64, fb::Value>{item, {}}, porItem);
         };

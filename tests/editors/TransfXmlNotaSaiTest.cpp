@@ -278,6 +278,57 @@ TEST_F(TransfXmlSai, EachItemIsWrittenWithTheCstOfEachIcmsGroupOfItsKey) {
               (QStringList{"1001|101|1|00", "1002|101|2|", "1003|101|3|41", "1004|101|3|40", "1005|102|1|60"}));
 }
 
+// In a note of many items the rows of an item of two ICMS groups still come
+// in the order the store gives the groups, whether the note's items are
+// stored in the order of their numbers or against it; every item is written
+// once per group, by number.
+TEST_F(TransfXmlSai, AnItemOfTwoGroupsKeepsTheirOrderInANoteOfManyItems) {
+    constexpr int kItens = 20;
+    struct Caso {
+        int nota;
+        const char* numero;
+        bool contrario;  // items stored from the highest number down
+        int dobrado;     // the number of the item of two groups
+    };
+    const Caso casos[] = {{1, "101", false, 1}, {2, "102", true, 1}, {3, "103", true, 7}, {4, "104", false, 10}};
+    NotasXml({{1, "1", "2024-03-10", "101", "10", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"},
+              {2, "1", "2024-03-10", "102", "10", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"},
+              {3, "1", "2024-03-10", "103", "10", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"},
+              {4, "1", "2024-03-10", "104", "10", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"}});
+    QStringList esperadas;
+    for (const Caso& c : casos) {
+        for (int k = 1; k <= kItens; ++k) {
+            const int nitem = c.contrario ? kItens + 1 - k : k;
+            const int codigo = c.nota * 100 + nitem;
+            Sql(QStringLiteral("INSERT INTO X111_PROD (CODIGO, CODIGONFE, EMIT_CNPJ_CPF, NITEM, XPROD, UCOM, CFOP, QCOM, "
+                               "VUNCOM, VPROD, VOUTRO) VALUES (%1, %2, 0, %3, 'PRODUTO %3', 'UN', 5102, 1, 10, 10, 0)")
+                    .arg(codigo)
+                    .arg(c.nota)
+                    .arg(nitem));
+            // Against the order of their CSTs.
+            for (const char* cst : nitem == c.dobrado ? std::vector<const char*>{"41", "40"} : std::vector<const char*>{"00"})
+                Sql(QStringLiteral("INSERT INTO X150_DET_ICMS (CODIGONFE, CODIGOITEM, IDDET, CST) VALUES (%1, %2, %3, '%4')")
+                        .arg(c.nota)
+                        .arg(codigo)
+                        .arg(nitem)
+                        .arg(QLatin1String(cst)));
+        }
+        for (int nitem = 1; nitem <= kItens; ++nitem) {
+            const QString linha = QLatin1String(c.numero) + QLatin1Char('|') + QString::number(nitem) + QLatin1Char('|');
+            if (nitem == c.dobrado)
+                esperadas << linha + QStringLiteral("41") << linha + QStringLiteral("40");
+            else
+                esperadas << linha + QStringLiteral("00");
+        }
+    }
+    const ResultadoTransfXmlSai r = Transfere();
+    EXPECT_EQ(r.transferidas, int(std::size(casos)));
+    EXPECT_TRUE(r.erros.isEmpty()) << r.erros.join('\n').toStdString();
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT N.NUMEROINI, I.NUMORDEMITEM, I.CST FROM AUD_SAI001_ITENS I JOIN AUD_SAI000_NOTAS "
+                                    "N ON N.CODIGO = I.CODIGONOTA ORDER BY I.CODIGO")),
+              esperadas);
+}
+
 // ============================================================ consumer sales
 
 // An NFC-e need not name its buyer: without CNPJ or CPF (no recipient group,
