@@ -43,6 +43,15 @@ pugi::xml_node Descendente(const pugi::xml_node& no, const char* tag) {
 
 QString TextoDe(const pugi::xml_node& no, const char* tag) { return TextoDoElemento(Descendente(no, tag)).trimmed(); }
 
+// Whether the name upper-cased is the tag (upper case): letter by letter
+// for a name of ASCII alone, by the text's own upper case for any other
+// (which may map a letter beyond ASCII onto one within it).
+bool NomeMaiusculoXml(const char* nome, const char* tag) {
+    for (const char* c = nome; *c; ++c)
+        if (static_cast<unsigned char>(*c) >= 0x80) return S(nome).toUpper() == QLatin1String(tag);
+    return MesmoNomeXml(nome, tag);
+}
+
 bool EhEvento(const char* nome) {
     return MesmoNomeXml(nome, "procEventoNFe") || MesmoNomeXml(nome, "retEvento");
 }
@@ -178,12 +187,15 @@ ResultadoImportacaoXml ContextoImportacaoXml::ImportaDocumentoXml(const QByteArr
     PegaDeclaracaoXml(doc);
     // What the document is, by the NF-e document step: its document element
     // whatever precedes it.
-    const DocumentoNfeXml documento = LeDocumentoNfeXml(doc);
-    pugi::xml_node raiz = documento.raiz;
+    pugi::xml_node raiz = doc.document_element();
     // An element that only wraps one note's envelope (<dados><nfe><nfeProc>
-    // ...): the envelope is what the file holds.
-    if (!EhNfeProc(raiz) && documento.notas.size() == 1 && EhNfeProc(documento.notas.front().envelope))
-        raiz = documento.notas.front().envelope;
+    // ...): the envelope is what the file holds. Only then is the whole
+    // document walked.
+    if (!EhNfeProc(raiz)) {
+        const DocumentoNfeXml documento = LeDocumentoNfeXml(doc);
+        if (documento.notas.size() == 1 && EhNfeProc(documento.notas.front().envelope))
+            raiz = documento.notas.front().envelope;
+    }
     r.raiz = S(raiz.name());
     if (EhNfeProc(raiz)) return ImportaNfeProc(raiz);
     if (EhProcCancNfe(raiz) || EhEvento(raiz.name()) || MesmoNomeXml(raiz.name(), "evento"))
@@ -223,17 +235,16 @@ void ContextoImportacaoXml::LeVersaoXmlNfe(const pugi::xml_node& nfeProc) {
 }
 
 void ContextoImportacaoXml::PegaIdInfNfe(const pugi::xml_node& nfeProc) {
-    PegaAtributos(Filho(Filho(nfeProc, "NFe"), "infNFe"), ListaAtributos);
     IdInfNfeAtualXml.clear();
     VersaoInfNfeAtualXml.clear();
-    for (const QString& l : ListaAtributos) {
-        const QString nome = l.section(QLatin1Char('='), 0, 0).toUpper();
-        if (nome == QLatin1String("ID") && IdInfNfeAtualXml.isEmpty())
-            IdInfNfeAtualXml = l.section(QLatin1Char('='), 1).toUpper();
+    for (pugi::xml_attribute a = Filho(Filho(nfeProc, "NFe"), "infNFe").first_attribute(); a; a = a.next_attribute()) {
+        const char* nome = a.name();
+        if (IdInfNfeAtualXml.isEmpty() && NomeMaiusculoXml(nome, "ID"))
+            IdInfNfeAtualXml = S(a.value()).toUpper();
         // The layout of the note itself; the nfeProc envelope carries a
         // version of its own, which may differ from it.
-        else if (nome == QLatin1String("VERSAO") && VersaoInfNfeAtualXml.isEmpty())
-            VersaoInfNfeAtualXml = l.section(QLatin1Char('='), 1).trimmed();
+        else if (VersaoInfNfeAtualXml.isEmpty() && NomeMaiusculoXml(nome, "VERSAO"))
+            VersaoInfNfeAtualXml = S(a.value()).trimmed();
     }
 }
 

@@ -304,6 +304,43 @@ TEST(XmlImportDocuments, AWrappedEnvelopeIsImportedWithItsProtocol) {
     }
 }
 
+// The note's Id and layout come from infNFe's attributes named ID and
+// VERSAO once upper-cased, in any letter case, the first of each that is
+// not empty: the Id upper-cased, the layout trimmed. A name beyond ASCII
+// counts by its own upper case ("ı" is "I", "ſ" is "S").
+TEST(XmlImportDocuments, TheNotesIdAndLayoutAreTheAttributesNamedSoInAnyCase) {
+    const QString comum = S("Id=\"NFe") + K16 + S("\" versao=\"4.00\"");
+    const struct {
+        QString atributos;
+        const char* id;
+        const char* versao;
+    } casos[] = {
+        {S("id=\"nfe") + K16 + S("\" VERSAO=\" 4.00 \""), "NFE", "4.00"},
+        {S("ID=\"NFe") + K16 + S("\" VerSao=\"3.10\" versao=\"4.00\""), "NFE", "3.10"},
+        {S("iD=\"\" Id=\"NFe") + K16 + S("\" versao=\"\" VERSAO=\"4.00\""), "NFE", "4.00"},
+        {S("ıd=\"nFe") + K16 + S("\" verſao=\"4.00\""), "NFE", "4.00"},
+        {S("idé=\"NFe") + K16 + S("\" Id=\"x") + K16 + S("\" versaõ=\"9\" Versao=\"4.00\""), "X", "4.00"},
+        {S("Idx=\"NFe") + K16 + S("\" xversao=\"4.00\" ") + comum, "NFE", "4.00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.atributos.toStdString());
+        SinkMemoriaXml sink;
+        TNfeTxt2 nfe;
+        ContextoImportacaoXml ctx(sink, nfe);
+        ASSERT_TRUE(ctx.InicializaImportaXmlNfe(QString(), S("atributos")));
+        ctx.AtribuiArquivoAtualXml(S("/xml"), S("n.xml"));
+        nfe.Limpa();
+        QString texto = Nota(K16);
+        texto.replace(comum, c.atributos);
+        const R r = ctx.ImportaDocumentoXml((kDeclaracao + texto).toUtf8());
+        EXPECT_EQ(Linha(r), S("NOTA AUTORIZADA"));
+        const auto arquivos = sink.DaTabela(S("X000_ARQXML"));
+        ASSERT_EQ(arquivos.size(), 1u);
+        EXPECT_EQ(arquivos[0]->Valor(S("INFNFE_ID")).toString(), S(c.id) + K16);
+        EXPECT_EQ(arquivos[0]->Valor(S("INFNFE_VERSAO")).toString(), S(c.versao));
+    }
+}
+
 // One batch of documents of every kind, written by hand, in file-name
 // order, into a real store: each file's outcome, then what the store holds.
 TEST(XmlImportDocuments, OutcomesAndStoredRowsOfDocumentsOfEveryKind) {

@@ -179,6 +179,30 @@ TEST(XmlRowKeys, StoreKeysTextsCutAndGeneratorsAfterTheBatch) {
     EXPECT_EQ(Linhas(a.Caminho(), S("SELECT XPED FROM X111_PROD WHERE CODIGONFE = 44")), QStringList{QString(15, QLatin1Char('9'))});
 }
 
+// The store's row takes each column by the table's own type: a text going
+// into CHAR or VARCHAR is cut to the column's characters (and named), one
+// going into a number or a date is converted by the engine; column names
+// in any letter case.
+TEST(XmlRowKeys, EachColumnTakesItsTextAsTheTablesTypeWantsIt) {
+    Armazem a;
+    ConstroiTabelas(a.Caminho());
+    ExecutaScript(a.Caminho(), S("CREATE TABLE T_LARGURAS (CODIGO INTEGER, FIXO CHAR(5), VARIAVEL VARCHAR(5), "
+                                 "NUMERO INTEGER, DIA DATE, CURTO VARCHAR(9));"));
+    ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
+    SinkLinhasXml& sink = a.xml->Importacao().Sink();
+    QStringList avisos;
+    sink.GravaLinha(S("t_larguras"), {S("codigo"), S("Fixo"), S("VARIAVEL"), S("numero"), S("Dia"), S("curto")},
+                    {TipoInteiroXml, TipoTextoXml, TipoTextoXml, TipoTextoXml, TipoDataXml, TipoTextoXml},
+                    {fb::Value(fb::Decimal{1, 0}), fb::Value(S("ABCDEFG")), fb::Value(S("abcdefgh")), fb::Value(S("0042")),
+                     fb::Value(S("03/05/2011")), fb::Value(S("123456789"))},
+                    avisos);
+    EXPECT_EQ(avisos, (QStringList{S("t_larguras.Fixo: texto de 7 caracteres cortado em 5"),
+                                   S("t_larguras.VARIAVEL: texto de 8 caracteres cortado em 5")}));
+    a.xml->ConfirmaTransacao();
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT CODIGO, FIXO, VARIAVEL, NUMERO, DIA, CURTO FROM T_LARGURAS")),
+              QStringList{S("1|ABCDE|abcde|42|05/03/2011|123456789")});
+}
+
 TEST(XmlRowKeys, FailedProductsSpendTheirCodesAndGeneratorsNeverGoDown) {
     Armazem a;
     ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
