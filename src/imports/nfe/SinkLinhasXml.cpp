@@ -227,32 +227,17 @@ SinkArmazemXml::Comando& SinkArmazemXml::Prepara(const QString& tabela, const QS
     const QString chave = tabela.toUpper() + QLatin1Char('|') + colunas.join(QLatin1Char(',')).toUpper();
     auto it = comandos_.find(chave);
     if (it != comandos_.end()) return it->second;
-    if (!catalogo_)
-        catalogo_ = std::make_unique<fb::BoundCommand>(
-            db_, db_.DefaultTransaction(),
-            QStringLiteral("SELECT RF.RDB$FIELD_NAME, F.RDB$FIELD_TYPE, COALESCE(F.RDB$CHARACTER_LENGTH, "
-                           "F.RDB$FIELD_LENGTH) FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = "
-                           "RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = ?"));
-    // The table's columns: CHAR (14) and VARCHAR (37) hold text.
-    struct ColunaTabela {
-        QString nome;
-        bool texto;
-        int largura;
-    };
-    std::vector<ColunaTabela> info;
-    catalogo_->EachRow({fb::Value(tabela.trimmed().toUpper())}, [&info](const std::vector<fb::Value>& l) {
-        const int64_t tipo = l[1].toInt64();
-        info.push_back({l[0].toString().trimmed(), tipo == 14 || tipo == 37, int(l[2].toInt64())});
-    });
+    if (!catalogo_) catalogo_ = std::make_unique<fb::catalog::ColumnShapeReader>(db_);
+    const std::vector<fb::catalog::ColumnShape> info = catalogo_->Shapes(tabela);
     Comando c;
     QStringList valores, largos;
     for (qsizetype i = 0; i < colunas.size(); ++i) {
-        const ColunaTabela* col = nullptr;
-        for (const ColunaTabela& ci : info)
-            if (ci.nome.compare(colunas[i], Qt::CaseInsensitive) == 0) col = &ci;
-        const bool alvoTexto = col && col->texto;
+        const fb::catalog::ColumnShape* col = nullptr;
+        for (const fb::catalog::ColumnShape& ci : info)
+            if (ci.name.compare(colunas[i], Qt::CaseInsensitive) == 0) col = &ci;
+        const bool alvoTexto = col && col->text;
         const bool valorTexto = tipos[size_t(i)] == TipoTextoXml || tipos[size_t(i)] == TipoDataXml;
-        c.larguras.push_back(alvoTexto && valorTexto ? col->largura : 0);
+        c.larguras.push_back(alvoTexto && valorTexto ? col->length : 0);
         // A text going into a column of another type reaches the engine as
         // text, which converts it as it converts the literal.
         const bool convertida = valorTexto && col && !alvoTexto;

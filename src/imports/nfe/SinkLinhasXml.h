@@ -245,9 +245,8 @@ private:
     std::unique_ptr<fb::Transaction> lote_;
     std::map<QString, Comando> comandos_;
     // The catalogue's columns of each table a new statement is prepared for,
-    // read through one statement: each column's name, its type and its
-    // characters (bytes for a type without characters).
-    std::unique_ptr<fb::BoundCommand> catalogo_;
+    // read through one statement.
+    std::unique_ptr<fb::catalog::ColumnShapeReader> catalogo_;
     QHash<const void*, Comando*> porLista_;
     std::map<QString, std::unique_ptr<fb::Query>> valores_;
     std::map<QString, std::unique_ptr<fb::BoundCommand>> simples_;

@@ -1,5 +1,6 @@
 #include "fb/Catalog.h"
 
+#include "fb/BoundCommand.h"
 #include "fb/Query.h"
 
 namespace fb {
@@ -122,6 +123,25 @@ std::vector<ColumnInfo> ColumnReader::Columns(const QString& table) {
 }
 
 std::vector<ColumnInfo> Columns(Database& db, const QString& table) { return ColumnReader(db).Columns(table); }
+
+ColumnShapeReader::ColumnShapeReader(Database& db)
+    : c_(std::make_unique<BoundCommand>(
+          db, db.DefaultTransaction(),
+          QStringLiteral("SELECT RF.RDB$FIELD_NAME, F.RDB$FIELD_TYPE, COALESCE(F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_LENGTH) "
+                         "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                         "WHERE RF.RDB$RELATION_NAME = ?"))) {}
+
+ColumnShapeReader::~ColumnShapeReader() = default;
+
+std::vector<ColumnShape> ColumnShapeReader::Shapes(const QString& table) {
+    std::vector<ColumnShape> out;
+    c_->EachRow({Value(table.trimmed().toUpper())}, [&out](const std::vector<Value>& l) {
+        const int64_t tipo = l[1].toInt64();
+        // CHAR (14) and VARCHAR (37), as typeName names them.
+        out.push_back({l[0].toString().trimmed(), tipo == 14 || tipo == 37, int(l[2].toInt64())});
+    });
+    return out;
+}
 
 QStringList ColumnNames(Database& db, const QString& table) {
     QStringList out;

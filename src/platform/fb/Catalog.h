@@ -10,6 +10,7 @@
 
 namespace fb {
 
+class BoundCommand;
 class Query;
 
 // A column of a table as the system tables describe it.
@@ -64,6 +65,28 @@ public:
 
 private:
     std::unique_ptr<Query> q_;
+};
+// What a value written into a column must fit: whether the column holds
+// text (CHAR or VARCHAR) and its length (characters for text, bytes
+// otherwise), as Columns gives them.
+struct ColumnShape {
+    QString name;
+    bool text = false;
+    int length = 0;
+};
+// The shapes of one table's columns after another through one statement,
+// prepared at the first table and kept; lighter than ColumnReader, whose
+// joins it leaves out. Lives no longer than its connection.
+class ColumnShapeReader {
+public:
+    explicit ColumnShapeReader(Database& db);
+    ~ColumnShapeReader();
+    ColumnShapeReader(const ColumnShapeReader&) = delete;
+    ColumnShapeReader& operator=(const ColumnShapeReader&) = delete;
+    std::vector<ColumnShape> Shapes(const QString& table);
+
+private:
+    std::unique_ptr<BoundCommand> c_;
 };
 QStringList ColumnNames(Database& db, const QString& table);
 QStringList DomainNames(Database& db);

@@ -109,8 +109,9 @@ QStringList Descricao(const std::vector<fb::ColumnInfo>& cols) {
 
 // One reader over table after table gives what each table's own look-up
 // gives, a table changed since the reader's last read and a connection
-// opened again included.
-TEST_P(Catalogue, AColumnReaderGivesEachTableWhatColumnsGives) {
+// opened again included; and so does the shape reader, for the facts it
+// gives (a text of many bytes a character among them).
+TEST_P(Catalogue, AColumnReaderAndAShapeReaderGiveEachTableWhatColumnsGives) {
     freshDb();
     fb::Script::Execute(*db, R"SQL(
 CREATE DOMAIN CAMPOVALOR AS NUMERIC(16,2) DEFAULT 0;
@@ -118,10 +119,25 @@ CREATE TABLE AA_UM (CODIGO INTEGER NOT NULL, NOME VARCHAR(60) COLLATE WIN_PTBR, 
 CREATE TABLE AA_DOIS (ID BIGINT, DT DATE DEFAULT CURRENT_DATE, TXT CHAR(3) CHARACTER SET UTF8, OBS BLOB SUB_TYPE TEXT);
 )SQL");
     cat::ColumnReader leitor(*db);
+    // It lives no longer than its connection: made again after the reopening.
+    auto formas = std::make_unique<cat::ColumnShapeReader>(*db);
+    // A column's shape as the full description gives it.
+    const auto formaDe = [](const std::vector<fb::ColumnInfo>& colunas) {
+        QStringList r;
+        for (const fb::ColumnInfo& c : colunas)
+            r << c.name + (c.typeName == "CHAR" || c.typeName == "VARCHAR" ? " text " : " other ") + QString::number(c.length);
+        r.sort();
+        return r;
+    };
     const auto confere = [&](const char* etapa) {
         for (const char* t : {"AA_UM", "aa_dois ", "AA_NENHUMA", "AA_UM"}) {
-            const QStringList esperado = Descricao(cat::Columns(*db, t));
-            EXPECT_EQ(Descricao(leitor.Columns(t)), esperado) << etapa << ": " << t;
+            const std::vector<fb::ColumnInfo> colunas = cat::Columns(*db, t);
+            EXPECT_EQ(Descricao(leitor.Columns(t)), Descricao(colunas)) << etapa << ": " << t;
+            QStringList lidas;
+            for (const cat::ColumnShape& f : formas->Shapes(t))
+                lidas << f.name + (f.text ? " text " : " other ") + QString::number(f.length);
+            lidas.sort();
+            EXPECT_EQ(lidas, formaDe(colunas)) << etapa << ": " << t;
         }
     };
     confere("first reads");
@@ -130,7 +146,9 @@ CREATE TABLE AA_DOIS (ID BIGINT, DT DATE DEFAULT CURRENT_DATE, TXT CHAR(3) CHARA
     fb::Script::Execute(*db, "ALTER TABLE AA_UM ADD EXTRA VARCHAR(5) NOT NULL;");
     confere("after a column was added");
     EXPECT_EQ(Descricao(leitor.Columns("AA_UM")).size(), 4);
+    formas.reset();
     db->Close();
     db->Open();
+    formas = std::make_unique<cat::ColumnShapeReader>(*db);
     confere("after the connection was opened again");
 }
