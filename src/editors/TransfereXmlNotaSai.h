@@ -106,7 +106,11 @@ private:
     // Reads the list once: every note's columns the run uses, and the
     // ranges of note keys whose parties and items are read together.
     void LeLista(fb::Query& notas);
-    void TransfereNota(const NotaListada& nota, const QString& codigoEstab, fb::Decimal aliquota);
+    // Starts reading ahead, on a connection of its own, the ranges after the
+    // first (when the list has more than one).
+    void LeAdiante();
+    // The note at posicao of the list.
+    void TransfereNota(const NotaListada& nota, size_t posicao, const QString& codigoEstab, fb::Decimal aliquota);
     // The register key of the note's counterpart, registered when new; the
     // final consumer when consumidor and the recipient has neither CNPJ nor
     // CPF.
