@@ -89,8 +89,9 @@ private:
     std::unique_ptr<fb::BoundCommand> c_;
 };
 
-// The store's rows of the notes of one range of keys: the parties of each
-// note and its items in the order of their numbers.
+// An item of a note as the store keeps it, with the CST of one of its ICMS
+// groups; the items of the listed notes of one range of note keys are read
+// together.
 struct ItemXml {
     QString xprod, ucom, ncm;
     qint64 nitem = 0, codigo = 0;
@@ -181,7 +182,7 @@ private:
             while (fim + 1 < chaves.size() && chaves[fim + 1] - chaves[fim] <= kFolga) ++fim;
             // A group of an item not listed here is never asked for.
             icms_->EachRow({Chave(chaves[ini]), Chave(chaves[fim])},
-                          [&](const std::vector<fb::Value>& r) { csts.emplace_back(r[kItem].toInt64(), r[kCst]); });
+                           [&](const std::vector<fb::Value>& r) { csts.emplace_back(r[kItem].toInt64(), r[kCst]); });
             ini = fim + 1;
         }
         // By item key; the groups of one item stay in the order read.

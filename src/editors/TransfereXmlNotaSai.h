@@ -29,6 +29,10 @@
 //   after the last row that ended before the note's date (01/01/2000 when
 //   there is none, or the note's date when that is earlier) and ends the day
 //   before the next row starts (open when none follows);
+// - the store's items of the next range of notes are read on a connection
+//   of the run's own while the notes of the range before are written; a
+//   range that reading did not give whole is read on the run's connection,
+//   so the rows written are the same either way;
 // - every value reaches the database as a bound parameter.
 
 #include "fb/Value.h"
