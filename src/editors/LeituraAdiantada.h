@@ -14,8 +14,11 @@
 //   itself (meeting the failure, if any, as it would have);
 // - one piece is asked at a time; a new ask replaces the one before, and the
 //   thread reads the newest once it is free;
-// - Toma waits only for the piece asked, never for another: asked for
-//   another piece it answers false at once and the ask stands.
+// - Toma waits only for the piece asked, and only once the thread has begun
+//   reading it: asked for another piece it answers false at once and the ask
+//   stands; asked for the piece before the thread began it (what abre opens
+//   may not even be open yet), it answers false at once and the ask is
+//   dropped, the caller reading the piece sooner than it would wait for it.
 
 #include <QtGlobal>
 
@@ -58,6 +61,10 @@ public:
     bool Toma(qint64 pedido, Lido& lido) {
         std::unique_lock<std::mutex> trava(m_);
         if (!pedindo_ || pedido_ != pedido) return false;
+        if (parado_ || !((pronto_ && lidoPara_ == pedido) || (lendo_ && lendoPara_ == pedido))) {
+            pedindo_ = false;
+            return false;
+        }
         cv_.wait(trava, [this, pedido] { return parado_ || (pronto_ && lidoPara_ == pedido); });
         const bool inteiro = pronto_ && lidoPara_ == pedido && !falhou_;
         pedindo_ = false;
@@ -82,6 +89,8 @@ private:
                 cv_.wait(trava, [this] { return parar_ || (pedindo_ && !(pronto_ && lidoPara_ == pedido_)); });
                 if (parar_) break;
                 pedido = pedido_;
+                lendo_ = true;
+                lendoPara_ = pedido;
             }
             Lido lido;
             bool falhou = false;
@@ -96,6 +105,7 @@ private:
                 lidoPara_ = pedido;
                 falhou_ = falhou;
                 pronto_ = true;
+                lendo_ = false;
             }
             cv_.notify_all();
         }
@@ -113,8 +123,8 @@ private:
     const std::function<Leitor()> abre_;
     std::mutex m_;
     std::condition_variable cv_;
-    qint64 pedido_ = 0, lidoPara_ = 0;
-    bool pedindo_ = false, pronto_ = false, falhou_ = false, parar_ = false, parado_ = false;
+    qint64 pedido_ = 0, lendoPara_ = 0, lidoPara_ = 0;
+    bool pedindo_ = false, lendo_ = false, pronto_ = false, falhou_ = false, parar_ = false, parado_ = false;
     Lido lido_;
     std::thread fio_;  // last: it starts when everything above is in place
 };

@@ -82,12 +82,14 @@ TEST(LeituraAdiantada, HandsOverOnlyThePieceAskedReadWhole) {
     // A reading that fails is not handed over; asked again, it is read again.
     l.falhas = {3};
     a.Pede(3);
+    l.EsperaComecar(3);
     l.Libera();
     lido.clear();
     EXPECT_FALSE(a.Toma(3, lido));
     EXPECT_TRUE(lido.isEmpty());
     l.falhas.clear();
     a.Pede(3);
+    l.EsperaComecar(4);
     l.Libera();
     ASSERT_TRUE(a.Toma(3, lido));
     EXPECT_EQ(lido, QStringLiteral("peça 3"));
@@ -98,6 +100,35 @@ TEST(LeituraAdiantada, HandsOverOnlyThePieceAskedReadWhole) {
     a.Pede(4);
     l.EsperaComecar(5);
     l.Libera();
+}
+
+TEST(LeituraAdiantada, APieceNotBegunIsNotWaitedFor) {
+    // What the thread opens is held open-ing: the piece asked is not begun.
+    std::mutex m;
+    std::condition_variable cv;
+    bool abre = false;
+    Leituras l;
+    LeituraAdiantada<QString> a([&]() -> LeituraAdiantada<QString>::Leitor {
+        std::unique_lock<std::mutex> trava(m);
+        cv.wait(trava, [&] { return abre; });
+        return l.Leitor();
+    });
+    a.Pede(1);
+    QString lido;
+    EXPECT_FALSE(a.Toma(1, lido));
+    // The ask was dropped: once open, the thread reads only what is asked
+    // next.
+    {
+        const std::lock_guard<std::mutex> trava(m);
+        abre = true;
+    }
+    cv.notify_all();
+    a.Pede(2);
+    l.EsperaComecar(1);
+    l.Libera();
+    ASSERT_TRUE(a.Toma(2, lido));
+    EXPECT_EQ(lido, QStringLiteral("peça 2"));
+    EXPECT_EQ(l.lidas, std::vector<qint64>{2});
 }
 
 TEST(LeituraAdiantada, WhatCannotOpenHandsOverNothingAndThrowsNothing) {
