@@ -2,6 +2,7 @@
 
 #include "editors/TransfereXmlNotaSai.h"
 
+#include "editors/LeituraAdiantada.h"
 #include "editors/ParteExterior.h"
 
 #include "records/Geralbrevanton.h"
@@ -86,6 +87,142 @@ private:
     fb::Transaction& tr_;
     QString sql_;
     std::unique_ptr<fb::BoundCommand> c_;
+};
+
+// An item of a note as the store keeps it, with the CST of one of its ICMS
+// groups; the items of the listed notes of one range of note keys are read
+// together.
+struct ItemXml {
+    QString xprod, ucom, ncm;
+    qint64 nitem = 0, codigo = 0;
+    fb::Value nitemValor, cfop, cst, qcom, vuncom, vprod, voutro;
+};
+struct Faixa {
+    qint64 primeira = 0, ultima = 0;
+};
+using ItensPorNota = QHash<qint64, std::vector<ItemXml>>;
+
+// The reading of a range's items from the store, on the connection its
+// statements were made on. The store lives in the audit file; the run writes
+// none of its tables, so any connection to the file reads the same rows.
+class LeitorFaixas {
+public:
+    LeitorFaixas(fb::Database& db, fb::Transaction& tr)
+        // Each row handed over as it is fetched (the item columns of the
+        // store's item view: the item's own, then the CST of its ICMS group).
+        : itens_(db, tr,
+                 QStringLiteral("SELECT CODIGONFE, CODIGO, NITEM, XPROD, UCOM, NCM, QCOM, VUNCOM, VPROD, VOUTRO, CFOP "
+                                "FROM ") +
+                     T(TabXml::X111_PROD) + QStringLiteral(" WHERE CODIGONFE BETWEEN ? AND ?")),
+          // The ICMS groups of a run of item keys, by the index of their item
+          // key: one range read instead of one look-up per item.
+          icms_(db, tr,
+                QStringLiteral("SELECT CODIGOITEM, CST FROM ") + T(TabXml::X150_DET_ICMS) +
+                    QStringLiteral(" WHERE CODIGOITEM BETWEEN ? AND ?")) {}
+
+    // The items of the range's listed notes (faixaDe: the listed notes' keys),
+    // each note's in the order of their numbers.
+    ItensPorNota Le(const Faixa& f, const QHash<qint64, int>& faixaDe) {
+        ItensPorNota itensDe;
+        // The columns in the order of the statement.
+        enum { kNota, kCodigo, kNitem, kXprod, kUcom, kNcm, kQcom, kVuncom, kVprod, kVoutro, kCfop };
+        std::optional<qint64> ultimaNota;
+        std::vector<ItemXml>* daNota = nullptr;
+        itens_->EachRow({Chave(f.primeira), Chave(f.ultima)}, [&](const std::vector<fb::Value>& r) {
+            const qint64 nota = r[kNota].toInt64();
+            // A note's rows come together: its place is looked up once.
+            if (nota != ultimaNota) {
+                ultimaNota = nota;
+                daNota = faixaDe.contains(nota) ? &itensDe[nota] : nullptr;
+            }
+            if (!daNota) return;
+            ItemXml& i = daNota->emplace_back();
+            i.codigo = r[kCodigo].toInt64();
+            i.nitem = r[kNitem].toInt64();  // NULL: 0, first
+            i.nitemValor = r[kNitem];
+            i.xprod = r[kXprod].toString();
+            i.ucom = r[kUcom].toString();
+            i.ncm = r[kNcm].toString();
+            i.cfop = r[kCfop];
+            i.qcom = r[kQcom];
+            i.vuncom = r[kVuncom];
+            i.vprod = r[kVprod];
+            i.voutro = r[kVoutro];
+        });
+        IcmsDosItens(itensDe);
+        // Stably: the rows of an item of two groups keep the order of its
+        // groups. A note whose items came in order is left as it is.
+        const auto porNumero = [](const ItemXml& a, const ItemXml& b) {
+            return std::pair{a.nitem, a.codigo} < std::pair{b.nitem, b.codigo};
+        };
+        for (auto& v : itensDe)
+            if (!std::is_sorted(v.begin(), v.end(), porNumero)) std::stable_sort(v.begin(), v.end(), porNumero);
+        return itensDe;
+    }
+
+private:
+    // Each item read once for every ICMS group of its key (its CST), as
+    // the item view joins them: without a group, once with no CST; with
+    // two, twice.
+    void IcmsDosItens(ItensPorNota& itensDe) {
+        std::vector<qint64> chaves;
+        for (const auto& v : std::as_const(itensDe))
+            for (const ItemXml& i : v) chaves.push_back(i.codigo);
+        if (chaves.empty()) return;
+        std::sort(chaves.begin(), chaves.end());
+        chaves.erase(std::unique(chaves.begin(), chaves.end()), chaves.end());
+        // Keys close together are read in one range, the few rows of other
+        // items between them passed over; a wider gap starts a new range.
+        constexpr qint64 kFolga = 16;
+        // Each group's item key and CST, in the order they were read.
+        std::vector<std::pair<qint64, fb::Value>> csts;
+        enum { kItem, kCst };
+        for (size_t ini = 0; ini < chaves.size();) {
+            size_t fim = ini;
+            while (fim + 1 < chaves.size() && chaves[fim + 1] - chaves[fim] <= kFolga) ++fim;
+            // A group of an item not listed here is never asked for.
+            icms_->EachRow({Chave(chaves[ini]), Chave(chaves[fim])},
+                           [&](const std::vector<fb::Value>& r) { csts.emplace_back(r[kItem].toInt64(), r[kCst]); });
+            ini = fim + 1;
+        }
+        // By item key; the groups of one item stay in the order read.
+        const auto porItem = [](const auto& a, const auto& b) { return a.first < b.first; };
+        if (!std::is_sorted(csts.begin(), csts.end(), porItem)) std::stable_sort(csts.begin(), csts.end(), porItem);
+        const auto grupos = [&csts, &porItem](qint64 item) {
+            return std::equal_range(csts.cbegin(), csts.cend(), std::pair<qint64, fb::Value>{item, {}}, porItem);
+        };
+        for (auto& v : itensDe) {
+            // An item of one group takes its CST in place; the note's list is
+            // built again only when an item has more.
+            bool repete = false;
+            for (ItemXml& i : v) {
+                const auto [de, ate] = grupos(i.codigo);
+                if (ate - de > 1)
+                    repete = true;
+                else if (de != ate)
+                    i.cst = de->second;
+            }
+            if (!repete) continue;
+            std::vector<ItemXml> comIcms;
+            comIcms.reserve(v.size());
+            for (ItemXml& i : v) {
+                const auto [de, ate] = grupos(i.codigo);
+                if (ate - de <= 1) {
+                    comIcms.push_back(std::move(i));
+                    continue;
+                }
+                for (auto k = de; k + 1 != ate; ++k) {
+                    comIcms.push_back(i);
+                    comIcms.back().cst = k->second;
+                }
+                i.cst = (ate - 1)->second;
+                comIcms.push_back(std::move(i));
+            }
+            v = std::move(comIcms);
+        }
+    }
+
+    Comando itens_, icms_;
 };
 
 // The folding of each byte: the register's collation holds a letter of
@@ -202,19 +339,10 @@ struct TransfereXmlNotaSai::Comandos {
                   QStringLiteral("SELECT GEN_ID( ") + Gerador(AUD_SAI000_NOTAS) + QStringLiteral(", CAST( ? AS INTEGER ) ), GEN_ID( ") +
                       Gerador(AUD_SAI001_ITENS) + QStringLiteral(", CAST( ? AS INTEGER ) ) FROM RDB$DATABASE")),
           // The store lives in the audit file: its items are read on the same
-          // connection, for a range of notes at a time, each row handed over
-          // as it is fetched (the item columns of the store's item view: the
-          // item's own, then the CST of its ICMS group); a party, for the
-          // note that first names it (the columns the register takes).
-          itens(db, tr,
-                QStringLiteral("SELECT CODIGONFE, CODIGO, NITEM, XPROD, UCOM, NCM, QCOM, VUNCOM, VPROD, VOUTRO, CFOP "
-                               "FROM ") +
-                    T(TabXml::X111_PROD) + QStringLiteral(" WHERE CODIGONFE BETWEEN ? AND ?")),
-          // The ICMS groups of a run of item keys, by the index of their item
-          // key: one range read instead of one look-up per item.
-          icms(db, tr,
-               QStringLiteral("SELECT CODIGOITEM, CST FROM ") + T(TabXml::X150_DET_ICMS) +
-                   QStringLiteral(" WHERE CODIGOITEM BETWEEN ? AND ?")),
+          // connection, for a range of notes at a time (or ahead, on a
+          // connection of their own); a party, for the note that first names
+          // it (the columns the register takes).
+          faixasXml(db, tr),
           emitenteXml(db, tr, ColunasParte("NULL") + T(TabXml::X010_EMIT) + QStringLiteral(" WHERE CODIGONFE = ?")),
           destinatarioXml(db, tr,
                           ColunasParte("IDESTRANGEIRO") + T(TabXml::X014_DEST) + QStringLiteral(" WHERE CODIGONFE = ?")),
@@ -243,7 +371,8 @@ struct TransfereXmlNotaSai::Comandos {
 
     Comando insEmitente, insNota, insProduto, insTributacao, insItem;
     Comando emitente, produto, produtoSemUnidade, chaveProduto, chaveTributacao, reserva;
-    Comando itens, icms, emitenteXml, destinatarioXml, colunasProduto, cadastroProdutos;
+    LeitorFaixas faixasXml;
+    Comando emitenteXml, destinatarioXml, colunasProduto, cadastroProdutos;
     fb::Query tributacoes;
     CadastroExterior exterior;
     // Each statement's values, kept from row to row.
@@ -369,122 +498,35 @@ struct TransfereXmlNotaSai::Comandos {
         tributadosNaNota.clear();
         produtosDaNota.clear();
     }
-    // The store's rows of the notes of one range of keys: the parties of
-    // each note and its items in the order of their numbers.
-    struct ItemXml {
-        QString xprod, ucom, ncm;
-        qint64 nitem = 0, codigo = 0;
-        fb::Value nitemValor, cfop, cst, qcom, vuncom, vprod, voutro;
-    };
-    struct Faixa {
-        qint64 primeira = 0, ultima = 0;
-    };
+    using ItemXml = ::ItemXml;
     std::vector<Faixa> faixas;
     QHash<qint64, int> faixaDe;  // note key -> its range
+    std::vector<int> faixaNaLista;  // each listed note's range (-1: its key is no number)
     int faixaItens = -1;
-    QHash<qint64, std::vector<ItemXml>> itensDe;
-    // The items of the range's listed notes, each note's in the order of
-    // their numbers.
-    void ItensDaFaixa(int n) {
+    ItensPorNota itensDe;
+    // The range a run reads after the one the listed note at posicao is in:
+    // that of the first note after it in another range; -1 when none.
+    int FaixaSeguinte(size_t posicao) const {
+        const int atual = faixaNaLista[posicao];
+        for (size_t p = posicao + 1; p < faixaNaLista.size(); ++p)
+            if (faixaNaLista[p] >= 0 && faixaNaLista[p] != atual) return faixaNaLista[p];
+        return -1;
+    }
+    // The items of range n's listed notes, each note's in the order of their
+    // numbers, for the listed note at posicao: taken when read ahead (the
+    // next range is then asked for while this one is written), else read
+    // here.
+    void ItensDaFaixa(int n, size_t posicao) {
         if (faixaItens == n) return;
         faixaItens = -1;
         itensDe.clear();
-        const Faixa& f = faixas[size_t(n)];
-        // The columns in the order of the statement.
-        enum { kNota, kCodigo, kNitem, kXprod, kUcom, kNcm, kQcom, kVuncom, kVprod, kVoutro, kCfop };
-        std::optional<qint64> ultimaNota;
-        std::vector<ItemXml>* daNota = nullptr;
-        itens->EachRow({Chave(f.primeira), Chave(f.ultima)}, [&](const std::vector<fb::Value>& r) {
-            const qint64 nota = r[kNota].toInt64();
-            // A note's rows come together: its place is looked up once.
-            if (nota != ultimaNota) {
-                ultimaNota = nota;
-                daNota = faixaDe.contains(nota) ? &itensDe[nota] : nullptr;
-            }
-            if (!daNota) return;
-            ItemXml& i = daNota->emplace_back();
-            i.codigo = r[kCodigo].toInt64();
-            i.nitem = r[kNitem].toInt64();  // NULL: 0, first
-            i.nitemValor = r[kNitem];
-            i.xprod = r[kXprod].toString();
-            i.ucom = r[kUcom].toString();
-            i.ncm = r[kNcm].toString();
-            i.cfop = r[kCfop];
-            i.qcom = r[kQcom];
-            i.vuncom = r[kVuncom];
-            i.vprod = r[kVprod];
-            i.voutro = r[kVoutro];
-        });
-        IcmsDosItens();
-        // Stably: the rows of an item of two groups keep the order of its
-        // groups. A note whose items came in order is left as it is.
-        const auto porNumero = [](const ItemXml& a, const ItemXml& b) {
-            return std::pair{a.nitem, a.codigo} < std::pair{b.nitem, b.codigo};
-        };
-        for (auto& v : itensDe)
-            if (!std::is_sorted(v.begin(), v.end(), porNumero)) std::stable_sort(v.begin(), v.end(), porNumero);
+        const bool lidosAdiante = adiante && adiante->Toma(n, itensDe);
+        if (adiante) {
+            const int seguinte = FaixaSeguinte(posicao);
+            if (seguinte >= 0) adiante->Pede(seguinte);
+        }
+        if (!lidosAdiante) itensDe = faixasXml.Le(faixas[size_t(n)], faixaDe);
         faixaItens = n;
-    }
-
-    // Each item read once for every ICMS group of its key (its CST), as
-    // the item view joins them: without a group, once with no CST; with
-    // two, twice.
-    void IcmsDosItens() {
-        std::vector<qint64> chaves;
-        for (const auto& v : std::as_const(itensDe))
-            for (const ItemXml& i : v) chaves.push_back(i.codigo);
-        if (chaves.empty()) return;
-        std::sort(chaves.begin(), chaves.end());
-        chaves.erase(std::unique(chaves.begin(), chaves.end()), chaves.end());
-        // Keys close together are read in one range, the few rows of other
-        // items between them passed over; a wider gap starts a new range.
-        constexpr qint64 kFolga = 16;
-        // Each group's item key and CST, in the order they were read.
-        std::vector<std::pair<qint64, fb::Value>> csts;
-        enum { kItem, kCst };
-        for (size_t ini = 0; ini < chaves.size();) {
-            size_t fim = ini;
-            while (fim + 1 < chaves.size() && chaves[fim + 1] - chaves[fim] <= kFolga) ++fim;
-            // A group of an item not listed here is never asked for.
-            icms->EachRow({Chave(chaves[ini]), Chave(chaves[fim])},
-                          [&](const std::vector<fb::Value>& r) { csts.emplace_back(r[kItem].toInt64(), r[kCst]); });
-            ini = fim + 1;
-        }
-        // By item key; the groups of one item stay in the order read.
-        const auto porItem = [](const auto& a, const auto& b) { return a.first < b.first; };
-        if (!std::is_sorted(csts.begin(), csts.end(), porItem)) std::stable_sort(csts.begin(), csts.end(), porItem);
-        const auto grupos = [&csts, &porItem](qint64 item) {
-            return std::equal_range(csts.cbegin(), csts.cend(), std::pair<qint64, fb::Value>{item, {}}, porItem);
-        };
-        for (auto& v : itensDe) {
-            // An item of one group takes its CST in place; the note's list is
-            // built again only when an item has more.
-            bool repete = false;
-            for (ItemXml& i : v) {
-                const auto [de, ate] = grupos(i.codigo);
-                if (ate - de > 1)
-                    repete = true;
-                else if (de != ate)
-                    i.cst = de->second;
-            }
-            if (!repete) continue;
-            std::vector<ItemXml> comIcms;
-            comIcms.reserve(v.size());
-            for (ItemXml& i : v) {
-                const auto [de, ate] = grupos(i.codigo);
-                if (ate - de <= 1) {
-                    comIcms.push_back(std::move(i));
-                    continue;
-                }
-                for (auto k = de; k + 1 != ate; ++k) {
-                    comIcms.push_back(i);
-                    comIcms.back().cst = k->second;
-                }
-                i.cst = (ate - 1)->second;
-                comIcms.push_back(std::move(i));
-            }
-            v = std::move(comIcms);
-        }
     }
 
     void DesfazNota() {
@@ -493,6 +535,12 @@ struct TransfereXmlNotaSai::Comandos {
         // Read again from the register when next needed.
         for (qint64 p : tributadosNaNota) tributacoesDe.remove(p);
     }
+
+    // The next range read on a connection of its own while the run writes
+    // the notes of the one before (none when the list has one range). Last:
+    // its thread, which reads what it was given of the ranges, ends before
+    // anything else goes.
+    std::unique_ptr<LeituraAdiantada<ItensPorNota>> adiante;
 };
 
 TransfereXmlNotaSai::TransfereXmlNotaSai(Tdmarquivos& dm, LeParte leParte) : dm_(dm), leParte_(std::move(leParte)) {}
@@ -507,16 +555,26 @@ ResultadoTransfXmlSai TransfereXmlNotaSai::Executa(fb::Query& notas, const QStri
     dm_.tr()->EnsureStarted();
     c_ = std::make_unique<Comandos>(*dm_.db(), *dm_.tr());
     LeLista(notas);
+    LeAdiante();
+    // The reading thread ends, and its connection closes, however the run
+    // ends.
+    struct EncerraLeitura {
+        std::unique_ptr<Comandos>& c;
+        ~EncerraLeitura() {
+            if (c) c->adiante.reset();
+        }
+    } encerraLeitura{c_};
     int ordem = 0;
     ConfirmacaoAgrupada grupos([this] { return dm_.tr(); }, NotasPorConfirmacao, SegundosPorConfirmacao);
     for (const NotaListada& nota : lista_) {
+        const size_t posicao = size_t(ordem);
         ++ordem;
         fase_ = QStringLiteral("EMITENTE DESTINATARIO");
         if (progresso) progresso(ordem);
         c_->IniciaNota();
         try {
             // Each note its own savepoint; the commit comes with the group.
-            dm_.Unidade([&] { TransfereNota(nota, codigoEstab, aliquota); }, false);
+            dm_.Unidade([&] { TransfereNota(nota, posicao, codigoEstab, aliquota); }, false);
             ++r.transferidas;
             grupos.Conta();
         } catch (const std::exception& e) {
@@ -534,7 +592,8 @@ ResultadoTransfXmlSai TransfereXmlNotaSai::Executa(fb::Query& notas, const QStri
     return r;
 }
 
-void TransfereXmlNotaSai::TransfereNota(const NotaListada& l, const QString& codigoEstab, fb::Decimal aliquota) {
+void TransfereXmlNotaSai::TransfereNota(const NotaListada& l, size_t posicao, const QString& codigoEstab,
+                                        fb::Decimal aliquota) {
     const QString codigoNfe = l.codigoNfe.toString();
     const bool saida = l.tpnf.toString().trimmed() == QLatin1String("1");
     const QDate emissao = l.demi.toDate();
@@ -548,7 +607,7 @@ void TransfereXmlNotaSai::TransfereNota(const NotaListada& l, const QString& cod
     fase_ = QStringLiteral("ABRE ITENS");
     // The items in the order of their numbers in the note.
     const qint64 chaveNfe = Inteiro(codigoNfe, QStringLiteral("CODIGONFE"));
-    c_->ItensDaFaixa(c_->faixaDe.value(chaveNfe));
+    c_->ItensDaFaixa(c_->faixaDe.value(chaveNfe), posicao);
     static const std::vector<Comandos::ItemXml> semItens;
     const auto daNota = std::as_const(c_->itensDe).find(chaveNfe);
     const std::vector<Comandos::ItemXml>& itens = daNota == c_->itensDe.cend() ? semItens : *daNota;
@@ -646,6 +705,7 @@ void TransfereXmlNotaSai::LeLista(fb::Query& notas) {
     lista_.clear();
     std::vector<qint64>& chaves = c_->chavesListadas;
     chaves.clear();
+    std::vector<char> numerica;  // by list position: whether its key is a number
     for (notas.First(); !notas.Eof(); notas.Next()) {
         NotaListada n{notas.Fields(cCodigo).value(), notas.Fields(cImportacao).value(), notas.Fields(cTpnf).value(),
                       notas.Fields(cDemi).value(),   notas.Fields(cMod).value(),        notas.Fields(cNnf).value(),
@@ -657,6 +717,7 @@ void TransfereXmlNotaSai::LeLista(fb::Query& notas) {
         for (QChar ch : t) ok = ok && ch.isDigit() && ch.unicode() < 128;
         const qint64 k = ok ? t.toLongLong(&ok) : 0;
         if (ok) chaves.push_back(k);  // a key that is no number fails with its note
+        numerica.push_back(ok);
         lista_.push_back(std::move(n));
     }
     // Ranges of note keys read together: at most kNotasPorFaixa listed notes,
@@ -681,6 +742,39 @@ void TransfereXmlNotaSai::LeLista(fb::Query& notas) {
     }
     c_->linhasDaFaixa.assign(c_->faixas.size(), 0);
     for (qint64 k : chaves) ++c_->linhasDaFaixa[size_t(c_->faixaDe.value(k))];
+    c_->faixaNaLista.assign(lista_.size(), -1);
+    for (size_t p = 0, k = 0; p < lista_.size(); ++p)
+        if (numerica[p]) c_->faixaNaLista[p] = c_->faixaDe.value(chaves[k++]);
+}
+
+void TransfereXmlNotaSai::LeAdiante() {
+    c_->adiante.reset();
+    if (c_->faixas.size() < 2 || c_->faixaNaLista.empty()) return;
+    fb::ConnectParams p = dm_.db()->params();
+    p.forcedWrites = -1;  // the file is left as the run's connection keeps it
+    // The thread's own copies of the ranges: nothing of the run's is shared
+    // but what is never written again.
+    using Leitor = LeituraAdiantada<ItensPorNota>::Leitor;
+    c_->adiante = std::make_unique<LeituraAdiantada<ItensPorNota>>(
+        [p, faixas = c_->faixas, faixaDe = c_->faixaDe]() -> Leitor {
+            // The connection and its statements, closed on the thread when
+            // it ends.
+            struct Conexao {
+                explicit Conexao(const fb::ConnectParams& p) : db(p) {
+                    db.Open();
+                    db.DefaultTransaction().StartTransaction();
+                    leitor = std::make_unique<LeitorFaixas>(db, db.DefaultTransaction());
+                }
+                ~Conexao() { leitor.reset(); }
+                fb::Database db;
+                std::unique_ptr<LeitorFaixas> leitor;
+            };
+            auto conexao = std::make_shared<Conexao>(p);
+            return [conexao, faixas, faixaDe](qint64 n) { return conexao->leitor->Le(faixas[size_t(n)], faixaDe); };
+        });
+    // The range of the first note is read by the run; the one after it, here.
+    const int seguinte = c_->FaixaSeguinte(0);
+    if (seguinte >= 0) c_->adiante->Pede(seguinte);
 }
 
 TInfEmitDest2 TransfereXmlNotaSai::Parte(const NotaListada& nota, bool destinatario) {

@@ -29,6 +29,10 @@
 //   after the last row that ended before the note's date (01/01/2000 when
 //   there is none, or the note's date when that is earlier) and ends the day
 //   before the next row starts (open when none follows);
+// - the store's items of the next range of notes are read on a connection
+//   of the run's own while the notes of the range before are written; a
+//   range that reading did not give whole is read on the run's connection,
+//   so the rows written are the same either way;
 // - every value reaches the database as a bound parameter.
 
 #include "fb/Value.h"
@@ -106,7 +110,11 @@ private:
     // Reads the list once: every note's columns the run uses, and the
     // ranges of note keys whose parties and items are read together.
     void LeLista(fb::Query& notas);
-    void TransfereNota(const NotaListada& nota, const QString& codigoEstab, fb::Decimal aliquota);
+    // Starts reading ahead, on a connection of its own, the ranges after the
+    // first (when the list has more than one).
+    void LeAdiante();
+    // The note at posicao of the list.
+    void TransfereNota(const NotaListada& nota, size_t posicao, const QString& codigoEstab, fb::Decimal aliquota);
     // The register key of the note's counterpart, registered when new; the
     // final consumer when consumidor and the recipient has neither CNPJ nor
     // CPF.

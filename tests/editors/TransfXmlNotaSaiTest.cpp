@@ -38,12 +38,14 @@ protected:
         dm.FechaQueryGenerico(ds);
         return r;
     }
-    ResultadoTransfXmlSai Transfere(std::vector<int>* ordinais = nullptr) {
-        ui::DataSource* ds = dm.AuditCsXmlSaiNaoTranf(kEstab, QString(), QString());
+    ResultadoTransfXmlSai Transfere(std::vector<int>* ordinais = nullptr, const QString& ordem = QString(),
+                                    const std::function<void(int)>& aCada = {}) {
+        ui::DataSource* ds = dm.AuditCsXmlSaiNaoTranf(kEstab, QString(), ordem);
         TransfereXmlNotaSai t(dm);
         const ResultadoTransfXmlSai r =
-            t.Executa(*ds->DataSet(), QStringLiteral("7"), fb::Decimal{18, 0}, [ordinais](int n) {
+            t.Executa(*ds->DataSet(), QStringLiteral("7"), fb::Decimal{18, 0}, [ordinais, &aCada](int n) {
                 if (ordinais) ordinais->push_back(n);
+                if (aCada) aCada(n);
             });
         dm.FechaQueryGenerico(ds);
         return r;
@@ -189,6 +191,140 @@ TEST_F(TransfXmlSai, ANoteThatCannotBeWrittenLeavesNothingAndTheRunGoesOn) {
     EXPECT_EQ(Conta(QStringLiteral("AUD_11_CADPRODTRIB")), 1);
     EXPECT_EQ(Conta(QStringLiteral("AUD_04_EMIT_DESTIN")), 1);
     EXPECT_EQ(Listadas(), (QStringList{"1", "2", "3"}));
+}
+
+// A list of many ranges of notes: the ranges after the first are read ahead
+// on a connection of the run's own while it writes the one before, and the
+// run writes exactly what it writes when every range is read by the run
+// itself (here, because the reading connection cannot open): the same notes,
+// keys, items in the same order with each CST, products, taxation rows,
+// parties and failures. The list is taken in the order of the keys, and in
+// an order that goes from range to range and back; a range whose one note
+// fails before its items are read is never taken from the reading ahead.
+TEST_F(TransfXmlSai, RangesReadAheadWriteWhatReadingThemInTheRunWrites) {
+    // Keys 1..260 (two ranges: 200 notes at most in one), one note far
+    // away whose recipient has neither CNPJ nor CPF, and 190 notes past it
+    // (each range spans less than 2000 keys). 1 to 3 items a note, stored
+    // in reverse order of their numbers; every 11th note's first item has
+    // two ICMS groups, every 13th note's second item none.
+    Sql(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE K INTEGER; DECLARE J INTEGER; DECLARE N INTEGER; BEGIN "
+        "K = 1; WHILE (K <= 7789) DO BEGIN "
+        "IF (K <= 260 OR K = 5000 OR K >= 7600) THEN BEGIN "
+        "INSERT INTO X001_IDE (CODIGONFE, CODIMPORTACAO, ID, NATOP, MOD, TPNF, DEMI, NNF) VALUES (:K, 3, 'NFe' || :K, "
+        "'VENDA', '55', '1', DATEADD(MOD(:K, 3) DAY TO DATE '2024-03-01'), :K); "
+        "INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP, NOMEARQ, CSTAT_PROT) VALUES (:K, 3, 'nota' || :K || '.xml', '100'); "
+        "INSERT INTO X010_EMIT (CODIGONFE, CNPJ, XNOME, IE, UF) VALUES (:K, '12345678000195', 'NOSSA EMPRESA', "
+        "'12.345.678-9', 'QZ'); "
+        "INSERT INTO X014_DEST (CODIGONFE, CNPJ, XNOME, XLGR, NRO, XBAIRRO, XMUN, UF, CEP) VALUES (:K, "
+        "IIF(:K = 5000, NULL, LPAD(11222333000100 + MOD(:K, 7), 14, '0')), 'CLIENTE ' || MOD(:K, 7), 'RUA A', '10', "
+        "'CENTRO', 'CAPITAL', 'QZ', '69900000'); "
+        "INSERT INTO X301_ICMSTOT (CODIGONFE, VNF) VALUES (:K, :K); "
+        "N = 1 + MOD(:K, 3); J = 1; WHILE (J <= N) DO BEGIN "
+        "INSERT INTO X111_PROD (CODIGO, CODIGONFE, EMIT_CNPJ_CPF, NITEM, CPROD, XPROD, UCOM, NCM, CFOP, QCOM, VUNCOM, "
+        "VPROD, VOUTRO) VALUES (:K * 10 + :J, :K, 0, :N + 1 - :J, 'C' || :J, 'PRODUTO ' || MOD(:K + :J, 5), "
+        "IIF(MOD(:K + :J, 2) = 0, 'UN', 'KG'), '22021000', 5102, :J, 2, :K + :J, 0); "
+        "IF (NOT (MOD(:K, 13) = 0 AND J = 2)) THEN INSERT INTO X150_DET_ICMS (CODIGONFE, CODIGOITEM, IDDET, CST) "
+        "VALUES (:K, :K * 10 + :J, :J, IIF(MOD(:J, 2) = 0, '20', '00')); "
+        "IF (MOD(:K, 11) = 0 AND J = 1) THEN INSERT INTO X150_DET_ICMS (CODIGONFE, CODIGOITEM, IDDET, CST) "
+        "VALUES (:K, :K * 10 + :J, :J, '40'); "
+        "J = J + 1; END END "
+        "K = K + 1; END END"));
+    // What the store's item view gives of the notes written: each item once
+    // for every ICMS group, once when it has none.
+    const int itensEsperados =
+        Linhas(QStringLiteral("SELECT COUNT(*) FROM X111_PROD P LEFT JOIN X150_DET_ICMS I ON I.CODIGOITEM = P.CODIGO "
+                              "WHERE P.CODIGONFE <> 5000"))
+            .value(0)
+            .toInt();
+    ASSERT_GT(itensEsperados, 900);
+    const QStringList tabelas = {kNotas, kItens, kProdutos, kTributacoes, kPartes};
+    // Other connections to the file: the run's reading one is counted while
+    // it lives.
+    const fb::ConnectParams parametros = aud.params();
+    const auto conexoes = [&parametros] {
+        fb::Database outra(parametros);
+        outra.Open();
+        fb::Query q(outra, &outra.DefaultTransaction());
+        q.setSql(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0"));
+        q.Open();
+        const int n = q.Fields(0).AsInteger();
+        q.Close();
+        outra.DefaultTransaction().Commit();
+        outra.Close();
+        return n;
+    };
+    // The store's item rows the run's own connection has read so far.
+    const int minhaConexao = Linhas(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).value(0).toInt();
+    const auto itensLidosNaRun = [&parametros, minhaConexao] {
+        fb::Database outra(parametros);
+        outra.Open();
+        fb::Query q(outra, &outra.DefaultTransaction());
+        q.setSql(QStringLiteral(
+            "SELECT COALESCE( SUM( R.MON$RECORD_IDX_READS + R.MON$RECORD_SEQ_READS ), 0 ) FROM MON$TABLE_STATS T JOIN "
+            "MON$RECORD_STATS R ON R.MON$STAT_ID = T.MON$RECORD_STAT_ID JOIN MON$ATTACHMENTS A ON A.MON$STAT_ID = "
+            "T.MON$STAT_ID WHERE A.MON$ATTACHMENT_ID = %1 AND T.MON$TABLE_NAME = 'X111_PROD'")
+                     .arg(minhaConexao));
+        q.Open();
+        const qint64 n = q.Fields(0).AsInt64();
+        q.Close();
+        outra.DefaultTransaction().Commit();
+        outra.Close();
+        return n;
+    };
+    struct Execucao {
+        ResultadoTransfXmlSai r;
+        std::vector<int> ordinais;
+        std::vector<QStringList> linhas;
+        int conexoesDuranteARun = 0;
+        qint64 itensLidos = 0;  // by the run's connection
+    };
+    const auto executa = [&](const QString& ordem, bool lendoAdiante) {
+        // A file that is not there: the reading connection does not open.
+        if (!lendoAdiante) aud.params().databaseName = pasta.file(QStringLiteral("NAO_HA.GDB"));
+        const int base = conexoes();
+        const qint64 lidos = itensLidosNaRun();
+        Execucao e;
+        e.r = Transfere(&e.ordinais, ordem, [&](int n) {
+            if (n == 300) e.conexoesDuranteARun = conexoes() - base;
+        });
+        aud.params() = parametros;
+        e.itensLidos = itensLidosNaRun() - lidos;
+        for (const QString& t : tabelas) e.linhas.push_back(Linhas(t));
+        // Undone, for the next run to write the same keys.
+        for (const char* t : {"AUD_SAI001_ITENS", "AUD_SAI000_NOTAS", "AUD_11_CADPRODTRIB", "AUD_11_CADPROD",
+                              "AUD_04_EMIT_DESTIN"})
+            Sql(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        for (const char* g : {"GEN_AUD_SAI000_NOTAS", "GEN_AUD_SAI001_ITENS", "GEN_AUD_11_CADPROD", "GEN_AUD_11_CADPRODTRIB"})
+            Sql(QStringLiteral("SET GENERATOR %1 TO 1000").arg(QLatin1String(g)));
+        return e;
+    };
+    const QString falhaDa5000 = QStringLiteral(
+        "ERRO ROTINA TFrEditaNotaSai::Button2Click, FASE EMITENTE DESTINATARIO\n nota 5000 (CODIGONFE 5000): a nota não "
+        "traz CNPJ nem CPF do destinatário");
+    for (const QString& ordem : {QString(), QStringLiteral("A.DEMI, A.CODIGONFE")}) {
+        SCOPED_TRACE(ordem.toStdString());
+        const Execucao adiante = executa(ordem, true);
+        const Execucao naRun = executa(ordem, false);
+        EXPECT_EQ(adiante.conexoesDuranteARun, 1);
+        EXPECT_EQ(naRun.conexoesDuranteARun, 0);
+        // The run's connection read the store's rows of fewer ranges: the
+        // others were taken from the reading ahead.
+        EXPECT_GT(naRun.itensLidos, 0);
+        EXPECT_LT(adiante.itensLidos, naRun.itensLidos);
+        for (const Execucao* e : {&adiante, &naRun}) {
+            EXPECT_EQ(e->r.transferidas, 450);
+            EXPECT_EQ(e->r.falhas, 1);
+            EXPECT_EQ(e->r.erros, QStringList{falhaDa5000});
+            EXPECT_EQ(e->ordinais.size(), size_t(451));
+            ASSERT_EQ(e->linhas.size(), size_t(5));
+            EXPECT_EQ(e->linhas[0].size(), 450);
+            EXPECT_EQ(e->linhas[1].size(), itensEsperados);
+        }
+        for (size_t t = 0; t < tabelas.size(); ++t) EXPECT_EQ(adiante.linhas[t], naRun.linhas[t]) << tabelas[t].toStdString();
+    }
+    // The last run left nothing: the notes are listed again.
+    EXPECT_EQ(Listadas().size(), 451);
 }
 
 TEST_F(TransfXmlSai, ARegisteredPartyIsLeftAsItIs) {
