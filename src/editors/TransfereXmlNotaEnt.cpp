@@ -1,5 +1,6 @@
 #include "editors/TransfereXmlNotaEnt.h"
 
+#include "editors/LeituraAdiantada.h"
 #include "editors/ParteExterior.h"
 
 #include "records/Geralbrevanton.h"
@@ -18,9 +19,6 @@
 #include <QDate>
 
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 #include <optional>
 #include <string_view>
 
@@ -453,124 +451,47 @@ void LeGrupo(fb::Query& lista, fb::Query* faixa, const std::vector<NotaXmlListad
 // meets the failure, if any, as it always did; so is a group the connection
 // has not begun when the run needs it (it may not be open yet, or its thread
 // not yet run), which the run reads sooner than it would wait for it. The
-// connection is closed once the group that ends the list is read.
+// connection is closed when the run ends.
 class TransfereXmlNotaEnt::LeituraAdiante {
 public:
     LeituraAdiante(fb::ConnectParams parametros, QStringList sql, QStringList sqlFaixa,
                    const std::vector<NotaXmlListada>& notas)
-        : parametros_(std::move(parametros)),
-          sql_(std::move(sql)),
-          sqlFaixa_(std::move(sqlFaixa)),
-          notas_(notas),
-          fio_([this] { Corre(); }) {}
-    ~LeituraAdiante() {
-        {
-            const std::lock_guard<std::mutex> trava(m_);
-            parar_ = true;
-        }
-        cv_.notify_all();
-        fio_.join();
-    }
-    LeituraAdiante(const LeituraAdiante&) = delete;
-    LeituraAdiante& operator=(const LeituraAdiante&) = delete;
+        : leitura_([p = std::move(parametros), sql = std::move(sql), sqlFaixa = std::move(sqlFaixa),
+                    &notas]() -> Leitura::Leitor {
+              // The connection and its statements, closed on the thread when
+              // it ends (the statements first).
+              struct Conexao {
+                  fb::Database db;
+                  std::unique_ptr<fb::Query> q, qFaixa;
+                  explicit Conexao(const fb::ConnectParams& p) : db(p) {}
+              };
+              auto c = std::make_shared<Conexao>(p);
+              c->db.Open();
+              c->db.DefaultTransaction().StartTransaction();
+              const auto prepara = [&c](const QStringList& texto) {
+                  auto q = std::make_unique<fb::Query>(c->db, &c->db.DefaultTransaction());
+                  q->setUniDirectional(true);
+                  q->SQL() = texto;
+                  q->Prepare();
+                  return q;
+              };
+              c->q = prepara(sql);
+              if (!sqlFaixa.isEmpty()) c->qFaixa = prepara(sqlFaixa);
+              return [c, &notas](qint64 inicio) {
+                  GrupoItens g;
+                  LeGrupo(*c->q, c->qFaixa.get(), notas, size_t(inicio), kNotasPorLeituraItens, g);
+                  return g;
+              };
+          }) {}
 
-    // Asks for the group from inicio; the group asked before is taken first.
-    void Pede(size_t inicio) {
-        {
-            const std::lock_guard<std::mutex> trava(m_);
-            pedido_ = inicio;
-            pedindo_ = true;
-            pronto_ = false;
-        }
-        cv_.notify_all();
-    }
-    // Waits for the group asked; true, with the group, when it was asked from
-    // inicio and read whole.
-    bool Toma(size_t inicio, GrupoItens& g) {
-        std::unique_lock<std::mutex> trava(m_);
-        if (!pedindo_) return false;
-        // Not yet begun (the connection may not even be open): the run reads
-        // it sooner than it would wait for it.
-        if (!lendo_ && !pronto_ && !parado_) {
-            pedindo_ = false;
-            return false;
-        }
-        cv_.wait(trava, [this] { return pronto_ || parado_; });
-        pedindo_ = false;
-        if (!pronto_ || falhou_ || pedido_ != inicio) return false;
-        g = std::move(lido_);
-        return true;
-    }
+    // Asks for the group from inicio.
+    void Pede(size_t inicio) { leitura_.Pede(qint64(inicio)); }
+    // The group asked, when it was asked from inicio and read whole.
+    bool Toma(size_t inicio, GrupoItens& g) { return leitura_.Toma(qint64(inicio), g); }
 
 private:
-    void Corre() {
-        std::unique_ptr<fb::Database> db;
-        std::unique_ptr<fb::Query> q, qFaixa;
-        try {
-            db = std::make_unique<fb::Database>(parametros_);
-            db->Open();
-            db->DefaultTransaction().StartTransaction();
-            q = std::make_unique<fb::Query>(*db, &db->DefaultTransaction());
-            q->setUniDirectional(true);
-            q->SQL() = sql_;
-            q->Prepare();
-            if (!sqlFaixa_.isEmpty()) {
-                qFaixa = std::make_unique<fb::Query>(*db, &db->DefaultTransaction());
-                qFaixa->setUniDirectional(true);
-                qFaixa->SQL() = sqlFaixa_;
-                qFaixa->Prepare();
-            }
-            for (;;) {
-                size_t inicio = 0;
-                {
-                    std::unique_lock<std::mutex> trava(m_);
-                    cv_.wait(trava, [this] { return parar_ || (pedindo_ && !pronto_); });
-                    if (parar_) break;
-                    inicio = pedido_;
-                    lendo_ = true;
-                }
-                GrupoItens g;
-                bool falhou = false;
-                try {
-                    LeGrupo(*q, qFaixa.get(), notas_, inicio, kNotasPorLeituraItens, g);
-                } catch (...) {
-                    falhou = true;
-                }
-                {
-                    const std::lock_guard<std::mutex> trava(m_);
-                    lido_ = std::move(g);
-                    falhou_ = falhou;
-                    pronto_ = true;
-                    lendo_ = false;
-                }
-                cv_.notify_all();
-                // No group after the one that ends the list is asked.
-                if (inicio + size_t(kNotasPorLeituraItens) >= notas_.size()) break;
-            }
-        } catch (...) {
-        }
-        try {
-            qFaixa.reset();
-            q.reset();
-            db.reset();  // ends the reading transaction and closes the connection
-        } catch (...) {
-        }
-        {
-            const std::lock_guard<std::mutex> trava(m_);
-            parado_ = true;
-        }
-        cv_.notify_all();
-    }
-
-    const fb::ConnectParams parametros_;
-    const QStringList sql_, sqlFaixa_;
-    const std::vector<NotaXmlListada>& notas_;
-    std::mutex m_;
-    std::condition_variable cv_;
-    size_t pedido_ = 0;
-    bool lendo_ = false, pedindo_ = false, pronto_ = false, falhou_ = false, parar_ = false, parado_ = false;
-    GrupoItens lido_;
-    std::thread fio_;  // last: it starts when everything above is in place
+    using Leitura = LeituraAdiantada<GrupoItens>;
+    Leitura leitura_;
 };
 
 void TransfereXmlNotaEnt::PreparaItens() {
