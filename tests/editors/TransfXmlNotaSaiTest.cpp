@@ -242,35 +242,31 @@ TEST_F(TransfXmlSai, RangesReadAheadWriteWhatReadingThemInTheRunWrites) {
     // Other connections to the file: the run's reading one is counted while
     // it lives.
     const fb::ConnectParams parametros = aud.params();
-    const auto conexoes = [&parametros] {
+    // One number asked of the database on a connection of its own.
+    const auto numeroNaOutra = [&parametros](const QString& sql) {
         fb::Database outra(parametros);
         outra.Open();
         fb::Query q(outra, &outra.DefaultTransaction());
-        q.setSql(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0"));
-        q.Open();
-        const int n = q.Fields(0).AsInteger();
-        q.Close();
-        outra.DefaultTransaction().Commit();
-        outra.Close();
-        return n;
-    };
-    // The store's item rows the run's own connection has read so far.
-    const int minhaConexao = Linhas(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).value(0).toInt();
-    const auto itensLidosNaRun = [&parametros, minhaConexao] {
-        fb::Database outra(parametros);
-        outra.Open();
-        fb::Query q(outra, &outra.DefaultTransaction());
-        q.setSql(QStringLiteral(
-            "SELECT COALESCE( SUM( R.MON$RECORD_IDX_READS + R.MON$RECORD_SEQ_READS ), 0 ) FROM MON$TABLE_STATS T JOIN "
-            "MON$RECORD_STATS R ON R.MON$STAT_ID = T.MON$RECORD_STAT_ID JOIN MON$ATTACHMENTS A ON A.MON$STAT_ID = "
-            "T.MON$STAT_ID WHERE A.MON$ATTACHMENT_ID = %1 AND T.MON$TABLE_NAME = 'X111_PROD'")
-                     .arg(minhaConexao));
+        q.setSql(sql);
         q.Open();
         const qint64 n = q.Fields(0).AsInt64();
         q.Close();
         outra.DefaultTransaction().Commit();
         outra.Close();
         return n;
+    };
+    const auto conexoes = [&numeroNaOutra] {
+        return int(numeroNaOutra(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0")));
+    };
+    // The store's item rows the run's own connection has read so far.
+    const int minhaConexao = Linhas(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).value(0).toInt();
+    const auto itensLidosNaRun = [&numeroNaOutra, minhaConexao] {
+        return numeroNaOutra(
+            QStringLiteral(
+                "SELECT COALESCE( SUM( R.MON$RECORD_IDX_READS + R.MON$RECORD_SEQ_READS ), 0 ) FROM MON$TABLE_STATS T JOIN "
+                "MON$RECORD_STATS R ON R.MON$STAT_ID = T.MON$RECORD_STAT_ID JOIN MON$ATTACHMENTS A ON A.MON$STAT_ID = "
+                "T.MON$STAT_ID WHERE A.MON$ATTACHMENT_ID = %1 AND T.MON$TABLE_NAME = 'X111_PROD'")
+                .arg(minhaConexao));
     };
     struct Execucao {
         ResultadoTransfXmlSai r;
