@@ -758,14 +758,13 @@ void TransfereXmlNotaSai::LeAdiante() {
     c_->adiante = std::make_unique<LeituraAdiantada<ItensPorNota>>(
         [p, faixas = c_->faixas, faixaDe = c_->faixaDe]() -> Leitor {
             // The connection and its statements, closed on the thread when
-            // it ends.
+            // it ends (the statements first).
             struct Conexao {
                 explicit Conexao(const fb::ConnectParams& p) : db(p) {
                     db.Open();
                     db.DefaultTransaction().StartTransaction();
                     leitor = std::make_unique<LeitorFaixas>(db, db.DefaultTransaction());
                 }
-                ~Conexao() { leitor.reset(); }
                 fb::Database db;
                 std::unique_ptr<LeitorFaixas> leitor;
             };

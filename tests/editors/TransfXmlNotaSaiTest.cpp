@@ -50,6 +50,23 @@ protected:
         dm.FechaQueryGenerico(ds);
         return r;
     }
+    // One number asked of the database on a connection of its own.
+    static qint64 NumeroNaOutra(const fb::ConnectParams& parametros, const QString& sql) {
+        fb::Database outra(parametros);
+        outra.Open();
+        fb::Query q(outra, &outra.DefaultTransaction());
+        q.setSql(sql);
+        q.Open();
+        const qint64 n = q.Fields(0).AsInt64();
+        q.Close();
+        outra.DefaultTransaction().Commit();
+        outra.Close();
+        return n;
+    }
+    // The user connections to the file, the one asking included.
+    static int Conexoes(const fb::ConnectParams& parametros) {
+        return int(NumeroNaOutra(parametros, QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0")));
+    }
 };
 
 TEST_F(TransfXmlSai, WritesEachNoteWithItsPartyProductsAndTaxationRows) {
@@ -242,22 +259,8 @@ TEST_F(TransfXmlSai, RangesReadAheadWriteWhatReadingThemInTheRunWrites) {
     // Other connections to the file: the run's reading one is counted while
     // it lives.
     const fb::ConnectParams parametros = aud.params();
-    // One number asked of the database on a connection of its own.
-    const auto numeroNaOutra = [&parametros](const QString& sql) {
-        fb::Database outra(parametros);
-        outra.Open();
-        fb::Query q(outra, &outra.DefaultTransaction());
-        q.setSql(sql);
-        q.Open();
-        const qint64 n = q.Fields(0).AsInt64();
-        q.Close();
-        outra.DefaultTransaction().Commit();
-        outra.Close();
-        return n;
-    };
-    const auto conexoes = [&numeroNaOutra] {
-        return int(numeroNaOutra(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0")));
-    };
+    const auto numeroNaOutra = [this, &parametros](const QString& sql) { return NumeroNaOutra(parametros, sql); };
+    const auto conexoes = [this, &parametros] { return Conexoes(parametros); };
     // The store's item rows the run's own connection has read so far.
     const int minhaConexao = Linhas(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).value(0).toInt();
     const auto itensLidosNaRun = [&numeroNaOutra, minhaConexao] {
@@ -321,6 +324,19 @@ TEST_F(TransfXmlSai, RangesReadAheadWriteWhatReadingThemInTheRunWrites) {
     }
     // The last run left nothing: the notes are listed again.
     EXPECT_EQ(Listadas().size(), 451);
+}
+
+// A list whose notes all fall in one range is read by the run alone: no
+// reading connection is opened for it.
+TEST_F(TransfXmlSai, AListOfOneRangeOpensNoReadingConnection) {
+    NotasXml({{1, "1", "2024-03-10", "101", "10", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"},
+              {2, "1", "2024-03-11", "102", "20", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"}});
+    ItensXml({{1, 1, "ARROZ", "KG", "1", "1", "10", "10"}, {2, 1, "FEIJAO", "KG", "1", "2", "10", "20"}});
+    const fb::ConnectParams parametros = aud.params();
+    const int base = Conexoes(parametros);
+    std::vector<int> durante;
+    EXPECT_EQ(Transfere(nullptr, QString(), [&](int) { durante.push_back(Conexoes(parametros) - base); }).transferidas, 2);
+    EXPECT_EQ(durante, (std::vector<int>{0, 0}));
 }
 
 TEST_F(TransfXmlSai, ARegisteredPartyIsLeftAsItIs) {
