@@ -403,33 +403,74 @@ struct TransfereXmlNotaSai::Comandos {
         if (linha.size() < 2) Recusa(QStringLiteral("o gerador de chaves não deu valor"));
         return {linha[0].toInt64(), linha[1].toInt64()};
     }
-    // The keys drawn for the listed notes of one range, handed out in the
-    // order the notes are written: one draw per range instead of one per
-    // note. A key left over when a note fails is a gap, as a key drawn for a
-    // failed note always was.
-    std::vector<int> linhasDaFaixa;  // listed rows of each range
-    std::vector<qint64> chavesListadas;  // the listed rows' note keys
-    int faixaReservada = -1;
-    qint64 proximaNota = 0, ultimaNota = -1, proximoItem = 0, ultimoItem = -1;
+    // The keys of the listed notes of one block of ranges, handed out in the
+    // order the notes are written: one draw of note keys per block instead
+    // of one per note. The block's item keys are drawn as its ranges' items
+    // become known, and the rest once the run leaves the block, so the
+    // generator gives the keys one draw of the whole block would give. A key
+    // left over when a note fails is a gap, as a key drawn for a failed note
+    // always was.
+    std::vector<int> linhasDoBloco;  // listed rows of each block
+    std::vector<int> blocoDaFaixa;  // each range's block
+    std::vector<std::pair<int, int>> faixasDoBloco;  // each block's ranges: first, and one past its last
+    QHash<qint64, int> vezesListada;  // note key -> the rows listing it
+    std::vector<qint64> itensContados;  // each range's items over its listed rows (-1: not read yet)
+    int blocoReservado = -1;
+    qint64 proximaNota = 0, ultimaNota = -1, proximoItem = 0, ultimoItem = -1, itensSacados = 0;
+    // The item keys of the block's ranges known so far (todos: each of its
+    // ranges, those not read yet read here).
+    qint64 ItensDoBloco(int bloco, bool todos) {
+        qint64 itens = 0;
+        for (int f = faixasDoBloco[size_t(bloco)].first; f < faixasDoBloco[size_t(bloco)].second; ++f) {
+            if (itensContados[size_t(f)] < 0 && todos)
+                itensContados[size_t(f)] = Contados(faixasXml.Le(faixas[size_t(f)], faixaDe));
+            if (itensContados[size_t(f)] > 0) itens += itensContados[size_t(f)];
+        }
+        return itens;
+    }
+    qint64 Contados(const ItensPorNota& itens) const {
+        qint64 n = 0;
+        for (auto i = itens.cbegin(); i != itens.cend(); ++i) n += qint64(i->size()) * vezesListada.value(i.key());
+        return n;
+    }
+    // Draws what the reserved block's known ranges still owe, and at least
+    // enough for n keys in hand (todos: all it owes).
+    void Saca(qint64 n, bool todos) {
+        for (;;) {
+            const qint64 emMaos = ultimoItem - proximoItem + 1;
+            const qint64 mais = std::max(ItensDoBloco(blocoReservado, todos) - itensSacados, n - emMaos);
+            if (mais <= 0) return;
+            const qint64 ultimo = Reserva(0, mais).second;
+            itensSacados += mais;
+            // Keys another writer drew in between part the two draws: those
+            // in hand are left as a gap, and the next turn draws what the new
+            // ones lack.
+            if (ultimo - mais != ultimoItem) proximoItem = ultimo - mais + 1;
+            ultimoItem = ultimo;
+        }
+    }
+    // The reserved block's item keys drawn whole: before the next block's
+    // draw, and when the run ends.
+    void Completa() {
+        if (blocoReservado >= 0) Saca(0, true);
+    }
     // A new note key and the first of n new item keys (0 when n is 0).
     std::pair<qint64, qint64> Chaves(int faixa, int n) {
-        if (faixa != faixaReservada && faixa >= 0 && size_t(faixa) < linhasDaFaixa.size()) {
-            faixaReservada = faixa;
-            qint64 itens = 0;
-            const Faixa& f = faixas[size_t(faixa)];
-            for (qint64 k : chavesListadas)
-                if (k >= f.primeira && k <= f.ultima) {
-                    const auto achou = itensDe.constFind(k);
-                    if (achou != itensDe.cend()) itens += qint64(achou->size());
-                }
-            const qint64 notas = linhasDaFaixa[size_t(faixa)];
+        const int bloco = faixa >= 0 && size_t(faixa) < blocoDaFaixa.size() ? blocoDaFaixa[size_t(faixa)] : -1;
+        if (bloco >= 0 && bloco != blocoReservado) {
+            Completa();
+            const qint64 notas = linhasDoBloco[size_t(bloco)];
+            const qint64 itens = ItensDoBloco(bloco, false);
             const auto [nota, item] = Reserva(notas, itens);
+            blocoReservado = bloco;
             proximaNota = nota - notas + 1;
             ultimaNota = nota;
             proximoItem = item - itens + 1;
             ultimoItem = item;
+            itensSacados = itens;
         }
-        if (faixa == faixaReservada && proximaNota <= ultimaNota && proximoItem + n - 1 <= ultimoItem) {
+        if (bloco >= 0 && bloco == blocoReservado && proximaNota <= ultimaNota) {
+            if (proximoItem + n - 1 > ultimoItem) Saca(n, false);
             const qint64 item = n > 0 ? proximoItem : 0;
             proximoItem += n;
             return {proximaNota++, item};
@@ -526,6 +567,7 @@ struct TransfereXmlNotaSai::Comandos {
             if (seguinte >= 0) adiante->Pede(seguinte);
         }
         if (!lidosAdiante) itensDe = faixasXml.Le(faixas[size_t(n)], faixaDe);
+        if (itensContados[size_t(n)] < 0) itensContados[size_t(n)] = Contados(itensDe);
         faixaItens = n;
     }
 
@@ -585,6 +627,13 @@ ResultadoTransfXmlSai TransfereXmlNotaSai::Executa(fb::Query& notas, const QStri
                            nota.codigoNfe.toString() + QStringLiteral("): ") + consulta::TextoDoErro(e);
         }
         grupos.ConfirmaSeDevido();
+    }
+    // The last block's item keys drawn whole, as the next run's keys follow
+    // them. A draw that fails here costs no row: the next keys then follow
+    // the ones this run used.
+    try {
+        c_->Completa();
+    } catch (const std::exception&) {
     }
     grupos.Confirma();
     c_.reset();
@@ -703,8 +752,7 @@ void TransfereXmlNotaSai::LeLista(fb::Query& notas) {
               cEmitCnpj = coluna("EMIT_CNPJ"), cEmitCpf = coluna("EMIT_CPF"), cDestinatario = coluna("DEST_CODIGONFE"),
               cDestCnpj = coluna("DEST_CNPJ"), cDestCpf = coluna("DEST_CPF");
     lista_.clear();
-    std::vector<qint64>& chaves = c_->chavesListadas;
-    chaves.clear();
+    std::vector<qint64> chaves;  // the listed rows' note keys
     std::vector<char> numerica;  // by list position: whether its key is a number
     for (notas.First(); !notas.Eof(); notas.Next()) {
         NotaListada n{notas.Fields(cCodigo).value(), notas.Fields(cImportacao).value(), notas.Fields(cTpnf).value(),
@@ -720,28 +768,51 @@ void TransfereXmlNotaSai::LeLista(fb::Query& notas) {
         numerica.push_back(ok);
         lista_.push_back(std::move(n));
     }
-    // Ranges of note keys read together: at most kNotasPorFaixa listed notes,
-    // spanning at most kLarguraFaixa keys, so notes already transferred or
-    // not listed in between cost little.
-    constexpr int kNotasPorFaixa = 200;
-    constexpr qint64 kLarguraFaixa = 2000;
+    // Blocks of note keys whose keys are drawn together: at most
+    // kNotasPorBloco listed notes, spanning at most kLarguraBloco keys, so
+    // notes already transferred or not listed in between cost little. Each
+    // block is read in ranges, the run's first one of a single note and each
+    // next one a quarter larger than the one before it (as far as its block
+    // allows): the run's first note waits on little reading, and each next
+    // range is read while the one before is written.
+    constexpr int kNotasPorBloco = 200;
+    constexpr qint64 kLarguraBloco = 2000;
     std::vector<qint64> unicas = chaves;
     std::sort(unicas.begin(), unicas.end());
     unicas.erase(std::unique(unicas.begin(), unicas.end()), unicas.end());
     c_->faixas.clear();
     c_->faixaDe.clear();
-    int naFaixa = 0;
+    c_->blocoDaFaixa.clear();
+    c_->faixasDoBloco.clear();
+    qint64 inicioBloco = 0;
+    int noBloco = 0, naFaixa = 0, tamanho = 0;
     for (qint64 k : unicas) {
-        if (c_->faixas.empty() || naFaixa >= kNotasPorFaixa || k - c_->faixas.back().primeira >= kLarguraFaixa) {
+        const bool novoBloco =
+            c_->faixasDoBloco.empty() || noBloco >= kNotasPorBloco || k - inicioBloco >= kLarguraBloco;
+        if (novoBloco) {
+            c_->faixasDoBloco.push_back({int(c_->faixas.size()), int(c_->faixas.size())});
+            inicioBloco = k;
+            noBloco = 0;
+        }
+        if (novoBloco || naFaixa >= tamanho) {
+            tamanho = c_->faixas.empty() ? 1 : std::min(kNotasPorBloco, naFaixa + std::max(1, naFaixa / 4));
             c_->faixas.push_back({k, k});
+            c_->blocoDaFaixa.push_back(int(c_->faixasDoBloco.size()) - 1);
+            ++c_->faixasDoBloco.back().second;
             naFaixa = 0;
         }
         c_->faixas.back().ultima = k;
+        ++noBloco;
         ++naFaixa;
         c_->faixaDe.insert(k, int(c_->faixas.size()) - 1);
     }
-    c_->linhasDaFaixa.assign(c_->faixas.size(), 0);
-    for (qint64 k : chaves) ++c_->linhasDaFaixa[size_t(c_->faixaDe.value(k))];
+    c_->linhasDoBloco.assign(c_->faixasDoBloco.size(), 0);
+    c_->vezesListada.clear();
+    for (qint64 k : chaves) {
+        ++c_->linhasDoBloco[size_t(c_->blocoDaFaixa[size_t(c_->faixaDe.value(k))])];
+        ++c_->vezesListada[k];
+    }
+    c_->itensContados.assign(c_->faixas.size(), -1);
     c_->faixaNaLista.assign(lista_.size(), -1);
     for (size_t p = 0, k = 0; p < lista_.size(); ++p)
         if (numerica[p]) c_->faixaNaLista[p] = c_->faixaDe.value(chaves[k++]);
@@ -769,6 +840,10 @@ void TransfereXmlNotaSai::LeAdiante() {
                 std::unique_ptr<LeitorFaixas> leitor;
             };
             auto conexao = std::make_shared<Conexao>(p);
+            // A connection's first reading costs some milliseconds more than
+            // the next ones: it is paid here, on the run's first range, before
+            // any range is asked of it, so the run never waits on it.
+            conexao->leitor->Le(faixas.front(), faixaDe);
             return [conexao, faixas, faixaDe](qint64 n) { return conexao->leitor->Le(faixas[size_t(n)], faixaDe); };
         });
     // The range of the first note is read by the run; the one after it, here.

@@ -32,8 +32,8 @@ protected:
         ASSERT_TRUE(dm.AbreBancoXml());
     }
     // The notes the list offers, by CODIGONFE.
-    QStringList Listadas() {
-        ui::DataSource* ds = dm.AuditCsXmlSaiNaoTranf(kEstab, QString(), QString());
+    QStringList Listadas(const QString& ordem = QString()) {
+        ui::DataSource* ds = dm.AuditCsXmlSaiNaoTranf(kEstab, QString(), ordem);
         const QStringList r = consultateste::Linhas(ds, {"CODIGONFE"});
         dm.FechaQueryGenerico(ds);
         return r;
@@ -62,6 +62,16 @@ protected:
         outra.DefaultTransaction().Commit();
         outra.Close();
         return n;
+    }
+    // What a run wrote undone, and the generators set back to 1000, for the
+    // next run to write the same keys.
+    void DesfazTransferencia() {
+        for (const char* t : {"AUD_SAI001_ITENS", "AUD_SAI000_NOTAS", "AUD_11_CADPRODTRIB", "AUD_11_CADPROD",
+                              "AUD_04_EMIT_DESTIN"})
+            Sql(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        for (const char* g :
+             {"GEN_AUD_SAI000_NOTAS", "GEN_AUD_SAI001_ITENS", "GEN_AUD_11_CADPROD", "GEN_AUD_11_CADPRODTRIB"})
+            Sql(QStringLiteral("SET GENERATOR %1 TO 1000").arg(QLatin1String(g)));
     }
     // The user connections to the file, the one asking included.
     static int Conexoes(const fb::ConnectParams& parametros) {
@@ -219,9 +229,9 @@ TEST_F(TransfXmlSai, ANoteThatCannotBeWrittenLeavesNothingAndTheRunGoesOn) {
 // an order that goes from range to range and back; a range whose one note
 // fails before its items are read is never taken from the reading ahead.
 TEST_F(TransfXmlSai, RangesReadAheadWriteWhatReadingThemInTheRunWrites) {
-    // Keys 1..260 (two ranges: 200 notes at most in one), one note far
+    // Keys 1..260 (two blocks: 200 notes at most in one), one note far
     // away whose recipient has neither CNPJ nor CPF, and 190 notes past it
-    // (each range spans less than 2000 keys). 1 to 3 items a note, stored
+    // (each block spans less than 2000 keys). 1 to 3 items a note, stored
     // in reverse order of their numbers; every 11th note's first item has
     // two ICMS groups, every 13th note's second item none.
     Sql(QStringLiteral(
@@ -290,12 +300,7 @@ TEST_F(TransfXmlSai, RangesReadAheadWriteWhatReadingThemInTheRunWrites) {
         aud.params() = parametros;
         e.itensLidos = itensLidosNaRun() - lidos;
         for (const QString& t : tabelas) e.linhas.push_back(Linhas(t));
-        // Undone, for the next run to write the same keys.
-        for (const char* t : {"AUD_SAI001_ITENS", "AUD_SAI000_NOTAS", "AUD_11_CADPRODTRIB", "AUD_11_CADPROD",
-                              "AUD_04_EMIT_DESTIN"})
-            Sql(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
-        for (const char* g : {"GEN_AUD_SAI000_NOTAS", "GEN_AUD_SAI001_ITENS", "GEN_AUD_11_CADPROD", "GEN_AUD_11_CADPRODTRIB"})
-            Sql(QStringLiteral("SET GENERATOR %1 TO 1000").arg(QLatin1String(g)));
+        DesfazTransferencia();
         return e;
     };
     const QString falhaDa5000 = QStringLiteral(
@@ -326,17 +331,158 @@ TEST_F(TransfXmlSai, RangesReadAheadWriteWhatReadingThemInTheRunWrites) {
     EXPECT_EQ(Listadas().size(), 451);
 }
 
+// The keys of a block of notes are drawn as one draw of the whole block would
+// give them, however its notes fare: each block's note and item keys follow
+// those of the block before it, whole, even when notes fail before their
+// items are read (a whole range of them, or the run's last range), and the
+// generators end where the blocks' draws leave them. The list is taken in the
+// order of the keys and in one that goes from block to block and back, each
+// with the reading ahead and without it. A writer drawing item keys while the
+// run goes leaves its keys to itself.
+TEST_F(TransfXmlSai, EachBlockOfNotesTakesTheKeysOneDrawOfTheBlockGives) {
+    // Notes 1..60 and 5001..5020 (two blocks: their keys lie more than 2000
+    // apart), 0 to 3 items a note, one ICMS group an item and two for note
+    // 33's. Without emission date, failing before their items are read: 1, 2,
+    // 7..10 (a whole range), 59, 60, and 5013..5020 (the run's last range).
+    // Note 30's first item has no description: it fails after its keys.
+    Sql(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE K INTEGER; DECLARE J INTEGER; DECLARE N INTEGER; BEGIN "
+        "K = 1; WHILE (K <= 5020) DO BEGIN "
+        "IF (K <= 60 OR K > 5000) THEN BEGIN "
+        "INSERT INTO X001_IDE (CODIGONFE, CODIMPORTACAO, ID, NATOP, MOD, TPNF, DEMI, NNF) VALUES (:K, 3, 'NFe' || :K, "
+        "'VENDA', '55', '1', IIF(:K IN (1, 2, 7, 8, 9, 10, 59, 60) OR :K >= 5013, NULL, "
+        "DATEADD(MOD(:K, 3) DAY TO DATE '2024-03-01')), :K); "
+        "INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP, NOMEARQ, CSTAT_PROT) VALUES (:K, 3, 'nota' || :K || '.xml', '100'); "
+        "INSERT INTO X010_EMIT (CODIGONFE, CNPJ, XNOME, IE, UF) VALUES (:K, '12345678000195', 'NOSSA EMPRESA', "
+        "'12.345.678-9', 'QZ'); "
+        "INSERT INTO X014_DEST (CODIGONFE, CNPJ, XNOME, XLGR, NRO, XBAIRRO, XMUN, UF, CEP) VALUES (:K, "
+        "LPAD(11222333000100 + MOD(:K, 7), 14, '0'), 'CLIENTE ' || MOD(:K, 7), 'RUA A', '10', 'CENTRO', 'CAPITAL', "
+        "'QZ', '69900000'); "
+        "INSERT INTO X301_ICMSTOT (CODIGONFE, VNF) VALUES (:K, :K); "
+        "N = MOD(:K, 4); J = 1; WHILE (J <= N) DO BEGIN "
+        "INSERT INTO X111_PROD (CODIGO, CODIGONFE, EMIT_CNPJ_CPF, NITEM, CPROD, XPROD, UCOM, NCM, CFOP, QCOM, VUNCOM, "
+        "VPROD, VOUTRO) VALUES (:K * 10 + :J, :K, 0, :J, 'C' || :J, IIF(:K = 30 AND :J = 1, ' ', 'PRODUTO ' || "
+        "MOD(:K + :J, 5)), 'UN', '22021000', 5102, 1, 2, 2, 0); "
+        "INSERT INTO X150_DET_ICMS (CODIGONFE, CODIGOITEM, IDDET, CST) VALUES (:K, :K * 10 + :J, :J, '00'); "
+        "IF (:K = 33) THEN INSERT INTO X150_DET_ICMS (CODIGONFE, CODIGOITEM, IDDET, CST) VALUES (:K, :K * 10 + :J, :J, "
+        "'40'); "
+        "J = J + 1; END END "
+        "K = K + 1; END END"));
+    // Note 45 has two recipient groups: it is listed twice, and written twice.
+    Sql(QStringLiteral("INSERT INTO X014_DEST (CODIGONFE, CNPJ, XNOME, XLGR, NRO, XBAIRRO, XMUN, UF, CEP) VALUES (45, "
+                       "'11222333000103', 'CLIENTE 3', 'RUA A', '10', 'CENTRO', 'CAPITAL', 'QZ', '69900000')"));
+    // Each note's item rows as the run writes them: one for each ICMS group.
+    QHash<qint64, qint64> linhasDe;
+    for (const QString& l : Linhas(QStringLiteral(
+             "SELECT P.CODIGONFE, COUNT(*) FROM X111_PROD P JOIN X150_DET_ICMS I ON I.CODIGOITEM = P.CODIGO "
+             "GROUP BY P.CODIGONFE")))
+        linhasDe.insert(l.section('|', 0, 0).toLongLong(), l.section('|', 1, 1).toLongLong());
+    const auto semData = [](qint64 k) {
+        return k == 1 || k == 2 || (k >= 7 && k <= 10) || k == 59 || k == 60 || k >= 5013;
+    };
+    const auto bloco = [](qint64 k) { return k < 5000 ? 0 : 1; };
+    // What one draw a block gives: its listed notes' note keys and item rows'
+    // item keys, handed out in the order the notes take them.
+    struct Esperado {
+        QStringList notas, itens;  // CODIGONFE|key, in key order
+        qint64 geradorNotas = 0, geradorItens = 0;
+    };
+    const auto espera = [&](const QStringList& lista) {
+        qint64 notasDo[2] = {}, itensDo[2] = {};
+        for (const QString& t : lista) {
+            ++notasDo[bloco(t.toLongLong())];
+            itensDo[bloco(t.toLongLong())] += linhasDe.value(t.toLongLong());
+        }
+        Esperado e;
+        qint64 nota = 1000, item = 1000, proximaNota = 0, proximoItem = 0;
+        int reservado = -1;
+        for (const QString& t : lista) {
+            const qint64 k = t.toLongLong();
+            if (semData(k)) continue;
+            if (bloco(k) != reservado) {
+                if (reservado >= 0) {
+                    nota += notasDo[reservado];
+                    item += itensDo[reservado];
+                }
+                reservado = bloco(k);
+                proximaNota = nota + 1;
+                proximoItem = item + 1;
+            }
+            const qint64 chave = proximaNota++;
+            const qint64 primeiro = proximoItem;
+            proximoItem += linhasDe.value(k);
+            if (k == 30) continue;
+            e.notas << t + '|' + QString::number(chave);
+            for (qint64 i = primeiro; i < proximoItem; ++i) e.itens << t + '|' + QString::number(i);
+        }
+        e.geradorNotas = nota + notasDo[reservado];
+        e.geradorItens = item + itensDo[reservado];
+        std::sort(e.notas.begin(), e.notas.end(), [](const QString& a, const QString& b) {
+            return a.section('|', 1, 1).toLongLong() < b.section('|', 1, 1).toLongLong();
+        });
+        return e;
+    };
+    const QString kChavesNotas =
+        QStringLiteral("SELECT IMPXML_CODIGONFE, CODIGO FROM AUD_SAI000_NOTAS ORDER BY CODIGO");
+    const QString kChavesItens = QStringLiteral(
+        "SELECT N.IMPXML_CODIGONFE, I.CODIGO FROM AUD_SAI001_ITENS I JOIN AUD_SAI000_NOTAS N ON "
+        "N.CODIGO = I.CODIGONOTA ORDER BY I.CODIGO");
+    const QString kGeradores =
+        QStringLiteral("SELECT GEN_ID(GEN_AUD_SAI000_NOTAS, 0), GEN_ID(GEN_AUD_SAI001_ITENS, 0) FROM RDB$DATABASE");
+    const fb::ConnectParams parametros = aud.params();
+    DesfazTransferencia();
+    const int falhas = 17;  // 16 without date, and note 30
+    for (const QString& ordem : {QString(), QStringLiteral("A.DEMI, A.CODIGONFE")}) {
+        const QStringList lista = Listadas(ordem);
+        ASSERT_EQ(lista.size(), 81);
+        const Esperado e = espera(lista);
+        for (const bool lendoAdiante : {true, false}) {
+            SCOPED_TRACE(ordem.toStdString() + (lendoAdiante ? " reading ahead" : " reading in the run"));
+            if (!lendoAdiante) aud.params().databaseName = pasta.file(QStringLiteral("NAO_HA.GDB"));
+            const ResultadoTransfXmlSai r = Transfere(nullptr, ordem);
+            aud.params() = parametros;
+            EXPECT_EQ(r.transferidas, 81 - falhas);
+            EXPECT_EQ(r.falhas, falhas);
+            EXPECT_EQ(Linhas(kChavesNotas), e.notas);
+            EXPECT_EQ(Linhas(kChavesItens), e.itens);
+            EXPECT_EQ(Linhas(kGeradores),
+                      QStringList{QString::number(e.geradorNotas) + '|' + QString::number(e.geradorItens)});
+            DesfazTransferencia();
+        }
+    }
+    // Another writer draws five item keys while the run writes note 20.
+    const Esperado e = espera(Listadas());
+    qint64 deOutro = 0;
+    const ResultadoTransfXmlSai r = Transfere(nullptr, QString(), [&](int n) {
+        if (n == 20)
+            deOutro =
+                NumeroNaOutra(parametros, QStringLiteral("SELECT GEN_ID(GEN_AUD_SAI001_ITENS, 5) FROM RDB$DATABASE"));
+    });
+    EXPECT_EQ(r.transferidas, 81 - falhas);
+    ASSERT_GT(deOutro, 1000);
+    const QStringList itens = Linhas(kChavesItens);
+    EXPECT_EQ(itens.size(), e.itens.size());
+    // None of the other writer's keys deOutro - 4 .. deOutro.
+    for (const QString& l : itens)
+        EXPECT_FALSE(std::abs(l.section('|', 1, 1).toLongLong() - (deOutro - 2)) <= 2) << l.toStdString();
+    EXPECT_EQ(Linhas(kChavesNotas), e.notas);
+    EXPECT_EQ(Linhas(kGeradores),
+              QStringList{QString::number(e.geradorNotas) + '|' + QString::number(e.geradorItens + 5)});
+}
+
 // A list whose notes all fall in one range is read by the run alone: no
 // reading connection is opened for it.
 TEST_F(TransfXmlSai, AListOfOneRangeOpensNoReadingConnection) {
-    NotasXml({{1, "1", "2024-03-10", "101", "10", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"},
-              {2, "1", "2024-03-11", "102", "20", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"}});
-    ItensXml({{1, 1, "ARROZ", "KG", "1", "1", "10", "10"}, {2, 1, "FEIJAO", "KG", "1", "2", "10", "20"}});
+    // The first range of a run holds one note.
+    NotasXml({{1, "1", "2024-03-10", "101", "10", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"}});
+    ItensXml({{1, 1, "ARROZ", "KG", "1", "1", "10", "10"}, {1, 2, "FEIJAO", "KG", "1", "2", "10", "20"}});
     const fb::ConnectParams parametros = aud.params();
     const int base = Conexoes(parametros);
     std::vector<int> durante;
-    EXPECT_EQ(Transfere(nullptr, QString(), [&](int) { durante.push_back(Conexoes(parametros) - base); }).transferidas, 2);
-    EXPECT_EQ(durante, (std::vector<int>{0, 0}));
+    const auto conta = [&](int) { durante.push_back(Conexoes(parametros) - base); };
+    EXPECT_EQ(Transfere(nullptr, QString(), conta).transferidas, 1);
+    EXPECT_EQ(durante, (std::vector<int>{0}));
+    EXPECT_EQ(Conta(QStringLiteral("AUD_SAI001_ITENS")), 2);
 }
 
 TEST_F(TransfXmlSai, ARegisteredPartyIsLeftAsItIs) {
