@@ -795,7 +795,7 @@ void TransfereXmlNotaSai::LeLista(fb::Query& notas) {
             noBloco = 0;
         }
         if (novoBloco || naFaixa >= tamanho) {
-            tamanho = c_->faixas.empty() ? 1 : std::min(kNotasPorBloco, naFaixa + std::max(1, naFaixa / 4));
+            tamanho = c_->faixas.empty() ? 1 : naFaixa + std::max(1, naFaixa / 4);
             c_->faixas.push_back({k, k});
             c_->blocoDaFaixa.push_back(int(c_->faixasDoBloco.size()) - 1);
             ++c_->faixasDoBloco.back().second;

@@ -6,6 +6,8 @@
 
 #include "editors/TransfereXmlNotaSai.h"
 
+#include <QThread>
+
 namespace {
 
 const QString kEstab = QStringLiteral("12345678000195");
@@ -483,6 +485,31 @@ TEST_F(TransfXmlSai, AListOfOneRangeOpensNoReadingConnection) {
     EXPECT_EQ(Transfere(nullptr, QString(), conta).transferidas, 1);
     EXPECT_EQ(durante, (std::vector<int>{0}));
     EXPECT_EQ(Conta(QStringLiteral("AUD_SAI001_ITENS")), 2);
+}
+
+// A list of three notes, all in one block of keys, is still read in ranges:
+// the ones after the first note's come from a reading connection of the
+// run's own, which opens while the run goes.
+TEST_F(TransfXmlSai, TheNotesOfOneBlockAreReadAheadRangeByRange) {
+    NotasXml({{1, "1", "2024-03-10", "101", "10", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"},
+              {2, "1", "2024-03-11", "102", "20", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"},
+              {3, "1", "2024-03-12", "103", "30", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"}});
+    ItensXml({{1, 1, "ARROZ", "KG", "1", "1", "10", "10"},
+              {2, 1, "FEIJAO", "KG", "1", "2", "10", "20"},
+              {3, 1, "MILHO", "KG", "1", "3", "10", "30"}});
+    const fb::ConnectParams parametros = aud.params();
+    const int base = Conexoes(parametros);
+    bool abriu = false;
+    // At the first note, up to five seconds for the reading connection.
+    const auto espera = [&](int n) {
+        for (int i = 0; n == 1 && !abriu && i < 100; ++i) {
+            abriu = Conexoes(parametros) - base == 1;
+            if (!abriu) QThread::msleep(50);
+        }
+    };
+    EXPECT_EQ(Transfere(nullptr, QString(), espera).transferidas, 3);
+    EXPECT_TRUE(abriu);
+    EXPECT_EQ(Conta(QStringLiteral("AUD_SAI001_ITENS")), 3);
 }
 
 TEST_F(TransfXmlSai, ARegisteredPartyIsLeftAsItIs) {
