@@ -36,14 +36,21 @@ QString T(const char* nome) { return QLatin1String(nome); }
 [[noreturn]] void Recusa(const QString& texto) { throw Rotinasgerais::Erro(texto); }
 
 // A whole number the store keeps as text (model, number, key): digits only,
-// blanks at both ends aside.
-qint64 Inteiro(const QString& texto, const QString& nome) {
+// blanks at both ends aside; none for any other text.
+std::optional<qint64> NumeroDoTexto(const QString& texto) {
     const QString t = texto.trimmed();
     bool ok = !t.isEmpty();
     for (QChar c : t) ok = ok && c.isDigit() && c.unicode() < 128;
     const qint64 n = ok ? t.toLongLong(&ok) : 0;
-    if (!ok) Recusa(nome + QStringLiteral(" não é um número: '") + texto + QLatin1Char('\''));
+    if (!ok) return std::nullopt;
     return n;
+}
+
+// The same, refusing the note when the text holds none.
+qint64 Inteiro(const QString& texto, const QString& nome) {
+    const std::optional<qint64> n = NumeroDoTexto(texto);
+    if (!n) Recusa(nome + QStringLiteral(" não é um número: '") + texto + QLatin1Char('\''));
+    return *n;
 }
 
 fb::Value TextoOuNulo(const QString& t) { return t.isEmpty() ? fb::Value() : fb::Value(t); }
@@ -760,12 +767,10 @@ void TransfereXmlNotaSai::LeLista(fb::Query& notas) {
                       notas.Fields(cTotal).value(),  notas.Fields(cNatop).value(),      notas.Fields(cId).value(),
                       {notas.Fields(cEmitente).value(), notas.Fields(cEmitCnpj).value(), notas.Fields(cEmitCpf).value()},
                       {notas.Fields(cDestinatario).value(), notas.Fields(cDestCnpj).value(), notas.Fields(cDestCpf).value()}};
-        const QString t = n.codigoNfe.toString().trimmed();
-        bool ok = !t.isEmpty();
-        for (QChar ch : t) ok = ok && ch.isDigit() && ch.unicode() < 128;
-        const qint64 k = ok ? t.toLongLong(&ok) : 0;
-        if (ok) chaves.push_back(k);  // a key that is no number fails with its note
-        numerica.push_back(ok);
+        // A key that is no number fails with its note, as TransfereNota reads it.
+        const std::optional<qint64> k = NumeroDoTexto(n.codigoNfe.toString());
+        if (k) chaves.push_back(*k);
+        numerica.push_back(k.has_value());
         lista_.push_back(std::move(n));
     }
     // Blocks of note keys whose keys are drawn together: at most
