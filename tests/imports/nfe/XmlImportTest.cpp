@@ -205,6 +205,22 @@ struct Documento {
     const char* resultado;
 };
 
+// A batch into the memory sink, started under the name given (iniciado:
+// whether it started), its documents imported one at a time.
+struct LoteNaMemoria {
+    SinkMemoriaXml sink;
+    TNfeTxt2 nfe;
+    ContextoImportacaoXml ctx{sink, nfe};
+    const bool iniciado;
+    explicit LoteNaMemoria(const QString& nome) : iniciado(ctx.InicializaImportaXmlNfe(QString(), nome)) {}
+    // One document, as the file /xml/<arquivo>.
+    R Importa(const QString& arquivo, const QByteArray& bytes) {
+        ctx.AtribuiArquivoAtualXml(S("/xml"), arquivo);
+        nfe.Limpa();
+        return ctx.ImportaDocumentoXml(bytes);
+    }
+};
+
 }  // namespace
 
 // The note of the golden file through the memory sink: its groups, then
@@ -212,16 +228,12 @@ struct Documento {
 TEST(XmlImportDocuments, AnAuthorisedNoteGivesItsGoldenRows) {
     QFile f(Fixture(S("nfeproc400.xml")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    SinkMemoriaXml sink;
-    TNfeTxt2 nfe;
-    ContextoImportacaoXml ctx(sink, nfe);
-    ASSERT_TRUE(ctx.InicializaImportaXmlNfe(QString(), S("um")));
-    ctx.AtribuiArquivoAtualXml(S("/xml"), S("nfeproc400.xml"));
-    nfe.Limpa();
-    const R r = ctx.ImportaDocumentoXml(f.readAll());
+    LoteNaMemoria lote(S("um"));
+    ASSERT_TRUE(lote.iniciado);
+    const R r = lote.Importa(S("nfeproc400.xml"), f.readAll());
     EXPECT_EQ(Linha(r), S("NOTA AUTORIZADA"));
     EXPECT_TRUE(r.avisos.isEmpty()) << r.avisos.join(QLatin1Char('\n')).toStdString();
-    ComparaBlocos(Blocos(sink).mid(1), Esperado(S("nfeproc400.linhas")));
+    ComparaBlocos(Blocos(lote.sink).mid(1), Esperado(S("nfeproc400.linhas")));
 }
 
 // A file whose bytes break UTF-8 while it says it is UTF-8 (by its
@@ -266,18 +278,14 @@ TEST(XmlImportDocuments, BytesThatAreNotTheDeclaredUtf8AreReadAsWindows1252) {
         const QByteArray nota = (c.declaracao + Nota(K1, S("4.00"), {S("5102")}, S("@"))).toLatin1();
         QByteArray bytes = nota;
         bytes.replace("@", c.emitente);
-        SinkMemoriaXml sink;
-        TNfeTxt2 nfe;
-        ContextoImportacaoXml ctx(sink, nfe);
-        ASSERT_TRUE(ctx.InicializaImportaXmlNfe(QString(), S("codificação")));
-        ctx.AtribuiArquivoAtualXml(S("/xml"), S("n.xml"));
-        nfe.Limpa();
-        const R r = ctx.ImportaDocumentoXml(bytes);
+        LoteNaMemoria lote(S("codificação"));
+        ASSERT_TRUE(lote.iniciado);
+        const R r = lote.Importa(S("n.xml"), bytes);
         EXPECT_EQ(Linha(r), S("NOTA AUTORIZADA"));
         const QStringList esperado =
             c.aviso.isEmpty() ? QStringList() : QStringList{c.aviso.arg(antes(c.declaracao) + c.deslocamento)};
         EXPECT_EQ(r.avisos, esperado);
-        const auto emitentes = sink.DaTabela(S("X010_EMIT"));
+        const auto emitentes = lote.sink.DaTabela(S("X010_EMIT"));
         ASSERT_EQ(emitentes.size(), 1u);
         EXPECT_EQ(emitentes[0]->Valor(S("XNOME")).toString(), c.lido);
     }
@@ -288,15 +296,11 @@ TEST(XmlImportDocuments, BytesThatAreNotTheDeclaredUtf8AreReadAsWindows1252) {
 TEST(XmlImportDocuments, AWrappedEnvelopeIsImportedWithItsProtocol) {
     for (const QString& texto : {Nota(K16), S("<dados><nfe>") + Nota(K16) + S("</nfe></dados>")}) {
         SCOPED_TRACE(texto.left(30).toStdString());
-        SinkMemoriaXml sink;
-        TNfeTxt2 nfe;
-        ContextoImportacaoXml ctx(sink, nfe);
-        ASSERT_TRUE(ctx.InicializaImportaXmlNfe(QString(), S("embrulho")));
-        ctx.AtribuiArquivoAtualXml(S("/xml"), S("n.xml"));
-        nfe.Limpa();
-        const R r = ctx.ImportaDocumentoXml((kDeclaracao + texto).toUtf8());
+        LoteNaMemoria lote(S("embrulho"));
+        ASSERT_TRUE(lote.iniciado);
+        const R r = lote.Importa(S("n.xml"), (kDeclaracao + texto).toUtf8());
         EXPECT_EQ(Linha(r), S("NOTA AUTORIZADA"));
-        const auto arquivos = sink.DaTabela(S("X000_ARQXML"));
+        const auto arquivos = lote.sink.DaTabela(S("X000_ARQXML"));
         ASSERT_EQ(arquivos.size(), 1u);
         EXPECT_EQ(arquivos[0]->Valor(S("INFPROT_ID")).toString(), S("ID112491000012496"));
         EXPECT_EQ(arquivos[0]->Valor(S("CSTAT_PROT")).toString(), S("100"));
@@ -324,17 +328,13 @@ TEST(XmlImportDocuments, TheNotesIdAndLayoutAreTheAttributesNamedSoInAnyCase) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.atributos.toStdString());
-        SinkMemoriaXml sink;
-        TNfeTxt2 nfe;
-        ContextoImportacaoXml ctx(sink, nfe);
-        ASSERT_TRUE(ctx.InicializaImportaXmlNfe(QString(), S("atributos")));
-        ctx.AtribuiArquivoAtualXml(S("/xml"), S("n.xml"));
-        nfe.Limpa();
+        LoteNaMemoria lote(S("atributos"));
+        ASSERT_TRUE(lote.iniciado);
         QString texto = Nota(K16);
         texto.replace(comum, c.atributos);
-        const R r = ctx.ImportaDocumentoXml((kDeclaracao + texto).toUtf8());
+        const R r = lote.Importa(S("n.xml"), (kDeclaracao + texto).toUtf8());
         EXPECT_EQ(Linha(r), S("NOTA AUTORIZADA"));
-        const auto arquivos = sink.DaTabela(S("X000_ARQXML"));
+        const auto arquivos = lote.sink.DaTabela(S("X000_ARQXML"));
         ASSERT_EQ(arquivos.size(), 1u);
         EXPECT_EQ(arquivos[0]->Valor(S("INFNFE_ID")).toString(), S(c.id) + K16);
         EXPECT_EQ(arquivos[0]->Valor(S("INFNFE_VERSAO")).toString(), S(c.versao));
