@@ -271,8 +271,8 @@ TEST_F(TransfXmlSai, RangesReadAheadWriteWhatReadingThemInTheRunWrites) {
     // Other connections to the file: the run's reading one is counted while
     // it lives.
     const fb::ConnectParams parametros = aud.params();
-    const auto numeroNaOutra = [this, &parametros](const QString& sql) { return NumeroNaOutra(parametros, sql); };
-    const auto conexoes = [this, &parametros] { return Conexoes(parametros); };
+    const auto numeroNaOutra = [&parametros](const QString& sql) { return NumeroNaOutra(parametros, sql); };
+    const auto conexoes = [&parametros] { return Conexoes(parametros); };
     // The store's item rows the run's own connection has read so far.
     const int minhaConexao = Linhas(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).value(0).toInt();
     const auto itensLidosNaRun = [&numeroNaOutra, minhaConexao] {

@@ -66,6 +66,7 @@ public:
 private:
     std::unique_ptr<Query> q_;
 };
+
 // What a value written into a column must fit: whether the column holds
 // text (CHAR or VARCHAR) and its length (characters for text, bytes
 // otherwise), as Columns gives them.
@@ -88,6 +89,7 @@ public:
 private:
     std::unique_ptr<BoundCommand> c_;
 };
+
 QStringList ColumnNames(Database& db, const QString& table);
 QStringList DomainNames(Database& db);
 QStringList GeneratorNames(Database& db);
