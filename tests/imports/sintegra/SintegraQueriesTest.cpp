@@ -199,6 +199,31 @@ TEST(SintegraQueriesNotes, EntriesOutputsAnd60MOfTheExercisesDatesOnly) {
     }
 }
 
+// Every first digit of a CFOP once (a numeric field: a leading 0 is not
+// kept): the notes no list takes are named, each other one is in the list of
+// its digit, and the import's own notice names the same notes.
+TEST(SintegraQueriesNotes, TheNotesWithoutCfopAreThoseOfEveryFirstDigitNoListTakes) {
+    LojaSintegra loja;
+    QStringList linhas{L10, L11};
+    // Note 1d of digit d, CFOP d102: 11 to 19 in that order.
+    for (int d = 1; d <= 9; ++d)
+        linhas << Nota(QStringLiteral("20111107"), QStringLiteral("0000%1").arg(10 + d), QString::number(d) + QStringLiteral("102"),
+                       QStringLiteral("0000000001000"));
+    linhas << L90;
+    const ResultadoSintegra r = loja.Importa(linhas);
+    ASSERT_EQ(r.situacao, SituacaoSintegra::Importado) << r.motivo.toStdString();
+    Modulo m(loja);
+    const QString ini = QStringLiteral("01/01/2011"), fim = QStringLiteral("31/12/2011");
+    // 4, 8 and 9 begin no CFOP of an entry or an output.
+    const QStringList sem{QStringLiteral("14"), QStringLiteral("18"), QStringLiteral("19")};
+    EXPECT_EQ(m.dm->NotasSemCfop(ini, fim), sem);
+    EXPECT_EQ(m.Linhas(m.dm->CsNotasEntradas(QString(), ini, fim, QStringLiteral("NUMERO")), {"NUMERO"}),
+              (QStringList{QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("13")}));
+    EXPECT_EQ(m.Linhas(m.dm->CsNotasSaidas(QString(), ini, fim, QStringLiteral("NUMERO")), {"NUMERO"}),
+              (QStringList{QStringLiteral("15"), QStringLiteral("16"), QStringLiteral("17")}));
+    EXPECT_TRUE(r.avisos.join(u'\n').contains(AvisoNotasSemCfop(sem))) << r.avisos.join(u'\n').toStdString();
+}
+
 TEST(SintegraQueriesEcf, The60ATotalsOfEachDayAndEcfStandBesideThatDays60M) {
     LojaSintegra loja;
     const QString outroDia = QString(L60A).replace(3, 8, QStringLiteral("20111107"));

@@ -405,6 +405,40 @@ TEST(PdxMigration, ADbaseNumberOfEighteenDigitsArrivesDigitForDigit) {
     db.Close();
 }
 
+// A whole dBase number fits INTEGER up to nine characters: ten digits go
+// past 2,147,483,647, so a field of width 10 takes BIGINT, as 11 does. Each
+// field carries the largest value its width holds, and the smallest.
+TEST(PdxMigration, AWholeDbaseNumberIsIntegerUpToWidthNineAndBigintFromTen) {
+    pranchelotest::Ambiente amb;
+    testsupport::TempFolder pasta;
+    const QString contas = pasta.file("LARGURAS.DBF");
+    const auto d = [](int64_t v) { return fb::Value(fb::Decimal{v, 0}); };
+    pdxtest::CriaTabela(contas,
+                        {DefCampo{"N9", desktop::kFloat, 9, false, 0}, DefCampo{"N10", desktop::kFloat, 10, false, 0},
+                         DefCampo{"N11", desktop::kFloat, 11, false, 0}},
+                        {},
+                        {Linha{d(999999999), d(9999999999), d(99999999999)},
+                         Linha{d(-99999999), d(-999999999), d(-9999999999)}});
+    const struct {
+        int largura;
+        const char* tipo;
+    } casos[] = {{9, "INTEGER"}, {10, "BIGINT"}, {11, "BIGINT"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(TipoColunaFirebird(DefCampo{"X", desktop::kFloat, c.largura, false, 0}), QString::fromLatin1(c.tipo))
+            << c.largura;
+    const QString banco = pasta.file("novo.fdb");
+    fb::Database db;
+    CriaBancoInterbase(db, banco, "x");
+    ConectaBancoInterbase(db, banco, "x");
+    const ResumoMigracao r = CriaTabelasInterbase(db, {contas}, true);
+    ASSERT_TRUE(r.Completa()) << r.Linhas().join(" / ").toStdString();
+    EXPECT_EQ(TiposColunas(db, "LARGURAS"), (QStringList{"N9|8|0|0", "N10|16|0|0", "N11|16|0|0"}));
+    EXPECT_EQ(Valores(db, "select cast(N9 as varchar(30)), cast(N10 as varchar(30)), cast(N11 as varchar(30)) "
+                          "from LARGURAS order by N9"),
+              (QStringList{"-99999999|-999999999|-9999999999", "999999999|9999999999|99999999999"}));
+    db.Close();
+}
+
 TEST(PdxMigration, NewKeysFollowTheHighestCopiedKeyNotTheLastRow) {
     pranchelotest::Ambiente amb;
     testsupport::TempFolder pasta;
