@@ -20,6 +20,7 @@
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDateTime>
@@ -644,8 +645,8 @@ void PoeOrdenado(QListWidget* l, const QString& texto) {
     l->sortItems();
 }
 
-// The run's own A100_CADIMPORTA row, apart from each file's.
-void GravaRegistroDaCarga() {
+// The run's own A100_CADIMPORTA row, apart from each file's; its key.
+qint64 GravaRegistroDaCarga() {
     // "Exclui Tabela" leaves the store closed: opening it creates the table
     // dropped, and the run's row goes into it.
     dmecf().AbreBancoDeDados();
@@ -655,8 +656,7 @@ void GravaRegistroDaCarga() {
     r.CNPJ = S("A DEFINIR cnpj");
     r.INSCESTAD = S("A DEFINIR inscest");
     r.ARQUIVO = S("A DEFINIR arquivo");
-    dmecf().CriaRegTabCadImporta(r);
-    dmecf().CommitRetaining();
+    return dmecf().CriaRegTabCadImporta(r);
 }
 
 }  // namespace
@@ -766,8 +766,7 @@ void TFrIniImportaECF::ImportaPastaClick() {
         }
     }
     try {
-        GravaRegistroDaCarga();
-        Importa(arquivos, pastasDosArquivos, Itens(ListBox1));
+        Importa(arquivos, pastasDosArquivos, Itens(ListBox1), GravaRegistroDaCarga());
     } catch (const std::exception& e) {
         throw std::runtime_error(
             (S("ERRO ROTINA TFrIniImportaECF::Button5Click\n") + QString::fromUtf8(e.what())).toStdString());
@@ -789,8 +788,7 @@ void TFrIniImportaECF::ImportaArquivoClick() {
     }
     if (!Rotinasgerais::Pergunta(S("importa arquivo TDM [") + arquivo + S("]"))) return;
     ini_->GravaIniImportaEcf(S("NOMES_ARQUIVOS"), S("ARQ_IMPORTA_ECF"), arquivo);
-    GravaRegistroDaCarga();
-    Importa({arquivo}, {}, {});
+    Importa({arquivo}, {}, {}, GravaRegistroDaCarga());
 }
 
 void TFrIniImportaECF::ApagaDadosClick() {
@@ -820,7 +818,8 @@ void TFrIniImportaECF::Importando(bool sim) {
     BotaoCancela->setEnabled(sim);
 }
 
-void TFrIniImportaECF::Importa(const QStringList& arquivos, const QStringList& pastas, const QStringList& origens) {
+void TFrIniImportaECF::Importa(const QStringList& arquivos, const QStringList& pastas, const QStringList& origens,
+                               qint64 registroDaCarga) {
     std::unique_ptr<ImportacaoEcf> run = dmecf().ImportacaoSeparada(arquivos);
     ImportacaoEcf& imp = *run;
     // A file imported before is replaced only when the user says so, asked
@@ -860,6 +859,9 @@ void TFrIniImportaECF::Importa(const QStringList& arquivos, const QStringList& p
             },
             Qt::QueuedConnection);
     };
+    // What the module wrote (the run's row) is confirmed before the run
+    // takes the store's hold: none of this program's writes stays open.
+    dmecf().ConfirmaTransacao();
     if (AoIniciarImportacao) AoIniciarImportacao(imp);
     importacao_ = &imp;
     Importando(true);
@@ -869,8 +871,13 @@ void TFrIniImportaECF::Importa(const QStringList& arquivos, const QStringList& p
     QCoreApplication::sendPostedEvents(&contexto);
     importacao_ = nullptr;
     Importando(false);
-    // The module's transaction sees the rows the run committed.
-    dmecf().CommitRetaining();
+    // A run that imported no file leaves no row of its own; the module's
+    // transaction then sees the rows the run committed.
+    const bool algum = std::any_of(imp.Resultados.cbegin(), imp.Resultados.cend(), [](const ecf::ResultadoEcf& r) {
+        return r.situacao == ecf::SituacaoEcf::Importado;
+    });
+    if (!algum) dmecf().ApagaRegTabCadImporta(registroDaCarga);
+    dmecf().ConfirmaTransacao();
 
     int linhas = 0, ultimo = 0;
     for (const ecf::ResultadoEcf& r : imp.Resultados)

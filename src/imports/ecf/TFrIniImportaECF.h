@@ -169,8 +169,10 @@ private:
     // The files in a worker thread, the labels fed as it goes; then the
     // summary page and the saved log. pastas: the folder of each file and
     // origens the origin folders, for the list of folders worked through
-    // (both empty for a single file).
-    void Importa(const QStringList& arquivos, const QStringList& pastas, const QStringList& origens);
+    // (both empty for a single file). registroDaCarga: the key of the run's
+    // own A100_CADIMPORTA row, deleted when no file was imported.
+    void Importa(const QStringList& arquivos, const QStringList& pastas, const QStringList& origens,
+                 qint64 registroDaCarga);
     // While a run goes on only "Cancela" answers.
     void Importando(bool sim);
     ImportacaoEcf* importacao_ = nullptr;

@@ -10,6 +10,7 @@
 #include "records/TParamImporta.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
+#include "fb/BoundCommand.h"
 #include "fb/Catalog.h"
 #include "fb/Error.h"
 #include "fb/Query.h"
@@ -102,6 +103,11 @@ void Tdmecf::AdaptaBancoDeDados() { CommitRetaining(); }
 
 void Tdmecf::CommitRetaining() {
     if (tr.InTransaction()) tr.CommitRetaining();
+}
+
+void Tdmecf::ConfirmaTransacao() {
+    ibsql().Close();
+    if (tr.InTransaction()) tr.Commit();
 }
 
 QString Tdmecf::DiretorioBanco() const { return VarDbImpEcf.diretorio; }
@@ -362,7 +368,10 @@ bool Tdmecf::AbreTdmEcfTxt(const QString& arquivo, QLabel* rotulo) {
             rotulo->repaint();
         };
     }
-    // One ECF import at a time on the store, whichever program runs it.
+    // One ECF import at a time on the store, whichever program runs it. The
+    // module's own writes are confirmed first: none of them stays open
+    // under the hold.
+    ConfirmaTransacao();
     ReservaImportacao reserva(ParametrosConexao(), QStringLiteral("ECF"));
     if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo).fileName())) {
         UltimoResultado = ecf::ResultadoEcf();
@@ -384,10 +393,10 @@ bool Tdmecf::AbreTdmEcfTxt(const QString& arquivo, QLabel* rotulo) {
         Log << UltimoResultado.Log();
         return false;
     }
-    // Whatever was pending is kept apart from the file's unit of work.
-    CommitRetaining();
-    if (!tr.InTransaction()) tr.StartTransaction();
-    UltimoResultado = ecf::ImportaArquivoEcf(db, tr, arquivo, p, true);
+    // The file's unit of work ends with a hard commit (or is undone): no
+    // write of it stays open either.
+    tr.EnsureStarted();
+    UltimoResultado = ecf::ImportaArquivoEcf(db, tr, arquivo, p, false);
     reserva.Solta();
     Resultados << UltimoResultado;
     Log << UltimoResultado.Log();
@@ -423,11 +432,12 @@ void Tdmecf::MostraFalhas(TFrMensEcf* janela) {
     janela->Execute(ecf::ResumoImportacoesEcf(Resultados, false).join(u'\n'), Log);
 }
 
-void Tdmecf::CriaRegTabCadImporta(TParamCriaRegImpEcf registro) {
+qint64 Tdmecf::CriaRegTabCadImporta(TParamCriaRegImpEcf registro) {
     using namespace Rotinasgerais;
     QStringList sql;
     try {
-        const QString chave = QString::number(PegaGenProcedure(QStringLiteral("A100_CADIMPORTA")));
+        const qint64 codigo = PegaGenProcedure(QStringLiteral("A100_CADIMPORTA"));
+        const QString chave = QString::number(codigo);
         sql << QStringLiteral("INSERT INTO A100_CADIMPORTA") << QStringLiteral("(");
         QStringList valores;
         const auto par = [&](const char* coluna, const QString& valor, bool ultima = false) {
@@ -447,10 +457,18 @@ void Tdmecf::CriaRegTabCadImporta(TParamCriaRegImpEcf registro) {
         valores << QStringLiteral(")");
         sql << valores.join(u'\n');
         EnviaComandoDb(sql);
+        return codigo;
     } catch (const std::exception& e) {
         throw fb::Error(QStringLiteral("ERRO Tdmecf::CriaRegTabCadImporta\n") + QString::fromUtf8(e.what()) +
                         QStringLiteral("\n\n") + sql.join(u'\n'));
     }
+}
+
+void Tdmecf::ApagaRegTabCadImporta(qint64 codigo) {
+    tr.EnsureStarted();
+    fb::BoundCommand(db, tr, QStringLiteral("DELETE FROM A100_CADIMPORTA WHERE CODIGO = ?"))
+        .Execute({fb::Value(int64_t(codigo))});
+    ConfirmaTransacao();
 }
 
 Tdmecf& dmecf() {

@@ -46,6 +46,11 @@ public:
     // The adaptation that ends every opening: a retaining commit.
     void AdaptaBancoDeDados();
     void CommitRetaining();
+    // Ends the module's transaction with a hard commit: what it wrote is
+    // confirmed and no write of this program stays open on the store's
+    // tables (a run's hold then finds none of its own). Open queries keep
+    // the rows they show; the next statement starts a new transaction.
+    void ConfirmaTransacao();
 
     // What VarDbImpEcf holds, unchanged.
     QString DiretorioBanco() const;
@@ -189,7 +194,10 @@ public:
     // Writes one A100_CADIMPORTA row from the record (its date and time are
     // those of the moment of writing). Failures: "ERRO
     // Tdmecf::CriaRegTabCadImporta\n" + message + "\n\n" + the command.
-    void CriaRegTabCadImporta(TParamCriaRegImpEcf registro);
+    // Returns the row's key.
+    qint64 CriaRegTabCadImporta(TParamCriaRegImpEcf registro);
+    // Deletes the A100_CADIMPORTA row of that key, confirmed at once.
+    void ApagaRegTabCadImporta(qint64 codigo);
     // The connection the store is open on, for an import in a thread of its
     // own (ImportacaoEcf), with the password it was opened with.
     fb::ConnectParams ParametrosConexao() const { return db.params(); }

@@ -537,6 +537,58 @@ TEST_F(JanelaImportaEcf, ImportaArquivoShowsTheE02OnceAsksAndImportsTheDumpInThe
     EXPECT_EQ(dialogos.shown().at(0).folder, dump);
 }
 
+// Whether another connection can reserve the table for protected read:
+// false while a transaction that wrote it (even committed with retain) is
+// still running.
+bool ReservaLeituraProtegida(const QString& tabela) {
+    fb::Database outra(dmecf().ParametrosConexao());
+    outra.Open();
+    fb::Transaction t(outra);
+    t.ProtectedRead = QStringList{tabela};
+    try {
+        t.StartTransaction();
+    } catch (const fb::Error&) {
+        return false;
+    }
+    t.Commit();
+    return true;
+}
+
+// The same dump chosen again and not replaced: refused, and the press
+// leaves no row of its own. The run's row the window writes first is
+// confirmed before the run takes the store's hold, and nothing the window
+// wrote stays open after it.
+TEST_F(JanelaImportaEcf, ARefusedRepeatLeavesNoRowAndTheWindowsWritesAreConfirmedBeforeTheHold) {
+    w->Prepara();
+    dialogos.clear();  // the store's creation
+    const QString dump = pasta.file(QStringLiteral("01_arquivo.tdm"));
+    ASSERT_TRUE(QFile::copy(testsupport::corpusPath(QStringLiteral("ecf/01_arquivo.tdm")), dump));
+    const auto linhasCarga = [] {
+        fb::Query k(dmecf().db, &dmecf().tr);
+        k.setSql(QStringLiteral("SELECT COUNT(*) FROM A100_CADIMPORTA WHERE ARQUIVO = 'A DEFINIR arquivo'"));
+        k.Open();
+        return k.Fields(0).AsInteger();
+    };
+    for (const bool repetida : {false, true}) {
+        SCOPED_TRACE(repetida ? "second press" : "first press");
+        int livreNoInicio = -1;
+        w->AoIniciarImportacao = [&](ImportacaoEcf&) { livreNoInicio = ReservaLeituraProtegida("A100_CADIMPORTA"); };
+        dialogos.clear();
+        dialogos.answerOpenFile(dump).answerYes();
+        if (repetida) dialogos.answerNo();  // not replaced
+        w->BotaoImportaArquivo->click();
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
+        EXPECT_EQ(livreNoInicio, 1) << "the run's row still open when the run started";
+        EXPECT_TRUE(ReservaLeituraProtegida("A100_CADIMPORTA")) << "a write of the window still open after the run";
+        EXPECT_EQ(w->LabelResumo->text().split(u'\n').contains(QStringLiteral("arquivos recusados (já importados): 1")),
+                  repetida);
+        EXPECT_EQ(ContaLinhas(QStringLiteral("A100_CADIMPORTA")), 2);
+        EXPECT_EQ(linhasCarga(), 1);
+        w->BotaoRetornaResumo->click();
+    }
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A112_REGE12")), 20);
+}
+
 // A file of another taxpayer is refused after its E02 and nothing is asked.
 TEST_F(JanelaImportaEcf, ImportaArquivoRefusesAFileOfAnotherTaxpayerWithoutAsking) {
     w->Prepara();
@@ -808,8 +860,9 @@ TEST_F(JanelaImportaEcf, ImportaDaPastaOffersEveryFileAndImportsOnlyTheAuditedTa
                       : QStringLiteral("arquivos recusados (já importados): 1")));
         w->BotaoRetornaResumo->click();
     }
-    // A run row per run; the file's row once.
-    EXPECT_EQ(ContaLinhas(QStringLiteral("A100_CADIMPORTA")), 4);
+    // A run row per run that imported a file (the refused repeat leaves
+    // none); the file's row once.
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A100_CADIMPORTA")), 3);
 
     // "Importa TDM" starts again with both lists empty.
     w->BotaoRetornaImporta->click();
