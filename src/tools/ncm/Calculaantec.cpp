@@ -487,20 +487,35 @@ void TFrCalculaAntec::BitBtn6Click() {
     PageControl2->setActivePageIndex(0);
 }
 
-void TFrCalculaAntec::BitBtn8Click() {
-    qint64 lote = 0;
-    if (!LoteAtual(lote)) return;
+void TFrCalculaAntec::ConfirmaGravacoes() {
     fb::Table& n = dm().TbNotas;
     n.Post();
     const int linha = n.RecNo();
-    const QStringList semAliquota = dm().CalculaCreditosLote(lote);
+    if (dm().dmdb.tr.InTransaction()) dm().dmdb.tr.Commit();
+    if (!n.Active()) return;
     n.Close();
     n.Open();
     if (linha > 0) n.setRecNo(linha);
+}
+
+QString TFrCalculaAntec::ComODitoNaLimpeza(const QString& texto) const {
+    const QStringList dito = dm().dmdb.DitoNaLimpeza;
+    return dito.isEmpty() ? texto : texto + QStringLiteral("\n\n") + dito.join(u'\n');
+}
+
+void TFrCalculaAntec::BitBtn8Click() {
+    qint64 lote = 0;
+    if (!LoteAtual(lote)) return;
+    ConfirmaGravacoes();
+    int calculadas = 0;
+    const QStringList semAliquota = dm().CalculaCreditosLote(lote, &calculadas);
+    ConfirmaGravacoes();
+    QString texto = QStringLiteral("crédito calculado em %1 nota(s) do lote %2").arg(calculadas).arg(lote);
     if (!semAliquota.isEmpty())
-        ui::dialogs().Message(QStringLiteral("crédito não calculado: a UF de origem não tem alíquota no cadastro de "
-                                             "UF's nas notas ") +
-                              semAliquota.join(QStringLiteral(", ")));
+        texto += QStringLiteral("\n\ncrédito não calculado: a UF de origem não tem alíquota no cadastro de "
+                                "UF's nas notas ") +
+                 semAliquota.join(QStringLiteral(", "));
+    ui::dialogs().Message(ComODitoNaLimpeza(texto));
 }
 
 void TFrCalculaAntec::BitBtn11Click() {
@@ -546,10 +561,15 @@ void TFrCalculaAntec::BitBtn13Click() {
 void TFrCalculaAntec::BitBtn9Click() {
     qint64 lote = 0;
     if (!LoteAtual(lote)) return;
-    dm().TbNotas.Post();
-    dm().AtualizaValorAntParcial(lote);
+    ConfirmaGravacoes();
+    const int itens = dm().AtualizaValorAntParcial(lote);
+    ConfirmaGravacoes();
     dm().TbAntParc.Close();
     dm().TbAntParc.Open();
+    ui::dialogs().Message(ComODitoNaLimpeza(
+        QStringLiteral("valor parcial atualizado: %1 item(ns) de antecipação parcial gravado(s) no lote %2")
+            .arg(itens)
+            .arg(lote)));
 }
 
 void TFrCalculaAntec::BitBtn10Click() {

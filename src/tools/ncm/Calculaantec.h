@@ -121,6 +121,13 @@ private:
     bool LoteAtual(qint64& lote) const;
     void AtualizaDados();
     void ExportaConsulta(ui::DBGrid* grade, const QString& arquivo, const QString& titulo, const QString& cabecalho);
+    // The note being typed posted and everything the tool wrote (confirmed
+    // with retain only) confirmed with a hard commit, the notes grid
+    // reopened on the row it was on: no write of this program stays open
+    // when a run takes the tool's hold, nor after it.
+    void ConfirmaGravacoes();
+    // The text followed by what the cleanup of the hold said, if anything.
+    QString ComODitoNaLimpeza(const QString& texto) const;
 };
 
 // The program's anticipation window (created at start-up).

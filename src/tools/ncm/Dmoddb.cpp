@@ -3,6 +3,7 @@
 #include "common/Geralbrevanton_4.h"
 #include "common/Rotinasfirebird.h"
 #include "common/ReservaImportacao.h"
+#include "common/TFrAguarde.h"
 #include "common/Rotinasgerais.h"
 #include "tools/ncm/Classelibncm_ibtabelasapl.h"
 #include "tools/ncm/ConfiguracaoZelmonte.h"
@@ -94,8 +95,14 @@ std::unique_ptr<ReservaImportacao> Tdmdb::ReservaNcm(const QString& descricao, c
         throw Rotinasgerais::Erro(recusa + QStringLiteral(", nada foi gravado: ") + reserva->Motivo);
     // What an interrupted run under this hold left (an NCM import, a batch's
     // partial values or credits) is cleaned up first.
+    DitoNaLimpeza.clear();
+    const auto aguarde = AvisoNaJanelaAguarde();
     reserva->LimpaInterrompida({TabSecoes, TabCapitulos, TabPosicoes, TabItensNcm, TabNcmUnificado,
-                                QStringLiteral("CADLOTES_02NOTAS"), QStringLiteral("CADLOTES_03ANTPARCIAIS")});
+                                QStringLiteral("CADLOTES_02NOTAS"), QStringLiteral("CADLOTES_03ANTPARCIAIS")},
+                               [this, aguarde](const QString& texto) {
+                                   if (!texto.isEmpty()) DitoNaLimpeza << texto;
+                                   if (aguarde) aguarde(texto);
+                               });
     return reserva;
 }
 

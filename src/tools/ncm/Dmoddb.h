@@ -134,6 +134,10 @@ public:
     // atualizado"), which then says nothing was written and why; tipo is
     // the kind of run the refusal names (an import unless said).
     std::unique_ptr<ReservaImportacao> ReservaNcm(const QString& descricao, const QString& recusa, int tipo = 0);
+    // What the cleanup of the last hold taken said (what a run killed under
+    // the hold left, each table done otherwise than planned), a line each;
+    // empty when there was nothing to clean. Also said in the wait window.
+    QStringList DitoNaLimpeza;
 
     // Whether both item tables have an active index over the note's code
     // alone (by these names or others), read on tr.

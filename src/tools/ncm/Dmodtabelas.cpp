@@ -340,14 +340,14 @@ int Tdmtabelas::PreencheAliqAntParcial(qint64 lote, const QString& aliquota) {
                         });
 }
 
-QStringList Tdmtabelas::CalculaCreditosLote(qint64 lote) {
+QStringList Tdmtabelas::CalculaCreditosLote(qint64 lote, int* calculadas) {
     // Under the same hold as the fill: a second copy is refused instead of
     // meeting the first one's rows.
     const auto reserva = dmdb.ReservaNcm(QStringLiteral("créditos do lote ") + L(lote),
                                          QStringLiteral("créditos do lote ") + L(lote) +
                                              QStringLiteral(" não calculados"),
                                          int(ReservaImportacao::Tipo::Calculo));
-    ComandoUnico(QStringLiteral("UPDATE CADLOTES_02NOTAS N SET CREDITOFISCAL = "
+    const int n = ComandoUnico(QStringLiteral("UPDATE CADLOTES_02NOTAS N SET CREDITOFISCAL = "
                                 "( SELECT CAST( COALESCE(N.VALORTOTAL, 0) * U.ALIQUOTA_ICMS / 100 AS DECIMAL(16,2) ) "
                                 "FROM CADLOTES_00CADUFS U WHERE U.UF = UPPER(TRIM(N.UF_ORIGEM)) ) "
                                 "WHERE N.CODIGOLOTE = :LOTE AND N.CREDITOFISCAL IS NULL"),
@@ -360,6 +360,8 @@ QStringList Tdmtabelas::CalculaCreditosLote(qint64 lote) {
     q.Open();
     for (; !q.Eof(); q.Next()) semAliquota << q.FieldByName(QStringLiteral("NUMERO")).AsString();
     q.Close();
+    // The statement also touched the notes it left without a credit.
+    if (calculadas) *calculadas = n - int(semAliquota.size());
     return semAliquota;
 }
 

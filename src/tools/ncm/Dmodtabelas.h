@@ -71,8 +71,8 @@ public:
     // Gives the notes of the batch that have no credit their value times
     // their state's rate, to cents, under the same hold as the fill;
     // returns the numbers of the notes left without a credit because their
-    // state has no rate.
-    QStringList CalculaCreditosLote(qint64 lote);
+    // state has no rate; calculadas, when given, the notes given a credit.
+    QStringList CalculaCreditosLote(qint64 lote, int* calculadas = nullptr);
 
     // The anticipation queries of a batch, each on the one query qr; the
     // data source dsqr is returned.

@@ -303,12 +303,86 @@ TEST_F(NcmJanelaAntec, CreditsNameTheNotesLeftWithoutARateAndATypedRateThatIsNoA
     };
     janela->Execute();
     EXPECT_EQ(dialogos.messages(),
-              (QStringList{"crédito não calculado: a UF de origem não tem alíquota no cadastro de UF's nas notas 20",
+              (QStringList{"crédito calculado em 1 nota(s) do lote 1\n\n"
+                           "crédito não calculado: a UF de origem não tem alíquota no cadastro de UF's nas notas 20",
                            "VALOR INVÁLIDO no campo Aliquota: 'abc'"}));
     auto db = ConexaoDireta();
     EXPECT_EQ(Linhas(*db, "SELECT CODIGO, CREDITOFISCAL FROM CADLOTES_02NOTAS ORDER BY CODIGO"),
               (QStringList{"1|120", "2|"}));
     EXPECT_EQ(Linhas(*db, "SELECT ALIQ_INTERNA FROM CADLOTES_03ANTPARCIAIS"), QStringList{""});
+}
+
+// Whether another connection can reserve the table for protected read:
+// false while a transaction that wrote it (even committed with retain) is
+// still running.
+bool LeituraProtegida(const fb::ConnectParams& p, const QString& tabela) {
+    fb::Database outra(p);
+    outra.Open();
+    fb::Transaction t(outra);
+    t.ProtectedRead = QStringList{tabela};
+    try {
+        t.StartTransaction();
+    } catch (const fb::Error&) {
+        return false;
+    }
+    t.Commit();
+    return true;
+}
+
+// The fill and the credits, each pressed while a value is being typed on the
+// second note: the typed value is written and confirmed before the hold (no
+// write of the tool stays open on the notes or the items under it, nor
+// after), the grid stays on that note, and the end says what was done.
+TEST_F(NcmJanelaAntec, TheFillAndTheCreditsConfirmTheToolsWritesFirstKeepTheRowAndSayWhatTheyDid) {
+    Executa({"INSERT INTO CADLOTES_00CADUFS (UF, ALIQUOTA_ICMS) VALUES ('SP', 12)",
+             "INSERT INTO CADLOTES_01LOTES (CODIGO, DESCRICAO) VALUES (1, 'LOTE')",
+             "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL, UF_ORIGEM) VALUES (1, 1, 10, 1000, 'SP')",
+             "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL, UF_ORIGEM) VALUES (2, 1, 20, 500, 'SP')",
+             "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL, UF_ORIGEM) VALUES (3, 1, 30, 800, 'SP')"});
+    const fb::ConnectParams p = m->db.params();
+    const struct {
+        QPushButton* botao;
+        const char* valor;  // typed on the second note before the press
+        const char* mensagem;
+    } casos[] = {
+        {janela->BitBtn9, "600,00", "valor parcial atualizado: 3 item(ns) de antecipação parcial gravado(s) no lote 1"},
+        {janela->BitBtn8, "700,00", "crédito calculado em 3 nota(s) do lote 1"},
+    };
+    durante = [&] {
+        janela->DBGrid1DblClick();
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.mensagem);
+            dialogos.clear();
+            fb::Table& n = t->TbNotas;
+            for (n.First(); !n.Eof() && n.FieldByName("NUMERO").AsString() != "20";) n.Next();
+            ASSERT_FALSE(n.Eof());
+            const int linha = n.RecNo();
+            Digita(janela->DBGrid2, linha - 1, "VALORTOTAL", QString::fromUtf8(c.valor));
+            ASSERT_TRUE(t->TbNotas.Editing());
+            QStringList presos;
+            t->AntesDeConfirmar = [&] {
+                for (const char* tabela : {"CADLOTES_02NOTAS", "CADLOTES_03ANTPARCIAIS"})
+                    if (c.botao == janela->BitBtn8 ? QLatin1String(tabela) != QLatin1String("CADLOTES_02NOTAS")
+                                                   : QLatin1String(tabela) != QLatin1String("CADLOTES_03ANTPARCIAIS"))
+                        if (!LeituraProtegida(p, QString::fromLatin1(tabela))) presos << QString::fromLatin1(tabela);
+            };
+            c.botao->click();
+            t->AntesDeConfirmar = nullptr;
+            EXPECT_TRUE(presos.isEmpty()) << "open under the hold: " << presos.join(", ").toStdString();
+            for (const char* tabela : {"CADLOTES_02NOTAS", "CADLOTES_03ANTPARCIAIS"})
+                EXPECT_TRUE(LeituraProtegida(p, QString::fromLatin1(tabela))) << "open after the press: " << tabela;
+            EXPECT_EQ(n.RecNo(), linha);
+            EXPECT_EQ(n.FieldByName("NUMERO").AsString(), "20");
+            EXPECT_EQ(dialogos.messages(), QStringList{QString::fromUtf8(c.mensagem)});
+        }
+    };
+    janela->Execute();
+    auto db = ConexaoDireta();
+    // The fill saw 600 on the second note; the credit 12 % of 700.
+    EXPECT_EQ(Linhas(*db, "SELECT CODIGO, VALOR FROM CADLOTES_03ANTPARCIAIS ORDER BY CODIGONOTA"),
+              (QStringList{"1|1000", "2|600", "3|800"}));
+    EXPECT_EQ(Linhas(*db, "SELECT CODIGO, VALORTOTAL, CREDITOFISCAL FROM CADLOTES_02NOTAS ORDER BY CODIGO"),
+              (QStringList{"1|1000|120", "2|700|84", "3|800|96"}));
 }
 
 }  // namespace

@@ -137,9 +137,12 @@ TEST_F(NcmProgramas, ASecondCopysFillOrCalculationOfABatchIsRefusedNamingTheFirs
         const char* acao;
         const char* recusa;
         const char* primeiro;
+        const char* feito;  // what the first copy says at its end
     } casos[] = {
-        {"preenche", "valor parcial do lote 1 não atualizado, nada foi gravado: ", "um preenchimento de lote está em andamento neste banco de dados (valor parcial do lote 1, iniciado em "},
-        {"creditos", "créditos do lote 1 não calculados, nada foi gravado: ", "um cálculo de lote está em andamento neste banco de dados (créditos do lote 1, iniciado em "},
+        {"preenche", "valor parcial do lote 1 não atualizado, nada foi gravado: ", "um preenchimento de lote está em andamento neste banco de dados (valor parcial do lote 1, iniciado em ",
+         "valor parcial atualizado: "},
+        {"creditos", "créditos do lote 1 não calculados, nada foi gravado: ", "um cálculo de lote está em andamento neste banco de dados (créditos do lote 1, iniciado em ",
+         "crédito calculado em "},
     };
     for (const auto& c : casos) {
         const QString a = QStringLiteral("primeiro-") + c.acao, b = QStringLiteral("segundo-") + c.acao;
@@ -153,7 +156,9 @@ TEST_F(NcmProgramas, ASecondCopysFillOrCalculationOfABatchIsRefusedNamingTheFirs
         EXPECT_TRUE(recusa.startsWith(QString::fromUtf8(c.recusa)) && recusa.contains(QString::fromUtf8(c.primeiro)))
             << c.acao << ": " << recusa.toStdString() << pb.readAll().toStdString();
         ASSERT_TRUE(pa.waitForFinished(120000)) << c.acao << pa.readAll().toStdString();
-        EXPECT_EQ(d.Valor(a, "MENSAGENS"), QString()) << c.acao << pa.readAll().toStdString();
+        const QString feito = d.Valor(a, "MENSAGENS");
+        EXPECT_TRUE(feito.startsWith(QString::fromUtf8(c.feito)) && !feito.contains(QStringLiteral(" / ")))
+            << c.acao << ": " << feito.toStdString() << pa.readAll().toStdString();
     }
     auto db = ConexaoDireta();
     EXPECT_EQ(Formata(LoteDeNotas::Lido(*db)).toStdString(), Formata(lote.esperado).toStdString());
@@ -182,7 +187,9 @@ TEST_F(NcmProgramas, TwoCopiesFillingOneBatchAtOnceLeaveOnePartialItemPerUncover
         const QString mensagens = d.Valor(nome, "MENSAGENS");
         for (const QString& m : mensagens.split(QStringLiteral(" / "), Qt::SkipEmptyParts))
             EXPECT_TRUE(m.startsWith(QStringLiteral("valor parcial do lote 1 não atualizado, nada foi gravado: ")) ||
-                        m.startsWith(QStringLiteral("créditos do lote 1 não calculados, nada foi gravado: ")))
+                        m.startsWith(QStringLiteral("créditos do lote 1 não calculados, nada foi gravado: ")) ||
+                        m.startsWith(QStringLiteral("valor parcial atualizado: ")) ||
+                        m.startsWith(QStringLiteral("crédito calculado em ")))
                 << nome << ": " << m.toStdString();
     }
     auto db = ConexaoDireta();
