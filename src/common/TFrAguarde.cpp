@@ -64,23 +64,27 @@ TFrAguarde::TFrAguarde(QWidget* parent) : QDialog(parent) {
     lay->addWidget(ButtonCancela);
     connect(ButtonCancela, &QPushButton::clicked, this, [this] {
         const std::function<void()> cancela = std::move(cancela_);
-        cancela_ = {};
-        ButtonCancela->setVisible(false);
+        PoeCancela({});
         if (!cancela) return;
         AcrescentaMensagem(QStringLiteral("cancelando ..."));
         cancela();
     });
 }
 
-void TFrAguarde::OfereceCancela(const std::function<void()>& cancela) {
+void TFrAguarde::PoeCancela(const std::function<void()>& cancela) {
+    const bool antes = !ButtonCancela->isHidden();
     cancela_ = cancela;
     ButtonCancela->setVisible(bool(cancela_));
+    if (antes != bool(cancela_)) emit CancelaOferecida(bool(cancela_));
+}
+
+void TFrAguarde::OfereceCancela(const std::function<void()>& cancela) {
+    PoeCancela(cancela);
     pinta();
 }
 
 void TFrAguarde::hideEvent(QHideEvent* event) {
-    cancela_ = {};
-    ButtonCancela->setVisible(false);
+    PoeCancela({});
     QDialog::hideEvent(event);
 }
 

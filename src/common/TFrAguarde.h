@@ -25,13 +25,18 @@ public:
     void Incrementa();
     void Reinicia(bool manter);
     // Puts up "Cancela", which calls cancela once when pressed; the window
-    // taken down, or an empty cancela, takes it away.
+    // taken down, or an empty cancela, takes it away. CancelaOferecida says
+    // each change, so that a window with a "Cancela" of its own shows one
+    // at a time.
     void OfereceCancela(const std::function<void()>& cancela);
 
     QLabel* Label1 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* ButtonCancela = nullptr;
+
+signals:
+    void CancelaOferecida(bool oferecida);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -40,6 +45,7 @@ protected:
 
 private:
     void pinta();
+    void PoeCancela(const std::function<void()>& cancela);
     std::function<void()> cancela_;
 };
 

@@ -697,19 +697,27 @@ void TFrImportaOs::ExecutaImportacao(const QString& arquivo, ImportacaoOsTipo ti
         ListBox1->scrollToBottom();
     });
     // What the run does before the file's first header comes (the cleanup
-    // of what an interrupted run left) is said in the wait window.
+    // of what an interrupted run left) is said in the wait window, which
+    // then offers the "Cancela" (in front of the page's own, hidden
+    // meanwhile).
     auto ultimaEtapa = std::make_shared<QString>();
-    connect(&importacao, &ImportacaoOs::Etapa, this, [ultimaEtapa](const QString& texto) {
+    connect(&importacao, &ImportacaoOs::Etapa, this, [this, ultimaEtapa](const QString& texto) {
         *ultimaEtapa = texto;
         if (!FrAguarde) return;
         if (texto.isEmpty()) {
             FrAguarde->hide();
+            ButtonCancela->setVisible(importacao_ != nullptr);
             return;
         }
         FrAguarde->Mostra(texto);
         // Showing paints at once, which may deliver the run's next word
-        // (that it is done) before the window is up.
-        if (ultimaEtapa->isEmpty()) FrAguarde->hide();
+        // (that it is done) before the window is up; so may the offer.
+        if (ultimaEtapa->isEmpty()) {
+            FrAguarde->hide();
+            return;
+        }
+        ButtonCancela->setVisible(false);
+        FrAguarde->OfereceCancela([this] { ButtonCancelaClick(); });
     });
     if (AoIniciarImportacao) AoIniciarImportacao(importacao);
     importacao_ = &importacao;

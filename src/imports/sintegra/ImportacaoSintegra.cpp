@@ -172,9 +172,17 @@ void ImportacaoSintegra::Executa() {
         if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo_).fileName()))
             throw std::runtime_error(reserva.Motivo.toStdString());
         // What an interrupted run left is cleaned up first, said in the wait
-        // window, whose "Cancela" stops it.
-        if (!reserva.LimpaInterrompida(TabelasLimpas(), AvisoNaJanelaAguarde(), ContinuaNaJanelaAguarde()))
+        // window. Its "Cancela" and the run's own (Interrompe) both stop it,
+        // and either stops the whole run.
+        const auto naJanela = ContinuaNaJanelaAguarde();
+        const auto continua = [this, naJanela] {
+            if (!Interrompe.load() && naJanela && !naJanela()) Interrompe.store(true);
+            return !Interrompe.load();
+        };
+        if (!reserva.LimpaInterrompida(TabelasLimpas(), AvisoNaJanelaAguarde(), continua)) {
+            Resultado.interrompida = true;
             throw std::runtime_error(ReservaImportacao::TextoLimpezaCancelada().toStdString());
+        }
         db.Open();
         tr.StartTransaction();
         {

@@ -30,6 +30,8 @@ bool CfopDeLista(const QString& cfop) {
 }
 
 QString ResultadoSintegra::TextoSituacao() const {
+    // A run the user stopped is no error: nothing of it was written.
+    if (interrompida && situacao != SituacaoSintegra::Importado) return QStringLiteral("CANCELADA");
     switch (situacao) {
         case SituacaoSintegra::Importado: return QStringLiteral("IMPORTADO");
         case SituacaoSintegra::Recusado: return QStringLiteral("RECUSADO");

@@ -2,6 +2,7 @@
 
 #include "common/JanelaSobDemanda.h"
 #include "common/Rotinasgerais.h"
+#include "common/TFrAguarde.h"
 #include "common/TFrDlgDiretorio.h"
 #include "fb/Error.h"
 #include "fb/Query.h"
@@ -618,6 +619,14 @@ void TFrIniImportaSintegra::Importando(bool sim) {
     }
     ButtonCancela->setEnabled(sim);
     ButtonCancela2->setEnabled(sim);
+    // One "Cancela" at a time: the wait window's, in front, while it offers
+    // one; both stop the run.
+    disconnect(cancelaDaEspera_);
+    for (QPushButton* b : {ButtonCancela, ButtonCancela2}) b->setVisible(true);
+    if (sim && FrAguarde)
+        cancelaDaEspera_ = connect(FrAguarde, &TFrAguarde::CancelaOferecida, this, [this](bool oferecida) {
+            for (QPushButton* b : {ButtonCancela, ButtonCancela2}) b->setVisible(!oferecida);
+        });
 }
 
 // ====================================================================== menu

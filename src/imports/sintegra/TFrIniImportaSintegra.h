@@ -250,6 +250,9 @@ private:
     std::vector<PaginaRegistro> paginas60_;
     bool importando_ = false;
     QList<QPushButton*> desativados_;
+    // While the wait window offers its "Cancela" (a cleanup before the
+    // file), the page's own is hidden.
+    QMetaObject::Connection cancelaDaEspera_;
     bool cancelaPastas_ = false;
     int linhasLidas_ = 0;
 };

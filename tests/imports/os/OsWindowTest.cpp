@@ -3,6 +3,7 @@
 // skipped in the database the rows go to, the verification page, and the
 // main window's launcher.
 
+#include "GravacaoAberta.h"
 #include "OsFixture.h"
 #include "common/IniAplicacao.h"
 #include "common/JanelaSobDemanda.h"
@@ -227,6 +228,39 @@ TEST_F(JanelaOs, TheAuditModeChecksAndWritesTheAuditDatabase) {
     QStringList tabelas;
     w->ListaTabelasOs(tabelas);
     EXPECT_TRUE(tabelas.contains(QStringLiteral("OS_CADIMPORTA")));
+}
+
+// The cleanup a killed run left owed is said in the wait window, whose
+// "Cancela", in front, is then the only one: the page's own stays hidden
+// until the wait window goes. Pressed, it stops the run, which writes
+// nothing and says so.
+TEST_F(JanelaOs, DuringTheCleanupTheWaitWindowsCancelaIsTheOnlyOneAndStopsTheRun) {
+    testsupport::MarcaImportacaoMorta(Parametros(bancoApl), QStringLiteral("OS"));
+    TFrAguarde aguarde;
+    TFrAguarde* aguardeAnterior = FrAguarde;
+    FrAguarde = &aguarde;
+    int propriaVisivel = -1;
+    QTimer botao;
+    botao.setInterval(0);
+    QObject::connect(&botao, &QTimer::timeout, [&] {
+        if (!aguarde.ButtonCancela->isVisible()) return;
+        botao.stop();
+        propriaVisivel = w->ButtonCancela->isVisible();
+        aguarde.ButtonCancela->click();
+    });
+    botao.start();
+    w->show();
+    dialogos.answerOpenFile(arquivo).answerYes();
+    w->Button46->click();
+    botao.stop();
+    FrAguarde = aguardeAnterior;
+    EXPECT_EQ(propriaVisivel, 0) << "two Cancela at once, or none offered by the wait window";
+    EXPECT_FALSE(aguarde.isVisible());
+    EXPECT_FALSE(w->ButtonCancela->isVisible());
+    EXPECT_TRUE(w->UltimoResumo.interrompida);
+    EXPECT_EQ(TabelasComLinhas(bancoApl), QStringList());
+    EXPECT_EQ(dialogos.messages(), QStringList({QStringLiteral("importação cancelada: nada foi gravado")}));
+    w->hide();
 }
 
 TEST_F(JanelaOs, TheCancelButtonOfARunningImportLeavesNothing) {

@@ -174,6 +174,27 @@ TEST(SintegraPrograms, TheImportEndsAfterAKilledRunWhileAWriteIsKeptOpen) {
     }
 }
 
+// The run's own "Cancela" (Interrompe) reaches the cleanup a killed run left
+// owed, with or without a waiting window: nothing is cleaned or stored, the
+// run says it was cancelled, not failed, and the dead run's mark stays.
+TEST(SintegraPrograms, TheRunsOwnCancelStopsTheCleanupAndIsNoError) {
+    for (const bool comJanela : {false, true}) {
+        SCOPED_TRACE(comJanela ? "with a waiting window" : "without one");
+        LojaSintegra loja;
+        testsupport::MarcaImportacaoMorta(loja.params, S("SINTEGRA"));
+        std::unique_ptr<JanelaAguarde> aguarde;
+        if (comJanela) aguarde = std::make_unique<JanelaAguarde>();
+        const ResultadoSintegra r =
+            loja.Importa(Arquivo(S("20110701"), S("20110731")), S("70220389000166"), S("2011"), false, false,
+                         [](ImportacaoSintegra& imp) { imp.Interrompe.store(true); });
+        EXPECT_EQ(r.motivo, ReservaImportacao::TextoLimpezaCancelada());
+        EXPECT_TRUE(r.interrompida);
+        EXPECT_EQ(r.TextoSituacao(), S("CANCELADA"));
+        EXPECT_EQ(loja.Coluna(S("SELECT COUNT(*) FROM TIPO10")), QStringList{S("0")});
+        EXPECT_EQ(loja.Coluna(S("SELECT DESCRICAO FROM LOTES_EM_CURSO")), QStringList{S("arquivo MORTO.TXT")});
+    }
+}
+
 // "Cancela" of the waiting window stops the cleanup a killed run left owed:
 // the import stores nothing and says why, the window takes the button away,
 // and the dead run's mark stays for the next import, which cleans up and
@@ -201,6 +222,7 @@ TEST(SintegraPrograms, TheCleanupIsCancelledFromTheWaitingWindowAndStaysOwed) {
     ASSERT_TRUE(pressionado) << "the waiting window offered no Cancela";
     EXPECT_EQ(r.situacao, SituacaoSintegra::Erro);
     EXPECT_EQ(r.motivo, ReservaImportacao::TextoLimpezaCancelada());
+    EXPECT_EQ(r.TextoSituacao(), S("CANCELADA"));
     EXPECT_EQ(loja.Coluna(S("SELECT COUNT(*) FROM TIPO10")), QStringList{S("0")});
     EXPECT_EQ(loja.Coluna(S("SELECT DESCRICAO FROM LOTES_EM_CURSO")), QStringList{S("arquivo MORTO.TXT")});
 

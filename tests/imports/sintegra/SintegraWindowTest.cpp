@@ -4,9 +4,12 @@
 // are imported through its buttons, and the lists, the stock tab and the
 // exports are read afterwards from the store those imports wrote.
 
+#include "GravacaoAberta.h"
 #include "SintegraImportFixture.h"
 #include "common/JanelaSobDemanda.h"
+#include "common/ReservaImportacao.h"
 #include "common/Rotinasgerais.h"
+#include "common/TFrAguarde.h"
 #include "common/TFrDlgDiretorio.h"
 #include "fb/Query.h"
 #include "imports/sintegra/TFrIniImportaSintegra.h"
@@ -261,13 +264,47 @@ TEST_F(JanelaSintegra, OneFileEmptyFieldNoAnswerImportReplaceQuestionMissingFile
             };
         };
         ImportaArquivo(dez);
-        EXPECT_EQ(script.messages(), QStringList{QStringLiteral("operação não concluída: nada foi importado\n\nERRO\ncancelada pelo usuário")});
+        EXPECT_EQ(script.messages(), QStringList{QStringLiteral("operação não concluída: nada foi importado\n\nCANCELADA\ncancelada pelo usuário")});
         EXPECT_EQ(loja.Contagens(), kContagens03);
         EXPECT_FALSE(w->ButtonCancela2->isEnabled());
         EXPECT_TRUE(w->BitBtn18->isEnabled());
     });
     // Importing alone does not remember the file.
     EXPECT_EQ(ini::IniFile(programa.file("ini_sintegra.txt")).ReadString("ARQUIVOS", "ARQ_SINTEGRA", "<nada>"), "<nada>");
+}
+
+// A killed run's cleanup before the file: the wait window offers the one
+// "Cancela" (the page's own hidden meanwhile); pressed, the run stops, the
+// box says it was cancelled, not an error, and the page's "Cancela" is back.
+TEST_F(JanelaSintegra, DuringTheCleanupTheWaitWindowsCancelaIsTheOnlyOneAndEndsTheRunWithoutError) {
+    Abre([&] {
+        testsupport::MarcaImportacaoMorta(loja.params, QStringLiteral("SINTEGRA"));
+        TFrAguarde aguarde;
+        TFrAguarde* anterior = FrAguarde;
+        FrAguarde = &aguarde;
+        int propria = -1;
+        QTimer botao;
+        botao.setInterval(0);
+        QObject::connect(&botao, &QTimer::timeout, [&] {
+            if (!aguarde.ButtonCancela->isVisible()) return;
+            botao.stop();
+            propria = !w->ButtonCancela2->isHidden();
+            aguarde.ButtonCancela->click();
+        });
+        botao.start();
+        const QString dez = loja.pasta.file(QStringLiteral("dez.txt"));
+        GravaDezembro(dez);
+        ImportaArquivo(dez);
+        botao.stop();
+        FrAguarde = anterior;
+        EXPECT_EQ(propria, 0) << "two Cancela at once, or none offered by the wait window";
+        EXPECT_EQ(script.messages(), QStringList{QStringLiteral("operação não concluída: nada foi importado\n\nCANCELADA\n") +
+                                                 ReservaImportacao::TextoLimpezaCancelada()});
+        EXPECT_FALSE(w->ButtonCancela2->isHidden());
+        EXPECT_FALSE(w->ButtonCancela2->isEnabled());
+        EXPECT_EQ(loja.Coluna(QStringLiteral("SELECT DESCRICAO FROM LOTES_EM_CURSO")),
+                  QStringList{QStringLiteral("arquivo MORTO.TXT")});
+    });
 }
 
 // The program asked to close while a file is read (a signal): the run stops
@@ -296,7 +333,7 @@ TEST_F(JanelaSintegra, ACloseOfTheProgramDuringAnImportStopsItAndNothingOfTheFil
         EXPECT_TRUE(interrompida);
         EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join(" | ").toStdString();
         EXPECT_TRUE(notas.join(QLatin1Char('\n')).contains(
-            QStringLiteral("operação não concluída: nada foi importado /  / ERRO / cancelada pelo usuário")))
+            QStringLiteral("operação não concluída: nada foi importado /  / CANCELADA / cancelada pelo usuário")))
             << notas.join(" | ").toStdString();
         EXPECT_EQ(loja.Contagens(), QStringList());
         ui::ClearCloseRequest();
