@@ -525,7 +525,7 @@ TEST_F(JanelaSintegra, CancelDuringTheSecondFileKeepsTheFirstWholeAndReadsNoFurt
         EXPECT_EQ(corrida, 2);
         EXPECT_EQ(Itens(w->ListBox2),
                   (QStringList{pasta, pasta + "/a_03.txt | IMPORTADO | linhas gravadas: 11 | linhas brutas: 2",
-                               pasta + "/b_dez.txt | ERRO | linhas gravadas: 0 | linhas brutas: 0 | cancelada pelo usuário",
+                               pasta + "/b_dez.txt | CANCELADA | linhas gravadas: 0 | linhas brutas: 0 | cancelada pelo usuário",
                                "importação cancelada pelo usuário"}));
         EXPECT_EQ(loja.Contagens(), kContagens03);
         EXPECT_FALSE(w->ButtonCancela->isEnabled());

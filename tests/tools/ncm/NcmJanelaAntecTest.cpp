@@ -3,6 +3,7 @@
 // fill, the consultations and their HTML exports, and where "&Retornar"
 // leads.
 
+#include "GravacaoAberta.h"
 #include "NcmFixture.h"
 #include "common/Rotinasgerais.h"
 #include "common/ExportaHtmlLinhas.h"
@@ -383,6 +384,30 @@ TEST_F(NcmJanelaAntec, TheFillAndTheCreditsConfirmTheToolsWritesFirstKeepTheRowA
               (QStringList{"1|1000", "2|600", "3|800"}));
     EXPECT_EQ(Linhas(*db, "SELECT CODIGO, VALORTOTAL, CREDITOFISCAL FROM CADLOTES_02NOTAS ORDER BY CODIGO"),
               (QStringList{"1|1000|120", "2|700|84", "3|800|96"}));
+}
+
+// After a copy killed under the tool's hold, the fill first cleans what it
+// left: the end says what was filled and what the cleanup said, naming the
+// dead run; the next fill has nothing to clean and says only what it did.
+TEST_F(NcmJanelaAntec, TheFillAfterAKilledRunAlsoSaysWhatTheCleanupDid) {
+    Executa({"INSERT INTO CADLOTES_01LOTES (CODIGO, DESCRICAO) VALUES (1, 'LOTE')",
+             "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL) VALUES (1, 1, 10, 1000)"});
+    testsupport::MarcaImportacaoMorta(m->db.params(), QStringLiteral("NCM"));
+    QStringList ditos;
+    durante = [&] {
+        janela->DBGrid1DblClick();
+        for (int vez = 0; vez < 2; ++vez) {
+            dialogos.clear();
+            janela->BitBtn9->click();
+            ditos << dialogos.messages().join(" | ");
+        }
+    };
+    janela->Execute();
+    ASSERT_EQ(ditos.size(), 2);
+    EXPECT_TRUE(ditos[0].startsWith("valor parcial atualizado: 1 item(ns) de antecipação parcial gravado(s) no lote 1\n\n"))
+        << ditos[0].toStdString();
+    EXPECT_TRUE(ditos[0].contains("arquivo MORTO.TXT")) << ditos[0].toStdString();
+    EXPECT_EQ(ditos[1], "valor parcial atualizado: 0 item(ns) de antecipação parcial gravado(s) no lote 1");
 }
 
 }  // namespace
