@@ -335,8 +335,14 @@ void ImportacaoEcf::Executa() {
                                        .arg(arquivos_.isEmpty() ? QString() : QFileInfo(arquivos_.front()).fileName())))
             throw std::runtime_error(reserva.Motivo.toStdString());
         // What an interrupted run left is cleaned up first, said in the wait
-        // window, whose "Cancela" stops it.
-        if (!reserva.LimpaInterrompida(ecfschema::NomesTabelas(), AvisoNaJanelaAguarde(), ContinuaNaJanelaAguarde()))
+        // window. Its "Cancela" and the run's own (Interrompe) both stop it,
+        // and either stops the whole run.
+        const auto naJanela = ContinuaNaJanelaAguarde();
+        const auto continua = [this, naJanela] {
+            if (!Interrompe.load() && naJanela && !naJanela()) Interrompe.store(true);
+            return !Interrompe.load();
+        };
+        if (!reserva.LimpaInterrompida(ecfschema::NomesTabelas(), AvisoNaJanelaAguarde(), continua))
             throw std::runtime_error(ReservaImportacao::TextoLimpezaCancelada().toStdString());
         db.Open();
         fb::Transaction tr(db);

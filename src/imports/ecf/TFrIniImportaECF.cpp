@@ -3,6 +3,7 @@
 
 #include "common/ProtegeJanela.h"
 #include "common/Rotinasgerais.h"
+#include "common/TFrAguarde.h"
 #include "common/TFrPergunta.h"
 #include "fb/Query.h"
 #include "imports/ecf/ImportacaoEcf.h"
@@ -816,6 +817,13 @@ void TFrIniImportaECF::Importando(bool sim) {
         desativados_.clear();
     }
     BotaoCancela->setEnabled(sim);
+    // One "Cancela" at a time: the wait window's, in front, while it offers
+    // one (a cleanup before the files); both stop the run.
+    disconnect(cancelaDaEspera_);
+    BotaoCancela->setVisible(true);
+    if (sim && FrAguarde)
+        cancelaDaEspera_ = connect(FrAguarde, &TFrAguarde::CancelaOferecida, this,
+                                   [this](bool oferecida) { BotaoCancela->setVisible(!oferecida); });
 }
 
 void TFrIniImportaECF::Importa(const QStringList& arquivos, const QStringList& pastas, const QStringList& origens,

@@ -177,6 +177,8 @@ private:
     void Importando(bool sim);
     ImportacaoEcf* importacao_ = nullptr;
     QList<QPushButton*> desativados_;
+    // While the wait window offers its "Cancela", the page's own is hidden.
+    QMetaObject::Connection cancelaDaEspera_;
     void MostraConsulta(QWidget* pagina);
     // Every grid of the window given back to the store's pool.
     void LiberaGrades();

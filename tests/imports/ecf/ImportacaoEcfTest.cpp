@@ -891,6 +891,19 @@ TEST_F(ImportacaoEcfTest, ARunAfterAKilledOneEndsWhileAWriteIsKeptOpen) {
 // nothing is stored, each says why as it tells its outcome, the window is
 // down, and the dead run's mark stays for the next import, which cleans up
 // and stores the file.
+// The run's own "Cancela" (Interrompe) reaches the cleanup a killed run left
+// owed: nothing is cleaned or read, and the dead run's mark stays.
+TEST_F(ImportacaoEcfTest, TheRunsOwnCancelStopsTheCleanupOfAKilledRun) {
+    const fb::ConnectParams p = dm.ParametrosConexao();
+    testsupport::MarcaImportacaoMorta(p, QStringLiteral("ECF"));
+    const std::unique_ptr<ImportacaoEcf> run = dm.ImportacaoSeparada({Dump("x.tdm", {E02(), E12("002031")})});
+    run->Interrompe.store(true);
+    run->Executa();
+    EXPECT_EQ(run->Falha, ReservaImportacao::TextoLimpezaCancelada());
+    EXPECT_TRUE(run->Resultados.isEmpty());
+    EXPECT_EQ(testsupport::MarcasEmCurso(p), QStringLiteral("ECF: arquivo MORTO.TXT"));
+}
+
 TEST_F(ImportacaoEcfTest, TheCleanupOfAKilledRunIsCancelledFromTheWaitingWindowAndStaysOwed) {
     const fb::ConnectParams p = dm.ParametrosConexao();
     const QString cancelada = ReservaImportacao::TextoLimpezaCancelada();

@@ -3,9 +3,12 @@
 // from the settings file, and the queries pages over the corpus dump.
 
 #include "DetalhesSemPaiEcf.h"
+#include "GravacaoAberta.h"
 #include "TestSupport.h"
 #include "common/IniAplicacao.h"
+#include "common/ReservaImportacao.h"
 #include "common/Rotinasgerais.h"
+#include "common/TFrAguarde.h"
 #include "ini/IniFile.h"
 #include "fb/Query.h"
 #include "imports/ecf/TFrIniImportaECF.h"
@@ -587,6 +590,44 @@ TEST_F(JanelaImportaEcf, ARefusedRepeatLeavesNoRowAndTheWindowsWritesAreConfirme
         w->BotaoRetornaResumo->click();
     }
     EXPECT_EQ(ContaLinhas(QStringLiteral("A112_REGE12")), 20);
+}
+
+// A killed run's cleanup before the file: the wait window offers the one
+// "Cancela" (the page's own hidden meanwhile); pressed, nothing is imported,
+// the summary says the cleanup was cancelled, the run leaves no row and the
+// dead run's mark stays.
+TEST_F(JanelaImportaEcf, DuringTheCleanupTheWaitWindowsCancelaIsTheOnlyOneAndTheRunLeavesNoRow) {
+    w->Prepara();
+    dialogos.clear();  // the store's creation
+    testsupport::MarcaImportacaoMorta(dmecf().ParametrosConexao(), QStringLiteral("ECF"));
+    const QString dump = pasta.file(QStringLiteral("01_arquivo.tdm"));
+    ASSERT_TRUE(QFile::copy(testsupport::corpusPath(QStringLiteral("ecf/01_arquivo.tdm")), dump));
+    TFrAguarde aguarde;
+    TFrAguarde* anterior = FrAguarde;
+    FrAguarde = &aguarde;
+    int propria = -1;
+    QTimer botao;
+    botao.setInterval(0);
+    QObject::connect(&botao, &QTimer::timeout, [&] {
+        if (!aguarde.ButtonCancela->isVisible()) return;
+        botao.stop();
+        propria = !w->BotaoCancela->isHidden();
+        aguarde.ButtonCancela->click();
+    });
+    botao.start();
+    dialogos.answerOpenFile(dump).answerYes();
+    w->BotaoImportaArquivo->click();
+    botao.stop();
+    FrAguarde = anterior;
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
+    EXPECT_EQ(propria, 0) << "two Cancela at once, or none offered by the wait window";
+    EXPECT_FALSE(w->BotaoCancela->isHidden());
+    EXPECT_TRUE(w->LabelResumo->text().contains(ReservaImportacao::TextoLimpezaCancelada()))
+        << w->LabelResumo->text().toStdString();
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A112_REGE12")), 0);
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A100_CADIMPORTA")), 0);
+    EXPECT_EQ(testsupport::ValorDoArquivo(dmecf().ParametrosConexao(), QStringLiteral("SELECT DESCRICAO FROM LOTES_EM_CURSO")),
+              QStringLiteral("arquivo MORTO.TXT"));
 }
 
 // A file of another taxpayer is refused after its E02 and nothing is asked.
