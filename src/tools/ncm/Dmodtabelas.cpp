@@ -347,11 +347,12 @@ QStringList Tdmtabelas::CalculaCreditosLote(qint64 lote, int* calculadas) {
                                          QStringLiteral("créditos do lote ") + L(lote) +
                                              QStringLiteral(" não calculados"),
                                          int(ReservaImportacao::Tipo::Calculo));
-    const int n = ComandoUnico(QStringLiteral("UPDATE CADLOTES_02NOTAS N SET CREDITOFISCAL = "
-                                "( SELECT CAST( COALESCE(N.VALORTOTAL, 0) * U.ALIQUOTA_ICMS / 100 AS DECIMAL(16,2) ) "
-                                "FROM CADLOTES_00CADUFS U WHERE U.UF = UPPER(TRIM(N.UF_ORIGEM)) ) "
-                                "WHERE N.CODIGOLOTE = :LOTE AND N.CREDITOFISCAL IS NULL"),
-                 [lote](fb::Query& q) { q.ParamByName(QStringLiteral("LOTE")).setAsInteger(lote); });
+    const int n = ComandoUnico(
+        QStringLiteral("UPDATE CADLOTES_02NOTAS N SET CREDITOFISCAL = "
+                       "( SELECT CAST( COALESCE(N.VALORTOTAL, 0) * U.ALIQUOTA_ICMS / 100 AS DECIMAL(16,2) ) "
+                       "FROM CADLOTES_00CADUFS U WHERE U.UF = UPPER(TRIM(N.UF_ORIGEM)) ) "
+                       "WHERE N.CODIGOLOTE = :LOTE AND N.CREDITOFISCAL IS NULL"),
+        [lote](fb::Query& q) { q.ParamByName(QStringLiteral("LOTE")).setAsInteger(lote); });
     QStringList semAliquota;
     fb::Query q(dmdb.db, &dmdb.tr);
     q.setSql(QStringLiteral("SELECT NUMERO FROM CADLOTES_02NOTAS WHERE CODIGOLOTE = :LOTE AND CREDITOFISCAL IS NULL "
