@@ -1,0 +1,149 @@
+#include "JanelaNaTela.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <algorithm>
+#include <climits>
+
+namespace testsupport {
+
+namespace {
+
+QString Descreve(const QWidget* w) {
+    QString texto = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty()) texto += QStringLiteral(" \"%1\"").arg(w->objectName());
+    if (w->isWindow()) {
+        if (!w->windowTitle().isEmpty()) texto += QStringLiteral(" (\"%1\")").arg(w->windowTitle());
+    } else if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty()) {
+        texto += QStringLiteral(" (\"%1\")").arg(b->text());
+    } else if (const auto* barra = qobject_cast<const QScrollBar*>(w)) {
+        texto += barra->orientation() == Qt::Vertical ? QStringLiteral(" (vertical)") : QStringLiteral(" (horizontal)");
+        // A scroll bar has no name of its own: the area it scrolls names it.
+        for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+            if (qobject_cast<const QAbstractScrollArea*>(p)) {
+                texto += QStringLiteral(" de ") + Descreve(p);
+                break;
+            }
+    }
+    return texto;
+}
+
+QString Retangulo(const QRect& r) {
+    return QStringLiteral("%1x%2 em (%3,%4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
+QRect NaTela(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+bool ControleVerificado(const QWidget* w) {
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QScrollBar*>(w);
+}
+
+// A control that is part of another one (the line edit of a combo box or a
+// spin box) or an item of a list view, which the list's own scroll bars
+// reach: the enclosing control is what is checked.
+bool ParteDeOutroControle(const QWidget* w, const QWidget* janela) {
+    for (const QWidget* p = w->parentWidget(); p && p != janela; p = p->parentWidget()) {
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p)) return true;
+        if (qobject_cast<const QAbstractItemView*>(p) && !qobject_cast<const QScrollBar*>(w)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+QStringList FalhasNaTela(QWidget* janela) {
+    QStringList falhas;
+    if (!janela || !janela->isVisible()) {
+        falhas << QStringLiteral("a janela %1 não está à vista").arg(janela ? Descreve(janela) : QStringLiteral("(nula)"));
+        return falhas;
+    }
+    QApplication::processEvents();
+    const QScreen* tela = janela->screen();
+    const QRect disponivel = tela->availableGeometry();
+    const QString nome = Descreve(janela);
+    if (!disponivel.contains(janela->frameGeometry()))
+        falhas << QStringLiteral("%1: a moldura, %2, sai da tela disponível, %3")
+                      .arg(nome, Retangulo(janela->frameGeometry()), Retangulo(disponivel));
+
+    for (QWidget* w : janela->findChildren<QWidget*>()) {
+        if (!ControleVerificado(w) || !w->isVisible() || w->window() != janela || ParteDeOutroControle(w, janela))
+            continue;
+        // The scroll areas around it scroll to it first, the innermost first.
+        bool rolou = false;
+        for (QWidget* p = w->parentWidget(); p && p != janela; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p); area && area->widget()) {
+                area->ensureWidgetVisible(w, 0, 0);
+                rolou = true;
+            }
+        if (rolou) QApplication::processEvents();
+        QRect visivel = disponivel;
+        QSize limite(INT_MAX, INT_MAX);
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+            visivel &= NaTela(p);
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p)
+                limite = limite.boundedTo(p->size());
+            if (p == janela) break;
+        }
+        const QRect onde = NaTela(w);
+        const QRect parte = onde & visivel;
+        if (parte.width() < std::min(onde.width(), limite.width()) || parte.height() < std::min(onde.height(), limite.height()))
+            falhas << QStringLiteral("%1: %2, %3, fica fora do alcance (à vista: %4)")
+                          .arg(nome, Descreve(w), Retangulo(onde), parte.isEmpty() ? QStringLiteral("nada") : Retangulo(parte));
+    }
+    return falhas;
+}
+
+QSize TelaDoTeste() {
+    const QStringList partes = qEnvironmentVariable("BREVANTON_TESTE_TELA").split(QLatin1Char('x'));
+    if (partes.size() != 2) return QSize();
+    return QSize(partes[0].toInt(), partes[1].toInt());
+}
+
+ResultadoNaTela RodaNaTela(QSize tela, const QString& filtroGtest) {
+    ResultadoNaTela resultado;
+    QTemporaryDir pasta;
+    if (!pasta.isValid()) {
+        resultado.saida = QStringLiteral("sem pasta temporária");
+        return resultado;
+    }
+    const QString nome = QStringLiteral("%1x%2").arg(tela.width()).arg(tela.height());
+    const QString config = pasta.filePath(nome + QStringLiteral(".json"));
+    QFile f(config);
+    if (!f.open(QIODevice::WriteOnly)) {
+        resultado.saida = QStringLiteral("não gravou ") + config;
+        return resultado;
+    }
+    f.write(QStringLiteral("{\"screens\": [{\"name\": \"tela\", \"x\": 0, \"y\": 0, \"width\": %1, \"height\": %2, "
+                           "\"dpi\": 96, \"dpr\": 1}]}")
+                .arg(tela.width())
+                .arg(tela.height())
+                .toUtf8());
+    f.close();
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+    env.insert(QStringLiteral("BREVANTON_TESTE_TELA"), nome);
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filtroGtest});
+    resultado.terminou = p.waitForFinished(300000);
+    resultado.codigo = p.exitCode();
+    resultado.saida = QString::fromLocal8Bit(p.readAll());
+    return resultado;
+}
+
+}  // namespace testsupport
