@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLayout>
 #include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
@@ -63,6 +64,20 @@ bool ParteDeOutroControle(const QWidget* w, const QWidget* janela) {
     return false;
 }
 
+// Scrolls the area so that the whole of w shows in it, or its top-left
+// corner when it is larger (QScrollArea::ensureWidgetVisible brings only a
+// text box's cursor into view).
+void RolaAte(QScrollArea* area, const QWidget* w) {
+    const QRect r(w->mapTo(area->widget(), QPoint(0, 0)), w->size());
+    const QSize vista = area->viewport()->size();
+    const auto ajusta = [](QScrollBar* barra, int inicio, int tamanho, int janela) {
+        if (inicio < barra->value() || tamanho > janela) barra->setValue(inicio);
+        else if (inicio + tamanho > barra->value() + janela) barra->setValue(inicio + tamanho - janela);
+    };
+    ajusta(area->horizontalScrollBar(), r.x(), r.width(), vista.width());
+    ajusta(area->verticalScrollBar(), r.y(), r.height(), vista.height());
+}
+
 }  // namespace
 
 QStringList FalhasNaTela(QWidget* janela) {
@@ -79,30 +94,52 @@ QStringList FalhasNaTela(QWidget* janela) {
         falhas << QStringLiteral("%1: a moldura, %2, sai da tela disponível, %3")
                       .arg(nome, Retangulo(janela->frameGeometry()), Retangulo(disponivel));
 
+    // A window the window system made smaller than its layout's least size
+    // squeezes its controls over one another.
+    if (const QLayout* layout = janela->layout()) {
+        const QSize minimo = layout->totalMinimumSize();
+        if (janela->width() < minimo.width() || janela->height() < minimo.height())
+            falhas << QStringLiteral("%1: a janela, %2x%3, é menor que o seu conteúdo, %4x%5: os controles se sobrepõem")
+                          .arg(nome)
+                          .arg(janela->width())
+                          .arg(janela->height())
+                          .arg(minimo.width())
+                          .arg(minimo.height());
+    }
     for (QWidget* w : janela->findChildren<QWidget*>()) {
         if (!ControleVerificado(w) || !w->isVisible() || w->window() != janela || ParteDeOutroControle(w, janela))
             continue;
         // The scroll areas around it scroll to it first, the innermost first.
-        bool rolou = false;
-        for (QWidget* p = w->parentWidget(); p && p != janela; p = p->parentWidget())
-            if (auto* area = qobject_cast<QScrollArea*>(p); area && area->widget()) {
-                area->ensureWidgetVisible(w, 0, 0);
-                rolou = true;
-            }
-        if (rolou) QApplication::processEvents();
+        // (Twice: a scroll range may change as the first scroll lays out.)
+        for (int vez = 0; vez < 2; ++vez) {
+            bool rolou = false;
+            for (QWidget* p = w->parentWidget(); p && p != janela; p = p->parentWidget())
+                if (auto* area = qobject_cast<QScrollArea*>(p); area && area->widget() && area->widget()->isAncestorOf(w)) {
+                    RolaAte(area, w);
+                    rolou = true;
+                }
+            if (!rolou) break;
+            QApplication::processEvents();
+        }
         QRect visivel = disponivel;
         QSize limite(INT_MAX, INT_MAX);
+        const QRect onde = NaTela(w);
+        QString corte = disponivel.contains(onde) ? QString() : QStringLiteral("borda da tela");
         for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
             visivel &= NaTela(p);
+            if (corte.isEmpty() && !NaTela(p).contains(onde)) corte = Descreve(p);
             if (auto* area = qobject_cast<QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p)
                 limite = limite.boundedTo(p->size());
             if (p == janela) break;
         }
-        const QRect onde = NaTela(w);
         const QRect parte = onde & visivel;
-        if (parte.width() < std::min(onde.width(), limite.width()) || parte.height() < std::min(onde.height(), limite.height()))
-            falhas << QStringLiteral("%1: %2, %3, fica fora do alcance (à vista: %4)")
-                          .arg(nome, Descreve(w), Retangulo(onde), parte.isEmpty() ? QStringLiteral("nada") : Retangulo(parte));
+        // A control larger than the area it scrolls in is reached when some
+        // of it shows (the area's scroll bars, checked too, bring the rest).
+        const auto alcanca = [](int visto, int tamanho, int area) { return tamanho > area ? visto > 0 : visto == tamanho; };
+        if (!alcanca(parte.width(), onde.width(), limite.width()) || !alcanca(parte.height(), onde.height(), limite.height()))
+            falhas << QStringLiteral("%1: %2, %3, fica fora do alcance (à vista: %4; corte: %5)")
+                          .arg(nome, Descreve(w), Retangulo(onde), parte.isEmpty() ? QStringLiteral("nada") : Retangulo(parte),
+                               corte);
     }
     return falhas;
 }
