@@ -32,6 +32,8 @@
 #include "audit/TFrAuditoriasSintegra.h"
 #include "imports/vorn/TFrImportaRelatVorn.h"
 #include "imports/zuf/TFrImportaZufApl.h"
+#include "editors/TFrEditaNotaEnt.h"
+#include "editors/TFrEditaNotaSai.h"
 #include "inspections/TFrAaIntima.h"
 #include "inspections/TFrAcoesFiscais.h"
 #include "inspections/TFrIntima.h"
@@ -46,6 +48,9 @@
 #include "ui/DBGrid.h"
 
 #include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
@@ -193,7 +198,7 @@ protected:
         const auto confere = [&](QWidget* j) {
             vistas << j;
             if (passo) falhas << passo(j);
-            falhas << FalhasNaTela(j);
+            falhas << FalhasNaTela(j) << LegendasPadrao(j);
         };
         const auto fecha = [](QWidget* j) {
             for (int i = 0; i < 8 && j && j->isVisible(); ++i) {
@@ -228,11 +233,31 @@ protected:
         for (int i = 0; i < paginas->count(); ++i) {
             paginas->setCurrentIndex(i);
             QApplication::processEvents();
-            for (const QString& f : FalhasNaTela(janela))
+            for (const QString& f : FalhasNaTela(janela) + LegendasPadrao(janela))
                 falhas << QStringLiteral("página %1: %2").arg(paginas->widget(i)->objectName(), f);
         }
         paginas->setCurrentIndex(0);
         return falhas;
+    }
+
+    // The captions a window shows that are a control's default name
+    // ("Label61", "Button5", "cc1"): each says nothing of what it is for.
+    static QStringList LegendasPadrao(QWidget* janela) {
+        static const QRegularExpression padrao(
+            QStringLiteral("^&?(Label|Button|BitBtn|SpeedButton|CheckBox|RadioButton|GroupBox|TabSheet|Edit|Panel|Memo|cc)"
+                           "\\d+:?$"));
+        QStringList legendas;
+        const auto confere = [&](const QString& texto) {
+            if (padrao.match(texto.trimmed()).hasMatch())
+                legendas << QStringLiteral("%1: a legenda \"%2\" é o nome de um controle").arg(janela->objectName(), texto);
+        };
+        for (QWidget* w : janela->findChildren<QWidget*>()) {
+            if (!w->isVisible()) continue;
+            if (auto* l = qobject_cast<QLabel*>(w)) confere(l->text());
+            else if (auto* b = qobject_cast<QAbstractButton*>(w)) confere(b->text());
+            else if (auto* g = qobject_cast<QGroupBox*>(w)) confere(g->title());
+        }
+        return legendas;
     }
 
     template <class W, class... A>
@@ -283,6 +308,17 @@ TEST_F(JanelasDoPrograma, EachOpensWithinTheScreenWithEveryControlReachable) {
                  QApplication::processEvents();
              }
              return QStringList();
+         }},
+        // The note editors, as the workbench's operations open them, on each of their pages.
+        {"TFrEditaNotaEnt", [&] { w->ExecutaHandler(QStringLiteral("NotasdeEntradas3Click")); },
+         [](QWidget* j) {
+             auto* e = qobject_cast<TFrEditaNotaEnt*>(j);
+             return e ? CadaPagina(e, e->PageControl1) : QStringList();
+         }},
+        {"TFrEditaNotaSai", [&] { w->ExecutaHandler(QStringLiteral("NotasdeSaidas1Click")); },
+         [](QWidget* j) {
+             auto* e = qobject_cast<TFrEditaNotaSai*>(j);
+             return e ? CadaPagina(e, e->PageControl1) : QStringList();
          }},
         {"TFrCadastros (limites mensais)", [] { JanelaSobDemanda(FrCadastros).MostraLimitesMensais(); }, {}},
         {"TFrCadastros2 (formas de pagamento)", [] { JanelaSobDemanda(FrCadastros2).SelecionaFormaPgto(); }, {}},
