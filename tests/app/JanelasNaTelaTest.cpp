@@ -355,6 +355,24 @@ TEST_F(JanelasDoPrograma, EachOpensWithinTheScreenWithEveryControlReachable) {
         {"TFrIntima", [] { JanelaSobDemanda(FrIntima).Execute(); }, {}},
         {"TFrApuraIcms", [] { JanelaSobDemanda(FrApuraIcms).Executa(); }, {}},
     };
+    // Windows the workbench's menus open, by the entry that opens each.
+    for (const char* entrada :
+         {"ItensdeProdutos3Click", "OrdensDeServicodaAplicacao1Click", "Alteradatasdeentradas1Click",
+          "CalculaSimplesNacional1Click", "RemetentesdeoutrasUFs1Click", "ItensdeEntradascommarcaNAOANTECIPAR1Click",
+          "ComparativoSituacaoAntecipa1Click", "AutosDenunciasNoZUF1Click", "ConstrutordeConsultas1Click",
+          "Button274Click"}) {
+        SCOPED_TRACE(entrada);
+        // "teste MVA" asks before it opens the register of the company's MVAs.
+        if (QLatin1String(entrada) == QLatin1String("Button274Click")) dialogos.answerYes();
+        QStringList falhas;
+        try {
+            falhas = Visita([&] { EXPECT_TRUE(w->ExecutaHandler(QLatin1String(entrada))); }, {});
+        } catch (const std::exception& e) {
+            falhas << QStringLiteral("exceção: ") + QString::fromUtf8(e.what());
+        }
+        EXPECT_TRUE(falhas.isEmpty()) << entrada << " on " << tamanho.width() << "x" << tamanho.height() << ":\n"
+                                      << falhas.join('\n').toStdString();
+    }
     for (const auto& j : janelas) {
         SCOPED_TRACE(j.janela);
         QStringList falhas;
