@@ -17,7 +17,13 @@
 #include "calc/anticipation/TFrConfigEmp.h"
 #include "calc/stock/TFrEstoques.h"
 #include "calc/stock/TFrOpIndustria.h"
+#include "calc/anticipation/TFrTelaOpcoesResAntec.h"
 #include "common/JanelaSobDemanda.h"
+#include "common/TFrDlgDiretorio.h"
+#include "common/TFrMensOutros.h"
+#include "common/TFrPergunta.h"
+#include "db/audit/TFrAlertaDepend.h"
+#include "db/query/TFrDlgMesAnoFis2.h"
 #include "common/TFrAguarde.h"
 #include "common/TamanhoJanelas.h"
 #include "db/unified/Tdmdbunif.h"
@@ -354,6 +360,27 @@ TEST_F(JanelasDoPrograma, EachOpensWithinTheScreenWithEveryControlReachable) {
         {"TFrAaIntima", [] { JanelaSobDemanda(FrAaIntima).Execute(1); }, {}},
         {"TFrIntima", [] { JanelaSobDemanda(FrIntima).Execute(); }, {}},
         {"TFrApuraIcms", [] { JanelaSobDemanda(FrApuraIcms).Executa(); }, {}},
+        // The small dialogs the other windows ask through.
+        {"TFrPergunta", [&] { Nova<TFrPergunta>().Execute(QStringLiteral("Confirma a exclusão do registro?")); }, {}},
+        {"TFrDlgDirSintegra", [&] { Nova<TFrDlgDirSintegra>().Execute(pasta.path()); }, {}},
+        {"TFrDlgDiretorioImpEcf", [&] { Nova<TFrDlgDiretorioImpEcf>().Execute(pasta.path()); }, {}},
+        {"TFrMensBrevanton2",
+         [&] { Nova<TFrMensBrevanton2>().Execute(QStringLiteral("operação concluída"), {QStringLiteral("linha 1")}); }, {}},
+        {"TFrMensEcf", [&] { Nova<TFrMensEcf>().Execute(QStringLiteral("operação concluída"), {QStringLiteral("linha 1")}); },
+         {}},
+        {"TFrMensMontaSql",
+         [&] { Nova<TFrMensMontaSql>().Execute(QStringLiteral("operação concluída"), {QStringLiteral("linha 1")}); }, {}},
+        {"TFrXmlExibeErro2",
+         [&] { Nova<TFrXmlExibeErro2>().MostraErroLista(QStringLiteral("arquivo com falha"), {QStringLiteral("linha 1")}); },
+         {}},
+        {"TFrDlgMesAnoFis2",
+         [&] {
+             int mes = 3, ano = 2010;
+             Nova<TFrDlgMesAnoFis2>().Execute(mes, ano);
+         },
+         {}},
+        {"TFrTelaOpcoesResAntec", [&] { Nova<TFrTelaOpcoesResAntec>().OpcoesAntecTotal(); }, {}},
+        {"TFrAlertaDepend", [&] { Nova<TFrAlertaDepend>(nullptr, &dm).Execute(2); }, {}},
     };
     // Windows the workbench's menus open, by the entry that opens each.
     for (const char* entrada :
