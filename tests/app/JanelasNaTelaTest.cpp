@@ -58,6 +58,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -125,6 +126,29 @@ TEST(JanelaNaTela, NamesTheFrameAndEachControlNoScrollingBringsOnTheScreen) {
              return j;
          },
          {}},
+        {"a text box wider than the scroll area it lies in",
+         [&] {
+             auto j = JanelaSimples(tela);
+             auto* conteudo = new QWidget;
+             conteudo->setMinimumSize(900, 100);
+             (new QLineEdit(conteudo))->setGeometry(0, 10, 880, 24);
+             auto* area = new QScrollArea;
+             area->setWidget(conteudo);
+             j->layout()->addWidget(area);
+             return j;
+         },
+         {}},
+        {"a window made smaller than its layout's least size",
+         [&] {
+             auto j = JanelaSimples(tela);
+             j->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+             auto* grande = new QPushButton(QStringLiteral("Grande"));
+             grande->setMinimumSize(250, 150);
+             j->layout()->addWidget(grande);
+             j->resize(150, 100);
+             return j;
+         },
+         {QStringLiteral("é menor que o seu conteúdo")}},
         {"a scroll area whose vertical bar lies past the right edge",
          [&] {
              auto j = JanelaSimples(tela);

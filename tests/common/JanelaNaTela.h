@@ -18,11 +18,12 @@ namespace testsupport {
 
 // The failures of janela, already shown (as its launcher shows it), each in
 // words naming the window and the control: a frame that leaves the
-// available screen, a button, a text box, a list or a scroll bar that no
-// scrolling brings on the screen whole (or, for one larger than the area
-// it scrolls in, as far as that area shows). Scroll areas on the way to a
-// control are scrolled to it while it is checked. Empty when the window
-// fits.
+// available screen, a window smaller than its layout's least size (its
+// controls squeezed over one another), a button, a text box, a combo box,
+// a spin box or a scroll bar that no scrolling brings on the screen whole
+// (one larger than the area it scrolls in needs only to show in part). The
+// scroll areas on the way to a control are scrolled to it while it is
+// checked. Empty when the window fits.
 QStringList FalhasNaTela(QWidget* janela);
 
 // The screen size the process was started on by RodaNaTela, or an invalid
