@@ -358,6 +358,15 @@ TEST_F(JanelasDoPrograma, EachOpensWithinTheScreenWithEveryControlReachable) {
         {"TFrCadNcm", [] { JanelaSobDemanda(FrCadNcm).Execute(); }, {}},
         {"TFrSimplesNacional", [&] { Nova<TFrSimplesNacional>(nullptr, &dm).Execute(); }, {}},
         {"TFrCorrigeErros", [] { JanelaSobDemanda(FrCorrigeErros).Execute(); }, {}},
+        // The maintenance of the audit's database, behind its access code.
+        {"TFrAjustaDbEmp",
+         [&] {
+             ini->WriteString(QLatin1String(SecaoSenhaManutencao), QLatin1String(ChaveSenhaManutencao),
+                              QStringLiteral("4321"));
+             dialogos.answerPassword(QStringLiteral("4321"));
+             JanelaSobDemanda(FrAjustaDbEmp).Execute();
+         },
+         {}},
         {"TFrCorrigeErrosApl", [&] { Nova<TFrCorrigeErrosApl>().Execute(); }, {}},
         {"TFrSelServico", [&] { Nova<TFrSelServico>().Execute(); }, {}},
         {"TFrConfigApl", [] { JanelaSobDemanda(FrConfigApl).Executa(); }, {}},
