@@ -2,13 +2,26 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLayout>
+#include <QMainWindow>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
+
+// Marks a window whose content the filter has put in a scroll area.
+constexpr const char* kRolavel = "brevanton_conteudo_rolavel";
+
+// The window's content, put once in a scroll area over the whole window:
+// the window's own layout (and the widgets in it) or a main window's
+// central widget. A window laid out by hand, with no layout, stays as it is.
+void PoeEmAreaRolavel(QWidget* janela);
 
 class TamanhoMinimo : public QObject {
 public:
@@ -22,10 +35,31 @@ protected:
         const Qt::WindowType tipo = janela->windowType();
         if (tipo == Qt::Popup || tipo == Qt::ToolTip || tipo == Qt::SplashScreen) return false;
         if (janela->windowState() & Qt::WindowFullScreen) return false;
-        QSize alvo = janela->size().expandedTo(janela->sizeHint());
-        if (const QScreen* tela = janela->screen()) alvo = alvo.boundedTo(tela->availableGeometry().size());
-        if (alvo != janela->size() && (alvo.width() > janela->width() || alvo.height() > janela->height()))
-            janela->resize(alvo);
+        const QScreen* tela = janela->screen();
+        if (!tela) {
+            const QSize alvo = janela->size().expandedTo(janela->sizeHint());
+            if (alvo != janela->size()) janela->resize(alvo);
+            return false;
+        }
+        const QRect disponivel = tela->availableGeometry();
+        // The title bar and borders, once the window system has told them.
+        const QSize moldura = (janela->frameGeometry().size() - janela->size()).expandedTo(QSize(0, 0));
+        const QSize cabe = disponivel.size() - moldura;
+        // A window whose layout cannot shrink to the screen scrolls instead.
+        const QSize minimo = janela->minimumSizeHint().expandedTo(janela->minimumSize());
+        if ((minimo.width() > cabe.width() || minimo.height() > cabe.height()) &&
+            !janela->property(kRolavel).toBool())
+            PoeEmAreaRolavel(janela);
+        const QSize alvo = janela->size().expandedTo(janela->sizeHint()).boundedTo(cabe);
+        if (alvo != janela->size()) janela->resize(alvo);
+        // ... and lies whole on the screen.
+        if (!(janela->windowState() & Qt::WindowMaximized)) {
+            const QRect quadro(janela->pos(), janela->size() + moldura);
+            QPoint canto = quadro.topLeft();
+            canto.setX(std::max(disponivel.left(), std::min(canto.x(), disponivel.right() + 1 - quadro.width())));
+            canto.setY(std::max(disponivel.top(), std::min(canto.y(), disponivel.bottom() + 1 - quadro.height())));
+            if (canto != quadro.topLeft()) janela->move(canto);
+        }
         return false;
     }
 };
@@ -53,6 +87,30 @@ QScrollArea* AreaRolavel(QWidget* conteudo, QWidget* pai) {
     area->setWidget(conteudo);
     return area;
 }
+
+namespace {
+
+void PoeEmAreaRolavel(QWidget* janela) {
+    if (auto* principal = qobject_cast<QMainWindow*>(janela)) {
+        QWidget* central = principal->takeCentralWidget();
+        if (!central) return;
+        principal->setCentralWidget(AreaRolavel(central, principal));
+    } else if (QLayout* layout = janela->layout()) {
+        // The content takes the layout over, with the widgets in it.
+        auto* conteudo = new QWidget;
+        conteudo->setLayout(layout);
+        auto* raiz = new QVBoxLayout(janela);
+        raiz->setContentsMargins(0, 0, 0, 0);
+        raiz->addWidget(AreaRolavel(conteudo, janela));
+    } else {
+        return;
+    }
+    janela->setProperty(kRolavel, true);
+    // The window's least size is the scroll area's from now on, not the content's.
+    janela->layout()->activate();
+}
+
+}  // namespace
 
 QObject* GaranteTamanhoJanelas(QApplication& app) {
     auto* filtro = new TamanhoMinimo(&app);

@@ -28,11 +28,14 @@ void TFrEditaNotaSai::ConstroiTransferencia() {
     l->addWidget(new QLabel(QStringLiteral("duplo clique na linha abaixo para ver detalhes do XML"), TabSheet3));
     BitBtn2 = Botao(TabSheet3, QStringLiteral("BitBtn2"), QStringLiteral("&Retornar"));
     Button2 = Botao(TabSheet3, QStringLiteral("Button2"), QStringLiteral("Efetuar a transferencia para auditoria"));
-    Label4 = new QLabel(QStringLiteral("cc1"), TabSheet3);
+    // The two counters of the notes the transfer has gone through so far.
+    auto* processadas = new QLabel(QStringLiteral("notas processadas:"), TabSheet3);
+    Label4 = new QLabel(QStringLiteral("0"), TabSheet3);
     Label4->setObjectName(QStringLiteral("Label4"));
-    Label5 = new QLabel(QStringLiteral("cc2"), TabSheet3);
+    processadas->setBuddy(Label4);
+    Label5 = new QLabel(QStringLiteral("0"), TabSheet3);
     Label5->setObjectName(QStringLiteral("Label5"));
-    Linha(l, {BitBtn2, Button2, Label4, Label5});
+    Linha(l, {BitBtn2, Button2, processadas, Label4, Label5});
     AoClicar(BitBtn2, &TFrEditaNotaSai::BitBtn2Click);
     AoClicar(Button2, &TFrEditaNotaSai::Button2Click);
     DBGrid2 = new ui::DBGrid(TabSheet3);

@@ -5,12 +5,16 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QMainWindow>
+#include <QScrollArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QScreen>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -45,6 +49,71 @@ TEST(WindowSize, AWindowMadeSmallerThanItsLayoutOpensAtTheLayoutsSizeWithinTheSc
     janela.resize(120, 40);
     janela.show();
     EXPECT_LT(janela.width(), esperado.width());
+}
+
+// A window whose layout asks for more than the screen opens within the
+// screen with its content in a scroll area, every control kept; one placed
+// past an edge is moved onto the screen.
+TEST(WindowSize, AWindowLargerThanTheScreenScrollsAndOneOffTheScreenIsMovedOntoIt) {
+    std::unique_ptr<QObject> filtro(GaranteTamanhoJanelas(*qApp));
+    const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto grande = [&] {
+        auto* w = new QPushButton(QStringLiteral("Grande"));
+        w->setObjectName(QStringLiteral("Grande"));
+        w->setMinimumSize(tela.width() + 300, tela.height() + 200);
+        return w;
+    };
+    const struct {
+        const char* caso;
+        std::function<std::unique_ptr<QWidget>()> monta;
+        bool rola;  // the content ends up in a scroll area
+    } casos[] = {
+        {"a dialog whose layout is wider and taller than the screen",
+         [&] {
+             auto j = std::make_unique<QDialog>();
+             (new QVBoxLayout(j.get()))->addWidget(grande());
+             return std::unique_ptr<QWidget>(std::move(j));
+         },
+         true},
+        {"a main window whose central widget is larger than the screen",
+         [&] {
+             auto j = std::make_unique<QMainWindow>();
+             j->setCentralWidget(grande());
+             return std::unique_ptr<QWidget>(std::move(j));
+         },
+         true},
+        {"a small dialog placed past the bottom right corner",
+         [&] {
+             auto j = std::make_unique<QDialog>();
+             (new QVBoxLayout(j.get()))->addWidget(new QPushButton(QStringLiteral("OK")));
+             j->resize(200, 100);
+             j->move(tela.right() - 50, tela.bottom() - 20);
+             return std::unique_ptr<QWidget>(std::move(j));
+         },
+         false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        std::unique_ptr<QWidget> j = c.monta();
+        j->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(tela.contains(j->frameGeometry()))
+            << j->frameGeometry().x() << "," << j->frameGeometry().y() << " " << j->frameGeometry().width() << "x"
+            << j->frameGeometry().height();
+        QScrollArea* area = j->findChild<QScrollArea*>();
+        EXPECT_EQ(area != nullptr, c.rola);
+        if (c.rola && area) {
+            // The control is still there, whole, within the area.
+            auto* g = j->findChild<QPushButton*>(QStringLiteral("Grande"));
+            ASSERT_NE(g, nullptr);
+            EXPECT_TRUE(area->widget()->isAncestorOf(g));
+            EXPECT_GE(g->width(), tela.width() + 300);
+            // Shown again, it is not wrapped a second time.
+            j->hide();
+            j->show();
+            EXPECT_EQ(j->findChildren<QScrollArea*>().size(), 1);
+        }
+    }
 }
 
 }  // namespace

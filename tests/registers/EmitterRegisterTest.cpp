@@ -457,7 +457,9 @@ TEST_F(RegistroEmitentes, AlteraOpensWithinTheScreenWithItsLastBoxesAndButtonsRe
         QApplication::processEvents();
         Linha(janela->DBGrid27, 20);
         Clica("Button5");
-        QApplication::processEvents();
+        // The panel's boxes grow the page level by level, one pass of the
+        // event loop each.
+        for (int i = 0; i < 10; ++i) QApplication::processEvents();
         const QRect area = janela->screen()->availableGeometry();
         EXPECT_EQ(area.size(), QSize(tela[0].toInt(), tela[1].toInt())) << "the screen is not of the size asked for";
         EXPECT_TRUE(area.contains(janela->geometry()))

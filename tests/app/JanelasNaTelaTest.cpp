@@ -1,0 +1,463 @@
+// Every window of the program on the screens auditors work on (1024x768 and
+// 1366x768): each opened as its launcher opens it, on an audit with a little
+// data, lies within the screen, and what it does not show at once scrolls
+// into view. The check itself is tried first, on small windows of its own.
+
+#include "BancadaTeste.h"
+#include "JanelaNaTela.h"
+
+#include "app/TFrInicial.h"
+#include "app/TFrInicialCorrigeErrosApl.h"
+#include "audit/TFrAjustaDbBancos.h"
+#include "audit/TFrCorrigeErros.h"
+#include "audit/TFrSelServico.h"
+#include "calc/anticipation/TFrAntecipUnif.h"
+#include "calc/anticipation/TFrCadastros3.h"
+#include "calc/anticipation/TFrConfigApl.h"
+#include "calc/anticipation/TFrConfigEmp.h"
+#include "calc/stock/TFrEstoques.h"
+#include "calc/stock/TFrOpIndustria.h"
+#include "calc/anticipation/TFrTelaOpcoesResAntec.h"
+#include "common/JanelaSobDemanda.h"
+#include "common/TFrDlgDiretorio.h"
+#include "common/TFrMensOutros.h"
+#include "common/TFrPergunta.h"
+#include "db/audit/TFrAlertaDepend.h"
+#include "db/query/TFrDlgMesAnoFis2.h"
+#include "common/TFrAguarde.h"
+#include "common/TamanhoJanelas.h"
+#include "db/unified/Tdmdbunif.h"
+#include "imports/ecf/TFrIniImportaECF.h"
+#include "imports/nfe/TFrIniDllXmlNfe2.h"
+#include "imports/os/TFrImportaOs.h"
+#include "imports/req/TFrRequisicoes.h"
+#include "imports/sintegra/TFrIniImportaSintegra.h"
+#include "imports/sintegra/TFrInicialEfd.h"
+#include "imports/sintegra/TVarDbImpSinte.h"
+#include "imports/sintegra/Tdmdbsint.h"
+#include "audit/TFrAuditoriasSintegra.h"
+#include "imports/vorn/TFrImportaRelatVorn.h"
+#include "imports/zuf/TFrImportaZufApl.h"
+#include "editors/TFrEditaNotaEnt.h"
+#include "editors/TFrEditaNotaSai.h"
+#include "inspections/TFrAaIntima.h"
+#include "inspections/TFrAcoesFiscais.h"
+#include "inspections/TFrIntima.h"
+#include "inspections/TFrVistorias2.h"
+#include "mva/TFrApuraIcms.h"
+#include "registers/TFrCadNcm.h"
+#include "registers/TFrCadastros.h"
+#include "registers/TFrCadastros2.h"
+#include "registers/TFrCadastrosApl.h"
+#include "registers/TFrCadastrosApl2.h"
+#include "registers/TFrSimplesNacional.h"
+#include "ui/DBGrid.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using testsupport::FalhasNaTela;
+
+// ---------------------------------------------------------------- the check
+
+// A window of 300x200 near the screen's top-left corner, with an "OK" and
+// a hidden button that lies outside it (a hidden control is never checked).
+std::unique_ptr<QDialog> JanelaSimples(QRect tela) {
+    auto j = std::make_unique<QDialog>();
+    j->setObjectName(QStringLiteral("Simples"));
+    auto* l = new QVBoxLayout(j.get());
+    l->addWidget(new QPushButton(QStringLiteral("OK")));
+    auto* escondido = new QPushButton(QStringLiteral("Escondido"), j.get());
+    escondido->setGeometry(900, 900, 80, 30);
+    escondido->hide();
+    j->resize(300, 200);
+    j->move(tela.topLeft() + QPoint(10, 10));
+    return j;
+}
+
+TEST(JanelaNaTela, NamesTheFrameAndEachControlNoScrollingBringsOnTheScreen) {
+    const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* caso;
+        std::function<std::unique_ptr<QDialog>()> monta;
+        QStringList esperadas;  // one failure holding each text; none when empty
+    } casos[] = {
+        {"a window within the screen", [&] { return JanelaSimples(tela); }, {}},
+        {"a window past the right edge",
+         [&] {
+             auto j = JanelaSimples(tela);
+             j->move(tela.right() - 100, tela.top() + 10);
+             return j;
+         },
+         {QStringLiteral("a moldura"), QStringLiteral("\"OK\"")}},
+        {"a button cut by the panel it lies on",
+         [&] {
+             auto j = JanelaSimples(tela);
+             auto* painel = new QWidget(j.get());
+             painel->setGeometry(0, 0, 60, 50);
+             (new QPushButton(QStringLiteral("Corta"), painel))->setGeometry(30, 10, 80, 30);
+             return j;
+         },
+         {QStringLiteral("\"Corta\"")}},
+        {"a button far down a scroll area",
+         [&] {
+             auto j = JanelaSimples(tela);
+             auto* conteudo = new QWidget;
+             conteudo->setMinimumSize(250, 1500);
+             (new QPushButton(QStringLiteral("Fundo"), conteudo))->setGeometry(10, 1450, 80, 30);
+             auto* area = new QScrollArea;
+             area->setWidget(conteudo);
+             j->layout()->addWidget(area);
+             return j;
+         },
+         {}},
+        {"a text box wider than the scroll area it lies in",
+         [&] {
+             auto j = JanelaSimples(tela);
+             auto* conteudo = new QWidget;
+             conteudo->setMinimumSize(900, 100);
+             (new QLineEdit(conteudo))->setGeometry(0, 10, 880, 24);
+             auto* area = new QScrollArea;
+             area->setWidget(conteudo);
+             j->layout()->addWidget(area);
+             return j;
+         },
+         {}},
+        {"a window made smaller than its layout's least size",
+         [&] {
+             auto j = JanelaSimples(tela);
+             j->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+             auto* grande = new QPushButton(QStringLiteral("Grande"));
+             grande->setMinimumSize(250, 150);
+             j->layout()->addWidget(grande);
+             j->resize(150, 100);
+             return j;
+         },
+         {QStringLiteral("é menor que o seu conteúdo")}},
+        {"a scroll area whose vertical bar lies past the right edge",
+         [&] {
+             auto j = JanelaSimples(tela);
+             auto* conteudo = new QWidget;
+             conteudo->setMinimumSize(250, 1500);
+             auto* area = new QScrollArea;
+             area->setWidgetResizable(true);
+             area->setWidget(conteudo);
+             j->layout()->addWidget(area);
+             j->setGeometry(tela.left(), tela.top(), tela.width() + 200, 300);
+             return j;
+         },
+         {QStringLiteral("a moldura"), QStringLiteral("QScrollBar (vertical) de QScrollArea")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        auto j = c.monta();
+        j->show();
+        QApplication::processEvents();
+        const QStringList falhas = FalhasNaTela(j.get());
+        if (c.esperadas.isEmpty()) EXPECT_TRUE(falhas.isEmpty()) << falhas.join('\n').toStdString();
+        for (const QString& e : c.esperadas)
+            EXPECT_TRUE(falhas.filter(e).size() == 1) << e.toStdString() << " in:\n" << falhas.join('\n').toStdString();
+        EXPECT_TRUE(falhas.filter(QStringLiteral("Escondido")).isEmpty());
+    }
+}
+
+// ---------------------------------------------------------- every window
+
+class JanelasDoPrograma : public bancadateste::Bancada {
+protected:
+    void SetUp() override {
+        if (!testsupport::TelaDoTeste().isValid()) GTEST_SKIP() << "run on a screen of a set size by ProgramWindows";
+        montada = true;
+        Bancada::SetUp();
+        filtro.reset(GaranteTamanhoJanelas(*qApp));
+        aguardeAnterior = FrAguarde;
+        aguarde = std::make_unique<TFrAguarde>();
+        FrAguarde = aguarde.get();
+        unifAnterior = dmdbunif;
+        unif = std::make_unique<Tdmdbunif>();
+        dmdbunif = unif.get();
+        // One emitter for the register's "Altera".
+        Sql(QStringLiteral("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, CNPJ, NOME, END_MUNICIPIO, END_UF) "
+                           "VALUES (10, 290001, 11111111000191, 'ALFA', 'PALMAS', 'TO')"));
+    }
+    void TearDown() override {
+        if (!montada) return;
+        for (QWidget* j : QApplication::topLevelWidgets())
+            if (j->isVisible()) j->hide();
+        donas.clear();
+        Tdmdbsint& s = dmdbsint();
+        for (int i = 1; i <= s.pool().Quantidade(); ++i) s.FechaQueryGenerico(s.pool().ds(i));
+        if (s.db.Connected()) {
+            if (s.tr.InTransaction()) s.tr.Commit();
+            s.db.Close();
+        }
+        VarDbImpSinte.Limpa();
+        dmdbunif = unifAnterior;
+        unif.reset();
+        FrAguarde = aguardeAnterior;
+        aguarde.reset();
+        filtro.reset();
+        Bancada::TearDown();
+    }
+
+    // Runs abre; every window that comes on the screen meanwhile (a modal
+    // one while it is in front) has passo run on it, when given, and is
+    // checked, then closed as Esc closes it. The failures of them all; a
+    // launcher that opens no window is one.
+    QStringList Visita(const std::function<void()>& abre, const std::function<QStringList(QWidget*)>& passo) {
+        QStringList falhas;
+        QList<QPointer<QWidget>> vistas;
+        QList<QWidget*> antes;
+        for (QWidget* j : QApplication::topLevelWidgets())
+            if (j->isVisible()) antes << j;
+        const auto confere = [&](QWidget* j) {
+            vistas << j;
+            if (passo) falhas << passo(j);
+            falhas << FalhasNaTela(j) << LegendasPadrao(j);
+        };
+        const auto fecha = [](QWidget* j) {
+            for (int i = 0; i < 8 && j && j->isVisible(); ++i) {
+                if (auto* d = qobject_cast<QDialog*>(j)) d->reject();
+                else j->close();
+            }
+        };
+        QTimer vigia;
+        vigia.setInterval(5);
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m) return;
+            if (!vistas.contains(m)) confere(m);
+            fecha(m);
+        });
+        vigia.start();
+        abre();
+        vigia.stop();
+        for (QWidget* j : QApplication::topLevelWidgets())
+            if (j->isVisible() && !antes.contains(j) && !vistas.contains(j)) {
+                confere(j);
+                j->hide();
+            }
+        if (vistas.isEmpty()) falhas << QStringLiteral("nenhuma janela abriu");
+        return falhas;
+    }
+
+    // The failures of each page of a page control whose tabs the user never
+    // sees, the window's buttons bringing each page up.
+    static QStringList CadaPagina(QWidget* janela, ui::PageControl* paginas) {
+        QStringList falhas;
+        for (int i = 0; i < paginas->count(); ++i) {
+            paginas->setCurrentIndex(i);
+            QApplication::processEvents();
+            for (const QString& f : FalhasNaTela(janela) + LegendasPadrao(janela))
+                falhas << QStringLiteral("página %1: %2").arg(paginas->widget(i)->objectName(), f);
+        }
+        paginas->setCurrentIndex(0);
+        return falhas;
+    }
+
+    // The captions a window shows that are a control's default name
+    // ("Label61", "Button5", "cc1"): each says nothing of what it is for.
+    static QStringList LegendasPadrao(QWidget* janela) {
+        static const QRegularExpression padrao(
+            QStringLiteral("^&?(Label|Button|BitBtn|SpeedButton|CheckBox|RadioButton|GroupBox|TabSheet|Edit|Panel|Memo|cc)"
+                           "\\d+:?$"));
+        QStringList legendas;
+        const auto confere = [&](const QString& texto) {
+            if (padrao.match(texto.trimmed()).hasMatch())
+                legendas << QStringLiteral("%1: a legenda \"%2\" é o nome de um controle").arg(janela->objectName(), texto);
+        };
+        for (QWidget* w : janela->findChildren<QWidget*>()) {
+            if (!w->isVisible()) continue;
+            if (auto* l = qobject_cast<QLabel*>(w)) confere(l->text());
+            else if (auto* b = qobject_cast<QAbstractButton*>(w)) confere(b->text());
+            else if (auto* g = qobject_cast<QGroupBox*>(w)) confere(g->title());
+        }
+        return legendas;
+    }
+
+    template <class W, class... A>
+    W& Nova(A&&... args) {
+        auto j = std::make_unique<W>(std::forward<A>(args)...);
+        W& r = *j;
+        donas.push_back(std::move(j));
+        return r;
+    }
+
+    bool montada = false;
+    std::unique_ptr<QObject> filtro;
+    std::unique_ptr<TFrAguarde> aguarde;
+    TFrAguarde* aguardeAnterior = nullptr;
+    std::unique_ptr<Tdmdbunif> unif;
+    Tdmdbunif* unifAnterior = nullptr;
+    std::vector<std::unique_ptr<QWidget>> donas;
+};
+
+TEST_F(JanelasDoPrograma, EachOpensWithinTheScreenWithEveryControlReachable) {
+    const QSize tamanho = testsupport::TelaDoTeste();
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), tamanho) << "the screen asked for";
+    const struct {
+        const char* janela;
+        std::function<void()> abre;
+        std::function<QStringList(QWidget*)> passo;
+    } janelas[] = {
+        // The main window, maximised as the program starts it, on each of its pages.
+        {"TFrInicial",
+         [&] {
+             auto& j = Nova<TFrInicial>();
+             FrInicial = &j;
+             j.showMaximized();
+         },
+         [](QWidget* j) {
+             auto* inicial = static_cast<TFrInicial*>(j);
+             return CadaPagina(inicial, inicial->PageControlTab8);
+         }},
+        // The workbench home, as AUDITAR opens it, and each of its pages.
+        {"TFrAuditorias", [&] { w->MostraAuditoria(); },
+         [&](QWidget* j) { return j == w.get() ? CadaPagina(j, w->PageControl1) : QStringList(); }},
+        // The emitters' register, "Altera" pressed on the emitter.
+        {"TFrCadastros (Altera)", [] { JanelaSobDemanda(FrCadastros).SelecionaEmitDestin(); },
+         [](QWidget* j) {
+             if (auto* c = qobject_cast<TFrCadastros*>(j)) {
+                 c->DBGrid27->DataSet()->Locate(QStringLiteral("CODIGO"), 10);
+                 if (auto* b = c->findChild<QPushButton*>(QStringLiteral("Button5"))) b->click();
+                 QApplication::processEvents();
+             }
+             return QStringList();
+         }},
+        // The note editors, as the workbench's operations open them, on each of their pages.
+        {"TFrEditaNotaEnt", [&] { w->ExecutaHandler(QStringLiteral("NotasdeEntradas3Click")); },
+         [](QWidget* j) {
+             auto* e = qobject_cast<TFrEditaNotaEnt*>(j);
+             return e ? CadaPagina(e, e->PageControl1) : QStringList();
+         }},
+        {"TFrEditaNotaSai", [&] { w->ExecutaHandler(QStringLiteral("NotasdeSaidas1Click")); },
+         [](QWidget* j) {
+             auto* e = qobject_cast<TFrEditaNotaSai*>(j);
+             return e ? CadaPagina(e, e->PageControl1) : QStringList();
+         }},
+        {"TFrCadastros (limites mensais)", [] { JanelaSobDemanda(FrCadastros).MostraLimitesMensais(); }, {}},
+        {"TFrCadastros2 (formas de pagamento)", [] { JanelaSobDemanda(FrCadastros2).SelecionaFormaPgto(); }, {}},
+        {"TFrCadastros3 (outros abatimentos)", [] { JanelaSobDemanda(FrCadastros3).MostraOutrosAbatimentos(); }, {}},
+        {"TFrCadastrosApl (usuários)", [] { JanelaSobDemanda(FrCadastrosApl).SelecionaUsuario(); }, {}},
+        {"TFrCadastrosApl2 (anexos do PAF)", [] { JanelaSobDemanda(FrCadastrosApl2).MostraAnexosPaf(); }, {}},
+        {"TFrCadNcm", [] { JanelaSobDemanda(FrCadNcm).Execute(); }, {}},
+        {"TFrSimplesNacional", [&] { Nova<TFrSimplesNacional>(nullptr, &dm).Execute(); }, {}},
+        {"TFrCorrigeErros", [] { JanelaSobDemanda(FrCorrigeErros).Execute(); }, {}},
+        // The maintenance of the audit's database, behind its access code.
+        {"TFrAjustaDbEmp",
+         [&] {
+             ini->WriteString(QLatin1String(SecaoSenhaManutencao), QLatin1String(ChaveSenhaManutencao),
+                              QStringLiteral("4321"));
+             dialogos.answerPassword(QStringLiteral("4321"));
+             JanelaSobDemanda(FrAjustaDbEmp).Execute();
+         },
+         {}},
+        {"TFrCorrigeErrosApl", [&] { Nova<TFrCorrigeErrosApl>().Execute(); }, {}},
+        {"TFrSelServico", [&] { Nova<TFrSelServico>().Execute(); }, {}},
+        {"TFrConfigApl", [] { JanelaSobDemanda(FrConfigApl).Executa(); }, {}},
+        {"TFrConfigEmp", [] { JanelaSobDemanda(FrConfigEmp).Executa(); }, {}},
+        {"TFrAntecipUnif", [] { JanelaSobDemanda(FrAntecipUnif).Execute(); }, {}},
+        {"TFrOpIndustria", [] { JanelaSobDemanda(FrOpIndustria).Execute(); }, {}},
+        {"TFrEstoques", [] { JanelaSobDemanda(FrEstoques).Execute(); }, {}},
+        {"TFrIniDllXmlNfe2", [&] { Nova<TFrIniDllXmlNfe2>().Execute(); }, {}},
+        // "Examina EFD" and the import of the "Examina Sintegras" page.
+        {"TFrInicialEfd", [&] { w->PaginaSintegra->Button25Click(); }, {}},
+        {"TFrIniImportaSintegra",
+         [&] {
+             w->ExecutaHandler(QStringLiteral("ImportaSintegra1Click"));
+             w->PaginaSintegra->Button32Click();
+         },
+         {}},
+        {"TFrIniImportaECF", [&] { Nova<TFrIniImportaECF>().Execute(); }, {}},
+        {"TFrImportaZufApl", [] { JanelaSobDemanda(FrImportaZufApl).Execute(); }, {}},
+        {"TFrImportaRelatVorn", [] { JanelaSobDemanda(FrImportaRelatVorn).Execute(); }, {}},
+        {"TFrRequisicoes", [] { JanelaSobDemanda(FrRequisicoes).Execute(); }, {}},
+        {"TFrImportaOs", [] { JanelaSobDemanda(FrImportaOs).Execute(1); }, {}},
+        {"TFrVistorias2", [] { JanelaSobDemanda(FrVistorias2).Execute(); }, {}},
+        {"TFrAcoesFiscais", [] { JanelaSobDemanda(FrAcoesFiscais).Mostra(); }, {}},
+        {"TFrAaIntima", [] { JanelaSobDemanda(FrAaIntima).Execute(1); }, {}},
+        {"TFrIntima", [] { JanelaSobDemanda(FrIntima).Execute(); }, {}},
+        {"TFrApuraIcms", [] { JanelaSobDemanda(FrApuraIcms).Executa(); }, {}},
+        // The small dialogs the other windows ask through.
+        {"TFrPergunta", [&] { Nova<TFrPergunta>().Execute(QStringLiteral("Confirma a exclusão do registro?")); }, {}},
+        {"TFrDlgDirSintegra", [&] { Nova<TFrDlgDirSintegra>().Execute(pasta.path()); }, {}},
+        {"TFrDlgDiretorioImpEcf", [&] { Nova<TFrDlgDiretorioImpEcf>().Execute(pasta.path()); }, {}},
+        {"TFrMensBrevanton2",
+         [&] { Nova<TFrMensBrevanton2>().Execute(QStringLiteral("operação concluída"), {QStringLiteral("linha 1")}); }, {}},
+        {"TFrMensEcf", [&] { Nova<TFrMensEcf>().Execute(QStringLiteral("operação concluída"), {QStringLiteral("linha 1")}); },
+         {}},
+        {"TFrMensMontaSql",
+         [&] { Nova<TFrMensMontaSql>().Execute(QStringLiteral("operação concluída"), {QStringLiteral("linha 1")}); }, {}},
+        {"TFrXmlExibeErro2",
+         [&] { Nova<TFrXmlExibeErro2>().MostraErroLista(QStringLiteral("arquivo com falha"), {QStringLiteral("linha 1")}); },
+         {}},
+        {"TFrDlgMesAnoFis2",
+         [&] {
+             int mes = 3, ano = 2010;
+             Nova<TFrDlgMesAnoFis2>().Execute(mes, ano);
+         },
+         {}},
+        {"TFrTelaOpcoesResAntec", [&] { Nova<TFrTelaOpcoesResAntec>().OpcoesAntecTotal(); }, {}},
+        {"TFrAlertaDepend", [&] { Nova<TFrAlertaDepend>(nullptr, &dm).Execute(2); }, {}},
+    };
+    // Windows the workbench's menus open, by the entry that opens each.
+    for (const char* entrada :
+         {"ItensdeProdutos3Click", "OrdensDeServicodaAplicacao1Click", "Alteradatasdeentradas1Click",
+          "CalculaSimplesNacional1Click", "RemetentesdeoutrasUFs1Click", "ItensdeEntradascommarcaNAOANTECIPAR1Click",
+          "ComparativoSituacaoAntecipa1Click", "AutosDenunciasNoZUF1Click", "ConstrutordeConsultas1Click",
+          "Button274Click"}) {
+        SCOPED_TRACE(entrada);
+        // "teste MVA" asks before it opens the register of the company's MVAs.
+        if (QLatin1String(entrada) == QLatin1String("Button274Click")) dialogos.answerYes();
+        QStringList falhas;
+        try {
+            falhas = Visita([&] { EXPECT_TRUE(w->ExecutaHandler(QLatin1String(entrada))); }, {});
+        } catch (const std::exception& e) {
+            falhas << QStringLiteral("exceção: ") + QString::fromUtf8(e.what());
+        }
+        EXPECT_TRUE(falhas.isEmpty()) << entrada << " on " << tamanho.width() << "x" << tamanho.height() << ":\n"
+                                      << falhas.join('\n').toStdString();
+    }
+    for (const auto& j : janelas) {
+        SCOPED_TRACE(j.janela);
+        QStringList falhas;
+        try {
+            falhas = Visita(j.abre, j.passo);
+        } catch (const std::exception& e) {
+            falhas << QStringLiteral("exceção: ") + QString::fromUtf8(e.what());
+        }
+        EXPECT_TRUE(falhas.isEmpty()) << j.janela << " on " << tamanho.width() << "x" << tamanho.height() << ":\n"
+                                      << falhas.join('\n').toStdString();
+    }
+}
+
+// Each screen size in a process of its own (the offscreen platform reads
+// its screens once, at start).
+TEST(ProgramWindows, FitScreensOf1024x768And1366x768) {
+    for (const QSize tela : {QSize(1024, 768), QSize(1366, 768)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(tela.width()).arg(tela.height()).toStdString());
+        const testsupport::ResultadoNaTela r =
+            testsupport::RodaNaTela(tela, QStringLiteral("JanelasDoPrograma.*"));
+        ASSERT_TRUE(r.terminou) << r.saida.toStdString();
+        EXPECT_EQ(r.codigo, 0) << r.saida.toStdString();
+        EXPECT_TRUE(r.saida.contains(QStringLiteral("[  PASSED  ] 1 test."))) << r.saida.toStdString();
+        EXPECT_FALSE(r.saida.contains(QStringLiteral("SKIPPED"))) << r.saida.toStdString();
+    }
+}
+
+}  // namespace

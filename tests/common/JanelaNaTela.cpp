@@ -1,0 +1,186 @@
+#include "JanelaNaTela.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLayout>
+#include <QLineEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <algorithm>
+#include <climits>
+
+namespace testsupport {
+
+namespace {
+
+QString Descreve(const QWidget* w) {
+    QString texto = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty()) texto += QStringLiteral(" \"%1\"").arg(w->objectName());
+    if (w->isWindow()) {
+        if (!w->windowTitle().isEmpty()) texto += QStringLiteral(" (\"%1\")").arg(w->windowTitle());
+    } else if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty()) {
+        texto += QStringLiteral(" (\"%1\")").arg(b->text());
+    } else if (const auto* barra = qobject_cast<const QScrollBar*>(w)) {
+        texto += barra->orientation() == Qt::Vertical ? QStringLiteral(" (vertical)") : QStringLiteral(" (horizontal)");
+        // A scroll bar has no name of its own: the area it scrolls names it.
+        for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+            if (qobject_cast<const QAbstractScrollArea*>(p)) {
+                texto += QStringLiteral(" de ") + Descreve(p);
+                break;
+            }
+    }
+    return texto;
+}
+
+QString Retangulo(const QRect& r) {
+    return QStringLiteral("%1x%2 em (%3,%4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
+QRect NaTela(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+bool ControleVerificado(const QWidget* w) {
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QScrollBar*>(w);
+}
+
+// A control that is part of another one (the line edit of a combo box or a
+// spin box) or an item of a list view, which the list's own scroll bars
+// reach: the enclosing control is what is checked.
+bool ParteDeOutroControle(const QWidget* w, const QWidget* janela) {
+    for (const QWidget* p = w->parentWidget(); p && p != janela; p = p->parentWidget()) {
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p)) return true;
+        if (qobject_cast<const QAbstractItemView*>(p) && !qobject_cast<const QScrollBar*>(w)) return true;
+    }
+    return false;
+}
+
+// Scrolls the area so that the whole of w shows in it, or its top-left
+// corner when it is larger (QScrollArea::ensureWidgetVisible brings only a
+// text box's cursor into view).
+void RolaAte(QScrollArea* area, const QWidget* w) {
+    const QRect r(w->mapTo(area->widget(), QPoint(0, 0)), w->size());
+    const QSize vista = area->viewport()->size();
+    const auto ajusta = [](QScrollBar* barra, int inicio, int tamanho, int janela) {
+        if (inicio < barra->value() || tamanho > janela) barra->setValue(inicio);
+        else if (inicio + tamanho > barra->value() + janela) barra->setValue(inicio + tamanho - janela);
+    };
+    ajusta(area->horizontalScrollBar(), r.x(), r.width(), vista.width());
+    ajusta(area->verticalScrollBar(), r.y(), r.height(), vista.height());
+}
+
+}  // namespace
+
+QStringList FalhasNaTela(QWidget* janela) {
+    QStringList falhas;
+    if (!janela || !janela->isVisible()) {
+        falhas << QStringLiteral("a janela %1 não está à vista").arg(janela ? Descreve(janela) : QStringLiteral("(nula)"));
+        return falhas;
+    }
+    QApplication::processEvents();
+    const QScreen* tela = janela->screen();
+    const QRect disponivel = tela->availableGeometry();
+    const QString nome = Descreve(janela);
+    if (!disponivel.contains(janela->frameGeometry()))
+        falhas << QStringLiteral("%1: a moldura, %2, sai da tela disponível, %3")
+                      .arg(nome, Retangulo(janela->frameGeometry()), Retangulo(disponivel));
+
+    // A window the window system made smaller than its layout's least size
+    // squeezes its controls over one another.
+    if (const QLayout* layout = janela->layout()) {
+        const QSize minimo = layout->totalMinimumSize();
+        if (janela->width() < minimo.width() || janela->height() < minimo.height())
+            falhas << QStringLiteral("%1: a janela, %2x%3, é menor que o seu conteúdo, %4x%5: os controles se sobrepõem")
+                          .arg(nome)
+                          .arg(janela->width())
+                          .arg(janela->height())
+                          .arg(minimo.width())
+                          .arg(minimo.height());
+    }
+    for (QWidget* w : janela->findChildren<QWidget*>()) {
+        if (!ControleVerificado(w) || !w->isVisible() || w->window() != janela || ParteDeOutroControle(w, janela))
+            continue;
+        // The scroll areas around it scroll to it first, the innermost first.
+        // (Twice: a scroll range may change as the first scroll lays out.)
+        for (int vez = 0; vez < 2; ++vez) {
+            bool rolou = false;
+            for (QWidget* p = w->parentWidget(); p && p != janela; p = p->parentWidget())
+                if (auto* area = qobject_cast<QScrollArea*>(p); area && area->widget() && area->widget()->isAncestorOf(w)) {
+                    RolaAte(area, w);
+                    rolou = true;
+                }
+            if (!rolou) break;
+            QApplication::processEvents();
+        }
+        QRect visivel = disponivel;
+        QSize limite(INT_MAX, INT_MAX);
+        const QRect onde = NaTela(w);
+        QString corte = disponivel.contains(onde) ? QString() : QStringLiteral("borda da tela");
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+            visivel &= NaTela(p);
+            if (corte.isEmpty() && !NaTela(p).contains(onde)) corte = Descreve(p);
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p)
+                limite = limite.boundedTo(p->size());
+            if (p == janela) break;
+        }
+        const QRect parte = onde & visivel;
+        // A control larger than the area it scrolls in is reached when some
+        // of it shows (the area's scroll bars, checked too, bring the rest).
+        const auto alcanca = [](int visto, int tamanho, int area) { return tamanho > area ? visto > 0 : visto == tamanho; };
+        if (!alcanca(parte.width(), onde.width(), limite.width()) || !alcanca(parte.height(), onde.height(), limite.height()))
+            falhas << QStringLiteral("%1: %2, %3, fica fora do alcance (à vista: %4; corte: %5)")
+                          .arg(nome, Descreve(w), Retangulo(onde), parte.isEmpty() ? QStringLiteral("nada") : Retangulo(parte),
+                               corte);
+    }
+    return falhas;
+}
+
+QSize TelaDoTeste() {
+    const QStringList partes = qEnvironmentVariable("BREVANTON_TESTE_TELA").split(QLatin1Char('x'));
+    if (partes.size() != 2) return QSize();
+    return QSize(partes[0].toInt(), partes[1].toInt());
+}
+
+ResultadoNaTela RodaNaTela(QSize tela, const QString& filtroGtest) {
+    ResultadoNaTela resultado;
+    QTemporaryDir pasta;
+    if (!pasta.isValid()) {
+        resultado.saida = QStringLiteral("sem pasta temporária");
+        return resultado;
+    }
+    const QString nome = QStringLiteral("%1x%2").arg(tela.width()).arg(tela.height());
+    const QString config = pasta.filePath(nome + QStringLiteral(".json"));
+    QFile f(config);
+    if (!f.open(QIODevice::WriteOnly)) {
+        resultado.saida = QStringLiteral("não gravou ") + config;
+        return resultado;
+    }
+    f.write(QStringLiteral("{\"screens\": [{\"name\": \"tela\", \"x\": 0, \"y\": 0, \"width\": %1, \"height\": %2, "
+                           "\"dpi\": 96, \"dpr\": 1}]}")
+                .arg(tela.width())
+                .arg(tela.height())
+                .toUtf8());
+    f.close();
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+    env.insert(QStringLiteral("BREVANTON_TESTE_TELA"), nome);
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filtroGtest});
+    resultado.terminou = p.waitForFinished(300000);
+    resultado.codigo = p.exitCode();
+    resultado.saida = QString::fromLocal8Bit(p.readAll());
+    return resultado;
+}
+
+}  // namespace testsupport
