@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
 
@@ -122,10 +123,12 @@ struct Janela {
     std::function<void()> abre;
 };
 
+// The class name without its namespace.
+inline QString ClasseDe(const QWidget* w) { return QString::fromLatin1(w->metaObject()->className()).section("::", -1); }
+
 inline QWidget* Mostrada(const QString& qual) {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && (w->objectName() == qual || QLatin1String(w->metaObject()->className()) == qual))
-            return w;
+        if (w->isVisible() && (w->objectName() == qual || ClasseDe(w) == qual)) return w;
     return nullptr;
 }
 
@@ -135,23 +138,20 @@ inline void Fecha(QWidget* w) {
     w->hide();
 }
 
-// Opens the window as its launcher does; once it is on the screen it is
-// checked and closed (from the loop of a modal window, or after the
-// launcher returned).
+// Opens the window as its launcher does; once it is on the screen (from
+// the launcher's own modal loop, after the launcher returned, or from a
+// call the launcher left to the loop) it is checked and closed. A window
+// other than the one looked for that holds the loop is closed after a
+// while, as a failure: nothing waits for a user.
 inline void AbreEConfere(const Janela& j) {
     SCOPED_TRACE(j.nome);
     bool conferida = false;
-    QTimer vigia;
-    vigia.setInterval(20);
     QElapsedTimer relogio;
     relogio.start();
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        if (conferida) return;
-        QWidget* w = Mostrada(j.qual);
+    const auto vigia = [&] {
+        QWidget* w = conferida ? nullptr : Mostrada(j.qual);
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal != w) {
-            // Never waits for a user: a window other than the one looked
-            // for that holds the loop is closed after a while.
             if (relogio.elapsed() > 10000) {
                 ADD_FAILURE() << j.nome << ": another window (" << NomeDe(modal).toStdString() << ") waits";
                 Fecha(modal);
@@ -160,23 +160,23 @@ inline void AbreEConfere(const Janela& j) {
         }
         if (!w) return;
         conferida = true;
-        vigia.stop();
         ConfereJanela(w, j.nome);
         Fecha(w);
-    });
-    vigia.start();
+    };
+    QTimer relogioDaVigia;
+    relogioDaVigia.setInterval(20);
+    QObject::connect(&relogioDaVigia, &QTimer::timeout, vigia);
+    relogioDaVigia.start();
     j.abre();
-    vigia.stop();
-    if (!conferida) {
-        QWidget* w = Mostrada(j.qual);
-        if (!w) {
-            ADD_FAILURE() << j.nome << ": no window " << j.qual.toStdString() << " was shown";
-            return;
-        }
-        ConfereJanela(w, j.nome);
-        Fecha(w);
-    }
-    QApplication::processEvents();
+    vigia();
+    QElapsedTimer depois;
+    depois.start();
+    while (!conferida && depois.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!conferida) ADD_FAILURE() << j.nome << ": no window " << j.qual.toStdString() << " was shown";
+    // What the window's close left to the loop runs while the vigil stays.
+    depois.restart();
+    while (depois.elapsed() < 100) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    relogioDaVigia.stop();
 }
 
 // Runs the test named by filtro (the table's) again in a process of its own
