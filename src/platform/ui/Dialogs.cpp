@@ -17,6 +17,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QTranslator>
@@ -46,7 +47,8 @@ QMessageBox::Icon boxIcon(Dialogs::Icon icon) {
 // The texts Qt's own file chooser builds for itself (its buttons' tips and
 // accessible names, the list's headings, the types of entries, its menu, its
 // questions and the filter it shows when none is given), in Portuguese. Only
-// the chooser's contexts are looked up: any other text of Qt stays as is.
+// the chooser's contexts and the standard buttons of its questions are looked
+// up: any other text of Qt stays as is.
 class TextosDoSeletor : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
@@ -125,7 +127,8 @@ public:
 
 // The chooser's texts are in place before the first chooser is built.
 void traduzSeletores() {
-    static TextosDoSeletor* textos = nullptr;
+    // Gone with the application object that owned it.
+    static QPointer<TextosDoSeletor> textos;
     if (textos || !QCoreApplication::instance()) return;
     textos = new TextosDoSeletor;
     textos->setParent(QCoreApplication::instance());
