@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 
 using namespace pranchelo;
 
@@ -180,6 +181,38 @@ TEST_F(JanelaProjetos, ATypedCharacterTheTablesCannotHoldIsRefusedAndNamed) {
         j.NavProjetos->BtnClick(N::Post);
     });
     executa([&] { EXPECT_EQ(lista(w->c->tbproj, "Nome"), QStringList{"Estoque"}); });
+}
+
+// The same name typed key by key, as the keyboard gives it, on a new
+// project: the keystrokes before the refused one never reach the row or
+// the file, and the edit shows what the row holds.
+TEST_F(JanelaProjetos, ANameTypedKeyByKeyIsNeverStoredCutShortAtTheRefusedCharacter) {
+    QString arquivo;
+    executa([&] {
+        TFrProjetosSistemas& j = *w;
+        arquivo = j.c->tbproj.FilePath();
+        j.NavProjetos->button(N::Insert)->click();
+        ui::DBEdit* nome = edicao(0, "Nome");
+        const QString digitado = QString::fromUtf8("preço Ω fim");
+        for (const QChar ch : digitado) {
+            if (ch.unicode() < 128)
+                QTest::keyClick(nome, ch.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, nome, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+        EXPECT_EQ(nome->text(), digitado);
+        EXPECT_TRUE(j.c->tbproj.FieldByName("Nome").AsString().isEmpty()) << "nothing of it in the row";
+        // "Gravar" takes the focus from the edit, then posts.
+        emit nome->editingFinished();
+        EXPECT_EQ(ambiente.dialogos.messages(),
+                  QStringList{QString::fromUtf8("o campo Nome não guarda o caractere \"Ω\" (seria gravado como \"?\")")});
+        EXPECT_TRUE(nome->text().isEmpty()) << nome->text().toStdString();
+        j.NavProjetos->button(N::Post)->click();
+        EXPECT_EQ(lista(j.c->tbproj, "Nome"), QStringList{""});
+    });
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+    EXPECT_FALSE(f.readAll().contains("pre\xe7o"));
 }
 
 TEST_F(JanelaProjetos, CodeCombosShowNamesAndStoreCodes) {
