@@ -12,14 +12,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace pranchelo;
@@ -676,6 +681,33 @@ TEST(SaveDesktopTable, PostsAPendingRowAndClosesUnlessKeptOpen) {
         for (bool ok = l.FindFirst(); ok; ok = l.FindNext()) nomes << l.FieldByName("Nome").AsString();
         EXPECT_EQ(nomes, k.nomes);
     }
+}
+
+// Every caption of the operations page and of the register says what its
+// control is for: none is a control's default name ("Button5",
+// "TabSheet13").
+TEST(ProjectLauncher, NoCaptionIsAControlsDefaultName) {
+    pranchelotest::Ambiente a;
+    JanelasPranchelo janelas;
+    FrInicial->setAttribute(Qt::WA_QuitOnClose, false);
+    ASSERT_NE(Janela(FrProjetosSistemas), nullptr);
+    static const QRegularExpression padrao(
+        QStringLiteral("^(Button|BitBtn|TabSheet|Label|GroupBox|CheckBox|RadioButton|Edit|Panel|Memo)\\d+$"));
+    QStringList legendas;
+    for (QWidget* janela : std::initializer_list<QWidget*>{FrInicial, FrProjetosSistemas}) {
+        for (QAbstractButton* b : janela->findChildren<QAbstractButton*>()) legendas << b->text();
+        for (QLabel* l : janela->findChildren<QLabel*>()) legendas << l->text();
+        for (QGroupBox* g : janela->findChildren<QGroupBox*>()) legendas << g->title();
+        for (QTabWidget* t : janela->findChildren<QTabWidget*>())
+            if (!t->tabBar()->isHidden())  // pages without tabs show no caption
+                for (int k = 0; k < t->count(); ++k) legendas << t->tabText(k);
+    }
+    ASSERT_TRUE(legendas.contains(" Bancos de Dados ")) << "the register's tabs were read";
+    for (QString legenda : std::as_const(legendas)) {
+        legenda = legenda.remove(QLatin1Char('&')).trimmed();
+        EXPECT_FALSE(padrao.match(legenda).hasMatch()) << legenda.toStdString();
+    }
+    desktop::Aliases::Remove(kAliasPranchelo);
 }
 
 TEST(ProjectLauncher, ProjetosOpensTheRegister) {
