@@ -274,4 +274,25 @@ TEST(ControlesRecusa, ARefusedCharacterNeverLeavesTheTextCutShortInTheRow) {
     }
 }
 
+// A text typed and accepted, the control left and then come back to: a
+// refused keystroke goes back to that text, not to what the row held
+// before it.
+TEST_F(Controles, ARefusalAfterTheControlWasLeftGoesBackToWhatWasTypedBefore) {
+    linha("ana", 3, true, 0);
+    nome.selectAll();
+    Teclas(&nome, "Bia");
+    emit nome.editingFinished();
+    nome.end(false);
+    Teclas(&nome, QString::fromUtf8(" Ω"));
+    EXPECT_EQ(t.FieldByName("Nome").AsString(), "Bia");
+
+    texto.setPlainText("um");
+    QFocusEvent saida(QEvent::FocusOut);
+    QCoreApplication::sendEvent(&texto, &saida);
+    texto.moveCursor(QTextCursor::End);
+    Teclas(&texto, QString::fromUtf8(" Ω"));
+    EXPECT_EQ(t.FieldByName("Texto").AsString(), "um");
+    EXPECT_TRUE(dialogos.messages().isEmpty());
+}
+
 }  // namespace
