@@ -282,6 +282,7 @@ TEST(WorkbenchSqlPage, NoTextMovesASequenceThroughAViewAProcedureOrAStatementPut
         "CREATE FUNCTION F_GEN RETURNS BIGINT AS BEGIN RETURN GEN_ID(G, 3); END",
         "CREATE TABLE T_CALC (A INTEGER, C COMPUTED BY (GEN_ID(G_CALC, 1)))",
         "INSERT INTO T_CALC (A) VALUES (1)",
+        "CREATE VIEW V_CALC AS SELECT C FROM T_CALC",
         "CREATE PROCEDURE P_ES RETURNS (N BIGINT) AS BEGIN "
         "EXECUTE STATEMENT 'SELECT GEN_ID(G, 5) FROM RDB$DATABASE' INTO :N; SUSPEND; END",
         "CREATE VIEW V_ES AS SELECT N FROM P_ES",
@@ -307,6 +308,7 @@ TEST(WorkbenchSqlPage, NoTextMovesASequenceThroughAViewAProcedureOrAStatementPut
             {"SELECT * FROM NOVOSEQ_CLIENTES", "NOVOSEQ_CLIENTES move uma sequência: NOVOSEQ_CLIENTES → G."},
             {"SELECT F_GEN() FROM RDB$DATABASE", "F_GEN move uma sequência: F_GEN → G."},
             {"SELECT C FROM T_CALC", "T_CALC move uma sequência: T_CALC → G_CALC."},
+            {"SELECT C FROM V_CALC", "V_CALC move uma sequência: V_CALC → T_CALC → G_CALC."},
             {"SELECT NOME FROM CLIENTES WHERE CODIGO < (SELECT N FROM V_GEN)", "V_GEN move uma sequência: V_GEN → G."},
             {"EXECUTE BLOCK RETURNS (N BIGINT) AS BEGIN SELECT N FROM P_GEN INTO :N; SUSPEND; END",
              "P_GEN move uma sequência: P_GEN → G."},

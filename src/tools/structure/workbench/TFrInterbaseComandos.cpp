@@ -34,8 +34,6 @@
 #include <QSet>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace pranchelo {
 
 namespace {
@@ -154,10 +152,10 @@ QHash<QString, QString> ObjetosQueMovemSequencia(fb::Database& db, fb::Transacti
         int tipoDe;
     };
     QList<Dependencia> deps;
-    // A computed column's source: the relations with a column of it, each
-    // marked when the column is its own (a table's, a view's expression)
-    // rather than one a view takes from the relation it reads.
-    QMultiHash<QString, QPair<QString, bool>> relacoesDoCampo;
+    // A computed column's source: the relations whose own column it is (a
+    // table's, a view's expression). A view that takes such a column from
+    // what it reads is reached through that, as its dependencies give it.
+    QMultiHash<QString, QString> relacoesDoCampo;
     fb::Query q(db, &tr);
     q.ParamCheck = false;
     q.setSql(QStringLiteral("SELECT TRIM(RDB$DEPENDENT_NAME), RDB$DEPENDENT_TYPE, TRIM(RDB$DEPENDED_ON_NAME), "
@@ -166,13 +164,11 @@ QHash<QString, QString> ObjetosQueMovemSequencia(fb::Database& db, fb::Transacti
     for (; !q.Eof(); q.Next())
         deps.append({q.Fields(0).AsString(), q.Fields(1).AsInteger(), q.Fields(2).AsString(), q.Fields(3).AsInteger()});
     q.Close();
-    q.setSql(QStringLiteral("SELECT TRIM(RF.RDB$FIELD_SOURCE), TRIM(RF.RDB$RELATION_NAME), "
-                            "CASE WHEN RF.RDB$BASE_FIELD IS NULL THEN 1 ELSE 0 END FROM RDB$RELATION_FIELDS RF "
+    q.setSql(QStringLiteral("SELECT TRIM(RF.RDB$FIELD_SOURCE), TRIM(RF.RDB$RELATION_NAME) FROM RDB$RELATION_FIELDS RF "
                             "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-                            "WHERE F.RDB$COMPUTED_BLR IS NOT NULL"));
+                            "WHERE F.RDB$COMPUTED_BLR IS NOT NULL AND RF.RDB$BASE_FIELD IS NULL"));
     q.Open();
-    for (; !q.Eof(); q.Next())
-        relacoesDoCampo.insert(q.Fields(0).AsString(), {q.Fields(1).AsString(), q.Fields(2).AsInteger() == 1});
+    for (; !q.Eof(); q.Next()) relacoesDoCampo.insert(q.Fields(0).AsString(), q.Fields(1).AsString());
     q.Close();
 
     constexpr int kGerador = 14, kCampoCalculado = 3;
@@ -203,27 +199,14 @@ QHash<QString, QString> ObjetosQueMovemSequencia(fb::Database& db, fb::Transacti
             if (ExecutaComandoProprio(q.Fields(1).AsString())) marca(q.Fields(0).AsString(), PorComandoProprio());
         q.Close();
     }
-    // A relation with a computed column goes straight to the column's step
-    // (the column's source is a name no one reads). A view that only takes
-    // such a column from what it reads is reached through that, as its
-    // dependencies give it, and through the column only when they do not.
-    QList<QPair<QString, QString>> pelaColuna;
-    do {
-        for (const auto& [relacao, passo] : std::as_const(pelaColuna)) marca(relacao, passo);
-        pelaColuna.clear();
-        while (!pendentes.isEmpty()) {
-            const QString nome = pendentes.takeLast();
-            for (const auto& [relacao, propria] : relacoesDoCampo.values(nome)) {
-                if (propria)
-                    marca(relacao, marcados.value(nome));
-                else
-                    pelaColuna.append({relacao, marcados.value(nome)});
-            }
-            for (const Dependencia& d : std::as_const(deps))
-                if (d.tipoDe != kGerador && d.de == nome && tiposLidos.contains(d.tipo)) marca(d.dependente, nome);
-        }
-    } while (std::any_of(pelaColuna.cbegin(), pelaColuna.cend(),
-                         [&](const QPair<QString, QString>& p) { return !marcados.contains(p.first); }));
+    while (!pendentes.isEmpty()) {
+        const QString nome = pendentes.takeLast();
+        // The relation goes straight to its computed column's step: the
+        // column's source is a name no one reads.
+        for (const QString& relacao : relacoesDoCampo.values(nome)) marca(relacao, marcados.value(nome));
+        for (const Dependencia& d : std::as_const(deps))
+            if (d.tipoDe != kGerador && d.de == nome && tiposLidos.contains(d.tipo)) marca(d.dependente, nome);
+    }
     return marcados;
 }
 
