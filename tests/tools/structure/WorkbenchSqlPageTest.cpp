@@ -289,6 +289,9 @@ TEST(WorkbenchSqlPage, NoTextMovesASequenceThroughAViewAProcedureOrAStatementPut
         "CREATE PROCEDURE P_SOBRE_ES RETURNS (N BIGINT) AS BEGIN SELECT N FROM P_ES INTO :N; SUSPEND; END",
         "CREATE FUNCTION F_ES RETURNS BIGINT AS DECLARE N BIGINT; BEGIN "
         "EXECUTE STATEMENT 'SELECT GEN_ID(G, 100) FROM RDB$DATABASE' INTO :N; RETURN N; END",
+        "CREATE PACKAGE PK_ES AS BEGIN FUNCTION F RETURNS BIGINT; END",
+        "CREATE PACKAGE BODY PK_ES AS BEGIN FUNCTION F RETURNS BIGINT AS DECLARE N BIGINT; BEGIN "
+        "EXECUTE STATEMENT 'SELECT GEN_ID(G, 1) FROM RDB$DATABASE' INTO :N; RETURN N; END END",
         // The words only in a comment and in a literal.
         "CREATE PROCEDURE P_DIZ RETURNS (T VARCHAR(40)) AS BEGIN /* sem EXECUTE STATEMENT */ "
         "T = 'EXECUTE STATEMENT'; SUSPEND; END",
@@ -317,6 +320,7 @@ TEST(WorkbenchSqlPage, NoTextMovesASequenceThroughAViewAProcedureOrAStatementPut
             {"SELECT * FROM V_ES", "V_ES pode mover uma sequência: V_ES → P_ES → EXECUTE STATEMENT."},
             {"SELECT * FROM P_SOBRE_ES", "P_SOBRE_ES pode mover uma sequência: P_SOBRE_ES → P_ES → EXECUTE STATEMENT."},
             {"SELECT F_ES() FROM RDB$DATABASE", "F_ES pode mover uma sequência: F_ES → EXECUTE STATEMENT."},
+            {"SELECT PK_ES.F() FROM RDB$DATABASE", "PK_ES pode mover uma sequência: PK_ES → EXECUTE STATEMENT."},
             // The text of EXECUTE STATEMENT put together from pieces, in a
             // literal or in a variable, or naming such an object.
             {"EXECUTE BLOCK RETURNS (N BIGINT) AS BEGIN EXECUTE STATEMENT 'SELECT GEN' || '_ID(G, 5) FROM RDB$DATABASE' "
