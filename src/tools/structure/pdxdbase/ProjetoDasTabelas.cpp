@@ -119,21 +119,12 @@ ExportacaoProjeto ExportaProjeto(const QString& nomeProjeto, const BancoDoProjet
         bancos->FieldByName(QStringLiteral("Diretorio")).setAsString(banco.diretorio);
         bancos->FieldByName(QStringLiteral("DiretorioRaiz")).setAsString(banco.diretorioRaiz);
     } catch (const desktop::Erro& e) {
-        for (desktop::Table* x : {projetos.get(), bancos.get()})
-            if (x->Editing()) x->Cancel();
-        r.recusa = e.message();
+        r.recusa = e.message();  // the rows go with their tables, unwritten
         return r;
     }
     r.codigoProjeto = Grava(*projetos);
-    try {
-        bancos->FieldByName(QStringLiteral("CodigoProjeto")).setAsInteger(r.codigoProjeto);
-        r.codigoBanco = Grava(*bancos);
-    } catch (const std::exception&) {
-        // No project without its database.
-        if (bancos->Editing()) bancos->Cancel();
-        Apaga(*projetos, {r.codigoProjeto});
-        throw;
-    }
+    bancos->FieldByName(QStringLiteral("CodigoProjeto")).setAsInteger(r.codigoProjeto);
+    r.codigoBanco = Grava(*bancos);
 
     if (barra) {
         barra->setRange(0, int(estruturas.size()));
