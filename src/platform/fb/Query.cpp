@@ -58,11 +58,29 @@ FieldType mapType(unsigned sqlType, int subType, int scale, unsigned charset) {
     }
 }
 
+// Where the statement itself begins: past the blanks and comments (-- to
+// the end of the line, /* ... */) that come before it.
+qsizetype statementStart(const QString& sql) {
+    qsizetype i = 0;
+    for (;;) {
+        while (i < sql.size() && sql[i].isSpace()) ++i;
+        if (sql.mid(i, 2) == QLatin1String("--")) {
+            const qsizetype end = sql.indexOf(QLatin1Char('\n'), i);
+            i = end < 0 ? sql.size() : end + 1;
+        } else if (sql.mid(i, 2) == QLatin1String("/*")) {
+            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? sql.size() : end + 2;
+        } else {
+            return i;
+        }
+    }
+}
+
 bool startsWithDdl(const QString& sql) {
     static const QRegularExpression re(
-        QStringLiteral("^\\s*(CREATE|ALTER|RECREATE|DROP|SET\\s+TERM|COMMENT|GRANT|REVOKE|DECLARE)\\b"),
+        QStringLiteral("\\G(CREATE|ALTER|RECREATE|DROP|SET\\s+TERM|COMMENT|GRANT|REVOKE|DECLARE)\\b"),
         QRegularExpression::CaseInsensitiveOption);
-    return re.match(sql).hasMatch();
+    return re.match(sql, statementStart(sql)).hasMatch();
 }
 
 QString decodeText(const char* p, qsizetype n, bool utf8) {
@@ -246,9 +264,9 @@ void Query::parseParams() {
     const bool scan = ParamCheck && !startsWithDdl(src);
     // In an EXECUTE BLOCK only the header (up to its AS) takes parameters; a
     // :NAME in the body is one of the block's own variables.
-    static const QRegularExpression blockStart(QStringLiteral("^\\s*EXECUTE\\s+BLOCK\\b"),
+    static const QRegularExpression blockStart(QStringLiteral("\\GEXECUTE\\s+BLOCK\\b"),
                                                QRegularExpression::CaseInsensitiveOption);
-    const bool block = scan && blockStart.match(src).hasMatch();
+    const bool block = scan && blockStart.match(src, statementStart(src)).hasMatch();
     bool blockBody = false;
     int depth = 0;
     auto findParam = [&](const QString& name) -> int {

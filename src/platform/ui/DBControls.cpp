@@ -47,7 +47,9 @@ void FieldLink::bind() {
 }
 
 void FieldLink::changed() {
-    if (!writing_ && show_) show_();
+    if (writing_) return;
+    inRun_ = false;
+    if (show_) show_();
 }
 
 int FieldLink::column() const {
@@ -66,11 +68,26 @@ bool FieldLink::canWrite() const { return column() >= 0 && rows()->CanModify(); 
 bool FieldLink::write(const QString& text, bool report) {
     if (!canWrite()) return false;
     fb::DataSet* d = rows();
+    const int c = column();
+    const QString held = d->CurrentText(c);
+    // A text that does not carry on the one held starts the run afresh.
+    const bool continues = inRun_ && text.startsWith(held);
+    if (!continues) beforeRun_ = held;
+    inRun_ = true;
     writing_ = true;
     try {
         if (!d->EditingRow()) d->EditRow();
-        d->SetCurrentText(column(), text);
+        d->SetCurrentText(c, text);
     } catch (const std::exception& e) {
+        // The row holds the text cut short at the refused keystroke: it
+        // goes back to what it held before them.
+        if (continues && held != beforeRun_) {
+            try {
+                d->SetCurrentText(c, beforeRun_);
+            } catch (const std::exception&) {
+                // It was in the row before: the field took it then.
+            }
+        }
         writing_ = false;
         if (report) ShowDataError(errorText(e));
         return false;
@@ -84,8 +101,8 @@ bool FieldLink::write(const QString& text, bool report) {
 DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), link_([this] { Refresh(); }, this) {
     connect(this, &QLineEdit::textEdited, this, [this](const QString& t) { link_.write(t, false); });
     connect(this, &QLineEdit::editingFinished, this, [this] {
-        if (isReadOnly() || !link_.canWrite() || text() == link_.text()) return;
-        if (!link_.write(text(), true)) Refresh();
+        if (!isReadOnly() && link_.canWrite() && text() != link_.text() && !link_.write(text(), true)) Refresh();
+        link_.settle();
     });
 }
 
@@ -120,6 +137,7 @@ void DBMemo::Refresh() {
 void DBMemo::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
     if (!isReadOnly() && link_.canWrite() && stored() != link_.text() && !link_.write(stored(), true)) Refresh();
+    link_.settle();
 }
 
 // ---- DBCheckBox ------------------------------------------------------------

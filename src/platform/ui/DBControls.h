@@ -10,8 +10,11 @@
 // chooses puts the row in edit (a new row when the dataset has none) and
 // goes into the row at once, so that a post from anywhere (the navigator,
 // leaving a page, closing the window) takes it. A value the field refuses
-// (letters in a number) stays in the control until it is mended; leaving the
-// control then shows the refusal in an error box.
+// (letters in a number, a character its table cannot hold) stays in the
+// control until it is mended, and the row never keeps the part typed before
+// the refused character: it goes back to what it held before those
+// keystrokes. Leaving the control then shows the refusal in an error box and
+// the control shows the row again.
 
 #include "ui/DataSource.h"
 
@@ -44,10 +47,14 @@ public:
     // The field's text in the current row; empty without one.
     QString text() const;
     bool canWrite() const;
-    // Puts the row in edit and writes the text; false (and the row as it
-    // was) when the field refuses it, with the refusal shown when report is
-    // set. The control's own showing is skipped meanwhile.
+    // Puts the row in edit and writes the text; false when the field
+    // refuses it, with the refusal shown when report is set. A refused text
+    // that only carries on the one the row holds (more keystrokes at its
+    // end) takes the row back to what it held before that run of
+    // keystrokes. The control's own showing is skipped meanwhile.
     bool write(const QString& text, bool report);
+    // The control has been left: the next write starts a run of its own.
+    void settle() { inRun_ = false; }
 
 private:
     void bind();
@@ -59,6 +66,11 @@ private:
     std::array<QMetaObject::Connection, 5> connections_{};
     QString field_;
     bool writing_ = false;
+    // What the row held before the run of keystrokes that leads to the
+    // control's text; a run ends when the row is shown afresh or the
+    // control is left.
+    bool inRun_ = false;
+    QString beforeRun_;
 };
 
 // The error box of these controls.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFocusEvent>
 #include <QTest>
 
 namespace {
@@ -173,6 +175,124 @@ TEST_F(Controles, ADatasetFailureShowsInTheErrorBox) {
     EXPECT_TRUE(dialogos.shown()[0].text.contains(QString::fromUtf8("excluído por outra janela")))
         << dialogos.shown()[0].text.toStdString();
     EXPECT_TRUE(t.IsEmpty());
+}
+
+// Keys as the keyboard gives them: a letter beyond ASCII comes as a key
+// event carrying its text.
+void Teclas(QWidget* w, const QString& texto) {
+    for (const QChar ch : texto) {
+        if (ch.unicode() < 128)
+            QTest::keyClick(w, ch.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+// A text with a character the table's code page cannot hold, typed key by
+// key or set whole, into an edit or a memo, over a Paradox or a dBase
+// table: the row keeps what it held all along (never the text cut short at
+// the refused character), leaving the control tells why and shows the row
+// again, and the posted file holds no part of the refused text.
+TEST(ControlesRecusa, ARefusedCharacterNeverLeavesTheTextCutShortInTheRow) {
+    const struct {
+        const char* arquivo;
+        bool memo;
+        bool inteiro;  // set whole rather than typed
+    } casos[] = {
+        {"CTRL.DB", false, false}, {"CTRL.DB", false, true}, {"CTRL.DB", true, false}, {"CTRL.DB", true, true},
+        {"CTRL.DBF", false, false}, {"CTRL.DBF", false, true}, {"CTRL.DBF", true, false}, {"CTRL.DBF", true, true},
+    };
+    const QString recusado = QString::fromUtf8("preço Ω fim");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.arquivo) + (c.memo ? " memo" : " edit") + (c.inteiro ? ", whole" : ", typed"));
+        testsupport::TempFolder pasta;
+        ui::ScriptedDialogs dialogos;
+        ui::DialogsScope escopo{dialogos};
+        desktop::Table t;
+        t.setTableName(pasta.file(c.arquivo));
+        t.FieldDefinitions() = {{"Nome", desktop::kString, 20, false, 0}, {"Texto", desktop::kMemo, 0, false, 0}};
+        t.CreateTable();
+        t.Open();
+        t.Append();
+        t.FieldByName("Nome").setAsString("Estoque");
+        t.FieldByName("Texto").setAsString("Estoque");
+        t.Post();
+        ui::DataSource fonte(&t);
+        QWidget janela;
+        auto* nome = new ui::DBEdit(&janela);
+        auto* texto = new ui::DBMemo(&janela);
+        nome->setDataSource(&fonte);
+        nome->setDataField("Nome");
+        texto->setDataSource(&fonte);
+        texto->setDataField("Texto");
+        janela.show();
+        const char* campo = c.memo ? "Texto" : "Nome";
+
+        if (c.memo) {
+            texto->selectAll();
+            if (c.inteiro)
+                texto->setPlainText(recusado);
+            else
+                Teclas(texto, recusado);
+            EXPECT_EQ(texto->toPlainText(), recusado) << "the control keeps what was typed";
+        } else {
+            nome->selectAll();
+            if (c.inteiro) {
+                nome->setText(recusado);
+                emit nome->textEdited(recusado);
+            } else {
+                Teclas(nome, recusado);
+            }
+            EXPECT_EQ(nome->text(), recusado) << "the control keeps what was typed";
+        }
+        EXPECT_EQ(t.FieldByName(campo).AsString(), "Estoque") << "while typing";
+        EXPECT_TRUE(dialogos.messages().isEmpty());
+
+        if (c.memo) {
+            QFocusEvent saida(QEvent::FocusOut);
+            QCoreApplication::sendEvent(texto, &saida);
+        } else {
+            emit nome->editingFinished();
+        }
+        EXPECT_EQ(dialogos.messages(),
+                  QStringList{QString::fromUtf8("o campo %1 não guarda o caractere \"Ω\" (seria gravado como \"?\")")
+                                  .arg(campo)});
+        EXPECT_EQ(c.memo ? texto->toPlainText() : nome->text(), "Estoque") << "the control shows the row again";
+        if (t.Editing()) t.Post();
+        t.Close();
+
+        desktop::Table lida;
+        lida.setTableName(t.TableName());
+        lida.Open();
+        EXPECT_EQ(lida.FieldByName(campo).AsString(), "Estoque");
+        lida.Close();
+        for (const QString& n : QDir(pasta.path()).entryList(QDir::Files)) {
+            QFile f(pasta.file(n));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_FALSE(f.readAll().contains("pre\xe7o")) << n.toStdString();
+        }
+    }
+}
+
+// A text typed and accepted, the control left and then come back to: a
+// refused keystroke goes back to that text, not to what the row held
+// before it.
+TEST_F(Controles, ARefusalAfterTheControlWasLeftGoesBackToWhatWasTypedBefore) {
+    linha("ana", 3, true, 0);
+    nome.selectAll();
+    Teclas(&nome, "Bia");
+    emit nome.editingFinished();
+    nome.end(false);
+    Teclas(&nome, QString::fromUtf8(" Ω"));
+    EXPECT_EQ(t.FieldByName("Nome").AsString(), "Bia");
+
+    texto.setPlainText("um");
+    QFocusEvent saida(QEvent::FocusOut);
+    QCoreApplication::sendEvent(&texto, &saida);
+    texto.moveCursor(QTextCursor::End);
+    Teclas(&texto, QString::fromUtf8(" Ω"));
+    EXPECT_EQ(t.FieldByName("Texto").AsString(), "um");
+    EXPECT_TRUE(dialogos.messages().isEmpty());
 }
 
 }  // namespace

@@ -162,3 +162,28 @@ TEST_P(Queries, ExecSqlReportsRowsAffectedAndOpensASelect) {
     ddl.setSql("CREATE TABLE X (A INTEGER)");
     EXPECT_THROW(ddl.Open(), fb::Error);
 }
+
+// Blanks and comments before a block or a definition leave it what it is:
+// a :NAME in a block's body or in a definition is the routine's own
+// variable, not a parameter of the statement.
+TEST_P(Queries, CommentsBeforeABlockOrADefinitionLeaveItsOwnVariablesAlone) {
+    Query bloco(*db);
+    bloco.setSql("-- os clientes de uma UF\n  /* contados\n no servidor */\n"
+                 "EXECUTE BLOCK (U CHAR(2) = :UF) RETURNS (N INTEGER) AS BEGIN "
+                 "SELECT COUNT(*) FROM CLI WHERE UF = :U INTO :N; SUSPEND; END");
+    ASSERT_EQ(bloco.ParamCount(), 1);
+    bloco.ParamByName("UF").setAsString("PE");
+    bloco.Open();
+    EXPECT_EQ(bloco.Fields(0).AsInteger(), 3);
+
+    Query definicao(*db);
+    definicao.setSql("/* conta todos */ CREATE PROCEDURE P_CONTA RETURNS (N INTEGER) AS BEGIN "
+                     "SELECT COUNT(*) FROM CLI INTO :N; SUSPEND; END");
+    EXPECT_EQ(definicao.ParamCount(), 0);
+    definicao.ExecSQL();
+    db->DefaultTransaction().CommitRetaining();
+    Query chamada(*db);
+    chamada.setSql("SELECT N FROM P_CONTA");
+    chamada.Open();
+    EXPECT_EQ(chamada.Fields(0).AsInteger(), 5);
+}

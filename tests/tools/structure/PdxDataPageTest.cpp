@@ -28,9 +28,11 @@ const std::vector<desktop::DefIndice> kIndices{{"", "CODIGO", desktop::ixPrimary
 constexpr int kCodigo = 0, kNome = 1, kNasc = 2;
 
 struct PaginaDados : FerramentaPdx {
-    PaginaDados() {
-        caminho = Arquivo("CLIENTES.DB");
-        CriaTabela(caminho, kCampos, kIndices,
+    // A dBase file (.DBF) is made without the key.
+    explicit PaginaDados(const QString& nome = QStringLiteral("CLIENTES.DB")) {
+        caminho = Arquivo(nome);
+        const bool dbase = nome.endsWith(QLatin1String(".DBF"));
+        CriaTabela(caminho, kCampos, dbase ? std::vector<desktop::DefIndice>{} : kIndices,
                    {{fb::Value(int64_t(1)), fb::Value(QString("Ana")), fb::Value(QDate(2001, 2, 3))},
                     {fb::Value(int64_t(2)), fb::Value(QString("Bia")), fb::Value()}});
         dialogos.answerOpenFiles({caminho});
@@ -117,6 +119,32 @@ TEST(PdxDataPage, ARefusedValueShowsWhyAndLeavesTheFileAsItWas) {
         EXPECT_FALSE(t.j->Table1.Editing());
         EXPECT_EQ(t.grade->model()->data(t.grade->model()->index(c.linha, c.coluna)).toString(), mostrado);
         t.j->BbFecharArquivoClick();
+    }
+}
+
+// A name with a character neither kind of file can hold, typed key by key
+// into a cell or given to the cell whole: refused, the file byte for byte
+// as before and the cell showing the stored name.
+TEST(PdxDataPage, ACharacterTheFileCannotHoldLeavesParadoxAndDbaseFilesAsTheyWere) {
+    const QString recusado = QString::fromUtf8("preço Ω fim");
+    for (const char* nome : {"CLIENTES.DB", "CLIENTES.DBF"}) {
+        for (const bool inteiro : {false, true}) {
+            SCOPED_TRACE(std::string(nome) + (inteiro ? ", whole" : ", typed"));
+            PaginaDados t(QString::fromLatin1(nome));
+            const auto antes = Arquivos(t.pasta.path());
+            const QModelIndex celula = t.grade->model()->index(1, kNome);
+            if (inteiro)
+                EXPECT_FALSE(t.grade->model()->setData(celula, recusado));
+            else
+                t.Digita(1, kNome, recusado);
+            EXPECT_EQ(t.dialogos.messages(),
+                      QStringList{QString::fromUtf8("o campo NOME não guarda o caractere \"Ω\" (seria gravado como \"?\")")});
+            EXPECT_EQ(t.grade->model()->data(celula).toString(), "Bia");
+            if (t.j->Table1.Editing()) t.Botao("nbPost")->click();
+            EXPECT_EQ(Arquivos(t.pasta.path()), antes);
+            EXPECT_EQ(LinhasTabela(t.caminho), (QStringList{"1|Ana|03/02/2001", "2|Bia|"}));
+            t.j->BbFecharArquivoClick();
+        }
     }
 }
 

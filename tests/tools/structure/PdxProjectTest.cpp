@@ -102,6 +102,12 @@ TEST_F(PdxProject, InputsAreCheckedBeforeAnyRowIsWritten) {
         {"P", BancoDoProjeto{"b", "x"}, "Tipo do banco de dados deve ser um número de 0 a 5: x"},
         {"P", BancoDoProjeto{"b", "6"}, "Tipo do banco de dados deve ser um número de 0 a 5: 6"},
         {"P", BancoDoProjeto{"b", "-1"}, "Tipo do banco de dados deve ser um número de 0 a 5: -1"},
+        // Values the register's files cannot hold, the database's last.
+        {"Preço Ω", banco, "o campo Nome não guarda o caractere \"Ω\" (seria gravado como \"?\")"},
+        {"P", BancoDoProjeto{"b", "1", "A", "C:\\Ω", "C:\\"},
+         "o campo Diretorio não guarda o caractere \"Ω\" (seria gravado como \"?\")"},
+        {"P", BancoDoProjeto{"b", "1", "A", "C:\\dados", "C:\\Ω ✓"},
+         "o campo DiretorioRaiz não guarda os caracteres \"Ω\", \"✓\" (seriam gravados como \"?\")"},
     };
     for (const Caso& c : casos) {
         const ExportacaoProjeto r = ExportaProjeto(c.projeto, c.banco, {clientes});

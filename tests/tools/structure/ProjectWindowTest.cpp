@@ -12,14 +12,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 
 using namespace pranchelo;
 
@@ -180,6 +186,38 @@ TEST_F(JanelaProjetos, ATypedCharacterTheTablesCannotHoldIsRefusedAndNamed) {
         j.NavProjetos->BtnClick(N::Post);
     });
     executa([&] { EXPECT_EQ(lista(w->c->tbproj, "Nome"), QStringList{"Estoque"}); });
+}
+
+// The same name typed key by key, as the keyboard gives it, on a new
+// project: the keystrokes before the refused one never reach the row or
+// the file, and the edit shows what the row holds.
+TEST_F(JanelaProjetos, ANameTypedKeyByKeyIsNeverStoredCutShortAtTheRefusedCharacter) {
+    QString arquivo;
+    executa([&] {
+        TFrProjetosSistemas& j = *w;
+        arquivo = j.c->tbproj.FilePath();
+        j.NavProjetos->button(N::Insert)->click();
+        ui::DBEdit* nome = edicao(0, "Nome");
+        const QString digitado = QString::fromUtf8("preço Ω fim");
+        for (const QChar ch : digitado) {
+            if (ch.unicode() < 128)
+                QTest::keyClick(nome, ch.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, nome, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+        EXPECT_EQ(nome->text(), digitado);
+        EXPECT_TRUE(j.c->tbproj.FieldByName("Nome").AsString().isEmpty()) << "nothing of it in the row";
+        // "Gravar" takes the focus from the edit, then posts.
+        emit nome->editingFinished();
+        EXPECT_EQ(ambiente.dialogos.messages(),
+                  QStringList{QString::fromUtf8("o campo Nome não guarda o caractere \"Ω\" (seria gravado como \"?\")")});
+        EXPECT_TRUE(nome->text().isEmpty()) << nome->text().toStdString();
+        j.NavProjetos->button(N::Post)->click();
+        EXPECT_EQ(lista(j.c->tbproj, "Nome"), QStringList{""});
+    });
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+    EXPECT_FALSE(f.readAll().contains("pre\xe7o"));
 }
 
 TEST_F(JanelaProjetos, CodeCombosShowNamesAndStoreCodes) {
@@ -643,6 +681,33 @@ TEST(SaveDesktopTable, PostsAPendingRowAndClosesUnlessKeptOpen) {
         for (bool ok = l.FindFirst(); ok; ok = l.FindNext()) nomes << l.FieldByName("Nome").AsString();
         EXPECT_EQ(nomes, k.nomes);
     }
+}
+
+// Every caption of the operations page and of the register says what its
+// control is for: none is a control's default name ("Button5",
+// "TabSheet13").
+TEST(ProjectLauncher, NoCaptionIsAControlsDefaultName) {
+    pranchelotest::Ambiente a;
+    JanelasPranchelo janelas;
+    FrInicial->setAttribute(Qt::WA_QuitOnClose, false);
+    ASSERT_NE(Janela(FrProjetosSistemas), nullptr);
+    static const QRegularExpression padrao(
+        QStringLiteral("^(Button|BitBtn|TabSheet|Label|GroupBox|CheckBox|RadioButton|Edit|Panel|Memo)\\d+$"));
+    QStringList legendas;
+    for (QWidget* janela : std::initializer_list<QWidget*>{FrInicial, FrProjetosSistemas}) {
+        for (QAbstractButton* b : janela->findChildren<QAbstractButton*>()) legendas << b->text();
+        for (QLabel* l : janela->findChildren<QLabel*>()) legendas << l->text();
+        for (QGroupBox* g : janela->findChildren<QGroupBox*>()) legendas << g->title();
+        for (QTabWidget* t : janela->findChildren<QTabWidget*>())
+            if (!t->tabBar()->isHidden())  // pages without tabs show no caption
+                for (int k = 0; k < t->count(); ++k) legendas << t->tabText(k);
+    }
+    ASSERT_TRUE(legendas.contains(" Bancos de Dados ")) << "the register's tabs were read";
+    for (QString legenda : std::as_const(legendas)) {
+        legenda = legenda.remove(QLatin1Char('&')).trimmed();
+        EXPECT_FALSE(padrao.match(legenda).hasMatch()) << legenda.toStdString();
+    }
+    desktop::Aliases::Remove(kAliasPranchelo);
 }
 
 TEST(ProjectLauncher, ProjetosOpensTheRegister) {

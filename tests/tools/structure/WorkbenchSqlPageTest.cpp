@@ -260,9 +260,12 @@ TEST(WorkbenchSqlPage, SalvarThenLerGivesTheSameLinesAndLimparEmptiesTheText) {
 // Objects that move a sequence when read: a view whose column calls GEN_ID,
 // a selectable procedure that does (as the migration's NOVOSEQ_ procedures
 // do), a function, a table's computed column, and what reads them in turn;
-// and a text run by EXECUTE STATEMENT that is not one plain literal. None
-// of them runs, and every sequence stays where it was; what only looks
-// like them runs, and so does a block that reads into its own variables.
+// a procedure or function that runs statements of its own (EXECUTE
+// STATEMENT, whatever its text); and a text run by EXECUTE STATEMENT that
+// is not one plain literal. None of them runs, the refusal names the
+// object read and its way to the sequence, and every sequence stays where
+// it was; what only looks like them runs, and so does a block that reads
+// into its own variables, comments before it or not.
 TEST(WorkbenchSqlPage, NoTextMovesASequenceThroughAViewAProcedureOrAStatementPutTogether) {
     Bancada b;
     Prepara(b);
@@ -279,39 +282,69 @@ TEST(WorkbenchSqlPage, NoTextMovesASequenceThroughAViewAProcedureOrAStatementPut
         "CREATE FUNCTION F_GEN RETURNS BIGINT AS BEGIN RETURN GEN_ID(G, 3); END",
         "CREATE TABLE T_CALC (A INTEGER, C COMPUTED BY (GEN_ID(G_CALC, 1)))",
         "INSERT INTO T_CALC (A) VALUES (1)",
+        "CREATE VIEW V_CALC AS SELECT C FROM T_CALC",
+        "CREATE PROCEDURE P_ES RETURNS (N BIGINT) AS BEGIN "
+        "EXECUTE STATEMENT 'SELECT GEN_ID(G, 5) FROM RDB$DATABASE' INTO :N; SUSPEND; END",
+        "CREATE VIEW V_ES AS SELECT N FROM P_ES",
+        "CREATE PROCEDURE P_SOBRE_ES RETURNS (N BIGINT) AS BEGIN SELECT N FROM P_ES INTO :N; SUSPEND; END",
+        "CREATE FUNCTION F_ES RETURNS BIGINT AS DECLARE N BIGINT; BEGIN "
+        "EXECUTE STATEMENT 'SELECT GEN_ID(G, 100) FROM RDB$DATABASE' INTO :N; RETURN N; END",
+        "CREATE PACKAGE PK_ES AS BEGIN FUNCTION F RETURNS BIGINT; END",
+        "CREATE PACKAGE BODY PK_ES AS BEGIN FUNCTION F RETURNS BIGINT AS DECLARE N BIGINT; BEGIN "
+        "EXECUTE STATEMENT 'SELECT GEN_ID(G, 1) FROM RDB$DATABASE' INTO :N; RETURN N; END END",
+        // The words only in a comment and in a literal.
+        "CREATE PROCEDURE P_DIZ RETURNS (T VARCHAR(40)) AS BEGIN /* sem EXECUTE STATEMENT */ "
+        "T = 'EXECUTE STATEMENT'; SUSPEND; END",
     });
     b.Abre([&] {
-        const char* const recusados[] = {
-            "SELECT * FROM V_GEN",
-            "select n from v_gen",
-            "SELECT * FROM \"V_GEN\"",
-            "SELECT * FROM V_SOBRE_V",
-            "SELECT * FROM \"v_citada\"",
-            "SELECT * FROM P_GEN",
-            "SELECT * FROM P_SOBRE_P",
-            "SELECT * FROM NOVOSEQ_CLIENTES",
-            "SELECT F_GEN() FROM RDB$DATABASE",
-            "SELECT C FROM T_CALC",
-            "SELECT NOME FROM CLIENTES WHERE CODIGO < (SELECT N FROM V_GEN)",
-            "EXECUTE BLOCK RETURNS (N BIGINT) AS BEGIN SELECT N FROM P_GEN INTO :N; SUSPEND; END",
+        const struct {
+            const char* texto;
+            const char* motivo;  // the line after the page's sentence; none for a text put together
+        } recusados[] = {
+            {"SELECT * FROM V_GEN", "V_GEN move uma sequência: V_GEN → G."},
+            {"select n from v_gen", "V_GEN move uma sequência: V_GEN → G."},
+            {"SELECT * FROM \"V_GEN\"", "V_GEN move uma sequência: V_GEN → G."},
+            {"SELECT * FROM V_SOBRE_V", "V_SOBRE_V move uma sequência: V_SOBRE_V → V_GEN → G."},
+            {"SELECT * FROM \"v_citada\"", "v_citada move uma sequência: v_citada → G."},
+            {"SELECT * FROM P_GEN", "P_GEN move uma sequência: P_GEN → G."},
+            {"SELECT * FROM P_SOBRE_P", "P_SOBRE_P move uma sequência: P_SOBRE_P → P_GEN → G."},
+            {"SELECT * FROM NOVOSEQ_CLIENTES", "NOVOSEQ_CLIENTES move uma sequência: NOVOSEQ_CLIENTES → G."},
+            {"SELECT F_GEN() FROM RDB$DATABASE", "F_GEN move uma sequência: F_GEN → G."},
+            {"SELECT C FROM T_CALC", "T_CALC move uma sequência: T_CALC → G_CALC."},
+            {"SELECT C FROM V_CALC", "V_CALC move uma sequência: V_CALC → T_CALC → G_CALC."},
+            {"SELECT NOME FROM CLIENTES WHERE CODIGO < (SELECT N FROM V_GEN)", "V_GEN move uma sequência: V_GEN → G."},
+            {"EXECUTE BLOCK RETURNS (N BIGINT) AS BEGIN SELECT N FROM P_GEN INTO :N; SUSPEND; END",
+             "P_GEN move uma sequência: P_GEN → G."},
+            // Routines that run statements of their own, and what reads them.
+            {"SELECT * FROM P_ES", "P_ES pode mover uma sequência: P_ES → EXECUTE STATEMENT."},
+            {"SELECT * FROM V_ES", "V_ES pode mover uma sequência: V_ES → P_ES → EXECUTE STATEMENT."},
+            {"SELECT * FROM P_SOBRE_ES", "P_SOBRE_ES pode mover uma sequência: P_SOBRE_ES → P_ES → EXECUTE STATEMENT."},
+            {"SELECT F_ES() FROM RDB$DATABASE", "F_ES pode mover uma sequência: F_ES → EXECUTE STATEMENT."},
+            {"SELECT PK_ES.F() FROM RDB$DATABASE", "PK_ES pode mover uma sequência: PK_ES → EXECUTE STATEMENT."},
             // The text of EXECUTE STATEMENT put together from pieces, in a
             // literal or in a variable, or naming such an object.
-            "EXECUTE BLOCK RETURNS (N BIGINT) AS BEGIN EXECUTE STATEMENT 'SELECT GEN' || '_ID(G, 5) FROM RDB$DATABASE' "
-            "INTO :N; SUSPEND; END",
-            "EXECUTE BLOCK RETURNS (N BIGINT) AS BEGIN EXECUTE STATEMENT ('SELECT GEN' || '_ID(G, 5) FROM RDB$DATABASE') "
-            "INTO :N; SUSPEND; END",
-            "EXECUTE BLOCK RETURNS (N BIGINT) AS DECLARE S VARCHAR(100); BEGIN S = 'SELECT GEN' || '_ID(G, 5) FROM "
-            "RDB$DATABASE'; EXECUTE STATEMENT S INTO :N; SUSPEND; END",
-            "EXECUTE BLOCK RETURNS (N BIGINT) AS BEGIN EXECUTE STATEMENT 'SELECT N FROM V_GEN' INTO :N; SUSPEND; END",
+            {"EXECUTE BLOCK RETURNS (N BIGINT) AS BEGIN EXECUTE STATEMENT 'SELECT GEN' || '_ID(G, 5) FROM RDB$DATABASE' "
+             "INTO :N; SUSPEND; END",
+             nullptr},
+            {"EXECUTE BLOCK RETURNS (N BIGINT) AS BEGIN EXECUTE STATEMENT ('SELECT GEN' || '_ID(G, 5) FROM RDB$DATABASE') "
+             "INTO :N; SUSPEND; END",
+             nullptr},
+            {"EXECUTE BLOCK RETURNS (N BIGINT) AS DECLARE S VARCHAR(100); BEGIN S = 'SELECT GEN' || '_ID(G, 5) FROM "
+             "RDB$DATABASE'; EXECUTE STATEMENT S INTO :N; SUSPEND; END",
+             nullptr},
+            {"EXECUTE BLOCK RETURNS (N BIGINT) AS BEGIN EXECUTE STATEMENT 'SELECT N FROM V_GEN' INTO :N; SUSPEND; END",
+             "V_GEN move uma sequência: V_GEN → G."},
         };
-        for (const char* texto : recusados) {
-            SCOPED_TRACE(texto);
+        for (const auto& c : recusados) {
+            SCOPED_TRACE(c.texto);
             b.dialogos.clear();
             b.w->PageControlTab6->setActivePage(b.w->TabComandoSql);
-            b.w->Memo1->setPlainText(QString::fromUtf8(texto));
+            b.w->Memo1->setPlainText(QString::fromUtf8(c.texto));
             b.dialogos.answerYes();
             b.w->Executar->click();
-            EXPECT_EQ(b.dialogos.messages(), QStringList{QString::fromUtf8(kSoConsulta)});
+            EXPECT_EQ(b.dialogos.messages(),
+                      QStringList{QString::fromUtf8(kSoConsulta) +
+                                  (c.motivo ? "\n" + QString::fromUtf8(c.motivo) : QString())});
             EXPECT_EQ(b.w->PageControlTab6->ActivePage(), b.w->TabComandoSql);
             EXPECT_FALSE(b.w->qr2.Active());
         }
@@ -331,6 +364,10 @@ TEST(WorkbenchSqlPage, NoTextMovesASequenceThroughAViewAProcedureOrAStatementPut
             {"EXECUTE BLOCK RETURNS (V VARCHAR(40)) AS BEGIN EXECUTE STATEMENT ('SELECT NOME FROM CLIENTES WHERE "
              "CODIGO = 2') INTO :V; SUSPEND; END",
              "BIA"},
+            {"-- um valor só\n  /* lido no bloco */\n\nEXECUTE BLOCK RETURNS (V INTEGER) AS BEGIN "
+             "SELECT 2 FROM RDB$DATABASE INTO :V; SUSPEND; END",
+             "2"},
+            {"SELECT T FROM P_DIZ", "EXECUTE STATEMENT"},
         };
         for (const auto& c : consultas) {
             SCOPED_TRACE(c.texto);

@@ -104,18 +104,26 @@ ExportacaoProjeto ExportaProjeto(const QString& nomeProjeto, const BancoDoProjet
     auto campos = Registro(QStringLiteral("campos.DB"));
     auto indices = Registro(QStringLiteral("indicesSecundarios.DB"));
 
-    projetos->Append();
-    projetos->FieldByName(QStringLiteral("Nome")).setAsString(nomeProjeto);
-    projetos->FieldByName(QStringLiteral("DataConstituicao")).setAsDate(QDate::currentDate());
+    // The project's row and its database's are both filled before either
+    // is written: a value one of them refuses (a character the register's
+    // files cannot hold, a text longer than its field) is told and leaves
+    // the register as it was.
+    try {
+        projetos->Append();
+        projetos->FieldByName(QStringLiteral("Nome")).setAsString(nomeProjeto);
+        projetos->FieldByName(QStringLiteral("DataConstituicao")).setAsDate(QDate::currentDate());
+        bancos->Append();
+        bancos->FieldByName(QStringLiteral("Nome")).setAsString(banco.nome);
+        if (!banco.tipo.trimmed().isEmpty()) bancos->FieldByName(QStringLiteral("Tipo")).setAsInteger(tipo);
+        bancos->FieldByName(QStringLiteral("NomeAlias")).setAsString(banco.alias);
+        bancos->FieldByName(QStringLiteral("Diretorio")).setAsString(banco.diretorio);
+        bancos->FieldByName(QStringLiteral("DiretorioRaiz")).setAsString(banco.diretorioRaiz);
+    } catch (const desktop::Erro& e) {
+        r.recusa = e.message();  // the rows go with their tables, unwritten
+        return r;
+    }
     r.codigoProjeto = Grava(*projetos);
-
-    bancos->Append();
     bancos->FieldByName(QStringLiteral("CodigoProjeto")).setAsInteger(r.codigoProjeto);
-    bancos->FieldByName(QStringLiteral("Nome")).setAsString(banco.nome);
-    if (!banco.tipo.trimmed().isEmpty()) bancos->FieldByName(QStringLiteral("Tipo")).setAsInteger(tipo);
-    bancos->FieldByName(QStringLiteral("NomeAlias")).setAsString(banco.alias);
-    bancos->FieldByName(QStringLiteral("Diretorio")).setAsString(banco.diretorio);
-    bancos->FieldByName(QStringLiteral("DiretorioRaiz")).setAsString(banco.diretorioRaiz);
     r.codigoBanco = Grava(*bancos);
 
     if (barra) {

@@ -142,7 +142,7 @@ TFrProjetosSistemas::TFrProjetosSistemas(QWidget* parent) : QDialog(parent) {
     v->addWidget(AreaRolavel(PageControl1, this), 1);
     const char* const legendas[] = {"      Projetos      ", " Bancos de Dados ",  "       Tabelas        ",
                                     "      Campos      ",   "    Indices Secundários  ", "   Associações   ",
-                                    "   Consultas    ",     " Relatórios ",       "TabSheet13"};
+                                    "   Consultas    ",     " Relatórios ",       " Associações do Campo "};
     QWidget* paginas[9];
     for (int i = 0; i < 9; ++i) {
         paginas[i] = new QWidget;

@@ -123,7 +123,7 @@ const std::vector<TFrInicial::Lancador>& TFrInicial::Lancadores() {
         {"Button3", "Janela Prepara Textos 2", [] {
              if (FrTextos) FrTextos->Execute();
          }},
-        {"Button5", "Button5", [] {
+        {"Button5", "Variáveis Preservadas", [] {
              if (!FrCadastros) return;
              const TCadPreservaVarItens item = FrCadastros->SelecionaItemVariaveis();
              if (item.Valido()) item.MostraDados();

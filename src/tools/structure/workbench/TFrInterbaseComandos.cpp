@@ -116,13 +116,35 @@ QList<Simbolo> SeparaSimbolosSql(const QString& s) {
     return r;
 }
 
-// The names of the views, procedures, functions, packages and tables that
-// move a sequence when a query reads or calls them: those the catalogue
-// says depend on a generator (type 14), directly, through a computed column
-// (a view's column of an expression is one) or through other such objects.
+// The step on the way to a sequence of a routine that runs statements of
+// its own: their text is made when it runs, and the catalogue records no
+// dependency for it.
+const QString& PorComandoProprio() {
+    static const QString t = QStringLiteral("EXECUTE STATEMENT");
+    return t;
+}
+
+// Whether a routine's source runs statements of its own (EXECUTE
+// STATEMENT outside its comments and literals).
+bool ExecutaComandoProprio(const QString& fonte) {
+    const QList<Simbolo> t = SeparaSimbolosSql(fonte);
+    for (qsizetype k = 0; k + 1 < t.size(); ++k)
+        if (t[k].tipo == Simbolo::Tipo::Palavra && t[k].texto == QLatin1String("EXECUTE") &&
+            t[k + 1].tipo == Simbolo::Tipo::Palavra && t[k + 1].texto == QLatin1String("STATEMENT"))
+            return true;
+    return false;
+}
+
+// The views, procedures, functions, packages and tables that move a
+// sequence when a query reads or calls them, each with the next step on its
+// way there (the sequence, another such object, or PorComandoProprio):
+// those the catalogue says depend on a generator (type 14), directly,
+// through a computed column (a view's column of an expression is one) or
+// through other such objects; and the procedures, functions and package
+// bodies whose source runs statements of its own, which may move one.
 // Triggers, checks and expression indexes run only on writes, which the
 // read-only transaction refuses, and do not count.
-QSet<QString> ObjetosQueMovemSequencia(fb::Database& db, fb::Transaction& tr) {
+QHash<QString, QString> ObjetosQueMovemSequencia(fb::Database& db, fb::Transaction& tr) {
     struct Dependencia {
         QString dependente;
         int tipo;
@@ -130,7 +152,10 @@ QSet<QString> ObjetosQueMovemSequencia(fb::Database& db, fb::Transaction& tr) {
         int tipoDe;
     };
     QList<Dependencia> deps;
-    QMultiHash<QString, QString> relacoesDoCampo;  // a computed column's source: its relations
+    // A computed column's source: the relations whose own column it is (a
+    // table's, a view's expression). A view that takes such a column from
+    // what it reads is reached through that, as its dependencies give it.
+    QMultiHash<QString, QString> relacoesDoCampo;
     fb::Query q(db, &tr);
     q.ParamCheck = false;
     q.setSql(QStringLiteral("SELECT TRIM(RDB$DEPENDENT_NAME), RDB$DEPENDENT_TYPE, TRIM(RDB$DEPENDED_ON_NAME), "
@@ -141,30 +166,62 @@ QSet<QString> ObjetosQueMovemSequencia(fb::Database& db, fb::Transaction& tr) {
     q.Close();
     q.setSql(QStringLiteral("SELECT TRIM(RF.RDB$FIELD_SOURCE), TRIM(RF.RDB$RELATION_NAME) FROM RDB$RELATION_FIELDS RF "
                             "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-                            "WHERE F.RDB$COMPUTED_BLR IS NOT NULL"));
+                            "WHERE F.RDB$COMPUTED_BLR IS NOT NULL AND RF.RDB$BASE_FIELD IS NULL"));
     q.Open();
     for (; !q.Eof(); q.Next()) relacoesDoCampo.insert(q.Fields(0).AsString(), q.Fields(1).AsString());
     q.Close();
 
     constexpr int kGerador = 14, kCampoCalculado = 3;
     static const QSet<int> tiposLidos = {0, 1, kCampoCalculado, 5, 15, 18, 19};
-    QSet<QString> marcados;
+    QHash<QString, QString> marcados;
     QStringList pendentes;
-    const auto marca = [&](const QString& nome) {
+    const auto marca = [&](const QString& nome, const QString& passo) {
         if (!marcados.contains(nome)) {
-            marcados.insert(nome);
+            marcados.insert(nome, passo);
             pendentes << nome;
         }
     };
     for (const Dependencia& d : std::as_const(deps))
-        if (d.tipoDe == kGerador && tiposLidos.contains(d.tipo)) marca(d.dependente);
+        if (d.tipoDe == kGerador && tiposLidos.contains(d.tipo)) marca(d.dependente, d.de);
+    // A packaged routine is called by its package's name, and its source is
+    // the package body's.
+    static const char* const fontes[] = {
+        "SELECT TRIM(RDB$PROCEDURE_NAME), RDB$PROCEDURE_SOURCE FROM RDB$PROCEDURES "
+        "WHERE RDB$PACKAGE_NAME IS NULL AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0",
+        "SELECT TRIM(RDB$FUNCTION_NAME), RDB$FUNCTION_SOURCE FROM RDB$FUNCTIONS "
+        "WHERE RDB$PACKAGE_NAME IS NULL AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0",
+        "SELECT TRIM(RDB$PACKAGE_NAME), RDB$PACKAGE_BODY_SOURCE FROM RDB$PACKAGES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0",
+    };
+    for (const char* sql : fontes) {
+        q.setSql(QString::fromLatin1(sql));
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            if (ExecutaComandoProprio(q.Fields(1).AsString())) marca(q.Fields(0).AsString(), PorComandoProprio());
+        q.Close();
+    }
     while (!pendentes.isEmpty()) {
         const QString nome = pendentes.takeLast();
-        for (const QString& relacao : relacoesDoCampo.values(nome)) marca(relacao);
+        // The relation goes straight to its computed column's step: the
+        // column's source is a name no one reads.
+        for (const QString& relacao : relacoesDoCampo.values(nome)) marca(relacao, marcados.value(nome));
         for (const Dependencia& d : std::as_const(deps))
-            if (d.tipoDe != kGerador && d.de == nome && tiposLidos.contains(d.tipo)) marca(d.dependente);
+            if (d.tipoDe != kGerador && d.de == nome && tiposLidos.contains(d.tipo)) marca(d.dependente, nome);
     }
     return marcados;
+}
+
+// Why a text that reads such an object is refused: the object, and its
+// way to the sequence, step by step.
+QString CaminhoAteSequencia(const QString& objeto, const QHash<QString, QString>& objetos) {
+    QStringList passos{objeto};
+    for (QString atual = objeto; objetos.contains(atual) && passos.size() <= objetos.size();) {
+        atual = objetos.value(atual);
+        passos << atual;
+    }
+    return objeto +
+           (passos.last() == PorComandoProprio() ? QStringLiteral(" pode mover uma sequência: ")
+                                                 : QStringLiteral(" move uma sequência: ")) +
+           passos.join(QStringLiteral(" → ")) + QLatin1Char('.');
 }
 
 // Whether the text moves or changes a sequence: GEN_ID, NEXT VALUE FOR, a
@@ -176,16 +233,19 @@ QSet<QString> ObjetosQueMovemSequencia(fb::Database& db, fb::Transaction& tr) {
 // string literals do not count, except the literal of a text that runs
 // statements of its own (EXECUTE STATEMENT), which is SQL; a text run so
 // that is not one plain literal (put together, or in a variable) could be
-// anything, and counts too.
-bool MexeEmSequencia(const QString& sql, const QSet<QString>& objetos) {
+// anything, and counts too. The object read, when that is the reason, goes
+// into objeto.
+bool MexeEmSequencia(const QString& sql, const QHash<QString, QString>& objetos, QString* objeto = nullptr) {
     const QList<Simbolo> t = SeparaSimbolosSql(sql);
     // The words, each quoted name as one that matches none, the punctuation.
     QStringList p;
     QList<qsizetype> posicao;  // of each word in t
     for (qsizetype k = 0; k < t.size(); ++k) {
         const Simbolo& s = t[k];
-        if ((s.tipo == Simbolo::Tipo::Palavra || s.tipo == Simbolo::Tipo::NomeCitado) && objetos.contains(s.texto))
+        if ((s.tipo == Simbolo::Tipo::Palavra || s.tipo == Simbolo::Tipo::NomeCitado) && objetos.contains(s.texto)) {
+            if (objeto) *objeto = s.texto;
             return true;
+        }
         if (s.tipo == Simbolo::Tipo::Literal) continue;
         p << (s.tipo == Simbolo::Tipo::NomeCitado ? QStringLiteral("\"") : s.texto);
         posicao << k;
@@ -213,7 +273,7 @@ bool MexeEmSequencia(const QString& sql, const QSet<QString>& objetos) {
             ++k;
             while (sinal(k, ")")) ++k;
             if (sinal(k, "|")) return true;
-            if (MexeEmSequencia(texto, objetos)) return true;
+            if (MexeEmSequencia(texto, objetos, objeto)) return true;
         }
     }
     return false;
@@ -456,9 +516,13 @@ void TFrInterbase::ExecutarClick() {
     // is not run at all.
     if (trLeitura.InTransaction()) trLeitura.Rollback();
     try {
-        if (MexeEmSequencia(qr2.sqlText(), ObjetosQueMovemSequencia(db, trLeitura))) {
+        const QHash<QString, QString> objetos = ObjetosQueMovemSequencia(db, trLeitura);
+        QString objeto;
+        if (MexeEmSequencia(qr2.sqlText(), objetos, &objeto)) {
             if (trLeitura.InTransaction()) trLeitura.Rollback();
-            ui::dialogs().Message(TextoSoConsulta());
+            ui::dialogs().Message(objeto.isEmpty() ? TextoSoConsulta()
+                                                   : TextoSoConsulta() + QLatin1Char('\n') +
+                                                         CaminhoAteSequencia(objeto, objetos));
             return;
         }
         if (!fb::IsQuery(db, trLeitura, qr2.sqlText())) {
