@@ -763,7 +763,7 @@ TEST(MiradutoImport, TheImportAndTheMalformedFilesPageListTheSameBadFilesWithThe
 TEST(MiradutoImport, TheClosingMessageGivesEachReasonOnOneLine) {
     Controle c;
     miraduto::MostraResumoImportacao(QStringLiteral("operação concluída. "), {QStringLiteral("/x/a.xml: já importado")},
-                                     {QStringLiteral("/x/b.xml: ERRO no banco\r\n  COMMIT recusado \n\n pela trava")});
+                                     {QStringLiteral("/x/b.xml: ERRO no banco\r\n  COMMIT recusado \n   \n pela trava")});
     ASSERT_EQ(c.p.janelaMensagens.size(), 1);
     EXPECT_EQ(c.p.janelaMensagens.last(),
               (QStringList{"operação concluída. ", "/x/a.xml: já importado", "/x/b.xml: ERRO no banco COMMIT recusado pela trava"}));
