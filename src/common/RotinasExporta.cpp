@@ -97,7 +97,7 @@ void PerguntaSeAbre(const QString& pergunta, const QString& arquivo) {
         if (Pergunta(pergunta)) AbreArquivo(arquivo);
         return;
     }
-    static const QRegularExpression questao(QStringLiteral("[.\\s]*Quer v[êe]-l[oa]s?\\s*$"),
+    static const QRegularExpression questao(QStringLiteral("[.\\s]*Quer\\s+v?v[êèe]-l[oa]s?\\s*$"),
                                             QRegularExpression::CaseInsensitiveOption);
     QString dito = pergunta;
     dito.remove(questao);

@@ -207,15 +207,22 @@ TEST_F(Exports, TheQuestionToSeeTheFileIsAskedOnlyWhereAProgramOpensIt) {
         EXPECT_EQ(abridor.abertos, c.aberto ? QStringList{arquivo} : QStringList{}) << c.nome;
     }
     // Each form of the question is taken off the text said.
+    const char* const formas[][2] = {
+        {"registros exportados. Quer vê-los", "registros exportados."},
+        {"Dados exportados para [a]. Quer Vê-lo", "Dados exportados para [a]."},
+        {"relatório SALVO.\nQuer vê-lo", "relatório SALVO."},
+        {"dados exportados para o arquivo\n\na.txt.\n\nQuer vè-lo", "dados exportados para o arquivo\n\na.txt."},
+        {"conteudo salvo. Quer Vvê-lo", "conteudo salvo."},
+    };
     const auto anterior = DefineProgramaParaAbrir([] { return false; });
     dialogos.clear();
-    PerguntaSeAbre(QString::fromUtf8("registros exportados. Quer vê-los"), arquivo);
-    PerguntaSeAbre(QString::fromUtf8("Dados exportados para [a]. Quer Vê-lo"), arquivo);
-    PerguntaSeAbre(QString::fromUtf8("relatório SALVO.\nQuer vê-lo"), arquivo);
+    for (const auto& f : formas) PerguntaSeAbre(QString::fromUtf8(f[0]), arquivo);
     DefineProgramaParaAbrir(anterior);
-    QStringList primeiras;
-    for (const QString& m : dialogos.messages()) primeiras << m.section(QLatin1Char('\n'), 0, 0);
-    EXPECT_EQ(primeiras, (QStringList{"registros exportados.", "Dados exportados para [a].", QString::fromUtf8("relatório SALVO.")}));
+    ASSERT_EQ(dialogos.messages().size(), qsizetype(std::size(formas)));
+    for (size_t i = 0; i < std::size(formas); ++i)
+        EXPECT_TRUE(dialogos.messages()[int(i)].startsWith(
+            QString::fromUtf8(formas[i][1]) + QString::fromUtf8("\nnenhum programa desta máquina abre o arquivo orgaos.csv.")))
+            << dialogos.messages()[int(i)].toStdString();
     EXPECT_TRUE(dialogos.questions().isEmpty());
 }
 
