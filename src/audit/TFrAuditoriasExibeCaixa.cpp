@@ -3,6 +3,7 @@
 // cash model; their exports and printouts.
 
 #include "audit/TFrAuditoriasExibeCaixa.h"
+#include "common/PerguntaSeAbre.h"
 
 #include "audit/PaginasBancada.h"
 #include "records/Geralbrevanton.h"
@@ -430,9 +431,8 @@ void TFrAuditorias::ExibeCaixa::Button226Click() {
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
     f.write(text::Cp1252::encode(l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n</table></body></html>")));
     f.close();
-    if (Rotinasgerais::Pergunta(QStringLiteral("dados exportados para o arquivo\n\n") + caminho +
-                                QStringLiteral(".\n\nQuer vè-lo")))
-        Rotinasgerais::AbreArquivo(caminho);
+    Rotinasgerais::PerguntaSeAbre(QStringLiteral("dados exportados para o arquivo\n\n") + caminho + QStringLiteral(".\n\nQuer vè-lo"),
+                                  caminho);
 }
 
 QStringList TFrAuditorias::ExibeCaixa::TitulosPlanilha() const {

@@ -2,6 +2,7 @@
 // and the note viewers of the anticipation grids.
 
 #include "audit/TFrAuditoriasPlanilhas.h"
+#include "common/PerguntaSeAbre.h"
 
 #include "records/Geralbrevanton.h"
 #include "common/IniAplicacao.h"
@@ -641,7 +642,7 @@ void TFrAuditorias::PlanilhasAntec::ExportaCsv(bool total) {
     // A sheet never loaded exports as an empty one: the heading lines.
     fb::Query* q = grade->dataSource() && grade->DataSet()->Active() ? grade->DataSet() : nullptr;
     if (!Rotinasgerais::ExportaCsvSemAspasComCabecalho(arquivo, q, cabecalho)) return;
-    if (Rotinasgerais::Pergunta(S("Exportado para [") + arquivo + S("]. Quer vê-lo"))) Rotinasgerais::AbreArquivo(arquivo);
+    Rotinasgerais::PerguntaSeAbre(S("Exportado para [") + arquivo + S("]. Quer vê-lo"), arquivo);
 }
 
 bool TFrAuditorias::PlanilhasAntec::LePerfil(QLineEdit* edit, int& perfil) {

@@ -4,6 +4,7 @@
 // so a store always follows the audit that is open.
 
 #include "audit/TFrAuditoriasSintegra.h"
+#include "common/PerguntaSeAbre.h"
 
 #include "common/JanelaSobDemanda.h"
 #include "common/Rotinasgerais.h"
@@ -255,9 +256,8 @@ void TFrAuditorias::Sintegra::Button47Click() {
     fb::Query* q = DBGrid48->dataSource() ? DBGrid48->DataSet() : nullptr;
     if (!q || !q->Active()) return;
     Rotinasgerais::ExportaDataSetTxt(arquivo, *q, false);
-    if (Rotinasgerais::Pergunta(QStringLiteral("dados exportados para o arquivo\n\n") + arquivo +
-                                QStringLiteral(".\n\nQuer vè-lo")))
-        Rotinasgerais::AbreArquivo(arquivo);
+    Rotinasgerais::PerguntaSeAbre(QStringLiteral("dados exportados para o arquivo\n\n") + arquivo + QStringLiteral(".\n\nQuer vè-lo"),
+                                  arquivo);
 }
 
 void TFrAuditorias::Sintegra::BitBtn48Click() {

@@ -7,6 +7,7 @@
 // the user may have edited.
 
 #include "audit/TFrAuditoriasRelatAntec.h"
+#include "common/PerguntaSeAbre.h"
 
 #include "common/Rotinasgerais.h"
 #include "audit/PaginasBancada.h"
@@ -219,7 +220,7 @@ void R::Button282Click() {
     ui::FileDialog& d = dmarquivos->SaveDialog1;
     if (!d.Execute()) return;
     Rotinasgerais::GravaLinhasTexto(d.FileName, Memo10->toPlainText().split(QLatin1Char('\n')));
-    if (Rotinasgerais::Pergunta(QStringLiteral("dados salvos. Quer vê-lo"))) Rotinasgerais::AbreArquivo(d.FileName);
+    Rotinasgerais::PerguntaSeAbre(QStringLiteral("dados salvos. Quer vê-lo"), d.FileName);
 }
 
 void R::BitBtn142Click() {

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QProgressBar>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QThread>
 #include <QUrl>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "common/AvisoCaracteres.h"
+#include "common/PerguntaSeAbre.h"
 #include "common/RotinasInterno.h"
 #include "common/Rotinasgerais.h"
 #include "common/ExportaHtmlLinhas.h"
@@ -24,6 +27,7 @@
 #include "fb/Query.h"
 #include "text/BrFormat.h"
 #include "text/Cp1252.h"
+#include "ui/Application.h"
 #include "ui/Dialogs.h"
 
 namespace Rotinasgerais {
@@ -59,6 +63,45 @@ void AbreArquivo(const QString& caminho) {
     // A desktop without a program for the file (or without any opener, as
     // on a machine with no desktop) refuses: the user learns where it is.
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(caminho))) ui::ShowMessage(TextoSemProgramaParaAbrir(caminho));
+}
+
+namespace {
+std::function<bool()>& respostaAtual() {
+    static std::function<bool()> resposta;
+    return resposta;
+}
+}  // namespace
+
+std::function<bool()> DefineProgramaParaAbrir(std::function<bool()> resposta) {
+    std::function<bool()> anterior = std::move(respostaAtual());
+    respostaAtual() = std::move(resposta);
+    return anterior;
+}
+
+bool LancadorNoCaminho() {
+    // The launchers QDesktopServices hands a file to on a free desktop.
+    for (const char* lancador : {"xdg-open", "kde-open5", "kfmclient", "gnome-open", "google-chrome", "firefox", "mozilla", "opera"})
+        if (!QStandardPaths::findExecutable(QLatin1String(lancador)).isEmpty()) return true;
+    return false;
+}
+
+bool HaProgramaParaAbrir() {
+    if (respostaAtual()) return respostaAtual()();
+    if (abridorAtual()) return true;
+    if (!dynamic_cast<ui::Application*>(QCoreApplication::instance())) return true;
+    return LancadorNoCaminho();
+}
+
+void PerguntaSeAbre(const QString& pergunta, const QString& arquivo) {
+    if (HaProgramaParaAbrir()) {
+        if (Pergunta(pergunta)) AbreArquivo(arquivo);
+        return;
+    }
+    static const QRegularExpression questao(QStringLiteral("[.\\s]*Quer\\s+v?v[êèe]-l[oa]s?\\s*$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QString dito = pergunta;
+    dito.remove(questao);
+    ui::ShowMessage(dito + QStringLiteral(".\n") + TextoSemProgramaParaAbrir(arquivo));
 }
 
 // =================================================================== folders
@@ -284,7 +327,7 @@ struct Exportacao {
 };
 
 void perguntaSeAbre(const QString& arquivo) {
-    if (Pergunta(QStringLiteral("exportado para ") + arquivo + QStringLiteral(". Quer vê-lo"))) AbreArquivo(arquivo);
+    PerguntaSeAbre(QStringLiteral("exportado para ") + arquivo + QStringLiteral(". Quer vê-lo"), arquivo);
 }
 
 // False when the file could not be created (after saying so).

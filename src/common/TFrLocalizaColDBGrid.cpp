@@ -1,4 +1,5 @@
 #include "common/TFrLocalizaColDBGrid.h"
+#include "common/PerguntaSeAbre.h"
 
 #include "common/Rotinasgerais.h"
 #include "text/Cp1252.h"
@@ -323,7 +324,7 @@ void TFrLocalizaColDBGrid::Button3Click() {
     const QStringList linhas = Memo1->toPlainText().split(QLatin1Char('\n'));
     for (const QString& l : linhas) f.write(text::Cp1252::encode(l) + "\r\n");
     f.close();
-    if (Rotinasgerais::Pergunta(QString::fromUtf8("Texto gravado. Quer vê-lo"))) Rotinasgerais::AbreArquivo(arquivo);
+    Rotinasgerais::PerguntaSeAbre(QString::fromUtf8("Texto gravado. Quer vê-lo"), arquivo);
 }
 
 void TFrLocalizaColDBGrid::FormKeyPress(QChar key) {

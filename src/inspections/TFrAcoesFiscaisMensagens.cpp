@@ -3,6 +3,7 @@
 // its file, and the settings the letter reads.
 
 #include "inspections/TFrAcoesFiscais.h"
+#include "common/PerguntaSeAbre.h"
 #include "inspections/TFrAcoesFiscaisControles.h"
 
 #include "records/Geralbrevanton.h"
@@ -192,8 +193,8 @@ void TFrAcoesFiscais::Button93Click() {
     if (!dm.SaveDialog1.Execute()) return;
     const QString arquivo = dm.SaveDialog1.FileName;
     Rotinasgerais::GravaLinhasTexto(arquivo, Memo10->toPlainText().split(QLatin1Char('\n')));
-    if (Rotinasgerais::Pergunta(QStringLiteral("Texto salvo em ") + arquivo + QStringLiteral(".\nQuer vê-lo")))
-        Rotinasgerais::AbreArquivo(arquivo);
+    Rotinasgerais::PerguntaSeAbre(QStringLiteral("Texto salvo em ") + arquivo + QStringLiteral(".\nQuer vê-lo"),
+                                  arquivo);
 }
 
 void TFrAcoesFiscais::BitBtn49Click() { PageControlTab5->setActivePage(TabSheet5_1); }

@@ -8,6 +8,7 @@
 // code.
 
 #include "inspections/TFrAcoesFiscais.h"
+#include "common/PerguntaSeAbre.h"
 
 #include "common/JanelaSobDemanda.h"
 #include "common/ProtegeJanela.h"
@@ -378,8 +379,7 @@ void TFrAcoesFiscais::ExportaCabecalhoProcesso(TInfCadAiNfTe aiNfTe) {
     if (!dm.SaveDialog1.Execute()) return;
     const QString arquivo = dm.SaveDialog1.FileName;
     Rotinasgerais::GravaLinhasTexto(arquivo, ListaSql);
-    if (Rotinasgerais::Pergunta(QStringLiteral("Dados exportados para ") + arquivo + QStringLiteral(". Quer Vê-lo")))
-        Rotinasgerais::AbreArquivo(arquivo);
+    Rotinasgerais::PerguntaSeAbre(QStringLiteral("Dados exportados para ") + arquivo + QStringLiteral(". Quer Vê-lo"), arquivo);
 }
 
 // ======================================================== the annex dividers

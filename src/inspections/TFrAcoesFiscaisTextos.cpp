@@ -3,6 +3,7 @@
 // generation into the page's memo and its printing.
 
 #include "inspections/TFrAcoesFiscais.h"
+#include "common/PerguntaSeAbre.h"
 
 #include "common/ProtegeJanela.h"
 #include "common/Rotinasgerais.h"
@@ -290,6 +291,5 @@ void TFrAcoesFiscais::Button83Click() {
     if (!dm.SaveDialog1.Execute()) return;
     const QString arquivo = dm.SaveDialog1.FileName;
     Rotinasgerais::GravaLinhasTexto(arquivo, Memo9->toPlainText().split(QLatin1Char('\n')));
-    if (Rotinasgerais::Pergunta(QStringLiteral("Dados exportados para ") + arquivo + QStringLiteral(". Quer Vê-lo")))
-        Rotinasgerais::AbreArquivo(arquivo);
+    Rotinasgerais::PerguntaSeAbre(QStringLiteral("Dados exportados para ") + arquivo + QStringLiteral(". Quer Vê-lo"), arquivo);
 }

@@ -1,4 +1,5 @@
 #include "records/Geralbrevanton.h"
+#include "common/PerguntaSeAbre.h"
 
 #include "common/IniAplicacao.h"
 #include "common/PastasComFalhas.h"
@@ -343,9 +344,7 @@ void ExportaCsvIbDelimit(const QString& arquivo, fb::Query& dataset, bool silenc
         if (!silencioso) ui::ShowMessage(QStringLiteral("nenhum registro encontrado na DataSet"));
         return;
     }
-    if (!silencioso &&
-        Rotinasgerais::Pergunta(QStringLiteral("exportado para ") + arquivo + QStringLiteral(u". Quer vê-lo")))
-        Rotinasgerais::AbreArquivo(arquivo);
+    if (!silencioso) Rotinasgerais::PerguntaSeAbre(QStringLiteral("exportado para ") + arquivo + QStringLiteral(u". Quer vê-lo"), arquivo);
 }
 
 }  // namespace AAQUI

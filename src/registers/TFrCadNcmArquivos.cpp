@@ -11,6 +11,7 @@
 // worker runs.
 
 #include "registers/TFrCadNcm.h"
+#include "common/PerguntaSeAbre.h"
 #include "common/ReservaImportacao.h"
 #include "common/TFrAguarde.h"
 #include "common/EsperaTrabalho.h"
@@ -290,9 +291,8 @@ void TFrCadNcm::Button8Click() {
         throw;
     }
     RelataAlterados(alterados);
-    if (Rotinasgerais::Pergunta(QString::number(linhas.size()) + QStringLiteral(" registros exportado para ") + nome +
-                                QStringLiteral("\nQuer vê-lo")))
-        Rotinasgerais::AbreArquivo(nome);
+    Rotinasgerais::PerguntaSeAbre(
+        QString::number(linhas.size()) + QStringLiteral(" registros exportado para ") + nome + QStringLiteral("\nQuer vê-lo"), nome);
     ProgressBarNcm->setVisible(false);
 }
 

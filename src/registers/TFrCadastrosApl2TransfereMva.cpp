@@ -6,6 +6,7 @@
 // subgroup text export of the pages below.
 
 #include "registers/TFrCadastrosApl2.h"
+#include "common/PerguntaSeAbre.h"
 #include "registers/TFrCadastrosApl2Paginas.h"
 
 #include "records/Geralbrevanton.h"
@@ -491,8 +492,7 @@ bool TFrCadastrosApl2::ExportaMvaSubGrupoTxt(const QString& codGrupo) {
         ui::ShowMessage(QStringLiteral("arquivo ") + nome + QStringLiteral(" não pode ser criado"));
         return false;
     }
-    if (Rotinasgerais::Pergunta(QString::fromUtf8("exportação concluída para o arquivo ") + nome +
-                                QString::fromUtf8(". Quer vê-lo")))
-        Rotinasgerais::AbreArquivo(nome);
+    Rotinasgerais::PerguntaSeAbre(QString::fromUtf8("exportação concluída para o arquivo ") + nome + QString::fromUtf8(". Quer vê-lo"),
+                                  nome);
     return true;
 }

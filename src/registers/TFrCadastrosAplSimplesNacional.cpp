@@ -10,6 +10,7 @@
 // percentage too, and the save stores the fraction (exactly: "4,5" is 0.0450).
 
 #include "registers/TFrCadastrosApl.h"
+#include "common/PerguntaSeAbre.h"
 
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
@@ -634,7 +635,7 @@ void TFrCadastrosApl::Button118Click() {
     }
     consulta::QueryPool::FechaQueryGenerico(tabelas);
     if (!GravaArquivoSn(arquivo, linhas)) return;
-    if (Rotinasgerais::Pergunta(QStringLiteral("registros exportados. Quer vê-los"))) Rotinasgerais::AbreArquivo(arquivo);
+    Rotinasgerais::PerguntaSeAbre(QStringLiteral("registros exportados. Quer vê-los"), arquivo);
 }
 
 void TFrCadastrosApl::Button119Click() {

@@ -9,6 +9,7 @@
 // it was.
 
 #include "registers/TFrCadastros.h"
+#include "common/PerguntaSeAbre.h"
 
 #include "common/Rotinasgerais.h"
 #include "db/application/PreencheTabelasApl.h"
@@ -234,15 +235,15 @@ void TFrCadastros::Button286Click() { Escolhe(PaginaConversoesCfop->Edit(QString
 void TFrCadastros::Button287Click() {
     const QString arquivo = Escolhe(dmarquivos->SaveDialog1, kArquivoSql);
     if (arquivo.isEmpty() || !ExportaConverteCfop(DBGrid94, arquivo, true, QStringLiteral("Button287Click"))) return;
-    if (Rotinasgerais::Pergunta(QStringLiteral("REGISTROS EXPORTADOS PARA O ARQUIVO ") + arquivo + QStringLiteral(". Quer vê-lo")))
-        Rotinasgerais::AbreArquivo(arquivo);
+    Rotinasgerais::PerguntaSeAbre(QStringLiteral("REGISTROS EXPORTADOS PARA O ARQUIVO ") + arquivo + QStringLiteral(". Quer vê-lo"),
+                                  arquivo);
 }
 
 void TFrCadastros::Button289Click() {
     const QString arquivo = Escolhe(dmarquivos->SaveDialog1, kArquivoTxt);
     if (arquivo.isEmpty() || !ExportaConverteCfop(DBGrid94, arquivo, false, QStringLiteral("Button289Click"))) return;
-    if (Rotinasgerais::Pergunta(QStringLiteral("REGISTROS EXPORTADOS PARA O ARQUIVO ") + arquivo + QStringLiteral(". Quer vê-lo")))
-        Rotinasgerais::AbreArquivo(arquivo);
+    Rotinasgerais::PerguntaSeAbre(QStringLiteral("REGISTROS EXPORTADOS PARA O ARQUIVO ") + arquivo + QStringLiteral(". Quer vê-lo"),
+                                  arquivo);
 }
 
 void TFrCadastros::Button288Click() {

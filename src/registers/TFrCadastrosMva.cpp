@@ -8,6 +8,7 @@
 // written; a subitem needs its margin (a typed amount) and its description.
 
 #include "registers/TFrCadastros.h"
+#include "common/PerguntaSeAbre.h"
 
 #include "records/Geralbrevanton.h"
 #include "common/JanelaSobDemanda.h"
@@ -323,7 +324,7 @@ void TFrCadastros::Button81Click() {
     const QString arquivo = dialogo.FileName;
     if (!ExportaVigenciaMva(arquivo)) return;
     GravaDirSalvaMvaEmp(QFileInfo(arquivo).absolutePath());
-    if (Rotinasgerais::Pergunta(QStringLiteral("registros exportados. Quer vê-los"))) Rotinasgerais::AbreArquivo(arquivo);
+    Rotinasgerais::PerguntaSeAbre(QStringLiteral("registros exportados. Quer vê-los"), arquivo);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // and the reuse sets of those three margins, with their file.
 
 #include "registers/TFrCadastros.h"
+#include "common/PerguntaSeAbre.h"
 
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
@@ -270,8 +271,8 @@ void TFrCadastros::Button237Click() {
     dm.FechaQueryGenerico(ds);
     Rotinasgerais::GravaLinhasTexto(arquivo, linhas);
     GravaDirObtemConjMva(QFileInfo(arquivo).absolutePath());
-    if (Rotinasgerais::Pergunta(QStringLiteral("arquivo exportado para ") + arquivo + QString::fromUtf8(". Quer vê-lo")))
-        Rotinasgerais::AbreArquivo(arquivo);
+    Rotinasgerais::PerguntaSeAbre(QStringLiteral("arquivo exportado para ") + arquivo + QString::fromUtf8(". Quer vê-lo"),
+                                  arquivo);
 }
 
 void TFrCadastros::Button238Click() {

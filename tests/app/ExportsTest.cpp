@@ -12,6 +12,7 @@
 
 #include "TestSupport.h"
 #include "common/AvisoCaracteres.h"
+#include "common/PerguntaSeAbre.h"
 #include "common/Rotinasgerais.h"
 #include "common/ExportaHtmlLinhas.h"
 #include "fb/Database.h"
@@ -169,6 +170,94 @@ TEST_F(Exports, WithNoProgramForTheFileTheAnswerSaysWhereTheFileIs) {
                                             "O arquivo está em:\n") +
                           arquivo});
     EXPECT_TRUE(abridor.abertos.isEmpty());
+}
+
+// The question after an export is asked only where a program opens the
+// file; where none does, the text before it is said with where the file
+// lies, and nothing is opened.
+TEST_F(Exports, TheQuestionToSeeTheFileIsAskedOnlyWhereAProgramOpensIt) {
+    struct Caso {
+        const char* nome;
+        bool programa;
+        const char* resposta;  // "", "Sim" or "Não"
+        bool aberto;
+    };
+    const Caso casos[] = {
+        {"no program: said, not asked", false, "", false},
+        {"a program, Yes: opened", true, "Sim", true},
+        {"a program, No: kept", true, "Não", false},
+    };
+    const QString arquivo = tmp.file("orgaos.csv");
+    for (const Caso& c : casos) {
+        dialogos.clear();
+        abridor.abertos.clear();
+        const auto anterior = DefineProgramaParaAbrir([&c] { return c.programa; });
+        if (c.programa) dialogos.answerQuestion(QString::fromUtf8(c.resposta) == QStringLiteral("Sim"));
+        ExportaCsv(arquivo, *q, false);
+        DefineProgramaParaAbrir(anterior);
+        const QString pergunta = "exportado para " + arquivo + QString::fromUtf8(". Quer vê-lo?");
+        EXPECT_EQ(dialogos.questions(), c.programa ? QStringList{pergunta} : QStringList{}) << c.nome;
+        EXPECT_EQ(dialogos.messages(),
+                  c.programa ? QStringList{}
+                             : QStringList{"exportado para " + arquivo +
+                                           QString::fromUtf8(".\nnenhum programa desta máquina abre o arquivo orgaos.csv.\n"
+                                                             "O arquivo está em:\n") +
+                                           arquivo})
+            << c.nome;
+        EXPECT_EQ(abridor.abertos, c.aberto ? QStringList{arquivo} : QStringList{}) << c.nome;
+    }
+    // Each form of the question is taken off the text said.
+    const char* const formas[][2] = {
+        {"registros exportados. Quer vê-los", "registros exportados."},
+        {"Dados exportados para [a]. Quer Vê-lo", "Dados exportados para [a]."},
+        {"relatório SALVO.\nQuer vê-lo", "relatório SALVO."},
+        {"dados exportados para o arquivo\n\na.txt.\n\nQuer vè-lo", "dados exportados para o arquivo\n\na.txt."},
+        {"conteudo salvo. Quer Vvê-lo", "conteudo salvo."},
+    };
+    const auto anterior = DefineProgramaParaAbrir([] { return false; });
+    dialogos.clear();
+    for (const auto& f : formas) PerguntaSeAbre(QString::fromUtf8(f[0]), arquivo);
+    DefineProgramaParaAbrir(anterior);
+    ASSERT_EQ(dialogos.messages().size(), qsizetype(std::size(formas)));
+    for (size_t i = 0; i < std::size(formas); ++i)
+        EXPECT_TRUE(dialogos.messages()[int(i)].startsWith(
+            QString::fromUtf8(formas[i][1]) + QString::fromUtf8("\nnenhum programa desta máquina abre o arquivo orgaos.csv.")))
+            << dialogos.messages()[int(i)].toStdString();
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+}
+
+// Whether a program opens files: an opener put in place does; a host that is
+// no program of this system keeps the question; the desktop's launchers are
+// looked for on the path.
+TEST_F(Exports, AProgramOpensFilesWhereAnOpenerOrALauncherIsFound) {
+    EXPECT_TRUE(HaProgramaParaAbrir()) << "the recorder put in place opens";
+    {
+        const AbridorArquivo gravador = DefineAbridorArquivo({});
+        EXPECT_TRUE(HaProgramaParaAbrir()) << "the tests' application is no program of this system";
+        DefineAbridorArquivo(gravador);
+    }
+    const QByteArray caminho = qgetenv("PATH");
+    const QString vazia = tmp.file("vazia");
+    const QString com = tmp.file("com");
+    QDir().mkpath(vazia);
+    QDir().mkpath(com);
+    QFile lancador(com + "/xdg-open");
+    ASSERT_TRUE(lancador.open(QIODevice::WriteOnly));
+    lancador.write("#!/bin/sh\n");
+    lancador.close();
+    struct Caso {
+        QString pasta;
+        bool executavel;
+        bool achado;
+    };
+    const Caso casos[] = {{vazia, false, false}, {com, false, false}, {com, true, true}};
+    for (const Caso& c : casos) {
+        lancador.setPermissions(c.executavel ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                             : QFile::ReadOwner | QFile::WriteOwner);
+        qputenv("PATH", c.pasta.toLocal8Bit());
+        EXPECT_EQ(LancadorNoCaminho(), c.achado) << c.pasta.toStdString() << " " << c.executavel;
+    }
+    qputenv("PATH", caminho);
 }
 
 TEST_F(Exports, EmptyDatasetSaysSoUnlessToldNotToAsk) {

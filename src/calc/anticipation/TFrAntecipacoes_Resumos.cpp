@@ -4,6 +4,7 @@
 // into the monthly statements and the CSV exports with their heading block.
 
 #include "calc/anticipation/TFrAntecipacoes.h"
+#include "common/PerguntaSeAbre.h"
 
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
@@ -554,6 +555,6 @@ void TFrAntecipacoes::ExportaResumo(int forma) {
     f.close();
     if (!gravou || f.error() != QFileDevice::NoError)
         throw Rotinasgerais::Erro(QStringLiteral("erro ao gravar o arquivo [") + arquivo + QStringLiteral("]"));
-    if (Rotinasgerais::Pergunta(QStringLiteral("Exportado para [") + arquivo + QStringLiteral("]. Quer vè-lo")))
-        Rotinasgerais::AbreArquivo(arquivo);
+    Rotinasgerais::PerguntaSeAbre(QStringLiteral("Exportado para [") + arquivo + QStringLiteral("]. Quer vè-lo"),
+                                  arquivo);
 }

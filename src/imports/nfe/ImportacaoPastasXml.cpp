@@ -7,6 +7,7 @@
 #include "text/Cp1252.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -25,6 +26,19 @@ ImportacaoPastasXml::ImportacaoPastasXml(const fb::ConnectParams& params, const 
                                          const QString& descricao, QObject* parent)
     : QObject(parent), params_(params), pastas_(pastas) {
     Resumo.descricao = descricao;
+}
+
+QString PastasDoLote(const QStringList& pastas) {
+    QStringList escolhidas;
+    for (const QString& p : pastas) {
+        bool dentro = false;
+        for (const QString& outra : pastas) {
+            const QString base = outra.endsWith(QDir::separator()) ? outra : outra + QDir::separator();
+            if (outra != p && p.startsWith(base)) dentro = true;
+        }
+        if (!dentro) escolhidas << p;
+    }
+    return escolhidas.join(QStringLiteral("; "));
 }
 
 QString AvisoCancelaTardio() {
@@ -74,7 +88,7 @@ void ImportacaoPastasXml::Executa() {
         db.Open();
         SinkArmazemXml sink(db, db.DefaultTransaction());
         ContextoImportacaoXml ctx(sink, nfe);
-        if (!ctx.InicializaImportaXmlNfe(QString(), Resumo.descricao)) {
+        if (!ctx.InicializaImportaXmlNfe(PastasDoLote(pastas_), Resumo.descricao)) {
             Resumo.falhaLote = ctx.LogImportacao.isEmpty() ? QStringLiteral("a importação não pôde ser registrada")
                                                            : ctx.LogImportacao.last();
             ctx.ZeraImportacaoAtual();

@@ -99,6 +99,11 @@ private:
     QStringList pastas_;
 };
 
+// The folders a batch row names: each folder of the list that no other of
+// them holds (the chosen ones, without the subfolders they brought), joined
+// by "; ".
+QString PastasDoLote(const QStringList& pastas);
+
 // What a summary says of a cancel that came once the last file had begun.
 QString AvisoCancelaTardio();
 

@@ -185,7 +185,7 @@ void SinkArmazemXml::TerminaLote(qint64 codigo, bool concluida) {
     fb::Query q(db_, lote_.get());
     q.setSql(QStringLiteral("UPDATE ") + QLatin1String(TabXml::X000_0_IMPXML) +
              (concluida ? QStringLiteral(" SET ATIVA = NULL, FIM = CURRENT_TIMESTAMP WHERE CODIGO = ?")
-                        : QStringLiteral(" SET ATIVA = NULL WHERE CODIGO = ?")));
+                        : QStringLiteral(" SET ATIVA = NULL, FIM = CURRENT_TIMESTAMP, INTERROMPIDA = 1 WHERE CODIGO = ?")));
     q.Prepare();
     q.Params(0).value = fb::Value(fb::Decimal{codigo, 0});
     q.ExecSQL();

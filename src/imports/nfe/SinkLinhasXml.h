@@ -72,9 +72,9 @@ public:
     // it), after its own row was taken away again. Nothing for a sink
     // without a store.
     virtual void ReservaLote(qint64 /*codigo*/) {}
-    // The hold let go, and the batch's end mark written when it ran to its
-    // end (concluida); the rows written must be durable already. Nothing
-    // when the batch holds nothing.
+    // The hold let go and the batch's end time written, marked as
+    // interrupted unless it ran to its end (concluida); the rows written
+    // must be durable already. Nothing when the batch holds nothing.
     virtual void TerminaLote(qint64 /*codigo*/, bool /*concluida*/) {}
     // What identifies the connection in the batch row; 0 for none.
     virtual qint64 Conexao() { return 0; }

@@ -4,6 +4,7 @@
 
 #include "imports/nfe/TFrIniDllXmlNfe2.h"
 #include "imports/nfe/TFrIniDllXmlNfe2Consultas.h"
+#include "imports/nfe/ContextoImportacaoXml.h"
 
 #include "common/Rotinasgerais.h"
 #include "imports/nfe/Tdmxmlfb2.h"
@@ -620,7 +621,9 @@ void TFrIniDllXmlNfe2::MostraResumo() {
     else if (!Resumo.falha.isEmpty())
         fim = QStringLiteral("erro rotina ImportaXmls: ") + Resumo.falha;
     else if (Resumo.interrompida)
-        fim = QStringLiteral("operação interrompida");
+        fim = QStringLiteral("operação interrompida; notas gravadas: ") +
+              QString::number(Resumo.contagens.value(NomeResultadoXml(ResultadoImportacaoXml::Tipo::Nota))) +
+              QStringLiteral(" (arquivos lidos: ") + QString::number(Resumo.lidos) + QLatin1Char(')');
     else
         fim = QStringLiteral("operação realizada") +
               (Resumo.cancelaTardio ? QStringLiteral(" (") + AvisoCancelaTardio() + u')' : QString()) +

@@ -236,9 +236,10 @@ ui::DataSource* Tdmxmlfb2::AbreXmlImpComIdNulo() {
 
 ui::DataSource* Tdmxmlfb2::CsImportacoes() {
     // A batch without its end mark either still runs (its connection is
-    // attached) or was cut or cancelled before its last file.
+    // attached) or was cut; one that ended before its last file says so.
     return Abre(2, {QStringLiteral("select I.CODIGO, I.DESCRICAO, I.DIRETORIO, I.DATA, I.HORA, I.CONTROLE, I.FIM,"),
-                    QStringLiteral("CASE WHEN I.FIM IS NOT NULL THEN 'CONCLUIDA'"),
+                    QStringLiteral("CASE WHEN I.INTERROMPIDA = 1 THEN 'INTERROMPIDA'"),
+                    QStringLiteral("  WHEN I.FIM IS NOT NULL THEN 'CONCLUIDA'"),
                     QStringLiteral("  WHEN EXISTS ( SELECT 1 FROM MON$ATTACHMENTS M WHERE M.MON$ATTACHMENT_ID = I.CONEXAO )"),
                     QStringLiteral("  THEN 'EM ANDAMENTO' ELSE 'INTERROMPIDA' END SITUACAO"),
                     QStringLiteral("from ") + T(TabXml::X000_0_IMPXML) + QStringLiteral(" I")});

@@ -130,6 +130,9 @@ const std::vector<Passo>& Passos() {
         v.push_back(Passo{Acao::FimDosLotes, QLatin1String(TabXml::X000_0_IMPXML)});
         v.push_back(Adiciona(TabXml::X000_0_IMPXML, "ATIVA", "SMALLINT"));
         v.push_back(Adiciona(TabXml::X000_0_IMPXML, "CONEXAO", "BIGINT"));
+        // A batch that ended before its last file, its end time kept; last,
+        // as in a new store.
+        v.push_back(Adiciona(TabXml::X000_0_IMPXML, "INTERROMPIDA", "SMALLINT", 10));
         v.push_back(Unico(QLatin1String(TabXml::X000_0_IMPXML), QStringLiteral("UX_X000_0_IMPXML_ATIVA"), {"ATIVA"}));
         // One file row per access key; rows without key (NULL, or blank in
         // older stores) are no key.

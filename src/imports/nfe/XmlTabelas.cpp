@@ -18,14 +18,17 @@ const std::vector<schema::TableDef>& TIbTabDllXmlNfe2::Definicoes() {
              C("DATA", "DATE"),
              C("HORA", "TIME"),
              C("CONTROLE", "INTEGER"),
-             // When the batch ended, every file read; NULL while it runs,
-             // after a cut and after a cancel that left files unread.
+             // When the batch ended, by its last file or by a cancel or a
+             // failure that left files unread (INTERROMPIDA); NULL while it
+             // runs and after a cut.
              C("FIM", "TIMESTAMP"),
              // 1 only inside the running batch's own transaction, never
              // committed: a unique index on it lets one batch run at a time.
              C("ATIVA", "SMALLINT"),
              // The connection that ran the batch.
              C("CONEXAO", "BIGINT"),
+             // 1 when the batch ended before its last file was read.
+             C("INTERROMPIDA", "SMALLINT"),
          },
          {"CODIGO"},
          true},

@@ -4,6 +4,7 @@
 // fills, narrows and exports its grid the same way.
 
 #include "imports/vorn/TFrImportaRelatVorn.h"
+#include "common/PerguntaSeAbre.h"
 
 #include "common/Rotinasgerais.h"
 #include "common/TFrMensBrevanton2.h"
@@ -710,8 +711,7 @@ void TFrImportaRelatVorn::Button17Click() {
     QString nome = d.FileName;
     if (QFileInfo(nome).suffix().isEmpty()) nome += QStringLiteral(".txt");
     vorn::GravaListaSubstituicao(nome, pares);
-    if (Rotinasgerais::Pergunta(QStringLiteral("ARQUIVO [") + nome + QStringLiteral("]SALVO.\nQuer vê-lo")))
-        Rotinasgerais::AbreArquivo(nome);
+    Rotinasgerais::PerguntaSeAbre(QStringLiteral("ARQUIVO [") + nome + QStringLiteral("]SALVO.\nQuer vê-lo"), nome);
 }
 
 void TFrImportaRelatVorn::Button18Click() {

@@ -1,4 +1,5 @@
 #include "imports/zuf/TFrImportaZufApl.h"
+#include "common/PerguntaSeAbre.h"
 #include "common/EsperaTrabalho.h"
 
 #include "imports/zuf/SinkLinhasZuf.h"
@@ -807,7 +808,7 @@ void TFrImportaZufApl::SalvaLista(QListWidget* lista, const QString& nome) {
     dlg.FileName = nome;
     if (!dlg.Execute()) return;
     GravaLinhas(dlg.FileName, Itens(lista));
-    if (Rotinasgerais::Pergunta(QStringLiteral("conteudo salvo. Quer Vvê-lo"))) Rotinasgerais::AbreArquivo(dlg.FileName);
+    Rotinasgerais::PerguntaSeAbre(QStringLiteral("conteudo salvo. Quer Vvê-lo"), dlg.FileName);
 }
 
 void TFrImportaZufApl::Button10Click() {

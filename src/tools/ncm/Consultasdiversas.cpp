@@ -1,4 +1,5 @@
 #include "tools/ncm/Consultasdiversas.h"
+#include "common/PerguntaSeAbre.h"
 
 #include "common/CadastroPagina.h"
 #include "common/Geralbrevanton_4.h"
@@ -268,8 +269,8 @@ void TFrConsultasDiversas::Button3Click() {
     }
     f.close();
     q.setRecNo(linha);
-    if (Rotinasgerais::Pergunta(QStringLiteral("exportado para ") + arquivo + QStringLiteral(". Quer vê-lo")))
-        Rotinasgerais::AbreArquivo(arquivo);
+    Rotinasgerais::PerguntaSeAbre(QStringLiteral("exportado para ") + arquivo + QStringLiteral(". Quer vê-lo"),
+                                  arquivo);
 }
 
 void TFrConsultasDiversas::Button4Click() {

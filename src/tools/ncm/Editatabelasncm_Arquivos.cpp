@@ -9,6 +9,7 @@
 // is named with its line.
 
 #include "tools/ncm/Editatabelasncm.h"
+#include "common/PerguntaSeAbre.h"
 
 #include "common/Geralbrevanton_4.h"
 #include "common/NcmLeitorArquivos.h"
@@ -296,7 +297,7 @@ void TFrEditaTabelasNcm::Button26Click() {
     bloco("0004", dmdb->AbreCadItemsNCM(QString()),
           {codigo, QStringLiteral("COD_NCM"), QStringLiteral("COD_POSICAO"), descricao});
     f.close();
-    if (Rotinasgerais::Pergunta(QStringLiteral("registros exportados. Quer vê-los"))) Rotinasgerais::AbreArquivo(arquivo);
+    Rotinasgerais::PerguntaSeAbre(QStringLiteral("registros exportados. Quer vê-los"), arquivo);
 }
 
 }  // namespace zelmonte

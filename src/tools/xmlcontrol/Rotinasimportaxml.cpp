@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <atomic>
@@ -76,7 +77,16 @@ ResultadoArquivoXml ArmazenaArquivoXml(const QString& caminho, fb::Query& q, QSt
 ResultadoArquivoXml ArmazenaArquivoXml(const QString& caminho, Tdmmiraduto& r,
                                        const std::function<bool(const QString& chave)>& chaveNova, fb::Query& q,
                                        QStringList& comando) {
-    if (!r.AbreArquivosXmlNfe(caminho)) return ResultadoArquivoXml::NaoNfe;
+    bool nota = false;
+    try {
+        nota = r.AbreArquivosXmlNfe(caminho);
+    } catch (const std::exception&) {
+        // A text that does not parse is no registrable note: listed with its
+        // reason, as the others are. A file that could not be read is a
+        // failure.
+        if (r.Motivo.isEmpty()) throw;
+    }
+    if (!nota) return ResultadoArquivoXml::NaoNfe;
     const QByteArray texto = TextoArmazenado(caminho);
     const QString id = r.PegaChaveAcesso();
     // The key names files and is looked up as stored: an Id that is no
@@ -210,7 +220,16 @@ void MostraResumoImportacao(const QString& cabeca, const QStringList& detalhes, 
         ui::ShowMessage(cabeca);
         return;
     }
-    TFrMensBrevanton2::Relata(cabeca, detalhes + falhas);
+    // One line of the list holds one line of text: a reason of several lines
+    // is joined into one, never cut at its first.
+    QStringList linhas;
+    for (const QString& l : detalhes + falhas) {
+        QStringList partes = l.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts);
+        for (QString& p : partes) p = p.trimmed();
+        partes.removeAll(QString());
+        linhas << partes.join(QLatin1Char(' '));
+    }
+    TFrMensBrevanton2::Relata(cabeca, linhas);
 }
 
 namespace ImportaXmlDaPasta {

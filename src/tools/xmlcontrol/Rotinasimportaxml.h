@@ -31,7 +31,8 @@ enum class ResultadoArquivoXml { Armazenado, NaoNfe, JaImportado };
 // INSERT is prepared on the first file and then only given each file's
 // values (its text as a blob); nothing is committed here (see LoteXml).
 // comando holds the statement and the file's values once they were read.
-// Failures pass on.
+// A text that does not parse is no NF-e (the reader's Motivo says why);
+// other failures pass on.
 ResultadoArquivoXml ArmazenaArquivoXml(const QString& caminho, fb::Query& q, QStringList& comando);
 // The same with the reader and the key test given (an import run on a
 // connection of its own): chaveNova answers whether no row has that key.

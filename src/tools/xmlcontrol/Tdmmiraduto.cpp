@@ -137,14 +137,39 @@ QByteArray Tdmmiraduto::LeArquivo(const QString& arquivo) {
     return junto;
 }
 
+namespace {
+
+QString Posicao(const xml::ResultadoXml& r) {
+    return QStringLiteral(" (posição ") + QString::number(r.posicao) + QLatin1Char(')');
+}
+
+// Why a text the parser refused is no note, in words: an empty file; a text
+// that does not open with markup, so no XML at all; a document cut short,
+// whose fault lies in its last, unfinished tag or text (nothing after it
+// opens or closes a tag); else the parser's reason. dados are the bytes the
+// parser was given, whose offsets r holds.
+QString MotivoTextoRecusado(const QByteArray& dados, const xml::ResultadoXml& r) {
+    qsizetype i = dados.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (i < dados.size() && QChar::isSpace(uchar(dados.at(i)))) ++i;
+    if (i == dados.size()) return QStringLiteral("arquivo vazio");
+    if (dados.at(i) != '<') return QStringLiteral("não é XML: texto simples, sem marcação");
+    const QByteArray resto = dados.mid(r.posicao + 1);
+    if (!resto.contains('<') && !resto.contains('>'))
+        return QStringLiteral("XML incompleto: o arquivo termina antes do fim do documento") + Posicao(r);
+    return QStringLiteral("XML mal formado: ") + r.mensagem + Posicao(r);
+}
+
+}  // namespace
+
 bool Tdmmiraduto::CarregaBytes(const QByteArray& bytes) {
     Desativa();
     const xml::ResultadoXml r = xml::CarregaXml(*xmldoc, bytes, xml::NosXml::ComComentarios);
     if (!r) {
         Desativa();
-        const QString erro = r.mensagem + QStringLiteral(" (posição ") + QString::number(r.posicao) + QStringLiteral(")");
-        Motivo = QStringLiteral("XML mal formado: ") + erro;
-        Falha(erro);
+        pugi::xml_encoding codificacao;
+        QString aviso;
+        Motivo = MotivoTextoRecusado(xml::BytesParaParser(bytes, codificacao, aviso), r);
+        Falha(r.mensagem + Posicao(r));
     }
     ativo_ = true;
     documentoLido_ = false;
@@ -156,9 +181,9 @@ bool Tdmmiraduto::CarregaTexto(const QString& texto) {
     const xml::ResultadoXml r = xml::CarregaTextoXml(*xmldoc, texto, xml::NosXml::ComComentarios);
     if (!r) {
         Desativa();
-        const QString erro = r.mensagem + QStringLiteral(" (posição ") + QString::number(r.posicao) + QStringLiteral(")");
-        Motivo = QStringLiteral("XML mal formado: ") + erro;
-        Falha(erro);
+        // The parser was given the text without its mark, as UTF-8.
+        Motivo = MotivoTextoRecusado((texto.startsWith(QChar(0xFEFF)) ? texto.mid(1) : texto).toUtf8(), r);
+        Falha(r.mensagem + Posicao(r));
     }
     ativo_ = true;
     documentoLido_ = false;
@@ -279,7 +304,7 @@ bool Tdmmiraduto::AbreNfeCarregado() {
         else if (Documento().tipo == DocumentoNfeXml::Tipo::Evento) Motivo = MotivoEvento(documento_);
         else if (documento_.nomeRaiz.compare(QStringLiteral("NFe"), Qt::CaseInsensitive) == 0)
             Motivo = QStringLiteral("NFe fora de nfeProc");
-        else Motivo = QStringLiteral("documento ") + documento_.nomeRaiz;
+        else Motivo = QStringLiteral("elemento raiz <") + documento_.nomeRaiz + QStringLiteral(">, não é NF-e");
         Desativa();
         return false;
     }

@@ -66,11 +66,13 @@ public:
     // While true nothing is asked, viewed or renamed (an import run logs what
     // fails and goes on).
     bool Silencioso = false;
-    // Why the last NF-e opened was not registrable ("sem protNFe", "evento
-    // procEventoNFe", "NFe fora de nfeProc", "documento enviNFe", or
-    // "XML mal formado: " and the parser's reason when it raised for a text
-    // that does not parse); empty after a registrable one and after a file
-    // that could not be read.
+    // Why the last NF-e opened was not registrable, in words a user reads
+    // ("sem protNFe", "evento procEventoNFe", "NFe fora de nfeProc",
+    // "elemento raiz <enviNFe>, não é NF-e"; for a text that does not parse,
+    // set as it raises: "arquivo vazio", "não é XML: ...", "XML incompleto:
+    // ..." for a document cut short, or "XML mal formado: " and the parser's
+    // reason); empty after a registrable one and after a file that could not
+    // be read.
     QString Motivo;
 
     QString ArquivoXml;

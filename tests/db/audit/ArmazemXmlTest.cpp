@@ -159,7 +159,8 @@ TEST(ArmazemXml, TablesCarryTheirColumnsTypesAndDomains) {
                            "MODBC INTEGER", "VBC CAMPOVALOR2", "PICMS CAMPOALIQUOTA", "VICMS CAMPOVALOR2"}));
     EXPECT_EQ(Colunas(a.db, QStringLiteral("X000_0_IMPXML")),
               (QStringList{"CODIGO INTEGER NOT NULL", "DESCRICAO VARCHAR(1000)", "DIRETORIO VARCHAR(1000)", "DATA DATE",
-                           "HORA TIME", "CONTROLE INTEGER", "FIM TIMESTAMP", "ATIVA SMALLINT", "CONEXAO BIGINT"}));
+                           "HORA TIME", "CONTROLE INTEGER", "FIM TIMESTAMP", "ATIVA SMALLINT", "CONEXAO BIGINT",
+                           "INTERROMPIDA SMALLINT"}));
     const QStringList x111 = Colunas(a.db, QStringLiteral("X111_PROD"));
     EXPECT_EQ(x111.size(), 29);
     EXPECT_EQ(x111.value(2), QStringLiteral("EMIT_CNPJ_CPF BIGINT NOT NULL"));

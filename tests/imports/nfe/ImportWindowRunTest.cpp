@@ -263,8 +263,9 @@ TEST(ImportWindowRun, TreeOfFilesGivesSummaryLogResultsFileAndRows) {
     EXPECT_FALSE(w.BitBtn1->isHidden());
     EXPECT_TRUE(w.Button1->isHidden()) << "the folder choice waits for the page to be entered again";
 
+    // The folder chosen names the batch; its subfolders came with it.
     EXPECT_EQ(t.Linhas(QStringLiteral("SELECT CODIGO, DESCRICAO, DIRETORIO FROM X000_0_IMPXML")),
-              QStringList{QStringLiteral("1|NOTAS DE MARÇO|")});
+              QStringList{QStringLiteral("1|NOTAS DE MARÇO|") + CaminhoNativo(raiz)});
     EXPECT_EQ(t.Linhas(QStringLiteral("SELECT ID, CODIMPORTACAO FROM X001_IDE ORDER BY ID")),
               (QStringList{Id(1) + "|1", Id(2) + "|1", Id(3) + "|1"}));
     EXPECT_EQ(t.Linhas(QStringLiteral("SELECT NOMEARQ, CODIGOIMP FROM X000_ARQXML ORDER BY NOMEARQ")),
@@ -292,13 +293,16 @@ TEST(ImportWindowRun, TreeOfFilesGivesSummaryLogResultsFileAndRows) {
 }
 
 // A cancel arriving while the third of ten files is read: the third is
-// finished, the fourth never begun, every stored note whole.
+// finished, the fourth never begun, every stored note whole. The second
+// file repeats the first, so two of the three files read are notes stored:
+// the summary says so, and the batch keeps its folder and its end time.
 TEST(ImportWindowRun, CancelDuringTheThirdFileReadsNoFurther) {
     JanelaImportacao t;
     TFrIniDllXmlNfe2& w = *t.janela;
     ASSERT_TRUE(w.Prepara());
     const QString pasta = t.armazem.pasta.file(QStringLiteral("dez"));
-    for (int n = 1; n <= 10; ++n) GravaArquivo(pasta + QStringLiteral("/n%1.xml").arg(n, 2, 10, QLatin1Char('0')), NotaAutorizada(n));
+    for (int n = 1; n <= 10; ++n)
+        GravaArquivo(pasta + QStringLiteral("/n%1.xml").arg(n, 2, 10, QLatin1Char('0')), NotaAutorizada(n == 2 ? 1 : n));
     w.Button3->click();
     w.ListBox1->addItem(CaminhoNativo(pasta));
     w.AoIniciarImportacao = [&w](ImportacaoPastasXml& imp) {
@@ -308,23 +312,55 @@ TEST(ImportWindowRun, CancelDuringTheThirdFileReadsNoFurther) {
         };
     };
     t.dialogos().answerYes().answerYes();
+    const QDateTime antes = QDateTime::currentDateTime().addMSecs(-1000);
     w.Button8->click();
+    const QDateTime depois = QDateTime::currentDateTime().addMSecs(1000);
 
     EXPECT_TRUE(w.Interrompe);
     EXPECT_EQ(w.Resumo.lidos, 3);
-    EXPECT_EQ(w.Label21->text(), QStringLiteral("IMPORTAÇÃO 1: operação interrompida"));
-    EXPECT_EQ(Log(w.StringGrid2), (QStringList{"n01.xml|NOTA|AUTORIZADA", "n02.xml|NOTA|AUTORIZADA", "n03.xml|NOTA|AUTORIZADA"}));
+    EXPECT_EQ(w.Label21->text(), QStringLiteral("IMPORTAÇÃO 1: operação interrompida; notas gravadas: 2 (arquivos lidos: 3)"));
+    EXPECT_EQ(Log(w.StringGrid2), (QStringList{"n01.xml|NOTA|AUTORIZADA", "n02.xml|DUPLICADA|nfeProc", "n03.xml|NOTA|AUTORIZADA"}));
     EXPECT_EQ(t.Linhas(QStringLiteral("SELECT I.ID, COUNT(P.CODIGO) FROM X001_IDE I LEFT JOIN X111_PROD P "
                                       "ON P.CODIGONFE = I.CODIGONFE GROUP BY I.ID ORDER BY I.ID")),
-              (QStringList{Id(1) + "|1", Id(2) + "|1", Id(3) + "|1"}));
-    EXPECT_EQ(t.Linhas(QStringLiteral("SELECT COUNT(*) FROM X000_ARQXML")), QStringList{"3"});
+              (QStringList{Id(1) + "|1", Id(3) + "|1"}));
+    EXPECT_EQ(t.Linhas(QStringLiteral("SELECT COUNT(*) FROM X000_ARQXML")), QStringList{"2"});
     EXPECT_TRUE(w.Button7->isHidden());
     EXPECT_FALSE(w.BitBtn1->isHidden());
-    // The batch, cut short by the cancel, is listed as such.
+    // The batch, cut short by the cancel, is listed as such, with the
+    // folder it read and the moment it ended.
     EXPECT_EQ(Situacoes(t), QStringList{"1|INTERROMPIDA"});
+    {
+        Tdmxmlfb2& x = *t.armazem.xml;
+        fb::Query* q = x.CsImportacoes()->DataSet();
+        ASSERT_FALSE(q->Eof());
+        EXPECT_EQ(q->FieldByName(QStringLiteral("DIRETORIO")).AsString(), CaminhoNativo(pasta));
+        ASSERT_FALSE(q->FieldByName(QStringLiteral("FIM")).IsNull());
+        const QDateTime fim = q->FieldByName(QStringLiteral("FIM")).AsDateTime();
+        EXPECT_TRUE(antes <= fim && fim <= depois) << fim.toString(Qt::ISODate).toStdString();
+        x.FechaDataSet(q);
+    }
     const QStringList resultado = Resultado(t, 1);
     EXPECT_TRUE(resultado.contains(QStringLiteral("operação interrompida"))) << resultado.join("\n").toStdString();
     EXPECT_TRUE(resultado.contains(QStringLiteral("LIDOS: 3")));
+}
+
+// The folders a batch row names: the ones chosen, without the subfolders
+// each brought into the list.
+TEST(ImportWindowRun, TheBatchNamesTheFoldersChosen) {
+    struct Caso {
+        QStringList pastas;
+        const char* diretorio;
+    };
+    const Caso casos[] = {
+        {{"/n/lote"}, "/n/lote"},
+        {{"/n/lote", "/n/lote/a", "/n/lote/a/b", "/n/lote/c"}, "/n/lote"},
+        // A name that begins as another's is no folder inside it.
+        {{"/n/lote", "/n/lote2", "/n/lote/a"}, "/n/lote; /n/lote2"},
+        {{"/n/b", "/n/b/x", "/m", "/m/y"}, "/n/b; /m"},
+        {{"/", "/n", "/n/b"}, "/"},
+        {{}, ""},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(PastasDoLote(c.pastas), QLatin1String(c.diretorio)) << c.pastas.join(' ').toStdString();
 }
 
 // A cancel arriving once the last file has begun (the window's count
@@ -400,7 +436,7 @@ TEST(ImportWindowRun, ACloseRequestDuringARunStopsItWritesTheSummaryAndClosesThe
     EXPECT_TRUE(principalFechada);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.Resumo.lidos, 4);
-    EXPECT_EQ(w.Label21->text(), QStringLiteral("IMPORTAÇÃO 1: operação interrompida"));
+    EXPECT_EQ(w.Label21->text(), QStringLiteral("IMPORTAÇÃO 1: operação interrompida; notas gravadas: 4 (arquivos lidos: 4)"));
     EXPECT_EQ(t.Linhas(QStringLiteral("SELECT I.ID, COUNT(P.CODIGO) FROM X001_IDE I LEFT JOIN X111_PROD P "
                                       "ON P.CODIGONFE = I.CODIGONFE GROUP BY I.ID ORDER BY I.ID")),
               (QStringList{Id(1) + "|1", Id(2) + "|1", Id(3) + "|1", Id(4) + "|1"}));

@@ -179,9 +179,9 @@ TEST_F(XmlFiles, EveryTableExportedToAFileNamedLikeItWithOneMessage) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromLatin1(f.readAll()),
               QStringLiteral("\"CODIGO\";\"DESCRICAO\";\"DIRETORIO\";\"DATA\";\"HORA\";\"CONTROLE\";\"FIM\";\"ATIVA\";"
-                             "\"CONEXAO\"\r\n"
-                             "\"1\";\"JANEIRO\";\"\";\"\";\"\";\"\";\"\";\"\";\"\"\r\n"
-                             "\"2\";\"FEVEREIRO\";\"\";\"\";\"\";\"\";\"\";\"\";\"\"\r\n"));
+                             "\"CONEXAO\";\"INTERROMPIDA\"\r\n"
+                             "\"1\";\"JANEIRO\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\"\r\n"
+                             "\"2\";\"FEVEREIRO\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\"\r\n"));
     EXPECT_EQ(QFileInfo(QDir(pasta).filePath(QStringLiteral("X111_PROD"))).size(), 0);
     EXPECT_EQ(x.pool().Ocupados(), 0);
 }

@@ -128,11 +128,11 @@ TEST(MiradutoImport, StoresEachNoteOnceRenamesItAndListsTheRest) {
     EXPECT_EQ(c.Fim(),
               QStringLiteral("operação concluída. \narquivos lidos: 4\narquivos processados: 2\narquivos não registráveis: 1"
                              "\narquivos já importados: 1\narquivos com falha: 0\n") +
-                  c.Em("d.xml") + QStringLiteral(": não registrável (documento outro)\n") + c.Em("sub/c.xml") +
+                  c.Em("d.xml") + QStringLiteral(": não registrável (elemento raiz <outro>, não é NF-e)\n") + c.Em("sub/c.xml") +
                   QStringLiteral(": já importado"));
     // The malformed list gives each file its reason, as the closing message does.
     EXPECT_EQ(c.Linhas(c.w->Memo1),
-              (QStringList{"arquivos xml's de má formação", c.Em("d.xml") + QStringLiteral(": não registrável (documento outro)")}));
+              (QStringList{"arquivos xml's de má formação", c.Em("d.xml") + QStringLiteral(": não registrável (elemento raiz <outro>, não é NF-e)")}));
     EXPECT_EQ(c.Linhas(c.w->Memo3), (QStringList{"arquivos xml's já importados", c.Em("sub/c.xml")}));
     EXPECT_TRUE(QFileInfo::exists(c.Em("imp_a.xml")));
     EXPECT_TRUE(QFileInfo::exists(c.Em("sub/imp_b.xml")));
@@ -200,15 +200,15 @@ TEST(MiradutoImport, NothingSelectedOrNoSaysSoAndAFileThatFailsIsLoggedAndTheRun
     EXPECT_EQ(c.p.dialogos.messages().last(), QStringLiteral("nenhuma pasta selecionada"));
 
     Grava(c.Em("a.xml"), Nota(K1, "11111111000111", "99999999000199", "2013-04-25"));
-    Grava(c.Em("sub/z.xml"), "isto nao e xml <<");
+    Grava(c.Em("sub/z.xml"), Nota(K2, "22222222000122", "33333333000133", "2014-13-45"));
     c.raiz = QDir::toNativeSeparators(c.arvore.path());
     c.w->Button11->click();
     c.p.dialogos.answerNo();
     c.w->Button2->click();
     EXPECT_TRUE(QFileInfo::exists(c.Em("a.xml"))) << "No imports nothing";
 
-    // A file that is no XML is logged with its reason; the run goes on and
-    // asks nothing more.
+    // A note that cannot be stored (its date of issue is none) is logged
+    // with its reason; the run goes on and asks nothing more.
     c.p.dialogos.clear();
     c.p.dialogos.answerYes();
     c.w->Button2->click();
@@ -217,13 +217,12 @@ TEST(MiradutoImport, NothingSelectedOrNoSaysSoAndAFileThatFailsIsLoggedAndTheRun
     EXPECT_TRUE(QFileInfo::exists(c.Em("imp_a.xml")));
     EXPECT_TRUE(QFileInfo::exists(c.Em("sub/z.xml"))) << "a failed file keeps its name";
     ASSERT_EQ(c.w->Falhas.size(), 1);
-    EXPECT_TRUE(c.w->Falhas[0].startsWith(c.Em("sub/z.xml") + QStringLiteral(": ERRO ROTINA Tdmmiraduto::AbreArquivosXmlNfe")))
-        << c.w->Falhas[0];
+    EXPECT_EQ(c.w->Falhas[0], c.Em("sub/z.xml") + QStringLiteral(": data de emissão inválida no arquivo ") + c.Em("sub/z.xml") +
+                                  QStringLiteral(": 2014-13-45"));
     const QString resumo = c.Fim();
-    EXPECT_TRUE(resumo.startsWith(QStringLiteral("operação concluída. \narquivos lidos: 2\narquivos processados: 1\n"
-                                                 "arquivos não registráveis: 0\narquivos já importados: 0\narquivos com falha: 1\n") +
-                                  c.Em("sub/z.xml") + QStringLiteral(": ")))
-        << resumo;
+    EXPECT_EQ(resumo, QStringLiteral("operação concluída. \narquivos lidos: 2\narquivos processados: 1\n"
+                                     "arquivos não registráveis: 0\narquivos já importados: 0\narquivos com falha: 1\n") +
+                          c.w->Falhas[0]);
     EXPECT_EQ(Linhas(c.p.Banco(), QStringLiteral("SELECT COUNT(*) FROM A3_TEXTOXML")), QStringList{"1"});
 }
 
@@ -301,7 +300,7 @@ TEST(MiradutoFolderImport, StoresRenamesCountsAndLogsAFileThatFails) {
     QStringList semCabecalho = ma.mid(1);
     semCabecalho.sort();
     EXPECT_EQ(semCabecalho, (QStringList{c.Em("dois/e.xml") + QStringLiteral(": não registrável (evento procEventoNFe)"),
-                                         c.Em("um/imp_b.xml") + QStringLiteral(": não registrável (documento ocupa)")}));
+                                         c.Em("um/imp_b.xml") + QStringLiteral(": não registrável (elemento raiz <ocupa>, não é NF-e)")}));
     EXPECT_EQ(ja, QStringList{"arquivos xml's já importados"});
     EXPECT_EQ(imp::ArquivosLidos, 4) << "a.xml, b.xml, imp_b.xml and e.xml";
     EXPECT_EQ(imp::ArquivosProcessados, 2);
@@ -319,7 +318,7 @@ TEST(MiradutoFolderImport, StoresRenamesCountsAndLogsAFileThatFails) {
         << fim;
 
     // A file that fails is logged; the files after it are still stored.
-    Grava(c.Em("tres/z.xml"), "<<<");
+    Grava(c.Em("tres/z.xml"), Nota("35150000000000000000550010000000041000000040", "1", "2", "2015-00-01"));
     Grava(c.Em("quatro/f.xml"), Nota("35150000000000000000550010000000031000000030", "1", "2", "2015-01-01"));
     c.p.dialogos.clear();
     c.vistos.clear();
@@ -509,7 +508,7 @@ TEST(MiradutoImport, CancelDuringTheThirdFileKeepsRowsAndNamesTogether) {
     EXPECT_EQ(c.Linhas(c.w->Memo3),
               (QStringList{"arquivos xml's já importados", c.Em("a02.xml"), c.Em("imp_a01.xml"), c.Em("imp_a03.xml")}));
     EXPECT_EQ(c.Linhas(c.w->Memo1), (QStringList{"arquivos xml's de má formação",
-                                                 c.Em("imp_a02.xml") + QStringLiteral(": não registrável (documento ocupa)")}));
+                                                 c.Em("imp_a02.xml") + QStringLiteral(": não registrável (elemento raiz <ocupa>, não é NF-e)")}));
     EXPECT_FALSE(c.Fim().contains(QStringLiteral("interrompida")));
     EXPECT_TRUE(c.Fim().startsWith(QStringLiteral("operação concluída. \n"))) << c.Fim();
     EXPECT_EQ(Linhas(c.p.Banco(), QStringLiteral("SELECT COUNT(*) FROM A3_TEXTOXML")), QStringList{"10"});
@@ -686,6 +685,88 @@ TEST(MiradutoSurveys, MalformedFilesSurveyGivesEachListedFileItsReason) {
     for (const QLabel* l : c.w->PageControl1->ActivePage()->findChildren<QLabel*>()) rotulos << l->text();
     EXPECT_TRUE(rotulos.contains(QStringLiteral("arquivos xml de má formação - não registráveis"))) << rotulos.join('|');
     for (const QString& r : rotulos) EXPECT_FALSE(r.contains(QStringLiteral("não puderam ser lidos"))) << r;
+}
+
+// The import's malformed list and the malformed-files page name the same
+// bad files with the same reasons, in words: an empty file, a plain text, a
+// note cut short and a broken text beside the documents that are no
+// registrable note; the closing message lists them as they are, counted
+// as not registrable, with no routine's name.
+TEST(MiradutoImport, TheImportAndTheMalformedFilesPageListTheSameBadFilesWithTheSameReasons) {
+    Controle c;
+    const QByteArray boa = Nota(K1, "11111111000111", "99999999000199", "2013-04-25");
+    QByteArray semProtocolo = Nota(K2, "22222222000122", "33333333000133", "2014-04-02");
+    semProtocolo.replace("<protNFe/>", "");
+    struct Caso {
+        const char* arquivo;
+        QByteArray texto;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"vazio.xml", "", "arquivo vazio"},
+        {"texto.xml", "relação de notas de março\n", "não é XML: texto simples, sem marcação"},
+        // One line: the parser stops at the value cut short, character 61.
+        {"cortado.xml", "<?xml version=\"1.0\"?><nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe2913",
+         "XML incompleto: o arquivo termina antes do fim do documento (posição 61)"},
+        {"trocado.xml", "<a></b>", "XML mal formado: Start-end tags mismatch (posição 5)"},
+        {"nua.xml", "<?xml version=\"1.0\"?><NFe/>", "NFe fora de nfeProc"},
+        {"semprot.xml", semProtocolo, "sem protNFe"},
+        {"pedido.xml", "<?xml version=\"1.0\"?><pedido><item/></pedido>", "elemento raiz <pedido>, não é NF-e"},
+    };
+    Grava(c.Em("boa.xml"), boa);
+    QStringList esperadas;
+    for (const Caso& k : casos) {
+        Grava(c.Em(QLatin1String(k.arquivo)), k.texto);
+        esperadas << QLatin1String(k.arquivo) + QStringLiteral(": não registrável (") + QString::fromUtf8(k.motivo) +
+                         QLatin1Char(')');
+    }
+    esperadas.sort();
+    c.raiz = QDir::toNativeSeparators(c.arvore.path());
+    c.w->Button11->click();
+    c.p.dialogos.answerYes();
+    c.w->Button2->click();
+
+    EXPECT_TRUE(c.w->Falhas.isEmpty()) << c.w->Falhas.join('\n');
+    const QString fim = c.Fim();
+    EXPECT_TRUE(fim.startsWith(QStringLiteral("operação concluída. \narquivos lidos: 8\narquivos processados: 1\n"
+                                              "arquivos não registráveis: 7\narquivos já importados: 0\narquivos com falha: 0\n")))
+        << fim;
+    EXPECT_FALSE(fim.contains(QStringLiteral("ROTINA"))) << fim;
+    EXPECT_TRUE(QFileInfo::exists(c.Em("imp_boa.xml")));
+    // The memo's lines by full path, each a line of the closing message.
+    const QStringList memo = c.Linhas(c.w->Memo1);
+    ASSERT_FALSE(memo.isEmpty());
+    EXPECT_EQ(memo.first(), QStringLiteral("arquivos xml's de má formação"));
+    QStringList doMemo;
+    for (const QString& l : memo.mid(1)) {
+        EXPECT_TRUE(fim.split(QLatin1Char('\n')).contains(l)) << l;
+        EXPECT_TRUE(l.startsWith(c.raiz + QDir::separator())) << l;
+        doMemo << l.mid(c.raiz.size() + 1);
+    }
+    doMemo.sort();
+    EXPECT_EQ(doMemo, esperadas);
+    for (const Caso& k : casos) EXPECT_TRUE(QFileInfo::exists(c.Em(QLatin1String(k.arquivo)))) << k.arquivo;
+
+    // The page lists the same files by name, with the same reasons.
+    c.w->MostraPaginaInicial();
+    c.w->BitBtn8->click();
+    const QStringList pagina = c.Linhas(c.w->Memo2);
+    ASSERT_GE(pagina.size(), 2);
+    EXPECT_EQ(pagina.mid(0, 2), (QStringList{"arquivos xml's de má formação", ""}));
+    QStringList daPagina = pagina.mid(2);
+    daPagina.sort();
+    EXPECT_EQ(daPagina, doMemo);
+}
+
+// A reason of several lines is one line of the closing message's list,
+// never shown by its first line alone.
+TEST(MiradutoImport, TheClosingMessageGivesEachReasonOnOneLine) {
+    Controle c;
+    miraduto::MostraResumoImportacao(QStringLiteral("operação concluída. "), {QStringLiteral("/x/a.xml: já importado")},
+                                     {QStringLiteral("/x/b.xml: ERRO no banco\r\n  COMMIT recusado \n   \n pela trava")});
+    ASSERT_EQ(c.p.janelaMensagens.size(), 1);
+    EXPECT_EQ(c.p.janelaMensagens.last(),
+              (QStringList{"operação concluída. ", "/x/a.xml: já importado", "/x/b.xml: ERRO no banco COMMIT recusado pela trava"}));
 }
 
 // The malformed-files survey with no folder chosen yet asks for one first;

@@ -91,26 +91,33 @@ TEST(MiradutoReader, RegistrableIsAnNfeProcHoldingItsNoteAndProtocolAndNothingEl
     struct Caso {
         QByteArray texto;
         bool registravel;
+        const char* motivo;
         const char* porque;
     };
     const QByteArray corpo = "<NFe><infNFe Id=\"NFe1\" versao=\"4.00\"><ide><dhEmi>2019-03-05T10:00:00-03:00</dhEmi></ide>"
                              "<emit><CNPJ>1</CNPJ></emit></infNFe></NFe>";
     const Caso casos[] = {
-        {"<?xml version=\"1.0\"?><nfeProc versao=\"4.00\">" + corpo + "<protNFe/></nfeProc>", true, "declaration, NFe, protNFe"},
-        {"<nfeProc versao=\"4.00\">" + corpo + "<protNFe/></nfeProc>", true, "no declaration: the root element first"},
-        {"<?xml version=\"1.0\"?><!-- c --><nfeProc versao=\"4.00\"><protNFe/>" + corpo + "</nfeProc>", true,
+        {"<?xml version=\"1.0\"?><nfeProc versao=\"4.00\">" + corpo + "<protNFe/></nfeProc>", true, "",
+         "declaration, NFe, protNFe"},
+        {"<nfeProc versao=\"4.00\">" + corpo + "<protNFe/></nfeProc>", true, "", "no declaration: the root element first"},
+        {"<?xml version=\"1.0\"?><!-- c --><nfeProc versao=\"4.00\"><protNFe/>" + corpo + "</nfeProc>", true, "",
          "a comment before it, protNFe first"},
-        {"\xEF\xBB\xBF<?xml version=\"1.0\"?><NFEPROC versao=\"4.00\">" + corpo + "<protNFe/></NFEPROC>", true,
+        {"\xEF\xBB\xBF<?xml version=\"1.0\"?><NFEPROC versao=\"4.00\">" + corpo + "<protNFe/></NFEPROC>", true, "",
          "a byte-order mark; the name in capitals"},
-        {"<?xml version=\"1.0\"?><nfeProc versao=\"4.00\">" + corpo + "</nfeProc>", false, "NFe alone: no protocol"},
-        {"<?xml version=\"1.0\"?>" + corpo, false, "a bare NFe"},
-        {"<?xml version=\"1.0\"?><procEventoNFe versao=\"1.00\"><evento/><retEvento/></procEventoNFe>", false, "an event"},
-        {"<?xml version=\"1.0\"?><enviNFe>" + corpo + "</enviNFe>", false, "a batch sent"},
+        {"<?xml version=\"1.0\"?><nfeProc versao=\"4.00\">" + corpo + "</nfeProc>", false, "sem protNFe",
+         "NFe alone: no protocol"},
+        {"<?xml version=\"1.0\"?>" + corpo, false, "NFe fora de nfeProc", "a bare NFe"},
+        {"<?xml version=\"1.0\"?><procEventoNFe versao=\"1.00\"><evento/><retEvento/></procEventoNFe>", false,
+         "evento procEventoNFe", "an event"},
+        {"<?xml version=\"1.0\"?><enviNFe>" + corpo + "</enviNFe>", false, "elemento raiz <enviNFe>, não é NF-e",
+         "a batch sent: its element named, no document of that name"},
+        {"<?xml version=\"1.0\"?><pedido/>", false, "elemento raiz <pedido>, não é NF-e", "another document"},
     };
     for (const Caso& c : casos) {
         Leitor l;
         const QString f = l.Arquivo(QStringLiteral("n.xml"), c.texto);
         EXPECT_EQ(l.r.AbreArquivosXmlNfe(f), c.registravel) << c.porque;
+        EXPECT_EQ(l.r.Motivo, QString::fromUtf8(c.motivo)) << c.porque;
         EXPECT_TRUE(l.dialogos.shown().isEmpty()) << c.porque;
         EXPECT_EQ(Le(f), c.texto) << "the file is left as it was: " << c.porque;
         if (c.registravel) {
@@ -141,6 +148,56 @@ TEST(MiradutoReader, FileThatCannotBeParsedAsksOutsideARunAndNothingInsideIt) {
     EXPECT_TRUE(l.dialogos.shown().isEmpty());
     EXPECT_TRUE(l.vistos.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(g)) << "no rename inside a run";
+}
+
+// A text the parser refuses is named in words for the lists a user reads;
+// the failure raised keeps the parser's reason. Each file gets a line break
+// at its end as it is read, so the positions count one line of text plus
+// CR LF.
+TEST(MiradutoReader, ATextThatDoesNotParseIsNamedInWords) {
+    struct Caso {
+        QByteArray texto;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"", "arquivo vazio"},
+        {"  \r\n\t\n", "arquivo vazio"},
+        // Without the mark skipped its bytes would read as text.
+        {"\xEF\xBB\xBF", "arquivo vazio"},
+        {"isto n\xC3\xA3o \xC3\xA9 xml <<", "não é XML: texto simples, sem marcação"},
+        // Blanks before the markup are passed over.
+        {"  \n<nfeProc>", "XML incompleto: o arquivo termina antes do fim do documento (posição 14)"},
+        // Cut inside the value of an attribute: the parser stops at the value.
+        {"<?xml version=\"1.0\"?><nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe2913",
+         "XML incompleto: o arquivo termina antes do fim do documento (posição 61)"},
+        // Cut after a start tag: the parser stops at the last character.
+        {"<?xml version=\"1.0\"?><nfeProc versao=\"4.00\"><NFe>",
+         "XML incompleto: o arquivo termina antes do fim do documento (posição 50)"},
+        // The declaration alone: nothing after it.
+        {"<?xml version=\"1.0\"?>", "XML incompleto: o arquivo termina antes do fim do documento (posição 23)"},
+        // Tags that do not close each other, with more markup after the fault.
+        {"<a></b>", "XML mal formado: Start-end tags mismatch (posição 5)"},
+        {"<<<", "XML mal formado: Could not determine tag type (posição 1)"},
+    };
+    for (const Caso& c : casos) {
+        Leitor l;
+        l.r.Silencioso = true;
+        const QString f = l.Arquivo(QStringLiteral("n.xml"), c.texto);
+        const QString e = l.Erro([&] { l.r.AbreArquivosXmlNfe(f); });
+        EXPECT_TRUE(e.startsWith(QStringLiteral("ERRO ROTINA Tdmmiraduto::AbreArquivosXmlNfe"))) << e << " / " << c.motivo;
+        EXPECT_EQ(l.r.Motivo, QString::fromUtf8(c.motivo)) << c.texto.toStdString();
+    }
+    // A text given whole is named the same way.
+    Leitor l;
+    l.r.Silencioso = true;
+    EXPECT_THROW(l.r.AbreTextoXmlNfe(QStringLiteral(" \n")), std::exception);
+    EXPECT_EQ(l.r.Motivo, QStringLiteral("arquivo vazio"));
+    EXPECT_THROW(l.r.AbreTextoXmlNfe(QStringLiteral("<a><b>")), std::exception);
+    EXPECT_TRUE(l.r.Motivo.startsWith(QStringLiteral("XML incompleto: "))) << l.r.Motivo;
+    // A file that cannot be read has no such reason: it is a failure.
+    l.r.Motivo = QStringLiteral("antes");
+    EXPECT_THROW(l.r.AbreArquivosXmlNfe(l.pasta.file(QStringLiteral("nenhum.xml"))), std::exception);
+    EXPECT_TRUE(l.r.Motivo.isEmpty()) << l.r.Motivo;
 }
 
 TEST(MiradutoReader, VersionIsReadByName) {

@@ -1,4 +1,5 @@
 #include "tools/structure/pdxdbase/ExportaPdx.h"
+#include "common/PerguntaSeAbre.h"
 
 #include "common/AvisoCaracteres.h"
 #include "common/Rotinasgerais.h"
@@ -248,8 +249,8 @@ bool ExportaTabelaTxt(desktop::Table& tabela, const QString& arquivo, QProgressB
         ui::ShowMessage(QStringLiteral("nenhum registro encontrado na DataSet"));
         return true;
     }
-    if (Rotinasgerais::Pergunta(QStringLiteral("exportado para ") + arquivo + QStringLiteral(". Quer vê-lo")))
-        Rotinasgerais::AbreArquivo(arquivo);
+    Rotinasgerais::PerguntaSeAbre(QStringLiteral("exportado para ") + arquivo + QStringLiteral(". Quer vê-lo"),
+                                  arquivo);
     return true;
 }
 
