@@ -75,6 +75,10 @@ const std::vector<Coluna> kLinhasSubSubSemTextos = [] {
     return c;
 }();
 
+// The longest history a line can have: "CODIGO CUPON ECF-TDM " (21), a code
+// of up to 20 characters, " DE " (4) and a date (10).
+constexpr int kHistoricoSubSub = 55;
+
 Branch LinhaSubSub(const Fonte& fonte, const QString& produto, const char* tipo, const char* data,
                    const QString& historico, const QString& estab, const char* nota, Valores v,
                    const std::vector<Coluna>& colunas) {
@@ -87,7 +91,7 @@ Branch LinhaSubSub(const Fonte& fonte, const QString& produto, const char* tipo,
     v.insert(QStringLiteral("CODESTAB"), estab);
     v.insert(QStringLiteral("CODIGO"), QStringLiteral("A.CODIGO"));
     v.insert(QStringLiteral("CODIGONOTA"), QLatin1String(nota));
-    v.insert(QStringLiteral("HISTORICO"), Texto(historico, 200));
+    v.insert(QStringLiteral("HISTORICO"), Texto(historico, kHistoricoSubSub));
     const Fonte f = ComProduto(fonte, produto);
     return [f, v, &colunas](QStringList& l) { Ramo(l, colunas, v, f, 0); };
 }
@@ -151,7 +155,8 @@ ui::DataSource* Tdmarquivos::AudEstqTotSubSubGrupos_Det_2(const QString& DataIni
         const Periodo p = PeriodoObrigatorio(DataIni, DataFim);
         // The engine's sort keeps each column at its declared width: the
         // lines are sorted without the long texts (the sub-subgroup's and the
-        // product's description, the unit), which are read after the sort.
+        // product's description, the unit), which are read after the sort,
+        // and with the history at its longest.
         Selecao(l, A1({"DATA", "TIPOMOV", "COD_SUBGRUPO"}) + QStringList{QStringLiteral("B1.DESCRICAO")} +
                        A1({"QTE_INI", "QTE_ENT", "QTE_SAI", "QTE_FIM", "VLR_INI", "VLR_ENT", "VLR_CUSTO_SAI",
                            "VLR_FATURAMENTO", "VLR_FIM"}) +
