@@ -3,11 +3,13 @@
 // benchmarks built is destroyed before the application object.
 #include "Encerramento.h"
 #include "Meta.h"
+#include "Pares.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {
+    bench::InstalaInterrupcao();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bench::Inicializa(&argc, argv);
