@@ -17,5 +17,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     bench::ImprimeMetas(argv[0]);
     bench::Encerra();
-    return 0;
+    // A run stopped by a signal ends as the signal would have ended it.
+    return bench::Interrompido() ? 128 + 15 : 0;
 }
