@@ -4,15 +4,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <firebird/Interface.h>
+
 #include <linux/perf_event.h>
 #include <sys/ioctl.h>
 #include <sys/syscall.h>
-#include <pthread.h>
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -21,31 +21,44 @@
 #include <ctime>
 #include <exception>
 #include <limits>
-#include <thread>
 
 namespace bench {
 namespace {
 
-std::atomic<bool> interrompido{false};
+volatile std::sig_atomic_t interrompido = 0;
 
-// Seconds the program still runs after the signal: enough for a pair to
+// Seconds the program still runs after the signal: enough for a side to
 // end and the goals to be printed, no more.
 constexpr unsigned kSegundosAposSinal = 5;
 
-// The signals are taken by a thread of their own (sigwait), never by a
-// handler: the engine's client library handles SIGTERM and SIGINT by
-// shutting down every attachment, which would fail the side that runs and
-// crash the program's exit.
-void EsperaSinal(sigset_t sinais) {
-    int sinal = 0;
-    if (sigwait(&sinais, &sinal) != 0) return;
-    interrompido = true;
-    std::fprintf(stderr, "\nsignal %d: no pair is started any more\n", sinal);
-    std::this_thread::sleep_for(std::chrono::seconds(kSegundosAposSinal));
+void AoSinal(int) {
+    interrompido = 1;
+    alarm(kSegundosAposSinal);
+}
+
+void AoFimDoPrazo(int) {
     static const char texto[] = "\nstopped by a signal before the run ended: the goals measured are not printed\n";
-    std::fflush(stdout);
     [[maybe_unused]] const ssize_t n = write(STDOUT_FILENO, texto, sizeof texto - 1);
-    _exit(128 + sinal);
+    _exit(128 + SIGTERM);
+}
+
+// The engine's client library takes SIGTERM and SIGINT at its first
+// attachment, and shuts down every attachment on them: the side that runs
+// fails, the program's exit crashes. An attachment that fails at once, made
+// here when the library is in the program, has it take them now, so that the
+// handlers set after it are the ones that stay.
+void EngineTomaOsSinais() {
+    using Mestre = void* (*)();
+    auto* mestre = reinterpret_cast<Mestre>(dlsym(RTLD_DEFAULT, "fb_get_master_interface"));
+    if (!mestre) return;
+    auto* m = static_cast<Firebird::IMaster*>(mestre());
+    Firebird::IStatus* st = m->getStatus();
+    Firebird::CheckStatusWrapper w(st);
+    Firebird::IProvider* p = m->getDispatcher();
+    Firebird::IAttachment* a = p->attachDatabase(&w, "/nonexistent-folder-of-benchmarks/none.fdb", 0, nullptr);
+    if (a) a->detach(&w);
+    p->release();
+    st->dispose();
 }
 
 double Agora(Relogio r) {
@@ -115,20 +128,21 @@ std::string Numero(double v) {
 }  // namespace
 
 void InstalaInterrupcao() {
-    // Blocked before any other thread starts, so that every thread (the
-    // engine's, Qt's) inherits the mask and only the waiting thread takes
-    // them.
-    sigset_t sinais;
-    sigemptyset(&sinais);
-    sigaddset(&sinais, SIGTERM);
-    sigaddset(&sinais, SIGINT);
-    pthread_sigmask(SIG_BLOCK, &sinais, nullptr);
-    std::thread(EsperaSinal, sinais).detach();
+    EngineTomaOsSinais();
+    struct sigaction s {};
+    s.sa_handler = AoSinal;
+    sigemptyset(&s.sa_mask);
+    sigaction(SIGTERM, &s, nullptr);
+    sigaction(SIGINT, &s, nullptr);
+    struct sigaction f {};
+    f.sa_handler = AoFimDoPrazo;
+    sigemptyset(&f.sa_mask);
+    sigaction(SIGALRM, &f, nullptr);
     // Threads started later (the engine's) inherit the counter opened now.
     Contador();
 }
 
-bool Interrompido() { return interrompido; }
+bool Interrompido() { return interrompido != 0; }
 
 double Quartil(std::vector<double> v, double q) {
     v.erase(std::remove_if(v.begin(), v.end(), [](double x) { return std::isnan(x); }), v.end());
