@@ -14,9 +14,9 @@
 // go to a folder of the bench's own, FIREBIRD_TMP; the engine keeps the
 // first part of its temporary space in memory, so the figure is what went
 // to the disk). Goal: the module's peak within a quarter of the old one's
-// (its sorted record holds no text but the kind and the history, each at
-// its longest, against the descriptions and the unit at their columns'
-// widths and the history at 200).
+// (its sorted record holds no text but the kind, at 20, and the history, at
+// its longest, 55, against the two descriptions and the unit at their
+// columns' widths besides the history at 200).
 #include "AuditoriaBench.h"
 #include "db/query/Tdmarquivos.h"
 #include "ui/ScriptedDialogs.h"
@@ -32,7 +32,6 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
