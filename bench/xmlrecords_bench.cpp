@@ -224,10 +224,12 @@ struct Lados {
         ctx->ZeraImportacaoAtual();
         armazemPiso.xml->ConfirmaTransacao();
     }
-    void Produto() {
+    // Each side out of line, so that a profile names it
+    // (valgrind --tool=callgrind --toggle-collect='*Lados::Produto*').
+    [[gnu::noinline]] void Produto() {
         for (int i = 0; i < kNotasPorLado; ++i) Nota(*ctx);
     }
-    void Piso() {
+    [[gnu::noinline]] void Piso() {
         for (int i = 0; i < kNotasPorLado; ++i) {
             memoria.Linhas.clear();
             Nota(*ctxMemoria);
