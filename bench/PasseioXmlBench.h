@@ -1,11 +1,16 @@
 #pragma once
 
-// The bare walk the NF-e reader benchmarks measure themselves against: every
-// node of a parsed tree, its name, the text of its text nodes and its
-// attributes' values touched once.
+// The walks the NF-e reader benchmarks measure themselves against. The bare
+// walk: every node of a parsed tree, its name, the text of its text nodes
+// and its attributes' values touched once. The converting walk: the least a
+// reader into the model must do, every element's text and every attribute's
+// value turned into the model's text type and kept with the note.
 #include <pugixml.hpp>
 
+#include <QString>
+
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,5 +23,25 @@ struct Passeio : pugi::xml_tree_walker {
         return true;
     }
 };
+
+// The texts of one tree, as a reader keeps them in the note it builds.
+struct PasseioConvertido : pugi::xml_tree_walker {
+    std::vector<QString> textos;
+    bool for_each(pugi::xml_node& n) override {
+        if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) textos.push_back(QString::fromUtf8(n.value()));
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
+            textos.push_back(QString::fromUtf8(a.value()));
+        return true;
+    }
+};
+
+// The converting walk of one note: its texts, gone with it. Gives how many.
+inline size_t ConverteNota(pugi::xml_node raiz) {
+    PasseioConvertido p;
+    for (pugi::xml_attribute a = raiz.first_attribute(); a; a = a.next_attribute())
+        p.textos.push_back(QString::fromUtf8(a.value()));
+    raiz.traverse(p);
+    return p.textos.size();
+}
 
 }  // namespace

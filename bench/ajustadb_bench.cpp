@@ -2,7 +2,11 @@
 // a 200,000-row table, from the double-click on its name to the first rows
 // in the grid (goal: within a second); (b) a script of 5,000 inserts run by
 // "EXECUTA SCRIPT" beside (c) a bare loop of the same statements on one
-// query in one transaction (goal: the script within twice the loop).
+// query in one transaction (goal: the script within twice the loop, judged
+// on the median of interleaved pairs, the data page of (a) still open in the
+// window as a user leaves it). Both prepare every statement, which is most
+// of either's work; the window adds its progress bar, repainted at each
+// percent of the script.
 #include "common/IniAplicacao.h"
 #include "audit/TFrAjustaDbBancos.h"
 #include "db/application/Tdmdbapl.h"
@@ -12,6 +16,7 @@
 #include "ui/ScriptedDialogs.h"
 #include "common/Encerramento.h"
 #include "common/Meta.h"
+#include "common/Pares.h"
 
 #include <benchmark/benchmark.h>
 
@@ -106,19 +111,25 @@ void scriptThroughWindow(benchmark::State& state) {
         benchmark::Counter(double(kInserts) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// The statements of the script run on a bare query, one query in one transaction.
+void LacoNu() {
+    Dados& d = dados();
+    fb::Query q(d.dm.db, &d.dm.tr);
+    for (const QString& s : d.script) {
+        q.setSql(s);
+        q.ExecSQL();
+    }
+    q.Close();
+    d.dm.tr.CommitRetaining();
+}
+
 void bareLoop(benchmark::State& state) {
     Dados& d = dados();
     for (auto _ : state) {
         state.PauseTiming();
         d.esvaziaLote();
         state.ResumeTiming();
-        fb::Query q(d.dm.db, &d.dm.tr);
-        for (const QString& s : d.script) {
-            q.setSql(s);
-            q.ExecSQL();
-        }
-        q.Close();
-        d.dm.tr.CommitRetaining();
+        LacoNu();
     }
     state.counters["statements_per_s"] =
         benchmark::Counter(double(kInserts) * double(state.iterations()), benchmark::Counter::kIsRate);
@@ -126,15 +137,31 @@ void bareLoop(benchmark::State& state) {
 
 }  // namespace
 
+namespace {
+
 BENCHMARK(dataPageFirstRows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(scriptThroughWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(bareLoop)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The goal's pairs, each side on an emptied table.
+const bool kPares = bench::RegistraPares({
+    .meta = "scriptThroughWindow/bareLoop",
+    .produto = {"scriptThroughWindow",
+                [] {
+                    Dados& d = dados();
+                    d.esvaziaLote();
+                    d.w->Memo2->setPlainText(d.script.join(QLatin1Char('\n')));
+                },
+                [] { dados().w->BitBtn14Click(); }},
+    .piso = {"bareLoop", [] { dados().esvaziaLote(); }, LacoNu},
+    .objetivo = 2.0,
+});
+
+}  // namespace
+
 namespace {
-// The goals of the header, from the times of the table.
+// The goal of the data page, from the times of the table.
 const bool metas = bench::MetaAoFim([] {
     bench::Meta("dataPageFirstRows", "s", bench::Segundos("dataPageFirstRows"), bench::Sentido::NoMaximo, 1.0);
-    bench::Meta("scriptThroughWindow/bareLoop", "ratio", bench::Segundos("scriptThroughWindow") / bench::Segundos("bareLoop"),
-                bench::Sentido::NoMaximo, 2.0);
 });
 }  // namespace

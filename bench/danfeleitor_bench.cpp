@@ -1,20 +1,21 @@
 // The DANFE printer's NF-e reader on 1,000 notes of 10 items already parsed
-// by pugixml, into the object model, beside the bare walk of the same trees
-// in the same run. Goal: the reader within 3 times the bare walk.
+// by pugixml, into the object model, against the converting walk of the same
+// trees (every text and attribute value turned into the model's text type and
+// kept), in interleaved pairs. Goal: the reader within 1.5 times that walk.
+// The bare walk, which converts nothing, is timed beside for reference.
 // And the document set: LoadFromFile of a file of 500 notes of 10 items in
-// one enviNFe, beside the NF-e document step alone on the same file (read,
-// parsed, its notes and protocols found). Goal: within 3 times.
+// one enviNFe, against the least the set must do with pugixml alone: the file
+// read and parsed, its notes found, each note's trees walked converting and
+// each note's own text kept. Goal: within 1.5 times.
 // And the printer's throughput without its window: notes of 10 items read
 // by the set and written as portrait DANFE PDFs, in notes per second.
 #include "NotaXmlBench.h"
 #include "PasseioXmlBench.h"
-#include "RazaoBench.h"
-#include "imports/nfe/DocumentoNfeXml.h"
+#include "common/Pares.h"
 #include "tools/danfe/nfe/LmqNFeDocumento.h"
 #include "tools/danfe/nfe/LmqNFeNotasFiscais.h"
 #include "tools/danfe/nfe/lmqNFeR.h"
 #include "tools/danfe/report/LmqNFeDANFeRL.h"
-#include "xml/LeituraXml.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -25,14 +26,13 @@
 #include <pugixml.hpp>
 
 #include <memory>
+#include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 constexpr int kNotas = 1000;
-
-const bool kMetas = razao::Declara("LeitorNoModelo", "LeitorNoModelo", "PasseioNu", 3) &&
-                    razao::Declara("ConjuntoDoArquivo", "ConjuntoDoArquivo", "EtapaDoDocumento", 3);
 
 const std::vector<std::unique_ptr<pugi::xml_document>>& Arvores() {
     static const auto docs = [] {
@@ -47,39 +47,39 @@ const std::vector<std::unique_ptr<pugi::xml_document>>& Arvores() {
     return docs;
 }
 
-void LeitorNoModelo(benchmark::State& state) {
-    const auto& docs = Arvores();
+void LeitorNoModelo() {
     std::size_t itens = 0;
-    razao::Cronometro c;
-    for (auto _ : state) {
-        c.Inicia();
-        for (const auto& d : docs) {
-            const pugi::xml_node proc = d->child("nfeProc");
-            lumarquete::TNFe nfe;
-            lumarquete::TNFeR leitor(nfe);
-            leitor.LerXml(proc.child("NFe"), proc.child("protNFe"));
-            itens += std::size_t(nfe.Det.Count());
-        }
-        c.Para();
+    for (const auto& d : Arvores()) {
+        const pugi::xml_node proc = d->child("nfeProc");
+        lumarquete::TNFe nfe;
+        lumarquete::TNFeR leitor(nfe);
+        leitor.LerXml(proc.child("NFe"), proc.child("protNFe"));
+        itens += std::size_t(nfe.Det.Count());
     }
-    razao::Registra("LeitorNoModelo", c);
-    benchmark::DoNotOptimize(itens);
-    state.counters["notes/s"] = benchmark::Counter(double(kNotas) * double(state.iterations()), benchmark::Counter::kIsRate);
+    if (itens != std::size_t(kNotas) * 10) throw std::runtime_error("the reader lost items");
+}
+
+void PasseioConvertidoDasArvores() {
+    std::size_t textos = 0;
+    for (const auto& d : Arvores()) textos += ConverteNota(*d);
+    benchmark::DoNotOptimize(textos);
 }
 
 void PasseioNu(benchmark::State& state) {
     const auto& docs = Arvores();
     Passeio p;
-    razao::Cronometro c;
-    for (auto _ : state) {
-        c.Inicia();
+    for (auto _ : state)
         for (const auto& d : docs) const_cast<pugi::xml_document&>(*d).traverse(p);
-        c.Para();
-    }
-    razao::Registra("PasseioNu", c);
     benchmark::DoNotOptimize(p.soma);
     state.counters["notes/s"] = benchmark::Counter(double(kNotas) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+const bool kLeitor = bench::RegistraPares({
+    .meta = "LeitorNoModelo",
+    .produto = {"LeitorNoModelo", nullptr, LeitorNoModelo},
+    .piso = {"PasseioConvertido", nullptr, PasseioConvertidoDasArvores},
+    .objetivo = 1.5,
+});
 
 // A file of 500 notes of 10 items in one enviNFe batch.
 const QString& ArquivoDeLote() {
@@ -96,38 +96,45 @@ const QString& ArquivoDeLote() {
     return caminho;
 }
 
-void ConjuntoDoArquivo(benchmark::State& state) {
-    const QString& arquivo = ArquivoDeLote();
-    lumarquete::TLmqNFe lmq;
-    std::size_t notas = 0;
-    razao::Cronometro c;
-    for (auto _ : state) {
-        c.Inicia();
-        lmq.NotasFiscais().Clear();
-        lmq.NotasFiscais().LoadFromFile(arquivo);
-        notas += std::size_t(lmq.NotasFiscais().Count());
-        c.Para();
-    }
-    razao::Registra("ConjuntoDoArquivo", c);
-    state.counters["notes/s"] = benchmark::Counter(double(notas), benchmark::Counter::kIsRate);
+void ConjuntoDoArquivo() {
+    static lumarquete::TLmqNFe lmq;
+    lmq.NotasFiscais().Clear();
+    lmq.NotasFiscais().LoadFromFile(ArquivoDeLote());
+    if (lmq.NotasFiscais().Count() != 500) throw std::runtime_error("the set did not read every note");
 }
 
-void EtapaDoDocumento(benchmark::State& state) {
-    const QString& arquivo = ArquivoDeLote();
-    std::size_t notas = 0;
-    razao::Cronometro c;
-    for (auto _ : state) {
-        c.Inicia();
-        QFile f(arquivo);
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        pugi::xml_document doc;
-        xml::CarregaXml(doc, f.readAll());
-        notas += LeDocumentoNfeXml(doc).notas.size();
-        c.Para();
+// The set's work by hand: the file read and parsed, each NFe of the batch
+// found with its infNFe, its trees walked converting, and its own text (the
+// bytes from its start tag to its end tag) kept as the model's text.
+void LoteANota() {
+    QFile f(ArquivoDeLote());
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("the batch file did not open");
+    const QByteArray bytes = f.readAll();
+    pugi::xml_document doc;
+    if (!doc.load_buffer(bytes.constData(), std::size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8))
+        throw std::runtime_error("the batch file did not parse");
+    const std::string_view texto(bytes.constData(), std::size_t(bytes.size()));
+    std::vector<QString> notas;
+    std::size_t textos = 0;
+    for (pugi::xml_node n = doc.document_element().child("NFe"); n; n = n.next_sibling("NFe")) {
+        if (!n.child("infNFe").attribute("Id")) throw std::runtime_error("a note without its Id");
+        textos += ConverteNota(n);
+        if (n.offset_debug() < 0) throw std::runtime_error("a note's place in the file");
+        const std::size_t inicio = texto.rfind('<', std::size_t(n.offset_debug()));
+        const std::size_t fim = texto.find("</NFe>", inicio);
+        if (inicio == std::string_view::npos || fim == std::string_view::npos) throw std::runtime_error("a note's text");
+        notas.push_back(QString::fromUtf8(texto.data() + inicio, qsizetype(fim + 6 - inicio)));
     }
-    razao::Registra("EtapaDoDocumento", c);
-    state.counters["notes/s"] = benchmark::Counter(double(notas), benchmark::Counter::kIsRate);
+    if (notas.size() != 500) throw std::runtime_error("the walk did not find every note");
+    benchmark::DoNotOptimize(textos);
 }
+
+const bool kConjunto = bench::RegistraPares({
+    .meta = "ConjuntoDoArquivo",
+    .produto = {"ConjuntoDoArquivo", nullptr, ConjuntoDoArquivo},
+    .piso = {"LoteANota", nullptr, LoteANota},
+    .objetivo = 1.5,
+});
 
 void PdfSemJanela(benchmark::State& state) {
     constexpr int kNotasPdf = 20;
@@ -149,10 +156,7 @@ void PdfSemJanela(benchmark::State& state) {
     state.counters["notes/s"] = benchmark::Counter(double(kNotasPdf) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-BENCHMARK(LeitorNoModelo)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(PasseioNu)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(ConjuntoDoArquivo)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(EtapaDoDocumento)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(PdfSemJanela)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -12,6 +12,10 @@
 // - "CPU s": the program's CPU time at the mark, its own work to the first
 //   window (the clock of /proc, in ticks of 10 ms).
 // Goals: the main program within 0.2 s, each side program within 0.15 s.
+//
+// The NCM tool is also started on an empty program folder, a new one each
+// run: its first window is up before it builds its database, so this start
+// has the same goal as the one on a folder set up.
 #include "common/Meta.h"
 
 #include <benchmark/benchmark.h>
@@ -96,23 +100,25 @@ bool UmaPartida(const QString& executavel, const QTemporaryDir& pasta, Medida& m
     return m.cpu >= 0;
 }
 
-void Inicio(benchmark::State& state, const char* programa, double objetivo) {
+// The starts on the folder of a program that a first run (not counted) set
+// up, or, with vazia, each on an empty folder of its own.
+void Inicio(benchmark::State& state, const char* programa, double objetivo, bool vazia = false) {
     const QString executavel = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(programa);
     if (!QFile::exists(executavel)) {
         state.SkipWithError("program not built");
         return;
     }
-    QTemporaryDir& pasta = Pasta(programa);
     Medida m;
-    // The first run sets the folder up and is not counted.
-    if (!UmaPartida(executavel, pasta, m)) {
+    if (!vazia && !UmaPartida(executavel, Pasta(programa), m)) {
         state.SkipWithError("the program gave no mark");
         return;
     }
     Medida soma;
     int partidas = 0;
     for (auto _ : state) {
-        if (!UmaPartida(executavel, pasta, m)) {
+        std::unique_ptr<QTemporaryDir> nova;
+        if (vazia) nova = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/brevanton-inicio-XXXXXX");
+        if (!UmaPartida(executavel, vazia ? *nova : Pasta(programa), m)) {
             state.SkipWithError("the program gave no mark");
             return;
         }
@@ -123,14 +129,16 @@ void Inicio(benchmark::State& state, const char* programa, double objetivo) {
     const double parede = soma.parede / partidas, cpu = soma.cpu / partidas;
     state.counters["s"] = parede;
     state.counters["CPU_s"] = cpu;
-    bench::Meta(std::string(programa) + " s", "s", parede, bench::Sentido::NoMaximo, objetivo);
-    bench::Meta(std::string(programa) + " CPU s", "s", cpu, bench::Sentido::NoMaximo, objetivo);
+    const std::string nome = std::string(programa) + (vazia ? " on an empty folder" : "");
+    bench::Meta(nome + " s", "s", parede, bench::Sentido::NoMaximo, objetivo);
+    bench::Meta(nome + " CPU s", "s", cpu, bench::Sentido::NoMaximo, objetivo);
 }
 
 }  // namespace
 
 BENCHMARK_CAPTURE(Inicio, Brevanton2, "Brevanton2", 0.2)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Inicio, Zelmonte, "Zelmonte", 0.15)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Inicio, ZelmonteNumaPastaVazia, "Zelmonte", 0.15, true)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Inicio, Lumarquete, "Lumarquete", 0.15)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Inicio, Miraduto, "Miraduto", 0.15)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Inicio, Pranchelo, "Pranchelo", 0.15)->Iterations(10)->Unit(benchmark::kMillisecond);

@@ -2,14 +2,15 @@
 // imported notes of one item, 2,000 of ten items and 200 of a hundred, from
 // 100 suppliers whose codes repeat (the first note of each supplier makes its
 // products, taxation rows and links; the others find them), each transferred
-// into an audit emptied before every run. Beside it, in the same run, the
-// yardstick: the same audit rows (suppliers, notes, products, taxation rows,
-// links and items with the same columns) written by statements prepared once
-// with bound values, with the transfer's unit form: a savepoint per note and
-// a commit every 300 notes. Both under forced writes on (as the program keeps
-// its audit databases) and off (second argument 0). Goal: the transfer takes
-// at most 1.5 times the yardstick's time, and 1.3 times with forced writes off
-// at 1 and 10 items a note; each goal prints its GOAL line.
+// into an audit emptied before every run. Against it, in interleaved pairs,
+// the yardstick: the same source rows read from the store through the
+// engine's own API, and the same audit rows (suppliers, notes, products,
+// taxation rows, links and items with the same columns) written by statements
+// prepared once with bound values, with the transfer's unit form: a savepoint
+// per note and a commit every 300 notes. Both under forced writes on (as the
+// program keeps its audit databases) and off. Goal: the transfer within 1.2
+// times the yardstick's time, on the clock on the wall (forced writes wait
+// on the disk, not on a processor).
 #include "db/audit/TIbTabFiscal.h"
 #include "db/query/Tdmarquivos.h"
 #include "db/schema/SchemaBuilder.h"
@@ -20,14 +21,12 @@
 #include "records/TInfServico.h"
 #include "ui/ScriptedDialogs.h"
 #include "common/ComandoCru.h"
-#include "common/Meta.h"
+#include "common/Pares.h"
 #include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QElapsedTimer>
-#include <QHash>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -235,65 +234,22 @@ void Numero(bench::ComandoCru& c, unsigned i, int64_t v) {
     }
 }
 
-// A value of the store made ready for its parameter before the clock runs:
-// nothing of it is converted while the rows are written.
-struct Pronto {
-    enum Tipo { Nulo, Exato, Duplo, Texto, Data } tipo = Nulo;
-    int64_t inteiro = 0;
-    double duplo = 0;
-    std::string texto;
-    int ano = 0, mes = 0, dia = 0;
-};
-Pronto Prepara(bench::ComandoCru& c, unsigned i, const fb::Value& v, bool data) {
-    Pronto p;
-    if (v.isNull()) return p;
-    if (data) {
-        const QDate d = v.toDate();
-        p.tipo = Pronto::Data;
-        p.ano = d.year();
-        p.mes = d.month();
-        p.dia = d.day();
-    } else if (c.EhTexto(i)) {
-        p.tipo = Pronto::Texto;
-        p.texto = v.toBytes().toStdString();
-    } else if (c.Flutuante(i)) {
-        p.tipo = Pronto::Duplo;
-        p.duplo = v.toDouble();
-    } else {
-        p.tipo = Pronto::Exato;
-        p.inteiro = v.toDecimal(c.Escala(i)).value;
-    }
-    return p;
-}
-void Liga(bench::ComandoCru& c, unsigned i, const Pronto& p) {
-    switch (p.tipo) {
-        case Pronto::Nulo: c.Nulo(i); break;
-        case Pronto::Exato: c.Inteiro(i, p.inteiro); break;
-        case Pronto::Duplo: c.Duplo(i, p.duplo); break;
-        case Pronto::Texto: c.Texto(i, p.texto); break;
-        case Pronto::Data: c.Data(i, p.ano, p.mes, p.dia); break;
-    }
-}
-
-// The yardstick: the audit rows the transfer writes (suppliers, notes,
-// products, taxation rows, links and items with the same columns), inserted
-// by statements prepared once through the engine's API alone on a
-// connection of its own, a savepoint per note and a commit every 300 notes;
-// the note and item keys drawn in one block per commit group. The values
-// come from the store read beforehand, each made ready in its column's type
-// before the clock runs. Gives the notes written; segundos, the time from
-// the statements prepared to the last commit.
-int Trena(const std::string& banco, const std::vector<NotaXmlListada>& notas,
-          const QHash<QString, std::vector<std::vector<fb::Value>>>& valores, double& segundos) {
-    bench::ConexaoCrua c(banco, "SYSDBA", "masterkey");
+// The yardstick: the item rows of the listed notes read from the store's
+// VIEW_TABPRODS through the engine's API alone, each value made ready in its
+// audit column's type, then the audit rows the transfer writes (suppliers,
+// notes, products, taxation rows, links and items with the same columns)
+// inserted by statements prepared once, a savepoint per note and a commit
+// every 300 notes; the note and item keys drawn in one block per commit
+// group. The connection is made before the clock runs, as the transfer's is.
+// Gives the notes written.
+int Trena(bench::ConexaoCrua& c, const std::vector<NotaXmlListada>& notas, const Grupo& g) {
     bench::ComandoCru::Estado st;
-    std::string colunas, marcas;
+    std::string colunas, marcas, origem;
     for (const char* col : kColunasItem) {
         colunas += (colunas.empty() ? "" : ", ") + std::string(col);
         marcas += marcas.empty() ? "?" : ", ?";
     }
-    QElapsedTimer relogio;
-    relogio.start();
+    for (const char* col : kOrigemItem) origem += std::string(", ") + (col ? col : "NULL");
     bench::ComandoCru emite(c.att(), c.tra(),
                             "INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, IE_ST_QZ, CNPJ, NOME, FANTASIA, "
                             "END_LOGRAD_TIPO, END_LOGRAD_NOME, END_NUMERO, END_COMPLEM, END_BAIRRO, END_CEP, END_MUNICIPIO, "
@@ -318,89 +274,85 @@ int Trena(const std::string& banco, const std::vector<NotaXmlListada>& notas,
                              "SELECT GEN_ID(GEN_AUD_ENT000_NOTAS, CAST(? AS INTEGER)), GEN_ID(GEN_AUD_ENT001_ITENS, "
                              "CAST(? AS INTEGER)) FROM RDB$DATABASE");
     bench::ComandoCru marca(c.att(), c.tra(), "SAVEPOINT SP_NOTA"), libera(c.att(), c.tra(), "RELEASE SAVEPOINT SP_NOTA");
-    // Not timed: the store's values made ready for their parameters.
-    const qint64 preparo = relogio.nsecsElapsed();
-    struct NotaPronta {
-        int64_t codigoNfe, emitente;
-        std::string cnpj, chave;
-        QDate emissao;
-        std::vector<std::vector<Pronto>> itens;
-        std::vector<std::string> cprod, xprod;
+    // The source: every item of the notes, in the transfer's order, each
+    // value ready for its item column.
+    bench::ComandoCru fonte(c.att(), c.tra(),
+                            "SELECT CODIGONFE" + origem +
+                                " FROM VIEW_TABPRODS WHERE CODIGONFE BETWEEN ? AND ? ORDER BY CODIGO");
+    Numero(fonte, 0, g.primeira);
+    Numero(fonte, 1, g.primeira + g.notas - 1);
+    struct ItemPronto {
+        std::vector<bench::ValorCru> valores;
     };
-    std::vector<NotaPronta> prontas;
-    for (const NotaXmlListada& n : notas) {
-        NotaPronta p;
-        p.codigoNfe = n.CODIGONFE.toLongLong();
-        p.cnpj = n.EMIT_CNPJ.toStdString();
-        p.emitente = n.EMIT_CNPJ.toLongLong();
-        p.chave = n.ID.toStdString();
-        p.emissao = QDate::fromString(n.DEMI, QStringLiteral("dd/MM/yyyy"));
-        if (!p.emissao.isValid()) p.emissao = QDate::fromString(n.DEMI, Qt::ISODate);
-        for (const std::vector<fb::Value>& v : valores.value(n.CODIGONFE)) {
-            std::vector<Pronto> linha;
-            for (size_t i = 0; i < v.size(); ++i)
-                linha.push_back(Prepara(item, unsigned(i + 4), v[i], std::string_view(kColunasItem[i + 4]) == "DATAEMI"));
-            p.itens.push_back(std::move(linha));
-            p.cprod.push_back(v[12].toBytes().toStdString());
-            p.xprod.push_back(v[13].toBytes().toStdString());
-        }
-        prontas.push_back(std::move(p));
+    std::unordered_map<int64_t, std::vector<ItemPronto>> itensDe;
+    constexpr size_t kValores = std::size(kOrigemItem);
+    for (fonte.Abre(); fonte.Proxima();) {
+        ItemPronto it;
+        it.valores.reserve(kValores);
+        for (unsigned i = 0; i < kValores; ++i) it.valores.emplace_back(fonte, i + 1, item, i + 4);
+        itensDe[fonte.ColunaInteiro(0)].push_back(std::move(it));
     }
-    relogio.restart();
     int pendentes = 0, escritas = 0;
     std::unordered_map<std::string, int64_t> produtos;
     std::unordered_set<int64_t> emitentes;
     int64_t chaveNota = 0, chaveItem = 0;
-    for (size_t k = 0; k < prontas.size(); ++k) {
-        const NotaPronta& n = prontas[k];
+    for (size_t k = 0; k < notas.size(); ++k) {
+        const NotaXmlListada& n = notas[k];
+        const int64_t codigoNfe = n.CODIGONFE.toLongLong();
+        const int64_t emitente = n.EMIT_CNPJ.toLongLong();
+        const std::string cnpj = n.EMIT_CNPJ.toStdString();
+        QDate emissao = QDate::fromString(n.DEMI, QStringLiteral("dd/MM/yyyy"));
+        if (!emissao.isValid()) emissao = QDate::fromString(n.DEMI, Qt::ISODate);
+        const std::vector<ItemPronto>& itens = itensDe[codigoNfe];
         if (k % kNotasPorConfirmacao == 0) {
-            int64_t itens = 0;
-            const size_t fim = std::min(prontas.size(), k + kNotasPorConfirmacao);
-            for (size_t j = k; j < fim; ++j) itens += int64_t(prontas[j].itens.size());
+            int64_t quantos = 0;
+            const size_t fim = std::min(notas.size(), k + kNotasPorConfirmacao);
+            for (size_t j = k; j < fim; ++j) quantos += int64_t(itensDe[notas[j].CODIGONFE.toLongLong()].size());
             Numero(chaves, 0, int64_t(fim - k));
-            Numero(chaves, 1, itens);
+            Numero(chaves, 1, quantos);
             if (!chaves.AchaLinha()) throw std::runtime_error("no keys");
         }
         marca.Executa();
-        if (emitentes.insert(n.emitente).second) {
-            Numero(emite, 0, n.emitente);
+        if (emitentes.insert(emitente).second) {
+            Numero(emite, 0, emitente);
             Numero(emite, 1, 12345678);
-            Numero(emite, 2, n.emitente);
-            emite.Texto(3, "FORNECEDOR " + n.cnpj);
+            Numero(emite, 2, emitente);
+            emite.Texto(3, "FORNECEDOR " + cnpj);
             emite.Executa();
         }
         Numero(nota, 0, ++chaveNota);
-        nota.Data(1, n.emissao.year(), n.emissao.month(), n.emissao.day());
-        nota.Data(2, n.emissao.year(), n.emissao.month(), n.emissao.day());
-        Numero(nota, 3, n.codigoNfe);
-        nota.Texto(4, n.chave);
-        Numero(nota, 5, n.codigoNfe);
-        Numero(nota, 6, n.emitente);
-        Numero(nota, 7, n.codigoNfe);
-        Numero(nota, 8, n.codigoNfe);
+        nota.Data(1, emissao.year(), emissao.month(), emissao.day());
+        nota.Data(2, emissao.year(), emissao.month(), emissao.day());
+        Numero(nota, 3, codigoNfe);
+        nota.Texto(4, n.ID.toStdString());
+        Numero(nota, 5, codigoNfe);
+        Numero(nota, 6, emitente);
+        Numero(nota, 7, codigoNfe);
+        Numero(nota, 8, codigoNfe);
         nota.Executa();
-        for (size_t i = 0; i < n.itens.size(); ++i) {
-            const std::vector<Pronto>& v = n.itens[i];
-            const auto [par, novo] = produtos.try_emplace(n.cnpj + '|' + n.cprod[i], int64_t(produtos.size()) + 1);
+        for (const ItemPronto& it : itens) {
+            // CPROD and XPROD among the item's values.
+            const std::string& cprod = it.valores[12].TextoDe();
+            const auto [par, novo] = produtos.try_emplace(cnpj + '|' + cprod, int64_t(produtos.size()) + 1);
             const int64_t produto = par->second;
             if (novo) {
                 Numero(prod, 0, produto);
-                prod.Texto(1, n.xprod[i]);
+                prod.Texto(1, it.valores[13].TextoDe());
                 prod.Executa();
                 Numero(trib, 0, produto);
                 Numero(trib, 1, produto);
                 trib.Executa();
                 Numero(vinc, 0, produto);
                 Numero(vinc, 1, produto);
-                Numero(vinc, 2, n.emitente);
-                vinc.Texto(3, n.cprod[i]);
+                Numero(vinc, 2, emitente);
+                vinc.Texto(3, cprod);
                 vinc.Executa();
             }
             Numero(item, 0, ++chaveItem);
             Numero(item, 1, chaveNota);
             Numero(item, 2, produto);
             Numero(item, 3, produto);
-            for (size_t j = 0; j < v.size(); ++j) Liga(item, unsigned(j + 4), v[j]);
+            for (size_t j = 0; j < kValores; ++j) it.valores[j].Liga(item, unsigned(j + 4));
             Numero(item, 4 + 10, 0);  // VACRES_ITEM
             Numero(item, 4 + 52, 0);  // DEPTO
             item.Executa();
@@ -413,7 +365,6 @@ int Trena(const std::string& banco, const std::vector<NotaXmlListada>& notas,
         }
     }
     c.Confirma();
-    segundos = double(preparo + relogio.nsecsElapsed()) / 1e9;
     return escritas;
 }
 
@@ -430,76 +381,73 @@ std::vector<int> Linhas(fb::Database& db) {
     return r;
 }
 
-// The transfer and its yardstick in turn, each into an emptied audit;
-// "ratio" is the transfer's speed over the yardstick's (the goal, 1.5 times
-// the yardstick's time, is a ratio of 0.67 or more).
-void TransferenciaETrena(benchmark::State& state) {
-    Base& b = base();
-    if (!b.ok) {
-        state.SkipWithError("store did not open");
-        return;
-    }
-    const Grupo& g = GrupoDe(int(state.range(0)));
-    b.GravacaoForcada(state.range(1) != 0);
-    // The list of an audit emptied first: the notes a run before this one
-    // wrote are no longer listed.
-    b.Esvazia();
-    const std::vector<NotaXmlListada> notas = b.Notas(g.primeira, g.primeira + g.notas - 1);
-    // The item values in transfer order, per note, as the store holds them.
-    QHash<QString, std::vector<std::vector<fb::Value>>> valores;
-    {
-        fb::Query q(b.db, &b.db.DefaultTransaction());
-        q.setSql(QStringLiteral("SELECT * FROM VIEW_TABPRODS WHERE CODIGONFE BETWEEN %1 AND %2 ORDER BY CODIGO")
-                     .arg(g.primeira)
-                     .arg(g.primeira + g.notas - 1));
-        for (q.Open(); !q.Eof(); q.Next()) {
-            std::vector<fb::Value> v;
-            for (const char* c : kOrigemItem) v.push_back(c ? q.FieldByName(QLatin1String(c)).value() : fb::Value());
-            valores[q.FieldByName("CODIGONFE").AsString()].push_back(v);
-        }
-    }
-    const std::string banco = b.db.params().databaseName.toStdString();
-    double sTransfere = 0, sTrena = 0;
-    for (auto _ : state) {
+// The transfer against its yardstick in interleaved pairs, each into an
+// emptied audit, with forced writes on or off; both sides must leave the
+// same number of rows in every audit table.
+struct Comparacao {
+    const Grupo& g;
+    bool forcada;
+    std::vector<NotaXmlListada> notas;
+    std::vector<int> linhasTransferencia, linhasTrena;
+    std::unique_ptr<bench::ConexaoCrua> conexao;
+
+    void Prepara() {
+        Base& b = base();
+        if (!b.ok) throw std::runtime_error("store did not open");
+        b.GravacaoForcada(forcada);
         b.Esvazia();
-        QElapsedTimer relogio;
-        relogio.start();
+        // The list of an emptied audit, as the window gives it.
+        if (notas.empty()) notas = b.Notas(g.primeira, g.primeira + g.notas - 1);
+    }
+    void Transfere() {
+        Base& b = base();
         TransfereXmlNotaEnt run(b.dm, *b.xml);
         const ResumoTransfXml r = run.Executa(notas);
-        sTransfere += double(relogio.nsecsElapsed()) / 1e9;
-        if (r.notas != g.notas || r.itens != g.notas * g.itens) {
-            state.SkipWithError(("not every note was transferred: " +
-                                 r.Linhas().join(QLatin1Char('\n')).left(600).toStdString())
-                                    .c_str());
-            return;
-        }
-        b.db.DefaultTransaction().CommitRetaining();
-        const std::vector<int> transferidas = Linhas(b.db);
-        b.Esvazia();
-        double segundos = 0;
-        const int escritas = Trena(banco, notas, valores, segundos);
-        sTrena += segundos;
-        b.db.DefaultTransaction().CommitRetaining();
-        if (escritas != g.notas || Linhas(b.db) != transferidas) {
-            state.SkipWithError("the yardstick wrote other rows than the transfer");
-            return;
-        }
+        if (r.notas != g.notas || r.itens != g.notas * g.itens)
+            throw std::runtime_error("not every note was transferred: " +
+                                     r.Linhas().join(QLatin1Char('\n')).left(600).toStdString());
     }
-    state.counters["transfer s"] = sTransfere / double(state.iterations());
-    state.counters["yardstick s"] = sTrena / double(state.iterations());
-    state.counters["ratio"] = sTrena / sTransfere;
-    // The goal: at most 1.3 times the yardstick's time with forced writes off
-    // at 1 and 10 items a note, 1.5 times otherwise.
-    const bool estrita = state.range(1) == 0 && state.range(0) <= 10;
-    bench::Meta("TransferenciaETrena/items:" + std::to_string(state.range(0)) + "/forced:" + std::to_string(state.range(1)),
-                "time x", sTransfere / sTrena, bench::Sentido::NoMaximo, estrita ? 1.3 : 1.5);
-    Contadores(state, g);
+    void Confere(std::vector<int>& minhas, const std::vector<int>& outras) {
+        Base& b = base();
+        b.db.DefaultTransaction().CommitRetaining();
+        minhas = Linhas(b.db);
+        if (!outras.empty() && minhas != outras) throw std::runtime_error("the yardstick wrote other rows than the transfer");
+    }
+};
+
+bench::Pares ParesDe(int itens, bool forcada) {
+    auto c = std::make_shared<Comparacao>(Comparacao{GrupoDe(itens), forcada, {}, {}, {}, {}});
+    bench::Pares p;
+    p.meta = "TransferenciaETrena/items:" + std::to_string(itens) + "/forced:" + std::to_string(int(forcada));
+    p.produto = {"Transferencia", [c] { c->Prepara(); }, [c] { c->Transfere(); },
+                 [c] { c->Confere(c->linhasTransferencia, c->linhasTrena); }};
+    p.piso = {"Trena",
+              [c] {
+                  c->Prepara();
+                  c->conexao = std::make_unique<bench::ConexaoCrua>(base().db.params().databaseName.toStdString(),
+                                                                     "SYSDBA", "masterkey");
+              },
+              [c] {
+                  if (Trena(*c->conexao, c->notas, c->g) != c->g.notas) throw std::runtime_error("the yardstick stopped short");
+              },
+              [c] {
+                  c->conexao.reset();
+                  c->Confere(c->linhasTrena, c->linhasTransferencia);
+              }};
+    p.objetivo = 1.2;
+    p.pares = itens == 100 ? 5 : forcada ? 9 : 7;
+    p.relogio = bench::Relogio::Parede;
+    return p;
 }
+
+const bool kPares = [] {
+    for (const bool forcada : {true, false})
+        for (const int itens : {1, 10, 100}) bench::RegistraPares(ParesDe(itens, forcada));
+    return true;
+}();
 
 }  // namespace
 
-// Items per note, forced writes (1 on, as the program keeps them; 0 off);
-// each transfer beside its yardstick.
+// Items per note, forced writes (1 on, as the program keeps them; 0 off).
 #define TAMANHOS ->Args({1, 1})->Args({10, 1})->Args({100, 1})->Args({1, 0})->Args({10, 0})->Args({100, 0})
 BENCHMARK(Transferencia) TAMANHOS->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
-BENCHMARK(TransferenciaETrena) TAMANHOS->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();

@@ -1,7 +1,8 @@
-// The transfer of imported output notes into a fresh audit database, beside
-// its yardstick in the same run: the same rows inserted by statements
-// prepared once, with bound values, in the transfer's unit form (a savepoint
-// per note, a commit every 300 notes).
+// The transfer of imported output notes into a fresh audit database, against
+// its yardstick in interleaved pairs: the same source rows read from the
+// store through the engine's own API, and the same rows inserted by
+// statements prepared once, with bound values, in the transfer's unit form (a
+// savepoint per note, a commit every 300 notes).
 //
 // The store holds sales of the establishment to 100 customers over 60
 // products (all new to the audit), in three years: 1,000 notes of one item
@@ -9,9 +10,9 @@
 // year. The transfer writes the headers, items, 100 register rows, 60
 // products and 60 taxation rows. Every iteration starts from a copy of the
 // same database, with forced writes on (as the program keeps its audit
-// databases) or off (second argument 0). Goal: the transfer takes at most
-// 1.5 times the yardstick's time, and 1.3 times with forced writes off at 1
-// and 10 items a note; each goal prints its GOAL line.
+// databases) or off (second argument 0). Goal: the transfer within 1.2 times
+// the yardstick's time, on the clock on the wall (forced writes wait on the
+// disk, not on a processor).
 #include "db/audit/TIbTabFiscal.h"
 #include "db/query/Tdmarquivos.h"
 #include "db/schema/SchemaBuilder.h"
@@ -21,17 +22,18 @@
 #include "db/xmlstore/VarDbImpXML2.h"
 #include "ui/ScriptedDialogs.h"
 #include "common/ComandoCru.h"
-#include "common/Meta.h"
+#include "common/Pares.h"
 #include "common/Encerramento.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -205,17 +207,15 @@ void Numero(bench::ComandoCru& c, unsigned i, int64_t v) {
     }
 }
 
-// The yardstick: the rows the transfer writes, inserted by statements
-// prepared once through the engine's API alone on a connection of its own,
-// a savepoint per note and a commit every 300 notes. Each value goes
-// straight into the input message in its column's type; nothing of the
-// product's database layer runs. Gives the notes written; segundos, the
-// time from the connection made (the transfer's is made before it starts) to
-// the last commit.
-int Trena(const std::string& banco, const Grupo& g, double& segundos) {
-    bench::ConexaoCrua c(banco, "SYSDBA", "masterkey");
-    QElapsedTimer relogio;
-    relogio.start();
+// The yardstick: the notes of the year and their items read from the
+// store's tables through the engine's API alone, then the rows the transfer
+// writes inserted by statements prepared once on a connection of its own, a
+// savepoint per note and a commit every 300 notes, the values the store
+// holds (customer, note, product and item fields) taken from the rows read.
+// Each value goes straight into the input message in its column's type;
+// nothing of the product's database layer runs. The connection is made
+// before the clock runs, as the transfer's is. Gives the notes written.
+int Trena(bench::ConexaoCrua& c, const Grupo& g) {
     bench::ComandoCru marca(c.att(), c.tra(), "SAVEPOINT SP_NOTA"), libera(c.att(), c.tra(), "RELEASE SAVEPOINT SP_NOTA");
     bench::ComandoCru parte(c.att(), c.tra(),
                             "INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, CNPJ, NOME, FANTASIA, END_LOGRAD_TIPO, "
@@ -239,13 +239,54 @@ int Trena(const std::string& banco, const Grupo& g, double& segundos) {
     bench::ComandoCru chaves(c.att(), c.tra(),
                              "SELECT GEN_ID(GEN_AUD_SAI000_NOTAS, CAST(? AS INTEGER)), GEN_ID(GEN_AUD_SAI001_ITENS, "
                              "CAST(? AS INTEGER)) FROM RDB$DATABASE");
+    // The source: the notes with their customer and total, and their items
+    // with their ICMS rows, in key order.
+    bench::ComandoCru notas(c.att(), c.tra(),
+                            "SELECT A.CODIGONFE, A.NNF, A.ID, C.CNPJ, C.XNOME, C.XLGR, C.NRO, C.XBAIRRO, C.CEP, C.XMUN, "
+                            "C.UF, C.IE, T.VNF FROM X001_IDE A JOIN X014_DEST C ON C.CODIGONFE = A.CODIGONFE "
+                            "JOIN X301_ICMSTOT T ON T.CODIGONFE = A.CODIGONFE WHERE A.CODIGONFE BETWEEN ? AND ? "
+                            "ORDER BY A.CODIGONFE");
+    bench::ComandoCru itens(c.att(), c.tra(),
+                            "SELECT P.CODIGONFE, P.NITEM, P.CPROD, P.XPROD, P.UCOM, P.NCM, P.CFOP, P.QCOM, P.VUNCOM, "
+                            "P.VPROD, P.VOUTRO, I.CST FROM X111_PROD P JOIN X150_DET_ICMS I ON I.CODIGOITEM = P.CODIGO "
+                            "WHERE P.CODIGONFE BETWEEN ? AND ? ORDER BY P.CODIGO");
+    struct ItemLido {
+        bench::ValorCru nItem, cprod, xprod, ucom, ncm, cfop, qcom, vuncom, vprod, voutro, cst;
+    };
+    struct NotaLida {
+        bench::ValorCru nnf, id, cnpj, xnome, xlgr, nro, xbairro, cep, xmun, uf, ie, vnf;
+        std::vector<ItemLido> itens;
+    };
+    std::vector<NotaLida> lidas;
+    std::unordered_map<int64_t, size_t> posicao;
+    Numero(notas, 0, g.primeira);
+    Numero(notas, 1, g.primeira + g.notas - 1);
+    for (notas.Abre(); notas.Proxima();) {
+        posicao[notas.ColunaInteiro(0)] = lidas.size();
+        lidas.push_back({{notas, 1, nota, 5}, {notas, 2, nota, 11}, {notas, 3, parte, 2}, {notas, 4, parte, 3},
+                         {notas, 5, parte, 5}, {notas, 6, parte, 6}, {notas, 7, parte, 8}, {notas, 8, parte, 9},
+                         {notas, 9, parte, 10}, {notas, 10, parte, 11}, {notas, 11, parte, 1}, {notas, 12, nota, 7},
+                         {}});
+    }
+    Numero(itens, 0, g.primeira);
+    Numero(itens, 1, g.primeira + g.notas - 1);
+    for (itens.Abre(); itens.Proxima();) {
+        const auto onde = posicao.find(itens.ColunaInteiro(0));
+        if (onde == posicao.end()) throw std::runtime_error("an item of no note");
+        lidas[onde->second].itens.push_back({{itens, 1, item, 8}, {itens, 2, produto, 1}, {itens, 3, produto, 1},
+                                             {itens, 4, produto, 2}, {itens, 5, produto, 3}, {itens, 6, item, 9},
+                                             {itens, 7, item, 4}, {itens, 8, item, 5}, {itens, 9, item, 6},
+                                             {itens, 10, item, 7}, {itens, 11, item, 10}});
+    }
     bench::ComandoCru::Estado st;
-    int produtos = 0, partes = 0, pendentes = 0, escritas = 0;
-    const int primeiroItem = 1;
-    for (int k = 0; k < g.notas; ++k) {
-        const int n = g.primeira + k;
+    int partes = 0, pendentes = 0, escritas = 0;
+    std::unordered_map<std::string, int64_t> produtos;
+    int64_t proximoItem = 1;
+    for (size_t k = 0; k < lidas.size(); ++k) {
+        const NotaLida& l = lidas[k];
+        const int n = g.primeira + int(k);
         if (k % kNotasPorConfirmacao == 0) {
-            const int bloco = std::min(kNotasPorConfirmacao, g.notas - k);
+            const int bloco = std::min(kNotasPorConfirmacao, int(lidas.size() - k));
             Numero(chaves, 0, bloco);
             Numero(chaves, 1, int64_t(bloco) * g.itens);
             if (!chaves.AchaLinha()) throw std::runtime_error("no keys");
@@ -253,63 +294,61 @@ int Trena(const std::string& banco, const Grupo& g, double& segundos) {
         marca.Executa();
         if (partes < kClientes) {
             Numero(parte, 0, 1000 + n % kClientes);
-            Numero(parte, 1, 123456789);
-            Numero(parte, 2, 1000 + n % kClientes);
-            parte.Texto(3, "CLIENTE " + std::to_string(n % kClientes));
+            l.ie.Liga(parte, 1);
+            l.cnpj.Liga(parte, 2);
+            l.xnome.Liga(parte, 3);
             parte.Nulo(4);
-            parte.Texto(5, "RUA A");
-            parte.Texto(6, "1");
+            l.xlgr.Liga(parte, 5);
+            l.nro.Liga(parte, 6);
             parte.Nulo(7);
-            parte.Texto(8, "CENTRO");
-            parte.Texto(9, "69900000");
-            parte.Texto(10, "CAPITAL");
-            parte.Texto(11, "QZ");
+            l.xbairro.Liga(parte, 8);
+            l.cep.Liga(parte, 9);
+            l.xmun.Liga(parte, 10);
+            l.uf.Liga(parte, 11);
             parte.Executa();
             ++partes;
         }
-        Numero(nota, 0, k + 1);
+        Numero(nota, 0, int64_t(k) + 1);
         Numero(nota, 1, 7);
         nota.Data(2, g.ano, 5, 3);
         nota.Data(3, g.ano, 5, 3);
         Numero(nota, 4, 55);
-        Numero(nota, 5, n);
+        l.nnf.Liga(nota, 5);
         Numero(nota, 6, 1000 + n % kClientes);
-        Numero(nota, 7, 100);
+        l.vnf.Liga(nota, 7);
         Numero(nota, 8, n);
         Numero(nota, 9, 1);
         nota.Texto(10, "VENDA");
-        std::string chave = std::to_string(n);
-        chave = "NFe2911" + std::string(40 - chave.size(), '0') + chave;
-        nota.Texto(11, chave);
+        l.id.Liga(nota, 11);
         nota.Executa();
-        for (int j = 1; j <= g.itens; ++j) {
-            const int p = 1 + (n * 7 + j) % kProdutos;
-            if (produtos < kProdutos) {
-                ++produtos;
-                Numero(produto, 0, produtos);
-                produto.Texto(1, "PRODUTO " + std::to_string(produtos - 1));
-                produto.Texto(2, "UN");
-                produto.Texto(3, "22021000");
+        for (const ItemLido& it : l.itens) {
+            const auto [par, novo] = produtos.try_emplace(it.cprod.TextoDe(), int64_t(produtos.size()) + 1);
+            const int64_t p = par->second;
+            if (novo) {
+                Numero(produto, 0, p);
+                it.xprod.Liga(produto, 1);
+                it.ucom.Liga(produto, 2);
+                it.ncm.Liga(produto, 3);
                 produto.Executa();
-                Numero(trib, 0, produtos);
-                Numero(trib, 1, produtos);
+                Numero(trib, 0, p);
+                Numero(trib, 1, p);
                 trib.Data(2, 2000, 1, 1);
                 trib.Nulo(3);
                 Numero(trib, 4, 18);
-                trib.Texto(5, "22021000");
+                it.ncm.Liga(trib, 5);
                 trib.Executa();
             }
-            Numero(item, 0, primeiroItem + int64_t(k) * g.itens + j - 1);
-            Numero(item, 1, k + 1);
+            Numero(item, 0, proximoItem++);
+            Numero(item, 1, int64_t(k) + 1);
             Numero(item, 2, p);
             Numero(item, 3, p);
-            Numero(item, 4, 2);
-            Numero(item, 5, 5);
-            Numero(item, 6, 10);
-            Numero(item, 7, 0);
-            Numero(item, 8, j);
-            Numero(item, 9, 5102);
-            item.Texto(10, "00");
+            it.qcom.Liga(item, 4);
+            it.vuncom.Liga(item, 5);
+            it.vprod.Liga(item, 6);
+            it.voutro.Liga(item, 7);
+            it.nItem.Liga(item, 8);
+            it.cfop.Liga(item, 9);
+            it.cst.Liga(item, 10);
             item.Executa();
         }
         libera.Executa();
@@ -320,7 +359,6 @@ int Trena(const std::string& banco, const Grupo& g, double& segundos) {
         }
     }
     c.Confirma();
-    segundos = double(relogio.nsecsElapsed()) / 1e9;
     return escritas;
 }
 
@@ -334,78 +372,105 @@ std::vector<int> Linhas(fb::Database& db) {
     return r;
 }
 
-// The transfer and its yardstick in turn, each on a fresh copy of the same
-// database; "ratio" is the transfer's speed over the yardstick's (the goal,
-// 1.5 times the yardstick's time, is a ratio of 0.67 or more).
-void TransferenciaETrena(benchmark::State& state) {
-    if (!base().ok) {
-        state.SkipWithError("store did not open");
-        return;
+// The transfer against its yardstick in interleaved pairs, each on a fresh
+// copy of the same database; both must leave the same number of rows in
+// every audit table.
+struct Comparacao {
+    const Grupo& g;
+    bool forcada;
+    std::unique_ptr<fb::Database> db;
+    std::unique_ptr<Tdmarquivos> dm;
+    ui::DataSource* ds = nullptr;
+    std::unique_ptr<bench::ConexaoCrua> conexao;
+    QString nome;
+    std::vector<int> linhasTransferencia, linhasTrena;
+    int transferidas = 0;
+
+    void Fecha() {
+        if (dm && ds) dm->FechaQueryGenerico(ds);
+        ds = nullptr;
+        if (dm) dm->AtribuiDb(nullptr, nullptr);
+        dm.reset();
+        if (db && db->DefaultTransaction().InTransaction()) db->DefaultTransaction().Commit();
+        if (db) db->Close();
+        db.reset();
     }
-    ui::ScriptedDialogs dialogos;
-    ui::DialogsScope escopo(dialogos);
-    const Grupo& g = GrupoDe(int(state.range(0)));
-    const bool forcada = state.range(1) != 0;
-    double sTransfere = 0, sTrena = 0;
-    for (auto _ : state) {
-        std::vector<int> transferidas, trena;
-        {
-            fb::Database db;
-            base().Copia(db, forcada);
-            Tdmarquivos dm;
-            dm.AtribuiDb(&db, &db.DefaultTransaction());
-            ui::DataSource* ds = dm.AuditCsXmlSaiNaoTranf("12345678000195", QString::number(g.ano), QString());
-            ds->DataSet()->Last();
-            ds->DataSet()->First();
-            TransfereXmlNotaSai t(dm);
-            QElapsedTimer relogio;
-            relogio.start();
-            const ResultadoTransfXmlSai r = t.Executa(*ds->DataSet(), "7", fb::Decimal{18, 0});
-            sTransfere += double(relogio.nsecsElapsed()) / 1e9;
-            dm.FechaQueryGenerico(ds);
-            dm.AtribuiDb(nullptr, nullptr);
-            if (r.transferidas != g.notas) {
-                state.SkipWithError(("transferred: " + std::to_string(r.transferidas)).c_str());
-                return;
-            }
-            transferidas = Linhas(db);
-            db.DefaultTransaction().Commit();
-            db.Close();
-        }
-        {
-            fb::Database db;
-            const QString nome = base().Copia(db, forcada);
-            db.DefaultTransaction().Commit();
-            db.Close();
-            double segundos = 0;
-            const int escritas = Trena(base().dir.filePath(nome).toStdString(), g, segundos);
-            sTrena += segundos;
-            db.Open();
-            db.DefaultTransaction().StartTransaction();
-            trena = Linhas(db);
-            db.DefaultTransaction().Commit();
-            db.Close();
-            if (escritas != g.notas) state.SkipWithError("the yardstick stopped short");
-        }
-        if (transferidas != trena) {
-            state.SkipWithError("the yardstick wrote other rows than the transfer");
-            return;
-        }
+    void Copia() {
+        if (!base().ok) throw std::runtime_error("store did not open");
+        Fecha();
+        db = std::make_unique<fb::Database>();
+        nome = base().Copia(*db, forcada);
     }
-    state.counters["transfer s"] = sTransfere / double(state.iterations());
-    state.counters["yardstick s"] = sTrena / double(state.iterations());
-    state.counters["ratio"] = sTrena / sTransfere;
-    // The goal: at most 1.3 times the yardstick's time with forced writes off
-    // at 1 and 10 items a note, 1.5 times otherwise.
-    const bool estrita = state.range(1) == 0 && state.range(0) <= 10;
-    bench::Meta("TransferenciaETrena/items:" + std::to_string(state.range(0)) + "/forced:" + std::to_string(state.range(1)),
-                "time x", sTransfere / sTrena, bench::Sentido::NoMaximo, estrita ? 1.3 : 1.5);
-    Contadores(state, g);
+    // The list is the window's page before the transfer: its rows are
+    // fetched when it is shown, not by the transfer.
+    void Lista() {
+        ui::ScriptedDialogs dialogos;
+        ui::DialogsScope escopo(dialogos);
+        Copia();
+        dm = std::make_unique<Tdmarquivos>();
+        dm->AtribuiDb(db.get(), &db->DefaultTransaction());
+        ds = dm->AuditCsXmlSaiNaoTranf("12345678000195", QString::number(g.ano), QString());
+        ds->DataSet()->Last();
+        ds->DataSet()->First();
+    }
+    void Transfere() {
+        ui::ScriptedDialogs dialogos;
+        ui::DialogsScope escopo(dialogos);
+        TransfereXmlNotaSai t(*dm);
+        transferidas = t.Executa(*ds->DataSet(), "7", fb::Decimal{18, 0}).transferidas;
+    }
+    void ConfereTransferencia() {
+        dm->FechaQueryGenerico(ds);
+        ds = nullptr;
+        if (transferidas != g.notas) throw std::runtime_error("transferred: " + std::to_string(transferidas));
+        linhasTransferencia = Linhas(*db);
+        Fecha();
+        Compara();
+    }
+    void AbreTrena() {
+        Copia();
+        db->DefaultTransaction().Commit();
+        db->Close();
+        conexao = std::make_unique<bench::ConexaoCrua>(base().dir.filePath(nome).toStdString(), "SYSDBA", "masterkey");
+    }
+    void ConfereTrena() {
+        conexao.reset();
+        db->Open();
+        db->DefaultTransaction().StartTransaction();
+        linhasTrena = Linhas(*db);
+        Fecha();
+        Compara();
+    }
+    void Compara() const {
+        if (!linhasTransferencia.empty() && !linhasTrena.empty() && linhasTransferencia != linhasTrena)
+            throw std::runtime_error("the yardstick wrote other rows than the transfer");
+    }
+};
+
+bench::Pares ParesDe(int itens, bool forcada) {
+    auto c = std::make_shared<Comparacao>(Comparacao{GrupoDe(itens), forcada});
+    bench::Pares p;
+    p.meta = "TransferenciaETrena/items:" + std::to_string(itens) + "/forced:" + std::to_string(int(forcada));
+    p.produto = {"Transferencia", [c] { c->Lista(); }, [c] { c->Transfere(); }, [c] { c->ConfereTransferencia(); }};
+    p.piso = {"Trena", [c] { c->AbreTrena(); },
+              [c] {
+                  if (Trena(*c->conexao, c->g) != c->g.notas) throw std::runtime_error("the yardstick stopped short");
+              },
+              [c] { c->ConfereTrena(); }};
+    p.objetivo = 1.2;
+    p.pares = itens == 100 ? 5 : forcada ? 9 : 7;
+    p.relogio = bench::Relogio::Parede;
+    return p;
 }
+
+const bool kPares = [] {
+    for (const bool forcada : {true, false})
+        for (const int itens : {1, 10, 100}) bench::RegistraPares(ParesDe(itens, forcada));
+    return true;
+}();
 
 }  // namespace
 
 // Items per note, forced writes (1 on, as the program keeps them; 0 off).
 #define TAMANHOS ->Args({1, 1})->Args({10, 1})->Args({100, 1})->Args({1, 0})->Args({10, 0})->Args({100, 0})
 BENCHMARK(TransfereNotasXml) TAMANHOS->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(TransferenciaETrena) TAMANHOS->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();

@@ -18,28 +18,29 @@
 // look-ups, key blocks and commits and nothing of the product's code, on a
 // store of its own in the same run; its rows are compared the same way.
 //
-// The three run in turn, three rounds on fresh stores, and each keeps its
-// fastest round. Both under the program's own setting (forced writes on) and
-// with forced writes off. "ratio" is the import's speed over the yardstick's (goal: at
-// least 0.80 at 1 item per note, 0.85 at 10 and 100, under either setting);
-// "limit ratio" the import's speed over the limit's (goal: at least 0.90 at
-// every size with forced writes off); "100k min" the minutes 100,000 such
-// notes would take at the import's speed. Each goal prints its GOAL line.
+// The import against each of them in interleaved pairs, each side on a fresh
+// copy of an empty store made once with the same settings, under the
+// program's own setting (forced writes on) and with forced writes off. Goals,
+// on the median of the pairs: the import within 1.25 times the yardstick's
+// time at 1 item a note and 1.18 times at 10 and 100 (a speed of 0.80 and
+// 0.85 of the yardstick's), under either setting; within 1.11 times the
+// limit's (a speed of 0.90 of it) at every size with forced writes off.
 //
 // ImportacaoMotor measures what the engine offers with forced writes on:
-// the page size of the audit database (4096, 8192, 16384) and the page cache
-// of its attachments, the import's among them (0: the engine's default).
+// the import alone under each page size of the audit database (4096, 8192,
+// 16384) and page cache of its attachments (0: the engine's default).
 #include "ArmazemBench.h"
 #include "NotaXmlBench.h"
 #include "TrenaNfe.h"
 #include "TrenaNfeLimite.h"
-#include "common/Meta.h"
+#include "common/Pares.h"
 #include "imports/nfe/ContextoImportacaoXml.h"
 #include "imports/nfe/TNfeTxt2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -51,9 +52,6 @@
 namespace {
 
 using namespace Firebird;
-
-// Rounds of each measure (see ImportaAoLadoDaTrena).
-constexpr int kRodadas = 3;
 
 int NotasPara(int itens) { return itens == 1 ? 900 : itens == 10 ? 600 : 120; }
 
@@ -75,8 +73,36 @@ struct Lote {
     }
 };
 
+// An empty store made once with the given settings, closed; each side of a
+// pair works on a fresh copy of its file, opened by a store module of its
+// own, so that making the tables and views stays out of the pairs.
+struct Modelo {
+    ArmazemBench armazem;
+    explicit Modelo(const OpcoesArmazemBench& o) : armazem(o) {
+        if (armazem.xml->BancoConectado()) armazem.xml->FechaBancoDeDados();
+    }
+};
+
+// A copy of the model's file in a folder of its own, opened as the program
+// opens a store.
+struct Armazem {
+    QTemporaryDir dir{QDir::tempPath() + "/brevanton-bench-XXXXXX"};
+    std::unique_ptr<Tdmxmlfb2> xml;
+    explicit Armazem(const Modelo& m) {
+        if (!QFile::copy(m.armazem.dir.filePath("AUD.GDB"), dir.filePath("AUD.GDB")))
+            throw std::runtime_error("the store could not be copied");
+        qputenv("BREVANTON_PASTA_APLICACAO", dir.path().toLocal8Bit());
+        VarDbImpXML2.Diretorio = dir.path();
+        VarDbImpXML2.NomeArquivo = "AUD.GDB";
+        VarDbImpXML2.Usuario = "SYSDBA";
+        xml = std::make_unique<Tdmxmlfb2>();
+        if (!xml->AbreBancoDeDados()) throw std::runtime_error("store did not open");
+    }
+    std::string Banco() const { return dir.filePath("AUD.GDB").toStdString(); }
+};
+
 // Seconds of the import of the whole batch into a store.
-double TempoImportacao(const Lote& lote, ArmazemBench& a) {
+double TempoImportacao(const Lote& lote, Armazem& a) {
     QElapsedTimer t;
     t.start();
     ContextoImportacaoXml& ctx = a.xml->Importacao();
@@ -92,8 +118,8 @@ double TempoImportacao(const Lote& lote, ArmazemBench& a) {
 
 // Seconds of the yardstick over the same files into another store, on a
 // connection of its own.
-double TempoTrena(const Lote& lote, ArmazemBench& a) {
-    bench::ConexaoCrua con(a.dir.filePath("AUD.GDB").toStdString(), "SYSDBA", "masterkey");
+double TempoTrena(const Lote& lote, Armazem& a) {
+    bench::ConexaoCrua con(a.Banco(), "SYSDBA", "masterkey");
     trenanfe::Trena trena(con, a.xml->Importacao().NotasPorConfirmacao);
     const std::string pasta = lote.pasta.path().toStdString() + '/';
     QElapsedTimer t;
@@ -107,8 +133,8 @@ double TempoTrena(const Lote& lote, ArmazemBench& a) {
 
 // Seconds of the independent limit over the same files into another store,
 // on a connection of its own.
-double TempoLimite(const Lote& lote, ArmazemBench& a) {
-    bench::ConexaoCrua con(a.dir.filePath("AUD.GDB").toStdString(), "SYSDBA", "masterkey");
+double TempoLimite(const Lote& lote, Armazem& a) {
+    bench::ConexaoCrua con(a.Banco(), "SYSDBA", "masterkey");
     const std::string pasta = lote.pasta.path().toStdString() + '/';
     std::vector<std::string> arquivos;
     for (const QString& arq : lote.arquivos) arquivos.push_back(arq.toStdString());
@@ -126,10 +152,11 @@ double TempoLimite(const Lote& lote, ArmazemBench& a) {
 
 // The rows of each note table in both stores; raises when they differ.
 // Gives how many rows the notes wrote.
-int64_t MesmasLinhas(ArmazemBench& importa, ArmazemBench& trena) {
+int64_t MesmasLinhas(Armazem& importa, Armazem& trena) {
     importa.xml->tr.CommitRetaining();
-    bench::ConexaoCrua a(importa.dir.filePath("AUD.GDB").toStdString(), "SYSDBA", "masterkey");
-    bench::ConexaoCrua b(trena.dir.filePath("AUD.GDB").toStdString(), "SYSDBA", "masterkey");
+    trena.xml->tr.CommitRetaining();
+    bench::ConexaoCrua a(importa.Banco(), "SYSDBA", "masterkey");
+    bench::ConexaoCrua b(trena.Banco(), "SYSDBA", "masterkey");
     int64_t linhas = 0;
     for (const trenanfe::Tabela& t : trenanfe::Tabelas()) {
         const trenanfe::Retrato ra = trenanfe::RetratoDe(a, t), rb = trenanfe::RetratoDe(b, t);
@@ -142,89 +169,97 @@ int64_t MesmasLinhas(ArmazemBench& importa, ArmazemBench& trena) {
     return linhas;
 }
 
-void Contadores(benchmark::State& state, int64_t linhas, int notas, double tImporta, double tTrena, double tLimite) {
-    state.counters["limit notes/s"] = double(notas) / tLimite;
-    state.counters["limit ratio"] = tLimite / tImporta;
-    state.counters["notes/s"] = double(notas) / tImporta;
-    state.counters["rows/s"] = double(linhas) / tImporta;
-    state.counters["rows/note"] = double(linhas) / notas;
-    state.counters["yard notes/s"] = double(notas) / tTrena;
-    state.counters["yard rows/s"] = double(linhas) / tTrena;
-    state.counters["ratio"] = tTrena / tImporta;
-    state.counters["100k min"] = 100000.0 * tImporta / notas / 60.0;
-}
+// The import against the yardstick or the limit, each side on a fresh copy
+// of the model; after each pair, both stores must hold the same rows.
+struct Comparacao {
+    OpcoesArmazemBench opcoes;
+    int itens = 1;
+    bool limite = false;
+    std::unique_ptr<Modelo> modelo;
+    std::unique_ptr<Lote> lote;
+    std::unique_ptr<Armazem> importa, outro;
 
-// The import and the yardstick over the same notes, each on a fresh store
-// made with the options given; the import's time is the iteration's.
-// Gives the import's speed over the yardstick's and over the limit's.
-std::pair<double, double> ImportaAoLadoDaTrena(benchmark::State& state, const OpcoesArmazemBench& o, int itens,
-                                               int notas) {
-    Lote lote(itens, notas);
-    double tImporta = 0, tTrena = 0, tLimite = 0;
-    int64_t linhas = 0;
-    for (auto _ : state) {
-        // Rounds of the three in turn, each on fresh stores, the first to run
-        // changing from round to round; each keeps its fastest round, so that
-        // a round slowed by the machine's other work weighs on no side.
-        tImporta = tTrena = tLimite = 1e300;
-        for (int rodada = 0; rodada < kRodadas; ++rodada) {
-            ArmazemBench importa(o), trena(o), limite(o);
-            if (!importa.xml->BancoConectado() || !trena.xml->BancoConectado() || !limite.xml->BancoConectado()) {
-                state.SkipWithError("store did not open");
-                return {0, 0};
-            }
-            try {
-                for (int k = 0; k < 3; ++k) {
-                    switch ((rodada + k) % 3) {
-                        case 0: tImporta = std::min(tImporta, TempoImportacao(lote, importa)); break;
-                        case 1: tTrena = std::min(tTrena, TempoTrena(lote, trena)); break;
-                        case 2: tLimite = std::min(tLimite, TempoLimite(lote, limite)); break;
-                    }
-                }
-                linhas = MesmasLinhas(importa, trena);
-                if (MesmasLinhas(importa, limite) != linhas) throw std::runtime_error("o limite gravou outras linhas");
-            } catch (const std::exception& e) {
-                state.SkipWithError(e.what());
-                return {0, 0};
-            }
-        }
-        state.SetIterationTime(tImporta);
+    void Prepara(std::unique_ptr<Armazem>& a) {
+        if (!modelo) modelo = std::make_unique<Modelo>(opcoes);
+        if (!lote) lote = std::make_unique<Lote>(itens, NotasPara(itens));
+        a.reset();
+        a = std::make_unique<Armazem>(*modelo);
     }
-    Contadores(state, linhas, notas, tImporta, tTrena, tLimite);
-    return {tTrena / tImporta, tLimite / tImporta};
+    void MedeOutro() {
+        if (limite) TempoLimite(*lote, *outro);
+        else TempoTrena(*lote, *outro);
+    }
+    // Once both sides of a pair ran, their stores are compared and let go.
+    void Confere() {
+        if (!importa || !outro) return;
+        MesmasLinhas(*importa, *outro);
+        importa.reset();
+        outro.reset();
+    }
+};
+
+bench::Pares ParesDe(int itens, bool forcada, bool limite) {
+    auto c = std::make_shared<Comparacao>();
+    c->opcoes.gravacaoForcada = forcada;
+    c->itens = itens;
+    c->limite = limite;
+    bench::Pares p;
+    p.meta = "Importacao/items:" + std::to_string(itens) + "/forced:" + std::to_string(int(forcada)) +
+             (limite ? " limit" : "");
+    p.produto = {"Importacao", [c] { c->Prepara(c->importa); }, [c] { TempoImportacao(*c->lote, *c->importa); },
+                 [c] { c->Confere(); }};
+    p.piso = {limite ? "Limite" : "Trena", [c] { c->Prepara(c->outro); }, [c] { c->MedeOutro(); },
+              [c] { c->Confere(); }};
+    p.objetivo = limite ? 1 / 0.90 : itens == 1 ? 1 / 0.80 : 1 / 0.85;
+    p.pares = 5;
+    p.relogio = bench::Relogio::Parede;
+    return p;
 }
 
-// Arguments: items per note; forced writes (1 on, as the program keeps
-// them; 0 off).
-void Importacao(benchmark::State& state) {
-    const int itens = int(state.range(0));
-    const int notas = NotasPara(itens);
-    OpcoesArmazemBench o;
-    o.gravacaoForcada = state.range(1) != 0;
-    const auto [trena, limite] = ImportaAoLadoDaTrena(state, o, itens, notas);
-    const std::string nome = "Importacao/items:" + std::to_string(itens) + "/forced:" + std::to_string(state.range(1));
-    bench::Meta(nome, "ratio", trena, bench::Sentido::AoMenos, itens == 1 ? 0.80 : 0.85);
-    if (!o.gravacaoForcada) bench::Meta(nome + " limit", "ratio", limite, bench::Sentido::AoMenos, 0.90);
-}
-
-BENCHMARK(Importacao)
-    ->ArgNames({"items", "forced"})
-    ->ArgsProduct({{1, 10, 100}, {1, 0}})
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+const bool kPares = [] {
+    for (const bool forcada : {true, false})
+        for (const int itens : {1, 10, 100}) {
+            bench::RegistraPares(ParesDe(itens, forcada, false));
+            if (!forcada) bench::RegistraPares(ParesDe(itens, forcada, true));
+        }
+    return true;
+}();
 
 // Arguments: page size of the database; pages of the page cache of its
 // attachments (0: the engine's default). Forced writes on, notes of 10
-// items.
+// items; the import alone, on a fresh store each iteration.
 void ImportacaoMotor(benchmark::State& state) {
     const int notas = NotasPara(10);
     OpcoesArmazemBench o;
     o.tamanhoPagina = int(state.range(0));
     o.paginasCache = int(state.range(1));
-    ImportaAoLadoDaTrena(state, o, 10, notas);
+    const Lote lote(10, notas);
+    double segundos = 0;
+    for (auto _ : state) {
+        if (bench::Interrompido()) {
+            state.SkipWithError("stopped by a signal");
+            break;
+        }
+        ArmazemBench a(o);
+        if (!a.xml->BancoConectado()) {
+            state.SkipWithError("store did not open");
+            break;
+        }
+        QElapsedTimer t;
+        t.start();
+        ContextoImportacaoXml& ctx = a.xml->Importacao();
+        ctx.InicializaImportaXmlNfe(QString(), QStringLiteral("bench"));
+        for (const QString& arq : lote.arquivos) {
+            ctx.AtribuiArquivoAtualXml(lote.pasta.path(), arq);
+            ctx.Nfe().Limpa();
+            ctx.ImportaArquivoXml();
+        }
+        ctx.ZeraImportacaoAtual();
+        segundos = double(t.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(segundos);
+    }
+    state.counters["notes/s"] = double(notas) / segundos;
 }
-
 BENCHMARK(ImportacaoMotor)
     ->ArgNames({"page", "cache"})
     ->ArgsProduct({{4096, 8192, 16384}, {0, 2048, 8192}})

@@ -1,10 +1,12 @@
 // The group readers on 1,000 notes of 10 items already parsed by pugixml,
-// into the memory sink (rows/s), beside a bare walk of the same trees that
-// visits every node and touches its name and text. Goal: the readers within
-// 3 times the bare walk.
+// into the memory sink, against the converting walk of the same trees (every
+// text and attribute value turned into the model's text type and kept), in
+// interleaved pairs. Goal: the readers within 1.5 times that walk. The bare
+// walk, which converts nothing, and the readers' rows per second are timed
+// beside for reference.
 #include "NotaXmlBench.h"
 #include "PasseioXmlBench.h"
-#include "RazaoBench.h"
+#include "common/Pares.h"
 #include "imports/nfe/ContextoImportacaoXml.h"
 #include "imports/nfe/SinkLinhasXml.h"
 #include "imports/nfe/TNfeTxt2.h"
@@ -16,14 +18,13 @@
 #include <QString>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr int kNotas = 1000;
-
-const bool kMeta = razao::Declara("Leitores", "Leitores", "PasseioNu", 3);
 
 struct Notas {
     std::vector<std::unique_ptr<pugi::xml_document>> docs;
@@ -41,28 +42,33 @@ const Notas& Arvores() {
     return n;
 }
 
-void Leitores(benchmark::State& state) {
-    const Notas& notas = Arvores();
+// The notes through the readers into the sink; the rows written.
+struct Leitura {
     SinkMemoriaXml sink;
     TNfeTxt2 nfe;
-    ContextoImportacaoXml ctx(sink, nfe);
-    ctx.IniciaVarsImportacaoXml(1);
-    size_t linhas = 0;
-    razao::Cronometro c;
-    for (auto _ : state) {
-        c.Inicia();
+    ContextoImportacaoXml ctx{sink, nfe};
+    Leitura() { ctx.IniciaVarsImportacaoXml(1); }
+    size_t Le() {
         sink.Linhas.clear();
-        for (const auto& d : notas.docs) {
+        for (const auto& d : Arvores().docs) {
             const pugi::xml_node infNFe = d->first_child();
             ctx.AtribuiArquivoAtualXml(QStringLiteral("/xml"), QStringLiteral("nota.xml"));
             nfe.Limpa();
             ctx.IdInfNfeAtualXml = QString::fromUtf8(infNFe.attribute("Id").value()).toUpper();
             ctx.PegaInfNfe(infNFe);
         }
-        linhas += sink.Linhas.size();
-        c.Para();
+        return sink.Linhas.size();
     }
-    razao::Registra("Leitores", c);
+};
+
+Leitura& L() {
+    static Leitura l;
+    return l;
+}
+
+void Leitores(benchmark::State& state) {
+    size_t linhas = 0;
+    for (auto _ : state) linhas += L().Le();
     state.counters["rows/s"] = benchmark::Counter(double(linhas), benchmark::Counter::kIsRate);
     state.counters["notes/s"] = benchmark::Counter(double(kNotas) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -70,18 +76,28 @@ void Leitores(benchmark::State& state) {
 void PasseioNu(benchmark::State& state) {
     const Notas& notas = Arvores();
     Passeio p;
-    razao::Cronometro c;
-    for (auto _ : state) {
-        c.Inicia();
+    for (auto _ : state)
         for (const auto& d : notas.docs) const_cast<pugi::xml_document&>(*d).traverse(p);
-        c.Para();
-    }
-    razao::Registra("PasseioNu", c);
     benchmark::DoNotOptimize(p.soma);
     state.counters["notes/s"] = benchmark::Counter(double(kNotas) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-BENCHMARK(Leitores)->Unit(benchmark::kMillisecond)->Iterations(5);
+const bool kPares = bench::RegistraPares({
+    .meta = "Leitores",
+    .produto = {"Leitores", nullptr,
+                [] {
+                    if (L().Le() < size_t(kNotas)) throw std::runtime_error("the readers wrote too few rows");
+                }},
+    .piso = {"PasseioConvertido", nullptr,
+             [] {
+                 size_t textos = 0;
+                 for (const auto& d : Arvores().docs) textos += ConverteNota(*d);
+                 benchmark::DoNotOptimize(textos);
+             }},
+    .objetivo = 1.5,
+});
+
+BENCHMARK(Leitores)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(PasseioNu)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

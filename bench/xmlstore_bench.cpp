@@ -1,10 +1,14 @@
 // A store of 100,000 generated notes (identification, emitter, recipient,
 // totals, file row with its protocol status, a cancellation event for one
 // note in fifty), in 100 batches of 1,000 notes: the full fetch of
-// VIEW_TABNOTAS beside X001_IDE alone, and the notes of one batch as the
-// import window lists them. Goal: the view within 3 times the table.
+// VIEW_TABNOTAS through the product's query against the raw fetch of the
+// same view through the engine's own API on the same attachment, in
+// interleaved pairs (goal: within 1.3 times); X001_IDE alone and the view's
+// four tables joined by hand for reference; and the notes of one batch as
+// the import window lists them.
 #include "ArmazemBench.h"
-#include "RazaoBench.h"
+#include "common/ComandoCru.h"
+#include "common/Pares.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "imports/nfe/Tdmxmlfb2.h"
@@ -19,12 +23,11 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
 constexpr int kNotas = 100000;
-
-const bool kMeta = razao::Declara("ViewTabNotas", "ViewTabNotas", "TabelaX001Ide", 3);
 
 struct Armazem : ArmazemBench {
     Armazem() {
@@ -56,32 +59,53 @@ Armazem& A() {
     return bench::Unico<Armazem>();
 }
 
-void BuscaTudo(benchmark::State& state, const char* caso, const QString& sql) {
+// Every row of sql through the product's query; false when another number
+// of rows came.
+bool Busca(const QString& sql) {
     Armazem& a = A();
-    if (!a.xml->BancoConectado()) {
+    fb::Query q(a.xml->db, &a.xml->tr);
+    q.setSql(sql);
+    q.Open();
+    const bool certo = q.RecordCount() == kNotas;
+    q.Close();
+    return certo;
+}
+
+void BuscaTudo(benchmark::State& state, const char* sql) {
+    if (!A().xml->BancoConectado()) {
         state.SkipWithError("store did not open");
         return;
     }
-    razao::Cronometro c;
-    for (auto _ : state) {
-        c.Inicia();
-        fb::Query q(a.xml->db, &a.xml->tr);
-        q.setSql(sql);
-        q.Open();
-        if (q.RecordCount() != kNotas) state.SkipWithError("wrong row count");
-        q.Close();
-        c.Para();
-    }
-    razao::Registra(caso, c);
+    for (auto _ : state)
+        if (!Busca(QString::fromLatin1(sql))) state.SkipWithError("wrong row count");
     state.counters["rows"] = kNotas;
 }
 
-void TabelaX001Ide(benchmark::State& state) { BuscaTudo(state, "TabelaX001Ide", "SELECT * FROM X001_IDE"); }
-void ViewTabNotas(benchmark::State& state) { BuscaTudo(state, "ViewTabNotas", "SELECT * FROM VIEW_TABNOTAS"); }
+void TabelaX001Ide(benchmark::State& state) { BuscaTudo(state, "SELECT * FROM X001_IDE"); }
+
+const bool kPares = bench::RegistraPares({
+    .meta = "ViewTabNotas",
+    .produto = {"ViewTabNotas",
+                [] {
+                    if (!A().xml->BancoConectado()) throw std::runtime_error("store did not open");
+                },
+                [] {
+                    if (!Busca(QStringLiteral("SELECT * FROM VIEW_TABNOTAS"))) throw std::runtime_error("wrong row count");
+                }},
+    .piso = {"BuscaCruaDaView", nullptr,
+             [] {
+                 Armazem& a = A();
+                 if (!a.xml->tr.InTransaction()) a.xml->tr.StartTransaction();
+                 bench::ComandoCru c(a.xml->db.attachment(), a.xml->tr.handle(), "SELECT * FROM VIEW_TABNOTAS");
+                 if (c.ContaLinhas() != kNotas) throw std::runtime_error("wrong row count");
+             }},
+    .objetivo = 1.3,
+    .pares = 7,
+});
 // For reference: the four tables of the view joined by hand, every column,
 // without the computed ones.
 void QuatroTabelas(benchmark::State& state) {
-    BuscaTudo(state, "QuatroTabelas",
+    BuscaTudo(state,
               "SELECT * FROM X001_IDE A LEFT JOIN X010_EMIT B ON B.CODIGONFE = A.CODIGONFE "
               "LEFT JOIN X014_DEST C ON C.CODIGONFE = A.CODIGONFE LEFT JOIN X301_ICMSTOT D ON D.CODIGONFE = A.CODIGONFE");
 }
@@ -100,7 +124,6 @@ void NotasDaImportacao(benchmark::State& state) {
 }
 
 BENCHMARK(TabelaX001Ide)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(ViewTabNotas)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(QuatroTabelas)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(NotasDaImportacao)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -7,7 +7,9 @@
 
 #include <firebird/Interface.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -39,10 +41,14 @@ public:
             saidaBuf_.assign(saida_->getMessageLength(&st), 0);
             saidaTipo_ = saida_->getType(&st, 0) & ~1u;
             saidaOffset_ = saida_->getOffset(&st, 0);
+            for (unsigned i = 0; i < saida_->getCount(&st); ++i)
+                saidaCols_.push_back({saida_->getType(&st, i) & ~1u, saida_->getLength(&st, i), saida_->getScale(&st, i),
+                                      saida_->getOffset(&st, i), saida_->getNullOffset(&st, i)});
         }
     }
     ~ComandoCru() {
         Estado st;
+        Fecha();
         if (entrada_) entrada_->release();
         if (saida_) saida_->release();
         try {
@@ -58,6 +64,8 @@ public:
     int Escala(unsigned i) const { return cols_.at(i).escala; }
     // True for a CHAR or VARCHAR parameter.
     bool EhTexto(unsigned i) const { return cols_.at(i).tipo == SQL_VARYING || cols_.at(i).tipo == SQL_TEXT; }
+    // True for a DATE parameter.
+    bool EhData(unsigned i) const { return cols_.at(i).tipo == SQL_TYPE_DATE; }
     // True for a DOUBLE PRECISION or FLOAT parameter.
     bool Flutuante(unsigned i) const { return cols_.at(i).tipo == SQL_DOUBLE || cols_.at(i).tipo == SQL_FLOAT; }
 
@@ -150,6 +158,81 @@ public:
         return n;
     }
 
+    // A SELECT's rows one by one: Abre, then Proxima while it gives true;
+    // each column of the row read through the Coluna* calls.
+    void Abre() {
+        if (!saida_) throw std::runtime_error("o comando não devolve linhas");
+        Fecha();
+        Estado st;
+        cursor_ = stmt_->openCursor(&st, tra_, entrada_, entrada_ ? buf_.data() : nullptr, saida_, 0);
+    }
+    bool Proxima() {
+        if (!cursor_) return false;
+        Estado st;
+        if (cursor_->fetchNext(&st, saidaBuf_.data()) == Firebird::IStatus::RESULT_OK) return true;
+        Fecha();
+        return false;
+    }
+    void Fecha() {
+        if (!cursor_) return;
+        Estado st;
+        try {
+            cursor_->close(&st);
+        } catch (const Firebird::FbException&) {
+            cursor_->release();
+        }
+        cursor_ = nullptr;
+    }
+
+    unsigned Colunas() const { return unsigned(saidaCols_.size()); }
+    bool ColunaNula(unsigned i) const { return Le<int16_t>(saidaBuf_.data() + saidaCols_.at(i).nulo) != 0; }
+    bool ColunaTexto(unsigned i) const { return saidaCols_.at(i).tipo == SQL_VARYING || saidaCols_.at(i).tipo == SQL_TEXT; }
+    bool ColunaFlutuante(unsigned i) const {
+        return saidaCols_.at(i).tipo == SQL_DOUBLE || saidaCols_.at(i).tipo == SQL_FLOAT;
+    }
+    bool ColunaData(unsigned i) const { return saidaCols_.at(i).tipo == SQL_TYPE_DATE; }
+    int ColunaEscala(unsigned i) const { return saidaCols_.at(i).escala; }
+    // The bytes of a text column (a CHAR with its trailing blanks).
+    std::string_view ColunaBytes(unsigned i) const {
+        const Coluna& c = saidaCols_.at(i);
+        const unsigned char* p = saidaBuf_.data() + c.offset;
+        if (c.tipo == SQL_VARYING) return {reinterpret_cast<const char*>(p + 2), Le<uint16_t>(p)};
+        if (c.tipo == SQL_TEXT) return {reinterpret_cast<const char*>(p), c.largura};
+        throw std::runtime_error("coluna " + std::to_string(i) + " não é texto");
+    }
+    // An exact column as stored, in its own scale.
+    int64_t ColunaInteiro(unsigned i) const {
+        const Coluna& c = saidaCols_.at(i);
+        const unsigned char* p = saidaBuf_.data() + c.offset;
+        switch (c.tipo) {
+            case SQL_SHORT: return Le<int16_t>(p);
+            case SQL_LONG: return Le<int32_t>(p);
+            case SQL_INT64: return Le<int64_t>(p);
+            default: throw std::runtime_error("coluna " + std::to_string(i) + " não é exata");
+        }
+    }
+    double ColunaDuplo(unsigned i) const {
+        const Coluna& c = saidaCols_.at(i);
+        const unsigned char* p = saidaBuf_.data() + c.offset;
+        if (c.tipo == SQL_DOUBLE) return Le<double>(p);
+        if (c.tipo == SQL_FLOAT) return Le<float>(p);
+        double v = double(ColunaInteiro(i));
+        for (int e = c.escala; e < 0; ++e) v /= 10;
+        return v;
+    }
+    // A DATE column: days since 17 November 1858.
+    int32_t ColunaDias(unsigned i) const {
+        if (!ColunaData(i)) throw std::runtime_error("coluna " + std::to_string(i) + " não é DATE");
+        return Le<int32_t>(saidaBuf_.data() + saidaCols_.at(i).offset);
+    }
+
+    // A date parameter from its days since 17 November 1858.
+    void Dias(unsigned i, int32_t dias) {
+        const Coluna& c = MarcaNulo(i, false);
+        if (c.tipo != SQL_TYPE_DATE) throw std::runtime_error("parâmetro " + std::to_string(i) + " não é DATE");
+        Copia(buf_.data() + c.offset, dias);
+    }
+
     static int64_t DiasDesde1858(int ano, int mes, int dia) {
         // Days from the civil date to 1970-01-01, then to 1858-11-17.
         const int a = ano - (mes <= 2);
@@ -194,9 +277,91 @@ private:
     Firebird::IStatement* stmt_ = nullptr;
     Firebird::IMessageMetadata* entrada_ = nullptr;
     Firebird::IMessageMetadata* saida_ = nullptr;
+    Firebird::IResultSet* cursor_ = nullptr;
     std::vector<unsigned char> buf_, saidaBuf_;
-    std::vector<Coluna> cols_;
+    std::vector<Coluna> cols_, saidaCols_;
     unsigned saidaTipo_ = 0, saidaOffset_ = 0;
+};
+
+// A column of a fetched row made ready for a parameter of another statement,
+// converted as the engine would assign it: texts as they are, a number into
+// the parameter's type and scale, a date as its days. Kept, it can be bound
+// after the cursor moved on.
+class ValorCru {
+public:
+    ValorCru() = default;
+    ValorCru(const ComandoCru& origem, unsigned coluna, const ComandoCru& destino, unsigned parametro) {
+        if (origem.ColunaNula(coluna)) return;
+        if (origem.ColunaData(coluna)) {
+            tipo_ = Dias;
+            inteiro_ = origem.ColunaDias(coluna);
+        } else if (destino.EhData(parametro)) {
+            // A date kept as text: yyyy-mm-dd or dd/mm/yyyy.
+            const std::string t(origem.ColunaBytes(coluna));
+            int a = 0, m = 0, d = 0;
+            if (std::sscanf(t.c_str(), "%d-%d-%d", &a, &m, &d) != 3 && std::sscanf(t.c_str(), "%d/%d/%d", &d, &m, &a) != 3)
+                throw std::runtime_error("data inválida: " + t);
+            tipo_ = Dias;
+            inteiro_ = ComandoCru::DiasDesde1858(a, m, d);
+        } else if (destino.EhTexto(parametro)) {
+            tipo_ = Texto;
+            if (origem.ColunaTexto(coluna)) {
+                texto_ = origem.ColunaBytes(coluna);
+                while (!texto_.empty() && texto_.back() == ' ') texto_.pop_back();
+            } else {
+                texto_ = Digitos(origem, coluna);
+            }
+        } else if (destino.Flutuante(parametro)) {
+            tipo_ = Duplo;
+            duplo_ = origem.ColunaTexto(coluna) ? std::stod(std::string(origem.ColunaBytes(coluna)))
+                                                : origem.ColunaDuplo(coluna);
+        } else {
+            tipo_ = Exato;
+            const int escala = destino.Escala(parametro);
+            if (origem.ColunaTexto(coluna) || origem.ColunaFlutuante(coluna)) {
+                double v = origem.ColunaTexto(coluna) ? std::stod(std::string(origem.ColunaBytes(coluna)))
+                                                      : origem.ColunaDuplo(coluna);
+                for (int e = escala; e < 0; ++e) v *= 10;
+                inteiro_ = std::llround(v);
+            } else {
+                inteiro_ = origem.ColunaInteiro(coluna);
+                for (int e = origem.ColunaEscala(coluna); e < escala; ++e) inteiro_ /= 10;
+                for (int e = escala; e < origem.ColunaEscala(coluna); ++e) inteiro_ *= 10;
+            }
+        }
+    }
+    void Liga(ComandoCru& c, unsigned i) const {
+        switch (tipo_) {
+            case Nulo: c.Nulo(i); break;
+            case Exato: c.Inteiro(i, inteiro_); break;
+            case Duplo: c.Duplo(i, duplo_); break;
+            case Texto: c.Texto(i, texto_); break;
+            case Dias: c.Dias(i, int32_t(inteiro_)); break;
+        }
+    }
+    const std::string& TextoDe() const { return texto_; }
+
+private:
+    // An exact or floating column written in digits, its scale kept.
+    static std::string Digitos(const ComandoCru& c, unsigned i) {
+        if (c.ColunaFlutuante(i)) {
+            char b[32];
+            std::snprintf(b, sizeof b, "%.15g", c.ColunaDuplo(i));
+            return b;
+        }
+        const int64_t v = c.ColunaInteiro(i);
+        std::string d = std::to_string(v < 0 ? -v : v);
+        const int casas = -c.ColunaEscala(i);
+        if (casas > 0) {
+            if (int(d.size()) <= casas) d.insert(0, std::size_t(casas + 1 - int(d.size())), '0');
+            d.insert(d.size() - std::size_t(casas), 1, '.');
+        }
+        return v < 0 ? "-" + d : d;
+    }
+    enum Tipo { Nulo, Exato, Duplo, Texto, Dias } tipo_ = Nulo;
+    int64_t inteiro_ = 0;
+    double duplo_ = 0;
+    std::string texto_;
 };
 
 // A connection and one transaction of the engine's own, for a yardstick

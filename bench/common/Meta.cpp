@@ -17,6 +17,7 @@ struct Linha {
     double valor;
     Sentido sentido;
     double objetivo;
+    std::string piso, detalhe;
 };
 
 std::map<std::string, Linha>& metas() {
@@ -90,7 +91,12 @@ double Segundos(const std::string& nome) {
 
 void Meta(const std::string& nome, const std::string& grandeza, double valor, Sentido sentido,
           double objetivo) {
-    metas()[nome] = Linha{grandeza, valor, sentido, objetivo};
+    metas()[nome] = Linha{grandeza, valor, sentido, objetivo, {}, {}};
+}
+
+void Meta(const std::string& nome, const std::string& grandeza, double valor, Sentido sentido,
+          double objetivo, const std::string& piso, const std::string& detalhe) {
+    metas()[nome] = Linha{grandeza, valor, sentido, objetivo, piso, detalhe};
 }
 
 void ImprimeMetas(const char* programa) {
@@ -102,9 +108,12 @@ void ImprimeMetas(const char* programa) {
     for (const auto& [nome, l] : metas()) {
         const bool cumprida =
             l.sentido == Sentido::AoMenos ? l.valor >= l.objetivo : l.valor <= l.objetivo;
-        std::printf("GOAL %s/%s: %s %.3g (goal %s %.3g) %s\n", nomePrograma.c_str(), nome.c_str(),
+        std::string resto;
+        if (!l.piso.empty()) resto += "; floor " + l.piso;
+        if (!l.detalhe.empty()) resto += "; " + l.detalhe;
+        std::printf("GOAL %s/%s: %s %.3g (goal %s %.3g) %s%s\n", nomePrograma.c_str(), nome.c_str(),
                     l.grandeza.c_str(), l.valor, l.sentido == Sentido::AoMenos ? ">=" : "<=",
-                    l.objetivo, cumprida ? "met" : "MISSED");
+                    l.objetivo, cumprida ? "met" : "MISSED", resto.c_str());
     }
     std::fflush(stdout);
 }

@@ -5,9 +5,11 @@
 // that one run of every benchmark reads as a table of goals met and missed.
 //
 //   GOAL importaos_bench/ImportaOs: ratio 0.83 (goal >= 0.80) met
+//   GOAL danfeleitor_bench/Leitor: time x 1.21 (goal <= 1.5) met; floor PasseioConvertido; pairs 9, ...
 //
 // A benchmark calls Meta once per goal, with the figure of its last run of
-// that case (a later call for the same name replaces an earlier one).
+// that case (a later call for the same name replaces an earlier one). A
+// figure that is NaN (the case failed) leaves the goal missed.
 #include <functional>
 #include <string>
 
@@ -17,6 +19,10 @@ enum class Sentido { AoMenos, NoMaximo };  // figure >= goal, figure <= goal
 
 void Meta(const std::string& nome, const std::string& grandeza, double valor, Sentido sentido,
           double objetivo);
+// The same, with what the figure was measured against (the floor's case)
+// and a few words on how (pairs, quartiles), printed after the verdict.
+void Meta(const std::string& nome, const std::string& grandeza, double valor, Sentido sentido,
+          double objetivo, const std::string& piso, const std::string& detalhe);
 
 // A goal figured from the times of the program's benchmarks, once all of
 // them ran: calcula is called by ImprimeMetas before it prints, and calls

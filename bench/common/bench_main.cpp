@@ -3,11 +3,13 @@
 // benchmarks built is destroyed before the application object.
 #include "Encerramento.h"
 #include "Meta.h"
+#include "Pares.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {
+    bench::InstalaInterrupcao();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bench::Inicializa(&argc, argv);
@@ -15,5 +17,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     bench::ImprimeMetas(argv[0]);
     bench::Encerra();
-    return 0;
+    // A run stopped by a signal ends as the signal would have ended it.
+    return bench::Interrompido() ? 128 + 15 : 0;
 }

@@ -1092,11 +1092,25 @@ void TFrAjustaDb::BitBtn13Click() {
 
 void TFrAjustaDb::BitBtn14Click() {
     const QStringList linhas = LinhasDe(Memo2);
-    ProgressBar1->setRange(0, std::max<int>(int(linhas.size()), 1));
+    const int total = std::max<int>(int(linhas.size()), 1);
+    ProgressBar1->setRange(0, total);
     ProgressBar1->setValue(0);
     ProgressBar1->show();
-    // A failure leaves the bar at the last line done.
-    Rotinasfirebird::ExecutaScriptSql(ibsql(), linhas, [this](int i) { ProgressBar1->setValue(i); });
+    // The script runs without the event loop, so each move of the bar is
+    // painted at once, which takes longer than a short statement: the bar
+    // moves by twentieths of the script and at its last line. A failure
+    // leaves it at the last line done.
+    const int passo = std::max(1, total / 20);
+    int feita = 0;
+    try {
+        Rotinasfirebird::ExecutaScriptSql(ibsql(), linhas, [this, passo, total, &feita](int i) {
+            feita = i;
+            if (i % passo == 0 || i + 1 == total) ProgressBar1->setValue(i);
+        });
+    } catch (...) {
+        ProgressBar1->setValue(feita);
+        throw;
+    }
     ui::dialogs().Message(QStringLiteral("ok, comandos executados"));
     ProgressBar1->setValue(0);
     ProgressBar1->hide();

@@ -587,6 +587,38 @@ TEST_F(Manutencao, RunsScriptsAsOneUnitNamingTheFailingLine) {
     EXPECT_EQ(w->Memo2->toPlainText(), texto);
 }
 
+TEST_F(Manutencao, AScriptsBarMovesByTwentiethsAndAFailureLeavesItAtTheLastLineDone) {
+    w->Memo2->setPlainText(QStringLiteral("CREATE TABLE LOTE100 (CODIGO INTEGER NOT NULL PRIMARY KEY)"));
+    w->BitBtn14Click();
+    QStringList script;
+    for (int i = 1; i <= 100; ++i) script << QStringLiteral("INSERT INTO LOTE100 VALUES (%1)").arg(i);
+    const struct {
+        int repetida;       // the line whose key repeats an earlier one; 0: none
+        QList<int> valores; // the values the bar moved to, in order (it starts at 0)
+    } casos[] = {
+        {0, {5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 99, 0}},
+        // Line 58 fails after line 57 (index 56) was done.
+        {58, {5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 56}},
+    };
+    for (const auto& c : casos) {
+        QStringList linhas = script;
+        if (c.repetida) linhas[c.repetida - 1] = QStringLiteral("INSERT INTO LOTE100 VALUES (1)");
+        w->Memo2->setPlainText(linhas.join('\n'));
+        QList<int> valores;
+        const auto ligacao = QObject::connect(w->ProgressBar1, &QProgressBar::valueChanged,
+                                              [&valores](int v) { valores << v; });
+        const QString erro = ErroDe([&] { w->BitBtn14Click(); });
+        QObject::disconnect(ligacao);
+        EXPECT_EQ(valores, c.valores) << c.repetida;
+        EXPECT_EQ(erro.startsWith(QStringLiteral("erro na linha 58 do script")), c.repetida == 58)
+            << erro.toStdString();
+        dm.CommitRetaining();
+        EXPECT_EQ(Coluna0(QStringLiteral("SELECT COUNT(*) FROM LOTE100")),
+                  QStringList{c.repetida ? "0" : "100"});
+        Sql(QStringLiteral("DELETE FROM LOTE100"));
+    }
+}
+
 // --------------------------------------------------------------- REUNE_NCM
 
 TEST_F(Ambiente, TheReuneNcmTextCreatesTheView) {

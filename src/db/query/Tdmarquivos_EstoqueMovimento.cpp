@@ -66,8 +66,22 @@ const std::vector<Coluna> kLinhasSubSub = {
     {"CODESTAB", Tipo::Chave},       {"CODIGO", Tipo::Chave},         {"CODIGONOTA", Tipo::Chave},
     {"HISTORICO", Tipo::Livre}};
 
+// The same lines without the product's description and unit, for a list
+// that sorts them: the texts are read after the sort, by the line's product.
+const std::vector<Coluna> kLinhasSubSubSemTextos = [] {
+    std::vector<Coluna> c;
+    for (const Coluna& k : kLinhasSubSub)
+        if (qstrcmp(k.nome, "DESCRICAO_PROD") != 0 && qstrcmp(k.nome, "UNIDADE") != 0) c.push_back(k);
+    return c;
+}();
+
+// The longest history a line can have: "CODIGO CUPON ECF-TDM " (21), a code
+// of up to 20 characters, " DE " (4) and a date (10).
+constexpr int kHistoricoSubSub = 55;
+
 Branch LinhaSubSub(const Fonte& fonte, const QString& produto, const char* tipo, const char* data,
-                   const QString& historico, const QString& estab, const char* nota, Valores v) {
+                   const QString& historico, const QString& estab, const char* nota, Valores v,
+                   const std::vector<Coluna>& colunas) {
     v.insert(QStringLiteral("DATA"), Data(data));
     v.insert(QStringLiteral("TIPOMOV"), Literal(tipo, 20));
     v.insert(QStringLiteral("CODPRODSERV"), produto);
@@ -77,33 +91,35 @@ Branch LinhaSubSub(const Fonte& fonte, const QString& produto, const char* tipo,
     v.insert(QStringLiteral("CODESTAB"), estab);
     v.insert(QStringLiteral("CODIGO"), QStringLiteral("A.CODIGO"));
     v.insert(QStringLiteral("CODIGONOTA"), QLatin1String(nota));
-    v.insert(QStringLiteral("HISTORICO"), Texto(historico, 200));
+    v.insert(QStringLiteral("HISTORICO"), Texto(historico, kHistoricoSubSub));
     const Fonte f = ComProduto(fonte, produto);
-    return [f, v](QStringList& l) { Ramo(l, kLinhasSubSub, v, f, 0); };
+    return [f, v, &colunas](QStringList& l) { Ramo(l, colunas, v, f, 0); };
 }
 
 // The lines of the sub-subgroup totals of the period, valued as the totals
-// value them.
-std::vector<Branch> LinhasSubSub(const Periodo& p) {
+// value them, in the columns given (kLinhasSubSub or kLinhasSubSubSemTextos).
+std::vector<Branch> LinhasSubSub(const Periodo& p, const std::vector<Coluna>& colunas) {
     const QString produto = QStringLiteral("A.CODPRODSERV");
     const QString inv = QStringLiteral("'INV DE ' || C.DATA");
     return {
         LinhaSubSub(Inventario(p.ini), produto, "INV INICIAL", "C.DATA", inv, QStringLiteral("A.CODESTAB"),
-                    "A.CODIGOESTQ", {{"QTE_INI", Q("A.QUANTIDADE")}, {"VLR_INI", ValorInventarioSub()}}),
+                    "A.CODIGOESTQ", {{"QTE_INI", Q("A.QUANTIDADE")}, {"VLR_INI", ValorInventarioSub()}},
+                    colunas),
         LinhaSubSub(Entradas(p.ini, p.fim), produto, "ENTRADAS", "C.DATAENT_CONFIRM",
                     QStringLiteral("'CODIGO NOTA ' || A.CODIGONOTA || ' DE ' || C.DATAENT_CONFIRM"),
                     QStringLiteral("C.CODIGOESTAB"), "A.CODIGONOTA",
-                    {{"QTE_ENT", Q("A.QUANTIDADE")}, {"VLR_ENT", ValorEntradaSub()}}),
+                    {{"QTE_ENT", Q("A.QUANTIDADE")}, {"VLR_ENT", ValorEntradaSub()}}, colunas),
         LinhaSubSub(Saidas(p.ini, p.fim, true), produto, "SAÍDAS", "C.DATAEMISSAO",
                     QStringLiteral("'CODIGO NOTA ' || A.CODIGONOTA || ' DE ' || C.DATAEMISSAO"),
                     QStringLiteral("C.CODIGOESTAB"), "A.CODIGONOTA",
-                    {{"QTE_SAI", Q("A.QUANTIDADE")}, {"VLR_FATURAMENTO", ValorSaidaSub()}}),
+                    {{"QTE_SAI", Q("A.QUANTIDADE")}, {"VLR_FATURAMENTO", ValorSaidaSub()}}, colunas),
         LinhaSubSub(Cupons(p.ini, p.fim), CodigoCupomSql(), "CUPONS ECF-TDM", "C.DATAINIEMISSAO",
                     QStringLiteral("'CODIGO CUPON ECF-TDM ' || A.CODCUPOM || ' DE ' || C.DATAINIEMISSAO"),
                     QStringLiteral("0"), "A.CODCUPOM",
-                    {{"QTE_SAI", Q("A.QUANTIDADE")}, {"VLR_FATURAMENTO", V("A.VLRTOTLIQ")}}),
+                    {{"QTE_SAI", Q("A.QUANTIDADE")}, {"VLR_FATURAMENTO", V("A.VLRTOTLIQ")}}, colunas),
         LinhaSubSub(Inventario(p.fim), produto, "INV.FINAL", "C.DATA", inv, QStringLiteral("A.CODESTAB"),
-                    "A.CODIGOESTQ", {{"QTE_FIM", Q("A.QUANTIDADE")}, {"VLR_FIM", ValorInventarioSub()}}),
+                    "A.CODIGOESTQ", {{"QTE_FIM", Q("A.QUANTIDADE")}, {"VLR_FIM", ValorInventarioSub()}},
+                    colunas),
     };
 }
 
@@ -126,7 +142,7 @@ ui::DataSource* Tdmarquivos::AudEstqTotSubSubGrupos_Det(const QString& codSubGru
                        A1({"UNIDADE", "QTE_INI", "QTE_ENT", "QTE_SAI", "QTE_FIM", "VLR_INI", "VLR_ENT", "VLR_CUSTO_SAI",
                            "VLR_FATURAMENTO", "VLR_FIM", "COD_SUBGRUPO", "CODESTAB", "CODIGO", "CODIGONOTA"}));
         l << QStringLiteral("FROM (");
-        Uniao(l, LinhasSubSub(p));
+        Uniao(l, LinhasSubSub(p, kLinhasSubSub));
         l << QStringLiteral(") A1");
         if (!condicao.isEmpty()) l << QStringLiteral("WHERE ") + condicao;
     });
@@ -137,15 +153,22 @@ ui::DataSource* Tdmarquivos::AudEstqTotSubSubGrupos_Det_2(const QString& DataIni
     const QString texto = QStringLiteral("ERRO Tdmarquivos::AudEstqTotSubSubGrupos_Det_2:\n ");
     return Consulta(OperacaoM(texto), [&](QStringList& l) {
         const Periodo p = PeriodoObrigatorio(DataIni, DataFim);
+        // The engine's sort keeps each column at its declared width: the
+        // lines are sorted without the long texts (the sub-subgroup's and the
+        // product's description, the unit), which are read after the sort,
+        // and with the history at its longest.
         Selecao(l, A1({"DATA", "TIPOMOV", "COD_SUBGRUPO"}) + QStringList{QStringLiteral("B1.DESCRICAO")} +
                        A1({"QTE_INI", "QTE_ENT", "QTE_SAI", "QTE_FIM", "VLR_INI", "VLR_ENT", "VLR_CUSTO_SAI",
-                           "VLR_FATURAMENTO", "VLR_FIM", "DESCRICAO_PROD", "CODPRODSERV", "UNIDADE", "HISTORICO",
-                           "CODESTAB", "CODIGO", "CODIGONOTA"}));
-        l << QStringLiteral("FROM (");
-        Uniao(l, LinhasSubSub(p));
-        l << QStringLiteral(") A1");
+                           "VLR_FATURAMENTO", "VLR_FIM"}) +
+                       QStringList{Texto(QStringLiteral("B2.DESCRICAO"), 1000) + QStringLiteral(" DESCRICAO_PROD"),
+                                   QStringLiteral("A1.CODPRODSERV"),
+                                   Texto(QStringLiteral("B2.UNIDADE"), 50) + QStringLiteral(" UNIDADE")} +
+                       A1({"HISTORICO", "CODESTAB", "CODIGO", "CODIGONOTA"}));
+        l << QStringLiteral("FROM (SELECT * FROM (");
+        Uniao(l, LinhasSubSub(p, kLinhasSubSubSemTextos));
+        l << QStringLiteral(") A0 ORDER BY A0.COD_SUBGRUPO) A1");
         l << QStringLiteral("LEFT OUTER JOIN ") + AUD_112PROD_SUBSUBGR + QStringLiteral(" B1 ON B1.CODIGO = A1.COD_SUBGRUPO");
-        l << QStringLiteral("ORDER BY A1.COD_SUBGRUPO");
+        l << QStringLiteral("LEFT OUTER JOIN ") + AUD_11_CADPROD + QStringLiteral(" B2 ON B2.CODIGO = A1.CODPRODSERV");
     });
 }
 

@@ -89,8 +89,7 @@ void TLibNcm_IbTabelasApl::constroiBancoNovo(const QString& arquivo) {
     ConstroiBancoNovo(ParametrosDoArquivo(arquivo), [this] { CriaTabelas(); });
 }
 
-void TLibNcm_IbTabelasApl::AbreBancoDeDados() {
-    criouBanco = false;
+fb::ConnectParams TLibNcm_IbTabelasApl::preparaAbertura() {
     if (!db) throw fb::Error(QStringLiteral("Objeto db está nulo"));
     if (!tr) throw fb::Error(QStringLiteral("Objeto tr está nulo"));
     if (user.isEmpty()) user = QStringLiteral("SYSDBA");
@@ -98,36 +97,55 @@ void TLibNcm_IbTabelasApl::AbreBancoDeDados() {
     if (ibsql) ibsql->Close();
     if (qr) qr->Close();
     db->Close();
-
-    const QString nome = NomeBancoDeDados();
-    const fb::ConnectParams p = ParametrosDoArquivo(nome);
+    const fb::ConnectParams p = ParametrosDoArquivo(NomeBancoDeDados());
     db->setParams(p);
+    return p;
+}
 
-    // The name of the database goes with every failure of the open, so the
-    // user knows which file was refused.
-    const auto comNome = [&nome](const fb::Error& e) {
+bool TLibNcm_IbTabelasApl::abreExistente(const QString& nome) {
+    try {
+        db->Open();
+        return true;
+    } catch (const fb::Error& e) {
+        // Only a file that is not there is built; any other refusal is the
+        // real failure, and an existing file is never touched. The name of
+        // the database goes with it, so the user knows which file was
+        // refused.
+        if (fb::Database::FileMissing(nome, &e)) return false;
         const QString msg = e.message().contains(fb::Database::FilePart(nome))
                                 ? e.message()
                                 : e.message() + QStringLiteral("\nBanco de dados: ") + nome;
-        return fb::Error(msg, e.gdsCode(), e.sql(), e.sqlState());
-    };
-
-    bool criar = false;
-    try {
-        db->Open();
-    } catch (const fb::Error& e) {
-        // Only a file that is not there is built; any other refusal is the
-        // real failure, and an existing file is never touched.
-        if (!fb::Database::FileMissing(nome, &e)) throw comNome(e);
-        criar = true;
+        throw fb::Error(msg, e.gdsCode(), e.sql(), e.sqlState());
     }
+}
 
-    if (criar) {
-        bool criou = true;
-        if (LocalHost())
-            criou = schema::CriaArquivoExclusivo(nome, [this](const QString& temporario) { constroiBancoNovo(temporario); });
-        else
-            constroiBancoNovo(nome);
+bool TLibNcm_IbTabelasApl::constroiQueFalta(const QString& nome) {
+    if (!LocalHost()) {
+        constroiBancoNovo(nome);
+        return true;
+    }
+    return schema::CriaArquivoExclusivo(nome, [this](const QString& temporario) { constroiBancoNovo(temporario); });
+}
+
+bool TLibNcm_IbTabelasApl::ConstroiBancoQueFalta() {
+    criouBanco = false;
+    const fb::ConnectParams p = preparaAbertura();
+    const QString nome = p.databaseName;
+    if (abreExistente(nome)) {
+        db->Close();
+        return false;
+    }
+    criouBanco = constroiQueFalta(nome);
+    db->Close();
+    return criouBanco;
+}
+
+void TLibNcm_IbTabelasApl::AbreBancoDeDados() {
+    criouBanco = false;
+    const fb::ConnectParams p = preparaAbertura();
+    const QString nome = p.databaseName;
+    if (!abreExistente(nome)) {
+        const bool criou = constroiQueFalta(nome);
         db->setParams(p);
         db->Open();
         tr->StartTransaction();

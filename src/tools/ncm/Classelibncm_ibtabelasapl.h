@@ -40,6 +40,12 @@ public:
     // (a file that is no database, a refused login, a check that could not
     // be made) is raised with the database's name, and nothing is created.
     void AbreBancoDeDados();
+    // The build of AbreBancoDeDados alone: a file that is verifiably missing
+    // is built whole, then closed; an existing one is only attached to and
+    // left. True when this call built the file (criouBanco). Shows nothing,
+    // so it may run off the main thread on a connection of its own; a
+    // failure is raised as AbreBancoDeDados raises it.
+    bool ConstroiBancoQueFalta();
     // Creates the file NomeBancoDeDados() (page size 4096, dialect 3, the
     // connection layer's default character set) and leaves db attached.
     void CriaBancoDeDados();
@@ -83,6 +89,15 @@ public:
 
 private:
     void constroiBancoNovo(const QString& arquivo);
+    // Checks the connection objects, fills the default login, closes what
+    // is open and points db at the file; returns the parameters.
+    fb::ConnectParams preparaAbertura();
+    // Opens db on the file: false when the file is verifiably missing; any
+    // other failure raised with the database's name.
+    bool abreExistente(const QString& nome);
+    // Builds the missing file (under a temporary name when it is local):
+    // false when another copy built it meanwhile.
+    bool constroiQueFalta(const QString& nome);
 };
 
 // The program's one schema builder of NCM.GDB.

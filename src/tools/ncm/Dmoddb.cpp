@@ -47,17 +47,37 @@ QString Tdmdb::Usuario() const { return QStringLiteral("SYSDBA"); }
 
 QString Tdmdb::Senha() const { return SenhaDb(); }
 
-void Tdmdb::AbreBancoDeDados() {
-    TLibNcm_IbTabelasApl& b = LibNcm_IbTabelasApl();
-    b.AtribuiDb(&db);
-    b.AtribuiTr(&tr);
+void Tdmdb::configura(TLibNcm_IbTabelasApl& b, fb::Database& base, fb::Transaction& t) const {
+    b.AtribuiDb(&base);
+    b.AtribuiTr(&t);
     b.AtribuiHost(Servidor());
     b.AtribuiDirBancoDeDados(PastaBancoDeDados());
     b.AtribuiNomeBancoDeDados(NomeArquivoBancoDeDados());
     b.AtribuiUsuarioNome(Usuario());
     b.AtribuiUsuarioSenha(Senha());
+}
+
+void Tdmdb::AbreBancoDeDados() {
+    TLibNcm_IbTabelasApl& b = LibNcm_IbTabelasApl();
+    configura(b, db, tr);
     b.AbreBancoDeDados();
     AdaptaBancoDeDados();
+}
+
+bool Tdmdb::BancoAusente() const {
+    return !QFileInfo::exists(LocalizaCaminho(PastaBancoDeDados(), NomeArquivoBancoDeDados()));
+}
+
+bool Tdmdb::ConstroiBancoQueFalta() const {
+    fb::Database base(db.params());
+    fb::Transaction t(base);
+    TLibNcm_IbTabelasApl b;
+    configura(b, base, t);
+    const bool criou = b.ConstroiBancoQueFalta();
+    // The builder's queries go before the connection they were made on.
+    b.AtribuiDb(nullptr);
+    b.AtribuiTr(nullptr);
+    return criou;
 }
 
 void Tdmdb::CommitRetaining() {

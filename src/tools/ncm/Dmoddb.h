@@ -27,6 +27,7 @@ class DBGrid;
 namespace zelmonte {
 
 class TInfNcmCodigo;
+class TLibNcm_IbTabelasApl;
 
 // The filters of the all-items list: each text, when not empty, narrows the
 // list, at the start of the value (doInicio) or anywhere in it. The code is
@@ -55,6 +56,14 @@ public:
     // Opens (or creates) NCM.GDB through the schema builder, then adapts it.
     // Nothing is caught.
     void AbreBancoDeDados();
+    // Whether NCM.GDB is missing from its folder (a first start).
+    bool BancoAusente() const;
+    // Builds NCM.GDB when it is missing, on a connection of its own that it
+    // closes: true when this call built it. It shows nothing and leaves this
+    // module's connection alone, so it may run off the main thread; the open
+    // that follows finds the file whole. A failure is raised as the open
+    // raises it.
+    bool ConstroiBancoQueFalta() const;
     // Brings the tables of a database made by an older build to the current
     // layout (see Dmoddb_Adapta.cpp); a current database is left untouched.
     void AdaptaBancoDeDados();
@@ -151,6 +160,11 @@ public:
     fb::Transaction tr;
     ui::FileDialog OpenDialog1{ui::FileDialog::Mode::Open};
     ui::FileDialog SaveDialog1{ui::FileDialog::Mode::Save};
+
+private:
+    // Points the schema builder at the connection, with this module's
+    // server, folder, file and login.
+    void configura(TLibNcm_IbTabelasApl& b, fb::Database& base, fb::Transaction& t) const;
 };
 
 // The program's data module (created at start-up).

@@ -1,7 +1,10 @@
 #include "tools/ncm/Inicialzelmonte.h"
 
 #include "common/JanelaSobDemanda.h"
+#include "common/EsperaTrabalho.h"
+#include "common/Geralbrevanton_4.h"
 #include "common/Rotinasgerais.h"
+#include "common/TFrAguarde.h"
 #include "common/TFrInicialControles.h"
 #include "common/TVarDb.h"
 #include "queries/builder/TFrMontaSql.h"
@@ -17,6 +20,7 @@
 #include "ui/PageControl.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,9 +29,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <exception>
+#include <memory>
 #include <utility>
 
 namespace zelmonte {
@@ -188,7 +194,39 @@ void TFrInicialZelmonte::FormShow() {
     VarDbMontaSql.servidor = dmdb->Servidor();
     VarDbMontaSql.usuario = dmdb->Usuario();
     VarDbMontaSql.senha = dmdb->Senha();
+    const QString criado = dmdb->BancoAusente() ? ConstroiBanco() : QString();
     dmdb->AbreBancoDeDados();
+    if (!criado.isEmpty()) ui::ShowMessage(QStringLiteral("banco de dados ") + criado + QStringLiteral(" criado"));
+}
+
+QString TFrInicialZelmonte::ConstroiBanco() {
+    const QString arquivo =
+        QDir::toNativeSeparators(LocalizaCaminho(dmdb->PastaBancoDeDados(), dmdb->NomeArquivoBancoDeDados()));
+    TFrAguarde aguarde(this);
+    aguarde.Mostra(QStringLiteral("criando o banco de dados ") + arquivo);
+    bool criou = false;
+    QString falha;
+    const Tdmdb& modulo = *dmdb;
+    std::unique_ptr<QThread> fio(QThread::create([&] {
+        try {
+            criou = modulo.ConstroiBancoQueFalta();
+        } catch (const std::exception& e) {
+            falha = consulta::TextoDoErro(e);
+        }
+    }));
+    // The build has no unit to stop at: a close asked for meanwhile waits
+    // for its end.
+    EsperaTrabalho(*fio, {});
+    aguarde.hide();
+    if (!falha.isEmpty())
+        throw Rotinasgerais::Erro(QStringLiteral("o banco de dados ") + arquivo + QStringLiteral(" não foi criado:\n") +
+                                  falha);
+    return criou ? arquivo : QString();
+}
+
+void TFrInicialZelmonte::HabilitaBotoesDoBanco(bool habilita) {
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn4, BitBtn3, BitBtn11, Button2, BitBtn5, BitBtn6, BitBtn8, Button1})
+        b->setEnabled(habilita);
 }
 
 void TFrInicialZelmonte::FormKeyPress(QChar key) {
@@ -218,11 +256,21 @@ void TFrInicialZelmonte::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (mostrada_ || event->spontaneous()) return;
     mostrada_ = true;
-    try {
-        FormShow();
-    } catch (const std::exception& e) {
-        MostraErro(consulta::TextoDoErro(e));
-    }
+    // The window is up before the database is opened (on a first start,
+    // built): the open runs from the event loop, and what needs the
+    // database waits for it.
+    HabilitaBotoesDoBanco(false);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            try {
+                FormShow();
+                HabilitaBotoesDoBanco(true);
+            } catch (const std::exception& e) {
+                MostraErro(consulta::TextoDoErro(e));
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void TFrInicialZelmonte::keyPressEvent(QKeyEvent* event) {

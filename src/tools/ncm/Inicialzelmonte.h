@@ -28,9 +28,20 @@ public:
     ~TFrInicialZelmonte() override;
 
     // Caption, first page, the query builder's record from the data
-    // module's five connection values, then the data module's open. Nothing
-    // is caught: the first show hands a failure to the standard display.
+    // module's five connection values, then the data module's open; a
+    // database that is not there yet is first built under the waiting
+    // window, and "banco de dados <file> criado" is shown once it is open.
+    // Nothing is caught: the first show runs it from the event loop and
+    // hands a failure to the standard display.
     void FormShow();
+    // Builds the missing database on a worker while the waiting window is
+    // up: the file's name when this run built it, empty when another copy
+    // did meanwhile. A failure is raised as "o banco de dados <file> não
+    // foi criado:" and its reason.
+    QString ConstroiBanco();
+    // The buttons whose windows use the database: off from the first show
+    // until the open has succeeded.
+    void HabilitaBotoesDoBanco(bool habilita);
     // Esc closes the window (which ends the program).
     void FormKeyPress(QChar key);
     // "MONTA SQL": the query builder on the tool's own database.

@@ -1,6 +1,7 @@
 // Zelmonte: the NCM tables tool. The entry creates the tool's windows and
 // data modules once, in a fixed order with the main window first, and runs
-// until the main window closes; the database is opened when it is shown.
+// until the main window closes; the database is opened (on a first start,
+// built) from the event loop once the main window is up.
 
 #include "common/EncerraPorSinal.h"
 #include "common/ModuloConsulta.h"

@@ -264,3 +264,57 @@ TEST_F(Estoque, InventoryLinesOfADayOrOfEveryDay) {
     EXPECT_EQ(relatos.size(), 1u);
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
+
+// The lines of every sub-subgroup are sorted without their long texts, which
+// are read after the sort: the rows and their columns are those of the
+// former statement (the texts sorted with the lines, kept in the fixture),
+// with the descriptions and the unit at their columns' full width.
+TEST_F(Estoque, AllSubSubgroupLinesAreTheRowsOfTheFormerStatementWithTheirTextsWhole) {
+    const QString cafe = QString("CAFÉ ").leftJustified(1000, 'c');
+    const QString unidade = QString("KG ").leftJustified(50, 'u');
+    const QString bebidas = QString("BEBIDAS ").leftJustified(1000, 'b');
+    Sql("UPDATE AUD_11_CADPROD SET DESCRICAO = '" + cafe + "', UNIDADE = '" + unidade + "' WHERE CODIGO = 1");
+    Sql("UPDATE AUD_112PROD_SUBSUBGR SET DESCRICAO = '" + bebidas + "' WHERE CODIGO = 10");
+    QFile arquivo(testsupport::fixturePath("stock/LinhasSubSubgruposAntes.sql"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << arquivo.fileName().toStdString();
+    const QString antes = QString::fromUtf8(arquivo.readAll());
+
+    const auto todas = [](fb::Query& q, QStringList* nomes) {
+        QStringList r;
+        if (nomes) *nomes = q.FieldNames();
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList campos;
+            for (int i = 0; i < q.FieldCount(); ++i) campos << (q.Fields(i).IsNull() ? "<nulo>" : q.Fields(i).AsString());
+            r << campos.join('|');
+        }
+        return r;
+    };
+    ui::DataSource* ds = dm.PegaQueryGenericoVazio();
+    ds->DataSet()->setSql(antes);
+    ds->DataSet()->Open();
+    QStringList nomesAntes;
+    const QStringList linhasAntes = todas(*ds->DataSet(), &nomesAntes);
+    dm.FechaQueryGenerico(ds);
+
+    ds = dm.AudEstqTotSubSubGrupos_Det_2("01/07/2022", "31/12/2022", 0, "");
+    fb::Query& q = *ds->DataSet();
+    QStringList nomes;
+    const QStringList linhas = todas(q, &nomes);
+    QStringList grupos;
+    int inteiras = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        grupos << q.FieldByName("COD_SUBGRUPO").AsString();
+        if (q.FieldByName("DESCRICAO_PROD").AsString() == cafe && q.FieldByName("UNIDADE").AsString() == unidade &&
+            q.FieldByName("DESCRICAO").AsString() == bebidas)
+            ++inteiras;
+    }
+    dm.FechaQueryGenerico(ds);
+
+    EXPECT_EQ(nomes, nomesAntes);
+    EXPECT_EQ(linhasAntes.size(), 12);
+    EXPECT_EQ(Ordenadas(linhas), Ordenadas(linhasAntes));
+    EXPECT_EQ(grupos, (QStringList{"", "", "10", "10", "10", "10", "10", "10", "20", "20", "20", "30"}));
+    // Entry, exit and closing inventory of product 1.
+    EXPECT_EQ(inteiras, 3);
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}

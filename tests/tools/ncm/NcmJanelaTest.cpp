@@ -1,11 +1,14 @@
 // The NCM tool's main window offscreen, and the program started as a user
 // starts it: the buttons in their groups, the first show that builds the
-// database, a failing open shown while the window stays, and Esc.
+// database after the window is up, a failing build or open shown while the
+// window stays, and Esc.
 
 #include "NcmFixture.h"
 #include "ScriptedProgram.h"
 #include "common/Rotinasgerais.h"
+#include "common/TFrAguarde.h"
 #include "fb/Catalog.h"
+#include "tools/ncm/Consultasdiversas.h"
 #include "tools/ncm/Inicialzelmonte.h"
 #include "ui/PageControl.h"
 
@@ -14,10 +17,14 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
+
+#include <vector>
 
 #include <functional>
 
@@ -35,8 +42,18 @@ protected:
             r << b->text() + (b->isEnabled() ? "" : " (desativado)");
         return r;
     }
+    // The enabled state of the buttons whose windows use the database.
+    static std::vector<bool> BotoesDoBanco(const TFrInicialZelmonte& j) {
+        std::vector<bool> r;
+        for (QPushButton* b : {j.BitBtn1, j.BitBtn2, j.BitBtn4, j.BitBtn3, j.BitBtn11, j.Button2, j.BitBtn5, j.BitBtn6,
+                               j.BitBtn8, j.Button1})
+            r.push_back(b->isEnabled());
+        return r;
+    }
     std::unique_ptr<zelmonte::Tdmdb> m;
 };
+
+const std::vector<bool> kTodos(10, true), kNenhum(10, false);
 
 TEST_F(NcmJanela, TheButtonsStandInTheirGroupsAndOnlyTheBuiltOnesAreEnabled) {
     TFrInicialZelmonte janela;
@@ -90,6 +107,64 @@ TEST_F(NcmJanela, TheFirstShowBuildsTheDatabaseAndEscEndsTheWindow) {
     EXPECT_FALSE(janela.isVisible());
 }
 
+TEST_F(NcmJanela, TheWindowIsUpBeforeTheBuildAndItsButtonsWaitForTheDatabase) {
+    // "Consulta codigo" opens this lookup, which then only counts its shows.
+    auto consulta = std::make_unique<zelmonte::TFrConsultasDiversas>();
+    zelmonte::FrConsultasDiversas = consulta.get();
+    int consultas = 0;
+    consulta->MostraModal = [&consultas] {
+        ++consultas;
+        return 0;
+    };
+    TFrInicialZelmonte janela;
+    janela.show();
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_FALSE(QFileInfo::exists(ArquivoBanco()));
+    EXPECT_EQ(BotoesDoBanco(janela), kNenhum);
+    EXPECT_TRUE(janela.BitBtn9->isEnabled());
+    QTest::mouseClick(janela.BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(consultas, 0);
+
+    // What the waiting window says while the build runs.
+    QStringList espera;
+    QTimer olha;
+    QObject::connect(&olha, &QTimer::timeout, [&espera] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* a = qobject_cast<TFrAguarde*>(w); a && a->isVisible() && !espera.contains(a->Memo1->toPlainText()))
+                espera << a->Memo1->toPlainText();
+    });
+    olha.start(0);
+    QApplication::processEvents();
+    olha.stop();
+    const QString arquivo = QDir::toNativeSeparators(ArquivoBanco());
+    EXPECT_EQ(espera, QStringList{"criando o banco de dados " + arquivo});
+    EXPECT_EQ(dialogos.messages(), QStringList{"banco de dados " + arquivo + " criado"});
+    EXPECT_TRUE(m->db.Connected());
+    EXPECT_EQ(BotoesDoBanco(janela), kTodos);
+    QTest::mouseClick(janela.BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(consultas, 1);
+    consulta.reset();
+}
+
+TEST_F(NcmJanela, ABuildThatFailsIsToldInWordsAndTheButtonsStayOff) {
+    // Where the build puts its temporary file stands a folder it cannot
+    // remove.
+    const QString temporario = ArquivoBanco() + ".criando";
+    ASSERT_TRUE(QDir().mkpath(temporario + "/ocupado"));
+    TFrInicialZelmonte janela;
+    janela.show();
+    QApplication::processEvents();
+    ASSERT_EQ(dialogos.messages().size(), 1);
+    const QString texto = dialogos.messages().first();
+    EXPECT_TRUE(texto.startsWith("o banco de dados " + QDir::toNativeSeparators(ArquivoBanco()) + " não foi criado:\n"))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(temporario)) << texto.toStdString();
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_FALSE(m->db.Connected());
+    EXPECT_FALSE(QFileInfo::exists(ArquivoBanco()));
+    EXPECT_EQ(BotoesDoBanco(janela), kNenhum);
+}
+
 TEST_F(NcmJanela, AnOpenThatFailsIsShownAndTheWindowStaysOpen) {
     QDir().mkpath(QDir(programa.path()).filePath("dados"));
     {
@@ -106,6 +181,7 @@ TEST_F(NcmJanela, AnOpenThatFailsIsShownAndTheWindowStaysOpen) {
     EXPECT_TRUE(janela.isVisible());
     EXPECT_FALSE(m->db.Connected());
     EXPECT_EQ(QFileInfo(ArquivoBanco()).size(), 4096);
+    EXPECT_EQ(BotoesDoBanco(janela), kNenhum);
 }
 
 TEST(NcmPrograma, StartsOnAnEmptyFolderBuildsItsDatabaseAndEndsWhenAsked) {

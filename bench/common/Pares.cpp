@@ -1,0 +1,222 @@
+#include "Pares.h"
+
+#include "Meta.h"
+
+#include <benchmark/benchmark.h>
+
+#include <firebird/Interface.h>
+
+#include <linux/perf_event.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <exception>
+#include <limits>
+
+namespace bench {
+namespace {
+
+volatile std::sig_atomic_t interrompido = 0;
+
+// Seconds the program still runs after the signal: enough for a side to
+// end and the goals to be printed, no more.
+constexpr unsigned kSegundosAposSinal = 5;
+
+void AoSinal(int) {
+    interrompido = 1;
+    alarm(kSegundosAposSinal);
+}
+
+void AoFimDoPrazo(int) {
+    static const char texto[] = "\nstopped by a signal before the run ended: the goals measured are not printed\n";
+    [[maybe_unused]] const ssize_t n = write(STDOUT_FILENO, texto, sizeof texto - 1);
+    _exit(128 + SIGTERM);
+}
+
+// The engine's client library takes SIGTERM and SIGINT at its first
+// attachment, and shuts down every attachment on them: the side that runs
+// fails, the program's exit crashes. An attachment that fails at once, made
+// here when the library is in the program, has it take them now, so that the
+// handlers set after it are the ones that stay.
+void EngineTomaOsSinais() {
+    using Mestre = void* (*)();
+    auto* mestre = reinterpret_cast<Mestre>(dlsym(RTLD_DEFAULT, "fb_get_master_interface"));
+    if (!mestre) return;
+    auto* m = static_cast<Firebird::IMaster*>(mestre());
+    Firebird::IStatus* st = m->getStatus();
+    Firebird::CheckStatusWrapper w(st);
+    Firebird::IProvider* p = m->getDispatcher();
+    Firebird::IAttachment* a = p->attachDatabase(&w, "/nonexistent-folder-of-benchmarks/none.fdb", 0, nullptr);
+    if (a) a->detach(&w);
+    p->release();
+    st->dispose();
+}
+
+double Agora(Relogio r) {
+    timespec t{};
+    clock_gettime(r == Relogio::CpuDoProcesso ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The user-space instructions of this thread and of the threads it starts
+// after the counter opened; the counter is opened once, at the first pair.
+// Machines that refuse the counter (a container, a virtual machine without
+// the hardware events) give NaN and the pairs go on without it.
+class Instrucoes {
+public:
+    Instrucoes() {
+        perf_event_attr a{};
+        a.type = PERF_TYPE_HARDWARE;
+        a.size = sizeof a;
+        a.config = PERF_COUNT_HW_INSTRUCTIONS;
+        a.exclude_kernel = 1;
+        a.exclude_hv = 1;
+        a.inherit = 1;
+        fd_ = int(syscall(SYS_perf_event_open, &a, 0, -1, -1, 0));
+    }
+    ~Instrucoes() {
+        if (fd_ >= 0) close(fd_);
+    }
+    Instrucoes(const Instrucoes&) = delete;
+    Instrucoes& operator=(const Instrucoes&) = delete;
+
+    double Le() const {
+        uint64_t v = 0;
+        if (fd_ < 0 || read(fd_, &v, sizeof v) != ssize_t(sizeof v)) return std::numeric_limits<double>::quiet_NaN();
+        return double(v);
+    }
+
+private:
+    int fd_ = -1;
+};
+
+Instrucoes& Contador() {
+    static Instrucoes c;
+    return c;
+}
+
+struct Medida {
+    double segundos, instrucoes;
+};
+
+Medida Mede(const Lado& l, Relogio r) {
+    if (l.prepara) l.prepara();
+    const double i0 = Contador().Le();
+    const double t0 = Agora(r);
+    l.mede();
+    const double t1 = Agora(r);
+    const double i1 = Contador().Le();
+    if (l.confere) l.confere();
+    return {t1 - t0, i1 - i0};
+}
+
+std::string Numero(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.3g", v);
+    return b;
+}
+
+}  // namespace
+
+void InstalaInterrupcao() {
+    EngineTomaOsSinais();
+    struct sigaction s {};
+    s.sa_handler = AoSinal;
+    sigemptyset(&s.sa_mask);
+    sigaction(SIGTERM, &s, nullptr);
+    sigaction(SIGINT, &s, nullptr);
+    struct sigaction f {};
+    f.sa_handler = AoFimDoPrazo;
+    sigemptyset(&f.sa_mask);
+    sigaction(SIGALRM, &f, nullptr);
+    // Threads started later (the engine's) inherit the counter opened now.
+    Contador();
+}
+
+bool Interrompido() { return interrompido != 0; }
+
+double Quartil(std::vector<double> v, double q) {
+    v.erase(std::remove_if(v.begin(), v.end(), [](double x) { return std::isnan(x); }), v.end());
+    if (v.empty()) return std::numeric_limits<double>::quiet_NaN();
+    std::sort(v.begin(), v.end());
+    const double pos = q * double(v.size() - 1);
+    const auto baixo = std::size_t(std::floor(pos));
+    const auto alto = std::min(baixo + 1, v.size() - 1);
+    return v[baixo] + (pos - double(baixo)) * (v[alto] - v[baixo]);
+}
+
+ResultadoPares MedeEmPares(const Pares& p) {
+    ResultadoPares r;
+    std::vector<double> razoes, instrucoes, sProduto, sPiso;
+    try {
+        for (int i = 0; i <= p.pares && !Interrompido(); ++i) {
+            // The pair before the counted ones warms both sides; then the
+            // side that goes first changes every pair.
+            Medida a{}, b{};
+            if (i % 2 == 0) {
+                a = Mede(p.produto, p.relogio);
+                if (Interrompido()) break;
+                b = Mede(p.piso, p.relogio);
+            } else {
+                b = Mede(p.piso, p.relogio);
+                if (Interrompido()) break;
+                a = Mede(p.produto, p.relogio);
+            }
+            if (i == 0) continue;
+            razoes.push_back(b.segundos > 0 ? a.segundos / b.segundos : std::numeric_limits<double>::quiet_NaN());
+            instrucoes.push_back(b.instrucoes > 0 ? a.instrucoes / b.instrucoes : std::numeric_limits<double>::quiet_NaN());
+            sProduto.push_back(a.segundos);
+            sPiso.push_back(b.segundos);
+        }
+    } catch (const std::exception& e) {
+        r.erro = e.what();
+    }
+    r.pares = int(razoes.size());
+    r.interrompido = Interrompido() && r.pares < p.pares;
+    r.mediana = Quartil(razoes, 0.5);
+    r.q1 = Quartil(razoes, 0.25);
+    r.q3 = Quartil(razoes, 0.75);
+    r.instrucoes = Quartil(instrucoes, 0.5);
+    r.sProduto = Quartil(sProduto, 0.5);
+    r.sPiso = Quartil(sPiso, 0.5);
+
+    std::string detalhe = "pairs " + std::to_string(r.pares) + ", quartiles " + Numero(r.q1) + "-" + Numero(r.q3) +
+                          ", seconds " + Numero(r.sProduto) + " / " + Numero(r.sPiso);
+    if (!std::isnan(r.instrucoes)) detalhe += ", instructions x " + Numero(r.instrucoes);
+    if (r.interrompido) detalhe += ", stopped by a signal";
+    if (!r.erro.empty()) detalhe += ", failed: " + r.erro;
+    // A side that failed, or a run stopped before its pairs, leaves no
+    // figure to judge: the goal is missed.
+    const double figura = r.erro.empty() && !r.interrompido ? r.mediana : std::numeric_limits<double>::quiet_NaN();
+    Meta(p.meta, "time x", figura, Sentido::NoMaximo, p.objetivo, p.piso.nome, detalhe);
+    return r;
+}
+
+bool RegistraPares(Pares p) {
+    const std::string nome = p.meta;
+    benchmark::RegisterBenchmark(nome.c_str(), [p = std::move(p)](benchmark::State& state) {
+        ResultadoPares r;
+        for (auto _ : state) r = MedeEmPares(p);
+        if (!r.erro.empty()) state.SkipWithError(r.erro.c_str());
+        else if (r.interrompido) state.SkipWithError("stopped by a signal");
+        state.counters["pairs"] = r.pares;
+        state.counters["median x"] = r.mediana;
+        state.counters["q1 x"] = r.q1;
+        state.counters["q3 x"] = r.q3;
+        state.counters["product s"] = r.sProduto;
+        state.counters["floor s"] = r.sPiso;
+        if (!std::isnan(r.instrucoes)) state.counters["instr x"] = r.instrucoes;
+    })->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+    return true;
+}
+
+}  // namespace bench
