@@ -13,6 +13,7 @@
 #include "ui/PageControl.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -246,10 +247,18 @@ TEST(NcmPrograma, AStartWhoseDatabaseFailsIsToldInTheProgramsBoxAndTheProgramSta
         testsupport::TempFolder programa;
         c.prepara(programa.path());
         const QString marca = programa.file("mostrado");
-        testsupport::ScriptedProgram p("Zelmonte", programa.path(), "espera FrInicialZelmonte/Button1\nmarca " + marca + "\n");
+        // The database is opened after the window is up, and the buttons
+        // that need it stay off when it fails: the script waits for the one
+        // that ends the program, then the box is waited for.
+        testsupport::ScriptedProgram p("Zelmonte", programa.path(), "espera FrInicialZelmonte/BitBtn9\nmarca " + marca + "\n");
         ASSERT_TRUE(p.WaitForFile(marca, 30000)) << p.Output().toStdString();
-        QThread::msleep(200);
-        const QString saida = p.Output();
+        QString saida = p.Output();
+        QElapsedTimer desde;
+        desde.start();
+        while (!saida.contains("roteiro: caixa:") && desde.elapsed() < 30000) {
+            QThread::msleep(50);
+            saida = p.Output();
+        }
         EXPECT_TRUE(saida.contains(QString::fromUtf8(c.dizendo))) << saida.toStdString();
         EXPECT_TRUE(saida.contains("roteiro: caixa: Zelmonte\n")) << saida.toStdString();
         EXPECT_TRUE(p.Running()) << "the window stays after the failure";
