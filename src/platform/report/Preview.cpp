@@ -4,11 +4,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPageSize>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -72,11 +74,17 @@ PreviewDialog::PreviewDialog(const Document& doc, QWidget* parent)
     // What did not print as laid out, for the user to see.
     auto* notes = button(this, QStringLiteral("btnAvisos"), QStringLiteral("Avisos (%1)").arg(doc.diagnostics.size()));
     notes->setVisible(!doc.diagnostics.isEmpty());
+    // The pages and the zoom on one row, what is done with the document on
+    // the row below: both fit a narrow screen.
     for (QWidget* w : std::initializer_list<QWidget*>{first, prev, pageLabel_, next, last, zoomIn, zoomOut, fitWidth,
-                                                      fitPage, print, pdf, txt, notes, close})
+                                                      fitPage})
         bar->addWidget(w);
     bar->addStretch(1);
     v->addLayout(bar);
+    auto* acoes = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{print, pdf, txt, notes, close}) acoes->addWidget(w);
+    acoes->addStretch(1);
+    v->addLayout(acoes);
 
     preview_ = new QPrintPreviewWidget(printer_, this);
     preview_->setObjectName(QStringLiteral("preview"));
@@ -99,7 +107,10 @@ PreviewDialog::PreviewDialog(const Document& doc, QWidget* parent)
         ui::dialogs().Message(doc_.diagnostics.join(QLatin1Char('\n')), QStringLiteral("AVISOS DO RELATÓRIO"),
                               ui::Dialogs::Icon::Warning);
     });
-    resize(1000, 800);
+    // Within the screen it opens on, with room for the window's frame.
+    const QScreen* tela = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QSize area = tela ? tela->availableGeometry().size() : QSize(1024, 768);
+    resize(QSize(1000, 800).boundedTo(QSize(area.width() * 95 / 100, area.height() * 9 / 10)));
     preview_->updatePreview();
     updatePageLabel();
 }

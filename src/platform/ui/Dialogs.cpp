@@ -17,9 +17,13 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QSet>
+#include <QTranslator>
 
 #include <algorithm>
+#include <memory>
 
 namespace ui {
 
@@ -40,13 +44,112 @@ QMessageBox::Icon boxIcon(Dialogs::Icon icon) {
     return QMessageBox::NoIcon;
 }
 
-// The labels of Qt's own file dialog in Portuguese.
-void translate(QFileDialog& d, const QString& accept) {
+// The texts Qt's own file chooser builds for itself (its buttons' tips and
+// accessible names, the list's headings, the types of entries, its menu, its
+// questions and the filter it shows when none is given), in Portuguese. Only
+// the chooser's contexts and the standard buttons of its questions are looked
+// up: any other text of Qt stays as is.
+class TextosDoSeletor : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*, int) const override {
+        static const QSet<QByteArray> contextos = {"QFileDialog", "QFileSystemModel", "QAbstractFileIconProvider",
+                                                   "QFileIconProvider", "QSidebar", "QPlatformTheme"};
+        static const QHash<QByteArray, QString> textos = {
+            {"Look in:", QStringLiteral("Examinar:")},
+            {"Back", QStringLiteral("Voltar")},
+            {"Go back", QStringLiteral("Voltar à pasta anterior")},
+            {"Forward", QStringLiteral("Avançar")},
+            {"Go forward", QStringLiteral("Avançar à pasta seguinte")},
+            {"Parent Directory", QStringLiteral("Pasta acima")},
+            {"Go to the parent directory", QStringLiteral("Ir à pasta acima")},
+            {"Create New Folder", QStringLiteral("Criar pasta")},
+            {"Create a New Folder", QStringLiteral("Criar uma pasta nesta")},
+            {"List View", QStringLiteral("Lista")},
+            {"Change to list view mode", QStringLiteral("Mostrar em lista")},
+            {"Detail View", QStringLiteral("Detalhes")},
+            {"Change to detail view mode", QStringLiteral("Mostrar com detalhes")},
+            {"Sidebar", QStringLiteral("Locais")},
+            {"List of places and bookmarks", QStringLiteral("Lista de locais e favoritos")},
+            {"Files", QStringLiteral("Arquivos")},
+            {"Show ", QStringLiteral("Mostrar ")},
+            {"File &name:", QStringLiteral("&Nome:")},
+            {"Files of type:", QStringLiteral("Tipo:")},
+            {"Directory:", QStringLiteral("Pasta:")},
+            {"Directories", QStringLiteral("Pastas")},
+            {"Open", QStringLiteral("Abrir")},
+            {"Save As", QStringLiteral("Salvar como")},
+            {"Find Directory", QStringLiteral("Selecionar pasta")},
+            {"&Open", QStringLiteral("&Abrir")},
+            {"&Save", QStringLiteral("&Salvar")},
+            {"&Choose", QStringLiteral("&Selecionar")},
+            {"Save", QStringLiteral("Salvar")},
+            {"Cancel", QStringLiteral("Cancelar")},
+            {"&Yes", QStringLiteral("&Sim")},
+            {"&No", QStringLiteral("&Não")},
+            {"All Files (*)", QStringLiteral("Todos os arquivos (*)")},
+            {"&Rename", QStringLiteral("&Renomear")},
+            {"&Delete", QStringLiteral("&Excluir")},
+            {"Show &hidden files", QStringLiteral("Mostrar arquivos &ocultos")},
+            {"&New Folder", QStringLiteral("&Nova pasta")},
+            {"New Folder", QStringLiteral("Nova pasta")},
+            {"Recent Places", QStringLiteral("Locais recentes")},
+            {"Remove", QStringLiteral("Remover")},
+            {"%1 already exists.\nDo you want to replace it?", QStringLiteral("%1 já existe.\nSubstituir o arquivo?")},
+            {"%1\nFile not found.\nPlease verify the correct file name was given.",
+             QStringLiteral("%1\nArquivo não encontrado.\nVerifique o nome dado.")},
+            {"%1\nDirectory not found.\nPlease verify the correct directory name was given.",
+             QStringLiteral("%1\nPasta não encontrada.\nVerifique o nome dado.")},
+            {"Are you sure you want to delete '%1'?", QStringLiteral("Excluir \"%1\"?")},
+            {"'%1' is write protected.\nDo you want to delete it anyway?",
+             QStringLiteral("\"%1\" está protegido contra gravação.\nExcluir mesmo assim?")},
+            {"Could not delete directory.", QStringLiteral("Não foi possível excluir a pasta.")},
+            {"Name", QStringLiteral("Nome")},
+            {"Size", QStringLiteral("Tamanho")},
+            {"Type", QStringLiteral("Tipo")},
+            {"Kind", QStringLiteral("Tipo")},
+            {"Date Modified", QStringLiteral("Modificado em")},
+            {"Computer", QStringLiteral("Computador")},
+            {"My Computer", QStringLiteral("Computador")},
+            {"Drive", QStringLiteral("Unidade")},
+            {"Folder", QStringLiteral("Pasta")},
+            {"File Folder", QStringLiteral("Pasta")},
+            {"File", QStringLiteral("Arquivo")},
+            {"%1 File", QStringLiteral("Arquivo %1")},
+            {"Alias", QStringLiteral("Atalho")},
+            {"Shortcut", QStringLiteral("Atalho")},
+            {"Unknown", QStringLiteral("Desconhecido")},
+        };
+        if (!context || !sourceText || !contextos.contains(QByteArray(context))) return {};
+        return textos.value(QByteArray(sourceText));
+    }
+};
+
+// The chooser's texts are in place before the first chooser is built.
+void traduzSeletores() {
+    // Gone with the application object that owned it.
+    static QPointer<TextosDoSeletor> textos;
+    if (textos || !QCoreApplication::instance()) return;
+    textos = new TextosDoSeletor;
+    textos->setParent(QCoreApplication::instance());
+    QCoreApplication::installTranslator(textos);
+}
+
+// The labels and buttons of a chooser in Portuguese.
+void prepara(QFileDialog& d, const QString& accept) {
     d.setLabelText(QFileDialog::LookIn, QStringLiteral("Examinar:"));
     d.setLabelText(QFileDialog::FileName, QStringLiteral("Nome:"));
     d.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
     d.setLabelText(QFileDialog::Accept, accept);
     d.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+}
+
+// The chooser over the folder with the filter given; with no title or no
+// filter given, Qt's own for what it is for and for every file, in
+// Portuguese.
+std::unique_ptr<QFileDialog> seletor(const QString& title, const QString& folder, const QString& filter) {
+    traduzSeletores();
+    return std::make_unique<QFileDialog>(owner(), title, folder, filter);
 }
 
 QStringList runFileDialog(QFileDialog& d) {
@@ -205,43 +308,43 @@ bool QtDialogs::InputPassword(const QString& title, const QString& label, QStrin
 
 QString QtDialogs::OpenFile(const QString& title, const QString& folder, const QString& filter,
                            const QString& defaultName) {
-    QFileDialog d(owner(), title, folder, filter);
-    d.setAcceptMode(QFileDialog::AcceptOpen);
-    d.setFileMode(QFileDialog::ExistingFile);
-    if (!defaultName.isEmpty()) d.selectFile(defaultName);
-    translate(d, QStringLiteral("Abrir"));
-    const QStringList files = runFileDialog(d);
+    const auto d = seletor(title, folder, filter);
+    d->setAcceptMode(QFileDialog::AcceptOpen);
+    d->setFileMode(QFileDialog::ExistingFile);
+    if (!defaultName.isEmpty()) d->selectFile(defaultName);
+    prepara(*d, QStringLiteral("Abrir"));
+    const QStringList files = runFileDialog(*d);
     return files.isEmpty() ? QString() : files.first();
 }
 
 QStringList QtDialogs::OpenFiles(const QString& title, const QString& folder, const QString& filter) {
-    QFileDialog d(owner(), title, folder, filter);
-    d.setAcceptMode(QFileDialog::AcceptOpen);
-    d.setFileMode(QFileDialog::ExistingFiles);
-    translate(d, QStringLiteral("Abrir"));
-    return runFileDialog(d);
+    const auto d = seletor(title, folder, filter);
+    d->setAcceptMode(QFileDialog::AcceptOpen);
+    d->setFileMode(QFileDialog::ExistingFiles);
+    prepara(*d, QStringLiteral("Abrir"));
+    return runFileDialog(*d);
 }
 
 QString QtDialogs::SaveFile(const QString& title, const QString& folder, const QString& defaultName,
                             const QString& filter, const QString& defaultSuffix) {
-    QFileDialog d(owner(), title, folder, filter);
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setFileMode(QFileDialog::AnyFile);
+    const auto d = seletor(title, folder, filter);
+    d->setAcceptMode(QFileDialog::AcceptSave);
+    d->setFileMode(QFileDialog::AnyFile);
     // Qt adds the suffix to the typed name before its replace question.
-    if (!defaultSuffix.isEmpty()) d.setDefaultSuffix(defaultSuffix);
-    if (!defaultName.isEmpty()) d.selectFile(defaultName);
-    translate(d, QStringLiteral("Salvar"));
-    const QStringList files = runFileDialog(d);
+    if (!defaultSuffix.isEmpty()) d->setDefaultSuffix(defaultSuffix);
+    if (!defaultName.isEmpty()) d->selectFile(defaultName);
+    prepara(*d, QStringLiteral("Salvar"));
+    const QStringList files = runFileDialog(*d);
     return files.isEmpty() ? QString() : files.first();
 }
 
 QString QtDialogs::ChooseFolder(const QString& title, const QString& start) {
-    QFileDialog d(owner(), title, start);
-    d.setAcceptMode(QFileDialog::AcceptOpen);
-    d.setFileMode(QFileDialog::Directory);
-    d.setOption(QFileDialog::ShowDirsOnly, true);
-    translate(d, QStringLiteral("Selecionar"));
-    const QStringList folders = runFileDialog(d);
+    const auto d = seletor(title, start, QString());
+    d->setAcceptMode(QFileDialog::AcceptOpen);
+    d->setFileMode(QFileDialog::Directory);
+    d->setOption(QFileDialog::ShowDirsOnly, true);
+    prepara(*d, QStringLiteral("Selecionar"));
+    const QStringList folders = runFileDialog(*d);
     return folders.isEmpty() ? QString() : folders.first();
 }
 

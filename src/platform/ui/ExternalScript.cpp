@@ -39,6 +39,9 @@ class ScriptDialogs : public ScriptedDialogs {
 public:
     void Message(const QString& text, const QString& title, Icon icon) override {
         Note(QStringLiteral("mensagem: ") + QString(text).replace(QLatin1Char('\n'), QStringLiteral(" / ")));
+        // The box it would be: its title and, for a failure, that it is the
+        // error box.
+        Note(QStringLiteral("caixa: ") + title + (icon == Icon::Error ? QStringLiteral(" (erro)") : QString()));
         ScriptedDialogs::Message(text, title, icon);
     }
 };

@@ -33,7 +33,8 @@ namespace ui {
 //                            of the event loop, as a handler that fails
 //
 // While a script runs the dialog service shows nothing: messages go to
-// the standard error, questions take the answers of the script. Lines that
+// the standard error ("mensagem: <text>", then "caixa: <title>", with
+// " (erro)" for the error box), questions take the answers of the script. Lines that
 // are empty or begin with '#' are skipped.
 class ExternalScript {
 public:

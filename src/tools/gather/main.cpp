@@ -38,6 +38,11 @@ int main(int argc, char** argv) {
         },
         &app);
     try {
+        // Programs that drive this one from outside (the tests) lead it
+        // through its windows by a script, which answers the dialogs from
+        // the start on (a failure to start included).
+        if (const QString roteiro = qEnvironmentVariable("BREVANTON_ROTEIRO"); !roteiro.isEmpty())
+            ui::ExternalScript::Start(roteiro);
         // The picker first, as the main window's construction needs it; the
         // main window is still the main form: only it ends the run.
         auto picker = std::make_unique<sorvanela::TFrDlgDiretorioAqui>();
@@ -45,10 +50,6 @@ int main(int argc, char** argv) {
         sorvanela::FrDlgDiretorioAqui = picker.get();
         auto janela = std::make_unique<sorvanela::TFrInicial>(picker.get());
         principal = janela.get();
-        // Programs that drive this one from outside (the tests) lead it
-        // through its windows by a script.
-        if (const QString roteiro = qEnvironmentVariable("BREVANTON_ROTEIRO"); !roteiro.isEmpty())
-            ui::ExternalScript::Start(roteiro);
         janela->showMaximized();
         QApplication::exec();
         principal = nullptr;

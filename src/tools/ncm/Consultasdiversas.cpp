@@ -88,9 +88,14 @@ TFrConsultasDiversas::TFrConsultasDiversas(QWidget* parent) : QDialog(parent) {
             b->setEnabled(false);
             b->setToolTip(QStringLiteral("sem ação"));
         }
-        for (QPushButton* b : {Button1, Button2, Button3, Button4}) topo->addWidget(b);
+        // The actions on a row of their own under the filter: both rows fit
+        // a narrow screen.
         topo->addStretch();
         l->addLayout(topo);
+        auto* acoes = new QHBoxLayout;
+        for (QPushButton* b : {Button1, Button2, Button3, Button4}) acoes->addWidget(b);
+        acoes->addStretch();
+        l->addLayout(acoes);
         DBGrid1 = new ui::DBGrid(TabSheet1);
         DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
         l->addWidget(DBGrid1, 1);

@@ -45,6 +45,11 @@ int main(int argc, char** argv) {
         },
         &app);
     try {
+        // Programs that drive this one from outside (the tests) lead it
+        // through its windows by a script, which answers the dialogs from
+        // the start on (a failure to start included).
+        if (const QString roteiro = qEnvironmentVariable("BREVANTON_ROTEIRO"); !roteiro.isEmpty())
+            ui::ExternalScript::Start(roteiro);
         auto inicial = std::make_unique<TFrInicialZelmonte>();
         FrInicialZelmonte = inicial.get();
         auto modulo = std::make_unique<Tdmdb>();
@@ -63,10 +68,6 @@ int main(int argc, char** argv) {
         for (QWidget* w : std::initializer_list<QWidget*>{senha.get(), mensagens.get()})
             w->setAttribute(Qt::WA_QuitOnClose, false);
 
-        // Programs that drive this one from outside lead it by a script,
-        // which answers the dialogs from the first show on.
-        if (const QString roteiro = qEnvironmentVariable("BREVANTON_ROTEIRO"); !roteiro.isEmpty())
-            ui::ExternalScript::Start(roteiro);
         inicial->showMaximized();
         QApplication::exec();
 
@@ -82,9 +83,9 @@ int main(int argc, char** argv) {
         dmdb = nullptr;
         modulo.reset();
     } catch (const std::exception& e) {
-        TFrInicialZelmonte::MostraErro(consulta::TextoDoErro(e));
+        ui::Application::ShowStartupFailure(consulta::TextoDoErro(e));
     } catch (...) {
-        TFrInicialZelmonte::MostraErro(QString());
+        ui::Application::ShowStartupFailure(QString());
     }
     return 0;
 }

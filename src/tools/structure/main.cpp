@@ -42,14 +42,15 @@ int main(int argc, char** argv) {
         },
         &app);
     try {
+        // Programs that drive this one from outside (the tests) lead it
+        // through its windows by a script, which answers the dialogs from
+        // the start on (a failure to start included).
+        if (const QString roteiro = qEnvironmentVariable("BREVANTON_ROTEIRO"); !roteiro.isEmpty())
+            ui::ExternalScript::Start(roteiro);
         JanelasPranchelo janelas;
         // Shown from the loop, so that a close asked for while the first
         // reminders are up still ends the loop.
         QTimer::singleShot(0, FrInicial, [] { FrInicial->showMaximized(); });
-        // Programs that drive this one from outside (the tests) lead it
-        // through its windows by a script.
-        if (const QString roteiro = qEnvironmentVariable("BREVANTON_ROTEIRO"); !roteiro.isEmpty())
-            ui::ExternalScript::Start(roteiro);
         QApplication::exec();
     } catch (const std::exception& e) {
         MostraExcecao(QString::fromUtf8(e.what()));

@@ -64,6 +64,11 @@ int main(int argc, char** argv) {
     auto ibTab = std::make_unique<TIbTabMiraduto>();
     IbTabMiraduto = ibTab.get();
     try {
+        // Programs that drive this one from outside (the tests) lead it
+        // through its windows by a script, which answers the dialogs from
+        // the start on (a failure to start included).
+        if (const QString roteiro = qEnvironmentVariable("BREVANTON_ROTEIRO"); !roteiro.isEmpty())
+            ui::ExternalScript::Start(roteiro);
         auto inicial = std::make_unique<TFrInicialMiraduto>();
         FrInicialMiraduto = inicial.get();
         auto db = std::make_unique<Tdmdb>();
@@ -122,10 +127,6 @@ int main(int argc, char** argv) {
         for (QWidget* w : std::initializer_list<QWidget*>{FrDlgSenha, FrSelServico, FrExibeNfe, FrDlgDiretorio,
                                                           FrXmlExibeErro2, FrExibeErro, FrConsultas, FrMensMiraduto})
             w->setAttribute(Qt::WA_QuitOnClose, false);
-        // Programs that drive this one from outside (the tests) lead it
-        // through its windows by a script.
-        if (const QString roteiro = qEnvironmentVariable("BREVANTON_ROTEIRO"); !roteiro.isEmpty())
-            ui::ExternalScript::Start(roteiro);
         FrInicialMiraduto->showMaximized();
         QApplication::exec();
 

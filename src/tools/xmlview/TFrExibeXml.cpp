@@ -15,6 +15,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace quindaral {
 
 TFrExibeXml* FrExibeXml = nullptr;
@@ -120,16 +122,17 @@ TFrExibeXml::TFrExibeXml(QWidget* parent) : QDialog(parent) {
     Memo1->setFixedHeight(89);
     q->addWidget(Memo1);
     auto* lado = new QHBoxLayout;
+    // The three dumps at their widths where the screen has room; on a
+    // narrower one they share it in the same proportions (each scrolls).
     Memo2 = Memo(TabSheet2, "Memo2", true);
-    Memo2->setFixedWidth(336);
     Memo3 = Memo(TabSheet2, "Memo3", true);
-    Memo3->setFixedWidth(393);
     Memo4 = Memo(TabSheet2, "Memo4", true);
-    Memo4->setFixedWidth(393);
-    lado->addWidget(Memo2);
-    lado->addWidget(Memo3);
-    lado->addWidget(Memo4);
-    lado->addStretch();
+    for (auto [m, largura] : {std::pair{Memo2, 336}, std::pair{Memo3, 393}, std::pair{Memo4, 393}}) {
+        m->setMinimumWidth(largura / 2);
+        m->setMaximumWidth(largura);
+        lado->addWidget(m, largura);
+    }
+    lado->addStretch(1);
     q->addLayout(lado, 1);
     PageControl1->addTab(TabSheet2, QStringLiteral("TabSheet2"));
 

@@ -40,6 +40,11 @@ int main(int argc, char** argv) {
         },
         &app);
     try {
+        // Programs that drive this one from outside (the tests) lead it
+        // through its windows by a script, which answers the dialogs from
+        // the start on (a failure to start included).
+        if (const QString roteiro = qEnvironmentVariable("BREVANTON_ROTEIRO"); !roteiro.isEmpty())
+            ui::ExternalScript::Start(roteiro);
         auto janela = std::make_unique<quindaral::TFrIniQuindaral>();
         quindaral::FrIniQuindaral = janela.get();
         auto emp = std::make_unique<quindaral::Tdmdbemp>();
@@ -54,10 +59,6 @@ int main(int argc, char** argv) {
         quindaral::FrExibeXml = exibe.get();
         auto dados = std::make_unique<quindaral::TFrExibeDados>();
         quindaral::FrExibeDados = dados.get();
-        // Programs that drive this one from outside (the tests) lead it
-        // through its windows by a script.
-        if (const QString roteiro = qEnvironmentVariable("BREVANTON_ROTEIRO"); !roteiro.isEmpty())
-            ui::ExternalScript::Start(roteiro);
         janela->showMaximized();
         QApplication::exec();
         quindaral::FrExibeDados = nullptr;

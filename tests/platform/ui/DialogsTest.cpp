@@ -5,6 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QSet>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -524,4 +531,125 @@ TEST(QtDialogsQuestion, AQuestionOfAnyLengthFitsTheScreenWithBothButtonsAndAnswe
             EXPECT_TRUE(topo.contains(c.texto));
         }
     }
+}
+
+namespace {
+
+// The English words of Qt's own file chooser, as it shows them when nothing
+// of it is translated.
+bool TemPalavraInglesa(const QString& texto, QString& palavra) {
+    static const QSet<QString> inglesas = {
+        "open", "save", "all", "files", "file", "back", "forward", "parent", "directory", "create", "new",
+        "folder", "list", "detail", "view", "look", "name", "type", "size", "date", "modified", "cancel",
+        "choose", "rename", "delete", "show", "hidden", "recent", "places", "sidebar", "computer", "go",
+        "change", "mode", "yes", "no", "already", "exists", "replace", "find", "bookmarks", "of"};
+    QString limpo = texto;
+    limpo.remove(QLatin1Char('&'));
+    for (const QString& p : limpo.split(QRegularExpression(QStringLiteral("[^\\p{L}]+")), Qt::SkipEmptyParts))
+        if (inglesas.contains(p.toLower())) {
+            palavra = p;
+            return true;
+        }
+    return false;
+}
+
+// Every text a user may read or hear in a window: its title, its labels'
+// and buttons' captions, tips and accessible names, its lists' items and
+// headings and its menu entries.
+QStringList TextosDaJanela(QWidget* janela) {
+    QStringList textos{janela->windowTitle()};
+    for (QWidget* w : janela->findChildren<QWidget*>()) {
+        textos << w->toolTip() << w->accessibleName() << w->accessibleDescription();
+        if (auto* l = qobject_cast<QLabel*>(w)) textos << l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) textos << b->text();
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < c->count(); ++i) textos << c->itemText(i);
+        if (auto* h = qobject_cast<QHeaderView*>(w); h && h->model())
+            for (int i = 0; i < h->count(); ++i) textos << h->model()->headerData(i, h->orientation()).toString();
+    }
+    for (QAction* a : janela->findChildren<QAction*>()) textos << a->text() << a->toolTip();
+    if (auto* box = qobject_cast<QMessageBox*>(janela)) textos << box->text();
+    textos.removeAll(QString());
+    return textos;
+}
+
+// Runs chooser through the real service, on a folder that holds one file;
+// while it is open, and again in the question it asks when answered, every
+// text is read and the windows closed.
+std::vector<QStringList> TextosDoSeletor(const std::function<void(const QString&)>& abre) {
+    QTemporaryDir pasta;
+    QFile existente(pasta.filePath(QStringLiteral("doc.txt")));
+    EXPECT_TRUE(existente.open(QIODevice::WriteOnly));
+    existente.close();
+    std::vector<QStringList> vistos;
+    QList<QPointer<QDialog>> lidas;
+    QElapsedTimer relogio;
+    relogio.start();
+    QTimer vigia;
+    vigia.setInterval(30);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        auto* d = qobject_cast<QDialog*>(w);
+        if (!d) return;
+        if (relogio.elapsed() > 5000) {
+            d->reject();
+            return;
+        }
+        if (lidas.contains(d)) {
+            QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+            return;
+        }
+        lidas << d;
+        vistos.push_back(TextosDaJanela(d));
+        if (auto* seletor = qobject_cast<QFileDialog*>(d); seletor && seletor->acceptMode() == QFileDialog::AcceptSave) {
+            // A name that exists: the chooser asks before replacing it.
+            seletor->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("doc.txt"));
+            QMetaObject::invokeMethod(seletor, "accept", Qt::QueuedConnection);
+        } else {
+            QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+        }
+    });
+    vigia.start();
+    abre(pasta.path());
+    vigia.stop();
+    return vistos;
+}
+
+}  // namespace
+
+// Each chooser of the service, given no title and no filter, and the
+// question of the save chooser over a file that exists: no text of them is
+// in English, and the filter offered is every file's, in Portuguese.
+TEST(QtDialogsChoosers, EveryChooserAndItsReplaceQuestionSpeakPortuguese) {
+    ui::QtDialogs d;
+    struct Caso {
+        const char* nome;
+        std::function<void(const QString&)> abre;
+        size_t janelas;
+        const char* titulo;
+    };
+    const std::vector<Caso> casos = {
+        {"open", [&](const QString& p) { d.OpenFile(QString(), p, QString()); }, 1, "Abrir"},
+        {"open many", [&](const QString& p) { d.OpenFiles(QString(), p, QString()); }, 1, "Abrir"},
+        {"save", [&](const QString& p) { d.SaveFile(QString(), p, QString(), QString()); }, 2, "Salvar como"},
+        {"folder", [&](const QString& p) { d.ChooseFolder(QString(), p); }, 1, "Selecionar pasta"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::vector<QStringList> vistos = TextosDoSeletor(c.abre);
+        ASSERT_EQ(vistos.size(), c.janelas);
+        EXPECT_EQ(vistos[0].value(0).toStdString(), c.titulo);
+        for (const QStringList& textos : vistos)
+            for (const QString& t : textos) {
+                QString palavra;
+                EXPECT_FALSE(TemPalavraInglesa(t, palavra)) << "\"" << qPrintable(t) << "\" (" << qPrintable(palavra) << ")";
+            }
+    }
+    const std::vector<QStringList> aberto = TextosDoSeletor([&](const QString& p) { d.OpenFile(QString(), p, QString()); });
+    ASSERT_EQ(aberto.size(), 1u);
+    EXPECT_TRUE(aberto[0].contains(QStringLiteral("Todos os arquivos (*)"))) << qPrintable(aberto[0].join(" | "));
+    const std::vector<QStringList> salvo =
+        TextosDoSeletor([&](const QString& p) { d.SaveFile(QString(), p, QString(), QString()); });
+    ASSERT_EQ(salvo.size(), 2u);
+    EXPECT_TRUE(salvo[1].join(QLatin1Char(' ')).contains(QStringLiteral("doc.txt já existe"))) << qPrintable(salvo[1].join(" | "));
 }

@@ -3,6 +3,7 @@
 // database, a failing open shown while the window stays, and Esc.
 
 #include "NcmFixture.h"
+#include "ScriptedProgram.h"
 #include "common/Rotinasgerais.h"
 #include "fb/Catalog.h"
 #include "tools/ncm/Inicialzelmonte.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
+
+#include <functional>
 
 namespace {
 
@@ -132,6 +135,51 @@ TEST(NcmPrograma, StartsOnAnEmptyFolderBuildsItsDatabaseAndEndsWhenAsked) {
     const QString saida = QString::fromUtf8(p.readAllStandardError());
     EXPECT_TRUE(saida.contains("banco de dados " + QDir::toNativeSeparators(programa.path() + "/dados/NCM.GDB") + " criado"))
         << saida.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The program started as a user starts it on a folder whose database cannot
+// be opened or made: its first show tells why in the program's box, naming
+// the file, and the program stays until it is ended.
+TEST(NcmPrograma, AStartWhoseDatabaseFailsIsToldInTheProgramsBoxAndTheProgramStays) {
+    const struct {
+        const char* caso;
+        std::function<void(const QString& pasta)> prepara;
+        const char* dizendo;
+    } casos[] = {
+        {"a database file that is not one",
+         [](const QString& pasta) {
+             QDir().mkpath(pasta + "/dados");
+             QFile f(pasta + "/dados/NCM.GDB");
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(QByteArray(4096, 'x'));
+         },
+         "NCM.GDB"},
+        {"a data folder that is a file",
+         [](const QString& pasta) {
+             QFile f(pasta + "/dados");
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         },
+         "Não foi possível reservar a criação do banco de dados"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        testsupport::TempFolder programa;
+        c.prepara(programa.path());
+        const QString marca = programa.file("mostrado");
+        testsupport::ScriptedProgram p("Zelmonte", programa.path(), "espera FrInicialZelmonte/Button1\nmarca " + marca + "\n");
+        ASSERT_TRUE(p.WaitForFile(marca, 30000)) << p.Output().toStdString();
+        QThread::msleep(200);
+        const QString saida = p.Output();
+        EXPECT_TRUE(saida.contains(QString::fromUtf8(c.dizendo))) << saida.toStdString();
+        EXPECT_TRUE(saida.contains("roteiro: caixa: Zelmonte\n")) << saida.toStdString();
+        EXPECT_TRUE(p.Running()) << "the window stays after the failure";
+        ASSERT_TRUE(p.Terminate(20000));
+        EXPECT_EQ(p.ExitCode(), 0);
+    }
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "tools/danfe/app/Lumarquete_Ini.h"
 #include "tools/danfe/app/MensLumarquete.h"
 #include "ui/CloseRequest.h"
-#include "ui/Dialogs.h"
 #include "ui/Application.h"
 #include "ui/ExternalScript.h"
 #include "ui/TerminationSignals.h"
@@ -52,6 +51,11 @@ int main(int argc, char** argv) {
     GaranteTamanhoJanelas(app);
     ui::TerminationSignals::Install([](int sinal) { EncerraPorSinal(sinal); }, &app);
     try {
+        // Programs that drive this one from outside (the tests) lead it
+        // through its windows by a script, which answers the dialogs from
+        // the start on (a failure to start included).
+        if (const QString roteiro = qEnvironmentVariable("BREVANTON_ROTEIRO"); !roteiro.isEmpty())
+            ui::ExternalScript::Start(roteiro);
         auto janela = std::make_unique<TFrLumarqueteIni>();
         FrLumarqueteIni = janela.get();
         auto apl = std::make_unique<Tdmdbapl>();
@@ -68,10 +72,6 @@ int main(int argc, char** argv) {
 
         // Shown from the loop, so that a close asked for while its first
         // message is up still ends the loop.
-        // Programs that drive this one from outside (the tests) lead it
-        // through its windows by a script.
-        if (const QString roteiro = qEnvironmentVariable("BREVANTON_ROTEIRO"); !roteiro.isEmpty())
-            ui::ExternalScript::Start(roteiro);
         QTimer::singleShot(0, janela.get(), [] { FrLumarqueteIni->showMaximized(); });
         QApplication::exec();
 
@@ -81,7 +81,9 @@ int main(int argc, char** argv) {
         TInfServico::Limpa();
         return 0;
     } catch (const std::exception& e) {
-        ui::ShowMessage(QString::fromUtf8(e.what()));
+        ui::Application::ShowStartupFailure(QString::fromUtf8(e.what()));
+    } catch (...) {
+        ui::Application::ShowStartupFailure(QString());
     }
     return 0;
 }

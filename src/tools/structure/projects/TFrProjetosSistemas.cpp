@@ -1,6 +1,7 @@
 #include "tools/structure/projects/TFrProjetosSistemas.h"
 
 #include "common/Rotinasgerais.h"
+#include "common/TamanhoJanelas.h"
 #include "fb/Database.h"
 #include "tools/structure/metadata/Tdmdb.h"
 #include "tools/structure/metadata/TiposCampo.h"
@@ -21,11 +22,14 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace pranchelo {
@@ -101,7 +105,10 @@ void posta(desktop::Table& t) {
 TFrProjetosSistemas::TFrProjetosSistemas(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrProjetosSistemas"));
     setWindowTitle(QStringLiteral("Projetos de Sistemas"));
-    resize(1100, 720);
+    // Its size where the screen has room; on a smaller screen it stays
+    // within it and the pages scroll.
+    const QScreen* tela = QGuiApplication::primaryScreen();
+    resize(QSize(1100, 720).boundedTo(tela ? tela->availableGeometry().size() * 9 / 10 : QSize(1100, 720)));
 
     c = std::make_unique<ConjuntosProjeto>(false);
     regras = std::make_unique<RegrasProjeto>(*c);
@@ -132,7 +139,7 @@ TFrProjetosSistemas::TFrProjetosSistemas(QWidget* parent) : QDialog(parent) {
 
     PageControl1 = new ui::PageControl(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    v->addWidget(PageControl1, 1);
+    v->addWidget(AreaRolavel(PageControl1, this), 1);
     const char* const legendas[] = {"      Projetos      ", " Bancos de Dados ",  "       Tabelas        ",
                                     "      Campos      ",   "    Indices Secundários  ", "   Associações   ",
                                     "   Consultas    ",     " Relatórios ",       "TabSheet13"};

@@ -1,0 +1,86 @@
+// Every window of the DANFE printer on laptop screens (1024x768, 1366x768):
+// the main window as the program shows it (each of its pages), its message
+// window with a failure and its statement, and the preview of a printed
+// note, each checked to fit (see JanelasNaTela.h).
+
+#include "../JanelasNaTela.h"
+#include "CorpusSupport.h"
+#include "LumarqueteFixture.h"
+#include "common/TamanhoJanelas.h"
+#include "tools/danfe/app/DModDbApl.h"
+#include "tools/danfe/app/DModDbEmp.h"
+#include "tools/danfe/app/GeralLumarquete.h"
+#include "tools/danfe/app/Lumarquete_Ini.h"
+#include "tools/danfe/app/MensLumarquete.h"
+#include "ui/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+
+#include <memory>
+
+using namespace lumarquete;
+
+namespace {
+
+TEST(LumarqueteScreen, EveryWindowFitsTheScreen) {
+    if (janelasnatela::TelaPedida().isEmpty()) GTEST_SKIP() << "run on a screen of a set size by LumarqueteScreens";
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    LumarqueteFixture fixture;
+    ASSERT_TRUE(fixture.Pronto());
+    std::unique_ptr<QObject> filtro(GaranteTamanhoJanelas(*qApp));
+    testsupport::TempFolder executaveis, arquivos;
+    QFile principal(executaveis.file(QStringLiteral("Brevanton2")));
+    ASSERT_TRUE(principal.open(QIODevice::WriteOnly));
+    principal.close();
+    const QDir corpus(testsupport::corpusDir() + QStringLiteral("/nfe"));
+    const QStringList notas = corpus.entryList({QStringLiteral("01_*.xml")}, QDir::Files);
+    ASSERT_EQ(notas.size(), 1);
+    const QString nota = arquivos.file(notas.front());
+    ASSERT_TRUE(QFile::copy(corpus.filePath(notas.front()), nota));
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo{dialogos};
+    TInfServico::Limpa();
+    // The program's windows and modules, in the order its start makes them.
+    auto janela = std::make_unique<TFrLumarqueteIni>(nullptr, executaveis.path());
+    FrLumarqueteIni = janela.get();
+    auto apl = std::make_unique<Tdmdbapl>();
+    dmdbapl = apl.get();
+    auto mens = std::make_unique<TFrMensLumarquete>();
+    FrMensLumarquete = mens.get();
+    auto emp = std::make_unique<Tdmdbemp>();
+    dmdbemp = emp.get();
+
+    janelasnatela::ConfereTabela({
+        {"main window", "FrLumarqueteIni", [&] { janela->showMaximized(); }},
+        {"message window", "FrMensLumarquete",
+         [&] {
+             mens->Execute(QStringLiteral("Falha ao abrir a tabela de empresas"),
+                           {QStringLiteral("SELECT CODIGO, NOME FROM EMPRESAS"), QStringLiteral("ORDER BY NOME")});
+         }},
+        {"preview of a note", "PreviewDialog",
+         [&] {
+             dialogos.answerOpenFile(nota);
+             janela->Button5->click();
+         }},
+    });
+    janela->hide();
+    FrMensLumarquete = nullptr;
+    mens.reset();
+    dmdbemp = nullptr;
+    janela.reset();
+    FrLumarqueteIni = nullptr;
+    emp.reset();
+    dmdbapl = nullptr;
+    apl.reset();
+    TInfServico::Limpa();
+}
+
+TEST(LumarqueteScreens, EveryWindowFitsScreensOf1024x768And1366x768) {
+    janelasnatela::RodaNasTelas("LumarqueteScreen.EveryWindowFitsTheScreen");
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// Every window of the XML control tool on laptop screens (1024x768,
+// 1366x768), on a control database holding one company's note: the main
+// window as the program shows it (each of its pages), the company
+// selection, the XML control window, the note viewer and its grouped
+// queries, the folder picker, the access-code prompt and the message
+// windows, each checked to fit (see JanelasNaTela.h). The database
+// maintenance is the shared maintenance window's, checked with the main
+// program's windows.
+
+#include "../JanelasNaTela.h"
+#include "MiradutoFixture.h"
+#include "common/TFrMensOutros.h"
+#include "common/TFrPergunta.h"
+#include "fb/Query.h"
+#include "tools/xmlcontrol/Classe_tinfservico.h"
+#include "tools/xmlcontrol/TFrExibeNfe.h"
+#include "tools/xmlcontrol/TFrMensMiraduto.h"
+#include "tools/xmlcontrol/TFrMiraduto.h"
+#include "tools/xmlcontrol/TFrSelServico.h"
+#include "tools/xmlcontrol/Tdmarquivos.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace miradutoteste;
+
+namespace {
+
+const QString kChave = QStringLiteral("29190311222333000281550020000000000000000001");
+
+TEST(MiradutoTela, EveryWindowFitsTheScreen) {
+    if (janelasnatela::TelaPedida().isEmpty()) GTEST_SKIP() << "run on a screen of a set size by MiradutoTelas";
+    Programa p;
+    p.db->AbreBancoDeDados();
+    auto arquivos = std::make_unique<miraduto::Tdmarquivos>(*p.db);
+    miraduto::dmarquivos = arquivos.get();
+    {
+        fb::Query q(p.db->db, &p.db->tr);
+        q.setSql(QStringLiteral("INSERT INTO A3_TEXTOXML (CHAVE, CNPJ_EMIT, CNPJ_DEST, DATA_EMISSAO, ANO_EMISSAO, "
+                                "MES_EMISSAO, TEXTO, CHAVE2) VALUES ('%1', 11222333000181, 22333444000172, "
+                                "'2019-03-05', 2019, 3, :TEXTO, 'NFe%1')")
+                     .arg(kChave));
+        q.ParamByName(QStringLiteral("TEXTO")).setAsBlob("<nfeProc><NFe/></nfeProc>");
+        q.ExecSQL();
+        p.db->CommitRetaining();
+    }
+    miraduto::ServicoAtual.Limpa();
+    miraduto::ServicoAtual.Estab.CNPJ = QStringLiteral("11222333000181");
+    miraduto::ServicoAtual.Exerc.DATAINICIO = QStringLiteral("01/01/2019");
+    miraduto::ServicoAtual.Exerc.DATAFIM = QStringLiteral("31/12/2019");
+    // The program's windows, in the order its start makes them.
+    TFrDlgSenha senha;
+    FrDlgSenha = &senha;
+    miraduto::TFrSelServico selecao;
+    miraduto::FrSelServico = &selecao;
+    miraduto::TFrExibeNfe exibe;
+    miraduto::FrExibeNfe = &exibe;
+    miraduto::TFrDlgDiretorioMiraduto pastas;
+    TFrXmlExibeErro2 erros2;
+    miraduto::TFrExibeErro erros;
+    miraduto::TFrConsultas consultas;
+    miraduto::FrConsultas = &consultas;
+    miraduto::TFrMensMiraduto mens;
+    miraduto::TFrMiraduto controle;
+    const QStringList linhas{QStringLiteral("SELECT CHAVE, TEXTO FROM A3_TEXTOXML"), QStringLiteral("WHERE CHAVE = 1")};
+
+    janelasnatela::ConfereTabela({
+        {"main window", "FrInicialMiraduto", [&] { p.w->showMaximized(); }},
+        {"company selection", "FrSelServico", [&] { selecao.Execute(); }},
+        {"XML control", "FrMiraduto", [&] { controle.Execute(); }},
+        {"note viewer", "FrExibeNfe", [&] { exibe.Execute(kChave); }},
+        {"grouped queries", "FrConsultas", [&] { consultas.ConsultaXmlAgrupadoEmitDest(); }},
+        {"folder picker", "FrDlgDiretorioMiraduto", [&] { pastas.Execute(p.programa.path()); }},
+        {"access-code prompt", "FrDlgSenha", [&] { senha.show(); }},
+        {"message window", "FrMensMiraduto", [&] { mens.Execute(QStringLiteral("Falha ao ler a nota"), linhas); }},
+        {"error list", "FrExibeErro", [&] { erros.MostraErroLista(QStringLiteral("Arquivos com falha"), linhas); }},
+        {"XML error list", "FrXmlExibeErro2", [&] { erros2.MostraErroLista(QStringLiteral("Arquivos com falha"), linhas); }},
+    });
+    p.w->hide();
+    miraduto::FrConsultas = nullptr;
+    miraduto::FrExibeNfe = nullptr;
+    miraduto::FrSelServico = nullptr;
+    FrDlgSenha = nullptr;
+    miraduto::ServicoAtual.Limpa();
+    miraduto::dmarquivos = nullptr;
+}
+
+TEST(MiradutoTelas, EveryWindowFitsScreensOf1024x768And1366x768) {
+    janelasnatela::RodaNasTelas("MiradutoTela.EveryWindowFitsTheScreen");
+}
+
+}  // namespace

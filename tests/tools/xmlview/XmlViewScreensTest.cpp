@@ -1,0 +1,79 @@
+// Every window of the XML viewer on laptop screens (1024x768, 1366x768):
+// each opened as its launcher opens it, with a note of the corpus read, and
+// checked to fit (see JanelasNaTela.h).
+
+#include "../JanelasNaTela.h"
+#include "CorpusSupport.h"
+#include "TestSupport.h"
+#include "common/TamanhoJanelas.h"
+#include "tools/xmlview/TFrExibeXml.h"
+#include "tools/xmlview/TFrIniQuindaral.h"
+#include "tools/xmlview/TFrRelXmls.h"
+#include "tools/xmlview/TNfeMem.h"
+#include "tools/xmlview/Tdmdbxml.h"
+#include "ui/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+using namespace quindaral;
+
+TEST(XmlViewScreen, EveryWindowFitsTheScreen) {
+    if (janelasnatela::TelaPedida().isEmpty()) GTEST_SKIP() << "run on a screen of a set size by XmlViewScreens";
+    std::unique_ptr<QObject> filtro(GaranteTamanhoJanelas(*qApp));
+    testsupport::ProgramFolder programa;
+    testsupport::TempFolder dados;
+    const QString arquivo = dados.file("nota.xml");
+    ASSERT_TRUE(QFile::copy(QDir(testsupport::corpusPath("nfe")).filePath("05_v4_ComLocalEntrega.xml"), arquivo));
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo{dialogos};
+    // The program's windows and modules, in the order its start makes them.
+    TFrIniQuindaral inicial;
+    FrIniQuindaral = &inicial;
+    Tdmdbemp emp;
+    dmdbemp = &emp;
+    Tdmarquivos arquivos;
+    dmarquivos = &arquivos;
+    TFrRelXmls relatorio(NfeMem);
+    FrRelXmls = &relatorio;
+    Tdmdbxml leitor(NfeMem);
+    dmdbxml = &leitor;
+    TFrExibeXml exibe;
+    FrExibeXml = &exibe;
+    TFrExibeDados exibeDados;
+    FrExibeDados = &exibeDados;
+
+    janelasnatela::ConfereTabela({
+        {"start window", "FrIniQuindaral", [&] { inicial.showMaximized(); }},
+        {"note display", "FrExibeXml",
+         [&] {
+             inicial.showMaximized();
+             dialogos.answerOpenFile(QDir::toNativeSeparators(arquivo));
+             inicial.Button1->click();
+         }},
+        {"note report", "PreviewDialog", [&] { exibe.Button1->click(); }},
+        {"start window's report", "PreviewDialog", [&] { inicial.Button2->click(); }},
+        {"data window", "FrExibeDados", [&] { exibeDados.show(); }},
+    });
+    inicial.hide();
+    FrExibeDados = nullptr;
+    FrExibeXml = nullptr;
+    dmdbxml = nullptr;
+    FrRelXmls = nullptr;
+    dmarquivos = nullptr;
+    dmdbemp = nullptr;
+    FrIniQuindaral = nullptr;
+}
+
+TEST(XmlViewScreens, EveryWindowFitsScreensOf1024x768And1366x768) {
+    janelasnatela::RodaNasTelas("XmlViewScreen.EveryWindowFitsTheScreen");
+}
+
+}  // namespace
