@@ -63,6 +63,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -174,6 +175,46 @@ TEST(JanelaNaTela, NamesTheFrameAndEachControlNoScrollingBringsOnTheScreen) {
             EXPECT_TRUE(falhas.filter(e).size() == 1) << e.toStdString() << " in:\n" << falhas.join('\n').toStdString();
         EXPECT_TRUE(falhas.filter(QStringLiteral("Escondido")).isEmpty());
     }
+}
+
+// A window with two tabs: the first page fits, the second holds a button
+// placed past the window's right edge.
+std::unique_ptr<QDialog> JanelaComAbas(QRect tela) {
+    auto j = std::make_unique<QDialog>();
+    j->setObjectName(QStringLiteral("ComAbas"));
+    auto* abas = new QTabWidget;
+    abas->addTab(new QPushButton(QStringLiteral("Primeira")), QStringLiteral("Um"));
+    auto* segunda = new QWidget;
+    (new QPushButton(QStringLiteral("Alem"), segunda))->setGeometry(600, 10, 80, 30);
+    abas->addTab(segunda, QStringLiteral("Dois"));
+    (new QVBoxLayout(j.get()))->addWidget(abas);
+    j->resize(300, 200);
+    j->move(tela.topLeft() + QPoint(10, 10));
+    return j;
+}
+
+TEST(JanelaNaTela, ATableChecksEachPageOfAWindowShownLaterFromTheLoopAndNamesItsRow) {
+    const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+    auto abas = JanelaComAbas(tela);
+    auto simples = JanelaSimples(tela);
+    auto* tab = abas->findChild<QTabWidget*>();
+    // A window left to the loop to show, one shown at once, and a launcher that shows nothing.
+    const QStringList falhas = testsupport::FalhasDaTabela({
+        {QStringLiteral("com abas"), QStringLiteral("ComAbas"), [&] { QTimer::singleShot(300, abas.get(), [&] { abas->show(); }); }},
+        {QStringLiteral("simples"), QStringLiteral("Simples"), [&] { simples->show(); }},
+        {QStringLiteral("nenhuma"), QStringLiteral("Ausente"), [] {}},
+    });
+    EXPECT_EQ(falhas.filter(QStringLiteral("com abas: aba \"Dois\"")).filter(QStringLiteral("\"Alem\"")).size(), 1)
+        << falhas.join('\n').toStdString();
+    EXPECT_TRUE(falhas.filter(QStringLiteral("Primeira")).isEmpty()) << falhas.join('\n').toStdString();
+    EXPECT_TRUE(falhas.filter(QStringLiteral("simples:")).isEmpty()) << falhas.join('\n').toStdString();
+    EXPECT_EQ(falhas.filter(QStringLiteral("nenhuma: nenhuma janela Ausente abriu")).size(), 1)
+        << falhas.join('\n').toStdString();
+    EXPECT_EQ(falhas.size(), 2) << falhas.join('\n').toStdString();
+    // Each checked window is closed, and its tabs left on the page it showed.
+    EXPECT_FALSE(abas->isVisible());
+    EXPECT_FALSE(simples->isVisible());
+    EXPECT_EQ(tab->currentIndex(), 0);
 }
 
 // ---------------------------------------------------------- every window

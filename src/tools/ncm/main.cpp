@@ -3,6 +3,7 @@
 // until the main window closes; the database is opened when it is shown.
 
 #include "common/EncerraPorSinal.h"
+#include "common/TamanhoJanelas.h"
 #include "common/ModuloConsulta.h"
 #include "common/TFrMensOutros.h"
 #include "common/TFrPergunta.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     ui::TerminationSignals::Block();
     ui::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelmonte"));
+    GaranteTamanhoJanelas(app);
     // SIGINT, SIGTERM or SIGHUP: the program closes without asking anything,
     // through its normal closing steps.
     ui::TerminationSignals::Install(
