@@ -22,6 +22,7 @@
 #include "common/TFrDlgDiretorio.h"
 #include "common/TFrMensOutros.h"
 #include "common/TFrPergunta.h"
+#include "db/application/Tdmdbapl.h"
 #include "db/audit/TFrAlertaDepend.h"
 #include "db/query/TFrDlgMesAnoFis2.h"
 #include "common/TFrAguarde.h"
@@ -50,6 +51,7 @@
 #include "registers/TFrCadastros2.h"
 #include "registers/TFrCadastrosApl.h"
 #include "registers/TFrCadastrosApl2.h"
+#include "records/TFrSelExercicio.h"
 #include "registers/TFrSimplesNacional.h"
 #include "ui/DBGrid.h"
 
@@ -351,6 +353,14 @@ protected:
 TEST_F(JanelasDoPrograma, EachOpensWithinTheScreenWithEveryControlReachable) {
     const QSize tamanho = testsupport::TelaDoTeste();
     ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), tamanho) << "the screen asked for";
+    // The application database module, open on the workbench's application
+    // database, for the maintenance of the application's database.
+    Tdmdbapl moduloApl;
+    moduloApl.db.setParams(apl.params());
+    moduloApl.db.Open();
+    moduloApl.tr.StartTransaction();
+    auto ajustaApl = std::make_unique<TFrAjustaDbApl>();
+    ajustaApl->AtribuiModulos(&moduloApl, &dmApl);
     const struct {
         const char* janela;
         std::function<void()> abre;
@@ -408,6 +418,15 @@ TEST_F(JanelasDoPrograma, EachOpensWithinTheScreenWithEveryControlReachable) {
              JanelaSobDemanda(FrAjustaDbEmp).Execute();
          },
          {}},
+        {"TFrAjustaDbApl",
+         [&] {
+             ini->WriteString(QLatin1String(SecaoSenhaManutencao), QLatin1String(ChaveSenhaManutencao),
+                              QStringLiteral("4321"));
+             dialogos.answerPassword(QStringLiteral("4321"));
+             ajustaApl->Execute();
+         },
+         {}},
+        {"TFrSelExercicio", [&] { Nova<TFrSelExercicio>().exec(); }, {}},
         {"TFrCorrigeErrosApl", [&] { Nova<TFrCorrigeErrosApl>().Execute(); }, {}},
         {"TFrSelServico", [&] { Nova<TFrSelServico>().Execute(); }, {}},
         {"TFrConfigApl", [] { JanelaSobDemanda(FrConfigApl).Executa(); }, {}},
