@@ -475,12 +475,18 @@ TEST_F(JanelasDoPrograma, EachOpensWithinTheScreenWithEveryControlReachable) {
         {"TFrTelaOpcoesResAntec", [&] { Nova<TFrTelaOpcoesResAntec>().OpcoesAntecTotal(); }, {}},
         {"TFrAlertaDepend", [&] { Nova<TFrAlertaDepend>(nullptr, &dm).Execute(2); }, {}},
     };
+    // The anticipation summaries read the service's years and the revenue codes of its DAEs.
+    servico.PeriodoAnos = QStringLiteral("2010");
+    Geralbrevanton::ReceitasAntecTotal = QStringLiteral("1145");
+    Geralbrevanton::ReceitasAntecParcial = QStringLiteral("2175");
     // Windows the workbench's menus open, by the entry that opens each.
     for (const char* entrada :
          {"ItensdeProdutos3Click", "OrdensDeServicodaAplicacao1Click", "Alteradatasdeentradas1Click",
           "CalculaSimplesNacional1Click", "RemetentesdeoutrasUFs1Click", "ItensdeEntradascommarcaNAOANTECIPAR1Click",
           "ComparativoSituacaoAntecipa1Click", "AutosDenunciasNoZUF1Click", "ConstrutordeConsultas1Click",
-          "Button274Click"}) {
+          "Button274Click", "ResumodaAntecipacaoTotal1Click", "ResumodaAntecipacaoParcial1Click",
+          "AssociaItensdeEntradacomNCMdoAnexo1RICMS21Click", "AtribuiMVAporGrupodeNCM1Click",
+          "ExibeMVAJaAtribuidaporGrupodeNCM1Click"}) {
         SCOPED_TRACE(entrada);
         // "teste MVA" asks before it opens the register of the company's MVAs.
         if (QLatin1String(entrada) == QLatin1String("Button274Click")) dialogos.answerYes();
