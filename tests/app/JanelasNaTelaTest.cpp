@@ -20,6 +20,7 @@
 #include "calc/anticipation/TFrTelaOpcoesResAntec.h"
 #include "common/JanelaSobDemanda.h"
 #include "common/TFrDlgDiretorio.h"
+#include "common/TFrLocalizaColDBGrid.h"
 #include "common/TFrMensOutros.h"
 #include "common/TFrPergunta.h"
 #include "db/application/Tdmdbapl.h"
@@ -53,7 +54,9 @@
 #include "registers/TFrCadastrosApl2.h"
 #include "records/TFrSelExercicio.h"
 #include "registers/TFrSimplesNacional.h"
+#include "fb/Query.h"
 #include "ui/DBGrid.h"
+#include "ui/DataSource.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -361,6 +364,15 @@ TEST_F(JanelasDoPrograma, EachOpensWithinTheScreenWithEveryControlReachable) {
     moduloApl.tr.StartTransaction();
     auto ajustaApl = std::make_unique<TFrAjustaDbApl>();
     ajustaApl->AtribuiModulos(&moduloApl, &dmApl);
+    // A grid over the emitters, for the column finder.
+    fb::Query emitentes(emp->db, &emp->tr);
+    emitentes.setSql(QStringLiteral("SELECT * FROM AUD_04_EMIT_DESTIN"));
+    emitentes.Open();
+    ui::DataSource fonteEmitentes;
+    fonteEmitentes.setDataSet(&emitentes);
+    ui::DBGrid gradeEmitentes;
+    gradeEmitentes.setDataSource(&fonteEmitentes);
+    ASSERT_GT(gradeEmitentes.ColumnCount(), 0);
     const struct {
         const char* janela;
         std::function<void()> abre;
@@ -426,6 +438,7 @@ TEST_F(JanelasDoPrograma, EachOpensWithinTheScreenWithEveryControlReachable) {
              ajustaApl->Execute();
          },
          {}},
+        {"TFrLocalizaColDBGrid", [&] { Nova<TFrLocalizaColDBGrid>().LocalizaColuna(&gradeEmitentes); }, {}},
         {"TFrSelExercicio", [&] { Nova<TFrSelExercicio>().exec(); }, {}},
         {"TFrCorrigeErrosApl", [&] { Nova<TFrCorrigeErrosApl>().Execute(); }, {}},
         {"TFrSelServico", [&] { Nova<TFrSelServico>().Execute(); }, {}},
