@@ -50,6 +50,10 @@ protected:
         if ((minimo.width() > cabe.width() || minimo.height() > cabe.height()) &&
             !janela->property(kRolavel).toBool())
             PoeEmAreaRolavel(janela);
+        // A least size set on the window itself is bounded by the screen
+        // too (the content that needs more scrolls, as above).
+        if (janela->minimumWidth() > cabe.width() || janela->minimumHeight() > cabe.height())
+            janela->setMinimumSize(janela->minimumSize().boundedTo(cabe));
         const QSize alvo = janela->size().expandedTo(janela->sizeHint()).boundedTo(cabe);
         if (alvo != janela->size()) janela->resize(alvo);
         // ... and lies whole on the screen.

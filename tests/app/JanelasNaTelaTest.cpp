@@ -20,8 +20,10 @@
 #include "calc/anticipation/TFrTelaOpcoesResAntec.h"
 #include "common/JanelaSobDemanda.h"
 #include "common/TFrDlgDiretorio.h"
+#include "common/TFrLocalizaColDBGrid.h"
 #include "common/TFrMensOutros.h"
 #include "common/TFrPergunta.h"
+#include "db/application/Tdmdbapl.h"
 #include "db/audit/TFrAlertaDepend.h"
 #include "db/query/TFrDlgMesAnoFis2.h"
 #include "common/TFrAguarde.h"
@@ -50,8 +52,11 @@
 #include "registers/TFrCadastros2.h"
 #include "registers/TFrCadastrosApl.h"
 #include "registers/TFrCadastrosApl2.h"
+#include "records/TFrSelExercicio.h"
 #include "registers/TFrSimplesNacional.h"
+#include "fb/Query.h"
 #include "ui/DBGrid.h"
+#include "ui/DataSource.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -63,6 +68,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -174,6 +180,46 @@ TEST(JanelaNaTela, NamesTheFrameAndEachControlNoScrollingBringsOnTheScreen) {
             EXPECT_TRUE(falhas.filter(e).size() == 1) << e.toStdString() << " in:\n" << falhas.join('\n').toStdString();
         EXPECT_TRUE(falhas.filter(QStringLiteral("Escondido")).isEmpty());
     }
+}
+
+// A window with two tabs: the first page fits, the second holds a button
+// placed past the window's right edge.
+std::unique_ptr<QDialog> JanelaComAbas(QRect tela) {
+    auto j = std::make_unique<QDialog>();
+    j->setObjectName(QStringLiteral("ComAbas"));
+    auto* abas = new QTabWidget;
+    abas->addTab(new QPushButton(QStringLiteral("Primeira")), QStringLiteral("Um"));
+    auto* segunda = new QWidget;
+    (new QPushButton(QStringLiteral("Alem"), segunda))->setGeometry(600, 10, 80, 30);
+    abas->addTab(segunda, QStringLiteral("Dois"));
+    (new QVBoxLayout(j.get()))->addWidget(abas);
+    j->resize(300, 200);
+    j->move(tela.topLeft() + QPoint(10, 10));
+    return j;
+}
+
+TEST(JanelaNaTela, ATableChecksEachPageOfAWindowShownLaterFromTheLoopAndNamesItsRow) {
+    const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+    auto abas = JanelaComAbas(tela);
+    auto simples = JanelaSimples(tela);
+    auto* tab = abas->findChild<QTabWidget*>();
+    // A window left to the loop to show, one shown at once, and a launcher that shows nothing.
+    const QStringList falhas = testsupport::FalhasDaTabela({
+        {QStringLiteral("com abas"), QStringLiteral("ComAbas"), [&] { QTimer::singleShot(300, abas.get(), [&] { abas->show(); }); }},
+        {QStringLiteral("simples"), QStringLiteral("Simples"), [&] { simples->show(); }},
+        {QStringLiteral("nenhuma"), QStringLiteral("Ausente"), [] {}},
+    });
+    EXPECT_EQ(falhas.filter(QStringLiteral("com abas: aba \"Dois\"")).filter(QStringLiteral("\"Alem\"")).size(), 1)
+        << falhas.join('\n').toStdString();
+    EXPECT_TRUE(falhas.filter(QStringLiteral("Primeira")).isEmpty()) << falhas.join('\n').toStdString();
+    EXPECT_TRUE(falhas.filter(QStringLiteral("simples:")).isEmpty()) << falhas.join('\n').toStdString();
+    EXPECT_EQ(falhas.filter(QStringLiteral("nenhuma: nenhuma janela Ausente abriu")).size(), 1)
+        << falhas.join('\n').toStdString();
+    EXPECT_EQ(falhas.size(), 2) << falhas.join('\n').toStdString();
+    // Each checked window is closed, and its tabs left on the page it showed.
+    EXPECT_FALSE(abas->isVisible());
+    EXPECT_FALSE(simples->isVisible());
+    EXPECT_EQ(tab->currentIndex(), 0);
 }
 
 // ---------------------------------------------------------- every window
@@ -310,6 +356,23 @@ protected:
 TEST_F(JanelasDoPrograma, EachOpensWithinTheScreenWithEveryControlReachable) {
     const QSize tamanho = testsupport::TelaDoTeste();
     ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), tamanho) << "the screen asked for";
+    // The application database module, open on the workbench's application
+    // database, for the maintenance of the application's database.
+    Tdmdbapl moduloApl;
+    moduloApl.db.setParams(apl.params());
+    moduloApl.db.Open();
+    moduloApl.tr.StartTransaction();
+    auto ajustaApl = std::make_unique<TFrAjustaDbApl>();
+    ajustaApl->AtribuiModulos(&moduloApl, &dmApl);
+    // A grid over the emitters, for the column finder.
+    fb::Query emitentes(emp->db, &emp->tr);
+    emitentes.setSql(QStringLiteral("SELECT * FROM AUD_04_EMIT_DESTIN"));
+    emitentes.Open();
+    ui::DataSource fonteEmitentes;
+    fonteEmitentes.setDataSet(&emitentes);
+    ui::DBGrid gradeEmitentes;
+    gradeEmitentes.setDataSource(&fonteEmitentes);
+    ASSERT_GT(gradeEmitentes.ColumnCount(), 0);
     const struct {
         const char* janela;
         std::function<void()> abre;
@@ -367,6 +430,16 @@ TEST_F(JanelasDoPrograma, EachOpensWithinTheScreenWithEveryControlReachable) {
              JanelaSobDemanda(FrAjustaDbEmp).Execute();
          },
          {}},
+        {"TFrAjustaDbApl",
+         [&] {
+             ini->WriteString(QLatin1String(SecaoSenhaManutencao), QLatin1String(ChaveSenhaManutencao),
+                              QStringLiteral("4321"));
+             dialogos.answerPassword(QStringLiteral("4321"));
+             ajustaApl->Execute();
+         },
+         {}},
+        {"TFrLocalizaColDBGrid", [&] { Nova<TFrLocalizaColDBGrid>().LocalizaColuna(&gradeEmitentes); }, {}},
+        {"TFrSelExercicio", [&] { Nova<TFrSelExercicio>().exec(); }, {}},
         {"TFrCorrigeErrosApl", [&] { Nova<TFrCorrigeErrosApl>().Execute(); }, {}},
         {"TFrSelServico", [&] { Nova<TFrSelServico>().Execute(); }, {}},
         {"TFrConfigApl", [] { JanelaSobDemanda(FrConfigApl).Executa(); }, {}},
@@ -415,12 +488,18 @@ TEST_F(JanelasDoPrograma, EachOpensWithinTheScreenWithEveryControlReachable) {
         {"TFrTelaOpcoesResAntec", [&] { Nova<TFrTelaOpcoesResAntec>().OpcoesAntecTotal(); }, {}},
         {"TFrAlertaDepend", [&] { Nova<TFrAlertaDepend>(nullptr, &dm).Execute(2); }, {}},
     };
+    // The anticipation summaries read the service's years and the revenue codes of its DAEs.
+    servico.PeriodoAnos = QStringLiteral("2010");
+    Geralbrevanton::ReceitasAntecTotal = QStringLiteral("1145");
+    Geralbrevanton::ReceitasAntecParcial = QStringLiteral("2175");
     // Windows the workbench's menus open, by the entry that opens each.
     for (const char* entrada :
          {"ItensdeProdutos3Click", "OrdensDeServicodaAplicacao1Click", "Alteradatasdeentradas1Click",
           "CalculaSimplesNacional1Click", "RemetentesdeoutrasUFs1Click", "ItensdeEntradascommarcaNAOANTECIPAR1Click",
           "ComparativoSituacaoAntecipa1Click", "AutosDenunciasNoZUF1Click", "ConstrutordeConsultas1Click",
-          "Button274Click"}) {
+          "Button274Click", "ResumodaAntecipacaoTotal1Click", "ResumodaAntecipacaoParcial1Click",
+          "AssociaItensdeEntradacomNCMdoAnexo1RICMS21Click", "AtribuiMVAporGrupodeNCM1Click",
+          "ExibeMVAJaAtribuidaporGrupodeNCM1Click"}) {
         SCOPED_TRACE(entrada);
         // "teste MVA" asks before it opens the register of the company's MVAs.
         if (QLatin1String(entrada) == QLatin1String("Button274Click")) dialogos.answerYes();

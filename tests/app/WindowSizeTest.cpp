@@ -82,6 +82,14 @@ TEST(WindowSize, AWindowLargerThanTheScreenScrollsAndOneOffTheScreenIsMovedOntoI
              return std::unique_ptr<QWidget>(std::move(j));
          },
          true},
+        {"a dialog given a least size of its own wider than the screen",
+         [&] {
+             auto j = std::make_unique<QDialog>();
+             (new QVBoxLayout(j.get()))->addWidget(grande());
+             j->setMinimumSize(tela.width() + 100, 200);
+             return std::unique_ptr<QWidget>(std::move(j));
+         },
+         true},
         {"a small dialog placed past the bottom right corner",
          [&] {
              auto j = std::make_unique<QDialog>();

@@ -5,6 +5,9 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLayout>
 #include <QLineEdit>
@@ -12,11 +15,14 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <climits>
+#include <exception>
 
 namespace testsupport {
 
@@ -144,6 +150,109 @@ QStringList FalhasNaTela(QWidget* janela) {
     return falhas;
 }
 
+QStringList FalhasEmCadaAba(QWidget* janela) {
+    QStringList falhas = FalhasNaTela(janela);
+    if (!janela || !janela->isVisible()) return falhas;
+    QStringList vistas = falhas;
+    for (QTabWidget* abas : janela->findChildren<QTabWidget*>()) {
+        if (!abas->isVisible() || abas->window() != janela) continue;
+        const int atual = abas->currentIndex();
+        for (int i = 0; i < abas->count(); ++i) {
+            if (i == atual || !abas->isTabEnabled(i) || !abas->isTabVisible(i)) continue;
+            abas->setCurrentIndex(i);
+            QApplication::processEvents();
+            // What fails on every page is told once.
+            for (const QString& f : FalhasNaTela(janela))
+                if (!vistas.contains(f)) {
+                    vistas << f;
+                    falhas << QStringLiteral("aba \"%1\": %2").arg(abas->tabText(i), f);
+                }
+        }
+        abas->setCurrentIndex(atual);
+        QApplication::processEvents();
+    }
+    return falhas;
+}
+
+namespace {
+
+QString ClasseSemNamespace(const QWidget* w) {
+    return QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1);
+}
+
+QWidget* Mostrada(const QString& qual) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (w->objectName() == qual || ClasseSemNamespace(w) == qual)) return w;
+    return nullptr;
+}
+
+void Fecha(QWidget* w) {
+    if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+    else w->close();
+    w->hide();
+}
+
+// How long a launcher's window may take to come from the event loop, and
+// how long another window may hold the loop before it is closed.
+constexpr int kEsperaJanela = 3000;
+constexpr int kEsperaOutra = 10000;
+
+QStringList FalhasDaJanela(const JanelaDaTabela& j) {
+    QStringList falhas;
+    bool conferida = false;
+    QElapsedTimer relogio;
+    relogio.start();
+    const auto vigia = [&] {
+        QWidget* w = conferida ? nullptr : Mostrada(j.qual);
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != w) {
+            if (relogio.elapsed() > kEsperaOutra) {
+                falhas << QStringLiteral("outra janela, %1, espera um usuário").arg(Descreve(modal));
+                Fecha(modal);
+            }
+            return;
+        }
+        if (!w) return;
+        conferida = true;
+        falhas << FalhasEmCadaAba(w);
+        Fecha(w);
+    };
+    QTimer relogioDaVigia;
+    relogioDaVigia.setInterval(20);
+    QObject::connect(&relogioDaVigia, &QTimer::timeout, vigia);
+    relogioDaVigia.start();
+    j.abre();
+    vigia();
+    QElapsedTimer depois;
+    depois.start();
+    while (!conferida && depois.elapsed() < kEsperaJanela) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!conferida) falhas << QStringLiteral("nenhuma janela %1 abriu").arg(j.qual);
+    // What the window's close left to the loop runs while the vigil stays.
+    depois.restart();
+    while (depois.elapsed() < 100) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    relogioDaVigia.stop();
+    return falhas;
+}
+
+}  // namespace
+
+QStringList FalhasDaTabela(const std::vector<JanelaDaTabela>& janelas) {
+    QStringList falhas;
+    if (const QSize pedida = TelaDoTeste();
+        pedida.isValid() && QGuiApplication::primaryScreen()->availableGeometry().size() != pedida)
+        falhas << QStringLiteral("a tela não é a pedida, %1x%2").arg(pedida.width()).arg(pedida.height());
+    for (const JanelaDaTabela& j : janelas) {
+        QStringList daJanela;
+        try {
+            daJanela = FalhasDaJanela(j);
+        } catch (const std::exception& e) {
+            daJanela << QStringLiteral("exceção: ") + QString::fromUtf8(e.what());
+        }
+        for (const QString& f : daJanela) falhas << j.nome + QStringLiteral(": ") + f;
+    }
+    return falhas;
+}
+
 QSize TelaDoTeste() {
     const QStringList partes = qEnvironmentVariable("BREVANTON_TESTE_TELA").split(QLatin1Char('x'));
     if (partes.size() != 2) return QSize();
@@ -181,6 +290,19 @@ ResultadoNaTela RodaNaTela(QSize tela, const QString& filtroGtest) {
     resultado.codigo = p.exitCode();
     resultado.saida = QString::fromLocal8Bit(p.readAll());
     return resultado;
+}
+
+QStringList FalhasNasTelas(const QString& filtroGtest, const std::vector<QSize>& telas) {
+    QStringList falhas;
+    for (const QSize tela : telas) {
+        const ResultadoNaTela r = RodaNaTela(tela, filtroGtest);
+        const QString onde = QStringLiteral("%1x%2").arg(tela.width()).arg(tela.height());
+        if (!r.terminou) falhas << onde + QStringLiteral(": não terminou\n") + r.saida;
+        else if (r.codigo != 0 || !r.saida.contains(QStringLiteral("[  PASSED  ] 1 test.")) ||
+                 r.saida.contains(QStringLiteral("SKIPPED")))
+            falhas << onde + QStringLiteral(":\n") + r.saida;
+    }
+    return falhas;
 }
 
 }  // namespace testsupport

@@ -12,6 +12,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <vector>
+
 class QWidget;
 
 namespace testsupport {
@@ -25,6 +28,30 @@ namespace testsupport {
 // scroll areas on the way to a control are scrolled to it while it is
 // checked. Empty when the window fits.
 QStringList FalhasNaTela(QWidget* janela);
+
+// The failures of FalhasNaTela on each page of the window's tab widgets,
+// brought up in turn (each named by its tab), the current pages first; the
+// pages shown before are brought back.
+QStringList FalhasEmCadaAba(QWidget* janela);
+
+// One window of a program's table: what its launcher does to open it (it
+// may run a modal loop), and how the window it opens is found among the
+// top-level ones (by object name or by class name without namespace).
+struct JanelaDaTabela {
+    QString nome;
+    QString qual;
+    std::function<void()> abre;
+};
+
+// Opens each window of the table as its launcher does and, once it is on
+// the screen (from the launcher's own modal loop, after the launcher
+// returned, or from a call the launcher left to the event loop, waited for a
+// few seconds), checks it on each page of its tabs (FalhasEmCadaAba) and
+// closes it. A window other than the one looked for that holds the loop is
+// closed after a while, as a failure: nothing waits for a user. The
+// failures of them all, each named by its row; a launcher that shows no
+// window is one, and so is a screen other than the one RodaNaTela asked for.
+QStringList FalhasDaTabela(const std::vector<JanelaDaTabela>& janelas);
 
 // The screen size the process was started on by RodaNaTela, or an invalid
 // size in a process started otherwise.
@@ -40,5 +67,11 @@ struct ResultadoNaTela {
 // (GoogleTest's --gtest_filter), on one offscreen screen of size tela (at
 // 0,0, 96 dpi); TelaDoTeste() gives tela there.
 ResultadoNaTela RodaNaTela(QSize tela, const QString& filtroGtest);
+
+// RodaNaTela on each screen size: the failures of the runs that did not
+// end, did not pass their one test or skipped it, each with its output.
+// Empty when every run passed.
+QStringList FalhasNasTelas(const QString& filtroGtest,
+                           const std::vector<QSize>& telas = {QSize(1024, 768), QSize(1366, 768)});
 
 }  // namespace testsupport

@@ -164,7 +164,7 @@ void TFrAntecipacoes::ConstroiResumoParcial(QWidget* pagina) {
         Button27 = Botao(TabSheet1_2_3_2, "Button27", QStringLiteral("Deuncias Expont."));
         Button28 = Botao(TabSheet1_2_3_2, "Button28", QStringLiteral("Ver Autos e Notif."));
         Button29 = Botao(TabSheet1_2_3_2, "Button29", QStringLiteral("Ver Denunc. Expont."));
-        Button45 = Botao(TabSheet1_2_3_2, "Button45", QStringLiteral("Button45"));
+        Button45 = Botao(TabSheet1_2_3_2, "Button45", QStringLiteral("Totais Anuais"));
         // The HTML export and two of the lists have no behaviour.
         for (QPushButton* b : {BitBtn15, Button26, Button27}) SemAcao(b);
         ls->addLayout(Linha({BitBtn13, BitBtn14, BitBtn15, Button25, Button26, Button27, Button28, Button29, Button45,

@@ -4,6 +4,7 @@
 // built) from the event loop once the main window is up.
 
 #include "common/EncerraPorSinal.h"
+#include "common/TamanhoJanelas.h"
 #include "common/ModuloConsulta.h"
 #include "common/TFrMensOutros.h"
 #include "common/TFrPergunta.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     ui::TerminationSignals::Block();
     ui::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelmonte"));
+    GaranteTamanhoJanelas(app);
     // SIGINT, SIGTERM or SIGHUP: the program closes without asking anything,
     // through its normal closing steps.
     ui::TerminationSignals::Install(

@@ -4,6 +4,7 @@
 // closing steps.
 
 #include "common/EncerraPorSinal.h"
+#include "common/TamanhoJanelas.h"
 #include "tools/structure/shell/JanelasPranchelo.h"
 #include "tools/structure/shell/TFrInicial.h"
 #include "ui/Application.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     ui::TerminationSignals::Block();
     ui::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pranchelo"));
+    GaranteTamanhoJanelas(app);
     ui::TerminationSignals::Install(
         [](int sinal) {
             EncerraPorSinal(sinal, [] {

@@ -4,6 +4,7 @@
 // control database before the main window's "Abre".
 
 #include "common/EncerraPorSinal.h"
+#include "common/TamanhoJanelas.h"
 #include "common/QueryPool.h"
 #include "common/TFrDlgDiretorio.h"
 #include "common/TFrMensOutros.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     ui::TerminationSignals::Block();
     ui::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Miraduto"));
+    GaranteTamanhoJanelas(app);
     // SIGINT, SIGTERM or SIGHUP: the program closes through its main
     // window's normal closing steps, asking nothing.
     ui::TerminationSignals::Install(

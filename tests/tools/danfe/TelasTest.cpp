@@ -1,9 +1,9 @@
 // Every window of the DANFE printer on laptop screens (1024x768, 1366x768):
 // the main window as the program shows it (each of its pages), its message
 // window with a failure and its statement, and the preview of a printed
-// note, each checked to fit (see JanelasNaTela.h).
+// note, each checked to fit (see JanelaNaTela.h).
 
-#include "../JanelasNaTela.h"
+#include "JanelaNaTela.h"
 #include "CorpusSupport.h"
 #include "LumarqueteFixture.h"
 #include "common/TamanhoJanelas.h"
@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -27,7 +28,7 @@ using namespace lumarquete;
 namespace {
 
 TEST(LumarqueteScreen, EveryWindowFitsTheScreen) {
-    if (janelasnatela::TelaPedida().isEmpty()) GTEST_SKIP() << "run on a screen of a set size by LumarqueteScreens";
+    if (!testsupport::TelaDoTeste().isValid()) GTEST_SKIP() << "run on a screen of a set size by LumarqueteScreens";
     BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
     LumarqueteFixture fixture;
     ASSERT_TRUE(fixture.Pronto());
@@ -54,7 +55,7 @@ TEST(LumarqueteScreen, EveryWindowFitsTheScreen) {
     auto emp = std::make_unique<Tdmdbemp>();
     dmdbemp = emp.get();
 
-    janelasnatela::ConfereTabela({
+    const QStringList falhas = testsupport::FalhasDaTabela({
         {"main window", "FrLumarqueteIni", [&] { janela->showMaximized(); }},
         {"message window", "FrMensLumarquete",
          [&] {
@@ -67,6 +68,7 @@ TEST(LumarqueteScreen, EveryWindowFitsTheScreen) {
              janela->Button5->click();
          }},
     });
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
     janela->hide();
     FrMensLumarquete = nullptr;
     mens.reset();
@@ -80,7 +82,8 @@ TEST(LumarqueteScreen, EveryWindowFitsTheScreen) {
 }
 
 TEST(LumarqueteScreens, EveryWindowFitsScreensOf1024x768And1366x768) {
-    janelasnatela::RodaNasTelas("LumarqueteScreen.EveryWindowFitsTheScreen");
+    const QStringList falhas = testsupport::FalhasNasTelas(QStringLiteral("LumarqueteScreen.EveryWindowFitsTheScreen"));
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
 // Every window of the NCM tool on laptop screens (1024x768, 1366x768): the
 // main window as the program shows it (which builds the database), each
 // window its buttons open, the access-code prompt and the message window,
-// each checked to fit (see JanelasNaTela.h). The database maintenance is the
-// shared maintenance window's, checked with the main program's windows.
+// and the database maintenance behind its access code, each checked to fit
+// (see JanelaNaTela.h), as the program sizes its windows to the screen.
 
-#include "../JanelasNaTela.h"
+#include "JanelaNaTela.h"
 #include "NcmFixture.h"
 #include "common/TFrPergunta.h"
+#include "common/TamanhoJanelas.h"
+#include "tools/ncm/Ajustadbemp.h"
 #include "tools/ncm/Dmodtabelas.h"
 #include "tools/ncm/Inicialzelmonte.h"
 #include "tools/ncm/Menszelmonte.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QPushButton>
 
 #include <memory>
@@ -22,7 +26,14 @@ using ncmteste::NcmFixture;
 class NcmTela : public NcmFixture {};
 
 TEST_F(NcmTela, EveryWindowFitsTheScreen) {
-    if (janelasnatela::TelaPedida().isEmpty()) GTEST_SKIP() << "run on a screen of a set size by NcmTelas";
+    if (!testsupport::TelaDoTeste().isValid()) GTEST_SKIP() << "run on a screen of a set size by NcmTelas";
+    std::unique_ptr<QObject> filtro(GaranteTamanhoJanelas(*qApp));
+    const QString codigo = QStringLiteral("Manut#1");
+    {
+        QFile cfg(programa.file(QStringLiteral("Zelmonte.cfg")));
+        ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+        cfg.write(("[PARAMETROS]\r\nSENHA_MANUTENCAO=" + codigo + "\r\n").toUtf8());
+    }
     // The program's windows and modules, in the order its start makes them.
     auto inicial = std::make_unique<zelmonte::TFrInicialZelmonte>();
     zelmonte::FrInicialZelmonte = inicial.get();
@@ -35,7 +46,7 @@ TEST_F(NcmTela, EveryWindowFitsTheScreen) {
     zelmonte::FrMensZelmonte = mensagens.get();
     zelmonte::TFrInicialZelmonte& w = *inicial;
 
-    janelasnatela::ConfereTabela({
+    const QStringList falhas = testsupport::FalhasDaTabela({
         {"main window", "FrInicialZelmonte", [&] { w.showMaximized(); }},
         {"table lookup", "FrConsultasDiversas", [&] { w.BitBtn1->click(); }},
         {"code lookup", "FrConsultasDiversas", [&] { w.BitBtn2->click(); }},
@@ -46,6 +57,11 @@ TEST_F(NcmTela, EveryWindowFitsTheScreen) {
         {"anticipation states", "FrCalculaAntec", [&] { w.BitBtn6->click(); }},
         {"anticipation batches", "FrCalculaAntec", [&] { w.BitBtn8->click(); }},
         {"query builder", "FrMontaSql", [&] { w.Button1->click(); }},
+        {"database maintenance", "FrAjustaDbEmp",
+         [&] {
+             dialogos.answerPassword(codigo);
+             w.BitBtn3->click();
+         }},
         {"access-code prompt", "FrDlgSenha", [&] { senha->show(); }},
         {"message window", "FrMensZelmonte",
          [&] {
@@ -53,10 +69,12 @@ TEST_F(NcmTela, EveryWindowFitsTheScreen) {
                                 {QStringLiteral("SELECT CODIGO, DESCRICAO FROM NCM"), QStringLiteral("ORDER BY CODIGO")});
          }},
     });
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
     // The first show told that it built the database; no window failed.
     ASSERT_EQ(dialogos.messages().size(), 1) << dialogos.messages().join('\n').toStdString();
     EXPECT_TRUE(dialogos.messages()[0].endsWith(QStringLiteral("NCM.GDB criado"))) << dialogos.messages()[0].toStdString();
     w.hide();
+    delete zelmonte::FrAjustaDbEmp;  // made on its first use, on the module's connection
     zelmonte::FrMensZelmonte = nullptr;
     mensagens.reset();
     FrDlgSenha = nullptr;
@@ -69,7 +87,8 @@ TEST_F(NcmTela, EveryWindowFitsTheScreen) {
 }
 
 TEST(NcmTelas, EveryWindowFitsScreensOf1024x768And1366x768) {
-    janelasnatela::RodaNasTelas("NcmTela.EveryWindowFitsTheScreen");
+    const QStringList falhas = testsupport::FalhasNasTelas(QStringLiteral("NcmTela.EveryWindowFitsTheScreen"));
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 // Every window of the structure workbench on laptop screens (1024x768,
 // 1366x768): the windows made at start as the program makes them, those
 // made on first use through their openers, each shown and checked to fit
-// (see JanelasNaTela.h); the main window as the program shows it, with the
-// reminders it opens on its first show.
+// (see JanelaNaTela.h); the main window as the program shows it, with the
+// reminders it opens on its first show; as the program sizes its windows to
+// the screen.
 
-#include "../JanelasNaTela.h"
+#include "JanelaNaTela.h"
 #include "PrancheloFixture.h"
 #include "common/JanelaSobDemanda.h"
 #include "common/TFrAguarde.h"
 #include "common/TFrMensOutros.h"
+#include "common/TamanhoJanelas.h"
 #include "queries/builder/TFrMontaSql.h"
 #include "tools/structure/access/TFrDlgMsaccess.h"
 #include "tools/structure/pdxdbase/ProjetoDasTabelas.h"
@@ -28,7 +30,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <functional>
+#include <memory>
 #include <vector>
 
 using namespace pranchelo;
@@ -37,21 +42,22 @@ namespace {
 
 // A window shown as its opener shows it, by its class name.
 template <class W>
-janelasnatela::Janela Janela(const char* nome, W*& global) {
+testsupport::JanelaDaTabela Janela(const char* nome, W*& global) {
     return {nome, QString::fromLatin1(W::staticMetaObject.className()).section("::", -1), [&global] { global->show(); }};
 }
 
 // A window made on its first use.
 template <class W>
-janelasnatela::Janela SobDemanda(const char* nome, W*& global) {
+testsupport::JanelaDaTabela SobDemanda(const char* nome, W*& global) {
     return {nome, QString::fromLatin1(W::staticMetaObject.className()).section("::", -1), [&global] { JanelaSobDemanda(global).show(); }};
 }
 
 TEST(PrancheloTela, EveryWindowFitsTheScreen) {
-    if (janelasnatela::TelaPedida().isEmpty()) GTEST_SKIP() << "run on a screen of a set size by PrancheloTelas";
+    if (!testsupport::TelaDoTeste().isValid()) GTEST_SKIP() << "run on a screen of a set size by PrancheloTelas";
+    std::unique_ptr<QObject> filtro(GaranteTamanhoJanelas(*qApp));
     pranchelotest::Ambiente ambiente;
     JanelasPranchelo janelas;
-    janelasnatela::ConfereTabela({
+    const QStringList falhas = testsupport::FalhasDaTabela({
         {"reminders at start", "TFrLembretes", [] { FrInicial->showMaximized(); }},
         {"main window", "TFrInicial", [] { FrInicial->showMaximized(); }},
         Janela("reminders", FrLembretes),
@@ -81,10 +87,12 @@ TEST(PrancheloTela, EveryWindowFitsTheScreen) {
         Janela("messages", FrMensPranchelo),
         Janela("registers", FrCadastros),
     });
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(PrancheloTelas, EveryWindowFitsScreensOf1024x768And1366x768) {
-    janelasnatela::RodaNasTelas("PrancheloTela.EveryWindowFitsTheScreen");
+    const QStringList falhas = testsupport::FalhasNasTelas(QStringLiteral("PrancheloTela.EveryWindowFitsTheScreen"));
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

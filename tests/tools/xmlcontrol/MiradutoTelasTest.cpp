@@ -2,16 +2,18 @@
 // 1366x768), on a control database holding one company's note: the main
 // window as the program shows it (each of its pages), the company
 // selection, the XML control window, the note viewer and its grouped
-// queries, the folder picker, the access-code prompt and the message
-// windows, each checked to fit (see JanelasNaTela.h). The database
-// maintenance is the shared maintenance window's, checked with the main
-// program's windows.
+// queries, the folder picker, the access-code prompt, the message windows
+// and the database maintenance behind its access code, each checked to fit
+// (see JanelaNaTela.h), as the program sizes its windows to the screen.
 
-#include "../JanelasNaTela.h"
+#include "JanelaNaTela.h"
 #include "MiradutoFixture.h"
+#include "common/JanelaSobDemanda.h"
+#include "common/TamanhoJanelas.h"
 #include "common/TFrMensOutros.h"
 #include "common/TFrPergunta.h"
 #include "fb/Query.h"
+#include "tools/xmlcontrol/Ajustadb.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
 #include "tools/xmlcontrol/TFrExibeNfe.h"
 #include "tools/xmlcontrol/TFrMensMiraduto.h"
@@ -20,6 +22,8 @@
 #include "tools/xmlcontrol/Tdmarquivos.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 #include <memory>
 
@@ -30,8 +34,9 @@ namespace {
 const QString kChave = QStringLiteral("29190311222333000281550020000000000000000001");
 
 TEST(MiradutoTela, EveryWindowFitsTheScreen) {
-    if (janelasnatela::TelaPedida().isEmpty()) GTEST_SKIP() << "run on a screen of a set size by MiradutoTelas";
-    Programa p;
+    if (!testsupport::TelaDoTeste().isValid()) GTEST_SKIP() << "run on a screen of a set size by MiradutoTelas";
+    std::unique_ptr<QObject> filtro(GaranteTamanhoJanelas(*qApp));
+    Programa p("[PARAMETROS]\r\nSENHA_MANUTENCAO=vigilar\r\n");
     p.db->AbreBancoDeDados();
     auto arquivos = std::make_unique<miraduto::Tdmarquivos>(*p.db);
     miraduto::dmarquivos = arquivos.get();
@@ -65,19 +70,26 @@ TEST(MiradutoTela, EveryWindowFitsTheScreen) {
     miraduto::TFrMiraduto controle;
     const QStringList linhas{QStringLiteral("SELECT CHAVE, TEXTO FROM A3_TEXTOXML"), QStringLiteral("WHERE CHAVE = 1")};
 
-    janelasnatela::ConfereTabela({
+    const QStringList falhas = testsupport::FalhasDaTabela({
         {"main window", "FrInicialMiraduto", [&] { p.w->showMaximized(); }},
         {"company selection", "FrSelServico", [&] { selecao.Execute(); }},
         {"XML control", "FrMiraduto", [&] { controle.Execute(); }},
         {"note viewer", "FrExibeNfe", [&] { exibe.Execute(kChave); }},
         {"grouped queries", "FrConsultas", [&] { consultas.ConsultaXmlAgrupadoEmitDest(); }},
         {"folder picker", "FrDlgDiretorioMiraduto", [&] { pastas.Execute(p.programa.path()); }},
+        {"database maintenance", "FrAjustaDb",
+         [&] {
+             p.dialogos.answerPassword(QStringLiteral("vigilar"));
+             JanelaSobDemanda(miraduto::FrAjustaDb).Execute();
+         }},
         {"access-code prompt", "FrDlgSenha", [&] { senha.show(); }},
         {"message window", "FrMensMiraduto", [&] { mens.Execute(QStringLiteral("Falha ao ler a nota"), linhas); }},
         {"error list", "FrExibeErro", [&] { erros.MostraErroLista(QStringLiteral("Arquivos com falha"), linhas); }},
         {"XML error list", "FrXmlExibeErro2", [&] { erros2.MostraErroLista(QStringLiteral("Arquivos com falha"), linhas); }},
     });
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
     p.w->hide();
+    delete miraduto::FrAjustaDb;  // made on its first use, on the module's connection
     miraduto::FrConsultas = nullptr;
     miraduto::FrExibeNfe = nullptr;
     miraduto::FrSelServico = nullptr;
@@ -87,7 +99,8 @@ TEST(MiradutoTela, EveryWindowFitsTheScreen) {
 }
 
 TEST(MiradutoTelas, EveryWindowFitsScreensOf1024x768And1366x768) {
-    janelasnatela::RodaNasTelas("MiradutoTela.EveryWindowFitsTheScreen");
+    const QStringList falhas = testsupport::FalhasNasTelas(QStringLiteral("MiradutoTela.EveryWindowFitsTheScreen"));
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

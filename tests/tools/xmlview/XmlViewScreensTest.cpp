@@ -1,8 +1,8 @@
 // Every window of the XML viewer on laptop screens (1024x768, 1366x768):
 // each opened as its launcher opens it, with a note of the corpus read, and
-// checked to fit (see JanelasNaTela.h).
+// checked to fit (see JanelaNaTela.h).
 
-#include "../JanelasNaTela.h"
+#include "JanelaNaTela.h"
 #include "CorpusSupport.h"
 #include "TestSupport.h"
 #include "common/TamanhoJanelas.h"
@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -26,7 +27,7 @@ namespace {
 using namespace quindaral;
 
 TEST(XmlViewScreen, EveryWindowFitsTheScreen) {
-    if (janelasnatela::TelaPedida().isEmpty()) GTEST_SKIP() << "run on a screen of a set size by XmlViewScreens";
+    if (!testsupport::TelaDoTeste().isValid()) GTEST_SKIP() << "run on a screen of a set size by XmlViewScreens";
     std::unique_ptr<QObject> filtro(GaranteTamanhoJanelas(*qApp));
     testsupport::ProgramFolder programa;
     testsupport::TempFolder dados;
@@ -50,7 +51,7 @@ TEST(XmlViewScreen, EveryWindowFitsTheScreen) {
     TFrExibeDados exibeDados;
     FrExibeDados = &exibeDados;
 
-    janelasnatela::ConfereTabela({
+    const QStringList falhas = testsupport::FalhasDaTabela({
         {"start window", "FrIniQuindaral", [&] { inicial.showMaximized(); }},
         {"note display", "FrExibeXml",
          [&] {
@@ -62,6 +63,7 @@ TEST(XmlViewScreen, EveryWindowFitsTheScreen) {
         {"start window's report", "PreviewDialog", [&] { inicial.Button2->click(); }},
         {"data window", "FrExibeDados", [&] { exibeDados.show(); }},
     });
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
     inicial.hide();
     FrExibeDados = nullptr;
     FrExibeXml = nullptr;
@@ -73,7 +75,8 @@ TEST(XmlViewScreen, EveryWindowFitsTheScreen) {
 }
 
 TEST(XmlViewScreens, EveryWindowFitsScreensOf1024x768And1366x768) {
-    janelasnatela::RodaNasTelas("XmlViewScreen.EveryWindowFitsTheScreen");
+    const QStringList falhas = testsupport::FalhasNasTelas(QStringLiteral("XmlViewScreen.EveryWindowFitsTheScreen"));
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
