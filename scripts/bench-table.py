@@ -7,8 +7,8 @@ and whether it was met.
 
 Each program is stopped with SIGTERM at the time limit (and killed if it is
 still running 30 seconds later); a program that ended so, or failed, shows
-as such in the table. A program's own output goes to bench-logs/NAME.txt in
-the build folder.
+as such in the table. A program's own output goes to NAME.txt in --logs
+(bench-logs in the build folder).
 """
 import argparse
 import os
@@ -68,11 +68,12 @@ def main():
     a.add_argument("--build", default="build")
     a.add_argument("--only", default=None, help="runs only the programs whose name matches")
     a.add_argument("--timeout", type=float, default=600)
+    a.add_argument("--logs", default=None, help="folder of the programs' output (bench-logs in the build folder)")
     args = a.parse_args()
-    pasta = os.path.join(args.build, "bin")
+    pasta = os.path.abspath(os.path.join(args.build, "bin"))
     if not os.path.isdir(pasta):
         sys.exit("no bin folder in %s: build the benchmarks first" % args.build)
-    logs = os.path.join(args.build, "bench-logs")
+    logs = os.path.abspath(args.logs or os.path.join(args.build, "bench-logs"))
     os.makedirs(logs, exist_ok=True)
     linhas, programasLinhas = [], []
     for caminho in programas(pasta, args.only):
