@@ -35,13 +35,17 @@ struct PasseioConvertido : pugi::xml_tree_walker {
     }
 };
 
-// The converting walk of one note: its texts, gone with it. Gives how many.
-inline size_t ConverteNota(pugi::xml_node raiz) {
+// The converting walk of one note: its texts.
+inline std::vector<QString> TextosDaNota(pugi::xml_node raiz) {
     PasseioConvertido p;
     for (pugi::xml_attribute a = raiz.first_attribute(); a; a = a.next_attribute())
         p.textos.push_back(QString::fromUtf8(a.value()));
     raiz.traverse(p);
-    return p.textos.size();
+    return std::move(p.textos);
 }
+
+// The converting walk of one note whose model goes with it, as a reader's
+// note read and handed on: gives how many texts.
+inline size_t ConverteNota(pugi::xml_node raiz) { return TextosDaNota(raiz).size(); }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The inconsistency finder's payment correction (page 14) over 5,000 entry
-// notes, each short of 40,00, beside the bare prepared inserts of the same
-// rows in one transaction, on the same audit database (built by the audit
-// schema builder). Goal: the correction within twice the bare inserts.
+// notes, each short of 40,00, against the bare inserts of the same rows in
+// one transaction, prepared once through the engine's own API on the same
+// attachment, on the same audit database (built by the audit schema
+// builder), in interleaved pairs. Goal: the correction within twice the bare
+// inserts.
 #include "AuditoriaBench.h"
-#include "RazaoBench.h"
+#include "common/ComandoCru.h"
+#include "common/Pares.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "audit/TFrCorrigeErros.h"
@@ -16,12 +19,11 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
 constexpr int kNotas = 5000;
-
-const bool kMeta = razao::Declara("CorrecaoPelaJanela", "CorrecaoPelaJanela", "InsercoesPreparadas", 2);
 
 struct Base : BaseAuditoriaBench {
     Base() {
@@ -43,24 +45,58 @@ Base& base() {
     return bench::Unico<Base>();
 }
 
-void CorrecaoPelaJanela(benchmark::State& state) {
-    Base& b = base();
-    TFrCorrigeErros janela;
-    razao::Cronometro c;
-    for (auto _ : state) {
-        state.PauseTiming();
-        b.Limpa();
-        janela.AbrePagina(14);
-        b.dialogos.clear();
-        b.dialogos.answerYes();
-        state.ResumeTiming();
-        c.Inicia();
-        janela.CorrigePagamentos();
-        c.Para();
-    }
-    razao::Registra("CorrecaoPelaJanela", c);
-    state.counters["notas"] = kNotas;
+TFrCorrigeErros& Janela() {
+    return bench::Unico<TFrCorrigeErros>();
 }
+
+int Corrigidos(Base& b) {
+    fb::Query q(b.db, &b.db.DefaultTransaction());
+    q.setSql("SELECT COUNT(*) FROM AUD_ENT003_PGTOS WHERE OBS = 'corrigido'");
+    q.Open();
+    return q.Fields(0).AsInteger();
+}
+
+void ConfereCorrigidos() {
+    const int n = Corrigidos(base());
+    if (n != kNotas) throw std::runtime_error("corrected payments: " + std::to_string(n));
+}
+
+// The rows the correction writes, inserted by hand.
+void InsereCru() {
+    Base& b = base();
+    fb::Transaction& tr = b.db.DefaultTransaction();
+    if (!tr.InTransaction()) tr.StartTransaction();
+    bench::ComandoCru q(b.db.attachment(), tr.handle(),
+                        "INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR, OBS) "
+                        "VALUES (?, ?, 1, ?, 'corrigido')");
+    const bool duplo = q.Flutuante(2);
+    int64_t centavos = 4000;
+    for (int e = q.Escala(2); e < -2; ++e) centavos *= 10;
+    for (int i = 1; i <= kNotas; ++i) {
+        q.Inteiro(0, 2000000 + i);
+        q.Inteiro(1, i);
+        if (duplo) q.Duplo(2, 40.0);
+        else q.Inteiro(2, centavos);
+        q.Executa();
+    }
+    bench::ComandoCru::Estado st;
+    tr.handle()->commitRetaining(&st);
+}
+
+const bool kPares = bench::RegistraPares({
+    .meta = "CorrecaoPelaJanela",
+    .produto = {"CorrecaoPelaJanela",
+                [] {
+                    Base& b = base();
+                    b.Limpa();
+                    Janela().AbrePagina(14);
+                    b.dialogos.clear();
+                    b.dialogos.answerYes();
+                },
+                [] { Janela().CorrigePagamentos(); }, ConfereCorrigidos},
+    .piso = {"InsercoesCruas", [] { base().Limpa(); }, InsereCru, ConfereCorrigidos},
+    .objetivo = 2,
+});
 
 // The share of the correction that reads the list again afterwards.
 void ReleituraDaLista(benchmark::State& state) {
@@ -74,32 +110,6 @@ void ReleituraDaLista(benchmark::State& state) {
     for (auto _ : state) janela.AbrePagina(14);
 }
 
-void InsercoesPreparadas(benchmark::State& state) {
-    Base& b = base();
-    razao::Cronometro c;
-    for (auto _ : state) {
-        state.PauseTiming();
-        b.Limpa();
-        state.ResumeTiming();
-        c.Inicia();
-        fb::Query q(b.db, &b.db.DefaultTransaction());
-        q.SQL() << "INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR, OBS) "
-                   "VALUES (:CODIGO, :NOTA, 1, :VALOR, 'corrigido')";
-        for (int i = 1; i <= kNotas; ++i) {
-            q.ParamByName("CODIGO").setAsInteger(2000000 + i);
-            q.ParamByName("NOTA").setAsInteger(i);
-            q.ParamByName("VALOR").setAsDecimal(4000, -2);
-            q.ExecSQL();
-        }
-        b.db.DefaultTransaction().CommitRetaining();
-        c.Para();
-    }
-    razao::Registra("InsercoesPreparadas", c);
-    state.counters["notas"] = kNotas;
-}
-
 }  // namespace
 
-BENCHMARK(CorrecaoPelaJanela)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(ReleituraDaLista)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(InsercoesPreparadas)->Unit(benchmark::kMillisecond)->Iterations(5);

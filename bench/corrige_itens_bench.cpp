@@ -1,17 +1,18 @@
 // The inconsistency finder's entry-item corrections over 20,000 items (2,000
 // notes of ten items): the product-taxation key of page 8 and the confirmed
 // entry date of page 18, each through the window (the correction and the
-// list read again), beside the bare UPDATE of the same rows prepared once,
-// bound and run in one transaction, on the same audit database (built by
-// the audit schema builder). Goal: each correction within twice its bare
-// updates.
+// list read again), against the bare UPDATE of the same rows prepared once
+// through the engine's own API, bound and run in one transaction, on the
+// same audit database (built by the audit schema builder), in interleaved
+// pairs. Goal: each correction within twice its bare updates.
 #include "AuditoriaBench.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "audit/TFrCorrigeErros.h"
 #include "ui/ScriptedDialogs.h"
 #include "common/Encerramento.h"
-#include "common/Meta.h"
+#include "common/ComandoCru.h"
+#include "common/Pares.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -64,89 +66,65 @@ Base& base() {
     return bench::Unico<Base>();
 }
 
-void Verifica(benchmark::State& state, Base& b, const char* contagem) {
+// Every item written: the count of those that hold their right value.
+void Verifica(const char* contagem) {
+    Base& b = base();
     fb::Query q(b.db, &b.db.DefaultTransaction());
     q.setSql(QLatin1String(contagem));
     q.Open();
-    if (q.Fields(0).AsInteger() != kItens) state.SkipWithError("not every item was written");
+    if (q.Fields(0).AsInteger() != kItens) throw std::runtime_error("not every item was written");
 }
 
-void Pagina8PelaJanela(benchmark::State& state) {
-    Base& b = base();
-    TFrCorrigeErros janela;
-    for (auto _ : state) {
-        state.PauseTiming();
-        b.Desfaz();
-        janela.AbrePagina(8);
-        b.dialogos.clear();
-        state.ResumeTiming();
-        janela.CorrigeCodProdTrib();
-    }
-    Verifica(state, b, "SELECT COUNT(*) FROM AUD_ENT001_ITENS WHERE COD_PROD_TRIB = CODPRODSERV");
-    state.counters["itens"] = kItens;
+constexpr const char* kCodigosCertos = "SELECT COUNT(*) FROM AUD_ENT001_ITENS WHERE COD_PROD_TRIB = CODPRODSERV";
+constexpr const char* kDatasCertas = "SELECT COUNT(*) FROM AUD_ENT001_ITENS WHERE DATAENT_CONFIRM = '2024-03-01'";
+
+TFrCorrigeErros& Janela() {
+    return bench::Unico<TFrCorrigeErros>();
 }
 
-void Pagina18PelaJanela(benchmark::State& state) {
+// The same rows and values written by one UPDATE prepared through the
+// engine's own API, bound per row, in one transaction of its own.
+void AtualizacoesCruas(bool data) {
     Base& b = base();
-    TFrCorrigeErros janela;
-    for (auto _ : state) {
-        state.PauseTiming();
-        b.Desfaz();
-        janela.AbrePagina(18);
-        b.dialogos.clear();
-        state.ResumeTiming();
-        janela.CorrigeDataItens();
-    }
-    Verifica(state, b, "SELECT COUNT(*) FROM AUD_ENT001_ITENS WHERE DATAENT_CONFIRM = '2024-03-01'");
-    state.counters["itens"] = kItens;
-}
-
-// The same rows and values written by one prepared UPDATE, bound per row,
-// in one transaction.
-void AtualizacoesPreparadas(benchmark::State& state, bool data) {
-    Base& b = base();
-    const QDate confirmada(2024, 3, 1);
-    for (auto _ : state) {
-        state.PauseTiming();
-        b.Desfaz();
-        state.ResumeTiming();
-        fb::Transaction tr(b.db);
-        tr.StartTransaction();
-        fb::Query q(b.db, &tr);
-        q.SQL() << (data ? "UPDATE AUD_ENT001_ITENS SET DATAENT_CONFIRM = :VALOR WHERE CODIGO = :CODIGO"
-                         : "UPDATE AUD_ENT001_ITENS SET COD_PROD_TRIB = :VALOR WHERE CODIGO = :CODIGO");
-        q.Prepare();
+    bench::ComandoCru::Estado st;
+    Firebird::ITransaction* tr = b.db.attachment()->startTransaction(&st, 0, nullptr);
+    {
+        bench::ComandoCru q(b.db.attachment(), tr,
+                            data ? "UPDATE AUD_ENT001_ITENS SET DATAENT_CONFIRM = ? WHERE CODIGO = ?"
+                                 : "UPDATE AUD_ENT001_ITENS SET COD_PROD_TRIB = ? WHERE CODIGO = ?");
         for (int i = 1; i <= kItens; ++i) {
-            if (data) q.ParamByName("VALOR").setAsDate(confirmada);
-            else q.ParamByName("VALOR").setAsInteger((i - 1) % kProdutos + 1);
-            q.ParamByName("CODIGO").setAsInteger(i);
-            q.ExecSQL();
+            if (data) q.Data(0, 2024, 3, 1);
+            else q.Inteiro(0, (i - 1) % kProdutos + 1);
+            q.Inteiro(1, i);
+            q.Executa();
         }
-        q.Close();
-        tr.Commit();
     }
-    Verifica(state, b,
-             data ? "SELECT COUNT(*) FROM AUD_ENT001_ITENS WHERE DATAENT_CONFIRM = '2024-03-01'"
-                  : "SELECT COUNT(*) FROM AUD_ENT001_ITENS WHERE COD_PROD_TRIB = CODPRODSERV");
-    state.counters["itens"] = kItens;
+    tr->commit(&st);
+    b.db.DefaultTransaction().CommitRetaining();
 }
 
-void CodigosPreparados(benchmark::State& state) { AtualizacoesPreparadas(state, false); }
-void DatasPreparadas(benchmark::State& state) { AtualizacoesPreparadas(state, true); }
+bench::Pares ParesDaPagina(int pagina) {
+    const bool data = pagina == 18;
+    bench::Pares p;
+    p.meta = data ? "Pagina18PelaJanela/DatasCruas" : "Pagina8PelaJanela/CodigosCruos";
+    p.produto = {data ? "Pagina18PelaJanela" : "Pagina8PelaJanela",
+                 [pagina] {
+                     base().Desfaz();
+                     Janela().AbrePagina(pagina);
+                     base().dialogos.clear();
+                 },
+                 [data] {
+                     if (data) Janela().CorrigeDataItens();
+                     else Janela().CorrigeCodProdTrib();
+                 },
+                 [data] { Verifica(data ? kDatasCertas : kCodigosCertos); }};
+    p.piso = {data ? "DatasCruas" : "CodigosCruos", [] { base().Desfaz(); }, [data] { AtualizacoesCruas(data); },
+              [data] { Verifica(data ? kDatasCertas : kCodigosCertos); }};
+    p.objetivo = 2;
+    p.pares = 7;
+    return p;
+}
 
-}  // namespace
+const bool kPares = bench::RegistraPares(ParesDaPagina(8)) && bench::RegistraPares(ParesDaPagina(18));
 
-BENCHMARK(Pagina8PelaJanela)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(CodigosPreparados)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Pagina18PelaJanela)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(DatasPreparadas)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-namespace {
-// The goals of the header, from the times of the table.
-const bool metas = bench::MetaAoFim([] {
-    bench::Meta("Pagina8PelaJanela/CodigosPreparados", "ratio",
-                bench::Segundos("Pagina8PelaJanela") / bench::Segundos("CodigosPreparados"), bench::Sentido::NoMaximo, 2.0);
-    bench::Meta("Pagina18PelaJanela/DatasPreparadas", "ratio",
-                bench::Segundos("Pagina18PelaJanela") / bench::Segundos("DatasPreparadas"), bench::Sentido::NoMaximo, 2.0);
-});
 }  // namespace

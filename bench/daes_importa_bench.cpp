@@ -1,15 +1,15 @@
 // The DAE register's all-fields import of a 10,000-line file through the
 // window (read, check every line, the duplicate check against the stored
-// DAEs, one prepared insert in one unit, the list shown again), paired run
-// after run with a yardstick that shares no code with the product, on the
+// DAEs, one prepared insert in one unit, the list shown again), against a
+// yardstick in interleaved pairs that shares no code with the product, on the
 // same audit database (built by the audit schema builder): the file read and
 // cut at its ";" by hand in plain C++, every field checked and converted once
 // into its column's type, the stored DAEs read for the duplicate check, and
 // the rows bound onto one INSERT (keys from the generator, as the import
 // draws them) prepared through the engine's API on a connection of its own,
 // one transaction. It leaves out the window's log and its list shown again.
-// "ratio" is the import's speed over the yardstick's. Goal: the import at
-// least half as fast.
+// Goal: the import at least half as fast, its time within twice the
+// yardstick's.
 #include "AuditoriaBench.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "db/query/Tdmarquivos.h"
@@ -20,7 +20,7 @@
 #include "ui/ScriptedDialogs.h"
 #include "common/Encerramento.h"
 #include "common/ComandoCru.h"
-#include "common/Meta.h"
+#include "common/Pares.h"
 
 #include <benchmark/benchmark.h>
 
@@ -178,34 +178,41 @@ int Trena(const std::string& banco, const QString& arquivo) {
     return n;
 }
 
-void ImportaPelaJanelaETrena(benchmark::State& state) {
-    Base& b = base();
-    const std::string banco = b.db.params().databaseName.toStdString();
-    TFrCadastros janela;
-    double sImporta = 0, sTrena = 0;
-    for (auto _ : state) {
-        b.Limpa();
-        b.dialogos.clear();
-        QElapsedTimer t;
-        t.start();
-        janela.ImportaArquivoDaes(b.arquivo, false);
-        sImporta += double(t.nsecsElapsed()) / 1e9;
-        if (b.Conta() != kLinhas) state.SkipWithError("not every line was written");
-        b.Limpa();
-        t.restart();
-        const int escritas = Trena(banco, b.arquivo);
-        sTrena += double(t.nsecsElapsed()) / 1e9;
-        if (escritas != kLinhas || b.Conta() != kLinhas) state.SkipWithError("the yardstick did not write every line");
-    }
-    janela.PaginaDaes->Libera();
-    const double importa = double(state.iterations()) * kLinhas / sImporta;
-    const double trena = double(state.iterations()) * kLinhas / sTrena;
-    state.counters["import lines/s"] = importa;
-    state.counters["yardstick lines/s"] = trena;
-    state.counters["ratio"] = importa / trena;
-    bench::Meta("ImportaPelaJanelaETrena", "ratio", importa / trena, bench::Sentido::AoMenos, 0.5);
+// The window's import against the yardstick in interleaved pairs, each into
+// the emptied table. Goal: the window's import keeps at least half the
+// yardstick's pace, its time within twice the yardstick's.
+TFrCadastros& Janela() {
+    static TFrCadastros* janela = [] {
+        TFrCadastros& j = bench::Unico<TFrCadastros>();
+        bench::AoEncerrar([&j] { j.PaginaDaes->Libera(); });
+        return &j;
+    }();
+    return *janela;
 }
 
-}  // namespace
+const bool kPares = bench::RegistraPares({
+    .meta = "ImportaPelaJanelaETrena",
+    .produto = {"ImportaPelaJanela",
+                [] {
+                    base().Limpa();
+                    base().dialogos.clear();
+                    Janela();
+                },
+                [] { Janela().ImportaArquivoDaes(base().arquivo, false); },
+                [] {
+                    if (base().Conta() != kLinhas) throw std::runtime_error("not every line was written");
+                }},
+    .piso = {"Trena", [] { base().Limpa(); },
+             [] {
+                 if (Trena(base().db.params().databaseName.toStdString(), base().arquivo) != kLinhas)
+                     throw std::runtime_error("the yardstick stopped short");
+             },
+             [] {
+                 if (base().Conta() != kLinhas) throw std::runtime_error("the yardstick did not write every line");
+             }},
+    .objetivo = 2,
+    .pares = 7,
+    .relogio = bench::Relogio::Parede,
+});
 
-BENCHMARK(ImportaPelaJanelaETrena)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+}  // namespace

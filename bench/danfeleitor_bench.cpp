@@ -105,7 +105,8 @@ void ConjuntoDoArquivo() {
 
 // The set's work by hand: the file read and parsed, each NFe of the batch
 // found with its infNFe, its trees walked converting, and its own text (the
-// bytes from its start tag to its end tag) kept as the model's text.
+// bytes from its start tag to its end tag) kept as the model's text; the
+// set keeps every note, so every note's texts are kept to the end.
 void LoteANota() {
     QFile f(ArquivoDeLote());
     if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("the batch file did not open");
@@ -115,10 +116,10 @@ void LoteANota() {
         throw std::runtime_error("the batch file did not parse");
     const std::string_view texto(bytes.constData(), std::size_t(bytes.size()));
     std::vector<QString> notas;
-    std::size_t textos = 0;
+    std::vector<std::vector<QString>> textos;
     for (pugi::xml_node n = doc.document_element().child("NFe"); n; n = n.next_sibling("NFe")) {
         if (!n.child("infNFe").attribute("Id")) throw std::runtime_error("a note without its Id");
-        textos += ConverteNota(n);
+        textos.push_back(TextosDaNota(n));
         if (n.offset_debug() < 0) throw std::runtime_error("a note's place in the file");
         const std::size_t inicio = texto.rfind('<', std::size_t(n.offset_debug()));
         const std::size_t fim = texto.find("</NFe>", inicio);
@@ -126,7 +127,7 @@ void LoteANota() {
         notas.push_back(QString::fromUtf8(texto.data() + inicio, qsizetype(fim + 6 - inicio)));
     }
     if (notas.size() != 500) throw std::runtime_error("the walk did not find every note");
-    benchmark::DoNotOptimize(textos);
+    benchmark::DoNotOptimize(textos.data());
 }
 
 const bool kConjunto = bench::RegistraPares({

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include "common/Pares.h"
 
 namespace {
 
@@ -91,4 +92,10 @@ BENCHMARK(ExisteSiglaBare)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MunicipiosFrame)->Iterations(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(MunicipiosBare)->Iterations(2000)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    bench::InstalaInterrupcao();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return bench::Interrompido() ? 128 + 15 : 0;
+}

@@ -3,15 +3,21 @@
 // groups, 2,000 items (20 per group, one subgroup each), 6,000 sub-items,
 // 10,000 NCM rows (five per item, eight digits) and 1,000 CEST rows:
 // - the whole-tree export in the second layout (goal: under 5 s);
-// - 2,000 coverage tests of NCMs beside 2,000 bare SELECTs of the NCM rows
-//   by the same prefix rule, without the joins (goal: within twice).
+// - 500 coverage tests of NCMs against 500 bare SELECTs of the NCM rows
+//   by the same prefix rule, without the joins, prepared and run through the
+//   engine's own API, in interleaved pairs (goal: within twice).
 #include "AplicacaoBench.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
 #include "common/Encerramento.h"
+#include "common/ComandoCru.h"
 #include "common/Meta.h"
+#include "common/Pares.h"
 
 #include <benchmark/benchmark.h>
+
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -57,34 +63,37 @@ void ExportaSegundoLeiaute(benchmark::State& state) {
 }
 BENCHMARK(ExportaSegundoLeiaute)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void CoberturaOperacao(benchmark::State& state) {
-    Base& b = base();
-    for (auto _ : state) {
-        int achados = 0;
-        for (int i = 0; i < 2000; ++i)
-            if (b.dm.ExisteMvaPeloNcm(QString::number(10000000 + 5 * i + 7))) ++achados;
-        if (achados != 2000) state.SkipWithError("wrong count of covered NCMs");
-    }
-}
-BENCHMARK(CoberturaOperacao)->Unit(benchmark::kMillisecond)->Iterations(3);
+constexpr int kTestes = 500;
 
-void CoberturaBare(benchmark::State& state) {
-    Base& b = base();
-    fb::Query q(b.db, &b.db.DefaultTransaction());
-    for (auto _ : state) {
-        for (int i = 0; i < 2000; ++i) {
-            // The rows themselves, tested by the same digit rule, no joins.
-            q.Close();
-            q.setSql(QStringLiteral("SELECT A.NCM, A.CODIGO FROM AA0145MVA_IT_NCM A WHERE LEFT( '") +
-                     QString::number(10000000 + 5 * i + 7) +
-                     QStringLiteral("', OCTET_LENGTH( A.NCM ) ) = A.NCM"));
-            q.Open();
-            q.First();
-            benchmark::DoNotOptimize(q.Eof());
-        }
-    }
-}
-BENCHMARK(CoberturaBare)->Unit(benchmark::kMillisecond)->Iterations(3);
+const bool kPares = bench::RegistraPares({
+    .meta = "CoberturaOperacao/CoberturaBare",
+    .produto = {"CoberturaOperacao", nullptr,
+                [] {
+                    int achados = 0;
+                    for (int i = 0; i < kTestes; ++i)
+                        if (base().dm.ExisteMvaPeloNcm(QString::number(10000000 + 5 * i + 7))) ++achados;
+                    if (achados != kTestes) throw std::runtime_error("wrong count of covered NCMs");
+                }},
+    .piso = {"CoberturaBare", nullptr,
+             [] {
+                 // The rows themselves, tested by the same digit rule, no
+                 // joins; each statement prepared anew, as the test's is.
+                 Base& b = base();
+                 fb::Transaction& tr = b.db.DefaultTransaction();
+                 if (!tr.InTransaction()) tr.StartTransaction();
+                 int achados = 0;
+                 for (int i = 0; i < kTestes; ++i) {
+                     bench::ComandoCru q(b.db.attachment(), tr.handle(),
+                                         "SELECT A.NCM, A.CODIGO FROM AA0145MVA_IT_NCM A WHERE LEFT( '" +
+                                             std::to_string(10000000 + 5 * i + 7) +
+                                             "', OCTET_LENGTH( A.NCM ) ) = A.NCM");
+                     if (q.AchaLinha()) ++achados;
+                 }
+                 if (achados != kTestes) throw std::runtime_error("wrong count of covered NCMs");
+             }},
+    .objetivo = 2,
+    .pares = 7,
+});
 
 }  // namespace
 
@@ -92,7 +101,5 @@ namespace {
 // The goals of the header, from the times of the table.
 const bool metas = bench::MetaAoFim([] {
     bench::Meta("ExportaSegundoLeiaute", "s", bench::Segundos("ExportaSegundoLeiaute"), bench::Sentido::NoMaximo, 5.0);
-    bench::Meta("CoberturaOperacao/CoberturaBare", "ratio",
-                bench::Segundos("CoberturaOperacao") / bench::Segundos("CoberturaBare"), bench::Sentido::NoMaximo, 2.0);
 });
 }  // namespace

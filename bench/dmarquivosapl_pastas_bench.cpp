@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include "common/Pares.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ BENCHMARK(CriaRequisicoes)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(InsercaoNua)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+    bench::InstalaInterrupcao();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include "common/Pares.h"
 
 namespace {
 
@@ -228,6 +229,7 @@ BENCHMARK(queryBuffered)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealT
 BENCHMARK(gridFirstRow)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char** argv) {
+    bench::InstalaInterrupcao();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -1,16 +1,16 @@
 // A generated service-order file of 20,000 lines read into a new
 // application database: (a) by the import itself, without the window (read,
-// split, check, convert, bound INSERTs, one transaction); (b) paired with it,
-// run after run, a yardstick that shares no code with the product (below).
-// "ratio" is the import's speed over the yardstick's; the import should keep
-// at least 0.8 of the yardstick's pace (goal line through bench::Meta).
+// split, check, convert, bound INSERTs, one transaction); (b) against it, in
+// interleaved pairs, a yardstick that shares no code with the product
+// (below). Goal: the import keeps at least 0.8 of the yardstick's pace, its
+// time within 1.25 times the yardstick's.
 #include "AplicacaoBench.h"
 #include "common/CamposVirgula.h"
 #include "common/ComandoCru.h"
 #include "imports/os/ArquivoOs.h"
 #include "imports/os/ImportacaoOs.h"
 #include "common/Encerramento.h"
-#include "common/Meta.h"
+#include "common/Pares.h"
 #include "fb/Query.h"
 
 #include <benchmark/benchmark.h>
@@ -258,47 +258,51 @@ void Esvazia(const fb::ConnectParams& p) {
     db.Close();
 }
 
-// The import and the yardstick in turn, seconds apart, on the same database,
-// each into tables emptied before it (outside the clocks).
-void ImportacaoETrena(benchmark::State& state) {
-    Banco& b = banco();
-    double sImporta = 0, sTrena = 0;
-    int64_t lImporta = 0, lTrena = 0;
-    for (auto _ : state) {
-        Esvazia(b.Parametros());
-        QElapsedTimer t;
-        t.start();
-        ImportacaoOs imp(b.Parametros(), b.arquivo, ImportacaoOsTipo::Principal, {});
-        imp.Executa();
-        sImporta += double(t.nsecsElapsed()) / 1e9;
-        if (!imp.Resumo.Gravada()) {
-            state.SkipWithError(("the import stored nothing: " + imp.Resumo.Linhas().join(" / ")).toUtf8().constData());
-            break;
-        }
-        lImporta += imp.Resumo.linhasLidas;
-        const std::vector<int64_t> doProduto = Contagem(b.Parametros(), imp.Resumo.codigoLote);
-        Esvazia(b.Parametros());
-        int64_t loteTrena = 0;
-        t.restart();
-        lTrena += Trena(b.Parametros().databaseName, b.arquivo, loteTrena);
-        sTrena += double(t.nsecsElapsed()) / 1e9;
-        // Both wrote the same rows: each table holds as many under either batch.
-        const std::vector<int64_t> daTrena = Contagem(b.Parametros(), loteTrena);
+// The import against the yardstick in interleaved pairs on the same
+// database, each into tables emptied before it (outside the clock); both
+// must write as many rows of every table. Goal: the import within 1.25 times
+// the yardstick's time (a speed of 0.80 of it).
+struct Comparacao {
+    std::vector<int64_t> doProduto, daTrena;
+    int64_t loteProduto = 0, loteTrena = 0;
+    void Compara() const {
+        if (doProduto.empty() || daTrena.empty()) return;
         for (size_t k = 0; k < doProduto.size(); ++k)
-            if (doProduto[k] == 0 || doProduto[k] != daTrena[k]) {
-                state.SkipWithError((QStringLiteral("rows differ in ") + QLatin1String(Layouts()[k].tabela))
-                                        .toUtf8()
-                                        .constData());
-                break;
-            }
+            if (doProduto[k] == 0 || doProduto[k] != daTrena[k])
+                throw std::runtime_error(std::string("rows differ in ") + Layouts()[k].tabela);
     }
-    const double importa = double(lImporta) / sImporta, trena = double(lTrena) / sTrena;
-    state.counters["import lines/s"] = importa;
-    state.counters["yardstick lines/s"] = trena;
-    state.counters["ratio"] = importa / trena;
-    bench::Meta("ImportacaoETrena", "ratio", importa / trena, bench::Sentido::AoMenos, 0.80);
+};
+
+Comparacao& C() {
+    static Comparacao c;
+    return c;
 }
 
-}  // namespace
+const bool kPares = bench::RegistraPares({
+    .meta = "ImportacaoETrena",
+    .produto = {"Importacao", [] { Esvazia(banco().Parametros()); },
+                [] {
+                    Banco& b = banco();
+                    ImportacaoOs imp(b.Parametros(), b.arquivo, ImportacaoOsTipo::Principal, {});
+                    imp.Executa();
+                    if (!imp.Resumo.Gravada())
+                        throw std::runtime_error("the import stored nothing: " +
+                                                 imp.Resumo.Linhas().join(" / ").toStdString());
+                    C().loteProduto = imp.Resumo.codigoLote;
+                },
+                [] {
+                    C().doProduto = Contagem(banco().Parametros(), C().loteProduto);
+                    C().Compara();
+                }},
+    .piso = {"Trena", [] { Esvazia(banco().Parametros()); },
+             [] { Trena(banco().Parametros().databaseName, banco().arquivo, C().loteTrena); },
+             [] {
+                 C().daTrena = Contagem(banco().Parametros(), C().loteTrena);
+                 C().Compara();
+             }},
+    .objetivo = 1 / 0.80,
+    .pares = 7,
+    .relogio = bench::Relogio::Parede,
+});
 
-BENCHMARK(ImportacaoETrena)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+}  // namespace

@@ -38,6 +38,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include "common/Pares.h"
 
 namespace {
 
@@ -129,6 +130,7 @@ void Nos(const QString& banco, const char* rotulo) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    bench::InstalaInterrupcao();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (qEnvironmentVariableIsSet("BREVANTON_OS_IMPORTADOR"))

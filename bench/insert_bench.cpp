@@ -18,6 +18,7 @@
 #include <cstring>
 #include <memory>
 #include <vector>
+#include "common/Pares.h"
 
 namespace {
 
@@ -279,4 +280,10 @@ BENCHMARK(preparedWithParameters)->Iterations(1)->Unit(benchmark::kMillisecond)-
 BENCHMARK(boundCommand)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(bareClientApi)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    bench::InstalaInterrupcao();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return bench::Interrompido() ? 128 + 15 : 0;
+}

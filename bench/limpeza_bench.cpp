@@ -1,9 +1,10 @@
 // Bulk clearing from the audit database's maintenance window against the
 // bare statements: (a) the imported entry notes' clearing over 50,000 notes,
 // 200,000 items and a payment and an installment per note; (b) the ZUF
-// clearing over 100,000 taxpayer rows. Each beside the same DELETEs sent on
-// one query in one transaction (goal: the window within twice the bare
-// statements). The tables are filled again, untimed, before every run.
+// clearing over 100,000 taxpayer rows. Each against the same DELETEs sent
+// through the engine's own API in one transaction, in interleaved pairs
+// (goal: the window within twice the bare statements). The tables are filled
+// again, untimed, before every run.
 #include "AuditoriaBench.h"
 #include "audit/TFrAjustaDbBancos.h"
 #include "db/audit/Tdmdbemp.h"
@@ -11,7 +12,8 @@
 #include "fb/Query.h"
 #include "ui/ScriptedDialogs.h"
 #include "common/Encerramento.h"
-#include "common/Meta.h"
+#include "common/ComandoCru.h"
+#include "common/Pares.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -91,15 +94,14 @@ struct Dados {
         return n;
     }
     void deletesNus(const QStringList& tabelas) {
-        fb::Transaction tr(emp.db);
-        tr.StartTransaction();
-        fb::Query q(emp.db, &tr);
-        for (const QString& t : tabelas) {
-            q.setSql(QStringLiteral("DELETE FROM ") + t);
-            q.ExecSQL();
-        }
-        q.Close();
-        tr.Commit();
+        bench::ComandoCru::Estado st;
+        Firebird::ITransaction* tr = emp.db.attachment()->startTransaction(&st, 0, nullptr);
+        for (const QString& t : tabelas) bench::ComandoCru(emp.db.attachment(), tr, "DELETE FROM " + t.toStdString()).Executa();
+        tr->commit(&st);
+    }
+    void nadaResta(const QString& tabela) {
+        emp.tr.CommitRetaining();
+        if (resta(tabela) != 0) throw std::runtime_error("rows left in " + tabela.toStdString());
     }
 };
 
@@ -107,79 +109,30 @@ Dados& dados() {
     return bench::Unico<Dados>();
 }
 
-void entradasPelaJanela(benchmark::State& state) {
-    Dados& d = dados();
-    for (auto _ : state) {
-        state.PauseTiming();
-        d.preencheEntradas();
-        d.dialogos.clear();
-        d.dialogos.answerYes();
-        state.ResumeTiming();
-        d.w->ExecutaOperacao(QStringLiteral("Button17"));
-        state.PauseTiming();
-        if (d.resta(QStringLiteral("AUD_ENT001_ITENS")) != 0) state.SkipWithError("rows left");
-        state.ResumeTiming();
-    }
-    state.counters["items"] = kNotas * kItensPorNota;
+bench::Pares ParesDaLimpeza(bool zuf) {
+    const QString tabela = QLatin1String(zuf ? "ZUF_CONTRIB_INSCRITO" : "AUD_ENT001_ITENS");
+    const auto preenche = [zuf] {
+        if (zuf) dados().preencheZuf();
+        else dados().preencheEntradas();
+    };
+    bench::Pares p;
+    p.meta = zuf ? "zufPelaJanela/zufDeletesNus" : "entradasPelaJanela/entradasDeletesNus";
+    p.produto = {zuf ? "zufPelaJanela" : "entradasPelaJanela",
+                 [preenche] {
+                     preenche();
+                     dados().dialogos.clear();
+                     dados().dialogos.answerYes();
+                 },
+                 [zuf] { dados().w->ExecutaOperacao(QLatin1String(zuf ? "Button11" : "Button17")); },
+                 [tabela] { dados().nadaResta(tabela); }};
+    p.piso = {zuf ? "zufDeletesNus" : "entradasDeletesNus", preenche,
+              [zuf] { dados().deletesNus(zuf ? dados().tabelasZuf : kTabelasEntrada); },
+              [tabela] { dados().nadaResta(tabela); }};
+    p.objetivo = 2;
+    p.pares = 5;
+    return p;
 }
 
-void entradasDeletesNus(benchmark::State& state) {
-    Dados& d = dados();
-    for (auto _ : state) {
-        state.PauseTiming();
-        d.preencheEntradas();
-        state.ResumeTiming();
-        d.deletesNus(kTabelasEntrada);
-        state.PauseTiming();
-        if (d.resta(QStringLiteral("AUD_ENT001_ITENS")) != 0) state.SkipWithError("rows left");
-        state.ResumeTiming();
-    }
-    state.counters["items"] = kNotas * kItensPorNota;
-}
+const bool kPares = bench::RegistraPares(ParesDaLimpeza(false)) && bench::RegistraPares(ParesDaLimpeza(true));
 
-void zufPelaJanela(benchmark::State& state) {
-    Dados& d = dados();
-    for (auto _ : state) {
-        state.PauseTiming();
-        d.preencheZuf();
-        d.dialogos.clear();
-        d.dialogos.answerYes();
-        state.ResumeTiming();
-        d.w->ExecutaOperacao(QStringLiteral("Button11"));
-        state.PauseTiming();
-        if (d.resta(QStringLiteral("ZUF_CONTRIB_INSCRITO")) != 0) state.SkipWithError("rows left");
-        state.ResumeTiming();
-    }
-    state.counters["rows"] = kContribuintes;
-}
-
-void zufDeletesNus(benchmark::State& state) {
-    Dados& d = dados();
-    for (auto _ : state) {
-        state.PauseTiming();
-        d.preencheZuf();
-        state.ResumeTiming();
-        d.deletesNus(d.tabelasZuf);
-        state.PauseTiming();
-        if (d.resta(QStringLiteral("ZUF_CONTRIB_INSCRITO")) != 0) state.SkipWithError("rows left");
-        state.ResumeTiming();
-    }
-    state.counters["rows"] = kContribuintes;
-}
-
-}  // namespace
-
-BENCHMARK(entradasPelaJanela)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(entradasDeletesNus)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(zufPelaJanela)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(zufDeletesNus)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-namespace {
-// The goals of the header, from the times of the table.
-const bool metas = bench::MetaAoFim([] {
-    bench::Meta("entradasPelaJanela/entradasDeletesNus", "ratio",
-                bench::Segundos("entradasPelaJanela") / bench::Segundos("entradasDeletesNus"), bench::Sentido::NoMaximo, 2.0);
-    bench::Meta("zufPelaJanela/zufDeletesNus", "ratio", bench::Segundos("zufPelaJanela") / bench::Segundos("zufDeletesNus"),
-                bench::Sentido::NoMaximo, 2.0);
-});
 }  // namespace

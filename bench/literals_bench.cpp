@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "common/Rotinasgerais.h"
+#include "common/Pares.h"
 
 namespace {
 
@@ -90,4 +91,10 @@ BENCHMARK(BM_TrataStringFirebird)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrataNumeroFirebird)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrataDataFirebird)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    bench::InstalaInterrupcao();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return bench::Interrompido() ? 128 + 15 : 0;
+}

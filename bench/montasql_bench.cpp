@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include "common/Pares.h"
 
 namespace {
 
@@ -137,6 +138,7 @@ BENCHMARK(commandPageFirstRows)->Iterations(3)->Unit(benchmark::kMillisecond)->U
 BENCHMARK(tableViewFirstRows)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char** argv) {
+    bench::InstalaInterrupcao();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bench::Inicializa(&argc, argv);

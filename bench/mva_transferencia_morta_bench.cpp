@@ -28,6 +28,7 @@
 
 #include <cstdio>
 #include <memory>
+#include "common/Pares.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ int Escritor(const QString& banco, const QString& arquivo, const QString& sinal)
 }  // namespace
 
 int main(int argc, char** argv) {
+    bench::InstalaInterrupcao();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (qEnvironmentVariableIsSet("BREVANTON_MVA_ESCRITOR"))

@@ -2,17 +2,19 @@
 // items (half partial, half total over 100 products), on a database the
 // tool builds itself:
 // - "Re&sumo", "Por Notas" and "Totais" opened and read to their last row,
-//   each beside the same statement's rows read bare (fb::ForEachRow);
-// - the partial value fill and the rate fill, each beside the same rows
-//   written by one statement prepared once (fb::BoundCommand) in one
-//   transaction.
-// Goal: each within 3x of its yardstick.
-#include "fb/BoundCommand.h"
+//   each against the same statement's rows fetched through the engine's own
+//   API;
+// - the partial value fill and the rate fill, each against the same rows
+//   written by one statement prepared once through the engine's own API, in
+//   one transaction.
+// Each in interleaved pairs on the tool's own attachment. Goal: each within
+// 3x of its yardstick.
 #include "fb/Query.h"
 #include "tools/ncm/Dmoddb.h"
 #include "tools/ncm/Dmodtabelas.h"
 #include "ui/ScriptedDialogs.h"
-#include "common/Meta.h"
+#include "common/ComandoCru.h"
+#include "common/Pares.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +23,8 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -73,88 +77,115 @@ int LeAteOFim(fb::Query& q) {
     return n;
 }
 
-void Consulta(benchmark::State& state) {
+// The tool's statement of each page, and the page opened and read by it.
+ui::DataSource* AbrePagina(int op) {
     Base& b = base();
-    const int op = int(state.range(0));
-    const bool nua = state.range(1) != 0;
-    const std::function<ui::DataSource*()> abre[] = {
-        [&] { return b.t->CsResumoAntecLote(1); },
-        [&] { return b.t->CsTotaisPorNotaLote(1); },
-        [&] { return b.t->CsAntTotaisLote(1); },
-    };
-    const QStringList textos[] = {zelmonte::Tdmtabelas::LinhasResumoAntecLote(1),
-                                  zelmonte::Tdmtabelas::LinhasTotaisPorNotaLote(1),
-                                  zelmonte::Tdmtabelas::LinhasAntTotaisLote(1)};
-    int linhas = 0;
-    for (auto _ : state) {
-        if (nua) {
-            fb::Query q(b.m->db, &b.m->tr);
-            q.SQL() = textos[op];
-            q.setUniDirectional(true);
-            q.Open();
-            linhas = fb::ForEachRow(q, [](const fb::Query&) {});
-        } else {
-            linhas = LeAteOFim(*abre[op]()->DataSet());
-            b.t->qr.Close();
-        }
-    }
-    state.counters["linhas"] = linhas;
+    return op == 0 ? b.t->CsResumoAntecLote(1) : op == 1 ? b.t->CsTotaisPorNotaLote(1) : b.t->CsAntTotaisLote(1);
+}
+std::string TextoDaPagina(int op) {
+    const QStringList t = op == 0   ? zelmonte::Tdmtabelas::LinhasResumoAntecLote(1)
+                          : op == 1 ? zelmonte::Tdmtabelas::LinhasTotaisPorNotaLote(1)
+                                    : zelmonte::Tdmtabelas::LinhasAntTotaisLote(1);
+    return t.join(QLatin1Char('\n')).toStdString();
 }
 
-void Preenchimento(benchmark::State& state) {
+// A raw statement on the tool's attachment and transaction.
+std::unique_ptr<bench::ComandoCru> Cru(const std::string& sql) {
     Base& b = base();
-    const int op = int(state.range(0));
-    const bool nua = state.range(1) != 0;
-    int linhas = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        b.Restaura();
-        state.ResumeTiming();
-        if (!nua) {
-            linhas = op == 0 ? b.t->AtualizaValorAntParcial(1) : b.t->PreencheAliqAntParcial(1, "17");
-            continue;
-        }
-        // The same rows, one prepared statement, one transaction.
-        b.m->tr.EnsureStarted();
-        if (op == 0) {
-            fb::BoundCommand ins(b.m->db, b.m->tr,
-                                 "INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, CODIGONOTA, VALOR) VALUES (?, ?, ?)");
-            for (int n = 1; n <= 2000; ++n)
-                ins.Execute({fb::Value(int64_t(100000 + n)), fb::Value(int64_t(n)), fb::Value(fb::Decimal{50000, -2})});
-        } else {
-            fb::BoundCommand upd(b.m->db, b.m->tr, "UPDATE CADLOTES_03ANTPARCIAIS SET ALIQ_INTERNA = ? WHERE CODIGO = ?");
-            for (int k = 1; k <= 10000; k += 2) upd.Execute({fb::Value(fb::Decimal{1700, -2}), fb::Value(int64_t(k))});
-        }
-        b.m->tr.CommitRetaining();
-        linhas = op == 0 ? 2000 : 5000;
-    }
-    state.counters["linhas"] = linhas;
+    b.m->tr.EnsureStarted();
+    return std::make_unique<bench::ComandoCru>(b.m->db.attachment(), b.m->tr.handle(), sql);
 }
 
-void Casos(benchmark::internal::Benchmark* b, int n) {
-    b->ArgNames({"op", "nua"});
-    for (int i = 0; i < n; ++i) {
-        b->Args({i, 0});
-        b->Args({i, 1});
+// An amount in cents into an exact or floating parameter.
+void Centavos(bench::ComandoCru& c, unsigned i, int64_t v) {
+    if (c.Flutuante(i)) {
+        c.Duplo(i, double(v) / 100);
+        return;
     }
-    b->Unit(benchmark::kMillisecond)->Iterations(3);
+    for (int e = c.Escala(i); e < -2; ++e) v *= 10;
+    for (int e = -2; e < c.Escala(i); ++e) v /= 10;
+    c.Inteiro(i, v);
 }
 
-}  // namespace
+struct Linhas {
+    int produto = -1, piso = -1;
+    void Compara() const {
+        if (produto >= 0 && piso >= 0 && produto != piso)
+            throw std::runtime_error("the yardstick came to " + std::to_string(piso) + " rows, the tool to " +
+                                     std::to_string(produto));
+    }
+};
 
-BENCHMARK(Consulta)->Apply([](benchmark::internal::Benchmark* b) { Casos(b, 3); });
-BENCHMARK(Preenchimento)->Apply([](benchmark::internal::Benchmark* b) { Casos(b, 2); });
+bench::Pares ParesDaConsulta(int op) {
+    auto l = std::make_shared<Linhas>();
+    bench::Pares p;
+    p.meta = "Consulta/op:" + std::to_string(op);
+    p.produto = {"Pagina", nullptr,
+                 [l, op] {
+                     l->produto = LeAteOFim(*AbrePagina(op)->DataSet());
+                     base().t->qr.Close();
+                 },
+                 [l] { l->Compara(); }};
+    p.piso = {"BuscaCrua", nullptr, [l, op] { l->piso = int(Cru(TextoDaPagina(op))->ContaLinhas()); },
+              [l] { l->Compara(); }};
+    p.objetivo = 3;
+    return p;
+}
 
-namespace {
-// The goal of the header, from the times of the table: each case within 3x
-// its yardstick (the same case with nua:1).
-const bool metas = bench::MetaAoFim([] {
-    const auto caso = [](const std::string& nome, int op) {
-        const std::string base = nome + "/op:" + std::to_string(op);
-        bench::Meta(base, "ratio", bench::Segundos(base + "/nua:0") / bench::Segundos(base + "/nua:1"),
-                    bench::Sentido::NoMaximo, 3.0);
-    };
-    for (int op = 0; op < 3; ++op) caso("Consulta", op);
-    for (int op = 0; op < 2; ++op) caso("Preenchimento", op);
-});
+// After the rate fill, no partial item of the batch is left without a rate.
+void SemAliquota() {
+    const auto q = Cru("SELECT 1 FROM CADLOTES_03ANTPARCIAIS WHERE ALIQ_INTERNA IS NULL "
+                       "AND CODIGONOTA IN (SELECT CODIGO FROM CADLOTES_02NOTAS WHERE CODIGOLOTE = 1)");
+    const int64_t sem = q->ContaLinhas();
+    if (sem != 0) throw std::runtime_error(std::to_string(sem) + " partial items left without a rate");
+}
+
+bench::Pares ParesDoPreenchimento(int op) {
+    auto l = std::make_shared<Linhas>();
+    bench::Pares p;
+    p.meta = "Preenchimento/op:" + std::to_string(op);
+    p.produto = {"Ferramenta", [] { base().Restaura(); },
+                 [l, op] {
+                     Base& b = base();
+                     l->produto = op == 0 ? b.t->AtualizaValorAntParcial(1) : b.t->PreencheAliqAntParcial(1, "17");
+                 },
+                 [l, op] {
+                     if (op == 0) l->Compara();
+                     else SemAliquota();
+                 }};
+    p.piso = {"ComandoCru", [] { base().Restaura(); },
+              [l, op] {
+                  Base& b = base();
+                  if (op == 0) {
+                      auto ins = Cru("INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, CODIGONOTA, VALOR) VALUES (?, ?, ?)");
+                      for (int n = 1; n <= 2000; ++n) {
+                          ins->Inteiro(0, 100000 + n);
+                          ins->Inteiro(1, n);
+                          Centavos(*ins, 2, 50000);
+                          ins->Executa();
+                      }
+                  } else {
+                      // Every partial item of the batch without its rate.
+                      auto upd = Cru("UPDATE CADLOTES_03ANTPARCIAIS SET ALIQ_INTERNA = ? WHERE ALIQ_INTERNA IS NULL "
+                                     "AND CODIGONOTA IN (SELECT CODIGO FROM CADLOTES_02NOTAS WHERE CODIGOLOTE = 1)");
+                      Centavos(*upd, 0, 1700);
+                      upd->Executa();
+                  }
+                  b.m->tr.CommitRetaining();
+                  if (op == 0) l->piso = 2000;
+              },
+              [l, op] {
+                  if (op == 0) l->Compara();
+                  else SemAliquota();
+              }};
+    p.objetivo = 3;
+    return p;
+}
+
+const bool kPares = [] {
+    for (int op = 0; op < 3; ++op) bench::RegistraPares(ParesDaConsulta(op));
+    for (int op = 0; op < 2; ++op) bench::RegistraPares(ParesDoPreenchimento(op));
+    return true;
+}();
+
 }  // namespace

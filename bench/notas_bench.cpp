@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include "common/Pares.h"
 
 namespace {
 
@@ -163,4 +164,10 @@ BENCHMARK(CorrecaoBare)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(CascataFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(CascataBare)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    bench::InstalaInterrupcao();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return bench::Interrompido() ? 128 + 15 : 0;
+}

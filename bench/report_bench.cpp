@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include "common/Pares.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ BENCHMARK(BM_Report10kRowsThreeGroupsToPdf)->Unit(benchmark::kMillisecond)->Iter
 }  // namespace
 
 int main(int argc, char** argv) {
+    bench::InstalaInterrupcao();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     bench::Inicializa(&argc, argv);

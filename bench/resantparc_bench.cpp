@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include "common/Pares.h"
 
 namespace {
 
@@ -127,6 +128,7 @@ BENCHMARK(ProcedimentoParcialSozinho)->Unit(benchmark::kMillisecond)->Iterations
 BENCHMARK(ResumoMensalParcial)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(TotaisAnuaisParcial)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv) {
+    bench::InstalaInterrupcao();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // A failing summary prints its message instead of opening the window.

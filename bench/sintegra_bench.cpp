@@ -1,11 +1,16 @@
 // One record line of types 10 and 11 split into its fields (the bare walk),
 // then also turned into the typed values of its row, and into its INSERT
 // text. Goal: the typed values cost little beside the split itself and less
-// than the text, since they come straight from the fields.
+// than the text, since they come straight from the fields; the two judged
+// on interleaved pairs of 20,000 lines each.
 #include "imports/sintegra/TSintegraReg10e11.h"
-#include "common/Meta.h"
+#include "common/Pares.h"
 
 #include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -88,12 +93,47 @@ BENCHMARK(SplitETypedValues11);
 BENCHMARK(SplitEInsertText11);
 
 namespace {
-// The goal of the header, from the times of the table: the typed values
-// cost less than the INSERT text.
-const bool metas = bench::MetaAoFim([] {
-    for (const char* r : {"10", "11"})
-        bench::Meta(std::string("SplitETypedValues") + r + "/SplitEInsertText" + r, "ratio",
-                    bench::Segundos(std::string("SplitETypedValues") + r) / bench::Segundos(std::string("SplitEInsertText") + r),
-                    bench::Sentido::NoMaximo, 1.0);
-});
+constexpr int kVezes = 20000;
+
+template <class Reg>
+bench::Pares ParesDo(const char* tipo, const QString& linha, std::function<void(Reg&)> valores,
+                     std::function<void(Reg&, QStringList&)> texto) {
+    auto r = std::make_shared<Reg>();
+    r->codigo = QStringLiteral("2");
+    auto lista = std::make_shared<QStringList>();
+    bench::Pares p;
+    p.meta = std::string("SplitETypedValues") + tipo + "/SplitEInsertText" + tipo;
+    p.produto = {std::string("SplitETypedValues") + tipo, nullptr, [r, linha, valores] {
+                     for (int i = 0; i < kVezes; ++i) {
+                         r->desmontaTexto(linha);
+                         valores(*r);
+                     }
+                 }};
+    p.piso = {std::string("SplitEInsertText") + tipo, nullptr, [r, linha, texto, lista] {
+                  lista->clear();
+                  for (int i = 0; i < kVezes; ++i) {
+                      r->desmontaTexto(linha);
+                      texto(*r, *lista);
+                  }
+                  benchmark::DoNotOptimize(lista->size());
+              }};
+    p.objetivo = 1;
+    return p;
+}
+
+const bool kPares =
+    bench::RegistraPares(ParesDo<TSintegraReg10>(
+        "10", kLinha10,
+        [](TSintegraReg10& r) {
+            auto v = r.ValoresParaTabela(1);
+            benchmark::DoNotOptimize(v);
+        },
+        [](TSintegraReg10& r, QStringList& l) { r.PassaParaTabela(l, 1); })) &&
+    bench::RegistraPares(ParesDo<TSintegraReg11>(
+        "11", kLinha11,
+        [](TSintegraReg11& r) {
+            auto v = r.ValoresParaTabela(QStringLiteral("1"));
+            benchmark::DoNotOptimize(v);
+        },
+        [](TSintegraReg11& r, QStringList& l) { r.PassaParaTabela(QStringLiteral("1"), l); }));
 }  // namespace

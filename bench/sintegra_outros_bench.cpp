@@ -1,10 +1,10 @@
 // 100,000 generated lines of records 51, 54, 75 and 60A, mixed in turn: the
-// bare cut of each line into the texts of its fields, beside the split of
-// each line into its values with the typed values of its row built. Goal:
-// the split with the typed row within twice the bare cut, the parse share of
-// the SINTEGRA import's throughput.
+// bare cut of each line into the texts of its fields, against the split of
+// each line into its values with the typed values of its row built, in
+// interleaved pairs. Goal: the split with the typed row within twice the bare
+// cut, the parse share of the SINTEGRA import's throughput.
 #include "imports/sintegra/TSintegraRegOutros.h"
-#include "common/Meta.h"
+#include "common/Pares.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,19 +48,25 @@ const Linhas& Dados() {
     return d;
 }
 
-// Every line cut into its fields' texts, nothing more.
-void BareCut(benchmark::State& state) {
-    const auto& linhas = Dados().linhas;
+// The records of each kind, and the widths of their fields.
+struct Registros {
     TSintegraReg51 r51;
     TSintegraReg54 r54;
     TSintegraReg75 r75;
     TSintegraReg60A r60a;
     std::vector<int> tamanhos[4];
-    const TSintegraRegLiteral* regs[4] = {&r51, &r54, &r75, &r60a};
-    for (int k = 0; k < 4; ++k)
-        for (int i = 0; i < regs[k]->QtdeCampos(); ++i) tamanhos[k].push_back(regs[k]->Campo(i).tamanho);
-    std::vector<QString> textos(20);
-    for (auto _ : state) {
+    std::vector<QString> textos = std::vector<QString>(20);
+    const QString nota = QStringLiteral("3");
+    Registros() {
+        TSintegraRegLiteral* regs[4] = {&r51, &r54, &r75, &r60a};
+        for (int k = 0; k < 4; ++k) {
+            regs[k]->codigo = QStringLiteral("1");
+            for (int i = 0; i < regs[k]->QtdeCampos(); ++i) tamanhos[k].push_back(regs[k]->Campo(i).tamanho);
+        }
+    }
+    // Every line cut into its fields' texts, nothing more.
+    void Corta() {
+        const auto& linhas = Dados().linhas;
         for (size_t n = 0; n < linhas.size(); ++n) {
             const std::vector<int>& t = tamanhos[n % 4];
             qsizetype inicio = 0;
@@ -71,6 +77,30 @@ void BareCut(benchmark::State& state) {
             benchmark::DoNotOptimize(textos.data());
         }
     }
+    // Every line split into its values and turned into the typed values of
+    // its row.
+    void Desmonta() {
+        const auto& linhas = Dados().linhas;
+        for (size_t n = 0; n < linhas.size(); ++n) {
+            std::vector<fb::Value> v;
+            switch (n % 4) {
+                case 0: r51.desmontaTexto(linhas[n]); v = r51.ValoresParaTabela(7); break;
+                case 1: r54.desmontaTexto(linhas[n]); v = r54.ValoresParaTabela(7, nota); break;
+                case 2: r75.desmontaTexto(linhas[n]); v = r75.ValoresParaTabela(7); break;
+                default: r60a.desmontaTexto(linhas[n]); v = r60a.ValoresParaTabela(7, nota); break;
+            }
+            benchmark::DoNotOptimize(v.data());
+        }
+    }
+};
+
+Registros& R() {
+    static Registros r;
+    return r;
+}
+
+void BareCut(benchmark::State& state) {
+    for (auto _ : state) R().Corta();
     state.SetItemsProcessed(state.iterations() * kLinhas);
 }
 
@@ -91,43 +121,14 @@ void Split(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kLinhas);
 }
 
-// Every line split into its values and turned into the typed values of its
-// row.
-void SplitETypedRow(benchmark::State& state) {
-    const auto& linhas = Dados().linhas;
-    TSintegraReg51 r51;
-    TSintegraReg54 r54;
-    TSintegraReg75 r75;
-    TSintegraReg60A r60a;
-    for (TSintegraRegLiteral* r : {static_cast<TSintegraRegLiteral*>(&r51), static_cast<TSintegraRegLiteral*>(&r54),
-                                   static_cast<TSintegraRegLiteral*>(&r75), static_cast<TSintegraRegLiteral*>(&r60a)})
-        r->codigo = QStringLiteral("1");
-    const QString nota = QStringLiteral("3");
-    for (auto _ : state) {
-        for (size_t n = 0; n < linhas.size(); ++n) {
-            std::vector<fb::Value> v;
-            switch (n % 4) {
-                case 0: r51.desmontaTexto(linhas[n]); v = r51.ValoresParaTabela(7); break;
-                case 1: r54.desmontaTexto(linhas[n]); v = r54.ValoresParaTabela(7, nota); break;
-                case 2: r75.desmontaTexto(linhas[n]); v = r75.ValoresParaTabela(7); break;
-                default: r60a.desmontaTexto(linhas[n]); v = r60a.ValoresParaTabela(7, nota); break;
-            }
-            benchmark::DoNotOptimize(v.data());
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kLinhas);
-}
+const bool kPares = bench::RegistraPares({
+    .meta = "SplitETypedRow/BareCut",
+    .produto = {"SplitETypedRow", nullptr, [] { R().Desmonta(); }},
+    .piso = {"BareCut", nullptr, [] { R().Corta(); }},
+    .objetivo = 2,
+});
 
 }  // namespace
 
 BENCHMARK(BareCut)->Unit(benchmark::kMillisecond);
 BENCHMARK(Split)->Unit(benchmark::kMillisecond);
-BENCHMARK(SplitETypedRow)->Unit(benchmark::kMillisecond);
-
-namespace {
-// The goal of the header, from the times of the table.
-const bool metas = bench::MetaAoFim([] {
-    bench::Meta("SplitETypedRow/BareCut", "ratio", bench::Segundos("SplitETypedRow") / bench::Segundos("BareCut"),
-                bench::Sentido::NoMaximo, 2.0);
-});
-}  // namespace

@@ -5,19 +5,25 @@
 // copy's own connection and thread); (b) the limit, in the same run: the
 // same records read through the desktop-table layer and inserted through
 // one prepared, parameter-bound INSERT in one transaction into the same
-// table. The import should keep at least half the limit's pace.
+// table. The two in interleaved pairs; the import should keep at least half
+// the limit's pace (its time within twice the limit's).
 #include "desktop/Definitions.h"
 #include "desktop/Table.h"
 #include "fb/BoundCommand.h"
 #include "tools/structure/workbench/ImportaTabela.h"
 #include "tools/structure/workbench/TFrInterbase.h"
 #include "ui/ScriptedDialogs.h"
-#include "common/Meta.h"
+#include "common/Encerramento.h"
+#include "common/Pares.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -64,78 +70,83 @@ Origem& origem() {
     return o;
 }
 
-void Importacao(benchmark::State& state) {
-    Origem& o = origem();
+struct Janela {
     ui::ScriptedDialogs dialogos;
-    ui::DialogsScope escopo(dialogos);
+    ui::DialogsScope escopo{dialogos};
     pranchelo::TFrInterbase w;
-    int64_t registros = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        w.Edit1->clear();
-        w.Edit2->setText(o.NovoBanco());
-        w.AbreBancoDeDados(w.Edit2->text());
-        dialogos.clear();
-        dialogos.answerYes().answerYes();
-        state.ResumeTiming();
-        w.ImportaTabelaParadox(o.arquivo);
-        state.PauseTiming();
-        if (!dialogos.messages().contains(QStringLiteral("Ok. Tabela Importada")))
-            state.SkipWithError(dialogos.messages().join(u'\n').left(2000).toUtf8().constData());
-        w.FechaBancoDeDados();
-        state.ResumeTiming();
-        registros += kRegistros;
-    }
-    state.counters["registros/s"] = benchmark::Counter(double(registros), benchmark::Counter::kIsRate);
+};
+
+Janela& J() {
+    return bench::Unico<Janela>();
 }
 
-void Limite(benchmark::State& state) {
+// The limit's copy into the new database db, its table made beforehand.
+void CopiaPeloLimite(fb::Database& db) {
     Origem& o = origem();
-    int64_t registros = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        fb::ConnectParams p;
-        p.databaseName = o.NovoBanco();
-        fb::Database db(p);
-        db.Open();
-        db.ExecuteImmediate(pranchelo::TextoCriaTabelaDaOrigem(QStringLiteral("CLIENTES"), o.campos, {}, -1).join(u' '));
-        db.DefaultTransaction().Commit();
-        state.ResumeTiming();
-        desktop::Table t;
-        t.setTableName(o.arquivo);
-        t.Open();
-        fb::Transaction& tr = db.DefaultTransaction();
-        tr.StartTransaction();
-        QStringList colunas, marcas;
-        for (const desktop::DefCampo& c : o.campos) {
-            colunas << pranchelo::NomeCampoImportado(c.Name);
-            marcas << QStringLiteral("?");
-        }
-        fb::BoundCommand insere(db, tr, QStringLiteral("INSERT INTO CLIENTES ( ") + colunas.join(u',') +
-                                            QStringLiteral(" ) VALUES ( ") + marcas.join(u',') + QStringLiteral(" )"));
-        std::vector<fb::Value> valores(o.campos.size());
-        for (t.First(); !t.Eof(); t.Next()) {
-            for (int i = 0; i < int(o.campos.size()); ++i) valores[size_t(i)] = desktop::Field(&t, i).value();
-            insere.Execute(valores);
-            ++registros;
-        }
-        tr.Commit();
-        t.Close();
-        db.Close();
+    desktop::Table t;
+    t.setTableName(o.arquivo);
+    t.Open();
+    fb::Transaction& tr = db.DefaultTransaction();
+    tr.StartTransaction();
+    QStringList colunas, marcas;
+    for (const desktop::DefCampo& c : o.campos) {
+        colunas << pranchelo::NomeCampoImportado(c.Name);
+        marcas << QStringLiteral("?");
     }
-    state.counters["registros/s"] = benchmark::Counter(double(registros), benchmark::Counter::kIsRate);
+    fb::BoundCommand insere(db, tr, QStringLiteral("INSERT INTO CLIENTES ( ") + colunas.join(u',') +
+                                        QStringLiteral(" ) VALUES ( ") + marcas.join(u',') + QStringLiteral(" )"));
+    std::vector<fb::Value> valores(o.campos.size());
+    int64_t registros = 0;
+    for (t.First(); !t.Eof(); t.Next()) {
+        for (int i = 0; i < int(o.campos.size()); ++i) valores[size_t(i)] = desktop::Field(&t, i).value();
+        insere.Execute(valores);
+        ++registros;
+    }
+    tr.Commit();
+    t.Close();
+    if (registros != kRegistros) throw std::runtime_error("the limit copied " + std::to_string(registros) + " records");
 }
 
-}  // namespace
+const bool kPares = [] {
+    auto banco = std::make_shared<std::unique_ptr<fb::Database>>();
+    return bench::RegistraPares({
+        .meta = "Importacao/Limite",
+        .produto = {"Importacao",
+                    [] {
+                        Janela& j = J();
+                        j.w.Edit1->clear();
+                        j.w.Edit2->setText(origem().NovoBanco());
+                        j.w.AbreBancoDeDados(j.w.Edit2->text());
+                        j.dialogos.clear();
+                        j.dialogos.answerYes().answerYes();
+                    },
+                    [] { J().w.ImportaTabelaParadox(origem().arquivo); },
+                    [] {
+                        Janela& j = J();
+                        j.w.FechaBancoDeDados();
+                        if (!j.dialogos.messages().contains(QStringLiteral("Ok. Tabela Importada")))
+                            throw std::runtime_error(j.dialogos.messages().join(u'\n').left(2000).toStdString());
+                    }},
+        .piso = {"Limite",
+                 [banco] {
+                     Origem& o = origem();
+                     fb::ConnectParams p;
+                     p.databaseName = o.NovoBanco();
+                     *banco = std::make_unique<fb::Database>(p);
+                     (*banco)->Open();
+                     (*banco)->ExecuteImmediate(
+                         pranchelo::TextoCriaTabelaDaOrigem(QStringLiteral("CLIENTES"), o.campos, {}, -1).join(u' '));
+                     (*banco)->DefaultTransaction().Commit();
+                 },
+                 [banco] { CopiaPeloLimite(**banco); },
+                 [banco] {
+                     (*banco)->Close();
+                     banco->reset();
+                 }},
+        .objetivo = 2,
+        .pares = 5,
+        .relogio = bench::Relogio::Parede,
+    });
+}();
 
-BENCHMARK(Importacao)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(Limite)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-
-namespace {
-// The goal of the header, from the times of the table (both copy the same
-// records): the import's pace over the limit's.
-const bool metas = bench::MetaAoFim([] {
-    bench::Meta("Importacao/Limite", "ratio", bench::Segundos("Limite") / bench::Segundos("Importacao"),
-                bench::Sentido::AoMenos, 0.5);
-});
 }  // namespace

@@ -4,11 +4,12 @@ one table of their goals: the figure, what it was measured against, the goal
 and whether it was met.
 
     python3 scripts/bench-table.py [--build build] [--only REGEX] [--timeout 600]
+    python3 scripts/bench-table.py --reread [--logs DIR]   (the table of a run already made)
 
 Each program is stopped with SIGTERM at the time limit (and killed if it is
 still running 30 seconds later); a program that ended so, or failed, shows
-as such in the table. A program's own output goes to bench-logs/NAME.txt in
-the build folder.
+as such in the table. A program's own output goes to NAME.txt in --logs
+(bench-logs in the build folder).
 """
 import argparse
 import os
@@ -19,7 +20,7 @@ import sys
 import time
 
 GOAL = re.compile(
-    r"^GOAL (?P<nome>\S+): (?P<grandeza>.+?) (?P<valor>\S+) \(goal (?P<sentido><=|>=) (?P<objetivo>\S+)\) "
+    r"^GOAL (?P<nome>.+?): (?P<grandeza>.+?) (?P<valor>\S+) \(goal (?P<sentido><=|>=) (?P<objetivo>\S+)\) "
     r"(?P<resultado>met|MISSED)(?:; floor (?P<piso>[^;]+))?(?:; (?P<detalhe>.*))?$")
 
 
@@ -68,18 +69,28 @@ def main():
     a.add_argument("--build", default="build")
     a.add_argument("--only", default=None, help="runs only the programs whose name matches")
     a.add_argument("--timeout", type=float, default=600)
+    a.add_argument("--logs", default=None, help="folder of the programs' output (bench-logs in the build folder)")
+    a.add_argument("--reread", action="store_true", help="prints the table of the output already in --logs")
     args = a.parse_args()
-    pasta = os.path.join(args.build, "bin")
-    if not os.path.isdir(pasta):
+    pasta = os.path.abspath(os.path.join(args.build, "bin"))
+    logs = os.path.abspath(args.logs or os.path.join(args.build, "bench-logs"))
+    if args.reread:
+        pasta = logs
+    elif not os.path.isdir(pasta):
         sys.exit("no bin folder in %s: build the benchmarks first" % args.build)
-    logs = os.path.join(args.build, "bench-logs")
     os.makedirs(logs, exist_ok=True)
     linhas, programasLinhas = [], []
-    for caminho in programas(pasta, args.only):
-        nome = os.path.basename(caminho)
+    nomes = [n[:-4] for n in sorted(os.listdir(logs)) if n.endswith("_bench.txt")] if args.reread else [
+        os.path.basename(c) for c in programas(pasta, args.only)]
+    for nome in nomes:
+        if args.only and not re.search(args.only, nome):
+            continue
         log = os.path.join(logs, nome + ".txt")
         carga0 = carga()
-        estado, segundos = roda(caminho, args.build, args.timeout, log)
+        if args.reread:
+            estado, segundos = "read from its output", 0
+        else:
+            estado, segundos = roda(os.path.join(pasta, nome), args.build, args.timeout, log)
         metas = 0
         with open(log, errors="replace") as f:
             for l in f:
@@ -87,7 +98,8 @@ def main():
                 if m:
                     metas += 1
                     linhas.append(m.groupdict())
-        programasLinhas.append((nome, estado, segundos, metas, carga0, carga()))
+        programasLinhas.append((nome, estado, segundos, metas, carga0, carga()) if not args.reread else
+                               (nome, estado, 0, metas, "-", "-"))
         print("%-40s %-28s %6.0f s  %d goals  load %s-%s" % programasLinhas[-1], file=sys.stderr, flush=True)
 
     print("| goal | figure | floor | goal | result | pairs and quartiles |")
@@ -102,7 +114,7 @@ def main():
     for p in programasLinhas:
         print("| %s | %s | %.0f | %d | %s-%s |" % p)
     perdidas = sum(1 for m in linhas if m["resultado"] != "met")
-    falhas = sum(1 for p in programasLinhas if p[1] != "ended")
+    falhas = sum(1 for p in programasLinhas if p[1] not in ("ended", "read from its output"))
     print()
     print("%d goals, %d missed; %d programs, %d did not end cleanly" % (len(linhas), perdidas, len(programasLinhas),
                                                                         falhas))
