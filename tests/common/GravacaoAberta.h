@@ -8,8 +8,10 @@
 #include "OutrosProgramas.h"
 #include "common/ReservaImportacao.h"
 #include "fb/Database.h"
+#include "fb/Error.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <future>
@@ -139,6 +141,23 @@ bool TerminaNestaLinhaSemEsperarAGravacao(F importa, GravacaoAberta& gravacao) {
     importa();
     fim.set_value();
     return vigia.get();
+}
+
+// Whether another connection can reserve the table for protected read:
+// false while a transaction that wrote it (even one committed with retain)
+// is still running.
+inline bool LeituraProtegida(const fb::ConnectParams& p, const QString& tabela) {
+    fb::Database outra(p);
+    outra.Open();
+    fb::Transaction t(outra);
+    t.ProtectedRead = QStringList{tabela};
+    try {
+        t.StartTransaction();
+    } catch (const fb::Error&) {
+        return false;
+    }
+    t.Commit();
+    return true;
 }
 
 }  // namespace testsupport

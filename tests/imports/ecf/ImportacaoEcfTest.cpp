@@ -1118,22 +1118,6 @@ TEST(EcfImportValues, DatesAndTimesThatAreNoneFailTheLineAndBlanksStoreNull) {
               QStringLiteral("campo HoraEmissao: hora inválida (25:61:99)"));
 }
 
-// Whether another connection can reserve the table for protected read:
-// false while a transaction that wrote it (even committed with retain) is
-// still running.
-bool LeituraProtegida(const fb::ConnectParams& p, const QString& tabela) {
-    fb::Database outra(p);
-    outra.Open();
-    fb::Transaction t(outra);
-    t.ProtectedRead = QStringList{tabela};
-    try {
-        t.StartTransaction();
-    } catch (const fb::Error&) {
-        return false;
-    }
-    t.Commit();
-    return true;
-}
 
 // A row the module wrote just before (committed with retain only) is
 // confirmed before the import takes the store's hold, and the import's own
@@ -1145,17 +1129,18 @@ TEST_F(ImportacaoEcfTest, TheModulesWritesAreConfirmedBeforeTheHoldAndNoneStaysO
     p.ARQUIVO = QStringLiteral("A DEFINIR arquivo");
     const qint64 chave = dm.CriaRegTabCadImporta(p);
     dm.EnviaComandoDb(QStringLiteral("INSERT INTO A103_REGE03 (CODIGO, CODIGOIMP) VALUES (1, %1)").arg(chave));
-    ASSERT_FALSE(LeituraProtegida(dm.ParametrosConexao(), QStringLiteral("A103_REGE03")))
+    ASSERT_FALSE(testsupport::LeituraProtegida(dm.ParametrosConexao(), QStringLiteral("A103_REGE03")))
         << "the fixture's write is not open";
     int livreNaPrimeiraLinha = -1;
     dm.AoLerLinha = [&](int linha) {
-        if (linha == 1) livreNaPrimeiraLinha = LeituraProtegida(dm.ParametrosConexao(), QStringLiteral("A103_REGE03"));
+        if (linha == 1)
+            livreNaPrimeiraLinha = testsupport::LeituraProtegida(dm.ParametrosConexao(), QStringLiteral("A103_REGE03"));
     };
     ASSERT_TRUE(dm.AbreTdmEcfTxt(Corpus())) << dm.Log.join(u'\n').toStdString();
     dm.AoLerLinha = nullptr;
     EXPECT_EQ(livreNaPrimeiraLinha, 1);
     for (const char* tabela : {"A100_CADIMPORTA", "A101_REGE01", "A103_REGE03", "A112_REGE12", "A114_REGE14"})
-        EXPECT_TRUE(LeituraProtegida(dm.ParametrosConexao(), QString::fromLatin1(tabela))) << tabela;
+        EXPECT_TRUE(testsupport::LeituraProtegida(dm.ParametrosConexao(), QString::fromLatin1(tabela))) << tabela;
     EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT COUNT(*) FROM A100_CADIMPORTA")), QStringList{"2"});
     EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT COUNT(*) FROM A103_REGE03")), QStringList{"1"});
 }

@@ -540,27 +540,15 @@ TEST_F(JanelaImportaEcf, ImportaArquivoShowsTheE02OnceAsksAndImportsTheDumpInThe
     EXPECT_EQ(dialogos.shown().at(0).folder, dump);
 }
 
-// Whether another connection can reserve the table for protected read:
-// false while a transaction that wrote it (even committed with retain) is
-// still running.
-bool ReservaLeituraProtegida(const QString& tabela) {
-    fb::Database outra(dmecf().ParametrosConexao());
-    outra.Open();
-    fb::Transaction t(outra);
-    t.ProtectedRead = QStringList{tabela};
-    try {
-        t.StartTransaction();
-    } catch (const fb::Error&) {
-        return false;
-    }
-    t.Commit();
-    return true;
-}
 
 // The same dump chosen again and not replaced: refused, and the press
 // leaves no row of its own. The run's row the window writes first is
 // confirmed before the run takes the store's hold, and nothing the window
 // wrote stays open after it.
+bool LeituraProtegida(const QString& tabela) {
+    return testsupport::LeituraProtegida(dmecf().ParametrosConexao(), tabela);
+}
+
 TEST_F(JanelaImportaEcf, ARefusedRepeatLeavesNoRowAndTheWindowsWritesAreConfirmedBeforeTheHold) {
     w->Prepara();
     dialogos.clear();  // the store's creation
@@ -575,14 +563,14 @@ TEST_F(JanelaImportaEcf, ARefusedRepeatLeavesNoRowAndTheWindowsWritesAreConfirme
     for (const bool repetida : {false, true}) {
         SCOPED_TRACE(repetida ? "second press" : "first press");
         int livreNoInicio = -1;
-        w->AoIniciarImportacao = [&](ImportacaoEcf&) { livreNoInicio = ReservaLeituraProtegida("A100_CADIMPORTA"); };
+        w->AoIniciarImportacao = [&](ImportacaoEcf&) { livreNoInicio = LeituraProtegida("A100_CADIMPORTA"); };
         dialogos.clear();
         dialogos.answerOpenFile(dump).answerYes();
         if (repetida) dialogos.answerNo();  // not replaced
         w->BotaoImportaArquivo->click();
         EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
         EXPECT_EQ(livreNoInicio, 1) << "the run's row still open when the run started";
-        EXPECT_TRUE(ReservaLeituraProtegida("A100_CADIMPORTA")) << "a write of the window still open after the run";
+        EXPECT_TRUE(LeituraProtegida("A100_CADIMPORTA")) << "a write of the window still open after the run";
         EXPECT_EQ(w->LabelResumo->text().split(u'\n').contains(QStringLiteral("arquivos recusados (já importados): 1")),
                   repetida);
         EXPECT_EQ(ContaLinhas(QStringLiteral("A100_CADIMPORTA")), 2);

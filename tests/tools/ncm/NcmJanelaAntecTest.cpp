@@ -313,22 +313,6 @@ TEST_F(NcmJanelaAntec, CreditsNameTheNotesLeftWithoutARateAndATypedRateThatIsNoA
     EXPECT_EQ(Linhas(*db, "SELECT ALIQ_INTERNA FROM CADLOTES_03ANTPARCIAIS"), QStringList{""});
 }
 
-// Whether another connection can reserve the table for protected read:
-// false while a transaction that wrote it (even committed with retain) is
-// still running.
-bool LeituraProtegida(const fb::ConnectParams& p, const QString& tabela) {
-    fb::Database outra(p);
-    outra.Open();
-    fb::Transaction t(outra);
-    t.ProtectedRead = QStringList{tabela};
-    try {
-        t.StartTransaction();
-    } catch (const fb::Error&) {
-        return false;
-    }
-    t.Commit();
-    return true;
-}
 
 // The fill and the credits, each pressed while a value is being typed on the
 // second note: the typed value is written and confirmed before the hold (no
@@ -365,13 +349,13 @@ TEST_F(NcmJanelaAntec, TheFillAndTheCreditsConfirmTheToolsWritesFirstKeepTheRowA
                 for (const char* tabela : {"CADLOTES_02NOTAS", "CADLOTES_03ANTPARCIAIS"})
                     if (c.botao == janela->BitBtn8 ? QLatin1String(tabela) != QLatin1String("CADLOTES_02NOTAS")
                                                    : QLatin1String(tabela) != QLatin1String("CADLOTES_03ANTPARCIAIS"))
-                        if (!LeituraProtegida(p, QString::fromLatin1(tabela))) presos << QString::fromLatin1(tabela);
+                        if (!testsupport::LeituraProtegida(p, QString::fromLatin1(tabela))) presos << QString::fromLatin1(tabela);
             };
             c.botao->click();
             t->AntesDeConfirmar = nullptr;
             EXPECT_TRUE(presos.isEmpty()) << "open under the hold: " << presos.join(", ").toStdString();
             for (const char* tabela : {"CADLOTES_02NOTAS", "CADLOTES_03ANTPARCIAIS"})
-                EXPECT_TRUE(LeituraProtegida(p, QString::fromLatin1(tabela))) << "open after the press: " << tabela;
+                EXPECT_TRUE(testsupport::LeituraProtegida(p, QString::fromLatin1(tabela))) << "open after the press: " << tabela;
             EXPECT_EQ(n.RecNo(), linha);
             EXPECT_EQ(n.FieldByName("NUMERO").AsString(), "20");
             EXPECT_EQ(dialogos.messages(), QStringList{QString::fromUtf8(c.mensagem)});
