@@ -295,7 +295,8 @@ QSet<QString> TabelasComIndiceInativo(fb::Database& db) {
 enum class Outros { Nenhum, Conectados, NaoVistos };
 
 // The engine's own attachments run no statement; this program's own (the
-// process id, the address and the process name of the hold's attachment)
+// process id, the machine's name and the process name of the hold's
+// attachment; the address holds the port of each connection)
 // run nothing on the import's tables while it holds them; nor does another
 // run's hold of the same store waiting for this one (it is refused). Only a
 // user that sees every attachment (the administrator, the database's owner,
@@ -307,7 +308,7 @@ Outros OutrasConexoes(fb::Transaction& t, const QString& variavel) {
         "SELECT (SELECT COUNT(*) FROM MON$ATTACHMENTS A WHERE A.MON$ATTACHMENT_ID <> M.MON$ATTACHMENT_ID "
         "AND A.MON$SYSTEM_FLAG = 0 "
         "AND NOT (A.MON$REMOTE_PID IS NOT DISTINCT FROM M.MON$REMOTE_PID "
-        "AND A.MON$REMOTE_ADDRESS IS NOT DISTINCT FROM M.MON$REMOTE_ADDRESS "
+        "AND A.MON$REMOTE_HOST IS NOT DISTINCT FROM M.MON$REMOTE_HOST "
         "AND A.MON$REMOTE_PROCESS IS NOT DISTINCT FROM M.MON$REMOTE_PROCESS) "
         "AND NOT EXISTS (SELECT 1 FROM MON$CONTEXT_VARIABLES V WHERE V.MON$ATTACHMENT_ID = A.MON$ATTACHMENT_ID "
         "AND V.MON$VARIABLE_NAME = :NOME)), "

@@ -609,25 +609,30 @@ TEST_F(Reserva, ARefusedCleanupReadLeavesTheIndexesActiveAndTheCleanupOwed) {
 }
 
 // A batch fill or credit calculation holding the store is named as what
-// it is to the run it refuses.
+// it is to the run it refuses, in its own gender to the end.
 TEST_F(Reserva, TheRefusalNamesTheKindOfRunItMet) {
     struct Caso {
         ReservaImportacao::Tipo tipo;
         const char* descricao;
         const char* inicio;
+        const char* fim;
     };
     for (const Caso& c :
          {Caso{ReservaImportacao::Tipo::Preenchimento, "valor parcial do lote 2",
-               "um preenchimento de lote está em andamento neste banco de dados (valor parcial do lote 2, iniciado em "},
+               "um preenchimento de lote está em andamento neste banco de dados (valor parcial do lote 2, iniciado em ",
+               "; tente de novo quando ele terminar"},
           Caso{ReservaImportacao::Tipo::Calculo, "créditos do lote 2",
-               "um cálculo de lote está em andamento neste banco de dados (créditos do lote 2, iniciado em "},
+               "um cálculo de lote está em andamento neste banco de dados (créditos do lote 2, iniciado em ",
+               "; tente de novo quando ele terminar"},
           Caso{ReservaImportacao::Tipo::Importacao, "arquivo NCM.TXT",
-               "outra importação está em andamento neste banco de dados (arquivo NCM.TXT, iniciada em "}}) {
+               "outra importação está em andamento neste banco de dados (arquivo NCM.TXT, iniciada em ",
+               "; tente de novo quando ela terminar"}}) {
         auto primeira = Nova("NCM");
         ASSERT_TRUE(primeira->Reserva(S(c.descricao), c.tipo)) << primeira->Motivo.toStdString();
         auto segunda = Nova("NCM");
         EXPECT_FALSE(segunda->Reserva(S("arquivo OUTRO.TXT")));
         EXPECT_TRUE(segunda->Motivo.startsWith(S(c.inicio))) << segunda->Motivo.toStdString();
+        EXPECT_TRUE(segunda->Motivo.endsWith(S(c.fim))) << segunda->Motivo.toStdString();
     }
 }
 
@@ -793,4 +798,46 @@ TEST_F(Reserva, AUserWhoMayNotAlterTheTablesStillImportsAndTheCleanupStaysOwed) 
     EXPECT_EQ(Inativos(p), S("IX_SOBRA_B_NUMERO"));
     SeguinteSozinhaLimpa(p, kGuardadas, kGuardadas);
     EXPECT_EQ(Inativos(p), QString());
+}
+
+// Not a test of its own: a second run of the store, in another program,
+// waiting for the hold the test keeps.
+TEST(ReservaOutroPrograma, DISABLED_EsperaAReserva) {
+    fb::ConnectParams p;
+    p.databaseName = testsupport::OutroBanco();
+    p.password = S("masterkey");
+    ASSERT_FALSE(p.databaseName.isEmpty());
+    ReservaImportacao reserva(p, S("OS"));
+    reserva.SegundosEspera = 60;
+    reserva.Reserva(S("arquivo COPIA.OS"));
+}
+
+// A second run started beside the first waits for its hold and runs nothing
+// on the tables: it is not another program in the cleanup's count, which
+// rebuilds the plain indexes and leaves nothing owed.
+TEST_F(Reserva, ASecondRunWaitingForTheHoldDoesNotSendTheCleanupTheSlowWay) {
+    testsupport::TempFolder local;
+    fb::ConnectParams p = params;
+    p.databaseName = local.file(S("ORDENS.FDB"));
+    ImportacaoMorta(p);
+    if (HasFatalFailure()) return;
+
+    ReservaImportacao r(p, S("OS"));
+    r.SegundosEspera = 1;
+    ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+    testsupport::OutrosProgramas outros{S("ReservaOutroPrograma.DISABLED_EsperaAReserva")};
+    QProcess& copia = outros.Inicia(S("copia"), p.databaseName, QString());
+    const QString esperando = S("SELECT COUNT(*) FROM MON$CONTEXT_VARIABLES WHERE MON$VARIABLE_NAME = 'LOTE_ATIVO_OS'");
+    QElapsedTimer relogio;
+    relogio.start();
+    while (testsupport::ValorDoArquivo(p, esperando) != S("2") && relogio.elapsed() < 30000) QThread::msleep(50);
+    ASSERT_EQ(testsupport::ValorDoArquivo(p, esperando), S("2")) << copia.readAll().toStdString();
+
+    EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}));
+    EXPECT_EQ(r.Avisos, QStringList());
+    EXPECT_EQ(r.Devidas(), QStringList());
+    for (const char* i : kIndicesA) EXPECT_EQ(testsupport::NosDoIndice(p, S(i)), kGuardadas) << i;
+    for (const char* i : kIndicesB) EXPECT_EQ(testsupport::NosDoIndice(p, S(i)), kGuardadas) << i;
+    r.Solta();
+    EXPECT_TRUE(copia.waitForFinished(60000));
 }
