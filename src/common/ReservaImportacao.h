@@ -24,9 +24,13 @@
 // cleanup has really cleaned that table, so whatever bounds a cleanup
 // leaves the rest owed to the next hold.
 //
-// At every moment, a kill included, each unique index and each index that
-// backs a primary key, a unique key or a reference holds every row of its
-// table: the cleanup never rebuilds one that is active.
+// At every moment, a kill included, each unique key, primary key and
+// reference is enforced by an index that holds every row of its table: an
+// index that backs a key or a reference is never rebuilt (it keeps the
+// nodes of rows a dead run never wrote to their pages), and another unique
+// index is rebuilt only under a twin of it (RESERVA_GUARDA_...) built and
+// committed first and dropped after; a twin left by a kill is the mark of a
+// rebuild the next hold does again.
 
 #include "fb/Database.h"
 
@@ -87,9 +91,10 @@ public:
     // another writer. A table no other transaction has written since its
     // last end is reserved for protected read for the whole pass: its plain
     // indexes made inactive, every row read once, and those indexes active
-    // again, which rebuilds them; its unique and key indexes stay active
-    // through the read, which takes the dead rows out of them. That pays the
-    // table's debt. The plain indexes are read through as they are instead,
+    // again, which rebuilds them; its unique indexes are rebuilt after the
+    // read each under its twin, and its key and reference indexes stay active
+    // through it, which takes out of them the dead rows it finds. That pays
+    // the table's debt. The plain indexes are read through as they are instead,
     // and the debt kept, said in Avisos, when another transaction has written
     // the table and not ended, when another program is connected to the
     // database (an index made inactive fails a look-up running through it

@@ -757,6 +757,10 @@ TEST_F(Reserva, AKillAnywhereInTheCleanupLeavesEveryKeyEnforced) {
         EXPECT_EQ(Inativos(p), QString());
         EXPECT_EQ(ChavesNaoImpostas(p), "");
         EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM SOBRA_A")), QString::number(kVivas));
+        EXPECT_EQ(testsupport::NosDoIndice(p, S("UX_SOBRA_A_NUMERO")), kVivas);
+        EXPECT_EQ(testsupport::ValorDoArquivo(
+                      p, S("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME STARTING WITH 'RESERVA_GUARDA_'")),
+                  S("0"));
     }
 }
 
@@ -840,4 +844,28 @@ TEST_F(Reserva, ASecondRunWaitingForTheHoldDoesNotSendTheCleanupTheSlowWay) {
     for (const char* i : kIndicesB) EXPECT_EQ(testsupport::NosDoIndice(p, S(i)), kGuardadas) << i;
     r.Solta();
     EXPECT_TRUE(copia.waitForFinished(60000));
+}
+
+// The twin a unique index was being rebuilt under, left by a kill, is the
+// mark of a rebuild that may not have ended: the next hold, with no dead
+// run's mark, rebuilds that index again (the dead run's nodes go from it)
+// and drops the twin; the number stays refused throughout.
+TEST_F(Reserva, AGuardLeftByAKilledRebuildIsTakenUpByTheNextHold) {
+    testsupport::TempFolder local;
+    fb::ConnectParams p = params;
+    p.databaseName = local.file(S("ORDENS.FDB"));
+    ImportacaoMorta(p);
+    if (HasFatalFailure()) return;
+    Executa(p, {S("DELETE FROM LOTES_EM_CURSO"), S("CREATE UNIQUE INDEX RESERVA_GUARDA_0 ON SOBRA_A (NUMERO)")});
+    ASSERT_GT(testsupport::NosDoIndice(p, S("UX_SOBRA_A_NUMERO")), kGuardadas);
+    {
+        ReservaImportacao r(p, S("OS"));
+        r.SegundosEspera = 1;
+        ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+        EXPECT_EQ(r.Interrompida, QString());
+        EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}));
+    }
+    EXPECT_EQ(testsupport::NosDoIndice(p, S("UX_SOBRA_A_NUMERO")), kGuardadas);
+    EXPECT_FALSE(testsupport::IndicesDaTabela(p, S("SOBRA_A")).contains(S("RESERVA_GUARDA_0")));
+    EXPECT_TRUE(RecusaRepetida(p));
 }
