@@ -331,6 +331,24 @@ bool SemPermissao(const fb::Error& e) {
     return e.gdsCode() == 335544352 || e.message().contains(QLatin1String("no permission for"));
 }
 
+// The indexes of a table's references and of its keys a reference points
+// to: no twin stands for them in the checks of a reference.
+QSet<QString> IndicesDeReferencias(fb::Database& db, const QString& tabela) {
+    QSet<QString> r;
+    Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& t) {
+        fb::Query q(db, &t);
+        q.setSql(QStringLiteral("SELECT TRIM(C.RDB$INDEX_NAME) FROM RDB$RELATION_CONSTRAINTS C "
+                                "WHERE C.RDB$RELATION_NAME = :T AND C.RDB$INDEX_NAME IS NOT NULL AND "
+                                "(C.RDB$CONSTRAINT_TYPE = 'FOREIGN KEY' OR EXISTS (SELECT 1 FROM RDB$REF_CONSTRAINTS F "
+                                "WHERE F.RDB$CONST_NAME_UQ = C.RDB$CONSTRAINT_NAME))"));
+        q.ParamByName(QStringLiteral("T")).value = fb::Value(tabela.toUpper());
+        q.Open();
+        for (; !q.Eof(); q.Next()) r.insert(q.Fields(0).AsString().trimmed());
+        q.Close();
+    });
+    return r;
+}
+
 // The twin a unique index is rebuilt under: its name, from the index's.
 constexpr const char* kGuarda = "RESERVA_GUARDA_";
 QString NomeDaGuarda(const QString& indice) {
@@ -363,27 +381,33 @@ bool ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
     // A unique index is rebuilt so only under a twin of it built and
     // committed first (its guard), dropped once the rebuild is committed; a
     // guard found here is the mark of a rebuild that may not have ended,
-    // done again. An index that backs a key or a reference is never rebuilt
-    // (no twin takes its place in the engine's checks): it stays active
-    // through the read, which takes out of it the dead rows it finds.
+    // done again; so is the index of a primary or unique key. An index that
+    // backs a reference, or a key a reference points to, is never rebuilt
+    // (no twin takes its place in the engine's checks of the reference): it
+    // stays active through the read, which takes out of it the dead rows it
+    // finds.
     std::vector<QString> planos, unicos, inativos, chavesInativas;
     std::vector<fb::IndexInfo> guardas;
     const std::vector<fb::IndexInfo> indices = fb::catalog::Indices(*db_, tabela);
+    const QSet<QString> referencias = IndicesDeReferencias(*db_, tabela);
+    const auto refazivel = [&](const fb::IndexInfo& i) {
+        return i.unique && i.active && !referencias.contains(i.name) && !i.name.startsWith(QLatin1String(kGuarda));
+    };
     for (const fb::IndexInfo& i : indices) {
         if (i.name.startsWith(QLatin1String(kGuarda)))
             guardas.push_back(i);
         else if (!i.active)
             (i.unique || i.constraint ? chavesInativas : inativos).push_back(i.name);
-        else if (i.constraint)
-            continue;
-        else
-            (i.unique ? unicos : planos).push_back(i.name);
+        else if (refazivel(i))
+            unicos.push_back(i.name);
+        else if (!i.unique && !i.constraint)
+            planos.push_back(i.name);
     }
     // The unique index each guard left keeps, to be rebuilt again.
     std::vector<QString> guardados;
     for (const fb::IndexInfo& g : guardas)
         for (const fb::IndexInfo& i : indices)
-            if (i.unique && !i.constraint && i.active && i.fields == g.fields && i.expression == g.expression &&
+            if (refazivel(i) && i.fields == g.fields && i.expression == g.expression &&
                 !i.name.startsWith(QLatin1String(kGuarda)) &&
                 std::find(guardados.begin(), guardados.end(), i.name) == guardados.end())
                 guardados.push_back(i.name);

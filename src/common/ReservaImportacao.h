@@ -26,11 +26,12 @@
 //
 // At every moment, a kill included, each unique key, primary key and
 // reference is enforced by an index that holds every row of its table: an
-// index that backs a key or a reference is never rebuilt (it keeps the
-// nodes of rows a dead run never wrote to their pages), and another unique
-// index is rebuilt only under a twin of it (RESERVA_GUARDA_...) built and
-// committed first and dropped after; a twin left by a kill is the mark of a
-// rebuild the next hold does again.
+// index that backs a reference, or a key a reference points to, is never
+// rebuilt (it keeps the nodes of rows a dead run never wrote to their
+// pages), and another unique index (a key's too) is rebuilt only under a
+// twin of it (RESERVA_GUARDA_...) built and committed first and dropped
+// after; a twin left by a kill is the mark of a rebuild the next hold does
+// again.
 
 #include "fb/Database.h"
 
@@ -92,9 +93,9 @@ public:
     // last end is reserved for protected read for the whole pass: its plain
     // indexes made inactive, every row read once, and those indexes active
     // again, which rebuilds them; its unique indexes are rebuilt after the
-    // read each under its twin, and its key and reference indexes stay active
-    // through it, which takes out of them the dead rows it finds. That pays
-    // the table's debt. The plain indexes are read through as they are instead,
+    // read each under its twin, and the indexes of its references and of the
+    // keys references point to stay active through it, which takes out of
+    // them the dead rows it finds. That pays the table's debt. The plain indexes are read through as they are instead,
     // and the debt kept, said in Avisos, when another transaction has written
     // the table and not ended, when another program is connected to the
     // database (an index made inactive fails a look-up running through it
