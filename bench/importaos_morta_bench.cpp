@@ -4,22 +4,25 @@
 // A new application database (with the unique keys the program adds when
 // it opens one) and a generated file of ORDENS service orders (eight lines
 // each, as the import's other benchmark writes them: about 640 bytes an
-// order). For a kill at 30 % and one at 60 % of the file's lines it
-// measures, one after the other:
+// order). For a kill at 30 % and one at 60 % of the file's lines, and for
+// each of four neighbours of the import, it measures one after the other:
 // - on a copy of its own of the new database: this program started again
 //   as the importer, running the main import and killed (SIGKILL) there;
 //   the index nodes of the orders table the dead run left; at once after
 //   the kill the import, as the program runs it (which finds the mark the
 //   dead run left of its hold and cleans the tables first, said in its
-//   log); the nodes after it;
-// - the import of the file on a fresh copy of the new database, under the
-//   same load of the machine, and the time of the import after the kill
-//   over the fresh one's.
+//   log), with the neighbour beside it; the nodes after it;
+// - the import of the file on a fresh copy of the new database, with the
+//   same neighbour and under the same load of the machine, and the time of
+//   the import after the kill over the fresh one's, judged against 1.5.
+// The neighbours: none; a second copy of the import of the same file,
+// started half a second after the first and waiting for its hold; another
+// program attached to the database and idle; another program's write on
+// the batch table kept open with a retaining commit.
 // Through a server, "at once" includes the time the server takes to undo
 // the dead program's transaction.
 // Run: importaos_morta_bench [ORDENS] (default 100,000: 800,001 lines, about
-// 64 MB, so that the two killed runs and four imports of a run end in a few
-// minutes; the full size is importaos_morta_bench 800000, about 510 MB), on
+// 64 MB; the full size is importaos_morta_bench 800000, about 510 MB), on
 // the embedded engine or, with BREVANTON_TEST_FB_SERVER and
 // BREVANTON_TEST_FB_PASSWORD set, through that server.
 #include "AplicacaoBench.h"
@@ -37,6 +40,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <memory>
 #include "common/Pares.h"
 
@@ -127,6 +131,33 @@ void Nos(const QString& banco, const char* rotulo) {
     std::fflush(stdout);
 }
 
+// A neighbour of the timed import, this program started again: "conectado"
+// attaches and waits; "gravacao" writes the batch table, commits with
+// retain and waits; "copia" imports the same file (it waits for the hold).
+int Vizinho(const QString& tipo, const QString& banco, const QString& arquivo) {
+    if (tipo == QLatin1String("copia")) {
+        ImportacaoOs imp(bench::ParametrosMorto(banco), arquivo, ImportacaoOsTipo::Principal, {});
+        imp.SegundosEsperaReserva = 3600;
+        imp.Executa();
+        return 0;
+    }
+    fb::Database db(bench::ParametrosMorto(banco));
+    db.Open();
+    if (tipo == QLatin1String("gravacao")) {
+        db.ExecuteImmediate(QStringLiteral("EXECUTE BLOCK AS BEGIN INSERT INTO OS_CADIMPORTA (CODIGO, DESCRICAO) "
+                                           "VALUES (-1, 'digitada'); DELETE FROM OS_CADIMPORTA WHERE CODIGO = -1; END"));
+        db.DefaultTransaction().CommitRetaining();
+    }
+    std::printf("neighbour %s attached\n", tipo.toUtf8().constData());
+    std::fflush(stdout);
+    for (;;) QThread::sleep(1);  // the parent kills it
+}
+
+struct Vizinhanca {
+    const char* tipo;  // nullptr: none
+    const char* nome;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -137,6 +168,9 @@ int main(int argc, char** argv) {
         return Importador(qEnvironmentVariable("BREVANTON_OS_BANCO"), qEnvironmentVariable("BREVANTON_OS_ARQUIVO"),
                           qEnvironmentVariable("BREVANTON_OS_SINAL"),
                           qEnvironmentVariableIntValue("BREVANTON_OS_LINHA"));
+    if (qEnvironmentVariableIsSet("BREVANTON_OS_VIZINHO"))
+        return Vizinho(qEnvironmentVariable("BREVANTON_OS_VIZINHO"), qEnvironmentVariable("BREVANTON_OS_BANCO"),
+                       qEnvironmentVariable("BREVANTON_OS_ARQUIVO"));
     // The size is the first argument that is no flag (the bench target
     // passes Google Benchmark's flags to every program).
     int ordens = 100000;
@@ -203,26 +237,71 @@ int main(int argc, char** argv) {
             return true;
         };
 
+        // The import on a database with a neighbour beside it; the seconds
+        // of the import.
+        const auto importaCom = [&](const QString& alvo, const Vizinhanca& v, const char* rotulo) {
+            std::unique_ptr<QProcess> vizinho;
+            const auto inicia = [&] {
+                vizinho = std::make_unique<QProcess>();
+                QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+                env.insert(QStringLiteral("BREVANTON_OS_VIZINHO"), QString::fromUtf8(v.tipo));
+                env.insert(QStringLiteral("BREVANTON_OS_BANCO"), alvo);
+                env.insert(QStringLiteral("BREVANTON_OS_ARQUIVO"), arquivo);
+                vizinho->setProcessEnvironment(env);
+                vizinho->setProcessChannelMode(QProcess::ForwardedChannels);
+                vizinho->start(QCoreApplication::applicationFilePath(), {});
+            };
+            double s = 0;
+            if (v.tipo && QByteArray(v.tipo) == "copia") {
+                // The copy half a second after the first, which holds by then.
+                auto primeira = std::async(std::launch::async, [&] { return Importa(alvo, arquivo, rotulo); });
+                QThread::msleep(500);
+                inicia();
+                s = primeira.get();
+            } else {
+                if (v.tipo) {
+                    inicia();
+                    QThread::sleep(3);  // attached (and written) by then
+                }
+                s = Importa(alvo, arquivo, rotulo);
+            }
+            if (vizinho) {
+                vizinho->kill();
+                vizinho->waitForFinished();
+            }
+            return s;
+        };
+        const Vizinhanca vizinhancas[] = {{nullptr, "alone"},
+                                          {"copia", "a second copy waiting for the hold"},
+                                          {"conectado", "another program attached and idle"},
+                                          {"gravacao", "another program's write kept open"}};
+        int fora = 0;
         for (const int porCento : {30, 60}) {
-            const QString alvo = dir.filePath(QStringLiteral("MORTA%1.GDB").arg(porCento));
-            QFile::copy(banco, alvo);
-            bench::AbreAoServidor(dir, {alvo});
-            if (!mata(alvo, porCento)) return 1;
-            Nos(alvo, "left by the dead run, nodes:");
-            const double depois = Importa(alvo, arquivo, "import at once after the kill:");
-            Nos(alvo, "after that import, nodes:");
-            QFile::remove(alvo);
-            // The fresh import right after, under the same load of the
-            // machine.
-            QFile::remove(nova);
-            QFile::copy(banco, nova);
-            bench::AbreAoServidor(dir, {nova});
-            const double fresca = Importa(nova, arquivo, "fresh import (a copy of the new database):");
-            Nos(nova, "after the fresh import, nodes:");
-            std::printf("killed at %d %%: import after the kill over the fresh import: %.2f\n", porCento,
-                        depois / fresca);
-            std::fflush(stdout);
+            for (const Vizinhanca& v : vizinhancas) {
+                std::printf("--- killed at %d %%, %s\n", porCento, v.nome);
+                const QString alvo = dir.filePath(QStringLiteral("MORTA%1.GDB").arg(porCento));
+                QFile::remove(alvo);
+                QFile::copy(banco, alvo);
+                bench::AbreAoServidor(dir, {alvo});
+                if (!mata(alvo, porCento)) return 1;
+                Nos(alvo, "left by the dead run, nodes:");
+                const double depois = importaCom(alvo, v, "import at once after the kill:");
+                Nos(alvo, "after that import, nodes:");
+                QFile::remove(alvo);
+                // The fresh import right after, with the same neighbour and
+                // under the same load of the machine.
+                QFile::remove(nova);
+                QFile::copy(banco, nova);
+                bench::AbreAoServidor(dir, {nova});
+                const double fresca = importaCom(nova, v, "fresh import (a copy of the new database):");
+                const double razao = depois / fresca;
+                if (razao > 1.5) ++fora;
+                std::printf("killed at %d %%, %s: import after the kill over the fresh import: %.2f (%s 1.5)\n",
+                            porCento, v.nome, razao, razao > 1.5 ? "OVER" : "within");
+                std::fflush(stdout);
+            }
         }
+        std::printf("ratios over 1.5: %d of 8\n", fora);
     }
     return 0;
 }

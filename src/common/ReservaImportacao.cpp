@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QSet>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -31,15 +32,16 @@ QString VariavelTipo(const QString& armazem) { return QStringLiteral("LOTE_TIPO_
 struct NomeTipo {
     const char* nome;
     const char* iniciada;
+    const char* pronome;
 };
 NomeTipo Nome(int tipo) {
     switch (tipo) {
         case int(ReservaImportacao::Tipo::Preenchimento):
-            return {"um preenchimento de lote", "iniciado em "};
+            return {"um preenchimento de lote", "iniciado em ", "ele"};
         case int(ReservaImportacao::Tipo::Calculo):
-            return {"um cálculo de lote", "iniciado em "};
+            return {"um cálculo de lote", "iniciado em ", "ele"};
         default:
-            return {"outra importação", "iniciada em "};
+            return {"outra importação", "iniciada em ", "ela"};
     }
 }
 
@@ -60,7 +62,8 @@ ReservaImportacao::~ReservaImportacao() { Solta(); }
 
 void ReservaImportacao::Solta() {
     // The mark of the run goes first, while the store is still held; a run
-    // that dies never gets here and leaves it.
+    // that dies never gets here and leaves it. A dead run's mark this holder
+    // did not turn into debts of its tables stays.
     if (marcada_ && tr_ && db_ && db_->Connected()) {
         try {
             Rotinasfirebird::EmTransacaoPropria(*db_, [this](fb::Transaction& t) {
@@ -92,14 +95,14 @@ void ReservaImportacao::Solta() {
     }
 }
 
-void ReservaImportacao::CriaTabela(const char* tabela, const QString& colunas) {
+void ReservaImportacao::CriaTabela(const char* tabela, const QString& colunas, const QString& chave) {
     if (fb::catalog::TableExists(*db_, QLatin1String(tabela))) return;
     fb::Transaction t(*db_);
     try {
         t.StartTransaction();
         db_->ExecuteImmediate(QStringLiteral("CREATE TABLE ") + QLatin1String(tabela) + QStringLiteral(" (") + colunas +
                                   QStringLiteral(", CONSTRAINT PK_") + QLatin1String(tabela) +
-                                  QStringLiteral(" PRIMARY KEY (ARMAZEM))"),
+                                  QStringLiteral(" PRIMARY KEY (") + chave + QStringLiteral("))"),
                               &t);
         t.Commit();
     } catch (const fb::Error&) {
@@ -115,36 +118,119 @@ void ReservaImportacao::CriaTabela(const char* tabela, const QString& colunas) {
 void ReservaImportacao::MarcaEmCurso() {
     CriaTabela(TabelaEmCurso,
                QStringLiteral("ARMAZEM VARCHAR(60) NOT NULL, DESCRICAO VARCHAR(250), INICIO TIMESTAMP"));
+    // Made with the others by a user who may; one who may not makes no
+    // debts of a dead run's tables (its mark stays, owing them all).
+    try {
+        CriaTabelaDevida();
+    } catch (const fb::Error&) {
+    }
     Rotinasfirebird::EmTransacaoPropria(*db_, [&](fb::Transaction& t) {
         fb::Query q(*db_, &t);
         q.setSql(QStringLiteral("SELECT DESCRICAO, INICIO FROM ") + QLatin1String(TabelaEmCurso) +
                  QStringLiteral(" WHERE ARMAZEM = :ARMAZEM"));
         q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
         q.Open();
-        if (!q.IsEmpty()) Interrompida = Lote(q.Fields(0).AsString().trimmed(), q.Fields(1).AsDateTime());
+        if (!q.IsEmpty()) {
+            mortaDescricao_ = q.Fields(0).AsString().trimmed();
+            mortaInicio_ = q.Fields(1).AsDateTime();
+            morta_ = true;
+            Interrompida = Lote(mortaDescricao_, mortaInicio_);
+        }
+        q.Close();
+        // What an earlier holder could not clean, table by table.
+        if (!fb::catalog::TableExists(*db_, QLatin1String(TabelaDevida))) return;
+        q.setSql(QStringLiteral("SELECT TRIM(TABELA), DESCRICAO, INICIO FROM ") + QLatin1String(TabelaDevida) +
+                 QStringLiteral(" WHERE ARMAZEM = :ARMAZEM ORDER BY INICIO"));
+        q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            devidas_.insert(q.Fields(0).AsString().toUpper());
+            if (Interrompida.isEmpty()) Interrompida = Lote(q.Fields(1).AsString().trimmed(), q.Fields(2).AsDateTime());
+        }
         q.Close();
     });
-    // A dead run's mark stays until its cleanup is done.
-    if (Interrompida.isEmpty()) EscreveMarca();
+    // A dead run's mark stays until its tables are written down as owed.
+    if (!morta_) EscreveMarca();
+}
+
+void ReservaImportacao::EscreveMarca(fb::Transaction& t) {
+    fb::Query q(*db_, &t);
+    q.setSql(QStringLiteral("UPDATE OR INSERT INTO ") + QLatin1String(TabelaEmCurso) +
+             QStringLiteral(" (ARMAZEM, DESCRICAO, INICIO) VALUES (:ARMAZEM, :DESCRICAO, CURRENT_TIMESTAMP) "
+                            "MATCHING (ARMAZEM)"));
+    q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
+    q.ParamByName(QStringLiteral("DESCRICAO")).value = fb::Value(descricao_.left(250));
+    q.ExecSQL();
+    q.Close();
 }
 
 void ReservaImportacao::EscreveMarca() {
+    Rotinasfirebird::EmTransacaoPropria(*db_, [&](fb::Transaction& t) { EscreveMarca(t); });
+    marcada_ = true;
+}
+
+void ReservaImportacao::CriaTabelaDevida() {
+    if (fb::catalog::TableExists(*db_, QLatin1String(TabelaDevida))) return;
+    CriaTabela(TabelaDevida,
+               QStringLiteral("ARMAZEM VARCHAR(60) NOT NULL, TABELA VARCHAR(63) NOT NULL, DESCRICAO VARCHAR(250), "
+                              "INICIO TIMESTAMP"),
+               QStringLiteral("ARMAZEM, TABELA"));
+    // Every user that imports keeps this account, whoever made the table.
+    Rotinasfirebird::EmTransacaoPropria(*db_, [&](fb::Transaction& t) {
+        db_->ExecuteImmediate(QStringLiteral("GRANT ALL ON ") + QLatin1String(TabelaDevida) +
+                                  QStringLiteral(" TO PUBLIC"),
+                              &t);
+    });
+}
+
+void ReservaImportacao::AnotaDevidas(const QStringList& tabelas) {
+    // The tables still owed and this holder's mark in one transaction: a
+    // kill in between leaves the dead run's mark, never neither.
+    Rotinasfirebird::EmTransacaoPropria(*db_, [&](fb::Transaction& t) {
+        if (!tabelas.isEmpty()) {
+            fb::Query q(*db_, &t);
+            q.setSql(QStringLiteral("UPDATE OR INSERT INTO ") + QLatin1String(TabelaDevida) +
+                     QStringLiteral(" (ARMAZEM, TABELA, DESCRICAO, INICIO) VALUES (:ARMAZEM, :TABELA, :DESCRICAO, "
+                                    ":INICIO) MATCHING (ARMAZEM, TABELA)"));
+            for (const QString& tabela : tabelas) {
+                q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
+                q.ParamByName(QStringLiteral("TABELA")).value = fb::Value(tabela.left(63));
+                q.ParamByName(QStringLiteral("DESCRICAO")).value = fb::Value(mortaDescricao_.left(250));
+                q.ParamByName(QStringLiteral("INICIO")).value =
+                    mortaInicio_.isValid() ? fb::Value(mortaInicio_) : fb::Value();
+                q.ExecSQL();
+            }
+            q.Close();
+        }
+        EscreveMarca(t);
+    });
+    morta_ = false;
+    marcada_ = true;
+}
+
+void ReservaImportacao::Paga(const QString& tabela) {
+    devidas_.remove(tabela.trimmed().toUpper());
+    if (!fb::catalog::TableExists(*db_, QLatin1String(TabelaDevida))) return;
     Rotinasfirebird::EmTransacaoPropria(*db_, [&](fb::Transaction& t) {
         fb::Query q(*db_, &t);
-        q.setSql(QStringLiteral("UPDATE OR INSERT INTO ") + QLatin1String(TabelaEmCurso) +
-                 QStringLiteral(" (ARMAZEM, DESCRICAO, INICIO) VALUES (:ARMAZEM, :DESCRICAO, CURRENT_TIMESTAMP) "
-                                "MATCHING (ARMAZEM)"));
+        q.setSql(QStringLiteral("DELETE FROM ") + QLatin1String(TabelaDevida) +
+                 QStringLiteral(" WHERE ARMAZEM = :ARMAZEM AND TABELA = :TABELA"));
         q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
-        q.ParamByName(QStringLiteral("DESCRICAO")).value = fb::Value(descricao_.left(250));
+        q.ParamByName(QStringLiteral("TABELA")).value = fb::Value(tabela.trimmed().toUpper().left(63));
         q.ExecSQL();
         q.Close();
     });
-    marcada_ = true;
+}
+
+QStringList ReservaImportacao::Devidas() const {
+    QStringList r(devidas_.begin(), devidas_.end());
+    r.sort();
+    return r;
 }
 
 QString ReservaImportacao::TextoLimpeza() const {
     return QStringLiteral("limpando o que a importação interrompida deixou (") + Interrompida +
-           QStringLiteral(") e refazendo os índices das suas tabelas antes de começar esta ...");
+           QStringLiteral(") antes de começar esta ...");
 }
 
 QString ReservaImportacao::TextoLimpezaCancelada() {
@@ -186,14 +272,16 @@ QStringList Parceiras(fb::Database& db, const QString& tabela) {
     return r;
 }
 
-// The tables (upper case) holding at least one inactive index of their own.
+// The tables (upper case) holding at least one inactive index of their own,
+// or the guard of a rebuild that may not have ended.
 QSet<QString> TabelasComIndiceInativo(fb::Database& db) {
     QSet<QString> r;
     Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& t) {
         fb::Query q(db, &t);
         q.setSql(QStringLiteral("SELECT DISTINCT I.RDB$RELATION_NAME FROM RDB$INDICES I "
                                 "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = I.RDB$RELATION_NAME "
-                                "WHERE COALESCE(I.RDB$SYSTEM_FLAG,0) = 0 AND COALESCE(I.RDB$INDEX_INACTIVE,0) <> 0 "
+                                "WHERE COALESCE(I.RDB$SYSTEM_FLAG,0) = 0 AND (COALESCE(I.RDB$INDEX_INACTIVE,0) <> 0 "
+                                "OR I.RDB$INDEX_NAME STARTING WITH 'RESERVA_GUARDA_') "
                                 "AND R.RDB$VIEW_BLR IS NULL"));
         q.setUniDirectional(true);
         q.Open();
@@ -203,48 +291,142 @@ QSet<QString> TabelasComIndiceInativo(fb::Database& db) {
     return r;
 }
 
-// Whether another program has an attachment open on the database, asked
-// without waiting (the engine's own, which run no statement, left out; every
-// attachment of this program names its process, one that names none is
-// another program's).
-bool OutrasConexoes(fb::Transaction& t) {
+// Who else may run a look-up on the database, asked without waiting.
+enum class Outros { Nenhum, Conectados, NaoVistos };
+
+// The engine's own attachments run no statement; this program's own (the
+// process id, the machine's name and the process name of the hold's
+// attachment; the address holds the port of each connection)
+// run nothing on the import's tables while it holds them; nor does another
+// run's hold of the same store waiting for this one (it is refused). Only a
+// user that sees every attachment (the administrator, the database's owner,
+// the RDB$ADMIN role) can tell there is none other: any other user is shown
+// only their own.
+Outros OutrasConexoes(fb::Transaction& t, const QString& variavel) {
     fb::Query q(t.database(), &t);
-    q.setSql(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
-                            "AND MON$SYSTEM_FLAG = 0 AND COALESCE(MON$REMOTE_PID, 0) <> ") +
-             QString::number(qint64(QCoreApplication::applicationPid())));
+    q.setSql(QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM MON$ATTACHMENTS A WHERE A.MON$ATTACHMENT_ID <> M.MON$ATTACHMENT_ID "
+        "AND A.MON$SYSTEM_FLAG = 0 "
+        "AND NOT (A.MON$REMOTE_PID IS NOT DISTINCT FROM M.MON$REMOTE_PID "
+        "AND A.MON$REMOTE_HOST IS NOT DISTINCT FROM M.MON$REMOTE_HOST "
+        "AND A.MON$REMOTE_PROCESS IS NOT DISTINCT FROM M.MON$REMOTE_PROCESS) "
+        "AND NOT EXISTS (SELECT 1 FROM MON$CONTEXT_VARIABLES V WHERE V.MON$ATTACHMENT_ID = A.MON$ATTACHMENT_ID "
+        "AND V.MON$VARIABLE_NAME = :NOME)), "
+        "CASE WHEN CURRENT_USER = 'SYSDBA' OR CURRENT_ROLE = 'RDB$ADMIN' OR CURRENT_USER = "
+        "(SELECT TRIM(R.RDB$OWNER_NAME) FROM RDB$RELATIONS R WHERE R.RDB$RELATION_NAME = 'RDB$DATABASE') "
+        "THEN 1 ELSE 0 END "
+        "FROM MON$ATTACHMENTS M WHERE M.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
+    q.ParamByName(QStringLiteral("NOME")).value = fb::Value(variavel);
     q.Open();
-    const bool r = q.Fields(0).AsInteger() > 0;
+    const bool outros = q.Fields(0).AsInteger() > 0;
+    const bool veTodas = q.Fields(1).AsInteger() != 0;
+    q.Close();
+    if (!veTodas) return Outros::NaoVistos;
+    return outros ? Outros::Conectados : Outros::Nenhum;
+}
+
+// "no permission for ALTER access to TABLE ...", first or under "unsuccessful
+// metadata update".
+bool SemPermissao(const fb::Error& e) {
+    return e.gdsCode() == 335544352 || e.message().contains(QLatin1String("no permission for"));
+}
+
+// The indexes of a table's references and of its keys a reference points
+// to: no twin stands for them in the checks of a reference.
+QSet<QString> IndicesDeReferencias(fb::Database& db, const QString& tabela) {
+    QSet<QString> r;
+    Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& t) {
+        fb::Query q(db, &t);
+        q.setSql(QStringLiteral("SELECT TRIM(C.RDB$INDEX_NAME) FROM RDB$RELATION_CONSTRAINTS C "
+                                "WHERE C.RDB$RELATION_NAME = :T AND C.RDB$INDEX_NAME IS NOT NULL AND "
+                                "(C.RDB$CONSTRAINT_TYPE = 'FOREIGN KEY' OR EXISTS (SELECT 1 FROM RDB$REF_CONSTRAINTS F "
+                                "WHERE F.RDB$CONST_NAME_UQ = C.RDB$CONSTRAINT_NAME))"));
+        q.ParamByName(QStringLiteral("T")).value = fb::Value(tabela.toUpper());
+        q.Open();
+        for (; !q.Eof(); q.Next()) r.insert(q.Fields(0).AsString().trimmed());
+        q.Close();
+    });
+    return r;
+}
+
+// The twin a unique index is rebuilt under: its name, from the index's.
+constexpr const char* kGuarda = "RESERVA_GUARDA_";
+QString NomeDaGuarda(const QString& indice) {
+    quint32 h = 2166136261u;
+    for (const char c : indice.toUpper().toUtf8()) h = (h ^ quint8(c)) * 16777619u;
+    return QLatin1String(kGuarda) + QStringLiteral("%1").arg(h, 8, 16, QLatin1Char('0')).toUpper();
+}
+
+QString UsuarioAtual(fb::Transaction& t) {
+    fb::Query q(t.database(), &t);
+    q.setSql(QStringLiteral("SELECT CURRENT_USER FROM RDB$DATABASE"));
+    q.Open();
+    const QString r = q.Fields(0).AsString().trimmed();
     q.Close();
     return r;
 }
 
 }  // namespace
 
-void ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
+bool ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
                                     const std::function<void(const QString&)>& aviso) {
     // A dead run's rows, read with the table's indexes active, are taken out
-    // of each index node by node, which is the slow part, and leave nodes
-    // behind all the same. So the plain indexes go inactive for the read,
-    // and every index is rebuilt after it: ACTIVE on an index rebuilds it
-    // whole, which is also what clears the nodes of the unique ones and of
-    // those that back a key or a reference (kept active through the read).
-    std::vector<QString> aInativar, inativos, outros;
-    QStringList unicosInativos;
-    for (const fb::IndexInfo& i : fb::catalog::Indices(*db_, tabela)) {
-        if (!i.active) {
-            inativos.push_back(i.name);
-            if (i.unique) unicosInativos << i.name;
-        }
-        else if (ler && !i.unique && !i.constraint)
-            aInativar.push_back(i.name);
-        else if (ler)
-            outros.push_back(i.name);
+    // of each index node by node; a plain index of many rows of one value
+    // (the batch's code) makes that slow. Nor does the read find the rows
+    // whose pages the dead run never wrote, while their index nodes may have
+    // been: only a rebuild clears those. So the plain indexes go inactive for
+    // the read and active after it, which rebuilds them whole.
+    // ACTIVE on an active index drops its pages and builds them again in
+    // the commit; a program killed there leaves the index active and empty.
+    // A unique index is rebuilt so only under a twin of it built and
+    // committed first (its guard), dropped once the rebuild is committed; a
+    // guard found here is the mark of a rebuild that may not have ended,
+    // done again; so is the index of a primary or unique key. An index that
+    // backs a reference, or a key a reference points to, is never rebuilt
+    // (no twin takes its place in the engine's checks of the reference): it
+    // stays active through the read, which takes out of it the dead rows it
+    // finds.
+    std::vector<QString> planos, unicos, inativos, chavesInativas;
+    std::vector<fb::IndexInfo> guardas;
+    const std::vector<fb::IndexInfo> indices = fb::catalog::Indices(*db_, tabela);
+    const QSet<QString> referencias = IndicesDeReferencias(*db_, tabela);
+    const auto refazivel = [&](const fb::IndexInfo& i) {
+        return i.unique && i.active && !referencias.contains(i.name) && !i.name.startsWith(QLatin1String(kGuarda));
+    };
+    for (const fb::IndexInfo& i : indices) {
+        if (i.name.startsWith(QLatin1String(kGuarda)))
+            guardas.push_back(i);
+        else if (!i.active)
+            (i.unique || i.constraint ? chavesInativas : inativos).push_back(i.name);
+        else if (refazivel(i))
+            unicos.push_back(i.name);
+        else if (!i.unique && !i.constraint)
+            planos.push_back(i.name);
     }
-    if (!ler && inativos.empty()) return;
+    // The unique index each guard left keeps, to be rebuilt again.
+    std::vector<QString> guardados;
+    for (const fb::IndexInfo& g : guardas)
+        for (const fb::IndexInfo& i : indices)
+            if (refazivel(i) && i.fields == g.fields && i.expression == g.expression &&
+                !i.name.startsWith(QLatin1String(kGuarda)) &&
+                std::find(guardados.begin(), guardados.end(), i.name) == guardados.end())
+                guardados.push_back(i.name);
+    if (!ler && inativos.empty() && chavesInativas.empty() && guardas.empty()) return true;
     const auto diz = [&](const QString& texto) {
         Avisos << texto;
         if (aviso) aviso(texto);
     };
+    const auto recusa = [&](const QString& porque) {
+        QStringList nomes(chavesInativas.begin(), chavesInativas.end());
+        return fb::Error(QStringLiteral("Importação recusada: ") +
+                         (nomes.size() == 1 ? QStringLiteral("o índice único ") : QStringLiteral("os índices únicos ")) +
+                         nomes.join(QStringLiteral(", ")) + QStringLiteral(" da tabela ") + tabela +
+                         (nomes.size() == 1 ? QStringLiteral(" está inativo e não pode ser reativado")
+                                            : QStringLiteral(" estão inativos e não podem ser reativados")) +
+                         QStringLiteral(" agora, porque ") + porque + QStringLiteral(". Nada foi gravado."));
+    };
+    const QString lida = QStringLiteral("lida pelos seus índices, sem refazê-los; o que ficou neles será limpo na "
+                                        "próxima importação");
     // The rebuild waits for every transaction that has written the table to
     // end, and one kept with a retaining commit never does: the table is
     // reserved first, without waiting, and kept so until every index of it
@@ -257,15 +439,9 @@ void ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
     } catch (const fb::Error& e) {
         if (!Ocupada(e)) throw;
         // An import never writes a table whose unique key is not enforced.
-        if (!unicosInativos.isEmpty())
-            throw fb::Error(QStringLiteral("Importação recusada: ") +
-                            (unicosInativos.size() == 1 ? QStringLiteral("o índice único ")
-                                                        : QStringLiteral("os índices únicos ")) +
-                            unicosInativos.join(QStringLiteral(", ")) + QStringLiteral(" da tabela ") + tabela +
-                            (unicosInativos.size() == 1 ? QStringLiteral(" está inativo e não pode ser reativado")
-                                                        : QStringLiteral(" estão inativos e não podem ser reativados")) +
-                            QStringLiteral(" agora, porque outro programa mantém uma gravação aberta nesta tabela ou "
-                                           "nas que ela referencia. Feche-o e importe de novo. Nada foi gravado."));
+        if (!chavesInativas.empty())
+            throw recusa(QStringLiteral("outro programa mantém uma gravação aberta nesta tabela ou nas que ela "
+                                        "referencia. Feche-o e importe de novo"));
         QString texto = tabela + QStringLiteral(": outra gravação aberta nesta tabela ou nas que ela referencia; ");
         if (ler) {
             Rotinasfirebird::EmTransacaoPropria(*db_, [&](fb::Transaction& l) {
@@ -274,33 +450,77 @@ void ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
                 q.Open();
                 q.Close();
             });
-            texto += QStringLiteral("lida pelos seus índices, sem refazê-los");
+            texto += lida;
         }
         if (!inativos.empty()) {
-            QStringList nomes;
-            for (const QString& i : inativos) nomes << i;
-            texto += (ler ? QStringLiteral("; ") : QString()) + QStringLiteral("índices inativos mantidos até a próxima "
-                                                                               "importação: ") +
+            QStringList nomes(inativos.begin(), inativos.end());
+            texto += (ler ? QStringLiteral("; ") : QString()) +
+                     QStringLiteral("índices inativos mantidos até a próxima importação: ") +
                      nomes.join(QStringLiteral(", "));
         }
         diz(texto);
-        return;
+        return false;
     }
     // An index made inactive or rebuilt fails a look-up through it running
     // in another program ("index unexpectedly deleted"): while another
-    // program is connected to the database the table is read through its
-    // indexes as they are, and said so. This program's own connections run
-    // nothing on the import's tables while it holds them.
-    if (ler && (!aInativar.empty() || !outros.empty()) && OutrasConexoes(t)) {
-        aInativar.clear();
-        outros.clear();
-        diz(tabela + QStringLiteral(": outro programa conectado a este banco; lida pelos seus índices, sem refazê-los"));
+    // program may be connected to the database the indexes are read through
+    // as they are, and the cleanup stays owed.
+    std::vector<QString> aInativar, aRefazer;
+    bool paga = ler;
+    if ((ler && !(planos.empty() && unicos.empty())) || !guardas.empty()) {
+        const Outros outros = OutrasConexoes(t, Variavel(armazem_));
+        if (outros == Outros::Nenhum) {
+            if (ler) {
+                aInativar = planos;
+                aRefazer = unicos;
+            } else {
+                aRefazer = guardados;
+            }
+        } else if (ler) {
+            paga = false;
+            diz(tabela + (outros == Outros::Conectados
+                              ? QStringLiteral(": outro programa conectado a este banco; ")
+                              : QStringLiteral(": o usuário ") + UsuarioAtual(t) +
+                                    QStringLiteral(" não vê as conexões dos outros programas a este banco; ")) +
+                lida);
+        }
     }
+    const auto altera = [&](const QString& sql) { db_->ExecuteImmediate(sql, &t); };
     std::exception_ptr falha;
     try {
-        for (const QString& i : aInativar)
-            db_->ExecuteImmediate(QStringLiteral("ALTER INDEX ") + Aspas(i) + QStringLiteral(" INACTIVE"), &t);
-        if (!aInativar.empty()) t.CommitRetaining();
+        bool podeAlterar = true;
+        try {
+            for (const QString& i : aInativar) altera(QStringLiteral("ALTER INDEX ") + Aspas(i) + QStringLiteral(" INACTIVE"));
+            // A guard of each unique index to rebuild that has none yet.
+            for (const QString& u : aRefazer) {
+                if (std::find(guardados.begin(), guardados.end(), u) != guardados.end()) continue;
+                for (const fb::IndexInfo& i : indices) {
+                    if (i.name != u) continue;
+                    QStringList campos;
+                    for (const QString& c : i.fields) campos << Aspas(c);
+                    altera(QStringLiteral("CREATE UNIQUE ") +
+                           (i.descending ? QStringLiteral("DESCENDING ") : QString()) + QStringLiteral("INDEX ") +
+                           Aspas(NomeDaGuarda(u)) + QStringLiteral(" ON ") + Aspas(tabela.toUpper()) +
+                           (i.expression.isEmpty() ? QStringLiteral(" (") + campos.join(QStringLiteral(", ")) +
+                                                         QLatin1Char(')')
+                                                   : QStringLiteral(" COMPUTED BY ") + i.expression));
+                }
+            }
+        } catch (const fb::Error& e) {
+            if (!SemPermissao(e)) throw;
+            podeAlterar = false;
+        }
+        if (!podeAlterar) {
+            // Nothing altered: what was done is undone with the transaction
+            // kept.
+            t.RollbackRetaining();
+            aInativar.clear();
+            aRefazer.clear();
+            paga = false;
+            diz(tabela + QStringLiteral(": o usuário ") + UsuarioAtual(t) +
+                QStringLiteral(" não pode alterar esta tabela; ") + lida);
+        }
+        if (!aInativar.empty() || !aRefazer.empty()) t.CommitRetaining();
         if (ler) {
             try {
                 fb::Query q(*db_, &t);
@@ -309,12 +529,37 @@ void ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
                 q.Close();
             } catch (...) {
                 falha = std::current_exception();
+                paga = false;
             }
         }
         // Every index of the table active again, whatever the read did.
-        for (const std::vector<QString>* lista : {&aInativar, &inativos, &outros})
-            for (const QString& i : *lista)
-                db_->ExecuteImmediate(QStringLiteral("ALTER INDEX ") + Aspas(i) + QStringLiteral(" ACTIVE"), &t);
+        const auto ativa = [&](const QString& i) { altera(QStringLiteral("ALTER INDEX ") + Aspas(i) + QStringLiteral(" ACTIVE")); };
+        for (const QString& i : aInativar) ativa(i);
+        for (const std::vector<QString>* lista : {&inativos, &chavesInativas}) {
+            for (const QString& i : *lista) {
+                try {
+                    ativa(i);
+                } catch (const fb::Error& e) {
+                    if (!SemPermissao(e)) throw;
+                    if (lista == &chavesInativas)
+                        throw recusa(QStringLiteral("o usuário ") + UsuarioAtual(t) +
+                                     QStringLiteral(" não pode alterar esta tabela. Importe com o usuário dono do "
+                                                    "banco de dados"));
+                    diz(tabela + QStringLiteral(": o usuário ") + UsuarioAtual(t) +
+                        QStringLiteral(" não pode alterar esta tabela; índice inativo mantido: ") + i);
+                }
+            }
+        }
+        // The unique ones, each under its guard committed before.
+        if (!falha)
+            for (const QString& i : aRefazer) ativa(i);
+        if (!aRefazer.empty()) {
+            t.CommitRetaining();
+            for (const fb::IndexInfo& g : guardas) altera(QStringLiteral("DROP INDEX ") + Aspas(g.name));
+            for (const QString& u : aRefazer)
+                if (std::find(guardados.begin(), guardados.end(), u) == guardados.end())
+                    altera(QStringLiteral("DROP INDEX ") + Aspas(NomeDaGuarda(u)));
+        }
         t.Commit();
     } catch (...) {
         try {
@@ -324,6 +569,7 @@ void ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
         if (!falha) falha = std::current_exception();
     }
     if (falha) std::rethrow_exception(falha);
+    return paga;
 }
 
 bool ReservaImportacao::LeSobras(const QStringList& tabelas, const std::function<bool()>& continua) {
@@ -333,17 +579,40 @@ bool ReservaImportacao::LeSobras(const QStringList& tabelas, const std::function
 bool ReservaImportacao::Limpa(const QStringList& tabelas, const std::function<bool()>& continua,
                               const std::function<void(const QString&)>& aviso) {
     if (!db_ || !db_->Connected()) return false;
+    // A dead run's mark owes every table given; a table is paid only when
+    // it is really cleaned.
+    if (morta_)
+        for (const QString& tabela : tabelas) devidas_.insert(tabela.trimmed().toUpper());
     for (const QString& tabela : tabelas) {
         if (continua && !continua()) return false;
-        if (!fb::catalog::TableExists(*db_, tabela)) continue;
-        LimpaTabela(tabela, true, aviso);
+        const QString nome = tabela.trimmed().toUpper();
+        if (!devidas_.contains(nome)) {
+            // Nothing owed here; an inactive index is made active all the same.
+            if (fb::catalog::TableExists(*db_, tabela)) LimpaTabela(tabela, false, aviso);
+            continue;
+        }
+        if (!fb::catalog::TableExists(*db_, tabela) || LimpaTabela(tabela, true, aviso)) Paga(tabela);
     }
     // Asked once more after the last table: a "Cancela" pressed while it was
     // cleaned (a single table, a cleanup on another thread, a window kept
     // from its events meanwhile) still stops the import before it writes.
     if (continua && !continua()) return false;
-    // Done: the dead run's mark gives way to this holder's.
-    if (!marcada_ && tr_) EscreveMarca();
+    // Done: the dead run's mark gives way to this holder's, the tables not
+    // cleaned written down as owed with it. A cleanup stopped or refused
+    // leaves the mark as it was, owing every table.
+    if (morta_ && tr_) {
+        QStringList devidas;
+        for (const QString& tabela : tabelas)
+            if (devidas_.contains(tabela.trimmed().toUpper()) && !devidas.contains(tabela.trimmed().toUpper()))
+                devidas << tabela.trimmed().toUpper();
+        try {
+            AnotaDevidas(devidas);
+        } catch (const fb::Error&) {
+            // No table of debts here: the dead run's mark stays, owing all.
+            if (!devidas.isEmpty()) return true;
+            throw;
+        }
+    }
     return true;
 }
 
@@ -387,9 +656,18 @@ bool ReservaImportacao::Reserva(const QString& descricao, Tipo tipo) {
     Motivo.clear();
     Interrompida.clear();
     Avisos.clear();
+    devidas_.clear();
+    morta_ = false;
+    mortaDescricao_.clear();
+    mortaInicio_ = QDateTime();
     descricao_ = descricao;
     try {
-        db_ = std::make_unique<fb::Database>(destino_);
+        // The attachment that cleans keeps in memory the index pages a dead
+        // run's rows are taken out of, instead of writing each one to disk as
+        // it leaves a cache of a few hundred pages.
+        fb::ConnectParams p = destino_;
+        if (p.pageBuffers <= 0) p.pageBuffers = PaginasDoCache;
+        db_ = std::make_unique<fb::Database>(p);
         db_->Open();
         CriaTabela(Tabela, QStringLiteral("ARMAZEM VARCHAR(60) NOT NULL, DESCRICAO VARCHAR(250)"));
         tr_ = std::make_unique<fb::Transaction>(*db_);
@@ -416,7 +694,7 @@ bool ReservaImportacao::Reserva(const QString& descricao, Tipo tipo) {
         return true;
     } catch (const fb::Error& e) {
         const bool ocupada = Ocupada(e);
-        std::pair<QString, QString> outro{QString::fromUtf8(Nome(0).nome), QString()};
+        OutroLoteInfo outro{QString::fromUtf8(Nome(0).nome), QString(), QString::fromUtf8(Nome(0).pronome)};
         if (ocupada) {
             try {
                 outro = OutroLote();
@@ -425,9 +703,9 @@ bool ReservaImportacao::Reserva(const QString& descricao, Tipo tipo) {
         }
         Solta();
         if (ocupada)
-            Motivo = outro.first + QStringLiteral(" está em andamento neste banco de dados") +
-                     (outro.second.isEmpty() ? QString() : QStringLiteral(" (") + outro.second + QLatin1Char(')')) +
-                     QStringLiteral("; tente de novo quando ela terminar");
+            Motivo = outro.nome + QStringLiteral(" está em andamento neste banco de dados") +
+                     (outro.lote.isEmpty() ? QString() : QStringLiteral(" (") + outro.lote + QLatin1Char(')')) +
+                     QStringLiteral("; tente de novo quando ") + outro.pronome + QStringLiteral(" terminar");
         else
             Motivo = QStringLiteral("a importação não pôde reservar o banco de dados: ") + QString::fromUtf8(e.what());
         return false;
@@ -438,8 +716,8 @@ bool ReservaImportacao::Reserva(const QString& descricao, Tipo tipo) {
     }
 }
 
-std::pair<QString, QString> ReservaImportacao::OutroLote() {
-    std::pair<QString, QString> r{QString::fromUtf8(Nome(0).nome), QString()};
+ReservaImportacao::OutroLoteInfo ReservaImportacao::OutroLote() {
+    OutroLoteInfo r{QString::fromUtf8(Nome(0).nome), QString(), QString::fromUtf8(Nome(0).pronome)};
     if (!db_ || !db_->Connected()) return r;
     fb::Transaction t(*db_);
     t.StartTransaction();
@@ -456,7 +734,8 @@ std::pair<QString, QString> ReservaImportacao::OutroLote() {
     q.Open();
     if (!q.IsEmpty()) {
         const NomeTipo n = Nome(q.Fields(2).AsString().trimmed().toInt());
-        r = {QString::fromUtf8(n.nome), Lote(q.Fields(0).AsString().trimmed(), q.Fields(1).AsDateTime(), n.iniciada)};
+        r = {QString::fromUtf8(n.nome), Lote(q.Fields(0).AsString().trimmed(), q.Fields(1).AsDateTime(), n.iniciada),
+             QString::fromUtf8(n.pronome)};
     }
     q.Close();
     t.Commit();

@@ -17,10 +17,26 @@
 // done once, and said, before the run's own work and not row by row under
 // its writes, the holder also keeps a committed row of its store in
 // LOTES_EM_CURSO for as long as it holds: a hold taken while such a row is
-// there follows a run that never let go, which it names.
+// there follows a run that never let go, which it names. A cleanup that
+// ends takes the mark over, writing down in the same transaction a debt of
+// each table it could not really clean (LIMPEZAS_DEVIDAS); one stopped or
+// refused leaves the mark as it was. A table's debt goes only when a
+// cleanup has really cleaned that table, so whatever bounds a cleanup
+// leaves the rest owed to the next hold.
+//
+// At every moment, a kill included, each unique key, primary key and
+// reference is enforced by an index that holds every row of its table: an
+// index that backs a reference, or a key a reference points to, is never
+// rebuilt (it keeps the nodes of rows a dead run never wrote to their
+// pages), and another unique index (a key's too) is rebuilt only under a
+// twin of it (RESERVA_GUARDA_...) built and committed first and dropped
+// after; a twin left by a kill is the mark of a rebuild the next hold does
+// again.
 
 #include "fb/Database.h"
 
+#include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -50,16 +66,18 @@ public:
     bool Reserva(const QString& descricao, Tipo tipo = Tipo::Importacao);
     bool Reservada() const { return tr_ != nullptr; }
     // Lets go; nothing of the hold stays in the database but the mark of a
-    // dead run whose cleanup this holder did not finish.
+    // dead run this holder did not turn into debts and the debts not paid.
     void Solta();
 
     QString Motivo;
 
     // After a hold is taken: the run of this store that held it last and
-    // never let go ("arquivo X, iniciada em dd/mm/yyyy às hh:mm:ss"), empty
-    // when the last one let go. Its mark stays until a holder has cleaned
-    // every table of it, so a cleanup stopped or refused is owed to the next.
+    // never let go, or the one whose cleanup is still owed ("arquivo X,
+    // iniciada em dd/mm/yyyy às hh:mm:ss"), empty when nothing is owed.
     QString Interrompida;
+    // The tables (upper case) whose cleanup is still owed, after a hold and
+    // after each cleanup: empty when every table given was really cleaned.
+    QStringList Devidas() const;
     // The text the wait window shows while LeSobras cleans what that run
     // left.
     QString TextoLimpeza() const;
@@ -67,53 +85,68 @@ public:
     // false): nothing written, the cleanup owed to the next.
     static QString TextoLimpezaCancelada();
     // What LeSobras or LimpaInterrompida did otherwise than planned, a line
-    // a table, for the wait window and the log: a table read through its
-    // indexes because another transaction has written it and not ended, an
-    // index left inactive for the same reason.
+    // a table, for the wait window and the log.
     QStringList Avisos;
     // Cleans up, table by table on the hold's connection, the row versions
-    // and index nodes a dead run left, never waiting on another writer.
-    // A table no other transaction has written since its last end is
-    // reserved for protected read for the whole pass: its plain indexes made
-    // inactive, every row read once, and every index of it active again,
-    // which rebuilds it (a unique index stays active: its nodes are found by
-    // key). A table another transaction has written and not ended is read
-    // through its indexes as they are (slower, but it ends), said in Avisos;
-    // so is every table while another program is connected to the
-    // database: an index made inactive fails a look-up running through it
-    // there.
+    // and index nodes a dead run left in each owed table, never waiting on
+    // another writer. A table no other transaction has written since its
+    // last end is reserved for protected read for the whole pass: its plain
+    // indexes made inactive, every row read once, and those indexes active
+    // again, which rebuilds them; its unique indexes are rebuilt after the
+    // read each under its twin, and the indexes of its references and of the
+    // keys references point to stay active through it, which takes out of
+    // them the dead rows it finds. That pays the table's debt. The plain indexes are read through as they are instead,
+    // and the debt kept, said in Avisos, when another transaction has written
+    // the table and not ended, when another program is connected to the
+    // database (an index made inactive fails a look-up running through it
+    // there; this program's own connections and another run waiting for the
+    // hold do not count), when the user cannot see the other programs'
+    // connections, or when the user may not alter the table.
     // Stops before a table when continua says false; false then (and when
     // nothing is held). A refusal of the engine is passed on, with the
-    // table's indexes active again. When every table is done, the dead run's
-    // mark gives way to this holder's.
+    // table's indexes active again and its debt kept.
     bool LeSobras(const QStringList& tabelas, const std::function<bool()>& continua = {});
     // After a hold is taken: every inactive index of the tables this import
-    // writes made active again (a killed cleanup leaves them so), under the
-    // same rule; and, when the last run never let go, LeSobras on those
-    // tables. aviso is told TextoLimpeza() (or what is reactivated) before,
-    // each of Avisos as it comes, and an empty text after (to show and take
-    // down the wait window). continua is asked before each table and once
-    // after the last; false only when it stopped the cleanup. An
-    // inactive unique index that cannot be made active so refuses the
-    // import before it writes (fb::Error naming the table and the index),
-    // and the store is let go, as on any refusal passed on.
+    // writes made active again (a killed cleanup leaves plain ones so), under
+    // the same rule; and, when a cleanup is owed, LeSobras on those tables.
+    // aviso is told TextoLimpeza() (or what is reactivated) before, each of
+    // Avisos as it comes, and an empty text after (to show and take down the
+    // wait window). continua is asked before each table and once after the
+    // last; false only when it stopped the cleanup. An inactive unique index
+    // that cannot be made active so refuses the import before it writes
+    // (fb::Error naming the table and the index), and the store is let go,
+    // as on any refusal passed on.
     bool LimpaInterrompida(const QStringList& tabelas, const std::function<void(const QString&)>& aviso = {},
                            const std::function<bool()>& continua = {});
+
+    // Pages of the page cache of the hold's attachment, which cleans.
+    static constexpr int PaginasDoCache = 32768;
 
     // The table of the holds, made on the first hold of a database, and the
     // table of the runs holding, committed.
     static constexpr const char* Tabela = "LOTES_ATIVOS";
     static constexpr const char* TabelaEmCurso = "LOTES_EM_CURSO";
+    // The tables whose cleanup after a dead run is owed, by store.
+    static constexpr const char* TabelaDevida = "LIMPEZAS_DEVIDAS";
 
 private:
     bool Limpa(const QStringList& tabelas, const std::function<bool()>& continua,
                const std::function<void(const QString&)>& aviso);
-    void LimpaTabela(const QString& tabela, bool ler, const std::function<void(const QString&)>& aviso);
-    void CriaTabela(const char* tabela, const QString& colunas);
+    // True when the table was really cleaned (ler) or had nothing to make
+    // active.
+    bool LimpaTabela(const QString& tabela, bool ler, const std::function<void(const QString&)>& aviso);
+    void CriaTabela(const char* tabela, const QString& colunas, const QString& chave = QStringLiteral("ARMAZEM"));
     void MarcaEmCurso();
     void EscreveMarca();
-    // The kind and the batch of the run holding the store.
-    std::pair<QString, QString> OutroLote();
+    void EscreveMarca(fb::Transaction& t);
+    void CriaTabelaDevida();
+    void AnotaDevidas(const QStringList& tabelas);
+    void Paga(const QString& tabela);
+    // The kind, the batch and the pronoun of the run holding the store.
+    struct OutroLoteInfo {
+        QString nome, lote, pronome;
+    };
+    OutroLoteInfo OutroLote();
 
     fb::ConnectParams destino_;
     QString armazem_;
@@ -121,6 +154,11 @@ private:
     std::unique_ptr<fb::Transaction> tr_;
     QString descricao_;
     // This holder wrote its store's mark (a refused one never touches it,
-    // nor one that met a dead run's and has not cleaned it yet).
+    // nor one that met a dead run's and has not written its debts yet).
     bool marcada_ = false;
+    // The dead run's mark met by this hold, not yet turned into debts.
+    bool morta_ = false;
+    QString mortaDescricao_;
+    QDateTime mortaInicio_;
+    QSet<QString> devidas_;
 };

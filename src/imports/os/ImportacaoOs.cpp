@@ -53,8 +53,12 @@ QStringList ResumoImportacaoOs::Linhas() const {
         r << QStringLiteral("importação %1 gravada").arg(codigoLote);
     }
     if (!interrompidaAntes.isEmpty())
-        r << QStringLiteral("a importação anterior (%1) foi interrompida: o que ela deixou foi limpo antes desta")
-                 .arg(interrompidaAntes);
+        r << (limpezaDevida.isEmpty()
+                  ? QStringLiteral("a importação anterior (%1) foi interrompida: o que ela deixou foi limpo antes desta")
+                        .arg(interrompidaAntes)
+                  : QStringLiteral("a importação anterior (%1) foi interrompida: o que ela deixou em %2 não foi todo "
+                                   "limpo e fica para a próxima importação")
+                        .arg(interrompidaAntes, limpezaDevida.join(QStringLiteral(", "))));
     for (const QString& a : avisos) r << QStringLiteral("atenção: ") + a;
     r << QStringLiteral("linhas lidas: %1").arg(linhasLidas);
     r << QStringLiteral("registros aceitos: %1").arg(registrosAceitos);
@@ -149,7 +153,11 @@ void ImportacaoOs::Executa() {
     // committed after the window asked.
     ReservaImportacao reserva(destino_, QStringLiteral("OS"));
     reserva.SegundosEspera = SegundosEsperaReserva;
-    fb::Database db(destino_);
+    // The import's attachment meets what a dead run left too: a page cache
+    // as the cleanup's.
+    fb::ConnectParams gravacao = destino_;
+    if (gravacao.pageBuffers <= 0) gravacao.pageBuffers = ReservaImportacao::PaginasDoCache;
+    fb::Database db(gravacao);
     fb::Transaction tr(db);
     try {
         if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo_).fileName()))
@@ -159,18 +167,27 @@ void ImportacaoOs::Executa() {
         // and writes under the tables' keys.
         if (!reserva.Interrompida.isEmpty()) {
             Resumo.interrompidaAntes = reserva.Interrompida;
+            // Owed until the cleanup says otherwise (a refusal leaves it so).
+            Resumo.limpezaDevida.clear();
+            for (const QString& t : TabelasOs()) Resumo.limpezaDevida << t.toUpper();
             emit Etapa(reserva.TextoLimpeza());
             QElapsedTimer relogio;
             relogio.start();
             const bool lidas = reserva.LeSobras(TabelasOs(), [this] { return !Interrompe.load(); });
+            Resumo.limpezaDevida = reserva.Devidas();
             emit Etapa(QString());
             if (!lidas) {
                 Resumo.interrompida = true;
                 throw std::runtime_error("cancelada");
             }
-            Resumo.log << QStringLiteral("importação interrompida antes (%1): o que ela deixou foi limpo em %2 s")
-                              .arg(reserva.Interrompida)
-                              .arg(double(relogio.elapsed()) / 1000.0, 0, 'f', 1);
+            const QString segundos = QString::number(double(relogio.elapsed()) / 1000.0, 'f', 1);
+            Resumo.log << (Resumo.limpezaDevida.isEmpty()
+                               ? QStringLiteral("importação interrompida antes (%1): o que ela deixou foi limpo em %2 s")
+                                     .arg(reserva.Interrompida, segundos)
+                               : QStringLiteral("importação interrompida antes (%1): limpeza parcial em %2 s; fica para "
+                                                "a próxima importação: %3")
+                                     .arg(reserva.Interrompida, segundos,
+                                          Resumo.limpezaDevida.join(QStringLiteral(", "))));
             Resumo.log << reserva.Avisos;
         } else {
             // An index a killed cleanup left inactive is made active again.

@@ -56,6 +56,8 @@ struct ResumoImportacaoOs {
     // The earlier run that never let go of the database, whose rows this
     // run cleaned up first ("arquivo X, iniciada em ..."); empty for none.
     QString interrompidaAntes;
+    // The tables of it this run did not clean, left for the next.
+    QStringList limpezaDevida;
     // The import's log, one entry a line, and the file it was written to.
     QStringList log;
     QString arquivoLog;

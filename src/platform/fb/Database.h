@@ -35,6 +35,10 @@ struct ConnectParams {
     // Applied to the file when attaching: -1 leaves it as it is, 0 turns
     // forced writes off, 1 turns them on.
     int forcedWrites = -1;
+    // Pages of the attachment's own page cache; 0 leaves the file's or the
+    // server's default (a few hundred pages an attachment in the
+    // server's classic modes).
+    int pageBuffers = 0;
 };
 
 // One transaction of a connection: read committed, record version, wait.

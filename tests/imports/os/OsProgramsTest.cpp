@@ -33,8 +33,9 @@ TEST(OsOutroPrograma, DISABLED_GravaSemTerminar) { testsupport::GravaSemTerminar
 // After a run killed while holding the store, a write kept open with a
 // retaining commit on the batch table, on a connection of this program or
 // in another program, never holds the next import up: it ends, stores the
-// file, says in its log that the table was read through its indexes, and
-// leaves nothing owed.
+// file, says in its log that the table was read through its indexes and in
+// its summary that the cleanup is left owed, which the next import, once
+// the write has ended, does and says.
 TEST(OsPrograms, TheImportEndsAfterAKilledRunWhileAWriteIsKeptOpen) {
     for (const testsupport::Escritor& escritor : testsupport::kEscritores) {
         SCOPED_TRACE(escritor.nome);
@@ -65,6 +66,20 @@ TEST(OsPrograms, TheImportEndsAfterAKilledRunWhileAWriteIsKeptOpen) {
         EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM LOTES_EM_CURSO")), S("0"));
         EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_INACTIVE = 1")),
                   S("0"));
+        const auto linhaDaAnterior = [](const ResumoImportacaoOs& resumo) {
+            for (const QString& l : resumo.Linhas())
+                if (l.startsWith(S("a importação anterior (arquivo MORTO.TXT"))) return l;
+            return QString();
+        };
+        const QString dita = linhaDaAnterior(r);
+        EXPECT_TRUE(dita.contains(S("não foi todo limpo e fica para a próxima importação")) &&
+                    dita.contains(S("OS_CADIMPORTA")))
+            << dita.toStdString();
+
+        ImportacaoOs seguinte(p, testsupport::fixturePath(S("os/ordens_principais.OS")), ImportacaoOsTipo::Principal, {});
+        seguinte.Executa();
+        EXPECT_TRUE(linhaDaAnterior(seguinte.Resumo).endsWith(S("foi interrompida: o que ela deixou foi limpo antes desta")))
+            << seguinte.Resumo.Linhas().join('\n').toStdString();
     }
 }
 

@@ -553,12 +553,12 @@ TEST_F(JanelaOs, AnImportAfterAKilledOneCleansUpFirstAndSaysSoInTheWaitWindow) {
     ASSERT_EQ(vistas.textos.size(), 1) << vistas.textos.join('\n').toStdString();
     EXPECT_TRUE(vistas.textos[0].startsWith(QStringLiteral("limpando o que a importação interrompida deixou (") + anterior))
         << vistas.textos[0].toStdString();
-    EXPECT_TRUE(vistas.textos[0].endsWith(
-        QStringLiteral(") e refazendo os índices das suas tabelas antes de começar esta ...")))
+    EXPECT_TRUE(vistas.textos[0].endsWith(QStringLiteral(") antes de começar esta ...")))
         << vistas.textos[0].toStdString();
     EXPECT_EQ(naPrimeiraLinha, QStringList{QStringLiteral("escondida")});
     EXPECT_FALSE(aguarde.isVisible());
     EXPECT_TRUE(w->UltimoResumo.interrompidaAntes.startsWith(anterior)) << w->UltimoResumo.interrompidaAntes.toStdString();
+    EXPECT_EQ(w->UltimoResumo.limpezaDevida, QStringList()) << w->UltimoResumo.log.join('\n').toStdString();
     EXPECT_TRUE(w->Memo1->toPlainText().contains(QStringLiteral("a importação anterior (") + anterior))
         << w->Memo1->toPlainText().toStdString();
     EXPECT_EQ(linhasDe("OS_ORDEM_DE_SERVICO_1"), QStringLiteral("2"));

@@ -181,11 +181,11 @@ TEST(ReservaOutroPrograma, DISABLED_MorreNoMeioDaImportacao) {
 
 // A run that dies holding the store leaves index nodes of rows that are no
 // more: the next holder cleans each table it is given before its work, and
-// afterwards each index of those tables, the key's and the reference's too,
-// holds the ended import's rows alone and is active. A stop asked for
+// afterwards each index of those tables is active and, but for a key's or a
+// reference's, holds the ended import's rows alone. A stop asked for
 // before a table leaves that table as the dead run left it and is no
 // finished cleanup; nor is one asked for while the last table was cleaned,
-// though every table is clean then.
+// though every table is clean then. What is left is done by the next.
 TEST_F(Reserva, TheCleanupAfterADeadRunLeavesNoNodeOfItsRowsAndStopsWhereAsked) {
     struct Caso {
         const char* nome;
@@ -239,26 +239,34 @@ TEST_F(Reserva, TheCleanupAfterADeadRunLeavesNoNodeOfItsRowsAndStopsWhereAsked) 
         if (c.comAusente) tabelas.prepend(S("NAO_EXISTE"));
         EXPECT_EQ(r.LimpaInterrompida(tabelas, [&](const QString& t) { avisos << t; }, continua), c.terminada);
         EXPECT_EQ(avisos, (QStringList{r.TextoLimpeza(), QString()}));
+        EXPECT_EQ(r.Devidas().isEmpty(), c.limpaA && c.limpaB) << r.Devidas().join(' ').toStdString();
         r.Solta();
-        // A cleanup stopped is owed to the next run; a finished one is not.
+
+        // Each index holds the ended import's rows alone once its table is
+        // cleaned, but a key's or a reference's: never rebuilt, it keeps the
+        // nodes of rows the dead run's pages never held.
+        const auto confere = [&](const QStringList& indices, bool limpa) {
+            for (const QString& i : indices) {
+                if (limpa && !i.startsWith(S("RDB$")))
+                    EXPECT_EQ(testsupport::NosDoIndice(p, i), kGuardadas) << i.toStdString();
+                else
+                    EXPECT_GT(testsupport::NosDoIndice(p, i), kGuardadas) << i.toStdString();
+            }
+        };
+        EXPECT_EQ(Inativos(p), QString());
+        confere(indicesA, c.limpaA);
+        confere(indicesB, c.limpaB);
+        // A cleanup stopped is owed to the next run, which, alone, does it.
         {
             ReservaImportacao seguinte(p, S("OS"));
             ASSERT_TRUE(seguinte.Reserva(S("arquivo SEGUINTE.OS")));
             EXPECT_EQ(seguinte.Interrompida.startsWith(S("arquivo MORTO.OS, iniciada em ")), !c.terminada)
                 << seguinte.Interrompida.toStdString();
+            EXPECT_TRUE(seguinte.LimpaInterrompida(tabelas));
+            EXPECT_EQ(seguinte.Devidas(), QStringList());
         }
-
-        EXPECT_EQ(Inativos(p), QString());
-        for (const QString& i : indicesA)
-            if (c.limpaA)
-                EXPECT_EQ(testsupport::NosDoIndice(p, i), kGuardadas) << i.toStdString();
-            else
-                EXPECT_GT(testsupport::NosDoIndice(p, i), kGuardadas) << i.toStdString();
-        for (const QString& i : indicesB)
-            if (c.limpaB)
-                EXPECT_EQ(testsupport::NosDoIndice(p, i), kGuardadas) << i.toStdString();
-            else
-                EXPECT_GT(testsupport::NosDoIndice(p, i), kGuardadas) << i.toStdString();
+        confere(indicesA, true);
+        confere(indicesB, true);
         // The ended import's rows are there through the rebuilt indexes.
         EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM SOBRA_A WHERE NUMERO = 2 AND CODIGOIMP = 1")),
                   S("1"));
@@ -316,6 +324,27 @@ bool RecusaRepetida(const fb::ConnectParams& p) {
     return false;
 }
 
+// The cleanup a run left owed, done by the next import alone: every index
+// of the tables made by name (the plain ones and the unique one) holds as
+// many nodes as the table rows, and nothing is owed after it.
+void SeguinteSozinhaLimpa(const fb::ConnectParams& p, int linhasA, int linhasB) {
+    {
+        ReservaImportacao seguinte(p, S("OS"));
+        seguinte.SegundosEspera = 1;
+        ASSERT_TRUE(seguinte.Reserva(S("arquivo SEGUINTE.OS"))) << seguinte.Motivo.toStdString();
+        EXPECT_TRUE(seguinte.Interrompida.startsWith(S("arquivo MORTO.OS, iniciada em ")))
+            << "the cleanup was not kept owed: " << seguinte.Interrompida.toStdString();
+        EXPECT_TRUE(seguinte.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}));
+        EXPECT_EQ(seguinte.Avisos, QStringList());
+        EXPECT_EQ(seguinte.Devidas(), QStringList());
+    }
+    for (const char* i : kIndicesA) EXPECT_EQ(testsupport::NosDoIndice(p, S(i)), linhasA) << i;
+    for (const char* i : kIndicesB) EXPECT_EQ(testsupport::NosDoIndice(p, S(i)), linhasB) << i;
+    ReservaImportacao depois(p, S("OS"));
+    ASSERT_TRUE(depois.Reserva(S("arquivo DEPOIS.OS")));
+    EXPECT_EQ(depois.Interrompida, QString());
+}
+
 }  // namespace
 
 // Not a test of its own: another program that wrote a row and keeps its
@@ -326,7 +355,8 @@ TEST(ReservaOutroPrograma, DISABLED_GravaSemTerminar) { testsupport::GravaSemTer
 // retaining commit, in this program or in another, never ends: the cleanup
 // after a dead run still ends, reading that table through its indexes and
 // saying so (and the table referring to it, whose rebuild would take it
-// too), and leaves every index active and nothing owed.
+// too), and leaves every index active and the cleanup owed, which the next
+// import alone does.
 TEST_F(Reserva, TheCleanupEndsWhileAnotherTransactionKeepsAWriteOpen) {
     for (const bool outroPrograma : {false, true}) {
         SCOPED_TRACE(outroPrograma ? "writer in another program" : "writer on a connection of this program");
@@ -353,18 +383,17 @@ TEST_F(Reserva, TheCleanupEndsWhileAnotherTransactionKeepsAWriteOpen) {
         EXPECT_TRUE(limpeza.get());
         // The second refers to the first, whose rebuild would take it too.
         const QString lida = S(": outra gravação aberta nesta tabela ou nas que ela referencia; lida pelos seus "
-                               "índices, sem refazê-los");
+                               "índices, sem refazê-los; o que ficou neles será limpo na próxima importação");
         const QStringList lidas{S("SOBRA_A") + lida, S("SOBRA_B") + lida};
         EXPECT_EQ(r.Avisos, lidas);
         EXPECT_EQ(avisos, (QStringList{r.TextoLimpeza()} + lidas + QStringList{QString()}));
         r.Solta();
         gravacao.Termina();
 
+        EXPECT_EQ(r.Devidas(), (QStringList{S("SOBRA_A"), S("SOBRA_B")}));
         EXPECT_EQ(Inativos(p), QString());
-        // Cleaned: the next run has nothing to clean.
-        ReservaImportacao seguinte(p, S("OS"));
-        ASSERT_TRUE(seguinte.Reserva(S("arquivo SEGUINTE.OS")));
-        EXPECT_EQ(seguinte.Interrompida, QString());
+        // The open write's row is in the first now.
+        SeguinteSozinhaLimpa(p, kGuardadas + 1, kGuardadas);
     }
 }
 
@@ -479,9 +508,9 @@ TEST(ReservaOutroPrograma, DISABLED_FicaConectado) {
 // inactive would fail a look-up it runs through it ("index unexpectedly
 // deleted"): the cleanup after a dead run reads every table through its
 // indexes as they are, rebuilding none (the dead run's nodes are still there
-// after it), says so, and still ends with the dead run's rows cleaned and
-// nothing owed. Another connection of this program itself does not stop
-// the rebuild.
+// after it), says so, and ends with the cleanup owed, which the next import
+// alone does. Another connection of this program itself does not stop the
+// rebuild.
 TEST_F(Reserva, NoIndexIsMadeInactiveWhileAnotherProgramIsConnected) {
     for (const bool outroPrograma : {false, true}) {
         SCOPED_TRACE(outroPrograma ? "another program connected" : "another connection of this program");
@@ -506,7 +535,8 @@ TEST_F(Reserva, NoIndexIsMadeInactiveWhileAnotherProgramIsConnected) {
         ASSERT_FALSE(r.Interrompida.isEmpty());
         QStringList avisos;
         EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}, [&](const QString& t) { avisos << t; }));
-        const QString lida = S(": outro programa conectado a este banco; lida pelos seus índices, sem refazê-los");
+        const QString lida = S(": outro programa conectado a este banco; lida pelos seus índices, sem refazê-los; o "
+                               "que ficou neles será limpo na próxima importação");
         const QStringList lidas =
             outroPrograma ? QStringList{S("SOBRA_A") + lida, S("SOBRA_B") + lida} : QStringList{};
         EXPECT_EQ(r.Avisos, lidas);
@@ -527,9 +557,13 @@ TEST_F(Reserva, NoIndexIsMadeInactiveWhileAnotherProgramIsConnected) {
         }
         EXPECT_EQ(Inativos(p), QString());
         EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM SOBRA_A")), QString::number(kGuardadas));
-        ReservaImportacao seguinte(p, S("OS"));
-        ASSERT_TRUE(seguinte.Reserva(S("arquivo SEGUINTE.OS")));
-        EXPECT_EQ(seguinte.Interrompida, QString());
+        if (outroPrograma) {
+            SeguinteSozinhaLimpa(p, kGuardadas, kGuardadas);
+        } else {
+            ReservaImportacao seguinte(p, S("OS"));
+            ASSERT_TRUE(seguinte.Reserva(S("arquivo SEGUINTE.OS")));
+            EXPECT_EQ(seguinte.Interrompida, QString());
+        }
     }
 }
 
@@ -559,7 +593,12 @@ TEST_F(Reserva, ARefusedCleanupReadLeavesTheIndexesActiveAndTheCleanupOwed) {
     } catch (const fb::Error& e) {
         EXPECT_TRUE(e.message().contains(S("SOBRA_A"))) << e.message().toStdString();
     }
-    EXPECT_EQ(avisos, (QStringList{r.TextoLimpeza(), QString()}));
+    // Not shown every attachment, that user reads through the indexes.
+    EXPECT_EQ(avisos, (QStringList{r.TextoLimpeza(),
+                                   S("SOBRA_A: o usuário LEITOR não vê as conexões dos outros programas a este banco; "
+                                     "lida pelos seus índices, sem refazê-los; o que ficou neles será limpo na "
+                                     "próxima importação"),
+                                   QString()}));
     r.Solta();
     EXPECT_EQ(Inativos(p), QString());
 
@@ -570,24 +609,263 @@ TEST_F(Reserva, ARefusedCleanupReadLeavesTheIndexesActiveAndTheCleanupOwed) {
 }
 
 // A batch fill or credit calculation holding the store is named as what
-// it is to the run it refuses.
+// it is to the run it refuses, in its own gender to the end.
 TEST_F(Reserva, TheRefusalNamesTheKindOfRunItMet) {
     struct Caso {
         ReservaImportacao::Tipo tipo;
         const char* descricao;
         const char* inicio;
+        const char* fim;
     };
     for (const Caso& c :
          {Caso{ReservaImportacao::Tipo::Preenchimento, "valor parcial do lote 2",
-               "um preenchimento de lote está em andamento neste banco de dados (valor parcial do lote 2, iniciado em "},
+               "um preenchimento de lote está em andamento neste banco de dados (valor parcial do lote 2, iniciado em ",
+               "; tente de novo quando ele terminar"},
           Caso{ReservaImportacao::Tipo::Calculo, "créditos do lote 2",
-               "um cálculo de lote está em andamento neste banco de dados (créditos do lote 2, iniciado em "},
+               "um cálculo de lote está em andamento neste banco de dados (créditos do lote 2, iniciado em ",
+               "; tente de novo quando ele terminar"},
           Caso{ReservaImportacao::Tipo::Importacao, "arquivo NCM.TXT",
-               "outra importação está em andamento neste banco de dados (arquivo NCM.TXT, iniciada em "}}) {
+               "outra importação está em andamento neste banco de dados (arquivo NCM.TXT, iniciada em ",
+               "; tente de novo quando ela terminar"}}) {
         auto primeira = Nova("NCM");
         ASSERT_TRUE(primeira->Reserva(S(c.descricao), c.tipo)) << primeira->Motivo.toStdString();
         auto segunda = Nova("NCM");
         EXPECT_FALSE(segunda->Reserva(S("arquivo OUTRO.TXT")));
         EXPECT_TRUE(segunda->Motivo.startsWith(S(c.inicio))) << segunda->Motivo.toStdString();
+        EXPECT_TRUE(segunda->Motivo.endsWith(S(c.fim))) << segunda->Motivo.toStdString();
     }
+}
+
+namespace {
+
+// Orders enough for the rebuild of a key's index to take a while.
+constexpr int kVivas = 100000;
+
+// The two tables with kVivas live rows each, and the mark of a run killed
+// while holding the store (no rows of its own: the cleanup reads all the
+// same).
+void LojaComMarcaMorta(const fb::ConnectParams& p) {
+    {
+        fb::Database db(p);
+        db.Create();
+        db.Close();
+    }
+    CriaTabelasDaImportacao(p);
+    Executa(p, {S("EXECUTE BLOCK AS DECLARE I INTEGER = %1; BEGIN WHILE (I <= %2) DO BEGIN "
+                  "INSERT INTO SOBRA_A VALUES (:I, :I, 1); INSERT INTO SOBRA_B VALUES (:I, :I, :I); "
+                  "I = I + 1; END END")
+                    .arg(kGuardadas + 1)
+                    .arg(kVivas)});
+    testsupport::MarcaImportacaoMorta(p, S("OS"));
+}
+
+// What each key of the two tables refuses: a second row of a number, of an
+// id, and a row of the second referring to no row of the first. Empty when
+// every one is refused, else the ones let in (each undone again).
+std::string ChavesNaoImpostas(const fb::ConnectParams& p) {
+    struct Caso {
+        const char* chave;
+        const char* insere;
+        const char* desfaz;
+    };
+    QStringList r;
+    for (const Caso& c :
+         {Caso{"unique number", "INSERT INTO SOBRA_A VALUES (900001, 2, 9)", "DELETE FROM SOBRA_A WHERE ID = 900001"},
+          Caso{"primary key", "INSERT INTO SOBRA_A VALUES (2, 900002, 9)", "DELETE FROM SOBRA_A WHERE NUMERO = 900002"},
+          Caso{"reference", "INSERT INTO SOBRA_B VALUES (900003, 900003, 1)", "DELETE FROM SOBRA_B WHERE ID = 900003"}}) {
+        try {
+            Executa(p, {S(c.insere)});
+        } catch (const fb::Error&) {
+            continue;
+        }
+        r << S(c.chave);
+        Executa(p, {S(c.desfaz)});
+    }
+    return r.join(S(", ")).toStdString();
+}
+
+}  // namespace
+
+// Not a test of its own: the next import in another program, which takes
+// the store, says so and cleans the two tables, killed by the test below
+// somewhere in that cleanup.
+TEST(ReservaOutroPrograma, DISABLED_LimpaEMorre) {
+    fb::ConnectParams p;
+    p.databaseName = testsupport::OutroBanco();
+    p.password = S("masterkey");
+    ASSERT_FALSE(p.databaseName.isEmpty());
+    ReservaImportacao reserva(p, S("OS"));
+    ASSERT_TRUE(reserva.Reserva(S("arquivo SEGUINTE.OS"))) << reserva.Motivo.toStdString();
+    bool dito = false;
+    reserva.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}, [&](const QString&) {
+        if (dito) return;
+        dito = true;
+        QFile f(qEnvironmentVariable("BREVANTON_OUTRO_SINAIS") + S("/parado"));
+        if (f.open(QIODevice::WriteOnly)) f.close();
+    });
+}
+
+// A program killed anywhere in its cleanup, the commit that ends it
+// included, leaves every unique key, primary key and reference of the
+// tables enforced: a second number, a second id and a row referring to
+// nothing are refused at once, and again after the next import has cleaned.
+TEST_F(Reserva, AKillAnywhereInTheCleanupLeavesEveryKeyEnforced) {
+    testsupport::TempFolder local;
+    fb::ConnectParams modelo = params;
+    modelo.databaseName = local.file(S("MODELO.FDB"));
+    LojaComMarcaMorta(modelo);
+    ASSERT_EQ(ChavesNaoImpostas(modelo), "");
+
+    // How long the whole cleanup takes in another program, from its word.
+    const auto inicia = [&](testsupport::OutrosProgramas& outros, const QString& banco) -> QProcess& {
+        QProcess& limpa = outros.Inicia(S("limpa"), banco, QString());
+        EXPECT_TRUE(outros.Parado(S("limpa"))) << limpa.readAll().toStdString();
+        return limpa;
+    };
+    qint64 duracao = 0;
+    {
+        const QString banco = local.file(S("INTEIRA.FDB"));
+        ASSERT_TRUE(QFile::copy(modelo.databaseName, banco));
+        testsupport::OutrosProgramas outros{S("ReservaOutroPrograma.DISABLED_LimpaEMorre")};
+        QElapsedTimer relogio;
+        QProcess& limpa = inicia(outros, banco);
+        relogio.start();
+        ASSERT_TRUE(limpa.waitForFinished(120000));
+        duracao = relogio.elapsed();
+        ASSERT_EQ(limpa.exitCode(), 0) << limpa.readAll().toStdString();
+    }
+    // Killed at moments through it: the reads, the rebuilds, the last commit.
+    for (const int porCento : {20, 40, 60, 75, 90, 97}) {
+        SCOPED_TRACE(porCento);
+        fb::ConnectParams p = params;
+        p.databaseName = local.file(QStringLiteral("MORTA%1.FDB").arg(porCento));
+        ASSERT_TRUE(QFile::copy(modelo.databaseName, p.databaseName));
+        {
+            testsupport::OutrosProgramas outros{S("ReservaOutroPrograma.DISABLED_LimpaEMorre")};
+            QProcess& limpa = inicia(outros, p.databaseName);
+            QThread::msleep(duracao * porCento / 100);
+            limpa.kill();
+            ASSERT_TRUE(limpa.waitForFinished(30000));
+        }
+        EXPECT_EQ(ChavesNaoImpostas(p), "");
+        {
+            ReservaImportacao r(p, S("OS"));
+            r.SegundosEspera = 1;
+            ASSERT_TRUE(r.Reserva(S("arquivo OUTRA.OS"))) << r.Motivo.toStdString();
+            EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}));
+        }
+        EXPECT_EQ(Inativos(p), QString());
+        EXPECT_EQ(ChavesNaoImpostas(p), "");
+        EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM SOBRA_A")), QString::number(kVivas));
+        EXPECT_EQ(testsupport::NosDoIndice(p, S("UX_SOBRA_A_NUMERO")), kVivas);
+        EXPECT_EQ(testsupport::ValorDoArquivo(
+                      p, S("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME STARTING WITH 'RESERVA_GUARDA_'")),
+                  S("0"));
+    }
+}
+
+// A user granted the tables but not their alteration, who is not shown the
+// other programs' attachments either, still imports after a dead run, hold
+// after hold: the tables read through their indexes, an inactive index left
+// so, each said with why, the cleanup kept owed; the owner's next import
+// alone does it.
+TEST_F(Reserva, AUserWhoMayNotAlterTheTablesStillImportsAndTheCleanupStaysOwed) {
+    testsupport::TempFolder local;
+    fb::ConnectParams p = params;
+    p.databaseName = local.file(S("ORDENS.FDB"));
+    ImportacaoMorta(p);
+    if (HasFatalFailure()) return;
+    Executa(p, {S("ALTER INDEX IX_SOBRA_B_NUMERO INACTIVE"), S("GRANT ALL ON SOBRA_A TO AUDITOR"),
+                S("GRANT ALL ON SOBRA_B TO AUDITOR"), S("GRANT ALL ON LOTES_ATIVOS TO AUDITOR"),
+                S("GRANT ALL ON LOTES_EM_CURSO TO AUDITOR")});
+    fb::ConnectParams auditor = p;
+    auditor.user = S("AUDITOR");
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        ReservaImportacao r(auditor, S("OS"));
+        r.SegundosEspera = 1;
+        ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+        ASSERT_TRUE(r.Interrompida.startsWith(S("arquivo MORTO.OS, iniciada em "))) << r.Interrompida.toStdString();
+        try {
+            EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}));
+        } catch (const fb::Error& e) {
+            ADD_FAILURE() << "refused: " << e.message().toStdString();
+        }
+        EXPECT_EQ(r.Avisos,
+                  (QStringList{S("SOBRA_A: o usuário AUDITOR não vê as conexões dos outros programas a este banco; "
+                                 "lida pelos seus índices, sem refazê-los; o que ficou neles será limpo na próxima "
+                                 "importação"),
+                               S("SOBRA_B: o usuário AUDITOR não pode alterar esta tabela; índice inativo mantido: "
+                                 "IX_SOBRA_B_NUMERO")}));
+        EXPECT_EQ(r.Devidas(), QStringList{S("SOBRA_A")});
+    }
+    EXPECT_EQ(Inativos(p), S("IX_SOBRA_B_NUMERO"));
+    SeguinteSozinhaLimpa(p, kGuardadas, kGuardadas);
+    EXPECT_EQ(Inativos(p), QString());
+}
+
+// Not a test of its own: a second run of the store, in another program,
+// waiting for the hold the test keeps.
+TEST(ReservaOutroPrograma, DISABLED_EsperaAReserva) {
+    fb::ConnectParams p;
+    p.databaseName = testsupport::OutroBanco();
+    p.password = S("masterkey");
+    ASSERT_FALSE(p.databaseName.isEmpty());
+    ReservaImportacao reserva(p, S("OS"));
+    reserva.SegundosEspera = 60;
+    reserva.Reserva(S("arquivo COPIA.OS"));
+}
+
+// A second run started beside the first waits for its hold and runs nothing
+// on the tables: it is not another program in the cleanup's count, which
+// rebuilds the plain indexes and leaves nothing owed.
+TEST_F(Reserva, ASecondRunWaitingForTheHoldDoesNotSendTheCleanupTheSlowWay) {
+    testsupport::TempFolder local;
+    fb::ConnectParams p = params;
+    p.databaseName = local.file(S("ORDENS.FDB"));
+    ImportacaoMorta(p);
+    if (HasFatalFailure()) return;
+
+    ReservaImportacao r(p, S("OS"));
+    r.SegundosEspera = 1;
+    ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+    testsupport::OutrosProgramas outros{S("ReservaOutroPrograma.DISABLED_EsperaAReserva")};
+    QProcess& copia = outros.Inicia(S("copia"), p.databaseName, QString());
+    const QString esperando = S("SELECT COUNT(*) FROM MON$CONTEXT_VARIABLES WHERE MON$VARIABLE_NAME = 'LOTE_ATIVO_OS'");
+    QElapsedTimer relogio;
+    relogio.start();
+    while (testsupport::ValorDoArquivo(p, esperando) != S("2") && relogio.elapsed() < 30000) QThread::msleep(50);
+    ASSERT_EQ(testsupport::ValorDoArquivo(p, esperando), S("2")) << copia.readAll().toStdString();
+
+    EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}));
+    EXPECT_EQ(r.Avisos, QStringList());
+    EXPECT_EQ(r.Devidas(), QStringList());
+    for (const char* i : kIndicesA) EXPECT_EQ(testsupport::NosDoIndice(p, S(i)), kGuardadas) << i;
+    for (const char* i : kIndicesB) EXPECT_EQ(testsupport::NosDoIndice(p, S(i)), kGuardadas) << i;
+    r.Solta();
+    EXPECT_TRUE(copia.waitForFinished(60000));
+}
+
+// The twin a unique index was being rebuilt under, left by a kill, is the
+// mark of a rebuild that may not have ended: the next hold, with no dead
+// run's mark, rebuilds that index again (the dead run's nodes go from it)
+// and drops the twin; the number stays refused throughout.
+TEST_F(Reserva, AGuardLeftByAKilledRebuildIsTakenUpByTheNextHold) {
+    testsupport::TempFolder local;
+    fb::ConnectParams p = params;
+    p.databaseName = local.file(S("ORDENS.FDB"));
+    ImportacaoMorta(p);
+    if (HasFatalFailure()) return;
+    Executa(p, {S("DELETE FROM LOTES_EM_CURSO"), S("CREATE UNIQUE INDEX RESERVA_GUARDA_0 ON SOBRA_A (NUMERO)")});
+    ASSERT_GT(testsupport::NosDoIndice(p, S("UX_SOBRA_A_NUMERO")), kGuardadas);
+    {
+        ReservaImportacao r(p, S("OS"));
+        r.SegundosEspera = 1;
+        ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+        EXPECT_EQ(r.Interrompida, QString());
+        EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}));
+    }
+    EXPECT_EQ(testsupport::NosDoIndice(p, S("UX_SOBRA_A_NUMERO")), kGuardadas);
+    EXPECT_FALSE(testsupport::IndicesDaTabela(p, S("SOBRA_A")).contains(S("RESERVA_GUARDA_0")));
+    EXPECT_TRUE(RecusaRepetida(p));
 }
