@@ -273,7 +273,8 @@ QStringList Parceiras(fb::Database& db, const QString& tabela) {
 }
 
 // The tables (upper case) holding at least one inactive index of their own,
-// or the guard of a rebuild that may not have ended.
+// or the twin of a rebuild that may not have ended (one whose rebuild was
+// committed carries a description, and is only left to drop).
 QSet<QString> TabelasComIndiceInativo(fb::Database& db) {
     QSet<QString> r;
     Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& t) {
@@ -281,11 +282,26 @@ QSet<QString> TabelasComIndiceInativo(fb::Database& db) {
         q.setSql(QStringLiteral("SELECT DISTINCT I.RDB$RELATION_NAME FROM RDB$INDICES I "
                                 "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = I.RDB$RELATION_NAME "
                                 "WHERE COALESCE(I.RDB$SYSTEM_FLAG,0) = 0 AND (COALESCE(I.RDB$INDEX_INACTIVE,0) <> 0 "
-                                "OR I.RDB$INDEX_NAME STARTING WITH 'RESERVA_GUARDA_') "
+                                "OR (I.RDB$INDEX_NAME STARTING WITH 'RESERVA_GUARDA_' AND I.RDB$DESCRIPTION IS NULL)) "
                                 "AND R.RDB$VIEW_BLR IS NULL"));
         q.setUniDirectional(true);
         q.Open();
         for (; !q.Eof(); q.Next()) r.insert(q.Fields(0).AsString().trimmed());
+        q.Close();
+    });
+    return r;
+}
+
+// The twins of the table whose rebuild was committed, only left to drop.
+QStringList GemeosFeitos(fb::Database& db, const QString& tabela) {
+    QStringList r;
+    Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& t) {
+        fb::Query q(db, &t);
+        q.setSql(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME = :T "
+                                "AND RDB$INDEX_NAME STARTING WITH 'RESERVA_GUARDA_' AND RDB$DESCRIPTION IS NOT NULL"));
+        q.ParamByName(QStringLiteral("T")).value = fb::Value(tabela.trimmed().toUpper());
+        q.Open();
+        for (; !q.Eof(); q.Next()) r << q.Fields(0).AsString().trimmed();
         q.Close();
     });
     return r;
@@ -388,14 +404,33 @@ bool ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
     // finds.
     std::vector<QString> planos, unicos, inativos, chavesInativas;
     std::vector<fb::IndexInfo> guardas;
+    // A twin whose rebuild was committed and that another connection kept
+    // from its drop goes now if it can; one still in use stays, harmless.
+    const QStringList feitos = GemeosFeitos(*db_, tabela);
+    for (const QString& g : feitos) {
+        // Without waiting: the table reserved as for the rebuild.
+        fb::Transaction d(*db_);
+        d.ProtectedRead = QStringList{tabela};
+        try {
+            d.StartTransaction();
+            db_->ExecuteImmediate(QStringLiteral("DROP INDEX ") + Aspas(g), &d);
+            d.Commit();
+        } catch (const fb::Error&) {
+            try {
+                if (d.InTransaction()) d.Rollback();
+            } catch (...) {
+            }
+        }
+    }
     const std::vector<fb::IndexInfo> indices = fb::catalog::Indices(*db_, tabela);
     const QSet<QString> referencias = IndicesDeReferencias(*db_, tabela);
     const auto refazivel = [&](const fb::IndexInfo& i) {
         return i.unique && i.active && !referencias.contains(i.name) && !i.name.startsWith(QLatin1String(kGuarda));
     };
     for (const fb::IndexInfo& i : indices) {
-        if (i.name.startsWith(QLatin1String(kGuarda)))
-            guardas.push_back(i);
+        if (i.name.startsWith(QLatin1String(kGuarda))) {
+            if (!feitos.contains(i.name)) guardas.push_back(i);
+        }
         else if (!i.active)
             (i.unique || i.constraint ? chavesInativas : inativos).push_back(i.name);
         else if (refazivel(i))
@@ -491,9 +526,13 @@ bool ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
         bool podeAlterar = true;
         try {
             for (const QString& i : aInativar) altera(QStringLiteral("ALTER INDEX ") + Aspas(i) + QStringLiteral(" INACTIVE"));
-            // A guard of each unique index to rebuild that has none yet.
+            // A guard of each unique index to rebuild that has none yet (a
+            // finished twin still in use serves as one).
             for (const QString& u : aRefazer) {
                 if (std::find(guardados.begin(), guardados.end(), u) != guardados.end()) continue;
+                if (std::any_of(indices.begin(), indices.end(),
+                                [&](const fb::IndexInfo& i) { return i.name == NomeDaGuarda(u); }))
+                    continue;
                 for (const fb::IndexInfo& i : indices) {
                     if (i.name != u) continue;
                     QStringList campos;
@@ -553,14 +592,35 @@ bool ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
         // The unique ones, each under its guard committed before.
         if (!falha)
             for (const QString& i : aRefazer) ativa(i);
-        if (!aRefazer.empty()) {
-            t.CommitRetaining();
-            for (const fb::IndexInfo& g : guardas) altera(QStringLiteral("DROP INDEX ") + Aspas(g.name));
+        if (aRefazer.empty()) {
+            t.Commit();
+        } else {
+            QStringList sobram;
+            for (const fb::IndexInfo& g : guardas) sobram << g.name;
             for (const QString& u : aRefazer)
-                if (std::find(guardados.begin(), guardados.end(), u) == guardados.end())
-                    altera(QStringLiteral("DROP INDEX ") + Aspas(NomeDaGuarda(u)));
+                if (std::find(guardados.begin(), guardados.end(), u) == guardados.end()) sobram << NomeDaGuarda(u);
+            // Committed with the rebuild: a twin found later with its
+            // description is only left to drop, never a rebuild to redo.
+            for (const QString& g : sobram)
+                altera(QStringLiteral("COMMENT ON INDEX ") + Aspas(g) + QStringLiteral(" IS 'refeito'"));
+            t.CommitRetaining();
+            // A twin another connection still has in use (a query of this
+            // program open on the table) stays: it holds every row and
+            // enforces the same key, and the next hold drops it.
+            try {
+                for (const QString& g : sobram) altera(QStringLiteral("DROP INDEX ") + Aspas(g));
+                t.Commit();
+            } catch (const fb::Error& e) {
+                if (!Ocupada(e) && !e.message().contains(QLatin1String("is in use"))) throw;
+                t.Rollback();
+                diz(tabela + QStringLiteral(": índices refeitos; ") +
+                    (sobram.size() == 1 ? QStringLiteral("o índice gêmeo ") : QStringLiteral("os índices gêmeos ")) +
+                    sobram.join(QStringLiteral(", ")) +
+                    (sobram.size() == 1 ? QStringLiteral(", em uso por outra conexão, será retirado na próxima importação")
+                                        : QStringLiteral(", em uso por outra conexão, serão retirados na próxima "
+                                                         "importação")));
+            }
         }
-        t.Commit();
     } catch (...) {
         try {
             if (t.InTransaction()) t.Rollback();

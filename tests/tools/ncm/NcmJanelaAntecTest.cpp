@@ -373,6 +373,9 @@ TEST_F(NcmJanelaAntec, TheFillAndTheCreditsConfirmTheToolsWritesFirstKeepTheRowA
 // After a copy killed under the tool's hold, the fill first cleans what it
 // left: the end says what was filled and what the cleanup said, naming the
 // dead run; the next fill has nothing to clean and says only what it did.
+// The window keeps the table open, so the twin of its rebuilt key cannot be
+// dropped at once: it stays without a word, and a cleanup after another
+// killed run rebuilds under it all the same.
 TEST_F(NcmJanelaAntec, TheFillAfterAKilledRunAlsoSaysWhatTheCleanupDid) {
     Executa({"INSERT INTO CADLOTES_01LOTES (CODIGO, DESCRICAO) VALUES (1, 'LOTE')",
              "INSERT INTO CADLOTES_02NOTAS (CODIGO, CODIGOLOTE, NUMERO, VALORTOTAL) VALUES (1, 1, 10, 1000)"});
@@ -380,18 +383,22 @@ TEST_F(NcmJanelaAntec, TheFillAfterAKilledRunAlsoSaysWhatTheCleanupDid) {
     QStringList ditos;
     durante = [&] {
         janela->DBGrid1DblClick();
-        for (int vez = 0; vez < 2; ++vez) {
+        for (int vez = 0; vez < 3; ++vez) {
+            if (vez == 2) testsupport::MarcaImportacaoMorta(m->db.params(), QStringLiteral("NCM"));
             dialogos.clear();
             janela->BitBtn9->click();
             ditos << dialogos.messages().join(" | ");
         }
     };
     janela->Execute();
-    ASSERT_EQ(ditos.size(), 2);
+    ASSERT_EQ(ditos.size(), 3);
     EXPECT_TRUE(ditos[0].startsWith("valor parcial atualizado: 1 item(ns) de antecipação parcial gravado(s) no lote 1\n\n"))
         << ditos[0].toStdString();
     EXPECT_TRUE(ditos[0].contains("arquivo MORTO.TXT")) << ditos[0].toStdString();
-    EXPECT_EQ(ditos[1], "valor parcial atualizado: 0 item(ns) de antecipação parcial gravado(s) no lote 1");
+    EXPECT_EQ(ditos[1].toStdString(), "valor parcial atualizado: 0 item(ns) de antecipação parcial gravado(s) no lote 1");
+    EXPECT_TRUE(ditos[2].startsWith("valor parcial atualizado: 0 item(ns) de antecipação parcial gravado(s) no lote 1\n\n"))
+        << ditos[2].toStdString();
+    EXPECT_TRUE(ditos[2].contains("arquivo MORTO.TXT")) << ditos[2].toStdString();
 }
 
 }  // namespace
