@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 
 #include <memory>
-#include "common/Pares.h"
 
 namespace {
 
@@ -91,11 +90,3 @@ BENCHMARK(ExisteSiglaFrame)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ExisteSiglaBare)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MunicipiosFrame)->Iterations(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(MunicipiosBare)->Iterations(2000)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    bench::InstalaInterrupcao();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return bench::Interrompido() ? 128 + 15 : 0;
-}

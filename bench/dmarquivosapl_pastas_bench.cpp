@@ -13,10 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
-#include "common/Pares.h"
 
 namespace {
 
@@ -102,14 +100,3 @@ BENCHMARK(ListaPastas)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(InsercaoNua)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(CriaRequisicoes)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(InsercaoNua)->Iterations(5)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    bench::InstalaInterrupcao();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    bench::Encerra();
-    return 0;
-}

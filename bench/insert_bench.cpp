@@ -18,7 +18,6 @@
 #include <cstring>
 #include <memory>
 #include <vector>
-#include "common/Pares.h"
 
 namespace {
 
@@ -279,11 +278,3 @@ BENCHMARK(literalPerRow)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealT
 BENCHMARK(preparedWithParameters)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(boundCommand)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(bareClientApi)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-int main(int argc, char** argv) {
-    bench::InstalaInterrupcao();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return bench::Interrompido() ? 128 + 15 : 0;
-}

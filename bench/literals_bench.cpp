@@ -6,7 +6,6 @@
 #include <QStringList>
 
 #include "common/Rotinasgerais.h"
-#include "common/Pares.h"
 
 namespace {
 
@@ -90,11 +89,3 @@ void BM_TrataDataFirebird(benchmark::State& state) { run(state, datas(), Rotinas
 BENCHMARK(BM_TrataStringFirebird)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrataNumeroFirebird)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrataDataFirebird)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    bench::InstalaInterrupcao();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return bench::Interrompido() ? 128 + 15 : 0;
-}

@@ -17,7 +17,6 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-#include "common/Pares.h"
 
 namespace {
 
@@ -163,11 +162,3 @@ BENCHMARK(CorrecaoFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(CorrecaoBare)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(CascataFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(CascataBare)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-int main(int argc, char** argv) {
-    bench::InstalaInterrupcao();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return bench::Interrompido() ? 128 + 15 : 0;
-}

@@ -16,7 +16,6 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-#include "common/Pares.h"
 
 namespace {
 
@@ -138,10 +137,3 @@ BENCHMARK(ProcedimentoItensTotal)->Unit(benchmark::kMillisecond);
 BENCHMARK(ResumoTotalMensal)->Unit(benchmark::kMillisecond);
 BENCHMARK(ResumoTotalRelatorio)->Unit(benchmark::kMillisecond);
 BENCHMARK(ResumoTotalAnual)->Unit(benchmark::kMillisecond);
-int main(int argc, char** argv) {
-    bench::InstalaInterrupcao();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return bench::Interrompido() ? 128 + 15 : 0;
-}

@@ -102,10 +102,10 @@ struct Armazem {
 };
 
 // Seconds of the import of the whole batch into a store.
-double TempoImportacao(const Lote& lote, Armazem& a) {
+double TempoImportacao(const Lote& lote, Tdmxmlfb2& xml) {
     QElapsedTimer t;
     t.start();
-    ContextoImportacaoXml& ctx = a.xml->Importacao();
+    ContextoImportacaoXml& ctx = xml.Importacao();
     ctx.InicializaImportaXmlNfe(QString(), QStringLiteral("bench"));
     for (const QString& arq : lote.arquivos) {
         ctx.AtribuiArquivoAtualXml(lote.pasta.path(), arq);
@@ -206,7 +206,7 @@ bench::Pares ParesDe(int itens, bool forcada, bool limite) {
     bench::Pares p;
     p.meta = "Importacao/items:" + std::to_string(itens) + "/forced:" + std::to_string(int(forcada)) +
              (limite ? " limit" : "");
-    p.produto = {"Importacao", [c] { c->Prepara(c->importa); }, [c] { TempoImportacao(*c->lote, *c->importa); },
+    p.produto = {"Importacao", [c] { c->Prepara(c->importa); }, [c] { TempoImportacao(*c->lote, *c->importa->xml); },
                  [c] { c->Confere(); }};
     p.piso = {limite ? "Limite" : "Trena", [c] { c->Prepara(c->outro); }, [c] { c->MedeOutro(); },
               [c] { c->Confere(); }};
@@ -245,17 +245,7 @@ void ImportacaoMotor(benchmark::State& state) {
             state.SkipWithError("store did not open");
             break;
         }
-        QElapsedTimer t;
-        t.start();
-        ContextoImportacaoXml& ctx = a.xml->Importacao();
-        ctx.InicializaImportaXmlNfe(QString(), QStringLiteral("bench"));
-        for (const QString& arq : lote.arquivos) {
-            ctx.AtribuiArquivoAtualXml(lote.pasta.path(), arq);
-            ctx.Nfe().Limpa();
-            ctx.ImportaArquivoXml();
-        }
-        ctx.ZeraImportacaoAtual();
-        segundos = double(t.nsecsElapsed()) / 1e9;
+        segundos = TempoImportacao(lote, *a.xml);
         state.SetIterationTime(segundos);
     }
     state.counters["notes/s"] = double(notas) / segundos;
