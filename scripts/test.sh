@@ -63,5 +63,14 @@ if [ ! -d "$CORPUS" ]; then
     echo "No corpus folder at $CORPUS (set BREVANTON_CORPUS_DIR): the tests that read real input files are reported as skipped" >&2
 fi
 
+# The longest tests start first: ctest orders them by the times it saw in
+# the build folder's last run, and a clean build has seen none, so it starts
+# from those of an earlier run (a test missing there only starts later).
+COSTS="$BUILD/Testing/Temporary/CTestCostData.txt"
+if [ ! -f "$COSTS" ]; then
+    mkdir -p "$(dirname "$COSTS")"
+    cp "$HERE/tests/ctest-custos.txt" "$COSTS"
+fi
+
 cd "$BUILD"
 ctest -j"$JOBS" --output-on-failure --timeout 300 "$@"
