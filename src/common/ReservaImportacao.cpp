@@ -348,7 +348,14 @@ bool SemPermissao(const fb::Error& e) {
 }
 
 // The indexes of a table's references and of its keys a reference points
-// to: no twin stands for them in the checks of a reference.
+// to, never rebuilt. A kill in the rebuild of one leaves it active with no
+// pages, and the engine then takes in what the reference forbids (a row
+// referring to nothing, when it is the reference's; the deletion of a row
+// referred to, when it is the key's) and stops the writes of the other side
+// with an internal consistency check ("partner index description not
+// found"), which on a server of one process (SuperServer) fails every later
+// statement of the other connections to the database too. A twin (a unique
+// index, a second reference) guards one side at most.
 QSet<QString> IndicesDeReferencias(fb::Database& db, const QString& tabela) {
     QSet<QString> r;
     Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& t) {
@@ -399,9 +406,8 @@ bool ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
     // guard found here is the mark of a rebuild that may not have ended,
     // done again; so is the index of a primary or unique key. An index that
     // backs a reference, or a key a reference points to, is never rebuilt
-    // (no twin takes its place in the engine's checks of the reference): it
-    // stays active through the read, which takes out of it the dead rows it
-    // finds.
+    // (see IndicesDeReferencias): it stays active through the read, which
+    // takes out of it the dead rows it finds.
     std::vector<QString> planos, unicos, inativos, chavesInativas;
     std::vector<fb::IndexInfo> guardas;
     // A twin whose rebuild was committed and that another connection kept

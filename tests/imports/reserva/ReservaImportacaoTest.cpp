@@ -14,6 +14,7 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -111,8 +112,10 @@ TEST_F(Reserva, ADatabaseThatCannotBeReachedIsSaidAndHoldsNothing) {
 namespace {
 
 // Two tables an import writes: the first with a primary key, plain indexes
-// and a unique one, the second with an index and a reference to the first.
-// Each holds a few rows of an import that ended.
+// and a unique one, the second with a primary key of its own (no reference
+// points to it, as to none of the keys of the stores' own tables), an index
+// and a reference to the first. Each holds a few rows of an import that
+// ended.
 constexpr int kGuardadas = 3;
 constexpr int kDaMorta = 5000;
 
@@ -124,7 +127,8 @@ void CriaTabelasDaImportacao(const fb::ConnectParams& p) {
         S("CREATE INDEX IX_SOBRA_A_NUMERO ON SOBRA_A (NUMERO)"),
         S("CREATE INDEX IX_SOBRA_A_NUM_IMP ON SOBRA_A (NUMERO, CODIGOIMP)"),
         S("CREATE UNIQUE INDEX UX_SOBRA_A_NUMERO ON SOBRA_A (NUMERO)"),
-        S("CREATE TABLE SOBRA_B (ID INTEGER NOT NULL, ID_A INTEGER REFERENCES SOBRA_A (ID), NUMERO INTEGER)"),
+        S("CREATE TABLE SOBRA_B (ID INTEGER NOT NULL PRIMARY KEY, ID_A INTEGER REFERENCES SOBRA_A (ID), NUMERO "
+          "INTEGER)"),
         S("CREATE INDEX IX_SOBRA_B_NUMERO ON SOBRA_B (NUMERO)"),
     };
     for (const QString& c : ddl) {
@@ -139,10 +143,31 @@ void CriaTabelasDaImportacao(const fb::ConnectParams& p) {
     db.Close();
 }
 
-// The indexes made by name; the engine names the key's and the
+// The indexes made by name; the engine names the keys' and the
 // reference's.
 const char* const kIndicesA[] = {"IX_SOBRA_A_NUMERO", "IX_SOBRA_A_NUM_IMP", "UX_SOBRA_A_NUMERO"};
 const char* const kIndicesB[] = {"IX_SOBRA_B_NUMERO"};
+
+// The index of the reference and that of the key it points to, by the
+// engine's names: the two the cleanup never rebuilds. A kill in the rebuild
+// of either leaves it active with no pages, and the engine then takes in
+// what the reference forbids (a row referring to nothing, or the deletion of
+// a row referred to) or stops on a consistency check.
+QStringList IndicesDaReferencia(const fb::ConnectParams& p) {
+    const QString r = testsupport::ValorDoArquivo(
+        p, S("SELECT TRIM(RDB$INDEX_NAME) || ',' || TRIM(RDB$FOREIGN_KEY) FROM RDB$INDICES "
+             "WHERE RDB$FOREIGN_KEY IS NOT NULL"));
+    return r.split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+// Every index of a table but those two: what the cleanup rebuilds.
+QStringList Refeitos(const fb::ConnectParams& p, const char* tabela) {
+    const QStringList referencia = IndicesDaReferencia(p);
+    QStringList r;
+    for (const QString& i : testsupport::IndicesDaTabela(p, S(tabela)))
+        if (!referencia.contains(i)) r << i;
+    return r;
+}
 
 // The indexes of the database made inactive.
 QString Inativos(const fb::ConnectParams& p) {
@@ -181,8 +206,9 @@ TEST(ReservaOutroPrograma, DISABLED_MorreNoMeioDaImportacao) {
 
 // A run that dies holding the store leaves index nodes of rows that are no
 // more: the next holder cleans each table it is given before its work, and
-// afterwards each index of those tables is active and, but for a key's or a
-// reference's, holds the ended import's rows alone. A stop asked for
+// afterwards each index of those tables is active and, but for the
+// reference's and that of the key it points to, holds the ended import's
+// rows alone (a primary key no reference points to included). A stop asked for
 // before a table leaves that table as the dead run left it and is no
 // finished cleanup; nor is one asked for while the last table was cleaned,
 // though every table is clean then. What is left is done by the next.
@@ -215,9 +241,11 @@ TEST_F(Reserva, TheCleanupAfterADeadRunLeavesNoNodeOfItsRowsAndStopsWhereAsked) 
         QStringList indicesB;
         for (const char* i : kIndicesB) indicesB << S(i);
         for (const QString& i : testsupport::IndicesDaTabela(p, S("SOBRA_B")))
-            if (!indicesB.contains(i)) indicesB << i;  // the reference's
+            if (!indicesB.contains(i)) indicesB << i;  // the key's and the reference's
         ASSERT_EQ(indicesA.size(), 4) << indicesA.join(' ').toStdString();
-        ASSERT_EQ(indicesB.size(), 2) << indicesB.join(' ').toStdString();
+        ASSERT_EQ(indicesB.size(), 3) << indicesB.join(' ').toStdString();
+        const QStringList referencia = IndicesDaReferencia(p);
+        ASSERT_EQ(referencia.size(), 2) << referencia.join(' ').toStdString();
 
         testsupport::OutrosProgramas outros{S("ReservaOutroPrograma.DISABLED_MorreNoMeioDaImportacao")};
         QProcess& morto = outros.Inicia(S("morto"), p.databaseName, QString());
@@ -243,11 +271,11 @@ TEST_F(Reserva, TheCleanupAfterADeadRunLeavesNoNodeOfItsRowsAndStopsWhereAsked) 
         r.Solta();
 
         // Each index holds the ended import's rows alone once its table is
-        // cleaned, but a key's or a reference's: never rebuilt, it keeps the
-        // nodes of rows the dead run's pages never held.
+        // cleaned, but the reference's and its key's: never rebuilt, they
+        // keep the nodes of rows the dead run's pages never held.
         const auto confere = [&](const QStringList& indices, bool limpa) {
             for (const QString& i : indices) {
-                if (limpa && !i.startsWith(S("RDB$")))
+                if (limpa && !referencia.contains(i))
                     EXPECT_EQ(testsupport::NosDoIndice(p, i), kGuardadas) << i.toStdString();
                 else
                     EXPECT_GT(testsupport::NosDoIndice(p, i), kGuardadas) << i.toStdString();
@@ -325,8 +353,9 @@ bool RecusaRepetida(const fb::ConnectParams& p) {
 }
 
 // The cleanup a run left owed, done by the next import alone: every index
-// of the tables made by name (the plain ones and the unique one) holds as
-// many nodes as the table rows, and nothing is owed after it.
+// of the tables but the reference's and its key's (the plain ones, the
+// unique one and the second's primary key) holds as many nodes as the
+// table rows, and nothing is owed after it.
 void SeguinteSozinhaLimpa(const fb::ConnectParams& p, int linhasA, int linhasB) {
     {
         ReservaImportacao seguinte(p, S("OS"));
@@ -338,8 +367,11 @@ void SeguinteSozinhaLimpa(const fb::ConnectParams& p, int linhasA, int linhasB) 
         EXPECT_EQ(seguinte.Avisos, QStringList());
         EXPECT_EQ(seguinte.Devidas(), QStringList());
     }
-    for (const char* i : kIndicesA) EXPECT_EQ(testsupport::NosDoIndice(p, S(i)), linhasA) << i;
-    for (const char* i : kIndicesB) EXPECT_EQ(testsupport::NosDoIndice(p, S(i)), linhasB) << i;
+    const QStringList refeitosA = Refeitos(p, "SOBRA_A"), refeitosB = Refeitos(p, "SOBRA_B");
+    EXPECT_EQ(refeitosA.size(), 3) << refeitosA.join(' ').toStdString();
+    EXPECT_EQ(refeitosB.size(), 2) << refeitosB.join(' ').toStdString();
+    for (const QString& i : refeitosA) EXPECT_EQ(testsupport::NosDoIndice(p, i), linhasA) << i.toStdString();
+    for (const QString& i : refeitosB) EXPECT_EQ(testsupport::NosDoIndice(p, i), linhasB) << i.toStdString();
     ReservaImportacao depois(p, S("OS"));
     ASSERT_TRUE(depois.Reserva(S("arquivo DEPOIS.OS")));
     EXPECT_EQ(depois.Interrompida, QString());
@@ -660,8 +692,9 @@ void LojaComMarcaMorta(const fb::ConnectParams& p) {
 }
 
 // What each key of the two tables refuses: a second row of a number, of an
-// id, and a row of the second referring to no row of the first. Empty when
-// every one is refused, else the ones let in (each undone again).
+// id of either table, a row of the second referring to no row of the first,
+// and a row of the first referred to taken away or given another id. Empty
+// when every one is refused, else the ones let in (each undone again).
 std::string ChavesNaoImpostas(const fb::ConnectParams& p) {
     struct Caso {
         const char* chave;
@@ -672,7 +705,12 @@ std::string ChavesNaoImpostas(const fb::ConnectParams& p) {
     for (const Caso& c :
          {Caso{"unique number", "INSERT INTO SOBRA_A VALUES (900001, 2, 9)", "DELETE FROM SOBRA_A WHERE ID = 900001"},
           Caso{"primary key", "INSERT INTO SOBRA_A VALUES (2, 900002, 9)", "DELETE FROM SOBRA_A WHERE NUMERO = 900002"},
-          Caso{"reference", "INSERT INTO SOBRA_B VALUES (900003, 900003, 1)", "DELETE FROM SOBRA_B WHERE ID = 900003"}}) {
+          Caso{"second table's primary key", "INSERT INTO SOBRA_B VALUES (2, 2, 900005)",
+               "DELETE FROM SOBRA_B WHERE NUMERO = 900005"},
+          Caso{"reference", "INSERT INTO SOBRA_B VALUES (900003, 900003, 1)", "DELETE FROM SOBRA_B WHERE ID = 900003"},
+          Caso{"row referred to deleted", "DELETE FROM SOBRA_A WHERE ID = 2", "INSERT INTO SOBRA_A VALUES (2, 2, 1)"},
+          Caso{"key referred to changed", "UPDATE SOBRA_A SET ID = 900004 WHERE ID = 3",
+               "UPDATE SOBRA_A SET ID = 3 WHERE ID = 900004"}}) {
         try {
             Executa(p, {S(c.insere)});
         } catch (const fb::Error&) {
@@ -687,8 +725,8 @@ std::string ChavesNaoImpostas(const fb::ConnectParams& p) {
 }  // namespace
 
 // Not a test of its own: the next import in another program, which takes
-// the store, says so and cleans the two tables, killed by the test below
-// somewhere in that cleanup.
+// the store, says so and cleans the tables named in its file (the two when
+// none), killed by the test below somewhere in that cleanup.
 TEST(ReservaOutroPrograma, DISABLED_LimpaEMorre) {
     fb::ConnectParams p;
     p.databaseName = testsupport::OutroBanco();
@@ -696,8 +734,11 @@ TEST(ReservaOutroPrograma, DISABLED_LimpaEMorre) {
     ASSERT_FALSE(p.databaseName.isEmpty());
     ReservaImportacao reserva(p, S("OS"));
     ASSERT_TRUE(reserva.Reserva(S("arquivo SEGUINTE.OS"))) << reserva.Motivo.toStdString();
+    const QStringList tabelas = testsupport::OutroArquivo().isEmpty()
+                                    ? QStringList{S("SOBRA_A"), S("SOBRA_B")}
+                                    : testsupport::OutroArquivo().split(QLatin1Char(','));
     bool dito = false;
-    reserva.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}, [&](const QString&) {
+    reserva.LimpaInterrompida(tabelas, [&](const QString&) {
         if (dito) return;
         dito = true;
         QFile f(qEnvironmentVariable("BREVANTON_OUTRO_SINAIS") + S("/parado"));
@@ -707,8 +748,10 @@ TEST(ReservaOutroPrograma, DISABLED_LimpaEMorre) {
 
 // A program killed anywhere in its cleanup, the commit that ends it
 // included, leaves every unique key, primary key and reference of the
-// tables enforced: a second number, a second id and a row referring to
-// nothing are refused at once, and again after the next import has cleaned.
+// tables enforced: a second number, a second id in either table, a row
+// referring to nothing and the loss of a row referred to are refused at
+// once, and again after the next import has cleaned, which leaves every
+// index it rebuilds whole.
 TEST_F(Reserva, AKillAnywhereInTheCleanupLeavesEveryKeyEnforced) {
     testsupport::TempFolder local;
     fb::ConnectParams modelo = params;
@@ -716,51 +759,63 @@ TEST_F(Reserva, AKillAnywhereInTheCleanupLeavesEveryKeyEnforced) {
     LojaComMarcaMorta(modelo);
     ASSERT_EQ(ChavesNaoImpostas(modelo), "");
 
-    // How long the whole cleanup takes in another program, from its word.
-    const auto inicia = [&](testsupport::OutrosProgramas& outros, const QString& banco) -> QProcess& {
-        QProcess& limpa = outros.Inicia(S("limpa"), banco, QString());
-        EXPECT_TRUE(outros.Parado(S("limpa"))) << limpa.readAll().toStdString();
-        return limpa;
+    // The killed program cleans both tables, or the second alone, where the
+    // rebuild of its primary key takes a larger share of the cleanup: killed
+    // more often there.
+    struct Caso {
+        const char* tabelas;  // the killed program's list; empty: both
+        std::vector<int> porCentos;
     };
-    qint64 duracao = 0;
-    {
-        const QString banco = local.file(S("INTEIRA.FDB"));
-        ASSERT_TRUE(QFile::copy(modelo.databaseName, banco));
-        testsupport::OutrosProgramas outros{S("ReservaOutroPrograma.DISABLED_LimpaEMorre")};
-        QElapsedTimer relogio;
-        QProcess& limpa = inicia(outros, banco);
-        relogio.start();
-        ASSERT_TRUE(limpa.waitForFinished(120000));
-        duracao = relogio.elapsed();
-        ASSERT_EQ(limpa.exitCode(), 0) << limpa.readAll().toStdString();
-    }
-    // Killed at moments through it: the reads, the rebuilds, the last commit.
-    for (const int porCento : {20, 40, 60, 75, 90, 97}) {
-        SCOPED_TRACE(porCento);
-        fb::ConnectParams p = params;
-        p.databaseName = local.file(QStringLiteral("MORTA%1.FDB").arg(porCento));
-        ASSERT_TRUE(QFile::copy(modelo.databaseName, p.databaseName));
+    for (const Caso& c : {Caso{"", {20, 40, 60, 75, 90, 97}},
+                          Caso{"SOBRA_B", {30, 50, 60, 65, 70, 75, 80, 85, 90, 95, 98}}}) {
+        SCOPED_TRACE(*c.tabelas ? c.tabelas : "both tables");
+        const auto inicia = [&](testsupport::OutrosProgramas& outros, const QString& banco) -> QProcess& {
+            QProcess& limpa = outros.Inicia(S("limpa"), banco, S(c.tabelas));
+            EXPECT_TRUE(outros.Parado(S("limpa"))) << limpa.readAll().toStdString();
+            return limpa;
+        };
+        // How long the whole cleanup takes in another program, from its word.
+        qint64 duracao = 0;
         {
+            const QString banco = local.file(S("INTEIRA%1.FDB").arg(S(c.tabelas)));
+            ASSERT_TRUE(QFile::copy(modelo.databaseName, banco));
             testsupport::OutrosProgramas outros{S("ReservaOutroPrograma.DISABLED_LimpaEMorre")};
-            QProcess& limpa = inicia(outros, p.databaseName);
-            QThread::msleep(duracao * porCento / 100);
-            limpa.kill();
-            ASSERT_TRUE(limpa.waitForFinished(30000));
+            QElapsedTimer relogio;
+            QProcess& limpa = inicia(outros, banco);
+            relogio.start();
+            ASSERT_TRUE(limpa.waitForFinished(120000));
+            duracao = relogio.elapsed();
+            ASSERT_EQ(limpa.exitCode(), 0) << limpa.readAll().toStdString();
         }
-        EXPECT_EQ(ChavesNaoImpostas(p), "");
-        {
-            ReservaImportacao r(p, S("OS"));
-            r.SegundosEspera = 1;
-            ASSERT_TRUE(r.Reserva(S("arquivo OUTRA.OS"))) << r.Motivo.toStdString();
-            EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}));
+        // Killed at moments through it: the reads, the rebuilds, the last commit.
+        for (const int porCento : c.porCentos) {
+            SCOPED_TRACE(porCento);
+            fb::ConnectParams p = params;
+            p.databaseName = local.file(QStringLiteral("MORTA%1%2.FDB").arg(porCento).arg(S(c.tabelas)));
+            ASSERT_TRUE(QFile::copy(modelo.databaseName, p.databaseName));
+            {
+                testsupport::OutrosProgramas outros{S("ReservaOutroPrograma.DISABLED_LimpaEMorre")};
+                QProcess& limpa = inicia(outros, p.databaseName);
+                QThread::msleep(duracao * porCento / 100);
+                limpa.kill();
+                ASSERT_TRUE(limpa.waitForFinished(30000));
+            }
+            EXPECT_EQ(ChavesNaoImpostas(p), "");
+            {
+                ReservaImportacao r(p, S("OS"));
+                r.SegundosEspera = 1;
+                ASSERT_TRUE(r.Reserva(S("arquivo OUTRA.OS"))) << r.Motivo.toStdString();
+                EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}));
+            }
+            EXPECT_EQ(Inativos(p), QString());
+            EXPECT_EQ(ChavesNaoImpostas(p), "");
+            EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM SOBRA_A")), QString::number(kVivas));
+            for (const QString& i : Refeitos(p, "SOBRA_A") + Refeitos(p, "SOBRA_B"))
+                EXPECT_EQ(testsupport::NosDoIndice(p, i), kVivas) << i.toStdString();
+            EXPECT_EQ(testsupport::ValorDoArquivo(
+                          p, S("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME STARTING WITH 'RESERVA_GUARDA_'")),
+                      S("0"));
         }
-        EXPECT_EQ(Inativos(p), QString());
-        EXPECT_EQ(ChavesNaoImpostas(p), "");
-        EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM SOBRA_A")), QString::number(kVivas));
-        EXPECT_EQ(testsupport::NosDoIndice(p, S("UX_SOBRA_A_NUMERO")), kVivas);
-        EXPECT_EQ(testsupport::ValorDoArquivo(
-                      p, S("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME STARTING WITH 'RESERVA_GUARDA_'")),
-                  S("0"));
     }
 }
 
@@ -791,13 +846,12 @@ TEST_F(Reserva, AUserWhoMayNotAlterTheTablesStillImportsAndTheCleanupStaysOwed) 
         } catch (const fb::Error& e) {
             ADD_FAILURE() << "refused: " << e.message().toStdString();
         }
-        EXPECT_EQ(r.Avisos,
-                  (QStringList{S("SOBRA_A: o usuário AUDITOR não vê as conexões dos outros programas a este banco; "
-                                 "lida pelos seus índices, sem refazê-los; o que ficou neles será limpo na próxima "
-                                 "importação"),
-                               S("SOBRA_B: o usuário AUDITOR não pode alterar esta tabela; índice inativo mantido: "
-                                 "IX_SOBRA_B_NUMERO")}));
-        EXPECT_EQ(r.Devidas(), QStringList{S("SOBRA_A")});
+        const QString naoVe = S(": o usuário AUDITOR não vê as conexões dos outros programas a este banco; lida pelos "
+                                "seus índices, sem refazê-los; o que ficou neles será limpo na próxima importação");
+        EXPECT_EQ(r.Avisos, (QStringList{S("SOBRA_A") + naoVe, S("SOBRA_B") + naoVe,
+                                         S("SOBRA_B: o usuário AUDITOR não pode alterar esta tabela; índice inativo "
+                                           "mantido: IX_SOBRA_B_NUMERO")}));
+        EXPECT_EQ(r.Devidas(), (QStringList{S("SOBRA_A"), S("SOBRA_B")}));
     }
     EXPECT_EQ(Inativos(p), S("IX_SOBRA_B_NUMERO"));
     SeguinteSozinhaLimpa(p, kGuardadas, kGuardadas);
@@ -840,8 +894,8 @@ TEST_F(Reserva, ASecondRunWaitingForTheHoldDoesNotSendTheCleanupTheSlowWay) {
     EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}));
     EXPECT_EQ(r.Avisos, QStringList());
     EXPECT_EQ(r.Devidas(), QStringList());
-    for (const char* i : kIndicesA) EXPECT_EQ(testsupport::NosDoIndice(p, S(i)), kGuardadas) << i;
-    for (const char* i : kIndicesB) EXPECT_EQ(testsupport::NosDoIndice(p, S(i)), kGuardadas) << i;
+    for (const QString& i : Refeitos(p, "SOBRA_A") + Refeitos(p, "SOBRA_B"))
+        EXPECT_EQ(testsupport::NosDoIndice(p, i), kGuardadas) << i.toStdString();
     r.Solta();
     EXPECT_TRUE(copia.waitForFinished(60000));
 }
