@@ -36,6 +36,7 @@
 #include "imports/ecf/TFrIniImportaECF.h"
 #include "imports/nfe/TFrExibeNfeFbTxt2.h"
 #include "imports/nfe/TFrIniDllXmlNfe2.h"
+#include "imports/nfe/TFrXmlDlgDiret2.h"
 #include "imports/nfe/TFrXmlSelEmp2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "imports/os/TFrImportaOs.h"
@@ -530,6 +531,43 @@ TEST_F(JanelasDoPrograma, EachOpensWithinTheScreenWithEveryControlReachable) {
          {}},
         {"TFrTelaOpcoesResAntec", [&] { Nova<TFrTelaOpcoesResAntec>().OpcoesAntecTotal(); }, {}},
         {"TFrAlertaDepend", [&] { Nova<TFrAlertaDepend>(nullptr, &dm).Execute(2); }, {}},
+        // The access-code prompts, as the program's own dialogs show them
+        // (a test's script answers in their place).
+        {"TFrDlgSenha",
+         [&] {
+             auto& d = Nova<TFrDlgSenha>();
+             d.Prepara();
+             d.exec();
+         },
+         {}},
+        {"TFrDlgXmlSenha",
+         [&] {
+             auto& d = Nova<TFrDlgXmlSenha>();
+             d.Prepara();
+             d.exec();
+         },
+         {}},
+        {"TFrDlgSenhaImpEcf",
+         [&] {
+             auto& d = Nova<TFrDlgSenhaImpEcf>();
+             d.Prepara();
+             d.exec();
+         },
+         {}},
+        // The failure of a Sintegra query, as the query module shows it.
+        {"TFrExbeMensSintegra",
+         [] { FrExbeMensSintegra()->Execute(QStringLiteral("falha na consulta"), {QStringLiteral("linha 1")}); }, {}},
+        // The message window no launcher shows.
+        {"TFrLibMensagem", [&] { Nova<TFrLibMensagem>().show(); }, {}},
+        // The NF-e import's folder of XML files, as the program's own dialogs
+        // show it.
+        {"TFrXmlDlgDiret2",
+         [&] {
+             TFrXmlDlgDiret2& d = XmlDlgDiret2();
+             d.MostraModal = [](TFrXmlDlgDiret2& j) { return j.exec() == QDialog::Accepted; };
+             d.ExecuteComFiltro(QString::fromUtf8("ARQUIVOS XML´s|*.xml"), pasta.path());
+         },
+         {}},
         // The process cover, as the fiscal actions' "Capa/Midia/Juntada de
         // Processo" opens it on a document.
         {"TFrRelatorios2 (capa de processo)",
@@ -623,6 +661,8 @@ TEST_F(JanelasDoPrograma, EachOpensWithinTheScreenWithEveryControlReachable) {
     FrExibeNfeFbTxt2 = nullptr;
     delete FrExibeCalcula;
     FrExibeCalcula = nullptr;
+    delete FrXmlDlgDiret2;
+    FrXmlDlgDiret2 = nullptr;
     if (Dmxmlfb2().BancoConectado()) Dmxmlfb2().FechaBancoDeDados();
 }
 
