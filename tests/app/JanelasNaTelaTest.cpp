@@ -67,6 +67,7 @@
 #include "fb/Query.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
+#include "ui/Dialogs.h"
 
 #include <QButtonGroup>
 #include <QDialog>
@@ -566,6 +567,14 @@ TEST_F(JanelasDoPrograma, EachOpensWithinTheScreenWithEveryControlReachable) {
              TFrXmlDlgDiret2& d = XmlDlgDiret2();
              d.MostraModal = [](TFrXmlDlgDiret2& j) { return j.exec() == QDialog::Accepted; };
              d.ExecuteComFiltro(QString::fromUtf8("ARQUIVOS XML´s|*.xml"), pasta.path());
+         },
+         {}},
+        // The colour chooser of the settings' screen colours, as the
+        // program's own dialogs show it.
+        {"QColorDialog",
+         [] {
+             QColor cor(Qt::yellow);
+             ui::QtDialogs().ChooseColor(QStringLiteral("Cor da tela de antecipação total"), cor);
          },
          {}},
         // The process cover, as the fiscal actions' "Capa/Midia/Juntada de
