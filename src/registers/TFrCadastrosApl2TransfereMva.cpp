@@ -303,12 +303,11 @@ void TFrCadastrosApl2::ExportaCadMvaApl(const QString& sufixo) {
     }
     Rotinasgerais::GravaLinhasTexto(ArquivoImporta, linhas);
     GravaDirExportaMvaApl(QFileInfo(ArquivoImporta).absolutePath());
-    const bool ver = Rotinasgerais::Pergunta(QStringLiteral("registros exportados. Quer vê-los"));
+    Rotinasgerais::PerguntaSeAbre(QStringLiteral("registros exportados. Quer vê-los"), ArquivoImporta);
     if (subst.barras || subst.quebras)
         ui::ShowMessage(QString::number(subst.barras) + QString::fromUtf8(" \"|\" gravado(s) como \"/\" e ") +
                         QString::number(subst.quebras) +
                         QString::fromUtf8(" quebra(s) de linha gravada(s) como um espaço"));
-    if (ver) Rotinasgerais::AbreArquivo(ArquivoImporta);
 }
 
 void TFrCadastrosApl2::ExcluiCadMvaApl(const QString& codigo) {

@@ -9,15 +9,19 @@
 #include "app/TFrInicial.h"
 #include "app/TFrInicialCorrigeErrosApl.h"
 #include "audit/TFrAjustaDbBancos.h"
+#include "audit/TFrAuditoriasIndicacao.h"
 #include "audit/TFrCorrigeErros.h"
 #include "audit/TFrSelServico.h"
 #include "calc/anticipation/TFrAntecipUnif.h"
 #include "calc/anticipation/TFrCadastros3.h"
 #include "calc/anticipation/TFrConfigApl.h"
 #include "calc/anticipation/TFrConfigEmp.h"
+#include "calc/stock/TFrConverteMovimProd.h"
 #include "calc/stock/TFrEstoques.h"
+#include "calc/stock/TFrUnificarProdutos.h"
 #include "calc/stock/TFrOpIndustria.h"
 #include "calc/anticipation/TFrTelaOpcoesResAntec.h"
+#include "calc/anticipation/TFrExibeCalcula.h"
 #include "common/JanelaSobDemanda.h"
 #include "common/TFrDlgDiretorio.h"
 #include "common/TFrLocalizaColDBGrid.h"
@@ -30,7 +34,11 @@
 #include "common/TamanhoJanelas.h"
 #include "db/unified/Tdmdbunif.h"
 #include "imports/ecf/TFrIniImportaECF.h"
+#include "imports/nfe/TFrExibeNfeFbTxt2.h"
 #include "imports/nfe/TFrIniDllXmlNfe2.h"
+#include "imports/nfe/TFrXmlDlgDiret2.h"
+#include "imports/nfe/TFrXmlSelEmp2.h"
+#include "imports/nfe/Tdmxmlfb2.h"
 #include "imports/os/TFrImportaOs.h"
 #include "imports/req/TFrRequisicoes.h"
 #include "imports/sintegra/TFrIniImportaSintegra.h"
@@ -54,10 +62,14 @@
 #include "registers/TFrCadastrosApl2.h"
 #include "records/TFrSelExercicio.h"
 #include "registers/TFrSimplesNacional.h"
+#include "reports/TFrRelatorios3.h"
+#include "reports/Triagemrelatorios2.h"
 #include "fb/Query.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
+#include "ui/Dialogs.h"
 
+#include <QButtonGroup>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -240,7 +252,30 @@ protected:
         // One emitter for the register's "Altera".
         Sql(QStringLiteral("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, CNPJ, NOME, END_MUNICIPIO, END_UF) "
                            "VALUES (10, 290001, 11111111000191, 'ALFA', 'PALMAS', 'TO')"));
+        // A wholesale box and its retail unit, for the conversion and the
+        // unification of products.
+        Sql(QStringLiteral("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE, TX_CONV_UNID) VALUES (20, 'CERVEJA CX', 'CX', 4)"));
+        Sql(QStringLiteral("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE, TX_CONV_UNID) VALUES (21, 'CERVEJA UN', 'UN', 0)"));
+        // An entry note of March 2010 from the emitter, imported from the
+        // XML of its key, with one item: the indication grid's row.
+        Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, DATAENT_CONFIRM, CODIGOESTAB, NUMERO, CHAVE_NFE) "
+                           "VALUES (100, 10, '2010-03-10', 101, 1, '%1')")
+                .arg(kChave));
+        Sql(QStringLiteral("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, DATA_INI_VIG) VALUES (1, 20, '2009-01-01')"));
+        Sql(QStringLiteral("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, COD_PROD_TRIB, EMIT_CNPJ_CPF, "
+                           "VALORPRODUTO, ICMS) VALUES (1, 100, 20, 1, 11111111000191, 1000, 70)"));
+        // The note in the XML store, with its parties, totals and item.
+        for (const char* x : {
+                 "INSERT INTO X000_0_IMPXML (CODIGO, DESCRICAO, DATA, HORA) VALUES (1, 'LOTE 1', '2010-03-11', '10:00:00')",
+                 "INSERT INTO X001_IDE (CODIGONFE, CODIMPORTACAO, ID, NNF, TPNF, DEMI) VALUES (1, 1, '%1', '1', '1', '2010-03-09')",
+                 "INSERT INTO X010_EMIT (CODIGONFE, CNPJ, XNOME) VALUES (1, '11111111000191', 'ALFA')",
+                 "INSERT INTO X014_DEST (CODIGONFE, CNPJ, XNOME) VALUES (1, '11222333000181', 'ALFA COMERCIO LTDA')",
+                 "INSERT INTO X301_ICMSTOT (CODIGONFE, VNF) VALUES (1, 1070.00)",
+                 "INSERT INTO X111_PROD (CODIGO, CODIGONFE, EMIT_CNPJ_CPF, IDDET, NITEM, XPROD) "
+                 "VALUES (1, 1, 11111111000191, 1, 1, 'CERVEJA CX')"})
+            Sql(QString::fromUtf8(x).arg(kChave));
     }
+    static constexpr const char* kChave = "NFe35100311111111000191550010000000011000000010";
     void TearDown() override {
         if (!montada) return;
         for (QWidget* j : QApplication::topLevelWidgets())
@@ -373,6 +408,16 @@ TEST_F(JanelasDoPrograma, EachOpensWithinTheScreenWithEveryControlReachable) {
     ui::DBGrid gradeEmitentes;
     gradeEmitentes.setDataSource(&fonteEmitentes);
     ASSERT_GT(gradeEmitentes.ColumnCount(), 0);
+    // The indication grid over March 2010, its one row current.
+    const auto Indicacao = [&](const char* botao) {
+        w->AnoIndicaAntec = QStringLiteral("2010");
+        w->MesIndicaAntec = QStringLiteral("3");
+        w->Indicacao->Tipos->button(0)->setChecked(true);
+        w->Indicacao->MostraIndicacaoAntecItens();
+        fb::Query* q = w->DBGrid34->dataSource() ? w->DBGrid34->DataSet() : nullptr;
+        ASSERT_TRUE(q && q->Active() && !q->Eof()) << "the indication grid holds the item";
+        w->findChild<QPushButton*>(QLatin1String(botao))->click();
+    };
     const struct {
         const char* janela;
         std::function<void()> abre;
@@ -487,6 +532,101 @@ TEST_F(JanelasDoPrograma, EachOpensWithinTheScreenWithEveryControlReachable) {
          {}},
         {"TFrTelaOpcoesResAntec", [&] { Nova<TFrTelaOpcoesResAntec>().OpcoesAntecTotal(); }, {}},
         {"TFrAlertaDepend", [&] { Nova<TFrAlertaDepend>(nullptr, &dm).Execute(2); }, {}},
+        // The access-code prompts, as the program's own dialogs show them
+        // (a test's script answers in their place).
+        {"TFrDlgSenha",
+         [&] {
+             auto& d = Nova<TFrDlgSenha>();
+             d.Prepara();
+             d.exec();
+         },
+         {}},
+        {"TFrDlgXmlSenha",
+         [&] {
+             auto& d = Nova<TFrDlgXmlSenha>();
+             d.Prepara();
+             d.exec();
+         },
+         {}},
+        {"TFrDlgSenhaImpEcf",
+         [&] {
+             auto& d = Nova<TFrDlgSenhaImpEcf>();
+             d.Prepara();
+             d.exec();
+         },
+         {}},
+        // The failure of a Sintegra query, as the query module shows it.
+        {"TFrExbeMensSintegra",
+         [] { FrExbeMensSintegra()->Execute(QStringLiteral("falha na consulta"), {QStringLiteral("linha 1")}); }, {}},
+        // The message window no launcher shows.
+        {"TFrLibMensagem", [&] { Nova<TFrLibMensagem>().show(); }, {}},
+        // The NF-e import's folder of XML files, as the program's own dialogs
+        // show it.
+        {"TFrXmlDlgDiret2",
+         [&] {
+             TFrXmlDlgDiret2& d = XmlDlgDiret2();
+             d.MostraModal = [](TFrXmlDlgDiret2& j) { return j.exec() == QDialog::Accepted; };
+             d.ExecuteComFiltro(QString::fromUtf8("ARQUIVOS XML´s|*.xml"), pasta.path());
+         },
+         {}},
+        // The colour chooser of the settings' screen colours, as the
+        // program's own dialogs show it.
+        {"QColorDialog",
+         [] {
+             QColor cor(Qt::yellow);
+             ui::QtDialogs().ChooseColor(QStringLiteral("Cor da tela de antecipação total"), cor);
+         },
+         {}},
+        // The process cover, as the fiscal actions' "Capa/Midia/Juntada de
+        // Processo" opens it on a document.
+        {"TFrRelatorios2 (capa de processo)",
+         [] {
+             TInfCadAiNfTe documento;
+             documento.TIPO = 2;
+             documento.NUMERO = QStringLiteral("9/2021");
+             documento.AcaoFiscal.Contrib.NOME = QStringLiteral("ALFA COMERCIO LTDA");
+             MostraDadosCapaProcesso(documento);
+         },
+         {}},
+        // The report window no launcher shows: it only holds its layouts.
+        {"TFrRelatorios3", [&] { Nova<TFrRelatorios3>().show(); }, {}},
+        // The stock survey's conversion of a wholesale product and
+        // unification of products, on the products of the survey's rows.
+        {"TFrConverteMovimProd",
+         [] { FrConverteMovimProdJanela().Execute(QStringLiteral("20"), QStringLiteral("9"), QStringLiteral("0")); }, {}},
+        {"TFrUnificarProdutos", [] { FrUnificarProdutosJanela().Execute(QStringLiteral("20,21")); },
+         [](QWidget* j) { return testsupport::FalhasEmCadaAba(j); }},
+        // The indication grid's "Detalhes linha", "Ver Nota Importada"
+        // (the viewer on each of its pages) on the note's item.
+        {"TFrExibeCalcula", [&] { Indicacao("Button259"); }, [](QWidget* j) { return testsupport::FalhasEmCadaAba(j); }},
+        {"TFrExibeNfeFbTxt2", [&] { Indicacao("Button112"); },
+         [](QWidget* j) {
+             auto* v = qobject_cast<TFrExibeNfeFbTxt2*>(j);
+             if (v && v->CodigoNfe != QStringLiteral("1")) return QStringList{QStringLiteral("a nota da chave não veio")};
+             return testsupport::FalhasEmCadaAba(j);
+         }},
+        // The NF-e import window's "Consulta duplicatas de uma empresa": the
+        // picker on its party page, then, the party chosen, on its months.
+        {"TFrXmlSelEmp2",
+         [&] {
+             auto& j = Nova<TFrIniDllXmlNfe2>();
+             if (!j.Prepara()) return;
+             j.show();
+             j.findChild<QPushButton*>(QStringLiteral("Button22"))->click();
+         },
+         [](QWidget* j) {
+             auto* seletor = qobject_cast<TFrXmlSelEmp2*>(j);
+             if (!seletor) return QStringList();
+             QStringList falhas;
+             for (const QString& f : FalhasNaTela(j)) falhas << QStringLiteral("empresas: ") + f;
+             if (!seletor->DBGrid2->DataSet() || seletor->DBGrid2->DataSet()->Eof())
+                 return falhas << QStringLiteral("nenhuma empresa na lista");
+             seletor->DBGrid2DblClick();
+             QApplication::processEvents();
+             if (seletor->PageControl1->ActivePage() != seletor->TabSheet2)
+                 falhas << QStringLiteral("os meses da empresa não vieram");
+             return falhas;
+         }},
     };
     // The anticipation summaries read the service's years and the revenue codes of its DAEs.
     servico.PeriodoAnos = QStringLiteral("2010");
@@ -523,6 +663,16 @@ TEST_F(JanelasDoPrograma, EachOpensWithinTheScreenWithEveryControlReachable) {
         EXPECT_TRUE(falhas.isEmpty()) << j.janela << " on " << tamanho.width() << "x" << tamanho.height() << ":\n"
                                       << falhas.join('\n').toStdString();
     }
+    // The windows made on demand read the store and the audit: gone before them.
+    delete FrXmlSelEmp2;
+    FrXmlSelEmp2 = nullptr;
+    delete FrExibeNfeFbTxt2;
+    FrExibeNfeFbTxt2 = nullptr;
+    delete FrExibeCalcula;
+    FrExibeCalcula = nullptr;
+    delete FrXmlDlgDiret2;
+    FrXmlDlgDiret2 = nullptr;
+    if (Dmxmlfb2().BancoConectado()) Dmxmlfb2().FechaBancoDeDados();
 }
 
 // Each screen size in a process of its own (the offscreen platform reads

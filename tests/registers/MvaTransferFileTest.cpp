@@ -11,6 +11,7 @@
 #include "common/ReservaImportacao.h"
 
 #include "common/IniAplicacao.h"
+#include "common/PerguntaSeAbre.h"
 #include "common/Rotinasgerais.h"
 #include "queries/TFrConsultaApl.h"
 #include "fb/Query.h"
@@ -260,6 +261,26 @@ TEST_F(MvaTransferencia, PassaTxtWritesTheVigencyLineByLineUnderItsYear) {
     w->Button81Click();
     EXPECT_EQ(Le(arquivo), Bytes(LinhasArquivo() + QStringList{"0004|12|4|AGUA TONICA|1.1.2|", "0007|2|12|0300300||",
                                                                "0007|13|12|0300200||", "0002|11|1|DOCES|2"}));
+}
+
+// Where no program of the machine opens the file, the export says where it
+// lies instead of offering to show it, and opens nothing.
+TEST_F(MvaTransferencia, PassaTxtWithNoProgramToOpenTheFileSaysWhereItLies) {
+    QStringList abertos;
+    const auto abridor = Rotinasgerais::DefineAbridorArquivo([&](const QString& c) { abertos << c; });
+    const auto programa = Rotinasgerais::DefineProgramaParaAbrir([] { return false; });
+    const QString arquivo = pasta.file("ExportaCadMvaApl_2020.TXT");
+    dialogos.answerSaveFile(arquivo);
+    Vigencia(1);
+    w->Button81Click();
+    Rotinasgerais::DefineProgramaParaAbrir(programa);
+    Rotinasgerais::DefineAbridorArquivo(abridor);
+    EXPECT_EQ(Le(arquivo), Bytes(LinhasArquivo()));
+    EXPECT_TRUE(Perguntas().isEmpty()) << Perguntas().join(" | ").toStdString();
+    EXPECT_EQ(Mensagens(), QStringList{U("registros exportados.\nnenhum programa desta máquina abre o arquivo "
+                                         "ExportaCadMvaApl_2020.TXT.\nO arquivo está em:\n") +
+                                       QDir::toNativeSeparators(QFileInfo(arquivo).absoluteFilePath())});
+    EXPECT_TRUE(abertos.isEmpty());
 }
 
 TEST_F(MvaTransferencia, ObtemTxtAddsACopyOfTheTreeUnderNewKeys) {

@@ -4,6 +4,7 @@
 
 #include "records/Geralbrevanton.h"
 #include "common/IniAplicacao.h"
+#include "common/PerguntaSeAbre.h"
 #include "common/Rotinasgerais.h"
 #include "common/TFrAguarde.h"
 #include "common/RotinasConsulta.h"
@@ -207,11 +208,10 @@ void Exporta(Tdmarquivosapl& m, ini::IniFile* ini, const QString& arquivo, bool 
                            QStringLiteral(": ") + consulta::TextoDoErro(erro));
     }
     if (segundo && FrAguarde) FrAguarde->close();
-    const bool ver = Rotinasgerais::Pergunta(S("registros exportados. Quer vê-los"));
+    Rotinasgerais::PerguntaSeAbre(S("registros exportados. Quer vê-los"), arquivo);
     if (e.subst.barras || e.subst.quebras)
         ui::ShowMessage(QString::number(e.subst.barras) + S(" \"|\" gravado(s) como \"/\" e ") +
                         QString::number(e.subst.quebras) + S(" quebra(s) de linha gravada(s) como um espaço"));
-    if (ver) Rotinasgerais::AbreArquivo(arquivo);
 }
 
 }  // namespace

@@ -46,16 +46,32 @@ QMessageBox::Icon boxIcon(Dialogs::Icon icon) {
 
 // The texts Qt's own file chooser builds for itself (its buttons' tips and
 // accessible names, the list's headings, the types of entries, its menu, its
-// questions and the filter it shows when none is given), in Portuguese. Only
-// the chooser's contexts and the standard buttons of its questions are looked
-// up: any other text of Qt stays as is.
+// questions and the filter it shows when none is given), and those of its
+// colour chooser (title, labels of the colour's parts, lists of colours,
+// buttons and the hint while a colour is picked from the screen), in
+// Portuguese. Only the choosers' contexts and the standard buttons of their
+// questions are looked up: any other text of Qt stays as is.
 class TextosDoSeletor : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* sourceText, const char*, int) const override {
         static const QSet<QByteArray> contextos = {"QFileDialog", "QFileSystemModel", "QAbstractFileIconProvider",
-                                                   "QFileIconProvider", "QSidebar", "QPlatformTheme"};
+                                                   "QFileIconProvider", "QSidebar",     "QPlatformTheme",
+                                                   "QColorDialog", "QColorShower"};
         static const QHash<QByteArray, QString> textos = {
+            {"Select Color", QStringLiteral("Selecionar cor")},
+            {"Hu&e:", QStringLiteral("&Matiz:")},
+            {"&Sat:", QStringLiteral("&Saturação:")},
+            {"&Val:", QStringLiteral("&Valor:")},
+            {"&Red:", QStringLiteral("Ve&rmelho:")},
+            {"&Green:", QStringLiteral("V&erde:")},
+            {"Bl&ue:", QStringLiteral("A&zul:")},
+            {"A&lpha channel:", QStringLiteral("Canal a&lfa:")},
+            {"&Basic colors", QStringLiteral("Cores &básicas")},
+            {"&Custom colors", QStringLiteral("Cores &personalizadas")},
+            {"&Add to Custom Colors", QStringLiteral("&Adicionar às cores personalizadas")},
+            {"&Pick Screen Color", QStringLiteral("&Capturar cor da tela")},
+            {"Cursor at %1, %2\nPress ESC to cancel", QStringLiteral("Cursor em %1, %2\nTecle Esc para cancelar")},
             {"Look in:", QStringLiteral("Examinar:")},
             {"Back", QStringLiteral("Voltar")},
             {"Go back", QStringLiteral("Voltar à pasta anterior")},
@@ -125,7 +141,7 @@ public:
     }
 };
 
-// The chooser's texts are in place before the first chooser is built.
+// The choosers' texts are in place before the first chooser is built.
 void traduzSeletores() {
     // Gone with the application object that owned it.
     static QPointer<TextosDoSeletor> textos;
@@ -349,6 +365,7 @@ QString QtDialogs::ChooseFolder(const QString& title, const QString& start) {
 }
 
 bool QtDialogs::ChooseColor(const QString& title, QColor& color) {
+    traduzSeletores();
     const QColor chosen = QColorDialog::getColor(color, owner(), title);
     if (!chosen.isValid()) return false;
     color = chosen;

@@ -3,6 +3,7 @@
 // tree written by the test into a copy of the model application database.
 
 #include "AplicacaoTeste.h"
+#include "common/PerguntaSeAbre.h"
 #include "common/Rotinasgerais.h"
 #include "common/TFrAguarde.h"
 #include "records/Geralbrevanton.h"
@@ -123,6 +124,30 @@ TEST_F(Mva, FirstLayoutHasNoDisplayOrderAndNoReuseSets) {
     esperado[0] = QStringLiteral("0001|2|01/01/2014|31/12/2014|2014");
     esperado[1] = QStringLiteral("0001|1|01/01/2015|31/12/2015|2015");
     EXPECT_EQ(LeBytes(Arq("ANEXO_I_COMPLETO.TXT")), Arquivo(esperado));
+}
+
+// Where no program of the machine opens the file, both layouts say where it
+// lies instead of offering to show it, and open nothing.
+TEST_F(Mva, WithNoProgramToOpenTheFileTheExportSaysWhereItLies) {
+    QStringList abertos;
+    const auto abridor = Rotinasgerais::DefineAbridorArquivo([&](const QString& c) { abertos << c; });
+    const auto programa = Rotinasgerais::DefineProgramaParaAbrir([] { return false; });
+    const std::pair<const char*, void (Tdmarquivosapl::*)(const QString&)> leiautes[] = {
+        {"first layout", &Tdmarquivosapl::ExportaTabelasMvaApl}, {"second layout", &Tdmarquivosapl::ExportaTabelasMvaApl_2}};
+    for (const auto& [nome, exporta] : leiautes) {
+        dialogos.clear();
+        const QString arquivo = Arq("SEM_PROGRAMA.TXT");
+        (dm.*exporta)(arquivo);
+        EXPECT_TRUE(dialogos.questions().isEmpty()) << nome;
+        EXPECT_EQ(dialogos.messages(),
+                  QStringList{QString::fromUtf8("registros exportados.\nnenhum programa desta máquina abre o arquivo "
+                                                "SEM_PROGRAMA.TXT.\nO arquivo está em:\n") +
+                              QDir::toNativeSeparators(arquivo)})
+            << nome;
+    }
+    Rotinasgerais::DefineProgramaParaAbrir(programa);
+    Rotinasgerais::DefineAbridorArquivo(abridor);
+    EXPECT_TRUE(abertos.isEmpty());
 }
 
 TEST_F(Mva, OneGroupsSubtreeHasItsOwnLayout) {

@@ -653,3 +653,74 @@ TEST(QtDialogsChoosers, EveryChooserAndItsReplaceQuestionSpeakPortuguese) {
     ASSERT_EQ(salvo.size(), 2u);
     EXPECT_TRUE(salvo[1].join(QLatin1Char(' ')).contains(QStringLiteral("doc.txt já existe"))) << qPrintable(salvo[1].join(" | "));
 }
+
+namespace {
+
+// The English words of Qt's own colour chooser, as it shows them when
+// nothing of it is translated.
+QStringList PalavrasInglesasDaCor(const QStringList& textos) {
+    static const QSet<QString> inglesas = {"select", "color", "colors", "hue", "sat", "val", "red", "green",
+                                           "blue", "alpha", "channel", "basic", "custom", "add", "to", "pick",
+                                           "screen", "cursor", "at", "press", "cancel"};
+    QStringList achadas;
+    for (QString t : textos) {
+        t.remove(QLatin1Char('&'));
+        for (const QString& p : t.split(QRegularExpression(QStringLiteral("[^\\p{L}]+")), Qt::SkipEmptyParts))
+            if (inglesas.contains(p.toLower())) achadas << QStringLiteral("%1 (in \"%2\")").arg(p, t);
+    }
+    return achadas;
+}
+
+}  // namespace
+
+// The colour chooser of the service, with no title and with one: every text
+// of it is Portuguese, the hint shown while a colour is picked from the
+// screen too, and Qt's own title is given in Portuguese when none is.
+TEST(QtDialogsChoosers, TheColourChooserSpeaksPortuguese) {
+    ui::QtDialogs d;
+    const struct {
+        const char* caso;
+        const char* titulo;
+        const char* visto;
+    } casos[] = {{"no title", "", "Selecionar cor"}, {"a title", "Cor TOTAL", "Cor TOTAL"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QStringList textos, dica;
+        bool visto = false;
+        QTimer vigia;
+        vigia.setInterval(30);
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dlg || visto) return;
+            visto = true;
+            textos = TextosDaJanela(dlg);
+            // Picking from the screen shows where the cursor is and how to stop.
+            QHash<QLabel*, QString> antes;
+            for (auto* l : dlg->findChildren<QLabel*>()) antes[l] = l->text();
+            for (auto* b : dlg->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("&Capturar cor da tela")) b->click();
+            for (auto* l : dlg->findChildren<QLabel*>())
+                if (l->text() != antes.value(l)) dica << l->text();
+            QTest::keyClick(dlg, Qt::Key_Escape);
+            QMetaObject::invokeMethod(dlg, "reject", Qt::QueuedConnection);
+        });
+        QTimer::singleShot(5000, [] {
+            if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget())) w->reject();
+        });
+        vigia.start();
+        QColor cor(255, 255, 0);
+        EXPECT_FALSE(d.ChooseColor(QString::fromUtf8(c.titulo), cor));
+        vigia.stop();
+        ASSERT_TRUE(visto);
+        EXPECT_EQ(cor, QColor(255, 255, 0)) << "a cancelled chooser leaves the colour alone";
+        EXPECT_EQ(textos.value(0).toStdString(), c.visto);
+        for (const char* t : {"&Matiz:", "&Saturação:", "&Valor:", "Ve&rmelho:", "V&erde:", "A&zul:", "Cores &básicas",
+                              "Cores &personalizadas", "&Adicionar às cores personalizadas", "&Capturar cor da tela",
+                              "Cancelar"})
+            EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t << " in: " << qPrintable(textos.join(" | "));
+        EXPECT_TRUE(PalavrasInglesasDaCor(textos).isEmpty()) << qPrintable(PalavrasInglesasDaCor(textos).join('\n'));
+        ASSERT_EQ(dica.size(), 1) << qPrintable(textos.join(" | "));
+        EXPECT_TRUE(dica[0].endsWith(QStringLiteral("\nTecle Esc para cancelar"))) << qPrintable(dica[0]);
+        EXPECT_TRUE(dica[0].startsWith(QStringLiteral("Cursor em "))) << qPrintable(dica[0]);
+    }
+}

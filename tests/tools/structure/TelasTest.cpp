@@ -17,7 +17,14 @@
 #include "tools/structure/pdxdbase/TFrDlgNomeAlias.h"
 #include "tools/structure/pdxdbase/TFrImporta.h"
 #include "tools/structure/pdxdbase/TFrPdxDbase.h"
+#include "desktop/Aliases.h"
+#include "ini/IniFile.h"
+#include "tools/structure/desktop/Selecoes.h"
+#include "tools/structure/projects/TFrProjConsultas.h"
 #include "tools/structure/projects/TFrProjetosSistemas.h"
+#include "tools/structure/projects/TFrSelCposProj.h"
+#include "tools/structure/projects/TabelasProjetos.h"
+#include "tools/structure/shell/IniArquivos.h"
 #include "tools/structure/shell/JanelasPranchelo.h"
 #include "tools/structure/shell/TFrDlgTipoDb.h"
 #include "tools/structure/shell/TFrInicial.h"
@@ -27,10 +34,13 @@
 #include "tools/structure/tooldb/TFrCadastros.h"
 #include "tools/structure/workbench/TFrInterbase.h"
 #include "tools/structure/workbench/TFrSelInterbase.h"
+#include "ui/PageControl.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
 
 #include <functional>
 #include <memory>
@@ -90,9 +100,86 @@ TEST(PrancheloTela, EveryWindowFitsTheScreen) {
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
 }
 
+// Each picker of the project register, opened by its button on a project
+// with a database of two tables, a query and no report yet, and the
+// composer's association window opened by its "Associa" on the two tables;
+// each checked on every page while its launcher waits on it. The table
+// viewer, which no window opens, is checked on the register's tables.
+TEST(PrancheloTela, TheProjectPickersFitTheScreen) {
+    if (!testsupport::TelaDoTeste().isValid()) GTEST_SKIP() << "run on a screen of a set size by PrancheloTelas";
+    std::unique_ptr<QObject> filtro(GaranteTamanhoJanelas(*qApp));
+    pranchelotest::Ambiente ambiente;
+    IniArquivos = new ini::IniFile(CaminhoArquivosCfg());
+    QStringList falhas;
+    QStringList vistas;
+    // Shows the window as its launcher's modal showing would and checks it.
+    const auto confere = [&](QDialog* j, const char* nome) {
+        j->show();
+        QApplication::processEvents();
+        vistas << QString::fromUtf8(nome);
+        for (const QString& f : testsupport::FalhasEmCadaAba(j)) falhas << QStringLiteral("%1: %2").arg(QString::fromUtf8(nome), f);
+        j->hide();
+        return int(QDialog::Rejected);
+    };
+    const auto novo = [](desktop::Table& t, const char* coluna, const char* valor) {
+        t.Append();
+        t.FieldByName(coluna).setAsString(valor);
+        t.Post();
+    };
+    auto w = std::make_unique<TFrProjetosSistemas>();
+    w->MostraModal = [&] {
+        w->show();
+        novo(w->c->tbproj, "Nome", "Vendas");
+        novo(w->c->tbbdados, "Nome", "Principal");
+        novo(w->c->tbtabs, "NomeTabela", "CLIENTES.DB");
+        novo(w->c->tbcpos, "NomeCampo", "CODIGO");
+        novo(w->c->tbtabs, "NomeTabela", "PEDIDOS.DB");
+        novo(w->c->tbcpos, "NomeCampo", "CODCLI");
+        novo(w->c->tbcons, "NomeConsulta", "Pedidos por cliente");
+        w->FrSelCposProj->MostraModal = [&] { return confere(w->FrSelCposProj, "fields of a table"); };
+        w->Button1->click();
+        w->FrSelCampo->MostraModal = [&] { return confere(w->FrSelCampo, "field of an association"); };
+        w->BitBtn7->click();
+        w->FrSelOrigem->MostraModal = [&] { return confere(w->FrSelOrigem, "origin of a report"); };
+        w->BitBtn12->click();
+        TFrProjConsultas* k = w->FrProjConsultas;
+        k->MostraModal = [&] {
+            confere(k, "query composer");
+            k->show();
+            for (const char* tabela : {"CLIENTES.DB", "PEDIDOS.DB"})
+                if (k->tbtabs.Locate("NomeTabela", tabela)) k->DBGrid2DblClick();
+            k->PageControl1->setActivePage(k->TabSheet2);
+            for (auto [lista, tabela] : {std::pair{k->LbEsquerda, "PEDIDOS.DB"}, std::pair{k->LbDireita, "CLIENTES.DB"}})
+                if (QListWidgetItem* i = lista->findItems(QString::fromUtf8(tabela), Qt::MatchExactly).value(0))
+                    lista->setCurrentItem(i);
+            k->FrProjAssoc->MostraModal = [&] { return confere(k->FrProjAssoc, "association of two tables"); };
+            k->BbAssocia->click();
+            k->hide();
+            return int(QDialog::Rejected);
+        };
+        w->BbCriarConsulta->click();
+        TFrExibeTabela tabelas(w.get());
+        tabelas.MostraModal = [&] { return confere(&tabelas, "table viewer"); };
+        tabelas.Execute(w->c->tbtabs);
+        w->hide();
+        return int(QDialog::Rejected);
+    };
+    w->Execute();
+    w.reset();
+    delete IniArquivos;
+    IniArquivos = nullptr;
+    desktop::Aliases::Remove(kAliasPranchelo);
+    EXPECT_EQ(vistas, (QStringList{"fields of a table", "field of an association", "origin of a report", "query composer",
+                                   "association of two tables", "table viewer"}))
+        << ambiente.dialogos.messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST(PrancheloTelas, EveryWindowFitsScreensOf1024x768And1366x768) {
     const QStringList falhas = testsupport::FalhasNasTelas(QStringLiteral("PrancheloTela.EveryWindowFitsTheScreen"));
+    const QStringList projetos = testsupport::FalhasNasTelas(QStringLiteral("PrancheloTela.TheProjectPickersFitTheScreen"));
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(projetos.isEmpty()) << projetos.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

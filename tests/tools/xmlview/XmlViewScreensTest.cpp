@@ -61,6 +61,7 @@ TEST(XmlViewScreen, EveryWindowFitsTheScreen) {
          }},
         {"note report", "PreviewDialog", [&] { exibe.Button1->click(); }},
         {"start window's report", "PreviewDialog", [&] { inicial.Button2->click(); }},
+        // Made at start, though no window of the program opens it: shown as it is.
         {"data window", "FrExibeDados", [&] { exibeDados.show(); }},
     });
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
