@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -56,6 +57,64 @@ TEST(ProgramStart, AFileReadAtStartThatCannotBeReadIsToldInTheProgramsBoxAndTheP
                   (QStringList{nome, "roteiro.txt"}));
         EXPECT_TRUE(QFileInfo(pasta.file(nome)).isDir());
         EXPECT_TRUE(QDir(pasta.file(nome)).isEmpty());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// ENTRAR on a folder whose application database can be neither opened nor
+// made: the failure is told in the box under the routine's name, naming the
+// file, and the program ends by itself, normally, leaving the folder as it
+// found it (not even the settings file is written).
+TEST(ProgramStart, AnApplicationDatabaseThatCannotBeOpenedOrMadeIsToldAndTheProgramEnds) {
+    const struct {
+        const char* caso;
+        const char* nome;  // in DADOS2
+        bool pasta;        // a folder there, else a file that is no database
+        const char* dizendo;
+    } casos[] = {
+        {"a database file that is not one", "BREVANTON2.GDB", false, ""},
+        {"a folder where the creation lock belongs", "BREVANTON2.GDB.trava", true,
+         "Não foi possível reservar a criação do banco de dados "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        testsupport::TempFolder pasta;
+        const QString dados = pasta.file("DADOS2");
+        ASSERT_TRUE(QDir().mkpath(dados));
+        const QString caminho = QDir(dados).filePath(QString::fromUtf8(c.nome));
+        const QByteArray lixo(8192, 'x');
+        if (c.pasta) {
+            ASSERT_TRUE(QDir().mkdir(caminho));
+        } else {
+            QFile f(caminho);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(lixo);
+        }
+        testsupport::ScriptedProgram p("Brevanton2", pasta.path(), "clica TFrInicial/Button21\n");
+        const bool terminou = p.WaitForEnd(120000);
+        const QString saida = p.Output();
+        ASSERT_TRUE(terminou) << "the program did not end\n" << saida.toStdString();
+        EXPECT_EQ(p.ExitCode(), 0) << saida.toStdString();
+        const QString banco = QDir::toNativeSeparators(QDir(dados).filePath("BREVANTON2.GDB"));
+        const QRegularExpression dito(
+            "roteiro: mensagem: ERRO ROTINA Tdmdbapl::AbreBancoDeDados: [^\n]*" +
+            QRegularExpression::escape(QString::fromUtf8(c.dizendo) + banco) + "[^\n]*\nroteiro: caixa: ");
+        EXPECT_TRUE(dito.match(saida).hasMatch()) << saida.toStdString();
+        EXPECT_EQ(saida.count("roteiro: mensagem:"), 1) << saida.toStdString();
+        EXPECT_EQ(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+                  (QStringList{"DADOS2", "roteiro.txt"}));
+        EXPECT_EQ(QDir(dados).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{QString::fromUtf8(c.nome)});
+        if (c.pasta) {
+            EXPECT_TRUE(QFileInfo(caminho).isDir());
+        } else {
+            QFile f(caminho);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), lixo);
+        }
     }
 }
 

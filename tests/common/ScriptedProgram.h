@@ -24,6 +24,8 @@ public:
     // out or the program has ended without writing it.
     bool WaitForOutput(const QString& text, int ms);
     bool Running() const;
+    // Waits until it ends by itself (true) or, false, the time runs out.
+    bool WaitForEnd(int ms);
     // Asks it to end (SIGTERM) and waits; false when it did not end in time.
     bool Terminate(int ms);
     int ExitCode() const;

@@ -176,6 +176,12 @@ bool ScriptedProgram::WaitForOutput(const QString& text, int ms) {
 
 bool ScriptedProgram::Running() const { return process_->state() == QProcess::Running; }
 
+bool ScriptedProgram::WaitForEnd(int ms) {
+    const bool ended = process_->state() == QProcess::NotRunning || process_->waitForFinished(ms);
+    output_ += QString::fromLocal8Bit(process_->readAll());
+    return ended;
+}
+
 bool ScriptedProgram::Terminate(int ms) {
     process_->terminate();
     return process_->waitForFinished(ms);
