@@ -796,6 +796,10 @@ void TFrInicial::FormShow() {
             t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
             if (t.endsWith(QLatin1Char('\n'))) t.chop(1);
             Memo2->setPlainText(t);
+        } else {
+            // The pad stays empty, and the user learns why; the start goes on.
+            ui::ShowMessage(QStringLiteral("arquivo ") + arquivoNotas_ + QStringLiteral(" não pode ser lido: ") +
+                            f.errorString());
         }
     }
     mostraPagina(TabSheet8_1, Button21);

@@ -72,6 +72,11 @@ int main(int argc, char** argv) {
         },
         &app);
     try {
+        // Programs that drive this one from outside (the tests) lead it
+        // through its windows by a script, which answers the dialogs from
+        // the start on (a failure to start included).
+        if (const QString roteiro = qEnvironmentVariable("BREVANTON_ROTEIRO"); !roteiro.isEmpty())
+            ui::ExternalScript::Start(roteiro);
         // The long-lived windows and data modules, once, in their fixed order;
         // the main window is the first and so the main form. Its constructor
         // touches no database: nothing does before ENTRAR.
@@ -180,9 +185,6 @@ int main(int argc, char** argv) {
         // pressed as soon as the loop runs.
         if (qEnvironmentVariableIntValue("BREVANTON_ENTRAR_AO_INICIAR") == 1)
             QTimer::singleShot(0, FrInicial, [] { FrInicial->Button21->click(); });
-        // ... and, when they name a script, led through the windows by it.
-        if (const QString roteiro = qEnvironmentVariable("BREVANTON_ROTEIRO"); !roteiro.isEmpty())
-            ui::ExternalScript::Start(roteiro);
         // The program's result is 0 however the loop ended.
         QApplication::exec();
 

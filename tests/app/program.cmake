@@ -1,5 +1,6 @@
 brevanton_test(program_tests LABEL app
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ProgramRunTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/ProgramStartTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/../imports/nfe/ImportWindowFixture.cpp
           ${CMAKE_CURRENT_LIST_DIR}/../imports/nfe/XmlStoreFixture.cpp
   LIBS brevanton_app)

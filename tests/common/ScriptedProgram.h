@@ -20,7 +20,12 @@ public:
     // Waits until the file exists (true) or, false, the time runs out or
     // the program has ended.
     bool WaitForFile(const QString& file, int ms);
+    // Waits until its output holds the text (true) or, false, the time runs
+    // out or the program has ended without writing it.
+    bool WaitForOutput(const QString& text, int ms);
     bool Running() const;
+    // Waits until it ends by itself (true) or, false, the time runs out.
+    bool WaitForEnd(int ms);
     // Asks it to end (SIGTERM) and waits; false when it did not end in time.
     bool Terminate(int ms);
     int ExitCode() const;

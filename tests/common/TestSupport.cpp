@@ -164,7 +164,23 @@ bool ScriptedProgram::WaitForFile(const QString& file, int ms) {
     return true;
 }
 
+bool ScriptedProgram::WaitForOutput(const QString& text, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!Output().contains(text)) {
+        if (process_->state() == QProcess::NotRunning || t.elapsed() > ms) return Output().contains(text);
+        process_->waitForReadyRead(100);
+    }
+    return true;
+}
+
 bool ScriptedProgram::Running() const { return process_->state() == QProcess::Running; }
+
+bool ScriptedProgram::WaitForEnd(int ms) {
+    const bool ended = process_->state() == QProcess::NotRunning || process_->waitForFinished(ms);
+    output_ += QString::fromLocal8Bit(process_->readAll());
+    return ended;
+}
 
 bool ScriptedProgram::Terminate(int ms) {
     process_->terminate();

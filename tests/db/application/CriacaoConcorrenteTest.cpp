@@ -8,6 +8,7 @@
 #include "db/application/TIbTabFiscalApl.h"
 #include "db/application/Tdmdbapl.h"
 #include "db/audit/TIbTabFiscal.h"
+#include "db/schema/CriacaoExclusiva.h"
 #include "fb/Catalog.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
@@ -173,4 +174,62 @@ TEST(ConcurrentCreation, TheRemainsOfAKilledBuildAreReplacedByAFullBuild) {
     if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
     db.Close();
     EXPECT_TRUE(Sobras(pasta.path()).isEmpty());
+}
+
+// A lock file that names no holder (left empty, or with other text, by a
+// program killed as it made it) holds no build up: it is removed and the
+// file built, with nothing of the build left. A folder where the lock
+// belongs refuses the build, which makes nothing.
+TEST(ConcurrentCreation, ALockFileNamingNoHolderGivesWayAndAFolderInItsPlaceRefusesTheBuild) {
+    const struct {
+        const char* caso;
+        bool pasta;            // a folder in the lock's place, else a file with the text
+        const char* conteudo;
+        bool constroi;
+    } casos[] = {
+        {"an empty lock file", false, "", true},
+        {"a lock file of other text", false, "nada de dono\n", true},
+        {"a folder in the lock's place", true, "", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        testsupport::TempFolder pasta;
+        const QString arquivo = pasta.file("NOVO.GDB");
+        const QString trava = arquivo + ".trava";
+        if (c.pasta) {
+            ASSERT_TRUE(QDir().mkdir(trava));
+        } else {
+            QFile f(trava);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.conteudo);
+        }
+        int construcoes = 0;
+        auto constroi = [&](const QString& temporario) {
+            ++construcoes;
+            QFile f(temporario);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("banco");
+        };
+        if (c.constroi) {
+            EXPECT_TRUE(schema::CriaArquivoExclusivo(arquivo, constroi));
+            EXPECT_EQ(construcoes, 1);
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), "banco");
+            EXPECT_TRUE(Sobras(pasta.path()).isEmpty()) << Sobras(pasta.path()).join(" ").toStdString();
+        } else {
+            try {
+                schema::CriaArquivoExclusivo(arquivo, constroi);
+                ADD_FAILURE() << "the build was not refused";
+            } catch (const std::exception& e) {
+                EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(
+                    QString::fromUtf8("Não foi possível reservar a criação do banco de dados ") + arquivo))
+                    << e.what();
+            }
+            EXPECT_EQ(construcoes, 0);
+            EXPECT_EQ(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                      QStringList{"NOVO.GDB.trava"});
+            EXPECT_TRUE(QFileInfo(trava).isDir());
+        }
+    }
 }

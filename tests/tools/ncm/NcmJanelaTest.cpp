@@ -13,7 +13,6 @@
 #include "ui/PageControl.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -241,6 +240,9 @@ TEST(NcmPrograma, AStartWhoseDatabaseFailsIsToldInTheProgramsBoxAndTheProgramSta
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
          },
          "Não foi possível reservar a criação do banco de dados"},
+        {"a folder where the creation lock belongs",
+         [](const QString& pasta) { ASSERT_TRUE(QDir().mkpath(pasta + "/dados/NCM.GDB.trava")); },
+         "Não foi possível reservar a criação do banco de dados"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -252,19 +254,37 @@ TEST(NcmPrograma, AStartWhoseDatabaseFailsIsToldInTheProgramsBoxAndTheProgramSta
         // that ends the program, then the box is waited for.
         testsupport::ScriptedProgram p("Zelmonte", programa.path(), "espera FrInicialZelmonte/BitBtn9\nmarca " + marca + "\n");
         ASSERT_TRUE(p.WaitForFile(marca, 30000)) << p.Output().toStdString();
-        QString saida = p.Output();
-        QElapsedTimer desde;
-        desde.start();
-        while (!saida.contains("roteiro: caixa:") && desde.elapsed() < 30000) {
-            QThread::msleep(50);
-            saida = p.Output();
-        }
+        p.WaitForOutput("roteiro: caixa:", 30000);
+        const QString saida = p.Output();
         EXPECT_TRUE(saida.contains(QString::fromUtf8(c.dizendo))) << saida.toStdString();
         EXPECT_TRUE(saida.contains("roteiro: caixa: Zelmonte\n")) << saida.toStdString();
         EXPECT_TRUE(p.Running()) << "the window stays after the failure";
         ASSERT_TRUE(p.Terminate(20000));
         EXPECT_EQ(p.ExitCode(), 0);
+        // No database was made, not even half of one.
+        EXPECT_TRUE(QDir(programa.path() + "/dados").entryList({"*.criando"}, QDir::Files | QDir::Hidden).isEmpty());
     }
+}
+
+// A start killed as it took the creation lock leaves the lock file empty:
+// the next start is not held up by it, builds the database and leaves no
+// lock behind.
+TEST(NcmPrograma, AnEmptyCreationLockLeftByAKilledStartGivesWayToTheBuild) {
+    testsupport::TempFolder programa;
+    {
+        QDir().mkpath(programa.path() + "/dados");
+        QFile f(programa.path() + "/dados/NCM.GDB.trava");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString marca = programa.file("mostrado");
+    // The database buttons are enabled once the database is open.
+    testsupport::ScriptedProgram p("Zelmonte", programa.path(), "espera FrInicialZelmonte/Button1\nmarca " + marca + "\n");
+    ASSERT_TRUE(p.WaitForFile(marca, 60000)) << p.Output().toStdString();
+    EXPECT_TRUE(QFileInfo(programa.path() + "/dados/NCM.GDB").isFile());
+    ASSERT_TRUE(p.Terminate(20000));
+    EXPECT_EQ(p.ExitCode(), 0) << p.Output().toStdString();
+    EXPECT_EQ(QDir(programa.path() + "/dados").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"NCM.GDB"});
 }
 
 }  // namespace
