@@ -148,12 +148,12 @@ void Limite(fb::Database& db, const QString& tabela, const QStringList& estrutur
 const bool kPares = bench::RegistraPares({
     .meta = "BM_MigracaoParadoxComRegistros",
     .produto = {"Migracao",
+                [] { M().NovoBancoDeDados(QStringLiteral("migra")); },
                 [] {
                     Migracao& m = M();
-                    m.NovoBancoDeDados(QStringLiteral("migra"));
                     m.migracao = std::make_unique<pranchelo::MigracaoInterbase>(*m.db, QStringList{m.tabela}, true);
+                    m.migracao->Executa();
                 },
-                [] { M().migracao->Executa(); },
                 [] {
                     Migracao& m = M();
                     const auto& r = m.migracao->Resumo();
