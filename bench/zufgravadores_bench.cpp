@@ -155,6 +155,9 @@ const bool kPares = bench::RegistraPares({
                                               std::to_string(r.linhas));
              }},
     .objetivo = 2,
+    // Each side builds a new database first: seven pairs keep the run
+    // within minutes on a loaded machine.
+    .pares = 7,
     .relogio = bench::Relogio::Parede,
 });
 

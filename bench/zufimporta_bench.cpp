@@ -129,6 +129,9 @@ const bool kPares = bench::RegistraPares({
                  r.Confere();
              }},
     .objetivo = 2,
+    // Each side builds a new database first: seven pairs keep the run
+    // within minutes on a loaded machine.
+    .pares = 7,
     .relogio = bench::Relogio::Parede,
 });
 
