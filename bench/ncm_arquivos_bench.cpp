@@ -11,16 +11,15 @@
 //   onto one INSERT per table prepared through the engine's API on a
 //   connection of its own, the generators set to each table's greatest key,
 //   one transaction. It leaves out the window's questions and progress.
-// "ratio" is the import's speed over the yardstick's. Goal: the import runs
-// at no less than half the speed of the yardstick.
+// The two run in interleaved pairs. Goal: the import's time within twice the
+// yardstick's (half its speed), on the median of the pairs.
 #include "AplicacaoBench.h"
 #include "common/ComandoCru.h"
 #include "registers/TFrCadNcm.h"
 #include "text/Cp1252.h"
 #include "common/Encerramento.h"
-#include "common/Meta.h"
+#include "common/Pares.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
@@ -156,30 +155,29 @@ int Trena(const std::string& banco, const QString& arquivo) {
     return n;
 }
 
-void ImportaPelaJanelaETrena(benchmark::State& state) {
-    Base& b = base();
-    const std::string banco = b.db.params().databaseName.toStdString();
-    double sImporta = 0, sTrena = 0;
-    for (auto _ : state) {
-        b.dialogos.clear();
-        b.dialogos.answerYes().answerYes().answerOpenFile(b.arquivo).answerYes();
-        QElapsedTimer t;
-        t.start();
-        b.janela->Button13Click();
-        sImporta += double(t.nsecsElapsed()) / 1e9;
-        if (b.Subitens() != 10000) state.SkipWithError("the sub-items did not all come in");
-        t.restart();
-        const int escritas = Trena(banco, b.arquivo);
-        sTrena += double(t.nsecsElapsed()) / 1e9;
-        if (escritas != 15000 || b.Subitens() != 10000) state.SkipWithError("the yardstick did not write every line");
-    }
-    const double importa = double(state.iterations()) * 15000 / sImporta;
-    const double trena = double(state.iterations()) * 15000 / sTrena;
-    state.counters["import lines/s"] = importa;
-    state.counters["yardstick lines/s"] = trena;
-    state.counters["ratio"] = importa / trena;
-    bench::Meta("ImportaPelaJanelaETrena", "ratio", importa / trena, bench::Sentido::AoMenos, 0.5);
-}
-BENCHMARK(ImportaPelaJanelaETrena)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+// The window's import against the yardstick in interleaved pairs; each
+// side empties the tables itself, as the import does.
+const bool kPares = bench::RegistraPares({
+    .meta = "ImportaPelaJanelaETrena",
+    .produto = {"ImportaPelaJanela",
+                [] {
+                    base().dialogos.clear();
+                    base().dialogos.answerYes().answerYes().answerOpenFile(base().arquivo).answerYes();
+                },
+                [] { base().janela->Button13Click(); },
+                [] {
+                    if (base().Subitens() != 10000) throw std::runtime_error("the sub-items did not all come in");
+                }},
+    .piso = {"Trena", nullptr,
+             [] {
+                 if (Trena(base().db.params().databaseName.toStdString(), base().arquivo) != 15000)
+                     throw std::runtime_error("the yardstick stopped short");
+             },
+             [] {
+                 if (base().Subitens() != 10000) throw std::runtime_error("the yardstick did not write every line");
+             }},
+    .objetivo = 2,
+    .relogio = bench::Relogio::Parede,
+});
 
 }  // namespace

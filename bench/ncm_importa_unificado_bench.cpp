@@ -4,18 +4,18 @@
 // product: the same lines split by hand in plain C++, each code converted
 // once to its integer, the table emptied and the same rows bound onto one
 // INSERT prepared through the engine's API on a connection of its own, one
-// transaction, the generator set at its end. "ratio" is the import's speed over
-// the yardstick's. Goal: the import at least half as fast as the yardstick.
+// transaction, the generator set at its end. The two run in interleaved
+// pairs. Goal: the import's time within twice the yardstick's (half its
+// speed), on the median of the pairs.
 #include "common/ComandoCru.h"
 #include "text/Cp1252.h"
 #include "tools/ncm/Dmoddb.h"
 #include "ui/ScriptedDialogs.h"
-#include "common/Meta.h"
+#include "common/Pares.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <charconv>
@@ -92,28 +92,23 @@ int Trena(const std::string& banco, const QByteArray& arquivo) {
     return n;
 }
 
-void ImportaETrena(benchmark::State& state) {
-    Base& b = base();
-    const std::string banco = b.m->db.params().databaseName.toStdString();
-    double sImporta = 0, sTrena = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        const int importadas = b.m->ImportaNcmUnificado(b.arquivo, QStringLiteral("bench"));
-        sImporta += double(t.nsecsElapsed()) / 1e9;
-        t.restart();
-        const int escritas = Trena(banco, b.arquivo);
-        sTrena += double(t.nsecsElapsed()) / 1e9;
-        if (importadas != kCodigos || escritas != kCodigos) state.SkipWithError("wrong row count");
-    }
-    const double importa = double(state.iterations()) * kCodigos / sImporta;
-    const double trena = double(state.iterations()) * kCodigos / sTrena;
-    state.counters["import rows/s"] = importa;
-    state.counters["yardstick rows/s"] = trena;
-    state.counters["ratio"] = importa / trena;
-    bench::Meta("ImportaETrena", "ratio", importa / trena, bench::Sentido::AoMenos, 0.5);
-}
+// Each side replaces the table's rows itself.
+const bool kPares = bench::RegistraPares({
+    .meta = "ImportaETrena",
+    .produto = {"Importa", nullptr,
+                [] {
+                    if (base().m->ImportaNcmUnificado(base().arquivo, QStringLiteral("bench")) != kCodigos)
+                        throw std::runtime_error("the import did not take every code");
+                },
+                nullptr},
+    .piso = {"Trena", nullptr,
+             [] {
+                 if (Trena(base().m->db.params().databaseName.toStdString(), base().arquivo) != kCodigos)
+                     throw std::runtime_error("the yardstick did not write every code");
+             },
+             nullptr},
+    .objetivo = 2,
+    .relogio = bench::Relogio::Parede,
+});
 
 }  // namespace
-
-BENCHMARK(ImportaETrena)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();

@@ -8,16 +8,15 @@
 //   checked for repeats in memory, each code looked up and each row written
 //   through statements prepared once through the engine's API, on a
 //   connection of its own, one transaction.
-// "ratio" is the import's speed over the yardstick's. Goal: the import runs at
-// no less than half the speed of the yardstick.
+// The two run in interleaved pairs. Goal: the import's time within twice the
+// yardstick's (half its speed), on the median of the pairs.
 #include "AplicacaoBench.h"
 #include "common/ComandoCru.h"
 #include "registers/TFrCadNcm.h"
 #include "text/Cp1252.h"
 #include "common/Encerramento.h"
-#include "common/Meta.h"
+#include "common/Pares.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
@@ -110,32 +109,29 @@ int Trena(const std::string& banco, const QString& arquivo) {
     return n;
 }
 
-void ImportaPelaPaginaETrena(benchmark::State& state) {
-    Base& b = base();
-    const std::string banco = b.db.params().databaseName.toStdString();
-    double sImporta = 0, sTrena = 0;
-    for (auto _ : state) {
-        b.Esvazia();
-        b.dialogos.clear();
-        b.dialogos.answerOpenFile(b.arquivo);
-        QElapsedTimer t;
-        t.start();
-        b.janela->Button40Click();
-        sImporta += double(t.nsecsElapsed()) / 1e9;
-        if (b.Linhas() != 12000) state.SkipWithError("the codes did not all come in");
-        b.Esvazia();
-        t.restart();
-        const int escritas = Trena(banco, b.arquivo);
-        sTrena += double(t.nsecsElapsed()) / 1e9;
-        if (escritas != 12000 || b.Linhas() != 12000) state.SkipWithError("the yardstick did not write every code");
-    }
-    const double importa = double(state.iterations()) * 12000 / sImporta;
-    const double trena = double(state.iterations()) * 12000 / sTrena;
-    state.counters["import rows/s"] = importa;
-    state.counters["yardstick rows/s"] = trena;
-    state.counters["ratio"] = importa / trena;
-    bench::Meta("ImportaPelaPaginaETrena", "ratio", importa / trena, bench::Sentido::AoMenos, 0.5);
-}
-BENCHMARK(ImportaPelaPaginaETrena)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+// Each side into the emptied table (outside the clock).
+const bool kPares = bench::RegistraPares({
+    .meta = "ImportaPelaPaginaETrena",
+    .produto = {"ImportaPelaPagina",
+                [] {
+                    base().Esvazia();
+                    base().dialogos.clear();
+                    base().dialogos.answerOpenFile(base().arquivo);
+                },
+                [] { base().janela->Button40Click(); },
+                [] {
+                    if (base().Linhas() != 12000) throw std::runtime_error("the codes did not all come in");
+                }},
+    .piso = {"Trena", [] { base().Esvazia(); },
+             [] {
+                 if (Trena(base().db.params().databaseName.toStdString(), base().arquivo) != 12000)
+                     throw std::runtime_error("the yardstick stopped short");
+             },
+             [] {
+                 if (base().Linhas() != 12000) throw std::runtime_error("the yardstick did not write every code");
+             }},
+    .objetivo = 2,
+    .relogio = bench::Relogio::Parede,
+});
 
 }  // namespace

@@ -7,12 +7,15 @@
 // transaction, then its records through one INSERT prepared once, in one
 // transaction.
 //
-// The yardstick: the same records read through the desktop-table layer and
-// bound onto one INSERT prepared once, in one transaction, into the same
-// table made beforehand in another new database.
+// The yardstick: the table's structure made by the same statements in one
+// transaction (the table, its index, generator, procedure and trigger are
+// the job's own work, so they are in its clock too; their text is made
+// before it), then the same records read through the desktop-table layer and
+// bound onto one INSERT prepared once, in one transaction.
 //
-// "records/s" is each one's speed; "ratio" the migration's over the
-// yardstick's (goal: at least 0.5).
+// The two run in interleaved pairs, each into a new database. Goal: the
+// migration's time within twice the yardstick's (half its speed), on the
+// median of the pairs.
 
 #include "desktop/Table.h"
 #include "fb/BoundCommand.h"
@@ -20,15 +23,19 @@
 #include "tools/structure/pdxdbase/MigracaoInterbase.h"
 #include "tools/structure/pdxdbase/TextosInterbase.h"
 #include "ui/ScriptedDialogs.h"
-#include "common/Meta.h"
+#include "common/Encerramento.h"
+#include "common/Pares.h"
+#include "fb/Query.h"
 
 #include <QDate>
-#include <QElapsedTimer>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -63,20 +70,51 @@ fb::Database* NovoBanco(const QString& arquivo) {
     return db;
 }
 
-// The yardstick: read and insert, nothing else.
-double Limite(const QString& tabela, const QString& arquivo) {
-    std::unique_ptr<fb::Database> db(NovoBanco(arquivo));
-    desktop::Table t;
-    t.setTableName(tabela);
-    t.Open();
+int Registros(fb::Database& db) {
+    fb::Query q(db);
+    q.setSql(QStringLiteral("SELECT COUNT(*) FROM \"CLIENTES\""));
+    q.Open();
+    return q.Fields(0).AsInteger();
+}
+
+// What both sides share: the generated table, and the database each side
+// writes into, new before each run.
+struct Migracao {
+    ui::ScriptedDialogs dialogs;
+    ui::DialogsScope scope{dialogs};
+    QTemporaryDir pasta;
+    QString tabela = Gera(pasta.path());
+    int vez = 0;
+    std::unique_ptr<fb::Database> db;
+    std::unique_ptr<pranchelo::MigracaoInterbase> migracao;
+    QStringList estrutura;
+
+    void NovoBancoDeDados(const QString& lado) {
+        if (db) db->Close();
+        db.reset(NovoBanco(pasta.path() + QLatin1Char('/') + lado + QString::number(vez++) + QStringLiteral(".fdb")));
+    }
+    void Fecha() {
+        db->Close();
+        db.reset();
+        QDir d(pasta.path());
+        for (const QString& f : d.entryList({QStringLiteral("*.fdb")})) d.remove(f);
+    }
+};
+
+Migracao& M() {
+    return bench::Unico<Migracao>();
+}
+
+// The yardstick: the table's structure made by the same statements, given
+// before the clock starts (their text is the product's own), then the
+// records read and inserted, nothing else.
+void Limite(fb::Database& db, const QString& tabela, const QStringList& estrutura) {
     {
-        fb::Transaction ddl(*db);
+        fb::Transaction ddl(db);
         ddl.StartTransaction();
-        for (const QString& c : pranchelo::ComandosMigracaoTabela(t)) db->ExecuteImmediate(c, &ddl);
+        for (const QString& c : estrutura) db.ExecuteImmediate(c, &ddl);
         ddl.Commit();
     }
-    QElapsedTimer relogio;
-    relogio.start();
     desktop::Table origem;
     origem.setTableName(tabela);
     origem.Open();
@@ -86,9 +124,9 @@ double Limite(const QString& tabela, const QString& arquivo) {
         colunas << pranchelo::Aspas(c.Name.toUpper());
         marcas << QStringLiteral("?");
     }
-    fb::Transaction tr(*db);
+    fb::Transaction tr(db);
     tr.StartTransaction();
-    fb::BoundCommand insere(*db, tr,
+    fb::BoundCommand insere(db, tr,
                             QStringLiteral("INSERT INTO \"CLIENTES\" (") + colunas.join(',') + QStringLiteral(") VALUES (") +
                                 marcas.join(',') + QLatin1Char(')'));
     std::vector<fb::Value> v(campos.size());
@@ -104,37 +142,43 @@ double Limite(const QString& tabela, const QString& arquivo) {
         insere.Execute(v);
     }
     tr.Commit();
-    const double s = relogio.nsecsElapsed() / 1e9;
-    db->Close();
-    return s;
 }
 
-void BM_MigracaoParadoxComRegistros(benchmark::State& state) {
-    ui::ScriptedDialogs dialogs;
-    ui::DialogsScope scope(dialogs);
-    QTemporaryDir pasta;
-    const QString tabela = Gera(pasta.path());
-    double migracao = 0, limite = 0;
-    int vez = 0;
-    for (auto _ : state) {
-        const QString n = QString::number(vez++);
-        std::unique_ptr<fb::Database> db(NovoBanco(pasta.path() + QStringLiteral("/migra") + n + QStringLiteral(".fdb")));
-        QElapsedTimer relogio;
-        relogio.start();
-        pranchelo::MigracaoInterbase m(*db, {tabela}, true);
-        m.Executa();
-        migracao += relogio.nsecsElapsed() / 1e9;
-        if (m.Resumo().tabelas.empty() || m.Resumo().tabelas[0].registros != kRegistros)
-            state.SkipWithError("the migration did not copy every record");
-        db->Close();
-        limite += Limite(tabela, pasta.path() + QStringLiteral("/limite") + n + QStringLiteral(".fdb"));
-    }
-    const double mps = vez * kRegistros / migracao, lps = vez * kRegistros / limite;
-    state.counters["records/s"] = mps;
-    state.counters["yardstick records/s"] = lps;
-    state.counters["ratio"] = mps / lps;
-    bench::Meta("BM_MigracaoParadoxComRegistros", "ratio", mps / lps, bench::Sentido::AoMenos, 0.5);
-}
-BENCHMARK(BM_MigracaoParadoxComRegistros)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+// Each side into a new database of its own (made outside the clock).
+const bool kPares = bench::RegistraPares({
+    .meta = "BM_MigracaoParadoxComRegistros",
+    .produto = {"Migracao",
+                [] { M().NovoBancoDeDados(QStringLiteral("migra")); },
+                [] {
+                    Migracao& m = M();
+                    m.migracao = std::make_unique<pranchelo::MigracaoInterbase>(*m.db, QStringList{m.tabela}, true);
+                    m.migracao->Executa();
+                },
+                [] {
+                    Migracao& m = M();
+                    const auto& r = m.migracao->Resumo();
+                    if (r.tabelas.empty() || r.tabelas[0].registros != kRegistros || Registros(*m.db) != kRegistros)
+                        throw std::runtime_error("the migration did not copy every record");
+                    m.migracao.reset();
+                    m.Fecha();
+                }},
+    .piso = {"Limite",
+             [] {
+                 Migracao& m = M();
+                 m.NovoBancoDeDados(QStringLiteral("limite"));
+                 desktop::Table t;
+                 t.setTableName(m.tabela);
+                 t.Open();
+                 m.estrutura = pranchelo::ComandosMigracaoTabela(t);
+             },
+             [] { Limite(*M().db, M().tabela, M().estrutura); },
+             [] {
+                 if (Registros(*M().db) != kRegistros) throw std::runtime_error("the yardstick did not copy every record");
+                 M().Fecha();
+             }},
+    .objetivo = 2,
+    .pares = 7,
+    .relogio = bench::Relogio::Parede,
+});
 
 }  // namespace

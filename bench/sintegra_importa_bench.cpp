@@ -10,8 +10,9 @@
 // reduction's to its totals, and the rows bound onto one INSERT per table
 // prepared through the engine's API on a connection of its own, one
 // transaction. It leaves out the search for earlier files of an overlapping
-// period. "ratio" is the import's speed over the yardstick's; the import
-// should keep at least half the yardstick's pace.
+// period. The two run in interleaved pairs; the import should keep at least
+// half the yardstick's pace, its time within twice the yardstick's on the
+// median of the pairs.
 #include "AuditoriaBench.h"
 #include "common/ComandoCru.h"
 #include "fb/Query.h"
@@ -19,11 +20,10 @@
 #include "imports/sintegra/TIbTabGeraSinte.h"
 #include "ui/ScriptedDialogs.h"
 #include "common/Encerramento.h"
-#include "common/Meta.h"
+#include "common/Pares.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -127,6 +127,7 @@ void Importacao(benchmark::State& state) {
     }
     state.counters["linhas/s"] = benchmark::Counter(double(linhas), benchmark::Counter::kIsRate);
 }
+BENCHMARK(Importacao)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // ---------------------------------------------------------------------------
 // The yardstick.
@@ -345,45 +346,85 @@ std::vector<int64_t> Contagens(const fb::ConnectParams& params) {
     return r;
 }
 
-void ImportacaoETrena(benchmark::State& state) {
-    Loja& b = loja();
-    double sImporta = 0, sTrena = 0;
-    int64_t lImporta = 0, lTrena = 0;
-    int dia = 20;
-    for (auto _ : state) {
-        QStringList l = b.linhas;
-        l[0] = Registro10(dia--);
-        std::vector<std::string> bytes;
-        for (const QString& x : l) bytes.push_back(x.toLatin1().toStdString());
-        const std::vector<int64_t> antes = Contagens(b.params);
-        QElapsedTimer t;
-        t.start();
-        ImportacaoSintegra imp(b.params, l);
-        imp.Cnpj = kCnpj;
-        imp.Exercicio = QStringLiteral("2011");
-        imp.MantemAmbos = true;
-        imp.Executa();
-        sImporta += double(t.nsecsElapsed()) / 1e9;
-        if (imp.Resultado.situacao != SituacaoSintegra::Importado || imp.Resultado.linhasBrutas != 0)
-            state.SkipWithError(imp.Resultado.motivo.toUtf8().constData());
-        lImporta += l.size();
-        const std::vector<int64_t> meio = Contagens(b.params);
-        t.restart();
-        lTrena += Trena(b.params.databaseName.toStdString(), bytes);
-        sTrena += double(t.nsecsElapsed()) / 1e9;
-        const std::vector<int64_t> depois = Contagens(b.params);
-        for (size_t k = 0; k < antes.size(); ++k)
-            if (meio[k] - antes[k] != depois[k] - meio[k] || meio[k] == antes[k])
-                state.SkipWithError("the yardstick wrote other rows than the import");
+// The rows each table gains from one file: a row per line of its record.
+std::vector<int64_t> Esperadas(const QStringList& linhas) {
+    std::vector<int64_t> r(8, 0);
+    for (const QString& l : linhas) {
+        const QString t = l.left(2);
+        const int k = t == u"10" ? 0 : t == u"11" ? 1 : t == u"50" ? 2 : t == u"54" ? 3 : t == u"60" ? (l.mid(2, 1) == u"M" ? 4 : 5)
+                      : t == u"75" ? 6 : t == u"90" ? 7 : -1;
+        if (k < 0) throw std::runtime_error("registro sem tabela: " + t.toStdString());
+        ++r[size_t(k)];
     }
-    const double importa = double(lImporta) / sImporta, trena = double(lTrena) / sTrena;
-    state.counters["import lines/s"] = importa;
-    state.counters["yardstick lines/s"] = trena;
-    state.counters["ratio"] = importa / trena;
-    bench::Meta("ImportacaoETrena", "ratio", importa / trena, bench::Sentido::AoMenos, 0.5);
+    return r;
 }
+
+// What the two sides of a pair share: the lines of the next file, the rows
+// its tables held before it.
+struct Rodada {
+    QStringList linhas;
+    std::vector<std::string> bytes;
+    std::vector<int64_t> antes, esperadas;
+    std::unique_ptr<ImportacaoSintegra> imp;
+    int dia = 20;
+
+    // The import takes each run another period, kept beside the earlier
+    // runs' files, whose periods it overlaps; the yardstick takes the
+    // period of the import's last run.
+    void Prepara(bool outroPeriodo) {
+        Loja& b = loja();
+        linhas = b.linhas;
+        linhas[0] = Registro10(outroPeriodo ? dia-- : dia + 1);
+        if (dia < 1) throw std::runtime_error("no period left for another run");
+        bytes.clear();
+        for (const QString& x : linhas) bytes.push_back(x.toLatin1().toStdString());
+        if (esperadas.empty()) esperadas = Esperadas(linhas);
+        antes = Contagens(b.params);
+    }
+    void Confere(const char* lado) const {
+        const std::vector<int64_t> depois = Contagens(loja().params);
+        for (size_t k = 0; k < antes.size(); ++k)
+            if (depois[k] - antes[k] != esperadas[k])
+                throw std::runtime_error(std::string(lado) + " wrote " + std::to_string(depois[k] - antes[k]) +
+                                         " rows into table " + std::to_string(k) + ", not " +
+                                         std::to_string(esperadas[k]));
+    }
+};
+
+Rodada& rodada() {
+    return bench::Unico<Rodada>();
+}
+
+const bool kPares = bench::RegistraPares({
+    .meta = "ImportacaoETrena",
+    .produto = {"Importacao",
+                [] {
+                    Rodada& r = rodada();
+                    r.Prepara(true);
+                    r.imp = std::make_unique<ImportacaoSintegra>(loja().params, r.linhas);
+                    r.imp->Cnpj = kCnpj;
+                    r.imp->Exercicio = QStringLiteral("2011");
+                    r.imp->MantemAmbos = true;
+                },
+                [] { rodada().imp->Executa(); },
+                [] {
+                    Rodada& r = rodada();
+                    const auto& res = r.imp->Resultado;
+                    if (res.situacao != SituacaoSintegra::Importado || res.linhasBrutas != 0)
+                        throw std::runtime_error("the import did not end: " + res.motivo.toStdString());
+                    r.imp.reset();
+                    r.Confere("the import");
+                }},
+    .piso = {"Trena", [] { rodada().Prepara(false); },
+             [] {
+                 if (Trena(loja().params.databaseName.toStdString(), rodada().bytes) != kLinhas)
+                     throw std::runtime_error("the yardstick stopped short");
+             },
+             [] { rodada().Confere("the yardstick"); }},
+    .objetivo = 2,
+    .pares = 7,
+    .relogio = bench::Relogio::Parede,
+});
 
 }  // namespace
 
-BENCHMARK(Importacao)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(ImportacaoETrena)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();

@@ -7,7 +7,8 @@
 //   situation rows each.
 // The store's indexes come from its own opening; the indexes of the links
 // between imported and audit notes are made as the audit module's
-// adaptation makes them. Goal: each opens in a few seconds.
+// adaptation makes them. Goal: each opens and is read in a few seconds, at
+// most five, on the median of five runs.
 #include "db/audit/TIbTabFiscal.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
@@ -16,16 +17,20 @@
 #include "ui/ScriptedDialogs.h"
 #include "common/Encerramento.h"
 #include "common/Plano.h"
+#include "MedianaBench.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace {
 
 constexpr int kImportadas = 100000;
 constexpr int kItens = 200000;
+constexpr double kSegundos = 5;
 
 struct Base {
     QTemporaryDir dir{QDir::tempPath() + "/brevanton-bench-XXXXXX"};
@@ -118,37 +123,51 @@ Base& base() {
     return bench::Unico<Base>();
 }
 
-void Le(benchmark::State& state, const char* nome, ui::DataSource* ds, int esperadas) {
-    bench::MostraPlano(QLatin1String(nome), base().db, base().db.DefaultTransaction(),
-                       std::as_const(*ds->DataSet()).SQL().join(QLatin1Char('\n')));
-    const int linhas = ds->DataSet()->RecordCount();
-    base().dm.FechaQueryGenerico(ds);
-    if (linhas != esperadas) state.SkipWithError(("rows: " + std::to_string(linhas)).c_str());
+// Each run opens the list and reads it to its last row; the plan is shown
+// once, outside the clock. The goal is judged on the median of the runs.
+void Le(benchmark::State& state, const char* meta, const char* nome, const std::function<ui::DataSource*()>& abre,
+        int esperadas) {
+    if (!base().ok) {
+        state.SkipWithError("store did not open");
+        return;
+    }
+    bench::MedianaDeSegundos m;
+    bool plano = true;
+    for (auto _ : state) {
+        if (m.Parar(state)) break;
+        int linhas = 0;
+        QString sql;
+        m.Mede([&] {
+            ui::DataSource* ds = abre();
+            if (plano) sql = std::as_const(*ds->DataSet()).SQL().join(QLatin1Char('\n'));
+            linhas = ds->DataSet()->RecordCount();
+            base().dm.FechaQueryGenerico(ds);
+        });
+        if (plano) bench::MostraPlano(QLatin1String(nome), base().db, base().db.DefaultTransaction(), sql);
+        plano = false;
+        if (linhas != esperadas) {
+            state.SkipWithError(("rows: " + std::to_string(linhas)).c_str());
+            return;
+        }
+    }
+    m.Meta(meta, kSegundos);
 }
 
 void NotasAindaNaoTransferidas(benchmark::State& state) {
-    if (!base().ok) {
-        state.SkipWithError("store did not open");
-        return;
-    }
     // Purchases are the odd codes, half of them transferred; the cancelled
     // notes (one in fifty) are all sales: 25,000 remain.
-    for (auto _ : state)
-        Le(state, "the imported entry notes not yet transferred",
-           base().dm.AuditCsXmlEntNaoTranf2(QStringLiteral("12345678000195"), QString(), QString()), kImportadas / 4);
+    Le(state, "NotasAindaNaoTransferidas", "the imported entry notes not yet transferred",
+       [] { return base().dm.AuditCsXmlEntNaoTranf2(QStringLiteral("12345678000195"), QString(), QString()); },
+       kImportadas / 4);
 }
 
 void IcmsRetido(benchmark::State& state) {
-    if (!base().ok) {
-        state.SkipWithError("store did not open");
-        return;
-    }
     // One item per note retains tax; the even notes come from SP.
-    for (auto _ : state)
-        Le(state, "the entry items with retained tax", base().dm.IcmsRetidoFornecedor(false, QString(), QString()), kItens / 20);
+    Le(state, "IcmsRetido", "the entry items with retained tax",
+       [] { return base().dm.IcmsRetidoFornecedor(false, QString(), QString()); }, kItens / 20);
 }
 
 }  // namespace
 
-BENCHMARK(NotasAindaNaoTransferidas)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(IcmsRetido)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(NotasAindaNaoTransferidas)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(IcmsRetido)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -10,8 +10,8 @@
 // leaves out the import's check pass (the whole file read and checked before
 // anything is written, the repeated-line check in memory) and its progress.
 // Both stores are compared after each pair (count and a hash sum of every
-// column). "ratio" is the import's speed over the yardstick's; goal: at
-// least 0.5.
+// column). The two run in interleaved pairs; goal: the import's time within
+// twice the yardstick's (half its speed), on the median of the pairs.
 #include "AplicacaoBench.h"
 #include "imports/vorn/ImportacaoItensVorn.h"
 #include "imports/vorn/RelatorioVorn.h"
@@ -19,11 +19,10 @@
 #include "common/Encerramento.h"
 #include "common/Plano.h"
 #include "fb/Query.h"
-#include "common/Meta.h"
+#include "common/Pares.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <fstream>
@@ -226,44 +225,36 @@ void Esvazia(const fb::ConnectParams& p) {
     db.Close();
 }
 
-// The import and the yardstick in turn, seconds apart, each into the table
+// The stored lines of the import's last run, which the yardstick's must
+// equal.
+std::pair<int64_t, int64_t> doProduto{-1, -1};
+
+// The import and the yardstick in interleaved pairs, each into the table
 // emptied before it (outside the clocks).
-void BM_ImportacaoETrena(benchmark::State& state) {
-    Dados& d = dados();
-    const fb::ConnectParams p = d.apl.db.params();
-    double sImporta = 0, sTrena = 0;
-    int64_t lImporta = 0, lTrena = 0;
-    for (auto _ : state) {
-        Esvazia(p);
-        QElapsedTimer t;
-        t.start();
-        vorn::ImportacaoItensVorn imp(p, d.arquivo);
-        imp.Executa();
-        sImporta += double(t.nsecsElapsed()) / 1e9;
-        if (imp.Resumo.importadas != kLinhas) {
-            state.SkipWithError("import did not write every line");
-            break;
-        }
-        lImporta += imp.Resumo.importadas;
-        const auto doProduto = Conteudo(p);
-        Esvazia(p);
-        t.restart();
-        lTrena += Trena(p.databaseName, d.arquivo);
-        sTrena += double(t.nsecsElapsed()) / 1e9;
-        if (Conteudo(p) != doProduto) {
-            state.SkipWithError("the yardstick wrote other rows than the import");
-            break;
-        }
-    }
-    const double importa = double(lImporta) / sImporta, trena = double(lTrena) / sTrena;
-    state.counters["import lines/s"] = importa;
-    state.counters["yardstick lines/s"] = trena;
-    state.counters["ratio"] = importa / trena;
-    bench::Meta("BM_ImportacaoETrena", "ratio", importa / trena, bench::Sentido::AoMenos, 0.5);
-}
+const bool kPares = bench::RegistraPares({
+    .meta = "BM_ImportacaoETrena",
+    .produto = {"Importacao", [] { Esvazia(dados().apl.db.params()); },
+                [] {
+                    vorn::ImportacaoItensVorn imp(dados().apl.db.params(), dados().arquivo);
+                    imp.Executa();
+                    if (imp.Resumo.importadas != kLinhas) throw std::runtime_error("import did not write every line");
+                },
+                [] { doProduto = Conteudo(dados().apl.db.params()); }},
+    .piso = {"Trena", [] { Esvazia(dados().apl.db.params()); },
+             [] {
+                 if (Trena(dados().apl.db.params().databaseName, dados().arquivo) != kLinhas)
+                     throw std::runtime_error("the yardstick stopped short");
+             },
+             [] {
+                 if (Conteudo(dados().apl.db.params()) != doProduto)
+                     throw std::runtime_error("the yardstick wrote other rows than the import");
+             }},
+    .objetivo = 2,
+    .pares = 7,
+    .relogio = bench::Relogio::Parede,
+});
 
 }  // namespace
 
-BENCHMARK(BM_ImportacaoETrena)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_ImportacaoVornSubstituindo)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

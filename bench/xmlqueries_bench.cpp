@@ -2,11 +2,12 @@
 // emitter, recipient, totals) spread over 24 months: the company's entries
 // of a year, every party with its counts, the monthly totals and purchases
 // against sales. Each opens its data source and fetches every row. Goal:
-// each within a few seconds.
+// each within a few seconds, at most five, on the median of five runs.
 #include "ArmazemBench.h"
 #include "fb/Query.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "common/Encerramento.h"
+#include "MedianaBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int kNotas = 100000;
+constexpr double kSegundos = 5;
 const QString kEmpresa = QStringLiteral("11222333000181");
 
 // One note in four is the company's exit, one in four its entry note type 0,
@@ -51,37 +53,43 @@ Armazem& A() {
     return bench::Unico<Armazem>();
 }
 
-void Mede(benchmark::State& state, const std::function<ui::DataSource*(Tdmxmlfb2&)>& consulta) {
+// The goal is judged on the median of the runs.
+void Mede(benchmark::State& state, const char* nome, const std::function<ui::DataSource*(Tdmxmlfb2&)>& consulta) {
     Armazem& a = A();
     if (!a.xml->BancoConectado()) {
         state.SkipWithError("store did not open");
         return;
     }
+    bench::MedianaDeSegundos m;
     int linhas = 0;
     for (auto _ : state) {
-        ui::DataSource* ds = consulta(*a.xml);
-        linhas = ds->DataSet()->RecordCount();
-        a.xml->FechaQueryGenerico(ds);
+        if (m.Parar(state)) break;
+        m.Mede([&] {
+            ui::DataSource* ds = consulta(*a.xml);
+            linhas = ds->DataSet()->RecordCount();
+            a.xml->FechaQueryGenerico(ds);
+        });
     }
     state.counters["rows"] = linhas;
+    m.Meta(nome, kSegundos);
 }
 
 void CsNotasEntradas(benchmark::State& state) {
-    Mede(state, [](Tdmxmlfb2& x) { return x.CsNotasEntradas(kEmpresa, QStringLiteral("2012"), {}); });
+    Mede(state, "CsNotasEntradas", [](Tdmxmlfb2& x) { return x.CsNotasEntradas(kEmpresa, QStringLiteral("2012"), {}); });
 }
 void AbreEmpXmlAgrupadas(benchmark::State& state) {
-    Mede(state, [](Tdmxmlfb2& x) { return x.AbreEmpXmlAgrupadas(); });
+    Mede(state, "AbreEmpXmlAgrupadas", [](Tdmxmlfb2& x) { return x.AbreEmpXmlAgrupadas(); });
 }
 void CsTotaisMensaisNotas(benchmark::State& state) {
-    Mede(state, [](Tdmxmlfb2& x) { return x.CsTotaisMensaisNotas({}); });
+    Mede(state, "CsTotaisMensaisNotas", [](Tdmxmlfb2& x) { return x.CsTotaisMensaisNotas({}); });
 }
 void CsComparativoComprasVendas(benchmark::State& state) {
-    Mede(state, [](Tdmxmlfb2& x) { return x.CsComparativoComprasVendas(kEmpresa); });
+    Mede(state, "CsComparativoComprasVendas", [](Tdmxmlfb2& x) { return x.CsComparativoComprasVendas(kEmpresa); });
 }
 
-BENCHMARK(CsNotasEntradas)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(AbreEmpXmlAgrupadas)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(CsTotaisMensaisNotas)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(CsComparativoComprasVendas)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(CsNotasEntradas)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(AbreEmpXmlAgrupadas)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(CsTotaisMensaisNotas)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(CsComparativoComprasVendas)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The imported-note viewer showing one note of 40 items, its item page
 // opened for every item, offscreen. Reported per showing: the time, the
 // most pairs of the store's pool busy at once, and the pairs left busy after
-// it (goal: none).
+// it (goal: none, the greatest over every showing). SIGTERM stops it between
+// showings.
 #include "ArmazemBench.h"
 #include "common/QueryPool.h"
 #include "fb/Query.h"
@@ -10,10 +11,12 @@
 #include "ui/DBGrid.h"
 #include "common/Encerramento.h"
 #include "common/Meta.h"
+#include "common/Pares.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -65,13 +68,21 @@ void BM_ShowingWithEveryItemPage(benchmark::State& state) {
     };
     const int antes = pool.Ocupados();
     int deixados = 0;
+    bool parado = false;
     for (auto _ : state) {
+        if (bench::Interrompido()) {
+            state.SkipWithError("stopped by a signal");
+            parado = true;
+            break;
+        }
         viewer.Execute(QStringLiteral("NFe2912"));
         deixados = std::max(deixados, pool.Ocupados() - antes);
     }
     state.counters["pool_max_busy"] = maximo;
     state.counters["pool_left_busy"] = deixados;
-    bench::Meta("BM_ShowingWithEveryItemPage/pool_left_busy", "pairs", deixados, bench::Sentido::NoMaximo, 0);
+    // A run stopped before its last showing leaves the goal missed.
+    bench::Meta("BM_ShowingWithEveryItemPage/pool_left_busy", "pairs",
+                parado ? std::numeric_limits<double>::quiet_NaN() : double(deixados), bench::Sentido::NoMaximo, 0);
 }
 BENCHMARK(BM_ShowingWithEveryItemPage)->Iterations(200)->Unit(benchmark::kMillisecond);
 

@@ -10,22 +10,24 @@
 // The yardstick shares no code with the product: the extract split by the
 // comma rules in plain C++, each field converted once into its column's type
 // and bound onto INSERTs prepared once per table through the engine's API
-// (keys from the same key procedures), one transaction (TrenaZuf.h). "ratio"
-// is the writers' speed over the yardstick's (goal: at least 0.5).
+// (keys from the same key procedures), one transaction (TrenaZuf.h). The two
+// run in interleaved pairs, each on a new database; goal: the writers' time
+// within twice the yardstick's (half its speed), on the median of the pairs.
 #include "AplicacaoBench.h"
 #include "TrenaZuf.h"
 #include "imports/zuf/GravadoresZuf.h"
 #include "imports/zuf/LinhasZuf.h"
 #include "imports/zuf/SinkLinhasZuf.h"
 #include "imports/zuf/TabelasOrigemZuf.h"
-#include "common/Meta.h"
+#include "common/Encerramento.h"
+#include "common/Pares.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
-#include <QElapsedTimer>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -97,44 +99,66 @@ int Escreve(const QByteArray& extrato, SinkLinhasZuf& sink) {
     return linhas;
 }
 
-void GravadoresZufBench(benchmark::State& state) {
-    const QByteArray extrato = Extrato();
-    for (auto _ : state) {
-        double tGrava = 0, tTrena = 0;
-        int linhas = 0;
-        {
-            AplicacaoBench apl;
-            SinkArmazemZuf sink(apl.db, apl.db.DefaultTransaction());
-            QElapsedTimer t;
-            t.start();
-            linhas = Escreve(extrato, sink);
-            apl.db.DefaultTransaction().Commit();
-            tGrava = double(t.nsecsElapsed()) / 1e9;
-        }
-        int escritas = 0;
-        {
-            AplicacaoBench apl;
-            const std::string banco = apl.db.params().databaseName.toStdString();
-            apl.db.DefaultTransaction().Commit();
-            apl.db.Close();
-            QElapsedTimer t;
-            t.start();
-            escritas = trenazuf::Trena(banco, extrato);
-            tTrena = double(t.nsecsElapsed()) / 1e9;
-        }
-        if (escritas != linhas)
-            state.SkipWithError(("the yardstick wrote " + std::to_string(escritas) + " rows, the writers " +
-                                 std::to_string(linhas)).c_str());
-        state.SetIterationTime(tGrava);
-        state.counters["lines/s"] = double(kLinhas) / tGrava;
-        state.counters["rows"] = double(linhas);
-        state.counters["yard lines/s"] = double(kLinhas) / tTrena;
-        state.counters["yard rows"] = double(escritas);
-        state.counters["ratio"] = tTrena / tGrava;
-        bench::Meta("GravadoresZufBench", "ratio", tTrena / tGrava, bench::Sentido::AoMenos, 0.5);
-    }
+// What the two sides share: the extract, the database of the side that
+// runs (new before each run, outside the clock) and the rows the writers
+// stored last.
+struct Rodada {
+    QByteArray extrato = Extrato();
+    std::unique_ptr<AplicacaoBench> apl;
+    std::unique_ptr<SinkArmazemZuf> sink;
+    int linhas = -1, escritas = -1;
+};
+
+Rodada& rodada() {
+    return bench::Unico<Rodada>();
 }
 
-BENCHMARK(GravadoresZufBench)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+const bool kPares = bench::RegistraPares({
+    .meta = "GravadoresZufBench",
+    .produto = {"Gravadores",
+                [] {
+                    Rodada& r = rodada();
+                    r.sink.reset();
+                    r.apl.reset();
+                    r.apl = std::make_unique<AplicacaoBench>();
+                    r.sink = std::make_unique<SinkArmazemZuf>(r.apl->db, r.apl->db.DefaultTransaction());
+                },
+                [] {
+                    Rodada& r = rodada();
+                    r.linhas = Escreve(r.extrato, *r.sink);
+                    r.apl->db.DefaultTransaction().Commit();
+                },
+                [] {
+                    Rodada& r = rodada();
+                    r.sink.reset();
+                    r.apl.reset();
+                    if (r.escritas >= 0 && r.escritas != r.linhas)
+                        throw std::runtime_error("the yardstick wrote " + std::to_string(r.escritas) + " rows, the writers " +
+                                                 std::to_string(r.linhas));
+                }},
+    .piso = {"Trena",
+             [] {
+                 Rodada& r = rodada();
+                 r.apl = std::make_unique<AplicacaoBench>();
+                 r.apl->db.DefaultTransaction().Commit();
+                 r.apl->db.Close();
+             },
+             [] {
+                 Rodada& r = rodada();
+                 r.escritas = trenazuf::Trena(r.apl->db.params().databaseName.toStdString(), r.extrato);
+             },
+             [] {
+                 Rodada& r = rodada();
+                 r.apl.reset();
+                 if (r.linhas >= 0 && r.escritas != r.linhas)
+                     throw std::runtime_error("the yardstick wrote " + std::to_string(r.escritas) + " rows, the writers " +
+                                              std::to_string(r.linhas));
+             }},
+    .objetivo = 2,
+    // Each side builds a new database first: seven pairs keep the run
+    // within minutes on a loaded machine.
+    .pares = 7,
+    .relogio = bench::Relogio::Parede,
+});
 
 }  // namespace

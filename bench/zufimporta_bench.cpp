@@ -8,20 +8,22 @@
 // split and dispatched, the batch row, the writers' rows and the raw lines
 // stored in one transaction, committed at the end, the listing gathered.
 //
-// The yardstick shares no code with the product (below).
-// "ratio" is the run's speed over the yardstick's (goal: at least 0.5).
+// The yardstick shares no code with the product (TrenaZuf.h). The two run in
+// interleaved pairs, each on a new database; goal: the run's time within
+// twice the yardstick's (half its speed), on the median of the pairs.
 #include "AplicacaoBench.h"
 #include "TrenaZuf.h"
 #include "imports/zuf/ImportacaoZuf.h"
-#include "common/Meta.h"
+#include "common/Encerramento.h"
+#include "common/Pares.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -60,59 +62,77 @@ QByteArray Extrato() {
     return a;
 }
 
-void ImportaZufBench(benchmark::State& state) {
-    const QByteArray extrato = Extrato();
-    for (auto _ : state) {
-        double tRun = 0, tTrena = 0;
-        int guardadas = 0;
-        {
-            AplicacaoBench apl;
-            const QString arquivo = apl.dir.filePath(QStringLiteral("extrato.txt"));
-            QFile f(arquivo);
-            f.open(QIODevice::WriteOnly);
-            f.write(extrato);
-            f.close();
-            ImportacaoZuf run(apl.db.params(), arquivo);
-            run.PastaResumo = apl.programa.path();
-            int avisos = 0;
-            QObject::connect(&run, &ImportacaoZuf::LinhasListadas, [&](const QStringList&, const QStringList&, int) {
-                ++avisos;
-            });
-            QElapsedTimer t;
-            t.start();
-            run.Executa();
-            tRun = double(t.nsecsElapsed()) / 1e9;
-            if (!run.Resumo.gravada) {
-                state.SkipWithError(("the run failed: " + run.Resumo.falha).toStdString().c_str());
-                return;
-            }
-            for (const auto& [tabela, n] : run.Resumo.linhasPorTabela) guardadas += n;
-            state.counters["reports"] = double(avisos);
-        }
-        int escritas = 0;
-        {
-            AplicacaoBench apl;
-            const std::string banco = apl.db.params().databaseName.toStdString();
-            apl.db.DefaultTransaction().Commit();
-            apl.db.Close();
-            QElapsedTimer t;
-            t.start();
-            escritas = trenazuf::Trena(banco, extrato);
-            tTrena = double(t.nsecsElapsed()) / 1e9;
-        }
-        state.SetIterationTime(tRun);
-        state.counters["lines/s"] = double(kLinhas) / tRun;
-        state.counters["rows"] = double(guardadas);
-        state.counters["yard rows"] = double(escritas);
-        // The run's count holds its batch row as well.
-        if (escritas + 1 != guardadas)
-            state.SkipWithError(("the yardstick wrote " + std::to_string(escritas) + " rows, the run " + std::to_string(guardadas)).c_str());
-        state.counters["yard lines/s"] = double(kLinhas) / tTrena;
-        state.counters["ratio"] = tTrena / tRun;
-        bench::Meta("ImportaZufBench", "ratio", tTrena / tRun, bench::Sentido::AoMenos, 0.5);
+// What the two sides share: the extract, the database of the side that
+// runs (new before each run, outside the clock) and the rows each stored
+// last.
+struct Rodada {
+    QByteArray extrato = Extrato();
+    std::unique_ptr<AplicacaoBench> apl;
+    std::unique_ptr<ImportacaoZuf> run;
+    int guardadas = -1, escritas = -1;
+    int avisos = 0;  // listings the run reported
+
+    // The run's count holds its batch row as well.
+    void Confere() const {
+        if (guardadas >= 0 && escritas >= 0 && escritas + 1 != guardadas)
+            throw std::runtime_error("the yardstick wrote " + std::to_string(escritas) + " rows, the run " +
+                                     std::to_string(guardadas));
     }
+};
+
+Rodada& rodada() {
+    return bench::Unico<Rodada>();
 }
 
-BENCHMARK(ImportaZufBench)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+const bool kPares = bench::RegistraPares({
+    .meta = "ImportaZufBench",
+    .produto = {"Importacao",
+                [] {
+                    Rodada& r = rodada();
+                    r.run.reset();
+                    r.apl.reset();
+                    r.apl = std::make_unique<AplicacaoBench>();
+                    const QString arquivo = r.apl->dir.filePath(QStringLiteral("extrato.txt"));
+                    QFile f(arquivo);
+                    f.open(QIODevice::WriteOnly);
+                    f.write(r.extrato);
+                    f.close();
+                    r.run = std::make_unique<ImportacaoZuf>(r.apl->db.params(), arquivo);
+                    r.run->PastaResumo = r.apl->programa.path();
+                    QObject::connect(r.run.get(), &ImportacaoZuf::LinhasListadas,
+                                     [&r](const QStringList&, const QStringList&, int) { ++r.avisos; });
+                },
+                [] { rodada().run->Executa(); },
+                [] {
+                    Rodada& r = rodada();
+                    if (!r.run->Resumo.gravada) throw std::runtime_error("the run failed: " + r.run->Resumo.falha.toStdString());
+                    r.guardadas = 0;
+                    for (const auto& [tabela, n] : r.run->Resumo.linhasPorTabela) r.guardadas += n;
+                    r.run.reset();
+                    r.apl.reset();
+                    r.Confere();
+                }},
+    .piso = {"Trena",
+             [] {
+                 Rodada& r = rodada();
+                 r.apl = std::make_unique<AplicacaoBench>();
+                 r.apl->db.DefaultTransaction().Commit();
+                 r.apl->db.Close();
+             },
+             [] {
+                 Rodada& r = rodada();
+                 r.escritas = trenazuf::Trena(r.apl->db.params().databaseName.toStdString(), r.extrato);
+             },
+             [] {
+                 Rodada& r = rodada();
+                 r.apl.reset();
+                 r.Confere();
+             }},
+    .objetivo = 2,
+    // Each side builds a new database first: seven pairs keep the run
+    // within minutes on a loaded machine.
+    .pares = 7,
+    .relogio = bench::Relogio::Parede,
+});
 
 }  // namespace
