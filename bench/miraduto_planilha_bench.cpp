@@ -13,8 +13,11 @@
 // lines and at each ";", every field checked and converted once into its
 // column's type (the key's 44 digits, the numbers' digits, the texts not
 // empty, the date dd/mm/yyyy, the amount with its thousands points and
-// decimal comma in cents), the stored keys read once for the duplicate
-// check, the rows bound onto one INSERT prepared once, one transaction.
+// decimal comma in cents), each key looked up by one SELECT prepared once
+// (through the key's index, as a register of many years' keys needs: reading
+// every stored key first would only be cheaper on this empty table), the
+// rows bound onto one INSERT prepared once, one transaction. It leaves out
+// the run's savepoint a line: a statement that fails undoes its own work.
 //
 // Goal: the run at no less than half the yardstick's speed, its time within
 // twice the yardstick's, by the median of the pairs.
@@ -37,7 +40,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -178,11 +180,7 @@ void Trena() {
     Firebird::ITransaction* tra = c.db->db.attachment()->startTransaction(&st, 0, nullptr);
     int n = 0;
     try {
-        std::unordered_set<std::string> chaves;
-        {
-            bench::ComandoCru gravadas(c.db->db.attachment(), tra, "SELECT CHAVE FROM A131_PLAN_SEFAZ_ENT");
-            for (gravadas.Abre(); gravadas.Proxima();) chaves.insert(std::string(gravadas.ColunaBytes(0)));
-        }
+        bench::ComandoCru existe(c.db->db.attachment(), tra, "SELECT 1 FROM A131_PLAN_SEFAZ_ENT WHERE CHAVE = ?");
         bench::ComandoCru insere(c.db->db.attachment(), tra,
                                  "INSERT INTO A131_PLAN_SEFAZ_ENT (CHAVE, CNPJ, NUMERO_NF, CNPJ_EMIT, NOME_EMIT, UF_EMIT, "
                                  "DATA_EMISSAO, VALOR, SITUACAO, TIPO_OPERACAO, ANO, MES, CONTROLE) "
@@ -215,7 +213,8 @@ void Trena() {
             if (chave.size() != 44) Recusa("chave inválida", f[5]);
             for (const int t : {2, 6, 7, 8})
                 if (SemBrancos(f[size_t(t)]).empty()) Recusa("campo vazio", l);
-            if (!chaves.insert(chave).second) continue;
+            existe.Texto(0, chave);
+            if (existe.AchaLinha()) continue;
             insere.Texto(0, chave);
             insere.Inteiro(1, cnpj);
             insere.Inteiro(2, Numero(f[0]));
