@@ -141,7 +141,8 @@ int Piso(const QStringList& textos) {
     if (!c.db->tr.InTransaction()) c.db->tr.StartTransaction();
     int64_t n = 0;
     for (const QString& t : textos) {
-        bench::ComandoCru q(c.db->db.attachment(), c.db->tr.handle(), t.toStdString());
+        // The text in the connection's code page.
+        bench::ComandoCru q(c.db->db.attachment(), c.db->tr.handle(), t.toLatin1().toStdString());
         n += q.ContaLinhas();
     }
     return int(n);
