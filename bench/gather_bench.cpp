@@ -4,7 +4,8 @@
 // is replaced and its earlier version goes to the trash; each in interleaved
 // pairs with (d) a plain copy of the same files to two other, empty folders
 // (QFile::copy, nothing of the product). The state each run needs is made
-// before its clock. The first and third runs should stay within 1.5 times
+// before its clock, and written to the disk then, so that no side's clock
+// takes in the writing back of what was made for it. The first and third runs should stay within 1.5 times
 // the plain copy and the second should be faster than it, by the median of
 // the pairs.
 #include "tools/gather/TFrDlgDiretorioAqui.h"
@@ -22,6 +23,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 #include <memory>
 #include <stdexcept>
@@ -121,6 +124,7 @@ bench::Lado CopiaSimples() {
             [] {
                 reuniao().Esvazia("c1");
                 reuniao().Esvazia("c2");
+                ::sync();
             },
             [] { reuniao().CopiaSimples(); }, nullptr};
 }
@@ -142,6 +146,7 @@ const bool kPrimeira = bench::RegistraPares({
                     r.Esvazia("d1");
                     r.Esvazia("d2");
                     r.alvosIguais = false;
+                    ::sync();
                 },
                 [] { reuniao().Corrida(); }, [] { reuniao().ConfereCorrida(); }},
     .piso = CopiaSimples(),
@@ -152,7 +157,12 @@ const bool kPrimeira = bench::RegistraPares({
 
 const bool kSegunda = bench::RegistraPares({
     .meta = "BM_CopiaDoGatherer/segunda",
-    .produto = {"SegundaCorrida", AlvosIguais, [] { reuniao().Corrida(); }, [] { reuniao().ConfereCorrida(); }},
+    .produto = {"SegundaCorrida",
+                [] {
+                    AlvosIguais();
+                    ::sync();
+                },
+                [] { reuniao().Corrida(); }, [] { reuniao().ConfereCorrida(); }},
     .piso = CopiaSimples(),
     .objetivo = 1,
     .pares = 5,
@@ -171,6 +181,7 @@ const bool kTerceira = bench::RegistraPares({
                     Origens(r.raiz + QStringLiteral("/o"), r.semente);
                     r.alvosIguais = false;
                     QDir(r.raiz + QStringLiteral("/dados/Trash")).removeRecursively();
+                    ::sync();
                 },
                 [] { reuniao().Corrida(); }, [] { reuniao().ConfereCorrida(); }},
     .piso = CopiaSimples(),
