@@ -5,10 +5,15 @@
 // "000", so half of the entries are covered), the kept groups written into
 // the association table.
 // - Busca itself, as the button runs it;
-// - the bare prepared inserts of the same kept rows, after a DELETE, in one
-//   transaction;
-// - the 5,000 coverage look-ups alone.
-// Goal: Busca within twice the bare inserts plus the look-ups' own time.
+// - in interleaved pairs with it, a floor that shares no code with the
+//   product, through the engine's API on the same two attachments: the
+//   entries (read into memory before its clock, as the grid holds them
+//   before the click), each one's coverage looked up by one SELECT FIRST 1
+//   of the same condition prepared once on the application database, the
+//   old rows deleted and the kept ones bound onto one INSERT prepared once,
+//   keyed 1, 2, ..., the generator set on the last key, one transaction on
+//   each database. It leaves out the list shown again after the writing.
+// Goal: Busca within twice the floor, by the median of the pairs.
 #include "AplicacaoBench.h"
 #include "AuditoriaBench.h"
 #include "records/Geralbrevanton.h"
@@ -17,11 +22,15 @@
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "common/Encerramento.h"
-#include "common/Meta.h"
+#include "common/ComandoCru.h"
+#include "common/Pares.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -35,6 +44,14 @@ struct Base : AplicacaoBench {
     std::unique_ptr<ui::DataSource> fonte;
     std::unique_ptr<TFrConsultaApl> janela;
     QStringList mantidos;  // NCM of every entry a look-up keeps, in order
+
+    // An entry as the floor keeps it in memory, in the bytes of the
+    // connection's code page.
+    struct Entrada {
+        std::string ncm, cfop, cst;
+        int64_t ano = 0, codMva = 0, quant = 0;
+    };
+    std::vector<Entrada> cruas;
 
     Base() {
         db.ExecuteImmediate(
@@ -69,11 +86,25 @@ struct Base : AplicacaoBench {
             const int ciclo = entradas->FieldByName(QStringLiteral("QUANT")).AsInteger() % 4000;
             if (ciclo < 2000) mantidos << entradas->FieldByName(QStringLiteral("NCM")).AsString();
         }
+        {
+            bench::ComandoCru::Estado st;
+            Firebird::ITransaction* tr = aud.attachment()->startTransaction(&st, 0, nullptr);
+            {
+                bench::ComandoCru le(aud.attachment(), tr,
+                                     "SELECT NCM, ANO, CFOP, CST, COD_MVA, QUANT FROM AGRUPADAS ORDER BY ORDEM");
+                for (le.Abre(); le.Proxima();)
+                    cruas.push_back({std::string(le.ColunaBytes(0)), std::string(le.ColunaBytes(2)),
+                                     std::string(le.ColunaBytes(3)), le.ColunaInteiro(1), le.ColunaInteiro(4),
+                                     le.ColunaInteiro(5)});
+            }
+            tr->commit(&st);
+        }
         fonte = std::make_unique<ui::DataSource>(entradas.get());
         janela = std::make_unique<TFrConsultaApl>();
         janela->Grade(28)->setDataSource(fonte.get());
     }
     int Linhas() {
+        aud.DefaultTransaction().CommitRetaining();
         fb::Query q(aud);
         q.setSql(QStringLiteral("SELECT COUNT(*) FROM AUD_ENT105_AGRU_NCM2"));
         q.Open();
@@ -85,65 +116,86 @@ Base& base() {
     return bench::Unico<Base>();
 }
 
-void Busca(benchmark::State& state) {
+void ConfereMantidos() {
     Base& b = base();
-    for (auto _ : state) {
-        b.janela->BuscaAssociacaoClick();
-        state.PauseTiming();
-        if (b.Linhas() != b.mantidos.size()) state.SkipWithError("wrong count of kept groups");
-        consulta::QueryPool::LiberaGrade(b.janela->GradeAssociacao28);
-        state.ResumeTiming();
-    }
-    state.counters["mantidos"] = double(b.mantidos.size());
+    if (b.Linhas() != b.mantidos.size()) throw std::runtime_error("wrong count of kept groups");
 }
-BENCHMARK(Busca)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void InsercoesBare(benchmark::State& state) {
-    Base& b = base();
-    for (auto _ : state) {
-        fb::Transaction t(b.aud);
-        t.StartTransaction();
-        fb::Query q(b.aud, &t);
-        q.setSql(QStringLiteral("DELETE FROM AUD_ENT105_AGRU_NCM2"));
-        q.ExecSQL();
-        q.setSql(
-            QStringLiteral("INSERT INTO AUD_ENT105_AGRU_NCM2 ( CODIGO, NCM, ANO, CFOP, CST, COD_MVA, QUANT ) "
-                           "VALUES ( :CODIGO, :NCM, :ANO, :CFOP, :CST, :COD_MVA, :QUANT )"));
-        int chave = 0;
-        for (const QString& ncm : b.mantidos) {
-            q.ParamByName(QStringLiteral("CODIGO")).setAsInteger(++chave);
-            q.ParamByName(QStringLiteral("NCM")).setAsString(ncm);
-            q.ParamByName(QStringLiteral("ANO")).setAsInteger(2023);
-            q.ParamByName(QStringLiteral("CFOP")).setAsString(QStringLiteral("2102"));
-            q.ParamByName(QStringLiteral("CST")).setAsString(QStringLiteral("060"));
-            q.ParamByName(QStringLiteral("COD_MVA")).setAsInteger(0);
-            q.ParamByName(QStringLiteral("QUANT")).setAsInteger(chave);
-            q.ExecSQL();
+// A transaction of the engine's own on an attachment; rolled back unless
+// committed.
+class TransacaoCrua {
+public:
+    explicit TransacaoCrua(Firebird::IAttachment* att) {
+        bench::ComandoCru::Estado st;
+        tra_ = att->startTransaction(&st, 0, nullptr);
+    }
+    ~TransacaoCrua() {
+        if (!tra_) return;
+        bench::ComandoCru::Estado st;
+        try {
+            tra_->rollback(&st);
+        } catch (const Firebird::FbException&) {
         }
-        q.Close();
-        t.Commit();
     }
-}
-BENCHMARK(InsercoesBare)->Unit(benchmark::kMillisecond)->Iterations(3);
+    TransacaoCrua(const TransacaoCrua&) = delete;
+    TransacaoCrua& operator=(const TransacaoCrua&) = delete;
+    Firebird::ITransaction* tra() const { return tra_; }
+    void Confirma() {
+        bench::ComandoCru::Estado st;
+        tra_->commit(&st);
+        tra_ = nullptr;
+    }
 
-void Consultas(benchmark::State& state) {
+private:
+    Firebird::ITransaction* tra_ = nullptr;
+};
+
+// The floor: the look-ups and the writing of the kept groups.
+void Piso() {
     Base& b = base();
-    for (auto _ : state) {
-        int achados = 0;
-        for (b.entradas->First(); !b.entradas->Eof(); b.entradas->Next())
-            if (b.dm.ExisteMvaPeloNcm(b.entradas->FieldByName(QStringLiteral("NCM")).AsString())) ++achados;
-        if (achados != b.mantidos.size()) state.SkipWithError("wrong count of covered NCMs");
+    TransacaoCrua apl(b.db.attachment()), aud(b.aud.attachment());
+    int chave = 0;
+    {
+        // The product's condition: the entry's NCM without its dots starts
+        // with an item's NCM without its dots, not empty.
+        bench::ComandoCru cobre(b.db.attachment(), apl.tra(),
+                                "SELECT FIRST 1 A.CODIGO FROM AA0145MVA_IT_NCM A WHERE CAST(? AS VARCHAR(24)) "
+                                "STARTING WITH REPLACE(A.NCM, '.', '') AND REPLACE(A.NCM, '.', '') <> ''");
+        bench::ComandoCru(b.aud.attachment(), aud.tra(), "DELETE FROM AUD_ENT105_AGRU_NCM2").Executa();
+        bench::ComandoCru insere(b.aud.attachment(), aud.tra(),
+                                 "INSERT INTO AUD_ENT105_AGRU_NCM2 ( CODIGO, NCM, ANO, CFOP, CST, COD_MVA, QUANT ) "
+                                 "VALUES ( ?, ?, ?, ?, ?, ?, ? )");
+        std::string semPontos;
+        for (const Base::Entrada& e : b.cruas) {
+            semPontos.clear();
+            for (const char c : e.ncm)
+                if (c != '.') semPontos += c;
+            cobre.Texto(0, semPontos);
+            if (!cobre.AchaLinha()) continue;
+            insere.Inteiro(0, ++chave);
+            insere.Texto(1, e.ncm);
+            insere.Inteiro(2, e.ano);
+            insere.Texto(3, e.cfop);
+            insere.Texto(4, e.cst);
+            insere.Inteiro(5, e.codMva);
+            insere.Inteiro(6, e.quant);
+            insere.Executa();
+        }
+        bench::ComandoCru(b.aud.attachment(), aud.tra(),
+                          "SET GENERATOR GEN_AUD_ENT105_AGRU_NCM2 TO " + std::to_string(chave))
+            .Executa();
     }
+    aud.Confirma();
+    apl.Confirma();
 }
-BENCHMARK(Consultas)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-}  // namespace
-
-namespace {
-// The goal of the header, from the times of the table.
-const bool metas = bench::MetaAoFim([] {
-    bench::Meta("Busca/(InsercoesBare+Consultas)", "ratio",
-                bench::Segundos("Busca") / (bench::Segundos("InsercoesBare") + bench::Segundos("Consultas")),
-                bench::Sentido::NoMaximo, 2.0);
+const bool kPares = bench::RegistraPares({
+    .meta = "Busca",
+    .produto = {"Busca", [] { consulta::QueryPool::LiberaGrade(base().janela->GradeAssociacao28); },
+                [] { base().janela->BuscaAssociacaoClick(); }, ConfereMantidos},
+    .piso = {"ConsultasEInsercoesCruas", [] { consulta::QueryPool::LiberaGrade(base().janela->GradeAssociacao28); },
+             Piso, ConfereMantidos},
+    .objetivo = 2,
 });
+
 }  // namespace

@@ -11,11 +11,14 @@
 #include "ui/QueryModel.h"
 #include "ui/ScriptedDialogs.h"
 #include "common/Encerramento.h"
+#include "Rodadas.h"
 #include "common/Meta.h"
+#include "common/Pares.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QTemporaryDir>
 
@@ -50,11 +53,25 @@ Base& base() {
 void PaginaDeTabela(benchmark::State& state) {
     Base& b = base();
     ui::DBGrid* g = b.janela->Grade(TFrConsultas::Tabelas);
+    bench::Rodadas rodadas;
     for (auto _ : state) {
+        if (bench::Interrompido()) {
+            state.SkipWithError("stopped by a signal");
+            break;
+        }
+        QElapsedTimer t;
+        t.start();
         b.janela->TabelaClick();
-        if (g->queryModel()->rowCount() == 0) state.SkipWithError("no rows shown");
+        const double s = double(t.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(s);
+        if (g->queryModel()->rowCount() == 0) {
+            state.SkipWithError("no rows shown");
+            break;
+        }
+        rodadas.Anota(s);
     }
     b.dm.LiberaGrade(g);
+    rodadas.Meta("PaginaDeTabela", "s", bench::Sentido::NoMaximo, 1.0);
 }
 
 void CursorNu(benchmark::State& state) {
@@ -71,12 +88,6 @@ void CursorNu(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(PaginaDeTabela)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaginaDeTabela)->Iterations(7)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(CursorNu)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-namespace {
-// The goal of the header, from the time of the table.
-const bool metas = bench::MetaAoFim([] {
-    bench::Meta("PaginaDeTabela", "s", bench::Segundos("PaginaDeTabela"), bench::Sentido::NoMaximo, 1.0);
-});
-}  // namespace

@@ -1,11 +1,15 @@
 // The portrait DANFE of a note of 1,000 items (about fifteen pages) written
-// to a PDF file by SalvarPDF. Goal: under 3 s.
+// to a PDF file by SalvarPDF. Goal: under 3 s, judged on the median of the
+// runs.
 #include "tools/danfe/report/LmqNFeDANFeRL.h"
+#include "Rodadas.h"
 #include "common/Meta.h"
+#include "common/Pares.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -42,17 +46,24 @@ void BM_SalvarPDF_1000Itens(benchmark::State& state) {
     TLmqNFeDANFeRL danfe;
     QTemporaryDir dir;
     const QString arquivo = dir.filePath(QStringLiteral("danfe.pdf"));
-    for (auto _ : state) TfrlDANFeRLRetrato::SalvarPDF(danfe, nfe, arquivo);
+    bench::Rodadas rodadas;
+    for (auto _ : state) {
+        if (bench::Interrompido()) {
+            state.SkipWithError("stopped by a signal");
+            break;
+        }
+        QElapsedTimer t;
+        t.start();
+        TfrlDANFeRLRetrato::SalvarPDF(danfe, nfe, arquivo);
+        const double s = double(t.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(s);
+        rodadas.Anota(s);
+    }
+    rodadas.Meta("BM_SalvarPDF_1000Itens", "s", bench::Sentido::NoMaximo, 3.0);
     state.counters["pages"] = double(TfrlDANFeRLRetrato(nfe, danfe, true).Gerar().pageCount());
     state.counters["pdf_KB"] = double(QFileInfo(arquivo).size()) / 1024.0;
 }
-BENCHMARK(BM_SalvarPDF_1000Itens)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SalvarPDF_1000Itens)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 }  // namespace
 
-namespace {
-// The goal of the header, from the time of the table.
-const bool metas = bench::MetaAoFim([] {
-    bench::Meta("BM_SalvarPDF_1000Itens", "s", bench::Segundos("BM_SalvarPDF_1000Itens"), bench::Sentido::NoMaximo, 3.0);
-});
-}  // namespace

@@ -7,11 +7,14 @@
 // import hold, the connection, the file read), and the check the import
 // window makes before its question (ImportacaoEcf::JaImportado) on an open
 // connection. "ratio" is the refusal's time over the first import's, over
-// every iteration of a size; the goal is the dump of 100,000 lines refused
-// in no more than its first import's time.
+// every iteration of a size.
+//
+// The goal: a dump of 100,000 lines refused in no more than its first
+// import's time, judged on interleaved pairs (the first import of a new
+// dump, the refusal of the dump imported last), by the median of the pairs.
 #include "DumpEcf.h"
 #include "common/Encerramento.h"
-#include "common/Meta.h"
+#include "common/Pares.h"
 #include "common/TVarDb.h"
 #include "fb/Database.h"
 #include "imports/ecf/ImportacaoEcf.h"
@@ -25,6 +28,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -115,16 +120,69 @@ void DumpDeNovoBench(benchmark::State& state) {
         state.counters["window check s"] = somaJanela / n;
         state.counters["ratio"] = somaDeNovo / somaPrimeira;
     }
-    if (linhas == 100000 && somaPrimeira > 0)
-        bench::Meta("DumpDeNovo/100000", "ratio", somaDeNovo / somaPrimeira, bench::Sentido::NoMaximo, 1.0);
 }
+
+constexpr int kLinhasDaMeta = 100000;
+
+// The pairs' dumps: the one written for the next first import, and the one
+// imported last, which the refusal reads again.
+QString proximo, importado;
+std::optional<ecf::ResultadoEcf> resultado;
+QString registro;
+
+void Importa(const QString& arquivo) {
+    ImportacaoEcf i(loja().params, {arquivo}, kCnpj);
+    i.Executa();
+    resultado = i.Resultados.value(0);
+    registro = i.Log.join(u'\n').left(2000);
+}
+
+QString NovoDump() {
+    Loja& b = loja();
+    const int serie = ++b.serie;
+    const QString arquivo = benchecf::GravaDump(b.dir, serie, benchecf::Dump(serie, kLinhasDaMeta));
+    if (arquivo.isEmpty()) throw std::runtime_error("the dump cannot be written");
+    return arquivo;
+}
+
+void ConfereImportado() {
+    const ecf::ResultadoEcf& r = resultado.value();
+    if (r.situacao != ecf::SituacaoEcf::Importado || r.linhas != kLinhasDaMeta || r.falhas || !r.duplicadas.isEmpty())
+        throw std::runtime_error(("first import: " + registro).toStdString());
+}
+
+const bool kPares = bench::RegistraPares({
+    .meta = "DumpDeNovo/100000",
+    .produto = {"DeNovo",
+                [] {
+                    if (importado.isEmpty()) {
+                        const QString arquivo = NovoDump();
+                        Importa(arquivo);
+                        ConfereImportado();
+                        importado = arquivo;
+                    }
+                },
+                [] { Importa(importado); },
+                [] {
+                    const ecf::ResultadoEcf& r = resultado.value();
+                    if (r.situacao != ecf::SituacaoEcf::Recusado || r.recusa != ecf::RecusaEcf::JaImportado)
+                        throw std::runtime_error(("the same file again: " + registro).toStdString());
+                }},
+    .piso = {"PrimeiraImportacao", [] { proximo = NovoDump(); }, [] { Importa(proximo); },
+             [] {
+                 ConfereImportado();
+                 importado = proximo;
+             }},
+    .objetivo = 1,
+    .pares = 7,
+    .relogio = bench::Relogio::Parede,
+});
 
 }  // namespace
 
 BENCHMARK(DumpDeNovoBench)
     ->Arg(4000)
     ->Arg(16000)
-    ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2)
     ->UseManualTime();

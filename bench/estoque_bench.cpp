@@ -3,7 +3,8 @@
 // items and 75,000 exit items (10 per note), 20,000 coupon items (10 per
 // coupon) and two inventories of every product (1 January and 31
 // December). Each iteration opens one view of the second half of the year
-// and reads all its rows. Goal: under 10 s per view.
+// and reads all its rows. Goal: under 10 s per view, judged on the median of
+// the runs.
 //
 // Then the lines of the sub-subgroups of a large taxpayer's year, 2 million
 // items (BREVANTON_BENCH_ITENS_ESTOQUE to change it): the whole year through
@@ -13,7 +14,8 @@
 // peak of the engine's temporary files during the run (the engine's sorts
 // go to a folder of the bench's own, FIREBIRD_TMP; the engine keeps the
 // first part of its temporary space in memory, so the figure is what went
-// to the disk). Goal: the module's peak within a quarter of the old one's
+// to the disk). Goal: the module's peak within a quarter of the old one's,
+// judged on the median of the pairs' ratios
 // (its sorted record holds no text but the kind, at 20, and the history, at
 // its longest, 55, against the two descriptions and the unit at their
 // columns' widths besides the history at 200).
@@ -21,7 +23,9 @@
 #include "db/query/Tdmarquivos.h"
 #include "ui/ScriptedDialogs.h"
 #include "common/Encerramento.h"
+#include "Rodadas.h"
 #include "common/Meta.h"
+#include "common/Pares.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +40,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <thread>
 
@@ -97,32 +100,47 @@ Base& base() {
 }
 
 template <class F>
-void Vista(benchmark::State& state, F abre) {
+void Vista(benchmark::State& state, const char* nome, F abre) {
     Tdmarquivos& dm = base().dm;
+    bench::Rodadas rodadas;
     for (auto _ : state) {
+        if (bench::Interrompido()) {
+            state.SkipWithError("stopped by a signal");
+            break;
+        }
+        QElapsedTimer t;
+        t.start();
         ui::DataSource* ds = abre(dm);
-        state.counters["rows"] = double(LeTudo(*ds->DataSet()));
+        const int linhas = LeTudo(*ds->DataSet());
         dm.FechaQueryGenerico(ds);
+        const double s = double(t.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(s);
+        state.counters["rows"] = double(linhas);
+        rodadas.Anota(s);
     }
+    rodadas.Meta(nome, "s", bench::Sentido::NoMaximo, 10.0);
 }
 
 void PorItem(benchmark::State& state) {
-    Vista(state, [](Tdmarquivos& dm) { return dm.AudEstoqueTotaisItens(true, "01/07/2022", "31/12/2022", 0, 0, ""); });
+    Vista(state, "PorItem",
+          [](Tdmarquivos& dm) { return dm.AudEstoqueTotaisItens(true, "01/07/2022", "31/12/2022", 0, 0, ""); });
 }
 
 void PorSubSubgrupo(benchmark::State& state) {
-    Vista(state, [](Tdmarquivos& dm) { return dm.AudEstqTotSubSubGrupos("01/07/2022", "31/12/2022", 0, ""); });
+    Vista(state, "PorSubSubgrupo",
+          [](Tdmarquivos& dm) { return dm.AudEstqTotSubSubGrupos("01/07/2022", "31/12/2022", 0, ""); });
 }
 
 void LinhasDosSubSubgrupos(benchmark::State& state) {
-    Vista(state, [](Tdmarquivos& dm) { return dm.AudEstqTotSubSubGrupos_Det_2("01/07/2022", "31/12/2022", 0, ""); });
+    Vista(state, "LinhasDosSubSubgrupos",
+          [](Tdmarquivos& dm) { return dm.AudEstqTotSubSubGrupos_Det_2("01/07/2022", "31/12/2022", 0, ""); });
 }
 
 }  // namespace
 
-BENCHMARK(PorItem)->Unit(benchmark::kSecond)->Iterations(3);
-BENCHMARK(PorSubSubgrupo)->Unit(benchmark::kSecond)->Iterations(3);
-BENCHMARK(LinhasDosSubSubgrupos)->Unit(benchmark::kSecond)->Iterations(3);
+BENCHMARK(PorItem)->Unit(benchmark::kSecond)->Iterations(3)->UseManualTime();
+BENCHMARK(PorSubSubgrupo)->Unit(benchmark::kSecond)->Iterations(3)->UseManualTime();
+BENCHMARK(LinhasDosSubSubgrupos)->Unit(benchmark::kSecond)->Iterations(3)->UseManualTime();
 
 namespace {
 
@@ -438,8 +456,13 @@ void LinhasDoAnoGrande(benchmark::State& state) {
         return n;
     };
     Medida somaAntes, somaDepois;
+    bench::Rodadas razoes;
     int pares = 0;
     for (auto _ : state) {
+        if (bench::Interrompido()) {
+            state.SkipWithError("stopped by a signal");
+            break;
+        }
         const Medida a = Mede(antes), d = Mede(depois);
         if (a.linhas != b.linhas || d.linhas != b.linhas) {
             state.SkipWithError("the two statements gave different rows");
@@ -454,25 +477,19 @@ void LinhasDoAnoGrande(benchmark::State& state) {
         somaAntes.bytes = std::max(somaAntes.bytes, a.bytes);
         somaDepois.segundos += d.segundos;
         somaDepois.bytes = std::max(somaDepois.bytes, d.bytes);
+        if (a.bytes > 0) razoes.Anota(d.bytes / a.bytes);
         ++pares;
     }
+    if (pares == 0) return;
     state.counters["items"] = b.itens;
     state.counters["before_s"] = somaAntes.segundos / pares;
     state.counters["before_MB"] = somaAntes.bytes / 1e6;
     state.counters["now_s"] = somaDepois.segundos / pares;
     state.counters["now_MB"] = somaDepois.bytes / 1e6;
-    bench::Meta("LinhasDoAnoGrande temporary space now/before", "ratio",
-                somaAntes.bytes > 0 ? somaDepois.bytes / somaAntes.bytes : std::nan(""), bench::Sentido::NoMaximo, 0.25);
+    razoes.Meta("LinhasDoAnoGrande temporary space now/before", "ratio", bench::Sentido::NoMaximo, 0.25);
 }
 
 }  // namespace
 
 BENCHMARK(LinhasDoAnoGrande)->Unit(benchmark::kSecond)->Iterations(2);
 
-namespace {
-// The goal of the header, from the times of the table.
-const bool metas = bench::MetaAoFim([] {
-    for (const char* vista : {"PorItem", "PorSubSubgrupo", "LinhasDosSubSubgrupos"})
-        bench::Meta(vista, "s", bench::Segundos(vista), bench::Sentido::NoMaximo, 10.0);
-});
-}  // namespace

@@ -1,25 +1,33 @@
 // The gatherer's copy run through its window: 2,000 files of 4 KB and five
-// of 50 MB to two destinations, (a) a first run onto empty folders, (b) a
-// second over identical targets, (c) a third after every origin changed, so
-// every target is replaced and its earlier version goes to the trash; beside
-// (d) a plain copy of the same files to two other folders in the same run.
-// The first and third runs should stay within 1.5 times the plain copy and
-// the second should be faster than it.
+// of 50 MB to two destinations, (a) a run onto empty folders, (b) a run over
+// identical targets, (c) a run after every origin changed, so every target
+// is replaced and its earlier version goes to the trash; each in interleaved
+// pairs with (d) a plain copy of the same files to two other, empty folders
+// (QFile::copy, nothing of the product). The state each run needs is made
+// before its clock, and written to the disk then, so that no side's clock
+// takes in the writing back of what was made for it. The first and third runs should stay within 1.5 times
+// the plain copy and the second should be faster than it, by the median of
+// the pairs.
 #include "tools/gather/TFrDlgDiretorioAqui.h"
 #include "tools/gather/TFrInicial.h"
 #include "ui/ScriptedDialogs.h"
-#include "common/Meta.h"
+#include "common/Encerramento.h"
+#include "common/Pares.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -49,68 +57,137 @@ QStringList Origens(const QString& pasta, char semente) {
     return r;
 }
 
-double Segundos(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
-
-void BM_CopiaDoGatherer(benchmark::State& state) {
-    QTemporaryDir tmp(QDir::currentPath() + QStringLiteral("/gather-bench-XXXXXX"));
-    const QString raiz = tmp.path();
-    qputenv("HOME", raiz.toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (raiz + QStringLiteral("/dados")).toLocal8Bit());
-    for (const char* p : {"o", "d1", "d2", "c1", "c2", "dados"}) QDir().mkpath(raiz + QLatin1Char('/') + QLatin1String(p));
-    const QStringList origens = Origens(raiz + QStringLiteral("/o"), 'a');
-
+// The folders, the origins and the window the runs share.
+struct Reuniao {
+    QTemporaryDir tmp{QDir::currentPath() + QStringLiteral("/gather-bench-XXXXXX")};
+    QString raiz = tmp.path();
+    QStringList origens;
+    char semente = 'a';
+    bool alvosIguais = false;  // d1 and d2 hold copies of the origins as they are
     ui::ScriptedDialogs dialogos;
-    ui::DialogsScope escopo(dialogos);
-    sorvanela::TFrDlgDiretorioAqui picker;
-    sorvanela::TFrInicial w(&picker);
-    for (const QString& o : origens) {
-        auto* item = new QListWidgetItem(o, w.CheckListBox1);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsUserTristate);
-        item->setCheckState(Qt::Checked);
+    ui::DialogsScope escopo{dialogos};
+    std::unique_ptr<sorvanela::TFrDlgDiretorioAqui> picker;
+    std::unique_ptr<sorvanela::TFrInicial> w;
+
+    Reuniao() {
+        qputenv("HOME", raiz.toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (raiz + QStringLiteral("/dados")).toLocal8Bit());
+        for (const char* p : {"o", "d1", "d2", "c1", "c2", "dados"})
+            QDir().mkpath(raiz + QLatin1Char('/') + QLatin1String(p));
+        origens = Origens(raiz + QStringLiteral("/o"), semente);
+        picker = std::make_unique<sorvanela::TFrDlgDiretorioAqui>();
+        w = std::make_unique<sorvanela::TFrInicial>(picker.get());
+        for (const QString& o : origens) {
+            auto* item = new QListWidgetItem(o, w->CheckListBox1);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsUserTristate);
+            item->setCheckState(Qt::Checked);
+        }
+        for (const char* d : {"d1", "d2"}) {
+            auto* item = new QListWidgetItem(raiz + QLatin1Char('/') + QLatin1String(d) + QLatin1Char('/'), w->CheckListBox2);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Checked);
+        }
     }
-    for (const char* d : {"d1", "d2"}) {
-        auto* item = new QListWidgetItem(raiz + QLatin1Char('/') + QLatin1String(d) + QLatin1Char('/'), w.CheckListBox2);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Checked);
+    ~Reuniao() {
+        w.reset();
+        picker.reset();
     }
-    const auto corrida = [&] {
+    void Esvazia(const char* pasta) {
+        const QString p = raiz + QLatin1Char('/') + QLatin1String(pasta);
+        QDir(p).removeRecursively();
+        QDir().mkpath(p);
+    }
+    void Corrida() {
         dialogos.clear();
         dialogos.answerYes();
-        QElapsedTimer t;
-        t.start();
-        w.BtCopiar->click();
-        return Segundos(t);
-    };
-
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        for (const QString& o : origens)
-            for (const char* c : {"/c1/", "/c2/"}) QFile::copy(o, raiz + QLatin1String(c) + QFileInfo(o).fileName());
-        const double simples = Segundos(t);
-        QDir(raiz + QStringLiteral("/c1")).removeRecursively();
-        QDir(raiz + QStringLiteral("/c2")).removeRecursively();
-
-        const double primeira = corrida();
-        const double segunda = corrida();
-        Origens(raiz + QStringLiteral("/o"), 'k');
-        const double terceira = corrida();
-        QDir(raiz + QStringLiteral("/dados/Trash")).removeRecursively();
-
-        state.counters["simples_s"] = simples;
-        state.counters["primeira_s"] = primeira;
-        state.counters["segunda_s"] = segunda;
-        state.counters["terceira_s"] = terceira;
-        state.counters["primeira_x"] = primeira / simples;
-        state.counters["segunda_x"] = segunda / simples;
-        state.counters["terceira_x"] = terceira / simples;
-        bench::Meta("BM_CopiaDoGatherer/primeira", "ratio", primeira / simples, bench::Sentido::NoMaximo, 1.5);
-        bench::Meta("BM_CopiaDoGatherer/segunda", "ratio", segunda / simples, bench::Sentido::NoMaximo, 1.0);
-        bench::Meta("BM_CopiaDoGatherer/terceira", "ratio", terceira / simples, bench::Sentido::NoMaximo, 1.5);
+        w->BtCopiar->click();
+        alvosIguais = true;
+    }
+    void ConfereCorrida() {
         const QString fim = dialogos.messages().value(0);
-        if (!fim.startsWith(QStringLiteral("ok. operação bem sucedida"))) state.SkipWithError(fim.toStdString().c_str());
+        if (!fim.startsWith(QStringLiteral("ok. operação bem sucedida"))) throw std::runtime_error(fim.toStdString());
+    }
+    void CopiaSimples() {
+        for (const QString& o : origens)
+            for (const char* c : {"/c1/", "/c2/"})
+                if (!QFile::copy(o, raiz + QLatin1String(c) + QFileInfo(o).fileName()))
+                    throw std::runtime_error("the plain copy failed");
+    }
+};
+
+Reuniao& reuniao() {
+    return bench::Unico<Reuniao>();
+}
+
+bench::Lado CopiaSimples() {
+    return {"CopiaSimples",
+            [] {
+                reuniao().Esvazia("c1");
+                reuniao().Esvazia("c2");
+                ::sync();
+            },
+            [] { reuniao().CopiaSimples(); }, nullptr};
+}
+
+// Targets that hold the origins as they are, made outside the clock.
+void AlvosIguais() {
+    Reuniao& r = reuniao();
+    if (!r.alvosIguais) {
+        r.Corrida();
+        r.ConfereCorrida();
     }
 }
-BENCHMARK(BM_CopiaDoGatherer)->Iterations(1)->Unit(benchmark::kSecond);
+
+const bool kPrimeira = bench::RegistraPares({
+    .meta = "BM_CopiaDoGatherer/primeira",
+    .produto = {"PrimeiraCorrida",
+                [] {
+                    Reuniao& r = reuniao();
+                    r.Esvazia("d1");
+                    r.Esvazia("d2");
+                    r.alvosIguais = false;
+                    ::sync();
+                },
+                [] { reuniao().Corrida(); }, [] { reuniao().ConfereCorrida(); }},
+    .piso = CopiaSimples(),
+    .objetivo = 1.5,
+    .pares = 5,
+    .relogio = bench::Relogio::Parede,
+});
+
+const bool kSegunda = bench::RegistraPares({
+    .meta = "BM_CopiaDoGatherer/segunda",
+    .produto = {"SegundaCorrida",
+                [] {
+                    AlvosIguais();
+                    ::sync();
+                },
+                [] { reuniao().Corrida(); }, [] { reuniao().ConfereCorrida(); }},
+    .piso = CopiaSimples(),
+    .objetivo = 1,
+    .pares = 5,
+    .relogio = bench::Relogio::Parede,
+});
+
+const bool kTerceira = bench::RegistraPares({
+    .meta = "BM_CopiaDoGatherer/terceira",
+    .produto = {"TerceiraCorrida",
+                [] {
+                    // Every origin changed since the targets were written;
+                    // the trash emptied of the runs before.
+                    AlvosIguais();
+                    Reuniao& r = reuniao();
+                    r.semente = r.semente == 'a' ? 'k' : 'a';
+                    Origens(r.raiz + QStringLiteral("/o"), r.semente);
+                    r.alvosIguais = false;
+                    QDir(r.raiz + QStringLiteral("/dados/Trash")).removeRecursively();
+                    ::sync();
+                },
+                [] { reuniao().Corrida(); }, [] { reuniao().ConfereCorrida(); }},
+    .piso = CopiaSimples(),
+    .objetivo = 1.5,
+    .pares = 5,
+    .relogio = bench::Relogio::Parede,
+});
 
 }  // namespace

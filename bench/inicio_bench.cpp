@@ -5,7 +5,7 @@
 // it) whose one step writes a mark file; once the mark is there the program
 // is ended (SIGTERM, its normal closing).
 //
-// Two figures a program, the mean of the runs:
+// Two figures a program, the median of the runs (their quartiles beside it):
 // - "s": the seconds on the wall from the start to the mark. The script's
 //   first step runs 50 ms after the script starts, in the event loop, so
 //   this bounds the time to the first window from above;
@@ -16,7 +16,9 @@
 // The NCM tool is also started on an empty program folder, a new one each
 // run: its first window is up before it builds its database, so this start
 // has the same goal as the one on a folder set up.
+#include "Rodadas.h"
 #include "common/Meta.h"
+#include "common/Pares.h"
 
 #include <benchmark/benchmark.h>
 
@@ -113,25 +115,26 @@ void Inicio(benchmark::State& state, const char* programa, double objetivo, bool
         state.SkipWithError("the program gave no mark");
         return;
     }
-    Medida soma;
-    int partidas = 0;
+    bench::Rodadas parede, cpu;
     for (auto _ : state) {
+        if (bench::Interrompido()) {
+            state.SkipWithError("stopped by a signal");
+            return;
+        }
         std::unique_ptr<QTemporaryDir> nova;
         if (vazia) nova = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/brevanton-inicio-XXXXXX");
         if (!UmaPartida(executavel, vazia ? *nova : Pasta(programa), m)) {
             state.SkipWithError("the program gave no mark");
             return;
         }
-        soma.parede += m.parede;
-        soma.cpu += m.cpu;
-        ++partidas;
+        parede.Anota(m.parede);
+        cpu.Anota(m.cpu);
     }
-    const double parede = soma.parede / partidas, cpu = soma.cpu / partidas;
-    state.counters["s"] = parede;
-    state.counters["CPU_s"] = cpu;
+    state.counters["s"] = parede.Mediana();
+    state.counters["CPU_s"] = cpu.Mediana();
     const std::string nome = std::string(programa) + (vazia ? " on an empty folder" : "");
-    bench::Meta(nome + " s", "s", parede, bench::Sentido::NoMaximo, objetivo);
-    bench::Meta(nome + " CPU s", "s", cpu, bench::Sentido::NoMaximo, objetivo);
+    parede.Meta(nome + " s", "s", bench::Sentido::NoMaximo, objetivo);
+    cpu.Meta(nome + " CPU s", "s", bench::Sentido::NoMaximo, objetivo);
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 // The work-performance comparison and its lists on a control database of
 // 100,000 stored notes (about 10 KB of text each) and 100,000 entries keys
-// over 20 CNPJs, each beside the same statements' rows read bare to the last
-// row in the same run (fb::ForEachRow on a query of its own).
+// over 20 CNPJs, each in interleaved pairs with a floor that shares no code
+// with the product: the same statements, each prepared through the engine's
+// API on the same attachment and transaction, every row fetched to the last.
 //
 // - comparison: CsResumoXmlRegs with both boxes clear, walked to its end;
 // - drill-down: the seven lists of one CNPJ and month, each walked and
 //   counted as the detail page does;
 // - keys without file: CsChavesSemXml of one CNPJ and year.
-// "ratio" is the bare reading's time over the lists' (goal: at least 1/3).
+// Goal: each list's time within three times the floor's (the floor at least
+// a third of the list's pace), by the median of the pairs.
 #include "fb/Query.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
 #include "tools/xmlcontrol/TIbTabMiraduto.h"
@@ -15,17 +17,20 @@
 #include "tools/xmlcontrol/Tdmdb.h"
 #include "ui/DataSource.h"
 #include "ui/ScriptedDialogs.h"
-#include "common/Meta.h"
+#include "common/ComandoCru.h"
+#include "common/Encerramento.h"
+#include "common/Pares.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -109,60 +114,91 @@ int Percorre(ui::DataSource* ds, QStringList& textos) {
     return n;
 }
 
-int Bare(Controle& c, const QStringList& textos) {
-    int n = 0;
+Controle& controle() {
+    static Controle* c = [] {
+        Controle& novo = bench::Unico<Controle>();
+        novo.Preenche();
+        return &novo;
+    }();
+    return *c;
+}
+
+// One list of the page: walks it as the page does and gives its rows, with
+// the statements it ran.
+using Lista = std::function<int(QStringList&)>;
+
+struct Caso {
+    Lista lista;
+    QStringList textos;  // the statements of the list, taken at its first walk
+    int linhas = -1;     // the rows of the list's last walk
+    int linhasPiso = -1;  // the rows of the floor's last fetch
+};
+
+// The floor: every statement's rows fetched to the last one, on the same
+// attachment and transaction.
+int Piso(const QStringList& textos) {
+    Controle& c = controle();
+    if (!c.db->tr.InTransaction()) c.db->tr.StartTransaction();
+    int64_t n = 0;
     for (const QString& t : textos) {
-        fb::Query q(c.db->db, &c.db->tr);
-        q.setSql(t);
-        q.Open();
-        n += fb::ForEachRow(q, [](const fb::Query&) {});
-        q.Close();
+        // The text in the connection's code page.
+        bench::ComandoCru q(c.db->db.attachment(), c.db->tr.handle(), t.toLatin1().toStdString());
+        n += q.ContaLinhas();
     }
-    return n;
+    return int(n);
 }
 
-void Mede(benchmark::State& state, const char* nome, Controle& c, const std::function<int(QStringList&)>& lista) {
-    QStringList textos;
-    QElapsedTimer t;
-    t.start();
-    const int linhas = lista(textos);
-    const double tLista = double(t.nsecsElapsed()) / 1e9;
-    t.restart();
-    const int nus = Bare(c, textos);
-    const double tBare = double(t.nsecsElapsed()) / 1e9;
-    state.counters[std::string(nome) + " rows"] = linhas;
-    state.counters[std::string(nome) + " bare rows"] = nus;
-    state.counters[std::string(nome) + " ms"] = tLista * 1000;
-    state.counters[std::string(nome) + " bare ms"] = tBare * 1000;
-    state.counters[std::string(nome) + " ratio"] = tBare / tLista;
-    bench::Meta(std::string("DesempenhoBench/") + nome, "ratio", tBare / tLista, bench::Sentido::AoMenos, 1.0 / 3);
+bool Registra(const char* nome, Lista lista) {
+    auto caso = std::make_shared<Caso>();
+    caso->lista = std::move(lista);
+    const auto textos = [caso] {
+        if (caso->textos.isEmpty()) {
+            controle();
+            QStringList t;
+            caso->lista(t);
+            caso->textos = t;
+        }
+    };
+    const auto confere = [caso, nome = std::string(nome)] {
+        if (caso->linhas >= 0 && caso->linhasPiso >= 0 && caso->linhas != caso->linhasPiso)
+            throw std::runtime_error(nome + ": the list walked " + std::to_string(caso->linhas) + " rows, the floor " +
+                                     std::to_string(caso->linhasPiso));
+    };
+    return bench::RegistraPares({
+        .meta = std::string("DesempenhoBench/") + nome,
+        .produto = {nome, textos,
+                    [caso] {
+                        QStringList t;
+                        caso->linhas = caso->lista(t);
+                    },
+                    confere},
+        .piso = {"LeituraCrua", textos,
+                 [caso] { caso->linhasPiso = Piso(caso->textos); }, confere},
+        .objetivo = 3,
+        .pares = 7,
+        .relogio = bench::Relogio::Parede,
+    });
 }
 
-void DesempenhoBench(benchmark::State& state) {
-    Controle c;
-    c.Preenche();
-    const QString cnpj = Cnpj(0);
-    for (auto _ : state) {
-        QElapsedTimer total;
-        total.start();
-        Mede(state, "comparison", c, [&](QStringList& t) { return Percorre(c.m->CsResumoXmlRegs(QString(), QString()), t); });
-        Mede(state, "drilldown", c, [&](QStringList& t) {
-            miraduto::Tdmarquivos& m = *c.m;
-            const QString ano = QStringLiteral("2019"), mes = QStringLiteral("3");
-            return Percorre(m.CsChavesSemXml(cnpj, ano, QString(), QString(), QString()), t) +
-                   Percorre(m.CsXmlsSemChavesSefaz(cnpj, ano, QString()), t) +
-                   Percorre(m.CsRegXmlEmit(cnpj, ano, mes, QString()), t) + Percorre(m.CsRegXmlDest(cnpj, ano, mes, QString()), t) +
-                   Percorre(m.CsRegChavesSefaz(cnpj, ano, mes, QString()), t) +
-                   Percorre(m.CsPlanSefazENTSemArqXml(cnpj, ano, mes, false, QString()), t) +
-                   Percorre(m.CsPlanSefazSAISemArqXml(cnpj, ano, mes, false, QString()), t);
-        });
-        Mede(state, "keys without file", c, [&](QStringList& t) {
-            return Percorre(c.m->CsChavesSemXml(cnpj, QStringLiteral("2019"), QString(), QString(), QString()), t);
-        });
-        state.SetIterationTime(double(total.nsecsElapsed()) / 1e9);
-    }
-}
+const QString kCnpj = Cnpj(0);
 
-BENCHMARK(DesempenhoBench)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+const bool kComparacao = Registra("comparison", [](QStringList& t) {
+    return Percorre(controle().m->CsResumoXmlRegs(QString(), QString()), t);
+});
+
+const bool kDetalhe = Registra("drilldown", [](QStringList& t) {
+    miraduto::Tdmarquivos& m = *controle().m;
+    const QString& cnpj = kCnpj;
+    const QString ano = QStringLiteral("2019"), mes = QStringLiteral("3");
+    return Percorre(m.CsChavesSemXml(cnpj, ano, QString(), QString(), QString()), t) +
+           Percorre(m.CsXmlsSemChavesSefaz(cnpj, ano, QString()), t) + Percorre(m.CsRegXmlEmit(cnpj, ano, mes, QString()), t) +
+           Percorre(m.CsRegXmlDest(cnpj, ano, mes, QString()), t) + Percorre(m.CsRegChavesSefaz(cnpj, ano, mes, QString()), t) +
+           Percorre(m.CsPlanSefazENTSemArqXml(cnpj, ano, mes, false, QString()), t) +
+           Percorre(m.CsPlanSefazSAISemArqXml(cnpj, ano, mes, false, QString()), t);
+});
+
+const bool kChavesSemArquivo = Registra("keys without file", [](QStringList& t) {
+    return Percorre(controle().m->CsChavesSemXml(kCnpj, QStringLiteral("2019"), QString(), QString(), QString()), t);
+});
 
 }  // namespace

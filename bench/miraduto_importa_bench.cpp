@@ -1,19 +1,27 @@
 // Miraduto's import of a folder tree of 2,000 generated nfeProc files of
-// about 10 KB (ten folders of 200), beside a yardstick measured in the same
-// run on a control database of its own.
+// about 10 KB (ten folders of 200), in interleaved pairs with a yardstick
+// that shares no code with the product; each side on a new control database
+// and a new tree, made before its clock.
 //
-// The import: the folder import as its page runs it (each file read, parsed
-// and looked up, its row bound onto the one prepared INSERT, a commit every
-// batch and at the end, each stored file renamed "imp_" + name).
+// The import: the folder import as its page runs it (its own connection,
+// each file read, parsed and looked up, its row bound onto the one prepared
+// INSERT, a commit every batch and at the end, each stored file renamed
+// "imp_" + name).
 //
-// The yardstick: the same files read and parsed with pugixml, then the same
-// rows bound onto one INSERT prepared once, in one transaction.
+// The yardstick: the job's necessary work through the engine's API alone: a
+// connection of its own, the same files listed, read and parsed with
+// pugixml, each one's access key (its Id checked: "NFe" and 44 digits)
+// looked up by one SELECT prepared once (through the key's index, as a
+// register of many years' notes needs: reading every stored key first would
+// only be cheaper on this empty table), issuer and recipient CNPJ and date
+// of issue taken, its text stored with "\r\n" line ends as the register
+// keeps it, the row bound onto one INSERT prepared once (the text written as
+// a blob), one transaction, then each stored file renamed as the import
+// does.
 //
-// "files/s" is each one's speed; "ratio" the import's over the yardstick's
-// (goal: at least 0.5).
+// Goal: the import at no less than half the yardstick's speed, its time
+// within twice the yardstick's, by the median of the pairs.
 #include "NotasMiraduto.h"
-#include "common/Rotinasgerais.h"
-#include "fb/Database.h"
 #include "fb/Query.h"
 #include "tools/xmlcontrol/Rotinasimportaxml.h"
 #include "tools/xmlcontrol/TIbTabMiraduto.h"
@@ -21,17 +29,22 @@
 #include "tools/xmlcontrol/Tdmdb.h"
 #include "tools/xmlcontrol/Tdmmiraduto.h"
 #include "ui/ScriptedDialogs.h"
-#include "common/Meta.h"
+#include "common/ComandoCru.h"
+#include "common/Encerramento.h"
+#include "common/Pares.h"
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -72,78 +85,143 @@ struct Ambiente {
     miraduto::Tdmmiraduto leitor;
 };
 
-double Importacao(const QStringList& pastas) {
-    Ambiente a;
-    a.dialogos.answerYes();
-    fb::Query q(a.db->db, &a.db->tr);
-    miraduto::ImportaXmlDaPasta::Inicializa(q);
+// One side's ground: a new control database and a new tree of files.
+struct Chao {
+    QTemporaryDir arvore;
+    QStringList pastas;
+    std::unique_ptr<Ambiente> ambiente;
+    std::unique_ptr<fb::Query> gravacao;  // the query the import is started with
+    Chao() {
+        pastas = Gera(arvore.path());
+        ambiente = std::make_unique<Ambiente>();
+    }
+    ~Chao() {
+        gravacao.reset();
+        ambiente.reset();
+    }
+};
+
+std::unique_ptr<Chao>& chao() {
+    static std::unique_ptr<Chao>* c = [] {
+        auto* novo = new std::unique_ptr<Chao>();
+        bench::AoEncerrar([novo] { novo->reset(); });
+        return novo;
+    }();
+    return *c;
+}
+
+void NovoChao() {
+    chao().reset();
+    chao() = std::make_unique<Chao>();
+}
+
+void Importacao() {
+    Chao& c = *chao();
+    c.ambiente->dialogos.clear();
+    c.ambiente->dialogos.answerYes();
+    c.gravacao = std::make_unique<fb::Query>(c.ambiente->db->db, &c.ambiente->db->tr);
+    miraduto::ImportaXmlDaPasta::Inicializa(*c.gravacao);
     QStringList lidas, ma, ja;
     miraduto::ImportaXmlDaPasta::TotalArquivos = kPastas * kPorPasta;
-    QElapsedTimer t;
-    t.start();
-    miraduto::ImportaXmlDaPasta::ImportaXml(pastas, lidas, ma, ja, nullptr);
-    const double s = t.nsecsElapsed() / 1e9;
-    if (miraduto::ImportaXmlDaPasta::ArquivosProcessados != kPastas * kPorPasta)
-        throw std::runtime_error("a importação não gravou todos os arquivos");
-    return s;
+    miraduto::ImportaXmlDaPasta::ImportaXml(c.pastas, lidas, ma, ja, nullptr);
 }
 
-double Trena(const QStringList& pastas) {
-    Ambiente a;
-    fb::Query q(a.db->db, &a.db->tr);
-    q.setSql(QStringLiteral("INSERT INTO A3_TEXTOXML (CHAVE, CHAVE2, CNPJ_EMIT, CNPJ_DEST, DATA_EMISSAO, ANO_EMISSAO, "
-                            "MES_EMISSAO, TEXTO) VALUES (:A, :B, :C, :D, :E, :F, :G, :H)"));
-    QElapsedTimer t;
-    t.start();
-    for (const QString& pasta : pastas) {
-        const QStringList nomes = QDir(pasta).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
-        for (const QString& nome : nomes) {
-            QFile f(pasta + QLatin1Char('/') + nome);
-            f.open(QIODevice::ReadOnly);
-            const QByteArray bytes = f.readAll();
-            pugi::xml_document doc;
-            doc.load_buffer(bytes.constData(), size_t(bytes.size()));
-            const QString id = QString::fromUtf8(
-                doc.child("nfeProc").child("NFe").child("infNFe").attribute("Id").value());
-            q.Params(0).setAsString(id.mid(3));
-            q.Params(1).setAsString(id);
-            q.Params(2).setAsInteger(11111111000111);
-            q.Params(3).setAsInteger(22222222000122);
-            q.Params(4).setAsDate(QDate(2019, 4, 5));
-            q.Params(5).setAsInteger(2019);
-            q.Params(6).setAsInteger(4);
-            q.Params(7).setAsBlob(bytes);
-            q.ExecSQL();
+// The files of the tree renamed "imp_" + name.
+int Renomeados() {
+    int n = 0;
+    for (const QString& pasta : chao()->pastas)
+        n += int(QDir(pasta).entryList({QStringLiteral("imp_*.xml")}, QDir::Files).size());
+    return n;
+}
+
+int64_t Digitos(std::string_view v) {
+    if (v.empty() || v.size() > 18) throw std::runtime_error("número inválido: " + std::string(v));
+    int64_t n = 0;
+    for (const char c : v) {
+        if (c < '0' || c > '9') throw std::runtime_error("número inválido: " + std::string(v));
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+int gravadosPelaTrena = 0;
+
+void Trena() {
+    Chao& c = *chao();
+    bench::ConexaoCrua con(c.ambiente->db->db.params().databaseName.toStdString(), "SYSDBA", "masterkey");
+    QList<QPair<QString, QString>> renomear;
+    {
+        bench::ComandoCru existe(con.att(), con.tra(), "SELECT CHAVE FROM A3_TEXTOXML WHERE CHAVE = ?");
+        bench::ComandoCru insere(con.att(), con.tra(),
+                                 "INSERT INTO A3_TEXTOXML (CHAVE, CHAVE2, CNPJ_EMIT, CNPJ_DEST, DATA_EMISSAO, "
+                                 "ANO_EMISSAO, MES_EMISSAO, TEXTO) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+        std::string texto;
+        for (const QString& pasta : c.pastas) {
+            const QStringList nomes = QDir(pasta).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+            for (const QString& nome : nomes) {
+                const QString caminho = pasta + QLatin1Char('/') + nome;
+                QFile f(caminho);
+                if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("arquivo ilegível");
+                const QByteArray bytes = f.readAll();
+                pugi::xml_document doc;
+                if (!doc.load_buffer(bytes.constData(), size_t(bytes.size()))) throw std::runtime_error("XML inválido");
+                const pugi::xml_node inf = doc.child("nfeProc").child("NFe").child("infNFe");
+                const std::string_view id = inf.attribute("Id").value();
+                if (id.size() != 47 || id.substr(0, 3) != "NFe" || id.find_first_not_of("0123456789", 3) != std::string_view::npos)
+                    throw std::runtime_error("Id inválido");
+                const std::string_view chave = id.substr(3);
+                existe.Texto(0, chave);
+                if (existe.AchaLinha()) continue;
+                const std::string_view data = inf.child("ide").child_value("dhEmi");
+                if (data.size() < 10 || data[4] != '-' || data[7] != '-') throw std::runtime_error("data inválida");
+                const int ano = int(Digitos(data.substr(0, 4))), mes = int(Digitos(data.substr(5, 2)));
+                // The text as the register keeps it: every line ended by "\r\n".
+                texto.clear();
+                std::string_view resto(bytes.constData(), size_t(bytes.size()));
+                if (resto.size() >= 2 && resto.substr(resto.size() - 2) == "\r\n") resto.remove_suffix(2);
+                else if (!resto.empty() && (resto.back() == '\n' || resto.back() == '\r')) resto.remove_suffix(1);
+                while (!resto.empty()) {
+                    const size_t fim = resto.find_first_of("\r\n");
+                    texto.append(resto.substr(0, fim));
+                    texto.append("\r\n");
+                    if (fim == std::string_view::npos) break;
+                    resto.remove_prefix(fim + (resto.compare(fim, 2, "\r\n") == 0 ? 2 : 1));
+                }
+                insere.Texto(0, chave);
+                insere.Texto(1, id);
+                insere.Inteiro(2, Digitos(inf.child("emit").child_value("CNPJ")));
+                insere.Inteiro(3, Digitos(inf.child("dest").child_value("CNPJ")));
+                insere.Data(4, ano, mes, int(Digitos(data.substr(8, 2))));
+                insere.Inteiro(5, ano);
+                insere.Inteiro(6, mes);
+                insere.Blob(7, con.att(), texto);
+                insere.Executa();
+                renomear.append({caminho, pasta + QStringLiteral("/imp_") + nome});
+            }
         }
     }
-    a.db->tr.Commit();
-    return t.nsecsElapsed() / 1e9;
+    con.Confirma();
+    for (const auto& [antigo, novo] : renomear)
+        if (!QFile::rename(antigo, novo)) throw std::runtime_error("arquivo não renomeado");
+    gravadosPelaTrena = int(renomear.size());
 }
 
-void ImportaPastasMiraduto(benchmark::State& state) {
-    const int arquivos = kPastas * kPorPasta;
-    double importa = 0, trena = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        QTemporaryDir arvore;
-        const QStringList pastas = Gera(arvore.path());
-        state.ResumeTiming();
-        const double ti = Importacao(pastas);
-        state.PauseTiming();
-        QTemporaryDir outra;
-        const double tt = Trena(Gera(outra.path()));
-        state.ResumeTiming();
-        importa += ti;
-        trena += tt;
-        state.SetIterationTime(ti);
-    }
-    const double n = double(state.iterations());
-    state.counters["files/s"] = arquivos / (importa / n);
-    state.counters["yardstick files/s"] = arquivos / (trena / n);
-    state.counters["ratio"] = trena / importa;
-    bench::Meta("ImportaPastasMiraduto", "ratio", trena / importa, bench::Sentido::AoMenos, 0.5);
-}
-
-BENCHMARK(ImportaPastasMiraduto)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+const bool kPares = bench::RegistraPares({
+    .meta = "ImportaPastasMiraduto",
+    .produto = {"Importacao", NovoChao, Importacao,
+                [] {
+                    if (miraduto::ImportaXmlDaPasta::ArquivosProcessados != kPastas * kPorPasta ||
+                        Renomeados() != kPastas * kPorPasta)
+                        throw std::runtime_error("a importação não gravou todos os arquivos");
+                }},
+    .piso = {"Trena", NovoChao, Trena,
+             [] {
+                 if (gravadosPelaTrena != kPastas * kPorPasta || Renomeados() != kPastas * kPorPasta)
+                     throw std::runtime_error("a trena não gravou todos os arquivos");
+             }},
+    .objetivo = 2,
+    .pares = 7,
+    .relogio = bench::Relogio::Parede,
+});
 
 }  // namespace

@@ -5,7 +5,7 @@
 // - the reading as "Obtem TXT" runs it (the worker reading and checking the
 //   whole file, then every row with its key from the key procedure, the
 //   generators set, one transaction);
-// - paired with it run after run, a yardstick that shares no code with the
+// - run with it in interleaved pairs, a yardstick that shares no code with the
 //   product: the same file cut at its "|" by hand in plain C++, each field
 //   converted once into its column's type, every row with its key from the
 //   table's key procedure and bound onto one INSERT per table, all prepared
@@ -13,8 +13,8 @@
 //   to each table's greatest key, one transaction (it leaves out the check
 //   for vigencies the target already holds: the bench empties it first);
 // - the writing of that vigency by "Passa TXT", in lines per second.
-// "ratio" is the reading's speed over the yardstick's. Goal: the reading runs
-// at no less than half the speed of the yardstick.
+// Goal: the reading runs at no less than half the speed of the yardstick,
+// its time within twice the yardstick's by the median of the pairs.
 #include "AplicacaoBench.h"
 #include "common/ComandoCru.h"
 #include "common/IniAplicacao.h"
@@ -25,9 +25,8 @@
 #include "text/Cp1252.h"
 #include "ui/DBGrid.h"
 #include "common/Encerramento.h"
-#include "common/Meta.h"
+#include "common/Pares.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
@@ -215,34 +214,34 @@ int Trena(const std::string& banco, const QString& arquivo) {
     return n;
 }
 
-void LeituraObtemTxtETrena(benchmark::State& state) {
-    Base& b = base();
-    const std::string banco = b.db.params().databaseName.toStdString();
-    double sLeitura = 0, sTrena = 0;
-    for (auto _ : state) {
-        b.Esvazia();
-        b.dialogos.clear();
-        b.dialogos.answerOpenFile(b.arquivo);
-        QElapsedTimer t;
-        t.start();
-        if (!b.comum.ImportaCadMvaApl(1)) state.SkipWithError("the file was not read");
-        sLeitura += double(t.nsecsElapsed()) / 1e9;
-        if (b.Conta("AA0144MVA_SUBITENS") != 8000) state.SkipWithError("the subitems did not all come in");
-        b.Esvazia();
-        t.restart();
-        const int escritas = Trena(banco, b.arquivo);
-        sTrena += double(t.nsecsElapsed()) / 1e9;
-        if (escritas != kLinhas || b.Conta("AA0144MVA_SUBITENS") != 8000)
-            state.SkipWithError("the yardstick did not write every line");
-    }
-    const double leitura = double(state.iterations()) * kLinhas / sLeitura;
-    const double trena = double(state.iterations()) * kLinhas / sTrena;
-    state.counters["reading lines/s"] = leitura;
-    state.counters["yardstick lines/s"] = trena;
-    state.counters["ratio"] = leitura / trena;
-    bench::Meta("LeituraObtemTxtETrena", "ratio", leitura / trena, bench::Sentido::AoMenos, 0.5);
+void ConfereSubitens() {
+    if (base().Conta("AA0144MVA_SUBITENS") != 8000) throw std::runtime_error("the subitems did not all come in");
 }
-BENCHMARK(LeituraObtemTxtETrena)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+const bool kPares = bench::RegistraPares({
+    .meta = "LeituraObtemTxtETrena",
+    .produto = {"LeituraObtemTxt",
+                [] {
+                    Base& b = base();
+                    b.Esvazia();
+                    b.dialogos.clear();
+                    b.dialogos.answerOpenFile(b.arquivo);
+                },
+                [] {
+                    if (!base().comum.ImportaCadMvaApl(1)) throw std::runtime_error("the file was not read");
+                },
+                ConfereSubitens},
+    .piso = {"Trena", [] { base().Esvazia(); },
+             [] {
+                 Base& b = base();
+                 if (Trena(b.db.params().databaseName.toStdString(), b.arquivo) != kLinhas)
+                     throw std::runtime_error("the yardstick did not write every line");
+             },
+             ConfereSubitens},
+    .objetivo = 2,
+    .pares = 7,
+    .relogio = bench::Relogio::Parede,
+});
 
 // "Passa TXT" of the vigency read above.
 void EscritaPassaTxt(benchmark::State& state) {

@@ -2,16 +2,21 @@
 // about 50 MB (one vigency, items with four subitems, three NCM rows and one
 // CEST row each) read and checked by the reader "Obtem TXT" uses, the
 // resident memory it added reported against the file's size, with the
-// first and last rows' values read back. Goal: under 3 times the file.
+// first and last rows' values read back. Goal: under 3 times the file, judged
+// on the median of the runs (before each, the memory the runs before freed
+// is given back to the system, so that each starts from the same ground).
 #include "registers/ArquivoTransfereMva.h"
 #include "common/Encerramento.h"
+#include "Rodadas.h"
 #include "common/Meta.h"
+#include "common/Pares.h"
 
 #include <QByteArray>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -43,22 +48,31 @@ QByteArray Arquivo(qsizetype tamanho) {
 
 void MemoriaDaLeitura(benchmark::State& state) {
     const QByteArray conteudo = Arquivo(50 << 20);
-    double acrescimo = 0;
+    bench::Rodadas acrescimos, vezes;
     for (auto _ : state) {
+        if (bench::Interrompido()) {
+            state.SkipWithError("stopped by a signal");
+            break;
+        }
+        malloc_trim(0);
         const double antes = Residente();
         const TransfereMva::Leitura l = TransfereMva::Le(conteudo);
-        acrescimo = Residente() - antes;
-        if (!l.ok() || l.linhas.empty()) state.SkipWithError("the generated file was refused");
+        const double acrescimo = Residente() - antes;
+        if (!l.ok() || l.linhas.empty()) {
+            state.SkipWithError("the generated file was refused");
+            break;
+        }
         benchmark::DoNotOptimize(l.Valores(l.linhas.front()));
         benchmark::DoNotOptimize(l.Valores(l.linhas.back()));
+        // The bytes themselves are the caller's and stay shared.
+        acrescimos.Anota(acrescimo);
+        vezes.Anota((double(conteudo.size()) + acrescimo) / double(conteudo.size()));
     }
-    // The bytes themselves are the caller's and stay shared.
     state.counters["MB do arquivo"] = double(conteudo.size()) / (1 << 20);
-    state.counters["MB a mais"] = acrescimo / (1 << 20);
-    state.counters["vezes o arquivo"] = (double(conteudo.size()) + acrescimo) / double(conteudo.size());
-    bench::Meta("MemoriaDaLeitura", "times the file", (double(conteudo.size()) + acrescimo) / double(conteudo.size()),
-                bench::Sentido::NoMaximo, 3.0);
+    state.counters["MB a mais"] = acrescimos.Mediana() / (1 << 20);
+    state.counters["vezes o arquivo"] = vezes.Mediana();
+    vezes.Meta("MemoriaDaLeitura", "times the file", bench::Sentido::NoMaximo, 3.0);
 }
-BENCHMARK(MemoriaDaLeitura)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(MemoriaDaLeitura)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <firebird/Interface.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -107,6 +108,26 @@ public:
         } else {
             throw std::runtime_error("parâmetro " + std::to_string(i) + " não é texto");
         }
+    }
+
+    // A BLOB parameter: the bytes written into a new blob of the statement's
+    // transaction on att, and its id bound.
+    void Blob(unsigned i, Firebird::IAttachment* att, std::string_view b) {
+        const Coluna& c = MarcaNulo(i, false);
+        if (c.tipo != SQL_BLOB) throw std::runtime_error("parâmetro " + std::to_string(i) + " não é BLOB");
+        Estado st;
+        ISC_QUAD id{};
+        Firebird::IBlob* blob = att->createBlob(&st, tra_, &id, 0, nullptr);
+        try {
+            constexpr std::size_t kSegmento = 32768;
+            for (std::size_t p = 0; p < b.size(); p += kSegmento)
+                blob->putSegment(&st, unsigned(std::min(kSegmento, b.size() - p)), b.data() + p);
+            blob->close(&st);
+        } catch (...) {
+            blob->release();
+            throw;
+        }
+        Copia(buf_.data() + c.offset, id);
     }
 
     // A date: days since 17 November 1858, as the engine keeps it.
