@@ -8,10 +8,24 @@
 //   bench::Rodadas r;
 //   for (auto _ : state) { ...; r.Anota(segundos); }
 //   r.Meta("Vista", "s", bench::Sentido::NoMaximo, 10.0);
+//
+// MedianaDeSegundos times each run itself, in the process's CPU seconds
+// (the embedded engine's threads included), so that the load of the rest of
+// the machine moves the figure as little as it can:
+//
+//   bench::MedianaDeSegundos m;
+//   for (auto _ : state) {
+//       if (m.Parar(state)) break;
+//       m.Mede([&] { ... });
+//   }
+//   m.Meta("CsNotasEntradas", 5.0);
 #include "common/Meta.h"
 #include "common/Pares.h"
 
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
+#include <ctime>
 #include <limits>
 #include <string>
 #include <vector>
@@ -23,19 +37,60 @@ public:
     void Anota(double valor) { valores_.push_back(valor); }
     int Quantas() const { return int(valores_.size()); }
     double Mediana() const { return Quartil(valores_, 0.5); }
+    // A run stopped by a signal leaves the goal missed.
+    void Interrompe() { interrompido_ = true; }
 
     // Sets the goal's line from the median of the runs; with no run (the
-    // case failed or was stopped), the goal is missed.
-    void Meta(const std::string& nome, const std::string& grandeza, Sentido sentido, double objetivo) const {
-        char detalhe[128];
-        std::snprintf(detalhe, sizeof detalhe, "median of %d runs, quartiles %.3g-%.3g", Quantas(),
-                      Quartil(valores_, 0.25), Quartil(valores_, 0.75));
-        bench::Meta(nome, grandeza, valores_.empty() ? std::numeric_limits<double>::quiet_NaN() : Mediana(), sentido,
-                    objetivo, std::string(), detalhe);
+    // case failed or was stopped), the goal is missed. nota, when given, is
+    // said after the quartiles (what the figure measures).
+    void Meta(const std::string& nome, const std::string& grandeza, Sentido sentido, double objetivo,
+              const std::string& nota = std::string()) const {
+        char detalhe[160];
+        std::snprintf(detalhe, sizeof detalhe, "median of %d runs, quartiles %.3g-%.3g%s%s%s", Quantas(),
+                      Quartil(valores_, 0.25), Quartil(valores_, 0.75), nota.empty() ? "" : ", ", nota.c_str(),
+                      interrompido_ ? ", stopped by a signal" : "");
+        const bool sem = valores_.empty() || interrompido_;
+        bench::Meta(nome, grandeza, sem ? std::numeric_limits<double>::quiet_NaN() : Mediana(), sentido, objetivo,
+                    std::string(), detalhe);
     }
 
 private:
     std::vector<double> valores_;
+    bool interrompido_ = false;
+};
+
+class MedianaDeSegundos {
+public:
+    // True when a signal asks the run to stop: the case is marked so, and the
+    // loop breaks.
+    bool Parar(benchmark::State& state) {
+        if (!Interrompido()) return false;
+        state.SkipWithError("stopped by a signal");
+        rodadas_.Interrompe();
+        return true;
+    }
+
+    // Runs f once and keeps its seconds.
+    template <class F>
+    void Mede(F&& f) {
+        const double t0 = Cpu();
+        f();
+        rodadas_.Anota(Cpu() - t0);
+    }
+
+    // The goal's line: the median seconds of the runs, at most objetivo.
+    void Meta(const std::string& nome, double objetivo) const {
+        rodadas_.Meta(nome, "s", Sentido::NoMaximo, objetivo, "process CPU");
+    }
+
+private:
+    static double Cpu() {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+    }
+
+    Rodadas rodadas_;
 };
 
 }  // namespace bench

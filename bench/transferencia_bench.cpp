@@ -17,7 +17,7 @@
 #include "ui/ScriptedDialogs.h"
 #include "common/Encerramento.h"
 #include "common/Plano.h"
-#include "MedianaBench.h"
+#include "Rodadas.h"
 
 #include <benchmark/benchmark.h>
 

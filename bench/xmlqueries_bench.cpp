@@ -7,7 +7,7 @@
 #include "fb/Query.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "common/Encerramento.h"
-#include "MedianaBench.h"
+#include "Rodadas.h"
 
 #include <benchmark/benchmark.h>
 
