@@ -32,6 +32,14 @@
 
 namespace bench {
 
+// True when a signal asks the run to stop: the case is marked so, and its
+// loop breaks.
+inline bool Parar(benchmark::State& state) {
+    if (!Interrompido()) return false;
+    state.SkipWithError("stopped by a signal");
+    return true;
+}
+
 class Rodadas {
 public:
     void Anota(double valor) { valores_.push_back(valor); }
@@ -61,11 +69,9 @@ private:
 
 class MedianaDeSegundos {
 public:
-    // True when a signal asks the run to stop: the case is marked so, and the
-    // loop breaks.
+    // As bench::Parar, the goal then missed.
     bool Parar(benchmark::State& state) {
-        if (!Interrompido()) return false;
-        state.SkipWithError("stopped by a signal");
+        if (!bench::Parar(state)) return false;
         rodadas_.Interrompe();
         return true;
     }

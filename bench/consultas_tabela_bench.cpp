@@ -55,10 +55,7 @@ void PaginaDeTabela(benchmark::State& state) {
     ui::DBGrid* g = b.janela->Grade(TFrConsultas::Tabelas);
     bench::Rodadas rodadas;
     for (auto _ : state) {
-        if (bench::Interrompido()) {
-            state.SkipWithError("stopped by a signal");
-            break;
-        }
+        if (bench::Parar(state)) break;
         QElapsedTimer t;
         t.start();
         b.janela->TabelaClick();

@@ -48,10 +48,7 @@ void BM_SalvarPDF_1000Itens(benchmark::State& state) {
     const QString arquivo = dir.filePath(QStringLiteral("danfe.pdf"));
     bench::Rodadas rodadas;
     for (auto _ : state) {
-        if (bench::Interrompido()) {
-            state.SkipWithError("stopped by a signal");
-            break;
-        }
+        if (bench::Parar(state)) break;
         QElapsedTimer t;
         t.start();
         TfrlDANFeRLRetrato::SalvarPDF(danfe, nfe, arquivo);

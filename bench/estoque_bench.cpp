@@ -104,10 +104,7 @@ void Vista(benchmark::State& state, const char* nome, F abre) {
     Tdmarquivos& dm = base().dm;
     bench::Rodadas rodadas;
     for (auto _ : state) {
-        if (bench::Interrompido()) {
-            state.SkipWithError("stopped by a signal");
-            break;
-        }
+        if (bench::Parar(state)) break;
         QElapsedTimer t;
         t.start();
         ui::DataSource* ds = abre(dm);
@@ -459,10 +456,7 @@ void LinhasDoAnoGrande(benchmark::State& state) {
     bench::Rodadas razoes;
     int pares = 0;
     for (auto _ : state) {
-        if (bench::Interrompido()) {
-            state.SkipWithError("stopped by a signal");
-            break;
-        }
+        if (bench::Parar(state)) break;
         const Medida a = Mede(antes), d = Mede(depois);
         if (a.linhas != b.linhas || d.linhas != b.linhas) {
             state.SkipWithError("the two statements gave different rows");

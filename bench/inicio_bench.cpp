@@ -117,10 +117,7 @@ void Inicio(benchmark::State& state, const char* programa, double objetivo, bool
     }
     bench::Rodadas parede, cpu;
     for (auto _ : state) {
-        if (bench::Interrompido()) {
-            state.SkipWithError("stopped by a signal");
-            return;
-        }
+        if (bench::Parar(state)) return;
         std::unique_ptr<QTemporaryDir> nova;
         if (vazia) nova = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/brevanton-inicio-XXXXXX");
         if (!UmaPartida(executavel, vazia ? *nova : Pasta(programa), m)) {

@@ -32,10 +32,7 @@ void municipalitySeed(benchmark::State& state) {
     int rodada = 0;
     bench::Rodadas rodadas;
     for (auto _ : state) {
-        if (bench::Interrompido()) {
-            state.SkipWithError("stopped by a signal");
-            break;
-        }
+        if (bench::Parar(state)) break;
         auto m = std::make_unique<Tdmdbemp>();
         fb::ConnectParams p;
         p.databaseName = pasta.filePath(QStringLiteral("AUD%1.GDB").arg(++rodada));

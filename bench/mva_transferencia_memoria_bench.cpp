@@ -50,10 +50,7 @@ void MemoriaDaLeitura(benchmark::State& state) {
     const QByteArray conteudo = Arquivo(50 << 20);
     bench::Rodadas acrescimos, vezes;
     for (auto _ : state) {
-        if (bench::Interrompido()) {
-            state.SkipWithError("stopped by a signal");
-            break;
-        }
+        if (bench::Parar(state)) break;
         malloc_trim(0);
         const double antes = Residente();
         const TransfereMva::Leitura l = TransfereMva::Le(conteudo);
