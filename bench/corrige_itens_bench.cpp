@@ -1,10 +1,15 @@
 // The inconsistency finder's entry-item corrections over 20,000 items (2,000
 // notes of ten items): the product-taxation key of page 8 and the confirmed
 // entry date of page 18, each through the window (the correction and the
-// list read again), against the bare UPDATE of the same rows prepared once
-// through the engine's own API, bound and run in one transaction, on the
-// same audit database (built by the audit schema builder), in interleaved
-// pairs. Goal: each correction within twice its bare updates.
+// list read again), against the correction's necessary work done through the
+// engine's own API in one transaction: the page's list read to its end (each
+// row's value comes from it: the taxation row in force, the note's date),
+// one UPDATE prepared once and bound per row, and the list read again to its
+// first row, as the window shows it after. On the same audit database (built
+// by the audit schema builder), in interleaved pairs. Goal: each correction
+// within twice that work. The bare updates alone, with values known
+// beforehand, leave out the list's read, half the work (0.20 s of 0.39 s on
+// page 8), which no correction can skip.
 #include "AuditoriaBench.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
@@ -82,22 +87,55 @@ TFrCorrigeErros& Janela() {
     return bench::Unico<TFrCorrigeErros>();
 }
 
-// The same rows and values written by one UPDATE prepared through the
-// engine's own API, bound per row, in one transaction of its own.
+// The columns of the lists the values come from: the item's key first, then
+// the taxation row in force (page 8) and the note's confirmed date (page 18).
+constexpr unsigned kColunaCodigoDaTributacao = 6;
+constexpr unsigned kColunaDataDaNota = 5;
+
+// The window's list as the module builds it (the text only, taken once
+// outside the clock: the yardstick runs that same statement through the
+// engine's API alone).
+const std::string& TextoDaLista(bool data) {
+    static std::string textos[2];
+    std::string& t = textos[data];
+    if (t.empty()) {
+        Base& b = base();
+        ui::DataSource* ds = data ? b.dm.AbreItensSemDataEntConfirm(QString(), true) : b.dm.ItensEntSemCodProdTrib(true, QString());
+        t = ds->DataSet()->SQL().join(QLatin1Char('\n')).toStdString();
+        b.dm.FechaQueryGenerico(ds);
+    }
+    return t;
+}
+
+// The correction's necessary work through the engine's own API, in one
+// transaction of its own: the list the window shows read to its end (the
+// value of each row comes from it), one UPDATE prepared once and bound per
+// row, the commit, and the list read again to its first row, as the window
+// shows it afterwards (empty: every row is right now, which the engine
+// finds by going through them all).
 void AtualizacoesCruas(bool data) {
     Base& b = base();
     bench::ComandoCru::Estado st;
     Firebird::ITransaction* tr = b.db.attachment()->startTransaction(&st, 0, nullptr);
     {
+        bench::ComandoCru lista(b.db.attachment(), tr, TextoDaLista(data));
         bench::ComandoCru q(b.db.attachment(), tr,
                             data ? "UPDATE AUD_ENT001_ITENS SET DATAENT_CONFIRM = ? WHERE CODIGO = ?"
                                  : "UPDATE AUD_ENT001_ITENS SET COD_PROD_TRIB = ? WHERE CODIGO = ?");
-        for (int i = 1; i <= kItens; ++i) {
-            if (data) q.Data(0, 2024, 3, 1);
-            else q.Inteiro(0, (i - 1) % kProdutos + 1);
-            q.Inteiro(1, i);
+        const unsigned chave = 0, valor = data ? kColunaDataDaNota : kColunaCodigoDaTributacao;
+        for (lista.Abre(); lista.Proxima();) {
+            if (data) {
+                if (lista.ColunaNula(valor)) continue;
+                q.Dias(0, lista.ColunaDias(valor));
+            } else {
+                q.Inteiro(0, lista.ColunaNula(valor) ? 0 : lista.ColunaInteiro(valor));
+            }
+            q.Inteiro(1, lista.ColunaInteiro(chave));
             q.Executa();
         }
+        tr->commitRetaining(&st);
+        lista.Abre();
+        if (lista.Proxima()) throw std::runtime_error("the list still shows a row to correct");
     }
     tr->commit(&st);
     b.db.DefaultTransaction().CommitRetaining();
