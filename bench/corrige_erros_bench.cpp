@@ -2,12 +2,12 @@
 // notes, each short of 40,00, against the correction's necessary work done
 // through the engine's own API on the same attachment, on the same audit
 // database (built by the audit schema builder), in interleaved pairs: the
-// page's pending list read to its end (each note's missing amount comes from
-// it), the payments inserted by one statement prepared once (each key from
-// the table's generator), and the list read again to its first row, as the
-// window shows it after. Goal: the correction within twice that work. The
-// bare inserts alone, of values known beforehand, leave out both reads of
-// the list (0.05 s of 0.09 s), which no correction can skip.
+// page's pending list, opened before the clock as the window's is, read to
+// its end (each note's missing amount comes from it), the payments inserted
+// by one statement prepared once (each key from the table's generator), and
+// the list read again to its first row, as the window shows it after. Goal:
+// the correction within twice that work. The bare inserts alone, of values
+// known beforehand, leave out the list's reads, which no correction can skip.
 #include "AuditoriaBench.h"
 #include "common/ComandoCru.h"
 #include "common/Pares.h"
@@ -84,6 +84,19 @@ const std::string& TextoDaLista() {
     return texto;
 }
 
+// The list as the page shows it before the correction: opened before the
+// clock starts, as the window's is.
+std::unique_ptr<bench::ComandoCru> lista;
+
+void AbreLista() {
+    Base& b = base();
+    b.Limpa();
+    fb::Transaction& tr = b.db.DefaultTransaction();
+    if (!tr.InTransaction()) tr.StartTransaction();
+    lista = std::make_unique<bench::ComandoCru>(b.db.attachment(), tr.handle(), TextoDaLista());
+    lista->Abre();
+}
+
 // The correction's necessary work by hand: the pending list read to its end
 // (each note's amount comes from it), one INSERT prepared once taking each
 // key from the table's generator as the correction does, bound per row, the
@@ -92,26 +105,25 @@ const std::string& TextoDaLista() {
 void InsereCru() {
     Base& b = base();
     fb::Transaction& tr = b.db.DefaultTransaction();
-    if (!tr.InTransaction()) tr.StartTransaction();
-    bench::ComandoCru lista(b.db.attachment(), tr.handle(), TextoDaLista());
     bench::ComandoCru q(b.db.attachment(), tr.handle(),
                         "INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR, OBS) "
                         "VALUES (GEN_ID(GEN_AUD_ENT003_PGTOS, 1), ?, 1, ?, 'corrigido')");
-    if (q.Flutuante(1) || lista.ColunaFlutuante(kColunaDiferenca)) throw std::runtime_error("an amount that is not exact");
-    const int escala = q.Escala(1) - lista.ColunaEscala(kColunaDiferenca);
-    for (lista.Abre(); lista.Proxima();) {
-        int64_t falta = -lista.ColunaInteiro(kColunaDiferenca);
+    if (q.Flutuante(1) || lista->ColunaFlutuante(kColunaDiferenca)) throw std::runtime_error("an amount that is not exact");
+    const int escala = q.Escala(1) - lista->ColunaEscala(kColunaDiferenca);
+    while (lista->Proxima()) {
+        int64_t falta = -lista->ColunaInteiro(kColunaDiferenca);
         if (falta <= 0) continue;
         for (int e = escala; e < 0; ++e) falta *= 10;
         for (int e = escala; e > 0; --e) falta /= 10;
-        q.Inteiro(0, lista.ColunaInteiro(kColunaNota));
+        q.Inteiro(0, lista->ColunaInteiro(kColunaNota));
         q.Inteiro(1, falta);
         q.Executa();
     }
     bench::ComandoCru::Estado st;
     tr.handle()->commitRetaining(&st);
-    lista.Abre();
-    if (lista.Proxima()) throw std::runtime_error("the list still shows a pending note");
+    lista->Abre();
+    if (lista->Proxima()) throw std::runtime_error("the list still shows a pending note");
+    lista.reset();
 }
 
 const bool kPares = bench::RegistraPares({
@@ -125,7 +137,7 @@ const bool kPares = bench::RegistraPares({
                     b.dialogos.answerYes();
                 },
                 [] { Janela().CorrigePagamentos(); }, ConfereCorrigidos},
-    .piso = {"InsercoesCruas", [] { base().Limpa(); }, InsereCru, ConfereCorrigidos},
+    .piso = {"InsercoesCruas", AbreLista, InsereCru, ConfereCorrigidos},
     .objetivo = 2,
 });
 

@@ -2,8 +2,9 @@
 // notes of ten items): the product-taxation key of page 8 and the confirmed
 // entry date of page 18, each through the window (the correction and the
 // list read again), against the correction's necessary work done through the
-// engine's own API in one transaction: the page's list read to its end (each
-// row's value comes from it: the taxation row in force, the note's date),
+// engine's own API in one transaction: the page's list, opened before the
+// clock as the window's is, read to its end (each row's value comes from it:
+// the taxation row in force, the note's date),
 // one UPDATE prepared once and bound per row, and the list read again to its
 // first row, as the window shows it after. On the same audit database (built
 // by the audit schema builder), in interleaved pairs. Goal: each correction
@@ -107,37 +108,55 @@ const std::string& TextoDaLista(bool data) {
     return t;
 }
 
-// The correction's necessary work through the engine's own API, in one
-// transaction of its own: the list the window shows read to its end (the
-// value of each row comes from it), one UPDATE prepared once and bound per
-// row, the commit, and the list read again to its first row, as the window
-// shows it afterwards (empty: every row is right now, which the engine
-// finds by going through them all).
+// The list as the page shows it before the correction, on a transaction of
+// its own: opened before the clock starts, as the window's is.
+struct ListaCrua {
+    Firebird::ITransaction* tr = nullptr;
+    std::unique_ptr<bench::ComandoCru> lista;
+};
+ListaCrua lista;
+
+void AbreLista(bool data) {
+    Base& b = base();
+    b.Desfaz();
+    bench::ComandoCru::Estado st;
+    lista.tr = b.db.attachment()->startTransaction(&st, 0, nullptr);
+    lista.lista = std::make_unique<bench::ComandoCru>(b.db.attachment(), lista.tr, TextoDaLista(data));
+    lista.lista->Abre();
+}
+
+// The correction's necessary work through the engine's own API: the list
+// read to its end (the value of each row comes from it), one UPDATE
+// prepared once and bound per row, the commit, and the list read again to
+// its first row, as the window shows it afterwards (empty: every row is
+// right now, which the engine finds by going through them all).
 void AtualizacoesCruas(bool data) {
     Base& b = base();
     bench::ComandoCru::Estado st;
-    Firebird::ITransaction* tr = b.db.attachment()->startTransaction(&st, 0, nullptr);
+    Firebird::ITransaction* tr = lista.tr;
     {
-        bench::ComandoCru lista(b.db.attachment(), tr, TextoDaLista(data));
+        bench::ComandoCru& l = *lista.lista;
         bench::ComandoCru q(b.db.attachment(), tr,
                             data ? "UPDATE AUD_ENT001_ITENS SET DATAENT_CONFIRM = ? WHERE CODIGO = ?"
                                  : "UPDATE AUD_ENT001_ITENS SET COD_PROD_TRIB = ? WHERE CODIGO = ?");
         const unsigned chave = 0, valor = data ? kColunaDataDaNota : kColunaCodigoDaTributacao;
-        for (lista.Abre(); lista.Proxima();) {
+        while (l.Proxima()) {
             if (data) {
-                if (lista.ColunaNula(valor)) continue;
-                q.Dias(0, lista.ColunaDias(valor));
+                if (l.ColunaNula(valor)) continue;
+                q.Dias(0, l.ColunaDias(valor));
             } else {
-                q.Inteiro(0, lista.ColunaNula(valor) ? 0 : lista.ColunaInteiro(valor));
+                q.Inteiro(0, l.ColunaNula(valor) ? 0 : l.ColunaInteiro(valor));
             }
-            q.Inteiro(1, lista.ColunaInteiro(chave));
+            q.Inteiro(1, l.ColunaInteiro(chave));
             q.Executa();
         }
         tr->commitRetaining(&st);
-        lista.Abre();
-        if (lista.Proxima()) throw std::runtime_error("the list still shows a row to correct");
+        l.Abre();
+        if (l.Proxima()) throw std::runtime_error("the list still shows a row to correct");
+        lista.lista.reset();
     }
     tr->commit(&st);
+    lista.tr = nullptr;
     b.db.DefaultTransaction().CommitRetaining();
 }
 
@@ -156,7 +175,7 @@ bench::Pares ParesDaPagina(int pagina) {
                      else Janela().CorrigeCodProdTrib();
                  },
                  [data] { Verifica(data ? kDatasCertas : kCodigosCertos); }};
-    p.piso = {data ? "DatasCruas" : "CodigosCruos", [] { base().Desfaz(); }, [data] { AtualizacoesCruas(data); },
+    p.piso = {data ? "DatasCruas" : "CodigosCruos", [data] { AbreLista(data); }, [data] { AtualizacoesCruas(data); },
               [data] { Verifica(data ? kDatasCertas : kCodigosCertos); }};
     p.objetivo = 2;
     p.pares = 7;
