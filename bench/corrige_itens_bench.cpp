@@ -4,13 +4,13 @@
 // list read again), against the correction's necessary work done through the
 // engine's own API in one transaction: the page's list, opened before the
 // clock as the window's is, read to its end (each row's value comes from it:
-// the taxation row in force, the note's date),
-// one UPDATE prepared once and bound per row, and the list read again to its
-// first row, as the window shows it after. On the same audit database (built
-// by the audit schema builder), in interleaved pairs. Goal: each correction
-// within twice that work. The bare updates alone, with values known
-// beforehand, leave out the list's read, half the work (0.20 s of 0.39 s on
-// page 8), which no correction can skip.
+// the taxation row in force, the note's date), one UPDATE prepared once and
+// bound per row, and the list read again to its first row, as the window
+// shows it after. On the same audit database (built by the audit schema
+// builder), in interleaved pairs. Goal: each correction within twice that
+// work. The bare updates alone, with values known beforehand, leave out the
+// list's reads (0.15 s of the 0.35 s on page 8), which no correction can
+// skip.
 #include "AuditoriaBench.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
