@@ -1,9 +1,13 @@
 // The inconsistency finder's payment correction (page 14) over 5,000 entry
-// notes, each short of 40,00, against the bare inserts of the same rows in
-// one transaction, prepared once through the engine's own API on the same
-// attachment, on the same audit database (built by the audit schema
-// builder), in interleaved pairs. Goal: the correction within twice the bare
-// inserts.
+// notes, each short of 40,00, against the correction's necessary work done
+// through the engine's own API on the same attachment, on the same audit
+// database (built by the audit schema builder), in interleaved pairs: the
+// page's pending list, opened before the clock as the window's is, read to
+// its end (each note's missing amount comes from it), the payments inserted
+// by one statement prepared once (each key from the table's generator), and
+// the list read again to its first row, as the window shows it after. Goal:
+// the correction within twice that work. The bare inserts alone, of values
+// known beforehand, leave out the list's reads, which no correction can skip.
 #include "AuditoriaBench.h"
 #include "common/ComandoCru.h"
 #include "common/Pares.h"
@@ -61,26 +65,65 @@ void ConfereCorrigidos() {
     if (n != kNotas) throw std::runtime_error("corrected payments: " + std::to_string(n));
 }
 
-// The rows the correction writes, inserted by hand.
+// The columns of the pending list the yardstick reads: the note, and its
+// difference (payments and installments less the note's total).
+constexpr unsigned kColunaNota = 0;
+constexpr unsigned kColunaDiferenca = 4;
+
+// The page's list as the module builds it (the text only, taken once outside
+// the clock: the yardstick runs that same statement through the engine's API
+// alone).
+const std::string& TextoDaLista() {
+    static const std::string texto = [] {
+        Base& b = base();
+        ui::DataSource* ds = b.dm.AudNotasEntSemPgtos(true);
+        std::string t = ds->DataSet()->SQL().join(QLatin1Char('\n')).toStdString();
+        b.dm.FechaQueryGenerico(ds);
+        return t;
+    }();
+    return texto;
+}
+
+// The list as the page shows it before the correction: opened before the
+// clock starts, as the window's is.
+std::unique_ptr<bench::ComandoCru> lista;
+
+void AbreLista() {
+    Base& b = base();
+    b.Limpa();
+    fb::Transaction& tr = b.db.DefaultTransaction();
+    if (!tr.InTransaction()) tr.StartTransaction();
+    lista = std::make_unique<bench::ComandoCru>(b.db.attachment(), tr.handle(), TextoDaLista());
+    lista->Abre();
+}
+
+// The correction's necessary work by hand: the pending list read to its end
+// (each note's amount comes from it), one INSERT prepared once taking each
+// key from the table's generator as the correction does, bound per row, the
+// commit, and the list read again to its first row, as the window shows it
+// after (empty now, which the engine finds by summing every note again).
 void InsereCru() {
     Base& b = base();
     fb::Transaction& tr = b.db.DefaultTransaction();
-    if (!tr.InTransaction()) tr.StartTransaction();
     bench::ComandoCru q(b.db.attachment(), tr.handle(),
                         "INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR, OBS) "
-                        "VALUES (?, ?, 1, ?, 'corrigido')");
-    const bool duplo = q.Flutuante(2);
-    int64_t centavos = 4000;
-    for (int e = q.Escala(2); e < -2; ++e) centavos *= 10;
-    for (int i = 1; i <= kNotas; ++i) {
-        q.Inteiro(0, 2000000 + i);
-        q.Inteiro(1, i);
-        if (duplo) q.Duplo(2, 40.0);
-        else q.Inteiro(2, centavos);
+                        "VALUES (GEN_ID(GEN_AUD_ENT003_PGTOS, 1), ?, 1, ?, 'corrigido')");
+    if (q.Flutuante(1) || lista->ColunaFlutuante(kColunaDiferenca)) throw std::runtime_error("an amount that is not exact");
+    const int escala = q.Escala(1) - lista->ColunaEscala(kColunaDiferenca);
+    while (lista->Proxima()) {
+        int64_t falta = -lista->ColunaInteiro(kColunaDiferenca);
+        if (falta <= 0) continue;
+        for (int e = escala; e < 0; ++e) falta *= 10;
+        for (int e = escala; e > 0; --e) falta /= 10;
+        q.Inteiro(0, lista->ColunaInteiro(kColunaNota));
+        q.Inteiro(1, falta);
         q.Executa();
     }
     bench::ComandoCru::Estado st;
     tr.handle()->commitRetaining(&st);
+    lista->Abre();
+    if (lista->Proxima()) throw std::runtime_error("the list still shows a pending note");
+    lista.reset();
 }
 
 const bool kPares = bench::RegistraPares({
@@ -94,7 +137,7 @@ const bool kPares = bench::RegistraPares({
                     b.dialogos.answerYes();
                 },
                 [] { Janela().CorrigePagamentos(); }, ConfereCorrigidos},
-    .piso = {"InsercoesCruas", [] { base().Limpa(); }, InsereCru, ConfereCorrigidos},
+    .piso = {"InsercoesCruas", AbreLista, InsereCru, ConfereCorrigidos},
     .objetivo = 2,
 });
 

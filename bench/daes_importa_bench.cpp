@@ -7,8 +7,11 @@
 // into its column's type, the stored DAEs read for the duplicate check, and
 // the rows bound onto one INSERT (keys from the generator, as the import
 // draws them) prepared through the engine's API on a connection of its own,
-// one transaction. It leaves out the window's log and its list shown again.
-// Goal: the import at least half as fast, its time within twice the
+// one transaction, then the window's list read again to its first row (the
+// engine sorts every DAE of the establishment before it gives one), on a
+// connection of its own. It leaves out the window's log. Without the list
+// the yardstick leaves out work the window cannot skip (a fifth of its
+// time). Goal: the import at least half as fast, its time within twice the
 // yardstick's.
 #include "AuditoriaBench.h"
 #include "db/application/PreencheTabelasApl.h"
@@ -17,6 +20,7 @@
 #include "records/TInfServico.h"
 #include "registers/ImportaDaes.h"
 #include "registers/TFrCadastros.h"
+#include "ui/DBGrid.h"
 #include "ui/ScriptedDialogs.h"
 #include "common/Encerramento.h"
 #include "common/ComandoCru.h"
@@ -102,8 +106,9 @@ struct Dae {
     int64_t principal, juros, acresc, multa, total;
 };
 
-// One run of the yardstick; gives the rows written.
-int Trena(const std::string& banco, const QString& arquivo) {
+// One run of the yardstick; gives the rows written. lista: the statement
+// of the list the window shows.
+int Trena(const std::string& banco, const QString& arquivo, const std::string& lista) {
     std::ifstream f(arquivo.toStdString(), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     std::vector<Dae> daes;
@@ -175,6 +180,15 @@ int Trena(const std::string& banco, const QString& arquivo) {
         }
     }
     con.Confirma();
+    // The list shown again: its first row, which the engine gives once it
+    // has sorted every DAE of the establishment.
+    bench::ConexaoCrua mostra(banco, "SYSDBA", "masterkey");
+    {
+        bench::ComandoCru q(mostra.att(), mostra.tra(), lista);
+        q.Abre();
+        if (!q.Proxima()) throw std::runtime_error("a lista está vazia");
+    }
+    mostra.Confirma();
     return n;
 }
 
@@ -190,6 +204,22 @@ TFrCadastros& Janela() {
     return *janela;
 }
 
+// The statement of the window's DAE list, as the window builds it (the text
+// only, taken outside the clock: the yardstick runs it through the engine's
+// API alone).
+const std::string& TextoDaLista() {
+    static const std::string texto = [] {
+        TFrCadastros& j = Janela();
+        j.AbreCadDaes(QString());
+        const fb::Query* q = j.PaginaDaes->Grade->DataSet();
+        if (!q) throw std::runtime_error("the DAE page shows no list");
+        std::string t = q->SQL().join(QLatin1Char('\n')).toStdString();
+        j.PaginaDaes->Libera();
+        return t;
+    }();
+    return texto;
+}
+
 const bool kPares = bench::RegistraPares({
     .meta = "ImportaPelaJanelaETrena",
     .produto = {"ImportaPelaJanela",
@@ -202,9 +232,13 @@ const bool kPares = bench::RegistraPares({
                 [] {
                     if (base().Conta() != kLinhas) throw std::runtime_error("not every line was written");
                 }},
-    .piso = {"Trena", [] { base().Limpa(); },
+    .piso = {"Trena",
              [] {
-                 if (Trena(base().db.params().databaseName.toStdString(), base().arquivo) != kLinhas)
+                 TextoDaLista();
+                 base().Limpa();
+             },
+             [] {
+                 if (Trena(base().db.params().databaseName.toStdString(), base().arquivo, TextoDaLista()) != kLinhas)
                      throw std::runtime_error("the yardstick stopped short");
              },
              [] {

@@ -177,6 +177,20 @@ struct Base {
             db.ExecuteImmediate(QStringLiteral("SET GENERATOR GEN_") + QLatin1String(t) + QStringLiteral(" TO 0"));
             db.DefaultTransaction().CommitRetaining();
         }
+        // The deleted rows collected now, before a clock runs: each table
+        // read through once the deletes are committed. Left to the sides,
+        // the rows of every run before pile up (each pair slower than the
+        // last, twice as slow by the seventh) and are cleaned by whichever
+        // side reads the table first.
+        db.DefaultTransaction().Commit();
+        db.DefaultTransaction().StartTransaction();
+        for (const char* t : {"AUD_ENT001_ITENS", "AUD_ENT000_NOTAS", "AUD_12_VINC_PROD", "AUD_11_CADPRODTRIB",
+                              "AUD_11_CADPROD", "AUD_04_EMIT_DESTIN"}) {
+            fb::Query q(db, &db.DefaultTransaction());
+            q.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t));
+            q.Open();
+        }
+        db.DefaultTransaction().CommitRetaining();
     }
 };
 
@@ -435,7 +449,9 @@ bench::Pares ParesDe(int itens, bool forcada) {
                   c->Confere(c->linhasTrena, c->linhasTransferencia);
               }};
     p.objetivo = 1.2;
-    p.pares = itens == 100 ? 5 : forcada ? 9 : 7;
+    // Short sides, many pairs: at 1 item a side takes 0.15-0.25 s, and at a
+    // load of 7-12 seven pairs put the median anywhere from 1.15 to 1.47.
+    p.pares = itens == 100 ? 5 : 15;
     p.relogio = bench::Relogio::Parede;
     return p;
 }

@@ -211,7 +211,9 @@ bench::Pares ParesDe(int itens, bool forcada, bool limite) {
     p.piso = {limite ? "Limite" : "Trena", [c] { c->Prepara(c->outro); }, [c] { c->MedeOutro(); },
               [c] { c->Confere(); }};
     p.objetivo = limite ? 1 / 0.90 : itens == 1 ? 1 / 0.80 : 1 / 0.85;
-    p.pares = 5;
+    // The limit's pairs, the closest figures, eleven: with seven, at a load
+    // of 10-12, the quartiles spread 1.0-1.35 and the median with them.
+    p.pares = limite ? 11 : 5;
     p.relogio = bench::Relogio::Parede;
     return p;
 }

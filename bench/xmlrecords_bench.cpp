@@ -249,6 +249,13 @@ const bool kPares = bench::RegistraPares({
     .produto = {"Armazenado", nullptr, [] { lados().Produto(); }},
     .piso = {"MemoriaEValoresAMao", nullptr, [] { lados().Piso(); }},
     .objetivo = 1.10,
+    // Many short pairs: both sides execute the same instructions (0.998 by
+    // callgrind), yet at a load of 10-14 nine pairs gave medians up to 1.87
+    // as the machine's other work swung a side's time twice over from one
+    // block to the next (quartiles 0.84-1.26). The two halves of a pair of
+    // 30 ms see the same machine, and 41 of them (3 s) put the median at
+    // 1.01-1.03 (quartiles 0.94-1.09) at the same load.
+    .pares = 41,
 });
 
 }  // namespace
