@@ -133,8 +133,10 @@ private:
     bool Limpa(const QStringList& tabelas, const std::function<bool()>& continua,
                const std::function<void(const QString&)>& aviso);
     // True when the table was really cleaned (ler) or had nothing to make
-    // active.
-    bool LimpaTabela(const QString& tabela, bool ler, const std::function<void(const QString&)>& aviso);
+    // active. continua is asked while the table is read; once it says false
+    // the read stops there, the table owed.
+    bool LimpaTabela(const QString& tabela, bool ler, const std::function<void(const QString&)>& aviso,
+                     const std::function<bool()>& continua = {});
     void CriaTabela(const char* tabela, const QString& colunas, const QString& chave = QStringLiteral("ARMAZEM"));
     void MarcaEmCurso();
     void EscreveMarca();

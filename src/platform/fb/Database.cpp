@@ -323,6 +323,27 @@ void Database::ExecuteImmediate(const QString& sql, Transaction* tr) {
     }
 }
 
+void Database::CancelRunning() {
+    if (!att_) return;
+    Status st;
+    try {
+        att_->cancelOperation(&st, fb_cancel_raise);
+    } catch (const FbException&) {
+        // Nothing running to stop.
+    }
+}
+
+void Database::ForgetCancel() {
+    if (!att_) return;
+    Status st;
+    try {
+        // Disabling takes back a pending request; enabling lets later ones in.
+        att_->cancelOperation(&st, fb_cancel_disable);
+        att_->cancelOperation(&st, fb_cancel_enable);
+    } catch (const FbException&) {
+    }
+}
+
 QString Database::NetworkProtocol() {
     Query q(*this);
     q.SQL() << QStringLiteral("SELECT RDB$GET_CONTEXT('SYSTEM','NETWORK_PROTOCOL') FROM RDB$DATABASE");
