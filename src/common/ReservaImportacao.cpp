@@ -453,7 +453,7 @@ Leitura LeTabela(fb::Database& db, fb::Transaction& t, const QString& tabela, co
 // takes over three), and what it has not read then stays owed to an import
 // alone, which cleans it fast.
 constexpr double kMbPorSegundo = 8.0;
-qint64 LimiteDaLeitura(fb::Transaction& t, const QString& tabela) {
+qint64 LimiteDaLeitura(fb::Transaction& t, const QString& tabela, double parte) {
     fb::Query q(t.database(), &t);
     // Each pointer page lists up to about a fifth of a page's bytes of the
     // table's data pages.
@@ -466,7 +466,8 @@ qint64 LimiteDaLeitura(fb::Transaction& t, const QString& tabela) {
     const double pagina = q.Fields(1).AsFloat();
     q.Close();
     const double mb = ponteiros * (pagina / 5.0) * pagina / 1e6;
-    return 1000 + qint64(1000.0 * mb / kMbPorSegundo);
+    // Never none, which would be no bound.
+    return std::max<qint64>(1, qint64(parte * (1000.0 + 1000.0 * mb / kMbPorSegundo)));
 }
 
 }  // namespace
@@ -571,7 +572,7 @@ bool ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
         if (ler) {
             Leitura leitura = Leitura::Inteira;
             Rotinasfirebird::EmTransacaoPropria(*db_, [&](fb::Transaction& l) {
-                leitura = LeTabela(*db_, l, tabela, continua, LimiteDaLeitura(l, tabela));
+                leitura = LeTabela(*db_, l, tabela, continua, LimiteDaLeitura(l, tabela, ParteDoLimite));
             });
             // Stopped: the run says so, the table owed.
             if (leitura == Leitura::Parada) return false;
@@ -655,11 +656,11 @@ bool ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
         Leitura leitura = Leitura::Inteira;
         if (ler) {
             try {
-                leitura = LeTabela(*db_, t, tabela, continua, paga ? 0 : LimiteDaLeitura(t, tabela));
+                leitura = LeTabela(*db_, t, tabela, continua, paga ? 0 : LimiteDaLeitura(t, tabela, ParteDoLimite));
             } catch (...) {
                 falha = std::current_exception();
             }
-            if (falha || leitura != Leitura::Inteira) paga = false;
+            if (falha) paga = false;
             if (leitura == Leitura::NoLimite)
                 diz(tabela + QStringLiteral(": leitura pelos índices parada no limite de tempo desta tabela; o que "
                                             "ficou nela será limpo na próxima importação"));
@@ -682,9 +683,8 @@ bool ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
                 }
             }
         }
-        // The unique ones, each under its guard committed before, after a
-        // whole read.
-        if (!falha && leitura == Leitura::Inteira)
+        // The unique ones, each under its guard committed before.
+        if (!falha)
             for (const QString& i : aRefazer) ativa(i);
         if (aRefazer.empty()) {
             t.Commit();
@@ -751,10 +751,11 @@ bool ReservaImportacao::Limpa(const QStringList& tabelas, const std::function<bo
             if (fb::catalog::TableExists(*db_, tabela)) LimpaTabela(tabela, false, aviso);
             continue;
         }
-        if (!fb::catalog::TableExists(*db_, tabela) ||
-            LimpaTabela(tabela, true, aviso, continua ? segue : std::function<bool()>()))
-            Paga(tabela);
+        const bool limpa = !fb::catalog::TableExists(*db_, tabela) ||
+                           LimpaTabela(tabela, true, aviso, continua ? segue : std::function<bool()>());
+        // Stopped in its read: owed.
         if (parou) return false;
+        if (limpa) Paga(tabela);
     }
     // Asked once more after the last table: a "Cancela" pressed while it was
     // cleaned (a single table, a cleanup on another thread, a window kept

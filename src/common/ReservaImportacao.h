@@ -55,6 +55,9 @@ public:
 
     // Seconds a run waits for the store before it is refused.
     int SegundosEspera = 2;
+    // The share of its bound a cleanup's read of a table through its
+    // indexes is given (1: all of it; 0 stops it at its first look).
+    double ParteDoLimite = 1.0;
 
     // The kind of run that holds the store, named to a run it refuses.
     enum class Tipo { Importacao, Preenchimento, Calculo };
