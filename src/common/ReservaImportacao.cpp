@@ -8,9 +8,8 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QSet>
-
 #include <QElapsedTimer>
+#include <QSet>
 
 #include <algorithm>
 #include <chrono>
@@ -391,12 +390,12 @@ QString UsuarioAtual(fb::Transaction& t) {
 enum class Leitura { Inteira, Parada, NoLimite };
 
 // Reads every row of the table once on t, which cleans what a dead run left
-// of them as it goes. One fetch goes through every dead row in a row
-// before it returns (a table a dead run alone wrote returns none), so the
-// read runs on a thread of its own while this one asks continua every
-// 0.2 s: a stop asked, or the bound reached (milliseconds; none when 0),
-// cancels the read in the engine, which ends it at once. What it cleaned
-// stays clean. A refusal of the engine is passed on.
+// of them as it goes. A fetch returns only at a live row, so a run of dead
+// rows (a whole table a dead run alone wrote) is read in one call: the read
+// runs on a thread of its own while this one asks continua every 0.2 s,
+// and a stop asked, or the bound reached (milliseconds; none when 0),
+// cancels it in the engine, which ends it at once. What it cleaned stays
+// clean. A refusal of the engine is passed on.
 Leitura LeTabela(fb::Database& db, fb::Transaction& t, const QString& tabela, const std::function<bool()>& continua,
                  qint64 limite) {
     auto leitura = std::async(std::launch::async, [&] {
@@ -417,41 +416,36 @@ Leitura LeTabela(fb::Database& db, fb::Transaction& t, const QString& tabela, co
                 r = Leitura::NoLimite;
             else
                 continue;
-            db.CancelRunning();
             break;
         }
     } catch (...) {
         // continua failed: the read is stopped before that goes on.
         falha = std::current_exception();
-        db.CancelRunning();
     }
+    const bool cancelada = falha || r != Leitura::Inteira;
+    if (cancelada) db.CancelRunning();
+    std::exception_ptr erro;
     try {
         leitura.get();
     } catch (const fb::Error& e) {
-        if (falha || r == Leitura::Inteira || e.gdsCode() != fb::gds::cancelled) {
-            if (falha || r != Leitura::Inteira) db.ForgetCancel();
-            if (falha) std::rethrow_exception(falha);
-            throw;
-        }
+        if (!cancelada || e.gdsCode() != fb::gds::cancelled) erro = std::current_exception();
     } catch (...) {
-        if (falha || r != Leitura::Inteira) db.ForgetCancel();
-        if (falha) std::rethrow_exception(falha);
-        throw;
+        erro = std::current_exception();
     }
     // A cancel that came after the read ended would fail the next statement.
-    if (falha || r != Leitura::Inteira) db.ForgetCancel();
+    if (cancelada) db.ForgetCancel();
     if (falha) std::rethrow_exception(falha);
+    if (erro) std::rethrow_exception(erro);
     return r;
 }
 
 // The bound of a read of the table through its indexes, in milliseconds.
-// Taking a dead row out of an index node by node costs little for most,
-// but a plain index of many rows of one value (the batch's code) can make
-// it last longer than importing the table again; so such a read is given
-// a share of what the table is: a second, and a second more for every
-// kMbPorSegundo megabytes of its pages (about what a fresh import of them
-// takes over three), and what it has not read then stays owed to an import
-// alone, which cleans it fast.
+// Each dead row it meets is taken out of every index of the table node by
+// node, which on a large table can last far longer than importing the
+// table again; so such a read is given a share of what the table is: a
+// second, and a second more for every kMbPorSegundo megabytes of its pages
+// (about a third of what importing them takes). What it did not reach stays
+// owed: the next import alone rebuilds the indexes whole.
 constexpr double kMbPorSegundo = 8.0;
 qint64 LimiteDaLeitura(fb::Transaction& t, const QString& tabela, double parte) {
     fb::Query q(t.database(), &t);
