@@ -432,8 +432,6 @@ Leitura LeTabela(fb::Database& db, fb::Transaction& t, const QString& tabela, co
     } catch (...) {
         erro = std::current_exception();
     }
-    // A cancel that came after the read ended would fail the next statement.
-    if (cancelada) db.ForgetCancel();
     if (falha) std::rethrow_exception(falha);
     if (erro) std::rethrow_exception(erro);
     return r;

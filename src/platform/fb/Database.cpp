@@ -333,17 +333,6 @@ void Database::CancelRunning() {
     }
 }
 
-void Database::ForgetCancel() {
-    if (!att_) return;
-    Status st;
-    try {
-        // Disabling takes back a pending request; enabling lets later ones in.
-        att_->cancelOperation(&st, fb_cancel_disable);
-        att_->cancelOperation(&st, fb_cancel_enable);
-    } catch (const FbException&) {
-    }
-}
-
 QString Database::NetworkProtocol() {
     Query q(*this);
     q.SQL() << QStringLiteral("SELECT RDB$GET_CONTEXT('SYSTEM','NETWORK_PROTOCOL') FROM RDB$DATABASE");

@@ -120,12 +120,9 @@ public:
     void ExecuteImmediate(const QString& sql, Transaction* tr = nullptr);
 
     // Asks the engine, from any thread, to stop what this attachment runs
-    // now: that statement fails with gds::cancelled, nothing else ends. A
-    // request the statement ended before stays pending, to fail the next
-    // one, until ForgetCancel takes it back (on the attachment's thread).
-    // Neither says anything when nothing is connected.
+    // now: that statement fails with gds::cancelled, nothing else ends. Asked
+    // while nothing runs (or unconnected), it does nothing.
     void CancelRunning();
-    void ForgetCancel();
 
     // True when the name addresses a server ("host:path", not "C:\..." nor
     // a plain local path).
