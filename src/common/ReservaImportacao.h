@@ -104,10 +104,13 @@ public:
     // database (an index made inactive fails a look-up running through it
     // there; this program's own connections and another run waiting for the
     // hold do not count), when the user cannot see the other programs'
-    // connections, or when the user may not alter the table.
-    // Stops before a table when continua says false; false then (and when
-    // nothing is held). A refusal of the engine is passed on, with the
-    // table's indexes active again and its debt kept.
+    // connections, or when the user may not alter the table; such a read
+    // stops at a bound that grows with the table (ParteDoLimite), said in
+    // Avisos, what it did not reach owed.
+    // Stops before a table, or in its read (continua is asked every 0.2 s
+    // while a table is read), when continua says false; false then (and
+    // when nothing is held), the table owed. A refusal of the engine is
+    // passed on, with the table's indexes active again and its debt kept.
     bool LeSobras(const QStringList& tabelas, const std::function<bool()>& continua = {});
     // After a hold is taken: every inactive index of the tables this import
     // writes made active again (a killed cleanup leaves plain ones so), under
