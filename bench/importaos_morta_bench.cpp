@@ -21,8 +21,10 @@
 // the batch table kept open with a retaining commit.
 // Through a server, "at once" includes the time the server takes to undo
 // the dead program's transaction.
-// Run: importaos_morta_bench [ORDENS] (default 100,000: 800,001 lines, about
-// 64 MB; the full size is importaos_morta_bench 800000, about 510 MB), on
+// Run: importaos_morta_bench [ORDENS [CASE...]] (default 100,000: 800,001
+// lines, about 64 MB; the full size is importaos_morta_bench 800000, about
+// 510 MB; cases: 30, 60, alone, copia, conectado, gravacao, each kind that
+// is named limiting the runs to those named), on
 // the embedded engine or, with BREVANTON_TEST_FB_SERVER and
 // BREVANTON_TEST_FB_PASSWORD set, through that server.
 #include "AplicacaoBench.h"
@@ -38,6 +40,7 @@
 #include <QProcess>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <future>
@@ -173,12 +176,22 @@ int main(int argc, char** argv) {
                        qEnvironmentVariable("BREVANTON_OS_ARQUIVO"));
     // The size is the first argument that is no flag (the bench target
     // passes Google Benchmark's flags to every program).
+    // Further ones pick the cases: a share of the lines ("30", "60") and
+    // a neighbour ("alone", "copia", "conectado", "gravacao"); none, all.
     int ordens = 100000;
+    QStringList casos;
+    bool primeiro = true;
     for (int i = 1; i < argc; ++i)
         if (argv[i][0] != '-') {
-            ordens = std::atoi(argv[i]);
-            break;
+            if (primeiro) ordens = std::atoi(argv[i]);
+            else casos << QString::fromUtf8(argv[i]);
+            primeiro = false;
         }
+    // A case is run when its kind is named, or when no case of that kind is.
+    const auto escolhido = [&](const QString& valor, const QStringList& daMesmaSorte) {
+        return casos.contains(valor) || std::none_of(daMesmaSorte.begin(), daMesmaSorte.end(),
+                                                     [&](const QString& v) { return casos.contains(v); });
+    };
     {
         auto base = std::make_unique<AplicacaoBench>();
         const QString banco = base->db.params().databaseName;
@@ -276,8 +289,15 @@ int main(int argc, char** argv) {
                                           {"conectado", "another program attached and idle"},
                                           {"gravacao", "another program's write kept open"}};
         int fora = 0;
+        int feitos = 0;
         for (const int porCento : {30, 60}) {
+            if (!escolhido(QString::number(porCento), {QStringLiteral("30"), QStringLiteral("60")})) continue;
             for (const Vizinhanca& v : vizinhancas) {
+                if (!escolhido(QString::fromUtf8(v.tipo ? v.tipo : "alone"),
+                               {QStringLiteral("alone"), QStringLiteral("copia"), QStringLiteral("conectado"),
+                                QStringLiteral("gravacao")}))
+                    continue;
+                ++feitos;
                 std::printf("--- killed at %d %%, %s\n", porCento, v.nome);
                 const QString alvo = dir.filePath(QStringLiteral("MORTA%1.GDB").arg(porCento));
                 QFile::remove(alvo);
@@ -301,7 +321,7 @@ int main(int argc, char** argv) {
                 std::fflush(stdout);
             }
         }
-        std::printf("ratios over 1.5: %d of 8\n", fora);
+        std::printf("ratios over 1.5: %d of %d\n", fora, feitos);
     }
     return 0;
 }

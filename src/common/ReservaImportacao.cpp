@@ -8,10 +8,13 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QSet>
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
+#include <future>
 
 namespace {
 
@@ -389,10 +392,88 @@ QString UsuarioAtual(fb::Transaction& t) {
     return r;
 }
 
+// How a cleanup read ended: the whole table read, stopped by the run, or
+// at its bound.
+enum class Leitura { Inteira, Parada, NoLimite };
+
+// Reads every row of the table once on t, which cleans what a dead run left
+// of them as it goes. A fetch returns only at a live row, so a run of dead
+// rows (a whole table a dead run alone wrote) is read in one call: the read
+// runs on a thread of its own while this one asks continua every 0.2 s,
+// and a stop asked, or the bound reached (milliseconds; none when 0),
+// cancels it in the engine, which ends it at once. What it cleaned stays
+// clean. A refusal of the engine is passed on.
+Leitura LeTabela(fb::Database& db, fb::Transaction& t, const QString& tabela, const std::function<bool()>& continua,
+                 qint64 limite) {
+    auto leitura = std::async(std::launch::async, [&] {
+        fb::Query q(db, &t);
+        q.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + Aspas(tabela.trimmed().toUpper()));
+        q.Open();
+        q.Close();
+    });
+    QElapsedTimer relogio;
+    relogio.start();
+    Leitura r = Leitura::Inteira;
+    std::exception_ptr falha;
+    try {
+        while (leitura.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready) {
+            if (continua && !continua())
+                r = Leitura::Parada;
+            else if (limite > 0 && relogio.elapsed() >= limite)
+                r = Leitura::NoLimite;
+            else
+                continue;
+            break;
+        }
+    } catch (...) {
+        // continua failed: the read is stopped before that goes on.
+        falha = std::current_exception();
+    }
+    const bool cancelada = falha || r != Leitura::Inteira;
+    if (cancelada) db.CancelRunning();
+    std::exception_ptr erro;
+    try {
+        leitura.get();
+    } catch (const fb::Error& e) {
+        if (!cancelada || e.gdsCode() != fb::gds::cancelled) erro = std::current_exception();
+    } catch (...) {
+        erro = std::current_exception();
+    }
+    if (falha) std::rethrow_exception(falha);
+    if (erro) std::rethrow_exception(erro);
+    return r;
+}
+
+// The bound of a read of the table through its indexes, in milliseconds.
+// Each dead row it meets is taken out of every index of the table node by
+// node, which on a large table can last far longer than importing the
+// table again; so such a read is given a share of what the table is: a
+// second, and a second more for every kMbPorSegundo megabytes of its pages
+// (about a third of what importing them takes). What it did not reach stays
+// owed: the next import alone rebuilds the indexes whole.
+constexpr double kMbPorSegundo = 8.0;
+qint64 LimiteDaLeitura(fb::Transaction& t, const QString& tabela, double parte) {
+    fb::Query q(t.database(), &t);
+    // Each pointer page lists up to about a fifth of a page's bytes of the
+    // table's data pages.
+    q.setSql(QStringLiteral("SELECT (SELECT COUNT(*) FROM RDB$PAGES P JOIN RDB$RELATIONS R ON R.RDB$RELATION_ID = "
+                            "P.RDB$RELATION_ID WHERE R.RDB$RELATION_NAME = :T AND P.RDB$PAGE_TYPE = 4), "
+                            "MON$PAGE_SIZE FROM MON$DATABASE"));
+    q.ParamByName(QStringLiteral("T")).value = fb::Value(tabela.trimmed().toUpper());
+    q.Open();
+    const double ponteiros = q.Fields(0).AsFloat();
+    const double pagina = q.Fields(1).AsFloat();
+    q.Close();
+    const double mb = ponteiros * (pagina / 5.0) * pagina / 1e6;
+    // Never none, which would be no bound.
+    return std::max<qint64>(1, qint64(parte * (1000.0 + 1000.0 * mb / kMbPorSegundo)));
+}
+
 }  // namespace
 
 bool ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
-                                    const std::function<void(const QString&)>& aviso) {
+                                    const std::function<void(const QString&)>& aviso,
+                                    const std::function<bool()>& continua) {
     // A dead run's rows, read with the table's indexes active, are taken out
     // of each index node by node; a plain index of many rows of one value
     // (the batch's code) makes that slow. Nor does the read find the rows
@@ -468,6 +549,8 @@ bool ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
     };
     const QString lida = QStringLiteral("lida pelos seus índices, sem refazê-los; o que ficou neles será limpo na "
                                         "próxima importação");
+    const QString limitada = QStringLiteral("lida pelos seus índices, sem refazê-los, até o limite de tempo desta "
+                                            "tabela; o que ficou nela será limpo na próxima importação");
     // The rebuild waits for every transaction that has written the table to
     // end, and one kept with a retaining commit never does: the table is
     // reserved first, without waiting, and kept so until every index of it
@@ -485,13 +568,13 @@ bool ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
                                         "referencia. Feche-o e importe de novo"));
         QString texto = tabela + QStringLiteral(": outra gravação aberta nesta tabela ou nas que ela referencia; ");
         if (ler) {
+            Leitura leitura = Leitura::Inteira;
             Rotinasfirebird::EmTransacaoPropria(*db_, [&](fb::Transaction& l) {
-                fb::Query q(*db_, &l);
-                q.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + tabela);
-                q.Open();
-                q.Close();
+                leitura = LeTabela(*db_, l, tabela, continua, LimiteDaLeitura(l, tabela, ParteDoLimite));
             });
-            texto += lida;
+            // Stopped: the run says so, the table owed.
+            if (leitura == Leitura::Parada) return false;
+            texto += leitura == Leitura::NoLimite ? limitada : lida;
         }
         if (!inativos.empty()) {
             QStringList nomes(inativos.begin(), inativos.end());
@@ -566,16 +649,19 @@ bool ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
                 QStringLiteral(" não pode alterar esta tabela; ") + lida);
         }
         if (!aInativar.empty() || !aRefazer.empty()) t.CommitRetaining();
+        // Read through the indexes, the read is bounded; otherwise it ends
+        // when the table does, or when the run stops it.
+        Leitura leitura = Leitura::Inteira;
         if (ler) {
             try {
-                fb::Query q(*db_, &t);
-                q.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + tabela);
-                q.Open();
-                q.Close();
+                leitura = LeTabela(*db_, t, tabela, continua, paga ? 0 : LimiteDaLeitura(t, tabela, ParteDoLimite));
             } catch (...) {
                 falha = std::current_exception();
-                paga = false;
             }
+            if (falha) paga = false;
+            if (leitura == Leitura::NoLimite)
+                diz(tabela + QStringLiteral(": leitura pelos índices parada no limite de tempo desta tabela; o que "
+                                            "ficou nela será limpo na próxima importação"));
         }
         // Every index of the table active again, whatever the read did.
         const auto ativa = [&](const QString& i) { altera(QStringLiteral("ALTER INDEX ") + Aspas(i) + QStringLiteral(" ACTIVE")); };
@@ -649,20 +735,30 @@ bool ReservaImportacao::Limpa(const QStringList& tabelas, const std::function<bo
     // it is really cleaned.
     if (morta_)
         for (const QString& tabela : tabelas) devidas_.insert(tabela.trimmed().toUpper());
+    // A stop once asked, before a table or during its read, holds.
+    bool parou = false;
+    const std::function<bool()> segue = [&] {
+        if (!parou && continua && !continua()) parou = true;
+        return !parou;
+    };
     for (const QString& tabela : tabelas) {
-        if (continua && !continua()) return false;
+        if (!segue()) return false;
         const QString nome = tabela.trimmed().toUpper();
         if (!devidas_.contains(nome)) {
             // Nothing owed here; an inactive index is made active all the same.
             if (fb::catalog::TableExists(*db_, tabela)) LimpaTabela(tabela, false, aviso);
             continue;
         }
-        if (!fb::catalog::TableExists(*db_, tabela) || LimpaTabela(tabela, true, aviso)) Paga(tabela);
+        const bool limpa = !fb::catalog::TableExists(*db_, tabela) ||
+                           LimpaTabela(tabela, true, aviso, continua ? segue : std::function<bool()>());
+        // Stopped in its read: owed.
+        if (parou) return false;
+        if (limpa) Paga(tabela);
     }
     // Asked once more after the last table: a "Cancela" pressed while it was
     // cleaned (a single table, a cleanup on another thread, a window kept
     // from its events meanwhile) still stops the import before it writes.
-    if (continua && !continua()) return false;
+    if (!segue()) return false;
     // Done: the dead run's mark gives way to this holder's, the tables not
     // cleaned written down as owed with it. A cleanup stopped or refused
     // leaves the mark as it was, owing every table.

@@ -55,6 +55,9 @@ public:
 
     // Seconds a run waits for the store before it is refused.
     int SegundosEspera = 2;
+    // The share of its bound a cleanup's read of a table through its
+    // indexes is given (1: all of it; 0 stops it at its first look).
+    double ParteDoLimite = 1.0;
 
     // The kind of run that holds the store, named to a run it refuses.
     enum class Tipo { Importacao, Preenchimento, Calculo };
@@ -101,10 +104,13 @@ public:
     // database (an index made inactive fails a look-up running through it
     // there; this program's own connections and another run waiting for the
     // hold do not count), when the user cannot see the other programs'
-    // connections, or when the user may not alter the table.
-    // Stops before a table when continua says false; false then (and when
-    // nothing is held). A refusal of the engine is passed on, with the
-    // table's indexes active again and its debt kept.
+    // connections, or when the user may not alter the table; such a read
+    // stops at a bound that grows with the table (ParteDoLimite), said in
+    // Avisos, what it did not reach owed.
+    // Stops before a table, or in its read (continua is asked every 0.2 s
+    // while a table is read), when continua says false; false then (and
+    // when nothing is held), the table owed. A refusal of the engine is
+    // passed on, with the table's indexes active again and its debt kept.
     bool LeSobras(const QStringList& tabelas, const std::function<bool()>& continua = {});
     // After a hold is taken: every inactive index of the tables this import
     // writes made active again (a killed cleanup leaves plain ones so), under
@@ -133,8 +139,10 @@ private:
     bool Limpa(const QStringList& tabelas, const std::function<bool()>& continua,
                const std::function<void(const QString&)>& aviso);
     // True when the table was really cleaned (ler) or had nothing to make
-    // active.
-    bool LimpaTabela(const QString& tabela, bool ler, const std::function<void(const QString&)>& aviso);
+    // active. continua is asked while the table is read; once it says false
+    // the read stops there, the table owed.
+    bool LimpaTabela(const QString& tabela, bool ler, const std::function<void(const QString&)>& aviso,
+                     const std::function<bool()>& continua = {});
     void CriaTabela(const char* tabela, const QString& colunas, const QString& chave = QStringLiteral("ARMAZEM"));
     void MarcaEmCurso();
     void EscreveMarca();

@@ -323,6 +323,16 @@ void Database::ExecuteImmediate(const QString& sql, Transaction* tr) {
     }
 }
 
+void Database::CancelRunning() {
+    if (!att_) return;
+    Status st;
+    try {
+        att_->cancelOperation(&st, fb_cancel_raise);
+    } catch (const FbException&) {
+        // Nothing running to stop.
+    }
+}
+
 QString Database::NetworkProtocol() {
     Query q(*this);
     q.SQL() << QStringLiteral("SELECT RDB$GET_CONTEXT('SYSTEM','NETWORK_PROTOCOL') FROM RDB$DATABASE");

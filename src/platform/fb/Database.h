@@ -119,6 +119,11 @@ public:
     // default) transaction, starting it when needed.
     void ExecuteImmediate(const QString& sql, Transaction* tr = nullptr);
 
+    // Asks the engine, from any thread, to stop what this attachment runs
+    // now: that statement fails with gds::cancelled, nothing else ends. Asked
+    // while nothing runs (or unconnected), it does nothing.
+    void CancelRunning();
+
     // True when the name addresses a server ("host:path", not "C:\..." nor
     // a plain local path).
     static bool IsRemoteName(const QString& name);

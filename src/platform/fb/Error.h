@@ -39,6 +39,7 @@ constexpr long deadlock = 335544336;
 constexpr long network_error = 335544721;
 constexpr long string_truncation = 335544914;
 constexpr long arith_except = 335544321;
+constexpr long cancelled = 335544794;
 }  // namespace gds
 
 }  // namespace fb

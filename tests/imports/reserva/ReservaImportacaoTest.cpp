@@ -194,13 +194,15 @@ TEST(ReservaOutroPrograma, DISABLED_MorreNoMeioDaImportacao) {
     ASSERT_FALSE(p.databaseName.isEmpty());
     ReservaImportacao reserva(p, S("OS"));
     ASSERT_TRUE(reserva.Reserva(S("arquivo MORTO.OS"))) << reserva.Motivo.toStdString();
+    // As many rows as the test asks for, kDaMorta when it names none.
+    const int mortas = testsupport::OutroArquivo().isEmpty() ? kDaMorta : testsupport::OutroArquivo().toInt();
     fb::Database db(p);
     db.Open();
     db.ExecuteImmediate(S("EXECUTE BLOCK AS DECLARE I INTEGER = %1; BEGIN WHILE (I < %2) DO BEGIN "
                           "INSERT INTO SOBRA_A VALUES (:I, :I, 2); INSERT INTO SOBRA_B VALUES (:I, :I, :I); "
                           "I = I + 1; END END")
                             .arg(kGuardadas + 1)
-                            .arg(kGuardadas + 1 + kDaMorta));
+                            .arg(kGuardadas + 1 + mortas));
     testsupport::OutroPara();
 }
 
@@ -318,7 +320,7 @@ namespace {
 
 // A database of the two tables after an import killed while holding the
 // store: its mark and its rows are there.
-void ImportacaoMorta(const fb::ConnectParams& p) {
+void ImportacaoMorta(const fb::ConnectParams& p, int mortas = kDaMorta) {
     {
         fb::Database db(p);
         db.Create();
@@ -326,7 +328,8 @@ void ImportacaoMorta(const fb::ConnectParams& p) {
     }
     CriaTabelasDaImportacao(p);
     testsupport::OutrosProgramas outros{S("ReservaOutroPrograma.DISABLED_MorreNoMeioDaImportacao")};
-    QProcess& morto = outros.Inicia(S("morto"), p.databaseName, QString());
+    QProcess& morto =
+        outros.Inicia(S("morto"), p.databaseName, mortas == kDaMorta ? QString() : QString::number(mortas));
     ASSERT_TRUE(outros.Parado(S("morto"))) << morto.readAll().toStdString();
     morto.kill();
     ASSERT_TRUE(morto.waitForFinished(30000));
@@ -922,4 +925,114 @@ TEST_F(Reserva, AGuardLeftByAKilledRebuildIsTakenUpByTheNextHold) {
     EXPECT_EQ(testsupport::NosDoIndice(p, S("UX_SOBRA_A_NUMERO")), kGuardadas);
     EXPECT_FALSE(testsupport::IndicesDaTabela(p, S("SOBRA_A")).contains(S("RESERVA_GUARDA_0")));
     EXPECT_TRUE(RecusaRepetida(p));
+}
+
+namespace {
+
+// A dead run of so many rows that reading them takes the engine far longer
+// than a stop takes to reach it.
+constexpr int kMuitasMortas = 200000;
+
+}  // namespace
+
+// A "Cancela" pressed while a table is read through its indexes (under
+// another open write, or while another program is connected) stops the
+// read where it is: nothing more is asked, the import does not go on, the
+// plain index still holds most of the dead run's nodes (the read did not
+// reach them), every index is active and the whole cleanup owed, which the
+// next import alone does.
+TEST_F(Reserva, ACancelDuringATableReadStopsTheReadThereAndKeepsTheTablesOwed) {
+    for (const bool outroPrograma : {false, true}) {
+        SCOPED_TRACE(outroPrograma ? "another program connected" : "a write kept open");
+        testsupport::TempFolder local;
+        fb::ConnectParams p = params;
+        p.databaseName = local.file(S("ORDENS.FDB"));
+        ImportacaoMorta(p, kMuitasMortas);
+        if (HasFatalFailure()) return;
+        testsupport::GravacaoAberta gravacao(p, false, S("ReservaOutroPrograma.DISABLED_GravaSemTerminar"));
+        testsupport::OutrosProgramas outros{S("ReservaOutroPrograma.DISABLED_FicaConectado")};
+        QProcess* conectado = nullptr;
+        if (outroPrograma) {
+            conectado = &outros.Inicia(S("conectado"), p.databaseName, QString());
+            ASSERT_TRUE(outros.Parado(S("conectado"))) << conectado->readAll().toStdString();
+        } else {
+            ASSERT_TRUE(gravacao.Abre(S("INSERT INTO SOBRA_A VALUES (900000, 900000, 3)")));
+        }
+
+        ReservaImportacao r(p, S("OS"));
+        r.SegundosEspera = 1;
+        ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+        // Yes before the first table, no at the first look during its read.
+        int perguntas = 0;
+        EXPECT_FALSE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}, {}, [&] { return perguntas++ == 0; }));
+        EXPECT_EQ(perguntas, 2);
+        EXPECT_EQ(r.Devidas(), (QStringList{S("SOBRA_A"), S("SOBRA_B")}));
+        // Nothing said read of a table whose read was stopped (but what was
+        // said as it began).
+        const QStringList ditos{S("SOBRA_A: outro programa conectado a este banco; lida pelos seus índices, sem "
+                                  "refazê-los; o que ficou neles será limpo na próxima importação")};
+        EXPECT_EQ(r.Avisos, outroPrograma ? ditos : QStringList());
+        r.Solta();
+        gravacao.Termina();
+        if (conectado) {
+            outros.Continua(S("conectado"));
+            EXPECT_TRUE(conectado->waitForFinished(30000));
+        }
+
+        EXPECT_EQ(Inativos(p), QString());
+        EXPECT_GT(testsupport::NosDoIndice(p, S("IX_SOBRA_A_NUMERO")), kGuardadas + kMuitasMortas / 2)
+            << "the read was not stopped before its end";
+        SeguinteSozinhaLimpa(p, kGuardadas + (outroPrograma ? 0 : 1), kGuardadas);
+    }
+}
+
+// Read through its indexes (under another open write, or while another
+// program is connected), a table whose dead rows come out of its indexes
+// slowly is read only until its bound: the cleanup says so of that table,
+// the import goes on, the dead run's nodes the read did not reach are still
+// in its plain index, and the table stays owed, which the next import alone
+// cleans whole.
+TEST_F(Reserva, AReadThroughTheIndexesStopsAtItsBoundAndTheTableStaysOwed) {
+    for (const bool outroPrograma : {false, true}) {
+        SCOPED_TRACE(outroPrograma ? "another program connected" : "a write kept open");
+        testsupport::TempFolder local;
+        fb::ConnectParams p = params;
+        p.databaseName = local.file(S("ORDENS.FDB"));
+        ImportacaoMorta(p, kMuitasMortas);
+        if (HasFatalFailure()) return;
+        testsupport::GravacaoAberta gravacao(p, false, S("ReservaOutroPrograma.DISABLED_GravaSemTerminar"));
+        testsupport::OutrosProgramas outros{S("ReservaOutroPrograma.DISABLED_FicaConectado")};
+        QProcess* conectado = nullptr;
+        if (outroPrograma) {
+            conectado = &outros.Inicia(S("conectado"), p.databaseName, QString());
+            ASSERT_TRUE(outros.Parado(S("conectado"))) << conectado->readAll().toStdString();
+        } else {
+            ASSERT_TRUE(gravacao.Abre(S("INSERT INTO SOBRA_A VALUES (900000, 900000, 3)")));
+        }
+
+        ReservaImportacao r(p, S("OS"));
+        r.SegundosEspera = 1;
+        r.ParteDoLimite = 0;  // the bound is reached at the first look
+        ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+        EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}));
+        const QString limite =
+            outroPrograma ? S("SOBRA_A: leitura pelos índices parada no limite de tempo desta tabela; o que ficou "
+                              "nela será limpo na próxima importação")
+                          : S("SOBRA_A: outra gravação aberta nesta tabela ou nas que ela referencia; lida pelos seus "
+                              "índices, sem refazê-los, até o limite de tempo desta tabela; o que ficou nela será "
+                              "limpo na próxima importação");
+        EXPECT_TRUE(r.Avisos.contains(limite)) << r.Avisos.join(S(" / ")).toStdString();
+        EXPECT_TRUE(r.Devidas().contains(S("SOBRA_A"))) << r.Devidas().join(' ').toStdString();
+        r.Solta();
+        gravacao.Termina();
+        if (conectado) {
+            outros.Continua(S("conectado"));
+            EXPECT_TRUE(conectado->waitForFinished(30000));
+        }
+
+        EXPECT_EQ(Inativos(p), QString());
+        EXPECT_GT(testsupport::NosDoIndice(p, S("IX_SOBRA_A_NUMERO")), kGuardadas + kMuitasMortas / 2)
+            << "the read was not stopped at its bound";
+        SeguinteSozinhaLimpa(p, kGuardadas + (outroPrograma ? 0 : 1), kGuardadas);
+    }
 }

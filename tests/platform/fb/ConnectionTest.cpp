@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <chrono>
+#include <future>
+
 using fb::Database;
 using fb::Error;
 
@@ -94,6 +97,34 @@ TEST_P(Connection, DefaultCollationMakesComparisonsIgnoreCaseAndAccents) {
     q.setSql("SELECT COUNT(*) FROM PESSOA WHERE NOME = 'JOAO'");
     q.Open();
     EXPECT_EQ(q.Fields(0).AsInteger(), 1);
+}
+
+// A statement that would never end, run on another thread, is stopped by a
+// cancel asked from this one (asked again until it ends, in case the first
+// came before it began), and the attachment goes on; a cancel asked while
+// nothing runs fails nothing after it.
+TEST_P(Connection, ACancelStopsTheRunningStatementAndOneAskedWhenNothingRunsFailsNothing) {
+    Database& d = freshDb();
+    auto sempre = std::async(std::launch::async, [&] {
+        try {
+            d.ExecuteImmediate("EXECUTE BLOCK AS DECLARE I BIGINT = 0; BEGIN WHILE (1 = 1) DO I = I + 1; END");
+        } catch (const Error& e) {
+            return e.gdsCode();
+        }
+        return 0L;
+    });
+    int pedidos = 0;
+    do {
+        d.CancelRunning();
+    } while (sempre.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready && ++pedidos < 1200);
+    ASSERT_EQ(sempre.wait_for(std::chrono::seconds(0)), std::future_status::ready) << "the statement was not stopped";
+    EXPECT_EQ(sempre.get(), fb::gds::cancelled);
+
+    d.CancelRunning();
+    fb::Query q(d);
+    q.setSql("SELECT COUNT(*) FROM RDB$RELATIONS");
+    EXPECT_NO_THROW(q.Open());
+    EXPECT_GT(q.Fields(0).AsInteger(), 0);
 }
 
 TEST(ConnectionNames, ServerAndLocalNamesAreToldApart) {
