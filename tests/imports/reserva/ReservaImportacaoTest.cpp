@@ -933,6 +933,35 @@ namespace {
 // than a stop takes to reach it.
 constexpr int kMuitasMortas = 200000;
 
+// What makes the cleanup read SOBRA_A through its indexes: another program
+// connected and idle, or a write of another process kept open on the table.
+struct Vizinho {
+    Vizinho(const fb::ConnectParams& p, bool outroPrograma)
+        : gravacao(p, false, S("ReservaOutroPrograma.DISABLED_GravaSemTerminar")) {
+        if (outroPrograma) {
+            conectado = &outros.Inicia(S("conectado"), p.databaseName, QString());
+            pronto = outros.Parado(S("conectado"));
+            EXPECT_TRUE(pronto) << conectado->readAll().toStdString();
+        } else {
+            pronto = gravacao.Abre(S("INSERT INTO SOBRA_A VALUES (900000, 900000, 3)"));
+            EXPECT_TRUE(pronto);
+        }
+    }
+    // The write ended, the other program let go and gone.
+    void Termina() {
+        gravacao.Termina();
+        if (conectado) {
+            outros.Continua(S("conectado"));
+            EXPECT_TRUE(conectado->waitForFinished(30000));
+        }
+    }
+
+    testsupport::GravacaoAberta gravacao;
+    testsupport::OutrosProgramas outros{S("ReservaOutroPrograma.DISABLED_FicaConectado")};
+    QProcess* conectado = nullptr;
+    bool pronto = false;
+};
+
 }  // namespace
 
 // A "Cancela" pressed while a table is read through its indexes (under
@@ -949,15 +978,8 @@ TEST_F(Reserva, ACancelDuringATableReadStopsTheReadThereAndKeepsTheTablesOwed) {
         p.databaseName = local.file(S("ORDENS.FDB"));
         ImportacaoMorta(p, kMuitasMortas);
         if (HasFatalFailure()) return;
-        testsupport::GravacaoAberta gravacao(p, false, S("ReservaOutroPrograma.DISABLED_GravaSemTerminar"));
-        testsupport::OutrosProgramas outros{S("ReservaOutroPrograma.DISABLED_FicaConectado")};
-        QProcess* conectado = nullptr;
-        if (outroPrograma) {
-            conectado = &outros.Inicia(S("conectado"), p.databaseName, QString());
-            ASSERT_TRUE(outros.Parado(S("conectado"))) << conectado->readAll().toStdString();
-        } else {
-            ASSERT_TRUE(gravacao.Abre(S("INSERT INTO SOBRA_A VALUES (900000, 900000, 3)")));
-        }
+        Vizinho vizinho(p, outroPrograma);
+        ASSERT_TRUE(vizinho.pronto);
 
         ReservaImportacao r(p, S("OS"));
         r.SegundosEspera = 1;
@@ -973,11 +995,7 @@ TEST_F(Reserva, ACancelDuringATableReadStopsTheReadThereAndKeepsTheTablesOwed) {
                                   "refazê-los; o que ficou neles será limpo na próxima importação")};
         EXPECT_EQ(r.Avisos, outroPrograma ? ditos : QStringList());
         r.Solta();
-        gravacao.Termina();
-        if (conectado) {
-            outros.Continua(S("conectado"));
-            EXPECT_TRUE(conectado->waitForFinished(30000));
-        }
+        vizinho.Termina();
 
         EXPECT_EQ(Inativos(p), QString());
         EXPECT_GT(testsupport::NosDoIndice(p, S("IX_SOBRA_A_NUMERO")), kGuardadas + kMuitasMortas / 2)
@@ -1000,15 +1018,8 @@ TEST_F(Reserva, AReadThroughTheIndexesStopsAtItsBoundAndTheTableStaysOwed) {
         p.databaseName = local.file(S("ORDENS.FDB"));
         ImportacaoMorta(p, kMuitasMortas);
         if (HasFatalFailure()) return;
-        testsupport::GravacaoAberta gravacao(p, false, S("ReservaOutroPrograma.DISABLED_GravaSemTerminar"));
-        testsupport::OutrosProgramas outros{S("ReservaOutroPrograma.DISABLED_FicaConectado")};
-        QProcess* conectado = nullptr;
-        if (outroPrograma) {
-            conectado = &outros.Inicia(S("conectado"), p.databaseName, QString());
-            ASSERT_TRUE(outros.Parado(S("conectado"))) << conectado->readAll().toStdString();
-        } else {
-            ASSERT_TRUE(gravacao.Abre(S("INSERT INTO SOBRA_A VALUES (900000, 900000, 3)")));
-        }
+        Vizinho vizinho(p, outroPrograma);
+        ASSERT_TRUE(vizinho.pronto);
 
         ReservaImportacao r(p, S("OS"));
         r.SegundosEspera = 1;
@@ -1024,11 +1035,7 @@ TEST_F(Reserva, AReadThroughTheIndexesStopsAtItsBoundAndTheTableStaysOwed) {
         EXPECT_TRUE(r.Avisos.contains(limite)) << r.Avisos.join(S(" / ")).toStdString();
         EXPECT_TRUE(r.Devidas().contains(S("SOBRA_A"))) << r.Devidas().join(' ').toStdString();
         r.Solta();
-        gravacao.Termina();
-        if (conectado) {
-            outros.Continua(S("conectado"));
-            EXPECT_TRUE(conectado->waitForFinished(30000));
-        }
+        vizinho.Termina();
 
         EXPECT_EQ(Inativos(p), QString());
         EXPECT_GT(testsupport::NosDoIndice(p, S("IX_SOBRA_A_NUMERO")), kGuardadas + kMuitasMortas / 2)
