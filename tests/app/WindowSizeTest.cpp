@@ -67,6 +67,7 @@ TEST(WindowSize, AWindowLargerThanTheScreenScrollsAndOneOffTheScreenIsMovedOntoI
         const char* caso;
         std::function<std::unique_ptr<QWidget>()> monta;
         bool rola;  // the content ends up in a scroll area
+        bool encosta = false;  // moved only as far as it must: its frame ends on the screen's right and bottom edges
     } casos[] = {
         {"a dialog whose layout is wider and taller than the screen",
          [&] {
@@ -98,7 +99,7 @@ TEST(WindowSize, AWindowLargerThanTheScreenScrollsAndOneOffTheScreenIsMovedOntoI
              j->move(tela.right() - 50, tela.bottom() - 20);
              return std::unique_ptr<QWidget>(std::move(j));
          },
-         false},
+         false, true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -108,6 +109,10 @@ TEST(WindowSize, AWindowLargerThanTheScreenScrollsAndOneOffTheScreenIsMovedOntoI
         EXPECT_TRUE(tela.contains(j->frameGeometry()))
             << j->frameGeometry().x() << "," << j->frameGeometry().y() << " " << j->frameGeometry().width() << "x"
             << j->frameGeometry().height();
+        if (c.encosta) {
+            EXPECT_EQ(j->frameGeometry().right(), tela.right());
+            EXPECT_EQ(j->frameGeometry().bottom(), tela.bottom());
+        }
         QScrollArea* area = j->findChild<QScrollArea*>();
         EXPECT_EQ(area != nullptr, c.rola);
         if (c.rola && area) {
