@@ -19,6 +19,11 @@
 // started half a second after the first and waiting for its hold; another
 // program attached to the database and idle; another program's write on
 // the batch table kept open with a retaining commit.
+// With another program on the database (attached, or with its write open)
+// no index may be altered, and the dead rows are taken out through every
+// index: for those two, a copy of the store the dead run left is read once
+// more, alone, every table through its indexes, and the fresh import plus
+// that read is printed as the floor of the case.
 // Through a server, "at once" includes the time the server takes to undo
 // the dead program's transaction.
 // Run: importaos_morta_bench [ORDENS [CASE...]] (default 100,000: 800,001
@@ -31,6 +36,7 @@
 #include "common/ProgramaMorto.h"
 #include "imports/os/ArquivoOs.h"
 #include "imports/os/ImportacaoOs.h"
+#include "common/ReservaImportacao.h"
 #include "db/schema/Adaptacao.h"
 #include "fb/Query.h"
 
@@ -159,7 +165,33 @@ int Vizinho(const QString& tipo, const QString& banco, const QString& arquivo) {
 struct Vizinhanca {
     const char* tipo;  // nullptr: none
     const char* nome;
+    // Another program on the database: no index of its tables may be made
+    // inactive or rebuilt, and the dead rows are taken out through them.
+    bool semAlterarIndices;
 };
+
+// The least any import pays for what the dead run left when no index may be
+// altered: every table the import writes read once, alone, on one
+// attachment with the hold's page cache and every index active, which takes
+// each dead row out of every index. The seconds it took.
+double LeituraPelosIndices(const QString& banco) {
+    fb::ConnectParams p = bench::ParametrosMorto(banco);
+    p.pageBuffers = ReservaImportacao::PaginasDoCache;
+    fb::Database db(p);
+    db.Open();
+    QElapsedTimer t;
+    t.start();
+    for (const QString& tabela : ImportacaoOs::TabelasOs()) {
+        fb::Query q(db, &db.DefaultTransaction());
+        q.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + tabela);
+        q.Open();
+        q.Close();
+    }
+    db.DefaultTransaction().Commit();
+    const double s = bench::Segundos(t);
+    db.Close();
+    return s;
+}
 
 }  // namespace
 
@@ -284,10 +316,10 @@ int main(int argc, char** argv) {
             }
             return s;
         };
-        const Vizinhanca vizinhancas[] = {{nullptr, "alone"},
-                                          {"copia", "a second copy waiting for the hold"},
-                                          {"conectado", "another program attached and idle"},
-                                          {"gravacao", "another program's write kept open"}};
+        const Vizinhanca vizinhancas[] = {{nullptr, "alone", false},
+                                          {"copia", "a second copy waiting for the hold", false},
+                                          {"conectado", "another program attached and idle", true},
+                                          {"gravacao", "another program's write kept open", true}};
         int fora = 0;
         int feitos = 0;
         for (const int porCento : {30, 60}) {
@@ -304,6 +336,9 @@ int main(int argc, char** argv) {
                 QFile::copy(banco, alvo);
                 bench::AbreAoServidor(dir, {alvo});
                 if (!mata(alvo, porCento)) return 1;
+                const QString piso = dir.filePath(QStringLiteral("PISO%1.GDB").arg(porCento));
+                QFile::remove(piso);
+                if (v.semAlterarIndices) QFile::copy(alvo, piso);
                 Nos(alvo, "left by the dead run, nodes:");
                 const double depois = importaCom(alvo, v, "import at once after the kill:");
                 Nos(alvo, "after that import, nodes:");
@@ -318,6 +353,18 @@ int main(int argc, char** argv) {
                 if (razao > 1.5) ++fora;
                 std::printf("killed at %d %%, %s: import after the kill over the fresh import: %.2f (%s 1.5)\n",
                             porCento, v.nome, razao, razao > 1.5 ? "OVER" : "within");
+                if (v.semAlterarIndices) {
+                    // The floor of this case: the fresh import plus the
+                    // engine's own read of the dead rows through the
+                    // indexes, on a copy of the store the dead run left.
+                    bench::AbreAoServidor(dir, {piso});
+                    const double leitura = LeituraPelosIndices(piso);
+                    QFile::remove(piso);
+                    std::printf("floor: the dead rows read through every index, alone: %.2f s; the fresh import "
+                                "plus that read over the fresh import: %.2f; the import after the kill over that "
+                                "floor: %.2f\n",
+                                leitura, (fresca + leitura) / fresca, depois / (fresca + leitura));
+                }
                 std::fflush(stdout);
             }
         }

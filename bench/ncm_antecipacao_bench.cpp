@@ -4,9 +4,10 @@
 // - "Re&sumo", "Por Notas" and "Totais" opened and read to their last row,
 //   each against the same statement's rows fetched through the engine's own
 //   API;
-// - the partial value fill and the rate fill, each against the same rows
-//   written by one statement prepared once through the engine's own API, in
-//   one transaction.
+// - the partial value fill and the rate fill, each against one statement
+//   through the engine's own API, in one transaction, that reads what the
+//   fill must read (each note of the batch and the sums of its items, for
+//   the value fill) and writes the same rows.
 // Each in interleaved pairs on the tool's own attachment. Goal: each within
 // 3x of its yardstick.
 #include "fb/Query.h"
@@ -157,13 +158,20 @@ bench::Pares ParesDoPreenchimento(int op) {
               [l, op] {
                   Base& b = base();
                   if (op == 0) {
-                      auto ins = Cru("INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, CODIGONOTA, VALOR) VALUES (?, ?, ?)");
-                      for (int n = 1; n <= 2000; ++n) {
-                          ins->Inteiro(0, 100000 + n);
-                          ins->Inteiro(1, n);
-                          Centavos(*ins, 2, 50000);
-                          ins->Executa();
-                      }
+                      // What is left of each note of the batch once its
+                      // items are taken off, read and written by the
+                      // engine in one statement: the fill cannot write a
+                      // value without reading the note and its items.
+                      auto ins = Cru(
+                          "INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, CODIGONOTA, VALOR) "
+                          "SELECT GEN_ID(GEN_CADLOTES_03ANTPARCIAIS, 1), R.NOTA, R.RESTO FROM ("
+                          "SELECT N.CODIGO NOTA, N.VALORTOTAL"
+                          " - COALESCE((SELECT SUM(I.VALOR) FROM CADLOTES_03ANTPARCIAIS I WHERE I.CODIGONOTA = N.CODIGO), 0)"
+                          " - COALESCE((SELECT SUM(I.VALOR) FROM CADLOTES_03ANTTOTAIS I WHERE I.CODIGONOTA = N.CODIGO), 0)"
+                          " RESTO FROM CADLOTES_02NOTAS N WHERE N.CODIGOLOTE = ? AND N.VALORTOTAL IS NOT NULL "
+                          "ORDER BY N.CODIGO) R WHERE R.RESTO > 0");
+                      ins->Inteiro(0, 1);
+                      ins->Executa();
                   } else {
                       // Every partial item of the batch without its rate.
                       auto upd = Cru("UPDATE CADLOTES_03ANTPARCIAIS SET ALIQ_INTERNA = ? WHERE ALIQ_INTERNA IS NULL "
@@ -172,11 +180,14 @@ bench::Pares ParesDoPreenchimento(int op) {
                       upd->Executa();
                   }
                   b.m->tr.CommitRetaining();
-                  if (op == 0) l->piso = 2000;
               },
               [l, op] {
-                  if (op == 0) l->Compara();
-                  else SemAliquota();
+                  if (op == 0) {
+                      l->piso = int(Cru("SELECT 1 FROM CADLOTES_03ANTPARCIAIS WHERE CODIGO > 100000")->ContaLinhas());
+                      l->Compara();
+                  } else {
+                      SemAliquota();
+                  }
               }};
     p.objetivo = 3;
     return p;

@@ -451,7 +451,7 @@ bench::Pares ParesDe(int itens, bool forcada) {
     p.objetivo = 1.2;
     // Short sides, many pairs: at 1 item a side takes 0.15-0.25 s, and at a
     // load of 7-12 seven pairs put the median anywhere from 1.15 to 1.47.
-    p.pares = itens == 100 ? 5 : 15;
+    p.pares = itens == 100 ? 9 : 15;
     p.relogio = bench::Relogio::Parede;
     return p;
 }
