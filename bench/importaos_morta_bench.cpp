@@ -22,8 +22,8 @@
 // With another program on the database (attached, or with its write open)
 // no index may be altered, and the dead rows are taken out through every
 // index: for those two, a copy of the store the dead run left is read once
-// more, alone, every table through its indexes, and the fresh import plus
-// that read is printed as the floor of the case.
+// more, every table through its indexes with the same neighbour beside, and
+// the fresh import plus that read is printed as the floor of the case.
 // Through a server, "at once" includes the time the server takes to undo
 // the dead program's transaction.
 // Run: importaos_morta_bench [ORDENS [CASE...]] (default 100,000: 800,001
@@ -49,6 +49,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <future>
 #include <memory>
 #include "common/Pares.h"
@@ -88,7 +89,9 @@ double Importa(const QString& banco, const QString& arquivo, const char* rotulo)
                 imp.Resumo.linhasLidas, s);
     if (!imp.Resumo.Gravada()) std::printf("  %s\n", imp.Resumo.Linhas().join(QStringLiteral(" / ")).toUtf8().constData());
     for (const QString& l : imp.Resumo.log)
-        if (l.startsWith(QStringLiteral("importação interrompida antes"))) std::printf("  %s\n", l.toUtf8().constData());
+        if (l.startsWith(QStringLiteral("importação interrompida antes")) ||
+            l.contains(QStringLiteral("leitura pelos índices parada")))
+            std::printf("  %s\n", l.toUtf8().constData());
     std::fflush(stdout);
     return s;
 }
@@ -171,9 +174,9 @@ struct Vizinhanca {
 };
 
 // The least any import pays for what the dead run left when no index may be
-// altered: every table the import writes read once, alone, on one
-// attachment with the hold's page cache and every index active, which takes
-// each dead row out of every index. The seconds it took.
+// altered: every table the import writes read once on one attachment with
+// the hold's page cache and every index active, which takes each dead row
+// out of every index. The seconds it took.
 double LeituraPelosIndices(const QString& banco) {
     fb::ConnectParams p = bench::ParametrosMorto(banco);
     p.pageBuffers = ReservaImportacao::PaginasDoCache;
@@ -282,9 +285,10 @@ int main(int argc, char** argv) {
             return true;
         };
 
-        // The import on a database with a neighbour beside it; the seconds
-        // of the import.
-        const auto importaCom = [&](const QString& alvo, const Vizinhanca& v, const char* rotulo) {
+        // The import on a database with a neighbour beside it (or faz, when
+        // given, in its place); the seconds of the import.
+        const auto importaCom = [&](const QString& alvo, const Vizinhanca& v, const char* rotulo,
+                                    const std::function<void()>& faz = {}) {
             std::unique_ptr<QProcess> vizinho;
             const auto inicia = [&] {
                 vizinho = std::make_unique<QProcess>();
@@ -308,7 +312,8 @@ int main(int argc, char** argv) {
                     inicia();
                     QThread::sleep(3);  // attached (and written) by then
                 }
-                s = Importa(alvo, arquivo, rotulo);
+                if (faz) faz();
+                else s = Importa(alvo, arquivo, rotulo);
             }
             if (vizinho) {
                 vizinho->kill();
@@ -358,11 +363,12 @@ int main(int argc, char** argv) {
                     // engine's own read of the dead rows through the
                     // indexes, on a copy of the store the dead run left.
                     bench::AbreAoServidor(dir, {piso});
-                    const double leitura = LeituraPelosIndices(piso);
+                    double leitura = 0;
+                    importaCom(piso, v, nullptr, [&] { leitura = LeituraPelosIndices(piso); });
                     QFile::remove(piso);
-                    std::printf("floor: the dead rows read through every index, alone: %.2f s; the fresh import "
-                                "plus that read over the fresh import: %.2f; the import after the kill over that "
-                                "floor: %.2f\n",
+                    std::printf("floor: the dead rows read through every index, the neighbour beside: %.2f s; the "
+                                "fresh import plus that read over the fresh import: %.2f; the import after the kill "
+                                "over that floor: %.2f\n",
                                 leitura, (fresca + leitura) / fresca, depois / (fresca + leitura));
                 }
                 std::fflush(stdout);
