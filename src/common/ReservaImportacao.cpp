@@ -449,15 +449,9 @@ Leitura LeTabela(fb::Database& db, fb::Transaction& t, const QString& tabela, co
 // node, which on a large table can last far longer than importing the
 // table again; so such a read is given a share of what the table is: a
 // second, and a second more for every kMbPorSegundo megabytes of its pages
-// (about two thirds of what importing them takes). What it did not reach
-// stays owed: the next import alone rebuilds the indexes whole. The import
-// meets the dead rows the read left and pays more for each than the read
-// would have: after a kill at 30 % of 800,000 orders, with another program
-// attached, every table read whole takes 15-17 s, and reads cut at a
-// second per 8 MB (19-23 s in all) left the import after them 1.4-1.8
-// times a fresh one's time, against 1.1 for the fresh import and the
-// whole read.
-constexpr double kMbPorSegundo = 4.0;
+// (about a third of what importing them takes). What it did not reach stays
+// owed: the next import alone rebuilds the indexes whole.
+constexpr double kMbPorSegundo = 8.0;
 qint64 LimiteDaLeitura(fb::Transaction& t, const QString& tabela, double parte) {
     fb::Query q(t.database(), &t);
     // Each pointer page lists up to about a fifth of a page's bytes of the
