@@ -301,7 +301,9 @@ const bool kPares = bench::RegistraPares({
                  C().Compara();
              }},
     .objetivo = 1 / 0.80,
-    .pares = 7,
+    // Sides of 0.3-0.4 s on the wall: at seven pairs the quartiles spread
+    // from 1.07 to 1.45 while another program wrote to the disk.
+    .pares = 15,
     .relogio = bench::Relogio::Parede,
 });
 
