@@ -302,7 +302,7 @@ const bool kPares = bench::RegistraPares({
              }},
     .objetivo = 1 / 0.80,
     // Sides of 0.3-0.4 s on the wall: at seven pairs the quartiles spread
-    // from 1.07 to 1.45 while another program wrote to the disk.
+    // from 1.07 to 1.45 in a run beside other benchmarks.
     .pares = 15,
     .relogio = bench::Relogio::Parede,
 });
