@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 #include <vector>
@@ -964,26 +965,44 @@ struct Vizinho {
 
 }  // namespace
 
-// A "Cancela" pressed while a table is read through its indexes (under
-// another open write, or while another program is connected) stops the
-// read where it is: nothing more is asked, the import does not go on, the
-// plain index still holds most of the dead run's nodes (the read did not
-// reach them), every index is active and the whole cleanup owed, which the
-// next import alone does.
-TEST_F(Reserva, ACancelDuringATableReadStopsTheReadThereAndKeepsTheTablesOwed) {
+// For each neighbour in turn (a write kept open, another program
+// connected): a dead run of kMuitasMortas rows, the neighbour beside it, a
+// hold taken (its read given parte of its bound) and limpa run on it; then
+// the hold let go and the neighbour gone, every index active, the plain
+// index still holding most of the dead run's nodes (the read did not reach
+// them), and the next import alone cleaning the table whole.
+void LeituraParadaAoLado(const fb::ConnectParams& params, double parte, const char* porque,
+                         const std::function<void(ReservaImportacao&, bool outroPrograma)>& limpa) {
     for (const bool outroPrograma : {false, true}) {
         SCOPED_TRACE(outroPrograma ? "another program connected" : "a write kept open");
         testsupport::TempFolder local;
         fb::ConnectParams p = params;
         p.databaseName = local.file(S("ORDENS.FDB"));
         ImportacaoMorta(p, kMuitasMortas);
-        if (HasFatalFailure()) return;
+        if (::testing::Test::HasFatalFailure()) return;
         Vizinho vizinho(p, outroPrograma);
         ASSERT_TRUE(vizinho.pronto);
 
         ReservaImportacao r(p, S("OS"));
         r.SegundosEspera = 1;
+        r.ParteDoLimite = parte;
         ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+        limpa(r, outroPrograma);
+        r.Solta();
+        vizinho.Termina();
+
+        EXPECT_EQ(Inativos(p), QString());
+        EXPECT_GT(testsupport::NosDoIndice(p, S("IX_SOBRA_A_NUMERO")), kGuardadas + kMuitasMortas / 2) << porque;
+        SeguinteSozinhaLimpa(p, kGuardadas + (outroPrograma ? 0 : 1), kGuardadas);
+    }
+}
+
+// A "Cancela" pressed while a table is read through its indexes stops the
+// read where it is: nothing more is asked, the import does not go on, and
+// the whole cleanup stays owed.
+TEST_F(Reserva, ACancelDuringATableReadStopsTheReadThereAndKeepsTheTablesOwed) {
+    LeituraParadaAoLado(params, 1.0, "the read was not stopped before its end",
+                        [](ReservaImportacao& r, bool outroPrograma) {
         // Yes before the first table, no at the first look during its read.
         int perguntas = 0;
         EXPECT_FALSE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}, {}, [&] { return perguntas++ == 0; }));
@@ -994,37 +1013,15 @@ TEST_F(Reserva, ACancelDuringATableReadStopsTheReadThereAndKeepsTheTablesOwed) {
         const QStringList ditos{S("SOBRA_A: outro programa conectado a este banco; lida pelos seus índices, sem "
                                   "refazê-los; o que ficou neles será limpo na próxima importação")};
         EXPECT_EQ(r.Avisos, outroPrograma ? ditos : QStringList());
-        r.Solta();
-        vizinho.Termina();
-
-        EXPECT_EQ(Inativos(p), QString());
-        EXPECT_GT(testsupport::NosDoIndice(p, S("IX_SOBRA_A_NUMERO")), kGuardadas + kMuitasMortas / 2)
-            << "the read was not stopped before its end";
-        SeguinteSozinhaLimpa(p, kGuardadas + (outroPrograma ? 0 : 1), kGuardadas);
-    }
+    });
 }
 
-// Read through its indexes (under another open write, or while another
-// program is connected), a table whose dead rows come out of its indexes
-// slowly is read only until its bound: the cleanup says so of that table,
-// the import goes on, the dead run's nodes the read did not reach are still
-// in its plain index, and the table stays owed, which the next import alone
-// cleans whole.
+// A table whose dead rows come out of its indexes slowly is read through
+// them only until its bound: the cleanup says so of that table, the import
+// goes on, and the table stays owed.
 TEST_F(Reserva, AReadThroughTheIndexesStopsAtItsBoundAndTheTableStaysOwed) {
-    for (const bool outroPrograma : {false, true}) {
-        SCOPED_TRACE(outroPrograma ? "another program connected" : "a write kept open");
-        testsupport::TempFolder local;
-        fb::ConnectParams p = params;
-        p.databaseName = local.file(S("ORDENS.FDB"));
-        ImportacaoMorta(p, kMuitasMortas);
-        if (HasFatalFailure()) return;
-        Vizinho vizinho(p, outroPrograma);
-        ASSERT_TRUE(vizinho.pronto);
-
-        ReservaImportacao r(p, S("OS"));
-        r.SegundosEspera = 1;
-        r.ParteDoLimite = 0;  // the bound is reached at the first look
-        ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+    // The bound is reached at the first look.
+    LeituraParadaAoLado(params, 0, "the read was not stopped at its bound", [](ReservaImportacao& r, bool outroPrograma) {
         EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}));
         const QString limite =
             outroPrograma ? S("SOBRA_A: leitura pelos índices parada no limite de tempo desta tabela; o que ficou "
@@ -1034,12 +1031,5 @@ TEST_F(Reserva, AReadThroughTheIndexesStopsAtItsBoundAndTheTableStaysOwed) {
                               "limpo na próxima importação");
         EXPECT_TRUE(r.Avisos.contains(limite)) << r.Avisos.join(S(" / ")).toStdString();
         EXPECT_TRUE(r.Devidas().contains(S("SOBRA_A"))) << r.Devidas().join(' ').toStdString();
-        r.Solta();
-        vizinho.Termina();
-
-        EXPECT_EQ(Inativos(p), QString());
-        EXPECT_GT(testsupport::NosDoIndice(p, S("IX_SOBRA_A_NUMERO")), kGuardadas + kMuitasMortas / 2)
-            << "the read was not stopped at its bound";
-        SeguinteSozinhaLimpa(p, kGuardadas + (outroPrograma ? 0 : 1), kGuardadas);
-    }
+    });
 }
