@@ -1,9 +1,10 @@
 // A generated service-order file of 20,000 lines read into a new
-// application database: (a) by the import itself, without the window (read,
-// split, check, convert, bound INSERTs, one transaction); (b) against it, in
-// interleaved pairs, a yardstick that shares no code with the product
-// (below). Goal: the import keeps at least 0.8 of the yardstick's pace, its
-// time within 1.25 times the yardstick's.
+// application database: (a) by the import itself, without the window (its
+// hold of the store; read, split, check, convert, bound INSERTs, one
+// transaction); (b) against it, in interleaved pairs, a yardstick that
+// shares no code with the product and takes the least hold (below). Goal:
+// the import keeps at least 0.8 of the yardstick's pace, its time within
+// 1.25 times the yardstick's.
 #include "AplicacaoBench.h"
 #include "common/CamposVirgula.h"
 #include "common/ComandoCru.h"
@@ -60,6 +61,8 @@ QByteArray Arquivo() {
     return b;
 }
 
+void CriaTabelasDaReservaDaTrena(const QString& banco);
+
 struct Banco {
     AplicacaoBench apl;
     QString arquivo;
@@ -70,6 +73,8 @@ struct Banco {
         QFile f(arquivo);
         f.open(QIODevice::WriteOnly);
         f.write(Arquivo());
+        f.close();
+        CriaTabelasDaReservaDaTrena(Parametros().databaseName);
     }
     fb::ConnectParams Parametros() const {
         fb::ConnectParams p;
@@ -88,7 +93,8 @@ Banco& banco() {
 // in plain C++, each field converted once into its column's type and bound
 // by hand onto INSERTs prepared once per table through the engine's API, on
 // a connection of the engine's own: the batch key from the batch table's key
-// procedure, the batch row, the header's update, one transaction. Only the
+// procedure, the batch row, the header's update, one transaction; all under
+// the least hold of the store an import takes (below). Only the
 // record codes the generated file holds have their layouts here.
 
 enum Tipo : char { N = 'N', T = 'T', D = 'D', Fora = '-' };
@@ -164,8 +170,65 @@ struct Comando {
     std::unique_ptr<bench::ComandoCru> cmd;
 };
 
+// The hold every import of this system takes on its store, as little as it
+// can be done: an attachment of its own whose open transaction holds the
+// store's row of a table with a unique key (a second run would be refused
+// on it); a mark of the run committed at its start, which a run killed
+// leaves for the next to find, looked for first; the inactive indexes of
+// the tables the run writes looked for; at the end the mark deleted and
+// the hold let go. Its tables are made once, outside the clock.
+constexpr const char* kTabelasTrena =
+    "'OS_CADIMPORTA', 'OS_ORDEM_DE_SERVICO_1', 'OS_ORDEM_DE_SERVICO_2', 'OS_CONTRIB_INSCRITO_2', 'OS_CONTRIB_OS', "
+    "'OS_MUNICIPIOS'";
+
+void CriaTabelasDaReservaDaTrena(const QString& banco) {
+    bench::ConexaoCrua c(banco.toStdString(), "SYSDBA", "masterkey");
+    bench::ComandoCru::Estado st;
+    for (const char* ddl : {"CREATE TABLE TRENA_RESERVA (ARMAZEM VARCHAR(60) NOT NULL PRIMARY KEY)",
+                            "CREATE TABLE TRENA_EM_CURSO (ARMAZEM VARCHAR(60) NOT NULL PRIMARY KEY, INICIO TIMESTAMP)"})
+        c.att()->execute(&st, c.tra(), 0, ddl, 3, nullptr, nullptr, nullptr, nullptr);
+    c.Confirma();
+}
+
+class ReservaDaTrena {
+public:
+    explicit ReservaDaTrena(const QString& banco) : c_(banco.toStdString(), "SYSDBA", "masterkey") {
+        bench::ComandoCru(c_.att(), c_.tra(), "INSERT INTO TRENA_RESERVA (ARMAZEM) VALUES ('OS')").Executa();
+        {
+            bench::ConexaoCrua& c = c_;
+            bench::ComandoCru::Estado st;
+            Firebird::ITransaction* t = c.att()->startTransaction(&st, 0, nullptr);
+            bench::ComandoCru morta(c.att(), t, "SELECT INICIO FROM TRENA_EM_CURSO WHERE ARMAZEM = 'OS'");
+            if (morta.AchaLinha()) throw std::runtime_error("the yardstick's hold met a dead run's mark");
+            bench::ComandoCru(c.att(), t,
+                              "INSERT INTO TRENA_EM_CURSO (ARMAZEM, INICIO) VALUES ('OS', CURRENT_TIMESTAMP)")
+                .Executa();
+            bench::ComandoCru inativos(c.att(), t,
+                                       std::string("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_INACTIVE = 1 AND "
+                                                   "RDB$RELATION_NAME IN (") + kTabelasTrena + ")");
+            if (inativos.ExecutaInteiro() != 0) throw std::runtime_error("an inactive index before the yardstick");
+            t->commit(&st);
+        }
+    }
+    ~ReservaDaTrena() {
+        try {
+            bench::ComandoCru::Estado st;
+            Firebird::ITransaction* t = c_.att()->startTransaction(&st, 0, nullptr);
+            bench::ComandoCru(c_.att(), t, "DELETE FROM TRENA_EM_CURSO WHERE ARMAZEM = 'OS'").Executa();
+            t->commit(&st);
+        } catch (const Firebird::FbException&) {
+        }
+    }
+    ReservaDaTrena(const ReservaDaTrena&) = delete;
+    ReservaDaTrena& operator=(const ReservaDaTrena&) = delete;
+
+private:
+    bench::ConexaoCrua c_;  // its transaction, never committed, is the hold
+};
+
 // One run of the yardstick; gives the lines read and the batch written.
 int64_t Trena(const QString& banco, const QString& arquivo, int64_t& loteGravado) {
+    const ReservaDaTrena reserva(banco);
     bench::ConexaoCrua c(banco.toStdString(), "SYSDBA", "masterkey");
     int64_t linhas = 0;
     {

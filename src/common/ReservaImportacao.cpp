@@ -81,6 +81,7 @@ void ReservaImportacao::Solta() {
         }
     }
     marcada_ = false;
+    FechaLimpeza();
     // Undone, never committed: closing an attachment commits what runs.
     if (tr_) {
         try {
@@ -471,6 +472,30 @@ qint64 LimiteDaLeitura(fb::Transaction& t, const QString& tabela, double parte) 
 
 }  // namespace
 
+fb::Database& ReservaImportacao::ConexaoLimpeza() {
+    if (!limpeza_) {
+        // It keeps in memory the index pages a dead run's rows are taken out
+        // of, instead of writing each one to disk as it leaves a cache of a
+        // few hundred pages. This program's own: the others' count leaves it
+        // out, as it does the hold's.
+        fb::ConnectParams p = destino_;
+        if (p.pageBuffers <= 0) p.pageBuffers = PaginasDoCache;
+        auto db = std::make_unique<fb::Database>(p);
+        db->Open();
+        limpeza_ = std::move(db);
+    }
+    return *limpeza_;
+}
+
+void ReservaImportacao::FechaLimpeza() {
+    if (!limpeza_) return;
+    try {
+        if (limpeza_->Connected()) limpeza_->Close();
+    } catch (...) {
+    }
+    limpeza_.reset();
+}
+
 bool ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
                                     const std::function<void(const QString&)>& aviso,
                                     const std::function<bool()>& continua) {
@@ -489,18 +514,21 @@ bool ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
     // backs a reference, or a key a reference points to, is never rebuilt
     // (see IndicesDeReferencias): it stays active through the read, which
     // takes out of it the dead rows it finds.
+    // A read goes on the attachment with the large cache; making an index
+    // active again needs none.
+    fb::Database& db = ler ? ConexaoLimpeza() : *db_;
     std::vector<QString> planos, unicos, inativos, chavesInativas;
     std::vector<fb::IndexInfo> guardas;
     // A twin whose rebuild was committed and that another connection kept
     // from its drop goes now if it can; one still in use stays, harmless.
-    const QStringList feitos = GemeosFeitos(*db_, tabela);
+    const QStringList feitos = GemeosFeitos(db, tabela);
     for (const QString& g : feitos) {
         // Without waiting: the table reserved as for the rebuild.
-        fb::Transaction d(*db_);
+        fb::Transaction d(db);
         d.ProtectedRead = QStringList{tabela};
         try {
             d.StartTransaction();
-            db_->ExecuteImmediate(QStringLiteral("DROP INDEX ") + Aspas(g), &d);
+            db.ExecuteImmediate(QStringLiteral("DROP INDEX ") + Aspas(g), &d);
             d.Commit();
         } catch (const fb::Error&) {
             try {
@@ -509,8 +537,8 @@ bool ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
             }
         }
     }
-    const std::vector<fb::IndexInfo> indices = fb::catalog::Indices(*db_, tabela);
-    const QSet<QString> referencias = IndicesDeReferencias(*db_, tabela);
+    const std::vector<fb::IndexInfo> indices = fb::catalog::Indices(db, tabela);
+    const QSet<QString> referencias = IndicesDeReferencias(db, tabela);
     const auto refazivel = [&](const fb::IndexInfo& i) {
         return i.unique && i.active && !referencias.contains(i.name) && !i.name.startsWith(QLatin1String(kGuarda));
     };
@@ -556,8 +584,8 @@ bool ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
     // reserved first, without waiting, and kept so until every index of it
     // is active again; no other writer comes in between. The tables its
     // references join are reserved with it.
-    fb::Transaction t(*db_);
-    t.ProtectedRead = QStringList{tabela} + Parceiras(*db_, tabela);
+    fb::Transaction t(db);
+    t.ProtectedRead = QStringList{tabela} + Parceiras(db, tabela);
     try {
         t.StartTransaction();
     } catch (const fb::Error& e) {
@@ -569,8 +597,8 @@ bool ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
         QString texto = tabela + QStringLiteral(": outra gravação aberta nesta tabela ou nas que ela referencia; ");
         if (ler) {
             Leitura leitura = Leitura::Inteira;
-            Rotinasfirebird::EmTransacaoPropria(*db_, [&](fb::Transaction& l) {
-                leitura = LeTabela(*db_, l, tabela, continua, LimiteDaLeitura(l, tabela, ParteDoLimite));
+            Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& l) {
+                leitura = LeTabela(db, l, tabela, continua, LimiteDaLeitura(l, tabela, ParteDoLimite));
             });
             // Stopped: the run says so, the table owed.
             if (leitura == Leitura::Parada) return false;
@@ -609,7 +637,7 @@ bool ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
                 lida);
         }
     }
-    const auto altera = [&](const QString& sql) { db_->ExecuteImmediate(sql, &t); };
+    const auto altera = [&](const QString& sql) { db.ExecuteImmediate(sql, &t); };
     std::exception_ptr falha;
     try {
         bool podeAlterar = true;
@@ -654,7 +682,7 @@ bool ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
         Leitura leitura = Leitura::Inteira;
         if (ler) {
             try {
-                leitura = LeTabela(*db_, t, tabela, continua, paga ? 0 : LimiteDaLeitura(t, tabela, ParteDoLimite));
+                leitura = LeTabela(db, t, tabela, continua, paga ? 0 : LimiteDaLeitura(t, tabela, ParteDoLimite));
             } catch (...) {
                 falha = std::current_exception();
             }
@@ -731,6 +759,11 @@ bool ReservaImportacao::LeSobras(const QStringList& tabelas, const std::function
 bool ReservaImportacao::Limpa(const QStringList& tabelas, const std::function<bool()>& continua,
                               const std::function<void(const QString&)>& aviso) {
     if (!db_ || !db_->Connected()) return false;
+    // The cleanup's attachment, and its cache, go when the cleanup ends.
+    struct Fecha {
+        ReservaImportacao& r;
+        ~Fecha() { r.FechaLimpeza(); }
+    } fecha{*this};
     // A dead run's mark owes every table given; a table is paid only when
     // it is really cleaned.
     if (morta_)
@@ -824,12 +857,7 @@ bool ReservaImportacao::Reserva(const QString& descricao, Tipo tipo) {
     mortaInicio_ = QDateTime();
     descricao_ = descricao;
     try {
-        // The attachment that cleans keeps in memory the index pages a dead
-        // run's rows are taken out of, instead of writing each one to disk as
-        // it leaves a cache of a few hundred pages.
-        fb::ConnectParams p = destino_;
-        if (p.pageBuffers <= 0) p.pageBuffers = PaginasDoCache;
-        db_ = std::make_unique<fb::Database>(p);
+        db_ = std::make_unique<fb::Database>(destino_);
         db_->Open();
         CriaTabela(Tabela, QStringLiteral("ARMAZEM VARCHAR(60) NOT NULL, DESCRICAO VARCHAR(250)"));
         tr_ = std::make_unique<fb::Transaction>(*db_);

@@ -125,7 +125,9 @@ public:
     bool LimpaInterrompida(const QStringList& tabelas, const std::function<void(const QString&)>& aviso = {},
                            const std::function<bool()>& continua = {});
 
-    // Pages of the page cache of the hold's attachment, which cleans.
+    // Pages of the page cache of the attachment that reads a dead run's
+    // rows out (opened for that read only: so large a cache costs a fresh
+    // hold tens of milliseconds to set up).
     static constexpr int PaginasDoCache = 32768;
 
     // The table of the holds, made on the first hold of a database, and the
@@ -158,7 +160,12 @@ private:
 
     fb::ConnectParams destino_;
     QString armazem_;
+    // The cleanup's attachment, with the large page cache.
+    fb::Database& ConexaoLimpeza();
+    void FechaLimpeza();
+
     std::unique_ptr<fb::Database> db_;
+    std::unique_ptr<fb::Database> limpeza_;
     std::unique_ptr<fb::Transaction> tr_;
     QString descricao_;
     // This holder wrote its store's mark (a refused one never touches it,

@@ -153,11 +153,7 @@ void ImportacaoOs::Executa() {
     // committed after the window asked.
     ReservaImportacao reserva(destino_, QStringLiteral("OS"));
     reserva.SegundosEspera = SegundosEsperaReserva;
-    // The import's attachment meets what a dead run left too: a page cache
-    // as the cleanup's.
-    fb::ConnectParams gravacao = destino_;
-    if (gravacao.pageBuffers <= 0) gravacao.pageBuffers = ReservaImportacao::PaginasDoCache;
-    fb::Database db(gravacao);
+    fb::Database db(destino_);
     fb::Transaction tr(db);
     try {
         if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo_).fileName()))
@@ -194,6 +190,9 @@ void ImportacaoOs::Executa() {
             reserva.LimpaInterrompida(TabelasOs(), [this](const QString& t) { emit Etapa(t); });
             Resumo.log << reserva.Avisos;
         }
+        // The import's attachment meets what a dead run left too.
+        if (db.params().pageBuffers <= 0)
+            db.params().pageBuffers = PaginasDaGravacao(QFileInfo(arquivo_).size(), !reserva.Interrompida.isEmpty());
         db.Open();
         tr.StartTransaction();
         for (const QString& numero : OrdensJaGravadas(db, tr))
@@ -233,6 +232,12 @@ void ImportacaoOs::Executa() {
     if (Resumo.interrompida) Resumo.log << QStringLiteral("cancelada pelo usuário: nada foi gravado");
     Resumo.log << QStringLiteral("fim: ") + QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
     GravaLog();
+}
+
+int ImportacaoOs::PaginasDaGravacao(qint64 bytesDoArquivo, bool aposMorta) {
+    if (aposMorta) return ReservaImportacao::PaginasDoCache;
+    const qint64 paginas = bytesDoArquivo / 8192;
+    return paginas > 256 ? int(std::min<qint64>(paginas, ReservaImportacao::PaginasDoCache)) : 0;
 }
 
 QStringList ImportacaoOs::TabelasOs() {

@@ -6,6 +6,7 @@
 
 #include "CorpusSupport.h"
 #include "OsFixture.h"
+#include "common/ReservaImportacao.h"
 #include "text/Cp1252.h"
 
 #include <QDate>
@@ -422,4 +423,22 @@ TEST_F(ImportaArquivoOs, OrdersStoredBeforeAreFoundAnywhereInALongFileAndABadNum
     EXPECT_FALSE(g.Gravada());
     EXPECT_TRUE(g.falha.startsWith(QStringLiteral("Parâmetro 1: número fora do alcance"))) << g.falha.toStdString();
     EXPECT_EQ(Valor(banco, QStringLiteral("SELECT COUNT(*) FROM OS_ORDEM_DE_SERVICO_1")), QStringLiteral("250"));
+}
+
+// The run's own page cache: the engine's for a small file, a page for every
+// 8 KB of a larger one up to the cleanup's, and the cleanup's after a dead
+// run whatever the file.
+TEST(PaginasDaGravacaoOs, TheEnginesForASmallFileGrowingWithTheFileUpToTheCleanupsAndTheCleanupsAfterADeadRun) {
+    struct Caso {
+        qint64 bytes;
+        bool aposMorta;
+        int paginas;
+    };
+    const int cheio = ReservaImportacao::PaginasDoCache;
+    for (const Caso& c : {Caso{0, false, 0}, Caso{256 * 8192, false, 0}, Caso{257 * 8192, false, 257},
+                          Caso{100'000'000, false, 12207}, Caso{qint64(cheio) * 8192, false, cheio},
+                          Caso{511'200'000, false, cheio}, Caso{0, true, cheio}, Caso{257 * 8192, true, cheio}}) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(ImportacaoOs::PaginasDaGravacao(c.bytes, c.aposMorta), c.paginas);
+    }
 }
