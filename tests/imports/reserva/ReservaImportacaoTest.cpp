@@ -310,77 +310,6 @@ TEST_F(Reserva, TheCleanupAfterADeadRunLeavesNoNodeOfItsRowsAndStopsWhereAsked) 
     }
 }
 
-// The large page cache a dead run's rows are read out with costs a hold
-// tens of milliseconds to set up: a hold with nothing to clean keeps the
-// engine's cache on its one attachment; the read of a dead run's rows runs
-// on a second attachment of this program, gone when the cleanup ends.
-TEST_F(Reserva, OnlyTheReadOfADeadRunsRowsSetsUpTheLargeCacheAndItGoesWithTheCleanup) {
-    const QString pid = QString::number(QCoreApplication::applicationPid());
-    const auto nossas = [&](const fb::ConnectParams& p) {
-        return testsupport::ValorDoArquivo(
-            p, S("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0 AND MON$ATTACHMENT_ID <> "
-                 "CURRENT_CONNECTION AND MON$REMOTE_PID = ") + pid);
-    };
-    // The process's mapped memory, which a cache of that size grows by its
-    // pages whether they are touched or not.
-    const auto mapeada = [] {
-        QFile f(S("/proc/self/status"));
-        if (!f.open(QIODevice::ReadOnly)) return qint64(-1);
-        for (const QByteArray& l : f.readAll().split('\n'))
-            if (l.startsWith("VmSize:")) return l.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
-        return qint64(-1);
-    };
-    const qint64 cache = qint64(ReservaImportacao::PaginasDoCache) *
-                         testsupport::ValorDoArquivo(params, S("SELECT MON$PAGE_SIZE FROM MON$DATABASE")).toLongLong();
-    {
-        auto r = Nova("OS");
-        const qint64 antes = mapeada();
-        ASSERT_GT(antes, 0);
-        ASSERT_TRUE(r->Reserva(S("arquivo PRIMEIRO.OS"))) << r->Motivo.toStdString();
-        EXPECT_LT(mapeada() - antes, cache / 2);
-        EXPECT_EQ(nossas(params), S("1"));
-    }
-
-    testsupport::TempFolder local;
-    fb::ConnectParams p = params;
-    p.databaseName = local.file(S("ORDENS.FDB"));
-    {
-        fb::Database db(p);
-        db.Create();
-        db.Close();
-    }
-    CriaTabelasDaImportacao(p);
-    testsupport::OutrosProgramas outros{S("ReservaOutroPrograma.DISABLED_MorreNoMeioDaImportacao")};
-    QProcess& morto = outros.Inicia(S("morto"), p.databaseName, QString());
-    ASSERT_TRUE(outros.Parado(S("morto"))) << morto.readAll().toStdString();
-    morto.kill();
-    ASSERT_TRUE(morto.waitForFinished(30000));
-
-    ReservaImportacao r(p, S("OS"));
-    r.SegundosEspera = 1;
-    const qint64 antes = mapeada();
-    ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
-    ASSERT_FALSE(r.Interrompida.isEmpty());
-    EXPECT_EQ(nossas(p), S("1"));
-    // Asked before each table: by the second, the first was read.
-    QStringList conexoes;
-    qint64 maior = 0;
-    const auto continua = [&] {
-        conexoes << nossas(p);
-        maior = std::max(maior, mapeada() - antes);
-        return true;
-    };
-    EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}, {}, continua));
-    EXPECT_EQ(r.Devidas(), QStringList());
-    ASSERT_GE(conexoes.size(), 2);
-    EXPECT_EQ(conexoes.first(), S("1"));
-    EXPECT_TRUE(conexoes.contains(S("2"))) << conexoes.join(' ').toStdString();
-    // The read's own thread and the second attachment take tens of MB of
-    // their own: the cache comes on top of them.
-    EXPECT_GT(maior, cache) << maior;
-    EXPECT_EQ(nossas(p), S("1"));
-}
-
 // The run after a cleaned-up one, and the first on a store, have nothing
 // to clean and say nothing.
 TEST_F(Reserva, NoCleanupWhenTheLastRunLetGo) {
@@ -1107,4 +1036,65 @@ TEST_F(Reserva, AReadThroughTheIndexesStopsAtItsBoundAndTheTableStaysOwed) {
         EXPECT_TRUE(r.Avisos.contains(limite)) << r.Avisos.join(S(" / ")).toStdString();
         EXPECT_TRUE(r.Devidas().contains(S("SOBRA_A"))) << r.Devidas().join(' ').toStdString();
     });
+}
+
+// The large page cache a dead run's rows are read out with costs a hold
+// tens of milliseconds to set up: a hold with nothing to clean keeps the
+// engine's cache on its one attachment; the read of a dead run's rows runs
+// on a second attachment of this program, gone when the cleanup ends.
+TEST_F(Reserva, OnlyTheReadOfADeadRunsRowsSetsUpTheLargeCacheAndItGoesWithTheCleanup) {
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const auto nossas = [&](const fb::ConnectParams& p) {
+        return testsupport::ValorDoArquivo(
+            p, S("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0 AND MON$ATTACHMENT_ID <> "
+                 "CURRENT_CONNECTION AND MON$REMOTE_PID = ") + pid);
+    };
+    // The process's mapped memory, which a cache of that size grows by its
+    // pages whether they are touched or not.
+    const auto mapeada = [] {
+        QFile f(S("/proc/self/status"));
+        if (!f.open(QIODevice::ReadOnly)) return qint64(-1);
+        for (const QByteArray& l : f.readAll().split('\n'))
+            if (l.startsWith("VmSize:")) return l.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+        return qint64(-1);
+    };
+    const qint64 cache = qint64(ReservaImportacao::PaginasDoCache) *
+                         testsupport::ValorDoArquivo(params, S("SELECT MON$PAGE_SIZE FROM MON$DATABASE")).toLongLong();
+    {
+        auto r = Nova("OS");
+        const qint64 antes = mapeada();
+        ASSERT_GT(antes, 0);
+        ASSERT_TRUE(r->Reserva(S("arquivo PRIMEIRO.OS"))) << r->Motivo.toStdString();
+        EXPECT_LT(mapeada() - antes, cache / 2);
+        EXPECT_EQ(nossas(params), S("1"));
+    }
+
+    testsupport::TempFolder local;
+    fb::ConnectParams p = params;
+    p.databaseName = local.file(S("ORDENS.FDB"));
+    ASSERT_NO_FATAL_FAILURE(ImportacaoMorta(p));
+
+    ReservaImportacao r(p, S("OS"));
+    r.SegundosEspera = 1;
+    const qint64 antes = mapeada();
+    ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+    ASSERT_FALSE(r.Interrompida.isEmpty());
+    EXPECT_EQ(nossas(p), S("1"));
+    // Asked before each table: by the second, the first was read.
+    QStringList conexoes;
+    qint64 maior = 0;
+    const auto continua = [&] {
+        conexoes << nossas(p);
+        maior = std::max(maior, mapeada() - antes);
+        return true;
+    };
+    EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}, {}, continua));
+    EXPECT_EQ(r.Devidas(), QStringList());
+    ASSERT_GE(conexoes.size(), 2);
+    EXPECT_EQ(conexoes.first(), S("1"));
+    EXPECT_TRUE(conexoes.contains(S("2"))) << conexoes.join(' ').toStdString();
+    // The read's own thread and the second attachment take tens of MB of
+    // their own: the cache comes on top of them.
+    EXPECT_GT(maior, cache) << maior;
+    EXPECT_EQ(nossas(p), S("1"));
 }
