@@ -177,9 +177,15 @@ struct Comando {
 // leaves for the next to find, looked for first; the inactive indexes of
 // the tables the run writes looked for; at the end the mark deleted and
 // the hold let go. Its tables are made once, outside the clock.
-constexpr const char* kTabelasTrena =
-    "'OS_CADIMPORTA', 'OS_ORDEM_DE_SERVICO_1', 'OS_ORDEM_DE_SERVICO_2', 'OS_CONTRIB_INSCRITO_2', 'OS_CONTRIB_OS', "
-    "'OS_MUNICIPIOS'";
+// The tables the yardstick writes, as a list of SQL strings.
+const std::string& TabelasDaTrena() {
+    static const std::string lista = [] {
+        std::string l = "'OS_CADIMPORTA'";
+        for (const Layout& x : Layouts()) l += std::string(", '") + x.tabela + "'";
+        return l;
+    }();
+    return lista;
+}
 
 void CriaTabelasDaReservaDaTrena(const QString& banco) {
     bench::ConexaoCrua c(banco.toStdString(), "SYSDBA", "masterkey");
@@ -194,21 +200,17 @@ class ReservaDaTrena {
 public:
     explicit ReservaDaTrena(const QString& banco) : c_(banco.toStdString(), "SYSDBA", "masterkey") {
         bench::ComandoCru(c_.att(), c_.tra(), "INSERT INTO TRENA_RESERVA (ARMAZEM) VALUES ('OS')").Executa();
-        {
-            bench::ConexaoCrua& c = c_;
-            bench::ComandoCru::Estado st;
-            Firebird::ITransaction* t = c.att()->startTransaction(&st, 0, nullptr);
-            bench::ComandoCru morta(c.att(), t, "SELECT INICIO FROM TRENA_EM_CURSO WHERE ARMAZEM = 'OS'");
-            if (morta.AchaLinha()) throw std::runtime_error("the yardstick's hold met a dead run's mark");
-            bench::ComandoCru(c.att(), t,
-                              "INSERT INTO TRENA_EM_CURSO (ARMAZEM, INICIO) VALUES ('OS', CURRENT_TIMESTAMP)")
-                .Executa();
-            bench::ComandoCru inativos(c.att(), t,
-                                       std::string("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_INACTIVE = 1 AND "
-                                                   "RDB$RELATION_NAME IN (") + kTabelasTrena + ")");
-            if (inativos.ExecutaInteiro() != 0) throw std::runtime_error("an inactive index before the yardstick");
-            t->commit(&st);
-        }
+        bench::ComandoCru::Estado st;
+        Firebird::ITransaction* t = c_.att()->startTransaction(&st, 0, nullptr);
+        bench::ComandoCru morta(c_.att(), t, "SELECT INICIO FROM TRENA_EM_CURSO WHERE ARMAZEM = 'OS'");
+        if (morta.AchaLinha()) throw std::runtime_error("the yardstick's hold met a dead run's mark");
+        bench::ComandoCru(c_.att(), t, "INSERT INTO TRENA_EM_CURSO (ARMAZEM, INICIO) VALUES ('OS', CURRENT_TIMESTAMP)")
+            .Executa();
+        bench::ComandoCru inativos(c_.att(), t,
+                                   "SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_INACTIVE = 1 AND "
+                                   "RDB$RELATION_NAME IN (" + TabelasDaTrena() + ")");
+        if (inativos.ExecutaInteiro() != 0) throw std::runtime_error("an inactive index before the yardstick");
+        t->commit(&st);
     }
     ~ReservaDaTrena() {
         try {

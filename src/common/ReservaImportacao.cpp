@@ -28,6 +28,16 @@ bool Ocupada(const fb::Error& e) {
            g == kIndiceUnico;
 }
 
+// An attachment closed and let go; one already lost is only let go.
+void Fecha(std::unique_ptr<fb::Database>& db) {
+    if (!db) return;
+    try {
+        if (db->Connected()) db->Close();
+    } catch (...) {
+    }
+    db.reset();
+}
+
 QString Variavel(const QString& armazem) { return QStringLiteral("LOTE_ATIVO_") + armazem.left(60); }
 QString VariavelTipo(const QString& armazem) { return QStringLiteral("LOTE_TIPO_") + armazem.left(60); }
 
@@ -90,13 +100,7 @@ void ReservaImportacao::Solta() {
         }
         tr_.reset();
     }
-    if (db_) {
-        try {
-            if (db_->Connected()) db_->Close();
-        } catch (...) {
-        }
-        db_.reset();
-    }
+    Fecha(db_);
 }
 
 void ReservaImportacao::CriaTabela(const char* tabela, const QString& colunas, const QString& chave) {
@@ -487,14 +491,7 @@ fb::Database& ReservaImportacao::ConexaoLimpeza() {
     return *limpeza_;
 }
 
-void ReservaImportacao::FechaLimpeza() {
-    if (!limpeza_) return;
-    try {
-        if (limpeza_->Connected()) limpeza_->Close();
-    } catch (...) {
-    }
-    limpeza_.reset();
-}
+void ReservaImportacao::FechaLimpeza() { Fecha(limpeza_); }
 
 bool ReservaImportacao::LimpaTabela(const QString& tabela, bool ler,
                                     const std::function<void(const QString&)>& aviso,
@@ -760,10 +757,10 @@ bool ReservaImportacao::Limpa(const QStringList& tabelas, const std::function<bo
                               const std::function<void(const QString&)>& aviso) {
     if (!db_ || !db_->Connected()) return false;
     // The cleanup's attachment, and its cache, go when the cleanup ends.
-    struct Fecha {
+    struct AoSair {
         ReservaImportacao& r;
-        ~Fecha() { r.FechaLimpeza(); }
-    } fecha{*this};
+        ~AoSair() { r.FechaLimpeza(); }
+    } aoSair{*this};
     // A dead run's mark owes every table given; a table is paid only when
     // it is really cleaned.
     if (morta_)
