@@ -1098,3 +1098,23 @@ TEST_F(Reserva, OnlyTheReadOfADeadRunsRowsSetsUpTheLargeCacheAndItGoesWithTheCle
     EXPECT_GT(maior, cache) << maior;
     EXPECT_EQ(nossas(p), S("1"));
 }
+
+// A twin whose rebuild was committed but that another connection kept from
+// its drop is dropped by the next hold that cleans its table.
+TEST_F(Reserva, AFinishedTwinKeptFromItsDropGoesWithTheNextCleanupOfItsTable) {
+    testsupport::TempFolder local;
+    fb::ConnectParams p = params;
+    p.databaseName = local.file(S("ORDENS.FDB"));
+    ASSERT_NO_FATAL_FAILURE(ImportacaoMorta(p));
+    Executa(p, {S("CREATE UNIQUE INDEX RESERVA_GUARDA_SOBRA_A ON SOBRA_A (NUMERO)"),
+                S("COMMENT ON INDEX RESERVA_GUARDA_SOBRA_A IS 'refeito'")});
+    const QString gemeos = S("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME STARTING WITH 'RESERVA_GUARDA_'");
+    ASSERT_EQ(testsupport::ValorDoArquivo(p, gemeos), S("1"));
+    ReservaImportacao r(p, S("OS"));
+    r.SegundosEspera = 1;
+    ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+    EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}));
+    r.Solta();
+    EXPECT_EQ(testsupport::ValorDoArquivo(p, gemeos), S("0"));
+    EXPECT_EQ(Inativos(p), QString());
+}
