@@ -4,6 +4,7 @@
 #include "editors/TFrEditaNotaSai.h"
 
 #include "records/Geralbrevanton.h"
+#include "common/TFrAguarde.h"
 #include "common/TFrInicialControles.h"
 #include "registers/TFrCadProdComum.h"
 #include "db/query/TransfXmlComum.h"
@@ -14,7 +15,10 @@
 #include "ui/PageControl.h"
 
 #include <QCheckBox>
+#include <QScopeGuard>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using cadprod::Dm;
 using cadprod::Linha;
@@ -78,11 +82,25 @@ void TFrEditaNotaSai::Button2Click() {
     ResultadoTransfXmlSai r;
     if (fb::Query* notas = DBGrid2->dataSource() ? DBGrid2->DataSet() : nullptr; notas && notas->Active()) {
         TransfereXmlNotaSai transferencia(Dm());
-        r = transferencia.Executa(*notas, servico.Estab.CODIGO, AliqPadraoProdXml(), [this](int n) {
+        // The waiting window shows how far the run is and offers "Cancela",
+        // heard between notes: the notes written stay, the others stay
+        // listed.
+        const int total = notas->RecordCount();
+        const int passo = std::max(1, total / 200);
+        if (FrAguarde)
+            FrAguarde->MostraProgresso(QStringLiteral("transferindo notas xml para as notas de saídas ..."),
+                                       std::max(1, total));
+        const auto continua = ContinuaNaJanelaAguarde();
+        if (continua) transferencia.Interrompe = [continua] { return !continua(); };
+        const auto fecha = qScopeGuard([] {
+            if (FrAguarde) FrAguarde->hide();
+        });
+        r = transferencia.Executa(*notas, servico.Estab.CODIGO, AliqPadraoProdXml(), [this, total, passo](int n) {
             Label4->setText(QString::number(n));
             Label5->setText(QString::number(n));
             Label4->repaint();
             Label5->repaint();
+            if (FrAguarde && (n % passo == 0 || n == total)) FrAguarde->Posiciona(n);
         });
         notas->First();
     }
@@ -90,6 +108,9 @@ void TFrEditaNotaSai::Button2Click() {
     AbreListaNotas(0, QString());
     QString texto = QStringLiteral("Importação concluída; notas transferidas: ") + QString::number(r.transferidas) +
                     QStringLiteral("; notas com falha: ") + QString::number(r.falhas);
+    // What the cancel left is listed still.
+    if (r.interrompida)
+        texto += QStringLiteral("\n\ntransferência interrompida pelo usuário após %1 nota(s) da lista").arg(r.processadas);
     // What failed stays listed, and says why.
     if (!r.erros.isEmpty()) texto += QStringLiteral("\n\n") + r.erros.join(QStringLiteral("\n\n"));
     // The notes not authorised are counted, never transferred.

@@ -96,13 +96,18 @@ private:
     std::unique_ptr<fb::BoundCommand> c_;
 };
 
-// An item of a note as the store keeps it, with the CST of one of its ICMS
-// groups; the items of the listed notes of one range of note keys are read
-// together.
+// The ICMS of an item as one of its ICMS groups gives it: the CST, the base,
+// rate and value of the ICMS and the base and value of the retained ICMS.
+struct IcmsXml {
+    fb::Value cst, picms, vbc, vicms, vbcst, vicmsst;
+};
+// An item of a note as the store keeps it, with one of its ICMS groups; the
+// items of the listed notes of one range of note keys are read together.
 struct ItemXml {
     QString xprod, ucom, ncm;
     qint64 nitem = 0, codigo = 0;
-    fb::Value nitemValor, cfop, cst, qcom, vuncom, vprod, voutro;
+    fb::Value nitemValor, cfop, qcom, vuncom, vprod, voutro;
+    IcmsXml icms;
 };
 struct Faixa {
     qint64 primeira = 0, ultima = 0;
@@ -124,7 +129,8 @@ public:
           // The ICMS groups of a run of item keys, by the index of their item
           // key: one range read instead of one look-up per item.
           icms_(db, tr,
-                QStringLiteral("SELECT CODIGOITEM, CST FROM ") + T(TabXml::X150_DET_ICMS) +
+                QStringLiteral("SELECT CODIGOITEM, CST, PICMS, VBC, VICMS, VBCST, VICMSST FROM ") +
+                    T(TabXml::X150_DET_ICMS) +
                     QStringLiteral(" WHERE CODIGOITEM BETWEEN ? AND ?")) {}
 
     // The items of the range's listed notes (faixaDe: the listed notes' keys),
@@ -168,9 +174,9 @@ public:
     }
 
 private:
-    // Each item read once for every ICMS group of its key (its CST), as
-    // the item view joins them: without a group, once with no CST; with
-    // two, twice.
+    // Each item read once for every ICMS group of its key (its CST and
+    // amounts), as the item view joins them: without a group, once with no
+    // ICMS; with two, twice.
     void IcmsDosItens(ItensPorNota& itensDe) {
         std::vector<qint64> chaves;
         for (const auto& v : std::as_const(itensDe))
@@ -181,25 +187,28 @@ private:
         // Keys close together are read in one range, the few rows of other
         // items between them passed over; a wider gap starts a new range.
         constexpr qint64 kFolga = 16;
-        // Each group's item key and CST, in the order they were read.
-        std::vector<std::pair<qint64, fb::Value>> csts;
-        enum { kItem, kCst };
+        // Each group's item key and ICMS, in the order they were read.
+        std::vector<std::pair<qint64, IcmsXml>> csts;
+        enum { kItem, kCst, kPicms, kVbc, kVicms, kVbcst, kVicmsst };
         for (size_t ini = 0; ini < chaves.size();) {
             size_t fim = ini;
             while (fim + 1 < chaves.size() && chaves[fim + 1] - chaves[fim] <= kFolga) ++fim;
             // A group of an item not listed here is never asked for.
             icms_->EachRow({Chave(chaves[ini]), Chave(chaves[fim])},
-                           [&](const std::vector<fb::Value>& r) { csts.emplace_back(r[kItem].toInt64(), r[kCst]); });
+                           [&](const std::vector<fb::Value>& r) {
+                               csts.emplace_back(r[kItem].toInt64(), IcmsXml{r[kCst], r[kPicms], r[kVbc], r[kVicms],
+                                                                             r[kVbcst], r[kVicmsst]});
+                           });
             ini = fim + 1;
         }
         // By item key; the groups of one item stay in the order read.
         const auto porItem = [](const auto& a, const auto& b) { return a.first < b.first; };
         if (!std::is_sorted(csts.begin(), csts.end(), porItem)) std::stable_sort(csts.begin(), csts.end(), porItem);
         const auto grupos = [&csts, &porItem](qint64 item) {
-            return std::equal_range(csts.cbegin(), csts.cend(), std::pair<qint64, fb::Value>{item, {}}, porItem);
+            return std::equal_range(csts.cbegin(), csts.cend(), std::pair<qint64, IcmsXml>{item, {}}, porItem);
         };
         for (auto& v : itensDe) {
-            // An item of one group takes its CST in place; the note's list is
+            // An item of one group takes its ICMS in place; the note's list is
             // built again only when an item has more.
             bool repete = false;
             for (ItemXml& i : v) {
@@ -207,7 +216,7 @@ private:
                 if (ate - de > 1)
                     repete = true;
                 else if (de != ate)
-                    i.cst = de->second;
+                    i.icms = de->second;
             }
             if (!repete) continue;
             std::vector<ItemXml> comIcms;
@@ -220,9 +229,9 @@ private:
                 }
                 for (auto k = de; k + 1 != ate; ++k) {
                     comIcms.push_back(i);
-                    comIcms.back().cst = k->second;
+                    comIcms.back().icms = k->second;
                 }
-                i.cst = (ate - 1)->second;
+                i.icms = (ate - 1)->second;
                 comIcms.push_back(std::move(i));
             }
             v = std::move(comIcms);
@@ -285,6 +294,9 @@ QByteArray DobraTextoDoCadastro(const QByteArray& win1252) {
 // columns the run uses, as the list gives them.
 struct TransfereXmlNotaSai::NotaListada {
     fb::Value codigoNfe, codImportacao, tpnf, demi, mod, nnf, totVnf, natop, id;
+    // The note's ICMS totals (its ICMSTot group): bases and values of the
+    // ICMS and of the retained ICMS, and the products' value.
+    fb::Value totVbc, totVicms, totVbcst, totVst, totVprod;
     // Of each party its note key (NULL: the note has no such group), CNPJ and
     // CPF.
     struct Parte {
@@ -313,8 +325,9 @@ struct TransfereXmlNotaSai::Comandos {
           insNota(db, tr,
                   QStringLiteral("INSERT INTO ") + AUD_SAI000_NOTAS +
                       QStringLiteral(" ( CODIGO, CODIGOESTAB, DATAEMISSAO, DATASAIDA, CODDOCTOFISCAL, NUMEROINI, "
-                                     "DESTINATARIO, VLRTOTNOTA, IMPXML_CODIGONFE, IMPXML_CODIMPORTA, NATOP, CHAVE_NFE ) "
-                                     "VALUES ( ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? )")),
+                                     "DESTINATARIO, VLRTOTNOTA, IMPXML_CODIGONFE, IMPXML_CODIMPORTA, NATOP, CHAVE_NFE, "
+                                     "TOTBCICMS, TOTICMS, TOTBCICMSST, TOTICMSST, TOTPRODUTOS ) "
+                                     "VALUES ( ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? )")),
           insProduto(db, tr,
                      QStringLiteral("INSERT INTO ") + AUD_11_CADPROD +
                          QStringLiteral(" ( CODIGO, DESCRICAO, UNIDADE, NCM ) VALUES ( ?, ?, ?, ? )")),
@@ -326,8 +339,9 @@ struct TransfereXmlNotaSai::Comandos {
           insItem(db, tr,
                   QStringLiteral("INSERT INTO ") + AUD_SAI001_ITENS +
                       QStringLiteral(" ( CODIGO, CODIGONOTA, COD_PROD_TRIB, CODPRODSERV, QUANTIDADE, VALORUNITPROD, "
-                                     "VALORPRODUTO, OUTRAS, NUMORDEMITEM, CFOP, CST, DEPTO, CONTROLE ) VALUES ( ?, ?, ?, "
-                                     "?, ?, ?, ?, ?, ?, ?, ?, 0, NULL )")),
+                                     "VALORPRODUTO, OUTRAS, NUMORDEMITEM, CFOP, CST, BCICMS, ALIQUOTAICMS, ICMS, "
+                                     "BCICMSST, ICMSST, DEPTO, CONTROLE ) VALUES ( ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                     "?, ?, ?, 0, NULL )")),
           emitente(db, tr, QStringLiteral("SELECT CODIGO FROM ") + AUD_04_EMIT_DESTIN + QStringLiteral(" WHERE CODIGO = ?")),
           // Of two products alike, the older.
           produto(db, tr,
@@ -369,8 +383,8 @@ struct TransfereXmlNotaSai::Comandos {
           exterior(db, tr) {
         tributacoes.setSql(QStringLiteral("SELECT CODIGO, DATA_INI_VIG, DATA_FIM_VIG FROM ") + AUD_11_CADPRODTRIB +
                            QStringLiteral(" WHERE CODPRODSERV = :PRODUTO"));
-        valoresNota.resize(12);
-        valoresItem.resize(11);
+        valoresNota.resize(17);
+        valoresItem.resize(16);
         valoresEmitente.resize(12);
         valoresProduto.resize(4);
         valoresTributacao.resize(6);
@@ -616,8 +630,13 @@ ResultadoTransfXmlSai TransfereXmlNotaSai::Executa(fb::Query& notas, const QStri
     int ordem = 0;
     ConfirmacaoAgrupada grupos([this] { return dm_.tr(); }, NotasPorConfirmacao, SegundosPorConfirmacao);
     for (const NotaListada& nota : lista_) {
+        if (Interrompe && Interrompe()) {
+            r.interrompida = true;
+            break;
+        }
         const size_t posicao = size_t(ordem);
         ++ordem;
+        r.processadas = ordem;
         fase_ = QStringLiteral("EMITENTE DESTINATARIO");
         if (progresso) progresso(ordem);
         c_->IniciaNota();
@@ -689,6 +708,12 @@ void TransfereXmlNotaSai::TransfereNota(const NotaListada& l, size_t posicao, co
     n[9] = Numero(l.codImportacao, 0);
     n[10] = TextoOuNulo(l.natop.toString());
     n[11] = TextoOuNulo(l.id.toString());
+    // The note's ICMS as its totals give it.
+    n[12] = Numero(l.totVbc, -2);
+    n[13] = Numero(l.totVicms, -2);
+    n[14] = Numero(l.totVbcst, -2);
+    n[15] = Numero(l.totVst, -2);
+    n[16] = Numero(l.totVprod, -2);
     c_->insNota->Execute(n);
 
     for (const Comandos::ItemXml& item : itens) {
@@ -741,7 +766,13 @@ void TransfereXmlNotaSai::TransfereNota(const NotaListada& l, size_t posicao, co
         i[7] = Numero(item.voutro, -2);
         i[8] = TextoOuNulo(item.nitemValor);
         i[9] = TextoOuNulo(item.cfop);
-        i[10] = TextoOuNulo(item.cst);
+        i[10] = TextoOuNulo(item.icms.cst);
+        // The item's ICMS and retained ICMS as its group gives them.
+        i[11] = Numero(item.icms.vbc, -2);
+        i[12] = Numero(item.icms.picms, -4);
+        i[13] = Numero(item.icms.vicms, -2);
+        i[14] = Numero(item.icms.vbcst, -2);
+        i[15] = Numero(item.icms.vicmsst, -2);
         c_->insItem->Execute(i);
     }
 }
@@ -757,7 +788,9 @@ void TransfereXmlNotaSai::LeLista(fb::Query& notas) {
               cDemi = coluna("DEMI"), cMod = coluna("MOD"), cNnf = coluna("NNF"), cTotal = coluna("TOT_VNF"),
               cNatop = coluna("NATOP"), cId = coluna("ID"), cEmitente = coluna("EMIT_CODIGONFE"),
               cEmitCnpj = coluna("EMIT_CNPJ"), cEmitCpf = coluna("EMIT_CPF"), cDestinatario = coluna("DEST_CODIGONFE"),
-              cDestCnpj = coluna("DEST_CNPJ"), cDestCpf = coluna("DEST_CPF");
+              cDestCnpj = coluna("DEST_CNPJ"), cDestCpf = coluna("DEST_CPF"), cTotVbc = coluna("TOT_VBC"),
+              cTotVicms = coluna("TOT_VICMS"), cTotVbcst = coluna("TOT_VBCST"), cTotVst = coluna("TOT_VST"),
+              cTotVprod = coluna("TOT_VPROD");
     lista_.clear();
     std::vector<qint64> chaves;  // the listed rows' note keys
     std::vector<char> numerica;  // by list position: whether its key is a number
@@ -765,6 +798,8 @@ void TransfereXmlNotaSai::LeLista(fb::Query& notas) {
         NotaListada n{notas.Fields(cCodigo).value(), notas.Fields(cImportacao).value(), notas.Fields(cTpnf).value(),
                       notas.Fields(cDemi).value(),   notas.Fields(cMod).value(),        notas.Fields(cNnf).value(),
                       notas.Fields(cTotal).value(),  notas.Fields(cNatop).value(),      notas.Fields(cId).value(),
+                      notas.Fields(cTotVbc).value(), notas.Fields(cTotVicms).value(), notas.Fields(cTotVbcst).value(),
+                      notas.Fields(cTotVst).value(), notas.Fields(cTotVprod).value(),
                       {notas.Fields(cEmitente).value(), notas.Fields(cEmitCnpj).value(), notas.Fields(cEmitCpf).value()},
                       {notas.Fields(cDestinatario).value(), notas.Fields(cDestCnpj).value(), notas.Fields(cDestCpf).value()}};
         // A key that is no number fails with its note, as TransfereNota reads it.

@@ -25,6 +25,12 @@
 // - a note of more than 999 items is refused with its reason: the audit's
 //   item number holds three digits;
 // - a product is found by description and unit (no unit meets no unit);
+// - a note's ICMS is written as the NF-e gives it: the header's bases,
+//   values and products' value from its totals (ICMSTot), each item's base,
+//   rate and value of the ICMS and base and value of the retained ICMS from
+//   its ICMS group (none: empty); the editor changes them afterwards;
+// - the run can be interrupted between notes: the notes written stay, those
+//   not reached stay listed;
 // - a default taxation row never overlaps the product's own rows: it starts
 //   after the last row that ended before the note's date (01/01/2000 when
 //   there is none, or the note's date when that is earlier) and ends the day
@@ -55,6 +61,9 @@ class Query;
 struct ResultadoTransfXmlSai {
     int transferidas = 0;
     int falhas = 0;
+    // Stopped by Interrompe after processadas notes of the list.
+    bool interrompida = false;
+    int processadas = 0;
     // One text per failed note: "ERRO ROTINA TFrEditaNotaSai::Button2Click, FASE "
     // + the step + "\n " + the failure's own text.
     QStringList erros;
@@ -87,7 +96,8 @@ public:
 
     // Transfers every row of notas (the list of imported notes not yet
     // transferred: CODIGONFE, CODIMPORTACAO, TPNF, DEMI, MOD, NNF, TOT_VNF,
-    // NATOP, ID, and of the issuer and the recipient their CODIGONFE, CNPJ
+    // NATOP, ID, the totals TOT_VBC, TOT_VICMS, TOT_VBCST, TOT_VST and
+    // TOT_VPROD, and of the issuer and the recipient their CODIGONFE, CNPJ
     // and CPF: EMIT_CODIGONFE, EMIT_CNPJ, ..., DEST_CPF) from the first to the
     // last, for the establishment whose code is given; the list is read once,
     // before the first note is written, and a list without one of these
@@ -100,6 +110,10 @@ public:
     // Notes and seconds after which the notes written are committed.
     int NotasPorConfirmacao = 300;
     int SegundosPorConfirmacao = 5;
+
+    // Asked before each note: true stops the run there, the notes written
+    // committed.
+    std::function<bool()> Interrompe;
 
     // The step of the note in hand, as the failure text names it.
     const QString& Fase() const { return fase_; }

@@ -7,12 +7,16 @@
 #include "EditaNotaSaiTeste.h"
 #include "RateioCasos.h"
 #include "common/JanelaSobDemanda.h"
+#include "common/TFrAguarde.h"
 #include "registers/TFrCadastros.h"
 #include "registers/TFrCadastros2.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -935,6 +939,65 @@ TEST_F(ListaNotas, TheTransferRunsWithTheAuditRateAndCountsWhatItDid) {
               (QStringList{"101|11222333000181|11222333000181|CLIENTE UM|QZ", "103|100000000000001||BUYER ABROAD|EX"}));
     EXPECT_EQ(Linhas(QStringLiteral("SELECT ALIQUOTA FROM AUD_11_CADPRODTRIB")), QStringList{"12"});
     EXPECT_TRUE(Grade(janela->DBGrid1, {"CODIGO"}).contains("1001"));
+}
+
+}  // namespace
+
+namespace {
+
+// "Cancela" of the waiting window, pressed while the second of five notes is
+// in hand: that note is written whole, the run stops before the third, the
+// three left stay listed, and the next run transfers them.
+TEST_F(ListaNotas, CancelaOfTheWaitingWindowStopsTheTransferAfterAWholeNote) {
+    TFrAguarde aguarde;
+    TFrAguarde* const anterior = FrAguarde;
+    FrAguarde = &aguarde;
+    const auto volta = qScopeGuard([anterior] { FrAguarde = anterior; });
+    for (int n = 1; n <= 5; ++n) {
+        const QByteArray numero = QByteArray::number(100 + n);
+        NotasXml({{n, "1", "2024-03-10", numero.constData(), "20", "12345678000195", "11222333000181", nullptr,
+                   "CLIENTE UM"}});
+        ItensXml({{n, 1, "ARROZ", "KG", "1", "1", "10", "10"}, {n, 2, "FEIJAO", "KG", "1", "1", "10", "10"}});
+    }
+    // The bar's positions as the first run reports them; Cancela at the
+    // second.
+    std::vector<int> posicoes;
+    bool cancelaOferecida = false, primeira = true;
+    QObject::connect(aguarde.ProgressBar1, &QProgressBar::valueChanged, [&](int v) {
+        if (!primeira) return;
+        posicoes.push_back(v);
+        if (v != 2) return;
+        primeira = false;
+        cancelaOferecida = aguarde.ButtonCancela->isVisibleTo(&aguarde) && aguarde.isVisible();
+        aguarde.ButtonCancela->click();
+    });
+    Lista();
+    dialogos.answerYes();
+    janela->Button1->click();
+    ASSERT_EQ(Grade(janela->DBGrid2, {"CODIGONFE"}), (QStringList{"1", "2", "3", "4", "5"}));
+    dialogos.answerYes();
+    janela->Button2->click();
+    EXPECT_TRUE(cancelaOferecida) << "the waiting window was not up with its Cancela";
+    EXPECT_EQ(posicoes, (std::vector<int>{1, 2}));
+    EXPECT_EQ(aguarde.ProgressBar1->maximum(), 5);
+    EXPECT_FALSE(aguarde.isVisible());
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens()[0].contains(QStringLiteral("transferência interrompida pelo usuário após 2 nota(s) da lista")))
+        << Mensagens()[0];
+    // Two notes, each with both items.
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT N.NUMEROINI, COUNT(I.CODIGO) FROM AUD_SAI000_NOTAS N LEFT JOIN "
+                                    "AUD_SAI001_ITENS I ON I.CODIGONOTA = N.CODIGO WHERE N.IMPXML_CODIGONFE IS NOT NULL "
+                                    "GROUP BY N.NUMEROINI ORDER BY 1")),
+              (QStringList{"101|2", "102|2"}));
+    dialogos.answerYes();
+    janela->Button1->click();
+    EXPECT_EQ(Grade(janela->DBGrid2, {"CODIGONFE"}), (QStringList{"3", "4", "5"}));
+    // Nobody presses it now: the rest goes across.
+    dialogos.answerYes();
+    janela->Button2->click();
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT COUNT(DISTINCT N.CODIGO), COUNT(I.CODIGO) FROM AUD_SAI000_NOTAS N JOIN "
+                                    "AUD_SAI001_ITENS I ON I.CODIGONOTA = N.CODIGO WHERE N.IMPXML_CODIGONFE IS NOT NULL")),
+              QStringList{"5|10"});
 }
 
 }  // namespace
