@@ -868,6 +868,8 @@ void TFrInicial::LeConfiguracoesIni() {
     DadosNaPastaAplicacao = IniAplicacao->ReadInteger(kParametros, QStringLiteral("DirDadosApp"), 1) != 0;
     PermiteAtribuirTodos = IniAplicacao->ReadInteger(kParametros, QStringLiteral("PERM_ATRIB_TODOS"), 0) != 0;
     VersaoDb = IniAplicacao->ReadString(kParametros, QStringLiteral("VERSAO_DB"), QStringLiteral("2"));
+    // A home state the program cannot use is said; the default one is used.
+    if (const QString motivo = MotivoSiglaEstadoSedeInvalida(); !motivo.isEmpty()) ui::ShowMessage(motivo);
 }
 
 void TFrInicial::MostraConfiguracoes() {

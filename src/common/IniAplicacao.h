@@ -12,3 +12,14 @@ extern ini::IniFile* IniAplicacao;
 
 // "<program folder>/<program name>.cfg"
 QString NomeArquivoIniAplicacao();
+
+// The home state, the state of the audited establishments and of the tax
+// office: its two-letter code is [PARAMETROS] UF_SEDE of the settings file
+// (read from the file named above while IniAplicacao is not created yet),
+// in capitals; the default "QZ" when the key is missing, empty or not two
+// letters. Every place that singles out the home state asks here.
+inline const QString kSiglaEstadoSedePadrao = QStringLiteral("QZ");
+QString SiglaEstadoSede();
+// Why the settings file's home state cannot be used, in the user's words;
+// empty when it can (or when the key is missing or empty).
+QString MotivoSiglaEstadoSedeInvalida();

@@ -21,7 +21,7 @@ const std::vector<Uf>& Ufs() {
         {"PE", "PERNAMBUCO", "RECIFE", 12},
         {"PI", "PIAUI", "TERESINA", 12},
         {"PR", "PARANA", "CURITIBA", 7},
-        {"QZ", "OSTRENA", "PORTO VALDERIM", 18},
+        {"QZ", "OSTRENA", "PORTO VALDERIM", 12},
         {"RJ", "RIO DE JANEIRO", "RIO DE JANEIRO", 7},
         {"RN", "RIO GRANDE DO NORTE", "NATAL", 12},
         {"RO", "RONDONIA", "PORTO VELHO", 12},
@@ -35,12 +35,17 @@ const std::vector<Uf>& Ufs() {
     return ufs;
 }
 
-const std::vector<DistanciaUf>& Distancias() {
-    static const std::vector<DistanciaUf> d = {
-        {"QZ", 24}, {"AL", 36}, {"AM", 60}, {"AP", 60}, {"CE", 60}, {"DF", 60}, {"ES", 60}, {"GO", 60}, {"MA", 60},
-        {"MG", 60}, {"MS", 60}, {"MT", 60}, {"PA", 60}, {"PB", 60}, {"PE", 60}, {"PI", 60}, {"PR", 60}, {"RJ", 60},
-        {"RN", 60}, {"RO", 60}, {"RR", 60}, {"RS", 60}, {"SC", 60}, {"SE", 60}, {"SP", 60}, {"TO", 60},
-    };
+int AliquotaInter(const Uf& uf, const QString& sede) {
+    return QLatin1String(uf.sigla) == sede ? AliquotaInternaSede : uf.aliquotaInter;
+}
+
+std::vector<DistanciaUf> Distancias(const QString& sede) {
+    std::vector<DistanciaUf> d{{sede, 24}};
+    for (const Uf& u : Ufs()) {
+        const QString sigla = QLatin1String(u.sigla);
+        if (sigla == sede || sigla == QLatin1String("AC")) continue;
+        d.push_back({sigla, sigla == QLatin1String("AL") ? 36 : 60});
+    }
     return d;
 }
 

@@ -13,10 +13,11 @@ namespace SementesTabelasApl {
 
 // ---- federal units and travel hours ---------------------------------------
 
-// AA019_CAD_UFSAPL: the 27 federal units in the order of their codes; the
-// home state is "QZ". AliquotaInter is the ICMS rate (percent) of a shipment
-// from the unit into the home state; the home state's own row holds its
-// internal rate.
+// AA019_CAD_UFSAPL: the 27 federal units in the order of their codes.
+// AliquotaInter is the ICMS rate (percent) of a shipment from the unit into
+// the home state; the home state's own row holds the internal rate
+// (AliquotaInternaSede) in its place. The home state is a setting of the
+// system (common/IniAplicacao.h), passed in by the fills.
 struct Uf {
     const char* sigla;
     const char* nome;
@@ -24,15 +25,19 @@ struct Uf {
     int aliquotaInter;
 };
 const std::vector<Uf>& Ufs();
+constexpr int AliquotaInternaSede = 18;
+// The rate of a unit's row for the given home state.
+int AliquotaInter(const Uf& uf, const QString& sede);
 
 // AA_011DISTA_UF: hours of travel from each origin to the home state
-// (destination "QZ", itinerary 1); the home state's row first; no row for AC.
+// (destination the home state, itinerary 1): the home state's own row first
+// (24 hours), then every other unit but AC in the order of the codes (36
+// hours from AL, 60 from the others); no row for AC.
 struct DistanciaUf {
-    const char* siglaOrigem;
+    QString siglaOrigem;
     int qteHoras;
 };
-const std::vector<DistanciaUf>& Distancias();
-inline const QString SiglaEstadoSede = QStringLiteral("QZ");
+std::vector<DistanciaUf> Distancias(const QString& sede);
 constexpr int ItinerarioDistancias = 1;
 
 // ---- inspection registers -------------------------------------------------

@@ -18,6 +18,7 @@
 #include "db/application/PreencheTabelasApl.h"
 #include "fb/Error.h"
 #include "common/Geralbrevanton_4.h"
+#include "common/IniAplicacao.h"
 #include "seed/Preenchecadaadocgrupo.h"
 #include "seed/Preenchesimplesnacional.h"
 #include "seed/SementesTabelasApl.h"
@@ -413,20 +414,21 @@ void Tdmdbapl::PreencheTabelasMva() {
 
 void Tdmdbapl::PreencheUfs() {
     Carga carga(*this);
+    const QString sede = SiglaEstadoSede();
     for (const SementesTabelasApl::Uf& uf : SementesTabelasApl::Ufs())
         carga.Comando(QStringLiteral("INSERT INTO ") + AA019_CAD_UFSAPL + QStringLiteral(" VALUES ( ") +
                       Texto(QLatin1String(uf.sigla)) + QStringLiteral(", ") + Texto(QLatin1String(uf.nome)) +
                       QStringLiteral(", ") + Texto(QLatin1String(uf.capital)) + QStringLiteral(", ") +
-                      QString::number(uf.aliquotaInter) + QStringLiteral(" )"));
+                      QString::number(SementesTabelasApl::AliquotaInter(uf, sede)) + QStringLiteral(" )"));
     carga.Confirma();
 }
 
 void Tdmdbapl::PreencheDistancias() {
     Carga carga(*this);
-    for (const SementesTabelasApl::DistanciaUf& d : SementesTabelasApl::Distancias())
+    const QString sede = SiglaEstadoSede();
+    for (const SementesTabelasApl::DistanciaUf& d : SementesTabelasApl::Distancias(sede))
         carga.Comando(QStringLiteral("INSERT INTO ") + AA_011DISTA_UF + QStringLiteral(" VALUES ( ") +
-                      Texto(QLatin1String(d.siglaOrigem)) + QStringLiteral(", ") +
-                      Texto(SementesTabelasApl::SiglaEstadoSede) + QStringLiteral(", ") +
+                      Texto(d.siglaOrigem) + QStringLiteral(", ") + Texto(sede) + QStringLiteral(", ") +
                       QString::number(SementesTabelasApl::ItinerarioDistancias) + QStringLiteral(", ") +
                       QString::number(d.qteHoras) + QStringLiteral(" )"));
     carga.Confirma();

@@ -1,6 +1,6 @@
 #include "db/audit/RegistroObjetosAud.h"
 
-#include "seed/SementesTabelasApl.h"
+#include "common/IniAplicacao.h"
 
 // The records live for the whole run. Versions above those of earlier
 // releases mark texts that were mended, so that databases holding the old
@@ -22,5 +22,10 @@ TInfCmdSqlProced CmdSqlItensParaAntec(QStringLiteral("4"), QStringLiteral("AUD_I
 TInfCmdSqlProced CmdSqlCalReserva(QStringLiteral("0027"), QStringLiteral("CAL_RESERVA"));
 TInfCmdSqlProced CmdSqlResAntecTotal(QStringLiteral("01"), QStringLiteral("RES_ANTEC_TOTAL"));
 
-QString SiglaEstadoSedeAud() { return SementesTabelasApl::SiglaEstadoSede; }
+QString SiglaEstadoSedeAud() { return SiglaEstadoSede(); }
+
+QString VersaoRegistradaAud(const QString& versao) {
+    const QString sede = SiglaEstadoSedeAud();
+    return sede == kSiglaEstadoSedePadrao ? versao : versao + QLatin1Char('/') + sede;
+}
 

@@ -71,8 +71,13 @@ void PreencheDadosAntecComun(QStringList& texto, QStringList& into, const QStrin
 // "ProcDaeAntParcial.txt"; raises "ERRO ROTINA PreencheDadosDaesAntec\n" + cause.
 void PreencheDadosDaesAntec();
 
-// The home state's two-letter code written into the procedure texts.
+// The home state's two-letter code written into the procedure texts (the
+// system's setting, common/IniAplicacao.h).
 QString SiglaEstadoSedeAud();
+// The version an object is recorded with in the audit database: its own,
+// followed by "/" and the home state when that is not the default one, so
+// that a text written for another home state is written again.
+QString VersaoRegistradaAud(const QString& versao);
 
 // ---- the register ---------------------------------------------------------
 

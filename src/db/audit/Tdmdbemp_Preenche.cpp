@@ -332,20 +332,12 @@ void Tdmdbemp::PreencheUfs() {
 
 void Tdmdbemp::PreencheDistancias() {
     const QString sede = SiglaEstadoSedeAud();
-    auto ufs = SementesTabelasApl::Ufs();
-    std::sort(ufs.begin(), ufs.end(), [](const auto& a, const auto& b) { return qstrcmp(a.sigla, b.sigla) < 0; });
-    QStringList origens{sede};
-    for (const auto& u : ufs) {
-        const QString sigla = QString::fromLatin1(u.sigla);
-        if (sigla != sede && sigla != QLatin1String("AC")) origens << sigla;
-    }
     QStringList lista;
-    for (const QString& origem : origens) {
-        const int horas = origem == sede ? 24 : origem == QLatin1String("AL") ? 36 : 60;
-        lista << (QStringLiteral("INSERT INTO ") + AA_011DISTA_UF + QStringLiteral(" VALUES ( ") + Lit(origem) +
-                       QStringLiteral(", ") + Lit(sede) + QStringLiteral(", 1, ") + QString::number(horas) +
-                       QStringLiteral(" )"));
-    }
+    for (const SementesTabelasApl::DistanciaUf& d : SementesTabelasApl::Distancias(sede))
+        lista << (QStringLiteral("INSERT INTO ") + AA_011DISTA_UF + QStringLiteral(" VALUES ( ") + Lit(d.siglaOrigem) +
+                       QStringLiteral(", ") + Lit(sede) + QStringLiteral(", ") +
+                       QString::number(SementesTabelasApl::ItinerarioDistancias) + QStringLiteral(", ") +
+                       QString::number(d.qteHoras) + QStringLiteral(" )"));
     ExecutaLista(lista);
 }
 

@@ -77,10 +77,12 @@ void Tdmdbemp::VerificaObjeto(const ObjetoVersionadoAud& obj) {
         const bool existe = obj.tipo == TipoObjetoAud::Trigger ? Rotinasfirebird::ExisteTrigger(*ibsql, obj.Nome())
                                                                : Rotinasfirebird::ExisteProcedure(*ibsql, obj.Nome());
         ibsql->Close();
-        const bool atual = existe && Geralbrevanton::ParametrosEmp.Valor(kGrupoVersoes, obj.NomeParam()) == obj.Versao();
+        // The texts name the home state: one written for another is replaced.
+        const QString versao = VersaoRegistradaAud(obj.Versao());
+        const bool atual = existe && Geralbrevanton::ParametrosEmp.Valor(kGrupoVersoes, obj.NomeParam()) == versao;
         if (!atual) {
             EnviaComandoDb(obj.TextoComando());
-            Geralbrevanton::ParametrosEmp.AtribuiValor(kGrupoVersoes, obj.NomeParam(), obj.Versao());
+            Geralbrevanton::ParametrosEmp.AtribuiValor(kGrupoVersoes, obj.NomeParam(), versao);
         }
         ConfirmaTransacao();
     } catch (const std::exception& e) {

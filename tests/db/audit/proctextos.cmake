@@ -9,4 +9,5 @@ brevanton_test(proctextos_tests LABEL db-audit
     ${CMAKE_CURRENT_LIST_DIR}/ProcCaixaTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProcApuIcmsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProcItensParaAntecTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EstadoSedeTest.cpp
   LIBS brevanton_app)
