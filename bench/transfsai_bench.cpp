@@ -93,13 +93,14 @@ struct Base {
                 "INSERT INTO X014_DEST (CODIGONFE, CNPJ, XNOME, XLGR, NRO, XBAIRRO, XMUN, UF, CEP, IE) VALUES (:I, "
                 "LPAD(1000 + MOD(:I, %2), 14, '0'), 'CLIENTE ' || MOD(:I, %2), 'RUA A', '1', 'CENTRO', 'CAPITAL', 'QZ', "
                 "'69900000', '123456789'); "
-                "INSERT INTO X301_ICMSTOT (CODIGONFE, VNF) VALUES (:I, 100); "
+                "INSERT INTO X301_ICMSTOT (CODIGONFE, VBC, VICMS, VBCST, VST, VPROD, VNF) VALUES (:I, 100, 18, 0, 0, 100, 100); "
                 "J = 1; WHILE (J <= %3) DO BEGIN "
                 "P = MOD(:I * 7 + :J, %4); IT = IT + 1; "
                 "INSERT INTO X111_PROD (CODIGO, CODIGONFE, EMIT_CNPJ_CPF, NITEM, CPROD, XPROD, UCOM, NCM, CFOP, QCOM, VUNCOM, "
                 "VPROD, VOUTRO) VALUES (:IT, :I, 12345678000195, :J, 'C' || :P, 'PRODUTO ' || :P, 'UN', "
                 "'22021000', 5102, 2, 5, 10, 0); "
-                "INSERT INTO X150_DET_ICMS (CODIGONFE, CODIGOITEM, IDDET, CST) VALUES (:I, :IT, :J, '00'); "
+                "INSERT INTO X150_DET_ICMS (CODIGONFE, CODIGOITEM, IDDET, CST, PICMS, VBC, VICMS) VALUES (:I, :IT, :J, '00', 18, "
+                "10, 1.8); "
                 "J = J + 1; END "
                 "I = I + 1; END END")
                                      .arg(g.notas)
@@ -223,8 +224,9 @@ int Trena(bench::ConexaoCrua& c, const Grupo& g) {
                             "(?, ?, ?, ?, ?, NULL, ?, ?, ?, ?, ?, ?, ?)");
     bench::ComandoCru nota(c.att(), c.tra(),
                            "INSERT INTO AUD_SAI000_NOTAS (CODIGO, CODIGOESTAB, DATAEMISSAO, DATASAIDA, CODDOCTOFISCAL, "
-                           "NUMEROINI, DESTINATARIO, VLRTOTNOTA, IMPXML_CODIGONFE, IMPXML_CODIMPORTA, NATOP, CHAVE_NFE) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                           "NUMEROINI, DESTINATARIO, VLRTOTNOTA, IMPXML_CODIGONFE, IMPXML_CODIMPORTA, NATOP, CHAVE_NFE, "
+                           "TOTBCICMS, TOTICMS, TOTBCICMSST, TOTICMSST, TOTPRODUTOS) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     bench::ComandoCru produto(c.att(), c.tra(),
                               "INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE, NCM) VALUES (?, ?, ?, ?)");
     bench::ComandoCru trib(c.att(), c.tra(),
@@ -233,8 +235,9 @@ int Trena(bench::ConexaoCrua& c, const Grupo& g) {
                            "NULL)");
     bench::ComandoCru item(c.att(), c.tra(),
                            "INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, CODPRODSERV, QUANTIDADE, "
-                           "VALORUNITPROD, VALORPRODUTO, OUTRAS, NUMORDEMITEM, CFOP, CST, DEPTO, CONTROLE) VALUES (?, ?, "
-                           "?, ?, ?, ?, ?, ?, ?, ?, ?, 0, NULL)");
+                           "VALORUNITPROD, VALORPRODUTO, OUTRAS, NUMORDEMITEM, CFOP, CST, BCICMS, ALIQUOTAICMS, ICMS, "
+                           "BCICMSST, ICMSST, DEPTO, CONTROLE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, "
+                           "NULL)");
     // Keys drawn in blocks, as the transfer draws them.
     bench::ComandoCru chaves(c.att(), c.tra(),
                              "SELECT GEN_ID(GEN_AUD_SAI000_NOTAS, CAST(? AS INTEGER)), GEN_ID(GEN_AUD_SAI001_ITENS, "
@@ -243,18 +246,19 @@ int Trena(bench::ConexaoCrua& c, const Grupo& g) {
     // with their ICMS rows, in key order.
     bench::ComandoCru notas(c.att(), c.tra(),
                             "SELECT A.CODIGONFE, A.NNF, A.ID, C.CNPJ, C.XNOME, C.XLGR, C.NRO, C.XBAIRRO, C.CEP, C.XMUN, "
-                            "C.UF, C.IE, T.VNF FROM X001_IDE A JOIN X014_DEST C ON C.CODIGONFE = A.CODIGONFE "
+                            "C.UF, C.IE, T.VNF, T.VBC, T.VICMS, T.VBCST, T.VST, T.VPROD FROM X001_IDE A JOIN X014_DEST C ON C.CODIGONFE = A.CODIGONFE "
                             "JOIN X301_ICMSTOT T ON T.CODIGONFE = A.CODIGONFE WHERE A.CODIGONFE BETWEEN ? AND ? "
                             "ORDER BY A.CODIGONFE");
     bench::ComandoCru itens(c.att(), c.tra(),
                             "SELECT P.CODIGONFE, P.NITEM, P.CPROD, P.XPROD, P.UCOM, P.NCM, P.CFOP, P.QCOM, P.VUNCOM, "
-                            "P.VPROD, P.VOUTRO, I.CST FROM X111_PROD P JOIN X150_DET_ICMS I ON I.CODIGOITEM = P.CODIGO "
+                            "P.VPROD, P.VOUTRO, I.CST, I.VBC, I.PICMS, I.VICMS, I.VBCST, I.VICMSST FROM X111_PROD P JOIN X150_DET_ICMS I ON I.CODIGOITEM = P.CODIGO "
                             "WHERE P.CODIGONFE BETWEEN ? AND ? ORDER BY P.CODIGO");
     struct ItemLido {
-        bench::ValorCru nItem, cprod, xprod, ucom, ncm, cfop, qcom, vuncom, vprod, voutro, cst;
+        bench::ValorCru nItem, cprod, xprod, ucom, ncm, cfop, qcom, vuncom, vprod, voutro, cst, vbc, picms, vicms, vbcst,
+            vicmsst;
     };
     struct NotaLida {
-        bench::ValorCru nnf, id, cnpj, xnome, xlgr, nro, xbairro, cep, xmun, uf, ie, vnf;
+        bench::ValorCru nnf, id, cnpj, xnome, xlgr, nro, xbairro, cep, xmun, uf, ie, vnf, vbc, vicms, vbcst, vst, vprod;
         std::vector<ItemLido> itens;
     };
     std::vector<NotaLida> lidas;
@@ -266,7 +270,8 @@ int Trena(bench::ConexaoCrua& c, const Grupo& g) {
         lidas.push_back({{notas, 1, nota, 5}, {notas, 2, nota, 11}, {notas, 3, parte, 2}, {notas, 4, parte, 3},
                          {notas, 5, parte, 5}, {notas, 6, parte, 6}, {notas, 7, parte, 8}, {notas, 8, parte, 9},
                          {notas, 9, parte, 10}, {notas, 10, parte, 11}, {notas, 11, parte, 1}, {notas, 12, nota, 7},
-                         {}});
+                         {notas, 13, nota, 12}, {notas, 14, nota, 13}, {notas, 15, nota, 14}, {notas, 16, nota, 15},
+                         {notas, 17, nota, 16}, {}});
     }
     Numero(itens, 0, g.primeira);
     Numero(itens, 1, g.primeira + g.notas - 1);
@@ -276,7 +281,9 @@ int Trena(bench::ConexaoCrua& c, const Grupo& g) {
         lidas[onde->second].itens.push_back({{itens, 1, item, 8}, {itens, 2, produto, 1}, {itens, 3, produto, 1},
                                              {itens, 4, produto, 2}, {itens, 5, produto, 3}, {itens, 6, item, 9},
                                              {itens, 7, item, 4}, {itens, 8, item, 5}, {itens, 9, item, 6},
-                                             {itens, 10, item, 7}, {itens, 11, item, 10}});
+                                             {itens, 10, item, 7}, {itens, 11, item, 10}, {itens, 12, item, 11},
+                                             {itens, 13, item, 12}, {itens, 14, item, 13}, {itens, 15, item, 14},
+                                             {itens, 16, item, 15}});
     }
     bench::ComandoCru::Estado st;
     int partes = 0, pendentes = 0, escritas = 0;
@@ -320,6 +327,11 @@ int Trena(bench::ConexaoCrua& c, const Grupo& g) {
         Numero(nota, 9, 1);
         nota.Texto(10, "VENDA");
         l.id.Liga(nota, 11);
+        l.vbc.Liga(nota, 12);
+        l.vicms.Liga(nota, 13);
+        l.vbcst.Liga(nota, 14);
+        l.vst.Liga(nota, 15);
+        l.vprod.Liga(nota, 16);
         nota.Executa();
         for (const ItemLido& it : l.itens) {
             const auto [par, novo] = produtos.try_emplace(it.cprod.TextoDe(), int64_t(produtos.size()) + 1);
@@ -349,6 +361,11 @@ int Trena(bench::ConexaoCrua& c, const Grupo& g) {
             it.nItem.Liga(item, 8);
             it.cfop.Liga(item, 9);
             it.cst.Liga(item, 10);
+            it.vbc.Liga(item, 11);
+            it.picms.Liga(item, 12);
+            it.vicms.Liga(item, 13);
+            it.vbcst.Liga(item, 14);
+            it.vicmsst.Liga(item, 15);
             item.Executa();
         }
         libera.Executa();
