@@ -817,3 +817,28 @@ TEST(ApplicationRepairs, GiveEveryTaxpayerWithoutRegistrationANumberFromTheKeySe
     EXPECT_EQ(janela.DBGrid1->dataSource(), nullptr);
     FrCorrigeErrosApl = nullptr;
 }
+
+// The home state of the settings file: a first start seeds the routes and
+// rates into it; a value the program cannot use is named when the window
+// shows, and the default state seeds them.
+TEST(MainWindowSettings, TheHomeStateOfTheSettingsFileSeedsTheRoutesAndAnUnusableOneIsNamed) {
+    struct Caso {
+        const char* valor;
+        const char* sede;
+        bool dito;
+    };
+    for (const Caso& c : {Caso{"pe", "PE", false}, Caso{"PER", "QZ", true}}) {
+        SCOPED_TRACE(c.valor);
+        testsupport::ProgramFolder pasta;
+        ini::IniFile(Cfg()).WriteString("PARAMETROS", "UF_SEDE", c.valor);
+        Programa p;
+        bool dito = false;
+        for (const QString& m : p.dialogos.messages()) dito = dito || m.contains("[PARAMETROS] UF_SEDE = '" + U(c.valor) + "'");
+        EXPECT_EQ(dito, c.dito) << p.dialogos.messages().join(" | ").toStdString();
+        p.entra();
+        const QString sede = U(c.sede);
+        EXPECT_EQ(p.consulta("SELECT COUNT(*) FROM AA_011DISTA_UF WHERE SIGLA_DESTINO = '" + sede + "'"), "26");
+        EXPECT_EQ(p.consulta("SELECT QTE_HORAS FROM AA_011DISTA_UF WHERE SIGLA_ORIGEM = '" + sede + "'"), "24");
+        EXPECT_EQ(p.consulta("SELECT LIST(SIGLA) FROM AA019_CAD_UFSAPL WHERE ALIQUOTA_INTER = 18"), sede);
+    }
+}

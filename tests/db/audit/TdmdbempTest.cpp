@@ -18,6 +18,8 @@
 #include "fb/Error.h"
 #include "fb/Query.h"
 #include "common/Geralbrevanton_4.h"
+#include "common/IniAplicacao.h"
+#include "ini/IniFile.h"
 #include "records/TInfServico.h"
 #include "text/Cp1252.h"
 #include "ui/ScriptedDialogs.h"
@@ -1148,6 +1150,43 @@ TEST_F(AuditDatabaseModule, AnOlderApportionmentProcedureIsReplacedOnOpening) {
         EXPECT_EQ(Coluna(M(), QStringLiteral("SELECT ANO, MES, SDO0 FROM AUD_APU_ICMS(0)")),
                   (QStringList{"2020|01|88,1"}));
     }
+    M().RegistroObjetos = RegistroTeste;
+    M().FechaBancoDeDados();
+    ASSERT_TRUE(M().PreparaBancoDeDados());
+}
+
+// The procedures name the home state: an audit opened after the settings
+// file names another gets them written again for it, recorded with it, and
+// back under the default one.
+TEST_F(AuditDatabaseModule, AnotherHomeStateInTheSettingsWritesTheProceduresAgainForIt) {
+    M().RegistroObjetos = [] { return ObjetosVersionados(); };
+    M().FechaBancoDeDados();
+    ASSERT_TRUE(M().PreparaBancoDeDados()) << M().MensagemFalha;
+    const auto fonte = [this] {
+        return Escalar(M(), QStringLiteral("SELECT POSITION('''PE''' IN RDB$PROCEDURE_SOURCE) > 0 FROM RDB$PROCEDURES "
+                                           "WHERE RDB$PROCEDURE_NAME = 'AUD_ITENS_ENTANTEC'"));
+    };
+    const QString versao = CmdSqlAudItensEntAntec.Versao;
+    const QString nome = CmdSqlAudItensEntAntec.NomeParam;
+    EXPECT_EQ(ParametrosEmp.Valor(QStringLiteral("1"), nome), versao);
+    EXPECT_EQ(fonte(), QStringLiteral("False"));
+    testsupport::TempFolder pasta;
+    ini::IniFile cfg(pasta.file(QStringLiteral("Brevanton2.cfg")));
+    cfg.WriteString(QStringLiteral("PARAMETROS"), QStringLiteral("UF_SEDE"), QStringLiteral("PE"));
+    ini::IniFile* const anterior = IniAplicacao;
+    IniAplicacao = &cfg;
+    M().FechaBancoDeDados();
+    const bool ok = M().PreparaBancoDeDados();
+    EXPECT_TRUE(ok) << M().MensagemFalha;
+    if (ok) {
+        EXPECT_EQ(ParametrosEmp.Valor(QStringLiteral("1"), nome), versao + QStringLiteral("/PE"));
+        EXPECT_EQ(fonte(), QStringLiteral("True"));
+    }
+    IniAplicacao = anterior;
+    M().FechaBancoDeDados();
+    ASSERT_TRUE(M().PreparaBancoDeDados()) << M().MensagemFalha;
+    EXPECT_EQ(ParametrosEmp.Valor(QStringLiteral("1"), nome), versao);
+    EXPECT_EQ(fonte(), QStringLiteral("False"));
     M().RegistroObjetos = RegistroTeste;
     M().FechaBancoDeDados();
     ASSERT_TRUE(M().PreparaBancoDeDados());
