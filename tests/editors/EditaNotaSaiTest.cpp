@@ -946,7 +946,8 @@ TEST_F(ListaNotas, TheTransferRunsWithTheAuditRateAndCountsWhatItDid) {
 namespace {
 
 // "Cancela" of the waiting window, pressed while the second of five notes is
-// in hand: that note is written whole, the run stops before the third, the
+// in hand: the press reaches the window through the event loop while the run
+// goes on, that note is written whole, the run stops before the third, the
 // three left stay listed, and the next run transfers them.
 TEST_F(ListaNotas, CancelaOfTheWaitingWindowStopsTheTransferAfterAWholeNote) {
     TFrAguarde aguarde;
@@ -959,8 +960,8 @@ TEST_F(ListaNotas, CancelaOfTheWaitingWindowStopsTheTransferAfterAWholeNote) {
                    "CLIENTE UM"}});
         ItensXml({{n, 1, "ARROZ", "KG", "1", "1", "10", "10"}, {n, 2, "FEIJAO", "KG", "1", "1", "10", "10"}});
     }
-    // The bar's positions as the first run reports them; Cancela at the
-    // second.
+    // The bar's positions as the first run reports them; Cancela pressed at
+    // the second, as a user's press arrives: queued for the event loop.
     std::vector<int> posicoes;
     bool cancelaOferecida = false, primeira = true;
     QObject::connect(aguarde.ProgressBar1, &QProgressBar::valueChanged, [&](int v) {
@@ -969,7 +970,7 @@ TEST_F(ListaNotas, CancelaOfTheWaitingWindowStopsTheTransferAfterAWholeNote) {
         if (v != 2) return;
         primeira = false;
         cancelaOferecida = aguarde.ButtonCancela->isVisibleTo(&aguarde) && aguarde.isVisible();
-        aguarde.ButtonCancela->click();
+        QMetaObject::invokeMethod(aguarde.ButtonCancela, &QPushButton::click, Qt::QueuedConnection);
     });
     Lista();
     dialogos.answerYes();
