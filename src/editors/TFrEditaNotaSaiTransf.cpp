@@ -82,25 +82,30 @@ void TFrEditaNotaSai::Button2Click() {
     ResultadoTransfXmlSai r;
     if (fb::Query* notas = DBGrid2->dataSource() ? DBGrid2->DataSet() : nullptr; notas && notas->Active()) {
         TransfereXmlNotaSai transferencia(Dm());
-        // The waiting window shows how far the run is and offers "Cancela",
-        // heard between notes: the notes written stay, the others stay
-        // listed.
+        // Before each note the waiting window hears the user and, when the
+        // run goes on, shows the ordinal of the note taken next; its
+        // "Cancela" stops the run there: the notes written stay, the others
+        // stay listed.
         const int total = notas->RecordCount();
         const int passo = std::max(1, total / 200);
         if (FrAguarde)
             FrAguarde->MostraProgresso(QStringLiteral("transferindo notas xml para as notas de saídas ..."),
                                        std::max(1, total));
-        const auto continua = ContinuaNaJanelaAguarde();
-        if (continua) transferencia.Interrompe = [continua] { return !continua(); };
+        if (const auto continua = ContinuaNaJanelaAguarde())
+            transferencia.Interrompe = [continua, total, passo, proxima = 0]() mutable {
+                if (!continua()) return true;
+                ++proxima;
+                if (FrAguarde && (proxima % passo == 0 || proxima == total)) FrAguarde->Posiciona(proxima);
+                return false;
+            };
         const auto fecha = qScopeGuard([] {
             if (FrAguarde) FrAguarde->hide();
         });
-        r = transferencia.Executa(*notas, servico.Estab.CODIGO, AliqPadraoProdXml(), [this, total, passo](int n) {
+        r = transferencia.Executa(*notas, servico.Estab.CODIGO, AliqPadraoProdXml(), [this](int n) {
             Label4->setText(QString::number(n));
             Label5->setText(QString::number(n));
             Label4->repaint();
             Label5->repaint();
-            if (FrAguarde && (n % passo == 0 || n == total)) FrAguarde->Posiciona(n);
         });
         notas->First();
     }
