@@ -86,11 +86,12 @@ void TFrEditaNotaSai::Button2Click() {
         // run goes on, shows the ordinal of the note taken next; its
         // "Cancela" stops the run there: the notes written stay, the others
         // stay listed.
+        // Up before the list is counted: counting it reads the rows still
+        // to fetch.
+        if (FrAguarde) FrAguarde->MostraProgresso(QStringLiteral("transferindo notas xml para as notas de saídas ..."), 1);
         const int total = notas->RecordCount();
         const int passo = std::max(1, total / 200);
-        if (FrAguarde)
-            FrAguarde->MostraProgresso(QStringLiteral("transferindo notas xml para as notas de saídas ..."),
-                                       std::max(1, total));
+        if (FrAguarde) FrAguarde->DefineMaximo(std::max(1, total));
         if (const auto continua = ContinuaNaJanelaAguarde())
             transferencia.Interrompe = [continua, total, passo, proxima = 0]() mutable {
                 if (!continua()) return true;
