@@ -272,6 +272,7 @@ int main(int argc, char** argv) {
             QElapsedTimer t;
             t.start();
             importador.start(QCoreApplication::applicationFilePath(), {});
+            const bench::FilhoAnotado anotado(importador.processId());
             while (!QFile::exists(sinal) && importador.state() != QProcess::NotRunning) importador.waitForFinished(50);
             if (!QFile::exists(sinal)) {
                 std::printf("the importer ended before %d %% of the lines (exit %d)\n", porCento,
@@ -290,6 +291,7 @@ int main(int argc, char** argv) {
         const auto importaCom = [&](const QString& alvo, const Vizinhanca& v, const char* rotulo,
                                     const std::function<void()>& faz = {}) {
             std::unique_ptr<QProcess> vizinho;
+            std::unique_ptr<bench::FilhoAnotado> anotado;
             const auto inicia = [&] {
                 vizinho = std::make_unique<QProcess>();
                 QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -299,6 +301,7 @@ int main(int argc, char** argv) {
                 vizinho->setProcessEnvironment(env);
                 vizinho->setProcessChannelMode(QProcess::ForwardedChannels);
                 vizinho->start(QCoreApplication::applicationFilePath(), {});
+                anotado = std::make_unique<bench::FilhoAnotado>(vizinho->processId());
             };
             double s = 0;
             if (v.tipo && QByteArray(v.tipo) == "copia") {

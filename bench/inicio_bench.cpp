@@ -83,6 +83,7 @@ bool UmaPartida(const QString& executavel, const QTemporaryDir& pasta, Medida& m
     QElapsedTimer t;
     t.start();
     p.start(executavel, {});
+    const bench::FilhoAnotado anotado(p.processId());
     if (!p.waitForStarted(10000)) return false;
     while (!QFile::exists(marca)) {
         if (p.state() != QProcess::Running || t.elapsed() > 30000) {

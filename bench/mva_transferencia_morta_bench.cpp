@@ -150,6 +150,7 @@ int main(int argc, char** argv) {
         QElapsedTimer t;
         t.start();
         escritor.start(QCoreApplication::applicationFilePath(), {});
+        const bench::FilhoAnotado anotado(escritor.processId());
         while (!QFile::exists(sinal) && escritor.state() != QProcess::NotRunning) escritor.waitForFinished(50);
         if (!QFile::exists(sinal)) {
             std::printf("the writer ended before half of the rows (exit %d)\n", escritor.exitCode());

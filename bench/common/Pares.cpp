@@ -8,7 +8,9 @@
 
 #include <linux/perf_event.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -19,13 +21,28 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <limits>
+#include <string>
+#include <system_error>
+#include <vector>
 
 namespace bench {
 namespace {
 
 volatile std::sig_atomic_t interrompido = 0;
+
+// The folder every temporary file of this run goes in (TMPDIR points at it
+// from the start, for this program and the programs it starts), and the
+// processes it started that are still running: what the deadline after a
+// signal removes and ends, since the program's own clean-up does not run
+// then. Kept in plain storage, for the signal handler.
+char raiz[4096] = {};
+bool donoDaRaiz = false;
+constexpr int kMaxFilhos = 64;
+volatile pid_t filhos[kMaxFilhos] = {};
 
 // Seconds the program still runs after the signal: enough for a side to
 // end and the goals to be printed, no more.
@@ -36,10 +53,51 @@ void AoSinal(int) {
     alarm(kSegundosAposSinal);
 }
 
+// Only async-signal-safe calls: the children are killed and reaped, the
+// run's folder removed by rm in a process of its own.
 void AoFimDoPrazo(int) {
     static const char texto[] = "\nstopped by a signal before the run ended: the goals measured are not printed\n";
     [[maybe_unused]] const ssize_t n = write(STDOUT_FILENO, texto, sizeof texto - 1);
+    for (int i = 0; i < kMaxFilhos; ++i)
+        if (const pid_t f = filhos[i]; f > 0) {
+            kill(f, SIGKILL);
+            waitpid(f, nullptr, 0);
+        }
+    if (donoDaRaiz && raiz[0]) {
+        const pid_t rm = fork();
+        if (rm == 0) {
+            char* const args[] = {const_cast<char*>("rm"), const_cast<char*>("-rf"), raiz, nullptr};
+            execv("/bin/rm", args);
+            _exit(127);
+        }
+        if (rm > 0) waitpid(rm, nullptr, 0);
+    }
     _exit(128 + SIGTERM);
+}
+
+// The run's own temporary folder, made by the first program of the run; a
+// program it starts finds TMPDIR set to it already and makes none.
+void CriaRaiz() {
+    const char* herdada = std::getenv("BREVANTON_BENCH_RAIZ");
+    if (herdada && *herdada) return;
+    const char* tmp = std::getenv("TMPDIR");
+    std::string modelo = std::string(tmp && *tmp ? tmp : "/tmp") + "/brevanton-bench-run-XXXXXX";
+    if (modelo.size() >= sizeof raiz) return;
+    std::vector<char> b(modelo.begin(), modelo.end());
+    b.push_back('\0');
+    if (!mkdtemp(b.data())) return;
+    // Passable as the folder it is in, for a server that opens a case's
+    // database in it; each case's own folder keeps its own rights.
+    chmod(b.data(), 0755);
+    std::memcpy(raiz, b.data(), b.size());
+    donoDaRaiz = true;
+    setenv("BREVANTON_BENCH_RAIZ", raiz, 1);
+    setenv("TMPDIR", raiz, 1);
+    // What an ordinary end leaves in it (a database a case kept open) goes too.
+    std::atexit([] {
+        std::error_code e;
+        std::filesystem::remove_all(raiz, e);
+    });
 }
 
 // The engine's client library takes SIGTERM and SIGINT at its first
@@ -127,7 +185,22 @@ std::string Numero(double v) {
 
 }  // namespace
 
+void AnotaFilho(long long pid) {
+    if (pid <= 0) return;
+    for (int i = 0; i < kMaxFilhos; ++i)
+        if (filhos[i] == 0) {
+            filhos[i] = pid_t(pid);
+            return;
+        }
+}
+
+void EsqueceFilho(long long pid) {
+    for (int i = 0; i < kMaxFilhos; ++i)
+        if (filhos[i] == pid_t(pid)) filhos[i] = 0;
+}
+
 void InstalaInterrupcao() {
+    CriaRaiz();
     EngineTomaOsSinais();
     struct sigaction s {};
     s.sa_handler = AoSinal;

@@ -79,7 +79,27 @@ double Quartil(std::vector<double> valores, double q);
 // measured so far are printed, and the program ends. A benchmark of its own
 // loop checks Interrompido between its rounds; one that does not is ended a
 // few seconds after the signal.
+//
+// It also gives the run a temporary folder of its own (TMPDIR names it for
+// this program and every program it starts) that goes at the end, also when
+// the program is ended after the signal; a process the benchmark starts is
+// noted with AnotaFilho and forgotten with EsqueceFilho once it has ended,
+// so that such an end kills it too.
 void InstalaInterrupcao();
 bool Interrompido();
+void AnotaFilho(long long pid);
+void EsqueceFilho(long long pid);
+
+// A started process noted for as long as this lives.
+class FilhoAnotado {
+public:
+    explicit FilhoAnotado(long long pid) : pid_(pid) { AnotaFilho(pid); }
+    ~FilhoAnotado() { EsqueceFilho(pid_); }
+    FilhoAnotado(const FilhoAnotado&) = delete;
+    FilhoAnotado& operator=(const FilhoAnotado&) = delete;
+
+private:
+    long long pid_;
+};
 
 }  // namespace bench

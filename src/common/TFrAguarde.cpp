@@ -147,6 +147,14 @@ void TFrAguarde::FormKeyPress(QChar key) {
     if (key == QChar(27)) hide();
 }
 
+std::function<void(const QString&)> AvisoNaJanelaAguarde(QStringList& dito) {
+    auto naJanela = AvisoNaJanelaAguarde();
+    return [naJanela, &dito](const QString& texto) {
+        if (!texto.isEmpty()) dito << texto;
+        if (naJanela) naJanela(texto);
+    };
+}
+
 std::function<void(const QString&)> AvisoNaJanelaAguarde() {
     QPointer<TFrAguarde> janela = FrAguarde;
     if (!janela) return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 #include <functional>
 
@@ -59,6 +60,11 @@ extern TFrAguarde* FrAguarde;
 // ContinuaNaJanelaAguarde put up. Nothing when the program has no waiting
 // window.
 std::function<void(const QString&)> AvisoNaJanelaAguarde();
+// The same word, each text it is told also kept in dito, in order, for the
+// run's summary or log: what the waiting window showed goes with it when it
+// closes. With no waiting window the texts are kept all the same. dito must
+// outlive the returned function's calls.
+std::function<void(const QString&)> AvisoNaJanelaAguarde(QStringList& dito);
 // The question a long run asks between its units, from any thread: whether
 // to go on. Its first call puts "Cancela" up on the waiting window; false
 // from the press on. On the main thread each call also lets the waiting

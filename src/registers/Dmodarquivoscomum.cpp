@@ -115,8 +115,14 @@ bool TdmarquivosComum::ImportaCadMvaApl(int modo) {
         throw Rotinasgerais::Erro(QStringLiteral("o arquivo ") + arquivo +
                                   QStringLiteral(" não foi importado, nada foi gravado:\n") + reserva.Motivo);
     // What an interrupted transfer left is cleaned up first, said in the
-    // wait window, whose "Cancela" stops it.
-    if (!reserva.LimpaInterrompida(TransfereMva::Tabelas(modo), AvisoNaJanelaAguarde(), ContinuaNaJanelaAguarde()))
+    // wait window, whose "Cancela" stops it; what it said closes every
+    // message of the outcome of a run it let go on.
+    QStringList ditoNaLimpeza;
+    const auto comLimpeza = [&ditoNaLimpeza](const QString& texto) {
+        return ditoNaLimpeza.isEmpty() ? texto : texto + QStringLiteral("\n\n") + ditoNaLimpeza.join(QLatin1Char('\n'));
+    };
+    if (!reserva.LimpaInterrompida(TransfereMva::Tabelas(modo), AvisoNaJanelaAguarde(ditoNaLimpeza),
+                                   ContinuaNaJanelaAguarde()))
         throw Rotinasgerais::Erro(QStringLiteral("o arquivo ") + arquivo + QStringLiteral(" não foi importado:\n") +
                                   ReservaImportacao::TextoLimpezaCancelada());
     interrompe_ = false;
@@ -190,17 +196,18 @@ bool TdmarquivosComum::ImportaCadMvaApl(int modo) {
         if (leitura.erros.size() > kErrosNaMensagem)
             mostradas << QStringLiteral("... e mais ") + QString::number(leitura.erros.size() - kErrosNaMensagem) +
                              QStringLiteral(" linha(s) com erro");
-        throw Rotinasgerais::Erro(nada + QStringLiteral(":\n") + mostradas.join(QLatin1Char('\n')));
+        throw Rotinasgerais::Erro(comLimpeza(nada + QStringLiteral(":\n") + mostradas.join(QLatin1Char('\n'))));
     }
     if (interrompida) {
-        ui::ShowMessage(QStringLiteral("importação interrompida: nada foi gravado"));
+        ui::ShowMessage(comLimpeza(QStringLiteral("importação interrompida: nada foi gravado")));
         return false;
     }
-    if (!falha.isEmpty()) throw Rotinasgerais::Erro(nada + QStringLiteral(":\n") + falha);
+    if (!falha.isEmpty()) throw Rotinasgerais::Erro(comLimpeza(nada + QStringLiteral(":\n") + falha));
     // A file without a line is no transfer file: saying that it went well
     // would be a success that did nothing.
     if (leitura.naoVazias == 0) {
-        ui::ShowMessage(QStringLiteral("o arquivo ") + arquivo + QStringLiteral(" está vazio: nada foi lido nem gravado"));
+        ui::ShowMessage(
+            comLimpeza(QStringLiteral("o arquivo ") + arquivo + QStringLiteral(" está vazio: nada foi lido nem gravado")));
         return false;
     }
     // A vigency already there: the file would make a second whole tree of it.
@@ -226,11 +233,12 @@ bool TdmarquivosComum::ImportaCadMvaApl(int modo) {
         }
     });
     if (interrompida) {
-        ui::ShowMessage(QStringLiteral("importação interrompida: nada foi gravado"));
+        ui::ShowMessage(comLimpeza(QStringLiteral("importação interrompida: nada foi gravado")));
         return false;
     }
-    if (!falha.isEmpty()) throw Rotinasgerais::Erro(nada + QStringLiteral(":\n") + falha);
-    ui::ShowMessage(QStringLiteral("operação bem sucedida") +
-                    (leitura.avisos.isEmpty() ? QString() : QStringLiteral("\n\n") + leitura.avisos.join(QLatin1Char('\n'))));
+    if (!falha.isEmpty()) throw Rotinasgerais::Erro(comLimpeza(nada + QStringLiteral(":\n") + falha));
+    ui::ShowMessage(comLimpeza(
+        QStringLiteral("operação bem sucedida") +
+        (leitura.avisos.isEmpty() ? QString() : QStringLiteral("\n\n") + leitura.avisos.join(QLatin1Char('\n')))));
     return true;
 }

@@ -141,6 +141,8 @@ struct TFrCadNcm::ImportacaoNcm {
     QStringList existentes;
     bool interrompida = false;
     QString falha;
+    // What the cleanup of an interrupted run said before this one.
+    QStringList ditoNaLimpeza;
 };
 
 // ================================================================ building
@@ -476,9 +478,13 @@ void TFrCadNcm::importaNcm(ImportacaoNcm& imp, const QByteArray& conteudo) {
             if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(imp.arquivo).fileName()))
                 throw Rotinasgerais::Erro(reserva.Motivo);
             // What an interrupted NCM import left is cleaned up first, said
-            // in the wait window, whose "Cancela" stops it.
-            if (!reserva.LimpaInterrompida(NcmArquivos::TabelasNcm(), AvisoNaJanelaAguarde(), ContinuaNaJanelaAguarde()))
+            // in the wait window, whose "Cancela" stops it; the page's log
+            // and the summary keep what it said of a cleanup it finished.
+            if (!reserva.LimpaInterrompida(NcmArquivos::TabelasNcm(), AvisoNaJanelaAguarde(imp.ditoNaLimpeza),
+                                           ContinuaNaJanelaAguarde())) {
+                imp.ditoNaLimpeza.clear();
                 throw Rotinasgerais::Erro(ReservaImportacao::TextoLimpezaCancelada());
+            }
             const int total = int(imp.leitura.linhas.size());
             db.Open();
             fb::Transaction tr(db);
@@ -561,6 +567,8 @@ void TFrCadNcm::importaNcm(ImportacaoNcm& imp, const QByteArray& conteudo) {
                       QStringLiteral(" linha(s) de registro não importado ignorada(s)");
     }
     if (!imp.falha.isEmpty() && nomeadas.isEmpty()) registra(imp.falha);
+    for (const QString& t : std::as_const(imp.ditoNaLimpeza)) registra(t);
+    if (!imp.ditoNaLimpeza.isEmpty()) resumo += QStringLiteral("\n\n") + imp.ditoNaLimpeza.join(QLatin1Char('\n'));
     registra(resumo.section(QLatin1Char('\n'), 0, 0));
     MostraSecoes(QString());
     ui::ShowMessage(resumo);

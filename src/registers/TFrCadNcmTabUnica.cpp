@@ -196,8 +196,10 @@ void TFrCadNcm::Button40Click() {
         return;
     }
     // What an interrupted NCM import left is cleaned up first, said in the
-    // wait window, whose "Cancela" stops it.
-    if (!reserva.LimpaInterrompida(NcmArquivos::TabelasNcm(), AvisoNaJanelaAguarde(), ContinuaNaJanelaAguarde())) {
+    // wait window, whose "Cancela" stops it, and in the closing summary.
+    QStringList ditoNaLimpeza;
+    if (!reserva.LimpaInterrompida(NcmArquivos::TabelasNcm(), AvisoNaJanelaAguarde(ditoNaLimpeza),
+                                   ContinuaNaJanelaAguarde())) {
         ui::ShowMessage(QStringLiteral("o arquivo ") + nome + QStringLiteral(" não foi importado:\n") +
                         ReservaImportacao::TextoLimpezaCancelada());
         return;
@@ -228,5 +230,6 @@ void TFrCadNcm::Button40Click() {
     MostraTabUnica(QString());
     QString resumo = QStringLiteral("operação concluída\n") + QString::number(g.total) + QStringLiteral(" registros gravados");
     if (!cadastrados.isEmpty()) resumo += QLatin1Char('\n') + cadastrados.join(QLatin1Char('\n'));
+    if (!ditoNaLimpeza.isEmpty()) resumo += QStringLiteral("\n\n") + ditoNaLimpeza.join(QLatin1Char('\n'));
     ui::ShowMessage(resumo);
 }

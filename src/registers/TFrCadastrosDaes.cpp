@@ -413,8 +413,12 @@ int TFrCadastros::ImportaArquivoDaes(const QString& arquivo, bool site) {
                            reserva.Motivo);
     }
     // What an interrupted DAE import left is cleaned up first, said in the
-    // wait window, whose "Cancela" stops it.
-    if (!reserva.LimpaInterrompida({QStringLiteral("AUD000_DAE")}, AvisoNaJanelaAguarde(), ContinuaNaJanelaAguarde())) {
+    // wait window, whose "Cancela" stops it, and kept in the page's log.
+    QStringList ditoNaLimpeza;
+    const bool limpou = reserva.LimpaInterrompida({QStringLiteral("AUD000_DAE")}, AvisoNaJanelaAguarde(ditoNaLimpeza),
+                                                  ContinuaNaJanelaAguarde());
+    for (const QString& t : std::as_const(ditoNaLimpeza)) registra(t);
+    if (!limpou) {
         registra(ReservaImportacao::TextoLimpezaCancelada());
         throw ErroCadastro(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não importado, nenhum DAE foi gravado: ") +
                            ReservaImportacao::TextoLimpezaCancelada());

@@ -531,6 +531,11 @@ TEST_F(ImportaDaes, TheCleanupOfAKilledImportIsCancelledFromTheWaitingWindowAndS
         EXPECT_EQ(Importados().size(), 1);
         EXPECT_FALSE(aguarde.janela.isVisible());
         EXPECT_EQ(testsupport::MarcasEmCurso(aud.params()).toStdString(), "");
+        // What the window said of the cleanup stays in the file's log.
+        const QStringList registro = Registro(arquivo);
+        EXPECT_TRUE(registro.join('\n').contains(
+            QStringLiteral("limpando o que a importação interrompida deixou (arquivo MORTO.TXT, iniciada em ")))
+            << registro.join('\n').toStdString();
     }
 }
 

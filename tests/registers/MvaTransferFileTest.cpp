@@ -454,6 +454,11 @@ TEST_F(MvaTransferencia, TheCleanupOfAKilledTransferIsCancelledFromTheWaitingWin
         EXPECT_EQ(Codigos(apl, "AA0144MVA_SUBITENS"), (QStringList{"6", "7", "21", "22"}));
         EXPECT_FALSE(aguarde.janela.isVisible());
         EXPECT_EQ(testsupport::MarcasEmCurso(apl.params()).toStdString(), "");
+        // What the window said of the cleanup stays in the closing message.
+        ASSERT_EQ(Mensagens().size(), 1) << Mensagens().join(" | ").toStdString();
+        EXPECT_TRUE(Mensagens()[0].startsWith(U("operação bem sucedida\n\nlimpando o que a importação interrompida "
+                                                "deixou (arquivo MORTO.TXT, iniciada em ")))
+            << Mensagens()[0].toStdString();
     }
 }
 

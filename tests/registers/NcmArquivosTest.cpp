@@ -467,6 +467,10 @@ TEST_F(NcmArquivosTest, TheCleanupOfAKilledImportIsCancelledFromTheWaitingWindow
         EXPECT_TRUE(
             UltimaMensagem().startsWith("importação de registros das tabelas NCMs concluída\n7 registros gravados"))
             << UltimaMensagem().toStdString();
+        // What the window said of the cleanup stays in the summary and the log.
+        const QString limpeza = "limpando o que a importação interrompida deixou (arquivo MORTO.TXT, iniciada em ";
+        EXPECT_TRUE(UltimaMensagem().contains("\n\n" + limpeza)) << UltimaMensagem().toStdString();
+        EXPECT_TRUE(w->MemoLogNcm->toPlainText().contains(limpeza)) << w->MemoLogNcm->toPlainText().toStdString();
         EXPECT_EQ(Linhas("AA0125NCM_SUBITENS"), QStringList{"1|1|01012100|Reprodutores de raça pura"});
         EXPECT_FALSE(aguarde.janela.isVisible());
         EXPECT_EQ(testsupport::MarcasEmCurso(db.params()).toStdString(), "");

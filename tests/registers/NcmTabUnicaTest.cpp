@@ -232,6 +232,10 @@ TEST_F(NcmTabUnicaTest, TheCleanupOfAKilledImportIsCancelledFromTheWaitingWindow
         w->Button40Click();
         EXPECT_TRUE(UltimaMensagem().startsWith("operação concluída\n2 registros gravados"))
             << UltimaMensagem().toStdString();
+        // What the window said of the cleanup stays in the summary.
+        EXPECT_TRUE(UltimaMensagem().contains(
+            "\n\nlimpando o que a importação interrompida deixou (arquivo MORTO.TXT, iniciada em "))
+            << UltimaMensagem().toStdString();
         EXPECT_EQ(Linhas().size(), antes.size() + 2);
         EXPECT_FALSE(aguarde.janela.isVisible());
         EXPECT_EQ(testsupport::MarcasEmCurso(db.params()).toStdString(), "");

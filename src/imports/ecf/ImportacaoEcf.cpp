@@ -342,8 +342,12 @@ void ImportacaoEcf::Executa() {
             if (!Interrompe.load() && naJanela && !naJanela()) Interrompe.store(true);
             return !Interrompe.load();
         };
-        if (!reserva.LimpaInterrompida(ecfschema::NomesTabelas(), AvisoNaJanelaAguarde(), continua))
-            throw std::runtime_error(ReservaImportacao::TextoLimpezaCancelada().toStdString());
+        // What it says stays in the log too.
+        QStringList ditoNaLimpeza;
+        const bool limpou =
+            reserva.LimpaInterrompida(ecfschema::NomesTabelas(), AvisoNaJanelaAguarde(ditoNaLimpeza), continua);
+        Log << ditoNaLimpeza;
+        if (!limpou) throw std::runtime_error(ReservaImportacao::TextoLimpezaCancelada().toStdString());
         db.Open();
         fb::Transaction tr(db);
         for (int i = 0; i < arquivos_.size(); ++i) {

@@ -383,8 +383,11 @@ bool Tdmecf::AbreTdmEcfTxt(const QString& arquivo, QLabel* rotulo) {
         return false;
     }
     // What an interrupted run left is cleaned up first, said in the wait
-    // window, whose "Cancela" stops it.
-    if (!reserva.LimpaInterrompida(Tabelas(), AvisoNaJanelaAguarde(), ContinuaNaJanelaAguarde())) {
+    // window, whose "Cancela" stops it, and kept in the log.
+    QStringList ditoNaLimpeza;
+    const bool limpou = reserva.LimpaInterrompida(Tabelas(), AvisoNaJanelaAguarde(ditoNaLimpeza), ContinuaNaJanelaAguarde());
+    Log << ditoNaLimpeza;
+    if (!limpou) {
         UltimoResultado = ecf::ResultadoEcf();
         UltimoResultado.situacao = ecf::SituacaoEcf::Interrompido;
         UltimoResultado.arquivo = arquivo;

@@ -168,6 +168,8 @@ void ImportacaoSintegra::Executa() {
     reserva.SegundosEspera = SegundosEsperaReserva;
     fb::Database db(destino_);
     fb::Transaction tr(db);
+    // What the cleanup said, for the log and the summary.
+    QStringList ditoNaLimpeza;
     try {
         if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo_).fileName()))
             throw std::runtime_error(reserva.Motivo.toStdString());
@@ -179,7 +181,7 @@ void ImportacaoSintegra::Executa() {
             if (!Interrompe.load() && naJanela && !naJanela()) Interrompe.store(true);
             return !Interrompe.load();
         };
-        if (!reserva.LimpaInterrompida(TabelasLimpas(), AvisoNaJanelaAguarde(), continua)) {
+        if (!reserva.LimpaInterrompida(TabelasLimpas(), AvisoNaJanelaAguarde(ditoNaLimpeza), continua)) {
             Resultado.interrompida = true;
             throw std::runtime_error(ReservaImportacao::TextoLimpezaCancelada().toStdString());
         }
@@ -211,7 +213,7 @@ void ImportacaoSintegra::Executa() {
     } catch (...) {
     }
     reserva.Solta();
-    Resultado.avisos = AvisosArquivo + Resultado.avisos;
+    Resultado.avisos = AvisosArquivo + ditoNaLimpeza + Resultado.avisos;
     const ResultadoSintegra& r = Resultado;
     Log << r.avisos;
     Log << r.brutas;

@@ -149,10 +149,13 @@ QStringList LeLinhaAlinhadaVorn(const QString& linha, std::vector<fb::Value>& va
 QString ResumoImportacaoVorn::Texto(const QString& arquivo) const {
     if (naoAbriu) return QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto");
     QString r;
+    // Said after the outcome: what the cleanup of an interrupted run did.
+    const QString depois = limpeza.isEmpty() ? QString() : QStringLiteral("\n\n") + limpeza.join(QLatin1Char('\n'));
     if (Repetida())
         return QStringLiteral("operação não concluída: nada foi importado\n\narquivo já importado: %1 linhas dele já "
                               "estão na tabela (mesmos ID, FOLHA, DATA, NUMDOC e ITEM)")
-            .arg(repetidas);
+                   .arg(repetidas) +
+               depois;
     if (interrompida) r = QStringLiteral("importação interrompida: nada foi gravado\n");
     else if (!falha.isEmpty()) r = QStringLiteral("importação falhou, nada foi gravado:\n") + falha + QLatin1Char('\n');
     else if (!recusadas.isEmpty()) r = QStringLiteral("linhas recusadas: nada foi gravado\n");
@@ -162,7 +165,7 @@ QString ResumoImportacaoVorn::Texto(const QString& arquivo) const {
              .arg(importadas)
              .arg(brancas)
              .arg(recusadas.size());
-    return r;
+    return r + depois;
 }
 
 ImportacaoItensVorn::ImportacaoItensVorn(const fb::ConnectParams& params, const QString& arquivo, QObject* parent)
@@ -306,7 +309,7 @@ void ImportacaoItensVorn::Executa() {
             throw Rotinasgerais::Erro(reserva.Motivo);
         // What an interrupted run left is cleaned up first, said in the wait
         // window, whose "Cancela" stops it.
-        if (!reserva.LimpaInterrompida({kTabela}, AvisoNaJanelaAguarde(), ContinuaNaJanelaAguarde()))
+        if (!reserva.LimpaInterrompida({kTabela}, AvisoNaJanelaAguarde(Resumo.limpeza), ContinuaNaJanelaAguarde()))
             throw Rotinasgerais::Erro(ReservaImportacao::TextoLimpezaCancelada());
         if (Confere() && (Substitui || !ContaRepetidas())) Grava();
     } catch (const std::exception& e) {

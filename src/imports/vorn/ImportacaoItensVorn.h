@@ -55,6 +55,8 @@ struct ResumoImportacaoVorn {
     bool interrompida = false;
     // A failure of the database, the reason nothing was written.
     QString falha;
+    // What the cleanup of an interrupted run said before this one began.
+    QStringList limpeza;
     // Lines of the file already in the table (the same ID, FOLHA, DATA,
     // NUMDOC and ITEM): a run that is not to replace them writes nothing.
     int repetidas = 0;

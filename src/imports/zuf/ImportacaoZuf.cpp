@@ -105,6 +105,7 @@ QString TextoResumoImportacaoZuf(const ResumoImportacaoZuf& r) {
         t << QStringLiteral("importação desfeita, nada foi gravado: ") + r.falha;
     else
         t << QStringLiteral("nenhuma linha aceita: nada foi gravado");
+    for (const QString& l : r.limpeza) t << QStringLiteral("antes da importação: ") + l;
     for (const QString& a : r.avisos) t << QStringLiteral("atenção: ") + a;
     t << QStringLiteral("linhas lidas: %1").arg(r.linhasLidas);
     t << QStringLiteral("linhas puladas (vazias ou de código não aceito): %1").arg(r.linhasPuladas);
@@ -235,7 +236,7 @@ void ImportacaoZuf::Executa() {
         QStringList tabelas{Geralbrevanton::ZUF01_ID_ARQ_ZUF};
         for (const GravadorZuf& g : GravadoresZuf())
             if (g.GravaAlgo() && !tabelas.contains(QLatin1String(g.tabela))) tabelas << QLatin1String(g.tabela);
-        if (!reserva.LimpaInterrompida(tabelas, AvisoNaJanelaAguarde(), ContinuaNaJanelaAguarde()))
+        if (!reserva.LimpaInterrompida(tabelas, AvisoNaJanelaAguarde(Resumo.limpeza), ContinuaNaJanelaAguarde()))
             throw std::runtime_error(ReservaImportacao::TextoLimpezaCancelada().toStdString());
         db.Open();
         if (!db.DefaultTransaction().InTransaction()) db.DefaultTransaction().StartTransaction();

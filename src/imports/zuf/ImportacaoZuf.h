@@ -41,6 +41,8 @@ struct ResumoImportacaoZuf {
     bool interrompida = false;
     // What ended the run before its end and undid it.
     QString falha;
+    // What the cleanup of an interrupted run said before this one began.
+    QStringList limpeza;
     // Physical lines read, the empty or blank ones and those of a code the
     // import does not accept, and the lines shown in the listing.
     int linhasLidas = 0;

@@ -110,6 +110,10 @@ std::unique_ptr<ReservaImportacao> Tdmdb::ReservaImportacaoNcm(const QString& ar
 }
 
 std::unique_ptr<ReservaImportacao> Tdmdb::ReservaNcm(const QString& descricao, const QString& recusa, int tipo) {
+    // The tool's own writes are ended first: a row of these tables edited
+    // and kept under a retaining commit would make the cleanup read the
+    // table through its indexes, as it does beside another writer.
+    if (tr.InTransaction()) tr.Commit();
     auto reserva = std::make_unique<ReservaImportacao>(db.params(), QStringLiteral("NCM"));
     if (!reserva->Reserva(descricao, static_cast<ReservaImportacao::Tipo>(tipo)))
         throw Rotinasgerais::Erro(recusa + QStringLiteral(", nada foi gravado: ") + reserva->Motivo);

@@ -141,7 +141,8 @@ public:
     // descricao names it to the copy refused ("valor parcial do lote 7"),
     // recusa opens this copy's refusal ("valor parcial do lote 7 não
     // atualizado"), which then says nothing was written and why; tipo is
-    // the kind of run the refusal names (an import unless said).
+    // the kind of run the refusal names (an import unless said). The
+    // tool's running transaction is committed before the hold is taken.
     std::unique_ptr<ReservaImportacao> ReservaNcm(const QString& descricao, const QString& recusa, int tipo = 0);
     // What the cleanup of the last hold taken said (what a run killed under
     // the hold left, each table done otherwise than planned), a line each;

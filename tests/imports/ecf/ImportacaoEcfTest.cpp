@@ -924,6 +924,9 @@ TEST_F(ImportacaoEcfTest, TheCleanupOfAKilledRunIsCancelledFromTheWaitingWindowA
                 EXPECT_TRUE(run->Resultados.isEmpty());
                 EXPECT_FALSE(run->Interrompida);
                 EXPECT_TRUE(run->Log.contains(cancelada)) << run->Log.join(u'\n').toStdString();
+                // What the window said of the cleanup stays in the log.
+                EXPECT_TRUE(run->Log.join(u'\n').contains(QStringLiteral("(arquivo MORTO.TXT, iniciada em ")))
+                    << run->Log.join(u'\n').toStdString();
             } else {
                 EXPECT_FALSE(dm.AbreTdmEcfTxt(arquivo));
                 EXPECT_EQ(dm.UltimoResultado.situacao, ecf::SituacaoEcf::Interrompido);
@@ -933,6 +936,8 @@ TEST_F(ImportacaoEcfTest, TheCleanupOfAKilledRunIsCancelledFromTheWaitingWindowA
                 ASSERT_FALSE(dm.Resultados.isEmpty());
                 EXPECT_EQ(dm.Resultados.back().motivo.toStdString(), cancelada.toStdString());
                 EXPECT_TRUE(dm.Log.contains(cancelada)) << dm.Log.join(u'\n').toStdString();
+                EXPECT_TRUE(dm.Log.join(u'\n').contains(QStringLiteral("(arquivo MORTO.TXT, iniciada em ")))
+                    << dm.Log.join(u'\n').toStdString();
             }
             ASSERT_TRUE(aguarde.Pressionado()) << "the waiting window offered no Cancela";
             EXPECT_TRUE(aguarde.Dito().contains(QStringLiteral("arquivo MORTO.TXT"))) << aguarde.Dito().toStdString();

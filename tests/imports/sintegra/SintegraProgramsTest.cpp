@@ -167,6 +167,10 @@ TEST(SintegraPrograms, TheImportEndsAfterAKilledRunWhileAWriteIsKeptOpen) {
         EXPECT_TRUE(dito.contains(S("arquivo MORTO.TXT"))) << dito;
         EXPECT_TRUE(dito.contains(S("TIPO10: outra gravação aberta nesta tabela"))) << dito;
         EXPECT_FALSE(aguarde.janela.isVisible());
+        // And it stays in the run's summary and log once the window is gone.
+        const QString avisos = r.avisos.join('\n');
+        EXPECT_TRUE(avisos.contains(S("arquivo MORTO.TXT"))) << avisos;
+        EXPECT_TRUE(avisos.contains(S("TIPO10: outra gravação aberta nesta tabela"))) << avisos;
         EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM TIPO50")), S("40"));
         EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM LOTES_EM_CURSO")), S("0"));
         EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_INACTIVE = 1")),

@@ -225,6 +225,11 @@ TEST_F(JanelaVorn, AnImportAfterAKilledOneCleansTheTableFirstAndSaysSoInTheWaitW
         QStringLiteral("limpando o que a importação interrompida deixou (arquivo MORTO.TXT, iniciada em ")))
         << vistas.textos[0].toStdString();
     EXPECT_FALSE(aguarde.isVisible());
+    // What it said stays in the summary the window shows at the end.
+    const QString resumo = janela->ResumoImportacao.Texto(QString());
+    EXPECT_TRUE(resumo.contains(
+        QStringLiteral("\n\nlimpando o que a importação interrompida deixou (arquivo MORTO.TXT, iniciada em ")))
+        << resumo.toStdString();
     EXPECT_EQ(Conta(), 2);
     for (const QString& i : indices) EXPECT_EQ(testsupport::NosDoIndice(p, i), 2) << i.toStdString();
 }

@@ -363,6 +363,11 @@ TEST_F(ImportaZuf, TheCleanupOfAKilledRunIsCancelledFromTheWaitingWindowAndStays
         EXPECT_TRUE(depois.resumo.gravada) << depois.resumo.falha.toStdString();
         EXPECT_EQ(Conta(QStringLiteral("ZUF00_CADIMPORTA")), 1);
         EXPECT_FALSE(aguarde.janela.isVisible());
+        // What the window said of the cleanup stays in the summary.
+        const QString resumo = TextoResumoImportacaoZuf(depois.resumo);
+        EXPECT_TRUE(resumo.contains(QStringLiteral("\nantes da importação: limpando o que a importação interrompida "
+                                                   "deixou (arquivo MORTO.TXT")))
+            << resumo.toStdString();
         EXPECT_EQ(testsupport::MarcasEmCurso(Params()).toStdString(), "");
     }
 }

@@ -359,18 +359,28 @@ TEST_F(NcmAntecipacao, ThePartialFillReadsItsNotesItemsByIndexOrEachItemTableOnc
         const char* antes;  // what becomes of the indexes, after the previous case's
         bool indexados;
         qint64 parciais, totais;  // rows of each item table read whole
+        // A write another connection keeps open on the partial items, so
+        // that the hold leaves their inactive index as it is.
+        bool escritaAberta;
     };
     const Caso casos[] = {
-        {"both indexes", nullptr, true, 0, 0},
-        {"the partial items' index inactive", "ALTER INDEX IX_ANTPARCIAIS_CODIGONOTA INACTIVE", false, 2, 0},
+        {"both indexes", nullptr, true, 0, 0, false},
+        {"the partial items' index inactive", "ALTER INDEX IX_ANTPARCIAIS_CODIGONOTA INACTIVE", false, 2, 0, true},
         {"the total items' index dropped", "ALTER INDEX IX_ANTPARCIAIS_CODIGONOTA ACTIVE;DROP INDEX IX_ANTTOTAIS_CODIGONOTA",
-         false, 0, 3},
-        {"another index over the note's code", "CREATE INDEX OUTRO_INDICE ON CADLOTES_03ANTTOTAIS (CODIGONOTA)", true, 0, 0},
+         false, 0, 3, false},
+        {"another index over the note's code", "CREATE INDEX OUTRO_INDICE ON CADLOTES_03ANTTOTAIS (CODIGONOTA)", true, 0, 0,
+         false},
     };
     auto db = ConexaoDireta();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         if (c.antes) Executa(QString::fromLatin1(c.antes).split(';'));
+        std::unique_ptr<fb::Database> escritor;
+        if (c.escritaAberta) {
+            escritor = ConexaoDireta();
+            escritor->ExecuteImmediate("UPDATE CADLOTES_03ANTPARCIAIS SET VALOR = VALOR WHERE CODIGO = 101");
+            escritor->DefaultTransaction().CommitRetaining();
+        }
         Executa({"DELETE FROM CADLOTES_03ANTPARCIAIS WHERE CODIGO < 100",
                  "SET GENERATOR GEN_CADLOTES_03ANTPARCIAIS TO 0"});
         EXPECT_EQ(m->ItensIndexadosPorNota(), c.indexados);

@@ -7,6 +7,7 @@
 #include "NcmFixture.h"
 #include "common/CadastroPagina.h"
 #include "common/Rotinasgerais.h"
+#include "fb/Error.h"
 #include "text/Cp1252.h"
 #include "tools/ncm/Editatabelasncm.h"
 #include "tools/ncm/Menszelmonte.h"
@@ -199,6 +200,68 @@ TEST_F(NcmEditorArquivos, AFaultyPositionsListNamesTheFilesFieldAndAFileOfAnothe
         EXPECT_TRUE(texto.contains(c.recusa)) << texto.toStdString();
         EXPECT_EQ(texto.count('\n') + 1, c.linhasDaCaixa) << texto.toStdString();
         EXPECT_EQ(Banco("SELECT COUNT(*) FROM A0021_POSICOES"), QStringList{"0"});
+    }
+}
+
+// Answers as scripted and, at each question, notes whether another
+// connection could reserve the table for protected read at that moment:
+// not while a transaction that wrote it (even committed with retain) runs.
+class DialogosQueSondam : public ui::ScriptedDialogs {
+public:
+    DialogosQueSondam(fb::ConnectParams p, QString tabela) : p_(std::move(p)), tabela_(std::move(tabela)) {}
+    bool Question(const QString& text, const QString& title) override {
+        fb::Database outra(p_);
+        outra.Open();
+        fb::Transaction t(outra);
+        t.ProtectedRead = QStringList{tabela_};
+        try {
+            t.StartTransaction();
+            t.Commit();
+            livres << true;
+        } catch (const fb::Error&) {
+            livres << false;
+        }
+        return ui::ScriptedDialogs::Question(text, title);
+    }
+    QList<bool> livres;
+
+private:
+    fb::ConnectParams p_;
+    QString tabela_;
+};
+
+// A row of the sections edited in the tool and kept under its retaining
+// commit, then either file import: from the hold on (the questions after
+// "importa de"), no transaction of the tool is left open on the sections,
+// so a cleanup the hold runs reads the table whole instead of through its
+// indexes.
+TEST_F(NcmEditorArquivos, TheFileImportsEndTheToolsOwnWritesBeforeTheirHold) {
+    const QString lista = Arquivo("posicoes.txt", {"1;101;1;Cavalos"});
+    {
+        QFile cfg(programa.file("Zelmonte.cfg"));
+        ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+        cfg.write(("[ARQUIVOS]\r\nLISTA_POSICOES=" + lista + "\r\n").toUtf8());
+    }
+    const QString secoes = Arquivo("secoes.txt", {"*5;V;GORDURAS"});
+    const struct {
+        const char* nome;
+        QPushButton* botao;
+        int perguntasAntes;  // questions asked before the hold
+    } casos[] = {{"sections", janela->Button2, 1}, {"positions", janela->Button9, 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql({"DELETE FROM A001_SECOES", "INSERT INTO A001_SECOES VALUES (1, 'I', 'ANIMAIS VIVOS', 1, 5)",
+             "UPDATE A001_SECOES SET DESCRICAO = 'ANIMAIS' WHERE CODIGO = 1"});
+        DialogosQueSondam sonda(m->db.params(), "A001_SECOES");
+        ui::DialogsScope escopoSonda{sonda};
+        if (c.perguntasAntes) sonda.answerOpenFile(secoes).answerYes();
+        sonda.answerNo();
+        c.botao->click();
+        EXPECT_EQ(sonda.pendingAnswers(), 0) << sonda.messages().join('\n').toStdString();
+        ASSERT_EQ(sonda.livres.size(), c.perguntasAntes + 1);
+        // Before the hold the tool's write may still be open; under it, not.
+        EXPECT_TRUE(sonda.livres.back()) << "the tool's write on A001_SECOES was still open under the hold";
+        EXPECT_EQ(Banco("SELECT DESCRICAO FROM A001_SECOES"), QStringList{"ANIMAIS"});
     }
 }
 
