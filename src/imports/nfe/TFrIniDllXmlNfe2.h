@@ -240,6 +240,8 @@ public:
     QLabel* Label22 = nullptr;      // the results file
     QTableWidget* StringGrid1 = nullptr;  // files per outcome
     QTableWidget* StringGrid2 = nullptr;  // one line per file
+    // The first lines of StringGrid2, those its columns are sized from.
+    int LinhasMedidasDoLog = 100;
     QPushButton* BitBtn5 = nullptr;       // "&Retornar"
 
     QWidget* TabSheet9 = nullptr;  // stored texts
