@@ -212,7 +212,7 @@ const bool kPares = bench::RegistraPares({
     .meta = "Busca",
     .produto = {"Busca", [] { consulta::QueryPool::LiberaGrade(base().janela->GradeAssociacao28); },
                 [] { base().janela->BuscaAssociacaoClick(); }, ConfereMantidos},
-    .piso = {"ConsultasEInsercoesCruas", [] { consulta::QueryPool::LiberaGrade(base().janela->GradeAssociacao28); },
+    .piso = {"NcmsEmMemoriaEInsercoesCruas", [] { consulta::QueryPool::LiberaGrade(base().janela->GradeAssociacao28); },
              Piso, ConfereMantidos},
     .objetivo = 3,
 });

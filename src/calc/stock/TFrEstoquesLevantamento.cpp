@@ -13,13 +13,17 @@
 
 #include "common/ProtegeJanela.h"
 #include "common/Rotinasgerais.h"
+#include "common/TFrAguarde.h"
 #include "common/TFrInicialControles.h"
+#include "common/TFrMensBrevanton2.h"
 #include "calc/stock/TFrEstoquesComum.h"
 #include "common/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
 #include "editors/TFrEditaNotaEnt.h"
 #include "records/TInfServico.h"
+#include "ui/CloseRequest.h"
 #include "ui/DBGrid.h"
+#include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
 #include <QButtonGroup>
@@ -34,6 +38,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 using estoques::Campo;
 using estoques::Dm;
@@ -320,6 +330,67 @@ void TFrEstoques::Button9Click() {
 
 // ============================================================== the views
 
+ui::DataSource* TFrEstoques::LevantaEmEspera(const std::function<ui::DataSource*()>& consulta) {
+    Tdmarquivos& dm = Dm();
+    // The waiting window says the step; taken down on every way out.
+    struct Espera {
+        Espera() {
+            if (FrAguarde) FrAguarde->MostraProgresso(QStringLiteral("levantando o estoque do período ..."), 1);
+        }
+        ~Espera() {
+            if (FrAguarde) FrAguarde->hide();
+        }
+    } espera;
+    // What the query reports meanwhile is kept and reported here, on the
+    // window's thread, once the run is over (none of it after a cancel).
+    struct Relato {
+        QString mensagem, detalhe;
+        QStringList linhas;
+    };
+    auto relatos = std::make_shared<std::vector<Relato>>();
+    auto guarda = std::make_shared<std::mutex>();
+    const TFrMensBrevanton2::Relator anterior =
+        TFrMensBrevanton2::DefineRelator([relatos, guarda](const QString& m, const QStringList& l, const QString& d) {
+            const std::lock_guard<std::mutex> trava(*guarda);
+            relatos->push_back({m, d, l});
+        });
+    const std::function<bool()> continua = ContinuaNaJanelaAguarde();
+    // Its first question puts "Cancela" up before the run starts.
+    bool cancelado = continua && !continua();
+    auto run = std::async(std::launch::async, [&consulta, this]() -> ui::DataSource* {
+        ui::DataSource* ds = consulta();
+        if (AoLevantar) AoLevantar();
+        return ds;
+    });
+    while (run.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready) {
+        if (cancelado || !((continua && !continua()) || ui::CloseRequested())) continue;
+        cancelado = true;
+        if (dm.db()) dm.db()->CancelRunning();
+    }
+    // A cancel pressed while the run ended counts too.
+    if (!cancelado && continua && !continua()) cancelado = true;
+    TFrMensBrevanton2::DefineRelator(anterior);
+    ui::DataSource* ds = nullptr;
+    try {
+        ds = run.get();
+    } catch (...) {
+        if (cancelado) return nullptr;
+        for (const Relato& r : *relatos) {
+            if (r.detalhe.isEmpty())
+                TFrMensBrevanton2::Relata(r.mensagem, r.linhas);
+            else
+                TFrMensBrevanton2::RelataDetalhe(r.mensagem, r.detalhe);
+        }
+        throw;
+    }
+    if (cancelado) {
+        dm.FechaQueryGenerico(ds);
+        return nullptr;
+    }
+    if (FrAguarde) FrAguarde->Posiciona(1);
+    return ds;
+}
+
 void TFrEstoques::Levantamento(ui::DBGrid* grade, QLabel* titulo, QWidget* pagina,
                                const std::function<ui::DataSource*(const QString&, const QString&)>& consulta) {
     Tdmarquivos& dm = Dm();
@@ -328,7 +399,13 @@ void TFrEstoques::Levantamento(ui::DBGrid* grade, QLabel* titulo, QWidget* pagin
     // The period is kept before the query runs.
     dm.GravaIni(QStringLiteral("ESTOQUE"), QStringLiteral("DATAINI"), ini);
     dm.GravaIni(QStringLiteral("ESTOQUE"), QStringLiteral("DATAFIM"), fim);
-    Liga(grade, [&] { return consulta(ini, fim); }, 300);
+    dm.LiberaGrade(grade);
+    ui::DataSource* resultado = LevantaEmEspera([&] { return consulta(ini, fim); });
+    if (!resultado) {
+        ui::dialogs().Message(QStringLiteral("levantamento interrompido: nenhum resultado exibido"));
+        return;
+    }
+    Liga(grade, [resultado] { return resultado; }, 300);
     titulo->setText(TituloPeriodo(QStringLiteral("ESTOQUE NO PERÍODO DE "), QStringLiteral(" a ")));
     MostraPagina(pagina);
 }
