@@ -363,24 +363,27 @@ ui::DataSource* TFrEstoques::LevantaEmEspera(const std::function<ui::DataSource*
         return ds;
     });
     while (run.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready) {
-        if (cancelado || !((continua && !continua()) || ui::CloseRequested())) continue;
-        cancelado = true;
-        if (dm.db()) dm.db()->CancelRunning();
+        if (!cancelado) cancelado = (continua && !continua()) || ui::CloseRequested();
+        // Asked again until the run ends: a cancel that came between two of
+        // its statements stops the next one.
+        if (cancelado && dm.db()) dm.db()->CancelRunning();
     }
     // A cancel pressed while the run ended counts too.
     if (!cancelado && continua && !continua()) cancelado = true;
     TFrMensBrevanton2::DefineRelator(anterior);
-    ui::DataSource* ds = nullptr;
-    try {
-        ds = run.get();
-    } catch (...) {
-        if (cancelado) return nullptr;
+    // What a cancelled run reports is the cancel itself: not shown.
+    if (!cancelado)
         for (const Relato& r : *relatos) {
             if (r.detalhe.isEmpty())
                 TFrMensBrevanton2::Relata(r.mensagem, r.linhas);
             else
                 TFrMensBrevanton2::RelataDetalhe(r.mensagem, r.detalhe);
         }
+    ui::DataSource* ds = nullptr;
+    try {
+        ds = run.get();
+    } catch (...) {
+        if (cancelado) return nullptr;
         throw;
     }
     if (cancelado) {
