@@ -35,6 +35,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -330,17 +331,88 @@ void TFrEstoques::Button9Click() {
 
 // ============================================================== the views
 
+namespace {
+
+// The records an attachment has read since this began, as the engine's
+// monitoring tables count them, read on an attachment of this one's own:
+// how far a long statement has gone. -1 where they cannot be read (then
+// never asked again).
+class LeiturasDaConexao {
+public:
+    explicit LeiturasDaConexao(fb::Database* alvo) {
+        if (!alvo || !alvo->Connected()) return;
+        try {
+            {
+                fb::Query q(*alvo);
+                q.setSql(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+                q.Open();
+                id_ = q.Fields(0).AsInt64();
+                q.Close();
+            }
+            // A plain attachment: the file's own cache and settings.
+            fb::ConnectParams p = alvo->params();
+            p.pageBuffers = 0;
+            p.forcedWrites = -1;
+            monitor_ = std::make_unique<fb::Database>(p);
+            monitor_->Open();
+            inicio_ = Contadas();
+        } catch (const std::exception&) {
+            monitor_.reset();
+        }
+    }
+    qint64 Lidas() {
+        if (!monitor_) return -1;
+        try {
+            return Contadas() - inicio_;
+        } catch (const std::exception&) {
+            monitor_.reset();
+            return -1;
+        }
+    }
+
+private:
+    qint64 Contadas() {
+        fb::Transaction t(*monitor_);
+        t.StartTransaction();
+        qint64 n = 0;
+        {
+            fb::Query q(*monitor_, &t);
+            q.setSql(QStringLiteral("SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS FROM MON$ATTACHMENTS A "
+                                    "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
+                                    "WHERE A.MON$ATTACHMENT_ID = ") +
+                     QString::number(id_));
+            q.Open();
+            if (!q.Eof()) n = q.Fields(0).AsInt64();
+            q.Close();
+        }
+        t.Commit();
+        return n;
+    }
+    qint64 id_ = -1, inicio_ = 0;
+    std::unique_ptr<fb::Database> monitor_;
+};
+
+}  // namespace
+
 ui::DataSource* TFrEstoques::LevantaEmEspera(const std::function<ui::DataSource*()>& consulta) {
     Tdmarquivos& dm = Dm();
-    // The waiting window says the step; taken down on every way out.
+    // The waiting window says the step, and the records the survey has read
+    // so far; taken down on every way out.
+    const QString passo = QStringLiteral("levantando o estoque do período ...");
     struct Espera {
-        Espera() {
-            if (FrAguarde) FrAguarde->MostraProgresso(QStringLiteral("levantando o estoque do período ..."), 1);
+        explicit Espera(const QString& passo) {
+            if (FrAguarde) FrAguarde->MostraProgresso(passo, 1);
         }
         ~Espera() {
             if (FrAguarde) FrAguarde->hide();
         }
-    } espera;
+    } espera(passo);
+    std::unique_ptr<LeiturasDaConexao> leituras;
+    if (FrAguarde) leituras = std::make_unique<LeiturasDaConexao>(dm.db());
+    const auto mostraLidas = [&] {
+        const qint64 n = leituras ? leituras->Lidas() : -1;
+        if (n >= 0) FrAguarde->Memo1->setPlainText(passo + QStringLiteral("\nregistros lidos: ") + QString::number(n));
+    };
     // What the query reports meanwhile is kept and reported here, on the
     // window's thread, once the run is over (none of it after a cancel).
     struct Relato {
@@ -362,7 +434,8 @@ ui::DataSource* TFrEstoques::LevantaEmEspera(const std::function<ui::DataSource*
         if (AoLevantar) AoLevantar();
         return ds;
     });
-    while (run.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready) {
+    for (int volta = 1; run.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready; ++volta) {
+        if (volta % 5 == 0) mostraLidas();
         if (!cancelado) cancelado = (continua && !continua()) || ui::CloseRequested();
         // Asked again until the run ends: a cancel that came between two of
         // its statements stops the next one.
@@ -390,7 +463,10 @@ ui::DataSource* TFrEstoques::LevantaEmEspera(const std::function<ui::DataSource*
         dm.FechaQueryGenerico(ds);
         return nullptr;
     }
-    if (FrAguarde) FrAguarde->Posiciona(1);
+    if (FrAguarde) {
+        mostraLidas();
+        FrAguarde->Posiciona(1);
+    }
     return ds;
 }
 

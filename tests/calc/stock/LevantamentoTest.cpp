@@ -197,7 +197,8 @@ TEST_F(Levantamento, ACancelDuringTheSurveyShowsNoViewAndTheNextOneShowsItWhole)
     };
     janela->DBGrid4->setDataSource(nullptr);
     Roda(0);
-    EXPECT_EQ(passos, QStringList{QStringLiteral("levantando o estoque do período ...")});
+    ASSERT_EQ(passos.size(), 1);
+    EXPECT_TRUE(passos[0].startsWith(QStringLiteral("levantando o estoque do período ..."))) << passos[0].toStdString();
     EXPECT_TRUE(cancelaOferecida);
     EXPECT_EQ(dialogos.messages(), QStringList{QStringLiteral("levantamento interrompido: nenhum resultado exibido")});
     EXPECT_EQ(janela->DBGrid4->dataSource(), nullptr);
@@ -212,6 +213,12 @@ TEST_F(Levantamento, ACancelDuringTheSurveyShowsNoViewAndTheNextOneShowsItWhole)
     EXPECT_EQ(Grade(janela->DBGrid4, kVlr),
               QStringList({"10|100|120|165|55|20|35|300", "11|50|20|10|60|90|-30|15", "12|0|0|0|0|20|-20|40"}));
     EXPECT_EQ(posicoes, QList<int>{1}) << "the survey's step is reported done";
+    // With the records it read: at least the rows of the movement above.
+    const QStringList dito = aguarde.Memo1->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(dito.size(), 2) << aguarde.Memo1->toPlainText().toStdString();
+    EXPECT_EQ(dito[0], QStringLiteral("levantando o estoque do período ..."));
+    ASSERT_TRUE(dito[1].startsWith(QStringLiteral("registros lidos: "))) << dito[1].toStdString();
+    EXPECT_GE(dito[1].mid(17).toLongLong(), 10) << dito[1].toStdString();
     EXPECT_FALSE(aguarde.isVisible());
     EXPECT_EQ(dialogos.messages().size(), 1);
     FrAguarde = anterior;
