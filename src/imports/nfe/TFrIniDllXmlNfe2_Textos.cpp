@@ -145,10 +145,11 @@ void TFrIniDllXmlNfe2::GravaTextosDosXmls() {
     Tdmxmlfb2& xml = Dmxmlfb2();
     int gravados = 0, jaGravados = 0, ausentes = 0, falhas = 0, semConfirmar = 0;
     bool interrompida = false;
-    // The waiting window shows the notes passed; it is taken down on every
-    // way out.
+    // The waiting window shows the notes passed, its bar moved a few hundred
+    // times a pass at most (each move is painted at once); it is taken down
+    // on every way out.
     struct Espera {
-        explicit Espera(int notas) {
+        explicit Espera(int notas) : passo(qMax(1, notas / 200)), total(notas) {
             if (FrAguarde)
                 FrAguarde->MostraProgresso(QStringLiteral("gravando os textos dos XMLs importados ..."), qMax(1, notas));
         }
@@ -156,8 +157,9 @@ void TFrIniDllXmlNfe2::GravaTextosDosXmls() {
             if (FrAguarde) FrAguarde->hide();
         }
         void Posiciona(int n) const {
-            if (FrAguarde) FrAguarde->Posiciona(n);
+            if (FrAguarde && (n % passo == 0 || n == total)) FrAguarde->Posiciona(n);
         }
+        const int passo, total;
     } espera(linhas->RecordCount());
     const std::function<bool()> continua = ContinuaNaJanelaAguarde();
     int passadas = 0;
