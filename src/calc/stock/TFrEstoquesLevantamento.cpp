@@ -359,22 +359,27 @@ public:
         } catch (const std::exception&) {
             monitor_.reset();
         }
+        if (inicio_ < 0) monitor_.reset();
     }
     qint64 Lidas() {
         if (!monitor_) return -1;
+        qint64 n = -1;
         try {
-            return Contadas() - inicio_;
+            n = Contadas();
         } catch (const std::exception&) {
-            monitor_.reset();
-            return -1;
         }
+        if (n >= 0) return n - inicio_;
+        monitor_.reset();
+        return -1;
     }
 
 private:
+    // -1 where the monitoring tables do not show the attachment (a user
+    // who sees only his own).
     qint64 Contadas() {
         fb::Transaction t(*monitor_);
         t.StartTransaction();
-        qint64 n = 0;
+        qint64 n = -1;
         {
             fb::Query q(*monitor_, &t);
             q.setSql(QStringLiteral("SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS FROM MON$ATTACHMENTS A "
