@@ -7,7 +7,9 @@
 // module bound to its grid (the grid's former query given back first); the
 // period is kept in the settings before the query runs; a click that needs a
 // result or a row where there is none says so and does nothing else; a
-// period whose start is after its end is refused with a message.
+// period whose start is after its end is refused with a message; a survey
+// runs off the window's thread under the waiting window, which counts the
+// records it reads and offers "Cancela" (a cancelled survey shows nothing).
 
 #include "calc/stock/TFrEstoques.h"
 
