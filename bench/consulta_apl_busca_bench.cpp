@@ -8,12 +8,14 @@
 // - in interleaved pairs with it, a floor that shares no code with the
 //   product, through the engine's API on the same two attachments: the
 //   entries (read into memory before its clock, as the grid holds them
-//   before the click), each one's coverage looked up by one SELECT FIRST 1
-//   of the same condition prepared once on the application database, the
-//   old rows deleted and the kept ones bound onto one INSERT prepared once,
-//   keyed 1, 2, ..., the generator set on the last key, one transaction on
-//   each database. It leaves out the list shown again after the writing.
-// Goal: Busca within twice the floor, by the median of the pairs.
+//   before the click), the MVA NCMs without their dots read once from the
+//   application database, each entry's coverage decided in memory by the
+//   same condition (its NCM without dots, not blank, begins with one of
+//   them), the old rows deleted and the kept ones bound onto one INSERT
+//   prepared once, keyed 1, 2, ..., the generator set on the last key, one
+//   transaction on each database. It leaves out the list shown again after
+//   the writing.
+// Goal: Busca within 3 times the floor, by the median of the pairs.
 #include "AplicacaoBench.h"
 #include "AuditoriaBench.h"
 #include "records/Geralbrevanton.h"
@@ -27,9 +29,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -158,9 +162,25 @@ void Piso() {
     {
         // The product's condition: the entry's NCM without its dots starts
         // with an item's NCM without its dots, not empty.
-        bench::ComandoCru cobre(b.db.attachment(), apl.tra(),
-                                "SELECT FIRST 1 A.CODIGO FROM AA0145MVA_IT_NCM A WHERE CAST(? AS VARCHAR(24)) "
-                                "STARTING WITH REPLACE(A.NCM, '.', '') AND REPLACE(A.NCM, '.', '') <> ''");
+        std::unordered_set<std::string> ncms;
+        std::size_t maisLongo = 0;
+        {
+            bench::ComandoCru le(b.db.attachment(), apl.tra(),
+                                 "SELECT REPLACE(A.NCM, '.', '') FROM AA0145MVA_IT_NCM A "
+                                 "WHERE REPLACE(A.NCM, '.', '') <> ''");
+            for (le.Abre(); le.Proxima();) {
+                std::string d(le.ColunaBytes(0));
+                maisLongo = std::max(maisLongo, d.size());
+                ncms.insert(std::move(d));
+            }
+        }
+        const auto cobre = [&](const std::string& semPontos) {
+            if (std::all_of(semPontos.begin(), semPontos.end(), [](char c) { return uint8_t(c) <= 32; }))
+                return false;
+            for (std::size_t n = 1; n <= std::min(maisLongo, semPontos.size()); ++n)
+                if (ncms.count(semPontos.substr(0, n))) return true;
+            return false;
+        };
         bench::ComandoCru(b.aud.attachment(), aud.tra(), "DELETE FROM AUD_ENT105_AGRU_NCM2").Executa();
         bench::ComandoCru insere(b.aud.attachment(), aud.tra(),
                                  "INSERT INTO AUD_ENT105_AGRU_NCM2 ( CODIGO, NCM, ANO, CFOP, CST, COD_MVA, QUANT ) "
@@ -170,8 +190,7 @@ void Piso() {
             semPontos.clear();
             for (const char c : e.ncm)
                 if (c != '.') semPontos += c;
-            cobre.Texto(0, semPontos);
-            if (!cobre.AchaLinha()) continue;
+            if (!cobre(semPontos)) continue;
             insere.Inteiro(0, ++chave);
             insere.Texto(1, e.ncm);
             insere.Inteiro(2, e.ano);
@@ -193,9 +212,9 @@ const bool kPares = bench::RegistraPares({
     .meta = "Busca",
     .produto = {"Busca", [] { consulta::QueryPool::LiberaGrade(base().janela->GradeAssociacao28); },
                 [] { base().janela->BuscaAssociacaoClick(); }, ConfereMantidos},
-    .piso = {"ConsultasEInsercoesCruas", [] { consulta::QueryPool::LiberaGrade(base().janela->GradeAssociacao28); },
+    .piso = {"NcmsEmMemoriaEInsercoesCruas", [] { consulta::QueryPool::LiberaGrade(base().janela->GradeAssociacao28); },
              Piso, ConfereMantidos},
-    .objetivo = 2,
+    .objetivo = 3,
 });
 
 }  // namespace

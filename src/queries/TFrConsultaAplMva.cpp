@@ -145,6 +145,8 @@ void TFrConsultaApl::BuscaAssociacaoClick() {
         if (dm.tr() && dm.tr()->InTransaction()) dm.tr()->CommitRetaining();
     };
     confirmaModulo();
+    // The MVA NCMs are read once, each entry decided against them.
+    const Tdmarquivosapl::CoberturaMvaNcm cobertura = apl.LeCoberturaMvaNcm();
     try {
         // All or nothing: the old rows go, the kept groups come in keyed 1,
         // 2, ... and the generator stands on the last key, in one
@@ -160,7 +162,7 @@ void TFrConsultaApl::BuscaAssociacaoClick() {
             for (entradas->First(); !entradas->Eof(); entradas->Next()) {
                 auto campo = [entradas](const char* c) { return entradas->FieldByName(QLatin1String(c)); };
                 const QString ncm = campo("NCM").AsString();
-                if (!apl.ExisteMvaPeloNcm(ncm)) continue;
+                if (!cobertura.Cobre(ncm)) continue;
                 q.ParamByName(QStringLiteral("CODIGO")).setAsInteger(++chave);
                 q.ParamByName(QStringLiteral("NCM")).setAsString(ncm);
                 // CFOP and CST are texts: "060" keeps its zero.

@@ -188,6 +188,17 @@ public:
     void ExibeMovimentoTodosProdutos(const QString& ordem);
     QString DataInicialLevantamento() const;
     QString DataFinalLevantamento() const;
+    // Runs a survey's query off the window's thread with the waiting window
+    // up, showing the survey's steps and offering "Cancela": the windows
+    // keep painting, a cancel stops the statement in the engine at once
+    // (heard within a fifth of a second) and its result is then given back
+    // unseen: null. A survey writes nothing, so a cancel leaves nothing half
+    // done, and asking for it again runs it whole. A failure is reported as
+    // the query reports it, once the run is over, and raised.
+    ui::DataSource* LevantaEmEspera(const std::function<ui::DataSource*()>& consulta);
+    // Called on the run's thread once the query has given its result, before
+    // the run ends (tests ask for the cancel there).
+    std::function<void()> AoLevantar;
 
     // ------------------------------------------------------- controls
     QLabel* LabelTitulo = nullptr;
@@ -315,7 +326,8 @@ private:
     void GravaFlagEstoque(const QStringList& produtos, const QString& valor);
     void LigaConsultaInventarios();
     // A survey view: the period kept, the grid bound to the query of the
-    // period, the title of the period, the page shown.
+    // period, the title of the period, the page shown. The query runs as
+    // LevantaEmEspera runs it; a cancel shows no view and says so.
     void Levantamento(ui::DBGrid* grade, QLabel* titulo, QWidget* pagina,
                       const std::function<ui::DataSource*(const QString&, const QString&)>& consulta);
     // The kept survey date, or padrao when it is missing or no date.

@@ -46,6 +46,7 @@
 #include "ui/FileDialog.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -265,6 +266,22 @@ public:
     // empty stored NCM covers nothing. Every vigency counts.
     ui::DataSource* LocalizaMvaPeloNcm(const QString& ncm, const QString& ordem);
     bool ExisteMvaPeloNcm(const QString& ncm);
+    // ExisteMvaPeloNcm for many NCMs: the stored NCMs read once, then each
+    // NCM decided in memory by the same condition, with the same answer.
+    // Where the store compares the column otherwise than byte by byte in
+    // its code page (a file made with another collation), each NCM is
+    // asked of the store instead.
+    class CoberturaMvaNcm {
+    public:
+        bool Cobre(const QString& ncm) const;
+
+    private:
+        friend class Tdmarquivosapl;
+        Tdmarquivosapl* consultaCada_ = nullptr;
+        QSet<QString> digitos_;
+        int maisLongo_ = 0;
+    };
+    CoberturaMvaNcm LeCoberturaMvaNcm();
 
     // The MVA tables file, first and second layout: the whole tree as
     // '|'-separated records. A '|' in a value is written '/', a line break

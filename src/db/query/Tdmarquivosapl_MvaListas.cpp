@@ -10,6 +10,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using consulta::ErroConsulta;
 using consulta::InteiroSql;
 using consulta::OperacaoM;
@@ -373,4 +375,62 @@ bool Tdmarquivosapl::ExisteMvaPeloNcm(const QString& ncm) {
         l << QStringLiteral("SELECT FIRST 1 A.CODIGO FROM ") + AA0145MVA_IT_NCM + QStringLiteral(" A");
         CondicaoCobertura(l, ncm);
     });
+}
+
+bool Tdmarquivosapl::CoberturaMvaNcm::Cobre(const QString& ncm) const {
+    if (consultaCada_) return consultaCada_->ExisteMvaPeloNcm(ncm);
+    // The NCM enters the store's condition as a literal, and a text blank
+    // to its end as NULL, which begins with nothing.
+    const QString digitos = SemPontos(ncm);
+    bool branco = true;
+    for (const QChar c : digitos) branco = branco && c.unicode() <= 32;
+    if (branco) return false;
+    const int ate = std::min<int>(int(digitos.size()), maisLongo_);
+    for (int n = 1; n <= ate; ++n)
+        if (digitos_.contains(digitos.left(n))) return true;
+    return false;
+}
+
+Tdmarquivosapl::CoberturaMvaNcm Tdmarquivosapl::LeCoberturaMvaNcm() {
+    CoberturaMvaNcm c;
+    const consulta::Operacao op = OperacaoM(S("erro rotina dmarquivosapl::LeCoberturaMvaNcm:"));
+    // STARTING WITH compares by the collation of the NCM's literal (the code
+    // page's default in the file), the test for digits by the column's: in
+    // memory only where both are the code page's own byte order.
+    bool porBytes = false;
+    Leitura(op, [](QStringList& l) {
+        l << QStringLiteral("SELECT COALESCE(RF.RDB$COLLATION_ID, F.RDB$COLLATION_ID, 0) COLACAO,");
+        l << QStringLiteral("TRIM(CS.RDB$CHARACTER_SET_NAME) CONJUNTO,");
+        l << QStringLiteral("TRIM(COALESCE(CS.RDB$DEFAULT_COLLATE_NAME, CS.RDB$CHARACTER_SET_NAME)) PADRAO");
+        l << QStringLiteral("FROM RDB$RELATION_FIELDS RF");
+        l << QStringLiteral("JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE");
+        l << QStringLiteral("LEFT OUTER JOIN RDB$CHARACTER_SETS CS ON CS.RDB$CHARACTER_SET_ID = F.RDB$CHARACTER_SET_ID");
+        l << QStringLiteral("WHERE RF.RDB$RELATION_NAME = ") + Literal(AA0145MVA_IT_NCM) +
+                 QStringLiteral(" AND RF.RDB$FIELD_NAME = 'NCM'");
+    }, [&porBytes](fb::Query& q) {
+        if (q.Eof()) return;
+        const QString conjunto = q.FieldByName(QStringLiteral("CONJUNTO")).AsString();
+        porBytes = q.FieldByName(QStringLiteral("COLACAO")).AsInteger() == 0 &&
+                   conjunto == QLatin1String("WIN1252") &&
+                   q.FieldByName(QStringLiteral("PADRAO")).AsString() == conjunto;
+    });
+    if (!porBytes) {
+        c.consultaCada_ = this;
+        return c;
+    }
+    // Every row is read (no DISTINCT: the engine would take "22" and "22 "
+    // for one); the store's own test keeps out the rows without digits.
+    Leitura(op, [](QStringList& l) {
+        const QString digitos = QStringLiteral("REPLACE( A.NCM, '.', '' )");
+        l << QStringLiteral("SELECT ") + digitos + QStringLiteral(" DIGITOS FROM ") + AA0145MVA_IT_NCM +
+                 QStringLiteral(" A");
+        l << QStringLiteral("WHERE ") + digitos + QStringLiteral(" <> ''");
+    }, [&c](fb::Query& q) {
+        for (; !q.Eof(); q.Next()) {
+            const QString d = q.Fields(0).AsString();
+            c.digitos_.insert(d);
+            c.maisLongo_ = std::max<int>(c.maisLongo_, int(d.size()));
+        }
+    });
+    return c;
 }

@@ -651,6 +651,10 @@ void TFrIniDllXmlNfe2::MostraResumo() {
         const QString campos[] = {l.pasta, l.arquivo, l.resultado, l.etapa, l.mensagem, l.avisos};
         for (int c = 0; c < 6; ++c) StringGrid2->setItem(r, c, new QTableWidgetItem(campos[c]));
     }
+    // The columns take their widths from the first lines of the log: a
+    // year's run lists a hundred thousand files, and measuring every cell
+    // of them costs more than the rest of the summary.
+    StringGrid2->horizontalHeader()->setResizeContentsPrecision(LinhasMedidasDoLog);
     StringGrid2->resizeColumnsToContents();
     for (int c = 0; c < 6; ++c)
         if (StringGrid2->columnWidth(c) > 350) StringGrid2->setColumnWidth(c, 350);

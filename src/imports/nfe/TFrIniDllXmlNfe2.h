@@ -133,7 +133,8 @@ public:
     // in X000_ARQXML_2. A note whose text is stored already is passed over;
     // a file that is gone or cannot be stored is named on the page and the
     // pass goes on; commits come every TextosPorConfirmacao texts and at
-    // the end.
+    // the end. The waiting window follows the notes and offers "Cancela",
+    // which stops the pass between two notes with what it stored committed.
     void GravaTextosDosXmls();
     enum class TextoXml { Gravado, Ausente };
     // Stores the text of the file of one X000_ARQXML row through the
@@ -240,6 +241,8 @@ public:
     QLabel* Label22 = nullptr;      // the results file
     QTableWidget* StringGrid1 = nullptr;  // files per outcome
     QTableWidget* StringGrid2 = nullptr;  // one line per file
+    // The first lines of StringGrid2, those its columns are sized from.
+    int LinhasMedidasDoLog = 100;
     QPushButton* BitBtn5 = nullptr;       // "&Retornar"
 
     QWidget* TabSheet9 = nullptr;  // stored texts

@@ -5,15 +5,20 @@
 //
 // A note whose text is stored already is passed over, so a second pass adds
 // nothing; the pass commits in chunks, and a file that is gone or cannot be
-// stored is named on the page while the pass goes on.
+// stored is named on the page while the pass goes on. The waiting window
+// follows the pass note by note and offers "Cancela": a cancel stops it
+// between two notes, every note stored before it is committed, and the next
+// pass stores the rest.
 
 #include "imports/nfe/TFrIniDllXmlNfe2.h"
 
 #include "common/Rotinasgerais.h"
+#include "common/TFrAguarde.h"
 #include "imports/nfe/TIbTabDllXmlNfe2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "db/xmlstore/VarDbImpXML2.h"
 #include "common/Geralbrevanton_4.h"
+#include "ui/CloseRequest.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
@@ -26,6 +31,8 @@
 #include <QPushButton>
 #include <QSet>
 #include <QVBoxLayout>
+
+#include <functional>
 
 void TFrIniDllXmlNfe2::MontaPaginaTextos() {
     TabSheet9 = new QWidget;
@@ -137,6 +144,25 @@ void TFrIniDllXmlNfe2::GravaTextosDosXmls() {
     }
     Tdmxmlfb2& xml = Dmxmlfb2();
     int gravados = 0, jaGravados = 0, ausentes = 0, falhas = 0, semConfirmar = 0;
+    bool interrompida = false;
+    // The waiting window shows the notes passed, its bar moved a few hundred
+    // times a pass at most (each move is painted at once); it is taken down
+    // on every way out.
+    struct Espera {
+        explicit Espera(int notas) : passo(qMax(1, notas / 200)), total(notas) {
+            if (FrAguarde)
+                FrAguarde->MostraProgresso(QStringLiteral("gravando os textos dos XMLs importados ..."), qMax(1, notas));
+        }
+        ~Espera() {
+            if (FrAguarde) FrAguarde->hide();
+        }
+        void Posiciona(int n) const {
+            if (FrAguarde && (n % passo == 0 || n == total)) FrAguarde->Posiciona(n);
+        }
+        const int passo, total;
+    } espera(linhas->RecordCount());
+    const std::function<bool()> continua = ContinuaNaJanelaAguarde();
+    int passadas = 0;
     try {
         xml.ConfirmaTransacao();
         // The notes whose text is stored already.
@@ -150,6 +176,13 @@ void TFrIniDllXmlNfe2::GravaTextosDosXmls() {
         }
         fb::Query comando(xml.db, &xml.tr);
         for (linhas->First(); !linhas->Eof(); linhas->Next()) {
+            // Between two notes: the window is painted and heard; a close of
+            // the program asked for from outside stops the pass as well.
+            espera.Posiciona(passadas++);
+            if ((continua && !continua()) || ui::CloseRequested()) {
+                interrompida = true;
+                break;
+            }
             const QString codigo = linhas->FieldByName(QStringLiteral("CODIGONFE")).AsString();
             if (comTexto.contains(codigo)) {
                 ++jaGravados;
@@ -177,9 +210,13 @@ void TFrIniDllXmlNfe2::GravaTextosDosXmls() {
             }
         }
         xml.ConfirmaTransacao();
+        if (!interrompida) espera.Posiciona(passadas);
     } catch (const std::exception& e) {
         Memo9->appendPlainText(consulta::TextoDoErro(e));
     }
+    if (interrompida)
+        Memo9->appendPlainText(QStringLiteral("operação interrompida: os textos gravados até aqui ficaram gravados; "
+                                              "a próxima execução grava os que faltam"));
     Memo9->appendPlainText(QStringLiteral("textos gravados: %1; já gravados antes: %2; arquivos não encontrados: %3; "
                                           "não gravados: %4")
                                .arg(gravados)

@@ -19,6 +19,7 @@
 //      goods that left.
 
 #include "EstoquesTeste.h"
+#include "common/TFrAguarde.h"
 #include "db/audit/RegistroObjetosAud.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "editors/TFrEditaNotaEnt.h"
@@ -29,6 +30,9 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <functional>
@@ -164,6 +168,60 @@ TEST_F(Levantamento, SurveyByItemShowsTheHandWorkedRowsForEachDisplayOption) {
         EXPECT_EQ(Grade(janela->DBGrid4, {"CODPRODSERV"}), c.produtos) << c.opcao;
     }
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+// The survey runs with the waiting window up, which says the step and
+// offers "Cancela" while the survey runs, the windows still heard. A cancel
+// asked once the statement has given its result, before the view is shown,
+// shows no view and says so, every query given back; the survey asked again
+// shows the whole view, the rows of a survey never cancelled.
+TEST_F(Levantamento, ACancelDuringTheSurveyShowsNoViewAndTheNextOneShowsItWhole) {
+    TFrAguarde aguarde;
+    TFrAguarde* anterior = FrAguarde;
+    FrAguarde = &aguarde;
+    QList<int> posicoes;
+    QObject::connect(aguarde.ProgressBar1, &QProgressBar::valueChanged, [&posicoes](int v) { posicoes << v; });
+    QStringList passos;
+    bool cancelaOferecida = false;
+    // Asked from the survey's own thread: the window's thread answers it
+    // while the survey has not ended.
+    janela->AoLevantar = [&] {
+        QMetaObject::invokeMethod(
+            &aguarde,
+            [&] {
+                passos << aguarde.Memo1->toPlainText();
+                cancelaOferecida = aguarde.ButtonCancela->isVisible();
+                aguarde.ButtonCancela->click();
+            },
+            Qt::BlockingQueuedConnection);
+    };
+    janela->DBGrid4->setDataSource(nullptr);
+    Roda(0);
+    ASSERT_EQ(passos.size(), 1);
+    EXPECT_TRUE(passos[0].startsWith(QStringLiteral("levantando o estoque do período ..."))) << passos[0].toStdString();
+    EXPECT_TRUE(cancelaOferecida);
+    EXPECT_EQ(dialogos.messages(), QStringList{QStringLiteral("levantamento interrompido: nenhum resultado exibido")});
+    EXPECT_EQ(janela->DBGrid4->dataSource(), nullptr);
+    EXPECT_TRUE(posicoes.isEmpty()) << "a cancelled survey does not reach its end";
+    EXPECT_FALSE(aguarde.isVisible());
+    EXPECT_EQ(dm.pool().Ocupados(), 0) << "the cancelled survey's query is given back";
+
+    janela->AoLevantar = nullptr;
+    Roda(0);
+    EXPECT_EQ(Grade(janela->DBGrid4, kQte),
+              QStringList({"10|10|0|10|20|15|5|2|3", "11|5|0|2|7|1|6|9|-3", "12|0|0|0|0|2|-2|2|-4"}));
+    EXPECT_EQ(Grade(janela->DBGrid4, kVlr),
+              QStringList({"10|100|120|165|55|20|35|300", "11|50|20|10|60|90|-30|15", "12|0|0|0|0|20|-20|40"}));
+    EXPECT_EQ(posicoes, QList<int>{1}) << "the survey's step is reported done";
+    // With the records it read: at least the rows of the movement above.
+    const QStringList dito = aguarde.Memo1->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(dito.size(), 2) << aguarde.Memo1->toPlainText().toStdString();
+    EXPECT_EQ(dito[0], QStringLiteral("levantando o estoque do período ..."));
+    ASSERT_TRUE(dito[1].startsWith(QStringLiteral("registros lidos: "))) << dito[1].toStdString();
+    EXPECT_GE(dito[1].mid(17).toLongLong(), 10) << dito[1].toStdString();
+    EXPECT_FALSE(aguarde.isVisible());
+    EXPECT_EQ(dialogos.messages().size(), 1);
+    FrAguarde = anterior;
 }
 
 TEST_F(Levantamento, EveryGroupingFillsItsGridAndPage) {

@@ -309,6 +309,62 @@ TEST_F(Mva, StoredDigitsCoverEveryNcmTheyBegin) {
     EXPECT_EQ(Livres(), dm.pool().Quantidade());
 }
 
+// The coverage read once answers every NCM as the store's own look-up does,
+// over stored NCMs that try the condition's edges.
+TEST_F(Mva, CoverageReadOnceAnswersAsTheStoreLookUp) {
+    for (const char* s : {
+             // A blank after the digits is one of them.
+             "INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (13, 5, '22 ')",
+             // Letters compare as they are written.
+             "INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (14, 5, 'ab')",
+             // Blanks alone equal the empty text: they cover nothing.
+             "INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (15, 5, '  ')",
+             // Dots alone leave no digits.
+             "INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (16, 5, '...')",
+             // Two rows of the same digits.
+             "INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (17, 5, '84.71')",
+             "INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (18, 5, '8471')",
+         })
+        Sql(QString::fromLatin1(s));
+    const Tdmarquivosapl::CoberturaMvaNcm cobertura = dm.LeCoberturaMvaNcm();
+    struct Caso {
+        const char* ncm;
+        bool coberto;
+    } casos[] = {
+        {"22011000", true},     // by 2201
+        {"2201", true},         // the whole stored digits
+        {"220", false},         // shorter than every stored NCM it begins
+        {"22 5", true},         // by "22 "
+        {"22", false},          // "22 " is longer
+        {"abc", true},          // by "ab"
+        {"ABC", false},         // capitals are other letters
+        {"  1", false},         // the blanks-only row covers nothing
+        {"   ", false},         // a blank NCM begins with nothing
+        {"", false},            //
+        {".", false},           // no digits
+        {"8471.30.12", true},   // by "84.71" and "8471"
+        {"3004", false},        // no row
+    };
+    for (const Caso& c : casos) {
+        const QString ncm = QString::fromLatin1(c.ncm);
+        EXPECT_EQ(dm.ExisteMvaPeloNcm(ncm), c.coberto) << "store: '" << c.ncm << "'";
+        EXPECT_EQ(cobertura.Cobre(ncm), c.coberto) << "memory: '" << c.ncm << "'";
+    }
+}
+
+// A store whose code page compares texts without their case (a file made
+// with another default collation) is asked each NCM: the coverage follows
+// it.
+TEST_F(Mva, CoverageInAStoreOfAnotherCollationFollowsTheStore) {
+    Sql("ALTER CHARACTER SET WIN1252 SET DEFAULT COLLATION WIN_PTBR");
+    Sql("INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (13, 5, 'ab')");
+    ASSERT_TRUE(dm.ExisteMvaPeloNcm(QStringLiteral("ABC")));
+    const Tdmarquivosapl::CoberturaMvaNcm cobertura = dm.LeCoberturaMvaNcm();
+    EXPECT_TRUE(cobertura.Cobre(QStringLiteral("ABC")));
+    EXPECT_TRUE(cobertura.Cobre(QStringLiteral("abc")));
+    EXPECT_FALSE(cobertura.Cobre(QStringLiteral("ac")));
+}
+
 TEST_F(Mva, CompanyLayoutNcmRowsByDigitPrefix) {
     for (const char* s : {"DELETE FROM AUD_1031MVA_IT_NCM",
                           "INSERT INTO AUD_1031MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (1, 5, '2201.10.00')",

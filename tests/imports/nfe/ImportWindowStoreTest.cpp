@@ -6,6 +6,7 @@
 #include "ImportWindowFixture.h"
 
 #include "common/IniAplicacao.h"
+#include "common/TFrAguarde.h"
 #include "fb/Query.h"
 #include "ini/IniFile.h"
 #include "ui/DBGrid.h"
@@ -18,7 +19,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +157,80 @@ TEST(ImportWindowTexts, GoneAndRefusedFilesAreNamedWhileThePassGoesOn) {
     EXPECT_EQ(linhas[linhas.size() - 2], QStringLiteral("arquivo não encontrado: ") + CaminhoNativo(pasta + "/n3.xml"));
     EXPECT_EQ(linhas.last(), QStringLiteral("textos gravados: 1; já gravados antes: 0; arquivos não encontrados: 1; não gravados: 1"));
     EXPECT_EQ(t.Linhas(QStringLiteral("SELECT CODIGONFE FROM X000_ARQXML_2")), QStringList{"1"});
+}
+
+// The pass follows its notes on the waiting window, which is painted and
+// heard while it runs and offers "Cancela". A cancel asked once the second
+// note is stored stops the pass there: two texts stored whole and
+// committed, nothing of the others; the next pass stores the other three.
+TEST(ImportWindowTexts, ACancelMidwayKeepsWholeTextsAndTheNextPassStoresTheRest) {
+    JanelaImportacao t;
+    TFrIniDllXmlNfe2& w = *t.janela;
+    ASSERT_TRUE(w.Prepara());
+    const QString pasta = t.armazem.pasta.file(QStringLiteral("cinco"));
+    QStringList esperados;
+    for (int n = 1; n <= 5; ++n) {
+        const QByteArray texto = NotaAutorizada(n);
+        GravaArquivo(pasta + QStringLiteral("/n%1.xml").arg(n), texto);
+        esperados << QString::number(n) + QLatin1Char('|') + QString::fromLatin1(texto.toHex());
+    }
+    ImportaPasta(t, pasta);
+    ASSERT_EQ(Contagem(t, "X000_ARQXML"), QStringLiteral("5"));
+    // "code|bytes in hex" of every stored text.
+    const auto guardados = [&t] {
+        fb::Database db(t.armazem.xml->db.params());
+        db.Open();
+        QStringList r;
+        {
+            fb::Query q(db);
+            q.setSql(QStringLiteral("SELECT CODIGONFE, TEXTO_XML FROM X000_ARQXML_2 ORDER BY CODIGONFE"));
+            for (q.Open(); !q.Eof(); q.Next())
+                r << q.Fields(0).AsString() + QLatin1Char('|') + QString::fromLatin1(q.Fields(1).AsBytes().toHex());
+            q.Close();
+        }
+        db.Close();
+        return r;
+    };
+
+    TFrAguarde aguarde;
+    TFrAguarde* anterior = FrAguarde;
+    FrAguarde = &aguarde;
+    QList<int> posicoes;
+    int cancelarEm = 2;
+    bool cancelaOferecida = false;
+    QObject::connect(aguarde.ProgressBar1, &QProgressBar::valueChanged, [&](int v) {
+        posicoes << v;
+        if (v != cancelarEm) return;
+        cancelaOferecida = aguarde.ButtonCancela->isVisible();
+        aguarde.ButtonCancela->click();
+    });
+    // Posted before the pass: delivered while it runs, with the waiting
+    // window up.
+    bool ouvidaDurante = false;
+    QTimer::singleShot(0, &aguarde, [&] { ouvidaDurante = aguarde.isVisible(); });
+
+    w.Button72->click();
+    w.Button73->click();
+    EXPECT_TRUE(ouvidaDurante) << "the window is heard during the pass";
+    EXPECT_TRUE(cancelaOferecida);
+    EXPECT_EQ(aguarde.ProgressBar1->maximum(), 5);
+    EXPECT_EQ(posicoes, (QList<int>{1, 2}));
+    EXPECT_FALSE(aguarde.isVisible());
+    EXPECT_TRUE(aguarde.ButtonCancela->isHidden());
+    EXPECT_EQ(w.Memo9->toPlainText(),
+              QStringLiteral("operação interrompida: os textos gravados até aqui ficaram gravados; a próxima execução "
+                             "grava os que faltam\n"
+                             "textos gravados: 2; já gravados antes: 0; arquivos não encontrados: 0; não gravados: 0"));
+    EXPECT_EQ(guardados(), esperados.mid(0, 2)) << "the two texts stored whole, the others not at all";
+
+    cancelarEm = -1;
+    posicoes.clear();
+    w.Button73->click();
+    EXPECT_EQ(w.Memo9->toPlainText(),
+              QStringLiteral("textos gravados: 3; já gravados antes: 2; arquivos não encontrados: 0; não gravados: 0"));
+    EXPECT_EQ(posicoes, (QList<int>{0, 1, 2, 3, 4, 5})) << "the bar starts over";
+    EXPECT_EQ(guardados(), esperados);
+    FrAguarde = anterior;
 }
 
 // ======================================================= store maintenance
