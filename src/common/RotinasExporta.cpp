@@ -47,13 +47,11 @@ AbridorArquivo DefineAbridorArquivo(AbridorArquivo abridor) {
     return anterior;
 }
 
-namespace {
 QString TextoSemProgramaParaAbrir(const QString& caminho) {
     const QString nativo = QDir::toNativeSeparators(QFileInfo(caminho).absoluteFilePath());
     return QStringLiteral("nenhum programa desta máquina abre o arquivo ") + QFileInfo(caminho).fileName() +
            QStringLiteral(".\nO arquivo está em:\n") + nativo;
 }
-}  // namespace
 
 void AbreArquivo(const QString& caminho) {
     if (abridorAtual()) {
