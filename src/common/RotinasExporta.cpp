@@ -232,7 +232,7 @@ void ArquivoLinhasCp1252::Escreve(const QString& texto) {
     int trocados = 0;
     const QByteArray b = text::Cp1252::encode(texto, &trocados);
     if (f_.write(b) != b.size())
-        throw Erro(QStringLiteral("falha ao gravar ") + f_.fileName() + QStringLiteral(": ") + f_.errorString());
+        throw Erro(QStringLiteral("falha ao gravar ") + f_.fileName() + QStringLiteral(": ") + MotivoFalhaArquivo(f_));
     if (trocados > 0) {
         if (trocas_.trocados == 0) {
             trocas_.primeiraLinha = linhasCompletas_ + 1;

@@ -1,6 +1,7 @@
 // The programs started as a user starts them, on a program folder where a
 // file they read while their first window opens is a folder: the failure is
-// told once, in the program's own box, naming the file; the program stays
+// told once, in the program's own box, naming the file and why in words of
+// the user's language; the program stays
 // with its window, ends normally when asked, and writes nothing into the
 // folder.
 
@@ -45,7 +46,8 @@ TEST(ProgramStart, AFileReadAtStartThatCannotBeReadIsToldInTheProgramsBoxAndTheP
         const QRegularExpression dito(
             "roteiro: mensagem: arquivo " +
             QRegularExpression::escape(QDir::toNativeSeparators(QDir(pasta.path()).absoluteFilePath(nome))) +
-            QString::fromUtf8(" não pode ser lido: [^\n]+\n") + QRegularExpression::escape(caixa));
+            QString::fromUtf8(" não pode ser lido: o caminho é uma pasta, não um arquivo\n") +
+            QRegularExpression::escape(caixa));
         EXPECT_TRUE(dito.match(saida).hasMatch()) << saida.toStdString();
         EXPECT_EQ(saida.count("roteiro: mensagem:"), 1) << saida.toStdString();
         EXPECT_TRUE(p.Running()) << "the window stays after the failure";
