@@ -612,6 +612,17 @@ bool ExisteDiretorio(const QString& caminho) { return !caminho.isEmpty() && QFil
 
 bool ExisteArquivo(const QString& caminho) { return !caminho.isEmpty() && QFileInfo::exists(caminho); }
 
+QString MotivoFalhaPasta(const QString& pasta) {
+    // The nearest level of the path that exists says why the rest cannot be made.
+    QFileInfo nivel(QFileInfo(pasta).absoluteFilePath());
+    while (!nivel.exists() && !nivel.isSymLink() && !nivel.isRoot()) nivel = QFileInfo(nivel.absolutePath());
+    const QString caminho = QDir::toNativeSeparators(nivel.absoluteFilePath());
+    if (!nivel.exists()) return QStringLiteral("o atalho ") + caminho + QStringLiteral(" aponta para um caminho que não existe");
+    if (!nivel.isDir()) return QStringLiteral("o arquivo ") + caminho + QStringLiteral(" ocupa o lugar de uma pasta");
+    if (!nivel.isWritable()) return QStringLiteral("sem permissão de gravação na pasta ") + caminho;
+    return QStringLiteral("o sistema recusou a criação");
+}
+
 QString MotivoFalhaArquivo(const QFileDevice& f) {
     const QFileInfo info(f.fileName());
     // The open of a folder fails before the system is asked, with a text

@@ -120,6 +120,13 @@ TEST(FileFailures, TheReasonAFileCannotBeOpenedIsInPortuguese) {
         ASSERT_FALSE(f.errorString().isEmpty());
         EXPECT_EQ(Rotinasgerais::MotivoFalhaArquivo(f), c.motivo) << "the system said: " << f.errorString().toStdString();
     }
+    // A folder that cannot be made: a file in its place or in the place of
+    // a folder above it.
+    for (const QString& p : {pasta.file(QStringLiteral("comum.txt")), pasta.file(QStringLiteral("comum.txt/DADOS2/x"))}) {
+        ASSERT_FALSE(QDir().mkpath(p));
+        EXPECT_EQ(Rotinasgerais::MotivoFalhaPasta(p),
+                  "o arquivo " + QDir::toNativeSeparators(pasta.file(QStringLiteral("comum.txt"))) + " ocupa o lugar de uma pasta");
+    }
 }
 
 TEST(Folders, CreatesEveryMissingLevelWithoutMovingTheCurrentFolder) {
