@@ -1,5 +1,5 @@
-// The message boxes and questions of the programs on a laptop screen
-// (1024x768), as the programs show them (with the window-size filter they
+// The message boxes and questions of the programs on laptop screens
+// (1024x768, 1366x768), as the programs show them (with the window-size filter they
 // install) and without it: a line wider than the screen and a long
 // enumeration each show whole, wrapped to the box, the enumeration one item
 // a line, the box within the screen with room for its title bar, and its
@@ -134,7 +134,7 @@ TEST(MessageBoxOnTheScreen, AWideLineAndALongEnumerationShowWholeWrappedWithThei
 TEST(MessageBoxOnTheScreen, MessageBoxScreens) {
     const QStringList falhas = testsupport::FalhasNasTelas(
         QStringLiteral("MessageBoxOnTheScreen.AWideLineAndALongEnumerationShowWholeWrappedWithTheirButtonsInTheBox"),
-        {QSize(1024, 768)});
+        {QSize(1024, 768), QSize(1366, 768)});
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QStringLiteral("\n")).toStdString();
 }
 
