@@ -1,9 +1,9 @@
 // The message boxes and questions of the programs on laptop screens
-// (1024x768, 1366x768), as the programs show them (with the window-size filter they
-// install) and without it: a line wider than the screen and a long
-// enumeration each show whole, wrapped to the box, the enumeration one item
-// a line, the box within the screen with room for its title bar, and its
-// buttons inside it.
+// (1024x768, 1366x768), as the programs show them (with the window-size
+// filter they install) and without it: a line wider than the screen and a
+// long enumeration each show whole, wrapped to the box, the enumeration one
+// item a line, the box within the screen with room for its title bar, and
+// its buttons inside it.
 
 #include "JanelaNaTela.h"
 #include "common/TamanhoJanelas.h"
