@@ -5,6 +5,7 @@
 #include "common/IniAplicacao.h"
 #include "common/JanelaSobDemanda.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "queries/TFrConsultaApl.h"
 #include "common/TFrAguarde.h"
 #include "common/TFrInicialControles.h"
@@ -799,7 +800,7 @@ void TFrInicial::FormShow() {
         } else {
             // The pad stays empty, and the user learns why; the start goes on.
             ui::ShowMessage(QStringLiteral("arquivo ") + arquivoNotas_ + QStringLiteral(" não pode ser lido: ") +
-                            f.errorString());
+                            Rotinasgerais::MotivoFalhaArquivo(f));
         }
     }
     mostraPagina(TabSheet8_1, Button21);

@@ -1,4 +1,5 @@
 #include "common/Geralbrevanton_4.h"
+#include "common/RotinasgeraisArquivos.h"
 
 #include "common/Rotinasgerais.h"
 #include "common/TVarDb.h"
@@ -20,7 +21,9 @@ QString completaEsquerda(const QString& s, int n, QChar c) {
 
 void criaPasta(const QString& pasta) {
     if (QFileInfo(pasta).isDir()) return;
-    if (!QDir().mkpath(pasta)) throw std::runtime_error(("Não foi possível criar a pasta " + pasta).toStdString());
+    if (!QDir().mkpath(pasta))
+        throw std::runtime_error(("Não foi possível criar a pasta " + pasta + ": " + Rotinasgerais::MotivoFalhaPasta(pasta))
+                                     .toStdString());
 }
 
 }  // namespace

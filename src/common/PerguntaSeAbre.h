@@ -19,6 +19,9 @@ void PerguntaSeAbre(const QString& pergunta, const QString& arquivo);
 // launchers it hands files to is on the path (LancadorNoCaminho); any other
 // host keeps the question.
 bool HaProgramaParaAbrir();
+// What the user is told where no program opens the file: that none does,
+// and where the file lies.
+QString TextoSemProgramaParaAbrir(const QString& caminho);
 // Puts another answer to HaProgramaParaAbrir in place (tests); an empty one
 // goes back to the rule above. Returns the one it replaces.
 std::function<bool()> DefineProgramaParaAbrir(std::function<bool()> resposta);

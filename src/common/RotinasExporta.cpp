@@ -47,13 +47,11 @@ AbridorArquivo DefineAbridorArquivo(AbridorArquivo abridor) {
     return anterior;
 }
 
-namespace {
 QString TextoSemProgramaParaAbrir(const QString& caminho) {
     const QString nativo = QDir::toNativeSeparators(QFileInfo(caminho).absoluteFilePath());
     return QStringLiteral("nenhum programa desta máquina abre o arquivo ") + QFileInfo(caminho).fileName() +
            QStringLiteral(".\nO arquivo está em:\n") + nativo;
 }
-}  // namespace
 
 void AbreArquivo(const QString& caminho) {
     if (abridorAtual()) {
@@ -234,7 +232,7 @@ void ArquivoLinhasCp1252::Escreve(const QString& texto) {
     int trocados = 0;
     const QByteArray b = text::Cp1252::encode(texto, &trocados);
     if (f_.write(b) != b.size())
-        throw Erro(QStringLiteral("falha ao gravar ") + f_.fileName() + QStringLiteral(": ") + f_.errorString());
+        throw Erro(QStringLiteral("falha ao gravar ") + f_.fileName() + QStringLiteral(": ") + MotivoFalhaArquivo(f_));
     if (trocados > 0) {
         if (trocas_.trocados == 0) {
             trocas_.primeiraLinha = linhasCompletas_ + 1;

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
@@ -610,6 +611,59 @@ QString TextoVersao() {
 bool ExisteDiretorio(const QString& caminho) { return !caminho.isEmpty() && QFileInfo::exists(caminho); }
 
 bool ExisteArquivo(const QString& caminho) { return !caminho.isEmpty() && QFileInfo::exists(caminho); }
+
+QString MotivoFalhaPasta(const QString& pasta) {
+    // The nearest level of the path that exists says why the rest cannot be made.
+    QFileInfo nivel(QFileInfo(pasta).absoluteFilePath());
+    while (!nivel.exists() && !nivel.isSymLink() && !nivel.isRoot()) nivel = QFileInfo(nivel.absolutePath());
+    const QString caminho = QDir::toNativeSeparators(nivel.absoluteFilePath());
+    if (!nivel.exists()) return QStringLiteral("o atalho ") + caminho + QStringLiteral(" aponta para um caminho que não existe");
+    if (!nivel.isDir()) return QStringLiteral("o arquivo ") + caminho + QStringLiteral(" ocupa o lugar de uma pasta");
+    if (!nivel.isWritable()) return QStringLiteral("sem permissão de gravação na pasta ") + caminho;
+    return QStringLiteral("o sistema recusou a criação");
+}
+
+QString MotivoFalhaArquivo(const QFileDevice& f) {
+    const QFileInfo info(f.fileName());
+    // The open of a folder fails before the system is asked, with a text
+    // of Qt's own.
+    if (info.isDir()) return QStringLiteral("o caminho é uma pasta, não um arquivo");
+    if (f.error() == QFileDevice::ResourceError) return QStringLiteral("recurso do sistema esgotado (disco cheio?)");
+    // The system's reasons (strerror), as Qt passes them on.
+    static const struct {
+        const char* sistema;
+        const char* motivo;
+    } motivos[] = {
+        {"No such file or directory", "o arquivo ou a pasta dele não existe"},
+        {"Permission denied", "sem permissão de acesso ao arquivo"},
+        {"Operation not permitted", "operação não permitida pelo sistema"},
+        {"Read-only file system", "o disco é somente leitura"},
+        {"No space left on device", "o disco está cheio"},
+        {"Disk quota exceeded", "a cota de disco do usuário se esgotou"},
+        {"File too large", "o arquivo é grande demais para o disco"},
+        {"Not a directory", "uma parte do caminho não é uma pasta"},
+        {"File name too long", "o nome do arquivo é longo demais"},
+        {"Too many open files", "arquivos abertos demais no sistema"},
+        {"Input/output error", "erro de leitura ou gravação no disco"},
+        {"Text file busy", "o arquivo está em uso"},
+        {"Device or resource busy", "o arquivo está em uso"},
+        {"Too many levels of symbolic links", "os atalhos do caminho formam um laço"},
+        // Qt's own, for a rename.
+        {"Destination file exists", "já existe um arquivo com o novo nome"},
+        {"Cannot remove source file", "o arquivo original não pôde ser removido"},
+    };
+    const QString texto = f.errorString();
+    for (const auto& m : motivos)
+        if (texto.contains(QLatin1String(m.sistema), Qt::CaseInsensitive)) return QString::fromUtf8(m.motivo);
+    QString motivo;
+    switch (f.error()) {
+        case QFileDevice::ReadError: motivo = QStringLiteral("falha na leitura do arquivo"); break;
+        case QFileDevice::WriteError: motivo = QStringLiteral("falha na gravação do arquivo"); break;
+        case QFileDevice::PermissionsError: motivo = QStringLiteral("sem permissão de acesso ao arquivo"); break;
+        default: motivo = QStringLiteral("falha de acesso ao arquivo"); break;
+    }
+    return texto.isEmpty() ? motivo : motivo + QStringLiteral(" (") + texto + QLatin1Char(')');
+}
 
 namespace {
 // The creation walk; every failure goes to relata. It builds each level's

@@ -12,7 +12,19 @@
 #include <QString>
 #include <QStringList>
 
+class QFileDevice;
+
 namespace Rotinasgerais {
+
+// Why the file of f could not be opened, read or written, in Portuguese
+// words the user reads ("o caminho é uma pasta, não um arquivo"): the
+// system's own reason comes in English. A reason without words of its own
+// keeps the system's text in parentheses.
+QString MotivoFalhaArquivo(const QFileDevice& f);
+// Why the folder could not be created, in the same words: a file that
+// lies where it or a folder above it belongs, or a folder above it where the
+// user may not write.
+QString MotivoFalhaPasta(const QString& pasta);
 
 // ListaArquivos as Rotinasgerais.h declares it, which lists every entry;
 // without ocultos the hidden and system ones (on Linux: dot files, sockets,

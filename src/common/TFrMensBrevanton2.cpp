@@ -2,6 +2,7 @@
 
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "text/Cp1252.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -194,7 +195,7 @@ void TFrMensBrevanton2::Button1Click() {
     // report saved otherwise.
     const auto falha = [&] {
         ui::ShowMessage(QStringLiteral("arquivo [") + nome + QStringLiteral("] não pode ser gravado: ") +
-                        f.errorString());
+                        Rotinasgerais::MotivoFalhaArquivo(f));
     };
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return falha();
     QString texto;

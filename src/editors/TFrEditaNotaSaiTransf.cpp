@@ -32,14 +32,17 @@ void TFrEditaNotaSai::ConstroiTransferencia() {
     l->addWidget(new QLabel(QStringLiteral("duplo clique na linha abaixo para ver detalhes do XML"), TabSheet3));
     BitBtn2 = Botao(TabSheet3, QStringLiteral("BitBtn2"), QStringLiteral("&Retornar"));
     Button2 = Botao(TabSheet3, QStringLiteral("Button2"), QStringLiteral("Efetuar a transferencia para auditoria"));
-    // The two counters of the notes the transfer has gone through so far.
-    auto* processadas = new QLabel(QStringLiteral("notas processadas:"), TabSheet3);
+    // The two counters of the transfer, each with its caption: the note in
+    // hand and the notes of the list gone through so far.
+    auto* emCurso = new QLabel(QStringLiteral("nota em transferência:"), TabSheet3);
     Label4 = new QLabel(QStringLiteral("0"), TabSheet3);
     Label4->setObjectName(QStringLiteral("Label4"));
-    processadas->setBuddy(Label4);
+    emCurso->setBuddy(Label4);
+    auto* percorridas = new QLabel(QStringLiteral("notas percorridas:"), TabSheet3);
     Label5 = new QLabel(QStringLiteral("0"), TabSheet3);
     Label5->setObjectName(QStringLiteral("Label5"));
-    Linha(l, {BitBtn2, Button2, processadas, Label4, Label5});
+    percorridas->setBuddy(Label5);
+    Linha(l, {BitBtn2, Button2, emCurso, Label4, percorridas, Label5});
     AoClicar(BitBtn2, &TFrEditaNotaSai::BitBtn2Click);
     AoClicar(Button2, &TFrEditaNotaSai::Button2Click);
     DBGrid2 = new ui::DBGrid(TabSheet3);

@@ -246,8 +246,7 @@ void TFrCadNcm::Button12Click() {
         throw;
     }
     RelataAlterados(alterados);
-    if (Rotinasgerais::Pergunta(QStringLiteral("arquivo exportado para ") + nome + QStringLiteral(". quer vê-lo")))
-        Rotinasgerais::AbreArquivo(nome);
+    Rotinasgerais::PerguntaSeAbre(QStringLiteral("arquivo exportado para ") + nome + QStringLiteral(". quer vê-lo"), nome);
     ProgressBarNcm->setValue(0);
     ProgressBarNcm->setVisible(false);
 }

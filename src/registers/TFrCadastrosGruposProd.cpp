@@ -14,6 +14,7 @@
 
 #include "registers/TFrCadastros.h"
 
+#include "common/PerguntaSeAbre.h"
 #include "common/Rotinasgerais.h"
 #include "common/QueryPool.h"
 #include "common/RotinasConsulta.h"
@@ -248,6 +249,6 @@ void TFrCadastros::Button200Click() {
         q->setRecNo(posicao);
     }
     Rotinasgerais::GravaLinhasTexto(arquivo, linhas);
-    if (Rotinasgerais::Pergunta(QStringLiteral("dados exportado para arquivos\n") + arquivo + QStringLiteral("\nquer vê-lo")))
-        Rotinasgerais::AbreArquivo(arquivo);
+    Rotinasgerais::PerguntaSeAbre(QStringLiteral("dados exportado para arquivos\n") + arquivo + QStringLiteral("\nquer vê-lo"),
+                                  arquivo);
 }

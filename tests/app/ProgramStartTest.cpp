@@ -1,6 +1,7 @@
 // The programs started as a user starts them, on a program folder where a
 // file they read while their first window opens is a folder: the failure is
-// told once, in the program's own box, naming the file; the program stays
+// told once, in the program's own box, naming the file and why in words of
+// the user's language; the program stays
 // with its window, ends normally when asked, and writes nothing into the
 // folder.
 
@@ -45,7 +46,8 @@ TEST(ProgramStart, AFileReadAtStartThatCannotBeReadIsToldInTheProgramsBoxAndTheP
         const QRegularExpression dito(
             "roteiro: mensagem: arquivo " +
             QRegularExpression::escape(QDir::toNativeSeparators(QDir(pasta.path()).absoluteFilePath(nome))) +
-            QString::fromUtf8(" não pode ser lido: [^\n]+\n") + QRegularExpression::escape(caixa));
+            QString::fromUtf8(" não pode ser lido: o caminho é uma pasta, não um arquivo\n") +
+            QRegularExpression::escape(caixa));
         EXPECT_TRUE(dito.match(saida).hasMatch()) << saida.toStdString();
         EXPECT_EQ(saida.count("roteiro: mensagem:"), 1) << saida.toStdString();
         EXPECT_TRUE(p.Running()) << "the window stays after the failure";
@@ -74,10 +76,11 @@ TEST(ProgramStart, AnApplicationDatabaseThatCannotBeOpenedOrMadeIsToldAndTheProg
         const char* nome;  // in DADOS2
         bool pasta;        // a folder there, else a file that is no database
         const char* dizendo;
+        const char* motivo;  // why, in the user's words, before the engine's text
     } casos[] = {
-        {"a database file that is not one", "BREVANTON2.GDB", false, ""},
+        {"a database file that is not one", "BREVANTON2.GDB", false, "", "o arquivo não é um banco de dados do Firebird / "},
         {"a folder where the creation lock belongs", "BREVANTON2.GDB.trava", true,
-         "Não foi possível reservar a criação do banco de dados "},
+         "Não foi possível reservar a criação do banco de dados ", ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -101,6 +104,7 @@ TEST(ProgramStart, AnApplicationDatabaseThatCannotBeOpenedOrMadeIsToldAndTheProg
         const QString banco = QDir::toNativeSeparators(QDir(dados).filePath("BREVANTON2.GDB"));
         const QRegularExpression dito(
             "roteiro: mensagem: ERRO ROTINA Tdmdbapl::AbreBancoDeDados: [^\n]*" +
+            QRegularExpression::escape(QString::fromUtf8(c.motivo)) + "[^\n]*" +
             QRegularExpression::escape(QString::fromUtf8(c.dizendo) + banco) + "[^\n]*\nroteiro: caixa: ");
         EXPECT_TRUE(dito.match(saida).hasMatch()) << saida.toStdString();
         EXPECT_EQ(saida.count("roteiro: mensagem:"), 1) << saida.toStdString();

@@ -13,6 +13,7 @@
 #include "TestSupport.h"
 #include "common/PastasComFalhas.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "ui/DBGrid.h"
@@ -83,6 +84,49 @@ TEST(FileInfo, PackedDateAndTimeOfTheLastWrite) {
     EXPECT_FALSE(falta.Carregado);
     EXPECT_EQ(falta.TextoData(), "00/00/0000");
     EXPECT_EQ(falta.TextoHora(), "00:00:00");
+}
+
+// A file that cannot be opened is told why in Portuguese, whatever the
+// system said: a folder in the file's place (Qt's "file to open is a
+// directory"), a missing file or folder, a file where a folder of the path
+// belongs.
+TEST(FileFailures, TheReasonAFileCannotBeOpenedIsInPortuguese) {
+    testsupport::TempFolder pasta;
+    ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("afazer.txt")));
+    QFile comum(pasta.file(QStringLiteral("comum.txt")));
+    ASSERT_TRUE(comum.open(QIODevice::WriteOnly));
+    comum.close();
+    const struct {
+        const char* caso;
+        QString caminho;
+        QIODevice::OpenMode modo;
+        QString motivo;
+    } casos[] = {
+        {"a folder read", pasta.file(QStringLiteral("afazer.txt")), QIODevice::ReadOnly,
+         QStringLiteral("o caminho é uma pasta, não um arquivo")},
+        {"a folder written", pasta.file(QStringLiteral("afazer.txt")), QIODevice::WriteOnly,
+         QStringLiteral("o caminho é uma pasta, não um arquivo")},
+        {"a missing file read", pasta.file(QStringLiteral("falta.txt")), QIODevice::ReadOnly,
+         QStringLiteral("o arquivo ou a pasta dele não existe")},
+        {"a file written in a missing folder", pasta.file(QStringLiteral("falta/novo.txt")), QIODevice::WriteOnly,
+         QStringLiteral("o arquivo ou a pasta dele não existe")},
+        {"a file where a folder belongs", pasta.file(QStringLiteral("comum.txt/novo.txt")), QIODevice::WriteOnly,
+         QStringLiteral("uma parte do caminho não é uma pasta")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QFile f(c.caminho);
+        ASSERT_FALSE(f.open(c.modo));
+        ASSERT_FALSE(f.errorString().isEmpty());
+        EXPECT_EQ(Rotinasgerais::MotivoFalhaArquivo(f), c.motivo) << "the system said: " << f.errorString().toStdString();
+    }
+    // A folder that cannot be made: a file in its place or in the place of
+    // a folder above it.
+    for (const QString& p : {pasta.file(QStringLiteral("comum.txt")), pasta.file(QStringLiteral("comum.txt/DADOS2/x"))}) {
+        ASSERT_FALSE(QDir().mkpath(p));
+        EXPECT_EQ(Rotinasgerais::MotivoFalhaPasta(p),
+                  "o arquivo " + QDir::toNativeSeparators(pasta.file(QStringLiteral("comum.txt"))) + " ocupa o lugar de uma pasta");
+    }
 }
 
 TEST(Folders, CreatesEveryMissingLevelWithoutMovingTheCurrentFolder) {

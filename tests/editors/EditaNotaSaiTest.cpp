@@ -929,6 +929,13 @@ TEST_F(ListaNotas, TheTransferRunsWithTheAuditRateAndCountsWhatItDid) {
     dialogos.answerYes();
     janela->Button2->click();
     EXPECT_EQ(janela->Label4->text(), QStringLiteral("3"));
+    EXPECT_EQ(janela->Label5->text(), QStringLiteral("3"));
+    // Each counter reads under a caption of its own.
+    QStringList legendas;
+    for (QLabel* contador : {janela->Label4, janela->Label5})
+        for (QLabel* l : janela->TabSheet3->findChildren<QLabel*>())
+            if (l->buddy() == contador) legendas << l->text();
+    EXPECT_EQ(legendas, (QStringList{QStringLiteral("nota em transferência:"), QStringLiteral("notas percorridas:")}));
     EXPECT_EQ(Ativa(), QStringLiteral("TabSheet1"));
     ASSERT_EQ(Mensagens().size(), 1);
     EXPECT_TRUE(Mensagens()[0].startsWith(QStringLiteral("Importação concluída; notas transferidas: 2; notas com falha: 1\n\n"

@@ -120,6 +120,27 @@ TEST_F(RegistroEmitentes, AForeignPartyShowsAndKeepsItsCountryAndIdEstrangeiro) 
               QStringList{"ESTADOS UNIDOS|US-2"});
 }
 
+// The neighbourhood reads "Bairro:" beside its box: "Altera" shows the
+// row's, and the one typed is written.
+TEST_F(RegistroEmitentes, TheNeighbourhoodBoxIsCaptionedBairroAndKeepsWhatIsTyped) {
+    Sql("UPDATE AUD_04_EMIT_DESTIN SET END_BAIRRO = 'CENTRO' WHERE CODIGO = 20");
+    janela->AbreEmitDestin(QString());
+    QLineEdit* bairro = P()->Edit(QStringLiteral("END_BAIRRO"));
+    ASSERT_NE(bairro, nullptr);
+    QStringList legendas;
+    for (QLabel* l : P()->Painel->findChildren<QLabel*>())
+        if (l->buddy() == bairro) legendas << l->text();
+    EXPECT_EQ(legendas, QStringList{QStringLiteral("Bairro:")});
+    Linha(janela->DBGrid27, 20);
+    Clica("Button5");
+    EXPECT_EQ(bairro->text(), QStringLiteral("CENTRO"));
+    Digita(P(), "END_BAIRRO", "VILA NOVA");
+    dialogos.answerYes();
+    Clica("BitBtn29");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Linhas("SELECT END_BAIRRO FROM AUD_04_EMIT_DESTIN WHERE CODIGO = 20"), QStringList{"VILA NOVA"});
+}
+
 TEST_F(RegistroEmitentes, AlterAndDeleteWriteTheRowTheOperationStartedOn) {
     Linha(janela->DBGrid27, 20);
     Clica("Button5");

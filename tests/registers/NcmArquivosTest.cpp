@@ -7,6 +7,7 @@
 #include "RegisterFixture.h"
 #include "CancelaNaJanelaAguarde.h"
 #include "GravacaoAberta.h"
+#include "common/PerguntaSeAbre.h"
 #include "common/ReservaImportacao.h"
 
 #include "db/application/NcmArquivos.h"
@@ -172,6 +173,18 @@ TEST_F(NcmArquivosTest, TheHandWrittenTreeComesInWithItsKeysAndGoesOutAsTheSameB
               (QStringList{"EXPORTA dados para " + saida + "?", "arquivo exportado para " + saida + ". quer vê-lo?"}));
     EXPECT_EQ(Le(saida), bytes);
     EXPECT_TRUE(dialogs.messages().isEmpty()) << "no text was changed, so nothing is reported";
+
+    // Where no program opens the file nothing is asked: the user learns
+    // where it lies.
+    dialogs.clear();
+    dialogs.answerSaveFile(saida).answerYes();
+    const auto programa = Rotinasgerais::DefineProgramaParaAbrir([] { return false; });
+    w->Button12Click();
+    Rotinasgerais::DefineProgramaParaAbrir(programa);
+    EXPECT_EQ(dialogs.questions(), QStringList{"EXPORTA dados para " + saida + "?"});
+    EXPECT_EQ(dialogs.messages(), QStringList{"arquivo exportado para " + saida + ".\n" +
+                                              Rotinasgerais::TextoSemProgramaParaAbrir(saida)});
+    EXPECT_EQ(Le(saida), bytes);
 }
 
 TEST_F(NcmArquivosTest, AFileWithAFaultLeavesEveryTableAsItWasAndNamesTheLine) {

@@ -8,6 +8,7 @@
 
 #include "CadastrosAuditoriaTeste.h"
 
+#include "common/PerguntaSeAbre.h"
 #include "common/Rotinasgerais.h"
 
 #include <QFile>
@@ -317,6 +318,19 @@ TEST_F(GruposProd, TheExportWritesDescriptionAndAnnexItemOfTheListedSubSubgroups
               QStringList{QStringLiteral("dados exportado para arquivos\n") + arquivo + QStringLiteral("\nquer vê-lo?")});
     EXPECT_EQ(abertos, QStringList{arquivo});
     EXPECT_FALSE(janela->findChild<QPushButton*>(QStringLiteral("ButtonImportaSubSubGr"))->isEnabled());
+
+    // Where no program opens the file nothing is asked: the user learns
+    // where it lies.
+    dialogos.clear();
+    abertos.clear();
+    dialogos.answerSaveFile(arquivo);
+    const auto programa = Rotinasgerais::DefineProgramaParaAbrir([] { return false; });
+    Clica("Button200");
+    Rotinasgerais::DefineProgramaParaAbrir(programa);
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    EXPECT_EQ(dialogos.messages(), QStringList{QStringLiteral("dados exportado para arquivos\n") + arquivo +
+                                               QStringLiteral(".\n") + Rotinasgerais::TextoSemProgramaParaAbrir(arquivo)});
+    EXPECT_TRUE(abertos.isEmpty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "records/TBaseOpcRelAnt.h"
 #include "calc/anticipation/TFrConsultas2.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
@@ -549,7 +550,7 @@ void TFrAntecipacoes::ExportaResumo(int forma) {
     QFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw Rotinasgerais::Erro(QStringLiteral("não foi possível criar o arquivo [") + arquivo +
-                                  QStringLiteral("]: ") + f.errorString());
+                                  QStringLiteral("]: ") + Rotinasgerais::MotivoFalhaArquivo(f));
     bool gravou = f.write(text::Cp1252::encode(cabecalho)) >= 0;
     gravou = gravou && (total ? ListaTotal.GravaCsv(f) : ListaParc.GravaCsv(f));
     f.close();

@@ -2,6 +2,7 @@
 
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "text/Cp1252.h"
 
 #include <QDir>
@@ -43,13 +44,13 @@ void SalvaTexto(const QStringList& linhas, const QString& arquivo) {
     QFile f(caminho);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser gravado: ") +
-                                  f.errorString());
+                                  Rotinasgerais::MotivoFalhaArquivo(f));
     QString tudo;
     for (const QString& l : linhas) tudo += l + QStringLiteral("\r\n");
     const QByteArray b = text::Cp1252::encode(tudo);
     if (f.write(b) != b.size())
         throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser gravado: ") +
-                                  f.errorString());
+                                  Rotinasgerais::MotivoFalhaArquivo(f));
 }
 
 QString LiteralSql(const QString& texto) {

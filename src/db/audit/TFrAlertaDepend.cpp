@@ -1,5 +1,6 @@
 #include "db/audit/TFrAlertaDepend.h"
 
+#include "common/PerguntaSeAbre.h"
 #include "common/Rotinasgerais.h"
 #include "db/query/Tdmarquivos.h"
 #include "records/TInfServico.h"
@@ -229,6 +230,5 @@ void TFrAlertaDepend::Button1Click() {
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
         throw Rotinasgerais::Erro(QStringLiteral("não foi possível gravar o arquivo ") + arquivo);
     f.close();
-    if (Rotinasgerais::Pergunta(QStringLiteral("arquivo salvo em ") + arquivo + QStringLiteral(". quer vê-lo")))
-        Rotinasgerais::AbreArquivo(arquivo);
+    Rotinasgerais::PerguntaSeAbre(QStringLiteral("arquivo salvo em ") + arquivo + QStringLiteral(". quer vê-lo"), arquivo);
 }

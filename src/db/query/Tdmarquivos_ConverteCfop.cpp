@@ -132,9 +132,14 @@ int Tdmarquivos::CarregaListaConverteCfop() {
     if (!ListaConverteCfop) ListaConverteCfop = new QStringList;
     ListaConverteCfop->swap(nova);
     cfopsAmbiguos_.clear();
+    // The pairs of those origins, one to a line: an origin may have dozens
+    // of destinations.
+    QStringList paresAmbiguos;
     for (const auto& [origem, lista] : destinos)
-        if (lista.size() > 1)
+        if (lista.size() > 1) {
             cfopsAmbiguos_ << QString::number(origem) + QLatin1Char('=') + lista.join(QStringLiteral(", "));
+            for (const QString& destino : lista) paresAmbiguos << QString::number(origem) + QLatin1Char('=') + destino;
+        }
     // Shown once per audit database: the database's parameters remember the
     // origins it was shown for, and only another set of them shows it again.
     const QString avisados = cfopsAmbiguos_.join(QLatin1Char(';'));
@@ -143,7 +148,7 @@ int Tdmarquivos::CarregaListaConverteCfop() {
                                             "(vale o primeiro destino). A tabela é alterada no cadastro \"CADASTRO DE "
                                             "CONVERSÃO DE CFOPs\" (menu Cadastros > CFOP da tela de auditoria); "
                                             "este aviso não se repete neste banco de dados:\n") +
-                             cfopsAmbiguos_.join(QLatin1Char('\n')));
+                             paresAmbiguos.join(QLatin1Char('\n')));
         ParametrosEmp.AtribuiValor(QStringLiteral("2"), kAvisoAmbiguos, avisados);
     }
     try {

@@ -13,6 +13,7 @@
 #include "imports/nfe/TFrIniDllXmlNfe2.h"
 
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "common/TFrAguarde.h"
 #include "imports/nfe/TIbTabDllXmlNfe2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
@@ -99,7 +100,7 @@ TFrIniDllXmlNfe2::TextoXml TFrIniDllXmlNfe2::GravaTextoDoXmlImportado(fb::Query&
     if (!Rotinasgerais::ExisteArquivo(caminho)) return TextoXml::Ausente;
     try {
         QFile f(caminho);
-        if (!f.open(QIODevice::ReadOnly)) throw Rotinasgerais::Erro(QStringLiteral("arquivo não pode ser lido: ") + f.errorString());
+        if (!f.open(QIODevice::ReadOnly)) throw Rotinasgerais::Erro(QStringLiteral("arquivo não pode ser lido: ") + Rotinasgerais::MotivoFalhaArquivo(f));
         const QByteArray bytes = f.readAll();
         auto texto = [&linha](const char* coluna) {
             return Rotinasgerais::TrataStringFirebird(linha.FieldByName(QString::fromLatin1(coluna)).AsString());

@@ -2,6 +2,7 @@
 
 #include "common/JanelaSobDemanda.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "common/TFrAguarde.h"
 #include "common/TFrDlgDiretorio.h"
 #include "fb/Error.h"
@@ -1011,7 +1012,7 @@ void TFrIniImportaSintegra::Button7Click() {
                 QFile f(caminho);
                 if (!f.open(QIODevice::ReadOnly)) {
                     r.situacao = SituacaoSintegra::Erro;
-                    r.motivo = QStringLiteral("arquivo não pode ser lido: ") + f.errorString();
+                    r.motivo = QStringLiteral("arquivo não pode ser lido: ") + Rotinasgerais::MotivoFalhaArquivo(f);
                 } else {
                     m.AvisosDaLeitura.clear();
                     const QStringList linhas = LinhasDoTextoSintegra(f.readAll(), &m.AvisosDaLeitura);

@@ -198,6 +198,43 @@ bool Database::FileMissing(const QString& name, const Error* attachError) {
             m.contains(QLatin1String("cannot find the file"), Qt::CaseInsensitive));
 }
 
+namespace {
+
+// Codes of the engine's refusals of a connection that no other part of the
+// program looks at.
+constexpr long kUnavailable = 335544375;
+constexpr long kWrongOds = 335544379;
+constexpr long kShutdown = 335544528;
+constexpr long kLockTimeout = 335544510;
+
+// Why the engine refused to open or create the database, in words the user
+// reads; empty for a refusal with no such words.
+QString MotivoDaConexao(const Error& erro) {
+    const QString& m = erro.message();
+    const auto diz = [&m](const char* t) { return m.contains(QLatin1String(t), Qt::CaseInsensitive); };
+    switch (erro.gdsCode()) {
+        case gds::bad_db_format: return QStringLiteral("o arquivo não é um banco de dados do Firebird");
+        case gds::io_error:
+            if (diz("Is a directory")) return QStringLiteral("o caminho do banco de dados é uma pasta, não um arquivo");
+            if (diz("No such file") || diz("cannot find the file"))
+                return QStringLiteral("o arquivo do banco de dados ou a pasta dele não existe");
+            if (diz("Permission denied") || diz("Access is denied"))
+                return QStringLiteral("sem permissão de acesso ao arquivo do banco de dados");
+            if (diz("Read-only file system")) return QStringLiteral("o disco do banco de dados é somente leitura");
+            if (diz("No space left")) return QStringLiteral("o disco do banco de dados está cheio");
+            return QStringLiteral("falha de leitura ou gravação no arquivo do banco de dados");
+        case gds::network_error: return QStringLiteral("o servidor do banco de dados não responde");
+        case gds::login: return QStringLiteral("usuário ou senha recusados pelo servidor do banco de dados");
+        case kUnavailable: return QStringLiteral("o servidor do banco de dados não está disponível");
+        case kWrongOds: return QStringLiteral("o banco de dados é de outra versão do Firebird");
+        case kShutdown: return QStringLiteral("o banco de dados está fechado para manutenção");
+        case kLockTimeout: return QStringLiteral("o banco de dados está em uso e não respondeu a tempo");
+        default: return {};
+    }
+}
+
+}  // namespace
+
 void Database::Open() { connect(false); }
 
 void Database::Create() { connect(true); }
@@ -261,7 +298,15 @@ void Database::connect(bool create) {
         if (dpb) dpb->dispose();
         prov->release();
         att_ = nullptr;
-        detail::rethrow(e, {}, QStringLiteral("Banco de dados: ") + name);
+        try {
+            detail::rethrow(e, {}, QStringLiteral("Banco de dados: ") + name);
+        } catch (const Error& erro) {
+            // The engine's text, in English, under the reason in words the
+            // user reads.
+            const QString motivo = MotivoDaConexao(erro);
+            if (motivo.isEmpty()) throw;
+            throw Error(motivo + QLatin1Char('\n') + erro.message(), erro.gdsCode(), erro.sql(), erro.sqlState());
+        }
     }
 
     if (create && !params_.defaultCollation.isEmpty() && !params_.defaultCharset.isEmpty()) {

@@ -12,6 +12,9 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
+#include <QTextDocument>
+#include <QTextOption>
+#include <QPalette>
 #include <QVBoxLayout>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -183,6 +186,58 @@ constexpr int kLinhasCurtas = 20;
 constexpr int kCaracteresCurtos = 2000;
 constexpr int kLinhasNoTopo = 5;
 constexpr int kLarguraLinhaNoTopo = 80;
+// The title bar and the borders a window system puts around a box, which
+// the box's own geometry leaves out and may be told only after it shows.
+constexpr int kBarraDeTitulo = 30;
+constexpr int kBorda = 8;
+// A line up to this width (in pixels) is shown by the standard box; a
+// wider one by the box that wraps it to the screen.
+constexpr int kLarguraDaCaixaPadrao = 480;
+// A line of at least this many items, each of at most kItemCurto
+// characters between the first and the last, is an enumeration.
+constexpr int kItensDeEnumeracao = 6;
+constexpr int kItemCurto = 40;
+// The widest text of a box, in average characters.
+constexpr int kLarguraDeLeitura = 110;
+
+// The text of a box asks for the room its wrapped text takes.
+class TextoDaCaixa : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    QSize dica;
+    QSize sizeHint() const override { return dica.isValid() ? dica : QPlainTextEdit::sizeHint(); }
+};
+
+// The room a box has on the screen it opens on, less its frame.
+QRect areaDaCaixa() {
+    const QScreen* tela = owner() ? owner()->screen() : QGuiApplication::primaryScreen();
+    const QRect area = tela ? tela->availableGeometry() : QRect(0, 0, 1024, 768);
+    return area.adjusted(kBorda, kBarraDeTitulo + kBorda, -kBorda, -kBorda);
+}
+
+// The text with each long enumeration of one of its lines ("7949=3651,
+// 7949=3652, ...", too wide for the box) broken into one item a line; the
+// items keep their separators, only the blank after each becomes a line
+// break.
+QString umItemPorLinha(const QString& text, const QFontMetrics& fm, int largura) {
+    QStringList linhas = text.split(QLatin1Char('\n'));
+    bool mudou = false;
+    for (QString& linha : linhas) {
+        if (fm.horizontalAdvance(linha) <= largura) continue;
+        for (const QString sep : {QStringLiteral(", "), QStringLiteral("; ")}) {
+            const QStringList itens = linha.split(sep);
+            if (itens.size() < kItensDeEnumeracao) continue;
+            const bool curtos = std::all_of(itens.begin() + 1, itens.end() - 1, [](const QString& i) {
+                return !i.isEmpty() && i.size() <= kItemCurto;
+            });
+            if (!curtos) continue;
+            linha = itens.join(sep.trimmed() + QLatin1Char('\n'));
+            mudou = true;
+            break;
+        }
+    }
+    return mudou ? linhas.join(QLatin1Char('\n')) : text;
+}
 
 bool textoLongo(const QStringList& linhas, const QString& text) {
     return linhas.size() > kLinhasCurtas || text.size() > kCaracteresCurtos;
@@ -211,35 +266,74 @@ QStyle::StandardPixmap iconePadrao(QMessageBox::Icon icon) {
     }
 }
 
-// The box of a long text: icon and first lines on top, the whole text in
-// a read-only scrolling view, and its buttons (one OK, or "Sim" and "Não"
-// for a question) on screen; never larger than the screen it opens on.
-// True when OK or "Sim" was pressed.
-bool caixaLonga(const QString& text, const QStringList& linhas, const QString& title, QMessageBox::Icon icon,
-                bool pergunta) {
+// Whether the standard box shows the text whole: a few short lines. The
+// standard box sizes itself on the widest line before it wraps it, and a
+// line wider than the screen leaves it larger than the screen.
+bool cabeNaCaixaPadrao(const QString& text) {
+    const QStringList linhas = text.split(QLatin1Char('\n'));
+    if (textoLongo(linhas, text)) return false;
+    const QFontMetrics fm(QApplication::font("QMessageBox"));
+    const int largura = std::min(kLarguraDaCaixaPadrao, areaDaCaixa().width() / 2);
+    return std::all_of(linhas.begin(), linhas.end(),
+                       [&](const QString& l) { return fm.horizontalAdvance(l) <= largura; });
+}
+
+// The box of a long or wide text: the icon, the text wrapped to the width
+// of the box (a long enumeration one item a line) in a read-only view that
+// scrolls when the text is taller than the screen, a long text's first
+// lines and count of lines on top, and its buttons (one OK, or "Sim" and
+// "Não" for a question) below the text, always in view. The box, with its
+// frame, lies within the screen it opens on. True when OK or "Sim" was
+// pressed.
+bool caixaAjustada(const QString& original, const QString& title, QMessageBox::Icon icon, bool pergunta) {
     QDialog d(owner());
     d.setWindowTitle(title);
+    const QRect area = areaDaCaixa();
     auto* layout = new QVBoxLayout(&d);
     auto* topo = new QHBoxLayout;
+    int larguraDoIcone = 0;
     if (icon != QMessageBox::NoIcon) {
         auto* figura = new QLabel(&d);
         const int lado = d.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &d);
         figura->setPixmap(d.style()->standardIcon(iconePadrao(icon), nullptr, &d).pixmap(lado, lado));
         figura->setAlignment(Qt::AlignTop);
-        topo->addWidget(figura);
+        topo->addWidget(figura, 0, Qt::AlignTop);
+        larguraDoIcone = lado + topo->spacing() + d.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
     }
-    auto* resumo = new QLabel(topoDoTexto(linhas), &d);
-    resumo->setTextFormat(Qt::PlainText);
-    resumo->setWordWrap(true);
-    resumo->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    topo->addWidget(resumo, 1);
-    layout->addLayout(topo);
-    auto* texto = new QPlainTextEdit(&d);
+    auto* texto = new TextoDaCaixa(&d);
+    const QFontMetrics fm(texto->font());
+    const QMargins margens = layout->contentsMargins();
+    const int folga = margens.left() + margens.right() + larguraDoIcone;
+    const int barra = d.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &d);
+    // The text's width in the widest box the screen holds.
+    const int larguraMaxima = area.width() - folga - barra - 2 * fm.averageCharWidth();
+    const QString text = umItemPorLinha(original, fm, larguraMaxima);
+    const QStringList linhas = text.split(QLatin1Char('\n'));
+    const bool longo = textoLongo(linhas, text);
+    auto* coluna = new QVBoxLayout;
+    if (longo) {
+        auto* resumo = new QLabel(topoDoTexto(linhas), &d);
+        resumo->setTextFormat(Qt::PlainText);
+        resumo->setWordWrap(true);
+        resumo->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        coluna->addWidget(resumo);
+    }
     texto->setReadOnly(true);
-    texto->setLineWrapMode(QPlainTextEdit::NoWrap);
+    texto->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    texto->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    texto->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     texto->setPlainText(text);
     texto->setAccessibleName(pergunta ? QStringLiteral("Texto da pergunta") : QStringLiteral("Texto da mensagem"));
-    layout->addWidget(texto, 1);
+    if (!longo) {
+        // A few lines read as the text of a box, not as a text box.
+        texto->setFrameShape(QFrame::NoFrame);
+        QPalette p = texto->palette();
+        p.setColor(QPalette::Base, p.color(QPalette::Window));
+        texto->setPalette(p);
+    }
+    coluna->addWidget(texto, 1);
+    topo->addLayout(coluna, 1);
+    layout->addLayout(topo, 1);
     auto* botoes = new QDialogButtonBox(&d);
     // Enter answers with the first button; Esc closes as the second (a
     // message's Esc closes it as OK would).
@@ -252,17 +346,27 @@ bool caixaLonga(const QString& text, const QStringList& linhas, const QString& t
     QObject::connect(botoes, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     layout->addWidget(botoes);
 
-    const QScreen* tela = owner() ? owner()->screen() : QGuiApplication::primaryScreen();
-    const QRect area = tela ? tela->availableGeometry() : QRect(0, 0, 1024, 768);
-    // Room for the window's frame and title bar, which the geometry leaves out.
-    const QSize maximo(area.width() * 9 / 10, area.height() * 8 / 10);
-    d.setMaximumSize(maximo);
-    const QFontMetrics fm(texto->font());
-    const int largura = std::min(maximo.width(), std::max(480, fm.averageCharWidth() * 100));
-    const int linhasVistas = int(std::min<qsizetype>(linhas.size(), 1000));
-    const int altura = std::min(maximo.height(), std::max(320, fm.lineSpacing() * (linhasVistas + 12)));
-    d.resize(largura, altura);
-    d.move(area.center() - QPoint(largura / 2, altura / 2));
+    // The width of the widest line, within the screen and a width one
+    // reads at a glance; the height of the text wrapped to that width,
+    // within the screen too.
+    int maisLarga = 0;
+    for (const QString& l : linhas) maisLarga = std::max(maisLarga, fm.horizontalAdvance(l));
+    const int larguraDoTexto = std::min(std::max(maisLarga + 2 * fm.averageCharWidth(), 320),
+                                        std::min(larguraMaxima, fm.averageCharWidth() * kLarguraDeLeitura));
+    QTextDocument medida;
+    medida.setDefaultFont(texto->font());
+    QTextOption quebra;
+    quebra.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    medida.setDefaultTextOption(quebra);
+    medida.setPlainText(text);
+    medida.setTextWidth(larguraDoTexto);
+    texto->dica = QSize(larguraDoTexto + barra + 2 * texto->frameWidth(),
+                        int(medida.size().height()) + 2 * texto->frameWidth() + fm.lineSpacing());
+    if (longo) texto->dica.setHeight(std::max(texto->dica.height(), 12 * fm.lineSpacing()));
+    d.setMaximumSize(area.size());
+    const QSize tamanho = d.sizeHint().boundedTo(area.size());
+    d.resize(tamanho);
+    d.move(area.center() - QPoint(tamanho.width() / 2, tamanho.height() / 2));
     primeiro->setFocus();
     return d.exec() == QDialog::Accepted;
 }
@@ -270,9 +374,8 @@ bool caixaLonga(const QString& text, const QStringList& linhas, const QString& t
 }  // namespace
 
 void QtDialogs::Message(const QString& text, const QString& title, Icon icon) {
-    const QStringList linhas = text.split(QLatin1Char('\n'));
-    if (textoLongo(linhas, text)) {
-        caixaLonga(text, linhas, title, boxIcon(icon), false);
+    if (!cabeNaCaixaPadrao(text)) {
+        caixaAjustada(text, title, boxIcon(icon), false);
         return;
     }
     QMessageBox box(boxIcon(icon), title, text, QMessageBox::NoButton, owner());
@@ -284,8 +387,7 @@ void QtDialogs::Message(const QString& text, const QString& title, Icon icon) {
 }
 
 bool QtDialogs::Question(const QString& text, const QString& title) {
-    const QStringList linhas = text.split(QLatin1Char('\n'));
-    if (textoLongo(linhas, text)) return caixaLonga(text, linhas, title, QMessageBox::Question, true);
+    if (!cabeNaCaixaPadrao(text)) return caixaAjustada(text, title, QMessageBox::Question, true);
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, owner());
     box.setTextFormat(Qt::PlainText);
     QPushButton* yes = box.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);

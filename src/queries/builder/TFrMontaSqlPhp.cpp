@@ -5,6 +5,7 @@
 #include "queries/builder/TFrMontaSql.h"
 
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "common/TFrInicialControles.h"
 #include "fb/Error.h"
 #include "text/Cp1252.h"
@@ -481,7 +482,7 @@ void TFrMontaSql::BitBtn50Click() {
     QFile f(OpenDialog1.FileName);
     if (!f.open(QIODevice::ReadOnly))
         throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + OpenDialog1.FileName +
-                                  QStringLiteral(" não pode ser aberto: ") + f.errorString());
+                                  QStringLiteral(" não pode ser aberto: ") + Rotinasgerais::MotivoFalhaArquivo(f));
     QString t = text::Cp1252::decode(f.readAll());
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList linhas = t.split(QLatin1Char('\n'));

@@ -5,6 +5,7 @@
 #include "common/QueryPool.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "fb/Query.h"
 #include "text/Cp1252.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
@@ -37,7 +38,7 @@ void GravaArquivo(const QString& caminho, const QByteArray& bytes) {
     QFile f(caminho);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush())
         throw consulta::ErroConsulta(QStringLiteral("o arquivo ") + caminho + QStringLiteral(" não pode ser gravado: ") +
-                                     f.errorString());
+                                     Rotinasgerais::MotivoFalhaArquivo(f));
 }
 
 // A level of the tree, made when missing (a level that cannot be made is

@@ -3,6 +3,7 @@
 
 #include "common/ProtegeJanela.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "fb/Query.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
 #include "tools/xmlcontrol/DBMemo.h"
@@ -51,7 +52,7 @@ void GravaXml(const QString& pasta, int n, const QString& chave, const QByteArra
                                                   QLatin1Char('_') + ChaveComoNomeArquivo(chave) + QStringLiteral(".xml"));
     QFile f(nome);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(texto + "\r\n") != texto.size() + 2 || !f.flush())
-        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + nome + QStringLiteral(" não pode ser gravado: ") + f.errorString());
+        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + nome + QStringLiteral(" não pode ser gravado: ") + Rotinasgerais::MotivoFalhaArquivo(f));
 }
 
 }  // namespace

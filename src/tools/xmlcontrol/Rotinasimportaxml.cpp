@@ -3,6 +3,7 @@
 #include "common/QueryPool.h"
 #include "common/TFrMensBrevanton2.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "fb/Query.h"
 #include "tools/xmlcontrol/Geralmiraduto.h"
 #include "tools/xmlcontrol/ImportacaoXmlMiraduto.h"
@@ -31,7 +32,7 @@ namespace miraduto {
 QByteArray TextoArmazenado(const QString& caminho) {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
-        throw consulta::ErroConsulta(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser lido: ") + f.errorString());
+        throw consulta::ErroConsulta(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser lido: ") + Rotinasgerais::MotivoFalhaArquivo(f));
     QByteArray bytes = f.readAll();
     bytes.replace("\r\n", "\n");
     bytes.replace('\r', '\n');
@@ -165,7 +166,7 @@ void LoteXml::Confirma() {
             continue;
         }
         QFile arquivo(antigo);
-        if (!arquivo.rename(novo)) NaoRenomeados << LinhaNaoRenomeado(antigo, novo, arquivo.errorString());
+        if (!arquivo.rename(novo)) NaoRenomeados << LinhaNaoRenomeado(antigo, novo, Rotinasgerais::MotivoFalhaArquivo(arquivo));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/QueryPool.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "ui/Dialogs.h"
 #include "xml/LeituraXml.h"
 
@@ -118,7 +119,7 @@ std::vector<pugi::xml_node> Tdmmiraduto::Topo() const {
 QByteArray Tdmmiraduto::LeArquivo(const QString& arquivo) {
     ArquivoXml = arquivo;
     QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) Falha(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser lido: ") + f.errorString());
+    if (!f.open(QIODevice::ReadOnly)) Falha(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser lido: ") + Rotinasgerais::MotivoFalhaArquivo(f));
     const QByteArray bytes = f.readAll();
     // Lines cut at CR, LF or CR LF, each followed by CR LF, copied a line
     // at a time.

@@ -1,9 +1,11 @@
 #include "tools/xmlview/TFrExibeXml.h"
 
+#include "common/PerguntaSeAbre.h"
 #include "common/Rotinasgerais.h"
 #include "tools/xmlview/TFrRelXmls.h"
 #include "tools/xmlview/TNfeMem.h"
 #include "tools/xmlview/Tdmdbxml.h"
+#include "ui/Dialogs.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -239,6 +241,12 @@ void TFrExibeXml::BitBtn1Click() { done(QDialog::Rejected); }
 void TFrExibeXml::Button1Click() { FrRelXmls->PreencheRelatorio(); }
 
 void TFrExibeXml::BitBtn2Click() {
+    // Asked only where a program can open the file; elsewhere the user
+    // learns where it lies.
+    if (!Rotinasgerais::HaProgramaParaAbrir()) {
+        ui::ShowMessage(Rotinasgerais::TextoSemProgramaParaAbrir(ArquivoXml));
+        return;
+    }
     if (Rotinasgerais::Pergunta(QStringLiteral("quer ver o arquivo \n") + ArquivoXml)) Rotinasgerais::AbreArquivo(ArquivoXml);
 }
 

@@ -1,6 +1,7 @@
 #include "tools/xmlview/Tdmdbxml.h"
 
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "ui/Dialogs.h"
 #include "xml/LeituraXml.h"
 
@@ -66,7 +67,7 @@ void Tdmdbxml::AbreXml(const QString& arquivo) {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
         throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto: ") +
-                                  f.errorString());
+                                  Rotinasgerais::MotivoFalhaArquivo(f));
     QByteArray bytes = f.readAll();
     const xml::ResultadoXml r = xml::CarregaXml(doc_, bytes, xml::NosXml::ComComentarios);
     if (!r) {

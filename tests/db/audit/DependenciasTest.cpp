@@ -3,6 +3,7 @@
 // window that shows a stale dependency.
 
 #include "records/GeralbrevantonInserts.h"
+#include "common/PerguntaSeAbre.h"
 #include "common/Rotinasgerais.h"
 #include "common/TFrMensBrevanton2.h"
 #include "db/audit/Criatriggers.h"
@@ -458,6 +459,20 @@ TEST_F(Dependencias, TheAlertShowsTheRowAndExportsItAsHtmlWithItsTextsEscaped) {
     janela.Button1Click();
     EXPECT_FALSE(QFile::exists(arquivo));
     EXPECT_TRUE(dialogos.questions().isEmpty());
+
+    // Where no program opens the page nothing is asked: the user learns
+    // where it lies.
+    dialogos.clear();
+    abertos.clear();
+    dialogos.answerSaveFile(arquivo);
+    const auto programa = Rotinasgerais::DefineProgramaParaAbrir([] { return false; });
+    janela.Button1Click();
+    Rotinasgerais::DefineProgramaParaAbrir(programa);
+    EXPECT_TRUE(QFile::exists(arquivo));
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    EXPECT_EQ(dialogos.messages(), QStringList{QStringLiteral("arquivo salvo em ") + arquivo + QStringLiteral(".\n") +
+                                               Rotinasgerais::TextoSemProgramaParaAbrir(arquivo)});
+    EXPECT_TRUE(abertos.isEmpty());
     Rotinasgerais::DefineAbridorArquivo(abridor);
 }
 

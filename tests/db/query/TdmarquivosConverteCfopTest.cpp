@@ -175,7 +175,8 @@ TEST_F(ConverteCfop, TheListAndItsFileFollowTheTableInCodeOrder) {
     EXPECT_EQ(Geralbrevanton::CfopConvertido("9999"), QString());
     EXPECT_EQ(dm.CfopsOrigemAmbiguos(), (QStringList{"5102=1102, 1403"}));
     ASSERT_EQ(dialogos.messages().size(), 1);
-    EXPECT_TRUE(dialogos.messages().at(0).endsWith(":\n5102=1102, 1403")) << dialogos.messages().at(0);
+    // Each pair of the origin on a line of its own, the one that converts first.
+    EXPECT_TRUE(dialogos.messages().at(0).endsWith(":\n5102=1102\n5102=1403")) << dialogos.messages().at(0);
 
     EXPECT_TRUE(dm.ExisteCfopOrigemCfopDestino(5102, 1403));
     EXPECT_FALSE(dm.ExisteCfopOrigemCfopDestino(5405, 1403));  // the origin exists, with another destination

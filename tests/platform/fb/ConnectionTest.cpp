@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <chrono>
 #include <future>
@@ -42,13 +43,15 @@ TEST_P(Connection, BadTargetsGiveAClearErrorNamingThePathAndCreateNothing) {
     junk.write(QByteArray(8192, 'x'));
     junk.close();
 
+    // The reason, in words the user reads, before whatever the engine said.
     struct Case {
         const char* what;
         QString file;
+        QRegularExpression reason;
     } cases[] = {
-        {"missing file", "naoexiste.gdb"},
-        {"a folder", "pasta"},
-        {"not a database", "lixo.gdb"},
+        {"missing file", "naoexiste.gdb", QRegularExpression("^(Arquivo de banco de dados não encontrado|o arquivo do banco de dados ou a pasta dele não existe)")},
+        {"a folder", "pasta", QRegularExpression("^(O caminho indicado é uma pasta|o caminho do banco de dados é uma pasta)")},
+        {"not a database", "lixo.gdb", QRegularExpression("^o arquivo não é um banco de dados do Firebird\n")},
     };
     for (const auto& c : cases) {
         Database d(params(c.file));
@@ -57,6 +60,7 @@ TEST_P(Connection, BadTargetsGiveAClearErrorNamingThePathAndCreateNothing) {
             ADD_FAILURE() << c.what << ": opened";
         } catch (const Error& e) {
             EXPECT_TRUE(e.message().contains(tmp.file(c.file))) << c.what << ": " << e.what();
+            EXPECT_TRUE(c.reason.match(e.message()).hasMatch()) << c.what << ": " << e.what();
         }
         EXPECT_FALSE(d.Connected()) << c.what;
     }

@@ -486,7 +486,8 @@ TEST(QtDialogsQuestion, AQuestionOfAnyLengthFitsTheScreenWithBothButtonsAndAnswe
         {"many lines, Sim", muitasLinhas, true, QStringLiteral("180 linhas"), QStringLiteral("&Sim"), true},
         {"many lines, Não", muitasLinhas, true, QStringLiteral("180 linhas"), QStringLiteral("&Não"), false},
         {"many lines, Esc", muitasLinhas, true, QStringLiteral("180 linhas"), QString(), false},
-        {"one line of 3,000 keys, Sim", umaLinha, true, QStringLiteral("1 linha"), QStringLiteral("&Sim"), true},
+        // An enumeration too wide for the box: a key a line.
+        {"one line of 3,000 keys, Sim", umaLinha, true, QStringLiteral("3000 linhas"), QStringLiteral("&Sim"), true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -523,7 +524,11 @@ TEST(QtDialogsQuestion, AQuestionOfAnyLengthFitsTheScreenWithBothButtonsAndAnswe
         EXPECT_EQ(botoes, (QStringList{"&Sim", "&Não"}));
         EXPECT_TRUE(botoesFora.isEmpty()) << botoesFora.join(' ').toStdString() << " off the screen";
         if (c.rola) {
-            EXPECT_TRUE(inteiro == c.texto) << "the scrolling view holds the whole text";
+            // The keys of the enumeration each on a line of its own, the text else as it is.
+            EXPECT_TRUE(QString(inteiro).replace('\n', ' ') == QString(c.texto).replace('\n', ' '))
+                << "the scrolling view holds the whole text";
+            if (c.texto == umaLinha)
+                EXPECT_EQ(inteiro.split('\n').mid(1, 2), (QStringList{"100002,", "100003,"}));
             EXPECT_TRUE(topo.contains(c.noTopo)) << "the count of lines shows on top: " << topo.toStdString();
             EXPECT_TRUE(topo.contains(c.texto.left(29))) << "the first line shows on top";
         } else {

@@ -844,7 +844,8 @@ TEST(MiradutoImport, AnIdThatIsNoAccessKeyAndARenameTheSystemRefusesAreNamedWith
     const QString causa = fim.mid(onde + inicio.size()).section(QLatin1Char('\n'), 0, 0);
     EXPECT_FALSE(causa.isEmpty());
     EXPECT_FALSE(causa.contains(QStringLiteral("já existe"))) << causa;
-    EXPECT_TRUE(causa.contains(QStringLiteral("too long"), Qt::CaseInsensitive)) << causa;
+    // In the user's words, not the system's.
+    EXPECT_EQ(causa, QStringLiteral("o nome do arquivo é longo demais"));
     EXPECT_TRUE(QFileInfo::exists(c.Em(comprido)));
 }
 

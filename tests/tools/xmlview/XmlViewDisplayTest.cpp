@@ -5,6 +5,7 @@
 
 #include "CorpusSupport.h"
 #include "TestSupport.h"
+#include "common/PerguntaSeAbre.h"
 #include "common/Rotinasgerais.h"
 #include "tools/xmlview/TFrExibeXml.h"
 #include "tools/xmlview/TFrIniQuindaral.h"
@@ -229,7 +230,7 @@ TEST_F(Exibicao, EscRetornarAndTheCloseBoxCloseTheWindow) {
     EXPECT_EQ(dadosJanela.Memo1->toPlainText(), "");
 }
 
-TEST_F(Exibicao, VerXmlOpensTheFileOnlyWhenTheAnswerIsYes) {
+TEST_F(Exibicao, VerXmlAsksOnlyWhereAProgramOpensTheFileAndOpensItOnYes) {
     const QString arquivo = Fixture("c.xml", "<nfeProc/>");
     janela.ArquivoXml = arquivo;
     dialogos.answerNo();
@@ -241,6 +242,19 @@ TEST_F(Exibicao, VerXmlOpensTheFileOnlyWhenTheAnswerIsYes) {
     janela.BitBtn2->click();
     EXPECT_EQ(abertos, QStringList{arquivo});
     EXPECT_TRUE(janela.isVisible()) << "the window stays open";
+
+    // Where no program opens the file nothing is asked: the user learns
+    // where the file lies.
+    dialogos.clear();
+    abertos.clear();
+    const auto programa = Rotinasgerais::DefineProgramaParaAbrir([] { return false; });
+    janela.BitBtn2->click();
+    Rotinasgerais::DefineProgramaParaAbrir(programa);
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    EXPECT_EQ(dialogos.messages(),
+              QStringList{"nenhum programa desta máquina abre o arquivo c.xml.\nO arquivo está em:\n" +
+                          QDir::toNativeSeparators(arquivo)});
+    EXPECT_TRUE(abertos.isEmpty());
     janela.hide();
 }
 

@@ -1,4 +1,5 @@
 #include "tools/danfe/nfe/LmqNFeNotasFiscais.h"
+#include "common/RotinasgeraisArquivos.h"
 
 #include "tools/danfe/nfe/LmqNFeDocumento.h"
 #include "tools/danfe/nfe/lmqAuxiliar.h"
@@ -400,7 +401,7 @@ bool TNotasFiscais::LoadFromStream(QIODevice& stream) {
 bool TNotasFiscais::LoadFromFile(const QString& caminho) {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error(("Não foi possível abrir o arquivo " + caminho + ": " + f.errorString()).toStdString());
+        throw std::runtime_error(("Não foi possível abrir o arquivo " + caminho + ": " + Rotinasgerais::MotivoFalhaArquivo(f)).toStdString());
     const QByteArray bytes = f.readAll();
     resultado_ = {};
     pugi::xml_document doc;

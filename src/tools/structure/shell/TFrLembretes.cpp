@@ -2,6 +2,7 @@
 
 #include "common/Geralbrevanton_4.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "text/Cp1252.h"
 #include "ui/Dialogs.h"
 
@@ -76,7 +77,7 @@ void TFrLembretes::FormShow() {
             DefineLinhas(linhas);
         } else {
             ui::ShowMessage(QStringLiteral("arquivo ") + Arquivo + QStringLiteral(" não pode ser lido: ") +
-                            f.errorString());
+                            Rotinasgerais::MotivoFalhaArquivo(f));
         }
     }
     // Loading is no change.

@@ -2,6 +2,7 @@
 
 #include "common/Geralbrevanton_4.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "common/TFrDlgDiretorio.h"
 #include "text/Cp1252.h"
 #include "tools/structure/metadata/Tdmarquivos.h"
@@ -65,7 +66,7 @@ void EscCancela(QDialog* janela) {
 QStringList LinhasDoArquivo(const QString& arquivo) {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
-        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser lido: ") + f.errorString());
+        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser lido: ") + Rotinasgerais::MotivoFalhaArquivo(f));
     QString texto = text::Cp1252::decode(f.readAll());
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList linhas = texto.split(QLatin1Char('\n'));

@@ -6,6 +6,7 @@
 #include "common/QueryPool.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "fb/Catalog.h"
 #include "fb/Error.h"
 #include "fb/ReadOnly.h"
@@ -318,7 +319,7 @@ QStringList LeLinhas(const QString& arquivo) {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
         throw Rotinasgerais::Erro(QStringLiteral("não foi possível ler o arquivo ") + arquivo + QStringLiteral(": ") +
-                                  f.errorString());
+                                  Rotinasgerais::MotivoFalhaArquivo(f));
     QString texto = text::Cp1252::decode(f.readAll());
     if (texto.endsWith(QLatin1Char('\n'))) texto.chop(1);
     if (texto.endsWith(QLatin1Char('\r'))) texto.chop(1);

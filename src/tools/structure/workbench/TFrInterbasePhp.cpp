@@ -2,6 +2,7 @@
 // query-text export pages and the project file of the PHP page creator.
 
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "fb/Query.h"
 #include "text/BrFormat.h"
 #include "text/Cp1252.h"
@@ -78,7 +79,7 @@ QStringList LinhasDe(const QPlainTextEdit* memo) {
 QStringList LeArquivo(const QString& arquivo) {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
-        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser lido: ") + f.errorString());
+        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser lido: ") + Rotinasgerais::MotivoFalhaArquivo(f));
     QString texto = text::Cp1252::decode(f.readAll());
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList linhas = texto.split(QLatin1Char('\n'));
