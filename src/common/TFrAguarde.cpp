@@ -1,5 +1,6 @@
 #include "common/TFrAguarde.h"
 
+#include "ui/CloseRequest.h"
 #include "ui/WaitWindow.h"
 
 #include <QCoreApplication>
@@ -147,8 +148,8 @@ void TFrAguarde::FormKeyPress(QChar key) {
     if (key == QChar(27)) hide();
 }
 
-std::function<void(const QString&)> AvisoNaJanelaAguarde() {
-    QPointer<TFrAguarde> janela = FrAguarde;
+std::function<void(const QString&)> AvisoNaJanelaAguarde(TFrAguarde* qual) {
+    QPointer<TFrAguarde> janela = qual;
     if (!janela) return {};
     // Painting lets the words posted after this one in: they wait for it
     // to end, in order, instead of being shown in the middle of it.
@@ -224,8 +225,8 @@ private:
 
 }  // namespace
 
-std::function<bool()> ContinuaNaJanelaAguarde() {
-    QPointer<TFrAguarde> janela = FrAguarde;
+std::function<bool()> ContinuaNaJanelaAguarde(TFrAguarde* qual) {
+    QPointer<TFrAguarde> janela = qual;
     if (!janela) return {};
     auto cancelada = std::make_shared<std::atomic<bool>>(false);
     auto oferecida = std::make_shared<bool>(false);
@@ -249,4 +250,26 @@ std::function<bool()> ContinuaNaJanelaAguarde() {
         }
         return !cancelada->load();
     };
+}
+
+EsperaNaJanelaAguarde::EsperaNaJanelaAguarde(TFrAguarde* janela)
+    : aviso_(AvisoNaJanelaAguarde(janela)), continua_(ContinuaNaJanelaAguarde(janela)) {}
+
+EsperaNaJanelaAguarde::~EsperaNaJanelaAguarde() {
+    if (aviso_ && !dito_.isEmpty()) aviso_(QString());
+}
+
+bool EsperaNaJanelaAguarde::operator()(const QString& texto) {
+    if (aviso_ && !texto.isEmpty() && texto != dito_) {
+        dito_ = texto;
+        aviso_(texto + QStringLiteral("\naguardando que ele termine ..."));
+    }
+    if (continua_) {
+        if (!continua_()) return false;
+    } else if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        // No window to hear the user: only what is not the user's input
+        // (a close asked for from outside among it).
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    return !ui::CloseRequested();
 }

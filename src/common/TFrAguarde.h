@@ -58,10 +58,33 @@ extern TFrAguarde* FrAguarde;
 // posted to it, in order; an empty text also takes away the "Cancela" a
 // ContinuaNaJanelaAguarde put up. Nothing when the program has no waiting
 // window.
-std::function<void(const QString&)> AvisoNaJanelaAguarde();
+std::function<void(const QString&)> AvisoNaJanelaAguarde(TFrAguarde* janela = FrAguarde);
 // The question a long run asks between its units, from any thread: whether
 // to go on. Its first call puts "Cancela" up on the waiting window; false
 // from the press on. On the main thread each call also lets the waiting
 // window (and only it) hear the user. Nothing when the program has no
 // waiting window.
-std::function<bool()> ContinuaNaJanelaAguarde();
+std::function<bool()> ContinuaNaJanelaAguarde(TFrAguarde* janela = FrAguarde);
+
+// The wait for something another program holds (the lock of a database
+// build), from any thread, on the waiting window given (the program's own
+// by default). Each call says the text on it when it differs from the last
+// (the first brings the window up when it is down, and puts "Cancela" on
+// it), lets the waiting window hear the user and the program hear a close
+// asked for from outside when it runs on the main thread, and returns false
+// once "Cancela" is pressed or that close is asked for. Its end takes away
+// what it put up. Without a waiting window only the close is heard.
+class EsperaNaJanelaAguarde {
+public:
+    explicit EsperaNaJanelaAguarde(TFrAguarde* janela = FrAguarde);
+    ~EsperaNaJanelaAguarde();
+    EsperaNaJanelaAguarde(const EsperaNaJanelaAguarde&) = delete;
+    EsperaNaJanelaAguarde& operator=(const EsperaNaJanelaAguarde&) = delete;
+
+    bool operator()(const QString& texto);
+
+private:
+    std::function<void(const QString&)> aviso_;
+    std::function<bool()> continua_;
+    QString dito_;
+};
