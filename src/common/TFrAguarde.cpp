@@ -3,6 +3,7 @@
 #include "ui/CloseRequest.h"
 #include "ui/WaitWindow.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -252,21 +253,34 @@ std::function<bool()> ContinuaNaJanelaAguarde(TFrAguarde* qual) {
     };
 }
 
-EsperaNaJanelaAguarde::EsperaNaJanelaAguarde(TFrAguarde* janela)
-    : aviso_(AvisoNaJanelaAguarde(janela)), continua_(ContinuaNaJanelaAguarde(janela)) {}
+EsperaNaJanelaAguarde::EsperaNaJanelaAguarde(TFrAguarde* janela) : semJanela_(!janela) { Usa(janela); }
+
+void EsperaNaJanelaAguarde::Usa(TFrAguarde* janela) {
+    aviso_ = AvisoNaJanelaAguarde(janela);
+    continua_ = ContinuaNaJanelaAguarde(janela);
+}
 
 EsperaNaJanelaAguarde::~EsperaNaJanelaAguarde() {
     if (aviso_ && !dito_.isEmpty()) aviso_(QString());
 }
 
 bool EsperaNaJanelaAguarde::operator()(const QString& texto) {
+    const bool principal =
+        QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    if (semJanela_ && principal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        // Only a wait that happens brings it: nothing is built otherwise.
+        semJanela_ = false;
+        propria_ = std::make_unique<TFrAguarde>();
+        propria_->setAttribute(Qt::WA_QuitOnClose, false);
+        Usa(propria_.get());
+    }
     if (aviso_ && !texto.isEmpty() && texto != dito_) {
         dito_ = texto;
         aviso_(texto + QStringLiteral("\naguardando que ele termine ..."));
     }
     if (continua_) {
         if (!continua_()) return false;
-    } else if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread()) {
+    } else if (principal) {
         // No window to hear the user: only what is not the user's input
         // (a close asked for from outside among it).
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

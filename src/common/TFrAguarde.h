@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QPlainTextEdit;
@@ -73,7 +74,9 @@ std::function<bool()> ContinuaNaJanelaAguarde(TFrAguarde* janela = FrAguarde);
 // it), lets the waiting window hear the user and the program hear a close
 // asked for from outside when it runs on the main thread, and returns false
 // once "Cancela" is pressed or that close is asked for. Its end takes away
-// what it put up. Without a waiting window only the close is heard.
+// what it put up. A program without a waiting window gets one of the wait's
+// own when the wait runs on the main thread; off it, only the close is
+// heard then.
 class EsperaNaJanelaAguarde {
 public:
     explicit EsperaNaJanelaAguarde(TFrAguarde* janela = FrAguarde);
@@ -84,6 +87,10 @@ public:
     bool operator()(const QString& texto);
 
 private:
+    void Usa(TFrAguarde* janela);
+
+    std::unique_ptr<TFrAguarde> propria_;
+    bool semJanela_ = false;
     std::function<void(const QString&)> aviso_;
     std::function<bool()> continua_;
     QString dito_;

@@ -272,9 +272,10 @@ QString Reservando(const QString& arquivo) {
 
 // Another program, alive, holds the lock of the build (it builds the same
 // file and hangs, say): the program's waiting window names it and offers
-// "Cancela", which gives the wait up with an error naming the holder; with
-// no waiting window a close of the program asked for from outside gives it
-// up as well; nothing is built either way. Once the holder is gone (killed)
+// "Cancela", which gives the wait up with an error naming the holder; in a
+// program without a waiting window of its own (the wait brings one) a close
+// of the program asked for from outside gives it up as well; nothing is
+// built either way. Once the holder is gone (killed)
 // its lock gives way and the build runs. Before, the wait never ended.
 TEST(LockHeldByAnotherProgram, TheHolderIsNamedAndTheWaitEndsOnCancelaOnACloseAndOnTheHoldersEnd) {
     testsupport::TempFolder pasta;
