@@ -57,7 +57,8 @@ QString MotivoSemTrava(QLockFile::LockError erro, const QString& caminho) {
 void Trava(QLockFile& trava, const QString& caminho, const QString& arquivo, const EsperaPelaTrava& espera) {
     for (;;) {
         if (trava.tryLock(kIntervaloMs)) return;
-        if (trava.error() != QLockFile::LockFailedError) throw fb::Error(Reserva(arquivo) + MotivoSemTrava(trava.error(), caminho));
+        if (trava.error() != QLockFile::LockFailedError)
+            throw fb::Error(Reserva(arquivo) + MotivoSemTrava(trava.error(), caminho));
         qint64 pid = 0;
         QString maquina;
         QString programa;

@@ -40,8 +40,8 @@ QString NomeArquivoEmConstrucao(const QString& arquivo);
 // The name of the lock beside the file ("<file>.trava").
 QString NomeTravaDeCriacao(const QString& arquivo);
 
-// How long a lock of another machine is waited for at most: longer than
-// any build of a database takes.
+// The age from which a lock of another machine counts as left by a program
+// that ended there: longer than any build of a database takes.
 constexpr qint64 kSegundosMaximosDeCriacao = 60 * 60;
 
 }  // namespace schema
