@@ -21,6 +21,7 @@
 #include "ui/PageControl.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
 #include <QGridLayout>
@@ -209,12 +210,13 @@ QString TFrInicialZelmonte::ConstroiBanco() {
     QString falha;
     const Tdmdb& modulo = *dmdb;
     // Another program building the same file is named on this window, with
-    // "Cancela"; the wait for it ends on "Cancela" and on a close asked for
-    // from outside.
+    // "Cancela"; the wait for it ends on "Cancela", on a close asked for
+    // from outside and when the user closes this window.
     EsperaNaJanelaAguarde espera(&aguarde);
     std::unique_ptr<QThread> fio(QThread::create([&] {
         try {
-            criou = modulo.ConstroiBancoQueFalta([&espera](const QString& quem) { return espera(quem); });
+            criou = modulo.ConstroiBancoQueFalta(
+                [this, &espera](const QString& quem) { return !fechada_.load() && espera(quem); });
         } catch (const std::exception& e) {
             falha = consulta::TextoDoErro(e);
         }
@@ -279,6 +281,11 @@ void TFrInicialZelmonte::showEvent(QShowEvent* event) {
             }
         },
         Qt::QueuedConnection);
+}
+
+void TFrInicialZelmonte::closeEvent(QCloseEvent* event) {
+    fechada_.store(true);
+    QMainWindow::closeEvent(event);
 }
 
 void TFrInicialZelmonte::keyPressEvent(QKeyEvent* event) {

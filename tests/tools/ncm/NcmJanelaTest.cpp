@@ -311,13 +311,20 @@ TEST(NcmOutroPrograma, DISABLED_SeguraATrava) { testsupport::SeguraTravaComoOutr
 // (it builds the same database and hangs, say): the waiting window offers
 // "Cancela", and the program's box then names the holder while the window
 // stays; a SIGTERM in the middle of the wait ends the program through its
-// normal close. Before, the start waited for as long as the holder lived,
-// with no "Cancela" and deaf to the signal.
-TEST(NcmPrograma, AStartBesideALockHeldByALiveProgramEndsOnCancelaAndOnSigterm) {
+// normal close, and so does the user's "Encerrar a Aplicação". Before, the
+// start waited for as long as the holder lived, with no "Cancela", deaf to
+// the signal, and a close of the window left the program hanging.
+TEST(NcmPrograma, AStartBesideALockHeldByALiveProgramEndsOnCancelaOnSigtermAndOnTheUsersClose) {
+    enum Fim { Sinal, Cancela, Encerrar };
     const struct {
         const char* caso;
-        bool cancela;
-    } casos[] = {{"SIGTERM", false}, {"Cancela", true}};
+        Fim fim;
+        const char* roteiro;
+    } casos[] = {
+        {"SIGTERM", Sinal, "espera FrAguarde/Memo1\nmarca %1\n"},
+        {"Cancela", Cancela, "clica FrAguarde/ButtonCancela\nmarca %1\n"},
+        {"Encerrar a Aplicação", Encerrar, "espera FrAguarde/Memo1\nmarca %1\nclica FrInicialZelmonte/BitBtn9\n"},
+    };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         testsupport::TempFolder programa;
@@ -327,20 +334,22 @@ TEST(NcmPrograma, AStartBesideALockHeldByALiveProgramEndsOnCancelaAndOnSigterm) 
         ASSERT_TRUE(outro.Segura()) << outro.Saida().toStdString();
         const QString quem = outro.Quem(QDir::toNativeSeparators(arquivo));
         const QString marca = programa.file("esperando");
-        testsupport::ScriptedProgram p("Zelmonte", programa.path(),
-                                       c.cancela ? "clica FrAguarde/ButtonCancela\nmarca " + marca + "\n"
-                                                 : "espera FrAguarde/Memo1\nmarca " + marca + "\n");
+        testsupport::ScriptedProgram p("Zelmonte", programa.path(), QString::fromUtf8(c.roteiro).arg(marca));
         ASSERT_TRUE(p.WaitForFile(marca, 30000)) << p.Output().toStdString();
-        if (c.cancela) {
+        if (c.fim == Cancela) {
             ASSERT_TRUE(p.WaitForOutput("roteiro: caixa: Zelmonte\n", 30000)) << p.Output().toStdString();
             const QString saida = p.Output();
             EXPECT_TRUE(saida.contains(quem + ", e a espera foi cancelada")) << saida.toStdString();
             EXPECT_TRUE(p.Running()) << "the window stays after the wait was given up";
         }
-        // A bound for a failure, not a measure: the end takes about a second.
-        ASSERT_TRUE(p.Terminate(30000)) << "the program did not end: " << p.Output().toStdString();
+        // Bounds for a failure, not measures: the end takes about a second.
+        if (c.fim == Encerrar) {
+            ASSERT_TRUE(p.WaitForEnd(30000)) << "the program did not end: " << p.Output().toStdString();
+        } else {
+            ASSERT_TRUE(p.Terminate(30000)) << "the program did not end: " << p.Output().toStdString();
+            EXPECT_TRUE(p.Output().contains("SIGTERM recebido")) << p.Output().toStdString();
+        }
         EXPECT_EQ(p.ExitCode(), 0) << p.Output().toStdString();
-        EXPECT_TRUE(p.Output().contains("SIGTERM recebido")) << p.Output().toStdString();
         EXPECT_FALSE(QFileInfo::exists(arquivo));
         EXPECT_TRUE(outro.Segura()) << "the holder's lock was left to it";
     }
