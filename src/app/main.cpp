@@ -63,12 +63,7 @@ int main(int argc, char** argv) {
     // through its normal closing steps (see EncerraPorSinal).
     ui::TerminationSignals::Install(
         [](int sinal) {
-            EncerraPorSinal(sinal, [] {
-                if (FrInicial)
-                    FrInicial->close();
-                else
-                    QCoreApplication::quit();
-            });
+            EncerraPorSinal(sinal, [] { FechaJanelaPrincipal(FrInicial); });
         },
         &app);
     try {

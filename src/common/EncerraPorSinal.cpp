@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -45,7 +46,22 @@ void FechaJanelas(const std::function<void()>& fechaPrincipal, int tentativas) {
         QCoreApplication::quit();
 }
 
+// Ends every event loop of the program once one runs (before the first
+// one, the exit would be forgotten when it starts).
+void TerminaLaco() {
+    if (QThread::currentThread()->loopLevel() > 0) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    QTimer::singleShot(kIntervaloMs, qApp, TerminaLaco);
+}
+
 }  // namespace
+
+void FechaJanelaPrincipal(QWidget* principal) {
+    if (principal && !principal->close()) return;
+    TerminaLaco();
+}
 
 void EncerraPorSinal(int sinal, std::function<void()> fechaPrincipal) {
     if (ui::CloseRequested()) {

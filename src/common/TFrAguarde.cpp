@@ -1,7 +1,9 @@
 #include "common/TFrAguarde.h"
 
+#include "ui/CloseRequest.h"
 #include "ui/WaitWindow.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -155,8 +157,8 @@ std::function<void(const QString&)> AvisoNaJanelaAguarde(QStringList& dito) {
     };
 }
 
-std::function<void(const QString&)> AvisoNaJanelaAguarde() {
-    QPointer<TFrAguarde> janela = FrAguarde;
+std::function<void(const QString&)> AvisoNaJanelaAguarde(TFrAguarde* qual) {
+    QPointer<TFrAguarde> janela = qual;
     if (!janela) return {};
     // Painting lets the words posted after this one in: they wait for it
     // to end, in order, instead of being shown in the middle of it.
@@ -232,8 +234,8 @@ private:
 
 }  // namespace
 
-std::function<bool()> ContinuaNaJanelaAguarde() {
-    QPointer<TFrAguarde> janela = FrAguarde;
+std::function<bool()> ContinuaNaJanelaAguarde(TFrAguarde* qual) {
+    QPointer<TFrAguarde> janela = qual;
     if (!janela) return {};
     auto cancelada = std::make_shared<std::atomic<bool>>(false);
     auto oferecida = std::make_shared<bool>(false);
@@ -257,4 +259,39 @@ std::function<bool()> ContinuaNaJanelaAguarde() {
         }
         return !cancelada->load();
     };
+}
+
+EsperaNaJanelaAguarde::EsperaNaJanelaAguarde(TFrAguarde* janela) : semJanela_(!janela) { Usa(janela); }
+
+void EsperaNaJanelaAguarde::Usa(TFrAguarde* janela) {
+    aviso_ = AvisoNaJanelaAguarde(janela);
+    continua_ = ContinuaNaJanelaAguarde(janela);
+}
+
+EsperaNaJanelaAguarde::~EsperaNaJanelaAguarde() {
+    if (aviso_ && !dito_.isEmpty()) aviso_(QString());
+}
+
+bool EsperaNaJanelaAguarde::operator()(const QString& texto) {
+    const bool principal =
+        QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    if (semJanela_ && principal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        // Only a wait that happens brings it: nothing is built otherwise.
+        semJanela_ = false;
+        propria_ = std::make_unique<TFrAguarde>();
+        propria_->setAttribute(Qt::WA_QuitOnClose, false);
+        Usa(propria_.get());
+    }
+    if (aviso_ && !texto.isEmpty() && texto != dito_) {
+        dito_ = texto;
+        aviso_(texto + QStringLiteral("\naguardando que ele termine ..."));
+    }
+    if (continua_) {
+        if (!continua_()) return false;
+    } else if (principal) {
+        // No window to hear the user: only what is not the user's input
+        // (a close asked for from outside among it).
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    return !ui::CloseRequested();
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QPlainTextEdit;
@@ -59,7 +60,7 @@ extern TFrAguarde* FrAguarde;
 // posted to it, in order; an empty text also takes away the "Cancela" a
 // ContinuaNaJanelaAguarde put up. Nothing when the program has no waiting
 // window.
-std::function<void(const QString&)> AvisoNaJanelaAguarde();
+std::function<void(const QString&)> AvisoNaJanelaAguarde(TFrAguarde* janela = FrAguarde);
 // The same word, each text it is told also kept in dito, in order, for the
 // run's summary or log: what the waiting window showed goes with it when it
 // closes. With no waiting window the texts are kept all the same. dito must
@@ -70,4 +71,33 @@ std::function<void(const QString&)> AvisoNaJanelaAguarde(QStringList& dito);
 // from the press on. On the main thread each call also lets the waiting
 // window (and only it) hear the user. Nothing when the program has no
 // waiting window.
-std::function<bool()> ContinuaNaJanelaAguarde();
+std::function<bool()> ContinuaNaJanelaAguarde(TFrAguarde* janela = FrAguarde);
+
+// The wait for something another program holds (the lock of a database
+// build), from any thread, on the waiting window given (the program's own
+// by default). Each call says the text on it when it differs from the last
+// (the first brings the window up when it is down, and puts "Cancela" on
+// it), lets the waiting window hear the user and the program hear a close
+// asked for from outside when it runs on the main thread, and returns false
+// once "Cancela" is pressed or that close is asked for. Its end takes away
+// what it put up. A program without a waiting window gets one of the wait's
+// own when the wait runs on the main thread; off it, only the close is
+// heard then.
+class EsperaNaJanelaAguarde {
+public:
+    explicit EsperaNaJanelaAguarde(TFrAguarde* janela = FrAguarde);
+    ~EsperaNaJanelaAguarde();
+    EsperaNaJanelaAguarde(const EsperaNaJanelaAguarde&) = delete;
+    EsperaNaJanelaAguarde& operator=(const EsperaNaJanelaAguarde&) = delete;
+
+    bool operator()(const QString& texto);
+
+private:
+    void Usa(TFrAguarde* janela);
+
+    std::unique_ptr<TFrAguarde> propria_;
+    bool semJanela_ = false;
+    std::function<void(const QString&)> aviso_;
+    std::function<bool()> continua_;
+    QString dito_;
+};

@@ -4,6 +4,7 @@
 #include "ImportWindowFixture.h"
 #include "ScriptedProgram.h"
 #include "TestSupport.h"
+#include "TravaDeOutroPrograma.h"
 #include "records/TInfOrgao.h"
 #include "records/TInfServico.h"
 #include "text/Cp1252.h"
@@ -496,6 +497,47 @@ TEST(ProgramEndedBySignal, DuringASintegraImportTheRunStopsWithNothingOfTheFileA
 // A seed file is the program folder's own copy when it has one (found
 // without regard to case), else the one installed beside the executable;
 // with neither, the program folder's path names where it belongs.
+TEST(OutroPrograma, DISABLED_SeguraATrava) { testsupport::SeguraTravaComoOutroPrograma(); }
+
+// ENTRAR on a first start while another live program holds the creation
+// lock of the application database (it builds it and hangs, say): the
+// waiting window offers "Cancela", which ends the start with the holder
+// named (the program ends, as on any failed open of that database), and a
+// SIGTERM during the wait ends the program with 0. Before, ENTRAR waited for
+// as long as the holder lived, the window frozen and deaf to the signal.
+TEST(ProgramBesideAHeldCreationLock, EnterEndsOnCancelaNamingTheHolderAndOnSigterm) {
+    const struct {
+        const char* caso;
+        bool cancela;
+    } casos[] = {{"SIGTERM", false}, {"Cancela", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        testsupport::TempFolder pasta;
+        const QString arquivo = pasta.file("DADOS2/BREVANTON2.GDB");
+        ASSERT_TRUE(QDir().mkpath(pasta.file("DADOS2")));
+        testsupport::TravaDeOutroPrograma outro(arquivo + ".trava", "OutroPrograma.DISABLED_SeguraATrava");
+        ASSERT_TRUE(outro.Segura()) << outro.Saida().toStdString();
+        const QString quem = outro.Quem(arquivo);
+        const QString marca = pasta.file("esperando");
+        testsupport::ScriptedProgram p("Brevanton2", pasta.path(),
+                                       "clica TFrInicial/Button21\n" +
+                                           QString(c.cancela ? "clica" : "espera") + " FrAguarde/ButtonCancela\nmarca " +
+                                           marca + "\n");
+        ASSERT_TRUE(p.WaitForFile(marca, 60000)) << p.Output().toStdString();
+        // Bounds for a failure, not measures: the end takes about a second.
+        if (c.cancela) {
+            ASSERT_TRUE(p.WaitForEnd(30000)) << "the program did not end: " << p.Output().toStdString();
+            EXPECT_TRUE(p.Output().contains(quem + ", e a espera foi cancelada")) << p.Output().toStdString();
+        } else {
+            ASSERT_TRUE(p.Terminate(30000)) << "the program did not end: " << p.Output().toStdString();
+            EXPECT_TRUE(p.Output().contains("SIGTERM recebido")) << p.Output().toStdString();
+        }
+        EXPECT_EQ(p.ExitCode(), 0) << p.Output().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(arquivo));
+        EXPECT_TRUE(outro.Segura()) << "the holder's lock was left to it";
+    }
+}
+
 TEST(SeedFiles, TheProgramFoldersOwnCopyWinsOverTheOneBesideTheExecutable) {
     testsupport::ProgramFolder pasta;
     Grava(pasta.file("PreencheTabelas/TabProcTipo.txt"), "PROPRIO\r\n");

@@ -8,4 +8,5 @@ brevanton_test(routines_tests LABEL app
           ${CMAKE_CURRENT_LIST_DIR}/RoutinesTableTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/WindowSizeTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/WorkerWaitTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/CloseBySignalTest.cpp
   LIBS brevanton_common)

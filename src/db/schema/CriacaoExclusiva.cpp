@@ -1,32 +1,83 @@
 #include "db/schema/CriacaoExclusiva.h"
 
+#include "common/TFrAguarde.h"
 #include "fb/Error.h"
+#include "ui/CloseRequest.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
 
 namespace schema {
 
 namespace {
 
+// Between two looks at a lock another program holds.
+constexpr int kIntervaloMs = 100;
+
+QString Reserva(const QString& arquivo) {
+    return QStringLiteral("Não foi possível reservar a criação do banco de dados ") + arquivo + QStringLiteral(": ");
+}
+
+QString Quem(qint64 pid, const QString& maquina, const QString& programa, const QString& arquivo) {
+    return QStringLiteral("o programa ") + (programa.isEmpty() ? QStringLiteral("(sem nome)") : programa) +
+           QStringLiteral(", processo ") + QString::number(pid) + QStringLiteral(", em ") +
+           (maquina.isEmpty() ? QStringLiteral("(máquina sem nome)") : maquina) +
+           QStringLiteral(", está criando o banco de dados ") + arquivo;
+}
+
+// Why a lock could not be made at all.
+QString MotivoSemTrava(QLockFile::LockError erro, const QString& caminho) {
+    const QFileInfo info(caminho);
+    const QFileInfo pasta(info.absolutePath());
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("no lugar do arquivo de trava ") + caminho +
+               QStringLiteral(" há uma pasta (ou outra coisa que não é um arquivo); remova-a e tente de novo");
+    if (pasta.exists() && !pasta.isDir())
+        return QStringLiteral("o caminho ") + pasta.absoluteFilePath() +
+               QStringLiteral(" não é uma pasta, e sim um arquivo, e a trava ") + caminho +
+               QStringLiteral(" não pode ser criada nele");
+    if (!pasta.exists())
+        return QStringLiteral("a pasta ") + pasta.absoluteFilePath() + QStringLiteral(" não existe");
+    if (erro == QLockFile::PermissionError)
+        return QStringLiteral("sem permissão para criar a trava ") + caminho + QStringLiteral(" na pasta ") +
+               pasta.absoluteFilePath();
+    return QStringLiteral("a trava ") + caminho + QStringLiteral(" não pôde ser criada");
+}
+
 // Takes the lock, waiting while a live program holds it. A lock file that
 // names no holder (cut short by a program killed between making it and
 // writing its name into it, or holding anything else) is given up by no one:
-// it is removed, which the system refuses while its maker still holds it;
-// where something that is not a file stands in its place, no lock can be
-// taken at all (false).
-bool Trava(QLockFile& trava, const QString& caminho) {
+// it is removed, which the system refuses while its maker still holds it.
+// A holder of this machine that is gone is found by the lock itself; one of
+// another machine is out of reach, and its lock counts as left only by its
+// age.
+void Trava(QLockFile& trava, const QString& caminho, const QString& arquivo, const EsperaPelaTrava& espera) {
     for (;;) {
-        if (trava.tryLock(100)) return true;
-        if (trava.error() != QLockFile::LockFailedError) return false;
+        if (trava.tryLock(kIntervaloMs)) return;
+        if (trava.error() != QLockFile::LockFailedError)
+            throw fb::Error(Reserva(arquivo) + MotivoSemTrava(trava.error(), caminho));
         qint64 pid = 0;
         QString maquina;
         QString programa;
-        if (trava.getLockInfo(&pid, &maquina, &programa)) continue;
         const QFileInfo info(caminho);
-        if (info.exists() && !info.isFile()) return false;
-        trava.removeStaleLockFile();
+        if (!trava.getLockInfo(&pid, &maquina, &programa)) {
+            if (info.exists() && !info.isFile())
+                throw fb::Error(Reserva(arquivo) + MotivoSemTrava(trava.error(), caminho));
+            trava.removeStaleLockFile();
+            continue;
+        }
+        if (maquina != QSysInfo::machineHostName() &&
+            qAbs(info.lastModified().secsTo(QDateTime::currentDateTime())) > kSegundosMaximosDeCriacao &&
+            trava.removeStaleLockFile())
+            continue;
+        const QString quem = Quem(pid, maquina, programa, arquivo);
+        if (!espera(quem))
+            throw fb::Error(Reserva(arquivo) + quem +
+                            (ui::CloseRequested() ? QStringLiteral(", e o programa foi fechado durante a espera")
+                                                  : QStringLiteral(", e a espera foi cancelada")));
     }
 }
 
@@ -34,15 +85,23 @@ bool Trava(QLockFile& trava, const QString& caminho) {
 
 QString NomeArquivoEmConstrucao(const QString& arquivo) { return arquivo + QStringLiteral(".criando"); }
 
-bool CriaArquivoExclusivo(const QString& arquivo, const std::function<void(const QString& temporario)>& constroi) {
-    const QString caminhoTrava = arquivo + QStringLiteral(".trava");
+QString NomeTravaDeCriacao(const QString& arquivo) { return arquivo + QStringLiteral(".trava"); }
+
+bool CriaArquivoExclusivo(const QString& arquivo, const std::function<void(const QString& temporario)>& constroi,
+                          const EsperaPelaTrava& espera) {
+    const QString caminhoTrava = NomeTravaDeCriacao(arquivo);
     QLockFile trava(caminhoTrava);
-    // A build of a large database takes long: the lock is stale only when
-    // the process that holds it is gone, never by its age.
+    // A build of a large database takes long: a lock of this machine is
+    // stale only when the process that holds it is gone, never by its age.
     trava.setStaleLockTime(0);
-    if (!Trava(trava, caminhoTrava))
-        throw fb::Error(QStringLiteral("Não foi possível reservar a criação do banco de dados ") + arquivo +
-                        QStringLiteral(" (trava ") + arquivo + QStringLiteral(".trava)"));
+    if (espera) {
+        Trava(trava, caminhoTrava, arquivo, espera);
+    } else {
+        // Says something only when another program holds the lock, and
+        // takes down what it put up before the build starts.
+        EsperaNaJanelaAguarde janela;
+        Trava(trava, caminhoTrava, arquivo, [&janela](const QString& quem) { return janela(quem); });
+    }
     if (QFileInfo::exists(arquivo)) return false;
 
     const QString temporario = NomeArquivoEmConstrucao(arquivo);

@@ -6,6 +6,12 @@
 
 namespace schema {
 
+// What a build does while another program holds its lock: called from the
+// build's thread a few times a second with the sentence that names the
+// holder ("o programa X, processo N, em M, está criando o banco de dados
+// F"), it returns false to give the wait up, and the build with it.
+using EsperaPelaTrava = std::function<bool(const QString& quem)>;
+
 // Builds a local database file that no other process ever sees half made.
 // Under a lock beside the file (held by one process at a time, given up by
 // the system when its holder dies) the file is built under a temporary name
@@ -15,9 +21,27 @@ namespace schema {
 // false is returned, and the caller opens that file. A temporary file left
 // by a build that was killed is removed before a new build starts; a build
 // that fails removes its temporary file and raises its error.
-bool CriaArquivoExclusivo(const QString& arquivo, const std::function<void(const QString& temporario)>& constroi);
+//
+// While another program holds the lock, espera is asked between looks
+// (empty: the program's waiting window says who holds it and offers
+// "Cancela", see EsperaNaJanelaAguarde); a wait given up, by "Cancela" or by
+// a close of the program asked for from outside, raises an error naming the
+// holder, and nothing is built. A lock of another machine (a program folder
+// shared by two) older than any build takes was left by a program that ended
+// there without giving it up: it is taken over. A lock that cannot be taken
+// at all (something that is not a file in its place, a folder that takes no
+// file) raises an error that says why.
+bool CriaArquivoExclusivo(const QString& arquivo, const std::function<void(const QString& temporario)>& constroi,
+                          const EsperaPelaTrava& espera = {});
 
 // The name the file is built under ("<file>.criando").
 QString NomeArquivoEmConstrucao(const QString& arquivo);
+
+// The name of the lock beside the file ("<file>.trava").
+QString NomeTravaDeCriacao(const QString& arquivo);
+
+// The age from which a lock of another machine counts as left by a program
+// that ended there: longer than any build of a database takes.
+constexpr qint64 kSegundosMaximosDeCriacao = 60 * 60;
 
 }  // namespace schema

@@ -31,10 +31,7 @@ int main(int argc, char** argv) {
     sorvanela::TFrInicial* principal = nullptr;
     ui::TerminationSignals::Install(
         [&principal](int sinal) {
-            EncerraPorSinal(sinal, [&principal] {
-                if (principal) principal->close();
-                else QApplication::quit();
-            });
+            EncerraPorSinal(sinal, [&principal] { FechaJanelaPrincipal(principal); });
         },
         &app);
     try {

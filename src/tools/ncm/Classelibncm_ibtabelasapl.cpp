@@ -119,15 +119,16 @@ bool TLibNcm_IbTabelasApl::abreExistente(const QString& nome) {
     }
 }
 
-bool TLibNcm_IbTabelasApl::constroiQueFalta(const QString& nome) {
+bool TLibNcm_IbTabelasApl::constroiQueFalta(const QString& nome, const schema::EsperaPelaTrava& espera) {
     if (!LocalHost()) {
         constroiBancoNovo(nome);
         return true;
     }
-    return schema::CriaArquivoExclusivo(nome, [this](const QString& temporario) { constroiBancoNovo(temporario); });
+    return schema::CriaArquivoExclusivo(
+        nome, [this](const QString& temporario) { constroiBancoNovo(temporario); }, espera);
 }
 
-bool TLibNcm_IbTabelasApl::ConstroiBancoQueFalta() {
+bool TLibNcm_IbTabelasApl::ConstroiBancoQueFalta(const schema::EsperaPelaTrava& espera) {
     criouBanco = false;
     const fb::ConnectParams p = preparaAbertura();
     const QString nome = p.databaseName;
@@ -135,7 +136,7 @@ bool TLibNcm_IbTabelasApl::ConstroiBancoQueFalta() {
         db->Close();
         return false;
     }
-    criouBanco = constroiQueFalta(nome);
+    criouBanco = constroiQueFalta(nome, espera);
     db->Close();
     return criouBanco;
 }

@@ -8,6 +8,7 @@
 // behind the CriaTabela... names. It never alters an existing table: the
 // data module's adaptation does that right after the open.
 
+#include "db/schema/CriacaoExclusiva.h"
 #include "db/schema/SchemaBuilder.h"
 #include "db/schema/TIbTabBase.h"
 #include "db/schema/TableDef.h"
@@ -44,8 +45,10 @@ public:
     // is built whole, then closed; an existing one is only attached to and
     // left. True when this call built the file (criouBanco). Shows nothing,
     // so it may run off the main thread on a connection of its own; a
-    // failure is raised as AbreBancoDeDados raises it.
-    bool ConstroiBancoQueFalta();
+    // failure is raised as AbreBancoDeDados raises it. While another
+    // program builds the same file, espera is asked (see
+    // CriaArquivoExclusivo).
+    bool ConstroiBancoQueFalta(const schema::EsperaPelaTrava& espera = {});
     // Creates the file NomeBancoDeDados() (page size 4096, dialect 3, the
     // connection layer's default character set) and leaves db attached.
     void CriaBancoDeDados();
@@ -97,7 +100,7 @@ private:
     bool abreExistente(const QString& nome);
     // Builds the missing file (under a temporary name when it is local):
     // false when another copy built it meanwhile.
-    bool constroiQueFalta(const QString& nome);
+    bool constroiQueFalta(const QString& nome, const schema::EsperaPelaTrava& espera = {});
 };
 
 // The program's one schema builder of NCM.GDB.

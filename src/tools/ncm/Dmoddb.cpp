@@ -68,12 +68,12 @@ bool Tdmdb::BancoAusente() const {
     return !QFileInfo::exists(LocalizaCaminho(PastaBancoDeDados(), NomeArquivoBancoDeDados()));
 }
 
-bool Tdmdb::ConstroiBancoQueFalta() const {
+bool Tdmdb::ConstroiBancoQueFalta(const std::function<bool(const QString& quem)>& espera) const {
     fb::Database base(db.params());
     fb::Transaction t(base);
     TLibNcm_IbTabelasApl b;
     configura(b, base, t);
-    const bool criou = b.ConstroiBancoQueFalta();
+    const bool criou = b.ConstroiBancoQueFalta(espera);
     // The builder's queries go before the connection they were made on.
     b.AtribuiDb(nullptr);
     b.AtribuiTr(nullptr);

@@ -62,8 +62,9 @@ public:
     // closes: true when this call built it. It shows nothing and leaves this
     // module's connection alone, so it may run off the main thread; the open
     // that follows finds the file whole. A failure is raised as the open
-    // raises it.
-    bool ConstroiBancoQueFalta() const;
+    // raises it. While another program builds the same file, espera is
+    // asked between looks at its lock (see CriaArquivoExclusivo).
+    bool ConstroiBancoQueFalta(const std::function<bool(const QString& quem)>& espera = {}) const;
     // Brings the tables of a database made by an older build to the current
     // layout (see Dmoddb_Adapta.cpp); a current database is left untouched.
     void AdaptaBancoDeDados();

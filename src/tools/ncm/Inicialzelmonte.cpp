@@ -16,10 +16,12 @@
 #include "tools/ncm/Consultas.h"
 #include "tools/ncm/Consultasdiversas.h"
 #include "tools/ncm/Editatabelasncm.h"
+#include "ui/CloseRequest.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
 #include <QGridLayout>
@@ -207,15 +209,20 @@ QString TFrInicialZelmonte::ConstroiBanco() {
     bool criou = false;
     QString falha;
     const Tdmdb& modulo = *dmdb;
+    // Another program building the same file is named on this window, with
+    // "Cancela"; the wait for it ends on "Cancela", on a close asked for
+    // from outside and when the user closes this window.
+    EsperaNaJanelaAguarde espera(&aguarde);
     std::unique_ptr<QThread> fio(QThread::create([&] {
         try {
-            criou = modulo.ConstroiBancoQueFalta();
+            criou = modulo.ConstroiBancoQueFalta(
+                [this, &espera](const QString& quem) { return !fechada_.load() && espera(quem); });
         } catch (const std::exception& e) {
             falha = consulta::TextoDoErro(e);
         }
     }));
-    // The build has no unit to stop at: a close asked for meanwhile waits
-    // for its end.
+    // The build itself has no unit to stop at: a close asked for during it
+    // waits for its end.
     EsperaTrabalho(*fio, {});
     aguarde.hide();
     if (!falha.isEmpty())
@@ -263,6 +270,9 @@ void TFrInicialZelmonte::showEvent(QShowEvent* event) {
     QMetaObject::invokeMethod(
         this,
         [this] {
+            // A close asked for before the open began: nothing is opened
+            // nor built.
+            if (ui::CloseRequested()) return;
             try {
                 FormShow();
                 HabilitaBotoesDoBanco(true);
@@ -271,6 +281,11 @@ void TFrInicialZelmonte::showEvent(QShowEvent* event) {
             }
         },
         Qt::QueuedConnection);
+}
+
+void TFrInicialZelmonte::closeEvent(QCloseEvent* event) {
+    fechada_.store(true);
+    QMainWindow::closeEvent(event);
 }
 
 void TFrInicialZelmonte::keyPressEvent(QKeyEvent* event) {

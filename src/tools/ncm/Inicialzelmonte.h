@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 
+#include <atomic>
 #include <memory>
 
 class QFrame;
@@ -92,11 +93,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool mostrada_ = false;
+    // Closed by the user: a build waiting for another program's lock gives
+    // the wait up (read by the build's thread).
+    std::atomic<bool> fechada_{false};
     std::unique_ptr<ini::IniFile> ini_;
 };
 

@@ -39,12 +39,7 @@ int main(int argc, char** argv) {
     // through its normal closing steps.
     ui::TerminationSignals::Install(
         [](int sinal) {
-            EncerraPorSinal(sinal, [] {
-                if (FrInicialZelmonte)
-                    FrInicialZelmonte->close();
-                else
-                    QCoreApplication::quit();
-            });
+            EncerraPorSinal(sinal, [] { FechaJanelaPrincipal(FrInicialZelmonte); });
         },
         &app);
     try {

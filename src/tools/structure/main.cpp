@@ -35,12 +35,7 @@ int main(int argc, char** argv) {
     GaranteTamanhoJanelas(app);
     ui::TerminationSignals::Install(
         [](int sinal) {
-            EncerraPorSinal(sinal, [] {
-                if (FrInicial)
-                    FrInicial->close();
-                else
-                    QCoreApplication::quit();
-            });
+            EncerraPorSinal(sinal, [] { FechaJanelaPrincipal(FrInicial); });
         },
         &app);
     try {

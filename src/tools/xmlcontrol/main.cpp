@@ -54,9 +54,7 @@ int main(int argc, char** argv) {
     // window's normal closing steps, asking nothing.
     ui::TerminationSignals::Install(
         [](int sinal) {
-            EncerraPorSinal(sinal, [] {
-                if (FrInicialMiraduto) FrInicialMiraduto->close();
-            });
+            EncerraPorSinal(sinal, [] { FechaJanelaPrincipal(FrInicialMiraduto); });
         },
         &app);
     // The current service knows the program's drive once the application

@@ -33,10 +33,7 @@ int main(int argc, char** argv) {
     // through the start window's normal closing, as the main program does.
     ui::TerminationSignals::Install(
         [](int sinal) {
-            EncerraPorSinal(sinal, [] {
-                if (quindaral::FrIniQuindaral) quindaral::FrIniQuindaral->close();
-                else QApplication::quit();
-            });
+            EncerraPorSinal(sinal, [] { FechaJanelaPrincipal(quindaral::FrIniQuindaral); });
         },
         &app);
     try {

@@ -3,7 +3,9 @@
 // every table and its first rows once. Each side is a process of its own:
 // this test program started again on one of the DISABLED_ tests below.
 
+#include "CancelaNaJanelaAguarde.h"
 #include "TestSupport.h"
+#include "TravaDeOutroPrograma.h"
 #include "records/Geralbrevanton.h"
 #include "db/application/TIbTabFiscalApl.h"
 #include "db/application/Tdmdbapl.h"
@@ -12,12 +14,15 @@
 #include "fb/Catalog.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
+#include "ui/CloseRequest.h"
 #include "ui/ScriptedDialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QDateTime>
 #include <QProcess>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +122,8 @@ TEST(DISABLED_CriacaoProcesso, AbreOBancoDeAuditoria) {
     if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
     db.Close();
 }
+
+TEST(DISABLED_CriacaoProcesso, SeguraATrava) { testsupport::SeguraTravaComoOutroPrograma(); }
 
 // ---- the race ----------------------------------------------------------------
 
@@ -222,14 +229,145 @@ TEST(ConcurrentCreation, ALockFileNamingNoHolderGivesWayAndAFolderInItsPlaceRefu
                 schema::CriaArquivoExclusivo(arquivo, constroi);
                 ADD_FAILURE() << "the build was not refused";
             } catch (const std::exception& e) {
-                EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(
-                    QString::fromUtf8("Não foi possível reservar a criação do banco de dados ") + arquivo))
-                    << e.what();
+                // It says why: the user finds the folder and removes it.
+                EXPECT_EQ(QString::fromUtf8(e.what()),
+                          QString::fromUtf8("Não foi possível reservar a criação do banco de dados ") + arquivo +
+                              QString::fromUtf8(": no lugar do arquivo de trava ") + trava +
+                              QString::fromUtf8(" há uma pasta (ou outra coisa que não é um arquivo); remova-a e "
+                                                "tente de novo"));
             }
             EXPECT_EQ(construcoes, 0);
             EXPECT_EQ(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                       QStringList{"NOVO.GDB.trava"});
             EXPECT_TRUE(QFileInfo(trava).isDir());
+        }
+    }
+}
+
+namespace {
+
+// Runs the build of arquivo beside its lock and returns the error it ended
+// with ("" when it built or found the file); construcoes counts the builds.
+QString CriaAoLado(const QString& arquivo, int& construcoes, const schema::EsperaPelaTrava& espera = {}) {
+    try {
+        schema::CriaArquivoExclusivo(
+            arquivo,
+            [&](const QString& temporario) {
+                ++construcoes;
+                QFile f(temporario);
+                if (f.open(QIODevice::WriteOnly)) f.write("banco");
+            },
+            espera);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return QString();
+}
+
+QString Reservando(const QString& arquivo) {
+    return QString::fromUtf8("Não foi possível reservar a criação do banco de dados ") + arquivo + QStringLiteral(": ");
+}
+
+}  // namespace
+
+// Another program, alive, holds the lock of the build (it builds the same
+// file and hangs, say): the program's waiting window names it and offers
+// "Cancela", which gives the wait up with an error naming the holder; in a
+// program without a waiting window of its own (the wait brings one) a close
+// of the program asked for from outside gives it up as well; nothing is
+// built either way. Once the holder is gone (killed)
+// its lock gives way and the build runs. Before, the wait never ended.
+TEST(LockHeldByAnotherProgram, TheHolderIsNamedAndTheWaitEndsOnCancelaOnACloseAndOnTheHoldersEnd) {
+    testsupport::TempFolder pasta;
+    const QString arquivo = pasta.file("NOVO.GDB");
+    testsupport::TravaDeOutroPrograma outro(schema::NomeTravaDeCriacao(arquivo), "DISABLED_CriacaoProcesso.SeguraATrava");
+    ASSERT_TRUE(outro.Segura()) << outro.Saida().toStdString();
+    const QString quem = outro.Quem(arquivo);
+    int construcoes = 0;
+    {
+        testsupport::CancelaNaJanelaAguarde cancela;
+        EXPECT_EQ(CriaAoLado(arquivo, construcoes), Reservando(arquivo) + quem + ", e a espera foi cancelada");
+        EXPECT_TRUE(cancela.Pressionado());
+        EXPECT_TRUE(cancela.Dito().contains(quem)) << cancela.Dito().toStdString();
+        // What the wait put up is gone with it.
+        EXPECT_FALSE(cancela.janela.isVisible());
+        EXPECT_FALSE(cancela.janela.ButtonCancela->isVisible());
+    }
+    {
+        TFrAguarde* anterior = FrAguarde;
+        FrAguarde = nullptr;
+        // Asked for once the wait is under way: heard from the loop.
+        QTimer::singleShot(300, [] { ui::RequestClose(); });
+        const QString erro = CriaAoLado(arquivo, construcoes);
+        ui::ClearCloseRequest();
+        FrAguarde = anterior;
+        EXPECT_EQ(erro, Reservando(arquivo) + quem + ", e o programa foi fechado durante a espera");
+    }
+    EXPECT_EQ(construcoes, 0);
+    EXPECT_FALSE(QFileInfo::exists(arquivo));
+    EXPECT_TRUE(outro.Segura());
+
+    outro.Encerra();
+    QStringList ditos;
+    EXPECT_EQ(CriaAoLado(arquivo, construcoes, [&](const QString& q) {
+                  ditos << q;
+                  return true;
+              }),
+              QString());
+    EXPECT_EQ(construcoes, 1);
+    EXPECT_TRUE(QFileInfo::exists(arquivo));
+    EXPECT_TRUE(Sobras(pasta.path()).isEmpty()) << Sobras(pasta.path()).join(" ").toStdString();
+    EXPECT_TRUE(ditos.isEmpty()) << ditos.join(" | ").toStdString();
+}
+
+// The lock of a program on another machine (a program folder shared by
+// two) cannot be checked for its holder's life: it is waited for, its
+// holder named, while it is younger than any build takes, and taken over
+// once older. Before, even a lock left there days ago was waited for.
+TEST(LockHeldByAnotherProgram, AnotherMachinesLockIsWaitedForWhileYoungAndTakenOverWhenOlderThanAnyBuild) {
+    const struct {
+        const char* caso;
+        qint64 idadeSegundos;
+        bool constroi;
+    } casos[] = {
+        {"a lock made a minute ago", 60, false},
+        {"a lock older than any build", schema::kSegundosMaximosDeCriacao + 600, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        testsupport::TempFolder pasta;
+        const QString arquivo = pasta.file("NOVO.GDB");
+        const QString trava = schema::NomeTravaDeCriacao(arquivo);
+        {
+            // As the lock writes its holder: process, program, machine, the
+            // machine's and its boot's ids.
+            QFile f(trava);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("4242\nZelmonte\nestacao-vizinha\n0123456789abcdef0123456789abcdef\n"
+                    "01234567-89ab-cdef-0123-456789abcdef\n");
+            f.close();
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-c.idadeSegundos),
+                                      QFileDevice::FileModificationTime));
+        }
+        int construcoes = 0;
+        QStringList ditos;
+        const QString erro = CriaAoLado(arquivo, construcoes, [&](const QString& q) {
+            ditos << q;
+            return ditos.size() < 3;
+        });
+        const QString quem = "o programa Zelmonte, processo 4242, em estacao-vizinha, está criando o banco de dados " +
+                             arquivo;
+        if (c.constroi) {
+            EXPECT_EQ(erro, QString());
+            EXPECT_EQ(construcoes, 1);
+            EXPECT_TRUE(ditos.isEmpty()) << ditos.join(" | ").toStdString();
+            EXPECT_TRUE(Sobras(pasta.path()).isEmpty()) << Sobras(pasta.path()).join(" ").toStdString();
+        } else {
+            EXPECT_EQ(erro, Reservando(arquivo) + quem + ", e a espera foi cancelada");
+            EXPECT_EQ(ditos, QStringList(3, quem));
+            EXPECT_EQ(construcoes, 0);
+            EXPECT_TRUE(QFileInfo::exists(trava));
         }
     }
 }

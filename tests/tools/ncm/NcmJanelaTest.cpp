@@ -5,11 +5,13 @@
 
 #include "NcmFixture.h"
 #include "ScriptedProgram.h"
+#include "TravaDeOutroPrograma.h"
 #include "common/Rotinasgerais.h"
 #include "common/TFrAguarde.h"
 #include "fb/Catalog.h"
 #include "tools/ncm/Consultasdiversas.h"
 #include "tools/ncm/Inicialzelmonte.h"
+#include "ui/CloseRequest.h"
 #include "ui/PageControl.h"
 
 #include <QDir>
@@ -146,6 +148,21 @@ TEST_F(NcmJanela, TheWindowIsUpBeforeTheBuildAndItsButtonsWaitForTheDatabase) {
     consulta.reset();
 }
 
+// A close asked for from outside between the window's show and its
+// deferred open (a SIGTERM right after the first window of a first start):
+// nothing is built nor opened, and nothing is told. Before, the build ran
+// and its waiting window put off the end of the program.
+TEST_F(NcmJanela, ACloseAskedForBeforeTheDeferredOpenBuildsNothing) {
+    TFrInicialZelmonte janela;
+    janela.show();
+    ui::RequestClose();
+    QApplication::processEvents();
+    ui::ClearCloseRequest();
+    EXPECT_FALSE(QFileInfo::exists(ArquivoBanco()));
+    EXPECT_FALSE(m->db.Connected());
+    EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join(" | ").toStdString();
+}
+
 TEST_F(NcmJanela, ABuildThatFailsIsToldInWordsAndTheButtonsStayOff) {
     // Where the build puts its temporary file stands a folder it cannot
     // remove.
@@ -239,10 +256,11 @@ TEST(NcmPrograma, AStartWhoseDatabaseFailsIsToldInTheProgramsBoxAndTheProgramSta
              QFile f(pasta + "/dados");
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
          },
-         "Não foi possível reservar a criação do banco de dados"},
+         " não é uma pasta, e sim um arquivo, e a trava "},
+        // The box says why, so that the user knows what to remove.
         {"a folder where the creation lock belongs",
          [](const QString& pasta) { ASSERT_TRUE(QDir().mkpath(pasta + "/dados/NCM.GDB.trava")); },
-         "Não foi possível reservar a criação do banco de dados"},
+         "NCM.GDB: no lugar do arquivo de trava "},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -287,4 +305,55 @@ TEST(NcmPrograma, AnEmptyCreationLockLeftByAKilledStartGivesWayToTheBuild) {
               QStringList{"NCM.GDB"});
 }
 
+TEST(NcmOutroPrograma, DISABLED_SeguraATrava) { testsupport::SeguraTravaComoOutroPrograma(); }
+
+// A first start beside another live program that holds the creation lock
+// (it builds the same database and hangs, say): the waiting window offers
+// "Cancela", and the program's box then names the holder while the window
+// stays; a SIGTERM in the middle of the wait ends the program through its
+// normal close, and so does the user's "Encerrar a Aplicação". Before, the
+// start waited for as long as the holder lived, with no "Cancela", deaf to
+// the signal, and a close of the window left the program hanging.
+TEST(NcmPrograma, AStartBesideALockHeldByALiveProgramEndsOnCancelaOnSigtermAndOnTheUsersClose) {
+    enum Fim { Sinal, Cancela, Encerrar };
+    const struct {
+        const char* caso;
+        Fim fim;
+        const char* roteiro;
+    } casos[] = {
+        {"SIGTERM", Sinal, "espera FrAguarde/Memo1\nmarca %1\n"},
+        {"Cancela", Cancela, "clica FrAguarde/ButtonCancela\nmarca %1\n"},
+        {"Encerrar a Aplicação", Encerrar, "espera FrAguarde/Memo1\nmarca %1\nclica FrInicialZelmonte/BitBtn9\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        testsupport::TempFolder programa;
+        const QString arquivo = programa.path() + "/dados/NCM.GDB";
+        ASSERT_TRUE(QDir().mkpath(programa.path() + "/dados"));
+        testsupport::TravaDeOutroPrograma outro(arquivo + ".trava", "NcmOutroPrograma.DISABLED_SeguraATrava");
+        ASSERT_TRUE(outro.Segura()) << outro.Saida().toStdString();
+        const QString quem = outro.Quem(QDir::toNativeSeparators(arquivo));
+        const QString marca = programa.file("esperando");
+        testsupport::ScriptedProgram p("Zelmonte", programa.path(), QString::fromUtf8(c.roteiro).arg(marca));
+        ASSERT_TRUE(p.WaitForFile(marca, 30000)) << p.Output().toStdString();
+        if (c.fim == Cancela) {
+            ASSERT_TRUE(p.WaitForOutput("roteiro: caixa: Zelmonte\n", 30000)) << p.Output().toStdString();
+            const QString saida = p.Output();
+            EXPECT_TRUE(saida.contains(quem + ", e a espera foi cancelada")) << saida.toStdString();
+            EXPECT_TRUE(p.Running()) << "the window stays after the wait was given up";
+        }
+        // Bounds for a failure, not measures: the end takes about a second.
+        if (c.fim == Encerrar) {
+            ASSERT_TRUE(p.WaitForEnd(30000)) << "the program did not end: " << p.Output().toStdString();
+        } else {
+            ASSERT_TRUE(p.Terminate(30000)) << "the program did not end: " << p.Output().toStdString();
+            EXPECT_TRUE(p.Output().contains("SIGTERM recebido")) << p.Output().toStdString();
+        }
+        EXPECT_EQ(p.ExitCode(), 0) << p.Output().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(arquivo));
+        EXPECT_TRUE(outro.Segura()) << "the holder's lock was left to it";
+    }
+}
+
 }  // namespace
+
