@@ -700,9 +700,9 @@ fb::Value Table::converted(int index, const fb::Value& v) const {
             // than when the file is written: a character the file's code
             // page cannot hold (it would be written as "?"), and a text
             // longer than its field.
-            if (const QString recusa = RecusaCaracteres(d.Name, t); !recusa.isEmpty()) throw Erro(recusa);
+            if (const QString recusa = RecusaCaracteres(ShownName(index, d.Name), t); !recusa.isEmpty()) throw Erro(recusa);
             if (d.DataType == kString && d.Size > 0 && t.size() > d.Size)
-                throw Erro(QStringLiteral("texto longo demais para o campo ") + d.Name);
+                throw Erro(QStringLiteral("texto longo demais para o campo ") + ShownName(index, d.Name));
             return t.isEmpty() ? fb::Value() : fb::Value(t);
         }
         case kSmallint:
@@ -839,6 +839,9 @@ void Table::sincroniza() {
 
 void Table::Post() {
     if (!Editing()) return;
+    // A text a control keeps after the field refused it is not in the row:
+    // the row does not go without it.
+    if (const QString recusa = HeldRefusal(); !recusa.isEmpty()) throw Erro(recusa);
     sincroniza();
     for (size_t i = 0; i < campos_.size(); ++i)
         if (campos_[i].Required && edit_[i].isNull() && campos_[i].DataType != kAutoInc)
