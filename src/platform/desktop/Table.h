@@ -235,7 +235,6 @@ public:
     // Edit, or Insert on a table without visible rows.
     void EditRow() override;
     void InsertRow() override { Insert(); }
-    using fb::DataSet::SetCurrentText;
     void SetCurrentText(int column, const QString& text) override;
     void PostRow() override { Post(); }
     void CancelRow() override { Cancel(); }

@@ -5,9 +5,6 @@
 #include <QObject>
 #include <QString>
 
-#include <utility>
-#include <vector>
-
 namespace fb {
 
 struct FieldDef;
@@ -51,45 +48,10 @@ public:
     virtual void InsertRow() {}
     // Writes a column of the row being edited; an empty text is NULL.
     virtual void SetCurrentText(int /*column*/, const QString& /*text*/) {}
-    // The same, a refusal of the text naming the field by the caption the
-    // user sees beside the control that writes it (its name when empty).
-    void SetCurrentText(int column, const QString& text, const QString& caption) {
-        const auto antes = std::exchange(caption_, std::pair<int, QString>(column, caption));
-        try {
-            SetCurrentText(column, text);
-        } catch (...) {
-            caption_ = antes;
-            throw;
-        }
-        caption_ = antes;
-    }
     virtual void PostRow() {}
     virtual void CancelRow() {}
     virtual void DeleteRow() {}
     virtual void CloseRows() {}
-
-    // A text a bound control keeps after its field refused it, for the user
-    // to mend: while any is held, a post of the row raises with the first
-    // refusal rather than write the row without that text. The control
-    // gives it up when the text is taken, the row is no longer being
-    // edited, or the control goes.
-    void HoldRefusal(const QObject* control, const QString& why) {
-        for (auto& h : held_)
-            if (h.first == control) {
-                h.second = why;
-                return;
-            }
-        held_.emplace_back(control, why);
-    }
-    void ReleaseRefusal(const QObject* control) {
-        for (auto i = held_.begin(); i != held_.end(); ++i)
-            if (i->first == control) {
-                held_.erase(i);
-                return;
-            }
-    }
-    // Empty when no control holds one.
-    QString HeldRefusal() const { return held_.empty() ? QString() : held_.front().second; }
 
 signals:
     void opened();
@@ -98,18 +60,6 @@ signals:
     void currentChanged(int recNo);
     // Visible rows `first` to `last` (from 0) have just been fetched.
     void rowsAppended(int first, int last);
-
-protected:
-    // The name a refusal of a column's value gives the field: the caption
-    // of the control writing it, while it does; the field's own name
-    // otherwise.
-    QString ShownName(int column, const QString& name) const {
-        return caption_.first == column && !caption_.second.isEmpty() ? caption_.second : name;
-    }
-
-private:
-    std::pair<int, QString> caption_{-1, QString()};
-    std::vector<std::pair<const QObject*, QString>> held_;
 };
 
 }  // namespace fb

@@ -1,6 +1,7 @@
 #include "ui/DBControls.h"
 
 #include "fb/DataSet.h"
+#include "fb/HeldRefusals.h"
 #include "ui/Dialogs.h"
 
 #include <QHBoxLayout>
@@ -47,7 +48,7 @@ void FieldLink::bind() {
         connections_[3] = connect(bound_, &fb::DataSet::currentChanged, this, [this] { changed(); });
         // What the dataset held is gone with it.
         connections_[4] = connect(bound_, &QObject::destroyed, this, [this] {
-            holding_ = false;
+            release();
             changed();
         });
     }
@@ -57,7 +58,8 @@ void FieldLink::bind() {
 void FieldLink::release() {
     if (!holding_) return;
     holding_ = false;
-    if (bound_) bound_->ReleaseRefusal(this);
+    fb::ReleaseRefusal(heldOn_, this);
+    heldOn_ = nullptr;
 }
 
 void FieldLink::changed() {
@@ -121,7 +123,7 @@ bool FieldLink::write(const QString& text, bool report) {
     writing_ = true;
     try {
         if (!d->EditingRow()) d->EditRow();
-        d->SetCurrentText(c, text, caption());
+        fb::SetCurrentText(*d, c, text, caption());
     } catch (const std::exception& e) {
         if (held != beforeRun_) {
             try {
@@ -132,8 +134,10 @@ bool FieldLink::write(const QString& text, bool report) {
         }
         const QString why = errorText(e);
         if (keepsRefused_ && d->EditingRow()) {
+            if (heldOn_ != d) release();
             holding_ = true;
-            d->HoldRefusal(this, why);
+            heldOn_ = d;
+            fb::HoldRefusal(d, this, why);
         }
         writing_ = false;
         if (report) ShowDataError(why);

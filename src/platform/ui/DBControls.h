@@ -59,7 +59,7 @@ public:
     // The control has been left: the next write starts a run of its own.
     void settle() { inRun_ = false; }
     // A control whose refused text stays in it for correction: the link
-    // holds the refusal on the dataset (see fb::DataSet::HoldRefusal) until
+    // holds the refusal on the dataset (see fb::HoldRefusal) until
     // a text is taken or the row is no longer edited, and does not show the
     // row meanwhile.
     void keepRefused() { keepsRefused_ = true; }
@@ -86,6 +86,7 @@ private:
     QString beforeRun_;
     bool keepsRefused_ = false;
     bool holding_ = false;
+    const fb::DataSet* heldOn_ = nullptr;  // by address alone: it may be gone
 };
 
 // The error box of these controls.
