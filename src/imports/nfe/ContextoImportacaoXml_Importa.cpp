@@ -12,6 +12,7 @@
 #include "imports/nfe/TNfeTxt2.h"
 #include "db/xmlstore/VarDbImpXML2.h"
 #include "fb/Error.h"
+#include "fb/Unencodable.h"
 
 #include <pugixml.hpp>
 

@@ -31,6 +31,7 @@ void FieldLink::setDataSource(DataSource* source) {
 }
 
 void FieldLink::setDataField(const QString& field) {
+    release();
     field_ = field;
     changed();
 }
