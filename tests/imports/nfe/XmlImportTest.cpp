@@ -577,6 +577,24 @@ TEST(XmlImportBatch, AFolderOrDescriptionTheStoreCannotHoldRefusesTheBatchNaming
               QStringList{S("/xml/ações €|janeiro")});
 }
 
+// A file whose name the store cannot hold, in a folder it can: the note is
+// imported, the name stored with "?" for the character, and the file's
+// warnings say which column took it.
+TEST(XmlImportBatch, AFileNameTheStoreCannotHoldIsStoredWithAQuestionMarkAndSaidSo) {
+    Armazem a;
+    ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
+    ContextoImportacaoXml& ctx = a.xml->Importacao();
+    ASSERT_TRUE(ctx.InicializaImportaXmlNfe(S("/xml"), S("nomes")));
+    ctx.AtribuiArquivoAtualXml(S("/xml"), S("nota Ω.xml"));
+    ctx.Nfe().Limpa();
+    const R r = ctx.ImportaDocumentoXml((kDeclaracao + Nota(K1)).toUtf8());
+    ctx.ZeraImportacaoAtual();
+    EXPECT_EQ(r.tipo, R::Tipo::Nota) << r.mensagem.toStdString();
+    EXPECT_TRUE(r.avisos.contains(S("X000_ARQXML.NOMEARQ: 1 caracteres fora do cp1252 trocados por '?'")))
+        << r.avisos.join(" / ").toStdString();
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT NOMEARQ FROM X000_ARQXML")), QStringList{S("nota ?.xml")});
+}
+
 // The batch's notes are one transaction, made durable every few notes and
 // at the end: another connection sees them only then.
 TEST(XmlImportBatch, NotesBecomeDurableEveryFewNotesAndAtTheEnd) {
