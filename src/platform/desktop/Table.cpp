@@ -110,7 +110,7 @@ void Field::Clear() { setValue(fb::Value()); }
 Table::Table(QObject* parent) : fb::DataSet(parent) {}
 
 Table::~Table() {
-    fb::ForgetRefusals(this);
+    fb::ForgetRefusals(static_cast<const fb::DataSet*>(this));
     releaseLock();
 }
 
