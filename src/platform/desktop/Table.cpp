@@ -704,7 +704,8 @@ fb::Value Table::converted(int index, const fb::Value& v) const {
             // than when the file is written: a character the file's code
             // page cannot hold (it would be written as "?"), and a text
             // longer than its field.
-            if (!RecusaCaracteres(d.Name, t).isEmpty()) throw Erro(RecusaCaracteres(fb::ShownName(*this, index, d.Name), t));
+            if (!RecusaCaracteres(d.Name, t).isEmpty())
+                throw Erro(RecusaCaracteres(fb::ShownName(*this, index, d.Name), t));
             if (d.DataType == kString && d.Size > 0 && t.size() > d.Size)
                 throw Erro(QStringLiteral("texto longo demais para o campo ") + fb::ShownName(*this, index, d.Name));
             return t.isEmpty() ? fb::Value() : fb::Value(t);
