@@ -12,6 +12,7 @@
 #include "imports/nfe/TNfeTxt2.h"
 #include "db/xmlstore/VarDbImpXML2.h"
 #include "fb/Error.h"
+#include "fb/Unencodable.h"
 
 #include <pugixml.hpp>
 
@@ -90,6 +91,17 @@ QString NomeResultadoXml(ResultadoImportacaoXml::Tipo tipo) {
 bool ContextoImportacaoXml::InicializaImportaXmlNfe(const QString& diretorio, const QString& descricao) {
     InicializaVarsImportaXml();
     loteIniciado_ = false;
+    // The batch's row keeps the folders and the description as they were
+    // given: a character the store cannot hold refuses the batch before
+    // anything is written, in the database layer's words.
+    for (const auto& [texto, onde] : {std::pair{diretorio, QStringLiteral("do nome da pasta ") + diretorio},
+                                      std::pair{descricao, QStringLiteral("da descrição da importação")}}) {
+        if (const QString recusa = fb::UnencodableRefusal(texto, onde); !recusa.isEmpty()) {
+            LogImportacao.clear();
+            LogImportacao << QStringLiteral("a importação não pôde ser registrada no banco de dados: ") + recusa;
+            return false;
+        }
+    }
     try {
         const QString tabela = QLatin1String(TabXml::X000_0_IMPXML);
         const qint64 codigo = sink_.ProximoCodigo(tabela);

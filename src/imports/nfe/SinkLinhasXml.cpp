@@ -4,6 +4,7 @@
 #include "common/QueryPool.h"
 #include "fb/Catalog.h"
 #include "fb/Error.h"
+#include "text/Cp1252.h"
 #include "imports/nfe/ContextoImportacaoXml.h"
 #include "imports/nfe/TXmlBaseTxt2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
@@ -266,10 +267,24 @@ void SinkArmazemXml::GravaLinha(const QString& tabela, const QStringList& coluna
     Comando& c = Prepara(tabela, colunas, tipos);
     const std::vector<fb::Value>* linha = &valores;
     std::vector<fb::Value> cortada;
+    // A text from outside (a file's name, a folder, an event's words) that
+    // the store's code page cannot hold goes in with "?" for the character,
+    // and the row's warnings say so: the store never takes it in silence.
+    for (qsizetype i = 0; i < colunas.size(); ++i) {
+        const QString* t = std::get_if<QString>(&valores[size_t(i)].storage());
+        if (!t || text::Cp1252::canEncode(*t)) continue;
+        int trocados = 0;
+        const QString trocado = text::Cp1252::decode(text::Cp1252::encode(*t, &trocados));
+        avisos << tabela + QLatin1Char('.') + colunas[i] + QStringLiteral(": ") + QString::number(trocados) +
+                      QStringLiteral(" caracteres fora do cp1252 trocados por '?'");
+        if (cortada.empty()) cortada = valores;
+        cortada[size_t(i)] = fb::Value(trocado);
+        linha = &cortada;
+    }
     for (qsizetype i = 0; i < colunas.size(); ++i) {
         const int largura = c.larguras[size_t(i)];
         if (largura <= 0) continue;
-        const QString* t = std::get_if<QString>(&valores[size_t(i)].storage());
+        const QString* t = std::get_if<QString>(&(*linha)[size_t(i)].storage());
         if (!t || t->size() <= largura) continue;
         avisos << tabela + QLatin1Char('.') + colunas[i] + QStringLiteral(": texto de ") + QString::number(t->size()) +
                       QStringLiteral(" caracteres cortado em ") + QString::number(largura);

@@ -149,7 +149,8 @@ private:
 // Rows written into the store of a store module, on its connection and
 // transaction. Each table's INSERT (for the columns a row names) is prepared
 // once and its values bound straight in the columns' types; a text longer
-// than its column is cut to the column's width (and named in the warnings).
+// than its column is cut to the column's width, a character the store's
+// code page cannot hold becomes "?" (both named in the warnings).
 // Nothing is committed here.
 class SinkArmazemXml : public SinkLinhasXml {
 public:

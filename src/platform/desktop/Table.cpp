@@ -2,6 +2,7 @@
 
 #include "desktop/Aliases.h"
 #include "fb/Error.h"
+#include "fb/HeldRefusals.h"
 #include "text/ValueText.h"
 
 #include <QDir>
@@ -108,7 +109,10 @@ void Field::Clear() { setValue(fb::Value()); }
 
 Table::Table(QObject* parent) : fb::DataSet(parent) {}
 
-Table::~Table() { releaseLock(); }
+Table::~Table() {
+    fb::ForgetRefusals(static_cast<const fb::DataSet*>(this));
+    releaseLock();
+}
 
 void Table::setDatabaseName(const QString& name) {
     if (Active()) throw Erro(QStringLiteral("tabela aberta: o banco de dados não pode mudar"));
@@ -700,9 +704,10 @@ fb::Value Table::converted(int index, const fb::Value& v) const {
             // than when the file is written: a character the file's code
             // page cannot hold (it would be written as "?"), and a text
             // longer than its field.
-            if (const QString recusa = RecusaCaracteres(d.Name, t); !recusa.isEmpty()) throw Erro(recusa);
+            if (!RecusaCaracteres(d.Name, t).isEmpty())
+                throw Erro(RecusaCaracteres(fb::ShownName(*this, index, d.Name), t));
             if (d.DataType == kString && d.Size > 0 && t.size() > d.Size)
-                throw Erro(QStringLiteral("texto longo demais para o campo ") + d.Name);
+                throw Erro(QStringLiteral("texto longo demais para o campo ") + fb::ShownName(*this, index, d.Name));
             return t.isEmpty() ? fb::Value() : fb::Value(t);
         }
         case kSmallint:
@@ -839,6 +844,9 @@ void Table::sincroniza() {
 
 void Table::Post() {
     if (!Editing()) return;
+    // A text a control keeps after the field refused it is not in the row:
+    // the row does not go without it.
+    if (const QString recusa = fb::HeldRefusal(*this); !recusa.isEmpty()) throw Erro(recusa);
     sincroniza();
     for (size_t i = 0; i < campos_.size(); ++i)
         if (campos_[i].Required && edit_[i].isNull() && campos_[i].DataType != kAutoInc)

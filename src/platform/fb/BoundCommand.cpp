@@ -1,6 +1,7 @@
 #include "fb/BoundCommand.h"
 
 #include "fb/Api.h"
+#include "fb/Unencodable.h"
 #include "text/Cp1252.h"
 
 #include <cstring>
@@ -60,6 +61,7 @@ struct BoundCommand::Impl {
     std::vector<Param> params;
     std::vector<unsigned char> buffer;
     bool utf8 = false;
+    bool replace = false;
     // The status of every run of the statement, cleared by each call.
     Status status;
 
@@ -74,7 +76,7 @@ struct BoundCommand::Impl {
         params.clear();
         columns.clear();
         utf8 = db.params().connectionCharset.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) == 0;
-        const QByteArray text = utf8 ? sql.toUtf8() : text::Cp1252::encode(sql);
+        const QByteArray text = ConnectionText(sql, utf8, false, QStringLiteral("do comando SQL"), sql);
         Status st;
         try {
             stmt.reset(db.attachment()->prepare(&st, tr.handle(), unsigned(text.size()), text.constData(),
@@ -108,6 +110,10 @@ struct BoundCommand::Impl {
         }
         preparedOn = db.attachment();
         preparedOnNumber = db.Attachments();
+    }
+
+    QByteArray paramText(const QString& s, int i) const {
+        return ConnectionText(s, utf8, replace, QStringLiteral("do parâmetro %1").arg(i + 1), sql);
     }
 
     [[noreturn]] void refuse(int i, const QString& why) const {
@@ -199,7 +205,7 @@ struct BoundCommand::Impl {
                         }
                     }
                     QByteArray bytes;
-                    if (auto s = std::get_if<QString>(&v.storage())) bytes = utf8 ? s->toUtf8() : text::Cp1252::encode(*s);
+                    if (auto s = std::get_if<QString>(&v.storage())) bytes = paramText(*s, i);
                     else if (auto d = std::get_if<Decimal>(&v.storage())) bytes = NumberText(d->value, d->scale);
                     else if (auto n = std::get_if<int64_t>(&v.storage())) bytes = NumberText(*n, 0);
                     else if (auto b = std::get_if<QByteArray>(&v.storage())) bytes = *b;
@@ -264,7 +270,7 @@ struct BoundCommand::Impl {
                 }
                 case SQL_BLOB: {
                     QByteArray bytes;
-                    if (auto s = std::get_if<QString>(&v.storage())) bytes = utf8 ? s->toUtf8() : text::Cp1252::encode(*s);
+                    if (auto s = std::get_if<QString>(&v.storage())) bytes = paramText(*s, i);
                     else if (auto b = std::get_if<QByteArray>(&v.storage())) bytes = *b;
                     else refuse(i, QStringLiteral("um texto ou bytes eram esperados"));
                     const ISC_QUAD id = putBlob(bytes);
@@ -438,6 +444,8 @@ BoundCommand::~BoundCommand() {
 }
 
 int BoundCommand::ParamCount() const { return int(d_->params.size()); }
+
+void BoundCommand::setReplaceUnencodable(bool on) { d_->replace = on; }
 
 int BoundCommand::TextWidth(int i) const {
     const Impl::Param& p = d_->params.at(size_t(i));

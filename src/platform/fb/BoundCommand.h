@@ -26,7 +26,9 @@ namespace fb {
 // connection's code page) or bytes. A text parameter also takes bytes as
 // they are (OCTETS columns). Any other pairing, a
 // text longer than its parameter or a number beyond its parameter's range
-// raises an Error before the statement runs.
+// raises an Error before the statement runs; so does a character of a text
+// (or of the statement) that the connection's code page cannot hold, named
+// with its parameter, unless the caller sets ReplaceUnencodable.
 class BoundCommand {
 public:
     BoundCommand(Database& db, Transaction& tr, const QString& sql);
@@ -35,6 +37,9 @@ public:
     BoundCommand& operator=(const BoundCommand&) = delete;
 
     int ParamCount() const;
+    // Characters of text parameters that the connection's code page cannot
+    // hold go in as "?", for a caller that means it and says so.
+    void setReplaceUnencodable(bool on);
     // The characters a text parameter holds; 0 for a parameter of another
     // type.
     int TextWidth(int i) const;

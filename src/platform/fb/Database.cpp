@@ -3,6 +3,7 @@
 #include "fb/Api.h"
 #include "fb/Query.h"
 #include "fb/ReadOnly.h"
+#include "fb/Unencodable.h"
 #include "text/Cp1252.h"
 
 #include <QFileInfo>
@@ -358,7 +359,7 @@ void Database::ExecuteImmediate(const QString& sql, Transaction* tr) {
     if (!Connected()) throw Error(QStringLiteral("Banco de dados não conectado: ") + params_.databaseName, 0, sql);
     Transaction& t = tr ? *tr : *tx_;
     Status st;
-    const QByteArray bytes = text::Cp1252::encode(sql);
+    const QByteArray bytes = ConnectionText(sql, false, false, QStringLiteral("do comando SQL"), sql);
     ++statementsRun_;
     try {
         att_->execute(&st, t.handle(), 0, bytes.constData(), unsigned(params_.dialect), nullptr, nullptr, nullptr,

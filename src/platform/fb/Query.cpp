@@ -4,6 +4,7 @@
 #include "fb/ColumnNames.h"
 #include "fb/ReadOnly.h"
 #include "fb/RowStore.h"
+#include "fb/Unencodable.h"
 #include "text/Cp1252.h"
 #include "text/ValueText.h"
 
@@ -88,7 +89,16 @@ QString decodeText(const char* p, qsizetype n, bool utf8) {
     return text::Cp1252::decode(p, n);
 }
 
-QByteArray encodeText(const QString& s, bool utf8) { return utf8 ? s.toUtf8() : text::Cp1252::encode(s); }
+QByteArray encodeText(const QString& s, bool utf8, bool replace, const QString& where, const QString& sql) {
+    return ConnectionText(s, utf8, replace, where, sql);
+}
+
+// What a refusal of a parameter's text calls it: its name, or its place.
+QString paramWhere(const Param& p, unsigned pos) {
+    return p.name.isEmpty() ? QStringLiteral("do parâmetro %1").arg(pos + 1) : QStringLiteral("do parâmetro ") + p.name;
+}
+
+const QString kSqlWhere = QStringLiteral("do comando SQL");
 
 QByteArray readBlob(IAttachment* att, ITransaction* tra, const unsigned char* idBytes) {
     Status st;
@@ -208,6 +218,7 @@ Query::Query(Database& db, Transaction* tr, QObject* parent)
 
 Query::~Query() {
     forgetOnDemand(this);
+    SetReplaceUnencodable(*this, false);
     releaseStatement();
     if (db_) db_->unregisterQuery(this);
 }
@@ -396,7 +407,7 @@ void Query::Prepare() {
     releaseStatement();
     parseParams();
     const bool utf8 = db_->params().connectionCharset.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) == 0;
-    const QByteArray bytes = encodeText(sqlForServer_, utf8);
+    const QByteArray bytes = encodeText(sqlForServer_, utf8, ReplaceUnencodable(*this), kSqlWhere, text);
     Status st;
     auto s = std::make_unique<Stmt>();
     try {
@@ -501,6 +512,7 @@ void Query::bindAndRun(bool wantCursor) {
                 QByteArray bytes;
             };
             std::vector<Slot> slotv(nIn);
+            const bool troca = ReplaceUnencodable(*this);
             vals.assign(nIn, Value());
             std::vector<int64_t> sig;
             sig.reserve(size_t(nIn) * 4);
@@ -516,10 +528,13 @@ void Query::bindAndRun(bool wantCursor) {
                 if (v.isNull() || ttype == SQL_BLOB) {
                     if (ttype == SQL_BLOB && !v.isNull()) {
                         if (auto b = std::get_if<QByteArray>(&v.storage())) sl.bytes = *b;
-                        else sl.bytes = encodeText(v.toString(), utf8);
+                        else
+                            sl.bytes = encodeText(v.toString(), utf8, troca,
+                                                  paramWhere(params_[size_t(paramSlots_[i])], i), sqlText());
                     }
                 } else if (auto str = std::get_if<QString>(&v.storage())) {
-                    sl.bytes = encodeText(*str, utf8);
+                    sl.bytes = encodeText(*str, utf8, troca, paramWhere(params_[size_t(paramSlots_[i])], i),
+                                          sqlText());
                     sl.type = SQL_VARYING;
                     sl.scale = 0;
                     sl.len = targetText ? std::max<unsigned>(tlen, unsigned(sl.bytes.size()))
@@ -779,6 +794,7 @@ void Query::setUniDirectional(bool on) {
 std::unique_ptr<Query> Query::ForwardOnlyCopy() const {
     auto copy = std::make_unique<Query>(*db_, tr_);
     copy->ParamCheck = ParamCheck;
+    if (ReplaceUnencodable(*this)) SetReplaceUnencodable(*copy, true);
     copy->sql_ = sql_;
     auto* self = const_cast<Query*>(this);  // parsing the parameters changes nothing seen
     for (int i = 0; i < self->ParamCount(); ++i) copy->Params(i).value = params_[size_t(i)].value;
@@ -1367,7 +1383,7 @@ namespace fb {
 bool IsQuery(Database& db, Transaction& tr, const QString& sql) {
     if (!db.Connected()) throw Error(QStringLiteral("Banco de dados não conectado"), 0, sql);
     const bool utf8 = db.params().connectionCharset.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) == 0;
-    const QByteArray bytes = encodeText(sql, utf8);
+    const QByteArray bytes = encodeText(sql, utf8, false, kSqlWhere, sql);
     Status st;
     try {
         Ref<IStatement> stmt(db.attachment()->prepare(&st, tr.handle(), unsigned(bytes.size()), bytes.constData(),

@@ -1,9 +1,11 @@
 #include "ui/DBControls.h"
 
 #include "fb/DataSet.h"
+#include "fb/HeldRefusals.h"
 #include "ui/Dialogs.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 
 #include <exception>
 
@@ -29,11 +31,15 @@ void FieldLink::setDataSource(DataSource* source) {
 }
 
 void FieldLink::setDataField(const QString& field) {
+    release();
     field_ = field;
     changed();
 }
 
+FieldLink::~FieldLink() { release(); }
+
 void FieldLink::bind() {
+    release();
     for (auto& c : connections_) disconnect(c);
     bound_ = rows();
     if (bound_) {
@@ -41,13 +47,31 @@ void FieldLink::bind() {
         connections_[1] = connect(bound_, &fb::DataSet::closed, this, [this] { changed(); });
         connections_[2] = connect(bound_, &fb::DataSet::rowsChanged, this, [this] { changed(); });
         connections_[3] = connect(bound_, &fb::DataSet::currentChanged, this, [this] { changed(); });
-        connections_[4] = connect(bound_, &QObject::destroyed, this, [this] { changed(); });
+        // What the dataset held is gone with it.
+        connections_[4] = connect(bound_, &QObject::destroyed, this, [this] {
+            release();
+            changed();
+        });
     }
     changed();
 }
 
+void FieldLink::release() {
+    if (!holding_) return;
+    holding_ = false;
+    fb::ReleaseRefusal(heldOn_, this);
+    heldOn_ = nullptr;
+}
+
 void FieldLink::changed() {
     if (writing_) return;
+    if (holding_) {
+        // The refused text stays in the control while its row is being
+        // edited (another control writing the row, say).
+        fb::DataSet* d = rows();
+        if (d && d == bound_ && d->Active() && d->EditingRow() && column() >= 0) return;
+        release();
+    }
     inRun_ = false;
     if (show_) show_();
 }
@@ -65,33 +89,62 @@ QString FieldLink::text() const {
 
 bool FieldLink::canWrite() const { return column() >= 0 && rows()->CanModify(); }
 
+QString FieldLink::caption() const {
+    auto* controle = qobject_cast<QWidget*>(parent());
+    if (!controle) return {};
+    for (const QLabel* l : controle->window()->findChildren<QLabel*>()) {
+        if (l->buddy() != controle) continue;
+        // The label's text as it shows: no mnemonic marks, no closing colon.
+        const QString t = l->text();
+        QString shown;
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            if (t[i] == QLatin1Char('&')) {
+                if (i + 1 < t.size() && t[i + 1] == QLatin1Char('&')) shown += t[++i];
+                continue;
+            }
+            shown += t[i];
+        }
+        shown = shown.trimmed();
+        if (shown.endsWith(QLatin1Char(':'))) shown.chop(1);
+        return shown.trimmed();
+    }
+    return {};
+}
+
 bool FieldLink::write(const QString& text, bool report) {
     if (!canWrite()) return false;
     fb::DataSet* d = rows();
     const int c = column();
     const QString held = d->CurrentText(c);
-    // A text that does not carry on the one held starts the run afresh.
-    const bool continues = inRun_ && text.startsWith(held);
-    if (!continues) beforeRun_ = held;
+    // The edit begins with the first write after the row was shown or the
+    // control was left: a refusal puts back what the row held then, whatever
+    // the keys did since (typing in the middle, deleting, pasting).
+    if (!inRun_) beforeRun_ = held;
     inRun_ = true;
     writing_ = true;
     try {
         if (!d->EditingRow()) d->EditRow();
-        d->SetCurrentText(c, text);
+        fb::SetCurrentText(*d, c, text, caption());
     } catch (const std::exception& e) {
-        // The row holds the text cut short at the refused keystroke: it
-        // goes back to what it held before them.
-        if (continues && held != beforeRun_) {
+        if (held != beforeRun_) {
             try {
                 d->SetCurrentText(c, beforeRun_);
             } catch (const std::exception&) {
                 // It was in the row before: the field took it then.
             }
         }
+        const QString why = errorText(e);
+        if (keepsRefused_ && d->EditingRow()) {
+            if (heldOn_ != d) release();
+            holding_ = true;
+            heldOn_ = d;
+            fb::HoldRefusal(d, this, why);
+        }
         writing_ = false;
-        if (report) ShowDataError(errorText(e));
+        if (report) ShowDataError(why);
         return false;
     }
+    release();
     writing_ = false;
     return true;
 }
@@ -99,9 +152,12 @@ bool FieldLink::write(const QString& text, bool report) {
 // ---- DBEdit ----------------------------------------------------------------
 
 DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), link_([this] { Refresh(); }, this) {
+    link_.keepRefused();
     connect(this, &QLineEdit::textEdited, this, [this](const QString& t) { link_.write(t, false); });
     connect(this, &QLineEdit::editingFinished, this, [this] {
-        if (!isReadOnly() && link_.canWrite() && text() != link_.text() && !link_.write(text(), true)) Refresh();
+        if (!isReadOnly() && link_.canWrite() && text() != link_.text() && !link_.write(text(), true) &&
+            !link_.holding())
+            Refresh();
         link_.settle();
     });
 }
@@ -114,6 +170,7 @@ void DBEdit::Refresh() {
 // ---- DBMemo ----------------------------------------------------------------
 
 DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), link_([this] { Refresh(); }, this) {
+    link_.keepRefused();
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (!loading_ && !isReadOnly()) link_.write(stored(), false);
     });
@@ -136,7 +193,9 @@ void DBMemo::Refresh() {
 
 void DBMemo::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
-    if (!isReadOnly() && link_.canWrite() && stored() != link_.text() && !link_.write(stored(), true)) Refresh();
+    if (!isReadOnly() && link_.canWrite() && stored() != link_.text() && !link_.write(stored(), true) &&
+        !link_.holding())
+        Refresh();
     link_.settle();
 }
 

@@ -9,12 +9,15 @@
 // dataset opens, closes, moves or changes a row. What the user types or
 // chooses puts the row in edit (a new row when the dataset has none) and
 // goes into the row at once, so that a post from anywhere (the navigator,
-// leaving a page, closing the window) takes it. A value the field refuses
-// (letters in a number, a character its table cannot hold) stays in the
-// control until it is mended, and the row never keeps the part typed before
-// the refused character: it goes back to what it held before those
-// keystrokes. Leaving the control then shows the refusal in an error box and
-// the control shows the row again.
+// leaving a page, closing the window) takes it. A text the field refuses
+// (letters in a number, a character its table cannot hold) stays in an edit
+// or a memo until it is mended, and the row never keeps any part of that
+// edit: it goes back to what it held when the edit began, whatever the keys
+// did (typing in the middle, deleting, pasting). Leaving the control shows
+// the refusal in an error box, the field named by the control's caption;
+// until the text is mended or the row's edit cancelled, a post of the row
+// raises with the refusal (the row never goes without what was typed). A
+// drop-down list or a check box shows the row again at once.
 
 #include "ui/DataSource.h"
 
@@ -36,6 +39,7 @@ class FieldLink : public QObject {
     Q_OBJECT
 public:
     explicit FieldLink(std::function<void()> show, QObject* parent = nullptr);
+    ~FieldLink() override;
 
     void setDataSource(DataSource* source);
     DataSource* dataSource() const { return source_; }
@@ -49,16 +53,25 @@ public:
     bool canWrite() const;
     // Puts the row in edit and writes the text; false when the field
     // refuses it, with the refusal shown when report is set. A refused text
-    // that only carries on the one the row holds (more keystrokes at its
-    // end) takes the row back to what it held before that run of
-    // keystrokes. The control's own showing is skipped meanwhile.
+    // takes the row back to what it held before the run of writes that led
+    // to it. The control's own showing is skipped meanwhile.
     bool write(const QString& text, bool report);
     // The control has been left: the next write starts a run of its own.
     void settle() { inRun_ = false; }
+    // A control whose refused text stays in it for correction: the link
+    // holds the refusal on the dataset (see fb::HoldRefusal) until
+    // a text is taken or the row is no longer edited, and does not show the
+    // row meanwhile.
+    void keepRefused() { keepsRefused_ = true; }
+    bool holding() const { return holding_; }
+    // The text of the label whose buddy the control is, as it shows;
+    // empty without one.
+    QString caption() const;
 
 private:
     void bind();
     void changed();
+    void release();
 
     std::function<void()> show_;
     QPointer<DataSource> source_;
@@ -71,6 +84,9 @@ private:
     // control is left.
     bool inRun_ = false;
     QString beforeRun_;
+    bool keepsRefused_ = false;
+    bool holding_ = false;
+    const fb::DataSet* heldOn_ = nullptr;  // by address alone: it may be gone
 };
 
 // The error box of these controls.

@@ -545,6 +545,56 @@ TEST(XmlImportBatch, NoFileIsReadWithoutAStartedBatch) {
     EXPECT_EQ(memoria.Linhas.size(), 1u);  // the batch row only
 }
 
+// A folder or a description with a character the store cannot hold: the
+// batch is refused before its row is written, the character and what holds
+// it named; the store keeps no batch row with "?" in it, and one that the
+// store can hold goes in as it is.
+TEST(XmlImportBatch, AFolderOrDescriptionTheStoreCannotHoldRefusesTheBatchNamingIt) {
+    Armazem a;
+    ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
+    ContextoImportacaoXml& ctx = a.xml->Importacao();
+    const struct {
+        const char* pasta;
+        const char* descricao;
+        const char* recusa;
+    } casos[] = {
+        {"/xml/notas Ω", "janeiro",
+         "a importação não pôde ser registrada no banco de dados: o banco de dados não guarda o caractere \"Ω\" do "
+         "nome da pasta /xml/notas Ω (seria gravado como \"?\")"},
+        {"/xml/notas", "janeiro ✓ Ω",
+         "a importação não pôde ser registrada no banco de dados: o banco de dados não guarda os caracteres \"✓\", "
+         "\"Ω\" da descrição da importação (seriam gravados como \"?\")"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pasta);
+        EXPECT_FALSE(ctx.InicializaImportaXmlNfe(S(c.pasta), S(c.descricao)));
+        EXPECT_EQ(ctx.LogImportacao.join(" / ").toStdString(), c.recusa);
+        EXPECT_EQ(Linhas(a.Caminho(), S("SELECT COUNT(*) FROM X000_0_IMPXML")), QStringList{"0"});
+    }
+    ASSERT_TRUE(ctx.InicializaImportaXmlNfe(S("/xml/ações €"), S("janeiro"))) << ctx.LogImportacao.join(" / ").toStdString();
+    ctx.ZeraImportacaoAtual();
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT DIRETORIO, DESCRICAO FROM X000_0_IMPXML")),
+              QStringList{S("/xml/ações €|janeiro")});
+}
+
+// A file whose name the store cannot hold, in a folder it can: the note is
+// imported, the name stored with "?" for the character, and the file's
+// warnings say which column took it.
+TEST(XmlImportBatch, AFileNameTheStoreCannotHoldIsStoredWithAQuestionMarkAndSaidSo) {
+    Armazem a;
+    ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
+    ContextoImportacaoXml& ctx = a.xml->Importacao();
+    ASSERT_TRUE(ctx.InicializaImportaXmlNfe(S("/xml"), S("nomes")));
+    ctx.AtribuiArquivoAtualXml(S("/xml"), S("nota Ω.xml"));
+    ctx.Nfe().Limpa();
+    const R r = ctx.ImportaDocumentoXml((kDeclaracao + Nota(K1)).toUtf8());
+    ctx.ZeraImportacaoAtual();
+    EXPECT_EQ(r.tipo, R::Tipo::Nota) << r.mensagem.toStdString();
+    EXPECT_TRUE(r.avisos.contains(S("X000_ARQXML.NOMEARQ: 1 caracteres fora do cp1252 trocados por '?'")))
+        << r.avisos.join(" / ").toStdString();
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT NOMEARQ FROM X000_ARQXML")), QStringList{S("nota ?.xml")});
+}
+
 // The batch's notes are one transaction, made durable every few notes and
 // at the end: another connection sees them only then.
 TEST(XmlImportBatch, NotesBecomeDurableEveryFewNotesAndAtTheEnd) {

@@ -5,9 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDir>
 #include <QFocusEvent>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMap>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -119,7 +126,9 @@ TEST_F(Controles, AValueTheFieldRefusesIsShownWhenTheEditIsLeft) {
     emit tamanho.editingFinished();
     ASSERT_EQ(dialogos.shown().size(), 1);
     EXPECT_EQ(dialogos.shown()[0].title, "ERRO");
-    EXPECT_EQ(tamanho.text(), "3") << "the edit shows the field again";
+    EXPECT_EQ(tamanho.text(), "1x") << "kept for correction";
+    nav.BtnClick(ui::DBNavigator::Cancel);
+    EXPECT_EQ(tamanho.text(), "3") << "the edit cancelled, the field shows again";
 }
 
 TEST_F(Controles, NavigatorButtonsFollowTheStateAndBeforeActionCanStopThem) {
@@ -191,8 +200,9 @@ void Teclas(QWidget* w, const QString& texto) {
 // A text with a character the table's code page cannot hold, typed key by
 // key or set whole, into an edit or a memo, over a Paradox or a dBase
 // table: the row keeps what it held all along (never the text cut short at
-// the refused character), leaving the control tells why and shows the row
-// again, and the posted file holds no part of the refused text.
+// the refused character), leaving the control tells why and keeps the text,
+// the row does not post until it is mended or cancelled, and the file holds
+// no part of the refused text.
 TEST(ControlesRecusa, ARefusedCharacterNeverLeavesTheTextCutShortInTheRow) {
     const struct {
         const char* arquivo;
@@ -257,8 +267,10 @@ TEST(ControlesRecusa, ARefusedCharacterNeverLeavesTheTextCutShortInTheRow) {
         EXPECT_EQ(dialogos.messages(),
                   QStringList{QString::fromUtf8("o campo %1 não guarda o caractere \"Ω\" (seria gravado como \"?\")")
                                   .arg(campo)});
-        EXPECT_EQ(c.memo ? texto->toPlainText() : nome->text(), "Estoque") << "the control shows the row again";
-        if (t.Editing()) t.Post();
+        EXPECT_EQ(c.memo ? texto->toPlainText() : nome->text(), recusado) << "the control keeps it for correction";
+        EXPECT_THROW(t.Post(), desktop::Erro) << "the row does not post without it";
+        t.Cancel();
+        EXPECT_EQ(c.memo ? texto->toPlainText() : nome->text(), "Estoque") << "cancelled, the control shows the row";
         t.Close();
 
         desktop::Table lida;
@@ -272,6 +284,146 @@ TEST(ControlesRecusa, ARefusedCharacterNeverLeavesTheTextCutShortInTheRow) {
             EXPECT_FALSE(f.readAll().contains("pre\xe7o")) << n.toStdString();
         }
     }
+}
+
+// Refused edits made anywhere in the text, key by key as the keyboard
+// gives them, into an edit and a memo over a stored row: whatever the keys
+// did (typing at the start or in the middle, Backspace, Delete, a paste),
+// the row keeps what it held before the edit began, never a text changed
+// on the way; the control keeps what was typed for correction; leaving it
+// names the field by its caption; a post is refused with the same words
+// and writes nothing; Cancel shows the row again.
+TEST(ControlesRecusa, ARefusedEditAnywhereInTheTextLeavesTheRowAsItWasBeforeTheEdit) {
+    using Teclado = std::function<void(QWidget*)>;
+    const auto teclas = [](Qt::Key k, int vezes) {
+        return [k, vezes](QWidget* w) {
+            for (int i = 0; i < vezes; ++i) QTest::keyClick(w, k);
+        };
+    };
+    const auto cola = [](const char* texto) {
+        return [texto](QWidget* w) {
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(texto));
+            QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        };
+    };
+    const auto digita = [](const char* texto) { return [texto](QWidget* w) { Teclas(w, QString::fromUtf8(texto)); }; };
+    const struct {
+        const char* caso;
+        const char* linha;  // what the row holds
+        std::vector<Teclado> teclado;
+        const char* digitado;  // what the control shows after the keys
+    } casos[] = {
+        {"typed at the start", "Estoque", {teclas(Qt::Key_Home, 1), digita("preço Ω fim ")}, "preço Ω fim Estoque"},
+        {"Backspaces, then the refused character", "preço antigo",
+         {teclas(Qt::Key_End, 1), teclas(Qt::Key_Backspace, 6), digita("Ω")}, "preço Ω"},
+        {"typed in the middle", "Estoque", {teclas(Qt::Key_Home, 1), teclas(Qt::Key_Right, 3), digita("xΩ")},
+         "EstxΩoque"},
+        {"Delete, then the refused character", "Estoque",
+         {teclas(Qt::Key_Home, 1), teclas(Qt::Key_Delete, 3), digita("Ω")}, "Ωoque"},
+        {"a paste over the whole text", "Estoque",
+         {[](QWidget* w) { QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier); }, cola("novo Ω nome")}, "novo Ω nome"},
+        {"a paste in the middle after typing", "Estoque",
+         {teclas(Qt::Key_End, 1), digita(" novo"), teclas(Qt::Key_Left, 4), cola("Ω")}, "Estoque Ωnovo"},
+    };
+    for (const char* arquivo : {"CTRL.DB", "CTRL.DBF"}) {
+        for (const bool memo : {false, true}) {
+            for (const auto& c : casos) {
+                SCOPED_TRACE(std::string(arquivo) + (memo ? " memo, " : " edit, ") + c.caso);
+                testsupport::TempFolder pasta;
+                ui::ScriptedDialogs dialogos;
+                ui::DialogsScope escopo{dialogos};
+                desktop::Table t;
+                t.setTableName(pasta.file(arquivo));
+                t.FieldDefinitions() = {{"Nome", desktop::kString, 30, false, 0}, {"Texto", desktop::kMemo, 0, false, 0}};
+                t.CreateTable();
+                t.Open();
+                t.Append();
+                t.FieldByName("Nome").setAsString(QString::fromUtf8(c.linha));
+                t.FieldByName("Texto").setAsString(QString::fromUtf8(c.linha));
+                t.Post();
+                const auto antes = [&] {
+                    QMap<QString, QByteArray> a;
+                    for (const QString& n : QDir(pasta.path()).entryList(QDir::Files)) {
+                        QFile f(pasta.file(n));
+                        if (f.open(QIODevice::ReadOnly)) a[n] = f.readAll();
+                    }
+                    return a;
+                };
+                const auto arquivos = antes();
+                ui::DataSource fonte(&t);
+                QWidget janela;
+                auto* layout = new QFormLayout(&janela);
+                auto* nome = new ui::DBEdit;
+                auto* texto = new ui::DBMemo;
+                layout->addRow(new QLabel("Nome do &produto:"), nome);
+                layout->addRow(new QLabel(QString::fromUtf8("Descrição")), texto);
+                static_cast<QLabel*>(layout->labelForField(nome))->setBuddy(nome);
+                static_cast<QLabel*>(layout->labelForField(texto))->setBuddy(texto);
+                nome->setDataSource(&fonte);
+                nome->setDataField("Nome");
+                texto->setDataSource(&fonte);
+                texto->setDataField("Texto");
+                ui::DBNavigator nav;
+                nav.setDataSource(&fonte);
+                janela.show();
+                QWidget* controle = memo ? static_cast<QWidget*>(texto) : nome;
+                const char* campo = memo ? "Texto" : "Nome";
+                const auto mostrado = [&] { return memo ? texto->toPlainText() : nome->text(); };
+                controle->setFocus();
+                for (const Teclado& k : c.teclado) k(controle);
+                ASSERT_EQ(mostrado(), QString::fromUtf8(c.digitado)) << "the keys did what the case says";
+                EXPECT_EQ(t.FieldByName(campo).AsString(), QString::fromUtf8(c.linha)) << "while typing";
+                EXPECT_TRUE(dialogos.messages().isEmpty());
+
+                if (memo) {
+                    QFocusEvent saida(QEvent::FocusOut);
+                    QCoreApplication::sendEvent(texto, &saida);
+                } else {
+                    emit nome->editingFinished();
+                }
+                const QString recusa = QString::fromUtf8("o campo %1 não guarda o caractere \"Ω\" (seria gravado como \"?\")")
+                                           .arg(memo ? QString::fromUtf8("Descrição") : QString("Nome do produto"));
+                EXPECT_EQ(dialogos.messages(), QStringList{recusa}) << "named by the caption beside it";
+                EXPECT_EQ(mostrado(), QString::fromUtf8(c.digitado)) << "kept for correction";
+                EXPECT_EQ(t.FieldByName(campo).AsString(), QString::fromUtf8(c.linha));
+
+                nav.BtnClick(ui::DBNavigator::Post);
+                EXPECT_EQ(dialogos.messages(), (QStringList{recusa, recusa})) << "the post is refused with the same words";
+                EXPECT_TRUE(t.Editing());
+                EXPECT_EQ(antes(), arquivos) << "no file written";
+                nav.BtnClick(ui::DBNavigator::Cancel);
+                EXPECT_EQ(mostrado(), QString::fromUtf8(c.linha)) << "Cancel shows the row again";
+                t.Close();
+                desktop::Table lida;
+                lida.setTableName(t.TableName());
+                lida.Open();
+                EXPECT_EQ(lida.FieldByName(campo).AsString(), QString::fromUtf8(c.linha));
+            }
+        }
+    }
+}
+
+// A refused text, mended in the control: the mended text goes into the row
+// and posts; another control of the row written meanwhile leaves the refused
+// text where it is.
+TEST_F(Controles, ARefusedTextMendedInTheControlIsTheOneThatPosts) {
+    linha("ana", 3, true, 0);
+    nome.setFocus();
+    nome.end(false);
+    Teclas(&nome, QString::fromUtf8(" Ω"));
+    emit nome.editingFinished();
+    ASSERT_EQ(dialogos.messages().size(), 1);
+    digita(tamanho, "7");
+    EXPECT_EQ(nome.text(), QString::fromUtf8("ana Ω")) << "another field written: the refused text stays";
+    nome.end(false);
+    QTest::keyClick(&nome, Qt::Key_Backspace);
+    Teclas(&nome, "b");
+    EXPECT_EQ(t.FieldByName("Nome").AsString(), "ana b");
+    nav.BtnClick(ui::DBNavigator::Post);
+    EXPECT_FALSE(t.Editing());
+    EXPECT_EQ(dialogos.messages().size(), 1) << dialogos.messages().join(" / ").toStdString();
+    EXPECT_EQ(t.FieldByName("Nome").AsString(), "ana b");
+    EXPECT_EQ(t.FieldByName("Tamanho").AsInteger(), 7);
 }
 
 // A text typed and accepted, the control left and then come back to: a

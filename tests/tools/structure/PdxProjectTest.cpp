@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -96,7 +97,7 @@ TEST_F(PdxProject, InputsAreCheckedBeforeAnyRowIsWritten) {
         BancoDoProjeto banco;
         QString recusa;
     };
-    const std::vector<Caso> casos = {
+    std::vector<Caso> casos = {
         {"", banco, "indique o nome do projeto"},
         {"P", BancoDoProjeto{"", "1"}, "informe, pelo menos, o nome do banco de dados"},
         {"P", BancoDoProjeto{"b", "x"}, "Tipo do banco de dados deve ser um número de 0 a 5: x"},
@@ -109,11 +110,19 @@ TEST_F(PdxProject, InputsAreCheckedBeforeAnyRowIsWritten) {
         {"P", BancoDoProjeto{"b", "1", "A", "C:\\dados", "C:\\Ω ✓"},
          "o campo DiretorioRaiz não guarda os caracteres \"Ω\", \"✓\" (seriam gravados como \"?\")"},
     };
+    // A table whose file name the register cannot hold, after one it can.
+    const QString omega = pasta.file(QString::fromUtf8("PREÇOS Ω.DB"));
+    ASSERT_TRUE(QFile::copy(clientes, omega));
+    casos.push_back({"P", banco,
+                     QString::fromUtf8("tabela PREÇOS Ω.DB: o campo NomeTabela não guarda o caractere \"Ω\" (seria gravado "
+                                       "como \"?\")")});
     for (const Caso& c : casos) {
-        const ExportacaoProjeto r = ExportaProjeto(c.projeto, c.banco, {clientes});
+        const ExportacaoProjeto r =
+            ExportaProjeto(c.projeto, c.banco, c.recusa.startsWith("tabela") ? QStringList{clientes, omega} : QStringList{clientes});
         EXPECT_EQ(r.recusa, c.recusa);
         EXPECT_TRUE(Linhas("projetos.DB", {"Codigo"}).isEmpty()) << c.recusa;
         EXPECT_TRUE(Linhas("proj_BancoDeDados.DB", {"Codigo"}).isEmpty()) << c.recusa;
+        EXPECT_TRUE(Linhas("tabelas.DB", {"Codigo"}).isEmpty()) << c.recusa;
     }
 }
 

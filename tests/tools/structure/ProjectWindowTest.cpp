@@ -12,11 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAbstractButton>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -168,56 +171,153 @@ TEST_F(JanelaProjetos, AnEmptyRegisterShowsEmptyListsAndNewRowsTakeTheirDefaults
     executa([&] { EXPECT_EQ(lista(w->c->tbproj, "Nome"), QStringList{"Estoque"}); });
 }
 
-// A name typed with a character the register's tables cannot hold is
-// refused when the edit is left, naming the field and the character; the
-// edit shows what the row holds and the table keeps no "?".
-TEST_F(JanelaProjetos, ATypedCharacterTheTablesCannotHoldIsRefusedAndNamed) {
-    executa([&] {
-        TFrProjetosSistemas& j = *w;
-        j.NavProjetos->BtnClick(N::Insert);
-        ui::DBEdit* nome = edicao(0, "Nome");
-        digita(nome, "Estoque");
-        digita(nome, QString::fromUtf8("preço Ω"));
-        EXPECT_TRUE(ambiente.dialogos.messages().isEmpty()) << "nothing said while typing";
-        emit nome->editingFinished();
-        EXPECT_EQ(ambiente.dialogos.messages(),
-                  QStringList{QString::fromUtf8("o campo Nome não guarda o caractere \"Ω\" (seria gravado como \"?\")")});
-        EXPECT_EQ(nome->text(), "Estoque");
-        j.NavProjetos->BtnClick(N::Post);
-    });
-    executa([&] { EXPECT_EQ(lista(w->c->tbproj, "Nome"), QStringList{"Estoque"}); });
+// Keys as the keyboard gives them: a letter beyond ASCII comes as a key
+// event carrying its text.
+void Teclas(QWidget* w, const QString& texto) {
+    for (const QChar ch : texto) {
+        if (ch.unicode() < 128)
+            QTest::keyClick(w, ch.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
 }
 
-// The same name typed key by key, as the keyboard gives it, on a new
-// project: the keystrokes before the refused one never reach the row or
-// the file, and the edit shows what the row holds.
-TEST_F(JanelaProjetos, ANameTypedKeyByKeyIsNeverStoredCutShortAtTheRefusedCharacter) {
-    QString arquivo;
-    executa([&] {
-        TFrProjetosSistemas& j = *w;
-        arquivo = j.c->tbproj.FilePath();
-        j.NavProjetos->button(N::Insert)->click();
-        ui::DBEdit* nome = edicao(0, "Nome");
-        const QString digitado = QString::fromUtf8("preço Ω fim");
-        for (const QChar ch : digitado) {
-            if (ch.unicode() < 128)
-                QTest::keyClick(nome, ch.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, nome, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        }
-        EXPECT_EQ(nome->text(), digitado);
-        EXPECT_TRUE(j.c->tbproj.FieldByName("Nome").AsString().isEmpty()) << "nothing of it in the row";
-        // "Gravar" takes the focus from the edit, then posts.
-        emit nome->editingFinished();
-        EXPECT_EQ(ambiente.dialogos.messages(),
-                  QStringList{QString::fromUtf8("o campo Nome não guarda o caractere \"Ω\" (seria gravado como \"?\")")});
-        EXPECT_TRUE(nome->text().isEmpty()) << nome->text().toStdString();
-        j.NavProjetos->button(N::Post)->click();
-        EXPECT_EQ(lista(j.c->tbproj, "Nome"), QStringList{""});
-    });
+QByteArray Conteudo(const QString& arquivo) {
     QFile f(arquivo);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
-    EXPECT_FALSE(f.readAll().contains("pre\xe7o"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const char* const kRecusaNome = "o campo Nome não guarda o caractere \"Ω\" (seria gravado como \"?\")";
+
+// A new project whose name or description is typed with a character the
+// register's tables cannot hold: leaving the control names the field by
+// its caption and keeps what was typed; "Gravar" (once, twice) says why and
+// writes no project; mended, the project posts with what was typed.
+TEST_F(JanelaProjetos, ANewProjectWithARefusedTextIsNeverPostedWithoutItAndIsPostedOnceMended) {
+    const struct {
+        const char* campo;
+        const char* legenda;
+        const char* digitado;
+        const char* emendado;  // typed over the whole text
+    } casos[] = {
+        {"Nome", "Nome", "preço Ω", "preço"},
+        {"Descricao", "Descrição", "preΩço fim", "preço fim"},
+    };
+    QStringList guardados;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.campo);
+        ambiente.dialogos.clear();
+        QString arquivo;
+        executa([&] {
+            TFrProjetosSistemas& j = *w;
+            arquivo = j.c->tbproj.FilePath();
+            const QByteArray antes = Conteudo(arquivo);
+            j.NavProjetos->button(N::Insert)->click();
+            ui::DBEdit* nome = edicao(0, "Nome");
+            ui::DBMemo* descricao = nullptr;
+            for (ui::DBMemo* m : j.PageControl1->Pages(0)->findChildren<ui::DBMemo*>())
+                if (m->parentWidget() == j.PageControl1->Pages(0)) descricao = m;
+            ASSERT_TRUE(descricao);
+            const bool memo = QByteArray(c.campo) == "Descricao";
+            if (memo) {
+                nome->setFocus();
+                Teclas(nome, "Estoque");
+                emit nome->editingFinished();
+            }
+            QWidget* controle = memo ? static_cast<QWidget*>(descricao) : nome;
+            const auto mostrado = [&] { return memo ? descricao->toPlainText() : nome->text(); };
+            controle->setFocus();
+            Teclas(controle, QString::fromUtf8(c.digitado));
+            EXPECT_TRUE(j.c->tbproj.FieldByName(c.campo).AsString().isEmpty()) << "nothing of it in the row";
+            // "Gravar" takes the focus from the control, then posts.
+            if (memo) {
+                QFocusEvent saida(QEvent::FocusOut);
+                QCoreApplication::sendEvent(descricao, &saida);
+            } else {
+                emit nome->editingFinished();
+            }
+            const QString recusa =
+                QString::fromUtf8("o campo %1 não guarda o caractere \"Ω\" (seria gravado como \"?\")").arg(QString::fromUtf8(c.legenda));
+            EXPECT_EQ(ambiente.dialogos.messages(), QStringList{recusa}) << "the field named by its caption";
+            EXPECT_EQ(mostrado(), QString::fromUtf8(c.digitado)) << "what was typed stays for correction";
+            j.NavProjetos->button(N::Post)->click();
+            j.NavProjetos->button(N::Post)->click();
+            EXPECT_EQ(ambiente.dialogos.messages(), (QStringList{recusa, recusa, recusa})) << "each Gravar says why";
+            EXPECT_TRUE(j.c->tbproj.Editing());
+            EXPECT_EQ(Conteudo(arquivo), antes) << "no project written";
+            EXPECT_EQ(mostrado(), QString::fromUtf8(c.digitado));
+
+            // Mended, it posts as typed.
+            controle->setFocus();
+            QTest::keyClick(controle, Qt::Key_A, Qt::ControlModifier);
+            Teclas(controle, QString::fromUtf8(c.emendado));
+            j.NavProjetos->button(N::Post)->click();
+            EXPECT_EQ(ambiente.dialogos.messages().size(), 3) << ambiente.dialogos.messages().join(" / ").toStdString();
+            EXPECT_FALSE(j.c->tbproj.Editing());
+        });
+        guardados << QString::fromUtf8(c.emendado);
+        executa([&] { EXPECT_EQ(lista(w->c->tbproj, c.campo).last(), guardados.last()); });
+    }
+    executa([&] { EXPECT_EQ(lista(w->c->tbproj, "Nome"), (QStringList{QString::fromUtf8("preço"), "Estoque"})); });
+}
+
+// A stored project's name edited key by key, the refused character typed
+// at the start, after Backspaces or in the middle: the row and the file
+// keep the name the project had, the edit keeps what was typed, and
+// "Gravar" writes nothing.
+TEST_F(JanelaProjetos, AStoredNameEditedAnywhereKeepsItsTextWhenACharacterIsRefused) {
+    const struct {
+        const char* caso;
+        const char* guardado;
+        std::function<void(QWidget*)> teclas;
+        const char* digitado;
+    } casos[] = {
+        {"at the start", "Estoque",
+         [](QWidget* e) {
+             QTest::keyClick(e, Qt::Key_Home);
+             Teclas(e, QString::fromUtf8("preço Ω fim "));
+         },
+         "preço Ω fim Estoque"},
+        {"after Backspaces", "preço antigo",
+         [](QWidget* e) {
+             QTest::keyClick(e, Qt::Key_End);
+             for (int i = 0; i < 6; ++i) QTest::keyClick(e, Qt::Key_Backspace);
+             Teclas(e, QString::fromUtf8("Ω"));
+         },
+         "preço Ω"},
+        {"in the middle", "Estoque",
+         [](QWidget* e) {
+             QTest::keyClick(e, Qt::Key_Home);
+             for (int i = 0; i < 3; ++i) QTest::keyClick(e, Qt::Key_Right);
+             Teclas(e, QString::fromUtf8("xΩ"));
+         },
+         "EstxΩoque"},
+    };
+    QStringList guardados;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ambiente.dialogos.clear();
+        executa([&] {
+            TFrProjetosSistemas& j = *w;
+            novo(j.c->tbproj, {{"Nome", s(c.guardado)}});
+            const QString arquivo = j.c->tbproj.FilePath();
+            const QByteArray antes = Conteudo(arquivo);
+            ui::DBEdit* nome = edicao(0, "Nome");
+            ASSERT_EQ(nome->text(), QString::fromUtf8(c.guardado));
+            nome->setFocus();
+            c.teclas(nome);
+            ASSERT_EQ(nome->text(), QString::fromUtf8(c.digitado));
+            EXPECT_EQ(j.c->tbproj.FieldByName("Nome").AsString(), QString::fromUtf8(c.guardado)) << "while typing";
+            j.NavProjetos->button(N::Post)->click();
+            EXPECT_EQ(ambiente.dialogos.messages(), QStringList{QString::fromUtf8(kRecusaNome)});
+            EXPECT_EQ(Conteudo(arquivo), antes) << "the file keeps the name";
+            EXPECT_EQ(nome->text(), QString::fromUtf8(c.digitado)) << "kept for correction";
+            j.NavProjetos->button(N::Cancel)->click();
+            EXPECT_EQ(nome->text(), QString::fromUtf8(c.guardado));
+        });
+        guardados << QString::fromUtf8(c.guardado);
+        executa([&] { EXPECT_EQ(lista(w->c->tbproj, "Nome"), guardados); });
+    }
 }
 
 TEST_F(JanelaProjetos, CodeCombosShowNamesAndStoreCodes) {

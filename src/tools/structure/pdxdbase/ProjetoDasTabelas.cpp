@@ -83,6 +83,16 @@ ExportacaoProjeto ExportaProjeto(const QString& nomeProjeto, const BancoDoProjet
         return r;
     }
 
+    // A file whose name the register cannot hold (it would go in with "?"
+    // for the character) refuses the export before anything is written.
+    for (const QString& a : arquivos) {
+        const QString nome = QFileInfo(a).fileName();
+        if (const QString recusa = desktop::RecusaCaracteres(QStringLiteral("NomeTabela"), nome); !recusa.isEmpty()) {
+            r.recusa = QStringLiteral("tabela ") + nome + QStringLiteral(": ") + recusa;
+            return r;
+        }
+    }
+
     // Every file read first: one that cannot be read is named, and no row
     // of it is ever written.
     std::vector<Estrutura> estruturas;
