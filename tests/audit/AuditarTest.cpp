@@ -190,7 +190,9 @@ TEST_F(AuditarPronta, AuditarPreparesOnceClosesTheWaitWindowAndWarnsOfTheConvers
         << aviso.toStdString();
     // The register is in the program: the warning no longer says otherwise.
     EXPECT_FALSE(aviso.contains(QStringLiteral("ainda não disponível"))) << aviso.toStdString();
-    EXPECT_TRUE(aviso.endsWith(QStringLiteral(":\n7949=3651, 3652, 3653, 3930, 3949"))) << aviso.toStdString();
+    // Each origin with each of its destinations, one pair a line.
+    EXPECT_TRUE(aviso.endsWith(QStringLiteral(":\n7949=3651\n7949=3652\n7949=3653\n7949=3930\n7949=3949")))
+        << aviso.toStdString();
     inicial->Button27Click();
     EXPECT_EQ(avisosCfop().size(), 1) << "the second AUDITAR warned again";
 
