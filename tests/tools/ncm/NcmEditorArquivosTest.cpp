@@ -4,10 +4,10 @@
 // of the unified table into the items and the spreadsheet export against
 // a golden file.
 
+#include "GravacaoAberta.h"
 #include "NcmFixture.h"
 #include "common/CadastroPagina.h"
 #include "common/Rotinasgerais.h"
-#include "fb/Error.h"
 #include "text/Cp1252.h"
 #include "tools/ncm/Editatabelasncm.h"
 #include "tools/ncm/Menszelmonte.h"
@@ -210,17 +210,7 @@ class DialogosQueSondam : public ui::ScriptedDialogs {
 public:
     DialogosQueSondam(fb::ConnectParams p, QString tabela) : p_(std::move(p)), tabela_(std::move(tabela)) {}
     bool Question(const QString& text, const QString& title) override {
-        fb::Database outra(p_);
-        outra.Open();
-        fb::Transaction t(outra);
-        t.ProtectedRead = QStringList{tabela_};
-        try {
-            t.StartTransaction();
-            t.Commit();
-            livres << true;
-        } catch (const fb::Error&) {
-            livres << false;
-        }
+        livres << testsupport::LeituraProtegida(p_, tabela_);
         return ui::ScriptedDialogs::Question(text, title);
     }
     QList<bool> livres;
