@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMargins>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -17,11 +18,23 @@ namespace {
 
 // Marks a window whose content the filter has put in a scroll area.
 constexpr const char* kRolavel = "brevanton_conteudo_rolavel";
+// The frame the window was last bounded with: a frame told later (a window
+// manager's title bar, once the window is mapped) bounds it again.
+constexpr const char* kMolduraVista = "brevanton_moldura_vista";
 
 // The window's content, put once in a scroll area over the whole window:
 // the window's own layout (and the widgets in it) or a main window's
 // central widget. A window laid out by hand, with no layout, stays as it is.
 void PoeEmAreaRolavel(QWidget* janela);
+
+QVariant Marca(const QMargins& m) { return QRect(m.left(), m.top(), m.right(), m.bottom()); }
+
+bool Ajustavel(const QWidget* janela) {
+    if (!janela->isWindow()) return false;
+    const Qt::WindowType tipo = janela->windowType();
+    if (tipo == Qt::Popup || tipo == Qt::ToolTip || tipo == Qt::SplashScreen) return false;
+    return !(janela->windowState() & Qt::WindowFullScreen);
+}
 
 class TamanhoMinimo : public QObject {
 public:
@@ -29,43 +42,61 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() != QEvent::Show) return false;
+        const QEvent::Type tipo = evento->type();
+        if (tipo != QEvent::Show && tipo != QEvent::Resize && tipo != QEvent::LayoutRequest && tipo != QEvent::Move)
+            return false;
+        if (ajustando) return false;
         auto* janela = qobject_cast<QWidget*>(objeto);
-        if (!janela || !janela->isWindow()) return false;
-        const Qt::WindowType tipo = janela->windowType();
-        if (tipo == Qt::Popup || tipo == Qt::ToolTip || tipo == Qt::SplashScreen) return false;
-        if (janela->windowState() & Qt::WindowFullScreen) return false;
+        if (!janela || !Ajustavel(janela)) return false;
+        if (tipo != QEvent::Show && !janela->isVisible()) return false;
+        if (tipo == QEvent::Move && janela->property(kMolduraVista) == Marca(MolduraDaJanela(janela))) return false;
+        ajustando = true;
+        Limita(janela, tipo == QEvent::Show);
+        ajustando = false;
+        return false;
+    }
+
+private:
+    // Bounds the window by the screen it is on, less its frame; on its
+    // first show (aoMostrar) it also opens at its layout's size.
+    static void Limita(QWidget* janela, bool aoMostrar) {
         const QScreen* tela = janela->screen();
         if (!tela) {
+            if (!aoMostrar) return;
             const QSize alvo = janela->size().expandedTo(janela->sizeHint());
             if (alvo != janela->size()) janela->resize(alvo);
-            return false;
+            return;
         }
         const QRect disponivel = tela->availableGeometry();
-        // The title bar and borders, once the window system has told them.
-        const QSize moldura = (janela->frameGeometry().size() - janela->size()).expandedTo(QSize(0, 0));
-        const QSize cabe = disponivel.size() - moldura;
+        const QMargins moldura = MolduraDaJanela(janela);
+        janela->setProperty(kMolduraVista, Marca(moldura));
+        const QRect area = disponivel - moldura;
+        const QSize cabe = area.size();
         // A window whose layout cannot shrink to the screen scrolls instead.
-        const QSize minimo = janela->minimumSizeHint().expandedTo(janela->minimumSize());
-        if ((minimo.width() > cabe.width() || minimo.height() > cabe.height()) &&
-            !janela->property(kRolavel).toBool())
+        // The layout's least size is read before the layout applies it (a
+        // page or a form just shown): the window never grows past the screen.
+        QSize minimo = janela->minimumSizeHint().expandedTo(janela->minimumSize());
+        if (QLayout* layout = janela->layout()) minimo = minimo.expandedTo(layout->totalMinimumSize());
+        if ((minimo.width() > cabe.width() || minimo.height() > cabe.height()) && !janela->property(kRolavel).toBool())
             PoeEmAreaRolavel(janela);
         // A least size set on the window itself is bounded by the screen
         // too (the content that needs more scrolls, as above).
         if (janela->minimumWidth() > cabe.width() || janela->minimumHeight() > cabe.height())
             janela->setMinimumSize(janela->minimumSize().boundedTo(cabe));
-        const QSize alvo = janela->size().expandedTo(janela->sizeHint()).boundedTo(cabe);
+        QSize alvo = aoMostrar ? janela->size().expandedTo(janela->sizeHint()) : janela->size();
+        alvo = alvo.boundedTo(cabe);
         if (alvo != janela->size()) janela->resize(alvo);
-        // ... and lies whole on the screen.
-        if (!(janela->windowState() & Qt::WindowMaximized)) {
-            const QRect quadro(janela->pos(), janela->size() + moldura);
-            QPoint canto = quadro.topLeft();
-            canto.setX(std::max(disponivel.left(), std::min(canto.x(), disponivel.right() + 1 - quadro.width())));
-            canto.setY(std::max(disponivel.top(), std::min(canto.y(), disponivel.bottom() + 1 - quadro.height())));
-            if (canto != quadro.topLeft()) janela->move(canto);
-        }
-        return false;
+        // ... and lies whole on the screen, its frame too (a maximized
+        // window is placed by the window system).
+        if (janela->windowState() & Qt::WindowMaximized) return;
+        const QRect cliente = janela->geometry();
+        QPoint canto = cliente.topLeft();
+        canto.setX(std::max(area.left(), std::min(canto.x(), area.right() + 1 - cliente.width())));
+        canto.setY(std::max(area.top(), std::min(canto.y(), area.bottom() + 1 - cliente.height())));
+        if (canto != cliente.topLeft()) janela->move(janela->pos() + (canto - cliente.topLeft()));
     }
+
+    bool ajustando = false;
 };
 
 class AreaDoConteudo : public QScrollArea {
@@ -82,6 +113,15 @@ public:
 };
 
 }  // namespace
+
+QMargins MolduraDaJanela(const QWidget* janela) {
+    const QRect quadro = janela->frameGeometry();
+    const QRect cliente = janela->geometry();
+    return QMargins(std::max(cliente.left() - quadro.left(), kBordaMinima),
+                    std::max(cliente.top() - quadro.top(), kBarraDeTituloMinima),
+                    std::max(quadro.right() - cliente.right(), kBordaMinima),
+                    std::max(quadro.bottom() - cliente.bottom(), kBordaMinima));
+}
 
 QScrollArea* AreaRolavel(QWidget* conteudo, QWidget* pai) {
     auto* area = new AreaDoConteudo(pai);
