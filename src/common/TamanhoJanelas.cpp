@@ -5,10 +5,12 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMargins>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -21,6 +23,8 @@ constexpr const char* kRolavel = "brevanton_conteudo_rolavel";
 // The frame the window was last bounded with: a frame told later (a window
 // manager's title bar, once the window is mapped) bounds it again.
 constexpr const char* kMolduraVista = "brevanton_moldura_vista";
+// Marks a window whose content waits to be put in a scroll area.
+constexpr const char* kLimitadaAEspera = "brevanton_limitada_a_espera";
 
 // The window's content, put once in a scroll area over the whole window:
 // the window's own layout (and the widgets in it) or a main window's
@@ -50,19 +54,31 @@ protected:
         if (!janela || !Ajustavel(janela)) return false;
         if (tipo != QEvent::Show && !janela->isVisible()) return false;
         if (tipo == QEvent::Move && janela->property(kMolduraVista) == Marca(MolduraDaJanela(janela))) return false;
-        ajustando = true;
-        Limita(janela, tipo == QEvent::Show);
-        ajustando = false;
+        Limita(janela, tipo == QEvent::Show ? Quando::AoMostrar
+                       : tipo == QEvent::LayoutRequest ? Quando::AntesDoLeiaute
+                                                       : Quando::DepoisDoTamanho);
         return false;
     }
 
 private:
-    // Bounds the window by the screen it is on, less its frame; on its
-    // first show (aoMostrar) it also opens at its layout's size.
-    static void Limita(QWidget* janela, bool aoMostrar) {
+    enum class Quando {
+        AoMostrar,        // it also opens at its layout's size
+        AntesDoLeiaute,   // its layout is about to apply what changed in it
+        DepoisDoTamanho,  // its size changed, maybe while its layout applies a child just shown
+    };
+
+    // Bounds the window by the screen it is on, less its frame; its size and
+    // place are set at once, so that nothing sees it half bounded.
+    void Limita(QWidget* janela, Quando quando) {
+        ajustando = true;
+        LimitaJa(janela, quando);
+        ajustando = false;
+    }
+
+    void LimitaJa(QWidget* janela, Quando quando) {
         const QScreen* tela = janela->screen();
         if (!tela) {
-            if (!aoMostrar) return;
+            if (quando != Quando::AoMostrar) return;
             const QSize alvo = janela->size().expandedTo(janela->sizeHint());
             if (alvo != janela->size()) janela->resize(alvo);
             return;
@@ -77,23 +93,42 @@ private:
         // page or a form just shown): the window never grows past the screen.
         QSize minimo = janela->minimumSizeHint().expandedTo(janela->minimumSize());
         if (QLayout* layout = janela->layout()) minimo = minimo.expandedTo(layout->totalMinimumSize());
-        if ((minimo.width() > cabe.width() || minimo.height() > cabe.height()) && !janela->property(kRolavel).toBool())
-            PoeEmAreaRolavel(janela);
+        if ((minimo.width() > cabe.width() || minimo.height() > cabe.height()) && !janela->property(kRolavel).toBool()) {
+            if (quando != Quando::DepoisDoTamanho) {
+                PoeEmAreaRolavel(janela);
+            } else if (janela->layout()) {
+                // A child shown applies the layout at once, the window's size
+                // changing on the way: the content goes into the scroll area
+                // once the layout is done; until then the least size is bounded.
+                janela->setProperty(kLimitadaAEspera, true);
+                QTimer::singleShot(0, this, [this, janela = QPointer<QWidget>(janela)] {
+                    if (!janela || !janela->property(kLimitadaAEspera).toBool()) return;
+                    janela->setProperty(kLimitadaAEspera, false);
+                    if (!janela->property(kRolavel).toBool()) {
+                        PoeEmAreaRolavel(janela);
+                        // The bound set while waiting gives way to the scroll area's own least size.
+                        janela->setMinimumSize(0, 0);
+                        if (janela->layout()) janela->layout()->activate();
+                    }
+                    if (janela->isVisible() && Ajustavel(janela)) Limita(janela, Quando::AntesDoLeiaute);
+                });
+            }
+        }
         // A least size set on the window itself is bounded by the screen
         // too (the content that needs more scrolls, as above).
         if (janela->minimumWidth() > cabe.width() || janela->minimumHeight() > cabe.height())
             janela->setMinimumSize(janela->minimumSize().boundedTo(cabe));
-        QSize alvo = aoMostrar ? janela->size().expandedTo(janela->sizeHint()) : janela->size();
-        alvo = alvo.boundedTo(cabe);
-        if (alvo != janela->size()) janela->resize(alvo);
-        // ... and lies whole on the screen, its frame too (a maximized
-        // window is placed by the window system).
+        // A maximized window is sized and placed by the window system (a
+        // size set on it would take it out of its state).
         if (janela->windowState() & Qt::WindowMaximized) return;
-        const QRect cliente = janela->geometry();
-        QPoint canto = cliente.topLeft();
-        canto.setX(std::max(area.left(), std::min(canto.x(), area.right() + 1 - cliente.width())));
-        canto.setY(std::max(area.top(), std::min(canto.y(), area.bottom() + 1 - cliente.height())));
-        if (canto != cliente.topLeft()) janela->move(janela->pos() + (canto - cliente.topLeft()));
+        QSize alvo = quando == Quando::AoMostrar ? janela->size().expandedTo(janela->sizeHint()) : janela->size();
+        alvo = alvo.boundedTo(cabe);
+        // ... and lies whole on the screen, its frame too.
+        const QPoint antes = janela->geometry().topLeft();
+        QPoint canto = antes;
+        canto.setX(std::max(area.left(), std::min(canto.x(), area.right() + 1 - alvo.width())));
+        canto.setY(std::max(area.top(), std::min(canto.y(), area.bottom() + 1 - alvo.height())));
+        if (alvo != janela->size() || canto != antes) janela->setGeometry(QRect(canto, alvo));
     }
 
     bool ajustando = false;
