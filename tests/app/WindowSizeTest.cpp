@@ -2,6 +2,8 @@
 
 #include "common/TamanhoJanelas.h"
 
+#include "GuardaDasJanelas.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -48,6 +50,7 @@ TEST(WindowSize, AWindowMadeSmallerThanItsLayoutOpensAtTheLayoutsSizeWithinTheSc
 
     // Without the filter the small window stays small: the filter is what opens it whole.
     filtro.reset();
+    testsupport::SemGuardaDasJanelas semFiltroDoTeste;
     janela.resize(120, 40);
     janela.show();
     EXPECT_LT(janela.width(), esperado.width());
@@ -198,7 +201,8 @@ TEST(WindowSize, AWindowStaysWithinTheScreenLessItsFrameWhateverGrowsInItLater) 
         j->show();
         QApplication::processEvents();
         c.cresce(j.get(), grande);
-        QApplication::processEvents();
+        // What the growth leaves to the event loop runs.
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
         const QRect quadro = (j->windowState() & Qt::WindowMaximized) ? j->frameGeometry()
                                                                       : j->geometry().marginsAdded(MolduraDaJanela(j.get()));
         EXPECT_TRUE(tela.contains(quadro)) << quadro.x() << "," << quadro.y() << " " << quadro.width() << "x"
