@@ -173,14 +173,25 @@ void PoeEmAreaRolavel(QWidget* janela) {
     if (auto* principal = qobject_cast<QMainWindow*>(janela)) {
         QWidget* central = principal->takeCentralWidget();
         if (!central) return;
-        principal->setCentralWidget(AreaRolavel(central, principal));
+        QScrollArea* area = AreaRolavel(central, principal);
+        principal->setCentralWidget(area);
+        // On a window already shown, the area shows at once.
+        if (principal->isVisible()) area->show();
     } else if (QLayout* layout = janela->layout()) {
-        // The content takes the layout over, with the widgets in it.
+        // The content takes the layout over, with the widgets in it; a
+        // widget shown on purpose stays shown as it changes parent.
+        QList<QWidget*> mostrados;
+        for (QWidget* w : janela->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isWindow() && !w->isHidden()) mostrados << w;
         auto* conteudo = new QWidget;
         conteudo->setLayout(layout);
         auto* raiz = new QVBoxLayout(janela);
         raiz->setContentsMargins(0, 0, 0, 0);
-        raiz->addWidget(AreaRolavel(conteudo, janela));
+        QScrollArea* area = AreaRolavel(conteudo, janela);
+        raiz->addWidget(area);
+        if (janela->isVisible()) area->show();
+        for (QWidget* w : mostrados)
+            if (w->parentWidget() == conteudo && w->isHidden()) w->show();
     } else {
         return;
     }

@@ -77,7 +77,10 @@ TEST(WindowSize, AWindowLargerThanTheScreenScrollsAndOneOffTheScreenIsMovedOntoI
         {"a dialog whose layout is wider and taller than the screen",
          [&] {
              auto j = std::make_unique<QDialog>();
-             (new QVBoxLayout(j.get()))->addWidget(grande());
+             QWidget* g = grande();
+             (new QVBoxLayout(j.get()))->addWidget(g);
+             // Shown on purpose: it stays shown as it moves into the scroll area.
+             g->show();
              return std::unique_ptr<QWidget>(std::move(j));
          },
          true},
@@ -110,6 +113,8 @@ TEST(WindowSize, AWindowLargerThanTheScreenScrollsAndOneOffTheScreenIsMovedOntoI
         SCOPED_TRACE(c.caso);
         std::unique_ptr<QWidget> j = c.monta();
         j->show();
+        // The content shows with the window, not later from the event loop.
+        if (auto* g = j->findChild<QPushButton*>(QStringLiteral("Grande"))) EXPECT_TRUE(g->isVisible());
         QApplication::processEvents();
         EXPECT_TRUE(tela.contains(j->frameGeometry()))
             << j->frameGeometry().x() << "," << j->frameGeometry().y() << " " << j->frameGeometry().width() << "x"
