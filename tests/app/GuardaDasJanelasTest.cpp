@@ -42,7 +42,8 @@ TEST(GuardaDasJanelas, FailsTheTestWhoseWindowGetsPastTheEdgeNamingWindowAndGeom
     const struct {
         const char* caso;
         std::function<void(QDialog& janela, QWidget* formulario)> faz;
-        QString falha;  // a text of the one failure; none when empty
+        QString falha;  // a text of the failure; none when empty
+        bool umaVez = true;  // told once (a maximized window is told as it shows and as the window system sizes it)
     } casos[] = {
         {"a window within the screen less its frame", [](QDialog&, QWidget*) {}, {}},
         {"a window wider than the screen",
@@ -63,6 +64,12 @@ TEST(GuardaDasJanelas, FailsTheTestWhoseWindowGetsPastTheEdgeNamingWindowAndGeom
              j.resize(1000, 300);
          },
          QStringLiteral("com a moldura 1008x334 em (98,72)")},
+        {"a maximized window whose least size is wider than the screen",
+         [](QDialog& j, QWidget*) {
+             j.setMinimumWidth(1100);
+             j.setWindowState(Qt::WindowMaximized);
+         },
+         QStringLiteral("a janela QDialog \"Cadastro\""), false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -84,7 +91,8 @@ TEST(GuardaDasJanelas, FailsTheTestWhoseWindowGetsPastTheEdgeNamingWindowAndGeom
             EXPECT_EQ(falhas.size(), 0) << (falhas.size() ? falhas.GetTestPartResult(0).message() : "");
             continue;
         }
-        ASSERT_EQ(falhas.size(), 1);
+        ASSERT_GE(falhas.size(), 1);
+        if (c.umaVez) EXPECT_EQ(falhas.size(), 1);
         const std::string texto = falhas.GetTestPartResult(0).message();
         EXPECT_NE(texto.find(c.falha.toStdString()), std::string::npos) << texto;
         EXPECT_NE(texto.find("passa da borda da tela 1024x768 em (0,0)"), std::string::npos) << texto;

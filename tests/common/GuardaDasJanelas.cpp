@@ -41,11 +41,16 @@ protected:
         if (!tela) return false;
         QRect limite = tela->availableGeometry();
         if (!TelaDoTeste().isValid()) limite.setSize(limite.size().boundedTo(kTelaMinima));
-        // A maximized window is placed by the window system (where, it may
-        // tell after the window shows): its frame must be no larger than the
-        // screen. Any other lies within it, with room for the least frame.
+        // A maximized window is sized and placed by the window system, which
+        // tells its size after the window shows: its least size, with room
+        // for the least frame, must fit the screen, and its frame once the
+        // window system has sized it. Any other lies within the screen, with
+        // room for the least frame.
         const bool maximizada = janela->windowState() & Qt::WindowMaximized;
-        const QRect quadro = maximizada ? janela->frameGeometry() : janela->geometry().marginsAdded(MolduraDaJanela(janela));
+        const QRect quadro = maximizada ? (tipo == QEvent::Resize ? janela->frameGeometry()
+                                                                  : QRect(limite.topLeft(), janela->minimumSize())
+                                                                        .marginsAdded(MolduraDaJanela(janela)))
+                                        : janela->geometry().marginsAdded(MolduraDaJanela(janela));
         if (maximizada ? quadro.width() <= limite.width() && quadro.height() <= limite.height() : limite.contains(quadro))
             return false;
         // Each window told once a test, at each geometry it takes.
