@@ -7,6 +7,7 @@
 
 #include "common/Rotinasfirebird.h"
 #include "records/Geralbrevanton.h"
+#include "common/RotuloCaminho.h"
 #include "common/Rotinasgerais.h"
 #include "common/QueryPool.h"
 #include "common/RotinasConsulta.h"
@@ -95,7 +96,7 @@ TFrCorrigeErros::TFrCorrigeErros(QWidget* parent) : QDialog(parent) {
     StatusPainel0 = new QLabel(StatusBar1);
     StatusPainel0->setObjectName(QStringLiteral("StatusPainel0"));
     StatusPainel0->setFixedWidth(200);
-    StatusPainel1 = new QLabel(StatusBar1);
+    StatusPainel1 = new RotuloCaminho(StatusBar1);
     StatusPainel1->setObjectName(QStringLiteral("StatusPainel1"));
     StatusBar1->addWidget(StatusPainel0);
     StatusBar1->addWidget(StatusPainel1, 1);

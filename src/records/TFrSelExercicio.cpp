@@ -1,5 +1,6 @@
 #include "records/TFrSelExercicio.h"
 
+#include "common/RotuloCaminho.h"
 #include "common/Rotinasgerais.h"
 #include "records/TInfServico.h"
 #include "ui/DBGrid.h"
@@ -58,8 +59,7 @@ TFrSelExercicio::TFrSelExercicio(QWidget* parent) : QDialog(parent) {
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusPanel0 = new QLabel(StatusBar1);
     StatusPanel0->setMinimumWidth(200);
-    StatusPanel1 = new QLabel(StatusBar1);
-    StatusPanel1->setMinimumWidth(1200);
+    StatusPanel1 = new RotuloCaminho(StatusBar1);
     StatusBar1->addWidget(StatusPanel0);
     StatusBar1->addWidget(StatusPanel1, 1);
     layout->addWidget(StatusBar1);

@@ -8,5 +8,6 @@ brevanton_test(routines_tests LABEL app
           ${CMAKE_CURRENT_LIST_DIR}/RoutinesTableTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/WindowSizeTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/GuardaDasJanelasTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/RotuloCaminhoTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/WorkerWaitTest.cpp
   LIBS brevanton_common)
