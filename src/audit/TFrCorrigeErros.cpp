@@ -84,6 +84,7 @@ TFrCorrigeErros::TFrCorrigeErros(QWidget* parent) : QDialog(parent) {
     auto* raiz = new QVBoxLayout(this);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
     QFont f = Label1->font();
     f.setBold(true);
     Label1->setFont(f);

@@ -97,6 +97,7 @@ TFrEditaNotaEnt::TFrEditaNotaEnt(QWidget* parent) : QDialog(parent) {
     topo->addWidget(Titulo(this, QStringLiteral("NOTAS FISCAIS DE ENTRADAS")));
     LabelServico = new QLabel(this);
     LabelServico->setObjectName(QStringLiteral("LabelServico"));
+    LabelServico->setWordWrap(true);
     topo->addWidget(LabelServico, 1);
     raiz->addLayout(topo);
     PageControl1 = new ui::PageControl(this);

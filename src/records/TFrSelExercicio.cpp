@@ -30,6 +30,7 @@ TFrSelExercicio::TFrSelExercicio(QWidget* parent) : QDialog(parent) {
     auto* lp = new QVBoxLayout(Panel1);
     Label1 = new QLabel(Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
     QFont f1 = Label1->font();
     f1.setBold(true);
     f1.setPixelSize(13);

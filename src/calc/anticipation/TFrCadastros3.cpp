@@ -55,6 +55,7 @@ TFrCadastros3::TFrCadastros3(QWidget* parent) : QDialog(parent) {
     auto* raiz = new QVBoxLayout(this);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
     QFont f = Label1->font();
     f.setBold(true);
     f.setPointSize(f.pointSize() + 2);
