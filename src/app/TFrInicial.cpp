@@ -1,4 +1,5 @@
 #include "app/TFrInicial.h"
+#include "common/RotuloCaminho.h"
 #include "reports/RelatoriosComum.h"
 
 #include "records/Geralbrevanton.h"
@@ -204,7 +205,7 @@ TFrInicial::TFrInicial(QWidget* parent) : QMainWindow(parent) {
     painel0_ = new QLabel(bar);
     painel0_->setObjectName(QStringLiteral("StatusBar1Panel0"));
     painel0_->setFixedWidth(250);
-    painel1_ = new QLabel(bar);
+    painel1_ = new RotuloCaminho(bar);
     painel1_->setObjectName(QStringLiteral("StatusBar1Panel1"));
     painel1_->setMinimumWidth(250);
     bar->addWidget(painel0_);

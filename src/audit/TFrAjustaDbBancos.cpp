@@ -4,6 +4,7 @@
 #include "audit/TFrAjustaDbBancos.h"
 
 #include "common/ProtegeJanela.h"
+#include "common/RotuloCaminho.h"
 #include "common/QueryPool.h"
 #include "common/Rotinasgerais.h"
 #include "common/TFrInicialControles.h"
@@ -215,7 +216,7 @@ TFrAjustaDbEmp::TFrAjustaDbEmp(QWidget* parent) : TFrAjustaDbBrevanton(false, pa
     setObjectName(QStringLiteral("FrAjustaDbEmp"));
     setWindowTitle(QStringLiteral("Gerencia Banco de Dados da Empresa"));
     LabelTitulo->setText(QStringLiteral("Gerencia Banco de Dados da Empresa"));
-    LabelBanco = new QLabel(PaginaPrincipal);
+    LabelBanco = new RotuloCaminho(PaginaPrincipal);
     LabelBanco->setObjectName(QStringLiteral("LabelBanco"));
     static_cast<QVBoxLayout*>(PaginaPrincipal->layout())->insertWidget(1, LabelBanco);
 }

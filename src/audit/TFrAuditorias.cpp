@@ -15,6 +15,7 @@
 
 #include "records/Geralbrevanton.h"
 #include "common/JanelaSobDemanda.h"
+#include "common/RotuloCaminho.h"
 #include "common/Rotinasgerais.h"
 #include "db/query/TFrDlgMesAnoFis2.h"
 #include "calc/anticipation/TFrConfigEmp.h"
@@ -126,7 +127,7 @@ TFrAuditorias::TFrAuditorias(QWidget* parent) : QDialog(parent) {
     StatusPainel0 = new QLabel(StatusBar1);
     StatusPainel0->setObjectName(QStringLiteral("StatusPainel0"));
     StatusPainel0->setFixedWidth(150);
-    StatusPainel1 = new QLabel(StatusBar1);
+    StatusPainel1 = new RotuloCaminho(StatusBar1);
     StatusPainel1->setObjectName(QStringLiteral("StatusPainel1"));
     StatusPainel1->setMinimumWidth(650);
     StatusBar1->addWidget(StatusPainel0);

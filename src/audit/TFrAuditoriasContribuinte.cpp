@@ -208,6 +208,7 @@ void TFrAuditorias::ConstroiPaginasContribuinte() {
         QWidget* p = SubPagina(controle9, "TabSheet9_6", QStringLiteral("Documentos fiscais"));
         Label29 = new QLabel(p);
         Label29->setObjectName(QStringLiteral("Label29"));
+        Label29->setWordWrap(true);
         static_cast<QVBoxLayout*>(p->layout())->addWidget(Label29);
         GradesDocumentos = GradesEmSubPaginas(
             p, "PageControlTab9_6",
@@ -228,6 +229,7 @@ void TFrAuditorias::ConstroiPaginasContribuinte() {
         auto* linha = new QHBoxLayout;
         Label28 = new QLabel(p);
         Label28->setObjectName(QStringLiteral("Label28"));
+        Label28->setWordWrap(true);
         CheckBox36 = new QCheckBox(QStringLiteral("Todos"), p);
         CheckBox36->setObjectName(QStringLiteral("CheckBox36"));
         CheckBox38 = new QCheckBox(QStringLiteral("Ano Atual"), p);
@@ -254,6 +256,7 @@ void TFrAuditorias::ConstroiPaginasContribuinte() {
         QWidget* p1 = controle4->pageByName(QStringLiteral("TabSheet4_1"));
         Label7 = new QLabel(p1);
         Label7->setObjectName(QStringLiteral("Label7"));
+        Label7->setWordWrap(true);
         static_cast<QVBoxLayout*>(p1->layout())->addWidget(Label7);
         DBGrid6 = Grade(p1, "DBGrid6");
         BitBtn3 = Botao(p1, QStringLiteral("&Retornar"), "BitBtn3");

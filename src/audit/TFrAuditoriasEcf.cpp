@@ -160,6 +160,7 @@ void TFrAuditorias::PaginasEcf::ConstroiCadastro() {
     auto* l = static_cast<QVBoxLayout*>(p->layout());
     Label15 = new QLabel(p);
     Label15->setObjectName(QStringLiteral("Label15"));
+    Label15->setWordWrap(true);
     l->addWidget(Label15);
     DBGrid2 = Grade(p, "DBGrid2");
     auto* botoes = new QHBoxLayout;

@@ -173,6 +173,7 @@ TFrConsultas::TFrConsultas(QWidget* parent) : QDialog(parent) {
     auto* raiz = new QVBoxLayout(this);
     Label1 = new QLabel(S("CONSULTAS DIVERSAS"), this);
     Label1->setObjectName(S("Label1"));
+    Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignHCenter);
     QFont negrito = Label1->font();
     negrito.setBold(true);

@@ -7,6 +7,7 @@
 
 #include "common/Rotinasfirebird.h"
 #include "records/Geralbrevanton.h"
+#include "common/RotuloCaminho.h"
 #include "common/Rotinasgerais.h"
 #include "common/QueryPool.h"
 #include "common/RotinasConsulta.h"
@@ -83,6 +84,7 @@ TFrCorrigeErros::TFrCorrigeErros(QWidget* parent) : QDialog(parent) {
     auto* raiz = new QVBoxLayout(this);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
     QFont f = Label1->font();
     f.setBold(true);
     Label1->setFont(f);
@@ -95,7 +97,7 @@ TFrCorrigeErros::TFrCorrigeErros(QWidget* parent) : QDialog(parent) {
     StatusPainel0 = new QLabel(StatusBar1);
     StatusPainel0->setObjectName(QStringLiteral("StatusPainel0"));
     StatusPainel0->setFixedWidth(200);
-    StatusPainel1 = new QLabel(StatusBar1);
+    StatusPainel1 = new RotuloCaminho(StatusBar1);
     StatusPainel1->setObjectName(QStringLiteral("StatusPainel1"));
     StatusBar1->addWidget(StatusPainel0);
     StatusBar1->addWidget(StatusPainel1, 1);

@@ -4,10 +4,13 @@
 #include <QEvent>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMargins>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -17,11 +20,25 @@ namespace {
 
 // Marks a window whose content the filter has put in a scroll area.
 constexpr const char* kRolavel = "brevanton_conteudo_rolavel";
+// The frame the window was last bounded with: a frame told later (a window
+// manager's title bar, once the window is mapped) bounds it again.
+constexpr const char* kMolduraVista = "brevanton_moldura_vista";
+// Marks a window whose content waits to be put in a scroll area.
+constexpr const char* kLimitadaAEspera = "brevanton_limitada_a_espera";
 
 // The window's content, put once in a scroll area over the whole window:
 // the window's own layout (and the widgets in it) or a main window's
 // central widget. A window laid out by hand, with no layout, stays as it is.
 void PoeEmAreaRolavel(QWidget* janela);
+
+QVariant Marca(const QMargins& m) { return QRect(m.left(), m.top(), m.right(), m.bottom()); }
+
+bool Ajustavel(const QWidget* janela) {
+    if (!janela->isWindow()) return false;
+    const Qt::WindowType tipo = janela->windowType();
+    if (tipo == Qt::Popup || tipo == Qt::ToolTip || tipo == Qt::SplashScreen) return false;
+    return !(janela->windowState() & Qt::WindowFullScreen);
+}
 
 class TamanhoMinimo : public QObject {
 public:
@@ -29,43 +46,92 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() != QEvent::Show) return false;
+        const QEvent::Type tipo = evento->type();
+        if (tipo != QEvent::Show && tipo != QEvent::Resize && tipo != QEvent::LayoutRequest && tipo != QEvent::Move)
+            return false;
+        if (ajustando) return false;
         auto* janela = qobject_cast<QWidget*>(objeto);
-        if (!janela || !janela->isWindow()) return false;
-        const Qt::WindowType tipo = janela->windowType();
-        if (tipo == Qt::Popup || tipo == Qt::ToolTip || tipo == Qt::SplashScreen) return false;
-        if (janela->windowState() & Qt::WindowFullScreen) return false;
+        if (!janela || !Ajustavel(janela)) return false;
+        if (tipo != QEvent::Show && !janela->isVisible()) return false;
+        if (tipo == QEvent::Move && janela->property(kMolduraVista) == Marca(MolduraDaJanela(janela))) return false;
+        Limita(janela, tipo == QEvent::Show ? Quando::AoMostrar
+                       : tipo == QEvent::LayoutRequest ? Quando::AntesDoLeiaute
+                                                       : Quando::DepoisDoTamanho);
+        return false;
+    }
+
+private:
+    enum class Quando {
+        AoMostrar,        // it also opens at its layout's size
+        AntesDoLeiaute,   // its layout is about to apply what changed in it
+        DepoisDoTamanho,  // its size changed, maybe while its layout applies a child just shown
+    };
+
+    // Bounds the window by the screen it is on, less its frame; its size and
+    // place are set at once, so that nothing sees it half bounded.
+    void Limita(QWidget* janela, Quando quando) {
+        ajustando = true;
+        LimitaJa(janela, quando);
+        ajustando = false;
+    }
+
+    void LimitaJa(QWidget* janela, Quando quando) {
         const QScreen* tela = janela->screen();
         if (!tela) {
+            if (quando != Quando::AoMostrar) return;
             const QSize alvo = janela->size().expandedTo(janela->sizeHint());
             if (alvo != janela->size()) janela->resize(alvo);
-            return false;
+            return;
         }
         const QRect disponivel = tela->availableGeometry();
-        // The title bar and borders, once the window system has told them.
-        const QSize moldura = (janela->frameGeometry().size() - janela->size()).expandedTo(QSize(0, 0));
-        const QSize cabe = disponivel.size() - moldura;
+        const QMargins moldura = MolduraDaJanela(janela);
+        janela->setProperty(kMolduraVista, Marca(moldura));
+        const QRect area = disponivel - moldura;
+        const QSize cabe = area.size();
         // A window whose layout cannot shrink to the screen scrolls instead.
-        const QSize minimo = janela->minimumSizeHint().expandedTo(janela->minimumSize());
-        if ((minimo.width() > cabe.width() || minimo.height() > cabe.height()) &&
-            !janela->property(kRolavel).toBool())
-            PoeEmAreaRolavel(janela);
+        // The layout's least size is read before the layout applies it (a
+        // page or a form just shown): the window never grows past the screen.
+        QSize minimo = janela->minimumSizeHint().expandedTo(janela->minimumSize());
+        if (QLayout* layout = janela->layout()) minimo = minimo.expandedTo(layout->totalMinimumSize());
+        if ((minimo.width() > cabe.width() || minimo.height() > cabe.height()) && !janela->property(kRolavel).toBool()) {
+            if (quando != Quando::DepoisDoTamanho) {
+                PoeEmAreaRolavel(janela);
+            } else if (janela->layout()) {
+                // A child shown applies the layout at once, the window's size
+                // changing on the way: the content goes into the scroll area
+                // once the layout is done; until then the least size is bounded.
+                janela->setProperty(kLimitadaAEspera, true);
+                QTimer::singleShot(0, this, [this, janela = QPointer<QWidget>(janela)] {
+                    if (!janela || !janela->property(kLimitadaAEspera).toBool()) return;
+                    janela->setProperty(kLimitadaAEspera, false);
+                    if (!janela->property(kRolavel).toBool()) {
+                        PoeEmAreaRolavel(janela);
+                        // The bound set while waiting gives way to the scroll area's own least size.
+                        janela->setMinimumSize(0, 0);
+                        if (janela->layout()) janela->layout()->activate();
+                    }
+                    if (janela->isVisible() && Ajustavel(janela)) Limita(janela, Quando::AntesDoLeiaute);
+                });
+            }
+        }
         // A least size set on the window itself is bounded by the screen
         // too (the content that needs more scrolls, as above).
         if (janela->minimumWidth() > cabe.width() || janela->minimumHeight() > cabe.height())
             janela->setMinimumSize(janela->minimumSize().boundedTo(cabe));
-        const QSize alvo = janela->size().expandedTo(janela->sizeHint()).boundedTo(cabe);
-        if (alvo != janela->size()) janela->resize(alvo);
-        // ... and lies whole on the screen.
-        if (!(janela->windowState() & Qt::WindowMaximized)) {
-            const QRect quadro(janela->pos(), janela->size() + moldura);
-            QPoint canto = quadro.topLeft();
-            canto.setX(std::max(disponivel.left(), std::min(canto.x(), disponivel.right() + 1 - quadro.width())));
-            canto.setY(std::max(disponivel.top(), std::min(canto.y(), disponivel.bottom() + 1 - quadro.height())));
-            if (canto != quadro.topLeft()) janela->move(canto);
-        }
-        return false;
+        // A maximized window is sized and placed by the window system (a
+        // size set on it would take it out of its state).
+        if (janela->windowState() & Qt::WindowMaximized) return;
+        QSize alvo = quando == Quando::AoMostrar ? janela->size().expandedTo(janela->sizeHint()) : janela->size();
+        alvo = alvo.boundedTo(cabe);
+        // ... and lies whole on the screen, its frame too.
+        const QPoint antes = janela->geometry().topLeft();
+        QPoint canto = antes;
+        canto.setX(std::max(area.left(), std::min(canto.x(), area.right() + 1 - alvo.width())));
+        canto.setY(std::max(area.top(), std::min(canto.y(), area.bottom() + 1 - alvo.height())));
+        if (alvo != janela->size() || canto != antes) janela->setGeometry(QRect(canto, alvo));
     }
+
+    bool ajustando = false;
 };
 
 class AreaDoConteudo : public QScrollArea {
@@ -83,6 +149,15 @@ public:
 
 }  // namespace
 
+QMargins MolduraDaJanela(const QWidget* janela) {
+    const QRect quadro = janela->frameGeometry();
+    const QRect cliente = janela->geometry();
+    return QMargins(std::max(cliente.left() - quadro.left(), kBordaMinima),
+                    std::max(cliente.top() - quadro.top(), kBarraDeTituloMinima),
+                    std::max(quadro.right() - cliente.right(), kBordaMinima),
+                    std::max(quadro.bottom() - cliente.bottom(), kBordaMinima));
+}
+
 QScrollArea* AreaRolavel(QWidget* conteudo, QWidget* pai) {
     auto* area = new AreaDoConteudo(pai);
     area->setFrameShape(QFrame::NoFrame);
@@ -98,14 +173,25 @@ void PoeEmAreaRolavel(QWidget* janela) {
     if (auto* principal = qobject_cast<QMainWindow*>(janela)) {
         QWidget* central = principal->takeCentralWidget();
         if (!central) return;
-        principal->setCentralWidget(AreaRolavel(central, principal));
+        QScrollArea* area = AreaRolavel(central, principal);
+        principal->setCentralWidget(area);
+        // On a window already shown, the area shows at once.
+        if (principal->isVisible()) area->show();
     } else if (QLayout* layout = janela->layout()) {
-        // The content takes the layout over, with the widgets in it.
+        // The content takes the layout over, with the widgets in it; a
+        // widget shown on purpose stays shown as it changes parent.
+        QList<QWidget*> mostrados;
+        for (QWidget* w : janela->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isWindow() && !w->isHidden()) mostrados << w;
         auto* conteudo = new QWidget;
         conteudo->setLayout(layout);
         auto* raiz = new QVBoxLayout(janela);
         raiz->setContentsMargins(0, 0, 0, 0);
-        raiz->addWidget(AreaRolavel(conteudo, janela));
+        QScrollArea* area = AreaRolavel(conteudo, janela);
+        raiz->addWidget(area);
+        if (janela->isVisible()) area->show();
+        for (QWidget* w : mostrados)
+            if (w->parentWidget() == conteudo && w->isHidden()) w->show();
     } else {
         return;
     }

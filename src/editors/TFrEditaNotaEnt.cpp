@@ -7,6 +7,7 @@
 
 #include "editors/TFrEditaNotaEnt.h"
 
+#include "common/RotuloCaminho.h"
 #include "records/Geralbrevanton.h"
 #include "common/JanelaSobDemanda.h"
 #include "common/Rotinasfirebird.h"
@@ -96,6 +97,7 @@ TFrEditaNotaEnt::TFrEditaNotaEnt(QWidget* parent) : QDialog(parent) {
     topo->addWidget(Titulo(this, QStringLiteral("NOTAS FISCAIS DE ENTRADAS")));
     LabelServico = new QLabel(this);
     LabelServico->setObjectName(QStringLiteral("LabelServico"));
+    LabelServico->setWordWrap(true);
     topo->addWidget(LabelServico, 1);
     raiz->addLayout(topo);
     PageControl1 = new ui::PageControl(this);
@@ -124,8 +126,7 @@ TFrEditaNotaEnt::TFrEditaNotaEnt(QWidget* parent) : QDialog(parent) {
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     PainelServidor = new QLabel(StatusBar1);
     PainelServidor->setFixedWidth(200);
-    PainelBanco = new QLabel(StatusBar1);
-    PainelBanco->setMinimumWidth(1200);
+    PainelBanco = new RotuloCaminho(StatusBar1);
     StatusBar1->addWidget(PainelServidor);
     StatusBar1->addWidget(PainelBanco, 1);
     raiz->addWidget(StatusBar1);

@@ -4,6 +4,7 @@
 
 #include "editors/TFrEditaNotaSai.h"
 
+#include "common/RotuloCaminho.h"
 #include "records/Geralbrevanton.h"
 #include "common/JanelaSobDemanda.h"
 #include "common/TFrInicialControles.h"
@@ -114,8 +115,7 @@ TFrEditaNotaSai::TFrEditaNotaSai(QWidget* parent) : QDialog(parent) {
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     PainelServidor = new QLabel(StatusBar1);
     PainelServidor->setFixedWidth(200);
-    PainelBanco = new QLabel(StatusBar1);
-    PainelBanco->setMinimumWidth(1200);
+    PainelBanco = new RotuloCaminho(StatusBar1);
     StatusBar1->addWidget(PainelServidor);
     StatusBar1->addWidget(PainelBanco, 1);
     raiz->addWidget(StatusBar1);

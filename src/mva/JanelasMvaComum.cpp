@@ -1,5 +1,6 @@
 #include "mva/JanelasMvaComum.h"
 
+#include "common/RotuloCaminho.h"
 #include "common/Rotinasgerais.h"
 #include "common/TFrInicialControles.h"
 #include "ui/DBGrid.h"
@@ -57,8 +58,7 @@ QStatusBar* BarraStatus(QWidget* pai, QLabel*& servidor, QLabel*& banco) {
     barra->setObjectName(QStringLiteral("StatusBar1"));
     servidor = new QLabel(barra);
     servidor->setFixedWidth(200);
-    banco = new QLabel(barra);
-    banco->setMinimumWidth(1200);
+    banco = new RotuloCaminho(barra);
     barra->addWidget(servidor);
     barra->addWidget(banco, 1);
     return barra;

@@ -1,5 +1,6 @@
 #include "records/TFrSelExercicio.h"
 
+#include "common/RotuloCaminho.h"
 #include "common/Rotinasgerais.h"
 #include "records/TInfServico.h"
 #include "ui/DBGrid.h"
@@ -29,6 +30,7 @@ TFrSelExercicio::TFrSelExercicio(QWidget* parent) : QDialog(parent) {
     auto* lp = new QVBoxLayout(Panel1);
     Label1 = new QLabel(Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
     QFont f1 = Label1->font();
     f1.setBold(true);
     f1.setPixelSize(13);
@@ -58,8 +60,7 @@ TFrSelExercicio::TFrSelExercicio(QWidget* parent) : QDialog(parent) {
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusPanel0 = new QLabel(StatusBar1);
     StatusPanel0->setMinimumWidth(200);
-    StatusPanel1 = new QLabel(StatusBar1);
-    StatusPanel1->setMinimumWidth(1200);
+    StatusPanel1 = new RotuloCaminho(StatusBar1);
     StatusBar1->addWidget(StatusPanel0);
     StatusBar1->addWidget(StatusPanel1, 1);
     layout->addWidget(StatusBar1);

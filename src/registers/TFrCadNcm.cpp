@@ -4,6 +4,7 @@
 
 #include "registers/TFrCadNcm.h"
 
+#include "common/RotuloCaminho.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
 #include "queries/TFrConsultaApl.h"
@@ -206,9 +207,8 @@ TFrCadNcm::TFrCadNcm(QWidget* parent) : QDialog(parent) {
     StatusPainel0 = new QLabel(StatusBar1);
     StatusPainel0->setObjectName(QStringLiteral("StatusPainel0"));
     StatusPainel0->setMinimumWidth(200);
-    StatusPainel1 = new QLabel(StatusBar1);
+    StatusPainel1 = new RotuloCaminho(StatusBar1);
     StatusPainel1->setObjectName(QStringLiteral("StatusPainel1"));
-    StatusPainel1->setMinimumWidth(1200);
     StatusBar1->addWidget(StatusPainel0);
     StatusBar1->addWidget(StatusPainel1);
     raiz->addWidget(StatusBar1);

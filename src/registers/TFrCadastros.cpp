@@ -208,6 +208,7 @@ TFrCadastros::TFrCadastros(QWidget* parent) : QDialog(parent) {
     auto* raiz = new QVBoxLayout(this);
     Label242 = new QLabel(this);
     Label242->setObjectName(QStringLiteral("Label242"));
+    Label242->setWordWrap(true);
     QFont f = Label242->font();
     f.setBold(true);
     f.setPointSize(f.pointSize() + 2);

@@ -182,6 +182,7 @@ TFrCadastros2::TFrCadastros2(QWidget* parent) : QDialog(parent) {
     auto* raiz = new QVBoxLayout(this);
     Label242 = new QLabel(this);
     Label242->setObjectName(QStringLiteral("Label242"));
+    Label242->setWordWrap(true);
     Label242->setAlignment(Qt::AlignHCenter);
     QFont f = Label242->font();
     f.setBold(true);

@@ -1,5 +1,6 @@
 #include "registers/TFrCadastrosApl.h"
 
+#include "common/RotuloCaminho.h"
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
 #include "queries/TFrConsultaApl.h"
@@ -59,9 +60,8 @@ TFrCadastrosApl::TFrCadastrosApl(QWidget* parent) : QDialog(parent) {
     auto* painel0 = new QLabel(StatusBar1);
     painel0->setObjectName(QStringLiteral("Painel0"));
     painel0->setMinimumWidth(200);
-    auto* painel1 = new QLabel(StatusBar1);
+    auto* painel1 = new RotuloCaminho(StatusBar1);
     painel1->setObjectName(QStringLiteral("Painel1"));
-    painel1->setMinimumWidth(1200);
     StatusBar1->addWidget(painel0);
     StatusBar1->addWidget(painel1);
     raiz->addWidget(StatusBar1);

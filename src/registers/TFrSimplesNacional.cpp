@@ -1,5 +1,6 @@
 #include "registers/TFrSimplesNacional.h"
 
+#include "common/RotuloCaminho.h"
 #include "common/Rotinasgerais.h"
 #include "db/query/Tdmarquivos.h"
 #include "ui/PageControl.h"
@@ -42,9 +43,8 @@ TFrSimplesNacional::TFrSimplesNacional(QWidget* parent, Tdmarquivos* modulo) : Q
     Painel0 = new QLabel(StatusBar1);
     Painel0->setObjectName(QStringLiteral("Painel0"));
     Painel0->setFixedWidth(200);
-    Painel1 = new QLabel(StatusBar1);
+    Painel1 = new RotuloCaminho(StatusBar1);
     Painel1->setObjectName(QStringLiteral("Painel1"));
-    Painel1->setMinimumWidth(1200);
     StatusBar1->addWidget(Painel0);
     StatusBar1->addWidget(Painel1, 1);
     layout->addWidget(StatusBar1);

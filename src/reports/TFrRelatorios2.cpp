@@ -1,5 +1,6 @@
 #include "reports/TFrRelatorios2.h"
 
+#include "common/RotuloCaminho.h"
 #include "db/query/Tdmarquivos.h"
 #include "records/TInfServico.h"
 #include "reports/RelatoriosComum.h"
@@ -74,7 +75,7 @@ TFrRelatorios2::TFrRelatorios2(QWidget* parent) : QDialog(parent) {
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     Painel0 = new QLabel(StatusBar1);
-    Painel1 = new QLabel(StatusBar1);
+    Painel1 = new RotuloCaminho(StatusBar1);
     StatusBar1->addWidget(Painel0);
     StatusBar1->addWidget(Painel1, 1);
     v->addWidget(StatusBar1);

@@ -4,6 +4,7 @@
 // into view. The check itself is tried first, on small windows of its own.
 
 #include "BancadaTeste.h"
+#include "GuardaDasJanelas.h"
 #include "JanelaNaTela.h"
 
 #include "app/TFrInicial.h"
@@ -109,6 +110,8 @@ std::unique_ptr<QDialog> JanelaSimples(QRect tela) {
 }
 
 TEST(JanelaNaTela, NamesTheFrameAndEachControlNoScrollingBringsOnTheScreen) {
+    // The windows of this test lie past the screen's edge on purpose.
+    testsupport::SemGuardaDasJanelas semGuarda;
     const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
     const struct {
         const char* caso;

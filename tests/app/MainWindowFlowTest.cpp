@@ -2,6 +2,7 @@
 // user pages, the menu page, "&Retornar", closing and the next start, over a
 // real application database in a temporary program folder.
 
+#include "JanelaNaTela.h"
 #include "TestSupport.h"
 #include "records/Geralbrevanton.h"
 #include "common/IniAplicacao.h"
@@ -841,4 +842,108 @@ TEST(MainWindowSettings, TheHomeStateOfTheSettingsFileSeedsTheRoutesAndAnUnusabl
         EXPECT_EQ(p.consulta("SELECT QTE_HORAS FROM AA_011DISTA_UF WHERE SIGLA_ORIGEM = '" + sede + "'"), "24");
         EXPECT_EQ(p.consulta("SELECT LIST(SIGLA) FROM AA019_CAD_UFSAPL WHERE ALIQUOTA_INTER = 18"), sede);
     }
+}
+
+// A new user's first steps, as on a laptop screen, in a program folder 100
+// characters deep: ENTRAR, the office and the user, the audits page, and the
+// audit selection with a company, an establishment and an exercise each
+// added through its "Adiciona" form, then "Confirma". At every step the
+// window in front lies within the screen with every button reachable, and
+// the window guard of the test program sees no window past the edge.
+TEST(PercursoDoNovoUsuario, EveryWindowOnTheWayFitsTheScreen) {
+    if (!testsupport::TelaDoTeste().isValid()) GTEST_SKIP() << "run on a screen of a set size by PercursoDoNovoUsuarioNasTelas";
+    testsupport::TempFolder base;
+    QString fundo = base.path();
+    for (int i = 1; fundo.size() < 100; ++i) fundo += QStringLiteral("/pasta_do_programa_%1").arg(i);
+    ASSERT_TRUE(QDir().mkpath(fundo));
+    const QByteArray anterior = qgetenv("BREVANTON_PASTA_APLICACAO");
+    qputenv("BREVANTON_PASTA_APLICACAO", fundo.toLocal8Bit());
+    ASSERT_GE(Rotinasgerais::DiretorioAplicacao().size(), 100);
+    QStringList falhas;
+    const auto confere = [&](QWidget* janela, const QString& passo) {
+        QApplication::processEvents();
+        for (const QString& f : testsupport::FalhasNaTela(janela)) falhas << passo + QStringLiteral(": ") + f;
+    };
+    {
+        Programa p;
+        TFrInicial& w = *p.janela;
+        confere(&w, QStringLiteral("início"));
+        p.entra();
+        confere(&w, QStringLiteral("órgão"));
+        // (The first start tells the database it made; nothing is told after.)
+        p.dialogos.clear();
+        p.executa(kOrgao);
+        p.executa(kUsuario);
+        w.DefineSeletores(
+            [&] {
+                TInfOrgao o;
+                fb::Query q(p.apl->db, &p.apl->tr);
+                q.SQL() << "SELECT * FROM AA001_CADORGAOS WHERE CODIGO = 7";
+                q.Open();
+                o.CarregaDados(q);
+                return o;
+            },
+            [&] { return p.arq->AaObtemDadosCadUsuario("903"); });
+        w.Button45->click();
+        w.Button47->click();
+        confere(&w, QStringLiteral("usuário"));
+        w.Button46->click();
+        w.Button48->click();
+        ASSERT_EQ(w.PaginaAtual(), "TabSheet8_4");
+        confere(&w, QStringLiteral("menu"));
+        w.ButtonAuditorias->click();
+        ASSERT_EQ(w.PaginaAtual(), "TabSheet8_5");
+        confere(&w, QStringLiteral("auditorias"));
+
+        TFrSelServico& sel = *p.sel;
+        sel.MostraModal = [&] {
+            sel.show();
+            confere(&sel, QStringLiteral("empresas"));
+            sel.Button21->click();
+            confere(&sel, QStringLiteral("empresa, Adiciona"));
+            sel.Edit1->setText(QStringLiteral("11222333000181"));
+            sel.Edit2->setText(QStringLiteral("ALFA COMERCIO LTDA"));
+            sel.Edit3->setText(QStringLiteral("ALFA"));
+            sel.Edit4->setText(QStringLiteral("290001"));
+            p.dialogos.answerYes();
+            sel.BitBtn1->click();
+            sel.DBGrid1DblClick();
+            confere(&sel, QStringLiteral("estabelecimentos"));
+            sel.Button24->click();
+            confere(&sel, QStringLiteral("estabelecimento, Adiciona"));
+            sel.Edit18->setText(QStringLiteral("11222333000181"));
+            sel.Edit5->setText(QStringLiteral("290001"));
+            sel.Edit6->setText(QStringLiteral("LOJA CENTRO"));
+            sel.Edit17->setText(QStringLiteral("PALMAS"));
+            sel.Edit13->setText(QStringLiteral("TO"));
+            p.dialogos.answerYes();
+            sel.BitBtn5->click();
+            sel.DBGrid2DblClick();
+            confere(&sel, QStringLiteral("exercícios"));
+            sel.Button27->click();
+            confere(&sel, QStringLiteral("exercício, Adiciona"));
+            sel.Edit14->setText(QStringLiteral("01/01/2019"));
+            sel.Edit15->setText(QStringLiteral("31/12/2019"));
+            sel.Edit16->setText(QStringLiteral("EXERCICIO 2019"));
+            p.dialogos.answerYes();
+            sel.BitBtn25->click();
+            sel.DBGrid3DblClick();
+            confere(&sel, QStringLiteral("confirmação"));
+            sel.BitBtn6->click();
+            sel.hide();
+            return sel.result();
+        };
+        w.Button26->click();
+        EXPECT_EQ(w.LabelEmpNome->text(), "ALFA COMERCIO LTDA");
+        EXPECT_EQ(w.LabelEstDescricao->text(), "LOJA CENTRO");
+        confere(&w, QStringLiteral("auditoria escolhida"));
+        EXPECT_TRUE(p.dialogos.messages().isEmpty()) << p.dialogos.messages().join(" | ").toStdString();
+    }
+    qputenv("BREVANTON_PASTA_APLICACAO", anterior);
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join('\n').toStdString();
+}
+
+TEST(PercursoDoNovoUsuarioNasTelas, EveryWindowOnTheWayFitsScreensOf1024x768And1366x768) {
+    const QStringList falhas = testsupport::FalhasNasTelas(QStringLiteral("PercursoDoNovoUsuario.*"));
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join('\n').toStdString();
 }

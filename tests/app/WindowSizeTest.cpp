@@ -2,11 +2,15 @@
 
 #include "common/TamanhoJanelas.h"
 
+#include "GuardaDasJanelas.h"
+
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QMainWindow>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -46,6 +50,7 @@ TEST(WindowSize, AWindowMadeSmallerThanItsLayoutOpensAtTheLayoutsSizeWithinTheSc
 
     // Without the filter the small window stays small: the filter is what opens it whole.
     filtro.reset();
+    testsupport::SemGuardaDasJanelas semFiltroDoTeste;
     janela.resize(120, 40);
     janela.show();
     EXPECT_LT(janela.width(), esperado.width());
@@ -72,7 +77,10 @@ TEST(WindowSize, AWindowLargerThanTheScreenScrollsAndOneOffTheScreenIsMovedOntoI
         {"a dialog whose layout is wider and taller than the screen",
          [&] {
              auto j = std::make_unique<QDialog>();
-             (new QVBoxLayout(j.get()))->addWidget(grande());
+             QWidget* g = grande();
+             (new QVBoxLayout(j.get()))->addWidget(g);
+             // Shown on purpose: it stays shown as it moves into the scroll area.
+             g->show();
              return std::unique_ptr<QWidget>(std::move(j));
          },
          true},
@@ -105,13 +113,16 @@ TEST(WindowSize, AWindowLargerThanTheScreenScrollsAndOneOffTheScreenIsMovedOntoI
         SCOPED_TRACE(c.caso);
         std::unique_ptr<QWidget> j = c.monta();
         j->show();
+        // The content shows with the window, not later from the event loop.
+        if (auto* g = j->findChild<QPushButton*>(QStringLiteral("Grande"))) EXPECT_TRUE(g->isVisible());
         QApplication::processEvents();
         EXPECT_TRUE(tela.contains(j->frameGeometry()))
             << j->frameGeometry().x() << "," << j->frameGeometry().y() << " " << j->frameGeometry().width() << "x"
             << j->frameGeometry().height();
         if (c.encosta) {
-            EXPECT_EQ(j->frameGeometry().right(), tela.right());
-            EXPECT_EQ(j->frameGeometry().bottom(), tela.bottom());
+            const QRect quadro = j->geometry().marginsAdded(MolduraDaJanela(j.get()));
+            EXPECT_EQ(quadro.right(), tela.right());
+            EXPECT_EQ(quadro.bottom(), tela.bottom());
         }
         QScrollArea* area = j->findChild<QScrollArea*>();
         EXPECT_EQ(area != nullptr, c.rola);
@@ -126,6 +137,96 @@ TEST(WindowSize, AWindowLargerThanTheScreenScrollsAndOneOffTheScreenIsMovedOntoI
             j->show();
             EXPECT_EQ(j->findChildren<QScrollArea*>().size(), 1);
         }
+    }
+}
+
+// A window keeps within the screen, less room for a title bar and borders,
+// whatever grows in it after it is shown: a form shown in it, a size set by
+// code, a least size set on it. What does not fit scrolls, the scroll bars
+// on the screen; a maximized window keeps to the screen as well.
+TEST(WindowSize, AWindowStaysWithinTheScreenLessItsFrameWhateverGrowsInItLater) {
+    std::unique_ptr<QObject> filtro(GaranteTamanhoJanelas(*qApp));
+    const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+    // A dialog with a caption and a form of its own, hidden until shown.
+    const auto comFormulario = [&](QWidget*& formulario) {
+        auto j = std::make_unique<QDialog>();
+        auto* l = new QVBoxLayout(j.get());
+        l->addWidget(new QLabel(QStringLiteral("Estabelecimentos")));
+        formulario = new QPushButton(QStringLiteral("Formulário"));
+        formulario->setObjectName(QStringLiteral("Grande"));
+        formulario->setMinimumSize(tela.width() + 300, tela.height() + 200);
+        formulario->hide();
+        l->addWidget(formulario);
+        l->addWidget(new QPushButton(QStringLiteral("Confirma")));
+        return std::unique_ptr<QWidget>(std::move(j));
+    };
+    const struct {
+        const char* caso;
+        std::function<std::unique_ptr<QWidget>(QWidget*& grande)> monta;
+        std::function<void(QWidget* janela, QWidget* grande)> cresce;
+        bool rola;  // the grown content scrolls in a scroll area
+    } casos[] = {
+        {"a form larger than the screen shown in a dialog", comFormulario,
+         [](QWidget*, QWidget* grande) { grande->show(); }, true},
+        {"a form larger than the screen shown in a maximized main window",
+         [&](QWidget*& grande) {
+             auto j = std::make_unique<QMainWindow>();
+             auto* central = new QWidget;
+             auto* l = new QVBoxLayout(central);
+             l->addWidget(new QPushButton(QStringLiteral("Retornar")));
+             grande = new QPushButton(QStringLiteral("Cálculos"));
+             grande->setObjectName(QStringLiteral("Grande"));
+             grande->setMinimumSize(tela.width() + 200, 100);
+             grande->hide();
+             l->addWidget(grande);
+             j->setCentralWidget(central);
+             j->setWindowState(Qt::WindowMaximized);
+             return std::unique_ptr<QWidget>(std::move(j));
+         },
+         [](QWidget*, QWidget* grande) { grande->show(); }, true},
+        {"a dialog resized by code past the screen",
+         [&](QWidget*& grande) {
+             auto j = std::make_unique<QDialog>();
+             (new QVBoxLayout(j.get()))->addWidget(grande = new QPushButton(QStringLiteral("OK")));
+             return std::unique_ptr<QWidget>(std::move(j));
+         },
+         [&](QWidget* janela, QWidget*) { janela->resize(tela.width() + 400, tela.height() + 100); }, false},
+        {"a dialog given a least size past the screen",
+         [&](QWidget*& grande) {
+             auto j = std::make_unique<QDialog>();
+             (new QVBoxLayout(j.get()))->addWidget(grande = new QPushButton(QStringLiteral("OK")));
+             return std::unique_ptr<QWidget>(std::move(j));
+         },
+         [&](QWidget* janela, QWidget*) { janela->setMinimumSize(tela.width() + 100, tela.height() + 50); }, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QWidget* grande = nullptr;
+        std::unique_ptr<QWidget> j = c.monta(grande);
+        j->show();
+        QApplication::processEvents();
+        c.cresce(j.get(), grande);
+        // What the growth leaves to the event loop runs.
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        const QRect quadro = (j->windowState() & Qt::WindowMaximized) ? j->frameGeometry()
+                                                                      : j->geometry().marginsAdded(MolduraDaJanela(j.get()));
+        EXPECT_TRUE(tela.contains(quadro)) << quadro.x() << "," << quadro.y() << " " << quadro.width() << "x"
+                                           << quadro.height() << " on " << tela.width() << "x" << tela.height();
+        // Room is kept for a title bar the window system has not told.
+        if (!(j->windowState() & Qt::WindowMaximized)) EXPECT_GE(j->geometry().top(), tela.top() + kBarraDeTituloMinima);
+        if (!c.rola) continue;
+        QScrollArea* area = j->findChild<QScrollArea*>();
+        EXPECT_NE(area, nullptr);
+        if (!area) continue;
+        // The form keeps its size, and the scroll bars that reach it lie on the screen.
+        EXPECT_TRUE(area->widget()->isAncestorOf(grande));
+        EXPECT_GE(grande->width(), tela.width() + 200);
+        for (QScrollBar* barra : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
+            if (!barra->isVisible()) continue;
+            const QRect onde(barra->mapToGlobal(QPoint(0, 0)), barra->size());
+            EXPECT_TRUE(tela.contains(onde)) << onde.x() << "," << onde.y() << " " << onde.width() << "x" << onde.height();
+        }
+        EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
     }
 }
 

@@ -471,11 +471,18 @@ TEST_F(RegistroEmitentes, AlteraOpensWithinTheScreenWithItsLastBoxesAndButtonsRe
     const QStringList tela = qEnvironmentVariable("BREVANTON_TESTE_TELA").split('x');
     if (tela.size() != 2) GTEST_SKIP() << "run on a screen of a set size by EmitterRegisterScreen";
     std::unique_ptr<QObject> filtro(GaranteTamanhoJanelas(*qApp));
+    // A company of a long name: the heading that shows it never widens the window.
+    const QString nomeAnterior = servico.Empresa.nome;
+    servico.Empresa.nome = QStringLiteral("COMERCIO ATACADISTA E VAREJISTA DE GENEROS ALIMENTICIOS, BEBIDAS, "
+                                          "MATERIAIS DE LIMPEZA E UTILIDADES DOMESTICAS DO NORTE LTDA");
     bool mostrou = false;
     janela->MostraModal = [&] {
         mostrou = true;
         janela->show();
         QApplication::processEvents();
+        const QRect cabecalho(janela->Label242->mapTo(janela.get(), QPoint(0, 0)), janela->Label242->size());
+        EXPECT_TRUE(janela->rect().contains(cabecalho))
+            << "heading " << cabecalho.width() << " wide at " << cabecalho.x() << ", window " << janela->width();
         Linha(janela->DBGrid27, 20);
         Clica("Button5");
         // The panel's boxes grow the page level by level, one pass of the
@@ -509,6 +516,7 @@ TEST_F(RegistroEmitentes, AlteraOpensWithinTheScreenWithItsLastBoxesAndButtonsRe
         return 0;
     };
     janela->SelecionaEmitDestin();
+    servico.Empresa.nome = nomeAnterior;
     EXPECT_TRUE(mostrou);
 }
 

@@ -3,6 +3,7 @@
 
 #include "TestSupport.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotuloCaminho.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Database.h"
 #include "registers/TFrSimplesNacional.h"
@@ -60,7 +61,8 @@ TEST_F(SimplesNacionalWindow, StatusBarNamesTheServerAndTheAuditDatabaseAndTheCa
     EXPECT_FALSE(w.PageControl1->TabsVisible());
     EXPECT_EQ(w.Button1->text(), QStringLiteral("Cadastro de Tabelas do Simples Nacional"));
     EXPECT_EQ(w.Painel0->width(), 200);
-    EXPECT_GE(w.Painel1->minimumWidth(), 1200);
+    // The database's path, however deep, asks for no more room than a short one.
+    EXPECT_NE(dynamic_cast<RotuloCaminho*>(w.Painel1), nullptr);
 
     const int resultado = Mostra(w, [&] {
         EXPECT_TRUE(w.isVisible());

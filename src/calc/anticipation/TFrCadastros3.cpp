@@ -4,6 +4,7 @@
 // themselves are built in the TFrCadastros3_*.cpp files.
 
 #include "calc/anticipation/TFrCadastros3.h"
+#include "common/RotuloCaminho.h"
 #include "calc/anticipation/TFrCadastros3Comum.h"
 
 #include "common/Rotinasgerais.h"
@@ -54,6 +55,7 @@ TFrCadastros3::TFrCadastros3(QWidget* parent) : QDialog(parent) {
     auto* raiz = new QVBoxLayout(this);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
     QFont f = Label1->font();
     f.setBold(true);
     f.setPointSize(f.pointSize() + 2);
@@ -68,9 +70,8 @@ TFrCadastros3::TFrCadastros3(QWidget* parent) : QDialog(parent) {
     StatusPainel0 = new QLabel(StatusBar1);
     StatusPainel0->setObjectName(QStringLiteral("StatusPainel0"));
     StatusPainel0->setMinimumWidth(200);
-    StatusPainel1 = new QLabel(StatusBar1);
+    StatusPainel1 = new RotuloCaminho(StatusBar1);
     StatusPainel1->setObjectName(QStringLiteral("StatusPainel1"));
-    StatusPainel1->setMinimumWidth(1000);
     StatusBar1->addWidget(StatusPainel0);
     StatusBar1->addWidget(StatusPainel1);
     raiz->addWidget(StatusBar1);

@@ -1,5 +1,6 @@
 #include "calc/anticipation/TFrConfigApl.h"
 
+#include "common/RotuloCaminho.h"
 #include "records/Geralbrevanton.h"
 #include "common/IniAplicacao.h"
 #include "common/ProtegeJanela.h"
@@ -139,7 +140,7 @@ TFrConfigApl::TFrConfigApl(QWidget* parent) : QDialog(parent) {
     StatusBar1->setSizeGripEnabled(false);
     StatusPainel0 = new QLabel(StatusBar1);
     StatusPainel0->setMinimumWidth(200);
-    StatusPainel1 = new QLabel(StatusBar1);
+    StatusPainel1 = new RotuloCaminho(StatusBar1);
     StatusBar1->addWidget(StatusPainel0);
     StatusBar1->addWidget(StatusPainel1, 1);
     raiz->addWidget(StatusBar1);

@@ -5,6 +5,7 @@
 
 #include "imports/req/TFrRequisicoes.h"
 
+#include "common/RotuloCaminho.h"
 #include "common/ProtegeJanela.h"
 #include "common/Rotinasgerais.h"
 #include "queries/TFrConsultaApl.h"
@@ -145,9 +146,8 @@ TFrRequisicoes::TFrRequisicoes(QWidget* parent, Tdmarquivosapl* modulo) : QDialo
     Painel0 = new QLabel(StatusBar1);
     Painel0->setObjectName(QStringLiteral("Painel0"));
     Painel0->setFixedWidth(200);
-    Painel1 = new QLabel(StatusBar1);
+    Painel1 = new RotuloCaminho(StatusBar1);
     Painel1->setObjectName(QStringLiteral("Painel1"));
-    Painel1->setMinimumWidth(1200);
     StatusBar1->addWidget(Painel0);
     StatusBar1->addWidget(Painel1, 1);
     layout->addWidget(StatusBar1);

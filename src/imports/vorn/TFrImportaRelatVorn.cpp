@@ -4,6 +4,7 @@
 // fills, narrows and exports its grid the same way.
 
 #include "imports/vorn/TFrImportaRelatVorn.h"
+#include "common/RotuloCaminho.h"
 #include "common/PerguntaSeAbre.h"
 
 #include "common/Rotinasgerais.h"
@@ -160,9 +161,8 @@ TFrImportaRelatVorn::TFrImportaRelatVorn(QWidget* parent, Tdmarquivosapl* modulo
     Painel0 = new QLabel(StatusBar1);
     Painel0->setObjectName(QStringLiteral("Painel0"));
     Painel0->setFixedWidth(200);
-    Painel1 = new QLabel(StatusBar1);
+    Painel1 = new RotuloCaminho(StatusBar1);
     Painel1->setObjectName(QStringLiteral("Painel1"));
-    Painel1->setMinimumWidth(1200);
     StatusBar1->addWidget(Painel0);
     StatusBar1->addWidget(Painel1, 1);
     layout->addWidget(StatusBar1);

@@ -1,5 +1,6 @@
 #include "queries/builder/TFrMontaSql.h"
 
+#include "common/RotuloCaminho.h"
 #include "fb/Catalog.h"
 
 #include "common/JanelaSobDemanda.h"
@@ -224,7 +225,7 @@ void TFrMontaSql::constroi() {
     StatusPainel0 = new QLabel(StatusBar1);
     StatusPainel0->setObjectName(QStringLiteral("StatusPainel0"));
     StatusPainel0->setFixedWidth(150);
-    StatusPainel1 = new QLabel(StatusBar1);
+    StatusPainel1 = new RotuloCaminho(StatusBar1);
     StatusPainel1->setObjectName(QStringLiteral("StatusPainel1"));
     StatusPainel1->setMinimumWidth(50);
     StatusBar1->addWidget(StatusPainel0);

@@ -67,6 +67,15 @@ TFrIniQuindaral::TFrIniQuindaral(QWidget* parent) : QMainWindow(parent) {
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(176, 224, 161, 25);
     setTabOrder(Button1, Button2);
+    // The titles and the launchers are placed by hand: the window holds them
+    // all, with the margin they keep from its top-left corner, also where
+    // no window manager maximizes it; and it has its caption from the start.
+    QRect ocupado;
+    for (QWidget* w : {static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label1), static_cast<QWidget*>(Button1),
+                       static_cast<QWidget*>(Button2)})
+        ocupado |= w->geometry();
+    centro->setMinimumSize(ocupado.right() + 1 + ocupado.left(), ocupado.bottom() + 1 + ocupado.top());
+    setWindowTitle(Rotinasgerais::TextoVersao());
     connect(Button1, &QPushButton::clicked, this, [this] {
         try {
             Button1Click();

@@ -75,6 +75,22 @@ TEST(XmlViewScreen, EveryWindowFitsTheScreen) {
     FrIniQuindaral = nullptr;
 }
 
+// Where no window manager maximizes it, the start window opens at its own
+// size: it still holds its two launchers, and has its caption before it is
+// ever activated.
+TEST(XmlViewScreen, TheStartWindowNotMaximizedHoldsItsLaunchersAndHasItsCaption) {
+    testsupport::ProgramFolder programa;
+    TFrIniQuindaral inicial;
+    EXPECT_TRUE(inicial.windowTitle().contains(QStringLiteral(", Versão de "))) << inicial.windowTitle().toStdString();
+    inicial.show();
+    QApplication::processEvents();
+    const QStringList falhas = testsupport::FalhasNaTela(&inicial);
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
+    for (QPushButton* b : {inicial.Button1, inicial.Button2})
+        EXPECT_TRUE(inicial.rect().contains(QRect(b->mapTo(&inicial, QPoint(0, 0)), b->size()))) << b->text().toStdString();
+    inicial.hide();
+}
+
 TEST(XmlViewScreens, EveryWindowFitsScreensOf1024x768And1366x768) {
     const QStringList falhas = testsupport::FalhasNasTelas(QStringLiteral("XmlViewScreen.EveryWindowFitsTheScreen"));
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
