@@ -146,6 +146,7 @@ TFrEstoques::TFrEstoques(QWidget* parent) : QDialog(parent) {
     MontaConsultas();
     MontaAcoes();
     MontaUnificacao();
+    MontaNotasFora();
 
     for (ui::PageControl* p : findChildren<ui::PageControl*>()) Rotinasgerais::EscondeAbas(p);
     PageControl1->setActivePage(TabSheet1);
