@@ -14,6 +14,7 @@
 #include "mva/TFrApuraIcms.h"
 #include "records/TInfServico.h"
 #include "registers/TFrCadastros.h"
+#include "reports/RelatorioNotasDeixadas.h"
 #include "reports/RelatoriosComum.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
@@ -373,6 +374,8 @@ TFrAuditorias::ApuracaoIcms::ApuracaoIcms(TFrAuditorias* janela) : QObject(janel
         QPushButton* ret = Botao(pg, cab, "BitBtn92", QStringLiteral("&Retornar"));
         cab->addStretch(1);
         l->addLayout(cab);
+        NotasForaApuracao = new relatorios::PainelNotasDeixadas(pg, QStringLiteral("NotasForaApuracao"));
+        l->addWidget(NotasForaApuracao);
         auto* abas = new ui::PageControl(pg);
         abas->setObjectName(QStringLiteral("PageControlTab17_11"));
         l->addWidget(abas, 1);
@@ -474,6 +477,8 @@ void TFrAuditorias::ApuracaoIcms::ExecutaApuracaoPeriodo() {
     MostraApuracaoEntradas();
     MostraApuracaoSaidas();
     MostraResumoApuracao();
+    NotasForaApuracao->Limpa();
+    NotasForaApuracao->Mostra(NotasForaApuracaoIcms(*dmarquivos, servico.Estab.CODIGO));
     MostraPagina(kPeriodo);
 }
 

@@ -20,6 +20,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+namespace relatorios {
+class PainelNotasDeixadas;
+}
 namespace ui {
 class DBGrid;
 class PageControl;
@@ -89,6 +92,9 @@ public:
     int Operacao = 0;
     // The figures of the last period, in cents.
     Resumo UltimoResumo;
+    // Under the period's title: the entry notes of the establishment that no
+    // month of the exercise credits, with their list.
+    relatorios::PainelNotasDeixadas* NotasForaApuracao = nullptr;
 
 private:
     void MostraPagina(int indice);

@@ -55,8 +55,9 @@ QString ResumoNotasDeixadas(const NotasDeixadas& d) {
     QStringList motivos;
     for (const auto& [motivo, n] : d.Motivos()) motivos << QString::number(n) + QLatin1Char(' ') + motivo;
     return QString::number(d.Quantidade()) + QStringLiteral(" nota(s) de entrada fora ") + d.calculo + QStringLiteral(" (") +
-           d.rotuloValor.toLower() + QLatin1Char(' ') + FormataValorExato(d.valor) + QStringLiteral("; ") +
-           Quantidade(d.quantidade) + QStringLiteral(" unidades): ") + motivos.join(QStringLiteral("; "));
+           d.rotuloValor.toLower() + QLatin1Char(' ') + FormataValorExato(d.valor) +
+           (d.comQuantidade ? QStringLiteral("; ") + Quantidade(d.quantidade) + QStringLiteral(" unidades") : QString()) +
+           QStringLiteral("): ") + motivos.join(QStringLiteral("; "));
 }
 
 std::unique_ptr<report::RowSource> LinhasNotasDeixadas(const NotasDeixadas& d) {

@@ -21,7 +21,7 @@ namespace relatorios {
 
 // "Nenhuma nota de entrada ficou fora <calculo>." or "<n> nota(s) de
 // entrada fora <calculo> (<rotulo> <amount>; <quantity> unidades): <count>
-// <reason>; ...".
+// <reason>; ..." (the units only where they count).
 QString ResumoNotasDeixadas(const NotasDeixadas& d);
 
 // The list on the paper given, its title naming the computation.

@@ -38,6 +38,8 @@ struct NotasDeixadas {
     QString calculo;
     // The caption of the amount each note would have added ("Valor").
     QString rotuloValor = QStringLiteral("Valor");
+    // Whether the units the notes hold mean anything to the computation.
+    bool comQuantidade = true;
     std::vector<NotaDeixada> notas;
     fb::Decimal quantidade{0, -6};
     fb::Decimal valor{0, -2};
@@ -76,8 +78,8 @@ struct Leitura {
     bool temRota = true;  // a route of itinerary 1 from the sender's state to the destination
 };
 
-// The reason a note of the period is left out. destino is the state the
-// routes run into.
+// The reason a note of the period is left out. destino names the state the
+// routes run into as the reason says it ("o estado sede (QZ)").
 QString Motivo(const Leitura& l, const std::optional<std::pair<QDate, QDate>>& periodo, const QString& nomePeriodo,
                const QString& destino);
 

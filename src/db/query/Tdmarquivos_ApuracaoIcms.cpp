@@ -403,6 +403,7 @@ NotasDeixadas NotasForaApuracaoIcms(Tdmarquivos& dm, const QString& estab) {
     NotasDeixadas r = LeNotasDeixadas(dm, "NotasForaApuracaoIcms", c);
     r.calculo = QStringLiteral("da apuração do exercício");
     r.rotuloValor = QStringLiteral("Crédito admitido");
+    r.comQuantidade = false;
     return r;
 }
 

@@ -10,6 +10,7 @@
 #include "db/query/NotasDeixadas.h"
 
 #include "records/Geralbrevanton.h"
+#include "common/IniAplicacao.h"
 #include "common/Rotinasgerais.h"
 #include "common/RotinasConsulta.h"
 #include "db/query/EstoqueSql.h"
@@ -58,8 +59,7 @@ QString Motivo(const Leitura& l, const std::optional<std::pair<QDate, QDate>>& p
             if (l.uf.trimmed().isEmpty()) return SemData(QStringLiteral("remetente sem UF"));
             // A place abroad needs no route: its goods arrive on the note's date.
             if (!l.temRota && l.uf.compare(QLatin1String(kUfExterior), Qt::CaseInsensitive) != 0)
-                return QStringLiteral("sem rota do estado ") + l.uf + QStringLiteral(" para o estado sede") +
-                       (destino.isEmpty() ? QString() : QStringLiteral(" (") + destino + QLatin1Char(')'));
+                return QStringLiteral("sem rota do estado ") + l.uf + QStringLiteral(" para ") + destino;
             if (l.municipio.trimmed().isEmpty()) return SemData(QStringLiteral("remetente sem município"));
             if (!l.temCodDista) return SemData(QStringLiteral("sem código de distância"));
             if (!l.temTempoPercurso) return SemData(QStringLiteral("distância sem tempo de percurso"));
@@ -79,7 +79,11 @@ QString Motivo(const Leitura& l, const std::optional<std::pair<QDate, QDate>>& p
 
 NotasDeixadas LeNotasDeixadas(Tdmarquivos& dm, const char* operacao, const consulta::deixadas::Calculo& c) {
     using consulta::estoque::DataSql;
+    // The routes run into the establishment's state, the home state's as a rule.
     const QString destino = servico.Estab.Uf().trimmed().toUpper();
+    const QString paraDestino = destino == SiglaEstadoSede() ? QStringLiteral("o estado sede (") + destino + QLatin1Char(')')
+                                : destino.isEmpty()          ? QStringLiteral("o estado do estabelecimento (sem UF)")
+                                                             : QStringLiteral("o estado ") + destino;
     NotasDeixadas r;
     dm.Leitura(
         OperacaoErroRotina(operacao),
@@ -147,7 +151,7 @@ NotasDeixadas LeNotasDeixadas(Tdmarquivos& dm, const char* operacao, const consu
                     m.temTempoPercurso = !q.FieldByName(QStringLiteral("DISTA")).IsNull() &&
                                          !q.FieldByName(QStringLiteral("TEMPO_PERCURSO")).IsNull();
                     m.temRota = !q.FieldByName(QStringLiteral("HORAS_ROTA")).IsNull();
-                    n.motivo = consulta::deixadas::Motivo(m, c.periodo, c.nomePeriodo, destino);
+                    n.motivo = consulta::deixadas::Motivo(m, c.periodo, c.nomePeriodo, paraDestino);
                 }
                 r.Acrescenta(std::move(n));
             }

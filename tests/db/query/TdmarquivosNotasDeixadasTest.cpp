@@ -246,7 +246,7 @@ TEST(MotivoNotaDeixada, EachNoteGetsTheFirstCauseThatKeepsItOut) {
     };
     for (const auto& c : casos)
         EXPECT_EQ(consulta::deixadas::Motivo(c.l, c.comPeriodo ? periodo : std::nullopt, QStringLiteral("período"),
-                                             QStringLiteral("QZ")),
+                                             QStringLiteral("o estado sede (QZ)")),
                   QString::fromUtf8(c.motivo))
             << c.motivo;
 }
