@@ -385,6 +385,34 @@ TEST_F(ApuracaoIcmsBancada, ThePeriodPageNamesTheEntryNotesNoMonthOfTheExerciseC
                                "do exercício"))
         << lista.toStdString();
     EXPECT_FALSE(lista.contains("703"));
+
+    // The totals of 2010 name both (the second entered after the year), those
+    // of March the one from AC, and the items of March's CFOP 1102 neither
+    // (the note from AC is of 2102).
+    Clica(QStringLiteral("BitBtn92"));
+    Clica(QStringLiteral("Button168"));
+    auto duplo = [](ui::DBGrid* g) {
+        g->setCurrentIndex(g->model()->index(0, 0));
+        emit g->doubleClicked(g->currentIndex());
+    };
+    duplo(A()->DBGrid86);
+    // The undated note stands on a row of its own, without a year, first.
+    ASSERT_TRUE(A()->DBGrid87->DataSet()->Locate(QStringLiteral("ANO"), QStringLiteral("2010")));
+    emit A()->DBGrid87->doubleClicked(A()->DBGrid87->currentIndex());
+    ASSERT_EQ(Pagina17(), QStringLiteral("TabSheet17_5"));
+    EXPECT_EQ(A()->NotasForaAnual->Texto()->text().toStdString(),
+              "2 nota(s) de entrada fora destes totais (crédito admitido 65,00): 1 sem rota do estado AC para o "
+              "estado TO; 1 entrada após o fim do período");
+    duplo(A()->DBGrid88);
+    ASSERT_EQ(Pagina17(), QStringLiteral("TabSheet17_6"));
+    EXPECT_EQ(A()->NotasForaMensal->Texto()->text().toStdString(),
+              "1 nota(s) de entrada fora destes totais (crédito admitido 45,00): 1 sem rota do estado AC para o "
+              "estado TO");
+    duplo(A()->DBGrid89);
+    ASSERT_EQ(Pagina17(), QStringLiteral("TabSheet17_7"));
+    EXPECT_EQ(A()->NotasForaMovimento->Texto()->text().toStdString(),
+              "Nenhuma nota de entrada ficou fora destes totais.");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
 }  // namespace

@@ -106,6 +106,13 @@ NotasDeixadas NotasForaEstoque(Tdmarquivos& dm, VistaEstoque vista, const QStrin
 // 4 or empty), confirmed outside the months from the exercise's start to
 // its end or not at all; each note's amount its admitted credit.
 NotasDeixadas NotasForaApuracaoIcms(Tdmarquivos& dm, const QString& estab);
+// The same for the apportionment's totals of a year, or of a month of it
+// (and of one CFOP when given), as Tdmarquivos::AudApuracaoIcmsEstabAno,
+// AudApuracaoIcmsEstabAnoMes and AudApuracaoIcmsRegs read them: the entry
+// items of the establishment (every one when empty) not confirmed in that
+// year or month, emitted in it.
+NotasDeixadas NotasForaApuracaoIcmsNivel(Tdmarquivos& dm, const QString& estab, const QString& ano, const QString& mes,
+                                         const QString& cfop = QString());
 
 // The entry notes the indication grid of the same arguments leaves out:
 // items of other states of the type and filter whose note has no confirmed

@@ -382,6 +382,41 @@ ui::DataSource* Tdmarquivos::AudApuracaoIcmsEntradas(const QString& ano, const Q
     return ComNotasSemData(*this, ds, estab, semData);
 }
 
+NotasDeixadas NotasForaApuracaoIcmsNivel(Tdmarquivos& dm, const QString& estab, const QString& ano, const QString& mes,
+                                         const QString& cfop) {
+    const Lado lado = Entradas();
+    consulta::deixadas::Calculo c;
+    c.de = lado.fonte;
+    c.de.last() += QStringLiteral(" A");
+    auto coluna = [](const QString& v) { return QStringLiteral("A.") + v; };
+    QStringList periodo;
+    const int a = int(consulta::InteiroSql(Exigido(ano, "ano")).toLongLong());
+    periodo << Ano(coluna(lado.data)) + QStringLiteral(" = ") + QString::number(a);
+    QDate ini(a, 1, 1), fim(a, 12, 31);
+    if (!mes.isEmpty()) {
+        const int m = int(consulta::InteiroSql(mes).toLongLong());
+        periodo << Mes(coluna(lado.data)) + QStringLiteral(" = ") + QString::number(m);
+        ini = QDate(a, m, 1);
+        if (!ini.isValid()) throw ErroConsulta(QStringLiteral("mês inválido: ") + mes);
+        fim = ini.addMonths(1).addDays(-1);
+    }
+    c.contada = periodo.join(QStringLiteral(" AND "));
+    if (!estab.isEmpty()) c.onde << coluna(lado.estab) + QStringLiteral(" = ") + consulta::InteiroSql(estab);
+    if (!cfop.isEmpty())
+        c.onde << coluna(lado.cfop) + QStringLiteral(" = ") + Rotinasgerais::TrataStringFirebird(consulta::InteiroSql(cfop));
+    c.nota = QStringLiteral("A.V_CODIGONOTA");
+    c.emissao = QStringLiteral("A.V_DATAEMISSAO");
+    c.entrada = coluna(lado.data);
+    c.quantidade = QStringLiteral("COALESCE(A.V_QUANTIDADE, 0)");
+    c.valor = QStringLiteral("COALESCE(A.V_VLRCRED_ADMITIDO, 0)");
+    c.periodo = std::make_pair(ini, fim);
+    NotasDeixadas r = LeNotasDeixadas(dm, "NotasForaApuracaoIcmsNivel", c);
+    r.calculo = QStringLiteral("destes totais");
+    r.rotuloValor = QStringLiteral("Crédito admitido");
+    r.comQuantidade = false;
+    return r;
+}
+
 NotasDeixadas NotasForaApuracaoIcms(Tdmarquivos& dm, const QString& estab) {
     using consulta::estoque::DataObrigatoria;
     // The months of the exercise, whole, as the month totals take them.
