@@ -17,7 +17,8 @@
 #include "db/query/Tdmarquivos.h"
 #include "db/query/TransfXmlComum.h"
 #include "records/TInfServico.h"
-#include "text/BrFormat.h"
+
+#include <algorithm>
 
 using consulta::OperacaoErroRotina;
 using namespace Geralbrevanton;

@@ -668,6 +668,7 @@ TEST_F(LevantamentoComNotasFora, EveryResultPageNamesTheNotesItLeftOutAndTheFigu
     relatorios::PainelNotasDeixadas* p = janela->NotasFora3_2_1;
     EXPECT_TRUE(p->isVisibleTo(janela.get()));
     EXPECT_EQ(Texto(p), kDuasFora);
+    Foto("levantamento_notas_fora");
     ASSERT_TRUE(p->Lista()->isEnabled());
     // The list opens with each note's number, sender, state, value and reason.
     p->Lista()->click();
