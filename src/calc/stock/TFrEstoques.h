@@ -308,6 +308,8 @@ public:
     // the pages of DBGrid4, DBGrid5, DBGrid18, DBGrid6 and DBGrid15.
     relatorios::PainelNotasDeixadas *NotasFora3_2_1 = nullptr, *NotasFora3_2_2 = nullptr, *NotasFora3_2_3 = nullptr,
                                     *NotasFora3_4_1 = nullptr, *NotasFora3_4_2 = nullptr;
+    // The same above the previous-balance consultation's grid (DBGrid20).
+    relatorios::PainelNotasDeixadas* NotasFora6 = nullptr;
     // The panel above a result grid (nullptr for any other grid).
     relatorios::PainelNotasDeixadas* NotasForaDaGrade(const ui::DBGrid* grade) const;
     // A report of a grid's rows in the preview, the notes its view left out
@@ -330,6 +332,8 @@ private:
     // After a view of the period: the notes it left out, on its page.
     void MostraNotasFora(ui::DBGrid* grade, VistaEstoque vista, int tipoEstInicial = 1,
                          const QString& codigo = QString());
+    // The same for a view of another period (dates dd/mm/yyyy).
+    void MostraNotasFora(ui::DBGrid* grade, VistaEstoque vista, const QString& ini, const QString& fim);
     // The selected rows' product codes of a survey grid.
     QStringList ProdutosSelecionados(ui::DBGrid* grade);
     // Writes the stock flag of the products as one unit of work.

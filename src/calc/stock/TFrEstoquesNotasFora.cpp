@@ -28,6 +28,7 @@ void TFrEstoques::MontaNotasFora() {
     NotasFora3_2_3 = painel(DBGrid18, "NotasFora3_2_3");
     NotasFora3_4_1 = painel(DBGrid6, "NotasFora3_4_1");
     NotasFora3_4_2 = painel(DBGrid15, "NotasFora3_4_2");
+    NotasFora6 = painel(DBGrid20, "NotasFora6");
 }
 
 relatorios::PainelNotasDeixadas* TFrEstoques::NotasForaDaGrade(const ui::DBGrid* grade) const {
@@ -36,6 +37,7 @@ relatorios::PainelNotasDeixadas* TFrEstoques::NotasForaDaGrade(const ui::DBGrid*
     if (grade == DBGrid18) return NotasFora3_2_3;
     if (grade == DBGrid6) return NotasFora3_4_1;
     if (grade == DBGrid15) return NotasFora3_4_2;
+    if (grade == DBGrid20) return NotasFora6;
     return nullptr;
 }
 
@@ -45,6 +47,13 @@ void TFrEstoques::MostraNotasFora(ui::DBGrid* grade, VistaEstoque vista, int tip
     p->Limpa();
     p->Mostra(NotasForaEstoque(estoques::Dm(), vista, DataInicialLevantamento(), DataFinalLevantamento(),
                                tipoEstInicial, codigo));
+}
+
+void TFrEstoques::MostraNotasFora(ui::DBGrid* grade, VistaEstoque vista, const QString& ini, const QString& fim) {
+    relatorios::PainelNotasDeixadas* p = NotasForaDaGrade(grade);
+    if (!p) return;
+    p->Limpa();
+    p->Mostra(NotasForaEstoque(estoques::Dm(), vista, ini, fim));
 }
 
 void TFrEstoques::Imprime(ui::DBGrid* grade, const report::Layout& l, report::RowSource& linhas) {

@@ -725,6 +725,11 @@ TEST_F(LevantamentoComNotasFora, EveryResultPageNamesTheNotesItLeftOutAndTheFigu
     EXPECT_EQ(Texto(janela->NotasFora3_2_1).toStdString(),
               "1 nota(s) de entrada fora deste levantamento (valor 48,00; 4 unidades): 1 sem rota do estado AC para o "
               "estado sede (QZ)");
+    // The previous balance before 01/07 sums the entries of the first half:
+    // the same note stays out of it.
+    janela->DateTimePicker2->setDate(QDate(2022, 7, 1));
+    janela->Button33->click();
+    EXPECT_EQ(Texto(janela->NotasFora6), Texto(janela->NotasFora3_2_1));
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 }
 
