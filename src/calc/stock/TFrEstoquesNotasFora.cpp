@@ -10,6 +10,7 @@
 
 #include "calc/stock/TFrEstoquesComum.h"
 #include "reports/RelatorioNotasDeixadas.h"
+#include "fb/Query.h"
 #include "ui/DBGrid.h"
 
 #include <QVBoxLayout>
@@ -41,10 +42,22 @@ relatorios::PainelNotasDeixadas* TFrEstoques::NotasForaDaGrade(const ui::DBGrid*
     return nullptr;
 }
 
+namespace {
+
+// Whether the grid shows a result: a view that showed none (cancelled, or
+// failed) has no notes to name.
+bool MostraResultado(ui::DBGrid* grade) {
+    fb::Query* q = grade->dataSource() ? grade->DataSet() : nullptr;
+    return q && q->Active();
+}
+
+}  // namespace
+
 void TFrEstoques::MostraNotasFora(ui::DBGrid* grade, VistaEstoque vista, int tipoEstInicial, const QString& codigo) {
     relatorios::PainelNotasDeixadas* p = NotasForaDaGrade(grade);
     if (!p) return;
     p->Limpa();
+    if (!MostraResultado(grade)) return;
     p->Mostra(NotasForaEstoque(estoques::Dm(), vista, DataInicialLevantamento(), DataFinalLevantamento(),
                                tipoEstInicial, codigo));
 }
@@ -53,6 +66,7 @@ void TFrEstoques::MostraNotasFora(ui::DBGrid* grade, VistaEstoque vista, const Q
     relatorios::PainelNotasDeixadas* p = NotasForaDaGrade(grade);
     if (!p) return;
     p->Limpa();
+    if (!MostraResultado(grade)) return;
     p->Mostra(NotasForaEstoque(estoques::Dm(), vista, ini, fim));
 }
 
