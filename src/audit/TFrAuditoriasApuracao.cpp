@@ -14,6 +14,7 @@
 #include "mva/TFrApuraIcms.h"
 #include "records/TInfServico.h"
 #include "registers/TFrCadastros.h"
+#include "reports/RelatorioNotasDeixadas.h"
 #include "reports/RelatoriosComum.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
@@ -194,6 +195,11 @@ TFrAuditorias::ApuracaoIcms::ApuracaoIcms(TFrAuditorias* janela) : QObject(janel
         QWidget* pg = p[n.pagina];
         QVBoxLayout* l = Layout(pg);
         l->addWidget(new QLabel(QString::fromUtf8(n.titulo), pg));
+        if (n.pagina == kAnual || n.pagina == kMensal) {
+            auto* p = new relatorios::PainelNotasDeixadas(pg, QString::fromLatin1(n.entradas) + QStringLiteral("NotasFora"));
+            l->addWidget(p);
+            (n.pagina == kAnual ? NotasForaAnual : NotasForaMensal) = p;
+        }
         auto* divisor = new QSplitter(Qt::Vertical, pg);
         auto* cima = new QWidget(divisor);
         auto* lc = new QVBoxLayout(cima);
@@ -228,6 +234,8 @@ TFrAuditorias::ApuracaoIcms::ApuracaoIcms(TFrAuditorias* janela) : QObject(janel
         QWidget* pg = p[kMovimento];
         QVBoxLayout* l = Layout(pg);
         l->addWidget(new QLabel(QStringLiteral("APURAÇÃO DO ICMS - MOVIMENTO DE DETERMINADO MÊS"), pg));
+        NotasForaMovimento = new relatorios::PainelNotasDeixadas(pg, QStringLiteral("DBGrid90NotasFora"));
+        l->addWidget(NotasForaMovimento);
         auto* abas = new ui::PageControl(pg);
         abas->setObjectName(QStringLiteral("PageControlTab17_7"));
         DBGrid90 = NovaGrade(nullptr, "DBGrid90");
@@ -373,6 +381,8 @@ TFrAuditorias::ApuracaoIcms::ApuracaoIcms(TFrAuditorias* janela) : QObject(janel
         QPushButton* ret = Botao(pg, cab, "BitBtn92", QStringLiteral("&Retornar"));
         cab->addStretch(1);
         l->addLayout(cab);
+        NotasForaApuracao = new relatorios::PainelNotasDeixadas(pg, QStringLiteral("NotasForaApuracao"));
+        l->addWidget(NotasForaApuracao);
         auto* abas = new ui::PageControl(pg);
         abas->setObjectName(QStringLiteral("PageControlTab17_11"));
         l->addWidget(abas, 1);
@@ -474,6 +484,8 @@ void TFrAuditorias::ApuracaoIcms::ExecutaApuracaoPeriodo() {
     MostraApuracaoEntradas();
     MostraApuracaoSaidas();
     MostraResumoApuracao();
+    NotasForaApuracao->Limpa();
+    NotasForaApuracao->Mostra(NotasForaApuracaoIcms(*dmarquivos, servico.Estab.CODIGO));
     MostraPagina(kPeriodo);
 }
 
@@ -583,6 +595,8 @@ void TFrAuditorias::ApuracaoIcms::MostraApuracaoAnual(const QString& ordem) {
     DBGrid88->setDataSource(dmarquivos->AudApuracaoIcmsEstabAno(ano, estab, ordem));
     DBGrid88x->setDataSource(dmarquivos->AudApuracaoIcmsSaiEstabAno(ano, estab, ordem));
     for (ui::DBGrid* g : {DBGrid88, DBGrid88x}) Rotinasgerais::LimitaLarguraColsDBGrid(g, 300);
+    NotasForaAnual->Limpa();
+    NotasForaAnual->Mostra(NotasForaApuracaoIcmsNivel(*dmarquivos, estab, ano, QString()));
     MostraPagina(kAnual);
 }
 
@@ -595,6 +609,8 @@ void TFrAuditorias::ApuracaoIcms::MostraApuracaoMensal(const QString& ordem) {
     DBGrid89->setDataSource(dmarquivos->AudApuracaoIcmsEstabAnoMes(ano, mes, estab, ordem));
     DBGrid89x->setDataSource(dmarquivos->AudApuracaoIcmsSaiEstabAnoMes(ano, mes, estab, ordem));
     for (ui::DBGrid* g : {DBGrid89, DBGrid89x}) Rotinasgerais::LimitaLarguraColsDBGrid(g, 300);
+    NotasForaMensal->Limpa();
+    NotasForaMensal->Mostra(NotasForaApuracaoIcmsNivel(*dmarquivos, estab, ano, mes));
     MostraPagina(kMensal);
 }
 
@@ -609,6 +625,8 @@ void TFrAuditorias::ApuracaoIcms::MostraMovimentoMesApuracao(const QString& orde
     DBGrid90->setDataSource(dmarquivos->AudApuracaoIcmsRegs(cfopEntrada, ano, mes, estab, ordem));
     DBGrid90x->setDataSource(dmarquivos->AudApuracaoIcmsSaiRegs(cfopSaida, ano, mes, estab, ordem));
     for (ui::DBGrid* g : {DBGrid90, DBGrid90x}) Rotinasgerais::LimitaLarguraColsDBGrid(g, 300);
+    NotasForaMovimento->Limpa();
+    NotasForaMovimento->Mostra(NotasForaApuracaoIcmsNivel(*dmarquivos, estab, ano, mes, cfopEntrada));
     MostraPagina(kMovimento);
 }
 

@@ -20,6 +20,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+namespace relatorios {
+class PainelNotasDeixadas;
+}
 namespace ui {
 class DBGrid;
 class PageControl;
@@ -89,6 +92,13 @@ public:
     int Operacao = 0;
     // The figures of the last period, in cents.
     Resumo UltimoResumo;
+    // Under the period's title: the entry notes of the establishment that no
+    // month of the exercise credits, with their list.
+    relatorios::PainelNotasDeixadas* NotasForaApuracao = nullptr;
+    // Above the grids of the totals of a year, of a month and of the items
+    // of a month's CFOP: the entry notes those totals leave out.
+    relatorios::PainelNotasDeixadas *NotasForaAnual = nullptr, *NotasForaMensal = nullptr,
+                                    *NotasForaMovimento = nullptr;
 
 private:
     void MostraPagina(int indice);

@@ -30,6 +30,7 @@
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 #include "registers/TFrCadNcm.h"
+#include "reports/RelatorioNotasDeixadas.h"
 
 #include <QAction>
 
@@ -137,6 +138,11 @@ TFrAuditorias::IndicacaoAntec::IndicacaoAntec(TFrAuditorias* janela) : QObject(j
 void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
     TFrAuditorias* w = janela_;
     w->DBGrid34->setMultiSelect(true);
+    {
+        auto* l = static_cast<QVBoxLayout*>(w->DBGrid34->parentWidget()->layout());
+        NotasForaIndicacao = new relatorios::PainelNotasDeixadas(w->DBGrid34->parentWidget(), S("NotasForaIndicacao"));
+        l->insertWidget(l->indexOf(w->DBGrid34), NotasForaIndicacao);
+    }
     connect(w->DBGrid34->horizontalHeader(), &QHeaderView::sectionClicked, w, [this, w](int coluna) {
         w->Protege([this, w, coluna] {
             fb::Query* q = w->DBGrid34->DataSet();
@@ -578,6 +584,8 @@ void TFrAuditorias::IndicacaoAntec::ConstroiNova() {
         DBGrid72 = new ui::DBGrid(TabSheet16_1);
         DBGrid72->setObjectName(QStringLiteral("DBGrid72"));
         DBGrid72->setMultiSelect(true);
+        NotasForaNovaIndicacao = new relatorios::PainelNotasDeixadas(TabSheet16_1, S("NotasForaNovaIndicacao"));
+        l->addWidget(NotasForaNovaIndicacao);
         l->addWidget(DBGrid72, 1);
         w->AoClicar(b120, [this] { AtribuiCodMvaDireto(); });
         w->AoClicar(b121, [this] { AtribuiMvaEscolhido(Grade::Nova); });
@@ -1192,6 +1200,9 @@ void TFrAuditorias::IndicacaoAntec::MostraIndicacaoAntecItens() {
     w->DBGrid34->setDataSource(dm.NovaGradeIndicaAntec(Tipos->checkedId(), CheckBox44->isChecked(), w->AnoIndicaAntec,
                                                        w->MesIndicaAntec, w->FiltroIndicaAntec, w->OrdemIndicaAntec));
     Rotinasgerais::LimitaLarguraColsDBGrid(w->DBGrid34, 250);
+    NotasForaIndicacao->Limpa();
+    NotasForaIndicacao->Mostra(
+        NotasForaIndicaAntec(dm, Tipos->checkedId(), w->AnoIndicaAntec, w->MesIndicaAntec, w->FiltroIndicaAntec));
     if (!w->ColunasNormais && dmarquivosapl) dmarquivosapl->AplicaCfgGridUsuario(w->DBGrid34);
     if (fb::Query* q = w->DBGrid34->DataSet()) {
         Rotinasgerais::PreencheComboCampos(w->ComboBox3, *q);
@@ -1220,6 +1231,8 @@ void TFrAuditorias::IndicacaoAntec::MostraNovaIndicacaoAntec(const QString& orde
     DBGrid72->setDataSource(
         dm.NovaGradeIndicaAntec(99, CheckBox44->isChecked(), w->AnoIndicaAntec, w->MesIndicaAntec, w->FiltroIndicaAntec, ordem));
     Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid72, 250);
+    NotasForaNovaIndicacao->Limpa();
+    NotasForaNovaIndicacao->Mostra(NotasForaIndicaAntec(dm, 99, w->AnoIndicaAntec, w->MesIndicaAntec, w->FiltroIndicaAntec));
     w->PageControl1->setActivePage(w->TabSheet16);
     PageControlTab16->setActivePage(TabSheet16_1);
 }

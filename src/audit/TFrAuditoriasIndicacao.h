@@ -44,6 +44,9 @@ class QTableWidget;
 namespace fb {
 class Query;
 }
+namespace relatorios {
+class PainelNotasDeixadas;
+}
 namespace ui {
 class DBGrid;
 class PageControl;
@@ -219,6 +222,9 @@ public:
     ui::DBGrid* DBGrid102 = nullptr;
     QTableWidget* StringGrid3 = nullptr;
     ui::DBGrid *DBGrid72 = nullptr, *DBGrid73 = nullptr;
+    // Above DBGrid34 and DBGrid72: the entry notes from other states the
+    // grid's year (and month) leaves out, with their list.
+    relatorios::PainelNotasDeixadas *NotasForaIndicacao = nullptr, *NotasForaNovaIndicacao = nullptr;
     ui::PageControl* PageControlTab16 = nullptr;
     QWidget *TabSheet13_14 = nullptr, *TabSheet16_1 = nullptr, *TabSheet16_2 = nullptr;
     QWidget* TabSheet13_15 = nullptr;

@@ -9,6 +9,9 @@
 #include "common/JanelaSobDemanda.h"
 #include "audit/TFrAuditoriasApuracao.h"
 #include "registers/TFrCadastros.h"
+#include "report/Preview.h"
+#include "reports/RelatorioNotasDeixadas.h"
+#include "TestSupport.h"
 #include "ui/DBGrid.h"
 #include "ui/QueryModel.h"
 
@@ -332,6 +335,84 @@ TEST_F(ApuracaoIcmsBancada, TheTotalsDrillDownToTheItemsOfOneCfopAndEachLevelGiv
     for (ui::DBGrid* g : {A()->DBGrid86, A()->DBGrid86x, A()->DBGrid87, A()->DBGrid87x, A()->DBGrid88, A()->DBGrid88x,
                           A()->DBGrid89, A()->DBGrid89x, A()->DBGrid90, A()->DBGrid90x})
         EXPECT_FALSE(g->dataSource()) << g->objectName().toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The month's figures of the exercise 2010 cannot credit two notes of
+// establishment 101: one from AC, which the routes do not reach (no
+// confirmed entry date), credit 45,00, and one emitted on 30/12 that
+// entered on 02/01/2011, credit 20,00. The period page says so and opens
+// their list; the month's credits stay as they were.
+TEST_F(ApuracaoIcmsBancada, ThePeriodPageNamesTheEntryNotesNoMonthOfTheExerciseCredits) {
+    report::RecordingPreviews gravador(pasta.path());
+    report::PreviewsScope escopo(gravador);
+    Entrada(1, 101, "2010-03-10", "150");
+    Sql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, NOME, CNPJ, INSCRICAO, END_UF, END_MUNICIPIO) "
+        "VALUES (1, 'ACREANA LTDA', '11222333000144', '1', 'AC', 'RIO BRANCO')");
+    const char* notas[] = {"2, 101, 1, 701, '2010-03-05', NULL", "3, 101, 1, 702, '2010-12-30', '2011-01-02'",
+                           "4, 102, 1, 703, '2010-03-05', NULL"};  // another establishment's
+    for (const char* n : notas)
+        Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, REMETENTE, NUMERO, DATAEMISSAO, "
+                           "DATAENT_CONFIRM) VALUES (%1)")
+                .arg(QLatin1String(n)));
+    // One item each (code and note alike) with its admitted credit.
+    for (const char* i : {"2, 2, 45", "3, 3, 20", "4, 4, 99"})
+        Sql(QStringLiteral("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, VLRCRED_ADMITIDO, COD_PROD_TRIB, "
+                           "EMIT_CNPJ_CPF, CFOP) VALUES (%1, 0, 0, '2102')")
+                .arg(QLatin1String(i)));
+    auto* painel = A()->NotasForaApuracao;
+    EXPECT_FALSE(painel->isVisibleTo(w.get()));
+    Periodo(3, "2010");
+    Clica(QStringLiteral("Button189"));
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_TRUE(Resumo().contains(QStringLiteral("Créditos por admitidos entradas tributadas = 150,00")));
+    EXPECT_TRUE(painel->isVisibleTo(w.get()));
+    EXPECT_EQ(painel->Texto()->text().toStdString(),
+              "2 nota(s) de entrada fora da apuração do exercício (crédito admitido 65,00): 1 sem rota do estado AC "
+              "para o estado TO; 1 entrada após o fim do exercício");
+    ASSERT_TRUE(painel->Lista()->isEnabled());
+    painel->Lista()->click();
+    ASSERT_EQ(gravador.count(), 1);
+    const QString lista = testsupport::PdfPages(gravador.pdfs()[0]).value(0).join('\n');
+    EXPECT_TRUE(lista.contains("NOTAS DE ENTRADA FORA DA APURAÇÃO DO EXERCÍCIO")) << lista.toStdString();
+    EXPECT_TRUE(lista.contains("2 701 ACREANA LTDA 11222333000144 AC 05/03/2010 1 0 45,00 sem rota do estado AC para o "
+                               "estado TO"))
+        << lista.toStdString();
+    EXPECT_TRUE(lista.contains("3 702 ACREANA LTDA 11222333000144 AC 30/12/2010 02/01/2011 1 0 20,00 entrada após o fim "
+                               "do exercício"))
+        << lista.toStdString();
+    EXPECT_FALSE(lista.contains("703"));
+
+    // The totals of 2010 name both (the second entered after the year), those
+    // of March the one from AC, and the items of March's CFOP 1102 neither
+    // (the note from AC is of 2102).
+    Clica(QStringLiteral("BitBtn92"));
+    Clica(QStringLiteral("Button168"));
+    auto duplo = [](ui::DBGrid* g) {
+        g->setCurrentIndex(g->model()->index(0, 0));
+        emit g->doubleClicked(g->currentIndex());
+    };
+    duplo(A()->DBGrid86);
+    // The undated note stands on a row of its own, without a year, first.
+    ASSERT_TRUE(A()->DBGrid87->DataSet()->Locate(QStringLiteral("ANO"), QStringLiteral("2010")));
+    emit A()->DBGrid87->doubleClicked(A()->DBGrid87->currentIndex());
+    ASSERT_EQ(Pagina17(), QStringLiteral("TabSheet17_5"));
+    EXPECT_EQ(A()->NotasForaAnual->Texto()->text().toStdString(),
+              "2 nota(s) de entrada fora destes totais (crédito admitido 65,00): 1 sem rota do estado AC para o "
+              "estado TO; 1 entrada após o fim do período");
+    duplo(A()->DBGrid88);
+    ASSERT_EQ(Pagina17(), QStringLiteral("TabSheet17_6"));
+    EXPECT_EQ(A()->NotasForaMensal->Texto()->text().toStdString(),
+              "1 nota(s) de entrada fora destes totais (crédito admitido 45,00): 1 sem rota do estado AC para o "
+              "estado TO");
+    duplo(A()->DBGrid89);
+    ASSERT_EQ(Pagina17(), QStringLiteral("TabSheet17_7"));
+    EXPECT_EQ(A()->NotasForaMovimento->Texto()->text().toStdString(),
+              "Nenhuma nota de entrada ficou fora destes totais.");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
 }  // namespace

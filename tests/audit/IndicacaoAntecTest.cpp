@@ -16,6 +16,7 @@
 #include "app/TFrInicial.h"
 #include "audit/TFrAuditoriasIndicacao.h"
 #include "audit/TFrAuditoriasProdTrib.h"
+#include "reports/RelatorioNotasDeixadas.h"
 #include "calc/anticipation/TFrConsultas2.h"
 #include "calc/anticipation/TFrExibeCalcula.h"
 #include "imports/nfe/Tdmxmlfb2.h"
@@ -1241,6 +1242,49 @@ TEST_F(Exportacoes, TheMemoryExportsItsOneRow) {
     // 1.000,00 with the MVA of 40 % gives 1.400,00; 17 % of it is 238,00, less
     // the credit of 70,00: 168,00 due.
     EXPECT_EQ(Le(txt), Le(testsupport::fixturePath(U("audit/indicacao/MemoriaDeCalculoAntecip.txt"))));
+}
+
+// Two notes from other states that the grid of 2010 cannot list: one from
+// SP, whose route the table lacks here (no confirmed entry date), emitted
+// in March, 3 un for 300,00; one from BA emitted on 30/12 that entered on
+// 03/01/2011, 1 un for 50,00. The grid stays as it was and says so above.
+TEST_F(IndicacaoBancada, TheGridNamesTheNotesFromOtherStatesItLeavesOutOfItsYear) {
+    Sql(U("DELETE FROM AA_011DISTA_UF WHERE SIGLA_ORIGEM = 'SP'"));
+    Sql(U("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, DATAEMISSAO, CODIGOESTAB, NUMERO) "
+          "VALUES (105, 10, '2010-03-25', 101, 805)"));
+    Sql(U("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, DATAEMISSAO, DATAENT_CONFIRM, CODIGOESTAB, NUMERO) "
+          "VALUES (106, 11, '2010-12-30', '2011-01-03', 101, 806)"));
+    Item(8, 105, 2, 2, "VALORPRODUTO, QUANTIDADE", "300, 3");
+    Item(9, 106, 2, 2, "VALORPRODUTO, QUANTIDADE", "50, 1");
+    const QString rota = U("sem rota do estado SP para o estado ") + servico.Estab.Uf();
+    const struct {
+        const char* ano;
+        const char* mes;
+        std::set<int> itens;
+        QString texto;
+    } casos[] = {
+        {"2010", "", {1, 2, 3, 6, 7},
+         U("2 nota(s) de entrada fora desta grade (valor 350,00; 4 unidades): 1 ") + rota +
+             U("; 1 entrada após o fim do período")},
+        {"2010", "3", {1, 2, 6, 7}, U("1 nota(s) de entrada fora desta grade (valor 300,00; 3 unidades): 1 ") + rota},
+        {"2010", "12", {}, U("1 nota(s) de entrada fora desta grade (valor 50,00; 1 unidades): 1 entrada após o fim do período")},
+        {"2011", "", {5, 9}, U("Nenhuma nota de entrada ficou fora desta grade.")},
+        // Every year: an undated item is listed, nothing is left out.
+        {"", "", {1, 2, 3, 5, 6, 7, 8, 9}, U("Nenhuma nota de entrada ficou fora desta grade.")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.ano) + "/" + c.mes);
+        Grade(c.ano, c.mes);
+        EXPECT_EQ(Listados(), c.itens);
+        EXPECT_TRUE(I()->NotasForaIndicacao->isVisibleTo(w.get()));
+        EXPECT_EQ(I()->NotasForaIndicacao->Texto()->text(), c.texto);
+    }
+    // The second grid of the same year says the same.
+    Grade("2010", "");
+    I()->MostraNovaIndicacaoAntec(QString());
+    EXPECT_EQ(I()->NotasForaNovaIndicacao->Texto()->text(), I()->NotasForaIndicacao->Texto()->text());
+    EXPECT_TRUE(I()->NotasForaNovaIndicacao->Lista()->isEnabled());
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
 }  // namespace

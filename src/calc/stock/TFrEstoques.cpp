@@ -9,6 +9,7 @@
 #include "common/Rotinasgerais.h"
 #include "common/TFrInicialControles.h"
 #include "calc/stock/TFrEstoquesComum.h"
+#include "reports/RelatorioNotasDeixadas.h"
 #include "db/query/Tdmarquivos.h"
 #include "editors/TFrCadProd.h"
 #include "records/TInfServico.h"
@@ -146,6 +147,7 @@ TFrEstoques::TFrEstoques(QWidget* parent) : QDialog(parent) {
     MontaConsultas();
     MontaAcoes();
     MontaUnificacao();
+    MontaNotasFora();
 
     for (ui::PageControl* p : findChildren<ui::PageControl*>()) Rotinasgerais::EscondeAbas(p);
     PageControl1->setActivePage(TabSheet1);
@@ -315,6 +317,13 @@ void TFrEstoques::Button33Click() {
     Tdmarquivos& dm = Dm();
     dm.GravaIni(QStringLiteral("ESTOQUE"), QStringLiteral("DATA_CS_SDOANTERIOR"), data);
     Liga(DBGrid20, [&] { return dm.AudEstqSdoAnterior(QString(), data); }, 300);
+    // The balance sums the entries of the year up to the day before (none on 1 January).
+    const QDate dia = DateTimePicker2->date();
+    if (dia.dayOfYear() > 1)
+        MostraNotasFora(DBGrid20, VistaEstoque::Curtos, estoques::TextoDaData(QDate(dia.year(), 1, 1)),
+                        estoques::TextoDaData(dia.addDays(-1)));
+    else
+        NotasFora6->Limpa();
     LabelSdoAnterior->setText(QStringLiteral("SALDO ANTERIOR A ") + data);
     PageControl1->setActivePage(TabSheet6);
 }

@@ -17,6 +17,7 @@
 // - a grid gives its pooled query back before it is bound to a new one.
 
 #include "calc/stock/TCalcOmissaoEstq.h"
+#include "db/query/NotasDeixadas.h"
 
 #include <QDate>
 #include <QDialog>
@@ -37,6 +38,13 @@ class QRadioButton;
 class QButtonGroup;
 class QStatusBar;
 class Tdmarquivos;
+namespace relatorios {
+class PainelNotasDeixadas;
+}
+namespace report {
+struct Layout;
+class RowSource;
+}  // namespace report
 namespace ui {
 class DataSource;
 class DBGrid;
@@ -307,6 +315,17 @@ public:
     // The grouping of the rows the item page shows (0 items, 1 categories,
     // 3 subgroups, 4 groups).
     int AgrupamentoItens = 0;
+    // The entry notes each result page's view left out, above its grid:
+    // the pages of DBGrid4, DBGrid5, DBGrid18, DBGrid6 and DBGrid15.
+    relatorios::PainelNotasDeixadas *NotasFora3_2_1 = nullptr, *NotasFora3_2_2 = nullptr, *NotasFora3_2_3 = nullptr,
+                                    *NotasFora3_4_1 = nullptr, *NotasFora3_4_2 = nullptr;
+    // The same above the previous-balance consultation's grid (DBGrid20).
+    relatorios::PainelNotasDeixadas* NotasFora6 = nullptr;
+    // The panel above a result grid (nullptr for any other grid).
+    relatorios::PainelNotasDeixadas* NotasForaDaGrade(const ui::DBGrid* grade) const;
+    // A report of a grid's rows in the preview, the notes its view left out
+    // printed after it.
+    void Imprime(ui::DBGrid* grade, const report::Layout& l, report::RowSource& linhas);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -320,6 +339,12 @@ private:
     void MontaConsultas();
     void MontaAcoes();
     void MontaUnificacao();
+    void MontaNotasFora();
+    // After a view of the period: the notes it left out, on its page.
+    void MostraNotasFora(ui::DBGrid* grade, VistaEstoque vista, int tipoEstInicial = 1,
+                         const QString& codigo = QString());
+    // The same for a view of another period (dates dd/mm/yyyy).
+    void MostraNotasFora(ui::DBGrid* grade, VistaEstoque vista, const QString& ini, const QString& fim);
     // The selected rows' product codes of a survey grid.
     QStringList ProdutosSelecionados(ui::DBGrid* grade);
     // Writes the stock flag of the products as one unit of work.

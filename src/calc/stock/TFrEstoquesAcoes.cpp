@@ -309,7 +309,7 @@ void TFrEstoques::Button46Click() {
 
 namespace {
 
-void ImprimeMovimento(ui::DBGrid* grade, const relatestoque::ColunasMovimento& colunas) {
+void ImprimeMovimento(TFrEstoques& w, ui::DBGrid* grade, const relatestoque::ColunasMovimento& colunas) {
     fb::Query* q = grade->dataSource() ? grade->DataSet() : nullptr;
     if (!q || !q->Active()) {
         Rotinasgerais::Aviso(QStringLiteral("nenhum resultado exibido nesta grade"));
@@ -317,13 +317,13 @@ void ImprimeMovimento(ui::DBGrid* grade, const relatestoque::ColunasMovimento& c
     }
     const report::Layout l = relatestoque::LayoutMovimento(colunas);
     auto linhas = report::QuerySource(*q);
-    relatorios::Visualiza(l, *linhas);
+    w.Imprime(grade, l, *linhas);
 }
 
 }  // namespace
 
-void TFrEstoques::Button19Click() { ImprimeMovimento(DBGrid5, relatestoque::ColunasMovimentoProdutos()); }
-void TFrEstoques::BitBtn22Click() { ImprimeMovimento(DBGrid15, relatestoque::ColunasItensSubSubGrupo()); }
+void TFrEstoques::Button19Click() { ImprimeMovimento(*this, DBGrid5, relatestoque::ColunasMovimentoProdutos()); }
+void TFrEstoques::BitBtn22Click() { ImprimeMovimento(*this, DBGrid15, relatestoque::ColunasItensSubSubGrupo()); }
 
 // The summary and the omission reports read the rows of the page the
 // omission page was opened from: the item page's rows (whatever their
@@ -346,7 +346,7 @@ void TFrEstoques::Button17Click() {
                            ComboBox1->currentText().toUpper();
     const report::Layout l = relatestoque::LayoutResumo(relatestoque::ColunasItens(), titulo, QString::number(AgrupamentoItens));
     auto linhas = report::QuerySource(*DBGrid4->DataSet());
-    relatorios::Visualiza(l, *linhas);
+    Imprime(DBGrid4, l, *linhas);
 }
 
 void TFrEstoques::BitBtn21Click() {
@@ -355,7 +355,7 @@ void TFrEstoques::BitBtn21Click() {
                            QStringLiteral(" a ") + DataFinalLevantamento();
     const report::Layout l = relatestoque::LayoutResumo(relatestoque::ColunasSubSubGrupos(), titulo, QStringLiteral("2"));
     auto linhas = report::QuerySource(*DBGrid6->DataSet());
-    relatorios::Visualiza(l, *linhas);
+    Imprime(DBGrid6, l, *linhas);
 }
 
 void TFrEstoques::Button29Click() {
@@ -400,7 +400,7 @@ void TFrEstoques::ImprimeOmissoes() {
                            DataInicialLevantamento() + QStringLiteral(" A ") + DataFinalLevantamento();
     const report::Layout l = relatestoque::LayoutTodasOmissoes(o.colunas, titulo, OrigemOmissoes);
     auto linhas = relatestoque::LinhasOmissoes(o.grade->DataSet(), o.colunas);
-    relatorios::Visualiza(l, *linhas);
+    Imprime(o.grade, l, *linhas);
 }
 
 void TFrEstoques::ImprimeOmissoesEntradas1() { RotinaEmElaboracao(); }
@@ -412,7 +412,7 @@ void TFrEstoques::ImprimeOmissoesEntradas2() {
                            DataInicialLevantamento() + QStringLiteral(" A ") + DataFinalLevantamento();
     const report::Layout l = relatestoque::LayoutOmissoesEntradas2(o.colunas, titulo, o.tipo);
     auto linhas = relatestoque::LinhasOmissoes(o.grade->DataSet(), o.colunas);
-    relatorios::Visualiza(l, *linhas);
+    Imprime(o.grade, l, *linhas);
 }
 
 void TFrEstoques::ImprimeOmissoesSaidas() {
@@ -422,5 +422,5 @@ void TFrEstoques::ImprimeOmissoesSaidas() {
                            QStringLiteral(" A ") + DataFinalLevantamento();
     const report::Layout l = relatestoque::LayoutOmissoesSaidas(o.colunas, titulo, o.tipo);
     auto linhas = relatestoque::LinhasOmissoes(o.grade->DataSet(), o.colunas);
-    relatorios::Visualiza(l, *linhas);
+    Imprime(o.grade, l, *linhas);
 }

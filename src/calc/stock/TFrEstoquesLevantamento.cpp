@@ -503,6 +503,7 @@ void TFrEstoques::ExibeLevantamentoItens(const QString& ordem) {
     Levantamento(DBGrid4, Label11, TabSheet3_2_1, [&](const QString& ini, const QString& fim) {
         return Dm().AudEstoqueTotaisItens(true, ini, fim, opcao, modalidade, ordem);
     });
+    MostraNotasFora(DBGrid4, VistaEstoque::Itens, modalidade);
 }
 
 void TFrEstoques::ExibeLevantamentoCategorias(const QString& ordem) {
@@ -511,6 +512,7 @@ void TFrEstoques::ExibeLevantamentoCategorias(const QString& ordem) {
     Levantamento(DBGrid4, Label11, TabSheet3_2_1, [&](const QString& ini, const QString& fim) {
         return Dm().AudEstoqueTotaisCategorias(ini, fim, opcao, ordem);
     });
+    MostraNotasFora(DBGrid4, VistaEstoque::Curtos);
 }
 
 void TFrEstoques::ExibeLevantamentoSubGrupos(const QString& ordem) {
@@ -519,6 +521,7 @@ void TFrEstoques::ExibeLevantamentoSubGrupos(const QString& ordem) {
     Levantamento(DBGrid4, Label11, TabSheet3_2_1, [&](const QString& ini, const QString& fim) {
         return Dm().AudEstoqueTotaisSubGrupos(ini, fim, opcao, ordem);
     });
+    MostraNotasFora(DBGrid4, VistaEstoque::Curtos);
 }
 
 void TFrEstoques::ExibeLevantamentoGrupos(const QString& ordem) {
@@ -531,6 +534,7 @@ void TFrEstoques::ExibeLevantamentoSubSubGrupos(const QString& ordem) {
     Levantamento(DBGrid6, Label14, TabSheet3_4_1, [&](const QString& ini, const QString& fim) {
         return Dm().AudEstqTotSubSubGrupos(ini, fim, opcao, ordem);
     });
+    MostraNotasFora(DBGrid6, VistaEstoque::SubSubGrupos);
 }
 
 void TFrEstoques::AtualizaLevantamentoItens(const QString& ordem) {
@@ -567,6 +571,7 @@ void TFrEstoques::DBGrid4DblClick() {
     const TInfCadProd produto = dm.PegaDadosDoProduto(codigo);
     const QString ini = DataInicialLevantamento(), fim = DataFinalLevantamento();
     Liga(DBGrid5, [&] { return dm.AudEstoqueMovProdPeriodo(codigo, ini, fim, QString()); }, 300);
+    MostraNotasFora(DBGrid5, VistaEstoque::Movimento, 1, codigo);
     Label12->setText(TituloPeriodo(QStringLiteral("PRODUTO NO PERÍODO DE "), QStringLiteral(" a ")));
     Label13->setText(codigo + QStringLiteral(" - ") + produto.DESCRICAO.trimmed() + QStringLiteral(" - ") + produto.UNIDADE);
     MostraPagina(TabSheet3_2_2);
@@ -576,6 +581,7 @@ void TFrEstoques::ExibeMovimentoTodosProdutos(const QString& ordem) {
     Tdmarquivos& dm = Dm();
     const QString ini = DataInicialLevantamento(), fim = DataFinalLevantamento();
     Liga(DBGrid5, [&] { return dm.AudEstoqueMovProdPeriodo(QString(), ini, fim, ordem); }, 300);
+    MostraNotasFora(DBGrid5, VistaEstoque::Movimento);
     Label12->setText(TituloPeriodo(QStringLiteral("PRODUTOS NO PERÍODO DE "), QStringLiteral(" a ")));
     Label13->setText(QStringLiteral("TODOS OS PRODUTOS "));
     MostraPagina(TabSheet3_2_2);
@@ -603,6 +609,7 @@ void TFrEstoques::DBGrid5DblClick() {
     Label41->setText(Label13->text());
     const QString ini = DataInicialLevantamento(), fim = DataFinalLevantamento();
     Liga(DBGrid18, [&] { return dm.AudEstqMovimProd(codigo, ini, fim); }, 200);
+    MostraNotasFora(DBGrid18, VistaEstoque::Ficha, 1, codigo);
     MostraPagina(TabSheet3_2_3);
 }
 
@@ -656,6 +663,7 @@ void TFrEstoques::ExibeItensSubSubGrupo(const QString& ordem) {
     const QString ini = DataInicialLevantamento(), fim = DataFinalLevantamento();
     const int opcao = ComboBox1->currentIndex();
     Liga(DBGrid15, [&] { return dm.AudEstqTotSubSubGrupos_Det(codigo, ini, fim, opcao, ordem); }, 300);
+    MostraNotasFora(DBGrid15, VistaEstoque::LinhasSubSub, 1, codigo);
     Label37->setText(TituloPeriodo(QStringLiteral("ÍTENS DO SUB-SUBGRUPO DE PRODUTOS NO PERÍODO DE "), QStringLiteral(" A ")));
     Label36->setText(QStringLiteral("SUB-SUBGRUPO: ") + codigo + QStringLiteral(" - ") + descricao);
     MostraPagina(TabSheet3_4_2);
@@ -666,6 +674,7 @@ void TFrEstoques::ExibeItensTodosSubSubGrupos(const QString& ordem) {
     const QString ini = DataInicialLevantamento(), fim = DataFinalLevantamento();
     const int opcao = ComboBox1->currentIndex();
     Liga(DBGrid15, [&] { return dm.AudEstqTotSubSubGrupos_Det_2(ini, fim, opcao, ordem); }, 300);
+    MostraNotasFora(DBGrid15, VistaEstoque::LinhasSubSub, 1, QStringLiteral("#*+"));
     Label37->setText(TituloPeriodo(QStringLiteral("ÍTENS DOS SUB-SUBGRUPOS DE PRODUTOS NO PERÍODO DE "), QStringLiteral(" A ")));
     Label36->setText(QStringLiteral("TOTOS OS ITENS"));
     MostraPagina(TabSheet3_4_2);

@@ -16,6 +16,8 @@
 #include "common/Rotinasgerais.h"
 #include "common/TFrMensBrevanton2.h"
 #include "common/RotinasConsulta.h"
+#include "db/query/EstoqueSql.h"
+#include "db/query/NotasDeixadas.h"
 #include "db/query/Tdmarquivos.h"
 #include "records/TInfServico.h"
 
@@ -163,6 +165,12 @@ QStringList ColunasRegsSaidas() {
 }
 
 // --------------------------------------------------- month totals by CFOP
+
+// The CFOPs the entry month totals count: empty, or an entry's (first
+// digit 0 to 3).
+QString CfopDeEntrada(const QString& coluna) {
+    return QStringLiteral("COALESCE(TRIM(%1), '') = '' OR SUBSTRING(%1 FROM 1 FOR 1) IN ('0', '1', '2', '3')").arg(coluna);
+}
 
 // One month-totals statement: the grouped rows nested, then the CFOP test.
 void MontaTotaisMes(QStringList& l, Parametros& p, const QStringList& itens, const QStringList& fonte,
@@ -369,9 +377,69 @@ ui::DataSource* Tdmarquivos::AudApuracaoIcmsEntradas(const QString& ano, const Q
                        {QStringLiteral("FROM ") + AUD_ENT001_ITENS + QStringLiteral(" A"),
                         QStringLiteral("JOIN ") + AUD_ENT000_NOTAS + QStringLiteral(" B ON B.CODIGO = A.CODIGONOTA")},
                        QStringLiteral("B.CODIGOESTAB"), data, QStringLiteral("A.CFOP"), {estab, ano, mes, {}},
-                       QStringLiteral("COALESCE(TRIM(T.CFOP), '') = '' OR SUBSTRING(T.CFOP FROM 1 FOR 1) IN ('0', '1', '2', '3')"));
+                       CfopDeEntrada(QStringLiteral("T.CFOP")));
     }, p.Vinculo(), QString(), QString());
     return ComNotasSemData(*this, ds, estab, semData);
+}
+
+NotasDeixadas NotasForaApuracaoIcmsNivel(Tdmarquivos& dm, const QString& estab, const QString& ano, const QString& mes,
+                                         const QString& cfop) {
+    const Lado lado = Entradas();
+    consulta::deixadas::Calculo c;
+    c.de = lado.fonte;
+    c.de.last() += QStringLiteral(" A");
+    auto coluna = [](const QString& v) { return QStringLiteral("A.") + v; };
+    QStringList periodo;
+    const int a = int(consulta::InteiroSql(Exigido(ano, "ano")).toLongLong());
+    periodo << Ano(coluna(lado.data)) + QStringLiteral(" = ") + QString::number(a);
+    QDate ini(a, 1, 1), fim(a, 12, 31);
+    if (!mes.isEmpty()) {
+        const int m = int(consulta::InteiroSql(mes).toLongLong());
+        periodo << Mes(coluna(lado.data)) + QStringLiteral(" = ") + QString::number(m);
+        ini = QDate(a, m, 1);
+        if (!ini.isValid()) throw ErroConsulta(QStringLiteral("mês inválido: ") + mes);
+        fim = ini.addMonths(1).addDays(-1);
+    }
+    c.contada = periodo.join(QStringLiteral(" AND "));
+    if (!estab.isEmpty()) c.onde << coluna(lado.estab) + QStringLiteral(" = ") + consulta::InteiroSql(estab);
+    if (!cfop.isEmpty())
+        c.onde << coluna(lado.cfop) + QStringLiteral(" = ") + Rotinasgerais::TrataStringFirebird(consulta::InteiroSql(cfop));
+    c.nota = QStringLiteral("A.V_CODIGONOTA");
+    c.emissao = QStringLiteral("A.V_DATAEMISSAO");
+    c.entrada = coluna(lado.data);
+    c.quantidade = QStringLiteral("COALESCE(A.V_QUANTIDADE, 0)");
+    c.valor = QStringLiteral("COALESCE(A.V_VLRCRED_ADMITIDO, 0)");
+    c.periodo = std::make_pair(ini, fim);
+    NotasDeixadas r = LeNotasDeixadas(dm, "NotasForaApuracaoIcmsNivel", c);
+    r.calculo = QStringLiteral("destes totais");
+    r.rotuloValor = QStringLiteral("Crédito admitido");
+    r.comQuantidade = false;
+    return r;
+}
+
+NotasDeixadas NotasForaApuracaoIcms(Tdmarquivos& dm, const QString& estab) {
+    using consulta::estoque::DataObrigatoria;
+    // The months of the exercise, whole, as the month totals take them.
+    const QDate inicio = DataObrigatoria(servico.Exerc.DataInicio(), QStringLiteral("data de início do exercício"));
+    const QDate fim = DataObrigatoria(servico.Exerc.DataFim(), QStringLiteral("data final do exercício"));
+    const QDate ini(inicio.year(), inicio.month(), 1);
+    const QDate ult = QDate(fim.year(), fim.month(), 1).addMonths(1).addDays(-1);
+    consulta::deixadas::Calculo c;
+    c.de = {QStringLiteral("FROM ") + AUD_ENT001_ITENS + QStringLiteral(" A"),
+            QStringLiteral("JOIN ") + AUD_ENT000_NOTAS + QStringLiteral(" C ON C.CODIGO = A.CODIGONOTA")};
+    c.contada = QStringLiteral("C.DATAENT_CONFIRM BETWEEN ") + consulta::estoque::DataSql(ini) + QStringLiteral(" AND ") +
+                consulta::estoque::DataSql(ult);
+    c.onde << QStringLiteral("C.CODIGOESTAB = ") + consulta::InteiroSql(Exigido(estab, "estabelecimento"))
+           << CfopDeEntrada(QStringLiteral("A.CFOP"));
+    c.quantidade = QStringLiteral("COALESCE(A.QUANTIDADE, 0)");
+    c.valor = QStringLiteral("COALESCE(A.VLRCRED_ADMITIDO, 0)");
+    c.periodo = std::make_pair(ini, ult);
+    c.nomePeriodo = QStringLiteral("exercício");
+    NotasDeixadas r = LeNotasDeixadas(dm, "NotasForaApuracaoIcms", c);
+    r.calculo = QStringLiteral("da apuração do exercício");
+    r.rotuloValor = QStringLiteral("Crédito admitido");
+    r.comQuantidade = false;
+    return r;
 }
 
 ui::DataSource* Tdmarquivos::AudApuracaoIcmsSaidas(const QString& ano, const QString& mes, const QString& estab,

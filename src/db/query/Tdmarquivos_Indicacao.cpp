@@ -15,6 +15,7 @@
 #include "common/TFrMensBrevanton2.h"
 #include "db/audit/ClasseAntecItem.h"
 #include "db/audit/RegistroObjetosAud.h"
+#include "db/query/NotasDeixadas.h"
 #include "db/query/NotasEntradaSql.h"
 #include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
@@ -173,13 +174,59 @@ QStringList CondicoesDoTipo(int tipo) {
 
 // ========================================================== indication grid
 
+namespace {
+
+// The grid's rows: the items with note, sender and route (A), product and
+// taxation (B, C) and the two MVA rows (D, E).
+void FonteIndicaAntec(QStringList& l) {
+    ItensComNota(l);
+    ProdutoETributacao(l);
+    l << QStringLiteral("LEFT OUTER JOIN ") + AUD_103MVA_SUBITENS + QStringLiteral(" D ON D.CODIGO = A.CODMVA_ITEM");
+    l << QStringLiteral("LEFT OUTER JOIN ") + AUD_103MVA_SUBITENS + QStringLiteral(" E ON E.CODIGO = C.COD_MVA");
+}
+
+// The year and month conditions of the grid (a month only below 13).
+QStringList CondicoesDoPeriodo(const QString& ano, const QString& mes) {
+    QStringList c;
+    if (!ano.isEmpty()) c << QStringLiteral("EXTRACT( YEAR FROM A.DATAENT_CONFIRM ) = ") + InteiroSql(ano);
+    if (!mes.isEmpty() && InteiroSql(mes).toLongLong() < 13)
+        c << QStringLiteral("EXTRACT( MONTH FROM A.DATAENT_CONFIRM ) = ") + InteiroSql(mes);
+    return c;
+}
+
+}  // namespace
+
 void Tdmarquivos::MontaSqlIndicaAntec(QStringList& lista) {
     lista.clear();
     Selecao(lista, ColunasGrade());
-    ItensComNota(lista);
-    ProdutoETributacao(lista);
-    lista << QStringLiteral("LEFT OUTER JOIN ") + AUD_103MVA_SUBITENS + QStringLiteral(" D ON D.CODIGO = A.CODMVA_ITEM");
-    lista << QStringLiteral("LEFT OUTER JOIN ") + AUD_103MVA_SUBITENS + QStringLiteral(" E ON E.CODIGO = C.COD_MVA");
+    FonteIndicaAntec(lista);
+}
+
+NotasDeixadas NotasForaIndicaAntec(Tdmarquivos& dm, int tipo, const QString& ano, const QString& mes,
+                                   const TInfFiltro& filtro) {
+    consulta::deixadas::Calculo c;
+    FonteIndicaAntec(c.de);
+    const QStringList periodo = CondicoesDoPeriodo(ano, mes);
+    c.contada = (QStringList{QStringLiteral("UPPER( A.END_UF ) <> ") + Sede()} + periodo).join(QStringLiteral(" AND "));
+    // The home state's items are no part of the grid, not left out of it.
+    c.onde << QStringLiteral("( UPPER( A.END_UF ) = ") + Sede() + QStringLiteral(" ) IS NOT TRUE");
+    QStringList linhas;
+    Filtro(linhas, filtro, ColunasGrade());
+    linhas << CondicoesDoTipo(tipo);
+    for (const QString& linha : linhas) c.onde << linha.mid(4);  // each line is "AND ..."
+    c.emissao = QStringLiteral("A.DATAEMISSAO");
+    c.entrada = QStringLiteral("A.DATAENT_CONFIRM");
+    c.quantidade = QStringLiteral("COALESCE( A.QUANTIDADE, 0 )");
+    c.valor = QStringLiteral("COALESCE( A.VALORPRODUTO, 0 )");
+    if (!ano.isEmpty()) {
+        const int a = int(InteiroSql(ano).toLongLong());
+        const qlonglong m = mes.isEmpty() ? 13 : InteiroSql(mes).toLongLong();
+        c.periodo = m >= 1 && m < 13 ? std::make_pair(QDate(a, int(m), 1), QDate(a, int(m), 1).addMonths(1).addDays(-1))
+                                     : std::make_pair(QDate(a, 1, 1), QDate(a, 12, 31));
+    }
+    NotasDeixadas r = LeNotasDeixadas(dm, "NotasForaIndicaAntec", c);
+    r.calculo = QStringLiteral("desta grade");
+    return r;
 }
 
 ui::DataSource* Tdmarquivos::NovaGradeIndicaAntec(int tipo, bool mostraSql, const QString& ano, const QString& mes,
@@ -190,9 +237,7 @@ ui::DataSource* Tdmarquivos::NovaGradeIndicaAntec(int tipo, bool mostraSql, cons
     return Consulta(op, [&](QStringList& l) {
         MontaSqlIndicaAntec(l);
         l << QStringLiteral("WHERE UPPER( A.END_UF ) <> ") + Sede();
-        if (!ano.isEmpty()) l << QStringLiteral("AND EXTRACT( YEAR FROM A.DATAENT_CONFIRM ) = ") + InteiroSql(ano);
-        if (!mes.isEmpty() && InteiroSql(mes).toLongLong() < 13)
-            l << QStringLiteral("AND EXTRACT( MONTH FROM A.DATAENT_CONFIRM ) = ") + InteiroSql(mes);
+        for (const QString& c : CondicoesDoPeriodo(ano, mes)) l << QStringLiteral("AND ") + c;
         Filtro(l, filtro, ColunasGrade());
         l << CondicoesDoTipo(tipo);
     }, MostraSql(mostraSql), ordem, QStringLiteral("ORDER BY B.DESCRICAO"));

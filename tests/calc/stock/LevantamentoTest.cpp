@@ -25,6 +25,7 @@
 #include "editors/TFrEditaNotaEnt.h"
 #include "records/TInfUsuario.h"
 #include "report/Preview.h"
+#include "reports/RelatorioNotasDeixadas.h"
 #include "TestSupport.h"
 
 #include <QButtonGroup>
@@ -682,6 +683,123 @@ TEST_F(Levantamento, SummaryAndOmissionReportsPrintTheRowsWithTheirOmissions) {
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(testsupport::PdfPages(gravador.pdfs()[6 + i]), testsupport::PdfPages(gravador.pdfs()[i])) << i;
     UsuarioAtual = antes;
+}
+
+// Two notes the year's figures cannot count: from AC, which the routes do
+// not reach (no confirmed entry date), 4 un of ARROZ for 48,00; and one
+// emitted on 29/12 that entered on 02/01/2023, 1 un of FEIJAO for 10,00.
+// Every result page says so above its grid and every report prints their
+// list after its own pages; the figures stay as they were.
+class LevantamentoComNotasFora : public Levantamento {
+protected:
+    void SetUp() override {
+        Levantamento::SetUp();
+        servico.Estab.UF = QStringLiteral("QZ");
+        Sql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, NOME, CNPJ, INSCRICAO, END_UF, END_MUNICIPIO) "
+            "VALUES (1, 'ACREANA LTDA', '11222333000144', '1', 'AC', 'RIO BRANCO')");
+        Sql("INSERT INTO AUD_ENT000_NOTAS (CODIGO, NUMERO, REMETENTE, DATAEMISSAO, CODIGOESTAB) "
+            "VALUES (2, 901, 1, '2022-04-05', 7)");
+        Sql("INSERT INTO AUD_ENT000_NOTAS (CODIGO, NUMERO, REMETENTE, DATAEMISSAO, DATAENT_CONFIRM, CODIGOESTAB) "
+            "VALUES (3, 902, 1, '2022-12-29', '2023-01-02', 7)");
+        for (const char* i : {"3, 2, 10, 4, 48", "4, 3, 11, 1, 10"})
+            Sql(QStringLiteral("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, QUANTIDADE, VALORPRODUTO, "
+                               "COD_PROD_TRIB, EMIT_CNPJ_CPF) VALUES (%1, 0, 0)")
+                    .arg(QLatin1String(i)));
+    }
+    QString Texto(relatorios::PainelNotasDeixadas* p) { return p->Texto()->text(); }
+};
+
+const QString kDuasFora = QStringLiteral(
+    "2 nota(s) de entrada fora deste levantamento (valor 58,00; 5 unidades): 1 sem rota do estado AC para o "
+    "estado sede (QZ); 1 entrada após o fim do período");
+const QString kNota901 = QStringLiteral("2 901 ACREANA LTDA 11222333000144 AC 05/04/2022 1 4 48,00 sem rota do estado AC para o estado sede (QZ)");
+const QString kNota902 = QStringLiteral("3 902 ACREANA LTDA 11222333000144 AC 29/12/2022 02/01/2023 1 1 10,00 entrada após o fim do período");
+
+TEST_F(LevantamentoComNotasFora, EveryResultPageNamesTheNotesItLeftOutAndTheFiguresStay) {
+    report::RecordingPreviews gravador(pasta.path());
+    report::PreviewsScope escopo(gravador);
+    EXPECT_FALSE(janela->NotasFora3_2_1->isVisibleTo(janela.get()));
+    Roda(0);
+    // The survey counts the note of March only, as before.
+    EXPECT_EQ(Grade(janela->DBGrid4, {"CODPRODSERV", "QTE_ENTRADAS", "VLR_ENTRADAS"}),
+              (QStringList{"10|10|120", "11|2|20", "12|0|0"}));
+    relatorios::PainelNotasDeixadas* p = janela->NotasFora3_2_1;
+    EXPECT_TRUE(p->isVisibleTo(janela.get()));
+    EXPECT_EQ(Texto(p), kDuasFora);
+    Foto("levantamento_notas_fora");
+    ASSERT_TRUE(p->Lista()->isEnabled());
+    // The list opens with each note's number, sender, state, value and reason.
+    p->Lista()->click();
+    ASSERT_EQ(gravador.count(), 1);
+    EmOrdem(testsupport::PdfPages(gravador.pdfs()[0]).value(0),
+            {"NOTAS DE ENTRADA FORA DESTE LEVANTAMENTO",
+             "Nota Número Chave NF-e Remetente CNPJ UF Emissão Entrada Ítens Quantidade Valor Motivo", kNota901, kNota902,
+             kDuasFora});
+    // The summary prints its page, then the list's.
+    janela->Button17->click();
+    ASSERT_EQ(gravador.count(), 2);
+    const QList<QStringList> paginas = testsupport::PdfPages(gravador.pdfs()[1]);
+    ASSERT_EQ(paginas.size(), 2);
+    EXPECT_TRUE(paginas[0].join('\n').contains("RESUMO DO ESTOQUE APURADO"));
+    EmOrdem(paginas[1], {"NOTAS DE ENTRADA FORA DESTE LEVANTAMENTO", kNota901, kNota902, kDuasFora});
+    // The omission reports print it too.
+    janela->Button37->click();
+    janela->RadioGroup4->button(3)->setChecked(true);
+    janela->Button21->click();
+    ASSERT_EQ(gravador.count(), 3);
+    EXPECT_EQ(testsupport::PdfPageCount(gravador.pdfs()[2]), 2);
+
+    // The movement of ARROZ names only the note with ARROZ.
+    janela->DBGrid4->DataSet()->First();
+    janela->DBGrid4DblClick();
+    EXPECT_EQ(Texto(janela->NotasFora3_2_2).toStdString(),
+              "1 nota(s) de entrada fora deste levantamento (valor 48,00; 4 unidades): 1 sem rota do estado AC para o "
+              "estado sede (QZ)");
+    janela->Button19->click();  // IMPRIME
+    ASSERT_EQ(gravador.count(), 4);
+    EmOrdem(testsupport::PdfPages(gravador.pdfs()[3]).value(1), {kNota901});
+    // Its movement sheet as well.
+    janela->DBGrid5->DataSet()->First();
+    janela->DBGrid5DblClick();
+    EXPECT_EQ(Texto(janela->NotasFora3_2_3), Texto(janela->NotasFora3_2_2));
+    // Every product's movement: both.
+    janela->Button28->click();
+    EXPECT_EQ(Texto(janela->NotasFora3_2_2), kDuasFora);
+
+    // The sub-subgroup survey and its lines.
+    Roda(2);
+    EXPECT_EQ(Texto(janela->NotasFora3_4_1), kDuasFora);
+    janela->Button27->click();  // Detalhado todos
+    EXPECT_EQ(Texto(janela->NotasFora3_4_2), kDuasFora);
+    janela->BitBtn21->click();  // Imprimir
+    ASSERT_EQ(gravador.count(), 5);
+    EXPECT_EQ(testsupport::PdfPageCount(gravador.pdfs()[4]), 2);
+
+    // A first half counts neither and leaves out only the note from AC.
+    janela->Button8->click();
+    janela->DataFinal->setDate(QDate(2022, 6, 30));
+    janela->RadioGroup1->button(0)->setChecked(true);
+    janela->Button9->click();
+    EXPECT_EQ(Texto(janela->NotasFora3_2_1).toStdString(),
+              "1 nota(s) de entrada fora deste levantamento (valor 48,00; 4 unidades): 1 sem rota do estado AC para o "
+              "estado sede (QZ)");
+    // The previous balance before 01/07 sums the entries of the first half:
+    // the same note stays out of it.
+    janela->DateTimePicker2->setDate(QDate(2022, 7, 1));
+    janela->Button33->click();
+    EXPECT_EQ(Texto(janela->NotasFora6), Texto(janela->NotasFora3_2_1));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+TEST_F(Levantamento, ASurveyThatLeavesNoNoteOutSaysSoAndPrintsNoList) {
+    report::RecordingPreviews gravador(pasta.path());
+    report::PreviewsScope escopo(gravador);
+    Roda(0);
+    EXPECT_EQ(janela->NotasFora3_2_1->Texto()->text(), "Nenhuma nota de entrada ficou fora deste levantamento.");
+    EXPECT_FALSE(janela->NotasFora3_2_1->Lista()->isEnabled());
+    janela->Button17->click();
+    ASSERT_EQ(gravador.count(), 1);
+    EXPECT_EQ(testsupport::PdfPageCount(gravador.pdfs()[0]), 1);
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+#pragma once
+
+// The entry notes a computation over the entry items leaves out, each with
+// the items it would have counted and the reason it did not.
+//
+// A computation that dates the entries by the note's confirmed entry date
+// describes itself by what it reads (its FROM lines and the conditions it
+// keeps whatever the date) and by the condition under which it counts an
+// item; the notes left out are the items of the same rows for which that
+// very condition is not true, grouped by note, so the figure and the list
+// always add up to the items of the notes they were taken from. A note
+// belongs to a period by its emission date (a note with neither date, and
+// items without a note, belong to every period).
+
+#include "fb/Value.h"
+#include "records/TInfFiltro.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+struct NotaDeixada {
+    QString codigoNota;  // the items' CODIGONOTA (AUD_ENT000_NOTAS.CODIGO)
+    QString numero, chave, remetente, cnpj, uf;
+    QDate emissao, entrada;
+    int itens = 0;
+    fb::Decimal quantidade{0, -6};
+    fb::Decimal valor{0, -2};
+    QString motivo;
+};
+
+struct NotasDeixadas {
+    // What left them out, as the summary names it ("deste levantamento").
+    QString calculo;
+    // The caption of the amount each note would have added ("Valor").
+    QString rotuloValor = QStringLiteral("Valor");
+    // Whether the units the notes hold mean anything to the computation.
+    bool comQuantidade = true;
+    std::vector<NotaDeixada> notas;
+    fb::Decimal quantidade{0, -6};
+    fb::Decimal valor{0, -2};
+
+    int Quantidade() const { return int(notas.size()); }
+    bool Vazia() const { return notas.empty(); }
+    // Each reason with its number of notes, in the order first met.
+    std::vector<std::pair<QString, int>> Motivos() const;
+    void Acrescenta(NotaDeixada n);
+};
+
+namespace consulta::deixadas {
+
+// What a computation reads and counts, for its left-out notes.
+struct Calculo {
+    QStringList de;       // FROM and joins of its item rows
+    QStringList onde;     // conditions it keeps whatever the date, each a whole condition
+    QString contada;      // the condition under which an item counts
+    QString nota = QStringLiteral("A.CODIGONOTA");
+    QString emissao = QStringLiteral("C.DATAEMISSAO");
+    QString entrada = QStringLiteral("C.DATAENT_CONFIRM");
+    QString quantidade;   // an item's quantity and amount, as the computation sums them
+    QString valor;
+    // The period it covers, named in the reasons ("período", "exercício");
+    // without one every row of the item rows belongs to it.
+    std::optional<std::pair<QDate, QDate>> periodo;
+    QString nomePeriodo = QStringLiteral("período");
+};
+
+// What the reason of a note is read from.
+struct Leitura {
+    bool temNota = true, temRemetente = true;
+    QString uf, municipio;
+    QDate emissao, entrada;
+    bool temCodDista = true, temTempoPercurso = true;
+    bool temRota = true;  // a route of itinerary 1 from the sender's state to the destination
+};
+
+// The reason a note of the period is left out. destino names the state the
+// routes run into as the reason says it ("o estado sede (QZ)").
+QString Motivo(const Leitura& l, const std::optional<std::pair<QDate, QDate>>& periodo, const QString& nomePeriodo,
+               const QString& destino);
+
+}  // namespace consulta::deixadas
+
+class Tdmarquivos;
+
+// The left-out notes of a computation, read on a pair of the module's pool
+// (a failure reported in the module's form for the operation).
+NotasDeixadas LeNotasDeixadas(Tdmarquivos& dm, const char* operacao, const consulta::deixadas::Calculo& c);
+
+// The entry notes a stock view of the period leaves out: the items of the
+// same sources, values and register conditions whose note is not confirmed
+// in the window the view counts entries in. codigo is the view's product
+// (Movimento, Ficha; empty: every product) or sub-subgroup (LinhasSubSub, as
+// Tdmarquivos::AudEstqTotSubSubGrupos_Det takes it); TipoEstInicial is the
+// survey by item's (its window starts at the opening inventory's date).
+enum class VistaEstoque { Itens, Curtos, SubSubGrupos, LinhasSubSub, Movimento, Ficha };
+NotasDeixadas NotasForaEstoque(Tdmarquivos& dm, VistaEstoque vista, const QString& DataIni, const QString& DataFim,
+                               int TipoEstInicial = 1, const QString& codigo = QString());
+
+// The entry notes of the establishment that no month of the exercise's
+// assessment credits: their items the month totals would count (CFOP below
+// 4 or empty), confirmed outside the months from the exercise's start to
+// its end or not at all; each note's amount its admitted credit.
+NotasDeixadas NotasForaApuracaoIcms(Tdmarquivos& dm, const QString& estab);
+// The same for the apportionment's totals of a year, or of a month of it
+// (and of one CFOP when given), as Tdmarquivos::AudApuracaoIcmsEstabAno,
+// AudApuracaoIcmsEstabAnoMes and AudApuracaoIcmsRegs read them: the entry
+// items of the establishment (every one when empty) not confirmed in that
+// year or month, emitted in it.
+NotasDeixadas NotasForaApuracaoIcmsNivel(Tdmarquivos& dm, const QString& estab, const QString& ano, const QString& mes,
+                                         const QString& cfop = QString());
+
+// The entry notes the indication grid of the same arguments leaves out:
+// items of other states of the type and filter whose note has no confirmed
+// entry date in the year (and month) asked, or whose sender has no state.
+NotasDeixadas NotasForaIndicaAntec(Tdmarquivos& dm, int tipo, const QString& ano, const QString& mes,
+                                   const TInfFiltro& filtro);

@@ -1,0 +1,176 @@
+#include "reports/RelatorioNotasDeixadas.h"
+
+#include "common/ProtegeJanela.h"
+#include "report/Generator.h"
+#include "report/Preview.h"
+#include "reports/RelatoriosComum.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace relatorios {
+
+namespace {
+
+using report::Align;
+using report::FontSpec;
+
+QString Quantidade(const fb::Decimal& d) { return fb::Value(d).toString(); }
+
+QString Titulo(const NotasDeixadas& d) {
+    return QStringLiteral("NOTAS DE ENTRADA FORA ") + d.calculo.toUpper();
+}
+
+// A column of the list: heading, field, share of the width, alignment.
+struct ColunaLista {
+    const char* titulo;
+    const char* campo;
+    double parte;
+    Align alinhamento;
+    bool valor;
+};
+
+const ColunaLista kColunas[] = {
+    {"Nota", "NOTA", 5, Align::Left, false},
+    {"Número", "NUMERO", 6, Align::Left, false},
+    {"Chave NF-e", "CHAVE", 30, Align::Left, false},
+    {"Remetente", "REMETENTE", 20, Align::Left, false},
+    {"CNPJ", "CNPJ", 12, Align::Left, false},
+    {"UF", "UF", 3, Align::Left, false},
+    {"Emissão", "EMISSAO", 7, Align::Left, false},
+    {"Entrada", "ENTRADA", 7, Align::Left, false},
+    {"Ítens", "ITENS", 4, Align::Right, false},
+    {"Quantidade", "QUANTIDADE", 8, Align::Right, false},
+    {"Valor", "VALOR", 9, Align::Right, true},
+    {"Motivo", "MOTIVO", 30, Align::Left, false},
+};
+
+}  // namespace
+
+QString ResumoNotasDeixadas(const NotasDeixadas& d) {
+    if (d.Vazia()) return QStringLiteral("Nenhuma nota de entrada ficou fora ") + d.calculo + QLatin1Char('.');
+    QStringList motivos;
+    for (const auto& [motivo, n] : d.Motivos()) motivos << QString::number(n) + QLatin1Char(' ') + motivo;
+    return QString::number(d.Quantidade()) + QStringLiteral(" nota(s) de entrada fora ") + d.calculo + QStringLiteral(" (") +
+           d.rotuloValor.toLower() + QLatin1Char(' ') + FormataValorExato(d.valor) +
+           (d.comQuantidade ? QStringLiteral("; ") + Quantidade(d.quantidade) + QStringLiteral(" unidades") : QString()) +
+           QStringLiteral("): ") + motivos.join(QStringLiteral("; "));
+}
+
+std::unique_ptr<report::RowSource> LinhasNotasDeixadas(const NotasDeixadas& d) {
+    QStringList colunas;
+    for (const ColunaLista& c : kColunas) colunas << QLatin1String(c.campo);
+    std::vector<std::vector<fb::Value>> linhas;
+    auto data = [](const QDate& dia) { return dia.isValid() ? fb::Value(dia) : fb::Value(); };
+    for (const NotaDeixada& n : d.notas)
+        linhas.push_back({fb::Value(n.codigoNota), fb::Value(n.numero), fb::Value(n.chave), fb::Value(n.remetente),
+                          fb::Value(n.cnpj), fb::Value(n.uf), data(n.emissao), data(n.entrada),
+                          fb::Value(int64_t(n.itens)), fb::Value(n.quantidade), fb::Value(n.valor), fb::Value(n.motivo)});
+    return report::ListSource(colunas, std::move(linhas));
+}
+
+report::Layout LayoutNotasDeixadas(const NotasDeixadas& d, const report::PageSetup& papel) {
+    report::Layout l;
+    l.name = QStringLiteral("Notas de entrada fora do cálculo");
+    l.page = papel;
+    const double largura = l.page.content().width();
+    const FontSpec dados(7), titulo(7, true);
+
+    const double y = CabecalhoPadrao(l.pageHeader, 0, largura);
+    l.pageHeader.add(report::Text(Titulo(d), QRectF(0, y + 1, largura, 5), FontSpec(9, true), Align::Center));
+    l.pageHeader.height = y + 7;
+
+    double total = 0;
+    for (const ColunaLista& c : kColunas) total += c.parte;
+    double x = 0;
+    for (const ColunaLista& c : kColunas) {
+        const double w = largura * c.parte / total;
+        const QString cab = qstrcmp(c.campo, "VALOR") == 0 ? d.rotuloValor : QString::fromUtf8(c.titulo);
+        l.columnHeader.add(report::Text(cab, QRectF(x, 0, w - 1, 4), titulo, c.alinhamento));
+        report::Element e = report::Field(QLatin1String(c.campo), QRectF(x, 0, w - 1, 4), dados, c.alinhamento);
+        // The long texts wrap inside their columns.
+        e.wrap = !c.valor && c.alinhamento == Align::Left && c.parte >= 12;
+        if (c.valor) {
+            e.format = FormatoValor();
+            e.sumInto = {QStringLiteral("VALOR")};
+        }
+        l.detail.add(e);
+        x += w;
+    }
+    l.columnHeader.height = 5;
+    l.detail.height = 4;
+    l.addTotal(QStringLiteral("VALOR"), report::Scope::Report);
+
+    const QString resumo = ResumoNotasDeixadas(d);
+    l.summary.add(report::Line(QPointF(0, 0.5), QPointF(largura, 0.5)));
+    l.summary.add(report::Text(resumo, QRectF(0, 1.5, largura, 4), FontSpec(8, true))).wrap = true;
+    l.summary.height = 7;
+
+    l.pageFooter.add(report::Text(LinhaAuditor(), QRectF(0, 1, largura - 30, 4), FontSpec(7)));
+    l.pageFooter.add(report::PageNumber(QStringLiteral("Página %1 de %2"), QRectF(largura - 30, 1, 30, 4), FontSpec(7)));
+    l.pageFooter.height = 6;
+    return l;
+}
+
+void AnexaNotasDeixadas(report::Document& doc, const NotasDeixadas& d) {
+    if (d.Vazia()) return;
+    auto linhas = LinhasNotasDeixadas(d);
+    report::Document lista = report::Generate(LayoutNotasDeixadas(d, doc.setup), *linhas);
+    for (report::Page& p : lista.pages) doc.pages.push_back(std::move(p));
+    doc.diagnostics << lista.diagnostics;
+}
+
+void VisualizaComNotasDeixadas(const report::Layout& l, report::RowSource& linhas, const NotasDeixadas& d) {
+    report::Document doc = report::Generate(l, linhas);
+    AnexaNotasDeixadas(doc, d);
+    report::previews().Show(doc);
+}
+
+void VisualizaNotasDeixadas(const NotasDeixadas& d) {
+    report::PageSetup papel;
+    papel.paper = report::Paper::A4;
+    papel.orientation = report::Orientation::Landscape;
+    auto linhas = LinhasNotasDeixadas(d);
+    const report::Document doc = report::Generate(LayoutNotasDeixadas(d, papel), *linhas);
+    report::previews().Show(doc);
+}
+
+// ================================================================== panel
+
+PainelNotasDeixadas::PainelNotasDeixadas(QWidget* pai, const QString& nome) : QWidget(pai) {
+    setObjectName(nome);
+    auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    texto_ = new QLabel(this);
+    texto_->setObjectName(nome + QStringLiteral("Texto"));
+    texto_->setWordWrap(true);
+    texto_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lista_ = new QPushButton(QStringLiteral("Notas fora"), this);
+    lista_->setObjectName(nome + QStringLiteral("Lista"));
+    lista_->setToolTip(QStringLiteral("lista das notas de entrada que este cálculo deixou de fora, com o motivo"));
+    l->addWidget(texto_, 1);
+    l->addWidget(lista_);
+    Limpa();
+    connect(lista_, &QPushButton::clicked, this, [this] { janela::Protege([this] { VisualizaNotasDeixadas(notas_); }); });
+}
+
+void PainelNotasDeixadas::Mostra(NotasDeixadas d) {
+    notas_ = std::move(d);
+    texto_->setText(ResumoNotasDeixadas(notas_));
+    // A list with notes stands out; an empty one is said plainly.
+    texto_->setStyleSheet(notas_.Vazia() ? QString() : QStringLiteral("color: #a00000; font-weight: bold"));
+    lista_->setEnabled(!notas_.Vazia());
+    setVisible(true);
+}
+
+void PainelNotasDeixadas::Limpa() {
+    notas_ = NotasDeixadas();
+    texto_->clear();
+    lista_->setEnabled(false);
+    setVisible(false);
+}
+
+}  // namespace relatorios

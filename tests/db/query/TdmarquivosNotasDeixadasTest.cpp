@@ -1,0 +1,254 @@
+// The entry notes that the stock views, the assessment's credits and the
+// indication grid leave out, on a new audit database whose routes are the
+// shipped ones of the home state and whose entry dates come from the
+// program's own dating steps. Each computation's figure plus the notes it
+// names must give the items of the year's notes, read apart.
+//
+// The year is 2023; the establishment stands in the home state. Notes
+// (sender, emission, the entry date the dating gives), items (product,
+// units, value, admitted credit):
+//   1 SP 10/03/2023 -> 12/03 (60 h): 1, 10 un, 100,00, 7,00      counted
+//   2 AC 15/05/2023 -> none (no route from AC): 1, 5 un, 50,00, 3,50 and
+//       2, 2 un, 20,00, 1,40                                       left out
+//   3 SP 30/12/2023 -> 01/01/2024: 2, 3 un, 30,00, 2,10           left out
+//   4 XP (a state typed wrong) 01/06/2023 -> none: 1, 1 un, 12,34, 0,86
+//                                                                  left out
+//   5 home state 20/07/2023 -> 21/07 (24 h): 2, 4 un, 40,00, 2,80  counted,
+//       but no part of the indication grid (home state)
+//   6 SP 10/02/2022 -> 12/02/2022: 1, 7 un, 70,00, 4,90           another
+//       year: neither counted nor left out
+// The year's notes (1 to 5) hold 25 un, 252,34 and 17,66 of credit; those
+// from other states (1 to 4) 212,34.
+
+#include "AuditoriaTeste.h"
+
+#include "common/IniAplicacao.h"
+#include "db/query/NotasDeixadas.h"
+#include "seed/SementesTabelasApl.h"
+
+namespace {
+
+class NotasDeixadasTest : public Auditoria {
+protected:
+    void SetUp() override {
+        Auditoria::SetUp();
+        anterior = servico.Estab;
+        exercAnterior = servico.Exerc;
+        sede = SiglaEstadoSede();
+        servico.Estab.CODIGO = QStringLiteral("1");
+        servico.Estab.UF = sede;
+        servico.Estab.MUNICIPIO = QStringLiteral("PORTO VALDERIM");
+        servico.Exerc.DATAINICIO = QStringLiteral("01/01/2023");
+        servico.Exerc.DATAFIM = QStringLiteral("31/12/2023");
+        // The shipped routes into the home state.
+        for (const SementesTabelasApl::DistanciaUf& d : SementesTabelasApl::Distancias(sede))
+            Sql(QStringLiteral("INSERT INTO AA_011DISTA_UF (SIGLA_ORIGEM, SIGLA_DESTINO, COD_ITINERARIO, QTE_HORAS) "
+                               "VALUES ('%1', '%2', 1, %3)")
+                    .arg(d.siglaOrigem, sede)
+                    .arg(d.qteHoras));
+        const QString remetentes[] = {QStringLiteral("1, 'SP', 'SAO PAULO'"), QStringLiteral("2, 'AC', 'RIO BRANCO'"),
+                                      QStringLiteral("3, 'XP', 'CAMPINAS'"), QStringLiteral("4, '%1', 'ARAMARE'").arg(sede)};
+        for (const QString& r : remetentes)
+            Sql(QStringLiteral("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, END_UF, END_MUNICIPIO, INSCRICAO) VALUES (%1, 0)")
+                    .arg(r));
+        Sql("UPDATE AUD_04_EMIT_DESTIN SET NOME = 'REMETENTE ' || CODIGO, CNPJ = '1000' || CODIGO, INSCRICAO = CODIGO");
+        const char* notas[] = {"1, 1, '2023-03-10'", "2, 2, '2023-05-15'", "3, 1, '2023-12-30'",
+                               "4, 3, '2023-06-01'", "5, 4, '2023-07-20'", "6, 1, '2022-02-10'"};
+        for (const char* n : notas)
+            Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, DATAEMISSAO, CODIGOESTAB) "
+                               "VALUES (%1, 1)")
+                    .arg(QLatin1String(n)));
+        Sql("UPDATE AUD_ENT000_NOTAS SET NUMERO = 500 + CODIGO, CHAVE_NFE = '2923' || CODIGO");
+        const char* itens[] = {"1, 1, 1, 10, 100, 7",   "2, 2, 1, 5, 50, 3.50", "3, 2, 2, 2, 20, 1.40",
+                               "4, 3, 2, 3, 30, 2.10",  "5, 4, 1, 1, 12.34, 0.86", "6, 5, 2, 4, 40, 2.80",
+                               "7, 6, 1, 7, 70, 4.90"};
+        for (const char* i : itens)
+            Sql(QStringLiteral("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, QUANTIDADE, VALORPRODUTO, "
+                               "VLRCRED_ADMITIDO, CFOP, COD_PROD_TRIB, EMIT_CNPJ_CPF) VALUES (%1, '2102', 0, 0)")
+                    .arg(QLatin1String(i)));
+        Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE) VALUES (1, 'CAFE', 'KG')");
+        Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE) VALUES (2, 'ACUCAR', 'KG')");
+        // The program's own dating: distances, their codes, the dates.
+        dm.MontaDistancias(nullptr);
+        dm.AtribuiCodDistNotasEnt(nullptr);
+        dm.AtribuiDataEntConfirm(nullptr);
+        aud.DefaultTransaction().CommitRetaining();
+    }
+    void TearDown() override {
+        servico.Estab = anterior;
+        servico.Exerc = exercAnterior;
+        Auditoria::TearDown();
+    }
+
+    // The exact sum of a column over the rows (those whose column tipo, when
+    // given, holds that text), in cents.
+    qint64 Soma(ui::DataSource* ds, const QString& coluna, const QString& tipo = QString(),
+                const QString& valorTipo = QString(), int escala = -2) {
+        qint64 s = 0;
+        fb::Query& q = *ds->DataSet();
+        for (q.First(); !q.Eof(); q.Next()) {
+            if (!tipo.isEmpty() && q.FieldByName(tipo).AsString().trimmed() != valorTipo) continue;
+            const fb::Field f = q.FieldByName(coluna);
+            if (!f.IsNull()) s += f.AsDecimal().rescaled(escala).value;
+        }
+        dm.FechaQueryGenerico(ds);
+        return s;
+    }
+    // The year's items read apart: the sum of a column over the items of the
+    // notes emitted in 2023 (only those from other states when asked).
+    qint64 TotalDoAno(const char* coluna, bool outrosEstados = false, int escala = -2) {
+        fb::Query q(aud, &aud.DefaultTransaction());
+        q.SQL() << QStringLiteral("SELECT SUM(I.%1) S FROM AUD_ENT001_ITENS I JOIN AUD_ENT000_NOTAS N ON N.CODIGO = "
+                                  "I.CODIGONOTA JOIN AUD_04_EMIT_DESTIN E ON E.CODIGO = N.REMETENTE "
+                                  "WHERE EXTRACT(YEAR FROM N.DATAEMISSAO) = 2023")
+                           .arg(QLatin1String(coluna));
+        if (outrosEstados) q.SQL() << QStringLiteral("AND E.END_UF <> '%1'").arg(sede);
+        q.Open();
+        return q.FieldByName(QStringLiteral("S")).AsDecimal().rescaled(escala).value;
+    }
+    // Each note as "code|reason|value".
+    static QStringList Notas(const NotasDeixadas& d) {
+        QStringList r;
+        for (const NotaDeixada& n : d.notas)
+            r << n.codigoNota + QLatin1Char('|') + n.motivo + QLatin1Char('|') + QString::number(n.valor.rescaled(-2).value);
+        return r;
+    }
+
+    TInfEstab anterior;
+    TInfExerc exercAnterior;
+    QString sede;
+};
+
+TEST_F(NotasDeixadasTest, TheDatingLeavesTheNotesWithoutARouteWithoutADate) {
+    fb::Query q(aud, &aud.DefaultTransaction());
+    q.SQL() << "SELECT CODIGO, DATAENT_CONFIRM FROM AUD_ENT000_NOTAS ORDER BY CODIGO";
+    QStringList datas;
+    for (q.Open(); !q.Eof(); q.Next()) datas << q.FieldByName("CODIGO").AsString() + "|" + q.FieldByName("DATAENT_CONFIRM").AsString();
+    EXPECT_EQ(datas, (QStringList{"1|12/03/2023", "2|", "3|01/01/2024", "4|", "5|21/07/2023", "6|12/02/2022"}));
+}
+
+TEST_F(NotasDeixadasTest, EveryStockViewNamesTheNotesItLeavesOutAndTheyMakeUpTheYear) {
+    const QString ini = QStringLiteral("01/01/2023"), fim = QStringLiteral("31/12/2023");
+    const QString rota = QStringLiteral("sem rota do estado %1 para o estado sede (") + sede + QLatin1Char(')');
+    const QStringList esperadas{QStringLiteral("2|") + rota.arg("AC") + QStringLiteral("|7000"),
+                                QStringLiteral("4|") + rota.arg("XP") + QStringLiteral("|1234"),
+                                QStringLiteral("3|entrada após o fim do período|3000")};
+    const qint64 total = TotalDoAno("VALORPRODUTO");
+    const qint64 unidades = TotalDoAno("QUANTIDADE", false, -6);
+    ASSERT_EQ(total, 25234);
+    const struct {
+        const char* vista;
+        VistaEstoque v;
+        std::function<ui::DataSource*()> figura;
+        QString coluna, tipo, valorTipo, qte;
+    } casos[] = {
+        {"survey by item", VistaEstoque::Itens,
+         [&] { return dm.AudEstoqueTotaisItens(true, ini, fim, 0, 1, ""); }, "VLR_ENTRADAS", "", "", "QTE_ENTRADAS"},
+        {"survey by category", VistaEstoque::Curtos,
+         [&] { return dm.AudEstoqueTotaisCategorias(ini, fim, 0, ""); }, "VLR_ENTRADAS", "", "", "QTE_ENTRADAS"},
+        {"survey by sub-subgroup", VistaEstoque::SubSubGrupos,
+         [&] { return dm.AudEstqTotSubSubGrupos(ini, fim, 0, ""); }, "VLR_ENT", "", "", "QTE_ENT"},
+        {"lines of every sub-subgroup", VistaEstoque::LinhasSubSub,
+         [&] { return dm.AudEstqTotSubSubGrupos_Det_2(ini, fim, 0, ""); }, "VLR_ENT", "TIPOMOV", "ENTRADAS", "QTE_ENT"},
+        {"movement of every product", VistaEstoque::Movimento,
+         [&] { return dm.AudEstoqueMovProdPeriodo("", ini, fim, ""); }, "VLR_ENTRADAS", "TIPOMOV", "ENTRADAS",
+         "QTE_ENTRADAS"},
+    };
+    for (const auto& c : casos) {
+        const QString todos = c.v == VistaEstoque::LinhasSubSub ? QStringLiteral("#*+") : QString();
+        const NotasDeixadas d = NotasForaEstoque(dm, c.v, ini, fim, 1, todos);
+        EXPECT_EQ(Notas(d), esperadas) << c.vista;
+        EXPECT_EQ(Soma(c.figura(), c.coluna, c.tipo, c.valorTipo) + d.valor.value, total) << c.vista;
+        EXPECT_EQ(Soma(c.figura(), c.qte, c.tipo, c.valorTipo, -6) + d.quantidade.value, unidades) << c.vista;
+    }
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+TEST_F(NotasDeixadasTest, AViewOfOneProductOrOfAShorterWindowNamesOnlyItsOwnNotes) {
+    // Product 2 only: the AC note's second item and the note that entered
+    // after the year.
+    EXPECT_EQ(Notas(NotasForaEstoque(dm, VistaEstoque::Movimento, "01/01/2023", "31/12/2023", 1, "2")),
+              (QStringList{"2|sem rota do estado AC para o estado sede (" + sede + ")|2000",
+                           "3|entrada após o fim do período|3000"}));
+    // The first half: the notes emitted in it that it does not count.
+    EXPECT_EQ(Notas(NotasForaEstoque(dm, VistaEstoque::Curtos, "01/01/2023", "30/06/2023")),
+              (QStringList{"2|sem rota do estado AC para o estado sede (" + sede + ")|7000",
+                           "4|sem rota do estado XP para o estado sede (" + sede + ")|1234"}));
+    // A survey by item from July with the opening of the exercise counts the
+    // entries from January: the same notes as the whole year's.
+    EXPECT_EQ(NotasForaEstoque(dm, VistaEstoque::Itens, "01/07/2023", "31/12/2023", 0).Quantidade(), 3);
+    EXPECT_EQ(NotasForaEstoque(dm, VistaEstoque::Itens, "01/07/2023", "31/12/2023", 1).Quantidade(), 1);
+}
+
+TEST_F(NotasDeixadasTest, TheAssessmentNamesTheNotesNoMonthOfTheExerciseCredits) {
+    qint64 creditos = 0;
+    for (int mes = 1; mes <= 12; ++mes)
+        creditos += Soma(dm.AudApuracaoIcmsEntradas("2023", QString::number(mes), "1", ""), "CREDITO_ADMITIDO");
+    EXPECT_EQ(creditos, 980);
+    const NotasDeixadas d = NotasForaApuracaoIcms(dm, "1");
+    EXPECT_EQ(Notas(d), (QStringList{"2|sem rota do estado AC para o estado sede (" + sede + ")|490",
+                                     "4|sem rota do estado XP para o estado sede (" + sede + ")|86",
+                                     "3|entrada após o fim do exercício|210"}));
+    EXPECT_EQ(creditos + d.valor.value, TotalDoAno("VLRCRED_ADMITIDO"));
+    EXPECT_EQ(d.notas[0].numero, "502");
+    EXPECT_EQ(d.notas[0].chave, "29232");
+    EXPECT_EQ(d.notas[0].remetente, "REMETENTE 2");
+    EXPECT_EQ(d.notas[0].uf, "AC");
+    EXPECT_EQ(d.notas[0].itens, 2);
+    // Another establishment has none of them.
+    EXPECT_TRUE(NotasForaApuracaoIcms(dm, "2").Vazia());
+}
+
+TEST_F(NotasDeixadasTest, TheIndicationGridNamesTheNotesFromOtherStatesItLeavesOut) {
+    const qint64 grade = Soma(dm.NovaGradeIndicaAntec(0, false, "2023", "", TInfFiltro(), ""), "VALORPRODUTO");
+    EXPECT_EQ(grade, 10000);
+    const NotasDeixadas d = NotasForaIndicaAntec(dm, 0, "2023", "", TInfFiltro());
+    EXPECT_EQ(Notas(d), (QStringList{"2|sem rota do estado AC para o estado sede (" + sede + ")|7000",
+                                     "4|sem rota do estado XP para o estado sede (" + sede + ")|1234",
+                                     "3|entrada após o fim do período|3000"}));
+    EXPECT_EQ(grade + d.valor.value, TotalDoAno("VALORPRODUTO", true));
+    // Without a year the grid counts every dated and undated item.
+    EXPECT_TRUE(NotasForaIndicaAntec(dm, 0, "", "", TInfFiltro()).Vazia());
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+TEST(MotivoNotaDeixada, EachNoteGetsTheFirstCauseThatKeepsItOut) {
+    using consulta::deixadas::Leitura;
+    const auto periodo = std::make_optional(std::make_pair(QDate(2023, 1, 1), QDate(2023, 12, 31)));
+    auto com = [](auto muda) {
+        Leitura l;
+        l.uf = QStringLiteral("SP");
+        l.municipio = QStringLiteral("SAO PAULO");
+        l.emissao = QDate(2023, 5, 1);
+        muda(l);
+        return l;
+    };
+    const struct {
+        Leitura l;
+        bool comPeriodo;
+        const char* motivo;
+    } casos[] = {
+        {com([](Leitura& l) { l.temRota = false; l.uf = "AC"; }), true, "sem rota do estado AC para o estado sede (QZ)"},
+        // A place abroad needs no route: what is missing comes next.
+        {com([](Leitura& l) { l.temRota = false; l.uf = "EX"; l.temCodDista = false; }), true,
+         "sem código de distância (sem data de entrada)"},
+        {com([](Leitura& l) { l.emissao = QDate(); }), true, "sem data de emissão nem de entrada"},
+        {com([](Leitura& l) { l.temRemetente = false; l.temRota = false; }), true, "sem remetente (sem data de entrada)"},
+        {com([](Leitura& l) { l.uf = " "; l.temRota = false; }), true, "remetente sem UF (sem data de entrada)"},
+        {com([](Leitura& l) { l.municipio.clear(); }), true, "remetente sem município (sem data de entrada)"},
+        {com([](Leitura& l) { l.temTempoPercurso = false; }), true, "distância sem tempo de percurso (sem data de entrada)"},
+        {com([](Leitura&) {}), true, "sem data de entrada confirmada"},
+        {com([](Leitura& l) { l.entrada = QDate(2024, 1, 1); }), true, "entrada após o fim do período"},
+        {com([](Leitura& l) { l.entrada = QDate(2022, 12, 31); }), true, "entrada antes do início do período"},
+        // Without a period the date keeps nothing out: the state does.
+        {com([](Leitura& l) { l.uf.clear(); }), false, "remetente sem UF"},
+        {com([](Leitura& l) { l.temRemetente = false; }), false, "sem remetente"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(consulta::deixadas::Motivo(c.l, c.comPeriodo ? periodo : std::nullopt, QStringLiteral("período"),
+                                             QStringLiteral("o estado sede (QZ)")),
+                  QString::fromUtf8(c.motivo))
+            << c.motivo;
+}
+
+}  // namespace
