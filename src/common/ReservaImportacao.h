@@ -24,15 +24,11 @@
 // cleanup has really cleaned that table, so whatever bounds a cleanup
 // leaves the rest owed to the next hold.
 //
-// At every moment, a kill included, each unique key, primary key and
-// reference is enforced by an index that holds every row of its table: an
-// index that backs a reference, or a key a reference points to, is never
-// rebuilt (it keeps the nodes of rows a dead run never wrote to their
-// pages), and another unique index (a key's too) is rebuilt only under a
-// twin of it (RESERVA_GUARDA_...) built and committed first and dropped
-// after; a twin left by a kill is the mark of a rebuild the next hold does
-// again.
+// What the cleanup does, and the rule it keeps wherever it is killed, is
+// told in LimpezaImportacao.h; the hold only calls it, giving it the dead
+// run's mark to take over.
 
+#include "common/LimpezaImportacao.h"
 #include "fb/Database.h"
 
 #include <QDateTime>
@@ -128,30 +124,21 @@ public:
     // Pages of the page cache of the attachment that reads a dead run's
     // rows out (opened for that read only: so large a cache costs a fresh
     // hold tens of milliseconds to set up).
-    static constexpr int PaginasDoCache = 32768;
+    static constexpr int PaginasDoCache = LimpezaImportacao::PaginasDoCache;
 
     // The table of the holds, made on the first hold of a database, and the
     // table of the runs holding, committed.
     static constexpr const char* Tabela = "LOTES_ATIVOS";
     static constexpr const char* TabelaEmCurso = "LOTES_EM_CURSO";
     // The tables whose cleanup after a dead run is owed, by store.
-    static constexpr const char* TabelaDevida = "LIMPEZAS_DEVIDAS";
+    static constexpr const char* TabelaDevida = LimpezaImportacao::TabelaDevida;
 
 private:
     bool Limpa(const QStringList& tabelas, const std::function<bool()>& continua,
                const std::function<void(const QString&)>& aviso);
-    // True when the table was really cleaned (ler) or had nothing to make
-    // active. continua is asked while the table is read; once it says false
-    // the read stops there, the table owed.
-    bool LimpaTabela(const QString& tabela, bool ler, const std::function<void(const QString&)>& aviso,
-                     const std::function<bool()>& continua = {});
-    void CriaTabela(const char* tabela, const QString& colunas, const QString& chave = QStringLiteral("ARMAZEM"));
     void MarcaEmCurso();
     void EscreveMarca();
     void EscreveMarca(fb::Transaction& t);
-    void CriaTabelaDevida();
-    void AnotaDevidas(const QStringList& tabelas);
-    void Paga(const QString& tabela);
     // The kind, the batch and the pronoun of the run holding the store.
     struct OutroLoteInfo {
         QString nome, lote, pronome;
@@ -160,12 +147,10 @@ private:
 
     fb::ConnectParams destino_;
     QString armazem_;
-    // The cleanup's attachment, with the large page cache.
-    fb::Database& ConexaoLimpeza();
-    void FechaLimpeza();
+    // The cleanup of what a dead run left, and the debts of this store.
+    LimpezaImportacao limpeza_;
 
     std::unique_ptr<fb::Database> db_;
-    std::unique_ptr<fb::Database> limpeza_;
     std::unique_ptr<fb::Transaction> tr_;
     QString descricao_;
     // This holder wrote its store's mark (a refused one never touches it,
@@ -175,5 +160,4 @@ private:
     bool morta_ = false;
     QString mortaDescricao_;
     QDateTime mortaInicio_;
-    QSet<QString> devidas_;
 };

@@ -1,0 +1,807 @@
+#include "common/LimpezaImportacao.h"
+
+#include "common/Rotinasfirebird.h"
+
+#include "fb/Catalog.h"
+#include "fb/Error.h"
+#include "fb/Query.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <future>
+
+namespace {
+
+// "attempt to store duplicate value (visible to active transactions) in
+// unique index": the engine's word when the holder let go by committing.
+constexpr long kIndiceUnico = 335544349;
+
+bool Ocupada(const fb::Error& e) {
+    const long g = e.gdsCode();
+    return g == fb::gds::lock_conflict || g == fb::gds::deadlock || g == fb::gds::unique_key_violation ||
+           g == kIndiceUnico;
+}
+
+QString Aspas(const QString& nome) {
+    QString n = nome;
+    n.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + n + QLatin1Char('"');
+}
+
+// "no permission for ALTER access to TABLE ...", first or under "unsuccessful
+// metadata update".
+bool SemPermissao(const fb::Error& e) {
+    return e.gdsCode() == 335544352 || e.message().contains(QLatin1String("no permission for"));
+}
+
+QString UsuarioAtual(fb::Transaction& t) {
+    fb::Query q(t.database(), &t);
+    q.setSql(QStringLiteral("SELECT CURRENT_USER FROM RDB$DATABASE"));
+    q.Open();
+    const QString r = q.Fields(0).AsString().trimmed();
+    q.Close();
+    return r;
+}
+
+// ---- Who else is attached
+
+// Who else may run a look-up on the database, asked without waiting.
+enum class Outros { Nenhum, Conectados, NaoVistos };
+
+// The engine's own attachments run no statement; this program's own (the
+// process id, the machine's name and the process name of the hold's
+// attachment; the address holds the port of each connection)
+// run nothing on the import's tables while it holds them; nor does another
+// run's hold of the same store waiting for this one (it is refused). Only a
+// user that sees every attachment (the administrator, the database's owner,
+// the RDB$ADMIN role) can tell there is none other: any other user is shown
+// only their own.
+Outros OutrasConexoes(fb::Transaction& t, const QString& variavel) {
+    fb::Query q(t.database(), &t);
+    q.setSql(QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM MON$ATTACHMENTS A WHERE A.MON$ATTACHMENT_ID <> M.MON$ATTACHMENT_ID "
+        "AND A.MON$SYSTEM_FLAG = 0 "
+        "AND NOT (A.MON$REMOTE_PID IS NOT DISTINCT FROM M.MON$REMOTE_PID "
+        "AND A.MON$REMOTE_HOST IS NOT DISTINCT FROM M.MON$REMOTE_HOST "
+        "AND A.MON$REMOTE_PROCESS IS NOT DISTINCT FROM M.MON$REMOTE_PROCESS) "
+        "AND NOT EXISTS (SELECT 1 FROM MON$CONTEXT_VARIABLES V WHERE V.MON$ATTACHMENT_ID = A.MON$ATTACHMENT_ID "
+        "AND V.MON$VARIABLE_NAME = :NOME)), "
+        "CASE WHEN CURRENT_USER = 'SYSDBA' OR CURRENT_ROLE = 'RDB$ADMIN' OR CURRENT_USER = "
+        "(SELECT TRIM(R.RDB$OWNER_NAME) FROM RDB$RELATIONS R WHERE R.RDB$RELATION_NAME = 'RDB$DATABASE') "
+        "THEN 1 ELSE 0 END "
+        "FROM MON$ATTACHMENTS M WHERE M.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
+    q.ParamByName(QStringLiteral("NOME")).value = fb::Value(variavel);
+    q.Open();
+    const bool outros = q.Fields(0).AsInteger() > 0;
+    const bool veTodas = q.Fields(1).AsInteger() != 0;
+    q.Close();
+    if (!veTodas) return Outros::NaoVistos;
+    return outros ? Outros::Conectados : Outros::Nenhum;
+}
+
+// ---- The table's indexes, and what the cleanup does with each
+
+// The tables a table's foreign keys refer to and those whose foreign keys
+// refer to it: rebuilding an index of either side takes the other too.
+QStringList Parceiras(fb::Database& db, const QString& tabela) {
+    QStringList r;
+    Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& t) {
+        fb::Query q(db, &t);
+        q.setSql(QStringLiteral(
+            "SELECT TRIM(P.RDB$RELATION_NAME) FROM RDB$RELATION_CONSTRAINTS C "
+            "JOIN RDB$REF_CONSTRAINTS F ON F.RDB$CONSTRAINT_NAME = C.RDB$CONSTRAINT_NAME "
+            "JOIN RDB$RELATION_CONSTRAINTS P ON P.RDB$CONSTRAINT_NAME = F.RDB$CONST_NAME_UQ "
+            "WHERE C.RDB$RELATION_NAME = :T "
+            "UNION SELECT TRIM(C.RDB$RELATION_NAME) FROM RDB$RELATION_CONSTRAINTS P "
+            "JOIN RDB$REF_CONSTRAINTS F ON F.RDB$CONST_NAME_UQ = P.RDB$CONSTRAINT_NAME "
+            "JOIN RDB$RELATION_CONSTRAINTS C ON C.RDB$CONSTRAINT_NAME = F.RDB$CONSTRAINT_NAME "
+            "WHERE P.RDB$RELATION_NAME = :T"));
+        q.ParamByName(QStringLiteral("T")).value = fb::Value(tabela.toUpper());
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            const QString n = q.Fields(0).AsString().trimmed();
+            if (n.compare(tabela, Qt::CaseInsensitive) != 0 && !r.contains(n)) r << n;
+        }
+        q.Close();
+    });
+    return r;
+}
+
+// The tables (upper case) holding at least one inactive index of their own,
+// or the twin of a rebuild that may not have ended (one whose rebuild was
+// committed carries a description, and is only left to drop).
+QSet<QString> TabelasComIndiceInativo(fb::Database& db) {
+    QSet<QString> r;
+    Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& t) {
+        fb::Query q(db, &t);
+        q.setSql(QStringLiteral("SELECT DISTINCT I.RDB$RELATION_NAME FROM RDB$INDICES I "
+                                "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = I.RDB$RELATION_NAME "
+                                "WHERE COALESCE(I.RDB$SYSTEM_FLAG,0) = 0 AND (COALESCE(I.RDB$INDEX_INACTIVE,0) <> 0 "
+                                "OR (I.RDB$INDEX_NAME STARTING WITH 'RESERVA_GUARDA_' AND I.RDB$DESCRIPTION IS NULL)) "
+                                "AND R.RDB$VIEW_BLR IS NULL"));
+        q.setUniDirectional(true);
+        q.Open();
+        for (; !q.Eof(); q.Next()) r.insert(q.Fields(0).AsString().trimmed());
+        q.Close();
+    });
+    return r;
+}
+
+// The twins of the table whose rebuild was committed, only left to drop.
+QStringList GemeosFeitos(fb::Database& db, const QString& tabela) {
+    QStringList r;
+    Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& t) {
+        fb::Query q(db, &t);
+        q.setSql(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME = :T "
+                                "AND RDB$INDEX_NAME STARTING WITH 'RESERVA_GUARDA_' AND RDB$DESCRIPTION IS NOT NULL"));
+        q.ParamByName(QStringLiteral("T")).value = fb::Value(tabela.trimmed().toUpper());
+        q.Open();
+        for (; !q.Eof(); q.Next()) r << q.Fields(0).AsString().trimmed();
+        q.Close();
+    });
+    return r;
+}
+
+// A twin whose rebuild was committed and that another connection kept
+// from its drop goes now if it can; one still in use stays, harmless.
+void RetiraGemeosFeitos(fb::Database& db, const QString& tabela, const QStringList& feitos) {
+    for (const QString& g : feitos) {
+        // Without waiting: the table reserved as for the rebuild.
+        fb::Transaction d(db);
+        d.ProtectedRead = QStringList{tabela};
+        try {
+            d.StartTransaction();
+            db.ExecuteImmediate(QStringLiteral("DROP INDEX ") + Aspas(g), &d);
+            d.Commit();
+        } catch (const fb::Error&) {
+            try {
+                if (d.InTransaction()) d.Rollback();
+            } catch (...) {
+            }
+        }
+    }
+}
+
+// The indexes of a table's references and of its keys a reference points
+// to, never rebuilt. A kill in the rebuild of one leaves it active with no
+// pages, and the engine then takes in what the reference forbids (a row
+// referring to nothing, when it is the reference's; the deletion of a row
+// referred to, when it is the key's) and stops the writes of the other side
+// with an internal consistency check ("partner index description not
+// found"), which on a server of one process (SuperServer) fails every later
+// statement of the other connections to the database too. A twin (a unique
+// index, a second reference) guards one side at most.
+QSet<QString> IndicesDeReferencias(fb::Database& db, const QString& tabela) {
+    QSet<QString> r;
+    Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& t) {
+        fb::Query q(db, &t);
+        q.setSql(QStringLiteral("SELECT TRIM(C.RDB$INDEX_NAME) FROM RDB$RELATION_CONSTRAINTS C "
+                                "WHERE C.RDB$RELATION_NAME = :T AND C.RDB$INDEX_NAME IS NOT NULL AND "
+                                "(C.RDB$CONSTRAINT_TYPE = 'FOREIGN KEY' OR EXISTS (SELECT 1 FROM RDB$REF_CONSTRAINTS F "
+                                "WHERE F.RDB$CONST_NAME_UQ = C.RDB$CONSTRAINT_NAME))"));
+        q.ParamByName(QStringLiteral("T")).value = fb::Value(tabela.toUpper());
+        q.Open();
+        for (; !q.Eof(); q.Next()) r.insert(q.Fields(0).AsString().trimmed());
+        q.Close();
+    });
+    return r;
+}
+
+// The twin a unique index is rebuilt under: its name, from the index's.
+constexpr const char* kGuarda = "RESERVA_GUARDA_";
+QString NomeDaGuarda(const QString& indice) {
+    quint32 h = 2166136261u;
+    for (const char c : indice.toUpper().toUtf8()) h = (h ^ quint8(c)) * 16777619u;
+    return QLatin1String(kGuarda) + QStringLiteral("%1").arg(h, 8, 16, QLatin1Char('0')).toUpper();
+}
+
+// A table's indexes by what its cleanup does with each.
+struct IndicesDaTabela {
+    std::vector<fb::IndexInfo> todos;
+    // Active plain ones, made inactive for the read; active unique ones
+    // (keys included) but those of references, rebuilt under a twin.
+    std::vector<QString> planos, unicos;
+    // Inactive ones, plain and unique (a key's included), made active.
+    std::vector<QString> inativos, chavesInativas;
+    // The twins of rebuilds that may not have ended, and the unique indexes
+    // they keep, to be rebuilt again.
+    std::vector<fb::IndexInfo> guardas;
+    std::vector<QString> guardados;
+};
+
+IndicesDaTabela Classifica(fb::Database& db, const QString& tabela, const QStringList& feitos) {
+    IndicesDaTabela r;
+    r.todos = fb::catalog::Indices(db, tabela);
+    const QSet<QString> referencias = IndicesDeReferencias(db, tabela);
+    const auto refazivel = [&](const fb::IndexInfo& i) {
+        return i.unique && i.active && !referencias.contains(i.name) && !i.name.startsWith(QLatin1String(kGuarda));
+    };
+    for (const fb::IndexInfo& i : r.todos) {
+        if (i.name.startsWith(QLatin1String(kGuarda))) {
+            if (!feitos.contains(i.name)) r.guardas.push_back(i);
+        }
+        else if (!i.active)
+            (i.unique || i.constraint ? r.chavesInativas : r.inativos).push_back(i.name);
+        else if (refazivel(i))
+            r.unicos.push_back(i.name);
+        else if (!i.unique && !i.constraint)
+            r.planos.push_back(i.name);
+    }
+    for (const fb::IndexInfo& g : r.guardas)
+        for (const fb::IndexInfo& i : r.todos)
+            if (refazivel(i) && i.fields == g.fields && i.expression == g.expression &&
+                !i.name.startsWith(QLatin1String(kGuarda)) &&
+                std::find(r.guardados.begin(), r.guardados.end(), i.name) == r.guardados.end())
+                r.guardados.push_back(i.name);
+    return r;
+}
+
+// ---- The read
+
+// How a cleanup read ended: the whole table read, stopped by the run, or
+// at its bound.
+enum class Leitura { Inteira, Parada, NoLimite };
+
+// Reads every row of the table once on t, which cleans what a dead run left
+// of them as it goes. A fetch returns only at a live row, so a run of dead
+// rows (a whole table a dead run alone wrote) is read in one call: the read
+// runs on a thread of its own while this one asks continua every 0.2 s,
+// and a stop asked, or the bound reached (milliseconds; none when 0),
+// cancels it in the engine, which ends it at once. What it cleaned stays
+// clean. A refusal of the engine is passed on.
+Leitura LeTabela(fb::Database& db, fb::Transaction& t, const QString& tabela, const std::function<bool()>& continua,
+                 qint64 limite) {
+    auto leitura = std::async(std::launch::async, [&] {
+        fb::Query q(db, &t);
+        q.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + Aspas(tabela.trimmed().toUpper()));
+        q.Open();
+        q.Close();
+    });
+    QElapsedTimer relogio;
+    relogio.start();
+    Leitura r = Leitura::Inteira;
+    std::exception_ptr falha;
+    try {
+        while (leitura.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready) {
+            if (continua && !continua())
+                r = Leitura::Parada;
+            else if (limite > 0 && relogio.elapsed() >= limite)
+                r = Leitura::NoLimite;
+            else
+                continue;
+            break;
+        }
+    } catch (...) {
+        // continua failed: the read is stopped before that goes on.
+        falha = std::current_exception();
+    }
+    const bool cancelada = falha || r != Leitura::Inteira;
+    if (cancelada) db.CancelRunning();
+    std::exception_ptr erro;
+    try {
+        leitura.get();
+    } catch (const fb::Error& e) {
+        if (!cancelada || e.gdsCode() != fb::gds::cancelled) erro = std::current_exception();
+    } catch (...) {
+        erro = std::current_exception();
+    }
+    if (falha) std::rethrow_exception(falha);
+    if (erro) std::rethrow_exception(erro);
+    return r;
+}
+
+// The bound of a read of the table through its indexes, in milliseconds.
+// Each dead row it meets is taken out of every index of the table node by
+// node, which on a large table can last far longer than importing the
+// table again; so such a read is given a share of what the table is: a
+// second, and a second more for every kMbPorSegundo megabytes of its pages
+// (about a third of what importing them takes). What it did not reach stays
+// owed: the next import alone rebuilds the indexes whole.
+constexpr double kMbPorSegundo = 8.0;
+qint64 LimiteDaLeitura(fb::Transaction& t, const QString& tabela, double parte) {
+    fb::Query q(t.database(), &t);
+    // Each pointer page lists up to about a fifth of a page's bytes of the
+    // table's data pages.
+    q.setSql(QStringLiteral("SELECT (SELECT COUNT(*) FROM RDB$PAGES P JOIN RDB$RELATIONS R ON R.RDB$RELATION_ID = "
+                            "P.RDB$RELATION_ID WHERE R.RDB$RELATION_NAME = :T AND P.RDB$PAGE_TYPE = 4), "
+                            "MON$PAGE_SIZE FROM MON$DATABASE"));
+    q.ParamByName(QStringLiteral("T")).value = fb::Value(tabela.trimmed().toUpper());
+    q.Open();
+    const double ponteiros = q.Fields(0).AsFloat();
+    const double pagina = q.Fields(1).AsFloat();
+    q.Close();
+    const double mb = ponteiros * (pagina / 5.0) * pagina / 1e6;
+    // Never none, which would be no bound.
+    return std::max<qint64>(1, qint64(parte * (1000.0 + 1000.0 * mb / kMbPorSegundo)));
+}
+
+const QString& Lida() {
+    static const QString t = QStringLiteral("lida pelos seus índices, sem refazê-los; o que ficou neles será limpo na "
+                                            "próxima importação");
+    return t;
+}
+const QString& Limitada() {
+    static const QString t = QStringLiteral("lida pelos seus índices, sem refazê-los, até o limite de tempo desta "
+                                            "tabela; o que ficou nela será limpo na próxima importação");
+    return t;
+}
+
+// ---- One table's cleanup, in its steps
+
+// The steps of one table's cleanup on db, the state they share.
+class LimpezaDaTabela {
+public:
+    LimpezaDaTabela(fb::Database& db, const QString& tabela, bool ler, const QString& variavel,
+                    const std::function<void(const QString&)>& diz, const std::function<bool()>& continua,
+                    double parteDoLimite)
+        : db_(db), t_(db), tabela_(tabela), ler_(ler), variavel_(variavel), diz_(diz), continua_(continua),
+          parte_(parteDoLimite) {}
+
+    // True when the table was really cleaned (or had nothing to make
+    // active).
+    bool Limpa(const QStringList& feitos);
+
+private:
+    fb::Error Recusa(const QString& porque) const;
+    // The table reserved for protected read with the tables its references
+    // join, without waiting; false when another writer holds one of them.
+    bool Reserva();
+    // The read through the indexes as they are, beside the open writer that
+    // kept the table from its reservation: the table owed.
+    bool LeAoLadoDaGravacao();
+    // Who else is attached decides what the cleanup may alter.
+    void QuemMaisEstaConectado();
+    // The plain indexes made inactive and each unique one to rebuild given a
+    // twin, committed; nothing altered when the user may not.
+    void InativaEGuarda();
+    void Le();
+    // Every index of the table active again, whatever the read did; the
+    // unique ones rebuilt under their twins, and the twins dropped.
+    void Reativa();
+    void RefazSobGemeos();
+
+    void Altera(const QString& sql) { db_.ExecuteImmediate(sql, &t_); }
+    void Ativa(const QString& i) { Altera(QStringLiteral("ALTER INDEX ") + Aspas(i) + QStringLiteral(" ACTIVE")); }
+
+    fb::Database& db_;
+    fb::Transaction t_;
+    const QString tabela_;
+    const bool ler_;
+    const QString variavel_;
+    const std::function<void(const QString&)>& diz_;
+    const std::function<bool()>& continua_;
+    const double parte_;
+    IndicesDaTabela ind_;
+    std::vector<QString> aInativar_, aRefazer_;
+    bool paga_ = false;
+    std::exception_ptr falha_;
+};
+
+fb::Error LimpezaDaTabela::Recusa(const QString& porque) const {
+    QStringList nomes(ind_.chavesInativas.begin(), ind_.chavesInativas.end());
+    return fb::Error(QStringLiteral("Importação recusada: ") +
+                     (nomes.size() == 1 ? QStringLiteral("o índice único ") : QStringLiteral("os índices únicos ")) +
+                     nomes.join(QStringLiteral(", ")) + QStringLiteral(" da tabela ") + tabela_ +
+                     (nomes.size() == 1 ? QStringLiteral(" está inativo e não pode ser reativado")
+                                        : QStringLiteral(" estão inativos e não podem ser reativados")) +
+                     QStringLiteral(" agora, porque ") + porque + QStringLiteral(". Nada foi gravado."));
+}
+
+bool LimpezaDaTabela::Limpa(const QStringList& feitos) {
+    ind_ = Classifica(db_, tabela_, feitos);
+    if (!ler_ && ind_.inativos.empty() && ind_.chavesInativas.empty() && ind_.guardas.empty()) return true;
+    if (!Reserva()) return LeAoLadoDaGravacao();
+    QuemMaisEstaConectado();
+    try {
+        InativaEGuarda();
+        Le();
+        Reativa();
+        RefazSobGemeos();
+    } catch (...) {
+        try {
+            if (t_.InTransaction()) t_.Rollback();
+        } catch (...) {
+        }
+        if (!falha_) falha_ = std::current_exception();
+    }
+    if (falha_) std::rethrow_exception(falha_);
+    return paga_;
+}
+
+bool LimpezaDaTabela::Reserva() {
+    // The rebuild waits for every transaction that has written the table to
+    // end, and one kept with a retaining commit never does: the table is
+    // reserved first, without waiting, and kept so until every index of it
+    // is active again; no other writer comes in between. The tables its
+    // references join are reserved with it.
+    t_.ProtectedRead = QStringList{tabela_} + Parceiras(db_, tabela_);
+    try {
+        t_.StartTransaction();
+    } catch (const fb::Error& e) {
+        if (!Ocupada(e)) throw;
+        return false;
+    }
+    return true;
+}
+
+bool LimpezaDaTabela::LeAoLadoDaGravacao() {
+    // An import never writes a table whose unique key is not enforced.
+    if (!ind_.chavesInativas.empty())
+        throw Recusa(QStringLiteral("outro programa mantém uma gravação aberta nesta tabela ou nas que ela "
+                                    "referencia. Feche-o e importe de novo"));
+    QString texto = tabela_ + QStringLiteral(": outra gravação aberta nesta tabela ou nas que ela referencia; ");
+    if (ler_) {
+        Leitura leitura = Leitura::Inteira;
+        Rotinasfirebird::EmTransacaoPropria(db_, [&](fb::Transaction& l) {
+            leitura = LeTabela(db_, l, tabela_, continua_, LimiteDaLeitura(l, tabela_, parte_));
+        });
+        // Stopped: the run says so, the table owed.
+        if (leitura == Leitura::Parada) return false;
+        texto += leitura == Leitura::NoLimite ? Limitada() : Lida();
+    }
+    if (!ind_.inativos.empty()) {
+        QStringList nomes(ind_.inativos.begin(), ind_.inativos.end());
+        texto += (ler_ ? QStringLiteral("; ") : QString()) +
+                 QStringLiteral("índices inativos mantidos até a próxima importação: ") +
+                 nomes.join(QStringLiteral(", "));
+    }
+    diz_(texto);
+    return false;
+}
+
+void LimpezaDaTabela::QuemMaisEstaConectado() {
+    // An index made inactive or rebuilt fails a look-up through it running
+    // in another program ("index unexpectedly deleted"): while another
+    // program may be connected to the database the indexes are read through
+    // as they are, and the cleanup stays owed.
+    paga_ = ler_;
+    if (!((ler_ && !(ind_.planos.empty() && ind_.unicos.empty())) || !ind_.guardas.empty())) return;
+    const Outros outros = OutrasConexoes(t_, variavel_);
+    if (outros == Outros::Nenhum) {
+        if (ler_) {
+            aInativar_ = ind_.planos;
+            aRefazer_ = ind_.unicos;
+        } else {
+            aRefazer_ = ind_.guardados;
+        }
+    } else if (ler_) {
+        paga_ = false;
+        diz_(tabela_ + (outros == Outros::Conectados
+                            ? QStringLiteral(": outro programa conectado a este banco; ")
+                            : QStringLiteral(": o usuário ") + UsuarioAtual(t_) +
+                                  QStringLiteral(" não vê as conexões dos outros programas a este banco; ")) +
+             Lida());
+    }
+}
+
+void LimpezaDaTabela::InativaEGuarda() {
+    bool podeAlterar = true;
+    try {
+        for (const QString& i : aInativar_)
+            Altera(QStringLiteral("ALTER INDEX ") + Aspas(i) + QStringLiteral(" INACTIVE"));
+        // A guard of each unique index to rebuild that has none yet (a
+        // finished twin still in use serves as one).
+        for (const QString& u : aRefazer_) {
+            if (std::find(ind_.guardados.begin(), ind_.guardados.end(), u) != ind_.guardados.end()) continue;
+            if (std::any_of(ind_.todos.begin(), ind_.todos.end(),
+                            [&](const fb::IndexInfo& i) { return i.name == NomeDaGuarda(u); }))
+                continue;
+            for (const fb::IndexInfo& i : ind_.todos) {
+                if (i.name != u) continue;
+                QStringList campos;
+                for (const QString& c : i.fields) campos << Aspas(c);
+                Altera(QStringLiteral("CREATE UNIQUE ") + (i.descending ? QStringLiteral("DESCENDING ") : QString()) +
+                       QStringLiteral("INDEX ") + Aspas(NomeDaGuarda(u)) + QStringLiteral(" ON ") +
+                       Aspas(tabela_.toUpper()) +
+                       (i.expression.isEmpty()
+                            ? QStringLiteral(" (") + campos.join(QStringLiteral(", ")) + QLatin1Char(')')
+                            : QStringLiteral(" COMPUTED BY ") + i.expression));
+            }
+        }
+    } catch (const fb::Error& e) {
+        if (!SemPermissao(e)) throw;
+        podeAlterar = false;
+    }
+    if (!podeAlterar) {
+        // Nothing altered: what was done is undone with the transaction
+        // kept.
+        t_.RollbackRetaining();
+        aInativar_.clear();
+        aRefazer_.clear();
+        paga_ = false;
+        diz_(tabela_ + QStringLiteral(": o usuário ") + UsuarioAtual(t_) +
+             QStringLiteral(" não pode alterar esta tabela; ") + Lida());
+    }
+    if (!aInativar_.empty() || !aRefazer_.empty()) t_.CommitRetaining();
+}
+
+void LimpezaDaTabela::Le() {
+    // Read through the indexes, the read is bounded; otherwise it ends
+    // when the table does, or when the run stops it.
+    if (!ler_) return;
+    Leitura leitura = Leitura::Inteira;
+    try {
+        leitura = LeTabela(db_, t_, tabela_, continua_, paga_ ? 0 : LimiteDaLeitura(t_, tabela_, parte_));
+    } catch (...) {
+        falha_ = std::current_exception();
+    }
+    if (falha_) paga_ = false;
+    if (leitura == Leitura::NoLimite)
+        diz_(tabela_ + QStringLiteral(": leitura pelos índices parada no limite de tempo desta tabela; o que "
+                                      "ficou nela será limpo na próxima importação"));
+}
+
+void LimpezaDaTabela::Reativa() {
+    for (const QString& i : aInativar_) Ativa(i);
+    for (const std::vector<QString>* lista : {&ind_.inativos, &ind_.chavesInativas}) {
+        for (const QString& i : *lista) {
+            try {
+                Ativa(i);
+            } catch (const fb::Error& e) {
+                if (!SemPermissao(e)) throw;
+                if (lista == &ind_.chavesInativas)
+                    throw Recusa(QStringLiteral("o usuário ") + UsuarioAtual(t_) +
+                                 QStringLiteral(" não pode alterar esta tabela. Importe com o usuário dono do "
+                                                "banco de dados"));
+                diz_(tabela_ + QStringLiteral(": o usuário ") + UsuarioAtual(t_) +
+                     QStringLiteral(" não pode alterar esta tabela; índice inativo mantido: ") + i);
+            }
+        }
+    }
+}
+
+void LimpezaDaTabela::RefazSobGemeos() {
+    // The unique ones, each under its guard committed before.
+    if (!falha_)
+        for (const QString& i : aRefazer_) Ativa(i);
+    if (aRefazer_.empty()) {
+        t_.Commit();
+        return;
+    }
+    QStringList sobram;
+    for (const fb::IndexInfo& g : ind_.guardas) sobram << g.name;
+    for (const QString& u : aRefazer_)
+        if (std::find(ind_.guardados.begin(), ind_.guardados.end(), u) == ind_.guardados.end())
+            sobram << NomeDaGuarda(u);
+    // Committed with the rebuild: a twin found later with its
+    // description is only left to drop, never a rebuild to redo.
+    for (const QString& g : sobram) Altera(QStringLiteral("COMMENT ON INDEX ") + Aspas(g) + QStringLiteral(" IS 'refeito'"));
+    t_.CommitRetaining();
+    // A twin another connection still has in use (a query of this
+    // program open on the table) stays: it holds every row and
+    // enforces the same key, and the next hold drops it.
+    try {
+        for (const QString& g : sobram) Altera(QStringLiteral("DROP INDEX ") + Aspas(g));
+        t_.Commit();
+    } catch (const fb::Error& e) {
+        if (!Ocupada(e) && !e.message().contains(QLatin1String("is in use"))) throw;
+        t_.Rollback();
+        diz_(tabela_ + QStringLiteral(": índices refeitos; ") +
+             (sobram.size() == 1 ? QStringLiteral("o índice gêmeo ") : QStringLiteral("os índices gêmeos ")) +
+             sobram.join(QStringLiteral(", ")) +
+             (sobram.size() == 1 ? QStringLiteral(", em uso por outra conexão, será retirado na próxima importação")
+                                 : QStringLiteral(", em uso por outra conexão, serão retirados na próxima "
+                                                  "importação")));
+    }
+}
+
+}  // namespace
+
+// ---- The cleanup of the tables
+
+void CriaTabelaDaReserva(fb::Database& db, const char* tabela, const QString& colunas, const QString& chave) {
+    if (fb::catalog::TableExists(db, QLatin1String(tabela))) return;
+    fb::Transaction t(db);
+    try {
+        t.StartTransaction();
+        db.ExecuteImmediate(QStringLiteral("CREATE TABLE ") + QLatin1String(tabela) + QStringLiteral(" (") + colunas +
+                                QStringLiteral(", CONSTRAINT PK_") + QLatin1String(tabela) +
+                                QStringLiteral(" PRIMARY KEY (") + chave + QStringLiteral("))"),
+                            &t);
+        t.Commit();
+    } catch (const fb::Error&) {
+        // Another program may have made it at the same moment.
+        try {
+            if (t.InTransaction()) t.Rollback();
+        } catch (...) {
+        }
+        if (!fb::catalog::TableExists(db, QLatin1String(tabela))) throw;
+    }
+}
+
+LimpezaImportacao::LimpezaImportacao(const fb::ConnectParams& destino, const QString& armazem,
+                                     const QString& variavel, QStringList& avisos)
+    : destino_(destino), armazem_(armazem), variavel_(variavel), avisos_(avisos) {}
+
+LimpezaImportacao::~LimpezaImportacao() { FechaConexao(); }
+
+fb::Database& LimpezaImportacao::Conexao() {
+    if (!conexao_) {
+        // It keeps in memory the index pages a dead run's rows are taken out
+        // of, instead of writing each one to disk as it leaves a cache of a
+        // few hundred pages. This program's own: the others' count leaves it
+        // out, as it does the hold's.
+        fb::ConnectParams p = destino_;
+        if (p.pageBuffers <= 0) p.pageBuffers = PaginasDoCache;
+        auto db = std::make_unique<fb::Database>(p);
+        db->Open();
+        conexao_ = std::move(db);
+    }
+    return *conexao_;
+}
+
+void LimpezaImportacao::FechaConexao() {
+    if (!conexao_) return;
+    try {
+        if (conexao_->Connected()) conexao_->Close();
+    } catch (...) {
+    }
+    conexao_.reset();
+}
+
+bool LimpezaImportacao::LimpaTabela(fb::Database& reserva, const QString& tabela, bool ler,
+                                    const std::function<void(const QString&)>& aviso,
+                                    const std::function<bool()>& continua) {
+    // A read goes on the attachment with the large cache; making an index
+    // active again needs none.
+    fb::Database& db = ler ? Conexao() : reserva;
+    const QStringList feitos = GemeosFeitos(db, tabela);
+    RetiraGemeosFeitos(db, tabela, feitos);
+    const std::function<void(const QString&)> diz = [&](const QString& texto) {
+        avisos_ << texto;
+        if (aviso) aviso(texto);
+    };
+    LimpezaDaTabela passos(db, tabela, ler, variavel_, diz, continua, ParteDoLimite);
+    return passos.Limpa(feitos);
+}
+
+// ---- The debt
+
+void LimpezaImportacao::CriaTabelaDevida(fb::Database& db) {
+    if (fb::catalog::TableExists(db, QLatin1String(TabelaDevida))) return;
+    CriaTabelaDaReserva(db, TabelaDevida,
+                        QStringLiteral("ARMAZEM VARCHAR(60) NOT NULL, TABELA VARCHAR(63) NOT NULL, DESCRICAO "
+                                       "VARCHAR(250), INICIO TIMESTAMP"),
+                        QStringLiteral("ARMAZEM, TABELA"));
+    // Every user that imports keeps this account, whoever made the table.
+    Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& t) {
+        db.ExecuteImmediate(QStringLiteral("GRANT ALL ON ") + QLatin1String(TabelaDevida) + QStringLiteral(" TO PUBLIC"),
+                            &t);
+    });
+}
+
+LimpezaImportacao::Devida LimpezaImportacao::LeDevidas(fb::Database& reserva, fb::Transaction& t) {
+    Devida r;
+    // What an earlier holder could not clean, table by table.
+    if (!fb::catalog::TableExists(reserva, QLatin1String(TabelaDevida))) return r;
+    fb::Query q(reserva, &t);
+    q.setSql(QStringLiteral("SELECT TRIM(TABELA), DESCRICAO, INICIO FROM ") + QLatin1String(TabelaDevida) +
+             QStringLiteral(" WHERE ARMAZEM = :ARMAZEM ORDER BY INICIO"));
+    q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
+    q.Open();
+    bool primeira = true;
+    for (; !q.Eof(); q.Next()) {
+        devidas_.insert(q.Fields(0).AsString().toUpper());
+        if (primeira) r = {q.Fields(1).AsString().trimmed(), q.Fields(2).AsDateTime()};
+        primeira = false;
+    }
+    q.Close();
+    return r;
+}
+
+QStringList LimpezaImportacao::Devidas() const {
+    QStringList r(devidas_.begin(), devidas_.end());
+    r.sort();
+    return r;
+}
+
+void LimpezaImportacao::AnotaDevidas(fb::Database& reserva, const QStringList& tabelas, Morta& morta) {
+    // The tables still owed and this holder's mark in one transaction: a
+    // kill in between leaves the dead run's mark, never neither.
+    Rotinasfirebird::EmTransacaoPropria(reserva, [&](fb::Transaction& t) {
+        if (!tabelas.isEmpty()) {
+            fb::Query q(reserva, &t);
+            q.setSql(QStringLiteral("UPDATE OR INSERT INTO ") + QLatin1String(TabelaDevida) +
+                     QStringLiteral(" (ARMAZEM, TABELA, DESCRICAO, INICIO) VALUES (:ARMAZEM, :TABELA, :DESCRICAO, "
+                                    ":INICIO) MATCHING (ARMAZEM, TABELA)"));
+            for (const QString& tabela : tabelas) {
+                q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
+                q.ParamByName(QStringLiteral("TABELA")).value = fb::Value(tabela.left(63));
+                q.ParamByName(QStringLiteral("DESCRICAO")).value = fb::Value(morta.descricao.left(250));
+                q.ParamByName(QStringLiteral("INICIO")).value =
+                    morta.inicio.isValid() ? fb::Value(morta.inicio) : fb::Value();
+                q.ExecSQL();
+            }
+            q.Close();
+        }
+        morta.escreve(t);
+    });
+    morta.assumida = true;
+}
+
+void LimpezaImportacao::Paga(fb::Database& reserva, const QString& tabela) {
+    devidas_.remove(tabela.trimmed().toUpper());
+    if (!fb::catalog::TableExists(reserva, QLatin1String(TabelaDevida))) return;
+    Rotinasfirebird::EmTransacaoPropria(reserva, [&](fb::Transaction& t) {
+        fb::Query q(reserva, &t);
+        q.setSql(QStringLiteral("DELETE FROM ") + QLatin1String(TabelaDevida) +
+                 QStringLiteral(" WHERE ARMAZEM = :ARMAZEM AND TABELA = :TABELA"));
+        q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
+        q.ParamByName(QStringLiteral("TABELA")).value = fb::Value(tabela.trimmed().toUpper().left(63));
+        q.ExecSQL();
+        q.Close();
+    });
+}
+
+// ---- The tables in turn
+
+bool LimpezaImportacao::Limpa(fb::Database& reserva, const QStringList& tabelas, const std::function<bool()>& continua,
+                              const std::function<void(const QString&)>& aviso, Morta* morta) {
+    // The cleanup's attachment, and its cache, go when the cleanup ends.
+    struct AoSair {
+        LimpezaImportacao& l;
+        ~AoSair() { l.FechaConexao(); }
+    } aoSair{*this};
+    // A dead run's mark owes every table given; a table is paid only when
+    // it is really cleaned.
+    if (morta)
+        for (const QString& tabela : tabelas) devidas_.insert(tabela.trimmed().toUpper());
+    // A stop once asked, before a table or during its read, holds.
+    bool parou = false;
+    const std::function<bool()> segue = [&] {
+        if (!parou && continua && !continua()) parou = true;
+        return !parou;
+    };
+    for (const QString& tabela : tabelas) {
+        if (!segue()) return false;
+        const QString nome = tabela.trimmed().toUpper();
+        if (!devidas_.contains(nome)) {
+            // Nothing owed here; an inactive index is made active all the same.
+            if (fb::catalog::TableExists(reserva, tabela)) LimpaTabela(reserva, tabela, false, aviso);
+            continue;
+        }
+        const bool limpa = !fb::catalog::TableExists(reserva, tabela) ||
+                           LimpaTabela(reserva, tabela, true, aviso, continua ? segue : std::function<bool()>());
+        // Stopped in its read: owed.
+        if (parou) return false;
+        if (limpa) Paga(reserva, tabela);
+    }
+    // Asked once more after the last table: a "Cancela" pressed while it was
+    // cleaned (a single table, a cleanup on another thread, a window kept
+    // from its events meanwhile) still stops the import before it writes.
+    if (!segue()) return false;
+    // Done: the dead run's mark gives way to this holder's, the tables not
+    // cleaned written down as owed with it. A cleanup stopped or refused
+    // leaves the mark as it was, owing every table.
+    if (morta) {
+        QStringList devidas;
+        for (const QString& tabela : tabelas)
+            if (devidas_.contains(tabela.trimmed().toUpper()) && !devidas.contains(tabela.trimmed().toUpper()))
+                devidas << tabela.trimmed().toUpper();
+        try {
+            AnotaDevidas(reserva, devidas, *morta);
+        } catch (const fb::Error&) {
+            // No table of debts here: the dead run's mark stays, owing all.
+            if (!devidas.isEmpty()) return true;
+            throw;
+        }
+    }
+    return true;
+}
+
+void LimpezaImportacao::ReativaInativos(fb::Database& reserva, const QStringList& tabelas,
+                                        const std::function<void(const QString&)>& aviso, const QString& inicio) {
+    // One look at the catalogue finds the tables with an inactive index;
+    // only those are taken up, in the order given.
+    const QSet<QString> comInativo = TabelasComIndiceInativo(reserva);
+    bool dito = false;
+    for (const QString& tabela : tabelas) {
+        if (!comInativo.contains(tabela.trimmed().toUpper())) continue;
+        if (!dito && aviso) aviso(inicio);
+        dito = true;
+        LimpaTabela(reserva, tabela, false, aviso);
+    }
+}
