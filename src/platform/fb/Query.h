@@ -263,6 +263,10 @@ private:
     void transactionEnding(const Transaction* tr);
     void parseParams();
     void bindAndRun(bool wantCursor);
+    // Runs run (a run of the statement up to its first row); when the engine
+    // refuses the statement for an index another connection changed since it
+    // was prepared, prepares it again and runs it once more.
+    void runAgainOnChangedIndex(const std::function<void()>& run);
     void rebuildVisible();
     void moveTo(int visibleIndex);
     // Fetching: one row from the cursor into the store (false at the end);

@@ -7,6 +7,7 @@
 #include "OutrosProgramas.h"
 #include "TestSupport.h"
 #include "common/ReservaImportacao.h"
+#include "fb/BoundCommand.h"
 #include "fb/Query.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -1117,4 +1119,88 @@ TEST_F(Reserva, AFinishedTwinKeptFromItsDropGoesWithTheNextCleanupOfItsTable) {
     r.Solta();
     EXPECT_EQ(testsupport::ValorDoArquivo(p, gemeos), S("0"));
     EXPECT_EQ(Inativos(p), QString());
+}
+
+// A look-up a grid or a form keeps prepared and runs again and again, on an
+// attachment the cleanup does not wait for (another connection of this
+// program, which sends no cleanup the slow way), never fails through a whole
+// cleanup of its table, whatever index the cleanup makes inactive, builds,
+// rebuilds or drops meanwhile; the plain one by the number, the unique one
+// by the number, and a read of the second table by its own index.
+TEST_F(Reserva, AStatementKeptPreparedRunsWithoutAFailureThroughAWholeCleanup) {
+    testsupport::TempFolder local;
+    fb::ConnectParams p = params;
+    p.databaseName = local.file(S("ORDENS.FDB"));
+    LojaComMarcaMorta(p);
+    fb::Database vizinha(p);
+    vizinha.Open();
+    struct Consulta {
+        const char* sql;
+        const char* esperado;
+    };
+    const std::vector<Consulta> consultas{
+        {"SELECT COUNT(*) FROM SOBRA_A WHERE NUMERO = :N AND CODIGOIMP = 1", "1"},
+        {"SELECT ID FROM SOBRA_A WHERE NUMERO = :N", nullptr},
+        {"SELECT COUNT(*) FROM SOBRA_B WHERE NUMERO BETWEEN :N AND :N + 9", "10"}};
+    std::vector<std::unique_ptr<fb::Query>> qs;
+    for (const Consulta& c : consultas) {
+        qs.push_back(std::make_unique<fb::Query>(vizinha));
+        qs.back()->setSql(S(c.sql));
+        qs.back()->Prepare();
+    }
+    // And a one-row look-up of a loop that writes (an import's own kind).
+    fb::BoundCommand comando(vizinha, vizinha.DefaultTransaction(), S("SELECT ID FROM SOBRA_A WHERE NUMERO = ?"));
+    std::atomic<bool> fim{false};
+    auto vizinho = std::async(std::launch::async, [&] {
+        QStringList falhas;
+        int vezes = 0;
+        while (!fim.load() || vezes < 3 * int(qs.size() + 1)) {
+            const size_t k = size_t(vezes) % (qs.size() + 1);
+            const int n = 1000 + (vezes * 37) % (kVivas - 2000);
+            try {
+                QString v;
+                if (k == qs.size()) {
+                    const std::vector<fb::Value> linha = comando.FirstRow({fb::Value(n)});
+                    v = linha.empty() ? QString() : linha[0].toString();
+                } else {
+                    fb::Query& q = *qs[k];
+                    q.ParamByName(S("N")).value = fb::Value(n);
+                    q.Open();
+                    v = q.Fields(0).AsString();
+                    q.Close();
+                }
+                const bool porNumero = k == qs.size() || !consultas[k].esperado;
+                const QString esperado = porNumero ? QString::number(n) : S(consultas[k].esperado);
+                if (v != esperado) falhas << S("look-up %1: %2 instead of %3").arg(k).arg(v, esperado);
+                vizinha.DefaultTransaction().CommitRetaining();
+            } catch (const fb::Error& e) {
+                falhas << S("%1 (%2)").arg(e.message()).arg(e.gdsCode());
+                try {
+                    vizinha.DefaultTransaction().Rollback();
+                } catch (...) {
+                }
+            }
+            ++vezes;
+        }
+        return std::make_pair(vezes, falhas);
+    });
+    {
+        ReservaImportacao r(p, S("OS"));
+        r.SegundosEspera = 1;
+        ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+        EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}));
+        // Nothing owed; a twin the look-up took up may stay for the next.
+        for (const QString& a : r.Avisos) EXPECT_TRUE(a.contains(S(": índices refeitos; "))) << a.toStdString();
+        EXPECT_EQ(r.Devidas(), QStringList());
+    }
+    fim = true;
+    const auto [vezes, falhas] = vizinho.get();
+    qs.clear();
+    vizinha.Close();
+    EXPECT_GT(vezes, 100);
+    QStringList quais = falhas;
+    quais.removeDuplicates();
+    EXPECT_EQ(falhas.size(), 0) << vezes << " runs; " << quais.join(S(" | ")).toStdString();
+    // Whole after it.
+    EXPECT_EQ(testsupport::NosDoIndice(p, S("IX_SOBRA_A_NUMERO")), kVivas);
 }
