@@ -48,8 +48,15 @@ QString UsuarioAtual(fb::Transaction& t) {
 
 // ---- Who else is attached
 
-// Who else may run a look-up on the database, asked without waiting.
-enum class Outros { Nenhum, Conectados, NaoVistos };
+// Who else may run a look-up on the database, asked without waiting; the
+// others by name, process and machine (for a server's).
+enum class Quem { Nenhum, Conectados, NaoVistos };
+struct Outros {
+    Quem quem = Quem::Nenhum;
+    QStringList nomes;
+    bool operator==(Quem q) const { return quem == q; }
+    bool operator!=(Quem q) const { return quem != q; }
+};
 
 // The engine's own attachments run no statement; this program's own (the
 // process id, the machine's name and the process name of the hold's
@@ -59,27 +66,45 @@ enum class Outros { Nenhum, Conectados, NaoVistos };
 // user that sees every attachment (the administrator, the database's owner,
 // the RDB$ADMIN role) can tell there is none other: any other user is shown
 // only their own.
-Outros OutrasConexoes(fb::Transaction& t, const QString& variavel) {
-    fb::Query q(t.database(), &t);
-    q.setSql(QStringLiteral(
-        "SELECT (SELECT COUNT(*) FROM MON$ATTACHMENTS A WHERE A.MON$ATTACHMENT_ID <> M.MON$ATTACHMENT_ID "
-        "AND A.MON$SYSTEM_FLAG = 0 "
-        "AND NOT (A.MON$REMOTE_PID IS NOT DISTINCT FROM M.MON$REMOTE_PID "
-        "AND A.MON$REMOTE_HOST IS NOT DISTINCT FROM M.MON$REMOTE_HOST "
-        "AND A.MON$REMOTE_PROCESS IS NOT DISTINCT FROM M.MON$REMOTE_PROCESS) "
-        "AND NOT EXISTS (SELECT 1 FROM MON$CONTEXT_VARIABLES V WHERE V.MON$ATTACHMENT_ID = A.MON$ATTACHMENT_ID "
-        "AND V.MON$VARIABLE_NAME = :NOME)), "
-        "CASE WHEN CURRENT_USER = 'SYSDBA' OR CURRENT_ROLE = 'RDB$ADMIN' OR CURRENT_USER = "
-        "(SELECT TRIM(R.RDB$OWNER_NAME) FROM RDB$RELATIONS R WHERE R.RDB$RELATION_NAME = 'RDB$DATABASE') "
-        "THEN 1 ELSE 0 END "
-        "FROM MON$ATTACHMENTS M WHERE M.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
-    q.ParamByName(QStringLiteral("NOME")).value = fb::Value(variavel);
-    q.Open();
-    const bool outros = q.Fields(0).AsInteger() > 0;
-    const bool veTodas = q.Fields(1).AsInteger() != 0;
-    q.Close();
-    if (!veTodas) return Outros::NaoVistos;
-    return outros ? Outros::Conectados : Outros::Nenhum;
+// Asked in a transaction of its own: the engine keeps a transaction's first
+// look at the monitoring tables until it ends.
+Outros OutrasConexoes(fb::Database& db, const QString& variavel) {
+    Outros r;
+    Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& t) {
+        fb::Query q(db, &t);
+        q.setSql(QStringLiteral(
+            "SELECT A.MON$REMOTE_PROCESS, A.MON$REMOTE_PID, A.MON$REMOTE_PROTOCOL, "
+            "COALESCE(A.MON$REMOTE_HOST, A.MON$REMOTE_ADDRESS), "
+            "CASE WHEN CURRENT_USER = 'SYSDBA' OR CURRENT_ROLE = 'RDB$ADMIN' OR CURRENT_USER = "
+            "(SELECT TRIM(R.RDB$OWNER_NAME) FROM RDB$RELATIONS R WHERE R.RDB$RELATION_NAME = 'RDB$DATABASE') "
+            "THEN 1 ELSE 0 END, A.MON$ATTACHMENT_ID "
+            "FROM MON$ATTACHMENTS M LEFT JOIN MON$ATTACHMENTS A ON A.MON$ATTACHMENT_ID <> M.MON$ATTACHMENT_ID "
+            "AND A.MON$SYSTEM_FLAG = 0 "
+            "AND NOT (A.MON$REMOTE_PID IS NOT DISTINCT FROM M.MON$REMOTE_PID "
+            "AND A.MON$REMOTE_HOST IS NOT DISTINCT FROM M.MON$REMOTE_HOST "
+            "AND A.MON$REMOTE_PROCESS IS NOT DISTINCT FROM M.MON$REMOTE_PROCESS) "
+            "AND NOT EXISTS (SELECT 1 FROM MON$CONTEXT_VARIABLES V WHERE V.MON$ATTACHMENT_ID = A.MON$ATTACHMENT_ID "
+            "AND V.MON$VARIABLE_NAME = :NOME) "
+            "WHERE M.MON$ATTACHMENT_ID = CURRENT_CONNECTION ORDER BY A.MON$ATTACHMENT_ID"));
+        q.ParamByName(QStringLiteral("NOME")).value = fb::Value(variavel);
+        q.Open();
+        bool veTodas = false;
+        for (; !q.Eof(); q.Next()) {
+            veTodas = q.Fields(4).AsInteger() != 0;
+            if (q.Fields(5).IsNull()) continue;
+            QString processo = q.Fields(0).AsString().trimmed();
+            processo = processo.mid(std::max(processo.lastIndexOf(QLatin1Char('/')), processo.lastIndexOf(QLatin1Char('\\'))) + 1);
+            QString nome = (processo.isEmpty() ? QStringLiteral("programa sem nome") : processo) +
+                           (q.Fields(1).IsNull() ? QString() : QStringLiteral(", processo ") + q.Fields(1).AsString());
+            const QString maquina = q.Fields(3).AsString().trimmed();
+            if (!q.Fields(2).AsString().trimmed().isEmpty() && !maquina.isEmpty())
+                nome += QStringLiteral(", na máquina ") + maquina;
+            if (!r.nomes.contains(nome)) r.nomes << nome;
+        }
+        q.Close();
+        r.quem = !veTodas ? Quem::NaoVistos : r.nomes.isEmpty() ? Quem::Nenhum : Quem::Conectados;
+    });
+    return r;
 }
 
 // ---- The table's indexes, and what the cleanup does with each
@@ -241,31 +266,25 @@ IndicesDaTabela Classifica(fb::Database& db, const QString& tabela, const QStrin
 
 // ---- The read
 
-// How a cleanup read ended: the whole table read, stopped by the run, or
-// at its bound.
+// How a step of the cleanup ended: done, stopped by the run, or at its
+// bound.
 enum class Leitura { Inteira, Parada, NoLimite };
 
-// Reads every row of the table once on t, which cleans what a dead run left
-// of them as it goes. A fetch returns only at a live row, so a run of dead
-// rows (a whole table a dead run alone wrote) is read in one call: the read
-// runs on a thread of its own while this one asks continua every 0.2 s,
-// and a stop asked, or the bound reached (milliseconds; none when 0),
-// cancels it in the engine, which ends it at once. What it cleaned stays
-// clean. A refusal of the engine is passed on.
-Leitura LeTabela(fb::Database& db, fb::Transaction& t, const QString& tabela, const std::function<bool()>& continua,
-                 qint64 limite) {
-    auto leitura = std::async(std::launch::async, [&] {
-        fb::Query q(db, &t);
-        q.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + Aspas(tabela.trimmed().toUpper()));
-        q.Open();
-        q.Close();
-    });
+// Runs trabalho (a read, or a commit that builds an index) on a thread of
+// its own while this one asks continua every 0.2 s; a stop asked, or the
+// bound reached (milliseconds; none when 0), cancels it in the engine, over
+// and over until it ends (a cancel that reaches the engine before the
+// statement has started is dropped). A refusal of the engine is passed on,
+// but the cancel this asked for.
+Leitura Cancelavel(fb::Database& db, const std::function<bool()>& continua, qint64 limite,
+                   const std::function<void()>& trabalho) {
+    auto feito = std::async(std::launch::async, trabalho);
     QElapsedTimer relogio;
     relogio.start();
     Leitura r = Leitura::Inteira;
     std::exception_ptr falha;
     try {
-        while (leitura.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready) {
+        while (feito.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready) {
             if (continua && !continua())
                 r = Leitura::Parada;
             else if (limite > 0 && relogio.elapsed() >= limite)
@@ -275,14 +294,19 @@ Leitura LeTabela(fb::Database& db, fb::Transaction& t, const QString& tabela, co
             break;
         }
     } catch (...) {
-        // continua failed: the read is stopped before that goes on.
+        // continua failed: the work is stopped before that goes on.
         falha = std::current_exception();
     }
     const bool cancelada = falha || r != Leitura::Inteira;
-    if (cancelada) db.CancelRunning();
+    if (cancelada) {
+        db.CancelRunning();
+        while (feito.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) db.CancelRunning();
+    }
     std::exception_ptr erro;
     try {
-        leitura.get();
+        feito.get();
+        // Ended before the cancel reached it.
+        if (cancelada && !falha) r = Leitura::Inteira;
     } catch (const fb::Error& e) {
         if (!cancelada || e.gdsCode() != fb::gds::cancelled) erro = std::current_exception();
     } catch (...) {
@@ -291,6 +315,32 @@ Leitura LeTabela(fb::Database& db, fb::Transaction& t, const QString& tabela, co
     if (falha) std::rethrow_exception(falha);
     if (erro) std::rethrow_exception(erro);
     return r;
+}
+
+// A cancel asked while the engine was already ending what it stopped may
+// reach the next statement of the attachment: that one is run again.
+void SemCancelamento(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const fb::Error& e) {
+        if (e.gdsCode() != fb::gds::cancelled) throw;
+        f();
+    }
+}
+
+// Reads every row of the table once on t, which cleans what a dead run left
+// of them as it goes. A fetch returns only at a live row, so a run of dead
+// rows (a whole table a dead run alone wrote) is read in one call: the read
+// is cancelled in the engine when the run stops it or at its bound, which
+// ends it at once. What it cleaned stays clean.
+Leitura LeTabela(fb::Database& db, fb::Transaction& t, const QString& tabela, const std::function<bool()>& continua,
+                 qint64 limite) {
+    return Cancelavel(db, continua, limite, [&] {
+        fb::Query q(db, &t);
+        q.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + Aspas(tabela.trimmed().toUpper()));
+        q.Open();
+        q.Close();
+    });
 }
 
 // The bound of a read of the table through its indexes, in milliseconds.
@@ -318,20 +368,31 @@ qint64 LimiteDaLeitura(fb::Transaction& t, const QString& tabela, double parte) 
     return std::max<qint64>(1, qint64(parte * (1000.0 + 1000.0 * mb / kMbPorSegundo)));
 }
 
-const QString& Lida() {
-    static const QString t = QStringLiteral("lida pelos seus índices, sem refazê-los; o que ficou neles será limpo na "
-                                            "próxima importação");
+// What a table read through its indexes leaves: cleaned by an import that
+// may rebuild them, one run with no other program attached.
+const QString& Proxima() {
+    static const QString t = QStringLiteral("será limpo na próxima importação feita sem outro programa conectado a "
+                                            "este banco");
     return t;
 }
-const QString& Limitada() {
-    static const QString t = QStringLiteral("lida pelos seus índices, sem refazê-los, até o limite de tempo desta "
-                                            "tabela; o que ficou nela será limpo na próxima importação");
-    return t;
+QString Lida() {
+    return QStringLiteral("lida pelos seus índices, sem refazê-los; o que ficou neles ") + Proxima();
+}
+QString Limitada() {
+    return QStringLiteral("lida pelos seus índices, sem refazê-los, até o limite de tempo desta tabela; o que ficou "
+                          "nela ") + Proxima();
 }
 
 // ---- One table's cleanup, in its steps
 
-// The steps of one table's cleanup on db, the state they share.
+// The steps of one table's cleanup on db, the state they share. Each index
+// DDL is committed on its own, right after another look at who else is
+// attached (one who came meanwhile leaves the rest of the table's indexes as
+// they are), and the run is asked between every two steps and during each
+// read and build: a stop cancels the step it meets, makes the plain indexes
+// the read made inactive active again as far as the time of a stop allows
+// (the next hold makes active what is left), and leaves every unique index
+// to the next hold, whose twin still marks it.
 class LimpezaDaTabela {
 public:
     LimpezaDaTabela(fb::Database& db, const QString& tabela, bool ler, const QString& variavel,
@@ -354,17 +415,30 @@ private:
     bool LeAoLadoDaGravacao();
     // Who else is attached decides what the cleanup may alter.
     void QuemMaisEstaConectado();
-    // The plain indexes made inactive and each unique one to rebuild given a
-    // twin, committed; nothing altered when the user may not.
-    void InativaEGuarda();
+    // Asked right before each commit of an index DDL: true while no other
+    // program is attached; otherwise what is pending is undone and said, and
+    // no other index of the table is altered.
+    bool SoEste(const QString& oQueFica);
+    // Each unique index to rebuild given a twin, each committed on its own.
+    void Guarda();
+    // The plain indexes made inactive for the read.
+    void Inativa();
     void Le();
-    // Every index of the table active again, whatever the read did; the
-    // unique ones rebuilt under their twins, and the twins dropped.
+    // Every index of the table made inactive, or found so, active again.
     void Reativa();
+    // Each unique index rebuilt under its twin, the twin's description given
+    // in the same commit; the twins dropped after.
     void RefazSobGemeos();
+    void RetiraGemeos(const QStringList& gemeos);
 
+    // Asked between steps: false once the run has stopped.
+    bool Segue();
+    // Commits what is pending, cancelled when the run stops meanwhile; false
+    // then, with what was pending undone.
+    bool Efetiva(qint64 limite = 0);
     void Altera(const QString& sql) { db_.ExecuteImmediate(sql, &t_); }
     void Ativa(const QString& i) { Altera(QStringLiteral("ALTER INDEX ") + Aspas(i) + QStringLiteral(" ACTIVE")); }
+    QString Guardiao(const QString& unico) const;
 
     fb::Database& db_;
     fb::Transaction t_;
@@ -376,9 +450,17 @@ private:
     const double parte_;
     IndicesDaTabela ind_;
     std::vector<QString> aInativar_, aRefazer_;
+    // The plain ones inactive now, the unique ones rebuilt and their twins.
+    std::vector<QString> inativados_;
+    QStringList refeitos_;
     bool paga_ = false;
+    bool parou_ = false;
+    QElapsedTimer desdeAParada_;
     std::exception_ptr falha_;
 };
+
+// The time a stop leaves for making the plain indexes active again.
+constexpr qint64 kReativaAposParada = 500;
 
 fb::Error LimpezaDaTabela::Recusa(const QString& porque) const {
     QStringList nomes(ind_.chavesInativas.begin(), ind_.chavesInativas.end());
@@ -390,16 +472,34 @@ fb::Error LimpezaDaTabela::Recusa(const QString& porque) const {
                      QStringLiteral(" agora, porque ") + porque + QStringLiteral(". Nada foi gravado."));
 }
 
+bool LimpezaDaTabela::Segue() {
+    if (!parou_ && continua_ && !continua_()) {
+        parou_ = true;
+        desdeAParada_.start();
+    }
+    return !parou_;
+}
+
+bool LimpezaDaTabela::Efetiva(qint64 limite) {
+    const std::function<bool()> segue = [this] { return Segue(); };
+    const Leitura r = Cancelavel(db_, parou_ ? std::function<bool()>() : segue, limite, [this] { t_.CommitRetaining(); });
+    if (r == Leitura::Inteira) return true;
+    SemCancelamento([this] { t_.RollbackRetaining(); });
+    return false;
+}
+
 bool LimpezaDaTabela::Limpa(const QStringList& feitos) {
     ind_ = Classifica(db_, tabela_, feitos);
     if (!ler_ && ind_.inativos.empty() && ind_.chavesInativas.empty() && ind_.guardas.empty()) return true;
     if (!Reserva()) return LeAoLadoDaGravacao();
     QuemMaisEstaConectado();
     try {
-        InativaEGuarda();
-        Le();
+        if (Segue()) Guarda();
+        if (Segue()) Inativa();
+        if (Segue()) Le();
         Reativa();
-        RefazSobGemeos();
+        if (Segue()) RefazSobGemeos();
+        if (t_.InTransaction()) t_.Commit();
     } catch (...) {
         try {
             if (t_.InTransaction()) t_.Rollback();
@@ -408,7 +508,7 @@ bool LimpezaDaTabela::Limpa(const QStringList& feitos) {
         if (!falha_) falha_ = std::current_exception();
     }
     if (falha_) std::rethrow_exception(falha_);
-    return paga_;
+    return paga_ && !parou_;
 }
 
 bool LimpezaDaTabela::Reserva() {
@@ -452,6 +552,20 @@ bool LimpezaDaTabela::LeAoLadoDaGravacao() {
     return false;
 }
 
+// Who else is attached, in words: the programs by name, and what closing
+// them lets the cleanup do.
+QString OutroPrograma(const Outros& outros, fb::Transaction& t) {
+    if (outros.quem == Quem::NaoVistos)
+        return QStringLiteral("o usuário ") + UsuarioAtual(t) +
+               QStringLiteral(" não vê as conexões dos outros programas a este banco");
+    const bool um = outros.nomes.size() == 1;
+    return (um ? QStringLiteral("outro programa conectado a este banco (")
+               : QStringLiteral("outros programas conectados a este banco (")) +
+           outros.nomes.join(QStringLiteral("; ")) +
+           (um ? QStringLiteral("), que, fechado, deixa a limpeza refazer os índices")
+               : QStringLiteral("), que, fechados, deixam a limpeza refazer os índices"));
+}
+
 void LimpezaDaTabela::QuemMaisEstaConectado() {
     // An index made inactive or rebuilt fails a look-up through it running
     // in another program ("index unexpectedly deleted"): while another
@@ -459,8 +573,8 @@ void LimpezaDaTabela::QuemMaisEstaConectado() {
     // as they are, and the cleanup stays owed.
     paga_ = ler_;
     if (!((ler_ && !(ind_.planos.empty() && ind_.unicos.empty())) || !ind_.guardas.empty())) return;
-    const Outros outros = OutrasConexoes(t_, variavel_);
-    if (outros == Outros::Nenhum) {
+    const Outros outros = OutrasConexoes(db_, variavel_);
+    if (outros == Quem::Nenhum) {
         if (ler_) {
             aInativar_ = ind_.planos;
             aRefazer_ = ind_.unicos;
@@ -469,26 +583,43 @@ void LimpezaDaTabela::QuemMaisEstaConectado() {
         }
     } else if (ler_) {
         paga_ = false;
-        diz_(tabela_ + (outros == Outros::Conectados
-                            ? QStringLiteral(": outro programa conectado a este banco; ")
-                            : QStringLiteral(": o usuário ") + UsuarioAtual(t_) +
-                                  QStringLiteral(" não vê as conexões dos outros programas a este banco; ")) +
-             Lida());
+        diz_(tabela_ + QStringLiteral(": ") + OutroPrograma(outros, t_) + QStringLiteral("; ") + Lida());
     }
 }
 
-void LimpezaDaTabela::InativaEGuarda() {
-    bool podeAlterar = true;
-    try {
-        for (const QString& i : aInativar_)
-            Altera(QStringLiteral("ALTER INDEX ") + Aspas(i) + QStringLiteral(" INACTIVE"));
-        // A guard of each unique index to rebuild that has none yet (a
-        // finished twin still in use serves as one).
-        for (const QString& u : aRefazer_) {
-            if (std::find(ind_.guardados.begin(), ind_.guardados.end(), u) != ind_.guardados.end()) continue;
-            if (std::any_of(ind_.todos.begin(), ind_.todos.end(),
-                            [&](const fb::IndexInfo& i) { return i.name == NomeDaGuarda(u); }))
-                continue;
+bool LimpezaDaTabela::SoEste(const QString& oQueFica) {
+    const Outros outros = OutrasConexoes(db_, variavel_);
+    if (outros == Quem::Nenhum) return true;
+    t_.RollbackRetaining();
+    aInativar_.clear();
+    aRefazer_.clear();
+    paga_ = false;
+    diz_(tabela_ + QStringLiteral(": ") + OutroPrograma(outros, t_) + QStringLiteral("; ") + oQueFica);
+    return false;
+}
+
+QString LimpezaDaTabela::Guardiao(const QString& unico) const {
+    // A twin a kill left guards the index it copies.
+    if (std::find(ind_.guardados.begin(), ind_.guardados.end(), unico) != ind_.guardados.end()) {
+        for (const fb::IndexInfo& i : ind_.todos)
+            if (i.name == unico)
+                for (const fb::IndexInfo& g : ind_.guardas)
+                    if (g.fields == i.fields && g.expression == i.expression) return g.name;
+    }
+    return NomeDaGuarda(unico);
+}
+
+void LimpezaDaTabela::Guarda() {
+    // A guard of each unique index to rebuild that has none yet (a
+    // finished twin still in use serves as one).
+    for (const QString& u : std::vector<QString>(aRefazer_)) {
+        if (std::find(ind_.guardados.begin(), ind_.guardados.end(), u) != ind_.guardados.end()) continue;
+        if (std::any_of(ind_.todos.begin(), ind_.todos.end(),
+                        [&](const fb::IndexInfo& i) { return i.name == NomeDaGuarda(u); }))
+            continue;
+        if (!Segue()) return;
+        bool feito = false;
+        try {
             for (const fb::IndexInfo& i : ind_.todos) {
                 if (i.name != u) continue;
                 QStringList campos;
@@ -499,47 +630,71 @@ void LimpezaDaTabela::InativaEGuarda() {
                        (i.expression.isEmpty()
                             ? QStringLiteral(" (") + campos.join(QStringLiteral(", ")) + QLatin1Char(')')
                             : QStringLiteral(" COMPUTED BY ") + i.expression));
+                feito = true;
             }
+        } catch (const fb::Error& e) {
+            if (!SemPermissao(e)) throw;
+            // Nothing altered: what was done is undone with the transaction
+            // kept.
+            t_.RollbackRetaining();
+            aInativar_.clear();
+            aRefazer_.clear();
+            paga_ = false;
+            diz_(tabela_ + QStringLiteral(": o usuário ") + UsuarioAtual(t_) +
+                 QStringLiteral(" não pode alterar esta tabela; ") + Lida());
+            return;
         }
+        if (!feito) continue;
+        if (!SoEste(Lida())) return;
+        // Stopped in its build: no twin, the index as it was.
+        if (!Efetiva()) return;
+    }
+}
+
+void LimpezaDaTabela::Inativa() {
+    if (aInativar_.empty()) return;
+    try {
+        for (const QString& i : aInativar_)
+            Altera(QStringLiteral("ALTER INDEX ") + Aspas(i) + QStringLiteral(" INACTIVE"));
     } catch (const fb::Error& e) {
         if (!SemPermissao(e)) throw;
-        podeAlterar = false;
-    }
-    if (!podeAlterar) {
-        // Nothing altered: what was done is undone with the transaction
-        // kept.
         t_.RollbackRetaining();
         aInativar_.clear();
         aRefazer_.clear();
         paga_ = false;
         diz_(tabela_ + QStringLiteral(": o usuário ") + UsuarioAtual(t_) +
              QStringLiteral(" não pode alterar esta tabela; ") + Lida());
+        return;
     }
-    if (!aInativar_.empty() || !aRefazer_.empty()) t_.CommitRetaining();
+    if (!SoEste(Lida())) return;
+    if (Efetiva()) inativados_ = aInativar_;
 }
 
 void LimpezaDaTabela::Le() {
     // Read through the indexes, the read is bounded; otherwise it ends
     // when the table does, or when the run stops it.
     if (!ler_) return;
+    const std::function<bool()> segue = [this] { return Segue(); };
     Leitura leitura = Leitura::Inteira;
     try {
-        leitura = LeTabela(db_, t_, tabela_, continua_, paga_ ? 0 : LimiteDaLeitura(t_, tabela_, parte_));
+        leitura = LeTabela(db_, t_, tabela_, continua_ ? segue : std::function<bool()>(),
+                           paga_ ? 0 : LimiteDaLeitura(t_, tabela_, parte_));
     } catch (...) {
         falha_ = std::current_exception();
     }
     if (falha_) paga_ = false;
     if (leitura == Leitura::NoLimite)
         diz_(tabela_ + QStringLiteral(": leitura pelos índices parada no limite de tempo desta tabela; o que "
-                                      "ficou nela será limpo na próxima importação"));
+                                      "ficou nela ") + Proxima());
 }
 
 void LimpezaDaTabela::Reativa() {
-    for (const QString& i : aInativar_) Ativa(i);
+    std::vector<QString> planos = inativados_;
     for (const std::vector<QString>* lista : {&ind_.inativos, &ind_.chavesInativas}) {
         for (const QString& i : *lista) {
             try {
-                Ativa(i);
+                SemCancelamento([&] { Ativa(i); });
+                if (lista == &ind_.inativos) planos.push_back(i);
             } catch (const fb::Error& e) {
                 if (!SemPermissao(e)) throw;
                 if (lista == &ind_.chavesInativas)
@@ -551,40 +706,72 @@ void LimpezaDaTabela::Reativa() {
             }
         }
     }
+    for (const QString& i : inativados_) SemCancelamento([&] { Ativa(i); });
+    if (planos.empty() && ind_.chavesInativas.empty()) return;
+    // Cancelled when the run stops, and after a stop given only the time it
+    // leaves: what stays inactive is made active by the next hold (an
+    // inactive unique key found so refuses every import until then).
+    if (Efetiva(parou_ ? std::max<qint64>(1, kReativaAposParada - desdeAParada_.elapsed()) : 0)) return;
+    QStringList nomes(planos.begin(), planos.end());
+    for (const QString& i : ind_.chavesInativas) nomes << i;
+    diz_(tabela_ + QStringLiteral(": limpeza cancelada; índices inativos mantidos até a próxima importação: ") +
+         nomes.join(QStringLiteral(", ")));
 }
 
 void LimpezaDaTabela::RefazSobGemeos() {
-    // The unique ones, each under its guard committed before.
-    if (!falha_)
-        for (const QString& i : aRefazer_) Ativa(i);
-    if (aRefazer_.empty()) {
-        t_.Commit();
+    // The unique ones, each under its guard committed before; its twin's
+    // description, committed with the rebuild, says a twin found later is
+    // only left to drop, never a rebuild to redo.
+    if (falha_) return;
+    QStringList gemeos;
+    for (const QString& u : std::vector<QString>(aRefazer_)) {
+        if (!Segue()) return;
+        const QString g = Guardiao(u);
+        Ativa(u);
+        Altera(QStringLiteral("COMMENT ON INDEX ") + Aspas(g) + QStringLiteral(" IS 'refeito'"));
+        QStringList deixados;
+        for (const QString& r : aRefazer_)
+            if (!refeitos_.contains(r)) deixados << r;
+        if (!SoEste(QStringLiteral("índices únicos não refeitos: ") + deixados.join(QStringLiteral(", ")) +
+                    QStringLiteral("; o que ficou neles ") + Proxima()))
+            return;
+        // Stopped in its rebuild: the index may be left empty, its twin,
+        // whole, enforcing the key until the next hold rebuilds it.
+        if (!Efetiva()) return;
+        refeitos_ << u;
+        gemeos << g;
+    }
+    // Every rebuild done: a twin no unique index of the table copies any
+    // more is only dropped.
+    for (const fb::IndexInfo& g : ind_.guardas)
+        if (!gemeos.contains(g.name)) gemeos << g.name;
+    RetiraGemeos(gemeos);
+}
+
+void LimpezaDaTabela::RetiraGemeos(const QStringList& sobram) {
+    if (sobram.isEmpty()) return;
+    const auto deixa = [&](const QString& porque) {
+        diz_(tabela_ + QStringLiteral(": índices refeitos; ") +
+             (sobram.size() == 1 ? QStringLiteral("o índice gêmeo ") : QStringLiteral("os índices gêmeos ")) +
+             sobram.join(QStringLiteral(", ")) + QStringLiteral(", ") + porque +
+             (sobram.size() == 1 ? QStringLiteral(", será retirado na próxima importação")
+                                 : QStringLiteral(", serão retirados na próxima importação")));
+    };
+    // A twin dropped fails a look-up through it in another program.
+    if (OutrasConexoes(db_, variavel_) != Quem::Nenhum) {
+        deixa(QStringLiteral("com outro programa conectado a este banco"));
         return;
     }
-    QStringList sobram;
-    for (const fb::IndexInfo& g : ind_.guardas) sobram << g.name;
-    for (const QString& u : aRefazer_)
-        if (std::find(ind_.guardados.begin(), ind_.guardados.end(), u) == ind_.guardados.end())
-            sobram << NomeDaGuarda(u);
-    // Committed with the rebuild: a twin found later with its
-    // description is only left to drop, never a rebuild to redo.
-    for (const QString& g : sobram) Altera(QStringLiteral("COMMENT ON INDEX ") + Aspas(g) + QStringLiteral(" IS 'refeito'"));
-    t_.CommitRetaining();
     // A twin another connection still has in use (a query of this
     // program open on the table) stays: it holds every row and
     // enforces the same key, and the next hold drops it.
     try {
         for (const QString& g : sobram) Altera(QStringLiteral("DROP INDEX ") + Aspas(g));
-        t_.Commit();
+        t_.CommitRetaining();
     } catch (const fb::Error& e) {
         if (!Ocupada(e) && !e.message().contains(QLatin1String("is in use"))) throw;
-        t_.Rollback();
-        diz_(tabela_ + QStringLiteral(": índices refeitos; ") +
-             (sobram.size() == 1 ? QStringLiteral("o índice gêmeo ") : QStringLiteral("os índices gêmeos ")) +
-             sobram.join(QStringLiteral(", ")) +
-             (sobram.size() == 1 ? QStringLiteral(", em uso por outra conexão, será retirado na próxima importação")
-                                 : QStringLiteral(", em uso por outra conexão, serão retirados na próxima "
-                                                  "importação")));
+        t_.RollbackRetaining();
+        deixa(QStringLiteral("em uso por outra conexão"));
     }
 }
 
@@ -593,22 +780,47 @@ void LimpezaDaTabela::RefazSobGemeos() {
 // ---- The cleanup of the tables
 
 void CriaTabelaDaReserva(fb::Database& db, const char* tabela, const QString& colunas, const QString& chave) {
-    if (fb::catalog::TableExists(db, QLatin1String(tabela))) return;
-    fb::Transaction t(db);
-    try {
-        t.StartTransaction();
-        db.ExecuteImmediate(QStringLiteral("CREATE TABLE ") + QLatin1String(tabela) + QStringLiteral(" (") + colunas +
-                                QStringLiteral(", CONSTRAINT PK_") + QLatin1String(tabela) +
-                                QStringLiteral(" PRIMARY KEY (") + chave + QStringLiteral("))"),
-                            &t);
-        t.Commit();
-    } catch (const fb::Error&) {
-        // Another program may have made it at the same moment.
+    // Whether it is there, and granted to every user that may import.
+    bool existe = false, concedida = false;
+    Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& t) {
+        fb::Query q(db, &t);
+        q.setSql(QStringLiteral("SELECT (SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :T), "
+                                "(SELECT COUNT(*) FROM RDB$USER_PRIVILEGES WHERE RDB$USER = 'PUBLIC' AND "
+                                "RDB$RELATION_NAME = :T AND RDB$PRIVILEGE = 'I') FROM RDB$DATABASE"));
+        q.ParamByName(QStringLiteral("T")).value = fb::Value(QString::fromLatin1(tabela));
+        q.Open();
+        existe = q.Fields(0).AsInteger() > 0;
+        concedida = q.Fields(1).AsInteger() > 0;
+        q.Close();
+    });
+    if (concedida) return;
+    if (!existe) {
+        fb::Transaction t(db);
         try {
-            if (t.InTransaction()) t.Rollback();
-        } catch (...) {
+            t.StartTransaction();
+            db.ExecuteImmediate(QStringLiteral("CREATE TABLE ") + QLatin1String(tabela) + QStringLiteral(" (") +
+                                    colunas + QStringLiteral(", CONSTRAINT PK_") + QLatin1String(tabela) +
+                                    QStringLiteral(" PRIMARY KEY (") + chave + QStringLiteral("))"),
+                                &t);
+            t.Commit();
+        } catch (const fb::Error&) {
+            // Another program may have made it at the same moment.
+            try {
+                if (t.InTransaction()) t.Rollback();
+            } catch (...) {
+            }
+            if (!fb::catalog::TableExists(db, QLatin1String(tabela))) throw;
         }
-        if (!fb::catalog::TableExists(db, QLatin1String(tabela))) throw;
+    }
+    // Every user that imports takes the hold, whoever made the table; one
+    // who may not grant it (a table an older program made) leaves that to
+    // the owner's next hold.
+    try {
+        Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& t) {
+            db.ExecuteImmediate(QStringLiteral("GRANT ALL ON ") + QLatin1String(tabela) + QStringLiteral(" TO PUBLIC"),
+                                &t);
+        });
+    } catch (const fb::Error&) {
     }
 }
 
@@ -661,16 +873,10 @@ bool LimpezaImportacao::LimpaTabela(fb::Database& reserva, const QString& tabela
 // ---- The debt
 
 void LimpezaImportacao::CriaTabelaDevida(fb::Database& db) {
-    if (fb::catalog::TableExists(db, QLatin1String(TabelaDevida))) return;
     CriaTabelaDaReserva(db, TabelaDevida,
                         QStringLiteral("ARMAZEM VARCHAR(60) NOT NULL, TABELA VARCHAR(63) NOT NULL, DESCRICAO "
                                        "VARCHAR(250), INICIO TIMESTAMP"),
                         QStringLiteral("ARMAZEM, TABELA"));
-    // Every user that imports keeps this account, whoever made the table.
-    Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& t) {
-        db.ExecuteImmediate(QStringLiteral("GRANT ALL ON ") + QLatin1String(TabelaDevida) + QStringLiteral(" TO PUBLIC"),
-                            &t);
-    });
 }
 
 LimpezaImportacao::Devida LimpezaImportacao::LeDevidas(fb::Database& reserva, fb::Transaction& t) {

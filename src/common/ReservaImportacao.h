@@ -94,19 +94,22 @@ public:
     // again, which rebuilds them; its unique indexes are rebuilt after the
     // read each under its twin, and the indexes of its references and of the
     // keys references point to stay active through it, which takes out of
-    // them the dead rows it finds. That pays the table's debt. The plain indexes are read through as they are instead,
-    // and the debt kept, said in Avisos, when another transaction has written
-    // the table and not ended, when another program is connected to the
-    // database (an index made inactive fails a look-up running through it
-    // there; this program's own connections and another run waiting for the
-    // hold do not count), when the user cannot see the other programs'
-    // connections, or when the user may not alter the table; such a read
-    // stops at a bound that grows with the table (ParteDoLimite), said in
-    // Avisos, what it did not reach owed.
-    // Stops before a table, or in its read (continua is asked every 0.2 s
-    // while a table is read), when continua says false; false then (and
-    // when nothing is held), the table owed. A refusal of the engine is
-    // passed on, with the table's indexes active again and its debt kept.
+    // them the dead rows it finds; an index a kill left active with no pages
+    // is built again. That pays the table's debt. The plain indexes are read
+    // through as they are instead, and the debt kept, said in Avisos, when
+    // another transaction has written the table and not ended, when another
+    // program is connected to the database (an index made inactive fails a
+    // look-up running through it there; this program's own connections and
+    // another run waiting for the hold do not count; asked again right
+    // before each index change is committed, and named), when the user cannot
+    // see the other programs' connections, or when the user may not alter the
+    // table; such a read stops at a bound that grows with the table
+    // (ParteDoLimite), said in Avisos, what it did not reach owed.
+    // Stops before a table, or within it (continua is asked between every two
+    // steps, and every 0.2 s while a table is read or an index built), when
+    // continua says false, within two seconds; false then (and when nothing
+    // is held), the table owed. A refusal of the engine is passed on, with
+    // the table's indexes active again and its debt kept.
     bool LeSobras(const QStringList& tabelas, const std::function<bool()>& continua = {});
     // After a hold is taken: every inactive index of the tables this import
     // writes made active again (a killed cleanup leaves plain ones so), under
