@@ -237,7 +237,39 @@ struct IndicesDaTabela {
     std::vector<QString> guardados;
 };
 
-IndicesDaTabela Classifica(fb::Database& db, const QString& tabela, const QStringList& feitos) {
+// An index active in the catalogue that a kill (or a stop) in its rebuild
+// left with no pages: every look-up through it reads the table whole, and a
+// unique one enforces nothing. The engine plans a read in its order without
+// it then.
+bool SemPaginas(fb::Database& db, const QString& tabela, const fb::IndexInfo& i) {
+    QStringList ordem;
+    const QString sentido = i.descending ? QStringLiteral(" DESC") : QString();
+    if (i.expression.isEmpty())
+        for (const QString& c : i.fields) ordem << Aspas(c) + sentido;
+    else
+        ordem << i.expression + sentido;
+    if (ordem.isEmpty()) return false;
+    bool vazio = false;
+    try {
+        Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& t) {
+            fb::Query q(db, &t);
+            q.ParamCheck = false;
+            const QString nome = Aspas(tabela.trimmed().toUpper());
+            q.setSql(QStringLiteral("SELECT 1 FROM ") + nome + QStringLiteral(" PLAN (") + nome +
+                     QStringLiteral(" ORDER ") + Aspas(i.name) + QStringLiteral(") ORDER BY ") +
+                     ordem.join(QStringLiteral(", ")));
+            vazio = !q.Plan().contains(QLatin1String(" ORDER "));
+        });
+    } catch (const fb::Error&) {
+        // Not to be told so: taken as it is.
+    }
+    return vazio;
+}
+
+// procuraVazios: an active index but a reference's with no pages is taken
+// as an inactive one, made active (which builds it) before the import
+// writes.
+IndicesDaTabela Classifica(fb::Database& db, const QString& tabela, const QStringList& feitos, bool procuraVazios) {
     IndicesDaTabela r;
     r.todos = fb::catalog::Indices(db, tabela);
     const QSet<QString> referencias = IndicesDeReferencias(db, tabela);
@@ -248,7 +280,7 @@ IndicesDaTabela Classifica(fb::Database& db, const QString& tabela, const QStrin
         if (i.name.startsWith(QLatin1String(kGuarda))) {
             if (!feitos.contains(i.name)) r.guardas.push_back(i);
         }
-        else if (!i.active)
+        else if (!i.active || (procuraVazios && !referencias.contains(i.name) && SemPaginas(db, tabela, i)))
             (i.unique || i.constraint ? r.chavesInativas : r.inativos).push_back(i.name);
         else if (refazivel(i))
             r.unicos.push_back(i.name);
@@ -450,7 +482,8 @@ private:
     const double parte_;
     IndicesDaTabela ind_;
     std::vector<QString> aInativar_, aRefazer_;
-    // The plain ones inactive now, the unique ones rebuilt and their twins.
+    // The plain ones this cleanup made inactive, and the unique ones it
+    // rebuilt.
     std::vector<QString> inativados_;
     QStringList refeitos_;
     bool paga_ = false;
@@ -489,7 +522,7 @@ bool LimpezaDaTabela::Efetiva(qint64 limite) {
 }
 
 bool LimpezaDaTabela::Limpa(const QStringList& feitos) {
-    ind_ = Classifica(db_, tabela_, feitos);
+    ind_ = Classifica(db_, tabela_, feitos, ler_);
     if (!ler_ && ind_.inativos.empty() && ind_.chavesInativas.empty() && ind_.guardas.empty()) return true;
     if (!Reserva()) return LeAoLadoDaGravacao();
     QuemMaisEstaConectado();

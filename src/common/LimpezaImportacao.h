@@ -24,6 +24,14 @@
 // or a key a reference points to, is never rebuilt: it stays active through
 // the read, which takes out of it the dead rows it finds.
 //
+// Each index change is committed on its own, right after another look at
+// who else is attached: an index made inactive, rebuilt or dropped fails a
+// look-up running through it in another program, so from the moment another
+// program is there no index of the table is altered any more, and the table
+// is read through its indexes as they are. A stop is heard between every two
+// steps and within each (a read, a build), which it cancels in the engine.
+// An index a kill left active with no pages is built again.
+//
 // A table's debt (a row of LIMPEZAS_DEVIDAS, by store and table) goes only
 // when a cleanup has really cleaned that table.
 

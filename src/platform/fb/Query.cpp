@@ -364,6 +364,17 @@ bool Query::IsDdl() {
     return stmt_->type == isc_info_sql_stmt_ddl;
 }
 
+QString Query::Plan() {
+    Prepare();
+    Status st;
+    try {
+        const char* plano = stmt_->stmt->getPlan(&st, false);
+        return plano ? QString::fromUtf8(plano).trimmed() : QString();
+    } catch (const FbException& e) {
+        detail::rethrow(e, sqlText());
+    }
+}
+
 bool Query::HasParam(const QString& name) {
     parseParams();
     for (auto& p : params_)

@@ -142,6 +142,9 @@ public:
     // Whether the prepared statement creates, alters or drops an object
     // (the engine's DDL kind); prepares the text first when needed.
     bool IsDdl();
+    // The engine's plan of the statement ("PLAN (T ORDER IX)"), as it would
+    // run it now; prepares the text first when needed.
+    QString Plan();
     // Forward-only reading; set while the query is closed.
     void setUniDirectional(bool on);
     bool UniDirectional() const { return uniDirectional_; }

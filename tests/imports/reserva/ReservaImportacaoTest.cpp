@@ -1277,10 +1277,10 @@ namespace {
 // twin's build, the read, each rebuild) to last longer than a stop may.
 constexpr int kGrandes = 5000000;
 
-// The two tables, the first with kGrandes more live rows (written with its
+// The two tables, the first with linhas more live rows (written with its
 // plain and unique indexes off, made active after), and the mark of a run
 // killed while holding the store.
-void LojaGrandeComMarcaMorta(const fb::ConnectParams& p) {
+void LojaGrandeComMarcaMorta(const fb::ConnectParams& p, int linhas = kGrandes) {
     {
         fb::Database db(p);
         db.Create();
@@ -1297,7 +1297,7 @@ void LojaGrandeComMarcaMorta(const fb::ConnectParams& p) {
     Executa(p, {S("EXECUTE BLOCK AS DECLARE I INTEGER = %1; BEGIN WHILE (I <= %2) DO BEGIN "
                   "INSERT INTO SOBRA_A VALUES (:I, :I, 1); I = I + 1; END END")
                     .arg(1000001)
-                    .arg(1000000 + kGrandes)});
+                    .arg(1000000 + linhas)});
     Executa(p, liga);
     testsupport::MarcaImportacaoMorta(p, S("OS"));
 }
@@ -1407,4 +1407,55 @@ TEST_F(Reserva, EveryUserWhoMayImportTakesTheHold) {
         }
         EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM LOTES_EM_CURSO")), S("0"));
     }
+}
+
+// A unique index a stop (or a kill) in its rebuild left active in the
+// catalogue with no pages enforces nothing; the next cleanup finds it, even
+// beside another program connected, and builds it again: the number is
+// refused at once after it, and the index holds every row.
+TEST_F(Reserva, AnIndexLeftActiveWithNoPagesIsFoundAndBuiltAgain) {
+    constexpr int linhas = 1500000;
+    testsupport::TempFolder local;
+    fb::ConnectParams p = params;
+    p.databaseName = local.file(S("ORDENS.FDB"));
+    LojaGrandeComMarcaMorta(p, linhas);
+    {
+        // The rebuild stopped in its commit, once it has begun.
+        fb::Database db(p);
+        db.Open();
+        fb::Transaction t(db);
+        t.StartTransaction();
+        db.ExecuteImmediate(S("ALTER INDEX UX_SOBRA_A_NUMERO ACTIVE"), &t);
+        auto commit = std::async(std::launch::async, [&] {
+            try {
+                t.Commit();
+            } catch (const fb::Error&) {
+            }
+        });
+        QThread::msleep(400);
+        while (commit.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) db.CancelRunning();
+        for (int vez = 0; vez < 3 && t.InTransaction(); ++vez) {
+            try {
+                t.Rollback();
+            } catch (const fb::Error&) {
+            }
+        }
+        db.Close();
+    }
+    ASSERT_EQ(Inativos(p), QString());
+    ASSERT_FALSE(RecusaRepetida(p)) << "the rebuild was not stopped while the index had no pages";
+    Executa(p, {S("DELETE FROM SOBRA_A WHERE ID = 900001")});
+
+    Vizinho vizinho(p, true);
+    ASSERT_TRUE(vizinho.pronto);
+    {
+        ReservaImportacao r(p, S("OS"));
+        r.SegundosEspera = 1;
+        ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+        EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}));
+    }
+    EXPECT_TRUE(RecusaRepetida(p));
+    vizinho.Termina();
+    EXPECT_EQ(testsupport::NosDoIndice(p, S("UX_SOBRA_A_NUMERO")), kGuardadas + linhas);
+    EXPECT_EQ(ChavesNaoImpostas(p), "");
 }
