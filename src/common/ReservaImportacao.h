@@ -24,15 +24,11 @@
 // cleanup has really cleaned that table, so whatever bounds a cleanup
 // leaves the rest owed to the next hold.
 //
-// At every moment, a kill included, each unique key, primary key and
-// reference is enforced by an index that holds every row of its table: an
-// index that backs a reference, or a key a reference points to, is never
-// rebuilt (it keeps the nodes of rows a dead run never wrote to their
-// pages), and another unique index (a key's too) is rebuilt only under a
-// twin of it (RESERVA_GUARDA_...) built and committed first and dropped
-// after; a twin left by a kill is the mark of a rebuild the next hold does
-// again.
+// What the cleanup does, and the rule it keeps wherever it is killed, is
+// told in LimpezaImportacao.h; the hold only calls it, giving it the dead
+// run's mark to take over.
 
+#include "common/LimpezaImportacao.h"
 #include "fb/Database.h"
 
 #include <QDateTime>
@@ -98,19 +94,22 @@ public:
     // again, which rebuilds them; its unique indexes are rebuilt after the
     // read each under its twin, and the indexes of its references and of the
     // keys references point to stay active through it, which takes out of
-    // them the dead rows it finds. That pays the table's debt. The plain indexes are read through as they are instead,
-    // and the debt kept, said in Avisos, when another transaction has written
-    // the table and not ended, when another program is connected to the
-    // database (an index made inactive fails a look-up running through it
-    // there; this program's own connections and another run waiting for the
-    // hold do not count), when the user cannot see the other programs'
-    // connections, or when the user may not alter the table; such a read
-    // stops at a bound that grows with the table (ParteDoLimite), said in
-    // Avisos, what it did not reach owed.
-    // Stops before a table, or in its read (continua is asked every 0.2 s
-    // while a table is read), when continua says false; false then (and
-    // when nothing is held), the table owed. A refusal of the engine is
-    // passed on, with the table's indexes active again and its debt kept.
+    // them the dead rows it finds; an index a kill left active with no pages
+    // is built again. That pays the table's debt. The plain indexes are read
+    // through as they are instead, and the debt kept, said in Avisos, when
+    // another transaction has written the table and not ended, when another
+    // program is connected to the database (an index made inactive fails a
+    // look-up running through it there; this program's own connections and
+    // another run waiting for the hold do not count; asked again right
+    // before each index change is committed, and named), when the user cannot
+    // see the other programs' connections, or when the user may not alter the
+    // table; such a read stops at a bound that grows with the table
+    // (ParteDoLimite), said in Avisos, what it did not reach owed.
+    // Stops before a table, or within it (continua is asked between every two
+    // steps, and every 0.2 s while a table is read or an index built), when
+    // continua says false, within two seconds; false then (and when nothing
+    // is held), the table owed. A refusal of the engine is passed on, with
+    // the table's indexes active again and its debt kept.
     bool LeSobras(const QStringList& tabelas, const std::function<bool()>& continua = {});
     // After a hold is taken: every inactive index of the tables this import
     // writes made active again (a killed cleanup leaves plain ones so), under
@@ -128,30 +127,21 @@ public:
     // Pages of the page cache of the attachment that reads a dead run's
     // rows out (opened for that read only: so large a cache costs a fresh
     // hold tens of milliseconds to set up).
-    static constexpr int PaginasDoCache = 32768;
+    static constexpr int PaginasDoCache = LimpezaImportacao::PaginasDoCache;
 
     // The table of the holds, made on the first hold of a database, and the
     // table of the runs holding, committed.
     static constexpr const char* Tabela = "LOTES_ATIVOS";
     static constexpr const char* TabelaEmCurso = "LOTES_EM_CURSO";
     // The tables whose cleanup after a dead run is owed, by store.
-    static constexpr const char* TabelaDevida = "LIMPEZAS_DEVIDAS";
+    static constexpr const char* TabelaDevida = LimpezaImportacao::TabelaDevida;
 
 private:
     bool Limpa(const QStringList& tabelas, const std::function<bool()>& continua,
                const std::function<void(const QString&)>& aviso);
-    // True when the table was really cleaned (ler) or had nothing to make
-    // active. continua is asked while the table is read; once it says false
-    // the read stops there, the table owed.
-    bool LimpaTabela(const QString& tabela, bool ler, const std::function<void(const QString&)>& aviso,
-                     const std::function<bool()>& continua = {});
-    void CriaTabela(const char* tabela, const QString& colunas, const QString& chave = QStringLiteral("ARMAZEM"));
     void MarcaEmCurso();
     void EscreveMarca();
     void EscreveMarca(fb::Transaction& t);
-    void CriaTabelaDevida();
-    void AnotaDevidas(const QStringList& tabelas);
-    void Paga(const QString& tabela);
     // The kind, the batch and the pronoun of the run holding the store.
     struct OutroLoteInfo {
         QString nome, lote, pronome;
@@ -160,12 +150,10 @@ private:
 
     fb::ConnectParams destino_;
     QString armazem_;
-    // The cleanup's attachment, with the large page cache.
-    fb::Database& ConexaoLimpeza();
-    void FechaLimpeza();
+    // The cleanup of what a dead run left, and the debts of this store.
+    LimpezaImportacao limpeza_;
 
     std::unique_ptr<fb::Database> db_;
-    std::unique_ptr<fb::Database> limpeza_;
     std::unique_ptr<fb::Transaction> tr_;
     QString descricao_;
     // This holder wrote its store's mark (a refused one never touches it,
@@ -175,5 +163,4 @@ private:
     bool morta_ = false;
     QString mortaDescricao_;
     QDateTime mortaInicio_;
-    QSet<QString> devidas_;
 };

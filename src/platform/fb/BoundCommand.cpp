@@ -116,6 +116,23 @@ struct BoundCommand::Impl {
         return ConnectionText(s, utf8, replace, QStringLiteral("do parâmetro %1").arg(i + 1), sql);
     }
 
+    // Runs run (a binding of the values and a run of the statement); when
+    // the engine refuses the statement for an index another connection
+    // changed since it was prepared, and nothing of the run reached the
+    // caller, prepares it again and runs it once more (the engine undid what
+    // the refused run wrote).
+    template <class F>
+    auto runAgainOnChangedIndex(F run, const bool* handedOut = nullptr) {
+        try {
+            return run();
+        } catch (const Error& e) {
+            if (!PreparedOnChangedIndex(e) || (handedOut && *handedOut)) throw;
+            stmt.reset();
+            prepare();
+            return run();
+        }
+    }
+
     [[noreturn]] void refuse(int i, const QString& why) const {
         throw Error(QStringLiteral("Parâmetro %1: %2").arg(i + 1).arg(why), 0, sql);
     }
@@ -366,26 +383,28 @@ void ColumnValue(Value& v, const unsigned char* buffer, unsigned type, unsigned 
 
 std::vector<Value> BoundCommand::FirstRow(const std::vector<Value>& values) {
     d_->prepare();
-    d_->bind(values);
     Impl& d = *d_;
     if (!d.outMeta) throw Error(QStringLiteral("O comando não devolve linhas"), 0, d.sql);
     Status& st = d.status;
     bool got = false;
-    ++d.db.statementsRun_;
-    try {
-        unsigned char* in = d.params.empty() ? nullptr : d.buffer.data();
-        if (d.type == isc_info_sql_stmt_select || d.type == isc_info_sql_stmt_select_for_upd) {
-            Ref<IResultSet> rs(d.stmt->openCursor(&st, d.tr.handle(), d.meta.get(), in, d.outMeta.get(), 0));
-            got = rs->fetchNext(&st, d.outBuffer.data()) == IStatus::RESULT_OK;
-            rs->close(&st);
-            rs.forget();
-        } else {
-            d.stmt->execute(&st, d.tr.handle(), d.meta.get(), in, d.outMeta.get(), d.outBuffer.data());
-            got = true;
+    d.runAgainOnChangedIndex([&] {
+        d.bind(values);
+        ++d.db.statementsRun_;
+        try {
+            unsigned char* in = d.params.empty() ? nullptr : d.buffer.data();
+            if (d.type == isc_info_sql_stmt_select || d.type == isc_info_sql_stmt_select_for_upd) {
+                Ref<IResultSet> rs(d.stmt->openCursor(&st, d.tr.handle(), d.meta.get(), in, d.outMeta.get(), 0));
+                got = rs->fetchNext(&st, d.outBuffer.data()) == IStatus::RESULT_OK;
+                rs->close(&st);
+                rs.forget();
+            } else {
+                d.stmt->execute(&st, d.tr.handle(), d.meta.get(), in, d.outMeta.get(), d.outBuffer.data());
+                got = true;
+            }
+        } catch (const FbException& e) {
+            detail::rethrow(e, d.sql);
         }
-    } catch (const FbException& e) {
-        detail::rethrow(e, d.sql);
-    }
+    });
     std::vector<Value> row;
     if (!got) return row;
     row.resize(d.columns.size());
@@ -399,30 +418,34 @@ std::vector<Value> BoundCommand::FirstRow(const std::vector<Value>& values) {
 void BoundCommand::EachRow(const std::vector<Value>& values,
                            const std::function<void(const std::vector<Value>&)>& row) {
     d_->prepare();
-    d_->bind(values);
     Impl& d = *d_;
     if (!d.outMeta || (d.type != isc_info_sql_stmt_select && d.type != isc_info_sql_stmt_select_for_upd))
         throw Error(QStringLiteral("O comando não devolve linhas"), 0, d.sql);
     Status& st = d.status;
-    ++d.db.statementsRun_;
-    std::vector<Value> linha(d.columns.size());
-    Ref<IResultSet> rs;
-    try {
-        rs.reset(d.stmt->openCursor(&st, d.tr.handle(), d.meta.get(), d.params.empty() ? nullptr : d.buffer.data(),
-                                    d.outMeta.get(), 0));
-        while (rs->fetchNext(&st, d.outBuffer.data()) == IStatus::RESULT_OK) {
-            for (size_t i = 0; i < d.columns.size(); ++i) {
-                const Impl::Column& c = d.columns[i];
-                ColumnValue(linha[i], d.outBuffer.data(), c.type, c.length, c.offset, c.nullOffset, c.scale, d.utf8,
-                            d.sql, int(i));
+    bool handedOut = false;
+    d.runAgainOnChangedIndex([&] {
+        d.bind(values);
+        ++d.db.statementsRun_;
+        std::vector<Value> linha(d.columns.size());
+        Ref<IResultSet> rs;
+        try {
+            rs.reset(d.stmt->openCursor(&st, d.tr.handle(), d.meta.get(), d.params.empty() ? nullptr : d.buffer.data(),
+                                        d.outMeta.get(), 0));
+            while (rs->fetchNext(&st, d.outBuffer.data()) == IStatus::RESULT_OK) {
+                for (size_t i = 0; i < d.columns.size(); ++i) {
+                    const Impl::Column& c = d.columns[i];
+                    ColumnValue(linha[i], d.outBuffer.data(), c.type, c.length, c.offset, c.nullOffset, c.scale, d.utf8,
+                                d.sql, int(i));
+                }
+                handedOut = true;
+                row(linha);
             }
-            row(linha);
+            rs->close(&st);
+            rs.forget();
+        } catch (const FbException& e) {
+            detail::rethrow(e, d.sql);
         }
-        rs->close(&st);
-        rs.forget();
-    } catch (const FbException& e) {
-        detail::rethrow(e, d.sql);
-    }
+    }, &handedOut);
 }
 
 BoundCommand::BoundCommand(Database& db, Transaction& tr, const QString& sql)
@@ -455,14 +478,18 @@ int BoundCommand::TextWidth(int i) const {
 
 void BoundCommand::Execute(const std::vector<Value>& values) {
     d_->prepare();
-    d_->bind(values);
-    d_->execute();
+    d_->runAgainOnChangedIndex([&] {
+        d_->bind(values);
+        d_->execute();
+    });
 }
 
 void BoundCommand::Execute(const Value* const* values, size_t count) {
     d_->prepare();
-    d_->bind(count, [values](size_t k) -> const Value& { return *values[k]; });
-    d_->execute();
+    d_->runAgainOnChangedIndex([&] {
+        d_->bind(count, [values](size_t k) -> const Value& { return *values[k]; });
+        d_->execute();
+    });
 }
 
 }  // namespace fb

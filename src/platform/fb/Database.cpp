@@ -6,6 +6,7 @@
 #include "fb/Unencodable.h"
 #include "text/Cp1252.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
@@ -282,6 +283,10 @@ void Database::connect(bool create) {
         // that the monitoring tables tell this program's connections from
         // another program's.
         dpb->insertInt(&st, isc_dpb_process_id, int(::getpid()));
+        // And by its program, which another program that finds it attached
+        // names to the user.
+        static const QByteArray programa = QFile::symLinkTarget(QStringLiteral("/proc/self/exe")).toUtf8();
+        if (!programa.isEmpty()) dpb->insertString(&st, isc_dpb_process_name, programa.constData());
         if (create) {
             dpb->insertInt(&st, isc_dpb_page_size, params_.pageSize);
             dpb->insertInt(&st, isc_dpb_sql_dialect, params_.dialect);

@@ -10,6 +10,11 @@ namespace fb {
 Error::Error(const QString& message, long gdsCode, const QString& sql, const QString& sqlState)
     : std::runtime_error(message.toStdString()), message_(message), gdsCode_(gdsCode), sql_(sql), sqlState_(sqlState) {}
 
+bool PreparedOnChangedIndex(const Error& e) {
+    return e.gdsCode() == gds::obsolete_metadata ||
+           (e.gdsCode() == gds::random && e.message().startsWith(QLatin1String("index unexpectedly deleted")));
+}
+
 namespace detail {
 
 Firebird::IMaster* master() {

@@ -40,6 +40,15 @@ constexpr long network_error = 335544721;
 constexpr long string_truncation = 335544914;
 constexpr long arith_except = 335544321;
 constexpr long cancelled = 335544794;
+// A message of the engine's own, its text the only word of what failed.
+constexpr long random = 335544382;
+constexpr long obsolete_metadata = 335544356;
 }  // namespace gds
+
+// The engine's refusal of a statement prepared before another connection
+// made an index it reads inactive, built it again or dropped it ("index
+// unexpectedly deleted"), or changed what the statement was prepared on:
+// the statement prepared again runs.
+bool PreparedOnChangedIndex(const Error& e);
 
 }  // namespace fb

@@ -375,6 +375,17 @@ bool Query::IsDdl() {
     return stmt_->type == isc_info_sql_stmt_ddl;
 }
 
+QString Query::Plan() {
+    Prepare();
+    Status st;
+    try {
+        const char* plano = stmt_->stmt->getPlan(&st, false);
+        return plano ? QString::fromUtf8(plano).trimmed() : QString();
+    } catch (const FbException& e) {
+        detail::rethrow(e, sqlText());
+    }
+}
+
 bool Query::HasParam(const QString& name) {
     parseParams();
     for (auto& p : params_)
@@ -739,6 +750,20 @@ void Query::bindAndRun(bool wantCursor) {
     (void)wantCursor;
 }
 
+void Query::runAgainOnChangedIndex(const std::function<void()>& run) {
+    // Nothing of the refused run reached the caller, and the engine undid
+    // whatever it wrote: it runs once more, on the statement prepared anew.
+    try {
+        run();
+    } catch (const Error& e) {
+        if (!PreparedOnChangedIndex(e)) throw;
+        clearRows();
+        releaseStatement();
+        Prepare();
+        run();
+    }
+}
+
 void Query::Open() {
     if (active_) Close();
     // A statement that gives no columns is refused before it runs: opening
@@ -748,8 +773,10 @@ void Query::Open() {
         clearRows();
         throw Error(QStringLiteral("O comando não devolve linhas"), 0, sqlText());
     }
-    bindAndRun(true);
-    fetchRows(1, 1);
+    runAgainOnChangedIndex([this] {
+        bindAndRun(true);
+        fetchRows(1, 1);
+    });
     rowsFetched();
     active_ = true;
     rebuildVisible();
@@ -759,8 +786,10 @@ void Query::Open() {
 
 int Query::ExecSQL() {
     if (active_) Close();
-    bindAndRun(false);
-    if (stmt_->rs) fetchRows(1, 1);
+    runAgainOnChangedIndex([this] {
+        bindAndRun(false);
+        if (stmt_->rs) fetchRows(1, 1);
+    });
     if (!defs_.empty() && store_->size() > 0) {
         active_ = true;
         rebuildVisible();

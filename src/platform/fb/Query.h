@@ -142,6 +142,9 @@ public:
     // Whether the prepared statement creates, alters or drops an object
     // (the engine's DDL kind); prepares the text first when needed.
     bool IsDdl();
+    // The engine's plan of the statement ("PLAN (T ORDER IX)"), as it would
+    // run it now; prepares the text first when needed.
+    QString Plan();
     // Forward-only reading; set while the query is closed.
     void setUniDirectional(bool on);
     bool UniDirectional() const { return uniDirectional_; }
@@ -263,6 +266,10 @@ private:
     void transactionEnding(const Transaction* tr);
     void parseParams();
     void bindAndRun(bool wantCursor);
+    // Runs run (a run of the statement up to its first row); when the engine
+    // refuses the statement for an index another connection changed since it
+    // was prepared, prepares it again and runs it once more.
+    void runAgainOnChangedIndex(const std::function<void()>& run);
     void rebuildVisible();
     void moveTo(int visibleIndex);
     // Fetching: one row from the cursor into the store (false at the end);

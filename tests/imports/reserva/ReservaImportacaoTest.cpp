@@ -7,14 +7,18 @@
 #include "OutrosProgramas.h"
 #include "TestSupport.h"
 #include "common/ReservaImportacao.h"
+#include "fb/BoundCommand.h"
 #include "fb/Query.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -24,6 +28,17 @@
 namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
+
+// Who cleans a table read through its indexes, as the cleanup says it.
+const QString kProxima = S("será limpo na próxima importação feita sem outro programa conectado a este banco");
+
+// What the cleanup says of another program attached: this test program
+// started again, by its name and process.
+QString OutroConectado(const QProcess& programa) {
+    return S("outro programa conectado a este banco (") +
+           QFileInfo(QCoreApplication::applicationFilePath()).fileName() + S(", processo ") +
+           QString::number(programa.processId()) + S("), que, fechado, deixa a limpeza refazer os índices");
+}
 
 class Reserva : public ::testing::Test {
 protected:
@@ -217,20 +232,22 @@ TEST(ReservaOutroPrograma, DISABLED_MorreNoMeioDaImportacao) {
 // reference's and that of the key it points to, holds the ended import's
 // rows alone (a primary key no reference points to included). A stop asked for
 // before a table leaves that table as the dead run left it and is no
-// finished cleanup; nor is one asked for while the last table was cleaned,
+// finished cleanup; nor is one asked for once the last table was cleaned,
 // though every table is clean then. What is left is done by the next.
 TEST_F(Reserva, TheCleanupAfterADeadRunLeavesNoNodeOfItsRowsAndStopsWhereAsked) {
     struct Caso {
         const char* nome;
-        int tabelasAntesDeParar;  // -1: never stopped
+        // The stop is asked at the first question once this table's cleanup
+        // is paid ("": at the first question; none: never).
+        const char* paraAposTabela;
         bool limpaA, limpaB, terminada;
         bool comAusente = false;  // a table missing from the database listed first
     };
-    for (const Caso& c : {Caso{"never stopped", -1, true, true, true},
-                          Caso{"a table missing from the database first", -1, true, true, true, true},
-                          Caso{"stopped during the last table", 2, true, true, false},
-                          Caso{"stopped before the second table", 1, true, false, false},
-                          Caso{"stopped before the first table", 0, false, false, false}}) {
+    for (const Caso& c : {Caso{"never stopped", nullptr, true, true, true},
+                          Caso{"a table missing from the database first", nullptr, true, true, true, true},
+                          Caso{"stopped once the last table was cleaned", "SOBRA_B", true, true, false},
+                          Caso{"stopped before the second table", "SOBRA_A", true, false, false},
+                          Caso{"stopped before the first table", "", false, false, false}}) {
         SCOPED_TRACE(c.nome);
         testsupport::TempFolder local;
         fb::ConnectParams p = params;
@@ -267,8 +284,9 @@ TEST_F(Reserva, TheCleanupAfterADeadRunLeavesNoNodeOfItsRowsAndStopsWhereAsked) 
         r.SegundosEspera = 1;
         ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
         EXPECT_TRUE(r.Interrompida.startsWith(S("arquivo MORTO.OS, iniciada em "))) << r.Interrompida.toStdString();
-        int perguntas = 0;
-        const auto continua = [&] { return c.tabelasAntesDeParar < 0 || perguntas++ < c.tabelasAntesDeParar; };
+        const auto continua = [&] {
+            return !c.paraAposTabela || (*c.paraAposTabela && r.Devidas().contains(S(c.paraAposTabela)));
+        };
         QStringList avisos;
         QStringList tabelas{S("SOBRA_A"), S("SOBRA_B")};
         if (c.comAusente) tabelas.prepend(S("NAO_EXISTE"));
@@ -423,7 +441,7 @@ TEST_F(Reserva, TheCleanupEndsWhileAnotherTransactionKeepsAWriteOpen) {
         EXPECT_TRUE(limpeza.get());
         // The second refers to the first, whose rebuild would take it too.
         const QString lida = S(": outra gravação aberta nesta tabela ou nas que ela referencia; lida pelos seus "
-                               "índices, sem refazê-los; o que ficou neles será limpo na próxima importação");
+                               "índices, sem refazê-los; o que ficou neles ") + kProxima;
         const QStringList lidas{S("SOBRA_A") + lida, S("SOBRA_B") + lida};
         EXPECT_EQ(r.Avisos, lidas);
         EXPECT_EQ(avisos, (QStringList{r.TextoLimpeza()} + lidas + QStringList{QString()}));
@@ -575,11 +593,13 @@ TEST_F(Reserva, NoIndexIsMadeInactiveWhileAnotherProgramIsConnected) {
         ASSERT_FALSE(r.Interrompida.isEmpty());
         QStringList avisos;
         EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}, [&](const QString& t) { avisos << t; }));
-        const QString lida = S(": outro programa conectado a este banco; lida pelos seus índices, sem refazê-los; o "
-                               "que ficou neles será limpo na próxima importação");
+        const QString lida = outroPrograma ? S(": ") + OutroConectado(*conectado) +
+                                                 S("; lida pelos seus índices, sem refazê-los; o que ficou neles ") +
+                                                 kProxima
+                                           : QString();
         const QStringList lidas =
             outroPrograma ? QStringList{S("SOBRA_A") + lida, S("SOBRA_B") + lida} : QStringList{};
-        EXPECT_EQ(r.Avisos, lidas);
+        EXPECT_EQ(r.Avisos, lidas) << r.Avisos.join(S(" / ")).toStdString();
         EXPECT_EQ(avisos, (QStringList{r.TextoLimpeza()} + lidas + QStringList{QString()}));
         r.Solta();
         if (outroPrograma) {
@@ -636,8 +656,8 @@ TEST_F(Reserva, ARefusedCleanupReadLeavesTheIndexesActiveAndTheCleanupOwed) {
     // Not shown every attachment, that user reads through the indexes.
     EXPECT_EQ(avisos, (QStringList{r.TextoLimpeza(),
                                    S("SOBRA_A: o usuário LEITOR não vê as conexões dos outros programas a este banco; "
-                                     "lida pelos seus índices, sem refazê-los; o que ficou neles será limpo na "
-                                     "próxima importação"),
+                                     "lida pelos seus índices, sem refazê-los; o que ficou neles ") +
+                                       kProxima,
                                    QString()}));
     r.Solta();
     EXPECT_EQ(Inativos(p), QString());
@@ -855,7 +875,8 @@ TEST_F(Reserva, AUserWhoMayNotAlterTheTablesStillImportsAndTheCleanupStaysOwed) 
             ADD_FAILURE() << "refused: " << e.message().toStdString();
         }
         const QString naoVe = S(": o usuário AUDITOR não vê as conexões dos outros programas a este banco; lida pelos "
-                                "seus índices, sem refazê-los; o que ficou neles será limpo na próxima importação");
+                                "seus índices, sem refazê-los; o que ficou neles ") +
+                              kProxima;
         EXPECT_EQ(r.Avisos, (QStringList{S("SOBRA_A") + naoVe, S("SOBRA_B") + naoVe,
                                          S("SOBRA_B: o usuário AUDITOR não pode alterar esta tabela; índice inativo "
                                            "mantido: IX_SOBRA_B_NUMERO")}));
@@ -976,7 +997,7 @@ struct Vizinho {
 // index still holding most of the dead run's nodes (the read did not reach
 // them), and the next import alone cleaning the table whole.
 void LeituraParadaAoLado(const fb::ConnectParams& params, double parte, const char* porque,
-                         const std::function<void(ReservaImportacao&, bool outroPrograma)>& limpa) {
+                         const std::function<void(ReservaImportacao&, const QProcess* outroPrograma)>& limpa) {
     for (const bool outroPrograma : {false, true}) {
         SCOPED_TRACE(outroPrograma ? "another program connected" : "a write kept open");
         testsupport::TempFolder local;
@@ -991,7 +1012,7 @@ void LeituraParadaAoLado(const fb::ConnectParams& params, double parte, const ch
         r.SegundosEspera = 1;
         r.ParteDoLimite = parte;
         ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
-        limpa(r, outroPrograma);
+        limpa(r, vizinho.conectado);
         r.Solta();
         vizinho.Termina();
 
@@ -1006,7 +1027,7 @@ void LeituraParadaAoLado(const fb::ConnectParams& params, double parte, const ch
 // the whole cleanup stays owed.
 TEST_F(Reserva, ACancelDuringATableReadStopsTheReadThereAndKeepsTheTablesOwed) {
     LeituraParadaAoLado(params, 1.0, "the read was not stopped before its end",
-                        [](ReservaImportacao& r, bool outroPrograma) {
+                        [](ReservaImportacao& r, const QProcess* outroPrograma) {
         // Yes before the first table, no at the first look during its read.
         int perguntas = 0;
         EXPECT_FALSE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}, {}, [&] { return perguntas++ == 0; }));
@@ -1014,9 +1035,11 @@ TEST_F(Reserva, ACancelDuringATableReadStopsTheReadThereAndKeepsTheTablesOwed) {
         EXPECT_EQ(r.Devidas(), (QStringList{S("SOBRA_A"), S("SOBRA_B")}));
         // Nothing said read of a table whose read was stopped (but what was
         // said as it began).
-        const QStringList ditos{S("SOBRA_A: outro programa conectado a este banco; lida pelos seus índices, sem "
-                                  "refazê-los; o que ficou neles será limpo na próxima importação")};
-        EXPECT_EQ(r.Avisos, outroPrograma ? ditos : QStringList());
+        const QStringList ditos =
+            outroPrograma ? QStringList{S("SOBRA_A: ") + OutroConectado(*outroPrograma) +
+                                        S("; lida pelos seus índices, sem refazê-los; o que ficou neles ") + kProxima}
+                          : QStringList{};
+        EXPECT_EQ(r.Avisos, ditos);
     });
 }
 
@@ -1025,14 +1048,15 @@ TEST_F(Reserva, ACancelDuringATableReadStopsTheReadThereAndKeepsTheTablesOwed) {
 // goes on, and the table stays owed.
 TEST_F(Reserva, AReadThroughTheIndexesStopsAtItsBoundAndTheTableStaysOwed) {
     // The bound is reached at the first look.
-    LeituraParadaAoLado(params, 0, "the read was not stopped at its bound", [](ReservaImportacao& r, bool outroPrograma) {
+    LeituraParadaAoLado(params, 0, "the read was not stopped at its bound",
+                        [](ReservaImportacao& r, const QProcess* outroPrograma) {
         EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}));
         const QString limite =
             outroPrograma ? S("SOBRA_A: leitura pelos índices parada no limite de tempo desta tabela; o que ficou "
-                              "nela será limpo na próxima importação")
+                              "nela ") + kProxima
                           : S("SOBRA_A: outra gravação aberta nesta tabela ou nas que ela referencia; lida pelos seus "
-                              "índices, sem refazê-los, até o limite de tempo desta tabela; o que ficou nela será "
-                              "limpo na próxima importação");
+                              "índices, sem refazê-los, até o limite de tempo desta tabela; o que ficou nela ") +
+                                kProxima;
         EXPECT_TRUE(r.Avisos.contains(limite)) << r.Avisos.join(S(" / ")).toStdString();
         EXPECT_TRUE(r.Devidas().contains(S("SOBRA_A"))) << r.Devidas().join(' ').toStdString();
     });
@@ -1117,4 +1141,321 @@ TEST_F(Reserva, AFinishedTwinKeptFromItsDropGoesWithTheNextCleanupOfItsTable) {
     r.Solta();
     EXPECT_EQ(testsupport::ValorDoArquivo(p, gemeos), S("0"));
     EXPECT_EQ(Inativos(p), QString());
+}
+
+// A look-up a grid or a form keeps prepared and runs again and again, on an
+// attachment the cleanup does not wait for (another connection of this
+// program, which sends no cleanup the slow way), never fails through a whole
+// cleanup of its table, whatever index the cleanup makes inactive, builds,
+// rebuilds or drops meanwhile; the plain one by the number, the unique one
+// by the number, and a read of the second table by its own index.
+TEST_F(Reserva, AStatementKeptPreparedRunsWithoutAFailureThroughAWholeCleanup) {
+    testsupport::TempFolder local;
+    fb::ConnectParams p = params;
+    p.databaseName = local.file(S("ORDENS.FDB"));
+    LojaComMarcaMorta(p);
+    fb::Database vizinha(p);
+    vizinha.Open();
+    struct Consulta {
+        const char* sql;
+        const char* esperado;
+    };
+    const std::vector<Consulta> consultas{
+        {"SELECT COUNT(*) FROM SOBRA_A WHERE NUMERO = :N AND CODIGOIMP = 1", "1"},
+        {"SELECT ID FROM SOBRA_A WHERE NUMERO = :N", nullptr},
+        {"SELECT COUNT(*) FROM SOBRA_B WHERE NUMERO BETWEEN :N AND :N + 9", "10"}};
+    std::vector<std::unique_ptr<fb::Query>> qs;
+    for (const Consulta& c : consultas) {
+        qs.push_back(std::make_unique<fb::Query>(vizinha));
+        qs.back()->setSql(S(c.sql));
+        qs.back()->Prepare();
+    }
+    // And a one-row look-up of a loop that writes (an import's own kind).
+    fb::BoundCommand comando(vizinha, vizinha.DefaultTransaction(), S("SELECT ID FROM SOBRA_A WHERE NUMERO = ?"));
+    std::atomic<bool> fim{false};
+    auto vizinho = std::async(std::launch::async, [&] {
+        QStringList falhas;
+        int vezes = 0;
+        while (!fim.load() || vezes < 3 * int(qs.size() + 1)) {
+            const size_t k = size_t(vezes) % (qs.size() + 1);
+            const int n = 1000 + (vezes * 37) % (kVivas - 2000);
+            try {
+                QString v;
+                if (k == qs.size()) {
+                    const std::vector<fb::Value> linha = comando.FirstRow({fb::Value(n)});
+                    v = linha.empty() ? QString() : linha[0].toString();
+                } else {
+                    fb::Query& q = *qs[k];
+                    q.ParamByName(S("N")).value = fb::Value(n);
+                    q.Open();
+                    v = q.Fields(0).AsString();
+                    q.Close();
+                }
+                const bool porNumero = k == qs.size() || !consultas[k].esperado;
+                const QString esperado = porNumero ? QString::number(n) : S(consultas[k].esperado);
+                if (v != esperado) falhas << S("look-up %1: %2 instead of %3").arg(k).arg(v, esperado);
+                vizinha.DefaultTransaction().CommitRetaining();
+            } catch (const fb::Error& e) {
+                falhas << S("%1 (%2)").arg(e.message()).arg(e.gdsCode());
+                try {
+                    vizinha.DefaultTransaction().Rollback();
+                } catch (...) {
+                }
+            }
+            ++vezes;
+        }
+        return std::make_pair(vezes, falhas);
+    });
+    {
+        ReservaImportacao r(p, S("OS"));
+        r.SegundosEspera = 1;
+        ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+        EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}));
+        // Nothing owed; a twin the look-up took up may stay for the next.
+        for (const QString& a : r.Avisos) EXPECT_TRUE(a.contains(S(": índices refeitos; "))) << a.toStdString();
+        EXPECT_EQ(r.Devidas(), QStringList());
+    }
+    fim = true;
+    const auto [vezes, falhas] = vizinho.get();
+    qs.clear();
+    vizinha.Close();
+    EXPECT_GT(vezes, 100);
+    QStringList quais = falhas;
+    quais.removeDuplicates();
+    EXPECT_EQ(falhas.size(), 0) << vezes << " runs; " << quais.join(S(" | ")).toStdString();
+    // Whole after it.
+    EXPECT_EQ(testsupport::NosDoIndice(p, S("IX_SOBRA_A_NUMERO")), kVivas);
+}
+
+// A program that attaches while a table is being cleaned, after the first
+// look at who else is there, is seen before the next index change is
+// committed: no index of the table is made inactive, built or rebuilt from
+// then on, the table is read through its indexes and stays owed, every key
+// is enforced, and the next import alone cleans it whole.
+TEST_F(Reserva, AProgramThatAttachesDuringACleanupIsSeenBeforeTheNextIndexChange) {
+    testsupport::TempFolder local;
+    fb::ConnectParams p = params;
+    p.databaseName = local.file(S("ORDENS.FDB"));
+    ImportacaoMorta(p);
+    if (HasFatalFailure()) return;
+    testsupport::OutrosProgramas outros{S("ReservaOutroPrograma.DISABLED_FicaConectado")};
+    QProcess* conectado = nullptr;
+    {
+        ReservaImportacao r(p, S("OS"));
+        r.SegundosEspera = 1;
+        ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+        // Asked before the first table, then within it: the other program
+        // comes at the second question, once the first look found nobody.
+        int perguntas = 0;
+        const auto continua = [&] {
+            if (++perguntas == 2) {
+                conectado = &outros.Inicia(S("conectado"), p.databaseName, QString());
+                EXPECT_TRUE(outros.Parado(S("conectado"))) << conectado->readAll().toStdString();
+            }
+            return true;
+        };
+        EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}, {}, continua));
+        ASSERT_NE(conectado, nullptr) << "asked " << perguntas << " times";
+        EXPECT_TRUE(r.Avisos.value(0).startsWith(S("SOBRA_A: ") + OutroConectado(*conectado)))
+            << r.Avisos.join(S(" / ")).toStdString();
+        EXPECT_EQ(r.Devidas(), (QStringList{S("SOBRA_A"), S("SOBRA_B")}));
+    }
+    EXPECT_EQ(ChavesNaoImpostas(p), "");
+    EXPECT_EQ(Inativos(p), QString());
+    EXPECT_GT(testsupport::NosDoIndice(p, S("IX_SOBRA_A_NUMERO")), kGuardadas) << "rebuilt beside the other program";
+    EXPECT_EQ(testsupport::ValorDoArquivo(
+                  p, S("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME STARTING WITH 'RESERVA_GUARDA_'")),
+              S("0"));
+    outros.Continua(S("conectado"));
+    EXPECT_TRUE(conectado->waitForFinished(30000));
+    SeguinteSozinhaLimpa(p, kGuardadas, kGuardadas);
+}
+
+namespace {
+
+// Orders enough for every step of a cleanup of the first table (each
+// twin's build, the read, each rebuild) to last longer than a stop may.
+constexpr int kGrandes = 5000000;
+
+// The two tables, the first with linhas more live rows (written with its
+// plain and unique indexes off, made active after), and the mark of a run
+// killed while holding the store.
+void LojaGrandeComMarcaMorta(const fb::ConnectParams& p, int linhas = kGrandes) {
+    {
+        fb::Database db(p);
+        db.Create();
+        db.Close();
+    }
+    CriaTabelasDaImportacao(p);
+    QStringList desliga, liga;
+    for (const char* i : kIndicesA) {
+        desliga << S("ALTER INDEX %1 INACTIVE").arg(S(i));
+        liga << S("ALTER INDEX %1 ACTIVE").arg(S(i));
+    }
+    Executa(p, desliga);
+    // Past the ids and numbers ChavesNaoImpostas tries.
+    Executa(p, {S("EXECUTE BLOCK AS DECLARE I INTEGER = %1; BEGIN WHILE (I <= %2) DO BEGIN "
+                  "INSERT INTO SOBRA_A VALUES (:I, :I, 1); I = I + 1; END END")
+                    .arg(1000001)
+                    .arg(1000000 + linhas)});
+    Executa(p, liga);
+    testsupport::MarcaImportacaoMorta(p, S("OS"));
+}
+
+}  // namespace
+
+// "Cancela" pressed at any moment of a cleanup (a twin's build, the plain
+// indexes going off, the read, the plain ones coming back, a rebuild, a
+// twin's drop) ends the cleanup within two seconds, the import not going
+// on; every key is enforced right after, and the next import alone cleans
+// the tables whole, leaving no twin.
+TEST_F(Reserva, ACancelAtAnyMomentOfACleanupEndsItWithinTwoSecondsWithEveryKeyEnforced) {
+    testsupport::TempFolder local;
+    fb::ConnectParams modelo = params;
+    modelo.databaseName = local.file(S("MODELO.FDB"));
+    LojaGrandeComMarcaMorta(modelo);
+    ASSERT_EQ(ChavesNaoImpostas(modelo), "");
+    const auto copia = [&](const QString& nome) {
+        fb::ConnectParams p = params;
+        p.databaseName = local.file(nome);
+        EXPECT_TRUE(QFile::copy(modelo.databaseName, p.databaseName));
+        return p;
+    };
+    // How long the whole cleanup takes.
+    qint64 duracao = 0;
+    {
+        const fb::ConnectParams p = copia(S("INTEIRA.FDB"));
+        ReservaImportacao r(p, S("OS"));
+        ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+        QElapsedTimer relogio;
+        relogio.start();
+        EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}));
+        duracao = relogio.elapsed();
+        QFile::remove(p.databaseName);
+    }
+    // Seven steps at least, each longer than a stop may take.
+    ASSERT_GT(duracao, 7 * 2000) << "the table is too small to tell";
+    for (const int porCento : {4, 20, 40, 60, 80, 96}) {
+        SCOPED_TRACE(porCento);
+        const fb::ConnectParams p = copia(S("PARADA%1.FDB").arg(porCento));
+        {
+            ReservaImportacao r(p, S("OS"));
+            ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+            std::atomic<bool> cancela{false};
+            auto limpeza = std::async(std::launch::async, [&] {
+                return r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}, {}, [&] { return !cancela.load(); });
+            });
+            QThread::msleep(duracao * porCento / 100);
+            QElapsedTimer relogio;
+            relogio.start();
+            cancela = true;
+            const bool terminou = limpeza.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+            EXPECT_TRUE(terminou) << "still running 2 s after the stop";
+            limpeza.get();
+        }
+        EXPECT_EQ(ChavesNaoImpostas(p), "");
+        {
+            ReservaImportacao r(p, S("OS"));
+            ASSERT_TRUE(r.Reserva(S("arquivo OUTRA.OS"))) << r.Motivo.toStdString();
+            EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}));
+            EXPECT_EQ(r.Devidas(), QStringList());
+        }
+        EXPECT_EQ(Inativos(p), QString());
+        EXPECT_EQ(ChavesNaoImpostas(p), "");
+        for (const QString& i : Refeitos(p, "SOBRA_A"))
+            EXPECT_EQ(testsupport::NosDoIndice(p, i), kGuardadas + kGrandes) << i.toStdString();
+        EXPECT_EQ(testsupport::ValorDoArquivo(
+                      p, S("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME STARTING WITH 'RESERVA_GUARDA_'")),
+                  S("0"));
+        QFile::remove(p.databaseName);
+    }
+}
+
+// A user granted nothing of the hold's own tables takes the hold all the
+// same, hold after hold: on a database whose first hold made them, and on one
+// whose tables an older program made without granting them, once the owner
+// has held it again.
+TEST_F(Reserva, EveryUserWhoMayImportTakesTheHold) {
+    for (const bool antigas : {false, true}) {
+        SCOPED_TRACE(antigas ? "tables made without the grant" : "tables made by the first hold");
+        testsupport::TempFolder local;
+        fb::ConnectParams p = params;
+        p.databaseName = local.file(S("ORDENS.FDB"));
+        {
+            fb::Database db(p);
+            db.Create();
+            db.Close();
+        }
+        {
+            auto dono = std::make_unique<ReservaImportacao>(p, S("OS"));
+            ASSERT_TRUE(dono->Reserva(S("arquivo DONO.OS"))) << dono->Motivo.toStdString();
+        }
+        if (antigas) {
+            Executa(p, {S("REVOKE ALL ON LOTES_ATIVOS FROM PUBLIC"), S("REVOKE ALL ON LOTES_EM_CURSO FROM PUBLIC"),
+                        S("REVOKE ALL ON LIMPEZAS_DEVIDAS FROM PUBLIC")});
+            ReservaImportacao dono(p, S("OS"));
+            ASSERT_TRUE(dono.Reserva(S("arquivo DONO.OS"))) << dono.Motivo.toStdString();
+        }
+        fb::ConnectParams auditor = p;
+        auditor.user = S("AUDITOR");
+        for (int vez = 1; vez <= 2; ++vez) {
+            SCOPED_TRACE(vez);
+            ReservaImportacao r(auditor, S("OS"));
+            r.SegundosEspera = 1;
+            EXPECT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+            EXPECT_EQ(r.Interrompida, QString());
+        }
+        EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM LOTES_EM_CURSO")), S("0"));
+    }
+}
+
+// A unique index a stop (or a kill) in its rebuild left active in the
+// catalogue with no pages enforces nothing; the next cleanup finds it, even
+// beside another program connected, and builds it again: the number is
+// refused at once after it, and the index holds every row.
+TEST_F(Reserva, AnIndexLeftActiveWithNoPagesIsFoundAndBuiltAgain) {
+    constexpr int linhas = 1500000;
+    testsupport::TempFolder local;
+    fb::ConnectParams p = params;
+    p.databaseName = local.file(S("ORDENS.FDB"));
+    LojaGrandeComMarcaMorta(p, linhas);
+    {
+        // The rebuild stopped in its commit, once it has begun.
+        fb::Database db(p);
+        db.Open();
+        fb::Transaction t(db);
+        t.StartTransaction();
+        db.ExecuteImmediate(S("ALTER INDEX UX_SOBRA_A_NUMERO ACTIVE"), &t);
+        auto commit = std::async(std::launch::async, [&] {
+            try {
+                t.Commit();
+            } catch (const fb::Error&) {
+            }
+        });
+        QThread::msleep(400);
+        while (commit.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) db.CancelRunning();
+        for (int vez = 0; vez < 3 && t.InTransaction(); ++vez) {
+            try {
+                t.Rollback();
+            } catch (const fb::Error&) {
+            }
+        }
+        db.Close();
+    }
+    ASSERT_EQ(Inativos(p), QString());
+    ASSERT_FALSE(RecusaRepetida(p)) << "the rebuild was not stopped while the index had no pages";
+    Executa(p, {S("DELETE FROM SOBRA_A WHERE ID = 900001")});
+
+    Vizinho vizinho(p, true);
+    ASSERT_TRUE(vizinho.pronto);
+    {
+        ReservaImportacao r(p, S("OS"));
+        r.SegundosEspera = 1;
+        ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+        EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}));
+    }
+    EXPECT_TRUE(RecusaRepetida(p));
+    vizinho.Termina();
+    EXPECT_EQ(testsupport::NosDoIndice(p, S("UX_SOBRA_A_NUMERO")), kGuardadas + linhas);
+    EXPECT_EQ(ChavesNaoImpostas(p), "");
 }
