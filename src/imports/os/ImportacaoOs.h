@@ -14,6 +14,7 @@
 
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -110,6 +111,15 @@ public:
     // up to that. Setting up a large cache costs a small file more than its
     // writes save, and one under 2 MB keeps the engine's.
     static int PaginasDaGravacao(qint64 bytesDoArquivo, bool aposMorta);
+    // Of the order numbers given (as the integer column holds them), those
+    // the orders table holds: one natural read of its numbers, on the
+    // transaction given. No index range is walked: the keys a dead run left
+    // in an index would be met, and their rows looked at, by every range
+    // that covers them.
+    static QSet<qint64> NumerosGravados(fb::Database& db, fb::Transaction& tr, const QSet<qint64>& procurados);
+    // A few of many orders, for a summary line: how many, then the first
+    // ones, "3 (7, 120, 249)" or "100000 (100000, 100001, ... e mais 99990)".
+    static QString AlgumasOrdens(const QStringList& ordens);
 
 signals:
     // The progress line of a header record read.
@@ -127,7 +137,7 @@ private:
     fb::ConnectParams destino_;
     QString arquivo_;
     ImportacaoOsTipo tipo_;
-    QStringList jaImportadas_;
+    QSet<QString> jaImportadas_;
     fb::Database* db_ = nullptr;
     fb::Transaction* tr_ = nullptr;
     std::unique_ptr<fb::BoundCommand> cabecalho_;
