@@ -16,7 +16,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
