@@ -12,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -340,18 +339,6 @@ void ImportacaoOs::LeLinhas(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
         }
     } contagem{{}, Resumo.linhasPorTabela};
     QSet<QString> puladas;
-    // The line each order of the file was written from, by its number as
-    // the integer column holds it: an order the unique key refuses is named
-    // with both its lines.
-    QHash<qint64, int> linhaDaOrdem;
-    const auto unidadesDaOrdem = [](const GravadorOs& g, const QStringList& campos) -> std::optional<qint64> {
-        if (g.campoSalto <= 0 || qstrcmp(g.tabela, kTabelaOrdens) != 0 || g.campoSalto >= campos.size()) return {};
-        try {
-            return ValorCampoOs('N', campos.at(g.campoSalto)).toDecimal(0).value;
-        } catch (const std::exception&) {
-            return {};
-        }
-    };
     while (true) {
         if (Interrompe.load()) {
             Resumo.interrompida = true;
@@ -384,7 +371,6 @@ void ImportacaoOs::LeLinhas(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
                 if (EscreveRegistroOs(*g, campos, Resumo.codigoLote, jaImportadas_, sink, &avisos)) {
                     contagem.Conta(g);
                     if (g->campoSalto > 0) ++Resumo.linhasDeOrdens;
-                    if (const auto n = unidadesDaOrdem(*g, campos)) linhaDaOrdem.insert(*n, leitor.NumeroLinha());
                 } else {
                     ++Resumo.linhasPuladas;
                     const QString& os = campos.at(g->campoSalto);
@@ -403,19 +389,18 @@ void ImportacaoOs::LeLinhas(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
             if (const auto* o = dynamic_cast<const ErroArquivoOs*>(&e);
                 o && (o->CodigoBanco == kIndiceUnico || o->CodigoBanco == fb::gds::unique_key_violation)) {
                 const GravadorOs* g = GravadorOsDoCodigo(codigo, tipo_);
-                if (const auto n = g ? unidadesDaOrdem(*g, campos) : std::nullopt) {
+                if (const auto n = g ? NumeroDaOrdem(*g, campos) : std::nullopt) {
                     const QString prefixo =
                         QStringLiteral("erro em TFrImportaOs::") + QString::fromLatin1(g->metodo) + QStringLiteral(" --> ");
-                    const auto antes = linhaDaOrdem.constFind(*n);
-                    Resumo.falha = antes != linhaDaOrdem.cend()
-                                       ? prefixo + QStringLiteral("a ordem de serviço %1 está duas vezes no arquivo, "
-                                                                  "nas linhas %2 e %3")
-                                                       .arg(*n)
-                                                       .arg(*antes)
-                                                       .arg(leitor.NumeroLinha())
-                                       : prefixo + QStringLiteral("a ordem de serviço %1 da linha %2 já está gravada")
-                                                       .arg(*n)
-                                                       .arg(leitor.NumeroLinha());
+                    const int antes = LinhaGravadaDaOrdem(*g, *n, leitor.NumeroLinha());
+                    Resumo.falha = antes > 0 ? prefixo + QStringLiteral("a ordem de serviço %1 está duas vezes no "
+                                                                        "arquivo, nas linhas %2 e %3")
+                                                             .arg(*n)
+                                                             .arg(antes)
+                                                             .arg(leitor.NumeroLinha())
+                                             : prefixo + QStringLiteral("a ordem de serviço %1 da linha %2 já está gravada")
+                                                             .arg(*n)
+                                                             .arg(leitor.NumeroLinha());
                 }
             }
             if (!leitor.NulDaLinha().isEmpty())
@@ -441,6 +426,29 @@ void ImportacaoOs::LeLinhas(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
     // import. (The full import is about the other registers.)
     else if (tipo_ == ImportacaoOsTipo::Principal && Resumo.linhasDeOrdens == 0 && Resumo.linhasPuladas > 0)
         Resumo.nadaAImportar = true;
+}
+
+std::optional<qint64> ImportacaoOs::NumeroDaOrdem(const GravadorOs& g, const QStringList& campos) {
+    if (g.campoSalto <= 0 || qstrcmp(g.tabela, kTabelaOrdens) != 0 || g.campoSalto >= campos.size()) return {};
+    try {
+        return ValorCampoOs('N', campos.at(g.campoSalto)).toDecimal(0).value;
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+int ImportacaoOs::LinhaGravadaDaOrdem(const GravadorOs& g, qint64 numero, int antesDe) const {
+    LeitorArquivoOs leitor(arquivo_);
+    if (!leitor.Aberto()) return 0;
+    QString linha;
+    while (leitor.Proxima(linha, g.codigo) && leitor.NumeroLinha() < antesDe) {
+        const QStringList campos = SeparaCamposOs(linha);
+        if (campos.isEmpty() || campos.at(0) != QLatin1String(g.codigo)) continue;
+        // A line of an order already stored was skipped, not written.
+        if (NumeroDaOrdem(g, campos) == numero && !jaImportadas_.contains(campos.at(g.campoSalto)))
+            return leitor.NumeroLinha();
+    }
+    return 0;
 }
 
 void ImportacaoOs::GravaLog() {

@@ -21,6 +21,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace fb {
 class BoundCommand;
@@ -134,6 +135,15 @@ private:
     void GravaLog();
     // The orders of the file (records 2032) the database already holds.
     QStringList OrdensJaGravadas(fb::Database& db, fb::Transaction& tr) const;
+    // The number of the order of a line of the writer of the orders table,
+    // as the integer column holds it; none for another writer's line or a
+    // number that is none.
+    static std::optional<qint64> NumeroDaOrdem(const GravadorOs& g, const QStringList& campos);
+    // The first line of the file before antesDe that the writer wrote with
+    // that order number (one of an order already stored was skipped); 0
+    // for none. Read again only when the unique key refuses a line: the
+    // file is not kept in memory.
+    int LinhaGravadaDaOrdem(const GravadorOs& g, qint64 numero, int antesDe) const;
     fb::ConnectParams destino_;
     QString arquivo_;
     ImportacaoOsTipo tipo_;

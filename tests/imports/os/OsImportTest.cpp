@@ -527,6 +527,9 @@ TEST_F(ImportaArquivoOs, AnOrderTwiceInTheFileOrAlreadyStoredUnderAnotherFormIsN
         {"stored before, written in another form", {"5001", "#7#"}, 3,
          QStringLiteral("erro em TFrImportaOs::AtribuiOrdemDeServico1 --> a ordem de serviço 7 da linha 3 já está "
                         "gravada")},
+        {"stored before, skipped, then written in another form", {"7", "5001", "#7#"}, 4,
+         QStringLiteral("erro em TFrImportaOs::AtribuiOrdemDeServico1 --> a ordem de serviço 7 da linha 4 já está "
+                        "gravada")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
