@@ -12,7 +12,7 @@
 // transaction. It leaves out the search for earlier files of an overlapping
 // period. The two run in interleaved pairs; the import should keep at least
 // half the yardstick's pace, its time within twice the yardstick's on the
-// median of the pairs.
+// median of the pairs. Last, the same file imported again (below).
 #include "AuditoriaBench.h"
 #include "common/ComandoCru.h"
 #include "fb/Query.h"
@@ -422,6 +422,79 @@ const bool kPares = bench::RegistraPares({
              },
              [] { rodada().Confere("the yardstick"); }},
     .objetivo = 2,
+    .pares = 7,
+    .relogio = bench::Relogio::Parede,
+});
+
+// ---------------------------------------------------------------------------
+// The same file again: the second import of a file, as the user starts it
+// (neither replacing nor keeping both), finds the file of the same CNPJ and
+// period stored and refuses it. The goal: the refusal, a whole run of the
+// import, in no more than 1.5 times the first import of a file, judged on
+// interleaved pairs (the first import of a file of a new period, kept beside
+// the earlier ones, and the second import of the file imported last).
+struct DeNovo {
+    int dia = 12;
+    QStringList importada;  // the file imported last
+    std::unique_ptr<ImportacaoSintegra> imp;
+
+    void Cria(const QStringList& linhas, bool primeira) {
+        imp = std::make_unique<ImportacaoSintegra>(loja().params, linhas);
+        imp->Cnpj = kCnpj;
+        imp->Exercicio = QStringLiteral("2011");
+        imp->MantemAmbos = primeira;
+    }
+    QStringList Nova() {
+        if (dia < 1) throw std::runtime_error("no period left for another run");
+        QStringList l = loja().linhas;
+        l[0] = Registro10(dia--);
+        return l;
+    }
+    void ConfereImportada(const QStringList& linhas) {
+        const auto& res = imp->Resultado;
+        if (res.situacao != SituacaoSintegra::Importado || res.linhasBrutas != 0)
+            throw std::runtime_error("first import: " + res.motivo.toStdString());
+        imp.reset();
+        importada = linhas;
+    }
+};
+
+DeNovo& deNovo() {
+    return bench::Unico<DeNovo>();
+}
+
+QStringList proxima;
+
+const bool kParesDeNovo = bench::RegistraPares({
+    .meta = "DeNovo",
+    .produto = {"DeNovo",
+                [] {
+                    DeNovo& d = deNovo();
+                    if (d.importada.isEmpty()) {
+                        const QStringList l = d.Nova();
+                        d.Cria(l, true);
+                        d.imp->Executa();
+                        d.ConfereImportada(l);
+                    }
+                    d.Cria(d.importada, false);
+                },
+                [] { deNovo().imp->Executa(); },
+                [] {
+                    DeNovo& d = deNovo();
+                    const auto& res = d.imp->Resultado;
+                    if (res.situacao != SituacaoSintegra::Recusado ||
+                        res.motivo != QStringLiteral("arquivo já importado (mesmo CNPJ e período)"))
+                        throw std::runtime_error("the same file again: " + res.motivo.toStdString());
+                    d.imp.reset();
+                }},
+    .piso = {"PrimeiraImportacao",
+             [] {
+                 proxima = deNovo().Nova();
+                 deNovo().Cria(proxima, true);
+             },
+             [] { deNovo().imp->Executa(); },
+             [] { deNovo().ConfereImportada(proxima); }},
+    .objetivo = 1.5,
     .pares = 7,
     .relogio = bench::Relogio::Parede,
 });

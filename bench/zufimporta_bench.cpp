@@ -10,7 +10,8 @@
 //
 // The yardstick shares no code with the product (TrenaZuf.h). The two run in
 // interleaved pairs, each on a new database; goal: the run's time within
-// twice the yardstick's (half its speed), on the median of the pairs.
+// twice the yardstick's (half its speed), on the median of the pairs. Last,
+// the same extract imported again (below).
 #include "AplicacaoBench.h"
 #include "TrenaZuf.h"
 #include "imports/zuf/ImportacaoZuf.h"
@@ -131,6 +132,88 @@ const bool kPares = bench::RegistraPares({
     .objetivo = 2,
     // Each side builds a new database first: seven pairs keep the run
     // within minutes on a loaded machine.
+    .pares = 7,
+    .relogio = bench::Relogio::Parede,
+});
+
+// ---------------------------------------------------------------------------
+// The same extract again: the extract under a header with its
+// identification, imported into a new database, then chosen again; the
+// second run reads the file's headers, finds the identification stored and
+// refuses it. The goal: the refusal, a whole run (the hold, the connection,
+// the file read), in no more than 1.5 times the extract's first import,
+// judged on interleaved pairs (the first import into a new database, the
+// second import into the database the last first import filled).
+struct DeNovo {
+    QByteArray extrato = "\"1000\",\"D\",\"ZUF-BENCH\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\",\"10\",\"11\","
+                         "\"12\",\"13\",\"14\",\"15\",\"16\",\"17\"\r\n" +
+                         rodada().extrato;
+    // The database of the next first import, and the one the last filled.
+    std::unique_ptr<AplicacaoBench> nova, importada;
+    std::unique_ptr<ImportacaoZuf> run;
+
+    static QString Arquivo(AplicacaoBench& apl, const QByteArray& conteudo) {
+        const QString arquivo = apl.dir.filePath(QStringLiteral("extrato.txt"));
+        QFile f(arquivo);
+        if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size())
+            throw std::runtime_error("the extract cannot be written");
+        return arquivo;
+    }
+    // A run on the database, its file beside it.
+    void Cria(AplicacaoBench& apl) {
+        run = std::make_unique<ImportacaoZuf>(apl.db.params(), Arquivo(apl, extrato));
+        run->PastaResumo = apl.programa.path();
+    }
+    std::unique_ptr<AplicacaoBench> NovoBanco() {
+        auto apl = std::make_unique<AplicacaoBench>();
+        apl->db.DefaultTransaction().Commit();
+        apl->db.Close();
+        return apl;
+    }
+    void ConfereGravada() {
+        if (!run->Resumo.gravada) throw std::runtime_error("first import: " + run->Resumo.falha.toStdString());
+        run.reset();
+    }
+};
+
+DeNovo& deNovo() {
+    return bench::Unico<DeNovo>();
+}
+
+const bool kParesDeNovo = bench::RegistraPares({
+    .meta = "ImportaZufDeNovo",
+    .produto = {"DeNovo",
+                [] {
+                    DeNovo& d = deNovo();
+                    if (!d.importada) {
+                        d.importada = d.NovoBanco();
+                        d.Cria(*d.importada);
+                        d.run->Executa();
+                        d.ConfereGravada();
+                    }
+                    d.Cria(*d.importada);
+                },
+                [] { deNovo().run->Executa(); },
+                [] {
+                    DeNovo& d = deNovo();
+                    if (d.run->Resumo.gravada ||
+                        d.run->Resumo.falha != QStringLiteral("arquivo já importado: ZUF-BENCH"))
+                        throw std::runtime_error("the same extract again: " + d.run->Resumo.falha.toStdString());
+                    d.run.reset();
+                }},
+    .piso = {"PrimeiraImportacao",
+             [] {
+                 DeNovo& d = deNovo();
+                 d.nova = d.NovoBanco();
+                 d.Cria(*d.nova);
+             },
+             [] { deNovo().run->Executa(); },
+             [] {
+                 DeNovo& d = deNovo();
+                 d.ConfereGravada();
+                 d.importada = std::move(d.nova);
+             }},
+    .objetivo = 1.5,
     .pares = 7,
     .relogio = bench::Relogio::Parede,
 });

@@ -14,7 +14,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QStringList ja = {QStringLiteral("5001")};
+    const QSet<QString> ja = {QStringLiteral("5001")};
     for (const QByteArray& bruta : bytes.split('\n')) {
         QByteArray b = bruta;
         if (b.endsWith('\r')) b.chop(1);

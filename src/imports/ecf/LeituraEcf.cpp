@@ -344,6 +344,20 @@ QString LinhaIncompleta(int tipo, const QString& linha) {
     return {};
 }
 
+// What a record line holds past its layout, "" when nothing but blanks: the
+// text there is not read.
+QString LinhaLonga(int tipo, const QString& linha) {
+    const int tamanho = TamanhoLeiaute(tipo);
+    if (linha.size() <= tamanho) return {};
+    qsizetype fim = linha.size();
+    while (fim > tamanho && linha.at(fim - 1) == u' ') --fim;
+    if (fim == tamanho) return {};
+    return QStringLiteral("linha de %1 caracteres, mais longa que o leiaute do registro (%2): o texto depois da "
+                          "posição %2 não foi lido")
+        .arg(linha.size())
+        .arg(tamanho);
+}
+
 // Two counters as numbers; a blank one (or one that is no number) is not
 // checked.
 bool MesmoContador(const QString& a, const QString& b) {
@@ -734,6 +748,7 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
             r.ocorrencias << cab + QStringLiteral("não gravada: ") + curta;
             continue;
         }
+        if (const QString longa = LinhaLonga(tipo, linha); !longa.isEmpty()) r.ocorrencias << cab + longa;
         try {
             regs.Corta(linha);
         } catch (const std::exception& e) {

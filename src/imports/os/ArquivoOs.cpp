@@ -588,7 +588,7 @@ void SinkBancoOs::Grava(const GravadorOs& g, const std::vector<fb::Value>& valor
 }
 
 bool EscreveRegistroOs(const GravadorOs& g, const QStringList& campos, qint64 codigoImportacao,
-                       const QStringList& jaImportadas, SinkRegistrosOs& sink, QStringList* avisos) {
+                       const QSet<QString>& jaImportadas, SinkRegistrosOs& sink, QStringList* avisos) {
     const auto prefixo = [&g] {
         return QStringLiteral("erro em TFrImportaOs::") + QString::fromLatin1(g.metodo) + QStringLiteral(" --> ");
     };
@@ -626,7 +626,9 @@ bool EscreveRegistroOs(const GravadorOs& g, const QStringList& campos, qint64 co
     try {
         sink.Grava(g, valores);
     } catch (const std::exception& e) {
-        throw ErroArquivoOs(prefixo() + texto(e));
+        ErroArquivoOs erro(prefixo() + texto(e));
+        if (const auto* f = dynamic_cast<const fb::Error*>(&e)) erro.CodigoBanco = f->gdsCode();
+        throw erro;
     }
     if (avisos) *avisos << notas;
     return true;

@@ -12,6 +12,7 @@
 
 #include <QByteArrayView>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,8 @@ public:
     // The field of the line that failed (item number of the split line), -1
     // when the failure is not one field's.
     int Campo;
+    // The engine's code when the database refused the row (0: none).
+    long CodigoBanco = 0;
 };
 
 // ------------------------------------------------------------------ lines
@@ -193,12 +196,12 @@ private:
 
 // The one routine of every writer. Skips the line (false) when the writer
 // tests a field against the orders already imported and finds it there
-// (compared as it stands); otherwise converts the fields and stores one row
+// (compared as it stands, the numbers as SqlValor gives them); otherwise converts the fields and stores one row
 // (true). Notes about the line (a field read in place of a missing one) go to
 // avisos. Any failure is raised as ErroArquivoOs "erro em TFrImportaOs::" +
 // method + " --> " + message, naming the field where one failed.
 bool EscreveRegistroOs(const GravadorOs& g, const QStringList& campos, qint64 codigoImportacao,
-                       const QStringList& jaImportadas, SinkRegistrosOs& sink, QStringList* avisos = nullptr);
+                       const QSet<QString>& jaImportadas, SinkRegistrosOs& sink, QStringList* avisos = nullptr);
 
 // ------------------------------------------------------------- examination
 

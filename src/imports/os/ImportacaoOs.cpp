@@ -15,12 +15,17 @@
 #include <QSet>
 
 #include <algorithm>
-#include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 namespace {
+
+// The table of the orders, whose numbers the unique key keeps one each.
+constexpr const char* kTabelaOrdens = "OS_ORDEM_DE_SERVICO_1";
+// The engine's refusal of a value a unique index already holds.
+constexpr long kIndiceUnico = 335544349;
 
 QString textoFalha(const std::exception& e) {
     if (const auto* f = dynamic_cast<const fb::Error*>(&e)) return f->message();
@@ -41,8 +46,8 @@ QStringList ResumoImportacaoOs::Linhas() const {
     if (semRegistros) {
         r << QStringLiteral("o arquivo não tem nenhum registro de ordens de serviços: nada foi gravado");
     } else if (nadaAImportar) {
-        r << QStringLiteral("nada a importar: as ordens de serviço do arquivo (%1) já foram importadas")
-                 .arg(ordensPuladas.join(QStringLiteral(", ")));
+        r << QStringLiteral("nada a importar: as ordens de serviço do arquivo já foram importadas: ") +
+                 ImportacaoOs::AlgumasOrdens(ordensPuladas);
     } else if (interrompida) {
         r << QStringLiteral("importação cancelada: nada foi gravado");
     } else if (!falha.isEmpty()) {
@@ -66,7 +71,7 @@ QStringList ResumoImportacaoOs::Linhas() const {
         for (auto it = linhasPorTabela.cbegin(); it != linhasPorTabela.cend(); ++it)
             r << QStringLiteral("%1: %2 linhas").arg(it.key()).arg(it.value());
         r << QStringLiteral("linhas de ordens já importadas puladas: %1").arg(linhasPuladas);
-        if (!ordensPuladas.isEmpty()) r << QStringLiteral("ordens puladas: ") + ordensPuladas.join(QStringLiteral(", "));
+        if (!ordensPuladas.isEmpty()) r << QStringLiteral("ordens puladas: ") + ImportacaoOs::AlgumasOrdens(ordensPuladas);
     }
     if (!arquivoLog.isEmpty()) r << QStringLiteral("log: ") + arquivoLog;
     return r;
@@ -74,7 +79,8 @@ QStringList ResumoImportacaoOs::Linhas() const {
 
 ImportacaoOs::ImportacaoOs(const fb::ConnectParams& destino, const QString& arquivo, ImportacaoOsTipo tipo,
                            const QStringList& jaImportadas, QObject* parent)
-    : QObject(parent), destino_(destino), arquivo_(arquivo), tipo_(tipo), jaImportadas_(jaImportadas) {}
+    : QObject(parent), destino_(destino), arquivo_(arquivo), tipo_(tipo),
+      jaImportadas_(jaImportadas.cbegin(), jaImportadas.cend()) {}
 
 ImportacaoOs::~ImportacaoOs() = default;
 
@@ -195,8 +201,7 @@ void ImportacaoOs::Executa() {
             db.params().pageBuffers = PaginasDaGravacao(QFileInfo(arquivo_).size(), !reserva.Interrompida.isEmpty());
         db.Open();
         tr.StartTransaction();
-        for (const QString& numero : OrdensJaGravadas(db, tr))
-            if (!jaImportadas_.contains(numero)) jaImportadas_ << numero;
+        for (const QString& numero : OrdensJaGravadas(db, tr)) jaImportadas_.insert(numero);
         db_ = &db;
         tr_ = &tr;
         {
@@ -247,114 +252,61 @@ QStringList ImportacaoOs::TabelasOs() {
     return r;
 }
 
+QSet<qint64> ImportacaoOs::NumerosGravados(fb::Database& db, fb::Transaction& tr, const QSet<qint64>& procurados) {
+    QSet<qint64> r;
+    if (procurados.isEmpty()) return r;
+    fb::BoundCommand leitura(db, tr, QStringLiteral("SELECT NUMERO FROM ") + QLatin1String(kTabelaOrdens));
+    leitura.EachRow({}, [&](const std::vector<fb::Value>& linha) {
+        if (linha.at(0).isNull()) return;
+        const qint64 n = linha.at(0).toInt64();
+        if (procurados.contains(n)) r.insert(n);
+    });
+    return r;
+}
+
+QString ImportacaoOs::AlgumasOrdens(const QStringList& ordens) {
+    constexpr int kNomeadas = 10;
+    QString t = ordens.mid(0, kNomeadas).join(QStringLiteral(", "));
+    if (ordens.size() > kNomeadas) t += QStringLiteral(" e mais %1").arg(ordens.size() - kNomeadas);
+    return QStringLiteral("%1 (%2)").arg(ordens.size()).arg(t);
+}
+
 QStringList ImportacaoOs::OrdensJaGravadas(fb::Database& db, fb::Transaction& tr) const {
     QStringList r;
     LeitorArquivoOs leitor(arquivo_);
     if (!leitor.Aberto()) return r;
-    // Each order alone, when the statement of a batch failed.
-    std::unique_ptr<fb::BoundCommand> busca;
-    // The orders are looked for kOrdensPorBusca at a time, in one statement;
-    // the answer is what the look-up of each alone gives. Should that
-    // statement fail, the orders of the batch are looked for one by one, in
-    // the file's order, and the first that fails says why, as it would have
-    // alone.
-    constexpr int kOrdensPorBusca = 100;
-    // Both are prepared on their first use: the statement of a hundred
-    // places costs more to prepare than a file of orders numbered in turn
-    // takes to look up.
-    std::unique_ptr<fb::BoundCommand> buscaEmLote;
-    // Numbers close together (orders come numbered in turn) are looked for
-    // as the stretch from the least to the greatest.
-    std::unique_ptr<fb::BoundCommand> buscaFaixa;
-    const auto prepara = [&](std::unique_ptr<fb::BoundCommand>& cmd, bool faixa) -> fb::BoundCommand& {
-        if (cmd) return *cmd;
-        QString sql = QStringLiteral("SELECT NUMERO FROM OS_ORDEM_DE_SERVICO_1 WHERE NUMERO ");
-        if (faixa) {
-            sql += QStringLiteral("BETWEEN ? AND ?");
-        } else {
-            QString marcas;
-            for (int i = 0; i < kOrdensPorBusca; ++i) marcas += i ? QStringLiteral(", ?") : QStringLiteral("?");
-            sql += QStringLiteral("IN (") + marcas + QLatin1Char(')');
-        }
-        cmd = std::make_unique<fb::BoundCommand>(db, tr, sql);
-        return *cmd;
-    };
+    // The file's orders first, each number once, in the file's order, with
+    // its value as bound to the integer column (rounded to units); then the
+    // table's numbers read once.
     struct Ordem {
         QString numero;
-        fb::Value valor;
-        int64_t unidades;
+        qint64 unidades;
     };
-    std::vector<Ordem> pendentes;
-    QSet<QString> achadas;
-    const auto acha = [&](const QString& numero) {
-        if (achadas.contains(numero)) return;
-        achadas.insert(numero);
-        r << numero;
-    };
-    const auto buscaPendentes = [&] {
-        if (pendentes.empty()) return;
-        // Each number as bound to the integer column: rounded to units.
-        int64_t menor = std::numeric_limits<int64_t>::max(), maior = std::numeric_limits<int64_t>::min();
-        for (const Ordem& o : pendentes) {
-            menor = std::min(menor, o.unidades);
-            maior = std::max(maior, o.unidades);
-        }
-        QSet<qint64> gravados;
-        const auto guarda = [&](const std::vector<fb::Value>& linha) { gravados.insert(linha.at(0).toInt64()); };
-        bool respondeu = true;
-        const bool faixa = maior - menor < 4 * kOrdensPorBusca;
-        fb::BoundCommand& emLote = prepara(faixa ? buscaFaixa : buscaEmLote, faixa);
-        try {
-            if (faixa) {
-                // A bound beyond the column is the bound of one of the orders.
-                emLote.EachRow({fb::Value(fb::Decimal{menor, 0}), fb::Value(fb::Decimal{maior, 0})}, guarda);
-            } else {
-                std::vector<fb::Value> valores;
-                valores.reserve(kOrdensPorBusca);
-                for (const Ordem& o : pendentes) valores.push_back(o.valor);
-                valores.resize(kOrdensPorBusca);  // the places left NULL match nothing
-                emLote.EachRow(valores, guarda);
-            }
-        } catch (const fb::Error&) {
-            respondeu = false;
-        }
-        for (const Ordem& o : pendentes) {
-            if (achadas.contains(o.numero)) continue;
-            // The column is an integer: a number is compared as bound to it,
-            // rounded to units.
-            if (!respondeu && !busca)
-                busca = std::make_unique<fb::BoundCommand>(
-                    db, tr, QStringLiteral("SELECT FIRST 1 NUMERO FROM OS_ORDEM_DE_SERVICO_1 WHERE NUMERO = ?"));
-            const bool gravada = respondeu ? gravados.contains(o.unidades) : !busca->FirstRow({o.valor}).empty();
-            if (gravada) acha(o.numero);
-        }
-        pendentes.clear();
-    };
+    std::vector<Ordem> ordens;
+    QSet<QString> lidas;
+    QSet<qint64> procurados;
     QString linha;
     // A line whose text nowhere reads 2032 holds no such record: it comes
     // back empty.
     while (leitor.Proxima(linha, "2032")) {
         const QStringList campos = SeparaCamposOs(linha);
         if (campos.size() < 2 || campos.at(0) != QStringLiteral("2032")) continue;
-        QString numero;
+        const QString numero = Rotinasgerais::SqlValor(campos.at(1));
+        if (numero == QStringLiteral("NULL") || lidas.contains(numero)) continue;
+        lidas.insert(numero);
+        qint64 unidades = 0;
         try {
-            numero = Rotinasgerais::SqlValor(campos.at(1));
-        } catch (...) {
-            // The orders before it are looked for first, as they were read.
-            buscaPendentes();
-            throw;
-        }
-        if (numero == QStringLiteral("NULL") || achadas.contains(numero)) continue;
-        try {
-            const fb::Value valor = ValorCampoOs('N', campos.at(1));
-            pendentes.push_back({numero, valor, valor.toDecimal(0).value});
+            unidades = ValorCampoOs('N', campos.at(1)).toDecimal(0).value;
         } catch (const ErroArquivoOs&) {
             // A number that is none: the reading names it in its place.
             continue;
         }
-        if (int(pendentes.size()) == kOrdensPorBusca) buscaPendentes();
+        ordens.push_back({numero, unidades});
+        procurados.insert(unidades);
     }
-    buscaPendentes();
+    const QSet<qint64> gravados = NumerosGravados(db, tr, procurados);
+    for (const Ordem& o : ordens)
+        if (gravados.contains(o.unidades)) r << o.numero;
     return r;
 }
 
@@ -386,6 +338,7 @@ void ImportacaoOs::LeLinhas(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
             for (const auto& [g, n] : porGravador) porTabela[QString::fromLatin1(g->tabela)] += n;
         }
     } contagem{{}, Resumo.linhasPorTabela};
+    QSet<QString> puladas;
     while (true) {
         if (Interrompe.load()) {
             Resumo.interrompida = true;
@@ -421,13 +374,35 @@ void ImportacaoOs::LeLinhas(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
                 } else {
                     ++Resumo.linhasPuladas;
                     const QString& os = campos.at(g->campoSalto);
-                    if (!Resumo.ordensPuladas.contains(os)) Resumo.ordensPuladas << os;
+                    if (!puladas.contains(os)) {
+                        puladas.insert(os);
+                        Resumo.ordensPuladas << os;
+                    }
                 }
                 for (const QString& a : avisos)
                     Resumo.log << QStringLiteral("linha %1, código %2: ").arg(leitor.NumeroLinha()).arg(codigo) + a;
             }
         } catch (const std::exception& e) {
             Resumo.falha = textoFalha(e);
+            // An order the unique key refuses: said with its number and
+            // lines, not in the engine's words.
+            if (const auto* o = dynamic_cast<const ErroArquivoOs*>(&e);
+                o && (o->CodigoBanco == kIndiceUnico || o->CodigoBanco == fb::gds::unique_key_violation)) {
+                const GravadorOs* g = GravadorOsDoCodigo(codigo, tipo_);
+                if (const auto n = g ? NumeroDaOrdem(*g, campos) : std::nullopt) {
+                    const QString prefixo =
+                        QStringLiteral("erro em TFrImportaOs::") + QString::fromLatin1(g->metodo) + QStringLiteral(" --> ");
+                    const int antes = LinhaGravadaDaOrdem(*g, *n, leitor.NumeroLinha());
+                    Resumo.falha = antes > 0 ? prefixo + QStringLiteral("a ordem de serviço %1 está duas vezes no "
+                                                                        "arquivo, nas linhas %2 e %3")
+                                                             .arg(*n)
+                                                             .arg(antes)
+                                                             .arg(leitor.NumeroLinha())
+                                             : prefixo + QStringLiteral("a ordem de serviço %1 da linha %2 já está gravada")
+                                                             .arg(*n)
+                                                             .arg(leitor.NumeroLinha());
+                }
+            }
             if (!leitor.NulDaLinha().isEmpty())
                 Resumo.falha += QStringLiteral(" (a linha tem um ") + leitor.NulDaLinha() +
                                 QStringLiteral(": o texto dela depois dele não foi lido)");
@@ -451,6 +426,29 @@ void ImportacaoOs::LeLinhas(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
     // import. (The full import is about the other registers.)
     else if (tipo_ == ImportacaoOsTipo::Principal && Resumo.linhasDeOrdens == 0 && Resumo.linhasPuladas > 0)
         Resumo.nadaAImportar = true;
+}
+
+std::optional<qint64> ImportacaoOs::NumeroDaOrdem(const GravadorOs& g, const QStringList& campos) {
+    if (g.campoSalto <= 0 || qstrcmp(g.tabela, kTabelaOrdens) != 0 || g.campoSalto >= campos.size()) return {};
+    try {
+        return ValorCampoOs('N', campos.at(g.campoSalto)).toDecimal(0).value;
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+int ImportacaoOs::LinhaGravadaDaOrdem(const GravadorOs& g, qint64 numero, int antesDe) const {
+    LeitorArquivoOs leitor(arquivo_);
+    if (!leitor.Aberto()) return 0;
+    QString linha;
+    while (leitor.Proxima(linha, g.codigo) && leitor.NumeroLinha() < antesDe) {
+        const QStringList campos = SeparaCamposOs(linha);
+        if (campos.isEmpty() || campos.at(0) != QLatin1String(g.codigo)) continue;
+        // A line of an order already stored was skipped, not written.
+        if (NumeroDaOrdem(g, campos) == numero && !jaImportadas_.contains(campos.at(g.campoSalto)))
+            return leitor.NumeroLinha();
+    }
+    return 0;
 }
 
 void ImportacaoOs::GravaLog() {

@@ -14,12 +14,14 @@
 
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace fb {
 class BoundCommand;
@@ -110,6 +112,15 @@ public:
     // up to that. Setting up a large cache costs a small file more than its
     // writes save, and one under 2 MB keeps the engine's.
     static int PaginasDaGravacao(qint64 bytesDoArquivo, bool aposMorta);
+    // Of the order numbers given (as the integer column holds them), those
+    // the orders table holds: one natural read of its numbers, on the
+    // transaction given. No index range is walked: the keys a dead run left
+    // in an index would be met, and their rows looked at, by every range
+    // that covers them.
+    static QSet<qint64> NumerosGravados(fb::Database& db, fb::Transaction& tr, const QSet<qint64>& procurados);
+    // A few of many orders, for a summary line: how many, then the first
+    // ones, "3 (7, 120, 249)" or "100000 (100000, 100001, ... e mais 99990)".
+    static QString AlgumasOrdens(const QStringList& ordens);
 
 signals:
     // The progress line of a header record read.
@@ -124,10 +135,19 @@ private:
     void GravaLog();
     // The orders of the file (records 2032) the database already holds.
     QStringList OrdensJaGravadas(fb::Database& db, fb::Transaction& tr) const;
+    // The number of the order of a line of the writer of the orders table,
+    // as the integer column holds it; none for another writer's line or a
+    // number that is none.
+    static std::optional<qint64> NumeroDaOrdem(const GravadorOs& g, const QStringList& campos);
+    // The first line of the file before antesDe that the writer wrote with
+    // that order number (one of an order already stored was skipped); 0
+    // for none. Read again only when the unique key refuses a line: the
+    // file is not kept in memory.
+    int LinhaGravadaDaOrdem(const GravadorOs& g, qint64 numero, int antesDe) const;
     fb::ConnectParams destino_;
     QString arquivo_;
     ImportacaoOsTipo tipo_;
-    QStringList jaImportadas_;
+    QSet<QString> jaImportadas_;
     fb::Database* db_ = nullptr;
     fb::Transaction* tr_ = nullptr;
     std::unique_ptr<fb::BoundCommand> cabecalho_;

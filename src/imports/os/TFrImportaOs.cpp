@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QRadioButton>
+#include <QSet>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -40,6 +41,8 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 TFrImportaOs* FrImportaOs = nullptr;
 
@@ -767,7 +770,11 @@ int TFrImportaOs::OrdemDeServicoJaImportada(const QString& arquivo) {
         fb::Transaction tr(db);
         tr.StartTransaction();
         {
-            fb::BoundCommand busca(db, tr, QStringLiteral("SELECT FIRST 1 NUMERO FROM OS_ORDEM_DE_SERVICO_1 WHERE NUMERO = ?"));
+            // The file's numbers first, each once, as the integer column
+            // holds them; then the stored ones, in one read of the table.
+            std::vector<std::pair<QString, qint64>> ordens;
+            QSet<QString> lidas;
+            QSet<qint64> procurados;
             QString linha;
             while (leitor.Proxima(linha)) {
                 campos = SeparaCamposOs(linha);
@@ -775,9 +782,16 @@ int TFrImportaOs::OrdemDeServicoJaImportada(const QString& arquivo) {
                 if (campos.size() < 2)
                     throw ErroArquivoOs(QStringLiteral("índice de lista fora dos limites (1)"));
                 const QString numero = Rotinasgerais::SqlValor(campos.at(1));
-                if (numero == QStringLiteral("NULL") || OsJaImportadas.contains(numero)) continue;
-                if (!busca.FirstRow({ValorCampoOs('N', campos.at(1))}).empty()) OsJaImportadas << numero;
+                if (numero == QStringLiteral("NULL") || lidas.contains(numero)) continue;
+                lidas.insert(numero);
+                const qint64 unidades = ValorCampoOs('N', campos.at(1)).toDecimal(0).value;
+                ordens.emplace_back(numero, unidades);
+                procurados.insert(unidades);
             }
+            campos.clear();
+            const QSet<qint64> gravados = ImportacaoOs::NumerosGravados(db, tr, procurados);
+            for (const auto& [numero, unidades] : ordens)
+                if (gravados.contains(unidades)) OsJaImportadas << numero;
         }
         tr.Commit();
         db.Close();
@@ -853,7 +867,8 @@ void TFrImportaOs::Grava(const char* metodo, const QStringList& campos) {
     if (!g || !DestinoRegistros)
         throw ErroArquivoOs(QStringLiteral("erro em TFrImportaOs::") + QString::fromLatin1(metodo) +
                             QStringLiteral(" --> nenhuma importação em andamento"));
-    EscreveRegistroOs(*g, campos, CodigoImportacao.toLongLong(), OsJaImportadas, *DestinoRegistros);
+    EscreveRegistroOs(*g, campos, CodigoImportacao.toLongLong(),
+                      QSet<QString>(OsJaImportadas.cbegin(), OsJaImportadas.cend()), *DestinoRegistros);
 }
 
 void TFrImportaOs::AtribuiTipoAcaoFiscal(const QStringList& c) { Grava("AtribuiTipoAcaoFiscal", c); }

@@ -1007,6 +1007,23 @@ TEST_F(ImportacaoEcfTest, ALineCutShortOrWithANulByteOrANumberThatIsNoneIsNamedA
         EXPECT_TRUE(r.ocorrencias.contains(esperada)) << esperada.toStdString() << "\n" << r.ocorrencias.join(u'\n').toStdString();
 }
 
+// A line longer than its record's layout is stored from the layout's
+// fields and named, the length and the layout's said as for a shorter one;
+// blanks past the layout say nothing.
+TEST_F(ImportacaoEcfTest, ALineLongerThanItsLayoutIsStoredAndNamedBlanksPastItAreNot) {
+    const QByteArray e12 = E12("002017");
+    ASSERT_EQ(e12.size(), 101);
+    const QString arquivo = Dump("longo.tdm", {E02(), e12 + "E12XYZ", E12("002018") + "     "});
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(arquivo));
+    const ecf::ResultadoEcf& r = dm.UltimoResultado;
+    EXPECT_EQ(r.falhas, 0);
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT LIST(CAST(CRZ AS INTEGER)) FROM (SELECT CRZ FROM A112_REGE12 ORDER BY CRZ)")),
+              QStringList{"2017,2018"});
+    EXPECT_EQ(r.ocorrencias,
+              QStringList({QStringLiteral("linha 2 (E12): linha de 107 caracteres, mais longa que o leiaute do registro "
+                                          "(101): o texto depois da posição 101 não foi lido")}));
+}
+
 TEST_F(ImportacaoEcfTest, ADumpWrittenInUtf8IsReadAsUtf8AndSaidSo) {
     const QString e02 = (QStringLiteral("E02") + QString::fromLatin1(kFab) + kCnpj + QStringLiteral("0621400540037 ") +
                          QStringLiteral("AÇÚCAR DO NORTE LTDA").leftJustified(40, u' '))

@@ -268,7 +268,7 @@ TEST(OsWriters, OrdersAlreadyImportedAreSkippedOnTheWritersOwnField) {
         const char* nome;
         const char* codigo;
         QStringList campos;
-        QStringList jaImportadas;
+        QSet<QString> jaImportadas;
         bool escrita;
     };
     const Caso casos[] = {

@@ -7,6 +7,7 @@
 #include "CorpusSupport.h"
 #include "OsFixture.h"
 #include "common/ReservaImportacao.h"
+#include "db/schema/Adaptacao.h"
 #include "text/Cp1252.h"
 
 #include <QDate>
@@ -381,7 +382,7 @@ QList<QByteArray> ArquivoDeOrdens(const QList<QByteArray>& numeros) {
 
 }  // namespace
 
-TEST_F(ImportaArquivoOs, OrdersStoredBeforeAreFoundAnywhereInALongFileAndABadNumberFailsAsItsLookUp) {
+TEST_F(ImportaArquivoOs, OrdersStoredBeforeAreFoundAnywhereInALongFileAndANumberBeyondTheColumnFailsAtItsLine) {
     // Three orders stored by a first import; a second file of 250 orders
     // holds them far apart, so that they fall in different look-ups, and one
     // of them again in a form of its own, which the writer compares as it
@@ -398,11 +399,12 @@ TEST_F(ImportaArquivoOs, OrdersStoredBeforeAreFoundAnywhereInALongFileAndABadNum
     ASSERT_TRUE(r.Gravada()) << r.Linhas().join('\n').toStdString();
     EXPECT_EQ(r.linhasPuladas, 3);
     EXPECT_EQ(r.ordensPuladas, QStringList({"7", "120", "249"}));
+    EXPECT_TRUE(r.Linhas().contains(QStringLiteral("ordens puladas: 3 (7, 120, 249)"))) << r.Linhas().join('\n').toStdString();
     EXPECT_EQ(r.linhasPorTabela.value(QStringLiteral("OS_ORDEM_DE_SERVICO_1")), 247);
     EXPECT_EQ(Valor(banco, QStringLiteral("SELECT COUNT(*) FROM OS_ORDEM_DE_SERVICO_1")), QStringLiteral("250"));
 
     // A number beyond the column in the middle of a long file stops the run
-    // at the look-up of that number, before anything is written.
+    // at its line, and nothing is written.
     numeros = {};
     for (int i = 1000; i < 1250; ++i) numeros << QByteArray::number(i);
     numeros[150] = "99999999999";
@@ -410,7 +412,10 @@ TEST_F(ImportaArquivoOs, OrdersStoredBeforeAreFoundAnywhereInALongFileAndABadNum
     ASSERT_TRUE(GravaArquivo(terceiro, ArquivoDeOrdens(numeros)));
     const ResumoImportacaoOs f = Importa(banco, terceiro, ImportacaoOsTipo::Principal, {});
     EXPECT_FALSE(f.Gravada());
-    EXPECT_TRUE(f.falha.startsWith(QStringLiteral("Parâmetro 1: número fora do alcance"))) << f.falha.toStdString();
+    EXPECT_TRUE(f.falha.startsWith(QStringLiteral("erro em TFrImportaOs::AtribuiOrdemDeServico1 --> Parâmetro 2: número "
+                                                  "fora do alcance")))
+        << f.falha.toStdString();
+    EXPECT_EQ(f.linhaFalha, 152);
     EXPECT_EQ(Valor(banco, QStringLiteral("SELECT COUNT(*) FROM OS_ORDEM_DE_SERVICO_1")), QStringLiteral("250"));
 
     // And so does the first of numbers in turn that passes the column's
@@ -421,8 +426,123 @@ TEST_F(ImportaArquivoOs, OrdersStoredBeforeAreFoundAnywhereInALongFileAndABadNum
     ASSERT_TRUE(GravaArquivo(quarto, ArquivoDeOrdens(numeros)));
     const ResumoImportacaoOs g = Importa(banco, quarto, ImportacaoOsTipo::Principal, {});
     EXPECT_FALSE(g.Gravada());
-    EXPECT_TRUE(g.falha.startsWith(QStringLiteral("Parâmetro 1: número fora do alcance"))) << g.falha.toStdString();
+    EXPECT_TRUE(g.falha.startsWith(QStringLiteral("erro em TFrImportaOs::AtribuiOrdemDeServico1 --> Parâmetro 2: número "
+                                                  "fora do alcance")))
+        << g.falha.toStdString();
+    EXPECT_EQ(g.linhaFalha, 50);
     EXPECT_EQ(Valor(banco, QStringLiteral("SELECT COUNT(*) FROM OS_ORDEM_DE_SERVICO_1")), QStringLiteral("250"));
+}
+
+namespace {
+
+// The unique key the program adds to the orders table when it opens the
+// database.
+void CriaChavesDoPrograma(const QString& banco) {
+    fb::Database db(Parametros(banco));
+    db.Open();
+    {
+        fb::Query cmd(db, &db.DefaultTransaction());
+        fb::Query qr(db, &db.DefaultTransaction());
+        adaptacao::Alvo a{db, db.DefaultTransaction(), cmd, qr};
+        const QStringList recusas = adaptacao::CriaChavesDasImportacoes(a);
+        ASSERT_TRUE(recusas.isEmpty()) << recusas.join('\n').toStdString();
+    }
+    if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
+    db.Close();
+}
+
+}  // namespace
+
+// A file of many orders imported again: every line of them skipped, the
+// summary saying how many and naming the first few, and the stored numbers
+// learnt by one read of the table, no range of its index walked (a dead
+// run's keys left there would be met by every range that covers them).
+TEST_F(ImportaArquivoOs, TheSameFileAgainSkipsEveryOrderNamesAFewAndReadsTheStoredNumbersWithoutTheIndex) {
+    CriaChavesDoPrograma(banco);
+    QList<QByteArray> linhas{"\"1000\",\"V1\",\"V2\",\"15/03/2012 10:20:30\",\"50\""};
+    for (int n = 101; n <= 125; ++n) {
+        const QByteArray os = QByteArray::number(n);
+        linhas << "\"2032\"," + os + ",\"2012-03-15\",\"2011-01-01\",\"2011-12-31\",1,0"
+               << "\"2042\"," + os + ",3,\"2012-03-15\",\"2011-01-01\",\"2011-12-31\"";
+    }
+    const QString arquivo = pasta.file(QStringLiteral("ordens.OS"));
+    ASSERT_TRUE(GravaArquivo(arquivo, linhas));
+    const ResumoImportacaoOs primeira = Importa(banco, arquivo, ImportacaoOsTipo::Principal);
+    ASSERT_TRUE(primeira.Gravada()) << primeira.Linhas().join('\n').toStdString();
+    const QStringList antes = TabelasComLinhas(banco);
+
+    // The orders table as the run has read it by the time it reads the
+    // file's first line: through an index, and in its natural order.
+    qint64 peloIndice = -1, naturais = -1;
+    const ResumoImportacaoOs r = Importa(banco, arquivo, ImportacaoOsTipo::Principal, {}, [&](ImportacaoOs& imp) {
+        imp.AoLerLinha = [&](int linha) {
+            if (linha != 1) return;
+            const QStringList l = Linhas(
+                banco, QStringLiteral(
+                           "SELECT COALESCE(SUM(R.MON$RECORD_IDX_READS), 0), COALESCE(SUM(R.MON$RECORD_SEQ_READS), 0) "
+                           "FROM MON$TABLE_STATS T JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = T.MON$RECORD_STAT_ID "
+                           "JOIN MON$ATTACHMENTS A ON A.MON$STAT_ID = T.MON$STAT_ID WHERE A.MON$ATTACHMENT_ID <> "
+                           "CURRENT_CONNECTION AND T.MON$TABLE_NAME = 'OS_ORDEM_DE_SERVICO_1'"));
+            const QStringList c = l.value(0).split(QLatin1Char('|'));
+            peloIndice = c.value(0).toLongLong();
+            naturais = c.value(1).toLongLong();
+        };
+    });
+    EXPECT_TRUE(r.nadaAImportar) << r.Linhas().join('\n').toStdString();
+    EXPECT_FALSE(r.Gravada());
+    EXPECT_EQ(TabelasComLinhas(banco), antes);
+    EXPECT_EQ(r.linhasPuladas, 50);
+    QStringList todas;
+    for (int n = 101; n <= 125; ++n) todas << QString::number(n);
+    EXPECT_EQ(r.ordensPuladas, todas);
+    EXPECT_EQ(r.Linhas().first(),
+              QStringLiteral("nada a importar: as ordens de serviço do arquivo já foram importadas: 25 (101, 102, 103, "
+                             "104, 105, 106, 107, 108, 109, 110 e mais 15)"));
+    EXPECT_EQ(peloIndice, 0);
+    EXPECT_GE(naturais, 25);
+}
+
+// An order the unique key refuses is said with its number and its lines, in
+// the system's words: twice in the file, or stored before and written again
+// in another form of its number; nothing is written.
+TEST_F(ImportaArquivoOs, AnOrderTwiceInTheFileOrAlreadyStoredUnderAnotherFormIsNamedWithItsLines) {
+    CriaChavesDoPrograma(banco);
+    const QString primeiro = pasta.file(QStringLiteral("primeiro.OS"));
+    ASSERT_TRUE(GravaArquivo(primeiro, ArquivoDeOrdens({"7"})));
+    ASSERT_TRUE(Importa(banco, primeiro, ImportacaoOsTipo::Principal).Gravada());
+    const QStringList antes = TabelasComLinhas(banco);
+    struct Caso {
+        const char* nome;
+        QList<QByteArray> numeros;
+        int linha;
+        QString falha;
+    };
+    const Caso casos[] = {
+        {"twice in the file", {"5001", "5002", "5003", "5001", "5004"}, 5,
+         QStringLiteral("erro em TFrImportaOs::AtribuiOrdemDeServico1 --> a ordem de serviço 5001 está duas vezes no "
+                        "arquivo, nas linhas 2 e 5")},
+        {"twice in the file, the second in another form", {"5001", "5002", "#5002#"}, 4,
+         QStringLiteral("erro em TFrImportaOs::AtribuiOrdemDeServico1 --> a ordem de serviço 5002 está duas vezes no "
+                        "arquivo, nas linhas 3 e 4")},
+        {"stored before, written in another form", {"5001", "#7#"}, 3,
+         QStringLiteral("erro em TFrImportaOs::AtribuiOrdemDeServico1 --> a ordem de serviço 7 da linha 3 já está "
+                        "gravada")},
+        {"stored before, skipped, then written in another form", {"7", "5001", "#7#"}, 4,
+         QStringLiteral("erro em TFrImportaOs::AtribuiOrdemDeServico1 --> a ordem de serviço 7 da linha 4 já está "
+                        "gravada")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString arquivo = pasta.file(QStringLiteral("duas.OS"));
+        ASSERT_TRUE(GravaArquivo(arquivo, ArquivoDeOrdens(c.numeros)));
+        const ResumoImportacaoOs r = Importa(banco, arquivo, ImportacaoOsTipo::Principal);
+        EXPECT_FALSE(r.Gravada());
+        EXPECT_EQ(r.falha, c.falha);
+        EXPECT_EQ(r.linhaFalha, c.linha);
+        EXPECT_EQ(r.Linhas().mid(0, 2),
+                  QStringList({QStringLiteral("importação interrompida na linha %1: nada foi gravado").arg(c.linha), c.falha}));
+        EXPECT_EQ(TabelasComLinhas(banco), antes);
+    }
 }
 
 // The run's own page cache: the engine's for a small file, a page for every

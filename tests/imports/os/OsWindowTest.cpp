@@ -177,7 +177,7 @@ TEST_F(JanelaOs, AnsweringYesSkipsTheRowsOfTheOrdersAlreadyImported) {
     EXPECT_EQ(Numeros(bancoApl, "OS_AUDITOR_2", "OS"), QStringList({"5002"}));
     EXPECT_EQ(w->UltimoResumo.linhasPuladas, 5);
     EXPECT_EQ(w->UltimoResumo.ordensPuladas, QStringList({"5001"}));
-    EXPECT_TRUE(w->Memo1->toPlainText().contains(QStringLiteral("ordens puladas: 5001")));
+    EXPECT_TRUE(w->Memo1->toPlainText().contains(QStringLiteral("ordens puladas: 1 (5001)")));
     EXPECT_EQ(w->ListBox1->count(), 7);
     EXPECT_EQ(w->ListBox1->item(6)->text(), QStringLiteral("{2171,inscricao,numero_os}"));
     EXPECT_EQ(dialogos.messages().last(), QStringLiteral("operação concluída"));
@@ -205,7 +205,7 @@ TEST_F(JanelaOs, AFileWhoseEveryOrderWasImportedStoresNothingAndSaysSo) {
     EXPECT_EQ(w->UltimoResumo.codigoLote, 0);
     EXPECT_EQ(TabelasComLinhas(bancoApl), antes);
     EXPECT_EQ(dialogos.messages().last(),
-              QStringLiteral("nada a importar: as ordens de serviço do arquivo (5001, 5002) já foram importadas"));
+              QStringLiteral("nada a importar: as ordens de serviço do arquivo já foram importadas: 2 (5001, 5002)"));
     EXPECT_FALSE(dialogos.messages().contains(QStringLiteral("operação concluída")));
 }
 
