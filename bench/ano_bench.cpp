@@ -106,6 +106,8 @@ void Ano(benchmark::State& state) {
                   "(files: without AC and the late notes)");
             Linha("apportionment: credits", f.apuCreditos, noAno.vicms, true,
                   "(files: without AC and the late notes)");
+            Linha("apportionment: entry notes it says lack a date", f.apuEntSemData, t.semRota.notas, false,
+                  "(files: the notes from AC)");
             Linha("apportionment: exits' value", f.apuVcSaidas, t.saidas.vprod, true);
             Linha("apportionment: debits", f.apuDebitos, t.saidas.vicms, true);
             std::printf("  entries in the files: %lld notes, %s of goods, %s of ICMS; from AC: %lld notes, %s of ICMS; "
@@ -114,6 +116,7 @@ void Ano(benchmark::State& state) {
                         Reais(t.entradas.vicms).c_str(), static_cast<long long>(t.semRota.notas),
                         Reais(t.semRota.vicms).c_str(), static_cast<long long>(t.aposAno.notas),
                         Reais(t.aposAno.vicms).c_str());
+            for (const QString& a : f.avisos) std::printf("  shown: %s\n", a.left(400).toStdString().c_str());
             for (const QString& erro : f.erros.mid(0, 5)) std::printf("  error: %s\n", erro.toStdString().c_str());
             if (!f.falhaImportacao.isEmpty()) std::printf("  import: %s\n", f.falhaImportacao.toStdString().c_str());
             state.counters["notas"] = double(notas);

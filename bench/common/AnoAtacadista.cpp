@@ -83,7 +83,7 @@ struct Estado {
 constexpr Estado kSede{"QZ", "17", "CAPITAL", "1721000"};
 constexpr Estado kEstados[] = {{"SP", "35", "SAO PAULO", "3550308"},
                                {"MG", "31", "BELO HORIZONTE", "3106200"},
-                               {"BA", "29", "SALVADOR", "2927408"},
+                               {"RS", "43", "PORTO ALEGRE", "4314902"},
                                {"PE", "26", "RECIFE", "2611606"},
                                kSede};
 constexpr Estado kAcre{"AC", "12", "RIO BRANCO", "1200401"};
@@ -100,7 +100,7 @@ std::string CnpjCliente(int c) { return ComDigitosCnpj("55666" + Zeros(c, 3) + "
 // The rate of a note from one state to another.
 int Aliquota(const Estado& de, const Estado& para) {
     if (std::strcmp(de.uf, para.uf) == 0) return 17;
-    for (const char* sete : {"SP", "MG"})
+    for (const char* sete : {"SP", "MG", "RS"})
         if (std::strcmp(de.uf, sete) == 0) return 7;
     return 12;
 }

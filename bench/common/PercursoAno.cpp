@@ -123,6 +123,7 @@ struct Percurso::Estado {
     Tdmarquivos* dmAnterior = nullptr;
     TInfServico servicoAnterior;
     QString arquivoAuditoria;
+    qsizetype vistos = 0;
 };
 
 Percurso::Percurso(const QString& raiz, const QString& temporarios) : e_(std::make_unique<Estado>()) {
@@ -190,6 +191,11 @@ void Percurso::Executa(const QStringList& pastasXml, const std::function<void(co
         m.segundos = double(relogio.nsecsElapsed()) / 1e9;
         m.picoMemoriaKb = Status("VmHWM");
         m.bytesEscritos = BytesEscritos() - escritosAntes;
+        const auto& mostrados = e.dialogos.shown();
+        for (; e.vistos < mostrados.size(); ++e.vistos)
+            f.avisos << nome + QStringLiteral(": ") + mostrados.at(e.vistos).text;
+        for (const QString& r : e.relatos) f.avisos << nome + QStringLiteral(": ") + r;
+        e.relatos.clear();
         if (!e.arquivoAuditoria.isEmpty()) m.tamanhoBanco = QFileInfo(e.arquivoAuditoria).size();
         medidas.push_back(m);
         if (aoMedir) aoMedir(m);
@@ -276,7 +282,7 @@ void Percurso::Executa(const QStringList& pastasXml, const std::function<void(co
         f.lidos = run.Resumo.lidos;
         f.falhaImportacao = run.Resumo.falhaLote + run.Resumo.falha;
         for (auto it = run.Resumo.contagens.cbegin(); it != run.Resumo.contagens.cend(); ++it)
-            if (it.key().contains(QStringLiteral("IMPORTAD"), Qt::CaseInsensitive)) f.importadas += it.value();
+            if (it.key() == QLatin1String("NOTA")) f.importadas += it.value();
         dmxmlfb2->ConfirmaTransacao();
     });
 

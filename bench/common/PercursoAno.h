@@ -54,6 +54,8 @@ struct Figuras {
     int64_t apuVcEntradas = 0, apuCreditos = 0, apuVcSaidas = 0, apuDebitos = 0;
     // Entry notes the apportionment's entry query counted as without a date.
     int apuEntSemData = 0;
+    // Every message the steps showed or reported, in order.
+    QStringList avisos;
 };
 
 class Percurso {
