@@ -94,6 +94,7 @@ void Ano(benchmark::State& state) {
             comRota -= t.semRota;
             std::printf("\n  %-46s %18s   %18s\n", "figure", "program", "files");
             Linha("files imported", f.importadas, t.arquivos, false);
+            Linha("texts stored", f.textosGravados, t.arquivos, false);
             Linha("entry notes transferred", f.entNotas, t.entradas.notas, false);
             Linha("entry items transferred", f.entItens, t.entradas.itens, false);
             Linha("entry notes without a confirmed date", f.entSemData, t.semRota.notas, false,

@@ -16,6 +16,7 @@
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "imports/nfe/ImportacaoPastasXml.h"
+#include "imports/nfe/TFrIniDllXmlNfe2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "ini/IniFile.h"
 #include "records/Geralbrevanton.h"
@@ -28,6 +29,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 
 #include <atomic>
 #include <chrono>
@@ -284,6 +287,18 @@ void Percurso::Executa(const QStringList& pastasXml, const std::function<void(co
         for (auto it = run.Resumo.contagens.cbegin(); it != run.Resumo.contagens.cend(); ++it)
             if (it.key() == QLatin1String("NOTA")) f.importadas += it.value();
         dmxmlfb2->ConfirmaTransacao();
+    });
+
+    // ---- the texts of the imported files stored, from the import window's
+    // page of imported files.
+    passo(QStringLiteral("textos armazenados"), [&] {
+        TFrIniDllXmlNfe2 janela;
+        janela.MostraArquivosImportados();
+        janela.GravaTextosDosXmls();
+        const QString relato = janela.Memo9->toPlainText();
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("textos gravados: (\\d+);")).match(relato);
+        f.textosGravados = m.hasMatch() ? m.captured(1).toInt() : -1;
+        if (!m.hasMatch() || relato.count(QLatin1Char('\n')) > 0) f.erros << QStringLiteral("textos: ") + relato;
     });
 
     // ---- the entry transfer: the list of notes not transferred, the run,

@@ -3,7 +3,7 @@
 // A wholesaler's year taken through the program in the auditor's order, by
 // the routines the windows call: the company registered and its audit
 // database made and prepared, the NF-e folders imported as one batch, the
-// entry notes and the output notes transferred from their lists, the stock
+// texts of the imported files stored, the entry notes and the output notes transferred from their lists, the stock
 // survey of the year and the year's ICMS apportionment month by month. Each
 // step is measured: wall time, the peak of resident memory, bytes the
 // process wrote to the disk, the peak of the engine's temporary files and
@@ -39,6 +39,8 @@ struct Figuras {
     int lidos = 0;
     int importadas = 0;
     QString falhaImportacao;
+    // The stored texts' count of texts stored (-1: no count in its report).
+    int textosGravados = 0;
     // The entry transfer's summary.
     int entNotas = 0, entItens = 0, entFalhas = 0;
     // Entry notes left without a confirmed entry date, as the program counts them.

@@ -35,13 +35,14 @@ TEST(AnoAtacadista, TheYearsTotalsAreTheFilesOwnOrTheProgramCountsTheNotesItLeft
     ASSERT_NO_THROW(percurso.Executa({QString::fromStdString(xml + "/" + anoatacadista::kPastaEntradas),
                                       QString::fromStdString(xml + "/" + anoatacadista::kPastaSaidas)}));
     const percursoano::Figuras& f = percurso.figuras;
-    ASSERT_EQ(percurso.medidas.size(), 6u);
+    ASSERT_EQ(percurso.medidas.size(), 7u);
     EXPECT_TRUE(f.falhaImportacao.isEmpty()) << f.falhaImportacao.toStdString();
     EXPECT_TRUE(f.erros.isEmpty()) << f.erros.join(QStringLiteral("\n")).toStdString();
 
-    // Every file imported, every note and item transferred.
+    // Every file imported and its text stored, every note and item transferred.
     EXPECT_EQ(f.lidos, t.arquivos);
     EXPECT_EQ(f.importadas, t.arquivos);
+    EXPECT_EQ(f.textosGravados, t.arquivos);
     EXPECT_EQ(f.entNotas, t.entradas.notas);
     EXPECT_EQ(f.entItens, t.entradas.itens);
     EXPECT_EQ(f.entFalhas, 0);
