@@ -103,6 +103,12 @@ void Ano(benchmark::State& state) {
             Linha("survey: quantity in", f.estoqueQtdEntradas, noAno.qtd, false,
                   "(files: without AC and the late notes)");
             Linha("survey: quantity out", f.estoqueQtdSaidas, t.saidas.qtd, false);
+            Linha("partial anticipation, form 1, every year", f.antParcial1, t.antParcialDiferenca, true,
+                  "(files: every entry from another state)");
+            Linha("partial anticipation, form 2, every year", f.antParcial2, t.antParcialDebitoMenosCredito, true,
+                  "(files: every entry from another state)");
+            Linha("partial anticipation, form 1, the year", f.antParcial1Ano, t.antParcialDiferenca, true,
+                  "(files: every entry from another state)");
             Linha("apportionment: entries' value", f.apuVcEntradas, noAno.vprod, true,
                   "(files: without AC and the late notes)");
             Linha("apportionment: credits", f.apuCreditos, noAno.vicms, true,

@@ -309,18 +309,31 @@ Totais SomaArquivos(const std::vector<std::string>& arquivos) {
         const std::string emissao = Filho(Filho(inf, "ide", arquivo), "dhEmi", arquivo).text().get();
         std::string chave = inf.attribute("Id").value();
         if (chave.rfind("NFe", 0) == 0) chave = chave.substr(3);
+        const bool deFora = cnpjDest == kCnpjEstab && uf != kUfSede;
         Soma s;
         s.notas = 1;
+        int64_t diferenca = 0, debitoMenosCredito = 0;
         for (pugi::xml_node det = inf.child("det"); det; det = det.next_sibling("det")) {
             const pugi::xml_node prod = Filho(det, "prod", arquivo);
             ++s.itens;
-            s.vprod += Numero(Filho(prod, "vProd", arquivo).text().get(), 2, arquivo);
+            const int64_t vprod = Numero(Filho(prod, "vProd", arquivo).text().get(), 2, arquivo);
+            s.vprod += vprod;
             s.qtd += Numero(Filho(prod, "qCom", arquivo).text().get(), 4, arquivo);
             // The ICMS group, whichever it is.
             const pugi::xml_node grupo = Filho(Filho(det, "imposto", arquivo), "ICMS", arquivo).first_child();
             if (const pugi::xml_node v = grupo.child("vBC")) s.vbc += Numero(v.text().get(), 2, arquivo);
-            if (const pugi::xml_node v = grupo.child("vICMS")) s.vicms += Numero(v.text().get(), 2, arquivo);
+            const pugi::xml_node vicms = grupo.child("vICMS"), picms = grupo.child("pICMS");
+            const int64_t icms = vicms ? Numero(vicms.text().get(), 2, arquivo) : 0;
+            s.vicms += icms;
+            if (deFora) {
+                // Rates in hundredths of a percent.
+                const int64_t taxa = picms ? Numero(picms.text().get(), 2, arquivo) : 0;
+                diferenca += (vprod * (kAliquotaInterna * 100 - taxa) + 5000) / 10000;
+                debitoMenosCredito += (vprod * kAliquotaInterna + 50) / 100 - icms;
+            }
         }
+        t.antParcialDiferenca += diferenca;
+        t.antParcialDebitoMenosCredito += debitoMenosCredito;
         ++t.arquivos;
         if (cnpjDest == kCnpjEstab) {
             t.entradas += s;

@@ -25,6 +25,8 @@ constexpr int kNcms = 124;
 constexpr int kItensPorNota = 10;
 constexpr int kFornecedores = 60;
 constexpr int kClientes = 200;
+// The rate a new product's taxation row takes when the company sets none.
+constexpr int kAliquotaInterna = 18;
 extern const char* const kCnpjEstab;
 extern const char* const kInscricaoEstab;
 extern const char* const kUfSede;
@@ -55,6 +57,12 @@ struct Totais {
     Soma aposAno;   // of those, the ones that arrive after 31 December
     Soma saidas;    // every note the wholesaler emitted
     std::vector<std::string> chavesSemRota, chavesAposAno;
+    // The partial anticipation of the entries from other states, item by
+    // item to the cent (half away from zero), at the internal rate new
+    // products are taxed at (kAliquotaInterna): the base times the
+    // difference of rates (diferenca), and the base times the internal rate
+    // less the ICMS of the note (debitoMenosCredito).
+    int64_t antParcialDiferenca = 0, antParcialDebitoMenosCredito = 0;
     // The entries that arrive within the year from a state with a route.
     Soma EntradasNoAno() const;
 };

@@ -19,7 +19,9 @@
 #include "imports/nfe/TFrIniDllXmlNfe2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "ini/IniFile.h"
+#include "db/query/ColunasResumoAntParc.h"
 #include "records/Geralbrevanton.h"
+#include "records/TBaseOpcRelAnt.h"
 #include "records/TInfServico.h"
 #include "ui/DataSource.h"
 #include "ui/ScriptedDialogs.h"
@@ -249,6 +251,8 @@ void Percurso::Executa(const QStringList& pastasXml, const std::function<void(co
         carrega(QStringLiteral("SELECT * FROM AUD_01_EMPRESA WHERE CODIGO = ") + cnpj, &TInfServico::CarregaEmpresa);
         carrega(QStringLiteral("SELECT * FROM AUD_02_ESTAB WHERE CODIGO = 101"), &TInfServico::CarregaEstab);
         carrega(QStringLiteral("SELECT * FROM AUD_03_PERIODO WHERE CODIGO = 1001"), &TInfServico::CarregaExercicio);
+        // The years of the establishment's periods, as choosing the service gives them.
+        servico.AtribuiPeriodoAnos(ano);
         if (!servico.ServicoValido()) throw std::runtime_error("the company is not a valid service");
 
         e.empAnterior = dmdbemp;
@@ -339,6 +343,25 @@ void Percurso::Executa(const QStringList& pastasXml, const std::function<void(co
         f.estoqueVlrEntradas = Soma(q, QStringLiteral("VLR_ENTRADAS"), -2);
         for (q.First(); !q.Eof(); q.Next()) ++f.estoqueLinhas;
         e.dm.FechaQueryGenerico(ds);
+    });
+
+    // ---- the monthly partial-anticipation summary, by both forms of
+    // calculation, every year and the year alone.
+    passo(QStringLiteral("resumos da antecipação"), [&] {
+        const auto resumo = [&](const char* forma, const QString& anoPedido) {
+            TBaseOpcRelAnt o;
+            o.Inscricao = servico.Estab.INSCRICAOESTADUAL;
+            o.CodEstab = servico.Estab.CODIGO;
+            o.Ano = anoPedido;
+            o.FormaCalculo = QLatin1String(forma);
+            ui::DataSource* ds = e.dm.AntecParcResumo_3(o);
+            const int64_t s = Soma(*ds->DataSet(), QLatin1String(resumoantparc::AntDevida), -2);
+            e.dm.FechaQueryGenerico(ds);
+            return s;
+        };
+        f.antParcial1 = resumo("1", QString());
+        f.antParcial2 = resumo("2", QString());
+        f.antParcial1Ano = resumo("1", ano);
     });
 
     // ---- the ICMS apportionment of every month, as its window sums it.

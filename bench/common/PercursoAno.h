@@ -4,7 +4,8 @@
 // the routines the windows call: the company registered and its audit
 // database made and prepared, the NF-e folders imported as one batch, the
 // texts of the imported files stored, the entry notes and the output notes transferred from their lists, the stock
-// survey of the year and the year's ICMS apportionment month by month. Each
+// survey of the year, the monthly partial-anticipation summaries and the
+// year's ICMS apportionment month by month. Each
 // step is measured: wall time, the peak of resident memory, bytes the
 // process wrote to the disk, the peak of the engine's temporary files and
 // the audit database's size after it. The year's figures are kept as the
@@ -56,6 +57,11 @@ struct Figuras {
     int64_t apuVcEntradas = 0, apuCreditos = 0, apuVcSaidas = 0, apuDebitos = 0;
     // Entry notes the apportionment's entry query counted as without a date.
     int apuEntSemData = 0;
+    // The monthly partial-anticipation summary's amount due (ANT_DEVIDA)
+    // summed over every month of every year, by each form of calculation
+    // (1: the base times the difference of rates; 2: the base times the
+    // internal rate less the credit), and of the year alone by form 1.
+    int64_t antParcial1 = 0, antParcial2 = 0, antParcial1Ano = 0;
     // Every message the steps showed or reported, in order.
     QStringList avisos;
 };

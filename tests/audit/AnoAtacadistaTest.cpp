@@ -35,7 +35,7 @@ TEST(AnoAtacadista, TheYearsTotalsAreTheFilesOwnOrTheProgramCountsTheNotesItLeft
     ASSERT_NO_THROW(percurso.Executa({QString::fromStdString(xml + "/" + anoatacadista::kPastaEntradas),
                                       QString::fromStdString(xml + "/" + anoatacadista::kPastaSaidas)}));
     const percursoano::Figuras& f = percurso.figuras;
-    ASSERT_EQ(percurso.medidas.size(), 7u);
+    ASSERT_EQ(percurso.medidas.size(), 8u);
     EXPECT_TRUE(f.falhaImportacao.isEmpty()) << f.falhaImportacao.toStdString();
     EXPECT_TRUE(f.erros.isEmpty()) << f.erros.join(QStringLiteral("\n")).toStdString();
 
@@ -68,6 +68,13 @@ TEST(AnoAtacadista, TheYearsTotalsAreTheFilesOwnOrTheProgramCountsTheNotesItLeft
     EXPECT_EQ(f.apuVcEntradas, noAno.vprod) << anoatacadista::Reais(f.apuVcEntradas);
     EXPECT_EQ(f.apuCreditos, noAno.vicms) << anoatacadista::Reais(f.apuCreditos);
     EXPECT_EQ(f.estoqueQtdEntradas, noAno.qtd);
+
+    // The partial anticipation counts every entry from another state, AC's
+    // included, each month by the note's emission: the late notes are in
+    // the year's summary too. Both forms of calculation, to the cent.
+    EXPECT_EQ(f.antParcial1, t.antParcialDiferenca) << anoatacadista::Reais(f.antParcial1);
+    EXPECT_EQ(f.antParcial2, t.antParcialDebitoMenosCredito) << anoatacadista::Reais(f.antParcial2);
+    EXPECT_EQ(f.antParcial1Ano, t.antParcialDiferenca) << anoatacadista::Reais(f.antParcial1Ano);
 }
 
 }  // namespace
