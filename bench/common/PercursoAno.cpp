@@ -17,6 +17,7 @@
 #include "fb/Query.h"
 #include "imports/nfe/ImportacaoPastasXml.h"
 #include "imports/nfe/TFrIniDllXmlNfe2.h"
+#include "db/xmlstore/VarDbImpXML2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "ini/IniFile.h"
 #include "db/query/ColunasResumoAntParc.h"
@@ -153,6 +154,7 @@ Percurso::~Percurso() {
     } catch (...) {
         // The store goes with the audit below.
     }
+    VarDbImpXML2.Limpa();
     dmarquivos = e.dmAnterior;
     e.dm.AtribuiDb(nullptr, nullptr);
     e.emp.reset();
