@@ -65,6 +65,8 @@ void Ano(benchmark::State& state) {
             std::printf("\n%d notes generated in %.1f s\n", notas, double(relogio.elapsed()) / 1000.0);
             relogio.restart();
             const anoatacadista::Totais t = anoatacadista::SomaArquivos(arquivos);
+            const std::string sintegra = anoatacadista::GeraSintegra(pastaXml, notas);
+            const anoatacadista::Sintegra ts = anoatacadista::SomaSintegra(sintegra);
             std::printf("files summed apart in %.1f s\n\n", double(relogio.elapsed()) / 1000.0);
 
             percursoano::Percurso percurso(Raiz().path() + QStringLiteral("/ano"), Raiz().path() + QStringLiteral("/tmp"));
@@ -72,7 +74,7 @@ void Ano(benchmark::State& state) {
                         "audit MB");
             percurso.Executa({QString::fromStdString(pastaXml + "/" + anoatacadista::kPastaEntradas),
                               QString::fromStdString(pastaXml + "/" + anoatacadista::kPastaSaidas)},
-                             [](const percursoano::Medida& m) {
+                             QString::fromStdString(sintegra), [](const percursoano::Medida& m) {
                                  std::printf("  %-28s %10.2f %12.1f %12.1f %12.1f %12.1f\n",
                                              m.passo.toStdString().c_str(), m.segundos, double(m.picoMemoriaKb) / 1024.0,
                                              Mb(m.bytesEscritos), Mb(m.picoTemporarios), Mb(m.tamanhoBanco));
@@ -95,6 +97,13 @@ void Ano(benchmark::State& state) {
             std::printf("\n  %-46s %18s   %18s\n", "figure", "program", "files");
             Linha("files imported", f.importadas, t.arquivos, false);
             Linha("texts stored", f.textosGravados, t.arquivos, false);
+            Linha("SINTEGRA lines", f.sintegraLinhas, ts.linhas, false);
+            Linha("SINTEGRA records 50", f.sintegra50, ts.registros50, false);
+            Linha("SINTEGRA records 54", f.sintegra54, ts.registros54, false);
+            Linha("SINTEGRA records 75", f.sintegra75, ts.registros75, false);
+            Linha("SINTEGRA records 50: value", f.sintegraValor50, ts.valor50, true);
+            Linha("SINTEGRA records 50: ICMS", f.sintegraIcms50, ts.icms50, true);
+            Linha("SINTEGRA records 54: value", f.sintegraValor54, ts.valor54, true);
             Linha("entry notes transferred", f.entNotas, t.entradas.notas, false);
             Linha("entry items transferred", f.entItens, t.entradas.itens, false);
             Linha("entry notes without a confirmed date", f.entSemData, t.semRota.notas, false,
@@ -125,6 +134,7 @@ void Ano(benchmark::State& state) {
                         Reais(t.aposAno.vicms).c_str());
             for (const QString& a : f.avisos) std::printf("  shown: %s\n", a.left(400).toStdString().c_str());
             for (const QString& erro : f.erros.mid(0, 5)) std::printf("  error: %s\n", erro.toStdString().c_str());
+            std::printf("  SINTEGRA: %s\n", f.sintegraSituacao.toStdString().c_str());
             if (!f.falhaImportacao.isEmpty()) std::printf("  import: %s\n", f.falhaImportacao.toStdString().c_str());
             state.counters["notas"] = double(notas);
             state.counters["segundos"] = total;

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -129,7 +130,13 @@ std::string Data(int d) {
 struct Documento {
     std::string nome, texto;
     bool entrada;
+    // The note's records 50 and 54 of the year's SINTEGRA file.
+    std::vector<std::string> sintegra;
 };
+
+// A SINTEGRA field: text to the left in n places, a number to the right.
+std::string Campo(const std::string& t, size_t n) { return (t + std::string(n, ' ')).substr(0, n); }
+std::string Num(int64_t v, int n) { return Zeros(v, n); }
 
 // Note n of the year.
 Documento Nota(int n) {
@@ -173,6 +180,12 @@ Documento Nota(int n) {
          Endereco("enderDest", destino) + "<indIEDest>1</indIEDest><IE>" +
          (entrada ? std::string(kInscricaoEstab) : "22" + Zeros(cliente, 7)) + "</IE></dest>";
     int64_t totProd = 0, totBc = 0, totIcms = 0;
+    // Per rate: value, base, ICMS and exempt value of the note's record 50.
+    std::map<int, std::array<int64_t, 4>> porAliquota;
+    const std::string parte = entrada ? cnpjEmit : cnpjDest;
+    const std::string ieParte = entrada ? "11" + Zeros(fornecedor, 7) : "22" + Zeros(cliente, 7);
+    const std::string chaveSintegra = parte + "55" + Campo("1", 3) + Num(numero % 1000000, 6) + cfop;
+    std::vector<std::string> registros54;
     for (int i = 0; i < kItensPorNota; ++i) {
         const uint64_t hi = Mistura(h + uint64_t(i));
         // Each supplier sells 50 products of its own; the wholesaler sells
@@ -188,6 +201,14 @@ Documento Nota(int n) {
         totProd += vprod;
         if (!isenta) totBc += vprod;
         totIcms += vicms;
+        std::array<int64_t, 4>& r50 = porAliquota[isenta ? 0 : aliquota];
+        r50[0] += vprod;
+        r50[1] += isenta ? 0 : vprod;
+        r50[2] += vicms;
+        r50[3] += isenta ? vprod : 0;
+        registros54.push_back("54" + chaveSintegra + (isenta ? "040" : "000") + Num(i + 1, 3) +
+                              Campo("P" + Zeros(produto, 4), 14) + Num(qtd * 1000, 11) + Num(vprod, 12) + Num(0, 12) +
+                              Num(isenta ? 0 : vprod, 12) + Num(0, 12) + Num(0, 12) + Num(isenta ? 0 : aliquota * 100, 4));
         const std::string icms =
             isenta ? std::string("<ICMS40><orig>0</orig><CST>40</CST></ICMS40>")
                    : "<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>" + Casas(vprod, 2) + "</vBC><pICMS>" +
@@ -207,7 +228,14 @@ Documento Nota(int n) {
          "<protNFe versao=\"4.00\"><infProt><tpAmb>1</tpAmb><chNFe>" + chave + "</chNFe><nProt>1" +
          Zeros(numero, 14) + "</nProt><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt>"
          "</protNFe></nfeProc>";
-    return {chave + "-nfe.xml", std::move(s), entrada};
+    std::vector<std::string> sintegra;
+    for (const auto& [taxa, v] : porAliquota)
+        sintegra.push_back("50" + parte + Campo(ieParte, 14) + data.substr(0, 4) + data.substr(5, 2) + data.substr(8, 2) +
+                           (entrada ? emitente.uf : destino.uf) + "55" + Campo("1", 3) + Num(numero % 1000000, 6) + cfop +
+                           (entrada ? "T" : "P") + Num(v[0], 13) + Num(v[1], 13) + Num(v[2], 13) + Num(v[3], 13) +
+                           Num(0, 13) + Num(taxa * 100, 4) + "N");
+    sintegra.insert(sintegra.end(), registros54.begin(), registros54.end());
+    return {chave + "-nfe.xml", std::move(s), entrada, std::move(sintegra)};
 }
 
 // ------------------------------------------------------------ the reading
@@ -293,6 +321,61 @@ std::vector<std::string> GeraAno(const std::string& pasta, int notas) {
         arquivos.push_back(caminho.string());
     }
     return arquivos;
+}
+
+std::string GeraSintegra(const std::string& pasta, int notas) {
+    namespace fs = std::filesystem;
+    fs::create_directories(pasta);
+    const fs::path caminho = fs::path(pasta) / ("SINTEGRA_" + std::to_string(kAno) + ".TXT");
+    std::ofstream f(caminho, std::ios::binary | std::ios::trunc);
+    int64_t linhas = 0;
+    const auto grava = [&](const std::string& l) {
+        if (l.size() != 126) throw std::runtime_error("a SINTEGRA record of " + std::to_string(l.size()) + " characters: " + l);
+        f << l << "\r\n";
+        ++linhas;
+    };
+    const std::string ano = std::to_string(kAno);
+    grava("10" + std::string(kCnpjEstab) + Campo(kInscricaoEstab, 14) + Campo("ATACADO DO ANO LTDA", 35) +
+          Campo(kSede.municipio, 30) + kSede.uf + "6332150000" + ano + "0101" + ano + "1231" + "331");
+    grava("11" + Campo("RUA DO COMERCIO", 34) + "00010" + Campo("", 22) + Campo("CENTRO", 15) + "77000000" +
+          Campo("CONTATO DO ATACADO", 28) + "006332150000");
+    for (int n = 0; n < notas; ++n)
+        for (const std::string& l : Nota(n).sintegra) grava(l);
+    for (int p = 0; p < kProdutos; ++p)
+        grava("75" + ano + "0101" + ano + "1231" + Campo("P" + Zeros(p, 4), 14) + Ncm(p % kNcms) +
+              Campo("MERCADORIA " + Zeros(p, 4), 53) + Campo("UN", 6) + Num(0, 5) + Num(kAliquotaInterna * 100, 4) +
+              Num(0, 5) + Num(0, 13));
+    grava("90" + std::string(kCnpjEstab) + Campo(kInscricaoEstab, 14) + Campo("99" + Num(linhas + 1, 8), 95) + "1");
+    if (!f) throw std::runtime_error("cannot write " + caminho.string());
+    return caminho.string();
+}
+
+Sintegra SomaSintegra(const std::string& arquivo) {
+    std::ifstream f(arquivo, std::ios::binary);
+    if (!f) throw std::runtime_error("cannot read " + arquivo);
+    Sintegra s;
+    std::string l;
+    // A number of the record at its place (from 1, as the layout counts).
+    const auto numero = [&l, &arquivo](size_t de, size_t n) {
+        return Numero(l.substr(de - 1, n).c_str(), 0, arquivo);
+    };
+    while (std::getline(f, l)) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        if (l.empty()) continue;
+        ++s.linhas;
+        const std::string tipo = l.substr(0, 2);
+        if (tipo == "50") {
+            ++s.registros50;
+            s.valor50 += numero(57, 13);
+            s.icms50 += numero(83, 13);
+        } else if (tipo == "54") {
+            ++s.registros54;
+            s.valor54 += numero(63, 12);
+        } else if (tipo == "75") {
+            ++s.registros75;
+        }
+    }
+    return s;
 }
 
 Totais SomaArquivos(const std::vector<std::string>& arquivos) {

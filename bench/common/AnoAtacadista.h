@@ -71,6 +71,20 @@ struct Totais {
 // file that cannot be read or does not have the expected groups.
 Totais SomaArquivos(const std::vector<std::string>& arquivos);
 
+// The year's SINTEGRA file of the same notes, written as pasta/SINTEGRA_<year>.TXT
+// (records 10 and 11, a record 50 per rate of each note, a record 54 per
+// item, a record 75 per product, record 90); gives its path.
+std::string GeraSintegra(const std::string& pasta, int notas);
+
+// A SINTEGRA file read by the record layouts' positions: lines, records 50,
+// 54 and 75; the value and ICMS of the records 50 and the value of the
+// records 54, in cents.
+struct Sintegra {
+    int64_t linhas = 0, registros50 = 0, registros54 = 0, registros75 = 0;
+    int64_t valor50 = 0, icms50 = 0, valor54 = 0;
+};
+Sintegra SomaSintegra(const std::string& arquivo);
+
 // Cents as "1234.56" (a minus before a negative amount).
 std::string Reais(int64_t centavos);
 

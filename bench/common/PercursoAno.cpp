@@ -17,6 +17,9 @@
 #include "fb/Query.h"
 #include "imports/nfe/ImportacaoPastasXml.h"
 #include "imports/nfe/TFrIniDllXmlNfe2.h"
+#include "imports/sintegra/LeituraSintegra.h"
+#include "imports/sintegra/TVarDbImpSinte.h"
+#include "imports/sintegra/Tdmdbsint.h"
 #include "db/xmlstore/VarDbImpXML2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "ini/IniFile.h"
@@ -130,6 +133,7 @@ struct Percurso::Estado {
     TInfServico servicoAnterior;
     QString arquivoAuditoria;
     qsizetype vistos = 0;
+    bool sintegraAberto = false;
 };
 
 Percurso::Percurso(const QString& raiz, const QString& temporarios) : e_(std::make_unique<Estado>()) {
@@ -155,6 +159,15 @@ Percurso::~Percurso() {
         // The store goes with the audit below.
     }
     VarDbImpXML2.Limpa();
+    if (e.sintegraAberto) {
+        Tdmdbsint& s = dmdbsint();
+        for (int i = 1; i <= s.pool().Quantidade(); ++i) s.FechaQueryGenerico(s.pool().ds(i));
+        if (s.db.Connected()) {
+            if (s.tr.InTransaction()) s.tr.Commit();
+            s.db.Close();
+        }
+    }
+    VarDbImpSinte.Limpa();
     dmarquivos = e.dmAnterior;
     e.dm.AtribuiDb(nullptr, nullptr);
     e.emp.reset();
@@ -173,7 +186,8 @@ Percurso::~Percurso() {
     e.escopo.reset();
 }
 
-void Percurso::Executa(const QStringList& pastasXml, const std::function<void(const Medida&)>& aoMedir) {
+void Percurso::Executa(const QStringList& pastasXml, const QString& arquivoSintegra,
+                       const std::function<void(const Medida&)>& aoMedir) {
     Estado& e = *e_;
     Figuras& f = figuras;
     const QString ano = QString::number(anoatacadista::kAno);
@@ -305,6 +319,39 @@ void Percurso::Executa(const QStringList& pastasXml, const std::function<void(co
         const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("textos gravados: (\\d+);")).match(relato);
         f.textosGravados = m.hasMatch() ? m.captured(1).toInt() : -1;
         if (!m.hasMatch() || relato.count(QLatin1Char('\n')) > 0) f.erros << QStringLiteral("textos: ") + relato;
+    });
+
+    // ---- the year's SINTEGRA file, from the audit's SINTEGRA page: the
+    // import asked for, the store's data kept.
+    if (!arquivoSintegra.isEmpty()) passo(QStringLiteral("importação SINTEGRA"), [&] {
+        Tdmdbemp& emp = *e.emp;
+        VarDbImpSinte.Diretorio = emp.PastaBancoDeDados();
+        VarDbImpSinte.Arquivo = emp.NomeArquivoBancoDeDados();
+        VarDbImpSinte.Servidor = emp.Servidor();
+        VarDbImpSinte.Usuario = emp.Usuario();
+        VarDbImpSinte.Senha = emp.Senha();
+        VarDbImpSinte.Cnpj = servico.Estab.CNPJ;
+        VarDbImpSinte.Exercicio = servico.Exerc.StringAno();
+        VarDbImpSinte.TextoServico = servico.TextoServico();
+        Tdmdbsint& s = dmdbsint();
+        s.AbreBancoDados();
+        e.sintegraAberto = true;
+        // "apaga dados atuais?": no.
+        e.dialogos.answerNo();
+        const ResultadoSintegra r = s.ImportaTxtSintegra(arquivoSintegra, nullptr);
+        f.sintegraSituacao = r.TextoSituacao() + (r.motivo.isEmpty() ? QString() : QStringLiteral(": ") + r.motivo);
+        f.sintegraLinhas = r.linhas;
+        f.sintegra50 = r.linhasPorTabela.value(QStringLiteral("TIPO50"));
+        f.sintegra54 = r.linhasPorTabela.value(QStringLiteral("TIPO54"));
+        f.sintegra75 = r.linhasPorTabela.value(QStringLiteral("TIPO75"));
+        const QString chave = QString::number(r.codTipo10);
+        ui::DataSource* ds = s.AbreCsTipo50(chave, QString());
+        f.sintegraValor50 = Soma(*ds->DataSet(), QStringLiteral("VALORTOTAL"), -2);
+        f.sintegraIcms50 = Soma(*ds->DataSet(), QStringLiteral("VALORICMS"), -2);
+        s.FechaQueryGenerico(ds);
+        ds = s.AbreCsTipo54(chave, QString());
+        f.sintegraValor54 = Soma(*ds->DataSet(), QStringLiteral("VALORPRODUTO"), -2);
+        s.FechaQueryGenerico(ds);
     });
 
     // ---- the entry transfer: the list of notes not transferred, the run,

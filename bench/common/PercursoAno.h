@@ -3,7 +3,8 @@
 // A wholesaler's year taken through the program in the auditor's order, by
 // the routines the windows call: the company registered and its audit
 // database made and prepared, the NF-e folders imported as one batch, the
-// texts of the imported files stored, the entry notes and the output notes transferred from their lists, the stock
+// texts of the imported files stored, the year's SINTEGRA file imported,
+// the entry notes and the output notes transferred from their lists, the stock
 // survey of the year, the monthly partial-anticipation summaries and the
 // year's ICMS apportionment month by month. Each
 // step is measured: wall time, the peak of resident memory, bytes the
@@ -42,6 +43,12 @@ struct Figuras {
     QString falhaImportacao;
     // The stored texts' count of texts stored (-1: no count in its report).
     int textosGravados = 0;
+    // The SINTEGRA import's outcome and lines per table; the value and ICMS
+    // of its records 50 and the value of its records 54, summed over the
+    // SINTEGRA window's lists of those records.
+    QString sintegraSituacao;
+    int sintegraLinhas = 0, sintegra50 = 0, sintegra54 = 0, sintegra75 = 0;
+    int64_t sintegraValor50 = 0, sintegraIcms50 = 0, sintegraValor54 = 0;
     // The entry transfer's summary.
     int entNotas = 0, entItens = 0, entFalhas = 0;
     // Entry notes left without a confirmed entry date, as the program counts them.
@@ -75,9 +82,11 @@ public:
     Percurso(const Percurso&) = delete;
     Percurso& operator=(const Percurso&) = delete;
 
-    // Runs the steps on the NF-e folders; aoMedir hears each step as it
-    // ends. Throws std::runtime_error when a step cannot go on.
-    void Executa(const QStringList& pastasXml, const std::function<void(const Medida&)>& aoMedir = {});
+    // Runs the steps on the NF-e folders and, when one is named, the year's
+    // SINTEGRA file; aoMedir hears each step as it ends. Throws
+    // std::runtime_error when a step cannot go on.
+    void Executa(const QStringList& pastasXml, const QString& arquivoSintegra = QString(),
+                 const std::function<void(const Medida&)>& aoMedir = {});
 
     Figuras figuras;
     std::vector<Medida> medidas;

@@ -1,4 +1,5 @@
-// A wholesaler's year of 2,000 NF-e (the bench's year, smaller) taken
+// A wholesaler's year of 2,000 NF-e and its SINTEGRA file (the bench's
+// year, smaller) taken
 // through the audit's steps by the routines the windows call, and the
 // year's totals as the program gives them held against the same totals
 // summed from the files by code that shares nothing with the program.
@@ -22,6 +23,8 @@ TEST(AnoAtacadista, TheYearsTotalsAreTheFilesOwnOrTheProgramCountsTheNotesItLeft
     const std::string xml = pasta.file(QStringLiteral("xml")).toStdString();
     const std::vector<std::string> arquivos = anoatacadista::GeraAno(xml, kNotas);
     const anoatacadista::Totais t = anoatacadista::SomaArquivos(arquivos);
+    const std::string sintegra = anoatacadista::GeraSintegra(xml, kNotas);
+    const anoatacadista::Sintegra ts = anoatacadista::SomaSintegra(sintegra);
     // The year has what it is made to have: entries and exits, notes from a
     // state without a route and notes arriving after 31 December.
     ASSERT_EQ(t.arquivos, kNotas);
@@ -33,16 +36,26 @@ TEST(AnoAtacadista, TheYearsTotalsAreTheFilesOwnOrTheProgramCountsTheNotesItLeft
 
     percursoano::Percurso percurso(pasta.file(QStringLiteral("ano")), pasta.file(QStringLiteral("tmp")));
     ASSERT_NO_THROW(percurso.Executa({QString::fromStdString(xml + "/" + anoatacadista::kPastaEntradas),
-                                      QString::fromStdString(xml + "/" + anoatacadista::kPastaSaidas)}));
+                                      QString::fromStdString(xml + "/" + anoatacadista::kPastaSaidas)},
+                                     QString::fromStdString(sintegra)));
     const percursoano::Figuras& f = percurso.figuras;
-    ASSERT_EQ(percurso.medidas.size(), 8u);
+    ASSERT_EQ(percurso.medidas.size(), 9u);
     EXPECT_TRUE(f.falhaImportacao.isEmpty()) << f.falhaImportacao.toStdString();
     EXPECT_TRUE(f.erros.isEmpty()) << f.erros.join(QStringLiteral("\n")).toStdString();
 
-    // Every file imported and its text stored, every note and item transferred.
+    // Every file imported and its text stored, the SINTEGRA file's records
+    // stored with their values, every note and item transferred.
     EXPECT_EQ(f.lidos, t.arquivos);
     EXPECT_EQ(f.importadas, t.arquivos);
     EXPECT_EQ(f.textosGravados, t.arquivos);
+    EXPECT_EQ(f.sintegraSituacao, QStringLiteral("IMPORTADO"));
+    EXPECT_EQ(f.sintegraLinhas, ts.linhas);
+    EXPECT_EQ(f.sintegra50, ts.registros50);
+    EXPECT_EQ(f.sintegra54, ts.registros54);
+    EXPECT_EQ(f.sintegra75, ts.registros75);
+    EXPECT_EQ(f.sintegraValor50, ts.valor50) << anoatacadista::Reais(f.sintegraValor50);
+    EXPECT_EQ(f.sintegraIcms50, ts.icms50) << anoatacadista::Reais(f.sintegraIcms50);
+    EXPECT_EQ(f.sintegraValor54, ts.valor54) << anoatacadista::Reais(f.sintegraValor54);
     EXPECT_EQ(f.entNotas, t.entradas.notas);
     EXPECT_EQ(f.entItens, t.entradas.itens);
     EXPECT_EQ(f.entFalhas, 0);
