@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kNotas = 2000;
 
-TEST(AnoAtacadista, TheYearsTotalsAreTheFilesOwnOrTheProgramCountsTheNotesItLeftOut) {
+TEST(AnoAtacadista, TheYearsTotalsAreTheFilesOwnSaveTheEntriesWithoutARouteOrArrivingNextYear) {
     testsupport::ProgramFolder programa;
     testsupport::TempFolder pasta;
     const std::string xml = pasta.file(QStringLiteral("xml")).toStdString();
