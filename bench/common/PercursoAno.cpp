@@ -111,7 +111,6 @@ int64_t Soma(fb::Query& q, const QString& coluna, int escala) {
     return s;
 }
 
-
 }  // namespace
 
 struct Percurso::Estado {
@@ -160,11 +159,15 @@ Percurso::~Percurso() {
     }
     VarDbImpXML2.Limpa();
     if (e.sintegraAberto) {
-        Tdmdbsint& s = dmdbsint();
-        for (int i = 1; i <= s.pool().Quantidade(); ++i) s.FechaQueryGenerico(s.pool().ds(i));
-        if (s.db.Connected()) {
-            if (s.tr.InTransaction()) s.tr.Commit();
-            s.db.Close();
+        try {
+            Tdmdbsint& s = dmdbsint();
+            for (int i = 1; i <= s.pool().Quantidade(); ++i) s.FechaQueryGenerico(s.pool().ds(i));
+            if (s.db.Connected()) {
+                if (s.tr.InTransaction()) s.tr.Commit();
+                s.db.Close();
+            }
+        } catch (...) {
+            // Its connection goes with the process.
         }
     }
     VarDbImpSinte.Limpa();
