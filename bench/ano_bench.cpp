@@ -9,8 +9,11 @@
 // files by code of their own, each marked "=" when equal. A figure the
 // program computes without some notes says which: the entry notes from a
 // state with no route into the home state have no confirmed entry date, and
-// the notes that arrive after 31 December fall in the next year.
+// the notes that arrive after 31 December fall in the next year. Goals: no
+// figure unequal, and the year's bytes written at most five times its
+// audit database.
 #include "common/AnoAtacadista.h"
+#include "common/Meta.h"
 #include "common/PercursoAno.h"
 
 #include <benchmark/benchmark.h>
@@ -19,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -48,7 +52,11 @@ int Notas() {
 
 double Mb(int64_t bytes) { return double(bytes) / (1024.0 * 1024.0); }
 
+// Figures of the last run that differ from the files'.
+int diferencas = 0;
+
 void Linha(const char* nome, int64_t programa, int64_t arquivos, bool reais, const char* nota = "") {
+    if (programa != arquivos) ++diferencas;
     const std::string p = reais ? Reais(programa) : std::to_string(programa);
     const std::string a = reais ? Reais(arquivos) : std::to_string(arquivos);
     std::printf("  %-46s %18s %s %18s %s\n", nome, p.c_str(), programa == arquivos ? "=" : "!", a.c_str(), nota);
@@ -57,6 +65,7 @@ void Linha(const char* nome, int64_t programa, int64_t arquivos, bool reais, con
 void Ano(benchmark::State& state) {
     const int notas = Notas();
     for (auto _ : state) {
+        diferencas = 0;
         try {
             const std::string pastaXml = (Raiz().path() + QStringLiteral("/xml")).toStdString();
             QElapsedTimer relogio;
@@ -136,6 +145,11 @@ void Ano(benchmark::State& state) {
             for (const QString& erro : f.erros.mid(0, 5)) std::printf("  error: %s\n", erro.toStdString().c_str());
             std::printf("  SINTEGRA: %s\n", f.sintegraSituacao.toStdString().c_str());
             if (!f.falhaImportacao.isEmpty()) std::printf("  import: %s\n", f.falhaImportacao.toStdString().c_str());
+            // Goals: every figure the files' own; the year written at most
+            // five times its audit database.
+            bench::Meta("Ano/totais", "figures unequal", double(diferencas), bench::Sentido::NoMaximo, 0);
+            bench::Meta("Ano/escrita", "written / audit", banco ? double(escritos) / double(banco) : NAN,
+                        bench::Sentido::NoMaximo, 5.0);
             state.counters["notas"] = double(notas);
             state.counters["segundos"] = total;
             state.counters["escrito_por_banco"] = banco ? double(escritos) / double(banco) : 0.0;
