@@ -1,0 +1,437 @@
+#include "PercursoAno.h"
+
+#include "AnoAtacadista.h"
+
+#include "common/Geralbrevanton_4.h"
+#include "common/IniAplicacao.h"
+#include "common/TFrMensBrevanton2.h"
+#include "db/application/TIbTabFiscalApl.h"
+#include "db/audit/TIbTabFiscal.h"
+#include "db/audit/Tdmdbemp.h"
+#include "db/query/Tdmarquivos.h"
+#include "db/query/Tdmarquivosapl.h"
+#include "db/query/TransfXmlComum.h"
+#include "editors/TransfereXmlNotaEnt.h"
+#include "editors/TransfereXmlNotaSai.h"
+#include "fb/Database.h"
+#include "fb/Query.h"
+#include "imports/nfe/ImportacaoPastasXml.h"
+#include "imports/nfe/TFrIniDllXmlNfe2.h"
+#include "imports/sintegra/LeituraSintegra.h"
+#include "imports/sintegra/TVarDbImpSinte.h"
+#include "imports/sintegra/Tdmdbsint.h"
+#include "db/xmlstore/VarDbImpXML2.h"
+#include "imports/nfe/Tdmxmlfb2.h"
+#include "ini/IniFile.h"
+#include "db/query/ColunasResumoAntParc.h"
+#include "records/Geralbrevanton.h"
+#include "records/TBaseOpcRelAnt.h"
+#include "records/TInfServico.h"
+#include "ui/DataSource.h"
+#include "ui/ScriptedDialogs.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace percursoano {
+
+namespace {
+
+// A line "Name: value kB" of /proc/self/status.
+int64_t Status(const char* nome) {
+    std::ifstream f("/proc/self/status");
+    std::string linha;
+    const std::string chave = std::string(nome) + ':';
+    while (std::getline(f, linha))
+        if (linha.compare(0, chave.size(), chave) == 0) return std::stoll(linha.substr(chave.size()));
+    return 0;
+}
+
+// write_bytes of /proc/self/io: what this process sent to the disk.
+int64_t BytesEscritos() {
+    std::ifstream f("/proc/self/io");
+    std::string nome;
+    int64_t v = 0;
+    while (f >> nome >> v)
+        if (nome == "write_bytes:") return v;
+    return 0;
+}
+
+int64_t TamanhoPasta(const QString& pasta) {
+    int64_t t = 0;
+    for (QDirIterator it(pasta, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+        it.next();
+        t += it.fileInfo().size();
+    }
+    return t;
+}
+
+// The largest size of a folder while it lives, looked at every 50 ms.
+class Vigia {
+public:
+    explicit Vigia(QString pasta) : pasta_(std::move(pasta)), t_([this] {
+        while (!fim_) {
+            const int64_t agora = TamanhoPasta(pasta_);
+            if (agora > pico_) pico_ = agora;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }) {}
+    ~Vigia() {
+        fim_ = true;
+        t_.join();
+    }
+    int64_t Pico() const { return std::max<int64_t>(pico_, TamanhoPasta(pasta_)); }
+
+private:
+    QString pasta_;
+    std::atomic<bool> fim_{false};
+    std::atomic<int64_t> pico_{0};
+    std::thread t_;
+};
+
+// The exact sum of a column over every row of a dataset, at the scale given.
+int64_t Soma(fb::Query& q, const QString& coluna, int escala) {
+    int64_t s = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const fb::Field f = q.FieldByName(coluna);
+        if (!f.IsNull()) s += f.AsDecimal().rescaled(escala).value;
+    }
+    return s;
+}
+
+}  // namespace
+
+struct Percurso::Estado {
+    QString raiz, temporarios, programa;
+    ui::ScriptedDialogs dialogos;
+    std::unique_ptr<ui::DialogsScope> escopo;
+    TFrMensBrevanton2::Relator relatorAnterior;
+    QStringList relatos;
+    std::unique_ptr<ini::IniFile> ini;
+    ini::IniFile* iniAnterior = nullptr;
+    bool dadosAnterior = false;
+    fb::Database apl;
+    Tdmarquivosapl dmApl;
+    Tdmarquivosapl* aplAnterior = nullptr;
+    std::unique_ptr<Tdmdbemp> emp;
+    Tdmdbemp* empAnterior = nullptr;
+    Tdmarquivos dm;
+    Tdmarquivos* dmAnterior = nullptr;
+    TInfServico servicoAnterior;
+    QString arquivoAuditoria;
+    qsizetype vistos = 0;
+    bool sintegraAberto = false;
+};
+
+Percurso::Percurso(const QString& raiz, const QString& temporarios) : e_(std::make_unique<Estado>()) {
+    e_->raiz = raiz;
+    e_->temporarios = temporarios;
+    e_->programa = raiz + QStringLiteral("/programa");
+    QDir().mkpath(e_->programa);
+    QDir().mkpath(temporarios);
+    qputenv("BREVANTON_PASTA_APLICACAO", e_->programa.toLocal8Bit());
+    e_->escopo = std::make_unique<ui::DialogsScope>(e_->dialogos);
+    e_->relatorAnterior = TFrMensBrevanton2::DefineRelator(
+        [this](const QString& m, const QStringList&, const QString& d) { e_->relatos << (m + QStringLiteral(" | ") + d); });
+    e_->dadosAnterior = DadosNaPastaAplicacao;
+    DadosNaPastaAplicacao = true;
+    e_->servicoAnterior = servico;
+}
+
+Percurso::~Percurso() {
+    Estado& e = *e_;
+    try {
+        e.dm.FechaBancoXml();
+    } catch (...) {
+        // The store goes with the audit below.
+    }
+    VarDbImpXML2.Limpa();
+    if (e.sintegraAberto) {
+        try {
+            Tdmdbsint& s = dmdbsint();
+            for (int i = 1; i <= s.pool().Quantidade(); ++i) s.FechaQueryGenerico(s.pool().ds(i));
+            if (s.db.Connected()) {
+                if (s.tr.InTransaction()) s.tr.Commit();
+                s.db.Close();
+            }
+        } catch (...) {
+            // Its connection goes with the process.
+        }
+    }
+    VarDbImpSinte.Limpa();
+    dmarquivos = e.dmAnterior;
+    e.dm.AtribuiDb(nullptr, nullptr);
+    e.emp.reset();
+    dmdbemp = e.empAnterior;
+    dmarquivosapl = e.aplAnterior;
+    e.dmApl.AtribuiDb(nullptr, nullptr);
+    if (e.apl.Connected()) {
+        if (e.apl.DefaultTransaction().InTransaction()) e.apl.DefaultTransaction().Commit();
+        e.apl.Close();
+    }
+    servico = e.servicoAnterior;
+    Geralbrevanton::ParametrosEmp.Limpa();
+    if (e.ini) IniAplicacao = e.iniAnterior;
+    DadosNaPastaAplicacao = e.dadosAnterior;
+    TFrMensBrevanton2::DefineRelator(e.relatorAnterior);
+    e.escopo.reset();
+}
+
+void Percurso::Executa(const QStringList& pastasXml, const QString& arquivoSintegra,
+                       const std::function<void(const Medida&)>& aoMedir) {
+    Estado& e = *e_;
+    Figuras& f = figuras;
+    const QString ano = QString::number(anoatacadista::kAno);
+    const QString cnpj = QLatin1String(anoatacadista::kCnpjEstab);
+
+    const auto passo = [&](const QString& nome, const std::function<void()>& corpo) {
+        {
+            // VmHWM back to the present size.
+            std::ofstream limpa("/proc/self/clear_refs");
+            limpa << "5";
+        }
+        const int64_t escritosAntes = BytesEscritos();
+        QElapsedTimer relogio;
+        relogio.start();
+        Medida m;
+        m.passo = nome;
+        {
+            Vigia vigia(e.temporarios);
+            corpo();
+            m.picoTemporarios = vigia.Pico();
+        }
+        m.segundos = double(relogio.nsecsElapsed()) / 1e9;
+        m.picoMemoriaKb = Status("VmHWM");
+        m.bytesEscritos = BytesEscritos() - escritosAntes;
+        const auto& mostrados = e.dialogos.shown();
+        for (; e.vistos < mostrados.size(); ++e.vistos)
+            f.avisos << nome + QStringLiteral(": ") + mostrados.at(e.vistos).text;
+        for (const QString& r : e.relatos) f.avisos << nome + QStringLiteral(": ") + r;
+        e.relatos.clear();
+        if (!e.arquivoAuditoria.isEmpty()) m.tamanhoBanco = QFileInfo(e.arquivoAuditoria).size();
+        medidas.push_back(m);
+        if (aoMedir) aoMedir(m);
+    };
+
+    // ---- the company registered in the application database, its audit
+    // database made and prepared as AUDITAR prepares it.
+    passo(QStringLiteral("empresa e auditoria"), [&] {
+        e.ini = std::make_unique<ini::IniFile>(NomeArquivoIniAplicacao());
+        e.iniAnterior = IniAplicacao;
+        IniAplicacao = e.ini.get();
+        {
+            TIbTabFiscalApl b;
+            b.AtribuiDb(&e.apl);
+            b.AtribuiTr(&e.apl.DefaultTransaction());
+            b.AtribuiUsuarioSenha(QStringLiteral("masterkey"));
+            b.AtribuiDirBancoDeDados(e.programa);
+            b.AtribuiNomeBancoDeDados(QStringLiteral("APL.GDB"));
+            b.AbreBancoDeDados();
+        }
+        if (!e.apl.DefaultTransaction().InTransaction()) e.apl.DefaultTransaction().StartTransaction();
+        e.dmApl.AtribuiDb(&e.apl, &e.apl.DefaultTransaction());
+        e.dmApl.AtribuiIni(e.ini.get());
+        e.aplAnterior = dmarquivosapl;
+        dmarquivosapl = &e.dmApl;
+        const auto sql = [&](const QString& s) {
+            e.apl.ExecuteImmediate(s);
+            e.apl.DefaultTransaction().CommitRetaining();
+        };
+        sql(QStringLiteral("INSERT INTO AUD_01_EMPRESA (CODIGO, NOME, FANTASIA, INSCRICAO) VALUES (%1, "
+                           "'ATACADO DO ANO LTDA', 'ATACADO', %2)")
+                .arg(cnpj, QLatin1String(anoatacadista::kInscricaoEstab)));
+        sql(QStringLiteral("INSERT INTO AUD_02_ESTAB (CODIGO, CODEMPRESA, NOME, INSCRICAO, CNPJ, END_LOGRAD_TIPO, "
+                           "END_LOGRAD_NOME, END_NUMERO, END_BAIRRO, END_MUNICIPIO, END_UF) VALUES (101, %1, "
+                           "'ATACADO MATRIZ', %2, %1, 'RUA', 'DO COMERCIO', '10', 'CENTRO', 'CAPITAL', '%3')")
+                .arg(cnpj, QLatin1String(anoatacadista::kInscricaoEstab), QLatin1String(anoatacadista::kUfSede)));
+        sql(QStringLiteral("INSERT INTO AUD_03_PERIODO (CODIGO, CODESTAB, DESCRICAO, DATA_INICIO, DATA_FINAL) "
+                           "VALUES (1001, 101, 'EXERCICIO %1', '%1-01-01', '%1-12-31')")
+                .arg(ano));
+        servico = TInfServico();
+        const auto carrega = [&](const QString& s, bool (TInfServico::*carga)(const fb::Query&)) {
+            fb::Query q(e.apl, &e.apl.DefaultTransaction());
+            q.setSql(s);
+            q.Open();
+            if (q.Eof()) throw std::runtime_error("the company's rows are not in the application database");
+            (servico.*carga)(q);
+        };
+        carrega(QStringLiteral("SELECT * FROM AUD_01_EMPRESA WHERE CODIGO = ") + cnpj, &TInfServico::CarregaEmpresa);
+        carrega(QStringLiteral("SELECT * FROM AUD_02_ESTAB WHERE CODIGO = 101"), &TInfServico::CarregaEstab);
+        carrega(QStringLiteral("SELECT * FROM AUD_03_PERIODO WHERE CODIGO = 1001"), &TInfServico::CarregaExercicio);
+        // The years of the establishment's periods, as choosing the service gives them.
+        servico.AtribuiPeriodoAnos(ano);
+        if (!servico.ServicoValido()) throw std::runtime_error("the company is not a valid service");
+
+        e.empAnterior = dmdbemp;
+        e.emp = std::make_unique<Tdmdbemp>();
+        dmdbemp = e.emp.get();
+        e.emp->AtribuiBancoAplicacao(&e.apl, &e.apl.DefaultTransaction());
+        e.emp->MensagemAguarde = [](const QString&) {};
+        e.emp->Aviso = [](const QString&) {};
+        QDir().mkpath(servico.PastaEmpresa());
+        if (!e.emp->AbreBancoDeDados())
+            throw std::runtime_error("the audit database did not open: " + e.emp->MensagemFalha.toStdString());
+        e.arquivoAuditoria = QDir(servico.PastaEmpresa()).filePath(servico.NomeArquivoBancoDadosEmp());
+        e.dmAnterior = dmarquivos;
+        dmarquivos = &e.dm;
+        e.dm.AtribuiModuloApl(&e.dmApl);
+        e.dm.AtribuiIni(e.ini.get());
+        e.dm.AtribuiDb(&e.emp->db, &e.emp->tr);
+        e.dm.DefineComandoDb([&e](const QString& t) { e.emp->EnviaComandoDb(t); });
+        // The store lives in the audit's file.
+        TIbTabFiscal& t = IbTabFiscal();
+        t.AtribuiDirBancoDeDados(QFileInfo(e.arquivoAuditoria).absolutePath());
+        t.AtribuiNomeBancoDeDados(QFileInfo(e.arquivoAuditoria).fileName());
+        t.AtribuiHost(QString());
+        t.AtribuiUsuarioNome(QStringLiteral("SYSDBA"));
+        t.AtribuiUsuarioSenha(QStringLiteral("masterkey"));
+        if (!e.dm.AbreBancoXml() || !dmxmlfb2 || !dmxmlfb2->BancoConectado())
+            throw std::runtime_error("the NF-e store did not open");
+    });
+
+    // ---- the NF-e folders, one batch, as the import window runs it.
+    passo(QStringLiteral("importação NF-e"), [&] {
+        ImportacaoPastasXml run(dmxmlfb2->db.params(), pastasXml, QStringLiteral("ano de ") + ano);
+        run.Executa();
+        f.lidos = run.Resumo.lidos;
+        f.falhaImportacao = run.Resumo.falhaLote + run.Resumo.falha;
+        for (auto it = run.Resumo.contagens.cbegin(); it != run.Resumo.contagens.cend(); ++it)
+            if (it.key() == QLatin1String("NOTA")) f.importadas += it.value();
+        dmxmlfb2->ConfirmaTransacao();
+    });
+
+    // ---- the texts of the imported files stored, from the import window's
+    // page of imported files.
+    passo(QStringLiteral("textos armazenados"), [&] {
+        TFrIniDllXmlNfe2 janela;
+        janela.MostraArquivosImportados();
+        janela.GravaTextosDosXmls();
+        const QString relato = janela.Memo9->toPlainText();
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("textos gravados: (\\d+);")).match(relato);
+        f.textosGravados = m.hasMatch() ? m.captured(1).toInt() : -1;
+        if (!m.hasMatch() || relato.count(QLatin1Char('\n')) > 0) f.erros << QStringLiteral("textos: ") + relato;
+    });
+
+    // ---- the year's SINTEGRA file, from the audit's SINTEGRA page: the
+    // import asked for, the store's data kept.
+    if (!arquivoSintegra.isEmpty()) passo(QStringLiteral("importação SINTEGRA"), [&] {
+        Tdmdbemp& emp = *e.emp;
+        VarDbImpSinte.Diretorio = emp.PastaBancoDeDados();
+        VarDbImpSinte.Arquivo = emp.NomeArquivoBancoDeDados();
+        VarDbImpSinte.Servidor = emp.Servidor();
+        VarDbImpSinte.Usuario = emp.Usuario();
+        VarDbImpSinte.Senha = emp.Senha();
+        VarDbImpSinte.Cnpj = servico.Estab.CNPJ;
+        VarDbImpSinte.Exercicio = servico.Exerc.StringAno();
+        VarDbImpSinte.TextoServico = servico.TextoServico();
+        Tdmdbsint& s = dmdbsint();
+        s.AbreBancoDados();
+        e.sintegraAberto = true;
+        // "apaga dados atuais?": no.
+        e.dialogos.answerNo();
+        const ResultadoSintegra r = s.ImportaTxtSintegra(arquivoSintegra, nullptr);
+        f.sintegraSituacao = r.TextoSituacao() + (r.motivo.isEmpty() ? QString() : QStringLiteral(": ") + r.motivo);
+        f.sintegraLinhas = r.linhas;
+        f.sintegra50 = r.linhasPorTabela.value(QStringLiteral("TIPO50"));
+        f.sintegra54 = r.linhasPorTabela.value(QStringLiteral("TIPO54"));
+        f.sintegra75 = r.linhasPorTabela.value(QStringLiteral("TIPO75"));
+        const QString chave = QString::number(r.codTipo10);
+        ui::DataSource* ds = s.AbreCsTipo50(chave, QString());
+        f.sintegraValor50 = Soma(*ds->DataSet(), QStringLiteral("VALORTOTAL"), -2);
+        f.sintegraIcms50 = Soma(*ds->DataSet(), QStringLiteral("VALORICMS"), -2);
+        s.FechaQueryGenerico(ds);
+        ds = s.AbreCsTipo54(chave, QString());
+        f.sintegraValor54 = Soma(*ds->DataSet(), QStringLiteral("VALORPRODUTO"), -2);
+        s.FechaQueryGenerico(ds);
+    });
+
+    // ---- the entry transfer: the list of notes not transferred, the run,
+    // its steps over the whole tables and the completion of the items.
+    passo(QStringLiteral("transferência de entradas"), [&] {
+        ui::DataSource* ds = e.dm.AuditCsXmlEntNaoTranf2(cnpj, QString(), QString());
+        const std::vector<NotaXmlListada> notas = LeNotasListadas(*ds->DataSet());
+        e.dm.FechaQueryGenerico(ds);
+        TransfereXmlNotaEnt run(e.dm, *dmxmlfb2);
+        const ResumoTransfXml r = run.Executa(notas);
+        f.entNotas = r.notas;
+        f.entItens = r.itens;
+        f.entFalhas = int(r.falhas.size());
+        for (const auto& [codigo, motivo] : r.falhas) f.erros << QStringLiteral("entrada %1: %2").arg(codigo, motivo);
+        TransfereXmlNotaEnt::PosEtapas(e.dm);
+        TransfereXmlNotaEnt::CompletaItens(e.dm);
+        f.entSemData = e.dm.QteNotasEntSemDataEntConfirm(servico.Estab.CODIGO);
+    });
+
+    // ---- the output transfer from its list.
+    passo(QStringLiteral("transferência de saídas"), [&] {
+        ui::DataSource* ds = e.dm.AuditCsXmlSaiNaoTranf(cnpj, QString(), QString());
+        TransfereXmlNotaSai run(e.dm);
+        const ResultadoTransfXmlSai r = run.Executa(*ds->DataSet(), servico.Estab.CODIGO, AliqPadraoProdXml());
+        e.dm.FechaQueryGenerico(ds);
+        f.saiNotas = r.transferidas;
+        f.saiFalhas = r.falhas;
+        f.erros << r.erros;
+    });
+
+    // ---- the stock survey of the year, every product.
+    passo(QStringLiteral("levantamento de estoque"), [&] {
+        ui::DataSource* ds = e.dm.AudEstoqueTotaisItens(true, QStringLiteral("01/01/") + ano,
+                                                        QStringLiteral("31/12/") + ano, 0, 0, QString());
+        fb::Query& q = *ds->DataSet();
+        f.estoqueQtdEntradas = Soma(q, QStringLiteral("QTE_ENTRADAS"), -4);
+        f.estoqueQtdSaidas = Soma(q, QStringLiteral("QTE_SAIDAS"), -4);
+        f.estoqueVlrEntradas = Soma(q, QStringLiteral("VLR_ENTRADAS"), -2);
+        for (q.First(); !q.Eof(); q.Next()) ++f.estoqueLinhas;
+        e.dm.FechaQueryGenerico(ds);
+    });
+
+    // ---- the monthly partial-anticipation summary, by both forms of
+    // calculation, every year and the year alone.
+    passo(QStringLiteral("resumos da antecipação"), [&] {
+        const auto resumo = [&](const char* forma, const QString& anoPedido) {
+            TBaseOpcRelAnt o;
+            o.Inscricao = servico.Estab.INSCRICAOESTADUAL;
+            o.CodEstab = servico.Estab.CODIGO;
+            o.Ano = anoPedido;
+            o.FormaCalculo = QLatin1String(forma);
+            ui::DataSource* ds = e.dm.AntecParcResumo_3(o);
+            const int64_t s = Soma(*ds->DataSet(), QLatin1String(resumoantparc::AntDevida), -2);
+            e.dm.FechaQueryGenerico(ds);
+            return s;
+        };
+        f.antParcial1 = resumo("1", QString());
+        f.antParcial2 = resumo("2", QString());
+        f.antParcial1Ano = resumo("1", ano);
+    });
+
+    // ---- the ICMS apportionment of every month, as its window sums it.
+    passo(QStringLiteral("apuração do ICMS"), [&] {
+        for (int mes = 1; mes <= 12; ++mes) {
+            int semData = 0;
+            ui::DataSource* ent =
+                e.dm.AudApuracaoIcmsEntradas(ano, QString::number(mes), servico.Estab.CODIGO, QString(), &semData);
+            f.apuVcEntradas += Soma(*ent->DataSet(), QStringLiteral("VC"), -2);
+            f.apuCreditos += Soma(*ent->DataSet(), QStringLiteral("CREDITO_ADMITIDO"), -2);
+            e.dm.FechaQueryGenerico(ent);
+            f.apuEntSemData = std::max(f.apuEntSemData, semData);
+            ui::DataSource* sai = e.dm.AudApuracaoIcmsSaidas(ano, QString::number(mes), servico.Estab.CODIGO, QString());
+            f.apuVcSaidas += Soma(*sai->DataSet(), QStringLiteral("VC"), -2);
+            f.apuDebitos += Soma(*sai->DataSet(), QStringLiteral("ICMS"), -2);
+            e.dm.FechaQueryGenerico(sai);
+        }
+    });
+}
+
+}  // namespace percursoano

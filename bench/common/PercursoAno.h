@@ -1,0 +1,99 @@
+#pragma once
+
+// A wholesaler's year taken through the program in the auditor's order, by
+// the routines the windows call: the company registered and its audit
+// database made and prepared, the NF-e folders imported as one batch, the
+// texts of the imported files stored, the year's SINTEGRA file imported,
+// the entry notes and the output notes transferred from their lists, the stock
+// survey of the year, the monthly partial-anticipation summaries and the
+// year's ICMS apportionment month by month. Each
+// step is measured: wall time, the peak of resident memory, bytes the
+// process wrote to the disk, the peak of the engine's temporary files and
+// the audit database's size after it. The year's figures are kept as the
+// program gives them.
+//
+// Everything lives under one folder: the program folder (its application
+// database and the company's audit), the engine's temporary folder (set as
+// FIREBIRD_TMP before the engine is first used, or the figure stays zero).
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace percursoano {
+
+struct Medida {
+    QString passo;
+    double segundos = 0;
+    int64_t picoMemoriaKb = 0;    // VmHWM during the step (reset before it)
+    int64_t bytesEscritos = 0;    // write_bytes of /proc/self/io during the step
+    int64_t picoTemporarios = 0;  // largest size of the temporary folder seen during the step
+    int64_t tamanhoBanco = 0;     // the audit database's file after the step
+};
+
+// The year's figures as the program gives them; amounts in cents,
+// quantities in ten-thousandths.
+struct Figuras {
+    // The import's summary: files read and files per outcome.
+    int lidos = 0;
+    int importadas = 0;
+    QString falhaImportacao;
+    // The stored texts' count of texts stored (-1: no count in its report).
+    int textosGravados = 0;
+    // The SINTEGRA import's outcome and lines per table; the value and ICMS
+    // of its records 50 and the value of its records 54, summed over the
+    // SINTEGRA window's lists of those records.
+    QString sintegraSituacao;
+    int sintegraLinhas = 0, sintegra50 = 0, sintegra54 = 0, sintegra75 = 0;
+    int64_t sintegraValor50 = 0, sintegraIcms50 = 0, sintegraValor54 = 0;
+    // The entry transfer's summary.
+    int entNotas = 0, entItens = 0, entFalhas = 0;
+    // Entry notes left without a confirmed entry date, as the program counts them.
+    int entSemData = 0;
+    // The output transfer's summary.
+    int saiNotas = 0, saiFalhas = 0;
+    QStringList erros;
+    // The stock survey of the year, summed over its rows.
+    int64_t estoqueQtdEntradas = 0, estoqueQtdSaidas = 0, estoqueVlrEntradas = 0;
+    int estoqueLinhas = 0;
+    // The apportionment's twelve months summed: value of operations, base,
+    // admitted credits of the entries; value, base and ICMS of the exits.
+    int64_t apuVcEntradas = 0, apuCreditos = 0, apuVcSaidas = 0, apuDebitos = 0;
+    // Entry notes the apportionment's entry query counted as without a date.
+    int apuEntSemData = 0;
+    // The monthly partial-anticipation summary's amount due (ANT_DEVIDA)
+    // summed over every month of every year, by each form of calculation
+    // (1: the base times the difference of rates; 2: the base times the
+    // internal rate less the credit), and of the year alone by form 1.
+    int64_t antParcial1 = 0, antParcial2 = 0, antParcial1Ano = 0;
+    // Every message the steps showed or reported, in order.
+    QStringList avisos;
+};
+
+class Percurso {
+public:
+    // raiz: the folder everything lives in (made when missing); temporarios:
+    // the folder the engine puts its temporary files in.
+    Percurso(const QString& raiz, const QString& temporarios);
+    ~Percurso();
+    Percurso(const Percurso&) = delete;
+    Percurso& operator=(const Percurso&) = delete;
+
+    // Runs the steps on the NF-e folders and, when one is named, the year's
+    // SINTEGRA file; aoMedir hears each step as it ends. Throws
+    // std::runtime_error when a step cannot go on.
+    void Executa(const QStringList& pastasXml, const QString& arquivoSintegra = QString(),
+                 const std::function<void(const Medida&)>& aoMedir = {});
+
+    Figuras figuras;
+    std::vector<Medida> medidas;
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> e_;
+};
+
+}  // namespace percursoano
