@@ -159,9 +159,9 @@ TEST_F(Escritas, ARunAgainWritesNoRowThatNeedsNoChange) {
     EXPECT_EQ(Estado(), feito);
 }
 
-// Stopped after each step that follows the notes of the later notes, then
-// run again: only the later notes and their items are written, and the audit
-// ends as one run over every note leaves it.
+// The later notes' run killed before each of the steps that follow its
+// notes, then the run again: no row of the first notes is written, and the
+// audit ends as one run over every note leaves it.
 TEST_F(Escritas, ARunAfterAKillBetweenTheStepsWritesOnlyWhatTheKillLeft) {
     Importa();
     Transfere(primeiras + seguintes);
@@ -172,13 +172,11 @@ TEST_F(Escritas, ARunAfterAKillBetweenTheStepsWritesOnlyWhatTheKillLeft) {
         SCOPED_TRACE(ate);
         Esvazia();
         Transfere(primeiras);
-        const QHash<QString, QString> primeiras = Versoes();
+        const QHash<QString, QString> dasPrimeiras = Versoes();
         Transfere(seguintes, ate);
         const QHash<QString, QString> morto = Versoes();
         Transfere({});
-        // The rows of the first notes, and the later ones' rows whose steps
-        // were all made before the kill, are as they were.
-        EXPECT_EQ(Reescritas(primeiras), QStringList{});
+        EXPECT_EQ(Reescritas(dasPrimeiras), QStringList{});
         // Killed before the items' completion: the notes had every step.
         if (ate == 4) {
             QHash<QString, QString> notas;
