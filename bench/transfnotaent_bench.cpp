@@ -61,7 +61,8 @@ const char* const kColunasItem[] = {
     "CREDICMS_BC", "CREDICMS_TIPO", "CREDICMS_CST", "ICMSST_REM_BC", "ICMSST_REM_MVA", "ICMSST_REM_ALIQ",
     "ICMSST_REM_VLR", "NCM", "IDDET", "MODBC", "ORIG", "PICMS", "VBC", "VICMS", "MODBCST", "PICMSST", "PMVAST",
     "PREDBCST", "VBCST", "VICMSST", "PREDBC", "MOTDESICMS", "VBCSTRET", "VICMSSTRET", "PBCOP", "UFST", "VBCSTDEST",
-    "VICMSSTDEST", "CSOSN", "PCREDSN", "VCREDICMSSN", "COD_MVA", "DEPTO", "CONTROLE"};
+    "VICMSSTDEST", "CSOSN", "PCREDSN", "VCREDICMSSN", "COD_MVA", "DEPTO", "CONTROLE", "VLRCRED_ADMITIDO",
+    "DATABASE_ANTEC"};
 
 // The store columns the item values come from, one per item column after
 // the keys (nullptr: a constant of the transfer).
@@ -70,7 +71,7 @@ const char* const kOrigemItem[] = {
     "VOUTRO", "CPROD", "XPROD", "NITEM", "CFOP", "CFOP", "CST", "PICMS", "VICMS", "VBC", "MODBC", "CST", "VBCST",
     "PMVAST", "PICMSST", "VICMSST", "NCM", "IDDET", "MODBC", "ORIG", "PICMS", "VBC", "VICMS", "MODBCST", "PICMSST",
     "PMVAST", "PREDBCST", "VBCST", "VICMSST", "PREDBC", "MOTDESICMS", "VBCSTRET", "VICMSSTRET", "PBCOP", "UFST",
-    "VBCSTDEST", "VICMSSTDEST", "CSOSN", "PCREDSN", "VCREDICMSSN", nullptr, nullptr, nullptr};
+    "VBCSTDEST", "VICMSSTDEST", "CSOSN", "PCREDSN", "VCREDICMSSN", nullptr, nullptr, nullptr, "VICMS", "DATAEMI"};
 
 struct Base {
     QTemporaryDir dir{QDir::tempPath() + "/brevanton-bench-XXXXXX"};

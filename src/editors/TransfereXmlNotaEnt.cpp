@@ -931,7 +931,13 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                     {"VCREDICMSSN", Numero(Valor(C("VCREDICMSSN")))},
                     {"COD_MVA", Nulo()},
                     {"DEPTO", Inteiro(0)},
-                    {"CONTROLE", Nulo()}});
+                    {"CONTROLE", Nulo()},
+                    // What the completion after the run gives an item that
+                    // has none, written with the item instead of by a second
+                    // version of it: the admitted credit is the note's
+                    // credit, the base date of anticipation the emission.
+                    {"VLRCRED_ADMITIDO", Numero(Valor(C("VICMS")))},
+                    {"DATABASE_ANTEC", Data(Valor(C("DATAEMI")))}});
             ++nota.itens;
         }
     }, false);

@@ -103,14 +103,16 @@ TEST_F(Execucao, APurchaseFromACnpjSupplierWritesEveryTableAsTheNoteSays) {
     EXPECT_EQ(Vinculos(), (QStringList{"1|1|11222333000181|P1", "2|2|11222333000181|P2"}));
     EXPECT_EQ(Itens(), (QStringList{"1|1|1|1|11222333000181|BA|SALVADOR|05/03/2024|P1|ARROZ 5KG|1|2102|6102",
                                     "2|1|2|2|11222333000181|BA|SALVADOR|05/03/2024|P2|SABAO EM BARRA|2|2403|6405"}));
-    // Amounts and ICMS of the items as the document gives them; no admitted
-    // credit, dates or MVA before the completion steps.
+    // Amounts and ICMS of the items as the document gives them; the admitted
+    // credit (the note's, none without ICMS) and the base date of
+    // anticipation (the emission) come with the item, as the completion
+    // would give them; no confirmed date or MVA before the steps.
     EXPECT_EQ(Linhas("SELECT QUANTIDADE, VALORUNITPROD, VALORPRODUTO, VFRETE, VSEG, VDESC_ITEM, VACRES_ITEM, VOUTRO, CST, "
                      "CREDICMS_PERC, CREDICMS_VLR, CREDICMS_BC, CREDICMS_TIPO, CREDICMS_CST, ORIG, MODBC, PICMS, VBC, VICMS, "
                      "NCM, COD_MVA, DEPTO, CONTROLE, VLRCRED_ADMITIDO, DATAENT_CONFIRM, DATABASE_ANTEC "
                      "FROM AUD_ENT001_ITENS ORDER BY CODIGO"),
-              (QStringList{"2|25|50||||0||00|12|6|50|3|0|0|3|12|50|6|10063021||0||||",
-                           "10|5|50||||0||40|||||40|0|||||34012090||0||||"}));
+              (QStringList{"2|25|50||||0||00|12|6|50|3|0|0|3|12|50|6|10063021||0||6||05/03/2024",
+                           "10|5|50||||0||40|||||40|0|||||34012090||0||||05/03/2024"}));
     EXPECT_TRUE(Listadas().isEmpty());
     EXPECT_EQ(dm.pool().Ocupados(), 0);
     EXPECT_EQ(dmxmlfb2->pool().Ocupados(), 0);

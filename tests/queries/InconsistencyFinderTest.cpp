@@ -1250,7 +1250,7 @@ TEST_F(CorrigeErros, AFailureOnTheSecondRowOfAnyCorrectionChangesNothing) {
         Sql(QStringLiteral("DELETE FROM ") + QLatin1String(t));
     const QString inicioAnterior = servico.Exerc.DATAINICIO;
     servico.Exerc.DATAINICIO = QStringLiteral("01/01/2024");
-    // Three notes of a sender of Santos, two with the distance row, none
+    // Four notes of a sender of Santos, two with the distance row, none
     // confirmed; two items with an origin CFOP that has its pair, a credit
     // not yet admitted and no anticipation base date; two orphan
     // sub-items; two products without taxation.
@@ -1260,7 +1260,7 @@ TEST_F(CorrigeErros, AFailureOnTheSecondRowOfAnyCorrectionChangesNothing) {
     Sql("DELETE FROM AUD_120_DISTA WHERE CODIGO = 921");
     Sql("INSERT INTO AUD_120_DISTA (CODIGO, ORIG_UF, ORIG_MUNIC, DEST_UF, DEST_MUNIC, COD_ITINERARIO, TEMPO_PERCURSO) "
         "VALUES (921, 'SP', 'SANTOS', 'QZ', 'CAPITAL QZ', 1, 48)");
-    for (const char* n : {"(81, 921)", "(82, 921)", "(83, NULL)"})
+    for (const char* n : {"(81, 921)", "(82, 921)", "(83, NULL)", "(84, NULL)"})
         Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODDISTA) VALUES ") + QLatin1String(n));
     Sql("UPDATE AUD_ENT000_NOTAS SET REMETENTE = 910, DATAEMISSAO = '2024-03-10'");
     Sql("INSERT INTO AUD_15_CONVERTE_CFOP (CFOP_ORIGEM, CFOP_DESTINO) VALUES (6102, 2102)");

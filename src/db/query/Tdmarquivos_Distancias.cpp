@@ -211,7 +211,10 @@ QStringList Tdmarquivos::AtribuiCodDistNotasEnt(fb::Transaction* tr) {
             lista1 << QStringLiteral("USING ( SELECT N.CODIGO FROM ") + AUD_ENT000_NOTAS + QStringLiteral(" N");
             lista1 << QStringLiteral("  INNER JOIN ") + AUD_04_EMIT_DESTIN + QStringLiteral(" E ON E.CODIGO = N.REMETENTE");
             lista1 << QStringLiteral("  WHERE UPPER( E.END_MUNICIPIO ) = UPPER( ") + Literal(munic) + QStringLiteral(" )");
-            lista1 << QStringLiteral("  AND UPPER( E.END_UF ) = UPPER( ") + Literal(uf) + QStringLiteral(" ) ) B");
+            lista1 << QStringLiteral("  AND UPPER( E.END_UF ) = UPPER( ") + Literal(uf) + QStringLiteral(" )");
+            // A note that holds the code already is left as it is.
+            lista1 << QStringLiteral("  AND N.CODDISTA IS DISTINCT FROM ") + consulta::InteiroSql(codigo) +
+                          QStringLiteral(" ) B");
             lista1 << QStringLiteral("ON ( B.CODIGO = A.CODIGO )");
             lista1 << QStringLiteral("WHEN MATCHED THEN");
             lista1 << QStringLiteral("UPDATE SET CODDISTA = ") + consulta::InteiroSql(codigo);
@@ -349,22 +352,27 @@ void Tdmarquivos::ComandoItens(fb::Transaction* tr, const QStringList& linhas) {
     }
 }
 
+// Each command writes only the items whose value changes: an item that
+// holds its value already, or whose new value would be the NULL it holds, is
+// not written again (every write leaves a record version behind, and these
+// run over every item of the audit after every transfer).
 void Tdmarquivos::AtribuiDataEntConfirmItens(fb::Transaction* tr) {
     ComandoItens(tr, {QStringLiteral("MERGE INTO ") + AUD_ENT001_ITENS + QStringLiteral(" A"),
                       QStringLiteral("USING ( SELECT CODIGO, DATAENT_CONFIRM DATAENT_CONFIRM_NOTA FROM ") +
                           AUD_ENT000_NOTAS + QStringLiteral(" ) B"),
-                      QStringLiteral("ON( B.CODIGO = A.CODIGONOTA )"), QStringLiteral("WHEN MATCHED THEN"),
+                      QStringLiteral("ON( B.CODIGO = A.CODIGONOTA )"),
+                      QStringLiteral("WHEN MATCHED AND A.DATAENT_CONFIRM IS DISTINCT FROM B.DATAENT_CONFIRM_NOTA THEN"),
                       QStringLiteral("UPDATE SET DATAENT_CONFIRM = DATAENT_CONFIRM_NOTA")});
 }
 
 void Tdmarquivos::AtribuiVlrCredAdmitido(fb::Transaction* tr) {
     ComandoItens(tr, {QStringLiteral("UPDATE ") + AUD_ENT001_ITENS, QStringLiteral("SET VLRCRED_ADMITIDO = CREDICMS_VLR"),
-                      QStringLiteral("WHERE VLRCRED_ADMITIDO IS NULL")});
+                      QStringLiteral("WHERE VLRCRED_ADMITIDO IS NULL AND CREDICMS_VLR IS NOT NULL")});
 }
 
 void Tdmarquivos::AtribuiDataBaseAntec(fb::Transaction* tr) {
     ComandoItens(tr, {QStringLiteral("UPDATE ") + AUD_ENT001_ITENS, QStringLiteral("SET DATABASE_ANTEC = DATAEMI"),
-                      QStringLiteral("WHERE DATABASE_ANTEC IS NULL")});
+                      QStringLiteral("WHERE DATABASE_ANTEC IS NULL AND DATAEMI IS NOT NULL")});
 }
 
 // ====================================================== transfer checks

@@ -9,6 +9,8 @@
 #include "records/GeralbrevantonInserts.h"
 #include "db/audit/RegistroObjetosAud.h"
 
+#include <QHash>
+
 namespace {
 
 class Distancias : public Auditoria {
@@ -181,7 +183,7 @@ TEST_F(Distancias, AFailureInAStepLeavesNotesDistancesAndFlagsAsTheyWere) {
     } casos[] = {
         {"MontaDistancias", "AUD_120_DISTA", "NEW.ORIG_UF = 'SE'", [&] { dm.MontaDistancias(); }, "'ARACAJU',"},
         {"AtribuiCodDistNotasEnt", "AUD_ENT000_NOTAS", "NEW.CODIGO = 5 AND NEW.CODDISTA IS NOT NULL",
-         [&] { dm.AtribuiCodDistNotasEnt(); }, "  AND UPPER( E.END_UF ) = UPPER( 'SE' ) ) B"},
+         [&] { dm.AtribuiCodDistNotasEnt(); }, "  AND UPPER( E.END_UF ) = UPPER( 'SE' )"},
         {"AtribuiDataEntConfirm", "AUD_ENT000_NOTAS", "NEW.CODIGO = 6", [&] { dm.AtribuiDataEntConfirm(); },
          "WHERE A.DATAENT_CONFIRM IS NULL AND A.DATAEMISSAO IS NOT NULL"},
     };
@@ -301,13 +303,25 @@ protected:
             "2, 1, '2020-01-01', '2020-03-10', '2020-03-05', 5.00, 2.50",  // everything set before
             "3, 2, '2020-02-02', NULL, NULL, NULL, NULL",  // note without date, item without credit
             "4, 99, '2020-03-03', '2020-03-01', NULL, 7.00, 0",  // no note; a zero admitted credit
+            "5, 1, '2020-03-11', NULL, NULL, NULL, NULL",  // nothing to change: the note's date, no emission, no credit
         };
         for (const char* i : itens)
             Sql(QStringLiteral("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, DATAENT_CONFIRM, DATAEMI, "
                                "DATABASE_ANTEC, CREDICMS_VLR, VLRCRED_ADMITIDO, COD_PROD_TRIB, EMIT_CNPJ_CPF) "
                                "VALUES (%1, 0, 0)")
                     .arg(QLatin1String(i)));
+        for (const QString& l : Consulta("SELECT CODIGO, RDB$RECORD_VERSION FROM AUD_ENT001_ITENS"))
+            insercao_.insert(l.section('|', 0, 0), l.section('|', 1));
     }
+    // The codes of the items whose row is still the version the fixture
+    // inserted (the transaction that wrote it).
+    QStringList NaoEscritos() {
+        QStringList r;
+        for (const QString& l : Consulta("SELECT CODIGO, RDB$RECORD_VERSION FROM AUD_ENT001_ITENS ORDER BY CODIGO"))
+            if (insercao_.value(l.section('|', 0, 0)) == l.section('|', 1)) r << l.section('|', 0, 0);
+        return r;
+    }
+    QHash<QString, QString> insercao_;
     QStringList ItensGravados() {
         return Consulta("SELECT CODIGO, DATAENT_CONFIRM, DATABASE_ANTEC, VLRCRED_ADMITIDO FROM AUD_ENT001_ITENS "
                         "ORDER BY CODIGO");
@@ -322,13 +336,19 @@ TEST_F(CompletaItens, ItemsFollowTheirNoteAndFillOnlyEmptyCreditsAndBaseDates) {
     // The confirmed date is the note's, also an empty one; an item without a
     // note keeps its own.
     const QStringList esperado = {"1|11/03/2020|10/03/2020|18", "2|11/03/2020|05/03/2020|2,5", "3|||",
-                                  "4|03/03/2020|01/03/2020|0"};
+                                  "4|03/03/2020|01/03/2020|0", "5|11/03/2020||"};
     EXPECT_EQ(ItensGravados(), esperado);
-    // The other names run the same commands; nothing is left to change.
+    // Item 5 changed in nothing (its note's date, NULL for NULL), and was
+    // not written.
+    EXPECT_EQ(NaoEscritos(), QStringList{"5"});
+    // The other names run the same commands; nothing is left to change, and
+    // no item is written again.
+    const QStringList versoes = Consulta("SELECT CODIGO, RDB$RECORD_VERSION FROM AUD_ENT001_ITENS ORDER BY CODIGO");
     dm.PassaDataEntConfirmItens();
     dm.AtribuiCredAdmitidoItens();
     dm.AtribuiDataBaseAntec();
     EXPECT_EQ(ItensGravados(), esperado);
+    EXPECT_EQ(Consulta("SELECT CODIGO, RDB$RECORD_VERSION FROM AUD_ENT001_ITENS ORDER BY CODIGO"), versoes);
     EXPECT_TRUE(relatos.empty());
 }
 
@@ -341,11 +361,11 @@ TEST_F(CompletaItens, InTheCallersUnitTheCommandsGoWithIt) {
     dm.AtribuiDataBaseAntec(&tr);
     tr.Rollback();
     EXPECT_EQ(ItensGravados(), (QStringList{"1|||", "2|01/01/2020|05/03/2020|2,5", "3|02/02/2020||",
-                                            "4|03/03/2020||0"}));
+                                            "4|03/03/2020||0", "5|11/03/2020||"}));
 
     // A failing command is shown with its lines and raised.
     Sql("CREATE EXCEPTION E_TESTE 'falha colocada pelo teste'");
-    Falha("AUD_ENT001_ITENS", "NEW.CODIGO = 3");
+    Falha("AUD_ENT001_ITENS", "NEW.CODIGO = 1");
     fb::Transaction tr2(aud);
     tr2.StartTransaction();
     const QString erro = Erro([&] { dm.AtribuiDataBaseAntec(&tr2); });
@@ -354,7 +374,8 @@ TEST_F(CompletaItens, InTheCallersUnitTheCommandsGoWithIt) {
     EXPECT_TRUE(erro.contains("falha colocada pelo teste")) << erro;
     ASSERT_EQ(relatos.size(), 1u);
     EXPECT_EQ(relatos[0].linhas,
-              (QStringList{"UPDATE AUD_ENT001_ITENS", "SET DATABASE_ANTEC = DATAEMI", "WHERE DATABASE_ANTEC IS NULL"}));
+              (QStringList{"UPDATE AUD_ENT001_ITENS", "SET DATABASE_ANTEC = DATAEMI",
+                           "WHERE DATABASE_ANTEC IS NULL AND DATAEMI IS NOT NULL"}));
 }
 
 // ====================================================== transfer checks
