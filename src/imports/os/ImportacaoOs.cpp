@@ -182,7 +182,9 @@ void ImportacaoOs::Executa() {
                 Resumo.interrompida = true;
                 throw std::runtime_error("cancelada");
             }
-            const QString segundos = QString::number(double(relogio.elapsed()) / 1000.0, 'f', 1);
+            // Seconds as the summary's reader writes them: "22,4".
+            const QString segundos =
+                QString::number(double(relogio.elapsed()) / 1000.0, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
             Resumo.log << (Resumo.limpezaDevida.isEmpty()
                                ? QStringLiteral("importação interrompida antes (%1): o que ela deixou foi limpo em %2 s")
                                      .arg(reserva.Interrompida, segundos)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <QFile>
 
 namespace {
@@ -62,6 +64,9 @@ TEST(OsPrograms, TheImportEndsAfterAKilledRunWhileAWriteIsKeptOpen) {
         EXPECT_TRUE(r.Gravada()) << r.falha.toStdString();
         EXPECT_TRUE(r.interrompidaAntes.startsWith(S("arquivo MORTO.TXT"))) << r.interrompidaAntes.toStdString();
         EXPECT_TRUE(r.log.join('\n').contains(S("OS_CADIMPORTA: outra gravação aberta nesta tabela")))
+            << r.log.join('\n').toStdString();
+        // The cleanup's seconds with a decimal comma.
+        EXPECT_TRUE(r.log.join('\n').contains(QRegularExpression(S("limpeza parcial em \\d+,\\d s;"))))
             << r.log.join('\n').toStdString();
         EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM LOTES_EM_CURSO")), S("0"));
         EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_INACTIVE = 1")),
