@@ -203,6 +203,15 @@ const char* kOrgao =
 const char* kUsuario =
     "INSERT INTO AA002_CADUSUARIOS (CODIGO, NOME, FUNCAO, CADASTRO) VALUES (903, 'MARIA AUDITORA', 'AUDITORA FISCAL', "
     "30099)";
+// An office and a user of long names, as a state's own are.
+const char* kOrgaoNomesLongos =
+    "INSERT INTO AA001_CADORGAOS (CODIGO, QUZ, QUZ_ABREV, MURZA, MURZA_ABREV, RESUMIDO, TITULAR_NOME, TITULAR_FUNCAO, "
+    "REPART_INTIMA, CIDADE, UF) VALUES (8, 'SECRETARIA DE ESTADO DA FAZENDA E DO PLANEJAMENTO DO TOCANTINS', 'SEFAZ', "
+    "'INSPETORIA REGIONAL DE FISCALIZACAO DE MERCADORIAS EM TRANSITO', 'INFIS', 'INFIS/SEFAZ', 'JOANA D''ARC', "
+    "'INSPETORA', 'INFIS - SALA 2', 'PALMAS', 'TO')";
+const char* kUsuarioNomeLongo =
+    "INSERT INTO AA002_CADUSUARIOS (CODIGO, NOME, FUNCAO, CADASTRO) VALUES (904, "
+    "'MARIA APARECIDA DOS SANTOS FERREIRA DE OLIVEIRA', 'AUDITORA FISCAL DA RECEITA ESTADUAL - CLASSE ESPECIAL', 30100)";
 
 }  // namespace
 
@@ -855,11 +864,15 @@ TEST(MainWindowSettings, TheHomeStateOfTheSettingsFileSeedsTheRoutesAndAnUnusabl
 }
 
 // A new user's first steps, as on a laptop screen, in a program folder 100
-// characters deep: ENTRAR, the office and the user, the audits page, and the
-// audit selection with a company, an establishment and an exercise each
-// added through its "Adiciona" form, then "Confirma". At every step the
-// window in front lies within the screen with every button reachable, and
-// the window guard of the test program sees no window past the edge.
+// characters deep: ENTRAR, the office and the user (of long names), the
+// audits page, and the audit selection with a company, an establishment and
+// an exercise each added through its "Adiciona" form, then "Confirma"; the
+// first AUDITAR with its CFOP-conversion warning, the workbench home, the
+// emitters register's "Altera" and the import windows; back on the main
+// window, the companies' databases of the unified anticipations. At every
+// step the window in front lies within the screen with every button
+// reachable, the buttons the user presses on the screen, and the window
+// guard of the test program sees no window past the edge.
 TEST(PercursoDoNovoUsuario, EveryWindowOnTheWayFitsTheScreen) {
     if (!testsupport::TelaDoTeste().isValid()) GTEST_SKIP() << "run on a screen of a set size by PercursoDoNovoUsuarioNasTelas";
     testsupport::TempFolder base;
@@ -884,18 +897,18 @@ TEST(PercursoDoNovoUsuario, EveryWindowOnTheWayFitsTheScreen) {
         confere(&w, QStringLiteral("órgão"));
         // (The first start tells the database it made; nothing is told after.)
         p.dialogos.clear();
-        p.executa(kOrgao);
-        p.executa(kUsuario);
+        p.executa(kOrgaoNomesLongos);
+        p.executa(kUsuarioNomeLongo);
         w.DefineSeletores(
             [&] {
                 TInfOrgao o;
                 fb::Query q(p.apl->db, &p.apl->tr);
-                q.SQL() << "SELECT * FROM AA001_CADORGAOS WHERE CODIGO = 7";
+                q.SQL() << "SELECT * FROM AA001_CADORGAOS WHERE CODIGO = 8";
                 q.Open();
                 o.CarregaDados(q);
                 return o;
             },
-            [&] { return p.arq->AaObtemDadosCadUsuario("903"); });
+            [&] { return p.arq->AaObtemDadosCadUsuario("904"); });
         w.Button45->click();
         w.Button47->click();
         confere(&w, QStringLiteral("usuário"));
