@@ -1118,6 +1118,7 @@ TEST(PercursoDoNovoUsuario, EveryWindowOnTheWayFitsTheScreen) {
             bancada.hide();
             return int(QDialog::Rejected);
         };
+        for (QPushButton* b : {w.Button27, w.BitBtn10}) naTela(b, QStringLiteral("auditoria escolhida"));
         vigia.start();
         da(QStringLiteral("AUDITAR"), [&] { pressiona(&w, QStringLiteral("Button27")); });
         vigia.stop();
