@@ -980,7 +980,9 @@ TEST(PercursoDoNovoUsuario, EveryWindowOnTheWayFitsTheScreen) {
             vistas << j;
             abertas << classe(j);
             const QString nome = passo + QStringLiteral(", ") + classe(j);
-            confere(j, nome);
+            // On each of its pages.
+            QApplication::processEvents();
+            for (const QString& f : testsupport::FalhasEmCadaAba(j)) falhas << nome + QStringLiteral(": ") + f;
             auto a = passosDaJanela.find(classe(j));
             if (a == passosDaJanela.end()) a = passosDaJanela.find(QStringLiteral("*"));
             if (a != passosDaJanela.end()) a->second(j);
