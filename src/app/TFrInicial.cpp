@@ -140,6 +140,8 @@ QGroupBox* GrupoValores(QWidget* parent, const QString& titulo, const QStringLis
     for (int i = 0; i < rotulos.size(); ++i) {
         QLabel* v = Rotulo(g, nomes.value(i));
         v->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // A long name wraps instead of widening the window.
+        v->setWordWrap(true);
         QFont fb = v->font();
         fb.setBold(true);
         v->setFont(fb);
@@ -356,11 +358,11 @@ void TFrInicial::constroiPaginaMenu() {
         f.setBold(true);
         f.setPointSize(f.pointSize() + 2);
         x->setFont(f);
+        x->setWordWrap(true);
     }
-    topo->addWidget(Label7);
+    topo->addWidget(Label7, 1);
     topo->addSpacing(30);
-    topo->addWidget(Label8);
-    topo->addStretch(1);
+    topo->addWidget(Label8, 1);
     l->addLayout(topo);
 
     auto* dados = new QHBoxLayout;

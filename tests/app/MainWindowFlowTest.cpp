@@ -13,7 +13,12 @@
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "common/TFrMensBrevanton2.h"
+#include "audit/TFrAuditorias.h"
 #include "audit/TFrSelServico.h"
+#include "db/audit/Tdmdbemp.h"
+#include "db/query/Tdmarquivos.h"
+#include "registers/TFrCadastros.h"
+#include "ui/Dialogs.h"
 #include "imports/zuf/TFrImportaZufApl.h"
 #include "db/application/Tdmdbapl.h"
 #include "db/query/Tdmarquivosapl.h"
@@ -35,13 +40,16 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QDialog>
+#include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -49,7 +57,9 @@
 #include <ostream>
 
 #include <csignal>
+#include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 
 // Text of the source (UTF-8) as a QString.
@@ -193,6 +203,15 @@ const char* kOrgao =
 const char* kUsuario =
     "INSERT INTO AA002_CADUSUARIOS (CODIGO, NOME, FUNCAO, CADASTRO) VALUES (903, 'MARIA AUDITORA', 'AUDITORA FISCAL', "
     "30099)";
+// An office and a user of long names, as a state's own are.
+const char* kOrgaoNomesLongos =
+    "INSERT INTO AA001_CADORGAOS (CODIGO, QUZ, QUZ_ABREV, MURZA, MURZA_ABREV, RESUMIDO, TITULAR_NOME, TITULAR_FUNCAO, "
+    "REPART_INTIMA, CIDADE, UF) VALUES (8, 'SECRETARIA DE ESTADO DA FAZENDA E DO PLANEJAMENTO DO TOCANTINS', 'SEFAZ', "
+    "'INSPETORIA REGIONAL DE FISCALIZACAO DE MERCADORIAS EM TRANSITO', 'INFIS', 'INFIS/SEFAZ', 'JOANA D''ARC', "
+    "'INSPETORA', 'INFIS - SALA 2', 'PALMAS', 'TO')";
+const char* kUsuarioNomeLongo =
+    "INSERT INTO AA002_CADUSUARIOS (CODIGO, NOME, FUNCAO, CADASTRO) VALUES (904, "
+    "'MARIA APARECIDA DOS SANTOS FERREIRA DE OLIVEIRA', 'AUDITORA FISCAL DA RECEITA ESTADUAL - CLASSE ESPECIAL', 30100)";
 
 }  // namespace
 
@@ -845,11 +864,15 @@ TEST(MainWindowSettings, TheHomeStateOfTheSettingsFileSeedsTheRoutesAndAnUnusabl
 }
 
 // A new user's first steps, as on a laptop screen, in a program folder 100
-// characters deep: ENTRAR, the office and the user, the audits page, and the
-// audit selection with a company, an establishment and an exercise each
-// added through its "Adiciona" form, then "Confirma". At every step the
-// window in front lies within the screen with every button reachable, and
-// the window guard of the test program sees no window past the edge.
+// characters deep: ENTRAR, the office and the user (of long names), the
+// audits page, and the audit selection with a company, an establishment and
+// an exercise each added through its "Adiciona" form, then "Confirma"; the
+// first AUDITAR with its CFOP-conversion warning, the workbench home, the
+// emitters register's "Altera" and the import windows; back on the main
+// window, the companies' databases of the unified anticipations. At every
+// step the window in front lies within the screen with every button
+// reachable, the buttons the user presses on the screen, and the window
+// guard of the test program sees no window past the edge.
 TEST(PercursoDoNovoUsuario, EveryWindowOnTheWayFitsTheScreen) {
     if (!testsupport::TelaDoTeste().isValid()) GTEST_SKIP() << "run on a screen of a set size by PercursoDoNovoUsuarioNasTelas";
     testsupport::TempFolder base;
@@ -867,23 +890,25 @@ TEST(PercursoDoNovoUsuario, EveryWindowOnTheWayFitsTheScreen) {
     {
         Programa p;
         TFrInicial& w = *p.janela;
+        // As the program shows it.
+        w.showMaximized();
         confere(&w, QStringLiteral("início"));
         p.entra();
         confere(&w, QStringLiteral("órgão"));
         // (The first start tells the database it made; nothing is told after.)
         p.dialogos.clear();
-        p.executa(kOrgao);
-        p.executa(kUsuario);
+        p.executa(kOrgaoNomesLongos);
+        p.executa(kUsuarioNomeLongo);
         w.DefineSeletores(
             [&] {
                 TInfOrgao o;
                 fb::Query q(p.apl->db, &p.apl->tr);
-                q.SQL() << "SELECT * FROM AA001_CADORGAOS WHERE CODIGO = 7";
+                q.SQL() << "SELECT * FROM AA001_CADORGAOS WHERE CODIGO = 8";
                 q.Open();
                 o.CarregaDados(q);
                 return o;
             },
-            [&] { return p.arq->AaObtemDadosCadUsuario("903"); });
+            [&] { return p.arq->AaObtemDadosCadUsuario("904"); });
         w.Button45->click();
         w.Button47->click();
         confere(&w, QStringLiteral("usuário"));
@@ -938,6 +963,187 @@ TEST(PercursoDoNovoUsuario, EveryWindowOnTheWayFitsTheScreen) {
         EXPECT_EQ(w.LabelEstDescricao->text(), "LOJA CENTRO");
         confere(&w, QStringLiteral("auditoria escolhida"));
         EXPECT_TRUE(p.dialogos.messages().isEmpty()) << p.dialogos.messages().join(" | ").toStdString();
+
+        // Every window that comes on the screen over the step in hand (a
+        // modal one while it is in front) is checked as it shows, has its
+        // own step run when it has one (by class name; "*" for any), and is
+        // closed as Esc closes it.
+        QString passo;
+        QStringList abertas;
+        QList<QPointer<QWidget>> vistas;
+        QList<QWidget*> mantidas{&w};
+        std::map<QString, std::function<void(QWidget*)>> passosDaJanela;
+        const auto classe = [](const QWidget* j) {
+            return QString::fromLatin1(j->metaObject()->className()).section(QStringLiteral("::"), -1);
+        };
+        const auto visita = [&](QWidget* j) {
+            vistas << j;
+            abertas << classe(j);
+            const QString nome = passo + QStringLiteral(", ") + classe(j);
+            // On each of its pages.
+            QApplication::processEvents();
+            for (const QString& f : testsupport::FalhasEmCadaAba(j)) falhas << nome + QStringLiteral(": ") + f;
+            auto a = passosDaJanela.find(classe(j));
+            if (a == passosDaJanela.end()) a = passosDaJanela.find(QStringLiteral("*"));
+            if (a != passosDaJanela.end()) a->second(j);
+            for (int i = 0; i < 8 && j->isVisible(); ++i) {
+                if (auto* d = qobject_cast<QDialog*>(j)) d->reject();
+                else j->close();
+            }
+            if (!j->isVisible()) vistas.removeAll(j);
+        };
+        QTimer vigia;
+        vigia.setInterval(5);
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (m && !mantidas.contains(m) && !vistas.contains(m)) visita(m);
+        });
+        // A step the user takes: what it opens is checked; the windows it
+        // showed without a modal loop are checked after it.
+        const auto da = [&](const QString& nome, const std::function<void()>& acao) {
+            passo = nome;
+            abertas.clear();
+            QList<QWidget*> antes;
+            for (QWidget* j : QApplication::topLevelWidgets())
+                if (j->isVisible()) antes << j;
+            try {
+                acao();
+            } catch (const std::exception& e) {
+                falhas << nome + QStringLiteral(": exceção: ") + QString::fromUtf8(e.what());
+            }
+            for (QWidget* j : QApplication::topLevelWidgets())
+                if (j->isVisible() && !antes.contains(j) && !mantidas.contains(j) && !vistas.contains(j)) visita(j);
+        };
+        // A button the user must press: shown, and within the screen (the
+        // window's check scrolls to it).
+        const auto pressiona = [&](QWidget* janela, const QString& nome) {
+            auto* b = janela->findChild<QPushButton*>(nome);
+            if (!b || !b->isVisible()) {
+                falhas << passo + QStringLiteral(": o botão %1 não está à vista").arg(nome);
+                return;
+            }
+            confere(janela, passo + QStringLiteral(", antes de ") + b->text());
+            b->click();
+        };
+        // A button that lies on the screen as the window stands, with no
+        // scrolling.
+        const auto naTela = [&](QPushButton* b, const QString& onde) {
+            const QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
+            if (!b->isVisible() || !b->screen()->availableGeometry().contains(r))
+                falhas << QStringLiteral("%1: \"%2\" em x %3-%4, y %5-%6, fora da tela")
+                              .arg(onde, b->text())
+                              .arg(r.left())
+                              .arg(r.right())
+                              .arg(r.top())
+                              .arg(r.bottom());
+        };
+
+        // AUDITAR: the audit database made, its CFOP-conversion warning,
+        // the workbench on its home page.
+        Tdmarquivos consultas;
+        dmarquivos = &consultas;
+        TFrAuditorias bancada;
+        FrAuditorias = &bancada;
+        mantidas << &bancada;
+        QString avisoCfop;
+        bancada.MostraModal = [&] {
+            bancada.show();
+            for (const auto& d : p.dialogos.shown())
+                if (d.kind == ui::ScriptedDialogs::Kind::Message && d.text.startsWith(QStringLiteral("CFOP de origem")))
+                    avisoCfop = d.text;
+            // The warning, as the program's own boxes show it.
+            if (!avisoCfop.isEmpty()) {
+                passosDaJanela[QStringLiteral("*")] = [&](QWidget* caixa) {
+                    QPushButton* ok = nullptr;
+                    for (QPushButton* b : caixa->findChildren<QPushButton*>())
+                        if (b->text() == QLatin1String("OK")) ok = b;
+                    if (ok) naTela(ok, QStringLiteral("aviso de CFOP"));
+                    else falhas << QStringLiteral("aviso de CFOP: a caixa não tem \"OK\"");
+                };
+                da(QStringLiteral("aviso de CFOP"), [&] {
+                    ui::QtDialogs().Message(avisoCfop, QStringLiteral("ATENCAO"), ui::Dialogs::Icon::Warning);
+                });
+                passosDaJanela.clear();
+                EXPECT_EQ(abertas.size(), 1) << abertas.join(' ').toStdString();
+            }
+            passo = QStringLiteral("bancada");
+            confere(&bancada, QStringLiteral("bancada, início"));
+            EXPECT_EQ(bancada.PageControl1->ActivePage()->objectName(), "TabSheet6");
+
+            // The emitters' register and its "Altera" on an emitter.
+            Dmdbemp().EnviaComandoDb(QStringLiteral(
+                "INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, CNPJ, NOME, END_MUNICIPIO, END_UF) "
+                "VALUES (10, 290001, 11111111000191, 'FORNECEDOR DE PALMAS', 'PALMAS', 'TO')"));
+            passosDaJanela[QStringLiteral("TFrCadastros")] = [&](QWidget* j) {
+                auto* c = static_cast<TFrCadastros*>(j);
+                if (c->DBGrid27->DataSet()) c->DBGrid27->DataSet()->Locate(QStringLiteral("CODIGO"), 10);
+                pressiona(c, QStringLiteral("Button5"));
+                confere(c, QStringLiteral("emitentes, Altera"));
+            };
+            da(QStringLiteral("emitentes"),
+               [&] { bancada.AcaoMenu(QStringLiteral("CadastrodeEmitentesDestinatarios1Click"))->trigger(); });
+            EXPECT_TRUE(abertas.contains(QStringLiteral("TFrCadastros"))) << abertas.join(' ').toStdString();
+            passosDaJanela.clear();
+
+            // The import windows, as the workbench's menu "Importações"
+            // and the pages it shows open them.
+            const struct {
+                const char* entrada;
+                const char* botao;   // the button of the page the entry shows
+                const char* janela;  // the window it opens
+            } importacoes[] = {
+                {"ImportaXMLs1Click", nullptr, "TFrIniDllXmlNfe2"},
+                {"ImportaSintegra1Click", "Button32", "TFrIniImportaSintegra"},
+                {"ECFTDM1Click", "Button49", "TFrIniImportaECF"},
+                {"ImportaZUF1Click", nullptr, "TFrImportaZufApl"},
+                {"ImportaOS1Click", nullptr, "TFrImportaOs"},
+            };
+            for (const auto& imp : importacoes) {
+                QAction* acao = bancada.AcaoMenu(QLatin1String(imp.entrada));
+                if (!acao || !acao->isEnabled()) {
+                    falhas << QStringLiteral("a entrada %1 não se usa").arg(QLatin1String(imp.entrada));
+                    continue;
+                }
+                QStringList doPasso;
+                da(QLatin1String(imp.janela), [&] {
+                    acao->trigger();
+                    if (imp.botao) {
+                        confere(&bancada, QStringLiteral("página de ") + QLatin1String(imp.janela));
+                        pressiona(&bancada, QLatin1String(imp.botao));
+                    }
+                    doPasso = abertas;
+                });
+                doPasso << abertas;
+                EXPECT_TRUE(doPasso.contains(QLatin1String(imp.janela))) << imp.entrada << ": " << doPasso.join(' ').toStdString();
+                bancada.MostraPaginaPrincipal();
+            }
+            bancada.hide();
+            return int(QDialog::Rejected);
+        };
+        for (QPushButton* b : {w.Button27, w.BitBtn10}) naTela(b, QStringLiteral("auditoria escolhida"));
+        vigia.start();
+        da(QStringLiteral("AUDITAR"), [&] { pressiona(&w, QStringLiteral("Button27")); });
+        vigia.stop();
+        EXPECT_FALSE(avisoCfop.isEmpty()) << p.dialogos.messages().join(" | ").toStdString();
+        FrAuditorias = nullptr;
+        dmarquivos = nullptr;
+
+        // The companies' databases for the unified anticipations, from the
+        // menu page, the audit just made among them.
+        passo = QStringLiteral("auditorias, depois da bancada");
+        pressiona(&w, QStringLiteral("BitBtn10"));
+        ASSERT_EQ(w.PaginaAtual(), "TabSheet8_4");
+        passo = QStringLiteral("menu, depois da auditoria");
+        for (QPushButton* b : {w.ButtonAuditorias, w.BitBtn11, w.Button71}) naTela(b, passo);
+        pressiona(&w, QStringLiteral("Button71"));
+        EXPECT_GT(w.ListBox1->count(), 0);
+        passo = QStringLiteral("Calculos Antecipações - Método Unificado");
+        confere(&w, passo);
+        for (QPushButton* b : {w.Button91, w.BitBtn16}) naTela(b, passo);
+        w.PageControl7_1->setActivePage(w.TabSheet7_1_1);
+        confere(&w, passo + QStringLiteral(", pastas"));
+        naTela(w.BitBtn16, passo + QStringLiteral(", pastas"));
+        pressiona(&w, QStringLiteral("BitBtn16"));
     }
     qputenv("BREVANTON_PASTA_APLICACAO", anterior);
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join('\n').toStdString();
