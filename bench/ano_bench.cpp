@@ -6,7 +6,13 @@
 // resident memory, the bytes written to the disk, the peak of the engine's
 // temporary files and the audit database's size after it; then the year's
 // totals as the program gives them beside the same totals summed from the
-// files by code of their own, each marked "=" when equal. A figure the
+// files by code of their own, each marked "=" when equal. Beside the bytes
+// written (write_bytes) each step prints the bytes it handed to write calls
+// (wchar): the disk gets no more file data than the smaller of the two, and
+// on a kernel whose page cache keeps files in large folios write_bytes
+// counts a whole folio for each page written into a clean one
+// (PercursoAno.h), so the year's bound is also given from the smaller of
+// each step's two figures. A figure the
 // program computes without some notes says which: the entry notes from a
 // state with no route into the home state have no confirmed entry date, and
 // the notes that arrive after 31 December fall in the next year. Goals: no
@@ -22,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -79,25 +86,32 @@ void Ano(benchmark::State& state) {
             std::printf("files summed apart in %.1f s\n\n", double(relogio.elapsed()) / 1000.0);
 
             percursoano::Percurso percurso(Raiz().path() + QStringLiteral("/ano"), Raiz().path() + QStringLiteral("/tmp"));
-            std::printf("  %-28s %10s %12s %12s %12s %12s\n", "step", "seconds", "peak MB", "written MB", "temp MB",
-                        "audit MB");
+            std::printf("  %-28s %10s %12s %12s %12s %12s %12s\n", "step", "seconds", "peak MB", "written MB",
+                        "handed MB", "temp MB", "audit MB");
             percurso.Executa({QString::fromStdString(pastaXml + "/" + anoatacadista::kPastaEntradas),
                               QString::fromStdString(pastaXml + "/" + anoatacadista::kPastaSaidas)},
                              QString::fromStdString(sintegra), [](const percursoano::Medida& m) {
-                                 std::printf("  %-28s %10.2f %12.1f %12.1f %12.1f %12.1f\n",
+                                 std::printf("  %-28s %10.2f %12.1f %12.1f %12.1f %12.1f %12.1f\n",
                                              m.passo.toStdString().c_str(), m.segundos, double(m.picoMemoriaKb) / 1024.0,
-                                             Mb(m.bytesEscritos), Mb(m.picoTemporarios), Mb(m.tamanhoBanco));
+                                             Mb(m.bytesEscritos), Mb(m.bytesEntregues), Mb(m.picoTemporarios),
+                                             Mb(m.tamanhoBanco));
                                  std::fflush(stdout);
                              });
             double total = 0;
-            int64_t escritos = 0;
+            int64_t escritos = 0, entregues = 0, limite = 0;
             for (const percursoano::Medida& m : percurso.medidas) {
                 total += m.segundos;
                 escritos += m.bytesEscritos;
+                entregues += m.bytesEntregues;
+                limite += std::min(m.bytesEscritos, m.bytesEntregues);
             }
             const int64_t banco = percurso.medidas.empty() ? 0 : percurso.medidas.back().tamanhoBanco;
-            std::printf("  %-28s %10.2f %12s %12.1f %12s %12.1f  (written %.2f times the audit)\n", "year", total, "",
-                        Mb(escritos), "", Mb(banco), banco ? double(escritos) / double(banco) : 0.0);
+            const auto vezes = [banco](int64_t b) { return banco ? double(b) / double(banco) : NAN; };
+            std::printf("  %-28s %10.2f %12s %12.1f %12.1f %12s %12.1f\n", "year", total, "", Mb(escritos),
+                        Mb(entregues), "", Mb(banco));
+            std::printf("  written %.2f times the audit, handed to write calls %.2f times; the disk got at most "
+                        "%.1f MB of file data (the smaller figure of each step), %.2f times the audit\n",
+                        vezes(escritos), vezes(entregues), Mb(limite), vezes(limite));
 
             const percursoano::Figuras& f = percurso.figuras;
             const anoatacadista::Soma noAno = t.EntradasNoAno();
@@ -148,11 +162,12 @@ void Ano(benchmark::State& state) {
             // Goals: every figure the files' own; the year written at most
             // five times its audit database.
             bench::Meta("Ano/totais", "figures unequal", double(diferencas), bench::Sentido::NoMaximo, 0);
-            bench::Meta("Ano/escrita", "written / audit", banco ? double(escritos) / double(banco) : NAN,
-                        bench::Sentido::NoMaximo, 5.0);
+            bench::Meta("Ano/escrita", "written / audit", vezes(escritos), bench::Sentido::NoMaximo, 5.0);
+            bench::Meta("Ano/escrita_limite", "at most written / audit", vezes(limite), bench::Sentido::NoMaximo, 5.0);
             state.counters["notas"] = double(notas);
             state.counters["segundos"] = total;
             state.counters["escrito_por_banco"] = banco ? double(escritos) / double(banco) : 0.0;
+            state.counters["limite_por_banco"] = banco ? double(limite) / double(banco) : 0.0;
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());
             break;

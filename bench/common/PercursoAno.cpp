@@ -59,15 +59,21 @@ int64_t Status(const char* nome) {
     return 0;
 }
 
-// write_bytes of /proc/self/io: what this process sent to the disk.
-int64_t BytesEscritos() {
+// A line "name: value" of /proc/self/io.
+int64_t Io(const char* chave) {
     std::ifstream f("/proc/self/io");
     std::string nome;
     int64_t v = 0;
     while (f >> nome >> v)
-        if (nome == "write_bytes:") return v;
+        if (nome == chave) return v;
     return 0;
 }
+
+// write_bytes: the page cache's count of what this process made dirty.
+int64_t BytesEscritos() { return Io("write_bytes:"); }
+
+// wchar: the bytes this process handed to write calls.
+int64_t BytesEntregues() { return Io("wchar:"); }
 
 int64_t TamanhoPasta(const QString& pasta) {
     int64_t t = 0;
@@ -203,6 +209,7 @@ void Percurso::Executa(const QStringList& pastasXml, const QString& arquivoSinte
             limpa << "5";
         }
         const int64_t escritosAntes = BytesEscritos();
+        const int64_t entreguesAntes = BytesEntregues();
         QElapsedTimer relogio;
         relogio.start();
         Medida m;
@@ -215,6 +222,7 @@ void Percurso::Executa(const QStringList& pastasXml, const QString& arquivoSinte
         m.segundos = double(relogio.nsecsElapsed()) / 1e9;
         m.picoMemoriaKb = Status("VmHWM");
         m.bytesEscritos = BytesEscritos() - escritosAntes;
+        m.bytesEntregues = BytesEntregues() - entreguesAntes;
         const auto& mostrados = e.dialogos.shown();
         for (; e.vistos < mostrados.size(); ++e.vistos)
             f.avisos << nome + QStringLiteral(": ") + mostrados.at(e.vistos).text;

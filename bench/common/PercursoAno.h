@@ -30,6 +30,15 @@ struct Medida {
     double segundos = 0;
     int64_t picoMemoriaKb = 0;    // VmHWM during the step (reset before it)
     int64_t bytesEscritos = 0;    // write_bytes of /proc/self/io during the step
+    // wchar of /proc/self/io during the step: the bytes handed to write
+    // calls. The disk gets no more file data than this (pages changed
+    // through a mapping apart: the engine's lock table, a few megabytes),
+    // nor more than write_bytes; where the page cache holds a file in large
+    // folios, a
+    // write into a clean folio counts the whole folio in write_bytes (a
+    // 16 KB page written with forced writes can count a megabyte), so
+    // write_bytes can then be many times what was written.
+    int64_t bytesEntregues = 0;
     int64_t picoTemporarios = 0;  // largest size of the temporary folder seen during the step
     int64_t tamanhoBanco = 0;     // the audit database's file after the step
 };
