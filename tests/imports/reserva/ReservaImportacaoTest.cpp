@@ -1275,7 +1275,7 @@ namespace {
 
 // Orders enough for every step of a cleanup of the first table (each
 // twin's build, the read, each rebuild) to last longer than a stop may.
-constexpr int kGrandes = 5000000;
+constexpr int kGrandes = 10000000;
 
 // The two tables, the first with linhas more live rows (written with its
 // plain and unique indexes off, made active after), and the mark of a run
@@ -1350,8 +1350,9 @@ TEST_F(Reserva, ACancelAtAnyMomentOfACleanupEndsItWithinTwoSecondsWithEveryKeyEn
             relogio.start();
             cancela = true;
             const bool terminou = limpeza.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
-            EXPECT_TRUE(terminou) << "still running 2 s after the stop";
             limpeza.get();
+            EXPECT_TRUE(terminou) << "still running 2 s after the stop; it ended " << relogio.elapsed()
+                                  << " ms after it";
         }
         EXPECT_EQ(ChavesNaoImpostas(p), "");
         {
