@@ -419,9 +419,27 @@ TEST_F(Controles, ARefusedTextMendedInTheControlIsTheOneThatPosts) {
     QTest::keyClick(&nome, Qt::Key_Backspace);
     Teclas(&nome, "b");
     EXPECT_EQ(t.FieldByName("Nome").AsString(), "ana b");
+    // Two controls refused: the one mended leaves the other's refusal held.
+    texto.moveCursor(QTextCursor::End);
+    Teclas(&texto, QString::fromUtf8("Ω"));
+    QFocusEvent saida(QEvent::FocusOut);
+    QCoreApplication::sendEvent(&texto, &saida);
+    ASSERT_EQ(dialogos.messages().size(), 2);
+    nome.end(false);
+    Teclas(&nome, QString::fromUtf8("Ω"));
+    emit nome.editingFinished();
+    ASSERT_EQ(dialogos.messages().size(), 3);
+    QTest::keyClick(&nome, Qt::Key_Backspace);
+    EXPECT_EQ(t.FieldByName("Nome").AsString(), "ana b");
+    nav.BtnClick(ui::DBNavigator::Post);
+    EXPECT_TRUE(t.Editing()) << "the memo's refused text is still out of the row";
+    ASSERT_EQ(dialogos.messages().size(), 4);
+    EXPECT_EQ(dialogos.messages().back(), dialogos.messages().at(1)) << "refused with the memo's words";
+    texto.moveCursor(QTextCursor::End);
+    QTest::keyClick(&texto, Qt::Key_Backspace);
     nav.BtnClick(ui::DBNavigator::Post);
     EXPECT_FALSE(t.Editing());
-    EXPECT_EQ(dialogos.messages().size(), 1) << dialogos.messages().join(" / ").toStdString();
+    EXPECT_EQ(dialogos.messages().size(), 4) << dialogos.messages().join(" / ").toStdString();
     EXPECT_EQ(t.FieldByName("Nome").AsString(), "ana b");
     EXPECT_EQ(t.FieldByName("Tamanho").AsInteger(), 7);
 }
