@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTest>
+
+#include <algorithm>
+#include <future>
 
 TEST(WaitWindow, ShowStartsAfreshWithOneLineAndAnEmptyBar) {
     TFrAguarde w;
@@ -48,4 +52,21 @@ TEST(WaitWindow, EscHidesItAndLaterLinesDoNotShowItAgain) {
     w.AcrescentaMensagem("importando arquivo 2");
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.Memo1->toPlainText(), "importando arquivo 1\nimportando arquivo 2");
+}
+
+// A wait off the main thread, in a program without a waiting window, builds
+// none and has nowhere to put its words: it goes on waiting, whatever it is
+// told, until a close is asked for.
+TEST(WaitWindow, AWaitOffTheMainThreadWithoutAWindowGoesOnWithoutOne) {
+    auto fora = std::async(std::launch::async, [] {
+        EsperaNaJanelaAguarde espera(nullptr);
+        return espera(QStringLiteral("o arquivo está com outro programa")) && espera(QString()) &&
+               espera(QStringLiteral("o arquivo está com outro programa"));
+    });
+    bool continua = false;
+    EXPECT_NO_THROW(continua = fora.get());
+    EXPECT_TRUE(continua);
+    const QWidgetList janelas = QApplication::topLevelWidgets();
+    EXPECT_TRUE(std::none_of(janelas.begin(), janelas.end(), [](QWidget* w) { return qobject_cast<TFrAguarde*>(w); }))
+        << "no window built";
 }

@@ -419,11 +419,71 @@ TEST_F(Controles, ARefusedTextMendedInTheControlIsTheOneThatPosts) {
     QTest::keyClick(&nome, Qt::Key_Backspace);
     Teclas(&nome, "b");
     EXPECT_EQ(t.FieldByName("Nome").AsString(), "ana b");
+    // Two controls refused: the one mended leaves the other's refusal held.
+    texto.moveCursor(QTextCursor::End);
+    Teclas(&texto, QString::fromUtf8("Ω"));
+    QFocusEvent saida(QEvent::FocusOut);
+    QCoreApplication::sendEvent(&texto, &saida);
+    ASSERT_EQ(dialogos.messages().size(), 2);
+    nome.end(false);
+    Teclas(&nome, QString::fromUtf8("Ω"));
+    emit nome.editingFinished();
+    ASSERT_EQ(dialogos.messages().size(), 3);
+    QTest::keyClick(&nome, Qt::Key_Backspace);
+    EXPECT_EQ(t.FieldByName("Nome").AsString(), "ana b");
+    nav.BtnClick(ui::DBNavigator::Post);
+    EXPECT_TRUE(t.Editing()) << "the memo's refused text is still out of the row";
+    ASSERT_EQ(dialogos.messages().size(), 4);
+    EXPECT_EQ(dialogos.messages().back(), dialogos.messages().at(1)) << "refused with the memo's words";
+    texto.moveCursor(QTextCursor::End);
+    QTest::keyClick(&texto, Qt::Key_Backspace);
     nav.BtnClick(ui::DBNavigator::Post);
     EXPECT_FALSE(t.Editing());
-    EXPECT_EQ(dialogos.messages().size(), 1) << dialogos.messages().join(" / ").toStdString();
+    EXPECT_EQ(dialogos.messages().size(), 4) << dialogos.messages().join(" / ").toStdString();
     EXPECT_EQ(t.FieldByName("Nome").AsString(), "ana b");
     EXPECT_EQ(t.FieldByName("Tamanho").AsInteger(), 7);
+}
+
+// A refusal names the field by the caption of the control that wrote it,
+// shown as the label shows it; a write of the program's own, after the
+// control's refused one, names it by its own name.
+TEST(ControlesRecusa, OnlyTheControlsOwnWritesAreNamedByItsCaption) {
+    testsupport::TempFolder pasta;
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo{dialogos};
+    desktop::Table t;
+    t.setTableName(pasta.file("CTRL.DB"));
+    t.FieldDefinitions() = {{"Nome", desktop::kString, 30, false, 0}};
+    t.CreateTable();
+    t.Open();
+    t.Append();
+    t.FieldByName("Nome").setAsString("ana");
+    t.Post();
+    ui::DataSource fonte(&t);
+    QWidget janela;
+    auto* layout = new QFormLayout(&janela);
+    auto* nome = new ui::DBEdit;
+    auto* rotulo = new QLabel("Nome && &marca:");
+    layout->addRow(rotulo, nome);
+    rotulo->setBuddy(nome);
+    nome->setDataSource(&fonte);
+    nome->setDataField("Nome");
+    janela.show();
+    nome->setFocus();
+    nome->end(false);
+    Teclas(nome, QString::fromUtf8(" bΩ"));
+    emit nome->editingFinished();
+    const QString recusa = QString::fromUtf8("o campo %1 não guarda o caractere \"Ω\" (seria gravado como \"?\")");
+    EXPECT_EQ(dialogos.messages(), QStringList{recusa.arg("Nome & marca")});
+    ASSERT_EQ(t.FieldByName("Nome").AsString(), "ana") << "the row as before the edit";
+    for (const char* texto : {"Ω", "b Ω"}) {
+        try {
+            t.FieldByName("Nome").setAsString(QString::fromUtf8(texto));
+            ADD_FAILURE() << "not refused";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), recusa.arg("Nome"));
+        }
+    }
 }
 
 // A text typed and accepted, the control left and then come back to: a
