@@ -455,6 +455,9 @@ private:
     void Guarda();
     // The plain indexes made inactive for the read.
     void Inativa();
+    // The user may not alter the table: nothing altered stays, the table is
+    // read through its indexes as they are and its debt kept, and that is said.
+    void SemPermissaoDeAlterar();
     void Le();
     // Every index of the table made inactive, or found so, active again.
     void Reativa();
@@ -667,14 +670,7 @@ void LimpezaDaTabela::Guarda() {
             }
         } catch (const fb::Error& e) {
             if (!SemPermissao(e)) throw;
-            // Nothing altered: what was done is undone with the transaction
-            // kept.
-            t_.RollbackRetaining();
-            aInativar_.clear();
-            aRefazer_.clear();
-            paga_ = false;
-            diz_(tabela_ + QStringLiteral(": o usuário ") + UsuarioAtual(t_) +
-                 QStringLiteral(" não pode alterar esta tabela; ") + Lida());
+            SemPermissaoDeAlterar();
             return;
         }
         if (!feito) continue;
@@ -684,6 +680,16 @@ void LimpezaDaTabela::Guarda() {
     }
 }
 
+void LimpezaDaTabela::SemPermissaoDeAlterar() {
+    // Nothing altered: what was done is undone with the transaction kept.
+    t_.RollbackRetaining();
+    aInativar_.clear();
+    aRefazer_.clear();
+    paga_ = false;
+    diz_(tabela_ + QStringLiteral(": o usuário ") + UsuarioAtual(t_) + QStringLiteral(" não pode alterar esta tabela; ") +
+         Lida());
+}
+
 void LimpezaDaTabela::Inativa() {
     if (aInativar_.empty()) return;
     try {
@@ -691,12 +697,7 @@ void LimpezaDaTabela::Inativa() {
             Altera(QStringLiteral("ALTER INDEX ") + Aspas(i) + QStringLiteral(" INACTIVE"));
     } catch (const fb::Error& e) {
         if (!SemPermissao(e)) throw;
-        t_.RollbackRetaining();
-        aInativar_.clear();
-        aRefazer_.clear();
-        paga_ = false;
-        diz_(tabela_ + QStringLiteral(": o usuário ") + UsuarioAtual(t_) +
-             QStringLiteral(" não pode alterar esta tabela; ") + Lida());
+        SemPermissaoDeAlterar();
         return;
     }
     if (!SoEste(Lida())) return;
