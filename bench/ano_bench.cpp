@@ -1,63 +1,281 @@
 // A wholesaler's year (AnoAtacadista.h: kNotasPadrao NF-e of 10 items by
 // default, BREVANTON_BENCH_NOTAS_ANO to change it) generated as files and
 // taken through the program in the auditor's order (PercursoAno.h): the
-// company and its audit, the NF-e import, both transfers, the stock survey
-// and the ICMS apportionment. Each step prints its time, the peak of
-// resident memory, the bytes written to the disk, the peak of the engine's
-// temporary files and the audit database's size after it; then the year's
-// totals as the program gives them beside the same totals summed from the
-// files by code of their own, each marked "=" when equal. Beside the bytes
-// written (write_bytes) each step prints the bytes it handed to write calls
+// company and its audit, the NF-e import, the stored texts, the SINTEGRA
+// file, both transfers, the stock survey, the anticipation summaries and
+// the ICMS apportionment.
+//
+// Each step runs in a process of its own, as the program is started again
+// between the auditor's steps, on BREVANTON_BENCH_NUCLEOS cores (4 unless
+// set; 0 leaves the machine's). Each prints its time, the peak of resident
+// memory, the bytes written to the disk, the peak of the engine's temporary
+// files and the audit database's size after it. Beside the bytes written
+// (write_bytes) each step prints the bytes it handed to write calls
 // (wchar): the disk gets no more file data than the smaller of the two, and
 // on a kernel whose page cache keeps files in large folios write_bytes
 // counts a whole folio for each page written into a clean one
 // (PercursoAno.h), so the year's bound is also given from the smaller of
-// each step's two figures. A figure the
-// program computes without some notes says which: the entry notes from a
-// state with no route into the home state have no confirmed entry date, and
-// the notes that arrive after 31 December fall in the next year. Goals: no
-// figure unequal, and the year's bytes written at most five times its
-// audit database.
+// each step's two figures.
+//
+// Every step of two seconds or more is then run again on the store as it
+// was before it, killed (SIGKILL) at half its time, and run once more: the
+// totals that step gives (of the store, or of the files it read) are held
+// against those of its whole run, and the time of the run after the kill
+// against the whole run's. The year goes on from the store the kill and
+// the second run left (BREVANTON_BENCH_ANO_MATA=0 leaves the kills out).
+//
+// The projection: a year of a fifth of the notes is run first, step by
+// step alike; from the two sizes each step's time grows as the notes to a
+// power (never taken below 1), which carries it to a year of 5,000,000
+// items.
+//
+// Then the year's totals as the program gives them beside the same totals
+// summed from the files by code of their own, each marked "=" when equal.
+// A figure the program computes without some notes says which: the entry
+// notes from a state with no route into the home state have no confirmed
+// entry date, and the notes that arrive after 31 December fall in the next
+// year. Goals: no figure unequal; the year's bytes written at most five
+// times its audit database; every repeat after a kill with the totals of a
+// whole run and within 1.2 times its time; at 5,000,000 items on the cores
+// given, no step over 15 minutes and the year within 1.5 hours.
 #include "common/AnoAtacadista.h"
+#include "common/Encerramento.h"
 #include "common/Meta.h"
+#include "common/Pares.h"
 #include "common/PercursoAno.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <sched.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
 #include <string>
 
 namespace {
 
 using anoatacadista::Reais;
 
-QTemporaryDir& Raiz() {
+// The bench's folder: the parent's own, which the steps' processes are told.
+QString Raiz() {
+    if (qEnvironmentVariableIsSet("BREVANTON_ANO_BENCH")) return qEnvironmentVariable("BREVANTON_ANO_BENCH");
     static QTemporaryDir d(QDir::tempPath() + QStringLiteral("/brevanton-bench-ano-XXXXXX"));
-    return d;
+    return d.path();
 }
 
-// The engine's temporary files go to a folder of the bench's own, set
-// before the engine first starts.
-const bool kTemporarios = [] {
-    qputenv("FIREBIRD_TMP", (Raiz().path() + QStringLiteral("/tmp")).toLocal8Bit());
-    QDir().mkpath(Raiz().path() + QStringLiteral("/tmp"));
-    return true;
-}();
+QString Temporarios() { return Raiz() + QStringLiteral("/tmp"); }
 
 int Notas() {
     const QByteArray v = qgetenv("BREVANTON_BENCH_NOTAS_ANO");
     return v.isEmpty() ? anoatacadista::kNotasPadrao : std::max(10, v.toInt());
 }
 
+// The items of the year the projection carries the times to.
+constexpr double kItensProjetados = 5e6;
+// A step shorter than this is not killed: half of it is the program's start.
+constexpr double kMinimoParaMatar = 2.0;
+
 double Mb(int64_t bytes) { return double(bytes) / (1024.0 * 1024.0); }
+
+// The cores the bench keeps to: the first n of those it may use.
+int FixaNucleos() {
+    const QByteArray v = qgetenv("BREVANTON_BENCH_NUCLEOS");
+    const int pedidos = v.isEmpty() ? 4 : v.toInt();
+    cpu_set_t atual;
+    CPU_ZERO(&atual);
+    if (sched_getaffinity(0, sizeof atual, &atual) != 0) return 0;
+    const int disponiveis = CPU_COUNT(&atual);
+    if (pedidos <= 0 || pedidos >= disponiveis) return disponiveis;
+    cpu_set_t novo;
+    CPU_ZERO(&novo);
+    int postos = 0;
+    for (int c = 0; c < CPU_SETSIZE && postos < pedidos; ++c)
+        if (CPU_ISSET(c, &atual)) {
+            CPU_SET(c, &novo);
+            ++postos;
+        }
+    return sched_setaffinity(0, sizeof novo, &novo) == 0 ? postos : disponiveis;
+}
+
+// ---- A step in a process of its own
+
+struct Filho {
+    QString passo, raiz, sinal, saida;
+    QStringList pastas;
+    QString sintegra;
+};
+
+// The child's side: the step run on the folder, its measure and figures
+// written to the file asked for.
+int RodaPasso() {
+    const Filho f{qEnvironmentVariable("BREVANTON_ANO_PASSO"), qEnvironmentVariable("BREVANTON_ANO_RAIZ"),
+                  qEnvironmentVariable("BREVANTON_ANO_SINAL"), qEnvironmentVariable("BREVANTON_ANO_SAIDA"),
+                  qEnvironmentVariable("BREVANTON_ANO_XML").split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                  qEnvironmentVariable("BREVANTON_ANO_SINTEGRA")};
+    QStringList linhas;
+    int codigo = 0;
+    try {
+        percursoano::Percurso percurso(f.raiz, Temporarios());
+        percursoano::Opcoes o;
+        o.soPasso = f.passo;
+        o.aoComecar = [&](const QString& nome) {
+            if (nome != f.passo) return;
+            QFile s(f.sinal);
+            if (s.open(QIODevice::WriteOnly)) s.close();
+        };
+        percurso.Executa(f.pastas, f.sintegra, {}, o);
+        for (const percursoano::Medida& m : percurso.medidas)
+            if (m.passo == f.passo) linhas << m.Linhas();
+        linhas << percurso.figuras.Linhas();
+    } catch (const std::exception& e) {
+        linhas << QStringLiteral("falha=") + QString::fromUtf8(QByteArray(e.what()).toPercentEncoding());
+        codigo = 1;
+    }
+    QFile s(f.saida);
+    if (!s.open(QIODevice::WriteOnly)) return 2;
+    s.write(linhas.join(QLatin1Char('\n')).toUtf8());
+    return codigo;
+}
+
+struct Rodada {
+    percursoano::Medida medida;
+    QStringList linhas;  // the child's figures
+    bool morto = false;  // killed before it ended
+    bool terminouAntes = false;  // asked to be killed, it ended first
+    QString falha;
+};
+
+// The parent's side: the step run by a child on the folder; killed at
+// matarApos seconds into the step's work when that is given.
+Rodada Executa(const QString& passo, const QString& raiz, const QStringList& pastas, const QString& sintegra,
+               double matarApos = 0) {
+    const QString sinal = Raiz() + QStringLiteral("/comecou");
+    const QString saida = Raiz() + QStringLiteral("/saida");
+    QFile::remove(sinal);
+    QFile::remove(saida);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("BREVANTON_ANO_BENCH"), Raiz());
+    env.insert(QStringLiteral("BREVANTON_ANO_PASSO"), passo);
+    env.insert(QStringLiteral("BREVANTON_ANO_RAIZ"), raiz);
+    env.insert(QStringLiteral("BREVANTON_ANO_SINAL"), sinal);
+    env.insert(QStringLiteral("BREVANTON_ANO_SAIDA"), saida);
+    env.insert(QStringLiteral("BREVANTON_ANO_XML"), pastas.join(QLatin1Char('\n')));
+    env.insert(QStringLiteral("BREVANTON_ANO_SINTEGRA"), sintegra);
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.start(QCoreApplication::applicationFilePath(), {});
+    if (!p.waitForStarted()) throw std::runtime_error("the step's process did not start");
+    const bench::FilhoAnotado anotado(p.processId());
+    Rodada r;
+    if (matarApos > 0) {
+        while (!QFile::exists(sinal) && p.state() != QProcess::NotRunning) p.waitForFinished(20);
+        QElapsedTimer t;
+        t.start();
+        while (p.state() != QProcess::NotRunning && double(t.elapsed()) / 1000.0 < matarApos) p.waitForFinished(20);
+        if (p.state() != QProcess::NotRunning) {
+            p.kill();
+            p.waitForFinished(-1);
+            r.morto = true;
+            return r;
+        }
+        r.terminouAntes = true;
+    }
+    p.waitForFinished(-1);
+    QFile s(saida);
+    if (!s.open(QIODevice::ReadOnly)) {
+        r.falha = QStringLiteral("the step ended (exit %1) without its figures").arg(p.exitCode());
+        return r;
+    }
+    r.linhas = QString::fromUtf8(s.readAll()).split(QLatin1Char('\n'));
+    for (const QString& l : r.linhas)
+        if (l.startsWith(QLatin1String("falha=")))
+            r.falha = QString::fromUtf8(QByteArray::fromPercentEncoding(l.mid(6).toLatin1()));
+    r.medida = percursoano::Medida::DeLinhas(r.linhas);
+    if (r.falha.isEmpty() && p.exitCode() != 0) r.falha = QStringLiteral("exit %1").arg(p.exitCode());
+    return r;
+}
+
+void Copia(const QString& de, const QString& para) {
+    std::filesystem::remove_all(para.toStdString());
+    std::filesystem::copy(de.toStdString(), para.toStdString(), std::filesystem::copy_options::recursive);
+}
+
+void Troca(const QString& de, const QString& para) {
+    std::filesystem::remove_all(para.toStdString());
+    std::filesystem::rename(de.toStdString(), para.toStdString());
+}
+
+struct Repeticao {
+    QString passo;
+    double inteiro = 0, depois = 0;
+    bool morto = false;
+    QStringList totaisInteiro, totaisDepois;
+    bool Iguais() const { return totaisInteiro == totaisDepois; }
+};
+
+struct Ano {
+    std::vector<percursoano::Medida> medidas;
+    percursoano::Figuras figuras;
+    std::vector<Repeticao> repeticoes;
+};
+
+// The year, step by step in children, in the folder raiz; matando: each
+// step of kMinimoParaMatar seconds or more also killed and run again.
+Ano Percorre(const QString& raiz, const QStringList& pastas, const QString& sintegra, bool matando,
+             const std::function<void(const percursoano::Medida&)>& aoMedir) {
+    Ano ano;
+    const QString antes = raiz + QStringLiteral("-antes");
+    for (const QString& passo : percursoano::Passos(!sintegra.isEmpty())) {
+        const bool podeMatar = matando && passo != QLatin1String(percursoano::kPassoEmpresa);
+        if (podeMatar) Copia(raiz, antes);
+        Rodada r = Executa(passo, raiz, pastas, sintegra);
+        if (!r.falha.isEmpty())
+            throw std::runtime_error(passo.toStdString() + ": " + r.falha.toStdString());
+        percursoano::Figuras inteiro;
+        inteiro.Junta(r.linhas);
+        ano.medidas.push_back(r.medida);
+        if (aoMedir) aoMedir(r.medida);
+        if (podeMatar && r.medida.segundos >= kMinimoParaMatar) {
+            Troca(antes, raiz);
+            const Rodada morta = Executa(passo, raiz, pastas, sintegra, r.medida.segundos / 2.0);
+            Rodada deNovo = Executa(passo, raiz, pastas, sintegra);
+            if (!deNovo.falha.isEmpty())
+                throw std::runtime_error(passo.toStdString() + " after a kill: " + deNovo.falha.toStdString());
+            percursoano::Figuras depois;
+            depois.Junta(deNovo.linhas);
+            ano.repeticoes.push_back({passo, r.medida.segundos, deNovo.medida.segundos, morta.morto,
+                                      inteiro.Totais(passo), depois.Totais(passo)});
+            r = deNovo;
+        } else if (podeMatar) {
+            std::filesystem::remove_all(antes.toStdString());
+        }
+        // The year takes the step's own figures, and what it said.
+        percursoano::Figuras fim;
+        fim.Junta(r.linhas);
+        ano.figuras.Junta(fim.Totais(passo));
+        ano.figuras.erros << fim.erros;
+        for (const QString& a : fim.avisos)
+            if (a.startsWith(passo + QStringLiteral(": "))) ano.figuras.avisos << a;
+        if (!fim.falhaImportacao.isEmpty()) ano.figuras.falhaImportacao = fim.falhaImportacao;
+    }
+    return ano;
+}
 
 // Figures of the last run that differ from the files'.
 int diferencas = 0;
@@ -69,12 +287,40 @@ void Linha(const char* nome, int64_t programa, int64_t arquivos, bool reais, con
     std::printf("  %-46s %18s %s %18s %s\n", nome, p.c_str(), programa == arquivos ? "=" : "!", a.c_str(), nota);
 }
 
-void Ano(benchmark::State& state) {
+void ImprimeMedida(const percursoano::Medida& m) {
+    std::printf("  %-28s %10.2f %12.1f %12.1f %12.1f %12.1f %12.1f\n", m.passo.toStdString().c_str(), m.segundos,
+                double(m.picoMemoriaKb) / 1024.0, Mb(m.bytesEscritos), Mb(m.bytesEntregues), Mb(m.picoTemporarios),
+                Mb(m.tamanhoBanco));
+    std::fflush(stdout);
+}
+
+int nucleos = 0;
+
+void AnoAtacadista(benchmark::State& state) {
     const int notas = Notas();
+    const bool matando = qgetenv("BREVANTON_BENCH_ANO_MATA") != "0";
     for (auto _ : state) {
         diferencas = 0;
         try {
-            const std::string pastaXml = (Raiz().path() + QStringLiteral("/xml")).toStdString();
+            // The smaller year first, for the projection.
+            const int menor = std::max(10, notas / 5);
+            std::map<QString, double> tempoMenor;
+            {
+                const std::string pastaXml = (Raiz() + QStringLiteral("/xml-menor")).toStdString();
+                anoatacadista::GeraAno(pastaXml, menor);
+                const std::string sintegra = anoatacadista::GeraSintegra(pastaXml, menor);
+                std::printf("\na year of %d notes, for the projection, on %d cores\n", menor, nucleos);
+                std::fflush(stdout);
+                const Ano a = Percorre(Raiz() + QStringLiteral("/ano-menor"),
+                                       {QString::fromStdString(pastaXml + "/" + anoatacadista::kPastaEntradas),
+                                        QString::fromStdString(pastaXml + "/" + anoatacadista::kPastaSaidas)},
+                                       QString::fromStdString(sintegra), false, {});
+                for (const percursoano::Medida& m : a.medidas) tempoMenor[m.passo] = m.segundos;
+                std::filesystem::remove_all(pastaXml);
+                std::filesystem::remove_all((Raiz() + QStringLiteral("/ano-menor")).toStdString());
+            }
+
+            const std::string pastaXml = (Raiz() + QStringLiteral("/xml")).toStdString();
             QElapsedTimer relogio;
             relogio.start();
             const std::vector<std::string> arquivos = anoatacadista::GeraAno(pastaXml, notas);
@@ -85,27 +331,21 @@ void Ano(benchmark::State& state) {
             const anoatacadista::Sintegra ts = anoatacadista::SomaSintegra(sintegra);
             std::printf("files summed apart in %.1f s\n\n", double(relogio.elapsed()) / 1000.0);
 
-            percursoano::Percurso percurso(Raiz().path() + QStringLiteral("/ano"), Raiz().path() + QStringLiteral("/tmp"));
             std::printf("  %-28s %10s %12s %12s %12s %12s %12s\n", "step", "seconds", "peak MB", "written MB",
                         "handed MB", "temp MB", "audit MB");
-            percurso.Executa({QString::fromStdString(pastaXml + "/" + anoatacadista::kPastaEntradas),
-                              QString::fromStdString(pastaXml + "/" + anoatacadista::kPastaSaidas)},
-                             QString::fromStdString(sintegra), [](const percursoano::Medida& m) {
-                                 std::printf("  %-28s %10.2f %12.1f %12.1f %12.1f %12.1f %12.1f\n",
-                                             m.passo.toStdString().c_str(), m.segundos, double(m.picoMemoriaKb) / 1024.0,
-                                             Mb(m.bytesEscritos), Mb(m.bytesEntregues), Mb(m.picoTemporarios),
-                                             Mb(m.tamanhoBanco));
-                                 std::fflush(stdout);
-                             });
+            const Ano ano = Percorre(Raiz() + QStringLiteral("/ano"),
+                                     {QString::fromStdString(pastaXml + "/" + anoatacadista::kPastaEntradas),
+                                      QString::fromStdString(pastaXml + "/" + anoatacadista::kPastaSaidas)},
+                                     QString::fromStdString(sintegra), matando, ImprimeMedida);
             double total = 0;
             int64_t escritos = 0, entregues = 0, limite = 0;
-            for (const percursoano::Medida& m : percurso.medidas) {
+            for (const percursoano::Medida& m : ano.medidas) {
                 total += m.segundos;
                 escritos += m.bytesEscritos;
                 entregues += m.bytesEntregues;
                 limite += std::min(m.bytesEscritos, m.bytesEntregues);
             }
-            const int64_t banco = percurso.medidas.empty() ? 0 : percurso.medidas.back().tamanhoBanco;
+            const int64_t banco = ano.medidas.empty() ? 0 : ano.medidas.back().tamanhoBanco;
             const auto vezes = [banco](int64_t b) { return banco ? double(b) / double(banco) : NAN; };
             std::printf("  %-28s %10.2f %12s %12.1f %12.1f %12s %12.1f\n", "year", total, "", Mb(escritos),
                         Mb(entregues), "", Mb(banco));
@@ -113,13 +353,48 @@ void Ano(benchmark::State& state) {
                         "%.1f MB of file data (the smaller figure of each step), %.2f times the audit\n",
                         vezes(escritos), vezes(entregues), Mb(limite), vezes(limite));
 
-            const percursoano::Figuras& f = percurso.figuras;
+            // The kills.
+            double piorRazao = 0;
+            int repeticoesDiferentes = 0;
+            if (matando) {
+                std::printf("\n  %-28s %10s %10s %8s  %s\n", "killed at half, then again", "whole s", "again s",
+                            "ratio", "totals");
+                for (const Repeticao& r : ano.repeticoes) {
+                    const double razao = r.depois / r.inteiro;
+                    piorRazao = std::max(piorRazao, razao);
+                    if (!r.Iguais()) ++repeticoesDiferentes;
+                    std::printf("  %-28s %10.2f %10.2f %8.2f  %s%s\n", r.passo.toStdString().c_str(), r.inteiro,
+                                r.depois, razao, r.Iguais() ? "equal" : "DIFFERENT",
+                                r.morto ? "" : " (it ended before the kill)");
+                    if (!r.Iguais())
+                        std::printf("    whole: %s\n    again: %s\n",
+                                    r.totaisInteiro.join(QStringLiteral(", ")).toStdString().c_str(),
+                                    r.totaisDepois.join(QStringLiteral(", ")).toStdString().c_str());
+                }
+            }
+
+            // The projection to 5,000,000 items.
+            const double itens = double(notas) * anoatacadista::kItensPorNota;
+            const double fator = kItensProjetados / itens;
+            double projetado = 0, piorPasso = 0;
+            std::printf("\n  %-28s %10s %10s %9s %14s   (on %d cores, to %.0f items)\n", "projection", "small s",
+                        "year s", "exponent", "projected min", nucleos, kItensProjetados);
+            for (const percursoano::Medida& m : ano.medidas) {
+                const double pequeno = tempoMenor.count(m.passo) ? tempoMenor[m.passo] : NAN;
+                const double k = pequeno > 0 && m.segundos > 0 ? std::log(m.segundos / pequeno) / std::log(5.0) : 1.0;
+                const double p = m.segundos * std::pow(fator, std::max(1.0, k)) / 60.0;
+                projetado += p;
+                piorPasso = std::max(piorPasso, p);
+                std::printf("  %-28s %10.2f %10.2f %9.2f %14.1f\n", m.passo.toStdString().c_str(), pequeno,
+                            m.segundos, k, p);
+            }
+            std::printf("  %-28s %10s %10.2f %9s %14.1f\n", "year", "", total, "", projetado);
+
+            const percursoano::Figuras& f = ano.figuras;
             const anoatacadista::Soma noAno = t.EntradasNoAno();
-            anoatacadista::Soma comRota = t.entradas;
-            comRota -= t.semRota;
             std::printf("\n  %-46s %18s   %18s\n", "figure", "program", "files");
-            Linha("files imported", f.importadas, t.arquivos, false);
-            Linha("texts stored", f.textosGravados, t.arquivos, false);
+            Linha("notes in the store", f.notasNoArmazem, t.arquivos, false);
+            Linha("texts stored", f.textosNoArmazem, t.arquivos, false);
             Linha("SINTEGRA lines", f.sintegraLinhas, ts.linhas, false);
             Linha("SINTEGRA records 50", f.sintegra50, ts.registros50, false);
             Linha("SINTEGRA records 54", f.sintegra54, ts.registros54, false);
@@ -127,11 +402,12 @@ void Ano(benchmark::State& state) {
             Linha("SINTEGRA records 50: value", f.sintegraValor50, ts.valor50, true);
             Linha("SINTEGRA records 50: ICMS", f.sintegraIcms50, ts.icms50, true);
             Linha("SINTEGRA records 54: value", f.sintegraValor54, ts.valor54, true);
-            Linha("entry notes transferred", f.entNotas, t.entradas.notas, false);
-            Linha("entry items transferred", f.entItens, t.entradas.itens, false);
+            Linha("entry notes transferred", f.entNotasNoBanco, t.entradas.notas, false);
+            Linha("entry items transferred", f.entItensNoBanco, t.entradas.itens, false);
             Linha("entry notes without a confirmed date", f.entSemData, t.semRota.notas, false,
                   "(files: the notes from AC)");
-            Linha("output notes transferred", f.saiNotas, t.saidas.notas, false);
+            Linha("output notes transferred", f.saiNotasNoBanco, t.saidas.notas, false);
+            Linha("output items transferred", f.saiItensNoBanco, t.saidas.itens, false);
             Linha("survey: quantity in", f.estoqueQtdEntradas, noAno.qtd, false,
                   "(files: without AC and the late notes)");
             Linha("survey: quantity out", f.estoqueQtdSaidas, t.saidas.qtd, false);
@@ -159,11 +435,18 @@ void Ano(benchmark::State& state) {
             for (const QString& erro : f.erros.mid(0, 5)) std::printf("  error: %s\n", erro.toStdString().c_str());
             std::printf("  SINTEGRA: %s\n", f.sintegraSituacao.toStdString().c_str());
             if (!f.falhaImportacao.isEmpty()) std::printf("  import: %s\n", f.falhaImportacao.toStdString().c_str());
-            // Goals: every figure the files' own; the year written at most
-            // five times its audit database.
             bench::Meta("Ano/totais", "figures unequal", double(diferencas), bench::Sentido::NoMaximo, 0);
             bench::Meta("Ano/escrita", "written / audit", vezes(escritos), bench::Sentido::NoMaximo, 5.0);
             bench::Meta("Ano/escrita_limite", "at most written / audit", vezes(limite), bench::Sentido::NoMaximo, 5.0);
+            bench::Meta("Ano/projecao", "projected minutes of the year", projetado, bench::Sentido::NoMaximo, 90.0);
+            bench::Meta("Ano/projecao_passo", "projected minutes of the longest step", piorPasso,
+                        bench::Sentido::NoMaximo, 15.0);
+            if (matando) {
+                bench::Meta("Ano/repeticao", "after a kill / whole run, the worst step", piorRazao,
+                            bench::Sentido::NoMaximo, 1.2);
+                bench::Meta("Ano/repeticao_totais", "steps whose totals differ after a kill",
+                            double(repeticoesDiferentes), bench::Sentido::NoMaximo, 0);
+            }
             state.counters["notas"] = double(notas);
             state.counters["segundos"] = total;
             state.counters["escrito_por_banco"] = banco ? double(escritos) / double(banco) : 0.0;
@@ -177,4 +460,25 @@ void Ano(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(Ano)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(AnoAtacadista)->Name("Ano")->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+int main(int argc, char** argv) {
+    bench::InstalaInterrupcao();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The engine's temporary files go to a folder of the bench's own, set
+    // before the engine first starts (the steps' processes inherit it).
+    QDir().mkpath(Temporarios());
+    qputenv("FIREBIRD_TMP", Temporarios().toLocal8Bit());
+    if (qEnvironmentVariableIsSet("BREVANTON_ANO_PASSO")) {
+        QApplication app(argc, argv);
+        return RodaPasso();
+    }
+    nucleos = FixaNucleos();
+    QApplication app(argc, argv);
+    bench::Inicializa(&argc, argv);
+    bench::Roda();
+    benchmark::Shutdown();
+    bench::ImprimeMetas(argv[0]);
+    bench::Encerra();
+    return bench::Interrompido() ? 128 + 15 : 0;
+}

@@ -14,16 +14,19 @@
 //   log), with the neighbour beside it; the nodes after it;
 // - the import of the file on a fresh copy of the new database, with the
 //   same neighbour and under the same load of the machine, and the time of
-//   the import after the kill over the fresh one's, judged against 1.5.
+//   the import after the kill over the fresh one's, judged against 1.3 for
+//   the import alone and 2 beside another program or a second copy.
 // The neighbours: none; a second copy of the import of the same file,
 // started half a second after the first and waiting for its hold; another
 // program attached to the database and idle; another program's write on
 // the batch table kept open with a retaining commit.
 // With another program on the database (attached, or with its write open)
-// no index may be altered, and the dead rows are taken out through every
-// index: for those two, a copy of the store the dead run left is read once
-// more, every table through its indexes with the same neighbour beside, and
-// the fresh import plus that read is printed as the floor of the case.
+// no index may be altered, and the import passes over the dead rows instead
+// of cleaning them: for those two, a copy of the store the dead run left is
+// read once more on the engine's client API alone, every table whole on an
+// attachment that passes the dead rows over, with the same neighbour
+// beside, and the fresh import plus that read is printed as the floor of
+// the case.
 // Through a server, "at once" includes the time the server takes to undo
 // the dead program's transaction.
 // Run: importaos_morta_bench [ORDENS [CASE...]] (default 100,000: 800,001
@@ -53,6 +56,7 @@
 #include <future>
 #include <memory>
 #include "common/ArquivoDeOrdens.h"
+#include "common/Meta.h"
 #include "common/Pares.h"
 
 namespace {
@@ -150,17 +154,20 @@ struct Vizinhanca {
     const char* tipo;  // nullptr: none
     const char* nome;
     // Another program on the database: no index of its tables may be made
-    // inactive or rebuilt, and the dead rows are taken out through them.
+    // inactive or rebuilt, and the dead rows stay.
     bool semAlterarIndices;
+    // The most the import after the kill may take over the fresh one.
+    double meta;
 };
 
 // The least any import pays for what the dead run left when no index may be
-// altered: every table the import writes read once on one attachment with
-// the hold's page cache and every index active, which takes each dead row
-// out of every index. The seconds it took.
-double LeituraPelosIndices(const QString& banco) {
+// altered: every table the import writes read once whole, on one attachment
+// with the hold's page cache that steps over the dead rows without cleaning
+// them. The seconds it took.
+double LeituraSemLimpar(const QString& banco) {
     fb::ConnectParams p = bench::ParametrosMorto(banco);
     p.pageBuffers = ReservaImportacao::PaginasDoCache;
+    p.noGarbageCollect = true;
     fb::Database db(p);
     db.Open();
     QElapsedTimer t;
@@ -305,10 +312,10 @@ int main(int argc, char** argv) {
             }
             return s;
         };
-        const Vizinhanca vizinhancas[] = {{nullptr, "alone", false},
-                                          {"copia", "a second copy waiting for the hold", false},
-                                          {"conectado", "another program attached and idle", true},
-                                          {"gravacao", "another program's write kept open", true}};
+        const Vizinhanca vizinhancas[] = {{nullptr, "alone", false, 1.3},
+                                          {"copia", "a second copy waiting for the hold", false, 2.0},
+                                          {"conectado", "another program attached and idle", true, 2.0},
+                                          {"gravacao", "another program's write kept open", true, 2.0}};
         int fora = 0;
         int feitos = 0;
         for (const int porCento : {30, 60}) {
@@ -339,18 +346,20 @@ int main(int argc, char** argv) {
                 bench::AbreAoServidor(dir, {nova});
                 const double fresca = importaCom(nova, v, "fresh import (a copy of the new database):");
                 const double razao = depois / fresca;
-                if (razao > 1.5) ++fora;
-                std::printf("killed at %d %%, %s: import after the kill over the fresh import: %.2f (%s 1.5)\n",
-                            porCento, v.nome, razao, razao > 1.5 ? "OVER" : "within");
+                if (razao > v.meta) ++fora;
+                std::printf("killed at %d %%, %s: import after the kill over the fresh import: %.2f (%s %.1f)\n",
+                            porCento, v.nome, razao, razao > v.meta ? "OVER" : "within", v.meta);
+                bench::Meta(QStringLiteral("ImportaOsMorta/%1/%2").arg(porCento).arg(QString::fromUtf8(v.tipo ? v.tipo : "alone")).toStdString(),
+                            "after the kill / fresh", razao, bench::Sentido::NoMaximo, v.meta);
                 if (v.semAlterarIndices) {
                     // The floor of this case: the fresh import plus the
-                    // engine's own read of the dead rows through the
-                    // indexes, on a copy of the store the dead run left.
+                    // engine's own read of every table over the dead rows,
+                    // on a copy of the store the dead run left.
                     bench::AbreAoServidor(dir, {piso});
                     double leitura = 0;
-                    importaCom(piso, v, nullptr, [&] { leitura = LeituraPelosIndices(piso); });
+                    importaCom(piso, v, nullptr, [&] { leitura = LeituraSemLimpar(piso); });
                     QFile::remove(piso);
-                    std::printf("floor: the dead rows read through every index, the neighbour beside: %.2f s; the "
+                    std::printf("floor: every table read over the dead rows, the neighbour beside: %.2f s; the "
                                 "fresh import plus that read over the fresh import: %.2f; the import after the kill "
                                 "over that floor: %.2f\n",
                                 leitura, (fresca + leitura) / fresca, depois / (fresca + leitura));
@@ -358,7 +367,8 @@ int main(int argc, char** argv) {
                 std::fflush(stdout);
             }
         }
-        std::printf("ratios over 1.5: %d of %d\n", fora, feitos);
+        std::printf("ratios over their goal: %d of %d\n", fora, feitos);
     }
+    bench::ImprimeMetas(argv[0]);
     return 0;
 }

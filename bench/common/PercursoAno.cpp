@@ -117,7 +117,147 @@ int64_t Soma(fb::Query& q, const QString& coluna, int escala) {
     return s;
 }
 
+// A count of the store's, by the statement given.
+int64_t Conta(fb::Database& db, fb::Transaction& t, const QString& sql) {
+    fb::Query q(db, &t);
+    q.setSql(sql);
+    q.Open();
+    const int64_t n = q.Fields(0).AsInt64();
+    q.Close();
+    return n;
+}
+
+// The figures by name, as the lines of another process give them.
+struct Inteiro {
+    const char* nome;
+    int Figuras::*campo;
+};
+struct Grande {
+    const char* nome;
+    int64_t Figuras::*campo;
+};
+constexpr Inteiro kInteiros[] = {
+    {"lidos", &Figuras::lidos}, {"importadas", &Figuras::importadas}, {"textosGravados", &Figuras::textosGravados},
+    {"sintegraLinhas", &Figuras::sintegraLinhas}, {"sintegra50", &Figuras::sintegra50},
+    {"sintegra54", &Figuras::sintegra54}, {"sintegra75", &Figuras::sintegra75}, {"entNotas", &Figuras::entNotas},
+    {"entItens", &Figuras::entItens}, {"entFalhas", &Figuras::entFalhas}, {"entSemData", &Figuras::entSemData},
+    {"saiNotas", &Figuras::saiNotas}, {"saiFalhas", &Figuras::saiFalhas}, {"estoqueLinhas", &Figuras::estoqueLinhas},
+    {"apuEntSemData", &Figuras::apuEntSemData}};
+constexpr Grande kGrandes[] = {
+    {"sintegraValor50", &Figuras::sintegraValor50}, {"sintegraIcms50", &Figuras::sintegraIcms50},
+    {"sintegraValor54", &Figuras::sintegraValor54}, {"estoqueQtdEntradas", &Figuras::estoqueQtdEntradas},
+    {"estoqueQtdSaidas", &Figuras::estoqueQtdSaidas}, {"estoqueVlrEntradas", &Figuras::estoqueVlrEntradas},
+    {"apuVcEntradas", &Figuras::apuVcEntradas}, {"apuCreditos", &Figuras::apuCreditos},
+    {"apuVcSaidas", &Figuras::apuVcSaidas}, {"apuDebitos", &Figuras::apuDebitos},
+    {"antParcial1", &Figuras::antParcial1}, {"antParcial2", &Figuras::antParcial2},
+    {"antParcial1Ano", &Figuras::antParcial1Ano}, {"notasNoArmazem", &Figuras::notasNoArmazem},
+    {"textosNoArmazem", &Figuras::textosNoArmazem}, {"entNotasNoBanco", &Figuras::entNotasNoBanco},
+    {"entItensNoBanco", &Figuras::entItensNoBanco}, {"saiNotasNoBanco", &Figuras::saiNotasNoBanco},
+    {"saiItensNoBanco", &Figuras::saiItensNoBanco}};
+
+// A text on one line: percent-encoded.
+QString Codifica(const QString& t) { return QString::fromLatin1(t.toUtf8().toPercentEncoding()); }
+QString Decodifica(const QString& t) { return QString::fromUtf8(QByteArray::fromPercentEncoding(t.toLatin1())); }
+
 }  // namespace
+
+const char* const kPassoEmpresa = "empresa e auditoria";
+
+QStringList Passos(bool comSintegra) {
+    QStringList r{QLatin1String(kPassoEmpresa), QStringLiteral("importação NF-e"), QStringLiteral("textos armazenados")};
+    if (comSintegra) r << QStringLiteral("importação SINTEGRA");
+    r << QStringLiteral("transferência de entradas") << QStringLiteral("transferência de saídas")
+      << QStringLiteral("levantamento de estoque") << QStringLiteral("resumos da antecipação")
+      << QStringLiteral("apuração do ICMS");
+    return r;
+}
+
+QStringList Medida::Linhas() const {
+    return {QStringLiteral("passo=") + Codifica(passo), QStringLiteral("segundos=") + QString::number(segundos, 'g', 17),
+            QStringLiteral("picoMemoriaKb=%1").arg(picoMemoriaKb), QStringLiteral("bytesEscritos=%1").arg(bytesEscritos),
+            QStringLiteral("bytesEntregues=%1").arg(bytesEntregues),
+            QStringLiteral("picoTemporarios=%1").arg(picoTemporarios),
+            QStringLiteral("tamanhoBanco=%1").arg(tamanhoBanco)};
+}
+
+Medida Medida::DeLinhas(const QStringList& linhas) {
+    Medida m;
+    for (const QString& l : linhas) {
+        const qsizetype igual = l.indexOf(QLatin1Char('='));
+        if (igual < 0) continue;
+        const QString nome = l.left(igual), valor = l.mid(igual + 1);
+        if (nome == QLatin1String("passo")) m.passo = Decodifica(valor);
+        else if (nome == QLatin1String("segundos")) m.segundos = valor.toDouble();
+        else if (nome == QLatin1String("picoMemoriaKb")) m.picoMemoriaKb = valor.toLongLong();
+        else if (nome == QLatin1String("bytesEscritos")) m.bytesEscritos = valor.toLongLong();
+        else if (nome == QLatin1String("bytesEntregues")) m.bytesEntregues = valor.toLongLong();
+        else if (nome == QLatin1String("picoTemporarios")) m.picoTemporarios = valor.toLongLong();
+        else if (nome == QLatin1String("tamanhoBanco")) m.tamanhoBanco = valor.toLongLong();
+    }
+    return m;
+}
+
+QStringList Figuras::Linhas() const {
+    QStringList r;
+    for (const Inteiro& i : kInteiros) r << QStringLiteral("%1=%2").arg(QLatin1String(i.nome)).arg(this->*i.campo);
+    for (const Grande& g : kGrandes) r << QStringLiteral("%1=%2").arg(QLatin1String(g.nome)).arg(this->*g.campo);
+    r << QStringLiteral("falhaImportacao=") + Codifica(falhaImportacao)
+      << QStringLiteral("sintegraSituacao=") + Codifica(sintegraSituacao);
+    for (const QString& e : erros) r << QStringLiteral("erro=") + Codifica(e);
+    for (const QString& a : avisos) r << QStringLiteral("aviso=") + Codifica(a);
+    return r;
+}
+
+void Figuras::Junta(const QStringList& linhas) {
+    for (const QString& l : linhas) {
+        const qsizetype igual = l.indexOf(QLatin1Char('='));
+        if (igual < 0) continue;
+        const QString nome = l.left(igual), valor = l.mid(igual + 1);
+        bool achado = false;
+        for (const Inteiro& i : kInteiros)
+            if (nome == QLatin1String(i.nome)) {
+                this->*i.campo = valor.toInt();
+                achado = true;
+            }
+        for (const Grande& g : kGrandes)
+            if (nome == QLatin1String(g.nome)) {
+                this->*g.campo = valor.toLongLong();
+                achado = true;
+            }
+        if (achado) continue;
+        if (nome == QLatin1String("falhaImportacao")) falhaImportacao = Decodifica(valor);
+        else if (nome == QLatin1String("sintegraSituacao")) sintegraSituacao = Decodifica(valor);
+        else if (nome == QLatin1String("erro")) erros << Decodifica(valor);
+        else if (nome == QLatin1String("aviso")) avisos << Decodifica(valor);
+    }
+}
+
+QStringList Figuras::Totais(const QString& passo) const {
+    // Per step, the figures that count what is stored or read whole.
+    static const std::vector<std::pair<QString, std::vector<const char*>>> kPorPasso = {
+        {QStringLiteral("importação NF-e"), {"notasNoArmazem"}},
+        {QStringLiteral("textos armazenados"), {"textosNoArmazem"}},
+        {QStringLiteral("importação SINTEGRA"),
+         {"sintegraLinhas", "sintegra50", "sintegra54", "sintegra75", "sintegraValor50", "sintegraIcms50",
+          "sintegraValor54"}},
+        {QStringLiteral("transferência de entradas"), {"entNotasNoBanco", "entItensNoBanco", "entSemData"}},
+        {QStringLiteral("transferência de saídas"), {"saiNotasNoBanco", "saiItensNoBanco"}},
+        {QStringLiteral("levantamento de estoque"),
+         {"estoqueQtdEntradas", "estoqueQtdSaidas", "estoqueVlrEntradas", "estoqueLinhas"}},
+        {QStringLiteral("resumos da antecipação"), {"antParcial1", "antParcial2", "antParcial1Ano"}},
+        {QStringLiteral("apuração do ICMS"),
+         {"apuVcEntradas", "apuCreditos", "apuVcSaidas", "apuDebitos", "apuEntSemData"}}};
+    QStringList r;
+    const QStringList todas = Linhas();
+    for (const auto& [nome, figuras] : kPorPasso) {
+        if (nome != passo) continue;
+        for (const char* fig : figuras)
+            for (const QString& l : todas)
+                if (l.startsWith(QLatin1String(fig) + QLatin1Char('='))) r << l;
+    }
+    if (passo == QLatin1String("importação SINTEGRA")) r << QStringLiteral("sintegraSituacao=") + Codifica(sintegraSituacao);
+    return r;
+}
 
 struct Percurso::Estado {
     QString raiz, temporarios, programa;
@@ -196,13 +336,14 @@ Percurso::~Percurso() {
 }
 
 void Percurso::Executa(const QStringList& pastasXml, const QString& arquivoSintegra,
-                       const std::function<void(const Medida&)>& aoMedir) {
+                       const std::function<void(const Medida&)>& aoMedir, const Opcoes& opcoes) {
     Estado& e = *e_;
     Figuras& f = figuras;
     const QString ano = QString::number(anoatacadista::kAno);
     const QString cnpj = QLatin1String(anoatacadista::kCnpjEstab);
 
     const auto passo = [&](const QString& nome, const std::function<void()>& corpo) {
+        if (!opcoes.soPasso.isEmpty() && nome != opcoes.soPasso && nome != QLatin1String(kPassoEmpresa)) return;
         {
             // VmHWM back to the present size.
             std::ofstream limpa("/proc/self/clear_refs");
@@ -216,6 +357,7 @@ void Percurso::Executa(const QStringList& pastasXml, const QString& arquivoSinte
         m.passo = nome;
         {
             Vigia vigia(e.temporarios);
+            if (opcoes.aoComecar) opcoes.aoComecar(nome);
             corpo();
             m.picoTemporarios = vigia.Pico();
         }
@@ -235,7 +377,7 @@ void Percurso::Executa(const QStringList& pastasXml, const QString& arquivoSinte
 
     // ---- the company registered in the application database, its audit
     // database made and prepared as AUDITAR prepares it.
-    passo(QStringLiteral("empresa e auditoria"), [&] {
+    passo(QLatin1String(kPassoEmpresa), [&] {
         e.ini = std::make_unique<ini::IniFile>(NomeArquivoIniAplicacao());
         e.iniAnterior = IniAplicacao;
         IniAplicacao = e.ini.get();
@@ -257,14 +399,18 @@ void Percurso::Executa(const QStringList& pastasXml, const QString& arquivoSinte
             e.apl.ExecuteImmediate(s);
             e.apl.DefaultTransaction().CommitRetaining();
         };
-        sql(QStringLiteral("INSERT INTO AUD_01_EMPRESA (CODIGO, NOME, FANTASIA, INSCRICAO) VALUES (%1, "
+        // Registered by an earlier run of the same folder: opened as it is.
+        const bool registrada =
+            Conta(e.apl, e.apl.DefaultTransaction(),
+                  QStringLiteral("SELECT COUNT(*) FROM AUD_01_EMPRESA WHERE CODIGO = ") + cnpj) > 0;
+        if (!registrada) sql(QStringLiteral("INSERT INTO AUD_01_EMPRESA (CODIGO, NOME, FANTASIA, INSCRICAO) VALUES (%1, "
                            "'ATACADO DO ANO LTDA', 'ATACADO', %2)")
                 .arg(cnpj, QLatin1String(anoatacadista::kInscricaoEstab)));
-        sql(QStringLiteral("INSERT INTO AUD_02_ESTAB (CODIGO, CODEMPRESA, NOME, INSCRICAO, CNPJ, END_LOGRAD_TIPO, "
+        if (!registrada) sql(QStringLiteral("INSERT INTO AUD_02_ESTAB (CODIGO, CODEMPRESA, NOME, INSCRICAO, CNPJ, END_LOGRAD_TIPO, "
                            "END_LOGRAD_NOME, END_NUMERO, END_BAIRRO, END_MUNICIPIO, END_UF) VALUES (101, %1, "
                            "'ATACADO MATRIZ', %2, %1, 'RUA', 'DO COMERCIO', '10', 'CENTRO', 'CAPITAL', '%3')")
                 .arg(cnpj, QLatin1String(anoatacadista::kInscricaoEstab), QLatin1String(anoatacadista::kUfSede)));
-        sql(QStringLiteral("INSERT INTO AUD_03_PERIODO (CODIGO, CODESTAB, DESCRICAO, DATA_INICIO, DATA_FINAL) "
+        if (!registrada) sql(QStringLiteral("INSERT INTO AUD_03_PERIODO (CODIGO, CODESTAB, DESCRICAO, DATA_INICIO, DATA_FINAL) "
                            "VALUES (1001, 101, 'EXERCICIO %1', '%1-01-01', '%1-12-31')")
                 .arg(ano));
         servico = TInfServico();
@@ -318,6 +464,8 @@ void Percurso::Executa(const QStringList& pastasXml, const QString& arquivoSinte
         for (auto it = run.Resumo.contagens.cbegin(); it != run.Resumo.contagens.cend(); ++it)
             if (it.key() == QLatin1String("NOTA")) f.importadas += it.value();
         dmxmlfb2->ConfirmaTransacao();
+        f.notasNoArmazem = Conta(dmxmlfb2->db, dmxmlfb2->tr, QStringLiteral("SELECT COUNT(*) FROM X001_IDE"));
+        dmxmlfb2->ConfirmaTransacao();
     });
 
     // ---- the texts of the imported files stored, from the import window's
@@ -330,6 +478,10 @@ void Percurso::Executa(const QStringList& pastasXml, const QString& arquivoSinte
         const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("textos gravados: (\\d+);")).match(relato);
         f.textosGravados = m.hasMatch() ? m.captured(1).toInt() : -1;
         if (!m.hasMatch() || relato.count(QLatin1Char('\n')) > 0) f.erros << QStringLiteral("textos: ") + relato;
+        dmxmlfb2->ConfirmaTransacao();
+        f.textosNoArmazem = Conta(dmxmlfb2->db, dmxmlfb2->tr,
+                                  QStringLiteral("SELECT COUNT(DISTINCT CODIGONFE) FROM X000_ARQXML_2"));
+        dmxmlfb2->ConfirmaTransacao();
     });
 
     // ---- the year's SINTEGRA file, from the audit's SINTEGRA page: the
@@ -380,6 +532,8 @@ void Percurso::Executa(const QStringList& pastasXml, const QString& arquivoSinte
         TransfereXmlNotaEnt::PosEtapas(e.dm);
         TransfereXmlNotaEnt::CompletaItens(e.dm);
         f.entSemData = e.dm.QteNotasEntSemDataEntConfirm(servico.Estab.CODIGO);
+        f.entNotasNoBanco = Conta(e.emp->db, e.emp->tr, QStringLiteral("SELECT COUNT(*) FROM AUD_ENT000_NOTAS"));
+        f.entItensNoBanco = Conta(e.emp->db, e.emp->tr, QStringLiteral("SELECT COUNT(*) FROM AUD_ENT001_ITENS"));
     });
 
     // ---- the output transfer from its list.
@@ -391,6 +545,8 @@ void Percurso::Executa(const QStringList& pastasXml, const QString& arquivoSinte
         f.saiNotas = r.transferidas;
         f.saiFalhas = r.falhas;
         f.erros << r.erros;
+        f.saiNotasNoBanco = Conta(e.emp->db, e.emp->tr, QStringLiteral("SELECT COUNT(*) FROM AUD_SAI000_NOTAS"));
+        f.saiItensNoBanco = Conta(e.emp->db, e.emp->tr, QStringLiteral("SELECT COUNT(*) FROM AUD_SAI001_ITENS"));
     });
 
     // ---- the stock survey of the year, every product.

@@ -41,6 +41,10 @@ struct Medida {
     int64_t bytesEntregues = 0;
     int64_t picoTemporarios = 0;  // largest size of the temporary folder seen during the step
     int64_t tamanhoBanco = 0;     // the audit database's file after the step
+
+    // As lines "name=value", and back (a step run by another process).
+    QStringList Linhas() const;
+    static Medida DeLinhas(const QStringList& linhas);
 };
 
 // The year's figures as the program gives them; amounts in cents,
@@ -78,9 +82,39 @@ struct Figuras {
     // (1: the base times the difference of rates; 2: the base times the
     // internal rate less the credit), and of the year alone by form 1.
     int64_t antParcial1 = 0, antParcial2 = 0, antParcial1Ano = 0;
+    // What the store holds after the steps, counted in its tables: NF-e
+    // notes, stored texts, entry and output notes and items transferred. A
+    // step killed and run again leaves these as a whole run does, whatever
+    // its own summary says of the second run.
+    int64_t notasNoArmazem = 0, textosNoArmazem = 0;
+    int64_t entNotasNoBanco = 0, entItensNoBanco = 0, saiNotasNoBanco = 0, saiItensNoBanco = 0;
     // Every message the steps showed or reported, in order.
     QStringList avisos;
+
+    // The figures as lines "name=value", and back: a step run by another
+    // process gives them so; Junta takes each figure a line names.
+    QStringList Linhas() const;
+    void Junta(const QStringList& linhas);
+    // The figures a step gives as totals of the store or of the files it
+    // read (not what its run alone did), as "name=value": the same after a
+    // step killed and run again as after one whole run.
+    QStringList Totais(const QString& passo) const;
 };
+
+// Which steps run, and what is heard as a step begins.
+struct Opcoes {
+    // Only this step, after the opening of the company's audit, which finds
+    // the company registered by an earlier run in the same folder; every
+    // step when empty.
+    QString soPasso;
+    // Heard right before the work of each step that runs.
+    std::function<void(const QString&)> aoComecar;
+};
+
+// The steps' names in their order; the SINTEGRA import among them only
+// when a file is given.
+QStringList Passos(bool comSintegra);
+extern const char* const kPassoEmpresa;
 
 class Percurso {
 public:
@@ -92,10 +126,11 @@ public:
     Percurso& operator=(const Percurso&) = delete;
 
     // Runs the steps on the NF-e folders and, when one is named, the year's
-    // SINTEGRA file; aoMedir hears each step as it ends. Throws
+    // SINTEGRA file; aoMedir hears each step as it ends. The company is
+    // registered only when the folder's application database lacks it. Throws
     // std::runtime_error when a step cannot go on.
     void Executa(const QStringList& pastasXml, const QString& arquivoSintegra = QString(),
-                 const std::function<void(const Medida&)>& aoMedir = {});
+                 const std::function<void(const Medida&)>& aoMedir = {}, const Opcoes& opcoes = {});
 
     Figuras figuras;
     std::vector<Medida> medidas;

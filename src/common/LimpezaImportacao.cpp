@@ -315,8 +315,13 @@ Leitura Cancelavel(fb::Database& db, const std::function<bool()>& continua, qint
     relogio.start();
     Leitura r = Leitura::Inteira;
     std::exception_ptr falha;
+    // Asked every 0.2 s, and at the bound when that comes first.
+    const auto espera = [&] {
+        const qint64 resta = limite > 0 ? limite - relogio.elapsed() : 200;
+        return std::chrono::milliseconds(std::clamp<qint64>(resta, 1, 200));
+    };
     try {
-        while (feito.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready) {
+        while (feito.wait_for(espera()) != std::future_status::ready) {
             if (continua && !continua())
                 r = Leitura::Parada;
             else if (limite > 0 && relogio.elapsed() >= limite)
@@ -363,11 +368,10 @@ void SemCancelamento(const std::function<void()>& f) {
 // Reads every row of the table once on t, which cleans what a dead run left
 // of them as it goes. A fetch returns only at a live row, so a run of dead
 // rows (a whole table a dead run alone wrote) is read in one call: the read
-// is cancelled in the engine when the run stops it or at its bound, which
-// ends it at once. What it cleaned stays clean.
-Leitura LeTabela(fb::Database& db, fb::Transaction& t, const QString& tabela, const std::function<bool()>& continua,
-                 qint64 limite) {
-    return Cancelavel(db, continua, limite, [&] {
+// is cancelled in the engine when the run stops it, which ends it at once.
+// What it cleaned stays clean.
+Leitura LeTabela(fb::Database& db, fb::Transaction& t, const QString& tabela, const std::function<bool()>& continua) {
+    return Cancelavel(db, continua, 0, [&] {
         fb::Query q(db, &t);
         q.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + Aspas(tabela.trimmed().toUpper()));
         q.Open();
@@ -375,44 +379,18 @@ Leitura LeTabela(fb::Database& db, fb::Transaction& t, const QString& tabela, co
     });
 }
 
-// The bound of a read of the table through its indexes, in milliseconds.
-// Each dead row it meets is taken out of every index of the table node by
-// node, which on a large table can last far longer than importing the
-// table again; so such a read is given a share of what the table is: a
-// second, and a second more for every kMbPorSegundo megabytes of its pages
-// (about a third of what importing them takes). What it did not reach stays
-// owed: the next import alone rebuilds the indexes whole.
-constexpr double kMbPorSegundo = 8.0;
-qint64 LimiteDaLeitura(fb::Transaction& t, const QString& tabela, double parte) {
-    fb::Query q(t.database(), &t);
-    // Each pointer page lists up to about a fifth of a page's bytes of the
-    // table's data pages.
-    q.setSql(QStringLiteral("SELECT (SELECT COUNT(*) FROM RDB$PAGES P JOIN RDB$RELATIONS R ON R.RDB$RELATION_ID = "
-                            "P.RDB$RELATION_ID WHERE R.RDB$RELATION_NAME = :T AND P.RDB$PAGE_TYPE = 4), "
-                            "MON$PAGE_SIZE FROM MON$DATABASE"));
-    q.ParamByName(QStringLiteral("T")).value = fb::Value(tabela.trimmed().toUpper());
-    q.Open();
-    const double ponteiros = q.Fields(0).AsFloat();
-    const double pagina = q.Fields(1).AsFloat();
-    q.Close();
-    const double mb = ponteiros * (pagina / 5.0) * pagina / 1e6;
-    // Never none, which would be no bound.
-    return std::max<qint64>(1, qint64(parte * (1000.0 + 1000.0 * mb / kMbPorSegundo)));
-}
-
-// What a table read through its indexes leaves: cleaned by an import that
-// may rebuild them, one run with no other program attached.
+// What a table is left with when its indexes may not be rebuilt: the
+// dead run's rows stay where they are, passed over by the import (reading
+// them through the indexes would take each out of every index one by one,
+// longer than importing the table again), and cleaned by an import that may
+// rebuild the indexes, one run with no other program attached.
 const QString& Proxima() {
     static const QString t = QStringLiteral("será limpo na próxima importação feita sem outro programa conectado a "
                                             "este banco");
     return t;
 }
-QString Lida() {
-    return QStringLiteral("lida pelos seus índices, sem refazê-los; o que ficou neles ") + Proxima();
-}
-QString Limitada() {
-    return QStringLiteral("lida pelos seus índices, sem refazê-los, até o limite de tempo desta tabela; o que ficou "
-                          "nela ") + Proxima();
+QString NaoLida() {
+    return QStringLiteral("não lida agora; o que a importação interrompida deixou nela ") + Proxima();
 }
 
 // ---- One table's cleanup, in its steps
@@ -428,10 +406,8 @@ QString Limitada() {
 class LimpezaDaTabela {
 public:
     LimpezaDaTabela(fb::Database& db, const QString& tabela, bool ler, const QString& variavel,
-                    const std::function<void(const QString&)>& diz, const std::function<bool()>& continua,
-                    double parteDoLimite)
-        : db_(db), t_(db), tabela_(tabela), ler_(ler), variavel_(variavel), diz_(diz), continua_(continua),
-          parte_(parteDoLimite) {}
+                    const std::function<void(const QString&)>& diz, const std::function<bool()>& continua)
+        : db_(db), t_(db), tabela_(tabela), ler_(ler), variavel_(variavel), diz_(diz), continua_(continua) {}
 
     // True when the table was really cleaned (or had nothing to make
     // active).
@@ -442,9 +418,9 @@ private:
     // The table reserved for protected read with the tables its references
     // join, without waiting; false when another writer holds one of them.
     bool Reserva();
-    // The read through the indexes as they are, beside the open writer that
-    // kept the table from its reservation: the table owed.
-    bool LeAoLadoDaGravacao();
+    // Beside the open writer that kept the table from its reservation: no
+    // read, the table owed.
+    bool AoLadoDaGravacao();
     // Who else is attached decides what the cleanup may alter.
     void QuemMaisEstaConectado();
     // Asked right before each commit of an index DDL: true while no other
@@ -456,7 +432,7 @@ private:
     // The plain indexes made inactive for the read.
     void Inativa();
     // The user may not alter the table: nothing altered stays, the table is
-    // read through its indexes as they are and its debt kept, and that is said.
+    // not read and its debt kept, and that is said.
     void SemPermissaoDeAlterar();
     void Le();
     // Every index of the table made inactive, or found so, active again.
@@ -482,7 +458,6 @@ private:
     const QString variavel_;
     const std::function<void(const QString&)>& diz_;
     const std::function<bool()>& continua_;
-    const double parte_;
     IndicesDaTabela ind_;
     std::vector<QString> aInativar_, aRefazer_;
     // The plain ones this cleanup made inactive, and the unique ones it
@@ -527,7 +502,7 @@ bool LimpezaDaTabela::Efetiva(qint64 limite) {
 bool LimpezaDaTabela::Limpa(const QStringList& feitos) {
     ind_ = Classifica(db_, tabela_, feitos, ler_);
     if (!ler_ && ind_.inativos.empty() && ind_.chavesInativas.empty() && ind_.guardas.empty()) return true;
-    if (!Reserva()) return LeAoLadoDaGravacao();
+    if (!Reserva()) return AoLadoDaGravacao();
     QuemMaisEstaConectado();
     try {
         if (Segue()) Guarda();
@@ -563,21 +538,13 @@ bool LimpezaDaTabela::Reserva() {
     return true;
 }
 
-bool LimpezaDaTabela::LeAoLadoDaGravacao() {
+bool LimpezaDaTabela::AoLadoDaGravacao() {
     // An import never writes a table whose unique key is not enforced.
     if (!ind_.chavesInativas.empty())
         throw Recusa(QStringLiteral("outro programa mantém uma gravação aberta nesta tabela ou nas que ela "
                                     "referencia. Feche-o e importe de novo"));
     QString texto = tabela_ + QStringLiteral(": outra gravação aberta nesta tabela ou nas que ela referencia; ");
-    if (ler_) {
-        Leitura leitura = Leitura::Inteira;
-        Rotinasfirebird::EmTransacaoPropria(db_, [&](fb::Transaction& l) {
-            leitura = LeTabela(db_, l, tabela_, continua_, LimiteDaLeitura(l, tabela_, parte_));
-        });
-        // Stopped: the run says so, the table owed.
-        if (leitura == Leitura::Parada) return false;
-        texto += leitura == Leitura::NoLimite ? Limitada() : Lida();
-    }
+    if (ler_) texto += NaoLida();
     if (!ind_.inativos.empty()) {
         QStringList nomes(ind_.inativos.begin(), ind_.inativos.end());
         texto += (ler_ ? QStringLiteral("; ") : QString()) +
@@ -605,8 +572,8 @@ QString OutroPrograma(const Outros& outros, fb::Transaction& t) {
 void LimpezaDaTabela::QuemMaisEstaConectado() {
     // An index made inactive or rebuilt fails a look-up through it running
     // in another program ("index unexpectedly deleted"): while another
-    // program may be connected to the database the indexes are read through
-    // as they are, and the cleanup stays owed.
+    // program may be connected to the database the indexes stay as they
+    // are, the table is not read, and the cleanup stays owed.
     paga_ = ler_;
     if (!((ler_ && !(ind_.planos.empty() && ind_.unicos.empty())) || !ind_.guardas.empty())) return;
     const Outros outros = OutrasConexoes(db_, variavel_);
@@ -619,7 +586,7 @@ void LimpezaDaTabela::QuemMaisEstaConectado() {
         }
     } else if (ler_) {
         paga_ = false;
-        diz_(tabela_ + QStringLiteral(": ") + OutroPrograma(outros, t_) + QStringLiteral("; ") + Lida());
+        diz_(tabela_ + QStringLiteral(": ") + OutroPrograma(outros, t_) + QStringLiteral("; ") + NaoLida());
     }
 }
 
@@ -674,7 +641,7 @@ void LimpezaDaTabela::Guarda() {
             return;
         }
         if (!feito) continue;
-        if (!SoEste(Lida())) return;
+        if (!SoEste(NaoLida())) return;
         // Stopped in its build: no twin, the index as it was.
         if (!Efetiva()) return;
     }
@@ -687,7 +654,7 @@ void LimpezaDaTabela::SemPermissaoDeAlterar() {
     aRefazer_.clear();
     paga_ = false;
     diz_(tabela_ + QStringLiteral(": o usuário ") + UsuarioAtual(t_) + QStringLiteral(" não pode alterar esta tabela; ") +
-         Lida());
+         NaoLida());
 }
 
 void LimpezaDaTabela::Inativa() {
@@ -700,26 +667,22 @@ void LimpezaDaTabela::Inativa() {
         SemPermissaoDeAlterar();
         return;
     }
-    if (!SoEste(Lida())) return;
+    if (!SoEste(NaoLida())) return;
     if (Efetiva()) inativados_ = aInativar_;
 }
 
 void LimpezaDaTabela::Le() {
-    // Read through the indexes, the read is bounded; otherwise it ends
-    // when the table does, or when the run stops it.
-    if (!ler_) return;
+    // Only with the plain indexes off and the unique ones to be rebuilt:
+    // otherwise the table stays owed, unread. It ends when the table does,
+    // or when the run stops it.
+    if (!ler_ || !paga_) return;
     const std::function<bool()> segue = [this] { return Segue(); };
-    Leitura leitura = Leitura::Inteira;
     try {
-        leitura = LeTabela(db_, t_, tabela_, continua_ ? segue : std::function<bool()>(),
-                           paga_ ? 0 : LimiteDaLeitura(t_, tabela_, parte_));
+        LeTabela(db_, t_, tabela_, continua_ ? segue : std::function<bool()>());
     } catch (...) {
         falha_ = std::current_exception();
     }
     if (falha_) paga_ = false;
-    if (leitura == Leitura::NoLimite)
-        diz_(tabela_ + QStringLiteral(": leitura pelos índices parada no limite de tempo desta tabela; o que "
-                                      "ficou nela ") + Proxima());
 }
 
 void LimpezaDaTabela::Reativa() {
@@ -745,7 +708,12 @@ void LimpezaDaTabela::Reativa() {
     // Cancelled when the run stops, and after a stop given only the time it
     // leaves: what stays inactive is made active by the next hold (an
     // inactive unique key found so refuses every import until then).
-    if (Efetiva(parou_ ? std::max<qint64>(1, kReativaAposParada - desdeAParada_.elapsed()) : 0)) return;
+    if (!parou_ || desdeAParada_.elapsed() < kReativaAposParada) {
+        if (Efetiva(parou_ ? std::max<qint64>(1, kReativaAposParada - desdeAParada_.elapsed()) : 0)) return;
+    } else {
+        // The stop's time is spent: no build is begun only to be cancelled.
+        SemCancelamento([this] { t_.RollbackRetaining(); });
+    }
     QStringList nomes(planos.begin(), planos.end());
     for (const QString& i : ind_.chavesInativas) nomes << i;
     diz_(tabela_ + QStringLiteral(": limpeza cancelada; índices inativos mantidos até a próxima importação: ") +
@@ -900,7 +868,7 @@ bool LimpezaImportacao::LimpaTabela(fb::Database& reserva, const QString& tabela
         avisos_ << texto;
         if (aviso) aviso(texto);
     };
-    LimpezaDaTabela passos(db, tabela, ler, variavel_, diz, continua, ParteDoLimite);
+    LimpezaDaTabela passos(db, tabela, ler, variavel_, diz, continua);
     return passos.Limpa(feitos);
 }
 

@@ -66,9 +66,6 @@ public:
     LimpezaImportacao(const LimpezaImportacao&) = delete;
     LimpezaImportacao& operator=(const LimpezaImportacao&) = delete;
 
-    // The share of its bound a read of a table through its indexes is given.
-    double ParteDoLimite = 1.0;
-
     // The debts of this store already written, read on the hold's
     // attachment in its transaction t: the tables owed, and the description
     // and start of the oldest debt (empty and invalid when none).

@@ -166,7 +166,6 @@ bool ReservaImportacao::LeSobras(const QStringList& tabelas, const std::function
 bool ReservaImportacao::Limpa(const QStringList& tabelas, const std::function<bool()>& continua,
                               const std::function<void(const QString&)>& aviso) {
     if (!db_ || !db_->Connected()) return false;
-    limpeza_.ParteDoLimite = ParteDoLimite;
     if (!(morta_ && tr_)) return limpeza_.Limpa(*db_, tabelas, continua, aviso, nullptr);
     // A cleanup that ends takes the dead run's mark over.
     LimpezaImportacao::Morta morta{mortaDescricao_, mortaInicio_, [this](fb::Transaction& t) { EscreveMarca(t); }};
@@ -190,8 +189,7 @@ bool ReservaImportacao::LimpaInterrompida(const QStringList& tabelas, const std:
     bool feita = true;
     try {
         if (Interrompida.isEmpty()) {
-            limpeza_.ParteDoLimite = ParteDoLimite;
-            limpeza_.ReativaInativos(*db_, tabelas, mostra,
+                    limpeza_.ReativaInativos(*db_, tabelas, mostra,
                                      QStringLiteral("reativando os índices inativos das tabelas desta importação ..."));
         } else {
             mostra(TextoLimpeza());

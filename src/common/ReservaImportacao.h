@@ -51,10 +51,6 @@ public:
 
     // Seconds a run waits for the store before it is refused.
     int SegundosEspera = 2;
-    // The share of its bound a cleanup's read of a table through its
-    // indexes is given (1: all of it; 0 stops it at its first look).
-    double ParteDoLimite = 1.0;
-
     // The kind of run that holds the store, named to a run it refuses.
     enum class Tipo { Importacao, Preenchimento, Calculo };
 
@@ -77,6 +73,15 @@ public:
     // The tables (upper case) whose cleanup is still owed, after a hold and
     // after each cleanup: empty when every table given was really cleaned.
     QStringList Devidas() const;
+    // The import's writing attachment, opened after the cleanup: while a
+    // cleanup is still owed its reads pass over the rows a dead run left
+    // (fb::ConnectParams::noGarbageCollect) instead of taking each out of
+    // every index of its table, which would cost more than the import; the
+    // next import with no other program attached cleans them.
+    fb::ConnectParams ParaGravar(fb::ConnectParams p) const {
+        if (!Devidas().isEmpty()) p.noGarbageCollect = true;
+        return p;
+    }
     // The text the wait window shows while LeSobras cleans what that run
     // left.
     QString TextoLimpeza() const;
@@ -95,16 +100,16 @@ public:
     // read each under its twin, and the indexes of its references and of the
     // keys references point to stay active through it, which takes out of
     // them the dead rows it finds; an index a kill left active with no pages
-    // is built again. That pays the table's debt. The plain indexes are read
-    // through as they are instead, and the debt kept, said in Avisos, when
-    // another transaction has written the table and not ended, when another
-    // program is connected to the database (an index made inactive fails a
-    // look-up running through it there; this program's own connections and
-    // another run waiting for the hold do not count; asked again right
-    // before each index change is committed, and named), when the user cannot
-    // see the other programs' connections, or when the user may not alter the
-    // table; such a read stops at a bound that grows with the table
-    // (ParteDoLimite), said in Avisos, what it did not reach owed.
+    // is built again. That pays the table's debt. The table is left unread
+    // instead, its indexes as they are and its debt kept, said in Avisos,
+    // when another transaction has written the table and not ended, when
+    // another program is connected to the database (an index made inactive
+    // fails a look-up running through it there; this program's own
+    // connections and another run waiting for the hold do not count; asked
+    // again right before each index change is committed, and named), when
+    // the user cannot see the other programs' connections, or when the user
+    // may not alter the table: the import's writes then go on an attachment
+    // that passes the dead rows over (ParaGravar).
     // Stops before a table, or within it (continua is asked between every two
     // steps, and every 0.2 s while a table is read or an index built), when
     // continua says false, within two seconds; false then (and when nothing

@@ -485,6 +485,7 @@ void TFrCadNcm::importaNcm(ImportacaoNcm& imp, const QByteArray& conteudo) {
                 throw Rotinasgerais::Erro(ReservaImportacao::TextoLimpezaCancelada());
             }
             const int total = int(imp.leitura.linhas.size());
+            db.params() = reserva.ParaGravar(db.params());
             db.Open();
             fb::Transaction tr(db);
             tr.StartTransaction();

@@ -34,12 +34,15 @@ TEST(AnoAtacadista, TheYearsTotalsAreTheFilesOwnSaveTheEntriesWithoutARouteOrArr
     ASSERT_GT(t.aposAno.notas, 0);
     ASSERT_GT(t.saidas.vicms, 0);
 
-    percursoano::Percurso percurso(pasta.file(QStringLiteral("ano")), pasta.file(QStringLiteral("tmp")));
-    ASSERT_NO_THROW(percurso.Executa({QString::fromStdString(xml + "/" + anoatacadista::kPastaEntradas),
-                                      QString::fromStdString(xml + "/" + anoatacadista::kPastaSaidas)},
-                                     QString::fromStdString(sintegra)));
-    const percursoano::Figuras& f = percurso.figuras;
-    ASSERT_EQ(percurso.medidas.size(), 9u);
+    const QStringList pastas{QString::fromStdString(xml + "/" + anoatacadista::kPastaEntradas),
+                             QString::fromStdString(xml + "/" + anoatacadista::kPastaSaidas)};
+    percursoano::Figuras f;
+    {
+        percursoano::Percurso percurso(pasta.file(QStringLiteral("ano")), pasta.file(QStringLiteral("tmp")));
+        ASSERT_NO_THROW(percurso.Executa(pastas, QString::fromStdString(sintegra)));
+        f = percurso.figuras;
+        ASSERT_EQ(percurso.medidas.size(), 9u);
+    }
     EXPECT_TRUE(f.falhaImportacao.isEmpty()) << f.falhaImportacao.toStdString();
     EXPECT_TRUE(f.erros.isEmpty()) << f.erros.join(QStringLiteral("\n")).toStdString();
 
@@ -88,6 +91,32 @@ TEST(AnoAtacadista, TheYearsTotalsAreTheFilesOwnSaveTheEntriesWithoutARouteOrArr
     EXPECT_EQ(f.antParcial1, t.antParcialDiferenca) << anoatacadista::Reais(f.antParcial1);
     EXPECT_EQ(f.antParcial2, t.antParcialDebitoMenosCredito) << anoatacadista::Reais(f.antParcial2);
     EXPECT_EQ(f.antParcial1Ano, t.antParcialDiferenca) << anoatacadista::Reais(f.antParcial1Ano);
+
+    // The store counts every note and item the files hold.
+    EXPECT_EQ(f.notasNoArmazem, t.arquivos);
+    EXPECT_EQ(f.textosNoArmazem, t.arquivos);
+    EXPECT_EQ(f.entNotasNoBanco, t.entradas.notas);
+    EXPECT_EQ(f.entItensNoBanco, t.entradas.itens);
+    EXPECT_EQ(f.saiNotasNoBanco, t.saidas.notas);
+    EXPECT_EQ(f.saiItensNoBanco, t.saidas.itens);
+
+    // A step run alone in a later process, on the year's folder as the
+    // steps left it (the company found registered), gives the totals it gave
+    // in the whole run; the figures go through their lines and back.
+    for (const QString& passo : {QStringLiteral("importação NF-e"), QStringLiteral("levantamento de estoque")}) {
+        SCOPED_TRACE(passo.toStdString());
+        percursoano::Percurso sozinho(pasta.file(QStringLiteral("ano")), pasta.file(QStringLiteral("tmp")));
+        QStringList comecados;
+        percursoano::Opcoes o;
+        o.soPasso = passo;
+        o.aoComecar = [&](const QString& nome) { comecados << nome; };
+        ASSERT_NO_THROW(sozinho.Executa(pastas, QString::fromStdString(sintegra), {}, o));
+        EXPECT_EQ(comecados, (QStringList{QLatin1String(percursoano::kPassoEmpresa), passo}));
+        percursoano::Figuras lidas;
+        lidas.Junta(sozinho.figuras.Linhas());
+        EXPECT_EQ(lidas.Totais(passo), f.Totais(passo));
+        EXPECT_FALSE(f.Totais(passo).isEmpty());
+    }
 }
 
 }  // namespace

@@ -348,6 +348,7 @@ void ImportacaoEcf::Executa() {
             reserva.LimpaInterrompida(ecfschema::NomesTabelas(), AvisoNaJanelaAguarde(ditoNaLimpeza), continua);
         Log << ditoNaLimpeza;
         if (!limpou) throw std::runtime_error(ReservaImportacao::TextoLimpezaCancelada().toStdString());
+        db.params() = reserva.ParaGravar(db.params());
         db.Open();
         fb::Transaction tr(db);
         for (int i = 0; i < arquivos_.size(); ++i) {

@@ -165,8 +165,9 @@ void ImportacaoOs::Executa() {
         if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo_).fileName()))
             throw std::runtime_error(reserva.Motivo.toStdString());
         // The rows an interrupted run left are cleaned up by one read of each
-        // table, said in the wait window, before the run looks up its orders
-        // and writes under the tables' keys.
+        // table (when no other program is attached), said in the wait window,
+        // before the run looks up its orders and writes under the tables'
+        // keys.
         if (!reserva.Interrompida.isEmpty()) {
             Resumo.interrompidaAntes = reserva.Interrompida;
             // Owed until the cleanup says otherwise (a refusal leaves it so).
@@ -198,7 +199,9 @@ void ImportacaoOs::Executa() {
             reserva.LimpaInterrompida(TabelasOs(), [this](const QString& t) { emit Etapa(t); });
             Resumo.log << reserva.Avisos;
         }
-        // The import's attachment meets what a dead run left too.
+        // The import's attachment meets what a dead run left too, and passes
+        // over what the cleanup could not take out.
+        db.params() = reserva.ParaGravar(db.params());
         if (db.params().pageBuffers <= 0)
             db.params().pageBuffers = PaginasDaGravacao(QFileInfo(arquivo_).size(), !reserva.Interrompida.isEmpty());
         db.Open();

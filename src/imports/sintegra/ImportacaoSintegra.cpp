@@ -185,6 +185,7 @@ void ImportacaoSintegra::Executa() {
             Resultado.interrompida = true;
             throw std::runtime_error(ReservaImportacao::TextoLimpezaCancelada().toStdString());
         }
+        db.params() = reserva.ParaGravar(db.params());
         db.Open();
         tr.StartTransaction();
         {

@@ -219,8 +219,8 @@ bool ImportacaoItensVorn::Confere() {
     return Resumo.recusadas.isEmpty();
 }
 
-bool ImportacaoItensVorn::ContaRepetidas() {
-    fb::Database db(params_);
+bool ImportacaoItensVorn::ContaRepetidas(const fb::ConnectParams& gravacao) {
+    fb::Database db(gravacao);
     db.Open();
     {
         fb::Transaction tr(db);
@@ -242,8 +242,8 @@ bool ImportacaoItensVorn::ContaRepetidas() {
     return Resumo.repetidas > 0;
 }
 
-void ImportacaoItensVorn::Grava() {
-    fb::Database db(params_);
+void ImportacaoItensVorn::Grava(const fb::ConnectParams& gravacao) {
+    fb::Database db(gravacao);
     db.Open();
     {
         fb::Transaction tr(db);
@@ -311,7 +311,8 @@ void ImportacaoItensVorn::Executa() {
         // window, whose "Cancela" stops it.
         if (!reserva.LimpaInterrompida({kTabela}, AvisoNaJanelaAguarde(Resumo.limpeza), ContinuaNaJanelaAguarde()))
             throw Rotinasgerais::Erro(ReservaImportacao::TextoLimpezaCancelada());
-        if (Confere() && (Substitui || !ContaRepetidas())) Grava();
+        const fb::ConnectParams gravacao = reserva.ParaGravar(params_);
+        if (Confere() && (Substitui || !ContaRepetidas(gravacao))) Grava(gravacao);
     } catch (const std::exception& e) {
         Resumo.importadas = 0;
         Resumo.falha = QString::fromUtf8(e.what());

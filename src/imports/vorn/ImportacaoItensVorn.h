@@ -97,8 +97,9 @@ signals:
 private:
     bool Confere();
     // Counts the checked file's lines already in the table; true when any is.
-    bool ContaRepetidas();
-    void Grava();
+    // Both on the attachment the hold gives the import (gravacao).
+    bool ContaRepetidas(const fb::ConnectParams& gravacao);
+    void Grava(const fb::ConnectParams& gravacao);
     void Avisa(const QString& texto, bool agora = false);
     fb::ConnectParams params_;
     QString arquivo_;

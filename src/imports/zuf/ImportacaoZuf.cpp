@@ -238,6 +238,7 @@ void ImportacaoZuf::Executa() {
             if (g.GravaAlgo() && !tabelas.contains(QLatin1String(g.tabela))) tabelas << QLatin1String(g.tabela);
         if (!reserva.LimpaInterrompida(tabelas, AvisoNaJanelaAguarde(Resumo.limpeza), ContinuaNaJanelaAguarde()))
             throw std::runtime_error(ReservaImportacao::TextoLimpezaCancelada().toStdString());
+        db.params() = reserva.ParaGravar(db.params());
         db.Open();
         if (!db.DefaultTransaction().InTransaction()) db.DefaultTransaction().StartTransaction();
         const VerificacaoZuf v = VerificaZufJaImportado(arquivo_, [&db](const QString& identidade) {

@@ -279,6 +279,7 @@ void Database::connect(bool create) {
         dpb->insertString(&st, isc_dpb_config, remote ? "Providers=Remote" : "Providers=Engine12");
         if (params_.forcedWrites >= 0) dpb->insertInt(&st, isc_dpb_force_write, params_.forcedWrites ? 1 : 0);
         if (params_.pageBuffers > 0) dpb->insertInt(&st, isc_dpb_num_buffers, params_.pageBuffers);
+        if (params_.noGarbageCollect) dpb->insertInt(&st, isc_dpb_no_garbage_collect, 1);
         // The process is named on every attachment, embedded ones too, so
         // that the monitoring tables tell this program's connections from
         // another program's.

@@ -39,6 +39,11 @@ struct ConnectParams {
     // server's default (a few hundred pages an attachment in the
     // server's classic modes).
     int pageBuffers = 0;
+    // Reads of this attachment pass over the record versions of ended
+    // transactions (a killed program's rows) without cleaning them: their
+    // cleanup, which takes each one out of every index of its table, is
+    // left to a later reader.
+    bool noGarbageCollect = false;
 };
 
 // One transaction of a connection: read committed, record version, wait.

@@ -43,7 +43,7 @@ void ImportacaoXmlMiraduto::Executa() {
         Falhas << QString::fromUtf8(e.what());
         return;
     }
-    fb::Database db(params_);
+    fb::Database db(reserva.ParaGravar(params_));
     // The run's own reader: it asks, views and renames nothing.
     Tdmmiraduto leitor;
     leitor.Silencioso = true;

@@ -31,6 +31,8 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 
 // Who cleans a table read through its indexes, as the cleanup says it.
 const QString kProxima = S("será limpo na próxima importação feita sem outro programa conectado a este banco");
+// What the cleanup says of a table it leaves unread.
+const QString kNaoLida = S("não lida agora; o que a importação interrompida deixou nela ") + kProxima;
 
 // What the cleanup says of another program attached: this test program
 // started again, by its name and process.
@@ -392,6 +394,7 @@ void SeguinteSozinhaLimpa(const fb::ConnectParams& p, int linhasA, int linhasB) 
         EXPECT_TRUE(seguinte.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}));
         EXPECT_EQ(seguinte.Avisos, QStringList());
         EXPECT_EQ(seguinte.Devidas(), QStringList());
+        EXPECT_FALSE(seguinte.ParaGravar(p).noGarbageCollect);
     }
     const QStringList refeitosA = Refeitos(p, "SOBRA_A"), refeitosB = Refeitos(p, "SOBRA_B");
     EXPECT_EQ(refeitosA.size(), 3) << refeitosA.join(' ').toStdString();
@@ -440,8 +443,7 @@ TEST_F(Reserva, TheCleanupEndsWhileAnotherTransactionKeepsAWriteOpen) {
         if (!terminou) gravacao.Libera();
         EXPECT_TRUE(limpeza.get());
         // The second refers to the first, whose rebuild would take it too.
-        const QString lida = S(": outra gravação aberta nesta tabela ou nas que ela referencia; lida pelos seus "
-                               "índices, sem refazê-los; o que ficou neles ") + kProxima;
+        const QString lida = S(": outra gravação aberta nesta tabela ou nas que ela referencia; ") + kNaoLida;
         const QStringList lidas{S("SOBRA_A") + lida, S("SOBRA_B") + lida};
         EXPECT_EQ(r.Avisos, lidas);
         EXPECT_EQ(avisos, (QStringList{r.TextoLimpeza()} + lidas + QStringList{QString()}));
@@ -593,10 +595,7 @@ TEST_F(Reserva, NoIndexIsMadeInactiveWhileAnotherProgramIsConnected) {
         ASSERT_FALSE(r.Interrompida.isEmpty());
         QStringList avisos;
         EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}, [&](const QString& t) { avisos << t; }));
-        const QString lida = outroPrograma ? S(": ") + OutroConectado(*conectado) +
-                                                 S("; lida pelos seus índices, sem refazê-los; o que ficou neles ") +
-                                                 kProxima
-                                           : QString();
+        const QString lida = outroPrograma ? S(": ") + OutroConectado(*conectado) + S("; ") + kNaoLida : QString();
         const QStringList lidas =
             outroPrograma ? QStringList{S("SOBRA_A") + lida, S("SOBRA_B") + lida} : QStringList{};
         EXPECT_EQ(r.Avisos, lidas) << r.Avisos.join(S(" / ")).toStdString();
@@ -627,11 +626,11 @@ TEST_F(Reserva, NoIndexIsMadeInactiveWhileAnotherProgramIsConnected) {
     }
 }
 
-// A cleanup read refused by the engine (here a user who may alter the
-// tables but not read the first) is passed on, with every index of the
-// table active again; and the cleanup, not done, stays owed: the dead
-// run's mark is there for the next hold.
-TEST_F(Reserva, ARefusedCleanupReadLeavesTheIndexesActiveAndTheCleanupOwed) {
+// A user who may alter the tables but not see the other programs'
+// attachments (nor read the first table) has the tables left unread: the
+// indexes stay active, nothing is refused, and the cleanup, not done, stays
+// owed: the dead run's mark is there for the next hold.
+TEST_F(Reserva, AUserWhoCannotSeeTheOtherProgramsLeavesTheTablesUnreadAndTheCleanupOwed) {
     testsupport::TempFolder local;
     fb::ConnectParams p = params;
     p.databaseName = local.file(S("ORDENS.FDB"));
@@ -648,16 +647,13 @@ TEST_F(Reserva, ARefusedCleanupReadLeavesTheIndexesActiveAndTheCleanupOwed) {
     ASSERT_TRUE(r.Interrompida.startsWith(S("arquivo MORTO.OS, iniciada em "))) << r.Interrompida.toStdString();
     QStringList avisos;
     try {
-        r.LimpaInterrompida({S("SOBRA_A")}, [&](const QString& t) { avisos << t; });
-        ADD_FAILURE() << "the refused read is not passed on";
+        EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A")}, [&](const QString& t) { avisos << t; }));
     } catch (const fb::Error& e) {
-        EXPECT_TRUE(e.message().contains(S("SOBRA_A"))) << e.message().toStdString();
+        ADD_FAILURE() << "refused: " << e.message().toStdString();
     }
-    // Not shown every attachment, that user reads through the indexes.
     EXPECT_EQ(avisos, (QStringList{r.TextoLimpeza(),
-                                   S("SOBRA_A: o usuário LEITOR não vê as conexões dos outros programas a este banco; "
-                                     "lida pelos seus índices, sem refazê-los; o que ficou neles ") +
-                                       kProxima,
+                                   S("SOBRA_A: o usuário LEITOR não vê as conexões dos outros programas a este banco; ") +
+                                       kNaoLida,
                                    QString()}));
     r.Solta();
     EXPECT_EQ(Inativos(p), QString());
@@ -847,6 +843,33 @@ TEST_F(Reserva, AKillAnywhereInTheCleanupLeavesEveryKeyEnforced) {
     }
 }
 
+namespace {
+
+// The rows of SOBRA_A counted on an attachment of the parameters given, and
+// whether the engine lets that attachment clean the row versions of ended
+// transactions it meets (a dead run's rows), from its own entry in the
+// monitoring tables.
+std::pair<QString, QString> ContaEColeta(const fb::ConnectParams& p) {
+    fb::Database db(p);
+    db.Open();
+    const auto valor = [&](const QString& sql) {
+        fb::Query q(db);
+        q.setSql(sql);
+        q.Open();
+        const QString v = q.Fields(0).AsString();
+        q.Close();
+        return v;
+    };
+    const QString vivas = valor(S("SELECT COUNT(*) FROM SOBRA_A"));
+    const QString coleta = valor(S("SELECT MON$GARBAGE_COLLECTION FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = "
+                                   "CURRENT_CONNECTION"));
+    db.DefaultTransaction().Commit();
+    db.Close();
+    return {vivas, coleta};
+}
+
+}  // namespace
+
 // A user granted the tables but not their alteration, who is not shown the
 // other programs' attachments either, still imports after a dead run, hold
 // after hold: the tables read through their indexes, an inactive index left
@@ -874,13 +897,17 @@ TEST_F(Reserva, AUserWhoMayNotAlterTheTablesStillImportsAndTheCleanupStaysOwed) 
         } catch (const fb::Error& e) {
             ADD_FAILURE() << "refused: " << e.message().toStdString();
         }
-        const QString naoVe = S(": o usuário AUDITOR não vê as conexões dos outros programas a este banco; lida pelos "
-                                "seus índices, sem refazê-los; o que ficou neles ") +
-                              kProxima;
+        const QString naoVe =
+            S(": o usuário AUDITOR não vê as conexões dos outros programas a este banco; ") + kNaoLida;
         EXPECT_EQ(r.Avisos, (QStringList{S("SOBRA_A") + naoVe, S("SOBRA_B") + naoVe,
                                          S("SOBRA_B: o usuário AUDITOR não pode alterar esta tabela; índice inativo "
                                            "mantido: IX_SOBRA_B_NUMERO")}));
         EXPECT_EQ(r.Devidas(), (QStringList{S("SOBRA_A"), S("SOBRA_B")}));
+        // That user's import writes on an attachment that passes the dead
+        // rows over.
+        const fb::ConnectParams g = r.ParaGravar(auditor);
+        EXPECT_TRUE(g.noGarbageCollect);
+        EXPECT_EQ(ContaEColeta(g), std::make_pair(QString::number(kGuardadas), S("0")));
     }
     EXPECT_EQ(Inativos(p), S("IX_SOBRA_B_NUMERO"));
     SeguinteSozinhaLimpa(p, kGuardadas, kGuardadas);
@@ -955,11 +982,7 @@ TEST_F(Reserva, AGuardLeftByAKilledRebuildIsTakenUpByTheNextHold) {
 
 namespace {
 
-// A dead run of so many rows that reading them takes the engine far longer
-// than a stop takes to reach it.
-constexpr int kMuitasMortas = 200000;
-
-// What makes the cleanup read SOBRA_A through its indexes: another program
+// What keeps the cleanup from altering SOBRA_A's indexes: another program
 // connected and idle, or a write of another process kept open on the table.
 struct Vizinho {
     Vizinho(const fb::ConnectParams& p, bool outroPrograma)
@@ -991,75 +1014,49 @@ struct Vizinho {
 }  // namespace
 
 // For each neighbour in turn (a write kept open, another program
-// connected): a dead run of kMuitasMortas rows, the neighbour beside it, a
-// hold taken (its read given parte of its bound) and limpa run on it; then
-// the hold let go and the neighbour gone, every index active, the plain
-// index still holding most of the dead run's nodes (the read did not reach
-// them), and the next import alone cleaning the table whole.
-void LeituraParadaAoLado(const fb::ConnectParams& params, double parte, const char* porque,
-                         const std::function<void(ReservaImportacao&, const QProcess* outroPrograma)>& limpa) {
+// connected): a dead run and the neighbour beside it.
+// The cleanup leaves both tables unread and owed, and says so; the import's
+// attachment (ParaGravar) reads the table over the dead rows without taking
+// them out of its indexes, where an attachment that cleans takes them out
+// as it reads; the next import alone cleans the tables whole.
+TEST_F(Reserva, BesideANeighbourTheDeadRowsAreLeftForTheImportToPassOver) {
     for (const bool outroPrograma : {false, true}) {
         SCOPED_TRACE(outroPrograma ? "another program connected" : "a write kept open");
         testsupport::TempFolder local;
         fb::ConnectParams p = params;
         p.databaseName = local.file(S("ORDENS.FDB"));
-        ImportacaoMorta(p, kMuitasMortas);
-        if (::testing::Test::HasFatalFailure()) return;
+        ImportacaoMorta(p);
+        if (HasFatalFailure()) return;
         Vizinho vizinho(p, outroPrograma);
         ASSERT_TRUE(vizinho.pronto);
 
         ReservaImportacao r(p, S("OS"));
         r.SegundosEspera = 1;
-        r.ParteDoLimite = parte;
         ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
-        limpa(r, vizinho.conectado);
+        EXPECT_FALSE(r.ParaGravar(p).noGarbageCollect) << "owed before the cleanup is not known yet";
+        EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}));
+        const QString dito = outroPrograma ? S("SOBRA_A: ") + OutroConectado(*vizinho.conectado) + S("; ") + kNaoLida
+                                           : S("SOBRA_A: outra gravação aberta nesta tabela ou nas que ela "
+                                               "referencia; ") + kNaoLida;
+        EXPECT_TRUE(r.Avisos.contains(dito)) << r.Avisos.join(S(" / ")).toStdString();
+        EXPECT_EQ(r.Devidas(), (QStringList{S("SOBRA_A"), S("SOBRA_B")}));
+        // The dead rows' nodes are still there, and the import's attachment
+        // passes them over.
+        EXPECT_GT(testsupport::NosDoIndice(p, S("IX_SOBRA_A_NUMERO")), kGuardadas + kDaMorta / 2);
+        const fb::ConnectParams g = r.ParaGravar(p);
+        ASSERT_TRUE(g.noGarbageCollect);
+        // The open write's row is there beside the stored ones.
+        const QString vivas = QString::number(kGuardadas + (outroPrograma ? 0 : 1));
+        EXPECT_EQ(ContaEColeta(g), std::make_pair(vivas, S("0")));
+        fb::ConnectParams comum = g;
+        comum.noGarbageCollect = false;
+        EXPECT_EQ(ContaEColeta(comum), std::make_pair(vivas, S("1")));
         r.Solta();
         vizinho.Termina();
 
         EXPECT_EQ(Inativos(p), QString());
-        EXPECT_GT(testsupport::NosDoIndice(p, S("IX_SOBRA_A_NUMERO")), kGuardadas + kMuitasMortas / 2) << porque;
         SeguinteSozinhaLimpa(p, kGuardadas + (outroPrograma ? 0 : 1), kGuardadas);
     }
-}
-
-// A "Cancela" pressed while a table is read through its indexes stops the
-// read where it is: nothing more is asked, the import does not go on, and
-// the whole cleanup stays owed.
-TEST_F(Reserva, ACancelDuringATableReadStopsTheReadThereAndKeepsTheTablesOwed) {
-    LeituraParadaAoLado(params, 1.0, "the read was not stopped before its end",
-                        [](ReservaImportacao& r, const QProcess* outroPrograma) {
-        // Yes before the first table, no at the first look during its read.
-        int perguntas = 0;
-        EXPECT_FALSE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}, {}, [&] { return perguntas++ == 0; }));
-        EXPECT_EQ(perguntas, 2);
-        EXPECT_EQ(r.Devidas(), (QStringList{S("SOBRA_A"), S("SOBRA_B")}));
-        // Nothing said read of a table whose read was stopped (but what was
-        // said as it began).
-        const QStringList ditos =
-            outroPrograma ? QStringList{S("SOBRA_A: ") + OutroConectado(*outroPrograma) +
-                                        S("; lida pelos seus índices, sem refazê-los; o que ficou neles ") + kProxima}
-                          : QStringList{};
-        EXPECT_EQ(r.Avisos, ditos);
-    });
-}
-
-// A table whose dead rows come out of its indexes slowly is read through
-// them only until its bound: the cleanup says so of that table, the import
-// goes on, and the table stays owed.
-TEST_F(Reserva, AReadThroughTheIndexesStopsAtItsBoundAndTheTableStaysOwed) {
-    // The bound is reached at the first look.
-    LeituraParadaAoLado(params, 0, "the read was not stopped at its bound",
-                        [](ReservaImportacao& r, const QProcess* outroPrograma) {
-        EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}));
-        const QString limite =
-            outroPrograma ? S("SOBRA_A: leitura pelos índices parada no limite de tempo desta tabela; o que ficou "
-                              "nela ") + kProxima
-                          : S("SOBRA_A: outra gravação aberta nesta tabela ou nas que ela referencia; lida pelos seus "
-                              "índices, sem refazê-los, até o limite de tempo desta tabela; o que ficou nela ") +
-                                kProxima;
-        EXPECT_TRUE(r.Avisos.contains(limite)) << r.Avisos.join(S(" / ")).toStdString();
-        EXPECT_TRUE(r.Devidas().contains(S("SOBRA_A"))) << r.Devidas().join(' ').toStdString();
-    });
 }
 
 // The large page cache a dead run's rows are read out with costs a hold
