@@ -15,7 +15,10 @@
 // on a kernel whose page cache keeps files in large folios write_bytes
 // counts a whole folio for each page written into a clean one
 // (PercursoAno.h), so the year's bound is also given from the smaller of
-// each step's two figures.
+// each step's two figures. Then what the disk itself was given while the
+// step ran (its block device's count of sectors written, every dirty page
+// flushed before and after): the machine's writes to that disk, so the
+// figure is the step's own on a quiet machine.
 //
 // Every step of two seconds or more is then run again on the store as it
 // was before it, killed (SIGKILL) at half its time, and run once more: the
@@ -27,7 +30,7 @@
 // The projection: a year of a fifth of the notes is run first, step by
 // step alike; from the two sizes each step's time grows as the notes to a
 // power (never taken below 1), which carries it to a year of 5,000,000
-// items.
+// items; the company's registration is taken as it is.
 //
 // Then the year's totals as the program gives them beside the same totals
 // summed from the files by code of their own, each marked "=" when equal.
@@ -39,7 +42,6 @@
 // whole run and within 1.2 times its time; at 5,000,000 items on the cores
 // given, no step over 15 minutes and the year within 1.5 hours.
 #include "common/AnoAtacadista.h"
-#include "common/Encerramento.h"
 #include "common/Meta.h"
 #include "common/Pares.h"
 #include "common/PercursoAno.h"
@@ -55,6 +57,9 @@
 #include <QThread>
 
 #include <sched.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -111,6 +116,18 @@ int FixaNucleos() {
     return sched_setaffinity(0, sizeof novo, &novo) == 0 ? postos : disponiveis;
 }
 
+// The bytes the disk holding the folder has been given since it started,
+// from its block device's count of sectors written (the whole machine's
+// writes to it: the figure holds on a quiet machine); -1 when unknown.
+int64_t BytesNoDisco(const QString& pasta) {
+    struct stat st {};
+    if (::stat(pasta.toLocal8Bit().constData(), &st) != 0) return -1;
+    QFile f(QStringLiteral("/sys/dev/block/%1:%2/stat").arg(major(st.st_dev)).arg(minor(st.st_dev)));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QStringList campos = QString::fromLatin1(f.readAll()).simplified().split(QLatin1Char(' '));
+    return campos.size() > 6 ? campos.at(6).toLongLong() * 512 : -1;
+}
+
 // ---- A step in a process of its own
 
 struct Filho {
@@ -153,6 +170,9 @@ int RodaPasso() {
 
 struct Rodada {
     percursoano::Medida medida;
+    // What reached the disk from the step's start to its end, every dirty
+    // page written out before each of the two counts.
+    int64_t disco = -1;
     QStringList linhas;  // the child's figures
     bool morto = false;  // killed before it ended
     bool terminouAntes = false;  // asked to be killed, it ended first
@@ -179,6 +199,8 @@ Rodada Executa(const QString& passo, const QString& raiz, const QStringList& pas
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.setStandardOutputFile(QProcess::nullDevice());
+    ::sync();
+    const int64_t discoAntes = BytesNoDisco(Raiz());
     p.start(QCoreApplication::applicationFilePath(), {});
     if (!p.waitForStarted()) throw std::runtime_error("the step's process did not start");
     const bench::FilhoAnotado anotado(p.processId());
@@ -197,6 +219,9 @@ Rodada Executa(const QString& passo, const QString& raiz, const QStringList& pas
         r.terminouAntes = true;
     }
     p.waitForFinished(-1);
+    ::sync();
+    const int64_t discoDepois = BytesNoDisco(Raiz());
+    if (discoAntes >= 0 && discoDepois >= 0) r.disco = discoDepois - discoAntes;
     QFile s(saida);
     if (!s.open(QIODevice::ReadOnly)) {
         r.falha = QStringLiteral("the step ended (exit %1) without its figures").arg(p.exitCode());
@@ -231,6 +256,7 @@ struct Repeticao {
 
 struct Ano {
     std::vector<percursoano::Medida> medidas;
+    std::vector<int64_t> disco;  // each step's whole run, as Rodada::disco
     percursoano::Figuras figuras;
     std::vector<Repeticao> repeticoes;
 };
@@ -238,7 +264,7 @@ struct Ano {
 // The year, step by step in children, in the folder raiz; matando: each
 // step of kMinimoParaMatar seconds or more also killed and run again.
 Ano Percorre(const QString& raiz, const QStringList& pastas, const QString& sintegra, bool matando,
-             const std::function<void(const percursoano::Medida&)>& aoMedir) {
+             const std::function<void(const percursoano::Medida&, int64_t disco)>& aoMedir) {
     Ano ano;
     const QString antes = raiz + QStringLiteral("-antes");
     for (const QString& passo : percursoano::Passos(!sintegra.isEmpty())) {
@@ -250,7 +276,8 @@ Ano Percorre(const QString& raiz, const QStringList& pastas, const QString& sint
         percursoano::Figuras inteiro;
         inteiro.Junta(r.linhas);
         ano.medidas.push_back(r.medida);
-        if (aoMedir) aoMedir(r.medida);
+        ano.disco.push_back(r.disco);
+        if (aoMedir) aoMedir(r.medida, r.disco);
         if (podeMatar && r.medida.segundos >= kMinimoParaMatar) {
             Troca(antes, raiz);
             const Rodada morta = Executa(passo, raiz, pastas, sintegra, r.medida.segundos / 2.0);
@@ -287,10 +314,10 @@ void Linha(const char* nome, int64_t programa, int64_t arquivos, bool reais, con
     std::printf("  %-46s %18s %s %18s %s\n", nome, p.c_str(), programa == arquivos ? "=" : "!", a.c_str(), nota);
 }
 
-void ImprimeMedida(const percursoano::Medida& m) {
-    std::printf("  %-28s %10.2f %12.1f %12.1f %12.1f %12.1f %12.1f\n", m.passo.toStdString().c_str(), m.segundos,
-                double(m.picoMemoriaKb) / 1024.0, Mb(m.bytesEscritos), Mb(m.bytesEntregues), Mb(m.picoTemporarios),
-                Mb(m.tamanhoBanco));
+void ImprimeMedida(const percursoano::Medida& m, int64_t disco) {
+    std::printf("  %-28s %10.2f %12.1f %12.1f %12.1f %12.1f %12.1f %12.1f\n", m.passo.toStdString().c_str(),
+                m.segundos, double(m.picoMemoriaKb) / 1024.0, Mb(m.bytesEscritos), Mb(m.bytesEntregues), Mb(disco),
+                Mb(m.picoTemporarios), Mb(m.tamanhoBanco));
     std::fflush(stdout);
 }
 
@@ -331,14 +358,15 @@ void AnoAtacadista(benchmark::State& state) {
             const anoatacadista::Sintegra ts = anoatacadista::SomaSintegra(sintegra);
             std::printf("files summed apart in %.1f s\n\n", double(relogio.elapsed()) / 1000.0);
 
-            std::printf("  %-28s %10s %12s %12s %12s %12s %12s\n", "step", "seconds", "peak MB", "written MB",
-                        "handed MB", "temp MB", "audit MB");
+            std::printf("  %-28s %10s %12s %12s %12s %12s %12s %12s\n", "step", "seconds", "peak MB", "written MB",
+                        "handed MB", "disk MB", "temp MB", "audit MB");
             const Ano ano = Percorre(Raiz() + QStringLiteral("/ano"),
                                      {QString::fromStdString(pastaXml + "/" + anoatacadista::kPastaEntradas),
                                       QString::fromStdString(pastaXml + "/" + anoatacadista::kPastaSaidas)},
                                      QString::fromStdString(sintegra), matando, ImprimeMedida);
             double total = 0;
-            int64_t escritos = 0, entregues = 0, limite = 0;
+            int64_t escritos = 0, entregues = 0, limite = 0, disco = 0;
+            for (const int64_t d : ano.disco) disco = d < 0 || disco < 0 ? -1 : disco + d;
             for (const percursoano::Medida& m : ano.medidas) {
                 total += m.segundos;
                 escritos += m.bytesEscritos;
@@ -347,11 +375,12 @@ void AnoAtacadista(benchmark::State& state) {
             }
             const int64_t banco = ano.medidas.empty() ? 0 : ano.medidas.back().tamanhoBanco;
             const auto vezes = [banco](int64_t b) { return banco ? double(b) / double(banco) : NAN; };
-            std::printf("  %-28s %10.2f %12s %12.1f %12.1f %12s %12.1f\n", "year", total, "", Mb(escritos),
-                        Mb(entregues), "", Mb(banco));
+            std::printf("  %-28s %10.2f %12s %12.1f %12.1f %12.1f %12s %12.1f\n", "year", total, "", Mb(escritos),
+                        Mb(entregues), Mb(disco), "", Mb(banco));
             std::printf("  written %.2f times the audit, handed to write calls %.2f times; the disk got at most "
-                        "%.1f MB of file data (the smaller figure of each step), %.2f times the audit\n",
-                        vezes(escritos), vezes(entregues), Mb(limite), vezes(limite));
+                        "%.1f MB of file data (the smaller figure of each step), %.2f times the audit; the disk's "
+                        "own count of what it was given during the steps: %.2f times the audit\n",
+                        vezes(escritos), vezes(entregues), Mb(limite), vezes(limite), disco < 0 ? NAN : vezes(disco));
 
             // The kills.
             double piorRazao = 0;
@@ -382,7 +411,9 @@ void AnoAtacadista(benchmark::State& state) {
             for (const percursoano::Medida& m : ano.medidas) {
                 const double pequeno = tempoMenor.count(m.passo) ? tempoMenor[m.passo] : NAN;
                 const double k = pequeno > 0 && m.segundos > 0 ? std::log(m.segundos / pequeno) / std::log(5.0) : 1.0;
-                const double p = m.segundos * std::pow(fator, std::max(1.0, k)) / 60.0;
+                // The company's registration does not grow with the notes.
+                const bool fixo = m.passo == QLatin1String(percursoano::kPassoEmpresa);
+                const double p = m.segundos * (fixo ? 1.0 : std::pow(fator, std::max(1.0, k))) / 60.0;
                 projetado += p;
                 piorPasso = std::max(piorPasso, p);
                 std::printf("  %-28s %10.2f %10.2f %9.2f %14.1f\n", m.passo.toStdString().c_str(), pequeno,
@@ -438,14 +469,20 @@ void AnoAtacadista(benchmark::State& state) {
             bench::Meta("Ano/totais", "figures unequal", double(diferencas), bench::Sentido::NoMaximo, 0);
             bench::Meta("Ano/escrita", "written / audit", vezes(escritos), bench::Sentido::NoMaximo, 5.0);
             bench::Meta("Ano/escrita_limite", "at most written / audit", vezes(limite), bench::Sentido::NoMaximo, 5.0);
+            bench::Meta("Ano/escrita_disco", "the disk's writes / audit", disco < 0 ? NAN : vezes(disco),
+                        bench::Sentido::NoMaximo, 5.0);
             bench::Meta("Ano/projecao", "projected minutes of the year", projetado, bench::Sentido::NoMaximo, 90.0);
             bench::Meta("Ano/projecao_passo", "projected minutes of the longest step", piorPasso,
                         bench::Sentido::NoMaximo, 15.0);
+            if (matando && ano.repeticoes.empty())
+                std::printf("  no step lasted the %.0f s a kill at half needs\n", kMinimoParaMatar);
+            // No step killed: no figure, the goal missed.
+            if (ano.repeticoes.empty()) piorRazao = NAN;
             if (matando) {
                 bench::Meta("Ano/repeticao", "after a kill / whole run, the worst step", piorRazao,
                             bench::Sentido::NoMaximo, 1.2);
                 bench::Meta("Ano/repeticao_totais", "steps whose totals differ after a kill",
-                            double(repeticoesDiferentes), bench::Sentido::NoMaximo, 0);
+                            ano.repeticoes.empty() ? NAN : double(repeticoesDiferentes), bench::Sentido::NoMaximo, 0);
             }
             state.counters["notas"] = double(notas);
             state.counters["segundos"] = total;
@@ -475,10 +512,5 @@ int main(int argc, char** argv) {
     }
     nucleos = FixaNucleos();
     QApplication app(argc, argv);
-    bench::Inicializa(&argc, argv);
-    bench::Roda();
-    benchmark::Shutdown();
-    bench::ImprimeMetas(argv[0]);
-    bench::Encerra();
-    return bench::Interrompido() ? 128 + 15 : 0;
+    return bench::RodaOPrograma(&argc, argv);
 }

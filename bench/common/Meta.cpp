@@ -1,5 +1,8 @@
 #include "Meta.h"
 
+#include "Encerramento.h"
+#include "Pares.h"
+
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -116,6 +119,15 @@ void ImprimeMetas(const char* programa) {
                     l.objetivo, cumprida ? "met" : "MISSED", resto.c_str());
     }
     std::fflush(stdout);
+}
+
+int RodaOPrograma(int* argc, char** argv) {
+    Inicializa(argc, argv);
+    Roda();
+    benchmark::Shutdown();
+    ImprimeMetas(argv[0]);
+    Encerra();
+    return Interrompido() ? 128 + 15 : 0;
 }
 
 }  // namespace bench

@@ -48,4 +48,10 @@ void Roda();
 // Prints every goal line; called by main after the benchmarks ran.
 void ImprimeMetas(const char* programa);
 
+// What a benchmark's main does once its application object is made: the
+// flags taken, every benchmark run, the goals printed, what the benchmarks
+// built destroyed; the program's exit code (a run stopped by a signal ends
+// as the signal would have ended it).
+int RodaOPrograma(int* argc, char** argv);
+
 }  // namespace bench

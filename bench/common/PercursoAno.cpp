@@ -255,7 +255,7 @@ QStringList Figuras::Totais(const QString& passo) const {
             for (const QString& l : todas)
                 if (l.startsWith(QLatin1String(fig) + QLatin1Char('='))) r << l;
     }
-    if (passo == QLatin1String("importação SINTEGRA")) r << QStringLiteral("sintegraSituacao=") + Codifica(sintegraSituacao);
+    if (passo == QStringLiteral("importação SINTEGRA")) r << QStringLiteral("sintegraSituacao=") + Codifica(sintegraSituacao);
     return r;
 }
 

@@ -505,10 +505,14 @@ bool LimpezaDaTabela::Limpa(const QStringList& feitos) {
     if (!Reserva()) return AoLadoDaGravacao();
     QuemMaisEstaConectado();
     try {
-        if (Segue()) Guarda();
+        // The read before the twins: what it takes out of the table it takes
+        // out of the unique indexes alone (the plain ones are off, no twin is
+        // there yet), each of which stays active and enforcing throughout;
+        // the twins are then built over the live rows only.
         if (Segue()) Inativa();
         if (Segue()) Le();
         Reativa();
+        if (Segue()) Guarda();
         if (Segue()) RefazSobGemeos();
         if (t_.InTransaction()) t_.Commit();
     } catch (...) {
@@ -641,7 +645,7 @@ void LimpezaDaTabela::Guarda() {
             return;
         }
         if (!feito) continue;
-        if (!SoEste(NaoLida())) return;
+        if (!SoEste(QStringLiteral("índices únicos não refeitos; o que ficou neles ") + Proxima())) return;
         // Stopped in its build: no twin, the index as it was.
         if (!Efetiva()) return;
     }

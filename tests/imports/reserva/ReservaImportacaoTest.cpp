@@ -1351,6 +1351,7 @@ TEST_F(Reserva, ACancelAtAnyMomentOfACleanupEndsItWithinTwoSecondsWithEveryKeyEn
             // a quiet machine, so the test holds three.
             const bool terminou = limpeza.wait_for(std::chrono::seconds(3)) == std::future_status::ready;
             limpeza.get();
+            RecordProperty(QStringLiteral("parada_%1").arg(porCento).toStdString(), int(relogio.elapsed()));
             EXPECT_TRUE(terminou) << "still running 3 s after the stop; it ended " << relogio.elapsed()
                                   << " ms after it";
         }
