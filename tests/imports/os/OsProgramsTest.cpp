@@ -35,9 +35,10 @@ TEST(OsOutroPrograma, DISABLED_GravaSemTerminar) { testsupport::GravaSemTerminar
 // After a run killed while holding the store, a write kept open with a
 // retaining commit on the batch table, on a connection of this program or
 // in another program, never holds the next import up: it ends, stores the
-// file, says in its log that the table was read through its indexes and in
-// its summary that the cleanup is left owed, which the next import, once
-// the write has ended, does and says.
+// file, says in its log that the table was left unread and in its summary
+// that the cleanup is left owed, which the next import, once the write has
+// ended, does and says. Meanwhile the import writes on an attachment that
+// passes the killed run's rows over instead of cleaning them.
 TEST(OsPrograms, TheImportEndsAfterAKilledRunWhileAWriteIsKeptOpen) {
     for (const testsupport::Escritor& escritor : testsupport::kEscritores) {
         SCOPED_TRACE(escritor.nome);
@@ -51,15 +52,24 @@ TEST(OsPrograms, TheImportEndsAfterAKilledRunWhileAWriteIsKeptOpen) {
         ASSERT_TRUE(gravacao.Abre(S("EXECUTE BLOCK AS BEGIN INSERT INTO OS_CADIMPORTA (CODIGO, DESCRICAO) VALUES (-1, 'digitada'); "
                                       "DELETE FROM OS_CADIMPORTA WHERE CODIGO = -1; END")));
         ResumoImportacaoOs r;
+        QString semColeta;
         EXPECT_TRUE(testsupport::TerminaSemEsperarAGravacao(
             [&] {
                 ImportacaoOs imp(p, testsupport::fixturePath(S("os/ordens_principais.OS")), ImportacaoOsTipo::Principal,
                                  {});
+                imp.AoLerLinha = [&](int linha) {
+                    if (linha != 1) return;
+                    semColeta = testsupport::ValorDoArquivo(
+                        p, S("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$REMOTE_PID = %1 AND "
+                             "MON$GARBAGE_COLLECTION = 0")
+                               .arg(QCoreApplication::applicationPid()));
+                };
                 imp.Executa();
                 r = imp.Resumo;
             },
             gravacao))
             << "the import waits on the open write";
+        EXPECT_EQ(semColeta, S("1")) << "the import's attachment cleans what the killed run left";
         gravacao.Termina();
         EXPECT_TRUE(r.Gravada()) << r.falha.toStdString();
         EXPECT_TRUE(r.interrompidaAntes.startsWith(S("arquivo MORTO.TXT"))) << r.interrompidaAntes.toStdString();
