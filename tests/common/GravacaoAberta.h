@@ -3,12 +3,14 @@
 // A write kept open with a retaining commit on one of an import's tables,
 // on a connection of this program or in another program, after a run
 // killed while holding the store left its mark: what every import that
-// takes the hold must end under (see ReservaImportacao).
+// takes the hold must end under (see ReservaImportacao), and what the
+// import's writing attachment shows of it.
 
 #include "OutrosProgramas.h"
 #include "common/ReservaImportacao.h"
 #include "fb/Database.h"
 #include "fb/Error.h"
+#include "fb/Query.h"
 
 #include <QString>
 #include <QStringList>
@@ -142,6 +144,50 @@ bool TerminaNestaLinhaSemEsperarAGravacao(F importa, GravacaoAberta& gravacao) {
     fim.set_value();
     return vigia.get();
 }
+
+// Whether each attachment that inserts into a table cleans the row
+// versions it passes while it reads (MON$GARBAGE_COLLECTION 1) or passes
+// them over (0: made with fb::ConnectParams::noGarbageCollect). A trigger
+// made on the table writes the flag down on the first row each attachment
+// inserts there, in a transaction of its own, so that a run undone keeps
+// it too. Made once a database, on one table.
+class ColetaDaGravacao {
+public:
+    ColetaDaGravacao(const fb::ConnectParams& p, const QString& tabela) : params_(p) {
+        fb::Database db(p);
+        db.Open();
+        db.ExecuteImmediate(QStringLiteral("CREATE TABLE COLETA_DA_GRAVACAO (CONEXAO BIGINT, COLETA SMALLINT)"));
+        db.DefaultTransaction().Commit();
+        db.ExecuteImmediate(
+            QStringLiteral("CREATE TRIGGER COLETA_DA_GRAVACAO_AI FOR ") + tabela +
+            QStringLiteral(" AFTER INSERT POSITION 32000 AS DECLARE VARIABLE MARCA INTEGER; BEGIN "
+                           "IF (RDB$GET_CONTEXT('USER_SESSION', 'COLETA_DA_GRAVACAO') IS NULL) THEN BEGIN "
+                           "MARCA = RDB$SET_CONTEXT('USER_SESSION', 'COLETA_DA_GRAVACAO', '1'); "
+                           "IN AUTONOMOUS TRANSACTION DO INSERT INTO COLETA_DA_GRAVACAO (CONEXAO, COLETA) "
+                           "SELECT MON$ATTACHMENT_ID, MON$GARBAGE_COLLECTION FROM MON$ATTACHMENTS "
+                           "WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION; END END"));
+        db.DefaultTransaction().Commit();
+        db.Close();
+    }
+    // The flags written down so far, one an attachment, in the order the
+    // attachments were made.
+    QStringList Vistas() const {
+        fb::Database db(params_);
+        db.Open();
+        fb::Query q(db);
+        q.setSql(QStringLiteral("SELECT COLETA FROM COLETA_DA_GRAVACAO ORDER BY CONEXAO"));
+        q.Open();
+        QStringList r;
+        for (; !q.Eof(); q.Next()) r << q.Fields(0).AsString();
+        q.Close();
+        db.DefaultTransaction().Commit();
+        db.Close();
+        return r;
+    }
+
+private:
+    fb::ConnectParams params_;
+};
 
 // Whether another connection can reserve the table for protected read:
 // false while a transaction that wrote it (even one committed with retain)

@@ -454,8 +454,13 @@ TEST_F(NcmArquivosTest, AFileWhileAnotherProgramReadsOneIntoTheNcmTablesIsRefuse
 // killed NCM import left owed while the worker runs it: no table changes,
 // the summary and the page's log say why, the window is down, and the dead
 // run's mark stays for the next import, which cleans up and writes the file.
+// The test's own connection keeps the rows it wrote first under a retaining
+// commit, a write open on their tables: the next import leaves those unread
+// and owed, and writes on an attachment that passes the killed run's rows
+// over instead of cleaning them.
 TEST_F(NcmArquivosTest, TheCleanupOfAKilledImportIsCancelledFromTheWaitingWindowAndStaysOwed) {
     const QString arquivo = Grava(QStringLiteral("arvore.txt"), Cp1252(Arvore()));
+    const testsupport::ColetaDaGravacao coleta(db.params(), QStringLiteral("AA0125NCM_SUBITENS"));
     testsupport::MarcaImportacaoMorta(db.params(), QStringLiteral("NCM"));
     const QStringList antes = Estado();
     const QString cancelada = ReservaImportacao::TextoLimpezaCancelada();
@@ -485,6 +490,10 @@ TEST_F(NcmArquivosTest, TheCleanupOfAKilledImportIsCancelledFromTheWaitingWindow
         EXPECT_TRUE(UltimaMensagem().contains("\n\n" + limpeza)) << UltimaMensagem().toStdString();
         EXPECT_TRUE(w->MemoLogNcm->toPlainText().contains(limpeza)) << w->MemoLogNcm->toPlainText().toStdString();
         EXPECT_EQ(Linhas("AA0125NCM_SUBITENS"), QStringList{"1|1|01012100|Reprodutores de raça pura"});
+        EXPECT_TRUE(w->MemoLogNcm->toPlainText().contains("\nAA0120NCM_SECOES: outra gravação aberta nesta tabela"))
+            << w->MemoLogNcm->toPlainText().toStdString();
+        // The file went in on one attachment, one that passes dead rows over.
+        EXPECT_EQ(coleta.Vistas(), QStringList{"0"}) << coleta.Vistas().join(u' ').toStdString();
         EXPECT_FALSE(aguarde.janela.isVisible());
         EXPECT_EQ(testsupport::MarcasEmCurso(db.params()).toStdString(), "");
     }

@@ -857,10 +857,12 @@ TEST(EcfOutroPrograma, DISABLED_GravaSemTerminar) { testsupport::GravaSemTermina
 // After a run killed under the store's hold, a write kept open with a
 // retaining commit on the imports' table, on a connection of this program
 // or in another program, never holds the next run of files up: it ends with
-// the file stored and leaves nothing owed.
+// the file stored, its rows written on an attachment that passes the killed
+// run's rows over instead of cleaning them.
 TEST_F(ImportacaoEcfTest, ARunAfterAKilledOneEndsWhileAWriteIsKeptOpen) {
     const fb::ConnectParams p = dm.ParametrosConexao();
     dm.FechaBancoDeDados();
+    const testsupport::ColetaDaGravacao coleta(p, QStringLiteral("A112_REGE12"));
     int importadas = 0;
     for (const testsupport::Escritor& escritor : testsupport::kEscritores) {
         SCOPED_TRACE(escritor.nome);
@@ -883,6 +885,9 @@ TEST_F(ImportacaoEcfTest, ARunAfterAKilledOneEndsWhileAWriteIsKeptOpen) {
         EXPECT_EQ(Linhas(d, QStringLiteral("A100_CADIMPORTA")), importadas);
         EXPECT_EQ(Linhas(d, QStringLiteral("LOTES_EM_CURSO")), 0);
         d.Close();
+        // Each run wrote its reductions on one attachment, one that passes dead rows over.
+        EXPECT_EQ(coleta.Vistas(), QStringList(importadas, QStringLiteral("0")))
+            << coleta.Vistas().join(u' ').toStdString();
     }
 }
 

@@ -136,8 +136,9 @@ struct JanelaAguarde {
 // After a run killed while holding the store, a write kept open with a
 // retaining commit on the files' table, on a connection of this program or
 // in another program, never holds the next import up: it ends, stores the
-// file, the waiting window says the table was read through its indexes, and
-// nothing stays owed.
+// file, and the waiting window says the table was left unread. Its notes
+// then go in on an attachment that passes the killed run's rows over
+// instead of cleaning them.
 TEST(SintegraPrograms, TheImportEndsAfterAKilledRunWhileAWriteIsKeptOpen) {
     for (const testsupport::Escritor& escritor : testsupport::kEscritores) {
         SCOPED_TRACE(escritor.nome);
@@ -145,6 +146,7 @@ TEST(SintegraPrograms, TheImportEndsAfterAKilledRunWhileAWriteIsKeptOpen) {
         testsupport::GravacaoAberta gravacao(loja.params, escritor.outroPrograma,
                                              S("SintegraOutroPrograma.DISABLED_GravaSemTerminar"));
         const fb::ConnectParams p = gravacao.Params();
+        const testsupport::ColetaDaGravacao coleta(p, S("TIPO50"));
         testsupport::MarcaImportacaoMorta(p, S("SINTEGRA"));
         ASSERT_TRUE(gravacao.Abre(S("EXECUTE BLOCK AS BEGIN INSERT INTO TIPO10 (CODIGO) VALUES (-1); "
                                       "DELETE FROM TIPO10 WHERE CODIGO = -1; END")));
@@ -172,6 +174,8 @@ TEST(SintegraPrograms, TheImportEndsAfterAKilledRunWhileAWriteIsKeptOpen) {
         EXPECT_TRUE(avisos.contains(S("arquivo MORTO.TXT"))) << avisos;
         EXPECT_TRUE(avisos.contains(S("TIPO10: outra gravação aberta nesta tabela"))) << avisos;
         EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM TIPO50")), S("40"));
+        // The notes went in on one attachment, one that passes dead rows over.
+        EXPECT_EQ(coleta.Vistas(), QStringList{S("0")}) << coleta.Vistas().join(u' ').toStdString();
         EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM LOTES_EM_CURSO")), S("0"));
         EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_INACTIVE = 1")),
                   S("0"));

@@ -272,6 +272,38 @@ TEST_F(JanelaVorn, TheCleanupOfAKilledImportIsCancelledFromTheWaitingWindowAndSt
     }
 }
 
+// After an import killed while holding the table, a write kept open with a
+// retaining commit on it never holds the next import up: it stores the
+// report, its summary says the table was left unread, and its lines go in
+// on an attachment that passes the killed run's rows over instead of
+// cleaning them.
+TEST_F(JanelaVorn, TheImportEndsAfterAKilledRunWhileAWriteIsKeptOpen) {
+    const fb::ConnectParams p = db.params();
+    const testsupport::ColetaDaGravacao coleta(p, QStringLiteral("AX001_ITEMS_MOV"));
+    testsupport::MarcaImportacaoMorta(p, QStringLiteral("AX001_ITEMS_MOV"));
+    testsupport::GravacaoAberta gravacao(p, false, QString());
+    ASSERT_TRUE(gravacao.Abre(
+        QStringLiteral("EXECUTE BLOCK AS BEGIN INSERT INTO AX001_ITEMS_MOV (CODIGO, ID, FOLHA, ITEM) VALUES (-1, -1, -1, 1); "
+                       "DELETE FROM AX001_ITEMS_MOV WHERE CODIGO = -1; END")));
+    vorn::ResumoImportacaoVorn r;
+    EXPECT_TRUE(testsupport::TerminaSemEsperarAGravacao(
+        [&] {
+            vorn::ImportacaoItensVorn run(p, Fixture("alinhado.txt"));
+            run.Executa();
+            r = run.Resumo;
+        },
+        gravacao))
+        << "the import waits on the open write";
+    gravacao.Termina();
+    EXPECT_EQ(r.importadas, 2) << r.falha.toStdString();
+    EXPECT_TRUE(r.limpeza.join(u'\n').contains(QStringLiteral("AX001_ITEMS_MOV: outra gravação aberta nesta tabela")))
+        << r.limpeza.join(u'\n').toStdString();
+    EXPECT_EQ(Conta(), 2);
+    // The open write's attachment cleans dead rows; the import's, made after it, passes them over.
+    EXPECT_EQ(coleta.Vistas(), (QStringList{QStringLiteral("1"), QStringLiteral("0")}))
+        << coleta.Vistas().join(u' ').toStdString();
+}
+
 // The same report again: its lines are named as already there, No keeps the
 // rows as they are, Yes replaces them; a report of other lines only adds.
 TEST_F(JanelaVorn, AReportImportedAgainIsRefusedOrReplacedAndNeverDoubled) {

@@ -372,6 +372,34 @@ TEST_F(ImportaZuf, TheCleanupOfAKilledRunIsCancelledFromTheWaitingWindowAndStays
     }
 }
 
+// After a run killed while holding the store, a write kept open with a
+// retaining commit on the files' table never holds the next run up: it
+// stores the extract, its summary says the table was left unread, and its
+// rows go in on an attachment that passes the killed run's rows over
+// instead of cleaning them.
+TEST_F(ImportaZuf, TheImportEndsAfterAKilledRunWhileAWriteIsKeptOpen) {
+    const testsupport::ColetaDaGravacao coleta(Params(), QStringLiteral("ZUF_CONTADOR"));
+    testsupport::MarcaImportacaoMorta(Params(), QStringLiteral("ZUF"));
+    testsupport::GravacaoAberta gravacao(Params(), false, QString());
+    ASSERT_TRUE(gravacao.Abre(
+        QStringLiteral("EXECUTE BLOCK AS BEGIN INSERT INTO ZUF00_CADIMPORTA (CODIGO, DESCRICAO) VALUES (-1, 'digitado'); "
+                       "INSERT INTO ZUF01_ID_ARQ_ZUF (CODIGO, CODIGOIMP) VALUES (-1, -1); "
+                       "DELETE FROM ZUF01_ID_ARQ_ZUF WHERE CODIGO = -1; DELETE FROM ZUF00_CADIMPORTA WHERE CODIGO = -1; END")));
+    const QString arquivo = Extrato();
+    Execucao e;
+    EXPECT_TRUE(testsupport::TerminaSemEsperarAGravacao([&] { e = Importa(arquivo); }, gravacao))
+        << "the run waits on the open write";
+    gravacao.Termina();
+    EXPECT_TRUE(e.resumo.gravada) << e.resumo.falha.toStdString();
+    EXPECT_EQ(Conta(QStringLiteral("ZUF00_CADIMPORTA")), 1);
+    const QString resumo = TextoResumoImportacaoZuf(e.resumo);
+    EXPECT_TRUE(
+        resumo.contains(QStringLiteral("\nantes da importação: ZUF01_ID_ARQ_ZUF: outra gravação aberta nesta tabela")))
+        << resumo.toStdString();
+    // The accountants went in on one attachment, one that passes dead rows over.
+    EXPECT_EQ(coleta.Vistas(), QStringList{QStringLiteral("0")}) << coleta.Vistas().join(u' ').toStdString();
+}
+
 // ------------------------------------------------------------ batch deletion
 
 class ExcluiLote : public ImportaZuf {

@@ -223,8 +223,9 @@ TEST(MiradutoOutraCopia, DISABLED_GravaSemTerminar) { testsupport::GravaSemTermi
 // After a copy killed under the hold, a write kept open with a retaining
 // commit on the SEFAZ list (a key deleted from it), on a connection of this
 // program or in another program, never holds the control window's folder
-// import up: it ends, stores every note, names the earlier run, and leaves
-// nothing owed.
+// import up: it ends, stores every note and names the earlier run. The
+// notes go in on an attachment that passes the killed run's rows over
+// instead of cleaning them.
 TEST(MiradutoImportHold, TheFolderImportEndsAfterAKilledRunWhileAWriteIsKeptOpen) {
     OutrosProgramas d{S(kCorpo)};
     Programa p;
@@ -245,11 +246,14 @@ TEST(MiradutoImportHold, TheFolderImportEndsAfterAKilledRunWhileAWriteIsKeptOpen
     fb::ConnectParams banco;
     banco.databaseName = p.Banco();
     banco.password = S("masterkey");
+    const testsupport::ColetaDaGravacao coleta(banco, S("A3_TEXTOXML"));
     int notas = 0;
+    int importacoes = 0;
     for (const testsupport::Escritor& escritor : testsupport::kEscritores) {
         SCOPED_TRACE(escritor.nome);
         pasta = QDir::toNativeSeparators(Pasta(d, S(escritor.outroPrograma ? "outro" : "este"), 3, notas + 1));
         notas += 3;
+        ++importacoes;
         testsupport::MarcaImportacaoMorta(banco, miraduto::ReservaControle);
         testsupport::GravacaoAberta gravacao(banco, escritor.outroPrograma,
                                              S("MiradutoOutraCopia.DISABLED_GravaSemTerminar"));
@@ -276,6 +280,8 @@ TEST(MiradutoImportHold, TheFolderImportEndsAfterAKilledRunWhileAWriteIsKeptOpen
         EXPECT_TRUE(texto.startsWith(S("operação concluída. \narquivos lidos: 3\narquivos processados: 3\n"))) << texto;
         EXPECT_TRUE(texto.contains(S("\na importação anterior (arquivo MORTO.TXT, iniciada em "))) << texto;
         EXPECT_EQ(Linhas(p.Banco(), S("SELECT COUNT(*) FROM A3_TEXTOXML")), QStringList{QString::number(notas)});
+        // Each import wrote its notes on one attachment, one that passes dead rows over.
+        EXPECT_EQ(coleta.Vistas(), QStringList(importacoes, S("0"))) << coleta.Vistas().join(u' ').toStdString();
         EXPECT_EQ(Linhas(p.Banco(), S("SELECT COUNT(*) FROM LOTES_EM_CURSO")), QStringList{S("0")});
         EXPECT_EQ(Linhas(p.Banco(), S("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_INACTIVE = 1")),
                   QStringList{S("0")});
