@@ -11,11 +11,12 @@
 //   the index nodes of the orders table the dead run left; at once after
 //   the kill the import, as the program runs it (which finds the mark the
 //   dead run left of its hold and cleans the tables first, said in its
-//   log), with the neighbour beside it; the nodes after it;
-// - the import of the file on a fresh copy of the new database, with the
-//   same neighbour and under the same load of the machine, and the time of
-//   the import after the kill over the fresh one's, judged against 1.3 for
-//   the import alone and 2 beside another program or a second copy.
+//   log), with the neighbour beside it, and started at the same moment,
+//   each in a process of its own, the import of the file on a fresh copy
+//   of the new database with a neighbour of the same kind beside it, so
+//   that both meet the same load of the machine; the nodes after; the time
+//   of the import after the kill over the fresh one's, judged against 1.3
+//   for the import alone and 2 beside another program or a second copy.
 // The neighbours: none; a second copy of the import of the same file,
 // started half a second after the first and waiting for its hold; another
 // program attached to the database and idle; another program's write on
@@ -53,7 +54,6 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <future>
 #include <memory>
 #include "common/ArquivoDeOrdens.h"
 #include "common/Meta.h"
@@ -64,12 +64,13 @@ namespace {
 QByteArray Arquivo(int ordens) { return bench::ArquivoDeOrdens(ordens); }
 
 // The main import of the file; the seconds it took.
-double Importa(const QString& banco, const QString& arquivo, const char* rotulo) {
+double Importa(const QString& banco, const QString& arquivo, const char* rotulo, bool* gravada = nullptr) {
     QElapsedTimer t;
     t.start();
     ImportacaoOs imp(bench::ParametrosMorto(banco), arquivo, ImportacaoOsTipo::Principal, {});
     imp.Executa();
     const double s = bench::Segundos(t);
+    if (gravada) *gravada = imp.Resumo.Gravada();
     std::printf("%-44s %s, %d lines in %.2f s\n", rotulo, imp.Resumo.Gravada() ? "stored" : "NOT STORED",
                 imp.Resumo.linhasLidas, s);
     if (!imp.Resumo.Gravada()) std::printf("  %s\n", imp.Resumo.Linhas().join(QStringLiteral(" / ")).toUtf8().constData());
@@ -92,6 +93,18 @@ int Importador(const QString& banco, const QString& arquivo, const QString& sina
     };
     imp.Executa();
     return 3;  // never reached
+}
+
+// A timed import, this program started again beside another: its seconds
+// written to the file tempo once the file is stored.
+int Cronometrada(const QString& banco, const QString& arquivo, const QString& rotulo, const QString& tempo) {
+    bool gravada = false;
+    const double s = Importa(banco, arquivo, rotulo.toUtf8().constData(), &gravada);
+    if (!gravada) return 2;
+    QFile f(tempo);
+    if (!f.open(QIODevice::WriteOnly)) return 2;
+    f.write(QByteArray::number(s, 'f', 3));
+    return 0;
 }
 
 // The distinct keys each index of the orders table holds, from statistics
@@ -194,6 +207,9 @@ int main(int argc, char** argv) {
         return Importador(qEnvironmentVariable("BREVANTON_OS_BANCO"), qEnvironmentVariable("BREVANTON_OS_ARQUIVO"),
                           qEnvironmentVariable("BREVANTON_OS_SINAL"),
                           qEnvironmentVariableIntValue("BREVANTON_OS_LINHA"));
+    if (qEnvironmentVariableIsSet("BREVANTON_OS_CRONOMETRADA"))
+        return Cronometrada(qEnvironmentVariable("BREVANTON_OS_BANCO"), qEnvironmentVariable("BREVANTON_OS_ARQUIVO"),
+                            qEnvironmentVariable("BREVANTON_OS_ROTULO"), qEnvironmentVariable("BREVANTON_OS_CRONOMETRADA"));
     if (qEnvironmentVariableIsSet("BREVANTON_OS_VIZINHO"))
         return Vizinho(qEnvironmentVariable("BREVANTON_OS_VIZINHO"), qEnvironmentVariable("BREVANTON_OS_BANCO"),
                        qEnvironmentVariable("BREVANTON_OS_ARQUIVO"));
@@ -274,43 +290,76 @@ int main(int argc, char** argv) {
             return true;
         };
 
-        // The import on a database with a neighbour beside it (or faz, when
-        // given, in its place); the seconds of the import.
-        const auto importaCom = [&](const QString& alvo, const Vizinhanca& v, const char* rotulo,
-                                    const std::function<void()>& faz = {}) {
-            std::unique_ptr<QProcess> vizinho;
+        // This program started again in one of its modes.
+        struct Filho {
+            std::unique_ptr<QProcess> p;
             std::unique_ptr<bench::FilhoAnotado> anotado;
-            const auto inicia = [&] {
-                vizinho = std::make_unique<QProcess>();
-                QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-                env.insert(QStringLiteral("BREVANTON_OS_VIZINHO"), QString::fromUtf8(v.tipo));
-                env.insert(QStringLiteral("BREVANTON_OS_BANCO"), alvo);
-                env.insert(QStringLiteral("BREVANTON_OS_ARQUIVO"), arquivo);
-                vizinho->setProcessEnvironment(env);
-                vizinho->setProcessChannelMode(QProcess::ForwardedChannels);
-                vizinho->start(QCoreApplication::applicationFilePath(), {});
-                anotado = std::make_unique<bench::FilhoAnotado>(vizinho->processId());
+        };
+        const auto iniciaFilho = [&](const std::vector<std::pair<const char*, QString>>& variaveis) {
+            Filho f{std::make_unique<QProcess>(), nullptr};
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            for (const auto& [nome, valor] : variaveis) env.insert(QString::fromUtf8(nome), valor);
+            f.p->setProcessEnvironment(env);
+            f.p->setProcessChannelMode(QProcess::ForwardedChannels);
+            f.p->start(QCoreApplication::applicationFilePath(), {});
+            f.anotado = std::make_unique<bench::FilhoAnotado>(f.p->processId());
+            return f;
+        };
+        // The import after the kill and the fresh import started together,
+        // each on its own store with its own neighbour, so that both meet
+        // the same load of the machine; the seconds of each, negative for
+        // one that did not store the file.
+        const auto importaJuntas = [&](const QString& depois, const QString& fresca, const Vizinhanca& v) {
+            const QString alvos[2] = {depois, fresca};
+            const char* rotulos[2] = {"import at once after the kill:", "fresh import, started with it:"};
+            QString tempos[2];
+            std::vector<Filho> vizinhos, importacoes;
+            const bool copia = v.tipo && QByteArray(v.tipo) == "copia";
+            const auto vizinhoDe = [&](const QString& alvo) {
+                vizinhos.push_back(iniciaFilho({{"BREVANTON_OS_VIZINHO", QString::fromUtf8(v.tipo)},
+                                                {"BREVANTON_OS_BANCO", alvo},
+                                                {"BREVANTON_OS_ARQUIVO", arquivo}}));
             };
-            double s = 0;
-            if (v.tipo && QByteArray(v.tipo) == "copia") {
+            if (v.tipo && !copia) {
+                for (const QString& alvo : alvos) vizinhoDe(alvo);
+                QThread::sleep(3);  // attached (and written) by then
+            }
+            for (int i = 0; i < 2; ++i) {
+                tempos[i] = dir.filePath(QStringLiteral("tempo%1").arg(i));
+                QFile::remove(tempos[i]);
+                importacoes.push_back(iniciaFilho({{"BREVANTON_OS_CRONOMETRADA", tempos[i]},
+                                                   {"BREVANTON_OS_BANCO", alvos[i]},
+                                                   {"BREVANTON_OS_ARQUIVO", arquivo},
+                                                   {"BREVANTON_OS_ROTULO", QString::fromUtf8(rotulos[i])}}));
+            }
+            if (copia) {
                 // The copy half a second after the first, which holds by then.
-                auto primeira = std::async(std::launch::async, [&] { return Importa(alvo, arquivo, rotulo); });
                 QThread::msleep(500);
-                inicia();
-                s = primeira.get();
-            } else {
-                if (v.tipo) {
-                    inicia();
-                    QThread::sleep(3);  // attached (and written) by then
-                }
-                if (faz) faz();
-                else s = Importa(alvo, arquivo, rotulo);
+                for (const QString& alvo : alvos) vizinhoDe(alvo);
             }
-            if (vizinho) {
-                vizinho->kill();
-                vizinho->waitForFinished();
+            for (Filho& f : importacoes) f.p->waitForFinished(-1);
+            for (Filho& f : vizinhos) {
+                f.p->kill();
+                f.p->waitForFinished();
             }
-            return s;
+            double s[2] = {-1, -1};
+            for (int i = 0; i < 2; ++i) {
+                QFile f(tempos[i]);
+                if (importacoes[size_t(i)].p->exitCode() == 0 && f.open(QIODevice::ReadOnly)) s[i] = f.readAll().toDouble();
+                f.close();
+                QFile::remove(tempos[i]);
+            }
+            return std::make_pair(s[0], s[1]);
+        };
+        // faz on a database with a neighbour beside it.
+        const auto comVizinho = [&](const QString& alvo, const Vizinhanca& v, const std::function<void()>& faz) {
+            Filho vizinho = iniciaFilho({{"BREVANTON_OS_VIZINHO", QString::fromUtf8(v.tipo)},
+                                         {"BREVANTON_OS_BANCO", alvo},
+                                         {"BREVANTON_OS_ARQUIVO", arquivo}});
+            QThread::sleep(3);  // attached (and written) by then
+            faz();
+            vizinho.p->kill();
+            vizinho.p->waitForFinished();
         };
         const Vizinhanca vizinhancas[] = {{nullptr, "alone", false, 1.3},
                                           {"copia", "a second copy waiting for the hold", false, 2.0},
@@ -336,15 +385,16 @@ int main(int argc, char** argv) {
                 QFile::remove(piso);
                 if (v.semAlterarIndices) QFile::copy(alvo, piso);
                 Nos(alvo, "left by the dead run, nodes:");
-                const double depois = importaCom(alvo, v, "import at once after the kill:");
-                Nos(alvo, "after that import, nodes:");
-                QFile::remove(alvo);
-                // The fresh import right after, with the same neighbour and
-                // under the same load of the machine.
                 QFile::remove(nova);
                 QFile::copy(banco, nova);
                 bench::AbreAoServidor(dir, {nova});
-                const double fresca = importaCom(nova, v, "fresh import (a copy of the new database):");
+                const auto [depois, fresca] = importaJuntas(alvo, nova, v);
+                if (depois < 0 || fresca < 0) {
+                    std::printf("an import did not store the file\n");
+                    return 1;
+                }
+                Nos(alvo, "after that import, nodes:");
+                QFile::remove(alvo);
                 const double razao = depois / fresca;
                 if (razao > v.meta) ++fora;
                 std::printf("killed at %d %%, %s: import after the kill over the fresh import: %.2f (%s %.1f)\n",
@@ -357,7 +407,7 @@ int main(int argc, char** argv) {
                     // on a copy of the store the dead run left.
                     bench::AbreAoServidor(dir, {piso});
                     double leitura = 0;
-                    importaCom(piso, v, nullptr, [&] { leitura = LeituraSemLimpar(piso); });
+                    comVizinho(piso, v, [&] { leitura = LeituraSemLimpar(piso); });
                     QFile::remove(piso);
                     std::printf("floor: every table read over the dead rows, the neighbour beside: %.2f s; the "
                                 "fresh import plus that read over the fresh import: %.2f; the import after the kill "

@@ -678,11 +678,12 @@ void LimpezaDaTabela::Inativa() {
 void LimpezaDaTabela::Le() {
     // Only with the plain indexes off and the unique ones to be rebuilt:
     // otherwise the table stays owed, unread. It ends when the table does,
-    // or when the run stops it.
+    // or when the run stops it; only a read to the end pays the table.
     if (!ler_ || !paga_) return;
     const std::function<bool()> segue = [this] { return Segue(); };
     try {
-        LeTabela(db_, t_, tabela_, continua_ ? segue : std::function<bool()>());
+        if (LeTabela(db_, t_, tabela_, continua_ ? segue : std::function<bool()>()) != Leitura::Inteira)
+            paga_ = false;
     } catch (...) {
         falha_ = std::current_exception();
     }
@@ -690,38 +691,40 @@ void LimpezaDaTabela::Le() {
 }
 
 void LimpezaDaTabela::Reativa() {
-    std::vector<QString> planos = inativados_;
-    for (const std::vector<QString>* lista : {&ind_.inativos, &ind_.chavesInativas}) {
-        for (const QString& i : *lista) {
-            try {
-                SemCancelamento([&] { Ativa(i); });
-                if (lista == &ind_.inativos) planos.push_back(i);
-            } catch (const fb::Error& e) {
-                if (!SemPermissao(e)) throw;
-                if (lista == &ind_.chavesInativas)
-                    throw Recusa(QStringLiteral("o usuário ") + UsuarioAtual(t_) +
-                                 QStringLiteral(" não pode alterar esta tabela. Importe com o usuário dono do "
-                                                "banco de dados"));
-                diz_(tabela_ + QStringLiteral(": o usuário ") + UsuarioAtual(t_) +
-                     QStringLiteral(" não pode alterar esta tabela; índice inativo mantido: ") + i);
-            }
+    // The unique keys found inactive first, then the plain indexes this
+    // cleanup made inactive, then those found so; each made active in a
+    // commit of its own, so that a stop undoes only the build it meets.
+    std::vector<std::pair<QString, bool>> aAtivar;
+    for (const QString& i : ind_.chavesInativas) aAtivar.emplace_back(i, true);
+    for (const QString& i : inativados_) aAtivar.emplace_back(i, false);
+    for (const QString& i : ind_.inativos) aAtivar.emplace_back(i, false);
+    QStringList mantidos;
+    for (const auto& [i, chave] : aAtivar) {
+        // Cancelled when the run stops, and after a stop given only the time
+        // it leaves: what stays inactive is made active by the next hold (an
+        // inactive unique key found so refuses every import until then). Once
+        // that time is spent no build is begun only to be cancelled.
+        if (!mantidos.isEmpty() || (parou_ && desdeAParada_.elapsed() >= kReativaAposParada)) {
+            mantidos << i;
+            continue;
         }
+        try {
+            SemCancelamento([&] { Ativa(i); });
+        } catch (const fb::Error& e) {
+            if (!SemPermissao(e)) throw;
+            if (chave)
+                throw Recusa(QStringLiteral("o usuário ") + UsuarioAtual(t_) +
+                             QStringLiteral(" não pode alterar esta tabela. Importe com o usuário dono do "
+                                            "banco de dados"));
+            diz_(tabela_ + QStringLiteral(": o usuário ") + UsuarioAtual(t_) +
+                 QStringLiteral(" não pode alterar esta tabela; índice inativo mantido: ") + i);
+            continue;
+        }
+        if (!Efetiva(parou_ ? std::max<qint64>(1, kReativaAposParada - desdeAParada_.elapsed()) : 0)) mantidos << i;
     }
-    for (const QString& i : inativados_) SemCancelamento([&] { Ativa(i); });
-    if (planos.empty() && ind_.chavesInativas.empty()) return;
-    // Cancelled when the run stops, and after a stop given only the time it
-    // leaves: what stays inactive is made active by the next hold (an
-    // inactive unique key found so refuses every import until then).
-    if (!parou_ || desdeAParada_.elapsed() < kReativaAposParada) {
-        if (Efetiva(parou_ ? std::max<qint64>(1, kReativaAposParada - desdeAParada_.elapsed()) : 0)) return;
-    } else {
-        // The stop's time is spent: no build is begun only to be cancelled.
-        SemCancelamento([this] { t_.RollbackRetaining(); });
-    }
-    QStringList nomes(planos.begin(), planos.end());
-    for (const QString& i : ind_.chavesInativas) nomes << i;
+    if (mantidos.isEmpty()) return;
     diz_(tabela_ + QStringLiteral(": limpeza cancelada; índices inativos mantidos até a próxima importação: ") +
-         nomes.join(QStringLiteral(", ")));
+         mantidos.join(QStringLiteral(", ")));
 }
 
 void LimpezaDaTabela::RefazSobGemeos() {
@@ -838,12 +841,11 @@ LimpezaImportacao::~LimpezaImportacao() { FechaConexao(); }
 
 fb::Database& LimpezaImportacao::Conexao() {
     if (!conexao_) {
-        // It keeps in memory the index pages a dead run's rows are taken out
-        // of, instead of writing each one to disk as it leaves a cache of a
-        // few hundred pages. This program's own: the others' count leaves it
-        // out, as it does the hold's.
+        // Of a cache small enough for a stop to be heard at once in an index
+        // build. This program's own: the others' count leaves it out, as it
+        // does the hold's.
         fb::ConnectParams p = destino_;
-        if (p.pageBuffers <= 0) p.pageBuffers = PaginasDoCache;
+        p.pageBuffers = PaginasDaLimpeza;
         auto db = std::make_unique<fb::Database>(p);
         db->Open();
         conexao_ = std::move(db);

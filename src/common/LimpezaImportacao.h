@@ -102,9 +102,15 @@ public:
     // The table of debts, made by a user who may, granted to every user.
     static void CriaTabelaDevida(fb::Database& db);
 
-    // Pages of the page cache of the attachment that reads a dead run's
-    // rows out.
+    // Pages of the large page cache an import writes with after a dead run,
+    // which keeps in memory the index pages the dead rows sit among.
     static constexpr int PaginasDoCache = 32768;
+    // Pages of the page cache of the attachment that cleans. An index build
+    // hears a cancel only once the engine has written out the pages the
+    // build left dirty in the cache, seconds for a cache as large as the
+    // import's: this one keeps a stop's answer within a fraction of a
+    // second, and the read and rebuilds take no longer on it.
+    static constexpr int PaginasDaLimpeza = 2048;
     static constexpr const char* TabelaDevida = "LIMPEZAS_DEVIDAS";
 
 private:

@@ -129,9 +129,7 @@ public:
     bool LimpaInterrompida(const QStringList& tabelas, const std::function<void(const QString&)>& aviso = {},
                            const std::function<bool()>& continua = {});
 
-    // Pages of the page cache of the attachment that reads a dead run's
-    // rows out (opened for that read only: so large a cache costs a fresh
-    // hold tens of milliseconds to set up).
+    // Pages of the large page cache an import writes with after a dead run.
     static constexpr int PaginasDoCache = LimpezaImportacao::PaginasDoCache;
 
     // The table of the holds, made on the first hold of a database, and the

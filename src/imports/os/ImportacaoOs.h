@@ -108,7 +108,7 @@ public:
     // The tables the run writes (the batch table and each writer's).
     static QStringList TabelasOs();
     // The page cache of the run's own attachment (0: the engine's): after a
-    // dead run, the cleanup's; otherwise a page for every 8 KB of the file,
+    // dead run, the hold's large one; otherwise a page for every 8 KB of the file,
     // up to that. Setting up a large cache costs a small file more than its
     // writes save, and one under 2 MB keeps the engine's.
     static int PaginasDaGravacao(qint64 bytesDoArquivo, bool aposMorta);

@@ -1059,34 +1059,19 @@ TEST_F(Reserva, BesideANeighbourTheDeadRowsAreLeftForTheImportToPassOver) {
     }
 }
 
-// The large page cache a dead run's rows are read out with costs a hold
-// tens of milliseconds to set up: a hold with nothing to clean keeps the
-// engine's cache on its one attachment; the read of a dead run's rows runs
-// on a second attachment of this program, gone when the cleanup ends.
-TEST_F(Reserva, OnlyTheReadOfADeadRunsRowsSetsUpTheLargeCacheAndItGoesWithTheCleanup) {
+// A hold with nothing to clean keeps its one attachment; the cleanup of a
+// dead run's rows runs on a second attachment of this program, gone when
+// the cleanup ends.
+TEST_F(Reserva, TheCleanupRunsOnAnAttachmentOfItsOwnGoneWhenItEnds) {
     const QString pid = QString::number(QCoreApplication::applicationPid());
     const auto nossas = [&](const fb::ConnectParams& p) {
         return testsupport::ValorDoArquivo(
             p, S("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0 AND MON$ATTACHMENT_ID <> "
                  "CURRENT_CONNECTION AND MON$REMOTE_PID = ") + pid);
     };
-    // The process's mapped memory, which a cache of that size grows by its
-    // pages whether they are touched or not.
-    const auto mapeada = [] {
-        QFile f(S("/proc/self/status"));
-        if (!f.open(QIODevice::ReadOnly)) return qint64(-1);
-        for (const QByteArray& l : f.readAll().split('\n'))
-            if (l.startsWith("VmSize:")) return l.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
-        return qint64(-1);
-    };
-    const qint64 cache = qint64(ReservaImportacao::PaginasDoCache) *
-                         testsupport::ValorDoArquivo(params, S("SELECT MON$PAGE_SIZE FROM MON$DATABASE")).toLongLong();
     {
         auto r = Nova("OS");
-        const qint64 antes = mapeada();
-        ASSERT_GT(antes, 0);
         ASSERT_TRUE(r->Reserva(S("arquivo PRIMEIRO.OS"))) << r->Motivo.toStdString();
-        EXPECT_LT(mapeada() - antes, cache / 2);
         EXPECT_EQ(nossas(params), S("1"));
     }
 
@@ -1097,16 +1082,13 @@ TEST_F(Reserva, OnlyTheReadOfADeadRunsRowsSetsUpTheLargeCacheAndItGoesWithTheCle
 
     ReservaImportacao r(p, S("OS"));
     r.SegundosEspera = 1;
-    const qint64 antes = mapeada();
     ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
     ASSERT_FALSE(r.Interrompida.isEmpty());
     EXPECT_EQ(nossas(p), S("1"));
     // Asked before each table: by the second, the first was read.
     QStringList conexoes;
-    qint64 maior = 0;
     const auto continua = [&] {
         conexoes << nossas(p);
-        maior = std::max(maior, mapeada() - antes);
         return true;
     };
     EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}, {}, continua));
@@ -1114,9 +1096,6 @@ TEST_F(Reserva, OnlyTheReadOfADeadRunsRowsSetsUpTheLargeCacheAndItGoesWithTheCle
     ASSERT_GE(conexoes.size(), 2);
     EXPECT_EQ(conexoes.first(), S("1"));
     EXPECT_TRUE(conexoes.contains(S("2"))) << conexoes.join(' ').toStdString();
-    // The read's own thread and the second attachment take tens of MB of
-    // their own: the cache comes on top of them.
-    EXPECT_GT(maior, cache) << maior;
     EXPECT_EQ(nossas(p), S("1"));
 }
 
@@ -1226,46 +1205,87 @@ TEST_F(Reserva, AStatementKeptPreparedRunsWithoutAFailureThroughAWholeCleanup) {
 
 // A program that attaches while a table is being cleaned, after the first
 // look at who else is there, is seen before the next index change is
-// committed: no index of the table is made inactive, built or rebuilt from
-// then on, the table is read through its indexes and stays owed, every key
-// is enforced, and the next import alone cleans it whole.
+// committed, at each of them: before the plain indexes go off, before a
+// unique index's twin is built, before the rebuild under it. No index of
+// the table is altered from then on, the table stays owed, every key is
+// enforced, a twin already built is left for the next hold, and the next
+// import alone cleans the tables whole.
 TEST_F(Reserva, AProgramThatAttachesDuringACleanupIsSeenBeforeTheNextIndexChange) {
-    testsupport::TempFolder local;
-    fb::ConnectParams p = params;
-    p.databaseName = local.file(S("ORDENS.FDB"));
-    ImportacaoMorta(p);
-    if (HasFatalFailure()) return;
-    testsupport::OutrosProgramas outros{S("ReservaOutroPrograma.DISABLED_FicaConectado")};
-    QProcess* conectado = nullptr;
-    {
-        ReservaImportacao r(p, S("OS"));
-        r.SegundosEspera = 1;
-        ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
-        // Asked before the first table, then within it: the other program
-        // comes at the second question, once the first look found nobody.
-        int perguntas = 0;
-        const auto continua = [&] {
-            if (++perguntas == 2) {
-                conectado = &outros.Inicia(S("conectado"), p.databaseName, QString());
-                EXPECT_TRUE(outros.Parado(S("conectado"))) << conectado->readAll().toStdString();
-            }
-            return true;
-        };
-        EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}, {}, continua));
-        ASSERT_NE(conectado, nullptr) << "asked " << perguntas << " times";
-        EXPECT_TRUE(r.Avisos.value(0).startsWith(S("SOBRA_A: ") + OutroConectado(*conectado)))
-            << r.Avisos.join(S(" / ")).toStdString();
-        EXPECT_EQ(r.Devidas(), (QStringList{S("SOBRA_A"), S("SOBRA_B")}));
+    struct Momento {
+        const char* nome;
+        // What the other program comes after, as the catalogue shows it.
+        enum { Inicio, PlanosDeVolta, GemeoFeito } quando;
+        const char* oQueFica;
+        const char* gemeos;
+    };
+    const std::vector<Momento> momentos{
+        {"before the plain indexes go off", Momento::Inicio,
+         "não lida agora; o que a importação interrompida deixou nela será limpo na próxima importação", "0"},
+        {"once the plain indexes are active again, before the twins", Momento::PlanosDeVolta,
+         "índices únicos não refeitos; o que ficou neles será limpo na próxima importação", "0"},
+        {"once the twin is built, before the rebuild", Momento::GemeoFeito,
+         "índices únicos não refeitos: UX_SOBRA_A_NUMERO; o que ficou neles será limpo na próxima importação", "1"},
+    };
+    const QString gemeos =
+        S("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME STARTING WITH 'RESERVA_GUARDA_'");
+    for (const Momento& m : momentos) {
+        SCOPED_TRACE(m.nome);
+        testsupport::TempFolder local;
+        fb::ConnectParams p = params;
+        p.databaseName = local.file(S("ORDENS.FDB"));
+        ImportacaoMorta(p);
+        if (HasFatalFailure()) return;
+        testsupport::OutrosProgramas outros{S("ReservaOutroPrograma.DISABLED_FicaConectado")};
+        QProcess* conectado = nullptr;
+        {
+            ReservaImportacao r(p, S("OS"));
+            r.SegundosEspera = 1;
+            ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+            // Asked before the first table, then between the steps and
+            // during them: the other program comes at the first question
+            // that finds the catalogue at its moment, once the first look at
+            // who else is there found nobody.
+            int perguntas = 0;
+            bool viuInativo = false;
+            const auto continua = [&] {
+                ++perguntas;
+                if (conectado || perguntas < 2) return true;
+                bool chegou = false;
+                if (m.quando == Momento::Inicio) {
+                    chegou = true;
+                } else if (m.quando == Momento::PlanosDeVolta) {
+                    const bool inativo = !Inativos(p).isEmpty();
+                    chegou = viuInativo && !inativo;
+                    viuInativo = viuInativo || inativo;
+                } else {
+                    chegou = testsupport::ValorDoArquivo(p, gemeos) != S("0");
+                }
+                if (chegou) {
+                    conectado = &outros.Inicia(S("conectado"), p.databaseName, QString());
+                    EXPECT_TRUE(outros.Parado(S("conectado"))) << conectado->readAll().toStdString();
+                }
+                return true;
+            };
+            EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}, {}, continua));
+            ASSERT_NE(conectado, nullptr) << "asked " << perguntas << " times";
+            EXPECT_EQ(r.Avisos.value(0), S("SOBRA_A: ") + OutroConectado(*conectado) + S("; ") + S(m.oQueFica) +
+                                             S(" feita sem outro programa conectado a este banco"))
+                << r.Avisos.join(S(" / ")).toStdString();
+            EXPECT_EQ(r.Devidas(), (QStringList{S("SOBRA_A"), S("SOBRA_B")}));
+        }
+        EXPECT_EQ(ChavesNaoImpostas(p), "");
+        EXPECT_EQ(Inativos(p), QString());
+        // Untouched when the other program came first; read and built
+        // again, before it came, otherwise.
+        if (m.quando == Momento::Inicio)
+            EXPECT_GT(testsupport::NosDoIndice(p, S("IX_SOBRA_A_NUMERO")), kGuardadas) << "rebuilt beside it";
+        else
+            EXPECT_EQ(testsupport::NosDoIndice(p, S("IX_SOBRA_A_NUMERO")), kGuardadas);
+        EXPECT_EQ(testsupport::ValorDoArquivo(p, gemeos), S(m.gemeos));
+        outros.Continua(S("conectado"));
+        EXPECT_TRUE(conectado->waitForFinished(30000));
+        SeguinteSozinhaLimpa(p, kGuardadas, kGuardadas);
     }
-    EXPECT_EQ(ChavesNaoImpostas(p), "");
-    EXPECT_EQ(Inativos(p), QString());
-    EXPECT_GT(testsupport::NosDoIndice(p, S("IX_SOBRA_A_NUMERO")), kGuardadas) << "rebuilt beside the other program";
-    EXPECT_EQ(testsupport::ValorDoArquivo(
-                  p, S("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME STARTING WITH 'RESERVA_GUARDA_'")),
-              S("0"));
-    outros.Continua(S("conectado"));
-    EXPECT_TRUE(conectado->waitForFinished(30000));
-    SeguinteSozinhaLimpa(p, kGuardadas, kGuardadas);
 }
 
 namespace {
@@ -1346,14 +1366,20 @@ TEST_F(Reserva, ACancelAtAnyMomentOfACleanupEndsItWithinTwoSecondsWithEveryKeyEn
             QElapsedTimer relogio;
             relogio.start();
             cancela = true;
-            // The stop is asked for within two seconds; the engine's answer to
-            // a cancel in an index build was seen to take up to 2.1 s even on
-            // a quiet machine, so the test holds three.
-            const bool terminou = limpeza.wait_for(std::chrono::seconds(3)) == std::future_status::ready;
+            const bool terminou = limpeza.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
             limpeza.get();
             RecordProperty(QStringLiteral("parada_%1").arg(porCento).toStdString(), int(relogio.elapsed()));
-            EXPECT_TRUE(terminou) << "still running 3 s after the stop; it ended " << relogio.elapsed()
+            EXPECT_TRUE(terminou) << "still running 2 s after the stop; it ended " << relogio.elapsed()
                                   << " ms after it";
+            // The indexes the stop left inactive are the ones it names.
+            const QString mantidos = S(": limpeza cancelada; índices inativos mantidos até a próxima importação: ");
+            QStringList ditos;
+            for (const QString& a : r.Avisos)
+                if (a.contains(mantidos)) ditos << a.mid(a.indexOf(mantidos) + mantidos.size()).split(S(", "));
+            QStringList inativos = Inativos(p).split(QLatin1Char(','), Qt::SkipEmptyParts);
+            ditos.sort();
+            inativos.sort();
+            EXPECT_EQ(ditos, inativos) << r.Avisos.join(S(" / ")).toStdString();
         }
         EXPECT_EQ(ChavesNaoImpostas(p), "");
         {
