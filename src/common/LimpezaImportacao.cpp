@@ -699,7 +699,8 @@ void LimpezaDaTabela::Reativa() {
     for (const QString& i : inativados_) aAtivar.emplace_back(i, false);
     for (const QString& i : ind_.inativos) aAtivar.emplace_back(i, false);
     QStringList mantidos;
-    for (const auto& [i, chave] : aAtivar) {
+    for (const auto& [indice, chave] : aAtivar) {
+        const QString& i = indice;
         // Cancelled when the run stops, and after a stop given only the time
         // it leaves: what stays inactive is made active by the next hold (an
         // inactive unique key found so refuses every import until then). Once

@@ -881,7 +881,8 @@ TEST_F(Reserva, AUserWhoMayNotAlterTheTablesStillImportsAndTheCleanupStaysOwed) 
     p.databaseName = local.file(S("ORDENS.FDB"));
     ImportacaoMorta(p);
     if (HasFatalFailure()) return;
-    Executa(p, {S("ALTER INDEX IX_SOBRA_B_NUMERO INACTIVE"), S("GRANT ALL ON SOBRA_A TO AUDITOR"),
+    Executa(p, {S("ALTER INDEX IX_SOBRA_A_NUMERO INACTIVE"), S("ALTER INDEX IX_SOBRA_A_NUM_IMP INACTIVE"),
+                S("ALTER INDEX IX_SOBRA_B_NUMERO INACTIVE"), S("GRANT ALL ON SOBRA_A TO AUDITOR"),
                 S("GRANT ALL ON SOBRA_B TO AUDITOR"), S("GRANT ALL ON LOTES_ATIVOS TO AUDITOR"),
                 S("GRANT ALL ON LOTES_EM_CURSO TO AUDITOR")});
     fb::ConnectParams auditor = p;
@@ -899,9 +900,11 @@ TEST_F(Reserva, AUserWhoMayNotAlterTheTablesStillImportsAndTheCleanupStaysOwed) 
         }
         const QString naoVe =
             S(": o usuário AUDITOR não vê as conexões dos outros programas a este banco; ") + kNaoLida;
-        EXPECT_EQ(r.Avisos, (QStringList{S("SOBRA_A") + naoVe, S("SOBRA_B") + naoVe,
-                                         S("SOBRA_B: o usuário AUDITOR não pode alterar esta tabela; índice inativo "
-                                           "mantido: IX_SOBRA_B_NUMERO")}));
+        // Each index kept inactive is named.
+        const QString mantido = S(": o usuário AUDITOR não pode alterar esta tabela; índice inativo mantido: ");
+        EXPECT_EQ(r.Avisos, (QStringList{S("SOBRA_A") + naoVe, S("SOBRA_A") + mantido + S("IX_SOBRA_A_NUMERO"),
+                                         S("SOBRA_A") + mantido + S("IX_SOBRA_A_NUM_IMP"), S("SOBRA_B") + naoVe,
+                                         S("SOBRA_B") + mantido + S("IX_SOBRA_B_NUMERO")}));
         EXPECT_EQ(r.Devidas(), (QStringList{S("SOBRA_A"), S("SOBRA_B")}));
         // That user's import writes on an attachment that passes the dead
         // rows over.
@@ -909,7 +912,7 @@ TEST_F(Reserva, AUserWhoMayNotAlterTheTablesStillImportsAndTheCleanupStaysOwed) 
         EXPECT_TRUE(g.noGarbageCollect);
         EXPECT_EQ(ContaEColeta(g), std::make_pair(QString::number(kGuardadas), S("0")));
     }
-    EXPECT_EQ(Inativos(p), S("IX_SOBRA_B_NUMERO"));
+    EXPECT_EQ(Inativos(p), S("IX_SOBRA_A_NUMERO,IX_SOBRA_A_NUM_IMP,IX_SOBRA_B_NUMERO"));
     SeguinteSozinhaLimpa(p, kGuardadas, kGuardadas);
     EXPECT_EQ(Inativos(p), QString());
 }
