@@ -694,13 +694,17 @@ void LimpezaDaTabela::Reativa() {
     // The unique keys found inactive first, then the plain indexes this
     // cleanup made inactive, then those found so; each made active in a
     // commit of its own, so that a stop undoes only the build it meets.
-    std::vector<std::pair<QString, bool>> aAtivar;
-    for (const QString& i : ind_.chavesInativas) aAtivar.emplace_back(i, true);
-    for (const QString& i : inativados_) aAtivar.emplace_back(i, false);
-    for (const QString& i : ind_.inativos) aAtivar.emplace_back(i, false);
+    struct AAtivar {
+        QString indice;
+        bool chave;
+    };
+    std::vector<AAtivar> aAtivar;
+    for (const QString& i : ind_.chavesInativas) aAtivar.push_back({i, true});
+    for (const QString& i : inativados_) aAtivar.push_back({i, false});
+    for (const QString& i : ind_.inativos) aAtivar.push_back({i, false});
     QStringList mantidos;
-    for (const auto& [indice, chave] : aAtivar) {
-        const QString& i = indice;
+    for (const AAtivar& a : aAtivar) {
+        const QString& i = a.indice;
         // Cancelled when the run stops, and after a stop given only the time
         // it leaves: what stays inactive is made active by the next hold (an
         // inactive unique key found so refuses every import until then). Once
@@ -713,7 +717,7 @@ void LimpezaDaTabela::Reativa() {
             SemCancelamento([&] { Ativa(i); });
         } catch (const fb::Error& e) {
             if (!SemPermissao(e)) throw;
-            if (chave)
+            if (a.chave)
                 throw Recusa(QStringLiteral("o usuário ") + UsuarioAtual(t_) +
                              QStringLiteral(" não pode alterar esta tabela. Importe com o usuário dono do "
                                             "banco de dados"));

@@ -48,28 +48,22 @@ TEST(OsPrograms, TheImportEndsAfterAKilledRunWhileAWriteIsKeptOpen) {
         testsupport::GravacaoAberta gravacao(Parametros(pasta.file(S("APL.GDB"))), escritor.outroPrograma,
                                              S("OsOutroPrograma.DISABLED_GravaSemTerminar"));
         const fb::ConnectParams p = gravacao.Params();
+        const testsupport::ColetaDaGravacao coleta(p, S("OS_ORDEM_DE_SERVICO_1"));
         testsupport::MarcaImportacaoMorta(p, S("OS"));
         ASSERT_TRUE(gravacao.Abre(S("EXECUTE BLOCK AS BEGIN INSERT INTO OS_CADIMPORTA (CODIGO, DESCRICAO) VALUES (-1, 'digitada'); "
                                       "DELETE FROM OS_CADIMPORTA WHERE CODIGO = -1; END")));
         ResumoImportacaoOs r;
-        QString semColeta;
         EXPECT_TRUE(testsupport::TerminaSemEsperarAGravacao(
             [&] {
                 ImportacaoOs imp(p, testsupport::fixturePath(S("os/ordens_principais.OS")), ImportacaoOsTipo::Principal,
                                  {});
-                imp.AoLerLinha = [&](int linha) {
-                    if (linha != 1) return;
-                    semColeta = testsupport::ValorDoArquivo(
-                        p, S("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$REMOTE_PID = %1 AND "
-                             "MON$GARBAGE_COLLECTION = 0")
-                               .arg(QCoreApplication::applicationPid()));
-                };
                 imp.Executa();
                 r = imp.Resumo;
             },
             gravacao))
             << "the import waits on the open write";
-        EXPECT_EQ(semColeta, S("1")) << "the import's attachment cleans what the killed run left";
+        // The orders went in on one attachment, one that passes dead rows over.
+        EXPECT_EQ(coleta.Vistas(), QStringList{S("0")}) << coleta.Vistas().join(u' ').toStdString();
         gravacao.Termina();
         EXPECT_TRUE(r.Gravada()) << r.falha.toStdString();
         EXPECT_TRUE(r.interrompidaAntes.startsWith(S("arquivo MORTO.TXT"))) << r.interrompidaAntes.toStdString();
