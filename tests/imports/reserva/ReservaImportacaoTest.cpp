@@ -917,6 +917,35 @@ TEST_F(Reserva, AUserWhoMayNotAlterTheTablesStillImportsAndTheCleanupStaysOwed) 
     EXPECT_EQ(Inativos(p), QString());
 }
 
+// An inactive unique key a user may not make active again is never written
+// under: that user's import is refused before it writes, naming the index
+// and why, the key left as it is and the store let go.
+TEST_F(Reserva, AnInactiveUniqueKeyTheUserMayNotAlterRefusesTheImport) {
+    testsupport::TempFolder local;
+    fb::ConnectParams p = params;
+    p.databaseName = local.file(S("ORDENS.FDB"));
+    ImportacaoMorta(p);
+    if (HasFatalFailure()) return;
+    Executa(p, {S("ALTER INDEX UX_SOBRA_A_NUMERO INACTIVE"), S("GRANT ALL ON SOBRA_A TO AUDITOR"),
+                S("GRANT ALL ON SOBRA_B TO AUDITOR")});
+    fb::ConnectParams auditor = p;
+    auditor.user = S("AUDITOR");
+    ReservaImportacao r(auditor, S("OS"));
+    r.SegundosEspera = 1;
+    ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+    QString recusa;
+    try {
+        r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")});
+    } catch (const fb::Error& e) {
+        recusa = e.message();
+    }
+    EXPECT_EQ(recusa, S("Importação recusada: o índice único UX_SOBRA_A_NUMERO da tabela SOBRA_A está inativo e não "
+                        "pode ser reativado agora, porque o usuário AUDITOR não pode alterar esta tabela. Importe com "
+                        "o usuário dono do banco de dados. Nada foi gravado."));
+    EXPECT_FALSE(r.Reservada());
+    EXPECT_EQ(Inativos(p), S("UX_SOBRA_A_NUMERO"));
+}
+
 // Not a test of its own: a second run of the store, in another program,
 // waiting for the hold the test keeps.
 TEST(ReservaOutroPrograma, DISABLED_EsperaAReserva) {
