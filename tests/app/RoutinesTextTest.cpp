@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Rotinasgerais.h"
+#include "common/TrocaCaracteres.h"
 
 using namespace Rotinasgerais;
 
@@ -130,4 +131,23 @@ TEST(NumberRoutines, FormatsRoundsAndTruncates) {
     EXPECT_EQ(TrocaCaractereValor("0.5", '.', ','), "0,5");
     EXPECT_EQ(TrocaCaractereValor("7", '.', ','), "7,00");
     EXPECT_EQ(TrocaCaractereValor("1.5", '.', QChar()), "15");
+}
+
+TEST(TextRoutines, ATextTheStoreCannotHoldGoesInWithQuestionMarksAndEachPlaceIsNamed) {
+    TrocasCaracteres t;
+    EXPECT_EQ(t.Troca(QStringLiteral("açúcar 1kg"), "linha 1", "DESCRICAO"), QStringLiteral("açúcar 1kg"));
+    EXPECT_TRUE(t.Vazio());
+    EXPECT_TRUE(t.AvisosDoArquivo("a.txt").isEmpty());
+    // An emoji is one character and one "?"; a character met twice is named once.
+    EXPECT_EQ(t.Troca(QStringLiteral("Ω≥1 \U0001F600 Ω"), "linha 12", "DESCRICAO"), QStringLiteral("??1 ? ?"));
+    EXPECT_EQ(t.Troca(QStringLiteral("x≥"), "linha 13", "Unidade"), QStringLiteral("x?"));
+    EXPECT_FALSE(t.Vazio());
+    EXPECT_EQ(t.Avisos(), (QStringList{QStringLiteral("linha 12, campo DESCRICAO: \"Ω\", \"≥\", \"\U0001F600\" gravados como \"?\""),
+                                       QStringLiteral("linha 13, campo Unidade: \"≥\" gravado como \"?\"")}));
+    const QStringList doArquivo = t.AvisosDoArquivo("a.txt");
+    ASSERT_EQ(doArquivo.size(), 3);
+    EXPECT_TRUE(doArquivo[0].startsWith("a.txt: "));
+    EXPECT_EQ(doArquivo[2], "  " + t.Avisos()[1]);
+    t.Limpa();
+    EXPECT_TRUE(t.Vazio());
 }
