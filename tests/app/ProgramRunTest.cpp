@@ -505,19 +505,33 @@ TEST(OutroPrograma, DISABLED_SeguraATrava) { testsupport::SeguraTravaComoOutroPr
 // named (the program ends, as on any failed open of that database), and a
 // SIGTERM during the wait ends the program with 0. Before, ENTRAR waited for
 // as long as the holder lived, the window frozen and deaf to the signal.
+// The same with a lock the program cannot read (another user's, mode 0600):
+// the wait names the file and how to free it.
 TEST(ProgramBesideAHeldCreationLock, EnterEndsOnCancelaNamingTheHolderAndOnSigterm) {
     const struct {
         const char* caso;
         bool cancela;
-    } casos[] = {{"SIGTERM", false}, {"Cancela", true}};
+        bool ilegivel;
+    } casos[] = {{"SIGTERM", false, false},
+                 {"Cancela", true, false},
+                 {"SIGTERM, a lock that cannot be read", false, true},
+                 {"Cancela, a lock that cannot be read", true, true}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         testsupport::TempFolder pasta;
         const QString arquivo = pasta.file("DADOS2/BREVANTON2.GDB");
         ASSERT_TRUE(QDir().mkpath(pasta.file("DADOS2")));
-        testsupport::TravaDeOutroPrograma outro(arquivo + ".trava", "OutroPrograma.DISABLED_SeguraATrava");
+        const QString ilegivel = QStringLiteral("\x01");
+        testsupport::TravaDeOutroPrograma outro(arquivo + ".trava", "OutroPrograma.DISABLED_SeguraATrava",
+                                                c.ilegivel ? &ilegivel : nullptr);
         ASSERT_TRUE(outro.Segura()) << outro.Saida().toStdString();
-        const QString quem = outro.Quem(arquivo);
+        const QString quem = c.ilegivel ? "a trava " + arquivo + ".trava do usuário " +
+                                              QFileInfo(arquivo + ".trava").owner() +
+                                              ", permissões 0600, não pode ser lida: pode ser de um programa de "
+                                              "outro usuário que está criando o banco de dados " +
+                                              arquivo + "; se nenhum programa estiver criando o banco de dados " +
+                                              arquivo + ", remova o arquivo " + arquivo + ".trava para liberar a criação"
+                                        : outro.Quem(arquivo);
         const QString marca = pasta.file("esperando");
         testsupport::ScriptedProgram p("Brevanton2", pasta.path(),
                                        "clica TFrInicial/Button21\n" +

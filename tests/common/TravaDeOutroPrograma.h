@@ -24,11 +24,21 @@ namespace testsupport {
 
 // In the started program: takes the lock named by BREVANTON_TRAVA as a
 // build takes it, tells so by the file BREVANTON_TRAVA_MARCA and holds it
-// (five minutes at most, should the test that started it be gone).
+// (five minutes at most, should the test that started it be gone). With
+// BREVANTON_TRAVA_CONTEUDO, the lock's file then holds that text instead of
+// its holder (mode 0600): the lock as a program finds it that can neither
+// read nor remove it.
 inline void SeguraTravaComoOutroPrograma() {
     QLockFile trava(qEnvironmentVariable("BREVANTON_TRAVA"));
     trava.setStaleLockTime(0);
     ASSERT_TRUE(trava.tryLock(10000)) << int(trava.error());
+    if (qEnvironmentVariableIsSet("BREVANTON_TRAVA_CONTEUDO")) {
+        QFile f(qEnvironmentVariable("BREVANTON_TRAVA"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(qEnvironmentVariable("BREVANTON_TRAVA_CONTEUDO").toUtf8());
+        f.close();
+        ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
     QFile marca(qEnvironmentVariable("BREVANTON_TRAVA_MARCA"));
     ASSERT_TRUE(marca.open(QIODevice::WriteOnly));
     marca.close();
@@ -39,9 +49,12 @@ class TravaDeOutroPrograma {
 public:
     // trava: the lock file; teste: the disabled test that is the holder's
     // body ("Suite.DISABLED_Name"). Waits until the lock is held.
-    TravaDeOutroPrograma(const QString& trava, const QString& teste) : marca_(pasta_.file(QStringLiteral("segura"))) {
+    // conteudo, when given: what the lock's file holds instead of its holder.
+    TravaDeOutroPrograma(const QString& trava, const QString& teste, const QString* conteudo = nullptr)
+        : marca_(pasta_.file(QStringLiteral("segura"))) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("BREVANTON_TRAVA"), trava);
+        if (conteudo) env.insert(QStringLiteral("BREVANTON_TRAVA_CONTEUDO"), *conteudo);
         env.insert(QStringLiteral("BREVANTON_TRAVA_MARCA"), marca_);
         programa_.setProcessEnvironment(env);
         programa_.setProcessChannelMode(QProcess::MergedChannels);

@@ -10,6 +10,9 @@
 #include <QLockFile>
 #include <QSysInfo>
 
+#include <cerrno>
+#include <csignal>
+
 namespace schema {
 
 namespace {
@@ -47,13 +50,45 @@ QString MotivoSemTrava(QLockFile::LockError erro, const QString& caminho) {
     return QStringLiteral("a trava ") + caminho + QStringLiteral(" não pôde ser criada");
 }
 
+// How to free a lock this program can neither read nor remove.
+QString ComoLiberar(const QString& caminho, const QString& arquivo) {
+    return QStringLiteral("; se nenhum programa estiver criando o banco de dados ") + arquivo +
+           QStringLiteral(", remova o arquivo ") + caminho + QStringLiteral(" para liberar a criação");
+}
+
+// The owner and mode of a lock file, as a user finds it with ls -l.
+QString DonoDaTrava(const QFileInfo& info) {
+    const QString dono = info.owner().isEmpty() ? QStringLiteral("usuário %1").arg(info.ownerId())
+                                                : QStringLiteral("usuário ") + info.owner();
+    const QFileDevice::Permissions p = info.permissions();
+    int modo = 0;
+    if (p & QFileDevice::ReadOwner) modo |= 0400;
+    if (p & QFileDevice::WriteOwner) modo |= 0200;
+    if (p & QFileDevice::ExeOwner) modo |= 0100;
+    if (p & QFileDevice::ReadGroup) modo |= 040;
+    if (p & QFileDevice::WriteGroup) modo |= 020;
+    if (p & QFileDevice::ExeGroup) modo |= 010;
+    if (p & QFileDevice::ReadOther) modo |= 04;
+    if (p & QFileDevice::WriteOther) modo |= 02;
+    if (p & QFileDevice::ExeOther) modo |= 01;
+    return QStringLiteral("do ") + dono + QStringLiteral(", permissões ") +
+           QStringLiteral("%1").arg(modo, 4, 8, QLatin1Char('0'));
+}
+
+// Whether a process of this machine still runs (one of another user that
+// cannot be signalled still runs).
+bool ProcessoVivo(qint64 pid) { return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM); }
+
 // Takes the lock, waiting while a live program holds it. A lock file that
 // names no holder (cut short by a program killed between making it and
 // writing its name into it, or holding anything else) is given up by no one:
 // it is removed, which the system refuses while its maker still holds it.
 // A holder of this machine that is gone is found by the lock itself; one of
 // another machine is out of reach, and its lock counts as left only by its
-// age.
+// age. A lock this program can neither read nor remove (another user's,
+// kept from others by its mode), or one whose holder is gone but that it
+// cannot remove, is waited for like a live holder's, the wait naming the
+// file, its owner and how to free it.
 void Trava(QLockFile& trava, const QString& caminho, const QString& arquivo, const EsperaPelaTrava& espera) {
     for (;;) {
         if (trava.tryLock(kIntervaloMs)) return;
@@ -63,17 +98,31 @@ void Trava(QLockFile& trava, const QString& caminho, const QString& arquivo, con
         QString maquina;
         QString programa;
         const QFileInfo info(caminho);
+        QString quem;
         if (!trava.getLockInfo(&pid, &maquina, &programa)) {
             if (info.exists() && !info.isFile())
                 throw fb::Error(Reserva(arquivo) + MotivoSemTrava(trava.error(), caminho));
-            trava.removeStaleLockFile();
-            continue;
+            if (trava.removeStaleLockFile() || !QFileInfo::exists(caminho)) continue;
+            quem = QStringLiteral("a trava ") + caminho + QLatin1Char(' ') + DonoDaTrava(info) +
+                   QStringLiteral(", não pode ser lida: pode ser de um programa de outro usuário que está criando o "
+                                  "banco de dados ") +
+                   arquivo + ComoLiberar(caminho, arquivo);
+        } else {
+            const bool daqui = maquina == QSysInfo::machineHostName();
+            if (!daqui && qAbs(info.lastModified().secsTo(QDateTime::currentDateTime())) > kSegundosMaximosDeCriacao &&
+                trava.removeStaleLockFile())
+                continue;
+            if (daqui && !ProcessoVivo(pid)) {
+                if (trava.removeStaleLockFile() || !QFileInfo::exists(caminho)) continue;
+                quem = QStringLiteral("o programa ") + (programa.isEmpty() ? QStringLiteral("(sem nome)") : programa) +
+                       QStringLiteral(", processo ") + QString::number(pid) +
+                       QStringLiteral(", que já terminou, deixou a trava ") + caminho + QLatin1Char(' ') +
+                       DonoDaTrava(info) + QStringLiteral(", que este programa não pode remover") +
+                       ComoLiberar(caminho, arquivo);
+            } else {
+                quem = Quem(pid, maquina, programa, arquivo);
+            }
         }
-        if (maquina != QSysInfo::machineHostName() &&
-            qAbs(info.lastModified().secsTo(QDateTime::currentDateTime())) > kSegundosMaximosDeCriacao &&
-            trava.removeStaleLockFile())
-            continue;
-        const QString quem = Quem(pid, maquina, programa, arquivo);
         if (!espera(quem))
             throw fb::Error(Reserva(arquivo) + quem +
                             (ui::CloseRequested() ? QStringLiteral(", e o programa foi fechado durante a espera")

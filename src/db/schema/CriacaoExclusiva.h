@@ -28,7 +28,11 @@ using EsperaPelaTrava = std::function<bool(const QString& quem)>;
 // a close of the program asked for from outside, raises an error naming the
 // holder, and nothing is built. A lock of another machine (a program folder
 // shared by two) older than any build takes was left by a program that ended
-// there without giving it up: it is taken over. A lock that cannot be taken
+// there without giving it up: it is taken over. A lock this program can
+// neither read nor remove (another user's, its mode 0600), or one left by a
+// process of this machine that is gone but that it cannot remove, is waited
+// for the same way, espera told the file, its owner and mode and how to free
+// it. A lock that cannot be taken
 // at all (something that is not a file in its place, a folder that takes no
 // file) raises an error that says why.
 bool CriaArquivoExclusivo(const QString& arquivo, const std::function<void(const QString& temporario)>& constroi,

@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QDateTime>
 #include <QProcess>
 #include <QTimer>
@@ -246,6 +247,10 @@ TEST(ConcurrentCreation, ALockFileNamingNoHolderGivesWayAndAFolderInItsPlaceRefu
 
 namespace {
 
+// The process named by the build's lock while the last build of CriaAoLado
+// ran (0: no lock named one).
+qint64 donoNaConstrucao = 0;
+
 // Runs the build of arquivo beside its lock and returns the error it ended
 // with ("" when it built or found the file); construcoes counts the builds.
 QString CriaAoLado(const QString& arquivo, int& construcoes, const schema::EsperaPelaTrava& espera = {}) {
@@ -254,6 +259,10 @@ QString CriaAoLado(const QString& arquivo, int& construcoes, const schema::Esper
             arquivo,
             [&](const QString& temporario) {
                 ++construcoes;
+                donoNaConstrucao = 0;
+                QString maquina, programa;
+                if (!QLockFile(schema::NomeTravaDeCriacao(arquivo)).getLockInfo(&donoNaConstrucao, &maquina, &programa))
+                    donoNaConstrucao = 0;
                 QFile f(temporario);
                 if (f.open(QIODevice::WriteOnly)) f.write("banco");
             },
@@ -361,6 +370,8 @@ TEST(LockHeldByAnotherProgram, AnotherMachinesLockIsWaitedForWhileYoungAndTakenO
         if (c.constroi) {
             EXPECT_EQ(erro, QString());
             EXPECT_EQ(construcoes, 1);
+            // Built under a lock of its own, not merely with the old one gone.
+            EXPECT_EQ(donoNaConstrucao, QCoreApplication::applicationPid());
             EXPECT_TRUE(ditos.isEmpty()) << ditos.join(" | ").toStdString();
             EXPECT_TRUE(Sobras(pasta.path()).isEmpty()) << Sobras(pasta.path()).join(" ").toStdString();
         } else {
@@ -369,5 +380,85 @@ TEST(LockHeldByAnotherProgram, AnotherMachinesLockIsWaitedForWhileYoungAndTakenO
             EXPECT_EQ(construcoes, 0);
             EXPECT_TRUE(QFileInfo::exists(trava));
         }
+    }
+}
+
+namespace {
+
+// A process of this machine that has just ended.
+qint64 ProcessoTerminado() {
+    QProcess p;
+    p.start(QStringLiteral("true"), {});
+    p.waitForFinished(10000);
+    return p.processId() > 0 ? p.processId() : 0;
+}
+
+}  // namespace
+
+// A lock this program can neither read nor remove: another user's, its mode
+// 0600, held by that user's program (here: a holder that wrote other text in
+// place of its name), or one a process of this machine that has ended left
+// behind and that this program may not remove. The wait is offered as for a
+// live holder, naming the file, its owner and mode and how to free it, and
+// ends on "Cancela" and on a close asked for from outside; nothing is built.
+// Before, the first waited without end and without a word, and the second
+// named the ended process as "está criando".
+TEST(LockHeldByAnotherProgram, ALockThatCannotBeReadOrRemovedIsNamedWithHowToFreeItAndTheWaitEnds) {
+    const qint64 terminado = ProcessoTerminado();
+    ASSERT_GT(terminado, 0);
+    const struct {
+        const char* caso;
+        QString conteudo;
+        QString comeco;  // of the sentence, before the lock's path
+    } casos[] = {
+        {"a lock that cannot be read", QStringLiteral("\x01\x02"), QStringLiteral("a trava ")},
+        {"an ended process's lock that cannot be removed",
+         QString::number(terminado) + QStringLiteral("\nZelmonte\n") + QSysInfo::machineHostName() + QStringLiteral("\n"),
+         QStringLiteral("o programa Zelmonte, processo ") + QString::number(terminado) +
+             QStringLiteral(", que já terminou, deixou a trava ")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        testsupport::TempFolder pasta;
+        const QString arquivo = pasta.file("NOVO.GDB");
+        const QString trava = schema::NomeTravaDeCriacao(arquivo);
+        testsupport::TravaDeOutroPrograma outro(trava, "DISABLED_CriacaoProcesso.SeguraATrava", &c.conteudo);
+        ASSERT_TRUE(outro.Segura()) << outro.Saida().toStdString();
+        const QString dono = "do usuário " + QFileInfo(trava).owner() + ", permissões 0600";
+        const QString liberar = "; se nenhum programa estiver criando o banco de dados " + arquivo +
+                                ", remova o arquivo " + trava + " para liberar a criação";
+        const QString quem = c.comeco == QStringLiteral("a trava ")
+                                 ? "a trava " + trava + " " + dono +
+                                       ", não pode ser lida: pode ser de um programa de outro usuário que está "
+                                       "criando o banco de dados " +
+                                       arquivo + liberar
+                                 : c.comeco + trava + " " + dono + ", que este programa não pode remover" + liberar;
+        int construcoes = 0;
+        QStringList ditos;
+        EXPECT_EQ(CriaAoLado(arquivo, construcoes,
+                             [&](const QString& q) {
+                                 ditos << q;
+                                 return ditos.size() < 2;
+                             }),
+                  Reservando(arquivo) + quem + ", e a espera foi cancelada");
+        EXPECT_EQ(ditos, QStringList(2, quem));
+        {
+            testsupport::CancelaNaJanelaAguarde cancela;
+            EXPECT_EQ(CriaAoLado(arquivo, construcoes), Reservando(arquivo) + quem + ", e a espera foi cancelada");
+            EXPECT_TRUE(cancela.Pressionado());
+            EXPECT_TRUE(cancela.Dito().contains(quem)) << cancela.Dito().toStdString();
+        }
+        {
+            TFrAguarde* anterior = FrAguarde;
+            FrAguarde = nullptr;
+            QTimer::singleShot(300, [] { ui::RequestClose(); });
+            const QString erro = CriaAoLado(arquivo, construcoes);
+            ui::ClearCloseRequest();
+            FrAguarde = anterior;
+            EXPECT_EQ(erro, Reservando(arquivo) + quem + ", e o programa foi fechado durante a espera");
+        }
+        EXPECT_EQ(construcoes, 0);
+        EXPECT_FALSE(QFileInfo::exists(arquivo));
+        EXPECT_TRUE(outro.Segura());
     }
 }
