@@ -874,6 +874,10 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                 cfop = Geralbrevanton::CfopConvertido(cfopItem);
                 if (cfop.isEmpty()) ++nota.itensSemCfop;
             }
+            // The ICMS the item credits: none from an exempt, untaxed or
+            // suspended group, whatever relief it states (the group's own
+            // value stays in VICMS).
+            const fb::Value credito = CstSemIcms(Valor(C("CST"))) ? Nulo() : Numero(Valor(C("VICMS")));
             InsereComChave(QStringLiteral("AUD_ENT001_ITENS"), blocoItens,
                    {{"CODIGONOTA", Inteiro(codigoNota)},
                     {"COD_PROD_TRIB", Inteiro(tributacao)},
@@ -897,7 +901,7 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                     {"CFOP_ORIGEM", Texto(cfopItem)},
                     {"CST", Texto(Valor(C("CST")))},
                     {"CREDICMS_PERC", Numero(Valor(C("PICMS")))},
-                    {"CREDICMS_VLR", Numero(Valor(C("VICMS")))},
+                    {"CREDICMS_VLR", credito},
                     {"CREDICMS_BC", Numero(Valor(C("VBC")))},
                     {"CREDICMS_TIPO", Texto(Valor(C("MODBC")))},
                     {"CREDICMS_CST", Texto(Valor(C("CST")))},
@@ -936,7 +940,7 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                     // has none, written with the item instead of by a second
                     // version of it: the admitted credit is the note's
                     // credit, the base date of anticipation the emission.
-                    {"VLRCRED_ADMITIDO", Numero(Valor(C("VICMS")))},
+                    {"VLRCRED_ADMITIDO", credito},
                     {"DATABASE_ANTEC", Data(Valor(C("DATAEMI")))}});
             ++nota.itens;
         }

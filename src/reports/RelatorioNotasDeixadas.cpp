@@ -21,7 +21,7 @@ using report::FontSpec;
 QString Quantidade(const fb::Decimal& d) { return fb::Value(d).toString(); }
 
 QString Titulo(const NotasDeixadas& d) {
-    return QStringLiteral("NOTAS DE ENTRADA FORA ") + d.calculo.toUpper();
+    return QStringLiteral("NOTAS DE ") + d.especie.toUpper() + QStringLiteral(" FORA ") + d.calculo.toUpper();
 }
 
 // A column of the list: heading, field, share of the width, alignment.
@@ -37,11 +37,11 @@ const ColunaLista kColunas[] = {
     {"Nota", "NOTA", 5, Align::Left, false},
     {"Número", "NUMERO", 6, Align::Left, false},
     {"Chave NF-e", "CHAVE", 30, Align::Left, false},
-    {"Remetente", "REMETENTE", 20, Align::Left, false},
+    {nullptr, "REMETENTE", 20, Align::Left, false},  // the list's rotuloParte
     {"CNPJ", "CNPJ", 12, Align::Left, false},
     {"UF", "UF", 3, Align::Left, false},
     {"Emissão", "EMISSAO", 7, Align::Left, false},
-    {"Entrada", "ENTRADA", 7, Align::Left, false},
+    {nullptr, "ENTRADA", 7, Align::Left, false},  // the list's rotuloData
     {"Ítens", "ITENS", 4, Align::Right, false},
     {"Quantidade", "QUANTIDADE", 8, Align::Right, false},
     {"Valor", "VALOR", 9, Align::Right, true},
@@ -51,10 +51,12 @@ const ColunaLista kColunas[] = {
 }  // namespace
 
 QString ResumoNotasDeixadas(const NotasDeixadas& d) {
-    if (d.Vazia()) return QStringLiteral("Nenhuma nota de entrada ficou fora ") + d.calculo + QLatin1Char('.');
+    if (d.Vazia())
+        return QStringLiteral("Nenhuma nota de ") + d.especie + QStringLiteral(" ficou fora ") + d.calculo + QLatin1Char('.');
     QStringList motivos;
     for (const auto& [motivo, n] : d.Motivos()) motivos << QString::number(n) + QLatin1Char(' ') + motivo;
-    return QString::number(d.Quantidade()) + QStringLiteral(" nota(s) de entrada fora ") + d.calculo + QStringLiteral(" (") +
+    return QString::number(d.Quantidade()) + QStringLiteral(" nota(s) de ") + d.especie + QStringLiteral(" fora ") +
+           d.calculo + QStringLiteral(" (") +
            d.rotuloValor.toLower() + QLatin1Char(' ') + FormataValorExato(d.valor) +
            (d.comQuantidade ? QStringLiteral("; ") + Quantidade(d.quantidade) + QStringLiteral(" unidades") : QString()) +
            QStringLiteral("): ") + motivos.join(QStringLiteral("; "));
@@ -74,7 +76,7 @@ std::unique_ptr<report::RowSource> LinhasNotasDeixadas(const NotasDeixadas& d) {
 
 report::Layout LayoutNotasDeixadas(const NotasDeixadas& d, const report::PageSetup& papel) {
     report::Layout l;
-    l.name = QStringLiteral("Notas de entrada fora do cálculo");
+    l.name = QStringLiteral("Notas de ") + d.especie + QStringLiteral(" fora do cálculo");
     l.page = papel;
     const double largura = l.page.content().width();
     const FontSpec dados(7), titulo(7, true);
@@ -88,7 +90,10 @@ report::Layout LayoutNotasDeixadas(const NotasDeixadas& d, const report::PageSet
     double x = 0;
     for (const ColunaLista& c : kColunas) {
         const double w = largura * c.parte / total;
-        const QString cab = qstrcmp(c.campo, "VALOR") == 0 ? d.rotuloValor : QString::fromUtf8(c.titulo);
+        const QString cab = qstrcmp(c.campo, "VALOR") == 0       ? d.rotuloValor
+                            : qstrcmp(c.campo, "REMETENTE") == 0 ? d.rotuloParte
+                            : qstrcmp(c.campo, "ENTRADA") == 0   ? d.rotuloData
+                                                                 : QString::fromUtf8(c.titulo);
         l.columnHeader.add(report::Text(cab, QRectF(x, 0, w - 1, 4), titulo, c.alinhamento));
         report::Element e = report::Field(QLatin1String(c.campo), QRectF(x, 0, w - 1, 4), dados, c.alinhamento);
         // The long texts wrap inside their columns.
@@ -160,6 +165,8 @@ PainelNotasDeixadas::PainelNotasDeixadas(QWidget* pai, const QString& nome) : QW
 void PainelNotasDeixadas::Mostra(NotasDeixadas d) {
     notas_ = std::move(d);
     texto_->setText(ResumoNotasDeixadas(notas_));
+    lista_->setToolTip(QStringLiteral("lista das notas de ") + notas_.especie +
+                       QStringLiteral(" que este cálculo deixou de fora, com o motivo"));
     // A list with notes stands out; an empty one is said plainly.
     texto_->setStyleSheet(notas_.Vazia() ? QString() : QStringLiteral("color: #a00000; font-weight: bold"));
     lista_->setEnabled(!notas_.Vazia());
