@@ -456,6 +456,7 @@ void AnoAtacadista(benchmark::State& state) {
                   "(files: the notes from AC)");
             Linha("apportionment: exits' value", f.apuVcSaidas, t.saidas.vprod, true);
             Linha("apportionment: debits", f.apuDebitos, t.saidas.vicms, true);
+            Linha("apportionment: debits of its balance (DEB_SAI)", f.apuDebSai, t.saidas.vicms, true);
             std::printf("  entries in the files: %lld notes, %s of goods, %s of ICMS; from AC: %lld notes, %s of ICMS; "
                         "arriving after the year: %lld notes, %s of ICMS\n",
                         static_cast<long long>(t.entradas.notas), Reais(t.entradas.vprod).c_str(),

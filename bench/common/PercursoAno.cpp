@@ -149,6 +149,7 @@ constexpr Grande kGrandes[] = {
     {"estoqueQtdSaidas", &Figuras::estoqueQtdSaidas}, {"estoqueVlrEntradas", &Figuras::estoqueVlrEntradas},
     {"apuVcEntradas", &Figuras::apuVcEntradas}, {"apuCreditos", &Figuras::apuCreditos},
     {"apuVcSaidas", &Figuras::apuVcSaidas}, {"apuDebitos", &Figuras::apuDebitos},
+    {"apuDebSai", &Figuras::apuDebSai},
     {"antParcial1", &Figuras::antParcial1}, {"antParcial2", &Figuras::antParcial2},
     {"antParcial1Ano", &Figuras::antParcial1Ano}, {"notasNoArmazem", &Figuras::notasNoArmazem},
     {"textosNoArmazem", &Figuras::textosNoArmazem}, {"entNotasNoBanco", &Figuras::entNotasNoBanco},
@@ -246,7 +247,7 @@ QStringList Figuras::Totais(const QString& passo) const {
          {"estoqueQtdEntradas", "estoqueQtdSaidas", "estoqueVlrEntradas", "estoqueLinhas"}},
         {QStringLiteral("resumos da antecipação"), {"antParcial1", "antParcial2", "antParcial1Ano"}},
         {QStringLiteral("apuração do ICMS"),
-         {"apuVcEntradas", "apuCreditos", "apuVcSaidas", "apuDebitos", "apuEntSemData"}}};
+         {"apuVcEntradas", "apuCreditos", "apuVcSaidas", "apuDebitos", "apuDebSai", "apuEntSemData"}}};
     QStringList r;
     const QStringList todas = Linhas();
     for (const auto& [nome, figuras] : kPorPasso) {
@@ -595,6 +596,13 @@ void Percurso::Executa(const QStringList& pastasXml, const QString& arquivoSinte
             f.apuDebitos += Soma(*sai->DataSet(), QStringLiteral("ICMS"), -2);
             e.dm.FechaQueryGenerico(sai);
         }
+        // The balance's debits, month by month as the procedure sums them.
+        ui::DataSource* saldo = e.dm.CsApuracaoSaldoIcmsAnterior2(ano, QStringLiteral("12"));
+        fb::Query& q = *saldo->DataSet();
+        for (q.First(); !q.Eof(); q.Next())
+            if (q.FieldByName(QStringLiteral("ANO")).AsInteger() == anoatacadista::kAno)
+                f.apuDebSai += q.FieldByName(QStringLiteral("DEB_SAI")).AsDecimal().rescaled(-2).value;
+        e.dm.FechaQueryGenerico(saldo);
     });
 }
 

@@ -75,6 +75,9 @@ struct Figuras {
     // The apportionment's twelve months summed: value of operations, base,
     // admitted credits of the entries; value, base and ICMS of the exits.
     int64_t apuVcEntradas = 0, apuCreditos = 0, apuVcSaidas = 0, apuDebitos = 0;
+    // The debits of the exits (DEB_SAI) of the year's months as the
+    // apportionment's procedure gives them to its balance.
+    int64_t apuDebSai = 0;
     // Entry notes the apportionment's entry query counted as without a date.
     int apuEntSemData = 0;
     // The monthly partial-anticipation summary's amount due (ANT_DEVIDA)
