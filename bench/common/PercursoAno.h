@@ -5,8 +5,10 @@
 // database made and prepared, the NF-e folders imported as one batch, the
 // texts of the imported files stored, the year's SINTEGRA file imported,
 // the entry notes and the output notes transferred from their lists, the stock
-// survey of the year, the monthly partial-anticipation summaries and the
-// year's ICMS apportionment month by month. Each
+// survey of the year, the monthly partial-anticipation summaries, the
+// year's ICMS apportionment month by month, the indication grid of the
+// year, the printed stock summary and the year's ECF dump imported and
+// transferred. Each
 // step is measured: wall time, the peak of resident memory, bytes the
 // process wrote to the disk, the peak of the engine's temporary files and
 // the audit database's size after it. The year's figures are kept as the
@@ -91,6 +93,22 @@ struct Figuras {
     // its own summary says of the second run.
     int64_t notasNoArmazem = 0, textosNoArmazem = 0;
     int64_t entNotasNoBanco = 0, entItensNoBanco = 0, saiNotasNoBanco = 0, saiItensNoBanco = 0;
+    // The apportionment's yearly view of the establishment: the entries'
+    // admitted credits, the exits' value and ICMS.
+    int64_t anualCreditos = 0, anualVcSaidas = 0, anualDebitos = 0;
+    // The indication grid for anticipations over the year, every type: its
+    // rows and their value.
+    int indLinhas = 0;
+    int64_t indValor = 0;
+    // The printed summary of the stock survey: its pages.
+    int estoqueRelPaginas = 0;
+    // The ECF import: lines read and rows stored; the store's coupons and
+    // items after it.
+    int ecfLinhasLidas = 0, ecfGravadas = 0;
+    int64_t ecfCuponsNoArmazem = 0, ecfItensNoArmazem = 0;
+    // The ECF transfer: the audit's ECFs, coupons and items after it, and
+    // the items' net value.
+    int64_t ecfEquipamentos = 0, ecfCuponsNoBanco = 0, ecfItensNoBanco = 0, ecfValorItens = 0;
     // Every message the steps showed or reported, in order.
     QStringList avisos;
 
@@ -112,11 +130,13 @@ struct Opcoes {
     QString soPasso;
     // Heard right before the work of each step that runs.
     std::function<void(const QString&)> aoComecar;
+    // The year's ECF memory dump; the ECF steps run only when it is given.
+    QString arquivoEcf;
 };
 
 // The steps' names in their order; the SINTEGRA import among them only
-// when a file is given.
-QStringList Passos(bool comSintegra);
+// when a file is given, the ECF import and transfer only with a dump.
+QStringList Passos(bool comSintegra, bool comEcf = false);
 extern const char* const kPassoEmpresa;
 
 class Percurso {
