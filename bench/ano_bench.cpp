@@ -2,8 +2,10 @@
 // default, BREVANTON_BENCH_NOTAS_ANO to change it) generated as files and
 // taken through the program in the auditor's order (PercursoAno.h): the
 // company and its audit, the NF-e import, the stored texts, the SINTEGRA
-// file, both transfers, the stock survey, the anticipation summaries and
-// the ICMS apportionment.
+// file, both transfers, the stock survey, the anticipation summaries, the
+// ICMS apportionment month by month (its lines and its balance's debits)
+// and for the year, the indication grid, the printed stock summary, the
+// year's ECF dump imported and transferred, and a DANFE batch.
 //
 // Each step runs in a process of its own, as the program is started again
 // between the auditor's steps, on BREVANTON_BENCH_NUCLEOS cores (4 unless
@@ -368,6 +370,14 @@ void AnoAtacadista(benchmark::State& state) {
             const std::string arquivoEcf = anoatacadista::GeraEcf(pastaXml, CuponsEcf(notas));
             qputenv("BREVANTON_ANO_ECF", arquivoEcf.c_str());
             const anoatacadista::Ecf te = anoatacadista::SomaEcf(arquivoEcf);
+            // One file in each kUmDanfeEm of each folder, from its first.
+            int64_t lote = 0;
+            for (const char* pasta : {anoatacadista::kPastaEntradas, anoatacadista::kPastaSaidas}) {
+                int64_t n = 0;
+                for (const auto& a : std::filesystem::directory_iterator(pastaXml + "/" + pasta))
+                    if (a.path().extension() == ".xml") ++n;
+                lote += (n + percursoano::kUmDanfeEm - 1) / percursoano::kUmDanfeEm;
+            }
             std::printf("files summed apart in %.1f s\n\n", double(relogio.elapsed()) / 1000.0);
 
             std::printf("  %-28s %10s %12s %12s %12s %12s %12s %12s\n", "step", "seconds", "peak MB", "written MB",
@@ -489,6 +499,10 @@ void AnoAtacadista(benchmark::State& state) {
             Linha("ECF coupons transferred", f.ecfCuponsNoBanco, te.cupons, false);
             Linha("ECF items transferred", f.ecfItensNoBanco, te.itens, false);
             Linha("ECF items' net value", f.ecfValorItens, te.totalItens, true);
+            Linha("DANFE batch: files given", f.danfeArquivos, lote, false,
+                  "(files: one in each 50 of each folder)");
+            Linha("DANFE batch: PDF files written", f.danfePdfs, lote, false);
+            std::printf("  %-46s %18d\n", "DANFE batch: pages", f.danfePaginas);
             std::printf("  entries in the files: %lld notes, %s of goods, %s of ICMS; from AC: %lld notes, %s of ICMS; "
                         "arriving after the year: %lld notes, %s of ICMS\n",
                         static_cast<long long>(t.entradas.notas), Reais(t.entradas.vprod).c_str(),

@@ -37,7 +37,9 @@
 #include "ui/DataSource.h"
 #include "ui/ScriptedDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
@@ -151,7 +153,8 @@ constexpr Inteiro kInteiros[] = {
     {"saiNotas", &Figuras::saiNotas}, {"saiFalhas", &Figuras::saiFalhas}, {"estoqueLinhas", &Figuras::estoqueLinhas},
     {"apuEntSemData", &Figuras::apuEntSemData}, {"indLinhas", &Figuras::indLinhas},
     {"estoqueRelPaginas", &Figuras::estoqueRelPaginas}, {"ecfLinhasLidas", &Figuras::ecfLinhasLidas},
-    {"ecfGravadas", &Figuras::ecfGravadas}};
+    {"ecfGravadas", &Figuras::ecfGravadas}, {"danfeArquivos", &Figuras::danfeArquivos},
+    {"danfePdfs", &Figuras::danfePdfs}, {"danfePaginas", &Figuras::danfePaginas}};
 constexpr Grande kGrandes[] = {
     {"sintegraValor50", &Figuras::sintegraValor50}, {"sintegraIcms50", &Figuras::sintegraIcms50},
     {"sintegraValor54", &Figuras::sintegraValor54}, {"estoqueQtdEntradas", &Figuras::estoqueQtdEntradas},
@@ -186,6 +189,7 @@ QStringList Passos(bool comSintegra, bool comEcf) {
       << QStringLiteral("apuração do ICMS") << QStringLiteral("apuração anual") << QStringLiteral("grade de indicação")
       << QStringLiteral("relatório de estoque");
     if (comEcf) r << QStringLiteral("importação ECF") << QStringLiteral("transferência ECF");
+    r << QStringLiteral("DANFEs em lote");
     return r;
 }
 
@@ -269,7 +273,8 @@ QStringList Figuras::Totais(const QString& passo) const {
         {QStringLiteral("relatório de estoque"), {"estoqueRelPaginas"}},
         {QStringLiteral("importação ECF"), {"ecfLinhasLidas", "ecfGravadas", "ecfCuponsNoArmazem", "ecfItensNoArmazem"}},
         {QStringLiteral("transferência ECF"),
-         {"ecfEquipamentos", "ecfCuponsNoBanco", "ecfItensNoBanco", "ecfValorItens"}}};
+         {"ecfEquipamentos", "ecfCuponsNoBanco", "ecfItensNoBanco", "ecfValorItens"}},
+        {QStringLiteral("DANFEs em lote"), {"danfeArquivos", "danfePdfs", "danfePaginas"}}};
     QStringList r;
     const QStringList todas = Linhas();
     for (const auto& [nome, figuras] : kPorPasso) {
@@ -702,6 +707,33 @@ void Percurso::Executa(const QStringList& pastasXml, const QString& arquivoSinte
         q.Open();
         f.ecfValorItens = Soma(q, QStringLiteral("VLRTOTLIQ"), -2);
         q.Close();
+    });
+    // ---- a batch of the year's notes printed by the DANFE printer, each
+    // to a PDF file.
+    passo(QStringLiteral("DANFEs em lote"), [&] {
+        QStringList lote;
+        for (const QString& pasta : pastasXml) {
+            QStringList nomes = QDir(pasta).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+            for (qsizetype i = 0; i < nomes.size(); i += kUmDanfeEm) lote << QDir(pasta).filePath(nomes.at(i));
+        }
+        const QString lista = e.raiz + QStringLiteral("/danfes.txt");
+        QFile l(lista);
+        if (!l.open(QIODevice::WriteOnly) || l.write(lote.join(QLatin1Char('\n')).toUtf8()) < 0)
+            throw std::runtime_error("the DANFE batch's list cannot be written");
+        l.close();
+        QProcess impressora;
+        impressora.setProcessChannelMode(QProcess::SeparateChannels);
+        impressora.start(QCoreApplication::applicationDirPath() + QStringLiteral("/ano_danfes"),
+                         {lista, e.raiz + QStringLiteral("/danfes")});
+        if (!impressora.waitForStarted() || !impressora.waitForFinished(-1))
+            throw std::runtime_error("the DANFE printer's batch did not run");
+        for (const QString& linha : QString::fromUtf8(impressora.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+            const QString valor = linha.section(QLatin1Char('='), 1);
+            if (linha.startsWith(QLatin1String("arquivos="))) f.danfeArquivos = valor.toInt();
+            else if (linha.startsWith(QLatin1String("pdfs="))) f.danfePdfs = valor.toInt();
+            else if (linha.startsWith(QLatin1String("paginas="))) f.danfePaginas = valor.toInt();
+            else if (linha.startsWith(QLatin1String("falha="))) f.erros << QStringLiteral("DANFE: ") + valor;
+        }
     });
 }
 

@@ -7,8 +7,9 @@
 // the entry notes and the output notes transferred from their lists, the stock
 // survey of the year, the monthly partial-anticipation summaries, the
 // year's ICMS apportionment month by month, the indication grid of the
-// year, the printed stock summary and the year's ECF dump imported and
-// transferred. Each
+// year, the printed stock summary, the year's ECF dump imported and
+// transferred and a batch of DANFEs printed to PDF files by the DANFE
+// printer (the program ano_danfes beside this one). Each
 // step is measured: wall time, the peak of resident memory, bytes the
 // process wrote to the disk, the peak of the engine's temporary files and
 // the audit database's size after it. The year's figures are kept as the
@@ -109,6 +110,9 @@ struct Figuras {
     // The ECF transfer: the audit's ECFs, coupons and items after it, and
     // the items' net value.
     int64_t ecfEquipamentos = 0, ecfCuponsNoBanco = 0, ecfItensNoBanco = 0, ecfValorItens = 0;
+    // The DANFE printer's batch over one file in kUmDanfeEm of each NF-e
+    // folder: files given, PDF files written and their pages.
+    int danfeArquivos = 0, danfePdfs = 0, danfePaginas = 0;
     // Every message the steps showed or reported, in order.
     QStringList avisos;
 
@@ -121,6 +125,10 @@ struct Figuras {
     // step killed and run again as after one whole run.
     QStringList Totais(const QString& passo) const;
 };
+
+// The DANFE batch takes one file in so many of each NF-e folder, in the
+// order of their names.
+constexpr int kUmDanfeEm = 50;
 
 // Which steps run, and what is heard as a step begins.
 struct Opcoes {
