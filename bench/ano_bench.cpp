@@ -2,10 +2,10 @@
 // default, BREVANTON_BENCH_NOTAS_ANO to change it) generated as files and
 // taken through the program in the auditor's order (PercursoAno.h): the
 // company and its audit, the NF-e import, the stored texts, the SINTEGRA
-// file, both transfers, the stock survey, the anticipation summaries, the
-// ICMS apportionment month by month (its lines and its balance's debits)
-// and for the year, the indication grid, the printed stock summary, the
-// year's ECF dump imported and transferred, and a DANFE batch.
+// file, both transfers, the year's ECF dump imported and transferred, the
+// stock survey, the anticipation summaries, the ICMS apportionment month by
+// month (its lines and its balance's debits) and for the year, the
+// indication grid, the printed stock summary and a DANFE batch.
 //
 // Each step runs in a process of its own, as the program is started again
 // between the auditor's steps, on BREVANTON_BENCH_NUCLEOS cores (4 unless
@@ -463,7 +463,9 @@ void AnoAtacadista(benchmark::State& state) {
             Linha("output items transferred", f.saiItensNoBanco, t.saidas.itens, false);
             Linha("survey: quantity in", f.estoqueQtdEntradas, noAno.qtd, false,
                   "(files: without AC and the late notes)");
-            Linha("survey: quantity out", f.estoqueQtdSaidas, t.saidas.qtd, false);
+            // The coupons' quantities are in thousandths.
+            Linha("survey: quantity out", f.estoqueQtdSaidas, t.saidas.qtd + te.qtdItens * 10, false,
+                  "(files: the output notes and the ECF coupons)");
             Linha("partial anticipation, form 1, every year", f.antParcial1, t.antParcialDiferenca, true,
                   "(files: every entry from another state)");
             Linha("partial anticipation, form 2, every year", f.antParcial2, t.antParcialDebitoMenosCredito, true,

@@ -184,12 +184,11 @@ const char* const kPassoEmpresa = "empresa e auditoria";
 QStringList Passos(bool comSintegra, bool comEcf) {
     QStringList r{QLatin1String(kPassoEmpresa), QStringLiteral("importação NF-e"), QStringLiteral("textos armazenados")};
     if (comSintegra) r << QStringLiteral("importação SINTEGRA");
-    r << QStringLiteral("transferência de entradas") << QStringLiteral("transferência de saídas")
-      << QStringLiteral("levantamento de estoque") << QStringLiteral("resumos da antecipação")
-      << QStringLiteral("apuração do ICMS") << QStringLiteral("apuração anual") << QStringLiteral("grade de indicação")
-      << QStringLiteral("relatório de estoque");
+    r << QStringLiteral("transferência de entradas") << QStringLiteral("transferência de saídas");
     if (comEcf) r << QStringLiteral("importação ECF") << QStringLiteral("transferência ECF");
-    r << QStringLiteral("DANFEs em lote");
+    r << QStringLiteral("levantamento de estoque") << QStringLiteral("resumos da antecipação")
+      << QStringLiteral("apuração do ICMS") << QStringLiteral("apuração anual") << QStringLiteral("grade de indicação")
+      << QStringLiteral("relatório de estoque") << QStringLiteral("DANFEs em lote");
     return r;
 }
 
@@ -577,6 +576,44 @@ void Percurso::Executa(const QStringList& pastasXml, const QString& arquivoSinte
         f.saiItensNoBanco = Conta(e.emp->db, e.emp->tr, QStringLiteral("SELECT COUNT(*) FROM AUD_SAI001_ITENS"));
     });
 
+    // ---- the year's ECF dump into the audit's store, as the ECF import
+    // window runs it.
+    if (!opcoes.arquivoEcf.isEmpty()) passo(QStringLiteral("importação ECF"), [&] {
+        ImportacaoEcf run(e.emp->db.params(), {opcoes.arquivoEcf}, cnpj);
+        run.Executa();
+        for (const ecf::ResultadoEcf& r : run.Resultados) {
+            f.ecfLinhasLidas += r.linhas;
+            for (const int n : r.linhasPorTabela) f.ecfGravadas += n;
+            if (r.situacao != ecf::SituacaoEcf::Importado || r.falhas)
+                f.erros << QStringLiteral("ECF: ") + r.TextoSituacao() + QStringLiteral(" ") + r.motivo;
+        }
+        if (e.emp->tr.InTransaction()) e.emp->tr.Commit();
+        e.emp->tr.StartTransaction();
+        f.ecfCuponsNoArmazem = Conta(e.emp->db, e.emp->tr, QStringLiteral("SELECT COUNT(*) FROM A114_REGE14"));
+        f.ecfItensNoArmazem = Conta(e.emp->db, e.emp->tr, QStringLiteral("SELECT COUNT(*) FROM A115_REGE15"));
+    });
+
+    // ---- the store's ECFs and then its coupons into the audit's registers,
+    // from the registers window's lists.
+    if (!opcoes.arquivoEcf.isEmpty()) passo(QStringLiteral("transferência ECF"), [&] {
+        const auto transfere = [&](ui::DataSource* ds, bool cupons) {
+            TransfereEcfs run(e.dm);
+            const ResumoTransfEcf r = cupons ? run.TransfereCupons(*ds->DataSet()) : run.TransfereEquipamentos(*ds->DataSet());
+            e.dm.FechaQueryGenerico(ds);
+            for (const auto& [codigo, motivo] : r.falhas)
+                f.erros << QStringLiteral("ECF %1: %2").arg(codigo, motivo);
+        };
+        transfere(e.dm.AudImportaEcfsDoTdm(QString()), false);
+        transfere(e.dm.AudImpEcfCupDoTdm_2(QString()), true);
+        f.ecfEquipamentos = Conta(e.emp->db, e.emp->tr, QStringLiteral("SELECT COUNT(*) FROM AUD050_ECF_CAD"));
+        f.ecfCuponsNoBanco = Conta(e.emp->db, e.emp->tr, QStringLiteral("SELECT COUNT(*) FROM AUD051_ECF_CUPONS"));
+        f.ecfItensNoBanco = Conta(e.emp->db, e.emp->tr, QStringLiteral("SELECT COUNT(*) FROM AUD052_ECF_CUPONS_PROD"));
+        fb::Query q(e.emp->db, &e.emp->tr);
+        q.setSql(QStringLiteral("SELECT VLRTOTLIQ FROM AUD052_ECF_CUPONS_PROD"));
+        q.Open();
+        f.ecfValorItens = Soma(q, QStringLiteral("VLRTOTLIQ"), -2);
+        q.Close();
+    });
     // ---- the stock survey of the year, every product.
     passo(QStringLiteral("levantamento de estoque"), [&] {
         ui::DataSource* ds = e.dm.AudEstoqueTotaisItens(true, QStringLiteral("01/01/") + ano,
@@ -670,44 +707,6 @@ void Percurso::Executa(const QStringList& pastasXml, const QString& arquivoSinte
             f.erros << QStringLiteral("relatório de estoque: o PDF não foi gravado");
     });
 
-    // ---- the year's ECF dump into the audit's store, as the ECF import
-    // window runs it.
-    if (!opcoes.arquivoEcf.isEmpty()) passo(QStringLiteral("importação ECF"), [&] {
-        ImportacaoEcf run(e.emp->db.params(), {opcoes.arquivoEcf}, cnpj);
-        run.Executa();
-        for (const ecf::ResultadoEcf& r : run.Resultados) {
-            f.ecfLinhasLidas += r.linhas;
-            for (const int n : r.linhasPorTabela) f.ecfGravadas += n;
-            if (r.situacao != ecf::SituacaoEcf::Importado || r.falhas)
-                f.erros << QStringLiteral("ECF: ") + r.TextoSituacao() + QStringLiteral(" ") + r.motivo;
-        }
-        if (e.emp->tr.InTransaction()) e.emp->tr.Commit();
-        e.emp->tr.StartTransaction();
-        f.ecfCuponsNoArmazem = Conta(e.emp->db, e.emp->tr, QStringLiteral("SELECT COUNT(*) FROM A114_REGE14"));
-        f.ecfItensNoArmazem = Conta(e.emp->db, e.emp->tr, QStringLiteral("SELECT COUNT(*) FROM A115_REGE15"));
-    });
-
-    // ---- the store's ECFs and then its coupons into the audit's registers,
-    // from the registers window's lists.
-    if (!opcoes.arquivoEcf.isEmpty()) passo(QStringLiteral("transferência ECF"), [&] {
-        const auto transfere = [&](ui::DataSource* ds, bool cupons) {
-            TransfereEcfs run(e.dm);
-            const ResumoTransfEcf r = cupons ? run.TransfereCupons(*ds->DataSet()) : run.TransfereEquipamentos(*ds->DataSet());
-            e.dm.FechaQueryGenerico(ds);
-            for (const auto& [codigo, motivo] : r.falhas)
-                f.erros << QStringLiteral("ECF %1: %2").arg(codigo, motivo);
-        };
-        transfere(e.dm.AudImportaEcfsDoTdm(QString()), false);
-        transfere(e.dm.AudImpEcfCupDoTdm_2(QString()), true);
-        f.ecfEquipamentos = Conta(e.emp->db, e.emp->tr, QStringLiteral("SELECT COUNT(*) FROM AUD050_ECF_CAD"));
-        f.ecfCuponsNoBanco = Conta(e.emp->db, e.emp->tr, QStringLiteral("SELECT COUNT(*) FROM AUD051_ECF_CUPONS"));
-        f.ecfItensNoBanco = Conta(e.emp->db, e.emp->tr, QStringLiteral("SELECT COUNT(*) FROM AUD052_ECF_CUPONS_PROD"));
-        fb::Query q(e.emp->db, &e.emp->tr);
-        q.setSql(QStringLiteral("SELECT VLRTOTLIQ FROM AUD052_ECF_CUPONS_PROD"));
-        q.Open();
-        f.ecfValorItens = Soma(q, QStringLiteral("VLRTOTLIQ"), -2);
-        q.Close();
-    });
     // ---- a batch of the year's notes printed by the DANFE printer, each
     // to a PDF file.
     passo(QStringLiteral("DANFEs em lote"), [&] {

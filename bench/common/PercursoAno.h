@@ -4,13 +4,13 @@
 // the routines the windows call: the company registered and its audit
 // database made and prepared, the NF-e folders imported as one batch, the
 // texts of the imported files stored, the year's SINTEGRA file imported,
-// the entry notes and the output notes transferred from their lists, the stock
-// survey of the year, the monthly partial-anticipation summaries, the
-// year's ICMS apportionment month by month, the indication grid of the
-// year, the printed stock summary, the year's ECF dump imported and
-// transferred and a batch of DANFEs printed to PDF files by the DANFE
-// printer (the program ano_danfes beside this one). Each
-// step is measured: wall time, the peak of resident memory, bytes the
+// the entry notes and the output notes transferred from their lists, the
+// year's ECF dump imported and transferred, the stock survey of the year,
+// the monthly partial-anticipation summaries, the year's ICMS apportionment
+// month by month and for the year, the indication grid of the year, the
+// printed stock summary and a batch of DANFEs printed to PDF files by the
+// DANFE printer (the program ano_danfes beside this one). Each step is
+// measured: wall time, the peak of resident memory, bytes the
 // process wrote to the disk, the peak of the engine's temporary files and
 // the audit database's size after it. The year's figures are kept as the
 // program gives them.

@@ -25,6 +25,10 @@ TEST(AnoAtacadista, TheYearsTotalsAreTheFilesOwnSaveTheEntriesWithoutARouteOrArr
     const anoatacadista::Totais t = anoatacadista::SomaArquivos(arquivos);
     const std::string sintegra = anoatacadista::GeraSintegra(xml, kNotas);
     const anoatacadista::Sintegra ts = anoatacadista::SomaSintegra(sintegra);
+    const std::string ecf = anoatacadista::GeraEcf(xml, 400);
+    const anoatacadista::Ecf te = anoatacadista::SomaEcf(ecf);
+    ASSERT_EQ(te.cupons, 400);
+    ASSERT_EQ(te.itens, 1200);
     // The year has what it is made to have: entries and exits, notes from a
     // state without a route and notes arriving after 31 December.
     ASSERT_EQ(t.arquivos, kNotas);
@@ -39,9 +43,11 @@ TEST(AnoAtacadista, TheYearsTotalsAreTheFilesOwnSaveTheEntriesWithoutARouteOrArr
     percursoano::Figuras f;
     {
         percursoano::Percurso percurso(pasta.file(QStringLiteral("ano")), pasta.file(QStringLiteral("tmp")));
-        ASSERT_NO_THROW(percurso.Executa(pastas, QString::fromStdString(sintegra)));
+        percursoano::Opcoes o;
+        o.arquivoEcf = QString::fromStdString(ecf);
+        ASSERT_NO_THROW(percurso.Executa(pastas, QString::fromStdString(sintegra), {}, o));
         f = percurso.figuras;
-        ASSERT_EQ(percurso.medidas.size(), 9u);
+        ASSERT_EQ(percurso.medidas.size(), size_t(percursoano::Passos(true, true).size()));
     }
     EXPECT_TRUE(f.falhaImportacao.isEmpty()) << f.falhaImportacao.toStdString();
     EXPECT_TRUE(f.erros.isEmpty()) << f.erros.join(QStringLiteral("\n")).toStdString();
@@ -66,10 +72,14 @@ TEST(AnoAtacadista, TheYearsTotalsAreTheFilesOwnSaveTheEntriesWithoutARouteOrArr
     EXPECT_EQ(f.saiFalhas, 0);
 
     // The exits in full: the apportionment's debits are the ICMS of the
-    // output notes, and the survey's quantity out is theirs.
+    // output notes.
     EXPECT_EQ(f.apuVcSaidas, t.saidas.vprod) << anoatacadista::Reais(f.apuVcSaidas);
     EXPECT_EQ(f.apuDebitos, t.saidas.vicms) << anoatacadista::Reais(f.apuDebitos);
-    EXPECT_EQ(f.estoqueQtdSaidas, t.saidas.qtd);
+    EXPECT_EQ(f.apuDebSai, t.saidas.vicms) << anoatacadista::Reais(f.apuDebSai);
+    EXPECT_EQ(f.anualVcSaidas, t.saidas.vprod) << anoatacadista::Reais(f.anualVcSaidas);
+    EXPECT_EQ(f.anualDebitos, t.saidas.vicms) << anoatacadista::Reais(f.anualDebitos);
+    // The survey's exits: the output notes' and the ECF coupons' (in thousandths).
+    EXPECT_EQ(f.estoqueQtdSaidas, t.saidas.qtd + te.qtdItens * 10);
 
     // The entries: the notes from AC (a state the shipped routes lack) get
     // no confirmed entry date, and the entry transfer counts them. The
@@ -83,7 +93,28 @@ TEST(AnoAtacadista, TheYearsTotalsAreTheFilesOwnSaveTheEntriesWithoutARouteOrArr
     const anoatacadista::Soma noAno = t.EntradasNoAno();
     EXPECT_EQ(f.apuVcEntradas, noAno.vprod) << anoatacadista::Reais(f.apuVcEntradas);
     EXPECT_EQ(f.apuCreditos, noAno.vicms) << anoatacadista::Reais(f.apuCreditos);
+    EXPECT_EQ(f.anualCreditos, noAno.vicms) << anoatacadista::Reais(f.anualCreditos);
     EXPECT_EQ(f.estoqueQtdEntradas, noAno.qtd);
+    // The indication grid: the items from other states confirmed in the year.
+    EXPECT_EQ(f.indLinhas, t.deOutroEstadoNoAno.itens);
+    EXPECT_EQ(f.indValor, t.deOutroEstadoNoAno.vprod) << anoatacadista::Reais(f.indValor);
+    EXPECT_GT(f.estoqueRelPaginas, 0);
+
+    // The ECF dump: every line stored, every coupon and item transferred
+    // with its value; one DANFE for each file of the batch.
+    EXPECT_EQ(f.ecfLinhasLidas, te.linhas);
+    EXPECT_EQ(f.ecfGravadas, te.linhas);
+    EXPECT_EQ(f.ecfCuponsNoArmazem, te.cupons);
+    EXPECT_EQ(f.ecfItensNoArmazem, te.itens);
+    EXPECT_EQ(f.ecfEquipamentos, 1);
+    EXPECT_EQ(f.ecfCuponsNoBanco, te.cupons);
+    EXPECT_EQ(f.ecfItensNoBanco, te.itens);
+    EXPECT_EQ(f.ecfValorItens, te.totalItens) << anoatacadista::Reais(f.ecfValorItens);
+    const int lote = (int(t.entradas.notas) + percursoano::kUmDanfeEm - 1) / percursoano::kUmDanfeEm +
+                     (int(t.saidas.notas) + percursoano::kUmDanfeEm - 1) / percursoano::kUmDanfeEm;
+    EXPECT_EQ(f.danfeArquivos, lote);
+    EXPECT_EQ(f.danfePdfs, lote);
+    EXPECT_GE(f.danfePaginas, lote);
 
     // The partial anticipation counts every entry from another state, AC's
     // included, each month by the note's emission: the late notes are in

@@ -5,3 +5,5 @@ brevanton_test(ano_tests LABEL audit
     ${CMAKE_SOURCE_DIR}/bench/common/PercursoAno.cpp
   LIBS brevanton_app pugixml::pugixml)
 target_include_directories(ano_tests PRIVATE ${CMAKE_SOURCE_DIR}/bench/common)
+# The year's DANFE batch is printed by the DANFE printer's batch program.
+add_dependencies(ano_tests ano_danfes)
