@@ -219,10 +219,11 @@ void ImportacaoSintegra::Executa() {
     }
     reserva.Solta();
     Resultado.avisos = AvisosArquivo + ditoNaLimpeza + Resultado.avisos;
-    // What was stored with "?" is said with the file's name, line by line.
-    if (Resultado.situacao == SituacaoSintegra::Importado)
-        Resultado.avisos << Resultado.trocas.AvisosDoArquivo(
-            arquivo_.isEmpty() ? QStringLiteral("arquivo") : QDir::toNativeSeparators(arquivo_));
+    // What was stored with "?" is said with the file's name, line by line;
+    // of a file not stored, nothing is.
+    if (Resultado.situacao != SituacaoSintegra::Importado) Resultado.trocas.Limpa();
+    Resultado.avisos << Resultado.trocas.AvisosDoArquivo(
+        arquivo_.isEmpty() ? QStringLiteral("arquivo") : QDir::toNativeSeparators(arquivo_));
     const ResultadoSintegra& r = Resultado;
     Log << r.avisos;
     Log << r.brutas;

@@ -63,7 +63,8 @@ struct ResultadoSintegra {
     bool interrompida = false;
     // The characters the store cannot hold, each stored as "?": the line,
     // the field (its name in the record's layout, or TEXTOREG of a line kept
-    // raw) and the characters, of the rows written.
+    // raw) and the characters, of the rows written (none when the file
+    // was not stored).
     Rotinasgerais::TrocasCaracteres trocas;
     // The text of the statement of the failing row, for the log.
     QString comandoFalha;

@@ -1023,8 +1023,7 @@ void TFrIniImportaSintegra::Button7Click() {
                 if (r.situacao == SituacaoSintegra::Importado) ++importados;
                 lista(LinhaResultado(caminho, r));
                 // Under the file's line, what of it was stored with "?".
-                if (r.situacao == SituacaoSintegra::Importado)
-                    for (const QString& t : r.trocas.Avisos()) lista(QStringLiteral("  ") + t);
+                for (const QString& t : r.trocas.Avisos()) lista(QStringLiteral("  ") + t);
             }
         }
     } catch (...) {

@@ -107,7 +107,7 @@ QString TextoResumoImportacaoZuf(const ResumoImportacaoZuf& r) {
         t << QStringLiteral("nenhuma linha aceita: nada foi gravado");
     for (const QString& l : r.limpeza) t << QStringLiteral("antes da importação: ") + l;
     for (const QString& a : r.avisos) t << QStringLiteral("atenção: ") + a;
-    if (r.gravada) t << r.trocas.AvisosDoArquivo(r.arquivo);
+    t << r.trocas.AvisosDoArquivo(r.arquivo);
     t << QStringLiteral("linhas lidas: %1").arg(r.linhasLidas);
     t << QStringLiteral("linhas puladas (vazias ou de código não aceito): %1").arg(r.linhasPuladas);
     t << QStringLiteral("linhas aceitas: %1").arg(r.linhasAceitas);

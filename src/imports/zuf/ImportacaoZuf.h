@@ -69,7 +69,8 @@ struct ResumoImportacaoZuf {
     // a line's text, lines written in UTF-8.
     QStringList avisos;
     // The characters the database cannot hold, stored as "?": the line, the
-    // table's column and the characters, of the rows committed.
+    // table's column and the characters, of the rows committed (none when
+    // the batch was not).
     Rotinasgerais::TrocasCaracteres trocas;
     // Where the summary was written; empty when not written.
     QString arquivoResumo;

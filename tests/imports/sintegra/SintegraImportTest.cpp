@@ -856,6 +856,18 @@ TEST(SintegraImportCorpus, CharactersTheStoreCannotHoldGoInAsQuestionMarksNamedI
     troca(61, 40, QString(13, u' '), QStringLiteral("PRODUTO Ω≥\U0001F600 X"));
 
     LojaSintegra loja(QStringLiteral("11222333000181"), QStringLiteral("2026"));
+    // A run stopped after line 61 stored nothing, and names nothing.
+    const ResultadoSintegra parada =
+        loja.Importa(linhas, QStringLiteral("11222333000181"), QStringLiteral("2026"), false, false, [](ImportacaoSintegra& imp) {
+            imp.AoLerLinha = [&imp](int n) {
+                if (n == 62) imp.Interrompe.store(true);
+            };
+        });
+    EXPECT_EQ(parada.TextoSituacao(), QStringLiteral("CANCELADA"));
+    EXPECT_TRUE(parada.trocas.Vazio());
+    EXPECT_FALSE(parada.avisos.join(u'\n').contains(QStringLiteral("como \"?\""))) << parada.avisos.join(u'\n');
+    EXPECT_EQ(loja.Contagens(), QStringList());
+
     const QString pasta = loja.pasta.file(QStringLiteral("sintegra Ω"));
     ASSERT_TRUE(QDir().mkpath(pasta));
     const QString arquivo = QDir(pasta).filePath(QStringLiteral("arquivo Ω.txt"));

@@ -308,6 +308,13 @@ TEST_F(ImportaZuf, CharactersTheStoreCannotHoldGoInAsQuestionMarksNamedInTheSumm
     g.write(linhas.join('\n'));
     g.close();
 
+    // A run stopped after line 13 stored nothing, and names nothing.
+    const ResumoImportacaoZuf parada = Importa(arquivo, 14).resumo;
+    ASSERT_TRUE(parada.interrompida);
+    EXPECT_TRUE(parada.trocas.Vazio());
+    EXPECT_FALSE(TextoResumoImportacaoZuf(parada).contains(QStringLiteral("como \"?\""))) << TextoResumoImportacaoZuf(parada).toStdString();
+    EXPECT_EQ(Contagens(), Vazio());
+
     const ResumoImportacaoZuf r = Importa(arquivo).resumo;
     ASSERT_TRUE(r.gravada) << r.falha.toStdString();
     // Every line as in the whole fixture.
