@@ -300,6 +300,9 @@ TEST_F(ImportaZuf, CharactersTheStoreCannotHoldGoInAsQuestionMarksNamedInTheSumm
     troca(1, "ZUF-0001", QStringLiteral("ZUF-Ω001"));
     troca(7, "MOTIVO A", QStringLiteral("MOTIVO Ω≥\U0001F600 A"));
     troca(13, "\"E\"", QStringLiteral("\"E≥\""));
+    // A text too long for its column: the line is kept raw, and its
+    // character named there only.
+    troca(9, "ED-3", QStringLiteral("ED-3 Ω ") + QString(30, u'X'));
     const QString pastaOmega = pasta.file(QStringLiteral("pasta Ω"));
     ASSERT_TRUE(QDir().mkpath(pastaOmega));
     const QString arquivo = QDir(pastaOmega).filePath(QStringLiteral("extrato Ω.txt"));
@@ -320,10 +323,15 @@ TEST_F(ImportaZuf, CharactersTheStoreCannotHoldGoInAsQuestionMarksNamedInTheSumm
     // Every line as in the whole fixture.
     EXPECT_EQ(r.linhasLidas, 40);
     EXPECT_EQ(r.linhasAceitas, 35);
-    EXPECT_EQ(r.brutasFalhaGravador, 1);
+    EXPECT_EQ(r.brutasFalhaGravador, 2);
+    ASSERT_EQ(r.falhasGravador.size(), 2);
+    EXPECT_EQ(r.falhasGravador[0].numeroLinha, 9);
+    EXPECT_TRUE(r.falhasGravador[0].mensagem.contains(
+        QStringLiteral("ZUF_EDITALCONTRIB.EDITAL: texto de 37 caracteres, a coluna guarda 30")))
+        << r.falhasGravador[0].mensagem.toStdString();
     const std::map<QString, int> esperadas = {{QStringLiteral("ZUF00_CADIMPORTA"), 1}, {QStringLiteral("ZUF01_ID_ARQ_ZUF"), 1},
-                                              {QStringLiteral("ZUF_XX999_NAOIMP"), 13}, {QStringLiteral("ZUF_CONTADOR"), 1},
-                                              {QStringLiteral("ZUF_EDITALCONTRIB"), 4}, {QStringLiteral("ZUF_DAE"), 0}};
+                                              {QStringLiteral("ZUF_XX999_NAOIMP"), 14}, {QStringLiteral("ZUF_CONTADOR"), 1},
+                                              {QStringLiteral("ZUF_EDITALCONTRIB"), 3}, {QStringLiteral("ZUF_DAE"), 0}};
     EXPECT_EQ(Contagens(), esperadas);
     // Each character one "?", the rest of the text as it came.
     EXPECT_EQ(Valor(QStringLiteral("SELECT CAMPO_ID FROM ZUF01_ID_ARQ_ZUF")), QStringLiteral("ZUF-?001"));
@@ -333,6 +341,7 @@ TEST_F(ImportaZuf, CharactersTheStoreCannotHoldGoInAsQuestionMarksNamedInTheSumm
     const QStringList trocas{
         QStringLiteral("linha 1, campo ZUF01_ID_ARQ_ZUF.CAMPO_ID: \"Ω\" gravado como \"?\""),
         QStringLiteral("linha 7, campo ZUF_EDITALCONTRIB.MOTIVO: \"Ω\", \"≥\", \"\U0001F600\" gravados como \"?\""),
+        QStringLiteral("linha 9, campo ZUF_XX999_NAOIMP.TEXTO: \"Ω\" gravado como \"?\""),
         QStringLiteral("linha 13, campo ZUF_XX999_NAOIMP.TEXTO: \"≥\" gravado como \"?\""),
     };
     EXPECT_EQ(r.trocas.Avisos(), trocas);
