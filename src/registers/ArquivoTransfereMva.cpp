@@ -77,8 +77,11 @@ const std::vector<Registro_>& Registros() {
 
 QString Aparado(const QString& texto) { return Rotinasgerais::Trim(texto); }
 
-// The value of one field, or the reason it cannot be taken.
-bool LeCampo(const Campo& c, const QString& texto, fb::Value& valor, QString& erro) {
+// The value of one field, or the reason it cannot be taken. A text is taken
+// as the store holds it, what was replaced noted in trocas under onde.
+bool LeCampo(const Campo& c, const QString& lido, fb::Value& valor, QString& erro,
+             Rotinasgerais::TrocasCaracteres& trocas, const QString& onde) {
+    const QString texto = c.tipo == Tipo::Texto ? trocas.Troca(lido, onde, QLatin1String(c.coluna)) : lido;
     const QString nome = QLatin1String(c.coluna);
     if (Aparado(texto).isEmpty()) {
         if (c.exigido) {
@@ -220,10 +223,11 @@ Leitura Le(const QByteArray& conteudo) {
         }
         lido[size_t(tipo)] = true;
         bool boa = true;
+        const QString onde = QStringLiteral("linha ") + QString::number(numero);
         for (size_t c = 0; c < reg.campos.size(); ++c) {
             fb::Value v;
             QString erro;
-            if (!LeCampo(reg.campos[c], campos.at(int(c) + 3), v, erro)) {
+            if (!LeCampo(reg.campos[c], campos.at(int(c) + 3), v, erro, r.trocas, onde)) {
                 r.erros << Numerada(numero, erro);
                 boa = false;
                 break;
@@ -243,11 +247,13 @@ std::vector<fb::Value> Leitura::Valores(const Linha& l) const {
     const QStringList campos = linha.split(QLatin1Char('|'), Qt::KeepEmptyParts);
     std::vector<fb::Value> valores;
     valores.reserve(reg.campos.size());
+    // Noted when the file was read.
+    Rotinasgerais::TrocasCaracteres jaNotadas;
     for (size_t c = 0; c < reg.campos.size(); ++c) {
         fb::Value v;
         QString erro;
         // Checked when the file was read: the bytes are the same.
-        if (campos.size() <= int(c) + 3 || !LeCampo(reg.campos[c], campos.at(int(c) + 3), v, erro))
+        if (campos.size() <= int(c) + 3 || !LeCampo(reg.campos[c], campos.at(int(c) + 3), v, erro, jaNotadas, QString()))
             throw Rotinasgerais::Erro(Numerada(l.numero, erro.isEmpty() ? QStringLiteral("linha mudou") : erro));
         valores.push_back(v);
     }

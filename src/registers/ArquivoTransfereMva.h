@@ -15,6 +15,7 @@
 // set to the tables' highest keys in that same transaction.
 
 #include "common/RotinasConsulta.h"
+#include "common/TrocaCaracteres.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "fb/Value.h"
@@ -55,6 +56,9 @@ struct Leitura {
     std::vector<Linha> linhas;
     QStringList erros;  // one text per bad line, "linha N: ..."
     QStringList avisos;  // what the reader did that the user should know (lines in UTF-8)
+    // The characters of the texts the store cannot hold, which go in as
+    // "?": the line, the column and the characters.
+    Rotinasgerais::TrocasCaracteres trocas;
     int naoVazias = 0;  // lines that hold more than blanks
     bool ok() const { return erros.isEmpty(); }
     // The columns after CODIGO and the parent key of a checked line.
@@ -74,7 +78,9 @@ QString TextoTipoNaoPrevisto(const QString& tipo);
 // type, its number of fields, a line of its parent's type before it, dates
 // by the strict reading (dd/mm/yyyy of a real day), the MVA by the strict
 // amount check, CONTROLE a whole number, the columns that cannot be NULL
-// filled and no text longer than its column. Never touches a database.
+// filled and no text longer than its column. A character of a text the
+// store's code page lacks is taken as "?" (an emoji as one) and noted in
+// trocas. Never touches a database.
 Leitura Le(const QByteArray& conteudo);
 
 // Raised by Grava when the caller asked it to stop.

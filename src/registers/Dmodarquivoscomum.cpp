@@ -9,12 +9,14 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/BoundCommand.h"
 #include "fb/Error.h"
+#include "text/Cp1252.h"
 #include "records/Geralbrevanton_2.h"
 #include "common/Geralbrevanton_4.h"
 #include "registers/ArquivoTransfereMva.h"
 #include "ui/Dialogs.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -111,7 +113,10 @@ bool TdmarquivosComum::ImportaCadMvaApl(int modo) {
     // it, from the test for vigencies already there to the end of the
     // writing: a second program is refused instead of making a second tree.
     ReservaImportacao reserva(params, tabelaVigencias);
-    if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo).fileName()))
+    // The hold's description only names the run: a character of the file's
+    // name the store cannot hold goes in as "?".
+    if (!reserva.Reserva(
+            text::Cp1252::decode(text::Cp1252::encode(QStringLiteral("arquivo ") + QFileInfo(arquivo).fileName()))))
         throw Rotinasgerais::Erro(QStringLiteral("o arquivo ") + arquivo +
                                   QStringLiteral(" não foi importado, nada foi gravado:\n") + reserva.Motivo);
     // What an interrupted transfer left is cleaned up first, said in the
@@ -237,8 +242,8 @@ bool TdmarquivosComum::ImportaCadMvaApl(int modo) {
         return false;
     }
     if (!falha.isEmpty()) throw Rotinasgerais::Erro(comLimpeza(nada + QStringLiteral(":\n") + falha));
-    ui::ShowMessage(comLimpeza(
-        QStringLiteral("operação bem sucedida") +
-        (leitura.avisos.isEmpty() ? QString() : QStringLiteral("\n\n") + leitura.avisos.join(QLatin1Char('\n')))));
+    const QStringList avisos = leitura.avisos + leitura.trocas.AvisosDoArquivo(QDir::toNativeSeparators(arquivo));
+    ui::ShowMessage(comLimpeza(QStringLiteral("operação bem sucedida") +
+                               (avisos.isEmpty() ? QString() : QStringLiteral("\n\n") + avisos.join(QLatin1Char('\n')))));
     return true;
 }

@@ -503,6 +503,48 @@ TEST_F(MvaTransferencia, LinesWrittenInUtf8AreReadAsUtf8AndNamed) {
     }
 }
 
+// Characters the store cannot hold, in two descriptions, the file's name and
+// its folder's name: every line goes in with each character as one "?", the
+// message names line, column and characters, and the same file again is
+// known by its vigency.
+TEST_F(MvaTransferencia, CharactersTheStoreCannotHoldGoInAsQuestionMarksNamedInTheMessageAndTheFileIsKnownAgain) {
+    for (int i = kTabelasAud.size() - 1; i >= 0; --i) Sql(aud, QStringLiteral("DELETE FROM ") + kTabelasAud[i]);
+    for (const QString& t : kTabelasAud) Sql(aud, QStringLiteral("SET GENERATOR GEN_") + t + QStringLiteral(" TO 40"));
+    QStringList linhas = LinhasArquivo();
+    linhas[0] = U("0001|1|1|01/01/2020||TABELA Ω≥\U0001F600 2020");
+    linhas[4] = U("0005|6|5|Com Alíquota ≥ 4%|1.1.1|40,5");
+    QByteArray bytes;
+    for (const QString& l : linhas) bytes += l.toUtf8() + "\r\n";
+    ASSERT_TRUE(QDir().mkpath(pasta.file(U("mva Ω"))));
+    const QString arquivo = Escreve(U("mva Ω/transfere Ω.TXT"), bytes);
+    dialogos.answerOpenFile(arquivo);
+    EXPECT_TRUE(dmarquivosComum->ImportaCadMvaApl(2));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Mensagens(),
+              QStringList{U("operação bem sucedida\n\nlinha 1: o arquivo está codificado em UTF-8, não em Windows-1252: "
+                            "linhas em UTF-8 lidas como UTF-8\n") +
+                          QDir::toNativeSeparators(arquivo) +
+                          U(": caracteres que o banco de dados não guarda, gravados como \"?\":\n"
+                            "  linha 1, campo DESCRICAO: \"Ω\", \"≥\", \"\U0001F600\" gravados como \"?\"\n"
+                            "  linha 5, campo DESCRICAO: \"≥\" gravado como \"?\"")});
+    // Every line, each character one "?".
+    QStringList arvore = kArvoreEsperada;
+    arvore[0] = "V|2020-01-01||TABELA ??? 2020";
+    arvore[4] = U("U|AGUA MINERAL>Com Alíquota ? 4%|1.1.1|40.50");
+    EXPECT_EQ(Arvore(aud, kTabelasAud, 41), arvore);
+
+    // Again: its vigency is named as already there, and No adds nothing.
+    const QStringList antes = Tudo(aud, kTabelasAud);
+    dialogos.clear();
+    dialogos.answerOpenFile(arquivo).answerNo();
+    EXPECT_FALSE(dmarquivosComum->ImportaCadMvaApl(2));
+    EXPECT_EQ(dialogos.questions(),
+              QStringList{U("o banco de dados já tem:\nvigência 41 (TABELA ??? 2020, de 01/01/2020 a ), igual à da linha 1"
+                            "\n\nimporta outra cópia com todos os seus registros?")});
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Tudo(aud, kTabelasAud), antes);
+}
+
 TEST_F(MvaTransferencia, RemovingAVigencyTakesItsWholeTreeAndNothingElse) {
     // Vigency 2 with a tree of its own: group 13 > subgroup 14 > item 15
     // with subitem 16, NCM row 17, CEST row 18 and protocol row 19.

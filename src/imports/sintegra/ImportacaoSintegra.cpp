@@ -3,9 +3,11 @@
 #include "common/ReservaImportacao.h"
 #include "common/TFrAguarde.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "fb/BoundCommand.h"
 #include "fb/Error.h"
 #include "fb/Query.h"
+#include "text/Cp1252.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -171,7 +173,9 @@ void ImportacaoSintegra::Executa() {
     // What the cleanup said, for the log and the summary.
     QStringList ditoNaLimpeza;
     try {
-        if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo_).fileName()))
+        // The hold's description only names the run: a character of the
+        // file's name the store cannot hold goes in as "?".
+        if (!reserva.Reserva(LinhaGuardavelSintegra(QStringLiteral("arquivo ") + QFileInfo(arquivo_).fileName())))
             throw std::runtime_error(reserva.Motivo.toStdString());
         // What an interrupted run left is cleaned up first, said in the wait
         // window. Its "Cancela" and the run's own (Interrompe) both stop it,
@@ -215,6 +219,11 @@ void ImportacaoSintegra::Executa() {
     }
     reserva.Solta();
     Resultado.avisos = AvisosArquivo + ditoNaLimpeza + Resultado.avisos;
+    // What was stored with "?" is said with the file's name, line by line;
+    // of a file not stored, nothing is.
+    if (Resultado.situacao != SituacaoSintegra::Importado) Resultado.trocas.Limpa();
+    Resultado.avisos << Resultado.trocas.AvisosDoArquivo(
+        arquivo_.isEmpty() ? QStringLiteral("arquivo") : QDir::toNativeSeparators(arquivo_));
     const ResultadoSintegra& r = Resultado;
     Log << r.avisos;
     Log << r.brutas;
@@ -241,7 +250,12 @@ void ImportacaoSintegra::GravaLog() {
         ArquivoLog = QDir(PastaLog).filePath(base + QStringLiteral("_") +
                                              QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss_zzz")) +
                                              QStringLiteral(".txt"));
-        Rotinasgerais::GravaLinhasTexto(ArquivoLog, Log);
+        // The log names the characters the store could not hold: a log
+        // holding any is written in UTF-8, with its mark, so they show.
+        if (text::Cp1252::canEncode(Log.join(QLatin1Char('\n'))))
+            Rotinasgerais::GravaLinhasTexto(ArquivoLog, Log);
+        else
+            Rotinasgerais::GravaLinhasTextoUtf8(ArquivoLog, Log);
     } catch (const std::exception& e) {
         ArquivoLog.clear();
         Log << QStringLiteral("o log não pôde ser gravado: ") + Texto(e);

@@ -66,6 +66,11 @@ QStringList LinhasDoTextoSintegra(const QByteArray& conteudo, QStringList* aviso
     return l;
 }
 
+QString LinhaGuardavelSintegra(const QString& linha) {
+    if (text::Cp1252::canEncode(linha)) return linha;
+    return text::Cp1252::decode(text::Cp1252::encode(linha));
+}
+
 namespace {
 
 constexpr int TamanhoRegistro = 126;
@@ -162,6 +167,14 @@ private:
     void ImportaTxtReg90(const QString& linha, int numero);
     void TipoRegistroNaoPrevisto(const QString& linha, int numero);
     void Bruta(const QString& linha, int numero, const QString& motivo);
+    // The line to read: as the store takes it (LinhaGuardavelSintegra);
+    // when that changed it, the original is kept until its row names the
+    // fields the characters were in.
+    QString Guardavel(const QString& linha, int numero);
+    // The characters of the line replaced, named by the record's fields;
+    // or, for a line kept raw, by its column TEXTOREG.
+    void NomeiaTrocas(const TBaseSintegraReg& reg, int numero);
+    void NomeiaTrocasDaBruta(int numero);
     // Splits the line with the layout and stores its row; a line the layout
     // refuses is kept raw with the reason. Returns the new key, 0 when raw.
     template <typename R, typename V>
@@ -183,6 +196,11 @@ private:
     TSintegraReg75 r75_;
     TSintegraReg90 r90_;
     QHash<QString, QString> comandos_;
+    struct Trocada {
+        QString original;
+        int numero = 0;
+    };
+    std::optional<Trocada> trocada_;
     // The notes of this file by CNPJ, series and number, each with its CFOP
     // and key, in file order; the 60M rows by date and ECF serial.
     struct Nota {
@@ -246,9 +264,40 @@ qint64 Leitor::Armazena(R& reg, const QString& tabela, const QString& linha, int
         Bruta(linha, numero, Mensagem(e).simplified());
         return 0;
     }
+    NomeiaTrocas(reg, numero);
     sink_.Grava(tabela, comando, v);
     ++r_.linhasPorTabela[tabela];
     return chave;
+}
+
+QString Leitor::Guardavel(const QString& linha, int numero) {
+    QString g = LinhaGuardavelSintegra(linha);
+    if (g == linha)
+        trocada_.reset();
+    else
+        trocada_ = Trocada{linha, numero};
+    return g;
+}
+
+void Leitor::NomeiaTrocas(const TBaseSintegraReg& reg, int numero) {
+    if (!trocada_ || trocada_->numero != numero) return;
+    const QList<uint> caracteres = trocada_->original.toUcs4();
+    const auto* dados = reinterpret_cast<const char32_t*>(caracteres.constData());
+    const QString onde = QStringLiteral("linha %1").arg(numero);
+    qsizetype inicio = 0;
+    for (const auto& c : reg.campos) {
+        if (inicio >= caracteres.size()) break;
+        const qsizetype n = qMin<qsizetype>(c->tamanho, caracteres.size() - inicio);
+        r_.trocas.Troca(QString::fromUcs4(dados + inicio, n), onde, c->nome);
+        inicio += n;
+    }
+    trocada_.reset();
+}
+
+void Leitor::NomeiaTrocasDaBruta(int numero) {
+    if (!trocada_ || trocada_->numero != numero) return;
+    r_.trocas.Troca(trocada_->original, QStringLiteral("linha %1").arg(numero), QStringLiteral("TEXTOREG"));
+    trocada_.reset();
 }
 
 void Leitor::Bruta(const QString& linha, int numero, const QString& motivo) {
@@ -257,11 +306,13 @@ void Leitor::Bruta(const QString& linha, int numero, const QString& motivo) {
     sink_.Grava(QStringLiteral("TIPONAOPREV"), QString::fromLatin1(ComandoNaoPrevisto),
                 {fb::Value(int64_t(chave)), fb::Value(int64_t(r_.codTipo10)), fb::Value(tipo),
                  fb::Value(linha.left(2000))});
+    NomeiaTrocasDaBruta(numero);
     ++r_.linhasBrutas;
     r_.brutas << QStringLiteral("linha %1 (tipo %2): %3").arg(numero).arg(tipo, motivo);
 }
 
-bool Leitor::ImportaTxtReg10(const QString& original) {
+bool Leitor::ImportaTxtReg10(const QString& lida) {
+    const QString original = Guardavel(lida, 1);
     if (!original.startsWith(QLatin1String("10"))) {
         r_.situacao = SituacaoSintegra::Recusado;
         r_.motivo = QStringLiteral("não é arquivo SINTEGRA: a primeira linha não é o registro 10");
@@ -328,6 +379,7 @@ bool Leitor::ImportaTxtReg10(const QString& original) {
     }
     r_.codTipo10 = sink_.Chave(QStringLiteral("TIPO10"));
     valores = r10.ValoresParaTabela(int(r_.codTipo10));
+    NomeiaTrocas(r10, 1);
     sink_.Grava(QStringLiteral("TIPO10"), r10.ComandoParaTabela(), valores);
     ++r_.linhasPorTabela[QStringLiteral("TIPO10")];
     return true;
@@ -616,7 +668,7 @@ void Leitor::Le(const QStringList& linhas) {
         }
         const int numero = i + 1;
         if (p_.aoLerLinha) p_.aoLerLinha(numero);
-        const QString& linha = linhas.at(i);
+        const QString linha = Guardavel(linhas.at(i), numero);
         r_.linhaFalha = numero;
         if (!linha.trimmed().isEmpty()) ++porTipo_[linha.left(2)];
         if (linha.trimmed().isEmpty()) {
@@ -648,7 +700,7 @@ bool LeCabecalhoSintegra(const QString& linha, CabecalhoSintegra& c) {
     try {
         TSintegraReg10 r10;
         r10.Limpa();
-        r10.desmontaTexto(linha.left(TamanhoRegistro));
+        r10.desmontaTexto(LinhaGuardavelSintegra(linha).left(TamanhoRegistro));
         c = CabecalhoDe(r10.ColunasParaTabela(), r10.ValoresParaTabela(1));
         return true;
     } catch (const std::exception&) {

@@ -10,6 +10,7 @@
 // blank line; rows + raw + blank = lines. A failure of the sink stops the
 // file and is raised to the caller, who undoes the file.
 
+#include "common/TrocaCaracteres.h"
 #include "fb/Value.h"
 
 #include <QMap>
@@ -60,6 +61,11 @@ struct ResultadoSintegra {
     QStringList avisos;
     qint64 codTipo10 = 0;
     bool interrompida = false;
+    // The characters the store cannot hold, each stored as "?": the line,
+    // the field (its name in the record's layout, or TEXTOREG of a line kept
+    // raw) and the characters, of the rows written (none when the file
+    // was not stored).
+    Rotinasgerais::TrocasCaracteres trocas;
     // The text of the statement of the failing row, for the log.
     QString comandoFalha;
     int linhaFalha = 0;
@@ -96,6 +102,11 @@ bool CfopDeLista(const QString& cfop);
 // the others in the code page, and avisos (when given) names the first line
 // read so.
 QStringList LinhasDoTextoSintegra(const QByteArray& conteudo, QStringList* avisos = nullptr);
+
+// The line as the store takes it: each character the Windows code page
+// lacks (an emoji too) stands as one "?", so every field keeps its place,
+// positions counting characters.
+QString LinhaGuardavelSintegra(const QString& linha);
 
 // The CNPJ and period of a record-10 line (its first 126 characters); false
 // when it cannot be read.

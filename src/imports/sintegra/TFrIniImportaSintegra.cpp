@@ -1022,6 +1022,8 @@ void TFrIniImportaSintegra::Button7Click() {
                 }
                 if (r.situacao == SituacaoSintegra::Importado) ++importados;
                 lista(LinhaResultado(caminho, r));
+                // Under the file's line, what of it was stored with "?".
+                for (const QString& t : r.trocas.Avisos()) lista(QStringLiteral("  ") + t);
             }
         }
     } catch (...) {
@@ -1039,7 +1041,12 @@ void TFrIniImportaSintegra::Button7Click() {
     UltimoLogPastas = MontaCaminho(
         pastaLog, QStringLiteral("importa_pastas_") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss_zzz")) +
                       QStringLiteral(".txt"));
-    Rotinasgerais::GravaLinhasTexto(UltimoLogPastas, log);
+    // A list naming characters the code page lacks is written in UTF-8,
+    // with its mark, so that they show.
+    if (text::Cp1252::canEncode(log.join(QLatin1Char('\n'))))
+        Rotinasgerais::GravaLinhasTexto(UltimoLogPastas, log);
+    else
+        Rotinasgerais::GravaLinhasTextoUtf8(UltimoLogPastas, log);
     // The end says what went in; the list shows why each other file did not.
     const int lidos = k;
     if (importados == 0)

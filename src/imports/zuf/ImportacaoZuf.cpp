@@ -107,6 +107,7 @@ QString TextoResumoImportacaoZuf(const ResumoImportacaoZuf& r) {
         t << QStringLiteral("nenhuma linha aceita: nada foi gravado");
     for (const QString& l : r.limpeza) t << QStringLiteral("antes da importação: ") + l;
     for (const QString& a : r.avisos) t << QStringLiteral("atenção: ") + a;
+    t << r.trocas.AvisosDoArquivo(r.arquivo);
     t << QStringLiteral("linhas lidas: %1").arg(r.linhasLidas);
     t << QStringLiteral("linhas puladas (vazias ou de código não aceito): %1").arg(r.linhasPuladas);
     t << QStringLiteral("linhas aceitas: %1").arg(r.linhasAceitas);
@@ -145,7 +146,8 @@ VerificacaoZuf VerificaZufJaImportado(const QString& arquivo,
             v.identidadeVazia = true;
             continue;
         }
-        if (consulta(identidade).trimmed() == identidade && !v.importadas.contains(identidade))
+        const QString guardada = text::Cp1252::decode(text::Cp1252::encode(identidade));
+        if (consulta(guardada).trimmed() == guardada && !v.importadas.contains(identidade))
             v.importadas << identidade;
     }
     return v;
@@ -229,7 +231,10 @@ void ImportacaoZuf::Executa() {
     reserva.SegundosEspera = SegundosEsperaReserva;
     fb::Database db(params_);
     try {
-        if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo_).fileName()))
+        // The hold's description only names the run: a character of the
+        // file's name the store cannot hold goes in as "?".
+        if (!reserva.Reserva(
+                text::Cp1252::decode(text::Cp1252::encode(QStringLiteral("arquivo ") + QFileInfo(arquivo_).fileName()))))
             throw std::runtime_error(reserva.Motivo.toStdString());
         // What an interrupted run left is cleaned up first, said in the wait
         // window, whose "Cancela" stops it.
@@ -268,8 +273,10 @@ void ImportacaoZuf::Executa() {
         }
     }
     if (!Resumo.gravada) {
-        // Nothing stays: the counts of stored rows would mislead.
+        // Nothing stays: the counts of stored rows would mislead, and so
+        // would the characters replaced.
         Resumo.linhasPorTabela.clear();
+        Resumo.trocas.Limpa();
     }
     try {
         if (db.Connected()) db.Close();
@@ -281,8 +288,13 @@ void ImportacaoZuf::Executa() {
         const QString nome = QDir(PastaResumo).filePath(QStringLiteral("IMPORTA_ZUF_LOTE_%1.txt").arg(Resumo.lote));
         QFile f(nome);
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            f.write(text::Cp1252::encode(TextoResumoImportacaoZuf(Resumo).replace(QLatin1Char('\n'),
-                                                                                 QStringLiteral("\r\n"))));
+            // A summary naming characters the code page lacks is written in
+            // UTF-8, with its mark, so that they show.
+            const QString texto = TextoResumoImportacaoZuf(Resumo).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+            if (text::Cp1252::canEncode(texto))
+                f.write(text::Cp1252::encode(texto));
+            else
+                f.write(QByteArray("\xEF\xBB\xBF") + texto.toUtf8());
             Resumo.arquivoResumo = QDir::toNativeSeparators(nome);
         }
     }
@@ -320,6 +332,7 @@ void ImportacaoZuf::Le(fb::Database& db) {
     QFile f(arquivo_);
     if (!f.open(QIODevice::ReadOnly)) throw FimDaImportacao(MensagemZufNaoAberto(arquivo_));
     SinkArmazemZuf sink(db, db.DefaultTransaction());
+    sink.Trocas = &Resumo.trocas;
     LeitorLinhasZuf leitor(f);
     QString lote;
     QString linha;
@@ -335,6 +348,7 @@ void ImportacaoZuf::Le(fb::Database& db) {
         }
         const int numero = leitor.NumeroLinha();
         Resumo.linhasLidas = numero;
+        sink.Onde = QStringLiteral("linha %1").arg(numero);
         if (AoLerLinha) AoLerLinha(numero);
         if (Interrompe.load()) {
             Resumo.interrompida = true;

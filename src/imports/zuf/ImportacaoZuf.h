@@ -12,6 +12,7 @@
 // and sent at most every IntervaloAvisosMs, and cancels it through a flag
 // read before each line.
 
+#include "common/TrocaCaracteres.h"
 #include "fb/Database.h"
 
 #include <QObject>
@@ -67,6 +68,10 @@ struct ResumoImportacaoZuf {
     // batch went in: a table whose end line never came, a byte 0 that ends
     // a line's text, lines written in UTF-8.
     QStringList avisos;
+    // The characters the database cannot hold, stored as "?": the line, the
+    // table's column and the characters, of the rows committed (none when
+    // the batch was not).
+    Rotinasgerais::TrocasCaracteres trocas;
     // Where the summary was written; empty when not written.
     QString arquivoResumo;
 };
@@ -75,8 +80,9 @@ struct ResumoImportacaoZuf {
 QString TextoResumoImportacaoZuf(const ResumoImportacaoZuf& r);
 
 // The already-imported check of a file, made before the run: the identity
-// (field 2, trimmed) of every header line and those already stored. An
-// empty identity matches nothing.
+// (field 2, trimmed) of every header line and those already stored, looked
+// up as the store holds it (a character it cannot hold as "?"). An empty
+// identity matches nothing.
 struct VerificacaoZuf {
     // The file could not be opened.
     bool naoAberto = false;

@@ -4,6 +4,7 @@
 #include "fb/Catalog.h"
 #include "fb/Database.h"
 #include "fb/Error.h"
+#include "text/Cp1252.h"
 
 #include <limits>
 
@@ -123,8 +124,26 @@ void SinkArmazemZuf::Confere(const Comando& c, const std::vector<fb::Value>& val
 void SinkArmazemZuf::GravaLinha(const QString& tabela, const QStringList& colunas,
                                 const std::vector<TipoCampoZuf>& tipos, const std::vector<fb::Value>& valores) {
     Comando& c = Prepara(tabela, colunas, tipos);
-    Confere(c, valores);
-    c.comando->Execute(valores);
+    // The texts as the store takes them; the originals are noted only once
+    // the row is in.
+    std::vector<size_t> trocados;
+    for (size_t i = 0; i < valores.size(); ++i)
+        if (const QString* t = std::get_if<QString>(&valores[i].storage()); t && !text::Cp1252::canEncode(*t))
+            trocados.push_back(i);
+    if (trocados.empty()) {
+        Confere(c, valores);
+        c.comando->Execute(valores);
+        return;
+    }
+    std::vector<fb::Value> guardados = valores;
+    for (size_t i : trocados)
+        guardados[i] = fb::Value(text::Cp1252::decode(text::Cp1252::encode(std::get<QString>(valores[i].storage()))));
+    Confere(c, guardados);
+    c.comando->Execute(guardados);
+    if (!Trocas) return;
+    for (size_t i : trocados)
+        Trocas->Troca(std::get<QString>(valores[i].storage()), Onde,
+                      tabela + QLatin1Char('.') + (qsizetype(i) < colunas.size() ? colunas[qsizetype(i)] : QString()));
 }
 
 qint64 SinkArmazemZuf::ProximoCodigo(const QString& tabela) {

@@ -6,6 +6,7 @@
 // types; the memory sink keeps them for tests and for reading a file without
 // a database. A sink also draws the keys of the keyed tables.
 
+#include "common/TrocaCaracteres.h"
 #include "fb/BoundCommand.h"
 #include "fb/Value.h"
 
@@ -56,9 +57,11 @@ public:
     std::map<QString, qint64> Geradores;
 };
 
-// Rows written into the application database. A text longer than its
-// column, or a number beyond its column's range, is refused before the
-// statement runs, with a message naming the column; a text read for a
+// Rows written into the application database. A character of a text that
+// the database's code page cannot hold is stored as "?" and, once the row is
+// written, noted in Trocas under Onde and the table's column. A text longer
+// than its column, or a number beyond its column's range, is refused before
+// the statement runs, with a message naming the column; a text read for a
 // column of another type goes to the engine as text, which converts it as it
 // converts a literal. Nothing is committed here.
 class SinkArmazemZuf : public SinkLinhasZuf {
@@ -69,6 +72,11 @@ public:
     void GravaLinha(const QString& tabela, const QStringList& colunas, const std::vector<TipoCampoZuf>& tipos,
                     const std::vector<fb::Value>& valores) override;
     qint64 ProximoCodigo(const QString& tabela) override;
+
+    // Where the replaced characters are noted (none: not noted), and the
+    // place of the rows being written ("linha 12").
+    Rotinasgerais::TrocasCaracteres* Trocas = nullptr;
+    QString Onde;
 
 private:
     struct Coluna {

@@ -4,6 +4,7 @@
 // failures and cancels that leave the store as it was, and the corpus.
 
 #include "SintegraImportFixture.h"
+#include "imports/sintegra/TFrIniImportaSintegra.h"
 #include "imports/sintegra/TVarDbImpSinte.h"
 #include "imports/sintegra/Tdmdbsint.h"
 #include "imports/sintegra/TIbTabGeraSinte.h"
@@ -831,4 +832,113 @@ TEST(SintegraImportCorpus, EachFileAgainstAnAuditOfItsCnpjAndYear) {
                 << "items per note";
         }
     }
+}
+
+// A corpus file with characters the store cannot hold in a record 10 name, a
+// record 75 description and a raw line, under a name and folder that hold
+// one too: every line stored, each character as one "?" with the fields
+// after it at their places, the window's text and the log name line, field
+// and characters, and the same file again is known as already imported.
+TEST(SintegraImportCorpus, CharactersTheStoreCannotHoldGoInAsQuestionMarksNamedInTheSummaryAndTheFileIsKnownAgain) {
+    QFile f(testsupport::corpusPath(QStringLiteral("sintegra/06_SINTEGRA_EXEMPLO_SINTETICO.TXT")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList linhas = LinhasDoTextoSintegra(f.readAll());
+    ASSERT_EQ(linhas.size(), 92);
+    // Same number of characters as what they replace: an emoji is one.
+    const auto troca = [&](int linha, int posicao, const QString& de, const QString& para) {
+        ASSERT_EQ(linhas[linha - 1].mid(posicao, de.size()), de) << linha;
+        ASSERT_EQ(para.toUcs4().size(), de.size()) << linha;
+        linhas[linha - 1].replace(posicao, de.size(), para);
+    };
+    troca(1, 30, QStringLiteral("EMPRESA TESTE SINTEGRA LTDA  "), QStringLiteral("EMPRESA \U0001F600 TESTE SINTEGRA LTDA"));
+    troca(49, 5, QStringLiteral(" "), QStringLiteral("≥"));
+    ASSERT_TRUE(linhas[60].startsWith(QStringLiteral("75")));
+    troca(61, 40, QString(13, u' '), QStringLiteral("PRODUTO Ω≥\U0001F600 X"));
+
+    LojaSintegra loja(QStringLiteral("11222333000181"), QStringLiteral("2026"));
+    // A run stopped after line 61 stored nothing, and names nothing.
+    const ResultadoSintegra parada =
+        loja.Importa(linhas, QStringLiteral("11222333000181"), QStringLiteral("2026"), false, false, [](ImportacaoSintegra& imp) {
+            imp.AoLerLinha = [&imp](int n) {
+                if (n == 62) imp.Interrompe.store(true);
+            };
+        });
+    EXPECT_EQ(parada.TextoSituacao(), QStringLiteral("CANCELADA"));
+    EXPECT_TRUE(parada.trocas.Vazio());
+    EXPECT_FALSE(parada.avisos.join(u'\n').contains(QStringLiteral("como \"?\""))) << parada.avisos.join(u'\n');
+    EXPECT_EQ(loja.Contagens(), QStringList());
+
+    const QString pasta = loja.pasta.file(QStringLiteral("sintegra Ω"));
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    const QString arquivo = QDir(pasta).filePath(QStringLiteral("arquivo Ω.txt"));
+    {
+        QFile g(arquivo);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    }
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo{dialogos};
+    VarDbImpSinte.Limpa();
+    VarDbImpSinte.Diretorio = loja.pasta.path();
+    VarDbImpSinte.Arquivo = loja.arquivo;
+    VarDbImpSinte.Usuario = QStringLiteral("SYSDBA");
+    VarDbImpSinte.Senha = QStringLiteral("masterkey");
+    VarDbImpSinte.Cnpj = QStringLiteral("11222333000181");
+    VarDbImpSinte.Exercicio = QStringLiteral("2026");
+    const QStringList trocas{
+        QStringLiteral("linha 1, campo nome: \"\U0001F600\" gravado como \"?\""),
+        QStringLiteral("linha 49, campo TEXTOREG: \"≥\" gravado como \"?\""),
+        QStringLiteral("linha 61, campo Descricao: \"Ω\", \"≥\", \"\U0001F600\" gravados como \"?\""),
+    };
+    const QStringList contagens{"TIPO10=1", "TIPO11=1", "TIPO50=8", "TIPO53=3", "TIPO54=35", "TIPO75=31", "TIPO90=1", "TIPONAOPREV=12"};
+    {
+        Tdmdbsint dm;
+        dm.PastaLog = loja.pasta.file(QStringLiteral("logs"));
+        dm.AbreBancoDados();
+        dialogos.answerNo();
+        const ResultadoSintegra r = dm.ImportaTxtSintegra(arquivo, nullptr);
+        ASSERT_EQ(r.situacao, SituacaoSintegra::Importado) << r.motivo;
+        EXPECT_EQ(loja.Contagens(), contagens);
+        EXPECT_EQ(Soma(r), linhas.size());
+        EXPECT_EQ(r.trocas.Avisos(), trocas);
+        // The characters as "?", the fields after them where they belong.
+        EXPECT_EQ(loja.Valor(QStringLiteral("SELECT TRIM(NOME) || '|' || TRIM(UF) || '|' || DATAINICIAL || '|' || DATAFINAL "
+                                            "FROM TIPO10")),
+                  QStringLiteral("EMPRESA ? TESTE SINTEGRA LTDA|MG|2026-07-01|2026-07-31"));
+        EXPECT_EQ(loja.Coluna(QStringLiteral("SELECT TRIM(DESCRICAO) || '|' || COALESCE(TRIM(UNIDADE), '') || '|' || "
+                                             "TRIM(CODPRODSERV) FROM TIPO75 WHERE DESCRICAO STARTING WITH 'PRODUTO'")),
+                  QStringList{QStringLiteral("PRODUTO ??? X||00000000000225")});
+        EXPECT_EQ(loja.Coluna(QStringLiteral("SELECT TEXTOREG FROM TIPONAOPREV WHERE TEXTOREG CONTAINING '?'")),
+                  QStringList{QString(linhas[48]).replace(5, 1, u'?').trimmed()});
+        // The window's text and the log: under the file's name, line by line.
+        const QStringList doArquivo = r.trocas.AvisosDoArquivo(arquivo);
+        ASSERT_EQ(doArquivo.size(), 4);
+        const QString texto = TFrIniImportaSintegra::TextoResultado(r);
+        for (const QString& l : doArquivo) {
+            EXPECT_TRUE(texto.contains(l)) << l << "\n" << texto;
+            EXPECT_TRUE(dm.UltimoLog.contains(l)) << l;
+        }
+        QFile log(dm.UltimoArquivoLog);
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << dm.UltimoArquivoLog;
+        const QByteArray bytes = log.readAll();
+        ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+        EXPECT_EQ(QString::fromUtf8(bytes.mid(3)), dm.UltimoLog.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+
+        // Again, one file: known, and No keeps what is stored.
+        dialogos.clear();
+        dialogos.answerNo().answerNo();
+        ResultadoSintegra denovo = dm.ImportaTxtSintegra(arquivo, nullptr);
+        EXPECT_EQ(denovo.situacao, SituacaoSintegra::Recusado);
+        EXPECT_EQ(denovo.motivo, QStringLiteral("arquivo já importado (mesmo CNPJ e período)"));
+        ASSERT_EQ(dialogos.questions().size(), 2);
+        EXPECT_TRUE(dialogos.questions()[1].startsWith(QStringLiteral("este arquivo (mesmo CNPJ e período) já foi importado")));
+        // Again, in a folder: skipped as already imported.
+        denovo = dm.ImportaTxtSintegra(linhas, nullptr, arquivo);
+        EXPECT_EQ(denovo.situacao, SituacaoSintegra::Recusado);
+        EXPECT_EQ(denovo.motivo, QStringLiteral("arquivo já importado (mesmo CNPJ e período)"));
+        EXPECT_TRUE(denovo.trocas.Vazio());
+        EXPECT_EQ(loja.Contagens(), contagens);
+    }
+    IbTabGeraSinte().AtribuiDb(nullptr);
+    IbTabGeraSinte().AtribuiTr(nullptr);
 }

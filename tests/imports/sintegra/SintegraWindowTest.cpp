@@ -491,6 +491,43 @@ TEST_F(JanelaSintegra, FoldersAreChosenOnceEachAndEveryFileIsOneUnitListedWithIt
     });
 }
 
+// A file of a folder whose name, its own name and its record 11 hold
+// characters the store cannot hold: imported, and listed with the line,
+// field and characters stored as "?"; the list's log keeps them.
+TEST_F(JanelaSintegra, AFolderFileWithCharactersTheStoreCannotHoldIsImportedAndListedWithLineFieldAndCharacters) {
+    const QString pasta = loja.pasta.file(QStringLiteral("dezembro Ω"));
+    QDir().mkpath(pasta);
+    QString l11 = L11;
+    l11.replace(2, 4, QStringLiteral("AV.\U0001F600"));
+    Grava(pasta + QStringLiteral("/dez Ω.txt"),
+          (QStringList{Registro10("20111201", "20111231"), l11, L90}.join("\r\n") + "\r\n").toUtf8());
+    Abre([&] {
+        w->BitBtn16Click();
+        TFrDlgDirSintegra& dlg = JanelaSobDemanda(FrDlgDirSintegra);
+        QTimer::singleShot(0, &dlg, [&] {
+            dlg.MostraPasta(pasta);
+            dlg.BitBtn1->click();
+        });
+        w->Button6Click();
+        script.clear();
+        w->Button7Click();
+        const QStringList esperado = {
+            pasta,
+            pasta + "/dez Ω.txt | IMPORTADO | linhas gravadas: 3 | linhas brutas: 0",
+            QStringLiteral("  linha 2, campo logradouro: \"\U0001F600\" gravado como \"?\""),
+        };
+        EXPECT_EQ(Itens(w->ListBox2), esperado);
+        EXPECT_EQ(script.messages(), QStringList{QStringLiteral("ok, 1 arquivo(s) importado(s)")});
+        QFile log(w->UltimoLogPastas);
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const QByteArray bytes = log.readAll();
+        ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+        EXPECT_EQ(QString::fromUtf8(bytes.mid(3)), esperado.join("\r\n") + "\r\n");
+        EXPECT_EQ(loja.Conta("TIPO10"), 1);
+        EXPECT_EQ(loja.Valor("SELECT LOGRADOURO FROM TIPO11"), QStringLiteral("AV.?ONGRESSO E.INTERNACIONAL"));
+    });
+}
+
 TEST_F(JanelaSintegra, CancelDuringTheSecondFileKeepsTheFirstWholeAndReadsNoFurtherFile) {
     const QString pasta = loja.pasta.file(QStringLiteral("tres"));
     QDir().mkpath(pasta);

@@ -285,6 +285,88 @@ TEST_F(ImportaZuf, TheSameFileAgainIsNamedOnceWithItsIdentityAndAFileWithoutOneI
     EXPECT_FALSE(ausente.JaImportado());
 }
 
+// A character the database cannot hold (in the file, its name and its
+// folder's name) is stored as "?", every line goes in, the summary names the
+// line, the column and the characters, and the file is known again.
+TEST_F(ImportaZuf, CharactersTheStoreCannotHoldGoInAsQuestionMarksNamedInTheSummaryAndTheFileIsKnownAgain) {
+    QFile f(testsupport::fixturePath(QStringLiteral("zuf/importacao_extrato.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> linhas = f.readAll().split('\n');
+    const auto troca = [&](int linha, const char* de, const QString& para) {
+        ASSERT_TRUE(linhas[linha - 1].contains(de)) << linha;
+        linhas[linha - 1].replace(de, para.toUtf8());
+    };
+    // The identity of the header, a stored field of a writer and a raw line.
+    troca(1, "ZUF-0001", QStringLiteral("ZUF-Ω001"));
+    troca(7, "MOTIVO A", QStringLiteral("MOTIVO Ω≥\U0001F600 A"));
+    troca(13, "\"E\"", QStringLiteral("\"E≥\""));
+    // A text too long for its column: the line is kept raw, and its
+    // character named there only.
+    troca(9, "ED-3", QStringLiteral("ED-3 Ω ") + QString(30, u'X'));
+    const QString pastaOmega = pasta.file(QStringLiteral("pasta Ω"));
+    ASSERT_TRUE(QDir().mkpath(pastaOmega));
+    const QString arquivo = QDir(pastaOmega).filePath(QStringLiteral("extrato Ω.txt"));
+    QFile g(arquivo);
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write(linhas.join('\n'));
+    g.close();
+
+    // A run stopped after line 13 stored nothing, and names nothing.
+    const ResumoImportacaoZuf parada = Importa(arquivo, 14).resumo;
+    ASSERT_TRUE(parada.interrompida);
+    EXPECT_TRUE(parada.trocas.Vazio());
+    EXPECT_FALSE(TextoResumoImportacaoZuf(parada).contains(QStringLiteral("como \"?\""))) << TextoResumoImportacaoZuf(parada).toStdString();
+    EXPECT_EQ(Contagens(), Vazio());
+
+    const ResumoImportacaoZuf r = Importa(arquivo).resumo;
+    ASSERT_TRUE(r.gravada) << r.falha.toStdString();
+    // Every line as in the whole fixture.
+    EXPECT_EQ(r.linhasLidas, 40);
+    EXPECT_EQ(r.linhasAceitas, 35);
+    EXPECT_EQ(r.brutasFalhaGravador, 2);
+    ASSERT_EQ(r.falhasGravador.size(), 2);
+    EXPECT_EQ(r.falhasGravador[0].numeroLinha, 9);
+    EXPECT_TRUE(r.falhasGravador[0].mensagem.contains(
+        QStringLiteral("ZUF_EDITALCONTRIB.EDITAL: texto de 37 caracteres, a coluna guarda 30")))
+        << r.falhasGravador[0].mensagem.toStdString();
+    const std::map<QString, int> esperadas = {{QStringLiteral("ZUF00_CADIMPORTA"), 1}, {QStringLiteral("ZUF01_ID_ARQ_ZUF"), 1},
+                                              {QStringLiteral("ZUF_XX999_NAOIMP"), 14}, {QStringLiteral("ZUF_CONTADOR"), 1},
+                                              {QStringLiteral("ZUF_EDITALCONTRIB"), 3}, {QStringLiteral("ZUF_DAE"), 0}};
+    EXPECT_EQ(Contagens(), esperadas);
+    // Each character one "?", the rest of the text as it came.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT CAMPO_ID FROM ZUF01_ID_ARQ_ZUF")), QStringLiteral("ZUF-?001"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT MOTIVO FROM ZUF_EDITALCONTRIB WHERE INSCRICAO = 101")), QStringLiteral("MOTIVO ??? A"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT TEXTO FROM ZUF_XX999_NAOIMP WHERE NUMLINHA = 13")), QStringLiteral("2092,C D,E?\n"));
+
+    const QStringList trocas{
+        QStringLiteral("linha 1, campo ZUF01_ID_ARQ_ZUF.CAMPO_ID: \"Ω\" gravado como \"?\""),
+        QStringLiteral("linha 7, campo ZUF_EDITALCONTRIB.MOTIVO: \"Ω\", \"≥\", \"\U0001F600\" gravados como \"?\""),
+        QStringLiteral("linha 9, campo ZUF_XX999_NAOIMP.TEXTO: \"Ω\" gravado como \"?\""),
+        QStringLiteral("linha 13, campo ZUF_XX999_NAOIMP.TEXTO: \"≥\" gravado como \"?\""),
+    };
+    EXPECT_EQ(r.trocas.Avisos(), trocas);
+    // The summary the window shows and the file it writes name them under
+    // the file's name.
+    const QString texto = TextoResumoImportacaoZuf(r);
+    EXPECT_TRUE(texto.contains(arquivo + QStringLiteral(": caracteres que o banco de dados não guarda, gravados como \"?\":\n"))) << texto.toStdString();
+    for (const QString& t : trocas) EXPECT_TRUE(texto.contains(QStringLiteral("\n  ") + t + QLatin1Char('\n'))) << t.toStdString();
+    QFile resumo(r.arquivoResumo);
+    ASSERT_TRUE(resumo.open(QIODevice::ReadOnly));
+    const QByteArray bytes = resumo.readAll();
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(QString::fromUtf8(bytes.mid(3)), QString(texto).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+
+    // Again: the identity is found as the store holds it, and nothing more
+    // is stored.
+    const VerificacaoZuf v = VerificaZufJaImportado(arquivo, [this](const QString& id) { return IdJaImportado(id); });
+    EXPECT_EQ(v.importadas, QStringList{QStringLiteral("ZUF-Ω001")});
+    const ResumoImportacaoZuf denovo = Importa(arquivo).resumo;
+    EXPECT_FALSE(denovo.gravada);
+    EXPECT_EQ(denovo.falha, QStringLiteral("arquivo já importado: ZUF-Ω001"));
+    EXPECT_TRUE(denovo.trocas.Vazio());
+    EXPECT_EQ(Contagens(), esperadas);
+}
+
 // ------------------------------------------------------------ nothing stays
 
 TEST_F(ImportaZuf, ACancelOrAHeaderThatCannotBeStoredLeavesNothing) {
