@@ -11,8 +11,6 @@
 #include "registers/TFrCadastros.h"
 #include "report/Preview.h"
 #include "reports/RelatorioNotasDeixadas.h"
-
-#include <QRegularExpression>
 #include "TestSupport.h"
 #include "ui/DBGrid.h"
 #include "ui/QueryModel.h"
@@ -347,9 +345,7 @@ namespace {
 // establishment 101: one from AC, which the routes do not reach (no
 // confirmed entry date), credit 45,00, and one emitted on 30/12 that
 // entered on 02/01/2011, credit 20,00. The period page says so and opens
-// their list; the month's credits stay as they were. The note the month's
-// figures credit carries no emission date: it is named as counted from
-// outside the period.
+// their list; the month's credits stay as they were.
 TEST_F(ApuracaoIcmsBancada, ThePeriodPageNamesTheEntryNotesNoMonthOfTheExerciseCredits) {
     report::RecordingPreviews gravador(pasta.path());
     report::PreviewsScope escopo(gravador);
@@ -376,8 +372,7 @@ TEST_F(ApuracaoIcmsBancada, ThePeriodPageNamesTheEntryNotesNoMonthOfTheExerciseC
     EXPECT_TRUE(painel->isVisibleTo(w.get()));
     EXPECT_EQ(painel->Texto()->text().toStdString(),
               "2 nota(s) de entrada fora da apuração do exercício (crédito admitido 65,00): 1 sem rota do estado AC "
-              "para o estado TO; 1 entrada após o fim do exercício. 1 nota(s) de entrada de fora do exercício "
-              "contada(s) (crédito admitido 150,00): 1 sem data de emissão, entrada no exercício");
+              "para o estado TO; 1 entrada após o fim do exercício");
     ASSERT_TRUE(painel->Lista()->isEnabled());
     painel->Lista()->click();
     ASSERT_EQ(gravador.count(), 1);
@@ -390,10 +385,6 @@ TEST_F(ApuracaoIcmsBancada, ThePeriodPageNamesTheEntryNotesNoMonthOfTheExerciseC
                                "do exercício"))
         << lista.toStdString();
     EXPECT_FALSE(lista.contains("703"));
-    // The note counted from outside is in a part of its own, after those left out.
-    EXPECT_LT(lista.indexOf("NOTAS DO PERÍODO DEIXADAS DE FORA"), lista.indexOf("NOTAS DE FORA DO EXERCÍCIO CONTADAS"));
-    EXPECT_TRUE(lista.contains(QRegularExpression("Total 65,00\\b"))) << lista.toStdString();
-    EXPECT_TRUE(lista.contains("150,00 sem data de emissão, entrada no exercício")) << lista.toStdString();
 
     // The totals of 2010 name both (the second entered after the year), those
     // of March the one from AC, and the items of March's CFOP 1102 neither
@@ -411,19 +402,16 @@ TEST_F(ApuracaoIcmsBancada, ThePeriodPageNamesTheEntryNotesNoMonthOfTheExerciseC
     ASSERT_EQ(Pagina17(), QStringLiteral("TabSheet17_5"));
     EXPECT_EQ(A()->NotasForaAnual->Texto()->text().toStdString(),
               "2 nota(s) de entrada fora destes totais (crédito admitido 65,00): 1 sem rota do estado AC para o "
-              "estado TO; 1 entrada após o fim do período. 1 nota(s) de entrada de fora do período contada(s) "
-              "(crédito admitido 150,00): 1 sem data de emissão, entrada no período");
+              "estado TO; 1 entrada após o fim do período");
     duplo(A()->DBGrid88);
     ASSERT_EQ(Pagina17(), QStringLiteral("TabSheet17_6"));
     EXPECT_EQ(A()->NotasForaMensal->Texto()->text().toStdString(),
               "1 nota(s) de entrada fora destes totais (crédito admitido 45,00): 1 sem rota do estado AC para o "
-              "estado TO. 1 nota(s) de entrada de fora do período contada(s) (crédito admitido 150,00): 1 sem data "
-              "de emissão, entrada no período");
+              "estado TO");
     duplo(A()->DBGrid89);
     ASSERT_EQ(Pagina17(), QStringLiteral("TabSheet17_7"));
     EXPECT_EQ(A()->NotasForaMovimento->Texto()->text().toStdString(),
-              "Nenhuma nota de entrada ficou fora destes totais. 1 nota(s) de entrada de fora do período contada(s) "
-              "(crédito admitido 150,00): 1 sem data de emissão, entrada no período");
+              "Nenhuma nota de entrada ficou fora destes totais.");
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 

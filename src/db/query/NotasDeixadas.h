@@ -9,8 +9,9 @@
 // item; the notes left out are the items of the same rows for which that
 // very condition is not true, grouped by note, so the figure and the list
 // always add up to the items of the notes they were taken from. A note
-// belongs to a period by its emission date (a note with neither date, and
-// items without a note, belong to every period). The notes of other periods
+// belongs to a period by its emission date, without one by its entry date
+// (a note with neither date, and items without a note, belong to every
+// period). The notes of other periods
 // that the figure counts (emitted before the period and entered in it) are
 // named beside them, so that the figure plus the notes left out less those
 // counted from outside is the period's own notes.
@@ -108,7 +109,7 @@ struct Leitura {
 QString Motivo(const Leitura& l, const std::optional<std::pair<QDate, QDate>>& periodo, const QString& nomePeriodo,
                const QString& destino);
 // Why a note the figure counts lies outside the period: its emission before
-// or after it, or none.
+// or after it, or none (its entry date then outside the period too).
 QString MotivoDeFora(const QDate& emissao, const std::pair<QDate, QDate>& periodo, const QString& nomePeriodo);
 
 }  // namespace consulta::deixadas

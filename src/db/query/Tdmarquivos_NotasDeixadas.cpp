@@ -91,7 +91,7 @@ QString Motivo(const Leitura& l, const std::optional<std::pair<QDate, QDate>>& p
 }
 
 QString MotivoDeFora(const QDate& emissao, const std::pair<QDate, QDate>& periodo, const QString& nomePeriodo) {
-    if (!emissao.isValid()) return QStringLiteral("sem data de emissão, entrada no ") + nomePeriodo;
+    if (!emissao.isValid()) return QStringLiteral("sem data de emissão");
     if (emissao < periodo.first) return QStringLiteral("emitida antes do início do ") + nomePeriodo;
     return QStringLiteral("emitida após o fim do ") + nomePeriodo;
 }
@@ -107,13 +107,14 @@ NotasDeixadas LeNotasDeixadas(Tdmarquivos& dm, const char* operacao, const consu
     const QString paraDestino = destino == SiglaEstadoSede() ? QStringLiteral("o estado sede (") + destino + QLatin1Char(')')
                                 : destino.isEmpty()          ? QStringLiteral("o estado do estabelecimento (sem UF)")
                                                              : QStringLiteral("o estado ") + destino;
-    // The rows of the period's notes.
+    // The rows of the period's notes: by the emission date, without one by
+    // the entry date, with neither in every period.
     QString doPeriodo;
     if (c.periodo) {
         const QString ini = DataSql(c.periodo->first), fim = DataSql(c.periodo->second);
-        doPeriodo = QStringLiteral("( ") + c.emissao + QStringLiteral(" BETWEEN ") + ini + QStringLiteral(" AND ") + fim +
-                    QStringLiteral(" OR ( ") + c.emissao + QStringLiteral(" IS NULL AND ") + c.entrada +
-                    QStringLiteral(" IS NULL ) )");
+        doPeriodo = QStringLiteral("( COALESCE( ") + c.emissao + QStringLiteral(", ") + c.entrada +
+                    QStringLiteral(" ) BETWEEN ") + ini + QStringLiteral(" AND ") + fim + QStringLiteral(" OR ( ") +
+                    c.emissao + QStringLiteral(" IS NULL AND ") + c.entrada + QStringLiteral(" IS NULL ) )");
     }
     NotasDeixadas r;
     r.nomePeriodo = c.nomePeriodo;

@@ -228,9 +228,10 @@ TEST_F(NotasDeixadasTest, TheIndicationGridNamesTheNotesFromOtherStatesItLeavesO
 }
 
 // The cash book over the same notes, each paid at its total (its items'
-// value): note 5 is not marked for cash, so model 1 does not read it; note 2
+// value): note 4 is not marked for cash, so model 1 does not read it; note 2
 // was given an entry date by hand (20/05/2023), which model 1 takes and
-// model 2, dating by the route, does not.
+// model 2, dating by the route, does not; note 8, of 5,00, has no date at
+// all and belongs to every period.
 class CaixaNotasDeixadas : public NotasDeixadasTest {
 protected:
     void SetUp() override {
@@ -242,17 +243,19 @@ protected:
         Sql(CmdSqlAudCaixaM2.TextoComando());
         Sql("UPDATE AUD_ENT000_NOTAS N SET VLRTOTNOTA = (SELECT SUM(I.VALORPRODUTO) FROM AUD_ENT001_ITENS I "
             "WHERE I.CODIGONOTA = N.CODIGO)");
-        Sql("UPDATE AUD_ENT000_NOTAS SET CAIXA = 'N' WHERE CODIGO = 5");
+        Sql("UPDATE AUD_ENT000_NOTAS SET CAIXA = 'N' WHERE CODIGO = 4");
+        Sql("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, NUMERO, CODIGOESTAB, VLRTOTNOTA) VALUES (8, 1, 508, 1, 5)");
         Sql("UPDATE AUD_ENT000_NOTAS SET DATAENT_CONFIRM = '2023-05-20' WHERE CODIGO = 2");
         aud.DefaultTransaction().CommitRetaining();
     }
     // The entry notes' payments of the model's rows, in cents.
     qint64 Pagamentos(ui::DataSource* ds) { return Soma(ds, "PAGAMENTO", "ORIG_LANC", "2"); }
-    // The totals of the notes emitted from ini to fim (model 1: those marked
-    // for cash), read apart.
+    // The totals of the notes emitted from ini to fim and of those without
+    // a date (model 1: those marked for cash), read apart.
     qint64 NotasEmitidas(int modelo, const char* ini, const char* fim) {
         fb::Query q(aud, &aud.DefaultTransaction());
-        q.SQL() << QStringLiteral("SELECT SUM(VLRTOTNOTA) S FROM AUD_ENT000_NOTAS WHERE DATAEMISSAO BETWEEN '%1' AND '%2'")
+        q.SQL() << QStringLiteral("SELECT SUM(VLRTOTNOTA) S FROM AUD_ENT000_NOTAS WHERE (DATAEMISSAO BETWEEN '%1' AND '%2' "
+                                  "OR (DATAEMISSAO IS NULL AND DATAENT_CONFIRM IS NULL))")
                        .arg(QLatin1String(ini), QLatin1String(fim));
         if (modelo == 1) q.SQL() << "AND (CAIXA IS NULL OR CAIXA <> 'N')";
         q.Open();
@@ -263,13 +266,14 @@ protected:
 
 TEST_F(CaixaNotasDeixadas, EachModelNamesTheNotesItLeavesOutAndThoseOfOtherPeriodsItCounts) {
     const QString rota = QStringLiteral("sem rota do estado %1 para o estado sede (") + sede + QLatin1Char(')');
+    // The undated note, as each model says it.
+    const QString semData[] = {"", "8|sem data de emissão nem de entrada|500", "8|sem data de emissão|500"};
     const struct {
         int modelo;
         const char *ano, *mes, *ini, *fim;
         QStringList fora, deFora;
     } casos[] = {
-        {1, "2023", "", "2023-01-01", "2023-12-31",
-         {QStringLiteral("4|") + rota.arg("XP") + QStringLiteral("|1234"), "3|entrada após o fim do período|3000"},
+        {1, "2023", "", "2023-01-01", "2023-12-31", {"3|entrada após o fim do período|3000"},
          {"7|emitida antes do início do período|6000"}},
         {2, "2023", "", "2023-01-01", "2023-12-31",
          {QStringLiteral("2|") + rota.arg("AC") + QStringLiteral("|7000"),
@@ -285,7 +289,7 @@ TEST_F(CaixaNotasDeixadas, EachModelNamesTheNotesItLeavesOutAndThoseOfOtherPerio
     for (const auto& c : casos) {
         const std::string caso = std::to_string(c.modelo) + " " + c.ano + "/" + c.mes;
         const NotasDeixadas d = NotasForaCaixa(dm, c.modelo, QLatin1String(c.ano), QLatin1String(c.mes));
-        EXPECT_EQ(Notas(d), c.fora) << caso;
+        EXPECT_EQ(Notas(d), QStringList{semData[c.modelo]} + c.fora) << caso;
         EXPECT_EQ(DeFora(d), c.deFora) << caso;
         const qint64 figura =
             Pagamentos(c.mes[0] ? (c.modelo == 1 ? dm.AudCsCaixaProcDetMesM1(c.ano, c.mes, "1", "0")
@@ -295,32 +299,36 @@ TEST_F(CaixaNotasDeixadas, EachModelNamesTheNotesItLeavesOutAndThoseOfOtherPerio
     }
     // A day: model 2 pays note 1 two days after its emission.
     const NotasDeixadas dia = NotasForaCaixa(dm, 2, QString(), QString(), "12/03/2023");
-    EXPECT_EQ(Notas(dia), QStringList{});
+    EXPECT_EQ(Notas(dia), QStringList{semData[2]});
     EXPECT_EQ(DeFora(dia), QStringList{"1|emitida antes do início do período|10000"});
     EXPECT_EQ(Notas(NotasForaCaixa(dm, 2, QString(), QString(), "10/03/2023")),
-              QStringList{"1|entrada após o fim do período|10000"});
+              (QStringList{semData[2], "1|entrada após o fim do período|10000"}));
     EXPECT_TRUE(relatos.empty());
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
 TEST_F(CaixaNotasDeixadas, ANoteLeftOutShowsTheDateItsModelGivesItAndItsItems) {
     const NotasDeixadas m2 = NotasForaCaixa(dm, 2, "2023");
-    ASSERT_EQ(m2.Quantidade(), 3);
+    ASSERT_EQ(m2.Quantidade(), 4);
     // Note 2 has an entry date typed, but model 2 dates by the route it lacks.
-    EXPECT_EQ(m2.notas[0].codigoNota, "2");
-    EXPECT_FALSE(m2.notas[0].entrada.isValid());
-    EXPECT_EQ(m2.notas[0].itens, 2);
-    EXPECT_EQ(m2.notas[0].numero, "502");
-    EXPECT_EQ(m2.notas[2].entrada, QDate(2024, 1, 1));
-    EXPECT_EQ(m2.valor, (fb::Decimal{11234, -2}));
+    EXPECT_EQ(m2.notas[1].codigoNota, "2");
+    EXPECT_FALSE(m2.notas[1].entrada.isValid());
+    EXPECT_EQ(m2.notas[1].itens, 2);
+    EXPECT_EQ(m2.notas[1].numero, "502");
+    EXPECT_EQ(m2.notas[3].entrada, QDate(2024, 1, 1));
+    EXPECT_EQ(m2.notas[0].itens, 0);
+    EXPECT_EQ(m2.valor, (fb::Decimal{11734, -2}));
     EXPECT_EQ(m2.valorDeFora, (fb::Decimal{6000, -2}));
     const QString sedeTexto = QStringLiteral("o estado sede (") + sede + QLatin1Char(')');
     EXPECT_EQ(relatorios::ResumoNotasDeixadas(m2),
-              QStringLiteral("3 nota(s) de entrada fora deste caixa (valor da nota 112,34): 1 sem rota do estado AC para ") +
+              QStringLiteral("4 nota(s) de entrada fora deste caixa (valor da nota 117,34): 1 sem data de emissão; "
+                             "1 sem rota do estado AC para ") +
                   sedeTexto + QStringLiteral("; 1 sem rota do estado XP para ") + sedeTexto +
                   QStringLiteral("; 1 entrada após o fim do período. 1 nota(s) de entrada de fora do período contada(s) "
                                  "(valor da nota 60,00): 1 emitida antes do início do período"));
-    // Nothing left out, one note counted from outside: both said.
+    // Without the undated note nothing is left out of January, and the note
+    // counted from outside is said all the same.
+    Sql("DELETE FROM AUD_ENT000_NOTAS WHERE CODIGO = 8");
     EXPECT_EQ(relatorios::ResumoNotasDeixadas(NotasForaCaixa(dm, 2, "2023", "1")),
               QStringLiteral("Nenhuma nota de entrada ficou fora deste caixa. 1 nota(s) de entrada de fora do período "
                              "contada(s) (valor da nota 60,00): 1 emitida antes do início do período"));
@@ -398,7 +406,7 @@ TEST(MotivoNotaDeixada, ANoteCountedFromOutsideIsSaidToBeEmittedBeforeOrAfterThe
     } casos[] = {
         {QDate(2022, 12, 31), "emitida antes do início do exercício"},
         {QDate(2024, 1, 1), "emitida após o fim do exercício"},
-        {QDate(), "sem data de emissão, entrada no exercício"},
+        {QDate(), "sem data de emissão"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(consulta::deixadas::MotivoDeFora(c.emissao, periodo, QStringLiteral("exercício")), QString::fromUtf8(c.motivo))
