@@ -289,6 +289,9 @@ TEST_F(ExibeCaixa, EveryLevelOfModelsOneAndTwoNamesTheEntryNotesItLeavesOutAndTh
         EXPECT_TRUE(pdf.contains(QStringLiteral("NOTAS DE ENTRADA FORA DESTE CAIXA")));
         EXPECT_TRUE(pdf.contains(QStringLiteral("sem rota do estado XP")));
         EXPECT_EQ(pdf.contains(QStringLiteral("NOTAS DE FORA DO PERÍODO CONTADAS")), modelo == 0);
+        // Each part with its amount: the parts stand apart only with a note from outside.
+        const QStringList totais = LinhasCom({"Total "});
+        EXPECT_EQ(totais, modelo == 0 ? QStringList{"Total 70,00", "Total 40,00"} : QStringList{}) << pdf.toStdString();
         // January: nothing of it left out; model 1 counts December's note.
         DuploClique(Exibe()->DBGrid79, QStringLiteral("MES"), QStringLiteral("1"));
         EXPECT_EQ(Exibe()->NotasForaDiario->Texto()->text(),
