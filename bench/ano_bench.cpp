@@ -2,8 +2,10 @@
 // default, BREVANTON_BENCH_NOTAS_ANO to change it) generated as files and
 // taken through the program in the auditor's order (PercursoAno.h): the
 // company and its audit, the NF-e import, the stored texts, the SINTEGRA
-// file, both transfers, the stock survey, the anticipation summaries and
-// the ICMS apportionment.
+// file, both transfers, the stock survey, the anticipation summaries, the
+// ICMS apportionment month by month (its lines and its balance's debits)
+// and for the year, the indication grid, the printed stock summary, the
+// year's ECF dump imported and transferred, and a DANFE batch.
 //
 // Each step runs in a process of its own, as the program is started again
 // between the auditor's steps, on BREVANTON_BENCH_NUCLEOS cores (4 unless
@@ -84,6 +86,9 @@ QString Raiz() {
 
 QString Temporarios() { return Raiz() + QStringLiteral("/tmp"); }
 
+// The ECF coupons of a year of so many notes: one for every five notes.
+int CuponsEcf(int notas) { return std::max(10, notas / 5); }
+
 int Notas() {
     const QByteArray v = qgetenv("BREVANTON_BENCH_NOTAS_ANO");
     return v.isEmpty() ? anoatacadista::kNotasPadrao : std::max(10, v.toInt());
@@ -128,6 +133,10 @@ int64_t BytesNoDisco(const QString& pasta) {
     return campos.size() > 6 ? campos.at(6).toLongLong() * 512 : -1;
 }
 
+// The year's ECF dump, told to the steps' processes as they inherit the
+// bench's environment; empty when there is none.
+QString ArquivoEcf() { return qEnvironmentVariable("BREVANTON_ANO_ECF"); }
+
 // ---- A step in a process of its own
 
 struct Filho {
@@ -149,6 +158,7 @@ int RodaPasso() {
         percursoano::Percurso percurso(f.raiz, Temporarios());
         percursoano::Opcoes o;
         o.soPasso = f.passo;
+        o.arquivoEcf = ArquivoEcf();
         o.aoComecar = [&](const QString& nome) {
             if (nome != f.passo) return;
             QFile s(f.sinal);
@@ -267,7 +277,7 @@ Ano Percorre(const QString& raiz, const QStringList& pastas, const QString& sint
              const std::function<void(const percursoano::Medida&, int64_t disco)>& aoMedir) {
     Ano ano;
     const QString antes = raiz + QStringLiteral("-antes");
-    for (const QString& passo : percursoano::Passos(!sintegra.isEmpty())) {
+    for (const QString& passo : percursoano::Passos(!sintegra.isEmpty(), !ArquivoEcf().isEmpty())) {
         const bool podeMatar = matando && passo != QLatin1String(percursoano::kPassoEmpresa);
         if (podeMatar) Copia(raiz, antes);
         Rodada r = Executa(passo, raiz, pastas, sintegra);
@@ -336,6 +346,7 @@ void AnoAtacadista(benchmark::State& state) {
                 const std::string pastaXml = (Raiz() + QStringLiteral("/xml-menor")).toStdString();
                 anoatacadista::GeraAno(pastaXml, menor);
                 const std::string sintegra = anoatacadista::GeraSintegra(pastaXml, menor);
+                qputenv("BREVANTON_ANO_ECF", anoatacadista::GeraEcf(pastaXml, CuponsEcf(menor)).c_str());
                 std::printf("\na year of %d notes, for the projection, on %d cores\n", menor, nucleos);
                 std::fflush(stdout);
                 const Ano a = Percorre(Raiz() + QStringLiteral("/ano-menor"),
@@ -356,6 +367,17 @@ void AnoAtacadista(benchmark::State& state) {
             const anoatacadista::Totais t = anoatacadista::SomaArquivos(arquivos);
             const std::string sintegra = anoatacadista::GeraSintegra(pastaXml, notas);
             const anoatacadista::Sintegra ts = anoatacadista::SomaSintegra(sintegra);
+            const std::string arquivoEcf = anoatacadista::GeraEcf(pastaXml, CuponsEcf(notas));
+            qputenv("BREVANTON_ANO_ECF", arquivoEcf.c_str());
+            const anoatacadista::Ecf te = anoatacadista::SomaEcf(arquivoEcf);
+            // One file in each kUmDanfeEm of each folder, from its first.
+            int64_t lote = 0;
+            for (const char* pasta : {anoatacadista::kPastaEntradas, anoatacadista::kPastaSaidas}) {
+                int64_t n = 0;
+                for (const auto& a : std::filesystem::directory_iterator(pastaXml + "/" + pasta))
+                    if (a.path().extension() == ".xml") ++n;
+                lote += (n + percursoano::kUmDanfeEm - 1) / percursoano::kUmDanfeEm;
+            }
             std::printf("files summed apart in %.1f s\n\n", double(relogio.elapsed()) / 1000.0);
 
             std::printf("  %-28s %10s %12s %12s %12s %12s %12s %12s\n", "step", "seconds", "peak MB", "written MB",
@@ -456,6 +478,31 @@ void AnoAtacadista(benchmark::State& state) {
                   "(files: the notes from AC)");
             Linha("apportionment: exits' value", f.apuVcSaidas, t.saidas.vprod, true);
             Linha("apportionment: debits", f.apuDebitos, t.saidas.vicms, true);
+            Linha("apportionment: debits of its balance (DEB_SAI)", f.apuDebSai, t.saidas.vicms, true);
+            Linha("yearly apportionment: credits", f.anualCreditos, noAno.vicms, true,
+                  "(files: without AC and the late notes)");
+            Linha("yearly apportionment: exits' value", f.anualVcSaidas, t.saidas.vprod, true);
+            Linha("yearly apportionment: debits", f.anualDebitos, t.saidas.vicms, true);
+            const anoatacadista::Soma& indicadas = t.deOutroEstadoNoAno;
+            Linha("indication grid: items", f.indLinhas, indicadas.itens, false,
+                  "(files: from other states, without AC and the late notes)");
+            Linha("indication grid: value", f.indValor, indicadas.vprod, true,
+                  "(files: from other states, without AC and the late notes)");
+            std::printf("  %-46s %18d   (rows of the survey: %d)\n", "stock summary printed: pages", f.estoqueRelPaginas,
+                        f.estoqueLinhas);
+            if (f.estoqueRelPaginas < 1) ++diferencas;
+            Linha("ECF lines read", f.ecfLinhasLidas, te.linhas, false);
+            Linha("ECF lines stored", f.ecfGravadas, te.linhas, false);
+            Linha("ECF coupons in the store", f.ecfCuponsNoArmazem, te.cupons, false);
+            Linha("ECF items in the store", f.ecfItensNoArmazem, te.itens, false);
+            Linha("ECFs registered", f.ecfEquipamentos, 1, false);
+            Linha("ECF coupons transferred", f.ecfCuponsNoBanco, te.cupons, false);
+            Linha("ECF items transferred", f.ecfItensNoBanco, te.itens, false);
+            Linha("ECF items' net value", f.ecfValorItens, te.totalItens, true);
+            Linha("DANFE batch: files given", f.danfeArquivos, lote, false,
+                  "(files: one in each 50 of each folder)");
+            Linha("DANFE batch: PDF files written", f.danfePdfs, lote, false);
+            std::printf("  %-46s %18d\n", "DANFE batch: pages", f.danfePaginas);
             std::printf("  entries in the files: %lld notes, %s of goods, %s of ICMS; from AC: %lld notes, %s of ICMS; "
                         "arriving after the year: %lld notes, %s of ICMS\n",
                         static_cast<long long>(t.entradas.notas), Reais(t.entradas.vprod).c_str(),

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -378,6 +379,89 @@ Sintegra SomaSintegra(const std::string& arquivo) {
     return s;
 }
 
+std::string GeraEcf(const std::string& pasta, int cupons) {
+    namespace fs = std::filesystem;
+    fs::create_directories(pasta);
+    const fs::path caminho = fs::path(pasta) / ("ECF_" + std::to_string(kAno) + ".TXT");
+    std::ofstream f(caminho, std::ios::binary | std::ios::trunc);
+    const auto grava = [&](const std::string& l, size_t tamanho) {
+        if (l.size() != tamanho)
+            throw std::runtime_error("an ECF record of " + std::to_string(l.size()) + " characters: " + l);
+        f << l << "\r\n";
+    };
+    // Manufacturing number (20), additional memory letter (1), model (20).
+    const std::string fab = Campo("BE05077560070000001", 20) + " " + Campo("MP-2100 TH FI", 20);
+    const std::string ano = std::to_string(kAno);
+    grava("E01" + fab.substr(0, 21) + Campo("ECF-IF", 7) + Campo("BEMATECH", 20) + Campo("MP-2100 TH FI", 20) +
+              Campo("01.01.01", 10) + "20101130" + "085919" + "001" + kCnpjEstab + "TDM" + "000001" + "000365" + ano +
+              "0101" + ano + "1231" + "00.09.16" + Campo("AC1704 01.00.00", 15),
+          166);
+    grava(Campo("E02" + fab + kCnpjEstab + Campo(kInscricaoEstab, 14) + Campo("ATACADO DO ANO LTDA", 40), 272), 272);
+    const int porDia = std::max(1, (cupons + 364) / 365);
+    int crz = 0, coo = 0, ccf = 0, feitos = 0;
+    for (int d = 0; d < 365 && feitos < cupons; ++d) {
+        std::string dia = Data(d);
+        dia.erase(std::remove(dia.begin(), dia.end(), '-'), dia.end());
+        ++crz;
+        const std::string z = fab + "01" + Zeros(crz, 6);
+        grava("E12" + fab + "01" + Zeros(crz, 6) + Zeros(++coo, 6) + "000003" + dia + dia + "190256" + Zeros(0, 14) + "S",
+              101);
+        for (const char* tot : {"DT     ", "01T1800"}) grava("E13" + z + tot + Zeros(0, 13), 72);
+        for (const char* tot : {"Sangria        ", "Suprimento     "}) grava("E17" + z + tot + Zeros(0, 13), 80);
+        grava("E18" + z + "Dinheiro       " + Zeros(0, 13), 80);
+        for (int c = 0; c < porDia && feitos < cupons; ++c, ++feitos) {
+            const std::string docto = Zeros(++ccf, 6), cupom = Zeros(++coo, 6);
+            int64_t total = 0;
+            std::vector<std::string> itens;
+            for (int i = 1; i <= 3; ++i) {
+                const int produto = int(Mistura(uint64_t(feitos) * 3 + uint64_t(i)) % 10);
+                const int64_t qtd = 1000 * (1 + feitos % 4);           // thousandths
+                const int64_t unitario = 150 + 275 * produto;          // cents
+                const int64_t liquido = qtd * unitario / 1000;
+                total += liquido;
+                itens.push_back("E15" + fab + "01" + cupom + docto + Zeros(i, 3) + Campo("ECF" + Zeros(produto, 4), 14) +
+                                Campo("MERCADORIA DO CAIXA " + Zeros(produto, 4), 100) + Zeros(qtd, 7) + "UN " +
+                                Zeros(unitario, 8) + Zeros(0, 8) + Zeros(0, 8) + Zeros(liquido, 14) + "01T1800N" +
+                                Zeros(0, 7) + Zeros(0, 13) + Zeros(0, 13) + "T32");
+            }
+            grava("E14" + fab + "01" + docto + cupom + dia + Zeros(total, 14) + Zeros(0, 13) + "V" + Zeros(0, 13) + "V" +
+                      Zeros(total, 14) + "N" + Zeros(0, 13) + std::string(41, ' ') + Zeros(0, 14),
+                  191);
+            for (const std::string& l : itens) grava(l, 267);
+            grava("E21" + fab + "01" + cupom + docto + Zeros(0, 6) + "Dinheiro       " + Zeros(total, 13) + "N" +
+                      Zeros(0, 13),
+                  106);
+        }
+    }
+    if (!f) throw std::runtime_error("cannot write " + caminho.string());
+    return caminho.string();
+}
+
+Ecf SomaEcf(const std::string& arquivo) {
+    std::ifstream f(arquivo, std::ios::binary);
+    if (!f) throw std::runtime_error("cannot read " + arquivo);
+    Ecf e;
+    std::string l;
+    // A number of the record at its place (from 1, as the layout counts).
+    const auto numero = [&l, &arquivo](size_t de, size_t n) {
+        return Numero(l.substr(de - 1, n).c_str(), 0, arquivo);
+    };
+    while (std::getline(f, l)) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        if (l.empty()) continue;
+        ++e.linhas;
+        if (l.rfind("E14", 0) == 0) {
+            ++e.cupons;
+            e.totalCupons += numero(109, 14);
+        } else if (l.rfind("E15", 0) == 0) {
+            ++e.itens;
+            e.qtdItens += numero(176, 7);
+            e.totalItens += numero(210, 14);
+        }
+    }
+    return e;
+}
+
 Totais SomaArquivos(const std::vector<std::string>& arquivos) {
     Totais t;
     for (const std::string& arquivo : arquivos) {
@@ -427,6 +511,8 @@ Totais SomaArquivos(const std::vector<std::string>& arquivos) {
                 // A day's road at least from any state: it arrives in the next year.
                 t.aposAno += s;
                 t.chavesAposAno.push_back(chave);
+            } else if (deFora) {
+                t.deOutroEstadoNoAno += s;
             }
         } else if (cnpjEmit == kCnpjEstab) {
             t.saidas += s;

@@ -56,6 +56,9 @@ struct Totais {
     Soma semRota;   // of those, the ones from a state without a route
     Soma aposAno;   // of those, the ones that arrive after 31 December
     Soma saidas;    // every note the wholesaler emitted
+    // The entries from another state than the home state that arrive within
+    // the year from a state with a route.
+    Soma deOutroEstadoNoAno;
     std::vector<std::string> chavesSemRota, chavesAposAno;
     // The partial anticipation of the entries from other states, item by
     // item to the cent (half away from zero), at the internal rate new
@@ -84,6 +87,21 @@ struct Sintegra {
     int64_t valor50 = 0, icms50 = 0, valor54 = 0;
 };
 Sintegra SomaSintegra(const std::string& arquivo);
+
+// The year's memory dump of the wholesaler's ECF (manufacturing number
+// BE05077560070000001), written as pasta/ECF_<year>.TXT: the equipment's
+// records E01 and E02, then day after day from 1 January a reduction Z
+// (E12, E13, E17, E18) and the day's share of `cupons` coupons (E14), each
+// with three items (E15) of ten products and its payment (E21); gives its path.
+std::string GeraEcf(const std::string& pasta, int cupons);
+
+// An ECF dump read by the record layouts' positions: lines, coupons (E14)
+// and items (E15); the coupons' net totals and the items' net totals, in
+// cents; the items' quantities in thousandths.
+struct Ecf {
+    int64_t linhas = 0, cupons = 0, itens = 0, totalCupons = 0, totalItens = 0, qtdItens = 0;
+};
+Ecf SomaEcf(const std::string& arquivo);
 
 // Cents as "1234.56" (a minus before a negative amount).
 std::string Reais(int64_t centavos);

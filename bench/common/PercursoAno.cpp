@@ -13,8 +13,15 @@
 #include "db/query/TransfXmlComum.h"
 #include "editors/TransfereXmlNotaEnt.h"
 #include "editors/TransfereXmlNotaSai.h"
+#include "calc/stock/RelatoriosEstoque.h"
+#include "registers/TransfereEcfs.h"
+#include "report/Document.h"
+#include "report/Generator.h"
+#include "report/Rows.h"
+#include "records/TInfFiltro.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
+#include "imports/ecf/ImportacaoEcf.h"
 #include "imports/nfe/ImportacaoPastasXml.h"
 #include "imports/nfe/TFrIniDllXmlNfe2.h"
 #include "imports/sintegra/LeituraSintegra.h"
@@ -30,7 +37,9 @@
 #include "ui/DataSource.h"
 #include "ui/ScriptedDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
@@ -142,13 +151,22 @@ constexpr Inteiro kInteiros[] = {
     {"sintegra54", &Figuras::sintegra54}, {"sintegra75", &Figuras::sintegra75}, {"entNotas", &Figuras::entNotas},
     {"entItens", &Figuras::entItens}, {"entFalhas", &Figuras::entFalhas}, {"entSemData", &Figuras::entSemData},
     {"saiNotas", &Figuras::saiNotas}, {"saiFalhas", &Figuras::saiFalhas}, {"estoqueLinhas", &Figuras::estoqueLinhas},
-    {"apuEntSemData", &Figuras::apuEntSemData}};
+    {"apuEntSemData", &Figuras::apuEntSemData}, {"indLinhas", &Figuras::indLinhas},
+    {"estoqueRelPaginas", &Figuras::estoqueRelPaginas}, {"ecfLinhasLidas", &Figuras::ecfLinhasLidas},
+    {"ecfGravadas", &Figuras::ecfGravadas}, {"danfeArquivos", &Figuras::danfeArquivos},
+    {"danfePdfs", &Figuras::danfePdfs}, {"danfePaginas", &Figuras::danfePaginas}};
 constexpr Grande kGrandes[] = {
     {"sintegraValor50", &Figuras::sintegraValor50}, {"sintegraIcms50", &Figuras::sintegraIcms50},
     {"sintegraValor54", &Figuras::sintegraValor54}, {"estoqueQtdEntradas", &Figuras::estoqueQtdEntradas},
     {"estoqueQtdSaidas", &Figuras::estoqueQtdSaidas}, {"estoqueVlrEntradas", &Figuras::estoqueVlrEntradas},
     {"apuVcEntradas", &Figuras::apuVcEntradas}, {"apuCreditos", &Figuras::apuCreditos},
     {"apuVcSaidas", &Figuras::apuVcSaidas}, {"apuDebitos", &Figuras::apuDebitos},
+    {"apuDebSai", &Figuras::apuDebSai}, {"indValor", &Figuras::indValor},
+    {"anualCreditos", &Figuras::anualCreditos}, {"anualVcSaidas", &Figuras::anualVcSaidas},
+    {"anualDebitos", &Figuras::anualDebitos},
+    {"ecfCuponsNoArmazem", &Figuras::ecfCuponsNoArmazem}, {"ecfItensNoArmazem", &Figuras::ecfItensNoArmazem},
+    {"ecfEquipamentos", &Figuras::ecfEquipamentos}, {"ecfCuponsNoBanco", &Figuras::ecfCuponsNoBanco},
+    {"ecfItensNoBanco", &Figuras::ecfItensNoBanco}, {"ecfValorItens", &Figuras::ecfValorItens},
     {"antParcial1", &Figuras::antParcial1}, {"antParcial2", &Figuras::antParcial2},
     {"antParcial1Ano", &Figuras::antParcial1Ano}, {"notasNoArmazem", &Figuras::notasNoArmazem},
     {"textosNoArmazem", &Figuras::textosNoArmazem}, {"entNotasNoBanco", &Figuras::entNotasNoBanco},
@@ -163,12 +181,15 @@ QString Decodifica(const QString& t) { return QString::fromUtf8(QByteArray::from
 
 const char* const kPassoEmpresa = "empresa e auditoria";
 
-QStringList Passos(bool comSintegra) {
+QStringList Passos(bool comSintegra, bool comEcf) {
     QStringList r{QLatin1String(kPassoEmpresa), QStringLiteral("importação NF-e"), QStringLiteral("textos armazenados")};
     if (comSintegra) r << QStringLiteral("importação SINTEGRA");
     r << QStringLiteral("transferência de entradas") << QStringLiteral("transferência de saídas")
       << QStringLiteral("levantamento de estoque") << QStringLiteral("resumos da antecipação")
-      << QStringLiteral("apuração do ICMS");
+      << QStringLiteral("apuração do ICMS") << QStringLiteral("apuração anual") << QStringLiteral("grade de indicação")
+      << QStringLiteral("relatório de estoque");
+    if (comEcf) r << QStringLiteral("importação ECF") << QStringLiteral("transferência ECF");
+    r << QStringLiteral("DANFEs em lote");
     return r;
 }
 
@@ -246,7 +267,14 @@ QStringList Figuras::Totais(const QString& passo) const {
          {"estoqueQtdEntradas", "estoqueQtdSaidas", "estoqueVlrEntradas", "estoqueLinhas"}},
         {QStringLiteral("resumos da antecipação"), {"antParcial1", "antParcial2", "antParcial1Ano"}},
         {QStringLiteral("apuração do ICMS"),
-         {"apuVcEntradas", "apuCreditos", "apuVcSaidas", "apuDebitos", "apuEntSemData"}}};
+         {"apuVcEntradas", "apuCreditos", "apuVcSaidas", "apuDebitos", "apuDebSai", "apuEntSemData"}},
+        {QStringLiteral("apuração anual"), {"anualCreditos", "anualVcSaidas", "anualDebitos"}},
+        {QStringLiteral("grade de indicação"), {"indLinhas", "indValor"}},
+        {QStringLiteral("relatório de estoque"), {"estoqueRelPaginas"}},
+        {QStringLiteral("importação ECF"), {"ecfLinhasLidas", "ecfGravadas", "ecfCuponsNoArmazem", "ecfItensNoArmazem"}},
+        {QStringLiteral("transferência ECF"),
+         {"ecfEquipamentos", "ecfCuponsNoBanco", "ecfItensNoBanco", "ecfValorItens"}},
+        {QStringLiteral("DANFEs em lote"), {"danfeArquivos", "danfePdfs", "danfePaginas"}}};
     QStringList r;
     const QStringList todas = Linhas();
     for (const auto& [nome, figuras] : kPorPasso) {
@@ -594,6 +622,117 @@ void Percurso::Executa(const QStringList& pastasXml, const QString& arquivoSinte
             f.apuVcSaidas += Soma(*sai->DataSet(), QStringLiteral("VC"), -2);
             f.apuDebitos += Soma(*sai->DataSet(), QStringLiteral("ICMS"), -2);
             e.dm.FechaQueryGenerico(sai);
+        }
+        // The balance's debits, month by month as the procedure sums them.
+        ui::DataSource* saldo = e.dm.CsApuracaoSaldoIcmsAnterior2(ano, QStringLiteral("12"));
+        fb::Query& q = *saldo->DataSet();
+        for (q.First(); !q.Eof(); q.Next())
+            if (q.FieldByName(QStringLiteral("ANO")).AsInteger() == anoatacadista::kAno)
+                f.apuDebSai += q.FieldByName(QStringLiteral("DEB_SAI")).AsDecimal().rescaled(-2).value;
+        e.dm.FechaQueryGenerico(saldo);
+    });
+    // ---- the apportionment's yearly view of the establishment, entries and
+    // exits, as its window shows them.
+    passo(QStringLiteral("apuração anual"), [&] {
+        ui::DataSource* ent = e.dm.AudApuracaoIcmsEstabAno(ano, servico.Estab.CODIGO, QString());
+        f.anualCreditos = Soma(*ent->DataSet(), QStringLiteral("TOTAL_CREDICMS_ADMITIDO"), -2);
+        e.dm.FechaQueryGenerico(ent);
+        ui::DataSource* sai = e.dm.AudApuracaoIcmsSaiEstabAno(ano, servico.Estab.CODIGO, QString());
+        f.anualVcSaidas = Soma(*sai->DataSet(), QStringLiteral("TOTAL_VC"), -2);
+        f.anualDebitos = Soma(*sai->DataSet(), QStringLiteral("TOTAL_ICMS"), -2);
+        e.dm.FechaQueryGenerico(sai);
+    });
+
+    // ---- the indication grid for anticipations of the year, every type,
+    // as the audits window fills it.
+    passo(QStringLiteral("grade de indicação"), [&] {
+        ui::DataSource* ds = e.dm.NovaGradeIndicaAntec(0, false, ano, QString(), TInfFiltro(), QString());
+        fb::Query& q = *ds->DataSet();
+        f.indValor = Soma(q, QStringLiteral("VALORPRODUTO"), -2);
+        for (q.First(); !q.Eof(); q.Next()) ++f.indLinhas;
+        e.dm.FechaQueryGenerico(ds);
+    });
+
+    // ---- the printed summary of the year's stock survey, as its window
+    // prints it, written to a PDF file.
+    passo(QStringLiteral("relatório de estoque"), [&] {
+        ui::DataSource* ds = e.dm.AudEstoqueTotaisItens(true, QStringLiteral("01/01/") + ano,
+                                                        QStringLiteral("31/12/") + ano, 0, 0, QString());
+        const QString titulo = QStringLiteral("RESUMO DO ESTOQUE APURADO NO PERÍODO DE 01/01/") + ano +
+                               QStringLiteral(" A 31/12/") + ano + QStringLiteral("    -    TODOS");
+        const report::Layout l = relatestoque::LayoutResumo(relatestoque::ColunasItens(), titulo, QStringLiteral("0"));
+        auto linhas = report::QuerySource(*ds->DataSet());
+        const report::Document d = report::Generate(l, *linhas);
+        e.dm.FechaQueryGenerico(ds);
+        f.estoqueRelPaginas = d.pageCount();
+        for (const QString& diag : d.diagnostics) f.erros << QStringLiteral("relatório de estoque: ") + diag;
+        if (!d.writePdf(e.raiz + QStringLiteral("/estoque.pdf")))
+            f.erros << QStringLiteral("relatório de estoque: o PDF não foi gravado");
+    });
+
+    // ---- the year's ECF dump into the audit's store, as the ECF import
+    // window runs it.
+    if (!opcoes.arquivoEcf.isEmpty()) passo(QStringLiteral("importação ECF"), [&] {
+        ImportacaoEcf run(e.emp->db.params(), {opcoes.arquivoEcf}, cnpj);
+        run.Executa();
+        for (const ecf::ResultadoEcf& r : run.Resultados) {
+            f.ecfLinhasLidas += r.linhas;
+            for (const int n : r.linhasPorTabela) f.ecfGravadas += n;
+            if (r.situacao != ecf::SituacaoEcf::Importado || r.falhas)
+                f.erros << QStringLiteral("ECF: ") + r.TextoSituacao() + QStringLiteral(" ") + r.motivo;
+        }
+        if (e.emp->tr.InTransaction()) e.emp->tr.Commit();
+        e.emp->tr.StartTransaction();
+        f.ecfCuponsNoArmazem = Conta(e.emp->db, e.emp->tr, QStringLiteral("SELECT COUNT(*) FROM A114_REGE14"));
+        f.ecfItensNoArmazem = Conta(e.emp->db, e.emp->tr, QStringLiteral("SELECT COUNT(*) FROM A115_REGE15"));
+    });
+
+    // ---- the store's ECFs and then its coupons into the audit's registers,
+    // from the registers window's lists.
+    if (!opcoes.arquivoEcf.isEmpty()) passo(QStringLiteral("transferência ECF"), [&] {
+        const auto transfere = [&](ui::DataSource* ds, bool cupons) {
+            TransfereEcfs run(e.dm);
+            const ResumoTransfEcf r = cupons ? run.TransfereCupons(*ds->DataSet()) : run.TransfereEquipamentos(*ds->DataSet());
+            e.dm.FechaQueryGenerico(ds);
+            for (const auto& [codigo, motivo] : r.falhas)
+                f.erros << QStringLiteral("ECF %1: %2").arg(codigo, motivo);
+        };
+        transfere(e.dm.AudImportaEcfsDoTdm(QString()), false);
+        transfere(e.dm.AudImpEcfCupDoTdm_2(QString()), true);
+        f.ecfEquipamentos = Conta(e.emp->db, e.emp->tr, QStringLiteral("SELECT COUNT(*) FROM AUD050_ECF_CAD"));
+        f.ecfCuponsNoBanco = Conta(e.emp->db, e.emp->tr, QStringLiteral("SELECT COUNT(*) FROM AUD051_ECF_CUPONS"));
+        f.ecfItensNoBanco = Conta(e.emp->db, e.emp->tr, QStringLiteral("SELECT COUNT(*) FROM AUD052_ECF_CUPONS_PROD"));
+        fb::Query q(e.emp->db, &e.emp->tr);
+        q.setSql(QStringLiteral("SELECT VLRTOTLIQ FROM AUD052_ECF_CUPONS_PROD"));
+        q.Open();
+        f.ecfValorItens = Soma(q, QStringLiteral("VLRTOTLIQ"), -2);
+        q.Close();
+    });
+    // ---- a batch of the year's notes printed by the DANFE printer, each
+    // to a PDF file.
+    passo(QStringLiteral("DANFEs em lote"), [&] {
+        QStringList lote;
+        for (const QString& pasta : pastasXml) {
+            QStringList nomes = QDir(pasta).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+            for (qsizetype i = 0; i < nomes.size(); i += kUmDanfeEm) lote << QDir(pasta).filePath(nomes.at(i));
+        }
+        const QString lista = e.raiz + QStringLiteral("/danfes.txt");
+        QFile l(lista);
+        if (!l.open(QIODevice::WriteOnly) || l.write(lote.join(QLatin1Char('\n')).toUtf8()) < 0)
+            throw std::runtime_error("the DANFE batch's list cannot be written");
+        l.close();
+        QProcess impressora;
+        impressora.setProcessChannelMode(QProcess::SeparateChannels);
+        impressora.start(QCoreApplication::applicationDirPath() + QStringLiteral("/ano_danfes"),
+                         {lista, e.raiz + QStringLiteral("/danfes")});
+        if (!impressora.waitForStarted() || !impressora.waitForFinished(-1))
+            throw std::runtime_error("the DANFE printer's batch did not run");
+        for (const QString& linha : QString::fromUtf8(impressora.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+            const QString valor = linha.section(QLatin1Char('='), 1);
+            if (linha.startsWith(QLatin1String("arquivos="))) f.danfeArquivos = valor.toInt();
+            else if (linha.startsWith(QLatin1String("pdfs="))) f.danfePdfs = valor.toInt();
+            else if (linha.startsWith(QLatin1String("paginas="))) f.danfePaginas = valor.toInt();
+            else if (linha.startsWith(QLatin1String("falha="))) f.erros << QStringLiteral("DANFE: ") + valor;
         }
     });
 }

@@ -5,8 +5,11 @@
 // database made and prepared, the NF-e folders imported as one batch, the
 // texts of the imported files stored, the year's SINTEGRA file imported,
 // the entry notes and the output notes transferred from their lists, the stock
-// survey of the year, the monthly partial-anticipation summaries and the
-// year's ICMS apportionment month by month. Each
+// survey of the year, the monthly partial-anticipation summaries, the
+// year's ICMS apportionment month by month, the indication grid of the
+// year, the printed stock summary, the year's ECF dump imported and
+// transferred and a batch of DANFEs printed to PDF files by the DANFE
+// printer (the program ano_danfes beside this one). Each
 // step is measured: wall time, the peak of resident memory, bytes the
 // process wrote to the disk, the peak of the engine's temporary files and
 // the audit database's size after it. The year's figures are kept as the
@@ -75,6 +78,9 @@ struct Figuras {
     // The apportionment's twelve months summed: value of operations, base,
     // admitted credits of the entries; value, base and ICMS of the exits.
     int64_t apuVcEntradas = 0, apuCreditos = 0, apuVcSaidas = 0, apuDebitos = 0;
+    // The debits of the exits (DEB_SAI) of the year's months as the
+    // apportionment's procedure gives them to its balance.
+    int64_t apuDebSai = 0;
     // Entry notes the apportionment's entry query counted as without a date.
     int apuEntSemData = 0;
     // The monthly partial-anticipation summary's amount due (ANT_DEVIDA)
@@ -88,6 +94,25 @@ struct Figuras {
     // its own summary says of the second run.
     int64_t notasNoArmazem = 0, textosNoArmazem = 0;
     int64_t entNotasNoBanco = 0, entItensNoBanco = 0, saiNotasNoBanco = 0, saiItensNoBanco = 0;
+    // The apportionment's yearly view of the establishment: the entries'
+    // admitted credits, the exits' value and ICMS.
+    int64_t anualCreditos = 0, anualVcSaidas = 0, anualDebitos = 0;
+    // The indication grid for anticipations over the year, every type: its
+    // rows and their value.
+    int indLinhas = 0;
+    int64_t indValor = 0;
+    // The printed summary of the stock survey: its pages.
+    int estoqueRelPaginas = 0;
+    // The ECF import: lines read and rows stored; the store's coupons and
+    // items after it.
+    int ecfLinhasLidas = 0, ecfGravadas = 0;
+    int64_t ecfCuponsNoArmazem = 0, ecfItensNoArmazem = 0;
+    // The ECF transfer: the audit's ECFs, coupons and items after it, and
+    // the items' net value.
+    int64_t ecfEquipamentos = 0, ecfCuponsNoBanco = 0, ecfItensNoBanco = 0, ecfValorItens = 0;
+    // The DANFE printer's batch over one file in kUmDanfeEm of each NF-e
+    // folder: files given, PDF files written and their pages.
+    int danfeArquivos = 0, danfePdfs = 0, danfePaginas = 0;
     // Every message the steps showed or reported, in order.
     QStringList avisos;
 
@@ -101,6 +126,10 @@ struct Figuras {
     QStringList Totais(const QString& passo) const;
 };
 
+// The DANFE batch takes one file in so many of each NF-e folder, in the
+// order of their names.
+constexpr int kUmDanfeEm = 50;
+
 // Which steps run, and what is heard as a step begins.
 struct Opcoes {
     // Only this step, after the opening of the company's audit, which finds
@@ -109,11 +138,13 @@ struct Opcoes {
     QString soPasso;
     // Heard right before the work of each step that runs.
     std::function<void(const QString&)> aoComecar;
+    // The year's ECF memory dump; the ECF steps run only when it is given.
+    QString arquivoEcf;
 };
 
 // The steps' names in their order; the SINTEGRA import among them only
-// when a file is given.
-QStringList Passos(bool comSintegra);
+// when a file is given, the ECF import and transfer only with a dump.
+QStringList Passos(bool comSintegra, bool comEcf = false);
 extern const char* const kPassoEmpresa;
 
 class Percurso {

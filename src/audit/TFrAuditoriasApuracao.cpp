@@ -383,6 +383,8 @@ TFrAuditorias::ApuracaoIcms::ApuracaoIcms(TFrAuditorias* janela) : QObject(janel
         l->addLayout(cab);
         NotasForaApuracao = new relatorios::PainelNotasDeixadas(pg, QStringLiteral("NotasForaApuracao"));
         l->addWidget(NotasForaApuracao);
+        NotasSaidaForaApuracao = new relatorios::PainelNotasDeixadas(pg, QStringLiteral("NotasSaidaForaApuracao"));
+        l->addWidget(NotasSaidaForaApuracao);
         auto* abas = new ui::PageControl(pg);
         abas->setObjectName(QStringLiteral("PageControlTab17_11"));
         l->addWidget(abas, 1);
@@ -486,6 +488,11 @@ void TFrAuditorias::ApuracaoIcms::ExecutaApuracaoPeriodo() {
     MostraResumoApuracao();
     NotasForaApuracao->Limpa();
     NotasForaApuracao->Mostra(NotasForaApuracaoIcms(*dmarquivos, servico.Estab.CODIGO));
+    // The month's debit by the output lines leaves out what the balance
+    // brought into the next month debits: those notes are named.
+    NotasSaidaForaApuracao->Limpa();
+    NotasSaidaForaApuracao->Mostra(NotasSaidaForaApuracaoIcms(*dmarquivos, servico.Estab.CODIGO, ComboBox9->currentText(),
+                                                              QString::number(ComboBox8->currentIndex())));
     MostraPagina(kPeriodo);
 }
 

@@ -95,6 +95,9 @@ public:
     // Under the period's title: the entry notes of the establishment that no
     // month of the exercise credits, with their list.
     relatorios::PainelNotasDeixadas* NotasForaApuracao = nullptr;
+    // The month's output notes the output lines by CFOP leave out and the
+    // balance debits.
+    relatorios::PainelNotasDeixadas* NotasSaidaForaApuracao = nullptr;
     // Above the grids of the totals of a year, of a month and of the items
     // of a month's CFOP: the entry notes those totals leave out.
     relatorios::PainelNotasDeixadas *NotasForaAnual = nullptr, *NotasForaMensal = nullptr,

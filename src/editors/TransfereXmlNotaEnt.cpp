@@ -337,7 +337,53 @@ int TransfereXmlNotaEnt::CodigoTributacao(const QString& produto, const QString&
     const QString chave = produto + QLatin1Char('|') + emissao;
     const auto achado = tribAchados_.constFind(chave);
     if (achado != tribAchados_.constEnd()) return *achado;
-    return dm_.PegaDadosTribProduto(produto, emissao).CODIGO;
+    const QDate data = LeData(emissao.trimmed(), true);
+    if (!data.isValid()) return dm_.PegaDadosTribProduto(produto, emissao).CODIGO;  // its own refusal
+    // Of the rows in force on the date, the one that started last, and of
+    // those the highest code.
+    const VigenciaTrib* vigente = nullptr;
+    for (const VigenciaTrib& v : TributacoesDoProduto(produto)) {
+        if (!v.inicio.isValid() || v.inicio > data || (v.fim.isValid() && v.fim < data)) continue;
+        if (!vigente || v.inicio > vigente->inicio || (v.inicio == vigente->inicio && v.codigo > vigente->codigo))
+            vigente = &v;
+    }
+    return vigente ? vigente->codigo : 0;
+}
+
+const std::vector<TransfereXmlNotaEnt::VigenciaTrib>& TransfereXmlNotaEnt::TributacoesDoProduto(
+    const QString& produto) {
+    auto achou = tribDoProduto_.constFind(produto);
+    if (achou != tribDoProduto_.cend()) return *achou;
+    const QString erro = QStringLiteral("ERRO ROTINA Tdmarquivos::PegaDadosTribProduto \n");
+    if (!tribProduto_) {
+        if (!dm_.db() || !dm_.tr()) throw ErroConsulta(QStringLiteral("banco de dados da auditoria não atribuído"));
+        tribProduto_ = std::make_unique<fb::Query>(*dm_.db(), dm_.tr());
+        tribProduto_->setUniDirectional(true);
+        tribProduto_->SQL() << QStringLiteral("SELECT CODIGO, DATA_INI_VIG, DATA_FIM_VIG FROM AUD_11_CADPRODTRIB")
+                            << QStringLiteral("WHERE CODPRODSERV = ?");
+        try {
+            tribProduto_->Prepare();
+        } catch (const std::exception& e) {
+            tribProduto_.reset();
+            throw ErroConsulta(erro + consulta::TextoDoErro(e));
+        }
+    }
+    fb::Query& q = *tribProduto_;
+    std::vector<VigenciaTrib> linhas;
+    try {
+        q.Params(0).value = Numero(consulta::InteiroSql(produto));  // refuses what is no integer
+        for (q.Open(); !q.Eof(); q.Next())
+            linhas.push_back({q.Fields(1).IsNull() ? QDate() : q.Fields(1).AsDate(),
+                              q.Fields(2).IsNull() ? QDate() : q.Fields(2).AsDate(), q.Fields(0).AsInteger()});
+        q.Close();
+    } catch (const ErroConsulta&) {
+        q.Close();
+        throw;
+    } catch (const std::exception& e) {
+        q.Close();
+        throw ErroConsulta(erro + consulta::TextoDoErro(e));
+    }
+    return *tribDoProduto_.insert(produto, std::move(linhas));
 }
 
 bool TransfereXmlNotaEnt::EmissaoPropria(const NotaXmlListada& n) const {
@@ -636,6 +682,7 @@ ResumoTransfXml TransfereXmlNotaEnt::Executa(const std::vector<NotaXmlListada>& 
             t.exterior_.reset();
             t.insercoes_.clear();
             t.blocos_.clear();
+            t.tribProduto_.reset();
         }
     } liberaComandos{*this};
     estabLido_.clear();
@@ -649,6 +696,7 @@ ResumoTransfXml TransfereXmlNotaEnt::Executa(const std::vector<NotaXmlListada>& 
     vinculosDoFornecedor_.clear();
     parteDosVinculos_.clear();
     cadastrado_.reset();
+    tribDoProduto_.clear();
     // A list of more than one group has its reading connection made while
     // the first notes are written; a statement that does not prepare fails
     // the first note that reads items, as it always did.
@@ -874,6 +922,10 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                 cfop = Geralbrevanton::CfopConvertido(cfopItem);
                 if (cfop.isEmpty()) ++nota.itensSemCfop;
             }
+            // The ICMS the item credits: none from an exempt, untaxed or
+            // suspended group, whatever relief it states (the group's own
+            // value stays in VICMS).
+            const fb::Value credito = CstSemIcms(Valor(C("CST"))) ? Nulo() : Numero(Valor(C("VICMS")));
             InsereComChave(QStringLiteral("AUD_ENT001_ITENS"), blocoItens,
                    {{"CODIGONOTA", Inteiro(codigoNota)},
                     {"COD_PROD_TRIB", Inteiro(tributacao)},
@@ -897,7 +949,7 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                     {"CFOP_ORIGEM", Texto(cfopItem)},
                     {"CST", Texto(Valor(C("CST")))},
                     {"CREDICMS_PERC", Numero(Valor(C("PICMS")))},
-                    {"CREDICMS_VLR", Numero(Valor(C("VICMS")))},
+                    {"CREDICMS_VLR", credito},
                     {"CREDICMS_BC", Numero(Valor(C("VBC")))},
                     {"CREDICMS_TIPO", Texto(Valor(C("MODBC")))},
                     {"CREDICMS_CST", Texto(Valor(C("CST")))},
@@ -936,7 +988,7 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                     // has none, written with the item instead of by a second
                     // version of it: the admitted credit is the note's
                     // credit, the base date of anticipation the emission.
-                    {"VLRCRED_ADMITIDO", Numero(Valor(C("VICMS")))},
+                    {"VLRCRED_ADMITIDO", credito},
                     {"DATABASE_ANTEC", Data(Valor(C("DATAEMI")))}});
             ++nota.itens;
         }

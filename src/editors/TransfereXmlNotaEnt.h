@@ -43,6 +43,7 @@
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "fb/Value.h"
 
+#include <QDate>
 #include <QHash>
 #include <QMap>
 #include <QList>
@@ -188,6 +189,18 @@ private:
     std::map<QString, ComandoInsercao> insercoes_;
     // The item's taxation code for a product and an emission date.
     int CodigoTributacao(const QString& produto, const QString& emissao, bool& criadoNaExecucao);
+    // The taxation rows a product had in the audit when the run first asked
+    // for one of its dates, read at once (a product the run did not make is
+    // met on item after item, each on a date of its own): the code in force
+    // on a date is then found among them, as the audit's reading of one
+    // date finds it.
+    struct VigenciaTrib {
+        QDate inicio, fim;  // fim null: open
+        int codigo = 0;
+    };
+    const std::vector<VigenciaTrib>& TributacoesDoProduto(const QString& produto);
+    QHash<QString, std::vector<VigenciaTrib>> tribDoProduto_;
+    std::unique_ptr<fb::Query> tribProduto_;
 
     Tdmarquivos& dm_;
     Tdmxmlfb2& xml_;

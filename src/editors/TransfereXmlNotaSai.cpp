@@ -767,10 +767,12 @@ void TransfereXmlNotaSai::TransfereNota(const NotaListada& l, size_t posicao, co
         i[8] = TextoOuNulo(item.nitemValor);
         i[9] = TextoOuNulo(item.cfop);
         i[10] = TextoOuNulo(item.icms.cst);
-        // The item's ICMS and retained ICMS as its group gives them.
+        // The item's ICMS and retained ICMS as its group gives them; an
+        // exempt, untaxed or suspended item debits none, whatever relief its
+        // group states.
         i[11] = Numero(item.icms.vbc, -2);
         i[12] = Numero(item.icms.picms, -4);
-        i[13] = Numero(item.icms.vicms, -2);
+        i[13] = CstSemIcms(item.icms.cst) ? fb::Value() : Numero(item.icms.vicms, -2);
         i[14] = Numero(item.icms.vbcst, -2);
         i[15] = Numero(item.icms.vicmsst, -2);
         c_->insItem->Execute(i);

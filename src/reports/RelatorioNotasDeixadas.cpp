@@ -21,7 +21,7 @@ using report::FontSpec;
 QString Quantidade(const fb::Decimal& d) { return fb::Value(d).toString(); }
 
 QString Titulo(const NotasDeixadas& d) {
-    return QStringLiteral("NOTAS DE ENTRADA FORA ") + d.calculo.toUpper();
+    return QStringLiteral("NOTAS DE ") + d.especie.toUpper() + QStringLiteral(" FORA ") + d.calculo.toUpper();
 }
 
 // A column of the list: heading, field, share of the width, alignment.
@@ -37,11 +37,11 @@ const ColunaLista kColunas[] = {
     {"Nota", "NOTA", 5, Align::Left, false},
     {"Número", "NUMERO", 6, Align::Left, false},
     {"Chave NF-e", "CHAVE", 30, Align::Left, false},
-    {"Remetente", "REMETENTE", 20, Align::Left, false},
+    {nullptr, "REMETENTE", 20, Align::Left, false},  // the list's rotuloParte
     {"CNPJ", "CNPJ", 12, Align::Left, false},
     {"UF", "UF", 3, Align::Left, false},
     {"Emissão", "EMISSAO", 7, Align::Left, false},
-    {"Entrada", "ENTRADA", 7, Align::Left, false},
+    {nullptr, "ENTRADA", 7, Align::Left, false},  // the list's rotuloData
     {"Ítens", "ITENS", 4, Align::Right, false},
     {"Quantidade", "QUANTIDADE", 8, Align::Right, false},
     {"Valor", "VALOR", 9, Align::Right, true},
@@ -68,14 +68,16 @@ QString Detalhe(const NotasDeixadas& d, const fb::Decimal& valor, const fb::Deci
 }  // namespace
 
 QString ResumoNotasDeixadas(const NotasDeixadas& d) {
-    QString r = d.Vazia() ? QStringLiteral("Nenhuma nota de entrada ficou fora ") + d.calculo + QLatin1Char('.')
-                          : QString::number(d.Quantidade()) + QStringLiteral(" nota(s) de entrada fora ") + d.calculo +
+    const QString deNotas = QStringLiteral(" nota(s) de ") + d.especie;
+    QString r = d.Vazia() ? QStringLiteral("Nenhuma nota de ") + d.especie + QStringLiteral(" ficou fora ") + d.calculo +
+                                QLatin1Char('.')
+                          : QString::number(d.Quantidade()) + deNotas + QStringLiteral(" fora ") + d.calculo +
                                 Detalhe(d, d.valor, d.quantidade, d.Motivos());
     // The notes of other periods the figure counts, so that the figure, the
     // notes left out and these make up the period's notes.
     if (!d.deFora.empty())
-        r += (d.Vazia() ? QStringLiteral(" ") : QStringLiteral(". ")) + QString::number(int(d.deFora.size())) +
-             QStringLiteral(" nota(s) de entrada de fora do ") + d.nomePeriodo + QStringLiteral(" contada(s)") +
+        r += (d.Vazia() ? QStringLiteral(" ") : QStringLiteral(". ")) + QString::number(int(d.deFora.size())) + deNotas +
+             QStringLiteral(" de fora do ") + d.nomePeriodo + QStringLiteral(" contada(s)") +
              Detalhe(d, d.valorDeFora, d.quantidadeDeFora, d.MotivosDeFora());
     return r;
 }
@@ -100,7 +102,7 @@ std::unique_ptr<report::RowSource> LinhasNotasDeixadas(const NotasDeixadas& d) {
 
 report::Layout LayoutNotasDeixadas(const NotasDeixadas& d, const report::PageSetup& papel) {
     report::Layout l;
-    l.name = QStringLiteral("Notas de entrada fora do cálculo");
+    l.name = QStringLiteral("Notas de ") + d.especie + QStringLiteral(" fora do cálculo");
     l.page = papel;
     const double largura = l.page.content().width();
     const FontSpec dados(7), titulo(7, true);
@@ -114,7 +116,10 @@ report::Layout LayoutNotasDeixadas(const NotasDeixadas& d, const report::PageSet
     double x = 0;
     for (const ColunaLista& c : kColunas) {
         const double w = largura * c.parte / total;
-        const QString cab = qstrcmp(c.campo, "VALOR") == 0 ? d.rotuloValor : QString::fromUtf8(c.titulo);
+        const QString cab = qstrcmp(c.campo, "VALOR") == 0       ? d.rotuloValor
+                            : qstrcmp(c.campo, "REMETENTE") == 0 ? d.rotuloParte
+                            : qstrcmp(c.campo, "ENTRADA") == 0   ? d.rotuloData
+                                                                 : QString::fromUtf8(c.titulo);
         l.columnHeader.add(report::Text(cab, QRectF(x, 0, w - 1, 4), titulo, c.alinhamento));
         report::Element e = report::Field(QLatin1String(c.campo), QRectF(x, 0, w - 1, 4), dados, c.alinhamento);
         // The long texts wrap inside their columns.
@@ -192,8 +197,7 @@ PainelNotasDeixadas::PainelNotasDeixadas(QWidget* pai, const QString& nome) : QW
     texto_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lista_ = new QPushButton(QStringLiteral("Notas fora"), this);
     lista_->setObjectName(nome + QStringLiteral("Lista"));
-    lista_->setToolTip(QStringLiteral(
-        "lista das notas de entrada que este cálculo deixou de fora e das de fora do período que contou, com o motivo"));
+    lista_->setToolTip(QStringLiteral("lista das notas de entrada que este cálculo deixou de fora, com o motivo"));
     l->addWidget(texto_, 1);
     l->addWidget(lista_);
     Limpa();
@@ -203,6 +207,10 @@ PainelNotasDeixadas::PainelNotasDeixadas(QWidget* pai, const QString& nome) : QW
 void PainelNotasDeixadas::Mostra(NotasDeixadas d) {
     notas_ = std::move(d);
     texto_->setText(ResumoNotasDeixadas(notas_));
+    lista_->setToolTip(QStringLiteral("lista das notas de ") + notas_.especie +
+                       QStringLiteral(" que este cálculo deixou de fora") +
+                       (notas_.deFora.empty() ? QString() : QStringLiteral(" e das de fora do período que contou")) +
+                       QStringLiteral(", com o motivo"));
     // A list with notes stands out; an empty one is said plainly.
     texto_->setStyleSheet(notas_.SemNotas() ? QString() : QStringLiteral("color: #a00000; font-weight: bold"));
     lista_->setEnabled(!notas_.SemNotas());

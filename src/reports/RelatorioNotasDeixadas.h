@@ -19,10 +19,10 @@ class QPushButton;
 
 namespace relatorios {
 
-// "Nenhuma nota de entrada ficou fora <calculo>." or "<n> nota(s) de
-// entrada fora <calculo> (<rotulo> <amount>; <quantity> unidades): <count>
+// "Nenhuma nota de <especie> ficou fora <calculo>." or "<n> nota(s) de
+// <especie> fora <calculo> (<rotulo> <amount>; <quantity> unidades): <count>
 // <reason>; ..." (the units only where they count); then, when the figure
-// counts notes of other periods, "<n> nota(s) de entrada de fora do
+// counts notes of other periods, "<n> nota(s) de <especie> de fora do
 // <período> contada(s) (...): <count> <reason>; ...".
 QString ResumoNotasDeixadas(const NotasDeixadas& d);
 

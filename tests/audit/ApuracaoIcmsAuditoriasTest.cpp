@@ -415,4 +415,59 @@ TEST_F(ApuracaoIcmsBancada, ThePeriodPageNamesTheEntryNotesNoMonthOfTheExerciseC
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
+// A note another party issued to the establishment (TPNF 0, CFOP 1102, ICMS
+// 18,00) is an output of the audit: the balance debits it, the output lines
+// by CFOP of March do not show it. The period page names it with its ICMS,
+// and the balance April receives is March's final less that ICMS.
+TEST_F(ApuracaoIcmsBancada, ThePeriodPageNamesTheOutputNotesItsLinesLeaveOutAndTheBalanceDebits) {
+    report::RecordingPreviews gravador(pasta.path());
+    report::PreviewsScope escopo(gravador);
+    Entrada(1, 101, "2010-03-10", "500");
+    Saida(2, 101, "2010-03-12", "137.20");
+    Sql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, NOME, CNPJ, INSCRICAO, END_UF) "
+        "VALUES (55, 'FORNECEDOR DE FORA', '55666777000188', '1', 'BA')");
+    Sql("INSERT INTO AUD_SAI000_NOTAS (CODIGO, CODIGOESTAB, DATAEMISSAO, DATASAIDA, NUMEROINI, DESTINATARIO, TPNF) "
+        "VALUES (3, 101, '2010-03-20', '2010-03-20', 903, 55, '0')");
+    Sql("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, CFOP, VALORPRODUTO, BCICMS, ICMS, ISENTAS, "
+        "OUTRAS, ICMSST) VALUES (3, 3, 0, '1102', 100, 100, 18, 0, 0, 0)");
+    auto* painel = A()->NotasSaidaForaApuracao;
+    EXPECT_FALSE(painel->isVisibleTo(w.get()));
+    Periodo(3, "2010");
+    Clica(QStringLiteral("Button189"));
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    const QStringList marco = Resumo();
+    ASSERT_EQ(marco.size(), 9);
+    EXPECT_EQ(marco[1], QStringLiteral("Débitos por saídas tributadas = 137,20"));
+    EXPECT_EQ(marco[8], QStringLiteral("Saldo credor a ser transferido para o período seguinte = 362,80"));
+    EXPECT_TRUE(painel->isVisibleTo(w.get()));
+    EXPECT_EQ(painel->Texto()->text().toStdString(),
+              "1 nota(s) de saída fora das saídas por CFOP deste mês (icms debitado no saldo 18,00): 1 CFOP 1102 não é "
+              "de saída");
+    ASSERT_TRUE(painel->Lista()->isEnabled());
+    EXPECT_EQ(painel->Lista()->toolTip(),
+              QStringLiteral("lista das notas de saída que este cálculo deixou de fora, com o motivo"));
+    painel->Lista()->click();
+    ASSERT_EQ(gravador.count(), 1);
+    const QString lista = testsupport::PdfPages(gravador.pdfs()[0]).value(0).join('\n');
+    EXPECT_TRUE(lista.contains("NOTAS DE SAÍDA FORA DAS SAÍDAS POR CFOP DESTE MÊS")) << lista.toStdString();
+    // The counterpart and the second date are the output note's.
+    EXPECT_TRUE(lista.contains("Destinatário CNPJ UF Emissão Saída")) << lista.toStdString();
+    EXPECT_TRUE(lista.contains("3 903 FORNECEDOR DE FORA 55666777000188 BA 20/03/2010 20/03/2010 1 0 18,00 CFOP 1102 não "
+                               "é de saída"))
+        << lista.toStdString();
+
+    // April: what March carried, less the named ICMS; no note of its own.
+    Clica(QStringLiteral("BitBtn92"));
+    Periodo(4, "2010");
+    Clica(QStringLiteral("Button189"));
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Resumo().value(0), QStringLiteral("Saldo credor transferido de período anterior = 344,80"));
+    EXPECT_EQ(painel->Texto()->text(), QStringLiteral("Nenhuma nota de saída ficou fora das saídas por CFOP deste mês."));
+    EXPECT_FALSE(painel->Lista()->isEnabled());
+    Clica(QStringLiteral("BitBtn92"));
+    Clica(QStringLiteral("Button194"));
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(A()->Label343->text(), QStringLiteral("344,80"));
+}
+
 }  // namespace

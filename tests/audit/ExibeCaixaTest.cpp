@@ -283,6 +283,7 @@ TEST_F(ExibeCaixa, EveryLevelOfModelsOneAndTwoNamesTheEntryNotesItLeavesOutAndTh
         // Model 2 dates the December note by its route, which it lacks.
         EXPECT_EQ(texto.endsWith(QStringLiteral(". ") + deFora), modelo == 0) << texto.toStdString();
         EXPECT_TRUE(mensal->Lista()->isEnabled());
+        EXPECT_EQ(mensal->Lista()->toolTip().contains(QStringLiteral(" e das de fora do período que contou")), modelo == 0);
         // The summary printout carries the list after its own pages.
         Clica(QStringLiteral("Button139"));
         const QString pdf = TextoPdf();
@@ -291,7 +292,7 @@ TEST_F(ExibeCaixa, EveryLevelOfModelsOneAndTwoNamesTheEntryNotesItLeavesOutAndTh
         EXPECT_EQ(pdf.contains(QStringLiteral("NOTAS DE FORA DO PERÍODO CONTADAS")), modelo == 0);
         // Each part with its amount: the parts stand apart only with a note from outside.
         const QStringList totais = LinhasCom({"Total "});
-        EXPECT_EQ(totais, modelo == 0 ? QStringList{"Total 70,00", "Total 40,00"} : QStringList{}) << pdf.toStdString();
+        EXPECT_EQ(totais, (modelo == 0 ? QStringList{"Total 70,00", "Total 40,00"} : QStringList{})) << pdf.toStdString();
         // January: nothing of it left out; model 1 counts December's note.
         DuploClique(Exibe()->DBGrid79, QStringLiteral("MES"), QStringLiteral("1"));
         EXPECT_EQ(Exibe()->NotasForaDiario->Texto()->text(),

@@ -453,6 +453,49 @@ TEST_F(Casos, WithoutAnExerciseStartTheNewTaxationRowIsInForceOnNoDate) {
     EXPECT_EQ(r.itensSemTrib, 1);
 }
 
+// A product the audit already holds, with taxation rows of its own that
+// overlap: each item takes the row in force on its note's emission date, of
+// those the one that started last and, started together, the highest code;
+// a row without a start is in force on no date. Two notes on one date and
+// notes on dates in and out of every row.
+TEST_F(Casos, AKnownProductsItemsTakeTheRowInForceOnEachEmissionDate) {
+    Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO) VALUES (77, 'ARROZ DA CASA')");
+    Sql("SET GENERATOR GEN_AUD_11_CADPROD TO 100");
+    Sql("SET GENERATOR GEN_AUD_12_VINC_PROD TO 100");
+    Sql("SET GENERATOR GEN_AUD_11_CADPRODTRIB TO 100");
+    Sql("INSERT INTO AUD_12_VINC_PROD (CODIGO, CODPROD, CNPJ, CNPJ_CODPROD) VALUES (1, 77, 11222333000181, 'P1')");
+    const char* const linhas[] = {
+        "(10, 77, '2020-01-01', NULL)",       "(13, 77, '2023-01-01', '2023-12-31')",
+        "(11, 77, '2024-02-01', '2024-02-29')", "(12, 77, '2024-02-01', NULL)",
+        "(14, 77, NULL, NULL)",               "(15, 77, '2024-05-01', '2024-05-31')"};
+    for (const char* l : linhas)
+        Sql(QStringLiteral("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, DATA_INI_VIG, DATA_FIM_VIG) VALUES %1")
+                .arg(QLatin1String(l)));
+    const struct {
+        const char* emissao;
+        const char* codigo;
+    } casos[] = {{"2019-05-01", "0"},  {"2023-06-01", "13"}, {"2024-01-15", "10"}, {"2024-02-10", "12"},
+                 {"2024-02-10", "12"}, {"2024-05-31", "15"}, {"2024-06-01", "12"}};
+    std::vector<Nota> notas;
+    int numero = 1;
+    for (const auto& caso : casos) notas.push_back(Compra(numero++, kFornBa, caso.emissao, {Arroz("P1")}));
+    const QStringList c = Importa(notas);
+    const ResumoTransfXml r = Transfere();
+    EXPECT_TRUE(r.falhas.isEmpty()) << r.Linhas().join('\n').toStdString();
+    EXPECT_EQ(r.produtos, 0);
+    EXPECT_EQ(r.itensSemTrib, 1);
+    const QStringList itens = Itens();
+    ASSERT_EQ(itens.size(), qsizetype(std::size(casos)));
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        EXPECT_EQ(itens[qsizetype(i)].section('|', 0, 3), c[qsizetype(i)] + "|P1|77|" + casos[i].codigo)
+            << "emitted " << casos[i].emissao;
+        // The same row the audit's reading of one date gives.
+        const QString data = QDate::fromString(QLatin1String(casos[i].emissao), Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy"));
+        EXPECT_EQ(QString::number(dm.PegaDadosTribProduto(QStringLiteral("77"), data).CODIGO), QLatin1String(casos[i].codigo))
+            << "emitted " << casos[i].emissao;
+    }
+}
+
 TEST_F(Casos, TheSameCodeFromTwoSuppliersMakesTwoProductsAndTwoLinks) {
     Importa({Compra(1, kFornBa, "2024-03-05", {Arroz("X1")}), Compra(2, kFornSp, "2024-03-06", {Arroz("X1")})});
     const ResumoTransfXml r = Transfere();

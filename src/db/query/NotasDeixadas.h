@@ -1,7 +1,8 @@
 #pragma once
 
 // The entry notes a computation over the entry items leaves out, each with
-// the items it would have counted and the reason it did not.
+// the items it would have counted and the reason it did not (and, in the
+// same form, the output notes the apportionment's output lines leave out).
 //
 // A computation that dates the entries by the note's confirmed entry date
 // describes itself by what it reads (its FROM lines and the conditions it
@@ -28,7 +29,9 @@
 #include <vector>
 
 struct NotaDeixada {
-    QString codigoNota;  // the items' CODIGONOTA (AUD_ENT000_NOTAS.CODIGO)
+    QString codigoNota;  // the items' CODIGONOTA (the note's CODIGO)
+    // remetente: the note's counterpart (an output note's recipient);
+    // entrada: its entry date (an output note's exit date).
     QString numero, chave, remetente, cnpj, uf;
     QDate emissao, entrada;
     int itens = 0;
@@ -42,6 +45,11 @@ struct NotasDeixadas {
     QString calculo;
     // The period as the reasons name it ("período", "exercício").
     QString nomePeriodo = QStringLiteral("período");
+    // The kind of the notes ("entrada", "saída"), the caption of their
+    // counterpart and of their second date.
+    QString especie = QStringLiteral("entrada");
+    QString rotuloParte = QStringLiteral("Remetente");
+    QString rotuloData = QStringLiteral("Entrada");
     // The caption of the amount each note would have added ("Valor").
     QString rotuloValor = QStringLiteral("Valor");
     // Whether the units the notes hold mean anything to the computation.
@@ -142,6 +150,14 @@ NotasDeixadas NotasForaApuracaoIcms(Tdmarquivos& dm, const QString& estab);
 // year or month, emitted in it.
 NotasDeixadas NotasForaApuracaoIcmsNivel(Tdmarquivos& dm, const QString& estab, const QString& ano, const QString& mes,
                                          const QString& cfop = QString());
+
+// The output notes of the establishment emitted in a month of a year whose
+// items the month's output totals by CFOP (Tdmarquivos::AudApuracaoIcmsSaidas)
+// do not show, their CFOP no output's (first digit 5 to 9) or empty: each
+// note with those items' ICMS, which the balance of the apportionment
+// (AUD_APU_ICMS and the balance brought into the next months) debits all the
+// same.
+NotasDeixadas NotasSaidaForaApuracaoIcms(Tdmarquivos& dm, const QString& estab, const QString& ano, const QString& mes);
 
 // The entry notes the indication grid of the same arguments leaves out:
 // items of other states of the type and filter whose note has no confirmed

@@ -172,6 +172,11 @@ QString CfopDeEntrada(const QString& coluna) {
     return QStringLiteral("COALESCE(TRIM(%1), '') = '' OR SUBSTRING(%1 FROM 1 FOR 1) IN ('0', '1', '2', '3')").arg(coluna);
 }
 
+// The CFOPs the output month totals count: an output's (first digit 5 to 9).
+QString CfopDeSaida(const QString& coluna) {
+    return QStringLiteral("SUBSTRING(%1 FROM 1 FOR 1) IN ('5', '6', '7', '8', '9')").arg(coluna);
+}
+
 // One month-totals statement: the grouped rows nested, then the CFOP test.
 void MontaTotaisMes(QStringList& l, Parametros& p, const QStringList& itens, const QStringList& fonte,
                     const QString& estab, const QString& data, const QString& cfop, const Periodo& per,
@@ -456,8 +461,74 @@ ui::DataSource* Tdmarquivos::AudApuracaoIcmsSaidas(const QString& ano, const QSt
                        {QStringLiteral("FROM ") + AUD_SAI001_ITENS + QStringLiteral(" A"),
                         QStringLiteral("JOIN ") + AUD_SAI000_NOTAS + QStringLiteral(" B ON B.CODIGO = A.CODIGONOTA")},
                        QStringLiteral("B.CODIGOESTAB"), data, QStringLiteral("A.CFOP"), {estab, ano, mes, {}},
-                       QStringLiteral("SUBSTRING(T.CFOP FROM 1 FOR 1) IN ('5', '6', '7', '8', '9')"));
+                       CfopDeSaida(QStringLiteral("T.CFOP")));
     }, p.Vinculo(), QString(), QString());
+}
+
+NotasDeixadas NotasSaidaForaApuracaoIcms(Tdmarquivos& dm, const QString& estab, const QString& ano, const QString& mes) {
+    Parametros p;
+    NotasDeixadas r;
+    r.calculo = QStringLiteral("das saídas por CFOP deste mês");
+    r.especie = QStringLiteral("saída");
+    r.rotuloParte = QStringLiteral("Destinatário");
+    r.rotuloData = QStringLiteral("Saída");
+    r.rotuloValor = QStringLiteral("ICMS debitado no saldo");
+    r.comQuantidade = false;
+    dm.Leitura(OperacaoErroRotina("NotasSaidaForaApuracaoIcms"), [&](QStringList& l) {
+        const QString codEstab = p.Inteiro(QStringLiteral("ESTAB"), Exigido(estab, "estabelecimento"));
+        const QString codAno = p.Inteiro(QStringLiteral("ANO"), Exigido(ano, "ano"));
+        const QString codMes = p.Inteiro(QStringLiteral("MES"), Exigido(mes, "mês"));
+        const QString data = QStringLiteral("B.DATAEMISSAO");
+        l << QStringLiteral("SELECT X.CODIGONOTA, X.ITENS, X.QUANTIDADE, X.VALOR, X.CFOPS, X.SEMCFOP,");
+        l << QStringLiteral("N.NUMEROINI, N.CHAVE_NFE, N.DATAEMISSAO, N.DATASAIDA, E.NOME, E.CNPJ, E.END_UF");
+        l << QStringLiteral("FROM (");
+        // The items of the month's notes the totals' CFOP test does not take
+        // (an empty CFOP fails it too), as the totals join them.
+        l << QStringLiteral("SELECT A.CODIGONOTA, COUNT(*) ITENS, CAST( SUM( COALESCE(A.QUANTIDADE, 0) ) AS NUMERIC(18,6) ) "
+                            "QUANTIDADE, CAST( SUM( COALESCE(A.ICMS, 0) ) AS NUMERIC(18,2) ) VALOR,");
+        l << QStringLiteral("LIST( DISTINCT NULLIF( TRIM(A.CFOP), '' ), ',' ) CFOPS,");
+        l << QStringLiteral("SUM( CASE WHEN COALESCE( TRIM(A.CFOP), '' ) = '' THEN 1 ELSE 0 END ) SEMCFOP");
+        l << QStringLiteral("FROM ") + AUD_SAI001_ITENS + QStringLiteral(" A");
+        l << QStringLiteral("JOIN ") + AUD_SAI000_NOTAS + QStringLiteral(" B ON B.CODIGO = A.CODIGONOTA");
+        l << QStringLiteral("WHERE B.CODIGOESTAB = ") + codEstab;
+        l << QStringLiteral("AND ") + Ano(data) + QStringLiteral(" = ") + codAno;
+        l << QStringLiteral("AND ") + Mes(data) + QStringLiteral(" = ") + codMes;
+        l << QStringLiteral("AND ( ") + CfopDeSaida(QStringLiteral("A.CFOP")) + QStringLiteral(" ) IS NOT TRUE");
+        l << QStringLiteral("GROUP BY A.CODIGONOTA");
+        l << QStringLiteral(") X");
+        l << QStringLiteral("JOIN ") + AUD_SAI000_NOTAS + QStringLiteral(" N ON N.CODIGO = X.CODIGONOTA");
+        l << QStringLiteral("LEFT OUTER JOIN ") + AUD_04_EMIT_DESTIN + QStringLiteral(" E ON E.CODIGO = N.DESTINATARIO");
+        l << QStringLiteral("ORDER BY N.DATAEMISSAO, X.CODIGONOTA");
+    }, p.Vinculo(), [&](fb::Query& q) {
+        auto texto = [&q](const char* campo) { return q.FieldByName(QLatin1String(campo)).AsString(); };
+        auto data = [&q](const char* campo) {
+            const fb::Field f = q.FieldByName(QLatin1String(campo));
+            return f.IsNull() ? QDate() : f.AsDate();
+        };
+        for (; !q.Eof(); q.Next()) {
+            NotaDeixada n;
+            n.codigoNota = texto("CODIGONOTA");
+            n.numero = texto("NUMEROINI");
+            n.chave = texto("CHAVE_NFE");
+            n.remetente = texto("NOME");
+            n.cnpj = texto("CNPJ");
+            n.uf = texto("END_UF");
+            n.emissao = data("DATAEMISSAO");
+            n.entrada = data("DATASAIDA");
+            n.itens = q.FieldByName(QStringLiteral("ITENS")).AsInteger();
+            n.quantidade = q.FieldByName(QStringLiteral("QUANTIDADE")).AsDecimal().rescaled(-6);
+            n.valor = q.FieldByName(QStringLiteral("VALOR")).AsDecimal().rescaled(-2);
+            // The CFOPs the totals did not take, sorted, an empty one last.
+            QStringList cfops = texto("CFOPS").split(QLatin1Char(','), Qt::SkipEmptyParts);
+            cfops.sort();
+            if (q.FieldByName(QStringLiteral("SEMCFOP")).AsInteger() > 0) cfops << QStringLiteral("vazio");
+            n.motivo = cfops == QStringList{QStringLiteral("vazio")}
+                           ? QStringLiteral("sem CFOP")
+                           : QStringLiteral("CFOP ") + cfops.join(QStringLiteral(", ")) + QStringLiteral(" não é de saída");
+            r.Acrescenta(std::move(n));
+        }
+    });
+    return r;
 }
 
 int Tdmarquivos::QteNotasEntSemDataEntConfirm(const QString& estab) {

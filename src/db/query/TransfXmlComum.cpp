@@ -46,6 +46,11 @@ QString MotivoItensDemais(qsizetype itens, qint64 maiorNumero) {
     return QString();
 }
 
+bool CstSemIcms(const fb::Value& cst) {
+    const QString t = cst.toString().trimmed();
+    return t == QLatin1String("40") || t == QLatin1String("41") || t == QLatin1String("50");
+}
+
 ConfirmacaoAgrupada::ConfirmacaoAgrupada(std::function<fb::Transaction*()> transacao, int notas, int segundos)
     : transacao_(std::move(transacao)), notas_(notas), segundos_(segundos) {
     relogio_.start();

@@ -49,6 +49,13 @@ inline const char* const kUfExterior = "EX";
 inline constexpr int kMaximoItensNota = 999;
 QString MotivoItensDemais(qsizetype itens, qint64 maiorNumero);
 
+// Whether an item's ICMS group says the item bears no ICMS: its CST (as the
+// store keeps it, text or number) exempt (40), not taxed (41) or suspended
+// (50). Layout 2.00 writes the relieved amount of such an item in the
+// group's vICMS (3.10 on in vICMSDeson): that amount is no ICMS the item
+// debits or credits.
+bool CstSemIcms(const fb::Value& cst);
+
 // The grouped commits of a transfer run: each note stays one unit through its
 // own savepoint, and the notes written are committed together once a group
 // holds `notas` notes or `segundos` seconds have passed since the last

@@ -27,6 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <memory>
 
 namespace {
@@ -387,10 +390,12 @@ namespace {
 
 // A process of this machine that has just ended.
 qint64 ProcessoTerminado() {
-    QProcess p;
-    p.start(QStringLiteral("true"), {});
-    p.waitForFinished(10000);
-    return p.processId() > 0 ? p.processId() : 0;
+    const pid_t filho = fork();
+    if (filho == 0) _exit(0);
+    if (filho < 0) return 0;
+    int situacao = 0;
+    waitpid(filho, &situacao, 0);
+    return filho;
 }
 
 }  // namespace

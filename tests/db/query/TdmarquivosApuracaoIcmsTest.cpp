@@ -15,6 +15,7 @@
 #include "AuditoriaTeste.h"
 
 #include "db/audit/RegistroObjetosAud.h"
+#include "db/query/NotasDeixadas.h"
 
 namespace {
 
@@ -211,6 +212,62 @@ TEST_F(ApuracaoIcms, MonthTotalsByCfopForTheAssessment) {
             EXPECT_TRUE(relatos[0].linhas.isEmpty());
         }
     }
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+// The output lines by CFOP of a month take CFOPs 5 to 9; the balance debits
+// every output item of the month's notes. The notes of the items between
+// them are named, each with those items' ICMS, so that lines and names add
+// up to the procedure's debit of the month.
+TEST_F(ApuracaoIcms, TheOutputNotesTheMonthLinesLeaveOutAreNamedWithTheIcmsTheBalanceDebits) {
+    Sql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, CNPJ, END_UF) VALUES (8, 1, 'FORNECEDOR', 8, 'BA')");
+    // March of establishment 10: note 3 (5102, 750) and these; note 9 is of
+    // establishment 20.
+    for (const char* n : {"5, 10, '2022-03-20', 8, 105", "6, 10, '2022-03-15', NULL, 106", "7, 10, '2022-03-25', 7, 107",
+                          "9, 20, '2022-03-10', NULL, 109"})
+        Sql(QStringLiteral("INSERT INTO AUD_SAI000_NOTAS (CODIGO, CODIGOESTAB, DATAEMISSAO, DESTINATARIO, NUMEROINI) "
+                           "VALUES (%1)")
+                .arg(QLatin1String(n)));
+    for (const char* i : {"20, 5, 0, '1102', 100, 100, 18, 0, 0, 0",  // a third party's note to the establishment
+                          "21, 6, 0, '5102', 100, 100, 12, 0, 0, 0", "22, 6, 0, NULL, 50, 50, 7, 0, 0, 0",
+                          "23, 7, 0, '2102', 20, 20, 2, 0, 0, 0", "24, 7, 0, '1403', 30, 30, 3, 0, 0, 0",
+                          "25, 7, 0, '', 10, 10, 1, 0, 0, 0", "26, 9, 0, '1102', 500, 500, 90, 0, 0, 0"})
+        Sql(QStringLiteral("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, CFOP, VALORPRODUTO, "
+                           "BCICMS, ICMS, ISENTAS, OUTRAS, ICMSST) VALUES (%1)")
+                .arg(QLatin1String(i)));
+    auto nomeadas = [](const NotasDeixadas& d) {
+        QStringList r;
+        for (const NotaDeixada& n : d.notas)
+            r << n.codigoNota + QLatin1Char('|') + n.numero + QLatin1Char('|') + n.remetente + QLatin1Char('|') +
+                     QString::number(n.itens) + QLatin1Char('|') + n.motivo + QLatin1Char('|') + fb::Value(n.valor).toString();
+        return r;
+    };
+    const NotasDeixadas marco = NotasSaidaForaApuracaoIcms(dm, "10", "2022", "03");
+    // In emission order; of note 6 only the item without CFOP.
+    EXPECT_EQ(nomeadas(marco), (QStringList{"6|106||1|sem CFOP|7", "5|105|FORNECEDOR|1|CFOP 1102 não é de saída|18",
+                                            "7|107|CLIENTE UM|3|CFOP 1403, 2102, vazio não é de saída|6"}));
+    EXPECT_EQ(marco.valor.value, 3100);
+    EXPECT_EQ(marco.especie, QStringLiteral("saída"));
+    // Lines and names make the month's debit.
+    qint64 linhas = 0;
+    for (const QString& icms : Le(dm.AudApuracaoIcmsSaidas("2022", "3", "10", ""), {"ICMS"})) linhas += icms.toLongLong();
+    EXPECT_EQ(linhas, 762);
+    const QStringList procedimento = Le(dm.CsApuracaoSaldoIcmsAnterior2("", ""), {"ANOMES", "DEB_SAI"});
+    EXPECT_TRUE(procedimento.contains(QStringLiteral("202203|793"))) << procedimento.join(' ').toStdString();
+    EXPECT_EQ(linhas * 100 + marco.valor.value, 79300);
+
+    // January: of note 1 the item of CFOP 4101, no ICMS; the other
+    // establishment's March its own note; months without such items none.
+    EXPECT_EQ(nomeadas(NotasSaidaForaApuracaoIcms(dm, "10", "2022", "1")),
+              QStringList{"1|101|CLIENTE UM|1|CFOP 4101 não é de saída|0"});
+    EXPECT_EQ(nomeadas(NotasSaidaForaApuracaoIcms(dm, "20", "2022", "3")),
+              QStringList{"9|109||1|CFOP 1102 não é de saída|90"});
+    EXPECT_TRUE(NotasSaidaForaApuracaoIcms(dm, "10", "2022", "2").Vazia());
+    EXPECT_TRUE(NotasSaidaForaApuracaoIcms(dm, "10", "2021", "3").Vazia());
+    EXPECT_TRUE(relatos.empty());
+    // Without a month there is no month to name the notes of.
+    EXPECT_EQ(Erro([&] { NotasSaidaForaApuracaoIcms(dm, "10", "2022", ""); }),
+              QStringLiteral("erro rotina Tdmarquivos::NotasSaidaForaApuracaoIcms: \nmês não informado"));
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
