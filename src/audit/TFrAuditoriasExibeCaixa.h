@@ -3,7 +3,9 @@
 // "EXIBE CAIXA" of the workbench's cash tab: the establishment's cash as the
 // database computes it under one of three cash models, from the yearly
 // totals down to the movement of one day, with the monthly balance sheet,
-// the HTML and spreadsheet exports and the two printouts.
+// the HTML and spreadsheet exports and the two printouts. Under models 1 and
+// 2 every level below the yearly totals names the entry notes it leaves out
+// and those of other periods it counts, and both printouts list them.
 
 #include "audit/TFrAuditorias.h"
 #include "fb/Value.h"
