@@ -11,10 +11,12 @@
 #include "audit/RelatoriosCaixa.h"
 #include "common/QueryPool.h"
 #include "common/RotinasConsulta.h"
+#include "db/query/NotasDeixadas.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "records/TInfServico.h"
 #include "report/Generator.h"
+#include "reports/RelatorioNotasDeixadas.h"
 #include "reports/RelatoriosComum.h"
 #include "text/Cp1252.h"
 #include "ui/DBGrid.h"
@@ -73,6 +75,13 @@ QHBoxLayout* Cabeca(QWidget* pagina, const QString& titulo) {
 
 QString EscapaHtml(const QString& t) { return t.toHtmlEscaped(); }
 
+// The panel of a page's left-out notes, under its title and buttons.
+relatorios::PainelNotasDeixadas* Painel(QWidget* pagina, const char* nome) {
+    auto* p = new relatorios::PainelNotasDeixadas(pagina, QString::fromLatin1(nome));
+    static_cast<QVBoxLayout*>(pagina->layout())->addWidget(p);
+    return p;
+}
+
 }  // namespace
 
 TFrAuditorias::ExibeCaixa::ExibeCaixa(TFrAuditorias* janela) : QObject(janela), janela_(janela) {
@@ -125,6 +134,7 @@ TFrAuditorias::ExibeCaixa::ExibeCaixa(TFrAuditorias* janela) : QObject(janela), 
     QPushButton* b147 = Botao(p[kMensal], b, "Button147", QStringLiteral("MOVIMENTO DO CAIXA"));
     QPushButton* b157 = Botao(p[kMensal], b, "Button157", QStringLiteral("MOVIMENTO DO CAIXA NO MES"));
     b->addStretch(1);
+    NotasForaMensal = Painel(p[kMensal], "NotasForaMensal");
     auto* saldo = new QGroupBox(QStringLiteral(" SALDO ANTERIOR "), p[kMensal]);
     auto* ls = new QHBoxLayout(saldo);
     Edit138 = new QLineEdit(saldo);
@@ -149,6 +159,7 @@ TFrAuditorias::ExibeCaixa::ExibeCaixa(TFrAuditorias* janela) : QObject(janela), 
 
     // Daily totals and the movement of a day.
     b = Cabeca(p[kDiario], QStringLiteral("TOTAIS DIÁRIO"));
+    NotasForaDiario = Painel(p[kDiario], "NotasForaDiario");
     DBGrid82 = Grade(p[kDiario], "DBGrid82");
     QPushButton* retDiario = Botao(p[kDiario], b, "BitBtn83", QStringLiteral("&Retornar"));
     QPushButton* b152 = Botao(p[kDiario], b, "Button152", QStringLiteral("Exporta HTML"));
@@ -156,6 +167,7 @@ TFrAuditorias::ExibeCaixa::ExibeCaixa(TFrAuditorias* janela) : QObject(janela), 
     b151->setEnabled(false);  // prints nothing
     b->addStretch(1);
     b = Cabeca(p[kDia], QStringLiteral("Movimento de um determinado dia"));
+    NotasForaDia = Painel(p[kDia], "NotasForaDia");
     DBGrid83 = Grade(p[kDia], "DBGrid83");
     QPushButton* retDia = Botao(p[kDia], b, "BitBtn84", QStringLiteral("&Retornar"));
     QPushButton* b155 = Botao(p[kDia], b, "Button155", QStringLiteral("Exporta HTML"));
@@ -164,12 +176,14 @@ TFrAuditorias::ExibeCaixa::ExibeCaixa(TFrAuditorias* janela) : QObject(janela), 
 
     // Movement of the year and of a month.
     b = Cabeca(p[kMovAno], QStringLiteral("MOVIMENTO DO CAIXA"));
+    NotasForaMovAno = Painel(p[kMovAno], "NotasForaMovAno");
     DBGrid80 = Grade(p[kMovAno], "DBGrid80");
     QPushButton* retMovAno = Botao(p[kMovAno], b, "BitBtn81", QStringLiteral("&Retornar"));
     QPushButton* b142 = Botao(p[kMovAno], b, "Button142", QStringLiteral("IMPRIME"));
     QPushButton* b229 = Botao(p[kMovAno], b, "Button229", QStringLiteral("Exporta EXCEL"));
     b->addStretch(1);
     b = Cabeca(p[kMovMes], QStringLiteral("Movimento do caixa em um determinado mes"));
+    NotasForaMovMes = Painel(p[kMovMes], "NotasForaMovMes");
     DBGrid81 = Grade(p[kMovMes], "DBGrid81");
     QPushButton* retMovMes = Botao(p[kMovMes], b, "BitBtn82", QStringLiteral("&Retornar"));
     QPushButton* b148 = Botao(p[kMovMes], b, "Button148", QStringLiteral("IMPRIME"));
@@ -242,6 +256,14 @@ QString TFrAuditorias::ExibeCaixa::Campo(ui::DBGrid* grade, const QString& campo
 
 QString TFrAuditorias::ExibeCaixa::AnoAtual(ui::DBGrid* grade) const { return Campo(grade, QStringLiteral("ANO")); }
 
+void TFrAuditorias::ExibeCaixa::MostraNotasFora(relatorios::PainelNotasDeixadas* painel, const QString& ano,
+                                                const QString& mes, const QString& dia) {
+    painel->Limpa();
+    // Model 3 reads the notes' payments, not the notes.
+    if (Modelo() == 3) return;
+    painel->Mostra(NotasForaCaixa(*dmarquivos, Modelo(), ano, mes, dia));
+}
+
 void TFrAuditorias::ExibeCaixa::MostraCaixaTotaisAnuais() {
     const QString estab = servico.Estab.CODIGO;
     dmarquivos->LiberaGrade(DBGrid78);
@@ -307,6 +329,7 @@ void TFrAuditorias::ExibeCaixa::MostraCaixaTotaisMensais() {
     q->First();
     Planilha.CalculaSaldos(SaldoAnterior.toDouble());
     Planilha.PreencheGrade(StringGrid4);
+    MostraNotasFora(NotasForaMensal, ano, QString());
     MostraPagina(kMensal);
 }
 
@@ -325,6 +348,7 @@ void TFrAuditorias::ExibeCaixa::MostraCaixaTotaisDiarios() {
             DBGrid82->setDataSource(dmarquivos->AudCsCaixaProcTotDiaM3(ano, mes));
     }
     Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid82, 400);
+    MostraNotasFora(NotasForaDiario, ano, mes);
     MostraPagina(kDiario);
 }
 
@@ -342,6 +366,7 @@ void TFrAuditorias::ExibeCaixa::MostraMovimentoCaixaDia() {
             DBGrid83->setDataSource(dmarquivos->AudCsCaixaProcDetDiaM3(dia));
     }
     Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid83, 400);
+    MostraNotasFora(NotasForaDia, QString(), QString(), dia);
     MostraPagina(kDia);
 }
 
@@ -360,6 +385,7 @@ void TFrAuditorias::ExibeCaixa::MostraMovimentoCaixaAno() {
             DBGrid80->setDataSource(dmarquivos->AudCsCaixaProcM3(estab, ano, QStringLiteral("0")));
     }
     Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid80, 400);
+    MostraNotasFora(NotasForaMovAno, ano, QString());
     MostraPagina(kMovAno);
 }
 
@@ -378,6 +404,7 @@ void TFrAuditorias::ExibeCaixa::MostraMovimentoCaixaMes() {
             DBGrid81->setDataSource(dmarquivos->AudCsCaixaProcDetMesM3(ano, mes));
     }
     Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid81, 400);
+    MostraNotasFora(NotasForaMovMes, ano, mes);
     MostraPagina(kMovMes);
 }
 
@@ -475,7 +502,7 @@ void TFrAuditorias::ExibeCaixa::Button139Click() {
     std::unique_ptr<report::RowSource> linhas = relatcaixa::LinhasResumoMensal(q, SaldoAnterior, omitidas);
     const report::Layout l =
         relatcaixa::LayoutResumoMensal(relatcaixa::TituloResumoMensal() + relatcaixa::SufixoModelo(Modelo()), omitidas);
-    relatorios::Visualiza(l, *linhas);
+    relatorios::VisualizaComNotasDeixadas(l, *linhas, NotasForaMensal->Notas());
 }
 
 void TFrAuditorias::ExibeCaixa::Button142Click() {
@@ -483,5 +510,5 @@ void TFrAuditorias::ExibeCaixa::Button142Click() {
     std::unique_ptr<report::RowSource> linhas = relatcaixa::LinhasMovimento(q);
     const report::Layout l =
         relatcaixa::LayoutMovimento(relatcaixa::TituloMovimento() + relatcaixa::SufixoModelo(Modelo()));
-    relatorios::Visualiza(l, *linhas);
+    relatorios::VisualizaComNotasDeixadas(l, *linhas, NotasForaMovAno->Notas());
 }

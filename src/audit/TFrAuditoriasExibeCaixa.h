@@ -3,7 +3,9 @@
 // "EXIBE CAIXA" of the workbench's cash tab: the establishment's cash as the
 // database computes it under one of three cash models, from the yearly
 // totals down to the movement of one day, with the monthly balance sheet,
-// the HTML and spreadsheet exports and the two printouts.
+// the HTML and spreadsheet exports and the two printouts. Under models 1 and
+// 2 every level below the yearly totals names the entry notes it leaves out
+// and those of other periods it counts, and both printouts list them.
 
 #include "audit/TFrAuditorias.h"
 #include "fb/Value.h"
@@ -21,6 +23,9 @@ namespace ui {
 class DBGrid;
 class PageControl;
 }  // namespace ui
+namespace relatorios {
+class PainelNotasDeixadas;
+}  // namespace relatorios
 
 class TFrAuditorias::ExibeCaixa : public QObject {
 public:
@@ -58,12 +63,19 @@ public:
                *DBGrid83 = nullptr;
     QTableWidget* StringGrid4 = nullptr;
     QLineEdit* Edit138 = nullptr;
+    // The entry notes models 1 and 2 leave out of the months, the month, the
+    // day, the year's and the month's movement shown (hidden under model 3).
+    relatorios::PainelNotasDeixadas *NotasForaMensal = nullptr, *NotasForaDiario = nullptr, *NotasForaDia = nullptr,
+                                    *NotasForaMovAno = nullptr, *NotasForaMovMes = nullptr;
 
 private:
     // Shows cash page 3 and its page of the given index.
     void MostraPagina(int indice);
     QString AnoAtual(ui::DBGrid* grade) const;
     QString Campo(ui::DBGrid* grade, const QString& campo) const;
+    // The panel under the chosen model for the year, month or day given.
+    void MostraNotasFora(relatorios::PainelNotasDeixadas* painel, const QString& ano, const QString& mes,
+                         const QString& dia = QString());
     // The title lines of the spreadsheet files.
     QStringList TitulosPlanilha() const;
     TFrAuditorias* janela_;

@@ -48,29 +48,55 @@ const ColunaLista kColunas[] = {
     {"Motivo", "MOTIVO", 30, Align::Left, false},
 };
 
+// The two groups of the list: the notes left out, then those of other
+// periods the figure counts.
+QString GrupoDeixadas() { return QStringLiteral("NOTAS DO PERÍODO DEIXADAS DE FORA"); }
+QString GrupoDeFora(const NotasDeixadas& d) {
+    return QStringLiteral("NOTAS DE FORA DO ") + d.nomePeriodo.toUpper() + QStringLiteral(" CONTADAS");
+}
+
+// "(<rotulo> <amount>[; <quantity> unidades]): <count> <reason>; ..."
+QString Detalhe(const NotasDeixadas& d, const fb::Decimal& valor, const fb::Decimal& quantidade,
+                const std::vector<std::pair<QString, int>>& porMotivo) {
+    QStringList motivos;
+    for (const auto& [motivo, n] : porMotivo) motivos << QString::number(n) + QLatin1Char(' ') + motivo;
+    return QStringLiteral(" (") + d.rotuloValor.toLower() + QLatin1Char(' ') + FormataValorExato(valor) +
+           (d.comQuantidade ? QStringLiteral("; ") + Quantidade(quantidade) + QStringLiteral(" unidades") : QString()) +
+           QStringLiteral("): ") + motivos.join(QStringLiteral("; "));
+}
+
 }  // namespace
 
 QString ResumoNotasDeixadas(const NotasDeixadas& d) {
-    if (d.Vazia())
-        return QStringLiteral("Nenhuma nota de ") + d.especie + QStringLiteral(" ficou fora ") + d.calculo + QLatin1Char('.');
-    QStringList motivos;
-    for (const auto& [motivo, n] : d.Motivos()) motivos << QString::number(n) + QLatin1Char(' ') + motivo;
-    return QString::number(d.Quantidade()) + QStringLiteral(" nota(s) de ") + d.especie + QStringLiteral(" fora ") +
-           d.calculo + QStringLiteral(" (") +
-           d.rotuloValor.toLower() + QLatin1Char(' ') + FormataValorExato(d.valor) +
-           (d.comQuantidade ? QStringLiteral("; ") + Quantidade(d.quantidade) + QStringLiteral(" unidades") : QString()) +
-           QStringLiteral("): ") + motivos.join(QStringLiteral("; "));
+    const QString deNotas = QStringLiteral(" nota(s) de ") + d.especie;
+    QString r = d.Vazia() ? QStringLiteral("Nenhuma nota de ") + d.especie + QStringLiteral(" ficou fora ") + d.calculo +
+                                QLatin1Char('.')
+                          : QString::number(d.Quantidade()) + deNotas + QStringLiteral(" fora ") + d.calculo +
+                                Detalhe(d, d.valor, d.quantidade, d.Motivos());
+    // The notes of other periods the figure counts, so that the figure, the
+    // notes left out and these make up the period's notes.
+    if (!d.deFora.empty())
+        r += (d.Vazia() ? QStringLiteral(" ") : QStringLiteral(". ")) + QString::number(int(d.deFora.size())) + deNotas +
+             QStringLiteral(" de fora do ") + d.nomePeriodo + QStringLiteral(" contada(s)") +
+             Detalhe(d, d.valorDeFora, d.quantidadeDeFora, d.MotivosDeFora());
+    return r;
 }
 
 std::unique_ptr<report::RowSource> LinhasNotasDeixadas(const NotasDeixadas& d) {
     QStringList colunas;
     for (const ColunaLista& c : kColunas) colunas << QLatin1String(c.campo);
+    colunas << QStringLiteral("GRUPO");
     std::vector<std::vector<fb::Value>> linhas;
     auto data = [](const QDate& dia) { return dia.isValid() ? fb::Value(dia) : fb::Value(); };
-    for (const NotaDeixada& n : d.notas)
-        linhas.push_back({fb::Value(n.codigoNota), fb::Value(n.numero), fb::Value(n.chave), fb::Value(n.remetente),
-                          fb::Value(n.cnpj), fb::Value(n.uf), data(n.emissao), data(n.entrada),
-                          fb::Value(int64_t(n.itens)), fb::Value(n.quantidade), fb::Value(n.valor), fb::Value(n.motivo)});
+    auto acrescenta = [&](const std::vector<NotaDeixada>& notas, const QString& grupo) {
+        for (const NotaDeixada& n : notas)
+            linhas.push_back({fb::Value(n.codigoNota), fb::Value(n.numero), fb::Value(n.chave), fb::Value(n.remetente),
+                              fb::Value(n.cnpj), fb::Value(n.uf), data(n.emissao), data(n.entrada),
+                              fb::Value(int64_t(n.itens)), fb::Value(n.quantidade), fb::Value(n.valor),
+                              fb::Value(n.motivo), fb::Value(grupo)});
+    };
+    acrescenta(d.notas, GrupoDeixadas());
+    acrescenta(d.deFora, GrupoDeFora(d));
     return report::ListSource(colunas, std::move(linhas));
 }
 
@@ -108,6 +134,22 @@ report::Layout LayoutNotasDeixadas(const NotasDeixadas& d, const report::PageSet
     l.columnHeader.height = 5;
     l.detail.height = 4;
     l.addTotal(QStringLiteral("VALOR"), report::Scope::Report);
+    // With notes of other periods counted the list has two parts, each with
+    // its heading and its amount.
+    if (!d.deFora.empty()) {
+        report::Group g;
+        g.column = QStringLiteral("GRUPO");
+        g.header.add(report::Field(QStringLiteral("GRUPO"), QRectF(0, 1, largura, 4), FontSpec(8, true)));
+        g.header.height = 6;
+        g.footer.add(report::Text(QStringLiteral("Total"), QRectF(0, 0.5, largura / 2, 4), titulo));
+        g.footer.add(report::Total(QStringLiteral("VALOR_GRUPO"), QRectF(largura / 2, 0.5, largura / 2 - 1, 4), titulo))
+            .format = FormatoValor();
+        g.footer.height = 6;
+        l.groups.push_back(std::move(g));
+        l.addTotal(QStringLiteral("VALOR_GRUPO"), report::Scope::Group, 0);
+        for (report::Element& e : l.detail.elements)
+            if (e.column == QLatin1String("VALOR")) e.sumInto << QStringLiteral("VALOR_GRUPO");
+    }
 
     const QString resumo = ResumoNotasDeixadas(d);
     l.summary.add(report::Line(QPointF(0, 0.5), QPointF(largura, 0.5)));
@@ -121,7 +163,7 @@ report::Layout LayoutNotasDeixadas(const NotasDeixadas& d, const report::PageSet
 }
 
 void AnexaNotasDeixadas(report::Document& doc, const NotasDeixadas& d) {
-    if (d.Vazia()) return;
+    if (d.SemNotas()) return;
     auto linhas = LinhasNotasDeixadas(d);
     report::Document lista = report::Generate(LayoutNotasDeixadas(d, doc.setup), *linhas);
     for (report::Page& p : lista.pages) doc.pages.push_back(std::move(p));
@@ -166,10 +208,12 @@ void PainelNotasDeixadas::Mostra(NotasDeixadas d) {
     notas_ = std::move(d);
     texto_->setText(ResumoNotasDeixadas(notas_));
     lista_->setToolTip(QStringLiteral("lista das notas de ") + notas_.especie +
-                       QStringLiteral(" que este cálculo deixou de fora, com o motivo"));
+                       QStringLiteral(" que este cálculo deixou de fora") +
+                       (notas_.deFora.empty() ? QString() : QStringLiteral(" e das de fora do período que contou")) +
+                       QStringLiteral(", com o motivo"));
     // A list with notes stands out; an empty one is said plainly.
-    texto_->setStyleSheet(notas_.Vazia() ? QString() : QStringLiteral("color: #a00000; font-weight: bold"));
-    lista_->setEnabled(!notas_.Vazia());
+    texto_->setStyleSheet(notas_.SemNotas() ? QString() : QStringLiteral("color: #a00000; font-weight: bold"));
+    lista_->setEnabled(!notas_.SemNotas());
     setVisible(true);
 }
 

@@ -19,16 +19,20 @@ class QPushButton;
 
 namespace relatorios {
 
-// "Nenhuma nota de entrada ficou fora <calculo>." or "<n> nota(s) de
-// entrada fora <calculo> (<rotulo> <amount>; <quantity> unidades): <count>
-// <reason>; ..." (the units only where they count).
+// "Nenhuma nota de <especie> ficou fora <calculo>." or "<n> nota(s) de
+// <especie> fora <calculo> (<rotulo> <amount>; <quantity> unidades): <count>
+// <reason>; ..." (the units only where they count); then, when the figure
+// counts notes of other periods, "<n> nota(s) de <especie> de fora do
+// <período> contada(s) (...): <count> <reason>; ...".
 QString ResumoNotasDeixadas(const NotasDeixadas& d);
 
-// The list on the paper given, its title naming the computation.
+// The list on the paper given, its title naming the computation; the notes
+// of other periods counted, when there are any, in a part of their own after
+// those left out, each part with its amount.
 report::Layout LayoutNotasDeixadas(const NotasDeixadas& d, const report::PageSetup& papel);
 std::unique_ptr<report::RowSource> LinhasNotasDeixadas(const NotasDeixadas& d);
 // The list's pages put after the document's own, on its paper; nothing
-// when no note was left out.
+// when no note was left out nor counted from outside.
 void AnexaNotasDeixadas(report::Document& doc, const NotasDeixadas& d);
 // The report over the rows with the list after it, in the preview.
 void VisualizaComNotasDeixadas(const report::Layout& l, report::RowSource& linhas, const NotasDeixadas& d);

@@ -7,11 +7,13 @@
 
 #include "audit/TFrAuditoriasExibeCaixa.h"
 #include "report/Preview.h"
+#include "reports/RelatorioNotasDeixadas.h"
 #include "ui/DBGrid.h"
 #include "ui/QueryModel.h"
 
 #include <QButtonGroup>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -88,6 +90,12 @@ protected:
                         break;
                     }
         return r;
+    }
+    // The text of every page of the last printout.
+    QString TextoPdf() const {
+        QStringList r;
+        for (const QStringList& pagina : testsupport::PdfPages(previews.pdfs().last())) r << pagina;
+        return r.join(QLatin1Char('\n'));
     }
     QString PaginaExibe() const {
         return w->findChild<ui::PageControl*>(QStringLiteral("PageControlTab18_4"))->ActivePage()->objectName();
@@ -246,6 +254,74 @@ TEST_F(ExibeCaixa, TheMovementPrintoutClosesEachMonthWithItsCarriedBalanceOrOmis
                     .contains(QStringLiteral("AUDITORIA FISCAL - MOVIMENTO DE CAIXA APURADO (M1)")));
     EXPECT_EQ(previews.last().title, QStringLiteral("Movimento de caixa apurado"));
     EXPECT_FALSE(testsupport::RenderFirstPage(previews.pdfs().last(), QStringLiteral("caixa_movimento")).isEmpty());
+}
+
+TEST_F(ExibeCaixa, EveryLevelOfModelsOneAndTwoNamesTheEntryNotesItLeavesOutAndThoseItCountsFromOutside) {
+    // A sender of a state typed wrong: no route, no entry date. A note of
+    // December 2009 entered in January 2010.
+    Sql(QStringLiteral("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, NOME, END_UF, END_MUNICIPIO, INSCRICAO) "
+                       "VALUES (1, 'REMETENTE', 'XP', 'CAMPINAS', 0)"));
+    Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, NUMERO, DATAEMISSAO, VLRTOTNOTA) "
+                       "VALUES (1, 1, 77, '2010-03-05', 70)"));
+    Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, NUMERO, DATAEMISSAO, DATAENT_CONFIRM, VLRTOTNOTA) "
+                       "VALUES (2, 1, 78, '2009-12-28', '2010-01-03', 40)"));
+    Recebimento("2010-01-10", "100.00");
+    const QString deFora = QStringLiteral(
+        "1 nota(s) de entrada de fora do período contada(s) (valor da nota 40,00): 1 emitida antes do início do período");
+    for (int modelo : {0, 1}) {
+        SCOPED_TRACE(modelo);
+        w->MostraCaixa();
+        Clica(QStringLiteral("Button138"));
+        Exibe()->Modelos->button(modelo)->click();
+        DuploClique(Exibe()->DBGrid78, QStringLiteral("ANO"), QStringLiteral("2010"));
+        relatorios::PainelNotasDeixadas* mensal = Exibe()->NotasForaMensal;
+        ASSERT_TRUE(mensal->isVisibleTo(w.get()));
+        const QString texto = mensal->Texto()->text();
+        EXPECT_TRUE(texto.startsWith(QStringLiteral(
+            "1 nota(s) de entrada fora deste caixa (valor da nota 70,00): 1 sem rota do estado XP para ")))
+            << texto.toStdString();
+        // Model 2 dates the December note by its route, which it lacks.
+        EXPECT_EQ(texto.endsWith(QStringLiteral(". ") + deFora), modelo == 0) << texto.toStdString();
+        EXPECT_TRUE(mensal->Lista()->isEnabled());
+        EXPECT_EQ(mensal->Lista()->toolTip().contains(QStringLiteral(" e das de fora do período que contou")), modelo == 0);
+        // The summary printout carries the list after its own pages.
+        Clica(QStringLiteral("Button139"));
+        const QString pdf = TextoPdf();
+        EXPECT_TRUE(pdf.contains(QStringLiteral("NOTAS DE ENTRADA FORA DESTE CAIXA")));
+        EXPECT_TRUE(pdf.contains(QStringLiteral("sem rota do estado XP")));
+        EXPECT_EQ(pdf.contains(QStringLiteral("NOTAS DE FORA DO PERÍODO CONTADAS")), modelo == 0);
+        // Each part with its amount: the parts stand apart only with a note from outside.
+        const QStringList totais = LinhasCom({"Total "});
+        EXPECT_EQ(totais, (modelo == 0 ? QStringList{"Total 70,00", "Total 40,00"} : QStringList{})) << pdf.toStdString();
+        // January: nothing of it left out; model 1 counts December's note.
+        DuploClique(Exibe()->DBGrid79, QStringLiteral("MES"), QStringLiteral("1"));
+        EXPECT_EQ(Exibe()->NotasForaDiario->Texto()->text(),
+                  QStringLiteral("Nenhuma nota de entrada ficou fora deste caixa.") +
+                      (modelo == 0 ? QStringLiteral(" ") + deFora : QString()));
+        EXPECT_EQ(Exibe()->NotasForaDiario->Lista()->isEnabled(), modelo == 0);
+        if (modelo == 0) {
+            // The day model 1 pays December's note.
+            DuploClique(Exibe()->DBGrid82, QStringLiteral("DATA"), QStringLiteral("03/01/2010"));
+            EXPECT_EQ(Exibe()->NotasForaDia->Texto()->text(),
+                      QStringLiteral("Nenhuma nota de entrada ficou fora deste caixa. ") + deFora);
+            Clica(QStringLiteral("BitBtn84"));
+        }
+        Clica(QStringLiteral("BitBtn83"));
+        Clica(QStringLiteral("Button147"));
+        EXPECT_EQ(Exibe()->NotasForaMovAno->Texto()->text(), texto);
+        Clica(QStringLiteral("Button142"));
+        EXPECT_TRUE(TextoPdf().contains(QStringLiteral("NOTAS DE ENTRADA FORA DESTE CAIXA")));
+        Clica(QStringLiteral("BitBtn81"));
+        Clica(QStringLiteral("Button157"));
+        EXPECT_EQ(Exibe()->NotasForaMovMes->Texto()->text(), Exibe()->NotasForaDiario->Texto()->text());
+        Clica(QStringLiteral("BitBtn82"));
+        Clica(QStringLiteral("BitBtn80"));
+    }
+    // Model 3 reads the notes' payments: no panel.
+    Exibe()->Modelos->button(2)->click();
+    DuploClique(Exibe()->DBGrid78, QStringLiteral("ANO"), QStringLiteral("2010"));
+    EXPECT_FALSE(Exibe()->NotasForaMensal->isVisibleTo(w.get()));
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
 TEST_F(ExibeCaixa, TheSheetsSpreadsheetFileIsNamedAfterTheYearAndHoldsTheHeaderRow) {

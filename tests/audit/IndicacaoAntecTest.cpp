@@ -1247,7 +1247,9 @@ TEST_F(Exportacoes, TheMemoryExportsItsOneRow) {
 // Two notes from other states that the grid of 2010 cannot list: one from
 // SP, whose route the table lacks here (no confirmed entry date), emitted
 // in March, 3 un for 300,00; one from BA emitted on 30/12 that entered on
-// 03/01/2011, 1 un for 50,00. The grid stays as it was and says so above.
+// 03/01/2011, 1 un for 50,00. The grid stays as it was and says so above;
+// the grid of 2011, which lists the note from BA, names it as counted from
+// another period.
 TEST_F(IndicacaoBancada, TheGridNamesTheNotesFromOtherStatesItLeavesOutOfItsYear) {
     Sql(U("DELETE FROM AA_011DISTA_UF WHERE SIGLA_ORIGEM = 'SP'"));
     Sql(U("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, DATAEMISSAO, CODIGOESTAB, NUMERO) "
@@ -1268,7 +1270,9 @@ TEST_F(IndicacaoBancada, TheGridNamesTheNotesFromOtherStatesItLeavesOutOfItsYear
              U("; 1 entrada após o fim do período")},
         {"2010", "3", {1, 2, 6, 7}, U("1 nota(s) de entrada fora desta grade (valor 300,00; 3 unidades): 1 ") + rota},
         {"2010", "12", {}, U("1 nota(s) de entrada fora desta grade (valor 50,00; 1 unidades): 1 entrada após o fim do período")},
-        {"2011", "", {5, 9}, U("Nenhuma nota de entrada ficou fora desta grade.")},
+        {"2011", "", {5, 9},
+         U("Nenhuma nota de entrada ficou fora desta grade. 1 nota(s) de entrada de fora do período contada(s) "
+           "(valor 50,00; 1 unidades): 1 emitida antes do início do período")},
         // Every year: an undated item is listed, nothing is left out.
         {"", "", {1, 2, 3, 5, 6, 7, 8, 9}, U("Nenhuma nota de entrada ficou fora desta grade.")},
     };

@@ -6,6 +6,8 @@
 // live in tables that only the ECF import adds to the database, so their
 // part joins the statement only when the table exists, and the procedures
 // install on every audit database.
+#include "db/audit/ProcTextosCaixa.h"
+
 #include "records/Geralbrevanton.h"
 #include "db/audit/ProcTextosComum.h"
 #include "db/audit/RegistroObjetosAud.h"
@@ -61,7 +63,7 @@ Ramo RamoEcfCupons() {
 // model 2 all at their estimated arrival.
 Ramo RamoNotasEntrada(bool modelo1) {
     using namespace Geralbrevanton;
-    Ramo r{modelo1 ? S("A.DATAENT_CONFIRM") : S("A.DATAEMISSAO + ( C.TEMPO_PERCURSO / 24 )"),
+    Ramo r{proctextos::caixa::DataNotaEntrada(modelo1 ? 1 : 2),
            S("'NF ' || A.NUMERO || ' de ' || B.NOME || ' emitida em ' || A.DATAEMISSAO"),
            Nulo,
            S("A.VLRTOTNOTA"),
@@ -70,7 +72,7 @@ Ramo RamoNotasEntrada(bool modelo1) {
            {S("FROM ") + AUD_ENT000_NOTAS + S(" A"),
             S("LEFT OUTER JOIN ") + AUD_04_EMIT_DESTIN + S(" B ON B.CODIGO = A.REMETENTE"),
             S("LEFT OUTER JOIN ") + AUD_120_DISTA + S(" C ON C.CODIGO = A.CODDISTA")}};
-    if (modelo1) r.resto << S("WHERE ") + MarcaCaixaVaziaS(S("A.CAIXA"));
+    if (modelo1) r.resto << S("WHERE ") + proctextos::caixa::NotaEntradaNoCaixa();
     return r;
 }
 
@@ -242,6 +244,12 @@ void MontaCaixa(TInfCmdSqlProced& p, int modelo) {
 }
 
 }  // namespace
+
+QString proctextos::caixa::DataNotaEntrada(int modelo) {
+    return modelo == 1 ? S("A.DATAENT_CONFIRM") : S("A.DATAEMISSAO + ( C.TEMPO_PERCURSO / 24 )");
+}
+
+QString proctextos::caixa::NotaEntradaNoCaixa() { return MarcaCaixaVaziaS(S("A.CAIXA")); }
 
 void MontaAudCaixaM1() { MontaCaixa(CmdSqlAudCaixaM1, 1); }
 void MontaAudCaixaM2() { MontaCaixa(CmdSqlAudCaixaM2, 2); }

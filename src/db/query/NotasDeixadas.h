@@ -10,8 +10,12 @@
 // item; the notes left out are the items of the same rows for which that
 // very condition is not true, grouped by note, so the figure and the list
 // always add up to the items of the notes they were taken from. A note
-// belongs to a period by its emission date (a note with neither date, and
-// items without a note, belong to every period).
+// belongs to a period by its emission date, without one by its entry date
+// (a note with neither date, and items without a note, belong to every
+// period). The notes of other periods
+// that the figure counts (emitted before the period and entered in it) are
+// named beside them, so that the figure plus the notes left out less those
+// counted from outside is the period's own notes.
 
 #include "fb/Value.h"
 #include "records/TInfFiltro.h"
@@ -39,6 +43,8 @@ struct NotaDeixada {
 struct NotasDeixadas {
     // What left them out, as the summary names it ("deste levantamento").
     QString calculo;
+    // The period as the reasons name it ("período", "exercício").
+    QString nomePeriodo = QStringLiteral("período");
     // The kind of the notes ("entrada", "saída"), the caption of their
     // counterpart and of their second date.
     QString especie = QStringLiteral("entrada");
@@ -52,11 +58,21 @@ struct NotasDeixadas {
     fb::Decimal quantidade{0, -6};
     fb::Decimal valor{0, -2};
 
+    // The notes of other periods the figure counts, with their totals.
+    std::vector<NotaDeixada> deFora;
+    fb::Decimal quantidadeDeFora{0, -6};
+    fb::Decimal valorDeFora{0, -2};
+
     int Quantidade() const { return int(notas.size()); }
+    // No note left out (some may still be counted from outside).
     bool Vazia() const { return notas.empty(); }
+    // Nothing to list: none left out and none counted from outside.
+    bool SemNotas() const { return notas.empty() && deFora.empty(); }
     // Each reason with its number of notes, in the order first met.
     std::vector<std::pair<QString, int>> Motivos() const;
+    std::vector<std::pair<QString, int>> MotivosDeFora() const;
     void Acrescenta(NotaDeixada n);
+    void AcrescentaDeFora(NotaDeixada n);
 };
 
 namespace consulta::deixadas {
@@ -68,9 +84,16 @@ struct Calculo {
     QString contada;      // the condition under which an item counts
     QString nota = QStringLiteral("A.CODIGONOTA");
     QString emissao = QStringLiteral("C.DATAEMISSAO");
+    // The date the computation gives the row's entry (the note's confirmed
+    // entry date as a rule).
     QString entrada = QStringLiteral("C.DATAENT_CONFIRM");
+    // Whether that date is the emission plus the route's hours, not the
+    // confirmed entry date.
+    bool chegadaEstimada = false;
     QString quantidade;   // an item's quantity and amount, as the computation sums them
     QString valor;
+    // How many items a note's rows stand for (the rows themselves as a rule).
+    QString itens = QStringLiteral("COUNT(*)");
     // The period it covers, named in the reasons ("período", "exercício");
     // without one every row of the item rows belongs to it.
     std::optional<std::pair<QDate, QDate>> periodo;
@@ -84,12 +107,18 @@ struct Leitura {
     QDate emissao, entrada;
     bool temCodDista = true, temTempoPercurso = true;
     bool temRota = true;  // a route of itinerary 1 from the sender's state to the destination
+    // The entry is dated by the emission plus the route's hours (entrada
+    // holds that date), not by the confirmed entry date.
+    bool chegadaEstimada = false;
 };
 
 // The reason a note of the period is left out. destino names the state the
 // routes run into as the reason says it ("o estado sede (QZ)").
 QString Motivo(const Leitura& l, const std::optional<std::pair<QDate, QDate>>& periodo, const QString& nomePeriodo,
                const QString& destino);
+// Why a note the figure counts lies outside the period: its emission before
+// or after it, or none (its entry date then outside the period too).
+QString MotivoDeFora(const QDate& emissao, const std::pair<QDate, QDate>& periodo, const QString& nomePeriodo);
 
 }  // namespace consulta::deixadas
 
@@ -135,3 +164,11 @@ NotasDeixadas NotasSaidaForaApuracaoIcms(Tdmarquivos& dm, const QString& estab, 
 // entry date in the year (and month) asked, or whose sender has no state.
 NotasDeixadas NotasForaIndicaAntec(Tdmarquivos& dm, int tipo, const QString& ano, const QString& mes,
                                    const TInfFiltro& filtro);
+
+// The entry notes the cash book of model 1 or 2 leaves out of a year, of a
+// month of it or of a day (dd/mm/yyyy): model 1 takes the notes marked for
+// cash at their confirmed entry date, model 2 every note at its emission
+// plus its route's hours; each note's amount its total. Model 3 reads the
+// notes' payments, not the notes: it is refused.
+NotasDeixadas NotasForaCaixa(Tdmarquivos& dm, int modelo, const QString& ano, const QString& mes = QString(),
+                             const QString& dia = QString());

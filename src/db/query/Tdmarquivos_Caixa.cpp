@@ -11,6 +11,9 @@
 #include "common/Rotinasgerais.h"
 #include "common/TFrMensBrevanton2.h"
 #include "common/RotinasConsulta.h"
+#include "db/audit/ProcTextosCaixa.h"
+#include "db/query/EstoqueSql.h"
+#include "db/query/NotasDeixadas.h"
 #include "db/query/Tdmarquivos.h"
 #include "db/query/NotasEntradaSql.h"
 #include "db/query/Tdmarquivosapl.h"
@@ -395,6 +398,49 @@ ui::DataSource* Tdmarquivos::AudCsCaixa(const QString& ano, CaixaSemData* semDat
     if (!comAno) return ds;
     return ComSemData(*this, ds, semData, QStringLiteral("AudCsCaixa"),
                       [this](QStringList& l) { Uniao(l, RamosMovimento(*db())); });
+}
+
+// ------------------------------------------ entry notes left out of a cash book
+NotasDeixadas NotasForaCaixa(Tdmarquivos& dm, int modelo, const QString& ano, const QString& mes, const QString& dia) {
+    if (modelo != 1 && modelo != 2)
+        throw ErroConsulta(QStringLiteral("modelo de caixa sem notas de entrada próprias: ") + QString::number(modelo));
+    // The period the view is narrowed to, read before any SQL.
+    QDate ini, fim;
+    if (!dia.trimmed().isEmpty()) {
+        ini = fim = consulta::DiaInformado(dia);
+    } else {
+        const int a = int(consulta::InteiroSql(Exigido(ano, "ano")).toLongLong());
+        ini = QDate(a, 1, 1);
+        fim = QDate(a, 12, 31);
+        if (!mes.trimmed().isEmpty()) {
+            const int m = int(consulta::InteiroSql(mes).toLongLong());
+            ini = QDate(a, m, 1);
+            if (!ini.isValid()) throw ErroConsulta(QStringLiteral("mês inválido: ") + mes);
+            fim = ini.addMonths(1).addDays(-1);
+        }
+    }
+    // The notes as the model's procedure reads them, each note one row.
+    const QString data = QStringLiteral("CAST( ") + proctextos::caixa::DataNotaEntrada(modelo) + QStringLiteral(" AS DATE )");
+    consulta::deixadas::Calculo c;
+    c.de = {QStringLiteral("FROM ") + AUD_ENT000_NOTAS + QStringLiteral(" A"),
+            QStringLiteral("LEFT OUTER JOIN ") + AUD_120_DISTA + QStringLiteral(" C ON C.CODIGO = A.CODDISTA")};
+    if (modelo == 1) c.onde << proctextos::caixa::NotaEntradaNoCaixa();
+    c.contada = data + QStringLiteral(" BETWEEN ") + consulta::estoque::DataSql(ini) + QStringLiteral(" AND ") +
+                consulta::estoque::DataSql(fim);
+    c.nota = QStringLiteral("A.CODIGO");
+    c.emissao = QStringLiteral("A.DATAEMISSAO");
+    c.entrada = data;
+    c.chegadaEstimada = modelo == 2;
+    c.quantidade = QStringLiteral("0");
+    c.valor = QStringLiteral("COALESCE( A.VLRTOTNOTA, 0 )");
+    c.itens = QStringLiteral("SUM( ( SELECT COUNT(*) FROM ") + AUD_ENT001_ITENS +
+              QStringLiteral(" I WHERE I.CODIGONOTA = A.CODIGO ) )");
+    c.periodo = std::make_pair(ini, fim);
+    NotasDeixadas r = LeNotasDeixadas(dm, "NotasForaCaixa", c);
+    r.calculo = QStringLiteral("deste caixa");
+    r.rotuloValor = QStringLiteral("Valor da nota");
+    r.comQuantidade = false;
+    return r;
 }
 
 // --------------------------------------------------------------- registers

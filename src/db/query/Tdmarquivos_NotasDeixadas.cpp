@@ -25,7 +25,9 @@ using namespace Geralbrevanton;
 
 // ================================================================ the list
 
-std::vector<std::pair<QString, int>> NotasDeixadas::Motivos() const {
+namespace {
+
+std::vector<std::pair<QString, int>> MotivosDe(const std::vector<NotaDeixada>& notas) {
     std::vector<std::pair<QString, int>> r;
     for (const NotaDeixada& n : notas) {
         auto it = std::find_if(r.begin(), r.end(), [&](const auto& m) { return m.first == n.motivo; });
@@ -37,10 +39,21 @@ std::vector<std::pair<QString, int>> NotasDeixadas::Motivos() const {
     return r;
 }
 
+}  // namespace
+
+std::vector<std::pair<QString, int>> NotasDeixadas::Motivos() const { return MotivosDe(notas); }
+std::vector<std::pair<QString, int>> NotasDeixadas::MotivosDeFora() const { return MotivosDe(deFora); }
+
 void NotasDeixadas::Acrescenta(NotaDeixada n) {
     quantidade.value += n.quantidade.rescaled(-6).value;
     valor.value += n.valor.rescaled(-2).value;
     notas.push_back(std::move(n));
+}
+
+void NotasDeixadas::AcrescentaDeFora(NotaDeixada n) {
+    quantidadeDeFora.value += n.quantidade.rescaled(-6).value;
+    valorDeFora.value += n.valor.rescaled(-2).value;
+    deFora.push_back(std::move(n));
 }
 
 namespace consulta::deixadas {
@@ -55,7 +68,10 @@ QString Motivo(const Leitura& l, const std::optional<std::pair<QDate, QDate>>& p
                const QString& destino) {
     if (periodo) {
         if (!l.entrada.isValid()) {
-            if (!l.emissao.isValid()) return QStringLiteral("sem data de emissão nem de entrada");
+            // An arrival reckoned from the emission has no date without it.
+            if (!l.emissao.isValid())
+                return l.chegadaEstimada ? QStringLiteral("sem data de emissão")
+                                         : QStringLiteral("sem data de emissão nem de entrada");
             if (!l.temRemetente) return SemData(QStringLiteral("sem remetente"));
             if (l.uf.trimmed().isEmpty()) return SemData(QStringLiteral("remetente sem UF"));
             // A place abroad needs no route: its goods arrive on the note's date.
@@ -74,6 +90,12 @@ QString Motivo(const Leitura& l, const std::optional<std::pair<QDate, QDate>>& p
     return QStringLiteral("fora do cálculo");
 }
 
+QString MotivoDeFora(const QDate& emissao, const std::pair<QDate, QDate>& periodo, const QString& nomePeriodo) {
+    if (!emissao.isValid()) return QStringLiteral("sem data de emissão");
+    if (emissao < periodo.first) return QStringLiteral("emitida antes do início do ") + nomePeriodo;
+    return QStringLiteral("emitida após o fim do ") + nomePeriodo;
+}
+
 }  // namespace consulta::deixadas
 
 // ============================================================= the reading
@@ -85,78 +107,102 @@ NotasDeixadas LeNotasDeixadas(Tdmarquivos& dm, const char* operacao, const consu
     const QString paraDestino = destino == SiglaEstadoSede() ? QStringLiteral("o estado sede (") + destino + QLatin1Char(')')
                                 : destino.isEmpty()          ? QStringLiteral("o estado do estabelecimento (sem UF)")
                                                              : QStringLiteral("o estado ") + destino;
+    // The rows of the period's notes: by the emission date, without one by
+    // the entry date, with neither in every period.
+    QString doPeriodo;
+    if (c.periodo) {
+        const QString ini = DataSql(c.periodo->first), fim = DataSql(c.periodo->second);
+        doPeriodo = QStringLiteral("( COALESCE( ") + c.emissao + QStringLiteral(", ") + c.entrada +
+                    QStringLiteral(" ) BETWEEN ") + ini + QStringLiteral(" AND ") + fim + QStringLiteral(" OR ( ") +
+                    c.emissao + QStringLiteral(" IS NULL AND ") + c.entrada + QStringLiteral(" IS NULL ) )");
+    }
     NotasDeixadas r;
-    dm.Leitura(
-        OperacaoErroRotina(operacao),
-        [&](QStringList& l) {
-            l << QStringLiteral("SELECT X.CODIGONOTA, X.ITENS, X.QUANTIDADE, X.VALOR,");
-            l << QStringLiteral("N.CODIGO NOTA, N.NUMERO, N.CHAVE_NFE, N.DATAEMISSAO, N.DATAENT_CONFIRM, N.CODDISTA,");
-            l << QStringLiteral("E.CODIGO REMETENTE, E.NOME, E.CNPJ, E.END_UF, E.END_MUNICIPIO,");
-            l << QStringLiteral("D.CODIGO DISTA, D.TEMPO_PERCURSO,");
-            // The route as the distances are built from it.
-            l << QStringLiteral("( SELECT MAX( R.QTE_HORAS ) FROM ") + AA_011DISTA_UF + QStringLiteral(" R");
-            l << QStringLiteral("  WHERE UPPER( R.SIGLA_ORIGEM ) = UPPER( E.END_UF ) AND UPPER( R.SIGLA_DESTINO ) = ") +
-                     Rotinasgerais::TrataStringFirebird(destino);
-            l << QStringLiteral("  AND R.COD_ITINERARIO = 1 ) HORAS_ROTA");
-            l << QStringLiteral("FROM (");
-            l << QStringLiteral("SELECT ") + c.nota + QStringLiteral(" CODIGONOTA, COUNT(*) ITENS, CAST( SUM( ") +
-                     c.quantidade + QStringLiteral(" ) AS NUMERIC(18,6) ) QUANTIDADE, CAST( SUM( ") + c.valor +
-                     QStringLiteral(" ) AS NUMERIC(18,2) ) VALOR");
-            l << c.de;
-            l << QStringLiteral("WHERE ( ") + c.contada + QStringLiteral(" ) IS NOT TRUE");
-            if (c.periodo) {
-                const QString ini = DataSql(c.periodo->first), fim = DataSql(c.periodo->second);
-                l << QStringLiteral("AND ( ") + c.emissao + QStringLiteral(" BETWEEN ") + ini + QStringLiteral(" AND ") +
-                         fim + QStringLiteral(" OR ( ") + c.emissao + QStringLiteral(" IS NULL AND ") + c.entrada +
-                         QStringLiteral(" IS NULL ) )");
-            }
-            for (const QString& o : c.onde) l << QStringLiteral("AND ( ") + o + QStringLiteral(" )");
-            l << QStringLiteral("GROUP BY 1");
-            l << QStringLiteral(") X");
-            l << QStringLiteral("LEFT OUTER JOIN ") + AUD_ENT000_NOTAS + QStringLiteral(" N ON N.CODIGO = X.CODIGONOTA");
-            l << QStringLiteral("LEFT OUTER JOIN ") + AUD_04_EMIT_DESTIN + QStringLiteral(" E ON E.CODIGO = N.REMETENTE");
-            l << QStringLiteral("LEFT OUTER JOIN ") + AUD_120_DISTA + QStringLiteral(" D ON D.CODIGO = N.CODDISTA");
-            l << QStringLiteral("ORDER BY N.DATAEMISSAO NULLS FIRST, X.CODIGONOTA");
-        },
-        [&](fb::Query& q) {
-            auto texto = [&q](const char* campo) { return q.FieldByName(QLatin1String(campo)).AsString(); };
-            auto data = [&q](const char* campo) {
-                const fb::Field f = q.FieldByName(QLatin1String(campo));
-                return f.IsNull() ? QDate() : f.AsDate();
-            };
-            for (; !q.Eof(); q.Next()) {
-                NotaDeixada n;
-                n.codigoNota = texto("CODIGONOTA");
-                n.numero = texto("NUMERO");
-                n.chave = texto("CHAVE_NFE");
-                n.remetente = texto("NOME");
-                n.cnpj = texto("CNPJ");
-                n.uf = texto("END_UF");
-                n.emissao = data("DATAEMISSAO");
-                n.entrada = data("DATAENT_CONFIRM");
-                n.itens = q.FieldByName(QStringLiteral("ITENS")).AsInteger();
-                const fb::Field qte = q.FieldByName(QStringLiteral("QUANTIDADE"));
-                const fb::Field vlr = q.FieldByName(QStringLiteral("VALOR"));
-                if (!qte.IsNull()) n.quantidade = qte.AsDecimal().rescaled(-6);
-                if (!vlr.IsNull()) n.valor = vlr.AsDecimal().rescaled(-2);
-                if (q.FieldByName(QStringLiteral("NOTA")).IsNull()) {
-                    n.motivo = QStringLiteral("ítens sem nota de entrada");
+    r.nomePeriodo = c.nomePeriodo;
+    // One reading for the rows left out of the period's notes, one for the
+    // rows of other periods that the figure counts.
+    auto le = [&](bool contadasDeFora) {
+        dm.Leitura(
+            OperacaoErroRotina(operacao),
+            [&](QStringList& l) {
+                l << QStringLiteral("SELECT X.CODIGONOTA, X.ITENS, X.QUANTIDADE, X.VALOR, X.ENTRADA,");
+                l << QStringLiteral("N.CODIGO NOTA, N.NUMERO, N.CHAVE_NFE, N.DATAEMISSAO, N.CODDISTA,");
+                l << QStringLiteral("E.CODIGO REMETENTE, E.NOME, E.CNPJ, E.END_UF, E.END_MUNICIPIO,");
+                l << QStringLiteral("D.CODIGO DISTA, D.TEMPO_PERCURSO,");
+                // The route as the distances are built from it.
+                l << QStringLiteral("( SELECT MAX( R.QTE_HORAS ) FROM ") + AA_011DISTA_UF + QStringLiteral(" R");
+                l << QStringLiteral("  WHERE UPPER( R.SIGLA_ORIGEM ) = UPPER( E.END_UF ) AND UPPER( R.SIGLA_DESTINO ) = ") +
+                         Rotinasgerais::TrataStringFirebird(destino);
+                l << QStringLiteral("  AND R.COD_ITINERARIO = 1 ) HORAS_ROTA");
+                l << QStringLiteral("FROM (");
+                l << QStringLiteral("SELECT ") + c.nota + QStringLiteral(" CODIGONOTA, ") + c.itens +
+                         QStringLiteral(" ITENS, CAST( SUM( ") + c.quantidade +
+                         QStringLiteral(" ) AS NUMERIC(18,6) ) QUANTIDADE, CAST( SUM( ") + c.valor +
+                         QStringLiteral(" ) AS NUMERIC(18,2) ) VALOR, MAX( ") + c.entrada + QStringLiteral(" ) ENTRADA");
+                l << c.de;
+                if (contadasDeFora) {
+                    l << QStringLiteral("WHERE ( ") + c.contada + QStringLiteral(" ) IS TRUE");
+                    l << QStringLiteral("AND ") + doPeriodo + QStringLiteral(" IS NOT TRUE");
                 } else {
-                    consulta::deixadas::Leitura m;
-                    m.temRemetente = !q.FieldByName(QStringLiteral("REMETENTE")).IsNull();
-                    m.uf = n.uf;
-                    m.municipio = texto("END_MUNICIPIO");
-                    m.emissao = n.emissao;
-                    m.entrada = n.entrada;
-                    m.temCodDista = !q.FieldByName(QStringLiteral("CODDISTA")).IsNull();
-                    m.temTempoPercurso = !q.FieldByName(QStringLiteral("DISTA")).IsNull() &&
-                                         !q.FieldByName(QStringLiteral("TEMPO_PERCURSO")).IsNull();
-                    m.temRota = !q.FieldByName(QStringLiteral("HORAS_ROTA")).IsNull();
-                    n.motivo = consulta::deixadas::Motivo(m, c.periodo, c.nomePeriodo, paraDestino);
+                    l << QStringLiteral("WHERE ( ") + c.contada + QStringLiteral(" ) IS NOT TRUE");
+                    if (c.periodo) l << QStringLiteral("AND ") + doPeriodo;
                 }
-                r.Acrescenta(std::move(n));
-            }
-        });
+                for (const QString& o : c.onde) l << QStringLiteral("AND ( ") + o + QStringLiteral(" )");
+                l << QStringLiteral("GROUP BY 1");
+                l << QStringLiteral(") X");
+                l << QStringLiteral("LEFT OUTER JOIN ") + AUD_ENT000_NOTAS + QStringLiteral(" N ON N.CODIGO = X.CODIGONOTA");
+                l << QStringLiteral("LEFT OUTER JOIN ") + AUD_04_EMIT_DESTIN + QStringLiteral(" E ON E.CODIGO = N.REMETENTE");
+                l << QStringLiteral("LEFT OUTER JOIN ") + AUD_120_DISTA + QStringLiteral(" D ON D.CODIGO = N.CODDISTA");
+                l << QStringLiteral("ORDER BY N.DATAEMISSAO NULLS FIRST, X.CODIGONOTA");
+            },
+            [&](fb::Query& q) {
+                auto texto = [&q](const char* campo) { return q.FieldByName(QLatin1String(campo)).AsString(); };
+                auto data = [&q](const char* campo) {
+                    const fb::Field f = q.FieldByName(QLatin1String(campo));
+                    return f.IsNull() ? QDate() : f.AsDate();
+                };
+                for (; !q.Eof(); q.Next()) {
+                    NotaDeixada n;
+                    n.codigoNota = texto("CODIGONOTA");
+                    n.numero = texto("NUMERO");
+                    n.chave = texto("CHAVE_NFE");
+                    n.remetente = texto("NOME");
+                    n.cnpj = texto("CNPJ");
+                    n.uf = texto("END_UF");
+                    n.emissao = data("DATAEMISSAO");
+                    n.entrada = data("ENTRADA");
+                    n.itens = q.FieldByName(QStringLiteral("ITENS")).AsInteger();
+                    const fb::Field qte = q.FieldByName(QStringLiteral("QUANTIDADE"));
+                    const fb::Field vlr = q.FieldByName(QStringLiteral("VALOR"));
+                    if (!qte.IsNull()) n.quantidade = qte.AsDecimal().rescaled(-6);
+                    if (!vlr.IsNull()) n.valor = vlr.AsDecimal().rescaled(-2);
+                    if (contadasDeFora) {
+                        n.motivo = consulta::deixadas::MotivoDeFora(n.emissao, *c.periodo, c.nomePeriodo);
+                        r.AcrescentaDeFora(std::move(n));
+                        continue;
+                    }
+                    if (q.FieldByName(QStringLiteral("NOTA")).IsNull()) {
+                        n.motivo = QStringLiteral("ítens sem nota de entrada");
+                    } else {
+                        consulta::deixadas::Leitura m;
+                        m.temRemetente = !q.FieldByName(QStringLiteral("REMETENTE")).IsNull();
+                        m.uf = n.uf;
+                        m.municipio = texto("END_MUNICIPIO");
+                        m.emissao = n.emissao;
+                        m.entrada = n.entrada;
+                        m.chegadaEstimada = c.chegadaEstimada;
+                        m.temCodDista = !q.FieldByName(QStringLiteral("CODDISTA")).IsNull();
+                        m.temTempoPercurso = !q.FieldByName(QStringLiteral("DISTA")).IsNull() &&
+                                             !q.FieldByName(QStringLiteral("TEMPO_PERCURSO")).IsNull();
+                        m.temRota = !q.FieldByName(QStringLiteral("HORAS_ROTA")).IsNull();
+                        n.motivo = consulta::deixadas::Motivo(m, c.periodo, c.nomePeriodo, paraDestino);
+                    }
+                    r.Acrescenta(std::move(n));
+                }
+            });
+    };
+    le(false);
+    // Without a period no row lies outside it.
+    if (c.periodo) le(true);
     return r;
 }
 

@@ -1,8 +1,9 @@
-// The entry notes that the stock views, the assessment's credits and the
-// indication grid leave out, on a new audit database whose routes are the
-// shipped ones of the home state and whose entry dates come from the
-// program's own dating steps. Each computation's figure plus the notes it
-// names must give the items of the year's notes, read apart.
+// The entry notes that the stock views, the assessment's credits, the
+// indication grid and the cash book leave out, and those of another year
+// they count, on a new audit database whose routes are the shipped ones of
+// the home state and whose entry dates come from the program's own dating
+// steps. Each computation's figure plus the notes it leaves out less those
+// it counts from outside must give the items of the year's notes, read apart.
 //
 // The year is 2023; the establishment stands in the home state. Notes
 // (sender, emission, the entry date the dating gives), items (product,
@@ -17,13 +18,17 @@
 //       but no part of the indication grid (home state)
 //   6 SP 10/02/2022 -> 12/02/2022: 1, 7 un, 70,00, 4,90           another
 //       year: neither counted nor left out
+//   7 SP 30/12/2022 -> 01/01/2023: 1, 6 un, 60,00, 4,20           another
+//       year, counted from outside
 // The year's notes (1 to 5) hold 25 un, 252,34 and 17,66 of credit; those
 // from other states (1 to 4) 212,34.
 
 #include "AuditoriaTeste.h"
 
 #include "common/IniAplicacao.h"
+#include "db/audit/RegistroObjetosAud.h"
 #include "db/query/NotasDeixadas.h"
+#include "reports/RelatorioNotasDeixadas.h"
 #include "seed/SementesTabelasApl.h"
 
 namespace {
@@ -53,7 +58,8 @@ protected:
                     .arg(r));
         Sql("UPDATE AUD_04_EMIT_DESTIN SET NOME = 'REMETENTE ' || CODIGO, CNPJ = '1000' || CODIGO, INSCRICAO = CODIGO");
         const char* notas[] = {"1, 1, '2023-03-10'", "2, 2, '2023-05-15'", "3, 1, '2023-12-30'",
-                               "4, 3, '2023-06-01'", "5, 4, '2023-07-20'", "6, 1, '2022-02-10'"};
+                               "4, 3, '2023-06-01'", "5, 4, '2023-07-20'", "6, 1, '2022-02-10'",
+                               "7, 1, '2022-12-30'"};
         for (const char* n : notas)
             Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, DATAEMISSAO, CODIGOESTAB) "
                                "VALUES (%1, 1)")
@@ -61,7 +67,7 @@ protected:
         Sql("UPDATE AUD_ENT000_NOTAS SET NUMERO = 500 + CODIGO, CHAVE_NFE = '2923' || CODIGO");
         const char* itens[] = {"1, 1, 1, 10, 100, 7",   "2, 2, 1, 5, 50, 3.50", "3, 2, 2, 2, 20, 1.40",
                                "4, 3, 2, 3, 30, 2.10",  "5, 4, 1, 1, 12.34, 0.86", "6, 5, 2, 4, 40, 2.80",
-                               "7, 6, 1, 7, 70, 4.90"};
+                               "7, 6, 1, 7, 70, 4.90",  "8, 7, 1, 6, 60, 4.20"};
         for (const char* i : itens)
             Sql(QStringLiteral("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, QUANTIDADE, VALORPRODUTO, "
                                "VLRCRED_ADMITIDO, CFOP, COD_PROD_TRIB, EMIT_CNPJ_CPF) VALUES (%1, '2102', 0, 0)")
@@ -107,12 +113,15 @@ protected:
         return q.FieldByName(QStringLiteral("S")).AsDecimal().rescaled(escala).value;
     }
     // Each note as "code|reason|value".
-    static QStringList Notas(const NotasDeixadas& d) {
+    static QStringList Notas(const std::vector<NotaDeixada>& notas) {
         QStringList r;
-        for (const NotaDeixada& n : d.notas)
+        for (const NotaDeixada& n : notas)
             r << n.codigoNota + QLatin1Char('|') + n.motivo + QLatin1Char('|') + QString::number(n.valor.rescaled(-2).value);
         return r;
     }
+    static QStringList Notas(const NotasDeixadas& d) { return Notas(d.notas); }
+    // The notes of another year counted, likewise.
+    static QStringList DeFora(const NotasDeixadas& d) { return Notas(d.deFora); }
 
     TInfEstab anterior;
     TInfExerc exercAnterior;
@@ -124,7 +133,8 @@ TEST_F(NotasDeixadasTest, TheDatingLeavesTheNotesWithoutARouteWithoutADate) {
     q.SQL() << "SELECT CODIGO, DATAENT_CONFIRM FROM AUD_ENT000_NOTAS ORDER BY CODIGO";
     QStringList datas;
     for (q.Open(); !q.Eof(); q.Next()) datas << q.FieldByName("CODIGO").AsString() + "|" + q.FieldByName("DATAENT_CONFIRM").AsString();
-    EXPECT_EQ(datas, (QStringList{"1|12/03/2023", "2|", "3|01/01/2024", "4|", "5|21/07/2023", "6|12/02/2022"}));
+    EXPECT_EQ(datas, (QStringList{"1|12/03/2023", "2|", "3|01/01/2024", "4|", "5|21/07/2023", "6|12/02/2022",
+                                  "7|01/01/2023"}));
 }
 
 TEST_F(NotasDeixadasTest, EveryStockViewNamesTheNotesItLeavesOutAndTheyMakeUpTheYear) {
@@ -158,8 +168,11 @@ TEST_F(NotasDeixadasTest, EveryStockViewNamesTheNotesItLeavesOutAndTheyMakeUpThe
         const QString todos = c.v == VistaEstoque::LinhasSubSub ? QStringLiteral("#*+") : QString();
         const NotasDeixadas d = NotasForaEstoque(dm, c.v, ini, fim, 1, todos);
         EXPECT_EQ(Notas(d), esperadas) << c.vista;
-        EXPECT_EQ(Soma(c.figura(), c.coluna, c.tipo, c.valorTipo) + d.valor.value, total) << c.vista;
-        EXPECT_EQ(Soma(c.figura(), c.qte, c.tipo, c.valorTipo, -6) + d.quantidade.value, unidades) << c.vista;
+        EXPECT_EQ(DeFora(d), QStringList{"7|emitida antes do início do período|6000"}) << c.vista;
+        EXPECT_EQ(Soma(c.figura(), c.coluna, c.tipo, c.valorTipo) + d.valor.value - d.valorDeFora.value, total) << c.vista;
+        EXPECT_EQ(Soma(c.figura(), c.qte, c.tipo, c.valorTipo, -6) + d.quantidade.value - d.quantidadeDeFora.value,
+                  unidades)
+            << c.vista;
     }
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
@@ -184,12 +197,13 @@ TEST_F(NotasDeixadasTest, TheAssessmentNamesTheNotesNoMonthOfTheExerciseCredits)
     qint64 creditos = 0;
     for (int mes = 1; mes <= 12; ++mes)
         creditos += Soma(dm.AudApuracaoIcmsEntradas("2023", QString::number(mes), "1", ""), "CREDITO_ADMITIDO");
-    EXPECT_EQ(creditos, 980);
+    EXPECT_EQ(creditos, 1400);
     const NotasDeixadas d = NotasForaApuracaoIcms(dm, "1");
     EXPECT_EQ(Notas(d), (QStringList{"2|sem rota do estado AC para o estado sede (" + sede + ")|490",
                                      "4|sem rota do estado XP para o estado sede (" + sede + ")|86",
                                      "3|entrada após o fim do exercício|210"}));
-    EXPECT_EQ(creditos + d.valor.value, TotalDoAno("VLRCRED_ADMITIDO"));
+    EXPECT_EQ(DeFora(d), QStringList{"7|emitida antes do início do exercício|420"});
+    EXPECT_EQ(creditos + d.valor.value - d.valorDeFora.value, TotalDoAno("VLRCRED_ADMITIDO"));
     EXPECT_EQ(d.notas[0].numero, "502");
     EXPECT_EQ(d.notas[0].chave, "29232");
     EXPECT_EQ(d.notas[0].remetente, "REMETENTE 2");
@@ -201,14 +215,143 @@ TEST_F(NotasDeixadasTest, TheAssessmentNamesTheNotesNoMonthOfTheExerciseCredits)
 
 TEST_F(NotasDeixadasTest, TheIndicationGridNamesTheNotesFromOtherStatesItLeavesOut) {
     const qint64 grade = Soma(dm.NovaGradeIndicaAntec(0, false, "2023", "", TInfFiltro(), ""), "VALORPRODUTO");
-    EXPECT_EQ(grade, 10000);
+    EXPECT_EQ(grade, 16000);
     const NotasDeixadas d = NotasForaIndicaAntec(dm, 0, "2023", "", TInfFiltro());
     EXPECT_EQ(Notas(d), (QStringList{"2|sem rota do estado AC para o estado sede (" + sede + ")|7000",
                                      "4|sem rota do estado XP para o estado sede (" + sede + ")|1234",
                                      "3|entrada após o fim do período|3000"}));
-    EXPECT_EQ(grade + d.valor.value, TotalDoAno("VALORPRODUTO", true));
+    EXPECT_EQ(DeFora(d), QStringList{"7|emitida antes do início do período|6000"});
+    EXPECT_EQ(grade + d.valor.value - d.valorDeFora.value, TotalDoAno("VALORPRODUTO", true));
     // Without a year the grid counts every dated and undated item.
-    EXPECT_TRUE(NotasForaIndicaAntec(dm, 0, "", "", TInfFiltro()).Vazia());
+    EXPECT_TRUE(NotasForaIndicaAntec(dm, 0, "", "", TInfFiltro()).SemNotas());
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+// The cash book over the same notes, each paid at its total (its items'
+// value): note 4 is not marked for cash, so model 1 does not read it; note 2
+// was given an entry date by hand (20/05/2023), which model 1 takes and
+// model 2, dating by the route, does not; note 8, of 5,00, has no date at
+// all and belongs to every period.
+class CaixaNotasDeixadas : public NotasDeixadasTest {
+protected:
+    void SetUp() override {
+        NotasDeixadasTest::SetUp();
+        if (HasFatalFailure()) return;
+        MontaAudCaixaM1();
+        Sql(CmdSqlAudCaixaM1.TextoComando());
+        MontaAudCaixaM2();
+        Sql(CmdSqlAudCaixaM2.TextoComando());
+        Sql("UPDATE AUD_ENT000_NOTAS N SET VLRTOTNOTA = (SELECT SUM(I.VALORPRODUTO) FROM AUD_ENT001_ITENS I "
+            "WHERE I.CODIGONOTA = N.CODIGO)");
+        Sql("UPDATE AUD_ENT000_NOTAS SET CAIXA = 'N' WHERE CODIGO = 4");
+        Sql("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, NUMERO, CODIGOESTAB, VLRTOTNOTA) VALUES (8, 1, 508, 1, 5)");
+        Sql("UPDATE AUD_ENT000_NOTAS SET DATAENT_CONFIRM = '2023-05-20' WHERE CODIGO = 2");
+        aud.DefaultTransaction().CommitRetaining();
+    }
+    // The entry notes' payments of the model's rows, in cents.
+    qint64 Pagamentos(ui::DataSource* ds) { return Soma(ds, "PAGAMENTO", "ORIG_LANC", "2"); }
+    // The totals of the notes emitted from ini to fim and of those without
+    // a date (model 1: those marked for cash), read apart.
+    qint64 NotasEmitidas(int modelo, const char* ini, const char* fim) {
+        fb::Query q(aud, &aud.DefaultTransaction());
+        q.SQL() << QStringLiteral("SELECT SUM(VLRTOTNOTA) S FROM AUD_ENT000_NOTAS WHERE (DATAEMISSAO BETWEEN '%1' AND '%2' "
+                                  "OR (DATAEMISSAO IS NULL AND DATAENT_CONFIRM IS NULL))")
+                       .arg(QLatin1String(ini), QLatin1String(fim));
+        if (modelo == 1) q.SQL() << "AND (CAIXA IS NULL OR CAIXA <> 'N')";
+        q.Open();
+        const fb::Field f = q.FieldByName(QStringLiteral("S"));
+        return f.IsNull() ? 0 : f.AsDecimal().rescaled(-2).value;
+    }
+};
+
+TEST_F(CaixaNotasDeixadas, EachModelNamesTheNotesItLeavesOutAndThoseOfOtherPeriodsItCounts) {
+    const QString rota = QStringLiteral("sem rota do estado %1 para o estado sede (") + sede + QLatin1Char(')');
+    // The undated note, as each model says it.
+    const QString semData[] = {"", "8|sem data de emissão nem de entrada|500", "8|sem data de emissão|500"};
+    const struct {
+        int modelo;
+        const char *ano, *mes, *ini, *fim;
+        QStringList fora, deFora;
+    } casos[] = {
+        {1, "2023", "", "2023-01-01", "2023-12-31", {"3|entrada após o fim do período|3000"},
+         {"7|emitida antes do início do período|6000"}},
+        {2, "2023", "", "2023-01-01", "2023-12-31",
+         {QStringLiteral("2|") + rota.arg("AC") + QStringLiteral("|7000"),
+          QStringLiteral("4|") + rota.arg("XP") + QStringLiteral("|1234"), "3|entrada após o fim do período|3000"},
+         {"7|emitida antes do início do período|6000"}},
+        // January counts only the note of December.
+        {2, "2023", "1", "2023-01-01", "2023-01-31", {}, {"7|emitida antes do início do período|6000"}},
+        {1, "2023", "5", "2023-05-01", "2023-05-31", {}, {}},
+        {2, "2023", "5", "2023-05-01", "2023-05-31", {QStringLiteral("2|") + rota.arg("AC") + QStringLiteral("|7000")}, {}},
+        {1, "2023", "12", "2023-12-01", "2023-12-31", {"3|entrada após o fim do período|3000"}, {}},
+        {2, "2024", "", "2024-01-01", "2024-12-31", {}, {"3|emitida antes do início do período|3000"}},
+    };
+    for (const auto& c : casos) {
+        const std::string caso = std::to_string(c.modelo) + " " + c.ano + "/" + c.mes;
+        const NotasDeixadas d = NotasForaCaixa(dm, c.modelo, QLatin1String(c.ano), QLatin1String(c.mes));
+        EXPECT_EQ(Notas(d), QStringList{semData[c.modelo]} + c.fora) << caso;
+        EXPECT_EQ(DeFora(d), c.deFora) << caso;
+        const qint64 figura =
+            Pagamentos(c.mes[0] ? (c.modelo == 1 ? dm.AudCsCaixaProcDetMesM1(c.ano, c.mes, "1", "0")
+                                                 : dm.AudCsCaixaProcDetMesM2(c.ano, c.mes))
+                                : (c.modelo == 1 ? dm.AudCsCaixaProcM1("1", c.ano, "0") : dm.AudCsCaixaProcM2("1", c.ano, "0")));
+        EXPECT_EQ(figura + d.valor.value - d.valorDeFora.value, NotasEmitidas(c.modelo, c.ini, c.fim)) << caso;
+    }
+    // A day: model 2 pays note 1 two days after its emission.
+    const NotasDeixadas dia = NotasForaCaixa(dm, 2, QString(), QString(), "12/03/2023");
+    EXPECT_EQ(Notas(dia), QStringList{semData[2]});
+    EXPECT_EQ(DeFora(dia), QStringList{"1|emitida antes do início do período|10000"});
+    EXPECT_EQ(Notas(NotasForaCaixa(dm, 2, QString(), QString(), "10/03/2023")),
+              (QStringList{semData[2], "1|entrada após o fim do período|10000"}));
+    EXPECT_TRUE(relatos.empty());
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+TEST_F(CaixaNotasDeixadas, ANoteLeftOutShowsTheDateItsModelGivesItAndItsItems) {
+    const NotasDeixadas m2 = NotasForaCaixa(dm, 2, "2023");
+    ASSERT_EQ(m2.Quantidade(), 4);
+    // Note 2 has an entry date typed, but model 2 dates by the route it lacks.
+    EXPECT_EQ(m2.notas[1].codigoNota, "2");
+    EXPECT_FALSE(m2.notas[1].entrada.isValid());
+    EXPECT_EQ(m2.notas[1].itens, 2);
+    EXPECT_EQ(m2.notas[1].numero, "502");
+    EXPECT_EQ(m2.notas[3].entrada, QDate(2024, 1, 1));
+    EXPECT_EQ(m2.notas[0].itens, 0);
+    EXPECT_EQ(m2.valor, (fb::Decimal{11734, -2}));
+    EXPECT_EQ(m2.valorDeFora, (fb::Decimal{6000, -2}));
+    const QString sedeTexto = QStringLiteral("o estado sede (") + sede + QLatin1Char(')');
+    EXPECT_EQ(relatorios::ResumoNotasDeixadas(m2),
+              QStringLiteral("4 nota(s) de entrada fora deste caixa (valor da nota 117,34): 1 sem data de emissão; "
+                             "1 sem rota do estado AC para ") +
+                  sedeTexto + QStringLiteral("; 1 sem rota do estado XP para ") + sedeTexto +
+                  QStringLiteral("; 1 entrada após o fim do período. 1 nota(s) de entrada de fora do período contada(s) "
+                                 "(valor da nota 60,00): 1 emitida antes do início do período"));
+    // Without the undated note nothing is left out of January, and the note
+    // counted from outside is said all the same.
+    Sql("DELETE FROM AUD_ENT000_NOTAS WHERE CODIGO = 8");
+    EXPECT_EQ(relatorios::ResumoNotasDeixadas(NotasForaCaixa(dm, 2, "2023", "1")),
+              QStringLiteral("Nenhuma nota de entrada ficou fora deste caixa. 1 nota(s) de entrada de fora do período "
+                             "contada(s) (valor da nota 60,00): 1 emitida antes do início do período"));
+}
+
+TEST_F(CaixaNotasDeixadas, AYearOrMonthThatIsNoneAndModelThreeAreRefusedBeforeAnySql) {
+    const struct {
+        int modelo;
+        const char *ano, *mes, *dia, *erro;
+    } casos[] = {
+        {1, "", "", "", "ano não informado"},
+        {2, "2023", "13", "", "mês inválido: 13"},
+        {2, "", "", "31/02/2023", "data inválida: 31/02/2023"},
+        {3, "2023", "", "", "modelo de caixa sem notas de entrada próprias: 3"},
+    };
+    for (const auto& c : casos) {
+        try {
+            NotasForaCaixa(dm, c.modelo, QLatin1String(c.ano), QLatin1String(c.mes), QLatin1String(c.dia));
+            ADD_FAILURE() << c.erro;
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.erro))) << e.what();
+        }
+    }
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
@@ -233,6 +376,10 @@ TEST(MotivoNotaDeixada, EachNoteGetsTheFirstCauseThatKeepsItOut) {
         {com([](Leitura& l) { l.temRota = false; l.uf = "EX"; l.temCodDista = false; }), true,
          "sem código de distância (sem data de entrada)"},
         {com([](Leitura& l) { l.emissao = QDate(); }), true, "sem data de emissão nem de entrada"},
+        // An arrival reckoned from the emission lacks the emission alone.
+        {com([](Leitura& l) { l.emissao = QDate(); l.chegadaEstimada = true; }), true, "sem data de emissão"},
+        {com([](Leitura& l) { l.temCodDista = false; l.chegadaEstimada = true; }), true,
+         "sem código de distância (sem data de entrada)"},
         {com([](Leitura& l) { l.temRemetente = false; l.temRota = false; }), true, "sem remetente (sem data de entrada)"},
         {com([](Leitura& l) { l.uf = " "; l.temRota = false; }), true, "remetente sem UF (sem data de entrada)"},
         {com([](Leitura& l) { l.municipio.clear(); }), true, "remetente sem município (sem data de entrada)"},
@@ -248,6 +395,21 @@ TEST(MotivoNotaDeixada, EachNoteGetsTheFirstCauseThatKeepsItOut) {
         EXPECT_EQ(consulta::deixadas::Motivo(c.l, c.comPeriodo ? periodo : std::nullopt, QStringLiteral("período"),
                                              QStringLiteral("o estado sede (QZ)")),
                   QString::fromUtf8(c.motivo))
+            << c.motivo;
+}
+
+TEST(MotivoNotaDeixada, ANoteCountedFromOutsideIsSaidToBeEmittedBeforeOrAfterThePeriodOrNotAtAll) {
+    const auto periodo = std::make_pair(QDate(2023, 1, 1), QDate(2023, 12, 31));
+    const struct {
+        QDate emissao;
+        const char* motivo;
+    } casos[] = {
+        {QDate(2022, 12, 31), "emitida antes do início do exercício"},
+        {QDate(2024, 1, 1), "emitida após o fim do exercício"},
+        {QDate(), "sem data de emissão"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(consulta::deixadas::MotivoDeFora(c.emissao, periodo, QStringLiteral("exercício")), QString::fromUtf8(c.motivo))
             << c.motivo;
 }
 
