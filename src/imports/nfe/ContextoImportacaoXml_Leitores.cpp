@@ -399,11 +399,15 @@ void ContextoImportacaoXml::AntecipaValoresDaNota(const pugi::xml_node& infNFe) 
     try {
         auto antecipa = [this](TXmlBaseTxt2& r, void (ContextoImportacaoXml::*ler)(const pugi::xml_node&),
                                const pugi::xml_node& no, void (ContextoImportacaoXml::*guarda)()) {
+            // What the reading ahead replaces is counted and named when
+            // the group is read in its turn.
             const int trocados = r.CaracteresTrocados;
+            const QList<TXmlBaseTxt2::TrocaColuna> trocas = r.Trocas;
             (this->*ler)(no);
             (this->*guarda)();
             r.Limpa();
             r.CaracteresTrocados = trocados;
+            r.Trocas = trocas;
         };
         if (ideDepois) antecipa(nfe_.Ide, &C::PegaIdeNfe, noIde, &C::GuardaDataEmissao);
         if (emitDepois) antecipa(nfe_.Emit, &C::PegaEmitNfe, noEmit, &C::GuardaEmitente);
@@ -433,7 +437,9 @@ void ContextoImportacaoXml::PegaInfNfe(const pugi::xml_node& infNFe) {
                 GravaNaoPrevisto(QStringLiteral("PegaInfNfe"), f);
                 continue;
             }
-            if (g->passo == PassoNota::Det) {
+            // The rows an item's reader writes are the item's.
+            lendoItem_ = g->passo == PassoNota::Det;
+            if (lendoItem_) {
                 ProximoItemXml();
                 nfe_.LimpaItem();
             }
@@ -447,7 +453,9 @@ void ContextoImportacaoXml::PegaInfNfe(const pugi::xml_node& infNFe) {
                 GuardaEmitente();
             }
             if (g->grava) (this->*g->grava)();
+            lendoItem_ = false;
         } catch (const std::exception& e) {
+            lendoItem_ = false;
             throw ErroLeituraXml::De(S(g ? g->leitor : "PegaInfNfe"), e);
         }
     }

@@ -229,21 +229,26 @@ int TXmlBaseTxt2::IndiceXmlProcurado(const char* prefixo, const char* nome) cons
     return Procura(maiusculo, n);
 }
 
-QString TXmlBaseTxt2::TextoLimpo(const QString& valor) {
+QString TXmlBaseTxt2::TextoLimpo(int i, const QString& valor) {
     // Plain ASCII without double quotes is its own clean text.
     const char16_t* p = reinterpret_cast<const char16_t*>(valor.constData());
     const qsizetype n = valor.size();
     qsizetype k = 0;
     while (k < n && p[k] < 0x80 && p[k] != u'"') ++k;
     if (k == n) return valor;
-    return Cp1252(RetiraAspas(valor));
+    return Cp1252(i, RetiraAspas(valor));
 }
 
-QString TXmlBaseTxt2::Cp1252(const QString& valor) {
+QString TXmlBaseTxt2::Cp1252(int i, const QString& valor) {
     if (text::Cp1252::canEncode(valor)) return valor;
     int trocados = 0;
     const QString r = text::Cp1252::decode(text::Cp1252::encode(valor, &trocados));
     CaracteresTrocados += trocados;
+    const QString& coluna = Campos[i];
+    const QString fora = text::Cp1252::unencodable(valor);
+    auto t = std::find_if(Trocas.begin(), Trocas.end(), [&coluna](const TrocaColuna& c) { return c.coluna == coluna; });
+    if (t == Trocas.end()) Trocas.append({coluna, fora});
+    else t->caracteres = text::Cp1252::unencodable(t->caracteres + fora);
     return r;
 }
 
@@ -270,13 +275,13 @@ void TXmlBaseTxt2::PoeValor(int i, const QString& valor) {
             QString v = valor;
             if (!v.contains(QLatin1Char('.'))) v += QStringLiteral(".00");
             v.replace(QLatin1Char('.'), QLatin1Char(','));
-            Valores[i] = Cp1252(v);
+            Valores[i] = Cp1252(i, v);
             break;
         }
         case TipoDataXml:
-            Valores[i] = Cp1252(ConverteDataXml(valor));
+            Valores[i] = Cp1252(i, ConverteDataXml(valor));
             break;
-        default: Valores[i] = TextoLimpo(valor); break;
+        default: Valores[i] = TextoLimpo(i, valor); break;
     }
 }
 
@@ -384,7 +389,7 @@ void TXmlBaseTxt2::AtribuiDado(const QString& nome, const QString& valor) {
         return;
     }
     preenchido_ = true;
-    Valores[i] = TextoLimpo(valor);
+    Valores[i] = TextoLimpo(i, valor);
 }
 
 QString TXmlBaseTxt2::PegaValor(const QString& nome) const {
@@ -688,6 +693,9 @@ bool TXmlBaseTxt2::GravaDadosSql(SinkLinhasXml& sink) {
         }
         QStringList avisos;
         sink.EntregaLinha(NomeTabela, Campos, TiposCampos, ValoresGravados(avisos), avisos);
+        // The row is stored: the texts it holds with '?' are named.
+        for (const TrocaColuna& t : Trocas) sink.AvisaTroca(NomeTabela, t.coluna, t.caracteres, avisos);
+        Trocas.clear();
         sink.Avisa(avisos);
     } catch (const ErroGravacaoXml&) {
         throw;

@@ -90,6 +90,7 @@ struct Conversao {
     QString gravado;
     const char* porque;
     int avisos = 0;  // lines of the file's log the row leaves
+    const char* aviso = nullptr;  // the first of them, when it matters
 };
 
 TEST(XmlRecordConversions, ValueHeldLiteralAndStoredRowByKind) {
@@ -122,7 +123,8 @@ TEST(XmlRecordConversions, ValueHeldLiteralAndStoredRowByKind) {
         {"avulsa", "XORGAO", "  SEFAZ ", "  SEFAZ ", "'  SEFAZ '", "  SEFAZ ", "blanks around a text stay"},
         {"avulsa", "XORGAO", "\"SEFAZ\" BA", "SEFAZ BA", "'SEFAZ BA'", "SEFAZ BA", "double quotes are dropped"},
         {"avulsa", "XORGAO", "S\xc3\xa9 \xe4\xb8\xad \xe2\x82\xac", "S\xc3\xa9 ? \xe2\x82\xac", "'S\xc3\xa9 ? \xe2\x82\xac'",
-         "S\xc3\xa9 ? \xe2\x82\xac", "a character outside cp1252 becomes ?"},
+         "S\xc3\xa9 ? \xe2\x82\xac", "a character outside cp1252 becomes ? and is named with its column", 1,
+         "nota sem chave nem n\xc3\xbamero, campo X018_AVULSA.XORGAO: \"\xe4\xb8\xad\" gravado como \"?\""},
     };
     int nota = 0;
     for (const Conversao& c : casos) {
@@ -154,6 +156,7 @@ TEST(XmlRecordConversions, ValueHeldLiteralAndStoredRowByKind) {
         q.Close();
         // Only the character outside cp1252 is counted.
         EXPECT_EQ(ctx.Avisos.size(), c.avisos) << c.porque << ctx.Avisos;
+        if (c.aviso) EXPECT_EQ(ctx.Avisos.value(0), QString::fromUtf8(c.aviso)) << c.porque;
         EXPECT_EQ(r->CaracteresTrocados, c.mantido.contains(QLatin1Char('?')) ? 1 : 0) << c.porque;
     }
     NfeTxt2.Limpa();
