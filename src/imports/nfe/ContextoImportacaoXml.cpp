@@ -324,14 +324,12 @@ void ContextoImportacaoXml::GravaNaoPrevisto(const QString& onde, const pugi::xm
         QStringList avisos;
         // The folder and the name are the file's, whatever item the node
         // was met in: named once for the note.
-        const bool item = std::exchange(lendoItem_, false);
-        try {
-            sink_.EntregaLinha(tabela, kColunas, kTiposNaoPrevistos, std::move(valores), avisos);
-        } catch (...) {
-            lendoItem_ = item;
-            throw;
-        }
-        lendoItem_ = item;
+        struct Volta {
+            bool& lendo;
+            const bool antes;
+            ~Volta() { lendo = antes; }
+        } volta{lendoItem_, std::exchange(lendoItem_, false)};
+        sink_.EntregaLinha(tabela, kColunas, kTiposNaoPrevistos, std::move(valores), avisos);
         Avisos << trocas << avisos;
     } catch (const std::exception& e) {
         // The statement's text, only for the report of the row refused.

@@ -399,15 +399,11 @@ void ContextoImportacaoXml::AntecipaValoresDaNota(const pugi::xml_node& infNFe) 
     try {
         auto antecipa = [this](TXmlBaseTxt2& r, void (ContextoImportacaoXml::*ler)(const pugi::xml_node&),
                                const pugi::xml_node& no, void (ContextoImportacaoXml::*guarda)()) {
-            // What the reading ahead replaces is counted and named when
-            // the group is read in its turn.
             const int trocados = r.CaracteresTrocados;
-            const QList<TXmlBaseTxt2::TrocaColuna> trocas = r.Trocas;
             (this->*ler)(no);
             (this->*guarda)();
             r.Limpa();
             r.CaracteresTrocados = trocados;
-            r.Trocas = trocas;
         };
         if (ideDepois) antecipa(nfe_.Ide, &C::PegaIdeNfe, noIde, &C::GuardaDataEmissao);
         if (emitDepois) antecipa(nfe_.Emit, &C::PegaEmitNfe, noEmit, &C::GuardaEmitente);
@@ -455,7 +451,6 @@ void ContextoImportacaoXml::PegaInfNfe(const pugi::xml_node& infNFe) {
             if (g->grava) (this->*g->grava)();
             lendoItem_ = false;
         } catch (const std::exception& e) {
-            lendoItem_ = false;
             throw ErroLeituraXml::De(S(g ? g->leitor : "PegaInfNfe"), e);
         }
     }

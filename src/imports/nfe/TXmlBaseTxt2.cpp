@@ -156,6 +156,7 @@ void TXmlBaseTxt2::Limpa() {
         preenchido_ = false;
     }
     NaoPrevistos.clear();
+    Trocas.clear();
 }
 
 void TXmlBaseTxt2::EsqueceNomes() {
@@ -244,11 +245,10 @@ QString TXmlBaseTxt2::Cp1252(int i, const QString& valor) {
     int trocados = 0;
     const QString r = text::Cp1252::decode(text::Cp1252::encode(valor, &trocados));
     CaracteresTrocados += trocados;
-    const QString& coluna = Campos[i];
     const QString fora = text::Cp1252::unencodable(valor);
-    auto t = std::find_if(Trocas.begin(), Trocas.end(), [&coluna](const TrocaColuna& c) { return c.coluna == coluna; });
-    if (t == Trocas.end()) Trocas.append({coluna, fora});
-    else t->caracteres = text::Cp1252::unencodable(t->caracteres + fora);
+    auto t = std::find_if(Trocas.begin(), Trocas.end(), [i](const TrocaColuna& c) { return c.coluna == i; });
+    if (t == Trocas.end()) Trocas.append({i, fora});
+    else t->caracteres = fora;
     return r;
 }
 
@@ -693,8 +693,11 @@ bool TXmlBaseTxt2::GravaDadosSql(SinkLinhasXml& sink) {
         }
         QStringList avisos;
         sink.EntregaLinha(NomeTabela, Campos, TiposCampos, ValoresGravados(avisos), avisos);
-        // The row is stored: the texts it holds with '?' are named.
-        for (const TrocaColuna& t : Trocas) sink.AvisaTroca(NomeTabela, t.coluna, t.caracteres, avisos);
+        // The row is stored: the texts it holds with '?' are named (a column
+        // given a clean text since is not).
+        for (const TrocaColuna& t : Trocas)
+            if (Valores[t.coluna].contains(QLatin1Char('?')))
+                sink.AvisaTroca(NomeTabela, Campos[t.coluna], t.caracteres, avisos);
         Trocas.clear();
         sink.Avisa(avisos);
     } catch (const ErroGravacaoXml&) {

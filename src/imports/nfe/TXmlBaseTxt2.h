@@ -137,10 +137,11 @@ public:
     // Characters replaced by '?' since the last ZeraTrocados.
     int CaracteresTrocados = 0;
     // The columns whose texts lost characters to '?' since the row was last
-    // handed to a sink (GravaDadosSql names them there), each column once
-    // with the characters it lost, each character once, in the order met.
+    // handed to a sink or emptied (GravaDadosSql names them there), each
+    // column once with what its last such text lost, each character once,
+    // in the order met.
     struct TrocaColuna {
-        QString coluna;
+        int coluna;
         QString caracteres;
     };
     QList<TrocaColuna> Trocas;

@@ -365,6 +365,10 @@ TEST(XmlImportDocuments, EachTextStoredWithAQuestionMarkIsNamedByItsPlaceAndColu
         {"an event's words", com(Evento(K4, "110110", "135"), "Evento registrado", "Evento Ω registrado"),
          R::Tipo::Evento,
          {S("evento 110110 da nota ") + K4 + S(", campo X380_EVENTOS.XMOTIVO: \"Ω\" gravado como \"?\"")}},
+        {"an event naming neither its type nor its note",
+         com(com(com(Evento(K5, "110110", "135"), "<tpEvento>110110</tpEvento>", ""), "<chNFe>", "<x>"), "</chNFe>", "</x>")
+             .replace(S("Evento registrado"), S("Evento ≥ registrado")),
+         R::Tipo::Evento, {S("evento sem tipo, campo X380_EVENTOS.XMOTIVO: \"≥\" gravado como \"?\"")}},
     };
     ContextoImportacaoXml& ctx = a.xml->Importacao();
     ASSERT_TRUE(ctx.InicializaImportaXmlNfe(S("/xml"), S("lugares")));
@@ -381,7 +385,8 @@ TEST(XmlImportDocuments, EachTextStoredWithAQuestionMarkIsNamedByItsPlaceAndColu
     EXPECT_EQ(Linhas(a.Caminho(), S("SELECT NODE_NAME, NODE_TEXT FROM X370_NAO_PREVISTOS WHERE NODE_NAME IN ('obsItem', 'inf?')"
                                     " ORDER BY CODIGONFE")),
               (QStringList{S("obsItem|? 1"), S("inf?|1")}));
-    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT XMOTIVO FROM X380_EVENTOS")), QStringList{S("Evento ? registrado e vinculado a NF-e")});
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT XMOTIVO FROM X380_EVENTOS ORDER BY CODIGO")),
+              (QStringList{S("Evento ? registrado e vinculado a NF-e"), S("Evento ? registrado e vinculado a NF-e")}));
 }
 
 // One batch of documents of every kind, written by hand, in file-name

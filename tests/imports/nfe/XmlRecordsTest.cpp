@@ -162,6 +162,50 @@ TEST(XmlRecordConversions, ValueHeldLiteralAndStoredRowByKind) {
     NfeTxt2.Limpa();
 }
 
+// What a row's warnings name is what the row stores, as the reader is
+// given it: steps "COLUMN=text" set a column, "|" hands the row to the
+// sink, "~" empties the record; the row is handed over once more at the
+// end. A column set again is named by what its last text lost; a clean
+// text after one that lost characters, or a record emptied, leaves nothing
+// to name; the same column of the same place with the same characters is
+// named once for the file.
+TEST(XmlRecordConversions, ARowNamesWhatItsLastTextsLostToQuestionMarks) {
+    const QString lugar = QString::fromUtf8("nota sem chave nem número, campo X018_AVULSA.");
+    const struct {
+        const char* porque;
+        QStringList passos;
+        QStringList avisos;
+    } casos[] = {
+        {"one text", {"XORGAO=SEFAZ Ω"}, {lugar + QString::fromUtf8("XORGAO: \"Ω\" gravado como \"?\"")}},
+        {"two columns, in the order met",
+         {"XAGENTE=≥ 😀 ≥", "XORGAO=Ω"},
+         {lugar + QString::fromUtf8("XAGENTE: \"≥\", \"😀\" gravados como \"?\""),
+          lugar + QString::fromUtf8("XORGAO: \"Ω\" gravado como \"?\"")}},
+        {"the same column again", {"XORGAO=Ω", "XORGAO=≥"}, {lugar + QString::fromUtf8("XORGAO: \"≥\" gravado como \"?\"")}},
+        {"a clean text after", {"XORGAO=Ω", "XORGAO=SEFAZ"}, {}},
+        {"emptied before the row", {"XORGAO=Ω", "~"}, {}},
+        {"emptied, then a text with a \"?\" of its own", {"XORGAO=Ω", "~", "XORGAO=QUEM?"}, {}},
+        {"two rows, the same characters", {"XORGAO=Ω", "|", "XORGAO=Ω"}, {lugar + QString::fromUtf8("XORGAO: \"Ω\" gravado como \"?\"")}},
+        {"two rows, other characters",
+         {"XORGAO=Ω", "|", "XORGAO=≥"},
+         {lugar + QString::fromUtf8("XORGAO: \"Ω\" gravado como \"?\""),
+          lugar + QString::fromUtf8("XORGAO: \"≥\" gravado como \"?\"")}},
+    };
+    for (const auto& c : casos) {
+        SinkMemoriaXml sink;
+        TNfeTxt2 nfe;
+        ContextoImportacaoXml ctx(sink, nfe);
+        TXmlBaseTxt2& r = nfe.Avulsa;
+        for (const QString& passo : c.passos) {
+            if (passo == QLatin1String("|")) r.GravaDadosSql(sink);
+            else if (passo == QLatin1String("~")) r.Limpa();
+            else r.AdicionaDado(passo.section(QLatin1Char('='), 0, 0), passo.section(QLatin1Char('='), 1));
+        }
+        r.GravaDadosSql(sink);
+        EXPECT_EQ(ctx.Avisos, c.avisos) << c.porque;
+    }
+}
+
 TEST(XmlRecordConversions, NamesMatchWhateverTheirCaseAndOthersAreNoted) {
     TNfeTxt2 nfe;
     TXmlTxtIde2& ide = nfe.Ide;
