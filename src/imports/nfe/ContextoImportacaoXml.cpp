@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -62,6 +63,9 @@ void ContextoImportacaoXml::InicializaVarsArquivoXml() {
     UfEmitenteAtualXml.clear();
     MunicipioEmitenteAtualXml.clear();
     Avisos.clear();
+    lugarEvento_.clear();
+    lendoItem_ = false;
+    trocasDoArquivo_.clear();
     trocadosNaoPrevistos_ = 0;
     proximoCodigoProd_ = 0;
     ultimoCodigoProd_ = -1;
@@ -132,6 +136,22 @@ int ContextoImportacaoXml::CaracteresTrocadosArquivo() const {
     int n = 0;
     for (int i = 1; i <= TNfeTxt2::NumeroRegistros; ++i) n += nfe_.Registro(i).CaracteresTrocados;
     return n + trocadosNaoPrevistos_;
+}
+
+QString ContextoImportacaoXml::LugarDasTrocas() const {
+    if (registrandoLote_) return QStringLiteral("importação ") + N(CodigoImportacaoXml);
+    if (!lugarEvento_.isEmpty()) return lugarEvento_;
+    QString nota = ChaveDoIdNfe(IdInfNfeAtualXml);
+    if (nota.isEmpty()) nota = nfe_.Ide.PegaValor(QStringLiteral("NNF")).trimmed();
+    nota = nota.isEmpty() ? QStringLiteral("nota sem chave nem número") : QStringLiteral("nota ") + nota;
+    if (lendoItem_) return nota + QStringLiteral(", item ") + N(ItemAtualXml);
+    return nota;
+}
+
+bool ContextoImportacaoXml::TrocaNova(const QString& aviso) {
+    if (trocasDoArquivo_.contains(aviso)) return false;
+    trocasDoArquivo_.insert(aviso);
+    return true;
 }
 
 // ==================================================================== writers
@@ -264,15 +284,19 @@ void ContextoImportacaoXml::GravaNaoPrevisto(const QString& onde, const pugi::xm
     QString texto = bruto ? QString::fromUtf8(bruto) : ConteudoDoNoXml(node);
     const bool temTexto = !texto.isEmpty();
     int trocados = 0;
-    auto cp1252 = [&trocados](const QString& t) {
+    // What the name and the text lose to '?' is named once the row is in.
+    QStringList trocas;
+    auto cp1252 = [this, &trocados, &trocas](const QString& t, const QString& campo) {
         if (text::Cp1252::canEncode(t)) return t;
         int n = 0;
         const QString r = text::Cp1252::decode(text::Cp1252::encode(t, &n));
         trocados += n;
+        sink_.AvisaTroca(QLatin1String(TabXml::X370_NAO_PREVISTOS), campo, text::Cp1252::unencodable(t), trocas);
         return r;
     };
-    const QString nome = cp1252(node.type() == pugi::node_element ? NomeDoElemento(node.name()) : NomeDoNo(node));
-    if (temTexto) texto = cp1252(texto);
+    const QString original = node.type() == pugi::node_element ? NomeDoElemento(node.name()) : NomeDoNo(node);
+    const QString nome = cp1252(original, QStringLiteral("NODE_NAME"));
+    if (temTexto) texto = cp1252(texto, QStringLiteral("NODE_TEXT (") + original + QLatin1Char(')'));
     static const QString tabela = QLatin1String(TabXml::X370_NAO_PREVISTOS);
     // Built in place: NULL for what Trim leaves empty (every character a
     // control or a blank).
@@ -298,8 +322,15 @@ void ContextoImportacaoXml::GravaNaoPrevisto(const QString& onde, const pugi::xm
     static const QStringList kColunas{"CODIGONFE", "ONDE", "NODE_NAME", "NODE_TEXT", "CHAVENFE", "DIR_ARQUIVO", "NOME_ARQUIVO"};
     try {
         QStringList avisos;
+        // The folder and the name are the file's, whatever item the node
+        // was met in: named once for the note.
+        struct Volta {
+            bool& lendo;
+            const bool antes;
+            ~Volta() { lendo = antes; }
+        } volta{lendoItem_, std::exchange(lendoItem_, false)};
         sink_.EntregaLinha(tabela, kColunas, kTiposNaoPrevistos, std::move(valores), avisos);
-        Avisos << avisos;
+        Avisos << trocas << avisos;
     } catch (const std::exception& e) {
         // The statement's text, only for the report of the row refused.
         ListaNaoPrevistos.clear();

@@ -14,6 +14,7 @@
 #include "imports/nfe/DocumentoNfeXml.h"
 #include "xml/LeituraXml.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -168,6 +169,15 @@ public:
     QString PathArquivoAtualXml() const;
     // Characters replaced by '?' in the records since the file began.
     int CaracteresTrocadosArquivo() const;
+    // Where a text stored with '?' for the characters the store cannot hold
+    // is, as its warning names it: "importação 3" while the batch row is
+    // written, "evento 110111 da nota <key>" for an event's row, otherwise
+    // "nota <key>" (its number when it has no key), with ", item 2" for the
+    // rows of an item.
+    QString LugarDasTrocas() const;
+    // False for a warning of replaced characters the file's log holds
+    // already; true (and kept) for a new one.
+    bool TrocaNova(const QString& aviso);
 
     // ---------------------------------------------------------- writers
     void GravaIdeNfe();
@@ -230,6 +240,9 @@ public:
     ResultadoImportacaoXml ImportaDocumentoXml(const QByteArray& bytes);
     // The batch's log: one line for each file that was skipped or failed.
     QStringList LogImportacao;
+    // The warnings of the batch row (a folder stored with '?'), from the
+    // last InicializaImportaXmlNfe.
+    QStringList AvisosDoLote;
     // Notes and seconds after which the batch's rows are made durable.
     int NotasPorConfirmacao = 300;
     int SegundosPorConfirmacao = 5;
@@ -361,6 +374,12 @@ private:
     // The note or event undone: its outcome ERRO naming the reader, logged.
     ResultadoImportacaoXml Falha(ResultadoImportacaoXml r, const QString& leitor, const std::exception& e);
     bool loteIniciado_ = false;
+    // What LugarDasTrocas names besides the note: the batch row being
+    // written, the event being written, an item being read.
+    bool registrandoLote_ = false;
+    QString lugarEvento_;
+    bool lendoItem_ = false;
+    QSet<QString> trocasDoArquivo_;
     int notasSemConfirmar_ = 0;
     qint64 ultimaConfirmacao_ = 0;
 

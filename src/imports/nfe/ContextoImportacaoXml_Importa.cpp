@@ -91,16 +91,16 @@ QString NomeResultadoXml(ResultadoImportacaoXml::Tipo tipo) {
 bool ContextoImportacaoXml::InicializaImportaXmlNfe(const QString& diretorio, const QString& descricao) {
     InicializaVarsImportaXml();
     loteIniciado_ = false;
-    // The batch's row keeps the folders and the description as they were
-    // given: a character the store cannot hold refuses the batch before
-    // anything is written, in the database layer's words.
-    for (const auto& [texto, onde] : {std::pair{diretorio, QStringLiteral("do nome da pasta ") + diretorio},
-                                      std::pair{descricao, QStringLiteral("da descrição da importação")}}) {
-        if (const QString recusa = fb::UnencodableRefusal(texto, onde); !recusa.isEmpty()) {
-            LogImportacao.clear();
-            LogImportacao << QStringLiteral("a importação não pôde ser registrada no banco de dados: ") + recusa;
-            return false;
-        }
+    AvisosDoLote.clear();
+    // The description is the user's own text: a character the store cannot
+    // hold refuses the batch before anything is written, in the database
+    // layer's words. The folders are the file system's: they are stored
+    // with "?" for such a character, and the batch's warnings name it.
+    if (const QString recusa = fb::UnencodableRefusal(descricao, QStringLiteral("da descrição da importação"));
+        !recusa.isEmpty()) {
+        LogImportacao.clear();
+        LogImportacao << QStringLiteral("a importação não pôde ser registrada no banco de dados: ") + recusa;
+        return false;
     }
     try {
         const QString tabela = QLatin1String(TabXml::X000_0_IMPXML);
@@ -110,6 +110,11 @@ bool ContextoImportacaoXml::InicializaImportaXmlNfe(const QString& diretorio, co
         const QDate hoje = QDate::currentDate();
         const qint64 conexao = sink_.Conexao();
         QStringList avisos;
+        registrandoLote_ = true;
+        struct Fim {
+            bool& b;
+            ~Fim() { b = false; }
+        } fim{registrandoLote_};
         sink_.GravaLinha(tabela, {"CODIGO", "DESCRICAO", "DIRETORIO", "DATA", "HORA", "CONTROLE", "CONEXAO"},
                          {TipoInteiroXml, TipoTextoXml, TipoTextoXml, TipoDataXml, TipoTextoXml, TipoInteiroXml,
                           TipoInteiroXml},
@@ -118,7 +123,7 @@ bool ContextoImportacaoXml::InicializaImportaXmlNfe(const QString& diretorio, co
                           fb::Value(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))), Numero(0),
                           conexao > 0 ? Numero(conexao) : fb::Value()},
                          avisos);
-        Avisos << avisos;
+        AvisosDoLote = avisos;
         sink_.Confirma();
         // The row is durable: the batch now holds the store (or is refused,
         // its row taken away again).
@@ -309,8 +314,6 @@ ResultadoImportacaoXml ContextoImportacaoXml::ImportaNfeProc(const pugi::xml_nod
     r.tipo = R::Tipo::Nota;
     r.situacao = Situacao(CStatProtAtualXml, !r.chave.isEmpty() && sink_.CancelamentoGravado(r.chave));
     r.avisos = Avisos;
-    if (const int trocados = CaracteresTrocadosArquivo())
-        r.avisos << QString::number(trocados) + QStringLiteral(" caracteres fora do cp1252 trocados por '?'");
     if (!r.chave.isEmpty()) {
         const int dv = DigitoChaveNfe(r.chave);
         if (dv < 0 || r.chave.size() != 44)
@@ -417,6 +420,13 @@ bool ContextoImportacaoXml::GravaEventoXml(const pugi::xml_node& evento, const Q
     if (sink_.EventoGravado(chave, tipo, seq.isNull() ? QString() : sequencia)) return false;
     const QString tabela = QLatin1String(TabXml::X380_EVENTOS);
     QStringList avisos;
+    // An event's texts are named as the event's, of the note its key names.
+    struct Lugar {
+        QString& lugar;
+        ~Lugar() { lugar.clear(); }
+    } lugar{lugarEvento_};
+    lugarEvento_ = QStringLiteral("evento ") + (tipo.isEmpty() ? QStringLiteral("sem tipo") : tipo) +
+                   (chave.isEmpty() ? QString() : QStringLiteral(" da nota ") + chave);
     sink_.GravaLinha(tabela,
                      {"CODIGO", "CHAVENFE", "TPEVENTO", "NSEQEVENTO", "DHEVENTO", "CSTAT", "XMOTIVO", "NPROT", "DIR_ARQUIVO",
                       "NOME_ARQUIVO", "CODIGOIMP"},

@@ -433,7 +433,9 @@ void ContextoImportacaoXml::PegaInfNfe(const pugi::xml_node& infNFe) {
                 GravaNaoPrevisto(QStringLiteral("PegaInfNfe"), f);
                 continue;
             }
-            if (g->passo == PassoNota::Det) {
+            // The rows an item's reader writes are the item's.
+            lendoItem_ = g->passo == PassoNota::Det;
+            if (lendoItem_) {
                 ProximoItemXml();
                 nfe_.LimpaItem();
             }
@@ -447,6 +449,7 @@ void ContextoImportacaoXml::PegaInfNfe(const pugi::xml_node& infNFe) {
                 GuardaEmitente();
             }
             if (g->grava) (this->*g->grava)();
+            lendoItem_ = false;
         } catch (const std::exception& e) {
             throw ErroLeituraXml::De(S(g ? g->leitor : "PegaInfNfe"), e);
         }

@@ -4,7 +4,6 @@
 #include "imports/nfe/ContextoImportacaoXml.h"
 #include "imports/nfe/SinkLinhasXml.h"
 #include "imports/nfe/TNfeTxt2.h"
-#include "text/Cp1252.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -94,6 +93,7 @@ void ImportacaoPastasXml::Executa() {
             ctx.ZeraImportacaoAtual();
         } else {
             Resumo.codigoLote = ctx.CodigoImportacaoXml;
+            Resumo.avisosLote = ctx.AvisosDoLote;
             try {
                 Le(ctx, nfe);
                 RevisaSituacoes(sink);
@@ -169,6 +169,7 @@ void GravaResultadoImportacaoXml(const QString& arquivo, const ResumoImportacaoX
     linhas << QStringLiteral("IMPORTAÇÃO ") + QString::number(resumo.codigoLote) + QStringLiteral(" - ") + resumo.descricao;
     linhas << QStringLiteral("Início: ") + inicio << QStringLiteral("Fim: ") + fim;
     if (!resumo.falhaLote.isEmpty()) linhas << resumo.falhaLote;
+    linhas << resumo.avisosLote;
     if (!resumo.falha.isEmpty()) linhas << QStringLiteral("erro rotina ImportaXmls: ") + resumo.falha;
     if (resumo.interrompida) linhas << QStringLiteral("operação interrompida");
     if (resumo.cancelaTardio) linhas << AvisoCancelaTardio();
@@ -186,5 +187,5 @@ void GravaResultadoImportacaoXml(const QString& arquivo, const ResumoImportacaoX
     QFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser criado"));
-    f.write(text::Cp1252::encode(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    f.write("\xEF\xBB\xBF" + (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
 }

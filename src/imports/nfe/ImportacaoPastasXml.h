@@ -47,6 +47,8 @@ struct ResumoImportacaoXml {
     QString descricao;
     // The batch row could not be written: nothing was read.
     QString falhaLote;
+    // What the batch row stored otherwise than given (a folder with "?").
+    QStringList avisosLote;
     // Anything else that ended the run early.
     QString falha;
     // A cancel left files unread; such a batch is not marked as ended.
@@ -110,8 +112,10 @@ QString AvisoCancelaTardio();
 // The outcome line of one file.
 LinhaLogImportacaoXml LinhaDoResultadoXml(const QString& pasta, const QString& arquivo,
                                           const ResultadoImportacaoXml& r);
-// The results file of a batch: a heading, the counts per outcome, then one
-// line per file with its six fields between double quotes, separated by
-// ";" (quotes inside doubled). Written in the Windows code page.
+// The results file of a batch: a heading, the batch's warnings, the counts
+// per outcome, then one line per file with its six fields between double
+// quotes, separated by ";" (quotes inside doubled). Written in UTF-8 with
+// its byte-order mark, so that every character of a folder, a file name or
+// a warning stays as it is.
 void GravaResultadoImportacaoXml(const QString& arquivo, const ResumoImportacaoXml& resumo,
                                  const QString& inicio, const QString& fim);

@@ -2,6 +2,7 @@
 
 #include "common/Rotinasfirebird.h"
 #include "common/QueryPool.h"
+#include "common/TrocaCaracteres.h"
 #include "fb/Catalog.h"
 #include "fb/Error.h"
 #include "text/Cp1252.h"
@@ -25,6 +26,15 @@ QString SinkLinhasXml::IdNotaAtual() const { return contexto_ ? contexto_->IdInf
 
 void SinkLinhasXml::Avisa(const QStringList& avisos) {
     if (contexto_) contexto_->Avisos << avisos;
+}
+
+void SinkLinhasXml::AvisaTroca(const QString& tabela, const QString& coluna, const QString& caracteres,
+                               QStringList& avisos) {
+    Rotinasgerais::TrocasCaracteres trocas;
+    trocas.Troca(caracteres, contexto_ ? contexto_->LugarDasTrocas() : QStringLiteral("linha"),
+                 tabela + QLatin1Char('.') + coluna);
+    for (const QString& l : trocas.Avisos())
+        if (!contexto_ || contexto_->TrocaNova(l)) avisos << l;
 }
 
 // ===================================================================== memory
@@ -269,16 +279,14 @@ void SinkArmazemXml::GravaLinha(const QString& tabela, const QStringList& coluna
     std::vector<fb::Value> cortada;
     // A text from outside (a file's name, a folder, an event's words) that
     // the store's code page cannot hold goes in with "?" for the character,
-    // and the row's warnings say so: the store never takes it in silence.
+    // and the row's warnings name the place, the column and the characters:
+    // the store never takes it in silence.
     for (qsizetype i = 0; i < colunas.size(); ++i) {
         const QString* t = std::get_if<QString>(&valores[size_t(i)].storage());
         if (!t || text::Cp1252::canEncode(*t)) continue;
-        int trocados = 0;
-        const QString trocado = text::Cp1252::decode(text::Cp1252::encode(*t, &trocados));
-        avisos << tabela + QLatin1Char('.') + colunas[i] + QStringLiteral(": ") + QString::number(trocados) +
-                      QStringLiteral(" caracteres fora do cp1252 trocados por '?'");
+        AvisaTroca(tabela, colunas[i], text::Cp1252::unencodable(*t), avisos);
         if (cortada.empty()) cortada = valores;
-        cortada[size_t(i)] = fb::Value(trocado);
+        cortada[size_t(i)] = fb::Value(text::Cp1252::decode(text::Cp1252::encode(*t)));
         linha = &cortada;
     }
     for (qsizetype i = 0; i < colunas.size(); ++i) {

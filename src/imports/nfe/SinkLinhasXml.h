@@ -99,6 +99,12 @@ public:
     void AtribuiContexto(ContextoImportacaoXml* contexto) { contexto_ = contexto; }
     QString IdNotaAtual() const;
     void Avisa(const QStringList& avisos);
+    // The warning for a column of a row of `tabela` whose text lost these
+    // characters to "?", naming the place the reader is at (the batch, the
+    // note, its item, an event), in the words of every import, added to
+    // avisos unless the file's log has it already (the folder of every
+    // unexpected-node row of a note is named once).
+    void AvisaTroca(const QString& tabela, const QString& coluna, const QString& caracteres, QStringList& avisos);
 
 protected:
     ContextoImportacaoXml* contexto_ = nullptr;

@@ -579,6 +579,8 @@ void TFrIniDllXmlNfe2::MontaPaginaResumo() {
     auto* lay = new QVBoxLayout(TabSheet12);
     Label21 = Rotulo(TabSheet12, QStringLiteral("Label21"), QString());
     Label21->setWordWrap(true);
+    // Folders and warnings are shown as they are, never read as markup.
+    Label21->setTextFormat(Qt::PlainText);
     QFont f = Label21->font();
     f.setBold(true);
     Label21->setFont(f);
@@ -631,6 +633,7 @@ void TFrIniDllXmlNfe2::MostraResumo() {
                              "importador sejam atualizados no banco de dados");
     if (Resumo.codigoLote > 0)
         fim = QStringLiteral("IMPORTAÇÃO ") + QString::number(Resumo.codigoLote) + QStringLiteral(": ") + fim;
+    for (const QString& aviso : Resumo.avisosLote) fim += QLatin1Char('\n') + aviso;
     Label21->setText(fim);
     Label22->setText(QStringLiteral("resultado gravado em ") + ArquivoResultado);
 

@@ -156,6 +156,7 @@ void TXmlBaseTxt2::Limpa() {
         preenchido_ = false;
     }
     NaoPrevistos.clear();
+    Trocas.clear();
 }
 
 void TXmlBaseTxt2::EsqueceNomes() {
@@ -229,21 +230,25 @@ int TXmlBaseTxt2::IndiceXmlProcurado(const char* prefixo, const char* nome) cons
     return Procura(maiusculo, n);
 }
 
-QString TXmlBaseTxt2::TextoLimpo(const QString& valor) {
+QString TXmlBaseTxt2::TextoLimpo(int i, const QString& valor) {
     // Plain ASCII without double quotes is its own clean text.
     const char16_t* p = reinterpret_cast<const char16_t*>(valor.constData());
     const qsizetype n = valor.size();
     qsizetype k = 0;
     while (k < n && p[k] < 0x80 && p[k] != u'"') ++k;
     if (k == n) return valor;
-    return Cp1252(RetiraAspas(valor));
+    return Cp1252(i, RetiraAspas(valor));
 }
 
-QString TXmlBaseTxt2::Cp1252(const QString& valor) {
+QString TXmlBaseTxt2::Cp1252(int i, const QString& valor) {
     if (text::Cp1252::canEncode(valor)) return valor;
     int trocados = 0;
     const QString r = text::Cp1252::decode(text::Cp1252::encode(valor, &trocados));
     CaracteresTrocados += trocados;
+    const QString fora = text::Cp1252::unencodable(valor);
+    auto t = std::find_if(Trocas.begin(), Trocas.end(), [i](const TrocaColuna& c) { return c.coluna == i; });
+    if (t == Trocas.end()) Trocas.append({i, fora});
+    else t->caracteres = fora;
     return r;
 }
 
@@ -270,13 +275,13 @@ void TXmlBaseTxt2::PoeValor(int i, const QString& valor) {
             QString v = valor;
             if (!v.contains(QLatin1Char('.'))) v += QStringLiteral(".00");
             v.replace(QLatin1Char('.'), QLatin1Char(','));
-            Valores[i] = Cp1252(v);
+            Valores[i] = Cp1252(i, v);
             break;
         }
         case TipoDataXml:
-            Valores[i] = Cp1252(ConverteDataXml(valor));
+            Valores[i] = Cp1252(i, ConverteDataXml(valor));
             break;
-        default: Valores[i] = TextoLimpo(valor); break;
+        default: Valores[i] = TextoLimpo(i, valor); break;
     }
 }
 
@@ -384,7 +389,7 @@ void TXmlBaseTxt2::AtribuiDado(const QString& nome, const QString& valor) {
         return;
     }
     preenchido_ = true;
-    Valores[i] = TextoLimpo(valor);
+    Valores[i] = TextoLimpo(i, valor);
 }
 
 QString TXmlBaseTxt2::PegaValor(const QString& nome) const {
@@ -688,6 +693,12 @@ bool TXmlBaseTxt2::GravaDadosSql(SinkLinhasXml& sink) {
         }
         QStringList avisos;
         sink.EntregaLinha(NomeTabela, Campos, TiposCampos, ValoresGravados(avisos), avisos);
+        // The row is stored: the texts it holds with '?' are named (a column
+        // given a clean text since is not).
+        for (const TrocaColuna& t : Trocas)
+            if (Valores[t.coluna].contains(QLatin1Char('?')))
+                sink.AvisaTroca(NomeTabela, Campos[t.coluna], t.caracteres, avisos);
+        Trocas.clear();
         sink.Avisa(avisos);
     } catch (const ErroGravacaoXml&) {
         throw;

@@ -14,6 +14,7 @@
 #include "fb/Value.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -135,7 +136,19 @@ public:
     QStringList LinhasSql;
     // Characters replaced by '?' since the last ZeraTrocados.
     int CaracteresTrocados = 0;
-    void ZeraTrocados() { CaracteresTrocados = 0; }
+    // The columns whose texts lost characters to '?' since the row was last
+    // handed to a sink or emptied (GravaDadosSql names them there), each
+    // column once with what its last such text lost, each character once,
+    // in the order met.
+    struct TrocaColuna {
+        int coluna;
+        QString caracteres;
+    };
+    QList<TrocaColuna> Trocas;
+    void ZeraTrocados() {
+        CaracteresTrocados = 0;
+        Trocas.clear();
+    }
 
 protected:
     void DeclaraCampo(const QString& nome, int tipo);
@@ -150,9 +163,11 @@ private:
     void PoeTextoXml(int i, const char* prefixo, const char* nome, const char* valor, qsizetype largura);
     // Sets column i from the value as AdicionaDado converts it.
     void PoeValor(int i, const QString& valor);
-    QString Cp1252(const QString& valor);
-    // The value without double quotes, in cp1252.
-    QString TextoLimpo(const QString& valor);
+    // The value of column i in cp1252; what it lost is counted and noted
+    // under the column.
+    QString Cp1252(int i, const QString& valor);
+    // The value of column i without double quotes, in cp1252.
+    QString TextoLimpo(int i, const QString& valor);
     QString LiteralDaColuna(qsizetype i, bool& dataIlegivel) const;
     std::vector<fb::Value> ValoresDosLiterais(const QStringList& literais, const QList<qsizetype>& ilegiveis,
                                               QStringList& avisos) const;

@@ -12,7 +12,6 @@
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "ui/DataSource.h"
 #include "ui/CloseRequest.h"
-#include "text/Cp1252.h"
 #include "ui/PageControl.h"
 
 #include "TestSupport.h"
@@ -83,11 +82,18 @@ QStringList Situacoes(JanelaImportacao& t) {
     return r;
 }
 
+// The lines of a results file: UTF-8 after its byte-order mark (a file
+// without the mark gives one line saying so).
+QStringList LinhasDoResultado(const QByteArray& bytes) {
+    if (!bytes.startsWith("\xEF\xBB\xBF")) return {QStringLiteral("<arquivo sem a marca do UTF-8>")};
+    return QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
+}
+
 // The lines of a batch's results file.
 QStringList Resultado(JanelaImportacao& t, int lote) {
     QFile f(t.armazem.programa.file(QStringLiteral("Resultados/IMPORTACAO_%1.txt").arg(lote)));
     if (!f.open(QIODevice::ReadOnly)) return {};
-    return text::Cp1252::decode(f.readAll()).split(QStringLiteral("\r\n"));
+    return LinhasDoResultado(f.readAll());
 }
 
 // The per-file grid as "file|outcome|stage" lines.
@@ -277,7 +283,7 @@ TEST(ImportWindowRun, TreeOfFilesGivesSummaryLogResultsFileAndRows) {
     EXPECT_EQ(w.ArquivoResultado, CaminhoNativo(arquivo));
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QStringList linhas = text::Cp1252::decode(f.readAll()).split(QStringLiteral("\r\n"));
+    const QStringList linhas = LinhasDoResultado(f.readAll());
     EXPECT_EQ(linhas.first(), QStringLiteral("IMPORTAÇÃO 1 - NOTAS DE MARÇO"));
     EXPECT_TRUE(linhas.contains(QStringLiteral("NOTA: 3")));
     EXPECT_TRUE(linhas.contains(QStringLiteral("LIDOS: 7")));
@@ -476,7 +482,7 @@ TEST(ImportWindowRun, ACloseRequestDuringARunStopsItWritesTheSummaryAndClosesThe
               (QStringList{Id(1) + "|1", Id(2) + "|1", Id(3) + "|1", Id(4) + "|1"}));
     QFile resultado(t.armazem.programa.file(QStringLiteral("Resultados/IMPORTACAO_1.txt")));
     ASSERT_TRUE(resultado.open(QIODevice::ReadOnly));
-    const QStringList linhas = text::Cp1252::decode(resultado.readAll()).split(QStringLiteral("\r\n"));
+    const QStringList linhas = LinhasDoResultado(resultado.readAll());
     EXPECT_EQ(linhas.first(), QStringLiteral("IMPORTAÇÃO 1 - LOTE FECHADO"));
     EXPECT_TRUE(linhas.contains(QStringLiteral("LIDOS: 4"))) << linhas.join("\n").toStdString();
     EXPECT_EQ(t.dialogos().questions().size(), 2);
@@ -583,6 +589,71 @@ TEST(ImportWindowRun, TheCorpusThroughTheWindowGivesItsCounts) {
     EXPECT_EQ(w.Resumo.lidos, 59);
     EXPECT_EQ(Contagens(w.StringGrid1), (QStringList{"EVENTO=6", "NAO_IMPORTADO=10", "NOTA=43"}));
     EXPECT_EQ(t.Linhas(QStringLiteral("SELECT COUNT(*) FROM X000_ARQXML")), QStringList{"43"});
+}
+
+// A real note with "Ω", "≥" and an emoji in a product description, in its
+// file's name and in its folder's name, imported through the window: the
+// batch is read whole; the summary and the results file keep the folder,
+// the name and every warning with the characters as they are, while the
+// store holds "?" for them; the same folder again finds the note already
+// imported.
+TEST(ImportWindowRun, CharactersTheStoreCannotHoldInANoteItsNameAndFolderKeepTheBatchWhole) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    JanelaImportacao t;
+    TFrIniDllXmlNfe2& w = *t.janela;
+    ASSERT_TRUE(w.Prepara());
+    QFile origem(testsupport::corpusPath(QStringLiteral("nfe")) + QStringLiteral("/05_v4_ComLocalEntrega.xml"));
+    ASSERT_TRUE(origem.open(QIODevice::ReadOnly));
+    QByteArray bytes = origem.readAll();
+    const QByteArray item2 = "<xProd>PN:T5D-02932LIC  -- SOFTWARE B</xProd>";
+    ASSERT_EQ(bytes.count(item2), 1);
+    bytes.replace(item2, "<xProd>PN:T5D-02932LIC  -- SOFTWARE B \xce\xa9 \xe2\x89\xa5 \xf0\x9f\x98\x80</xProd>");
+    const QString pasta = CaminhoNativo(t.armazem.pasta.file(QStringLiteral("notas Ω ≥ 😀")));
+    const QString nome = QStringLiteral("nota Ω ≥ 😀.xml");
+    GravaArquivo(pasta + QLatin1Char('/') + nome, bytes);
+    const QString chave = QStringLiteral("35110264542918000145553392048039911837511733");
+    const QString tres = QStringLiteral("\"Ω\", \"≥\", \"😀\" gravados como \"?\"");
+    const QString gravada = CaminhoNativo(t.armazem.pasta.file(QStringLiteral("notas ? ? ?")));
+
+    ImportaPasta(t, pasta, QStringLiteral("ESPECIAIS"));
+    EXPECT_TRUE(t.dialogos().messages().isEmpty()) << t.dialogos().messages().join(" / ").toStdString();
+    EXPECT_EQ(Contagens(w.StringGrid1), QStringList{"NOTA=1"});
+    const QString lote = QStringLiteral("importação 1, campo X000_0_IMPXML.DIRETORIO: ") + tres;
+    EXPECT_EQ(w.Label21->text(), QStringLiteral("IMPORTAÇÃO 1: operação realizada. Convém sair e depois voltar à tela de "
+                                                "AUDITORIA para que os XML´s importador sejam atualizados no banco de dados\n") +
+                                     lote);
+    ASSERT_EQ(w.StringGrid2->rowCount(), 1);
+    QStringList celulas;
+    for (int c = 0; c < 6; ++c) celulas << w.StringGrid2->item(0, c)->text();
+    EXPECT_EQ(celulas.mid(0, 5), (QStringList{pasta, nome, "NOTA", "AUTORIZADA", chave}));
+    const QString nota = QStringLiteral("nota ") + chave;
+    for (const QString& aviso : {nota + QStringLiteral(", item 2, campo X111_PROD.xProd: ") + tres,
+                                 nota + QStringLiteral(", campo X000_ARQXML.PATHARQ: ") + tres,
+                                 nota + QStringLiteral(", campo X000_ARQXML.NOMEARQ: ") + tres})
+        EXPECT_TRUE(celulas[5].split(QStringLiteral(" | ")).contains(aviso)) << aviso.toStdString() << "\n"
+                                                                           << celulas[5].toStdString();
+    EXPECT_EQ(t.Linhas(QStringLiteral("SELECT I.ID, COUNT(P.CODIGO) FROM X001_IDE I JOIN X111_PROD P "
+                                      "ON P.CODIGONFE = I.CODIGONFE GROUP BY I.ID")),
+              QStringList{QStringLiteral("NFE") + chave + QStringLiteral("|2")});
+    EXPECT_EQ(t.Linhas(QStringLiteral("SELECT PATHARQ, NOMEARQ FROM X000_ARQXML")),
+              QStringList{gravada + QStringLiteral("/|nota ? ? ?.xml")});
+
+    // The results file holds what the summary shows, character for character.
+    const QStringList linhas = Resultado(t, 1);
+    EXPECT_EQ(linhas.value(0), QStringLiteral("IMPORTAÇÃO 1 - ESPECIAIS"));
+    EXPECT_EQ(linhas.value(3), lote) << linhas.join("\n").toStdString();
+    QStringList campos;
+    for (QString c : celulas) campos << QLatin1Char('"') + c.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    EXPECT_TRUE(linhas.contains(campos.join(QLatin1Char(';')))) << linhas.join("\n").toStdString();
+
+    // The same folder again: the note is the one already imported.
+    ImportaPasta(t, pasta, QStringLiteral("DE NOVO"));
+    EXPECT_EQ(Contagens(w.StringGrid1), QStringList{"DUPLICADA=1"});
+    ASSERT_EQ(w.StringGrid2->rowCount(), 1);
+    EXPECT_EQ(w.StringGrid2->item(0, 4)->text(),
+              QStringLiteral("já importada no lote 1, arquivo ") + gravada + QStringLiteral("/nota ? ? ?.xml"));
+    EXPECT_EQ(Resultado(t, 2).value(3), QStringLiteral("importação 2, campo X000_0_IMPXML.DIRETORIO: ") + tres);
+    EXPECT_EQ(t.Linhas(QStringLiteral("SELECT COUNT(*) FROM X000_ARQXML")), QStringList{"1"});
 }
 
 // Pictures of the main, import, summary and search pages for a person to

@@ -341,6 +341,54 @@ TEST(XmlImportDocuments, TheNotesIdAndLayoutAreTheAttributesNamedSoInAnyCase) {
     }
 }
 
+// Each text stored with "?" is named where the reader met it: an item's
+// unexpected element by its note and item, an unexpected element's name, a
+// note without key by its number, an event's words by the event and its
+// note; each by its table and column.
+TEST(XmlImportDocuments, EachTextStoredWithAQuestionMarkIsNamedByItsPlaceAndColumn) {
+    Armazem a;
+    ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
+    const auto com = [](QString t, const char* de, const char* para) { return t.replace(S(de), S(para)); };
+    const struct {
+        const char* porque;
+        QString documento;
+        R::Tipo tipo;
+        QStringList avisos;
+    } casos[] = {
+        {"an unexpected element of an item", com(Nota(K1), "</imposto></det>", "</imposto><obsItem>Ω 1</obsItem></det>"),
+         R::Tipo::Nota,
+         {S("nota ") + K1 + S(", item 1, campo X370_NAO_PREVISTOS.NODE_TEXT (obsItem): \"Ω\" gravado como \"?\"")}},
+        {"an unexpected element's name", com(Nota(K2), "</det></infNFe>", "</det><infΩ>1</infΩ></infNFe>"),
+         R::Tipo::Nota, {S("nota ") + K2 + S(", campo X370_NAO_PREVISTOS.NODE_NAME: \"Ω\" gravado como \"?\"")}},
+        {"a note without key", com(Nota(K3, S("4.00"), {S("5102")}, S("SETA → ≥ LTDA")), " Id=\"NFe", " Chave=\""),
+         R::Tipo::Nota, {S("nota 000001236, campo X010_EMIT.XNOME: \"→\", \"≥\" gravados como \"?\"")}},
+        {"an event's words", com(Evento(K4, "110110", "135"), "Evento registrado", "Evento Ω registrado"),
+         R::Tipo::Evento,
+         {S("evento 110110 da nota ") + K4 + S(", campo X380_EVENTOS.XMOTIVO: \"Ω\" gravado como \"?\"")}},
+        {"an event naming neither its type nor its note",
+         com(com(com(Evento(K5, "110110", "135"), "<tpEvento>110110</tpEvento>", ""), "<chNFe>", "<x>"), "</chNFe>", "</x>")
+             .replace(S("Evento registrado"), S("Evento ≥ registrado")),
+         R::Tipo::Evento, {S("evento sem tipo, campo X380_EVENTOS.XMOTIVO: \"≥\" gravado como \"?\"")}},
+    };
+    ContextoImportacaoXml& ctx = a.xml->Importacao();
+    ASSERT_TRUE(ctx.InicializaImportaXmlNfe(S("/xml"), S("lugares")));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.porque);
+        ctx.AtribuiArquivoAtualXml(S("/xml"), S("a.xml"));
+        ctx.Nfe().Limpa();
+        const R r = ctx.ImportaDocumentoXml(c.documento.toUtf8());
+        EXPECT_EQ(r.tipo, c.tipo) << r.mensagem.toStdString();
+        // (The note without key is also told from its protocol's key.)
+        EXPECT_EQ(r.avisos.filter(S(" como \"?\"")), c.avisos) << r.avisos.join(" / ").toStdString();
+    }
+    ctx.ZeraImportacaoAtual();
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT NODE_NAME, NODE_TEXT FROM X370_NAO_PREVISTOS WHERE NODE_NAME IN ('obsItem', 'inf?')"
+                                    " ORDER BY CODIGONFE")),
+              (QStringList{S("obsItem|? 1"), S("inf?|1")}));
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT XMOTIVO FROM X380_EVENTOS ORDER BY CODIGO")),
+              (QStringList{S("Evento ? registrado e vinculado a NF-e"), S("Evento ? registrado e vinculado a NF-e")}));
+}
+
 // One batch of documents of every kind, written by hand, in file-name
 // order, into a real store: each file's outcome, then what the store holds.
 TEST(XmlImportDocuments, OutcomesAndStoredRowsOfDocumentsOfEveryKind) {
@@ -445,7 +493,7 @@ TEST(XmlImportDocuments, OutcomesAndStoredRowsOfDocumentsOfEveryKind) {
     EXPECT_FALSE(malformado.mensagem.isEmpty());
     EXPECT_GT(malformado.posicao, 0);
     EXPECT_EQ(r.value(S("20_fora_do_cp1252.xml")).avisos,
-              QStringList{S("1 caracteres fora do cp1252 trocados por '?'")});
+              QStringList{S("nota ") + K13 + S(", campo X010_EMIT.XNOME: \"\u2192\" gravado como \"?\"")});
     EXPECT_TRUE(r.value(S("01_400.xml")).avisos.isEmpty()) << r.value(S("01_400.xml")).avisos.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(r.value(S("24_versoes.xml")).avisos.isEmpty()) << r.value(S("24_versoes.xml")).avisos.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(r.value(S("25_protocolo_de_outra_chave.xml")).avisos,
@@ -545,41 +593,46 @@ TEST(XmlImportBatch, NoFileIsReadWithoutAStartedBatch) {
     EXPECT_EQ(memoria.Linhas.size(), 1u);  // the batch row only
 }
 
-// A folder or a description with a character the store cannot hold: the
-// batch is refused before its row is written, the character and what holds
-// it named; the store keeps no batch row with "?" in it, and one that the
-// store can hold goes in as it is.
-TEST(XmlImportBatch, AFolderOrDescriptionTheStoreCannotHoldRefusesTheBatchNamingIt) {
+// A description with a character the store cannot hold is the user's own
+// text: the batch is refused before its row is written, the character named,
+// and no batch row keeps a "?". A folder is the file system's: the batch
+// goes on with the folder stored with "?" for each such character, and the
+// batch's warnings name the place, the column and the characters; a folder
+// the store can hold goes in as it is, with no warning.
+TEST(XmlImportBatch, ADescriptionTheStoreCannotHoldRefusesTheBatchAFolderIsStoredWithAQuestionMark) {
     Armazem a;
     ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
     ContextoImportacaoXml& ctx = a.xml->Importacao();
+    EXPECT_FALSE(ctx.InicializaImportaXmlNfe(S("/xml/notas"), S("janeiro ✓ Ω")));
+    EXPECT_EQ(ctx.LogImportacao.join(" / ").toStdString(),
+              "a importação não pôde ser registrada no banco de dados: o banco de dados não guarda os caracteres \"✓\", "
+              "\"Ω\" da descrição da importação (seriam gravados como \"?\")");
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT COUNT(*) FROM X000_0_IMPXML")), QStringList{"0"});
+
     const struct {
         const char* pasta;
-        const char* descricao;
-        const char* recusa;
+        const char* gravada;
+        QStringList avisos;
     } casos[] = {
-        {"/xml/notas Ω", "janeiro",
-         "a importação não pôde ser registrada no banco de dados: o banco de dados não guarda o caractere \"Ω\" do "
-         "nome da pasta /xml/notas Ω (seria gravado como \"?\")"},
-        {"/xml/notas", "janeiro ✓ Ω",
-         "a importação não pôde ser registrada no banco de dados: o banco de dados não guarda os caracteres \"✓\", "
-         "\"Ω\" da descrição da importação (seriam gravados como \"?\")"},
+        {"/xml/notas Ω ≥ 😀 Ω", "/xml/notas ? ? ? ?",
+         {S("importação 1, campo X000_0_IMPXML.DIRETORIO: \"Ω\", \"≥\", \"😀\" gravados como \"?\"")}},
+        {"/xml/≥", "/xml/?", {S("importação 2, campo X000_0_IMPXML.DIRETORIO: \"≥\" gravado como \"?\"")}},
+        {"/xml/ações €", "/xml/ações €", {}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.pasta);
-        EXPECT_FALSE(ctx.InicializaImportaXmlNfe(S(c.pasta), S(c.descricao)));
-        EXPECT_EQ(ctx.LogImportacao.join(" / ").toStdString(), c.recusa);
-        EXPECT_EQ(Linhas(a.Caminho(), S("SELECT COUNT(*) FROM X000_0_IMPXML")), QStringList{"0"});
+        ASSERT_TRUE(ctx.InicializaImportaXmlNfe(S(c.pasta), S("janeiro"))) << ctx.LogImportacao.join(" / ").toStdString();
+        EXPECT_EQ(ctx.AvisosDoLote, c.avisos);
+        const qint64 lote = ctx.CodigoImportacaoXml;
+        ctx.ZeraImportacaoAtual();
+        EXPECT_EQ(Linhas(a.Caminho(), S("SELECT DIRETORIO, DESCRICAO FROM X000_0_IMPXML WHERE CODIGO = ") + QString::number(lote)),
+                  QStringList{S(c.gravada) + S("|janeiro")});
     }
-    ASSERT_TRUE(ctx.InicializaImportaXmlNfe(S("/xml/ações €"), S("janeiro"))) << ctx.LogImportacao.join(" / ").toStdString();
-    ctx.ZeraImportacaoAtual();
-    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT DIRETORIO, DESCRICAO FROM X000_0_IMPXML")),
-              QStringList{S("/xml/ações €|janeiro")});
 }
 
 // A file whose name the store cannot hold, in a folder it can: the note is
 // imported, the name stored with "?" for the character, and the file's
-// warnings say which column took it.
+// warnings name the note, the column and the character.
 TEST(XmlImportBatch, AFileNameTheStoreCannotHoldIsStoredWithAQuestionMarkAndSaidSo) {
     Armazem a;
     ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
@@ -590,9 +643,88 @@ TEST(XmlImportBatch, AFileNameTheStoreCannotHoldIsStoredWithAQuestionMarkAndSaid
     const R r = ctx.ImportaDocumentoXml((kDeclaracao + Nota(K1)).toUtf8());
     ctx.ZeraImportacaoAtual();
     EXPECT_EQ(r.tipo, R::Tipo::Nota) << r.mensagem.toStdString();
-    EXPECT_TRUE(r.avisos.contains(S("X000_ARQXML.NOMEARQ: 1 caracteres fora do cp1252 trocados por '?'")))
-        << r.avisos.join(" / ").toStdString();
+    EXPECT_EQ(r.avisos, QStringList{S("nota ") + K1 + S(", campo X000_ARQXML.NOMEARQ: \"Ω\" gravado como \"?\"")});
     EXPECT_EQ(Linhas(a.Caminho(), S("SELECT NOMEARQ FROM X000_ARQXML")), QStringList{S("nota ?.xml")});
+}
+
+// A real note whose two product descriptions, file name and folder name
+// hold characters the store cannot hold ("Ω", "≥", an emoji): the note is
+// stored whole with "?" for each of them, the warnings name the note (its
+// key), the item, the column and the characters, each place and column
+// once; the batch's row names its folder. The same file in a second batch
+// is recognised as the note already imported.
+TEST(XmlImportBatch, ACorpusNoteWithCharactersTheStoreCannotHoldIsStoredWholeAndNamesThem) {
+    BREVANTON_REQUIRE_CORPUS(S("nfe"));
+    Armazem a;
+    ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
+    QFile origem(testsupport::corpusPath(S("nfe")) + S("/05_v4_ComLocalEntrega.xml"));
+    ASSERT_TRUE(origem.open(QIODevice::ReadOnly));
+    QByteArray bytes = origem.readAll();
+    const QByteArray item1 = "<xProd>PN:T5D-02932  -- SOFTWARE A</xProd>";
+    const QByteArray item2 = "<xProd>PN:T5D-02932LIC  -- SOFTWARE B</xProd>";
+    ASSERT_EQ(bytes.count(item1), 1);
+    ASSERT_EQ(bytes.count(item2), 1);
+    bytes.replace(item1, "<xProd>PN:T5D-02932  -- SOFTWARE A \xe2\x89\xa5 2</xProd>");
+    bytes.replace(item2, "<xProd>PN:T5D-02932LIC  -- SOFTWARE B \xce\xa9 \xe2\x89\xa5 \xf0\x9f\x98\x80</xProd>");
+    const QString pasta = a.pasta.file(S("notas Ω ≥ 😀"));
+    const QString nome = S("nota Ω ≥ 😀.xml");
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    {
+        QFile f(pasta + QLatin1Char('/') + nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    const QString chave = S("35110264542918000145553392048039911837511733");
+    const QString tres = S("\"Ω\", \"≥\", \"😀\" gravados como \"?\"");
+    const QString pastaGravada = a.pasta.file(S("notas ? ? ?"));
+
+    ContextoImportacaoXml& ctx = a.xml->Importacao();
+    const auto importa = [&](const char* descricao) {
+        EXPECT_TRUE(ctx.InicializaImportaXmlNfe(pasta, S(descricao))) << ctx.LogImportacao.join(" / ").toStdString();
+        const QStringList lote = ctx.AvisosDoLote;
+        ctx.AtribuiArquivoAtualXml(pasta, nome);
+        ctx.Nfe().Limpa();
+        const R r = ctx.ImportaArquivoXml();
+        ctx.ZeraImportacaoAtual();
+        return std::pair{lote, r};
+    };
+
+    const auto [lote, r] = importa("primeira");
+    EXPECT_EQ(lote, QStringList{S("importação 1, campo X000_0_IMPXML.DIRETORIO: ") + tres});
+    ASSERT_EQ(r.tipo, R::Tipo::Nota) << r.mensagem.toStdString();
+    EXPECT_EQ(r.chave, chave);
+    // The items in their order; the file's folder and name as every
+    // unexpected-node row of the note copies them (once, whatever item the
+    // nodes were met in), then as the file row holds them.
+    const QString nota = S("nota ") + chave;
+    EXPECT_EQ(r.avisos.filter(S(" gravad")),
+              (QStringList{nota + S(", item 1, campo X111_PROD.xProd: \"≥\" gravado como \"?\""),
+                           nota + S(", item 2, campo X111_PROD.xProd: ") + tres,
+                           nota + S(", campo X370_NAO_PREVISTOS.DIR_ARQUIVO: ") + tres,
+                           nota + S(", campo X370_NAO_PREVISTOS.NOME_ARQUIVO: ") + tres,
+                           nota + S(", campo X000_ARQXML.PATHARQ: ") + tres,
+                           nota + S(", campo X000_ARQXML.NOMEARQ: ") + tres}))
+        << r.avisos.join("\n").toStdString();
+    EXPECT_EQ(r.avisos.filter(S("caracteres fora")).size(), 0);
+    // The note has unexpected nodes (of a later layout than its records).
+    EXPECT_NE(Linhas(a.Caminho(), S("SELECT COUNT(*) FROM X370_NAO_PREVISTOS")), QStringList{"0"});
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT DIRETORIO FROM X000_0_IMPXML")), QStringList{pastaGravada});
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT ID FROM X001_IDE")), QStringList{S("NFE") + chave});
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT IDDET, XPROD FROM X111_PROD ORDER BY IDDET")),
+              (QStringList{S("1|PN:T5D-02932  -- SOFTWARE A ? 2"), S("2|PN:T5D-02932LIC  -- SOFTWARE B ? ? ?")}));
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT PATHARQ, NOMEARQ FROM X000_ARQXML")),
+              QStringList{pastaGravada + QLatin1Char('/') + S("|nota ? ? ?.xml")});
+    // Every unexpected-node row of the note names the file as stored.
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT COUNT(*) FROM X370_NAO_PREVISTOS WHERE DIR_ARQUIVO IS DISTINCT FROM '") +
+                                      pastaGravada + S("' OR NOME_ARQUIVO IS DISTINCT FROM 'nota ? ? ?.xml'")),
+              QStringList{"0"});
+
+    const auto [lote2, de_novo] = importa("segunda");
+    EXPECT_EQ(lote2, QStringList{S("importação 2, campo X000_0_IMPXML.DIRETORIO: ") + tres});
+    EXPECT_EQ(de_novo.tipo, R::Tipo::Duplicada);
+    EXPECT_EQ(de_novo.motivo, S("já importada no lote 1, arquivo ") + pastaGravada + S("/nota ? ? ?.xml"));
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT COUNT(*) FROM X001_IDE")), QStringList{"1"});
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT COUNT(*) FROM X111_PROD")), QStringList{"2"});
 }
 
 // The batch's notes are one transaction, made durable every few notes and

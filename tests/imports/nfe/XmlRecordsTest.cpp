@@ -90,6 +90,7 @@ struct Conversao {
     QString gravado;
     const char* porque;
     int avisos = 0;  // lines of the file's log the row leaves
+    const char* aviso = nullptr;  // the first of them, when it matters
 };
 
 TEST(XmlRecordConversions, ValueHeldLiteralAndStoredRowByKind) {
@@ -122,7 +123,8 @@ TEST(XmlRecordConversions, ValueHeldLiteralAndStoredRowByKind) {
         {"avulsa", "XORGAO", "  SEFAZ ", "  SEFAZ ", "'  SEFAZ '", "  SEFAZ ", "blanks around a text stay"},
         {"avulsa", "XORGAO", "\"SEFAZ\" BA", "SEFAZ BA", "'SEFAZ BA'", "SEFAZ BA", "double quotes are dropped"},
         {"avulsa", "XORGAO", "S\xc3\xa9 \xe4\xb8\xad \xe2\x82\xac", "S\xc3\xa9 ? \xe2\x82\xac", "'S\xc3\xa9 ? \xe2\x82\xac'",
-         "S\xc3\xa9 ? \xe2\x82\xac", "a character outside cp1252 becomes ?"},
+         "S\xc3\xa9 ? \xe2\x82\xac", "a character outside cp1252 becomes ? and is named with its column", 1,
+         "nota sem chave nem n\xc3\xbamero, campo X018_AVULSA.XORGAO: \"\xe4\xb8\xad\" gravado como \"?\""},
     };
     int nota = 0;
     for (const Conversao& c : casos) {
@@ -154,9 +156,54 @@ TEST(XmlRecordConversions, ValueHeldLiteralAndStoredRowByKind) {
         q.Close();
         // Only the character outside cp1252 is counted.
         EXPECT_EQ(ctx.Avisos.size(), c.avisos) << c.porque << ctx.Avisos;
+        if (c.aviso) EXPECT_EQ(ctx.Avisos.value(0), QString::fromUtf8(c.aviso)) << c.porque;
         EXPECT_EQ(r->CaracteresTrocados, c.mantido.contains(QLatin1Char('?')) ? 1 : 0) << c.porque;
     }
     NfeTxt2.Limpa();
+}
+
+// What a row's warnings name is what the row stores, as the reader is
+// given it: steps "COLUMN=text" set a column, "|" hands the row to the
+// sink, "~" empties the record; the row is handed over once more at the
+// end. A column set again is named by what its last text lost; a clean
+// text after one that lost characters, or a record emptied, leaves nothing
+// to name; the same column of the same place with the same characters is
+// named once for the file.
+TEST(XmlRecordConversions, ARowNamesWhatItsLastTextsLostToQuestionMarks) {
+    const QString lugar = QString::fromUtf8("nota sem chave nem número, campo X018_AVULSA.");
+    const struct {
+        const char* porque;
+        QStringList passos;
+        QStringList avisos;
+    } casos[] = {
+        {"one text", {"XORGAO=SEFAZ Ω"}, {lugar + QString::fromUtf8("XORGAO: \"Ω\" gravado como \"?\"")}},
+        {"two columns, in the order met",
+         {"XAGENTE=≥ 😀 ≥", "XORGAO=Ω"},
+         {lugar + QString::fromUtf8("XAGENTE: \"≥\", \"😀\" gravados como \"?\""),
+          lugar + QString::fromUtf8("XORGAO: \"Ω\" gravado como \"?\"")}},
+        {"the same column again", {"XORGAO=Ω", "XORGAO=≥"}, {lugar + QString::fromUtf8("XORGAO: \"≥\" gravado como \"?\"")}},
+        {"a clean text after", {"XORGAO=Ω", "XORGAO=SEFAZ"}, {}},
+        {"emptied before the row", {"XORGAO=Ω", "~"}, {}},
+        {"emptied, then a text with a \"?\" of its own", {"XORGAO=Ω", "~", "XORGAO=QUEM?"}, {}},
+        {"two rows, the same characters", {"XORGAO=Ω", "|", "XORGAO=Ω"}, {lugar + QString::fromUtf8("XORGAO: \"Ω\" gravado como \"?\"")}},
+        {"two rows, other characters",
+         {"XORGAO=Ω", "|", "XORGAO=≥"},
+         {lugar + QString::fromUtf8("XORGAO: \"Ω\" gravado como \"?\""),
+          lugar + QString::fromUtf8("XORGAO: \"≥\" gravado como \"?\"")}},
+    };
+    for (const auto& c : casos) {
+        SinkMemoriaXml sink;
+        TNfeTxt2 nfe;
+        ContextoImportacaoXml ctx(sink, nfe);
+        TXmlBaseTxt2& r = nfe.Avulsa;
+        for (const QString& passo : c.passos) {
+            if (passo == QLatin1String("|")) r.GravaDadosSql(sink);
+            else if (passo == QLatin1String("~")) r.Limpa();
+            else r.AdicionaDado(passo.section(QLatin1Char('='), 0, 0), passo.section(QLatin1Char('='), 1));
+        }
+        r.GravaDadosSql(sink);
+        EXPECT_EQ(ctx.Avisos, c.avisos) << c.porque;
+    }
 }
 
 TEST(XmlRecordConversions, NamesMatchWhateverTheirCaseAndOthersAreNoted) {

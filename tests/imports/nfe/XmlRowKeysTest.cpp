@@ -203,6 +203,23 @@ TEST(XmlRowKeys, EachColumnTakesItsTextAsTheTablesTypeWantsIt) {
               QStringList{S("1|ABCDE|abcde|42|05/03/2011|123456789")});
 }
 
+// A store sink that serves no reader names no place of a file: a text the
+// store cannot hold is stored with "?" and named by its row's table and
+// column alone.
+TEST(XmlRowKeys, ASinkWithoutReaderNamesTheColumnOfATextStoredWithAQuestionMark) {
+    Armazem a;
+    ConstroiTabelas(a.Caminho());
+    ExecutaScript(a.Caminho(), S("CREATE TABLE T_TROCAS (CODIGO INTEGER, TEXTO VARCHAR(20));"));
+    ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
+    SinkArmazemXml sink(*a.xml);
+    QStringList avisos;
+    sink.GravaLinha(S("T_TROCAS"), {S("CODIGO"), S("TEXTO")}, {TipoInteiroXml, TipoTextoXml},
+                    {fb::Value(fb::Decimal{1, 0}), fb::Value(S("a Ω b 😀"))}, avisos);
+    EXPECT_EQ(avisos, QStringList{S("linha, campo T_TROCAS.TEXTO: \"Ω\", \"😀\" gravados como \"?\"")});
+    a.xml->ConfirmaTransacao();
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT TEXTO FROM T_TROCAS")), QStringList{S("a ? b ?")});
+}
+
 TEST(XmlRowKeys, FailedProductsSpendTheirCodesAndGeneratorsNeverGoDown) {
     Armazem a;
     ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
