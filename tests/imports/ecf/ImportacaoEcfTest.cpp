@@ -15,6 +15,7 @@
 #include "imports/ecf/LeituraEcf.h"
 #include "imports/ecf/Tdmecf.h"
 #include "records/TParamImporta.h"
+#include "text/Cp1252.h"
 #include "common/TVarDb.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
@@ -1225,4 +1226,222 @@ TEST_F(ImportacaoEcfTest, TheModulesTablesListsAndImportRowWorkOnTheOpenStore) {
     EXPECT_EQ(lista.back(), QStringLiteral("E21 - Detalhe do Cupom Fiscal e do Documento Fiscal - Meio de Pagamento."));
     Tdmecf::MostraTiposRegistro();
     EXPECT_EQ(dialogos.messages(), QStringList{lista.join(u'\n')});
+}
+
+namespace {
+
+const QString kEmoji = QString::fromUcs4(U"\U0001F600");
+const QString kBandeira = QString::fromUcs4(U"\U0001F1E7\U0001F1F7");  // two characters, four UTF-16 units
+
+// The text padded with blanks to `tamanho` characters, each counted once
+// whatever its UTF-16 units.
+QString Ajusta(const QString& texto, int tamanho) {
+    return texto + QString(tamanho - int(texto.toUcs4().size()), u' ');
+}
+
+// The text as the store holds it: "?" for each character Windows-1252 lacks.
+QString ComInterrogacao(const QString& texto) {
+    QString r;
+    for (char32_t c : texto.toUcs4()) r += text::Cp1252::byteOf(c) < 0 ? QStringLiteral("?") : QString::fromUcs4(&c, 1);
+    return r;
+}
+
+// The corpus dump's line with its text at `posicao` (from 1) replaced by
+// `texto`, the same number of characters, written in UTF-8.
+QByteArray TrocaTexto(const QByteArray& linha, int posicao, const QString& texto) {
+    const QString l = QString::fromLatin1(linha);
+    const int n = int(texto.toUcs4().size());
+    return (l.left(posicao - 1) + texto + l.mid(posicao - 1 + n)).toUtf8();
+}
+
+}  // namespace
+
+// The corpus dump with characters the store lacks in three item
+// descriptions, in a folder whose name holds them too: every line is
+// stored, each such character as "?", the summary names line, field and
+// characters, and the same file again is known as imported.
+TEST_F(ImportacaoEcfTest, TheCorpusDumpWithCharactersTheStoreLacksIsStoredWholeNamingThemAndIsKnownAgain) {
+    QList<QByteArray> linhas = LinhasCorpus();
+    ASSERT_EQ(linhas.size(), 888);
+    const QList<QByteArray> originais = linhas;
+    struct Descricao {
+        int linha;  // from 1
+        QString texto;
+    };
+    const Descricao descricoes[] = {
+        {208, QStringLiteral("Medalha Ω de Ouro")},
+        {210, QStringLiteral("Anel ≥ 18k")},
+        {300, QStringLiteral("Anel ") + kEmoji + QStringLiteral(" de Ouro Ω ≥")},
+    };
+    for (const Descricao& d : descricoes) {
+        ASSERT_TRUE(linhas.at(d.linha - 1).startsWith("E15")) << d.linha;
+        linhas[d.linha - 1] = TrocaTexto(linhas.at(d.linha - 1), 76, Ajusta(d.texto, 100));
+    }
+    const QString pastaDoArquivo = QStringLiteral("pasta Ω ≥ ") + kEmoji;
+    ASSERT_TRUE(QDir(pasta.path()).mkdir(pastaDoArquivo));
+    const QString arquivo = pasta.file(pastaDoArquivo + QStringLiteral("/01_arquivo.tdm"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (const QByteArray& l : linhas) f.write(l + "\n");
+    }
+    const QString guardado = pasta.file(QStringLiteral("pasta ? ? ?/01_arquivo.tdm"));
+
+    dm.FechaBancoDeDados();
+    ImportacaoEcf imp(dm.ParametrosConexao(), {arquivo}, kCnpj);
+    imp.Executa();
+    ASSERT_EQ(imp.Resultados.size(), 1) << imp.Log.join(u'\n').toStdString();
+    const ecf::ResultadoEcf& r = imp.Resultados[0];
+    EXPECT_EQ(r.TextoSituacao(), QStringLiteral("arquivo importado")) << imp.Log.join(u'\n').toStdString();
+    EXPECT_EQ(r.falhas, 0);
+
+    // Every record line of the file is a row of its table.
+    fb::Database d(dm.ParametrosConexao());
+    d.Open();
+    QMap<int, int> doArquivo;
+    for (const QByteArray& l : linhas)
+        if (const int tipo = ecf::TipoRegistro(QString::fromLatin1(l.left(3)))) ++doArquivo[tipo];
+    for (const ecf::TabelaEcf& t : ecf::TabelasImportacao())
+        EXPECT_EQ(Linhas(d, QString::fromLatin1(t.tabela)), doArquivo.value(t.tipo)) << t.tabela;
+    EXPECT_EQ(Linhas(d, QStringLiteral("A115_REGE15")), 259);
+    EXPECT_EQ(Linha(d, QStringLiteral("SELECT ARQUIVO FROM A100_CADIMPORTA")), QStringList{guardado});
+    // Each description with "?" in the place of each such character, and
+    // the fields after it as the line has them.
+    for (const Descricao& x : descricoes) {
+        const QByteArray& o = originais.at(x.linha - 1);
+        const QString onde = QStringLiteral(" FROM A115_REGE15 WHERE COO = %1 AND NUMITEM = %2")
+                                 .arg(o.mid(46, 6).toInt())
+                                 .arg(o.mid(58, 3).toInt());
+        EXPECT_EQ(Linha(d, QStringLiteral("SELECT DESCRICAO") + onde),
+                  QStringList{ComInterrogacao(Ajusta(x.texto, 100))}) << x.linha;
+        EXPECT_EQ(Linha(d, QStringLiteral("SELECT CAST(QUANTIDADE AS BIGINT), UNIDADE, CAST(VLRTOTLIQ AS BIGINT), "
+                                          "TOTPARCIAL, CAST(DECIMAISVLR AS BIGINT)") + onde),
+                  (QStringList{QString::number(o.mid(175, 7).toLongLong()), QString::fromLatin1(o.mid(182, 3)),
+                               QString::number(o.mid(209, 14).toLongLong()), QString::fromLatin1(o.mid(223, 7)),
+                               QString::fromLatin1(o.mid(266, 1))}))
+            << x.linha;
+    }
+    d.Close();
+
+    // The summary, after the counts, names each file's line, field and
+    // characters.
+    const QStringList esperadas{
+        arquivo + QStringLiteral(": caracteres que o banco de dados não guarda, gravados como \"?\":"),
+        QStringLiteral("  nome do arquivo, campo ARQUIVO: \"Ω\", \"≥\", \"") + kEmoji + QStringLiteral("\" gravados como \"?\""),
+        QStringLiteral("  linha 208 (E15), campo DESCRICAO: \"Ω\" gravado como \"?\""),
+        QStringLiteral("  linha 210 (E15), campo DESCRICAO: \"≥\" gravado como \"?\""),
+        QStringLiteral("  linha 300 (E15), campo DESCRICAO: \"") + kEmoji +
+            QStringLiteral("\", \"Ω\", \"≥\" gravados como \"?\""),
+    };
+    const QStringList resumo = ecf::ResumoImportacoesEcf(imp.Resultados, false);
+    EXPECT_EQ(resumo.mid(resumo.size() - esperadas.size()), esperadas) << resumo.join(u'\n').toStdString();
+    EXPECT_EQ(imp.Log.mid(imp.Log.size() - esperadas.size()), esperadas) << "the log ends with the summary";
+
+    // The same file again: known by the import that stored it, refused and
+    // nothing stored twice.
+    dm.AbreBancoDeDados();
+    EXPECT_EQ(ImportacaoEcf::JaImportado(dm.db, dm.tr, arquivo), guardado);
+    const QStringList umaVez = Retrato(dm.db);
+    dm.FechaBancoDeDados();
+    ImportacaoEcf outra(dm.ParametrosConexao(), {arquivo}, kCnpj);
+    outra.Executa();
+    ASSERT_EQ(outra.Resultados.size(), 1) << outra.Log.join(u'\n').toStdString();
+    EXPECT_EQ(outra.Resultados[0].situacao, ecf::SituacaoEcf::Recusado) << outra.Log.join(u'\n').toStdString();
+    EXPECT_EQ(outra.Resultados[0].recusa, ecf::RecusaEcf::JaImportado);
+    EXPECT_TRUE(outra.Log.contains(QStringLiteral("arquivos recusados (já importados): 1")));
+    fb::Database e(dm.ParametrosConexao());
+    e.Open();
+    EXPECT_EQ(Retrato(e), umaVez);
+    EXPECT_EQ(Linhas(e, QStringLiteral("A100_CADIMPORTA")), 1);
+    e.Close();
+}
+
+namespace {
+
+// An item of coupon COO 027737 (the corpus dump's line 74): its product
+// code, description and unit as given, every later field a value of its
+// own, so that a field read one place off is told apart.
+QString ItemE15(int item, const QString& codigo, const QString& descricao, const QString& unidade) {
+    return QStringLiteral("E15") + QString::fromLatin1(kFab) + QStringLiteral("01027737017250") +
+           QStringLiteral("%1").arg(item, 3, 10, QLatin1Char('0')) + Ajusta(codigo, 14) + Ajusta(descricao, 100) +
+           QStringLiteral("0002100") + Ajusta(unidade, 3) + QStringLiteral("00026799") + QStringLiteral("00000123") +
+           QStringLiteral("00000045") + QStringLiteral("00000000056277") + QStringLiteral("01T1800") + u'P' +
+           QStringLiteral("0000700") + QStringLiteral("0000000018759") + QStringLiteral("0000000000031") + u'A' +
+           QStringLiteral("32");
+}
+
+// The later fields of every such item, as stored.
+const QStringList kDepoisDaDescricao{"2100", "26799", "123", "45", "56277", "01T1800", "P", "700", "18759", "31", "A", "3", "2"};
+
+}  // namespace
+
+// A character outside the Basic Multilingual Plane (an emoji) is one
+// character of the layout, as every other: wherever an item holds one, every
+// later field is read at its place, and a line's length counts it once.
+TEST_F(ImportacaoEcfTest, AnItemWithAnEmojiReadsEveryLaterFieldAtItsPlace) {
+    struct Caso {
+        const char* nome;
+        QString codigo, descricao, unidade;
+    };
+    const Caso casos[] = {
+        {"no character the store lacks", "0202423009008", "Anel de Ouro com Ç", "GR"},
+        {"an emoji first in the description", "0202423009008", kEmoji + QStringLiteral("Anel de Ouro"), "GR"},
+        {"an emoji as the description's last character", "0202423009008", Ajusta(QStringLiteral("Anel"), 99) + kEmoji, "GR"},
+        {"two emojis, a flag, Ω and ≥", "0202423009008",
+         QStringLiteral("Ω ") + kEmoji + kEmoji + QStringLiteral(" Anel ≥ 18k ") + kBandeira, "GR"},
+        {"a description of emojis alone", "0202423009008", QString(kEmoji).repeated(100), "GR"},
+        {"an emoji in the product code", kEmoji + QStringLiteral("0202423009"), "Anel de Ouro", "GR"},
+        {"an emoji in the unit", "0202423009008", "Anel de Ouro", kEmoji + QStringLiteral("G")},
+    };
+    QList<QByteArray> linhas{E02(), LinhasCorpus().value(73)};
+    ASSERT_TRUE(linhas.back().startsWith("E14"));
+    int item = 0;
+    for (const Caso& c : casos) {
+        const QString l = ItemE15(++item, c.codigo, c.descricao, c.unidade);
+        ASSERT_EQ(ecf::CaracteresDaLinha(l), 267) << c.nome;
+        linhas << l.toUtf8();
+    }
+    // Lines whose length is told by their characters: one short of the
+    // layout, longer than it, longer by blanks alone, and a NUL byte after
+    // an emoji.
+    const QString modelo = ItemE15(0, "0202423009008", kEmoji + kEmoji + QStringLiteral("Anel"), "GR");
+    QString nul = modelo;
+    nul.replace(nul.indexOf(QStringLiteral("00026799")), 1, QChar(0));  // position 186
+    linhas << modelo.chopped(1).toUtf8() << (modelo + QStringLiteral("XY") + kEmoji).toUtf8()
+           << (ItemE15(90, "0202423009008", kEmoji, "GR") + QStringLiteral("   ")).toUtf8() << nul.toUtf8();
+    const int primeiraDasOutras = 3 + item;
+    const QString arquivo = Dump("emoji.tdm", linhas);
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(arquivo)) << dm.Log.join(u'\n').toStdString();
+    const ecf::ResultadoEcf& r = dm.UltimoResultado;
+
+    item = 0;
+    for (const Caso& c : casos) {
+        const QStringList linha = Linha(
+            dm.db, QStringLiteral("SELECT CODPRODSERV, DESCRICAO, UNIDADE, CAST(QUANTIDADE AS BIGINT), CAST(VLRUNITARIO AS BIGINT), "
+                                  "CAST(DESCITEM AS BIGINT), CAST(ACRESITEM AS BIGINT), CAST(VLRTOTLIQ AS BIGINT), TOTPARCIAL, "
+                                  "INDCANCELA, CAST(QTECANCELA AS BIGINT), CAST(VLRCANCELA AS BIGINT), "
+                                  "CAST(CANCELAACRESITEM AS BIGINT), INDARREDTRUNC, CAST(DECIMAISQTE AS BIGINT), "
+                                  "CAST(DECIMAISVLR AS BIGINT), CODCUPOM FROM A115_REGE15 WHERE NUMITEM = %1")
+                               .arg(++item));
+        ASSERT_EQ(linha.size(), 17) << c.nome << "\n" << r.ocorrencias.join(u'\n').toStdString();
+        EXPECT_EQ(linha.mid(0, 2), (QStringList{ComInterrogacao(Ajusta(c.codigo, 14)), ComInterrogacao(Ajusta(c.descricao, 100))}))
+            << c.nome;
+        EXPECT_EQ(linha.at(2), ComInterrogacao(Ajusta(c.unidade, 3))) << c.nome;
+        EXPECT_EQ(linha.mid(3, 13), kDepoisDaDescricao) << c.nome;
+        EXPECT_NE(linha.at(16), QStringLiteral("0")) << c.nome << ": linked to its coupon";
+    }
+    const auto linhaDoArquivo = [&](int k) { return QStringLiteral("linha %1 (E15): ").arg(primeiraDasOutras + k); };
+    for (const QString& esperada : {
+             linhaDoArquivo(0) + QStringLiteral("não gravada: linha de 266 caracteres, mais curta que o leiaute do "
+                                                "registro (267): arquivo cortado?"),
+             linhaDoArquivo(1) + QStringLiteral("linha de 270 caracteres, mais longa que o leiaute do registro (267): o "
+                                                "texto depois da posição 267 não foi lido"),
+             linhaDoArquivo(3) + QStringLiteral("não gravada: byte NUL na posição 186"),
+         })
+        EXPECT_TRUE(r.ocorrencias.contains(esperada)) << esperada.toStdString() << "\n" << r.ocorrencias.join(u'\n').toStdString();
+    EXPECT_TRUE(r.ocorrencias.filter(linhaDoArquivo(2)).isEmpty()) << "blanks past the layout say nothing";
+    EXPECT_EQ(r.falhas, 2);
+    EXPECT_EQ(Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM A115_REGE15 WHERE NUMITEM IN (0, 90)")), 2)
+        << "the longer lines are stored";
+    EXPECT_EQ(r.TextoSituacao(), QStringLiteral("arquivo importado em parte: linhas não gravadas por erro: 2"));
 }
