@@ -13,6 +13,7 @@
 #include "fb/Query.h"
 #include "imports/ecf/ImportacaoEcf.h"
 #include "imports/ecf/LeituraEcf.h"
+#include "imports/ecf/RegistrosEcf.h"
 #include "imports/ecf/Tdmecf.h"
 #include "records/TParamImporta.h"
 #include "text/Cp1252.h"
@@ -727,6 +728,9 @@ TEST_F(ImportacaoEcfTest, LinesTheStoreCannotTakeAreLoggedAndSkippedAndDetailsWi
     const ecf::ResultadoEcf& r = dm.UltimoResultado;
     EXPECT_EQ(r.linhas, 10);
     EXPECT_EQ(r.falhas, 2);
+    // Never said to be imported as a whole.
+    EXPECT_EQ(r.TextoSituacao(), QStringLiteral("arquivo importado em parte: linhas não gravadas por erro: 2"));
+    EXPECT_TRUE(dm.Log.contains(r.TextoSituacao()));
     EXPECT_EQ(r.semPai, 2);
     EXPECT_EQ(r.semTipo, 2);
     EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT LIST(CAST(CRZ AS INTEGER), ' ') FROM (SELECT CRZ FROM A112_REGE12 ORDER BY CODIGO)")),
@@ -750,6 +754,8 @@ TEST_F(ImportacaoEcfTest, LinesTheStoreCannotTakeAreLoggedAndSkippedAndDetailsWi
     QTimer::singleShot(0, &janela, &QDialog::accept);
     dm.MostraFalhas(&janela);
     EXPECT_TRUE(janela.Memo1->toPlainText().contains(QStringLiteral("linhas não gravadas por erro: 2")));
+    EXPECT_TRUE(janela.Memo1->toPlainText().split(u'\n').contains(
+        QStringLiteral("arquivos importados em parte (linhas não gravadas por erro): 1")));
     EXPECT_EQ(janela.StringGrid1->rowCount(), dm.Log.size());
 }
 
@@ -1037,6 +1043,9 @@ TEST_F(ImportacaoEcfTest, ADumpWrittenInUtf8IsReadAsUtf8AndSaidSo) {
     const QString arquivo = Dump("utf8.tdm", {e02.toUtf8(), E12("002017")});
     ASSERT_TRUE(dm.AbreTdmEcfTxt(arquivo)) << dm.Log.join(u'\n').toStdString();
     EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT NOME FROM A102_REGE02")), QStringList{QStringLiteral("AÇÚCAR DO NORTE LTDA")});
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT NOME FROM A100_CADIMPORTA")), QStringList{QStringLiteral("AÇÚCAR DO NORTE LTDA")})
+        << "the taxpayer of the import's row, from the same line";
+    EXPECT_EQ(dm.ContribDoArquivoTdm(arquivo).Nome.trimmed(), QStringLiteral("AÇÚCAR DO NORTE LTDA"));
     EXPECT_EQ(dm.UltimoResultado.falhas, 0);
     EXPECT_TRUE(dm.Log.contains(QStringLiteral("linha 1: o arquivo está codificado em UTF-8, não em Windows-1252: "
                                                "linhas em UTF-8 lidas como UTF-8")))
@@ -1246,12 +1255,12 @@ QString ComInterrogacao(const QString& texto) {
     return r;
 }
 
-// The corpus dump's line with its text at `posicao` (from 1) replaced by
-// `texto`, the same number of characters, written in UTF-8.
+// The line with its characters from `posicao` (from 1) replaced by `texto`,
+// as many characters, written in UTF-8.
 QByteArray TrocaTexto(const QByteArray& linha, int posicao, const QString& texto) {
-    const QString l = QString::fromLatin1(linha);
+    const QString l = ecf::LinhaLida(linha);
     const int n = int(texto.toUcs4().size());
-    return (l.left(posicao - 1) + texto + l.mid(posicao - 1 + n)).toUtf8();
+    return (ecf::CortaCampo(l, 1, posicao - 1) + texto + ecf::CortaCampo(l, posicao + n, int(l.size()))).toUtf8();
 }
 
 }  // namespace
@@ -1336,6 +1345,8 @@ TEST_F(ImportacaoEcfTest, TheCorpusDumpWithCharactersTheStoreLacksIsStoredWholeN
     const QStringList resumo = ecf::ResumoImportacoesEcf(imp.Resultados, false);
     EXPECT_EQ(resumo.mid(resumo.size() - esperadas.size()), esperadas) << resumo.join(u'\n').toStdString();
     EXPECT_EQ(imp.Log.mid(imp.Log.size() - esperadas.size()), esperadas) << "the log ends with the summary";
+    const QStringList log = r.Log();
+    EXPECT_EQ(log.mid(log.size() - esperadas.size()), esperadas) << "the file's own log ends with them too";
 
     // The same file again: known by the import that stored it, refused and
     // nothing stored twice.
@@ -1403,12 +1414,13 @@ TEST_F(ImportacaoEcfTest, AnItemWithAnEmojiReadsEveryLaterFieldAtItsPlace) {
     }
     // Lines whose length is told by their characters: one short of the
     // layout, longer than it, longer by blanks alone, and a NUL byte after
-    // an emoji.
+    // an emoji; then an item with an emoji and a count that is no number.
     const QString modelo = ItemE15(0, "0202423009008", kEmoji + kEmoji + QStringLiteral("Anel"), "GR");
     QString nul = modelo;
     nul.replace(nul.indexOf(QStringLiteral("00026799")), 1, QChar(0));  // position 186
     linhas << modelo.chopped(1).toUtf8() << (modelo + QStringLiteral("XY") + kEmoji).toUtf8()
-           << (ItemE15(90, "0202423009008", kEmoji, "GR") + QStringLiteral("   ")).toUtf8() << nul.toUtf8();
+           << (ItemE15(90, "0202423009008", kEmoji, "GR") + QStringLiteral("   ")).toUtf8() << nul.toUtf8()
+           << ItemE15(91, "0202423009008", kEmoji, "GR").replace(QStringLiteral("0000700"), QStringLiteral("00007X0")).toUtf8();
     const int primeiraDasOutras = 3 + item;
     const QString arquivo = Dump("emoji.tdm", linhas);
     ASSERT_TRUE(dm.AbreTdmEcfTxt(arquivo)) << dm.Log.join(u'\n').toStdString();
@@ -1437,11 +1449,78 @@ TEST_F(ImportacaoEcfTest, AnItemWithAnEmojiReadsEveryLaterFieldAtItsPlace) {
              linhaDoArquivo(1) + QStringLiteral("linha de 270 caracteres, mais longa que o leiaute do registro (267): o "
                                                 "texto depois da posição 267 não foi lido"),
              linhaDoArquivo(3) + QStringLiteral("não gravada: byte NUL na posição 186"),
+             linhaDoArquivo(4) + QStringLiteral("não gravada: campo QteCancela: número inválido (00007X0)"),
          })
         EXPECT_TRUE(r.ocorrencias.contains(esperada)) << esperada.toStdString() << "\n" << r.ocorrencias.join(u'\n').toStdString();
     EXPECT_TRUE(r.ocorrencias.filter(linhaDoArquivo(2)).isEmpty()) << "blanks past the layout say nothing";
-    EXPECT_EQ(r.falhas, 2);
+    EXPECT_EQ(r.falhas, 3);
     EXPECT_EQ(Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM A115_REGE15 WHERE NUMITEM IN (0, 90)")), 2)
         << "the longer lines are stored";
-    EXPECT_EQ(r.TextoSituacao(), QStringLiteral("arquivo importado em parte: linhas não gravadas por erro: 2"));
+    EXPECT_EQ(r.TextoSituacao(), QStringLiteral("arquivo importado em parte: linhas não gravadas por erro: 3"));
+    // Only the rows stored are said to hold "?".
+    QStringList comTroca;
+    for (const auto& t : r.trocas.Trocas()) comTroca << t.onde;
+    comTroca.removeDuplicates();
+    QStringList gravadas;
+    for (int k : {4, 5, 6, 7, 8, 9}) gravadas << QStringLiteral("linha %1 (E15)").arg(k);
+    gravadas << QStringLiteral("linha %1 (E15)").arg(primeiraDasOutras + 1) << QStringLiteral("linha %1 (E15)").arg(primeiraDasOutras + 2);
+    EXPECT_EQ(comTroca, gravadas);
+}
+
+// An ECF whose fabrication number holds a character the store lacks: its
+// rows hold "?" there, a later dump's details still find their reduction and
+// coupon, the taxpayer's name is stored with "?" in the import's row too,
+// and a file of another kind written in UTF-8 is named as it reads.
+TEST_F(ImportacaoEcfTest, AnEcfNumberWithACharacterTheStoreLacksKeepsItsLinksAcrossDumps) {
+    const QString fab = QStringLiteral("BE05077560070001616Ω MP-2100 TH FI       ");
+    const auto comFab = [&](const QByteArray& linha) { return TrocaTexto(linha, 4, fab.left(20)); };
+    const QByteArray e02 = TrocaTexto(E02(), 73, Ajusta(QStringLiteral("EMPRESA ≥ DE TESTE"), 40));
+    const QByteArray e14 = LinhasCorpus().value(73);
+    const QByteArray e15 = ItemE15(1, "0202423009008", "Anel de Ouro", "GR").toLatin1();
+    const QString primeiro = Dump("primeiro.tdm", {comFab(e02), comFab(E12("002017")), comFab(e14)});
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(primeiro)) << dm.Log.join(u'\n').toStdString();
+    EXPECT_EQ(dm.UltimoResultado.falhas, 0) << dm.UltimoResultado.ocorrencias.join(u'\n').toStdString();
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT LIST(DISTINCT NUMFAB) FROM (SELECT NUMFAB FROM A112_REGE12 UNION ALL "
+                                          "SELECT NUMFAB FROM A114_REGE14)")),
+              QStringList{QStringLiteral("BE05077560070001616?")});
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT NOME FROM A100_CADIMPORTA")), QStringList{QStringLiteral("EMPRESA ? DE TESTE")});
+    EXPECT_TRUE(dm.UltimoResultado.trocas.Avisos().contains(
+        QStringLiteral("cadastro da importação, campo NOME: \"≥\" gravado como \"?\"")))
+        << dm.UltimoResultado.trocas.Avisos().join(u'\n').toStdString();
+    // A file whose every line was stored, some with "?", is shown after the
+    // loop with its summary all the same.
+    {
+        TFrMensEcf janela;
+        QTimer::singleShot(0, &janela, &QDialog::accept);
+        dm.MostraFalhas(&janela);
+        EXPECT_TRUE(janela.Memo1->toPlainText().split(u'\n').contains(
+            QStringLiteral("  linha 1 (E02), campo NOME: \"≥\" gravado como \"?\"")))
+            << janela.Memo1->toPlainText().toStdString();
+    }
+
+    // The reduction's and the coupon's details in a later dump.
+    const QString depois = Dump("depois.tdm", {comFab(e02), comFab(E13("002017", "DT", "0000000013450")), comFab(e15)});
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(depois)) << dm.Log.join(u'\n').toStdString();
+    EXPECT_EQ(dm.UltimoResultado.falhas, 0) << dm.UltimoResultado.ocorrencias.join(u'\n').toStdString();
+    EXPECT_EQ(dm.UltimoResultado.semPai, 0) << dm.UltimoResultado.ocorrencias.join(u'\n').toStdString();
+    EXPECT_EQ(Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM A113_REGE13 D JOIN A112_REGE12 Z ON Z.CODIGO = D.CODREDZ "
+                                          "WHERE Z.CRZ = 2017")),
+              1);
+    EXPECT_EQ(Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM A115_REGE15 I JOIN A114_REGE14 C ON C.CODIGO = I.CODCUPOM "
+                                          "WHERE C.COO = 27737")),
+              1);
+    // Each dump again is the same file.
+    for (const QString& a : {primeiro, depois}) {
+        EXPECT_FALSE(ImportacaoEcf::JaImportado(dm.db, dm.tr, a).isEmpty()) << a.toStdString();
+        EXPECT_FALSE(dm.AbreTdmEcfTxt(a)) << a.toStdString();
+        EXPECT_EQ(dm.UltimoResultado.recusa, ecf::RecusaEcf::JaImportado) << dm.UltimoResultado.motivo.toStdString();
+    }
+
+    // A UTF-8 text that is no dump is named in its own characters.
+    const QString outro = Dump("outro.tdm", {QStringLiteral("Relatório Ω de vendas").toUtf8()});
+    EXPECT_FALSE(dm.AbreTdmEcfTxt(outro));
+    EXPECT_EQ(dm.UltimoResultado.recusa, ecf::RecusaEcf::NaoEMemoria);
+    EXPECT_TRUE(dm.UltimoResultado.motivo.endsWith(
+        QStringLiteral("a primeira linha não é registro E01 a E21 (Relatório Ω de vendas)")))
+        << dm.UltimoResultado.motivo.toStdString();
 }
