@@ -1255,12 +1255,13 @@ QString ComInterrogacao(const QString& texto) {
     return r;
 }
 
-// The line with its characters from `posicao` (from 1) replaced by `texto`,
-// as many characters, written in UTF-8.
+// The line (ASCII or UTF-8) with its characters from `posicao` (from 1)
+// replaced by `texto`, as many characters, written in UTF-8.
 QByteArray TrocaTexto(const QByteArray& linha, int posicao, const QString& texto) {
-    const QString l = ecf::LinhaLida(linha);
-    const int n = int(texto.toUcs4().size());
-    return (ecf::CortaCampo(l, 1, posicao - 1) + texto + ecf::CortaCampo(l, posicao + n, int(l.size()))).toUtf8();
+    QList<uint> l = QString::fromUtf8(linha).toUcs4();
+    const QList<uint> t = texto.toUcs4();
+    for (qsizetype i = 0; i < t.size(); ++i) l[posicao - 1 + i] = t.at(i);
+    return QString::fromUcs4(l.constData(), l.size()).toUtf8();
 }
 
 }  // namespace
@@ -1275,12 +1276,12 @@ TEST_F(ImportacaoEcfTest, TheCorpusDumpWithCharactersTheStoreLacksIsStoredWholeN
     const QList<QByteArray> originais = linhas;
     struct Descricao {
         int linha;  // from 1
-        QString texto;
+        QString texto, guardado;
     };
     const Descricao descricoes[] = {
-        {208, QStringLiteral("Medalha Ω de Ouro")},
-        {210, QStringLiteral("Anel ≥ 18k")},
-        {300, QStringLiteral("Anel ") + kEmoji + QStringLiteral(" de Ouro Ω ≥")},
+        {208, QStringLiteral("Medalha Ω de Ouro"), QStringLiteral("Medalha ? de Ouro")},
+        {210, QStringLiteral("Anel ≥ 18k"), QStringLiteral("Anel ? 18k")},
+        {300, QStringLiteral("Anel ") + kEmoji + QStringLiteral(" de Ouro Ω ≥"), QStringLiteral("Anel ? de Ouro ? ?")},
     };
     for (const Descricao& d : descricoes) {
         ASSERT_TRUE(linhas.at(d.linha - 1).startsWith("E15")) << d.linha;
@@ -1321,8 +1322,8 @@ TEST_F(ImportacaoEcfTest, TheCorpusDumpWithCharactersTheStoreLacksIsStoredWholeN
         const QString onde = QStringLiteral(" FROM A115_REGE15 WHERE COO = %1 AND NUMITEM = %2")
                                  .arg(o.mid(46, 6).toInt())
                                  .arg(o.mid(58, 3).toInt());
-        EXPECT_EQ(Linha(d, QStringLiteral("SELECT DESCRICAO") + onde),
-                  QStringList{ComInterrogacao(Ajusta(x.texto, 100))}) << x.linha;
+        EXPECT_EQ(Linha(d, QStringLiteral("SELECT DESCRICAO") + onde), QStringList{x.guardado.leftJustified(100, u' ')})
+            << x.linha;
         EXPECT_EQ(Linha(d, QStringLiteral("SELECT CAST(QUANTIDADE AS BIGINT), UNIDADE, CAST(VLRTOTLIQ AS BIGINT), "
                                           "TOTPARCIAL, CAST(DECIMAISVLR AS BIGINT)") + onde),
                   (QStringList{QString::number(o.mid(175, 7).toLongLong()), QString::fromLatin1(o.mid(182, 3)),
