@@ -1050,6 +1050,15 @@ TEST_F(ImportacaoEcfTest, ADumpWrittenInUtf8IsReadAsUtf8AndSaidSo) {
     EXPECT_TRUE(dm.Log.contains(QStringLiteral("linha 1: o arquivo está codificado em UTF-8, não em Windows-1252: "
                                                "linhas em UTF-8 lidas como UTF-8")))
         << dm.Log.join(u'\n').toStdString();
+    // Written with a byte-order mark before its first line, as an editor
+    // saves UTF-8: the same dump.
+    const QString marca = Dump("marca.tdm", {"\xEF\xBB\xBF" + e02.toUtf8(), E12("002019")});
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(marca)) << dm.Log.join(u'\n').toStdString();
+    EXPECT_EQ(dm.UltimoResultado.linhasPorTabela.value(QStringLiteral("A102_REGE02")) +
+                  dm.UltimoResultado.duplicadas.value(QStringLiteral("A102_REGE02")),
+              1)
+        << dm.UltimoResultado.ocorrencias.join(u'\n').toStdString();
+    EXPECT_EQ(dm.UltimoResultado.linhasPorTabela.value(QStringLiteral("A112_REGE12")), 1);
     // The same line in Windows-1252 is read as it always was, without a word.
     const QString cp = Dump("cp1252.tdm", {e02.toLatin1(), E12("002018")});
     ASSERT_TRUE(dm.AbreTdmEcfTxt(cp));
