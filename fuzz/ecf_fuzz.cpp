@@ -32,7 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ui::ScriptedDialogs dialogos;
     ui::DialogsScope escopo(dialogos);
     ecf::RegistrosTdm r;
-    for (const QString& linha : ecf::LinhasTdm(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)))) {
+    for (const QByteArray& bytes : QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)).split('\n')) {
+        // A line in UTF-8 may hold characters of two UTF-16 units.
+        const QString linha = ecf::LinhaLida(bytes);
         try {
             r.Corta(linha);
         } catch (const std::exception&) {

@@ -5,6 +5,7 @@
 #include "imports/ecf/EcfTabelas.h"
 
 #include "fb/BoundCommand.h"
+#include "text/Cp1252.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -49,8 +50,10 @@ public:
     Anterior Busca(Procura qual, const QString& numFab, const fb::Value& numero, qint64 codigoImportacao) override {
         auto& c = buscas_[int(qual)];
         if (!c) c = std::make_unique<fb::BoundCommand>(db_, tr_, TextoBusca(qual));
+        // Sought as the rows hold it.
+        const QString guardado = text::Cp1252::decode(text::Cp1252::encode(numFab));
         const std::vector<fb::Value> linha =
-            c->FirstRow({fb::Value(numFab), numero, fb::Value(int64_t(codigoImportacao))});
+            c->FirstRow({fb::Value(guardado), numero, fb::Value(int64_t(codigoImportacao))});
         Anterior a;
         if (linha.empty()) return a;
         a.codigo = linha.at(0).toInt64();
@@ -265,7 +268,9 @@ ResultadoEcf ImportaArquivoEcf(fb::Database& db, fb::Transaction& tr, const QStr
 }
 
 QStringList ResumoImportacoesEcf(const QList<ResultadoEcf>& resultados, bool interrompida) {
-    int importados = 0, comErro = 0, linhas = 0, gravadas = 0, duplicadas = 0, falhas = 0;
+    int importados = 0, emParte = 0, comErro = 0, linhas = 0, gravadas = 0, duplicadas = 0, falhas = 0;
+    // What each file stored with "?", file by file.
+    QStringList trocas;
     int outro = 0, naoMemoria = 0, jaImportados = 0, substituidos = 0;
     for (const ResultadoEcf& r : resultados) {
         switch (r.situacao) {
@@ -274,7 +279,9 @@ QStringList ResumoImportacoesEcf(const QList<ResultadoEcf>& resultados, bool int
             for (int n : r.linhasPorTabela) gravadas += n;
             for (int n : r.duplicadas) duplicadas += n;
             falhas += r.falhas;
+            if (r.falhas) ++emParte;
             if (r.substituida) ++substituidos;
+            trocas << r.trocas.AvisosDoArquivo(r.arquivo);
             break;
         case SituacaoEcf::Recusado:
             if (r.recusa == RecusaEcf::NaoEMemoria)
@@ -292,6 +299,7 @@ QStringList ResumoImportacoesEcf(const QList<ResultadoEcf>& resultados, bool int
     QStringList l{QStringLiteral("RESUMO DA IMPORTAÇÃO"),
                   QStringLiteral("arquivos lidos: %1").arg(resultados.size()),
                   QStringLiteral("arquivos importados: %1").arg(importados),
+                  QStringLiteral("arquivos importados em parte (linhas não gravadas por erro): %1").arg(emParte),
                   QStringLiteral("arquivos recusados (outro contribuinte): %1").arg(outro),
                   QStringLiteral("arquivos recusados (não são memória fiscal de ECF): %1").arg(naoMemoria),
                   QStringLiteral("arquivos recusados (já importados): %1").arg(jaImportados),
@@ -304,6 +312,7 @@ QStringList ResumoImportacoesEcf(const QList<ResultadoEcf>& resultados, bool int
     if (interrompida)
         l << QStringLiteral("importação interrompida: os arquivos anteriores ficaram gravados inteiros, "
                             "nada do arquivo em leitura foi gravado");
+    l << trocas;
     return l;
 }
 

@@ -316,10 +316,12 @@ int64_t ContadorOuRecusa(const char* coluna, const QString& campo) {
 
 QString Trim(const QString& s) { return Rotinasgerais::Trim(s); }
 
-// A UTF-8 line without its line end.
-QString LinhaUtf8(QByteArray bytes) {
-    while (!bytes.isEmpty() && (bytes.back() == '\n' || bytes.back() == '\r')) bytes.chop(1);
-    return QString::fromUtf8(bytes);
+// The changes of a row, noted with the file's once the row is stored.
+void Anota(Rotinasgerais::TrocasCaracteres& doArquivo, const Rotinasgerais::TrocasCaracteres& daLinha) {
+    // The characters alone, each one the code page lacks, note the same
+    // place, field and characters again.
+    for (const Rotinasgerais::TrocasCaracteres::Troca_& t : daLinha.Trocas())
+        doArquivo.Troca(t.caracteres, t.onde, t.campo);
 }
 
 // The length of a type's layout: the end of its last field.
@@ -333,13 +335,16 @@ int TamanhoLeiaute(int tipo) {
     return tamanhos.at(size_t(tipo));
 }
 
-// Why a record line cannot hold its fields, "" when it can.
+// Why a record line cannot hold its fields, "" when it can. Positions and
+// lengths count characters, as the layout does.
 QString LinhaIncompleta(int tipo, const QString& linha) {
-    if (const QString nul = Rotinasgerais::ByteNulDaLinha(linha); !nul.isEmpty()) return nul;
+    if (const qsizetype nul = linha.indexOf(QChar(0)); nul >= 0)
+        // Said at the NUL's character position, whatever came before it.
+        return Rotinasgerais::ByteNulDaLinha(QString(CaracteresDaLinha(linha.left(nul)), u' ') + QChar(0));
     const int tamanho = TamanhoLeiaute(tipo);
-    if (linha.size() < tamanho)
+    if (const qsizetype caracteres = CaracteresDaLinha(linha); caracteres < tamanho)
         return QStringLiteral("linha de %1 caracteres, mais curta que o leiaute do registro (%2): arquivo cortado?")
-            .arg(linha.size())
+            .arg(caracteres)
             .arg(tamanho);
     return {};
 }
@@ -348,13 +353,13 @@ QString LinhaIncompleta(int tipo, const QString& linha) {
 // text there is not read.
 QString LinhaLonga(int tipo, const QString& linha) {
     const int tamanho = TamanhoLeiaute(tipo);
-    if (linha.size() <= tamanho) return {};
-    qsizetype fim = linha.size();
-    while (fim > tamanho && linha.at(fim - 1) == u' ') --fim;
-    if (fim == tamanho) return {};
+    const qsizetype caracteres = CaracteresDaLinha(linha);
+    if (caracteres <= tamanho) return {};
+    const QString alem = CortaCampo(linha, tamanho + 1, int(caracteres - tamanho));
+    if (std::all_of(alem.cbegin(), alem.cend(), [](QChar c) { return c == u' '; })) return {};
     return QStringLiteral("linha de %1 caracteres, mais longa que o leiaute do registro (%2): o texto depois da "
                           "posição %2 não foi lido")
-        .arg(linha.size())
+        .arg(caracteres)
         .arg(tamanho);
 }
 
@@ -365,11 +370,6 @@ bool MesmoContador(const QString& a, const QString& b) {
     const qlonglong x = a.trimmed().toLongLong(&okA);
     const qlonglong y = b.trimmed().toLongLong(&okB);
     return !okA || !okB || x == y;
-}
-
-// A line of the file as the import reads it: UTF-8 when written so.
-QString LinhaLida(const QByteArray& bruta) {
-    return text::Cp1252::writtenInUtf8(bruta) ? LinhaUtf8(bruta) : LinhaArquivoTdm(bruta);
 }
 
 // A row's values that two equal lines share: the type and every column,
@@ -412,14 +412,22 @@ QString ComandoCadImporta() {
 }
 
 std::vector<fb::Value> ValoresLinha(const TabelaEcf& t, void* registro, const QString& linha, qint64 codigo,
-                                    qint64 codigoImportacao, qint64 ligacao) {
+                                    qint64 codigoImportacao, qint64 ligacao, Rotinasgerais::TrocasCaracteres* trocas,
+                                    const QString& onde) {
+    Rotinasgerais::TrocasCaracteres semNota;
+    Rotinasgerais::TrocasCaracteres& notas = trocas ? *trocas : semNota;
     std::vector<fb::Value> v;
     v.reserve(t.colunas.size() + 3);
     v.emplace_back(int64_t(codigo));
     v.emplace_back(int64_t(codigoImportacao));
     if (t.ligacao) v.emplace_back(int64_t(ligacao));
     const std::vector<const Campo*>& campos = CamposDaTabela(t);
-    for (size_t i = 0; i < t.colunas.size(); ++i) v.push_back(ValorDaColuna(t.colunas[i], *campos[i], registro, linha));
+    for (size_t i = 0; i < t.colunas.size(); ++i) {
+        fb::Value valor = ValorDaColuna(t.colunas[i], *campos[i], registro, linha);
+        if (auto* texto = std::get_if<QString>(&valor.storage()))
+            *texto = notas.Troca(*texto, onde, QString::fromLatin1(t.colunas[i].coluna).toUpper());
+        v.push_back(std::move(valor));
+    }
     return v;
 }
 
@@ -459,7 +467,7 @@ bool MesmoContribuinte(const QString& cnpjAuditado, const QString& cnpjArquivo) 
 QString PrimeiraLinhaE02(QIODevice& arquivo) {
     QString achada;
     while (!arquivo.atEnd()) {
-        const QString linha = LinhaArquivoTdm(arquivo.readLine());
+        const QString linha = LinhaLida(arquivo.readLine());
         if (linha.startsWith(QLatin1String("E02"))) {
             achada = linha;
             break;
@@ -473,7 +481,7 @@ QString NaoEMemoriaFiscal(QIODevice& arquivo) {
     QString motivo = QStringLiteral("arquivo vazio");
     bool primeira = true;
     while (!arquivo.atEnd()) {
-        const QString linha = LinhaArquivoTdm(arquivo.readLine());
+        const QString linha = LinhaLida(arquivo.readLine());
         if (primeira) {
             if (linha.trimmed().isEmpty()) continue;
             primeira = false;
@@ -595,7 +603,9 @@ QString RegraJaImportado() {
 
 QString ResultadoEcf::TextoSituacao() const {
     switch (situacao) {
-    case SituacaoEcf::Importado: return QStringLiteral("arquivo importado");
+    case SituacaoEcf::Importado:
+        if (falhas == 0) return QStringLiteral("arquivo importado");
+        return QStringLiteral("arquivo importado em parte: linhas não gravadas por erro: %1").arg(falhas);
     case SituacaoEcf::Recusado: return QStringLiteral("arquivo recusado: nada foi gravado");
     case SituacaoEcf::Interrompido: return QStringLiteral("importação interrompida: nada deste arquivo foi gravado");
     case SituacaoEcf::Erro: return QStringLiteral("importação com erro: nada deste arquivo foi gravado");
@@ -624,6 +634,7 @@ QStringList ResultadoEcf::Log() const {
         l << QStringLiteral("parou na linha %1").arg(linhaFalha);
     }
     l << ocorrencias;
+    if (situacao == SituacaoEcf::Importado) l << trocas.AvisosDoArquivo(arquivo);
     return l;
 }
 
@@ -680,13 +691,22 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
         substituidas << a;
     }
 
-    // The file's row.
+    // The file's row: its taxpayer and its name (a folder's too) with "?"
+    // for what the store's code page lacks, said as a line's texts are.
     const QString a100 = QStringLiteral("A100_CADIMPORTA");
     r.codigoImportacao = sink.Chave(a100);
-    sink.Grava(a100, ComandoCadImporta(),
-               {fb::Value(int64_t(r.codigoImportacao)), fb::Value(QStringLiteral("DESCRICAO A DEFINIR")), Texto(r.nome),
-                Texto(r.cnpj), Texto(r.inscEstad), fb::Value(QDate::currentDate()),
-                fb::Value(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))), Texto(p.arquivo)});
+    {
+        Rotinasgerais::TrocasCaracteres doCadastro;
+        const QString cadastro = QStringLiteral("cadastro da importação");
+        sink.Grava(a100, ComandoCadImporta(),
+                   {fb::Value(int64_t(r.codigoImportacao)), fb::Value(QStringLiteral("DESCRICAO A DEFINIR")),
+                    Texto(doCadastro.Troca(r.nome, cadastro, QStringLiteral("NOME"))),
+                    Texto(doCadastro.Troca(r.cnpj, cadastro, QStringLiteral("CNPJ"))),
+                    Texto(doCadastro.Troca(r.inscEstad, cadastro, QStringLiteral("INSCESTAD"))),
+                    fb::Value(QDate::currentDate()), fb::Value(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))),
+                    Texto(doCadastro.Troca(p.arquivo, QStringLiteral("nome do arquivo"), QStringLiteral("ARQUIVO")))});
+        Anota(r.trocas, doCadastro);
+    }
 
     std::vector<QString> comandos;
     for (const TabelaEcf& t : TabelasImportacao()) comandos.push_back(ComandoInsercao(t));
@@ -711,6 +731,7 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
 
     int n = 0;
     bool avisouUtf8 = false;
+    Rotinasgerais::TrocasCaracteres daLinha;
     while (!arquivo.atEnd()) {
         if (p.interrompe && p.interrompe->load()) {
             r.situacao = SituacaoEcf::Interrompido;
@@ -728,7 +749,7 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
                                             "linhas em UTF-8 lidas como UTF-8")
                                  .arg(n);
         }
-        const QString linha = utf8 ? LinhaUtf8(bruta) : LinhaArquivoTdm(bruta);
+        const QString linha = LinhaLida(bruta);
         r.linhas = n;
         if (p.progresso) p.progresso(n);
         const int tipo = TipoRegistro(linha);
@@ -873,7 +894,10 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
                 continue;
             }
             codigo = sink.Chave(tabela);
-            std::vector<fb::Value> valores = ValoresLinha(t, reg, linha, codigo, r.codigoImportacao, ligacao);
+            // What the row stores with "?" is said once the row is stored.
+            daLinha.Limpa();
+            std::vector<fb::Value> valores = ValoresLinha(t, reg, linha, codigo, r.codigoImportacao, ligacao, &daLinha,
+                                                          QStringLiteral("linha %1 (%2)").arg(n).arg(TipoTexto(tipo)));
             // A record with no parent in this file, or one of the equipment's,
             // is known by all its fields: one an earlier file stored is skipped.
             // Equal lines count: the file's n-th such line is skipped while
@@ -891,6 +915,7 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
                 r.ocorrencias << semPai;
             }
             sink.Grava(tabela, comandos[size_t(tipo - 1)], valores);
+            Anota(r.trocas, daLinha);
         } catch (const std::exception& e) {
             ++r.falhas;
             r.ocorrencias << cab + QStringLiteral("não gravada: ") + Mensagem(e);

@@ -14,6 +14,7 @@
 // an earlier file stored) or a failed line (logged with its message and,
 // when its values were made, the command it stands for); nothing else.
 
+#include "common/TrocaCaracteres.h"
 #include "fb/Value.h"
 
 #include <QIODevice>
@@ -69,9 +70,12 @@ QString ComandoCadImporta();
 // The values of one row from the record object of the table's type (the
 // line as read, for the fields whose raw text the number rule checks).
 // A value that does not follow its rule raises Rotinasgerais::Erro naming
-// the column.
+// the column. A text holds "?" for each character the store's code page
+// lacks; the change is noted in `trocas`, when given, under `onde` and the
+// column's name.
 std::vector<fb::Value> ValoresLinha(const TabelaEcf& t, void* registro, const QString& linha, qint64 codigo,
-                                    qint64 codigoImportacao, qint64 ligacao);
+                                    qint64 codigoImportacao, qint64 ligacao,
+                                    Rotinasgerais::TrocasCaracteres* trocas = nullptr, const QString& onde = {});
 // The row's command as literal text (column lines, ") VALUES (", the
 // values), for the log of a line the store refused.
 QStringList TextoInsercao(const TabelaEcf& t, void* registro, qint64 codigo, qint64 codigoImportacao, qint64 ligacao);
@@ -106,7 +110,8 @@ public:
     // table) and its values. A refusal raises; the row leaves nothing.
     virtual void Grava(const QString& tabela, const QString& comando, const std::vector<fb::Value>& valores) = 0;
     // The newest row of an import other than codigoImportacao with that
-    // fabrication number and counter.
+    // fabrication number (as the file holds it: the store holds it with "?"
+    // for what its code page lacks) and counter.
     virtual Anterior Busca(Procura qual, const QString& numFab, const fb::Value& numero, qint64 codigoImportacao) = 0;
     // The rows of imports other than codigoImportacao (0: of any import)
     // equal to the values (ValoresLinha's) in every column but the key, the
@@ -155,9 +160,14 @@ struct ResultadoEcf {
     // failed line's command follows it on the next entries.
     QStringList ocorrencias;
     int linhaFalha = 0;  // the line a failure ending the file stopped at
+    // The texts of the rows stored that the store holds with "?": line (or
+    // the file's name), column and characters.
+    Rotinasgerais::TrocasCaracteres trocas;
+    // "arquivo importado" only when every line that could be stored was;
+    // a file with lines not stored says how many.
     QString TextoSituacao() const;
     // The file's log: file, taxpayer, outcome, lines, rows per table,
-    // skipped lines, each occurrence.
+    // skipped lines, each occurrence, the characters stored as "?".
     QStringList Log() const;
 };
 

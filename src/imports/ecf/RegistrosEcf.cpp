@@ -260,9 +260,38 @@ void ConverteNumero(const Campo& c, const Alvo& alvo, const QString& campo) {
     }
 }
 
+// Whether some character of the line takes two UTF-16 units (one outside
+// the Basic Multilingual Plane, an emoji for one).
+bool TemPares(const QString& linha) {
+    for (QChar c : linha)
+        if (c.isHighSurrogate()) return true;
+    return false;
+}
+
+// The UTF-16 position where the character `caractere` (from 0) of the line
+// begins, from `unidade` (where the character `desde` begins) on; the
+// line's size when it ends before.
+qsizetype Unidade(const QString& linha, qsizetype caractere, qsizetype desde = 0, qsizetype unidade = 0) {
+    for (; desde < caractere && unidade < linha.size(); ++desde)
+        unidade += linha.at(unidade).isHighSurrogate() && unidade + 1 < linha.size() &&
+                           linha.at(unidade + 1).isLowSurrogate()
+                       ? 2
+                       : 1;
+    return unidade;
+}
+
+QString Corta(const QString& linha, int inicio, int tamanho, bool pares) {
+    if (inicio < 1 || tamanho <= 0) return {};
+    if (!pares) return inicio > linha.size() ? QString() : linha.mid(inicio - 1, tamanho);
+    const qsizetype a = Unidade(linha, inicio - 1);
+    if (a >= linha.size()) return {};
+    return linha.mid(a, Unidade(linha, qsizetype(inicio) - 1 + tamanho, inicio - 1, a) - a);
+}
+
 void CortaCampos(std::span<const Campo> campos, void* registro, const QString& linha) {
+    const bool pares = TemPares(linha);
     for (const Campo& c : campos) {
-        const QString campo = CortaCampo(linha, c.inicio, c.tamanho);
+        const QString campo = Corta(linha, c.inicio, c.tamanho, pares);
         const Alvo alvo = c.acesso(registro);
         switch (c.conversao) {
         case Conversao::Texto: *alvo.texto = campo; break;
@@ -304,9 +333,13 @@ std::span<const Campo> CamposDoTipo(int tipo) {
     return std::span<const Campo>(kCampos + b, size_t(e - b));
 }
 
-QString CortaCampo(const QString& linha, int inicio, int tamanho) {
-    if (inicio < 1 || tamanho <= 0 || inicio > linha.size()) return {};
-    return linha.mid(inicio - 1, tamanho);
+QString CortaCampo(const QString& linha, int inicio, int tamanho) { return Corta(linha, inicio, tamanho, TemPares(linha)); }
+
+qsizetype CaracteresDaLinha(const QString& linha) {
+    qsizetype n = linha.size();
+    for (qsizetype i = 0; i + 1 < linha.size(); ++i)
+        if (linha.at(i).isHighSurrogate() && linha.at(i + 1).isLowSurrogate()) --n, ++i;
+    return n;
 }
 
 void CortaLinha(int tipo, void* registro, const QString& linha) {
@@ -388,6 +421,13 @@ QString LinhaArquivoTdm(const QByteArray& bytes) {
     qsizetype n = bytes.size();
     while (n > 0 && (bytes[n - 1] == '\n' || bytes[n - 1] == '\r')) --n;
     return text::Cp1252::decode(bytes.constData(), n);
+}
+
+QString LinhaLida(const QByteArray& bytes) {
+    if (!text::Cp1252::writtenInUtf8(bytes)) return LinhaArquivoTdm(bytes);
+    qsizetype n = bytes.size();
+    while (n > 0 && (bytes[n - 1] == '\n' || bytes[n - 1] == '\r')) --n;
+    return QString::fromUtf8(bytes.constData(), n);
 }
 
 QStringList LinhasTdm(const QByteArray& conteudo) {

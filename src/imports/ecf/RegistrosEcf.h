@@ -9,7 +9,11 @@
 // times, the numbers of E02, E04 and E14) can raise.
 //
 // Lines reach the classes as text decoded from the file's code page
-// (Windows-1252) with the line end removed (LinhasArquivoTdm).
+// (Windows-1252), or from UTF-8 for a line written so, with the line end
+// removed (LinhaLida). Positions count characters as the layout does, one
+// for each character whatever the code page took for it: a character
+// outside the Basic Multilingual Plane (an emoji), two UTF-16 units of a
+// QString, is one.
 
 #include <QByteArray>
 #include <QString>
@@ -72,6 +76,8 @@ std::span<const Campo> CamposDoTipo(int tipo);
 // The text of a field starting at `inicio` with `tamanho` characters: what the
 // line holds there, shortened where the line ends, empty when it ends before.
 QString CortaCampo(const QString& linha, int inicio, int tamanho);
+// How many characters the line holds, as the layout's positions count them.
+qsizetype CaracteresDaLinha(const QString& linha);
 
 // Cuts every field of the type's layout out of the line into the members of
 // `registro` (an object of the type's class), in layout order, converting
@@ -97,6 +103,10 @@ int TipoRegistro(const QString& linha);
 // One line of a dump as the classes take it: the bytes decoded from
 // Windows-1252, a trailing CR or LF (or both) removed.
 QString LinhaArquivoTdm(const QByteArray& bytes);
+// One line of a dump as the import reads it: decoded from UTF-8 when the
+// line is written so (text::Cp1252::writtenInUtf8), otherwise as
+// LinhaArquivoTdm decodes it; its line end removed either way.
+QString LinhaLida(const QByteArray& bytes);
 // Every line of a dump's contents, each through LinhaArquivoTdm. A last line
 // without a line end counts; the empty text after a final line end does not.
 QStringList LinhasTdm(const QByteArray& conteudo);

@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -703,8 +704,19 @@ void TFrIniImportaECF::MontaImportacao() {
     Layout(TabSheet2)->addWidget(ListBox2, 1);
 
     TabSheet3 = Pagina(PageControl1, "TabSheet3");
-    LabelResumo = Rotulo(TabSheet3, "LabelResumo", QString());
+    // The summary, which names each text stored with "?", scrolls above the
+    // log rather than growing the window.
+    auto* rolagemResumo = new QScrollArea(TabSheet3);
+    rolagemResumo->setObjectName(S("RolagemResumo"));
+    rolagemResumo->setWidgetResizable(true);
+    rolagemResumo->setFrameShape(QFrame::NoFrame);
+    rolagemResumo->setMaximumHeight(260);
+    LabelResumo = new QLabel(rolagemResumo);
+    LabelResumo->setObjectName(S("LabelResumo"));
     LabelResumo->setWordWrap(true);
+    LabelResumo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    rolagemResumo->setWidget(LabelResumo);
+    Layout(TabSheet3)->addWidget(rolagemResumo);
     MemoLog = new QPlainTextEdit(TabSheet3);
     MemoLog->setObjectName(S("MemoLog"));
     MemoLog->setReadOnly(true);

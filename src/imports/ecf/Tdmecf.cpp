@@ -263,7 +263,7 @@ TRegE02 Tdmecf::ContribDoArquivoTdm(const QString& arquivo) {
     try {
         // Whole lines: a long line is never taken for several.
         while (!f.atEnd()) {
-            const QString linha = ecf::LinhaArquivoTdm(f.readLine());
+            const QString linha = ecf::LinhaLida(f.readLine());
             if (linha.startsWith(QLatin1String("E02"))) {
                 r.Limpa();
                 r.PegaDadosTxt(linha);
@@ -430,7 +430,7 @@ std::unique_ptr<ImportacaoEcf> Tdmecf::ImportacaoSeparada(const QStringList& arq
 void Tdmecf::MostraFalhas(TFrMensEcf* janela) {
     bool falhou = false;
     for (const ecf::ResultadoEcf& r : Resultados)
-        falhou = falhou || r.situacao != ecf::SituacaoEcf::Importado || r.falhas > 0;
+        falhou = falhou || r.situacao != ecf::SituacaoEcf::Importado || r.falhas > 0 || !r.trocas.Vazio();
     if (!falhou || !janela) return;
     janela->Execute(ecf::ResumoImportacoesEcf(Resultados, false).join(u'\n'), Log);
 }

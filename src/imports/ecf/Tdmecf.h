@@ -188,8 +188,9 @@ public:
     // that act at that moment.
     std::function<void(int)> AoLerLinha;
     // The log of the imports since Log was last cleared, with their summary,
-    // in the ECF message window, when any line could not be stored or any
-    // file was not imported. Shown after the loop, never inside it.
+    // in the ECF message window, when any line could not be stored, any
+    // text was stored with "?" or any file was not imported. Shown after
+    // the loop, never inside it.
     void MostraFalhas(TFrMensEcf* janela);
     // Writes one A100_CADIMPORTA row from the record (its date and time are
     // those of the moment of writing). Failures: "ERRO

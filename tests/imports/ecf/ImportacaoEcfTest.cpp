@@ -13,8 +13,10 @@
 #include "fb/Query.h"
 #include "imports/ecf/ImportacaoEcf.h"
 #include "imports/ecf/LeituraEcf.h"
+#include "imports/ecf/RegistrosEcf.h"
 #include "imports/ecf/Tdmecf.h"
 #include "records/TParamImporta.h"
+#include "text/Cp1252.h"
 #include "common/TVarDb.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
@@ -726,6 +728,9 @@ TEST_F(ImportacaoEcfTest, LinesTheStoreCannotTakeAreLoggedAndSkippedAndDetailsWi
     const ecf::ResultadoEcf& r = dm.UltimoResultado;
     EXPECT_EQ(r.linhas, 10);
     EXPECT_EQ(r.falhas, 2);
+    // Never said to be imported as a whole.
+    EXPECT_EQ(r.TextoSituacao(), QStringLiteral("arquivo importado em parte: linhas não gravadas por erro: 2"));
+    EXPECT_TRUE(dm.Log.contains(r.TextoSituacao()));
     EXPECT_EQ(r.semPai, 2);
     EXPECT_EQ(r.semTipo, 2);
     EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT LIST(CAST(CRZ AS INTEGER), ' ') FROM (SELECT CRZ FROM A112_REGE12 ORDER BY CODIGO)")),
@@ -749,6 +754,8 @@ TEST_F(ImportacaoEcfTest, LinesTheStoreCannotTakeAreLoggedAndSkippedAndDetailsWi
     QTimer::singleShot(0, &janela, &QDialog::accept);
     dm.MostraFalhas(&janela);
     EXPECT_TRUE(janela.Memo1->toPlainText().contains(QStringLiteral("linhas não gravadas por erro: 2")));
+    EXPECT_TRUE(janela.Memo1->toPlainText().split(u'\n').contains(
+        QStringLiteral("arquivos importados em parte (linhas não gravadas por erro): 1")));
     EXPECT_EQ(janela.StringGrid1->rowCount(), dm.Log.size());
 }
 
@@ -1036,10 +1043,22 @@ TEST_F(ImportacaoEcfTest, ADumpWrittenInUtf8IsReadAsUtf8AndSaidSo) {
     const QString arquivo = Dump("utf8.tdm", {e02.toUtf8(), E12("002017")});
     ASSERT_TRUE(dm.AbreTdmEcfTxt(arquivo)) << dm.Log.join(u'\n').toStdString();
     EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT NOME FROM A102_REGE02")), QStringList{QStringLiteral("AÇÚCAR DO NORTE LTDA")});
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT NOME FROM A100_CADIMPORTA")), QStringList{QStringLiteral("AÇÚCAR DO NORTE LTDA")})
+        << "the taxpayer of the import's row, from the same line";
+    EXPECT_EQ(dm.ContribDoArquivoTdm(arquivo).Nome.trimmed(), QStringLiteral("AÇÚCAR DO NORTE LTDA"));
     EXPECT_EQ(dm.UltimoResultado.falhas, 0);
     EXPECT_TRUE(dm.Log.contains(QStringLiteral("linha 1: o arquivo está codificado em UTF-8, não em Windows-1252: "
                                                "linhas em UTF-8 lidas como UTF-8")))
         << dm.Log.join(u'\n').toStdString();
+    // Written with a byte-order mark before its first line, as an editor
+    // saves UTF-8: the same dump.
+    const QString marca = Dump("marca.tdm", {"\xEF\xBB\xBF" + e02.toUtf8(), E12("002019")});
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(marca)) << dm.Log.join(u'\n').toStdString();
+    EXPECT_EQ(dm.UltimoResultado.linhasPorTabela.value(QStringLiteral("A102_REGE02")) +
+                  dm.UltimoResultado.duplicadas.value(QStringLiteral("A102_REGE02")),
+              1)
+        << dm.UltimoResultado.ocorrencias.join(u'\n').toStdString();
+    EXPECT_EQ(dm.UltimoResultado.linhasPorTabela.value(QStringLiteral("A112_REGE12")), 1);
     // The same line in Windows-1252 is read as it always was, without a word.
     const QString cp = Dump("cp1252.tdm", {e02.toLatin1(), E12("002018")});
     ASSERT_TRUE(dm.AbreTdmEcfTxt(cp));
@@ -1225,4 +1244,293 @@ TEST_F(ImportacaoEcfTest, TheModulesTablesListsAndImportRowWorkOnTheOpenStore) {
     EXPECT_EQ(lista.back(), QStringLiteral("E21 - Detalhe do Cupom Fiscal e do Documento Fiscal - Meio de Pagamento."));
     Tdmecf::MostraTiposRegistro();
     EXPECT_EQ(dialogos.messages(), QStringList{lista.join(u'\n')});
+}
+
+namespace {
+
+const QString kEmoji = QString::fromUcs4(U"\U0001F600");
+const QString kBandeira = QString::fromUcs4(U"\U0001F1E7\U0001F1F7");  // two characters, four UTF-16 units
+
+// The text padded with blanks to `tamanho` characters, each counted once
+// whatever its UTF-16 units.
+QString Ajusta(const QString& texto, int tamanho) {
+    return texto + QString(tamanho - int(texto.toUcs4().size()), u' ');
+}
+
+// The text as the store holds it: "?" for each character Windows-1252 lacks.
+QString ComInterrogacao(const QString& texto) {
+    QString r;
+    for (char32_t c : texto.toUcs4()) r += text::Cp1252::byteOf(c) < 0 ? QStringLiteral("?") : QString::fromUcs4(&c, 1);
+    return r;
+}
+
+// The line (ASCII or UTF-8) with its characters from `posicao` (from 1)
+// replaced by `texto`, as many characters, written in UTF-8.
+QByteArray TrocaTexto(const QByteArray& linha, int posicao, const QString& texto) {
+    QList<uint> l = QString::fromUtf8(linha).toUcs4();
+    const QList<uint> t = texto.toUcs4();
+    for (qsizetype i = 0; i < t.size(); ++i) l[posicao - 1 + i] = t.at(i);
+    return QString::fromUcs4(l.constData(), l.size()).toUtf8();
+}
+
+}  // namespace
+
+// The corpus dump with characters the store lacks in three item
+// descriptions, in a folder whose name holds them too: every line is
+// stored, each such character as "?", the summary names line, field and
+// characters, and the same file again is known as imported.
+TEST_F(ImportacaoEcfTest, TheCorpusDumpWithCharactersTheStoreLacksIsStoredWholeNamingThemAndIsKnownAgain) {
+    QList<QByteArray> linhas = LinhasCorpus();
+    ASSERT_EQ(linhas.size(), 888);
+    const QList<QByteArray> originais = linhas;
+    struct Descricao {
+        int linha;  // from 1
+        QString texto, guardado;
+    };
+    const Descricao descricoes[] = {
+        {208, QStringLiteral("Medalha Ω de Ouro"), QStringLiteral("Medalha ? de Ouro")},
+        {210, QStringLiteral("Anel ≥ 18k"), QStringLiteral("Anel ? 18k")},
+        {300, QStringLiteral("Anel ") + kEmoji + QStringLiteral(" de Ouro Ω ≥"), QStringLiteral("Anel ? de Ouro ? ?")},
+    };
+    for (const Descricao& d : descricoes) {
+        ASSERT_TRUE(linhas.at(d.linha - 1).startsWith("E15")) << d.linha;
+        linhas[d.linha - 1] = TrocaTexto(linhas.at(d.linha - 1), 76, Ajusta(d.texto, 100));
+    }
+    const QString pastaDoArquivo = QStringLiteral("pasta Ω ≥ ") + kEmoji;
+    ASSERT_TRUE(QDir(pasta.path()).mkdir(pastaDoArquivo));
+    const QString arquivo = pasta.file(pastaDoArquivo + QStringLiteral("/01_arquivo.tdm"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (const QByteArray& l : linhas) f.write(l + "\n");
+    }
+    const QString guardado = pasta.file(QStringLiteral("pasta ? ? ?/01_arquivo.tdm"));
+
+    dm.FechaBancoDeDados();
+    ImportacaoEcf imp(dm.ParametrosConexao(), {arquivo}, kCnpj);
+    imp.Executa();
+    ASSERT_EQ(imp.Resultados.size(), 1) << imp.Log.join(u'\n').toStdString();
+    const ecf::ResultadoEcf& r = imp.Resultados[0];
+    EXPECT_EQ(r.TextoSituacao(), QStringLiteral("arquivo importado")) << imp.Log.join(u'\n').toStdString();
+    EXPECT_EQ(r.falhas, 0);
+
+    // Every record line of the file is a row of its table.
+    fb::Database d(dm.ParametrosConexao());
+    d.Open();
+    QMap<int, int> doArquivo;
+    for (const QByteArray& l : linhas)
+        if (const int tipo = ecf::TipoRegistro(QString::fromLatin1(l.left(3)))) ++doArquivo[tipo];
+    for (const ecf::TabelaEcf& t : ecf::TabelasImportacao())
+        EXPECT_EQ(Linhas(d, QString::fromLatin1(t.tabela)), doArquivo.value(t.tipo)) << t.tabela;
+    EXPECT_EQ(Linhas(d, QStringLiteral("A115_REGE15")), 259);
+    EXPECT_EQ(Linha(d, QStringLiteral("SELECT ARQUIVO FROM A100_CADIMPORTA")), QStringList{guardado});
+    // Each description with "?" in the place of each such character, and
+    // the fields after it as the line has them.
+    for (const Descricao& x : descricoes) {
+        const QByteArray& o = originais.at(x.linha - 1);
+        const QString onde = QStringLiteral(" FROM A115_REGE15 WHERE COO = %1 AND NUMITEM = %2")
+                                 .arg(o.mid(46, 6).toInt())
+                                 .arg(o.mid(58, 3).toInt());
+        EXPECT_EQ(Linha(d, QStringLiteral("SELECT DESCRICAO") + onde), QStringList{x.guardado.leftJustified(100, u' ')})
+            << x.linha;
+        EXPECT_EQ(Linha(d, QStringLiteral("SELECT CAST(QUANTIDADE AS BIGINT), UNIDADE, CAST(VLRTOTLIQ AS BIGINT), "
+                                          "TOTPARCIAL, CAST(DECIMAISVLR AS BIGINT)") + onde),
+                  (QStringList{QString::number(o.mid(175, 7).toLongLong()), QString::fromLatin1(o.mid(182, 3)),
+                               QString::number(o.mid(209, 14).toLongLong()), QString::fromLatin1(o.mid(223, 7)),
+                               QString::fromLatin1(o.mid(266, 1))}))
+            << x.linha;
+    }
+    d.Close();
+
+    // The summary, after the counts, names each file's line, field and
+    // characters.
+    const QStringList esperadas{
+        arquivo + QStringLiteral(": caracteres que o banco de dados não guarda, gravados como \"?\":"),
+        QStringLiteral("  nome do arquivo, campo ARQUIVO: \"Ω\", \"≥\", \"") + kEmoji + QStringLiteral("\" gravados como \"?\""),
+        QStringLiteral("  linha 208 (E15), campo DESCRICAO: \"Ω\" gravado como \"?\""),
+        QStringLiteral("  linha 210 (E15), campo DESCRICAO: \"≥\" gravado como \"?\""),
+        QStringLiteral("  linha 300 (E15), campo DESCRICAO: \"") + kEmoji +
+            QStringLiteral("\", \"Ω\", \"≥\" gravados como \"?\""),
+    };
+    const QStringList resumo = ecf::ResumoImportacoesEcf(imp.Resultados, false);
+    EXPECT_EQ(resumo.mid(resumo.size() - esperadas.size()), esperadas) << resumo.join(u'\n').toStdString();
+    EXPECT_EQ(imp.Log.mid(imp.Log.size() - esperadas.size()), esperadas) << "the log ends with the summary";
+    const QStringList log = r.Log();
+    EXPECT_EQ(log.mid(log.size() - esperadas.size()), esperadas) << "the file's own log ends with them too";
+
+    // The same file again: known by the import that stored it, refused and
+    // nothing stored twice.
+    dm.AbreBancoDeDados();
+    EXPECT_EQ(ImportacaoEcf::JaImportado(dm.db, dm.tr, arquivo), guardado);
+    const QStringList umaVez = Retrato(dm.db);
+    dm.FechaBancoDeDados();
+    ImportacaoEcf outra(dm.ParametrosConexao(), {arquivo}, kCnpj);
+    outra.Executa();
+    ASSERT_EQ(outra.Resultados.size(), 1) << outra.Log.join(u'\n').toStdString();
+    EXPECT_EQ(outra.Resultados[0].situacao, ecf::SituacaoEcf::Recusado) << outra.Log.join(u'\n').toStdString();
+    EXPECT_EQ(outra.Resultados[0].recusa, ecf::RecusaEcf::JaImportado);
+    EXPECT_TRUE(outra.Log.contains(QStringLiteral("arquivos recusados (já importados): 1")));
+    fb::Database e(dm.ParametrosConexao());
+    e.Open();
+    EXPECT_EQ(Retrato(e), umaVez);
+    EXPECT_EQ(Linhas(e, QStringLiteral("A100_CADIMPORTA")), 1);
+    e.Close();
+}
+
+namespace {
+
+// An item of coupon COO 027737 (the corpus dump's line 74): its product
+// code, description and unit as given, every later field a value of its
+// own, so that a field read one place off is told apart.
+QString ItemE15(int item, const QString& codigo, const QString& descricao, const QString& unidade) {
+    return QStringLiteral("E15") + QString::fromLatin1(kFab) + QStringLiteral("01027737017250") +
+           QStringLiteral("%1").arg(item, 3, 10, QLatin1Char('0')) + Ajusta(codigo, 14) + Ajusta(descricao, 100) +
+           QStringLiteral("0002100") + Ajusta(unidade, 3) + QStringLiteral("00026799") + QStringLiteral("00000123") +
+           QStringLiteral("00000045") + QStringLiteral("00000000056277") + QStringLiteral("01T1800") + u'P' +
+           QStringLiteral("0000700") + QStringLiteral("0000000018759") + QStringLiteral("0000000000031") + u'A' +
+           QStringLiteral("32");
+}
+
+// The later fields of every such item, as stored.
+const QStringList kDepoisDaDescricao{"2100", "26799", "123", "45", "56277", "01T1800", "P", "700", "18759", "31", "A", "3", "2"};
+
+}  // namespace
+
+// A character outside the Basic Multilingual Plane (an emoji) is one
+// character of the layout, as every other: wherever an item holds one, every
+// later field is read at its place, and a line's length counts it once.
+TEST_F(ImportacaoEcfTest, AnItemWithAnEmojiReadsEveryLaterFieldAtItsPlace) {
+    struct Caso {
+        const char* nome;
+        QString codigo, descricao, unidade;
+    };
+    const Caso casos[] = {
+        {"no character the store lacks", "0202423009008", "Anel de Ouro com Ç", "GR"},
+        {"an emoji first in the description", "0202423009008", kEmoji + QStringLiteral("Anel de Ouro"), "GR"},
+        {"an emoji as the description's last character", "0202423009008", Ajusta(QStringLiteral("Anel"), 99) + kEmoji, "GR"},
+        {"two emojis, a flag, Ω and ≥", "0202423009008",
+         QStringLiteral("Ω ") + kEmoji + kEmoji + QStringLiteral(" Anel ≥ 18k ") + kBandeira, "GR"},
+        {"a description of emojis alone", "0202423009008", QString(kEmoji).repeated(100), "GR"},
+        {"an emoji in the product code", kEmoji + QStringLiteral("0202423009"), "Anel de Ouro", "GR"},
+        {"an emoji in the unit", "0202423009008", "Anel de Ouro", kEmoji + QStringLiteral("G")},
+    };
+    QList<QByteArray> linhas{E02(), LinhasCorpus().value(73)};
+    ASSERT_TRUE(linhas.back().startsWith("E14"));
+    int item = 0;
+    for (const Caso& c : casos) {
+        const QString l = ItemE15(++item, c.codigo, c.descricao, c.unidade);
+        ASSERT_EQ(ecf::CaracteresDaLinha(l), 267) << c.nome;
+        linhas << l.toUtf8();
+    }
+    // Lines whose length is told by their characters: one short of the
+    // layout, longer than it, longer by blanks alone, and a NUL byte after
+    // an emoji; then an item with an emoji and a count that is no number.
+    const QString modelo = ItemE15(0, "0202423009008", kEmoji + kEmoji + QStringLiteral("Anel"), "GR");
+    QString nul = modelo;
+    nul.replace(nul.indexOf(QStringLiteral("00026799")), 1, QChar(0));  // position 186
+    linhas << modelo.chopped(1).toUtf8() << (modelo + QStringLiteral("XY") + kEmoji).toUtf8()
+           << (ItemE15(90, "0202423009008", kEmoji, "GR") + QStringLiteral("   ")).toUtf8() << nul.toUtf8()
+           << ItemE15(91, "0202423009008", kEmoji, "GR").replace(QStringLiteral("0000700"), QStringLiteral("00007X0")).toUtf8();
+    const int primeiraDasOutras = 3 + item;
+    const QString arquivo = Dump("emoji.tdm", linhas);
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(arquivo)) << dm.Log.join(u'\n').toStdString();
+    const ecf::ResultadoEcf& r = dm.UltimoResultado;
+
+    item = 0;
+    for (const Caso& c : casos) {
+        const QStringList linha = Linha(
+            dm.db, QStringLiteral("SELECT CODPRODSERV, DESCRICAO, UNIDADE, CAST(QUANTIDADE AS BIGINT), CAST(VLRUNITARIO AS BIGINT), "
+                                  "CAST(DESCITEM AS BIGINT), CAST(ACRESITEM AS BIGINT), CAST(VLRTOTLIQ AS BIGINT), TOTPARCIAL, "
+                                  "INDCANCELA, CAST(QTECANCELA AS BIGINT), CAST(VLRCANCELA AS BIGINT), "
+                                  "CAST(CANCELAACRESITEM AS BIGINT), INDARREDTRUNC, CAST(DECIMAISQTE AS BIGINT), "
+                                  "CAST(DECIMAISVLR AS BIGINT), CODCUPOM FROM A115_REGE15 WHERE NUMITEM = %1")
+                               .arg(++item));
+        ASSERT_EQ(linha.size(), 17) << c.nome << "\n" << r.ocorrencias.join(u'\n').toStdString();
+        EXPECT_EQ(linha.mid(0, 2), (QStringList{ComInterrogacao(Ajusta(c.codigo, 14)), ComInterrogacao(Ajusta(c.descricao, 100))}))
+            << c.nome;
+        EXPECT_EQ(linha.at(2), ComInterrogacao(Ajusta(c.unidade, 3))) << c.nome;
+        EXPECT_EQ(linha.mid(3, 13), kDepoisDaDescricao) << c.nome;
+        EXPECT_NE(linha.at(16), QStringLiteral("0")) << c.nome << ": linked to its coupon";
+    }
+    const auto linhaDoArquivo = [&](int k) { return QStringLiteral("linha %1 (E15): ").arg(primeiraDasOutras + k); };
+    for (const QString& esperada : {
+             linhaDoArquivo(0) + QStringLiteral("não gravada: linha de 266 caracteres, mais curta que o leiaute do "
+                                                "registro (267): arquivo cortado?"),
+             linhaDoArquivo(1) + QStringLiteral("linha de 270 caracteres, mais longa que o leiaute do registro (267): o "
+                                                "texto depois da posição 267 não foi lido"),
+             linhaDoArquivo(3) + QStringLiteral("não gravada: byte NUL na posição 186"),
+             linhaDoArquivo(4) + QStringLiteral("não gravada: campo QteCancela: número inválido (00007X0)"),
+         })
+        EXPECT_TRUE(r.ocorrencias.contains(esperada)) << esperada.toStdString() << "\n" << r.ocorrencias.join(u'\n').toStdString();
+    EXPECT_TRUE(r.ocorrencias.filter(linhaDoArquivo(2)).isEmpty()) << "blanks past the layout say nothing";
+    EXPECT_EQ(r.falhas, 3);
+    EXPECT_EQ(Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM A115_REGE15 WHERE NUMITEM IN (0, 90)")), 2)
+        << "the longer lines are stored";
+    EXPECT_EQ(r.TextoSituacao(), QStringLiteral("arquivo importado em parte: linhas não gravadas por erro: 3"));
+    // Only the rows stored are said to hold "?".
+    QStringList comTroca;
+    for (const auto& t : r.trocas.Trocas()) comTroca << t.onde;
+    comTroca.removeDuplicates();
+    QStringList gravadas;
+    for (int k : {4, 5, 6, 7, 8, 9}) gravadas << QStringLiteral("linha %1 (E15)").arg(k);
+    gravadas << QStringLiteral("linha %1 (E15)").arg(primeiraDasOutras + 1) << QStringLiteral("linha %1 (E15)").arg(primeiraDasOutras + 2);
+    EXPECT_EQ(comTroca, gravadas);
+}
+
+// An ECF whose fabrication number holds a character the store lacks: its
+// rows hold "?" there, a later dump's details still find their reduction and
+// coupon, the taxpayer's name is stored with "?" in the import's row too,
+// and a file of another kind written in UTF-8 is named as it reads.
+TEST_F(ImportacaoEcfTest, AnEcfNumberWithACharacterTheStoreLacksKeepsItsLinksAcrossDumps) {
+    const QString fab = QStringLiteral("BE05077560070001616Ω MP-2100 TH FI       ");
+    const auto comFab = [&](const QByteArray& linha) { return TrocaTexto(linha, 4, fab.left(20)); };
+    const QByteArray e02 = TrocaTexto(E02(), 73, Ajusta(QStringLiteral("EMPRESA ≥ DE TESTE"), 40));
+    const QByteArray e14 = LinhasCorpus().value(73);
+    const QByteArray e15 = ItemE15(1, "0202423009008", "Anel de Ouro", "GR").toLatin1();
+    const QString primeiro = Dump("primeiro.tdm", {comFab(e02), comFab(E12("002017")), comFab(e14)});
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(primeiro)) << dm.Log.join(u'\n').toStdString();
+    EXPECT_EQ(dm.UltimoResultado.falhas, 0) << dm.UltimoResultado.ocorrencias.join(u'\n').toStdString();
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT LIST(DISTINCT NUMFAB) FROM (SELECT NUMFAB FROM A112_REGE12 UNION ALL "
+                                          "SELECT NUMFAB FROM A114_REGE14)")),
+              QStringList{QStringLiteral("BE05077560070001616?")});
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT NOME FROM A100_CADIMPORTA")), QStringList{QStringLiteral("EMPRESA ? DE TESTE")});
+    EXPECT_TRUE(dm.UltimoResultado.trocas.Avisos().contains(
+        QStringLiteral("cadastro da importação, campo NOME: \"≥\" gravado como \"?\"")))
+        << dm.UltimoResultado.trocas.Avisos().join(u'\n').toStdString();
+    // A file whose every line was stored, some with "?", is shown after the
+    // loop with its summary all the same.
+    {
+        TFrMensEcf janela;
+        QTimer::singleShot(0, &janela, &QDialog::accept);
+        dm.MostraFalhas(&janela);
+        EXPECT_TRUE(janela.Memo1->toPlainText().split(u'\n').contains(
+            QStringLiteral("  linha 1 (E02), campo NOME: \"≥\" gravado como \"?\"")))
+            << janela.Memo1->toPlainText().toStdString();
+    }
+
+    // The reduction's and the coupon's details in a later dump.
+    const QString depois = Dump("depois.tdm", {comFab(e02), comFab(E13("002017", "DT", "0000000013450")), comFab(e15)});
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(depois)) << dm.Log.join(u'\n').toStdString();
+    EXPECT_EQ(dm.UltimoResultado.falhas, 0) << dm.UltimoResultado.ocorrencias.join(u'\n').toStdString();
+    EXPECT_EQ(dm.UltimoResultado.semPai, 0) << dm.UltimoResultado.ocorrencias.join(u'\n').toStdString();
+    EXPECT_EQ(Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM A113_REGE13 D JOIN A112_REGE12 Z ON Z.CODIGO = D.CODREDZ "
+                                          "WHERE Z.CRZ = 2017")),
+              1);
+    EXPECT_EQ(Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM A115_REGE15 I JOIN A114_REGE14 C ON C.CODIGO = I.CODCUPOM "
+                                          "WHERE C.COO = 27737")),
+              1);
+    // Each dump again is the same file.
+    for (const QString& a : {primeiro, depois}) {
+        EXPECT_FALSE(ImportacaoEcf::JaImportado(dm.db, dm.tr, a).isEmpty()) << a.toStdString();
+        EXPECT_FALSE(dm.AbreTdmEcfTxt(a)) << a.toStdString();
+        EXPECT_EQ(dm.UltimoResultado.recusa, ecf::RecusaEcf::JaImportado) << dm.UltimoResultado.motivo.toStdString();
+    }
+
+    // A UTF-8 text that is no dump is named in its own characters.
+    const QString outro = Dump("outro.tdm", {QStringLiteral("Relatório Ω de vendas").toUtf8()});
+    EXPECT_FALSE(dm.AbreTdmEcfTxt(outro));
+    EXPECT_EQ(dm.UltimoResultado.recusa, ecf::RecusaEcf::NaoEMemoria);
+    EXPECT_TRUE(dm.UltimoResultado.motivo.endsWith(
+        QStringLiteral("a primeira linha não é registro E01 a E21 (Relatório Ω de vendas)")))
+        << dm.UltimoResultado.motivo.toStdString();
 }

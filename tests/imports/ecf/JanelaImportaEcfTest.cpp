@@ -1046,3 +1046,39 @@ TEST_F(JanelaImportaEcf, AFolderRunOpensTheStoreFirstAndWrapsItsErrors) {
     ASSERT_TRUE(dmecf().AbreBancoDeDados());
     EXPECT_EQ(ContaLinhas(QStringLiteral("A100_CADIMPORTA")), 2) << "nothing written by the failed run";
 }
+
+// A dump whose every item holds a character the store lacks: the summary
+// page names each line, and scrolls them rather than growing the window
+// past the least screen.
+TEST_F(JanelaImportaEcf, TheSummaryOfADumpOfManyTextsStoredWithQuestionMarksNamesEachAndTheWindowStillFits) {
+    w->Prepara();
+    QFile corpus(testsupport::corpusPath(QStringLiteral("ecf/01_arquivo.tdm")));
+    ASSERT_TRUE(corpus.open(QIODevice::ReadOnly));
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    const QString arquivo = pasta.file(QStringLiteral("itens.tdm"));
+    QStringList esperadas;
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (int n = 1; !corpus.atEnd(); ++n) {
+            QString l = QString::fromLatin1(corpus.readLine());
+            if (l.startsWith(QLatin1String("E15"))) {
+                l.replace(75, 1, emoji);  // the description's first character
+                esperadas << QStringLiteral("  linha %1 (E15), campo DESCRICAO: \"").arg(n) + emoji +
+                                 QStringLiteral("\" gravado como \"?\"");
+            }
+            f.write(l.toUtf8());
+        }
+    }
+    ASSERT_EQ(esperadas.size(), 259);
+    dialogos.clear();
+    dialogos.answerOpenFile(arquivo).answerYes();
+    w->BotaoImportaArquivo->click();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A115_REGE15")), 259);
+    const QStringList resumo = w->LabelResumo->text().split(u'\n');
+    for (const QString& e : esperadas) EXPECT_TRUE(resumo.contains(e)) << e.toStdString();
+    ASSERT_EQ(w->PageControl1->ActivePage(), w->TabSheet3);
+    EXPECT_LE(w->minimumSizeHint().height(), 768);
+    EXPECT_LE(w->minimumSizeHint().width(), 1024);
+}

@@ -145,6 +145,43 @@ TEST(EcfCutting, ALineEndingBeforeInsideOrAfterAFieldGivesItEmptyShortenedOrWhol
     }
 }
 
+// Positions count characters: one outside the Basic Multilingual Plane (an
+// emoji, two UTF-16 units) is one, wherever it stands.
+TEST(EcfCutting, ACharacterOfTwoUtf16UnitsIsOnePosition) {
+    const QString e = QString::fromUcs4(U"\U0001F600");
+    const QString linha = QStringLiteral("AB") + e + QStringLiteral("CD") + e + e + QStringLiteral("F");
+    EXPECT_EQ(ecf::CaracteresDaLinha(linha), 8);
+    const struct {
+        int inicio, tamanho;
+        QString campo;
+    } casos[] = {
+        {1, 2, QStringLiteral("AB")},
+        {3, 1, e},
+        {3, 3, e + QStringLiteral("CD")},
+        {4, 2, QStringLiteral("CD")},
+        {6, 2, e + e},
+        {7, 1, e},
+        {8, 5, QStringLiteral("F")},  // shortened where the line ends
+        {9, 1, QString()},            // the line ends before
+        {2, 100, QStringLiteral("B") + e + QStringLiteral("CD") + e + e + QStringLiteral("F")},
+    };
+    for (const auto& c : casos) EXPECT_EQ(ecf::CortaCampo(linha, c.inicio, c.tamanho), c.campo) << c.inicio << "," << c.tamanho;
+    // A unit of a pair standing alone is a character of its own.
+    const QString solta = QStringLiteral("A") + QChar(0xD83D) + QStringLiteral("B");
+    EXPECT_EQ(ecf::CaracteresDaLinha(solta), 3);
+    EXPECT_EQ(ecf::CortaCampo(solta, 3, 1), QStringLiteral("B"));
+    // The same through a record class: E13's fields after an emoji in its
+    // fabrication number.
+    TRegE13 r;
+    r.PegaDadosTxt(QStringLiteral("E13") + e + kNumFab.mid(1) + u' ' + kModelo.leftJustified(20, u' ') +
+                   QStringLiteral("01" "002017" "01T1800" "0000000012345"));
+    EXPECT_EQ(r.NumFab, e + kNumFab.mid(1));
+    EXPECT_EQ(r.Modelo, kModelo.leftJustified(20, u' '));
+    EXPECT_EQ(r.CRZ, QStringLiteral("002017"));
+    EXPECT_EQ(r.TotParcial, QStringLiteral("01T1800"));
+    EXPECT_EQ(r.VlrAcumulado, QStringLiteral("0000000012345"));
+}
+
 TEST(EcfCutting, CuttingLooksAtNeitherTheRecordTypeNorTheCharacters) {
     // An E21 object takes a line of another type, with a line feed, a tab
     // and accented letters inside its fields, as it stands.
