@@ -9,6 +9,7 @@
 // leave the database as it was. The window learns of the headers read
 // through a queued signal and cancels through a flag read before each line.
 
+#include "common/TrocaCaracteres.h"
 #include "fb/Database.h"
 #include "imports/os/ArquivoOs.h"
 
@@ -55,6 +56,12 @@ struct ResumoImportacaoOs {
     // What the file holds that the user should know: lines with a byte 0,
     // lines written in UTF-8 (read as UTF-8).
     QStringList avisos;
+    // The texts stored with "?" for characters the store cannot hold: the
+    // file named, then each line, column and characters; empty for none.
+    QStringList caracteresTrocados;
+    // What a cleanup stopped by the user left undone (the indexes it kept
+    // inactive, named), a line a table.
+    QStringList limpezaCancelada;
     // The earlier run that never let go of the database, whose rows this
     // run cleaned up first ("arquivo X, iniciada em ..."); empty for none.
     QString interrompidaAntes;
@@ -151,4 +158,7 @@ private:
     fb::Database* db_ = nullptr;
     fb::Transaction* tr_ = nullptr;
     std::unique_ptr<fb::BoundCommand> cabecalho_;
+    // The line being read, and the texts of the file changed for the store.
+    int linha_ = 0;
+    Rotinasgerais::TrocasCaracteres trocas_;
 };
