@@ -188,7 +188,10 @@ void ImportacaoOs::Executa() {
             emit Etapa(reserva.TextoLimpeza());
             QElapsedTimer relogio;
             relogio.start();
-            const bool lidas = reserva.LeSobras(TabelasOs(), [this] { return !Interrompe.load(); });
+            const bool lidas = reserva.LeSobras(TabelasOs(), [this] {
+                if (AoPerguntarNaLimpeza) AoPerguntarNaLimpeza();
+                return !Interrompe.load();
+            });
             Resumo.limpezaDevida = reserva.Devidas();
             emit Etapa(QString());
             if (!lidas) {

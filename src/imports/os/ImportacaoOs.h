@@ -98,6 +98,10 @@ public:
     // Called in the run's thread before each line is read, with its number
     // (from 1). For tests that act at that moment.
     std::function<void(int linha)> AoLerLinha;
+    // Called in the run's thread each time the cleanup of what an
+    // interrupted run left asks whether to go on, right before Interrompe is
+    // read. For tests that act at that moment.
+    std::function<void()> AoPerguntarNaLimpeza;
     // The folder of the log file; empty writes none.
     QString PastaLog;
 

@@ -5,6 +5,7 @@
 // formats writing nothing.
 
 #include "CorpusSupport.h"
+#include "GravacaoAberta.h"
 #include "OsFixture.h"
 #include "common/ReservaImportacao.h"
 #include "db/schema/Adaptacao.h"
@@ -431,6 +432,84 @@ TEST_F(ImportaArquivoOs, CharactersTheStoreLacksGoInAsQuestionMarksAndTheSummary
 // The same file in a folder and under a name holding those characters.
 TEST_F(ImportaArquivoOs, AFileAndFolderNamedWithCharactersTheStoreLacksImportWhole) {
     ImportaComCaracteresQueOBancoNaoGuarda(QStringLiteral("pasta Ω"), QStringLiteral("ordens Ω≥.OS"));
+}
+
+// A stop asked during the cleanup of what an interrupted run left, right
+// after the plain indexes of the orders table went off for its read: the
+// table holds rows enough that making an index active again takes longer
+// than a stop leaves for it, so every one stays inactive (its own two and a
+// third a user added, so that one kept is followed by more than one). The
+// import ends cancelled with nothing written, and its summary and log name
+// each index kept inactive; the next import makes them active and stores the
+// file.
+TEST_F(ImportaArquivoOs, AStoppedCleanupNamesInTheSummaryEveryIndexItKeepsInactive) {
+    Executa(banco, QStringLiteral("CREATE DESCENDING INDEX IX_OS_ORDEM_SERV1_NUMERO_DESC ON OS_ORDEM_DE_SERVICO_1 (NUMERO)"));
+    const QString planos = QStringLiteral(
+        "SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'OS_ORDEM_DE_SERVICO_1' AND "
+        "COALESCE(RDB$UNIQUE_FLAG, 0) = 0 AND RDB$FOREIGN_KEY IS NULL ORDER BY 1");
+    const QStringList indices = Linhas(banco, planos);
+    ASSERT_EQ(indices.size(), 3) << indices.join(' ').toStdString();
+    // Orders of an earlier batch, written with the indexes off.
+    for (const QString& i : indices) Executa(banco, QStringLiteral("ALTER INDEX ") + i + QStringLiteral(" INACTIVE"));
+    Executa(banco, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 2000000) DO BEGIN "
+                                  "INSERT INTO OS_ORDEM_DE_SERVICO_1 (CODIGOIMP, NUMERO) VALUES (999999, 100000 + :I); "
+                                  "I = I + 1; END END"));
+    for (const QString& i : indices) Executa(banco, QStringLiteral("ALTER INDEX ") + i + QStringLiteral(" ACTIVE"));
+    const QString inativos = QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME = "
+                                            "'OS_ORDEM_DE_SERVICO_1' AND RDB$INDEX_INACTIVE = 1 ORDER BY 1");
+    ASSERT_EQ(Linhas(banco, inativos), QStringList());
+    testsupport::MarcaImportacaoMorta(Parametros(banco), QStringLiteral("OS"));
+
+    // The first question the cleanup asks once all are off stops it.
+    fb::Database olha(Parametros(banco));
+    olha.Open();
+    const auto desligados = [&] {
+        fb::Query q(olha, &olha.DefaultTransaction());
+        q.setSql(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'OS_ORDEM_DE_SERVICO_1' AND "
+                                "RDB$INDEX_INACTIVE = 1"));
+        q.Open();
+        const int n = q.Fields(0).AsInteger();
+        q.Close();
+        olha.DefaultTransaction().Commit();
+        return n;
+    };
+    const QString arquivo = Fixture("ordens_principais.OS");
+    const ResumoImportacaoOs r = Importa(banco, arquivo, ImportacaoOsTipo::Principal, {}, [&](ImportacaoOs& imp) {
+        imp.PastaLog = pasta.file(QStringLiteral("log"));
+        imp.AoPerguntarNaLimpeza = [&] {
+            if (!imp.Interrompe.load() && desligados() == 3) imp.Interrompe = true;
+        };
+    });
+    olha.Close();
+    ASSERT_TRUE(r.interrompida) << r.Linhas().join('\n').toStdString();
+    EXPECT_FALSE(r.Gravada());
+    EXPECT_EQ(Valor(banco, QStringLiteral("SELECT COUNT(*) FROM OS_CADIMPORTA")), QStringLiteral("0"));
+    ASSERT_EQ(Linhas(banco, inativos), indices);
+    const QString aviso = QStringLiteral("OS_ORDEM_DE_SERVICO_1: limpeza cancelada; índices inativos mantidos até a "
+                                         "próxima importação: ");
+    const QStringList resumo = r.Linhas();
+    EXPECT_EQ(resumo.value(0), QStringLiteral("importação cancelada: nada foi gravado"));
+    // Each index kept inactive named once, whichever order the cleanup took.
+    QStringList ditos;
+    for (const QString& l : resumo)
+        if (l.startsWith(QStringLiteral("atenção: ") + aviso))
+            ditos << l.mid(QStringLiteral("atenção: ").size() + aviso.size()).split(QStringLiteral(", "));
+    ditos.sort();
+    EXPECT_EQ(ditos.join(QStringLiteral(", ")), indices.join(QStringLiteral(", "))) << resumo.join('\n').toStdString();
+    ASSERT_FALSE(r.arquivoLog.isEmpty());
+    QFile f(r.arquivoLog);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList log = text::Cp1252::decode(f.readAll()).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(log.filter(aviso).size(), 2) << log.join('\n').toStdString();  // in the log's entries and its summary
+    EXPECT_TRUE(log.contains(QStringLiteral("cancelada pelo usuário: nada foi gravado"))) << log.join('\n').toStdString();
+
+    // The next import, not stopped, cleans up, makes them active and stores
+    // the file.
+    const ResumoImportacaoOs seguinte = Importa(banco, arquivo, ImportacaoOsTipo::Principal);
+    EXPECT_TRUE(seguinte.Gravada()) << seguinte.Linhas().join('\n').toStdString();
+    EXPECT_EQ(Linhas(banco, inativos), QStringList());
+    EXPECT_EQ(Valor(banco, QStringLiteral("SELECT COUNT(*) FROM OS_ORDEM_DE_SERVICO_1 WHERE CODIGOIMP = 999999")),
+              QStringLiteral("2000000"));
 }
 
 TEST_F(ImportaArquivoOs, FilesWithoutAnyAcceptedRecordWriteNothingAndSaySo) {
