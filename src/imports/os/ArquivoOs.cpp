@@ -622,7 +622,8 @@ bool EscreveRegistroOs(const GravadorOs& g, const QStringList& campos, qint64 co
         try {
             valores.push_back(ValorCampoOs(c.conversao, campos.at(i)));
             fb::Value& v = valores.back();
-            if ((c.conversao == 'T' || c.conversao == 'Q') && !v.isNull() && !text::Cp1252::canEncode(v.toString()))
+            if (trocas && (c.conversao == 'T' || c.conversao == 'Q') && !v.isNull() &&
+                !text::Cp1252::canEncode(v.toString()))
                 v = fb::Value(trocadas.Troca(v.toString(), onde, QString::fromLatin1(c.coluna)));
         } catch (const ErroArquivoOs& e) {
             throw ErroArquivoOs(prefixo() + QStringLiteral("campo %1 (%2): ").arg(i).arg(QString::fromLatin1(c.coluna)) +

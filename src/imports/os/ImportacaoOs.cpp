@@ -133,12 +133,12 @@ void ImportacaoOs::AtribuiCabecalhoOs(const QString& linha) {
             *db_, *tr_,
             QStringLiteral("UPDATE OS_CADIMPORTA SET DESCRICAO = ?, ARQ_VERSAO1 = ?, ARQ_VERSAO2 = ?, ARQ_DATAHORA = ?, "
                            "ARQ_QTE = ?, DATA = CURRENT_DATE, HORA = CURRENT_TIME, OBS = ? WHERE CODIGO = ?"));
-    // The header's texts as the store holds them, noted once the row is.
-    Rotinasgerais::TrocasCaracteres trocadas;
+    // The header's texts as the store holds them (what was changed is said
+    // only of a file stored).
     const QString onde = QStringLiteral("linha %1").arg(linha_);
     const auto texto = [&](int campo, const char* coluna) {
         const fb::Value v = textoOuNulo(campos.at(campo));
-        return v.isNull() ? v : fb::Value(trocadas.Troca(v.toString(), onde, QString::fromLatin1(coluna)));
+        return v.isNull() ? v : fb::Value(trocas_.Troca(v.toString(), onde, QString::fromLatin1(coluna)));
     };
     try {
         cabecalho_->Execute({fb::Value(QStringLiteral("os importada")), texto(1, "ARQ_VERSAO1"), texto(2, "ARQ_VERSAO2"),
@@ -147,7 +147,6 @@ void ImportacaoOs::AtribuiCabecalhoOs(const QString& linha) {
     } catch (const std::exception& e) {
         throw ErroArquivoOs(QStringLiteral("erro em TFrImportaOs::AtribuiCabecalhoOs --> ") + textoFalha(e));
     }
-    for (const Rotinasgerais::TrocasCaracteres::Troca_& t : trocadas.Trocas()) trocas_.Troca(t.caracteres, t.onde, t.campo);
 }
 
 void ImportacaoOs::Executa() {
