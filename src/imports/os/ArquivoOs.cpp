@@ -641,7 +641,8 @@ bool EscreveRegistroOs(const GravadorOs& g, const QStringList& campos, qint64 co
     if (avisos) *avisos << notas;
     // The characters alone, given again, are noted as they were met.
     if (trocas)
-        for (const Rotinasgerais::TrocasCaracteres::Troca_& t : trocadas.Trocas()) trocas->Troca(t.caracteres, t.onde, t.campo);
+        for (const Rotinasgerais::TrocasCaracteres::Troca_& t : trocadas.Trocas())
+            trocas->Troca(t.caracteres, t.onde, t.campo);
     return true;
 }
 
