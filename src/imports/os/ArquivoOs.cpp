@@ -3,6 +3,7 @@
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
 #include "common/RotinasgeraisArquivos.h"
+#include "common/TrocaCaracteres.h"
 #include "fb/BoundCommand.h"
 #include "fb/Database.h"
 #include "fb/Error.h"
@@ -588,7 +589,8 @@ void SinkBancoOs::Grava(const GravadorOs& g, const std::vector<fb::Value>& valor
 }
 
 bool EscreveRegistroOs(const GravadorOs& g, const QStringList& campos, qint64 codigoImportacao,
-                       const QSet<QString>& jaImportadas, SinkRegistrosOs& sink, QStringList* avisos) {
+                       const QSet<QString>& jaImportadas, SinkRegistrosOs& sink, QStringList* avisos,
+                       Rotinasgerais::TrocasCaracteres* trocas, const QString& onde) {
     const auto prefixo = [&g] {
         return QStringLiteral("erro em TFrImportaOs::") + QString::fromLatin1(g.metodo) + QStringLiteral(" --> ");
     };
@@ -602,6 +604,8 @@ bool EscreveRegistroOs(const GravadorOs& g, const QStringList& campos, qint64 co
     valores.reserve(g.colunas.size() + 1);
     valores.emplace_back(fb::Value::Storage(int64_t(codigoImportacao)));
     QStringList notas;
+    // The texts changed for the store, noted only once the row is in.
+    Rotinasgerais::TrocasCaracteres trocadas;
     for (const ColunaOs& c : g.colunas) {
         const int i = campoDaColuna(c, campos);
         if (i < 0)
@@ -617,6 +621,10 @@ bool EscreveRegistroOs(const GravadorOs& g, const QStringList& campos, qint64 co
                          .arg(c.campo);
         try {
             valores.push_back(ValorCampoOs(c.conversao, campos.at(i)));
+            fb::Value& v = valores.back();
+            if (trocas && (c.conversao == 'T' || c.conversao == 'Q') && !v.isNull() &&
+                !text::Cp1252::canEncode(v.toString()))
+                v = fb::Value(trocadas.Troca(v.toString(), onde, QString::fromLatin1(c.coluna)));
         } catch (const ErroArquivoOs& e) {
             throw ErroArquivoOs(prefixo() + QStringLiteral("campo %1 (%2): ").arg(i).arg(QString::fromLatin1(c.coluna)) +
                                     e.message(),
@@ -631,6 +639,10 @@ bool EscreveRegistroOs(const GravadorOs& g, const QStringList& campos, qint64 co
         throw erro;
     }
     if (avisos) *avisos << notas;
+    // The characters alone, given again, are noted as they were met.
+    if (trocas)
+        for (const Rotinasgerais::TrocasCaracteres::Troca_& t : trocadas.Trocas())
+            trocas->Troca(t.caracteres, t.onde, t.campo);
     return true;
 }
 

@@ -26,6 +26,9 @@ class BoundCommand;
 class Database;
 class Transaction;
 }  // namespace fb
+namespace Rotinasgerais {
+class TrocasCaracteres;
+}
 
 // A line that a writer cannot turn into a row, or a file that cannot be
 // read. what() carries the message as UTF-8.
@@ -198,10 +201,15 @@ private:
 // tests a field against the orders already imported and finds it there
 // (compared as it stands, the numbers as SqlValor gives them); otherwise converts the fields and stores one row
 // (true). Notes about the line (a field read in place of a missing one) go to
-// avisos. Any failure is raised as ErroArquivoOs "erro em TFrImportaOs::" +
-// method + " --> " + message, naming the field where one failed.
+// avisos. With trocas, a text (T, Q) holding characters the store's code
+// page lacks is stored with "?" for each, the change noted there under onde
+// (the line) and the column's name once the row is stored; without it the
+// text goes to the sink as read. Any failure is raised as ErroArquivoOs
+// "erro em TFrImportaOs::" + method + " --> " + message, naming the field
+// where one failed.
 bool EscreveRegistroOs(const GravadorOs& g, const QStringList& campos, qint64 codigoImportacao,
-                       const QSet<QString>& jaImportadas, SinkRegistrosOs& sink, QStringList* avisos = nullptr);
+                       const QSet<QString>& jaImportadas, SinkRegistrosOs& sink, QStringList* avisos = nullptr,
+                       Rotinasgerais::TrocasCaracteres* trocas = nullptr, const QString& onde = QString());
 
 // ------------------------------------------------------------- examination
 

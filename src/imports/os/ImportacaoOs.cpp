@@ -7,6 +7,7 @@
 #include "fb/BoundCommand.h"
 #include "fb/Error.h"
 #include "fb/StoredProc.h"
+#include "text/Cp1252.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -64,7 +65,10 @@ QStringList ResumoImportacaoOs::Linhas() const {
                   : QStringLiteral("a importação anterior (%1) foi interrompida: o que ela deixou em %2 não foi todo "
                                    "limpo e fica para a próxima importação")
                         .arg(interrompidaAntes, limpezaDevida.join(QStringLiteral(", "))));
+    for (const QString& a : limpezaCancelada) r << QStringLiteral("atenção: ") + a;
     for (const QString& a : avisos) r << QStringLiteral("atenção: ") + a;
+    // Only what was stored was stored with "?".
+    if (Gravada()) r << caracteresTrocados;
     r << QStringLiteral("linhas lidas: %1").arg(linhasLidas);
     r << QStringLiteral("registros aceitos: %1").arg(registrosAceitos);
     if (Gravada()) {
@@ -129,9 +133,16 @@ void ImportacaoOs::AtribuiCabecalhoOs(const QString& linha) {
             *db_, *tr_,
             QStringLiteral("UPDATE OS_CADIMPORTA SET DESCRICAO = ?, ARQ_VERSAO1 = ?, ARQ_VERSAO2 = ?, ARQ_DATAHORA = ?, "
                            "ARQ_QTE = ?, DATA = CURRENT_DATE, HORA = CURRENT_TIME, OBS = ? WHERE CODIGO = ?"));
+    // The header's texts as the store holds them (what was changed is said
+    // only of a file stored).
+    const QString onde = QStringLiteral("linha %1").arg(linha_);
+    const auto texto = [&](int campo, const char* coluna) {
+        const fb::Value v = textoOuNulo(campos.at(campo));
+        return v.isNull() ? v : fb::Value(trocas_.Troca(v.toString(), onde, QString::fromLatin1(coluna)));
+    };
     try {
-        cabecalho_->Execute({fb::Value(QStringLiteral("os importada")), textoOuNulo(campos.at(1)), textoOuNulo(campos.at(2)),
-                             textoOuNulo(campos.at(3)), quantidade, fb::Value(QStringLiteral("importada")),
+        cabecalho_->Execute({fb::Value(QStringLiteral("os importada")), texto(1, "ARQ_VERSAO1"), texto(2, "ARQ_VERSAO2"),
+                             texto(3, "ARQ_DATAHORA"), quantidade, fb::Value(QStringLiteral("importada")),
                              fb::Value(fb::Value::Storage(int64_t(Resumo.codigoLote)))});
     } catch (const std::exception& e) {
         throw ErroArquivoOs(QStringLiteral("erro em TFrImportaOs::AtribuiCabecalhoOs --> ") + textoFalha(e));
@@ -176,11 +187,18 @@ void ImportacaoOs::Executa() {
             emit Etapa(reserva.TextoLimpeza());
             QElapsedTimer relogio;
             relogio.start();
-            const bool lidas = reserva.LeSobras(TabelasOs(), [this] { return !Interrompe.load(); });
+            const bool lidas = reserva.LeSobras(TabelasOs(), [this] {
+                if (AoPerguntarNaLimpeza) AoPerguntarNaLimpeza();
+                return !Interrompe.load();
+            });
             Resumo.limpezaDevida = reserva.Devidas();
             emit Etapa(QString());
             if (!lidas) {
+                // What the stopped cleanup left (an index kept inactive) is
+                // said on this path too.
                 Resumo.interrompida = true;
+                Resumo.limpezaCancelada = reserva.Avisos;
+                Resumo.log << reserva.Avisos;
                 throw std::runtime_error("cancelada");
             }
             // Seconds as the summary's reader writes them: "22,4".
@@ -317,6 +335,7 @@ QStringList ImportacaoOs::OrdensJaGravadas(fb::Database& db, fb::Transaction& tr
 
 void ImportacaoOs::Le(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
     LeLinhas(leitor, sink);
+    Resumo.caracteresTrocados = trocas_.AvisosDoArquivo(QFileInfo(arquivo_).fileName());
     // The bytes not taken as written are named however the reading ended:
     // a line that a NUL cut short may be the one that stopped it.
     Resumo.avisos << leitor.LinhasComNulo();
@@ -352,6 +371,7 @@ void ImportacaoOs::LeLinhas(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
         if (AoLerLinha) AoLerLinha(leitor.NumeroLinha() + 1);
         if (!leitor.Proxima(linha)) break;
         ++Resumo.linhasLidas;
+        linha_ = leitor.NumeroLinha();
         const QStringList campos = SeparaCamposOs(linha);
         if (campos.isEmpty() || !CodigoAceitoOs(campos.at(0))) continue;
         const QString& codigo = campos.at(0);
@@ -373,7 +393,8 @@ void ImportacaoOs::LeLinhas(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
                 if (CabecalhoListadoOs(tipo_, codigo)) emit CabecalhoListado(TextoCabecalhoOs(campos));
             } else if (const GravadorOs* g = GravadorOsDoCodigo(codigo, tipo_)) {
                 avisos.clear();
-                if (EscreveRegistroOs(*g, campos, Resumo.codigoLote, jaImportadas_, sink, &avisos)) {
+                if (EscreveRegistroOs(*g, campos, Resumo.codigoLote, jaImportadas_, sink, &avisos, &trocas_,
+                                      QStringLiteral("linha %1").arg(leitor.NumeroLinha()))) {
                     contagem.Conta(g);
                     if (g->campoSalto > 0) ++Resumo.linhasDeOrdens;
                 } else {
@@ -467,7 +488,14 @@ void ImportacaoOs::GravaLog() {
         Resumo.arquivoLog = caminho;
         QStringList linhas = Resumo.log;
         linhas << QString() << Resumo.Linhas();
-        Rotinasgerais::GravaLinhasTexto(caminho, linhas);
+        // A log that names characters the Windows code page lacks (the
+        // file's name, the texts stored with "?") keeps them in UTF-8.
+        bool cabe = true;
+        for (const QString& l : linhas) cabe = cabe && text::Cp1252::canEncode(l);
+        if (cabe)
+            Rotinasgerais::GravaLinhasTexto(caminho, linhas);
+        else
+            Rotinasgerais::GravaLinhasTextoUtf8(caminho, linhas);
     } catch (const std::exception& e) {
         Resumo.arquivoLog.clear();
         Resumo.log << QStringLiteral("o log não pôde ser gravado: ") + textoFalha(e);

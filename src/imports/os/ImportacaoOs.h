@@ -9,6 +9,7 @@
 // leave the database as it was. The window learns of the headers read
 // through a queued signal and cancels through a flag read before each line.
 
+#include "common/TrocaCaracteres.h"
 #include "fb/Database.h"
 #include "imports/os/ArquivoOs.h"
 
@@ -55,6 +56,12 @@ struct ResumoImportacaoOs {
     // What the file holds that the user should know: lines with a byte 0,
     // lines written in UTF-8 (read as UTF-8).
     QStringList avisos;
+    // The texts stored with "?" for characters the store cannot hold: the
+    // file named, then each line, column and characters; empty for none.
+    QStringList caracteresTrocados;
+    // What a cleanup stopped by the user left undone (the indexes it kept
+    // inactive, named), a line a table.
+    QStringList limpezaCancelada;
     // The earlier run that never let go of the database, whose rows this
     // run cleaned up first ("arquivo X, iniciada em ..."); empty for none.
     QString interrompidaAntes;
@@ -91,6 +98,10 @@ public:
     // Called in the run's thread before each line is read, with its number
     // (from 1). For tests that act at that moment.
     std::function<void(int linha)> AoLerLinha;
+    // Called in the run's thread each time the cleanup of what an
+    // interrupted run left asks whether to go on, right before Interrompe is
+    // read. For tests that act at that moment.
+    std::function<void()> AoPerguntarNaLimpeza;
     // The folder of the log file; empty writes none.
     QString PastaLog;
 
@@ -151,4 +162,7 @@ private:
     fb::Database* db_ = nullptr;
     fb::Transaction* tr_ = nullptr;
     std::unique_ptr<fb::BoundCommand> cabecalho_;
+    // The line being read, and the texts of the file changed for the store.
+    int linha_ = 0;
+    Rotinasgerais::TrocasCaracteres trocas_;
 };

@@ -4,6 +4,7 @@
 // and the verification's summary and detail.
 
 #include "TestSupport.h"
+#include "common/TrocaCaracteres.h"
 #include "imports/os/ArquivoOs.h"
 
 #include <QDate>
@@ -304,6 +305,45 @@ TEST(OsWriters, ARowIsTheBatchCodeAndTheColumnsInOrderExtraFieldsIgnored) {
     EXPECT_EQ(Valores(sink.linhas[3]), QStringList({"OS_ORDEM_DE_SERVICO_2", "I 4", "N 5002e0", "N 15e-1", "D 16/03/2012",
                                                     "D 01/02/2011", "D 01/02/2011"}));
     EXPECT_EQ(avisos, QStringList({"PERIODO_FIM lido do campo 4: a linha não tem o campo 5"}));
+}
+
+// A text the store's code page cannot hold goes to the sink with "?" only
+// where the change is noted, and is noted only for a row that went to it.
+TEST(OsWriters, ATextTheStoreLacksBecomesQuestionMarksWhereTheChangeIsNotedAndOnlyForARowWritten) {
+    struct Caso {
+        const char* nome;
+        const char* codigo;
+        QStringList campos;
+        QSet<QString> jaImportadas;
+        bool anota;        // trocas given
+        QStringList linha; // the row as the sink got it; empty: none
+        QStringList avisos;
+    };
+    const Caso casos[] = {
+        {"a text field", "2022", {"2022", "1", "A Ω B \U0001F600", "1", "2"}, {}, true,
+         {"OS_TIPO_ACAO_FISCAL", "I 9", "N 1e0", "T [A ? B ?]", "N 1e0", "N 2e0"},
+         {QStringLiteral("linha 7, campo DESCRICAO: \"Ω\", \"\U0001F600\" gravados como \"?\"")}},
+        {"fields taken as they stand", "2332", {"2332", "77", "≥X", "T≥"}, {}, true,
+         {"OS_SUGESTAO_FISCAL", "I 9", "N 77e0", "T [?X]", "T [T?]"},
+         {QStringLiteral("linha 7, campo MUNICIPIO: \"≥\" gravado como \"?\""),
+          QStringLiteral("linha 7, campo UF: \"≥\" gravado como \"?\"")}},
+        {"no one to note it", "2022", {"2022", "1", "A Ω B", "1", "2"}, {}, false,
+         {"OS_TIPO_ACAO_FISCAL", "I 9", "N 1e0", "T [A Ω B]", "N 1e0", "N 2e0"}, {}},
+        {"a line skipped", "2252", {"2252", "5001", "301"}, {"5001"}, true, {}, {}},
+        {"a later field refused", "2022", {"2022", "1", "A Ω B", "1a", "2"}, {}, true, {}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        SinkMemoriaOs sink;
+        Rotinasgerais::TrocasCaracteres trocas;
+        try {
+            EscreveRegistroOs(Gravador(c.codigo), c.campos, 9, c.jaImportadas, sink, nullptr, c.anota ? &trocas : nullptr,
+                              QStringLiteral("linha 7"));
+        } catch (const ErroArquivoOs&) {
+        }
+        EXPECT_EQ(sink.linhas.empty() ? QStringList() : Valores(sink.linhas.front()), c.linha);
+        EXPECT_EQ(trocas.Avisos(), c.avisos);
+    }
 }
 
 TEST(OsWriters, ALineAWriterCannotUseFailsWithTheWritersTextAndField) {

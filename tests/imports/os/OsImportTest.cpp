@@ -5,12 +5,14 @@
 // formats writing nothing.
 
 #include "CorpusSupport.h"
+#include "GravacaoAberta.h"
 #include "OsFixture.h"
 #include "common/ReservaImportacao.h"
 #include "db/schema/Adaptacao.h"
 #include "text/Cp1252.h"
 
 #include <QDate>
+#include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 
@@ -341,6 +343,173 @@ TEST_F(ImportaArquivoOs, ANulByteAndUtf8LinesAreNamedInTheSummary) {
         const QStringList nomes = Linhas(base, QStringLiteral("SELECT NOME FROM OS_SERVIDOR_1"));
         EXPECT_EQ(nomes, QStringList{QString::fromUtf8(c.servidor)}) << nomes.join(" / ").toStdString();
     }
+}
+
+// The hand-made file with characters the store's code page lacks ("Ω",
+// "≥", an emoji) in a text of the header, of a record of the main import and
+// of a field taken as it stands, written in the folder and under the name
+// given, imported twice: every row stored, each such character as "?", the
+// summary and the log naming the line, the column and the characters; the
+// second time the file is one already imported.
+void ImportaComCaracteresQueOBancoNaoGuarda(const QString& pasta, const QString& nomeArquivo) {
+    QList<QByteArray> linhas = LinhasFixture(QStringLiteral("ordens_principais.OS"));
+    ASSERT_EQ(linhas.size(), 44);
+    // Lines in UTF-8 (read as UTF-8): the header, the record that names the
+    // writer the store refused, and a field taken as it stands.
+    linhas[0] = QStringLiteral("\"1000\",\"VERSAO Ω\",\"V'2\",\"15/03/2012 10:20:30\",\"12\"").toUtf8();
+    linhas[2] = QStringLiteral("\"2022\",1,\"FISCALIZAÇÃO Ω≥ \U0001F600 Ω\",1,5").toUtf8();
+    linhas[31] = QStringLiteral("\"2332\",77,\"PALMAS ≥\",\"TO\"").toUtf8();
+    testsupport::TempFolder local;
+    ASSERT_TRUE(CopiaAplicacaoModelo(local.path(), QStringLiteral("APL.GDB")));
+    const QString base = local.file(QStringLiteral("APL.GDB"));
+    ASSERT_TRUE(QDir(local.path()).mkpath(pasta));
+    const QString arquivo = QDir(local.file(pasta)).filePath(nomeArquivo);
+    // With a line that fails after them nothing is stored, nor said to be
+    // stored with "?".
+    QList<QByteArray> falha = linhas;
+    falha << "\"2042\",5003,1,\"05/03/2012\",\"2011-01-01\",\"2011-12-31\"";
+    ASSERT_TRUE(GravaArquivo(arquivo, falha));
+    const ResumoImportacaoOs f1 = Importa(base, arquivo, ImportacaoOsTipo::Principal);
+    EXPECT_EQ(f1.linhaFalha, 45) << f1.Linhas().join('\n').toStdString();
+    EXPECT_FALSE(f1.Linhas().join('\n').contains(QStringLiteral("gravado como"))) << f1.Linhas().join('\n').toStdString();
+    EXPECT_EQ(TabelasComLinhas(base), QStringList());
+
+    ASSERT_TRUE(GravaArquivo(arquivo, linhas));
+    const ResumoImportacaoOs r = Importa(base, arquivo, ImportacaoOsTipo::Principal, {}, [&](ImportacaoOs& imp) {
+        imp.PastaLog = local.file(QStringLiteral("log"));
+    });
+    ASSERT_TRUE(r.Gravada()) << r.Linhas().join('\n').toStdString();
+    // Every row of the file, as without those characters.
+    EXPECT_EQ(TabelasComLinhas(base),
+              QStringList({"OS_CADIMPORTA=1", "OS_TIPO_ACAO_FISCAL=1", "OS_ORDEM_DE_SERVICO_1=2", "OS_ORDEM_DE_SERVICO_2=2",
+                           "OS_UNIDADESERVICO=1", "OS_SUGESTAO_FISCAL=3", "OS_SERVIDOR_1=1", "OS_CONDICAO_CONTRIB=1",
+                           "OS_CONTRIB_INSCRITO_1=1", "OS_CONTRIB_INSCRITO_2=2", "OS_ROTEIRO_GRUPO_AUD=1",
+                           "OS_ROTEIRO_ITEM_AUD=1", "OS_AUDITOR_1=1", "OS_AUDITOR_2=1", "OS_CONTRIB_OS=1",
+                           "OS_CONTRIB_OS_ROT_SUGERIDO=1", "OS_UNIDADE=1", "OS_ACAOFISCAL_SUBTIPO=1",
+                           "OS_JUSTIFICA_ROTEIRO=4", "OS_UF=1", "OS_MUNICIPIOS=1"}));
+    // One "?" a character, the emoji's too; the rest of each text as it was.
+    EXPECT_EQ(Linhas(base, QStringLiteral("SELECT DESCRICAO FROM OS_TIPO_ACAO_FISCAL")),
+              QStringList{QStringLiteral("FISCALIZAÇÃO ?? ? ?")});
+    EXPECT_EQ(Linhas(base, QStringLiteral("SELECT ARQ_VERSAO1, ARQ_VERSAO2 FROM OS_CADIMPORTA")),
+              QStringList{QStringLiteral("VERSAO ?|V'2")});
+    EXPECT_EQ(Linhas(base, QStringLiteral("SELECT MUNICIPIO FROM OS_SUGESTAO_FISCAL WHERE CODIGO = 77")),
+              QStringList{QStringLiteral("PALMAS ?")});
+    const QStringList trocas{
+        nomeArquivo + QStringLiteral(": caracteres que o banco de dados não guarda, gravados como \"?\":"),
+        QStringLiteral("  linha 1, campo ARQ_VERSAO1: \"Ω\" gravado como \"?\""),
+        QStringLiteral("  linha 3, campo DESCRICAO: \"Ω\", \"≥\", \"\U0001F600\" gravados como \"?\""),
+        QStringLiteral("  linha 32, campo MUNICIPIO: \"≥\" gravado como \"?\""),
+    };
+    EXPECT_EQ(r.caracteresTrocados, trocas);
+    const QStringList resumo = r.Linhas();
+    const qsizetype inicio = resumo.indexOf(trocas.first());
+    ASSERT_GE(inicio, 0) << resumo.join('\n').toStdString();
+    EXPECT_EQ(resumo.mid(inicio, trocas.size()), trocas);
+    EXPECT_FALSE(resumo.join('\n').contains(QStringLiteral("parâmetro"))) << resumo.join('\n').toStdString();
+    // The log keeps the characters it names.
+    ASSERT_FALSE(r.arquivoLog.isEmpty());
+    QFile f(r.arquivoLog);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QString log = QString::fromUtf8(bytes.mid(3));
+    for (const QString& l : trocas) EXPECT_TRUE(log.contains(l)) << l.toStdString();
+    EXPECT_TRUE(log.contains(QDir::toNativeSeparators(arquivo))) << log.toStdString();
+
+    // The same file again: its orders already imported, nothing written.
+    const QStringList antes = TabelasComLinhas(base);
+    const ResumoImportacaoOs deNovo = Importa(base, arquivo, ImportacaoOsTipo::Principal);
+    EXPECT_TRUE(deNovo.nadaAImportar) << deNovo.Linhas().join('\n').toStdString();
+    EXPECT_EQ(deNovo.Linhas().first(),
+              QStringLiteral("nada a importar: as ordens de serviço do arquivo já foram importadas: 2 (5001, 5002)"));
+    EXPECT_EQ(TabelasComLinhas(base), antes);
+}
+
+TEST_F(ImportaArquivoOs, CharactersTheStoreLacksGoInAsQuestionMarksAndTheSummaryNamesEachLineFieldAndCharacter) {
+    ImportaComCaracteresQueOBancoNaoGuarda(QStringLiteral("ordens"), QStringLiteral("ordens.OS"));
+}
+
+// The same file in a folder and under a name holding those characters.
+TEST_F(ImportaArquivoOs, AFileAndFolderNamedWithCharactersTheStoreLacksImportWhole) {
+    ImportaComCaracteresQueOBancoNaoGuarda(QStringLiteral("pasta Ω"), QStringLiteral("ordens Ω≥.OS"));
+}
+
+// A stop asked during the cleanup of what an interrupted run left, right
+// after the plain indexes of the orders table went off for its read: the
+// table holds rows enough that making an index active again takes longer
+// than a stop leaves for it, so every one stays inactive (its own two and a
+// third a user added, so that one kept is followed by more than one). The
+// import ends cancelled with nothing written, and its summary and log name
+// each index kept inactive; the next import makes them active and stores the
+// file.
+TEST_F(ImportaArquivoOs, AStoppedCleanupNamesInTheSummaryEveryIndexItKeepsInactive) {
+    Executa(banco, QStringLiteral("CREATE DESCENDING INDEX IX_OS_ORDEM_SERV1_NUMERO_DESC ON OS_ORDEM_DE_SERVICO_1 (NUMERO)"));
+    const QString planos = QStringLiteral(
+        "SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'OS_ORDEM_DE_SERVICO_1' AND "
+        "COALESCE(RDB$UNIQUE_FLAG, 0) = 0 AND RDB$FOREIGN_KEY IS NULL ORDER BY 1");
+    const QStringList indices = Linhas(banco, planos);
+    ASSERT_EQ(indices.size(), 3) << indices.join(' ').toStdString();
+    // Orders of an earlier batch, written with the indexes off.
+    for (const QString& i : indices) Executa(banco, QStringLiteral("ALTER INDEX ") + i + QStringLiteral(" INACTIVE"));
+    Executa(banco, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 2000000) DO BEGIN "
+                                  "INSERT INTO OS_ORDEM_DE_SERVICO_1 (CODIGOIMP, NUMERO) VALUES (999999, 100000 + :I); "
+                                  "I = I + 1; END END"));
+    for (const QString& i : indices) Executa(banco, QStringLiteral("ALTER INDEX ") + i + QStringLiteral(" ACTIVE"));
+    const QString inativos = QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME = "
+                                            "'OS_ORDEM_DE_SERVICO_1' AND RDB$INDEX_INACTIVE = 1 ORDER BY 1");
+    ASSERT_EQ(Linhas(banco, inativos), QStringList());
+    testsupport::MarcaImportacaoMorta(Parametros(banco), QStringLiteral("OS"));
+
+    // The first question the cleanup asks once all are off stops it.
+    fb::Database olha(Parametros(banco));
+    olha.Open();
+    const auto desligados = [&] {
+        fb::Query q(olha, &olha.DefaultTransaction());
+        q.setSql(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'OS_ORDEM_DE_SERVICO_1' AND "
+                                "RDB$INDEX_INACTIVE = 1"));
+        q.Open();
+        const int n = q.Fields(0).AsInteger();
+        q.Close();
+        olha.DefaultTransaction().Commit();
+        return n;
+    };
+    const QString arquivo = Fixture("ordens_principais.OS");
+    const ResumoImportacaoOs r = Importa(banco, arquivo, ImportacaoOsTipo::Principal, {}, [&](ImportacaoOs& imp) {
+        imp.PastaLog = pasta.file(QStringLiteral("log"));
+        imp.AoPerguntarNaLimpeza = [&] {
+            if (!imp.Interrompe.load() && desligados() == 3) imp.Interrompe = true;
+        };
+    });
+    olha.Close();
+    ASSERT_TRUE(r.interrompida) << r.Linhas().join('\n').toStdString();
+    EXPECT_FALSE(r.Gravada());
+    EXPECT_EQ(Valor(banco, QStringLiteral("SELECT COUNT(*) FROM OS_CADIMPORTA")), QStringLiteral("0"));
+    ASSERT_EQ(Linhas(banco, inativos), indices);
+    const QString aviso = QStringLiteral("OS_ORDEM_DE_SERVICO_1: limpeza cancelada; índices inativos mantidos até a "
+                                         "próxima importação: ");
+    const QStringList resumo = r.Linhas();
+    EXPECT_EQ(resumo.value(0), QStringLiteral("importação cancelada: nada foi gravado"));
+    // Each index kept inactive named once, whichever order the cleanup took.
+    QStringList ditos;
+    for (const QString& l : resumo)
+        if (l.startsWith(QStringLiteral("atenção: ") + aviso))
+            ditos << l.mid(QStringLiteral("atenção: ").size() + aviso.size()).split(QStringLiteral(", "));
+    ditos.sort();
+    EXPECT_EQ(ditos.join(QStringLiteral(", ")), indices.join(QStringLiteral(", "))) << resumo.join('\n').toStdString();
+    ASSERT_FALSE(r.arquivoLog.isEmpty());
+    QFile f(r.arquivoLog);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList log = text::Cp1252::decode(f.readAll()).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(log.filter(aviso).size(), 2) << log.join('\n').toStdString();  // in the log's entries and its summary
+    EXPECT_TRUE(log.contains(QStringLiteral("cancelada pelo usuário: nada foi gravado"))) << log.join('\n').toStdString();
+
+    // The next import, not stopped, cleans up, makes them active and stores
+    // the file.
+    const ResumoImportacaoOs seguinte = Importa(banco, arquivo, ImportacaoOsTipo::Principal);
+    EXPECT_TRUE(seguinte.Gravada()) << seguinte.Linhas().join('\n').toStdString();
+    EXPECT_EQ(Linhas(banco, inativos), QStringList());
+    EXPECT_EQ(Valor(banco, QStringLiteral("SELECT COUNT(*) FROM OS_ORDEM_DE_SERVICO_1 WHERE CODIGOIMP = 999999")),
+              QStringLiteral("2000000"));
 }
 
 TEST_F(ImportaArquivoOs, FilesWithoutAnyAcceptedRecordWriteNothingAndSaySo) {

@@ -209,6 +209,36 @@ TEST_F(JanelaOs, AFileWhoseEveryOrderWasImportedStoresNothingAndSaysSo) {
     EXPECT_FALSE(dialogos.messages().contains(QStringLiteral("operação concluída")));
 }
 
+// A text with characters the store lacks goes in with "?", and the window's
+// summary names its line, column and characters; the same file chosen again
+// is said to be imported already.
+TEST_F(JanelaOs, ATextTheStoreCannotHoldIsStoredWithQuestionMarksAndTheSummarySaysWhere) {
+    QList<QByteArray> linhas = LinhasFixture(QStringLiteral("ordens_principais.OS"));
+    ASSERT_EQ(linhas.size(), 44);
+    linhas[2] = QStringLiteral("\"2022\",1,\"FISCALIZAÇÃO Ω≥ \U0001F600\",1,5").toUtf8();
+    ASSERT_TRUE(GravaArquivo(arquivo, linhas));
+    dialogos.answerOpenFile(arquivo).answerYes();
+    w->Button46->click();
+    ASSERT_TRUE(w->UltimoResumo.Gravada()) << w->UltimoResumo.Linhas().join('\n').toStdString();
+    EXPECT_EQ(Linhas(bancoApl, QStringLiteral("SELECT DESCRICAO FROM OS_TIPO_ACAO_FISCAL")),
+              QStringList{QStringLiteral("FISCALIZAÇÃO ?? ?")});
+    const QString memo = w->Memo1->toPlainText();
+    EXPECT_TRUE(memo.contains(QStringLiteral("ordens.OS: caracteres que o banco de dados não guarda, gravados como \"?\":\n"
+                                             "  linha 3, campo DESCRICAO: \"Ω\", \"≥\", \"\U0001F600\" gravados como \"?\"")))
+        << memo.toStdString();
+    EXPECT_EQ(dialogos.messages().last(), QStringLiteral("operação concluída"));
+
+    const QStringList antes = TabelasComLinhas(bancoApl);
+    dialogos.answerOpenFile(arquivo).answerYes().answerYes();
+    w->Button46->click();
+    EXPECT_EQ(dialogos.questions().value(1).toStdString(),
+              QStringLiteral("ORDENS DE SERVIÇOS JÁ IMPORTADAS:\n5001\n5002 \nContinua?").toStdString());
+    EXPECT_TRUE(w->UltimoResumo.nadaAImportar) << w->UltimoResumo.Linhas().join('\n').toStdString();
+    EXPECT_EQ(TabelasComLinhas(bancoApl), antes);
+    EXPECT_EQ(dialogos.messages().last(),
+              QStringLiteral("nada a importar: as ordens de serviço do arquivo já foram importadas: 2 (5001, 5002)"));
+}
+
 TEST_F(JanelaOs, TheAuditModeChecksAndWritesTheAuditDatabase) {
     // 5001 is in the audit database; 5002 only in the application database,
     // which the audit mode does not consult.
