@@ -376,7 +376,10 @@ TEST(ProgramEndedBySignal, DuringAnImportTheRunStopsWithWholeNotesAndItsSummaryA
     // The batch's results file: its heading and as many files read as notes stored.
     QFile resultado(pasta.file("Resultados/IMPORTACAO_1.txt"));
     ASSERT_TRUE(resultado.open(QIODevice::ReadOnly)) << saida.toStdString();
-    const QStringList linhas = text::Cp1252::decode(resultado.readAll()).split("\r\n");
+    // Written in UTF-8 after its byte-order mark.
+    const QByteArray bytes = resultado.readAll();
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList linhas = QString::fromUtf8(bytes.mid(3)).split("\r\n");
     EXPECT_EQ(linhas.value(0), QString::fromUtf8("IMPORTAÇÃO 1 - LOTE INTERROMPIDO"));
     EXPECT_TRUE(linhas.contains("LIDOS: " + QString::number(guardadas))) << linhas.join("\n").toStdString();
 }
