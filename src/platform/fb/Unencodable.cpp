@@ -163,7 +163,8 @@ private:
         int fundo = 0;
         int coluna = 0;
         for (k += 1; k < t_.size(); ++k) {
-            if (IsSign(k, "(")) ++fundo;
+            if (IsSign(k, "(") && IsWord(k + 1, "SELECT")) k = Closing(k);  // its markers are searched
+            else if (IsSign(k, "(")) ++fundo;
             else if (IsSign(k, ")") && --fundo == 0) return;
             else if (fundo == 1 && IsSign(k, ",")) ++coluna;
             else if (t_[k].kind == Token::Marker)
@@ -183,7 +184,8 @@ private:
             const QString coluna = t_[k].text;
             int fundo = 0;
             for (k += 2; k < t_.size(); ++k) {
-                if (IsSign(k, "(")) ++fundo;
+                if (IsSign(k, "(") && IsWord(k + 1, "SELECT")) k = Closing(k);  // its markers are searched
+                else if (IsSign(k, "(")) ++fundo;
                 else if (IsSign(k, ")")) --fundo;
                 else if (fundo == 0 && IsSign(k, ",")) break;
                 else if (fundo == 0 && (IsWord(k, "WHERE") || IsWord(k, "RETURNING") || IsWord(k, "ROWS") ||

@@ -428,4 +428,46 @@ TEST_P(TextoForaDoCodigo, ATextOnABinaryFieldOfATableIsRefusedLikeAnyOther) {
     }
 }
 
+// What each marker of a statement's text fills or is compared with, as
+// the text alone says it: markers in literals and comments are none, a
+// value past the column list or of a function call in a list names no
+// column, names keep a quoted name's case.
+TEST(LugaresDosParametros, EachMarkerIsTheFieldItsStatementGivesIt) {
+    using K = fb::TextPlace::Kind;
+    using U = fb::TextPlace::Use;
+    const auto texto = [](const std::vector<fb::TextPlace>& ps) {
+        QStringList out;
+        for (const auto& p : ps)
+            out << QString(p.kind == K::Column ? "campo " : p.kind == K::Parameter ? "parâmetro " : "comando ") + p.name +
+                       (p.use == U::Written ? " gravado" : p.use == U::Searched ? " buscado" : " enviado");
+        return out.join(QStringLiteral("; ")).toStdString();
+    };
+    const struct {
+        const char* sql;
+        const char* lugares;
+    } casos[] = {
+        {"insert into t (a, \"Nome\") values (?, ?)", "campo A gravado; campo Nome gravado"},
+        {"INSERT INTO T (A, B, C) VALUES (?, '?' /* ? */, -- ?\n ?)", "campo A gravado; campo C gravado"},
+        {"INSERT INTO T (A) VALUES (?, ?)", "campo A gravado; parâmetro  gravado"},
+        {"INSERT INTO T VALUES (?)", "parâmetro  gravado"},
+        {"INSERT INTO T (A, B) VALUES (SUBSTRING(? FROM 1 FOR 3), COALESCE(?, 'x'))", "campo A gravado; campo B gravado"},
+        {"INSERT INTO T (A, B) VALUES ((SELECT X FROM Y WHERE Z = ?), ?)", "campo Z buscado; campo B gravado"},
+        {"INSERT INTO T (A) SELECT X FROM Y WHERE Z = ?", "campo Z buscado"},
+        {"UPDATE T SET A = ?, B = (SELECT MAX(X) FROM Y WHERE Y.K = ?) WHERE C = ? AND D IN (SELECT X FROM Y WHERE Z = ?)",
+         "campo A gravado; campo K buscado; campo C buscado; campo Z buscado"},
+        {"UPDATE OR INSERT INTO T (K, A) VALUES (?, ?) MATCHING (K)", "campo K gravado; campo A gravado"},
+        {"SELECT A FROM T WHERE A IS NOT DISTINCT FROM ? OR A NOT LIKE ? ESCAPE '\\'", "campo A buscado; campo A buscado"},
+        {"SELECT A FROM T WHERE A SIMILAR TO ? AND ? < TRIM(B) AND ? = 'x' || C", "campo A buscado; campo B buscado; parâmetro  buscado"},
+        {"SELECT F(?), ? FROM RDB$DATABASE", "parâmetro  enviado; parâmetro  enviado"},
+        {"EXECUTE PROCEDURE P(?, ?)", "parâmetro  enviado; parâmetro  enviado"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(texto(fb::ParameterPlaces(QString::fromUtf8(c.sql))), c.lugares) << c.sql;
+    // The statement's own text: written unless it reads or deletes.
+    for (const char* sql : {"INSERT INTO T VALUES (1)", "/* x */ update T set A = 1", "EXECUTE PROCEDURE P", "CREATE TABLE X (A INTEGER)"})
+        EXPECT_EQ(fb::StatementPlace(sql).use, U::Written) << sql;
+    for (const char* sql : {"SELECT 1 FROM RDB$DATABASE", "-- a\n with x as (select 1 a from rdb$database) select a from x",
+                            "DELETE FROM T WHERE A = 'x'"})
+        EXPECT_EQ(fb::StatementPlace(sql).use, U::Sent) << sql;
+}
+
 }  // namespace
