@@ -103,7 +103,7 @@ bool Keyword(const QString& w) {
         "INNER", "OUTER", "FULL", "ON", "USING", "BOTH", "LEADING", "TRAILING", "FOR", "COLLATE", "CHARACTER",
         "CHAR", "VARCHAR", "INTEGER", "INT", "SMALLINT", "BIGINT", "NUMERIC", "DECIMAL", "DATE", "TIME",
         "TIMESTAMP", "BLOB", "DOUBLE", "PRECISION", "FLOAT", "TRUE", "FALSE", "UNKNOWN", "CURRENT_DATE",
-        "CURRENT_TIME", "CURRENT_TIMESTAMP", "ESCAPE", "SUB_TYPE", "OR"};
+        "CURRENT_TIME", "CURRENT_TIMESTAMP", "ESCAPE", "SUB_TYPE"};
     return palavras.contains(w);
 }
 
