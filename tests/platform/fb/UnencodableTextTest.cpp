@@ -458,6 +458,7 @@ TEST(LugaresDosParametros, EachMarkerIsTheFieldItsStatementGivesIt) {
         {"UPDATE OR INSERT INTO T (K, A) VALUES (?, ?) MATCHING (K)", "campo K gravado; campo A gravado"},
         {"SELECT A FROM T WHERE A IS NOT DISTINCT FROM ? OR A NOT LIKE ? ESCAPE '\\'", "campo A buscado; campo A buscado"},
         {"SELECT A FROM T WHERE A SIMILAR TO ? AND ? < TRIM(B) AND ? = 'x' || C", "campo A buscado; campo B buscado; parâmetro  buscado"},
+        {"SELECT A FROM T X WHERE UPPER(X.A) = ? AND ? = C || 'x' AND ? <> X.D", "campo A buscado; parâmetro  buscado; campo D buscado"},
         {"SELECT F(?), ? FROM RDB$DATABASE", "parâmetro  enviado; parâmetro  enviado"},
         {"EXECUTE PROCEDURE P(?, ?)", "parâmetro  enviado; parâmetro  enviado"},
     };
