@@ -6,6 +6,7 @@
 #include "fb/Catalog.h"
 #include "fb/Error.h"
 #include "fb/Query.h"
+#include "text/Cp1252.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -34,6 +35,13 @@ void Fecha(std::unique_ptr<fb::Database>& db) {
     } catch (...) {
     }
     db.reset();
+}
+
+// A batch's description as the store keeps it, shown only to another run:
+// a character the code page lacks (a file name's "Ω") as "?", so that no
+// name refuses the hold; at most the 250 characters of its columns.
+QString DescricaoGuardada(const QString& descricao) {
+    return text::Cp1252::decode(text::Cp1252::encode(descricao).left(250));
 }
 
 QString Variavel(const QString& armazem) { return QStringLiteral("LOTE_ATIVO_") + armazem.left(60); }
@@ -137,7 +145,7 @@ void ReservaImportacao::EscreveMarca(fb::Transaction& t) {
              QStringLiteral(" (ARMAZEM, DESCRICAO, INICIO) VALUES (:ARMAZEM, :DESCRICAO, CURRENT_TIMESTAMP) "
                             "MATCHING (ARMAZEM)"));
     q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
-    q.ParamByName(QStringLiteral("DESCRICAO")).value = fb::Value(descricao_.left(250));
+    q.ParamByName(QStringLiteral("DESCRICAO")).value = fb::Value(descricao_);
     q.ExecSQL();
     q.Close();
 }
@@ -215,7 +223,7 @@ bool ReservaImportacao::Reserva(const QString& descricao, Tipo tipo) {
     morta_ = false;
     mortaDescricao_.clear();
     mortaInicio_ = QDateTime();
-    descricao_ = descricao;
+    descricao_ = DescricaoGuardada(descricao);
     try {
         db_ = std::make_unique<fb::Database>(destino_);
         db_->Open();
@@ -227,7 +235,7 @@ bool ReservaImportacao::Reserva(const QString& descricao, Tipo tipo) {
         fb::Query nome(*db_, tr_.get());
         nome.setSql(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', :NOME, :VALOR) FROM RDB$DATABASE"));
         nome.ParamByName(QStringLiteral("NOME")).value = fb::Value(Variavel(armazem_));
-        nome.ParamByName(QStringLiteral("VALOR")).value = fb::Value(descricao.left(250));
+        nome.ParamByName(QStringLiteral("VALOR")).value = fb::Value(descricao_);
         nome.Open();
         nome.Close();
         nome.ParamByName(QStringLiteral("NOME")).value = fb::Value(VariavelTipo(armazem_));
@@ -238,7 +246,7 @@ bool ReservaImportacao::Reserva(const QString& descricao, Tipo tipo) {
         q.setSql(QStringLiteral("INSERT INTO ") + QLatin1String(Tabela) +
                  QStringLiteral(" (ARMAZEM, DESCRICAO) VALUES (:ARMAZEM, :DESCRICAO)"));
         q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
-        q.ParamByName(QStringLiteral("DESCRICAO")).value = fb::Value(descricao.left(250));
+        q.ParamByName(QStringLiteral("DESCRICAO")).value = fb::Value(descricao_);
         q.ExecSQL();
         q.Close();
         MarcaEmCurso();

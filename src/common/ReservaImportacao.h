@@ -54,7 +54,8 @@ public:
     // The kind of run that holds the store, named to a run it refuses.
     enum class Tipo { Importacao, Preenchimento, Calculo };
 
-    // Takes the hold for a batch described as descricao ("arquivo X.TXT").
+    // Takes the hold for a batch described as descricao ("arquivo X.TXT"),
+    // kept with "?" for a character the store cannot hold.
     // False when another batch holds the store (Motivo names it and its
     // kind) or the hold cannot be made (Motivo says why). Taking it again
     // first lets go.

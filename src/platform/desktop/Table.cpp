@@ -751,6 +751,10 @@ fb::Value Table::converted(int index, const fb::Value& v) const {
             return fb::Value(x);
         }
         default:
+            // A text on a binary field goes as its code page bytes: refused,
+            // like a text field's, for a character the code page lacks.
+            if (auto t = std::get_if<QString>(&s); t && !RecusaCaracteres(d.Name, *t).isEmpty())
+                throw Erro(RecusaCaracteres(fb::ShownName(*this, index, d.Name), *t));
             return fb::Value(v.toBytes());
     }
 }

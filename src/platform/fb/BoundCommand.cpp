@@ -62,10 +62,12 @@ struct BoundCommand::Impl {
     std::vector<unsigned char> buffer;
     bool utf8 = false;
     bool replace = false;
+    // What each parameter fills or is compared with, as its refusal names it.
+    std::vector<TextPlace> places;
     // The status of every run of the statement, cleared by each call.
     Status status;
 
-    Impl(Database& d, Transaction& t, const QString& s) : db(d), tr(t), sql(s) {}
+    Impl(Database& d, Transaction& t, const QString& s) : db(d), tr(t), sql(s), places(ParameterPlaces(s)) {}
 
     void prepare() {
         if (!db.Connected()) throw Error(QStringLiteral("Banco de dados não conectado"), 0, sql);
@@ -76,7 +78,7 @@ struct BoundCommand::Impl {
         params.clear();
         columns.clear();
         utf8 = db.params().connectionCharset.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) == 0;
-        const QByteArray text = ConnectionText(sql, utf8, false, QStringLiteral("do comando SQL"), sql);
+        const QByteArray text = ConnectionText(sql, utf8, false, StatementPlace(sql), sql);
         Status st;
         try {
             stmt.reset(db.attachment()->prepare(&st, tr.handle(), unsigned(text.size()), text.constData(),
@@ -113,7 +115,12 @@ struct BoundCommand::Impl {
     }
 
     QByteArray paramText(const QString& s, int i) const {
-        return ConnectionText(s, utf8, replace, QStringLiteral("do parâmetro %1").arg(i + 1), sql);
+        if (size_t(i) < places.size() && places[size_t(i)].kind == TextPlace::Kind::Column)
+            return ConnectionText(s, utf8, replace, places[size_t(i)], sql);
+        // A parameter the text ties to no field: by its place.
+        TextPlace p{TextPlace::Kind::Parameter, QString::number(i + 1),
+                    size_t(i) < places.size() ? places[size_t(i)].use : TextPlace::Use::Sent};
+        return ConnectionText(s, utf8, replace, p, sql);
     }
 
     // Runs run (a binding of the values and a run of the statement); when

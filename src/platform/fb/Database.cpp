@@ -365,7 +365,7 @@ void Database::ExecuteImmediate(const QString& sql, Transaction* tr) {
     if (!Connected()) throw Error(QStringLiteral("Banco de dados não conectado: ") + params_.databaseName, 0, sql);
     Transaction& t = tr ? *tr : *tx_;
     Status st;
-    const QByteArray bytes = ConnectionText(sql, false, false, QStringLiteral("do comando SQL"), sql);
+    const QByteArray bytes = ConnectionText(sql, false, false, StatementPlace(sql), sql);
     ++statementsRun_;
     try {
         att_->execute(&st, t.handle(), 0, bytes.constData(), unsigned(params_.dialect), nullptr, nullptr, nullptr,

@@ -89,16 +89,17 @@ QString decodeText(const char* p, qsizetype n, bool utf8) {
     return text::Cp1252::decode(p, n);
 }
 
-QByteArray encodeText(const QString& s, bool utf8, bool replace, const QString& where, const QString& sql) {
+QByteArray encodeText(const QString& s, bool utf8, bool replace, const TextPlace& where, const QString& sql) {
     return ConnectionText(s, utf8, replace, where, sql);
 }
 
-// What a refusal of a parameter's text calls it: its name, or its place.
-QString paramWhere(const Param& p, unsigned pos) {
-    return p.name.isEmpty() ? QStringLiteral("do parâmetro %1").arg(pos + 1) : QStringLiteral("do parâmetro ") + p.name;
+// What a refusal of a parameter's text calls it: the field the statement's
+// text has it fill or be compared with, else its name, else its place.
+TextPlace paramPlace(const std::vector<TextPlace>& places, const Param& p, unsigned pos) {
+    if (pos < places.size() && places[pos].kind == TextPlace::Kind::Column) return places[pos];
+    return {TextPlace::Kind::Parameter, p.name.isEmpty() ? QString::number(pos + 1) : p.name,
+            pos < places.size() ? places[pos].use : TextPlace::Use::Sent};
 }
-
-const QString kSqlWhere = QStringLiteral("do comando SQL");
 
 QByteArray readBlob(IAttachment* att, ITransaction* tra, const unsigned char* idBytes) {
     Status st;
@@ -151,6 +152,7 @@ struct Query::Stmt {
     std::vector<unsigned char> inBuf, outBuf;
     unsigned type = 0;
     Ref<IResultSet> rs;              // the open cursor; released before the statement
+    std::vector<TextPlace> places;   // of each parameter, as its refusal names it
 };
 
 // ---------------------------------------------------------------- Field
@@ -418,9 +420,10 @@ void Query::Prepare() {
     releaseStatement();
     parseParams();
     const bool utf8 = db_->params().connectionCharset.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) == 0;
-    const QByteArray bytes = encodeText(sqlForServer_, utf8, ReplaceUnencodable(*this), kSqlWhere, text);
+    const QByteArray bytes = encodeText(sqlForServer_, utf8, ReplaceUnencodable(*this), StatementPlace(sqlForServer_), text);
     Status st;
     auto s = std::make_unique<Stmt>();
+    s->places = ParameterPlaces(sqlForServer_);
     try {
         s->stmt.reset(db_->attachment()->prepare(&st, tr_->handle(), unsigned(bytes.size()), bytes.constData(),
                                                  unsigned(db_->params().dialect),
@@ -541,10 +544,10 @@ void Query::bindAndRun(bool wantCursor) {
                         if (auto b = std::get_if<QByteArray>(&v.storage())) sl.bytes = *b;
                         else
                             sl.bytes = encodeText(v.toString(), utf8, troca,
-                                                  paramWhere(params_[size_t(paramSlots_[i])], i), sqlText());
+                                                  paramPlace(s.places, params_[size_t(paramSlots_[i])], i), sqlText());
                     }
                 } else if (auto str = std::get_if<QString>(&v.storage())) {
-                    sl.bytes = encodeText(*str, utf8, troca, paramWhere(params_[size_t(paramSlots_[i])], i),
+                    sl.bytes = encodeText(*str, utf8, troca, paramPlace(s.places, params_[size_t(paramSlots_[i])], i),
                                           sqlText());
                     sl.type = SQL_VARYING;
                     sl.scale = 0;
@@ -1412,7 +1415,7 @@ namespace fb {
 bool IsQuery(Database& db, Transaction& tr, const QString& sql) {
     if (!db.Connected()) throw Error(QStringLiteral("Banco de dados não conectado"), 0, sql);
     const bool utf8 = db.params().connectionCharset.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) == 0;
-    const QByteArray bytes = encodeText(sql, utf8, false, kSqlWhere, sql);
+    const QByteArray bytes = encodeText(sql, utf8, false, StatementPlace(sql), sql);
     Status st;
     try {
         Ref<IStatement> stmt(db.attachment()->prepare(&st, tr.handle(), unsigned(bytes.size()), bytes.constData(),

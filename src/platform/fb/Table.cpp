@@ -1,5 +1,8 @@
 #include "fb/Table.h"
 
+#include "fb/HeldRefusals.h"
+#include "fb/Unencodable.h"
+
 #include <QRegularExpression>
 
 namespace fb {
@@ -405,6 +408,15 @@ Value Table::converted(int index, const Value& v) const {
     if (v.isNull()) return v;
     const bool text = d.type == FieldType::String || d.type == FieldType::Memo;
     if (auto s = std::get_if<QString>(&v.storage()); s && !text && s->trimmed().isEmpty()) return Value();
+    // A text set on a binary field goes as its code page bytes: a character
+    // the code page lacks is refused as the statement would refuse it,
+    // unless the caller asked for "?".
+    if (auto s = std::get_if<QString>(&v.storage());
+        s && (d.type == FieldType::Blob || d.type == FieldType::Bytes) && !ReplaceUnencodable(*this)) {
+        const QString recusa =
+            UnencodableRefusal(*s, TextPlace{TextPlace::Kind::Column, ShownName(*this, index, d.name), TextPlace::Use::Written});
+        if (!recusa.isEmpty()) throw Error(recusa, 0, sqlText());
+    }
     try {
         switch (d.type) {
             case FieldType::String:
@@ -475,6 +487,7 @@ void Table::writeInsert() {
         vals.push_back(v);
     }
     if (!cmd_) cmd_ = std::make_unique<Query>(database(), &transaction());
+    SetReplaceUnencodable(*cmd_, ReplaceUnencodable(*this));  // the caller's "?" for the row it writes
     if (cols.isEmpty()) {
         cmd_->setSql(QStringLiteral("INSERT INTO ") + ident(catalogName_) + QStringLiteral(" DEFAULT VALUES"));
     } else {
@@ -508,6 +521,7 @@ void Table::writeUpdate() {
         keys.push_back(v);
     }
     if (!cmd_) cmd_ = std::make_unique<Query>(database(), &transaction());
+    SetReplaceUnencodable(*cmd_, ReplaceUnencodable(*this));  // the caller's "?" for the row it writes
     cmd_->setSql(QStringLiteral("UPDATE ") + ident(catalogName_) + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) +
                  QStringLiteral("\nWHERE ") + where.join(QStringLiteral(" AND ")));
     for (size_t i = 0; i < vals.size(); ++i) cmd_->ParamByName(QStringLiteral("P%1").arg(i + 1)).value = vals[i];

@@ -65,6 +65,9 @@ public:
     QDate toDate() const;
     QTime toTime() const;
     QDateTime toDateTime() const;
+    // A text as its Windows code page bytes, a character the code page
+    // lacks as "?": a writer of a binary field refuses such a text before
+    // it gets here (fb::Table, desktop::Table).
     QByteArray toBytes() const;
     bool toBool() const;
 

@@ -121,6 +121,32 @@ TEST_F(Reserva, LettingGoByHandOrByGoingAwayFreesTheStoreAndLeavesNoRow) {
     EXPECT_EQ(LinhasDaTabela("LOTES_EM_CURSO"), S("0"));
 }
 
+// A file's name the store cannot hold takes the hold all the same: the
+// description, shown only to another run, keeps each such character as
+// "?" (one for an emoji), and the run it refuses names the file so.
+TEST_F(Reserva, AFileNameTheStoreCannotHoldTakesTheHoldAndIsNamedWithQuestionMarks) {
+    struct Caso {
+        const char* descricao;
+        const char* nomeada;
+    };
+    for (const Caso& c : {Caso{"arquivo JULHO Ω.TXT", "arquivo JULHO ?.TXT"},
+                          Caso{"arquivo notas ≥ 10 — ação.TXT", "arquivo notas ? 10 — ação.TXT"},
+                          Caso{"arquivo 😀 ECF.TXT", "arquivo ? ECF.TXT"}}) {
+        SCOPED_TRACE(c.descricao);
+        auto primeira = Nova("SINTEGRA");
+        ASSERT_TRUE(primeira->Reserva(S(c.descricao))) << primeira->Motivo.toStdString();
+        EXPECT_TRUE(primeira->Reservada());
+        auto segunda = Nova("SINTEGRA");
+        EXPECT_FALSE(segunda->Reserva(S("arquivo OUTRO.TXT")));
+        const QString esperado = S("outra importação está em andamento neste banco de dados (") + S(c.nomeada) +
+                                 S(", iniciada em ");
+        EXPECT_TRUE(segunda->Motivo.startsWith(esperado)) << segunda->Motivo.toStdString();
+        primeira->Solta();
+    }
+    EXPECT_EQ(LinhasDaTabela(), S("0"));
+    EXPECT_EQ(LinhasDaTabela("LOTES_EM_CURSO"), S("0"));
+}
+
 TEST_F(Reserva, ADatabaseThatCannotBeReachedIsSaidAndHoldsNothing) {
     fb::ConnectParams ausente = params;
     ausente.databaseName = pasta.file(S("NENHUM.FDB"));

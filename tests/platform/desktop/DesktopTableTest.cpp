@@ -1060,6 +1060,43 @@ TEST_F(DesktopTable, ACharacterTheCodePageCannotHoldIsRefusedWhenSetAndNamed) {
     }
 }
 
+// A text set on a binary field goes to the file as its code page bytes: a
+// character the code page lacks is refused there in the words of a text
+// field, the field keeping what it held; what the code page holds is stored
+// in its bytes.
+TEST_F(DesktopTable, ATextOnABinaryFieldIsRefusedForACharacterTheCodePageLacks) {
+    const struct {
+        const char* arquivo;
+        desktop::Kind tipo;
+        int tamanho;
+    } casos[] = {{"BIN.DB", desktop::kBytes, 12}, {"BLOB.DB", desktop::kBlob, 10}, {"BLOB.DBF", desktop::kBlob, 10}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        Table t;
+        t.setTableName(caminho(c.arquivo));
+        t.FieldDefinitions() = {{"BIN", c.tipo, c.tamanho, false, 0}};
+        t.CreateTable();
+        t.Open();
+        t.Append();
+        t.FieldByName("BIN").setAsString(QString::fromUtf8("preço"));
+        try {
+            t.FieldByName("BIN").setAsString(QString::fromUtf8("preço Ω"));
+            ADD_FAILURE() << "not refused";
+        } catch (const desktop::Erro& e) {
+            EXPECT_EQ(e.message().toStdString(), "o campo BIN não guarda o caractere \"Ω\" (seria gravado como \"?\")");
+        }
+        t.Post();
+        t.Close();
+        Table lida;
+        lida.setTableName(caminho(c.arquivo));
+        lida.Open();
+        const QByteArray gravado = lida.FieldByName("BIN").value().toBytes();
+        EXPECT_EQ(gravado.left(5), QByteArray("pre\xe7o"));
+        EXPECT_FALSE(gravado.contains('?'));
+        lida.Close();
+    }
+}
+
 // A 64-bit whole number given to the dBase writer for a number field keeps
 // every digit: both values lie past what a double holds exactly.
 TEST_F(DesktopTable, A64BitWholeNumberKeepsItsDigitsInADBaseNumber) {

@@ -247,3 +247,47 @@ TEST_P(BoundCommands, TheConnectionCountsEachStatementRun) {
         EXPECT_EQ(db->StatementsRun() - antes, c.conta) << c.como;
     }
 }
+
+// A reading refused for an index another connection changed is run again
+// only while none of its rows reached the caller: once a row was handed
+// out, the refusal, wherever it comes from (here the handler's, as a
+// look-up of its own through the changed index raises it), goes to the
+// caller, and no row is handed out twice.
+TEST_P(BoundCommands, AReadingRefusedAfterItHandedOutRowsIsNotRunAgain) {
+    db->ExecuteImmediate("INSERT INTO B (ID) VALUES (1)");
+    db->ExecuteImmediate("INSERT INTO B (ID) VALUES (2)");
+    db->ExecuteImmediate("INSERT INTO B (ID) VALUES (3)");
+    BoundCommand q(*db, db->DefaultTransaction(), QStringLiteral("SELECT ID FROM B WHERE ID >= ? ORDER BY ID"));
+    const struct {
+        const char* caso;
+        fb::Error recusa;
+        int depois;  // the row whose handling meets the refusal
+    } casos[] = {
+        {"index deleted, first row", fb::Error("index unexpectedly deleted", fb::gds::random), 1},
+        {"index deleted, last row", fb::Error("index unexpectedly deleted", fb::gds::random), 3},
+        {"obsolete metadata, second row", fb::Error("object B is in use", fb::gds::obsolete_metadata), 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_TRUE(fb::PreparedOnChangedIndex(c.recusa)) << "the refusal the reading is run again for";
+        QStringList vistas;
+        const quint64 antes = db->StatementsRun();
+        try {
+            q.EachRow({Value(int64_t(1))}, [&](const std::vector<Value>& r) {
+                vistas << r.at(0).toString();
+                if (vistas.size() == c.depois) throw c.recusa;
+            });
+            ADD_FAILURE() << "the refusal did not reach the caller";
+        } catch (const fb::Error& e) {
+            EXPECT_EQ(e.message(), c.recusa.message());
+        }
+        QStringList esperadas;
+        for (int i = 1; i <= c.depois; ++i) esperadas << QString::number(i);
+        EXPECT_EQ(vistas, esperadas) << "each row once";
+        EXPECT_EQ(db->StatementsRun() - antes, 1u) << "run once";
+    }
+    // And the reading runs whole again afterwards.
+    QStringList todas;
+    q.EachRow({Value(int64_t(1))}, [&](const std::vector<Value>& r) { todas << r.at(0).toString(); });
+    EXPECT_EQ(todas, (QStringList{"1", "2", "3"}));
+}
