@@ -9,7 +9,6 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/BoundCommand.h"
 #include "fb/Error.h"
-#include "text/Cp1252.h"
 #include "records/Geralbrevanton_2.h"
 #include "common/Geralbrevanton_4.h"
 #include "registers/ArquivoTransfereMva.h"
@@ -115,8 +114,7 @@ bool TdmarquivosComum::ImportaCadMvaApl(int modo) {
     ReservaImportacao reserva(params, tabelaVigencias);
     // The hold's description only names the run: a character of the file's
     // name the store cannot hold goes in as "?".
-    if (!reserva.Reserva(
-            text::Cp1252::decode(text::Cp1252::encode(QStringLiteral("arquivo ") + QFileInfo(arquivo).fileName()))))
+    if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo).fileName()))
         throw Rotinasgerais::Erro(QStringLiteral("o arquivo ") + arquivo +
                                   QStringLiteral(" não foi importado, nada foi gravado:\n") + reserva.Motivo);
     // What an interrupted transfer left is cleaned up first, said in the

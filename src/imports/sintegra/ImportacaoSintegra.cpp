@@ -175,7 +175,7 @@ void ImportacaoSintegra::Executa() {
     try {
         // The hold's description only names the run: a character of the
         // file's name the store cannot hold goes in as "?".
-        if (!reserva.Reserva(LinhaGuardavelSintegra(QStringLiteral("arquivo ") + QFileInfo(arquivo_).fileName())))
+        if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo_).fileName()))
             throw std::runtime_error(reserva.Motivo.toStdString());
         // What an interrupted run left is cleaned up first, said in the wait
         // window. Its "Cancela" and the run's own (Interrompe) both stop it,

@@ -233,8 +233,7 @@ void ImportacaoZuf::Executa() {
     try {
         // The hold's description only names the run: a character of the
         // file's name the store cannot hold goes in as "?".
-        if (!reserva.Reserva(
-                text::Cp1252::decode(text::Cp1252::encode(QStringLiteral("arquivo ") + QFileInfo(arquivo_).fileName()))))
+        if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo_).fileName()))
             throw std::runtime_error(reserva.Motivo.toStdString());
         // What an interrupted run left is cleaned up first, said in the wait
         // window, whose "Cancela" stops it.
