@@ -1276,7 +1276,7 @@ QByteArray TrocaTexto(const QByteArray& linha, int posicao, const QString& texto
 }  // namespace
 
 // The corpus dump with characters the store lacks in three item
-// descriptions, in a folder whose name holds them too: every line is
+// descriptions, in a file and a folder whose names hold them too: every line is
 // stored, each such character as "?", the summary names line, field and
 // characters, and the same file again is known as imported.
 TEST_F(ImportacaoEcfTest, TheCorpusDumpWithCharactersTheStoreLacksIsStoredWholeNamingThemAndIsKnownAgain) {
@@ -1298,13 +1298,13 @@ TEST_F(ImportacaoEcfTest, TheCorpusDumpWithCharactersTheStoreLacksIsStoredWholeN
     }
     const QString pastaDoArquivo = QStringLiteral("pasta Ω ≥ ") + kEmoji;
     ASSERT_TRUE(QDir(pasta.path()).mkdir(pastaDoArquivo));
-    const QString arquivo = pasta.file(pastaDoArquivo + QStringLiteral("/01_arquivo.tdm"));
+    const QString arquivo = pasta.file(pastaDoArquivo + QStringLiteral("/arquivo Ω ≥ ") + kEmoji + QStringLiteral(".tdm"));
     {
         QFile f(arquivo);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         for (const QByteArray& l : linhas) f.write(l + "\n");
     }
-    const QString guardado = pasta.file(QStringLiteral("pasta ? ? ?/01_arquivo.tdm"));
+    const QString guardado = pasta.file(QStringLiteral("pasta ? ? ?/arquivo ? ? ?.tdm"));
 
     dm.FechaBancoDeDados();
     ImportacaoEcf imp(dm.ParametrosConexao(), {arquivo}, kCnpj);
