@@ -83,7 +83,9 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -678,6 +680,80 @@ TEST_F(JanelasDoPrograma, EachOpensWithinTheScreenWithEveryControlReachable) {
     if (Dmxmlfb2().BancoConectado()) Dmxmlfb2().FechaBancoDeDados();
 }
 
+// The windows that open maximized, on an X screen with no window manager:
+// nothing maximizes them there, and each must still open within the screen
+// with every button reachable (the users' form and each page of the entry
+// notes window, its transfer page's buttons among them).
+class JanelasMaximizadas : public JanelasDoPrograma {
+protected:
+    // Waits until the window system has put the window on the screen and
+    // what came with it has been handled.
+    static void NaTela(QWidget* j) {
+        if (QWindow* sistema = j->windowHandle()) (void)QTest::qWaitForWindowExposed(sistema, 5000);
+        for (int i = 0; i < 5; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+};
+
+TEST_F(JanelasMaximizadas, OpenWithinAScreenNoWindowManagerMaximizes) {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run on an X screen by ProgramWindows";
+    const QSize tamanho = testsupport::TelaDoTeste();
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), tamanho) << "the screen asked for";
+    const auto espera = [](QWidget* j) {
+        NaTela(j);
+        return QStringList();
+    };
+    const struct {
+        const char* janela;
+        std::function<void()> abre;
+        std::function<QStringList(QWidget*)> passo;
+    } janelas[] = {
+        {"TFrCadastrosApl (órgãos)", [] { JanelaSobDemanda(FrCadastrosApl).SelecionaOrgao(); }, espera},
+        // The users' register, and its form as "Adiciona" opens it.
+        {"TFrCadastrosApl (usuários)", [] { JanelaSobDemanda(FrCadastrosApl).SelecionaUsuario(); },
+         [](QWidget* j) {
+             NaTela(j);
+             auto* adiciona = j->findChild<QPushButton*>(QStringLiteral("Button64"));
+             if (!adiciona) return QStringList{QStringLiteral("sem o botão \"Adiciona\" dos usuários")};
+             adiciona->click();
+             NaTela(j);
+             QStringList falhas;
+             for (const QString& f : FalhasNaTela(j)) falhas << QStringLiteral("formulário: ") + f;
+             if (auto* desiste = j->findChild<QPushButton*>(QStringLiteral("BitBtn73")); desiste && desiste->isVisible())
+                 desiste->click();
+             else
+                 falhas << QStringLiteral("o formulário não mostra \"Desiste\"");
+             return falhas;
+         }},
+        {"TFrEditaNotaEnt", [&] { w->ExecutaHandler(QStringLiteral("NotasdeEntradas3Click")); },
+         [](QWidget* j) {
+             NaTela(j);
+             auto* e = qobject_cast<TFrEditaNotaEnt*>(j);
+             return e ? CadaPagina(e, e->PageControl1) : QStringList{QStringLiteral("não é a janela das notas de entrada")};
+         }},
+        {"TFrEstoques", [&] { w->ExecutaHandler(QStringLiteral("ESTOQUE1Click")); }, espera},
+        {"TFrImportaZufApl", [&] { w->ExecutaHandler(QStringLiteral("ImportaZUF1Click")); }, espera},
+        {"TFrCadastrosApl2 (anexos do PAF)", [&] { w->ExecutaHandler(QStringLiteral("CadastrodeAnexosaoPAF1Click")); },
+         espera},
+        {"TFrCadastrosApl (ordens de serviço)", [&] { w->ExecutaHandler(QStringLiteral("OrdensDeServicodaAplicacao1Click")); },
+         espera},
+        {"TFrCadastrosApl (tabelas do Simples Nacional)",
+         [&] { w->ExecutaHandler(QStringLiteral("TabelasdoSimplesNacional1Click")); }, espera},
+        {"TFrCadastrosApl (NCMs da antecipação)",
+         [&] { w->ExecutaHandler(QStringLiteral("CadastrodosNCMsdaAntecipacao1Click")); }, espera},
+    };
+    for (const auto& j : janelas) {
+        SCOPED_TRACE(j.janela);
+        QStringList falhas;
+        try {
+            falhas = Visita(j.abre, j.passo);
+        } catch (const std::exception& e) {
+            falhas << QStringLiteral("exceção: ") + QString::fromUtf8(e.what());
+        }
+        EXPECT_TRUE(falhas.isEmpty()) << j.janela << " on " << tamanho.width() << "x" << tamanho.height() << ":\n"
+                                      << falhas.join('\n').toStdString();
+    }
+}
+
 // Each screen size in a process of its own (the offscreen platform reads
 // its screens once, at start).
 TEST(ProgramWindows, FitScreensOf1024x768And1366x768) {
@@ -690,6 +766,18 @@ TEST(ProgramWindows, FitScreensOf1024x768And1366x768) {
         EXPECT_TRUE(r.saida.contains(QStringLiteral("[  PASSED  ] 1 test."))) << r.saida.toStdString();
         EXPECT_FALSE(r.saida.contains(QStringLiteral("SKIPPED"))) << r.saida.toStdString();
     }
+}
+
+// The maximized windows on an X server of the test's own, 1366x768, with no
+// window manager.
+TEST(ProgramWindows, MaximizedOnesFitAScreenWithoutAWindowManager) {
+    const testsupport::ResultadoNoX r =
+        testsupport::RodaNoX(QSize(1366, 768), QStringLiteral("JanelasMaximizadas.*"));
+    ASSERT_TRUE(r.semServidor.isEmpty()) << r.semServidor.toStdString();
+    ASSERT_TRUE(r.terminou) << r.saida.toStdString();
+    EXPECT_EQ(r.codigo, 0) << r.saida.toStdString();
+    EXPECT_TRUE(r.saida.contains(QStringLiteral("[  PASSED  ] 1 test."))) << r.saida.toStdString();
+    EXPECT_FALSE(r.saida.contains(QStringLiteral("SKIPPED"))) << r.saida.toStdString();
 }
 
 }  // namespace
