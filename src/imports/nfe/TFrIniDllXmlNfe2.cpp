@@ -432,6 +432,8 @@ void TFrIniDllXmlNfe2::Button1Click() {
             // Copied media often hold read-only folders: every readable
             // subfolder is taken, links are not followed.
             Rotinasgerais::ListaSubdiretorios(pasta, ListaPastas, 0, true);
+            // The list follows the folder chosen last, as its label does.
+            ListBox1->clear();
             AcrescentaPastas(ListBox1, ListaPastas);
             GravaIniXml(QStringLiteral("DIRETORIOS"), QStringLiteral("IMPORTAXML"), pasta);
             Label13->setText(pasta);
@@ -472,14 +474,18 @@ void TFrIniDllXmlNfe2::ImportaXmls() {
         ui::dialogs().Message(QStringLiteral("as pastas não foram definidas"));
         return;
     }
-    if (!Rotinasgerais::Pergunta(QStringLiteral("confirma a importação dos arquivos *.xml das pastas abaixo "))) return;
+    // The question tells what the run will read.
+    int arquivos = 0;
+    for (const QString& p : pastas) arquivos += Rotinasgerais::ContaArquivos(QStringLiteral("*.xml"), p);
+    if (!Rotinasgerais::Pergunta(QStringLiteral("confirma a importação dos arquivos *.xml das pastas abaixo: %1 pasta(s), %2 arquivo(s)")
+                                     .arg(pastas.size())
+                                     .arg(arquivos)))
+        return;
     Label20->setVisible(true);
     Label20->repaint();
     Label6->setText(QStringLiteral("0"));
     Label20->setVisible(false);
-    Label4->setText(QStringLiteral("0"));
-    TotalArquivos = 0;
-    for (const QString& p : pastas) TotalArquivos += Rotinasgerais::ContaArquivos(QStringLiteral("*.xml"), p);
+    TotalArquivos = arquivos;
     Label4->setText(QString::number(TotalArquivos));
     ImportaPastas(pastas);
 }

@@ -95,8 +95,8 @@ public:
 
     // ----------------------------------------------------------- import page
     // "SELECIONA E PASTA": the folder chosen and every readable subfolder
-    // below it join the list of folders to import (none twice); the folder
-    // is kept in the settings file.
+    // below it become the list of folders to import, in place of what an
+    // earlier choice listed; the folder is kept in the settings file.
     void Button1Click();
     // "IMPORTAR ...": checks description and folders, asks, runs, and ends
     // on the summary page.
