@@ -184,6 +184,8 @@ TEST_F(Levantamento, ACancelDuringTheSurveyShowsNoViewAndTheNextOneShowsItWhole)
     QObject::connect(aguarde.ProgressBar1, &QProgressBar::valueChanged, [&posicoes](int v) { posicoes << v; });
     QStringList passos;
     bool cancelaOferecida = false;
+    // The bar runs as busy while the survey reads: how much it will read is not known.
+    bool ocupada = false;
     // Asked from the survey's own thread: the window's thread answers it
     // while the survey has not ended.
     janela->AoLevantar = [&] {
@@ -191,6 +193,7 @@ TEST_F(Levantamento, ACancelDuringTheSurveyShowsNoViewAndTheNextOneShowsItWhole)
             &aguarde,
             [&] {
                 passos << aguarde.Memo1->toPlainText();
+                ocupada = aguarde.ProgressBar1->minimum() == 0 && aguarde.ProgressBar1->maximum() == 0;
                 cancelaOferecida = aguarde.ButtonCancela->isVisible();
                 aguarde.ButtonCancela->click();
             },
@@ -201,6 +204,7 @@ TEST_F(Levantamento, ACancelDuringTheSurveyShowsNoViewAndTheNextOneShowsItWhole)
     ASSERT_EQ(passos.size(), 1);
     EXPECT_TRUE(passos[0].startsWith(QStringLiteral("levantando o estoque do período ..."))) << passos[0].toStdString();
     EXPECT_TRUE(cancelaOferecida);
+    EXPECT_TRUE(ocupada) << "the bar stood still while the survey read";
     EXPECT_EQ(dialogos.messages(), QStringList{QStringLiteral("levantamento interrompido: nenhum resultado exibido")});
     EXPECT_EQ(janela->DBGrid4->dataSource(), nullptr);
     EXPECT_TRUE(posicoes.isEmpty()) << "a cancelled survey does not reach its end";
@@ -214,6 +218,7 @@ TEST_F(Levantamento, ACancelDuringTheSurveyShowsNoViewAndTheNextOneShowsItWhole)
     EXPECT_EQ(Grade(janela->DBGrid4, kVlr),
               QStringList({"10|100|120|165|55|20|35|300", "11|50|20|10|60|90|-30|15", "12|0|0|0|0|20|-20|40"}));
     EXPECT_EQ(posicoes, QList<int>{1}) << "the survey's step is reported done";
+    EXPECT_EQ(aguarde.ProgressBar1->maximum(), 1) << "the bar is whole at the end";
     // With the records it read: at least the rows of the movement above.
     const QStringList dito = aguarde.Memo1->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(dito.size(), 2) << aguarde.Memo1->toPlainText().toStdString();
