@@ -24,6 +24,7 @@
 #include "calc/anticipation/TFrTelaOpcoesResAntec.h"
 #include "calc/anticipation/TFrExibeCalcula.h"
 #include "common/JanelaSobDemanda.h"
+#include "common/RotuloCaminho.h"
 #include "common/TFrDlgDiretorio.h"
 #include "common/TFrLocalizaColDBGrid.h"
 #include "common/TFrMensOutros.h"
@@ -81,6 +82,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTest>
@@ -237,6 +239,48 @@ TEST(JanelaNaTela, ATableChecksEachPageOfAWindowShownLaterFromTheLoopAndNamesIts
     EXPECT_FALSE(abas->isVisible());
     EXPECT_FALSE(simples->isVisible());
     EXPECT_EQ(tab->currentIndex(), 0);
+}
+
+// ------------------------------------------------------ long texts
+
+// A deep program folder never widens a window through its status bar: the
+// database's path asks for no more room however long it is, and shows
+// elided in its panel (whole in the panel's text).
+TEST(CaminhoNaBarra, ADeepPathNeverWidensTheWindowThatShowsIt) {
+    QString fundo = QStringLiteral("/home");
+    while (fundo.size() < 1000) fundo += QStringLiteral("/pasta do programa de auditoria fiscal");
+    fundo += QStringLiteral("/AUD11222333000181_2021.FDB");
+    const QString medio = fundo.left(80) + QStringLiteral("/AUD.FDB");
+    const struct {
+        const char* janela;
+        std::function<std::unique_ptr<QWidget>()> monta;
+        const char* painel;
+    } casos[] = {
+        {"TFrSelServico", [] { return std::make_unique<TFrSelServico>(); }, "Painel1"},
+        {"TFrEstoques", [] { return std::make_unique<TFrEstoques>(); }, "Painel1"},
+        {"TFrCadastros", [] { return std::make_unique<TFrCadastros>(); }, "PainelBanco"},
+        {"TFrIniDllXmlNfe2", [] { return std::make_unique<TFrIniDllXmlNfe2>(); }, "PainelBanco"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.janela);
+        const std::unique_ptr<QWidget> j = c.monta();
+        auto* barra = j->findChild<QStatusBar*>(QStringLiteral("StatusBar1"));
+        ASSERT_NE(barra, nullptr);
+        auto* painel = barra->findChild<QLabel*>(QLatin1String(c.painel));
+        ASSERT_NE(painel, nullptr);
+        const auto tamanhos = [&](const QString& caminho) {
+            painel->setText(caminho);
+            j->layout()->invalidate();
+            j->layout()->activate();
+            return std::make_pair(j->minimumSizeHint().width(), j->sizeHint().width());
+        };
+        EXPECT_EQ(tamanhos(fundo), tamanhos(medio)) << "the window widens with the path";
+        auto* caminho = dynamic_cast<RotuloCaminho*>(painel);
+        ASSERT_NE(caminho, nullptr) << "the path is not elided";
+        painel->setText(fundo);
+        EXPECT_NE(caminho->TextoVisivel(), fundo);
+        EXPECT_EQ(painel->text(), fundo);
+    }
 }
 
 // ---------------------------------------------------------- every window

@@ -6,6 +6,7 @@
 #include "imports/nfe/TFrIniDllXmlNfe2Consultas.h"
 #include "imports/nfe/ContextoImportacaoXml.h"
 
+#include "common/RotuloCaminho.h"
 #include "common/Rotinasgerais.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "db/xmlstore/VarDbImpXML2.h"
@@ -65,6 +66,9 @@ TFrIniDllXmlNfe2::TFrIniDllXmlNfe2(QWidget* parent) : QDialog(parent) {
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
+    PainelBanco = new RotuloCaminho(StatusBar1);
+    PainelBanco->setObjectName(QStringLiteral("PainelBanco"));
+    StatusBar1->addWidget(PainelBanco, 1);
     principal->addWidget(StatusBar1);
 
     MontaPaginaPrincipal();
@@ -173,7 +177,7 @@ bool TFrIniDllXmlNfe2::Prepara() {
     LabelTitulo->setText(QStringLiteral("   ") + VarDbImpXML2.TextoServico);
     Tdmxmlfb2& xml = Dmxmlfb2();
     const bool aberto = xml.AbreBancoDeDados();
-    StatusBar1->showMessage(xml.PathCompletoBanco());
+    PainelBanco->setText(xml.PathCompletoBanco());
     Button1->setVisible(true);
     Button8->setVisible(true);
     Button7->setVisible(false);

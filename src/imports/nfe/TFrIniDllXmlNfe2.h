@@ -24,6 +24,7 @@
 #include "imports/nfe/ImportacaoPastasXml.h"
 
 class QGroupBox;
+class RotuloCaminho;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -199,6 +200,7 @@ public:
     QLabel* LabelTitulo = nullptr;  // heading above the pages
     ui::PageControl* PageControl1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
+    RotuloCaminho* PainelBanco = nullptr;  // the store's path, elided when long
 
     QWidget* TabSheet1 = nullptr;  // main page
     QGroupBox* GroupBox1 = nullptr;  // " Operações básicas "
