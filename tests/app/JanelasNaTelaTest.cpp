@@ -24,6 +24,7 @@
 #include "calc/anticipation/TFrTelaOpcoesResAntec.h"
 #include "calc/anticipation/TFrExibeCalcula.h"
 #include "common/JanelaSobDemanda.h"
+#include "common/CadastroPagina.h"
 #include "common/RotuloCaminho.h"
 #include "common/TFrDlgDiretorio.h"
 #include "common/TFrLocalizaColDBGrid.h"
@@ -280,6 +281,54 @@ TEST(CaminhoNaBarra, ADeepPathNeverWidensTheWindowThatShowsIt) {
         painel->setText(fundo);
         EXPECT_NE(caminho->TextoVisivel(), fundo);
         EXPECT_EQ(painel->text(), fundo);
+    }
+}
+
+// The registers of the application's window share one least width, the
+// widest of their pages: the users' and the service orders' buttons among
+// them. It fits a screen 1024 wide with its borders, so that no register
+// scrolls sideways; the buttons a register adds lie in rows under its bar,
+// in their order.
+TEST(CadastrosDaAplicacao, EveryRegisterFitsAScreen1024WideWithItsOwnButtonsInRows) {
+    TFrCadastrosApl j;
+    j.layout()->activate();
+    EXPECT_LE(j.minimumSizeHint().width(), 1024 - 2 * kBordaMinima);
+    j.resize(j.minimumSizeHint());
+    const struct {
+        const char* pagina;
+        QStringList linhas;  // the buttons of each row under the bar, by name
+        const char* daBarra;  // one of the register's own bar
+    } casos[] = {
+        {"PaginaUsuarios", {"Button131 Button207", "Button192 Button193"}, "Button64"},
+        {"TabSheet11_1_Pagina", {"Button53 Button54 Button55 Button62 Button63"}, "Button56"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pagina);
+        auto* pagina = j.findChild<registros::CadastroPagina*>(QLatin1String(c.pagina));
+        ASSERT_NE(pagina, nullptr);
+        ASSERT_TRUE(pagina->AtivaPagina);
+        pagina->AtivaPagina();
+        j.show();
+        QApplication::processEvents();
+        ASSERT_TRUE(pagina->isVisible());
+        auto* barra = pagina->findChild<QPushButton*>(QLatin1String(c.daBarra));
+        ASSERT_NE(barra, nullptr);
+        int acima = barra->mapTo(pagina, QPoint()).y();
+        for (const QString& linha : c.linhas) {
+            const QStringList nomes = linha.split(QLatin1Char(' '));
+            int y = -1, x = -1;
+            for (const QString& nome : nomes) {
+                auto* b = pagina->findChild<QPushButton*>(nome);
+                ASSERT_NE(b, nullptr) << nome.toStdString();
+                const QPoint onde = b->mapTo(pagina, QPoint());
+                if (y < 0) y = onde.y();
+                EXPECT_EQ(onde.y(), y) << nome.toStdString() << " is not on the row of " << nomes[0].toStdString();
+                EXPECT_GT(onde.x(), x) << nome.toStdString() << " is out of order";
+                x = onde.x();
+            }
+            EXPECT_GT(y, acima) << linha.toStdString() << " is not under the row before";
+            acima = y;
+        }
     }
 }
 
