@@ -284,6 +284,43 @@ TEST(CaminhoNaBarra, ADeepPathNeverWidensTheWindowThatShowsIt) {
     }
 }
 
+// The audit's heading, however long (40-character office and taxpayer
+// names), asks of its window no more least width than a short one, and
+// shows whole in the label's text.
+TEST(CabecalhoDaAuditoria, ALongHeadingNeverWidensTheWindowThatShowsIt) {
+    const QString curto = QStringLiteral("AUDITORIA 12/2026");
+    const QString longo = QStringLiteral("AUDITORIA 12/2026 - ") + QString(QStringLiteral("MERCADO BOM ")).repeated(4) +
+                          QStringLiteral("LTDA - ") + QString(QStringLiteral("DELEGACIA REGIONAL ")).repeated(3);
+    const struct {
+        const char* janela;
+        std::function<std::unique_ptr<QWidget>()> monta;
+        std::function<QLabel*(QWidget*)> cabecalho;
+    } casos[] = {
+        {"TFrEstoques", [] { return std::make_unique<TFrEstoques>(); },
+         [](QWidget* j) { return static_cast<TFrEstoques*>(j)->LabelTitulo; }},
+        {"TFrEditaNotaSai", [] { return std::make_unique<TFrEditaNotaSai>(); },
+         [](QWidget* j) { return static_cast<TFrEditaNotaSai*>(j)->LabelServico; }},
+        {"TFrOpIndustria", [] { return std::make_unique<TFrOpIndustria>(); },
+         [](QWidget* j) { return static_cast<TFrOpIndustria*>(j)->LabelServico; }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.janela);
+        const std::unique_ptr<QWidget> j = c.monta();
+        QLabel* cabecalho = c.cabecalho(j.get());
+        ASSERT_NE(cabecalho, nullptr);
+        const auto largura = [&](const QString& texto) {
+            cabecalho->setText(texto);
+            j->layout()->invalidate();
+            j->layout()->activate();
+            return j->minimumSizeHint().width();
+        };
+        const int comCurto = largura(curto);
+        ASSERT_GT(cabecalho->fontMetrics().horizontalAdvance(longo), comCurto) << "the heading is not long enough";
+        EXPECT_EQ(largura(longo), comCurto) << "the window widens with the heading";
+        EXPECT_EQ(cabecalho->text(), longo);
+    }
+}
+
 // The registers of the application's window share one least width, the
 // widest of their pages: the users' and the service orders' buttons among
 // them. It fits a screen 1024 wide with its borders, so that no register
