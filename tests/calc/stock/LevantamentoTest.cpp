@@ -28,6 +28,7 @@
 #include "reports/RelatorioNotasDeixadas.h"
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFile>
@@ -35,6 +36,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <functional>
 
@@ -228,6 +233,39 @@ TEST_F(Levantamento, ACancelDuringTheSurveyShowsNoViewAndTheNextOneShowsItWhole)
     EXPECT_FALSE(aguarde.isVisible());
     EXPECT_EQ(dialogos.messages().size(), 1);
     FrAguarde = anterior;
+}
+
+// "Cancela" clicked with the mouse while the stock window runs modal, as
+// the program shows it: the click comes through the window system, as a
+// user's does, to the waiting window beside it while the survey runs (a
+// modal window lets no input through to a window not its own), and the
+// survey shows no view.
+TEST_F(Levantamento, ACancelClickedWithTheMouseWhileTheWindowRunsModalStopsTheSurvey) {
+    TFrAguarde aguarde;
+    TFrAguarde* anterior = FrAguarde;
+    FrAguarde = &aguarde;
+    const auto volta = qScopeGuard([anterior] { FrAguarde = anterior; });
+    bool modal = false;
+    janela->AoLevantar = [&] {
+        QMetaObject::invokeMethod(
+            &aguarde,
+            [&] {
+                modal = QApplication::activeModalWidget() == janela.get() && aguarde.ButtonCancela->isVisible();
+                QTest::mouseClick(aguarde.windowHandle(), Qt::LeftButton, {},
+                                  aguarde.ButtonCancela->mapTo(&aguarde, aguarde.ButtonCancela->rect().center()));
+            },
+            Qt::BlockingQueuedConnection);
+    };
+    janela->DBGrid4->setDataSource(nullptr);
+    QTimer::singleShot(0, janela.get(), [&] {
+        Roda(0);
+        janela->done(QDialog::Rejected);
+    });
+    janela->exec();
+    EXPECT_TRUE(modal) << "the stock window was not running modal with Cancela up";
+    EXPECT_EQ(dialogos.messages(), QStringList{QStringLiteral("levantamento interrompido: nenhum resultado exibido")});
+    EXPECT_EQ(janela->DBGrid4->dataSource(), nullptr);
+    EXPECT_FALSE(aguarde.isVisible());
 }
 
 TEST_F(Levantamento, EveryGroupingFillsItsGridAndPage) {
