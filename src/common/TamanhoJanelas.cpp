@@ -150,12 +150,17 @@ private:
         // A maximized window is sized and placed by the window system (a
         // size set on it would take it out of its state). One the window
         // system has put on the screen at another size than the available
-        // area (none maximizes it) is not maximized: it is bounded like any
-        // other, as it opens.
+        // area (none maximizes it) is not maximized: it is taken out of the
+        // state and, once the window system has applied that (it may give
+        // the window back a size of its own), bounded like any other, as it
+        // opens.
         if (janela->windowState() & Qt::WindowMaximized) {
             if (!janela->property(kNaTela).toBool() || janela->frameGeometry() == disponivel) return;
             janela->setWindowState(janela->windowState() & ~Qt::WindowMaximized);
-            quando = Quando::AoMostrar;
+            QTimer::singleShot(0, this, [this, janela = QPointer<QWidget>(janela)] {
+                if (janela && janela->isVisible() && Ajustavel(janela) && !ajustando) Limita(janela, Quando::AoMostrar);
+            });
+            return;
         }
         QSize alvo = quando == Quando::AoMostrar ? janela->size().expandedTo(janela->sizeHint()) : janela->size();
         alvo = alvo.boundedTo(cabe);
