@@ -10,6 +10,7 @@
 
 #include "records/Geralbrevanton.h"
 #include "common/IniAplicacao.h"
+#include "common/RotuloCaminho.h"
 #include "common/Rotinasgerais.h"
 #include "queries/TFrConsultaApl.h"
 #include "common/QueryPool.h"
@@ -70,8 +71,13 @@ TFrSelServico::TFrSelServico(QWidget* parent) : QDialog(parent) {
     raiz->addWidget(PageControl1, 1);
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->addWidget(new QLabel(StatusBar1), 1);
-    StatusBar1->addWidget(new QLabel(StatusBar1), 2);
+    // The server, and the database's path, elided when long.
+    auto* servidor = new QLabel(StatusBar1);
+    servidor->setObjectName(QStringLiteral("Painel0"));
+    StatusBar1->addWidget(servidor, 1);
+    auto* caminho = new RotuloCaminho(StatusBar1);
+    caminho->setObjectName(QStringLiteral("Painel1"));
+    StatusBar1->addWidget(caminho, 2);
     raiz->addWidget(StatusBar1);
 
     // Page 1: the companies.

@@ -85,6 +85,22 @@ void TFrAguarde::OfereceCancela(const std::function<void()>& cancela) {
     pinta();
 }
 
+void TFrAguarde::AcompanhaModal() {
+    QWindow* propria = windowHandle();
+    if (!propria) return;
+    // The window running modal now, when another one; otherwise the one
+    // this window was given to, if any.
+    QWidget* modal = QApplication::activeModalWidget();
+    QWindow* dona = modal && modal != this && !isAncestorOf(modal) ? modal->window()->windowHandle() : nullptr;
+    if (!dona && parentWidget()) dona = parentWidget()->window()->windowHandle();
+    if (propria->transientParent() != dona) propria->setTransientParent(dona);
+}
+
+void TFrAguarde::showEvent(QShowEvent* event) {
+    AcompanhaModal();
+    QDialog::showEvent(event);
+}
+
 void TFrAguarde::hideEvent(QHideEvent* event) {
     PoeCancela({});
     QDialog::hideEvent(event);
@@ -102,6 +118,8 @@ void TFrAguarde::Reinicia(bool manter) {
 void TFrAguarde::Mostra(const QString& mensagem) {
     Reinicia(false);
     AcrescentaMensagem(mensagem);
+    // Already up, it may be shown again over a window gone modal since.
+    if (isVisible()) AcompanhaModal();
     show();
     raise();
     pinta();
@@ -112,6 +130,8 @@ void TFrAguarde::MostraProgresso(const QString& mensagem, int maximo) {
     ProgressBar1->setRange(0, maximo);
     ProgressBar1->setValue(0);
     Memo1->setPlainText(mensagem);
+    // Already up, it may be shown again over a window gone modal since.
+    if (isVisible()) AcompanhaModal();
     show();
     raise();
     pinta();

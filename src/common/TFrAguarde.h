@@ -13,7 +13,10 @@ class QPushButton;
 
 // The one waiting window of the program: long operations show it, write
 // progress lines into it and move its bar. Modeless; the work runs in the
-// main thread, so every change is painted at once.
+// main thread, so every change is painted at once. Shown while a window
+// runs modal (the window that started the run), it belongs to that window,
+// so that the user's input reaches it as it reaches the modal one: a modal
+// window lets none through to a window not its own.
 class TFrAguarde : public QDialog {
     Q_OBJECT
 public:
@@ -42,11 +45,13 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void FormKeyPress(QChar key);
 
 private:
     void pinta();
+    void AcompanhaModal();
     void PoeCancela(const std::function<void()>& cancela);
     std::function<void()> cancela_;
 };

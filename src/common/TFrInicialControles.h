@@ -3,6 +3,8 @@
 // Small builders of the main window's controls, shared by the files that
 // build its pages.
 
+#include "common/RotuloCabecalho.h"
+
 #include <QAction>
 #include <QFont>
 #include <QLabel>
@@ -25,8 +27,10 @@ inline QLabel* Rotulo(QWidget* parent, const QString& nome, const QString& texto
     return l;
 }
 
+// A title in bold, larger type: long (the audit's heading), it never widens
+// its window (RotuloCabecalho).
 inline QLabel* Titulo(QWidget* parent, const QString& texto) {
-    auto* l = new QLabel(texto, parent);
+    auto* l = new RotuloCabecalho(texto, parent);
     QFont f = l->font();
     f.setBold(true);
     f.setPointSize(f.pointSize() + 4);

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -25,6 +26,9 @@ constexpr const char* kRolavel = "brevanton_conteudo_rolavel";
 constexpr const char* kMolduraVista = "brevanton_moldura_vista";
 // Marks a window whose content waits to be put in a scroll area.
 constexpr const char* kLimitadaAEspera = "brevanton_limitada_a_espera";
+// Marks a window the window system has put on the screen since it was last
+// shown: a maximized one has had its size from the window system by then.
+constexpr const char* kNaTela = "brevanton_na_tela";
 
 // The window's content, put once in a scroll area over the whole window:
 // the window's own layout (and the widgets in it) or a main window's
@@ -47,6 +51,15 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
         const QEvent::Type tipo = evento->type();
+        if (tipo == QEvent::Expose) {
+            if (auto* sistema = qobject_cast<QWindow*>(objeto); sistema && sistema->isExposed()) NaTela(sistema);
+            return false;
+        }
+        if (tipo == QEvent::Hide) {
+            if (auto* janela = qobject_cast<QWidget*>(objeto); janela && janela->isWindow())
+                janela->setProperty(kNaTela, QVariant());
+            return false;
+        }
         if (tipo != QEvent::Show && tipo != QEvent::Resize && tipo != QEvent::LayoutRequest && tipo != QEvent::Move)
             return false;
         if (ajustando) return false;
@@ -66,6 +79,22 @@ private:
         AntesDoLeiaute,   // its layout is about to apply what changed in it
         DepoisDoTamanho,  // its size changed, maybe while its layout applies a child just shown
     };
+
+    // The window system has put a window on the screen: a maximized one has
+    // its size from it by now, and where no window system maximizes (no
+    // window manager) it is still at the size it had, maybe past the
+    // screen's edge. It is looked at once what came with it has been handled.
+    void NaTela(QWindow* sistema) {
+        QWidget* janela = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == sistema) janela = w;
+        if (!janela || !janela->isVisible() || !Ajustavel(janela)) return;
+        janela->setProperty(kNaTela, true);
+        if (!(janela->windowState() & Qt::WindowMaximized)) return;
+        QTimer::singleShot(0, this, [this, janela = QPointer<QWidget>(janela)] {
+            if (janela && janela->isVisible() && Ajustavel(janela) && !ajustando) Limita(janela, Quando::AoMostrar);
+        });
+    }
 
     // Bounds the window by the screen it is on, less its frame; its size and
     // place are set at once, so that nothing sees it half bounded.
@@ -119,8 +148,20 @@ private:
         if (janela->minimumWidth() > cabe.width() || janela->minimumHeight() > cabe.height())
             janela->setMinimumSize(janela->minimumSize().boundedTo(cabe));
         // A maximized window is sized and placed by the window system (a
-        // size set on it would take it out of its state).
-        if (janela->windowState() & Qt::WindowMaximized) return;
+        // size set on it would take it out of its state). One the window
+        // system has put on the screen at another size than the available
+        // area (none maximizes it) is not maximized: it is taken out of the
+        // state and, once the window system has applied that (it may give
+        // the window back a size of its own), bounded like any other, as it
+        // opens.
+        if (janela->windowState() & Qt::WindowMaximized) {
+            if (!janela->property(kNaTela).toBool() || janela->frameGeometry() == disponivel) return;
+            janela->setWindowState(janela->windowState() & ~Qt::WindowMaximized);
+            QTimer::singleShot(0, this, [this, janela = QPointer<QWidget>(janela)] {
+                if (janela && janela->isVisible() && Ajustavel(janela) && !ajustando) Limita(janela, Quando::AoMostrar);
+            });
+            return;
+        }
         QSize alvo = quando == Quando::AoMostrar ? janela->size().expandedTo(janela->sizeHint()) : janela->size();
         alvo = alvo.boundedTo(cabe);
         // ... and lies whole on the screen, its frame too.

@@ -15,6 +15,7 @@
 
 #include "registers/TFrCadastros.h"
 
+#include "common/RotuloCaminho.h"
 #include "common/Rotinasgerais.h"
 #include "common/QueryPool.h"
 #include "common/TamanhoJanelas.h"
@@ -220,6 +221,10 @@ TFrCadastros::TFrCadastros(QWidget* parent) : QDialog(parent) {
     raiz->addWidget(AreaRolavel(PageControl1, this), 1);
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    // The database's path, elided when long.
+    auto* caminho = new RotuloCaminho(StatusBar1);
+    caminho->setObjectName(QStringLiteral("PainelBanco"));
+    StatusBar1->addWidget(caminho, 1);
     raiz->addWidget(StatusBar1);
 
     MontaPaginas();
@@ -1030,7 +1035,8 @@ CadastroPagina* TFrCadastros::PaginaVisivel() const { return registros::PaginaVi
 
 void TFrCadastros::FormShow() {
     Label242->setText(servico.TextoServico());
-    StatusBar1->showMessage(dmarquivos ? dmarquivos->NomeBancoDeDados() : QString());
+    if (auto* caminho = StatusBar1->findChild<QLabel*>(QStringLiteral("PainelBanco")))
+        caminho->setText(dmarquivos ? dmarquivos->NomeBancoDeDados() : QString());
     setWindowTitle(Rotinasgerais::TextoVersao());
 }
 

@@ -1,4 +1,5 @@
 #include "registers/TFrCadastrosApl.h"
+#include "registers/LinhaDeBotoes.h"
 
 #include "common/RotuloCaminho.h"
 #include "records/Geralbrevanton.h"
@@ -490,10 +491,13 @@ void TFrCadastrosApl::MontaPaginaUsuarios() {
         return ModuloAplicacao().MotivoNaoExcluirUsuario(chave);
     };
 
-    // Taking a user from the service orders (not built: the button is
-    // there, disabled) and the three signature registers of the selected
-    // user.
-    int posicao = PaginaUsuarios->BarraBotoes->count() - 1;  // before the stretch
+    // Taking a user from the service orders and the three signature
+    // registers of the selected user, on rows of their own under the
+    // register's buttons: on one row with them the page would be wider than
+    // a screen, and so would every register of this window.
+    // Two to a row.
+    QHBoxLayout* linhas[] = {registros::LinhaDeBotoes(PaginaUsuarios), registros::LinhaDeBotoes(PaginaUsuarios)};
+    int posicao = 0;
     for (const auto& [nome, rotulo] :
          {std::pair{"Button131", "Importa da Os"}, std::pair{"Button207", "Assinaturas Avulsas para Relatórios"},
           std::pair{"Button192", "Assinaturas Pré-Estabelecidas para Cada Relatório"},
@@ -501,7 +505,7 @@ void TFrCadastrosApl::MontaPaginaUsuarios() {
         auto* b = new QPushButton(QString::fromUtf8(rotulo), PaginaUsuarios);
         b->setObjectName(QString::fromLatin1(nome));
         b->setEnabled(false);
-        PaginaUsuarios->BarraBotoes->insertWidget(posicao++, b);
+        linhas[posicao++ / 2]->addWidget(b);
         if (b->objectName() == QLatin1String("Button193")) {
             b->setEnabled(true);
             connect(b, &QPushButton::clicked, this,
@@ -523,6 +527,8 @@ void TFrCadastrosApl::MontaPaginaUsuarios() {
                     [this] { registros::ExecutaTratando([this] { Button192Click(); }); });
         }
     }
+
+    for (QHBoxLayout* linha : linhas) linha->addStretch();
 
     // The signature picture and the standard signature's settings.
     auto* caixaAssina = new QGroupBox(QStringLiteral(" Assinatura "), PaginaUsuarios->Painel);

@@ -18,6 +18,7 @@
 // numbered from 1 in name order, and from their own text file, whose keys are
 // kept and after which the generator stands at the highest key.
 
+#include "registers/LinhaDeBotoes.h"
 #include "registers/TFrCadastrosApl.h"
 
 #include "records/Geralbrevanton.h"
@@ -613,7 +614,9 @@ void TFrCadastrosApl::MontaPaginaOsApl() {
     DBGrid22 = p->Grade;
     p->MotivoNaoExcluir = [](const QString& chave) { return ModuloAplicacao().MotivoNaoExcluirOsApl(chave); };
 
-    int posicao = p->BarraBotoes->count() - 1;
+    // The register's own buttons on a row under its bar (on the bar they
+    // would make every register of the window wider than a screen).
+    QHBoxLayout* linha = registros::LinhaDeBotoes(p);
     struct Extra {
         const char* nome;
         const char* rotulo;
@@ -625,11 +628,13 @@ void TFrCadastrosApl::MontaPaginaOsApl() {
                            Extra{"Button62", "CONSULTA OS's", &TFrCadastrosApl::Button62Click},
                            Extra{"Button63", "Pega das OS´s Importadas", &TFrCadastrosApl::Button63Click}}) {
         QPushButton* b = Botao(p, e.nome, e.rotulo);
-        p->BarraBotoes->insertWidget(posicao++, b);
+        linha->addWidget(b);
         const auto acao = e.acao;
         connect(b, &QPushButton::clicked, this,
                 [this, acao] { registros::ExecutaTratando([this, acao] { (this->*acao)(); }); });
     }
+
+    linha->addStretch();
 
     AdicionaPagina(p, {QStringLiteral("TabSheet11"), QStringLiteral("PageControlTab11"), QStringLiteral("TabSheet11_1")});
     // The page's heading above its sub-pages.
@@ -859,7 +864,9 @@ void TFrCadastrosApl::MontaPaginaMunicipios() {
     DBGrid29 = p->Grade;
     // Rows come in bulk only: no edit panel.
     for (QPushButton* b : {p->BotaoAdiciona, p->BotaoAltera, p->BotaoExclui}) b->setVisible(false);
-    int posicao = p->BarraBotoes->count() - 1;
+    // The register's own buttons on a row under its bar (on the bar they
+    // would make every register of the window wider than a screen).
+    QHBoxLayout* linha = registros::LinhaDeBotoes(p);
     struct Extra {
         const char* nome;
         const char* rotulo;
@@ -869,7 +876,7 @@ void TFrCadastrosApl::MontaPaginaMunicipios() {
                            Extra{"Button21", "Exporta TXT", &TFrCadastrosApl::Button21Click},
                            Extra{"Button123", "IMporta TXT", &TFrCadastrosApl::Button123Click}}) {
         QPushButton* b = Botao(p, e.nome, e.rotulo);
-        p->BarraBotoes->insertWidget(posicao++, b);
+        linha->addWidget(b);
         const auto acao = e.acao;
         connect(b, &QPushButton::clicked, this,
                 [this, acao] { registros::ExecutaTratando([this, acao] { (this->*acao)(); }); });

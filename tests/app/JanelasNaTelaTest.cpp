@@ -24,6 +24,8 @@
 #include "calc/anticipation/TFrTelaOpcoesResAntec.h"
 #include "calc/anticipation/TFrExibeCalcula.h"
 #include "common/JanelaSobDemanda.h"
+#include "common/CadastroPagina.h"
+#include "common/RotuloCaminho.h"
 #include "common/TFrDlgDiretorio.h"
 #include "common/TFrLocalizaColDBGrid.h"
 #include "common/TFrMensOutros.h"
@@ -81,9 +83,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -235,6 +240,133 @@ TEST(JanelaNaTela, ATableChecksEachPageOfAWindowShownLaterFromTheLoopAndNamesIts
     EXPECT_FALSE(abas->isVisible());
     EXPECT_FALSE(simples->isVisible());
     EXPECT_EQ(tab->currentIndex(), 0);
+}
+
+// ------------------------------------------------------ long texts
+
+// A deep program folder never widens a window through its status bar: the
+// database's path asks for no more room however long it is, and shows
+// elided in its panel (whole in the panel's text).
+TEST(CaminhoNaBarra, ADeepPathNeverWidensTheWindowThatShowsIt) {
+    QString fundo = QStringLiteral("/home");
+    while (fundo.size() < 1000) fundo += QStringLiteral("/pasta do programa de auditoria fiscal");
+    fundo += QStringLiteral("/AUD11222333000181_2021.FDB");
+    const QString medio = fundo.left(80) + QStringLiteral("/AUD.FDB");
+    const struct {
+        const char* janela;
+        std::function<std::unique_ptr<QWidget>()> monta;
+        const char* painel;
+    } casos[] = {
+        {"TFrSelServico", [] { return std::make_unique<TFrSelServico>(); }, "Painel1"},
+        {"TFrEstoques", [] { return std::make_unique<TFrEstoques>(); }, "Painel1"},
+        {"TFrCadastros", [] { return std::make_unique<TFrCadastros>(); }, "PainelBanco"},
+        {"TFrIniDllXmlNfe2", [] { return std::make_unique<TFrIniDllXmlNfe2>(); }, "PainelBanco"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.janela);
+        const std::unique_ptr<QWidget> j = c.monta();
+        auto* barra = j->findChild<QStatusBar*>(QStringLiteral("StatusBar1"));
+        ASSERT_NE(barra, nullptr);
+        auto* painel = barra->findChild<QLabel*>(QLatin1String(c.painel));
+        ASSERT_NE(painel, nullptr);
+        const auto tamanhos = [&](const QString& caminho) {
+            painel->setText(caminho);
+            j->layout()->invalidate();
+            j->layout()->activate();
+            return std::make_pair(j->minimumSizeHint().width(), j->sizeHint().width());
+        };
+        EXPECT_EQ(tamanhos(fundo), tamanhos(medio)) << "the window widens with the path";
+        auto* caminho = dynamic_cast<RotuloCaminho*>(painel);
+        ASSERT_NE(caminho, nullptr) << "the path is not elided";
+        painel->setText(fundo);
+        EXPECT_NE(caminho->TextoVisivel(), fundo);
+        EXPECT_EQ(painel->text(), fundo);
+    }
+}
+
+// The audit's heading, however long (40-character office and taxpayer
+// names), asks of its window no more least width than a short one, and
+// shows whole in the label's text.
+TEST(CabecalhoDaAuditoria, ALongHeadingNeverWidensTheWindowThatShowsIt) {
+    const QString curto = QStringLiteral("AUDITORIA 12/2026");
+    const QString longo = QStringLiteral("AUDITORIA 12/2026 - ") + QString(QStringLiteral("MERCADO BOM ")).repeated(4) +
+                          QStringLiteral("LTDA - ") + QString(QStringLiteral("DELEGACIA REGIONAL ")).repeated(3);
+    const struct {
+        const char* janela;
+        std::function<std::unique_ptr<QWidget>()> monta;
+        std::function<QLabel*(QWidget*)> cabecalho;
+    } casos[] = {
+        {"TFrEstoques", [] { return std::make_unique<TFrEstoques>(); },
+         [](QWidget* j) { return static_cast<TFrEstoques*>(j)->LabelTitulo; }},
+        {"TFrEditaNotaSai", [] { return std::make_unique<TFrEditaNotaSai>(); },
+         [](QWidget* j) { return static_cast<TFrEditaNotaSai*>(j)->LabelServico; }},
+        {"TFrOpIndustria", [] { return std::make_unique<TFrOpIndustria>(); },
+         [](QWidget* j) { return static_cast<TFrOpIndustria*>(j)->LabelServico; }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.janela);
+        const std::unique_ptr<QWidget> j = c.monta();
+        QLabel* cabecalho = c.cabecalho(j.get());
+        ASSERT_NE(cabecalho, nullptr);
+        const auto largura = [&](const QString& texto) {
+            cabecalho->setText(texto);
+            j->layout()->invalidate();
+            j->layout()->activate();
+            return j->minimumSizeHint().width();
+        };
+        const int comCurto = largura(curto);
+        ASSERT_GT(cabecalho->fontMetrics().horizontalAdvance(longo), comCurto) << "the heading is not long enough";
+        EXPECT_EQ(largura(longo), comCurto) << "the window widens with the heading";
+        EXPECT_EQ(cabecalho->text(), longo);
+    }
+}
+
+// The registers of the application's window share one least width, the
+// widest of their pages: the users' and the service orders' buttons among
+// them. It fits a screen 1024 wide with its borders, so that no register
+// scrolls sideways; the buttons a register adds lie in rows under its bar,
+// in their order.
+TEST(CadastrosDaAplicacao, EveryRegisterFitsAScreen1024WideWithItsOwnButtonsInRows) {
+    TFrCadastrosApl j;
+    j.layout()->activate();
+    EXPECT_LE(j.minimumSizeHint().width(), 1024 - 2 * kBordaMinima);
+    j.resize(j.minimumSizeHint());
+    const struct {
+        const char* pagina;
+        QStringList linhas;  // the buttons of each row under the bar, by name
+        const char* daBarra;  // one of the register's own bar
+    } casos[] = {
+        {"PaginaUsuarios", {"Button131 Button207", "Button192 Button193"}, "Button64"},
+        {"TabSheet11_1_Pagina", {"Button53 Button54 Button55 Button62 Button63"}, "Button56"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pagina);
+        auto* pagina = j.findChild<registros::CadastroPagina*>(QLatin1String(c.pagina));
+        ASSERT_NE(pagina, nullptr);
+        ASSERT_TRUE(pagina->AtivaPagina);
+        pagina->AtivaPagina();
+        j.show();
+        QApplication::processEvents();
+        ASSERT_TRUE(pagina->isVisible());
+        auto* barra = pagina->findChild<QPushButton*>(QLatin1String(c.daBarra));
+        ASSERT_NE(barra, nullptr);
+        int acima = barra->mapTo(pagina, QPoint()).y();
+        for (const QString& linha : c.linhas) {
+            const QStringList nomes = linha.split(QLatin1Char(' '));
+            int y = -1, x = -1;
+            for (const QString& nome : nomes) {
+                auto* b = pagina->findChild<QPushButton*>(nome);
+                ASSERT_NE(b, nullptr) << nome.toStdString();
+                const QPoint onde = b->mapTo(pagina, QPoint());
+                if (y < 0) y = onde.y();
+                EXPECT_EQ(onde.y(), y) << nome.toStdString() << " is not on the row of " << nomes[0].toStdString();
+                EXPECT_GT(onde.x(), x) << nome.toStdString() << " is out of order";
+                x = onde.x();
+            }
+            EXPECT_GT(y, acima) << linha.toStdString() << " is not under the row before";
+            acima = y;
+        }
+    }
 }
 
 // ---------------------------------------------------------- every window
@@ -678,6 +810,80 @@ TEST_F(JanelasDoPrograma, EachOpensWithinTheScreenWithEveryControlReachable) {
     if (Dmxmlfb2().BancoConectado()) Dmxmlfb2().FechaBancoDeDados();
 }
 
+// The windows that open maximized, on an X screen with no window manager:
+// nothing maximizes them there, and each must still open within the screen
+// with every button reachable (the users' form and each page of the entry
+// notes window, its transfer page's buttons among them).
+class JanelasMaximizadas : public JanelasDoPrograma {
+protected:
+    // Waits until the window system has put the window on the screen and
+    // what came with it has been handled.
+    static void NaTela(QWidget* j) {
+        if (QWindow* sistema = j->windowHandle()) (void)QTest::qWaitForWindowExposed(sistema, 5000);
+        for (int i = 0; i < 5; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+};
+
+TEST_F(JanelasMaximizadas, OpenWithinAScreenNoWindowManagerMaximizes) {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run on an X screen by ProgramWindows";
+    const QSize tamanho = testsupport::TelaDoTeste();
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), tamanho) << "the screen asked for";
+    const auto espera = [](QWidget* j) {
+        NaTela(j);
+        return QStringList();
+    };
+    const struct {
+        const char* janela;
+        std::function<void()> abre;
+        std::function<QStringList(QWidget*)> passo;
+    } janelas[] = {
+        {"TFrCadastrosApl (órgãos)", [] { JanelaSobDemanda(FrCadastrosApl).SelecionaOrgao(); }, espera},
+        // The users' register, and its form as "Adiciona" opens it.
+        {"TFrCadastrosApl (usuários)", [] { JanelaSobDemanda(FrCadastrosApl).SelecionaUsuario(); },
+         [](QWidget* j) {
+             NaTela(j);
+             auto* adiciona = j->findChild<QPushButton*>(QStringLiteral("Button64"));
+             if (!adiciona) return QStringList{QStringLiteral("sem o botão \"Adiciona\" dos usuários")};
+             adiciona->click();
+             NaTela(j);
+             QStringList falhas;
+             for (const QString& f : FalhasNaTela(j)) falhas << QStringLiteral("formulário: ") + f;
+             if (auto* desiste = j->findChild<QPushButton*>(QStringLiteral("BitBtn73")); desiste && desiste->isVisible())
+                 desiste->click();
+             else
+                 falhas << QStringLiteral("o formulário não mostra \"Desiste\"");
+             return falhas;
+         }},
+        {"TFrEditaNotaEnt", [&] { w->ExecutaHandler(QStringLiteral("NotasdeEntradas3Click")); },
+         [](QWidget* j) {
+             NaTela(j);
+             auto* e = qobject_cast<TFrEditaNotaEnt*>(j);
+             return e ? CadaPagina(e, e->PageControl1) : QStringList{QStringLiteral("não é a janela das notas de entrada")};
+         }},
+        {"TFrEstoques", [&] { w->ExecutaHandler(QStringLiteral("ESTOQUE1Click")); }, espera},
+        {"TFrImportaZufApl", [&] { w->ExecutaHandler(QStringLiteral("ImportaZUF1Click")); }, espera},
+        {"TFrCadastrosApl2 (anexos do PAF)", [&] { w->ExecutaHandler(QStringLiteral("CadastrodeAnexosaoPAF1Click")); },
+         espera},
+        {"TFrCadastrosApl (ordens de serviço)", [&] { w->ExecutaHandler(QStringLiteral("OrdensDeServicodaAplicacao1Click")); },
+         espera},
+        {"TFrCadastrosApl (tabelas do Simples Nacional)",
+         [&] { w->ExecutaHandler(QStringLiteral("TabelasdoSimplesNacional1Click")); }, espera},
+        {"TFrCadastrosApl (NCMs da antecipação)",
+         [&] { w->ExecutaHandler(QStringLiteral("CadastrodosNCMsdaAntecipacao1Click")); }, espera},
+    };
+    for (const auto& j : janelas) {
+        SCOPED_TRACE(j.janela);
+        QStringList falhas;
+        try {
+            falhas = Visita(j.abre, j.passo);
+        } catch (const std::exception& e) {
+            falhas << QStringLiteral("exceção: ") + QString::fromUtf8(e.what());
+        }
+        EXPECT_TRUE(falhas.isEmpty()) << j.janela << " on " << tamanho.width() << "x" << tamanho.height() << ":\n"
+                                      << falhas.join('\n').toStdString();
+    }
+}
+
 // Each screen size in a process of its own (the offscreen platform reads
 // its screens once, at start).
 TEST(ProgramWindows, FitScreensOf1024x768And1366x768) {
@@ -690,6 +896,18 @@ TEST(ProgramWindows, FitScreensOf1024x768And1366x768) {
         EXPECT_TRUE(r.saida.contains(QStringLiteral("[  PASSED  ] 1 test."))) << r.saida.toStdString();
         EXPECT_FALSE(r.saida.contains(QStringLiteral("SKIPPED"))) << r.saida.toStdString();
     }
+}
+
+// The maximized windows on an X server of the test's own, 1366x768, with no
+// window manager.
+TEST(ProgramWindows, MaximizedOnesFitAScreenWithoutAWindowManager) {
+    const testsupport::ResultadoNoX r =
+        testsupport::RodaNoX(QSize(1366, 768), QStringLiteral("JanelasMaximizadas.*"));
+    ASSERT_TRUE(r.semServidor.isEmpty()) << r.semServidor.toStdString();
+    ASSERT_TRUE(r.terminou) << r.saida.toStdString();
+    EXPECT_EQ(r.codigo, 0) << r.saida.toStdString();
+    EXPECT_TRUE(r.saida.contains(QStringLiteral("[  PASSED  ] 1 test."))) << r.saida.toStdString();
+    EXPECT_FALSE(r.saida.contains(QStringLiteral("SKIPPED"))) << r.saida.toStdString();
 }
 
 }  // namespace

@@ -50,6 +50,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -899,19 +900,27 @@ TEST(PercursoDoNovoUsuario, EveryWindowOnTheWayFitsTheScreen) {
         p.dialogos.clear();
         p.executa(kOrgaoNomesLongos);
         p.executa(kUsuarioNomeLongo);
-        w.DefineSeletores(
-            [&] {
-                TInfOrgao o;
-                fb::Query q(p.apl->db, &p.apl->tr);
-                q.SQL() << "SELECT * FROM AA001_CADORGAOS WHERE CODIGO = 8";
-                q.Open();
-                o.CarregaDados(q);
-                return o;
-            },
-            [&] { return p.arq->AaObtemDadosCadUsuario("904"); });
+        // The office and user pickers as the program opens them: the
+        // application's registers, each on its page, the long-named row
+        // chosen.
+        TFrCadastrosApl cadastros;
+        FrCadastrosApl = &cadastros;
+        const auto solta = qScopeGuard([] { FrCadastrosApl = nullptr; });
+        const auto escolhe = [&](const QString& passo, registros::CadastroPagina* pagina, int codigo) {
+            cadastros.MostraModal = [&cadastros, &confere, &falhas, passo, pagina, codigo] {
+                cadastros.show();
+                confere(&cadastros, passo);
+                if (!pagina->Tabela() || !pagina->Tabela()->Locate(QStringLiteral("CODIGO"), codigo))
+                    falhas << passo + QStringLiteral(": a linha %1 não está no cadastro").arg(codigo);
+                cadastros.hide();
+                return 1;
+            };
+        };
+        escolhe(QStringLiteral("cadastro de órgãos"), cadastros.PaginaOrgaos, 8);
         w.Button45->click();
         w.Button47->click();
         confere(&w, QStringLiteral("usuário"));
+        escolhe(QStringLiteral("cadastro de usuários"), cadastros.PaginaUsuarios, 904);
         w.Button46->click();
         w.Button48->click();
         ASSERT_EQ(w.PaginaAtual(), "TabSheet8_4");

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <future>
@@ -52,6 +56,68 @@ TEST(WaitWindow, EscHidesItAndLaterLinesDoNotShowItAgain) {
     w.AcrescentaMensagem("importando arquivo 2");
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.Memo1->toPlainText(), "importando arquivo 1\nimportando arquivo 2");
+}
+
+// A modal window lets no input through to a window not its own: the waiting
+// window, shown while one runs (or shown again then, already up from
+// before), hears a click on its "Cancela" that comes through the window
+// system, as a user's does, and is taken down by Esc the same way.
+TEST(WaitWindow, WhileAWindowRunsModalItHearsTheMouseAndEsc) {
+    enum class Como { Mostra, MostraProgresso };
+    enum class Gesto { Clique, Esc };
+    const struct {
+        const char* caso;
+        Como como;
+        bool jaAberta;
+        Gesto gesto;
+    } casos[] = {
+        {"shown by Mostra, clicked", Como::Mostra, false, Gesto::Clique},
+        {"shown again by Mostra, clicked", Como::Mostra, true, Gesto::Clique},
+        {"shown again by MostraProgresso, clicked", Como::MostraProgresso, true, Gesto::Clique},
+        {"shown by MostraProgresso, Esc", Como::MostraProgresso, false, Gesto::Esc},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TFrAguarde w;
+        if (c.jaAberta) w.Mostra(QStringLiteral("preparando"));
+        QDialog modal;
+        modal.resize(200, 100);
+        bool cancelada = false, bloqueada = true;
+        QTimer::singleShot(0, &modal, [&] {
+            if (c.como == Como::Mostra) w.Mostra(QStringLiteral("processando"));
+            else w.MostraProgresso(QStringLiteral("processando"), 10);
+            w.OfereceCancela([&] { cancelada = true; });
+            bloqueada = QApplication::activeModalWidget() != &modal;
+            if (c.gesto == Gesto::Clique)
+                QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, w.ButtonCancela->mapTo(&w, w.ButtonCancela->rect().center()));
+            else
+                QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
+            modal.done(QDialog::Rejected);
+        });
+        modal.exec();
+        EXPECT_FALSE(bloqueada) << "the window did not run modal";
+        EXPECT_EQ(cancelada, c.gesto == Gesto::Clique);
+        EXPECT_FALSE(w.isVisible() && c.gesto == Gesto::Esc) << "Esc did not reach it";
+        EXPECT_TRUE(w.ButtonCancela->isHidden()) << "Cancela stays up once heard";
+    }
+}
+
+// A waiting window given to a window stays that window's when no window runs
+// modal, after a run beside a modal one too.
+TEST(WaitWindow, GivenToAWindowItStaysItsOwnOnceNoWindowRunsModal) {
+    QWidget dona;
+    dona.show();
+    TFrAguarde w(&dona);
+    QDialog modal;
+    QTimer::singleShot(0, &modal, [&] {
+        w.Mostra(QStringLiteral("processando"));
+        EXPECT_EQ(w.windowHandle()->transientParent(), modal.windowHandle());
+        w.hide();
+        modal.done(QDialog::Rejected);
+    });
+    modal.exec();
+    w.Mostra(QStringLiteral("processando"));
+    EXPECT_EQ(w.windowHandle()->transientParent(), dona.windowHandle());
 }
 
 // A wait off the main thread, in a program without a waiting window, builds

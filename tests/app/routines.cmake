@@ -9,6 +9,7 @@ brevanton_test(routines_tests LABEL app
           ${CMAKE_CURRENT_LIST_DIR}/WindowSizeTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/GuardaDasJanelasTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/RotuloCaminhoTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/RotuloCabecalhoTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/WorkerWaitTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/CloseBySignalTest.cpp
   LIBS brevanton_common)

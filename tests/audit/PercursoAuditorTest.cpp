@@ -386,7 +386,7 @@ TEST_F(Percurso, AHomeStateCompanyWithA12DigitRegistrationGoesFromAuditarToAPrin
     EXPECT_TRUE(mensagens.at(4).contains(QStringLiteral("CnpjUsuario     = 18219329000103"))) << mensagens.at(4).toStdString();
     EXPECT_EQ(dialogos.questions(),
               QStringList({QStringLiteral("prossegue na importação descrita como \"abril 2015\"?"),
-                           QStringLiteral("confirma a importação dos arquivos *.xml das pastas abaixo ?"),
+                           QStringLiteral("confirma a importação dos arquivos *.xml das pastas abaixo: 1 pasta(s), 2 arquivo(s)?"),
                            QStringLiteral("IMPORTAR SINTEGRA NO ARQUIVO <") + arquivos.file(QStringLiteral("SINTEGRA_0415.TXT")) +
                                QStringLiteral(">?"),
                            QStringLiteral("apaga dados atuais?"),

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -289,6 +290,58 @@ ResultadoNaTela RodaNaTela(QSize tela, const QString& filtroGtest) {
     resultado.terminou = p.waitForFinished(300000);
     resultado.codigo = p.exitCode();
     resultado.saida = QString::fromLocal8Bit(p.readAll());
+    return resultado;
+}
+
+ResultadoNoX RodaNoX(QSize tela, const QString& filtroGtest) {
+    ResultadoNoX resultado;
+    const QString programa = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (programa.isEmpty()) {
+        resultado.semServidor = QStringLiteral("Xvfb não está instalado (scripts/install-deps.sh o instala)");
+        return resultado;
+    }
+    // The server writes the display it took to its standard output.
+    QProcess servidor;
+    servidor.setProcessChannelMode(QProcess::SeparateChannels);
+    servidor.start(programa, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                              QStringLiteral("%1x%2x24").arg(tela.width()).arg(tela.height()), QStringLiteral("-nolisten"),
+                              QStringLiteral("tcp")});
+    QByteArray tela_;
+    QElapsedTimer relogio;
+    relogio.start();
+    while (!tela_.contains('\n') && relogio.elapsed() < 15000 && servidor.state() != QProcess::NotRunning)
+        if (servidor.waitForReadyRead(500)) tela_ += servidor.readAllStandardOutput();
+    bool numero = false;
+    const int display = tela_.trimmed().toInt(&numero);
+    if (!numero) {
+        servidor.kill();
+        servidor.waitForFinished(5000);
+        resultado.semServidor = QStringLiteral("Xvfb não abriu uma tela: ") +
+                                QString::fromLocal8Bit(servidor.readAllStandardError()).trimmed();
+        return resultado;
+    }
+    const QString nome = QStringLiteral("%1x%2").arg(tela.width()).arg(tela.height());
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(display));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("BREVANTON_TESTE_TELA"), nome);
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filtroGtest});
+    resultado.terminou = p.waitForFinished(300000);
+    if (!resultado.terminou) {
+        p.kill();
+        p.waitForFinished(5000);
+    }
+    resultado.codigo = p.exitCode();
+    resultado.saida = QString::fromLocal8Bit(p.readAll());
+    servidor.terminate();
+    if (!servidor.waitForFinished(5000)) {
+        servidor.kill();
+        servidor.waitForFinished(5000);
+    }
     return resultado;
 }
 

@@ -68,6 +68,16 @@ struct ResultadoNaTela {
 // 0,0, 96 dpi); TelaDoTeste() gives tela there.
 ResultadoNaTela RodaNaTela(QSize tela, const QString& filtroGtest);
 
+// Runs this test executable again, as RodaNaTela does, on the xcb platform
+// over an X server of its own (Xvfb, on a display it finds free) with one
+// screen of size tela and no window manager: nothing maximizes a window
+// there, nor gives it a frame. The server is stopped once the run ends.
+// Where no X server starts, semServidor says why and nothing runs.
+struct ResultadoNoX : ResultadoNaTela {
+    QString semServidor;
+};
+ResultadoNoX RodaNoX(QSize tela, const QString& filtroGtest);
+
 // RodaNaTela on each screen size: the failures of the runs that did not
 // end, did not pass their one test or skipped it, each with its output.
 // Empty when every run passed.

@@ -17,6 +17,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -1006,6 +1009,103 @@ TEST_F(ListaNotas, CancelaOfTheWaitingWindowStopsTheTransferAfterAWholeNote) {
     EXPECT_EQ(Linhas(QStringLiteral("SELECT COUNT(DISTINCT N.CODIGO), COUNT(I.CODIGO) FROM AUD_SAI000_NOTAS N JOIN "
                                     "AUD_SAI001_ITENS I ON I.CODIGONOTA = N.CODIGO WHERE N.IMPXML_CODIGONFE IS NOT NULL")),
               QStringList{"5|10"});
+}
+
+}  // namespace
+
+namespace {
+
+// The waiting window beside the editor running modal, as the program shows
+// them: a modal window lets no input through to a window not its own, so a
+// click on "Cancela" and an Esc go through the window system here, as a
+// user's do, to the waiting window while the run goes on. The click stops
+// the run after the note in hand; Esc only takes the window down (the run
+// goes on to the end). The waiting window is either brought up by the run
+// or already up, from before the editor opened.
+TEST_F(ListaNotas, TheWaitingWindowHearsTheMouseAndEscWhileTheEditorRunsModal) {
+    TFrAguarde aguarde;
+    TFrAguarde* const anterior = FrAguarde;
+    FrAguarde = &aguarde;
+    const auto volta = qScopeGuard([anterior] { FrAguarde = anterior; });
+    // Each case adds six notes to the list.
+    int importadas = 0;
+    const auto importa = [&] {
+        for (int i = 0; i < 6; ++i) {
+            const int n = ++importadas;
+            const QByteArray numero = QByteArray::number(100 + n);
+            NotasXml({{n, "1", "2024-03-10", numero.constData(), "20", "12345678000195", "11222333000181", nullptr,
+                       "CLIENTE UM"}});
+            ItensXml({{n, 1, "ARROZ", "KG", "1", "1", "10", "10"}});
+        }
+    };
+    const auto transferidas = [&] {
+        return Linhas(QStringLiteral("SELECT COUNT(*) FROM AUD_SAI000_NOTAS WHERE IMPXML_CODIGONFE IS NOT NULL")).value(0).toInt();
+    };
+    enum class Gesto { Clique, Esc };
+    const struct {
+        const char* caso;
+        bool jaAberta;
+        Gesto gesto;
+    } casos[] = {
+        {"a click on Cancela, the window brought up by the run", false, Gesto::Clique},
+        {"a click on Cancela, the window up before the editor opened", true, Gesto::Clique},
+        {"Esc, the window brought up by the run", false, Gesto::Esc},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        dialogos.clear();
+        importa();
+        const int antes = transferidas();
+        const int listadas = importadas - antes;
+        if (c.jaAberta) aguarde.Mostra(QStringLiteral("preparando"));
+        // At the second note the gesture is queued for the run's next look
+        // at the user; at the third what it did is seen.
+        bool modalNoGesto = false, visivelDepois = true;
+        int gestos = 0;
+        const QMetaObject::Connection ligacao =
+            QObject::connect(aguarde.ProgressBar1, &QProgressBar::valueChanged, [&](int v) {
+                if (v == 3) visivelDepois = aguarde.isVisible();
+                if (v != 2) return;
+                modalNoGesto = QApplication::activeModalWidget() == janela.get() && aguarde.isVisible();
+                QMetaObject::invokeMethod(
+                    &aguarde,
+                    [&] {
+                        ++gestos;
+                        if (c.gesto == Gesto::Clique)
+                            QTest::mouseClick(aguarde.windowHandle(), Qt::LeftButton, {},
+                                              aguarde.ButtonCancela->mapTo(&aguarde, aguarde.ButtonCancela->rect().center()));
+                        else
+                            QTest::keyClick(aguarde.windowHandle(), Qt::Key_Escape);
+                    },
+                    Qt::QueuedConnection);
+            });
+        janela->MostraModal = [&] {
+            QTimer::singleShot(0, janela.get(), [&] {
+                dialogos.answerYes();
+                janela->Button1->click();
+                dialogos.answerYes();
+                janela->Button2->click();
+                janela->done(QDialog::Rejected);
+            });
+            return janela->exec();
+        };
+        janela->Execute(0);
+        QObject::disconnect(ligacao);
+        aguarde.hide();
+        EXPECT_TRUE(modalNoGesto) << "the editor was not running modal with the waiting window up";
+        EXPECT_EQ(gestos, 1);
+        const QStringList mensagens = Mensagens();
+        ASSERT_EQ(mensagens.size(), 1) << mensagens.join(" / ").toStdString();
+        if (c.gesto == Gesto::Clique) {
+            EXPECT_EQ(transferidas() - antes, 2) << "the run did not stop at the click";
+            EXPECT_TRUE(mensagens[0].contains(QStringLiteral("transferência interrompida pelo usuário após 2 nota(s) da lista")))
+                << mensagens[0].toStdString();
+        } else {
+            EXPECT_FALSE(visivelDepois) << "Esc did not reach the waiting window";
+            EXPECT_EQ(transferidas() - antes, listadas) << "Esc does not stop the run";
+            EXPECT_FALSE(mensagens[0].contains(QStringLiteral("interrompida"))) << mensagens[0].toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -13,10 +13,17 @@
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
 
 using namespace transfxml;
 
@@ -161,6 +168,49 @@ TEST_F(Passos, InterruptingAfterTheSecondOfFiveNotesKeepsTwoAndRunsTheSteps) {
         QStringLiteral("transferência interrompida pelo usuário após 2 nota(s) da lista")));
     EXPECT_TRUE(pagina->Button2->isEnabled());
     EXPECT_FALSE(pagina->ButtonInterrompe->isEnabled());
+}
+
+// "Interromper" clicked with the mouse while the page runs in a window
+// shown modal, as the entry notes window shows it: the click comes through
+// the window system, as a user's does, and the run stops after the note in
+// hand; the notes after it are left.
+TEST_F(Passos, AMouseClickOnInterromperStopsTheRunOfAModalWindow) {
+    std::vector<Nota> notas;
+    for (int n = 1; n <= 8; ++n)
+        notas.push_back({n, "1", kFornBa, nullptr, "FORNECEDOR BAHIA", "BA", "SALVADOR", kEstab, "2024-03-05", {Arroz("P1")}});
+    const QStringList c = Importa(notas);
+    pagina->ListaXmlNaoTransferidos(QString());
+    QDialog janela;
+    auto* leiaute = new QVBoxLayout(&janela);
+    leiaute->addWidget(pagina.get());
+    // The page is the fixture's: given back before the window goes.
+    const auto devolve = qScopeGuard([&] { pagina->setParent(nullptr); });
+    janela.resize(janela.sizeHint());
+    bool modal = false;
+    int cliques = 0;
+    pagina->AposLinha = [&](int ordinal) {
+        if (ordinal != 2) return;
+        modal = QApplication::activeModalWidget() == &janela && pagina->ButtonInterrompe->isEnabled();
+        QMetaObject::invokeMethod(
+            &janela,
+            [&] {
+                ++cliques;
+                QPushButton* b = pagina->ButtonInterrompe;
+                QTest::mouseClick(janela.windowHandle(), Qt::LeftButton, {}, b->mapTo(&janela, b->rect().center()));
+            },
+            Qt::QueuedConnection);
+    };
+    QTimer::singleShot(0, &janela, [&] {
+        dialogos.answerYes();
+        pagina->Button2Click();
+        janela.done(QDialog::Rejected);
+    });
+    janela.exec();
+    EXPECT_TRUE(modal) << "the page was not running in the modal window";
+    EXPECT_EQ(cliques, 1);
+    EXPECT_EQ(Linhas("SELECT CODIGONFE FROM AUD_ENT000_NOTAS WHERE CODIGONFE IS NOT NULL ORDER BY CODIGO"), c.mid(0, 2));
+    EXPECT_TRUE(pagina->MemoResumo->toPlainText().startsWith(
+        QStringLiteral("transferência interrompida pelo usuário após 2 nota(s) da lista")));
 }
 
 // A step after the notes that fails stops the run: its message and error,

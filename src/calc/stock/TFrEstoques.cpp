@@ -6,6 +6,7 @@
 
 #include "common/JanelaSobDemanda.h"
 #include "common/ProtegeJanela.h"
+#include "common/RotuloCaminho.h"
 #include "common/Rotinasgerais.h"
 #include "common/TFrInicialControles.h"
 #include "calc/stock/TFrEstoquesComum.h"
@@ -131,12 +132,14 @@ TFrEstoques::TFrEstoques(QWidget* parent) : QDialog(parent) {
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    for (int i = 0; i < 2; ++i) {
-        auto* painel = new QLabel(StatusBar1);
-        painel->setObjectName(QStringLiteral("Painel%1").arg(i));
-        painel->setMinimumWidth(i == 0 ? 200 : 1200);
-        StatusBar1->addWidget(painel);
-    }
+    // The server, and the database's path, elided when long.
+    auto* servidor = new QLabel(StatusBar1);
+    servidor->setObjectName(QStringLiteral("Painel0"));
+    servidor->setMinimumWidth(200);
+    StatusBar1->addWidget(servidor);
+    auto* caminho = new RotuloCaminho(StatusBar1);
+    caminho->setObjectName(QStringLiteral("Painel1"));
+    StatusBar1->addWidget(caminho, 1);
     raiz->addWidget(StatusBar1);
 
     MontaMenu();

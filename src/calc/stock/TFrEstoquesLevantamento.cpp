@@ -404,11 +404,14 @@ private:
 ui::DataSource* TFrEstoques::LevantaEmEspera(const std::function<ui::DataSource*()>& consulta) {
     Tdmarquivos& dm = Dm();
     // The waiting window says the step, and the records the survey has read
-    // so far; taken down on every way out.
+    // so far; taken down on every way out. How many it will read is not
+    // known: its bar runs as busy while the count moves.
     const QString passo = QStringLiteral("levantando o estoque do período ...");
     struct Espera {
         explicit Espera(const QString& passo) {
-            if (FrAguarde) FrAguarde->MostraProgresso(passo, 1);
+            if (!FrAguarde) return;
+            FrAguarde->MostraProgresso(passo, 1);
+            FrAguarde->DefineMaximo(0);
         }
         ~Espera() {
             if (FrAguarde) FrAguarde->hide();
@@ -472,6 +475,7 @@ ui::DataSource* TFrEstoques::LevantaEmEspera(const std::function<ui::DataSource*
     }
     if (FrAguarde) {
         mostraLidas();
+        FrAguarde->DefineMaximo(1);
         FrAguarde->Posiciona(1);
     }
     return ds;

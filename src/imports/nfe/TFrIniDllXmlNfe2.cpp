@@ -6,6 +6,7 @@
 #include "imports/nfe/TFrIniDllXmlNfe2Consultas.h"
 #include "imports/nfe/ContextoImportacaoXml.h"
 
+#include "common/RotuloCaminho.h"
 #include "common/Rotinasgerais.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "db/xmlstore/VarDbImpXML2.h"
@@ -65,6 +66,9 @@ TFrIniDllXmlNfe2::TFrIniDllXmlNfe2(QWidget* parent) : QDialog(parent) {
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
+    PainelBanco = new RotuloCaminho(StatusBar1);
+    PainelBanco->setObjectName(QStringLiteral("PainelBanco"));
+    StatusBar1->addWidget(PainelBanco, 1);
     principal->addWidget(StatusBar1);
 
     MontaPaginaPrincipal();
@@ -173,7 +177,7 @@ bool TFrIniDllXmlNfe2::Prepara() {
     LabelTitulo->setText(QStringLiteral("   ") + VarDbImpXML2.TextoServico);
     Tdmxmlfb2& xml = Dmxmlfb2();
     const bool aberto = xml.AbreBancoDeDados();
-    StatusBar1->showMessage(xml.PathCompletoBanco());
+    PainelBanco->setText(xml.PathCompletoBanco());
     Button1->setVisible(true);
     Button8->setVisible(true);
     Button7->setVisible(false);
@@ -432,6 +436,8 @@ void TFrIniDllXmlNfe2::Button1Click() {
             // Copied media often hold read-only folders: every readable
             // subfolder is taken, links are not followed.
             Rotinasgerais::ListaSubdiretorios(pasta, ListaPastas, 0, true);
+            // The list follows the folder chosen last, as its label does.
+            ListBox1->clear();
             AcrescentaPastas(ListBox1, ListaPastas);
             GravaIniXml(QStringLiteral("DIRETORIOS"), QStringLiteral("IMPORTAXML"), pasta);
             Label13->setText(pasta);
@@ -472,14 +478,18 @@ void TFrIniDllXmlNfe2::ImportaXmls() {
         ui::dialogs().Message(QStringLiteral("as pastas não foram definidas"));
         return;
     }
-    if (!Rotinasgerais::Pergunta(QStringLiteral("confirma a importação dos arquivos *.xml das pastas abaixo "))) return;
+    // The question tells what the run will read.
+    int arquivos = 0;
+    for (const QString& p : pastas) arquivos += Rotinasgerais::ContaArquivos(QStringLiteral("*.xml"), p);
+    if (!Rotinasgerais::Pergunta(QStringLiteral("confirma a importação dos arquivos *.xml das pastas abaixo: %1 pasta(s), %2 arquivo(s)")
+                                     .arg(pastas.size())
+                                     .arg(arquivos)))
+        return;
     Label20->setVisible(true);
     Label20->repaint();
     Label6->setText(QStringLiteral("0"));
     Label20->setVisible(false);
-    Label4->setText(QStringLiteral("0"));
-    TotalArquivos = 0;
-    for (const QString& p : pastas) TotalArquivos += Rotinasgerais::ContaArquivos(QStringLiteral("*.xml"), p);
+    TotalArquivos = arquivos;
     Label4->setText(QString::number(TotalArquivos));
     ImportaPastas(pastas);
 }

@@ -24,6 +24,7 @@
 #include "imports/nfe/ImportacaoPastasXml.h"
 
 class QGroupBox;
+class RotuloCaminho;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -95,8 +96,8 @@ public:
 
     // ----------------------------------------------------------- import page
     // "SELECIONA E PASTA": the folder chosen and every readable subfolder
-    // below it join the list of folders to import (none twice); the folder
-    // is kept in the settings file.
+    // below it become the list of folders to import, in place of what an
+    // earlier choice listed; the folder is kept in the settings file.
     void Button1Click();
     // "IMPORTAR ...": checks description and folders, asks, runs, and ends
     // on the summary page.
@@ -199,6 +200,7 @@ public:
     QLabel* LabelTitulo = nullptr;  // heading above the pages
     ui::PageControl* PageControl1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
+    RotuloCaminho* PainelBanco = nullptr;  // the store's path, elided when long
 
     QWidget* TabSheet1 = nullptr;  // main page
     QGroupBox* GroupBox1 = nullptr;  // " Operações básicas "

@@ -28,6 +28,7 @@
 #include "reports/RelatorioNotasDeixadas.h"
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFile>
@@ -35,6 +36,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <functional>
 
@@ -184,6 +189,8 @@ TEST_F(Levantamento, ACancelDuringTheSurveyShowsNoViewAndTheNextOneShowsItWhole)
     QObject::connect(aguarde.ProgressBar1, &QProgressBar::valueChanged, [&posicoes](int v) { posicoes << v; });
     QStringList passos;
     bool cancelaOferecida = false;
+    // The bar runs as busy while the survey reads: how much it will read is not known.
+    bool ocupada = false;
     // Asked from the survey's own thread: the window's thread answers it
     // while the survey has not ended.
     janela->AoLevantar = [&] {
@@ -191,6 +198,7 @@ TEST_F(Levantamento, ACancelDuringTheSurveyShowsNoViewAndTheNextOneShowsItWhole)
             &aguarde,
             [&] {
                 passos << aguarde.Memo1->toPlainText();
+                ocupada = aguarde.ProgressBar1->minimum() == 0 && aguarde.ProgressBar1->maximum() == 0;
                 cancelaOferecida = aguarde.ButtonCancela->isVisible();
                 aguarde.ButtonCancela->click();
             },
@@ -201,6 +209,7 @@ TEST_F(Levantamento, ACancelDuringTheSurveyShowsNoViewAndTheNextOneShowsItWhole)
     ASSERT_EQ(passos.size(), 1);
     EXPECT_TRUE(passos[0].startsWith(QStringLiteral("levantando o estoque do período ..."))) << passos[0].toStdString();
     EXPECT_TRUE(cancelaOferecida);
+    EXPECT_TRUE(ocupada) << "the bar stood still while the survey read";
     EXPECT_EQ(dialogos.messages(), QStringList{QStringLiteral("levantamento interrompido: nenhum resultado exibido")});
     EXPECT_EQ(janela->DBGrid4->dataSource(), nullptr);
     EXPECT_TRUE(posicoes.isEmpty()) << "a cancelled survey does not reach its end";
@@ -214,6 +223,7 @@ TEST_F(Levantamento, ACancelDuringTheSurveyShowsNoViewAndTheNextOneShowsItWhole)
     EXPECT_EQ(Grade(janela->DBGrid4, kVlr),
               QStringList({"10|100|120|165|55|20|35|300", "11|50|20|10|60|90|-30|15", "12|0|0|0|0|20|-20|40"}));
     EXPECT_EQ(posicoes, QList<int>{1}) << "the survey's step is reported done";
+    EXPECT_EQ(aguarde.ProgressBar1->maximum(), 1) << "the bar is whole at the end";
     // With the records it read: at least the rows of the movement above.
     const QStringList dito = aguarde.Memo1->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(dito.size(), 2) << aguarde.Memo1->toPlainText().toStdString();
@@ -223,6 +233,39 @@ TEST_F(Levantamento, ACancelDuringTheSurveyShowsNoViewAndTheNextOneShowsItWhole)
     EXPECT_FALSE(aguarde.isVisible());
     EXPECT_EQ(dialogos.messages().size(), 1);
     FrAguarde = anterior;
+}
+
+// "Cancela" clicked with the mouse while the stock window runs modal, as
+// the program shows it: the click comes through the window system, as a
+// user's does, to the waiting window beside it while the survey runs (a
+// modal window lets no input through to a window not its own), and the
+// survey shows no view.
+TEST_F(Levantamento, ACancelClickedWithTheMouseWhileTheWindowRunsModalStopsTheSurvey) {
+    TFrAguarde aguarde;
+    TFrAguarde* anterior = FrAguarde;
+    FrAguarde = &aguarde;
+    const auto volta = qScopeGuard([anterior] { FrAguarde = anterior; });
+    bool modal = false;
+    janela->AoLevantar = [&] {
+        QMetaObject::invokeMethod(
+            &aguarde,
+            [&] {
+                modal = QApplication::activeModalWidget() == janela.get() && aguarde.ButtonCancela->isVisible();
+                QTest::mouseClick(aguarde.windowHandle(), Qt::LeftButton, {},
+                                  aguarde.ButtonCancela->mapTo(&aguarde, aguarde.ButtonCancela->rect().center()));
+            },
+            Qt::BlockingQueuedConnection);
+    };
+    janela->DBGrid4->setDataSource(nullptr);
+    QTimer::singleShot(0, janela.get(), [&] {
+        Roda(0);
+        janela->done(QDialog::Rejected);
+    });
+    janela->exec();
+    EXPECT_TRUE(modal) << "the stock window was not running modal with Cancela up";
+    EXPECT_EQ(dialogos.messages(), QStringList{QStringLiteral("levantamento interrompido: nenhum resultado exibido")});
+    EXPECT_EQ(janela->DBGrid4->dataSource(), nullptr);
+    EXPECT_FALSE(aguarde.isVisible());
 }
 
 TEST_F(Levantamento, EveryGroupingFillsItsGridAndPage) {

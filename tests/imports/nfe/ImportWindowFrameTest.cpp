@@ -4,6 +4,7 @@
 #include "ImportWindowFixture.h"
 
 #include "db/xmlstore/VarDbImpXML2.h"
+#include "common/RotuloCaminho.h"
 #include "common/Rotinasgerais.h"
 #include "ui/PageControl.h"
 
@@ -56,7 +57,7 @@ TEST(ImportWindowEntry, PreparesHeadingStatusBarAndMainPage) {
     ASSERT_TRUE(w.Prepara());
     EXPECT_TRUE(t.armazem.xml->BancoConectado());
     EXPECT_EQ(w.LabelTitulo->text(), QStringLiteral("   AUDITORIA 12/2026 - MERCADO BOM LTDA"));
-    EXPECT_EQ(w.StatusBar1->currentMessage(), t.armazem.xml->PathCompletoBanco());
+    EXPECT_EQ(w.PainelBanco->text(), t.armazem.xml->PathCompletoBanco());
     EXPECT_EQ(w.Paginas()->ActivePage(), w.TabSheet1);
     EXPECT_FALSE(w.Paginas()->tabBar()->isVisible());
     EXPECT_FALSE(w.Paginas()->TabsVisible());

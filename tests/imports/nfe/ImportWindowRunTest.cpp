@@ -112,7 +112,7 @@ QStringList Log(const QTableWidget* g) {
 
 // ============================================================ folder choice
 
-TEST(ImportWindowFolders, SameFolderTwiceAndParentAfterChildAddNothingTwice) {
+TEST(ImportWindowFolders, EachChoiceReplacesTheListOfTheChoiceBefore) {
     JanelaImportacao t;
     TFrIniDllXmlNfe2& w = *t.janela;
     const QString raiz = t.armazem.pasta.file(QStringLiteral("xmls"));
@@ -128,10 +128,16 @@ TEST(ImportWindowFolders, SameFolderTwiceAndParentAfterChildAddNothingTwice) {
     w.Button1->click();
     EXPECT_EQ(Itens(w.ListBox1), filho) << "the same folder again";
 
+    e.Responde(raiz + QStringLiteral("/2026"));
+    w.Button1->click();
+    EXPECT_EQ(Itens(w.ListBox1), QStringList{CaminhoNativo(raiz + "/2026")}) << "a sibling in place of the first choice";
+    EXPECT_EQ(w.Label13->text(), CaminhoNativo(raiz + "/2026"));
+
     e.Responde(raiz);
     w.Button1->click();
-    EXPECT_EQ(Itens(w.ListBox1), (filho + QStringList{CaminhoNativo(raiz), CaminhoNativo(raiz + "/2026")})) << "the parent after its child";
-    EXPECT_EQ(e.aberta, QDir::cleanPath(raiz + "/2025")) << "the chooser opens on the folder chosen last";
+    EXPECT_EQ(Itens(w.ListBox1), (QStringList{CaminhoNativo(raiz)} + filho + QStringList{CaminhoNativo(raiz + "/2026")}))
+        << "the parent after its children: each once, in the parent's order";
+    EXPECT_EQ(e.aberta, QDir::cleanPath(raiz + "/2026")) << "the chooser opens on the folder chosen last";
     EXPECT_EQ(LeIniXml(QStringLiteral("DIRETORIOS"), QStringLiteral("IMPORTAXML"), QString()), CaminhoNativo(raiz));
     EXPECT_EQ(w.Label13->text(), CaminhoNativo(raiz));
     EXPECT_FALSE(w.Label20->isVisibleTo(&w));
@@ -204,7 +210,7 @@ TEST(ImportWindowRun, ChecksAndQuestionsBeforeTheRun) {
                 << c.nome;
         if (c.respostas.size() > 1)
             EXPECT_EQ(t.dialogos().questions().at(1),
-                      QStringLiteral("confirma a importação dos arquivos *.xml das pastas abaixo ?"))
+                      QStringLiteral("confirma a importação dos arquivos *.xml das pastas abaixo: 1 pasta(s), 0 arquivo(s)?"))
                 << c.nome;
         EXPECT_EQ(t.Linhas(QStringLiteral("SELECT COUNT(*) FROM X000_0_IMPXML")),
                   QStringList{c.roda ? QStringLiteral("1") : QStringLiteral("0")})
@@ -244,6 +250,10 @@ TEST(ImportWindowRun, TreeOfFilesGivesSummaryLogResultsFileAndRows) {
     t.dialogos().answerYes().answerYes();
     w.Button8->click();
     QFile::setPermissions(raiz + "/somente", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The question before the run tells the folders and files it reads.
+    ASSERT_EQ(t.dialogos().questions().size(), 2);
+    EXPECT_EQ(t.dialogos().questions().at(1),
+              QStringLiteral("confirma a importação dos arquivos *.xml das pastas abaixo: 3 pasta(s), 7 arquivo(s)?"));
 
     // Nothing modal between the start and the summary.
     EXPECT_TRUE(t.dialogos().messages().isEmpty()) << t.dialogos().messages().join(" / ").toStdString();
