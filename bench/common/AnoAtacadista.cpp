@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 
 namespace anoatacadista {
@@ -351,18 +352,30 @@ std::string GeraSintegra(const std::string& pasta, int notas) {
     return caminho.string();
 }
 
-Sintegra SomaSintegra(const std::string& arquivo) {
+namespace {
+
+// Each line of a file of fixed-position records, its line end taken off
+// and blank lines passed over, with a reader of a number at its place (from
+// 1, as the layouts count).
+void CadaRegistro(const std::string& arquivo,
+                  const std::function<void(const std::string&, const std::function<int64_t(size_t, size_t)>&)>& faz) {
     std::ifstream f(arquivo, std::ios::binary);
     if (!f) throw std::runtime_error("cannot read " + arquivo);
-    Sintegra s;
     std::string l;
-    // A number of the record at its place (from 1, as the layout counts).
-    const auto numero = [&l, &arquivo](size_t de, size_t n) {
+    const std::function<int64_t(size_t, size_t)> numero = [&l, &arquivo](size_t de, size_t n) {
         return Numero(l.substr(de - 1, n).c_str(), 0, arquivo);
     };
     while (std::getline(f, l)) {
         if (!l.empty() && l.back() == '\r') l.pop_back();
-        if (l.empty()) continue;
+        if (!l.empty()) faz(l, numero);
+    }
+}
+
+}  // namespace
+
+Sintegra SomaSintegra(const std::string& arquivo) {
+    Sintegra s;
+    CadaRegistro(arquivo, [&s](const std::string& l, const std::function<int64_t(size_t, size_t)>& numero) {
         ++s.linhas;
         const std::string tipo = l.substr(0, 2);
         if (tipo == "50") {
@@ -375,7 +388,7 @@ Sintegra SomaSintegra(const std::string& arquivo) {
         } else if (tipo == "75") {
             ++s.registros75;
         }
-    }
+    });
     return s;
 }
 
@@ -438,17 +451,8 @@ std::string GeraEcf(const std::string& pasta, int cupons) {
 }
 
 Ecf SomaEcf(const std::string& arquivo) {
-    std::ifstream f(arquivo, std::ios::binary);
-    if (!f) throw std::runtime_error("cannot read " + arquivo);
     Ecf e;
-    std::string l;
-    // A number of the record at its place (from 1, as the layout counts).
-    const auto numero = [&l, &arquivo](size_t de, size_t n) {
-        return Numero(l.substr(de - 1, n).c_str(), 0, arquivo);
-    };
-    while (std::getline(f, l)) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        if (l.empty()) continue;
+    CadaRegistro(arquivo, [&e](const std::string& l, const std::function<int64_t(size_t, size_t)>& numero) {
         ++e.linhas;
         if (l.rfind("E14", 0) == 0) {
             ++e.cupons;
@@ -458,7 +462,7 @@ Ecf SomaEcf(const std::string& arquivo) {
             e.qtdItens += numero(176, 7);
             e.totalItens += numero(210, 14);
         }
-    }
+    });
     return e;
 }
 
