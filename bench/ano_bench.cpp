@@ -11,7 +11,11 @@
 // between the auditor's steps, on BREVANTON_BENCH_NUCLEOS cores (4 unless
 // set; 0 leaves the machine's). Each prints its time, the peak of resident
 // memory, the bytes written to the disk, the peak of the engine's temporary
-// files and the audit database's size after it. Beside the bytes written
+// files and the audit database's size after it; then the seconds its
+// process took to open the audit before the step, and the back versions of
+// records the step left in the audit (the engine's statistics, read by
+// fbsvcmgr once the process has ended: the next process to read those pages
+// collects them, in its own time and writes). Beside the bytes written
 // (write_bytes) each step prints the bytes it handed to write calls
 // (wchar): the disk gets no more file data than the smaller of the two, and
 // on a kernel whose page cache keeps files in large folios write_bytes
@@ -55,6 +59,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -137,6 +142,43 @@ int64_t BytesNoDisco(const QString& pasta) {
 // bench's environment; empty when there is none.
 QString ArquivoEcf() { return qEnvironmentVariable("BREVANTON_ANO_ECF"); }
 
+// The back versions the audit database holds, as the engine's statistics
+// count them (fbsvcmgr's record versions, the embedded engine reading the
+// file): whoever next reads their pages pays for collecting them.
+struct Versoes {
+    int64_t total = -1;  // -1: the statistics could not be read
+    QString tabela;      // the table holding the most, and how many
+    int64_t naTabela = 0;
+};
+
+Versoes VersoesAtras(const QString& arquivo) {
+    Versoes v;
+    if (arquivo.isEmpty()) return v;
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("fbsvcmgr"), {QStringLiteral("service_mgr"), QStringLiteral("user"), QStringLiteral("SYSDBA"),
+                                         QStringLiteral("password"), QStringLiteral("masterkey"),
+                                         QStringLiteral("action_db_stats"), QStringLiteral("dbname"), arquivo,
+                                         QStringLiteral("sts_record_versions")});
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return v;
+    static const QRegularExpression tabela(QStringLiteral("^(\\S+) \\(\\d+\\)"));
+    static const QRegularExpression versoes(QStringLiteral("total versions: (\\d+)"));
+    QString atual;
+    v.total = 0;
+    for (const QString& l : QString::fromLocal8Bit(p.readAll()).split(QLatin1Char('\n'))) {
+        if (const QRegularExpressionMatch m = tabela.match(l); m.hasMatch()) atual = m.captured(1);
+        if (const QRegularExpressionMatch m = versoes.match(l); m.hasMatch()) {
+            const int64_t n = m.captured(1).toLongLong();
+            v.total += n;
+            if (n > v.naTabela) {
+                v.naTabela = n;
+                v.tabela = atual;
+            }
+        }
+    }
+    return v;
+}
+
 // ---- A step in a process of its own
 
 struct Filho {
@@ -165,8 +207,15 @@ int RodaPasso() {
             if (s.open(QIODevice::WriteOnly)) s.close();
         };
         percurso.Executa(f.pastas, f.sintegra, {}, o);
-        for (const percursoano::Medida& m : percurso.medidas)
+        for (const percursoano::Medida& m : percurso.medidas) {
             if (m.passo == f.passo) linhas << m.Linhas();
+            // The company's step opens the audit in every process: its time
+            // is what this process paid to open it.
+            if (m.passo == QLatin1String(percursoano::kPassoEmpresa) && f.passo != m.passo)
+                linhas << QStringLiteral("abertura=") + QString::number(m.segundos, 'g', 17);
+        }
+        linhas << QStringLiteral("auditoria=") +
+                      QString::fromLatin1(percurso.ArquivoAuditoria().toUtf8().toPercentEncoding());
         linhas << percurso.figuras.Linhas();
     } catch (const std::exception& e) {
         linhas << QStringLiteral("falha=") + QString::fromUtf8(QByteArray(e.what()).toPercentEncoding());
@@ -180,6 +229,9 @@ int RodaPasso() {
 
 struct Rodada {
     percursoano::Medida medida;
+    double abertura = -1;  // seconds the process took to open the audit before the step
+    QString auditoria;     // the audit database's file
+    Versoes versoes;       // the back versions the step left
     // What reached the disk from the step's start to its end, every dirty
     // page written out before each of the two counts.
     int64_t disco = -1;
@@ -238,10 +290,16 @@ Rodada Executa(const QString& passo, const QString& raiz, const QStringList& pas
         return r;
     }
     r.linhas = QString::fromUtf8(s.readAll()).split(QLatin1Char('\n'));
-    for (const QString& l : r.linhas)
+    for (const QString& l : r.linhas) {
         if (l.startsWith(QLatin1String("falha=")))
             r.falha = QString::fromUtf8(QByteArray::fromPercentEncoding(l.mid(6).toLatin1()));
+        else if (l.startsWith(QLatin1String("abertura=")))
+            r.abertura = l.mid(9).toDouble();
+        else if (l.startsWith(QLatin1String("auditoria=")))
+            r.auditoria = QString::fromUtf8(QByteArray::fromPercentEncoding(l.mid(10).toLatin1()));
+    }
     r.medida = percursoano::Medida::DeLinhas(r.linhas);
+    r.versoes = VersoesAtras(r.auditoria);
     if (r.falha.isEmpty() && p.exitCode() != 0) r.falha = QStringLiteral("exit %1").arg(p.exitCode());
     return r;
 }
@@ -274,7 +332,7 @@ struct Ano {
 // The year, step by step in children, in the folder raiz; matando: each
 // step of kMinimoParaMatar seconds or more also killed and run again.
 Ano Percorre(const QString& raiz, const QStringList& pastas, const QString& sintegra, bool matando,
-             const std::function<void(const percursoano::Medida&, int64_t disco)>& aoMedir) {
+             const std::function<void(const Rodada&)>& aoMedir) {
     Ano ano;
     const QString antes = raiz + QStringLiteral("-antes");
     for (const QString& passo : percursoano::Passos(!sintegra.isEmpty(), !ArquivoEcf().isEmpty())) {
@@ -287,7 +345,7 @@ Ano Percorre(const QString& raiz, const QStringList& pastas, const QString& sint
         inteiro.Junta(r.linhas);
         ano.medidas.push_back(r.medida);
         ano.disco.push_back(r.disco);
-        if (aoMedir) aoMedir(r.medida, r.disco);
+        if (aoMedir) aoMedir(r);
         if (podeMatar && r.medida.segundos >= kMinimoParaMatar) {
             Troca(antes, raiz);
             const Rodada morta = Executa(passo, raiz, pastas, sintegra, r.medida.segundos / 2.0);
@@ -324,10 +382,17 @@ void Linha(const char* nome, int64_t programa, int64_t arquivos, bool reais, con
     std::printf("  %-46s %18s %s %18s %s\n", nome, p.c_str(), programa == arquivos ? "=" : "!", a.c_str(), nota);
 }
 
-void ImprimeMedida(const percursoano::Medida& m, int64_t disco) {
-    std::printf("  %-28s %10.2f %12.1f %12.1f %12.1f %12.1f %12.1f %12.1f\n", m.passo.toStdString().c_str(),
-                m.segundos, double(m.picoMemoriaKb) / 1024.0, Mb(m.bytesEscritos), Mb(m.bytesEntregues), Mb(disco),
-                Mb(m.picoTemporarios), Mb(m.tamanhoBanco));
+void ImprimeMedida(const Rodada& r) {
+    const percursoano::Medida& m = r.medida;
+    const std::string versoes =
+        r.versoes.total < 0 ? std::string("?")
+        : r.versoes.total == 0
+            ? std::string("0")
+            : std::to_string(r.versoes.total) + " (" + std::to_string(r.versoes.naTabela) + " " +
+                  r.versoes.tabela.toStdString() + ")";
+    std::printf("  %-28s %10.2f %12.1f %12.1f %12.1f %12.1f %12.1f %12.1f %8.2f  %s\n", m.passo.toStdString().c_str(),
+                m.segundos, double(m.picoMemoriaKb) / 1024.0, Mb(m.bytesEscritos), Mb(m.bytesEntregues), Mb(r.disco),
+                Mb(m.picoTemporarios), Mb(m.tamanhoBanco), r.abertura, versoes.c_str());
     std::fflush(stdout);
 }
 
@@ -380,8 +445,8 @@ void AnoAtacadista(benchmark::State& state) {
             }
             std::printf("files summed apart in %.1f s\n\n", double(relogio.elapsed()) / 1000.0);
 
-            std::printf("  %-28s %10s %12s %12s %12s %12s %12s %12s\n", "step", "seconds", "peak MB", "written MB",
-                        "handed MB", "disk MB", "temp MB", "audit MB");
+            std::printf("  %-28s %10s %12s %12s %12s %12s %12s %12s %8s  %s\n", "step", "seconds", "peak MB",
+                        "written MB", "handed MB", "disk MB", "temp MB", "audit MB", "open s", "back versions left");
             const Ano ano = Percorre(Raiz() + QStringLiteral("/ano"),
                                      {QString::fromStdString(pastaXml + "/" + anoatacadista::kPastaEntradas),
                                       QString::fromStdString(pastaXml + "/" + anoatacadista::kPastaSaidas)},

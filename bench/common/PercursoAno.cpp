@@ -362,6 +362,8 @@ Percurso::~Percurso() {
     e.escopo.reset();
 }
 
+QString Percurso::ArquivoAuditoria() const { return e_->arquivoAuditoria; }
+
 void Percurso::Executa(const QStringList& pastasXml, const QString& arquivoSintegra,
                        const std::function<void(const Medida&)>& aoMedir, const Opcoes& opcoes) {
     Estado& e = *e_;

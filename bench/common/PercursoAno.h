@@ -166,6 +166,9 @@ public:
     Figuras figuras;
     std::vector<Medida> medidas;
 
+    // The audit database's file, once the company's step has opened it.
+    QString ArquivoAuditoria() const;
+
 private:
     struct Estado;
     std::unique_ptr<Estado> e_;

@@ -794,6 +794,7 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
     QHash<QString, QString> novosVinculos;
     QHash<QString, int> novasTrib, tribLidas;
     bool registrou = false;
+    std::optional<std::optional<Tdmarquivos::RotaDoLocal>> rotaLida;
     dm_.Unidade([&] {
         if (exterior) {
             if (!dm_.db() || !dm_.tr()) throw ErroConsulta(QStringLiteral("banco de dados da auditoria não atribuído"));
@@ -832,6 +833,20 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
         const fb::Value codigoEstab = estabNumero_;
         const fb::Value emissao = Data(n.DEMI);
         const QString entrada = dm_.DataEntradaNotaXml(n.DEMI, n.ENDEREMIT_UF);
+        // The note's distance code and confirmed entry date, and its items'
+        // date, written with them: the steps after the run would give them
+        // the same by a second version of every note and item.
+        std::optional<Tdmarquivos::RotaDoLocal> rota;
+        if (const auto achada = rotas_.constFind(chaveParte); achada != rotas_.constEnd()) {
+            rota = *achada;
+        } else {
+            if (!dm_.tr()) throw ErroConsulta(QStringLiteral("banco de dados da auditoria não atribuído"));
+            rota = dm_.RotaDoRemetente(chaveParte, *dm_.tr());
+            rotaLida = rota;
+        }
+        fb::Value confirmada;
+        if (const auto* dia = std::get_if<QDate>(&emissao.storage()); rota && dia && dia->isValid())
+            confirmada = fb::Value(dia->addDays(rota->horas / 24));
         const int codigoNota = InsereComChave(QStringLiteral("AUD_ENT000_NOTAS"), blocoNotas,
                {                {"CODIGOESTAB", codigoEstab},
                 {"DATAEMISSAO", emissao},
@@ -856,7 +871,9 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                 {"IMPXML_CODIGONFE", Numero(n.CODIGONFE)},
                 {"CODIGO_REG_ORIG", Numero(n.CODIGONFE)},
                 {"IMPXML_CODIMPORTA", Numero(n.CODIMPORTACAO)},
-                {"CONTROLE", Nulo()}});
+                {"CONTROLE", Nulo()},
+                {"CODDISTA", rota ? Inteiro(rota->codigo) : Nulo()},
+                {"DATAENT_CONFIRM", confirmada}});
         ++nota.notas;
 
         const std::vector<fb::Value>* item = nullptr;
@@ -989,12 +1006,14 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                     // version of it: the admitted credit is the note's
                     // credit, the base date of anticipation the emission.
                     {"VLRCRED_ADMITIDO", credito},
-                    {"DATABASE_ANTEC", Data(Valor(C("DATAEMI")))}});
+                    {"DATABASE_ANTEC", Data(Valor(C("DATAEMI")))},
+                    {"DATAENT_CONFIRM", confirmada}});
             ++nota.itens;
         }
     }, false);
     // Written whole: the run may rely on what the note wrote and found.
     if (registrou) registrados_.insert(chaveParte, true);
+    if (rotaLida) rotas_.insert(chaveParte, *rotaLida);
     if (!n.ID.trimmed().isEmpty()) chavesNaAuditoria_.insert(n.ID.trimmed());
     for (auto it = novosVinculos.cbegin(); it != novosVinculos.cend(); ++it) vinculos_.insert(it.key(), it.value());
     for (auto it = novasTrib.cbegin(); it != novasTrib.cend(); ++it) tribNovos_.insert(it.key(), it.value());

@@ -226,6 +226,9 @@ private:
     // product it made, and the codes found for older products and dates.
     // A note adds to them only once it is committed.
     QHash<QString, bool> registrados_;
+    // The distance row of each sender's place, by the sender's key, as the
+    // committed notes found it (none: the place gets no row).
+    QHash<QString, std::optional<Tdmarquivos::RotaDoLocal>> rotas_;
     QHash<QString, QString> vinculos_;
     QHash<QString, int> tribNovos_;
     QHash<QString, int> tribAchados_;

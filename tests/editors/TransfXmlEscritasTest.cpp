@@ -192,3 +192,35 @@ TEST_F(Escritas, ARunAfterAKillBetweenTheStepsWritesOnlyWhatTheKillLeft) {
         EXPECT_EQ(Estado(), umaVez);
     }
 }
+
+// The steps that follow a run and the items' completion write no note or
+// item the run has just written: each note carries its distance code and
+// confirmed date, each item its date, from its insert (a second version of
+// every row would be left for the next reader of their pages to collect).
+// Into an empty audit, whose places get their distance rows from the run,
+// and with places and products the audit knows. The rows then hold what the
+// steps themselves give them.
+TEST_F(Escritas, TheStepsAfterARunRewriteNoNoteOrItemItWrote) {
+    Importa();
+    const std::pair<const char*, const QStringList*> casos[] = {{"into an empty audit", &primeiras},
+                                                                {"of places the audit knows", &seguintes}};
+    for (const auto& [nome, codigos] : casos) {
+        SCOPED_TRACE(nome);
+        TransfereXmlNotaEnt run(dm, *dmxmlfb2);
+        const ResumoTransfXml r = run.Executa(Lista(*codigos));
+        ASSERT_TRUE(r.falhas.isEmpty()) << r.Linhas().join('\n').toStdString();
+        const QHash<QString, QString> escritas = Versoes();
+        TransfereXmlNotaEnt::PosEtapas(dm);
+        TransfereXmlNotaEnt::CompletaItens(dm);
+        EXPECT_EQ(Reescritas(escritas), QStringList{});
+    }
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AUD_ENT001_ITENS WHERE DATAENT_CONFIRM IS NULL").value(0), "2")
+        << "the notes from RJ";
+
+    const QStringList feito = Estado();
+    Sql("UPDATE AUD_ENT000_NOTAS SET CODDISTA = NULL, DATAENT_CONFIRM = NULL");
+    Sql("UPDATE AUD_ENT001_ITENS SET DATAENT_CONFIRM = NULL");
+    TransfereXmlNotaEnt::PosEtapas(dm);
+    TransfereXmlNotaEnt::CompletaItens(dm);
+    EXPECT_EQ(Estado(), feito);
+}

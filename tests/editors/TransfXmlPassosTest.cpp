@@ -218,7 +218,10 @@ TEST_F(Passos, AMouseClickOnInterromperStopsTheRunOfAModalWindow) {
 TEST_F(Passos, AFailingStepAfterTheNotesStopsTheRunBeforeTheItemsAreCompleted) {
     Duas();
     Sql("CREATE EXCEPTION E_TESTE 'falha colocada pelo teste'");
-    Sql("CREATE TRIGGER T_TESTE FOR AUD_120_DISTA ACTIVE BEFORE INSERT POSITION 0 AS BEGIN EXCEPTION E_TESTE; END");
+    // The distances step fails as it marks its dependency whole (the run's
+    // notes write their distance rows themselves).
+    Sql("CREATE TRIGGER T_TESTE FOR AA_014_DEPEND ACTIVE BEFORE UPDATE POSITION 0 AS BEGIN "
+        "IF (NEW.CODIGO = 1 AND NEW.ESTADO = 1) THEN EXCEPTION E_TESTE; END");
     pagina->ListaXmlNaoTransferidos(QString());
     dialogos.answerYes();
     QString erro;

@@ -1022,6 +1022,19 @@ public:
     // left out, the others written, and the left-out places are shown in one
     // warning and returned ("UF / MUNICIPIO - reason"). Then dependency 1.
     QStringList MontaDistancias(fb::Transaction* tr = nullptr);
+    // The distance row a note of the sender remetente takes, in tr: the one
+    // the two steps below would give it (the lowest code of those matching
+    // the sender's place), the row first added as MontaDistancias adds it
+    // when the place has none and a route reaches the establishment.
+    // Nothing when the place would get no row, or the establishment has no
+    // UF or municipality (MontaDistancias reports both). So a note written
+    // with it carries its code and its date from the start, and the steps
+    // have nothing of it left to write.
+    struct RotaDoLocal {
+        qint64 codigo = 0;
+        qint64 horas = 0;  // TEMPO_PERCURSO
+    };
+    std::optional<RotaDoLocal> RotaDoRemetente(const QString& remetente, fb::Transaction& tr);
     // Sets CODDISTA of every note of a place that has a group of notes
     // without a code, to the code of the place's distance row (the lowest
     // when there are several). A place no distance row matches keeps its

@@ -110,9 +110,84 @@ void NotasAgrupadasPorLocal(QStringList& l, bool somenteSemCodigo) {
     if (somenteSemCodigo) l << QStringLiteral("WHERE ( A1.CODDISTA IS NULL )");
 }
 
+// The hours of a place's new distance row from those of its UF's route: a
+// place abroad has no route, its goods arrive on the note's date.
+QString Horas(const QString& uf, const QString& horasDaRota) {
+    return horasDaRota.isEmpty() && uf == QLatin1String(kUfExterior) ? QStringLiteral("0") : horasDaRota;
+}
+
+// Why a place (upper-cased, not wholly empty) gets no distance row, after
+// its place in the warning; empty when it gets one.
+QString SemDistancia(const QString& uf, const QString& munic, const QString& horasDaRota, const QString& destUf) {
+    if (Vazio(uf)) return QStringLiteral(" - sem UF");
+    if (Vazio(munic)) return QStringLiteral(" - sem município");
+    if (Horas(uf, horasDaRota).isEmpty())
+        return QStringLiteral(" - sem rota de ") + uf + QStringLiteral(" para ") +
+               (destUf.isEmpty() ? QStringLiteral("(sem UF)") : destUf);
+    return {};
+}
+
+QStringList InsercaoDistancia(qint64 codigo, const QString& uf, const QString& munic, const QString& horas,
+                              const QString& destUf, const QString& destMunic) {
+    QStringList l;
+    l << QStringLiteral("INSERT INTO ") + AUD_120_DISTA;
+    l << QStringLiteral("( CODIGO, ORIG_UF, ORIG_MUNIC, DEST_UF, DEST_MUNIC, COD_ITINERARIO, TEMPO_PERCURSO )");
+    l << QStringLiteral("VALUES (");
+    l << QString::number(codigo) + QStringLiteral(",");
+    l << Literal(uf) + QStringLiteral(",");
+    l << Literal(munic) + QStringLiteral(",");
+    l << Literal(destUf) + QStringLiteral(",");
+    l << Literal(destMunic) + QStringLiteral(",");
+    l << QStringLiteral("1,");
+    l << Rotinasgerais::TrataNumeroFirebird(horas);
+    l << QStringLiteral(")");
+    return l;
+}
+
 }  // namespace
 
 // ================================================================ distances
+
+std::optional<Tdmarquivos::RotaDoLocal> Tdmarquivos::RotaDoRemetente(const QString& remetente, fb::Transaction& tr) {
+    const QString destUf = servico.Estab.Uf().trimmed().toUpper();
+    const QString destMunic = servico.Estab.Municipio().trimmed().toUpper();
+    // The sender's place upper-cased, its lowest distance row and the hours
+    // of its UF's route of itinerary 1 towards the establishment.
+    const QString local = QStringLiteral("WHERE UPPER( D.ORIG_UF ) = UPPER( E.END_UF ) "
+                                         "AND UPPER( D.ORIG_MUNIC ) = UPPER( E.END_MUNICIPIO ) ORDER BY D.CODIGO )");
+    QStringList sql;
+    sql << QStringLiteral("SELECT UPPER( E.END_UF ) AS END_UF, UPPER( E.END_MUNICIPIO ) AS END_MUNICIPIO,");
+    sql << QStringLiteral("( SELECT FIRST 1 D.CODIGO FROM ") + AUD_120_DISTA + QStringLiteral(" D ") + local +
+               QStringLiteral(" AS CODDISTA,");
+    sql << QStringLiteral("( SELECT FIRST 1 D.TEMPO_PERCURSO FROM ") + AUD_120_DISTA + QStringLiteral(" D ") + local +
+               QStringLiteral(" AS TEMPO_PERCURSO,");
+    sql << QStringLiteral("( SELECT MAX( C.QTE_HORAS ) FROM ") + AA_011DISTA_UF + QStringLiteral(" C");
+    sql << QStringLiteral("  WHERE UPPER( C.SIGLA_ORIGEM ) = UPPER( E.END_UF ) AND UPPER( C.SIGLA_DESTINO ) = ") +
+               Literal(destUf);
+    sql << QStringLiteral("  AND C.COD_ITINERARIO = 1 ) AS QTE_HORAS");
+    sql << QStringLiteral("FROM ") + AUD_04_EMIT_DESTIN + QStringLiteral(" E");
+    sql << QStringLiteral("WHERE E.CODIGO = ") + consulta::InteiroSql(remetente);
+    const QStringList campos{"END_UF", "END_MUNICIPIO", "CODDISTA", "TEMPO_PERCURSO", "QTE_HORAS"};
+    try {
+        for (int vez = 0; vez < 2; ++vez) {
+            const std::vector<QStringList> linhas = Linhas(*db_, tr, sql, campos);
+            if (linhas.empty()) return std::nullopt;
+            const QStringList& l = linhas.front();
+            if (!l[2].isEmpty() && !l[3].isEmpty()) return RotaDoLocal{l[2].toLongLong(), l[3].toLongLong()};
+            // Read again once the row is added, with the hours as stored.
+            if (vez > 0 || Vazio(l[0]) || Vazio(l[1]) || !SemDistancia(l[0], l[1], l[4], destUf).isEmpty() ||
+                destUf.isEmpty() || destMunic.isEmpty())
+                return std::nullopt;
+            Executa(*db_, tr,
+                    InsercaoDistancia(PegaGenProcedure(AUD_120_DISTA), l[0], l[1], Horas(l[0], l[4]), destUf, destMunic));
+        }
+    } catch (const ErroConsulta&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw ErroConsulta(QStringLiteral("erro rotina Tdmarquivos::RotaDoRemetente: ") + TextoDoErro(e));
+    }
+    return std::nullopt;
+}
 
 QStringList Tdmarquivos::MontaDistancias(fb::Transaction* tr) {
     lista1.clear();
@@ -142,32 +217,14 @@ QStringList Tdmarquivos::MontaDistancias(fb::Transaction* tr) {
         for (const QStringList& l : Linhas(*db_, t, sql, {"END_UF", "END_MUNICIPIO", "QTE_HORAS"})) {
             const QString& uf = l[0];
             const QString& munic = l[1];
-            // A place abroad has no route: its goods arrive on the note's date.
-            const QString horas = l[2].isEmpty() && uf == QLatin1String(kUfExterior) ? QStringLiteral("0") : l[2];
             if (Vazio(uf) && Vazio(munic)) continue;
-            if (Vazio(uf) || Vazio(munic)) {
-                fora << Local(uf, munic) + (Vazio(uf) ? QStringLiteral(" - sem UF") : QStringLiteral(" - sem município"));
-                continue;
-            }
-            if (horas.isEmpty()) {
-                fora << Local(uf, munic) + QStringLiteral(" - sem rota de ") + uf + QStringLiteral(" para ") +
-                            (destUf.isEmpty() ? QStringLiteral("(sem UF)") : destUf);
+            if (const QString motivo = SemDistancia(uf, munic, l[2], destUf); !motivo.isEmpty()) {
+                fora << Local(uf, munic) + motivo;
                 continue;
             }
             if (destUf.isEmpty() || destMunic.isEmpty())
                 throw ErroConsulta(QStringLiteral("UF ou município do estabelecimento não informado"));
-            lista1.clear();
-            lista1 << QStringLiteral("INSERT INTO ") + AUD_120_DISTA;
-            lista1 << QStringLiteral("( CODIGO, ORIG_UF, ORIG_MUNIC, DEST_UF, DEST_MUNIC, COD_ITINERARIO, TEMPO_PERCURSO )");
-            lista1 << QStringLiteral("VALUES (");
-            lista1 << QString::number(PegaGenProcedure(AUD_120_DISTA)) + QStringLiteral(",");
-            lista1 << Literal(uf) + QStringLiteral(",");
-            lista1 << Literal(munic) + QStringLiteral(",");
-            lista1 << Literal(destUf) + QStringLiteral(",");
-            lista1 << Literal(destMunic) + QStringLiteral(",");
-            lista1 << QStringLiteral("1,");
-            lista1 << Rotinasgerais::TrataNumeroFirebird(horas);
-            lista1 << QStringLiteral(")");
+            lista1 = InsercaoDistancia(PegaGenProcedure(AUD_120_DISTA), uf, munic, Horas(uf, l[2]), destUf, destMunic);
             Executa(*db_, t, lista1);
         }
         // Each insert cleared the mark through the trigger: it comes last.

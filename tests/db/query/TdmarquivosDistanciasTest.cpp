@@ -425,3 +425,76 @@ TEST_F(Distancias, RowCountsOfTablesAndViewsOnly) {
 }
 
 }  // namespace
+
+// The route a note of each sender is written with is the row the steps give
+// the note: the row already there (the lowest code, in any letter case), or
+// the row the distances step would add, added once per place; none where the
+// step would add none. The steps then add no row and give each note the
+// code of its sender's route.
+TEST_F(Distancias, TheRouteOfASenderIsTheRowTheStepsGiveItsNotes) {
+    Notas();
+    Sql("INSERT INTO AUD_120_DISTA (CODIGO, ORIG_UF, ORIG_MUNIC, DEST_UF, DEST_MUNIC, COD_ITINERARIO, TEMPO_PERCURSO) "
+        "VALUES (101, 'BA', 'SALVADOR', 'PE', 'RECIFE', 1, 50)");
+    aud.DefaultTransaction().EnsureStarted();
+    QHash<QString, QString> rotas;
+    for (const char* remetente : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "999"}) {
+        const auto r = dm.RotaDoRemetente(QLatin1String(remetente), aud.DefaultTransaction());
+        rotas.insert(QLatin1String(remetente), r ? QStringLiteral("%1|%2").arg(r->codigo).arg(r->horas) : QString());
+    }
+    EXPECT_EQ(rotas.value("4"), QStringLiteral("100|47")) << "the lowest of the rows already there";
+    EXPECT_EQ(rotas.value("7"), rotas.value("2")) << "one place in other letters";
+    for (const char* nenhuma : {"8", "9", "999"}) EXPECT_EQ(rotas.value(QLatin1String(nenhuma)), QString()) << nenhuma;
+    QStringList lugares;
+    for (const QString& d : DistanciasGravadas()) lugares << d.section('|', 1);
+    QStringList esperados;
+    for (const QString& d : kDistanciasEscritas) esperados << d.section('|', 1);
+    esperados << QStringLiteral("BA|SALVADOR|PE|RECIFE|1|50");
+    lugares.sort();
+    esperados.sort();
+    EXPECT_EQ(lugares, esperados);
+    for (auto it = rotas.cbegin(); it != rotas.cend(); ++it) {
+        if (it->isEmpty()) continue;
+        EXPECT_EQ(Consulta(QStringLiteral("SELECT TEMPO_PERCURSO FROM AUD_120_DISTA WHERE CODIGO = ") +
+                           it->section('|', 0, 0)),
+                  QStringList{it->section('|', 1)})
+            << it.key().toStdString();
+    }
+
+    const QStringList antes = DistanciasGravadas();
+    dm.MontaDistancias();
+    dm.AtribuiCodDistNotasEnt();
+    EXPECT_EQ(DistanciasGravadas(), antes);
+    for (const QString& n : Consulta("SELECT REMETENTE, CODDISTA FROM AUD_ENT000_NOTAS ORDER BY CODIGO"))
+        EXPECT_EQ(n.section('|', 1), rotas.value(n.section('|', 0, 0)).section('|', 0, 0)) << n.toStdString();
+}
+
+// Where the distances step adds no row, none is added for a sender either:
+// the establishment without a UF or municipality (the step reports it); a
+// sender abroad without a route gets a row of 0 hours as the step gives it.
+TEST_F(Distancias, ARouteIsAddedOnlyWhereTheDistancesStepAddsIt) {
+    Rotas();
+    Remetente(1, "'EX'", "'EXTERIOR'");
+    Remetente(2, "'BA'", "'SALVADOR'");
+    struct Caso {
+        const char* nome;
+        const char* uf;
+        const char* municipio;
+        const char* remetente;
+        QString rota;  // "hours", empty for none
+    } casos[] = {
+        {"no UF of the establishment", "", "Recife", "2", {}},
+        {"no municipality of the establishment", "pe", "", "2", {}},
+        {"abroad, no route", "pe", "Recife", "1", QStringLiteral("0")},
+        {"a route", "pe", "Recife", "2", QStringLiteral("47")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM AUD_120_DISTA");
+        servico.Estab.UF = QLatin1String(c.uf);
+        servico.Estab.MUNICIPIO = QLatin1String(c.municipio);
+        aud.DefaultTransaction().EnsureStarted();
+        const auto r = dm.RotaDoRemetente(QLatin1String(c.remetente), aud.DefaultTransaction());
+        EXPECT_EQ(r ? QString::number(r->horas) : QString(), c.rota);
+        EXPECT_EQ(Consulta("SELECT COUNT(*) FROM AUD_120_DISTA"), QStringList{c.rota.isEmpty() ? "0" : "1"});
+    }
+}
