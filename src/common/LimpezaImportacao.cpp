@@ -470,9 +470,6 @@ private:
     std::exception_ptr falha_;
 };
 
-// The time a stop leaves for making the plain indexes active again.
-constexpr qint64 kReativaAposParada = 500;
-
 fb::Error LimpezaDaTabela::Recusa(const QString& porque) const {
     QStringList nomes(ind_.chavesInativas.begin(), ind_.chavesInativas.end());
     return fb::Error(QStringLiteral("Importação recusada: ") +
@@ -709,7 +706,7 @@ void LimpezaDaTabela::Reativa() {
         // it leaves: what stays inactive is made active by the next hold (an
         // inactive unique key found so refuses every import until then). Once
         // that time is spent no build is begun only to be cancelled.
-        if (!mantidos.isEmpty() || (parou_ && desdeAParada_.elapsed() >= kReativaAposParada)) {
+        if (!mantidos.isEmpty() || (parou_ && desdeAParada_.elapsed() >= LimpezaImportacao::ReativaAposParada)) {
             mantidos << i;
             continue;
         }
@@ -725,7 +722,8 @@ void LimpezaDaTabela::Reativa() {
                  QStringLiteral(" não pode alterar esta tabela; índice inativo mantido: ") + i);
             continue;
         }
-        if (!Efetiva(parou_ ? std::max<qint64>(1, kReativaAposParada - desdeAParada_.elapsed()) : 0)) mantidos << i;
+        const qint64 resta = LimpezaImportacao::ReativaAposParada - desdeAParada_.elapsed();
+        if (!Efetiva(parou_ ? std::max<qint64>(1, resta) : 0)) mantidos << i;
     }
     if (mantidos.isEmpty()) return;
     diz_(tabela_ + QStringLiteral(": limpeza cancelada; índices inativos mantidos até a próxima importação: ") +

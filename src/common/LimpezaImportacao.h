@@ -112,6 +112,10 @@ public:
     // second, and the read and rebuilds take no longer on it.
     static constexpr int PaginasDaLimpeza = 2048;
     static constexpr const char* TabelaDevida = "LIMPEZAS_DEVIDAS";
+    // The milliseconds a stop leaves for making the plain indexes active
+    // again; what it does not reach stays inactive, named, until the next
+    // hold. A test may shorten it, to stop without waiting on an index build.
+    static inline qint64 ReativaAposParada = 500;
 
 private:
     // One table's cleanup: true when the table was really cleaned (ler) or

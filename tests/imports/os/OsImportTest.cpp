@@ -7,6 +7,7 @@
 #include "CorpusSupport.h"
 #include "GravacaoAberta.h"
 #include "OsFixture.h"
+#include "common/LimpezaImportacao.h"
 #include "common/ReservaImportacao.h"
 #include "db/schema/Adaptacao.h"
 #include "text/Cp1252.h"
@@ -435,13 +436,12 @@ TEST_F(ImportaArquivoOs, AFileAndFolderNamedWithCharactersTheStoreLacksImportWho
 }
 
 // A stop asked during the cleanup of what an interrupted run left, right
-// after the plain indexes of the orders table went off for its read: the
-// table holds rows enough that making an index active again takes longer
-// than a stop leaves for it, so every one stays inactive (its own two and a
-// third a user added, so that one kept is followed by more than one). The
-// import ends cancelled with nothing written, and its summary and log name
-// each index kept inactive; the next import makes them active and stores the
-// file.
+// after the plain indexes of the orders table went off for its read, with no
+// time left after a stop for making an index active again: every one stays
+// inactive (its own two and a third a user added, so that one kept is
+// followed by more than one). The import ends cancelled with nothing
+// written, and its summary and log name each index kept inactive; the next
+// import makes them active and stores the file.
 TEST_F(ImportaArquivoOs, AStoppedCleanupNamesInTheSummaryEveryIndexItKeepsInactive) {
     Executa(banco, QStringLiteral("CREATE DESCENDING INDEX IX_OS_ORDEM_SERV1_NUMERO_DESC ON OS_ORDEM_DE_SERVICO_1 (NUMERO)"));
     const QString planos = QStringLiteral(
@@ -449,12 +449,12 @@ TEST_F(ImportaArquivoOs, AStoppedCleanupNamesInTheSummaryEveryIndexItKeepsInacti
         "COALESCE(RDB$UNIQUE_FLAG, 0) = 0 AND RDB$FOREIGN_KEY IS NULL ORDER BY 1");
     const QStringList indices = Linhas(banco, planos);
     ASSERT_EQ(indices.size(), 3) << indices.join(' ').toStdString();
-    // Orders of an earlier batch, written with the indexes off.
-    for (const QString& i : indices) Executa(banco, QStringLiteral("ALTER INDEX ") + i + QStringLiteral(" INACTIVE"));
-    Executa(banco, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 2000000) DO BEGIN "
-                                  "INSERT INTO OS_ORDEM_DE_SERVICO_1 (CODIGOIMP, NUMERO) VALUES (999999, 100000 + :I); "
-                                  "I = I + 1; END END"));
-    for (const QString& i : indices) Executa(banco, QStringLiteral("ALTER INDEX ") + i + QStringLiteral(" ACTIVE"));
+    const qint64 tempoAnterior = LimpezaImportacao::ReativaAposParada;
+    LimpezaImportacao::ReativaAposParada = 0;
+    struct Restaura {
+        qint64 tempo;
+        ~Restaura() { LimpezaImportacao::ReativaAposParada = tempo; }
+    } restaura{tempoAnterior};
     const QString inativos = QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME = "
                                             "'OS_ORDEM_DE_SERVICO_1' AND RDB$INDEX_INACTIVE = 1 ORDER BY 1");
     ASSERT_EQ(Linhas(banco, inativos), QStringList());
@@ -508,8 +508,6 @@ TEST_F(ImportaArquivoOs, AStoppedCleanupNamesInTheSummaryEveryIndexItKeepsInacti
     const ResumoImportacaoOs seguinte = Importa(banco, arquivo, ImportacaoOsTipo::Principal);
     EXPECT_TRUE(seguinte.Gravada()) << seguinte.Linhas().join('\n').toStdString();
     EXPECT_EQ(Linhas(banco, inativos), QStringList());
-    EXPECT_EQ(Valor(banco, QStringLiteral("SELECT COUNT(*) FROM OS_ORDEM_DE_SERVICO_1 WHERE CODIGOIMP = 999999")),
-              QStringLiteral("2000000"));
 }
 
 TEST_F(ImportaArquivoOs, FilesWithoutAnyAcceptedRecordWriteNothingAndSaySo) {
