@@ -1,10 +1,9 @@
 #include "common/RotuloCabecalho.h"
+#include "common/RotuloCaminho.h"
 
 #include <QEvent>
-#include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -36,12 +35,7 @@ QSize RotuloCabecalho::minimumSizeHint() const {
 
 bool RotuloCabecalho::event(QEvent* evento) {
     // The whole text, when it does not show whole.
-    if (evento->type() == QEvent::ToolTip && toolTip().isEmpty()) {
-        auto* ajuda = static_cast<QHelpEvent*>(evento);
-        if (TextoVisivel() != text()) QToolTip::showText(ajuda->globalPos(), text(), this);
-        else QToolTip::hideText();
-        return true;
-    }
+    if (evento->type() == QEvent::ToolTip && DicaDoTextoInteiro(*this, evento, TextoVisivel())) return true;
     return QLabel::event(evento);
 }
 

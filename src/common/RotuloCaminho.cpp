@@ -36,14 +36,17 @@ QSize RotuloCaminho::minimumSizeHint() const {
     return QSize(std::min(s.width(), fontMetrics().averageCharWidth() * kLarguraMinima), s.height());
 }
 
+bool DicaDoTextoInteiro(QLabel& rotulo, QEvent* evento, const QString& visivel) {
+    if (evento->type() != QEvent::ToolTip || !rotulo.toolTip().isEmpty()) return false;
+    auto* ajuda = static_cast<QHelpEvent*>(evento);
+    if (visivel != rotulo.text()) QToolTip::showText(ajuda->globalPos(), rotulo.text(), &rotulo);
+    else QToolTip::hideText();
+    return true;
+}
+
 bool RotuloCaminho::event(QEvent* evento) {
     // The whole path, when it does not show whole.
-    if (evento->type() == QEvent::ToolTip && toolTip().isEmpty()) {
-        auto* ajuda = static_cast<QHelpEvent*>(evento);
-        if (TextoVisivel() != text()) QToolTip::showText(ajuda->globalPos(), text(), this);
-        else QToolTip::hideText();
-        return true;
-    }
+    if (evento->type() == QEvent::ToolTip && DicaDoTextoInteiro(*this, evento, TextoVisivel())) return true;
     return QLabel::event(evento);
 }
 

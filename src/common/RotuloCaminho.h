@@ -21,3 +21,9 @@ protected:
     bool event(QEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
 };
+
+// The tooltip of a label that may show its text cut: the whole text when
+// the label shows less of it (visivel), nothing when it shows whole; true
+// when the event was such a tooltip, handled here. A tooltip set on the
+// label is left to it.
+bool DicaDoTextoInteiro(QLabel& rotulo, QEvent* evento, const QString& visivel);

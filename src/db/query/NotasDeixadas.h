@@ -75,6 +75,10 @@ struct NotasDeixadas {
     void AcrescentaDeFora(NotaDeixada n);
 };
 
+namespace fb {
+class Query;
+}
+
 namespace consulta::deixadas {
 
 // What a computation reads and counts, for its left-out notes.
@@ -119,6 +123,12 @@ QString Motivo(const Leitura& l, const std::optional<std::pair<QDate, QDate>>& p
 // Why a note the figure counts lies outside the period: its emission before
 // or after it, or none (its entry date then outside the period too).
 QString MotivoDeFora(const QDate& emissao, const std::pair<QDate, QDate>& periodo, const QString& nomePeriodo);
+
+// A left-out note as a reading of left-out notes gives it: CODIGONOTA,
+// CHAVE_NFE, NOME, CNPJ, END_UF, DATAEMISSAO, ITENS, QUANTIDADE and VALOR
+// (those two read as zero when null), its number from the column numero and
+// its second date from the column entrada; no reason yet.
+NotaDeixada LeNotaDeixada(fb::Query& q, const char* numero, const char* entrada);
 
 }  // namespace consulta::deixadas
 

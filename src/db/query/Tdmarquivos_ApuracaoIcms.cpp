@@ -501,23 +501,8 @@ NotasDeixadas NotasSaidaForaApuracaoIcms(Tdmarquivos& dm, const QString& estab, 
         l << QStringLiteral("ORDER BY N.DATAEMISSAO, X.CODIGONOTA");
     }, p.Vinculo(), [&](fb::Query& q) {
         auto texto = [&q](const char* campo) { return q.FieldByName(QLatin1String(campo)).AsString(); };
-        auto data = [&q](const char* campo) {
-            const fb::Field f = q.FieldByName(QLatin1String(campo));
-            return f.IsNull() ? QDate() : f.AsDate();
-        };
         for (; !q.Eof(); q.Next()) {
-            NotaDeixada n;
-            n.codigoNota = texto("CODIGONOTA");
-            n.numero = texto("NUMEROINI");
-            n.chave = texto("CHAVE_NFE");
-            n.remetente = texto("NOME");
-            n.cnpj = texto("CNPJ");
-            n.uf = texto("END_UF");
-            n.emissao = data("DATAEMISSAO");
-            n.entrada = data("DATASAIDA");
-            n.itens = q.FieldByName(QStringLiteral("ITENS")).AsInteger();
-            n.quantidade = q.FieldByName(QStringLiteral("QUANTIDADE")).AsDecimal().rescaled(-6);
-            n.valor = q.FieldByName(QStringLiteral("VALOR")).AsDecimal().rescaled(-2);
+            NotaDeixada n = consulta::deixadas::LeNotaDeixada(q, "NUMEROINI", "DATASAIDA");
             // The CFOPs the totals did not take, sorted, an empty one last.
             QStringList cfops = texto("CFOPS").split(QLatin1Char(','), Qt::SkipEmptyParts);
             cfops.sort();

@@ -96,6 +96,29 @@ QString MotivoDeFora(const QDate& emissao, const std::pair<QDate, QDate>& period
     return QStringLiteral("emitida após o fim do ") + nomePeriodo;
 }
 
+NotaDeixada LeNotaDeixada(fb::Query& q, const char* numero, const char* entrada) {
+    auto texto = [&q](const char* campo) { return q.FieldByName(QLatin1String(campo)).AsString(); };
+    auto data = [&q](const char* campo) {
+        const fb::Field f = q.FieldByName(QLatin1String(campo));
+        return f.IsNull() ? QDate() : f.AsDate();
+    };
+    NotaDeixada n;
+    n.codigoNota = texto("CODIGONOTA");
+    n.numero = texto(numero);
+    n.chave = texto("CHAVE_NFE");
+    n.remetente = texto("NOME");
+    n.cnpj = texto("CNPJ");
+    n.uf = texto("END_UF");
+    n.emissao = data("DATAEMISSAO");
+    n.entrada = data(entrada);
+    n.itens = q.FieldByName(QStringLiteral("ITENS")).AsInteger();
+    const fb::Field qte = q.FieldByName(QStringLiteral("QUANTIDADE"));
+    const fb::Field vlr = q.FieldByName(QStringLiteral("VALOR"));
+    if (!qte.IsNull()) n.quantidade = qte.AsDecimal().rescaled(-6);
+    if (!vlr.IsNull()) n.valor = vlr.AsDecimal().rescaled(-2);
+    return n;
+}
+
 }  // namespace consulta::deixadas
 
 // ============================================================= the reading
@@ -156,25 +179,8 @@ NotasDeixadas LeNotasDeixadas(Tdmarquivos& dm, const char* operacao, const consu
             },
             [&](fb::Query& q) {
                 auto texto = [&q](const char* campo) { return q.FieldByName(QLatin1String(campo)).AsString(); };
-                auto data = [&q](const char* campo) {
-                    const fb::Field f = q.FieldByName(QLatin1String(campo));
-                    return f.IsNull() ? QDate() : f.AsDate();
-                };
                 for (; !q.Eof(); q.Next()) {
-                    NotaDeixada n;
-                    n.codigoNota = texto("CODIGONOTA");
-                    n.numero = texto("NUMERO");
-                    n.chave = texto("CHAVE_NFE");
-                    n.remetente = texto("NOME");
-                    n.cnpj = texto("CNPJ");
-                    n.uf = texto("END_UF");
-                    n.emissao = data("DATAEMISSAO");
-                    n.entrada = data("ENTRADA");
-                    n.itens = q.FieldByName(QStringLiteral("ITENS")).AsInteger();
-                    const fb::Field qte = q.FieldByName(QStringLiteral("QUANTIDADE"));
-                    const fb::Field vlr = q.FieldByName(QStringLiteral("VALOR"));
-                    if (!qte.IsNull()) n.quantidade = qte.AsDecimal().rescaled(-6);
-                    if (!vlr.IsNull()) n.valor = vlr.AsDecimal().rescaled(-2);
+                    NotaDeixada n = consulta::deixadas::LeNotaDeixada(q, "NUMERO", "ENTRADA");
                     if (contadasDeFora) {
                         n.motivo = consulta::deixadas::MotivoDeFora(n.emissao, *c.periodo, c.nomePeriodo);
                         r.AcrescentaDeFora(std::move(n));

@@ -59,29 +59,11 @@ FieldType mapType(unsigned sqlType, int subType, int scale, unsigned charset) {
     }
 }
 
-// Where the statement itself begins: past the blanks and comments (-- to
-// the end of the line, /* ... */) that come before it.
-qsizetype statementStart(const QString& sql) {
-    qsizetype i = 0;
-    for (;;) {
-        while (i < sql.size() && sql[i].isSpace()) ++i;
-        if (sql.mid(i, 2) == QLatin1String("--")) {
-            const qsizetype end = sql.indexOf(QLatin1Char('\n'), i);
-            i = end < 0 ? sql.size() : end + 1;
-        } else if (sql.mid(i, 2) == QLatin1String("/*")) {
-            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
-            i = end < 0 ? sql.size() : end + 2;
-        } else {
-            return i;
-        }
-    }
-}
-
 bool startsWithDdl(const QString& sql) {
     static const QRegularExpression re(
         QStringLiteral("\\G(CREATE|ALTER|RECREATE|DROP|SET\\s+TERM|COMMENT|GRANT|REVOKE|DECLARE)\\b"),
         QRegularExpression::CaseInsensitiveOption);
-    return re.match(sql, statementStart(sql)).hasMatch();
+    return re.match(sql, StatementStart(sql)).hasMatch();
 }
 
 QString decodeText(const char* p, qsizetype n, bool utf8) {
@@ -279,7 +261,7 @@ void Query::parseParams() {
     // :NAME in the body is one of the block's own variables.
     static const QRegularExpression blockStart(QStringLiteral("\\GEXECUTE\\s+BLOCK\\b"),
                                                QRegularExpression::CaseInsensitiveOption);
-    const bool block = scan && blockStart.match(src, statementStart(src)).hasMatch();
+    const bool block = scan && blockStart.match(src, StatementStart(src)).hasMatch();
     bool blockBody = false;
     int depth = 0;
     auto findParam = [&](const QString& name) -> int {

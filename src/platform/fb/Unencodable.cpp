@@ -320,8 +320,7 @@ private:
 
 }  // namespace
 
-TextPlace StatementPlace(const QString& sql) {
-    // Its first word, past the blanks and comments before it.
+qsizetype StatementStart(const QString& sql) {
     qsizetype i = 0;
     for (;;) {
         while (i < sql.size() && sql[i].isSpace()) ++i;
@@ -332,9 +331,14 @@ TextPlace StatementPlace(const QString& sql) {
             const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
             i = end < 0 ? sql.size() : end + 2;
         } else {
-            break;
+            return i;
         }
     }
+}
+
+TextPlace StatementPlace(const QString& sql) {
+    // Its first word.
+    const qsizetype i = StatementStart(sql);
     qsizetype j = i;
     while (j < sql.size() && sql[j].isLetter()) ++j;
     const QStringView palavra = QStringView(sql).mid(i, j - i);

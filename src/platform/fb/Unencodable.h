@@ -35,6 +35,9 @@ struct TextPlace {
     Use use = Use::Written;
 };
 
+// Where the statement itself begins: past the blanks and comments (-- to
+// the end of the line, /* ... */) that come before it.
+qsizetype StatementStart(const QString& sql);
 // The text of a statement as a whole: written for a statement that writes,
 // sent for a SELECT or a DELETE.
 TextPlace StatementPlace(const QString& sql);
