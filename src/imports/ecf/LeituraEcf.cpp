@@ -413,7 +413,7 @@ QString ComandoCadImporta() {
 
 std::vector<fb::Value> ValoresLinha(const TabelaEcf& t, void* registro, const QString& linha, qint64 codigo,
                                     qint64 codigoImportacao, qint64 ligacao, Rotinasgerais::TrocasCaracteres* trocas,
-                                    const QString& onde) {
+                                    const std::function<QString()>& onde) {
     Rotinasgerais::TrocasCaracteres semNota;
     Rotinasgerais::TrocasCaracteres& notas = trocas ? *trocas : semNota;
     std::vector<fb::Value> v;
@@ -424,8 +424,10 @@ std::vector<fb::Value> ValoresLinha(const TabelaEcf& t, void* registro, const QS
     const std::vector<const Campo*>& campos = CamposDaTabela(t);
     for (size_t i = 0; i < t.colunas.size(); ++i) {
         fb::Value valor = ValorDaColuna(t.colunas[i], *campos[i], registro, linha);
-        if (auto* texto = std::get_if<QString>(&valor.storage()))
-            *texto = notas.Troca(*texto, onde, QString::fromLatin1(t.colunas[i].coluna).toUpper());
+        // A text the store holds as it is names nothing: its place is not built.
+        if (auto* texto = std::get_if<QString>(&valor.storage()); texto && !text::Cp1252::canEncode(*texto))
+            *texto = notas.Troca(*texto, onde ? onde() : QString(),
+                                 QString::fromLatin1(t.colunas[i].coluna).toUpper());
         v.push_back(std::move(valor));
     }
     return v;
@@ -896,8 +898,9 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
             codigo = sink.Chave(tabela);
             // What the row stores with "?" is said once the row is stored.
             daLinha.Limpa();
-            std::vector<fb::Value> valores = ValoresLinha(t, reg, linha, codigo, r.codigoImportacao, ligacao, &daLinha,
-                                                          QStringLiteral("linha %1 (%2)").arg(n).arg(TipoTexto(tipo)));
+            std::vector<fb::Value> valores = ValoresLinha(t, reg, linha, codigo, r.codigoImportacao, ligacao, &daLinha, [&] {
+                return QStringLiteral("linha %1 (%2)").arg(n).arg(TipoTexto(tipo));
+            });
             // A record with no parent in this file, or one of the equipment's,
             // is known by all its fields: one an earlier file stored is skipped.
             // Equal lines count: the file's n-th such line is skipped while

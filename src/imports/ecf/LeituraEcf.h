@@ -71,11 +71,12 @@ QString ComandoCadImporta();
 // line as read, for the fields whose raw text the number rule checks).
 // A value that does not follow its rule raises Rotinasgerais::Erro naming
 // the column. A text holds "?" for each character the store's code page
-// lacks; the change is noted in `trocas`, when given, under `onde` and the
-// column's name.
+// lacks; the change is noted in `trocas`, when given, under the place `onde`
+// gives (asked only then) and the column's name.
 std::vector<fb::Value> ValoresLinha(const TabelaEcf& t, void* registro, const QString& linha, qint64 codigo,
                                     qint64 codigoImportacao, qint64 ligacao,
-                                    Rotinasgerais::TrocasCaracteres* trocas = nullptr, const QString& onde = {});
+                                    Rotinasgerais::TrocasCaracteres* trocas = nullptr,
+                                    const std::function<QString()>& onde = {});
 // The row's command as literal text (column lines, ") VALUES (", the
 // values), for the log of a line the store refused.
 QStringList TextoInsercao(const TabelaEcf& t, void* registro, qint64 codigo, qint64 codigoImportacao, qint64 ligacao);
