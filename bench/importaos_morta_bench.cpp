@@ -4,9 +4,11 @@
 // A new application database (with the unique keys the program adds when
 // it opens one) and a generated file of ORDENS service orders (eight lines
 // each, as the import's other benchmark writes them: about 640 bytes an
-// order). For a kill at 30 % and one at 60 % of the file's lines, and for
+// order). Two stores: the new database, and one that already holds a year
+// (an earlier file of as many orders, of other numbers, imported first).
+// For each store, a kill at 30 % and one at 60 % of the file's lines, and
 // each of four neighbours of the import, it measures one after the other:
-// - on a copy of its own of the new database: this program started again
+// - on a copy of its own of the store: this program started again
 //   as the importer, running the main import and killed (SIGKILL) there;
 //   the index nodes of the orders table the dead run left; at once after
 //   the kill the import, as the program runs it (which finds the mark the
@@ -27,13 +29,20 @@
 // read once more on the engine's client API alone, every table whole on an
 // attachment that passes the dead rows over, with the same neighbour
 // beside, and the fresh import plus that read is printed as the floor of
-// the case.
+// the case on the new store. On the store that holds a year the floor is
+// the job itself done on the client API alone: the rows the fresh import
+// stored, inserted again on a copy of the store the dead run left, on an
+// attachment that passes the dead rows over, with the neighbour beside,
+// each row checked by the table's keys only; the import after the kill over
+// that floor is judged against 1.2.
+// After each import after a kill, another program's first read of every
+// table, on an ordinary attachment, is timed: what a window meets next.
 // Through a server, "at once" includes the time the server takes to undo
 // the dead program's transaction.
 // Run: importaos_morta_bench [ORDENS [CASE...]] (default 100,000: 800,001
 // lines, about 64 MB; the full size is importaos_morta_bench 800000, about
-// 510 MB; cases: 30, 60, alone, copia, conectado, gravacao, each kind that
-// is named limiting the runs to those named), on
+// 510 MB; cases: vazia, cheia, 30, 60, alone, copia, conectado, gravacao,
+// each kind that is named limiting the runs to those named), on
 // the embedded engine or, with BREVANTON_TEST_FB_SERVER and
 // BREVANTON_TEST_FB_PASSWORD set, through that server.
 #include "AplicacaoBench.h"
@@ -42,6 +51,7 @@
 #include "imports/os/ImportacaoOs.h"
 #include "common/ReservaImportacao.h"
 #include "db/schema/Adaptacao.h"
+#include "fb/BoundCommand.h"
 #include "fb/Query.h"
 
 #include <QApplication>
@@ -197,6 +207,84 @@ double LeituraSemLimpar(const QString& banco) {
     return s;
 }
 
+// The rows one batch wrote in every table the import writes, with their
+// columns, read off a store where that batch was imported.
+struct LinhasDoLote {
+    QString tabela;
+    QStringList colunas;
+    std::vector<std::vector<fb::Value>> linhas;
+};
+
+std::vector<LinhasDoLote> LeLote(const QString& banco) {
+    fb::Database db(bench::ParametrosMorto(banco));
+    db.Open();
+    qint64 lote = 0;
+    {
+        fb::Query q(db, &db.DefaultTransaction());
+        q.setSql(QStringLiteral("SELECT MAX(CODIGO) FROM OS_CADIMPORTA"));
+        q.Open();
+        lote = q.Fields(0).AsInt64();
+        q.Close();
+    }
+    std::vector<LinhasDoLote> r;
+    for (const QString& tabela : ImportacaoOs::TabelasOs()) {
+        LinhasDoLote l;
+        l.tabela = tabela;
+        fb::Query q(db, &db.DefaultTransaction());
+        q.setSql(QStringLiteral("SELECT * FROM ") + tabela +
+                 (tabela == QLatin1String("OS_CADIMPORTA") ? QStringLiteral(" WHERE CODIGO = ")
+                                                           : QStringLiteral(" WHERE CODIGOIMP = ")) +
+                 QString::number(lote));
+        q.Open();
+        for (int i = 0; i < q.FieldCount(); ++i) l.colunas << q.FieldDefs(i).name;
+        for (; !q.Eof(); q.Next()) {
+            std::vector<fb::Value> v;
+            for (int i = 0; i < q.FieldCount(); ++i) v.push_back(q.Fields(i).value());
+            l.linhas.push_back(std::move(v));
+        }
+        q.Close();
+        r.push_back(std::move(l));
+    }
+    db.DefaultTransaction().Commit();
+    db.Close();
+    return r;
+}
+
+// The floor of an import after a kill on a store another program is
+// attached to: the same rows inserted again, on the engine's client API
+// alone, on the store the dead run left, on an attachment that passes the
+// dead rows over with the import's page cache, each row checked by the
+// table's keys only, in one transaction. The seconds from the first
+// insert to the commit.
+double Reinsere(const QString& banco, const std::vector<LinhasDoLote>& lote) {
+    fb::ConnectParams p = bench::ParametrosMorto(banco);
+    p.pageBuffers = ReservaImportacao::PaginasDoCache;
+    p.noGarbageCollect = true;
+    fb::Database db(p);
+    db.Open();
+    QElapsedTimer t;
+    t.start();
+    fb::Transaction& tr = db.DefaultTransaction();
+    if (!tr.InTransaction()) tr.StartTransaction();
+    for (const LinhasDoLote& l : lote) {
+        if (l.linhas.empty()) continue;
+        QElapsedTimer u;
+        u.start();
+        QStringList marcas;
+        for (int i = 0; i < l.colunas.size(); ++i) marcas << QStringLiteral("?");
+        fb::BoundCommand ins(db, tr,
+                             QStringLiteral("INSERT INTO ") + l.tabela + QStringLiteral(" (") +
+                                 l.colunas.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+                                 marcas.join(QLatin1Char(',')) + QStringLiteral(")"));
+        for (const std::vector<fb::Value>& v : l.linhas) ins.Execute(v);
+        std::printf("  %s: %zu rows in %.2f s\n", l.tabela.toUtf8().constData(), l.linhas.size(), bench::Segundos(u));
+    }
+    tr.Commit();
+    const double s = bench::Segundos(t);
+    db.Close();
+    return s;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -259,8 +347,24 @@ int main(int argc, char** argv) {
             std::printf("file: %d orders, %d lines, %.1f MB\n", ordens, linhas, conteudo.size() / 1e6);
         }
         QFile::copy(banco, nova);
-
+        // The store that already holds a year: an earlier file of as many
+        // orders of other numbers, imported before.
+        const QString cheio = dir.filePath(QStringLiteral("CHEIO.GDB"));
+        const bool comCheio = escolhido(QStringLiteral("cheia"), {QStringLiteral("vazia"), QStringLiteral("cheia")});
         bench::AbreAoServidor(dir, {banco, nova});
+        if (comCheio) {
+            const QString anterior = dir.filePath(QStringLiteral("anterior.OS"));
+            QFile f(anterior);
+            f.open(QIODevice::WriteOnly);
+            f.write(bench::ArquivoDeOrdens(ordens, 100000 + ordens));
+            f.close();
+            QFile::copy(banco, cheio);
+            bench::AbreAoServidor(dir, {cheio});
+            bool gravada = false;
+            Importa(cheio, anterior, "the earlier file into the store:", &gravada);
+            QFile::remove(anterior);
+            if (!gravada) return 1;
+        }
         // The importer on a database, killed at a share of the lines.
         const auto mata = [&](const QString& alvo, int porCento) {
             QFile::remove(sinal);
@@ -367,6 +471,11 @@ int main(int argc, char** argv) {
                                           {"gravacao", "another program's write kept open", true, 2.0}};
         int fora = 0;
         int feitos = 0;
+        for (const bool cheia : {false, true}) {
+        if (cheia ? !comCheio : !escolhido(QStringLiteral("vazia"), {QStringLiteral("vazia"), QStringLiteral("cheia")}))
+            continue;
+        const QString base = cheia ? cheio : banco;
+        const char* loja = cheia ? "a store holding an earlier file" : "a new store";
         for (const int porCento : {30, 60}) {
             if (!escolhido(QString::number(porCento), {QStringLiteral("30"), QStringLiteral("60")})) continue;
             for (const Vizinhanca& v : vizinhancas) {
@@ -375,10 +484,10 @@ int main(int argc, char** argv) {
                                 QStringLiteral("gravacao")}))
                     continue;
                 ++feitos;
-                std::printf("--- killed at %d %%, %s\n", porCento, v.nome);
+                std::printf("--- %s, killed at %d %%, %s\n", loja, porCento, v.nome);
                 const QString alvo = dir.filePath(QStringLiteral("MORTA%1.GDB").arg(porCento));
                 QFile::remove(alvo);
-                QFile::copy(banco, alvo);
+                QFile::copy(base, alvo);
                 bench::AbreAoServidor(dir, {alvo});
                 if (!mata(alvo, porCento)) return 1;
                 const QString piso = dir.filePath(QStringLiteral("PISO%1.GDB").arg(porCento));
@@ -386,7 +495,7 @@ int main(int argc, char** argv) {
                 if (v.semAlterarIndices) QFile::copy(alvo, piso);
                 Nos(alvo, "left by the dead run, nodes:");
                 QFile::remove(nova);
-                QFile::copy(banco, nova);
+                QFile::copy(base, nova);
                 bench::AbreAoServidor(dir, {nova});
                 const auto [depois, fresca] = importaJuntas(alvo, nova, v);
                 if (depois < 0 || fresca < 0) {
@@ -394,14 +503,34 @@ int main(int argc, char** argv) {
                     return 1;
                 }
                 Nos(alvo, "after that import, nodes:");
+                // What a window of another program meets next: its first
+                // read of every table, on an ordinary attachment.
+                bench::ContaTabelas(alvo, "another program's first read after it:", ImportacaoOs::TabelasOs(), 3);
                 QFile::remove(alvo);
                 const double razao = depois / fresca;
                 if (razao > v.meta) ++fora;
-                std::printf("killed at %d %%, %s: import after the kill over the fresh import: %.2f (%s %.1f)\n",
-                            porCento, v.nome, razao, razao > v.meta ? "OVER" : "within", v.meta);
-                bench::Meta(QStringLiteral("ImportaOsMorta/%1/%2").arg(porCento).arg(QString::fromUtf8(v.tipo ? v.tipo : "alone")).toStdString(),
-                            "after the kill / fresh", razao, bench::Sentido::NoMaximo, v.meta);
-                if (v.semAlterarIndices) {
+                std::printf("%s, killed at %d %%, %s: import after the kill over the fresh import: %.2f (%s %.1f)\n",
+                            loja, porCento, v.nome, razao, razao > v.meta ? "OVER" : "within", v.meta);
+                const QString nomeMeta = QStringLiteral("ImportaOsMorta/%1%2/%3")
+                                             .arg(cheia ? QStringLiteral("cheia/") : QString())
+                                             .arg(porCento)
+                                             .arg(QString::fromUtf8(v.tipo ? v.tipo : "alone"));
+                bench::Meta(nomeMeta.toStdString(), "after the kill / fresh", razao, bench::Sentido::NoMaximo, v.meta);
+                if (v.semAlterarIndices && cheia) {
+                    // The floor of this case: the fresh import's rows
+                    // inserted again on the client API alone, on a copy of
+                    // the store the dead run left, the neighbour beside.
+                    const std::vector<LinhasDoLote> lote = LeLote(nova);
+                    bench::AbreAoServidor(dir, {piso});
+                    double reinsercao = 0;
+                    comVizinho(piso, v, [&] { reinsercao = Reinsere(piso, lote); });
+                    QFile::remove(piso);
+                    std::printf("floor: the same rows inserted again on the client API, the neighbour beside: %.2f s "
+                                "(%.2f of the fresh import); the import after the kill over that floor: %.2f (goal 1.2)\n",
+                                reinsercao, reinsercao / fresca, depois / reinsercao);
+                    bench::Meta((nomeMeta + QStringLiteral("/piso")).toStdString(), "after the kill / floor",
+                                depois / reinsercao, bench::Sentido::NoMaximo, 1.2);
+                } else if (v.semAlterarIndices) {
                     // The floor of this case: the fresh import plus the
                     // engine's own read of every table over the dead rows,
                     // on a copy of the store the dead run left.
@@ -416,6 +545,7 @@ int main(int argc, char** argv) {
                 }
                 std::fflush(stdout);
             }
+        }
         }
         std::printf("ratios over their goal: %d of %d\n", fora, feitos);
     }

@@ -68,10 +68,22 @@ struct Outros {
 // only their own.
 // Asked in a transaction of its own: the engine keeps a transaction's first
 // look at the monitoring tables until it ends.
-Outros OutrasConexoes(fb::Database& db, const QString& variavel) {
+// With usam (see NomesQueUsam), another program counts only while it keeps
+// a statement whose text names one of them, or one whose text the engine
+// does not show: a look-up it prepares later is prepared over the indexes
+// as they are then.
+Outros OutrasConexoes(fb::Database& db, const QString& variavel, const QStringList& usam = {}) {
     Outros r;
     Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& t) {
         fb::Query q(db, &t);
+        QString comando;
+        if (!usam.isEmpty()) {
+            QStringList nomes;
+            for (int i = 0; i < usam.size(); ++i) nomes << QStringLiteral("S.MON$SQL_TEXT CONTAINING :U%1").arg(i);
+            comando = QStringLiteral("AND EXISTS (SELECT 1 FROM MON$STATEMENTS S WHERE S.MON$ATTACHMENT_ID = "
+                                     "A.MON$ATTACHMENT_ID AND (S.MON$SQL_TEXT IS NULL OR ") +
+                      nomes.join(QStringLiteral(" OR ")) + QStringLiteral(")) ");
+        }
         q.setSql(QStringLiteral(
             "SELECT A.MON$REMOTE_PROCESS, A.MON$REMOTE_PID, A.MON$REMOTE_PROTOCOL, "
             "COALESCE(A.MON$REMOTE_HOST, A.MON$REMOTE_ADDRESS), "
@@ -84,9 +96,10 @@ Outros OutrasConexoes(fb::Database& db, const QString& variavel) {
             "AND A.MON$REMOTE_HOST IS NOT DISTINCT FROM M.MON$REMOTE_HOST "
             "AND A.MON$REMOTE_PROCESS IS NOT DISTINCT FROM M.MON$REMOTE_PROCESS) "
             "AND NOT EXISTS (SELECT 1 FROM MON$CONTEXT_VARIABLES V WHERE V.MON$ATTACHMENT_ID = A.MON$ATTACHMENT_ID "
-            "AND V.MON$VARIABLE_NAME = :NOME) "
+            "AND V.MON$VARIABLE_NAME = :NOME) ") + comando + QStringLiteral(
             "WHERE M.MON$ATTACHMENT_ID = CURRENT_CONNECTION ORDER BY A.MON$ATTACHMENT_ID"));
         q.ParamByName(QStringLiteral("NOME")).value = fb::Value(variavel);
+        for (int i = 0; i < usam.size(); ++i) q.ParamByName(QStringLiteral("U%1").arg(i)).value = fb::Value(usam.at(i));
         q.Open();
         bool veTodas = false;
         for (; !q.Eof(); q.Next()) {
@@ -132,6 +145,45 @@ QStringList Parceiras(fb::Database& db, const QString& tabela) {
         }
         q.Close();
     });
+    return r;
+}
+
+// The names the text of a statement that may run through an index of the
+// table holds: the table, the tables its references join (whose indexes a
+// rebuild takes too), and the views over any of them, and so on; each
+// name once. Empty when a stored procedure, a function or another table's
+// trigger reads one of them: a request compiled of those shows no text,
+// and any other program attached then counts.
+QStringList NomesQueUsam(fb::Database& db, const QString& tabela) {
+    QStringList r{tabela.toUpper()};
+    for (const QString& p : Parceiras(db, tabela))
+        if (!r.contains(p.toUpper())) r << p.toUpper();
+    bool todos = false;
+    Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& t) {
+        fb::Query q(db, &t);
+        q.setSql(QStringLiteral(
+            "SELECT TRIM(D.RDB$DEPENDENT_NAME), D.RDB$DEPENDENT_TYPE, "
+            "(SELECT TRIM(G.RDB$RELATION_NAME) FROM RDB$TRIGGERS G WHERE G.RDB$TRIGGER_NAME = D.RDB$DEPENDENT_NAME) "
+            "FROM RDB$DEPENDENCIES D WHERE D.RDB$DEPENDED_ON_NAME = :T AND D.RDB$DEPENDED_ON_TYPE IN (0, 1)"));
+        for (int i = 0; i < r.size() && !todos; ++i) {
+            q.ParamByName(QStringLiteral("T")).value = fb::Value(r.at(i));
+            q.Open();
+            for (; !q.Eof(); q.Next()) {
+                const QString nome = q.Fields(0).AsString().trimmed();
+                const int tipo = q.Fields(1).AsInteger();
+                // A view (1) is named by the statements over it; a trigger
+                // (2) of one of these tables runs under a statement that
+                // names its table.
+                if (tipo == 1) {
+                    if (!r.contains(nome)) r << nome;
+                } else if (tipo != 2 || !r.contains(q.Fields(2).AsString().trimmed())) {
+                    todos = true;
+                }
+            }
+            q.Close();
+        }
+    });
+    if (todos) return {};
     return r;
 }
 
@@ -456,6 +508,9 @@ private:
     const QString tabela_;
     const bool ler_;
     const QString variavel_;
+    // What a statement of another program that may run through the table's
+    // indexes names (NomesQueUsam), asked once the table is reserved.
+    QStringList usam_;
     const std::function<void(const QString&)>& diz_;
     const std::function<bool()>& continua_;
     IndicesDaTabela ind_;
@@ -573,11 +628,14 @@ QString OutroPrograma(const Outros& outros, fb::Transaction& t) {
 void LimpezaDaTabela::QuemMaisEstaConectado() {
     // An index made inactive or rebuilt fails a look-up through it running
     // in another program ("index unexpectedly deleted"): while another
-    // program may be connected to the database the indexes stay as they
-    // are, the table is not read, and the cleanup stays owed.
+    // program connected to the database keeps a statement that may run
+    // through the table's indexes the indexes stay as they are, the table is
+    // not read, and the cleanup stays owed. A program merely attached keeps
+    // none: the table is cleaned as with no other there.
     paga_ = ler_;
     if (!((ler_ && !(ind_.planos.empty() && ind_.unicos.empty())) || !ind_.guardas.empty())) return;
-    const Outros outros = OutrasConexoes(db_, variavel_);
+    usam_ = NomesQueUsam(db_, tabela_);
+    const Outros outros = OutrasConexoes(db_, variavel_, usam_);
     if (outros == Quem::Nenhum) {
         if (ler_) {
             aInativar_ = ind_.planos;
@@ -592,7 +650,7 @@ void LimpezaDaTabela::QuemMaisEstaConectado() {
 }
 
 bool LimpezaDaTabela::SoEste(const QString& oQueFica) {
-    const Outros outros = OutrasConexoes(db_, variavel_);
+    const Outros outros = OutrasConexoes(db_, variavel_, usam_);
     if (outros == Quem::Nenhum) return true;
     t_.RollbackRetaining();
     aInativar_.clear();
@@ -770,7 +828,7 @@ void LimpezaDaTabela::RetiraGemeos(const QStringList& sobram) {
                                  : QStringLiteral(", serão retirados na próxima importação")));
     };
     // A twin dropped fails a look-up through it in another program.
-    if (OutrasConexoes(db_, variavel_) != Quem::Nenhum) {
+    if (OutrasConexoes(db_, variavel_, usam_) != Quem::Nenhum) {
         deixa(QStringLiteral("com outro programa conectado a este banco"));
         return;
     }

@@ -27,8 +27,12 @@
 // Each index change is committed on its own, right after another look at
 // who else is attached: an index made inactive, rebuilt or dropped fails a
 // look-up running through it in another program, so from the moment another
-// program is there no index of the table is altered any more, and the table
-// is read through its indexes as they are. A stop is heard between every two
+// program keeps a statement that may run through the table's indexes (its
+// text names the table, a table its references join or a view over them)
+// no index of the table is altered any more, and the table is read through
+// its indexes as they are. A program attached with no such statement does
+// not hold the cleanup back: what it prepares later is prepared over the
+// indexes as they are then. A stop is heard between every two
 // steps and within each (a read, a build), which it cancels in the engine.
 // An index a kill left active with no pages is built again.
 //

@@ -104,9 +104,11 @@ public:
     // is built again. That pays the table's debt. The table is left unread
     // instead, its indexes as they are and its debt kept, said in Avisos,
     // when another transaction has written the table and not ended, when
-    // another program is connected to the database (an index made inactive
-    // fails a look-up running through it there; this program's own
-    // connections and another run waiting for the hold do not count; asked
+    // another program connected to the database keeps a statement that may
+    // run through the table's indexes (an index made inactive fails a
+    // look-up running through it there; a program attached with none, this
+    // program's own connections and another run waiting for the hold do not
+    // count; asked
     // again right before each index change is committed, and named), when
     // the user cannot see the other programs' connections, or when the user
     // may not alter the table: the import's writes then go on an attachment

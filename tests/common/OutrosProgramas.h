@@ -94,6 +94,31 @@ inline QStringList IndicesDaTabela(const fb::ConnectParams& p, const QString& ta
     return r;
 }
 
+// A program with its windows open on the tables of a database: a query
+// kept prepared over each table (as a grid keeps its own), or over the
+// tables named only.
+class ConsultasAbertas {
+public:
+    explicit ConsultasAbertas(fb::Database& db, QStringList tabelas = {}) {
+        if (tabelas.isEmpty()) {
+            fb::Query q(db);
+            q.setSql(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 "
+                                    "AND RDB$VIEW_BLR IS NULL ORDER BY 1"));
+            q.Open();
+            for (; !q.Eof(); q.Next()) tabelas << q.Fields(0).AsString();
+            q.Close();
+        }
+        for (const QString& t : tabelas) {
+            consultas_.push_back(std::make_unique<fb::Query>(db));
+            consultas_.back()->setSql(QStringLiteral("SELECT * FROM ") + t + QStringLiteral(" WHERE 1 = 0"));
+            consultas_.back()->Prepare();
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<fb::Query>> consultas_;
+};
+
 // In the started program: tells that it stopped and waits to be let go.
 inline void OutroPara() {
     const QDir sinais(qEnvironmentVariable("BREVANTON_OUTRO_SINAIS"));

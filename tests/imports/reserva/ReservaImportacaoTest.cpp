@@ -578,16 +578,90 @@ TEST_F(Reserva, AnInactiveUniqueKeyThatCannotBeMadeActiveRefusesTheImport) {
         }
 }
 
-// Not a test of its own: another program connected to the database, idle,
-// until the test lets it go.
+// Not a test of its own: another program connected to the database, with
+// its windows open on every table (a query kept prepared over each), until
+// the test lets it go. The test may name the tables of its windows instead
+// (a list), or "-": a program attached with none open.
 TEST(ReservaOutroPrograma, DISABLED_FicaConectado) {
     fb::ConnectParams p;
     p.databaseName = testsupport::OutroBanco();
     p.password = S("masterkey");
     fb::Database db(p);
     db.Open();
-    testsupport::OutroPara();
+    {
+        const QString janelas = testsupport::OutroArquivo();
+        std::unique_ptr<testsupport::ConsultasAbertas> abertas;
+        if (janelas != S("-"))
+            abertas = std::make_unique<testsupport::ConsultasAbertas>(
+                db, janelas.isEmpty() ? QStringList{} : janelas.split(QLatin1Char(',')));
+        if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
+        testsupport::OutroPara();
+    }
     db.Close();
+}
+
+// What holds a cleanup back is a statement another program keeps that may
+// run through the table's indexes: one whose text names the table, the
+// table its reference joins, or a view over them; or, when a stored
+// procedure reads the table, whose requests show no text, any program
+// attached. A program attached with no window on those tables is not in
+// the way: the tables are read and every plain index rebuilt, nothing owed.
+TEST_F(Reserva, OnlyAProgramKeepingAStatementOverTheTablesHoldsTheCleanupBack) {
+    struct Caso {
+        const char* nome;
+        const char* janelas;  // of the other program
+        const char* ddl;      // run before it comes
+        bool limpa;
+    };
+    const Caso casos[] = {
+        {"attached with no window open", "-", nullptr, true},
+        {"a window on another table only", "RDB$DATABASE", nullptr, true},
+        {"a trigger of the table reads it, no window open", "-",
+         "CREATE TRIGGER SOBRA_A_CONTA FOR SOBRA_A BEFORE UPDATE AS DECLARE N INTEGER; BEGIN "
+         "SELECT COUNT(*) FROM SOBRA_A INTO :N; END",
+         true},
+        {"a window on the table", "SOBRA_A", nullptr, false},
+        {"a window on the table that references it", "SOBRA_B", nullptr, false},
+        {"a window on a view over the table", "SOBRA_A_VISTA", "CREATE VIEW SOBRA_A_VISTA AS SELECT ID FROM SOBRA_A",
+         false},
+        {"a procedure reads the table, no window open", "-",
+         "CREATE PROCEDURE SOBRA_A_CONTA RETURNS (N INTEGER) AS BEGIN SELECT COUNT(*) FROM SOBRA_A INTO :N; "
+         "SUSPEND; END",
+         false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        testsupport::TempFolder local;
+        fb::ConnectParams p = params;
+        p.databaseName = local.file(S("ORDENS.FDB"));
+        ImportacaoMorta(p);
+        if (HasFatalFailure()) return;
+        if (c.ddl) Executa(p, {S(c.ddl)});
+
+        testsupport::OutrosProgramas outros{S("ReservaOutroPrograma.DISABLED_FicaConectado")};
+        QProcess& conectado = outros.Inicia(S("conectado"), p.databaseName, S(c.janelas));
+        ASSERT_TRUE(outros.Parado(S("conectado"))) << conectado.readAll().toStdString();
+        ReservaImportacao r(p, S("OS"));
+        r.SegundosEspera = 1;
+        ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+        ASSERT_FALSE(r.Interrompida.isEmpty());
+        EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}));
+        const QString lida = S(": ") + OutroConectado(conectado) + S("; ") + kNaoLida;
+        EXPECT_EQ(r.Avisos, (c.limpa ? QStringList{} : QStringList{S("SOBRA_A") + lida, S("SOBRA_B") + lida}))
+            << r.Avisos.join(S(" / ")).toStdString();
+        EXPECT_EQ(r.Devidas(), (c.limpa ? QStringList{} : QStringList{S("SOBRA_A"), S("SOBRA_B")}));
+        r.Solta();
+        outros.Continua(S("conectado"));
+        EXPECT_TRUE(conectado.waitForFinished(30000));
+        for (const char* i : {"IX_SOBRA_A_NUMERO", "IX_SOBRA_B_NUMERO"}) {
+            if (c.limpa)
+                EXPECT_EQ(testsupport::NosDoIndice(p, S(i)), kGuardadas) << i << " was not rebuilt";
+            else
+                EXPECT_GT(testsupport::NosDoIndice(p, S(i)), kGuardadas) << i << " was rebuilt";
+        }
+        EXPECT_EQ(Inativos(p), QString());
+        EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM SOBRA_A")), QString::number(kGuardadas));
+    }
 }
 
 // While another program is connected to the database, an index made
