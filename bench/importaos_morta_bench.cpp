@@ -21,11 +21,12 @@
 //   for the import alone and 2 beside another program or a second copy.
 // The neighbours: none; a second copy of the import of the same file,
 // started half a second after the first and waiting for its hold; another
-// program attached to the database and idle; another program's write on
-// the batch table kept open with a retaining commit.
-// With another program on the database (attached, or with its write open)
-// no index may be altered, and the import passes over the dead rows instead
-// of cleaning them: for those two, a copy of the store the dead run left is
+// program attached to the database and idle; another program with a
+// window open on the orders (a look-up kept prepared); another program's
+// write on the batch table kept open with a retaining commit.
+// With a window open on the orders no index of them may be altered, nor may
+// the batch table be read beside the write kept open, and the import passes
+// over the dead rows there instead of cleaning them: for those two, a copy of the store the dead run left is
 // read once more on the engine's client API alone, every table whole on an
 // attachment that passes the dead rows over, with the same neighbour
 // beside, and the fresh import plus that read is printed as the floor of
@@ -41,7 +42,7 @@
 // the dead program's transaction.
 // Run: importaos_morta_bench [ORDENS [CASE...]] (default 100,000: 800,001
 // lines, about 64 MB; the full size is importaos_morta_bench 800000, about
-// 510 MB; cases: vazia, cheia, 30, 60, alone, copia, conectado, gravacao,
+// 510 MB; cases: vazia, cheia, 30, 60, alone, copia, conectado, janela, gravacao,
 // each kind that is named limiting the runs to those named), on
 // the embedded engine or, with BREVANTON_TEST_FB_SERVER and
 // BREVANTON_TEST_FB_PASSWORD set, through that server.
@@ -152,7 +153,8 @@ void Nos(const QString& banco, const char* rotulo) {
 }
 
 // A neighbour of the timed import, this program started again: "conectado"
-// attaches and waits; "gravacao" writes the batch table, commits with
+// attaches and waits; "janela" keeps a look-up of an order by its number
+// prepared, as a window open on the orders does, and waits; "gravacao" writes the batch table, commits with
 // retain and waits; "copia" imports the same file (it waits for the hold).
 int Vizinho(const QString& tipo, const QString& banco, const QString& arquivo) {
     if (tipo == QLatin1String("copia")) {
@@ -163,6 +165,12 @@ int Vizinho(const QString& tipo, const QString& banco, const QString& arquivo) {
     }
     fb::Database db(bench::ParametrosMorto(banco));
     db.Open();
+    fb::Query janela(db, &db.DefaultTransaction());
+    if (tipo == QLatin1String("janela")) {
+        janela.setSql(QStringLiteral("SELECT * FROM OS_ORDEM_DE_SERVICO_1 WHERE NUMERO = ?"));
+        janela.Prepare();
+        db.DefaultTransaction().Commit();
+    }
     if (tipo == QLatin1String("gravacao")) {
         db.ExecuteImmediate(QStringLiteral("EXECUTE BLOCK AS BEGIN INSERT INTO OS_CADIMPORTA (CODIGO, DESCRICAO) "
                                            "VALUES (-1, 'digitada'); DELETE FROM OS_CADIMPORTA WHERE CODIGO = -1; END"));
@@ -467,7 +475,8 @@ int main(int argc, char** argv) {
         };
         const Vizinhanca vizinhancas[] = {{nullptr, "alone", false, 1.3},
                                           {"copia", "a second copy waiting for the hold", false, 2.0},
-                                          {"conectado", "another program attached and idle", true, 2.0},
+                                          {"conectado", "another program attached and idle", false, 2.0},
+                                          {"janela", "another program's window open on the orders", true, 2.0},
                                           {"gravacao", "another program's write kept open", true, 2.0}};
         int fora = 0;
         int feitos = 0;
@@ -481,6 +490,7 @@ int main(int argc, char** argv) {
             for (const Vizinhanca& v : vizinhancas) {
                 if (!escolhido(QString::fromUtf8(v.tipo ? v.tipo : "alone"),
                                {QStringLiteral("alone"), QStringLiteral("copia"), QStringLiteral("conectado"),
+                                QStringLiteral("janela"),
                                 QStringLiteral("gravacao")}))
                     continue;
                 ++feitos;
