@@ -197,10 +197,9 @@ void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
 void DBGrid::tellCurrentCell() {
     focusPending_ = false;
     const QModelIndex current = currentIndex();
-    if (!QAccessible::isActive() || !hasFocus() || !current.isValid()) return;
-    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(this);
-    QAccessibleTableInterface* table = view ? view->tableInterface() : nullptr;
-    if (QAccessibleInterface* cell = table ? table->cellAt(current.row(), current.column()) : nullptr) {
+    QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(this)->tableInterface();
+    // The current cell may be gone by now (a new query).
+    if (QAccessibleInterface* cell = table->cellAt(current.row(), current.column())) {
         QAccessibleEvent event(cell, QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
     }

@@ -38,18 +38,18 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name || !isValid()) return QString();
+        if (t != QAccessible::Name) return QString();
         return grid_->model()->headerData(column_, Qt::Horizontal).toString();
     }
     QRect rect() const override {
-        if (!isValid() || grid_->isColumnHidden(column_)) return QRect();
+        // A hidden column's section is none wide.
         const QHeaderView* h = grid_->horizontalHeader();
         const QRect r(h->sectionViewportPosition(column_), 0, h->sectionSize(column_), h->height());
         return QRect(h->viewport()->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::State state() const override {
         QAccessible::State s;
-        s.invisible = !isValid() || grid_->isColumnHidden(column_);
+        s.invisible = grid_->isColumnHidden(column_);
         return s;
     }
 
@@ -80,21 +80,16 @@ public:
     }
 
     QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name || !isValid()) return QString();
+        if (t != QAccessible::Name) return QString();
         return index_.data(Qt::DisplayRole).toString();
     }
     QRect rect() const override {
-        if (!isValid()) return QRect();
         const QRect r = grid_->visualRect(index_);
         if (!r.intersects(grid_->viewport()->rect())) return QRect();
         return QRect(grid_->viewport()->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::State state() const override {
         QAccessible::State s;
-        if (!isValid()) {
-            s.invalid = true;
-            return s;
-        }
         s.focusable = true;
         s.selectable = true;
         s.selected = isSelected();
@@ -103,13 +98,9 @@ public:
         return s;
     }
 
-    bool isSelected() const override {
-        return isValid() && grid_->selectionModel() && grid_->selectionModel()->isSelected(index_);
-    }
+    bool isSelected() const override { return grid_->selectionModel()->isSelected(index_); }
     QList<QAccessibleInterface*> columnHeaderCells() const override {
-        auto* table = dynamic_cast<GridAccessible*>(tableOf(grid_));
-        if (!isValid() || !table) return {};
-        return {table->columnHeader(index_.column())};
+        return {static_cast<GridAccessible*>(tableOf(grid_))->columnHeader(index_.column())};
     }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return index_.column(); }
@@ -177,13 +168,13 @@ QAccessibleInterface* GridAccessible::child(int index) const {
 }
 
 int GridAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    // Only the titles and cells made here have this table for parent.
     if (!child || child->parent() != this) return -1;
     const int columns = columnCount();
     if (child->role() == QAccessible::ColumnHeader) return static_cast<const TitleCell*>(child)->column();
-    if (child->role() != QAccessible::Cell) return -1;
     const QModelIndex i = static_cast<const GridCell*>(child)->index();
     const auto [first, last] = rowsInView();
-    if (!i.isValid() || i.row() < first || i.row() > last) return -1;
+    if (i.row() < first || i.row() > last) return -1;
     return columns + (i.row() - first) * columns + i.column();
 }
 
@@ -201,12 +192,11 @@ QAccessibleInterface* GridAccessible::childAt(int x, int y) const {
 
 QAccessibleInterface* GridAccessible::focusChild() const {
     const QModelIndex i = grid()->currentIndex();
-    if (!grid()->hasFocus() || !i.isValid()) return nullptr;
+    if (!grid()->hasFocus()) return nullptr;
     return cellAt(i.row(), i.column());
 }
 
 QAccessibleInterface* GridAccessible::columnHeader(int column) const {
-    if (column < 0 || column >= columnCount()) return nullptr;
     const auto key = std::pair(-1, column);
     if (auto it = kept_.find(key); it != kept_.end()) return QAccessible::accessibleInterface(it->second);
     auto* title = new TitleCell(grid(), column);
@@ -265,15 +255,13 @@ void GridAccessible::modelChange(QAccessibleTableModelChangeEvent* event) {
 
 int GridAccessible::selectedCellCount() const {
     int n = 0;
-    if (const QItemSelectionModel* s = grid()->selectionModel())
-        for (const QItemSelectionRange& r : s->selection()) n += r.width() * r.height();
+    for (const QItemSelectionRange& r : grid()->selectionModel()->selection()) n += r.width() * r.height();
     return n;
 }
 
 QList<QAccessibleInterface*> GridAccessible::selectedCells() const {
     QList<QAccessibleInterface*> out;
     const QItemSelectionModel* s = grid()->selectionModel();
-    if (!s) return out;
     const auto [first, last] = rowsInView();
     const int current = grid()->currentIndex().row();
     std::vector<int> rows;
@@ -287,10 +275,8 @@ QList<QAccessibleInterface*> GridAccessible::selectedCells() const {
 
 QList<int> GridAccessible::selectedRows() const {
     QList<int> out;
-    const QItemSelectionModel* s = grid()->selectionModel();
-    if (!s) return out;
     const int columns = columnCount();
-    for (const QItemSelectionRange& r : s->selection())
+    for (const QItemSelectionRange& r : grid()->selectionModel()->selection())
         if (r.left() == 0 && r.right() >= columns - 1)
             for (int i = r.top(); i <= r.bottom(); ++i) out << i;
     std::sort(out.begin(), out.end());
@@ -300,10 +286,7 @@ QList<int> GridAccessible::selectedRows() const {
 
 int GridAccessible::selectedRowCount() const { return int(selectedRows().size()); }
 
-bool GridAccessible::isRowSelected(int row) const {
-    const QItemSelectionModel* s = grid()->selectionModel();
-    return s && s->isRowSelected(row);
-}
+bool GridAccessible::isRowSelected(int row) const { return grid()->selectionModel()->isRowSelected(row); }
 
 QString GridAccessible::columnDescription(int column) const {
     return grid()->model()->headerData(column, Qt::Horizontal).toString();
@@ -311,7 +294,7 @@ QString GridAccessible::columnDescription(int column) const {
 
 bool GridAccessible::selectRow(int row) {
     DBGrid* g = grid();
-    const int column = g->currentIndex().isValid() ? g->currentIndex().column() : 0;
+    const int column = std::max(0, g->currentIndex().column());
     const QModelIndex i = g->model()->index(row, column);
     if (!i.isValid()) return false;
     if (g->MultiSelect())

@@ -194,10 +194,33 @@ TEST_F(GridAccess, ItsChildrenAreTheTitlesAndTheRowsInViewWhateverTheRowsFetched
 // reader of the table interface may) gets them, but the grid keeps only
 // about as many as it shows.
 TEST_F(GridAccess, CellsAskedForOutOfViewAreLetGo) {
+    // The current row, then the view scrolled away from it to the end.
     query->Last();
     settle();
+    query->setRecNo(11);
+    grid.setSelectedIndex(2);
+    settle();
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    settle();
+    ASSERT_GT(inView().first, 10);
+    ASSERT_EQ(grid.currentIndex(), grid.model()->index(10, 2));
     QAccessibleTableInterface* ti = table()->tableInterface();
     ASSERT_NE(ti, nullptr);
+    const struct {
+        const char* what;
+        QAccessible::Id id;
+    } kept[] = {
+        {"título", QAccessible::uniqueId(table()->child(1))},
+        {"célula à vista", QAccessible::uniqueId(table()->child(table()->childCount() - 1))},
+        {"célula corrente", QAccessible::uniqueId(ti->cellAt(10, 2))},
+        {"outra célula da linha corrente", QAccessible::uniqueId(ti->cellAt(10, 3))},
+    };
+    // Two cells asked for one after the other are both there to be read.
+    QAccessibleInterface* one = ti->cellAt(20000, 0);
+    const QAccessible::Id oneId = QAccessible::uniqueId(one);
+    ti->cellAt(20001, 0);
+    EXPECT_EQ(QAccessible::accessibleInterface(oneId), one);
+
     std::vector<QAccessible::Id> ids;
     for (int row = 0; row < kRows; row += 50)
         for (int column = 0; column < kColumns; ++column) {
@@ -210,6 +233,7 @@ TEST_F(GridAccess, CellsAskedForOutOfViewAreLetGo) {
     for (QAccessible::Id id : ids) alive += QAccessible::accessibleInterface(id) != nullptr;
     const auto [first, last] = inView();
     EXPECT_LE(alive, 2 * kColumns * (last - first + 3)) << "of " << ids.size() << " cells asked for";
+    for (const auto& k : kept) EXPECT_NE(QAccessible::accessibleInterface(k.id), nullptr) << k.what;
 
     // A cell out of view is there to be read, but not shown.
     QAccessibleInterface* far = ti->cellAt(10, 1);
@@ -261,8 +285,8 @@ TEST_F(GridAccess, TheCurrentCellIsTheFocusedOneWithItsRowColumnAndTitle) {
 TEST_F(GridAccess, AProgramWalkingTheQueryTellsTheCurrentCellOnce) {
     const struct {
         bool focused;
-        int notices;  // of the focus, once the program is done
-    } cases[] = {{true, 1}, {false, 0}};
+        std::vector<int> told;  // rows of the focus notices, once the program is done
+    } cases[] = {{true, {kRows - 1}}, {false, {}}};
     for (const auto& c : cases) {
         if (c.focused) focus();
         else grid.clearFocus();
@@ -278,9 +302,10 @@ TEST_F(GridAccess, AProgramWalkingTheQueryTellsTheCurrentCellOnce) {
         EXPECT_EQ(focusNotices(), 0) << "com foco " << c.focused << ", durante a volta";
         EXPECT_EQ(cells.size(), 0u) << "com foco " << c.focused << ", durante a volta";
         settle();
-        EXPECT_EQ(focusNotices(), c.notices) << "com foco " << c.focused;
+        std::vector<int> rows;
         for (const Told& t : told)
-            if (t.type == QAccessible::Focus) EXPECT_EQ(t.row, kRows - 1) << "com foco " << c.focused;
+            if (t.type == QAccessible::Focus) rows.push_back(t.row);
+        EXPECT_EQ(rows, c.told) << "com foco " << c.focused;
         query->First();
         settle();
     }
@@ -312,6 +337,9 @@ TEST_F(GridAccess, APointNamesTheCellOrTitleUnderIt) {
     const QHeaderView* h = grid.horizontalHeader();
     const QPoint onTitle =
         h->viewport()->mapToGlobal(QPoint(h->sectionViewportPosition(2) + h->sectionSize(2) / 2, h->height() / 2));
+    const int end = h->sectionViewportPosition(kColumns - 1) + h->sectionSize(kColumns - 1);
+    ASSERT_LT(end + 10, h->viewport()->width());
+    const QPoint pastTitles = h->viewport()->mapToGlobal(QPoint(end + 5, h->height() / 2));
     const QPoint onBar = grid.verticalScrollBar()->mapToGlobal(grid.verticalScrollBar()->rect().center());
     const struct {
         const char* where;
@@ -322,6 +350,7 @@ TEST_F(GridAccess, APointNamesTheCellOrTitleUnderIt) {
         {"célula", onCell, QAccessible::Cell, "Item 3"},
         {"título", onTitle, QAccessible::ColumnHeader, "VALOR"},
         {"barra de rolagem", onBar, QAccessible::NoRole, ""},
+        {"título, além do último", pastTitles, QAccessible::NoRole, ""},
     };
     for (const auto& c : cases) {
         QAccessibleInterface* i = table()->childAt(c.point.x(), c.point.y());
@@ -376,6 +405,61 @@ TEST_F(GridAccess, AClientSelectsRowsAsTheGridMarksThem) {
     EXPECT_EQ(ti->selectedRows(), (QList<int>{2, 200}));
     EXPECT_FALSE(ti->selectRow(kRows));
     EXPECT_FALSE(ti->unselectRow(kRows));
+}
+
+// A grid whose rows do not fill it, or that has none: the titles, then
+// every row there is.
+TEST_F(GridAccess, AShortOrEmptyGridHandsOutTheRowsItHas) {
+    const struct {
+        const char* filter;
+        int rows;
+    } cases[] = {{"ID <= 3", 3}, {"ID < 0", 0}};
+    for (const auto& c : cases) {
+        query->setSql(QString("SELECT ID, NOME, VALOR, CFOP FROM ITEM WHERE %1 ORDER BY ID").arg(c.filter));
+        query->Open();
+        focus();
+        settle();
+        QAccessibleInterface* t = table();
+        EXPECT_EQ(t->tableInterface()->rowCount(), c.rows) << c.filter;
+        ASSERT_EQ(t->childCount(), kColumns * (1 + c.rows)) << c.filter;
+        for (int i = kColumns; i < t->childCount(); ++i)
+            EXPECT_EQ(t->child(i)->tableCellInterface()->rowIndex(), (i - kColumns) / kColumns) << c.filter;
+        EXPECT_EQ(t->child(t->childCount()), nullptr) << c.filter;
+        EXPECT_EQ(t->focusChild() != nullptr, c.rows > 0) << c.filter;
+    }
+}
+
+// What is not a child of the grid has no place among its children, and
+// the grid's end takes its cells with it.
+TEST_F(GridAccess, OnlyItsOwnCellsAreItsChildrenAndTheyGoWithIt) {
+    EXPECT_EQ(table()->indexOfChild(nullptr), -1);
+    EXPECT_EQ(table()->indexOfChild(QAccessible::queryAccessibleInterface(grid.verticalScrollBar())), -1);
+
+    auto other = std::make_unique<ui::DBGrid>();
+    ui::DataSource otherSource;
+    otherSource.setDataSet(query.get());
+    other->setDataSource(&otherSource);
+    QAccessibleInterface* theirs = QAccessible::queryAccessibleInterface(other.get());
+    QAccessibleInterface* cell = theirs->tableInterface()->cellAt(0, 0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(table()->indexOfChild(cell), -1);
+    EXPECT_EQ(cell->tableCellInterface()->table(), theirs);
+    const QAccessible::Id cellId = QAccessible::uniqueId(cell);
+    const QAccessible::Id titleId = QAccessible::uniqueId(theirs->child(0));
+    other.reset();
+    EXPECT_EQ(QAccessible::accessibleInterface(cellId), nullptr);
+    EXPECT_EQ(QAccessible::accessibleInterface(titleId), nullptr);
+}
+
+// New colours or alignments of a column change what the cells show, not
+// which cells there are: the ones a client holds stay.
+TEST_F(GridAccess, ChangedCellsKeepTheirInterfaces) {
+    QAccessibleInterface* held = table()->tableInterface()->cellAt(0, 1);
+    const QAccessible::Id id = QAccessible::uniqueId(held);
+    const QModelIndex one = grid.model()->index(0, 1);
+    emit grid.model()->dataChanged(one, one);
+    grid.Column(1).setColor(Qt::yellow);
+    EXPECT_EQ(QAccessible::accessibleInterface(id), held);
 }
 
 }  // namespace
