@@ -178,10 +178,11 @@ void DBGrid::followQuery(int row) {
 // of every marked row, by a cell of the whole model: a program walking its
 // query row by row would hand them tens of thousands of cells. The grid
 // tells them of its current cell once control is back in the event loop,
-// and only while it has the focus; the rows marked are read off the cells.
+// and only while it has the focus (Qt drops the notice when no client
+// listens); the rows marked are read off the cells.
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QAbstractItemView::currentChanged(current, previous);
-    if (QAccessible::isActive() && hasFocus() && !focusPending_) {
+    if (hasFocus() && !focusPending_) {
         focusPending_ = true;
         QMetaObject::invokeMethod(this, &DBGrid::tellCurrentCell, Qt::QueuedConnection);
     }
