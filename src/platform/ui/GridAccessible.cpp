@@ -13,13 +13,10 @@ namespace ui {
 
 namespace {
 
-QAccessibleInterface* tableOf(DBGrid* grid) { return grid ? QAccessible::queryAccessibleInterface(grid) : nullptr; }
+QAccessibleInterface* tableOf(DBGrid* grid) { return QAccessible::queryAccessibleInterface(grid); }
 
-QWindow* windowOf(DBGrid* grid) {
-    if (!grid) return nullptr;
-    QWidget* top = grid->window();
-    return top ? top->windowHandle() : nullptr;
-}
+// None while the grid is being destroyed.
+QWindow* windowOf(DBGrid* grid) { return grid ? grid->window()->windowHandle() : nullptr; }
 
 // The title of one column of the grid.
 class TitleCell : public QAccessibleInterface {
