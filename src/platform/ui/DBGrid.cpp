@@ -1,5 +1,7 @@
 #include "ui/DBGrid.h"
 
+#include "ui/GridAccessible.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -53,6 +55,7 @@ int displayChars(const fb::FieldDef& d) {
 }  // namespace
 
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new QueryModel(this)) {
+    GridAccessible::Install();
     setModel(model_);
     setItemDelegate(new CurrentRowDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -171,8 +174,18 @@ void DBGrid::followQuery(int row) {
     }
 }
 
+// The table view would tell the accessibility clients of every move, and
+// of every marked row, by a cell of the whole model: a program walking its
+// query row by row would hand them tens of thousands of cells. The grid
+// tells them of its current cell once control is back in the event loop,
+// and only while it has the focus (Qt drops the notice when no client
+// listens); the rows marked are read off the cells.
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    QTableView::currentChanged(current, previous);
+    QAbstractItemView::currentChanged(current, previous);
+    if (hasFocus() && !focusPending_) {
+        focusPending_ = true;
+        QMetaObject::invokeMethod(this, &DBGrid::tellCurrentCell, Qt::QueuedConnection);
+    }
     if (multiSelect_) viewport()->update();
     if (syncing_ || !current.isValid()) return;
     fb::DataSet* q = model_->dataSet();
@@ -180,6 +193,21 @@ void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
     syncing_ = true;
     q->setRecNo(current.row() + 1);
     syncing_ = false;
+}
+
+void DBGrid::tellCurrentCell() {
+    focusPending_ = false;
+    const QModelIndex current = currentIndex();
+    QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(this)->tableInterface();
+    // The current cell may be gone by now (a new query).
+    if (QAccessibleInterface* cell = table->cellAt(current.row(), current.column())) {
+        QAccessibleEvent event(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void DBGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    QAbstractItemView::selectionChanged(selected, deselected);
 }
 
 QItemSelectionModel::SelectionFlags DBGrid::selectionCommand(const QModelIndex& index, const QEvent* event) const {

@@ -69,11 +69,13 @@ signals:
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event = nullptr) const override;
 
 private:
     void followQuery(int row);
+    void tellCurrentCell();
     void applyColumns();
     void resyncCurrent();
     void applyColumn(int column);
@@ -86,6 +88,7 @@ private:
     bool syncing_ = false;
     bool applying_ = false;
     bool scrollPending_ = false;
+    bool focusPending_ = false;
 };
 
 }  // namespace ui
