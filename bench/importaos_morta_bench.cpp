@@ -215,6 +215,29 @@ double LeituraSemLimpar(const QString& banco) {
     return s;
 }
 
+// What a window of another program pays for an order: a thousand look-ups
+// of an order by its number, spread over the file's numbers, on an
+// ordinary attachment; the seconds they took.
+double Consultas(const QString& banco, int primeira, int ordens) {
+    fb::Database db(bench::ParametrosMorto(banco));
+    db.Open();
+    fb::BoundCommand q(db, db.DefaultTransaction(),
+                       QStringLiteral("SELECT COUNT(*) FROM OS_ORDEM_DE_SERVICO_1 WHERE NUMERO = ?"));
+    QElapsedTimer t;
+    t.start();
+    qint64 achadas = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const qint64 numero = primeira + qint64(ordens) * i / 1000;
+        q.EachRow({fb::Value(fb::Value::Storage(numero))},
+                  [&](const std::vector<fb::Value>& linha) { achadas += linha.at(0).toInt64(); });
+    }
+    const double s = bench::Segundos(t);
+    db.DefaultTransaction().Commit();
+    db.Close();
+    if (achadas != 1000) std::printf("  %lld of the 1000 orders looked up found\n", static_cast<long long>(achadas));
+    return s;
+}
+
 // The rows one batch wrote in every table the import writes, with their
 // columns, read off a store where that batch was imported.
 struct LinhasDoLote {
@@ -516,6 +539,13 @@ int main(int argc, char** argv) {
                 // What a window of another program meets next: its first
                 // read of every table, on an ordinary attachment.
                 bench::ContaTabelas(alvo, "another program's first read after it:", ImportacaoOs::TabelasOs(), 3);
+                {
+                    const double depoisDaMorta = Consultas(alvo, 100000, ordens);
+                    const double naFresca = Consultas(nova, 100000, ordens);
+                    std::printf("a window's 1000 look-ups of an order by its number: %.3f s after the kill, %.3f s "
+                                "on the fresh import's store\n",
+                                depoisDaMorta, naFresca);
+                }
                 QFile::remove(alvo);
                 const double razao = depois / fresca;
                 if (razao > v.meta) ++fora;
