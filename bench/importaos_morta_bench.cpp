@@ -30,10 +30,11 @@
 // read once more on the engine's client API alone, every table whole on an
 // attachment that passes the dead rows over, with the same neighbour
 // beside, and the fresh import plus that read is printed as the floor of
-// the case on the new store. On the store that holds a year the floor is
-// the job itself done on the client API alone: the rows the fresh import
-// stored, inserted again on a copy of the store the dead run left, on an
-// attachment that passes the dead rows over, with the neighbour beside,
+// the case on the new store. On the store that holds a year the floor of
+// every case is the job itself done on the client API alone: the rows the
+// fresh import stored, inserted again on a copy of the store the dead run
+// left, on an attachment that passes the dead rows over, with the
+// neighbour beside (a second copy, which would wait for a hold, is not),
 // each row checked by the table's keys only; the import after the kill over
 // that floor is judged against 1.2.
 // After each import after a kill, another program's first read of every
@@ -335,7 +336,8 @@ int main(int argc, char** argv) {
     // The size is the first argument that is no flag (the bench target
     // passes Google Benchmark's flags to every program).
     // Further ones pick the cases: a share of the lines ("30", "60") and
-    // a neighbour ("alone", "copia", "conectado", "gravacao"); none, all.
+    // a neighbour ("alone", "copia", "conectado", "janela", "gravacao");
+    // none, all.
     int ordens = 100000;
     QStringList casos;
     bool primeiro = true;
@@ -525,7 +527,7 @@ int main(int argc, char** argv) {
                 if (!mata(alvo, porCento)) return 1;
                 const QString piso = dir.filePath(QStringLiteral("PISO%1.GDB").arg(porCento));
                 QFile::remove(piso);
-                if (v.semAlterarIndices) QFile::copy(alvo, piso);
+                if (v.semAlterarIndices || cheia) QFile::copy(alvo, piso);
                 Nos(alvo, "left by the dead run, nodes:");
                 QFile::remove(nova);
                 QFile::copy(base, nova);
@@ -556,14 +558,17 @@ int main(int argc, char** argv) {
                                              .arg(porCento)
                                              .arg(QString::fromUtf8(v.tipo ? v.tipo : "alone"));
                 bench::Meta(nomeMeta.toStdString(), "after the kill / fresh", razao, bench::Sentido::NoMaximo, v.meta);
-                if (v.semAlterarIndices && cheia) {
+                if (cheia) {
                     // The floor of this case: the fresh import's rows
                     // inserted again on the client API alone, on a copy of
                     // the store the dead run left, the neighbour beside.
                     const std::vector<LinhasDoLote> lote = LeLote(nova);
                     bench::AbreAoServidor(dir, {piso});
                     double reinsercao = 0;
-                    comVizinho(piso, v, [&] { reinsercao = Reinsere(piso, lote); });
+                    if (v.tipo && QByteArray(v.tipo) != "copia")
+                        comVizinho(piso, v, [&] { reinsercao = Reinsere(piso, lote); });
+                    else
+                        reinsercao = Reinsere(piso, lote);
                     QFile::remove(piso);
                     std::printf("floor: the same rows inserted again on the client API, the neighbour beside: %.2f s "
                                 "(%.2f of the fresh import); the import after the kill over that floor: %.2f (goal 1.2)\n",

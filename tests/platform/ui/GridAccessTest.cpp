@@ -175,6 +175,8 @@ TEST_F(GridAccess, ItsChildrenAreTheTitlesAndTheRowsInViewWhateverTheRowsFetched
             if (i < kColumns) {
                 EXPECT_EQ(c->role(), QAccessible::ColumnHeader) << s.step << ", título " << i;
                 EXPECT_EQ(c->text(QAccessible::Name), kTitles[i]) << s.step;
+                EXPECT_EQ(c->childCount(), 0) << s.step << ", título " << i;
+                EXPECT_TRUE(c->isValid()) << s.step << ", título " << i;
                 continue;
             }
             QAccessibleTableCellInterface* ci = c->tableCellInterface();
@@ -337,6 +339,7 @@ TEST_F(GridAccess, APointNamesTheCellOrTitleUnderIt) {
     const QHeaderView* h = grid.horizontalHeader();
     const QPoint onTitle =
         h->viewport()->mapToGlobal(QPoint(h->sectionViewportPosition(2) + h->sectionSize(2) / 2, h->height() / 2));
+    const QPoint onFirstTitle = h->viewport()->mapToGlobal(QPoint(h->sectionSize(0) / 2, h->height() / 2));
     const int end = h->sectionViewportPosition(kColumns - 1) + h->sectionSize(kColumns - 1);
     ASSERT_LT(end + 10, h->viewport()->width());
     const QPoint pastTitles = h->viewport()->mapToGlobal(QPoint(end + 5, h->height() / 2));
@@ -349,6 +352,7 @@ TEST_F(GridAccess, APointNamesTheCellOrTitleUnderIt) {
     } cases[] = {
         {"célula", onCell, QAccessible::Cell, "Item 3"},
         {"título", onTitle, QAccessible::ColumnHeader, "VALOR"},
+        {"primeiro título", onFirstTitle, QAccessible::ColumnHeader, "ID"},
         {"barra de rolagem", onBar, QAccessible::NoRole, ""},
         {"título, além do último", pastTitles, QAccessible::NoRole, ""},
     };
