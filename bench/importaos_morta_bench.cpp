@@ -570,8 +570,9 @@ int main(int argc, char** argv) {
                     else
                         reinsercao = Reinsere(piso, lote);
                     QFile::remove(piso);
-                    std::printf("floor: the same rows inserted again on the client API, the neighbour beside: %.2f s "
+                    std::printf("floor: the same rows inserted again on the client API%s: %.2f s "
                                 "(%.2f of the fresh import); the import after the kill over that floor: %.2f (goal 1.2)\n",
+                                v.tipo && QByteArray(v.tipo) != "copia" ? ", the neighbour beside" : ", alone",
                                 reinsercao, reinsercao / fresca, depois / reinsercao);
                     bench::Meta((nomeMeta + QStringLiteral("/piso")).toStdString(), "after the kill / floor",
                                 depois / reinsercao, bench::Sentido::NoMaximo, 1.2);
