@@ -620,6 +620,7 @@ TEST_F(Reserva, OnlyAProgramKeepingAStatementOverTheTablesHoldsTheCleanupBack) {
          "CREATE TRIGGER SOBRA_A_CONTA FOR SOBRA_A BEFORE UPDATE AS DECLARE N INTEGER; BEGIN "
          "SELECT COUNT(*) FROM SOBRA_A INTO :N; END",
          true},
+        {"a view over the table, no window open", "-", "CREATE VIEW SOBRA_A_VISTA AS SELECT ID FROM SOBRA_A", true},
         {"a window on the table", "SOBRA_A", nullptr, false},
         {"a window on the table that references it", "SOBRA_B", nullptr, false},
         {"a window on a view over the table", "SOBRA_A_VISTA", "CREATE VIEW SOBRA_A_VISTA AS SELECT ID FROM SOBRA_A",
