@@ -13,6 +13,7 @@
 // Offscreen unless QT_QPA_PLATFORM says otherwise: under a real display with
 // the accessibility bus, the bridge then carries every event to the clients
 // attached.
+#include "../tests/common/AcessibilidadeQt.h"
 #include "common/Encerramento.h"
 #include "common/Meta.h"
 #include "common/Pares.h"
@@ -35,29 +36,9 @@
 #include <memory>
 #include <set>
 
-// Qt turns its accessibility on only through the platform's accessibility
-// object, outside Qt's public headers: the members called are declared here.
-class QPlatformAccessibility {
-public:
-    void setActive(bool active);
-};
-class QPlatformIntegration {
-public:
-    QPlatformAccessibility* accessibility() const;
-};
-class QGuiApplicationPrivate {
-public:
-    static QPlatformIntegration* platform_integration;
-};
-
 namespace {
 
 constexpr int kRows = 60000;
-
-void setAccessibility(bool on) {
-    QPlatformIntegration* platform = QGuiApplicationPrivate::platform_integration;
-    if (QPlatformAccessibility* a = platform ? platform->accessibility() : nullptr) a->setActive(on);
-}
 
 // Cell interfaces named by the events of one run. Counted offscreen only:
 // a handler takes the events from the platform's bridge.
@@ -172,7 +153,7 @@ void run(Case c, benchmark::State& state) {
 
 void Walk(benchmark::State& state, Case c) {
     data();
-    setAccessibility(c != Case::Floor);
+    testsupport::LigaAcessibilidade(c != Case::Floor);
     const bool counting = qgetenv("QT_QPA_PLATFORM") == "offscreen";
     QAccessible::UpdateHandler previous = counting ? QAccessible::installUpdateHandler(count) : nullptr;
     for (auto _ : state) {
@@ -182,7 +163,7 @@ void Walk(benchmark::State& state, Case c) {
         state.SetIterationTime(cpu() - t0);
     }
     if (counting) QAccessible::installUpdateHandler(previous);
-    setAccessibility(false);
+    testsupport::LigaAcessibilidade(false);
 }
 
 void Floor(benchmark::State& state) { Walk(state, Case::Floor); }

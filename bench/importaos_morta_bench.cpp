@@ -192,15 +192,21 @@ struct Vizinhanca {
     double meta;
 };
 
+// An attachment as the import's after a dead run whose cleanup is owed:
+// the hold's page cache, the dead rows passed over.
+fb::ConnectParams SemLimpar(const QString& banco) {
+    fb::ConnectParams p = bench::ParametrosMorto(banco);
+    p.pageBuffers = ReservaImportacao::PaginasDoCache;
+    p.noGarbageCollect = true;
+    return p;
+}
+
 // The least any import pays for what the dead run left when no index may be
 // altered: every table the import writes read once whole, on one attachment
 // with the hold's page cache that steps over the dead rows without cleaning
 // them. The seconds it took.
 double LeituraSemLimpar(const QString& banco) {
-    fb::ConnectParams p = bench::ParametrosMorto(banco);
-    p.pageBuffers = ReservaImportacao::PaginasDoCache;
-    p.noGarbageCollect = true;
-    fb::Database db(p);
+    fb::Database db(SemLimpar(banco));
     db.Open();
     QElapsedTimer t;
     t.start();
@@ -289,10 +295,7 @@ std::vector<LinhasDoLote> LeLote(const QString& banco) {
 // table's keys only, in one transaction. The seconds from the first
 // insert to the commit.
 double Reinsere(const QString& banco, const std::vector<LinhasDoLote>& lote) {
-    fb::ConnectParams p = bench::ParametrosMorto(banco);
-    p.pageBuffers = ReservaImportacao::PaginasDoCache;
-    p.noGarbageCollect = true;
-    fb::Database db(p);
+    fb::Database db(SemLimpar(banco));
     db.Open();
     QElapsedTimer t;
     t.start();

@@ -149,14 +149,14 @@ QStringList Parceiras(fb::Database& db, const QString& tabela) {
 }
 
 // The names the text of a statement that may run through an index of the
-// table holds: the table, the tables its references join (whose indexes a
-// rebuild takes too), and the views over any of them, and so on; each
+// table holds: the table, the tables its references join (parceiras, see
+// Parceiras; their indexes a rebuild takes too), and the views over any of them, and so on; each
 // name once. Empty when a stored procedure, a function or another table's
 // trigger reads one of them: a request compiled of those shows no text,
 // and any other program attached then counts.
-QStringList NomesQueUsam(fb::Database& db, const QString& tabela) {
+QStringList NomesQueUsam(fb::Database& db, const QString& tabela, const QStringList& parceiras) {
     QStringList r{tabela.toUpper()};
-    for (const QString& p : Parceiras(db, tabela))
+    for (const QString& p : parceiras)
         if (!r.contains(p.toUpper())) r << p.toUpper();
     bool todos = false;
     Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& t) {
@@ -508,6 +508,8 @@ private:
     const QString tabela_;
     const bool ler_;
     const QString variavel_;
+    // The tables the table's references join, read when it is reserved.
+    QStringList parceiras_;
     // What a statement of another program that may run through the table's
     // indexes names (NomesQueUsam), asked once the table is reserved.
     QStringList usam_;
@@ -584,7 +586,8 @@ bool LimpezaDaTabela::Reserva() {
     // reserved first, without waiting, and kept so until every index of it
     // is active again; no other writer comes in between. The tables its
     // references join are reserved with it.
-    t_.ProtectedRead = QStringList{tabela_} + Parceiras(db_, tabela_);
+    parceiras_ = Parceiras(db_, tabela_);
+    t_.ProtectedRead = QStringList{tabela_} + parceiras_;
     try {
         t_.StartTransaction();
     } catch (const fb::Error& e) {
@@ -634,7 +637,7 @@ void LimpezaDaTabela::QuemMaisEstaConectado() {
     // none: the table is cleaned as with no other there.
     paga_ = ler_;
     if (!((ler_ && !(ind_.planos.empty() && ind_.unicos.empty())) || !ind_.guardas.empty())) return;
-    usam_ = NomesQueUsam(db_, tabela_);
+    usam_ = NomesQueUsam(db_, tabela_, parceiras_);
     const Outros outros = OutrasConexoes(db_, variavel_, usam_);
     if (outros == Quem::Nenhum) {
         if (ler_) {

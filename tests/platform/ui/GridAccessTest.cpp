@@ -3,6 +3,7 @@
 // view, the cells it asks for by row and column stay few, a program walking
 // the grid's query row by row tells it of the current cell once, and the
 // current cell, its row, column and title are there to be read.
+#include "AcessibilidadeQt.h"
 #include "TestSupport.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
@@ -20,29 +21,7 @@
 #include <set>
 #include <vector>
 
-// Qt turns its accessibility on only through the platform's accessibility
-// object (what a screen reader on the bus sets going), and QAccessible's
-// own setActive merely tells observers. Those classes are outside Qt's
-// public headers: the test declares the members it calls.
-class QPlatformAccessibility {
-public:
-    void setActive(bool active);
-};
-class QPlatformIntegration {
-public:
-    QPlatformAccessibility* accessibility() const;
-};
-class QGuiApplicationPrivate {
-public:
-    static QPlatformIntegration* platform_integration;
-};
-
 namespace {
-
-void setAccessibilityActive(bool active) {
-    QPlatformIntegration* platform = QGuiApplicationPrivate::platform_integration;
-    if (QPlatformAccessibility* a = platform ? platform->accessibility() : nullptr) a->setActive(active);
-}
 
 constexpr int kRows = 60000;
 constexpr int kColumns = 4;
@@ -81,7 +60,7 @@ protected:
                                 .arg(kRows));
         db.DefaultTransaction().CommitRetaining();
 
-        setAccessibilityActive(true);
+        testsupport::LigaAcessibilidade(true);
         ASSERT_TRUE(QAccessible::isActive());
         previous_ = QAccessible::installUpdateHandler(listen);
         told.clear();
@@ -97,7 +76,7 @@ protected:
     }
     void TearDown() override {
         QAccessible::installUpdateHandler(previous_);
-        setAccessibilityActive(false);
+        testsupport::LigaAcessibilidade(false);
     }
     void open(const QString& order) {
         query->setSql("SELECT ID, NOME, VALOR, CFOP FROM ITEM ORDER BY " + order);
