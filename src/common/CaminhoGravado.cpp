@@ -22,7 +22,6 @@ bool NomeCasaComGravado(const QString& disco, const QString& gravado) {
 namespace {
 
 QString Junta(const QString& pasta, const QString& nome) {
-    if (pasta.isEmpty()) return nome;
     return pasta.endsWith(QLatin1Char('/')) ? pasta + nome : pasta + QLatin1Char('/') + nome;
 }
 
@@ -31,9 +30,8 @@ QString Junta(const QString& pasta, const QString& nome) {
 const QStringList& LocalizadorCaminhoGravado::Entradas(const QString& pasta) {
     auto it = entradas_.find(pasta);
     if (it == entradas_.end())
-        it = entradas_.insert(pasta, QDir(pasta.isEmpty() ? QStringLiteral(".") : pasta)
-                                         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                                    QDir::Name));
+        it = entradas_.insert(
+            pasta, QDir(pasta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name));
     return *it;
 }
 
@@ -44,16 +42,12 @@ QString LocalizadorCaminhoGravado::Localiza(const QString& pasta, const QString&
         const QString caminho = LocalizaCaminho(pasta, nome);
         return QFileInfo(caminho).isFile() ? caminho : QString();
     }
-    const QString texto = QDir::fromNativeSeparators(gravado);
-    const QStringList partes = texto.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const QString texto = QDir::fromNativeSeparators(QFileInfo(gravado).absoluteFilePath());
     // The folders above the first "?" stand as they were stored.
-    QString base = texto.startsWith(QStringLiteral("//")) ? QStringLiteral("//")
-                   : texto.startsWith(QLatin1Char('/'))   ? QStringLiteral("/")
-                                                          : QString();
-    qsizetype k = 0;
-    for (; !partes[k].contains(QLatin1Char('?')); ++k) base = Junta(base, partes[k]);
+    const QString base = texto.left(texto.lastIndexOf(QLatin1Char('/'), texto.indexOf(QLatin1Char('?'))) + 1);
+    const QStringList partes = texto.mid(base.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QStringList candidatos{base};
-    for (qsizetype j = k; j < partes.size() && !candidatos.isEmpty(); ++j) {
+    for (qsizetype j = 0; j < partes.size() && !candidatos.isEmpty(); ++j) {
         const QString& parte = partes[j];
         const bool ultima = j == partes.size() - 1;
         QStringList proximos;

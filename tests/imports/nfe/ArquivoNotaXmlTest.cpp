@@ -40,6 +40,7 @@ protected:
         Grava(Em(u8"nfe Ω pasta 😀/05 nota Ω.xml"), Nota(kA));
         Grava(Em(u8"nfe Ω pasta 😀/05 nota Ж.xml"), Nota(kB));
         Grava(Em(u8"nfe Ж pasta Ж/05 nota Ω.xml"), Nota(kC));
+        Grava(Em(u8"nfe Ж pasta Ж/sub/simples.xml"), Nota(kD));
         Grava(Em(u8"emoji/x😀.xml"), Nota(kA));
         Grava(Em(u8"plano/n1.xml"), "<nfeProc/>");
         Grava(Em(u8"outro/y.xml"), "não é XML");
@@ -85,6 +86,7 @@ TEST_F(ArquivoNota, TheStoredPathFindsTheFileThatHoldsTheNotesKey) {
         {"nfe ? pasta ?/", "05 nota ?.xml", Id(kC), "nfe Ж pasta Ж/05 nota Ω.xml"},
         {"nfe ? pasta ?", "/05 nota ?.xml", QLatin1String(kB), "nfe Ω pasta 😀/05 nota Ж.xml"},
         {"nfe ? pasta ?/", "05 nota ?.xml", Id(kD), ""},
+        {"nfe ? pasta ?/sub/", "simples.xml", Id(kD), "nfe Ж pasta Ж/sub/simples.xml"},
         {"nfe ? pasta ?/", "05 nota ?.xml", QString(), ""},
         {"nfe ? pasta ??", "/05 nota ?.xml", Id(kA), ""},
         {"emoji/", "x?.xml", Id(kA), "emoji/x😀.xml"},
