@@ -5,7 +5,8 @@
 //
 // A note whose text is stored already is passed over, so a second pass adds
 // nothing; the pass commits in chunks, and a file that is gone or cannot be
-// stored is named on the page while the pass goes on. The waiting window
+// stored is named on the page while the pass goes on. A file whose row holds
+// "?" for characters of its folder or name is found again by its note's key. The waiting window
 // follows the pass note by note and offers "Cancela": a cancel stops it
 // between two notes, every note stored before it is committed, and the next
 // pass stores the rest.
@@ -175,8 +176,7 @@ void TFrIniDllXmlNfe2::GravaTextosDosXmls() {
             q.Close();
         }
         fb::Query comando(xml.db, &xml.tr);
-        // A file stored under a name the store could not hold whole is
-        // found again by its note's key, each folder listed once a pass.
+        // Each folder is listed once a pass.
         LocalizadorArquivosNotaXml arquivos;
         for (linhas->First(); !linhas->Eof(); linhas->Next()) {
             // Between two notes: the window is painted and heard; a close of
