@@ -9,6 +9,7 @@
 #include "report/Preview.h"
 #include "text/Cp1252.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -134,6 +135,33 @@ TEST_F(Saidas, TheNoteDataTextHasOneLinePerColumnAndTheSourceFileLast) {
     ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
     EXPECT_EQ(dialogos.questions().value(0), QStringLiteral("nota salva em ") + arquivo + QStringLiteral(". Quer ver o txt?"));
     EXPECT_EQ(LeArquivo(arquivo), LeArquivo(testsupport::fixturePath(QStringLiteral("editanotaent/NotaEnt2.txt"))));
+}
+
+// The note's source file was imported from a folder and under a name the
+// store could not hold whole: the row holds "?" for those characters, and
+// the text names the file on disk that holds the note's key, not the other
+// file the same path stands for.
+TEST_F(Saidas, TheSourceFileStoredWithQuestionMarksIsNamedAsItIsOnDisk) {
+    const QString chave = QStringLiteral("35240199888777000166550010000001011000001011");
+    const QString pastaNotas = saida.file(QString::fromUtf8("xml Ω 😀"));
+    ASSERT_TRUE(QDir().mkpath(pastaNotas));
+    for (const auto& [nome, id] : {std::pair{"nota Ω.xml", QStringLiteral("35240199888777000166550010000009991000009991")},
+                                   std::pair{"nota Ж.xml", chave}}) {
+        QFile f(pastaNotas + QLatin1Char('/') + QString::fromUtf8(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((QStringLiteral("<nfeProc versao=\"4.00\"><NFe><infNFe versao=\"4.00\" Id=\"NFe") + id +
+                 QStringLiteral("\"/></NFe></nfeProc>"))
+                    .toUtf8());
+    }
+    servico.Exerc.DATAINICIO = QStringLiteral("01/01/2024");
+    Sql(QStringLiteral("INSERT INTO X000_ARQXML (CODIGONFE, INFNFE_ID, PATHARQ, NOMEARQ, CODIGOIMP) VALUES (1, '%1', '%2', "
+                       "'nota ?.xml', 1)")
+            .arg(chave, QDir::toNativeSeparators(saida.file(QStringLiteral("xml ? ?"))) + QDir::separator()));
+    AbreDetalhe("1");
+    janela->Button71->click();
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    EXPECT_EQ(janela->Memo7->toPlainText().split(QLatin1Char('\n')).last(),
+              QStringLiteral("ARQUIVO XML ORIGEM --> ") + QDir::toNativeSeparators(pastaNotas + QString::fromUtf8("/nota Ж.xml")));
 }
 
 TEST_F(Saidas, ImportedItemsTakeTheTaxationInForceAndTheNotesSenderAfterEveryLineWasChecked) {

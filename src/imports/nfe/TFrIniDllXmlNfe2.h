@@ -139,9 +139,10 @@ public:
     void GravaTextosDosXmls();
     enum class TextoXml { Gravado, Ausente };
     // Stores the text of the file of one X000_ARQXML row through the
-    // command. Ausente when the file is gone; a failure raises "Erro rotina
+    // command, the file as LocalizaArquivoNotaXml found it. Ausente when
+    // none was found; a failure raises "Erro rotina
     // TFrIniDllXmlNfe2::GravaTextoDoXmlImportado\n" and the error.
-    TextoXml GravaTextoDoXmlImportado(fb::Query& linha, fb::Query& comando);
+    TextoXml GravaTextoDoXmlImportado(fb::Query& linha, fb::Query& comando, const QString& arquivo);
     int TextosPorConfirmacao = 200;
 
     // ------------------------------------------------------ store maintenance

@@ -5,7 +5,8 @@
 //
 // A note whose text is stored already is passed over, so a second pass adds
 // nothing; the pass commits in chunks, and a file that is gone or cannot be
-// stored is named on the page while the pass goes on. The waiting window
+// stored is named on the page while the pass goes on. A file whose row holds
+// "?" for characters of its folder or name is found again by its note's key. The waiting window
 // follows the pass note by note and offers "Cancela": a cancel stops it
 // between two notes, every note stored before it is committed, and the next
 // pass stores the rest.
@@ -15,10 +16,10 @@
 #include "common/Rotinasgerais.h"
 #include "common/RotinasgeraisArquivos.h"
 #include "common/TFrAguarde.h"
+#include "imports/nfe/ArquivoNotaXml.h"
 #include "imports/nfe/TIbTabDllXmlNfe2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "db/xmlstore/VarDbImpXML2.h"
-#include "common/Geralbrevanton_4.h"
 #include "ui/CloseRequest.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
@@ -94,12 +95,11 @@ void TFrIniDllXmlNfe2::MostraArquivosImportados() {
     MostraPagina(TabSheet9);
 }
 
-TFrIniDllXmlNfe2::TextoXml TFrIniDllXmlNfe2::GravaTextoDoXmlImportado(fb::Query& linha, fb::Query& comando) {
-    const QString caminho = MontaCaminho(linha.FieldByName(QStringLiteral("PATHARQ")).AsString(),
-                                         linha.FieldByName(QStringLiteral("NOMEARQ")).AsString());
-    if (!Rotinasgerais::ExisteArquivo(caminho)) return TextoXml::Ausente;
+TFrIniDllXmlNfe2::TextoXml TFrIniDllXmlNfe2::GravaTextoDoXmlImportado(fb::Query& linha, fb::Query& comando,
+                                                                     const QString& arquivo) {
+    if (arquivo.isEmpty() || !Rotinasgerais::ExisteArquivo(arquivo)) return TextoXml::Ausente;
     try {
-        QFile f(caminho);
+        QFile f(arquivo);
         if (!f.open(QIODevice::ReadOnly)) throw Rotinasgerais::Erro(QStringLiteral("arquivo não pode ser lido: ") + Rotinasgerais::MotivoFalhaArquivo(f));
         const QByteArray bytes = f.readAll();
         auto texto = [&linha](const char* coluna) {
@@ -176,6 +176,8 @@ void TFrIniDllXmlNfe2::GravaTextosDosXmls() {
             q.Close();
         }
         fb::Query comando(xml.db, &xml.tr);
+        // Each folder is listed once a pass.
+        LocalizadorArquivosNotaXml arquivos;
         for (linhas->First(); !linhas->Eof(); linhas->Next()) {
             // Between two notes: the window is painted and heard; a close of
             // the program asked for from outside stops the pass as well.
@@ -189,10 +191,13 @@ void TFrIniDllXmlNfe2::GravaTextosDosXmls() {
                 ++jaGravados;
                 continue;
             }
-            const QString caminho = MontaCaminho(linhas->FieldByName(QStringLiteral("PATHARQ")).AsString(),
-                                                 linhas->FieldByName(QStringLiteral("NOMEARQ")).AsString());
+            const ArquivoNotaXml arquivo =
+                arquivos.Localiza(linhas->FieldByName(QStringLiteral("PATHARQ")).AsString(),
+                                  linhas->FieldByName(QStringLiteral("NOMEARQ")).AsString(),
+                                  linhas->FieldByName(QStringLiteral("INFNFE_ID")).AsString());
+            const QString& caminho = arquivo.Caminho();
             try {
-                if (GravaTextoDoXmlImportado(*linhas, comando) == TextoXml::Ausente) {
+                if (GravaTextoDoXmlImportado(*linhas, comando, arquivo.encontrado) == TextoXml::Ausente) {
                     ++ausentes;
                     Memo9->appendPlainText(QStringLiteral("arquivo não encontrado: ") + caminho);
                     continue;

@@ -40,23 +40,23 @@ void Tdmarquivos::ExibeTodaNotaXmlPelaChave(const QString& chave) {
 void Tdmarquivos::ExibeArqXmlNfePelaChave(const QString& chave) {
     if (chave.isEmpty())
         throw ErroConsulta(QStringLiteral("ERRO ROTINA Tdmarquivos::ExibeArqXmlNfePelaChave: parametro chave vazio"));
-    QString arquivo;
+    ArquivoNotaXml arquivo;
     {
         const ArmazemXmlAberto armazem;
-        arquivo = Dmxmlfb2().NomeArqXmlPelaChave(chave);
+        arquivo = Dmxmlfb2().ArquivoXmlPelaChave(chave);
     }
-    if (arquivo.isEmpty()) {
+    if (arquivo.gravado.isEmpty()) {
         ui::ShowMessage(QStringLiteral("nome arquivo vazio"));
         return;
     }
-    if (Rotinasgerais::ExisteArquivo(arquivo)) {
-        ui::ShowMessage(QStringLiteral("o arquivo [") + arquivo +
+    if (!arquivo.encontrado.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("o arquivo [") + arquivo.encontrado +
                         QStringLiteral("] será aberto através do programa padrão do windows para abertura desse tipo "
                                        "de arquivo"));
-        Rotinasgerais::AbreArquivo(arquivo);
+        Rotinasgerais::AbreArquivo(arquivo.encontrado);
         return;
     }
-    TFrMensBrevanton2::RelataDetalhe(QStringLiteral("arquivos  não encontrado ") + arquivo +
+    TFrMensBrevanton2::RelataDetalhe(QStringLiteral("arquivos  não encontrado ") + arquivo.gravado +
                                          QStringLiteral(". Provavelmente foi removido após sua importação"),
                                      QString());
 }

@@ -20,6 +20,7 @@
 
 #include "common/ModuloConsulta.h"
 #include "common/QueryPool.h"
+#include "imports/nfe/ArquivoNotaXml.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "ui/DataSource.h"
@@ -227,7 +228,12 @@ public:
     ui::DataSource* CsNomesArqImportados(const QString& codigoImportacao, const QString& ordem);
     ui::DataSource* AbreX000_ARQXML(const QString& codigoNfe);
     ui::DataSource* CsDadosOutrosPelaChave(const QString& chave);
-    // Folder and name of the key's file row joined; empty when none.
+    // The file of the key's file row, found again where the store wrote "?"
+    // for characters of its folder or name (LocalizaArquivoNotaXml); both
+    // empty when the key has no row.
+    ArquivoNotaXml ArquivoXmlPelaChave(const QString& chave);
+    // ArquivoXmlPelaChave's file, or the row's folder and name joined when
+    // it is not found; empty when none.
     QString NomeArqXmlPelaChave(const QString& chave);
     QString ChaveArqXmlPeloCodigo(const QString& codigoNfe);
     ui::DataSource* CsIdePelaChave(const QString& chave);

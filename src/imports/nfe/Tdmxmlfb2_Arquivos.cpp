@@ -66,26 +66,29 @@ ui::DataSource* Tdmxmlfb2::CsDadosOutrosPelaChave(const QString& chave) {
     });
 }
 
-QString Tdmxmlfb2::NomeArqXmlPelaChave(const QString& chave) {
+ArquivoNotaXml Tdmxmlfb2::ArquivoXmlPelaChave(const QString& chave) {
     try {
         ui::DataSource* ds = CsDadosOutrosPelaChave(chave);
         fb::Query* q = ds->DataSet();
-        QString nome;
+        ArquivoNotaXml arquivo;
         try {
             q->First();
             if (!q->Eof())
-                nome = MontaCaminho(q->FieldByName(QStringLiteral("PATHARQ")).AsString(),
-                                    q->FieldByName(QStringLiteral("NOMEARQ")).AsString());
+                arquivo = LocalizaArquivoNotaXml(q->FieldByName(QStringLiteral("PATHARQ")).AsString(),
+                                                 q->FieldByName(QStringLiteral("NOMEARQ")).AsString(),
+                                                 q->FieldByName(QStringLiteral("INFNFE_ID")).AsString());
         } catch (...) {
             FechaQueryGenerico(ds);
             throw;
         }
         FechaQueryGenerico(ds);
-        return nome;
+        return arquivo;
     } catch (const std::exception& e) {
         throw ErroConsulta(QStringLiteral("ERRO dmarqDllXml2::NomeArqXmlPelaChave\n") + TextoDoErro(e));
     }
 }
+
+QString Tdmxmlfb2::NomeArqXmlPelaChave(const QString& chave) { return ArquivoXmlPelaChave(chave).Caminho(); }
 
 QString Tdmxmlfb2::ChaveArqXmlPeloCodigo(const QString& codigoNfe) {
     QString chave;

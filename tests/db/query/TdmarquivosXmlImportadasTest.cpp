@@ -361,6 +361,51 @@ TEST_F(Visualizadores, XmlFileIsHandedToTheOpenerOnlyWhenItIsThere) {
     }
 }
 
+// Files of a folder and under names the store could not hold whole: both
+// rows hold one path with "?" for the characters, and each key opens its
+// own file; a key whose file is gone is reported under the stored path.
+TEST_F(Visualizadores, AFileStoredWithQuestionMarksIsOpenedByItsKey) {
+    const QString a = QStringLiteral("35230111222333000181550010000000011000000010");
+    const QString b = QStringLiteral("35230111222333000181550010000000021000000020");
+    const QString pastaNotas = pasta.file(QString::fromUtf8("xml Ω 😀"));
+    ASSERT_TRUE(QDir().mkpath(pastaNotas));
+    for (const auto& [nome, chave] : {std::pair{QString::fromUtf8("nota Ω.xml"), a}, std::pair{QString::fromUtf8("nota Ж.xml"), b}}) {
+        QFile f(pastaNotas + QLatin1Char('/') + nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((QStringLiteral("<nfeProc versao=\"4.00\"><NFe><infNFe versao=\"4.00\" Id=\"NFe") + chave +
+                 QStringLiteral("\"/></NFe></nfeProc>"))
+                    .toUtf8());
+    }
+    const QString gravada = QDir::toNativeSeparators(pasta.file(QStringLiteral("xml ? ?"))) + QDir::separator();
+    for (const auto& [codigo, id] : {std::pair{3, QStringLiteral("NFe") + a}, std::pair{4, QStringLiteral("NFe") + b},
+                                     std::pair{5, QStringLiteral("NFe9")}})
+        Sql(QStringLiteral("INSERT INTO X000_ARQXML (CODIGONFE, INFNFE_ID, NOMEARQ, CODIGOIMP, PATHARQ) "
+                           "VALUES (%1, '%2', 'nota ?.xml', 1, '%3')")
+                .arg(codigo)
+                .arg(id, gravada));
+    const struct {
+        QString id;
+        QStringList abertos;
+        QStringList relatados;
+    } casos[] = {
+        {QStringLiteral("NFe") + a, {QDir::toNativeSeparators(pastaNotas + QString::fromUtf8("/nota Ω.xml"))}, {}},
+        {QStringLiteral("NFe") + b, {QDir::toNativeSeparators(pastaNotas + QString::fromUtf8("/nota Ж.xml"))}, {}},
+        {QStringLiteral("NFe9"),
+         {},
+         {QString::fromUtf8("arquivos  não encontrado ") + gravada +
+          QString::fromUtf8("nota ?.xml. Provavelmente foi removido após sua importação")}},
+    };
+    for (const auto& c : casos) {
+        relatos.clear();
+        abertos.clear();
+        EXPECT_EQ(Erro([&] { dm.ExibeArqXmlNfePelaChave(c.id); }), QStringLiteral("<nada lançado>"));
+        EXPECT_EQ(abertos, c.abertos) << c.id.toStdString();
+        QStringList r;
+        for (const Relato& x : relatos) r << x.mensagem;
+        EXPECT_EQ(r, c.relatados) << c.id.toStdString();
+    }
+}
+
 TEST_F(Visualizadores, WholeNoteGoesToTheNoteViewer) {
     Notas({{1, "1", "2023-01-10", "11111111000111", "SP"}});
     TFrExibeNfeFbTxt2 janela(&xml);

@@ -159,6 +159,57 @@ TEST(ImportWindowTexts, GoneAndRefusedFilesAreNamedWhileThePassGoesOn) {
     EXPECT_EQ(t.Linhas(QStringLiteral("SELECT CODIGONFE FROM X000_ARQXML_2")), QStringList{"1"});
 }
 
+// Notes imported from a folder and under names holding characters the store
+// lacks ("Ω", "Ж", an emoji) are stored with "?" for them, the two file names
+// alike; the pass finds each note's own file again by its key and stores its
+// bytes, and the file of each key is named by the store module.
+TEST(ImportWindowTexts, FilesStoredWithQuestionMarksAreFoundAgainByTheirKeys) {
+    JanelaImportacao t;
+    TFrIniDllXmlNfe2& w = *t.janela;
+    ASSERT_TRUE(w.Prepara());
+    const QString pasta = t.armazem.pasta.file(QString::fromUtf8("nfe Ω pasta 😀"));
+    const QString omega = pasta + QString::fromUtf8("/05 nota Ω.xml");
+    const QString zhe = pasta + QString::fromUtf8("/05 nota Ж.xml");
+    GravaArquivo(omega, NotaAutorizada(1));
+    GravaArquivo(zhe, NotaAutorizada(2));
+    ImportaPasta(t, pasta);
+    // The import writes the Id upper-cased.
+    const QString gravada = CaminhoNativo(t.armazem.pasta.file(QStringLiteral("nfe ? pasta ?"))) + QDir::separator();
+    ASSERT_EQ(t.Linhas(QStringLiteral("SELECT INFNFE_ID, PATHARQ, NOMEARQ FROM X000_ARQXML ORDER BY INFNFE_ID")),
+              (QStringList{QStringLiteral("NFE") + ChaveNota(1) + QLatin1Char('|') + gravada + QStringLiteral("|05 nota ?.xml"),
+                           QStringLiteral("NFE") + ChaveNota(2) + QLatin1Char('|') + gravada + QStringLiteral("|05 nota ?.xml")}));
+
+    w.Button72->click();
+    w.Button73->click();
+    EXPECT_EQ(w.Memo9->toPlainText(),
+              QStringLiteral("textos gravados: 2; já gravados antes: 0; arquivos não encontrados: 0; não gravados: 0"));
+    fb::Database db;
+    db.setParams(t.armazem.xml->db.params());
+    db.Open();
+    {
+        fb::Query q(db);
+        q.setSql(QStringLiteral("SELECT INFNFE_ID, TEXTO_XML FROM X000_ARQXML_2 ORDER BY INFNFE_ID"));
+        q.Open();
+        ASSERT_FALSE(q.Eof());
+        EXPECT_EQ(q.Fields(0).AsString(), QStringLiteral("NFE") + ChaveNota(1));
+        EXPECT_EQ(q.Fields(1).AsBytes(), NotaAutorizada(1));
+        q.Next();
+        ASSERT_FALSE(q.Eof());
+        EXPECT_EQ(q.Fields(0).AsString(), QStringLiteral("NFE") + ChaveNota(2));
+        EXPECT_EQ(q.Fields(1).AsBytes(), NotaAutorizada(2));
+        q.Next();
+        EXPECT_TRUE(q.Eof());
+        q.Close();
+    }
+    db.Close();
+
+    EXPECT_EQ(t.armazem.xml->NomeArqXmlPelaChave(QStringLiteral("NFE") + ChaveNota(1)), CaminhoNativo(omega));
+    EXPECT_EQ(t.armazem.xml->NomeArqXmlPelaChave(QStringLiteral("NFE") + ChaveNota(2)), CaminhoNativo(zhe));
+    // Gone from the disk, the file is named as stored.
+    QFile::remove(zhe);
+    EXPECT_EQ(t.armazem.xml->NomeArqXmlPelaChave(QStringLiteral("NFE") + ChaveNota(2)), gravada + QStringLiteral("05 nota ?.xml"));
+}
+
 // The pass follows its notes on the waiting window, which is painted and
 // heard while it runs and offers "Cancela". A cancel asked once the second
 // note is stored stops the pass there: two texts stored whole and

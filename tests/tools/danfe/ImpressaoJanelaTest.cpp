@@ -290,6 +290,51 @@ TEST_F(ImpressaoJanela, ImportedFilesPrintFromTheirFolderOrAreNotFound) {
     EXPECT_EQ(previas.count(), 1);
 }
 
+// Two notes of a folder and under names the store could not hold whole: the
+// row holds one path with "?" for those characters, and its note's key picks
+// its own file among the two that match.
+TEST_F(ImpressaoJanela, AFileStoredWithQuestionMarksPrintsTheNoteOfItsKey) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    const QString outra = Copia("26"), nota = Copia("57");
+    ASSERT_FALSE(outra.isEmpty());
+    ASSERT_FALSE(nota.isEmpty());
+    const QString pasta = arquivos.file(u8("xml Ω 😀"));
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    // The other note comes first in name order.
+    ASSERT_TRUE(QFile::rename(outra, pasta + u8("/nota Ω.xml")));
+    ASSERT_TRUE(QFile::rename(nota, pasta + u8("/nota Ж.xml")));
+    {
+        fb::ConnectParams p;
+        p.databaseName = fixture.ArquivoAuditoria(QStringLiteral("12345678000195"), 2020);
+        p.password = QStringLiteral("masterkey");
+        fb::Database db(p);
+        db.Open();
+        fb::Query q(db);
+        q.setSql(QStringLiteral("INSERT INTO X000_ARQXML (CODIGONFE, PATHARQ, NOMEARQ, INFNFE_ID, CODIGOIMP) "
+                                "VALUES (2005, :P, 'nota ?.xml', 'NFe41200323285089000185650010000013051817822496', 1)"));
+        q.ParamByName(QStringLiteral("P")).setAsString(arquivos.path() + QStringLiteral("/xml ? ?/"));
+        q.ExecSQL();
+        db.DefaultTransaction().Commit();
+        db.Close();
+    }
+    TFrLumarqueteIni& w = *janela;
+    w.Button1->click();
+    ASSERT_TRUE(w.DBGrid1->DataSet()->Locate(QStringLiteral("CODIGO"), QVariant(1)));
+    w.DBGrid1DblClick();
+    ASSERT_TRUE(w.DBGrid2->DataSet()->Locate(QStringLiteral("CODIGO"), QVariant(10)));
+    w.DBGrid2DblClick();
+    ASSERT_TRUE(w.DBGrid3->DataSet()->Locate(QStringLiteral("CODIGO"), QVariant(101)));
+    w.DBGrid3DblClick();
+    w.Button7->click();
+    ASSERT_TRUE(w.DBGrid6->DataSet()->Locate(QStringLiteral("CODIGONFE"), QVariant(2005)));
+    dialogos.clear();
+    w.DBGrid6DblClick();
+    EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join('\n').toStdString();
+    EXPECT_EQ(w.Label18->text(), QDir::toNativeSeparators(pasta + u8("/nota Ж.xml")));
+    ASSERT_EQ(previas.count(), 1);
+    EXPECT_TRUE(TextoPdf(previas.pdfs().back()).contains(u8("4120 0323 2850 8900 0185 6500 1000 0013 0518 1782 2496")));
+}
+
 // Every real file, chosen in turn with "Qualquer um": the notes of model 55
 // print as portrait DANFEs, those of model 65 as receipts, and the files
 // holding only an event say which.

@@ -1,9 +1,9 @@
 #include "tools/danfe/app/Lumarquete_Ini.h"
 
-#include "common/Geralbrevanton_4.h"
 #include "common/TFrMensBrevanton2.h"
 #include "fb/Error.h"
 #include "fb/Query.h"
+#include "imports/nfe/ArquivoNotaXml.h"
 #include "tools/danfe/app/DModDbApl.h"
 #include "tools/danfe/app/DModDbEmp.h"
 #include "tools/danfe/app/GeralLumarquete.h"
@@ -452,8 +452,10 @@ void TFrLumarqueteIni::Button3Click() {
 void TFrLumarqueteIni::DBGrid6DblClick() {
     fb::Query* q = DBGrid6->DataSet();
     if (!q || !q->Active() || q->IsEmpty()) return;
-    const QString caminho =
-        LocalizaCaminho(q->FieldByName(QStringLiteral("PATHARQ")).AsString(), q->FieldByName(QStringLiteral("NOMEARQ")).AsString());
+    const QString caminho = LocalizaArquivoNotaXml(q->FieldByName(QStringLiteral("PATHARQ")).AsString(),
+                                                   q->FieldByName(QStringLiteral("NOMEARQ")).AsString(),
+                                                   q->FieldByName(QStringLiteral("INFNFE_ID")).AsString())
+                                .Caminho();
     Label18->setText(caminho);
     if (!QFileInfo(caminho).isFile()) throw ELmqNFeException(QStringLiteral("Arquivo não encontrado: ") + caminho);
     LmqNFe1->NotasFiscais().Clear();
