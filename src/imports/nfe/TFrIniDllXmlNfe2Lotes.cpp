@@ -9,6 +9,7 @@
 #include "common/TFrInicialControles.h"
 #include "common/QueryPool.h"
 #include "fb/Query.h"
+#include "imports/nfe/ArquivoNotaXml.h"
 #include "imports/nfe/TFrExibeNfeFbTxt2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "ui/DBGrid.h"
@@ -213,7 +214,9 @@ void TFrIniDllXmlNfe2Consultas::MostraNomesArquivos(const QString& ordem) {
 
 void TFrIniDllXmlNfe2Consultas::DBGrid24DblClick() {
     if (!Grade(QStringLiteral("DBGrid24"))->dataSource()) return;
-    Modulo().ExibeArquivoXml(Campo("DBGrid24", "PATHARQ") + QStringLiteral("\\") + Campo("DBGrid24", "NOMEARQ"));
+    Modulo().ExibeArquivoXml(
+        LocalizaArquivoNotaXml(Campo("DBGrid24", "PATHARQ"), Campo("DBGrid24", "NOMEARQ"), Campo("DBGrid24", "INFNFE_ID"))
+            .Caminho());
 }
 
 void TFrIniDllXmlNfe2Consultas::DBGrid24TitleClick(int coluna) {

@@ -1,5 +1,7 @@
 #include "imports/nfe/Tdmxmlfb2.h"
 
+#include "imports/nfe/ArquivoNotaXml.h"
+
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
 #include "common/TFrMensBrevanton2.h"
@@ -260,14 +262,16 @@ ui::DataSource* Tdmxmlfb2::AbreTabelaDaNotaOrdenada(const QString& codigoNfe, co
 }
 
 QString Tdmxmlfb2::PathArqXmlPeloCodigo(const QString& codigoNfe) {
-    ui::DataSource* ds = Abre(1, {QStringLiteral("SELECT PATHARQ,NOMEARQ FROM ") + T(TabXml::X000_ARQXML) +
+    ui::DataSource* ds = Abre(1, {QStringLiteral("SELECT PATHARQ,NOMEARQ,INFNFE_ID FROM ") + T(TabXml::X000_ARQXML) +
                                   QStringLiteral(" WHERE CODIGONFE = ") + InteiroSql(codigoNfe)});
     fb::Query* q = ds->DataSet();
     QString caminho;
     q->First();
     if (!q->Eof())
-        caminho = MontaCaminho(q->FieldByName(QStringLiteral("PATHARQ")).AsString(),
-                               q->FieldByName(QStringLiteral("NOMEARQ")).AsString());
+        caminho = LocalizaArquivoNotaXml(q->FieldByName(QStringLiteral("PATHARQ")).AsString(),
+                                         q->FieldByName(QStringLiteral("NOMEARQ")).AsString(),
+                                         q->FieldByName(QStringLiteral("INFNFE_ID")).AsString())
+                      .Caminho();
     FechaQueryGenerico(ds);
     return caminho;
 }

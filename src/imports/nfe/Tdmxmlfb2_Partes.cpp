@@ -7,6 +7,7 @@
 #include "common/RotinasConsulta.h"
 #include "imports/nfe/RegistrosArmazemXml.h"
 #include "imports/nfe/Tdmxmlfb2.h"
+#include "imports/nfe/ArquivoNotaXml.h"
 #include "db/xmlstore/VarDbImpXML2.h"
 #include "common/Geralbrevanton_4.h"
 
@@ -255,13 +256,15 @@ QString Tdmxmlfb2::NomeArqXmlPelaSeqNota(const QString& seqNota) {
     LeituraXml(
         f,
         [&](QStringList& l) {
-            l << QStringLiteral("select PATHARQ, NOMEARQ ") << QStringLiteral("FROM ") + T(TabXml::X000_ARQXML)
+            l << QStringLiteral("select PATHARQ, NOMEARQ, INFNFE_ID ") << QStringLiteral("FROM ") + T(TabXml::X000_ARQXML)
               << QStringLiteral("WHERE CODIGONFE = ") + InteiroSql(seqNota);
         },
         [&](fb::Query& q) {
             if (!q.Eof())
-                nome = MontaCaminho(q.FieldByName(QStringLiteral("PATHARQ")).AsString(),
-                                    q.FieldByName(QStringLiteral("NOMEARQ")).AsString());
+                nome = LocalizaArquivoNotaXml(q.FieldByName(QStringLiteral("PATHARQ")).AsString(),
+                                              q.FieldByName(QStringLiteral("NOMEARQ")).AsString(),
+                                              q.FieldByName(QStringLiteral("INFNFE_ID")).AsString())
+                           .Caminho();
         });
     return nome;
 }
