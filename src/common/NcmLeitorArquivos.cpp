@@ -8,6 +8,7 @@
 #include "fb/BoundCommand.h"
 #include "fb/Error.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 
 #include <memory>
 
@@ -107,17 +108,11 @@ QString Leitura::TextoDasRecusas() const {
 
 Leitura Le(const Leiaute& leiaute, const QByteArray& conteudo) {
     Leitura r;
-    qsizetype inicio = 0;
     int numero = 0;
-    const qsizetype total = conteudo.size();
-    while (inicio < total) {
-        qsizetype fim = conteudo.indexOf('\n', inicio);
-        const qsizetype proximo = fim < 0 ? total : fim + 1;
-        if (fim < 0) fim = total;
-        qsizetype n = fim - inicio;
-        if (n > 0 && conteudo.at(inicio + n - 1) == '\r') --n;
-        QString linha = text::Cp1252::decode(conteudo.constData() + inicio, n);
-        inicio = proximo;
+    text::LeitorLinhas leitor(conteudo);
+    QByteArrayView bytes;
+    while (leitor.Proxima(bytes)) {
+        QString linha = text::Cp1252::decode(bytes.data(), bytes.size());
         ++numero;
         if (numero == 1 && (leiaute.cabecalho || (!leiaute.cabecalhoSeIgual.isEmpty() &&
                                                   Rotinasgerais::Trim(linha) == leiaute.cabecalhoSeIgual))) {

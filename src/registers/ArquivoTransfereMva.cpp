@@ -10,6 +10,7 @@
 #include "fb/Error.h"
 #include "text/BrFormat.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 
 #include <QRegularExpression>
 
@@ -172,19 +173,13 @@ Leitura Le(const QByteArray& conteudo) {
     Leitura r;
     const std::vector<Registro_>& registros = Registros();
     std::array<bool, NumeroTipos> lido{};
-    qsizetype inicio = 0;
     int numero = 0;
-    const qsizetype total = conteudo.size();
     int primeiraUtf8 = 0;
-    while (inicio < total) {
-        qsizetype fim = conteudo.indexOf('\n', inicio);
-        const qsizetype proximo = fim < 0 ? total : fim + 1;
-        if (fim < 0) fim = total;
-        qsizetype n = fim - inicio;
-        if (n > 0 && conteudo.at(inicio + n - 1) == '\r') --n;
-        const QByteArray bytes = QByteArray::fromRawData(conteudo.constData() + inicio, n);
-        const qsizetype inicioLinha = inicio;
-        inicio = proximo;
+    text::LeitorLinhas leitor(conteudo);
+    QByteArrayView vista;
+    for (qint64 inicioLinha = 0; leitor.Proxima(vista); inicioLinha = leitor.BytesLidos()) {
+        const qsizetype n = vista.size();
+        const QByteArray bytes = QByteArray::fromRawData(vista.data(), n);
         ++numero;
         // A NUL would go into a value as it stands (or hide a line of blanks).
         const QString nul = Rotinasgerais::ByteNulDaLinha(bytes);

@@ -24,6 +24,7 @@
 #include "fb/BoundCommand.h"
 #include "fb/Error.h"
 #include "fb/Query.h"
+#include "text/LeitorLinhas.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 
@@ -312,12 +313,13 @@ void TFrCadNcm::Button58Click() {
     }
     // Each line as it stands, its line end with it.
     QByteArray copia;
-    qsizetype inicio = 0;
-    while (inicio < conteudo.size()) {
-        qsizetype fim = conteudo.indexOf('\n', inicio);
-        fim = fim < 0 ? conteudo.size() : fim + 1;
-        const QByteArray linha = conteudo.mid(inicio, fim - inicio);
-        if (!linha.trimmed().isEmpty()) copia += linha;
+    text::LeitorLinhas leitor(conteudo);
+    QByteArrayView linha;
+    qint64 inicio = 0;
+    while (leitor.Proxima(linha)) {
+        const qint64 fim = leitor.BytesLidos();
+        if (!QByteArray::fromRawData(linha.data(), linha.size()).trimmed().isEmpty())
+            copia += conteudo.mid(inicio, fim - inicio);
         inicio = fim;
     }
     QSaveFile f(saida);

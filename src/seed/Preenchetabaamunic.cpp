@@ -8,6 +8,7 @@
 #include "common/Geralbrevanton_4.h"
 #include "seed/RotinasSemente.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 
 namespace Preenchetabaamunic {
 
@@ -46,9 +47,8 @@ void PreencheTabAaMunicTexto(QStringList& lista, const QString& arquivo) {
     QStringList novas;
     QHash<int, int> linhaDoCodigo;
     int numero = 0;
-    for (QByteArray bruta : conteudo.split('\n')) {
+    for (const QByteArray& bruta : text::SeparaLinhas(conteudo)) {
         ++numero;
-        if (bruta.endsWith('\r')) bruta.chop(1);
         const QString linha = text::Cp1252::decode(bruta);
         if (linha.trimmed().isEmpty()) continue;
         auto recusa = [&](const QString& motivo) {

@@ -609,6 +609,52 @@ TEST_F(ImportaDaes, AllFieldsLinesKeepTheirValuesAndTheSecondTotalIsTheOneStored
                            QStringLiteral("de outra inscrição estadual (gravados, fora desta lista): 1")}));
 }
 
+namespace {
+
+// The line ends a file is written with: one for every line, or LF, CR and
+// CR LF taking turns.
+struct FinsDeLinhaDae {
+    const char* nome;
+    QList<QByteArray> fins;
+};
+
+const FinsDeLinhaDae kFinsDae[] = {
+    {"cr", {"\r"}},
+    {"lf", {"\n"}},
+    {"mistura", {"\n", "\r", "\r\n"}},
+};
+
+class ImportaDaesFins : public ImportaDaes, public ::testing::WithParamInterface<FinsDeLinhaDae> {};
+
+}  // namespace
+
+// A file of all fields under every line end: each line one DAE, as with CR LF.
+TEST_P(ImportaDaesFins, EachLineIsOneDaeWhateverEndsTheLines) {
+    janela->AbreCadDaes(QString());
+    const QList<QByteArray> linhas = {
+        "7001;240000011;I;3;2015/01;012015;01/02/2015;2175;100,00;103,75;1,50;0,25;2,00;103,75;A",
+        "7002;240000011;I;;2015/02;;01/03/2015;2175;100,00;100,00;;;;100,00;B",
+        "7003;240000011;I;;2015/03;;01/04/2015;2175;5,00;5,00;;;;5,00;C",
+        "7004;240000011;I;;2015/04;;01/05/2015;2175;6,00;6,00;;;;6,00;D"};
+    const QString arquivo = pasta.file(QStringLiteral("fins.txt"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (qsizetype i = 0; i < linhas.size(); ++i) f.write(linhas.at(i) + GetParam().fins.at(i % GetParam().fins.size()));
+    }
+    dialogos.clear();
+    Importa("Button199", arquivo);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Importados(), (QStringList{"7001|240000011|I|3|2015/01|012015|01/02/2015|2175|100|1,5|0,25|2|103,75|A||",
+                                         "7002|240000011|I||2015/02||01/03/2015|2175|100||||100|B||",
+                                         "7003|240000011|I||2015/03||01/04/2015|2175|5||||5|C||",
+                                         "7004|240000011|I||2015/04||01/05/2015|2175|6||||6|D||"}));
+    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("arquivo [") + arquivo + QStringLiteral("]: 4 DAE(s) importado(s)")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Fins, ImportaDaesFins, ::testing::ValuesIn(kFinsDae),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
 TEST_F(ImportaDaes, ALineTheDatabaseRefusesLeavesNoLineOfTheFile) {
     janela->AbreCadDaes(QString());
     Sql("CREATE EXCEPTION E_TESTE_IMPORTA 'linha recusada pelo teste'");

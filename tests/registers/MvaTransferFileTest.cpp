@@ -337,6 +337,45 @@ TEST_F(MvaTransferencia, ObtemTxtOfTheAuditFillsTheCompanyTablesAndSetsTheirGene
     EXPECT_EQ(Codigos(apl, "AA0140MVA_VIGENCIA"), QStringList{"1"});
 }
 
+namespace {
+
+// The line ends a file is written with: one for every line, or LF, CR and
+// CR LF taking turns.
+struct FinsDeLinhaMva {
+    const char* nome;
+    QList<QByteArray> fins;
+};
+
+const FinsDeLinhaMva kFinsMva[] = {
+    {"cr", {"\r"}},
+    {"lf", {"\n"}},
+    {"mistura", {"\n", "\r", "\r\n"}},
+};
+
+class MvaTransferenciaFins : public MvaTransferencia, public ::testing::WithParamInterface<FinsDeLinhaMva> {};
+
+}  // namespace
+
+// The transfer file under every line end fills the company tables with the
+// tree it holds with CR LF.
+TEST_P(MvaTransferenciaFins, TheFileGivesTheSameTreeWhateverEndsItsLines) {
+    for (int i = kTabelasAud.size() - 1; i >= 0; --i) Sql(aud, QStringLiteral("DELETE FROM ") + kTabelasAud[i]);
+    Sql(aud, "DELETE FROM AUD_106MVA_CONJUNTO");
+    for (const QString& t : kTabelasAud) Sql(aud, QStringLiteral("SET GENERATOR GEN_") + t + QStringLiteral(" TO 40"));
+    const QStringList linhas = LinhasArquivo();
+    QByteArray conteudo;
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        conteudo += text::Cp1252::encode(linhas.at(i)) + GetParam().fins.at(i % GetParam().fins.size());
+    dialogos.answerOpenFile(Escreve("fins.TXT", conteudo));
+    EXPECT_TRUE(dmarquivosComum->ImportaCadMvaApl(2));
+    EXPECT_EQ(Mensagens(), QStringList{U("operação bem sucedida")});
+    EXPECT_EQ(Codigos(aud, "AUD_100MVA_VIGENCIA"), QStringList{"41"});
+    EXPECT_EQ(Arvore(aud, kTabelasAud, 41), kArvoreEsperada);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fins, MvaTransferenciaFins, ::testing::ValuesIn(kFinsMva),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
 TEST_F(MvaTransferencia, ABadLineRefusesTheWholeFileAndIsNamed) {
     struct Caso {
         const char* nome;

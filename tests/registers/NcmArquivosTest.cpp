@@ -382,10 +382,11 @@ TEST_F(NcmArquivosTest, TheCsvPipelineBringsTheTreeBackIntoTheSingleSubPositionL
 }
 
 TEST_F(NcmArquivosTest, TheCopyWithoutBlankLinesKeepsACodeOnlyLineAndSaysWhenItCannotWrite) {
-    const QString csv = Grava(QStringLiteral("NCM.csv"), QByteArray("00001\r\n \t \r\n00002|1\n"));
+    const QString csv = Grava(QStringLiteral("NCM.csv"), QByteArray("00001\r\n \t \r\n00002|1\n\r00003\r\r00004"));
     dialogs.answerOpenFile(csv);
     w->Button58Click();
-    EXPECT_EQ(Le(programa->file(QStringLiteral("NCM2.txt"))), QByteArray("00001\r\n00002|1\n"));
+    // Each line keeps its own end, whichever it is.
+    EXPECT_EQ(Le(programa->file(QStringLiteral("NCM2.txt"))), QByteArray("00001\r\n00002|1\n00003\r00004"));
 
     // A folder stands where the copy should go: it cannot be created.
     QDir().mkpath(programa->file(QStringLiteral("d")));
@@ -554,6 +555,10 @@ TEST(NcmArquivosLeitura, EachLayoutTakesItsCodesAndSkipsWhatItSkips) {
          0, ""},
         {"text file: a line of blanks counts as empty", &NcmArquivos::TabelasTexto(), " \t \n00002|1|1||Animais\n", 1,
          1, 0, ""},
+        {"text file: lines ended by CR alone", &NcmArquivos::TabelasTexto(), "00002|1|1|01|A\r00002|2|1|02|B\r\r", 2, 1,
+         0, ""},
+        {"text file: CR, LF and CR LF in one file", &NcmArquivos::TabelasTexto(),
+         "00002|1|1|01|A\n00002|2|1|02|B\r00002|3|1|03|C\r\n", 3, 0, 0, ""},
         {"text file: a key beyond the integer column", &NcmArquivos::TabelasTexto(), "00002|2147483648|1|01|A\n", 0, 0,
          0, "linha 1: CODIGO não é um número inteiro: '2147483648'"},
         {"text file: a code longer than its column", &NcmArquivos::TabelasTexto(),

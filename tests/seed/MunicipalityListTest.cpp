@@ -56,13 +56,14 @@ TEST(MunicipalityList, StatementsFollowTheLinesAlreadyInTheListInTheFilesOrder) 
 TEST(MunicipalityList, BlankLinesAreSkippedFieldsTrimmedAndApostrophesDoubled) {
     testsupport::TempFolder pasta;
     const QString arquivo = pasta.file(QStringLiteral("lista.txt"));
-    // LF and CRLF line ends, a blank line, blanks around the fields, a code
-    // with a leading zero, no line end after the last line.
-    Grava(arquivo, QByteArray("  7 ; GUARANI D'OESTE ; 0305 ; SP \n\r\n   \r\n8;BRASILIA;108;DF"));
+    // LF, CR LF and CR line ends, a blank line, blanks around the fields, a
+    // code with a leading zero, no line end after the last line.
+    Grava(arquivo, QByteArray("  7 ; GUARANI D'OESTE ; 0305 ; SP \n\r\n   \r\n8;BRASILIA;108;DF\r9;PALMAS;9;TO"));
     QStringList lista;
     PreencheTabAaMunicTexto(lista, arquivo);
     EXPECT_EQ(lista, (QStringList{kInicio + QStringLiteral("7,'GUARANI D''OESTE',NULL,305,'SP' )"),
-                                  kInicio + QStringLiteral("8,'BRASILIA',NULL,108,'DF' )")}));
+                                  kInicio + QStringLiteral("8,'BRASILIA',NULL,108,'DF' )"),
+                                  kInicio + QStringLiteral("9,'PALMAS',NULL,9,'TO' )")}));
 }
 
 TEST(MunicipalityList, AFileOutOfFormIsRefusedWholeNamingTheLine) {

@@ -2,6 +2,7 @@
 
 #include "common/Rotinasgerais.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -72,18 +73,13 @@ void SeparaCamposArquivo(QStringList& campos, const QString& linha) {
     campos = linha.split(QLatin1Char('|'), Qt::KeepEmptyParts);
 }
 
-QString SemFimDeLinha(const QByteArray& bytes) {
-    qsizetype n = bytes.size();
-    if (n > 0 && bytes.at(n - 1) == '\n') --n;
-    if (n > 0 && bytes.at(n - 1) == '\r') --n;
-    return text::Cp1252::decode(bytes.constData(), n);
-}
-
 bool LeLinhasArquivo(const QString& caminho, QStringList& linhas) {
     linhas.clear();
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly)) return false;
-    while (!f.atEnd()) linhas << SemFimDeLinha(f.readLine());
+    text::LeitorLinhas leitor(f);
+    QByteArray linha;
+    while (leitor.Proxima(linha)) linhas << text::Cp1252::decode(linha);
     return true;
 }
 

@@ -49,12 +49,9 @@ QString NumeroArquivoVirgula(const QString& campo);
 // fields, empty ones included (a line ending in '|' has an empty last field).
 void SeparaCamposArquivo(QStringList& campos, const QString& linha);
 
-// The lines of a text file in code page 1252, without their line ends (CR LF
-// or LF); a line end at the end of the file opens no further line. False
-// when the file cannot be read.
+// The lines of a text file in code page 1252, without their line ends (CR LF,
+// LF or CR, in any mix); a line end at the end of the file opens no further
+// line. False when the file cannot be read.
 bool LeLinhasArquivo(const QString& caminho, QStringList& linhas);
-
-// Removes the line end (LF, CR LF) from one line read from a file.
-QString SemFimDeLinha(const QByteArray& bytes);
 
 }  // namespace PreencheTabelasApl

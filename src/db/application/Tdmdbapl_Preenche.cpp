@@ -17,6 +17,8 @@
 #include "db/application/NcmArquivos.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "fb/Error.h"
+#include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 #include "common/Geralbrevanton_4.h"
 #include "common/IniAplicacao.h"
 #include "seed/Preenchecadaadocgrupo.h"
@@ -348,8 +350,10 @@ void Tdmdbapl::PreencheTabelasMva() {
         if (arquivo.open(QIODevice::ReadOnly)) {
             Carga carga(*this);
             fase = 5;
-            while (!arquivo.atEnd()) {
-                const QString linha = PreencheTabelasApl::SemFimDeLinha(arquivo.readLine());
+            text::LeitorLinhas leitor(arquivo);
+            QByteArray bytes;
+            while (leitor.Proxima(bytes)) {
+                const QString linha = text::Cp1252::decode(bytes);
                 fase = 6;
                 if (linha.isEmpty()) continue;
                 PreencheTabelasApl::SeparaCamposArquivo(ListaAux2, linha);

@@ -4,6 +4,7 @@
 #include "common/RotinasgeraisArquivos.h"
 #include "imports/ecf/RegistrosEcf.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 
 #include <QDate>
 #include <QHash>
@@ -468,8 +469,10 @@ bool MesmoContribuinte(const QString& cnpjAuditado, const QString& cnpjArquivo) 
 
 QString PrimeiraLinhaE02(QIODevice& arquivo) {
     QString achada;
-    while (!arquivo.atEnd()) {
-        const QString linha = LinhaLida(arquivo.readLine());
+    text::LeitorLinhas leitor(arquivo);
+    QByteArray bytes;
+    while (leitor.Proxima(bytes)) {
+        const QString linha = LinhaLida(bytes);
         if (linha.startsWith(QLatin1String("E02"))) {
             achada = linha;
             break;
@@ -482,8 +485,10 @@ QString PrimeiraLinhaE02(QIODevice& arquivo) {
 QString NaoEMemoriaFiscal(QIODevice& arquivo) {
     QString motivo = QStringLiteral("arquivo vazio");
     bool primeira = true;
-    while (!arquivo.atEnd()) {
-        const QString linha = LinhaLida(arquivo.readLine());
+    text::LeitorLinhas leitor(arquivo);
+    QByteArray bytes;
+    while (leitor.Proxima(bytes)) {
+        const QString linha = LinhaLida(bytes);
         if (primeira) {
             if (linha.trimmed().isEmpty()) continue;
             primeira = false;
@@ -528,12 +533,16 @@ LinhaGravavel ComoGravada(const QString& linha, RegistrosTdm& regs) {
     }
 }
 
-// The last record line that can be stored, from the device's position on.
-LinhaGravavel UltimaGravavel(QIODevice& arquivo) {
+// The last record line that can be stored, from the device's position on,
+// past its first line when that one may be cut (the position taken at random).
+LinhaGravavel UltimaGravavel(QIODevice& arquivo, bool saltaPrimeira) {
     RegistrosTdm regs;
     LinhaGravavel ultima;
-    while (!arquivo.atEnd())
-        if (LinhaGravavel g = ComoGravada(LinhaLida(arquivo.readLine()), regs)) ultima = std::move(g);
+    text::LeitorLinhas leitor(arquivo);
+    QByteArray bytes;
+    if (saltaPrimeira) leitor.Proxima(bytes);
+    while (leitor.Proxima(bytes))
+        if (LinhaGravavel g = ComoGravada(LinhaLida(bytes), regs)) ultima = std::move(g);
     return ultima;
 }
 
@@ -545,8 +554,10 @@ bool TodasGravadas(QIODevice& arquivo, SinkEcf& sink) {
     RegistrosTdm regs;
     QHash<QString, int> vezes, gravadas;
     bool todas = true;
-    while (todas && !arquivo.atEnd()) {
-        const LinhaGravavel g = ComoGravada(LinhaLida(arquivo.readLine()), regs);
+    text::LeitorLinhas leitor(arquivo);
+    QByteArray bytes;
+    while (todas && leitor.Proxima(bytes)) {
+        const LinhaGravavel g = ComoGravada(LinhaLida(bytes), regs);
         if (!g) continue;
         const QString chave = ChaveDosValores(*g.t, g.valores);
         auto it = gravadas.find(chave);
@@ -565,8 +576,11 @@ Anterior ImportacaoDoMesmoArquivo(QIODevice& arquivo, SinkEcf& sink) {
     // that a dump of other records is told apart without reading it whole;
     // a tail that holds no such record is followed by the rest of the file.
     QString primeira;
-    while (!arquivo.atEnd() && primeira.isEmpty()) {
-        const QString linha = LinhaLida(arquivo.readLine());
+    const qint64 inicio = arquivo.pos();
+    text::LeitorLinhas leitor(arquivo);
+    QByteArray bytes;
+    while (primeira.isEmpty() && leitor.Proxima(bytes)) {
+        const QString linha = LinhaLida(bytes);
         if (TipoRegistro(linha) != 0) primeira = linha;
     }
     if (primeira.isEmpty()) {
@@ -581,15 +595,16 @@ Anterior ImportacaoDoMesmoArquivo(QIODevice& arquivo, SinkEcf& sink) {
         return {};
     }
     constexpr qint64 kCauda = 64 * 1024;
-    const qint64 aposPrimeira = arquivo.pos();
+    const qint64 aposPrimeira = inicio + leitor.BytesLidos();
     LinhaGravavel g2;
     if (arquivo.size() - kCauda > aposPrimeira) {
         arquivo.seek(arquivo.size() - kCauda);
-        arquivo.readLine();  // the line cut by the seek
-        g2 = UltimaGravavel(arquivo);
-        if (!g2) arquivo.seek(aposPrimeira);
+        g2 = UltimaGravavel(arquivo, true);
     }
-    if (!g2) g2 = UltimaGravavel(arquivo);
+    if (!g2) {
+        arquivo.seek(aposPrimeira);
+        g2 = UltimaGravavel(arquivo, false);
+    }
     if (!g2) g2 = g1;
     arquivo.seek(0);
     // The import that stored the last record, while the first is stored;
@@ -734,7 +749,9 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
     int n = 0;
     bool avisouUtf8 = false;
     Rotinasgerais::TrocasCaracteres daLinha;
-    while (!arquivo.atEnd()) {
+    text::LeitorLinhas leitor(arquivo);
+    QByteArray bruta;
+    while (leitor.Proxima(bruta)) {
         if (p.interrompe && p.interrompe->load()) {
             r.situacao = SituacaoEcf::Interrompido;
             r.motivo = QStringLiteral("importação interrompida pelo usuário antes da linha %1").arg(n + 1);
@@ -742,7 +759,6 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
         }
         ++n;
         if (p.aoLerLinha) p.aoLerLinha(n);
-        const QByteArray bruta = arquivo.readLine();
         // A line written in UTF-8 is read as such, and said once.
         const bool utf8 = text::Cp1252::writtenInUtf8(bruta);
         if (utf8 && !avisouUtf8) {

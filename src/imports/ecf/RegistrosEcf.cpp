@@ -3,6 +3,7 @@
 #include "common/Rotinasgerais.h"
 #include "text/BrFormat.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 #include "ui/Dialogs.h"
 
 #include <QFile>
@@ -432,13 +433,7 @@ QString LinhaLida(const QByteArray& bytes) {
 
 QStringList LinhasTdm(const QByteArray& conteudo) {
     QStringList linhas;
-    qsizetype inicio = 0;
-    while (inicio < conteudo.size()) {
-        qsizetype fim = conteudo.indexOf('\n', inicio);
-        if (fim < 0) fim = conteudo.size();
-        linhas << LinhaArquivoTdm(conteudo.mid(inicio, fim - inicio));
-        inicio = fim + 1;
-    }
+    for (const QByteArray& l : text::SeparaLinhas(conteudo)) linhas << LinhaArquivoTdm(l);
     return linhas;
 }
 

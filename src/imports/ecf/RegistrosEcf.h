@@ -107,8 +107,9 @@ QString LinhaArquivoTdm(const QByteArray& bytes);
 // line is written so (text::Cp1252::writtenInUtf8), otherwise as
 // LinhaArquivoTdm decodes it; its line end removed either way.
 QString LinhaLida(const QByteArray& bytes);
-// Every line of a dump's contents, each through LinhaArquivoTdm. A last line
-// without a line end counts; the empty text after a final line end does not.
+// Every line of a dump's contents (ended by CR LF, LF or CR), each through
+// LinhaArquivoTdm. A last line without a line end counts; the empty text
+// after a final line end does not.
 QStringList LinhasTdm(const QByteArray& conteudo);
 // The same for a file; raises Rotinasgerais::Erro when it cannot be read.
 QStringList LinhasArquivoTdm(const QString& caminho);

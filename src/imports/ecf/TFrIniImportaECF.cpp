@@ -3,6 +3,7 @@
 
 #include "common/ProtegeJanela.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "common/TFrAguarde.h"
 #include "common/TFrPergunta.h"
 #include "fb/Query.h"
@@ -922,7 +923,8 @@ void TFrIniImportaECF::Importa(const QStringList& arquivos, const QStringList& p
     QDir().mkpath(pastaLog);
     UltimoLog = MontaCaminho(pastaLog, S("importa_ecf_") +
                                            QDateTime::currentDateTime().toString(S("yyyyMMdd_hhmmss_zzz")) + S(".txt"));
-    Rotinasgerais::GravaLinhasTexto(UltimoLog, imp.Log);
+    // The log names characters the store could not hold: UTF-8 keeps them.
+    Rotinasgerais::GravaLinhasTextoUtf8(UltimoLog, imp.Log);
     QStringList resumo = ecf::ResumoImportacoesEcf(imp.Resultados, imp.Interrompida);
     if (!imp.Falha.isEmpty()) resumo.prepend(imp.Falha);
     resumo << S("log gravado em ") + QDir::toNativeSeparators(UltimoLog);

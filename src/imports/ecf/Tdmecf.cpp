@@ -15,6 +15,7 @@
 #include "fb/Error.h"
 #include "fb/Query.h"
 #include "imports/ecf/TIbTabImpTdm.h"
+#include "text/LeitorLinhas.h"
 #include "common/TVarDb.h"
 
 #include <QDir>
@@ -262,8 +263,10 @@ TRegE02 Tdmecf::ContribDoArquivoTdm(const QString& arquivo) {
                         QStringLiteral("]\n\n\no arquivo não pode ser aberto"));
     try {
         // Whole lines: a long line is never taken for several.
-        while (!f.atEnd()) {
-            const QString linha = ecf::LinhaLida(f.readLine());
+        text::LeitorLinhas leitor(f);
+        QByteArray bytes;
+        while (leitor.Proxima(bytes)) {
+            const QString linha = ecf::LinhaLida(bytes);
             if (linha.startsWith(QLatin1String("E02"))) {
                 r.Limpa();
                 r.PegaDadosTxt(linha);

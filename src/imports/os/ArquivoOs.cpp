@@ -8,6 +8,7 @@
 #include "fb/Database.h"
 #include "fb/Error.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 
 #include <QDate>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -32,9 +34,14 @@ QString texto(const std::exception& e) {
 
 // ====================================================================== lines
 
-QStringList SeparaCamposOs(const QString& linhaOriginal) {
+QStringList SeparaCamposOs(const QString& linhaOriginal, bool* aspaAberta) {
     const qsizetype nul = linhaOriginal.indexOf(QChar(u'\0'));
     const qsizetype n = nul >= 0 ? nul : linhaOriginal.size();
+    if (aspaAberta) *aspaAberta = false;
+    // A quote the line's end leaves open (a NUL byte's cut aside).
+    const auto aberta = [&] {
+        if (aspaAberta && nul < 0) *aspaAberta = true;
+    };
     const char16_t* c = reinterpret_cast<const char16_t*>(linhaOriginal.constData());
     const auto branco = [](char16_t ch) { return ch >= 1 && ch <= 32; };
     QStringList campos;
@@ -52,13 +59,17 @@ QStringList SeparaCamposOs(const QString& linhaOriginal) {
                 // The common field: no quote inside.
                 if (fim > p) campos.emplace_back(reinterpret_cast<const QChar*>(c + p), fim - p);
                 else campos.emplace_back();
+                if (fim >= n) aberta();
                 p = fim < n ? fim + 1 : n;
             } else {
                 QString campo;
                 while (true) {
                     campo.append(reinterpret_cast<const QChar*>(c + p), fim - p);
                     p = fim;
-                    if (p >= n) break;
+                    if (p >= n) {
+                        aberta();
+                        break;
+                    }
                     if (p + 1 < n && c[p + 1] == u'"') {
                         campo += QLatin1Char('"');
                         p += 2;
@@ -106,44 +117,13 @@ QString CodigoDaLinhaOs(const QString& linha) { return linha.mid(1, 4); }
 
 struct LeitorArquivoOs::Impl {
     QFile arquivo;
-    // What was read of the file and not yet handed out, from pos on.
-    QByteArray bloco;
-    qsizetype pos = 0;
-    bool fim = false;
-
-    // The next line without its LF, as the bytes of bloco (valid until the
-    // next call); false at the end of the file. A last line without LF
-    // counts; a file ending in LF has no empty line after it.
-    bool linha(QByteArrayView& v) {
-        for (;;) {
-            const char* d = bloco.constData();
-            const qsizetype n = bloco.size();
-            if (pos < n) {
-                if (const void* lf = std::memchr(d + pos, '\n', size_t(n - pos))) {
-                    const qsizetype e = static_cast<const char*>(lf) - d;
-                    v = QByteArrayView(d + pos, e - pos);
-                    pos = e + 1;
-                    return true;
-                }
-            }
-            if (fim) {
-                if (pos >= n) return false;
-                v = QByteArrayView(d + pos, n - pos);
-                pos = n;
-                return true;
-            }
-            bloco.remove(0, pos);
-            pos = 0;
-            const QByteArray mais = arquivo.read(1 << 20);
-            if (mais.isEmpty()) fim = true;
-            else bloco.append(mais);
-        }
-    }
+    std::optional<text::LeitorLinhas> linhas;
 };
 
 LeitorArquivoOs::LeitorArquivoOs(const QString& caminho) : d_(std::make_unique<Impl>()) {
     d_->arquivo.setFileName(caminho);
     if (!d_->arquivo.open(QIODevice::ReadOnly)) return;
+    d_->linhas.emplace(d_->arquivo);
 }
 
 LeitorArquivoOs::~LeitorArquivoOs() = default;
@@ -154,8 +134,7 @@ bool LeitorArquivoOs::Proxima(QString& linha) { return Proxima(linha, QByteArray
 
 bool LeitorArquivoOs::Proxima(QString& linha, QByteArrayView trecho) {
     QByteArrayView b;
-    if (!d_->arquivo.isOpen() || !d_->linha(b)) return false;
-    if (b.endsWith('\r')) b.chop(1);
+    if (!d_->linhas || !d_->linhas->Proxima(b)) return false;
     ++numero_;
     nul_ = Rotinasgerais::ByteNulDaLinha(b);
     if (!nul_.isEmpty())

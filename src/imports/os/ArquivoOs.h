@@ -52,7 +52,9 @@ public:
 // or a control character; after a field blanks are skipped and one comma is
 // taken, and a comma that ends the line leaves one empty field after it. A
 // NUL character ends the line. A line without text gives no field at all.
-QStringList SeparaCamposOs(const QString& linha);
+// aspaAberta (when given) says whether the line ended inside a quoted field
+// (a line cut short; a NUL byte's cut does not count).
+QStringList SeparaCamposOs(const QString& linha, bool* aspaAberta = nullptr);
 // The fields joined again with commas, a field holding a blank, a control
 // character, a comma or a double quote written between double quotes (its
 // quotes doubled), the whole between braces: the progress line of a header.
@@ -61,8 +63,8 @@ QString TextoCabecalhoOs(const QStringList& campos);
 // 5 (behind the opening quote).
 QString CodigoDaLinhaOs(const QString& linha);
 
-// Reads a file whole line by line (CR LF or LF), each line whole whatever
-// its length, in the Windows code page.
+// Reads a file whole line by line (CR LF, LF or CR, in any mix), each line
+// whole whatever its length, in the Windows code page.
 class LeitorArquivoOs {
 public:
     explicit LeitorArquivoOs(const QString& caminho);

@@ -55,6 +55,11 @@ QStringList ResumoImportacaoOs::Linhas() const {
         r << (linhaFalha > 0 ? QStringLiteral("importação interrompida na linha %1: nada foi gravado").arg(linhaFalha)
                              : QStringLiteral("importação interrompida: nada foi gravado"))
           << falha;
+    } else if (!linhasRecusadas.isEmpty()) {
+        r << QStringLiteral("arquivo importado em parte (importação %1): linhas não gravadas: %2")
+                 .arg(codigoLote)
+                 .arg(linhasRecusadas.size())
+          << linhasRecusadas;
     } else {
         r << QStringLiteral("importação %1 gravada").arg(codigoLote);
     }
@@ -372,9 +377,21 @@ void ImportacaoOs::LeLinhas(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
         if (!leitor.Proxima(linha)) break;
         ++Resumo.linhasLidas;
         linha_ = leitor.NumeroLinha();
-        const QStringList campos = SeparaCamposOs(linha);
+        bool aspaAberta = false;
+        const QStringList campos = SeparaCamposOs(linha, &aspaAberta);
         if (campos.isEmpty() || !CodigoAceitoOs(campos.at(0))) continue;
         const QString& codigo = campos.at(0);
+        if (aspaAberta) {
+            // Its last field is cut: nothing of it is stored.
+            const QString recusa = QStringLiteral("linha %1, código %2: não gravada: a linha termina dentro de um "
+                                                  "campo entre aspas (linha cortada): ")
+                                       .arg(leitor.NumeroLinha())
+                                       .arg(codigo) +
+                                   linha.left(80);
+            Resumo.linhasRecusadas << recusa;
+            Resumo.log << recusa;
+            continue;
+        }
         try {
             if (Resumo.codigoLote == 0) CadastraImportaOs();
             ++Resumo.registrosAceitos;

@@ -53,6 +53,9 @@ struct ResumoImportacaoOs {
     int linhaFalha = 0;
     QString codigoFalha;
     QStringList camposFalha;
+    // The record lines not stored because they end inside a quoted field
+    // (a line cut short), each named with its number and code.
+    QStringList linhasRecusadas;
     // What the file holds that the user should know: lines with a byte 0,
     // lines written in UTF-8 (read as UTF-8).
     QStringList avisos;

@@ -6,6 +6,7 @@
 #include "imports/sintegra/TSintegraReg50.h"
 #include "imports/sintegra/TSintegraRegOutros.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 
 #include <QDate>
 #include <QHash>
@@ -45,23 +46,14 @@ QStringList LinhasDoTextoSintegra(const QByteArray& conteudo, QStringList* aviso
     // first and each line is decoded on its own.
     QStringList l;
     int primeiraUtf8 = 0;
-    const char* dados = conteudo.constData();
-    const qsizetype n = conteudo.size();
-    qsizetype inicio = 0;
-    const auto fecha = [&](qsizetype fim) {
-        const QByteArray bytes = QByteArray::fromRawData(dados + inicio, fim - inicio);
+    text::LeitorLinhas leitor(conteudo);
+    QByteArrayView linha;
+    while (leitor.Proxima(linha)) {
+        const QByteArray bytes = QByteArray::fromRawData(linha.data(), linha.size());
         const bool utf8 = text::Cp1252::writtenInUtf8(bytes);
         if (utf8 && primeiraUtf8 == 0) primeiraUtf8 = int(l.size()) + 1;
         l << (utf8 ? QString::fromUtf8(bytes) : text::Cp1252::decode(bytes));
-    };
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = dados[i];
-        if (c != '\r' && c != '\n') continue;
-        fecha(i);
-        if (c == '\r' && i + 1 < n && dados[i + 1] == '\n') ++i;
-        inicio = i + 1;
     }
-    if (inicio < n) fecha(n);
     if (primeiraUtf8 > 0 && avisos) *avisos << Rotinasgerais::AvisoLinhasUtf8(primeiraUtf8);
     return l;
 }

@@ -12,6 +12,7 @@
 #include "imports/vorn/RelatorioVorn.h"
 #include "text/BrFormat.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QHash>
 
 #include <exception>
+#include <optional>
 
 namespace vorn {
 
@@ -44,18 +46,21 @@ constexpr int64_t kLimiteValor = 10000000000000LL * 1000;
 class Linhas {
 public:
     explicit Linhas(const QString& nome) : f_(nome) {}
-    bool Abre() { return f_.open(QIODevice::ReadOnly); }
+    bool Abre() {
+        if (!f_.open(QIODevice::ReadOnly)) return false;
+        linhas_.emplace(f_);
+        return true;
+    }
     bool Proxima(QString& linha) {
-        if (f_.atEnd()) return false;
-        QByteArray b = f_.readLine();
-        if (b.endsWith('\n')) b.chop(1);
-        if (b.endsWith('\r')) b.chop(1);
-        linha = text::Cp1252::decode(b);
+        QByteArrayView b;
+        if (!linhas_ || !linhas_->Proxima(b)) return false;
+        linha = text::Cp1252::decode(b.data(), b.size());
         return true;
     }
 
 private:
     QFile f_;
+    std::optional<text::LeitorLinhas> linhas_;
 };
 
 bool Branca(const QString& linha) { return Rotinasgerais::Trim(linha).isEmpty(); }

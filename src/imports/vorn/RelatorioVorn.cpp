@@ -10,9 +10,12 @@
 #include "common/Rotinasgerais.h"
 #include "ini/IniFile.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 #include "ui/Dialogs.h"
 
 #include <QFile>
+
+#include <optional>
 
 namespace vorn {
 
@@ -28,22 +31,23 @@ QString ComoLinha(const QString& texto) { return QString::fromLatin1(text::Cp125
 class LeitorLinhas {
 public:
     explicit LeitorLinhas(const QString& nome) : arquivo_(nome) {}
-    bool Abre() { return arquivo_.open(QIODevice::ReadOnly); }
+    bool Abre() {
+        if (!arquivo_.open(QIODevice::ReadOnly)) return false;
+        linhas_.emplace(arquivo_);
+        return true;
+    }
     // False at the end of the file.
     bool Proxima(QString& linha, bool& comFim) {
-        if (arquivo_.atEnd()) return false;
-        QByteArray b = arquivo_.readLine();
-        comFim = b.endsWith('\n');
-        if (comFim) {
-            b.chop(1);
-            if (b.endsWith('\r')) b.chop(1);
-        }
+        QByteArrayView b;
+        if (!linhas_ || !linhas_->Proxima(b)) return false;
+        comFim = linhas_->FimDeLinha();
         linha = QString::fromLatin1(b);
         return true;
     }
 
 private:
     QFile arquivo_;
+    std::optional<text::LeitorLinhas> linhas_;
 };
 
 class GravadorLinhas {
@@ -269,10 +273,9 @@ QList<ParSubstituicao> LeListaSubstituicao(const QString& arquivo) {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly)) return pares;
     QStringList partes;
-    while (!f.atEnd()) {
-        QByteArray b = f.readLine();
-        if (b.endsWith('\n')) b.chop(1);
-        if (b.endsWith('\r')) b.chop(1);
+    text::LeitorLinhas leitor(f);
+    QByteArray b;
+    while (leitor.Proxima(b)) {
         if (SeparaPorDelimitador(partes, text::Cp1252::decode(b), kSeparadorPar) == 1)
             pares.append({partes.at(0), partes.at(1)});
     }

@@ -4,18 +4,13 @@
 
 #include <QIODevice>
 
-LeitorLinhasZuf::LeitorLinhasZuf(QIODevice& arquivo) : arquivo_(arquivo) {}
+LeitorLinhasZuf::LeitorLinhasZuf(QIODevice& arquivo) : linhas_(arquivo) {}
 
 bool LeitorLinhasZuf::Proxima(QString& linha) {
     linha.clear();
-    if (arquivo_.atEnd()) return false;
-    QByteArray bytes = arquivo_.readLine();
-    if (bytes.isEmpty()) return false;
-    // CR LF reads as one line end, as a file opened in text mode gives it.
-    if (bytes.endsWith("\r\n")) {
-        bytes.chop(2);
-        bytes.append('\n');
-    }
+    QByteArray bytes;
+    if (!linhas_.Proxima(bytes)) return false;
+    if (linhas_.FimDeLinha()) bytes.append('\n');
     ++numero_;
     if (bytes.contains('\0')) nulos_ << numero_;
     if (text::Cp1252::writtenInUtf8(bytes)) {

@@ -5,6 +5,8 @@
 // for the run's listing, and the test of the record codes the import
 // accepts. Everything here is text in, text out; nothing touches a database.
 
+#include "text/LeitorLinhas.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -13,8 +15,8 @@
 class QIODevice;
 
 // Reads an extract file line by line. A line is the whole physical line,
-// however long, decoded from Windows-1252; its line end (LF, or CR LF) comes
-// back as one "\n" at its end, and the last line of a file without a line end
+// however long, decoded from Windows-1252; its line end (CR LF, LF or CR, in
+// any mix) comes back as one "\n" at its end, and the last line of a file without a line end
 // comes back without it. Lines are numbered from 1, every physical line
 // counted (empty ones included).
 class LeitorLinhasZuf {
@@ -31,7 +33,7 @@ public:
     int PrimeiraLinhaUtf8() const { return primeiraUtf8_; }
 
 private:
-    QIODevice& arquivo_;
+    text::LeitorLinhas linhas_;
     int numero_ = 0;
     QList<int> nulos_;
     int primeiraUtf8_ = 0;

@@ -19,6 +19,7 @@
 #include "fb/BoundCommand.h"
 #include "fb/Query.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 #include "tools/ncm/ConfiguracaoZelmonte.h"
 #include "tools/ncm/Dmoddb.h"
 #include "tools/ncm/Libncm_geral.h"
@@ -75,10 +76,8 @@ const Leiaute& LeiautePosicoes() {
 
 // The lines of a file as the reader numbers them.
 QStringList LinhasDoArquivo(const QByteArray& conteudo) {
-    QStringList linhas = text::Cp1252::decode(conteudo).split(QLatin1Char('\n'));
-    if (conteudo.endsWith('\n')) linhas.removeLast();
-    for (QString& l : linhas)
-        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+    QStringList linhas;
+    for (const QByteArray& l : text::SeparaLinhas(conteudo)) linhas << text::Cp1252::decode(l);
     return linhas;
 }
 

@@ -728,6 +728,24 @@ TEST_F(PreencheTabelasTest, GeneratorGroupsStandAtTheirTablesHighestKey) {
 
 // ------------------------------------------------- seed file numbers
 
+// The register files' lines under every line end, decoded from cp1252.
+TEST(LeLinhasArquivo, EveryLineEndEndsOneLine) {
+    testsupport::TempFolder pasta;
+    const std::pair<QByteArray, QStringList> casos[] = {
+        {"1|A\r\n2|B\r\n", {"1|A", "2|B"}},
+        {"1|A\r2|B\r", {"1|A", "2|B"}},
+        {"1|A\n2|\xC7\r\r\n3|C", {"1|A", QStringLiteral("2|Ç"), "", "3|C"}},
+    };
+    for (const auto& [bytes, esperadas] : casos) {
+        const QString caminho = pasta.file(QStringLiteral("linhas.txt"));
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        EXPECT_EQ(LeCp1252(caminho), esperadas) << bytes.toStdString();
+    }
+}
+
 TEST(NumeroArquivoFirebird, ReadsNumbersWithEitherDecimalSeparator) {
     const struct {
         const char* campo;

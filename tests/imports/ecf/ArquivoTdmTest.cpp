@@ -23,7 +23,8 @@ TEST(EcfDumpLines, LinesAreDecodedFromWindows1252WithoutTheirLineEnds) {
     const std::pair<QByteArray, QStringList> casos[] = {
         {QByteArray("E01abc\r\nE02\xe7\xe3o\nEAD"), {"E01abc", QStringLiteral("E02ção"), "EAD"}},
         {QByteArray("E13 \x80\x96x\n\n"), {QStringLiteral("E13 €–x"), ""}},
-        {QByteArray("E21  \r\r\n"), {"E21  "}},
+        {QByteArray("E21  \r\r\n"), {"E21  ", ""}},
+        {QByteArray("E01a\rE02b\r\nE03c\r"), {"E01a", "E02b", "E03c"}},
         {QByteArray("E12\tX"), {"E12\tX"}},
         {QByteArray(""), {}},
     };

@@ -235,6 +235,60 @@ QByteArray Troca(QByteArray linha, int posicao, const QByteArray& texto) {
 
 }  // namespace
 
+namespace {
+
+// The line ends a dump's lines are written with: one end for all, or CR,
+// LF and CR LF taking turns.
+struct FinsDeLinha {
+    const char* nome;
+    QList<QByteArray> fins;
+};
+
+const FinsDeLinha kFinsDeLinha[] = {
+    {"cr", {"\r"}},
+    {"lf", {"\n"}},
+    {"mistura", {"\n", "\r", "\r\n"}},
+};
+
+QByteArray ComFins(const QList<QByteArray>& linhas, const QList<QByteArray>& fins) {
+    QByteArray t;
+    for (qsizetype i = 0; i < linhas.size(); ++i) t += linhas.at(i) + fins.at(i % fins.size());
+    return t;
+}
+
+class ImportacaoEcfFinsDeLinha : public ImportacaoEcfTest, public ::testing::WithParamInterface<FinsDeLinha> {};
+
+}  // namespace
+
+// The corpus dump written again with other line ends stores the same rows as
+// the dump itself: every line read as one line.
+TEST_P(ImportacaoEcfFinsDeLinha, TheCorpusDumpStoresTheSameRowsWhateverEndsItsLines) {
+    const QList<QByteArray> linhas = LinhasCorpus();
+    ASSERT_EQ(linhas.size(), 888);
+    const QString arquivo = pasta.file(QStringLiteral("fins.tdm"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ComFins(linhas, GetParam().fins));
+    }
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(arquivo)) << dm.Log.join(u'\n').toStdString();
+    const ecf::ResultadoEcf& r = dm.UltimoResultado;
+    EXPECT_EQ(r.TextoSituacao(), QStringLiteral("arquivo importado"));
+    EXPECT_EQ(r.linhas, 888);
+    EXPECT_EQ(r.semTipo, 1);
+    EXPECT_EQ(r.falhas, 0) << r.ocorrencias.join(u'\n').toStdString();
+    const std::pair<const char*, int> contagens[] = {
+        {"A102_REGE02", 1},   {"A112_REGE12", 20},  {"A113_REGE13", 40},  {"A114_REGE14", 136},
+        {"A115_REGE15", 259}, {"A116_REGE16", 103}, {"A117_REGE17", 40},  {"A118_REGE18", 140},
+        {"A121_REGE21", 138},
+    };
+    for (const auto& [tabela, n] : contagens) EXPECT_EQ(Tabela(tabela), n) << tabela;
+    EXPECT_EQ(Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM A115_REGE15 WHERE CODCUPOM = 0")), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fins, ImportacaoEcfFinsDeLinha, ::testing::ValuesIn(kFinsDeLinha),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
 TEST_F(ImportacaoEcfTest, TheSameDumpImportedAgainIsRefusedOrReplacedAndLeavesEveryTableAsOneImportDoes) {
     const QString primeiro = Corpus();
     ASSERT_TRUE(dm.AbreTdmEcfTxt(primeiro));

@@ -404,11 +404,14 @@ QStringList Itens(const QListWidget* l) {
     return r;
 }
 
-// A text file as the program writes them: Windows-1252, CR LF.
+// The window's log as written: UTF-8 behind its byte-order mark, CR LF; a
+// file without the mark reads as empty.
 QString Texto(const QString& arquivo) {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly)) return QString();
-    return text::Cp1252::decode(f.readAll()).remove(u'\r');
+    const QByteArray bytes = f.readAll();
+    if (!bytes.startsWith("\xEF\xBB\xBF")) return QString();
+    return QString::fromUtf8(bytes.mid(3)).remove(u'\r');
 }
 
 // The corpus folders ecf/, efd/ and sintegra/ copied under one origin
@@ -475,7 +478,8 @@ TEST(FiltroImportaEcf, TheFirstFilterShowsTextsAndDumpsAndEachFilterTakesItsExte
 TEST_F(JanelaImportaEcf, ImportaArquivoShowsTheE02OnceAsksAndImportsTheDumpInTheBackground) {
     w->Prepara();
     dialogos.clear();  // the store's creation
-    const QString dump = pasta.file(QStringLiteral("01_arquivo.tdm"));
+    // A name beyond ASCII, for the log to keep.
+    const QString dump = pasta.file(QStringLiteral("01_arquivo_memória.tdm"));
     ASSERT_TRUE(QFile::copy(testsupport::corpusPath(QStringLiteral("ecf/01_arquivo.tdm")), dump));
     TIniImportaEcf ini;
     ini.GravaIniImportaEcf("NOMES_ARQUIVOS", "ARQ_IMPORTA_ECF", QStringLiteral("/nao/existe.tdm"));
@@ -529,7 +533,7 @@ TEST_F(JanelaImportaEcf, ImportaArquivoShowsTheE02OnceAsksAndImportsTheDumpInThe
     EXPECT_EQ(w->PageControl1->ActivePage(), w->TabSheet3);
     ASSERT_TRUE(QFileInfo(w->UltimoLog).isFile());
     EXPECT_TRUE(QFileInfo(w->UltimoLog).absolutePath().startsWith(QFileInfo(programa.path()).absoluteFilePath()));
-    EXPECT_TRUE(Texto(w->UltimoLog).contains(QStringLiteral("01_arquivo.tdm")));
+    EXPECT_TRUE(Texto(w->UltimoLog).contains(QStringLiteral("arquivo: ") + dump)) << Texto(w->UltimoLog).toStdString();
     EXPECT_EQ(w->MemoLog->toPlainText().trimmed(), Texto(w->UltimoLog).trimmed());
 
     // The next box starts at the file imported.

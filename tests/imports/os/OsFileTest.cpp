@@ -20,6 +20,8 @@ TEST(OsLineSplitting, QuotesCommasBlanksAndEmptyFieldsGiveTheFieldsOfTheLine) {
         const char* nome;
         QString linha;
         QStringList campos;
+        // Whether the line ends inside a quoted field.
+        bool aberta = false;
     };
     const Caso casos[] = {
         {"quoted field holding a comma", QStringLiteral("\"2022\",1,\"FISCALIZACAO, ROTINA\",1,5"),
@@ -34,14 +36,23 @@ TEST(OsLineSplitting, QuotesCommasBlanksAndEmptyFieldsGiveTheFieldsOfTheLine) {
         {"comma at the very end leaves an empty field", QStringLiteral("1,"), {"1", ""}},
         {"comma then blanks at the end leave none", QStringLiteral("1, "), {"1"}},
         {"tab between fields", QStringLiteral("1\t2"), {"1", "2"}},
-        {"unclosed quote runs to the end", QStringLiteral("\"abc, d"), {"abc, d"}},
+        {"unclosed quote runs to the end", QStringLiteral("\"abc, d"), {"abc, d"}, true},
+        {"unclosed after a doubled quote", QStringLiteral("1,\"ab\"\"c"), {"1", "ab\"c"}, true},
+        {"a quote closing the line closes the field", QStringLiteral("1,\"ab\""), {"1", "ab"}},
+        {"a lone quote at the end opens an empty field", QStringLiteral("1,\""), {"1", ""}, true},
+        {"a NUL inside a quoted field cuts it without leaving it open",
+         QStringLiteral("1,\"ab") + QChar(u'\0') + QStringLiteral("c\""), {"1", "ab"}},
         {"doubled quotes at both ends of a quoted field", QStringLiteral("\"\"\"ab\"\"cd\"\"\",x"), {"\"ab\"cd\"", "x"}},
         {"text right after a closing quote is a field of its own", QStringLiteral("\"a\"b,c"), {"a", "b", "c"}},
         {"a NUL character ends the line", QStringLiteral("a,b") + QChar(u'\0') + QStringLiteral(",c"), {"a", "b"}},
         {"empty line", QString(), {}},
         {"blank line", QStringLiteral("   \t "), {}},
     };
-    for (const Caso& c : casos) EXPECT_EQ(SeparaCamposOs(c.linha), c.campos) << c.nome;
+    for (const Caso& c : casos) {
+        bool aberta = !c.aberta;
+        EXPECT_EQ(SeparaCamposOs(c.linha, &aberta), c.campos) << c.nome;
+        EXPECT_EQ(aberta, c.aberta) << c.nome;
+    }
 }
 
 TEST(OsLineSplitting, HeaderProgressLineQuotesOnlyFieldsThatNeedIt) {
@@ -84,9 +95,10 @@ TEST(OsFileReading, LinesEndsCodesAndNotesOfTheBytes) {
     };
     const Caso casos[] = {
         {"CR LF and LF alike", "a\r\nb\nc\r\n", {"a", "b", "c"}},
+        {"a lone CR ends a line as LF does", "a\rb\r\nc\rd", {"a", "b", "c", "d"}},
+        {"LF then CR are two line ends", "a\n\rb", {"a", "", "b"}},
         {"a last line without its end counts", "a\nb", {"a", "b"}},
         {"empty lines count, none after the last end", "\n\r\nx\n", {"", "", "x"}},
-        {"a CR inside a line stays", "a\rb\n", {"a\rb"}},
         {"a last CR goes", "a\r", {"a"}},
         {"empty file", "", {}},
         {"Windows code page", "S\xC3O \x80\n", {QString::fromUtf8("SÃO €")}},

@@ -125,6 +125,105 @@ TEST_F(ImportaArquivoOs, TheMainImportWritesTheRowsOfAHandMadeFileAsWorkedOutByH
     EXPECT_TRUE(log.contains(QStringLiteral("OS_JUSTIFICA_ROTEIRO: 4 linhas"))) << log.toStdString();
 }
 
+namespace {
+
+// The line ends a file is written with: one for every line, or LF, CR and
+// CR LF taking turns (a CR never followed by an empty line ended by LF,
+// which would read as one CR LF).
+struct FinsDeLinhaOs {
+    const char* nome;
+    QList<QByteArray> fins;
+};
+
+const FinsDeLinhaOs kFinsOs[] = {
+    {"crlf", {"\r\n"}},
+    {"cr", {"\r"}},
+    {"lf", {"\n"}},
+    {"mistura", {"\n", "\r", "\r\n"}},
+};
+
+bool GravaComFins(const QString& caminho, const QList<QByteArray>& linhas, const QList<QByteArray>& fins) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    for (qsizetype i = 0; i < linhas.size(); ++i) f.write(linhas.at(i) + fins.at(i % fins.size()));
+    return true;
+}
+
+class ImportaArquivoOsFins : public ImportaArquivoOs, public ::testing::WithParamInterface<FinsDeLinhaOs> {};
+
+}  // namespace
+
+// The hand-made file under every line end stores the rows it stores with
+// CR LF: each line read as one.
+TEST_P(ImportaArquivoOsFins, TheHandMadeFileStoresTheSameRowsWhateverEndsItsLines) {
+    const QList<QByteArray> linhas = LinhasFixture(QStringLiteral("ordens_principais.OS"));
+    ASSERT_EQ(linhas.size(), 44);
+    const QString arquivo = pasta.file(QStringLiteral("fins.OS"));
+    ASSERT_TRUE(GravaComFins(arquivo, linhas, GetParam().fins));
+    const ResumoImportacaoOs r = Importa(banco, arquivo, ImportacaoOsTipo::Principal);
+    ASSERT_TRUE(r.Gravada()) << r.falha.toStdString();
+    EXPECT_EQ(r.Linhas().value(0), QStringLiteral("importação 1 gravada"));
+    EXPECT_EQ(r.linhasLidas, 44);
+    EXPECT_EQ(r.registrosAceitos, 42);
+    EXPECT_EQ(TabelasComLinhas(banco),
+              QStringList({"OS_CADIMPORTA=1", "OS_TIPO_ACAO_FISCAL=1", "OS_ORDEM_DE_SERVICO_1=2", "OS_ORDEM_DE_SERVICO_2=2",
+                           "OS_UNIDADESERVICO=1", "OS_SUGESTAO_FISCAL=3", "OS_SERVIDOR_1=1", "OS_CONDICAO_CONTRIB=1",
+                           "OS_CONTRIB_INSCRITO_1=1", "OS_CONTRIB_INSCRITO_2=2", "OS_ROTEIRO_GRUPO_AUD=1",
+                           "OS_ROTEIRO_ITEM_AUD=1", "OS_AUDITOR_1=1", "OS_AUDITOR_2=1", "OS_CONTRIB_OS=1",
+                           "OS_CONTRIB_OS_ROT_SUGERIDO=1", "OS_UNIDADE=1", "OS_ACAOFISCAL_SUBTIPO=1",
+                           "OS_JUSTIFICA_ROTEIRO=4", "OS_UF=1", "OS_MUNICIPIOS=1"}));
+    EXPECT_EQ(Linhas(banco, "SELECT CODIGO, DESCRICAO FROM OS_JUSTIFICA_ROTEIRO ORDER BY CODIGO"),
+              (QStringList{"9|JUSTIFICATIVA", "10|LONGA", "11|ABC", "12|COM BRANCOS"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fins, ImportaArquivoOsFins, ::testing::ValuesIn(kFinsOs),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// A last line without its end is read; cut inside a quoted field it is not
+// stored, and the summary names it and says the file went in only in part.
+TEST_F(ImportaArquivoOs, ALastLineCutInsideAQuotedFieldIsNamedAndNotStored) {
+    const struct {
+        const char* ultima;
+        bool cortada;
+    } casos[] = {
+        {"\"2352\",\"TO\",1700502,\"MUNIC", true},
+        {"\"2352\",\"TO\",1700502,\"MUNIC\"\"", true},
+        {"\"2352\",\"TO\",1700502,\"PALMAS\"", false},
+    };
+    QList<QByteArray> linhas = LinhasFixture(QStringLiteral("ordens_principais.OS"));
+    ASSERT_EQ(linhas.size(), 44);
+    for (const auto& c : casos) {
+        testsupport::TempFolder outra;
+        ASSERT_TRUE(CopiaAplicacaoModelo(outra.path(), QStringLiteral("APL.GDB")));
+        const QString db = outra.file(QStringLiteral("APL.GDB"));
+        const QString arquivo = outra.file(QStringLiteral("cortada.OS"));
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            for (const QByteArray& l : linhas) f.write(l + "\r\n");
+            f.write(c.ultima);
+        }
+        const ResumoImportacaoOs r = Importa(db, arquivo, ImportacaoOsTipo::Principal);
+        ASSERT_TRUE(r.Gravada()) << r.falha.toStdString();
+        EXPECT_EQ(r.linhasLidas, 45) << c.ultima;
+        const QStringList municipios = Linhas(db, "SELECT SIGLA_UF, CODIGO, NOME FROM OS_MUNICIPIOS ORDER BY CODIGO");
+        if (c.cortada) {
+            EXPECT_EQ(r.Linhas().value(0), QStringLiteral("arquivo importado em parte (importação 1): linhas não gravadas: 1"))
+                << c.ultima;
+            ASSERT_EQ(r.linhasRecusadas.size(), 1) << c.ultima;
+            EXPECT_TRUE(r.linhasRecusadas.at(0).startsWith(QStringLiteral("linha 45, código 2352: não gravada")))
+                << r.linhasRecusadas.at(0).toStdString();
+            EXPECT_TRUE(r.Linhas().contains(r.linhasRecusadas.at(0)));
+            EXPECT_TRUE(r.log.contains(r.linhasRecusadas.at(0)));
+            EXPECT_EQ(municipios, QStringList{QStringLiteral("SP|3550308|SÃO PAULO")}) << c.ultima;
+        } else {
+            EXPECT_EQ(r.Linhas().value(0), QStringLiteral("importação 1 gravada"));
+            EXPECT_TRUE(r.linhasRecusadas.isEmpty());
+            EXPECT_EQ(municipios, (QStringList{"TO|1700502|PALMAS", QStringLiteral("SP|3550308|SÃO PAULO")}));
+        }
+    }
+}
+
 TEST_F(ImportaArquivoOs, AFileWithoutHeaderKeepsTheBatchRowInItsFirstForm) {
     QList<QByteArray> linhas = LinhasFixture(QStringLiteral("ordens_principais.OS"));
     linhas.removeFirst();

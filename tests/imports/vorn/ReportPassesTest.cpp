@@ -52,6 +52,26 @@ TEST_F(Passes, CleaningKeepsTheItemLinesNumberedWithTheirPages) {
     EXPECT_EQ(dialogos.messages(), QStringList{QStringLiteral("concluido")});
 }
 
+// The same report with its lines ended by CR alone, or by LF, CR and CR LF
+// in turn, is numbered line for line as with CR LF.
+TEST_F(Passes, CleaningReadsEveryLineEndAsOne) {
+    QList<QByteArray> linhas = Le(Fixture("relatorio_itens.txt")).split('\n');
+    ASSERT_TRUE(linhas.last().isEmpty());
+    linhas.removeLast();
+    for (QByteArray& l : linhas)
+        if (l.endsWith('\r')) l.chop(1);
+    const std::pair<const char*, QList<QByteArray>> variantes[] = {
+        {"cr", {"\r"}}, {"lf", {"\n"}}, {"mistura", {"\n", "\r", "\r\n"}}};
+    for (const auto& [nome, fins] : variantes) {
+        SCOPED_TRACE(nome);
+        QByteArray texto;
+        for (qsizetype i = 0; i < linhas.size(); ++i) texto += linhas.at(i) + fins.at(i % fins.size());
+        Grava(Arquivo("fins.txt"), texto);
+        ASSERT_TRUE(vorn::EliminaLinhasImprestaveis(Arquivo("fins.txt"), Arquivo("num.txt"), kMarcas));
+        EXPECT_EQ(Le(Arquivo("num.txt")), Le(Fixture("relatorio_itens_numerado.txt")));
+    }
+}
+
 TEST_F(Passes, CleaningWithoutMarkersDropsNoHeaderAndKeepsPageOne) {
     ASSERT_TRUE(vorn::EliminaLinhasImprestaveis(Fixture("relatorio_itens.txt"), Arquivo("num.txt"), {}));
     const QList<QByteArray> linhas = Le(Arquivo("num.txt")).split('\n');
@@ -301,7 +321,7 @@ TEST_F(Passes, TheSubstitutionListIsWrittenAndReadBack) {
     EXPECT_EQ(vorn::LeListaSubstituicao(Arquivo("lista.txt")), pares);
 
     // A line without the separator is skipped; one with two keeps the rest.
-    Grava(Arquivo("lista2.txt"), "A<-->B\r\nsem separador\r\n\r\nC<-->D<-->E\n");
+    Grava(Arquivo("lista2.txt"), "A<-->B\rsem separador\r\n\r\nC<-->D<-->E\n");
     EXPECT_EQ(vorn::LeListaSubstituicao(Arquivo("lista2.txt")),
               (QList<vorn::ParSubstituicao>{{"A", "B"}, {"C", "D<-->E"}}));
     EXPECT_TRUE(vorn::LeListaSubstituicao(Arquivo("nao_existe.txt")).isEmpty());

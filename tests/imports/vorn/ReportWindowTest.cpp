@@ -171,6 +171,34 @@ TEST_F(JanelaVorn, ImportsEveryColumnOfTheAlignedTextFromItsOwnField) {
 
 }
 
+// The aligned text with its lines ended by CR alone, or by LF, CR and CR LF in
+// turn: each line read as one, the same rows as with CR LF.
+TEST_F(JanelaVorn, EveryLineEndOfTheAlignedTextEndsOneLine) {
+    QList<QByteArray> linhas = Le(Fixture("alinhado.txt")).split('\n');
+    if (linhas.last().isEmpty()) linhas.removeLast();
+    for (QByteArray& l : linhas)
+        if (l.endsWith('\r')) l.chop(1);
+    ASSERT_EQ(linhas.size(), 3);
+    const std::pair<const char*, QList<QByteArray>> variantes[] = {
+        {"cr", {"\r"}}, {"mistura", {"\n", "\r", "\r\n"}}};
+    for (const auto& [nome, fins] : variantes) {
+        SCOPED_TRACE(nome);
+        Sql(QStringLiteral("DELETE FROM AX001_ITEMS_MOV"));
+        dialogos.clear();
+        const QString arquivo = programa->file(QStringLiteral("fins.txt"));
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            for (qsizetype i = 0; i < linhas.size(); ++i) f.write(linhas.at(i) + fins.at(i % fins.size()));
+        }
+        Importa(arquivo);
+        EXPECT_EQ(janela->ResumoImportacao.lidas, 3);
+        EXPECT_EQ(janela->ResumoImportacao.importadas, 2);
+        EXPECT_EQ(Linhas(QStringLiteral("SELECT NUMDOC FROM AX001_ITEMS_MOV ORDER BY ID")),
+                  (QStringList{"123456", "123458"}));
+    }
+}
+
 // Not a test of its own: another program importing a report, holding the
 // store and writing its rows, killed by the test below before it ends.
 TEST(VornJanelaOutroPrograma, DISABLED_MorreImportando) {

@@ -187,6 +187,72 @@ TEST_F(ImportaZuf, TheFortyLineExtractGivesItsRowsRawLinesListingAndSummary) {
         EXPECT_TRUE(texto.contains(trecho)) << trecho.toStdString() << "\n" << texto.toStdString();
 }
 
+namespace {
+
+// The line ends an extract is written with: one for every line, or LF, CR
+// and CR LF taking turns (a CR never followed by an empty line ended by LF,
+// which would read as one CR LF).
+struct FinsDeLinhaZuf {
+    const char* nome;
+    QList<QByteArray> fins;
+};
+
+const FinsDeLinhaZuf kFinsZuf[] = {
+    {"cr", {"\r"}},
+    {"lf", {"\n"}},
+    {"mistura", {"\n", "\r", "\r\n"}},
+};
+
+class ImportaZufFins : public ImportaZuf, public ::testing::WithParamInterface<FinsDeLinhaZuf> {};
+
+}  // namespace
+
+// The forty-line extract under every line end: the same rows and raw lines
+// as with CR LF, no line kept inside another's text; then the extract with
+// CR LF is the same file, known as imported.
+TEST_P(ImportaZufFins, TheExtractStoresTheSameRowsWhateverEndsItsLines) {
+    QFile f(testsupport::fixturePath(QStringLiteral("zuf/importacao_extrato.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> linhas = f.readAll().split('\n');
+    if (!linhas.isEmpty() && linhas.back().isEmpty()) linhas.removeLast();
+    ASSERT_EQ(linhas.size(), 40);
+    QByteArray texto;
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        QByteArray l = linhas.at(i);
+        if (l.endsWith('\r')) l.chop(1);
+        texto += l + GetParam().fins.at(i % GetParam().fins.size());
+    }
+    const QString arquivo = pasta.file(QStringLiteral("fins.txt"));
+    {
+        QFile g(arquivo);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write(texto);
+    }
+    const Execucao e = Importa(arquivo);
+    const ResumoImportacaoZuf& r = e.resumo;
+    ASSERT_TRUE(r.gravada) << r.falha.toStdString();
+    EXPECT_EQ(r.linhasLidas, 40);
+    EXPECT_EQ(r.linhasAceitas, 35);
+    const std::map<QString, int> esperadas = {{QStringLiteral("ZUF00_CADIMPORTA"), 1},
+                                              {QStringLiteral("ZUF01_ID_ARQ_ZUF"), 1},
+                                              {QStringLiteral("ZUF_XX999_NAOIMP"), 13},
+                                              {QStringLiteral("ZUF_CONTADOR"), 1},
+                                              {QStringLiteral("ZUF_EDITALCONTRIB"), 4},
+                                              {QStringLiteral("ZUF_DAE"), 0}};
+    EXPECT_EQ(Contagens(), esperadas);
+    EXPECT_EQ(Coluna(QStringLiteral("SELECT NUMLINHA FROM ZUF_XX999_NAOIMP ORDER BY CODIGO")),
+              QStringList({"12", "13", "15", "16", "17", "18", "20", "23", "28", "31", "32", "33", "40"}));
+    EXPECT_EQ(Coluna(QStringLiteral("SELECT TEXTO FROM ZUF_XX999_NAOIMP WHERE NUMLINHA IN (12, 13, 20) "
+                                    "ORDER BY NUMLINHA")),
+              QStringList({"2092,A,B\n", "2092,C D,E\n", "2062,Z1\n"}));
+    EXPECT_EQ(Conta(QStringLiteral("ZUF_XX999_NAOIMP"), QStringLiteral("POSITION(ASCII_CHAR(13) IN TEXTO) > 0")), 0);
+    EXPECT_EQ(Coluna(QStringLiteral("SELECT INSCRICAO || '|' || MOTIVO FROM ZUF_EDITALCONTRIB ORDER BY INSCRICAO")),
+              QStringList({"101|MOTIVO A", "102|O BRIEN", "103|MOTIVO C", "104|MOTIVO D"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fins, ImportaZufFins, ::testing::ValuesIn(kFinsZuf),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
 // ------------------------------------------------------------ already imported
 
 // What the batch went in with but the user must be told: the extract cut

@@ -85,16 +85,17 @@ TEST(ZufLineJoining, AJoinedLineSplitsBackIntoTheSameFields) {
 
 TEST(ZufLineReading, ReadsWholePhysicalLinesNumberedOneByOne) {
     const QByteArray longa(6000, 'x');
-    QByteArray arquivo = "1000,A\r\n\r\n2012,\"a\rb\"\n" + longa + "\r\n" + "   \n" + "2019,\xE7";
+    QByteArray arquivo = "1000,A\r\n\r\n2012,a\r2012,b\n" + longa + "\r\n" + "   \r" + "2019,\xE7";
     QBuffer b(&arquivo);
     ASSERT_TRUE(b.open(QIODevice::ReadOnly));
     LeitorLinhasZuf leitor(b);
     const QStringList esperadas = {
         "1000,A\n",                       // CR LF reads as one line end
         "\n",                             // an empty line takes its number
-        "2012,\"a\rb\"\n",                // a lone CR is a character of the line
+        "2012,a\n",                       // a lone CR ends a line as LF does
+        "2012,b\n",
         QString::fromLatin1(longa) + "\n",  // a long line comes whole
-        "   \n",
+        "   \n",                          // and so it does before the last line
         QString::fromUtf8("2019,ç"),      // the last line, without its line end
     };
     QString linha;
@@ -105,9 +106,9 @@ TEST(ZufLineReading, ReadsWholePhysicalLinesNumberedOneByOne) {
     }
     EXPECT_FALSE(leitor.Proxima(linha));
     EXPECT_TRUE(linha.isEmpty());
-    EXPECT_EQ(leitor.NumeroLinha(), 6);
+    EXPECT_EQ(leitor.NumeroLinha(), 7);
     // The long line splits into one field of 6,000 characters.
-    EXPECT_EQ(SeparaCamposZuf(esperadas[3]), QStringList{QString::fromLatin1(longa)});
+    EXPECT_EQ(SeparaCamposZuf(esperadas[4]), QStringList{QString::fromLatin1(longa)});
 }
 
 TEST(ZufLineReading, AnEmptyFileHasNoLine) {

@@ -101,6 +101,20 @@ TEST_F(NcmEditorArquivos, TheSectionsFileAsksEachSectionShowsTheChaptersAndWrite
     EXPECT_EQ(m->pool().Ocupados(), 0);
 }
 
+// The sections file with its lines ended by CR alone: each line a section
+// or a chapter, as with CR LF.
+TEST_F(NcmEditorArquivos, TheSectionsFileEndedByCrAloneReadsLineByLine) {
+    QFile f(programa.file(QStringLiteral("secoes_cr.txt")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("*1;I;ANIMAIS VIVOS\r01;Animais vivos\r*2;II;REINO VEGETAL\r");
+    f.close();
+    dialogos.answerOpenFile(f.fileName()).answerYes().answerYes().answerYes();
+    janela->Button2->click();
+    EXPECT_EQ(dialogos.messages(),
+              (QStringList{"*1;I;ANIMAIS VIVOS", "capitulo: \n01\nAnimais vivos", "*2;II;REINO VEGETAL"}));
+    EXPECT_EQ(Banco(kSecoes), (QStringList{"1|I|ANIMAIS VIVOS|0|0", "2|II|REINO VEGETAL|0|0"}));
+}
+
 TEST_F(NcmEditorArquivos, ASectionsFileWithAFaultyLineWritesNothingAndNamesTheLine) {
     Sql({"INSERT INTO A001_SECOES VALUES (1, 'I', 'ANIMAIS VIVOS', 1, 5)"});
     const struct {
