@@ -313,7 +313,7 @@ TEST_F(XmlFiles, AFailingQueryReportsItsTextAndGivesItsPairBack) {
     }
     // The file name's failure carries its statement.
     EXPECT_TRUE(TextoDaFalha([&] { x.NomeArqXmlPelaSeqNota(QStringLiteral("1")); })
-                    .endsWith(QStringLiteral("\n\nselect PATHARQ, NOMEARQ \nFROM X000_ARQXML\nWHERE CODIGONFE = 1")));
+                    .endsWith(QStringLiteral("\n\nselect PATHARQ, NOMEARQ, INFNFE_ID \nFROM X000_ARQXML\nWHERE CODIGONFE = 1")));
     // The exit list's window has its own prefix and the numbered lines.
     a.erros.clear();
     EXPECT_THROW(x.CsNotasSaidas({}, {}, {}), consulta::ErroConsulta);

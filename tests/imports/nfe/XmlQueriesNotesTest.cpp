@@ -274,6 +274,44 @@ TEST_F(XmlNoteLists, LookUpsByEmitterNumberAndCode) {
     EXPECT_EQ(x.pool().Ocupados(), 0);
 }
 
+// A note's file looked up by its number, where the store wrote "?" for the
+// characters of the folder and the name it could not hold: each number gets
+// the file that holds its own key, among two that match the stored path.
+TEST_F(XmlNoteLists, FileOfANoteByNumberIsFoundAgainFromAPathStoredWithQuestionMarks) {
+    Tdmxmlfb2& x = *a.xml;
+    const QString chaveA = QStringLiteral("35230111222333000181550010000000011000000010");
+    const QString chaveB = QStringLiteral("35230111222333000181550010000000021000000020");
+    const QString pastaNotas = a.pasta.file(QString::fromUtf8("nfe Ω 😀"));
+    ASSERT_TRUE(QDir().mkpath(pastaNotas));
+    const QString arqA = pastaNotas + QString::fromUtf8("/nota Ω.xml"), arqB = pastaNotas + QString::fromUtf8("/nota Ж.xml");
+    for (const auto& [arquivo, chave] : {std::pair{arqA, chaveA}, std::pair{arqB, chaveB}}) {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((QStringLiteral("<nfeProc versao=\"4.00\"><NFe><infNFe versao=\"4.00\" Id=\"NFe") + chave +
+                 QStringLiteral("\"/></NFe></nfeProc>"))
+                    .toUtf8());
+    }
+    const QString gravada = a.pasta.file(QStringLiteral("nfe ? ?")) + QLatin1Char('/');
+    for (const auto& [codigo, chave] : {std::pair{2, chaveB}, std::pair{3, chaveA}})
+        x.EnviaComandoTexto(QStringLiteral("INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP, INFNFE_ID, PATHARQ, NOMEARQ) "
+                                           "VALUES (%1, 1, 'NFe%2', '%3', 'nota ?.xml')")
+                                .arg(codigo)
+                                .arg(chave, gravada));
+    // A row whose key no file holds keeps naming the stored path.
+    x.EnviaComandoTexto(QStringLiteral("INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP, INFNFE_ID, PATHARQ, NOMEARQ) "
+                                       "VALUES (4, 1, 'NFe9', '%1', 'nota ?.xml')")
+                            .arg(gravada));
+    const struct {
+        const char* codigo;
+        QString arquivo;
+    } casos[] = {{"2", arqB}, {"3", arqA}, {"4", gravada + QStringLiteral("nota ?.xml")}};
+    for (const auto& c : casos) {
+        EXPECT_EQ(QDir::fromNativeSeparators(x.NomeArqXmlPelaSeqNota(QLatin1String(c.codigo))), c.arquivo) << c.codigo;
+        EXPECT_EQ(QDir::fromNativeSeparators(x.PathArqXmlPeloCodigo(QLatin1String(c.codigo))), c.arquivo) << c.codigo;
+    }
+    EXPECT_EQ(x.pool().Ocupados(), 0);
+}
+
 // ================================================================== items
 
 class XmlItems : public XmlNoteLists {
