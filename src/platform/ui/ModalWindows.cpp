@@ -18,12 +18,14 @@ protected:
         if (event->type() != QEvent::Show || !object->isWidgetType()) return false;
         auto* window = static_cast<QWidget*>(object);
         if (!window->isWindow() || window->windowModality() == Qt::NonModal) return false;
-        // The show event comes before the window is mapped: raised now, it
-        // is mapped on top.
+        // One with a parent has its parent's window as its transient parent
+        // already; one without blocks the window active as it opens.
         if (QWindow* handle = window->windowHandle(); handle && !handle->transientParent()) {
-            QWidget* blocked = window->parentWidget() ? window->parentWidget()->window() : QApplication::activeWindow();
+            QWidget* blocked = QApplication::activeWindow();
             if (blocked && blocked != window && blocked->windowHandle()) handle->setTransientParent(blocked->windowHandle());
         }
+        // The show event comes before the window is mapped: raised now, it
+        // is mapped on top.
         window->raise();
         window->activateWindow();
         return false;

@@ -9,8 +9,8 @@ namespace ui {
 // takes the focus: where no window manager stacks windows, the X server
 // keeps a window where it was made, so a dialog made before the window it
 // blocks would open under it, its buttons out of reach. A modal window with
-// no transient parent gets the one it blocks (its parent's window, or the
-// window active as it opens), which a window manager keeps it above.
+// no parent gets the window it blocks, the one active as it opens, as its
+// transient parent, which a window manager keeps it above.
 // Installed by the application object of every program; returns the filter
 // (owned by the application; deleting it takes it away).
 QObject* RaiseModalWindows(QApplication& app);
