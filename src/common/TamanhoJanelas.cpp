@@ -76,6 +76,7 @@ protected:
 private:
     enum class Quando {
         AoMostrar,        // it also opens at its layout's size
+        PostaNaTela,      // as AoMostrar, the window system having just put it on the screen
         AntesDoLeiaute,   // its layout is about to apply what changed in it
         DepoisDoTamanho,  // its size changed, maybe while its layout applies a child just shown
     };
@@ -83,16 +84,20 @@ private:
     // The window system has put a window on the screen: a maximized one has
     // its size from it by now, and where no window system maximizes (no
     // window manager) it is still at the size it had, maybe past the
-    // screen's edge. It is looked at once what came with it has been handled.
+    // screen's edge. It is looked at once what came with it has been handled,
+    // the first time only after each show: later a window manager maximizes
+    // and restores a window as the user asks, and its size and frame come
+    // after its state, each in an event of its own.
     void NaTela(QWindow* sistema) {
         QWidget* janela = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->windowHandle() == sistema) janela = w;
         if (!janela || !janela->isVisible() || !Ajustavel(janela)) return;
+        if (janela->property(kNaTela).toBool()) return;
         janela->setProperty(kNaTela, true);
         if (!(janela->windowState() & Qt::WindowMaximized)) return;
         QTimer::singleShot(0, this, [this, janela = QPointer<QWidget>(janela)] {
-            if (janela && janela->isVisible() && Ajustavel(janela) && !ajustando) Limita(janela, Quando::AoMostrar);
+            if (janela && janela->isVisible() && Ajustavel(janela) && !ajustando) Limita(janela, Quando::PostaNaTela);
         });
     }
 
@@ -105,9 +110,10 @@ private:
     }
 
     void LimitaJa(QWidget* janela, Quando quando) {
+        const bool aoMostrar = quando == Quando::AoMostrar || quando == Quando::PostaNaTela;
         const QScreen* tela = janela->screen();
         if (!tela) {
-            if (quando != Quando::AoMostrar) return;
+            if (!aoMostrar) return;
             const QSize alvo = janela->size().expandedTo(janela->sizeHint());
             if (alvo != janela->size()) janela->resize(alvo);
             return;
@@ -149,20 +155,21 @@ private:
             janela->setMinimumSize(janela->minimumSize().boundedTo(cabe));
         // A maximized window is sized and placed by the window system (a
         // size set on it would take it out of its state). One the window
-        // system has put on the screen at another size than the available
-        // area (none maximizes it) is not maximized: it is taken out of the
-        // state and, once the window system has applied that (it may give
-        // the window back a size of its own), bounded like any other, as it
-        // opens.
+        // system has just put on the screen at another size than the
+        // available area (none maximizes it) is not maximized: it is taken
+        // out of the state and, once the window system has applied that (it
+        // may give the window back a size of its own), bounded like any
+        // other, as it opens. Any other time the state stands: it is the
+        // user's or the window manager's.
         if (janela->windowState() & Qt::WindowMaximized) {
-            if (!janela->property(kNaTela).toBool() || janela->frameGeometry() == disponivel) return;
+            if (quando != Quando::PostaNaTela || janela->frameGeometry() == disponivel) return;
             janela->setWindowState(janela->windowState() & ~Qt::WindowMaximized);
             QTimer::singleShot(0, this, [this, janela = QPointer<QWidget>(janela)] {
                 if (janela && janela->isVisible() && Ajustavel(janela) && !ajustando) Limita(janela, Quando::AoMostrar);
             });
             return;
         }
-        QSize alvo = quando == Quando::AoMostrar ? janela->size().expandedTo(janela->sizeHint()) : janela->size();
+        QSize alvo = aoMostrar ? janela->size().expandedTo(janela->sizeHint()) : janela->size();
         alvo = alvo.boundedTo(cabe);
         // ... and lies whole on the screen, its frame too.
         const QPoint antes = janela->geometry().topLeft();

@@ -3,6 +3,8 @@
 #include "common/TamanhoJanelas.h"
 
 #include "GuardaDasJanelas.h"
+#include "JanelaNaTela.h"
+#include "TelaX.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -15,6 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QScreen>
+#include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -228,6 +232,83 @@ TEST(WindowSize, AWindowStaysWithinTheScreenLessItsFrameWhateverGrowsInItLater) 
         }
         EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
     }
+}
+
+// Under a window manager a window the user maximizes stays maximized,
+// however it was restored and maximized again: by the program or by the
+// manager itself, as a double click on the title bar asks it. The manager
+// tells the state and the frame in events of their own, and none of them
+// takes the window out of the state. (The program's bounding of window
+// sizes is the one the test main installs.)
+TEST(WindowSizeUnderAWindowManager, AWindowRestoredAndMaximizedAgainStaysMaximized) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !testsupport::TelaDoTeste().isValid())
+        GTEST_SKIP() << "run on an X screen with a window manager by WindowSize";
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QMainWindow j;
+    j.setWindowTitle(QStringLiteral("Brevanton2"));
+    auto* central = new QWidget;
+    auto* l = new QVBoxLayout(central);
+    l->addWidget(new QLabel(QStringLiteral("Auditoria")));
+    l->addWidget(new QPushButton(QStringLiteral("Retornar")));
+    j.setCentralWidget(central);
+    // The frame as the window system tells it now (the widget's own is
+    // brought up to date only as the window moves or changes size, and the
+    // manager may change the borders after both).
+    const auto moldura = [&] { return j.windowHandle() ? j.windowHandle()->frameGeometry() : QRect(); };
+    const auto maximizada = [&] { return (j.windowState() & Qt::WindowMaximized) && moldura() == area; };
+    const auto normal = [&] { return !(j.windowState() & Qt::WindowMaximized) && moldura() != area; };
+    const auto estado = [&] {
+        const QRect q = moldura();
+        return QStringLiteral("%1, frame %2,%3 %4x%5 on %6x%7")
+            .arg((j.windowState() & Qt::WindowMaximized) ? QStringLiteral("maximized") : QStringLiteral("not maximized"))
+            .arg(q.x())
+            .arg(q.y())
+            .arg(q.width())
+            .arg(q.height())
+            .arg(area.width())
+            .arg(area.height())
+            .toStdString();
+    };
+    // Until it holds, then a while longer: what the manager still sends
+    // comes in that while.
+    const auto assenta = [](const std::function<bool()>& ate) {
+        (void)QTest::qWaitFor(ate, 5000);
+        QTest::qWait(500);
+    };
+    j.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(j.windowHandle(), 5000));
+    assenta(maximizada);
+    ASSERT_TRUE(maximizada()) << "shown maximized: " << estado();
+    const struct {
+        const char* como;
+        std::function<void()> restaura;
+        std::function<void()> maximiza;
+    } casos[] = {
+        {"by the program", [&] { j.showNormal(); }, [&] { j.showMaximized(); }},
+        {"by the window manager, as the title bar asks", [&] { testsupport::PedeAoGerenciador(&j, false); },
+         [&] { testsupport::PedeAoGerenciador(&j, true); }},
+    };
+    for (const auto& c : casos)
+        for (int vez = 1; vez <= 2; ++vez) {
+            SCOPED_TRACE(std::string(c.como) + ", time " + std::to_string(vez));
+            c.restaura();
+            assenta(normal);
+            ASSERT_TRUE(normal()) << "restored: " << estado();
+            c.maximiza();
+            assenta(maximizada);
+            EXPECT_TRUE(maximizada()) << "maximized again: " << estado();
+        }
+}
+
+TEST(WindowSize, AWindowRestoredAndMaximizedAgainUnderAWindowManagerStaysMaximized) {
+    const testsupport::ResultadoNoX r = testsupport::RodaNoXComGerenciador(
+        QSize(1024, 768), QStringLiteral("WindowSizeUnderAWindowManager.AWindowRestoredAndMaximizedAgainStaysMaximized"));
+    if (!r.semGerenciador.isEmpty()) GTEST_SKIP() << r.semGerenciador.toStdString();
+    ASSERT_TRUE(r.semServidor.isEmpty()) << r.semServidor.toStdString();
+    ASSERT_TRUE(r.terminou) << r.saida.toStdString();
+    EXPECT_EQ(r.codigo, 0) << r.saida.toStdString();
+    EXPECT_TRUE(r.saida.contains(QStringLiteral("[  PASSED  ] 1 test."))) << r.saida.toStdString();
+    EXPECT_FALSE(r.saida.contains(QStringLiteral("SKIPPED"))) << r.saida.toStdString();
 }
 
 }  // namespace

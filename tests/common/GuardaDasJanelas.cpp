@@ -43,11 +43,13 @@ protected:
         if (!TelaDoTeste().isValid()) limite.setSize(limite.size().boundedTo(kTelaMinima));
         // A maximized window is sized and placed by the window system, which
         // tells its size after the window shows: its least size, with room
-        // for the least frame, must fit the screen, and its frame once the
-        // window system has sized it. Any other lies within the screen, with
-        // room for the least frame.
+        // for the least frame, must fit the screen, and its size once the
+        // window system has sized it (a window manager tells the frame of
+        // that size in an event of its own, after it: until then the frame
+        // is the new size in the old borders). Any other lies within the
+        // screen, with room for the least frame.
         const bool maximizada = janela->windowState() & Qt::WindowMaximized;
-        const QRect quadro = maximizada ? (tipo == QEvent::Resize ? janela->frameGeometry()
+        const QRect quadro = maximizada ? (tipo == QEvent::Resize ? janela->geometry()
                                                                   : QRect(limite.topLeft(), janela->minimumSize())
                                                                         .marginsAdded(MolduraDaJanela(janela)))
                                         : janela->geometry().marginsAdded(MolduraDaJanela(janela));

@@ -1,5 +1,7 @@
 #include "JanelaNaTela.h"
 
+#include "TelaX.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -293,8 +295,24 @@ ResultadoNaTela RodaNaTela(QSize tela, const QString& filtroGtest) {
     return resultado;
 }
 
-ResultadoNoX RodaNoX(QSize tela, const QString& filtroGtest) {
+namespace {
+
+void Encerra(QProcess& processo) {
+    processo.terminate();
+    if (!processo.waitForFinished(5000)) {
+        processo.kill();
+        processo.waitForFinished(5000);
+    }
+}
+
+ResultadoNoX RodaNoXCom(QSize tela, const QString& filtroGtest, bool comGerenciador) {
     ResultadoNoX resultado;
+    const QString gerenciador =
+        comGerenciador ? QStandardPaths::findExecutable(QStringLiteral("openbox")) : QString();
+    if (comGerenciador && gerenciador.isEmpty()) {
+        resultado.semGerenciador = QStringLiteral("openbox não está instalado (scripts/install-deps.sh o instala)");
+        return resultado;
+    }
     const QString programa = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (programa.isEmpty()) {
         resultado.semServidor = QStringLiteral("Xvfb não está instalado (scripts/install-deps.sh o instala)");
@@ -321,11 +339,26 @@ ResultadoNoX RodaNoX(QSize tela, const QString& filtroGtest) {
         return resultado;
     }
     const QString nome = QStringLiteral("%1x%2").arg(tela.width()).arg(tela.height());
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(display));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // The manager runs on that display, with its own settings, until the
+    // run ends; the run starts once the manager has taken the screen.
+    QProcess manager;
+    if (comGerenciador) {
+        manager.setProcessEnvironment(env);
+        manager.setProcessChannelMode(QProcess::MergedChannels);
+        manager.start(gerenciador, {QStringLiteral("--sm-disable")});
+        if (!EsperaGerenciadorDeJanelas(QStringLiteral(":%1").arg(display), 15000)) {
+            Encerra(manager);
+            Encerra(servidor);
+            resultado.semServidor = QStringLiteral("openbox não tomou a tela: ") +
+                                    QString::fromLocal8Bit(manager.readAll()).trimmed();
+            return resultado;
+        }
+    }
+    QProcess p;
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("BREVANTON_TESTE_TELA"), nome);
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
@@ -337,12 +370,17 @@ ResultadoNoX RodaNoX(QSize tela, const QString& filtroGtest) {
     }
     resultado.codigo = p.exitCode();
     resultado.saida = QString::fromLocal8Bit(p.readAll());
-    servidor.terminate();
-    if (!servidor.waitForFinished(5000)) {
-        servidor.kill();
-        servidor.waitForFinished(5000);
-    }
+    if (comGerenciador) Encerra(manager);
+    Encerra(servidor);
     return resultado;
+}
+
+}  // namespace
+
+ResultadoNoX RodaNoX(QSize tela, const QString& filtroGtest) { return RodaNoXCom(tela, filtroGtest, false); }
+
+ResultadoNoX RodaNoXComGerenciador(QSize tela, const QString& filtroGtest) {
+    return RodaNoXCom(tela, filtroGtest, true);
 }
 
 QStringList FalhasNasTelas(const QString& filtroGtest, const std::vector<QSize>& telas) {

@@ -75,8 +75,16 @@ ResultadoNaTela RodaNaTela(QSize tela, const QString& filtroGtest);
 // Where no X server starts, semServidor says why and nothing runs.
 struct ResultadoNoX : ResultadoNaTela {
     QString semServidor;
+    QString semGerenciador;  // RodaNoXComGerenciador only
 };
 ResultadoNoX RodaNoX(QSize tela, const QString& filtroGtest);
+
+// RodaNoX with a window manager, openbox with its own settings, on that
+// server: the run starts once the manager has taken the screen (see
+// EsperaGerenciadorDeJanelas), and the manager is stopped with the server.
+// Where openbox is not installed, semGerenciador says so and nothing runs;
+// where it does not take the screen, semServidor says why.
+ResultadoNoX RodaNoXComGerenciador(QSize tela, const QString& filtroGtest);
 
 // RodaNaTela on each screen size: the failures of the runs that did not
 // end, did not pass their one test or skipped it, each with its output.

@@ -4,6 +4,7 @@
 #include "ui/Application.h"
 
 #include "ui/Dialogs.h"
+#include "ui/ModalWindows.h"
 
 #include <cstdio>
 #include <exception>
@@ -14,7 +15,7 @@ namespace {
 bool showingFailure = false;
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) { RaiseModalWindows(*this); }
 
 void Application::ShowFailure(const QString& text) {
     if (showingFailure) {

@@ -8,7 +8,8 @@ namespace ui {
 // event loop delivers an event (a click, a timer, a queued call) does not
 // end the program: the exception stops at the delivery, its text goes to
 // the standard error box of the dialog service, and every window stays as
-// the handler left it. No handler needs a guard of its own.
+// the handler left it. No handler needs a guard of its own. Every modal
+// window it shows stands above the window it blocks (RaiseModalWindows).
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);

@@ -2,14 +2,19 @@
 // the event loop delivers an event, with an exception or with any other
 // thrown value, is told in the error box and the loop goes on; a failure at
 // start-up is told in the dialog service's error box under the program's
-// name. This executable runs on that object itself, not on a plain
+// name; a modal window opens above the window it blocks. This executable runs on that object itself, not on a plain
 // QApplication.
 
 #include "ui/Application.h"
 #include "ui/ScriptedDialogs.h"
 
+#include <QDialog>
 #include <QEventLoop>
+#include <QPointer>
+#include <QTest>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +56,29 @@ TEST(UiApplication, AStartUpFailureIsToldInTheErrorBoxUnderTheProgramsName) {
     EXPECT_EQ(dialogos.shown()[0].text, "banco inexistente");
     EXPECT_EQ(dialogos.shown()[0].title, "Programa");
     EXPECT_EQ(dialogos.shown()[0].icon, ui::Dialogs::Icon::Error);
+}
+
+// The raising of modal windows is the application object's own: a dialog
+// with no parent, as it runs, has the window it blocks as its transient
+// parent (how the X stacking follows is checked in the platform's tests).
+TEST(UiApplication, AModalWindowWithNoParentHasTheWindowItBlocksAsItsTransientParent) {
+    QWidget principal;
+    principal.setWindowTitle(QStringLiteral("Programa"));
+    principal.resize(400, 300);
+    principal.show();
+    principal.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+    QDialog dialogo;
+    QPointer<QWindow> pai;
+    bool correu = false;
+    QTimer::singleShot(0, &dialogo, [&] {
+        correu = true;
+        pai = dialogo.windowHandle()->transientParent();
+        dialogo.reject();
+    });
+    dialogo.exec();
+    ASSERT_TRUE(correu);
+    EXPECT_EQ(pai.data(), principal.windowHandle());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "JanelaNaTela.h"
 #include "CorpusSupport.h"
+#include "TelaX.h"
 #include "TestSupport.h"
 #include "common/TamanhoJanelas.h"
 #include "tools/xmlview/TFrExibeXml.h"
@@ -11,6 +12,7 @@
 #include "tools/xmlview/TFrRelXmls.h"
 #include "tools/xmlview/TNfeMem.h"
 #include "tools/xmlview/Tdmdbxml.h"
+#include "ui/ModalWindows.h"
 #include "ui/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +21,9 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -94,6 +99,82 @@ TEST(XmlViewScreen, TheStartWindowNotMaximizedHoldsItsLaunchersAndHasItsCaption)
 TEST(XmlViewScreens, EveryWindowFitsScreensOf1024x768And1366x768) {
     const QStringList falhas = testsupport::FalhasNasTelas(QStringLiteral("XmlViewScreen.EveryWindowFitsTheScreen"));
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
+}
+
+// On an X screen with no window manager, the note window "Relatório DANFE
+// Quindar" opens on a file stands above the start window (maximized, as the
+// program shows it): the server keeps each window where it was made in the
+// stacking, and the note window is made at start, before the start window
+// is shown. The program's application object raises it as every program's
+// does (RaiseModalWindows, installed here by hand).
+TEST(XmlViewOnX, TheNoteWindowOpensAboveTheStartWindow) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !testsupport::TelaDoTeste().isValid())
+        GTEST_SKIP() << "run on an X screen with no window manager by XmlViewScreens";
+    std::unique_ptr<QObject> filtro(ui::RaiseModalWindows(*qApp));
+    testsupport::ProgramFolder programa;
+    testsupport::TempFolder dados;
+    const QString arquivo = dados.file("nota.xml");
+    ASSERT_TRUE(QFile::copy(testsupport::fixturePath("xmlview/cabecalho.xml"), arquivo));
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo{dialogos};
+    // The program's windows and modules, in the order its start makes them.
+    TFrIniQuindaral inicial;
+    FrIniQuindaral = &inicial;
+    Tdmdbemp emp;
+    dmdbemp = &emp;
+    Tdmarquivos arquivos;
+    dmarquivos = &arquivos;
+    TFrRelXmls relatorio(NfeMem);
+    FrRelXmls = &relatorio;
+    Tdmdbxml leitor(NfeMem);
+    dmdbxml = &leitor;
+    TFrExibeXml exibe;
+    FrExibeXml = &exibe;
+    TFrExibeDados exibeDados;
+    FrExibeDados = &exibeDados;
+    inicial.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(inicial.windowHandle(), 5000));
+    for (int i = 0; i < 5; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+
+    // The stacking is read from the note window's own modal loop, once it
+    // is on the screen; then it is closed as "Retornar" closes it.
+    int lugarDaNota = -1;
+    int lugarDoInicio = -1;
+    QTimer vigia;
+    vigia.setInterval(20);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() != &exibe || !exibe.windowHandle() || !exibe.windowHandle()->isExposed())
+            return;
+        vigia.stop();
+        QTest::qWait(200);
+        lugarDaNota = testsupport::LugarNaPilha(&exibe);
+        lugarDoInicio = testsupport::LugarNaPilha(&inicial);
+        exibe.BitBtn1->click();
+    });
+    vigia.start();
+    dialogos.answerOpenFile(QDir::toNativeSeparators(arquivo));
+    inicial.Button1->click();
+    vigia.stop();
+    ASSERT_NE(lugarDaNota, -1) << "the note window did not open on the screen";
+    EXPECT_GT(lugarDaNota, lugarDoInicio) << "the note window lies under the start window";
+    inicial.hide();
+    FrExibeDados = nullptr;
+    FrExibeXml = nullptr;
+    dmdbxml = nullptr;
+    FrRelXmls = nullptr;
+    dmarquivos = nullptr;
+    dmdbemp = nullptr;
+    FrIniQuindaral = nullptr;
+}
+
+TEST(XmlViewScreens, TheNoteWindowOpensAboveTheStartWindowWithoutAWindowManager) {
+    const testsupport::ResultadoNoX r =
+        testsupport::RodaNoX(QSize(1024, 768), QStringLiteral("XmlViewOnX.TheNoteWindowOpensAboveTheStartWindow"));
+    ASSERT_TRUE(r.semServidor.isEmpty()) << r.semServidor.toStdString();
+    ASSERT_TRUE(r.terminou) << r.saida.toStdString();
+    EXPECT_EQ(r.codigo, 0) << r.saida.toStdString();
+    EXPECT_TRUE(r.saida.contains(QStringLiteral("[  PASSED  ] 1 test."))) << r.saida.toStdString();
+    EXPECT_FALSE(r.saida.contains(QStringLiteral("SKIPPED"))) << r.saida.toStdString();
 }
 
 }  // namespace
