@@ -987,6 +987,21 @@ TEST_F(BotaoDoPasso, LiesWithinTheWindowAndTheScreenWithALongHeadingOrPath) {
              return static_cast<QWidget*>(&j);
          },
          {"BitBtn1", "Button32", "Button33"}},
+        {"TFrAjustaDbEmp",
+         [&] {
+             auto& j = Nova<TFrAjustaDbEmp>();
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtnRetorna"}},
+        {"TFrAjustaDbApl (banco numa pasta de 160 caracteres)",
+         [&] {
+             auto& j = Nova<TFrAjustaDbApl>();
+             j.LabelTitulo->setText(QStringLiteral("GERENCIA ") + funda + QStringLiteral("/BREVANTON2.GDB"));
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtnRetorna"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.janela);
