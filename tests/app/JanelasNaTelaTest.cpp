@@ -15,6 +15,7 @@
 #include "audit/TFrCorrigeErros.h"
 #include "audit/TFrSelServico.h"
 #include "calc/anticipation/TFrAntecipUnif.h"
+#include "calc/anticipation/TFrAntecipacoes.h"
 #include "calc/anticipation/TFrCadastros3.h"
 #include "calc/anticipation/TFrConfigApl.h"
 #include "calc/anticipation/TFrConfigEmp.h"
@@ -912,6 +913,12 @@ protected:
             return QStringLiteral("\"%1\", em %2, fica fora da tela %3").arg(b->text(), Retangulo(naTela), Retangulo(tela));
         return QString();
     }
+    // Brings a page to the front of each page control it lies in.
+    static void TrazPagina(QWidget* pagina) {
+        for (QWidget* p = pagina; p && p->parentWidget(); p = p->parentWidget())
+            if (auto* abas = qobject_cast<QTabWidget*>(p->parentWidget()->parentWidget()); abas && abas->indexOf(p) >= 0)
+                abas->setCurrentWidget(p);
+    }
     static QString Retangulo(QRect r) {
         return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     }
@@ -987,6 +994,23 @@ TEST_F(BotaoDoPasso, LiesWithinTheWindowAndTheScreenWithALongHeadingOrPath) {
              return static_cast<QWidget*>(&j);
          },
          {"BitBtn1", "Button32", "Button33"}},
+        // The anticipation summaries' calculation pages.
+        {"TFrAntecipacoes (resumo da antecipação parcial)",
+         [&] {
+             auto& j = Nova<TFrAntecipacoes>();
+             TrazPagina(j.findChild<QWidget*>(QStringLiteral("TabSheet1_2_3_2")));
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn12"}},
+        {"TFrAntecipacoes (resumo da antecipação total)",
+         [&] {
+             auto& j = Nova<TFrAntecipacoes>();
+             TrazPagina(j.findChild<QWidget*>(QStringLiteral("TabSheet2_2_2_2")));
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn18"}},
         {"TFrAjustaDbEmp",
          [&] {
              auto& j = Nova<TFrAjustaDbEmp>();
