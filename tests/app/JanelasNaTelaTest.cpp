@@ -1059,13 +1059,11 @@ TEST(ProgramWindows, FitScreensOf1024x768And1366x768) {
     }
 }
 
-// The step's own buttons on a screen of 1024x768, offscreen and on an X
-// server of the test's own with no window manager.
-TEST(ProgramWindows, AStepsOwnButtonIsInViewAt1024x768WithALongHeadingOrPath) {
-    const testsupport::ResultadoNaTela r = testsupport::RodaNaTela(QSize(1024, 768), QStringLiteral("BotaoDoPasso.*"));
-    ASSERT_TRUE(r.terminou) << r.saida.toStdString();
-    EXPECT_EQ(r.codigo, 0) << r.saida.toStdString();
-    EXPECT_TRUE(r.saida.contains(QStringLiteral("[  PASSED  ] 1 test."))) << r.saida.toStdString();
+// The step's own buttons on screens of 1024x768 and 1366x768, and on an X
+// server of the test's own, 1024x768, with no window manager.
+TEST(ProgramWindows, AStepsOwnButtonIsInViewOnLaptopScreensWithALongHeadingOrPath) {
+    const QStringList falhas = testsupport::FalhasNasTelas(QStringLiteral("BotaoDoPasso.*"));
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join('\n').toStdString();
     const testsupport::ResultadoNoX x = testsupport::RodaNoX(QSize(1024, 768), QStringLiteral("BotaoDoPasso.*"));
     ASSERT_TRUE(x.semServidor.isEmpty()) << x.semServidor.toStdString();
     ASSERT_TRUE(x.terminou) << x.saida.toStdString();
