@@ -39,12 +39,15 @@ using selservico::Protege;
 namespace {
 
 // A group of captioned values; each value label is the caption's buddy.
+// A long value (a company's name, an address) goes on as many lines as it
+// needs, whole, so that it never widens the page past the screen.
 QGroupBox* Grupo(QWidget* pai, const QString& titulo, std::initializer_list<std::pair<QString, QLabel**>> campos) {
     auto* g = new QGroupBox(titulo, pai);
     auto* f = new QFormLayout(g);
     for (const auto& [rotulo, valor] : campos) {
         *valor = new QLabel(g);
         (*valor)->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        (*valor)->setWordWrap(true);
         auto* r = new QLabel(rotulo, g);
         r->setBuddy(*valor);
         f->addRow(r, *valor);

@@ -132,9 +132,14 @@ void TFrSelServico::ConstroiTransportes() {
         Button4 = Botao(TabSheet1, "Button4", QStringLiteral("Exporta Txt"));
         Button35 = Botao(TabSheet1, "Button35", QStringLiteral("Exporta Planilha"));
         Button12 = Botao(TabSheet1, "Button12", QStringLiteral("Grupos Auditorias"));
-        for (QPushButton* b : {Button10, Button11, Button8, Button9, Button4, Button35, Button12}) linha->addWidget(b);
+        // Two rows, so that the window fits a screen 1024 wide.
+        for (QPushButton* b : {Button10, Button11, Button8, Button9}) linha->addWidget(b);
         linha->addStretch(1);
         lp->addLayout(linha);
+        auto* segunda = new QHBoxLayout;
+        for (QPushButton* b : {Button4, Button35, Button12}) segunda->addWidget(b);
+        segunda->addStretch(1);
+        lp->addLayout(segunda);
     }
     Button5 = Botao(TabSheet2, "Button5", QStringLiteral("Exporta Txt"));
     if (auto* lp = qobject_cast<QBoxLayout*>(TabSheet2->layout())) lp->addWidget(Button5, 0, Qt::AlignLeft);

@@ -5,6 +5,7 @@
 #include "common/RotinasConsulta.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotuloCaminho.h"
 #include "common/TFrInicialControles.h"
 #include "common/TFrPergunta.h"
 #include "fb/Catalog.h"
@@ -131,7 +132,8 @@ TFrAjustaDb::~TFrAjustaDb() = default;
 void TFrAjustaDb::constroi() {
     auto* l = new QVBoxLayout(this);
     auto* barra = new QHBoxLayout;
-    LabelTitulo = new QLabel(this);
+    // The title may name the database's path: elided, whole in the tooltip.
+    LabelTitulo = new RotuloCaminho(this);
     LabelTitulo->setObjectName(QStringLiteral("LabelTitulo"));
     QFont f = LabelTitulo->font();
     f.setBold(true);
@@ -478,22 +480,27 @@ void TFrAjustaDb::constroiSql(QWidget* pagina) {
     li->addWidget(RotuloDe(gi, QStringLiteral("Campos"), ComboBox2));
     li->addWidget(ComboBox2);
     topo->addWidget(gi);
+    topo->addStretch(1);
+    // The command and file groups on a row of their own, so that the page
+    // fits a screen 1024 wide.
+    auto* segunda = new QHBoxLayout;
     auto* gc = new QGroupBox(QStringLiteral(" Comando "), TabPreparar);
     auto* lc = new QHBoxLayout(gc);
     BitBtn10 = Botao(gc, QStringLiteral("BitBtn10"), QStringLiteral("Executar"));
     BitBtn11 = Botao(gc, QStringLiteral("BitBtn11"), QStringLiteral("Selecionar"));
     lc->addWidget(BitBtn10);
     lc->addWidget(BitBtn11);
-    topo->addWidget(gc);
+    segunda->addWidget(gc);
     auto* ga = new QGroupBox(QStringLiteral(" Arquivo "), TabPreparar);
     auto* la = new QHBoxLayout(ga);
     BitBtn9 = Botao(ga, QStringLiteral("BitBtn9"), QStringLiteral("&Salvar"));
     BitBtn8 = Botao(ga, QStringLiteral("BitBtn8"), QStringLiteral("&Abrir"));
     la->addWidget(BitBtn9);
     la->addWidget(BitBtn8);
-    topo->addWidget(ga);
-    topo->addStretch(1);
+    segunda->addWidget(ga);
+    segunda->addStretch(1);
     lp->addLayout(topo);
+    lp->addLayout(segunda);
     Memo1 = new QPlainTextEdit(TabPreparar);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     lp->addWidget(RotuloDe(TabPreparar, QStringLiteral("Texto SQL"), Memo1));

@@ -1,6 +1,7 @@
 #include "common/TFrDlgDiretorio.h"
 
 #include "common/Rotinasgerais.h"
+#include "common/RotuloCaminho.h"
 #include "ui/Dialogs.h"
 
 #include <QComboBox>
@@ -34,7 +35,8 @@ TFrDlgDiretorio::TFrDlgDiretorio(QWidget* parent) : QDialog(parent) {
     FilterComboBox1->addItem(QStringLiteral("Todos (*.*)"), QStringLiteral("*"));
     FilterComboBox1->addItem(QStringLiteral("Textos (*.txt)"), QStringLiteral("*.txt"));
     rotuloTipo->setBuddy(FilterComboBox1);
-    LabelPasta = new QLabel(this);
+    // A deep folder shows elided, whole in the tooltip.
+    LabelPasta = new RotuloCaminho(this);
     LabelPasta->setObjectName(QStringLiteral("LabelPasta"));
     auto* rotuloPastas = new QLabel(QStringLiteral("&Pastas:"), this);
     DirectoryListBox1 = new QListWidget(this);

@@ -6,6 +6,7 @@
 #include "BancadaTeste.h"
 #include "GuardaDasJanelas.h"
 #include "JanelaNaTela.h"
+#include "TestSupport.h"
 
 #include "app/TFrInicial.h"
 #include "app/TFrInicialCorrigeErrosApl.h"
@@ -14,6 +15,7 @@
 #include "audit/TFrCorrigeErros.h"
 #include "audit/TFrSelServico.h"
 #include "calc/anticipation/TFrAntecipUnif.h"
+#include "calc/anticipation/TFrAntecipacoes.h"
 #include "calc/anticipation/TFrCadastros3.h"
 #include "calc/anticipation/TFrConfigApl.h"
 #include "calc/anticipation/TFrConfigEmp.h"
@@ -73,6 +75,7 @@
 #include "ui/Dialogs.h"
 
 #include <QButtonGroup>
+#include <QDir>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -884,6 +887,164 @@ TEST_F(JanelasMaximizadas, OpenWithinAScreenNoWindowManagerMaximizes) {
     }
 }
 
+// The windows whose heading or path is as long as an audit's can be (a
+// 150-character company line, a 160-character folder), each opened on the
+// page its step is taken from: the step's own buttons lie within the window
+// and the screen as it opens, with no scrolling to bring them.
+class BotaoDoPasso : public JanelasDoPrograma {
+protected:
+    // Where b lies out of view of its window as it stands: cut by a panel
+    // or a scroll area it lies in, or off the screen; empty when in view.
+    static QString ForaDeVista(QPushButton* b) {
+        QWidget* janela = b->window();
+        if (!b->isVisible()) return QStringLiteral("\"%1\" não está à vista").arg(b->text());
+        const QRect r(b->mapTo(janela, QPoint()), b->size());
+        for (QWidget* p = b->parentWidget(); p; p = p == janela ? nullptr : p->parentWidget()) {
+            const QRect area(p->mapTo(janela, QPoint()), p->size());
+            if (!area.contains(r))
+                return QStringLiteral("\"%1\", em %2, fica fora de %3, %4")
+                    .arg(b->text(), Retangulo(r), p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className())
+                                                                            : p->objectName(),
+                         Retangulo(area));
+        }
+        const QRect naTela(b->mapToGlobal(QPoint()), b->size());
+        const QRect tela = janela->screen()->availableGeometry();
+        if (!tela.contains(naTela) || !tela.contains(janela->frameGeometry()))
+            return QStringLiteral("\"%1\", em %2, fica fora da tela %3").arg(b->text(), Retangulo(naTela), Retangulo(tela));
+        return QString();
+    }
+    // Brings a page to the front of each page control it lies in.
+    static void TrazPagina(QWidget* pagina) {
+        for (QWidget* p = pagina; p && p->parentWidget(); p = p->parentWidget())
+            if (auto* abas = qobject_cast<QTabWidget*>(p->parentWidget()->parentWidget()); abas && abas->indexOf(p) >= 0)
+                abas->setCurrentWidget(p);
+    }
+    static QString Retangulo(QRect r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+};
+
+TEST_F(BotaoDoPasso, LiesWithinTheWindowAndTheScreenWithALongHeadingOrPath) {
+    const QSize tamanho = testsupport::TelaDoTeste();
+    QString linha = QStringLiteral("MERCADO BOM PRECO");
+    while (linha.size() < 150) linha += QStringLiteral(" COMERCIO DE ALIMENTOS LTDA");
+    linha = linha.left(150);
+    QString endereco = QStringLiteral("RUA");
+    while (endereco.size() < 120) endereco += QStringLiteral(" DAS FLORES DO CAMPO");
+    // A folder 160 characters deep.
+    testsupport::TempFolder raiz;
+    QString funda = raiz.path();
+    while (funda.size() < 160) funda += QStringLiteral("/NOTAS FISCAIS ELETRONICAS");
+    funda = funda.left(160);
+    ASSERT_TRUE(QDir().mkpath(funda));
+    ASSERT_EQ(funda.size(), 160);
+
+    const struct {
+        const char* janela;
+        std::function<QWidget*()> abre;  // shows the window, its buttons named below
+        QStringList botoes;
+    } casos[] = {
+        {"TFrXmlDlgDiret2 (pasta de 160 caracteres)",
+         [&] {
+             auto& d = XmlDlgDiret2();
+             d.AtribuiDiretorio(funda);
+             d.show();
+             return static_cast<QWidget*>(&d);
+         },
+         {"BitBtn1", "BitBtn2"}},
+        {"TFrSelServico (confirmação)",
+         [&] {
+             auto& j = Nova<TFrSelServico>();
+             for (QLabel* l : {j.LabelEmpNome4, j.LabelEmpFantasia4, j.LabelEstNome4}) l->setText(linha);
+             j.LabelEstEndereco4->setText(endereco);
+             j.LabelExeDescricao4->setText(linha);
+             j.PageControl1->setActivePage(j.TabSheet4);
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn6", "Button19"}},
+        {"TFrIniDllXmlNfe2",
+         [&] {
+             auto& j = Nova<TFrIniDllXmlNfe2>();
+             j.LabelTitulo->setText(linha);
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn20"}},
+        {"TFrIniImportaSintegra",
+         [&] {
+             auto& j = Nova<TFrIniImportaSintegra>();
+             j.Label44->setText(linha);
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn19"}},
+        {"TFrImportaZufApl",
+         [&] {
+             auto& j = Nova<TFrImportaZufApl>();
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn21"}},
+        {"TFrEstoques",
+         [&] {
+             auto& j = Nova<TFrEstoques>();
+             j.LabelTitulo->setText(linha);
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn1", "Button32", "Button33"}},
+        // The anticipation summaries' calculation pages.
+        {"TFrAntecipacoes (resumo da antecipação parcial)",
+         [&] {
+             auto& j = Nova<TFrAntecipacoes>();
+             TrazPagina(j.findChild<QWidget*>(QStringLiteral("TabSheet1_2_3_2")));
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn12"}},
+        {"TFrAntecipacoes (resumo da antecipação total)",
+         [&] {
+             auto& j = Nova<TFrAntecipacoes>();
+             TrazPagina(j.findChild<QWidget*>(QStringLiteral("TabSheet2_2_2_2")));
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn18"}},
+        {"TFrAjustaDbEmp",
+         [&] {
+             auto& j = Nova<TFrAjustaDbEmp>();
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtnRetorna"}},
+        {"TFrAjustaDbApl (banco numa pasta de 160 caracteres)",
+         [&] {
+             auto& j = Nova<TFrAjustaDbApl>();
+             j.LabelTitulo->setText(QStringLiteral("GERENCIA ") + funda + QStringLiteral("/BREVANTON2.GDB"));
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtnRetorna"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.janela);
+        QWidget* j = c.abre();
+        if (QWindow* sistema = j->windowHandle()) (void)QTest::qWaitForWindowExposed(sistema, 5000);
+        for (int i = 0; i < 5; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        for (const QString& nome : c.botoes) {
+            auto* b = j->findChild<QPushButton*>(nome);
+            ASSERT_NE(b, nullptr) << nome.toStdString();
+            const QString fora = ForaDeVista(b);
+            EXPECT_TRUE(fora.isEmpty()) << c.janela << " on " << tamanho.width() << "x" << tamanho.height() << ": "
+                                        << fora.toStdString();
+        }
+        j->hide();
+    }
+    delete FrXmlDlgDiret2;
+    FrXmlDlgDiret2 = nullptr;
+}
+
 // Each screen size in a process of its own (the offscreen platform reads
 // its screens once, at start).
 TEST(ProgramWindows, FitScreensOf1024x768And1366x768) {
@@ -896,6 +1057,18 @@ TEST(ProgramWindows, FitScreensOf1024x768And1366x768) {
         EXPECT_TRUE(r.saida.contains(QStringLiteral("[  PASSED  ] 1 test."))) << r.saida.toStdString();
         EXPECT_FALSE(r.saida.contains(QStringLiteral("SKIPPED"))) << r.saida.toStdString();
     }
+}
+
+// The step's own buttons on screens of 1024x768 and 1366x768, and on an X
+// server of the test's own, 1024x768, with no window manager.
+TEST(ProgramWindows, AStepsOwnButtonIsInViewOnLaptopScreensWithALongHeadingOrPath) {
+    const QStringList falhas = testsupport::FalhasNasTelas(QStringLiteral("BotaoDoPasso.*"));
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join('\n').toStdString();
+    const testsupport::ResultadoNoX x = testsupport::RodaNoX(QSize(1024, 768), QStringLiteral("BotaoDoPasso.*"));
+    ASSERT_TRUE(x.semServidor.isEmpty()) << x.semServidor.toStdString();
+    ASSERT_TRUE(x.terminou) << x.saida.toStdString();
+    EXPECT_EQ(x.codigo, 0) << x.saida.toStdString();
+    EXPECT_TRUE(x.saida.contains(QStringLiteral("[  PASSED  ] 1 test."))) << x.saida.toStdString();
 }
 
 // The maximized windows on an X server of the test's own, 1366x768, with no

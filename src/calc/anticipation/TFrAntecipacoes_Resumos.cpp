@@ -168,8 +168,9 @@ void TFrAntecipacoes::ConstroiResumoParcial(QWidget* pagina) {
         Button45 = Botao(TabSheet1_2_3_2, "Button45", QStringLiteral("Totais Anuais"));
         // The HTML export and two of the lists have no behaviour.
         for (QPushButton* b : {BitBtn15, Button26, Button27}) SemAcao(b);
-        ls->addLayout(Linha({BitBtn13, BitBtn14, BitBtn15, Button25, Button26, Button27, Button28, Button29, Button45,
-                             BitBtn12}));
+        // Two rows, so that the page fits a screen 1024 wide.
+        ls->addLayout(Linha({BitBtn13, BitBtn14, BitBtn15, Button25, Button26}));
+        ls->addLayout(Linha({Button27, Button28, Button29, Button45, BitBtn12}));
     }
 
     connect(Radios2[0], &QRadioButton::clicked, this, [this] { janela::Protege([this] { CsResumoAntParcial(); }); });
@@ -275,7 +276,12 @@ void TFrAntecipacoes::ConstroiResumoTotal(QWidget* pagina) {
             lc->addWidget(c, i / 3, i % 3), ++i;
         ls->addWidget(Panel10);
         Panel11 = Painel(TabSheet2_2_2_2, "Panel11");
-        auto* lb = new QHBoxLayout(Panel11);
+        // Two rows, so that the page fits a screen 1024 wide.
+        auto* linhas = new QVBoxLayout(Panel11);
+        auto* lb = new QHBoxLayout;
+        auto* lb2 = new QHBoxLayout;
+        linhas->addLayout(lb);
+        linhas->addLayout(lb2);
         auto* rotAss = new QLabel(QStringLiteral("Tipo de Assinatura:"), Panel11);
         Edit4 = Edicao(Panel11, "Edit4", QStringLiteral("0"), QStringLiteral("Tipo de Assinatura:"));
         rotAss->setBuddy(Edit4);
@@ -288,12 +294,11 @@ void TFrAntecipacoes::ConstroiResumoTotal(QWidget* pagina) {
         Button43 = Botao(Panel11, "Button43", QStringLiteral("Autos/Notificações"));
         Button44 = Botao(Panel11, "Button44", QStringLiteral("Deuncias Expont."));
         for (QWidget* w : {static_cast<QWidget*>(rotAss), static_cast<QWidget*>(Edit4), static_cast<QWidget*>(Button38),
-                           static_cast<QWidget*>(BitBtn19), static_cast<QWidget*>(BitBtn20),
-                           static_cast<QWidget*>(Button41), static_cast<QWidget*>(Button42),
-                           static_cast<QWidget*>(Button43), static_cast<QWidget*>(Button44),
-                           static_cast<QWidget*>(BitBtn18)})
+                           static_cast<QWidget*>(BitBtn19), static_cast<QWidget*>(BitBtn20)})
             lb->addWidget(w);
         lb->addStretch(1);
+        for (QWidget* w : {Button41, Button42, Button43, Button44, BitBtn18}) lb2->addWidget(w);
+        lb2->addStretch(1);
         ls->addWidget(Panel11);
     }
 

@@ -51,11 +51,16 @@ void TFrEstoques::MontaAcoes() {
     Button42 = Botao(TabSheet3_2_1, QStringLiteral("Button42"), QStringLiteral("Ficha do Produto"));
     Button44 = Botao(TabSheet3_2_1, QStringLiteral("Button44"), QStringLiteral("Cadastro do Produto"));
     Button46 = Botao(TabSheet3_2_1, QStringLiteral("Button46"), QStringLiteral("Unir Produtos"));
+    // Two rows of buttons, so that the page fits a screen 1024 wide.
     auto* itens = qobject_cast<QVBoxLayout*>(TabSheet3_2_1->layout());
+    auto* primeira = new QHBoxLayout;
+    for (QWidget* w : {Button43, Button45, Button47, Button34}) primeira->addWidget(w);
+    primeira->addStretch(1);
+    itens->insertLayout(2, primeira);
     auto* linha = new QHBoxLayout;
-    for (QWidget* w : {Button43, Button45, Button47, Button34, Button42, Button44, Button46}) linha->addWidget(w);
+    for (QWidget* w : {Button42, Button44, Button46}) linha->addWidget(w);
     linha->addStretch(1);
-    itens->insertLayout(2, linha);
+    itens->insertLayout(3, linha);
 
     Button41 = Botao(TabSheet3_2_3, QStringLiteral("Button41"), QStringLiteral("Converte de Atacado p/ Varejo"));
     auto* detalhe = qobject_cast<QVBoxLayout*>(TabSheet3_2_3->layout());

@@ -6,6 +6,7 @@
 #include "imports/nfe/TFrIniDllXmlNfe2Consultas.h"
 #include "imports/nfe/ContextoImportacaoXml.h"
 
+#include "common/RotuloCabecalho.h"
 #include "common/RotuloCaminho.h"
 #include "common/Rotinasgerais.h"
 #include "imports/nfe/Tdmxmlfb2.h"
@@ -54,7 +55,9 @@ TFrIniDllXmlNfe2::TFrIniDllXmlNfe2(QWidget* parent) : QDialog(parent) {
     resize(1000, 700);
 
     auto* principal = new QVBoxLayout(this);
-    LabelTitulo = Rotulo(this, QStringLiteral("LabelTitulo"), QString());
+    // The audit's heading: elided, whole in the tooltip, where the window is narrower.
+    LabelTitulo = new RotuloCabecalho(this);
+    LabelTitulo->setObjectName(QStringLiteral("LabelTitulo"));
     QFont f = LabelTitulo->font();
     f.setBold(true);
     f.setPointSize(f.pointSize() + 2);

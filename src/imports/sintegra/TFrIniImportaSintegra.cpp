@@ -2,6 +2,7 @@
 
 #include "common/JanelaSobDemanda.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotuloCabecalho.h"
 #include "common/RotinasgeraisArquivos.h"
 #include "common/TFrAguarde.h"
 #include "common/TFrDlgDiretorio.h"
@@ -111,7 +112,9 @@ TFrIniImportaSintegra::TFrIniImportaSintegra(QWidget* parent) : QDialog(parent) 
     setWindowTitle(QStringLiteral("IMPORTA SINTEGRA - VERSÃO 2"));
     resize(1000, 700);
     auto* raiz = new QVBoxLayout(this);
-    Label44 = Rotulo(this, QStringLiteral("Label44"), QString());
+    // The audit's heading: elided, whole in the tooltip, where the window is narrower.
+    Label44 = new RotuloCabecalho(this);
+    Label44->setObjectName(QStringLiteral("Label44"));
     QFont f = Label44->font();
     f.setBold(true);
     Label44->setFont(f);

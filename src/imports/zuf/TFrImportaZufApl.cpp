@@ -101,9 +101,14 @@ void TFrImportaZufApl::MontaJanela() {
     Button3 = Botao(TabSheet1, "Button3", QStringLiteral("mostra registro de cabeçalho"));
     BitBtn28 = Botao(TabSheet1, "BitBtn28", QStringLiteral("Examina Texto Arquivo ZUF"));
     BitBtn21 = Botao(TabSheet1, "BitBtn21", QStringLiteral("&Retorna"));
-    for (QPushButton* b : {Button1, BitBtn3, Button3, BitBtn1, BitBtn28, Button11, BitBtn40, BtCancela, BitBtn21}) botoes->addWidget(b);
+    // Two rows, so that the page fits a screen 1024 wide.
+    for (QPushButton* b : {Button1, BitBtn3, Button3, BitBtn1}) botoes->addWidget(b);
     botoes->addStretch(1);
     l1->addLayout(botoes);
+    auto* botoes2 = new QHBoxLayout;
+    for (QPushButton* b : {BitBtn28, Button11, BitBtn40, BtCancela, BitBtn21}) botoes2->addWidget(b);
+    botoes2->addStretch(1);
+    l1->addLayout(botoes2);
     auto* estado = new QHBoxLayout;
     Label1 = new QLabel(TabSheet1);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <exception>
 #include <vector>
 
 namespace ui {
@@ -201,7 +202,18 @@ QAccessibleInterface* GridAccessible::columnHeader(int column) const {
     return title;
 }
 
+void GridAccessible::fetchTo(int row) const {
+    QAbstractItemModel* m = grid()->model();
+    // Asked through the accessibility bus: a failure stays here, the rows
+    // fetched before it still there to be read.
+    try {
+        while (row >= m->rowCount() && m->canFetchMore(QModelIndex())) m->fetchMore(QModelIndex());
+    } catch (const std::exception&) {
+    }
+}
+
 QAccessibleInterface* GridAccessible::cellAt(int row, int column) const {
+    fetchTo(row);
     const QModelIndex i = grid()->model()->index(row, column);
     if (!i.isValid()) return nullptr;
     const auto key = std::pair(row, column);
@@ -291,6 +303,7 @@ QString GridAccessible::columnDescription(int column) const {
 
 bool GridAccessible::selectRow(int row) {
     DBGrid* g = grid();
+    fetchTo(row);
     const int column = std::max(0, g->currentIndex().column());
     const QModelIndex i = g->model()->index(row, column);
     if (!i.isValid()) return false;

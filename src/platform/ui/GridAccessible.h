@@ -20,6 +20,11 @@ class DBGrid;
 //
 // Children, in order: one title per model column, then the cells of the
 // rows in view, row by row.
+//
+// The table is as tall as the rows the grid has fetched; a cell or row asked
+// for past them has the grid fetch up to it first (as scrolling there
+// would), so a client reaches every row of the query. A fetch that fails
+// leaves the rows fetched before it, and the row asked for unanswered.
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit GridAccessible(DBGrid* grid);
@@ -67,6 +72,8 @@ public:
 
 private:
     DBGrid* grid() const;
+    // Has the model fetch rows until row is among them or it has no more.
+    void fetchTo(int row) const;
     // Drops the interfaces of cells out of view once they outnumber what
     // the view shows.
     void prune() const;

@@ -2,6 +2,7 @@
 
 #include "common/PerguntaSeAbre.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotuloCaminho.h"
 #include "tools/xmlview/TFrRelXmls.h"
 #include "tools/xmlview/TNfeMem.h"
 #include "tools/xmlview/Tdmdbxml.h"
@@ -85,7 +86,8 @@ TFrExibeXml::TFrExibeXml(QWidget* parent) : QDialog(parent) {
     botoes->addStretch();
     faixa->addLayout(botoes);
     faixa->addStretch();
-    Label1 = Nomeado(new QLabel(Panel1), "Label1");
+    // The file's path: elided, whole in the tooltip, where the window is narrower.
+    Label1 = Nomeado(new RotuloCaminho(Panel1), "Label1");
     QFont negrito = fonte;
     negrito.setBold(true);
     negrito.setPixelSize(13);

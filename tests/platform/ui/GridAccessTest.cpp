@@ -227,6 +227,65 @@ TEST_F(GridAccess, CellsAskedForOutOfViewAreLetGo) {
     EXPECT_EQ(ti->cellAt(kRows, 0), nullptr);
 }
 
+// A client asking by row and column for rows the grid has not fetched yet
+// (one in the middle of the year, then the last) gets their cells: the grid
+// fetches up to the row asked for, not all the rest, and then to the end.
+TEST_F(GridAccess, ARowNotFetchedYetIsFetchedWhenAClientAsksForIt) {
+    QAccessibleTableInterface* ti = table()->tableInterface();
+    ASSERT_NE(ti, nullptr);
+    ASSERT_EQ(ti->rowCount(), ui::QueryModel::kFetchStep);
+    const struct {
+        int row;
+        int fetchedAtMost;  // the table's height after it
+    } cases[] = {{29999, 30000 + ui::QueryModel::kFetchStep}, {kRows - 1, kRows}};
+    for (const auto& c : cases) {
+        for (int column = 0; column < kColumns; ++column) {
+            QAccessibleInterface* one = ti->cellAt(c.row, column);
+            ASSERT_NE(one, nullptr) << c.row << "," << column;
+            QAccessibleTableCellInterface* ci = one->tableCellInterface();
+            ASSERT_NE(ci, nullptr) << c.row << "," << column;
+            EXPECT_EQ(ci->rowIndex(), c.row);
+            EXPECT_EQ(ci->columnIndex(), column);
+            const QString text = one->text(QAccessible::Name);
+            if (column == 0) EXPECT_EQ(text, QString::number(c.row + 1));
+            else if (column == 1) EXPECT_EQ(text, QString("Item %1").arg(c.row + 1));
+            else EXPECT_EQ(text, cell(c.row, column));
+        }
+        EXPECT_GT(ti->rowCount(), c.row);
+        EXPECT_LE(ti->rowCount(), c.fetchedAtMost);
+    }
+    EXPECT_EQ(ti->rowCount(), kRows);
+    EXPECT_EQ(ti->cellAt(kRows, 0), nullptr);
+
+    // A row selected past the fetched ones becomes the current one.
+    open("ID");
+    settle();
+    ASSERT_EQ(ti->rowCount(), ui::QueryModel::kFetchStep);
+    ASSERT_TRUE(ti->selectRow(1000));
+    EXPECT_EQ(grid.currentIndex().row(), 1000);
+    EXPECT_EQ(query->RecNo(), 1001);
+}
+
+// A fetch that fails on the way to the row asked for (a value the server
+// cannot compute at row 300) answers nothing for that row and leaves the
+// rows before it there to be read.
+TEST_F(GridAccess, AFetchThatFailsOnTheWayAnswersNothingAndKeepsTheRowsBefore) {
+    query->setSql("SELECT ID, NOME, VALOR, 1 / (ID - 300) AS CFOP FROM ITEM ORDER BY ID");
+    query->Open();
+    settle();
+    QAccessibleTableInterface* ti = table()->tableInterface();
+    ASSERT_EQ(ti->rowCount(), ui::QueryModel::kFetchStep);
+    QAccessibleInterface* past = nullptr;
+    EXPECT_NO_THROW(past = ti->cellAt(400, 0));
+    EXPECT_EQ(past, nullptr);
+    EXPECT_GE(ti->rowCount(), ui::QueryModel::kFetchStep);
+    EXPECT_LT(ti->rowCount(), 300);
+    QAccessibleInterface* before = ti->cellAt(10, 1);
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(before->text(QAccessible::Name), "Item 11");
+    EXPECT_NO_THROW(EXPECT_FALSE(ti->selectRow(400)));
+}
+
 // The grid's query moved to a row: the client reads the current cell, its
 // row and column, the title of its column and its neighbours.
 TEST_F(GridAccess, TheCurrentCellIsTheFocusedOneWithItsRowColumnAndTitle) {

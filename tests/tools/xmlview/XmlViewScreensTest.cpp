@@ -6,6 +6,7 @@
 #include "CorpusSupport.h"
 #include "TelaX.h"
 #include "TestSupport.h"
+#include "common/RotuloCaminho.h"
 #include "common/TamanhoJanelas.h"
 #include "tools/xmlview/TFrExibeXml.h"
 #include "tools/xmlview/TFrIniQuindaral.h"
@@ -20,6 +21,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -94,6 +97,33 @@ TEST(XmlViewScreen, TheStartWindowNotMaximizedHoldsItsLaunchersAndHasItsCaption)
     for (QPushButton* b : {inicial.Button1, inicial.Button2})
         EXPECT_TRUE(inicial.rect().contains(QRect(b->mapTo(&inicial, QPoint(0, 0)), b->size()))) << b->text().toStdString();
     inicial.hide();
+}
+
+// The note window's heading is the file's path: a 160-character one, on a
+// window 1000 wide, shows elided within the label (whole in its text and
+// tooltip), and asks the window for no more width than a short one.
+TEST(XmlViewScreen, TheNoteWindowShowsADeepFilesPathElided) {
+    testsupport::ProgramFolder programa;
+    TFrExibeXml exibe;
+    exibe.setWindowState(Qt::WindowNoState);
+    QString funda = QStringLiteral("/home/auditor");
+    while (funda.size() < 150) funda += QStringLiteral("/NOTAS FISCAIS ELETRONICAS");
+    funda = funda.left(150) + QStringLiteral("/NOTA.XML");
+    exibe.Label1->setText(QStringLiteral("/home/NOTA.XML"));
+    exibe.layout()->activate();
+    const int curto = exibe.minimumSizeHint().width();
+    exibe.Label1->setText(funda);
+    exibe.resize(1000, 700);
+    exibe.show();
+    QApplication::processEvents();
+    ASSERT_GT(exibe.Label1->fontMetrics().horizontalAdvance(funda), 1000);
+    auto* caminho = dynamic_cast<RotuloCaminho*>(exibe.Label1);
+    ASSERT_NE(caminho, nullptr) << "the path is not elided";
+    EXPECT_NE(caminho->TextoVisivel(), funda);
+    EXPECT_LE(caminho->fontMetrics().horizontalAdvance(caminho->TextoVisivel()), caminho->contentsRect().width());
+    EXPECT_EQ(exibe.Label1->text(), funda);
+    EXPECT_EQ(exibe.minimumSizeHint().width(), curto);
+    exibe.hide();
 }
 
 TEST(XmlViewScreens, EveryWindowFitsScreensOf1024x768And1366x768) {
