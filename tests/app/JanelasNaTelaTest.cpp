@@ -1060,7 +1060,8 @@ TEST(ProgramWindows, FitScreensOf1024x768And1366x768) {
 }
 
 // The step's own buttons on screens of 1024x768 and 1366x768, and on an X
-// server of the test's own, 1024x768, with no window manager.
+// server of the test's own, 1024x768, with no window manager and with one
+// (whose frames and title bar take their share of the screen).
 TEST(ProgramWindows, AStepsOwnButtonIsInViewOnLaptopScreensWithALongHeadingOrPath) {
     const QStringList falhas = testsupport::FalhasNasTelas(QStringLiteral("BotaoDoPasso.*"));
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join('\n').toStdString();
@@ -1069,6 +1070,13 @@ TEST(ProgramWindows, AStepsOwnButtonIsInViewOnLaptopScreensWithALongHeadingOrPat
     ASSERT_TRUE(x.terminou) << x.saida.toStdString();
     EXPECT_EQ(x.codigo, 0) << x.saida.toStdString();
     EXPECT_TRUE(x.saida.contains(QStringLiteral("[  PASSED  ] 1 test."))) << x.saida.toStdString();
+    const testsupport::ResultadoNoX g =
+        testsupport::RodaNoXComGerenciador(QSize(1024, 768), QStringLiteral("BotaoDoPasso.*"));
+    if (!g.semGerenciador.isEmpty()) GTEST_SKIP() << g.semGerenciador.toStdString();
+    ASSERT_TRUE(g.semServidor.isEmpty()) << g.semServidor.toStdString();
+    ASSERT_TRUE(g.terminou) << g.saida.toStdString();
+    EXPECT_EQ(g.codigo, 0) << g.saida.toStdString();
+    EXPECT_TRUE(g.saida.contains(QStringLiteral("[  PASSED  ] 1 test."))) << g.saida.toStdString();
 }
 
 // The maximized windows on an X server of the test's own, 1366x768, with no
