@@ -334,6 +334,57 @@ TEST_F(CaixaNotasDeixadas, ANoteLeftOutShowsTheDateItsModelGivesItAndItsItems) {
                              "contada(s) (valor da nota 60,00): 1 emitida antes do início do período"));
 }
 
+TEST_F(CaixaNotasDeixadas, EachNoteComesWithTheItemsItHoldsWhateverThePeriodAndTheModel) {
+    // Note 9, of 9,00, from AC (no route) in June, holds no item; items 20
+    // and 21 belong to no note and are no note's items.
+    Sql("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, NUMERO, CODIGOESTAB, DATAEMISSAO, VLRTOTNOTA) "
+        "VALUES (9, 2, 509, 1, '2023-06-10', 9)");
+    Sql("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, QUANTIDADE, VALORPRODUTO, CFOP, COD_PROD_TRIB, "
+        "EMIT_CNPJ_CPF) VALUES (20, 99, 1, 1, 1, '2102', 0, 0)");
+    Sql("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, QUANTIDADE, VALORPRODUTO, CFOP, COD_PROD_TRIB, "
+        "EMIT_CNPJ_CPF) VALUES (21, 99, 1, 1, 1, '2102', 0, 0)");
+    aud.DefaultTransaction().CommitRetaining();
+    // Each note as "code|items|date the model gives|value|reason".
+    auto linhas = [](const std::vector<NotaDeixada>& notas) {
+        QStringList r;
+        for (const NotaDeixada& n : notas)
+            r << QStringLiteral("%1|%2|%3|%4|%5")
+                     .arg(n.codigoNota)
+                     .arg(n.itens)
+                     .arg(n.entrada.toString(QStringLiteral("dd/MM/yyyy")))
+                     .arg(n.valor.rescaled(-2).value)
+                     .arg(n.motivo);
+        return r;
+    };
+    const QString rota = QStringLiteral("|sem rota do estado AC para o estado sede (") + sede + QLatin1Char(')');
+    const QString m1SemData = "8|0||500|sem data de emissão nem de entrada", m2SemData = "8|0||500|sem data de emissão";
+    const struct {
+        int modelo;
+        const char *ano, *mes, *dia;
+        QStringList fora, deFora;
+    } casos[] = {
+        {1, "2023", "", "",
+         {m1SemData, "9|0||900" + rota, "3|1|01/01/2024|3000|entrada após o fim do período"},
+         {"7|1|01/01/2023|6000|emitida antes do início do período"}},
+        {2, "2023", "6", "",
+         {m2SemData, "4|1||1234|sem rota do estado XP para o estado sede (" + sede + ")", "9|0||900" + rota},
+         {}},
+        {1, "2023", "5", "", {m1SemData}, {}},
+        {2, "2023", "5", "", {m2SemData, "2|2||7000" + rota}, {}},
+        {1, "", "", "20/05/2023", {m1SemData}, {"2|2|20/05/2023|7000|emitida antes do início do período"}},
+        {2, "", "", "10/03/2023", {m2SemData, "1|1|12/03/2023|10000|entrada após o fim do período"}, {}},
+        {1, "2024", "1", "", {m1SemData}, {"3|1|01/01/2024|3000|emitida antes do início do período"}},
+    };
+    for (const auto& c : casos) {
+        const std::string caso = std::to_string(c.modelo) + " " + c.ano + "/" + c.mes + " " + c.dia;
+        const NotasDeixadas d =
+            NotasForaCaixa(dm, c.modelo, QLatin1String(c.ano), QLatin1String(c.mes), QLatin1String(c.dia));
+        EXPECT_EQ(linhas(d.notas), c.fora) << caso;
+        EXPECT_EQ(linhas(d.deFora), c.deFora) << caso;
+    }
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
 TEST_F(CaixaNotasDeixadas, AYearOrMonthThatIsNoneAndModelThreeAreRefusedBeforeAnySql) {
     const struct {
         int modelo;
