@@ -369,6 +369,8 @@ Ano Percorre(const QString& raiz, const QStringList& pastas, const QString& sint
         fim.Junta(r.linhas);
         ano.figuras.Junta(fim.Totais(passo));
         ano.figuras.erros << fim.erros;
+        // A time, not a total: the whole run's or the run after the kill's.
+        ano.figuras.caixaPiorMs = std::max(ano.figuras.caixaPiorMs, fim.caixaPiorMs);
         for (const QString& a : fim.avisos)
             if (a.startsWith(passo + QStringLiteral(": "))) ano.figuras.avisos << a;
         if (!fim.falhaImportacao.isEmpty()) ano.figuras.falhaImportacao = fim.falhaImportacao;
@@ -562,8 +564,8 @@ void AnoAtacadista(benchmark::State& state) {
             const int64_t foraDoAno = t.semRota.notas + t.aposAno.notas;
             Linha("apportionment: entry notes named left out", f.apuForaExercicio, foraDoAno, false,
                   "(files: the notes from AC and the late notes)");
-            Linha("indication grid: notes named left out", f.indFora, foraDoAno, false,
-                  "(files: the notes from AC and the late notes)");
+            Linha("indication grid: notes named left out", f.indFora, t.semRota.notas + t.aposAnoDeOutroEstado.notas,
+                  false, "(files: the notes from AC and the late notes from other states)");
             Linha("cash book, model 2: notes named left out", f.caixaForaAno, foraDoAno, false,
                   "(files: the notes from AC and the late notes)");
             std::printf("  %-46s %18d   (rows of the survey: %d)\n", "stock summary printed: pages", f.estoqueRelPaginas,

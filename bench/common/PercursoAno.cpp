@@ -679,14 +679,14 @@ void Percurso::Executa(const QStringList& pastasXml, const QString& arquivoSinte
                 f.apuDebSai += q.FieldByName(QStringLiteral("DEB_SAI")).AsDecimal().rescaled(-2).value;
         e.dm.FechaQueryGenerico(saldo);
     });
-    // ---- the notes the apportionment of each month names beside it, as its
-    // window reads them for the month: the entry notes no month of the
-    // exercise credits and the output notes the month's lines leave out.
+    // ---- the notes the apportionment of the months names beside them, as
+    // its window reads them over a run of the twelve months: the entry notes
+    // no month of the exercise credits, once, and the output notes each
+    // month's lines leave out.
     passo(QStringLiteral("notas fora da apuração"), [&] {
-        for (int mes = 1; mes <= 12; ++mes) {
-            f.apuForaExercicio = NotasForaApuracaoIcms(e.dm, servico.Estab.CODIGO).Quantidade();
+        f.apuForaExercicio = NotasForaApuracaoIcms(e.dm, servico.Estab.CODIGO).Quantidade();
+        for (int mes = 1; mes <= 12; ++mes)
             NotasSaidaForaApuracaoIcms(e.dm, servico.Estab.CODIGO, ano, QString::number(mes));
-        }
     });
     // ---- the apportionment's yearly view of the establishment, entries and
     // exits, as its window shows them.
