@@ -26,7 +26,7 @@ struct Base : BaseAuditoriaBench {
     explicit Base(int n) : notas(n) {
         db.ExecuteImmediate("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, CNPJ, END_UF, END_MUNICIPIO) "
                             "VALUES (1, 1, 'R', 1, 'SP', 'SAO PAULO')");
-        db.ExecuteImmediate("INSERT INTO AUD_120_DISTA (CODIGO, COD_ITINERARIO, TEMPO_PERCURSO) VALUES (1, 1, 48)");
+        db.ExecuteImmediate("INSERT INTO AUD_120_DISTA (CODIGO, ORIG_UF, ORIG_MUNIC, DEST_UF, DEST_MUNIC, COD_ITINERARIO, TEMPO_PERCURSO) VALUES (1, 'SP', 'SAO PAULO', 'QZ', 'X', 1, 48)");
         db.ExecuteImmediate(QStringLiteral(
             "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
             "INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, REMETENTE, NUMERO, DATAEMISSAO, DATAENT_CONFIRM, "
