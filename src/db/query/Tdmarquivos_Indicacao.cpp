@@ -22,6 +22,8 @@
 
 #include <QRegularExpression>
 
+#include <optional>
+
 using consulta::ErroDe;
 using consulta::InteiroSql;
 using consulta::Operacao;
@@ -64,10 +66,13 @@ void ItensComNota(QStringList& l) {
 }
 
 // The product (B) and the taxation row the item names (C).
-void ProdutoETributacao(QStringList& l) {
-    l << QStringLiteral("LEFT OUTER JOIN ") + AUD_11_CADPROD + QStringLiteral(" B ON B.CODIGO = A.CODPRODSERV");
-    l << QStringLiteral("LEFT OUTER JOIN ") + AUD_11_CADPRODTRIB + QStringLiteral(" C ON C.CODIGO = A.COD_PROD_TRIB");
+QString JuncaoProduto() {
+    return QStringLiteral("LEFT OUTER JOIN ") + AUD_11_CADPROD + QStringLiteral(" B ON B.CODIGO = A.CODPRODSERV");
 }
+QString JuncaoTributacao() {
+    return QStringLiteral("LEFT OUTER JOIN ") + AUD_11_CADPRODTRIB + QStringLiteral(" C ON C.CODIGO = A.COD_PROD_TRIB");
+}
+void ProdutoETributacao(QStringList& l) { l << JuncaoProduto() << JuncaoTributacao(); }
 
 QString Zero(const char* coluna) {
     return QStringLiteral("COALESCE( A.") + QLatin1String(coluna) + QStringLiteral(", 0 ) ") + QLatin1String(coluna);
@@ -177,12 +182,22 @@ QStringList CondicoesDoTipo(int tipo) {
 namespace {
 
 // The grid's rows: the items with note, sender and route (A), product and
-// taxation (B, C) and the two MVA rows (D, E).
-void FonteIndicaAntec(QStringList& l) {
+// taxation (B, C) and the two MVA rows (D, E). Given conditions, only the
+// tables among B to E they read are joined: each is joined by its key, one
+// row at most, so the items are the same, read with fewer look-ups.
+void FonteIndicaAntec(QStringList& l, const std::optional<QString>& condicoes = std::nullopt) {
+    const auto le = [&condicoes](const char* tabela) {
+        return !condicoes || condicoes->contains(QRegularExpression(QStringLiteral("\\b") + QLatin1String(tabela) +
+                                                                    QStringLiteral("\\.")));
+    };
+    const bool mvaTributacao = le("E"), tributacao = mvaTributacao || le("C");
     ItensComNota(l);
-    ProdutoETributacao(l);
-    l << QStringLiteral("LEFT OUTER JOIN ") + AUD_103MVA_SUBITENS + QStringLiteral(" D ON D.CODIGO = A.CODMVA_ITEM");
-    l << QStringLiteral("LEFT OUTER JOIN ") + AUD_103MVA_SUBITENS + QStringLiteral(" E ON E.CODIGO = C.COD_MVA");
+    if (le("B")) l << JuncaoProduto();
+    if (tributacao) l << JuncaoTributacao();
+    if (le("D"))
+        l << QStringLiteral("LEFT OUTER JOIN ") + AUD_103MVA_SUBITENS + QStringLiteral(" D ON D.CODIGO = A.CODMVA_ITEM");
+    if (mvaTributacao)
+        l << QStringLiteral("LEFT OUTER JOIN ") + AUD_103MVA_SUBITENS + QStringLiteral(" E ON E.CODIGO = C.COD_MVA");
 }
 
 // The year and month conditions of the grid (a month only below 13).
@@ -205,7 +220,6 @@ void Tdmarquivos::MontaSqlIndicaAntec(QStringList& lista) {
 NotasDeixadas NotasForaIndicaAntec(Tdmarquivos& dm, int tipo, const QString& ano, const QString& mes,
                                    const TInfFiltro& filtro) {
     consulta::deixadas::Calculo c;
-    FonteIndicaAntec(c.de);
     const QStringList periodo = CondicoesDoPeriodo(ano, mes);
     c.contada = (QStringList{QStringLiteral("UPPER( A.END_UF ) <> ") + Sede()} + periodo).join(QStringLiteral(" AND "));
     // The home state's items are no part of the grid, not left out of it.
@@ -214,6 +228,7 @@ NotasDeixadas NotasForaIndicaAntec(Tdmarquivos& dm, int tipo, const QString& ano
     Filtro(linhas, filtro, ColunasGrade());
     linhas << CondicoesDoTipo(tipo);
     for (const QString& linha : linhas) c.onde << linha.mid(4);  // each line is "AND ..."
+    FonteIndicaAntec(c.de, (QStringList{c.contada} + c.onde).join(QLatin1Char('\n')));
     c.emissao = QStringLiteral("A.DATAEMISSAO");
     c.entrada = QStringLiteral("A.DATAENT_CONFIRM");
     c.quantidade = QStringLiteral("COALESCE( A.QUANTIDADE, 0 )");

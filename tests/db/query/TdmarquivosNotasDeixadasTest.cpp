@@ -227,6 +227,37 @@ TEST_F(NotasDeixadasTest, TheIndicationGridNamesTheNotesFromOtherStatesItLeavesO
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
+TEST_F(NotasDeixadasTest, TheGridsListReadsWhateverTableItsFilterNames) {
+    // The product (B), its taxation row (C, none here), the item's MVA row
+    // (D) and the taxation's (E, through C).
+    const QString rota = QStringLiteral("|sem rota do estado %1 para o estado sede (") + sede + QLatin1Char(')');
+    const QStringList todas{QStringLiteral("2") + rota.arg("AC") + QStringLiteral("|7000"),
+                            QStringLiteral("4") + rota.arg("XP") + QStringLiteral("|1234"),
+                            QStringLiteral("3|entrada após o fim do período|3000")};
+    const struct {
+        const char *campo, *operador, *valor;
+        QStringList fora;
+    } casos[] = {
+        {"B.DESCRICAO", "=", "CAFE",
+         {QStringLiteral("2") + rota.arg("AC") + QStringLiteral("|5000"), QStringLiteral("4") + rota.arg("XP") + QStringLiteral("|1234")}},
+        {"C.NCM", "IS NULL", "0", todas},
+        {"D.MVA", "IS NULL", "0", todas},
+        {"E.MVA", "IS NULL", "0", todas},
+    };
+    for (const auto& c : casos) {
+        TInfFiltro filtro;
+        filtro.FiltroUnico(QLatin1String(c.campo), QLatin1String(c.operador), QLatin1String(c.valor));
+        try {
+            const NotasDeixadas d = NotasForaIndicaAntec(dm, 0, "2023", "", filtro);
+            EXPECT_EQ(Notas(d), c.fora) << c.campo;
+            EXPECT_EQ(DeFora(d), QStringList{"7|emitida antes do início do período|6000"}) << c.campo;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << c.campo << ": " << e.what();
+        }
+    }
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
 // The cash book over the same notes, each paid at its total (its items'
 // value): note 4 is not marked for cash, so model 1 does not read it; note 2
 // was given an entry date by hand (20/05/2023), which model 1 takes and
