@@ -681,12 +681,11 @@ void Percurso::Executa(const QStringList& pastasXml, const QString& arquivoSinte
     });
     // ---- the notes the apportionment of the months names beside them, as
     // its window reads them over a run of the twelve months: the entry notes
-    // no month of the exercise credits, once, and the output notes each
-    // month's lines leave out.
+    // no month of the exercise credits and the output notes each month's
+    // lines leave out, each list once.
     passo(QStringLiteral("notas fora da apuração"), [&] {
         f.apuForaExercicio = NotasForaApuracaoIcms(e.dm, servico.Estab.CODIGO).Quantidade();
-        for (int mes = 1; mes <= 12; ++mes)
-            NotasSaidaForaApuracaoIcms(e.dm, servico.Estab.CODIGO, ano, QString::number(mes));
+        NotasSaidaForaApuracaoIcmsAno(e.dm, servico.Estab.CODIGO, ano);
     });
     // ---- the apportionment's yearly view of the establishment, entries and
     // exits, as its window shows them.

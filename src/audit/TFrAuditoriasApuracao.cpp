@@ -498,8 +498,12 @@ void TFrAuditorias::ApuracaoIcms::ExecutaApuracaoPeriodo() {
     // The month's debit by the output lines leaves out what the balance
     // brought into the next month debits: those notes are named.
     NotasSaidaForaApuracao->Limpa();
-    NotasSaidaForaApuracao->Mostra(NotasSaidaForaApuracaoIcms(*dmarquivos, servico.Estab.CODIGO, ComboBox9->currentText(),
-                                                              QString::number(ComboBox8->currentIndex())));
+    const QString ano = ComboBox9->currentText(), mes = QString::number(ComboBox8->currentIndex());
+    const QString doAno = QStringLiteral("saídas|") + servico.Estab.CODIGO + QLatin1Char('|') + ano + QLatin1Char('|');
+    if (!notasForaLidas_.count(doAno + mes))
+        for (auto& [m, d] : NotasSaidaForaApuracaoIcmsAno(*dmarquivos, servico.Estab.CODIGO, ano))
+            notasForaLidas_[doAno + QString::number(m)] = std::move(d);
+    NotasSaidaForaApuracao->Mostra(notasForaLidas_.at(doAno + mes));
     MostraPagina(kPeriodo);
 }
 

@@ -427,24 +427,40 @@ TEST_F(ApuracaoIcmsBancada, TheExercisesLeftOutNotesAreReadOnceUntilThePageIsOpe
                 .arg(codigo)
                 .arg(QLatin1String(credito)));
     };
+    // An output note of April whose item's CFOP is no output's.
+    auto saida = [this](int codigo) {
+        Sql(QStringLiteral("INSERT INTO AUD_SAI000_NOTAS (CODIGO, CODIGOESTAB, DATAEMISSAO, NUMEROINI) "
+                           "VALUES (%1, 101, '2010-04-10', %1)")
+                .arg(codigo));
+        Sql(QStringLiteral("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, CFOP, VALORPRODUTO, BCICMS, "
+                           "ICMS, ISENTAS, OUTRAS, ICMSST) VALUES (%1, %1, 0, '1102', 100, 100, 18, 0, 0, 0)")
+                .arg(codigo));
+    };
     nota(2, "45");
+    saida(50);
     auto* painel = A()->NotasForaApuracao;
+    auto* saidas = A()->NotasSaidaForaApuracao;
     const QString uma = QStringLiteral("1 nota(s) de entrada fora da apuração do exercício (crédito admitido 45,00)");
     Periodo(3, "2010");
     Clica(QStringLiteral("Button189"));
     EXPECT_TRUE(painel->Texto()->text().startsWith(uma)) << painel->Texto()->text().toStdString();
-    // Another month of the same run names the list the first one read.
+    // Another month of the same run names the lists the first one read.
     nota(3, "20");
+    saida(51);
     Clica(QStringLiteral("BitBtn92"));
     A()->ComboBox8->setCurrentIndex(4);
     Clica(QStringLiteral("Button189"));
     EXPECT_TRUE(painel->Texto()->text().startsWith(uma)) << painel->Texto()->text().toStdString();
-    // The page opened again reads it again.
+    EXPECT_TRUE(saidas->Texto()->text().startsWith(QStringLiteral("1 nota(s) de saída")))
+        << saidas->Texto()->text().toStdString();
+    // The page opened again reads them again.
     Periodo(4, "2010");
     Clica(QStringLiteral("Button189"));
     EXPECT_TRUE(painel->Texto()->text().startsWith(
         QStringLiteral("2 nota(s) de entrada fora da apuração do exercício (crédito admitido 65,00)")))
         << painel->Texto()->text().toStdString();
+    EXPECT_TRUE(saidas->Texto()->text().startsWith(QStringLiteral("2 nota(s) de saída")))
+        << saidas->Texto()->text().toStdString();
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
