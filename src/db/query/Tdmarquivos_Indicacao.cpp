@@ -48,20 +48,24 @@ const char* const kColunasItem[] = {
     "ANT_ALIQ_ITEM", "DATAEMI"};
 
 // "FROM ( <item with note, sender and route> ) A".
-void ItensComNota(QStringList& l) {
+// rota: with the columns of the note's route (QTE_HORAS, COD_ITINERARIO,
+// DATAENT_ESTIM), read from its distance.
+void ItensComNota(QStringList& l, bool rota = true) {
     QStringList c;
     for (const char* coluna : kColunasItem) c << QStringLiteral("A1.") + QLatin1String(coluna);
     c << QStringLiteral("A1.COD_MVA CODMVA_ITEM");
     c << consulta::Colunas("B1", {"NUMERO", "DATAENT_CONFIRM", "DATAEMISSAO", "DATAENTRADA", "CHAVE_NFE"});
     c << consulta::Colunas("C1", {"END_UF", "CNPJ", "INSCRICAO"});
-    c << QStringLiteral("D1.TEMPO_PERCURSO QTE_HORAS") << QStringLiteral("D1.COD_ITINERARIO");
-    c << consulta::DataEntradaEstimada(QStringLiteral("B1"), QStringLiteral("D1")) + QStringLiteral(" DATAENT_ESTIM");
+    if (rota) {
+        c << QStringLiteral("D1.TEMPO_PERCURSO QTE_HORAS") << QStringLiteral("D1.COD_ITINERARIO");
+        c << consulta::DataEntradaEstimada(QStringLiteral("B1"), QStringLiteral("D1")) + QStringLiteral(" DATAENT_ESTIM");
+    }
     l << QStringLiteral("FROM (");
     Selecao(l, c);
     l << QStringLiteral("FROM ") + AUD_ENT001_ITENS + QStringLiteral(" A1");
     l << QStringLiteral("LEFT OUTER JOIN ") + AUD_ENT000_NOTAS + QStringLiteral(" B1 ON B1.CODIGO = A1.CODIGONOTA");
     l << QStringLiteral("LEFT OUTER JOIN ") + AUD_04_EMIT_DESTIN + QStringLiteral(" C1 ON C1.CODIGO = B1.REMETENTE");
-    l << QStringLiteral("LEFT OUTER JOIN ") + AUD_120_DISTA + QStringLiteral(" D1 ON D1.CODIGO = B1.CODDISTA");
+    if (rota) l << QStringLiteral("LEFT OUTER JOIN ") + AUD_120_DISTA + QStringLiteral(" D1 ON D1.CODIGO = B1.CODDISTA");
     l << QStringLiteral(") A");
 }
 
@@ -182,19 +186,21 @@ QStringList CondicoesDoTipo(int tipo) {
 namespace {
 
 // The grid's rows: the items with note, sender and route (A), product and
-// taxation (B, C) and the two MVA rows (D, E). Given conditions, only the
-// tables among B to E they read are joined: each is joined by its key, one
-// row at most, so the items are the same, read with fewer look-ups.
+// taxation (B, C) and the two MVA rows (D, E). Given conditions (which name
+// the columns of B to E by their alias, as the grid's columns do), only the
+// tables among B to E and the route's columns they read are joined: each
+// is joined by its key, one row at most, so the items are the same, read
+// with fewer look-ups.
 void FonteIndicaAntec(QStringList& l, const std::optional<QString>& condicoes = std::nullopt) {
-    const auto le = [&condicoes](const char* tabela) {
-        return !condicoes || condicoes->contains(QRegularExpression(QStringLiteral("\\b") + QLatin1String(tabela) +
-                                                                    QStringLiteral("\\.")));
+    const auto le = [&condicoes](const QString& nome) {
+        return !condicoes || condicoes->contains(QRegularExpression(QStringLiteral("\\b") + nome));
     };
-    const bool mvaTributacao = le("E"), tributacao = mvaTributacao || le("C");
-    ItensComNota(l);
-    if (le("B")) l << JuncaoProduto();
+    const auto tabela = [&le](const char* t) { return le(QLatin1String(t) + QStringLiteral("\\.")); };
+    const bool mvaTributacao = tabela("E"), tributacao = mvaTributacao || tabela("C");
+    ItensComNota(l, le(QStringLiteral("(QTE_HORAS|COD_ITINERARIO|DATAENT_ESTIM)\\b")));
+    if (tabela("B")) l << JuncaoProduto();
     if (tributacao) l << JuncaoTributacao();
-    if (le("D"))
+    if (tabela("D"))
         l << QStringLiteral("LEFT OUTER JOIN ") + AUD_103MVA_SUBITENS + QStringLiteral(" D ON D.CODIGO = A.CODMVA_ITEM");
     if (mvaTributacao)
         l << QStringLiteral("LEFT OUTER JOIN ") + AUD_103MVA_SUBITENS + QStringLiteral(" E ON E.CODIGO = C.COD_MVA");

@@ -229,7 +229,7 @@ TEST_F(NotasDeixadasTest, TheIndicationGridNamesTheNotesFromOtherStatesItLeavesO
 
 TEST_F(NotasDeixadasTest, TheGridsListReadsWhateverTableItsFilterNames) {
     // The product (B), its taxation row (C, none here), the item's MVA row
-    // (D) and the taxation's (E, through C).
+    // (D), the taxation's (E, through C) and the note's route.
     const QString rota = QStringLiteral("|sem rota do estado %1 para o estado sede (") + sede + QLatin1Char(')');
     const QStringList todas{QStringLiteral("2") + rota.arg("AC") + QStringLiteral("|7000"),
                             QStringLiteral("4") + rota.arg("XP") + QStringLiteral("|1234"),
@@ -243,6 +243,8 @@ TEST_F(NotasDeixadasTest, TheGridsListReadsWhateverTableItsFilterNames) {
         {"C.NCM", "IS NULL", "0", todas},
         {"D.MVA", "IS NULL", "0", todas},
         {"E.MVA", "IS NULL", "0", todas},
+        // The note's route, without a distance on the notes from AC and XP.
+        {"A.QTE_HORAS", "IS NOT NULL", "0", {QStringLiteral("3|entrada após o fim do período|3000")}},
     };
     for (const auto& c : casos) {
         TInfFiltro filtro;
