@@ -26,7 +26,8 @@ struct Base : BaseAuditoriaBench {
     explicit Base(int n) : notas(n) {
         db.ExecuteImmediate("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, CNPJ, END_UF, END_MUNICIPIO) "
                             "VALUES (1, 1, 'R', 1, 'SP', 'SAO PAULO')");
-        db.ExecuteImmediate("INSERT INTO AUD_120_DISTA (CODIGO, ORIG_UF, ORIG_MUNIC, DEST_UF, DEST_MUNIC, COD_ITINERARIO, TEMPO_PERCURSO) VALUES (1, 'SP', 'SAO PAULO', 'QZ', 'X', 1, 48)");
+        db.ExecuteImmediate("INSERT INTO AUD_120_DISTA (CODIGO, ORIG_UF, ORIG_MUNIC, DEST_UF, DEST_MUNIC, COD_ITINERARIO, "
+                            "TEMPO_PERCURSO) VALUES (1, 'SP', 'SAO PAULO', 'QZ', 'X', 1, 48)");
         db.ExecuteImmediate(QStringLiteral(
             "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
             "INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, REMETENTE, NUMERO, DATAEMISSAO, DATAENT_CONFIRM, "
@@ -58,9 +59,12 @@ void NotasForaDoAno(benchmark::State& state) {
     const int modelo = int(state.range(0));
     for (auto _ : state) {
         const NotasDeixadas d = NotasForaCaixa(b.dm, modelo, QStringLiteral("2023"));
-        // The notes without a route, and under model 1 without a date, of
-        // the year's emissions; the last days' entries fall in 2024.
-        if (d.Vazia()) state.SkipWithError("no note left out");
+        // The notes without a route and a date, and those emitted on the
+        // year's last two days, which enter in 2024.
+        int esperadas = 0;
+        for (int i = 1; i <= b.notas; ++i)
+            if (i % 50 == 0 || i % 365 >= 363) ++esperadas;
+        if (d.Quantidade() != esperadas) state.SkipWithError("wrong count of notes left out");
         state.counters["notas"] = double(d.Quantidade());
     }
 }
@@ -71,8 +75,8 @@ const bool metas = bench::MetaAoFim([] {
         const std::string pequeno = std::string("NotasForaDoAno<8000>/") + m;
         const double s = bench::Segundos(grande);
         bench::Meta("CaixaNotasFora/ano_40000_modelo" + std::string(m), "seconds", s, bench::Sentido::NoMaximo, 5.0);
-        bench::Meta("CaixaNotasFora/razao_modelo" + std::string(m), "40,000 notes / 8,000", s / bench::Segundos(pequeno),
-                    bench::Sentido::NoMaximo, 6.0);
+        bench::Meta("CaixaNotasFora/razao_modelo" + std::string(m), "40,000 notes / 8,000",
+                    s / bench::Segundos(pequeno), bench::Sentido::NoMaximo, 6.0);
     }
 });
 

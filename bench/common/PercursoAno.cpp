@@ -191,8 +191,8 @@ QStringList Passos(bool comSintegra, bool comEcf) {
     r << QStringLiteral("transferência de entradas") << QStringLiteral("transferência de saídas");
     if (comEcf) r << QStringLiteral("importação ECF") << QStringLiteral("transferência ECF");
     r << QStringLiteral("levantamento de estoque") << QStringLiteral("resumos da antecipação")
-      << QStringLiteral("apuração do ICMS") << QStringLiteral("notas fora da apuração") << QStringLiteral("apuração anual")
-      << QStringLiteral("grade de indicação") << QStringLiteral("notas fora da grade")
+      << QStringLiteral("apuração do ICMS") << QStringLiteral("notas fora da apuração")
+      << QStringLiteral("apuração anual") << QStringLiteral("grade de indicação") << QStringLiteral("notas fora da grade")
       << QStringLiteral("notas fora do caixa") << QStringLiteral("relatório de estoque")
       << QStringLiteral("DANFEs em lote");
     return r;
