@@ -46,7 +46,11 @@
 // year. Goals: no figure unequal; the year's bytes written at most five
 // times its audit database; every repeat after a kill with the totals of a
 // whole run and within 1.2 times its time; at 5,000,000 items on the cores
-// given, no step over 15 minutes and the year within 1.5 hours.
+// given, no step over 15 minutes and the year within 1.5 hours; the lists of
+// the notes left out beside the views: no reading of the cash book's over 2
+// seconds, the cash book's lists of the year at most 6 times those of a
+// fifth of it, and the apportionment's and the grid's lists adding at most a
+// tenth to their views' time.
 #include "common/AnoAtacadista.h"
 #include "common/Meta.h"
 #include "common/Pares.h"
@@ -365,6 +369,8 @@ Ano Percorre(const QString& raiz, const QStringList& pastas, const QString& sint
         fim.Junta(r.linhas);
         ano.figuras.Junta(fim.Totais(passo));
         ano.figuras.erros << fim.erros;
+        // A time, not a total: the whole run's or the run after the kill's.
+        ano.figuras.caixaPiorMs = std::max(ano.figuras.caixaPiorMs, fim.caixaPiorMs);
         for (const QString& a : fim.avisos)
             if (a.startsWith(passo + QStringLiteral(": "))) ano.figuras.avisos << a;
         if (!fim.falhaImportacao.isEmpty()) ano.figuras.falhaImportacao = fim.falhaImportacao;
@@ -555,6 +561,13 @@ void AnoAtacadista(benchmark::State& state) {
                   "(files: from other states, without AC and the late notes)");
             Linha("indication grid: value", f.indValor, indicadas.vprod, true,
                   "(files: from other states, without AC and the late notes)");
+            const int64_t foraDoAno = t.semRota.notas + t.aposAno.notas;
+            Linha("apportionment: entry notes named left out", f.apuForaExercicio, foraDoAno, false,
+                  "(files: the notes from AC and the late notes)");
+            Linha("indication grid: notes named left out", f.indFora, t.semRota.notas + t.aposAnoDeOutroEstado.notas,
+                  false, "(files: the notes from AC and the late notes from other states)");
+            Linha("cash book, model 2: notes named left out", f.caixaForaAno, foraDoAno, false,
+                  "(files: the notes from AC and the late notes)");
             std::printf("  %-46s %18d   (rows of the survey: %d)\n", "stock summary printed: pages", f.estoqueRelPaginas,
                         f.estoqueLinhas);
             if (f.estoqueRelPaginas < 1) ++diferencas;
@@ -588,6 +601,38 @@ void AnoAtacadista(benchmark::State& state) {
             bench::Meta("Ano/projecao", "projected minutes of the year", projetado, bench::Sentido::NoMaximo, 90.0);
             bench::Meta("Ano/projecao_passo", "projected minutes of the longest step", piorPasso,
                         bench::Sentido::NoMaximo, 15.0);
+            // The left-out lists beside the views: the cash book's longest
+            // reading, its growth between the two sizes, and what the
+            // apportionment's and the grid's lists add to their views.
+            const auto segundos = [&](const char* passo) {
+                for (const percursoano::Medida& m : ano.medidas)
+                    if (m.passo == QString::fromUtf8(passo)) return m.segundos;
+                return double(NAN);
+            };
+            const auto doMenor = [&](const char* passo) {
+                const auto it = tempoMenor.find(QString::fromUtf8(passo));
+                return it == tempoMenor.end() ? double(NAN) : it->second;
+            };
+            const double caixa = segundos("notas fora do caixa"), caixaMenor = doMenor("notas fora do caixa");
+            const double caixaRazao = caixa / caixaMenor;
+            const double apuracao = segundos("apuração do ICMS"), grade = segundos("grade de indicação");
+            const double apuracaoRazao = (apuracao + segundos("notas fora da apuração")) / apuracao;
+            const double gradeRazao = (grade + segundos("notas fora da grade")) / grade;
+            std::printf("\n  left-out lists: the cash book's (models 1 and 2, the year and each month) %.2f s at %d "
+                        "entry notes, %.2f s at a fifth of them, ratio %.2f (the longest reading %.2f s); the "
+                        "apportionment %.2f s, %.2f s with its lists (x %.2f); the grid %.2f s, %.2f s with its list "
+                        "(x %.2f)\n",
+                        caixa, int(t.entradas.notas), caixaMenor, caixaRazao, f.caixaPiorMs / 1000.0, apuracao,
+                        apuracao * apuracaoRazao, apuracaoRazao, grade, grade * gradeRazao, gradeRazao);
+            bench::Meta("Ano/caixa_notas_fora", "seconds of the cash book's longest left-out reading",
+                        f.caixaPiorMs / 1000.0, bench::Sentido::NoMaximo, 2.0);
+            // Five times the notes: linear within a fifth of margin.
+            bench::Meta("Ano/caixa_notas_fora_razao", "cash book's left-out lists, year / a fifth of it", caixaRazao,
+                        bench::Sentido::NoMaximo, 6.0);
+            bench::Meta("Ano/apuracao_notas_fora", "apportionment with its lists / without", apuracaoRazao,
+                        bench::Sentido::NoMaximo, 1.1);
+            bench::Meta("Ano/grade_notas_fora", "grid with its list / without", gradeRazao, bench::Sentido::NoMaximo,
+                        1.1);
             if (matando && ano.repeticoes.empty())
                 std::printf("  no step lasted the %.0f s a kill at half needs\n", kMinimoParaMatar);
             // No step killed: no figure, the goal missed.

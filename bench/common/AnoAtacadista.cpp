@@ -514,6 +514,7 @@ Totais SomaArquivos(const std::vector<std::string>& arquivos) {
             } else if (emissao.compare(0, 10, std::to_string(kAno) + "-12-31") == 0) {
                 // A day's road at least from any state: it arrives in the next year.
                 t.aposAno += s;
+                if (deFora) t.aposAnoDeOutroEstado += s;
                 t.chavesAposAno.push_back(chave);
             } else if (deFora) {
                 t.deOutroEstadoNoAno += s;

@@ -59,6 +59,8 @@ struct Totais {
     // The entries from another state than the home state that arrive within
     // the year from a state with a route.
     Soma deOutroEstadoNoAno;
+    // Of those arriving after 31 December, the ones from another state.
+    Soma aposAnoDeOutroEstado;
     std::vector<std::string> chavesSemRota, chavesAposAno;
     // The partial anticipation of the entries from other states, item by
     // item to the cent (half away from zero), at the internal rate new

@@ -8,6 +8,7 @@
 #include "db/application/TIbTabFiscalApl.h"
 #include "db/audit/TIbTabFiscal.h"
 #include "db/audit/Tdmdbemp.h"
+#include "db/query/NotasDeixadas.h"
 #include "db/query/Tdmarquivos.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "db/query/TransfXmlComum.h"
@@ -47,6 +48,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -154,7 +156,9 @@ constexpr Inteiro kInteiros[] = {
     {"apuEntSemData", &Figuras::apuEntSemData}, {"indLinhas", &Figuras::indLinhas},
     {"estoqueRelPaginas", &Figuras::estoqueRelPaginas}, {"ecfLinhasLidas", &Figuras::ecfLinhasLidas},
     {"ecfGravadas", &Figuras::ecfGravadas}, {"danfeArquivos", &Figuras::danfeArquivos},
-    {"danfePdfs", &Figuras::danfePdfs}, {"danfePaginas", &Figuras::danfePaginas}};
+    {"danfePdfs", &Figuras::danfePdfs}, {"danfePaginas", &Figuras::danfePaginas},
+    {"apuForaExercicio", &Figuras::apuForaExercicio}, {"indFora", &Figuras::indFora},
+    {"caixaForaAno", &Figuras::caixaForaAno}, {"caixaPiorMs", &Figuras::caixaPiorMs}};
 constexpr Grande kGrandes[] = {
     {"sintegraValor50", &Figuras::sintegraValor50}, {"sintegraIcms50", &Figuras::sintegraIcms50},
     {"sintegraValor54", &Figuras::sintegraValor54}, {"estoqueQtdEntradas", &Figuras::estoqueQtdEntradas},
@@ -187,8 +191,10 @@ QStringList Passos(bool comSintegra, bool comEcf) {
     r << QStringLiteral("transferência de entradas") << QStringLiteral("transferência de saídas");
     if (comEcf) r << QStringLiteral("importação ECF") << QStringLiteral("transferência ECF");
     r << QStringLiteral("levantamento de estoque") << QStringLiteral("resumos da antecipação")
-      << QStringLiteral("apuração do ICMS") << QStringLiteral("apuração anual") << QStringLiteral("grade de indicação")
-      << QStringLiteral("relatório de estoque") << QStringLiteral("DANFEs em lote");
+      << QStringLiteral("apuração do ICMS") << QStringLiteral("notas fora da apuração")
+      << QStringLiteral("apuração anual") << QStringLiteral("grade de indicação") << QStringLiteral("notas fora da grade")
+      << QStringLiteral("notas fora do caixa") << QStringLiteral("relatório de estoque")
+      << QStringLiteral("DANFEs em lote");
     return r;
 }
 
@@ -268,7 +274,10 @@ QStringList Figuras::Totais(const QString& passo) const {
         {QStringLiteral("apuração do ICMS"),
          {"apuVcEntradas", "apuCreditos", "apuVcSaidas", "apuDebitos", "apuDebSai", "apuEntSemData"}},
         {QStringLiteral("apuração anual"), {"anualCreditos", "anualVcSaidas", "anualDebitos"}},
+        {QStringLiteral("notas fora da apuração"), {"apuForaExercicio"}},
         {QStringLiteral("grade de indicação"), {"indLinhas", "indValor"}},
+        {QStringLiteral("notas fora da grade"), {"indFora"}},
+        {QStringLiteral("notas fora do caixa"), {"caixaForaAno"}},
         {QStringLiteral("relatório de estoque"), {"estoqueRelPaginas"}},
         {QStringLiteral("importação ECF"), {"ecfLinhasLidas", "ecfGravadas", "ecfCuponsNoArmazem", "ecfItensNoArmazem"}},
         {QStringLiteral("transferência ECF"),
@@ -670,6 +679,14 @@ void Percurso::Executa(const QStringList& pastasXml, const QString& arquivoSinte
                 f.apuDebSai += q.FieldByName(QStringLiteral("DEB_SAI")).AsDecimal().rescaled(-2).value;
         e.dm.FechaQueryGenerico(saldo);
     });
+    // ---- the notes the apportionment of the months names beside them, as
+    // its window reads them over a run of the twelve months: the entry notes
+    // no month of the exercise credits and the output notes each month's
+    // lines leave out, each list once.
+    passo(QStringLiteral("notas fora da apuração"), [&] {
+        f.apuForaExercicio = NotasForaApuracaoIcms(e.dm, servico.Estab.CODIGO).Quantidade();
+        NotasSaidaForaApuracaoIcmsAno(e.dm, servico.Estab.CODIGO, ano);
+    });
     // ---- the apportionment's yearly view of the establishment, entries and
     // exits, as its window shows them.
     passo(QStringLiteral("apuração anual"), [&] {
@@ -690,6 +707,25 @@ void Percurso::Executa(const QStringList& pastasXml, const QString& arquivoSinte
         f.indValor = Soma(q, QStringLiteral("VALORPRODUTO"), -2);
         for (q.First(); !q.Eof(); q.Next()) ++f.indLinhas;
         e.dm.FechaQueryGenerico(ds);
+    });
+
+    // ---- the notes the grid leaves out, as its window names them.
+    passo(QStringLiteral("notas fora da grade"), [&] {
+        f.indFora = NotasForaIndicaAntec(e.dm, 0, ano, QString(), TInfFiltro()).Quantidade();
+    });
+
+    // ---- the notes the cash book of models 1 and 2 leaves out, as the cash
+    // window reads them: the year (its months and its movement) and each
+    // month (its days and its movement).
+    passo(QStringLiteral("notas fora do caixa"), [&] {
+        for (int modelo : {1, 2})
+            for (int mes = 0; mes <= 12; ++mes) {
+                QElapsedTimer t;
+                t.start();
+                const NotasDeixadas d = NotasForaCaixa(e.dm, modelo, ano, mes ? QString::number(mes) : QString());
+                f.caixaPiorMs = std::max(f.caixaPiorMs, int(t.elapsed()));
+                if (modelo == 2 && mes == 0) f.caixaForaAno = d.Quantidade();
+            }
     });
 
     // ---- the printed summary of the year's stock survey, as its window

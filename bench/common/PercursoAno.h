@@ -7,7 +7,10 @@
 // the entry notes and the output notes transferred from their lists, the
 // year's ECF dump imported and transferred, the stock survey of the year,
 // the monthly partial-anticipation summaries, the year's ICMS apportionment
-// month by month and for the year, the indication grid of the year, the
+// month by month and for the year, the entry notes its months leave out as
+// its window names them, the indication grid of the year and the notes it
+// leaves out, the notes the cash book of models 1 and 2 leaves out of the
+// year and of each month as the cash window reads them, the
 // printed stock summary and a batch of DANFEs printed to PDF files by the
 // DANFE printer (the program ano_danfes beside this one). Each step is
 // measured: wall time, the peak of resident memory, bytes the
@@ -101,6 +104,11 @@ struct Figuras {
     // rows and their value.
     int indLinhas = 0;
     int64_t indValor = 0;
+    // The entry notes the lists beside the views name as left out of the
+    // year: the apportionment's of the exercise, the indication grid's and
+    // the cash book's of model 2 (which dates by the routes); the worst time
+    // in milliseconds of one reading of the cash book's list.
+    int apuForaExercicio = 0, indFora = 0, caixaForaAno = 0, caixaPiorMs = 0;
     // The printed summary of the stock survey: its pages.
     int estoqueRelPaginas = 0;
     // The ECF import: lines read and rows stored; the store's coupons and

@@ -455,6 +455,8 @@ void TFrAuditorias::ApuracaoIcms::MostraPagina(int indice) {
 }
 
 void TFrAuditorias::ApuracaoIcms::Mostra() {
+    // Opened again, the page reads the notes again.
+    notasForaLidas_.clear();
     QStringList anos;
     dmarquivos->PreenchePeriodoAnos(anos);
     ComboBox9->clear();
@@ -487,12 +489,21 @@ void TFrAuditorias::ApuracaoIcms::ExecutaApuracaoPeriodo() {
     MostraApuracaoSaidas();
     MostraResumoApuracao();
     NotasForaApuracao->Limpa();
-    NotasForaApuracao->Mostra(NotasForaApuracaoIcms(*dmarquivos, servico.Estab.CODIGO));
+    const QString chave = servico.Estab.CODIGO + QLatin1Char('|') + servico.Exerc.DataInicio() + QLatin1Char('|') +
+                          servico.Exerc.DataFim();
+    auto lida = notasForaLidas_.find(chave);
+    if (lida == notasForaLidas_.end())
+        lida = notasForaLidas_.emplace(chave, NotasForaApuracaoIcms(*dmarquivos, servico.Estab.CODIGO)).first;
+    NotasForaApuracao->Mostra(lida->second);
     // The month's debit by the output lines leaves out what the balance
     // brought into the next month debits: those notes are named.
     NotasSaidaForaApuracao->Limpa();
-    NotasSaidaForaApuracao->Mostra(NotasSaidaForaApuracaoIcms(*dmarquivos, servico.Estab.CODIGO, ComboBox9->currentText(),
-                                                              QString::number(ComboBox8->currentIndex())));
+    const QString ano = ComboBox9->currentText(), mes = QString::number(ComboBox8->currentIndex());
+    const QString doAno = QStringLiteral("saídas|") + servico.Estab.CODIGO + QLatin1Char('|') + ano + QLatin1Char('|');
+    if (!notasForaLidas_.count(doAno + mes))
+        for (auto& [m, d] : NotasSaidaForaApuracaoIcmsAno(*dmarquivos, servico.Estab.CODIGO, ano))
+            notasForaLidas_[doAno + QString::number(m)] = std::move(d);
+    NotasSaidaForaApuracao->Mostra(notasForaLidas_.at(doAno + mes));
     MostraPagina(kPeriodo);
 }
 

@@ -261,7 +261,11 @@ void TFrAuditorias::ExibeCaixa::MostraNotasFora(relatorios::PainelNotasDeixadas*
     painel->Limpa();
     // Model 3 reads the notes' payments, not the notes.
     if (Modelo() == 3) return;
-    painel->Mostra(NotasForaCaixa(*dmarquivos, Modelo(), ano, mes, dia));
+    const QString chave = QStringLiteral("%1|%2|%3|%4").arg(Modelo()).arg(ano, mes, dia);
+    auto lida = notasForaLidas_.find(chave);
+    if (lida == notasForaLidas_.end())
+        lida = notasForaLidas_.emplace(chave, NotasForaCaixa(*dmarquivos, Modelo(), ano, mes, dia)).first;
+    painel->Mostra(lida->second);
 }
 
 void TFrAuditorias::ExibeCaixa::MostraCaixaTotaisAnuais() {
@@ -300,6 +304,8 @@ fb::Decimal TFrAuditorias::ExibeCaixa::SaldoAnteriorCaixa(const QString& ano) {
 
 void TFrAuditorias::ExibeCaixa::MostraCaixaTotaisMensais() {
     const QString ano = AnoAtual(DBGrid78);
+    // A year opened again reads its notes again.
+    notasForaLidas_.clear();
     SaldoAnterior = SaldoAnteriorCaixa(ano);
     const QString estab = servico.Estab.CODIGO;
     dmarquivos->LiberaGrade(DBGrid79);

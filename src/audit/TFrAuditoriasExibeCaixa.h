@@ -8,11 +8,14 @@
 // and those of other periods it counts, and both printouts list them.
 
 #include "audit/TFrAuditorias.h"
+#include "db/query/NotasDeixadas.h"
 #include "fb/Value.h"
 #include "records/TInfCaixaTotAno.h"
 
 #include <QObject>
 #include <QString>
+
+#include <map>
 
 class QButtonGroup;
 class QGroupBox;
@@ -80,4 +83,8 @@ private:
     QStringList TitulosPlanilha() const;
     TFrAuditorias* janela_;
     int paginaAnterior_ = 0;
+    // The left-out notes read since a year was last opened, by model and
+    // period: each level and each movement of that year reads its period
+    // once.
+    std::map<QString, NotasDeixadas> notasForaLidas_;
 };

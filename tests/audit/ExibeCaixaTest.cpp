@@ -324,6 +324,38 @@ TEST_F(ExibeCaixa, EveryLevelOfModelsOneAndTwoNamesTheEntryNotesItLeavesOutAndTh
     ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
+TEST_F(ExibeCaixa, AYearsLeftOutNotesAreReadOnceForEachPeriodUntilTheYearIsOpenedAgain) {
+    Sql(QStringLiteral("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, NOME, END_UF, END_MUNICIPIO, INSCRICAO) "
+                       "VALUES (1, 'REMETENTE', 'XP', 'CAMPINAS', 0)"));
+    Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, NUMERO, DATAEMISSAO, VLRTOTNOTA) "
+                       "VALUES (1, 1, 77, '2010-01-05', 70)"));
+    Recebimento("2010-01-10", "100.00");
+    AbreAno("2010");
+    const QString ano = Exibe()->NotasForaMensal->Texto()->text();
+    ASSERT_TRUE(ano.startsWith(QStringLiteral("1 nota(s) de entrada fora deste caixa (valor da nota 70,00)")))
+        << ano.toStdString();
+    DuploClique(Exibe()->DBGrid79, QStringLiteral("MES"), QStringLiteral("1"));
+    const QString janeiro = Exibe()->NotasForaDiario->Texto()->text();
+    // A note stored meanwhile: the movements of the year and of the month
+    // show the lists their periods were read with.
+    Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, NUMERO, DATAEMISSAO, VLRTOTNOTA) "
+                       "VALUES (2, 1, 78, '2010-01-06', 30)"));
+    Clica(QStringLiteral("BitBtn83"));
+    Clica(QStringLiteral("Button147"));
+    EXPECT_EQ(Exibe()->NotasForaMovAno->Texto()->text(), ano);
+    Clica(QStringLiteral("BitBtn81"));
+    Clica(QStringLiteral("Button157"));
+    EXPECT_EQ(Exibe()->NotasForaMovMes->Texto()->text(), janeiro);
+    Clica(QStringLiteral("BitBtn82"));
+    Clica(QStringLiteral("BitBtn80"));
+    // The year opened again reads them again.
+    DuploClique(Exibe()->DBGrid78, QStringLiteral("ANO"), QStringLiteral("2010"));
+    EXPECT_TRUE(Exibe()->NotasForaMensal->Texto()->text().startsWith(
+        QStringLiteral("2 nota(s) de entrada fora deste caixa (valor da nota 100,00)")))
+        << Exibe()->NotasForaMensal->Texto()->text().toStdString();
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
 TEST_F(ExibeCaixa, TheSheetsSpreadsheetFileIsNamedAfterTheYearAndHoldsTheHeaderRow) {
     Recebimento("2010-01-10", "100.00");
     AbreAno("2010");

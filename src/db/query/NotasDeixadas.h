@@ -24,6 +24,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -168,6 +169,9 @@ NotasDeixadas NotasForaApuracaoIcmsNivel(Tdmarquivos& dm, const QString& estab, 
 // (AUD_APU_ICMS and the balance brought into the next months) debits all the
 // same.
 NotasDeixadas NotasSaidaForaApuracaoIcms(Tdmarquivos& dm, const QString& estab, const QString& ano, const QString& mes);
+// The same for the twelve months of the year in one reading, by month (1 to
+// 12, each month's list as the month's own reading gives it).
+std::map<int, NotasDeixadas> NotasSaidaForaApuracaoIcmsAno(Tdmarquivos& dm, const QString& estab, const QString& ano);
 
 // The entry notes the indication grid of the same arguments leaves out:
 // items of other states of the type and filter whose note has no confirmed

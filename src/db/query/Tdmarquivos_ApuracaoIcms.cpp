@@ -465,8 +465,10 @@ ui::DataSource* Tdmarquivos::AudApuracaoIcmsSaidas(const QString& ano, const QSt
     }, p.Vinculo(), QString(), QString());
 }
 
-NotasDeixadas NotasSaidaForaApuracaoIcms(Tdmarquivos& dm, const QString& estab, const QString& ano, const QString& mes) {
-    Parametros p;
+namespace {
+
+// The list of the output notes left out, before any note.
+NotasDeixadas SaidasForaDaApuracao() {
     NotasDeixadas r;
     r.calculo = QStringLiteral("das saídas por CFOP deste mês");
     r.especie = QStringLiteral("saída");
@@ -474,27 +476,37 @@ NotasDeixadas NotasSaidaForaApuracaoIcms(Tdmarquivos& dm, const QString& estab, 
     r.rotuloData = QStringLiteral("Saída");
     r.rotuloValor = QStringLiteral("ICMS debitado no saldo");
     r.comQuantidade = false;
+    return r;
+}
+
+// The output notes left out of the month given (of every month of the year
+// without one), in emission order, each with the month it was emitted in.
+std::vector<std::pair<int, NotaDeixada>> LeSaidasForaDaApuracao(Tdmarquivos& dm, const QString& estab,
+                                                                const QString& ano, const QString* mes) {
+    Parametros p;
+    std::vector<std::pair<int, NotaDeixada>> r;
     dm.Leitura(OperacaoErroRotina("NotasSaidaForaApuracaoIcms"), [&](QStringList& l) {
         const QString codEstab = p.Inteiro(QStringLiteral("ESTAB"), Exigido(estab, "estabelecimento"));
         const QString codAno = p.Inteiro(QStringLiteral("ANO"), Exigido(ano, "ano"));
-        const QString codMes = p.Inteiro(QStringLiteral("MES"), Exigido(mes, "mês"));
+        const QString codMes = mes ? p.Inteiro(QStringLiteral("MES"), Exigido(*mes, "mês")) : QString();
         const QString data = QStringLiteral("B.DATAEMISSAO");
-        l << QStringLiteral("SELECT X.CODIGONOTA, X.ITENS, X.QUANTIDADE, X.VALOR, X.CFOPS, X.SEMCFOP,");
+        l << QStringLiteral("SELECT X.CODIGONOTA, X.MES, X.ITENS, X.QUANTIDADE, X.VALOR, X.CFOPS, X.SEMCFOP,");
         l << QStringLiteral("N.NUMEROINI, N.CHAVE_NFE, N.DATAEMISSAO, N.DATASAIDA, E.NOME, E.CNPJ, E.END_UF");
         l << QStringLiteral("FROM (");
         // The items of the month's notes the totals' CFOP test does not take
         // (an empty CFOP fails it too), as the totals join them.
-        l << QStringLiteral("SELECT A.CODIGONOTA, COUNT(*) ITENS, CAST( SUM( COALESCE(A.QUANTIDADE, 0) ) AS NUMERIC(18,6) ) "
-                            "QUANTIDADE, CAST( SUM( COALESCE(A.ICMS, 0) ) AS NUMERIC(18,2) ) VALOR,");
+        l << QStringLiteral("SELECT A.CODIGONOTA, ") + Mes(data) +
+                 QStringLiteral(" MES, COUNT(*) ITENS, CAST( SUM( COALESCE(A.QUANTIDADE, 0) ) AS NUMERIC(18,6) ) "
+                                "QUANTIDADE, CAST( SUM( COALESCE(A.ICMS, 0) ) AS NUMERIC(18,2) ) VALOR,");
         l << QStringLiteral("LIST( DISTINCT NULLIF( TRIM(A.CFOP), '' ), ',' ) CFOPS,");
         l << QStringLiteral("SUM( CASE WHEN COALESCE( TRIM(A.CFOP), '' ) = '' THEN 1 ELSE 0 END ) SEMCFOP");
         l << QStringLiteral("FROM ") + AUD_SAI001_ITENS + QStringLiteral(" A");
         l << QStringLiteral("JOIN ") + AUD_SAI000_NOTAS + QStringLiteral(" B ON B.CODIGO = A.CODIGONOTA");
         l << QStringLiteral("WHERE B.CODIGOESTAB = ") + codEstab;
         l << QStringLiteral("AND ") + Ano(data) + QStringLiteral(" = ") + codAno;
-        l << QStringLiteral("AND ") + Mes(data) + QStringLiteral(" = ") + codMes;
+        if (mes) l << QStringLiteral("AND ") + Mes(data) + QStringLiteral(" = ") + codMes;
         l << QStringLiteral("AND ( ") + CfopDeSaida(QStringLiteral("A.CFOP")) + QStringLiteral(" ) IS NOT TRUE");
-        l << QStringLiteral("GROUP BY A.CODIGONOTA");
+        l << QStringLiteral("GROUP BY 1, 2");
         l << QStringLiteral(") X");
         l << QStringLiteral("JOIN ") + AUD_SAI000_NOTAS + QStringLiteral(" N ON N.CODIGO = X.CODIGONOTA");
         l << QStringLiteral("LEFT OUTER JOIN ") + AUD_04_EMIT_DESTIN + QStringLiteral(" E ON E.CODIGO = N.DESTINATARIO");
@@ -510,9 +522,24 @@ NotasDeixadas NotasSaidaForaApuracaoIcms(Tdmarquivos& dm, const QString& estab, 
             n.motivo = cfops == QStringList{QStringLiteral("vazio")}
                            ? QStringLiteral("sem CFOP")
                            : QStringLiteral("CFOP ") + cfops.join(QStringLiteral(", ")) + QStringLiteral(" não é de saída");
-            r.Acrescenta(std::move(n));
+            r.emplace_back(q.FieldByName(QStringLiteral("MES")).AsInteger(), std::move(n));
         }
     });
+    return r;
+}
+
+}  // namespace
+
+NotasDeixadas NotasSaidaForaApuracaoIcms(Tdmarquivos& dm, const QString& estab, const QString& ano, const QString& mes) {
+    NotasDeixadas r = SaidasForaDaApuracao();
+    for (auto& [m, n] : LeSaidasForaDaApuracao(dm, estab, ano, &mes)) r.Acrescenta(std::move(n));
+    return r;
+}
+
+std::map<int, NotasDeixadas> NotasSaidaForaApuracaoIcmsAno(Tdmarquivos& dm, const QString& estab, const QString& ano) {
+    std::map<int, NotasDeixadas> r;
+    for (int m = 1; m <= 12; ++m) r.emplace(m, SaidasForaDaApuracao());
+    for (auto& [m, n] : LeSaidasForaDaApuracao(dm, estab, ano, nullptr)) r[m].Acrescenta(std::move(n));
     return r;
 }
 

@@ -22,6 +22,8 @@
 
 #include <QRegularExpression>
 
+#include <optional>
+
 using consulta::ErroDe;
 using consulta::InteiroSql;
 using consulta::Operacao;
@@ -46,28 +48,35 @@ const char* const kColunasItem[] = {
     "ANT_ALIQ_ITEM", "DATAEMI"};
 
 // "FROM ( <item with note, sender and route> ) A".
-void ItensComNota(QStringList& l) {
+// rota: with the columns of the note's route (QTE_HORAS, COD_ITINERARIO,
+// DATAENT_ESTIM), read from its distance.
+void ItensComNota(QStringList& l, bool rota = true) {
     QStringList c;
     for (const char* coluna : kColunasItem) c << QStringLiteral("A1.") + QLatin1String(coluna);
     c << QStringLiteral("A1.COD_MVA CODMVA_ITEM");
     c << consulta::Colunas("B1", {"NUMERO", "DATAENT_CONFIRM", "DATAEMISSAO", "DATAENTRADA", "CHAVE_NFE"});
     c << consulta::Colunas("C1", {"END_UF", "CNPJ", "INSCRICAO"});
-    c << QStringLiteral("D1.TEMPO_PERCURSO QTE_HORAS") << QStringLiteral("D1.COD_ITINERARIO");
-    c << consulta::DataEntradaEstimada(QStringLiteral("B1"), QStringLiteral("D1")) + QStringLiteral(" DATAENT_ESTIM");
+    if (rota) {
+        c << QStringLiteral("D1.TEMPO_PERCURSO QTE_HORAS") << QStringLiteral("D1.COD_ITINERARIO");
+        c << consulta::DataEntradaEstimada(QStringLiteral("B1"), QStringLiteral("D1")) + QStringLiteral(" DATAENT_ESTIM");
+    }
     l << QStringLiteral("FROM (");
     Selecao(l, c);
     l << QStringLiteral("FROM ") + AUD_ENT001_ITENS + QStringLiteral(" A1");
     l << QStringLiteral("LEFT OUTER JOIN ") + AUD_ENT000_NOTAS + QStringLiteral(" B1 ON B1.CODIGO = A1.CODIGONOTA");
     l << QStringLiteral("LEFT OUTER JOIN ") + AUD_04_EMIT_DESTIN + QStringLiteral(" C1 ON C1.CODIGO = B1.REMETENTE");
-    l << QStringLiteral("LEFT OUTER JOIN ") + AUD_120_DISTA + QStringLiteral(" D1 ON D1.CODIGO = B1.CODDISTA");
+    if (rota) l << QStringLiteral("LEFT OUTER JOIN ") + AUD_120_DISTA + QStringLiteral(" D1 ON D1.CODIGO = B1.CODDISTA");
     l << QStringLiteral(") A");
 }
 
 // The product (B) and the taxation row the item names (C).
-void ProdutoETributacao(QStringList& l) {
-    l << QStringLiteral("LEFT OUTER JOIN ") + AUD_11_CADPROD + QStringLiteral(" B ON B.CODIGO = A.CODPRODSERV");
-    l << QStringLiteral("LEFT OUTER JOIN ") + AUD_11_CADPRODTRIB + QStringLiteral(" C ON C.CODIGO = A.COD_PROD_TRIB");
+QString JuncaoProduto() {
+    return QStringLiteral("LEFT OUTER JOIN ") + AUD_11_CADPROD + QStringLiteral(" B ON B.CODIGO = A.CODPRODSERV");
 }
+QString JuncaoTributacao() {
+    return QStringLiteral("LEFT OUTER JOIN ") + AUD_11_CADPRODTRIB + QStringLiteral(" C ON C.CODIGO = A.COD_PROD_TRIB");
+}
+void ProdutoETributacao(QStringList& l) { l << JuncaoProduto() << JuncaoTributacao(); }
 
 QString Zero(const char* coluna) {
     return QStringLiteral("COALESCE( A.") + QLatin1String(coluna) + QStringLiteral(", 0 ) ") + QLatin1String(coluna);
@@ -177,12 +186,24 @@ QStringList CondicoesDoTipo(int tipo) {
 namespace {
 
 // The grid's rows: the items with note, sender and route (A), product and
-// taxation (B, C) and the two MVA rows (D, E).
-void FonteIndicaAntec(QStringList& l) {
-    ItensComNota(l);
-    ProdutoETributacao(l);
-    l << QStringLiteral("LEFT OUTER JOIN ") + AUD_103MVA_SUBITENS + QStringLiteral(" D ON D.CODIGO = A.CODMVA_ITEM");
-    l << QStringLiteral("LEFT OUTER JOIN ") + AUD_103MVA_SUBITENS + QStringLiteral(" E ON E.CODIGO = C.COD_MVA");
+// taxation (B, C) and the two MVA rows (D, E). Given conditions (which name
+// the columns of B to E by their alias, as the grid's columns do), only the
+// tables among B to E and the route's columns they read are joined: each
+// is joined by its key, one row at most, so the items are the same, read
+// with fewer look-ups.
+void FonteIndicaAntec(QStringList& l, const std::optional<QString>& condicoes = std::nullopt) {
+    const auto le = [&condicoes](const QString& nome) {
+        return !condicoes || condicoes->contains(QRegularExpression(QStringLiteral("\\b") + nome));
+    };
+    const auto tabela = [&le](const char* t) { return le(QLatin1String(t) + QStringLiteral("\\.")); };
+    const bool mvaTributacao = tabela("E"), tributacao = mvaTributacao || tabela("C");
+    ItensComNota(l, le(QStringLiteral("(QTE_HORAS|COD_ITINERARIO|DATAENT_ESTIM)\\b")));
+    if (tabela("B")) l << JuncaoProduto();
+    if (tributacao) l << JuncaoTributacao();
+    if (tabela("D"))
+        l << QStringLiteral("LEFT OUTER JOIN ") + AUD_103MVA_SUBITENS + QStringLiteral(" D ON D.CODIGO = A.CODMVA_ITEM");
+    if (mvaTributacao)
+        l << QStringLiteral("LEFT OUTER JOIN ") + AUD_103MVA_SUBITENS + QStringLiteral(" E ON E.CODIGO = C.COD_MVA");
 }
 
 // The year and month conditions of the grid (a month only below 13).
@@ -205,7 +226,6 @@ void Tdmarquivos::MontaSqlIndicaAntec(QStringList& lista) {
 NotasDeixadas NotasForaIndicaAntec(Tdmarquivos& dm, int tipo, const QString& ano, const QString& mes,
                                    const TInfFiltro& filtro) {
     consulta::deixadas::Calculo c;
-    FonteIndicaAntec(c.de);
     const QStringList periodo = CondicoesDoPeriodo(ano, mes);
     c.contada = (QStringList{QStringLiteral("UPPER( A.END_UF ) <> ") + Sede()} + periodo).join(QStringLiteral(" AND "));
     // The home state's items are no part of the grid, not left out of it.
@@ -214,6 +234,7 @@ NotasDeixadas NotasForaIndicaAntec(Tdmarquivos& dm, int tipo, const QString& ano
     Filtro(linhas, filtro, ColunasGrade());
     linhas << CondicoesDoTipo(tipo);
     for (const QString& linha : linhas) c.onde << linha.mid(4);  // each line is "AND ..."
+    FonteIndicaAntec(c.de, (QStringList{c.contada} + c.onde).join(QLatin1Char('\n')));
     c.emissao = QStringLiteral("A.DATAEMISSAO");
     c.entrada = QStringLiteral("A.DATAENT_CONFIRM");
     c.quantidade = QStringLiteral("COALESCE( A.QUANTIDADE, 0 )");

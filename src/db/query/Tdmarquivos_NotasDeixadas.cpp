@@ -141,74 +141,73 @@ NotasDeixadas LeNotasDeixadas(Tdmarquivos& dm, const char* operacao, const consu
     }
     NotasDeixadas r;
     r.nomePeriodo = c.nomePeriodo;
-    // One reading for the rows left out of the period's notes, one for the
-    // rows of other periods that the figure counts.
-    auto le = [&](bool contadasDeFora) {
-        dm.Leitura(
-            OperacaoErroRotina(operacao),
-            [&](QStringList& l) {
-                l << QStringLiteral("SELECT X.CODIGONOTA, X.ITENS, X.QUANTIDADE, X.VALOR, X.ENTRADA,");
-                l << QStringLiteral("N.CODIGO NOTA, N.NUMERO, N.CHAVE_NFE, N.DATAEMISSAO, N.CODDISTA,");
-                l << QStringLiteral("E.CODIGO REMETENTE, E.NOME, E.CNPJ, E.END_UF, E.END_MUNICIPIO,");
-                l << QStringLiteral("D.CODIGO DISTA, D.TEMPO_PERCURSO,");
-                // The route as the distances are built from it.
-                l << QStringLiteral("( SELECT MAX( R.QTE_HORAS ) FROM ") + AA_011DISTA_UF + QStringLiteral(" R");
-                l << QStringLiteral("  WHERE UPPER( R.SIGLA_ORIGEM ) = UPPER( E.END_UF ) AND UPPER( R.SIGLA_DESTINO ) = ") +
-                         Rotinasgerais::TrataStringFirebird(destino);
-                l << QStringLiteral("  AND R.COD_ITINERARIO = 1 ) HORAS_ROTA");
-                l << QStringLiteral("FROM (");
-                l << QStringLiteral("SELECT ") + c.nota + QStringLiteral(" CODIGONOTA, ") + c.itens +
-                         QStringLiteral(" ITENS, CAST( SUM( ") + c.quantidade +
-                         QStringLiteral(" ) AS NUMERIC(18,6) ) QUANTIDADE, CAST( SUM( ") + c.valor +
-                         QStringLiteral(" ) AS NUMERIC(18,2) ) VALOR, MAX( ") + c.entrada + QStringLiteral(" ) ENTRADA");
-                l << c.de;
-                if (contadasDeFora) {
-                    l << QStringLiteral("WHERE ( ") + c.contada + QStringLiteral(" ) IS TRUE");
-                    l << QStringLiteral("AND ") + doPeriodo + QStringLiteral(" IS NOT TRUE");
+    // One reading of the rows gives both lists: the rows left out of the
+    // period's notes and the rows of other periods that the figure counts,
+    // each note marked by the list it belongs to (without a period no row
+    // lies outside it).
+    const QString contada = QStringLiteral("( ") + c.contada + QStringLiteral(" ) IS TRUE");
+    const QString deixada = QStringLiteral("( ") + c.contada + QStringLiteral(" ) IS NOT TRUE");
+    dm.Leitura(
+        OperacaoErroRotina(operacao),
+        [&](QStringList& l) {
+            l << QStringLiteral("SELECT X.CODIGONOTA, X.DEFORA, X.ITENS, X.QUANTIDADE, X.VALOR, X.ENTRADA,");
+            l << QStringLiteral("N.CODIGO NOTA, N.NUMERO, N.CHAVE_NFE, N.DATAEMISSAO, N.CODDISTA,");
+            l << QStringLiteral("E.CODIGO REMETENTE, E.NOME, E.CNPJ, E.END_UF, E.END_MUNICIPIO,");
+            l << QStringLiteral("D.CODIGO DISTA, D.TEMPO_PERCURSO,");
+            // The route as the distances are built from it.
+            l << QStringLiteral("( SELECT MAX( R.QTE_HORAS ) FROM ") + AA_011DISTA_UF + QStringLiteral(" R");
+            l << QStringLiteral("  WHERE UPPER( R.SIGLA_ORIGEM ) = UPPER( E.END_UF ) AND UPPER( R.SIGLA_DESTINO ) = ") +
+                     Rotinasgerais::TrataStringFirebird(destino);
+            l << QStringLiteral("  AND R.COD_ITINERARIO = 1 ) HORAS_ROTA");
+            l << QStringLiteral("FROM (");
+            l << QStringLiteral("SELECT ") + c.nota + QStringLiteral(" CODIGONOTA, ") +
+                     (c.periodo ? QStringLiteral("IIF( ") + contada + QStringLiteral(", 1, 0 )") : QStringLiteral("0")) +
+                     QStringLiteral(" DEFORA, ") + c.itens + QStringLiteral(" ITENS, CAST( SUM( ") + c.quantidade +
+                     QStringLiteral(" ) AS NUMERIC(18,6) ) QUANTIDADE, CAST( SUM( ") + c.valor +
+                     QStringLiteral(" ) AS NUMERIC(18,2) ) VALOR, MAX( ") + c.entrada + QStringLiteral(" ) ENTRADA");
+            l << c.de;
+            if (c.periodo)
+                l << QStringLiteral("WHERE ( ( ") + deixada + QStringLiteral(" AND ") + doPeriodo +
+                         QStringLiteral(" ) OR ( ") + contada + QStringLiteral(" AND ") + doPeriodo +
+                         QStringLiteral(" IS NOT TRUE ) )");
+            else
+                l << QStringLiteral("WHERE ") + deixada;
+            for (const QString& o : c.onde) l << QStringLiteral("AND ( ") + o + QStringLiteral(" )");
+            l << QStringLiteral("GROUP BY 1, 2");
+            l << QStringLiteral(") X");
+            l << QStringLiteral("LEFT OUTER JOIN ") + AUD_ENT000_NOTAS + QStringLiteral(" N ON N.CODIGO = X.CODIGONOTA");
+            l << QStringLiteral("LEFT OUTER JOIN ") + AUD_04_EMIT_DESTIN + QStringLiteral(" E ON E.CODIGO = N.REMETENTE");
+            l << QStringLiteral("LEFT OUTER JOIN ") + AUD_120_DISTA + QStringLiteral(" D ON D.CODIGO = N.CODDISTA");
+            l << QStringLiteral("ORDER BY N.DATAEMISSAO NULLS FIRST, X.CODIGONOTA");
+        },
+        [&](fb::Query& q) {
+            auto texto = [&q](const char* campo) { return q.FieldByName(QLatin1String(campo)).AsString(); };
+            for (; !q.Eof(); q.Next()) {
+                NotaDeixada n = consulta::deixadas::LeNotaDeixada(q, "NUMERO", "ENTRADA");
+                if (q.FieldByName(QStringLiteral("DEFORA")).AsInteger() == 1) {
+                    n.motivo = consulta::deixadas::MotivoDeFora(n.emissao, *c.periodo, c.nomePeriodo);
+                    r.AcrescentaDeFora(std::move(n));
+                    continue;
+                }
+                if (q.FieldByName(QStringLiteral("NOTA")).IsNull()) {
+                    n.motivo = QStringLiteral("ítens sem nota de entrada");
                 } else {
-                    l << QStringLiteral("WHERE ( ") + c.contada + QStringLiteral(" ) IS NOT TRUE");
-                    if (c.periodo) l << QStringLiteral("AND ") + doPeriodo;
+                    consulta::deixadas::Leitura m;
+                    m.temRemetente = !q.FieldByName(QStringLiteral("REMETENTE")).IsNull();
+                    m.uf = n.uf;
+                    m.municipio = texto("END_MUNICIPIO");
+                    m.emissao = n.emissao;
+                    m.entrada = n.entrada;
+                    m.chegadaEstimada = c.chegadaEstimada;
+                    m.temCodDista = !q.FieldByName(QStringLiteral("CODDISTA")).IsNull();
+                    m.temTempoPercurso = !q.FieldByName(QStringLiteral("DISTA")).IsNull() &&
+                                         !q.FieldByName(QStringLiteral("TEMPO_PERCURSO")).IsNull();
+                    m.temRota = !q.FieldByName(QStringLiteral("HORAS_ROTA")).IsNull();
+                    n.motivo = consulta::deixadas::Motivo(m, c.periodo, c.nomePeriodo, paraDestino);
                 }
-                for (const QString& o : c.onde) l << QStringLiteral("AND ( ") + o + QStringLiteral(" )");
-                l << QStringLiteral("GROUP BY 1");
-                l << QStringLiteral(") X");
-                l << QStringLiteral("LEFT OUTER JOIN ") + AUD_ENT000_NOTAS + QStringLiteral(" N ON N.CODIGO = X.CODIGONOTA");
-                l << QStringLiteral("LEFT OUTER JOIN ") + AUD_04_EMIT_DESTIN + QStringLiteral(" E ON E.CODIGO = N.REMETENTE");
-                l << QStringLiteral("LEFT OUTER JOIN ") + AUD_120_DISTA + QStringLiteral(" D ON D.CODIGO = N.CODDISTA");
-                l << QStringLiteral("ORDER BY N.DATAEMISSAO NULLS FIRST, X.CODIGONOTA");
-            },
-            [&](fb::Query& q) {
-                auto texto = [&q](const char* campo) { return q.FieldByName(QLatin1String(campo)).AsString(); };
-                for (; !q.Eof(); q.Next()) {
-                    NotaDeixada n = consulta::deixadas::LeNotaDeixada(q, "NUMERO", "ENTRADA");
-                    if (contadasDeFora) {
-                        n.motivo = consulta::deixadas::MotivoDeFora(n.emissao, *c.periodo, c.nomePeriodo);
-                        r.AcrescentaDeFora(std::move(n));
-                        continue;
-                    }
-                    if (q.FieldByName(QStringLiteral("NOTA")).IsNull()) {
-                        n.motivo = QStringLiteral("ítens sem nota de entrada");
-                    } else {
-                        consulta::deixadas::Leitura m;
-                        m.temRemetente = !q.FieldByName(QStringLiteral("REMETENTE")).IsNull();
-                        m.uf = n.uf;
-                        m.municipio = texto("END_MUNICIPIO");
-                        m.emissao = n.emissao;
-                        m.entrada = n.entrada;
-                        m.chegadaEstimada = c.chegadaEstimada;
-                        m.temCodDista = !q.FieldByName(QStringLiteral("CODDISTA")).IsNull();
-                        m.temTempoPercurso = !q.FieldByName(QStringLiteral("DISTA")).IsNull() &&
-                                             !q.FieldByName(QStringLiteral("TEMPO_PERCURSO")).IsNull();
-                        m.temRota = !q.FieldByName(QStringLiteral("HORAS_ROTA")).IsNull();
-                        n.motivo = consulta::deixadas::Motivo(m, c.periodo, c.nomePeriodo, paraDestino);
-                    }
-                    r.Acrescenta(std::move(n));
-                }
-            });
-    };
-    le(false);
-    // Without a period no row lies outside it.
-    if (c.periodo) le(true);
+                r.Acrescenta(std::move(n));
+            }
+        });
     return r;
 }
 

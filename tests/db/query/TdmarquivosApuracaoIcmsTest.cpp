@@ -264,6 +264,19 @@ TEST_F(ApuracaoIcms, TheOutputNotesTheMonthLinesLeaveOutAreNamedWithTheIcmsTheBa
               QStringList{"9|109||1|CFOP 1102 não é de saída|90"});
     EXPECT_TRUE(NotasSaidaForaApuracaoIcms(dm, "10", "2022", "2").Vazia());
     EXPECT_TRUE(NotasSaidaForaApuracaoIcms(dm, "10", "2021", "3").Vazia());
+    // The year read at once gives each month what the month's own reading does.
+    for (const char* estab : {"10", "20"}) {
+        const std::map<int, NotasDeixadas> ano = NotasSaidaForaApuracaoIcmsAno(dm, estab, "2022");
+        ASSERT_EQ(ano.size(), 12u);
+        for (const auto& [mes, d] : ano) {
+            const NotasDeixadas doMes = NotasSaidaForaApuracaoIcms(dm, estab, "2022", QString::number(mes));
+            EXPECT_EQ(nomeadas(d), nomeadas(doMes)) << estab << " " << mes;
+            EXPECT_EQ(d.valor, doMes.valor) << estab << " " << mes;
+            EXPECT_EQ(d.calculo, doMes.calculo);
+            EXPECT_EQ(d.rotuloValor, doMes.rotuloValor);
+        }
+    }
+    EXPECT_EQ(nomeadas(NotasSaidaForaApuracaoIcmsAno(dm, "10", "2022").at(3)), nomeadas(marco));
     EXPECT_TRUE(relatos.empty());
     // Without a month there is no month to name the notes of.
     EXPECT_EQ(Erro([&] { NotasSaidaForaApuracaoIcms(dm, "10", "2022", ""); }),

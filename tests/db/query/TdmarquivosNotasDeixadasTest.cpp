@@ -227,6 +227,39 @@ TEST_F(NotasDeixadasTest, TheIndicationGridNamesTheNotesFromOtherStatesItLeavesO
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
+TEST_F(NotasDeixadasTest, TheGridsListReadsWhateverTableItsFilterNames) {
+    // The product (B), its taxation row (C, none here), the item's MVA row
+    // (D), the taxation's (E, through C) and the note's route.
+    const QString rota = QStringLiteral("|sem rota do estado %1 para o estado sede (") + sede + QLatin1Char(')');
+    const QStringList todas{QStringLiteral("2") + rota.arg("AC") + QStringLiteral("|7000"),
+                            QStringLiteral("4") + rota.arg("XP") + QStringLiteral("|1234"),
+                            QStringLiteral("3|entrada após o fim do período|3000")};
+    const struct {
+        const char *campo, *operador, *valor;
+        QStringList fora;
+    } casos[] = {
+        {"B.DESCRICAO", "=", "CAFE",
+         {QStringLiteral("2") + rota.arg("AC") + QStringLiteral("|5000"), QStringLiteral("4") + rota.arg("XP") + QStringLiteral("|1234")}},
+        {"C.NCM", "IS NULL", "0", todas},
+        {"D.MVA", "IS NULL", "0", todas},
+        {"E.MVA", "IS NULL", "0", todas},
+        // The note's route, without a distance on the notes from AC and XP.
+        {"A.QTE_HORAS", "IS NOT NULL", "0", {QStringLiteral("3|entrada após o fim do período|3000")}},
+    };
+    for (const auto& c : casos) {
+        TInfFiltro filtro;
+        filtro.FiltroUnico(QLatin1String(c.campo), QLatin1String(c.operador), QLatin1String(c.valor));
+        try {
+            const NotasDeixadas d = NotasForaIndicaAntec(dm, 0, "2023", "", filtro);
+            EXPECT_EQ(Notas(d), c.fora) << c.campo;
+            EXPECT_EQ(DeFora(d), QStringList{"7|emitida antes do início do período|6000"}) << c.campo;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << c.campo << ": " << e.what();
+        }
+    }
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
 // The cash book over the same notes, each paid at its total (its items'
 // value): note 4 is not marked for cash, so model 1 does not read it; note 2
 // was given an entry date by hand (20/05/2023), which model 1 takes and
@@ -332,6 +365,57 @@ TEST_F(CaixaNotasDeixadas, ANoteLeftOutShowsTheDateItsModelGivesItAndItsItems) {
     EXPECT_EQ(relatorios::ResumoNotasDeixadas(NotasForaCaixa(dm, 2, "2023", "1")),
               QStringLiteral("Nenhuma nota de entrada ficou fora deste caixa. 1 nota(s) de entrada de fora do período "
                              "contada(s) (valor da nota 60,00): 1 emitida antes do início do período"));
+}
+
+TEST_F(CaixaNotasDeixadas, EachNoteComesWithTheItemsItHoldsWhateverThePeriodAndTheModel) {
+    // Note 9, of 9,00, from AC (no route) in June, holds no item; items 20
+    // and 21 belong to no note and are no note's items.
+    Sql("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, NUMERO, CODIGOESTAB, DATAEMISSAO, VLRTOTNOTA) "
+        "VALUES (9, 2, 509, 1, '2023-06-10', 9)");
+    Sql("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, QUANTIDADE, VALORPRODUTO, CFOP, COD_PROD_TRIB, "
+        "EMIT_CNPJ_CPF) VALUES (20, 99, 1, 1, 1, '2102', 0, 0)");
+    Sql("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, QUANTIDADE, VALORPRODUTO, CFOP, COD_PROD_TRIB, "
+        "EMIT_CNPJ_CPF) VALUES (21, 99, 1, 1, 1, '2102', 0, 0)");
+    aud.DefaultTransaction().CommitRetaining();
+    // Each note as "code|items|date the model gives|value|reason".
+    auto linhas = [](const std::vector<NotaDeixada>& notas) {
+        QStringList r;
+        for (const NotaDeixada& n : notas)
+            r << QStringLiteral("%1|%2|%3|%4|%5")
+                     .arg(n.codigoNota)
+                     .arg(n.itens)
+                     .arg(n.entrada.toString(QStringLiteral("dd/MM/yyyy")))
+                     .arg(n.valor.rescaled(-2).value)
+                     .arg(n.motivo);
+        return r;
+    };
+    const QString rota = QStringLiteral("|sem rota do estado AC para o estado sede (") + sede + QLatin1Char(')');
+    const QString m1SemData = "8|0||500|sem data de emissão nem de entrada", m2SemData = "8|0||500|sem data de emissão";
+    const struct {
+        int modelo;
+        const char *ano, *mes, *dia;
+        QStringList fora, deFora;
+    } casos[] = {
+        {1, "2023", "", "",
+         {m1SemData, "9|0||900" + rota, "3|1|01/01/2024|3000|entrada após o fim do período"},
+         {"7|1|01/01/2023|6000|emitida antes do início do período"}},
+        {2, "2023", "6", "",
+         {m2SemData, "4|1||1234|sem rota do estado XP para o estado sede (" + sede + ")", "9|0||900" + rota},
+         {}},
+        {1, "2023", "5", "", {m1SemData}, {}},
+        {2, "2023", "5", "", {m2SemData, "2|2||7000" + rota}, {}},
+        {1, "", "", "20/05/2023", {m1SemData}, {"2|2|20/05/2023|7000|emitida antes do início do período"}},
+        {2, "", "", "10/03/2023", {m2SemData, "1|1|12/03/2023|10000|entrada após o fim do período"}, {}},
+        {1, "2024", "1", "", {m1SemData}, {"3|1|01/01/2024|3000|emitida antes do início do período"}},
+    };
+    for (const auto& c : casos) {
+        const std::string caso = std::to_string(c.modelo) + " " + c.ano + "/" + c.mes + " " + c.dia;
+        const NotasDeixadas d =
+            NotasForaCaixa(dm, c.modelo, QLatin1String(c.ano), QLatin1String(c.mes), QLatin1String(c.dia));
+        EXPECT_EQ(linhas(d.notas), c.fora) << caso;
+        EXPECT_EQ(linhas(d.deFora), c.deFora) << caso;
+    }
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
 TEST_F(CaixaNotasDeixadas, AYearOrMonthThatIsNoneAndModelThreeAreRefusedBeforeAnySql) {
