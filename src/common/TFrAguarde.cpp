@@ -217,43 +217,6 @@ std::function<void(const QString&)> AvisoNaJanelaAguarde(TFrAguarde* qual) {
     };
 }
 
-namespace {
-
-// Lets through only the user's input meant for the waiting window.
-class SoAJanelaAguarde : public QObject {
-public:
-    explicit SoAJanelaAguarde(QWidget* janela) : janela_(janela) {}
-
-protected:
-    bool eventFilter(QObject* alvo, QEvent* evento) override {
-        switch (evento->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-            case QEvent::Shortcut:
-            case QEvent::Wheel:
-            case QEvent::TouchBegin:
-            case QEvent::TouchUpdate:
-            case QEvent::TouchEnd:
-                break;
-            default:
-                return false;
-        }
-        if (!janela_) return false;
-        if (alvo == static_cast<QObject*>(janela_->windowHandle())) return false;
-        for (auto* w = qobject_cast<QWidget*>(alvo); w; w = w->parentWidget())
-            if (w == janela_) return false;
-        return true;
-    }
-
-private:
-    QPointer<QWidget> janela_;
-};
-
-}  // namespace
-
 std::function<bool()> ContinuaNaJanelaAguarde(TFrAguarde* qual) {
     QPointer<TFrAguarde> janela = qual;
     if (!janela) return {};
@@ -271,12 +234,7 @@ std::function<bool()> ContinuaNaJanelaAguarde(TFrAguarde* qual) {
             else if (janela)
                 QMetaObject::invokeMethod(janela.data(), oferece, Qt::QueuedConnection);
         }
-        if (principal && QCoreApplication::instance()) {
-            SoAJanelaAguarde filtro(janela.data());
-            QCoreApplication::instance()->installEventFilter(&filtro);
-            QCoreApplication::processEvents();
-            QCoreApplication::instance()->removeEventFilter(&filtro);
-        }
+        if (principal) ui::ProcessEventsHeardBy(janela.data());
         return !cancelada->load();
     };
 }
@@ -311,7 +269,7 @@ bool EsperaNaJanelaAguarde::operator()(const QString& texto) {
     } else if (principal) {
         // No window to hear the user: only what is not the user's input
         // (a close asked for from outside among it).
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        ui::ProcessEventsHeardBy(nullptr);
     }
     return !ui::CloseRequested();
 }

@@ -1,14 +1,18 @@
 #include "common/TFrAguarde.h"
 
+#include "CliqueNoX.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -135,4 +139,54 @@ TEST(WaitWindow, AWaitOffTheMainThreadWithoutAWindowGoesOnWithoutOne) {
     const QWidgetList janelas = QApplication::topLevelWidgets();
     EXPECT_TRUE(std::none_of(janelas.begin(), janelas.end(), [](QWidget* w) { return qobject_cast<TFrAguarde*>(w); }))
         << "no window built";
+}
+
+// ============================================================ on an X screen
+
+// Tests run again by RodaNoX over an X server of their own, where a click
+// comes as a user's does: through the X connection.
+class WaitWindowNoX : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!testsupport::TelaDoTeste().isValid()) GTEST_SKIP() << "run on an X screen by WaitWindow's own tests";
+        const QString sem = testsupport::SemCliqueNoX();
+        ASSERT_TRUE(sem.isEmpty()) << sem.toStdString();
+    }
+};
+
+// A run that paints the waiting window right before each question whether
+// to go on: the click on "Cancela", made meanwhile, stops it at once.
+TEST_F(WaitWindowNoX, AClickOnCancelaStopsARunThatPaintsEachUnit) {
+    TFrAguarde janela;
+    janela.MostraProgresso(QStringLiteral("processando"), 1000000);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.windowHandle(), 5000));
+    const std::function<bool()> continua = ContinuaNaJanelaAguarde(&janela);
+    std::future<bool> clique;
+    QElapsedTimer desdeOClique, relogio;
+    relogio.start();
+    bool parou = false;
+    for (int unidade = 1; relogio.elapsed() < 15000; ++unidade) {
+        QThread::msleep(2);  // the unit's own work
+        janela.Posiciona(unidade);
+        if (!continua()) {
+            parou = true;
+            break;
+        }
+        // Once "Cancela" is up and laid out where the click lands.
+        const QPoint centro = janela.ButtonCancela->mapToGlobal(janela.ButtonCancela->rect().center());
+        if (!clique.valid() && janela.ButtonCancela->isVisible() && QApplication::widgetAt(centro) == janela.ButtonCancela) {
+            desdeOClique.start();
+            clique = testsupport::CliqueNoX(centro);
+        }
+    }
+    ASSERT_TRUE(clique.valid()) << "Cancela never came where a click reaches it";
+    EXPECT_TRUE(clique.get()) << "xdotool made no click";
+    ASSERT_TRUE(parou) << "the click was not heard in " << relogio.elapsed() << " ms";
+    EXPECT_LT(desdeOClique.elapsed(), 2000);
+}
+
+TEST(WaitWindow, OnAnXScreenAClickOnCancelaStopsARunThatPaintsEachUnit) {
+    const QString falha =
+        testsupport::FalhaNoX(QSize(1024, 768), QStringLiteral("WaitWindowNoX.AClickOnCancelaStopsARunThatPaintsEachUnit"));
+    EXPECT_TRUE(falha.isEmpty()) << falha.toStdString();
 }
