@@ -141,6 +141,63 @@ TEST(WaitWindow, AWaitOffTheMainThreadWithoutAWindowGoesOnWithoutOne) {
         << "no window built";
 }
 
+// While the waiting window is painted only it hears the user: a click on
+// another window's button is dropped (no other action starts mid-run),
+// one on its own "Cancela" is heard, and so is one on a window that the
+// events of the paint run modal (a question asked from a timer).
+TEST(WaitWindow, WhilePaintedOnlyItAndAWindowRunModalMeanwhileHearTheMouse) {
+    enum class Onde { OutraJanela, Cancela, ModalAberta };
+    const struct {
+        const char* caso;
+        Onde onde;
+    } casos[] = {
+        {"another window's button", Onde::OutraJanela},
+        {"its own Cancela", Onde::Cancela},
+        {"a window run modal meanwhile", Onde::ModalAberta},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TFrAguarde w;
+        w.Mostra(QStringLiteral("preparando"));
+        bool cancelada = false;
+        w.OfereceCancela([&] { cancelada = true; });
+        QWidget outra;
+        auto* botao = new QPushButton(QStringLiteral("Importar"), &outra);
+        outra.show();
+        bool clicado = false;
+        QObject::connect(botao, &QPushButton::clicked, [&] { clicado = true; });
+        bool respondida = false;
+        // Posted before the paint: delivered in it.
+        QTimer::singleShot(0, &w, [&] {
+            switch (c.onde) {
+                case Onde::OutraJanela:
+                    QTest::mouseClick(botao, Qt::LeftButton);
+                    break;
+                case Onde::Cancela:
+                    QTest::mouseClick(w.ButtonCancela, Qt::LeftButton);
+                    break;
+                case Onde::ModalAberta: {
+                    QDialog pergunta;
+                    auto* sim = new QPushButton(QStringLiteral("Sim"), &pergunta);
+                    QObject::connect(sim, &QPushButton::clicked, &pergunta, &QDialog::accept);
+                    QTimer::singleShot(0, sim, [sim] { QTest::mouseClick(sim, Qt::LeftButton); });
+                    // Unheard, the question is taken down after a while.
+                    QTimer::singleShot(3000, &pergunta, &QDialog::reject);
+                    respondida = pergunta.exec() == QDialog::Accepted;
+                    break;
+                }
+            }
+        });
+        w.Posiciona(1);
+        EXPECT_FALSE(clicado) << "a click elsewhere started another action";
+        EXPECT_EQ(cancelada, c.onde == Onde::Cancela);
+        EXPECT_EQ(respondida, c.onde == Onde::ModalAberta);
+        // What was dropped stays dropped: the loop, free again, gets none of it.
+        QApplication::processEvents();
+        EXPECT_FALSE(clicado);
+    }
+}
+
 // ============================================================ on an X screen
 
 // Tests run again by RodaNoX over an X server of their own, where a click
