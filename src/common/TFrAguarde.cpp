@@ -81,8 +81,26 @@ void TFrAguarde::PoeCancela(const std::function<void()>& cancela) {
 }
 
 void TFrAguarde::OfereceCancela(const std::function<void()>& cancela) {
+    cancelaAposEsc_ = {};
     PoeCancela(cancela);
     pinta();
+}
+
+void TFrAguarde::setVisible(bool visible) {
+    // Taken down by the caller: the run that offered the Cancela is over.
+    if (!visible) cancelaAposEsc_ = {};
+    QDialog::setVisible(visible);
+}
+
+void TFrAguarde::VoltaComCancela() {
+    if (!cancelaAposEsc_) return;
+    const std::function<void()> cancela = std::move(cancelaAposEsc_);
+    cancelaAposEsc_ = {};
+    if (!isVisible()) {
+        show();
+        raise();
+    }
+    PoeCancela(cancela);
 }
 
 void TFrAguarde::AcompanhaModal() {
@@ -106,7 +124,10 @@ void TFrAguarde::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
 }
 
-void TFrAguarde::pinta() { ui::WaitWindow::paintNow(this); }
+void TFrAguarde::pinta() {
+    VoltaComCancela();
+    ui::WaitWindow::paintNow(this);
+}
 
 void TFrAguarde::Reinicia(bool manter) {
     if (manter) return;
@@ -166,7 +187,10 @@ void TFrAguarde::keyPressEvent(QKeyEvent* event) {
 }
 
 void TFrAguarde::FormKeyPress(QChar key) {
-    if (key == QChar(27)) hide();
+    if (key != QChar(27)) return;
+    const std::function<void()> cancela = cancela_;
+    hide();
+    cancelaAposEsc_ = cancela;
 }
 
 std::function<void(const QString&)> AvisoNaJanelaAguarde(QStringList& dito) {

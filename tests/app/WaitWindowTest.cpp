@@ -62,6 +62,57 @@ TEST(WaitWindow, EscHidesItAndLaterLinesDoNotShowItAgain) {
     EXPECT_EQ(w.Memo1->toPlainText(), "importando arquivo 1\nimportando arquivo 2");
 }
 
+// Esc takes the window down while a run that offered "Cancela" goes on; the
+// window comes back with it at the next thing the run tells it, and the
+// click stops the run. A window the caller took down meanwhile (the run
+// ended), or whose offer was taken away, stays down.
+TEST(WaitWindow, AfterEscTheRunsNextStepBringsItBackWithItsCancela) {
+    enum class Passo { Linha, Posicao, Maximo };
+    enum class Entao { Nada, CallerEsconde, OfertaRetirada };
+    const struct {
+        const char* caso;
+        Passo passo;
+        Entao entao;
+        bool volta;
+    } casos[] = {
+        {"a line", Passo::Linha, Entao::Nada, true},
+        {"a position", Passo::Posicao, Entao::Nada, true},
+        {"a maximum", Passo::Maximo, Entao::Nada, true},
+        {"a line once the caller took it down", Passo::Linha, Entao::CallerEsconde, false},
+        {"a position once the offer was taken away", Passo::Posicao, Entao::OfertaRetirada, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TFrAguarde w;
+        w.MostraProgresso(QStringLiteral("processando"), 10);
+        int cancelamentos = 0;
+        w.OfereceCancela([&] { ++cancelamentos; });
+        QList<bool> ofertas;
+        QObject::connect(&w, &TFrAguarde::CancelaOferecida, [&](bool o) { ofertas << o; });
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(ofertas, QList<bool>{false}) << "a window of its own shows its own Cancela meanwhile";
+        if (c.entao == Entao::CallerEsconde) w.hide();
+        if (c.entao == Entao::OfertaRetirada) w.OfereceCancela({});
+        switch (c.passo) {
+            case Passo::Linha: w.AcrescentaMensagem(QStringLiteral("nota 2")); break;
+            case Passo::Posicao: w.Posiciona(2); break;
+            case Passo::Maximo: w.DefineMaximo(20); break;
+        }
+        EXPECT_EQ(w.isVisible(), c.volta);
+        if (!c.volta) {
+            EXPECT_TRUE(w.ButtonCancela->isHidden());
+            continue;
+        }
+        EXPECT_EQ(ofertas, (QList<bool>{false, true}));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(w.ButtonCancela->isVisible());
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, w.ButtonCancela->mapTo(&w, w.ButtonCancela->rect().center()));
+        EXPECT_EQ(cancelamentos, 1);
+    }
+}
+
 // A modal window lets no input through to a window not its own: the waiting
 // window, shown while one runs (or shown again then, already up from
 // before), hears a click on its "Cancela" that comes through the window
