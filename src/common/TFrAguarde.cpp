@@ -59,6 +59,8 @@ TFrAguarde::TFrAguarde(QWidget* parent) : QDialog(parent) {
     Memo1->setFont(mf);
     Memo1->setPlainText(QString());
     lay->addWidget(Memo1, 1);
+    // A run may write its text straight into the box (a count it replaces).
+    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { VoltaComCancela(); });
 
     ButtonCancela = new QPushButton(QStringLiteral("Cancela"), this);
     ButtonCancela->setObjectName(QStringLiteral("ButtonCancela"));

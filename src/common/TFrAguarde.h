@@ -34,8 +34,9 @@ public:
     // each change, so that a window with a "Cancela" of its own shows one
     // at a time. Esc takes the window down and the run goes on; so that
     // the run can still be stopped, the window comes back with its
-    // "Cancela" at the next line, maximum or position it is told, unless
-    // the caller took it down meanwhile (the run ended) or offered another.
+    // "Cancela" at the next line, maximum or position it is told, or text
+    // written into Memo1, unless the caller took it down meanwhile (the run
+    // ended) or offered another.
     void OfereceCancela(const std::function<void()>& cancela);
 
     void setVisible(bool visible) override;

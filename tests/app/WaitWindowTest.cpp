@@ -67,7 +67,7 @@ TEST(WaitWindow, EscHidesItAndLaterLinesDoNotShowItAgain) {
 // click stops the run. A window the caller took down meanwhile (the run
 // ended), or whose offer was taken away, stays down.
 TEST(WaitWindow, AfterEscTheRunsNextStepBringsItBackWithItsCancela) {
-    enum class Passo { Linha, Posicao, Maximo };
+    enum class Passo { Linha, Posicao, Maximo, TextoNoQuadro };
     enum class Entao { Nada, CallerEsconde, OfertaRetirada };
     const struct {
         const char* caso;
@@ -78,6 +78,7 @@ TEST(WaitWindow, AfterEscTheRunsNextStepBringsItBackWithItsCancela) {
         {"a line", Passo::Linha, Entao::Nada, true},
         {"a position", Passo::Posicao, Entao::Nada, true},
         {"a maximum", Passo::Maximo, Entao::Nada, true},
+        {"a count written into its text box", Passo::TextoNoQuadro, Entao::Nada, true},
         {"a line once the caller took it down", Passo::Linha, Entao::CallerEsconde, false},
         {"a position once the offer was taken away", Passo::Posicao, Entao::OfertaRetirada, false},
     };
@@ -99,6 +100,7 @@ TEST(WaitWindow, AfterEscTheRunsNextStepBringsItBackWithItsCancela) {
             case Passo::Linha: w.AcrescentaMensagem(QStringLiteral("nota 2")); break;
             case Passo::Posicao: w.Posiciona(2); break;
             case Passo::Maximo: w.DefineMaximo(20); break;
+            case Passo::TextoNoQuadro: w.Memo1->setPlainText(QStringLiteral("registros lidos: 10")); break;
         }
         EXPECT_EQ(w.isVisible(), c.volta);
         if (!c.volta) {
