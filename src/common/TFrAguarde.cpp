@@ -294,8 +294,10 @@ bool EsperaNaJanelaAguarde::operator()(const QString& texto) {
         if (!continua_()) return false;
     } else if (principal) {
         // No window to hear the user: only what is not the user's input
-        // (a close asked for from outside among it).
-        ui::ProcessEventsHeardBy(nullptr);
+        // (a close asked for from outside among it). Only a program without
+        // widgets comes here, one with no X connection whose input a
+        // later call could miss.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     return !ui::CloseRequested();
 }

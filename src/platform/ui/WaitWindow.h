@@ -13,7 +13,7 @@ namespace ui {
 // action meanwhile. Nothing of the input is kept back for later: on xcb,
 // input held back by QEventLoop::ExcludeUserInputEvents waits, under the
 // glib dispatcher, for the next event the X server sends, and a click taken
-// then is lost to the run.
+// then is lost to the run. For a program with widgets (a QApplication).
 void ProcessEventsHeardBy(QWidget* heard);
 
 // A small modeless window that tells the user a long operation is running
