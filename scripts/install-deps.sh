@@ -11,7 +11,7 @@ PACKAGES=(
   libpugixml-dev libzint-dev pxlib-dev mdbtools-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils fonts-dejavu-core fonts-liberation2
-  zbar-tools php-cli xvfb openbox libxcb1-dev
+  zbar-tools php-cli xvfb openbox libxcb1-dev xdotool
   clang-14 libclang-rt-14-dev
 )
 

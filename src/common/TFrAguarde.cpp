@@ -59,6 +59,8 @@ TFrAguarde::TFrAguarde(QWidget* parent) : QDialog(parent) {
     Memo1->setFont(mf);
     Memo1->setPlainText(QString());
     lay->addWidget(Memo1, 1);
+    // A run may write its text straight into the box (a count it replaces).
+    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { VoltaComCancela(); });
 
     ButtonCancela = new QPushButton(QStringLiteral("Cancela"), this);
     ButtonCancela->setObjectName(QStringLiteral("ButtonCancela"));
@@ -81,8 +83,26 @@ void TFrAguarde::PoeCancela(const std::function<void()>& cancela) {
 }
 
 void TFrAguarde::OfereceCancela(const std::function<void()>& cancela) {
+    cancelaAposEsc_ = {};
     PoeCancela(cancela);
     pinta();
+}
+
+void TFrAguarde::setVisible(bool visible) {
+    // Taken down by the caller: the run that offered the Cancela is over.
+    if (!visible) cancelaAposEsc_ = {};
+    QDialog::setVisible(visible);
+}
+
+void TFrAguarde::VoltaComCancela() {
+    if (!cancelaAposEsc_) return;
+    const std::function<void()> cancela = std::move(cancelaAposEsc_);
+    cancelaAposEsc_ = {};
+    if (!isVisible()) {
+        show();
+        raise();
+    }
+    PoeCancela(cancela);
 }
 
 void TFrAguarde::AcompanhaModal() {
@@ -106,7 +126,10 @@ void TFrAguarde::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
 }
 
-void TFrAguarde::pinta() { ui::WaitWindow::paintNow(this); }
+void TFrAguarde::pinta() {
+    VoltaComCancela();
+    ui::WaitWindow::paintNow(this);
+}
 
 void TFrAguarde::Reinicia(bool manter) {
     if (manter) return;
@@ -166,7 +189,10 @@ void TFrAguarde::keyPressEvent(QKeyEvent* event) {
 }
 
 void TFrAguarde::FormKeyPress(QChar key) {
-    if (key == QChar(27)) hide();
+    if (key != QChar(27)) return;
+    const std::function<void()> cancela = cancela_;
+    hide();
+    cancelaAposEsc_ = cancela;
 }
 
 std::function<void(const QString&)> AvisoNaJanelaAguarde(QStringList& dito) {
@@ -217,43 +243,6 @@ std::function<void(const QString&)> AvisoNaJanelaAguarde(TFrAguarde* qual) {
     };
 }
 
-namespace {
-
-// Lets through only the user's input meant for the waiting window.
-class SoAJanelaAguarde : public QObject {
-public:
-    explicit SoAJanelaAguarde(QWidget* janela) : janela_(janela) {}
-
-protected:
-    bool eventFilter(QObject* alvo, QEvent* evento) override {
-        switch (evento->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-            case QEvent::Shortcut:
-            case QEvent::Wheel:
-            case QEvent::TouchBegin:
-            case QEvent::TouchUpdate:
-            case QEvent::TouchEnd:
-                break;
-            default:
-                return false;
-        }
-        if (!janela_) return false;
-        if (alvo == static_cast<QObject*>(janela_->windowHandle())) return false;
-        for (auto* w = qobject_cast<QWidget*>(alvo); w; w = w->parentWidget())
-            if (w == janela_) return false;
-        return true;
-    }
-
-private:
-    QPointer<QWidget> janela_;
-};
-
-}  // namespace
-
 std::function<bool()> ContinuaNaJanelaAguarde(TFrAguarde* qual) {
     QPointer<TFrAguarde> janela = qual;
     if (!janela) return {};
@@ -271,12 +260,7 @@ std::function<bool()> ContinuaNaJanelaAguarde(TFrAguarde* qual) {
             else if (janela)
                 QMetaObject::invokeMethod(janela.data(), oferece, Qt::QueuedConnection);
         }
-        if (principal && QCoreApplication::instance()) {
-            SoAJanelaAguarde filtro(janela.data());
-            QCoreApplication::instance()->installEventFilter(&filtro);
-            QCoreApplication::processEvents();
-            QCoreApplication::instance()->removeEventFilter(&filtro);
-        }
+        if (principal) ui::ProcessEventsHeardBy(janela.data());
         return !cancelada->load();
     };
 }
@@ -310,7 +294,9 @@ bool EsperaNaJanelaAguarde::operator()(const QString& texto) {
         if (!continua_()) return false;
     } else if (principal) {
         // No window to hear the user: only what is not the user's input
-        // (a close asked for from outside among it).
+        // (a close asked for from outside among it). Only a program without
+        // widgets comes here, one with no X connection whose input a
+        // later call could miss.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     return !ui::CloseRequested();

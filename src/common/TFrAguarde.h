@@ -32,8 +32,14 @@ public:
     // Puts up "Cancela", which calls cancela once when pressed; the window
     // taken down, or an empty cancela, takes it away. CancelaOferecida says
     // each change, so that a window with a "Cancela" of its own shows one
-    // at a time.
+    // at a time. Esc takes the window down and the run goes on; so that
+    // the run can still be stopped, the window comes back with its
+    // "Cancela" at the next line, maximum or position it is told, or text
+    // written into Memo1, unless the caller took it down meanwhile (the run
+    // ended) or offered another.
     void OfereceCancela(const std::function<void()>& cancela);
+
+    void setVisible(bool visible) override;
 
     QLabel* Label1 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
@@ -53,7 +59,10 @@ private:
     void pinta();
     void AcompanhaModal();
     void PoeCancela(const std::function<void()>& cancela);
+    void VoltaComCancela();
     std::function<void()> cancela_;
+    // The "Cancela" Esc took down with the window, while the run goes on.
+    std::function<void()> cancelaAposEsc_;
 };
 
 // Created with the other windows at start-up.

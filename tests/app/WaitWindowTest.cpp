@@ -1,14 +1,18 @@
 #include "common/TFrAguarde.h"
 
+#include "CliqueNoX.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -56,6 +60,59 @@ TEST(WaitWindow, EscHidesItAndLaterLinesDoNotShowItAgain) {
     w.AcrescentaMensagem("importando arquivo 2");
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.Memo1->toPlainText(), "importando arquivo 1\nimportando arquivo 2");
+}
+
+// Esc takes the window down while a run that offered "Cancela" goes on; the
+// window comes back with it at the next thing the run tells it, and the
+// click stops the run. A window the caller took down meanwhile (the run
+// ended), or whose offer was taken away, stays down.
+TEST(WaitWindow, AfterEscTheRunsNextStepBringsItBackWithItsCancela) {
+    enum class Passo { Linha, Posicao, Maximo, TextoNoQuadro };
+    enum class Entao { Nada, CallerEsconde, OfertaRetirada };
+    const struct {
+        const char* caso;
+        Passo passo;
+        Entao entao;
+        bool volta;
+    } casos[] = {
+        {"a line", Passo::Linha, Entao::Nada, true},
+        {"a position", Passo::Posicao, Entao::Nada, true},
+        {"a maximum", Passo::Maximo, Entao::Nada, true},
+        {"a count written into its text box", Passo::TextoNoQuadro, Entao::Nada, true},
+        {"a line once the caller took it down", Passo::Linha, Entao::CallerEsconde, false},
+        {"a position once the offer was taken away", Passo::Posicao, Entao::OfertaRetirada, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TFrAguarde w;
+        w.MostraProgresso(QStringLiteral("processando"), 10);
+        int cancelamentos = 0;
+        w.OfereceCancela([&] { ++cancelamentos; });
+        QList<bool> ofertas;
+        QObject::connect(&w, &TFrAguarde::CancelaOferecida, [&](bool o) { ofertas << o; });
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(ofertas, QList<bool>{false}) << "a window of its own shows its own Cancela meanwhile";
+        if (c.entao == Entao::CallerEsconde) w.hide();
+        if (c.entao == Entao::OfertaRetirada) w.OfereceCancela({});
+        switch (c.passo) {
+            case Passo::Linha: w.AcrescentaMensagem(QStringLiteral("nota 2")); break;
+            case Passo::Posicao: w.Posiciona(2); break;
+            case Passo::Maximo: w.DefineMaximo(20); break;
+            case Passo::TextoNoQuadro: w.Memo1->setPlainText(QStringLiteral("registros lidos: 10")); break;
+        }
+        EXPECT_EQ(w.isVisible(), c.volta);
+        if (!c.volta) {
+            EXPECT_TRUE(w.ButtonCancela->isHidden());
+            continue;
+        }
+        EXPECT_EQ(ofertas, (QList<bool>{false, true}));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(w.ButtonCancela->isVisible());
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, w.ButtonCancela->mapTo(&w, w.ButtonCancela->rect().center()));
+        EXPECT_EQ(cancelamentos, 1);
+    }
 }
 
 // A modal window lets no input through to a window not its own: the waiting
@@ -135,4 +192,111 @@ TEST(WaitWindow, AWaitOffTheMainThreadWithoutAWindowGoesOnWithoutOne) {
     const QWidgetList janelas = QApplication::topLevelWidgets();
     EXPECT_TRUE(std::none_of(janelas.begin(), janelas.end(), [](QWidget* w) { return qobject_cast<TFrAguarde*>(w); }))
         << "no window built";
+}
+
+// While the waiting window is painted only it hears the user: a click on
+// another window's button is dropped (no other action starts mid-run),
+// one on its own "Cancela" is heard, and so is one on a window that the
+// events of the paint run modal (a question asked from a timer).
+TEST(WaitWindow, WhilePaintedOnlyItAndAWindowRunModalMeanwhileHearTheMouse) {
+    enum class Onde { OutraJanela, Cancela, ModalAberta };
+    const struct {
+        const char* caso;
+        Onde onde;
+    } casos[] = {
+        {"another window's button", Onde::OutraJanela},
+        {"its own Cancela", Onde::Cancela},
+        {"a window run modal meanwhile", Onde::ModalAberta},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TFrAguarde w;
+        w.Mostra(QStringLiteral("preparando"));
+        bool cancelada = false;
+        w.OfereceCancela([&] { cancelada = true; });
+        QWidget outra;
+        auto* botao = new QPushButton(QStringLiteral("Importar"), &outra);
+        outra.show();
+        bool clicado = false;
+        QObject::connect(botao, &QPushButton::clicked, [&] { clicado = true; });
+        bool respondida = false;
+        // Posted before the paint: delivered in it.
+        QTimer::singleShot(0, &w, [&] {
+            switch (c.onde) {
+                case Onde::OutraJanela:
+                    QTest::mouseClick(botao, Qt::LeftButton);
+                    break;
+                case Onde::Cancela:
+                    QTest::mouseClick(w.ButtonCancela, Qt::LeftButton);
+                    break;
+                case Onde::ModalAberta: {
+                    QDialog pergunta;
+                    auto* sim = new QPushButton(QStringLiteral("Sim"), &pergunta);
+                    QObject::connect(sim, &QPushButton::clicked, &pergunta, &QDialog::accept);
+                    QTimer::singleShot(0, sim, [sim] { QTest::mouseClick(sim, Qt::LeftButton); });
+                    // Unheard, the question is taken down after a while.
+                    QTimer::singleShot(3000, &pergunta, &QDialog::reject);
+                    respondida = pergunta.exec() == QDialog::Accepted;
+                    break;
+                }
+            }
+        });
+        w.Posiciona(1);
+        EXPECT_FALSE(clicado) << "a click elsewhere started another action";
+        EXPECT_EQ(cancelada, c.onde == Onde::Cancela);
+        EXPECT_EQ(respondida, c.onde == Onde::ModalAberta);
+        // What was dropped stays dropped: the loop, free again, gets none of it.
+        QApplication::processEvents();
+        EXPECT_FALSE(clicado);
+    }
+}
+
+// ============================================================ on an X screen
+
+// Tests run again by RodaNoX over an X server of their own, where a click
+// comes as a user's does: through the X connection.
+class WaitWindowNoX : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!testsupport::TelaDoTeste().isValid()) GTEST_SKIP() << "run on an X screen by WaitWindow's own tests";
+        const QString sem = testsupport::SemCliqueNoX();
+        ASSERT_TRUE(sem.isEmpty()) << sem.toStdString();
+    }
+};
+
+// A run that paints the waiting window right before each question whether
+// to go on: the click on "Cancela", made meanwhile, stops it at once.
+TEST_F(WaitWindowNoX, AClickOnCancelaStopsARunThatPaintsEachUnit) {
+    TFrAguarde janela;
+    janela.MostraProgresso(QStringLiteral("processando"), 1000000);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.windowHandle(), 5000));
+    const std::function<bool()> continua = ContinuaNaJanelaAguarde(&janela);
+    std::future<bool> clique;
+    QElapsedTimer desdeOClique, relogio;
+    relogio.start();
+    bool parou = false;
+    for (int unidade = 1; relogio.elapsed() < 15000; ++unidade) {
+        QThread::msleep(2);  // the unit's own work
+        janela.Posiciona(unidade);
+        if (!continua()) {
+            parou = true;
+            break;
+        }
+        // Once "Cancela" is up and laid out where the click lands.
+        const QPoint centro = janela.ButtonCancela->mapToGlobal(janela.ButtonCancela->rect().center());
+        if (!clique.valid() && janela.ButtonCancela->isVisible() && QApplication::widgetAt(centro) == janela.ButtonCancela) {
+            desdeOClique.start();
+            clique = testsupport::CliqueNoX(centro);
+        }
+    }
+    ASSERT_TRUE(clique.valid()) << "Cancela never came where a click reaches it";
+    EXPECT_TRUE(clique.get()) << "xdotool made no click";
+    ASSERT_TRUE(parou) << "the click was not heard in " << relogio.elapsed() << " ms";
+    EXPECT_LT(desdeOClique.elapsed(), 2000);
+}
+
+TEST(WaitWindow, OnAnXScreenAClickOnCancelaStopsARunThatPaintsEachUnit) {
+    const QString falha =
+        testsupport::FalhaNoX(QSize(1024, 768), QStringLiteral("WaitWindowNoX.AClickOnCancelaStopsARunThatPaintsEachUnit"));
+    EXPECT_TRUE(falha.isEmpty()) << falha.toStdString();
 }

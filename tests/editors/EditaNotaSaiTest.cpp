@@ -1020,8 +1020,9 @@ namespace {
 // click on "Cancela" and an Esc go through the window system here, as a
 // user's do, to the waiting window while the run goes on. The click stops
 // the run after the note in hand; Esc only takes the window down (the run
-// goes on to the end). The waiting window is either brought up by the run
-// or already up, from before the editor opened.
+// goes on to the end), and the next note brings it back with its
+// "Cancela", whose click then stops the run. The waiting window is either
+// brought up by the run or already up, from before the editor opened.
 TEST_F(ListaNotas, TheWaitingWindowHearsTheMouseAndEscWhileTheEditorRunsModal) {
     TFrAguarde aguarde;
     TFrAguarde* const anterior = FrAguarde;
@@ -1041,7 +1042,7 @@ TEST_F(ListaNotas, TheWaitingWindowHearsTheMouseAndEscWhileTheEditorRunsModal) {
     const auto transferidas = [&] {
         return Linhas(QStringLiteral("SELECT COUNT(*) FROM AUD_SAI000_NOTAS WHERE IMPXML_CODIGONFE IS NOT NULL")).value(0).toInt();
     };
-    enum class Gesto { Clique, Esc };
+    enum class Gesto { Clique, Esc, EscEntaoClique };
     const struct {
         const char* caso;
         bool jaAberta;
@@ -1050,6 +1051,7 @@ TEST_F(ListaNotas, TheWaitingWindowHearsTheMouseAndEscWhileTheEditorRunsModal) {
         {"a click on Cancela, the window brought up by the run", false, Gesto::Clique},
         {"a click on Cancela, the window up before the editor opened", true, Gesto::Clique},
         {"Esc, the window brought up by the run", false, Gesto::Esc},
+        {"Esc, then a click on Cancela once the window is back", false, Gesto::EscEntaoClique},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -1060,24 +1062,33 @@ TEST_F(ListaNotas, TheWaitingWindowHearsTheMouseAndEscWhileTheEditorRunsModal) {
         if (c.jaAberta) aguarde.Mostra(QStringLiteral("preparando"));
         // At the second note the gesture is queued for the run's next look
         // at the user; at the third what it did is seen.
-        bool modalNoGesto = false, visivelDepois = true;
+        // After Esc, the fourth note sees whether the window came back with
+        // its Cancela, and clicks it.
+        bool modalNoGesto = false, visivelDepois = true, voltou = false;
         int gestos = 0;
+        const auto gesto = [&](bool clique) {
+            QMetaObject::invokeMethod(
+                &aguarde,
+                [&, clique] {
+                    ++gestos;
+                    if (clique)
+                        QTest::mouseClick(aguarde.windowHandle(), Qt::LeftButton, {},
+                                          aguarde.ButtonCancela->mapTo(&aguarde, aguarde.ButtonCancela->rect().center()));
+                    else
+                        QTest::keyClick(aguarde.windowHandle(), Qt::Key_Escape);
+                },
+                Qt::QueuedConnection);
+        };
         const QMetaObject::Connection ligacao =
             QObject::connect(aguarde.ProgressBar1, &QProgressBar::valueChanged, [&](int v) {
                 if (v == 3) visivelDepois = aguarde.isVisible();
+                if (v == 4 && c.gesto == Gesto::EscEntaoClique) {
+                    voltou = aguarde.isVisible() && aguarde.ButtonCancela->isVisible();
+                    gesto(true);
+                }
                 if (v != 2) return;
                 modalNoGesto = QApplication::activeModalWidget() == janela.get() && aguarde.isVisible();
-                QMetaObject::invokeMethod(
-                    &aguarde,
-                    [&] {
-                        ++gestos;
-                        if (c.gesto == Gesto::Clique)
-                            QTest::mouseClick(aguarde.windowHandle(), Qt::LeftButton, {},
-                                              aguarde.ButtonCancela->mapTo(&aguarde, aguarde.ButtonCancela->rect().center()));
-                        else
-                            QTest::keyClick(aguarde.windowHandle(), Qt::Key_Escape);
-                    },
-                    Qt::QueuedConnection);
+                gesto(c.gesto == Gesto::Clique);
             });
         janela->MostraModal = [&] {
             QTimer::singleShot(0, janela.get(), [&] {
@@ -1093,10 +1104,16 @@ TEST_F(ListaNotas, TheWaitingWindowHearsTheMouseAndEscWhileTheEditorRunsModal) {
         QObject::disconnect(ligacao);
         aguarde.hide();
         EXPECT_TRUE(modalNoGesto) << "the editor was not running modal with the waiting window up";
-        EXPECT_EQ(gestos, 1);
+        EXPECT_EQ(gestos, c.gesto == Gesto::EscEntaoClique ? 2 : 1);
         const QStringList mensagens = Mensagens();
         ASSERT_EQ(mensagens.size(), 1) << mensagens.join(" / ").toStdString();
-        if (c.gesto == Gesto::Clique) {
+        if (c.gesto == Gesto::EscEntaoClique) {
+            EXPECT_FALSE(visivelDepois) << "Esc did not reach the waiting window";
+            EXPECT_TRUE(voltou) << "nothing on the screen stops the run after Esc";
+            EXPECT_EQ(transferidas() - antes, 4) << "the run did not stop at the click";
+            EXPECT_TRUE(mensagens[0].contains(QStringLiteral("transferência interrompida pelo usuário após 4 nota(s) da lista")))
+                << mensagens[0].toStdString();
+        } else if (c.gesto == Gesto::Clique) {
             EXPECT_EQ(transferidas() - antes, 2) << "the run did not stop at the click";
             EXPECT_TRUE(mensagens[0].contains(QStringLiteral("transferência interrompida pelo usuário após 2 nota(s) da lista")))
                 << mensagens[0].toStdString();
