@@ -193,6 +193,9 @@ void TIbTabFiscal::AbreBancoDeDados() {
         ui::ShowMessage(QStringLiteral("banco de dados ") + NomeBancoDeDados() + QStringLiteral(" criado"));
         return;
     }
+    // A file made by an opening that was killed before its preparation
+    // ended still has the forced writes it was built with off.
+    LigaGravacaoForcadaSeDesligada();
     if (!tr->InTransaction()) tr->StartTransaction();
     VerificaTabelas();
 }
