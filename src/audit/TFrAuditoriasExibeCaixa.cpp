@@ -259,8 +259,12 @@ QString TFrAuditorias::ExibeCaixa::AnoAtual(ui::DBGrid* grade) const { return Ca
 void TFrAuditorias::ExibeCaixa::MostraNotasFora(relatorios::PainelNotasDeixadas* painel, const QString& ano,
                                                 const QString& mes, const QString& dia) {
     painel->Limpa();
-    // Model 3 reads the notes' payments, not the notes.
-    if (Modelo() == 3) return;
+    // Model 3 reads the notes' payments, not the notes: the payments it
+    // cannot date are named.
+    if (Modelo() == 3) {
+        painel->Mostra(PagamentosForaCaixaM3(*dmarquivos, ano, mes, dia));
+        return;
+    }
     painel->Mostra(NotasForaCaixa(*dmarquivos, Modelo(), ano, mes, dia));
 }
 
