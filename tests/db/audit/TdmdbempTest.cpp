@@ -273,6 +273,10 @@ protected:
         if (primeiraAbertura) {
             gravacaoDepois = GravacaoForcada(modulo->NomeCompletoBancoDeDados());
             gravacaoModulo = Escalar(*modulo, QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE"));
+            // The tests below start from the file as its closing left it,
+            // opened again.
+            modulo->FechaBancoDeDados();
+            modulo->PreparaBancoDeDados();
         }
     }
 
