@@ -259,12 +259,16 @@ QString TFrAuditorias::ExibeCaixa::AnoAtual(ui::DBGrid* grade) const { return Ca
 void TFrAuditorias::ExibeCaixa::MostraNotasFora(relatorios::PainelNotasDeixadas* painel, const QString& ano,
                                                 const QString& mes, const QString& dia) {
     painel->Limpa();
-    // Model 3 reads the notes' payments, not the notes.
-    if (Modelo() == 3) return;
+    // Model 3 reads the notes' payments, not the notes: the payments it
+    // cannot date are named. Each level's list is read once until the year
+    // is shown again.
     const QString chave = QStringLiteral("%1|%2|%3|%4").arg(Modelo()).arg(ano, mes, dia);
     auto lida = notasForaLidas_.find(chave);
     if (lida == notasForaLidas_.end())
-        lida = notasForaLidas_.emplace(chave, NotasForaCaixa(*dmarquivos, Modelo(), ano, mes, dia)).first;
+        lida = notasForaLidas_
+                   .emplace(chave, Modelo() == 3 ? PagamentosForaCaixaM3(*dmarquivos, ano, mes, dia)
+                                                 : NotasForaCaixa(*dmarquivos, Modelo(), ano, mes, dia))
+                   .first;
     painel->Mostra(lida->second);
 }
 

@@ -20,9 +20,12 @@ using report::FontSpec;
 
 QString Quantidade(const fb::Decimal& d) { return fb::Value(d).toString(); }
 
-QString Titulo(const NotasDeixadas& d) {
-    return QStringLiteral("NOTAS DE ") + d.especie.toUpper() + QStringLiteral(" FORA ") + d.calculo.toUpper();
+// What the lines are, in the plural: "notas de entrada", "pagamentos de notas de entrada".
+QString Linhas(const NotasDeixadas& d) {
+    return (d.dePagamentos ? QStringLiteral("pagamentos de notas de ") : QStringLiteral("notas de ")) + d.especie;
 }
+
+QString Titulo(const NotasDeixadas& d) { return Linhas(d).toUpper() + QStringLiteral(" FORA ") + d.calculo.toUpper(); }
 
 // A column of the list: heading, field, share of the width, alignment.
 struct ColunaLista {
@@ -35,6 +38,7 @@ struct ColunaLista {
 
 const ColunaLista kColunas[] = {
     {"Nota", "NOTA", 5, Align::Left, false},
+    {"Pagamento", "PAGAMENTO", 6, Align::Left, false},  // only in a list of payments
     {"Número", "NUMERO", 6, Align::Left, false},
     {"Chave NF-e", "CHAVE", 30, Align::Left, false},
     {nullptr, "REMETENTE", 20, Align::Left, false},  // the list's rotuloParte
@@ -69,9 +73,11 @@ QString Detalhe(const NotasDeixadas& d, const fb::Decimal& valor, const fb::Deci
 
 QString ResumoNotasDeixadas(const NotasDeixadas& d) {
     const QString deNotas = QStringLiteral(" nota(s) de ") + d.especie;
-    QString r = d.Vazia() ? QStringLiteral("Nenhuma nota de ") + d.especie + QStringLiteral(" ficou fora ") + d.calculo +
-                                QLatin1Char('.')
-                          : QString::number(d.Quantidade()) + deNotas + QStringLiteral(" fora ") + d.calculo +
+    const QString nenhuma = d.dePagamentos ? QStringLiteral("Nenhum pagamento de nota de ") + d.especie
+                                           : QStringLiteral("Nenhuma nota de ") + d.especie;
+    const QString deLinhas = d.dePagamentos ? QStringLiteral(" pagamento(s) de nota de ") + d.especie : deNotas;
+    QString r = d.Vazia() ? nenhuma + QStringLiteral(" ficou fora ") + d.calculo + QLatin1Char('.')
+                          : QString::number(d.Quantidade()) + deLinhas + QStringLiteral(" fora ") + d.calculo +
                                 Detalhe(d, d.valor, d.quantidade, d.Motivos());
     // The notes of other periods the figure counts, so that the figure, the
     // notes left out and these make up the period's notes.
@@ -90,7 +96,7 @@ std::unique_ptr<report::RowSource> LinhasNotasDeixadas(const NotasDeixadas& d) {
     auto data = [](const QDate& dia) { return dia.isValid() ? fb::Value(dia) : fb::Value(); };
     auto acrescenta = [&](const std::vector<NotaDeixada>& notas, const QString& grupo) {
         for (const NotaDeixada& n : notas)
-            linhas.push_back({fb::Value(n.codigoNota), fb::Value(n.numero), fb::Value(n.chave), fb::Value(n.remetente),
+            linhas.push_back({fb::Value(n.codigoNota), fb::Value(n.pagamento), fb::Value(n.numero), fb::Value(n.chave), fb::Value(n.remetente),
                               fb::Value(n.cnpj), fb::Value(n.uf), data(n.emissao), data(n.entrada),
                               fb::Value(int64_t(n.itens)), fb::Value(n.quantidade), fb::Value(n.valor),
                               fb::Value(n.motivo), fb::Value(grupo)});
@@ -111,10 +117,13 @@ report::Layout LayoutNotasDeixadas(const NotasDeixadas& d, const report::PageSet
     l.pageHeader.add(report::Text(Titulo(d), QRectF(0, y + 1, largura, 5), FontSpec(9, true), Align::Center));
     l.pageHeader.height = y + 7;
 
+    auto mostrada = [&d](const ColunaLista& c) { return d.dePagamentos || qstrcmp(c.campo, "PAGAMENTO") != 0; };
     double total = 0;
-    for (const ColunaLista& c : kColunas) total += c.parte;
+    for (const ColunaLista& c : kColunas)
+        if (mostrada(c)) total += c.parte;
     double x = 0;
     for (const ColunaLista& c : kColunas) {
+        if (!mostrada(c)) continue;
         const double w = largura * c.parte / total;
         const QString cab = qstrcmp(c.campo, "VALOR") == 0       ? d.rotuloValor
                             : qstrcmp(c.campo, "REMETENTE") == 0 ? d.rotuloParte
@@ -207,8 +216,8 @@ PainelNotasDeixadas::PainelNotasDeixadas(QWidget* pai, const QString& nome) : QW
 void PainelNotasDeixadas::Mostra(NotasDeixadas d) {
     notas_ = std::move(d);
     texto_->setText(ResumoNotasDeixadas(notas_));
-    lista_->setToolTip(QStringLiteral("lista das notas de ") + notas_.especie +
-                       QStringLiteral(" que este cálculo deixou de fora") +
+    lista_->setToolTip(QStringLiteral("lista ") + (notas_.dePagamentos ? QStringLiteral("dos ") : QStringLiteral("das ")) +
+                       Linhas(notas_) + QStringLiteral(" que este cálculo deixou de fora") +
                        (notas_.deFora.empty() ? QString() : QStringLiteral(" e das de fora do período que contou")) +
                        QStringLiteral(", com o motivo"));
     // A list with notes stands out; an empty one is said plainly.

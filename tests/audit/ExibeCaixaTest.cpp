@@ -317,10 +317,78 @@ TEST_F(ExibeCaixa, EveryLevelOfModelsOneAndTwoNamesTheEntryNotesItLeavesOutAndTh
         Clica(QStringLiteral("BitBtn82"));
         Clica(QStringLiteral("BitBtn80"));
     }
-    // Model 3 reads the notes' payments: no panel.
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+TEST_F(ExibeCaixa, EveryLevelOfModelThreeNamesTheCashPaymentsItCannotDate) {
+    // A sender of a state with no route: its note of March has no confirmed
+    // entry date. Paid in cash (form 2) 200.00, and by a form kept out of the
+    // cash book (form 1); a payment whose note is gone; a note entered on
+    // the 10th of March, paid in cash and dated by the book.
+    Sql(QStringLiteral("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, NOME, END_UF, END_MUNICIPIO, INSCRICAO) "
+                       "VALUES (1, 'REMETENTE', 'XP', 'CAMPINAS', 0)"));
+    Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, NUMERO, DATAEMISSAO, VLRTOTNOTA) "
+                       "VALUES (1, 1, 77, '2010-03-05', 230)"));
+    Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, NUMERO, DATAEMISSAO, DATAENT_CONFIRM, VLRTOTNOTA) "
+                       "VALUES (2, 1, 78, '2010-03-08', '2010-03-10', 50)"));
+    Sql(QStringLiteral("INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (5, 1, 2, 200.00)"));
+    Sql(QStringLiteral("INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (6, 1, 1, 30.00)"));
+    Sql(QStringLiteral("INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (7, 99, 2, 15.00)"));
+    Sql(QStringLiteral("INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (8, 2, 2, 50.00)"));
+    Recebimento("2010-01-10", "100.00");
+    w->MostraCaixa();
+    Clica(QStringLiteral("Button138"));
     Exibe()->Modelos->button(2)->click();
     DuploClique(Exibe()->DBGrid78, QStringLiteral("ANO"), QStringLiteral("2010"));
-    EXPECT_FALSE(Exibe()->NotasForaMensal->isVisibleTo(w.get()));
+
+    // The year: both undated cash payments, each with its note, value and reason.
+    relatorios::PainelNotasDeixadas* mensal = Exibe()->NotasForaMensal;
+    ASSERT_TRUE(mensal->isVisibleTo(w.get()));
+    const QString texto = mensal->Texto()->text();
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("2 pagamento(s) de nota de entrada fora deste caixa (valor do pagamento "
+                                                "215,00): 1 pagamento sem nota de entrada; 1 sem rota do estado XP para ")))
+        << texto.toStdString();
+    EXPECT_TRUE(mensal->Lista()->isEnabled());
+    EXPECT_EQ(mensal->Lista()->toolTip(),
+              QStringLiteral("lista dos pagamentos de notas de entrada que este cálculo deixou de fora, com o motivo"));
+    // Payment, note, number, value in cents and reason.
+    QStringList linhas;
+    for (const NotaDeixada& n : mensal->Notas().notas)
+        linhas << QStringList{n.pagamento, n.codigoNota, n.numero, QString::number(n.valor.rescaled(-2).value), n.motivo}
+                      .join('|');
+    ASSERT_EQ(linhas.size(), 2) << linhas.join(" / ").toStdString();
+    EXPECT_EQ(linhas[0], QStringLiteral("7|99||1500|pagamento sem nota de entrada"));
+    EXPECT_TRUE(linhas[1].startsWith(QStringLiteral("5|1|77|20000|sem rota do estado XP para "))) << linhas[1].toStdString();
+    // The summary printout carries the list of payments after its own pages.
+    Clica(QStringLiteral("Button139"));
+    const QString pdf = TextoPdf();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("PAGAMENTOS DE NOTAS DE ENTRADA FORA DESTE CAIXA"))) << pdf.toStdString();
+    EXPECT_TRUE(LinhasCom({"Pagamento"}).contains(QStringLiteral("Nota Pagamento"))) << pdf.toStdString();
+    EXPECT_EQ(LinhasCom({" 200,00 "}), QStringList{"1 5 77 REMETENTE XP 05/03/2010 0 0 200,00 sem rota do estado XP para o"})
+        << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("valor do pagamento 215,00"))) << pdf.toStdString();
+
+    // A month and a day: the note's payment in the month it was emitted in,
+    // the payment without a note in every one.
+    DuploClique(Exibe()->DBGrid79, QStringLiteral("MES"), QStringLiteral("1"));
+    EXPECT_EQ(Exibe()->NotasForaDiario->Texto()->text(),
+              QStringLiteral("1 pagamento(s) de nota de entrada fora deste caixa (valor do pagamento 15,00): "
+                             "1 pagamento sem nota de entrada"));
+    Clica(QStringLiteral("BitBtn83"));
+    DuploClique(Exibe()->DBGrid79, QStringLiteral("MES"), QStringLiteral("3"));
+    EXPECT_TRUE(Exibe()->NotasForaDiario->isVisibleTo(w.get()));
+    EXPECT_TRUE(Exibe()->NotasForaDiario->Texto()->text().startsWith(
+        QStringLiteral("2 pagamento(s) de nota de entrada fora deste caixa (valor do pagamento 215,00)")))
+        << Exibe()->NotasForaDiario->Texto()->text().toStdString();
+    DuploClique(Exibe()->DBGrid82, QStringLiteral("DATA"), QStringLiteral("10/03/2010"));
+    EXPECT_TRUE(Exibe()->NotasForaDia->isVisibleTo(w.get()));
+    EXPECT_EQ(Exibe()->NotasForaDia->Notas().Quantidade(), 1);
+    Clica(QStringLiteral("BitBtn84"));
+    Clica(QStringLiteral("BitBtn83"));
+    // The movements of the year and of a month say the same.
+    Clica(QStringLiteral("Button147"));
+    EXPECT_EQ(Exibe()->NotasForaMovAno->Texto()->text(), texto);
+    Clica(QStringLiteral("BitBtn81"));
     ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 

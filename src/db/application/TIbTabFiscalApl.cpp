@@ -381,6 +381,9 @@ void TIbTabFiscalApl::AbreBancoDeDados() {
             return;
         }
     }
+    // A file built on a server under its own name by a program killed
+    // before the build ended has its forced writes still off.
+    LigaGravacaoForcadaSeDesligada();
     if (!tr->InTransaction()) tr->StartTransaction();
     VerificaTabelas();
 }

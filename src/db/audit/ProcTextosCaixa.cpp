@@ -91,18 +91,15 @@ Ramo RamoNotasSaida(bool modelo1) {
 }
 
 Ramo RamoPagamentosEntrada() {
-    using namespace Geralbrevanton;
-    return {S("N.DATAENT_CONFIRM"),
-            S("'PG NF ' || COALESCE( N.NUMERO, 0 ) || ', ' || E.NOME || ', de ' || N.DATAEMISSAO"),
-            Nulo,
-            S("P.VALOR"),
-            S("2"),
-            S("P.CODIGO"),
-            {S("FROM ") + AUD_ENT003_PGTOS + S(" P"),
-             S("LEFT OUTER JOIN ") + AUD_ENT000_NOTAS + S(" N ON N.CODIGO = P.CODIGONOTA"),
-             S("LEFT OUTER JOIN ") + AUD_04_EMIT_DESTIN + S(" E ON E.CODIGO = N.REMETENTE"),
-             S("LEFT OUTER JOIN ") + AUD040_FORMASPGTOS + S(" F ON F.CODIGO = CAST( P.CODIGOFORMA AS VARCHAR(10) )"),
-             S("WHERE UPPER( F.CAIXA ) = 'S'")}};
+    Ramo r{proctextos::caixa::DataPagamentoEntrada(),
+           S("'PG NF ' || COALESCE( N.NUMERO, 0 ) || ', ' || E.NOME || ', de ' || N.DATAEMISSAO"),
+           Nulo,
+           S("P.VALOR"),
+           S("2"),
+           S("P.CODIGO"),
+           proctextos::caixa::FontePagamentosEntrada()};
+    r.resto << S("WHERE ") + proctextos::caixa::PagamentoEntradaNoCaixa();
+    return r;
 }
 
 Ramo RamoRecebimentosSaida() {
@@ -250,6 +247,18 @@ QString proctextos::caixa::DataNotaEntrada(int modelo) {
 }
 
 QString proctextos::caixa::NotaEntradaNoCaixa() { return MarcaCaixaVaziaS(S("A.CAIXA")); }
+
+QStringList proctextos::caixa::FontePagamentosEntrada() {
+    using namespace Geralbrevanton;
+    return {S("FROM ") + AUD_ENT003_PGTOS + S(" P"),
+            S("LEFT OUTER JOIN ") + AUD_ENT000_NOTAS + S(" N ON N.CODIGO = P.CODIGONOTA"),
+            S("LEFT OUTER JOIN ") + AUD_04_EMIT_DESTIN + S(" E ON E.CODIGO = N.REMETENTE"),
+            S("LEFT OUTER JOIN ") + AUD040_FORMASPGTOS + S(" F ON F.CODIGO = CAST( P.CODIGOFORMA AS VARCHAR(10) )")};
+}
+
+QString proctextos::caixa::PagamentoEntradaNoCaixa() { return S("UPPER( F.CAIXA ) = 'S'"); }
+
+QString proctextos::caixa::DataPagamentoEntrada() { return S("N.DATAENT_CONFIRM"); }
 
 void MontaAudCaixaM1() { MontaCaixa(CmdSqlAudCaixaM1, 1); }
 void MontaAudCaixaM2() { MontaCaixa(CmdSqlAudCaixaM2, 2); }

@@ -4,6 +4,7 @@
 // the notes they leave out.
 
 #include <QString>
+#include <QStringList>
 
 namespace proctextos::caixa {
 
@@ -14,5 +15,13 @@ QString DataNotaEntrada(int modelo);
 // The condition of model 1 on an entry note (alias A): marked for cash, an
 // empty mark counting as "S".
 QString NotaEntradaNoCaixa();
+
+// What model 3 reads of the payments of entry notes: the payment P with its
+// note N, the note's sender E and the payment's form F (FROM and joins), the
+// condition on the form (marked for cash) and the date the payment takes
+// (its note's confirmed entry date; none without it).
+QStringList FontePagamentosEntrada();
+QString PagamentoEntradaNoCaixa();
+QString DataPagamentoEntrada();
 
 }  // namespace proctextos::caixa

@@ -142,8 +142,9 @@ void TIbTabFiscal::AbreBancoDeDados() {
             CriaBancoDeDados();
             // Built with forced writes off (every table is a few commits of
             // its own); the caller turns them back on with
-            // LigaGravacaoForcada once it has prepared the file. A creation
-            // that fails half-way gets them back at once.
+            // LigaGravacaoForcada once it has prepared the file (killed before
+            // that, the next opening does it). A creation that fails half-way
+            // gets them back at once.
             schema::SetForcedWrites(db->params(), false);
             Reconecta();
             criouBanco = true;
@@ -193,6 +194,9 @@ void TIbTabFiscal::AbreBancoDeDados() {
         ui::ShowMessage(QStringLiteral("banco de dados ") + NomeBancoDeDados() + QStringLiteral(" criado"));
         return;
     }
+    // A file made by an opening that was killed before its preparation
+    // ended still has the forced writes it was built with off.
+    LigaGravacaoForcadaSeDesligada();
     if (!tr->InTransaction()) tr->StartTransaction();
     VerificaTabelas();
 }

@@ -47,8 +47,10 @@ public:
     // connection or transaction was not given. Any other failure to open (a
     // folder or a file that is not a database, a refused login, a server that
     // does not answer) is raised as the engine reports it, with the
-    // database's name, and nothing is created. On success db is connected,
-    // tr is running and every expected domain and table exists.
+    // database's name, and nothing is created. An existing file found with
+    // forced writes off (the opening that made it killed before
+    // LigaGravacaoForcada) gets them on. On success db is connected, tr is
+    // running and every expected domain and table exists.
     void AbreBancoDeDados();
     // Creates the database file and leaves db connected and tr running.
     void CriaBancoDeDados();

@@ -39,6 +39,8 @@ struct NotaDeixada {
     fb::Decimal quantidade{0, -6};
     fb::Decimal valor{0, -2};
     QString motivo;
+    // The payment of the note the line stands for, in a list of payments.
+    QString pagamento;
 };
 
 struct NotasDeixadas {
@@ -55,6 +57,8 @@ struct NotasDeixadas {
     QString rotuloValor = QStringLiteral("Valor");
     // Whether the units the notes hold mean anything to the computation.
     bool comQuantidade = true;
+    // The lines are payments of notes, each with its note, not notes.
+    bool dePagamentos = false;
     std::vector<NotaDeixada> notas;
     fb::Decimal quantidade{0, -6};
     fb::Decimal valor{0, -2};
@@ -125,6 +129,11 @@ QString Motivo(const Leitura& l, const std::optional<std::pair<QDate, QDate>>& p
 // or after it, or none (its entry date then outside the period too).
 QString MotivoDeFora(const QDate& emissao, const std::pair<QDate, QDate>& periodo, const QString& nomePeriodo);
 
+// The state the routes of the notes run into, as the reasons name it ("o
+// estado sede (QZ)"), and its abbreviation.
+QString NomeDestinoRotas();
+QString UfDestinoRotas();
+
 // A left-out note as a reading of left-out notes gives it: CODIGONOTA,
 // CHAVE_NFE, NOME, CNPJ, END_UF, DATAEMISSAO, ITENS, QUANTIDADE and VALOR
 // (those two read as zero when null), its number from the column numero and
@@ -186,3 +195,11 @@ NotasDeixadas NotasForaIndicaAntec(Tdmarquivos& dm, int tipo, const QString& ano
 // notes' payments, not the notes: it is refused.
 NotasDeixadas NotasForaCaixa(Tdmarquivos& dm, int modelo, const QString& ano, const QString& mes = QString(),
                              const QString& dia = QString());
+
+// The payments of entry notes marked for cash that the cash book of model 3
+// cannot date (their note has no confirmed entry date, or there is no note),
+// of a year, of a month of it or of a day (dd/mm/yyyy): a payment belongs to
+// the period its note was emitted in, to every period without a note or an
+// emission date. Each line the payment, its note, its value and the reason.
+NotasDeixadas PagamentosForaCaixaM3(Tdmarquivos& dm, const QString& ano, const QString& mes = QString(),
+                                    const QString& dia = QString());

@@ -452,6 +452,76 @@ NotasDeixadas NotasForaCaixa(Tdmarquivos& dm, int modelo, const QString& ano, co
     return r;
 }
 
+// ------------------------------ payments model 3 cannot date, named
+NotasDeixadas PagamentosForaCaixaM3(Tdmarquivos& dm, const QString& ano, const QString& mes, const QString& dia) {
+    using consulta::estoque::DataSql;
+    namespace caixa = proctextos::caixa;
+    // The period of the view, read before any SQL.
+    QDate ini, fim;
+    if (!dia.trimmed().isEmpty()) {
+        ini = fim = consulta::DiaInformado(dia);
+    } else {
+        const int a = int(consulta::InteiroSql(Exigido(ano, "ano")).toLongLong());
+        ini = QDate(a, 1, 1);
+        fim = QDate(a, 12, 31);
+        if (!mes.trimmed().isEmpty()) {
+            ini = QDate(a, int(consulta::InteiroSql(mes).toLongLong()), 1);
+            if (!ini.isValid()) throw ErroConsulta(QStringLiteral("mês inválido: ") + mes);
+            fim = ini.addMonths(1).addDays(-1);
+        }
+    }
+    const auto periodo = std::make_pair(ini, fim);
+    const QString nomePeriodo = QStringLiteral("período");
+    const QString paraDestino = consulta::deixadas::NomeDestinoRotas();
+    NotasDeixadas r;
+    r.calculo = QStringLiteral("deste caixa");
+    r.rotuloValor = QStringLiteral("Valor do pagamento");
+    r.comQuantidade = false;
+    r.dePagamentos = true;
+    dm.Leitura(
+        consulta::OperacaoErroRotina("PagamentosForaCaixaM3"),
+        [&](QStringList& l) {
+            l << QStringLiteral("SELECT P.CODIGO PAGAMENTO, P.CODIGONOTA, P.VALOR, 0 ITENS, 0 QUANTIDADE,");
+            l << QStringLiteral("N.CODIGO NOTA, N.NUMERO, N.CHAVE_NFE, N.DATAEMISSAO, N.CODDISTA, ") +
+                     caixa::DataPagamentoEntrada() + QStringLiteral(" ENTRADA,");
+            l << QStringLiteral("E.CODIGO REMETENTE, E.NOME, E.CNPJ, E.END_UF, E.END_MUNICIPIO,");
+            l << QStringLiteral("D.CODIGO DISTA, D.TEMPO_PERCURSO,");
+            l << QStringLiteral("( SELECT MAX( R.QTE_HORAS ) FROM ") + AA_011DISTA_UF + QStringLiteral(" R");
+            l << QStringLiteral("  WHERE UPPER( R.SIGLA_ORIGEM ) = UPPER( E.END_UF ) AND UPPER( R.SIGLA_DESTINO ) = ") +
+                     Rotinasgerais::TrataStringFirebird(consulta::deixadas::UfDestinoRotas());
+            l << QStringLiteral("  AND R.COD_ITINERARIO = 1 ) HORAS_ROTA");
+            l << caixa::FontePagamentosEntrada();
+            l << QStringLiteral("LEFT OUTER JOIN ") + AUD_120_DISTA + QStringLiteral(" D ON D.CODIGO = N.CODDISTA");
+            l << QStringLiteral("WHERE ") + caixa::PagamentoEntradaNoCaixa();
+            l << QStringLiteral("AND ") + caixa::DataPagamentoEntrada() + QStringLiteral(" IS NULL");
+            l << QStringLiteral("AND ( N.DATAEMISSAO BETWEEN ") + DataSql(ini) + QStringLiteral(" AND ") + DataSql(fim) +
+                     QStringLiteral(" OR N.DATAEMISSAO IS NULL )");
+            l << QStringLiteral("ORDER BY N.DATAEMISSAO NULLS FIRST, P.CODIGONOTA, P.CODIGO");
+        },
+        [&](fb::Query& q) {
+            for (; !q.Eof(); q.Next()) {
+                NotaDeixada n = consulta::deixadas::LeNotaDeixada(q, "NUMERO", "ENTRADA");
+                n.pagamento = q.FieldByName(QStringLiteral("PAGAMENTO")).AsString();
+                if (q.FieldByName(QStringLiteral("NOTA")).IsNull()) {
+                    n.motivo = QStringLiteral("pagamento sem nota de entrada");
+                } else {
+                    consulta::deixadas::Leitura m;
+                    m.temRemetente = !q.FieldByName(QStringLiteral("REMETENTE")).IsNull();
+                    m.uf = n.uf;
+                    m.municipio = q.FieldByName(QStringLiteral("END_MUNICIPIO")).AsString();
+                    m.emissao = n.emissao;
+                    m.temCodDista = !q.FieldByName(QStringLiteral("CODDISTA")).IsNull();
+                    m.temTempoPercurso = !q.FieldByName(QStringLiteral("DISTA")).IsNull() &&
+                                         !q.FieldByName(QStringLiteral("TEMPO_PERCURSO")).IsNull();
+                    m.temRota = !q.FieldByName(QStringLiteral("HORAS_ROTA")).IsNull();
+                    n.motivo = consulta::deixadas::Motivo(m, periodo, nomePeriodo, paraDestino);
+                }
+                r.Acrescenta(std::move(n));
+            }
+        });
+    return r;
+}
+
 // --------------------------------------------------------------- registers
 ui::DataSource* Tdmarquivos::AudCsCaixaRectos() {
     return Consulta(Forma(QStringLiteral("AudCsCaixaRectos")), [](QStringList& l) {

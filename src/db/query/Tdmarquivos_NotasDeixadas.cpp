@@ -96,6 +96,16 @@ QString MotivoDeFora(const QDate& emissao, const std::pair<QDate, QDate>& period
     return QStringLiteral("emitida após o fim do ") + nomePeriodo;
 }
 
+QString UfDestinoRotas() { return servico.Estab.Uf().trimmed().toUpper(); }
+
+QString NomeDestinoRotas() {
+    // The routes run into the establishment's state, the home state's as a rule.
+    const QString destino = UfDestinoRotas();
+    return destino == SiglaEstadoSede() ? QStringLiteral("o estado sede (") + destino + QLatin1Char(')')
+           : destino.isEmpty()          ? QStringLiteral("o estado do estabelecimento (sem UF)")
+                                        : QStringLiteral("o estado ") + destino;
+}
+
 NotaDeixada LeNotaDeixada(fb::Query& q, const char* numero, const char* entrada) {
     auto texto = [&q](const char* campo) { return q.FieldByName(QLatin1String(campo)).AsString(); };
     auto data = [&q](const char* campo) {
@@ -125,11 +135,8 @@ NotaDeixada LeNotaDeixada(fb::Query& q, const char* numero, const char* entrada)
 
 NotasDeixadas LeNotasDeixadas(Tdmarquivos& dm, const char* operacao, const consulta::deixadas::Calculo& c) {
     using consulta::estoque::DataSql;
-    // The routes run into the establishment's state, the home state's as a rule.
-    const QString destino = servico.Estab.Uf().trimmed().toUpper();
-    const QString paraDestino = destino == SiglaEstadoSede() ? QStringLiteral("o estado sede (") + destino + QLatin1Char(')')
-                                : destino.isEmpty()          ? QStringLiteral("o estado do estabelecimento (sem UF)")
-                                                             : QStringLiteral("o estado ") + destino;
+    const QString destino = consulta::deixadas::UfDestinoRotas();
+    const QString paraDestino = consulta::deixadas::NomeDestinoRotas();
     // The rows of the period's notes: by the emission date, without one by
     // the entry date, with neither in every period.
     QString doPeriodo;

@@ -1,6 +1,7 @@
 #include "db/schema/TIbTabBase.h"
 
 #include "fb/Catalog.h"
+#include "fb/ForcedWrites.h"
 
 #include <QSet>
 
@@ -91,6 +92,16 @@ void TIbTabBase::ConstroiBancoNovo(const fb::ConnectParams& params, const std::f
         throw;
     }
     schema::SetForcedWrites(db->params(), true);
+}
+
+void TIbTabBase::LigaGravacaoForcadaSeDesligada() {
+    if (fb::ForcedWrites(*db)) return;
+    if (ibsql) ibsql->Close();
+    if (qr) qr->Close();
+    db->Close();
+    schema::SetForcedWrites(db->params(), true);
+    // The connection works in the mode it was opened with.
+    db->Open();
 }
 
 fb::ConnectParams TIbTabBase::ParametrosDoArquivo(const QString& nome) const {

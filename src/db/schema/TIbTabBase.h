@@ -58,6 +58,12 @@ protected:
     // failure the transaction is rolled back and the connection closed, and
     // the failure goes on to the caller.
     void ConstroiBancoNovo(const fb::ConnectParams& params, const std::function<void()>& criaTabelas);
+    // A file this program builds with forced writes off and whose building
+    // or preparation was cut short (the program killed before it put them
+    // back on) is found with them off: they are put on and db, just
+    // connected to the file (nothing run on it yet), is connected again.
+    // Nothing when they are on.
+    void LigaGravacaoForcadaSeDesligada();
     // The path with "host:" before it when the builder works through a server.
     QString ComHost(const QString& caminho) const { return LocalHost() ? caminho : host + QLatin1Char(':') + caminho; }
     // The lent connection's parameters on the named file, with the builder's

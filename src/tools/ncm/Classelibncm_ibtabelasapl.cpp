@@ -156,6 +156,9 @@ void TLibNcm_IbTabelasApl::AbreBancoDeDados() {
             return;
         }
     }
+    // A file built on a server under its own name by a program killed
+    // before the build ended has its forced writes still off.
+    LigaGravacaoForcadaSeDesligada();
     if (!tr->InTransaction()) tr->StartTransaction();
     VerificaTabelas();
 }

@@ -173,6 +173,9 @@ void TIbTabMiraduto::AbreBancoDeDados() {
             return;
         }
     }
+    // A file built on a server under its own name by a program killed
+    // before the build ended has its forced writes still off.
+    LigaGravacaoForcadaSeDesligada();
     if (!tr->InTransaction()) tr->StartTransaction();
     VerificaTabelas();
 }

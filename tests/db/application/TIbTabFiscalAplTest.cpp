@@ -3,7 +3,9 @@
 #include "db/application/AplTabelasImportacao.h"
 #include "db/application/AplTabelasRegistro.h"
 #include "db/application/TIbTabFiscalApl.h"
+#include "db/schema/SchemaBuilder.h"
 #include "fb/Catalog.h"
+#include "fb/ForcedWrites.h"
 #include "fb/Query.h"
 #include "ui/ScriptedDialogs.h"
 
@@ -325,6 +327,24 @@ TEST_F(AplSchemaTest, ReopeningAnExistingDatabaseCreatesNothing) {
     b.AbreBancoDeDados();
     EXPECT_FALSE(b.criaTabelas);
     EXPECT_EQ(Fotografa(db), antes);
+}
+
+TEST_F(AplSchemaTest, AFileFoundWithForcedWritesOffIsOpenedWritingThroughToTheDisk) {
+    // As a build on a server cut short leaves it.
+    const QString arquivo = CopiaModelo();
+    schema::SetForcedWrites(Params(arquivo), false);
+    auto modo = [&arquivo] {
+        fb::Database d(Params(arquivo));
+        d.Open();
+        return fb::ForcedWrites(d);
+    };
+    ASSERT_FALSE(modo());
+    b.AbreBancoDeDados();
+    EXPECT_FALSE(b.criaTabelas);
+    EXPECT_TRUE(db.DefaultTransaction().InTransaction());
+    EXPECT_TRUE(fb::ForcedWrites(db));
+    db.Close();
+    EXPECT_TRUE(modo());
 }
 
 // Indexes of a table as "NAME(FIELDS)", in name order.

@@ -28,10 +28,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QFile>
 #include <QFileInfo>
 
+#include <csignal>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <ostream>
@@ -269,11 +273,9 @@ protected:
         if (primeiraAbertura) {
             gravacaoDepois = GravacaoForcada(modulo->NomeCompletoBancoDeDados());
             gravacaoModulo = Escalar(*modulo, QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE"));
-            // The tests below change the layout many times: without waiting
-            // for the disk at every commit.
-            const fb::ConnectParams p = modulo->db.params();
+            // The tests below start from the file as its closing left it,
+            // opened again.
             modulo->FechaBancoDeDados();
-            schema::SetForcedWrites(p, false);
             modulo->PreparaBancoDeDados();
         }
     }
@@ -1282,6 +1284,113 @@ TEST_F(AuditDatabaseModule, OlderPartialAnticipationTextsAreReplacedAndAMissingO
     M().RegistroObjetos = RegistroTeste;
     M().FechaBancoDeDados();
     ASSERT_TRUE(M().PreparaBancoDeDados());
+}
+
+// ---- an opening killed between the file's rename and its last step ----------
+
+// The program folder of the killed opening and of the one after it.
+const char* const kPastaMorta = "BREVANTON_TESTE_PASTA_ABERTURA_MORTA";
+
+// The audit of the killed opening and of the next one: its program folder
+// (no seed files), the application database beside it and the service in
+// hand; the opening's steps are collected.
+struct AberturaNaPasta {
+    explicit AberturaNaPasta(const QString& caminho) {
+        anterior = qgetenv("BREVANTON_PASTA_APLICACAO");
+        qputenv("BREVANTON_PASTA_APLICACAO", caminho.toLocal8Bit());
+        QDir().mkpath(caminho + QStringLiteral("/sementes"));
+        Geralbrevanton::DefinePastaSementesInstaladas(caminho + QStringLiteral("/sementes"));
+        DadosNaPastaAplicacao = true;
+        const QString arquivoApl = caminho + QStringLiteral("/APL.GDB");
+        if (QFileInfo::exists(arquivoApl)) {
+            fb::ConnectParams p;
+            p.databaseName = arquivoApl;
+            apl = std::make_unique<fb::Database>(p);
+            apl->Open();
+        } else {
+            apl = CriaBancoApl(arquivoApl, true);
+        }
+        apl->DefaultTransaction().EnsureStarted();
+        servico.Limpa();
+        servico.Empresa.nome = QStringLiteral("COMERCIO BETA");
+        servico.Estab.CNPJ = QStringLiteral("11444777000161");
+        servico.Estab.INSCRICAOESTADUAL = QStringLiteral("987654321");
+        servico.Exerc.DATAINICIO = QStringLiteral("01/01/2021");
+        modulo.AtribuiBancoAplicacao(apl.get(), &apl->DefaultTransaction());
+        modulo.RegistroObjetos = RegistroTeste;
+        modulo.MensagemAguarde = [this](const QString& t) {
+            passos << t;
+            if (aoPassar) aoPassar(t);
+        };
+    }
+    ~AberturaNaPasta() {
+        modulo.FechaBancoDeDados();
+        apl->DefaultTransaction().Rollback();
+        apl->Close();
+        servico.Limpa();
+        Geralbrevanton::DefinePastaSementesInstaladas(QString());
+        qputenv("BREVANTON_PASTA_APLICACAO", anterior);
+    }
+
+    QByteArray anterior;
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo{dialogos};
+    std::unique_ptr<fb::Database> apl;
+    Tdmdbemp modulo;
+    QStringList passos;
+    std::function<void(const QString&)> aoPassar;
+};
+
+// The opening of a new audit, killed as its first step after the file took
+// its name begins. Started as a process of its own by the test below.
+TEST(DISABLED_AuditOpeningKilled, KilledWhilePreparingTheNewFile) {
+    const QString caminho = qEnvironmentVariable(kPastaMorta);
+    ASSERT_FALSE(caminho.isEmpty());
+    AberturaNaPasta a(caminho);
+    a.aoPassar = [](const QString& t) {
+        if (t == QLatin1String("Prepara Banco De Dados Xml")) ::raise(SIGKILL);
+    };
+    a.modulo.PreparaBancoDeDados();
+    ADD_FAILURE() << "the opening was not killed: " << a.passos;
+}
+
+TEST(AuditOpeningAfterAKill, AFileWhoseCreatingOpeningWasKilledWritesThroughToTheDiskAtTheNextOpening) {
+    testsupport::TempFolder pasta;
+    const QString caminho = pasta.path() + QStringLiteral("/programa");
+    QDir().mkpath(caminho);
+    QString arquivo;
+    {
+        // The application database, made here so that the killed opening
+        // only builds the audit.
+        AberturaNaPasta a(caminho);
+        arquivo = MontaCaminho(servico.PastaEmpresa(), servico.NomeArquivoBancoDadosEmp());
+    }
+    ASSERT_FALSE(QFileInfo::exists(arquivo)) << arquivo;
+
+    QProcess morta;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kPastaMorta), caminho);
+    morta.setProcessEnvironment(env);
+    morta.setProcessChannelMode(QProcess::MergedChannels);
+    morta.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_also_run_disabled_tests", "--gtest_filter=DISABLED_AuditOpeningKilled.*"});
+    ASSERT_TRUE(morta.waitForFinished(240000));
+    const std::string saida = morta.readAll().toStdString();
+    ASSERT_EQ(morta.exitStatus(), QProcess::CrashExit) << saida;
+    ASSERT_NE(saida.find("[ RUN      ] DISABLED_AuditOpeningKilled.KilledWhilePreparingTheNewFile"), std::string::npos)
+        << saida;
+    ASSERT_EQ(saida.find("Failure"), std::string::npos) << saida;
+    // Killed after the rename, before its preparation put the writes on.
+    ASSERT_TRUE(QFileInfo::exists(arquivo)) << arquivo;
+    ASSERT_EQ(GravacaoForcada(arquivo), 0);
+
+    AberturaNaPasta a(caminho);
+    ASSERT_TRUE(a.modulo.PreparaBancoDeDados()) << a.modulo.MensagemFalha;
+    ASSERT_EQ(a.modulo.NomeCompletoBancoDeDados(), arquivo);
+    EXPECT_TRUE(a.passos.contains(QStringLiteral("Verifica procedures da empresa"))) << a.passos;
+    EXPECT_EQ(Escalar(a.modulo, QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE")), QStringLiteral("1"));
+    a.modulo.FechaBancoDeDados();
+    EXPECT_EQ(GravacaoForcada(arquivo), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "db/schema/Adaptacao.h"
 #include "db/schema/SchemaBuilder.h"
 #include "fb/Catalog.h"
+#include "fb/ForcedWrites.h"
 #include "fb/Query.h"
 #include "fb/StoredProc.h"
 #include "common/Rotinasfirebird.h"
@@ -204,19 +205,26 @@ TEST_F(SchemaBuilderTest, OnlyMissingDomainsAreCreatedAndCommitted) {
 }
 
 TEST_F(SchemaBuilderTest, ForcedWritesCanBeSwitchedOffAndOnAgain) {
-    // Connections opened afterwards work in the mode set.
+    // Connections opened afterwards work in the mode set, and the header
+    // they are given says so too.
     auto modo = [this]() {
         auto outra = Outra();
         fb::Query q(*outra);
         q.setSql("SELECT MON$FORCED_WRITES FROM MON$DATABASE");
         q.Open();
-        return q.Fields(0).AsInteger();
+        const int monitorado = q.Fields(0).AsInteger();
+        q.Close();
+        EXPECT_EQ(fb::ForcedWrites(*outra), monitorado == 1);
+        return monitorado;
     };
     EXPECT_EQ(modo(), 1);
     schema::SetForcedWrites(db->params(), false);
     EXPECT_EQ(modo(), 0);
     schema::SetForcedWrites(db->params(), true);
     EXPECT_EQ(modo(), 1);
+
+    fb::Database fechada(db->params());
+    EXPECT_THROW(fb::ForcedWrites(fechada), fb::Error);
 }
 
 TEST(ExpectedSchemaFiles, MalformedLinesAreRejected) {

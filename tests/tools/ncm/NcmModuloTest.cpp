@@ -6,6 +6,8 @@
 #include "NcmFixture.h"
 #include "common/ModuloConsulta.h"
 #include "common/TVarDb.h"
+#include "db/schema/SchemaBuilder.h"
+#include "fb/ForcedWrites.h"
 #include "fb/Error.h"
 #include "queries/builder/TFrMontaSql.h"
 #include "tools/ncm/ConfiguracaoZelmonte.h"
@@ -49,6 +51,18 @@ TEST_F(NcmModulo, TheConnectionValuesNameTheDataFolderBesideTheProgram) {
     EXPECT_EQ(m->Senha(), "quillbond");
     // The local file is opened by the embedded engine: no server in the name.
     EXPECT_EQ(m->db.params().databaseName, QDir::toNativeSeparators(ArquivoBanco()));
+}
+
+TEST_F(NcmModulo, AFileFoundWithForcedWritesOffIsOpenedWritingThroughToTheDisk) {
+    // As a build on a server cut short leaves it.
+    m.reset();
+    fb::ConnectParams p = ConexaoDireta()->params();
+    schema::SetForcedWrites(p, false);
+    ASSERT_EQ(Linhas(*ConexaoDireta(), "SELECT MON$FORCED_WRITES FROM MON$DATABASE"), QStringList{"0"});
+    m = NovoModulo();
+    m->AbreBancoDeDados();
+    EXPECT_TRUE(fb::ForcedWrites(m->db));
+    EXPECT_EQ(Linhas(*ConexaoDireta(), "SELECT MON$FORCED_WRITES FROM MON$DATABASE"), QStringList{"1"});
 }
 
 TEST_F(NcmModulo, TwentyPairsAreLentAndTheTwentyFirstBorrowerIsRefusedUntilOneComesBack) {

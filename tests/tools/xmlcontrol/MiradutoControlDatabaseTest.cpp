@@ -6,7 +6,9 @@
 #include "MiradutoFixture.h"
 
 #include "../../db/schema/ExpectedSchema.h"
+#include "db/schema/SchemaBuilder.h"
 #include "fb/Catalog.h"
+#include "fb/ForcedWrites.h"
 #include "fb/Database.h"
 #include "fb/Error.h"
 #include "ini/IniFile.h"
@@ -130,6 +132,22 @@ TEST(MiradutoControlDatabase, ExistingFileGetsExactlyTheTablesAndColumnItLacks) 
                                            "('A1_CHAVESXML_1', 'A01_EMPRESA') ORDER BY 1")),
               formatos)
         << "tables already there are not touched";
+}
+
+TEST(MiradutoControlDatabase, AFileFoundWithForcedWritesOffIsOpenedWritingThroughToTheDisk) {
+    Programa p;
+    p.db->AbreBancoDeDados();
+    p.db->FechaBancoDeDados();
+    const QString banco = p.Banco();
+    // As a build on a server cut short leaves it.
+    fb::ConnectParams cp;
+    cp.databaseName = banco;
+    schema::SetForcedWrites(cp, false);
+    ASSERT_EQ(Linhas(banco, QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE")), QStringList{"0"});
+    p.db->AbreBancoDeDados();
+    EXPECT_TRUE(fb::ForcedWrites(p.db->db));
+    p.db->FechaBancoDeDados();
+    EXPECT_EQ(Linhas(banco, QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE")), QStringList{"1"});
 }
 
 TEST(MiradutoControlDatabase, FileThatIsNoDatabaseIsReportedAndLeftAlone) {
