@@ -47,7 +47,6 @@ bool EsperaGravacao::Espera(fb::Transaction& tr, const fb::LockWait& espera) {
     avisado_ = true;
     const auto para = [&](bool cancelada) {
         cancelada_ = cancelada;
-        recusada_ = !cancelada;
         Termina();
         throw EsperaInterrompida((cancelada ? QStringLiteral("gravação cancelada enquanto esperava: ")
                                             : QStringLiteral("gravação interrompida: ")) +

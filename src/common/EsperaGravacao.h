@@ -56,9 +56,8 @@ public:
 
     // The holder the last wait named, empty while none waited.
     const QString& Detentor() const { return detentor_; }
-    // The wait was stopped by Continua (a cancel) or by the user's answer.
+    // The wait was stopped by Continua (a cancel), not by the user's answer.
     bool Cancelada() const { return cancelada_; }
-    bool Recusada() const { return recusada_; }
 
     // The question asked of the user from any thread: on the main thread's
     // event loop, which the caller's thread waits for. No is the answer of a
@@ -90,5 +89,4 @@ private:
     int semDetentor_ = 0;
     bool avisado_ = false;
     bool cancelada_ = false;
-    bool recusada_ = false;
 };

@@ -426,8 +426,7 @@ void ImportacaoOs::LeLinhas(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
             // An order the unique key refuses: said with its number and
             // lines, not in the engine's words.
             if (const auto* o = dynamic_cast<const ErroArquivoOs*>(&e);
-                o && !EsperaOutroPrograma.Recusada() &&
-                (o->CodigoBanco == kIndiceUnico || o->CodigoBanco == fb::gds::unique_key_violation)) {
+                o && (o->CodigoBanco == kIndiceUnico || o->CodigoBanco == fb::gds::unique_key_violation)) {
                 const GravadorOs* g = GravadorOsDoCodigo(codigo, tipo_);
                 if (const auto n = g ? NumeroDaOrdem(*g, campos) : std::nullopt) {
                     const QString prefixo =
