@@ -12,11 +12,12 @@
 // stored and for a wait for a key another transaction stored and has not
 // ended: it is taken for a wait only while another connection keeps a write
 // on that table open (or the user cannot see the others), and is run once
-// more when the holder ended meanwhile. Once a statement has waited SegundosAtePergunta in all,
-// the user is asked, naming the holder, whether to wait again (the time is
-// counted anew) or to stop. Stopped either way, the statement raises
-// EsperaInterrompida: the run undoes its transaction as on any failure of
-// its unit, and nothing of it is stored.
+// more when the holder ended meanwhile. Once a statement has waited
+// SegundosAtePergunta in all, the user is asked, naming the holder, whether
+// to wait again (the time is counted anew) or to stop. Stopped either way,
+// the statement raises EsperaInterrompida, the engine having undone the
+// try: the run takes it as the failure of that row under its own rule (the
+// service-order import undoes its whole unit), and a cancel as its cancel.
 
 #include <QString>
 #include <QStringList>
