@@ -276,7 +276,14 @@ void ImportacaoZuf::Executa() {
             Resumo.gravada = true;
         }
     } catch (const std::exception& e) {
-        Resumo.falha = TextoDaFalha(e);
+        // Cancelled while a row waited for another program: a cancel, the
+        // wait said.
+        if (espera.Cancelada()) {
+            Resumo.interrompida = true;
+            Resumo.avisos << TextoDaFalha(e);
+        } else {
+            Resumo.falha = TextoDaFalha(e);
+        }
         try {
             if (db.Connected() && db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Rollback();
         } catch (const std::exception&) {
