@@ -5,6 +5,7 @@
 
 #include "GravacaoAberta.h"
 #include "OsFixture.h"
+#include "common/EncerraPorSinal.h"
 #include "common/IniAplicacao.h"
 #include "common/JanelaSobDemanda.h"
 #include "app/TFrInicial.h"
@@ -14,6 +15,7 @@
 #include "db/audit/Tdmdbemp.h"
 #include "imports/os/TFrImportaOs.h"
 #include "ini/IniFile.h"
+#include "ui/CloseRequest.h"
 #include "ui/PageControl.h"
 #include "ui/ScriptedDialogs.h"
 
@@ -32,6 +34,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 using namespace osteste;
 
@@ -529,8 +533,9 @@ struct DialogosDaLinha : ui::ScriptedDialogs {
 
 // While a row waits for another connection's order stored and not
 // committed, the wait window names the holder and offers its "Cancela",
-// which stops the run within two seconds; asked after its wait, on the
-// window's thread, "não" stops it naming the holder. Nothing is stored.
+// which stops the run within two seconds, as the program's close asked
+// from outside (SIGTERM) does; asked after its wait, on the window's thread,
+// "não" stops it naming the holder. Nothing is stored.
 TEST_F(JanelaOs, WhileARowWaitsForAnotherProgramsOpenWriteTheWaitWindowNamesTheHolderAndTheRunStopsWhenTheUserSays) {
     CriaChavesDoPrograma(bancoApl);
     const QString holder = QFileInfo(QCoreApplication::applicationFilePath()).fileName() +
@@ -540,8 +545,10 @@ TEST_F(JanelaOs, WhileARowWaitsForAnotherProgramsOpenWriteTheWaitWindowNamesTheH
         QStringLiteral("outro programa gravou em OS_ORDEM_DE_SERVICO_1 e ainda não terminou: ") + holder;
     DialogosDaLinha dialogos;
     const ui::DialogsScope escopoDaLinha(dialogos);
-    for (const bool pelaPergunta : {false, true}) {
-        SCOPED_TRACE(pelaPergunta ? "answered no" : "Cancela");
+    enum class Como { Cancela, Sinal, Pergunta };
+    for (const Como como : {Como::Cancela, Como::Sinal, Como::Pergunta}) {
+        const bool pelaPergunta = como == Como::Pergunta;
+        SCOPED_TRACE(como == Como::Cancela ? "Cancela" : como == Como::Sinal ? "SIGTERM" : "answered no");
         testsupport::GravacaoPorConfirmar gravacao(Parametros(bancoApl), false, QString());
         ASSERT_TRUE(gravacao.Abre(QStringLiteral(
             "EXECUTE BLOCK AS BEGIN INSERT INTO OS_CADIMPORTA (CODIGO, DESCRICAO) VALUES (-1, 'digitada'); "
@@ -561,7 +568,10 @@ TEST_F(JanelaOs, WhileARowWaitsForAnotherProgramsOpenWriteTheWaitWindowNamesTheH
             if (pelaPergunta) return;
             relogio.start();
             clicado = 0;
-            aguarde.ButtonCancela->click();
+            if (como == Como::Sinal)
+                EncerraPorSinal(SIGTERM, [] {});
+            else
+                aguarde.ButtonCancela->click();
         });
         w->AoIniciarImportacao = [&](ImportacaoOs& imp) { imp.EsperaOutroPrograma.SegundosAtePergunta = pelaPergunta ? 1 : 60; };
         botao.start();
@@ -572,6 +582,7 @@ TEST_F(JanelaOs, WhileARowWaitsForAnotherProgramsOpenWriteTheWaitWindowNamesTheH
         w->Button46->click();
         const qint64 fim = clicado < 0 ? -1 : relogio.elapsed();
         botao.stop();
+        ui::ClearCloseRequest();
         w->AoIniciarImportacao = nullptr;
         FrAguarde = aguardeAnterior;
         // Shown once, naming the holder, and taken down.
@@ -592,7 +603,8 @@ TEST_F(JanelaOs, WhileARowWaitsForAnotherProgramsOpenWriteTheWaitWindowNamesTheH
             EXPECT_GE(clicado, 0) << "no Cancela offered while the row waited";
             EXPECT_LT(fim, 2000);
             EXPECT_TRUE(w->UltimoResumo.interrompida) << w->UltimoResumo.Linhas().join('\n').toStdString();
-            EXPECT_EQ(dialogos.messages(), QStringList({QStringLiteral("importação cancelada: nada foi gravado")}));
+            if (como == Como::Cancela)
+                EXPECT_EQ(dialogos.messages(), QStringList({QStringLiteral("importação cancelada: nada foi gravado")}));
         }
         gravacao.Termina(false);
         EXPECT_EQ(TabelasComLinhas(bancoApl), QStringList());
