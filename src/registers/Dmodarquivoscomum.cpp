@@ -1,5 +1,6 @@
 #include "registers/Dmodarquivoscomum.h"
 
+#include "common/EsperaGravacao.h"
 #include "common/ReservaImportacao.h"
 #include "common/EsperaTrabalho.h"
 
@@ -222,6 +223,12 @@ bool TdmarquivosComum::ImportaCadMvaApl(int modo) {
     executa([&](fb::Database& db, const Andamento& andamento) {
         db.Open();
         fb::Transaction tr(db);
+        // A row that meets another program's open write waits for it a
+        // second at a time, hearing the cancel.
+        EsperaGravacao outroPrograma;
+        outroPrograma.Continua = [this] { return !interrompe_.load(); };
+        outroPrograma.Aviso = AvisoNaJanelaAguarde();
+        outroPrograma.Aplica(tr);
         tr.StartTransaction();
         try {
             gravacao = TransfereMva::Grava(db, tr, modo, leitura, [&](int feitas) {
@@ -232,6 +239,11 @@ bool TdmarquivosComum::ImportaCadMvaApl(int modo) {
             tr.Commit();
         } catch (...) {
             if (tr.InTransaction()) tr.Rollback();
+            // Cancelled while a row waited: as between rows.
+            if (outroPrograma.Cancelada()) {
+                interrompida = true;
+                return;
+            }
             throw;
         }
     });

@@ -9,6 +9,7 @@
 // however many they are; the list is exported as HTML, text or spreadsheet.
 
 #include "registers/TFrCadastros.h"
+#include "common/EsperaGravacao.h"
 #include "common/EsperaTrabalho.h"
 
 #include "common/JanelaSobDemanda.h"
@@ -480,6 +481,12 @@ int TFrCadastros::ImportaArquivoDaes(const QString& arquivo, bool site) {
         try {
             db.Open();
             fb::Transaction tr(db);
+            // A row that meets another program's open write waits for it a
+            // second at a time, hearing "Interrompe".
+            EsperaGravacao outroPrograma;
+            outroPrograma.Continua = [this] { return !InterrompeDaes.load(); };
+            outroPrograma.Aviso = AvisoNaJanelaAguarde();
+            outroPrograma.Aplica(tr);
             tr.StartTransaction();
             try {
                 {
@@ -515,7 +522,9 @@ int TFrCadastros::ImportaArquivoDaes(const QString& arquivo, bool site) {
                 else tr.Commit();
             } catch (...) {
                 if (tr.InTransaction()) tr.Rollback();
-                throw;
+                // Stopped while a row waited: as between rows.
+                if (!outroPrograma.Cancelada()) throw;
+                interrompida = true;
             }
         } catch (const std::exception& e) {
             falha = (emGravacao > 0 ? QStringLiteral("linha ") + QString::number(emGravacao) + QStringLiteral(": ") : QString()) +

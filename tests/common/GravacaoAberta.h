@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -50,6 +51,90 @@ inline void GravaSemTerminarComoOutroPrograma() {
     OutroPara();
     db.DefaultTransaction().Commit();
 }
+
+// The other program's body of a write left unconfirmed: runs the statement
+// given as its file and keeps it, not committed, until let go; then undoes
+// it when told to (a file "desfaz" among its signals), commits it otherwise.
+inline void GravaSemConfirmarComoOutroPrograma() {
+    fb::ConnectParams p;
+    p.databaseName = OutroBanco();
+    p.password = QStringLiteral("masterkey");
+    if (p.databaseName.isEmpty()) return;
+    fb::Database db(p);
+    db.Open();
+    db.ExecuteImmediate(OutroArquivo());
+    OutroPara();
+    if (QFile::exists(QDir(qEnvironmentVariable("BREVANTON_OUTRO_SINAIS")).filePath(QStringLiteral("desfaz"))))
+        db.DefaultTransaction().Rollback();
+    else
+        db.DefaultTransaction().Commit();
+    db.Close();
+}
+
+// A write not committed, as another program keeps it while its user types:
+// open from Abre until Confirma or Desfaz (destruction undoes it), on a
+// connection of this program (one of its own) or in another program.
+class GravacaoPorConfirmar {
+public:
+    // corpo: the disabled test of this program that calls
+    // GravaSemConfirmarComoOutroPrograma.
+    GravacaoPorConfirmar(const fb::ConnectParams& arquivo, bool outroPrograma, const QString& corpo)
+        : outros_(corpo), params_(arquivo), outroPrograma_(outroPrograma) {}
+    ~GravacaoPorConfirmar() { Termina(false); }
+    bool Abre(const QString& sql) {
+        if (outroPrograma_) {
+            programa_ = &outros_.Inicia(QStringLiteral("gravador"), params_.databaseName, sql);
+            processo_ = programa_->processId();
+            parado_ = outros_.Parado(QStringLiteral("gravador"));
+        } else {
+            escritor_ = std::make_unique<fb::Database>(params_);
+            escritor_->Open();
+            escritor_->ExecuteImmediate(sql);
+            processo_ = QCoreApplication::applicationPid();
+            parado_ = true;
+        }
+        return parado_;
+    }
+    // The process that keeps the write.
+    qint64 Processo() const { return processo_; }
+    // Ends the write, committed or undone, from any thread, leaving the rest
+    // to Termina: the other program is told to and not waited for.
+    void Libera(bool confirma) {
+        if (outroPrograma_) {
+            if (!parado_) return;
+            if (!confirma) {
+                QFile f(outros_.Arquivo(QStringLiteral("gravador/desfaz")));
+                if (f.open(QIODevice::WriteOnly)) f.close();
+            }
+            outros_.Continua(QStringLiteral("gravador"));
+        } else if (escritor_ && escritor_->DefaultTransaction().InTransaction()) {
+            if (confirma)
+                escritor_->DefaultTransaction().Commit();
+            else
+                escritor_->DefaultTransaction().Rollback();
+        }
+        parado_ = false;
+    }
+    // Ends the write (see Libera) and waits until the other program has ended.
+    void Termina(bool confirma) {
+        Libera(confirma);
+        if (outroPrograma_) {
+            if (programa_) programa_->waitForFinished(60000);
+            programa_ = nullptr;
+        } else if (escritor_ && escritor_->Connected()) {
+            escritor_->Close();
+        }
+    }
+
+private:
+    OutrosProgramas outros_;
+    fb::ConnectParams params_;
+    std::unique_ptr<fb::Database> escritor_;
+    QProcess* programa_ = nullptr;
+    qint64 processo_ = 0;
+    bool outroPrograma_;
+    std::atomic<bool> parado_{false};
+};
 
 // The write, open from Abre until Termina (or destruction). The other
 // program opens the database file as this one does (Params), each with an

@@ -1,5 +1,6 @@
 #include "imports/ecf/ImportacaoEcf.h"
 
+#include "common/EsperaGravacao.h"
 #include "common/ReservaImportacao.h"
 #include "common/TFrAguarde.h"
 #include "imports/ecf/EcfTabelas.h"
@@ -336,6 +337,7 @@ void ImportacaoEcf::Executa() {
     ReservaImportacao reserva(destino_, QStringLiteral("ECF"));
     reserva.SegundosEspera = SegundosEsperaReserva;
     fb::Database db(destino_);
+    EsperaGravacao espera;
     try {
         if (!reserva.Reserva(arquivos_.size() == 1
                                  ? QStringLiteral("arquivo ") + QFileInfo(arquivos_.front()).fileName()
@@ -360,6 +362,12 @@ void ImportacaoEcf::Executa() {
         db.params() = reserva.ParaGravar(db.params());
         db.Open();
         fb::Transaction tr(db);
+        // A row that meets another program's open write waits for it a
+        // second at a time; the run's cancel is heard there and stops it at
+        // the next line.
+        espera.Continua = continua;
+        espera.Aviso = AvisoNaJanelaAguarde();
+        espera.Aplica(tr);
         for (int i = 0; i < arquivos_.size(); ++i) {
             if (Interrompe.load()) {
                 Interrompida = true;

@@ -228,6 +228,12 @@ void ImportacaoOs::Executa() {
         if (db.params().pageBuffers <= 0)
             db.params().pageBuffers = PaginasDaGravacao(QFileInfo(arquivo_).size(), !reserva.Interrompida.isEmpty());
         db.Open();
+        // A row that meets another program's open write waits for it a
+        // second at a time, hearing the cancel, and asks the user after a
+        // while.
+        if (!EsperaOutroPrograma.Continua) EsperaOutroPrograma.Continua = [this] { return !Interrompe.load(); };
+        if (!EsperaOutroPrograma.Aviso) EsperaOutroPrograma.Aviso = [this](const QString& t) { emit Etapa(t); };
+        EsperaOutroPrograma.Aplica(tr);
         tr.StartTransaction();
         for (const QString& numero : OrdensJaGravadas(db, tr)) jaImportadas_.insert(numero);
         db_ = &db;
@@ -426,6 +432,13 @@ void ImportacaoOs::LeLinhas(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
                     Resumo.log << QStringLiteral("linha %1, código %2: ").arg(leitor.NumeroLinha()).arg(codigo) + a;
             }
         } catch (const std::exception& e) {
+            // Stopped while the row waited for another program: a cancel
+            // like the one between lines, the line not stored.
+            if (EsperaOutroPrograma.Cancelada()) {
+                Resumo.interrompida = true;
+                Resumo.log << QStringLiteral("linha %1: ").arg(leitor.NumeroLinha()) + textoFalha(e);
+                return;
+            }
             Resumo.falha = textoFalha(e);
             // An order the unique key refuses: said with its number and
             // lines, not in the engine's words.

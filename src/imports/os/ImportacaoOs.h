@@ -7,8 +7,11 @@
 // fields, a value a conversion refuses, the database refusing a row), a key
 // of 0 for the batch, a cancel and a file without any accepted record all
 // leave the database as it was. The window learns of the headers read
-// through a queued signal and cancels through a flag read before each line.
+// through a queued signal and cancels through a flag read before each line
+// and, while a row waits for what another program wrote into its table and
+// has not ended, every second (EsperaGravacao).
 
+#include "common/EsperaGravacao.h"
 #include "common/TrocaCaracteres.h"
 #include "fb/Database.h"
 #include "imports/os/ArquivoOs.h"
@@ -107,6 +110,10 @@ public:
     std::function<void()> AoPerguntarNaLimpeza;
     // The folder of the log file; empty writes none.
     QString PastaLog;
+    // How a row waits for another program's open write into its table:
+    // the run sets its Continua (Interrompe) and its Aviso (Etapa, for the
+    // wait window) where they are unset; its question asks the user.
+    EsperaGravacao EsperaOutroPrograma;
 
     // Complete once Executa has returned.
     ResumoImportacaoOs Resumo;

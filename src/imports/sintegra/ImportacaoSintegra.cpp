@@ -1,5 +1,6 @@
 #include "imports/sintegra/ImportacaoSintegra.h"
 
+#include "common/EsperaGravacao.h"
 #include "common/ReservaImportacao.h"
 #include "common/TFrAguarde.h"
 #include "common/Rotinasgerais.h"
@@ -169,6 +170,9 @@ void ImportacaoSintegra::Executa() {
     ReservaImportacao reserva(destino_, QStringLiteral("SINTEGRA"));
     reserva.SegundosEspera = SegundosEsperaReserva;
     fb::Database db(destino_);
+    // A row that meets another program's open write waits for it a second
+    // at a time, hearing the run's cancel.
+    EsperaGravacao espera;
     fb::Transaction tr(db);
     // What the cleanup said, for the log and the summary.
     QStringList ditoNaLimpeza;
@@ -191,6 +195,9 @@ void ImportacaoSintegra::Executa() {
         }
         db.params() = reserva.ParaGravar(db.params());
         db.Open();
+        espera.Continua = continua;
+        espera.Aviso = AvisoNaJanelaAguarde();
+        espera.Aplica(tr);
         tr.StartTransaction();
         {
             SinkBancoSintegra sink(db, tr, Limpa, Substitui, MantemAmbos);
@@ -199,6 +206,12 @@ void ImportacaoSintegra::Executa() {
             } catch (const std::exception& e) {
                 Resultado.situacao = SituacaoSintegra::Erro;
                 Resultado.motivo = Texto(e);
+                // Cancelled while a row waited: as between lines.
+                if (espera.Cancelada()) {
+                    Resultado.interrompida = true;
+                    Resultado.avisos << Resultado.motivo;
+                    Resultado.motivo = QStringLiteral("cancelada pelo usuário");
+                }
             }
         }
         if (Resultado.situacao == SituacaoSintegra::Importado)

@@ -1,5 +1,6 @@
 #include "imports/zuf/ImportacaoZuf.h"
 
+#include "common/EsperaGravacao.h"
 #include "common/ReservaImportacao.h"
 #include "common/TFrAguarde.h"
 #include "common/Rotinasgerais.h"
@@ -230,6 +231,7 @@ void ImportacaoZuf::Executa() {
     ReservaImportacao reserva(params_, QStringLiteral("ZUF"));
     reserva.SegundosEspera = SegundosEsperaReserva;
     fb::Database db(params_);
+    EsperaGravacao espera;
     try {
         // The hold's description only names the run: a character of the
         // file's name the store cannot hold goes in as "?".
@@ -244,6 +246,16 @@ void ImportacaoZuf::Executa() {
             throw std::runtime_error(ReservaImportacao::TextoLimpezaCancelada().toStdString());
         db.params() = reserva.ParaGravar(db.params());
         db.Open();
+        // A row that meets another program's open write waits for it a
+        // second at a time; the run's cancel is heard there and stops it at
+        // the next line.
+        // Its "Cancela" on the wait window stops the run as the run's own.
+        espera.Continua = [this, naJanela = ContinuaNaJanelaAguarde()] {
+            if (!Interrompe.load() && naJanela && !naJanela()) Interrompe.store(true);
+            return !Interrompe.load();
+        };
+        espera.Aviso = AvisoNaJanelaAguarde();
+        espera.Aplica(db.DefaultTransaction());
         if (!db.DefaultTransaction().InTransaction()) db.DefaultTransaction().StartTransaction();
         const VerificacaoZuf v = VerificaZufJaImportado(arquivo_, [&db](const QString& identidade) {
             fb::BoundCommand c(db, db.DefaultTransaction(),
@@ -264,7 +276,14 @@ void ImportacaoZuf::Executa() {
             Resumo.gravada = true;
         }
     } catch (const std::exception& e) {
-        Resumo.falha = TextoDaFalha(e);
+        // Cancelled while a row waited for another program: a cancel, the
+        // wait said.
+        if (espera.Cancelada()) {
+            Resumo.interrompida = true;
+            Resumo.avisos << TextoDaFalha(e);
+        } else {
+            Resumo.falha = TextoDaFalha(e);
+        }
         try {
             if (db.Connected() && db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Rollback();
         } catch (const std::exception&) {

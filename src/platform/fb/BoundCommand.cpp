@@ -311,14 +311,16 @@ struct BoundCommand::Impl {
     }
 
     void execute() {
-        ++db.statementsRun_;
-        try {
-            // Outputs of an EXECUTE PROCEDURE are read and let go.
-            stmt->execute(&status, tr.handle(), meta.get(), params.empty() ? nullptr : buffer.data(), outMeta.get(),
-                          outMeta ? outBuffer.data() : nullptr);
-        } catch (const FbException& e) {
-            detail::rethrow(e, sql);
-        }
+        tr.RunWaiting([this] {
+            ++db.statementsRun_;
+            try {
+                // Outputs of an EXECUTE PROCEDURE are read and let go.
+                stmt->execute(&status, tr.handle(), meta.get(), params.empty() ? nullptr : buffer.data(), outMeta.get(),
+                              outMeta ? outBuffer.data() : nullptr);
+            } catch (const FbException& e) {
+                detail::rethrow(e, sql);
+            }
+        });
     }
 };
 

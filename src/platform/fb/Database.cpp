@@ -107,6 +107,45 @@ void Transaction::StartTransaction() {
     }
 }
 
+namespace {
+// The engine's refusal of a key an index already holds (an index of its own,
+// not a constraint's), and of a wait that ran out.
+constexpr long kNoDup = 335544349;
+constexpr long kLockTimeoutCode = 335544510;
+}  // namespace
+
+std::optional<LockWait> LockWaitOf(const Error& e) {
+    const long c = e.gdsCode();
+    const bool conflict = c == gds::lock_conflict || c == gds::deadlock || c == kLockTimeoutCode;
+    const bool key = c == gds::unique_key_violation || c == kNoDup;
+    if (!conflict && !key) return std::nullopt;
+    LockWait w{e};
+    w.duplicateKey = key;
+    static const QRegularExpression table(QStringLiteral("on table \"([^\"]+)\""));
+    static const QRegularExpression number(QStringLiteral("concurrent transaction number is (\\d+)"));
+    static const QRegularExpression index(QStringLiteral("in unique index \"([^\"]+)\""));
+    if (const auto m = table.match(e.message()); m.hasMatch()) w.table = m.captured(1).toUpper();
+    if (const auto m = index.match(e.message()); m.hasMatch()) w.index = m.captured(1);
+    if (const auto m = number.match(e.message()); m.hasMatch()) w.otherTransaction = m.captured(1).toLongLong();
+    return w;
+}
+
+void Transaction::RunWaiting(const std::function<void()>& statement) {
+    for (int tries = 1;; ++tries) {
+        try {
+            statement();
+            if (tries > 1 && AfterLockWait) AfterLockWait();
+            return;
+        } catch (const Error& e) {
+            if (!OnLockWait || LockTimeout <= 0) throw;
+            auto w = LockWaitOf(e);
+            if (!w) throw;
+            w->tries = tries;
+            if (!OnLockWait(*w)) throw;
+        }
+    }
+}
+
 void Transaction::Commit() {
     if (!handle_) return;
     db_.transactionEnding(this);
@@ -366,13 +405,15 @@ void Database::ExecuteImmediate(const QString& sql, Transaction* tr) {
     Transaction& t = tr ? *tr : *tx_;
     Status st;
     const QByteArray bytes = ConnectionText(sql, false, false, StatementPlace(sql), sql);
-    ++statementsRun_;
-    try {
-        att_->execute(&st, t.handle(), 0, bytes.constData(), unsigned(params_.dialect), nullptr, nullptr, nullptr,
-                      nullptr);
-    } catch (const FbException& e) {
-        detail::rethrow(e, sql);
-    }
+    t.RunWaiting([&] {
+        ++statementsRun_;
+        try {
+            att_->execute(&st, t.handle(), 0, bytes.constData(), unsigned(params_.dialect), nullptr, nullptr, nullptr,
+                          nullptr);
+        } catch (const FbException& e) {
+            detail::rethrow(e, sql);
+        }
+    });
 }
 
 void Database::CancelRunning() {

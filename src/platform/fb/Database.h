@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Firebird {
@@ -46,6 +48,28 @@ struct ConnectParams {
     bool noGarbageCollect = false;
 };
 
+// A statement refused for what another transaction holds (a row it
+// changed) or may hold: a duplicate key, which is also the engine's word
+// when the statement gave up waiting for another transaction that stored
+// that key and has not ended.
+struct LockWait {
+    const Error& error;
+    // The refusal is of a duplicate key: a wait only while another
+    // transaction keeps a write on its table.
+    bool duplicateKey = false;
+    // The table the refusal names (upper case), empty when it names none;
+    // and the unique index a duplicate key was refused by, when it names one.
+    QString table;
+    QString index;
+    // The transaction the refusal names, 0 when it names none.
+    qint64 otherTransaction = 0;
+    // How many times the statement has been run so far (1 on the first refusal).
+    int tries = 1;
+};
+
+// What a refusal says of a wait behind it; none for a refusal of another kind.
+std::optional<LockWait> LockWaitOf(const Error& e);
+
 // One transaction of a connection: read committed, record version, wait.
 class Transaction {
 public:
@@ -73,6 +97,18 @@ public:
     // transaction that has written one of them (committed with retain too)
     // has not ended.
     QStringList ProtectedRead;
+    // Asked when a statement of this transaction gives up waiting, after
+    // LockTimeout seconds, for what another transaction holds, or is refused
+    // a duplicate key (see LockWait): true runs the statement again (the
+    // engine undid the try), false passes the refusal on; it may raise
+    // instead. Unset (or with no LockTimeout), every refusal is
+    // passed on. Heard by the statements that write: commands, immediate
+    // statements and queries that open no cursor.
+    std::function<bool(const LockWait&)> OnLockWait;
+    // Told when a statement that OnLockWait ran again has run.
+    std::function<void()> AfterLockWait;
+    // Runs a statement of this transaction under OnLockWait.
+    void RunWaiting(const std::function<void()>& statement);
 
     Database& database() const { return db_; }
     Firebird::ITransaction* handle();

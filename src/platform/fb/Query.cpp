@@ -716,8 +716,14 @@ void Query::bindAndRun(bool wantCursor) {
             s.rs.reset(s.stmt->openCursor(&st, tra, sendMeta, sendMeta ? s.inBuf.data() : nullptr, s.outMeta.get(), 0));
             rowsAffected_ = 0;
         } else {
-            s.stmt->execute(&st, tra, sendMeta, sendMeta ? s.inBuf.data() : nullptr, nOut ? s.outMeta.get() : nullptr,
-                            nOut ? s.outBuf.data() : nullptr);
+            tr_->RunWaiting([&] {
+                try {
+                    s.stmt->execute(&st, tra, sendMeta, sendMeta ? s.inBuf.data() : nullptr,
+                                    nOut ? s.outMeta.get() : nullptr, nOut ? s.outBuf.data() : nullptr);
+                } catch (const FbException& e) {
+                    detail::rethrow(e, sqlText());
+                }
+            });
             if (nOut) {
                 store_->append(s.outBuf.data(), [&](const unsigned char* id) { return readBlob(att, tra, id); });
                 read_ = 1;

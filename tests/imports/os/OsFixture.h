@@ -7,12 +7,15 @@
 #include "ModelosBanco.h"
 #include "OutrosProgramas.h"
 #include "TestSupport.h"
+#include "db/schema/Adaptacao.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "imports/os/ImportacaoOs.h"
 
 #include <QFile>
 #include <QStringList>
+
+#include <gtest/gtest.h>
 
 namespace osteste {
 
@@ -95,6 +98,22 @@ inline QStringList TabelasComLinhas(const QString& arquivo) {
         if (n != QStringLiteral("0")) r << t + QLatin1Char('=') + n;
     }
     return r;
+}
+
+// The unique key the program adds to the orders table when it opens the
+// database.
+inline void CriaChavesDoPrograma(const QString& banco) {
+    fb::Database db(Parametros(banco));
+    db.Open();
+    {
+        fb::Query cmd(db, &db.DefaultTransaction());
+        fb::Query qr(db, &db.DefaultTransaction());
+        adaptacao::Alvo a{db, db.DefaultTransaction(), cmd, qr};
+        const QStringList recusas = adaptacao::CriaChavesDasImportacoes(a);
+        ASSERT_TRUE(recusas.isEmpty()) << recusas.join('\n').toStdString();
+    }
+    if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
+    db.Close();
 }
 
 // Runs an import in the test's thread.

@@ -699,25 +699,6 @@ TEST_F(ImportaArquivoOs, OrdersStoredBeforeAreFoundAnywhereInALongFileAndANumber
     EXPECT_EQ(Valor(banco, QStringLiteral("SELECT COUNT(*) FROM OS_ORDEM_DE_SERVICO_1")), QStringLiteral("250"));
 }
 
-namespace {
-
-// The unique key the program adds to the orders table when it opens the
-// database.
-void CriaChavesDoPrograma(const QString& banco) {
-    fb::Database db(Parametros(banco));
-    db.Open();
-    {
-        fb::Query cmd(db, &db.DefaultTransaction());
-        fb::Query qr(db, &db.DefaultTransaction());
-        adaptacao::Alvo a{db, db.DefaultTransaction(), cmd, qr};
-        const QStringList recusas = adaptacao::CriaChavesDasImportacoes(a);
-        ASSERT_TRUE(recusas.isEmpty()) << recusas.join('\n').toStdString();
-    }
-    if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
-    db.Close();
-}
-
-}  // namespace
 
 // A file of many orders imported again: every line of them skipped, the
 // summary saying how many and naming the first few, and the stored numbers

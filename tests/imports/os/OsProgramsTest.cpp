@@ -9,9 +9,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
-
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <atomic>
+#include <chrono>
+#include <future>
 
 namespace {
 
@@ -155,4 +161,179 @@ TEST(OsPrograms, ARunFindsTheOrdersStoredSinceTheWindowAsked) {
     EXPECT_FALSE(r.Gravada());
     EXPECT_TRUE(r.nadaAImportar) << r.falha.toStdString();
     EXPECT_EQ(TabelasComLinhas(banco), umaVez);
+}
+
+// Not a test of its own: another program keeping a write not committed.
+TEST(OsOutroPrograma, DISABLED_GravaSemConfirmar) { testsupport::GravaSemConfirmarComoOutroPrograma(); }
+
+namespace {
+
+// Another program's order 5002 (the file's second), stored and not
+// committed, with a batch row of its own.
+const char* kOrdemDoOutro =
+    "EXECUTE BLOCK AS BEGIN INSERT INTO OS_CADIMPORTA (CODIGO, DESCRICAO) VALUES (-1, 'digitada'); "
+    "INSERT INTO OS_ORDEM_DE_SERVICO_1 (CODIGOIMP, NUMERO) VALUES (-1, 5002); END";
+
+// How the holder is named: its program, its process and its user.
+QString NomeDoDetentor(const testsupport::GravacaoPorConfirmar& g) {
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName() + S(", processo ") +
+           QString::number(g.Processo()) + S(", usuário SYSDBA, nesta máquina");
+}
+
+}  // namespace
+
+// While another program keeps an order of the file stored and not
+// committed, the import's row waits for it a second at a time: the wait
+// names the holder, a cancel is heard within two seconds, and nothing of the
+// import is stored, the other program's write left as it was.
+TEST(OsPrograms, ACancelWhileARowWaitsForAnotherProgramsOpenWriteEndsWithinTwoSecondsNamingTheHolder) {
+    for (const testsupport::Escritor& escritor : testsupport::kEscritores) {
+        SCOPED_TRACE(escritor.nome);
+        testsupport::ProgramFolder programa;
+        testsupport::TempFolder pasta;
+        ASSERT_TRUE(CopiaAplicacaoModelo(pasta.path(), S("APL.GDB")));
+        const QString banco = pasta.file(S("APL.GDB"));
+        CriaChavesDoPrograma(banco);
+        testsupport::GravacaoPorConfirmar gravacao(Parametros(banco), escritor.outroPrograma,
+                                                   S("OsOutroPrograma.DISABLED_GravaSemConfirmar"));
+        ASSERT_TRUE(gravacao.Abre(S(kOrdemDoOutro)));
+
+        ImportacaoOs imp(Parametros(banco), testsupport::fixturePath(S("os/ordens_principais.OS")),
+                         ImportacaoOsTipo::Principal, {});
+        QStringList avisos;
+        QStringList perguntas;
+        QElapsedTimer relogio;
+        relogio.start();
+        std::atomic<qint64> cancelada{-1};
+        std::future<void> cancela;
+        imp.EsperaOutroPrograma.Aviso = [&](const QString& t) {
+            avisos << t;
+            // The cancel comes from the window's thread while the row waits.
+            if (!t.isEmpty() && !cancela.valid())
+                cancela = std::async(std::launch::async, [&] {
+                    QThread::msleep(1500);
+                    cancelada = relogio.elapsed();
+                    imp.Interrompe = true;
+                });
+        };
+        imp.EsperaOutroPrograma.Pergunta = [&](const QString& t) {
+            perguntas << t;
+            return true;
+        };
+        auto fim = std::async(std::launch::async, [&] {
+            imp.Executa();
+            return relogio.elapsed();
+        });
+        const bool terminou = fim.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+        if (!terminou) gravacao.Termina(false);
+        const qint64 terminada = fim.get();
+        if (cancela.valid()) cancela.get();
+        ASSERT_TRUE(terminou) << "the import waits on the other program's open write";
+        ASSERT_GE(cancelada.load(), 0) << "no wait was said: " << imp.Resumo.Linhas().join('\n').toStdString();
+        EXPECT_LT(terminada - cancelada.load(), 2000);
+        const ResumoImportacaoOs& r = imp.Resumo;
+        EXPECT_TRUE(r.interrompida) << r.Linhas().join('\n').toStdString();
+        EXPECT_TRUE(r.falha.isEmpty()) << r.falha.toStdString();
+        EXPECT_FALSE(r.Gravada());
+        EXPECT_EQ(r.Linhas().value(0), S("importação cancelada: nada foi gravado"));
+        ASSERT_FALSE(avisos.isEmpty());
+        EXPECT_EQ(avisos.first(), S("aguardando: outro programa gravou em OS_ORDEM_DE_SERVICO_1 e ainda não terminou: ") +
+                                      NomeDoDetentor(gravacao));
+        // The wait window is taken down.
+        EXPECT_EQ(avisos.last(), QString());
+        EXPECT_TRUE(perguntas.isEmpty()) << perguntas.join('\n').toStdString();
+        // The line that waited is the one of order 5002, and it is named in the log.
+        EXPECT_EQ(r.linhasLidas, 7);
+        EXPECT_TRUE(r.log.contains(S("linha 7: erro em TFrImportaOs::AtribuiOrdemDeServico1 --> gravação cancelada "
+                                     "enquanto esperava: outro programa gravou em OS_ORDEM_DE_SERVICO_1 e ainda não "
+                                     "terminou: ") +
+                                   NomeDoDetentor(gravacao)))
+            << r.log.join('\n').toStdString();
+        // Nothing of the import is there, while the other program holds its
+        // write and after it is undone.
+        EXPECT_EQ(TabelasComLinhas(banco), QStringList());
+        gravacao.Termina(false);
+        EXPECT_EQ(TabelasComLinhas(banco), QStringList());
+        EXPECT_EQ(Valor(banco, S("SELECT COUNT(*) FROM LOTES_EM_CURSO")), S("0"));
+    }
+}
+
+// Asked after its wait, the user waits again, and the import ends whole
+// once the other program ends its write: stored when that write is undone,
+// refused naming the order when it is committed; answered no, the import
+// stops naming the holder. Nothing of a refused import is stored.
+TEST(OsPrograms, AnsweringWaitAgainLetsTheImportEndWholeOnceTheOtherProgramEndsItsWrite) {
+    struct Caso {
+        const char* nome;
+        bool esperaMais;
+        bool confirma;  // how the other program ends its write
+        bool gravada;
+        const char* falha;  // the beginning of the failure, with the holder after it when it ends in ": "
+    };
+    const Caso casos[] = {
+        {"undone", true, false, true, ""},
+        {"committed", true, true, false,
+         "erro em TFrImportaOs::AtribuiOrdemDeServico1 --> a ordem de serviço 5002 da linha 7 já está gravada"},
+        {"answered no", false, false, false,
+         "erro em TFrImportaOs::AtribuiOrdemDeServico1 --> gravação interrompida: outro programa gravou em "
+         "OS_ORDEM_DE_SERVICO_1 e ainda não terminou: "},
+    };
+    const QString arquivo = testsupport::fixturePath(S("os/ordens_principais.OS"));
+    QStringList inteira;
+    {
+        testsupport::TempFolder pasta;
+        ASSERT_TRUE(CopiaAplicacaoModelo(pasta.path(), S("APL.GDB")));
+        ASSERT_TRUE(Importa(pasta.file(S("APL.GDB")), arquivo, ImportacaoOsTipo::Principal).Gravada());
+        inteira = TabelasComLinhas(pasta.file(S("APL.GDB")));
+    }
+    for (const testsupport::Escritor& escritor : testsupport::kEscritores)
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(escritor.nome) + ", " + c.nome);
+            testsupport::ProgramFolder programa;
+            testsupport::TempFolder pasta;
+            ASSERT_TRUE(CopiaAplicacaoModelo(pasta.path(), S("APL.GDB")));
+            const QString banco = pasta.file(S("APL.GDB"));
+            CriaChavesDoPrograma(banco);
+            testsupport::GravacaoPorConfirmar gravacao(Parametros(banco), escritor.outroPrograma,
+                                                       S("OsOutroPrograma.DISABLED_GravaSemConfirmar"));
+            ASSERT_TRUE(gravacao.Abre(S(kOrdemDoOutro)));
+            ImportacaoOs imp(Parametros(banco), arquivo, ImportacaoOsTipo::Principal, {});
+            imp.EsperaOutroPrograma.SegundosAtePergunta = 1;
+            QStringList perguntas;
+            imp.EsperaOutroPrograma.Pergunta = [&](const QString& t) {
+                perguntas << t;
+                // The other program ends its write while the user answers.
+                if (c.esperaMais && perguntas.size() == 1) gravacao.Libera(c.confirma);
+                return c.esperaMais;
+            };
+            auto fim = std::async(std::launch::async, [&] { imp.Executa(); });
+            const bool terminou = fim.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+            if (!terminou) gravacao.Termina(false);
+            fim.get();
+            ASSERT_TRUE(terminou) << "the import waits on the other program's open write";
+            const ResumoImportacaoOs& r = imp.Resumo;
+            ASSERT_FALSE(perguntas.isEmpty());
+            // Asked again only while the other program ends.
+            EXPECT_LE(perguntas.size(), c.esperaMais ? 3 : 1) << perguntas.join('\n').toStdString();
+            EXPECT_TRUE(perguntas.first().startsWith(
+                S("outro programa gravou em OS_ORDEM_DE_SERVICO_1 e ainda não terminou: ") + NomeDoDetentor(gravacao) +
+                S("\n\na gravação espera por ele há 1 s; não: ela é interrompida sem gravar nada.\n\nespera mais")))
+                << perguntas.first().toStdString();
+            EXPECT_EQ(r.Gravada(), c.gravada) << r.Linhas().join('\n').toStdString();
+            EXPECT_FALSE(r.interrompida);
+            const QString falha = S(c.falha);
+            if (falha.endsWith(S(": ")))
+                EXPECT_EQ(r.falha, falha + NomeDoDetentor(gravacao));
+            else
+                EXPECT_EQ(r.falha, falha);
+            gravacao.Termina(false);
+            if (c.gravada) {
+                EXPECT_EQ(TabelasComLinhas(banco), inteira);
+            } else {
+                // Only the other program's rows, when it committed them.
+                EXPECT_EQ(TabelasComLinhas(banco), c.confirma ? QStringList({S("OS_CADIMPORTA=1"), S("OS_ORDEM_DE_SERVICO_1=1")})
+                                                              : QStringList());
+                EXPECT_EQ(Valor(banco, S("SELECT COUNT(*) FROM OS_ORDEM_DE_SERVICO_1 WHERE CODIGOIMP <> -1")), S("0"));
+            }
+        }
 }

@@ -5,6 +5,7 @@
 
 #include "GravacaoAberta.h"
 #include "OsFixture.h"
+#include "common/EncerraPorSinal.h"
 #include "common/IniAplicacao.h"
 #include "common/JanelaSobDemanda.h"
 #include "app/TFrInicial.h"
@@ -14,10 +15,13 @@
 #include "db/audit/Tdmdbemp.h"
 #include "imports/os/TFrImportaOs.h"
 #include "ini/IniFile.h"
+#include "ui/CloseRequest.h"
 #include "ui/PageControl.h"
 #include "ui/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 #include <QDir>
 #include <QFileInfo>
@@ -30,6 +34,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 using namespace osteste;
 
@@ -514,6 +520,99 @@ struct VigiaExibicao : QObject {
         return false;
     }
 };
+
+// The scripted answers, each question noted with whether it was asked on
+// the window's thread.
+struct DialogosDaLinha : ui::ScriptedDialogs {
+    QList<bool> naPrincipal;
+    bool Question(const QString& text, const QString& title) override {
+        naPrincipal << (QThread::currentThread() == QCoreApplication::instance()->thread());
+        return ScriptedDialogs::Question(text, title);
+    }
+};
+
+// While a row waits for another connection's order stored and not
+// committed, the wait window names the holder and offers its "Cancela",
+// which stops the run within two seconds, as the program's close asked
+// from outside (SIGTERM) does; asked after its wait, on the window's thread,
+// "não" stops it naming the holder. Nothing is stored.
+TEST_F(JanelaOs, WhileARowWaitsForAnotherProgramsOpenWriteTheWaitWindowNamesTheHolderAndTheRunStopsWhenTheUserSays) {
+    CriaChavesDoPrograma(bancoApl);
+    const QString holder = QFileInfo(QCoreApplication::applicationFilePath()).fileName() +
+                           QStringLiteral(", processo ") + QString::number(QCoreApplication::applicationPid()) +
+                           QStringLiteral(", usuário SYSDBA, nesta máquina");
+    const QString espera =
+        QStringLiteral("outro programa gravou em OS_ORDEM_DE_SERVICO_1 e ainda não terminou: ") + holder;
+    DialogosDaLinha dialogos;
+    const ui::DialogsScope escopoDaLinha(dialogos);
+    enum class Como { Cancela, Sinal, Pergunta };
+    for (const Como como : {Como::Cancela, Como::Sinal, Como::Pergunta}) {
+        const bool pelaPergunta = como == Como::Pergunta;
+        SCOPED_TRACE(como == Como::Cancela ? "Cancela" : como == Como::Sinal ? "SIGTERM" : "answered no");
+        testsupport::GravacaoPorConfirmar gravacao(Parametros(bancoApl), false, QString());
+        ASSERT_TRUE(gravacao.Abre(QStringLiteral(
+            "EXECUTE BLOCK AS BEGIN INSERT INTO OS_CADIMPORTA (CODIGO, DESCRICAO) VALUES (-1, 'digitada'); "
+            "INSERT INTO OS_ORDEM_DE_SERVICO_1 (CODIGOIMP, NUMERO) VALUES (-1, 5002); END")));
+        TFrAguarde aguarde;
+        TFrAguarde* aguardeAnterior = FrAguarde;
+        FrAguarde = &aguarde;
+        VigiaExibicao vistas;
+        aguarde.installEventFilter(&vistas);
+        QElapsedTimer relogio;
+        qint64 clicado = -1;
+        QTimer botao;
+        botao.setInterval(10);
+        QObject::connect(&botao, &QTimer::timeout, [&] {
+            if (!aguarde.isVisible() || !aguarde.ButtonCancela->isVisible()) return;
+            botao.stop();
+            if (pelaPergunta) return;
+            relogio.start();
+            clicado = 0;
+            if (como == Como::Sinal)
+                EncerraPorSinal(SIGTERM, [] {});
+            else
+                aguarde.ButtonCancela->click();
+        });
+        w->AoIniciarImportacao = [&](ImportacaoOs& imp) { imp.EsperaOutroPrograma.SegundosAtePergunta = pelaPergunta ? 1 : 60; };
+        botao.start();
+        w->show();
+        dialogos.answerOpenFile(arquivo).answerYes();
+        if (pelaPergunta) dialogos.answerNo();
+        relatos.clear();
+        w->Button46->click();
+        const qint64 fim = clicado < 0 ? -1 : relogio.elapsed();
+        botao.stop();
+        ui::ClearCloseRequest();
+        w->AoIniciarImportacao = nullptr;
+        FrAguarde = aguardeAnterior;
+        // Shown once, naming the holder, and taken down.
+        EXPECT_EQ(vistas.textos, QStringList{QStringLiteral("aguardando: ") + espera});
+        EXPECT_FALSE(aguarde.isVisible());
+        EXPECT_FALSE(w->UltimoResumo.Gravada());
+        if (pelaPergunta) {
+            ASSERT_EQ(dialogos.questions().size(), 2) << dialogos.questions().join('\n').toStdString();
+            // The run's question too is asked on the window's thread.
+            EXPECT_EQ(dialogos.naPrincipal, QList<bool>({true, true}));
+            EXPECT_TRUE(dialogos.questions().at(1).startsWith(espera + QStringLiteral("\n\na gravação espera por ele há 1 s")))
+                << dialogos.questions().at(1).toStdString();
+            EXPECT_EQ(w->UltimoResumo.falha,
+                      QStringLiteral("erro em TFrImportaOs::AtribuiOrdemDeServico1 --> gravação interrompida: ") + espera);
+            ASSERT_FALSE(relatos.isEmpty());
+            EXPECT_TRUE(relatos.last().contains(holder)) << relatos.last().toStdString();
+        } else {
+            EXPECT_GE(clicado, 0) << "no Cancela offered while the row waited";
+            EXPECT_LT(fim, 2000);
+            EXPECT_TRUE(w->UltimoResumo.interrompida) << w->UltimoResumo.Linhas().join('\n').toStdString();
+            if (como == Como::Cancela)
+                EXPECT_EQ(dialogos.messages(), QStringList({QStringLiteral("importação cancelada: nada foi gravado")}));
+        }
+        gravacao.Termina(false);
+        EXPECT_EQ(TabelasComLinhas(bancoApl), QStringList());
+        dialogos.clear();
+        dialogos.naPrincipal.clear();
+        w->hide();
+    }
+}
 
 // Not a test of its own: another program importing a file, started by the
 // test below and killed while it imports.

@@ -9,16 +9,24 @@
 #include "CorpusSupport.h"
 #include "common/ReservaImportacao.h"
 #include "common/Rotinasgerais.h"
+#include "db/schema/Adaptacao.h"
 #include "fb/Catalog.h"
 #include "imports/zuf/ImportacaoZuf.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QThread>
 
 #include <map>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <future>
 
 namespace {
 
@@ -546,6 +554,63 @@ TEST_F(ImportaZuf, TheImportEndsAfterAKilledRunWhileAWriteIsKeptOpen) {
         << resumo.toStdString();
     // The accountants went in on one attachment, one that passes dead rows over.
     EXPECT_EQ(coleta.Vistas(), QStringList{QStringLiteral("0")}) << coleta.Vistas().join(u' ').toStdString();
+}
+
+// While another connection keeps the extract's identification stored and
+// not committed, the run's header waits for it a second at a time: a cancel
+// ends the run within two seconds, the summary names the holder, and
+// nothing of the run is stored.
+TEST_F(ImportaZuf, ACancelWhileTheHeaderWaitsForAnotherConnectionsOpenWriteEndsWithinTwoSecondsNamingTheHolder) {
+    {
+        fb::Database db(Params());
+        db.Open();
+        fb::Query cmd(db, &db.DefaultTransaction());
+        fb::Query qr(db, &db.DefaultTransaction());
+        adaptacao::Alvo a{db, db.DefaultTransaction(), cmd, qr};
+        ASSERT_EQ(adaptacao::CriaChavesDasImportacoes(a), QStringList());
+        if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
+        db.Close();
+    }
+    testsupport::GravacaoPorConfirmar gravacao(Params(), false, QString());
+    ASSERT_TRUE(gravacao.Abre(QStringLiteral(
+        "EXECUTE BLOCK AS BEGIN INSERT INTO ZUF00_CADIMPORTA (CODIGO, DESCRICAO) VALUES (-1, 'digitado'); "
+        "INSERT INTO ZUF01_ID_ARQ_ZUF (CODIGO, CODIGOIMP, CAMPO_ID) VALUES (-1, -1, 'ZUF-0001'); END")));
+    ImportacaoZuf run(Params(), Extrato());
+    run.PastaResumo = programa.path();
+    QElapsedTimer relogio;
+    relogio.start();
+    std::atomic<qint64> cancelada{-1};
+    // The cancel comes from the window's thread once the header has waited.
+    auto cancela = std::async(std::launch::async, [&] {
+        QThread::msleep(2500);
+        cancelada = relogio.elapsed();
+        run.Interrompe = true;
+    });
+    auto fim = std::async(std::launch::async, [&] {
+        run.Executa();
+        return relogio.elapsed();
+    });
+    const bool terminou = fim.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    if (!terminou) gravacao.Termina(false);
+    const qint64 terminada = fim.get();
+    cancela.get();
+    ASSERT_TRUE(terminou) << "the run waits on the other connection's open write";
+    EXPECT_LT(terminada - cancelada.load(), 2000);
+    EXPECT_TRUE(run.Resumo.interrompida) << TextoResumoImportacaoZuf(run.Resumo).toStdString();
+    EXPECT_FALSE(run.Resumo.gravada);
+    const QString resumo = TextoResumoImportacaoZuf(run.Resumo);
+    EXPECT_TRUE(resumo.contains(QStringLiteral("importação interrompida: nada foi gravado"))) << resumo.toStdString();
+    EXPECT_TRUE(resumo.contains(QStringLiteral("gravação cancelada enquanto esperava: outro programa gravou em "
+                                               "ZUF01_ID_ARQ_ZUF e ainda não terminou: ") +
+                                QFileInfo(QCoreApplication::applicationFilePath()).fileName() +
+                                QStringLiteral(", processo ") + QString::number(QCoreApplication::applicationPid()) +
+                                QStringLiteral(", usuário SYSDBA, nesta máquina")))
+        << resumo.toStdString();
+    gravacao.Termina(false);
+    apl.DefaultTransaction().Commit();
+    apl.DefaultTransaction().StartTransaction();
+    EXPECT_EQ(Conta(QStringLiteral("ZUF00_CADIMPORTA")), 0);
+    EXPECT_EQ(Conta(QStringLiteral("ZUF01_ID_ARQ_ZUF")), 0);
 }
 
 // ------------------------------------------------------------ batch deletion

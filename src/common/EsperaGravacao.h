@@ -1,0 +1,93 @@
+#pragma once
+
+// How an import's writing transaction waits for what another program has
+// written into the same table and not ended (an order of the same number
+// stored and not committed, a row it changed). Left to the engine, that wait
+// has no end and hears nothing. Here a statement waits a second at a time
+// (the transaction's lock time-out) and is run again; between two tries the
+// run's own question is asked (its "Cancela", a close asked from outside), so
+// that neither waits longer than that second. The first try that waits names
+// the holder (its program, process, user and machine, from the monitoring
+// tables) to Aviso. A duplicate key is the engine's word both for a key
+// stored and for a wait for a key another transaction stored and has not
+// ended: it is taken for a wait only while another connection keeps a write
+// on that table open (or the user cannot see the others), and is run once
+// more when the holder ended meanwhile. Once a statement has waited
+// SegundosAtePergunta in all, the user is asked, naming the holder, whether
+// to wait again (the time is counted anew) or to stop. Stopped either way,
+// the statement raises EsperaInterrompida, the engine having undone the
+// try: the run takes it as the failure of that row under its own rule (the
+// service-order import undoes its whole unit), and a cancel as its cancel.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <stdexcept>
+
+namespace fb {
+class Transaction;
+struct LockWait;
+}  // namespace fb
+
+// A wait for another program's write, stopped by the run or by the user.
+class EsperaInterrompida : public std::runtime_error {
+public:
+    explicit EsperaInterrompida(const QString& mensagem) : std::runtime_error(mensagem.toStdString()) {}
+    QString message() const { return QString::fromUtf8(what()); }
+};
+
+class EsperaGravacao {
+public:
+    // Seconds of each try: the longest a stop waits to be heard.
+    static constexpr int SegundosPorTentativa = 1;
+    // Seconds a statement waits before the user is asked.
+    int SegundosAtePergunta = 20;
+    // Asked between two tries; false stops the wait (the run's "Cancela").
+    std::function<bool()> Continua;
+    // The question after SegundosAtePergunta; true waits again. Unset, the
+    // user is asked (PerguntaAoUsuario).
+    std::function<bool(const QString& pergunta)> Pergunta;
+    // Told the text of a wait at its first try (for the waiting window), and
+    // an empty text once the statement that waited has run.
+    std::function<void(const QString& texto)> Aviso;
+
+    // Puts the wait on the transaction, before it starts.
+    void Aplica(fb::Transaction& tr);
+
+    // The holder the last wait named, empty while none waited.
+    const QString& Detentor() const { return detentor_; }
+    // The wait was stopped by Continua (a cancel), not by the user's answer.
+    bool Cancelada() const { return cancelada_; }
+
+    // The question asked of the user from any thread: on the main thread's
+    // event loop, which the caller's thread waits for. No is the answer of a
+    // program asked to close.
+    static bool PerguntaAoUsuario(const QString& pergunta);
+
+    // Who holds what a refused statement may wait for: the other connections'
+    // transactions the refusal names, or else those that wrote into its table
+    // (the unique index's, for a key) and have not ended; read on a
+    // transaction of its own of the connection given.
+    struct Detentores {
+        QStringList nomes;
+        // The user sees every connection (otherwise only their own).
+        bool veTodas = true;
+        QString tabela;
+        // The holders named in a line ("programa, processo N, usuário U, ...").
+        QString Texto() const;
+    };
+    static Detentores Procura(fb::Transaction& tr, const fb::LockWait& espera);
+
+private:
+    bool Espera(fb::Transaction& tr, const fb::LockWait& espera);
+    void Termina();
+
+    QString detentor_;
+    // Milliseconds the statement has waited since it was last asked about.
+    qint64 esperado_ = 0;
+    // Tries of a duplicate key met with no holder.
+    int semDetentor_ = 0;
+    bool avisado_ = false;
+    bool cancelada_ = false;
+};

@@ -1,0 +1,128 @@
+// The wait of an import's writing transaction for what another connection
+// wrote and has not ended, on a real database file: a row another
+// connection changed names its holder by the refusal's transaction, and a
+// cancel ends the wait within two seconds; a key already stored is refused
+// after one more try, never waited for.
+
+#include "TestSupport.h"
+#include "common/EsperaGravacao.h"
+#include "fb/Database.h"
+#include "fb/Error.h"
+#include "fb/Query.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+class Espera : public ::testing::Test {
+protected:
+    void SetUp() override {
+        params.databaseName = pasta.file(S("ESPERA.FDB"));
+        params.password = S("masterkey");
+        fb::Database db(params);
+        db.Create();
+        db.ExecuteImmediate(S("CREATE TABLE LINHAS (N INTEGER NOT NULL, T VARCHAR(10), CONSTRAINT UQ_LINHAS UNIQUE (N))"));
+        db.DefaultTransaction().Commit();
+        // Each try of an insert counted in the attachment's session, which
+        // the engine's undo of the try leaves alone.
+        db.ExecuteImmediate(S("CREATE TRIGGER LINHAS_BI FOR LINHAS BEFORE INSERT AS DECLARE VARIABLE X INTEGER; BEGIN "
+                              "X = RDB$SET_CONTEXT('USER_SESSION', 'TENTATIVAS', COALESCE(CAST(RDB$GET_CONTEXT("
+                              "'USER_SESSION', 'TENTATIVAS') AS INTEGER), 0) + 1); END"));
+        db.DefaultTransaction().Commit();
+        db.ExecuteImmediate(S("INSERT INTO LINHAS (N, T) VALUES (1, 'um')"));
+        db.DefaultTransaction().Commit();
+        db.Close();
+    }
+    testsupport::TempFolder pasta;
+    fb::ConnectParams params;
+};
+
+TEST_F(Espera, ARowAnotherConnectionChangedIsWaitedForNamingItsHolderUntilTheCancel) {
+    fb::Database outro(params);
+    outro.Open();
+    outro.ExecuteImmediate(S("UPDATE LINHAS SET T = 'outro' WHERE N = 1"));
+
+    fb::Database db(params);
+    db.Open();
+    fb::Transaction tr(db);
+    EsperaGravacao espera;
+    QStringList avisos;
+    QElapsedTimer relogio;
+    relogio.start();
+    // The cancel comes from another thread a while after the wait was said.
+    std::atomic<qint64> cancelada{-1};
+    std::future<void> cancela;
+    espera.Aviso = [&](const QString& t) {
+        avisos << t;
+        if (!cancela.valid())
+            cancela = std::async(std::launch::async, [&] {
+                QThread::msleep(300);
+                cancelada = relogio.elapsed();
+            });
+    };
+    espera.Continua = [&] { return cancelada.load() < 0; };
+    espera.Pergunta = [](const QString&) {
+        ADD_FAILURE() << "asked before its time";
+        return false;
+    };
+    espera.Aplica(tr);
+    tr.StartTransaction();
+    EXPECT_THROW(db.ExecuteImmediate(S("UPDATE LINHAS SET T = 'import' WHERE N = 1"), &tr), EsperaInterrompida);
+    const qint64 fim = relogio.elapsed();
+    if (cancela.valid()) cancela.get();
+    EXPECT_TRUE(espera.Cancelada());
+    ASSERT_GE(cancelada.load(), 0);
+    EXPECT_LT(fim - cancelada.load(), 2000);
+    const QString holder = QFileInfo(QCoreApplication::applicationFilePath()).fileName() + S(", processo ") +
+                           QString::number(QCoreApplication::applicationPid()) + S(", usuário SYSDBA, nesta máquina");
+    ASSERT_EQ(avisos.size(), 2) << avisos.join('\n').toStdString();
+    EXPECT_EQ(avisos.at(0), S("aguardando: outro programa gravou no banco de dados e ainda não terminou: ") + holder);
+    EXPECT_EQ(avisos.at(1), QString());
+    EXPECT_EQ(espera.Detentor(), holder);
+    tr.Rollback();
+    // The holder's write is as it was, and once it ends the row is free.
+    outro.DefaultTransaction().Commit();
+    db.ExecuteImmediate(S("UPDATE LINHAS SET T = 'import' WHERE N = 1"));
+    db.DefaultTransaction().Commit();
+    outro.Close();
+    db.Close();
+}
+
+TEST_F(Espera, AKeyAlreadyStoredIsRefusedAfterOneMoreTryWithoutAWait) {
+    fb::Database db(params);
+    db.Open();
+    fb::Transaction tr(db);
+    EsperaGravacao espera;
+    QStringList avisos;
+    espera.Aviso = [&](const QString& t) { avisos << t; };
+    espera.Aplica(tr);
+    tr.StartTransaction();
+    try {
+        db.ExecuteImmediate(S("INSERT INTO LINHAS (N, T) VALUES (1, 'de novo')"), &tr);
+        ADD_FAILURE() << "a stored key taken";
+    } catch (const fb::Error& e) {
+        EXPECT_EQ(e.gdsCode(), fb::gds::unique_key_violation) << e.message().toStdString();
+    }
+    // Once more in case the holder of an open write ended meanwhile.
+    fb::Query q(db, &tr);
+    q.setSql(S("SELECT RDB$GET_CONTEXT('USER_SESSION', 'TENTATIVAS') FROM RDB$DATABASE"));
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsString(), S("2"));
+    q.Close();
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
+    EXPECT_FALSE(espera.Cancelada());
+    tr.Rollback();
+    db.Close();
+}
+
+}  // namespace
