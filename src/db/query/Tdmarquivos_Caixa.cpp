@@ -401,24 +401,28 @@ ui::DataSource* Tdmarquivos::AudCsCaixa(const QString& ano, CaixaSemData* semDat
 }
 
 // ------------------------------------------ entry notes left out of a cash book
+namespace {
+
+// The period a level of the cash window is narrowed to (a day, a month or
+// the year), read before any SQL.
+std::pair<QDate, QDate> PeriodoDoCaixa(const QString& ano, const QString& mes, const QString& dia) {
+    if (!dia.trimmed().isEmpty()) {
+        const QDate d = consulta::DiaInformado(dia);
+        return {d, d};
+    }
+    const int a = int(consulta::InteiroSql(Exigido(ano, "ano")).toLongLong());
+    if (mes.trimmed().isEmpty()) return {QDate(a, 1, 1), QDate(a, 12, 31)};
+    const QDate ini(a, int(consulta::InteiroSql(mes).toLongLong()), 1);
+    if (!ini.isValid()) throw ErroConsulta(QStringLiteral("mês inválido: ") + mes);
+    return {ini, ini.addMonths(1).addDays(-1)};
+}
+
+}  // namespace
+
 NotasDeixadas NotasForaCaixa(Tdmarquivos& dm, int modelo, const QString& ano, const QString& mes, const QString& dia) {
     if (modelo != 1 && modelo != 2)
         throw ErroConsulta(QStringLiteral("modelo de caixa sem notas de entrada próprias: ") + QString::number(modelo));
-    // The period the view is narrowed to, read before any SQL.
-    QDate ini, fim;
-    if (!dia.trimmed().isEmpty()) {
-        ini = fim = consulta::DiaInformado(dia);
-    } else {
-        const int a = int(consulta::InteiroSql(Exigido(ano, "ano")).toLongLong());
-        ini = QDate(a, 1, 1);
-        fim = QDate(a, 12, 31);
-        if (!mes.trimmed().isEmpty()) {
-            const int m = int(consulta::InteiroSql(mes).toLongLong());
-            ini = QDate(a, m, 1);
-            if (!ini.isValid()) throw ErroConsulta(QStringLiteral("mês inválido: ") + mes);
-            fim = ini.addMonths(1).addDays(-1);
-        }
-    }
+    const auto [ini, fim] = PeriodoDoCaixa(ano, mes, dia);
     // The notes as the model's procedure reads them, each note one row.
     const QString data = QStringLiteral("CAST( ") + proctextos::caixa::DataNotaEntrada(modelo) + QStringLiteral(" AS DATE )");
     // Each note a row of its own with its total and no items, and one more
@@ -456,21 +460,8 @@ NotasDeixadas NotasForaCaixa(Tdmarquivos& dm, int modelo, const QString& ano, co
 NotasDeixadas PagamentosForaCaixaM3(Tdmarquivos& dm, const QString& ano, const QString& mes, const QString& dia) {
     using consulta::estoque::DataSql;
     namespace caixa = proctextos::caixa;
-    // The period of the view, read before any SQL.
-    QDate ini, fim;
-    if (!dia.trimmed().isEmpty()) {
-        ini = fim = consulta::DiaInformado(dia);
-    } else {
-        const int a = int(consulta::InteiroSql(Exigido(ano, "ano")).toLongLong());
-        ini = QDate(a, 1, 1);
-        fim = QDate(a, 12, 31);
-        if (!mes.trimmed().isEmpty()) {
-            ini = QDate(a, int(consulta::InteiroSql(mes).toLongLong()), 1);
-            if (!ini.isValid()) throw ErroConsulta(QStringLiteral("mês inválido: ") + mes);
-            fim = ini.addMonths(1).addDays(-1);
-        }
-    }
-    const auto periodo = std::make_pair(ini, fim);
+    const auto periodo = PeriodoDoCaixa(ano, mes, dia);
+    const QDate ini = periodo.first, fim = periodo.second;
     const QString nomePeriodo = QStringLiteral("período");
     const QString paraDestino = consulta::deixadas::NomeDestinoRotas();
     NotasDeixadas r;
