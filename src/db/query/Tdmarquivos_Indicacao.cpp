@@ -69,6 +69,28 @@ void ItensComNota(QStringList& l, bool rota = true) {
     l << QStringLiteral(") A");
 }
 
+// "FROM ( <the items summed by note, with the note and its sender> ) A": one
+// row for each note the items name (CODIGONOTA; ITENS, QUANTIDADE and
+// VALORPRODUTO their count and sums, nulls as zero), with the note's
+// DATAENT_CONFIRM and DATAEMISSAO and the sender's END_UF; the items of a
+// note that is missing keep their row, without those columns.
+void ItensSomadosPorNota(QStringList& l) {
+    l << QStringLiteral("FROM (");
+    Selecao(l, {QStringLiteral("G.CODIGONOTA"), QStringLiteral("G.ITENS"), QStringLiteral("G.QUANTIDADE"),
+                QStringLiteral("G.VALORPRODUTO"), QStringLiteral("B1.DATAENT_CONFIRM"), QStringLiteral("B1.DATAEMISSAO"),
+                QStringLiteral("C1.END_UF")});
+    l << QStringLiteral("FROM (");
+    Selecao(l, {QStringLiteral("A1.CODIGONOTA"), QStringLiteral("COUNT(*) ITENS"),
+                QStringLiteral("SUM( COALESCE( A1.QUANTIDADE, 0 ) ) QUANTIDADE"),
+                QStringLiteral("SUM( COALESCE( A1.VALORPRODUTO, 0 ) ) VALORPRODUTO")});
+    l << QStringLiteral("FROM ") + AUD_ENT001_ITENS + QStringLiteral(" A1");
+    l << QStringLiteral("GROUP BY A1.CODIGONOTA");
+    l << QStringLiteral(") G");
+    l << QStringLiteral("LEFT OUTER JOIN ") + AUD_ENT000_NOTAS + QStringLiteral(" B1 ON B1.CODIGO = G.CODIGONOTA");
+    l << QStringLiteral("LEFT OUTER JOIN ") + AUD_04_EMIT_DESTIN + QStringLiteral(" C1 ON C1.CODIGO = B1.REMETENTE");
+    l << QStringLiteral(") A");
+}
+
 // The product (B) and the taxation row the item names (C).
 QString JuncaoProduto() {
     return QStringLiteral("LEFT OUTER JOIN ") + AUD_11_CADPROD + QStringLiteral(" B ON B.CODIGO = A.CODPRODSERV");
@@ -233,12 +255,22 @@ NotasDeixadas NotasForaIndicaAntec(Tdmarquivos& dm, int tipo, const QString& ano
     QStringList linhas;
     Filtro(linhas, filtro, ColunasGrade());
     linhas << CondicoesDoTipo(tipo);
-    for (const QString& linha : linhas) c.onde << linha.mid(4);  // each line is "AND ..."
-    FonteIndicaAntec(c.de, (QStringList{c.contada} + c.onde).join(QLatin1Char('\n')));
     c.emissao = QStringLiteral("A.DATAEMISSAO");
     c.entrada = QStringLiteral("A.DATAENT_CONFIRM");
-    c.quantidade = QStringLiteral("COALESCE( A.QUANTIDADE, 0 )");
-    c.valor = QStringLiteral("COALESCE( A.VALORPRODUTO, 0 )");
+    if (linhas.isEmpty()) {
+        // Without a type or a filter every condition reads the note and its
+        // sender alone: the items are summed by note before the note is
+        // looked up, once for each note instead of once for each item.
+        ItensSomadosPorNota(c.de);
+        c.itens = QStringLiteral("SUM( A.ITENS )");
+        c.quantidade = QStringLiteral("A.QUANTIDADE");
+        c.valor = QStringLiteral("A.VALORPRODUTO");
+    } else {
+        for (const QString& linha : linhas) c.onde << linha.mid(4);  // each line is "AND ..."
+        FonteIndicaAntec(c.de, (QStringList{c.contada} + c.onde).join(QLatin1Char('\n')));
+        c.quantidade = QStringLiteral("COALESCE( A.QUANTIDADE, 0 )");
+        c.valor = QStringLiteral("COALESCE( A.VALORPRODUTO, 0 )");
+    }
     if (!ano.isEmpty()) {
         const int a = int(InteiroSql(ano).toLongLong());
         const qlonglong m = mes.isEmpty() ? 13 : InteiroSql(mes).toLongLong();

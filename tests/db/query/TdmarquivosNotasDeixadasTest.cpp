@@ -260,6 +260,34 @@ TEST_F(NotasDeixadasTest, TheGridsListReadsWhateverTableItsFilterNames) {
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
+TEST_F(NotasDeixadasTest, TheGridsListNamesItemsWithoutANoteAndEachNotesCountAndSums) {
+    // Two items of a note that is not stored (9,00 and 1,00; 2 and 3 units).
+    Sql("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, QUANTIDADE, VALORPRODUTO, CFOP, COD_PROD_TRIB, "
+        "EMIT_CNPJ_CPF) VALUES (20, 99, 1, 2, 9, '2102', 0, 0)");
+    Sql("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, QUANTIDADE, VALORPRODUTO, CFOP, COD_PROD_TRIB, "
+        "EMIT_CNPJ_CPF) VALUES (21, 99, 2, 3, 1, '2102', 0, 0)");
+    aud.DefaultTransaction().CommitRetaining();
+    const QString rota = QStringLiteral("|sem rota do estado %1 para o estado sede (") + sede + QLatin1Char(')');
+    const QStringList esperadas{QStringLiteral("99|ítens sem nota de entrada|1000"),
+                                QStringLiteral("2") + rota.arg("AC") + QStringLiteral("|7000"),
+                                QStringLiteral("4") + rota.arg("XP") + QStringLiteral("|1234"),
+                                QStringLiteral("3|entrada após o fim do período|3000")};
+    // Every type and the type of the items not marked (every item here).
+    for (int tipo : {0, 6}) {
+        const NotasDeixadas d = NotasForaIndicaAntec(dm, tipo, "2023", "", TInfFiltro());
+        EXPECT_EQ(Notas(d), esperadas) << tipo;
+        ASSERT_EQ(d.notas.size(), 4u) << tipo;
+        EXPECT_EQ(d.notas[0].itens, 2) << tipo;
+        EXPECT_EQ(d.notas[0].quantidade.rescaled(-6).value, 5000000) << tipo;
+        EXPECT_EQ(d.notas[1].itens, 2) << tipo;
+        EXPECT_EQ(d.notas[1].quantidade.rescaled(-6).value, 7000000) << tipo;
+        EXPECT_EQ(d.quantidade.rescaled(-6).value, 16000000) << tipo;
+        EXPECT_EQ(DeFora(d), QStringList{"7|emitida antes do início do período|6000"}) << tipo;
+        EXPECT_EQ(d.deFora.at(0).itens, 1) << tipo;
+    }
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
 // The cash book over the same notes, each paid at its total (its items'
 // value): note 4 is not marked for cash, so model 1 does not read it; note 2
 // was given an entry date by hand (20/05/2023), which model 1 takes and
