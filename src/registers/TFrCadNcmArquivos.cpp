@@ -12,6 +12,7 @@
 
 #include "registers/TFrCadNcm.h"
 #include "common/PerguntaSeAbre.h"
+#include "common/EsperaGravacao.h"
 #include "common/ReservaImportacao.h"
 #include "common/TFrAguarde.h"
 #include "common/EsperaTrabalho.h"
@@ -473,6 +474,7 @@ void TFrCadNcm::importaNcm(ImportacaoNcm& imp, const QByteArray& conteudo) {
         // end of the writing.
         ReservaImportacao reserva(params, QStringLiteral("NCM"));
         fb::Database db(params);
+        EsperaGravacao espera;
         try {
             imp.leitura = NcmArquivos::Le(*imp.leiaute, conteudo);
             if (!imp.leitura.ok()) return;
@@ -490,6 +492,17 @@ void TFrCadNcm::importaNcm(ImportacaoNcm& imp, const QByteArray& conteudo) {
             db.params() = reserva.ParaGravar(db.params());
             db.Open();
             fb::Transaction tr(db);
+            // A row that meets another program's open write into an NCM table
+            // (a row it changed, a key it stored) waits for it a second at a
+            // time, the wait window naming the holder and offering its
+            // "Cancela", and asks the user after a while.
+            const auto naJanela = ContinuaNaJanelaAguarde();
+            espera.Continua = [this, naJanela] {
+                if (!InterrompeNcm.load() && naJanela && !naJanela()) InterrompeNcm = true;
+                return !InterrompeNcm.load();
+            };
+            espera.Aviso = AvisoNaJanelaAguarde();
+            espera.Aplica(tr);
             tr.StartTransaction();
             try {
                 if (imp.secoesNovas) {
@@ -521,7 +534,11 @@ void TFrCadNcm::importaNcm(ImportacaoNcm& imp, const QByteArray& conteudo) {
         } catch (const NcmArquivos::Interrompida&) {
             imp.interrompida = true;
         } catch (const std::exception& e) {
-            imp.falha = MensagemFalha(e);
+            // Cancelled while a row waited: as between rows, nothing kept.
+            if (espera.Cancelada())
+                imp.interrompida = true;
+            else
+                imp.falha = MensagemFalha(e);
         }
         try {
             if (db.Connected()) db.Close();

@@ -7,6 +7,7 @@
 // other rows go in with one prepared INSERT, in one transaction.
 
 #include "registers/TFrCadNcm.h"
+#include "common/EsperaGravacao.h"
 #include "common/ReservaImportacao.h"
 #include "common/TFrAguarde.h"
 
@@ -207,6 +208,14 @@ void TFrCadNcm::Button40Click() {
     QStringList cadastrados;
     NcmArquivos::Gravacao g;
     fb::Transaction tr(*dm.db());
+    // A code that meets another program's open write (the same code stored
+    // and not committed) waits for it a second at a time, the wait window
+    // naming the holder and offering its "Cancela", and asks the user after
+    // a while.
+    EsperaGravacao espera;
+    espera.Continua = ContinuaNaJanelaAguarde();
+    espera.Aviso = AvisoNaJanelaAguarde();
+    espera.Aplica(tr);
     tr.StartTransaction();
     try {
         fb::BoundCommand existe(*dm.db(), tr,
@@ -224,6 +233,11 @@ void TFrCadNcm::Button40Click() {
         tr.Commit();
     } catch (const std::exception& e) {
         if (tr.InTransaction()) tr.Rollback();
+        if (espera.Cancelada()) {
+            ui::ShowMessage(QStringLiteral("importação interrompida: o arquivo ") + nome +
+                            QStringLiteral(" não foi importado, nada foi gravado:\n") + TextoDe(e));
+            return;
+        }
         throw Rotinasgerais::Erro(QStringLiteral("erro rotina TFrCadNcm::Button40Click(TObject *Sender): ") + TextoDe(e));
     }
     LabelTotalNcm->setText(QString::number(g.total));

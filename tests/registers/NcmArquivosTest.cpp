@@ -16,11 +16,16 @@
 #include "text/Cp1252.h"
 #include "ui/DBGrid.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -459,6 +464,44 @@ TEST_F(NcmArquivosTest, AFileWhileAnotherProgramReadsOneIntoTheNcmTablesIsRefuse
 // commit, a write open on their tables: the next import leaves those unread
 // and owed, and writes on an attachment that passes the killed run's rows
 // over instead of cleaning them.
+// A table the file replaces while another program keeps one of its rows
+// changed and not committed: the writing waits for it, the wait window names
+// the holder and its "Cancela" stops the run, every table as it was.
+TEST_F(NcmArquivosTest, ARowWaitingForAnotherProgramsOpenWriteNamesTheHolderAndCancelaChangesNothing) {
+    const QString arquivo = Grava(QStringLiteral("arvore.txt"), Cp1252(Arvore()));
+    const QStringList antes = Estado();
+    testsupport::GravacaoPorConfirmar gravacao(db.params(), false, QString());
+    ASSERT_TRUE(gravacao.Abre(QStringLiteral("UPDATE AA0120NCM_SECOES SET CODIGO = CODIGO WHERE CODIGO = 9")));
+    // A run that never hears the press still ends, once the holder lets go.
+    std::atomic<bool> terminou{false};
+    std::thread salvaguarda([&] {
+        for (int i = 0; i < 300 && !terminou.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!terminou.load()) gravacao.Libera(false);
+    });
+    bool pressionado = false;
+    QString dito;
+    {
+        testsupport::CancelaNaJanelaAguarde aguarde;
+        ImportaTexto(arquivo);
+        pressionado = aguarde.Pressionado();
+        dito = aguarde.Dito();
+        EXPECT_FALSE(aguarde.janela.isVisible());
+    }
+    terminou = true;
+    salvaguarda.join();
+    gravacao.Termina(false);
+
+    ASSERT_TRUE(pressionado) << "the waiting window offered no Cancela";
+    // A changed row's refusal names no table: the holder by its transaction.
+    EXPECT_TRUE(dito.startsWith(QStringLiteral("aguardando: outro programa gravou no banco de dados e ainda não terminou: ") +
+                                QFileInfo(QCoreApplication::applicationFilePath()).fileName() +
+                                QStringLiteral(", processo ") + QString::number(QCoreApplication::applicationPid()) +
+                                QStringLiteral(", usuário SYSDBA, nesta máquina")))
+        << dito.toStdString();
+    EXPECT_EQ(UltimaMensagem(), "importação interrompida: nenhuma tabela foi alterada");
+    EXPECT_EQ(Estado(), antes);
+}
+
 TEST_F(NcmArquivosTest, TheCleanupOfAKilledImportIsCancelledFromTheWaitingWindowAndStaysOwed) {
     const QString arquivo = Grava(QStringLiteral("arvore.txt"), Cp1252(Arvore()));
     const testsupport::ColetaDaGravacao coleta(db.params(), QStringLiteral("AA0125NCM_SUBITENS"));

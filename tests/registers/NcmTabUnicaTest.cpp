@@ -18,14 +18,19 @@
 #include "ui/DBGrid.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -240,6 +245,47 @@ TEST_F(NcmTabUnicaTest, TheCleanupOfAKilledImportIsCancelledFromTheWaitingWindow
         EXPECT_FALSE(aguarde.janela.isVisible());
         EXPECT_EQ(testsupport::MarcasEmCurso(db.params()).toStdString(), "");
     }
+}
+
+// A code another program stored and has not committed: its row waits for
+// it, the wait window names the holder and its "Cancela" stops the import,
+// no row written and the message saying so.
+TEST_F(NcmTabUnicaTest, ACodeWaitingForAnotherProgramsOpenWriteNamesTheHolderAndCancelaWritesNothing) {
+    const QString arquivo = Grava("novos.csv", {"0902|Chá", "22021000|Refrigerantes"});
+    const QStringList antes = Linhas();
+    testsupport::GravacaoPorConfirmar gravacao(db.params(), false, QString());
+    ASSERT_TRUE(gravacao.Abre(QStringLiteral("INSERT INTO AA0129NCM_CADNCM VALUES ('0902', 'Chá de outro')")));
+    // A run that never hears the press still ends, once the holder lets go.
+    std::atomic<bool> terminou{false};
+    std::thread salvaguarda([&] {
+        for (int i = 0; i < 300 && !terminou.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!terminou.load()) gravacao.Libera(false);
+    });
+    bool pressionado = false;
+    QString dito;
+    {
+        testsupport::CancelaNaJanelaAguarde aguarde;
+        dialogs.answerOpenFile(arquivo);
+        w->Button40Click();
+        pressionado = aguarde.Pressionado();
+        dito = aguarde.Dito();
+        EXPECT_FALSE(aguarde.janela.isVisible());
+    }
+    terminou = true;
+    salvaguarda.join();
+    gravacao.Termina(false);
+
+    ASSERT_TRUE(pressionado) << "the waiting window offered no Cancela";
+    const QString espera = QStringLiteral("outro programa gravou em AA0129NCM_CADNCM e ainda não terminou: ") +
+                           QFileInfo(QCoreApplication::applicationFilePath()).fileName() + QStringLiteral(", processo ") +
+                           QString::number(QCoreApplication::applicationPid()) +
+                           QStringLiteral(", usuário SYSDBA, nesta máquina");
+    EXPECT_TRUE(dito.startsWith(QStringLiteral("aguardando: ") + espera)) << dito.toStdString();
+    EXPECT_EQ(UltimaMensagem().toStdString(),
+              ("importação interrompida: o arquivo " + arquivo + " não foi importado, nada foi gravado:\nlinha 1 "
+               "(AA0129NCM_CADNCM): gravação cancelada enquanto esperava: " + espera)
+                  .toStdString());
+    EXPECT_EQ(Linhas(), antes);
 }
 
 TEST_F(NcmTabUnicaTest, ExportThenImportIntoAnEmptyTableGivesTheSameRows) {

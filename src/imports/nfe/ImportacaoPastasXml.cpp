@@ -85,6 +85,9 @@ void ImportacaoPastasXml::Executa() {
     TNfeTxt2 nfe;
     try {
         db.Open();
+        EsperaOutroPrograma.Continua = [this] { return !Interrompe.load(); };
+        EsperaOutroPrograma.Aviso = [this](const QString& t) { emit Etapa(t); };
+        EsperaOutroPrograma.Aplica(db.DefaultTransaction());
         SinkArmazemXml sink(db, db.DefaultTransaction());
         ContextoImportacaoXml ctx(sink, nfe);
         if (!ctx.InicializaImportaXmlNfe(PastasDoLote(pastas_), Resumo.descricao)) {

@@ -5,13 +5,17 @@
 // own and in a thread of its own, while the window stays responsive. The
 // window learns of the run's progress through queued signals and cancels it
 // through a flag read before each file, so a cancel takes effect before the
-// next file and never inside one. A note is stored whole or not at all.
+// next file; inside one only while a row of its note waits for what another
+// program wrote into the same table and has not ended (EsperaGravacao),
+// heard every second, and then the note is undone whole. A note is stored
+// whole or not at all.
 //
 // Every end of a run (its last file, a cancel, the batch row refused, any
 // other failure) goes through one path: the key generators of the products
 // are brought to the stored maxima, what was read is made durable, and the
 // connection is closed.
 
+#include "common/EsperaGravacao.h"
 #include "fb/Database.h"
 
 #include <QList>
@@ -82,6 +86,12 @@ public:
     // Called in the run's thread as a file is about to be read, with its
     // ordinal (1 for the first). For tests that must act at that moment.
     std::function<void(int ordinal)> AoIniciarArquivo;
+    // How a row waits for another program's open write into its table: the
+    // run sets its Continua (Interrompe) and its Aviso (Etapa, for the wait
+    // window); its question asks the user. Stopped by the user's answer, the
+    // note is a failed one and the run goes on; by a cancel, the note is
+    // undone and no file further is read.
+    EsperaGravacao EsperaOutroPrograma;
 
     // Complete once Executa has returned.
     ResumoImportacaoXml Resumo;
@@ -92,6 +102,9 @@ signals:
     void ArquivoIniciado(int ordinal);
     // How many files have been read.
     void ArquivoLido(int lidos);
+    // What a row waits for (another program's open write), for the wait
+    // window; empty once it no longer waits.
+    void Etapa(const QString& texto);
 
 private:
     void Le(ContextoImportacaoXml& ctx, TNfeTxt2& nfe);

@@ -7,6 +7,7 @@
 #include "imports/nfe/ContextoImportacaoXml.h"
 
 #include "common/RotuloCabecalho.h"
+#include "common/TFrAguarde.h"
 #include "common/RotuloCaminho.h"
 #include "common/Rotinasgerais.h"
 #include "imports/nfe/Tdmxmlfb2.h"
@@ -538,6 +539,28 @@ void TFrIniDllXmlNfe2::ImportaPastas(const QStringList& pastas) {
     connect(&importacao, &ImportacaoPastasXml::ArquivoIniciado, this,
             [this](int ordinal) { Label6->setText(QString::number(ordinal)); });
     connect(&importacao, &ImportacaoPastasXml::ArquivoLido, this, [this](int lidos) { ArquivoLido(lidos); });
+    // A row that waits for another program's open write says so, naming
+    // the holder, in the wait window, which then offers the "Cancela" (in
+    // front of the page's own, hidden meanwhile).
+    auto ultimaEtapa = std::make_shared<QString>();
+    connect(&importacao, &ImportacaoPastasXml::Etapa, this, [this, ultimaEtapa](const QString& texto) {
+        *ultimaEtapa = texto;
+        if (!FrAguarde) return;
+        if (texto.isEmpty()) {
+            FrAguarde->hide();
+            Button7->setVisible(importacao_ != nullptr);
+            return;
+        }
+        FrAguarde->Mostra(texto);
+        // Showing paints at once, which may deliver the run's next word
+        // (that the row has run) before the window is up.
+        if (ultimaEtapa->isEmpty()) {
+            FrAguarde->hide();
+            return;
+        }
+        Button7->setVisible(false);
+        FrAguarde->OfereceCancela([this] { Button7Click(); });
+    });
     if (AoIniciarImportacao) AoIniciarImportacao(importacao);
     std::unique_ptr<QThread> fio(QThread::create([&importacao] { importacao.Executa(); }));
     QEventLoop espera;

@@ -2,6 +2,7 @@
 
 #include "imports/vorn/ImportacaoItensVorn.h"
 
+#include "common/EsperaGravacao.h"
 #include "common/ReservaImportacao.h"
 #include "common/TFrAguarde.h"
 #include "common/Rotinasfirebird.h"
@@ -252,6 +253,18 @@ void ImportacaoItensVorn::Grava(const fb::ConnectParams& gravacao) {
     db.Open();
     {
         fb::Transaction tr(db);
+        // A line that meets another program's open write into the table
+        // (the item it replaces, changed and not committed) waits for it a
+        // second at a time, hearing the cancel, and asks the user after a
+        // while; the wait window names the holder and offers its "Cancela".
+        const auto naJanela = ContinuaNaJanelaAguarde();
+        EsperaGravacao espera;
+        espera.Continua = [this, naJanela] {
+            if (!Interrompe.load() && naJanela && !naJanela()) Interrompe.store(true);
+            return !Interrompe.load();
+        };
+        espera.Aviso = AvisoNaJanelaAguarde();
+        espera.Aplica(tr);
         tr.StartTransaction();
         try {
             QString sql = QStringLiteral("INSERT INTO ") + kTabela + QStringLiteral(" (CODIGO");
@@ -298,7 +311,9 @@ void ImportacaoItensVorn::Grava(const fb::ConnectParams& gravacao) {
             }
         } catch (...) {
             if (tr.InTransaction()) tr.Rollback();
-            throw;
+            // Cancelled while a line waited: as between lines, nothing kept.
+            if (!espera.Cancelada()) throw;
+            Resumo.interrompida = true;
         }
     }
     db.Close();

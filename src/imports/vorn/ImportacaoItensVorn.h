@@ -7,7 +7,9 @@
 // their columns. A file with any bad line writes nothing and names every bad
 // line; a good file is written through one prepared INSERT, each column bound
 // as its typed value, in one transaction that a cancel or a failure rolls
-// back. Blank lines are skipped and counted.
+// back. Blank lines are skipped and counted. A line that meets another
+// program's open write into the table waits for it a second at a time
+// (EsperaGravacao), the cancel heard there too.
 //
 // The run reads the file one line at a time for the check, for the lines
 // already in the table and for the writing, on a connection of its own, so

@@ -4,9 +4,11 @@
 // that cannot be written.
 
 #include "CorpusSupport.h"
+#include "GravacaoAberta.h"
 #include "ImportWindowFixture.h"
 
 #include "common/EncerraPorSinal.h"
+#include "common/TFrAguarde.h"
 #include "fb/Query.h"
 #include "imports/nfe/TFrXmlDlgDiret2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
@@ -16,7 +18,10 @@
 
 #include "TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +32,7 @@
 #include <QTableWidget>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 
@@ -698,4 +704,180 @@ TEST(ImportWindowPictures, MainImportSummaryAndSearchPages) {
     w.PageControlTab11->setActivePageIndex(1);
     foto("janela_xml_busca_resultado");
     EXPECT_EQ(w.Label71->text(), QStringLiteral("3"));
+}
+
+// ========================================= another program's open write
+
+namespace {
+
+// The texts of the wait window each time it is shown.
+struct VigiaExibicao : QObject {
+    QStringList textos;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            if (auto* a = qobject_cast<TFrAguarde*>(o)) textos << a->Memo1->toPlainText();
+        return false;
+    }
+};
+
+// What the wait window says while the first note's file row waits for this
+// program's second connection.
+QString EsperaPelaPrimeiraNota() {
+    return QStringLiteral("outro programa gravou em X000_ARQXML e ainda não terminou: ") +
+           QFileInfo(QCoreApplication::applicationFilePath()).fileName() + QStringLiteral(", processo ") +
+           QString::number(QCoreApplication::applicationPid()) + QStringLiteral(", usuário SYSDBA, nesta máquina");
+}
+
+// The file row of note 1 stored and not committed by another connection.
+QString LinhaDaPrimeiraNota() {
+    return QStringLiteral("INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP, INFNFE_ID) VALUES (-1, -1, '") + Id(1) +
+           QStringLiteral("')");
+}
+
+}  // namespace
+
+// While the first note's file row waits for another connection's row of the
+// same key, stored and not committed, the wait window names the holder and
+// offers its "Cancela": it, or the program's close asked from outside
+// (SIGTERM), stops the run within two seconds, the note undone whole and no
+// file further read; the summary and the results file say that the run was
+// interrupted and that nothing was stored.
+TEST(ImportWindowRun, ANoteWaitingForAnotherProgramsOpenWriteNamesTheHolderAndCancelaOrACloseStopsTheRunWithTheNoteUndone) {
+    for (const bool pelaJanela : {true, false}) {
+        SCOPED_TRACE(pelaJanela ? "Cancela" : "SIGTERM");
+        JanelaImportacao t;
+        TFrIniDllXmlNfe2& w = *t.janela;
+        ASSERT_TRUE(w.Prepara());
+        const QString pasta = t.armazem.pasta.file(QStringLiteral("tres"));
+        for (int n = 1; n <= 3; ++n) GravaArquivo(pasta + QStringLiteral("/n%1.xml").arg(n, 2, 10, QLatin1Char('0')), NotaAutorizada(n));
+        w.Button3->click();
+        w.ListBox1->addItem(CaminhoNativo(pasta));
+        testsupport::GravacaoPorConfirmar gravacao(t.armazem.xml->db.params(), false, QString());
+        ASSERT_TRUE(gravacao.Abre(LinhaDaPrimeiraNota()));
+        TFrAguarde aguarde;
+        TFrAguarde* aguardeAnterior = FrAguarde;
+        FrAguarde = &aguarde;
+        VigiaExibicao vistas;
+        aguarde.installEventFilter(&vistas);
+        QStringList log;
+        const ui::CloseLogSink anterior = ui::SetCloseLogSink([&log](const QString& l) { log << l; });
+        bool principalFechada = false;
+        QElapsedTimer relogio;
+        qint64 pedido = -1;
+        QTimer botao;
+        botao.setInterval(10);
+        QObject::connect(&botao, &QTimer::timeout, [&] {
+            if (!aguarde.isVisible() || !aguarde.ButtonCancela->isVisible()) return;
+            botao.stop();
+            relogio.start();
+            pedido = 0;
+            if (pelaJanela)
+                aguarde.ButtonCancela->click();
+            else
+                EncerraPorSinal(SIGTERM, [&] { principalFechada = true; });
+        });
+        // A run that never offers the stop still ends, once the holder lets go.
+        QTimer salvaguarda;
+        salvaguarda.setSingleShot(true);
+        QObject::connect(&salvaguarda, &QTimer::timeout, [&] { gravacao.Libera(false); });
+        salvaguarda.start(15000);
+        botao.start();
+        t.dialogos().answerYes().answerYes();
+        w.setModal(true);
+        w.show();
+        w.Button8->click();
+        const qint64 fim = pedido < 0 ? -1 : relogio.elapsed();
+        botao.stop();
+        if (!pelaJanela) {
+            QElapsedTimer fechando;
+            fechando.start();
+            while (!principalFechada && fechando.elapsed() < 10000) QTest::qWait(20);
+            EXPECT_TRUE(principalFechada);
+        }
+        ui::ClearCloseRequest();
+        ui::SetCloseLogSink(anterior);
+        FrAguarde = aguardeAnterior;
+
+        EXPECT_EQ(vistas.textos, QStringList{QStringLiteral("aguardando: ") + EsperaPelaPrimeiraNota()});
+        EXPECT_FALSE(aguarde.isVisible());
+        EXPECT_GE(pedido, 0) << "no Cancela offered while the note waited";
+        EXPECT_LT(fim, 2000);
+        EXPECT_TRUE(w.Resumo.interrompida);
+        EXPECT_EQ(w.Resumo.lidos, 1);
+        EXPECT_EQ(w.Label21->text(), QStringLiteral("IMPORTAÇÃO 1: operação interrompida; notas gravadas: 0 (arquivos lidos: 1)"));
+        EXPECT_EQ(Log(w.StringGrid2), QStringList{"n01.xml|ERRO|PegaNfeProc"});
+        ASSERT_EQ(w.StringGrid2->rowCount(), 1);
+        EXPECT_EQ(w.StringGrid2->item(0, 4)->text(),
+                  QStringLiteral("gravação cancelada enquanto esperava: ") + EsperaPelaPrimeiraNota());
+        const QStringList resultado = Resultado(t, 1);
+        EXPECT_TRUE(resultado.contains(QStringLiteral("operação interrompida"))) << resultado.join("\n").toStdString();
+        EXPECT_TRUE(resultado.contains(QStringLiteral("LIDOS: 1")));
+        EXPECT_TRUE(resultado.contains(QStringLiteral("NOTA: 0")));
+        gravacao.Termina(false);
+        EXPECT_EQ(Situacoes(t), QStringList{"1|INTERROMPIDA"});
+        // Nothing of the note: neither its file row nor its other tables.
+        EXPECT_EQ(t.Linhas(QStringLiteral("SELECT (SELECT COUNT(*) FROM X000_ARQXML), (SELECT COUNT(*) FROM X001_IDE), "
+                                          "(SELECT COUNT(*) FROM X111_PROD) FROM RDB$DATABASE")),
+                  QStringList{"0|0|0"});
+        w.hide();
+    }
+}
+
+// The holder undoes its row while the first note waits: the wait window,
+// up meanwhile naming it, goes, and the run stores every note.
+TEST(ImportWindowRun, ANoteWaitingForAnotherProgramsOpenWriteThatIsUndoneIsStoredAndTheRunEndsWhole) {
+    JanelaImportacao t;
+    TFrIniDllXmlNfe2& w = *t.janela;
+    ASSERT_TRUE(w.Prepara());
+    const QString pasta = t.armazem.pasta.file(QStringLiteral("tres"));
+    for (int n = 1; n <= 3; ++n) GravaArquivo(pasta + QStringLiteral("/n%1.xml").arg(n, 2, 10, QLatin1Char('0')), NotaAutorizada(n));
+    w.Button3->click();
+    w.ListBox1->addItem(CaminhoNativo(pasta));
+    testsupport::GravacaoPorConfirmar gravacao(t.armazem.xml->db.params(), false, QString());
+    ASSERT_TRUE(gravacao.Abre(LinhaDaPrimeiraNota()));
+    TFrAguarde aguarde;
+    TFrAguarde* aguardeAnterior = FrAguarde;
+    FrAguarde = &aguarde;
+    VigiaExibicao vistas;
+    aguarde.installEventFilter(&vistas);
+    // One "Cancela" at a time: the page's own is back once the wait ended.
+    QList<bool> cancelaDaPagina;
+    QTimer vigia;
+    vigia.setInterval(10);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (!aguarde.isVisible()) return;
+        vigia.stop();
+        cancelaDaPagina << !w.Button7->isHidden();
+        gravacao.Libera(false);
+    });
+    w.AoIniciarImportacao = [&](ImportacaoPastasXml& imp) {
+        imp.AoIniciarArquivo = [&](int ordinal) {
+            if (ordinal == 2)
+                QMetaObject::invokeMethod(
+                    &w, [&] { cancelaDaPagina << !w.Button7->isHidden(); }, Qt::BlockingQueuedConnection);
+        };
+    };
+    // A run that never says it waits still ends, once the holder lets go.
+    QTimer salvaguarda;
+    salvaguarda.setSingleShot(true);
+    QObject::connect(&salvaguarda, &QTimer::timeout, [&] { gravacao.Libera(false); });
+    salvaguarda.start(15000);
+    vigia.start();
+    t.dialogos().answerYes().answerYes();
+    w.Button8->click();
+    vigia.stop();
+    FrAguarde = aguardeAnterior;
+    gravacao.Termina(false);
+
+    EXPECT_EQ(vistas.textos, QStringList{QStringLiteral("aguardando: ") + EsperaPelaPrimeiraNota()});
+    EXPECT_FALSE(aguarde.isVisible());
+    EXPECT_EQ(cancelaDaPagina, QList<bool>({false, true}));
+    EXPECT_FALSE(w.Resumo.interrompida);
+    EXPECT_TRUE(w.Resumo.falha.isEmpty()) << w.Resumo.falha.toStdString();
+    EXPECT_EQ(Log(w.StringGrid2), (QStringList{"n01.xml|NOTA|AUTORIZADA", "n02.xml|NOTA|AUTORIZADA", "n03.xml|NOTA|AUTORIZADA"}));
+    EXPECT_TRUE(w.Label21->text().startsWith(QStringLiteral("IMPORTAÇÃO 1: operação realizada"))) << w.Label21->text();
+    EXPECT_EQ(Situacoes(t), QStringList{"1|CONCLUIDA"});
+    EXPECT_EQ(t.Linhas(QStringLiteral("SELECT I.ID, COUNT(P.CODIGO) FROM X001_IDE I LEFT JOIN X111_PROD P "
+                                      "ON P.CODIGONFE = I.CODIGONFE GROUP BY I.ID ORDER BY I.ID")),
+              (QStringList{Id(1) + "|1", Id(2) + "|1", Id(3) + "|1"}));
 }

@@ -29,7 +29,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,7 +43,10 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -330,6 +336,61 @@ TEST_F(JanelaVorn, TheImportEndsAfterAKilledRunWhileAWriteIsKeptOpen) {
     // The open write's attachment cleans dead rows; the import's, made after it, passes them over.
     EXPECT_EQ(coleta.Vistas(), (QStringList{QStringLiteral("1"), QStringLiteral("0")}))
         << coleta.Vistas().join(u' ').toStdString();
+}
+
+// A report replaced while another program keeps one of its stored lines
+// changed and not committed: the line waits for it, the wait window names
+// the holder and its "Cancela" stops the run within two seconds, the
+// stored lines left as they were.
+TEST_F(JanelaVorn, AReplacedLineWaitingForAnotherProgramsOpenWriteNamesTheHolderAndCancelaLeavesTheTableAsItWas) {
+    Importa(Fixture("alinhado.txt"));
+    ASSERT_EQ(Conta(), 2);
+    const QString colunas = QStringLiteral("SELECT CODIGO, ID, FOLHA, ITEM FROM AX001_ITEMS_MOV ORDER BY CODIGO");
+    const QStringList antes = Linhas(colunas);
+    const fb::ConnectParams p = db.params();
+    testsupport::GravacaoPorConfirmar gravacao(p, false, QString());
+    ASSERT_TRUE(gravacao.Abre(QStringLiteral(
+        "UPDATE AX001_ITEMS_MOV SET CONTROLE = 1 WHERE CODIGO = (SELECT MIN(CODIGO) FROM AX001_ITEMS_MOV)")));
+    // A run that never hears the press still ends, once the holder lets go.
+    std::atomic<bool> terminou{false};
+    std::thread salvaguarda([&] {
+        for (int i = 0; i < 300 && !terminou.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!terminou.load()) gravacao.Libera(false);
+    });
+    vorn::ResumoImportacaoVorn r;
+    QString dito;
+    bool pressionado = false;
+    QElapsedTimer relogio;
+    {
+        testsupport::CancelaNaJanelaAguarde aguarde;
+        vorn::ImportacaoItensVorn run(p, Fixture("alinhado.txt"));
+        run.Substitui = true;
+        relogio.start();
+        run.Executa();
+        r = run.Resumo;
+        dito = aguarde.Dito();
+        pressionado = aguarde.Pressionado();
+        EXPECT_FALSE(aguarde.janela.isVisible());
+    }
+    const qint64 fim = relogio.elapsed();
+    terminou = true;
+    salvaguarda.join();
+    gravacao.Termina(false);
+
+    ASSERT_TRUE(pressionado) << "the waiting window offered no Cancela";
+    // A changed row's refusal names no table: the holder by its transaction.
+    EXPECT_TRUE(dito.startsWith(QStringLiteral("aguardando: outro programa gravou no banco de dados e ainda não terminou: ") +
+                                QFileInfo(QCoreApplication::applicationFilePath()).fileName() +
+                                QStringLiteral(", processo ") + QString::number(QCoreApplication::applicationPid()) +
+                                QStringLiteral(", usuário SYSDBA, nesta máquina")))
+        << dito.toStdString();
+    // The run, its first second of waiting included, ends soon after the press.
+    EXPECT_LT(fim, 5000);
+    EXPECT_TRUE(r.interrompida) << r.falha.toStdString();
+    EXPECT_EQ(r.importadas, 0);
+    EXPECT_TRUE(r.Texto(QString()).startsWith(QStringLiteral("importação interrompida: nada foi gravado\n")))
+        << r.Texto(QString()).toStdString();
+    EXPECT_EQ(Linhas(colunas), antes);
 }
 
 // The same report again: its lines are named as already there, No keeps the
