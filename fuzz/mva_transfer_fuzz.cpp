@@ -3,7 +3,8 @@
 // or holds a NUL, is accounted for once (a row or a named error, by its number, in file
 // order); every row has its record type's fields within their kinds, the
 // fields that cannot be NULL filled, and a line of its parent's type before
-// it; and the same bytes with LF for CR LF read the same.
+// it; and the same lines ended by LF alone read the same.
+#include "LinhasDosBytes.h"
 #include "registers/ArquivoTransfereMva.h"
 
 #include <QByteArray>
@@ -37,15 +38,10 @@ bool Branca(const QByteArray& linha) {
 std::vector<std::pair<int, QByteArray>> Preenchidas(const QByteArray& b) {
     std::vector<std::pair<int, QByteArray>> r;
     int numero = 0;
-    qsizetype inicio = 0;
-    while (inicio < b.size()) {
-        qsizetype fim = b.indexOf('\n', inicio);
-        if (fim < 0) fim = b.size();
+    for (const QByteArray& linha : LinhasDosBytes(b)) {
         ++numero;
-        const QByteArray linha = b.mid(inicio, fim - inicio);
         // A NUL byte makes a line worth naming, even among blanks.
         if (!Branca(linha) || linha.contains('\0')) r.emplace_back(numero, linha.left(linha.indexOf('|')));
-        inicio = fim + 1;
     }
     return r;
 }
@@ -123,10 +119,10 @@ void Confere(const QByteArray& bytes) {
         }
     }
 
-    // CR LF and LF end lines alike (a CR before a CR LF stays in its line).
-    if (bytes.contains("\r\n") && !bytes.contains("\r\r")) {
-        QByteArray lf = bytes;
-        lf.replace("\r\n", "\n");
+    // CR LF, CR and LF end lines alike: the same lines ended by LF read the same.
+    if (bytes.contains('\r')) {
+        QByteArray lf = LinhasDosBytes(bytes).join('\n');
+        if (bytes.endsWith('\r') || bytes.endsWith('\n')) lf += '\n';
         const TransfereMva::Leitura s = TransfereMva::Le(lf);
         if (s.erros != r.erros || s.linhas.size() != r.linhas.size()) std::abort();
         for (size_t k = 0; k < s.linhas.size(); ++k)

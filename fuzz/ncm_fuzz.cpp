@@ -5,6 +5,7 @@
 // error, an empty or a skipped line, the header); every row carries its
 // record's columns within their kinds; and a row of the text file written
 // back by the export's value rule reads back as the same values.
+#include "LinhasDosBytes.h"
 #include "db/application/NcmArquivos.h"
 #include "text/Cp1252.h"
 
@@ -17,11 +18,7 @@
 
 namespace {
 
-int ContaLinhas(const QByteArray& b) {
-    int n = int(b.count('\n'));
-    if (!b.isEmpty() && !b.endsWith('\n')) ++n;
-    return n;
-}
+int ContaLinhas(const QByteArray& b) { return int(LinhasDosBytes(b).size()); }
 
 void Confere(const NcmArquivos::Leiaute& l, const QByteArray& bytes) {
     const NcmArquivos::Leitura r = NcmArquivos::Le(l, bytes);
