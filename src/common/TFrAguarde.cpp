@@ -243,6 +243,13 @@ std::function<void(const QString&)> AvisoNaJanelaAguarde(TFrAguarde* qual) {
     };
 }
 
+std::function<bool()> ContinuaOuInterrompe(std::atomic<bool>& interrompe, TFrAguarde* janela) {
+    return [&interrompe, naJanela = ContinuaNaJanelaAguarde(janela)] {
+        if (!interrompe.load() && naJanela && !naJanela()) interrompe.store(true);
+        return !interrompe.load();
+    };
+}
+
 std::function<bool()> ContinuaNaJanelaAguarde(TFrAguarde* qual) {
     QPointer<TFrAguarde> janela = qual;
     if (!janela) return {};

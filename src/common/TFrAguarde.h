@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -86,6 +87,11 @@ std::function<void(const QString&)> AvisoNaJanelaAguarde(QStringList& dito);
 // window (and only it) hear the user. Nothing when the program has no
 // waiting window.
 std::function<bool()> ContinuaNaJanelaAguarde(TFrAguarde* janela = FrAguarde);
+// The same question for a run that also has a stop flag of its own: false
+// once the flag is set or the waiting window's "Cancela" pressed, which sets
+// the flag too, so that either stops the whole run. interrompe must outlive
+// the returned function's calls.
+std::function<bool()> ContinuaOuInterrompe(std::atomic<bool>& interrompe, TFrAguarde* janela = FrAguarde);
 
 // The wait for something another program holds (the lock of a database
 // build), from any thread, on the waiting window given (the program's own

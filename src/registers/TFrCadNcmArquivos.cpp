@@ -496,11 +496,7 @@ void TFrCadNcm::importaNcm(ImportacaoNcm& imp, const QByteArray& conteudo) {
             // (a row it changed, a key it stored) waits for it a second at a
             // time, the wait window naming the holder and offering its
             // "Cancela", and asks the user after a while.
-            const auto naJanela = ContinuaNaJanelaAguarde();
-            espera.Continua = [this, naJanela] {
-                if (!InterrompeNcm.load() && naJanela && !naJanela()) InterrompeNcm = true;
-                return !InterrompeNcm.load();
-            };
+            espera.Continua = ContinuaOuInterrompe(InterrompeNcm);
             espera.Aviso = AvisoNaJanelaAguarde();
             espera.Aplica(tr);
             tr.StartTransaction();

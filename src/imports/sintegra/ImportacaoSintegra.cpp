@@ -184,11 +184,7 @@ void ImportacaoSintegra::Executa() {
         // What an interrupted run left is cleaned up first, said in the wait
         // window. Its "Cancela" and the run's own (Interrompe) both stop it,
         // and either stops the whole run.
-        const auto naJanela = ContinuaNaJanelaAguarde();
-        const auto continua = [this, naJanela] {
-            if (!Interrompe.load() && naJanela && !naJanela()) Interrompe.store(true);
-            return !Interrompe.load();
-        };
+        const auto continua = ContinuaOuInterrompe(Interrompe);
         if (!reserva.LimpaInterrompida(TabelasLimpas(), AvisoNaJanelaAguarde(ditoNaLimpeza), continua)) {
             Resultado.interrompida = true;
             throw std::runtime_error(ReservaImportacao::TextoLimpezaCancelada().toStdString());

@@ -257,12 +257,8 @@ void ImportacaoItensVorn::Grava(const fb::ConnectParams& gravacao) {
         // (the item it replaces, changed and not committed) waits for it a
         // second at a time, hearing the cancel, and asks the user after a
         // while; the wait window names the holder and offers its "Cancela".
-        const auto naJanela = ContinuaNaJanelaAguarde();
         EsperaGravacao espera;
-        espera.Continua = [this, naJanela] {
-            if (!Interrompe.load() && naJanela && !naJanela()) Interrompe.store(true);
-            return !Interrompe.load();
-        };
+        espera.Continua = ContinuaOuInterrompe(Interrompe);
         espera.Aviso = AvisoNaJanelaAguarde();
         espera.Aplica(tr);
         tr.StartTransaction();

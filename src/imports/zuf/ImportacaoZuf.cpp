@@ -250,10 +250,7 @@ void ImportacaoZuf::Executa() {
         // second at a time; the run's cancel is heard there and stops it at
         // the next line.
         // Its "Cancela" on the wait window stops the run as the run's own.
-        espera.Continua = [this, naJanela = ContinuaNaJanelaAguarde()] {
-            if (!Interrompe.load() && naJanela && !naJanela()) Interrompe.store(true);
-            return !Interrompe.load();
-        };
+        espera.Continua = ContinuaOuInterrompe(Interrompe);
         espera.Aviso = AvisoNaJanelaAguarde();
         espera.Aplica(db.DefaultTransaction());
         if (!db.DefaultTransaction().InTransaction()) db.DefaultTransaction().StartTransaction();
