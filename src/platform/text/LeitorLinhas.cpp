@@ -10,14 +10,6 @@ namespace {
 
 constexpr qint64 TamanhoBloco = 1 << 20;
 
-// The first CR or LF in [d, d + n), or nullptr.
-const char* fimDeLinha(const char* d, qsizetype n) {
-    const char* lf = static_cast<const char*>(std::memchr(d, '\n', size_t(n)));
-    const qsizetype ate = lf ? lf - d : n;
-    const char* cr = static_cast<const char*>(std::memchr(d, '\r', size_t(ate)));
-    return cr ? cr : lf;
-}
-
 }  // namespace
 
 LeitorLinhas::LeitorLinhas(QIODevice& dispositivo) : dispositivo_(&dispositivo) {}
@@ -29,6 +21,7 @@ bool LeitorLinhas::completa() {
     if (fimArquivo_ || !dispositivo_) return false;
     bloco_.remove(0, pos_);
     pos_ = 0;
+    lf_ = -1;
     const QByteArray mais = dispositivo_->read(TamanhoBloco);
     if (mais.isEmpty()) {
         fimArquivo_ = true;
@@ -38,12 +31,26 @@ bool LeitorLinhas::completa() {
     return true;
 }
 
+// The first CR or LF from pos_ on, or nullptr. The LF found is kept while
+// it lies ahead: a text of CR alone would otherwise be searched for an LF to
+// the block's end at every line.
+const char* LeitorLinhas::proximoFim() {
+    const char* d = bloco_.constData();
+    const qsizetype n = bloco_.size();
+    if (lf_ < pos_) {
+        const void* lf = std::memchr(d + pos_, '\n', size_t(n - pos_));
+        lf_ = lf ? static_cast<const char*>(lf) - d : n;
+    }
+    if (const void* cr = std::memchr(d + pos_, '\r', size_t(lf_ - pos_))) return static_cast<const char*>(cr);
+    return lf_ < n ? d + lf_ : nullptr;
+}
+
 bool LeitorLinhas::Proxima(QByteArrayView& linha) {
     for (;;) {
         const char* d = bloco_.constData();
         const qsizetype n = bloco_.size();
         if (pos_ < n) {
-            if (const char* e = fimDeLinha(d + pos_, n - pos_)) {
+            if (const char* e = proximoFim()) {
                 const qsizetype fim = e - d;
                 // A CR closing the block may be the first half of a CR LF:
                 // read on before deciding.

@@ -38,10 +38,14 @@ public:
 
 private:
     bool completa();
+    const char* proximoFim();
 
     QIODevice* dispositivo_ = nullptr;
     QByteArray bloco_;
     qsizetype pos_ = 0;
+    // Where the next LF lies in the block (its size if none), valid while
+    // not behind pos_.
+    qsizetype lf_ = -1;
     bool fimArquivo_ = false;
     bool fimDeLinha_ = false;
     int numero_ = 0;

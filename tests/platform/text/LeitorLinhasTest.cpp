@@ -25,6 +25,7 @@ const Caso kCasos[] = {
     {"cr", "a1\rb22\rc333\r", kTres, true},
     {"mistura", "a1\rb22\r\nc333\n", kTres, true},
     {"mistura_outra", "a1\nb22\rc333\r\n", kTres, true},
+    {"varios_cr_antes_de_um_lf", "a1\rb22\rc333\nd\r\ne\r", {"a1", "b22", "c333", "d", "e"}, true},
     {"ultima_sem_fim", "a1\r\nb22\rc333", kTres, false},
     {"lf_cr_e_duas", "a1\n\rb22\r\r\nc333\n", {"a1", "", "b22", "", "c333"}, true},
     {"linhas_vazias", "\r\n\n\r", {"", "", ""}, true},
