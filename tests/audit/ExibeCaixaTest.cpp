@@ -323,31 +323,36 @@ TEST_F(ExibeCaixa, EveryLevelOfModelsOneAndTwoNamesTheEntryNotesItLeavesOutAndTh
 TEST_F(ExibeCaixa, EveryLevelOfModelThreeNamesTheCashPaymentsItCannotDate) {
     // A sender of a state with no route: its note of March has no confirmed
     // entry date. Paid in cash (form 2) 200.00, and by a form kept out of the
-    // cash book (form 1); a payment whose note is gone; a note entered on
-    // the 10th of March, paid in cash and dated by the book.
+    // cash book (form 1); a payment whose note is gone; a note of March whose
+    // sender is not stored, paid in cash 12.00; a note entered on the 10th of
+    // March, paid in cash and dated by the book.
     Sql(QStringLiteral("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, NOME, END_UF, END_MUNICIPIO, INSCRICAO) "
                        "VALUES (1, 'REMETENTE', 'XP', 'CAMPINAS', 0)"));
     Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, NUMERO, DATAEMISSAO, VLRTOTNOTA) "
                        "VALUES (1, 1, 77, '2010-03-05', 230)"));
     Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, NUMERO, DATAEMISSAO, DATAENT_CONFIRM, VLRTOTNOTA) "
                        "VALUES (2, 1, 78, '2010-03-08', '2010-03-10', 50)"));
+    Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, NUMERO, DATAEMISSAO, VLRTOTNOTA) "
+                       "VALUES (3, 44, 79, '2010-03-06', 12)"));
     Sql(QStringLiteral("INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (5, 1, 2, 200.00)"));
     Sql(QStringLiteral("INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (6, 1, 1, 30.00)"));
     Sql(QStringLiteral("INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (7, 99, 2, 15.00)"));
     Sql(QStringLiteral("INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (8, 2, 2, 50.00)"));
+    Sql(QStringLiteral("INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (9, 3, 2, 12.00)"));
     Recebimento("2010-01-10", "100.00");
     w->MostraCaixa();
     Clica(QStringLiteral("Button138"));
     Exibe()->Modelos->button(2)->click();
     DuploClique(Exibe()->DBGrid78, QStringLiteral("ANO"), QStringLiteral("2010"));
 
-    // The year: both undated cash payments, each with its note, value and reason.
+    // The year: the three undated cash payments, each with its note, value and reason.
     relatorios::PainelNotasDeixadas* mensal = Exibe()->NotasForaMensal;
     ASSERT_TRUE(mensal->isVisibleTo(w.get()));
     const QString texto = mensal->Texto()->text();
-    EXPECT_TRUE(texto.startsWith(QStringLiteral("2 pagamento(s) de nota de entrada fora deste caixa (valor do pagamento "
-                                                "215,00): 1 pagamento sem nota de entrada; 1 sem rota do estado XP para ")))
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("3 pagamento(s) de nota de entrada fora deste caixa (valor do pagamento "
+                                                "227,00): 1 pagamento sem nota de entrada; 1 sem rota do estado XP para ")))
         << texto.toStdString();
+    EXPECT_TRUE(texto.endsWith(QStringLiteral("; 1 sem remetente (sem data de entrada)"))) << texto.toStdString();
     EXPECT_TRUE(mensal->Lista()->isEnabled());
     EXPECT_EQ(mensal->Lista()->toolTip(),
               QStringLiteral("lista dos pagamentos de notas de entrada que este cálculo deixou de fora, com o motivo"));
@@ -356,9 +361,10 @@ TEST_F(ExibeCaixa, EveryLevelOfModelThreeNamesTheCashPaymentsItCannotDate) {
     for (const NotaDeixada& n : mensal->Notas().notas)
         linhas << QStringList{n.pagamento, n.codigoNota, n.numero, QString::number(n.valor.rescaled(-2).value), n.motivo}
                       .join('|');
-    ASSERT_EQ(linhas.size(), 2) << linhas.join(" / ").toStdString();
+    ASSERT_EQ(linhas.size(), 3) << linhas.join(" / ").toStdString();
     EXPECT_EQ(linhas[0], QStringLiteral("7|99||1500|pagamento sem nota de entrada"));
     EXPECT_TRUE(linhas[1].startsWith(QStringLiteral("5|1|77|20000|sem rota do estado XP para "))) << linhas[1].toStdString();
+    EXPECT_EQ(linhas[2], QStringLiteral("9|3|79|1200|sem remetente (sem data de entrada)"));
     // The summary printout carries the list of payments after its own pages.
     Clica(QStringLiteral("Button139"));
     const QString pdf = TextoPdf();
@@ -366,7 +372,7 @@ TEST_F(ExibeCaixa, EveryLevelOfModelThreeNamesTheCashPaymentsItCannotDate) {
     EXPECT_TRUE(LinhasCom({"Pagamento"}).contains(QStringLiteral("Nota Pagamento"))) << pdf.toStdString();
     EXPECT_EQ(LinhasCom({" 200,00 "}), QStringList{"1 5 77 REMETENTE XP 05/03/2010 0 0 200,00 sem rota do estado XP para o"})
         << pdf.toStdString();
-    EXPECT_TRUE(pdf.contains(QStringLiteral("valor do pagamento 215,00"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("valor do pagamento 227,00"))) << pdf.toStdString();
 
     // A month and a day: the note's payment in the month it was emitted in,
     // the payment without a note in every one.
@@ -378,7 +384,7 @@ TEST_F(ExibeCaixa, EveryLevelOfModelThreeNamesTheCashPaymentsItCannotDate) {
     DuploClique(Exibe()->DBGrid79, QStringLiteral("MES"), QStringLiteral("3"));
     EXPECT_TRUE(Exibe()->NotasForaDiario->isVisibleTo(w.get()));
     EXPECT_TRUE(Exibe()->NotasForaDiario->Texto()->text().startsWith(
-        QStringLiteral("2 pagamento(s) de nota de entrada fora deste caixa (valor do pagamento 215,00)")))
+        QStringLiteral("3 pagamento(s) de nota de entrada fora deste caixa (valor do pagamento 227,00)")))
         << Exibe()->NotasForaDiario->Texto()->text().toStdString();
     DuploClique(Exibe()->DBGrid82, QStringLiteral("DATA"), QStringLiteral("10/03/2010"));
     EXPECT_TRUE(Exibe()->NotasForaDia->isVisibleTo(w.get()));
@@ -388,6 +394,83 @@ TEST_F(ExibeCaixa, EveryLevelOfModelThreeNamesTheCashPaymentsItCannotDate) {
     // The movements of the year and of a month say the same.
     Clica(QStringLiteral("Button147"));
     EXPECT_EQ(Exibe()->NotasForaMovAno->Texto()->text(), texto);
+    Clica(QStringLiteral("BitBtn81"));
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+TEST_F(ExibeCaixa, ModelThreeNamesTheCashFormsOfPaidInstallmentsItCannotDateAndCountsTheDatedOnes) {
+    // A note of March with two installments: the first paid on the 20th of
+    // March, 60.00 in cash; the second's payment stored without a date (as
+    // older files hold it), 15.00 in cash. Two forms whose payment is not
+    // stored: 25.00 in cash, 40.00 by a form kept out of the cash book.
+    Sql(QStringLiteral("ALTER TABLE AUD_ENT005_PARCEL_PG ALTER DATAPAGTO DROP NOT NULL"));
+    Sql(QStringLiteral("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, NOME, END_UF, END_MUNICIPIO, INSCRICAO) "
+                       "VALUES (1, 'REMETENTE', 'SP', 'CAMPINAS', 0)"));
+    Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, NUMERO, DATAEMISSAO, DATAENT_CONFIRM, VLRTOTNOTA) "
+                       "VALUES (1, 1, 77, '2010-03-05', '2010-03-07', 75)"));
+    for (const char* parcela : {"(70, 1, 1, 60, '2010-03-20')", "(71, 1, 1, 15, '2010-04-20')"})
+        Sql(QStringLiteral("INSERT INTO AUD_ENT004_PARCEL (CODIGO, CODIGONOTA, CODIGODOCTO, VALOR, VENCIMENTO) VALUES ") +
+            QLatin1String(parcela));
+    Sql(QStringLiteral("INSERT INTO AUD_ENT005_PARCEL_PG (CODIGO, CODIGOPARCEL, CODIGO_TPDOC, VALOR, DATAPAGTO) "
+                       "VALUES (801, 70, 1, 60, '2010-03-20')"));
+    Sql(QStringLiteral("INSERT INTO AUD_ENT005_PARCEL_PG (CODIGO, CODIGOPARCEL, CODIGO_TPDOC, VALOR, DATAPAGTO) "
+                       "VALUES (802, 71, 1, 15, NULL)"));
+    for (const char* forma : {"(1, 801, 2, 60)", "(2, 900, 2, 25)", "(3, 901, 1, 40)", "(4, 802, 2, 15)"})
+        Sql(QStringLiteral("INSERT INTO AUD_ENT008_PARCEL_FP (CODIGO, CODIGOPGTO, CODIGOFORMA, VALOR) VALUES ") +
+            QLatin1String(forma));
+    Recebimento("2010-01-10", "100.00");
+    w->MostraCaixa();
+    Clica(QStringLiteral("Button138"));
+    Exibe()->Modelos->button(2)->click();
+    DuploClique(Exibe()->DBGrid78, QStringLiteral("ANO"), QStringLiteral("2010"));
+
+    // The dated form counts in March; the undated ones in no month.
+    QStringList meses;
+    fb::Query* q = Exibe()->DBGrid79->DataSet();
+    for (q->First(); !q->Eof(); q->Next())
+        meses << q->FieldByName(QStringLiteral("MES")).AsString() + QLatin1Char('=') +
+                     q->FieldByName(QStringLiteral("TOT_RECEB")).AsString() + QLatin1Char('/') +
+                     q->FieldByName(QStringLiteral("TOT_PAGAM")).AsString();
+    EXPECT_EQ(meses, (QStringList{"1=100/0", "3=0/60"}));
+
+    // Form, note, number, value in cents and reason of each line of a level.
+    auto linhas = [](relatorios::PainelNotasDeixadas* p) {
+        QStringList r;
+        for (const NotaDeixada& n : p->Notas().notas)
+            r << QStringList{n.pagamento, n.codigoNota, n.numero, QString::number(n.valor.rescaled(-2).value), n.motivo}
+                     .join('|');
+        return r;
+    };
+    const QString semRegistro = QStringLiteral("2|||2500|parcela paga sem registro do pagamento");
+    const QString semData = QStringLiteral("4|1|77|1500|parcela paga sem data de pagamento");
+    const QString textoAno = QStringLiteral(
+        "2 pagamento(s) de nota de entrada fora deste caixa (valor do pagamento 40,00): "
+        "1 parcela paga sem registro do pagamento; 1 parcela paga sem data de pagamento");
+    EXPECT_EQ(linhas(Exibe()->NotasForaMensal), (QStringList{semRegistro, semData}));
+    EXPECT_EQ(Exibe()->NotasForaMensal->Texto()->text(), textoAno);
+
+    // A month: the form without a payment in every one, the undated
+    // payment's in the month its note was emitted in.
+    const struct {
+        const char* mes;
+        QStringList esperadas;
+    } casos[] = {{"1", {semRegistro}}, {"3", {semRegistro, semData}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mes);
+        DuploClique(Exibe()->DBGrid79, QStringLiteral("MES"), QString::fromLatin1(c.mes));
+        EXPECT_EQ(linhas(Exibe()->NotasForaDiario), c.esperadas);
+        Clica(QStringLiteral("BitBtn83"));
+    }
+    // The movement of the year lists the dated form and names the others.
+    Clica(QStringLiteral("Button147"));
+    QStringList movimento;
+    fb::Query* m = Exibe()->DBGrid80->DataSet();
+    for (m->First(); !m->Eof(); m->Next())
+        movimento << m->FieldByName(QStringLiteral("ORIG_LANC")).AsString() + QLatin1Char('/') +
+                         m->FieldByName(QStringLiteral("ORIG_REG")).AsString() + QLatin1Char('=') +
+                         m->FieldByName(QStringLiteral("PAGAMENTO")).AsString();
+    EXPECT_EQ(movimento, (QStringList{"4/901=", "7/1=60"}));
+    EXPECT_EQ(Exibe()->NotasForaMovAno->Texto()->text(), textoAno);
     Clica(QStringLiteral("BitBtn81"));
     ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }

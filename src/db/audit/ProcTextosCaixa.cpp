@@ -137,21 +137,16 @@ Ramo RamoVendasMensais() {
 }
 
 Ramo RamoParcelasPagas() {
-    using namespace Geralbrevanton;
-    return {S("G.DATAPAGTO"),
-            S("IIF( COALESCE( TRIM( R.NUMERO_DOC ), '' ) = '', 'PG parcela NF ' || N.NUMERO || ' DE ' || E.NOME, "
-              "'PG DP ' || R.NUMERO_DOC || ' DE ' || E.NOME )"),
-            Nulo,
-            S("X.VALOR"),
-            S("7"),
-            S("X.CODIGO"),
-            {S("FROM ") + AUD_ENT008_PARCEL_FP + S(" X"),
-             S("LEFT OUTER JOIN ") + AUD_ENT005_PARCEL_PG + S(" G ON G.CODIGO = X.CODIGOPGTO"),
-             S("LEFT OUTER JOIN ") + AUD_ENT004_PARCEL + S(" R ON R.CODIGO = G.CODIGOPARCEL"),
-             S("LEFT OUTER JOIN ") + AUD_ENT000_NOTAS + S(" N ON N.CODIGO = R.CODIGONOTA"),
-             S("LEFT OUTER JOIN ") + AUD_04_EMIT_DESTIN + S(" E ON E.CODIGO = N.REMETENTE"),
-             S("LEFT OUTER JOIN ") + AUD040_FORMASPGTOS + S(" F ON F.CODIGO = CAST( X.CODIGOFORMA AS VARCHAR(10) )"),
-             S("WHERE UPPER( F.CAIXA ) = 'S'")}};
+    Ramo r{proctextos::caixa::DataParcelaPaga(),
+           S("IIF( COALESCE( TRIM( R.NUMERO_DOC ), '' ) = '', 'PG parcela NF ' || N.NUMERO || ' DE ' || E.NOME, "
+             "'PG DP ' || R.NUMERO_DOC || ' DE ' || E.NOME )"),
+           Nulo,
+           S("X.VALOR"),
+           S("7"),
+           S("X.CODIGO"),
+           proctextos::caixa::FonteParcelasPagas()};
+    r.resto << S("WHERE ") + proctextos::caixa::PagamentoEntradaNoCaixa();
+    return r;
 }
 
 const std::vector<Coluna>& ColunasCaixa() {
@@ -259,6 +254,18 @@ QStringList proctextos::caixa::FontePagamentosEntrada() {
 QString proctextos::caixa::PagamentoEntradaNoCaixa() { return S("UPPER( F.CAIXA ) = 'S'"); }
 
 QString proctextos::caixa::DataPagamentoEntrada() { return S("N.DATAENT_CONFIRM"); }
+
+QStringList proctextos::caixa::FonteParcelasPagas() {
+    using namespace Geralbrevanton;
+    return {S("FROM ") + AUD_ENT008_PARCEL_FP + S(" X"),
+            S("LEFT OUTER JOIN ") + AUD_ENT005_PARCEL_PG + S(" G ON G.CODIGO = X.CODIGOPGTO"),
+            S("LEFT OUTER JOIN ") + AUD_ENT004_PARCEL + S(" R ON R.CODIGO = G.CODIGOPARCEL"),
+            S("LEFT OUTER JOIN ") + AUD_ENT000_NOTAS + S(" N ON N.CODIGO = R.CODIGONOTA"),
+            S("LEFT OUTER JOIN ") + AUD_04_EMIT_DESTIN + S(" E ON E.CODIGO = N.REMETENTE"),
+            S("LEFT OUTER JOIN ") + AUD040_FORMASPGTOS + S(" F ON F.CODIGO = CAST( X.CODIGOFORMA AS VARCHAR(10) )")};
+}
+
+QString proctextos::caixa::DataParcelaPaga() { return S("G.DATAPAGTO"); }
 
 void MontaAudCaixaM1() { MontaCaixa(CmdSqlAudCaixaM1, 1); }
 void MontaAudCaixaM2() { MontaCaixa(CmdSqlAudCaixaM2, 2); }

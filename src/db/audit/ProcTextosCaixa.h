@@ -18,10 +18,18 @@ QString NotaEntradaNoCaixa();
 
 // What model 3 reads of the payments of entry notes: the payment P with its
 // note N, the note's sender E and the payment's form F (FROM and joins), the
-// condition on the form (marked for cash) and the date the payment takes
-// (its note's confirmed entry date; none without it).
+// condition on the form (marked for cash, for the paid installments' forms
+// as well) and the date the payment takes (its note's confirmed entry date;
+// none without it).
 QStringList FontePagamentosEntrada();
 QString PagamentoEntradaNoCaixa();
 QString DataPagamentoEntrada();
+
+// What model 3 reads of the paid installments of entry notes: each form X of
+// an installment's payment G, with the installment R, its note N, the note's
+// sender E and the form's kind F (FROM and joins), and the date the form
+// takes (its payment's date; none without the payment).
+QStringList FonteParcelasPagas();
+QString DataParcelaPaga();
 
 }  // namespace proctextos::caixa

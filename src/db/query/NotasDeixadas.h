@@ -201,5 +201,8 @@ NotasDeixadas NotasForaCaixa(Tdmarquivos& dm, int modelo, const QString& ano, co
 // of a year, of a month of it or of a day (dd/mm/yyyy): a payment belongs to
 // the period its note was emitted in, to every period without a note or an
 // emission date. Each line the payment, its note, its value and the reason.
+// After them the cash forms of paid installments whose payment has no date
+// or is not stored, each under the form's code, belonging to a period by
+// the emission of the installment's note in the same way.
 NotasDeixadas PagamentosForaCaixaM3(Tdmarquivos& dm, const QString& ano, const QString& mes = QString(),
                                     const QString& dia = QString());

@@ -510,6 +510,32 @@ NotasDeixadas PagamentosForaCaixaM3(Tdmarquivos& dm, const QString& ano, const Q
                 r.Acrescenta(std::move(n));
             }
         });
+    // The paid installments' cash forms whose payment has no date, or is
+    // not stored: a form belongs to the period its installment's note was
+    // emitted in, to every period without a note or an emission date.
+    dm.Leitura(
+        consulta::OperacaoErroRotina("PagamentosForaCaixaM3"),
+        [&](QStringList& l) {
+            l << QStringLiteral("SELECT X.CODIGO PAGAMENTO, R.CODIGONOTA, X.VALOR, 0 ITENS, 0 QUANTIDADE, G.CODIGO PAGO,");
+            l << QStringLiteral("N.NUMERO, N.CHAVE_NFE, N.DATAEMISSAO, ") + caixa::DataParcelaPaga() +
+                     QStringLiteral(" ENTRADA, E.NOME, E.CNPJ, E.END_UF");
+            l << caixa::FonteParcelasPagas();
+            l << QStringLiteral("WHERE ") + caixa::PagamentoEntradaNoCaixa();
+            l << QStringLiteral("AND ") + caixa::DataParcelaPaga() + QStringLiteral(" IS NULL");
+            l << QStringLiteral("AND ( N.DATAEMISSAO BETWEEN ") + DataSql(ini) + QStringLiteral(" AND ") + DataSql(fim) +
+                     QStringLiteral(" OR N.DATAEMISSAO IS NULL )");
+            l << QStringLiteral("ORDER BY N.DATAEMISSAO NULLS FIRST, R.CODIGONOTA, X.CODIGO");
+        },
+        [&](fb::Query& q) {
+            for (; !q.Eof(); q.Next()) {
+                NotaDeixada n = consulta::deixadas::LeNotaDeixada(q, "NUMERO", "ENTRADA");
+                n.pagamento = q.FieldByName(QStringLiteral("PAGAMENTO")).AsString();
+                n.motivo = q.FieldByName(QStringLiteral("PAGO")).IsNull()
+                               ? QStringLiteral("parcela paga sem registro do pagamento")
+                               : QStringLiteral("parcela paga sem data de pagamento");
+                r.Acrescenta(std::move(n));
+            }
+        });
     return r;
 }
 
