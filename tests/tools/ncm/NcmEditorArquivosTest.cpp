@@ -468,7 +468,7 @@ TEST_F(NcmEditorArquivos, AnImportWaitingForAnotherProgramsOpenWriteNamesTheHold
             if (cancela) {
                 ASSERT_TRUE(pressionado) << "the waiting window offered no Cancela";
                 EXPECT_LT(levou, 5000);
-                EXPECT_EQ(erros, QStringList{erro});
+                EXPECT_EQ(erros.join(QLatin1Char('\n')).toStdString(), erro.toStdString());
                 EXPECT_EQ(Banco(c.tabela), antes);
             } else {
                 EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
