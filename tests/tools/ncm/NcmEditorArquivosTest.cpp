@@ -425,6 +425,9 @@ TEST_F(NcmEditorArquivos, AnImportWaitingForAnotherProgramsOpenWriteNamesTheHold
             });
             QString dito;
             bool pressionado = false;
+            // The tool's transaction running, started with its own wait, as
+            // after any read.
+            m->tr.EnsureStarted();
             QElapsedTimer relogio;
             relogio.start();
             if (cancela) {
@@ -452,6 +455,8 @@ TEST_F(NcmEditorArquivos, AnImportWaitingForAnotherProgramsOpenWriteNamesTheHold
                 FrAguarde = anterior;
             }
             const qint64 levou = relogio.elapsed();
+            // The transaction that carried the wait's time-out has ended.
+            EXPECT_FALSE(m->tr.InTransaction());
             terminou = true;
             salvaguarda.join();
             gravacao.Termina(false);
@@ -478,5 +483,27 @@ TEST_F(NcmEditorArquivos, AnImportWaitingForAnotherProgramsOpenWriteNamesTheHold
             EXPECT_FALSE(m->tr.OnLockWait);
             EXPECT_EQ(dialogos.pendingAnswers(), 0);
         }
+    }
+}
+
+// What the writing under the wait leaves uncommitted is committed when it
+// ends and undone when it fails, the transaction ended either way.
+TEST_F(NcmEditorArquivos, TheWritingUnderTheWaitIsCommittedWhenItEndsAndUndoneWhenItFails) {
+    for (const bool falha : {false, true}) {
+        SCOPED_TRACE(falha ? "failed" : "ended");
+        Sql({"DELETE FROM A001_SECOES"});
+        const auto grava = [&] {
+            m->GravaComEspera(QStringLiteral("arquivo x não importado"), [&] {
+                m->db.ExecuteImmediate(QStringLiteral("INSERT INTO A001_SECOES VALUES (7, 'VII', 'PLASTICOS', 0, 0)"),
+                                       &m->tr);
+                if (falha) throw Rotinasgerais::Erro(QStringLiteral("falhou"));
+            });
+        };
+        if (falha)
+            EXPECT_THROW(grava(), Rotinasgerais::Erro);
+        else
+            grava();
+        EXPECT_FALSE(m->tr.InTransaction());
+        EXPECT_EQ(Banco(kSecoes), falha ? QStringList{} : QStringList{"7|VII|PLASTICOS|0|0"});
     }
 }
