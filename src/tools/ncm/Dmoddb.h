@@ -145,6 +145,16 @@ public:
     // the kind of run the refusal names (an import unless said). The
     // tool's running transaction is committed before the hold is taken.
     std::unique_ptr<ReservaImportacao> ReservaNcm(const QString& descricao, const QString& recusa, int tipo = 0);
+    // Runs an import's writing (corpo) on the module's transaction started
+    // anew with a bounded wait for another program's open write
+    // (EsperaGravacao): a row that meets one waits a second at a time, the
+    // wait window naming the holder and offering its "Cancela", and the user
+    // is asked after a while. The transaction is ended before (its own writes
+    // committed, as the hold does) and after (committed, or undone when corpo
+    // failed), so that the rest of the tool waits as it always has. A wait
+    // stopped, the unit it ran in undone, is raised as an error opened by
+    // recusa ("arquivo X não importado") that names the holder.
+    void GravaComEspera(const QString& recusa, const std::function<void()>& corpo);
     // What the cleanup of the last hold taken said (what a run killed under
     // the hold left, each table done otherwise than planned), a line each;
     // empty when there was nothing to clean. Also said in the wait window.

@@ -5,6 +5,7 @@
 
 #include "tools/ncm/Dmoddb.h"
 
+#include "common/EsperaGravacao.h"
 #include "common/NcmLeitorArquivos.h"
 #include "common/QueryPool.h"
 #include "fb/BoundCommand.h"
@@ -321,24 +322,28 @@ int Tdmdb::ImportaNcmUnificado(const QByteArray& conteudo, const QString& origem
         throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + origem + QStringLiteral(" não importado, nada foi alterado:\n") +
                               leitura.TextoDasRecusas());
     int n = 0;
-    Unidade([&] {
-        ComandoNaUnidade({QStringLiteral("DELETE FROM ") + TabNcmUnificado});
-        fb::BoundCommand insere(db, tr,
-                                QStringLiteral("INSERT INTO ") + TabNcmUnificado +
-                                    QStringLiteral(" (CODIGO, COD_NCM, DESCRICAO) VALUES (?, ?, ?)"));
-        for (const NcmArquivos::Linha& l : leitura.linhas) {
-            try {
-                insere.Execute({fb::Value(fb::Value::Storage(int64_t(n + 1))), l.valores[0], l.valores[1]});
-            } catch (const std::exception& e) {
-                throw Rotinasgerais::Erro(QStringLiteral("linha ") + QString::number(l.numero) +
-                                          QStringLiteral(" recusada pelo banco de dados, nada foi alterado: ") +
-                                          consulta::TextoDoErro(e));
+    GravaComEspera(QStringLiteral("arquivo ") + origem + QStringLiteral(" não importado"), [&] {
+        Unidade([&] {
+            ComandoNaUnidade({QStringLiteral("DELETE FROM ") + TabNcmUnificado});
+            fb::BoundCommand insere(db, tr,
+                                    QStringLiteral("INSERT INTO ") + TabNcmUnificado +
+                                        QStringLiteral(" (CODIGO, COD_NCM, DESCRICAO) VALUES (?, ?, ?)"));
+            for (const NcmArquivos::Linha& l : leitura.linhas) {
+                try {
+                    insere.Execute({fb::Value(fb::Value::Storage(int64_t(n + 1))), l.valores[0], l.valores[1]});
+                } catch (const EsperaInterrompida&) {
+                    throw;
+                } catch (const std::exception& e) {
+                    throw Rotinasgerais::Erro(QStringLiteral("linha ") + QString::number(l.numero) +
+                                              QStringLiteral(" recusada pelo banco de dados, nada foi alterado: ") +
+                                              consulta::TextoDoErro(e));
+                }
+                ++n;
             }
-            ++n;
-        }
+        });
+        // The keys run from 1: the generator hands out the next one.
+        EnviaComandoDb(QStringLiteral("SET GENERATOR GEN_") + TabNcmUnificado + QStringLiteral(" TO ") + QString::number(n));
     });
-    // The keys run from 1: the generator hands out the next one.
-    EnviaComandoDb(QStringLiteral("SET GENERATOR GEN_") + TabNcmUnificado + QStringLiteral(" TO ") + QString::number(n));
     return n;
 }
 

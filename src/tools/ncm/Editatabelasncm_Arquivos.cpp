@@ -12,6 +12,7 @@
 #include "common/PerguntaSeAbre.h"
 
 #include "common/Geralbrevanton_4.h"
+#include "common/EsperaGravacao.h"
 #include "common/NcmLeitorArquivos.h"
 #include "common/QueryPool.h"
 #include "common/ReservaImportacao.h"
@@ -103,20 +104,25 @@ struct Confirmada {
     std::vector<fb::Value> valores;
 };
 
-// The confirmed rows in one unit through one prepared statement.
-void GravaConfirmadas(const QString& sql, const std::vector<Confirmada>& linhas) {
+// The confirmed rows of the file in one unit through one prepared
+// statement, a row that meets another program's open write waiting for it.
+void GravaConfirmadas(const QString& arquivo, const QString& sql, const std::vector<Confirmada>& linhas) {
     if (linhas.empty()) return;
-    dmdb->Unidade([&] {
-        fb::BoundCommand insere(dmdb->db, dmdb->tr, sql);
-        for (const Confirmada& c : linhas) {
-            try {
-                insere.Execute(c.valores);
-            } catch (const std::exception& e) {
-                throw Rotinasgerais::Erro(QStringLiteral("linha ") + QString::number(c.numero) +
-                                          QStringLiteral(" recusada pelo banco de dados, nada foi gravado: ") +
-                                          consulta::TextoDoErro(e));
+    dmdb->GravaComEspera(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado"), [&] {
+        dmdb->Unidade([&] {
+            fb::BoundCommand insere(dmdb->db, dmdb->tr, sql);
+            for (const Confirmada& c : linhas) {
+                try {
+                    insere.Execute(c.valores);
+                } catch (const EsperaInterrompida&) {
+                    throw;
+                } catch (const std::exception& e) {
+                    throw Rotinasgerais::Erro(QStringLiteral("linha ") + QString::number(c.numero) +
+                                              QStringLiteral(" recusada pelo banco de dados, nada foi gravado: ") +
+                                              consulta::TextoDoErro(e));
+                }
             }
-        }
+        });
     });
 }
 
@@ -172,7 +178,7 @@ void TFrEditaTabelasNcm::Button2Click() {
             ui::dialogs().Message(texto);
         }
     }
-    GravaConfirmadas(QStringLiteral("INSERT INTO ") + TabSecoes +
+    GravaConfirmadas(arquivo, QStringLiteral("INSERT INTO ") + TabSecoes +
                          QStringLiteral(" (CODIGO, ABREVIADO, DESCRICAO, CAPITULO_INI, CAPITULO_FIM) VALUES (?, ?, ?, ?, ?)"),
                      confirmadas);
 }
@@ -202,7 +208,7 @@ void TFrEditaTabelasNcm::Button9Click() {
         if (Rotinasgerais::Pergunta(TextoInsert(TabPosicoes, colunas, literais)))
             confirmadas.push_back({l.numero, std::move(valores)});
     }
-    GravaConfirmadas(QStringLiteral("INSERT INTO ") + TabPosicoes +
+    GravaConfirmadas(arquivo, QStringLiteral("INSERT INTO ") + TabPosicoes +
                          QStringLiteral(" (CODIGO, COD_CAPITULO, DESCRICAO) VALUES (?, ?, ?)"),
                      confirmadas);
 }

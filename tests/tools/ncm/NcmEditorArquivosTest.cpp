@@ -4,8 +4,10 @@
 // of the unified table into the items and the spreadsheet export against
 // a golden file.
 
+#include "CancelaNaJanelaAguarde.h"
 #include "GravacaoAberta.h"
 #include "NcmFixture.h"
+#include "common/TFrAguarde.h"
 #include "common/CadastroPagina.h"
 #include "common/Rotinasgerais.h"
 #include "text/Cp1252.h"
@@ -13,13 +15,20 @@
 #include "tools/ncm/Menszelmonte.h"
 #include "ui/DBGrid.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -352,3 +361,149 @@ TEST_F(NcmEditorArquivos, TheExportWritesTheFourLevelsAsTheGoldenFileSays) {
 }
 
 }  // namespace
+
+// Each file import whose writing meets another program's open write in its
+// table (a row it changed, a key it stored, neither committed): the wait
+// window names the holder; its "Cancela" stops the import within a few
+// seconds, the table as it was and the error naming the holder; a holder
+// that undoes its write lets the import finish whole. Either way the tool's
+// transaction is left with its own wait.
+TEST_F(NcmEditorArquivos, AnImportWaitingForAnotherProgramsOpenWriteNamesTheHolderAndCancelaWritesNothing) {
+    const QString lista = Arquivo("posicoes.txt", {"1;101;1;Cavalos"});
+    {
+        QFile cfg(programa.file("Zelmonte.cfg"));
+        ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+        cfg.write(("[ARQUIVOS]\r\nLISTA_POSICOES=" + lista + "\r\n").toUtf8());
+    }
+    const QString secoes = Arquivo("secoes.txt", {"*5;V;GORDURAS"});
+    const QString unificado = Arquivo("unificado.txt", {"CODIGO|DESCRICAO", "01012100|Cavalos"});
+    const QString holder = QFileInfo(QCoreApplication::applicationFilePath()).fileName() + QStringLiteral(", processo ") +
+                           QString::number(QCoreApplication::applicationPid()) +
+                           QStringLiteral(", usuário SYSDBA, nesta máquina");
+    const auto porBotao = [](QPushButton* b) { return [b] { b->click(); }; };
+    const struct {
+        const char* nome;
+        QString antes;        // the table's rows before the import
+        QString gravacao;     // the other program's open write
+        QString onde;         // where the wait window says it wrote
+        QString arquivo;
+        std::function<void(ui::ScriptedDialogs&)> respostas;
+        std::function<void()> importa;
+        QString tabela;
+        QStringList inteira;  // the table once the import ran whole
+    } casos[] = {
+        {"sections, a key stored", "", "INSERT INTO A001_SECOES VALUES (5, 'V', 'DE OUTRO', 0, 0)", "em A001_SECOES",
+         secoes, [&](ui::ScriptedDialogs& d) { d.answerOpenFile(secoes).answerYes().answerYes(); },
+         porBotao(janela->Button2), kSecoes, {"5|V|GORDURAS|0|0"}},
+        {"positions, a key stored", "", "INSERT INTO A0021_POSICOES VALUES (101, 9, 'De outro')", "em A0021_POSICOES",
+         lista, [](ui::ScriptedDialogs& d) { d.answerYes(); }, porBotao(janela->Button9),
+         "SELECT CODIGO, COD_CAPITULO, DESCRICAO FROM A0021_POSICOES ORDER BY CODIGO", {"101|1|Cavalos"}},
+        {"unified table, a row changed", "INSERT INTO A999_CAD_NCM_UNIF VALUES (1, 99, 'Antigo')",
+         "UPDATE A999_CAD_NCM_UNIF SET DESCRICAO = 'Outro' WHERE CODIGO = 1", "no banco de dados", unificado,
+         [](ui::ScriptedDialogs&) {}, [&] { Executa([&] { m->ImportaNcmUnificado(Le(unificado), unificado); }); },
+         "SELECT CODIGO, COD_NCM, DESCRICAO FROM A999_CAD_NCM_UNIF ORDER BY CODIGO", {"1|1012100|Cavalos"}},
+        {"unified table, a key stored", "", "INSERT INTO A999_CAD_NCM_UNIF VALUES (1, 99, 'Outro')",
+         "em A999_CAD_NCM_UNIF", unificado, [](ui::ScriptedDialogs&) {},
+         [&] { Executa([&] { m->ImportaNcmUnificado(Le(unificado), unificado); }); },
+         "SELECT CODIGO, COD_NCM, DESCRICAO FROM A999_CAD_NCM_UNIF ORDER BY CODIGO", {"1|1012100|Cavalos"}},
+    };
+    for (const auto& c : casos) {
+        for (const bool cancela : {true, false}) {
+            SCOPED_TRACE(std::string(c.nome) + (cancela ? ", Cancela" : ", the holder undoes its write"));
+            Sql({"DELETE FROM A001_SECOES", "DELETE FROM A0021_POSICOES", "DELETE FROM A999_CAD_NCM_UNIF"});
+            if (!c.antes.isEmpty()) Sql({c.antes});
+            const QStringList antes = Banco(c.tabela);
+            dialogos.clear();
+            c.respostas(dialogos);
+            testsupport::GravacaoPorConfirmar gravacao(m->db.params(), false, QString());
+            ASSERT_TRUE(gravacao.Abre(c.gravacao));
+            // A run that never hears the press still ends, once the holder lets go.
+            std::atomic<bool> terminou{false};
+            std::thread salvaguarda([&] {
+                for (int i = 0; i < 300 && !terminou.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                if (!terminou.load()) gravacao.Libera(false);
+            });
+            QString dito;
+            bool pressionado = false;
+            // The tool's transaction running, started with its own wait, as
+            // after any read.
+            m->tr.EnsureStarted();
+            QElapsedTimer relogio;
+            relogio.start();
+            if (cancela) {
+                testsupport::CancelaNaJanelaAguarde aguarde;
+                c.importa();
+                pressionado = aguarde.Pressionado();
+                dito = aguarde.Dito();
+                EXPECT_FALSE(aguarde.janela.isVisible());
+            } else {
+                TFrAguarde aguarde;
+                TFrAguarde* anterior = FrAguarde;
+                FrAguarde = &aguarde;
+                QTimer vigia;
+                vigia.setInterval(10);
+                QObject::connect(&vigia, &QTimer::timeout, [&] {
+                    if (!aguarde.isVisible()) return;
+                    vigia.stop();
+                    dito = aguarde.Memo1->toPlainText();
+                    gravacao.Libera(false);
+                });
+                vigia.start();
+                c.importa();
+                vigia.stop();
+                EXPECT_FALSE(aguarde.isVisible());
+                FrAguarde = anterior;
+            }
+            const qint64 levou = relogio.elapsed();
+            // The transaction that carried the wait's time-out has ended.
+            EXPECT_FALSE(m->tr.InTransaction());
+            terminou = true;
+            salvaguarda.join();
+            gravacao.Termina(false);
+
+            const QString espera = QStringLiteral("outro programa gravou ") + c.onde +
+                                   QStringLiteral(" e ainda não terminou: ") + holder;
+            EXPECT_TRUE(dito.startsWith(QStringLiteral("aguardando: ") + espera)) << dito.toStdString();
+            const QString erro = QStringLiteral("arquivo ") + c.arquivo +
+                                 QStringLiteral(" não importado, nada foi gravado: gravação cancelada enquanto esperava: ") +
+                                 espera;
+            QStringList erros;
+            for (const QString& t : dialogos.messages())
+                if (t.contains(QStringLiteral("não importado")) || t.contains(QStringLiteral("recusada"))) erros << t;
+            if (cancela) {
+                ASSERT_TRUE(pressionado) << "the waiting window offered no Cancela";
+                EXPECT_LT(levou, 5000);
+                EXPECT_EQ(erros.join(QLatin1Char('\n')).toStdString(), erro.toStdString());
+                EXPECT_EQ(Banco(c.tabela), antes);
+            } else {
+                EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+                EXPECT_EQ(Banco(c.tabela), c.inteira);
+            }
+            EXPECT_EQ(m->tr.LockTimeout, 0);
+            EXPECT_FALSE(m->tr.OnLockWait);
+            EXPECT_EQ(dialogos.pendingAnswers(), 0);
+        }
+    }
+}
+
+// What the writing under the wait leaves uncommitted is committed when it
+// ends and undone when it fails, the transaction ended either way.
+TEST_F(NcmEditorArquivos, TheWritingUnderTheWaitIsCommittedWhenItEndsAndUndoneWhenItFails) {
+    for (const bool falha : {false, true}) {
+        SCOPED_TRACE(falha ? "failed" : "ended");
+        Sql({"DELETE FROM A001_SECOES"});
+        const auto grava = [&] {
+            m->GravaComEspera(QStringLiteral("arquivo x não importado"), [&] {
+                m->db.ExecuteImmediate(QStringLiteral("INSERT INTO A001_SECOES VALUES (7, 'VII', 'PLASTICOS', 0, 0)"),
+                                       &m->tr);
+                if (falha) throw Rotinasgerais::Erro(QStringLiteral("falhou"));
+            });
+        };
+        if (falha)
+            EXPECT_THROW(grava(), Rotinasgerais::Erro);
+        else
+            grava();
+        EXPECT_FALSE(m->tr.InTransaction());
+        EXPECT_EQ(Banco(kSecoes), falha ? QStringList{} : QStringList{"7|VII|PLASTICOS|0|0"});
+    }
+}
