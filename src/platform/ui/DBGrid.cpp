@@ -1,6 +1,8 @@
 #include "ui/DBGrid.h"
 
+#include "ui/Application.h"
 #include "ui/GridAccessible.h"
+#include "ui/WaitWindow.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -8,6 +10,8 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <exception>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -229,6 +233,28 @@ QItemSelectionModel::SelectionFlags DBGrid::selectionCommand(const QModelIndex& 
         }
         default:
             return SM::NoUpdate;  // no marking by dragging or releasing
+    }
+}
+
+QModelIndex DBGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (action == MoveEnd && (modifiers & Qt::ControlModifier) && model_->canFetchMore(QModelIndex()))
+        fetchAllRows();
+    return QTableView::moveCursor(action, modifiers);
+}
+
+void DBGrid::keyPressEvent(QKeyEvent* event) {
+    QTableView::keyPressEvent(event);
+    if (fetchFailure_) Application::ShowFailure(*std::exchange(fetchFailure_, std::nullopt));
+}
+
+void DBGrid::fetchAllRows() {
+    try {
+        for (int steps = 1; model_->canFetchMore(QModelIndex()); ++steps) {
+            model_->fetchMore(QModelIndex());
+            if (steps % kStepsBetweenRepaints == 0) ProcessEventsHeardBy(nullptr);
+        }
+    } catch (const std::exception& e) {
+        fetchFailure_ = QString::fromUtf8(e.what());
     }
 }
 

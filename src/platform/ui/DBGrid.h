@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTableView>
 
+#include <optional>
+
 namespace ui {
 
 // A grid over the dataset of a data source (a query or a desktop table;
@@ -23,6 +25,12 @@ namespace ui {
 // removes one row, Shift+click or Shift+arrow marks a range, and plain
 // keyboard moves clear the marks. SelectedRows gives the marked rows as
 // bookmarks of the query; the current row counts only when it is marked.
+//
+// The grid shows the rows its query has fetched, and fetches more as it
+// scrolls down; Ctrl+End goes to the query's last row, fetching every row
+// left first. Meanwhile the windows repaint every few steps and the user's
+// input is dropped. A fetch that fails stops it: the grid goes to the last
+// row fetched and the failure is shown in the error box.
 class DBGrid : public QTableView {
     Q_OBJECT
 public:
@@ -68,12 +76,18 @@ signals:
     void titleClicked(int column);
 
 protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event = nullptr) const override;
 
 private:
+    // Fetch steps between two repaints while fetching every row.
+    static constexpr int kStepsBetweenRepaints = 4;
+
+    void fetchAllRows();
     void followQuery(int row);
     void tellCurrentCell();
     void applyColumns();
@@ -89,6 +103,9 @@ private:
     bool applying_ = false;
     bool scrollPending_ = false;
     bool focusPending_ = false;
+    // The text of a fetch that failed under a key, shown once the key has
+    // moved the grid.
+    std::optional<QString> fetchFailure_;
 };
 
 }  // namespace ui

@@ -140,7 +140,15 @@ bool QueryModel::canFetchMore(const QModelIndex& parent) const {
 }
 
 void QueryModel::fetchMore(const QModelIndex& parent) {
-    if (canFetchMore(parent)) query_->FetchMore(kFetchStep);  // rowsAppended tells the views
+    if (!canFetchMore(parent)) return;
+    try {
+        query_->FetchMore(kFetchStep);  // rowsAppended tells the views
+    } catch (const std::exception&) {
+        // The rows read before the failing one are shown (the query tells
+        // of the rows a fetch added only when it ends well).
+        onRowsAppended();
+        throw;
+    }
 }
 
 void QueryModel::onCurrentChanged(int recNo) {

@@ -84,6 +84,8 @@ public:
     // Off by default: most grids only browse.
     void setEditable(bool on);
     bool Editable() const { return editable_; }
+    // A fetch that fails raises its error; the rows read before the failing
+    // one are shown.
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
     // Rows fetched by one fetchMore.
