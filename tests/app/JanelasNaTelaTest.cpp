@@ -14,6 +14,7 @@
 #include "audit/TFrAuditoriasIndicacao.h"
 #include "audit/TFrCorrigeErros.h"
 #include "audit/TFrSelServico.h"
+#include "calc/anticipation/TFrAltDataConfNfEnt.h"
 #include "calc/anticipation/TFrAntecipUnif.h"
 #include "calc/anticipation/TFrAntecipacoes.h"
 #include "calc/anticipation/TFrCadastros3.h"
@@ -67,6 +68,7 @@
 #include "registers/TFrCadastrosApl2.h"
 #include "records/TFrSelExercicio.h"
 #include "registers/TFrSimplesNacional.h"
+#include "queries/builder/TFrMontaSql.h"
 #include "reports/TFrRelatorios3.h"
 #include "reports/Triagemrelatorios2.h"
 #include "fb/Query.h"
@@ -78,6 +80,7 @@
 #include <QDir>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QHBoxLayout>
@@ -90,9 +93,11 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -913,6 +918,39 @@ protected:
             return QStringLiteral("\"%1\", em %2, fica fora da tela %3").arg(b->text(), Retangulo(naTela), Retangulo(tela));
         return QString();
     }
+    // The least width of the window's content: that of its layout, or of
+    // what it scrolls over where its content has been put in a scroll area.
+    static int LarguraMinima(QWidget* janela) {
+        QWidget* conteudo = janela;
+        if (QLayout* l = janela->layout(); l && l->count() == 1)
+            if (auto* area = qobject_cast<QScrollArea*>(l->itemAt(0)->widget()); area && area->widget())
+                conteudo = area->widget();
+        // Every size the layouts hold is read again.
+        for (QWidget* w : conteudo->findChildren<QWidget*>()) {
+            w->updateGeometry();
+            if (w->layout()) w->layout()->invalidate();
+        }
+        QApplication::processEvents();
+        if (QLayout* l = conteudo->layout()) {
+            l->invalidate();
+            l->activate();
+        }
+        return conteudo->minimumSizeHint().width();
+    }
+    // Whether the label's whole text is in view: it wraps, its widest line
+    // fits its width, or its tooltip gives the whole text.
+    static bool TextoAoAlcance(QLabel* l) {
+        if (l->wordWrap()) return true;
+        int largura = 0;
+        for (const QString& linha : l->text().split(QLatin1Char('\n')))
+            largura = std::max(largura, l->fontMetrics().horizontalAdvance(linha));
+        if (largura <= l->contentsRect().width()) return true;
+        QHelpEvent dica(QEvent::ToolTip, QPoint(5, 5), l->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(l, &dica);
+        const bool inteiro = QToolTip::isVisible() && QToolTip::text() == l->text();
+        QToolTip::hideText();
+        return inteiro;
+    }
     // Brings a page to the front of each page control it lies in.
     static void TrazPagina(QWidget* pagina) {
         for (QWidget* p = pagina; p && p->parentWidget(); p = p->parentWidget())
@@ -943,6 +981,7 @@ TEST_F(BotaoDoPasso, LiesWithinTheWindowAndTheScreenWithALongHeadingOrPath) {
         const char* janela;
         std::function<QWidget*()> abre;  // shows the window, its buttons named below
         QStringList botoes;
+        QStringList rotulos = {};  // the labels given the long text
     } casos[] = {
         {"TFrXmlDlgDiret2 (pasta de 160 caracteres)",
          [&] {
@@ -970,7 +1009,7 @@ TEST_F(BotaoDoPasso, LiesWithinTheWindowAndTheScreenWithALongHeadingOrPath) {
              j.show();
              return static_cast<QWidget*>(&j);
          },
-         {"BitBtn20"}},
+         {"BitBtn20"}, {"LabelTitulo"}},
         {"TFrIniImportaSintegra",
          [&] {
              auto& j = Nova<TFrIniImportaSintegra>();
@@ -978,7 +1017,7 @@ TEST_F(BotaoDoPasso, LiesWithinTheWindowAndTheScreenWithALongHeadingOrPath) {
              j.show();
              return static_cast<QWidget*>(&j);
          },
-         {"BitBtn19"}},
+         {"BitBtn19"}, {"Label44"}},
         {"TFrImportaZufApl",
          [&] {
              auto& j = Nova<TFrImportaZufApl>();
@@ -993,7 +1032,7 @@ TEST_F(BotaoDoPasso, LiesWithinTheWindowAndTheScreenWithALongHeadingOrPath) {
              j.show();
              return static_cast<QWidget*>(&j);
          },
-         {"BitBtn1", "Button32", "Button33"}},
+         {"BitBtn1", "Button32", "Button33"}, {"LabelTitulo"}},
         // The anticipation summaries' calculation pages.
         {"TFrAntecipacoes (resumo da antecipação parcial)",
          [&] {
@@ -1025,7 +1064,54 @@ TEST_F(BotaoDoPasso, LiesWithinTheWindowAndTheScreenWithALongHeadingOrPath) {
              j.show();
              return static_cast<QWidget*>(&j);
          },
-         {"BitBtnRetorna"}},
+         {"BitBtnRetorna"}, {"LabelTitulo"}},
+        // The maximized windows whose title is the audit's heading, as
+        // their launchers show them.
+        {"TFrAltDataConfNfEnt",
+         [&] {
+             auto& j = Nova<TFrAltDataConfNfEnt>();
+             j.Label1->setText(linha);
+             j.setWindowState(j.windowState() | Qt::WindowMaximized);
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn1"}, {"Label1"}},
+        {"TFrMontaSql",
+         [&] {
+             auto& j = Nova<TFrMontaSql>();
+             j.Label8->setText(linha);
+             j.PageControl4->setActivePage(j.TabSheet14);
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn1"}, {"Label8"}},
+        {"TFrIniImportaECF",
+         [&] {
+             auto& j = Nova<TFrIniImportaECF>();
+             j.LabelTitulo->setText(linha);
+             j.setWindowState(j.windowState() | Qt::WindowMaximized);
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BotaoImportaTdm", "BotaoConsultas"}, {"LabelTitulo"}},
+        {"TFrImportaRelatVorn (substituição de espaços)",
+         [&] {
+             auto& j = Nova<TFrImportaRelatVorn>();
+             j.findChild<QLabel*>(QStringLiteral("Memo1"))->setText(linha + QLatin1Char('\n') + linha);
+             j.PageControl1->setActivePage(j.TabSheet6);
+             j.setWindowState(j.windowState() | Qt::WindowMaximized);
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn6", "Button14"}, {"Memo1"}},
+        {"TFrVistorias2 (banco numa pasta de 160 caracteres)",
+         [&] {
+             auto& j = Nova<TFrVistorias2>();
+             j.findChild<QLabel*>(QStringLiteral("StatusPanel2"))->setText(funda + QStringLiteral("/BREVANTON2.GDB"));
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn1"}, {"StatusPanel2"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.janela);
@@ -1038,6 +1124,30 @@ TEST_F(BotaoDoPasso, LiesWithinTheWindowAndTheScreenWithALongHeadingOrPath) {
             const QString fora = ForaDeVista(b);
             EXPECT_TRUE(fora.isEmpty()) << c.janela << " on " << tamanho.width() << "x" << tamanho.height() << ": "
                                         << fora.toStdString();
+        }
+        // The labels that hold the long text show it whole (on as many lines
+        // as it takes), or whole in their tooltip; and they ask of the
+        // window no more least width than a short text would.
+        for (const QString& nome : c.rotulos) {
+            auto* l = j->findChild<QLabel*>(nome);
+            ASSERT_NE(l, nullptr) << nome.toStdString();
+            EXPECT_TRUE(TextoAoAlcance(l)) << c.janela << " on " << tamanho.width() << "x" << tamanho.height() << ": "
+                                           << nome.toStdString() << " cuts its text";
+        }
+        if (!c.rotulos.isEmpty()) {
+            const int comLongo = LarguraMinima(j);
+            QStringList longos;
+            for (const QString& nome : c.rotulos) {
+                auto* l = j->findChild<QLabel*>(nome);
+                ASSERT_NE(l, nullptr) << nome.toStdString();
+                ASSERT_GT(l->text().size(), 100) << nome.toStdString() << " holds no long text";
+                longos << l->text();
+                l->setText(QStringLiteral("AUDITORIA 12/2026"));
+            }
+            const int comCurto = LarguraMinima(j);
+            EXPECT_EQ(comLongo, comCurto) << c.janela << " on " << tamanho.width() << "x" << tamanho.height()
+                                          << ": the long text widens the window";
+            for (int i = 0; i < c.rotulos.size(); ++i) j->findChild<QLabel*>(c.rotulos[i])->setText(longos[i]);
         }
         j->hide();
     }
