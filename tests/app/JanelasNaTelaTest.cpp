@@ -12,6 +12,7 @@
 #include "app/TFrInicialCorrigeErrosApl.h"
 #include "audit/TFrAjustaDbBancos.h"
 #include "audit/TFrAuditoriasIndicacao.h"
+#include "audit/TFrConsultas.h"
 #include "audit/TFrCorrigeErros.h"
 #include "audit/TFrSelServico.h"
 #include "calc/anticipation/TFrAltDataConfNfEnt.h"
@@ -68,6 +69,7 @@
 #include "registers/TFrCadastrosApl2.h"
 #include "records/TFrSelExercicio.h"
 #include "registers/TFrSimplesNacional.h"
+#include "queries/TFrConsultaApl.h"
 #include "queries/builder/TFrMontaSql.h"
 #include "reports/TFrRelatorios3.h"
 #include "reports/Triagemrelatorios2.h"
@@ -263,19 +265,25 @@ TEST(CaminhoNaBarra, ADeepPathNeverWidensTheWindowThatShowsIt) {
     const struct {
         const char* janela;
         std::function<std::unique_ptr<QWidget>()> monta;
-        const char* painel;
+        const char* painel;  // by name, or the bar's label of that place when empty
+        int lugar = -1;
     } casos[] = {
         {"TFrSelServico", [] { return std::make_unique<TFrSelServico>(); }, "Painel1"},
         {"TFrEstoques", [] { return std::make_unique<TFrEstoques>(); }, "Painel1"},
         {"TFrCadastros", [] { return std::make_unique<TFrCadastros>(); }, "PainelBanco"},
         {"TFrIniDllXmlNfe2", [] { return std::make_unique<TFrIniDllXmlNfe2>(); }, "PainelBanco"},
+        {"TFrAntecipUnif", [] { return std::make_unique<TFrAntecipUnif>(); }, "", 1},
+        {"TFrAcoesFiscais", [] { return std::make_unique<TFrAcoesFiscais>(); }, "", 1},
+        {"TFrConsultaApl", [] { return std::make_unique<TFrConsultaApl>(); }, "", 1},
+        {"TFrConsultas", [] { return std::make_unique<TFrConsultas>(); }, "", 1},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.janela);
         const std::unique_ptr<QWidget> j = c.monta();
         auto* barra = j->findChild<QStatusBar*>(QStringLiteral("StatusBar1"));
         ASSERT_NE(barra, nullptr);
-        auto* painel = barra->findChild<QLabel*>(QLatin1String(c.painel));
+        auto* painel = c.lugar < 0 ? barra->findChild<QLabel*>(QLatin1String(c.painel))
+                                   : barra->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly).value(c.lugar);
         ASSERT_NE(painel, nullptr);
         const auto tamanhos = [&](const QString& caminho) {
             painel->setText(caminho);
@@ -285,7 +293,10 @@ TEST(CaminhoNaBarra, ADeepPathNeverWidensTheWindowThatShowsIt) {
         };
         EXPECT_EQ(tamanhos(fundo), tamanhos(medio)) << "the window widens with the path";
         auto* caminho = dynamic_cast<RotuloCaminho*>(painel);
-        ASSERT_NE(caminho, nullptr) << "the path is not elided";
+        if (!caminho) {
+            ADD_FAILURE() << "the path is not elided";
+            continue;
+        }
         painel->setText(fundo);
         EXPECT_NE(caminho->TextoVisivel(), fundo);
         EXPECT_EQ(painel->text(), fundo);
@@ -1018,13 +1029,14 @@ TEST_F(BotaoDoPasso, LiesWithinTheWindowAndTheScreenWithALongHeadingOrPath) {
              return static_cast<QWidget*>(&j);
          },
          {"BitBtn19"}, {"Label44"}},
-        {"TFrImportaZufApl",
+        {"TFrImportaZufApl (arquivo numa pasta de 160 caracteres)",
          [&] {
              auto& j = Nova<TFrImportaZufApl>();
+             j.Label1->setText(funda + QStringLiteral("/EXTRATO_ZUF_2021.TXT"));
              j.show();
              return static_cast<QWidget*>(&j);
          },
-         {"BitBtn21"}},
+         {"BitBtn21"}, {"Label1"}},
         {"TFrEstoques",
          [&] {
              auto& j = Nova<TFrEstoques>();
@@ -1104,6 +1116,15 @@ TEST_F(BotaoDoPasso, LiesWithinTheWindowAndTheScreenWithALongHeadingOrPath) {
              return static_cast<QWidget*>(&j);
          },
          {"BitBtn6", "Button14"}, {"Memo1"}},
+        {"TFrImportaOs (arquivo examinado numa pasta de 160 caracteres)",
+         [&] {
+             auto& j = Nova<TFrImportaOs>();
+             j.Label7->setText(funda + QStringLiteral("/ordens_principais.OS"));
+             TrazPagina(j.Folha2);
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn13", "Button11"}, {"Label7"}},
         {"TFrVistorias2 (banco numa pasta de 160 caracteres)",
          [&] {
              auto& j = Nova<TFrVistorias2>();
