@@ -1045,6 +1045,16 @@ TEST_F(BotaoDoPasso, LiesWithinTheWindowAndTheScreenWithALongHeadingOrPath) {
              return static_cast<QWidget*>(&j);
          },
          {"BitBtn1", "Button32", "Button33"}, {"LabelTitulo"}},
+        // The unification's target product, its description as long as a note's item can be.
+        {"TFrEstoques (unificação de produtos)",
+         [&] {
+             auto& j = Nova<TFrEstoques>();
+             j.findChild<QLabel*>(QStringLiteral("Label23"))->setText(linha.left(120));
+             TrazPagina(j.findChild<QWidget*>(QStringLiteral("TabSheet4_1")));
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn13", "Button15"}, {"Label23"}},
         // The anticipation summaries' calculation pages.
         {"TFrAntecipacoes (resumo da antecipação parcial)",
          [&] {
