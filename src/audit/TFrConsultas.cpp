@@ -9,6 +9,7 @@
 
 #include "audit/TFrConsultas.h"
 
+#include "common/RotuloCaminho.h"
 #include "common/JanelaSobDemanda.h"
 #include "common/ProtegeJanela.h"
 #include "common/Rotinasgerais.h"
@@ -189,8 +190,9 @@ TFrConsultas::TFrConsultas(QWidget* parent) : QDialog(parent) {
     raiz->addWidget(PageControl1, 1);
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(S("StatusBar1"));
+    // The server, then the database's path, elided in the middle.
     StatusBar1->addWidget(new QLabel(StatusBar1), 1);
-    StatusBar1->addWidget(new QLabel(StatusBar1), 1);
+    StatusBar1->addWidget(new RotuloCaminho(StatusBar1), 1);
     raiz->addWidget(StatusBar1);
 
     for (const DefPagina& def : Paginas()) {

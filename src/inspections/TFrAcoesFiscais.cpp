@@ -9,6 +9,7 @@
 #include "inspections/TFrAcoesFiscais.h"
 #include "inspections/TFrAcoesFiscaisControles.h"
 
+#include "common/RotuloCaminho.h"
 #include "common/JanelaSobDemanda.h"
 #include "common/ProtegeJanela.h"
 #include "common/Rotinasgerais.h"
@@ -303,7 +304,8 @@ TFrAcoesFiscais::TFrAcoesFiscais(QWidget* parent) : QDialog(parent) {
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusServidor = new QLabel(StatusBar1);
-    StatusBanco = new QLabel(StatusBar1);
+    // The database's path: elided in the middle, whole in the tooltip.
+    StatusBanco = new RotuloCaminho(StatusBar1);
     StatusBar1->addWidget(StatusServidor);
     StatusBar1->addWidget(StatusBanco, 1);
     l->addWidget(StatusBar1);

@@ -13,6 +13,7 @@
 #include "common/JanelaSobDemanda.h"
 #include "common/ProtegeJanela.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotuloCaminho.h"
 #include "queries/TFrConsultaApl.h"
 #include "queries/Triagemconsultasapl.h"
 #include "db/application/Tdmdbapl.h"
@@ -170,12 +171,16 @@ TFrVistorias2::TFrVistorias2(QWidget* parent) : QDialog(parent) {
     // The opinions come with their own pages inside page 4.
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    for (const auto& [nome, largura] : {std::pair{"StatusPanel1", 150}, std::pair{"StatusPanel2", 650}}) {
-        auto* painel = new QLabel(StatusBar1);
-        painel->setObjectName(QLatin1String(nome));
-        painel->setMinimumWidth(largura);
-        StatusBar1->addWidget(painel);
-    }
+    // The server, then the database's path: elided in the middle, whole in
+    // the tooltip, however deep the program folder.
+    auto* servidor = new QLabel(StatusBar1);
+    servidor->setObjectName(QStringLiteral("StatusPanel1"));
+    servidor->setMinimumWidth(150);
+    StatusBar1->addWidget(servidor);
+    auto* caminho = new RotuloCaminho(StatusBar1);
+    caminho->setObjectName(QStringLiteral("StatusPanel2"));
+    caminho->setMinimumWidth(650);
+    StatusBar1->addWidget(caminho);
     l->addWidget(StatusBar1);
     ConstroiPaginaLista();
     ConstroiPaginaEditor();

@@ -1,5 +1,6 @@
 #include "queries/TFrConsultaApl.h"
 
+#include "common/RotuloCaminho.h"
 #include "common/JanelaSobDemanda.h"
 #include "common/ProtegeJanela.h"
 #include "common/Rotinasfirebird.h"
@@ -148,8 +149,9 @@ TFrConsultaApl::TFrConsultaApl(QWidget* parent) : QDialog(parent) {
     raiz->addWidget(PageControl1, 1);
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    // The server, then the database's path, elided in the middle.
     StatusBar1->addWidget(new QLabel(StatusBar1), 1);
-    StatusBar1->addWidget(new QLabel(StatusBar1), 1);
+    StatusBar1->addWidget(new RotuloCaminho(StatusBar1), 1);
     raiz->addWidget(StatusBar1);
 
     for (int n = 1; n <= NumeroPaginas; ++n) {

@@ -12,8 +12,10 @@
 #include "app/TFrInicialCorrigeErrosApl.h"
 #include "audit/TFrAjustaDbBancos.h"
 #include "audit/TFrAuditoriasIndicacao.h"
+#include "audit/TFrConsultas.h"
 #include "audit/TFrCorrigeErros.h"
 #include "audit/TFrSelServico.h"
+#include "calc/anticipation/TFrAltDataConfNfEnt.h"
 #include "calc/anticipation/TFrAntecipUnif.h"
 #include "calc/anticipation/TFrAntecipacoes.h"
 #include "calc/anticipation/TFrCadastros3.h"
@@ -67,6 +69,8 @@
 #include "registers/TFrCadastrosApl2.h"
 #include "records/TFrSelExercicio.h"
 #include "registers/TFrSimplesNacional.h"
+#include "queries/TFrConsultaApl.h"
+#include "queries/builder/TFrMontaSql.h"
 #include "reports/TFrRelatorios3.h"
 #include "reports/Triagemrelatorios2.h"
 #include "fb/Query.h"
@@ -78,6 +82,7 @@
 #include <QDir>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QHBoxLayout>
@@ -90,9 +95,11 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -258,19 +265,25 @@ TEST(CaminhoNaBarra, ADeepPathNeverWidensTheWindowThatShowsIt) {
     const struct {
         const char* janela;
         std::function<std::unique_ptr<QWidget>()> monta;
-        const char* painel;
+        const char* painel;  // by name, or the bar's label of that place when empty
+        int lugar = -1;
     } casos[] = {
         {"TFrSelServico", [] { return std::make_unique<TFrSelServico>(); }, "Painel1"},
         {"TFrEstoques", [] { return std::make_unique<TFrEstoques>(); }, "Painel1"},
         {"TFrCadastros", [] { return std::make_unique<TFrCadastros>(); }, "PainelBanco"},
         {"TFrIniDllXmlNfe2", [] { return std::make_unique<TFrIniDllXmlNfe2>(); }, "PainelBanco"},
+        {"TFrAntecipUnif", [] { return std::make_unique<TFrAntecipUnif>(); }, "", 1},
+        {"TFrAcoesFiscais", [] { return std::make_unique<TFrAcoesFiscais>(); }, "", 1},
+        {"TFrConsultaApl", [] { return std::make_unique<TFrConsultaApl>(); }, "", 1},
+        {"TFrConsultas", [] { return std::make_unique<TFrConsultas>(); }, "", 1},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.janela);
         const std::unique_ptr<QWidget> j = c.monta();
         auto* barra = j->findChild<QStatusBar*>(QStringLiteral("StatusBar1"));
         ASSERT_NE(barra, nullptr);
-        auto* painel = barra->findChild<QLabel*>(QLatin1String(c.painel));
+        auto* painel = c.lugar < 0 ? barra->findChild<QLabel*>(QLatin1String(c.painel))
+                                   : barra->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly).value(c.lugar);
         ASSERT_NE(painel, nullptr);
         const auto tamanhos = [&](const QString& caminho) {
             painel->setText(caminho);
@@ -280,7 +293,10 @@ TEST(CaminhoNaBarra, ADeepPathNeverWidensTheWindowThatShowsIt) {
         };
         EXPECT_EQ(tamanhos(fundo), tamanhos(medio)) << "the window widens with the path";
         auto* caminho = dynamic_cast<RotuloCaminho*>(painel);
-        ASSERT_NE(caminho, nullptr) << "the path is not elided";
+        if (!caminho) {
+            ADD_FAILURE() << "the path is not elided";
+            continue;
+        }
         painel->setText(fundo);
         EXPECT_NE(caminho->TextoVisivel(), fundo);
         EXPECT_EQ(painel->text(), fundo);
@@ -913,6 +929,39 @@ protected:
             return QStringLiteral("\"%1\", em %2, fica fora da tela %3").arg(b->text(), Retangulo(naTela), Retangulo(tela));
         return QString();
     }
+    // The least width of the window's content: that of its layout, or of
+    // what it scrolls over where its content has been put in a scroll area.
+    static int LarguraMinima(QWidget* janela) {
+        QWidget* conteudo = janela;
+        if (QLayout* l = janela->layout(); l && l->count() == 1)
+            if (auto* area = qobject_cast<QScrollArea*>(l->itemAt(0)->widget()); area && area->widget())
+                conteudo = area->widget();
+        // Every size the layouts hold is read again.
+        for (QWidget* w : conteudo->findChildren<QWidget*>()) {
+            w->updateGeometry();
+            if (w->layout()) w->layout()->invalidate();
+        }
+        QApplication::processEvents();
+        if (QLayout* l = conteudo->layout()) {
+            l->invalidate();
+            l->activate();
+        }
+        return conteudo->minimumSizeHint().width();
+    }
+    // Whether the label's whole text is in view: it wraps, its widest line
+    // fits its width, or its tooltip gives the whole text.
+    static bool TextoAoAlcance(QLabel* l) {
+        if (l->wordWrap()) return true;
+        int largura = 0;
+        for (const QString& linha : l->text().split(QLatin1Char('\n')))
+            largura = std::max(largura, l->fontMetrics().horizontalAdvance(linha));
+        if (largura <= l->contentsRect().width()) return true;
+        QHelpEvent dica(QEvent::ToolTip, QPoint(5, 5), l->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(l, &dica);
+        const bool inteiro = QToolTip::isVisible() && QToolTip::text() == l->text();
+        QToolTip::hideText();
+        return inteiro;
+    }
     // Brings a page to the front of each page control it lies in.
     static void TrazPagina(QWidget* pagina) {
         for (QWidget* p = pagina; p && p->parentWidget(); p = p->parentWidget())
@@ -943,6 +992,7 @@ TEST_F(BotaoDoPasso, LiesWithinTheWindowAndTheScreenWithALongHeadingOrPath) {
         const char* janela;
         std::function<QWidget*()> abre;  // shows the window, its buttons named below
         QStringList botoes;
+        QStringList rotulos = {};  // the labels given the long text
     } casos[] = {
         {"TFrXmlDlgDiret2 (pasta de 160 caracteres)",
          [&] {
@@ -970,7 +1020,7 @@ TEST_F(BotaoDoPasso, LiesWithinTheWindowAndTheScreenWithALongHeadingOrPath) {
              j.show();
              return static_cast<QWidget*>(&j);
          },
-         {"BitBtn20"}},
+         {"BitBtn20"}, {"LabelTitulo"}},
         {"TFrIniImportaSintegra",
          [&] {
              auto& j = Nova<TFrIniImportaSintegra>();
@@ -978,14 +1028,15 @@ TEST_F(BotaoDoPasso, LiesWithinTheWindowAndTheScreenWithALongHeadingOrPath) {
              j.show();
              return static_cast<QWidget*>(&j);
          },
-         {"BitBtn19"}},
-        {"TFrImportaZufApl",
+         {"BitBtn19"}, {"Label44"}},
+        {"TFrImportaZufApl (arquivo numa pasta de 160 caracteres)",
          [&] {
              auto& j = Nova<TFrImportaZufApl>();
+             j.Label1->setText(funda + QStringLiteral("/EXTRATO_ZUF_2021.TXT"));
              j.show();
              return static_cast<QWidget*>(&j);
          },
-         {"BitBtn21"}},
+         {"BitBtn21"}, {"Label1"}},
         {"TFrEstoques",
          [&] {
              auto& j = Nova<TFrEstoques>();
@@ -993,7 +1044,17 @@ TEST_F(BotaoDoPasso, LiesWithinTheWindowAndTheScreenWithALongHeadingOrPath) {
              j.show();
              return static_cast<QWidget*>(&j);
          },
-         {"BitBtn1", "Button32", "Button33"}},
+         {"BitBtn1", "Button32", "Button33"}, {"LabelTitulo"}},
+        // The unification's target product, its description as long as a note's item can be.
+        {"TFrEstoques (unificação de produtos)",
+         [&] {
+             auto& j = Nova<TFrEstoques>();
+             j.findChild<QLabel*>(QStringLiteral("Label23"))->setText(linha.left(120));
+             TrazPagina(j.findChild<QWidget*>(QStringLiteral("TabSheet4_1")));
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn13", "Button15"}, {"Label23"}},
         // The anticipation summaries' calculation pages.
         {"TFrAntecipacoes (resumo da antecipação parcial)",
          [&] {
@@ -1025,7 +1086,63 @@ TEST_F(BotaoDoPasso, LiesWithinTheWindowAndTheScreenWithALongHeadingOrPath) {
              j.show();
              return static_cast<QWidget*>(&j);
          },
-         {"BitBtnRetorna"}},
+         {"BitBtnRetorna"}, {"LabelTitulo"}},
+        // The maximized windows whose title is the audit's heading, as
+        // their launchers show them.
+        {"TFrAltDataConfNfEnt",
+         [&] {
+             auto& j = Nova<TFrAltDataConfNfEnt>();
+             j.Label1->setText(linha);
+             j.setWindowState(j.windowState() | Qt::WindowMaximized);
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn1"}, {"Label1"}},
+        {"TFrMontaSql",
+         [&] {
+             auto& j = Nova<TFrMontaSql>();
+             j.Label8->setText(linha);
+             j.PageControl4->setActivePage(j.TabSheet14);
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn1"}, {"Label8"}},
+        {"TFrIniImportaECF",
+         [&] {
+             auto& j = Nova<TFrIniImportaECF>();
+             j.LabelTitulo->setText(linha);
+             j.setWindowState(j.windowState() | Qt::WindowMaximized);
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BotaoImportaTdm", "BotaoConsultas"}, {"LabelTitulo"}},
+        {"TFrImportaRelatVorn (substituição de espaços)",
+         [&] {
+             auto& j = Nova<TFrImportaRelatVorn>();
+             j.findChild<QLabel*>(QStringLiteral("Memo1"))->setText(linha + QLatin1Char('\n') + linha);
+             j.PageControl1->setActivePage(j.TabSheet6);
+             j.setWindowState(j.windowState() | Qt::WindowMaximized);
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn6", "Button14"}, {"Memo1"}},
+        {"TFrImportaOs (arquivo examinado numa pasta de 160 caracteres)",
+         [&] {
+             auto& j = Nova<TFrImportaOs>();
+             j.Label7->setText(funda + QStringLiteral("/ordens_principais.OS"));
+             TrazPagina(j.Folha2);
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn13", "Button11"}, {"Label7"}},
+        {"TFrVistorias2 (banco numa pasta de 160 caracteres)",
+         [&] {
+             auto& j = Nova<TFrVistorias2>();
+             j.findChild<QLabel*>(QStringLiteral("StatusPanel2"))->setText(funda + QStringLiteral("/BREVANTON2.GDB"));
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn1"}, {"StatusPanel2"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.janela);
@@ -1038,6 +1155,30 @@ TEST_F(BotaoDoPasso, LiesWithinTheWindowAndTheScreenWithALongHeadingOrPath) {
             const QString fora = ForaDeVista(b);
             EXPECT_TRUE(fora.isEmpty()) << c.janela << " on " << tamanho.width() << "x" << tamanho.height() << ": "
                                         << fora.toStdString();
+        }
+        // The labels that hold the long text show it whole (on as many lines
+        // as it takes), or whole in their tooltip; and they ask of the
+        // window no more least width than a short text would.
+        for (const QString& nome : c.rotulos) {
+            auto* l = j->findChild<QLabel*>(nome);
+            ASSERT_NE(l, nullptr) << nome.toStdString();
+            EXPECT_TRUE(TextoAoAlcance(l)) << c.janela << " on " << tamanho.width() << "x" << tamanho.height() << ": "
+                                           << nome.toStdString() << " cuts its text";
+        }
+        if (!c.rotulos.isEmpty()) {
+            const int comLongo = LarguraMinima(j);
+            QStringList longos;
+            for (const QString& nome : c.rotulos) {
+                auto* l = j->findChild<QLabel*>(nome);
+                ASSERT_NE(l, nullptr) << nome.toStdString();
+                ASSERT_GT(l->text().size(), 100) << nome.toStdString() << " holds no long text";
+                longos << l->text();
+                l->setText(QStringLiteral("AUDITORIA 12/2026"));
+            }
+            const int comCurto = LarguraMinima(j);
+            EXPECT_EQ(comLongo, comCurto) << c.janela << " on " << tamanho.width() << "x" << tamanho.height()
+                                          << ": the long text widens the window";
+            for (int i = 0; i < c.rotulos.size(); ++i) j->findChild<QLabel*>(c.rotulos[i])->setText(longos[i]);
         }
         j->hide();
     }

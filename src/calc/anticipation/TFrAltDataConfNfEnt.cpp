@@ -2,6 +2,7 @@
 
 #include "records/Geralbrevanton.h"
 #include "common/ProtegeJanela.h"
+#include "common/RotuloCabecalho.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
 #include "common/TFrInicialControles.h"
@@ -69,7 +70,9 @@ TFrAltDataConfNfEnt::TFrAltDataConfNfEnt(QWidget* parent) : QDialog(parent) {
     PageControl1->addPage(TabSheet1, QStringLiteral("Notas de entradas"));
     auto* l = new QVBoxLayout(TabSheet1);
 
-    Label1 = inicial::Rotulo(TabSheet1, QStringLiteral("Label1"));
+    // The audit's heading: elided, whole in the tooltip, where the window is narrower.
+    Label1 = new RotuloCabecalho(TabSheet1);
+    Label1->setObjectName(QStringLiteral("Label1"));
     Label6 = inicial::Rotulo(TabSheet1, QStringLiteral("Label6"));
     QFont negrito = Label6->font();
     negrito.setBold(true);

@@ -1,6 +1,7 @@
 #include "calc/anticipation/TFrAntecipUnif.h"
 
 #include "records/Geralbrevanton.h"
+#include "common/RotuloCaminho.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
 #include "queries/TFrConsultaApl.h"
@@ -114,7 +115,8 @@ TFrAntecipUnif::TFrAntecipUnif(QWidget* parent) : QDialog(parent) {
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     PainelServidor = new QLabel(StatusBar1);
-    PainelCaminho = new QLabel(StatusBar1);
+    // The database's path: elided in the middle, whole in the tooltip.
+    PainelCaminho = new RotuloCaminho(StatusBar1);
     StatusBar1->addWidget(PainelServidor);
     StatusBar1->addWidget(PainelCaminho, 1);
     raiz->addWidget(StatusBar1);

@@ -58,6 +58,8 @@ void TFrEstoques::MontaUnificacao() {
     auto* fd = new QFormLayout(destino);
     Label22 = inicial::Rotulo(destino, QStringLiteral("Label22"));
     Label23 = inicial::Rotulo(destino, QStringLiteral("Label23"));
+    // A long description wraps rather than widen the window.
+    Label23->setWordWrap(true);
     Label24 = inicial::Rotulo(destino, QStringLiteral("Label24"));
     fd->addRow(QStringLiteral("CÓDIGO:"), Label22);
     fd->addRow(QStringLiteral("DESCRIÇÃO:"), Label23);

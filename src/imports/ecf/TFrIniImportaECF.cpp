@@ -3,6 +3,7 @@
 
 #include "common/ProtegeJanela.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotuloCabecalho.h"
 #include "common/RotinasgeraisArquivos.h"
 #include "common/TFrAguarde.h"
 #include "common/TFrPergunta.h"
@@ -109,7 +110,8 @@ TFrIniImportaECF::TFrIniImportaECF(QWidget* parent) : QDialog(parent), ini_(Cria
     setObjectName(S("FrIniImportaECF"));
     resize(1000, 700);
     auto* principal = new QVBoxLayout(this);
-    LabelTitulo = new QLabel(this);
+    // The audit's heading: elided, whole in the tooltip, where the window is narrower.
+    LabelTitulo = new RotuloCabecalho(this);
     LabelTitulo->setObjectName(S("LabelTitulo"));
     QFont f = LabelTitulo->font();
     f.setBold(true);

@@ -1,4 +1,5 @@
 #include "imports/os/TFrImportaOs.h"
+#include "common/RotuloCaminho.h"
 #include "common/EsperaTrabalho.h"
 
 #include "common/IniAplicacao.h"
@@ -430,7 +431,8 @@ void TFrImportaOs::ConstroiPaginaExame() {
     Folha2->setObjectName(QStringLiteral("TabSheet9"));
     {
         auto* f = new QVBoxLayout(Folha2);
-        Label7 = new QLabel(Folha2);
+        // The examined file's path: elided in the middle, whole in the tooltip.
+        Label7 = new RotuloCaminho(Folha2);
         Label7->setObjectName(QStringLiteral("Label7"));
         f->addWidget(Label7);
         auto* sub = new ui::PageControl(Folha2);

@@ -283,6 +283,8 @@ void TFrImportaRelatVorn::ConstroiSubstituicao() {
     };
     auto* memo = Rotulo(TabSheet6, explicacao.join(QLatin1Char('\n')));
     memo->setObjectName(QStringLiteral("Memo1"));
+    // Its lines wrap where the window is narrower than they are.
+    memo->setWordWrap(true);
     l->addWidget(memo);
     auto* nomes = new QGridLayout;
     Edit3 = Edit(TabSheet6, "Edit3");

@@ -1,4 +1,5 @@
 #include "imports/zuf/TFrImportaZufApl.h"
+#include "common/RotuloCaminho.h"
 #include "common/PerguntaSeAbre.h"
 #include "common/EsperaTrabalho.h"
 
@@ -110,7 +111,8 @@ void TFrImportaZufApl::MontaJanela() {
     botoes2->addStretch(1);
     l1->addLayout(botoes2);
     auto* estado = new QHBoxLayout;
-    Label1 = new QLabel(TabSheet1);
+    // The file's path: elided in the middle, whole in the tooltip.
+    Label1 = new RotuloCaminho(TabSheet1);
     Label1->setObjectName(QStringLiteral("Label1"));
     LabelLinhas = new QLabel(TabSheet1);
     LabelLinhas->setObjectName(QStringLiteral("LabelLinhas"));

@@ -1,5 +1,6 @@
 #include "queries/builder/TFrMontaSql.h"
 
+#include "common/RotuloCabecalho.h"
 #include "common/RotuloCaminho.h"
 #include "fb/Catalog.h"
 
@@ -207,7 +208,8 @@ void TFrMontaSql::constroi() {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(41);
     auto* lp = new QHBoxLayout(Panel1);
-    Label8 = new QLabel(Panel1);
+    // The audit's heading: elided, whole in the tooltip, where the window is narrower.
+    Label8 = new RotuloCabecalho(Panel1);
     Label8->setObjectName(QStringLiteral("Label8"));
     QFont f = Label8->font();
     f.setBold(true);

@@ -2,6 +2,7 @@
 #include "tools/xmlcontrol/TFrInicialMiraduto.h"
 
 #include "common/Geralbrevanton_4.h"
+#include "common/RotuloCaminho.h"
 #include "common/IniAplicacao.h"
 #include "common/ProtegeJanela.h"
 #include "common/Rotinasgerais.h"
@@ -117,7 +118,8 @@ TFrInicialMiraduto::TFrInicialMiraduto(QWidget* parent) : QMainWindow(parent) {
     Panel0 = new QLabel(statusBar());
     Panel0->setObjectName(QStringLiteral("Panel0"));
     Panel0->setMinimumWidth(250);
-    Panel1 = new QLabel(statusBar());
+    // The database's path: elided in the middle, whole in the tooltip.
+    Panel1 = new RotuloCaminho(statusBar());
     Panel1->setObjectName(QStringLiteral("Panel1"));
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->addWidget(Panel0);

@@ -3,6 +3,8 @@
 
 #include "common/ProtegeJanela.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotuloCabecalho.h"
+#include "common/RotuloCaminho.h"
 #include "common/TFrDlgDiretorio.h"
 #include "fb/Query.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
@@ -74,7 +76,8 @@ TFrMiraduto::TFrMiraduto(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrMiraduto"));
     setWindowState(Qt::WindowMaximized);
     auto* l = new QVBoxLayout(this);
-    Panel12 = new QLabel(this);
+    // The service's heading: elided, whole in the tooltip, where the window is narrower.
+    Panel12 = new RotuloCabecalho(this);
     Panel12->setObjectName(QStringLiteral("Panel12"));
     l->addWidget(Panel12);
     PageControl1 = new ui::PageControl(this);
@@ -98,7 +101,8 @@ TFrMiraduto::TFrMiraduto(QWidget* parent) : QDialog(parent) {
     auto* barra = new QHBoxLayout;
     Panel0 = new QLabel(this);
     Panel0->setObjectName(QStringLiteral("Panel0"));
-    Panel1 = new QLabel(this);
+    // The database's path: elided in the middle, whole in the tooltip.
+    Panel1 = new RotuloCaminho(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     barra->addWidget(Panel0);
     barra->addWidget(Panel1, 1);

@@ -6,6 +6,7 @@
 #include "JanelaNaTela.h"
 #include "CorpusSupport.h"
 #include "LumarqueteFixture.h"
+#include "common/RotuloCaminho.h"
 #include "common/TamanhoJanelas.h"
 #include "tools/danfe/app/DModDbApl.h"
 #include "tools/danfe/app/DModDbEmp.h"
@@ -19,6 +20,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 
 #include <memory>
@@ -79,6 +82,26 @@ TEST(LumarqueteScreen, EveryWindowFitsTheScreen) {
     dmdbapl = nullptr;
     apl.reset();
     TInfServico::Limpa();
+}
+
+// A deep program folder in the main window's status bar shows elided in a
+// window narrower than it, whole in the panel's text (and its tooltip).
+TEST(LumarqueteScreen, ADeepProgramFolderShowsElidedInTheStatusBar) {
+    testsupport::TempFolder executaveis;
+    TFrLumarqueteIni janela(nullptr, executaveis.path());
+    auto* painel = janela.findChild<QLabel*>(QStringLiteral("StatusBar1Panel1"));
+    ASSERT_NE(painel, nullptr);
+    QString fundo = QStringLiteral("/home");
+    while (fundo.size() < 300) fundo += QStringLiteral("/pasta do programa de auditoria fiscal");
+    painel->setText(fundo);
+    janela.resize(1000, 700);
+    janela.layout()->activate();
+    auto* caminho = dynamic_cast<RotuloCaminho*>(painel);
+    ASSERT_NE(caminho, nullptr) << "the folder is not elided";
+    EXPECT_LT(painel->width(), painel->fontMetrics().horizontalAdvance(fundo));
+    EXPECT_NE(caminho->TextoVisivel(), fundo);
+    EXPECT_TRUE(caminho->TextoVisivel().contains(QStringLiteral("…"))) << caminho->TextoVisivel().toStdString();
+    EXPECT_EQ(painel->text(), fundo);
 }
 
 TEST(LumarqueteScreens, EveryWindowFitsScreensOf1024x768And1366x768) {

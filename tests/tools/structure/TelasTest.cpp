@@ -39,8 +39,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolTip>
 
 #include <functional>
 #include <memory>
@@ -173,6 +177,38 @@ TEST(PrancheloTela, TheProjectPickersFitTheScreen) {
                                    "association of two tables", "table viewer"}))
         << ambiente.dialogos.messages().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
+}
+
+// The folder to convert, however deep, asks of its window no more least
+// width than a short one, and shows elided in a narrower window, whole in
+// the tooltip.
+TEST(PrancheloTela, ADeepFolderToConvertNeverWidensItsWindow) {
+    QString funda = QStringLiteral("/home");
+    while (funda.size() < 200) funda += QStringLiteral("/textos a converter do projeto");
+    TFrPreparaTextos j;
+    j.PageControl1->setActivePage(j.TabDiretorio);
+    QLabel* l = j.LabelDiretorio;
+    const auto largura = [&](const QString& texto) {
+        l->setText(texto);
+        // Every size the layouts hold is read again.
+        for (QWidget* w : j.findChildren<QWidget*>()) {
+            w->updateGeometry();
+            if (w->layout()) w->layout()->invalidate();
+        }
+        j.layout()->activate();
+        return j.minimumSizeHint().width();
+    };
+    EXPECT_EQ(largura(funda), largura(QStringLiteral("/home"))) << "the window widens with the folder";
+    j.resize(700, 500);
+    j.show();
+    QApplication::processEvents();
+    l->setText(funda);
+    QApplication::processEvents();
+    QHelpEvent dica(QEvent::ToolTip, QPoint(5, 5), l->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(l, &dica);
+    EXPECT_TRUE(QToolTip::isVisible() && QToolTip::text() == funda) << "the whole folder is not in the tooltip";
+    QToolTip::hideText();
+    EXPECT_EQ(l->text(), funda);
 }
 
 TEST(PrancheloTelas, EveryWindowFitsScreensOf1024x768And1366x768) {

@@ -16,6 +16,7 @@
 #include "tools/xmlcontrol/Ajustadb.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
 #include "tools/xmlcontrol/TFrExibeNfe.h"
+#include "tools/xmlcontrol/TFrInicialMiraduto.h"
 #include "tools/xmlcontrol/TFrMensMiraduto.h"
 #include "tools/xmlcontrol/TFrMiraduto.h"
 #include "tools/xmlcontrol/TFrSelServico.h"
@@ -24,7 +25,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QToolTip>
 
+#include <functional>
 #include <memory>
 
 using namespace miradutoteste;
@@ -96,6 +102,53 @@ TEST(MiradutoTela, EveryWindowFitsTheScreen) {
     FrDlgSenha = nullptr;
     miraduto::ServicoAtual.Limpa();
     miraduto::dmarquivos = nullptr;
+}
+
+// The service's heading and the database's path, however long, ask of
+// their window no more least width than short ones, and show elided in a
+// window narrower than they are, whole in the tooltip.
+TEST(MiradutoTela, ALongHeadingOrDatabasePathNeverWidensItsWindow) {
+    QString longo = QStringLiteral("DB: /home");
+    while (longo.size() < 200) longo += QStringLiteral("/pasta do programa de auditoria fiscal");
+    const struct {
+        const char* janela;
+        std::function<std::unique_ptr<QWidget>()> monta;
+        const char* rotulo;
+    } casos[] = {
+        {"TFrMiraduto (serviço)", [] { return std::make_unique<miraduto::TFrMiraduto>(); }, "Panel12"},
+        {"TFrMiraduto (banco)", [] { return std::make_unique<miraduto::TFrMiraduto>(); }, "Panel1"},
+        {"TFrInicialMiraduto (banco)", [] { return std::make_unique<miraduto::TFrInicialMiraduto>(); }, "Panel1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.janela);
+        const std::unique_ptr<QWidget> j = c.monta();
+        auto* l = j->findChild<QLabel*>(QLatin1String(c.rotulo));
+        ASSERT_NE(l, nullptr);
+        const auto largura = [&](const QString& texto) {
+            l->setText(texto);
+            // Every size the layouts hold is read again.
+            for (QWidget* w : j->findChildren<QWidget*>()) {
+                w->updateGeometry();
+                if (w->layout()) w->layout()->invalidate();
+            }
+            j->layout()->activate();
+            return j->minimumSizeHint().width();
+        };
+        EXPECT_EQ(largura(longo), largura(QStringLiteral("DB: /home"))) << "the window widens with the text";
+        // Shown (which writes the database's path), then given the long text.
+        j->setWindowState(Qt::WindowNoState);
+        j->resize(900, 600);
+        j->show();
+        QApplication::processEvents();
+        l->setText(longo);
+        QApplication::processEvents();
+        QHelpEvent dica(QEvent::ToolTip, QPoint(5, 5), l->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(l, &dica);
+        EXPECT_TRUE(QToolTip::isVisible() && QToolTip::text() == longo) << "the whole text is not in the tooltip";
+        QToolTip::hideText();
+        EXPECT_EQ(l->text(), longo);
+        j->hide();
+    }
 }
 
 TEST(MiradutoTelas, EveryWindowFitsScreensOf1024x768And1366x768) {

@@ -1,5 +1,6 @@
 #include "tools/danfe/app/Lumarquete_Ini.h"
 
+#include "common/RotuloCaminho.h"
 #include "common/TFrMensBrevanton2.h"
 #include "fb/Error.h"
 #include "fb/Query.h"
@@ -301,7 +302,9 @@ TFrLumarqueteIni::TFrLumarqueteIni(QWidget* parent, const QString& pastaExecutav
     StatusBar1->setSizeGripEnabled(false);
     painel0_ = rotulo(QStringLiteral("StatusBar1Panel0"), QString(), StatusBar1);
     painel0_->setFixedWidth(200);
-    painel1_ = rotulo(QStringLiteral("StatusBar1Panel1"), QString(), StatusBar1);
+    // The program folder: elided in the middle, whole in the tooltip.
+    painel1_ = new RotuloCaminho(StatusBar1);
+    painel1_->setObjectName(QStringLiteral("StatusBar1Panel1"));
     painel1_->setMinimumWidth(200);
     painel1_->setMaximumWidth(1200);
     StatusBar1->addWidget(painel0_);

@@ -3,6 +3,7 @@
 #include "common/Geralbrevanton_4.h"
 #include "common/Rotinasgerais.h"
 #include "common/RotinasgeraisArquivos.h"
+#include "common/RotuloCaminho.h"
 #include "common/TFrDlgDiretorio.h"
 #include "text/Cp1252.h"
 #include "tools/structure/metadata/Tdmarquivos.h"
@@ -295,7 +296,8 @@ TFrPreparaTextos::TFrPreparaTextos(QWidget* parent) : QDialog(parent) {
     auto* ld = new QVBoxLayout(TabDiretorio);
     BtSelecionaDiretorio = new QPushButton(QStringLiteral("Seleciona o diretorio"), TabDiretorio);
     BtSelecionaDiretorio->setObjectName(QStringLiteral("BtSelecionaDiretorio"));
-    LabelDiretorio = new QLabel(TabDiretorio);
+    // The folder's path: elided in the middle, whole in the tooltip.
+    LabelDiretorio = new RotuloCaminho(TabDiretorio);
     LabelDiretorio->setObjectName(QStringLiteral("LabelDiretorio"));
     auto* grupo = new QGroupBox(QStringLiteral(" Arquivo Texto "), TabDiretorio);
     auto* lg = new QHBoxLayout(grupo);
