@@ -18,18 +18,58 @@ void EsperaGravacao::Aplica(fb::Transaction& tr) {
     tr.AfterLockWait = [this] { Termina(); };
 }
 
+EsperaGravacao::~EsperaGravacao() { VigiaPara(); }
+
+void EsperaGravacao::VigiaInicia(fb::Transaction& tr) {
+    if (!Parada || vigia_.joinable()) return;
+    vigiaTermina_ = false;
+    fb::Database* db = &tr.database();
+    std::atomic<bool>* parada = Parada;
+    vigia_ = std::thread([this, db, parada] {
+        std::unique_lock<std::mutex> l(vigiaMutex_);
+        while (!vigiaTermina_) {
+            vigiaFim_.wait_for(l, std::chrono::milliseconds(20));
+            // Asked again until the statement has ended: a cancel asked
+            // while none runs does nothing.
+            if (!vigiaTermina_ && parada->load()) db->CancelRunning();
+        }
+    });
+}
+
+void EsperaGravacao::VigiaPara() {
+    if (!vigia_.joinable()) return;
+    {
+        std::lock_guard<std::mutex> l(vigiaMutex_);
+        vigiaTermina_ = true;
+    }
+    vigiaFim_.notify_all();
+    vigia_.join();
+}
+
 void EsperaGravacao::Termina() {
+    VigiaPara();
     esperado_ = 0;
     if (avisado_ && Aviso) Aviso(QString());
     avisado_ = false;
 }
 
 bool EsperaGravacao::Espera(fb::Transaction& tr, const fb::LockWait& espera) {
+    // Stopped by Parada: the statement while it waited, or the look for its
+    // holder (which then names none), and the wait is called off naming the
+    // holder last named.
+    const auto paradaPedida = [&] {
+        if (!espera.cancelled && !(espera.tries > 1 && Parada && Parada->load())) return;
+        cancelada_ = true;
+        Termina();
+        throw EsperaInterrompida(QStringLiteral("gravação cancelada enquanto esperava: ") + texto_);
+    };
+    paradaPedida();
     if (espera.tries == 1) {
         esperado_ = 0;
         semDetentor_ = 0;
     }
     const Detentores quem = Procura(tr, espera);
+    paradaPedida();
     if (espera.duplicateKey && quem.nomes.isEmpty() && quem.veTodas) {
         // No other write open on the table: the key is stored, unless the
         // holder ended right after the refusal, which one more try tells.
@@ -43,6 +83,7 @@ bool EsperaGravacao::Espera(fb::Transaction& tr, const fb::LockWait& espera) {
     esperado_ += qint64(SegundosPorTentativa) * 1000;
     const QString onde = quem.tabela.isEmpty() ? QStringLiteral("no banco de dados") : QStringLiteral("em ") + quem.tabela;
     const QString texto = QStringLiteral("outro programa gravou %1 e ainda não terminou: %2").arg(onde, detentor_);
+    texto_ = texto;
     if (!avisado_ && Aviso) Aviso(QStringLiteral("aguardando: ") + texto);
     avisado_ = true;
     const auto para = [&](bool cancelada) {
@@ -53,6 +94,7 @@ bool EsperaGravacao::Espera(fb::Transaction& tr, const fb::LockWait& espera) {
                                  texto);
     };
     if (Continua && !Continua()) para(true);
+    VigiaInicia(tr);
     if (esperado_ < qint64(SegundosAtePergunta) * 1000) return true;
     const QString pergunta =
         texto + QStringLiteral("\n\na gravação espera por ele há %1 s; não: ela é interrompida sem gravar nada.\n\n"

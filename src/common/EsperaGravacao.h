@@ -22,8 +22,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 namespace fb {
 class Transaction;
@@ -39,12 +43,23 @@ public:
 
 class EsperaGravacao {
 public:
+    EsperaGravacao() = default;
+    EsperaGravacao(const EsperaGravacao&) = delete;
+    EsperaGravacao& operator=(const EsperaGravacao&) = delete;
+    ~EsperaGravacao();
+
     // Seconds of each try: the longest a stop waits to be heard.
     static constexpr int SegundosPorTentativa = 1;
     // Seconds a statement waits before the user is asked.
     int SegundosAtePergunta = 20;
     // Asked between two tries; false stops the wait (the run's "Cancela").
     std::function<bool()> Continua;
+    // The run's stop flag, for a run whose statements go on a thread of
+    // their own while another sets the flag: while a statement waits, it is
+    // looked at from a thread of the wait's own, and once set the waiting
+    // statement is stopped on the spot (the engine's cancel) instead of at
+    // the end of its try. The stop is then the one Continua gives.
+    std::atomic<bool>* Parada = nullptr;
     // The question after SegundosAtePergunta; true waits again. Unset, the
     // user is asked (PerguntaAoUsuario).
     std::function<bool(const QString& pergunta)> Pergunta;
@@ -82,6 +97,8 @@ public:
 private:
     bool Espera(fb::Transaction& tr, const fb::LockWait& espera);
     void Termina();
+    void VigiaInicia(fb::Transaction& tr);
+    void VigiaPara();
 
     QString detentor_;
     // Milliseconds the statement has waited since it was last asked about.
@@ -90,4 +107,11 @@ private:
     int semDetentor_ = 0;
     bool avisado_ = false;
     bool cancelada_ = false;
+    // The text of the wait last told.
+    QString texto_;
+    // The thread that looks at Parada while a statement waits.
+    std::thread vigia_;
+    std::mutex vigiaMutex_;
+    std::condition_variable vigiaFim_;
+    bool vigiaTermina_ = false;
 };

@@ -86,6 +86,7 @@ void ImportacaoPastasXml::Executa() {
     try {
         db.Open();
         EsperaOutroPrograma.Continua = [this] { return !Interrompe.load(); };
+        EsperaOutroPrograma.Parada = &Interrompe;
         EsperaOutroPrograma.Aviso = [this](const QString& t) { emit Etapa(t); };
         EsperaOutroPrograma.Aplica(db.DefaultTransaction());
         SinkArmazemXml sink(db, db.DefaultTransaction());

@@ -551,14 +551,17 @@ void TFrIniDllXmlNfe2::ImportaPastas(const QStringList& pastas) {
             Button7->setVisible(importacao_ != nullptr);
             return;
         }
+        // The page's own stop goes first: showing paints at once, and
+        // what runs meanwhile sees one "Cancela" at a time.
+        Button7->setVisible(false);
         FrAguarde->Mostra(texto);
         // Showing paints at once, which may deliver the run's next word
         // (that the row has run) before the window is up.
         if (ultimaEtapa->isEmpty()) {
             FrAguarde->hide();
+            Button7->setVisible(importacao_ != nullptr);
             return;
         }
-        Button7->setVisible(false);
         FrAguarde->OfereceCancela([this] { Button7Click(); });
     });
     if (AoIniciarImportacao) AoIniciarImportacao(importacao);

@@ -232,6 +232,7 @@ void ImportacaoOs::Executa() {
         // second at a time, hearing the cancel, and asks the user after a
         // while.
         if (!EsperaOutroPrograma.Continua) EsperaOutroPrograma.Continua = [this] { return !Interrompe.load(); };
+        if (!EsperaOutroPrograma.Parada) EsperaOutroPrograma.Parada = &Interrompe;
         if (!EsperaOutroPrograma.Aviso) EsperaOutroPrograma.Aviso = [this](const QString& t) { emit Etapa(t); };
         EsperaOutroPrograma.Aplica(tr);
         tr.StartTransaction();

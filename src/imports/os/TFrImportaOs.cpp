@@ -714,14 +714,17 @@ void TFrImportaOs::ExecutaImportacao(const QString& arquivo, ImportacaoOsTipo ti
             ButtonCancela->setVisible(importacao_ != nullptr);
             return;
         }
+        // The page's own stop goes first: showing paints at once, and
+        // what runs meanwhile sees one "Cancela" at a time.
+        ButtonCancela->setVisible(false);
         FrAguarde->Mostra(texto);
         // Showing paints at once, which may deliver the run's next word
         // (that it is done) before the window is up; so may the offer.
         if (ultimaEtapa->isEmpty()) {
             FrAguarde->hide();
+            ButtonCancela->setVisible(importacao_ != nullptr);
             return;
         }
-        ButtonCancela->setVisible(false);
         FrAguarde->OfereceCancela([this] { ButtonCancelaClick(); });
     });
     if (AoIniciarImportacao) AoIniciarImportacao(importacao);

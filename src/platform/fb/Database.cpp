@@ -131,14 +131,26 @@ std::optional<LockWait> LockWaitOf(const Error& e) {
 }
 
 void Transaction::RunWaiting(const std::function<void()>& statement) {
-    for (int tries = 1;; ++tries) {
+    int tries = 1;
+    // However the statement ends once it has waited, the wait is over.
+    struct Fim {
+        Transaction& tr;
+        const int& tries;
+        ~Fim() {
+            if (tries > 1 && tr.AfterLockWait) tr.AfterLockWait();
+        }
+    } fim{*this, tries};
+    for (;; ++tries) {
         try {
             statement();
-            if (tries > 1 && AfterLockWait) AfterLockWait();
             return;
         } catch (const Error& e) {
             if (!OnLockWait || LockTimeout <= 0) throw;
             auto w = LockWaitOf(e);
+            if (!w && tries > 1 && e.gdsCode() == gds::cancelled) {
+                w.emplace(LockWait{e});
+                w->cancelled = true;
+            }
             if (!w) throw;
             w->tries = tries;
             if (!OnLockWait(*w)) throw;

@@ -65,6 +65,9 @@ struct LockWait {
     qint64 otherTransaction = 0;
     // How many times the statement has been run so far (1 on the first refusal).
     int tries = 1;
+    // The statement was run again after a wait and stopped there by
+    // Database::CancelRunning: the wait was called off.
+    bool cancelled = false;
 };
 
 // What a refusal says of a wait behind it; none for a refusal of another kind.
@@ -105,7 +108,8 @@ public:
     // passed on. Heard by the statements that write: commands, immediate
     // statements and queries that open no cursor.
     std::function<bool(const LockWait&)> OnLockWait;
-    // Told when a statement that OnLockWait ran again has run.
+    // Told when a statement that OnLockWait ran again has ended, run or
+    // failed (a refusal passed on, an error of another kind).
     std::function<void()> AfterLockWait;
     // Runs a statement of this transaction under OnLockWait.
     void RunWaiting(const std::function<void()>& statement);

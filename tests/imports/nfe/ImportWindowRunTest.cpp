@@ -739,7 +739,8 @@ QString LinhaDaPrimeiraNota() {
 // While the first note's file row waits for another connection's row of the
 // same key, stored and not committed, the wait window names the holder and
 // offers its "Cancela": it, or the program's close asked from outside
-// (SIGTERM), stops the run within two seconds, the note undone whole and no
+// (SIGTERM), stops the waiting statement on the spot, well before its try's
+// second ends, and so the run, the note undone whole and no
 // file further read; the summary and the results file say that the run was
 // interrupted and that nothing was stored.
 TEST(ImportWindowRun, ANoteWaitingForAnotherProgramsOpenWriteNamesTheHolderAndCancelaOrACloseStopsTheRunWithTheNoteUndone) {
@@ -801,7 +802,7 @@ TEST(ImportWindowRun, ANoteWaitingForAnotherProgramsOpenWriteNamesTheHolderAndCa
         EXPECT_EQ(vistas.textos, QStringList{QStringLiteral("aguardando: ") + EsperaPelaPrimeiraNota()});
         EXPECT_FALSE(aguarde.isVisible());
         EXPECT_GE(pedido, 0) << "no Cancela offered while the note waited";
-        EXPECT_LT(fim, 2000);
+        EXPECT_LT(fim, 500);
         EXPECT_TRUE(w.Resumo.interrompida);
         EXPECT_EQ(w.Resumo.lidos, 1);
         EXPECT_EQ(w.Label21->text(), QStringLiteral("IMPORTAÇÃO 1: operação interrompida; notas gravadas: 0 (arquivos lidos: 1)"));

@@ -533,8 +533,8 @@ struct DialogosDaLinha : ui::ScriptedDialogs {
 
 // While a row waits for another connection's order stored and not
 // committed, the wait window names the holder and offers its "Cancela",
-// which stops the run within two seconds, as the program's close asked
-// from outside (SIGTERM) does; asked after its wait, on the window's thread,
+// which stops the waiting statement on the spot, well before its try's
+// second ends, as the program's close asked from outside (SIGTERM) does; asked after its wait, on the window's thread,
 // "não" stops it naming the holder. Nothing is stored.
 TEST_F(JanelaOs, WhileARowWaitsForAnotherProgramsOpenWriteTheWaitWindowNamesTheHolderAndTheRunStopsWhenTheUserSays) {
     CriaChavesDoPrograma(bancoApl);
@@ -601,7 +601,7 @@ TEST_F(JanelaOs, WhileARowWaitsForAnotherProgramsOpenWriteTheWaitWindowNamesTheH
             EXPECT_TRUE(relatos.last().contains(holder)) << relatos.last().toStdString();
         } else {
             EXPECT_GE(clicado, 0) << "no Cancela offered while the row waited";
-            EXPECT_LT(fim, 2000);
+            EXPECT_LT(fim, 500);
             EXPECT_TRUE(w->UltimoResumo.interrompida) << w->UltimoResumo.Linhas().join('\n').toStdString();
             if (como == Como::Cancela)
                 EXPECT_EQ(dialogos.messages(), QStringList({QStringLiteral("importação cancelada: nada foi gravado")}));

@@ -1,8 +1,9 @@
 // The wait of an import's writing transaction for what another connection
 // wrote and has not ended, on a real database file: a row another
 // connection changed names its holder by the refusal's transaction, and a
-// cancel ends the wait within two seconds; a key already stored is refused
-// after one more try, never waited for.
+// cancel ends the wait within two seconds, and the run's stop flag stops
+// the waiting statement on the spot; a key already stored is refused after
+// one more try, never waited for.
 
 #include "TestSupport.h"
 #include "common/EsperaGravacao.h"
@@ -122,6 +123,118 @@ TEST_F(Espera, AKeyAlreadyStoredIsRefusedAfterOneMoreTryWithoutAWait) {
     EXPECT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
     EXPECT_FALSE(espera.Cancelada());
     tr.Rollback();
+    db.Close();
+}
+
+// A statement that runs for a good while (a loop in the engine): a cancel
+// left running after the wait would stop it.
+void RodaUmTempo(fb::Database& db) {
+    db.ExecuteImmediate(S("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 3000000) DO I = I + 1; END"));
+    db.DefaultTransaction().Commit();
+}
+
+// The run's stop flag, set from another thread while the statement waits,
+// stops it at once, not at the end of its try's second; the holder named
+// is the one the wait said, and once stopped nothing of this connection is
+// cancelled any more though the flag stays set.
+TEST_F(Espera, TheRunsStopFlagStopsTheWaitingStatementOnTheSpot) {
+    fb::Database outro(params);
+    outro.Open();
+    outro.ExecuteImmediate(S("UPDATE LINHAS SET T = 'outro' WHERE N = 1"));
+
+    fb::Database db(params);
+    db.Open();
+    fb::Transaction tr(db);
+    EsperaGravacao espera;
+    std::atomic<bool> parada{false};
+    QStringList avisos;
+    QElapsedTimer relogio;
+    std::atomic<qint64> parou{-1};
+    std::future<void> para;
+    espera.Aviso = [&](const QString& t) {
+        avisos << t;
+        if (!para.valid())
+            para = std::async(std::launch::async, [&] {
+                // Well inside the next try, which lasts up to a second.
+                QThread::msleep(100);
+                relogio.start();
+                parou = 0;
+                parada = true;
+            });
+    };
+    espera.Continua = [&] { return !parada.load(); };
+    espera.Parada = &parada;
+    espera.Aplica(tr);
+    tr.StartTransaction();
+    QString mensagem;
+    try {
+        db.ExecuteImmediate(S("UPDATE LINHAS SET T = 'import' WHERE N = 1"), &tr);
+        ADD_FAILURE() << "ran beside the holder";
+    } catch (const EsperaInterrompida& e) {
+        mensagem = e.message();
+    }
+    if (para.valid()) para.get();
+    ASSERT_EQ(parou.load(), 0);
+    EXPECT_LT(relogio.elapsed(), 500);
+    EXPECT_TRUE(espera.Cancelada());
+    const QString holder = QFileInfo(QCoreApplication::applicationFilePath()).fileName() + S(", processo ") +
+                           QString::number(QCoreApplication::applicationPid()) + S(", usuário SYSDBA, nesta máquina");
+    EXPECT_EQ(mensagem, S("gravação cancelada enquanto esperava: outro programa gravou no banco de dados e ainda "
+                          "não terminou: ") + holder);
+    EXPECT_EQ(avisos, QStringList({S("aguardando: outro programa gravou no banco de dados e ainda não terminou: ") + holder,
+                                   QString()}));
+    tr.Rollback();
+    EXPECT_NO_THROW(RodaUmTempo(db));
+    outro.DefaultTransaction().Rollback();
+    outro.Close();
+    db.Close();
+}
+
+// A statement run again after a wait that then fails for another reason
+// ends the wait too: the wait window is told, and the run's stop flag,
+// set afterwards, cancels nothing of the connection.
+TEST_F(Espera, AStatementThatFailsAfterItsWaitEndsTheWait) {
+    {
+        fb::Database db(params);
+        db.Open();
+        // The second try of an insert is refused by the table itself.
+        db.ExecuteImmediate(S("CREATE EXCEPTION SEGUNDA 'segunda tentativa'"));
+        db.DefaultTransaction().Commit();
+        db.ExecuteImmediate(S("CREATE TRIGGER LINHAS_BI2 FOR LINHAS BEFORE INSERT POSITION 10 AS BEGIN IF (CAST("
+                              "RDB$GET_CONTEXT('USER_SESSION', 'TENTATIVAS') AS INTEGER) >= 2) THEN EXCEPTION "
+                              "SEGUNDA; END"));
+        db.DefaultTransaction().Commit();
+        db.Close();
+    }
+    fb::Database outro(params);
+    outro.Open();
+    outro.ExecuteImmediate(S("INSERT INTO LINHAS (N, T) VALUES (5, 'outro')"));
+
+    fb::Database db(params);
+    db.Open();
+    fb::Transaction tr(db);
+    EsperaGravacao espera;
+    std::atomic<bool> parada{false};
+    QStringList avisos;
+    espera.Aviso = [&](const QString& t) { avisos << t; };
+    espera.Continua = [&] { return !parada.load(); };
+    espera.Parada = &parada;
+    espera.Aplica(tr);
+    tr.StartTransaction();
+    try {
+        db.ExecuteImmediate(S("INSERT INTO LINHAS (N, T) VALUES (5, 'import')"), &tr);
+        ADD_FAILURE() << "a key of an open write taken";
+    } catch (const fb::Error& e) {
+        EXPECT_TRUE(e.message().contains(S("segunda tentativa"))) << e.message().toStdString();
+    }
+    ASSERT_EQ(avisos.size(), 2) << avisos.join('\n').toStdString();
+    EXPECT_TRUE(avisos.at(0).startsWith(S("aguardando: outro programa gravou em LINHAS"))) << avisos.at(0).toStdString();
+    EXPECT_EQ(avisos.at(1), QString());
+    tr.Rollback();
+    parada = true;
+    EXPECT_NO_THROW(RodaUmTempo(db));
+    outro.DefaultTransaction().Rollback();
+    outro.Close();
     db.Close();
 }
 
