@@ -15,6 +15,7 @@
 #include "common/TFrAguarde.h"
 #include "common/TFrPergunta.h"
 #include "common/QueryPool.h"
+#include "imports/nfe/ArquivoNotaXml.h"
 #include "imports/nfe/TFrXmlDlgDiret2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "db/xmlstore/VarDbImpXML2.h"
@@ -132,11 +133,12 @@ void TFrIniDllXmlNfe2::ExcluiImportacao(const QString& codigo) {
 void TFrIniDllXmlNfe2::Button47Click() {
     fb::Query* linhas = DadosDaGrade(this, QStringLiteral("DBGrid21"));
     if (!linhas) return;
-    QStringList caminhos;
+    QList<LinhaArquivoXml> arquivos;
     for (linhas->First(); !linhas->Eof(); linhas->Next())
-        caminhos << MontaCaminho(linhas->FieldByName(QStringLiteral("PATHARQ")).AsString(),
-                                 linhas->FieldByName(QStringLiteral("NOMEARQ")).AsString());
-    const QStringList registro = ExcluiArquivosSemChave(caminhos);
+        arquivos << LinhaArquivoXml{linhas->FieldByName(QStringLiteral("PATHARQ")).AsString(),
+                                    linhas->FieldByName(QStringLiteral("NOMEARQ")).AsString(),
+                                    linhas->FieldByName(QStringLiteral("ID")).AsString()};
+    const QStringList registro = ExcluiArquivosSemChave(arquivos);
     if (registro.isEmpty()) return;
     // The log goes on the page of the grid, under it.
     auto* grade = findChild<ui::DBGrid*>(QStringLiteral("DBGrid21"));
@@ -152,9 +154,9 @@ void TFrIniDllXmlNfe2::Button47Click() {
     memo->setPlainText(registro.join(QLatin1Char('\n')));
 }
 
-QStringList TFrIniDllXmlNfe2::ExcluiArquivosSemChave(const QStringList& caminhos) {
+QStringList TFrIniDllXmlNfe2::ExcluiArquivosSemChave(const QList<LinhaArquivoXml>& linhas) {
     QStringList registro;
-    if (caminhos.isEmpty()) return registro;
+    if (linhas.isEmpty()) return registro;
     // One confirmation, by the number typed back, before any file goes.
     std::unique_ptr<TFrPergunta> local;
     TFrPergunta* pergunta = FrPergunta;
@@ -163,19 +165,27 @@ QStringList TFrIniDllXmlNfe2::ExcluiArquivosSemChave(const QStringList& caminhos
         pergunta = local.get();
     }
     if (!pergunta->Execute(QStringLiteral("exclui do disco os %1 arquivos xml sem chave de acesso listados, a começar por ")
-                               .arg(caminhos.size()) +
-                           caminhos.first())) {
+                               .arg(linhas.size()) +
+                           MontaCaminho(linhas.first().pasta, linhas.first().nome))) {
         registro << QStringLiteral("nenhum arquivo excluído");
         return registro;
     }
-    for (const QString& caminho : caminhos) {
-        if (!Rotinasgerais::ExisteArquivo(caminho)) {
+    LocalizadorArquivosNotaXml localizador;
+    for (const LinhaArquivoXml& linha : linhas) {
+        const ArquivoNotaXml arquivo = localizador.Localiza(linha.pasta, linha.nome, linha.id);
+        const QString& caminho = arquivo.Caminho();
+        if (arquivo.encontrado.isEmpty()) {
             registro << QStringLiteral("não encontrado: ") + caminho;
             if (Rotinasgerais::Pergunta(QStringLiteral("arquivos [") + caminho + QStringLiteral("] nãO encontrado.\nPára por aqui"))) {
                 registro << QStringLiteral("arquivo não encontrado. Operação interrompida");
                 MostraFalha(registro.last());
                 return registro;
             }
+            continue;
+        }
+        // A stored path without "?" is found without its file being read.
+        if (!ArquivoEhDaNota(caminho, linha.id)) {
+            registro << QStringLiteral("não excluído, o arquivo não é o da linha (outra nota ou nenhuma): ") + caminho;
             continue;
         }
         if (!QFile::remove(caminho)) {
