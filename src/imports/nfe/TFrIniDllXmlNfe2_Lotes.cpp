@@ -400,14 +400,23 @@ void TFrIniDllXmlNfe2::Button88Click() {
             Rotinasfirebird::AcertaGeneratorMaxCodigo(xml.qr(), consulta, tabela);
             consulta.Close();
         }
-        // The files already imported: by folder and name, or by key.
+        // The files already imported: by folder and name, or by key. A
+        // stored path with "?" names its file as a note's file is found.
         QSet<QString> porNome, porChave;
         {
             fb::Query q(xml.db, &xml.tr);
             q.setSql(QStringLiteral("SELECT PATHARQ, NOMEARQ, INFNFE_ID FROM ") + QLatin1String(TabXml::X000_ARQXML));
             q.Open();
+            LocalizadorArquivosNotaXml localizador;
             for (q.First(); !q.Eof(); q.Next()) {
-                porNome.insert(QDir::cleanPath(MontaCaminho(q.Fields(0).AsString(), q.Fields(1).AsString())));
+                const QString caminho = MontaCaminho(q.Fields(0).AsString(), q.Fields(1).AsString());
+                if (!caminho.contains(QLatin1Char('?')))
+                    porNome.insert(QDir::cleanPath(caminho));
+                else if (const QString achado =
+                             localizador.Localiza(q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString())
+                                 .encontrado;
+                         !achado.isEmpty())
+                    porNome.insert(QDir::cleanPath(achado));
                 const QString chave = DigitosChave(q.Fields(2).AsString());
                 if (!chave.isEmpty()) porChave.insert(chave);
             }

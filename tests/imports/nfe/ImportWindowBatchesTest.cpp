@@ -360,3 +360,27 @@ TEST(ImportWindowSearch, TwoFoldersGiveSevenRowsAndFilledTabs) {
     w.Button88->click();
     EXPECT_EQ(t.Linhas(QStringLiteral("SELECT MIN(CODIGO), MAX(CODIGO) FROM X901_COMP_XML_ENCONT")), QStringList{"1|7"});
 }
+
+// A row without key stored under a "?" path names its file on disk as
+// imported; the other file its path stands for is not.
+TEST(ImportWindowSearch, AFileStoredUnderAQuestionMarkPathIsTheImportedOne) {
+    JanelaImportacao t;
+    TFrIniDllXmlNfe2& w = *t.janela;
+    ASSERT_TRUE(w.Prepara());
+    const QString pasta = t.armazem.pasta.file(QString::fromUtf8(u8"busca/nfe Ω pasta 😀"));
+    GravaArquivo(pasta + QString::fromUtf8(u8"/sem Ω.xml"), NotaAutorizada(5));
+    GravaArquivo(pasta + QString::fromUtf8(u8"/sem Ж.xml"), kNotaSemId);
+    ExecutaScript(t.armazem.Caminho(),
+                  QStringLiteral("INSERT INTO X000_ARQXML (CODIGONFE, PATHARQ, NOMEARQ, INFNFE_ID, CODIGOIMP) "
+                                 "VALUES (1, '%1', 'sem ?.xml', '', 1);\n")
+                      .arg(N(t.armazem.pasta.file(QStringLiteral("busca/nfe ? pasta ?")))));
+    w.MostraPaginaPrincipal();
+    w.Button85->click();
+    t.dialogos().clear();
+    t.dialogos().answerFolder(pasta);
+    w.Button86->click();
+    t.dialogos().answerNo();
+    w.Button88->click();
+    EXPECT_EQ(Itens(w.ListBox6), QStringList{N(pasta + QString::fromUtf8(u8"/sem Ж.xml"))});
+    EXPECT_EQ(Itens(w.ListBox7), QStringList{QString::fromUtf8(u8"sem Ω.xml")});
+}
