@@ -5,7 +5,8 @@
 // names it could not hold, each "?" is taken as any one character
 // (LocalizadorCaminhoGravado) and a file so matched is the note's when it
 // holds an NFe whose key is the note's (for a row without key, an NFe
-// without Id); two files that match alike are told apart by that key. Every reader of a note's file goes through here.
+// without Id); two files that match alike are told apart by that key.
+// Every reader of a note's file goes through here.
 
 #include "common/CaminhoGravado.h"
 

@@ -183,7 +183,8 @@ QStringList TFrIniDllXmlNfe2::ExcluiArquivosSemChave(const QList<LinhaArquivoXml
             }
             continue;
         }
-        // A stored path without "?" is found without its file being read.
+        // A stored path without "?" is found without reading its file: it is
+        // read here, so that no file goes that holds another note or none.
         if (!ArquivoEhDaNota(caminho, linha.id)) {
             registro << QStringLiteral("não excluído, o arquivo não é o da linha (outra nota ou nenhuma): ") + caminho;
             continue;
