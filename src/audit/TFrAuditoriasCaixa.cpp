@@ -18,6 +18,7 @@
 #include "records/TInfServico.h"
 #include "reports/RelatoriosComum.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -505,10 +506,9 @@ void TFrAuditorias::RegistroCaixa::ImportaCsv() {
         ui::ShowMessage(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não existe"));
         return;
     }
-    QString texto = text::Cp1252::decode(f.readAll());
+    QStringList linhas;
+    for (const QByteArray& linha : text::SeparaLinhas(f.readAll())) linhas << text::Cp1252::decode(linha);
     f.close();
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const QStringList linhas = texto.split(QLatin1Char('\n'));
     if (!Rotinasgerais::Pergunta(QStringLiteral("importa dados de ") + caminho)) return;
 
     // Every line is read and checked first; then all rows go in together or

@@ -15,6 +15,7 @@
 #include "records/TInfServico.h"
 #include "reports/RelatoriosComum.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/FileDialog.h"
@@ -451,16 +452,15 @@ void TFrAuditorias::Tef::Button30Click() {
     PaginasImporta->setActivePageIndex(1);
 }
 
-QList<TFrAuditorias::Tef::LinhaTef> TFrAuditorias::Tef::LeLinhas(const QString& texto) {
-    QString t = texto;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const QStringList linhas = t.split(QLatin1Char('\n'));
+QList<TFrAuditorias::Tef::LinhaTef> TFrAuditorias::Tef::LeLinhas(const QByteArray& conteudo) {
+    const QList<QByteArray> linhas = text::SeparaLinhas(conteudo);
     QList<LinhaTef> r;
     for (int i = 0; i < linhas.size(); ++i) {
-        if (linhas.at(i).trimmed().isEmpty()) continue;
+        const QString linha = text::Cp1252::decode(linhas.at(i));
+        if (linha.trimmed().isEmpty()) continue;
         const QString numero = QStringLiteral("linha %1: ").arg(i + 1);
         QStringList campos;
-        Rotinasgerais::SeparaTexto(campos, linhas.at(i), QLatin1Char('\t'));
+        Rotinasgerais::SeparaTexto(campos, linha, QLatin1Char('\t'));
         if (campos.size() < 5)
             throw Erro(numero + QStringLiteral("esperados 5 campos separados por TAB (data, tipo, valor, "
                                                "identificação, bandeira), há %1")
@@ -513,13 +513,13 @@ void TFrAuditorias::Tef::Button55Click() {
         return;
     QFile f(nome);
     if (!f.open(QIODevice::ReadOnly)) throw Erro(QStringLiteral("arquivo ") + nome + QStringLiteral(" não pode ser aberto"));
-    const QString texto = text::Cp1252::decode(f.readAll());
+    const QByteArray conteudo = f.readAll();
     f.close();
 
     // Every line is checked before anything is written.
     QList<LinhaTef> linhas;
     try {
-        linhas = LeLinhas(texto);
+        linhas = LeLinhas(conteudo);
     } catch (const std::exception& e) {
         throw Erro(QStringLiteral("erro rotina TFrAuditorias::Button55Click\n nenhum registro importado, ") +
                    consulta::TextoDoErro(e));

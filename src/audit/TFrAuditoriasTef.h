@@ -9,6 +9,7 @@
 #include "audit/TFrAuditorias.h"
 #include "fb/Value.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -35,11 +36,11 @@ public:
         QString tipo, id, bandeira;  // trimmed; empty is NULL
         fb::Decimal valor;
     };
-    // Every non-blank line of the file's text, split at TAB; the first line
-    // that is no sale raises Erro naming its number (fields 1 to 5: date
-    // dd/mm/yyyy, kind up to 30, amount through the strict amount check,
-    // identifier up to 30, brand up to 50 characters).
-    static QList<LinhaTef> LeLinhas(const QString& texto);
+    // Every non-blank line of the file (ended by CR LF, LF or CR), split at
+    // TAB; the first line that is no sale raises Erro naming its number
+    // (fields 1 to 5: date dd/mm/yyyy, kind up to 30, amount through the
+    // strict amount check, identifier up to 30, brand up to 50 characters).
+    static QList<LinhaTef> LeLinhas(const QByteArray& conteudo);
 
     // ---- import area
     void MostraImportacoesTef(const QString& ordem = QString());

@@ -13,6 +13,7 @@
 #include "records/TInfServico.h"
 #include "reports/RelatoriosComum.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -321,13 +322,11 @@ void TFrAuditorias::TotaisMensais::Salva() {
 
 // ---------------------------------------------------------------- text import
 
-QList<TFrAuditorias::TotaisMensais::LinhaTotais> TFrAuditorias::TotaisMensais::LeLinhas(const QString& texto) {
-    QString t = texto;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const QStringList linhas = t.split(QLatin1Char('\n'));
+QList<TFrAuditorias::TotaisMensais::LinhaTotais> TFrAuditorias::TotaisMensais::LeLinhas(const QByteArray& conteudo) {
+    const QList<QByteArray> linhas = text::SeparaLinhas(conteudo);
     QList<LinhaTotais> r;
     for (int i = 0; i < linhas.size(); ++i) {
-        const QString& linha = linhas.at(i);
+        const QString linha = text::Cp1252::decode(linhas.at(i));
         if (linha.trimmed().isEmpty()) continue;
         const QString numero = QStringLiteral("linha %1: ").arg(i + 1);
         QStringList campos;
@@ -371,14 +370,14 @@ void TFrAuditorias::TotaisMensais::ImportaTxt() {
         ui::ShowMessage(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser aberto"));
         return;
     }
-    const QString texto = text::Cp1252::decode(f.readAll());
+    const QByteArray conteudo = f.readAll();
     f.close();
 
     // Every line is checked before anything is asked or written; a month
     // already stored is named instead of failing on the key.
     QList<LinhaTotais> linhas;
     try {
-        linhas = LeLinhas(texto);
+        linhas = LeLinhas(conteudo);
         for (const LinhaTotais& l : linhas)
             if (MesPresente(l.ano, l.mes))
                 throw Erro(NomeMes(l.mes) + QStringLiteral(" de ") + QString::number(l.ano) +

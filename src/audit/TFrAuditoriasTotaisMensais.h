@@ -11,6 +11,7 @@
 #include "audit/TFrAuditorias.h"
 #include "fb/Value.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -49,9 +50,10 @@ public:
         int mes = 0;
         std::optional<fb::Decimal> comSubst, semSubst;
     };
-    // Reads every line of the file's text (blank lines skipped, fields after
-    // the fourth ignored); the first bad line raises Erro naming its number.
-    static QList<LinhaTotais> LeLinhas(const QString& texto);
+    // Reads every line of the file, ended by CR LF, LF or CR (blank lines
+    // skipped, fields after the fourth ignored); the first bad line raises
+    // Erro naming its number.
+    static QList<LinhaTotais> LeLinhas(const QByteArray& conteudo);
 
     const bool Compras;
     const QString Tabela;

@@ -22,6 +22,7 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "records/TInfServico.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 
@@ -102,15 +103,14 @@ struct Registro {
 
 // Checks every line of the file and gives its records; a refusal names the
 // line.
-QList<Registro> LeRegistros(Tdmarquivosapl& m, const QString& texto) {
+QList<Registro> LeRegistros(Tdmarquivosapl& m, const QByteArray& conteudo) {
     QList<Registro> registros;
     QSet<QString> empresas;
     QString empresaAtual;
     bool temEstab = false;
-    const QStringList linhas = texto.split(QLatin1Char('\n'));
+    const QList<QByteArray> linhas = text::SeparaLinhas(conteudo);
     for (int i = 0; i < linhas.size(); ++i) {
-        QString linha = linhas.at(i);
-        if (linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
+        const QString linha = text::Cp1252::decode(linhas.at(i));
         if (linha.trimmed().isEmpty()) continue;
         const QString onde = QStringLiteral("linha ") + QString::number(i + 1) + QStringLiteral(": ");
         Registro r;
@@ -212,10 +212,10 @@ void TFrSelServico::Button9Click() {
         ui::dialogs().Message(QStringLiteral("ARQUIVO ") + arquivo + QStringLiteral(" não pode ser aberto"));
         return;
     }
-    const QString texto = text::Cp1252::decode(f.readAll());
+    const QByteArray conteudo = f.readAll();
     f.close();
     Tdmarquivosapl& m = consultas();
-    const QList<Registro> registros = LeRegistros(m, texto);
+    const QList<Registro> registros = LeRegistros(m, conteudo);
 
     // Companies keep their code; establishments and exercises get new keys,
     // an exercise belonging to the establishment of the "02->" line above it.

@@ -13,6 +13,7 @@
 #include "editors/TFrCadProd.h"
 #include "registers/TFrCadProdComum.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 #include "ui/Dialogs.h"
 
 #include <QFile>
@@ -141,10 +142,9 @@ void TFrCadProd::ImportaComandos(const QString& pergunta, const QString& prefixo
         ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto para leitura"));
         return;
     }
-    QStringList linhas = text::Cp1252::decode(f.readAll()).split(QLatin1Char('\n'));
+    QStringList linhas;
+    for (const QByteArray& linha : text::SeparaLinhas(f.readAll())) linhas << text::Cp1252::decode(linha);
     f.close();
-    for (QString& l : linhas)
-        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
     try {
         Rotinasfirebird::ExecutaScriptSql(dm.ibsql(), linhas);
     } catch (const std::exception& e) {

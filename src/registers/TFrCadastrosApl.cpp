@@ -9,6 +9,7 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "records/TListaColGrid.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -304,19 +305,29 @@ void TFrCadastrosApl::Button129Click() {
         ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
         return;
     }
+    // A line that cannot be taken (too few fields, or the last one without
+    // its line end, which may have been cut) is named and left out; the
+    // lines after it are still read.
     int lidos = 0, existentes = 0, importados = 0;
-    while (!f.atEnd()) {
-        QByteArray bytes = f.readLine(999 + 2);
-        while (bytes.endsWith('\n') || bytes.endsWith('\r')) bytes.chop(1);
-        const QString linha = text::Cp1252::decode(bytes.left(999));
+    QStringList recusadas;
+    text::LeitorLinhas leitor(f);
+    QByteArray bytes;
+    while (leitor.Proxima(bytes)) {
+        const QString linha = text::Cp1252::decode(bytes);
         ++lidos;
+        if (!leitor.FimDeLinha()) {
+            recusadas << QStringLiteral("linha ") + QString::number(lidos) +
+                             QStringLiteral(" sem fim de linha (o arquivo pode estar cortado): ") + linha;
+            continue;
+        }
         Rotinasgerais::SeparaTexto(ListaAux, linha, QLatin1Char(','));
         TInfOrgao o;
         try {
             o.CarregaDaLista(ListaAux);
         } catch (const std::out_of_range&) {
-            throw registros::ErroCadastro(QStringLiteral("linha ") + QString::number(lidos) +
-                                          QStringLiteral(" com campos de menos: ") + linha);
+            recusadas << QStringLiteral("linha ") + QString::number(lidos) + QStringLiteral(" com campos de menos: ") +
+                             linha;
+            continue;
         }
         if (ModuloAplicacao().AaOrgaoCadastrado(o)) {
             ++existentes;
@@ -326,9 +337,14 @@ void TFrCadastrosApl::Button129Click() {
         ++importados;
     }
     if (importados > 0) PreparaTelaOrgaos(QString());
-    ui::dialogs().Message(QString::number(lidos) + QStringLiteral(" registros lidos\n") + QString::number(existentes) +
-                          QStringLiteral(" registros já existiam no cadastro\n") + QString::number(importados) +
-                          QStringLiteral(" registros importados"));
+    QString resumo;
+    if (!recusadas.isEmpty())
+        resumo = QStringLiteral("arquivo importado em parte: linhas não gravadas: ") +
+                 QString::number(recusadas.size()) + QLatin1Char('\n') + recusadas.join(QLatin1Char('\n')) +
+                 QLatin1Char('\n');
+    ui::dialogs().Message(resumo + QString::number(lidos) + QStringLiteral(" registros lidos\n") +
+                          QString::number(existentes) + QStringLiteral(" registros já existiam no cadastro\n") +
+                          QString::number(importados) + QStringLiteral(" registros importados"));
 }
 
 namespace {

@@ -286,7 +286,7 @@ TEST_F(Caixa, AFileWithOneBadLineImportsNothing) {
     }
 }
 
-TEST_F(Caixa, BlankLinesAreSkippedAndATitleOnlyFileImportsNoRow) {
+TEST_F(Caixa, BlankLinesAreSkippedLinesEndedByCrOrLfAloneAreReadAndATitleOnlyFileImportsNoRow) {
     struct Caso {
         QByteArray conteudo;
         const char* mensagem;
@@ -295,6 +295,8 @@ TEST_F(Caixa, BlankLinesAreSkippedAndATitleOnlyFileImportsNoRow) {
     const Caso casos[] = {
         {"CODIGO;DATA;HIST;VALOR\r\n", "Operação concluída. 0 registros importados", 0},
         {"CODIGO;DATA;HIST;VALOR\r\n\r\n1;02/01/2010;BOA;5,00;EXTRA\r\n   \r\n", "Operação concluída. 1 registros importados", 1},
+        {"CODIGO;DATA;HIST;VALOR\r2;03/01/2010;CR;6,00\r3;04/01/2010;LF;7,00\n4;05/01/2010;FIM;8,00",
+         "Operação concluída. 3 registros importados", 3},
     };
     const QString arquivo = QDir(Pasta()).filePath(QStringLiteral("curto.csv"));
     w->MostraCaixaPagamentos(QString());
@@ -310,7 +312,8 @@ TEST_F(Caixa, BlankLinesAreSkippedAndATitleOnlyFileImportsNoRow) {
         total += c.linhas;
         EXPECT_EQ(Linhas(QStringLiteral("AUD010_CXPAGTO")).size(), total);
     }
-    EXPECT_EQ(Linhas(QStringLiteral("AUD010_CXPAGTO")), QStringList({"02/01/2010|BOA|5,00"}));
+    EXPECT_EQ(Linhas(QStringLiteral("AUD010_CXPAGTO")),
+              QStringList({"02/01/2010|BOA|5,00", "03/01/2010|CR|6,00", "04/01/2010|LF|7,00", "05/01/2010|FIM|8,00"}));
 }
 
 TEST_F(Caixa, TheImportStopsBeforeAMissingFileOrWhenTheFormatIsNotConfirmed) {

@@ -141,20 +141,30 @@ TEST_F(ArquivoEmpresa, ExportedFileHasTheExactBytesAndImportsIntoAnotherDatabase
     outra.Close();
 }
 
-TEST_F(ArquivoEmpresa, ImportReadsLinesWholeAndSkipsBlankOnes) {
+TEST_F(ArquivoEmpresa, ImportReadsLinesWholeWhateverEndsThemAndSkipsBlankOnes) {
     // A blank line, and an establishment line longer than a thousand
-    // characters with a name of the column's full length.
+    // characters with a name of the column's full length; one company for
+    // each way of ending the lines.
     const QString nome = QString(1000, QLatin1Char('N'));
     const QString rua = QString(200, QLatin1Char('R'));
-    const QString linhas = QStringLiteral("01->55;LONGA;;\r\n\r\n02->1;55;") + nome +
-                           QStringLiteral(";;;RUA;") + rua + QStringLiteral(";;;;;;;\r\n03->9;1;2015;01/01/2015;31/12/2015\r\n");
-    ASSERT_GT(linhas.indexOf(QLatin1String("\r\n03->")), 1200);
-    const QString arquivo = pasta.file(QStringLiteral("longa.txt"));
-    GravaBytes(arquivo, text::Cp1252::encode(linhas));
-    EXPECT_EQ(Importa(*w, arquivo), QStringLiteral("<nada lançado>"));
-    EXPECT_EQ(Valor("SELECT CHAR_LENGTH(NOME) || '|' || CHAR_LENGTH(END_LOGRAD_NOME) FROM AUD_02_ESTAB WHERE CODEMPRESA = 55"),
-              QStringLiteral("1000|200"));
-    EXPECT_EQ(Exercicios("55"), nome + QStringLiteral(":2015|2015-01-01|2015-12-31"));
+    const struct {
+        const char* fim;
+        const char* codigo;
+    } casos[] = {{"\r\n", "55"}, {"\n", "56"}, {"\r", "57"}};
+    for (const auto& c : casos) {
+        const QString fim = QLatin1String(c.fim), codigo = QLatin1String(c.codigo);
+        const QString linhas = "01->" + codigo + ";LONGA;;" + fim + fim + "02->1;" + codigo + ";" + nome + ";;;RUA;" +
+                               rua + ";;;;;;;" + fim + "03->9;1;2015;01/01/2015;31/12/2015" + fim;
+        ASSERT_GT(linhas.indexOf(fim + "03->"), 1200);
+        const QString arquivo = pasta.file(QStringLiteral("longa%1.txt").arg(codigo));
+        GravaBytes(arquivo, text::Cp1252::encode(linhas));
+        EXPECT_EQ(Importa(*w, arquivo), QStringLiteral("<nada lançado>")) << c.codigo;
+        EXPECT_EQ(Valor("SELECT CHAR_LENGTH(NOME) || '|' || CHAR_LENGTH(END_LOGRAD_NOME) FROM AUD_02_ESTAB WHERE "
+                        "CODEMPRESA = " + codigo),
+                  QStringLiteral("1000|200"))
+            << c.codigo;
+        EXPECT_EQ(Exercicios(c.codigo), nome + QStringLiteral(":2015|2015-01-01|2015-12-31")) << c.codigo;
+    }
 }
 
 TEST_F(ArquivoEmpresa, AFileWithAnyFaultyLineIsRefusedWholeNamingTheLine) {

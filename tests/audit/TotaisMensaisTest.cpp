@@ -203,6 +203,17 @@ TEST_F(TotaisMensais, ImportOfTwelveMonthsWithOneNoWritesEleven) {
     EXPECT_EQ(PaginaAtual(), QStringLiteral("TabSheet2"));
 }
 
+// Lines ended by CR or LF alone are months as those ended by CR LF.
+TEST_F(TotaisMensais, ImportReadsLinesEndedByCrLfLfOrCrAlike) {
+    dialogos.answerOpenFile(Arquivo("2010;1;100,50;1.000,00\r2010;2;200,50;1.000,00\n2010;3;300,50;1.000,00\r\n"
+                                    "2010;4;400,50;1.000,00\r"));
+    for (int m = 1; m <= 4; ++m) dialogos.answerYes();
+    w->TotaisVendas->BotaoImporta->click();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Linhas(QStringLiteral("AUD_150_VENDAS_MES")),
+              QStringList({"2010/1 100,5 1000", "2010/2 200,5 1000", "2010/3 300,5 1000", "2010/4 400,5 1000"}));
+}
+
 // A month the database refuses half-way (July, by a trigger) leaves none of
 // the months accepted before it.
 TEST_F(TotaisMensais, AnImportRefusedHalfWayWritesNothing) {

@@ -184,9 +184,10 @@ TEST_F(Lote, TheListingOfAFilteredListMatchesTheGoldenFile) {
 }
 
 TEST_F(Lote, ACommandFileRunsWholeOrLeavesTheTablesAsTheyWere) {
-    // Blank lines between the commands, CR LF and LF line ends.
+    // Blank lines between the commands, CR LF, LF and CR line ends.
     const QString bom = Arquivo(QStringLiteral("bom.txt"),
                                 "UPDATE AUD_11_CADPROD SET UNIDADE = 'L' WHERE CODIGO = 13\r\n\r\n"
+                                "UPDATE AUD_11_CADPROD SET DESCRICAO = 'NOVO' WHERE CODIGO = 50\r"
                                 "INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO) VALUES (50, 'NOVO')\n\n");
     janela->MostraProdutos(QString());
     dialogos.answerYes().answerOpenFile(bom);

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 class OfficesRegister : public RegisterTest {
@@ -193,13 +195,65 @@ TEST_F(OfficesRegister, FillCountsReadExistingAndImportedLinesIgnoringCaseAndBla
     EXPECT_EQ(Valor("SELECT * FROM AA001_CADORGAOS WHERE QUZ = 'QUZ NOVA'", "REPART_INTIMA"), "REPN");
     EXPECT_EQ(P().Grade->DataSet()->RecordCount(), 2);
 
-    // A line with too few fields stops the fill; lines before it stay.
-    Escreve(arquivo, {"QUZ C,QC,MC,MC,RC,RPC", "QUZ D,QD,MD,MD,RD,"});
-    dialogs.clear();
+}
+
+// Each line of the file, however it ends and however long, is one office.
+TEST_F(OfficesRegister, FillReadsLinesEndedByLfCrLfOrCrAlikeWholeWhateverTheirLength) {
+    // Past 3000 bytes in all, so that lines straddle every thousandth byte,
+    // one of them longer than a thousand bytes by its ignored extra field.
+    QList<QByteArray> linhas;
+    for (int i = 0; i < 40; ++i)
+        linhas << QStringLiteral("QUZ %1,Q%1,MURZA %1,M%1,RES %1,REPARTICAO %1").arg(i, 2, 10, QLatin1Char('0')).toLatin1();
+    linhas[20] += "," + QByteArray(1200, 'x');
+    const QString arquivo = programa->file("ORGAOS.txt");
+    const auto preenche = [&](const std::function<QByteArray(int)>& fim) {
+        Sql("DELETE FROM AA001_CADORGAOS");
+        QByteArray bytes;
+        for (int i = 0; i < linhas.size(); ++i) bytes += linhas[i] + fim(i);
+        QFile f(arquivo);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        dialogs.clear();
+        dialogs.answerOpenFile(arquivo);
+        w->Button129Click();
+        return Linhas();
+    };
+    const QStringList lf = preenche([](int) { return QByteArray("\n"); });
+    ASSERT_EQ(lf.size(), 40);
+    EXPECT_EQ(lf[20], "QUZ 20|Q20|MURZA 20|M20|RES 20|||REPARTICAO 20||");
+    const struct {
+        const char* nome;
+        std::function<QByteArray(int)> fim;
+    } casos[] = {
+        {"CR LF", [](int) { return QByteArray("\r\n"); }},
+        {"CR", [](int) { return QByteArray("\r"); }},
+        {"mixed", [](int i) { return QList<QByteArray>{"\r", "\n", "\r\n"}[i % 3]; }},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(preenche(c.fim), lf) << c.nome;
+        EXPECT_EQ(dialogs.messages(),
+                  QStringList{"40 registros lidos\n0 registros já existiam no cadastro\n40 registros importados"})
+            << c.nome;
+    }
+}
+
+// A line the fill cannot take is named and left out, the others stored.
+TEST_F(OfficesRegister, FillNamesTheLinesItLeavesOutAndSaysItImportedInPart) {
+    const QString arquivo = programa->file("ORGAOS.txt");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // The second line lacks REPART_INTIMA; the last has no line end.
+    f.write("QUZ C,QC,MC,MC,RC,RPC\r\nQUZ D,QD,MD,MD,RD\r\nQUZ E,QE,ME,ME,RE,RPE\r\nQUZ F,QF,MF,MF,RF,RP");
+    f.close();
     dialogs.answerOpenFile(arquivo);
-    EXPECT_FALSE(TextoDaExcecao([&] { w->Button129Click(); }).isEmpty());
-    EXPECT_EQ(Quzes(), (QStringList{"QUZ A", "QUZ NOVA", "QUZ C"}));
-    EXPECT_TRUE(dialogs.messages().isEmpty());
+    w->Button129Click();
+    EXPECT_EQ(Quzes(), (QStringList{"QUZ C", "QUZ E"}));
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{"arquivo importado em parte: linhas não gravadas: 2\n"
+                          "linha 2 com campos de menos: QUZ D,QD,MD,MD,RD\n"
+                          "linha 4 sem fim de linha (o arquivo pode estar cortado): QUZ F,QF,MF,MF,RF,RP\n"
+                          "4 registros lidos\n0 registros já existiam no cadastro\n2 registros importados"});
 }
 
 TEST_F(OfficesRegister, CsvAndTxtImportsSkipTheHeaderAndAddEveryLine) {

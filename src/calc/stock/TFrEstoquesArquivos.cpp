@@ -27,6 +27,7 @@
 #include "editors/TFrCadProd.h"
 #include "records/TInfServico.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 
@@ -70,13 +71,10 @@ const CampoArquivo kCampos[20] = {
 };
 
 // The lines of a text file in the Windows code page, whole, without their
-// line ends.
+// line ends (CR LF, LF or CR).
 QStringList LinhasDoArquivo(QFile& f) {
-    const QString texto = text::Cp1252::decode(f.readAll());
-    QStringList linhas = texto.split(QLatin1Char('\n'));
-    for (QString& l : linhas)
-        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
-    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+    QStringList linhas;
+    for (const QByteArray& linha : text::SeparaLinhas(f.readAll())) linhas << text::Cp1252::decode(linha);
     return linhas;
 }
 

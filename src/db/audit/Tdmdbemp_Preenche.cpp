@@ -16,6 +16,7 @@
 #include "seed/Preenchetabaamunic.h"
 #include "seed/SementesTabelasApl.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 
 #include <QFile>
 
@@ -43,8 +44,7 @@ QStringList LinhasArquivo(const QString& nome) {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
         throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser lido"));
-    for (QByteArray l : f.readAll().split('\n')) {
-        if (l.endsWith('\r')) l.chop(1);
+    for (const QByteArray& l : text::SeparaLinhas(f.readAll())) {
         const QString linha = text::Cp1252::decode(l);
         if (!linha.trimmed().isEmpty()) linhas << linha;
     }

@@ -8,8 +8,9 @@
 #include <pugixml.hpp>
 
 bool ArquivoEhDaNota(const QString& caminho, const QString& idNota) {
-    const QString chave = ChaveDoIdNfe(idNota.trimmed());
-    if (chave.isEmpty()) return false;
+    const QString id = idNota.trimmed();
+    const QString chave = ChaveDoIdNfe(id);
+    if (!id.isEmpty() && chave.isEmpty()) return false;
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = f.readAll();
@@ -17,7 +18,7 @@ bool ArquivoEhDaNota(const QString& caminho, const QString& idNota) {
     if (!doc.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default & ~pugi::parse_doctype)) return false;
     const DocumentoNfeXml d = LeDocumentoNfeXml(doc);
     for (const NotaNfeXml& n : d.notas)
-        if (n.chave == chave) return true;
+        if (id.isEmpty() ? n.id.trimmed().isEmpty() : n.chave == chave) return true;
     return false;
 }
 

@@ -173,10 +173,17 @@ public:
     // "Exclui Registros": the files of the rows of DBGrid21 deleted from
     // disk; the log of the deletions goes under the grid.
     void Button47Click();
+    // A file row of the store: its folder, name and note's Id as stored.
+    struct LinhaArquivoXml {
+        QString pasta, nome, id;
+    };
     // One confirmation by the number typed back, naming how many files and
-    // the first; No deletes nothing. Returns one line per file (deleted, not
-    // found, not deleted) and the line of a stop.
-    QStringList ExcluiArquivosSemChave(const QStringList& caminhos);
+    // the first; No deletes nothing. Each row's file is found as
+    // LocalizaArquivoNotaXml finds it and goes only when it holds the row's
+    // note (read here for a stored path without "?" too): a file that holds
+    // another is named and kept. Returns one line per file (deleted, not
+    // found, not the row's, not deleted) and the line of a stop.
+    QStringList ExcluiArquivosSemChave(const QList<LinhaArquivoXml>& linhas);
     // "Corrige Diretórios": the folder of the current row of DBGrid24.
     void Button52Click();
     // Replaces, after the questions and the folder chooser, a folder

@@ -15,6 +15,7 @@
 #include "common/TFrAguarde.h"
 #include "common/TFrPergunta.h"
 #include "common/QueryPool.h"
+#include "imports/nfe/ArquivoNotaXml.h"
 #include "imports/nfe/TFrXmlDlgDiret2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "db/xmlstore/VarDbImpXML2.h"
@@ -132,11 +133,12 @@ void TFrIniDllXmlNfe2::ExcluiImportacao(const QString& codigo) {
 void TFrIniDllXmlNfe2::Button47Click() {
     fb::Query* linhas = DadosDaGrade(this, QStringLiteral("DBGrid21"));
     if (!linhas) return;
-    QStringList caminhos;
+    QList<LinhaArquivoXml> arquivos;
     for (linhas->First(); !linhas->Eof(); linhas->Next())
-        caminhos << MontaCaminho(linhas->FieldByName(QStringLiteral("PATHARQ")).AsString(),
-                                 linhas->FieldByName(QStringLiteral("NOMEARQ")).AsString());
-    const QStringList registro = ExcluiArquivosSemChave(caminhos);
+        arquivos << LinhaArquivoXml{linhas->FieldByName(QStringLiteral("PATHARQ")).AsString(),
+                                    linhas->FieldByName(QStringLiteral("NOMEARQ")).AsString(),
+                                    linhas->FieldByName(QStringLiteral("ID")).AsString()};
+    const QStringList registro = ExcluiArquivosSemChave(arquivos);
     if (registro.isEmpty()) return;
     // The log goes on the page of the grid, under it.
     auto* grade = findChild<ui::DBGrid*>(QStringLiteral("DBGrid21"));
@@ -152,9 +154,9 @@ void TFrIniDllXmlNfe2::Button47Click() {
     memo->setPlainText(registro.join(QLatin1Char('\n')));
 }
 
-QStringList TFrIniDllXmlNfe2::ExcluiArquivosSemChave(const QStringList& caminhos) {
+QStringList TFrIniDllXmlNfe2::ExcluiArquivosSemChave(const QList<LinhaArquivoXml>& linhas) {
     QStringList registro;
-    if (caminhos.isEmpty()) return registro;
+    if (linhas.isEmpty()) return registro;
     // One confirmation, by the number typed back, before any file goes.
     std::unique_ptr<TFrPergunta> local;
     TFrPergunta* pergunta = FrPergunta;
@@ -163,19 +165,28 @@ QStringList TFrIniDllXmlNfe2::ExcluiArquivosSemChave(const QStringList& caminhos
         pergunta = local.get();
     }
     if (!pergunta->Execute(QStringLiteral("exclui do disco os %1 arquivos xml sem chave de acesso listados, a começar por ")
-                               .arg(caminhos.size()) +
-                           caminhos.first())) {
+                               .arg(linhas.size()) +
+                           MontaCaminho(linhas.first().pasta, linhas.first().nome))) {
         registro << QStringLiteral("nenhum arquivo excluído");
         return registro;
     }
-    for (const QString& caminho : caminhos) {
-        if (!Rotinasgerais::ExisteArquivo(caminho)) {
+    LocalizadorArquivosNotaXml localizador;
+    for (const LinhaArquivoXml& linha : linhas) {
+        const ArquivoNotaXml arquivo = localizador.Localiza(linha.pasta, linha.nome, linha.id);
+        const QString& caminho = arquivo.Caminho();
+        if (arquivo.encontrado.isEmpty()) {
             registro << QStringLiteral("não encontrado: ") + caminho;
             if (Rotinasgerais::Pergunta(QStringLiteral("arquivos [") + caminho + QStringLiteral("] nãO encontrado.\nPára por aqui"))) {
                 registro << QStringLiteral("arquivo não encontrado. Operação interrompida");
                 MostraFalha(registro.last());
                 return registro;
             }
+            continue;
+        }
+        // A stored path without "?" is found without reading its file: it is
+        // read here, so that no file goes that holds another note or none.
+        if (!ArquivoEhDaNota(caminho, linha.id)) {
+            registro << QStringLiteral("não excluído, o arquivo não é o da linha (outra nota ou nenhuma): ") + caminho;
             continue;
         }
         if (!QFile::remove(caminho)) {
@@ -390,14 +401,23 @@ void TFrIniDllXmlNfe2::Button88Click() {
             Rotinasfirebird::AcertaGeneratorMaxCodigo(xml.qr(), consulta, tabela);
             consulta.Close();
         }
-        // The files already imported: by folder and name, or by key.
+        // The files already imported: by folder and name, or by key. A
+        // stored path with "?" names its file as a note's file is found.
         QSet<QString> porNome, porChave;
         {
             fb::Query q(xml.db, &xml.tr);
             q.setSql(QStringLiteral("SELECT PATHARQ, NOMEARQ, INFNFE_ID FROM ") + QLatin1String(TabXml::X000_ARQXML));
             q.Open();
+            LocalizadorArquivosNotaXml localizador;
             for (q.First(); !q.Eof(); q.Next()) {
-                porNome.insert(QDir::cleanPath(MontaCaminho(q.Fields(0).AsString(), q.Fields(1).AsString())));
+                const QString caminho = MontaCaminho(q.Fields(0).AsString(), q.Fields(1).AsString());
+                if (!caminho.contains(QLatin1Char('?')))
+                    porNome.insert(QDir::cleanPath(caminho));
+                else if (const QString achado =
+                             localizador.Localiza(q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString())
+                                 .encontrado;
+                         !achado.isEmpty())
+                    porNome.insert(QDir::cleanPath(achado));
                 const QString chave = DigitosChave(q.Fields(2).AsString());
                 if (!chave.isEmpty()) porChave.insert(chave);
             }

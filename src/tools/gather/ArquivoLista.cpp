@@ -3,6 +3,7 @@
 #include "common/Rotinasgerais.h"
 #include "common/RotinasgeraisArquivos.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 
 #include <QFile>
 
@@ -29,14 +30,11 @@ void GravaLista(const QString& arquivo, const ConteudoLista& c) {
 
 ConteudoLista LeBytesLista(const QByteArray& bytes) {
     const bool utf8 = bytes.startsWith(kMarcaUtf8);
-    const QString texto = utf8 ? QString::fromUtf8(bytes.mid(kMarcaUtf8.size())) : text::Cp1252::decode(bytes);
-    QStringList linhas = texto.split(QLatin1Char('\n'));
-    // A final line feed ends the last line; it opens no empty one.
-    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+    // A final line end ends the last line; it opens no empty one.
+    const QList<QByteArray> linhas = text::SeparaLinhas(utf8 ? bytes.mid(kMarcaUtf8.size()) : bytes);
     ConteudoLista c;
     for (int i = 0; i < linhas.size(); ++i) {
-        QString l = linhas[i];
-        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+        const QString l = utf8 ? QString::fromUtf8(linhas[i]) : text::Cp1252::decode(linhas[i]);
         if (i == 0) c.Edit1 = l;
         else if (i == 1) c.Edit2 = l;
         else if (l.startsWith(QStringLiteral("002"))) c.Destinos << l.mid(3);

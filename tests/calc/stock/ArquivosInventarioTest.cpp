@@ -32,10 +32,10 @@ const char* kCabecalho =
 // A staging line of the file: 20 fields, each followed by ';'.
 QString LinhaArquivo(const QStringList& campos) { return campos.join(';') + ';'; }
 
-void Grava(const QString& caminho, const QStringList& linhas) {
+void Grava(const QString& caminho, const QStringList& linhas, const QString& fim = QStringLiteral("\r\n")) {
     QFile f(caminho);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(text::Cp1252::encode(linhas.join("\r\n") + "\r\n"));
+    f.write(text::Cp1252::encode(linhas.join(fim) + fim));
 }
 
 QString LeArquivo(const QString& caminho) {
@@ -382,26 +382,30 @@ TEST_F(ArquivosInventario, ImportShowsTheFormatFirstAndAnyNoOrAMissingFileChange
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 }
 
-TEST_F(ArquivosInventario, LongDescriptionsBlankLinesAndAMissingLastSeparatorImportWhole) {
+TEST_F(ArquivosInventario, LongDescriptionsBlankLinesAndAMissingLastSeparatorImportWholeHoweverTheLinesEnd) {
     InventarioExportavel(*this);
     AbreItens();
     const QString longa = QString("FARINHA ") + QString(892, QChar(u'Ã'));  // 900 characters
     ASSERT_EQ(longa.size(), 900);
     const QString arquivo = pasta.file("longa.txt");
-    Grava(arquivo, {"qualquer cabeçalho",
-                    LinhaArquivo({"9", "1", "55", longa, "SC", "1.234,5", "10", "", "", "", "", "", "", "", "", "", "1", "7",
-                                  "01012000", ""}),
-                    "",
-                    // the last field without its ';'
-                    QStringList({"9", "2", "56", "SAL", "KG", "2", "3", "", "", "", "", "", "", "", "", "", "2", "7", "", "4"})
-                        .join(';')});
-    Importa(arquivo);
-    ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
-    const QStringList staged = Linhas(
-        "SELECT ITEM_CODPRODSERV, CHAR_LENGTH(PROD_DESCRICAO), ITEM_QUANTIDADE, PROD_NCM, PROD_COD_SUBGRUPO "
-        "FROM AUD022_ESTQITENS_TMP ORDER BY CODIGO");
-    EXPECT_EQ(staged, QStringList({"55|900|1234,5|01012000|", "56|3|2||4"}));
-    EXPECT_EQ(Linhas("SELECT PROD_DESCRICAO FROM AUD022_ESTQITENS_TMP WHERE ITEM_CODPRODSERV = 55"), QStringList({longa}));
+    for (const char* fim : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(QByteArray(fim).toPercentEncoding().toStdString());
+        Grava(arquivo, {"qualquer cabeçalho",
+                        LinhaArquivo({"9", "1", "55", longa, "SC", "1.234,5", "10", "", "", "", "", "", "", "", "", "", "1", "7",
+                                      "01012000", ""}),
+                        "",
+                        // the last field without its ';'
+                        QStringList({"9", "2", "56", "SAL", "KG", "2", "3", "", "", "", "", "", "", "", "", "", "2", "7", "", "4"})
+                            .join(';')},
+              QLatin1String(fim));
+        Importa(arquivo);
+        ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+        const QStringList staged = Linhas(
+            "SELECT ITEM_CODPRODSERV, CHAR_LENGTH(PROD_DESCRICAO), ITEM_QUANTIDADE, PROD_NCM, PROD_COD_SUBGRUPO "
+            "FROM AUD022_ESTQITENS_TMP ORDER BY CODIGO");
+        EXPECT_EQ(staged, QStringList({"55|900|1234,5|01012000|", "56|3|2||4"}));
+        EXPECT_EQ(Linhas("SELECT PROD_DESCRICAO FROM AUD022_ESTQITENS_TMP WHERE ITEM_CODPRODSERV = 55"), QStringList({longa}));
+    }
 }
 
 TEST_F(ArquivosInventario, ExportRefusesAValueThatWouldShiftTheLineAndAnEmptyInventoryWritesAnEmptyFile) {

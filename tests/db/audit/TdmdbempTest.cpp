@@ -852,7 +852,8 @@ TEST_F(AuditDatabaseModule, InspectionRegistersComeFromTheFillFolderWhenItHasLin
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(conteudo);
     };
-    grava(QStringLiteral("TabProcTipo.txt"), "Um\r\nDois\r\nTr\xEAs\r\n");
+    // Lines ended by CR alone, LF alone and CR LF.
+    grava(QStringLiteral("TabProcTipo.txt"), "Um\rDois\nTr\xEAs\r\n");
     grava(QStringLiteral("TabParecerTipo.txt"), "Parecer d'ajuste||N\r\n");
     grava(QStringLiteral("TabProcCateg.txt"), "");
     grava(QStringLiteral("TabServidor.txt"), "JOSE DA SILVA||AUDITOR\r\n");

@@ -25,6 +25,11 @@ QByteArray Nota(const char* chave) {
            chave + "\"><ide><nNF>1</nNF></ide></infNFe></NFe></nfeProc>";
 }
 
+QByteArray NotaSemId() {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"4.00\"><NFe><infNFe versao=\"4.00\">"
+           "<ide><nNF>6</nNF></ide></infNFe></NFe></nfeProc>";
+}
+
 void Grava(const QString& caminho, const QByteArray& bytes) {
     ASSERT_TRUE(QDir().mkpath(caminho.left(caminho.lastIndexOf(QLatin1Char('/')))));
     QFile f(caminho);
@@ -41,6 +46,10 @@ protected:
         Grava(Em(u8"nfe Ω pasta 😀/05 nota Ж.xml"), Nota(kB));
         Grava(Em(u8"nfe Ж pasta Ж/05 nota Ω.xml"), Nota(kC));
         Grava(Em(u8"nfe Ж pasta Ж/sub/simples.xml"), Nota(kD));
+        // A note with its key and one without, that a row without key
+        // stands for: the first in name order is not that row's.
+        Grava(Em(u8"nfe Ω pasta 😀/06 sem Ω.xml"), Nota(kD));
+        Grava(Em(u8"nfe Ω pasta 😀/06 sem Ж.xml"), NotaSemId());
         Grava(Em(u8"emoji/x😀.xml"), Nota(kA));
         Grava(Em(u8"plano/n1.xml"), "<nfeProc/>");
         Grava(Em(u8"outro/y.xml"), "não é XML");
@@ -88,6 +97,10 @@ TEST_F(ArquivoNota, TheStoredPathFindsTheFileThatHoldsTheNotesKey) {
         {"nfe ? pasta ?/", "05 nota ?.xml", Id(kD), ""},
         {"nfe ? pasta ?/sub/", "simples.xml", Id(kD), "nfe Ж pasta Ж/sub/simples.xml"},
         {"nfe ? pasta ?/", "05 nota ?.xml", QString(), ""},
+        {"nfe ? pasta ?/", "06 sem ?.xml", QString(), "nfe Ω pasta 😀/06 sem Ж.xml"},
+        {"nfe ? pasta ?/", "06 sem ?.xml", QStringLiteral(" "), "nfe Ω pasta 😀/06 sem Ж.xml"},
+        {"nfe ? pasta ?/", "06 sem ?.xml", Id(kD), "nfe Ω pasta 😀/06 sem Ω.xml"},
+        {"nfe ? pasta ?/", "06 sem ?.xml", QStringLiteral("NFe"), ""},
         {"nfe ? pasta ??", "/05 nota ?.xml", Id(kA), ""},
         {"emoji/", "x?.xml", Id(kA), "emoji/x😀.xml"},
         {"emoji/", "x??.xml", Id(kA), ""},

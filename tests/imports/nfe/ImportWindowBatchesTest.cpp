@@ -177,6 +177,10 @@ TEST(ImportWindowBatches, ABatchWithATransferredNoteIsRefused) {
 
 // ======================================================= files without key
 
+// A note's file whose infNFe has no Id: the import stores its row without key.
+const QByteArray kNotaSemId = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"4.00\"><NFe>"
+                              "<infNFe versao=\"4.00\"><ide><nNF>7</nNF></ide></infNFe></NFe></nfeProc>";
+
 TEST(ImportWindowBatches, FilesWithoutKeyGoOnlyAfterTheNumberIsTypedBack) {
     JanelaImportacao t;
     TFrIniDllXmlNfe2& w = *t.janela;
@@ -184,27 +188,38 @@ TEST(ImportWindowBatches, FilesWithoutKeyGoOnlyAfterTheNumberIsTypedBack) {
     FrPergunta = &pergunta;
     ASSERT_TRUE(w.Prepara());
     const QString pasta = t.armazem.pasta.file(QStringLiteral("semchave"));
-    for (const char* nome : {"a.xml", "b.xml", "c.xml"}) GravaArquivo(pasta + QLatin1Char('/') + QLatin1String(nome), "<x/>");
+    for (const char* nome : {"a.xml", "b.xml", "c.xml"}) GravaArquivo(pasta + QLatin1Char('/') + QLatin1String(nome), kNotaSemId);
+    // A note with its key where a row without key names the file.
+    GravaArquivo(pasta + QStringLiteral("/d.xml"), NotaAutorizada(4));
+    // Two files the stored "?" path stands for: only the one without key is the row's.
+    const QString estranha = pasta + QString::fromUtf8(u8"/nfe Ω pasta 😀");
+    GravaArquivo(estranha + QString::fromUtf8(u8"/sem Ω.xml"), NotaAutorizada(5));
+    GravaArquivo(estranha + QString::fromUtf8(u8"/sem Ж.xml"), kNotaSemId);
     // Rows of an older import, without key; the second file no longer there.
-    ExecutaScript(t.armazem.Caminho(),
-                  QStringLiteral("INSERT INTO X000_ARQXML (CODIGONFE, PATHARQ, NOMEARQ, INFNFE_ID, CODIGOIMP) VALUES (1, '%1', 'a.xml', '', 1);\n"
-                                 "INSERT INTO X000_ARQXML (CODIGONFE, PATHARQ, NOMEARQ, INFNFE_ID, CODIGOIMP) VALUES (2, '%1', 'sumiu.xml', '', 1);\n"
-                                 "INSERT INTO X000_ARQXML (CODIGONFE, PATHARQ, NOMEARQ, INFNFE_ID, CODIGOIMP) VALUES (3, '%1', 'c.xml', '', 1);\n")
-                      .arg(N(pasta)));
+    const QString linha = QStringLiteral("INSERT INTO X000_ARQXML (CODIGONFE, PATHARQ, NOMEARQ, INFNFE_ID, CODIGOIMP) "
+                                         "VALUES (%1, '%2', '%3', '', 1);\n");
+    ExecutaScript(t.armazem.Caminho(), linha.arg(1).arg(N(pasta), "a.xml") + linha.arg(2).arg(N(pasta), "sumiu.xml") +
+                                           linha.arg(3).arg(N(pasta), "c.xml") +
+                                           linha.arg(4).arg(N(pasta + "/nfe ? pasta ?"), "sem ?.xml") +
+                                           linha.arg(5).arg(N(pasta), "d.xml"));
     ui::DBGrid* grade = GradeDePagina(w, QStringLiteral("DBGrid21"), t.armazem.xml->AbreXmlImpComIdNulo());
-    ASSERT_EQ(grade->dataSource()->DataSet()->RecordCount(), 3);
+    ASSERT_EQ(grade->dataSource()->DataSet()->RecordCount(), 5);
+    const auto naPasta = [&] {
+        return QDir(pasta).entryList(QDir::Files) + QDir(estranha).entryList(QDir::Files);
+    };
 
     // Esc at the confirmation: every file stays.
     RespondeAltoRisco(pergunta, false);
     w.Button47Click();
     EXPECT_TRUE(pergunta.Memo1->toPlainText().contains(
-        QStringLiteral("exclui do disco os 3 arquivos xml sem chave de acesso listados, a começar por ") + N(pasta + "/a.xml") +
+        QStringLiteral("exclui do disco os 5 arquivos xml sem chave de acesso listados, a começar por ") + N(pasta + "/a.xml") +
         QStringLiteral("?")))
         << pergunta.Memo1->toPlainText().toStdString();
     auto* memo = w.findChild<QPlainTextEdit*>(QStringLiteral("Memo21"));
     ASSERT_NE(memo, nullptr);
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("nenhum arquivo excluído"));
-    EXPECT_EQ(QDir(pasta).entryList(QDir::Files), (QStringList{"a.xml", "b.xml", "c.xml"}));
+    const QStringList todos{"a.xml", "b.xml", "c.xml", "d.xml", QString::fromUtf8(u8"sem Ω.xml"), QString::fromUtf8(u8"sem Ж.xml")};
+    EXPECT_EQ(naPasta(), todos);
 
     // Confirmed: the missing file is named and passed over (No to stopping).
     RespondeAltoRisco(pergunta, true);
@@ -212,12 +227,17 @@ TEST(ImportWindowBatches, FilesWithoutKeyGoOnlyAfterTheNumberIsTypedBack) {
     w.Button47Click();
     EXPECT_EQ(t.dialogos().questions(),
               QStringList{QStringLiteral("arquivos [") + N(pasta + "/sumiu.xml") + QStringLiteral("] nãO encontrado.\nPára por aqui?")});
-    EXPECT_EQ(memo->toPlainText(), QStringList({QStringLiteral("excluído: ") + N(pasta + "/a.xml"),
-                                                QStringLiteral("não encontrado: ") + N(pasta + "/sumiu.xml"),
-                                                QStringLiteral("excluído: ") + N(pasta + "/c.xml")})
-                                       .join(QLatin1Char('\n')));
-    EXPECT_EQ(QDir(pasta).entryList(QDir::Files), QStringList{"b.xml"});
-    EXPECT_EQ(t.Linhas(QStringLiteral("SELECT COUNT(*) FROM X000_ARQXML")), QStringList{"3"}) << "the rows stay";
+    EXPECT_EQ(memo->toPlainText().toStdString(),
+              QStringList({QStringLiteral("excluído: ") + N(pasta + "/a.xml"),
+                           QStringLiteral("não encontrado: ") + N(pasta + "/sumiu.xml"),
+                           QStringLiteral("excluído: ") + N(pasta + "/c.xml"),
+                           QStringLiteral("excluído: ") + N(estranha + QString::fromUtf8(u8"/sem Ж.xml")),
+                           QStringLiteral("não excluído, o arquivo não é o da linha (outra nota ou nenhuma): ") +
+                               N(pasta + "/d.xml")})
+                  .join(QLatin1Char('\n'))
+                  .toStdString());
+    EXPECT_EQ(naPasta(), (QStringList{"b.xml", "d.xml", QString::fromUtf8(u8"sem Ω.xml")}));
+    EXPECT_EQ(t.Linhas(QStringLiteral("SELECT COUNT(*) FROM X000_ARQXML")), QStringList{"5"}) << "the rows stay";
     FrPergunta = nullptr;
 }
 
@@ -339,4 +359,28 @@ TEST(ImportWindowSearch, TwoFoldersGiveSevenRowsAndFilledTabs) {
     t.dialogos().answerYes();
     w.Button88->click();
     EXPECT_EQ(t.Linhas(QStringLiteral("SELECT MIN(CODIGO), MAX(CODIGO) FROM X901_COMP_XML_ENCONT")), QStringList{"1|7"});
+}
+
+// A row without key stored under a "?" path names its file on disk as
+// imported; the other file its path stands for is not.
+TEST(ImportWindowSearch, AFileStoredUnderAQuestionMarkPathIsTheImportedOne) {
+    JanelaImportacao t;
+    TFrIniDllXmlNfe2& w = *t.janela;
+    ASSERT_TRUE(w.Prepara());
+    const QString pasta = t.armazem.pasta.file(QString::fromUtf8(u8"busca/nfe Ω pasta 😀"));
+    GravaArquivo(pasta + QString::fromUtf8(u8"/sem Ω.xml"), NotaAutorizada(5));
+    GravaArquivo(pasta + QString::fromUtf8(u8"/sem Ж.xml"), kNotaSemId);
+    ExecutaScript(t.armazem.Caminho(),
+                  QStringLiteral("INSERT INTO X000_ARQXML (CODIGONFE, PATHARQ, NOMEARQ, INFNFE_ID, CODIGOIMP) "
+                                 "VALUES (1, '%1', 'sem ?.xml', '', 1);\n")
+                      .arg(N(t.armazem.pasta.file(QStringLiteral("busca/nfe ? pasta ?")))));
+    w.MostraPaginaPrincipal();
+    w.Button85->click();
+    t.dialogos().clear();
+    t.dialogos().answerFolder(pasta);
+    w.Button86->click();
+    t.dialogos().answerNo();
+    w.Button88->click();
+    EXPECT_EQ(Itens(w.ListBox6), QStringList{N(pasta + QString::fromUtf8(u8"/sem Ж.xml"))});
+    EXPECT_EQ(Itens(w.ListBox7), QStringList{QString::fromUtf8(u8"sem Ω.xml")});
 }

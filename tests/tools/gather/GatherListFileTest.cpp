@@ -60,6 +60,7 @@ TEST(GatherListLines, EntryLinesAreReadWholeAfterTheTwoFolderLines) {
         {"002 alone, 001 alone, an empty and a short line", "a\r\nb\r\n002\r\n001\r\n\r\nxy\r\n", "a", "b", {"", "", ""}, {""}},
         {"any three characters lead an origin", "\r\n\r\nXYZ/a.txt\r\n", "", "", {"/a.txt"}, {}},
         {"line feeds alone, no final one", "um\ndois\n002/d/", "um", "dois", {}, {"/d/"}},
+        {"carriage returns alone", "um\rdois\r001/o\r002/d/\r", "um", "dois", {"/o"}, {"/d/"}},
         {"a single line, in the code page", "s\xF3\r\n", "s\xF3", "", {}, {}},
         {"nothing", "", "", "", {}, {}},
     };

@@ -482,6 +482,20 @@ TEST(AccessTool, TheWorkingFileGivesTheListsBackWholeAndRestoringAppends) {
     // The open dialog keeps the database filter.
     EXPECT_EQ(f.j->OpenDialog1.Filter, "Bancos de Dados Access (*.mdb);;Todos os Arquivos (*.*)");
 
+    // The same file with its lines ended by CR alone gives the same lists.
+    f.j->ListBox2->clear();
+    f.j->ListBox3->clear();
+    f.j->campos->setRowCount(0);
+    QByteArray soCr = pranchelotest::Le(arquivo);
+    soCr.replace("\r\n", "\r");
+    const QString arquivoCr = f.programa.file("elabora_cr.TXT");
+    pranchelotest::Grava(arquivoCr, soCr);
+    f.dialogos.answerOpenFile(arquivoCr);
+    f.j->BitBtn24->click();
+    EXPECT_EQ(f.j->CamposDisponiveis(), (QStringList{"Fat", " Vit A"}));
+    EXPECT_EQ(f.j->CamposEscolhidos(), (QStringList{"Fruit", "Sugar", "Vit C"}));
+    EXPECT_EQ(f.j->LinhasMapa(), (QStringList{"Fruit=", linhaLonga}));
+
     // Restoring again appends.
     f.dialogos.answerOpenFile(arquivo);
     f.j->BitBtn24->click();

@@ -189,6 +189,15 @@ TEST(EditFormVariableFile, GravarThenRecuperaGivesTheValuesBackAndTheFileIsWhole
     b.dialogos.answerOpenFile(arquivo);
     b.w->Button38->click();
     EXPECT_EQ(b.Valores(), valores);
+    // Its lines ended by CR alone, the same values.
+    QByteArray soCr = pranchelotest::Le(arquivo);
+    soCr.replace("\r\n", "\r");
+    const QString arquivoCr = b.programa.file("ExportaTxt/vars_cr.txt");
+    pranchelotest::Grava(arquivoCr, soCr);
+    b.w->Button39->click();
+    b.dialogos.answerOpenFile(arquivoCr);
+    b.w->Button38->click();
+    EXPECT_EQ(b.Valores(), valores);
     // The file is free again: saving over it works.
     b.w->Edit27->setText("OUTRA");
     b.w->Button33->click();

@@ -92,14 +92,19 @@ TEST(SpedTexts, AnEmptyListLeavesOnlyTheNamespaceBlock) {
 TEST(SpedTexts, AListReadFromAFileKeepsItsLinesAndShortNamesAreTheirOwnCode) {
     Sped s;
     const QString arquivo = s.programa.file("tabelas.txt");
-    pranchelotest::Grava(arquivo, "EFD_ICMS_C100 \r\n\r\nABC\r\n");
     const QString programa = Rotinasgerais::DiretorioAplicacao();
-    s.dialogos.answerOpenFile(arquivo);
-    s.w.Button24->click();
-    EXPECT_EQ(s.dialogos.shown().last().folder, programa);
-    QStringList itens;
-    for (int i = 0; i < s.w.ListBox2->count(); ++i) itens << s.w.ListBox2->item(i)->text();
-    EXPECT_EQ(itens, (QStringList{"EFD_ICMS_C100 ", "", "ABC"}));
+    // The same lines whatever ends them.
+    for (const char* fim : {"\r\n", "\n", "\r"}) {
+        QByteArray texto = "EFD_ICMS_C100 \r\n\r\nABC\r\n";
+        texto.replace("\r\n", fim);
+        pranchelotest::Grava(arquivo, texto);
+        s.dialogos.answerOpenFile(arquivo);
+        s.w.Button24->click();
+        EXPECT_EQ(s.dialogos.shown().last().folder, programa);
+        QStringList itens;
+        for (int i = 0; i < s.w.ListBox2->count(); ++i) itens << s.w.ListBox2->item(i)->text();
+        EXPECT_EQ(itens, (QStringList{"EFD_ICMS_C100 ", "", "ABC"})) << QByteArray(fim).toPercentEncoding().toStdString();
+    }
 
     s.w.Button23->click();
     EXPECT_EQ(Linhas(s.w.Memo43), (QStringList{"AnsiString NomeTabEFD_ICMS::regC100 = \"EFD_ICMS_C100\";",

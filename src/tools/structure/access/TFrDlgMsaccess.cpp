@@ -2,6 +2,7 @@
 
 #include "common/Rotinasgerais.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 #include "tools/structure/metadata/TiposCampo.h"
 #include "tools/structure/shell/IniArquivos.h"
 #include "ui/DBGrid.h"
@@ -809,10 +810,10 @@ void TFrDlgMsaccess::BitBtn24Click() {
     if (!escolheu) return;
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly)) return ui::ShowMessage(QStringLiteral("erro criando arquivo ") + arquivo);
-    // Whole lines, however long.
-    while (!f.atEnd()) {
-        QByteArray bytes = f.readLine();
-        while (bytes.endsWith('\n') || bytes.endsWith('\r')) bytes.chop(1);
+    // Whole lines, however long and however ended.
+    text::LeitorLinhas leitor(f);
+    QByteArray bytes;
+    while (leitor.Proxima(bytes)) {
         QString linha = text::Cp1252::decode(bytes);
         while (linha.endsWith(QLatin1Char(' '))) linha.chop(1);
         const QString marca = linha.left(2), resto = linha.mid(2);

@@ -4,6 +4,7 @@
 
 #include "common/Rotinasgerais.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 #include "tools/structure/workbench/TFrInterbase.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -227,11 +228,8 @@ void TFrInterbase::Button24Click() {
     QFile f(escolhido);
     if (!f.open(QIODevice::ReadOnly))
         throw Rotinasgerais::Erro(QStringLiteral("não foi possível abrir o arquivo ") + escolhido);
-    QString t = text::Cp1252::decode(f.readAll());
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (t.endsWith(QLatin1Char('\n'))) t.chop(1);
     ListBox2->clear();
-    if (!t.isEmpty() || f.size() > 0) ListBox2->addItems(t.split(QLatin1Char('\n')));
+    for (const QByteArray& linha : text::SeparaLinhas(f.readAll())) ListBox2->addItem(text::Cp1252::decode(linha));
 }
 
 }  // namespace pranchelo

@@ -5,6 +5,7 @@
 #include "common/Rotinasgerais.h"
 #include "common/QueryPool.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 #include "tools/structure/metadata/TiposCampo.h"
 #include "tools/structure/tooldb/TdmdbPranchelo.h"
 #include "tools/structure/workbench/TFrInterbase.h"
@@ -17,7 +18,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -77,19 +77,17 @@ QStringList LinhasMemo(const QPlainTextEdit* m) {
     return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
 }
 
-// The lines of a text file of the Windows code page, without their ends; a
-// line longer than 999 characters comes in pieces of 999. False when the
-// file cannot be read.
+// The lines of a text file of the Windows code page, without their ends
+// (CR LF, LF or CR); a line longer than 999 characters comes in pieces of
+// 999. False when the file cannot be read.
 bool LeLinhas(const QString& arquivo, QStringList& linhas) {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly)) return false;
-    QString t = text::Cp1252::decode(f.readAll());
+    const QList<QByteArray> lidas = text::SeparaLinhas(f.readAll());
     f.close();
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (t.endsWith(QLatin1Char('\n'))) t.chop(1);
     linhas.clear();
-    if (t.isEmpty() && QFileInfo(arquivo).size() == 0) return true;
-    for (const QString& l : t.split(QLatin1Char('\n'))) {
+    for (const QByteArray& b : lidas) {
+        const QString l = text::Cp1252::decode(b);
         if (l.size() <= 999) {
             linhas << l;
             continue;
