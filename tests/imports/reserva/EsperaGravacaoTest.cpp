@@ -25,6 +25,12 @@ namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 
+// The holder as the wait names this test program's other connection.
+QString EsteDetentor() {
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName() + S(", processo ") +
+           QString::number(QCoreApplication::applicationPid()) + S(", usuário SYSDBA, nesta máquina");
+}
+
 class Espera : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -84,8 +90,7 @@ TEST_F(Espera, ARowAnotherConnectionChangedIsWaitedForNamingItsHolderUntilTheCan
     EXPECT_TRUE(espera.Cancelada());
     ASSERT_GE(cancelada.load(), 0);
     EXPECT_LT(fim - cancelada.load(), 2000);
-    const QString holder = QFileInfo(QCoreApplication::applicationFilePath()).fileName() + S(", processo ") +
-                           QString::number(QCoreApplication::applicationPid()) + S(", usuário SYSDBA, nesta máquina");
+    const QString holder = EsteDetentor();
     ASSERT_EQ(avisos.size(), 2) << avisos.join('\n').toStdString();
     EXPECT_EQ(avisos.at(0), S("aguardando: outro programa gravou no banco de dados e ainda não terminou: ") + holder);
     EXPECT_EQ(avisos.at(1), QString());
@@ -177,8 +182,7 @@ TEST_F(Espera, TheRunsStopFlagStopsTheWaitingStatementOnTheSpot) {
     ASSERT_EQ(parou.load(), 0);
     EXPECT_LT(relogio.elapsed(), 500);
     EXPECT_TRUE(espera.Cancelada());
-    const QString holder = QFileInfo(QCoreApplication::applicationFilePath()).fileName() + S(", processo ") +
-                           QString::number(QCoreApplication::applicationPid()) + S(", usuário SYSDBA, nesta máquina");
+    const QString holder = EsteDetentor();
     EXPECT_EQ(mensagem, S("gravação cancelada enquanto esperava: outro programa gravou no banco de dados e ainda "
                           "não terminou: ") + holder);
     EXPECT_EQ(avisos, QStringList({S("aguardando: outro programa gravou no banco de dados e ainda não terminou: ") + holder,
