@@ -242,4 +242,49 @@ TEST_F(Espera, AStatementThatFailsAfterItsWaitEndsTheWait) {
     db.Close();
 }
 
+// The engine's cancel of the statement while it waits, asked by anyone,
+// calls the wait off as the run's cancel, not as one more try.
+TEST_F(Espera, TheEnginesCancelOfAWaitingStatementCallsTheWaitOff) {
+    fb::Database outro(params);
+    outro.Open();
+    outro.ExecuteImmediate(S("UPDATE LINHAS SET T = 'outro' WHERE N = 1"));
+
+    fb::Database db(params);
+    db.Open();
+    fb::Transaction tr(db);
+    EsperaGravacao espera;
+    std::atomic<bool> fim{false};
+    std::future<void> cancela;
+    espera.Aviso = [&](const QString& t) {
+        if (!t.isEmpty() && !cancela.valid())
+            cancela = std::async(std::launch::async, [&] {
+                while (!fim.load()) {
+                    db.CancelRunning();
+                    QThread::msleep(20);
+                }
+            });
+    };
+    // Taken for a wait, the cancel would go on to the question.
+    espera.SegundosAtePergunta = 3;
+    espera.Pergunta = [](const QString&) { return false; };
+    espera.Aplica(tr);
+    tr.StartTransaction();
+    QString mensagem;
+    try {
+        db.ExecuteImmediate(S("UPDATE LINHAS SET T = 'import' WHERE N = 1"), &tr);
+        ADD_FAILURE() << "ran beside the holder";
+    } catch (const EsperaInterrompida& e) {
+        mensagem = e.message();
+    }
+    fim = true;
+    if (cancela.valid()) cancela.get();
+    EXPECT_TRUE(espera.Cancelada());
+    EXPECT_EQ(mensagem, S("gravação cancelada enquanto esperava: outro programa gravou no banco de dados e ainda "
+                          "não terminou: ") + EsteDetentor());
+    tr.Rollback();
+    outro.DefaultTransaction().Rollback();
+    outro.Close();
+    db.Close();
+}
+
 }  // namespace
