@@ -243,6 +243,35 @@ std::function<void(const QString&)> AvisoNaJanelaAguarde(TFrAguarde* qual) {
     };
 }
 
+std::function<void(const QString&)> EtapaNaJanelaAguarde(QWidget* cancelaDaPagina, std::function<bool()> emCurso,
+                                                        std::function<void()> cancela) {
+    QPointer<QWidget> pagina = cancelaDaPagina;
+    auto ultima = std::make_shared<QString>();
+    return [pagina, emCurso = std::move(emCurso), cancela = std::move(cancela), ultima](const QString& texto) {
+        *ultima = texto;
+        if (!FrAguarde) return;
+        const auto devolve = [&] {
+            FrAguarde->hide();
+            if (pagina) pagina->setVisible(emCurso());
+        };
+        if (texto.isEmpty()) {
+            devolve();
+            return;
+        }
+        // The page's stop goes first: showing paints at once, and what
+        // runs meanwhile sees one "Cancela" at a time.
+        if (pagina) pagina->setVisible(false);
+        FrAguarde->Mostra(texto);
+        // That paint may deliver the run's next word (that the wait is
+        // over) before the window is up.
+        if (ultima->isEmpty()) {
+            devolve();
+            return;
+        }
+        FrAguarde->OfereceCancela(cancela);
+    };
+}
+
 std::function<bool()> ContinuaOuInterrompe(std::atomic<bool>& interrompe, TFrAguarde* janela) {
     return [&interrompe, naJanela = ContinuaNaJanelaAguarde(janela)] {
         if (!interrompe.load() && naJanela && !naJanela()) interrompe.store(true);

@@ -93,6 +93,16 @@ std::function<bool()> ContinuaNaJanelaAguarde(TFrAguarde* janela = FrAguarde);
 // the returned function's calls.
 std::function<bool()> ContinuaOuInterrompe(std::atomic<bool>& interrompe, TFrAguarde* janela = FrAguarde);
 
+// The words of a run on a thread of its own, told on the main thread (a
+// text while it waits, empty once the wait is over), for the waiting window:
+// a text shows it with its "Cancela" (cancela), the page's own stop
+// (cancelaDaPagina) hidden meanwhile, so that one "Cancela" stands at a
+// time; the empty text takes it down and gives the page's stop back while
+// emCurso says the run goes on. Nothing when the program has no waiting
+// window.
+std::function<void(const QString&)> EtapaNaJanelaAguarde(QWidget* cancelaDaPagina, std::function<bool()> emCurso,
+                                                        std::function<void()> cancela);
+
 // The wait for something another program holds (the lock of a database
 // build), from any thread, on the waiting window given (the program's own
 // by default). Each call says the text on it when it differs from the last

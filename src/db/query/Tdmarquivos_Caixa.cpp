@@ -469,6 +469,10 @@ NotasDeixadas PagamentosForaCaixaM3(Tdmarquivos& dm, const QString& ano, const Q
     r.rotuloValor = QStringLiteral("Valor do pagamento");
     r.comQuantidade = false;
     r.dePagamentos = true;
+    // A payment belongs to the period its note was emitted in, to every
+    // period without a note or an emission date.
+    const QString noPeriodo = QStringLiteral("AND ( N.DATAEMISSAO BETWEEN ") + DataSql(ini) + QStringLiteral(" AND ") +
+                              DataSql(fim) + QStringLiteral(" OR N.DATAEMISSAO IS NULL )");
     dm.Leitura(
         consulta::OperacaoErroRotina("PagamentosForaCaixaM3"),
         [&](QStringList& l) {
@@ -485,8 +489,7 @@ NotasDeixadas PagamentosForaCaixaM3(Tdmarquivos& dm, const QString& ano, const Q
             l << QStringLiteral("LEFT OUTER JOIN ") + AUD_120_DISTA + QStringLiteral(" D ON D.CODIGO = N.CODDISTA");
             l << QStringLiteral("WHERE ") + caixa::PagamentoEntradaNoCaixa();
             l << QStringLiteral("AND ") + caixa::DataPagamentoEntrada() + QStringLiteral(" IS NULL");
-            l << QStringLiteral("AND ( N.DATAEMISSAO BETWEEN ") + DataSql(ini) + QStringLiteral(" AND ") + DataSql(fim) +
-                     QStringLiteral(" OR N.DATAEMISSAO IS NULL )");
+            l << noPeriodo;
             l << QStringLiteral("ORDER BY N.DATAEMISSAO NULLS FIRST, P.CODIGONOTA, P.CODIGO");
         },
         [&](fb::Query& q) {
@@ -511,8 +514,7 @@ NotasDeixadas PagamentosForaCaixaM3(Tdmarquivos& dm, const QString& ano, const Q
             }
         });
     // The paid installments' cash forms whose payment has no date, or is
-    // not stored: a form belongs to the period its installment's note was
-    // emitted in, to every period without a note or an emission date.
+    // not stored, by their installment's note.
     dm.Leitura(
         consulta::OperacaoErroRotina("PagamentosForaCaixaM3"),
         [&](QStringList& l) {
@@ -522,8 +524,7 @@ NotasDeixadas PagamentosForaCaixaM3(Tdmarquivos& dm, const QString& ano, const Q
             l << caixa::FonteParcelasPagas();
             l << QStringLiteral("WHERE ") + caixa::PagamentoEntradaNoCaixa();
             l << QStringLiteral("AND ") + caixa::DataParcelaPaga() + QStringLiteral(" IS NULL");
-            l << QStringLiteral("AND ( N.DATAEMISSAO BETWEEN ") + DataSql(ini) + QStringLiteral(" AND ") + DataSql(fim) +
-                     QStringLiteral(" OR N.DATAEMISSAO IS NULL )");
+            l << noPeriodo;
             l << QStringLiteral("ORDER BY N.DATAEMISSAO NULLS FIRST, R.CODIGONOTA, X.CODIGO");
         },
         [&](fb::Query& q) {

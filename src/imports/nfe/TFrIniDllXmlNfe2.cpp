@@ -542,28 +542,8 @@ void TFrIniDllXmlNfe2::ImportaPastas(const QStringList& pastas) {
     // A row that waits for another program's open write says so, naming
     // the holder, in the wait window, which then offers the "Cancela" (in
     // front of the page's own, hidden meanwhile).
-    auto ultimaEtapa = std::make_shared<QString>();
-    connect(&importacao, &ImportacaoPastasXml::Etapa, this, [this, ultimaEtapa](const QString& texto) {
-        *ultimaEtapa = texto;
-        if (!FrAguarde) return;
-        if (texto.isEmpty()) {
-            FrAguarde->hide();
-            Button7->setVisible(importacao_ != nullptr);
-            return;
-        }
-        // The page's own stop goes first: showing paints at once, and
-        // what runs meanwhile sees one "Cancela" at a time.
-        Button7->setVisible(false);
-        FrAguarde->Mostra(texto);
-        // Showing paints at once, which may deliver the run's next word
-        // (that the row has run) before the window is up.
-        if (ultimaEtapa->isEmpty()) {
-            FrAguarde->hide();
-            Button7->setVisible(importacao_ != nullptr);
-            return;
-        }
-        FrAguarde->OfereceCancela([this] { Button7Click(); });
-    });
+    connect(&importacao, &ImportacaoPastasXml::Etapa, this,
+            EtapaNaJanelaAguarde(Button7, [this] { return importacao_ != nullptr; }, [this] { Button7Click(); }));
     if (AoIniciarImportacao) AoIniciarImportacao(importacao);
     std::unique_ptr<QThread> fio(QThread::create([&importacao] { importacao.Executa(); }));
     QEventLoop espera;

@@ -705,28 +705,8 @@ void TFrImportaOs::ExecutaImportacao(const QString& arquivo, ImportacaoOsTipo ti
     // of what an interrupted run left) is said in the wait window, which
     // then offers the "Cancela" (in front of the page's own, hidden
     // meanwhile).
-    auto ultimaEtapa = std::make_shared<QString>();
-    connect(&importacao, &ImportacaoOs::Etapa, this, [this, ultimaEtapa](const QString& texto) {
-        *ultimaEtapa = texto;
-        if (!FrAguarde) return;
-        if (texto.isEmpty()) {
-            FrAguarde->hide();
-            ButtonCancela->setVisible(importacao_ != nullptr);
-            return;
-        }
-        // The page's own stop goes first: showing paints at once, and
-        // what runs meanwhile sees one "Cancela" at a time.
-        ButtonCancela->setVisible(false);
-        FrAguarde->Mostra(texto);
-        // Showing paints at once, which may deliver the run's next word
-        // (that it is done) before the window is up; so may the offer.
-        if (ultimaEtapa->isEmpty()) {
-            FrAguarde->hide();
-            ButtonCancela->setVisible(importacao_ != nullptr);
-            return;
-        }
-        FrAguarde->OfereceCancela([this] { ButtonCancelaClick(); });
-    });
+    connect(&importacao, &ImportacaoOs::Etapa, this,
+            EtapaNaJanelaAguarde(ButtonCancela, [this] { return importacao_ != nullptr; }, [this] { ButtonCancelaClick(); }));
     if (AoIniciarImportacao) AoIniciarImportacao(importacao);
     importacao_ = &importacao;
     ButtonCancela->setVisible(true);
