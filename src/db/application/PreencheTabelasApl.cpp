@@ -74,12 +74,19 @@ void SeparaCamposArquivo(QStringList& campos, const QString& linha) {
 }
 
 bool LeLinhasArquivo(const QString& caminho, QStringList& linhas) {
+    bool ultimaSemFim = false;
+    return LeLinhasArquivo(caminho, linhas, ultimaSemFim);
+}
+
+bool LeLinhasArquivo(const QString& caminho, QStringList& linhas, bool& ultimaSemFim) {
     linhas.clear();
+    ultimaSemFim = false;
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly)) return false;
     text::LeitorLinhas leitor(f);
     QByteArray linha;
     while (leitor.Proxima(linha)) linhas << text::Cp1252::decode(linha);
+    ultimaSemFim = !linhas.isEmpty() && !leitor.FimDeLinha();
     return true;
 }
 

@@ -53,5 +53,8 @@ void SeparaCamposArquivo(QStringList& campos, const QString& linha);
 // LF or CR, in any mix); a line end at the end of the file opens no further
 // line. False when the file cannot be read.
 bool LeLinhasArquivo(const QString& caminho, QStringList& linhas);
+// The same, ultimaSemFim set when the file has lines and the last one had no
+// line end (text::AvisoUltimaLinhaSemFim names it).
+bool LeLinhasArquivo(const QString& caminho, QStringList& linhas, bool& ultimaSemFim);
 
 }  // namespace PreencheTabelasApl

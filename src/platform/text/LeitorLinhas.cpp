@@ -2,6 +2,7 @@
 
 #include <QIODevice>
 
+#include <algorithm>
 #include <cstring>
 
 namespace text {
@@ -40,8 +41,13 @@ const char* LeitorLinhas::proximoFim() {
     if (lf_ < pos_) {
         const void* lf = std::memchr(d + pos_, '\n', size_t(n - pos_));
         lf_ = lf ? static_cast<const char*>(lf) - d : n;
+        procurados_ += std::min(lf_ + 1, n) - pos_;
     }
-    if (const void* cr = std::memchr(d + pos_, '\r', size_t(lf_ - pos_))) return static_cast<const char*>(cr);
+    if (const void* cr = std::memchr(d + pos_, '\r', size_t(lf_ - pos_))) {
+        procurados_ += static_cast<const char*>(cr) - (d + pos_) + 1;
+        return static_cast<const char*>(cr);
+    }
+    procurados_ += lf_ - pos_;
     return lf_ < n ? d + lf_ : nullptr;
 }
 
@@ -88,11 +94,21 @@ bool LeitorLinhas::Proxima(QByteArray& linha) {
 }
 
 QList<QByteArray> SeparaLinhas(const QByteArray& conteudo) {
+    bool ultimaSemFim = false;
+    return SeparaLinhas(conteudo, ultimaSemFim);
+}
+
+QList<QByteArray> SeparaLinhas(const QByteArray& conteudo, bool& ultimaSemFim) {
     QList<QByteArray> l;
     LeitorLinhas leitor(conteudo);
     QByteArray linha;
     while (leitor.Proxima(linha)) l << linha;
+    ultimaSemFim = !l.isEmpty() && !leitor.FimDeLinha();
     return l;
+}
+
+QString AvisoUltimaLinhaSemFim(int numeroLinha) {
+    return QStringLiteral("linha %1: última linha sem fim de linha: o arquivo pode estar cortado").arg(numeroLinha);
 }
 
 }  // namespace text

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
+#include <QString>
 
 class QIODevice;
 
@@ -35,6 +36,9 @@ public:
     int NumeroLinha() const { return numero_; }
     // The bytes taken so far, line ends included.
     qint64 BytesLidos() const { return lidos_; }
+    // The bytes looked at so far in search of line ends: about the bytes
+    // read, whatever ends the lines, for the reading to stay in one pass.
+    qint64 BytesProcurados() const { return procurados_; }
 
 private:
     bool completa();
@@ -50,9 +54,18 @@ private:
     bool fimDeLinha_ = false;
     int numero_ = 0;
     qint64 lidos_ = 0;
+    qint64 procurados_ = 0;
 };
 
 // The lines of the bytes (as LeitorLinhas reads them), each copied.
 QList<QByteArray> SeparaLinhas(const QByteArray& conteudo);
+// The same, ultimaSemFim set when the text has lines and the last one had no
+// line end (a file that may have been cut).
+QList<QByteArray> SeparaLinhas(const QByteArray& conteudo, bool& ultimaSemFim);
+
+// How every import names a last line without its end, in its summary and
+// in its log: "linha N: última linha sem fim de linha: o arquivo pode estar
+// cortado".
+QString AvisoUltimaLinhaSemFim(int numeroLinha);
 
 }  // namespace text

@@ -2,6 +2,8 @@
 
 #include "ui/CloseRequest.h"
 
+#include "text/Citacao.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -373,7 +375,36 @@ bool caixaAjustada(const QString& original, const QString& title, QMessageBox::I
 
 }  // namespace
 
-void QtDialogs::Message(const QString& text, const QString& title, Icon icon) {
+QString TextoParaCaixa(const QString& text) {
+    if (text.size() < std::min(kLarguraDaLinhaNaCaixa, kLinhasNaCaixa)) return text;
+    QString saida;
+    qsizetype inicio = 0;
+    int linhas = 0;
+    bool cortado = false;
+    while (inicio <= text.size()) {
+        if (linhas == kLinhasNaCaixa || saida.size() >= kCaracteresNaCaixa) {
+            const qsizetype resto = QStringView(text).mid(inicio).count(QLatin1Char('\n')) + 1;
+            saida += resto == 1 ? QStringLiteral("\n… (mais 1 linha)") : QStringLiteral("\n… (mais %1 linhas)").arg(resto);
+            return saida;
+        }
+        qsizetype fim = text.indexOf(QLatin1Char('\n'), inicio);
+        if (fim < 0) fim = text.size();
+        if (linhas > 0) saida += QLatin1Char('\n');
+        const QStringView linha = QStringView(text).mid(inicio, fim - inicio);
+        if (linha.size() > kLarguraDaLinhaNaCaixa) {
+            saida += text::Cita(linha, kLarguraDaLinhaNaCaixa);
+            cortado = true;
+        } else {
+            saida += linha;
+        }
+        ++linhas;
+        inicio = fim + 1;
+    }
+    return cortado ? saida : text;
+}
+
+void QtDialogs::Message(const QString& original, const QString& title, Icon icon) {
+    const QString text = TextoParaCaixa(original);
     if (!cabeNaCaixaPadrao(text)) {
         caixaAjustada(text, title, boxIcon(icon), false);
         return;
@@ -386,7 +417,8 @@ void QtDialogs::Message(const QString& text, const QString& title, Icon icon) {
     box.exec();
 }
 
-bool QtDialogs::Question(const QString& text, const QString& title) {
+bool QtDialogs::Question(const QString& original, const QString& title) {
+    const QString text = TextoParaCaixa(original);
     if (!cabeNaCaixaPadrao(text)) return caixaAjustada(text, title, QMessageBox::Question, true);
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, owner());
     box.setTextFormat(Qt::PlainText);

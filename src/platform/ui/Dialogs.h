@@ -72,6 +72,17 @@ public:
     bool ChooseColor(const QString& title, QColor& color) override;
 };
 
+// What a box lays out of a text: each line of more than kLarguraDaLinhaNaCaixa
+// characters cut as a quotation is cut (its first characters, "…" and its
+// length), and the first kLinhasNaCaixa lines up to about kCaracteresNaCaixa
+// characters in all, the count of the lines left out said.
+// The boxes the user sees show every text through here, so that a text read
+// from a file chosen by mistake never holds the program while it is laid out.
+inline constexpr int kLarguraDaLinhaNaCaixa = 2000;
+inline constexpr int kLinhasNaCaixa = 2000;
+inline constexpr int kCaracteresNaCaixa = 100000;
+QString TextoParaCaixa(const QString& text);
+
 // The process-wide current service; a QtDialogs until another is set.
 Dialogs& dialogs();
 // Makes d the current service (nullptr goes back to the QtDialogs) and

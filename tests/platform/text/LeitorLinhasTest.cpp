@@ -38,6 +38,9 @@ class LeitorLinhasCasos : public ::testing::TestWithParam<Caso> {};
 TEST_P(LeitorLinhasCasos, SeparaDeBytesEDeDispositivo) {
     const Caso& c = GetParam();
     EXPECT_EQ(text::SeparaLinhas(c.texto), c.linhas);
+    bool semFim = true;
+    EXPECT_EQ(text::SeparaLinhas(c.texto, semFim), c.linhas);
+    EXPECT_EQ(semFim, !c.linhas.isEmpty() && !c.ultimaComFim) << "the flag of a last line without its end";
 
     QByteArray dados = c.texto;
     QBuffer buffer(&dados);
@@ -72,6 +75,37 @@ TEST(LeitorLinhas, CrNoFimDoBlocoDoDispositivo) {
         QByteArray linha;
         while (leitor.Proxima(linha)) lidas << linha;
         EXPECT_EQ(lidas, (QList<QByteArray>{longa, "b", "c"})) << fim.size();
+    }
+}
+
+// Every line end is found in one pass over the text: a text of CR alone,
+// of LF alone or of both mixed has each byte looked at about once, in
+// memory and from a device read in blocks (a search for an LF to the end of
+// the block at every line of a text in CR alone takes hours on a year's file).
+TEST(LeitorLinhas, CadaByteProcuradoUmaVezQualquerQueSejaOFim) {
+    struct Fins {
+        const char* nome;
+        QByteArray fim;
+    };
+    for (const Fins& f : {Fins{"cr", "\r"}, Fins{"lf", "\n"}, Fins{"crlf", "\r\n"}, Fins{"mistura", ""}}) {
+        SCOPED_TRACE(f.nome);
+        QByteArray texto;
+        for (int i = 0; i < 200000; ++i) {
+            texto += "linha " + QByteArray::number(i);
+            texto += f.fim.isEmpty() ? (i % 3 == 0 ? QByteArray("\n") : QByteArray("\r")) : f.fim;
+        }
+        text::LeitorLinhas emMemoria(texto);
+        QByteArray buf = texto;
+        QBuffer dispositivo(&buf);
+        ASSERT_TRUE(dispositivo.open(QIODevice::ReadOnly));
+        text::LeitorLinhas doDispositivo(dispositivo);
+        for (text::LeitorLinhas* leitor : {&emMemoria, &doDispositivo}) {
+            QByteArrayView linha;
+            int n = 0;
+            while (leitor->Proxima(linha)) ++n;
+            EXPECT_EQ(n, 200000);
+            EXPECT_LE(leitor->BytesProcurados(), 3 * texto.size()) << "bytes searched for " << texto.size() << " read";
+        }
     }
 }
 

@@ -451,7 +451,7 @@ TEST(QtDialogsMessage, ABoxOfAnyLengthFitsTheScreenAndALongTextScrollsUnderItsFi
         EXPECT_LE(caixa.width(), telaUtil.width());
         EXPECT_TRUE(telaUtil.contains(botao)) << "the OK button lies on the screen";
         if (c.rola) {
-            EXPECT_TRUE(inteiro == c.texto) << "the scrolling view holds the whole text";
+            EXPECT_TRUE(inteiro == ui::TextoParaCaixa(c.texto)) << "the scrolling view holds the text as a box lays it out";
             EXPECT_TRUE(topo.contains(c.noTopo)) << "the count of lines shows on top";
             EXPECT_TRUE(topo.contains(c.texto.left(40))) << "the first line shows on top";
             EXPECT_FALSE(topo.contains(recusadas.last())) << "the top holds the first lines only";
@@ -459,6 +459,75 @@ TEST(QtDialogsMessage, ABoxOfAnyLengthFitsTheScreenAndALongTextScrollsUnderItsFi
             EXPECT_TRUE(inteiro.isEmpty());
             EXPECT_TRUE(topo.contains(c.texto));
         }
+    }
+}
+
+// What a box lays out of a text: a line of megabytes cut to its first
+// characters with its length said, a text of many lines to its first lines
+// with the count of the rest, and a text within both bounds left whole.
+TEST(TextoParaCaixa, LinhaEnormeCortadaMuitasLinhasContadasOResto) {
+    const QString enorme(5000000, QLatin1Char('x'));
+    const QString cortada = QString(ui::kLarguraDaLinhaNaCaixa, QLatin1Char('x')) + QStringLiteral("… (5000000 caracteres)");
+    QStringList muitas;
+    for (int i = 1; i <= ui::kLinhasNaCaixa + 7; ++i) muitas << QStringLiteral("linha %1").arg(i);
+    QStringList primeiras = muitas.mid(0, ui::kLinhasNaCaixa);
+    QStringList largas;
+    for (int i = 0; i < 200; ++i) largas << QString(1000, QLatin1Char('w'));
+    struct Caso {
+        const char* nome;
+        QString texto;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {"short", QStringLiteral("3 registros gravados"), QStringLiteral("3 registros gravados")},
+        {"a line exactly at the bound", QString(ui::kLarguraDaLinhaNaCaixa, QLatin1Char('y')),
+         QString(ui::kLarguraDaLinhaNaCaixa, QLatin1Char('y'))},
+        {"one huge line", enorme, cortada},
+        {"a huge line between two", QStringLiteral("antes\n") + enorme + QStringLiteral("\ndepois"),
+         QStringLiteral("antes\n") + cortada + QStringLiteral("\ndepois")},
+        {"more lines than the bound", muitas.join('\n'), primeiras.join('\n') + QStringLiteral("\n… (mais 7 linhas)")},
+        {"one line more than the bound", muitas.mid(0, ui::kLinhasNaCaixa + 1).join('\n'),
+         primeiras.join('\n') + QStringLiteral("\n… (mais 1 linha)")},
+        {"more characters than the bound", largas.join('\n'),
+         largas.mid(0, ui::kCaracteresNaCaixa / 1001 + 1).join('\n') +
+             QStringLiteral("\n… (mais %1 linhas)").arg(200 - (ui::kCaracteresNaCaixa / 1001 + 1))},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_TRUE(ui::TextoParaCaixa(c.texto) == c.esperado) << ui::TextoParaCaixa(c.texto).left(200).toStdString();
+    }
+}
+
+// A message and a question quoting a line of five million characters (a
+// file chosen by mistake) come up at once, the line cut with its length
+// said, and answer as pressed.
+TEST(QtDialogsMessage, UmaLinhaDeMegabytesApareceLogoCortadaComSeuTamanho) {
+    const QString texto = QStringLiteral("linha 2 recusada: ") + QString(5000000, QLatin1Char('x'));
+    for (const bool pergunta : {false, true}) {
+        SCOPED_TRACE(pergunta ? "question" : "message");
+        QString visto;
+        qint64 ms = -1;
+        QElapsedTimer relogio;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dlg) return;
+            ms = relogio.elapsed();
+            if (auto* v = dlg->findChild<QPlainTextEdit*>()) visto = v->toPlainText();
+            dlg->accept();
+        });
+        QTimer::singleShot(20000, [] {
+            if (auto* w = QApplication::activeModalWidget()) qobject_cast<QDialog*>(w)->reject();
+        });
+        relogio.start();
+        if (pergunta)
+            EXPECT_TRUE(ui::QtDialogs().Question(texto, QStringLiteral("ATENCAO")));
+        else
+            ui::QtDialogs().Message(texto, QStringLiteral("ATENCAO"), ui::Dialogs::Icon::Warning);
+        ASSERT_GE(ms, 0) << "the box came up";
+        EXPECT_LT(ms, 1000) << "the box came up after " << ms << " ms";
+        EXPECT_TRUE(visto.startsWith(QStringLiteral("linha 2 recusada: xxx")));
+        EXPECT_TRUE(visto.endsWith(QStringLiteral("… (5000018 caracteres)"))) << visto.right(60).toStdString();
+        EXPECT_LE(visto.size(), ui::kLarguraDaLinhaNaCaixa + 40);
     }
 }
 
