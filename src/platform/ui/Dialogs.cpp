@@ -225,7 +225,9 @@ QString umItemPorLinha(const QString& text, const QFontMetrics& fm, int largura)
     QStringList linhas = text.split(QLatin1Char('\n'));
     bool mudou = false;
     for (QString& linha : linhas) {
-        if (fm.horizontalAdvance(linha) <= largura) continue;
+        // A line of more characters than the box has pixels is wider than
+        // the box: only a short one is measured.
+        if (linha.size() <= largura && fm.horizontalAdvance(linha) <= largura) continue;
         for (const QString sep : {QStringLiteral(", "), QStringLiteral("; ")}) {
             const QStringList itens = linha.split(sep);
             if (itens.size() < kItensDeEnumeracao) continue;
@@ -309,7 +311,7 @@ bool caixaAjustada(const QString& original, const QString& title, QMessageBox::I
     const int barra = d.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &d);
     // The text's width in the widest box the screen holds.
     const int larguraMaxima = area.width() - folga - barra - 2 * fm.averageCharWidth();
-    const QString text = umItemPorLinha(original, fm, larguraMaxima);
+    const QString text = TextoParaCaixa(umItemPorLinha(original, fm, larguraMaxima));
     const QStringList linhas = text.split(QLatin1Char('\n'));
     const bool longo = textoLongo(linhas, text);
     auto* coluna = new QVBoxLayout;
@@ -403,8 +405,7 @@ QString TextoParaCaixa(const QString& text) {
     return cortado ? saida : text;
 }
 
-void QtDialogs::Message(const QString& original, const QString& title, Icon icon) {
-    const QString text = TextoParaCaixa(original);
+void QtDialogs::Message(const QString& text, const QString& title, Icon icon) {
     if (!cabeNaCaixaPadrao(text)) {
         caixaAjustada(text, title, boxIcon(icon), false);
         return;
@@ -417,8 +418,7 @@ void QtDialogs::Message(const QString& original, const QString& title, Icon icon
     box.exec();
 }
 
-bool QtDialogs::Question(const QString& original, const QString& title) {
-    const QString text = TextoParaCaixa(original);
+bool QtDialogs::Question(const QString& text, const QString& title) {
     if (!cabeNaCaixaPadrao(text)) return caixaAjustada(text, title, QMessageBox::Question, true);
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, owner());
     box.setTextFormat(Qt::PlainText);

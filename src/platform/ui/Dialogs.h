@@ -76,10 +76,11 @@ public:
 // characters cut as a quotation is cut (its first characters, "…" and its
 // length), and the first kLinhasNaCaixa lines up to about kCaracteresNaCaixa
 // characters in all, the count of the lines left out said.
-// The boxes the user sees show every text through here, so that a text read
-// from a file chosen by mistake never holds the program while it is laid out.
+// The boxes the user sees show every long text through here (after a long
+// enumeration is broken into one item a line), so that a text read from a
+// file chosen by mistake never holds the program while it is laid out.
 inline constexpr int kLarguraDaLinhaNaCaixa = 2000;
-inline constexpr int kLinhasNaCaixa = 2000;
+inline constexpr int kLinhasNaCaixa = 5000;
 inline constexpr int kCaracteresNaCaixa = 100000;
 QString TextoParaCaixa(const QString& text);
 

@@ -498,36 +498,55 @@ TEST(TextoParaCaixa, LinhaEnormeCortadaMuitasLinhasContadasOResto) {
     }
 }
 
-// A message and a question quoting a line of five million characters (a
-// file chosen by mistake) come up at once, the line cut with its length
-// said, and answer as pressed.
-TEST(QtDialogsMessage, UmaLinhaDeMegabytesApareceLogoCortadaComSeuTamanho) {
-    const QString texto = QStringLiteral("linha 2 recusada: ") + QString(5000000, QLatin1Char('x'));
-    for (const bool pergunta : {false, true}) {
-        SCOPED_TRACE(pergunta ? "question" : "message");
-        QString visto;
-        qint64 ms = -1;
-        QElapsedTimer relogio;
-        QTimer::singleShot(0, [&] {
-            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dlg) return;
-            ms = relogio.elapsed();
-            if (auto* v = dlg->findChild<QPlainTextEdit*>()) visto = v->toPlainText();
-            dlg->accept();
-        });
-        QTimer::singleShot(20000, [] {
-            if (auto* w = QApplication::activeModalWidget()) qobject_cast<QDialog*>(w)->reject();
-        });
-        relogio.start();
-        if (pergunta)
-            EXPECT_TRUE(ui::QtDialogs().Question(texto, QStringLiteral("ATENCAO")));
-        else
-            ui::QtDialogs().Message(texto, QStringLiteral("ATENCAO"), ui::Dialogs::Icon::Warning);
-        ASSERT_GE(ms, 0) << "the box came up";
-        EXPECT_LT(ms, 1000) << "the box came up after " << ms << " ms";
-        EXPECT_TRUE(visto.startsWith(QStringLiteral("linha 2 recusada: xxx")));
-        EXPECT_TRUE(visto.endsWith(QStringLiteral("… (5000018 caracteres)"))) << visto.right(60).toStdString();
-        EXPECT_LE(visto.size(), ui::kLarguraDaLinhaNaCaixa + 40);
+// A message and a question quoting a text of megabytes (a file chosen by
+// mistake) come up at once, what they show bounded and its length said, and
+// answer as pressed: one line of five million characters, an enumeration of
+// a million items, and 300 lines of 20,000 characters.
+TEST(QtDialogsMessage, UmTextoDeMegabytesApareceLogoLimitadoComSeuTamanho) {
+    const QString linha = QStringLiteral("linha 2 recusada: ") + QString(5000000, QLatin1Char('x'));
+    QStringList itens;
+    for (int i = 0; i < 1000000; ++i) itens << QString::number(i);
+    const QString enumeracao = itens.join(QStringLiteral(", "));
+    QStringList largas;
+    for (int i = 0; i < 300; ++i) largas << QString(20000, QLatin1Char('a' + i % 26));
+    struct Caso {
+        const char* nome;
+        QString texto;
+        QString inicio;  // what the view starts with
+        QString fim;     // what it ends with
+    };
+    const Caso casos[] = {
+        {"one line of 5,000,000", linha, QStringLiteral("linha 2 recusada: xxx"), QStringLiteral("… (5000018 caracteres)")},
+        {"an enumeration of a million", enumeracao, QStringLiteral("0,\n1,\n2,"), QStringLiteral("linhas)")},
+        {"300 wide lines", largas.join('\n'), QStringLiteral("aaaa"), QStringLiteral("linhas)")},
+    };
+    for (const Caso& c : casos) {
+        for (const bool pergunta : {false, true}) {
+            SCOPED_TRACE(std::string(c.nome) + (pergunta ? ", question" : ", message"));
+            QString visto;
+            qint64 ms = -1;
+            QElapsedTimer relogio;
+            QTimer::singleShot(0, [&] {
+                auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!dlg) return;
+                ms = relogio.elapsed();
+                if (auto* v = dlg->findChild<QPlainTextEdit*>()) visto = v->toPlainText();
+                dlg->accept();
+            });
+            QTimer::singleShot(60000, [] {
+                if (auto* w = QApplication::activeModalWidget()) qobject_cast<QDialog*>(w)->reject();
+            });
+            relogio.start();
+            if (pergunta)
+                EXPECT_TRUE(ui::QtDialogs().Question(c.texto, QStringLiteral("ATENCAO")));
+            else
+                ui::QtDialogs().Message(c.texto, QStringLiteral("ATENCAO"), ui::Dialogs::Icon::Warning);
+            ASSERT_GE(ms, 0) << "the box came up";
+            EXPECT_LT(ms, 1000) << "the box came up after " << ms << " ms";
+            EXPECT_TRUE(visto.startsWith(c.inicio)) << visto.left(60).toStdString();
+            EXPECT_TRUE(visto.endsWith(c.fim)) << visto.right(60).toStdString();
+            EXPECT_LE(visto.size(), ui::kCaracteresNaCaixa + ui::kLarguraDaLinhaNaCaixa + 40);
+        }
     }
 }
 
