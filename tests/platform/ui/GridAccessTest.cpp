@@ -276,6 +276,23 @@ TEST_F(GridAccess, ARowNotFetchedYetIsFetchedWhenAClientAsksForIt) {
     EXPECT_EQ(query->RecNo(), 1001);
 }
 
+// A query whose rows end exactly at the fetch step: the grid cannot know
+// it has them all until it asks for more, so the table offers one row more;
+// a client asking for that row gets nothing, and from then on the table is
+// exactly the query's rows.
+TEST_F(GridAccess, ATableEndingAtTheFetchStepOffersOneRowThatIsNotThere) {
+    constexpr int step = ui::QueryModel::kFetchStep;
+    query->setSql(QString("SELECT ID, NOME, VALOR, CFOP FROM ITEM WHERE ID <= %1 ORDER BY ID").arg(step));
+    query->Open();
+    settle();
+    QAccessibleTableInterface* ti = table()->tableInterface();
+    ASSERT_EQ(grid.model()->rowCount(), step);
+    EXPECT_EQ(ti->rowCount(), step + 1);
+    EXPECT_EQ(ti->cellAt(step, 0), nullptr);
+    EXPECT_EQ(ti->rowCount(), step);
+    EXPECT_EQ(ti->cellAt(step - 1, 1)->text(QAccessible::Name), QString("Item %1").arg(step));
+}
+
 // A fetch that fails on the way to the row asked for (a value the server
 // cannot compute at row 300) answers nothing for that row and leaves the
 // rows before it there to be read.
