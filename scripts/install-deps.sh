@@ -12,6 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils fonts-dejavu-core fonts-liberation2
   zbar-tools php-cli xvfb openbox libxcb1-dev xdotool
+  dbus-daemon at-spi2-core libatspi2.0-dev
   clang-14 libclang-rt-14-dev
 )
 

@@ -150,7 +150,10 @@ std::pair<int, int> GridAccessible::rowsInView() const {
 }
 
 int GridAccessible::columnCount() const { return grid()->model()->columnCount(); }
-int GridAccessible::rowCount() const { return grid()->model()->rowCount(); }
+int GridAccessible::rowCount() const {
+    const QAbstractItemModel* m = grid()->model();
+    return m->rowCount() + (m->canFetchMore(QModelIndex()) ? 1 : 0);
+}
 
 int GridAccessible::childCount() const {
     const auto [first, last] = rowsInView();
@@ -252,7 +255,7 @@ void GridAccessible::modelChange(QAccessibleTableModelChangeEvent* event) {
             return;  // cells read their text when asked
         case QAccessibleTableModelChangeEvent::RowsInserted:
             // Rows fetched after the last one move no cell.
-            if (event->lastRow() == rowCount() - 1) return;
+            if (event->lastRow() == grid()->model()->rowCount() - 1) return;
             break;
         default:
             break;

@@ -21,9 +21,13 @@ class DBGrid;
 // Children, in order: one title per model column, then the cells of the
 // rows in view, row by row.
 //
-// The table is as tall as the rows the grid has fetched; a cell or row asked
-// for past them has the grid fetch up to it first (as scrolling there
-// would), so a client reaches every row of the query. A fetch that fails
+// The table is as tall as the rows the grid has fetched, and one row taller
+// while its query may give more: a client on the bus, held to the rows the
+// table says it has, may always ask for the next one. A cell or row asked
+// for past the fetched ones has the grid fetch up to it first (as scrolling
+// there would, without moving the current row), so a client reaches every
+// row of the query, and the table grows as it does; once the query has
+// given its last row the height is exactly its rows. A fetch that fails
 // leaves the rows fetched before it, and the row asked for unanswered.
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
@@ -51,6 +55,7 @@ public:
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override;
     int columnCount() const override;
+    // The rows fetched, and one more while the query may give more.
     int rowCount() const override;
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override;

@@ -122,13 +122,13 @@ TEST_F(GridAccess, ItsChildrenAreTheTitlesAndTheRowsInViewWhateverTheRowsFetched
     const struct {
         const char* step;
         std::function<void()> act;
-        int rows;           // the table's height
+        int rows;           // the table's height: one more than fetched while more may come
         QString firstText;  // ID of the first row in view
     } steps[] = {
-        {"aberta", [] {}, ui::QueryModel::kFetchStep, "1"},
+        {"aberta", [] {}, ui::QueryModel::kFetchStep + 1, "1"},
         {"após buscar todas as linhas (no fim)", [this] { query->Last(); }, kRows, ""},
         {"rolada ao meio", [this] { grid.verticalScrollBar()->setValue(kRows / 2); }, kRows, ""},
-        {"reaberta na ordem inversa", [this] { open("ID DESC"); }, ui::QueryModel::kFetchStep,
+        {"reaberta na ordem inversa", [this] { open("ID DESC"); }, ui::QueryModel::kFetchStep + 1,
          QString::number(kRows)},
     };
     for (const auto& s : steps) {
@@ -228,16 +228,22 @@ TEST_F(GridAccess, CellsAskedForOutOfViewAreLetGo) {
 }
 
 // A client asking by row and column for rows the grid has not fetched yet
-// (one in the middle of the year, then the last) gets their cells: the grid
-// fetches up to the row asked for, not all the rest, and then to the end.
+// (the first one past the fetched ones, one in the middle of the year, then
+// the last) gets their cells: the grid fetches up to the row asked for, not
+// all the rest, and then to the end, without moving the current row. The
+// table is always one row taller than the rows fetched, until the last.
 TEST_F(GridAccess, ARowNotFetchedYetIsFetchedWhenAClientAsksForIt) {
+    constexpr int step = ui::QueryModel::kFetchStep;
+    query->setRecNo(11);
+    settle();
     QAccessibleTableInterface* ti = table()->tableInterface();
     ASSERT_NE(ti, nullptr);
-    ASSERT_EQ(ti->rowCount(), ui::QueryModel::kFetchStep);
+    ASSERT_EQ(grid.model()->rowCount(), step);
+    ASSERT_EQ(ti->rowCount(), step + 1);
     const struct {
         int row;
-        int fetchedAtMost;  // the table's height after it
-    } cases[] = {{29999, 30000 + ui::QueryModel::kFetchStep}, {kRows - 1, kRows}};
+        int fetchedAtMost;  // the rows fetched after it
+    } cases[] = {{step, 2 * step}, {29999, 30000 + step}, {kRows - 1, kRows}};
     for (const auto& c : cases) {
         for (int column = 0; column < kColumns; ++column) {
             QAccessibleInterface* one = ti->cellAt(c.row, column);
@@ -251,8 +257,12 @@ TEST_F(GridAccess, ARowNotFetchedYetIsFetchedWhenAClientAsksForIt) {
             else if (column == 1) EXPECT_EQ(text, QString("Item %1").arg(c.row + 1));
             else EXPECT_EQ(text, cell(c.row, column));
         }
-        EXPECT_GT(ti->rowCount(), c.row);
-        EXPECT_LE(ti->rowCount(), c.fetchedAtMost);
+        const int fetched = grid.model()->rowCount();
+        EXPECT_GT(fetched, c.row);
+        EXPECT_LE(fetched, c.fetchedAtMost);
+        EXPECT_EQ(ti->rowCount(), fetched < kRows ? fetched + 1 : kRows) << c.row;
+        EXPECT_EQ(grid.currentIndex().row(), 10) << c.row;
+        EXPECT_EQ(query->RecNo(), 11) << c.row;
     }
     EXPECT_EQ(ti->rowCount(), kRows);
     EXPECT_EQ(ti->cellAt(kRows, 0), nullptr);
@@ -260,10 +270,27 @@ TEST_F(GridAccess, ARowNotFetchedYetIsFetchedWhenAClientAsksForIt) {
     // A row selected past the fetched ones becomes the current one.
     open("ID");
     settle();
-    ASSERT_EQ(ti->rowCount(), ui::QueryModel::kFetchStep);
+    ASSERT_EQ(grid.model()->rowCount(), step);
     ASSERT_TRUE(ti->selectRow(1000));
     EXPECT_EQ(grid.currentIndex().row(), 1000);
     EXPECT_EQ(query->RecNo(), 1001);
+}
+
+// A query whose rows end exactly at the fetch step: the grid cannot know
+// it has them all until it asks for more, so the table offers one row more;
+// a client asking for that row gets nothing, and from then on the table is
+// exactly the query's rows.
+TEST_F(GridAccess, ATableEndingAtTheFetchStepOffersOneRowThatIsNotThere) {
+    constexpr int step = ui::QueryModel::kFetchStep;
+    query->setSql(QString("SELECT ID, NOME, VALOR, CFOP FROM ITEM WHERE ID <= %1 ORDER BY ID").arg(step));
+    query->Open();
+    settle();
+    QAccessibleTableInterface* ti = table()->tableInterface();
+    ASSERT_EQ(grid.model()->rowCount(), step);
+    EXPECT_EQ(ti->rowCount(), step + 1);
+    EXPECT_EQ(ti->cellAt(step, 0), nullptr);
+    EXPECT_EQ(ti->rowCount(), step);
+    EXPECT_EQ(ti->cellAt(step - 1, 1)->text(QAccessible::Name), QString("Item %1").arg(step));
 }
 
 // A fetch that fails on the way to the row asked for (a value the server
@@ -274,12 +301,12 @@ TEST_F(GridAccess, AFetchThatFailsOnTheWayAnswersNothingAndKeepsTheRowsBefore) {
     query->Open();
     settle();
     QAccessibleTableInterface* ti = table()->tableInterface();
-    ASSERT_EQ(ti->rowCount(), ui::QueryModel::kFetchStep);
+    ASSERT_EQ(grid.model()->rowCount(), ui::QueryModel::kFetchStep);
     QAccessibleInterface* past = nullptr;
     EXPECT_NO_THROW(past = ti->cellAt(400, 0));
     EXPECT_EQ(past, nullptr);
-    EXPECT_GE(ti->rowCount(), ui::QueryModel::kFetchStep);
-    EXPECT_LT(ti->rowCount(), 300);
+    EXPECT_GE(grid.model()->rowCount(), ui::QueryModel::kFetchStep);
+    EXPECT_LT(grid.model()->rowCount(), 300);
     QAccessibleInterface* before = ti->cellAt(10, 1);
     ASSERT_NE(before, nullptr);
     EXPECT_EQ(before->text(QAccessible::Name), "Item 11");
