@@ -144,7 +144,7 @@ protected:
         if (tipo != QEvent::Show && !janela->isVisible()) return false;
         // Until the window system tells the size a restored window is given,
         // the size it has is the one it had maximized: nothing is bounded by it.
-        if (janela->property(kRestaurando).toBool()) {
+        if (RestauradaSemTamanho(janela)) {
             if (tipo != QEvent::Show && !((tipo == QEvent::Resize || tipo == QEvent::Move) && evento->spontaneous()))
                 return false;
             janela->setProperty(kRestaurando, QVariant());
@@ -279,6 +279,8 @@ public:
 };
 
 }  // namespace
+
+bool RestauradaSemTamanho(const QWidget* janela) { return janela->property(kRestaurando).toBool(); }
 
 QMargins MolduraDaJanela(const QWidget* janela) {
     const QRect quadro = janela->frameGeometry();

@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -25,6 +26,11 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
 
 #include <chrono>
 #include <functional>
@@ -361,6 +367,22 @@ TEST(WindowSizeUnderAWindowManager, AMaximizedDialogRunAgainOpensMaximizedEachTi
     }
 }
 
+// Writes on the window's _NET_WM_STATE the state a window manager writes as
+// it restores a maximized window, before it tells the window its size.
+void EscreveEstadoSemMaximizar(const QWidget* janela) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return;
+    const char* nome = "_NET_WM_STATE";
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nome)), nome), nullptr);
+    if (!r) return;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(janela->winId()), r->atom, XCB_ATOM_ATOM,
+                        32, 0, nullptr);
+    std::free(r);
+    xcb_flush(c);
+}
+
 // A window the user made smaller, maximized and restored by double clicks
 // on its title bar comes back at the user's size (as one restored by the
 // manager's message does), each time.
@@ -379,6 +401,9 @@ TEST(WindowSizeUnderAWindowManager, AWindowRestoredByItsTitleBarComesBackAtTheUs
     l->addWidget(texto);
     l->addWidget(new QPushButton(QStringLiteral("Retornar")));
     j.setCentralWidget(central);
+    // A status bar, as the first windows have: its size grip shows again as
+    // the window is restored, and the window lays itself out again then.
+    j.statusBar()->showMessage(QStringLiteral("Exercício 2026"));
     const auto moldura = [&] { return j.windowHandle() ? j.windowHandle()->frameGeometry() : QRect(); };
     const auto maximizada = [&] { return (j.windowState() & Qt::WindowMaximized) && moldura() == area; };
     const auto normal = [&] { return !(j.windowState() & Qt::WindowMaximized) && moldura() != area; };
@@ -432,6 +457,21 @@ TEST(WindowSizeUnderAWindowManager, AWindowRestoredByItsTitleBarComesBackAtTheUs
         ASSERT_TRUE(normal()) << "restored by the title bar";
         EXPECT_EQ(tamanho(j.size()), tamanho(doUsuario)) << "restored by the title bar";
     }
+    // The manager may tell the restored state a while before the restored
+    // size (each in an event of its own): meanwhile the window, laid out
+    // again as its size grip shows, keeps the size the manager gave it, and
+    // then takes the one the manager tells.
+    ASSERT_TRUE(duploClique());
+    assenta(maximizada);
+    ASSERT_TRUE(maximizada());
+    const QSize maximo = j.size();
+    EscreveEstadoSemMaximizar(&j);
+    assenta([&] { return !(j.windowState() & Qt::WindowMaximized); });
+    ASSERT_FALSE(j.windowState() & Qt::WindowMaximized) << "the state written was not read";
+    EXPECT_EQ(tamanho(j.size()), tamanho(maximo)) << "before the manager told the restored size";
+    ASSERT_TRUE(duploClique());
+    assenta(normal);
+    EXPECT_EQ(tamanho(j.size()), tamanho(doUsuario)) << "once the manager told the restored size";
 }
 
 // Where no window system maximizes a window, a state the program sets on a
