@@ -145,8 +145,7 @@ protected:
         // Until the window system tells the size a restored window is given,
         // the size it has is the one it had maximized: nothing is bounded by it.
         if (RestauradaSemTamanho(janela)) {
-            if (tipo != QEvent::Show && !((tipo == QEvent::Resize || tipo == QEvent::Move) && evento->spontaneous()))
-                return false;
+            if (!((tipo == QEvent::Resize || tipo == QEvent::Move) && evento->spontaneous())) return false;
             janela->setProperty(kRestaurando, QVariant());
         }
         if (tipo == QEvent::Move && janela->property(kMolduraVista) == Marca(MolduraDaJanela(janela))) return false;

@@ -315,7 +315,9 @@ TEST(WindowSizeUnderAWindowManager, AWindowRestoredAndMaximizedAgainStaysMaximiz
 // A dialog the program opens maximized and runs modally, as the work
 // windows open, comes up maximized at every opening, not only at the first:
 // at a later showing the window system may still hold the frame of the
-// window it last was. Each opening is closed by a click on its button.
+// window it last was, and the manager's word on the state is what counts.
+// One the manager maximizes short of the screen (its largest size bounds
+// it) is maximized too. Each opening is closed by a click on its button.
 TEST(WindowSizeUnderAWindowManager, AMaximizedDialogRunAgainOpensMaximizedEachTime) {
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !testsupport::TelaDoTeste().isValid())
         GTEST_SKIP() << "run on an X screen with a window manager by WindowSize";
@@ -327,43 +329,59 @@ TEST(WindowSizeUnderAWindowManager, AMaximizedDialogRunAgainOpensMaximizedEachTi
     principal.setCentralWidget(new QLabel(QStringLiteral("Auditoria")));
     principal.showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(principal.windowHandle(), 5000));
-    QDialog d(&principal);
-    d.setWindowTitle(QStringLiteral("DEFINIR Órgão"));
-    auto* l = new QVBoxLayout(&d);
-    l->addWidget(new QLabel(QStringLiteral("CADASTRO DE ÓRGÃOS")));
-    auto* grade = new QPlainTextEdit;
-    grade->setMinimumSize(600, 400);
-    l->addWidget(grade);
-    auto* retornar = new QPushButton(QStringLiteral("&Retornar"));
-    l->addWidget(retornar);
-    QObject::connect(retornar, &QPushButton::clicked, &d, &QDialog::reject);
-    const auto moldura = [&] { return d.windowHandle() ? d.windowHandle()->frameGeometry() : QRect(); };
-    const auto maximizada = [&] { return (d.windowState() & Qt::WindowMaximized) && moldura() == area; };
-    for (int vez = 1; vez <= 4; ++vez) {
-        bool foi = false;
-        QString visto;
-        QTimer::singleShot(0, &d, [&] {
-            (void)QTest::qWaitForWindowExposed(d.windowHandle(), 5000);
-            (void)QTest::qWaitFor(maximizada, 5000);
-            // What the manager still sends comes in this while.
-            QTest::qWait(700);
-            foi = maximizada();
-            const QRect q = moldura();
-            visto = QStringLiteral("%1, frame %2,%3 %4x%5 on %6x%7")
-                        .arg((d.windowState() & Qt::WindowMaximized) ? QStringLiteral("maximized")
-                                                                     : QStringLiteral("not maximized"))
-                        .arg(q.x()).arg(q.y()).arg(q.width()).arg(q.height())
-                        .arg(area.width()).arg(area.height());
-            std::future<bool> clique = testsupport::CliqueNoX(retornar->mapToGlobal(retornar->rect().center()));
-            while (clique.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
-                QApplication::processEvents();
-            if (!QTest::qWaitFor([&] { return !d.isVisible(); }, 3000)) d.reject();
-        });
-        d.setWindowState(d.windowState() | Qt::WindowMaximized);
-        d.exec();
-        EXPECT_TRUE(foi) << "opening " << vez << ": " << visto.toStdString();
-        // The user goes back to the workbench before opening it again.
-        QTest::qWait(300);
+    const QSize maiorQueCabe(area.width() - 100, area.height() - 100);
+    const struct {
+        const char* caso;
+        QSize maximo;  // the dialog's largest size; none when invalid
+    } casos[] = {
+        {"a work dialog", QSize()},
+        {"a dialog whose largest size is short of the screen", maiorQueCabe},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QDialog d(&principal);
+        d.setWindowTitle(QStringLiteral("DEFINIR Órgão"));
+        auto* l = new QVBoxLayout(&d);
+        l->addWidget(new QLabel(QStringLiteral("CADASTRO DE ÓRGÃOS")));
+        auto* grade = new QPlainTextEdit;
+        grade->setMinimumSize(600, 400);
+        l->addWidget(grade);
+        auto* retornar = new QPushButton(QStringLiteral("&Retornar"));
+        l->addWidget(retornar);
+        QObject::connect(retornar, &QPushButton::clicked, &d, &QDialog::reject);
+        if (c.maximo.isValid()) d.setMaximumSize(c.maximo);
+        const auto moldura = [&] { return d.windowHandle() ? d.windowHandle()->frameGeometry() : QRect(); };
+        const auto maximizada = [&] {
+            if (!(d.windowState() & Qt::WindowMaximized)) return false;
+            return c.maximo.isValid() ? d.size() == c.maximo : moldura() == area;
+        };
+        for (int vez = 1; vez <= 4; ++vez) {
+            bool foi = false;
+            QString visto;
+            QTimer::singleShot(0, &d, [&] {
+                (void)QTest::qWaitForWindowExposed(d.windowHandle(), 5000);
+                (void)QTest::qWaitFor(maximizada, 5000);
+                // What the manager still sends comes in this while.
+                QTest::qWait(700);
+                foi = maximizada();
+                const QRect q = moldura();
+                visto = QStringLiteral("%1, frame %2,%3 %4x%5, client %6x%7 on %8x%9")
+                            .arg((d.windowState() & Qt::WindowMaximized) ? QStringLiteral("maximized")
+                                                                         : QStringLiteral("not maximized"))
+                            .arg(q.x()).arg(q.y()).arg(q.width()).arg(q.height())
+                            .arg(d.width()).arg(d.height())
+                            .arg(area.width()).arg(area.height());
+                std::future<bool> clique = testsupport::CliqueNoX(retornar->mapToGlobal(retornar->rect().center()));
+                while (clique.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+                    QApplication::processEvents();
+                if (!QTest::qWaitFor([&] { return !d.isVisible(); }, 3000)) d.reject();
+            });
+            d.setWindowState(d.windowState() | Qt::WindowMaximized);
+            d.exec();
+            EXPECT_TRUE(foi) << "opening " << vez << ": " << visto.toStdString();
+            // The user goes back to the workbench before opening it again.
+            QTest::qWait(300);
+        }
     }
 }
 
@@ -472,6 +490,22 @@ TEST(WindowSizeUnderAWindowManager, AWindowRestoredByItsTitleBarComesBackAtTheUs
     ASSERT_TRUE(duploClique());
     assenta(normal);
     EXPECT_EQ(tamanho(j.size()), tamanho(doUsuario)) << "once the manager told the restored size";
+    // From then on it is bounded again as it grows.
+    texto->setMinimumSize(area.width() + 200, 200);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    const auto dentro = [&] { return area.contains(j.geometry().marginsAdded(MolduraDaJanela(&j))); };
+    EXPECT_TRUE(dentro()) << "grown after it was restored, at " << tamanho(j.size());
+    texto->setMinimumSize(300, 200);
+    // One hidden before the manager told the restored size opens bounded
+    // when shown again.
+    ASSERT_TRUE(duploClique());
+    assenta(maximizada);
+    ASSERT_TRUE(maximizada());
+    EscreveEstadoSemMaximizar(&j);
+    assenta([&] { return !(j.windowState() & Qt::WindowMaximized); });
+    j.hide();
+    j.show();
+    EXPECT_TRUE(dentro()) << "shown again at " << tamanho(j.size());
 }
 
 // Where no window system maximizes a window, a state the program sets on a
