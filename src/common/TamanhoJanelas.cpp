@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QWindowStateChangeEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMargins>
@@ -15,7 +17,12 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -29,6 +36,62 @@ constexpr const char* kLimitadaAEspera = "brevanton_limitada_a_espera";
 // Marks a window the window system has put on the screen since it was last
 // shown: a maximized one has had its size from the window system by then.
 constexpr const char* kNaTela = "brevanton_na_tela";
+// Marks a window the window system took out of the maximized state and has
+// not told a geometry since: until it does, the size the window still has
+// is the maximized one, not the size it is restored to.
+constexpr const char* kRestaurando = "brevanton_restaurando";
+
+xcb_atom_t AtomoX(xcb_connection_t* c, const char* nome) {
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, static_cast<uint16_t>(std::strlen(nome)), nome), nullptr);
+    const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+    std::free(r);
+    return a;
+}
+
+// Whether the window manager of an X screen holds the window maximized, as
+// it says in the window's _NET_WM_STATE; nothing where the program does not
+// run on X or no window manager runs there (Qt writes that state on the
+// window itself before it maps it, so without a manager it says only what
+// the program asked).
+std::optional<bool> MaximizadaPeloGerenciador(const QWidget* janela) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return std::nullopt;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c || !janela->windowHandle()) return std::nullopt;
+    const xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_atom_t verificacao = AtomoX(c, "_NET_SUPPORTING_WM_CHECK");
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, raiz, verificacao, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const bool gerenciador = r && r->type == XCB_ATOM_WINDOW && xcb_get_property_value_length(r) > 0;
+    std::free(r);
+    if (!gerenciador) return std::nullopt;
+    const xcb_atom_t estado = AtomoX(c, "_NET_WM_STATE");
+    const xcb_atom_t vertical = AtomoX(c, "_NET_WM_STATE_MAXIMIZED_VERT");
+    const xcb_atom_t horizontal = AtomoX(c, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    r = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, static_cast<xcb_window_t>(janela->winId()), estado, XCB_ATOM_ATOM, 0, 64), nullptr);
+    bool v = false;
+    bool h = false;
+    if (r && r->type == XCB_ATOM_ATOM) {
+        const auto* atomos = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
+        for (int i = 0; i < xcb_get_property_value_length(r) / int(sizeof(xcb_atom_t)); ++i) {
+            v = v || atomos[i] == vertical;
+            h = h || atomos[i] == horizontal;
+        }
+    }
+    std::free(r);
+    return v && h;
+}
+
+// Whether the window system holds the window maximized: what the window
+// manager says where one says it, otherwise whether the window itself (not
+// its frame, which the window system may not have told yet) covers the
+// screen's available area.
+bool MaximizadaPeloSistema(const QWidget* janela, const QRect& disponivel) {
+    if (const std::optional<bool> diz = MaximizadaPeloGerenciador(janela)) return *diz;
+    return janela->geometry() == disponivel;
+}
 
 // The window's content, put once in a scroll area over the whole window:
 // the window's own layout (and the widgets in it) or a main window's
@@ -56,8 +119,21 @@ protected:
             return false;
         }
         if (tipo == QEvent::Hide) {
-            if (auto* janela = qobject_cast<QWidget*>(objeto); janela && janela->isWindow())
+            if (auto* janela = qobject_cast<QWidget*>(objeto); janela && janela->isWindow()) {
                 janela->setProperty(kNaTela, QVariant());
+                janela->setProperty(kRestaurando, QVariant());
+            }
+            return false;
+        }
+        if (tipo == QEvent::WindowStateChange) {
+            // Restored from maximized by the window system (a title bar, a
+            // window manager's message): it gives the size the window is
+            // restored to in an event of its own, after this one.
+            auto* janela = qobject_cast<QWidget*>(objeto);
+            if (evento->spontaneous() && janela && janela->isWindow() && janela->isVisible() &&
+                (static_cast<QWindowStateChangeEvent*>(evento)->oldState() & Qt::WindowMaximized) &&
+                !(janela->windowState() & Qt::WindowMaximized))
+                janela->setProperty(kRestaurando, true);
             return false;
         }
         if (tipo != QEvent::Show && tipo != QEvent::Resize && tipo != QEvent::LayoutRequest && tipo != QEvent::Move)
@@ -66,6 +142,12 @@ protected:
         auto* janela = qobject_cast<QWidget*>(objeto);
         if (!janela || !Ajustavel(janela)) return false;
         if (tipo != QEvent::Show && !janela->isVisible()) return false;
+        // Until the window system tells the size a restored window is given,
+        // the size it has is the one it had maximized: nothing is bounded by it.
+        if (RestauradaSemTamanho(janela)) {
+            if (!((tipo == QEvent::Resize || tipo == QEvent::Move) && evento->spontaneous())) return false;
+            janela->setProperty(kRestaurando, QVariant());
+        }
         if (tipo == QEvent::Move && janela->property(kMolduraVista) == Marca(MolduraDaJanela(janela))) return false;
         Limita(janela, tipo == QEvent::Show ? Quando::AoMostrar
                        : tipo == QEvent::LayoutRequest ? Quando::AntesDoLeiaute
@@ -155,14 +237,14 @@ private:
             janela->setMinimumSize(janela->minimumSize().boundedTo(cabe));
         // A maximized window is sized and placed by the window system (a
         // size set on it would take it out of its state). One the window
-        // system has just put on the screen at another size than the
-        // available area (none maximizes it) is not maximized: it is taken
+        // system has just put on the screen and does not hold maximized
+        // (none maximizes it: see MaximizadaPeloSistema) is not: it is taken
         // out of the state and, once the window system has applied that (it
         // may give the window back a size of its own), bounded like any
         // other, as it opens. Any other time the state stands: it is the
         // user's or the window manager's.
         if (janela->windowState() & Qt::WindowMaximized) {
-            if (quando != Quando::PostaNaTela || janela->frameGeometry() == disponivel) return;
+            if (quando != Quando::PostaNaTela || MaximizadaPeloSistema(janela, disponivel)) return;
             janela->setWindowState(janela->windowState() & ~Qt::WindowMaximized);
             QTimer::singleShot(0, this, [this, janela = QPointer<QWidget>(janela)] {
                 if (janela && janela->isVisible() && Ajustavel(janela) && !ajustando) Limita(janela, Quando::AoMostrar);
@@ -196,6 +278,8 @@ public:
 };
 
 }  // namespace
+
+bool RestauradaSemTamanho(const QWidget* janela) { return janela->property(kRestaurando).toBool(); }
 
 QMargins MolduraDaJanela(const QWidget* janela) {
     const QRect quadro = janela->frameGeometry();

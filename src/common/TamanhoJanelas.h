@@ -23,6 +23,11 @@ class QWidget;
 // application; deleting it takes it away).
 QObject* GaranteTamanhoJanelas(QApplication& app);
 
+// Whether the window system has taken the window out of the maximized
+// state and not told it a geometry since: until it does, the window keeps
+// the size the window system gave it maximized, unbounded.
+bool RestauradaSemTamanho(const QWidget* janela);
+
 // The least title bar and borders kept around a window for its frame.
 inline constexpr int kBarraDeTituloMinima = 30;
 inline constexpr int kBordaMinima = 4;

@@ -5,6 +5,7 @@
 #include "GuardaDasJanelas.h"
 #include "JanelaNaTela.h"
 #include "TelaX.h"
+#include "CliqueNoX.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -13,16 +14,27 @@
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QScreen>
 #include <QTest>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 
 namespace {
@@ -297,6 +309,266 @@ TEST(WindowSizeUnderAWindowManager, AWindowRestoredAndMaximizedAgainStaysMaximiz
             c.maximiza();
             assenta(maximizada);
             EXPECT_TRUE(maximizada()) << "maximized again: " << estado();
+        }
+}
+
+// A dialog the program opens maximized and runs modally, as the work
+// windows open, comes up maximized at every opening, not only at the first:
+// at a later showing the window system may still hold the frame of the
+// window it last was, and the manager's word on the state is what counts.
+// One the manager maximizes short of the screen (its largest size bounds
+// it) is maximized too. Each opening is closed by a click on its button.
+TEST(WindowSizeUnderAWindowManager, AMaximizedDialogRunAgainOpensMaximizedEachTime) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !testsupport::TelaDoTeste().isValid())
+        GTEST_SKIP() << "run on an X screen with a window manager by WindowSize";
+    const QString semClique = testsupport::SemCliqueNoX();
+    if (!semClique.isEmpty()) GTEST_SKIP() << semClique.toStdString();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QMainWindow principal;
+    principal.setWindowTitle(QStringLiteral("Brevanton2"));
+    principal.setCentralWidget(new QLabel(QStringLiteral("Auditoria")));
+    principal.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(principal.windowHandle(), 5000));
+    const QSize maiorQueCabe(area.width() - 100, area.height() - 100);
+    const struct {
+        const char* caso;
+        QSize maximo;  // the dialog's largest size; none when invalid
+    } casos[] = {
+        {"a work dialog", QSize()},
+        {"a dialog whose largest size is short of the screen", maiorQueCabe},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QDialog d(&principal);
+        d.setWindowTitle(QStringLiteral("DEFINIR Órgão"));
+        auto* l = new QVBoxLayout(&d);
+        l->addWidget(new QLabel(QStringLiteral("CADASTRO DE ÓRGÃOS")));
+        auto* grade = new QPlainTextEdit;
+        grade->setMinimumSize(600, 400);
+        l->addWidget(grade);
+        auto* retornar = new QPushButton(QStringLiteral("&Retornar"));
+        l->addWidget(retornar);
+        QObject::connect(retornar, &QPushButton::clicked, &d, &QDialog::reject);
+        if (c.maximo.isValid()) d.setMaximumSize(c.maximo);
+        const auto moldura = [&] { return d.windowHandle() ? d.windowHandle()->frameGeometry() : QRect(); };
+        const auto maximizada = [&] {
+            if (!(d.windowState() & Qt::WindowMaximized)) return false;
+            return c.maximo.isValid() ? d.size() == c.maximo : moldura() == area;
+        };
+        for (int vez = 1; vez <= 4; ++vez) {
+            bool foi = false;
+            QString visto;
+            QTimer::singleShot(0, &d, [&] {
+                (void)QTest::qWaitForWindowExposed(d.windowHandle(), 5000);
+                (void)QTest::qWaitFor(maximizada, 5000);
+                // What the manager still sends comes in this while.
+                QTest::qWait(700);
+                foi = maximizada();
+                const QRect q = moldura();
+                visto = QStringLiteral("%1, frame %2,%3 %4x%5, client %6x%7 on %8x%9")
+                            .arg((d.windowState() & Qt::WindowMaximized) ? QStringLiteral("maximized")
+                                                                         : QStringLiteral("not maximized"))
+                            .arg(q.x()).arg(q.y()).arg(q.width()).arg(q.height())
+                            .arg(d.width()).arg(d.height())
+                            .arg(area.width()).arg(area.height());
+                std::future<bool> clique = testsupport::CliqueNoX(retornar->mapToGlobal(retornar->rect().center()));
+                while (clique.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+                    QApplication::processEvents();
+                if (!QTest::qWaitFor([&] { return !d.isVisible(); }, 3000)) d.reject();
+            });
+            d.setWindowState(d.windowState() | Qt::WindowMaximized);
+            d.exec();
+            EXPECT_TRUE(foi) << "opening " << vez << ": " << visto.toStdString();
+            // The user goes back to the workbench before opening it again.
+            QTest::qWait(300);
+        }
+    }
+}
+
+// Writes on the window's _NET_WM_STATE the state a window manager writes as
+// it restores a maximized window, before it tells the window its size.
+void EscreveEstadoSemMaximizar(const QWidget* janela) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return;
+    const char* nome = "_NET_WM_STATE";
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nome)), nome), nullptr);
+    if (!r) return;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(janela->winId()), r->atom, XCB_ATOM_ATOM,
+                        32, 0, nullptr);
+    std::free(r);
+    xcb_flush(c);
+}
+
+// A window the user made smaller, maximized and restored by double clicks
+// on its title bar comes back at the user's size (as one restored by the
+// manager's message does), each time.
+TEST(WindowSizeUnderAWindowManager, AWindowRestoredByItsTitleBarComesBackAtTheUsersSize) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !testsupport::TelaDoTeste().isValid())
+        GTEST_SKIP() << "run on an X screen with a window manager by WindowSize";
+    const QString semClique = testsupport::SemCliqueNoX();
+    if (!semClique.isEmpty()) GTEST_SKIP() << semClique.toStdString();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QMainWindow j;
+    j.setWindowTitle(QStringLiteral("Lumarquete"));
+    auto* central = new QWidget;
+    auto* l = new QVBoxLayout(central);
+    auto* texto = new QPlainTextEdit;
+    texto->setMinimumSize(300, 200);
+    l->addWidget(texto);
+    l->addWidget(new QPushButton(QStringLiteral("Retornar")));
+    j.setCentralWidget(central);
+    // A status bar, as the first windows have: its size grip shows again as
+    // the window is restored, and the window lays itself out again then.
+    j.statusBar()->showMessage(QStringLiteral("Exercício 2026"));
+    const auto moldura = [&] { return j.windowHandle() ? j.windowHandle()->frameGeometry() : QRect(); };
+    const auto maximizada = [&] { return (j.windowState() & Qt::WindowMaximized) && moldura() == area; };
+    const auto normal = [&] { return !(j.windowState() & Qt::WindowMaximized) && moldura() != area; };
+    // xdotool's steps, run while the event loop goes on.
+    const auto xdotool = [](const QStringList& passos) {
+        QProcess p;
+        p.start(QStandardPaths::findExecutable(QStringLiteral("xdotool")), passos);
+        while (!p.waitForFinished(10)) QApplication::processEvents();
+        return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    };
+    const auto ponto = [](QPoint p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
+    const auto duploClique = [&] {
+        const QRect q = moldura();
+        const QPoint barra(q.center().x(), (q.top() + j.geometry().top()) / 2);
+        return xdotool(QStringList{QStringLiteral("mousemove")} + ponto(barra) +
+                       QStringList{QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                                   QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+    };
+    const auto assenta = [](const std::function<bool()>& ate) {
+        (void)QTest::qWaitFor(ate, 5000);
+        QTest::qWait(700);
+    };
+    const auto tamanho = [](QSize t) { return std::to_string(t.width()) + "x" + std::to_string(t.height()); };
+    // The program opens it maximized; the user restores it and drags its
+    // frame's bottom right corner to the size wanted.
+    j.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(j.windowHandle(), 5000));
+    assenta(maximizada);
+    ASSERT_TRUE(duploClique());
+    assenta(normal);
+    ASSERT_TRUE(normal());
+    const QSize querido(std::min(916, area.width() - 60), std::min(653, area.height() - 60));
+    const QPoint canto = moldura().bottomRight() - QPoint(1, 1);
+    const QPoint fim = canto + QPoint(querido.width() - j.width(), querido.height() - j.height());
+    const QStringList espera{QStringLiteral("sleep"), QStringLiteral("0.2")};
+    ASSERT_TRUE(xdotool(QStringList{QStringLiteral("mousemove")} + ponto(canto) +
+                        QStringList{QStringLiteral("mousedown"), QStringLiteral("1")} + espera +
+                        QStringList{QStringLiteral("mousemove")} + ponto((canto + fim) / 2) + espera +
+                        QStringList{QStringLiteral("mousemove")} + ponto(fim) + espera +
+                        QStringList{QStringLiteral("mouseup"), QStringLiteral("1")}));
+    assenta([&] { return j.size() == querido; });
+    const QSize doUsuario = j.size();
+    ASSERT_EQ(doUsuario, querido) << "dragged to " << tamanho(j.size());
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE("time " + std::to_string(vez));
+        ASSERT_TRUE(duploClique());
+        assenta(maximizada);
+        ASSERT_TRUE(maximizada()) << "maximized by the title bar, at " << tamanho(j.size());
+        ASSERT_TRUE(duploClique());
+        assenta(normal);
+        ASSERT_TRUE(normal()) << "restored by the title bar";
+        EXPECT_EQ(tamanho(j.size()), tamanho(doUsuario)) << "restored by the title bar";
+    }
+    // The manager may tell the restored state a while before the restored
+    // size (each in an event of its own): meanwhile the window, laid out
+    // again as its size grip shows, keeps the size the manager gave it, and
+    // then takes the one the manager tells.
+    ASSERT_TRUE(duploClique());
+    assenta(maximizada);
+    ASSERT_TRUE(maximizada());
+    const QSize maximo = j.size();
+    EscreveEstadoSemMaximizar(&j);
+    assenta([&] { return !(j.windowState() & Qt::WindowMaximized); });
+    ASSERT_FALSE(j.windowState() & Qt::WindowMaximized) << "the state written was not read";
+    EXPECT_EQ(tamanho(j.size()), tamanho(maximo)) << "before the manager told the restored size";
+    ASSERT_TRUE(duploClique());
+    assenta(normal);
+    EXPECT_EQ(tamanho(j.size()), tamanho(doUsuario)) << "once the manager told the restored size";
+    // From then on it is bounded again as it grows.
+    texto->setMinimumSize(area.width() + 200, 200);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    const auto dentro = [&] { return area.contains(j.geometry().marginsAdded(MolduraDaJanela(&j))); };
+    EXPECT_TRUE(dentro()) << "grown after it was restored, at " << tamanho(j.size());
+    texto->setMinimumSize(300, 200);
+    // One hidden before the manager told the restored size opens bounded
+    // when shown again.
+    ASSERT_TRUE(duploClique());
+    assenta(maximizada);
+    ASSERT_TRUE(maximizada());
+    EscreveEstadoSemMaximizar(&j);
+    assenta([&] { return !(j.windowState() & Qt::WindowMaximized); });
+    j.hide();
+    j.show();
+    EXPECT_TRUE(dentro()) << "shown again at " << tamanho(j.size());
+}
+
+// Where no window system maximizes a window, a state the program sets on a
+// window already on the screen stands when the window is exposed again
+// later (uncovered by another window): only the first exposure of a showing
+// decides whether a maximized window really is.
+TEST(WindowSizeWithoutAWindowManager, AStateSetOnAWindowOnTheScreenStandsAtLaterExposures) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !testsupport::TelaDoTeste().isValid())
+        GTEST_SKIP() << "run on an X screen by WindowSize";
+    QDialog j;
+    j.setWindowTitle(QStringLiteral("Consulta tabela"));
+    (new QVBoxLayout(&j))->addWidget(new QPushButton(QStringLiteral("Retornar")));
+    j.resize(400, 300);
+    j.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(j.windowHandle(), 5000));
+    QTest::qWait(300);
+    j.setWindowState(j.windowState() | Qt::WindowMaximized);
+    QTest::qWait(300);
+    ASSERT_TRUE(j.windowState() & Qt::WindowMaximized);
+    // Counts the exposures of the window, so the case is seen to happen.
+    struct Conta : QObject {
+        int vezes = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Expose) ++vezes;
+            return false;
+        }
+    } conta;
+    j.windowHandle()->installEventFilter(&conta);
+    QDialog cobre;
+    cobre.setWindowTitle(QStringLiteral("Aguarde"));
+    cobre.setGeometry(j.geometry().adjusted(20, 20, -20, -20));
+    cobre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(cobre.windowHandle(), 5000));
+    cobre.hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return conta.vezes > 0; }, 3000)) << "the window was not exposed again";
+    QTest::qWait(300);
+    EXPECT_TRUE(j.windowState() & Qt::WindowMaximized);
+}
+
+// The cases above, each on an X screen of its own at each size auditors
+// work on, with or without a window manager.
+TEST(WindowSize, MaximizedAndRestoredWindowsOnAnXScreen) {
+    const struct {
+        const char* teste;
+        bool comGerenciador;
+    } casos[] = {
+        {"WindowSizeUnderAWindowManager.AMaximizedDialogRunAgainOpensMaximizedEachTime", true},
+        {"WindowSizeUnderAWindowManager.AWindowRestoredByItsTitleBarComesBackAtTheUsersSize", true},
+        {"WindowSizeWithoutAWindowManager.AStateSetOnAWindowOnTheScreenStandsAtLaterExposures", false},
+    };
+    for (const auto& c : casos)
+        for (const QSize tela : {QSize(1024, 768), QSize(1366, 768)}) {
+            SCOPED_TRACE(std::string(c.teste) + " on " + std::to_string(tela.width()) + "x" +
+                         std::to_string(tela.height()));
+            const QString filtro = QString::fromLatin1(c.teste);
+            const testsupport::ResultadoNoX r = c.comGerenciador ? testsupport::RodaNoXComGerenciador(tela, filtro)
+                                                                 : testsupport::RodaNoX(tela, filtro);
+            if (!r.semGerenciador.isEmpty()) GTEST_SKIP() << r.semGerenciador.toStdString();
+            ASSERT_TRUE(r.semServidor.isEmpty()) << r.semServidor.toStdString();
+            ASSERT_TRUE(r.terminou) << r.saida.toStdString();
+            EXPECT_EQ(r.codigo, 0) << r.saida.toStdString();
+            EXPECT_TRUE(r.saida.contains(QStringLiteral("[  PASSED  ] 1 test."))) << r.saida.toStdString();
+            EXPECT_FALSE(r.saida.contains(QStringLiteral("SKIPPED"))) << r.saida.toStdString();
         }
 }
 

@@ -48,7 +48,8 @@ protected:
         // that size in an event of its own, after it: until then the frame
         // is the new size in the old borders). Any other lies within the
         // screen, with room for the least frame.
-        const bool maximizada = janela->windowState() & Qt::WindowMaximized;
+        // So is one the window system is restoring, until it tells the size.
+        const bool maximizada = (janela->windowState() & Qt::WindowMaximized) || RestauradaSemTamanho(janela);
         const QRect quadro = maximizada ? (tipo == QEvent::Resize ? janela->geometry()
                                                                   : QRect(limite.topLeft(), janela->minimumSize())
                                                                         .marginsAdded(MolduraDaJanela(janela)))
