@@ -259,17 +259,11 @@ QString TFrAuditorias::ExibeCaixa::AnoAtual(ui::DBGrid* grade) const { return Ca
 void TFrAuditorias::ExibeCaixa::MostraNotasFora(relatorios::PainelNotasDeixadas* painel, const QString& ano,
                                                 const QString& mes, const QString& dia) {
     painel->Limpa();
-    // Model 3 reads the notes' payments, not the notes: the payments it
-    // cannot date are named. Each level's list is read once until the year
-    // is shown again.
-    const QString chave = QStringLiteral("%1|%2|%3|%4").arg(Modelo()).arg(ano, mes, dia);
-    auto lida = notasForaLidas_.find(chave);
-    if (lida == notasForaLidas_.end())
-        lida = notasForaLidas_
-                   .emplace(chave, Modelo() == 3 ? PagamentosForaCaixaM3(*dmarquivos, ano, mes, dia)
-                                                 : NotasForaCaixa(*dmarquivos, Modelo(), ano, mes, dia))
-                   .first;
-    painel->Mostra(lida->second);
+    // Read with the level's figure, every time the figure is read: a note
+    // changed since is named as the figure now counts it. Model 3 reads the
+    // notes' payments, not the notes: the payments it cannot date are named.
+    painel->Mostra(Modelo() == 3 ? PagamentosForaCaixaM3(*dmarquivos, ano, mes, dia)
+                                 : NotasForaCaixa(*dmarquivos, Modelo(), ano, mes, dia));
 }
 
 void TFrAuditorias::ExibeCaixa::MostraCaixaTotaisAnuais() {
@@ -308,8 +302,6 @@ fb::Decimal TFrAuditorias::ExibeCaixa::SaldoAnteriorCaixa(const QString& ano) {
 
 void TFrAuditorias::ExibeCaixa::MostraCaixaTotaisMensais() {
     const QString ano = AnoAtual(DBGrid78);
-    // A year opened again reads its notes again.
-    notasForaLidas_.clear();
     SaldoAnterior = SaldoAnteriorCaixa(ano);
     const QString estab = servico.Estab.CODIGO;
     dmarquivos->LiberaGrade(DBGrid79);

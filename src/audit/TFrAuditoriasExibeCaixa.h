@@ -15,7 +15,6 @@
 #include <QObject>
 #include <QString>
 
-#include <map>
 
 class QButtonGroup;
 class QGroupBox;
@@ -83,8 +82,4 @@ private:
     QStringList TitulosPlanilha() const;
     TFrAuditorias* janela_;
     int paginaAnterior_ = 0;
-    // The left-out notes read since a year was last opened, by model and
-    // period: each level and each movement of that year reads its period
-    // once.
-    std::map<QString, NotasDeixadas> notasForaLidas_;
 };
