@@ -425,18 +425,12 @@ NotasDeixadas NotasForaCaixa(Tdmarquivos& dm, int modelo, const QString& ano, co
     const auto [ini, fim] = PeriodoDoCaixa(ano, mes, dia);
     // The notes as the model's procedure reads them, each note one row.
     const QString data = QStringLiteral("CAST( ") + proctextos::caixa::DataNotaEntrada(modelo) + QStringLiteral(" AS DATE )");
-    // Each note a row of its own with its total and no items, and one more
-    // row with no total and the count of its items, counted in one pass over
-    // the items and matched to the note by its key: a note without items
-    // keeps its row, items without a note stay out.
-    const QString colunas = QStringLiteral("B.CODIGO, B.DATAEMISSAO, B.DATAENT_CONFIRM, B.CAIXA, B.CODDISTA, ");
+    // Each note one row with its total; its items are counted for the notes
+    // the period keeps alone, by the index over the items' note, so that a
+    // day or a month reads its own notes' items and sorts none of the rest.
+    // A note without items keeps its row; items without a note stay out.
     consulta::deixadas::Calculo c;
-    c.de = {QStringLiteral("FROM ( SELECT ") + colunas + QStringLiteral("B.VLRTOTNOTA, 0 ITENS FROM ") +
-                AUD_ENT000_NOTAS + QStringLiteral(" B"),
-            QStringLiteral("UNION ALL SELECT ") + colunas +
-                QStringLiteral("0, K.ITENS FROM ( SELECT CODIGONOTA, COUNT(*) ITENS FROM ") + AUD_ENT001_ITENS +
-                QStringLiteral(" GROUP BY CODIGONOTA ) K"),
-            QStringLiteral("JOIN ") + AUD_ENT000_NOTAS + QStringLiteral(" B ON B.CODIGO = K.CODIGONOTA ) A"),
+    c.de = {QStringLiteral("FROM ") + AUD_ENT000_NOTAS + QStringLiteral(" A"),
             QStringLiteral("LEFT OUTER JOIN ") + AUD_120_DISTA + QStringLiteral(" C ON C.CODIGO = A.CODDISTA")};
     if (modelo == 1) c.onde << proctextos::caixa::NotaEntradaNoCaixa();
     c.contada = data + QStringLiteral(" BETWEEN ") + consulta::estoque::DataSql(ini) + QStringLiteral(" AND ") +
@@ -447,7 +441,8 @@ NotasDeixadas NotasForaCaixa(Tdmarquivos& dm, int modelo, const QString& ano, co
     c.chegadaEstimada = modelo == 2;
     c.quantidade = QStringLiteral("0");
     c.valor = QStringLiteral("COALESCE( A.VLRTOTNOTA, 0 )");
-    c.itens = QStringLiteral("SUM( A.ITENS )");
+    c.itens = QStringLiteral("MAX( ( SELECT COUNT(*) FROM ") + AUD_ENT001_ITENS +
+              QStringLiteral(" I WHERE I.CODIGONOTA = A.CODIGO ) )");
     c.periodo = std::make_pair(ini, fim);
     NotasDeixadas r = LeNotasDeixadas(dm, "NotasForaCaixa", c);
     r.calculo = QStringLiteral("deste caixa");
