@@ -180,14 +180,18 @@ void MontaCaixa(TInfCmdSqlProced& p, int modelo) {
 
     t << QStringLiteral("CREATE OR ALTER PROCEDURE ") + p.Nome;
     // Every caller is served: with no arguments or with establishment, year
-    // and opening amount. None of them restricts a row.
-    t << S("(") << S("    P_CODESTAB BIGINT = 0,") << S("    P_ANO INTEGER = 0,") << S("    P_SDOANT DECIMAL(16,2) = 0")
-      << S(")");
+    // and opening amount, none of which restricts a row. A period (its first
+    // day, its last, or both) keeps the dated rows of that period alone, so
+    // that only they are sorted; each keeps the balance it has in the whole
+    // movement, the rows before the period summed, not sorted.
+    t << S("(") << S("    P_CODESTAB BIGINT = 0,") << S("    P_ANO INTEGER = 0,") << S("    P_SDOANT DECIMAL(16,2) = 0,")
+      << S("    P_DATAINI DATE = NULL,") << S("    P_DATAFIM DATE = NULL") << S(")");
     t << S("RETURNS") << S("(");
     for (int i = 0; i < declaracoes.size(); ++i)
         t << S("    ") + declaracoes[i] + (i + 1 < declaracoes.size() ? S(",") : QString());
     t << S(")");
-    t << S("AS") << S("DECLARE VARIABLE VSQL VARCHAR(16000);") << S("DECLARE VARIABLE VHIST VARCHAR(1000);") << S("BEGIN");
+    t << S("AS") << S("DECLARE VARIABLE VSQL VARCHAR(16000);") << S("DECLARE VARIABLE VHIST VARCHAR(1000);")
+      << S("DECLARE VARIABLE VANTES DECIMAL(18,2);") << S("BEGIN");
     t << (modelo == 1 ? S("    SALDO = COALESCE( P_SDOANT, 0 );") : S("    SALDO = 0;"));
     t << S("    VSQL = '';");
 
@@ -210,13 +214,24 @@ void MontaCaixa(TInfCmdSqlProced& p, int modelo) {
         if (i > 0) uniao << S("UNION ALL");
         uniao << TextoRamo(ramos[i]);
     }
+    AcrescentaSql(t, uniao, S("    "));
+    // The gathered rows with names, for the period's conditions.
+    const QString gathered = S("'SELECT * FROM ( ' || VSQL || ' ) U ( DATA, HIST, RECEBIMENTO, PAGAMENTO, ORIG_LANC, ORIG_REG ) '");
+    // What the dated rows before the period carry into it.
+    t << S("    IF ( P_DATAINI IS NOT NULL ) THEN")
+      << S("    BEGIN")
+      << S("        EXECUTE STATEMENT ( 'SELECT SUM( COALESCE( RECEBIMENTO, 0 ) - COALESCE( PAGAMENTO, 0 ) ) FROM ( ' || ") +
+             gathered + S(" || ' ) V WHERE DATA < ?' ) ( P_DATAINI ) INTO :VANTES;")
+      << S("        SALDO = SALDO + COALESCE( VANTES, 0 );")
+      << S("    END");
     // Undated movements come after every dated one, so that the balance of a
     // dated row holds dated movements only; rows of one date keep the order
-    // of their source and key.
-    uniao << S("ORDER BY 1 NULLS LAST, 5, 6");
-    AcrescentaSql(t, uniao, S("    "));
+    // of their source and key. A period leaves the undated ones out.
+    t << S("    VSQL = ") + gathered +
+             S(" || 'WHERE ( CAST( ? AS DATE ) IS NULL OR DATA >= ? ) AND ( CAST( ? AS DATE ) IS NULL OR DATA <= ? ) "
+               "ORDER BY 1 NULLS LAST, 5, 6';");
 
-    t << S("    FOR EXECUTE STATEMENT VSQL")
+    t << S("    FOR EXECUTE STATEMENT ( VSQL ) ( P_DATAINI, P_DATAINI, P_DATAFIM, P_DATAFIM )")
       << S("    INTO :DATA, :VHIST, :RECEBIMENTO, :PAGAMENTO, :ORIG_LANC, :ORIG_REG")
       << S("    DO")
       << S("    BEGIN")

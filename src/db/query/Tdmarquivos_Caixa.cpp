@@ -55,16 +55,45 @@ std::optional<fb::Decimal> SaldoDigitado(const QString& texto) {
     return Rotinasgerais::ValidaValorDigitado(QStringLiteral("SALDO ANTERIOR"), texto, 2);
 }
 
-// "AUD_CAIXA_Mn" with its arguments.
-QString Procedimento(Parametros& p, int modelo, const Entrada& e) {
+// The days a view keeps of the movement: its first and its last, each
+// when it has one.
+struct Dias {
+    QDate ini, fim;
+};
+
+// "AUD_CAIXA_Mn" with its arguments: model 1's establishment, year and
+// starting balance, and for every model the days the view keeps, so that
+// the procedure sorts those rows alone.
+QString Procedimento(Parametros& p, int modelo, const Entrada& e, const Dias& dias = {}) {
     const QString nome = QStringLiteral("AUD_CAIXA_M") + QString::number(modelo);
-    if (modelo != 1) return nome;
-    const QString estab = e.estab.trimmed().isEmpty() ? p.Nulo(QStringLiteral("P_CODESTAB"))
-                                                     : p.Inteiro(QStringLiteral("P_CODESTAB"), e.estab);
-    const QString ano = e.ano.trimmed().isEmpty() ? p.Nulo(QStringLiteral("P_ANO")) : p.Inteiro(QStringLiteral("P_ANO"), e.ano);
-    const std::optional<fb::Decimal> valor = e.saldo ? e.saldo : SaldoDigitado(e.saldoTexto);
-    const QString saldo = valor ? p.Decimal(QStringLiteral("P_SDOANT"), *valor) : p.Nulo(QStringLiteral("P_SDOANT"));
-    return nome + QStringLiteral("(%1, %2, %3)").arg(estab, ano, saldo);
+    const bool comDias = dias.ini.isValid() || dias.fim.isValid();
+    if (modelo != 1 && !comDias) return nome;
+    QString estab = QStringLiteral("0"), ano = QStringLiteral("0"), saldo = QStringLiteral("0");
+    if (modelo == 1) {
+        estab = e.estab.trimmed().isEmpty() ? p.Nulo(QStringLiteral("P_CODESTAB"))
+                                            : p.Inteiro(QStringLiteral("P_CODESTAB"), e.estab);
+        ano = e.ano.trimmed().isEmpty() ? p.Nulo(QStringLiteral("P_ANO")) : p.Inteiro(QStringLiteral("P_ANO"), e.ano);
+        const std::optional<fb::Decimal> valor = e.saldo ? e.saldo : SaldoDigitado(e.saldoTexto);
+        saldo = valor ? p.Decimal(QStringLiteral("P_SDOANT"), *valor) : p.Nulo(QStringLiteral("P_SDOANT"));
+    }
+    if (!comDias) return nome + QStringLiteral("(%1, %2, %3)").arg(estab, ano, saldo);
+    auto dia = [&p](const char* nome, const QDate& d) {
+        return d.isValid() ? p.Data(QLatin1String(nome), d) : p.Nulo(QLatin1String(nome));
+    };
+    return nome + QStringLiteral("(%1, %2, %3, %4, %5)")
+                      .arg(estab, ano, saldo, dia("P_DATAINI", dias.ini), dia("P_DATAFIM", dias.fim));
+}
+
+// The days of a year, of a month of it (both as the views' conditions read
+// them), or of one day; none for what is no such period.
+Dias DiasDoPeriodo(const QString& ano, const QString& mes = QString(), const QDate& dia = QDate()) {
+    if (dia.isValid()) return {dia, dia};
+    if (ano.trimmed().isEmpty()) return {};
+    const int a = consulta::InteiroSql(ano).toInt();
+    if (mes.trimmed().isEmpty()) return {QDate(a, 1, 1), QDate(a, 12, 31)};
+    const QDate ini(a, consulta::InteiroSql(mes).toInt(), 1);
+    if (!ini.isValid()) return {};
+    return {ini, ini.addMonths(1).addDays(-1)};
 }
 
 const QStringList kTotais = {QStringLiteral("SUM(COALESCE(RECEBIMENTO, 0)) AS TOT_RECEB"),
@@ -106,24 +135,31 @@ void Monta(QStringList& l, Parametros& p, const Pedido& d) {
     // What is read from the arguments comes first: a wrong one stops the
     // view before any line is written.
     QStringList condicoes;
+    Dias dias;
     switch (d.vista) {
         case Vista::LinhasAno:
             condicoes << QStringLiteral("ANO = ") + p.Inteiro(QStringLiteral("ANO"), Exigido(d.ano, "ano"));
+            dias = DiasDoPeriodo(d.ano);
             break;
         case Vista::TotAno:
             break;
         case Vista::TotMes:
             condicoes = Periodo(p, d.ano, QString());
+            dias = DiasDoPeriodo(d.ano);
             break;
         case Vista::TotDia:
         case Vista::LinhasMes:
             condicoes = Periodo(p, d.ano, d.mes);
+            dias = DiasDoPeriodo(d.ano, d.mes);
             break;
-        case Vista::LinhasDia:
-            condicoes << QStringLiteral("DATA = ") + p.Data(QStringLiteral("DIA"), consulta::DiaInformado(d.dia));
+        case Vista::LinhasDia: {
+            const QDate dia = consulta::DiaInformado(d.dia);
+            condicoes << QStringLiteral("DATA = ") + p.Data(QStringLiteral("DIA"), dia);
+            dias = DiasDoPeriodo(QString(), QString(), dia);
             break;
+        }
     }
-    const QString fonte = QStringLiteral("FROM ") + Procedimento(p, d.modelo, d.entrada);
+    const QString fonte = QStringLiteral("FROM ") + Procedimento(p, d.modelo, d.entrada, dias);
 
     QStringList grupos;
     if (d.vista == Vista::TotAno) grupos << QStringLiteral("ANO");
@@ -254,7 +290,10 @@ double SaldoAnterior(Tdmarquivos& dm, int modelo, const Entrada& e, const QStrin
     qint64 saldo = 0;
     dm.Leitura(OperacaoM(nome), [&](QStringList& l) {
         Selecao(l, QStringList{QStringLiteral("ANO"), QStringLiteral("MES")} + kTotais);
-        l << QStringLiteral("FROM ") + Procedimento(p, modelo, e);
+        // The rows before the year alone are read.
+        Dias antes;
+        if (!ano.trimmed().isEmpty()) antes.fim = DiasDoPeriodo(ano).ini.addDays(-1);
+        l << QStringLiteral("FROM ") + Procedimento(p, modelo, e, antes);
         if (!ano.trimmed().isEmpty()) l << QStringLiteral("WHERE ANO < ") + p.Inteiro(QStringLiteral("ANO"), ano);
         l << QStringLiteral("GROUP BY ANO, MES");
         l << QStringLiteral("ORDER BY ANO, MES");

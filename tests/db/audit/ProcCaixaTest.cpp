@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+
 using procaud::Exec;
 using procaud::Linha;
 using procaud::Linhas;
@@ -198,6 +200,39 @@ TEST_F(ProcCaixa, EcfDailyTotalsCountOnceTheEcfTablesExistAndLongHistoriesAreCut
     EXPECT_TRUE(longa["HIST"].startsWith("NF 103 de NNN"));
     EXPECT_EQ(longa["SALDO"], "1622,45");        // 1500 + 123.45 - 1
     EXPECT_EQ(m1.back()["SALDO"], "1597,45");  // the undated note of 25 last
+}
+
+// A period keeps the dated rows of its days, each with every column the whole
+// movement gives it (the balance included), and no undated row.
+TEST_F(ProcCaixa, APeriodKeepsItsDatedRowsWithTheBalanceTheWholeMovementGivesThem) {
+    const struct {
+        const char *ini, *fim;
+    } periodos[] = {{"2024-01-01", "2024-01-31"}, {"2024-02-01", "2024-02-29"}, {"2024-01-20", "2024-01-26"},
+                    {"2024-01-15", "2024-01-15"}, {"NULL", "2024-01-15"},       {"2024-01-16", "NULL"},
+                    {"2023-01-01", "2023-12-31"}};
+    for (const char* modelo : {"1", "2", "3"}) {
+        const QString nome = QStringLiteral("AUD_CAIXA_M") + QLatin1String(modelo);
+        const std::vector<Linha> todas = Linhas(QStringLiteral("SELECT * FROM %1(1, 2024, 100)").arg(nome));
+        for (const auto& p : periodos) {
+            SCOPED_TRACE(std::string(modelo) + " " + p.ini + " " + p.fim);
+            auto dia = [](const char* t) {
+                return QString::fromLatin1(t) == QLatin1String("NULL") ? QDate() : QDate::fromString(QLatin1String(t), Qt::ISODate);
+            };
+            const QDate ini = dia(p.ini), fim = dia(p.fim);
+            std::vector<Linha> esperadas;
+            for (const Linha& l : todas) {
+                const QDate d = QDate::fromString(l["DATA"], QStringLiteral("dd/MM/yyyy"));
+                if (d.isValid() && (!ini.isValid() || d >= ini) && (!fim.isValid() || d <= fim)) esperadas.push_back(l);
+            }
+            auto literal = [](const char* t) {
+                return QString::fromLatin1(t) == QLatin1String("NULL") ? QStringLiteral("NULL")
+                                                                        : QStringLiteral("'%1'").arg(QLatin1String(t));
+            };
+            const std::vector<Linha> doPeriodo = Linhas(
+                QStringLiteral("SELECT * FROM %1(1, 2024, 100, %2, %3)").arg(nome, literal(p.ini), literal(p.fim)));
+            EXPECT_EQ(doPeriodo, esperadas);
+        }
+    }
 }
 
 }  // namespace
