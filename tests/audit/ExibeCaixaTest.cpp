@@ -6,6 +6,8 @@
 #include "BancadaTeste.h"
 
 #include "audit/TFrAuditoriasExibeCaixa.h"
+#include "common/TFrAguarde.h"
+#include "common/QueryPool.h"
 #include "report/Preview.h"
 #include "reports/RelatorioNotasDeixadas.h"
 #include "ui/DBGrid.h"
@@ -13,6 +15,8 @@
 
 #include <QButtonGroup>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -534,6 +538,54 @@ TEST_F(ExibeCaixa, EachLevelNamesTheNotesOfItsOwnPeriodAsItsFigureCountsThemNow)
     Clica(QStringLiteral("BitBtn81"));
     DuploClique(Exibe()->DBGrid79, QStringLiteral("MES"), QStringLiteral("1"));
     EXPECT_EQ(fora(Exibe()->NotasForaDiario), QStringLiteral("1 nota(s) de entrada fora deste caixa (valor da nota 30,00)"));
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+// A level is read under the waiting window with its "Cancela": a cancel
+// asked once the figure and its notes are read, before they are shown,
+// shows nothing of the level and says so, every query given back; asked
+// again, the level shows whole.
+TEST_F(ExibeCaixa, ALevelIsReadUnderTheWaitingWindowAndItsCancelShowsNothing) {
+    TFrAguarde aguarde;
+    TFrAguarde* anterior = FrAguarde;
+    FrAguarde = &aguarde;
+    const auto volta = qScopeGuard([anterior] { FrAguarde = anterior; });
+    Recebimento("2010-01-10", "100.00");
+    AbreAno("2010");
+    ASSERT_EQ(PaginaExibe(), QStringLiteral("TabSheet18_4_2"));
+    QString passo;
+    bool cancelaOferecida = false;
+    // Asked from the reading's own thread: the window's thread answers it
+    // while the reading has not ended.
+    Exibe()->AoLer = [&] {
+        QMetaObject::invokeMethod(
+            &aguarde,
+            [&] {
+                passo = aguarde.Memo1->toPlainText();
+                cancelaOferecida = aguarde.isVisible() && aguarde.ButtonCancela->isVisible();
+                aguarde.ButtonCancela->click();
+            },
+            Qt::BlockingQueuedConnection);
+    };
+    const int ocupados = dmarquivos->pool().Ocupados();
+    DuploClique(Exibe()->DBGrid79, QStringLiteral("MES"), QStringLiteral("1"));
+    EXPECT_EQ(passo, QStringLiteral("lendo o caixa ..."));
+    EXPECT_TRUE(cancelaOferecida);
+    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("leitura do caixa interrompida: nenhum resultado exibido")});
+    EXPECT_EQ(PaginaExibe(), QStringLiteral("TabSheet18_4_2"));
+    EXPECT_EQ(Exibe()->DBGrid82->dataSource(), nullptr);
+    EXPECT_FALSE(Exibe()->NotasForaDiario->isVisibleTo(w.get()));
+    EXPECT_EQ(dmarquivos->pool().Ocupados(), ocupados) << "the cancelled level's query is given back";
+    EXPECT_FALSE(aguarde.isVisible());
+
+    Exibe()->AoLer = nullptr;
+    DuploClique(Exibe()->DBGrid79, QStringLiteral("MES"), QStringLiteral("1"));
+    EXPECT_EQ(PaginaExibe(), QStringLiteral("TabSheet18_4_3"));
+    ASSERT_TRUE(Exibe()->DBGrid82->dataSource());
+    EXPECT_EQ(Exibe()->DBGrid82->DataSet()->RecordCount(), 1);
+    EXPECT_EQ(Exibe()->NotasForaDiario->Texto()->text(), QStringLiteral("Nenhuma nota de entrada ficou fora deste caixa."));
+    EXPECT_FALSE(aguarde.isVisible());
+    EXPECT_EQ(Mensagens().size(), 1);
     ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
