@@ -262,7 +262,7 @@ bool TFrAuditorias::ExibeCaixa::LeNivel(ui::DBGrid* grade, const std::function<u
                                         const QString& dia, const std::function<void(int)>& mais) {
     const int modelo = Modelo();
     dmarquivos->LiberaGrade(grade);
-    painel->Limpa();
+    if (painel) painel->Limpa();
     ui::DataSource* ds = nullptr;
     NotasDeixadas notas;
     bool lido = false;
@@ -273,8 +273,9 @@ bool TFrAuditorias::ExibeCaixa::LeNivel(ui::DBGrid* grade, const std::function<u
         // the payments it cannot date are named.
         lido = LeEmEspera(dmarquivos->db(), QStringLiteral("lendo o caixa ..."), [&] {
             ds = figura(modelo);
-            notas = modelo == 3 ? PagamentosForaCaixaM3(*dmarquivos, ano, mes, dia)
-                                : NotasForaCaixa(*dmarquivos, modelo, ano, mes, dia);
+            if (painel)
+                notas = modelo == 3 ? PagamentosForaCaixaM3(*dmarquivos, ano, mes, dia)
+                                    : NotasForaCaixa(*dmarquivos, modelo, ano, mes, dia);
             if (mais) mais(modelo);
             if (AoLer) AoLer();
         });
@@ -288,23 +289,23 @@ bool TFrAuditorias::ExibeCaixa::LeNivel(ui::DBGrid* grade, const std::function<u
         return false;
     }
     grade->setDataSource(ds);
-    painel->Mostra(notas);
+    if (painel) painel->Mostra(notas);
     return true;
 }
 
 void TFrAuditorias::ExibeCaixa::MostraCaixaTotaisAnuais() {
     const QString estab = servico.Estab.CODIGO;
-    dmarquivos->LiberaGrade(DBGrid78);
-    switch (Modelo()) {
-        case 1:
-            DBGrid78->setDataSource(dmarquivos->AudCsCaixaProcTotAnoM1(estab, QStringLiteral("0"), 0));
-            break;
-        case 2:
-            DBGrid78->setDataSource(dmarquivos->AudCsCaixaProcTotAnoM2(estab));
-            break;
-        default:
-            DBGrid78->setDataSource(dmarquivos->AudCsCaixaProcTotAnoM3(estab));
-    }
+    // The years name no notes.
+    if (!LeNivel(DBGrid78,
+                 [&](int modelo) {
+                     switch (modelo) {
+                         case 1: return dmarquivos->AudCsCaixaProcTotAnoM1(estab, QStringLiteral("0"), 0);
+                         case 2: return dmarquivos->AudCsCaixaProcTotAnoM2(estab);
+                         default: return dmarquivos->AudCsCaixaProcTotAnoM3(estab);
+                     }
+                 },
+                 nullptr, QString(), QString()))
+        return;
     MostraPagina(kAnual);
 }
 

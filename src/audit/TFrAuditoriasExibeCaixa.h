@@ -85,7 +85,7 @@ private:
     // Reads a level under the chosen model off the window's thread, under
     // the waiting window with its "Cancela": the figure's rows (figura, for
     // the model), the entry notes the year, month or day given leaves out,
-    // read with them, and what mais reads besides. Shows the rows on the
+    // read with them (none without a panel), and what mais reads besides. Shows the rows on the
     // grid (its former query given back first) and the notes on the panel;
     // a reading cancelled shows nothing, gives back what it opened, says so
     // and returns false.

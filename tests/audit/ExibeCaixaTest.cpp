@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include <functional>
+
 namespace {
 
 using bancadateste::Bancada;
@@ -544,48 +546,68 @@ TEST_F(ExibeCaixa, EachLevelNamesTheNotesOfItsOwnPeriodAsItsFigureCountsThemNow)
 // A level is read under the waiting window with its "Cancela": a cancel
 // asked once the figure and its notes are read, before they are shown,
 // shows nothing of the level and says so, every query given back; asked
-// again, the level shows whole.
+// again, the level shows whole. The yearly totals and the days of a month.
 TEST_F(ExibeCaixa, ALevelIsReadUnderTheWaitingWindowAndItsCancelShowsNothing) {
     TFrAguarde aguarde;
     TFrAguarde* anterior = FrAguarde;
     FrAguarde = &aguarde;
     const auto volta = qScopeGuard([anterior] { FrAguarde = anterior; });
     Recebimento("2010-01-10", "100.00");
-    AbreAno("2010");
-    ASSERT_EQ(PaginaExibe(), QStringLiteral("TabSheet18_4_2"));
-    QString passo;
-    bool cancelaOferecida = false;
-    // Asked from the reading's own thread: the window's thread answers it
-    // while the reading has not ended.
-    Exibe()->AoLer = [&] {
-        QMetaObject::invokeMethod(
-            &aguarde,
-            [&] {
-                passo = aguarde.Memo1->toPlainText();
-                cancelaOferecida = aguarde.isVisible() && aguarde.ButtonCancela->isVisible();
-                aguarde.ButtonCancela->click();
-            },
-            Qt::BlockingQueuedConnection);
+    auto* caixa = w->findChild<ui::PageControl*>(QStringLiteral("PageControlTab18"));
+    const struct {
+        const char* nivel;
+        std::function<void()> abre;
+        ui::DBGrid* grade;
+        const char *paginaAntes, *paginaDepois;
+    } casos[] = {
+        {"anos", [this] { Clica(QStringLiteral("Button138")); }, Exibe()->DBGrid78, "TabSheet18_1", "TabSheet18_4"},
+        {"dias", [this] { DuploClique(Exibe()->DBGrid79, QStringLiteral("MES"), QStringLiteral("1")); },
+         Exibe()->DBGrid82, "TabSheet18_4", "TabSheet18_4"},
     };
-    const int ocupados = dmarquivos->pool().Ocupados();
-    DuploClique(Exibe()->DBGrid79, QStringLiteral("MES"), QStringLiteral("1"));
-    EXPECT_EQ(passo, QStringLiteral("lendo o caixa ..."));
-    EXPECT_TRUE(cancelaOferecida);
-    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("leitura do caixa interrompida: nenhum resultado exibido")});
-    EXPECT_EQ(PaginaExibe(), QStringLiteral("TabSheet18_4_2"));
-    EXPECT_EQ(Exibe()->DBGrid82->dataSource(), nullptr);
-    EXPECT_FALSE(Exibe()->NotasForaDiario->isVisibleTo(w.get()));
-    EXPECT_EQ(dmarquivos->pool().Ocupados(), ocupados) << "the cancelled level's query is given back";
-    EXPECT_FALSE(aguarde.isVisible());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nivel);
+        if (c.grade == Exibe()->DBGrid78) {
+            w->MostraCaixa();
+        } else {
+            AbreAno("2010");
+        }
+        const QString pagina = caixa->ActivePage()->objectName() + QLatin1Char('/') + PaginaExibe();
+        ASSERT_TRUE(pagina.startsWith(QLatin1String(c.paginaAntes))) << pagina.toStdString();
+        QString passo;
+        bool cancelaOferecida = false;
+        // Asked from the reading's own thread: the window's thread answers
+        // it while the reading has not ended.
+        Exibe()->AoLer = [&] {
+            QMetaObject::invokeMethod(
+                &aguarde,
+                [&] {
+                    passo = aguarde.Memo1->toPlainText();
+                    cancelaOferecida = aguarde.isVisible() && aguarde.ButtonCancela->isVisible();
+                    aguarde.ButtonCancela->click();
+                },
+                Qt::BlockingQueuedConnection);
+        };
+        const int ocupados = dmarquivos->pool().Ocupados();
+        const int mensagens = Mensagens().size();
+        c.abre();
+        EXPECT_EQ(passo, QStringLiteral("lendo o caixa ..."));
+        EXPECT_TRUE(cancelaOferecida);
+        EXPECT_EQ(Mensagens().mid(mensagens),
+                  QStringList{QStringLiteral("leitura do caixa interrompida: nenhum resultado exibido")});
+        EXPECT_EQ(caixa->ActivePage()->objectName() + QLatin1Char('/') + PaginaExibe(), pagina);
+        EXPECT_EQ(c.grade->dataSource(), nullptr);
+        EXPECT_EQ(dmarquivos->pool().Ocupados(), ocupados) << "the cancelled level's query is given back";
+        EXPECT_FALSE(aguarde.isVisible());
 
-    Exibe()->AoLer = nullptr;
-    DuploClique(Exibe()->DBGrid79, QStringLiteral("MES"), QStringLiteral("1"));
-    EXPECT_EQ(PaginaExibe(), QStringLiteral("TabSheet18_4_3"));
-    ASSERT_TRUE(Exibe()->DBGrid82->dataSource());
-    EXPECT_EQ(Exibe()->DBGrid82->DataSet()->RecordCount(), 1);
+        Exibe()->AoLer = nullptr;
+        c.abre();
+        EXPECT_EQ(caixa->ActivePage()->objectName(), QLatin1String(c.paginaDepois));
+        ASSERT_TRUE(c.grade->dataSource());
+        EXPECT_EQ(c.grade->DataSet()->RecordCount(), 1);
+        EXPECT_FALSE(aguarde.isVisible());
+        EXPECT_EQ(Mensagens().size(), mensagens + 1);
+    }
     EXPECT_EQ(Exibe()->NotasForaDiario->Texto()->text(), QStringLiteral("Nenhuma nota de entrada ficou fora deste caixa."));
-    EXPECT_FALSE(aguarde.isVisible());
-    EXPECT_EQ(Mensagens().size(), 1);
     ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
