@@ -56,9 +56,11 @@ std::optional<fb::Decimal> SaldoDigitado(const QString& texto) {
 }
 
 // The days a view keeps of the movement: its first and its last, each
-// when it has one.
+// when it has one; and whether it shows the rows' balances (a view of
+// totals does not, and the rows before its days are then not read).
 struct Dias {
     QDate ini, fim;
+    bool saldos = true;
 };
 
 // "AUD_CAIXA_Mn" with its arguments: model 1's establishment, year and
@@ -80,8 +82,9 @@ QString Procedimento(Parametros& p, int modelo, const Entrada& e, const Dias& di
     auto dia = [&p](const char* nome, const QDate& d) {
         return d.isValid() ? p.Data(QLatin1String(nome), d) : p.Nulo(QLatin1String(nome));
     };
-    return nome + QStringLiteral("(%1, %2, %3, %4, %5)")
-                      .arg(estab, ano, saldo, dia("P_DATAINI", dias.ini), dia("P_DATAFIM", dias.fim));
+    return nome + QStringLiteral("(%1, %2, %3, %4, %5, %6)")
+                      .arg(estab, ano, saldo, dia("P_DATAINI", dias.ini), dia("P_DATAFIM", dias.fim),
+                           dias.saldos ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 // The days of a year, of a month of it (both as the views' conditions read
@@ -159,6 +162,8 @@ void Monta(QStringList& l, Parametros& p, const Pedido& d) {
             break;
         }
     }
+    // Totals read no row's balance.
+    dias.saldos = d.vista == Vista::LinhasAno || d.vista == Vista::LinhasMes || d.vista == Vista::LinhasDia;
     const QString fonte = QStringLiteral("FROM ") + Procedimento(p, d.modelo, d.entrada, dias);
 
     QStringList grupos;
@@ -292,6 +297,7 @@ double SaldoAnterior(Tdmarquivos& dm, int modelo, const Entrada& e, const QStrin
         Selecao(l, QStringList{QStringLiteral("ANO"), QStringLiteral("MES")} + kTotais);
         // The rows before the year alone are read.
         Dias antes;
+        antes.saldos = false;
         if (!ano.trimmed().isEmpty()) antes.fim = DiasDoPeriodo(ano).ini.addDays(-1);
         l << QStringLiteral("FROM ") + Procedimento(p, modelo, e, antes);
         if (!ano.trimmed().isEmpty()) l << QStringLiteral("WHERE ANO < ") + p.Inteiro(QStringLiteral("ANO"), ano);

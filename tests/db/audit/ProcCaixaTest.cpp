@@ -10,6 +10,8 @@
 
 #include <QDate>
 
+#include <cmath>
+
 using procaud::Exec;
 using procaud::Linha;
 using procaud::Linhas;
@@ -231,6 +233,22 @@ TEST_F(ProcCaixa, APeriodKeepsItsDatedRowsWithTheBalanceTheWholeMovementGivesThe
             const std::vector<Linha> doPeriodo = Linhas(
                 QStringLiteral("SELECT * FROM %1(1, 2024, 100, %2, %3)").arg(nome, literal(p.ini), literal(p.fim)));
             EXPECT_EQ(doPeriodo, esperadas);
+            // Asked for no balance, the same rows, the balance running from
+            // the opening amount (model 1's; 0 for the others) at the
+            // period's first row.
+            const std::vector<Linha> semSaldo = Linhas(
+                QStringLiteral("SELECT * FROM %1(1, 2024, 100, %2, %3, 0)").arg(nome, literal(p.ini), literal(p.fim)));
+            ASSERT_EQ(semSaldo.size(), esperadas.size());
+            qint64 saldo = QLatin1String(modelo) == QLatin1String("1") ? 10000 : 0;
+            for (size_t i = 0; i < semSaldo.size(); ++i) {
+                Linha l = semSaldo[i], e = esperadas[i];
+                auto centavos = [](const QString& v) { return v == QLatin1String("<null>") ? 0 : qint64(std::llround(v.toDouble() * 100)); };
+                saldo += centavos(l["RECEBIMENTO"]) - centavos(l["PAGAMENTO"]);
+                EXPECT_EQ(centavos(l["SALDO"]), saldo) << i;
+                l.remove(QStringLiteral("SALDO"));
+                e.remove(QStringLiteral("SALDO"));
+                EXPECT_EQ(l, e) << i;
+            }
         }
     }
 }
