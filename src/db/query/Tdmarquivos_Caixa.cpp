@@ -94,8 +94,9 @@ Dias DiasDoPeriodo(const QString& ano, const QString& mes = QString(), const QDa
     if (ano.trimmed().isEmpty()) return {};
     const int a = consulta::InteiroSql(ano).toInt();
     if (mes.trimmed().isEmpty()) return {QDate(a, 1, 1), QDate(a, 12, 31)};
+    // A month that is none gives no valid day: the whole movement is read,
+    // and the view's own condition finds no row.
     const QDate ini(a, consulta::InteiroSql(mes).toInt(), 1);
-    if (!ini.isValid()) return {};
     return {ini, ini.addMonths(1).addDays(-1)};
 }
 
