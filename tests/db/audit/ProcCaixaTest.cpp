@@ -187,6 +187,9 @@ TEST_F(ProcCaixa, EcfDailyTotalsCountOnceTheEcfTablesExistAndLongHistoriesAreCut
     Exec("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, DATAEMISSAO, DATAENT_CONFIRM, NUMERO, VLRTOTNOTA) "
          "VALUES (4, 30, '2024-03-01', '2024-03-01', 103, 1)");
     const std::vector<Linha> m1 = Linhas("SELECT * FROM AUD_CAIXA_M1");
+    // The second day alone: the first day's sales left out of it and
+    // carried into its balance.
+    const std::vector<Linha> dia = Linhas("SELECT * FROM AUD_CAIXA_M1(1, 2024, 0, '2024-01-02', '2024-01-02')");
     Exec("DELETE FROM AUD_ENT000_NOTAS WHERE CODIGO = 4");
     Exec("DELETE FROM AUD_04_EMIT_DESTIN WHERE CODIGO = 30");
     Exec("DROP TABLE A112_REGE12");
@@ -202,6 +205,8 @@ TEST_F(ProcCaixa, EcfDailyTotalsCountOnceTheEcfTablesExistAndLongHistoriesAreCut
     EXPECT_TRUE(longa["HIST"].startsWith("NF 103 de NNN"));
     EXPECT_EQ(longa["SALDO"], "1622,45");        // 1500 + 123.45 - 1
     EXPECT_EQ(m1.back()["SALDO"], "1597,45");  // the undated note of 25 last
+    ASSERT_EQ(dia.size(), 1u);
+    EXPECT_EQ(dia[0], m1[1]);
 }
 
 // A period keeps the dated rows of its days, each with every column the whole
