@@ -41,6 +41,8 @@ struct Base : BaseAuditoriaBench {
             "IF (I <= 1000) THEN NOTA = %2 + I; "
             "INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, COD_PROD_TRIB, EMIT_CNPJ_CPF, VALORPRODUTO) "
             "VALUES (:I, :NOTA, 1, 0, 1, 4); I = I + 1; END END").arg(n * kItensPorNota).arg(n));
+        // The index over the items' note, as a prepared audit database has it.
+        db.ExecuteImmediate("CREATE INDEX IX_AUD_ENT001_ITENS_NOTA ON AUD_ENT001_ITENS (CODIGONOTA)");
         LigaModulo();
     }
 };

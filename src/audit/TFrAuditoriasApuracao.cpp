@@ -455,8 +455,6 @@ void TFrAuditorias::ApuracaoIcms::MostraPagina(int indice) {
 }
 
 void TFrAuditorias::ApuracaoIcms::Mostra() {
-    // Opened again, the page reads the notes again.
-    notasForaLidas_.clear();
     QStringList anos;
     dmarquivos->PreenchePeriodoAnos(anos);
     ComboBox9->clear();
@@ -488,22 +486,16 @@ void TFrAuditorias::ApuracaoIcms::ExecutaApuracaoPeriodo() {
     MostraApuracaoEntradas();
     MostraApuracaoSaidas();
     MostraResumoApuracao();
+    // Each list is read with the figures of this run: a note changed since
+    // the last run is named as the new figures count it.
     NotasForaApuracao->Limpa();
-    const QString chave = servico.Estab.CODIGO + QLatin1Char('|') + servico.Exerc.DataInicio() + QLatin1Char('|') +
-                          servico.Exerc.DataFim();
-    auto lida = notasForaLidas_.find(chave);
-    if (lida == notasForaLidas_.end())
-        lida = notasForaLidas_.emplace(chave, NotasForaApuracaoIcms(*dmarquivos, servico.Estab.CODIGO)).first;
-    NotasForaApuracao->Mostra(lida->second);
+    NotasForaApuracao->Mostra(NotasForaApuracaoIcms(*dmarquivos, servico.Estab.CODIGO));
     // The month's debit by the output lines leaves out what the balance
     // brought into the next month debits: those notes are named.
     NotasSaidaForaApuracao->Limpa();
-    const QString ano = ComboBox9->currentText(), mes = QString::number(ComboBox8->currentIndex());
-    const QString doAno = QStringLiteral("saídas|") + servico.Estab.CODIGO + QLatin1Char('|') + ano + QLatin1Char('|');
-    if (!notasForaLidas_.count(doAno + mes))
-        for (auto& [m, d] : NotasSaidaForaApuracaoIcmsAno(*dmarquivos, servico.Estab.CODIGO, ano))
-            notasForaLidas_[doAno + QString::number(m)] = std::move(d);
-    NotasSaidaForaApuracao->Mostra(notasForaLidas_.at(doAno + mes));
+    NotasSaidaForaApuracao->Mostra(NotasSaidaForaApuracaoIcms(*dmarquivos, servico.Estab.CODIGO,
+                                                              ComboBox9->currentText(),
+                                                              QString::number(ComboBox8->currentIndex())));
     MostraPagina(kPeriodo);
 }
 

@@ -13,7 +13,6 @@
 #include <QString>
 
 #include <array>
-#include <map>
 
 class QButtonGroup;
 class QComboBox;
@@ -108,10 +107,4 @@ public:
 private:
     void MostraPagina(int indice);
     TFrAuditorias* janela_;
-    // The exercise's entry notes left out, and the output notes left out of
-    // each month of a year, read once since the page was last opened from
-    // the main page: by establishment and exercise every month's run names
-    // the same entry list, and one reading of a year gives each month's
-    // output list.
-    std::map<QString, NotasDeixadas> notasForaLidas_;
 };

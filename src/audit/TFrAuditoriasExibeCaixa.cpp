@@ -3,6 +3,7 @@
 // cash model; their exports and printouts.
 
 #include "audit/TFrAuditoriasExibeCaixa.h"
+#include "common/LeituraEmEspera.h"
 #include "common/PerguntaSeAbre.h"
 
 #include "audit/PaginasBancada.h"
@@ -256,42 +257,64 @@ QString TFrAuditorias::ExibeCaixa::Campo(ui::DBGrid* grade, const QString& campo
 
 QString TFrAuditorias::ExibeCaixa::AnoAtual(ui::DBGrid* grade) const { return Campo(grade, QStringLiteral("ANO")); }
 
-void TFrAuditorias::ExibeCaixa::MostraNotasFora(relatorios::PainelNotasDeixadas* painel, const QString& ano,
-                                                const QString& mes, const QString& dia) {
-    painel->Limpa();
-    // Model 3 reads the notes' payments, not the notes: the payments it
-    // cannot date are named. Each level's list is read once until the year
-    // is shown again.
-    const QString chave = QStringLiteral("%1|%2|%3|%4").arg(Modelo()).arg(ano, mes, dia);
-    auto lida = notasForaLidas_.find(chave);
-    if (lida == notasForaLidas_.end())
-        lida = notasForaLidas_
-                   .emplace(chave, Modelo() == 3 ? PagamentosForaCaixaM3(*dmarquivos, ano, mes, dia)
-                                                 : NotasForaCaixa(*dmarquivos, Modelo(), ano, mes, dia))
-                   .first;
-    painel->Mostra(lida->second);
+bool TFrAuditorias::ExibeCaixa::LeNivel(ui::DBGrid* grade, const std::function<ui::DataSource*(int)>& figura,
+                                        relatorios::PainelNotasDeixadas* painel, const QString& ano, const QString& mes,
+                                        const QString& dia, const std::function<void(int)>& mais) {
+    const int modelo = Modelo();
+    dmarquivos->LiberaGrade(grade);
+    if (painel) painel->Limpa();
+    ui::DataSource* ds = nullptr;
+    NotasDeixadas notas;
+    bool lido = false;
+    try {
+        // The figure and its left-out notes are read together, every time
+        // the level is shown: a note changed since is named as the figure
+        // now counts it. Model 3 reads the notes' payments, not the notes:
+        // the payments it cannot date are named.
+        lido = LeEmEspera(dmarquivos->db(), QStringLiteral("lendo o caixa ..."), [&] {
+            ds = figura(modelo);
+            if (painel)
+                notas = modelo == 3 ? PagamentosForaCaixaM3(*dmarquivos, ano, mes, dia)
+                                    : NotasForaCaixa(*dmarquivos, modelo, ano, mes, dia);
+            if (mais) mais(modelo);
+            if (AoLer) AoLer();
+        });
+    } catch (...) {
+        dmarquivos->FechaQueryGenerico(ds);
+        throw;
+    }
+    if (!lido) {
+        dmarquivos->FechaQueryGenerico(ds);
+        ui::dialogs().Message(QStringLiteral("leitura do caixa interrompida: nenhum resultado exibido"));
+        return false;
+    }
+    grade->setDataSource(ds);
+    if (painel) painel->Mostra(notas);
+    return true;
 }
 
 void TFrAuditorias::ExibeCaixa::MostraCaixaTotaisAnuais() {
     const QString estab = servico.Estab.CODIGO;
-    dmarquivos->LiberaGrade(DBGrid78);
-    switch (Modelo()) {
-        case 1:
-            DBGrid78->setDataSource(dmarquivos->AudCsCaixaProcTotAnoM1(estab, QStringLiteral("0"), 0));
-            break;
-        case 2:
-            DBGrid78->setDataSource(dmarquivos->AudCsCaixaProcTotAnoM2(estab));
-            break;
-        default:
-            DBGrid78->setDataSource(dmarquivos->AudCsCaixaProcTotAnoM3(estab));
-    }
+    // The years name no notes.
+    if (!LeNivel(DBGrid78,
+                 [&](int modelo) {
+                     switch (modelo) {
+                         case 1: return dmarquivos->AudCsCaixaProcTotAnoM1(estab, QStringLiteral("0"), 0);
+                         case 2: return dmarquivos->AudCsCaixaProcTotAnoM2(estab);
+                         default: return dmarquivos->AudCsCaixaProcTotAnoM3(estab);
+                     }
+                 },
+                 nullptr, QString(), QString()))
+        return;
     MostraPagina(kAnual);
 }
 
-fb::Decimal TFrAuditorias::ExibeCaixa::SaldoAnteriorCaixa(const QString& ano) {
+fb::Decimal TFrAuditorias::ExibeCaixa::SaldoAnteriorCaixa(const QString& ano) { return SaldoAnteriorCaixa(Modelo(), ano); }
+
+fb::Decimal TFrAuditorias::ExibeCaixa::SaldoAnteriorCaixa(int modelo, const QString& ano) {
     const QString estab = servico.Estab.CODIGO;
     double v = 0;
-    switch (Modelo()) {
+    switch (modelo) {
         // The procedure starts from 0, as for the yearly totals: a year's
         // balance does not depend on the year opened before.
         case 1:
@@ -308,21 +331,20 @@ fb::Decimal TFrAuditorias::ExibeCaixa::SaldoAnteriorCaixa(const QString& ano) {
 
 void TFrAuditorias::ExibeCaixa::MostraCaixaTotaisMensais() {
     const QString ano = AnoAtual(DBGrid78);
-    // A year opened again reads its notes again.
-    notasForaLidas_.clear();
-    SaldoAnterior = SaldoAnteriorCaixa(ano);
     const QString estab = servico.Estab.CODIGO;
-    dmarquivos->LiberaGrade(DBGrid79);
-    switch (Modelo()) {
-        case 1:
-            DBGrid79->setDataSource(dmarquivos->AudCsCaixaProcTotMesM1(estab, ano, QStringLiteral("0")));
-            break;
-        case 2:
-            DBGrid79->setDataSource(dmarquivos->AudCsCaixaProcTotMesM2(estab, ano));
-            break;
-        default:
-            DBGrid79->setDataSource(dmarquivos->AudCsCaixaProcTotMesM3(estab, ano));
-    }
+    fb::Decimal saldo{0, -2};
+    const bool lido = LeNivel(
+        DBGrid79,
+        [&](int modelo) {
+            switch (modelo) {
+                case 1: return dmarquivos->AudCsCaixaProcTotMesM1(estab, ano, QStringLiteral("0"));
+                case 2: return dmarquivos->AudCsCaixaProcTotMesM2(estab, ano);
+                default: return dmarquivos->AudCsCaixaProcTotMesM3(estab, ano);
+            }
+        },
+        NotasForaMensal, ano, QString(), QString(), [&](int modelo) { saldo = SaldoAnteriorCaixa(modelo, ano); });
+    if (!lido) return;
+    SaldoAnterior = saldo;
     Edit138->setText(relatorios::FormataValorExato(SaldoAnterior));
 
     Planilha.Limpa();
@@ -339,82 +361,76 @@ void TFrAuditorias::ExibeCaixa::MostraCaixaTotaisMensais() {
     q->First();
     Planilha.CalculaSaldos(SaldoAnterior.toDouble());
     Planilha.PreencheGrade(StringGrid4);
-    MostraNotasFora(NotasForaMensal, ano, QString());
     MostraPagina(kMensal);
 }
 
 void TFrAuditorias::ExibeCaixa::MostraCaixaTotaisDiarios() {
     const QString ano = AnoAtual(DBGrid79);
     const QString mes = Campo(DBGrid79, QStringLiteral("MES"));
-    dmarquivos->LiberaGrade(DBGrid82);
-    switch (Modelo()) {
-        case 1:
-            DBGrid82->setDataSource(dmarquivos->AudCsCaixaProcTotDiaM1(ano, mes, servico.Estab.CODIGO));
-            break;
-        case 2:
-            DBGrid82->setDataSource(dmarquivos->AudCsCaixaProcTotDiaM2(ano, mes));
-            break;
-        default:
-            DBGrid82->setDataSource(dmarquivos->AudCsCaixaProcTotDiaM3(ano, mes));
-    }
+    const QString estab = servico.Estab.CODIGO;
+    if (!LeNivel(DBGrid82,
+                 [&](int modelo) {
+                     switch (modelo) {
+                         case 1: return dmarquivos->AudCsCaixaProcTotDiaM1(ano, mes, estab);
+                         case 2: return dmarquivos->AudCsCaixaProcTotDiaM2(ano, mes);
+                         default: return dmarquivos->AudCsCaixaProcTotDiaM3(ano, mes);
+                     }
+                 },
+                 NotasForaDiario, ano, mes))
+        return;
     Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid82, 400);
-    MostraNotasFora(NotasForaDiario, ano, mes);
     MostraPagina(kDiario);
 }
 
 void TFrAuditorias::ExibeCaixa::MostraMovimentoCaixaDia() {
     const QString dia = Campo(DBGrid82, QStringLiteral("DATA"));
-    dmarquivos->LiberaGrade(DBGrid83);
-    switch (Modelo()) {
-        case 1:
-            DBGrid83->setDataSource(dmarquivos->AudCsCaixaProcDetDiaM1(dia, servico.Estab.CODIGO));
-            break;
-        case 2:
-            DBGrid83->setDataSource(dmarquivos->AudCsCaixaProcDetDiaM2(dia));
-            break;
-        default:
-            DBGrid83->setDataSource(dmarquivos->AudCsCaixaProcDetDiaM3(dia));
-    }
+    const QString estab = servico.Estab.CODIGO;
+    if (!LeNivel(DBGrid83,
+                 [&](int modelo) {
+                     switch (modelo) {
+                         case 1: return dmarquivos->AudCsCaixaProcDetDiaM1(dia, estab);
+                         case 2: return dmarquivos->AudCsCaixaProcDetDiaM2(dia);
+                         default: return dmarquivos->AudCsCaixaProcDetDiaM3(dia);
+                     }
+                 },
+                 NotasForaDia, QString(), QString(), dia))
+        return;
     Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid83, 400);
-    MostraNotasFora(NotasForaDia, QString(), QString(), dia);
     MostraPagina(kDia);
 }
 
 void TFrAuditorias::ExibeCaixa::MostraMovimentoCaixaAno() {
     const QString ano = AnoAtual(DBGrid79);
     const QString estab = servico.Estab.CODIGO;
-    dmarquivos->LiberaGrade(DBGrid80);
-    switch (Modelo()) {
-        case 1:
-            DBGrid80->setDataSource(dmarquivos->AudCsCaixaProcM1(estab, ano, QStringLiteral("0")));
-            break;
-        case 2:
-            DBGrid80->setDataSource(dmarquivos->AudCsCaixaProcM2(estab, ano, QStringLiteral("0")));
-            break;
-        default:
-            DBGrid80->setDataSource(dmarquivos->AudCsCaixaProcM3(estab, ano, QStringLiteral("0")));
-    }
+    if (!LeNivel(DBGrid80,
+                 [&](int modelo) {
+                     switch (modelo) {
+                         case 1: return dmarquivos->AudCsCaixaProcM1(estab, ano, QStringLiteral("0"));
+                         case 2: return dmarquivos->AudCsCaixaProcM2(estab, ano, QStringLiteral("0"));
+                         default: return dmarquivos->AudCsCaixaProcM3(estab, ano, QStringLiteral("0"));
+                     }
+                 },
+                 NotasForaMovAno, ano, QString()))
+        return;
     Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid80, 400);
-    MostraNotasFora(NotasForaMovAno, ano, QString());
     MostraPagina(kMovAno);
 }
 
 void TFrAuditorias::ExibeCaixa::MostraMovimentoCaixaMes() {
     const QString ano = AnoAtual(DBGrid79);
     const QString mes = Campo(DBGrid79, QStringLiteral("MES"));
-    dmarquivos->LiberaGrade(DBGrid81);
-    switch (Modelo()) {
-        case 1:
-            DBGrid81->setDataSource(dmarquivos->AudCsCaixaProcDetMesM1(ano, mes, servico.Estab.CODIGO));
-            break;
-        case 2:
-            DBGrid81->setDataSource(dmarquivos->AudCsCaixaProcDetMesM2(ano, mes));
-            break;
-        default:
-            DBGrid81->setDataSource(dmarquivos->AudCsCaixaProcDetMesM3(ano, mes));
-    }
+    const QString estab = servico.Estab.CODIGO;
+    if (!LeNivel(DBGrid81,
+                 [&](int modelo) {
+                     switch (modelo) {
+                         case 1: return dmarquivos->AudCsCaixaProcDetMesM1(ano, mes, estab);
+                         case 2: return dmarquivos->AudCsCaixaProcDetMesM2(ano, mes);
+                         default: return dmarquivos->AudCsCaixaProcDetMesM3(ano, mes);
+                     }
+                 },
+                 NotasForaMovMes, ano, mes))
+        return;
     Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid81, 400);
-    MostraNotasFora(NotasForaMovMes, ano, mes);
     MostraPagina(kMovMes);
 }
 

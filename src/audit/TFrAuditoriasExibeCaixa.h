@@ -15,7 +15,8 @@
 #include <QObject>
 #include <QString>
 
-#include <map>
+#include <functional>
+
 
 class QButtonGroup;
 class QGroupBox;
@@ -24,6 +25,7 @@ class QPushButton;
 class QTableWidget;
 namespace ui {
 class DBGrid;
+class DataSource;
 class PageControl;
 }  // namespace ui
 namespace relatorios {
@@ -38,9 +40,10 @@ public:
     int Modelo() const;
     // The yearly totals of the chosen model (also on every model click).
     void MostraCaixaTotaisAnuais();
-    // The chosen model's balance carried into the year; the same whatever
-    // year was opened before.
+    // The chosen model's (or the given model's) balance carried into the
+    // year; the same whatever year was opened before.
     fb::Decimal SaldoAnteriorCaixa(const QString& ano);
+    fb::Decimal SaldoAnteriorCaixa(int modelo, const QString& ano);
     // Double click on the yearly grid: the months of its year, the previous
     // balance and the sheet.
     void MostraCaixaTotaisMensais();
@@ -70,21 +73,27 @@ public:
     // day, the year's and the month's movement shown (hidden under model 3).
     relatorios::PainelNotasDeixadas *NotasForaMensal = nullptr, *NotasForaDiario = nullptr, *NotasForaDia = nullptr,
                                     *NotasForaMovAno = nullptr, *NotasForaMovMes = nullptr;
+    // Run on the reading's thread once a level's figure and notes are read
+    // (unset: nothing).
+    std::function<void()> AoLer;
 
 private:
     // Shows cash page 3 and its page of the given index.
     void MostraPagina(int indice);
     QString AnoAtual(ui::DBGrid* grade) const;
     QString Campo(ui::DBGrid* grade, const QString& campo) const;
-    // The panel under the chosen model for the year, month or day given.
-    void MostraNotasFora(relatorios::PainelNotasDeixadas* painel, const QString& ano, const QString& mes,
-                         const QString& dia = QString());
+    // Reads a level under the chosen model off the window's thread, under
+    // the waiting window with its "Cancela": the figure's rows (figura, for
+    // the model), the entry notes the year, month or day given leaves out,
+    // read with them (none without a panel), and what mais reads besides. Shows the rows on the
+    // grid (its former query given back first) and the notes on the panel;
+    // a reading cancelled shows nothing, gives back what it opened, says so
+    // and returns false.
+    bool LeNivel(ui::DBGrid* grade, const std::function<ui::DataSource*(int)>& figura,
+                 relatorios::PainelNotasDeixadas* painel, const QString& ano, const QString& mes,
+                 const QString& dia = QString(), const std::function<void(int)>& mais = {});
     // The title lines of the spreadsheet files.
     QStringList TitulosPlanilha() const;
     TFrAuditorias* janela_;
     int paginaAnterior_ = 0;
-    // The left-out notes read since a year was last opened, by model and
-    // period: each level and each movement of that year reads its period
-    // once.
-    std::map<QString, NotasDeixadas> notasForaLidas_;
 };

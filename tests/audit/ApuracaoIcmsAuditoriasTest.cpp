@@ -415,53 +415,44 @@ TEST_F(ApuracaoIcmsBancada, ThePeriodPageNamesTheEntryNotesNoMonthOfTheExerciseC
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
-TEST_F(ApuracaoIcmsBancada, TheExercisesLeftOutNotesAreReadOnceUntilThePageIsOpenedAgain) {
+// An entry note of March without its confirmed entry date and an output
+// note of March whose item's CFOP is no output's; between two runs of the
+// month another window confirms the entry and corrects the CFOP.
+TEST_F(ApuracaoIcmsBancada, EachRunNamesTheNotesLeftOutOfTheFiguresItReadsNow) {
     Sql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, NOME, CNPJ, INSCRICAO, END_UF, END_MUNICIPIO) "
         "VALUES (1, 'ACREANA LTDA', '11222333000144', '1', 'AC', 'RIO BRANCO')");
-    auto nota = [this](int codigo, const char* credito) {
-        Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, REMETENTE, NUMERO, DATAEMISSAO) "
-                           "VALUES (%1, 101, 1, %1, '2010-03-05')")
-                .arg(codigo));
-        Sql(QStringLiteral("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, VLRCRED_ADMITIDO, COD_PROD_TRIB, "
-                           "EMIT_CNPJ_CPF, CFOP) VALUES (%1, %1, %2, 0, 0, '2102')")
-                .arg(codigo)
-                .arg(QLatin1String(credito)));
-    };
-    // An output note of April whose item's CFOP is no output's.
-    auto saida = [this](int codigo) {
-        Sql(QStringLiteral("INSERT INTO AUD_SAI000_NOTAS (CODIGO, CODIGOESTAB, DATAEMISSAO, NUMEROINI) "
-                           "VALUES (%1, 101, '2010-04-10', %1)")
-                .arg(codigo));
-        Sql(QStringLiteral("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, CFOP, VALORPRODUTO, BCICMS, "
-                           "ICMS, ISENTAS, OUTRAS, ICMSST) VALUES (%1, %1, 0, '1102', 100, 100, 18, 0, 0, 0)")
-                .arg(codigo));
-    };
-    nota(2, "45");
-    saida(50);
-    auto* painel = A()->NotasForaApuracao;
+    Sql("INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, REMETENTE, NUMERO, DATAEMISSAO) "
+        "VALUES (2, 101, 1, 2, '2010-03-05')");
+    Sql("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, VLRCRED_ADMITIDO, CREDICMS_VLR, COD_PROD_TRIB, EMIT_CNPJ_CPF, "
+        "CFOP) VALUES (2, 2, 45, 45, 0, 0, '2102')");
+    Sql("INSERT INTO AUD_SAI000_NOTAS (CODIGO, CODIGOESTAB, DATAEMISSAO, NUMEROINI) VALUES (50, 101, '2010-03-10', 50)");
+    Sql("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, CFOP, VALORPRODUTO, BCICMS, ICMS, ISENTAS, "
+        "OUTRAS, ICMSST) VALUES (50, 50, 0, '1102', 100, 100, 18, 0, 0, 0)");
+    auto* entradas = A()->NotasForaApuracao;
     auto* saidas = A()->NotasSaidaForaApuracao;
-    const QString uma = QStringLiteral("1 nota(s) de entrada fora da apuração do exercício (crédito admitido 45,00)");
     Periodo(3, "2010");
     Clica(QStringLiteral("Button189"));
-    EXPECT_TRUE(painel->Texto()->text().startsWith(uma)) << painel->Texto()->text().toStdString();
-    // Another month of the same run names the lists the first one read.
-    nota(3, "20");
-    saida(51);
-    Clica(QStringLiteral("BitBtn92"));
-    A()->ComboBox8->setCurrentIndex(4);
-    Clica(QStringLiteral("Button189"));
-    EXPECT_TRUE(painel->Texto()->text().startsWith(uma)) << painel->Texto()->text().toStdString();
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_TRUE(Resumo().contains(QStringLiteral("Créditos por admitidos entradas tributadas = 0,00")))
+        << Resumo().join(" | ").toStdString();
+    EXPECT_TRUE(entradas->Texto()->text().startsWith(
+        QStringLiteral("1 nota(s) de entrada fora da apuração do exercício (crédito admitido 45,00)")))
+        << entradas->Texto()->text().toStdString();
     EXPECT_TRUE(saidas->Texto()->text().startsWith(QStringLiteral("1 nota(s) de saída")))
         << saidas->Texto()->text().toStdString();
-    // The page opened again reads them again.
-    Periodo(4, "2010");
+
+    Sql("UPDATE AUD_ENT000_NOTAS SET DATAENT_CONFIRM = '2010-03-08' WHERE CODIGO = 2");
+    Sql("UPDATE AUD_SAI001_ITENS SET CFOP = '5102' WHERE CODIGO = 50");
+    Clica(QStringLiteral("BitBtn92"));
     Clica(QStringLiteral("Button189"));
-    EXPECT_TRUE(painel->Texto()->text().startsWith(
-        QStringLiteral("2 nota(s) de entrada fora da apuração do exercício (crédito admitido 65,00)")))
-        << painel->Texto()->text().toStdString();
-    EXPECT_TRUE(saidas->Texto()->text().startsWith(QStringLiteral("2 nota(s) de saída")))
-        << saidas->Texto()->text().toStdString();
-    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_TRUE(Resumo().contains(QStringLiteral("Créditos por admitidos entradas tributadas = 45,00")))
+        << Resumo().join(" | ").toStdString();
+    EXPECT_TRUE(Resumo().contains(QStringLiteral("Débitos por saídas tributadas = 18,00")))
+        << Resumo().join(" | ").toStdString();
+    EXPECT_EQ(entradas->Texto()->text(),
+              QStringLiteral("Nenhuma nota de entrada ficou fora da apuração do exercício."));
+    EXPECT_EQ(saidas->Texto()->text(), QStringLiteral("Nenhuma nota de saída ficou fora das saídas por CFOP deste mês."));
 }
 
 // A note another party issued to the establishment (TPNF 0, CFOP 1102, ICMS

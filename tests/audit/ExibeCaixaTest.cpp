@@ -6,6 +6,8 @@
 #include "BancadaTeste.h"
 
 #include "audit/TFrAuditoriasExibeCaixa.h"
+#include "common/TFrAguarde.h"
+#include "common/QueryPool.h"
 #include "report/Preview.h"
 #include "reports/RelatorioNotasDeixadas.h"
 #include "ui/DBGrid.h"
@@ -13,11 +15,15 @@
 
 #include <QButtonGroup>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+
+#include <functional>
 
 namespace {
 
@@ -475,35 +481,133 @@ TEST_F(ExibeCaixa, ModelThreeNamesTheCashFormsOfPaidInstallmentsItCannotDateAndC
     ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
-TEST_F(ExibeCaixa, AYearsLeftOutNotesAreReadOnceForEachPeriodUntilTheYearIsOpenedAgain) {
+// Model 1: two notes of January from a sender without a route, neither
+// entered; one is entered on the 10th from another window between two
+// readings.
+TEST_F(ExibeCaixa, EachLevelNamesTheNotesOfItsOwnPeriodAsItsFigureCountsThemNow) {
     Sql(QStringLiteral("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, NOME, END_UF, END_MUNICIPIO, INSCRICAO) "
                        "VALUES (1, 'REMETENTE', 'XP', 'CAMPINAS', 0)"));
     Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, NUMERO, DATAEMISSAO, VLRTOTNOTA) "
-                       "VALUES (1, 1, 77, '2010-01-05', 70)"));
-    Recebimento("2010-01-10", "100.00");
-    AbreAno("2010");
-    const QString ano = Exibe()->NotasForaMensal->Texto()->text();
-    ASSERT_TRUE(ano.startsWith(QStringLiteral("1 nota(s) de entrada fora deste caixa (valor da nota 70,00)")))
-        << ano.toStdString();
-    DuploClique(Exibe()->DBGrid79, QStringLiteral("MES"), QStringLiteral("1"));
-    const QString janeiro = Exibe()->NotasForaDiario->Texto()->text();
-    // A note stored meanwhile: the movements of the year and of the month
-    // show the lists their periods were read with.
+                       "VALUES (1, 1, 77, '2010-01-10', 70)"));
     Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, NUMERO, DATAEMISSAO, VLRTOTNOTA) "
-                       "VALUES (2, 1, 78, '2010-01-06', 30)"));
+                       "VALUES (2, 1, 78, '2010-01-11', 30)"));
+    Recebimento("2010-01-10", "100.00");
+    Recebimento("2010-01-11", "5.00");
+    // The payments a grid's rows carry, and the head of a panel's text.
+    auto pagamentos = [](ui::DBGrid* g) {
+        QStringList r;
+        fb::Query* q = g->DataSet();
+        for (q->First(); !q->Eof(); q->Next())
+            if (!q->FieldByName(QStringLiteral("PAGAMENTO")).IsNull())
+                r << q->FieldByName(QStringLiteral("PAGAMENTO")).AsString();
+        q->First();
+        return r;
+    };
+    auto fora = [](relatorios::PainelNotasDeixadas* p) { return p->Texto()->text().section(QLatin1Char(':'), 0, 0); };
+    const QString nenhuma = QStringLiteral("Nenhuma nota de entrada ficou fora deste caixa.");
+    AbreAno("2010");
+    EXPECT_EQ(fora(Exibe()->NotasForaMensal), QStringLiteral("2 nota(s) de entrada fora deste caixa (valor da nota 100,00)"));
+    DuploClique(Exibe()->DBGrid79, QStringLiteral("MES"), QStringLiteral("1"));
+    EXPECT_EQ(fora(Exibe()->NotasForaDiario), QStringLiteral("2 nota(s) de entrada fora deste caixa (valor da nota 100,00)"));
+    // Two days of one month, each with the note emitted on it.
+    const struct {
+        const char* dia;
+        const char* fora;
+    } dias[] = {{"10/01/2010", "1 nota(s) de entrada fora deste caixa (valor da nota 70,00)"},
+                {"11/01/2010", "1 nota(s) de entrada fora deste caixa (valor da nota 30,00)"}};
+    for (const auto& d : dias) {
+        DuploClique(Exibe()->DBGrid82, QStringLiteral("DATA"), QString::fromLatin1(d.dia));
+        EXPECT_EQ(fora(Exibe()->NotasForaDia), QString::fromUtf8(d.fora)) << d.dia;
+        EXPECT_EQ(pagamentos(Exibe()->DBGrid83), QStringList{}) << d.dia;
+        Clica(QStringLiteral("BitBtn84"));
+    }
+
+    // Note 77 entered on the 10th meanwhile: every level read after it counts
+    // the note in its figure and no longer names it.
+    Sql(QStringLiteral("UPDATE AUD_ENT000_NOTAS SET DATAENT_CONFIRM = '2010-01-10' WHERE CODIGO = 1"));
+    DuploClique(Exibe()->DBGrid82, QStringLiteral("DATA"), QStringLiteral("10/01/2010"));
+    EXPECT_EQ(pagamentos(Exibe()->DBGrid83), QStringList{QStringLiteral("70")});
+    EXPECT_EQ(Exibe()->NotasForaDia->Texto()->text(), nenhuma);
+    Clica(QStringLiteral("BitBtn84"));
     Clica(QStringLiteral("BitBtn83"));
-    Clica(QStringLiteral("Button147"));
-    EXPECT_EQ(Exibe()->NotasForaMovAno->Texto()->text(), ano);
-    Clica(QStringLiteral("BitBtn81"));
     Clica(QStringLiteral("Button157"));
-    EXPECT_EQ(Exibe()->NotasForaMovMes->Texto()->text(), janeiro);
+    EXPECT_EQ(pagamentos(Exibe()->DBGrid81), QStringList{QStringLiteral("70")});
+    EXPECT_EQ(fora(Exibe()->NotasForaMovMes), QStringLiteral("1 nota(s) de entrada fora deste caixa (valor da nota 30,00)"));
     Clica(QStringLiteral("BitBtn82"));
-    Clica(QStringLiteral("BitBtn80"));
-    // The year opened again reads them again.
-    DuploClique(Exibe()->DBGrid78, QStringLiteral("ANO"), QStringLiteral("2010"));
-    EXPECT_TRUE(Exibe()->NotasForaMensal->Texto()->text().startsWith(
-        QStringLiteral("2 nota(s) de entrada fora deste caixa (valor da nota 100,00)")))
-        << Exibe()->NotasForaMensal->Texto()->text().toStdString();
+    Clica(QStringLiteral("Button147"));
+    EXPECT_EQ(pagamentos(Exibe()->DBGrid80), QStringList{QStringLiteral("70")});
+    EXPECT_EQ(fora(Exibe()->NotasForaMovAno), QStringLiteral("1 nota(s) de entrada fora deste caixa (valor da nota 30,00)"));
+    Clica(QStringLiteral("BitBtn81"));
+    DuploClique(Exibe()->DBGrid79, QStringLiteral("MES"), QStringLiteral("1"));
+    EXPECT_EQ(fora(Exibe()->NotasForaDiario), QStringLiteral("1 nota(s) de entrada fora deste caixa (valor da nota 30,00)"));
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+// A level is read under the waiting window with its "Cancela": a cancel
+// asked once the figure and its notes are read, before they are shown,
+// shows nothing of the level and says so, every query given back; asked
+// again, the level shows whole. The yearly totals and the days of a month.
+TEST_F(ExibeCaixa, ALevelIsReadUnderTheWaitingWindowAndItsCancelShowsNothing) {
+    TFrAguarde aguarde;
+    TFrAguarde* anterior = FrAguarde;
+    FrAguarde = &aguarde;
+    const auto volta = qScopeGuard([anterior] { FrAguarde = anterior; });
+    Recebimento("2010-01-10", "100.00");
+    auto* caixa = w->findChild<ui::PageControl*>(QStringLiteral("PageControlTab18"));
+    const struct {
+        const char* nivel;
+        std::function<void()> abre;
+        ui::DBGrid* grade;
+        const char *paginaAntes, *paginaDepois;
+    } casos[] = {
+        {"anos", [this] { Clica(QStringLiteral("Button138")); }, Exibe()->DBGrid78, "TabSheet18_1", "TabSheet18_4"},
+        {"dias", [this] { DuploClique(Exibe()->DBGrid79, QStringLiteral("MES"), QStringLiteral("1")); },
+         Exibe()->DBGrid82, "TabSheet18_4", "TabSheet18_4"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nivel);
+        if (c.grade == Exibe()->DBGrid78) {
+            w->MostraCaixa();
+        } else {
+            AbreAno("2010");
+        }
+        const QString pagina = caixa->ActivePage()->objectName() + QLatin1Char('/') + PaginaExibe();
+        ASSERT_TRUE(pagina.startsWith(QLatin1String(c.paginaAntes))) << pagina.toStdString();
+        QString passo;
+        bool cancelaOferecida = false;
+        // Asked from the reading's own thread: the window's thread answers
+        // it while the reading has not ended.
+        Exibe()->AoLer = [&] {
+            QMetaObject::invokeMethod(
+                &aguarde,
+                [&] {
+                    passo = aguarde.Memo1->toPlainText();
+                    cancelaOferecida = aguarde.isVisible() && aguarde.ButtonCancela->isVisible();
+                    aguarde.ButtonCancela->click();
+                },
+                Qt::BlockingQueuedConnection);
+        };
+        const int ocupados = dmarquivos->pool().Ocupados();
+        const int mensagens = Mensagens().size();
+        c.abre();
+        EXPECT_EQ(passo, QStringLiteral("lendo o caixa ..."));
+        EXPECT_TRUE(cancelaOferecida);
+        EXPECT_EQ(Mensagens().mid(mensagens),
+                  QStringList{QStringLiteral("leitura do caixa interrompida: nenhum resultado exibido")});
+        EXPECT_EQ(caixa->ActivePage()->objectName() + QLatin1Char('/') + PaginaExibe(), pagina);
+        EXPECT_EQ(c.grade->dataSource(), nullptr);
+        EXPECT_EQ(dmarquivos->pool().Ocupados(), ocupados) << "the cancelled level's query is given back";
+        EXPECT_FALSE(aguarde.isVisible());
+
+        Exibe()->AoLer = nullptr;
+        c.abre();
+        EXPECT_EQ(caixa->ActivePage()->objectName(), QLatin1String(c.paginaDepois));
+        ASSERT_TRUE(c.grade->dataSource());
+        EXPECT_EQ(c.grade->DataSet()->RecordCount(), 1);
+        EXPECT_FALSE(aguarde.isVisible());
+        EXPECT_EQ(Mensagens().size(), mensagens + 1);
+    }
+    EXPECT_EQ(Exibe()->NotasForaDiario->Texto()->text(), QStringLiteral("Nenhuma nota de entrada ficou fora deste caixa."));
     ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 

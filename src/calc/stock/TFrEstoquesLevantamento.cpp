@@ -13,17 +13,15 @@
 
 #include "calc/stock/TFrEstoques.h"
 
+#include "common/LeituraEmEspera.h"
 #include "common/ProtegeJanela.h"
 #include "common/Rotinasgerais.h"
-#include "common/TFrAguarde.h"
 #include "common/TFrInicialControles.h"
-#include "common/TFrMensBrevanton2.h"
 #include "calc/stock/TFrEstoquesComum.h"
 #include "common/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
 #include "editors/TFrEditaNotaEnt.h"
 #include "records/TInfServico.h"
-#include "ui/CloseRequest.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -42,11 +40,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <chrono>
-#include <future>
-#include <memory>
-#include <mutex>
-#include <vector>
 
 using estoques::Campo;
 using estoques::Dm;
@@ -333,152 +326,17 @@ void TFrEstoques::Button9Click() {
 
 // ============================================================== the views
 
-namespace {
-
-// The records an attachment has read since this began, as the engine's
-// monitoring tables count them, read on an attachment of this one's own:
-// how far a long statement has gone. -1 where they cannot be read (then
-// never asked again).
-class LeiturasDaConexao {
-public:
-    explicit LeiturasDaConexao(fb::Database* alvo) {
-        if (!alvo || !alvo->Connected()) return;
-        try {
-            {
-                fb::Query q(*alvo);
-                q.setSql(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
-                q.Open();
-                id_ = q.Fields(0).AsInt64();
-                q.Close();
-            }
-            // A plain attachment: the file's own cache and settings.
-            fb::ConnectParams p = alvo->params();
-            p.pageBuffers = 0;
-            p.forcedWrites = -1;
-            monitor_ = std::make_unique<fb::Database>(p);
-            monitor_->Open();
-            inicio_ = Contadas();
-        } catch (const std::exception&) {
-            monitor_.reset();
-        }
-        if (inicio_ < 0) monitor_.reset();
-    }
-    qint64 Lidas() {
-        if (!monitor_) return -1;
-        qint64 n = -1;
-        try {
-            n = Contadas();
-        } catch (const std::exception&) {
-        }
-        if (n >= 0) return n - inicio_;
-        monitor_.reset();
-        return -1;
-    }
-
-private:
-    // -1 where the monitoring tables do not show the attachment (a user
-    // who sees only his own).
-    qint64 Contadas() {
-        fb::Transaction t(*monitor_);
-        t.StartTransaction();
-        qint64 n = -1;
-        {
-            fb::Query q(*monitor_, &t);
-            q.setSql(QStringLiteral("SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS FROM MON$ATTACHMENTS A "
-                                    "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
-                                    "WHERE A.MON$ATTACHMENT_ID = ") +
-                     QString::number(id_));
-            q.Open();
-            if (!q.Eof()) n = q.Fields(0).AsInt64();
-            q.Close();
-        }
-        t.Commit();
-        return n;
-    }
-    qint64 id_ = -1, inicio_ = 0;
-    std::unique_ptr<fb::Database> monitor_;
-};
-
-}  // namespace
-
 ui::DataSource* TFrEstoques::LevantaEmEspera(const std::function<ui::DataSource*()>& consulta) {
-    Tdmarquivos& dm = Dm();
-    // The waiting window says the step, and the records the survey has read
-    // so far; taken down on every way out. How many it will read is not
-    // known: its bar runs as busy while the count moves.
-    const QString passo = QStringLiteral("levantando o estoque do período ...");
-    struct Espera {
-        explicit Espera(const QString& passo) {
-            if (!FrAguarde) return;
-            FrAguarde->MostraProgresso(passo, 1);
-            FrAguarde->DefineMaximo(0);
-        }
-        ~Espera() {
-            if (FrAguarde) FrAguarde->hide();
-        }
-    } espera(passo);
-    std::unique_ptr<LeiturasDaConexao> leituras;
-    if (FrAguarde) leituras = std::make_unique<LeiturasDaConexao>(dm.db());
-    const auto mostraLidas = [&] {
-        const qint64 n = leituras ? leituras->Lidas() : -1;
-        if (n >= 0) FrAguarde->Memo1->setPlainText(passo + QStringLiteral("\nregistros lidos: ") + QString::number(n));
-    };
-    // What the query reports meanwhile is kept and reported here, on the
-    // window's thread, once the run is over (none of it after a cancel).
-    struct Relato {
-        QString mensagem, detalhe;
-        QStringList linhas;
-    };
-    auto relatos = std::make_shared<std::vector<Relato>>();
-    auto guarda = std::make_shared<std::mutex>();
-    const TFrMensBrevanton2::Relator anterior =
-        TFrMensBrevanton2::DefineRelator([relatos, guarda](const QString& m, const QStringList& l, const QString& d) {
-            const std::lock_guard<std::mutex> trava(*guarda);
-            relatos->push_back({m, d, l});
-        });
-    const std::function<bool()> continua = ContinuaNaJanelaAguarde();
-    // Its first question puts "Cancela" up before the run starts.
-    bool cancelado = continua && !continua();
-    auto run = std::async(std::launch::async, [&consulta, this]() -> ui::DataSource* {
-        ui::DataSource* ds = consulta();
-        if (AoLevantar) AoLevantar();
-        return ds;
-    });
-    for (int volta = 1; run.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready; ++volta) {
-        if (volta % 5 == 0) mostraLidas();
-        if (!cancelado) cancelado = (continua && !continua()) || ui::CloseRequested();
-        // Asked again until the run ends: a cancel that came between two of
-        // its statements stops the next one.
-        if (cancelado && dm.db()) dm.db()->CancelRunning();
-    }
-    // A cancel pressed while the run ended counts too.
-    if (!cancelado && continua && !continua()) cancelado = true;
-    TFrMensBrevanton2::DefineRelator(anterior);
-    // What a cancelled run reports is the cancel itself: not shown.
-    if (!cancelado)
-        for (const Relato& r : *relatos) {
-            if (r.detalhe.isEmpty())
-                TFrMensBrevanton2::Relata(r.mensagem, r.linhas);
-            else
-                TFrMensBrevanton2::RelataDetalhe(r.mensagem, r.detalhe);
-        }
+    // The waiting window says the step and the records the survey has read
+    // so far, with its "Cancela".
     ui::DataSource* ds = nullptr;
-    try {
-        ds = run.get();
-    } catch (...) {
-        if (cancelado) return nullptr;
-        throw;
-    }
-    if (cancelado) {
-        dm.FechaQueryGenerico(ds);
-        return nullptr;
-    }
-    if (FrAguarde) {
-        mostraLidas();
-        FrAguarde->DefineMaximo(1);
-        FrAguarde->Posiciona(1);
-    }
-    return ds;
+    const bool lido = LeEmEspera(Dm().db(), QStringLiteral("levantando o estoque do período ..."), [&] {
+        ds = consulta();
+        if (AoLevantar) AoLevantar();
+    }, true);
+    if (lido) return ds;
+    Dm().FechaQueryGenerico(ds);
+    return nullptr;
 }
 
 void TFrEstoques::Levantamento(ui::DBGrid* grade, QLabel* titulo, QWidget* pagina,

@@ -41,6 +41,20 @@ QStringList TextoRamo(const Ramo& r) {
     return l;
 }
 
+// The source kept to the days from :DE to :ATE, each end open when null;
+// with neither end every row, the undated ones too. The condition stands in
+// the source's own select, so that a row of other days is dropped before
+// its joins.
+Ramo NosDias(Ramo r) {
+    const QString data = S("CAST( ") + r.data + S(" AS DATE )");
+    const QString dias = S("( CAST( :DE AS DATE ) IS NULL OR ") + data + S(" >= :DE ) AND ( CAST( :ATE AS DATE ) IS NULL OR ") +
+                         data + S(" <= :ATE )");
+    bool temOnde = false;
+    for (const QString& x : r.resto) temOnde = temOnde || x.startsWith(S("WHERE "));
+    r.resto << (temOnde ? S("AND ") : S("WHERE ")) + dias;
+    return r;
+}
+
 // A CAIXA mark with an empty value counting as "S".
 QString MarcaCaixaVaziaS(const QString& coluna) {
     return S("UPPER( COALESCE( NULLIF( TRIM( ") + coluna + S(" ), '' ), 'S' ) ) = 'S'");
@@ -180,21 +194,28 @@ void MontaCaixa(TInfCmdSqlProced& p, int modelo) {
 
     t << QStringLiteral("CREATE OR ALTER PROCEDURE ") + p.Nome;
     // Every caller is served: with no arguments or with establishment, year
-    // and opening amount. None of them restricts a row.
-    t << S("(") << S("    P_CODESTAB BIGINT = 0,") << S("    P_ANO INTEGER = 0,") << S("    P_SDOANT DECIMAL(16,2) = 0")
-      << S(")");
+    // and opening amount, none of which restricts a row. A period (its first
+    // day, its last, or both) keeps the dated rows of that period alone, so
+    // that only they are sorted; each keeps the balance it has in the whole
+    // movement, the rows before the period summed, not sorted. A caller
+    // that sums the rows and reads no balance passes P_COMSALDO 0: the rows
+    // before the period are then not read, and the balance runs from the
+    // opening amount at the period's first row.
+    t << S("(") << S("    P_CODESTAB BIGINT = 0,") << S("    P_ANO INTEGER = 0,") << S("    P_SDOANT DECIMAL(16,2) = 0,")
+      << S("    P_DATAINI DATE = NULL,") << S("    P_DATAFIM DATE = NULL,") << S("    P_COMSALDO SMALLINT = 1") << S(")");
     t << S("RETURNS") << S("(");
     for (int i = 0; i < declaracoes.size(); ++i)
         t << S("    ") + declaracoes[i] + (i + 1 < declaracoes.size() ? S(",") : QString());
     t << S(")");
-    t << S("AS") << S("DECLARE VARIABLE VSQL VARCHAR(16000);") << S("DECLARE VARIABLE VHIST VARCHAR(1000);") << S("BEGIN");
+    t << S("AS") << S("DECLARE VARIABLE VSQL VARCHAR(16000);") << S("DECLARE VARIABLE VHIST VARCHAR(1000);")
+      << S("DECLARE VARIABLE VANTES DECIMAL(18,2);") << S("DECLARE VARIABLE VSEMDATA DATE;") << S("BEGIN");
     t << (modelo == 1 ? S("    SALDO = COALESCE( P_SDOANT, 0 );") : S("    SALDO = 0;"));
     t << S("    VSQL = '';");
 
     const QString tabEcf = modelo == 3 ? TabEcfCupons : TabEcfDiario;
     t << S("    IF ( EXISTS( SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '") + tabEcf + S("' ) ) THEN")
       << S("    BEGIN");
-    AcrescentaSql(t, TextoRamo(modelo == 3 ? RamoEcfCupons() : RamoEcfDiario()) << S("UNION ALL"), S("        "));
+    AcrescentaSql(t, TextoRamo(NosDias(modelo == 3 ? RamoEcfCupons() : RamoEcfDiario())) << S("UNION ALL"), S("        "));
     t << S("    END");
 
     std::vector<Ramo> ramos;
@@ -208,15 +229,21 @@ void MontaCaixa(TInfCmdSqlProced& p, int modelo) {
     QStringList uniao;
     for (size_t i = 0; i < ramos.size(); ++i) {
         if (i > 0) uniao << S("UNION ALL");
-        uniao << TextoRamo(ramos[i]);
+        uniao << TextoRamo(NosDias(ramos[i]));
     }
+    AcrescentaSql(t, uniao, S("    "));
+    // What the dated rows before the period carry into it.
+    t << S("    IF ( P_DATAINI IS NOT NULL AND COALESCE( P_COMSALDO, 1 ) <> 0 ) THEN")
+      << S("        EXECUTE STATEMENT ( 'SELECT SUM( COALESCE( RECEBIMENTO, 0 ) - COALESCE( PAGAMENTO, 0 ) ) FROM ( ' || VSQL || "
+           "' ) U ( DATA, HIST, RECEBIMENTO, PAGAMENTO, ORIG_LANC, ORIG_REG )' ) ( DE := VSEMDATA, ATE := P_DATAINI - 1 ) "
+           "INTO :VANTES;")
+      << S("    SALDO = SALDO + COALESCE( VANTES, 0 );");
     // Undated movements come after every dated one, so that the balance of a
     // dated row holds dated movements only; rows of one date keep the order
-    // of their source and key.
-    uniao << S("ORDER BY 1 NULLS LAST, 5, 6");
-    AcrescentaSql(t, uniao, S("    "));
+    // of their source and key. A period leaves the undated ones out.
+    t << S("    VSQL = VSQL || ' ORDER BY 1 NULLS LAST, 5, 6';");
 
-    t << S("    FOR EXECUTE STATEMENT VSQL")
+    t << S("    FOR EXECUTE STATEMENT ( VSQL ) ( DE := P_DATAINI, ATE := P_DATAFIM )")
       << S("    INTO :DATA, :VHIST, :RECEBIMENTO, :PAGAMENTO, :ORIG_LANC, :ORIG_REG")
       << S("    DO")
       << S("    BEGIN")

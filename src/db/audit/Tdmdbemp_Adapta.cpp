@@ -207,6 +207,9 @@ const std::vector<Indice>& Indices() {
         // Each entry item of the retained-tax list finds its supplier's
         // situation in force on the entry date among that supplier's rows.
         {"IX_AUD_05_EMIT_DEST_TIPO_EMIT", "AUD_05_EMIT_DEST_TIPO", "COD_EMIT_DEST"},
+        // The cash window counts the items of the notes of the period it
+        // shows, each note's by its key, and no other item.
+        {"IX_AUD_ENT001_ITENS_NOTA", "AUD_ENT001_ITENS", "CODIGONOTA"},
     };
     return indices;
 }

@@ -55,16 +55,49 @@ std::optional<fb::Decimal> SaldoDigitado(const QString& texto) {
     return Rotinasgerais::ValidaValorDigitado(QStringLiteral("SALDO ANTERIOR"), texto, 2);
 }
 
-// "AUD_CAIXA_Mn" with its arguments.
-QString Procedimento(Parametros& p, int modelo, const Entrada& e) {
+// The days a view keeps of the movement: its first and its last, each
+// when it has one; and whether it shows the rows' balances (a view of
+// totals does not, and the rows before its days are then not read).
+struct Dias {
+    QDate ini, fim;
+    bool saldos = true;
+};
+
+// "AUD_CAIXA_Mn" with its arguments: model 1's establishment, year and
+// starting balance, and for every model the days the view keeps, so that
+// the procedure sorts those rows alone.
+QString Procedimento(Parametros& p, int modelo, const Entrada& e, const Dias& dias = {}) {
     const QString nome = QStringLiteral("AUD_CAIXA_M") + QString::number(modelo);
-    if (modelo != 1) return nome;
-    const QString estab = e.estab.trimmed().isEmpty() ? p.Nulo(QStringLiteral("P_CODESTAB"))
-                                                     : p.Inteiro(QStringLiteral("P_CODESTAB"), e.estab);
-    const QString ano = e.ano.trimmed().isEmpty() ? p.Nulo(QStringLiteral("P_ANO")) : p.Inteiro(QStringLiteral("P_ANO"), e.ano);
-    const std::optional<fb::Decimal> valor = e.saldo ? e.saldo : SaldoDigitado(e.saldoTexto);
-    const QString saldo = valor ? p.Decimal(QStringLiteral("P_SDOANT"), *valor) : p.Nulo(QStringLiteral("P_SDOANT"));
-    return nome + QStringLiteral("(%1, %2, %3)").arg(estab, ano, saldo);
+    const bool comDias = dias.ini.isValid() || dias.fim.isValid();
+    if (modelo != 1 && !comDias) return nome;
+    QString estab = QStringLiteral("0"), ano = QStringLiteral("0"), saldo = QStringLiteral("0");
+    if (modelo == 1) {
+        estab = e.estab.trimmed().isEmpty() ? p.Nulo(QStringLiteral("P_CODESTAB"))
+                                            : p.Inteiro(QStringLiteral("P_CODESTAB"), e.estab);
+        ano = e.ano.trimmed().isEmpty() ? p.Nulo(QStringLiteral("P_ANO")) : p.Inteiro(QStringLiteral("P_ANO"), e.ano);
+        const std::optional<fb::Decimal> valor = e.saldo ? e.saldo : SaldoDigitado(e.saldoTexto);
+        saldo = valor ? p.Decimal(QStringLiteral("P_SDOANT"), *valor) : p.Nulo(QStringLiteral("P_SDOANT"));
+    }
+    if (!comDias) return nome + QStringLiteral("(%1, %2, %3)").arg(estab, ano, saldo);
+    auto dia = [&p](const char* nome, const QDate& d) {
+        return d.isValid() ? p.Data(QLatin1String(nome), d) : p.Nulo(QLatin1String(nome));
+    };
+    return nome + QStringLiteral("(%1, %2, %3, %4, %5, %6)")
+                      .arg(estab, ano, saldo, dia("P_DATAINI", dias.ini), dia("P_DATAFIM", dias.fim),
+                           dias.saldos ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+// The days of a year, of a month of it (both as the views' conditions read
+// them), or of one day; none for what is no such period.
+Dias DiasDoPeriodo(const QString& ano, const QString& mes = QString(), const QDate& dia = QDate()) {
+    if (dia.isValid()) return {dia, dia};
+    if (ano.trimmed().isEmpty()) return {};
+    const int a = consulta::InteiroSql(ano).toInt();
+    if (mes.trimmed().isEmpty()) return {QDate(a, 1, 1), QDate(a, 12, 31)};
+    // A month that is none gives no valid day: the whole movement is read,
+    // and the view's own condition finds no row.
+    const QDate ini(a, consulta::InteiroSql(mes).toInt(), 1);
+    return {ini, ini.addMonths(1).addDays(-1)};
 }
 
 const QStringList kTotais = {QStringLiteral("SUM(COALESCE(RECEBIMENTO, 0)) AS TOT_RECEB"),
@@ -106,24 +139,33 @@ void Monta(QStringList& l, Parametros& p, const Pedido& d) {
     // What is read from the arguments comes first: a wrong one stops the
     // view before any line is written.
     QStringList condicoes;
+    Dias dias;
     switch (d.vista) {
         case Vista::LinhasAno:
             condicoes << QStringLiteral("ANO = ") + p.Inteiro(QStringLiteral("ANO"), Exigido(d.ano, "ano"));
+            dias = DiasDoPeriodo(d.ano);
             break;
         case Vista::TotAno:
             break;
         case Vista::TotMes:
             condicoes = Periodo(p, d.ano, QString());
+            dias = DiasDoPeriodo(d.ano);
             break;
         case Vista::TotDia:
         case Vista::LinhasMes:
             condicoes = Periodo(p, d.ano, d.mes);
+            dias = DiasDoPeriodo(d.ano, d.mes);
             break;
-        case Vista::LinhasDia:
-            condicoes << QStringLiteral("DATA = ") + p.Data(QStringLiteral("DIA"), consulta::DiaInformado(d.dia));
+        case Vista::LinhasDia: {
+            const QDate dia = consulta::DiaInformado(d.dia);
+            condicoes << QStringLiteral("DATA = ") + p.Data(QStringLiteral("DIA"), dia);
+            dias = DiasDoPeriodo(QString(), QString(), dia);
             break;
+        }
     }
-    const QString fonte = QStringLiteral("FROM ") + Procedimento(p, d.modelo, d.entrada);
+    // Totals read no row's balance.
+    dias.saldos = d.vista == Vista::LinhasAno || d.vista == Vista::LinhasMes || d.vista == Vista::LinhasDia;
+    const QString fonte = QStringLiteral("FROM ") + Procedimento(p, d.modelo, d.entrada, dias);
 
     QStringList grupos;
     if (d.vista == Vista::TotAno) grupos << QStringLiteral("ANO");
@@ -254,7 +296,11 @@ double SaldoAnterior(Tdmarquivos& dm, int modelo, const Entrada& e, const QStrin
     qint64 saldo = 0;
     dm.Leitura(OperacaoM(nome), [&](QStringList& l) {
         Selecao(l, QStringList{QStringLiteral("ANO"), QStringLiteral("MES")} + kTotais);
-        l << QStringLiteral("FROM ") + Procedimento(p, modelo, e);
+        // The rows before the year alone are read.
+        Dias antes;
+        antes.saldos = false;
+        if (!ano.trimmed().isEmpty()) antes.fim = DiasDoPeriodo(ano).ini.addDays(-1);
+        l << QStringLiteral("FROM ") + Procedimento(p, modelo, e, antes);
         if (!ano.trimmed().isEmpty()) l << QStringLiteral("WHERE ANO < ") + p.Inteiro(QStringLiteral("ANO"), ano);
         l << QStringLiteral("GROUP BY ANO, MES");
         l << QStringLiteral("ORDER BY ANO, MES");
@@ -425,18 +471,12 @@ NotasDeixadas NotasForaCaixa(Tdmarquivos& dm, int modelo, const QString& ano, co
     const auto [ini, fim] = PeriodoDoCaixa(ano, mes, dia);
     // The notes as the model's procedure reads them, each note one row.
     const QString data = QStringLiteral("CAST( ") + proctextos::caixa::DataNotaEntrada(modelo) + QStringLiteral(" AS DATE )");
-    // Each note a row of its own with its total and no items, and one more
-    // row with no total and the count of its items, counted in one pass over
-    // the items and matched to the note by its key: a note without items
-    // keeps its row, items without a note stay out.
-    const QString colunas = QStringLiteral("B.CODIGO, B.DATAEMISSAO, B.DATAENT_CONFIRM, B.CAIXA, B.CODDISTA, ");
+    // Each note one row with its total; its items are counted for the notes
+    // the period keeps alone, by the index over the items' note, so that a
+    // day or a month reads its own notes' items and sorts none of the rest.
+    // A note without items keeps its row; items without a note stay out.
     consulta::deixadas::Calculo c;
-    c.de = {QStringLiteral("FROM ( SELECT ") + colunas + QStringLiteral("B.VLRTOTNOTA, 0 ITENS FROM ") +
-                AUD_ENT000_NOTAS + QStringLiteral(" B"),
-            QStringLiteral("UNION ALL SELECT ") + colunas +
-                QStringLiteral("0, K.ITENS FROM ( SELECT CODIGONOTA, COUNT(*) ITENS FROM ") + AUD_ENT001_ITENS +
-                QStringLiteral(" GROUP BY CODIGONOTA ) K"),
-            QStringLiteral("JOIN ") + AUD_ENT000_NOTAS + QStringLiteral(" B ON B.CODIGO = K.CODIGONOTA ) A"),
+    c.de = {QStringLiteral("FROM ") + AUD_ENT000_NOTAS + QStringLiteral(" A"),
             QStringLiteral("LEFT OUTER JOIN ") + AUD_120_DISTA + QStringLiteral(" C ON C.CODIGO = A.CODDISTA")};
     if (modelo == 1) c.onde << proctextos::caixa::NotaEntradaNoCaixa();
     c.contada = data + QStringLiteral(" BETWEEN ") + consulta::estoque::DataSql(ini) + QStringLiteral(" AND ") +
@@ -447,7 +487,8 @@ NotasDeixadas NotasForaCaixa(Tdmarquivos& dm, int modelo, const QString& ano, co
     c.chegadaEstimada = modelo == 2;
     c.quantidade = QStringLiteral("0");
     c.valor = QStringLiteral("COALESCE( A.VLRTOTNOTA, 0 )");
-    c.itens = QStringLiteral("SUM( A.ITENS )");
+    c.itens = QStringLiteral("MAX( ( SELECT COUNT(*) FROM ") + AUD_ENT001_ITENS +
+              QStringLiteral(" I WHERE I.CODIGONOTA = A.CODIGO ) )");
     c.periodo = std::make_pair(ini, fim);
     NotasDeixadas r = LeNotasDeixadas(dm, "NotasForaCaixa", c);
     r.calculo = QStringLiteral("deste caixa");

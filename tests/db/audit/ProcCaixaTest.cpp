@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+
+#include <cmath>
+
 using procaud::Exec;
 using procaud::Linha;
 using procaud::Linhas;
@@ -183,6 +187,9 @@ TEST_F(ProcCaixa, EcfDailyTotalsCountOnceTheEcfTablesExistAndLongHistoriesAreCut
     Exec("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, DATAEMISSAO, DATAENT_CONFIRM, NUMERO, VLRTOTNOTA) "
          "VALUES (4, 30, '2024-03-01', '2024-03-01', 103, 1)");
     const std::vector<Linha> m1 = Linhas("SELECT * FROM AUD_CAIXA_M1");
+    // The second day alone: the first day's sales left out of it and
+    // carried into its balance.
+    const std::vector<Linha> dia = Linhas("SELECT * FROM AUD_CAIXA_M1(1, 2024, 0, '2024-01-02', '2024-01-02')");
     Exec("DELETE FROM AUD_ENT000_NOTAS WHERE CODIGO = 4");
     Exec("DELETE FROM AUD_04_EMIT_DESTIN WHERE CODIGO = 30");
     Exec("DROP TABLE A112_REGE12");
@@ -198,6 +205,57 @@ TEST_F(ProcCaixa, EcfDailyTotalsCountOnceTheEcfTablesExistAndLongHistoriesAreCut
     EXPECT_TRUE(longa["HIST"].startsWith("NF 103 de NNN"));
     EXPECT_EQ(longa["SALDO"], "1622,45");        // 1500 + 123.45 - 1
     EXPECT_EQ(m1.back()["SALDO"], "1597,45");  // the undated note of 25 last
+    ASSERT_EQ(dia.size(), 1u);
+    EXPECT_EQ(dia[0], m1[1]);
+}
+
+// A period keeps the dated rows of its days, each with every column the whole
+// movement gives it (the balance included), and no undated row.
+TEST_F(ProcCaixa, APeriodKeepsItsDatedRowsWithTheBalanceTheWholeMovementGivesThem) {
+    const struct {
+        const char *ini, *fim;
+    } periodos[] = {{"2024-01-01", "2024-01-31"}, {"2024-02-01", "2024-02-29"}, {"2024-01-20", "2024-01-26"},
+                    {"2024-01-15", "2024-01-15"}, {"NULL", "2024-01-15"},       {"2024-01-16", "NULL"},
+                    {"2023-01-01", "2023-12-31"}};
+    for (const char* modelo : {"1", "2", "3"}) {
+        const QString nome = QStringLiteral("AUD_CAIXA_M") + QLatin1String(modelo);
+        const std::vector<Linha> todas = Linhas(QStringLiteral("SELECT * FROM %1(1, 2024, 100)").arg(nome));
+        for (const auto& p : periodos) {
+            SCOPED_TRACE(std::string(modelo) + " " + p.ini + " " + p.fim);
+            auto dia = [](const char* t) {
+                return QString::fromLatin1(t) == QLatin1String("NULL") ? QDate() : QDate::fromString(QLatin1String(t), Qt::ISODate);
+            };
+            const QDate ini = dia(p.ini), fim = dia(p.fim);
+            std::vector<Linha> esperadas;
+            for (const Linha& l : todas) {
+                const QDate d = QDate::fromString(l["DATA"], QStringLiteral("dd/MM/yyyy"));
+                if (d.isValid() && (!ini.isValid() || d >= ini) && (!fim.isValid() || d <= fim)) esperadas.push_back(l);
+            }
+            auto literal = [](const char* t) {
+                return QString::fromLatin1(t) == QLatin1String("NULL") ? QStringLiteral("NULL")
+                                                                        : QStringLiteral("'%1'").arg(QLatin1String(t));
+            };
+            const std::vector<Linha> doPeriodo = Linhas(
+                QStringLiteral("SELECT * FROM %1(1, 2024, 100, %2, %3)").arg(nome, literal(p.ini), literal(p.fim)));
+            EXPECT_EQ(doPeriodo, esperadas);
+            // Asked for no balance, the same rows, the balance running from
+            // the opening amount (model 1's; 0 for the others) at the
+            // period's first row.
+            const std::vector<Linha> semSaldo = Linhas(
+                QStringLiteral("SELECT * FROM %1(1, 2024, 100, %2, %3, 0)").arg(nome, literal(p.ini), literal(p.fim)));
+            ASSERT_EQ(semSaldo.size(), esperadas.size());
+            qint64 saldo = QLatin1String(modelo) == QLatin1String("1") ? 10000 : 0;
+            for (size_t i = 0; i < semSaldo.size(); ++i) {
+                Linha l = semSaldo[i], e = esperadas[i];
+                auto centavos = [](const QString& v) { return v == QLatin1String("<null>") ? 0 : qint64(std::llround(v.toDouble() * 100)); };
+                saldo += centavos(l["RECEBIMENTO"]) - centavos(l["PAGAMENTO"]);
+                EXPECT_EQ(centavos(l["SALDO"]), saldo) << i;
+                l.remove(QStringLiteral("SALDO"));
+                e.remove(QStringLiteral("SALDO"));
+                EXPECT_EQ(l, e) << i;
+            }
+        }
+    }
 }
 
 }  // namespace

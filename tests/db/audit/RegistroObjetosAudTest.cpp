@@ -81,7 +81,7 @@ TEST(RegistroObjetosAud, MendedTextsCarryVersionsAboveTheOldOnesAndNamesFollowTh
         TInfCmdSqlProced* p;
         int anterior;
     } mendados[] = {{&CmdSqlAntecTotal, 72}, {&CmdSqlAudItensEntradas, 20}, {&CmdSqlAudItensEntAntec, 8},
-                    {&CmdSqlAudCaixaM1, 13}, {&CmdSqlAudCaixaM2, 14},       {&CmdSqlAudCaixaM3, 14},
+                    {&CmdSqlAudCaixaM1, 14}, {&CmdSqlAudCaixaM2, 15},       {&CmdSqlAudCaixaM3, 16},
                     {&CmdSqlAudApuIcms, 16}, {&CmdSqlItensParaAntec, 3},    {&CmdSqlDaesAntec, 3}};
     for (const auto& m : mendados) EXPECT_GT(m.p->Versao.toInt(), m.anterior) << m.p->Nome.toStdString();
     EXPECT_EQ(CmdSqlAudItensEntAntec.Versao, "09") << "kept with two digits, as its records are compared as text";

@@ -1012,6 +1012,8 @@ TEST_F(AuditDatabaseModule, NoteLinksToImportedNfeAreIndexed) {
     EXPECT_EQ(indices("AUD_04_EMIT_DESTIN"), (QStringList{"CNPJ", "CODIGO"}));
     // And the suppliers' situation rows by their supplier.
     EXPECT_EQ(indices("AUD_05_EMIT_DEST_TIPO"), (QStringList{"CODIGO", "COD_EMIT_DEST"}));
+    // And the entry items by their note.
+    EXPECT_EQ(indices("AUD_ENT001_ITENS"), (QStringList{"CODIGO", "CODIGONOTA"}));
     M().EnviaComandoDb(QStringLiteral("DROP INDEX IX_AUD_05_EMIT_DEST_TIPO_EMIT"));
     M().EnviaComandoDb(QStringLiteral("DROP INDEX IX_AUD_ENT000_NOTAS_CHAVE"));
     M().EnviaComandoDb(QStringLiteral("DROP INDEX IX_AUD_SAI000_NOTAS_NFE"));

@@ -125,6 +125,18 @@ TEST_F(Caixa, ARowShowsTheSameBalanceInItsYearMonthAndDay) {
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
+// A view asked for no year keeps every day, the undated ones too; a month
+// that is none finds no row.
+TEST_F(Caixa, AViewWithoutAYearReadsEveryYearAndAMonthThatIsNoneFindsNoRow) {
+    const QStringList campos = {"ANO", "MES", "TOT_RECEB", "TOT_PAGAM"};
+    const QStringList meses = {"2022|12|250|0", "2023|1|1000|400", "2023|2|200|1500", "2023|3|900|100"};
+    EXPECT_EQ(Le(dm.AudCsCaixaProcTotMesM1("10", "", "0"), campos), QStringList{"||0|70"} + meses);
+    EXPECT_EQ(Le(dm.AudCsCaixaProcTotMesM2("10", ""), campos), QStringList{"||0|70"} + meses);
+    EXPECT_EQ(Le(dm.AudCsCaixaProcTotDiaM1("2023", "13", "10"), {"DATA"}), QStringList{});
+    EXPECT_EQ(Le(dm.AudCsCaixaProcDetMesM2("2023", "13"), {"DATA"}), QStringList{});
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
 TEST_F(Caixa, CancelledCouponsAreNoSalesOfModelThree) {
     Sql("CREATE TABLE A114_REGE14 (CODIGO INTEGER, DATAINIEMISSAO DATE, TOTLIQUIDO DECIMAL(16,2), INDICACANCELA VARCHAR(20))");
     Sql("INSERT INTO A114_REGE14 VALUES (1, '2023-01-15', 15000, 'N')");

@@ -446,6 +446,60 @@ TEST_F(CaixaNotasDeixadas, EachNoteComesWithTheItemsItHoldsWhateverThePeriodAndT
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
+// A level reads the items of its own period's notes only: 2022's note 6
+// given 300 items more, March 2023's note 1 two more. The index over the
+// items' note is the one a prepared audit database has (the audit module's
+// tests hold it).
+TEST_F(CaixaNotasDeixadas, ALevelReadsTheItemsOfItsOwnPeriodsNotesAndNoOthers) {
+    Sql("CREATE INDEX IX_AUD_ENT001_ITENS_NOTA ON AUD_ENT001_ITENS (CODIGONOTA)");
+    Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 100; BEGIN WHILE (I < 400) DO BEGIN "
+        "INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, QUANTIDADE, VALORPRODUTO, CFOP, COD_PROD_TRIB, "
+        "EMIT_CNPJ_CPF) VALUES (:I, 6, 1, 1, 1, '2102', 0, 0); I = I + 1; END END");
+    for (const char* i : {"400", "401"})
+        Sql(QStringLiteral("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, QUANTIDADE, VALORPRODUTO, CFOP, "
+                           "COD_PROD_TRIB, EMIT_CNPJ_CPF) VALUES (%1, 1, 1, 1, 1, '2102', 0, 0)")
+                .arg(QLatin1String(i)));
+    // The item rows the query module's connection has read so far, as the
+    // engine counts them, asked on a connection of its own.
+    fb::Query eu(aud, &aud.DefaultTransaction());
+    eu.setSql(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+    eu.Open();
+    const qint64 conexao = eu.Fields(0).AsInt64();
+    eu.Close();
+    auto itensLidos = [this, conexao] {
+        fb::Database outra(aud.params());
+        outra.Open();
+        fb::Query q(outra, &outra.DefaultTransaction());
+        q.setSql(QStringLiteral(
+            "SELECT COALESCE( SUM( R.MON$RECORD_IDX_READS + R.MON$RECORD_SEQ_READS ), 0 ) FROM MON$TABLE_STATS T "
+            "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = T.MON$RECORD_STAT_ID JOIN MON$ATTACHMENTS A "
+            "ON A.MON$STAT_ID = T.MON$STAT_ID WHERE A.MON$ATTACHMENT_ID = %1 AND T.MON$TABLE_NAME = 'AUD_ENT001_ITENS'")
+                     .arg(conexao));
+        q.Open();
+        const qint64 n = q.Fields(0).AsInt64();
+        q.Close();
+        outra.DefaultTransaction().Commit();
+        outra.Close();
+        return n;
+    };
+    // Model 2's 10 and 12 March: note 1 (3 items) left out of the 10th and
+    // counted from outside on the 12th; the undated note 8 has none.
+    for (const char* dia : {"10/03/2023", "12/03/2023"}) {
+        const qint64 antes = itensLidos();
+        const NotasDeixadas d = NotasForaCaixa(dm, 2, QString(), QString(), QLatin1String(dia));
+        const qint64 lidos = itensLidos() - antes;
+        const std::vector<NotaDeixada>& nota1 = d.notas.size() > 1 ? d.notas : d.deFora;
+        ASSERT_FALSE(nota1.empty()) << dia;
+        EXPECT_EQ(nota1.back().codigoNota, "1") << dia;
+        EXPECT_EQ(nota1.back().itens, 3) << dia;
+        EXPECT_LE(lidos, 3) << dia;
+    }
+    // A year reads its notes' items, not those of 2022's note.
+    const qint64 antes = itensLidos();
+    NotasForaCaixa(dm, 1, "2023");
+    EXPECT_LT(itensLidos() - antes, 100);
+}
+
 TEST_F(CaixaNotasDeixadas, AYearOrMonthThatIsNoneAndModelThreeAreRefusedBeforeAnySql) {
     const struct {
         int modelo;

@@ -1,0 +1,114 @@
+// The cash window's levels of model 1 on an audit database built by the
+// audit schema builder with its cash procedure installed: 200,000 entry
+// notes marked for cash over the days of 2023 (about 550 a day) and a
+// receipt a day. Each level reads its own days: the daily totals of March
+// and the rows of 15 March with their balances. The floor does the same
+// necessary work through the client API alone: it reads the notes and the
+// receipts of the period from their tables (summed by day, or ordered by
+// date and key), and for the day the sum of those before it, which its
+// balances start from. Goal: each level within twice its floor.
+#include "AuditoriaBench.h"
+#include "common/Encerramento.h"
+#include "common/Meta.h"
+#include "db/audit/RegistroObjetosAud.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kNotas = 200000;
+
+struct Base : BaseAuditoriaBench {
+    Base() {
+        MontaAudCaixaM1();
+        db.ExecuteImmediate(CmdSqlAudCaixaM1.TextoComando());
+        db.DefaultTransaction().CommitRetaining();
+        db.ExecuteImmediate("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, CNPJ, END_UF, END_MUNICIPIO) "
+                            "VALUES (1, 1, 'FORNECEDOR', 1, 'SP', 'SAO PAULO')");
+        db.ExecuteImmediate(QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+            "INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, REMETENTE, NUMERO, DATAEMISSAO, DATAENT_CONFIRM, "
+            "VLRTOTNOTA) VALUES (:I, 1, 1, :I, DATEADD(MOD(:I, 365) DAY TO DATE '2023-01-01'), "
+            "DATEADD(MOD(:I, 365) DAY TO DATE '2023-01-01'), 10); I = I + 1; END END").arg(kNotas));
+        db.ExecuteImmediate("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 365) DO BEGIN "
+                            "INSERT INTO AUD011_CXRECTO (CODIGO, DATA, HIST, VALOR) VALUES (:I + 1, "
+                            "DATEADD(:I DAY TO DATE '2023-01-01'), 'VENDAS', 6000); I = I + 1; END END");
+        LigaModulo();
+    }
+};
+
+Base& base() { return bench::Unico<Base>(); }
+
+// Reads an open statement to its last row; gives the pair back.
+int LeEDevolve(Base& b, ui::DataSource* ds) {
+    const int n = LeTudo(*ds->DataSet());
+    b.dm.FechaQueryGenerico(ds);
+    return n;
+}
+
+int LeSql(Base& b, const QString& sql) {
+    fb::Query q(b.db, &b.db.DefaultTransaction());
+    q.setSql(sql);
+    q.Open();
+    const int n = LeTudo(q);
+    q.Close();
+    return n;
+}
+
+// The notes and receipts as model 1 reads them, each row its date, key and
+// amount (a payment negative), from the first day to the last (either open).
+QString Movimento(const QString& condicaoNotas, const QString& condicaoRecibos) {
+    return QStringLiteral("SELECT DATAENT_CONFIRM DATA, 2 ORIGEM, CODIGO, -VLRTOTNOTA VALOR FROM AUD_ENT000_NOTAS "
+                          "WHERE UPPER(COALESCE(NULLIF(TRIM(CAIXA), ''), 'S')) = 'S' AND ") +
+           condicaoNotas + QStringLiteral(" UNION ALL SELECT DATA, 4, CODIGO, VALOR FROM AUD011_CXRECTO WHERE ") +
+           condicaoRecibos;
+}
+
+void NivelDiasDoMes(benchmark::State& state) {
+    Base& b = base();
+    for (auto _ : state)
+        if (LeEDevolve(b, b.dm.AudCsCaixaProcTotDiaM1("2023", "3", "1")) != 31) state.SkipWithError("wrong days");
+}
+
+void PisoDiasDoMes(benchmark::State& state) {
+    Base& b = base();
+    const QString periodo = QStringLiteral(" BETWEEN '2023-03-01' AND '2023-03-31'");
+    for (auto _ : state)
+        if (LeSql(b, QStringLiteral("SELECT DATA, SUM(VALOR) FROM (") +
+                         Movimento(QStringLiteral("DATAENT_CONFIRM") + periodo, QStringLiteral("DATA") + periodo) +
+                         QStringLiteral(") GROUP BY DATA")) != 31)
+            state.SkipWithError("wrong days");
+}
+
+void NivelLinhasDoDia(benchmark::State& state) {
+    Base& b = base();
+    for (auto _ : state)
+        if (LeEDevolve(b, b.dm.AudCsCaixaProcDetDiaM1("15/03/2023", "1")) < 500) state.SkipWithError("wrong rows");
+}
+
+void PisoLinhasDoDia(benchmark::State& state) {
+    Base& b = base();
+    for (auto _ : state) {
+        LeSql(b, QStringLiteral("SELECT SUM(VALOR) FROM (") +
+                     Movimento(QStringLiteral("DATAENT_CONFIRM < '2023-03-15'"), QStringLiteral("DATA < '2023-03-15'")) +
+                     QStringLiteral(")"));
+        if (LeSql(b, Movimento(QStringLiteral("DATAENT_CONFIRM = '2023-03-15'"), QStringLiteral("DATA = '2023-03-15'")) +
+                         QStringLiteral(" ORDER BY 1, 2, 3")) < 500)
+            state.SkipWithError("wrong rows");
+    }
+}
+
+const bool metas = bench::MetaAoFim([] {
+    for (const char* c : {"DiasDoMes", "LinhasDoDia"}) {
+        const std::string nivel = std::string("Nivel") + c, piso = std::string("Piso") + c;
+        bench::Meta("CaixaNivel/" + std::string(c), "time x", bench::Segundos(nivel) / bench::Segundos(piso),
+                    bench::Sentido::NoMaximo, 2.0, piso, "");
+    }
+});
+
+}  // namespace
+
+BENCHMARK(PisoDiasDoMes)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(NivelDiasDoMes)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(PisoLinhasDoDia)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(NivelLinhasDoDia)->Iterations(3)->Unit(benchmark::kMillisecond);
