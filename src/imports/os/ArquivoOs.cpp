@@ -130,6 +130,8 @@ LeitorArquivoOs::~LeitorArquivoOs() = default;
 
 bool LeitorArquivoOs::Aberto() const { return d_->arquivo.isOpen(); }
 
+bool LeitorArquivoOs::FimDeLinha() const { return !d_->linhas || d_->linhas->FimDeLinha(); }
+
 bool LeitorArquivoOs::Proxima(QString& linha) { return Proxima(linha, QByteArrayView()); }
 
 bool LeitorArquivoOs::Proxima(QString& linha, QByteArrayView trecho) {
