@@ -297,6 +297,17 @@ void TFrCadastrosApl::InsereOrgaoParcial(const TInfOrgao& o) {
     ModuloAplicacao().EnviaComandoDb(ListaComando);
 }
 
+namespace {
+
+// How the office imports name a line with too few fields: its number and
+// its text, cut to a readable width.
+QString LinhaComCamposDeMenos(int numero, const QString& linha) {
+    return QStringLiteral("linha ") + QString::number(numero) + QStringLiteral(" com campos de menos: ") +
+           text::Cita(linha);
+}
+
+}  // namespace
+
 void TFrCadastrosApl::Button129Click() {
     const QString arquivo = ui::dialogs().OpenFile(QStringLiteral("ORGAOS.txt"), Geralbrevanton::PastaPreencheTabelas(),
                                                    QStringLiteral("Arquivos texto (*.txt);;Todos (*.*)"));
@@ -328,8 +339,7 @@ void TFrCadastrosApl::Button129Click() {
         try {
             o.CarregaDaLista(ListaAux);
         } catch (const std::out_of_range&) {
-            recusadas << QStringLiteral("linha ") + QString::number(numero) + QStringLiteral(" com campos de menos: ") +
-                             text::Cita(bytes);
+            recusadas << LinhaComCamposDeMenos(numero, linha);
             continue;
         }
         if (ModuloAplicacao().AaOrgaoCadastrado(o)) {
@@ -411,8 +421,7 @@ void TFrCadastrosApl::ImportaOrgaos(const QString& arquivoProposto, QChar separa
     }
     if (!Rotinasgerais::Pergunta(QStringLiteral("importa dados de ") + arquivo)) return;
     const auto camposDeMenos = [](int linha, const QString& texto) {
-        return registros::ErroCadastro(QStringLiteral("linha ") + QString::number(linha) +
-                                       QStringLiteral(" com campos de menos: ") + texto);
+        return registros::ErroCadastro(LinhaComCamposDeMenos(linha, texto));
     };
     if (txt) {
         for (int i = 1; i < linhas.size(); ++i) {

@@ -419,6 +419,12 @@ TEST_F(OfficesRegister, CsvImportReadsTheColumnsByTheirNamesOrInTheFixedLayout) 
     dialogs.answerOpenFile(csv).answerYes();
     EXPECT_EQ(TextoDaExcecao([&] { w->Button146Click(); }), "linha 2 com campos de menos: 9;QUZ X;QX;MURZA X;MX;RX");
     EXPECT_EQ(Conta("AA001_CADORGAOS"), 0);
+    // A line of megabytes is named by its start and its length.
+    Escreve(csv, {"cod;a;b;c;d;e;f", "9;" + QString(5000000, QLatin1Char('y'))});
+    dialogs.answerOpenFile(csv).answerYes();
+    EXPECT_EQ(TextoDaExcecao([&] { w->Button146Click(); }),
+              "linha 2 com campos de menos: 9;" + QString(98, QLatin1Char('y')) + "… (5000002 caracteres)");
+    EXPECT_EQ(Conta("AA001_CADORGAOS"), 0);
 }
 
 TEST_F(OfficesRegister, ExportWritesTheGridUnquotedWithAHeaderOfColumnNames) {
