@@ -7,6 +7,7 @@
 #include "fb/BoundCommand.h"
 #include "fb/Database.h"
 #include "fb/Error.h"
+#include "text/Citacao.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
 
@@ -694,7 +695,7 @@ QString VerificaArquivoOs(const QString& caminho, QStringList& resumo, QStringLi
                 resumo << partes.join(QStringLiteral("  "));
             }
         } catch (const std::exception& e) {
-            return QStringLiteral("erro em TFrImportaOs::VerificaDadosArquivoOs registro [") + linha +
+            return QStringLiteral("erro em TFrImportaOs::VerificaDadosArquivoOs registro [") + text::Cita(linha) +
                    QStringLiteral("] --> ") + texto(e);
         }
         ++captados;
