@@ -536,7 +536,7 @@ QString TextoComandoOs(const GravadorOs& g, const QStringList& campos, qint64 co
         try {
             valores << LiteralCampoOs(c.conversao, campos.at(i));
         } catch (const std::exception&) {
-            valores << QStringLiteral("<") + campos.at(i) + QStringLiteral(">");
+            valores << QStringLiteral("<") + text::Cita(campos.at(i)) + QStringLiteral(">");
         }
     }
     return QStringLiteral("INSERT INTO ") + QString::fromLatin1(g.tabela) + QStringLiteral("\n(") + nomes.join(QStringLiteral(", ")) +

@@ -459,6 +459,30 @@ TEST_F(ImportaArquivoOs, TheLogOfAFailureNamesLineCodeFieldAndTheWritersStatemen
     EXPECT_EQ(r.Linhas().first(), QStringLiteral("importação interrompida na linha 25: nada foi gravado"));
 }
 
+// A line that fails on a field of five million bytes: the failure, the
+// summary and the log name the field cut to a readable width with its
+// length said, the writer's statement too; the fields stay whole for the
+// window's record.
+TEST_F(ImportaArquivoOs, AFailureOnAFieldOfMegabytesQuotesItCut) {
+    const QString enorme(5000000, QLatin1Char('7'));
+    const QString citado = QString(100, QLatin1Char('7')) + QStringLiteral("… (5000000 caracteres)");
+    QList<QByteArray> linhas = LinhasFixture(QStringLiteral("ordens_principais.OS"));
+    linhas[24] = "\"2042\",5003,1,\"" + enorme.toLatin1() + "\",\"2011-01-01\",\"2011-12-31\"";
+    const QString arquivo = pasta.file(QStringLiteral("falha.OS"));
+    ASSERT_TRUE(GravaArquivo(arquivo, linhas));
+    const ResumoImportacaoOs r = Importa(banco, arquivo, ImportacaoOsTipo::Principal, {},
+                                         [&](ImportacaoOs& imp) { imp.PastaLog = pasta.file(QStringLiteral("log")); });
+    EXPECT_EQ(r.Linhas().first(), QStringLiteral("importação interrompida na linha 25: nada foi gravado"));
+    EXPECT_TRUE(r.falha.contains(QStringLiteral("formato de data ") + citado)) << r.falha.left(300).toStdString();
+    EXPECT_TRUE(r.log.contains(QStringLiteral("linha 25, código 2042, campo 3 [") + citado + QStringLiteral("]: ") + r.falha));
+    EXPECT_TRUE(r.log.filter(QStringLiteral("comando: INSERT INTO OS_ORDEM_DE_SERVICO_2")).value(0).contains(
+        QStringLiteral("<") + citado + QStringLiteral(">")));
+    for (const QString& l : r.log) EXPECT_LT(l.size(), 1000) << l.left(200).toStdString();
+    for (const QString& l : r.Linhas()) EXPECT_LT(l.size(), 1000) << l.left(200).toStdString();
+    EXPECT_EQ(r.camposFalha.value(3), enorme);
+    EXPECT_EQ(TabelasComLinhas(banco), QStringList());
+}
+
 TEST_F(ImportaArquivoOs, AFileThatCannotBeOpenedOrADatabaseThatCannotBeReachedWriteNothing) {
     const QString ausente = pasta.file(QStringLiteral("ausente.OS"));
     ResumoImportacaoOs r = Importa(banco, ausente, ImportacaoOsTipo::Principal);

@@ -370,6 +370,24 @@ TEST_F(JanelaOs, ALineOfMegabytesIsNamedCutInABoxThatComesUpAtOnce) {
     EXPECT_EQ(TabelasComLinhas(bancoApl), QStringList());
 }
 
+// A line failing on a field of five million bytes: the window's report of
+// the failure shows the fields cut to a readable width, and keeps them whole
+// for the record's examination.
+TEST_F(JanelaOs, AFailureOnAFieldOfMegabytesShowsTheFieldsCut) {
+    QList<QByteArray> linhas = LinhasFixture(QStringLiteral("ordens_principais.OS"));
+    linhas[24] = "\"2042\",5003,1,\"" + QByteArray(5000000, '7') + "\",\"2011-01-01\",\"2011-12-31\"";
+    ASSERT_TRUE(GravaArquivo(arquivo, linhas));
+    dialogos.answerOpenFile(arquivo).answerYes();
+    w->Button46->click();
+    ASSERT_EQ(relatos.size(), 2);
+    EXPECT_TRUE(relatos[1].endsWith(QStringLiteral("] | 2042\n5003\n1\n") + QString(100, QLatin1Char('7')) +
+                                    QStringLiteral("… (5000000 caracteres)\n2011-01-01\n2011-12-31")))
+        << relatos[1].right(300).toStdString();
+    EXPECT_LT(relatos[1].size(), 2000);
+    EXPECT_EQ(w->CamposRegistro.value(3).size(), 5000000);
+    EXPECT_EQ(TabelasComLinhas(bancoApl), QStringList());
+}
+
 TEST_F(JanelaOs, TheHiddenFullImportAsksFirstAndRunsItsOwnCheck) {
     // An order of the file already imported: the full import asks about it
     // itself, whatever the last main import left.
