@@ -11,6 +11,7 @@
 #include "common/ReservaImportacao.h"
 #include "db/schema/Adaptacao.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 
 #include <QDate>
 #include <QDir>
@@ -378,6 +379,23 @@ TEST_F(ImportaArquivoOs, OneLinePerWriterGivesTheRowOfItsTableUnderEachImport) {
         const QString nota = QStringLiteral("linha 35, código 2401 sem tratamento, pulada: 2401 | 1 | 2");
         EXPECT_EQ(r.log.contains(nota), !principal);
     }
+}
+
+// A line the full import passes over, holding a field of five million
+// bytes, is noted in the log cut to a readable width with its length said.
+TEST_F(ImportaArquivoOs, ALinePassedOverByTheFullImportIsNotedCut) {
+    QFile f(Fixture("um_por_gravador.OS"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> linhas = text::SeparaLinhas(f.readAll());
+    ASSERT_TRUE(linhas.at(34).startsWith("\"2401\""));
+    linhas[34] = "\"2401\",1," + QByteArray(5000000, 'z');
+    const QString arquivo = pasta.file(QStringLiteral("passada.OS"));
+    ASSERT_TRUE(GravaArquivo(arquivo, linhas));
+    const ResumoImportacaoOs r = Importa(banco, arquivo, ImportacaoOsTipo::Completa);
+    ASSERT_TRUE(r.Gravada()) << r.falha.toStdString();
+    EXPECT_TRUE(r.log.contains(QStringLiteral("linha 35, código 2401 sem tratamento, pulada: 2401 | 1 | ") +
+                               QString(89, QLatin1Char('z')) + QStringLiteral("… (5000011 caracteres)")))
+        << r.log.filter(QStringLiteral("linha 35")).join('\n').left(300).toStdString();
 }
 
 TEST_F(ImportaArquivoOs, AFailingLineACancelAndAKeyOfZeroLeaveNothingBehind) {
