@@ -18,6 +18,7 @@
 #include "fb/Query.h"
 #include "fb/Table.h"
 #include "text/BrFormat.h"
+#include "text/Citacao.h"
 #include "text/ValueText.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
@@ -202,7 +203,7 @@ QString SqlValor(const QString& valor) {
     const QString t = TextoSemCerquilhaOuNull(Trim(valor));
     if (t == QStringLiteral("NULL")) return t;
     const auto recusa = [&valor]() {
-        return Erro(QStringLiteral("SqlValor: o valor '") + valor + QStringLiteral("' não é um número"));
+        return Erro(QStringLiteral("SqlValor: o valor '") + text::Cita(valor) + QStringLiteral("' não é um número"));
     };
     QStringView v(t);
     QString sinal;
@@ -371,7 +372,7 @@ QString ConverteDataAccessParaFirebird(const QString& valor) {
     // The pieces go between apostrophes of a statement: only digits pass.
     if (partes.size() < 3 || !soDigitos(partes.at(0)) || !soDigitos(partes.at(1)) || !soDigitos(partes.at(2)))
         throw Erro(QStringLiteral("erro rotina GeralBrevanton::ConverteDataAccessParaFirebird -> formato de data ") +
-                   valor + QStringLiteral(" não pode ser convertido para formato firebird"));
+                   text::Cita(valor) + QStringLiteral(" não pode ser convertido para formato firebird"));
     return partes.at(1) + QLatin1Char('/') + partes.at(2) + QLatin1Char('/') + partes.at(0);
 }
 

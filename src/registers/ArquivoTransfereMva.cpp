@@ -9,6 +9,7 @@
 #include "fb/BoundCommand.h"
 #include "fb/Error.h"
 #include "text/BrFormat.h"
+#include "text/Citacao.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
 
@@ -106,7 +107,7 @@ bool LeCampo(const Campo& c, const QString& lido, fb::Value& valor, QString& err
         static const QRegularExpression forma(QStringLiteral("^\\s*\\d{1,2}/\\d{1,2}/\\d{4}\\s*$"));
         QDate d;
         if (!forma.match(texto).hasMatch() || !text::TryStrToDate(texto, d)) {
-            erro = nome + QStringLiteral(" não é uma data: '") + texto + QLatin1Char('\'');
+            erro = nome + QStringLiteral(" não é uma data: '") + text::Cita(texto) + QLatin1Char('\'');
             return false;
         }
         valor = fb::Value(fb::Value::Storage(d));
@@ -127,7 +128,7 @@ bool LeCampo(const Campo& c, const QString& lido, fb::Value& valor, QString& err
         }
         const fb::Decimal inteiro = n.rescaled(0);
         if (!(inteiro == n) || inteiro.value < INT32_MIN || inteiro.value > INT32_MAX) {
-            erro = nome + QStringLiteral(" não é um número inteiro: '") + texto + QLatin1Char('\'');
+            erro = nome + QStringLiteral(" não é um número inteiro: '") + text::Cita(texto) + QLatin1Char('\'');
             return false;
         }
         valor = fb::Value(fb::Value::Storage(int64_t(inteiro.value)));
@@ -175,6 +176,7 @@ Leitura Le(const QByteArray& conteudo) {
     std::array<bool, NumeroTipos> lido{};
     int numero = 0;
     int primeiraUtf8 = 0;
+    int ultimaSemFim = 0;
     text::LeitorLinhas leitor(conteudo);
     QByteArrayView vista;
     for (qint64 inicioLinha = 0; leitor.Proxima(vista); inicioLinha = leitor.BytesLidos()) {
@@ -191,6 +193,7 @@ Leitura Le(const QByteArray& conteudo) {
         const bool utf8 = text::Cp1252::writtenInUtf8(bytes);
         const QString linha = utf8 ? QString::fromUtf8(bytes) : text::Cp1252::decode(bytes);
         if (Aparado(linha).isEmpty()) continue;
+        if (!leitor.FimDeLinha()) ultimaSemFim = numero;
         if (utf8 && primeiraUtf8 == 0) primeiraUtf8 = numero;
         ++r.naoVazias;
         const QStringList campos = linha.split(QLatin1Char('|'), Qt::KeepEmptyParts);
@@ -231,6 +234,8 @@ Leitura Le(const QByteArray& conteudo) {
         if (boa) r.linhas.push_back(Linha{numero, tipo, inicioLinha, int(n), utf8});
     }
     if (primeiraUtf8 > 0) r.avisos << Rotinasgerais::AvisoLinhasUtf8(primeiraUtf8);
+    // A last line without its end is checked as any other, and named.
+    if (ultimaSemFim > 0) r.avisos << text::AvisoUltimaLinhaSemFim(ultimaSemFim);
     r.conteudo = conteudo;
     return r;
 }

@@ -200,6 +200,9 @@ bool TdmarquivosComum::ImportaCadMvaApl(int modo) {
         if (leitura.erros.size() > kErrosNaMensagem)
             mostradas << QStringLiteral("... e mais ") + QString::number(leitura.erros.size() - kErrosNaMensagem) +
                              QStringLiteral(" linha(s) com erro");
+        // What the reader said of the file (a last line without its end)
+        // reads with the lines it refused.
+        mostradas << leitura.avisos;
         throw Rotinasgerais::Erro(comLimpeza(nada + QStringLiteral(":\n") + mostradas.join(QLatin1Char('\n'))));
     }
     if (interrompida) {

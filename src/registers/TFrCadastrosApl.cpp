@@ -8,6 +8,7 @@
 #include "db/application/PreencheTabelasApl.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "records/TListaColGrid.h"
+#include "text/Citacao.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
 #include "ui/DBGrid.h"
@@ -296,6 +297,17 @@ void TFrCadastrosApl::InsereOrgaoParcial(const TInfOrgao& o) {
     ModuloAplicacao().EnviaComandoDb(ListaComando);
 }
 
+namespace {
+
+// How the office imports name a line with too few fields: its number and
+// its text, cut to a readable width.
+QString LinhaComCamposDeMenos(int numero, const QString& linha) {
+    return QStringLiteral("linha ") + QString::number(numero) + QStringLiteral(" com campos de menos: ") +
+           text::Cita(linha);
+}
+
+}  // namespace
+
 void TFrCadastrosApl::Button129Click() {
     const QString arquivo = ui::dialogs().OpenFile(QStringLiteral("ORGAOS.txt"), Geralbrevanton::PastaPreencheTabelas(),
                                                    QStringLiteral("Arquivos texto (*.txt);;Todos (*.*)"));
@@ -305,28 +317,29 @@ void TFrCadastrosApl::Button129Click() {
         ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
         return;
     }
-    // A line that cannot be taken (too few fields, or the last one without
-    // its line end, which may have been cut) is named and left out; the
-    // lines after it are still read.
-    int lidos = 0, existentes = 0, importados = 0;
-    QStringList recusadas;
+    // A line with too few fields is named and left out, the lines after it
+    // still read; a blank line (as LF CR ends or a blank line at the end
+    // give) is counted apart; a last line without its line end is stored
+    // like any other and named, for the file may have been cut.
+    int lidos = 0, existentes = 0, importados = 0, vazias = 0;
+    QStringList recusadas, avisos;
     text::LeitorLinhas leitor(f);
     QByteArray bytes;
     while (leitor.Proxima(bytes)) {
-        const QString linha = text::Cp1252::decode(bytes);
-        ++lidos;
-        if (!leitor.FimDeLinha()) {
-            recusadas << QStringLiteral("linha ") + QString::number(lidos) +
-                             QStringLiteral(" sem fim de linha (o arquivo pode estar cortado): ") + linha;
+        const int numero = leitor.NumeroLinha();
+        if (bytes.trimmed().isEmpty()) {
+            ++vazias;
             continue;
         }
+        if (!leitor.FimDeLinha()) avisos << text::AvisoUltimaLinhaSemFim(numero);
+        const QString linha = text::Cp1252::decode(bytes);
+        ++lidos;
         Rotinasgerais::SeparaTexto(ListaAux, linha, QLatin1Char(','));
         TInfOrgao o;
         try {
             o.CarregaDaLista(ListaAux);
         } catch (const std::out_of_range&) {
-            recusadas << QStringLiteral("linha ") + QString::number(lidos) + QStringLiteral(" com campos de menos: ") +
-                             linha;
+            recusadas << LinhaComCamposDeMenos(numero, linha);
             continue;
         }
         if (ModuloAplicacao().AaOrgaoCadastrado(o)) {
@@ -342,9 +355,12 @@ void TFrCadastrosApl::Button129Click() {
         resumo = QStringLiteral("arquivo importado em parte: linhas não gravadas: ") +
                  QString::number(recusadas.size()) + QLatin1Char('\n') + recusadas.join(QLatin1Char('\n')) +
                  QLatin1Char('\n');
-    ui::dialogs().Message(resumo + QString::number(lidos) + QStringLiteral(" registros lidos\n") +
-                          QString::number(existentes) + QStringLiteral(" registros já existiam no cadastro\n") +
-                          QString::number(importados) + QStringLiteral(" registros importados"));
+    resumo += QString::number(lidos) + QStringLiteral(" registros lidos\n") + QString::number(existentes) +
+              QStringLiteral(" registros já existiam no cadastro\n") + QString::number(importados) +
+              QStringLiteral(" registros importados");
+    if (vazias > 0) resumo += QStringLiteral("\nlinhas vazias ignoradas: ") + QString::number(vazias);
+    for (const QString& a : std::as_const(avisos)) resumo += QLatin1Char('\n') + a;
+    ui::dialogs().Message(resumo);
 }
 
 namespace {
@@ -405,8 +421,7 @@ void TFrCadastrosApl::ImportaOrgaos(const QString& arquivoProposto, QChar separa
     }
     if (!Rotinasgerais::Pergunta(QStringLiteral("importa dados de ") + arquivo)) return;
     const auto camposDeMenos = [](int linha, const QString& texto) {
-        return registros::ErroCadastro(QStringLiteral("linha ") + QString::number(linha) +
-                                       QStringLiteral(" com campos de menos: ") + texto);
+        return registros::ErroCadastro(LinhaComCamposDeMenos(linha, texto));
     };
     if (txt) {
         for (int i = 1; i < linhas.size(); ++i) {

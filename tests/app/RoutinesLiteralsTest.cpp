@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/Rotinasgerais.h"
 #include "text/BrFormat.h"
 
@@ -57,6 +59,31 @@ TEST(SqlLiterals, ASecondDecimalCommaIsRefusedNamingTheValue) {
             ADD_FAILURE() << v << " was accepted";
         } catch (const Erro& e) {
             EXPECT_TRUE(e.message().contains(u(v))) << e.message().toStdString();
+        }
+    }
+}
+
+// A refused value of megabytes (a file of another kind read as numbers or
+// dates) is named by its start and its length, not whole.
+TEST(SqlLiterals, ARefusedValueOfMegabytesIsNamedCut) {
+    const QString enorme(5000000, QLatin1Char('x'));
+    const QString citado = QString(100, QLatin1Char('x')) + QStringLiteral("… (5000000 caracteres)");
+    const struct {
+        const char* nome;
+        std::function<void()> chama;
+        QString esperado;
+    } casos[] = {
+        {"a number", [&] { SqlValor(enorme); }, QStringLiteral("SqlValor: o valor '") + citado + QStringLiteral("' não é um número")},
+        {"an Access date", [&] { ConverteDataAccessParaFirebird(enorme); },
+         QStringLiteral("erro rotina GeralBrevanton::ConverteDataAccessParaFirebird -> formato de data ") + citado +
+             QStringLiteral(" não pode ser convertido para formato firebird")},
+    };
+    for (const auto& c : casos) {
+        try {
+            c.chama();
+            ADD_FAILURE() << c.nome << " was accepted";
+        } catch (const Erro& e) {
+            EXPECT_EQ(e.message(), c.esperado) << c.nome;
         }
     }
 }

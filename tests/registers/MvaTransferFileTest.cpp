@@ -4,6 +4,7 @@
 // line is bad or the user stops; the removal of a vigency with its tree;
 // the group CSV import and the subitems of a vigency.
 
+#include "CaixasDoPrograma.h"
 #include "JanelasAntecTeste.h"
 
 #include "CancelaNaJanelaAguarde.h"
@@ -426,6 +427,73 @@ TEST_F(MvaTransferencia, ABadLineRefusesTheWholeFileAndIsNamed) {
         EXPECT_EQ(GeneratorEMaximo(apl, "AA0140MVA_VIGENCIA"), "20/1");
         EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
     }
+}
+
+// A file whose last line has no end says so with the line's number,
+// whatever ends its other lines: whole, the line goes in and the message of
+// success names it; cut short of its fields, the file is refused as for any
+// such line, the refusal naming both.
+TEST_F(MvaTransferencia, ALastLineWithoutItsEndIsNamedWhetherTheFileGoesInOrNot) {
+    const QString aviso = U("linha 8: última linha sem fim de linha: o arquivo pode estar cortado");
+    const struct {
+        const char* nome;
+        QByteArray fim;
+        QString ultima;
+        bool semFim;
+        bool entra;
+    } casos[] = {
+        {"whole, CR LF", "\r\n", "0007|9|5|0300100|AGUA|1", true, true},
+        {"whole, LF", "\n", "0007|9|5|0300100|AGUA|1", true, true},
+        {"whole, CR", "\r", "0007|9|5|0300100|AGUA|1", true, true},
+        {"cut inside its fields, LF", "\n", "0007|9|5|0300100|AG", true, false},
+        {"ended", "\r\n", "0007|9|5|0300100|AGUA|1\r\n", false, true},
+        {"blanks without an end after it", "\r\n", "0007|9|5|0300100|AGUA|1\r\n  ", false, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QStringList antes = Tudo(apl, kTabelasApl);
+        QStringList linhas = LinhasArquivo();
+        linhas.removeLast();
+        QByteArray conteudo;
+        for (const QString& l : linhas) conteudo += text::Cp1252::encode(l) + c.fim;
+        conteudo += text::Cp1252::encode(c.ultima);
+        dialogos.clear();
+        dialogos.answerOpenFile(Escreve("cortado.TXT", conteudo)).answerYes();
+        const QString falha = Falha([&] { dmarquivosComum->ImportaCadMvaApl(1); });
+        if (c.entra) {
+            EXPECT_EQ(falha, QString());
+            EXPECT_EQ(Mensagens(), QStringList{U("operação bem sucedida") + (c.semFim ? "\n\n" + aviso : QString())});
+            EXPECT_EQ(Conta(apl, "AA0146MVA_IT_CEST"), 2);
+            Sql(apl, "DELETE FROM AA0146MVA_IT_CEST WHERE CODIGO > 20");
+            for (int i = kTabelasApl.size() - 2; i >= 0; --i)
+                Sql(apl, QStringLiteral("DELETE FROM ") + kTabelasApl[i] + QStringLiteral(" WHERE CODIGO > 20"));
+        } else {
+            EXPECT_TRUE(falha.contains(U("linha 8: registro 0007 com 5 campos, e não 6\n") + aviso)) << falha.toStdString();
+            EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
+        }
+        EXPECT_EQ(Tudo(apl, kTabelasApl), antes);
+    }
+}
+
+// A field of five million bytes (a file of another kind chosen by mistake)
+// is quoted by its first characters and its length in the refusal, and the
+// program's own box comes up at once.
+TEST_F(MvaTransferencia, ALineOfMegabytesIsQuotedCutAndTheRefusalsBoxComesUpAtOnce) {
+    QStringList linhas = LinhasArquivo();
+    linhas[0] = "0001|1|1|" + QString(5000000, QLatin1Char('9')) + "||TABELA 2020";
+    const QStringList antes = Tudo(apl, kTabelasApl);
+    testsupport::CaixasDoPrograma caixas(Escreve("enorme.TXT", Bytes(linhas)));
+    ui::DialogsScope escopo(caixas);
+    w->Button192->click();
+    ASSERT_EQ(caixas.caixas.size(), 1);
+    const auto& caixa = caixas.caixas.first();
+    ASSERT_GE(caixa.ms, 0) << "the box came up";
+    EXPECT_LT(caixa.ms, 1000) << "the box came up after " << caixa.ms << " ms";
+    EXPECT_TRUE(caixa.texto.contains(U("linha 1: DATA_INICIO não é uma data: '") + QString(100, QLatin1Char('9')) +
+                                     U("… (5000000 caracteres)'")))
+        << caixa.texto.left(400).toStdString();
+    EXPECT_LT(caixa.texto.size(), 1000);
+    EXPECT_EQ(Tudo(apl, kTabelasApl), antes);
 }
 
 TEST_F(MvaTransferencia, AStopOrARefusedRowWritesNothing) {

@@ -2,6 +2,8 @@
 
 #include "RegisterFixture.h"
 
+#include "CaixasDoPrograma.h"
+
 #include "registers/TFrCadastrosApl.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
@@ -238,7 +240,8 @@ TEST_F(OfficesRegister, FillReadsLinesEndedByLfCrLfOrCrAlikeWholeWhateverTheirLe
     }
 }
 
-// A line the fill cannot take is named and left out, the others stored.
+// A line the fill cannot take is named and left out, the others stored; a
+// last line without its end is stored too, and named.
 TEST_F(OfficesRegister, FillNamesTheLinesItLeavesOutAndSaysItImportedInPart) {
     const QString arquivo = programa->file("ORGAOS.txt");
     QFile f(arquivo);
@@ -248,12 +251,81 @@ TEST_F(OfficesRegister, FillNamesTheLinesItLeavesOutAndSaysItImportedInPart) {
     f.close();
     dialogs.answerOpenFile(arquivo);
     w->Button129Click();
-    EXPECT_EQ(Quzes(), (QStringList{"QUZ C", "QUZ E"}));
+    EXPECT_EQ(Quzes(), (QStringList{"QUZ C", "QUZ E", "QUZ F"}));
     EXPECT_EQ(dialogs.messages(),
-              QStringList{"arquivo importado em parte: linhas não gravadas: 2\n"
+              QStringList{"arquivo importado em parte: linhas não gravadas: 1\n"
                           "linha 2 com campos de menos: QUZ D,QD,MD,MD,RD\n"
-                          "linha 4 sem fim de linha (o arquivo pode estar cortado): QUZ F,QF,MF,MF,RF,RP\n"
-                          "4 registros lidos\n0 registros já existiam no cadastro\n2 registros importados"});
+                          "4 registros lidos\n0 registros já existiam no cadastro\n3 registros importados\n"
+                          "linha 4: última linha sem fim de linha: o arquivo pode estar cortado"});
+}
+
+// A file saved without a final line end stores every office, whatever ends
+// its other lines, and says its last line may have been cut; a last office
+// cut inside its fields is refused and named twice. Blank lines (LF CR
+// ends, a blank line at the end) are counted apart from the lines left out.
+TEST_F(OfficesRegister, FillStoresALastOfficeWithoutItsEndAndCountsBlankLinesApart) {
+    const QByteArray a = "QUZ A,QA,MA,MA,RA,RPA", b = "QUZ B,QB,MB,MB,RB,RPB";
+    const QString contagem = QStringLiteral("%1 registros lidos\n0 registros já existiam no cadastro\n%2 registros importados");
+    const QString cortada = QStringLiteral("linha %1: última linha sem fim de linha: o arquivo pode estar cortado");
+    const struct {
+        const char* nome;
+        QByteArray bytes;
+        QStringList quzes;
+        QString mensagem;
+    } casos[] = {
+        {"CR LF, the last without its end", a + "\r\n" + b, {"QUZ A", "QUZ B"},
+         contagem.arg(2).arg(2) + "\n" + cortada.arg(2)},
+        {"LF, the last without its end", a + "\n" + b, {"QUZ A", "QUZ B"}, contagem.arg(2).arg(2) + "\n" + cortada.arg(2)},
+        {"CR, the last without its end", a + "\r" + b, {"QUZ A", "QUZ B"}, contagem.arg(2).arg(2) + "\n" + cortada.arg(2)},
+        {"one office, no line end at all", a, {"QUZ A"}, contagem.arg(1).arg(1) + "\n" + cortada.arg(1)},
+        {"the last office cut inside its fields", a + "\r\nQUZ B,QB,M", {"QUZ A"},
+         "arquivo importado em parte: linhas não gravadas: 1\nlinha 2 com campos de menos: QUZ B,QB,M\n" +
+             contagem.arg(2).arg(1) + "\n" + cortada.arg(2)},
+        {"LF CR ends", a + "\n\r" + b + "\n\r", {"QUZ A", "QUZ B"},
+         contagem.arg(2).arg(2) + "\nlinhas vazias ignoradas: 2"},
+        {"a blank line at the end", a + "\r\n" + b + "\r\n\r\n", {"QUZ A", "QUZ B"},
+         contagem.arg(2).arg(2) + "\nlinhas vazias ignoradas: 1"},
+        {"blanks without an end after the last office", a + "\r\n" + b + "\r\n  ", {"QUZ A", "QUZ B"},
+         contagem.arg(2).arg(2) + "\nlinhas vazias ignoradas: 1"},
+        {"every line ended", a + "\r\n" + b + "\r\n", {"QUZ A", "QUZ B"}, contagem.arg(2).arg(2)},
+    };
+    const QString arquivo = programa->file("ORGAOS.txt");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM AA001_CADORGAOS");
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        dialogs.clear();
+        dialogs.answerOpenFile(arquivo);
+        w->Button129Click();
+        EXPECT_EQ(Quzes(), c.quzes);
+        EXPECT_EQ(dialogs.messages(), QStringList{c.mensagem});
+    }
+}
+
+// A line of five million bytes (a file chosen by mistake) among the offices:
+// the offices are stored and the program's own box comes up at once,
+// quoting the line cut with its length said.
+TEST_F(OfficesRegister, FillQuotesALineOfMegabytesCutAndItsBoxComesUpAtOnce) {
+    const QString arquivo = programa->file("ORGAOS.txt");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("QUZ A,QA,MA,MA,RA,RPA\r\n" + QByteArray(5000000, 'x') + "\r\nQUZ B,QB,MB,MB,RB,RPB\r\n");
+    f.close();
+    testsupport::CaixasDoPrograma caixas(arquivo);
+    ui::DialogsScope escopo(caixas);
+    w->Button129Click();
+    EXPECT_EQ(Quzes(), (QStringList{"QUZ A", "QUZ B"}));
+    ASSERT_EQ(caixas.caixas.size(), 1);
+    const auto& c = caixas.caixas.first();
+    ASSERT_GE(c.ms, 0) << "the box came up";
+    EXPECT_LT(c.ms, 1000) << "the box came up after " << c.ms << " ms";
+    EXPECT_EQ(c.texto, "arquivo importado em parte: linhas não gravadas: 1\nlinha 2 com campos de menos: " +
+                           QString(100, QLatin1Char('x')) +
+                           "… (5000000 caracteres)\n3 registros lidos\n0 registros já existiam no cadastro\n"
+                           "2 registros importados");
 }
 
 TEST_F(OfficesRegister, CsvAndTxtImportsSkipTheHeaderAndAddEveryLine) {
@@ -346,6 +418,12 @@ TEST_F(OfficesRegister, CsvImportReadsTheColumnsByTheirNamesOrInTheFixedLayout) 
     Escreve(csv, {"cod;a;b;c;d;e;f", "9;QUZ X;QX;MURZA X;MX;RX"});
     dialogs.answerOpenFile(csv).answerYes();
     EXPECT_EQ(TextoDaExcecao([&] { w->Button146Click(); }), "linha 2 com campos de menos: 9;QUZ X;QX;MURZA X;MX;RX");
+    EXPECT_EQ(Conta("AA001_CADORGAOS"), 0);
+    // A line of megabytes is named by its start and its length.
+    Escreve(csv, {"cod;a;b;c;d;e;f", "9;" + QString(5000000, QLatin1Char('y'))});
+    dialogs.answerOpenFile(csv).answerYes();
+    EXPECT_EQ(TextoDaExcecao([&] { w->Button146Click(); }),
+              "linha 2 com campos de menos: 9;" + QString(98, QLatin1Char('y')) + "… (5000002 caracteres)");
     EXPECT_EQ(Conta("AA001_CADORGAOS"), 0);
 }
 

@@ -770,6 +770,9 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
         const QString linha = LinhaLida(bruta);
         r.linhas = n;
         if (p.progresso) p.progresso(n);
+        // A last line without its end is taken by its record's rule (cut
+        // short of its layout, it is not stored), and named.
+        if (!leitor.FimDeLinha() && !linha.trimmed().isEmpty()) r.ocorrencias << text::AvisoUltimaLinhaSemFim(n);
         const int tipo = TipoRegistro(linha);
         if (tipo == 0) {
             ++r.semTipo;

@@ -7,6 +7,7 @@
 #include "fb/BoundCommand.h"
 #include "fb/Database.h"
 #include "fb/Error.h"
+#include "text/Citacao.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
 
@@ -129,6 +130,8 @@ LeitorArquivoOs::LeitorArquivoOs(const QString& caminho) : d_(std::make_unique<I
 LeitorArquivoOs::~LeitorArquivoOs() = default;
 
 bool LeitorArquivoOs::Aberto() const { return d_->arquivo.isOpen(); }
+
+bool LeitorArquivoOs::FimDeLinha() const { return !d_->linhas || d_->linhas->FimDeLinha(); }
 
 bool LeitorArquivoOs::Proxima(QString& linha) { return Proxima(linha, QByteArrayView()); }
 
@@ -533,7 +536,7 @@ QString TextoComandoOs(const GravadorOs& g, const QStringList& campos, qint64 co
         try {
             valores << LiteralCampoOs(c.conversao, campos.at(i));
         } catch (const std::exception&) {
-            valores << QStringLiteral("<") + campos.at(i) + QStringLiteral(">");
+            valores << QStringLiteral("<") + text::Cita(campos.at(i)) + QStringLiteral(">");
         }
     }
     return QStringLiteral("INSERT INTO ") + QString::fromLatin1(g.tabela) + QStringLiteral("\n(") + nomes.join(QStringLiteral(", ")) +
@@ -692,7 +695,7 @@ QString VerificaArquivoOs(const QString& caminho, QStringList& resumo, QStringLi
                 resumo << partes.join(QStringLiteral("  "));
             }
         } catch (const std::exception& e) {
-            return QStringLiteral("erro em TFrImportaOs::VerificaDadosArquivoOs registro [") + linha +
+            return QStringLiteral("erro em TFrImportaOs::VerificaDadosArquivoOs registro [") + text::Cita(linha) +
                    QStringLiteral("] --> ") + texto(e);
         }
         ++captados;

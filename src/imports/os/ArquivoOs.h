@@ -80,6 +80,9 @@ public:
     bool Proxima(QString& linha, QByteArrayView trecho);
     // Number of the line last read, from 1.
     int NumeroLinha() const { return numero_; }
+    // Whether the line last read had a line end after it (only the file's
+    // last line may have none: a file that may have been cut).
+    bool FimDeLinha() const;
     // The NUL byte of the line last read ("byte NUL na posição N", empty
     // when it holds none); the lines read so far that hold one, each named
     // with its line and byte and that the text after it is not read; and the

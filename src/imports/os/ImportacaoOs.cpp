@@ -7,7 +7,9 @@
 #include "fb/BoundCommand.h"
 #include "fb/Error.h"
 #include "fb/StoredProc.h"
+#include "text/Citacao.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -72,6 +74,11 @@ QStringList ResumoImportacaoOs::Linhas() const {
                         .arg(interrompidaAntes, limpezaDevida.join(QStringLiteral(", "))));
     for (const QString& a : limpezaCancelada) r << QStringLiteral("atenção: ") + a;
     for (const QString& a : avisos) r << QStringLiteral("atenção: ") + a;
+    if (linhasSemCodigo == 1)
+        r << QStringLiteral("atenção: ") + primeiraSemCodigo;
+    else if (linhasSemCodigo > 1)
+        r << QStringLiteral("atenção: %1 linhas sem código de registro aceito, puladas; a primeira: ").arg(linhasSemCodigo) +
+                 primeiraSemCodigo;
     // Only what was stored was stored with "?".
     if (Gravada()) r << caracteresTrocados;
     r << QStringLiteral("linhas lidas: %1").arg(linhasLidas);
@@ -386,7 +393,24 @@ void ImportacaoOs::LeLinhas(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
         linha_ = leitor.NumeroLinha();
         bool aspaAberta = false;
         const QStringList campos = SeparaCamposOs(linha, &aspaAberta);
-        if (campos.isEmpty() || !CodigoAceitoOs(campos.at(0))) continue;
+        // A last line without its end is taken by the rule of any line (a
+        // quoted field it leaves open keeps it out), and named.
+        if (!leitor.FimDeLinha() && !campos.isEmpty()) {
+            const QString aviso = text::AvisoUltimaLinhaSemFim(leitor.NumeroLinha());
+            Resumo.avisos << aviso;
+            Resumo.log << aviso;
+        }
+        if (campos.isEmpty()) continue;
+        if (!CodigoAceitoOs(campos.at(0))) {
+            // A line of no record the file may hold (a line of another file,
+            // junk): left out, and named.
+            const QString pulada = QStringLiteral("linha %1 sem código de registro aceito, pulada: ")
+                                       .arg(leitor.NumeroLinha()) +
+                                   text::Cita(linha);
+            if (Resumo.linhasSemCodigo++ == 0) Resumo.primeiraSemCodigo = pulada;
+            Resumo.log << pulada;
+            continue;
+        }
         const QString& codigo = campos.at(0);
         if (aspaAberta) {
             // Its last field is cut: nothing of it is stored.
@@ -394,7 +418,7 @@ void ImportacaoOs::LeLinhas(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
                                                   "campo entre aspas (linha cortada): ")
                                        .arg(leitor.NumeroLinha())
                                        .arg(codigo) +
-                                   linha.left(80);
+                                   text::Cita(linha);
             Resumo.linhasRecusadas << recusa;
             Resumo.log << recusa;
             continue;
@@ -412,7 +436,7 @@ void ImportacaoOs::LeLinhas(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
                     Resumo.log << QStringLiteral("linha %1, código %2 sem tratamento, pulada: ")
                                       .arg(leitor.NumeroLinha())
                                       .arg(codigo) +
-                                      campos.join(QStringLiteral(" | "));
+                                      text::Cita(campos.join(QStringLiteral(" | ")));
             } else if (codigo.endsWith(QLatin1Char('1'))) {
                 if (CabecalhoListadoOs(tipo_, codigo)) emit CabecalhoListado(TextoCabecalhoOs(campos));
             } else if (const GravadorOs* g = GravadorOsDoCodigo(codigo, tipo_)) {
@@ -469,7 +493,7 @@ void ImportacaoOs::LeLinhas(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
             QString entrada = QStringLiteral("linha %1, código %2").arg(leitor.NumeroLinha()).arg(codigo);
             if (const auto* o = dynamic_cast<const ErroArquivoOs*>(&e); o && o->Campo >= 0)
                 entrada += QStringLiteral(", campo %1").arg(o->Campo) +
-                           (o->Campo < campos.size() ? QStringLiteral(" [") + campos.at(o->Campo) + QLatin1Char(']')
+                           (o->Campo < campos.size() ? QStringLiteral(" [") + text::Cita(campos.at(o->Campo)) + QLatin1Char(']')
                                                      : QString());
             Resumo.log << entrada + QStringLiteral(": ") + Resumo.falha;
             if (const GravadorOs* g = GravadorOsDoCodigo(codigo, tipo_))

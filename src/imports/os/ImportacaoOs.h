@@ -60,8 +60,12 @@ struct ResumoImportacaoOs {
     // (a line cut short), each named with its number and code.
     QStringList linhasRecusadas;
     // What the file holds that the user should know: lines with a byte 0,
-    // lines written in UTF-8 (read as UTF-8).
+    // lines written in UTF-8 (read as UTF-8), a last line without its end.
     QStringList avisos;
+    // The lines that hold text but no record code the file may hold, left
+    // out: how many, and the first named with its text quoted.
+    int linhasSemCodigo = 0;
+    QString primeiraSemCodigo;
     // The texts stored with "?" for characters the store cannot hold: the
     // file named, then each line, column and characters; empty for none.
     QStringList caracteresTrocados;

@@ -11,6 +11,7 @@
 #include "db/audit/Tdmdbemp.h"
 #include "fb/BoundCommand.h"
 #include "fb/Error.h"
+#include "text/Citacao.h"
 #include "ui/Dialogs.h"
 #include "queries/TFrConsultaApl.h"
 #include "db/query/OsImportacoesSql.h"
@@ -731,9 +732,12 @@ void TFrImportaOs::MostraFimImportacao(const QString& rotina) {
     Memo1->setPlainText(r.Linhas().join(QLatin1Char('\n')));
     CamposRegistro = r.camposFalha;
     if (!r.falha.isEmpty()) {
+        // The fields shown cut to a readable width; CamposRegistro keeps them whole.
+        QStringList campos;
+        for (const QString& c : r.camposFalha) campos << text::Cita(c);
         TFrMensBrevanton2::Relata(QStringLiteral("erro em TFrImportaOs::") + rotina + QStringLiteral(" registro \n[") +
                                       r.falha + QLatin1Char(']'),
-                                  r.camposFalha);
+                                  campos);
     } else if (r.semRegistros || r.nadaAImportar || r.interrompida) {
         ui::ShowMessage(r.Linhas().first());
     }

@@ -14,6 +14,7 @@
 
 #include <exception>
 #include <optional>
+#include <utility>
 
 SinkSintegra::~SinkSintegra() = default;
 
@@ -55,6 +56,9 @@ QStringList LinhasDoTextoSintegra(const QByteArray& conteudo, QStringList* aviso
         l << (utf8 ? QString::fromUtf8(bytes) : text::Cp1252::decode(bytes));
     }
     if (primeiraUtf8 > 0 && avisos) *avisos << Rotinasgerais::AvisoLinhasUtf8(primeiraUtf8);
+    // A last line without its end is read by its record's rule, and named.
+    if (avisos && !l.isEmpty() && !leitor.FimDeLinha() && !l.last().trimmed().isEmpty())
+        *avisos << text::AvisoUltimaLinhaSemFim(int(l.size()));
     return l;
 }
 
@@ -651,6 +655,9 @@ void Leitor::Le(const QStringList& linhas) {
     if (!ImportaTxtReg10(linhas.at(0))) return;
     ++porTipo_[QStringLiteral("10")];
     if (p_.progresso) p_.progresso(1, r_.linhas);
+    // Record 11 is the first line after record 10 that is not blank (LF CR
+    // ends put a blank line between any two).
+    bool segunda = true;
     for (int i = 1; i < linhas.size(); ++i) {
         if (p_.interrompe && p_.interrompe->load()) {
             r_.interrompida = true;
@@ -668,7 +675,7 @@ void Leitor::Le(const QStringList& linhas) {
         } else if (const QString nul = Rotinasgerais::ByteNulDaLinha(linha); !nul.isEmpty()) {
             // Kept raw, the byte shown as a blank: no table takes it.
             Bruta(QString(linha).replace(QChar(0), u' '), numero, nul);
-        } else if (i == 1) {
+        } else if (std::exchange(segunda, false)) {
             if (linha.startsWith(QLatin1String("11"))) {
                 ImportaTxtReg11(linha, numero);
             } else {

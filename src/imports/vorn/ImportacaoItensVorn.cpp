@@ -58,6 +58,8 @@ public:
         linha = text::Cp1252::decode(b.data(), b.size());
         return true;
     }
+    // Whether the line last read had a line end after it.
+    bool FimDeLinha() const { return !linhas_ || linhas_->FimDeLinha(); }
 
 private:
     QFile f_;
@@ -171,6 +173,7 @@ QString ResumoImportacaoVorn::Texto(const QString& arquivo) const {
              .arg(importadas)
              .arg(brancas)
              .arg(recusadas.size());
+    if (ultimaSemFim > 0) r += QLatin1Char('\n') + text::AvisoUltimaLinhaSemFim(ultimaSemFim);
     return r + depois;
 }
 
@@ -206,6 +209,9 @@ bool ImportacaoItensVorn::Confere() {
             ++Resumo.brancas;
             continue;
         }
+        // A last line without its end is checked as any line (cut short of
+        // its width, it is refused), and named.
+        if (!l.FimDeLinha()) Resumo.ultimaSemFim = Resumo.lidas;
         const QStringList motivos = LeLinhaAlinhadaVorn(linha, valores);
         if (!motivos.isEmpty()) {
             Resumo.recusadas << QStringLiteral("linha %1: ").arg(Resumo.lidas) + motivos.join(QStringLiteral("; "));

@@ -51,6 +51,9 @@ struct ResumoImportacaoVorn {
     int lidas = 0;
     int importadas = 0;
     int brancas = 0;
+    // The number of the last line when it had no line end (0: it had one,
+    // or it was blank).
+    int ultimaSemFim = 0;
     // "linha <n>: <reasons>" for every refused line, a line naming the item
     // of an earlier line of the file among them.
     QStringList recusadas;

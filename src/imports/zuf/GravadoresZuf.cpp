@@ -2,6 +2,7 @@
 
 #include "common/Rotinasgerais.h"
 #include "fb/Error.h"
+#include "text/Citacao.h"
 
 #include <exception>
 #include <limits>
@@ -33,7 +34,7 @@ fb::Value ValorNumeroZuf(const QString& campo) {
         const int d = c.unicode() - '0';
         if (d < 0 || d > 9) throw Rotinasgerais::Erro(QStringLiteral("o valor '") + campo + QStringLiteral("' não é um número"));
         if (valor > (std::numeric_limits<int64_t>::max() - d) / 10)
-            throw Rotinasgerais::Erro(QStringLiteral("o número '") + campo + QStringLiteral("' tem algarismos demais"));
+            throw Rotinasgerais::Erro(QStringLiteral("o número '") + text::Cita(campo) + QStringLiteral("' tem algarismos demais"));
         valor = valor * 10 + d;
         if (ponto) --escala;
     }

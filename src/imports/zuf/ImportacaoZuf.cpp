@@ -13,6 +13,7 @@
 #include "imports/zuf/TabelasOrigemZuf.h"
 #include "records/Geralbrevanton.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 
 #include <algorithm>
 #include <map>
@@ -363,6 +364,10 @@ void ImportacaoZuf::Le(fb::Database& db) {
         }
         const int numero = leitor.NumeroLinha();
         Resumo.linhasLidas = numero;
+        // A last line without its end is taken by the rule of any line, and
+        // named.
+        if (!linha.endsWith(QLatin1Char('\n')) && !linha.trimmed().isEmpty())
+            Resumo.avisos << text::AvisoUltimaLinhaSemFim(numero);
         sink.Onde = QStringLiteral("linha %1").arg(numero);
         if (AoLerLinha) AoLerLinha(numero);
         if (Interrompe.load()) {

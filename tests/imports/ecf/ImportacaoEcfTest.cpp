@@ -459,6 +459,8 @@ TEST_F(ImportacaoEcfTest, ADumpCutMidLineAndThenTheWholeDumpStoreEveryItemAndPay
                     .value(0)
                     .endsWith(QStringLiteral("arquivo cortado?")))
         << dm.UltimoResultado.ocorrencias.join(u'\n').toStdString();
+    EXPECT_TRUE(dm.Log.contains(QStringLiteral("linha 248: última linha sem fim de linha: o arquivo pode estar cortado")))
+        << dm.Log.join(u'\n').toStdString();
 
     // The whole dump next: the coupons and reductions are there, each
     // detail the cut one did not store is stored, linked to its parent.
@@ -1051,6 +1053,42 @@ TEST_F(ImportacaoEcfTest, ALaterFileFindsItsParentsInTheStoreAndSkipsWhatAnEarli
               QStringList{"27800,27801"});
     EXPECT_TRUE(r.ocorrencias.contains(QStringLiteral("linha 3 (E19): ignorada: documento não fiscal COO 27800 do ECF "
                                                       "BE050775600700016162 já importado do arquivo ") + a));
+}
+
+// A dump whose last line has no end says so in its summary and log with the
+// line's number, whatever ends its other lines; the line is taken by its
+// record's rule: whole, it is stored; cut short of its layout, it is not.
+TEST_F(ImportacaoEcfTest, ALastLineWithoutItsEndIsNamedAndStoredOnlyWhenItHoldsItsLayout) {
+    const QString aviso = QStringLiteral("linha 3: última linha sem fim de linha: o arquivo pode estar cortado");
+    const struct {
+        const char* nome;
+        QByteArray fim;
+        QByteArray ultima;
+        bool semFim;
+        QStringList crz;
+    } casos[] = {
+        {"whole, CR LF", "\r\n", E12("002018"), true, {"2017,2018"}},
+        {"whole, LF", "\n", E12("002018"), true, {"2017,2018"}},
+        {"cut short, CR", "\r", E12("002018").left(60), true, {"2017"}},
+        {"ended", "\r\n", E12("002018") + "\r\n", false, {"2017,2018"}},
+        {"blanks without an end after it", "\n", E12("002018") + "\n  ", false, {"2017,2018"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dm.ApagaDadosAtuais();
+        const QString arquivo = pasta.file(QStringLiteral("fim.tdm"));
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(E02() + c.fim + E12("002017") + c.fim + c.ultima);
+        }
+        dm.Log.clear();
+        ASSERT_TRUE(dm.AbreTdmEcfTxt(arquivo)) << dm.Log.join(u'\n').toStdString();
+        EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT LIST(CAST(CRZ AS INTEGER)) FROM A112_REGE12")), c.crz);
+        EXPECT_EQ(dm.UltimoResultado.Log().contains(aviso), c.semFim) << dm.UltimoResultado.Log().join(u'\n').toStdString();
+        EXPECT_EQ(dm.Log.contains(aviso), c.semFim);
+        EXPECT_EQ(dm.UltimoResultado.Log().filter(QStringLiteral("última linha sem fim")).size(), c.semFim ? 1 : 0);
+    }
 }
 
 TEST_F(ImportacaoEcfTest, ALineCutShortOrWithANulByteOrANumberThatIsNoneIsNamedAndNotStored) {

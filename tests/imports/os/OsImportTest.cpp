@@ -11,6 +11,7 @@
 #include "common/ReservaImportacao.h"
 #include "db/schema/Adaptacao.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 
 #include <QDate>
 #include <QDir>
@@ -181,18 +182,36 @@ INSTANTIATE_TEST_SUITE_P(Fins, ImportaArquivoOsFins, ::testing::ValuesIn(kFinsOs
 
 // A last line without its end is read; cut inside a quoted field it is not
 // stored, and the summary names it and says the file went in only in part.
-TEST_F(ImportaArquivoOs, ALastLineCutInsideAQuotedFieldIsNamedAndNotStored) {
+// A last line without its end, whatever ends the lines before it, is named
+// in the summary and the log; it is stored unless it ends inside a quoted
+// field (a record cut short), which is named and left out; one cut short of
+// its fields fails the file as such a record does anywhere, still named.
+TEST_F(ImportaArquivoOs, ALastLineWithoutItsEndIsNamedAndOneCutInsideAQuotedFieldIsNotStored) {
     const struct {
-        const char* ultima;
+        const char* nome;
+        QByteArray fim;  // ends the lines before the last
+        QByteArray ultima;
+        bool semFim;
         bool cortada;
+        bool gravada;
+        QStringList municipios;
     } casos[] = {
-        {"\"2352\",\"TO\",1700502,\"MUNIC", true},
-        {"\"2352\",\"TO\",1700502,\"MUNIC\"\"", true},
-        {"\"2352\",\"TO\",1700502,\"PALMAS\"", false},
+        {"cut inside a quoted name, CR LF", "\r\n", "\"2352\",\"TO\",1700502,\"MUNIC", true, true, true, {}},
+        {"cut after a doubled quote, LF", "\n", "\"2352\",\"TO\",1700502,\"MUNIC\"\"", true, true, true, {}},
+        {"cut inside the number: the record lacks its name, CR", "\r", "\"2352\",\"TO\",17005", true, false, false,
+         {}},
+        {"whole but without its end, LF", "\n", "\"2352\",\"TO\",1700502,\"PALMAS\"", true, false, true,
+         {"TO|1700502|PALMAS"}},
+        {"whole and ended, CR LF", "\r\n", "\"2352\",\"TO\",1700502,\"PALMAS\"\r\n", false, false, true,
+         {"TO|1700502|PALMAS"}},
+        {"blanks without an end after the last record, CR LF", "\r\n", "\"2352\",\"TO\",1700502,\"PALMAS\"\r\n  \t",
+         false, false, true, {"TO|1700502|PALMAS"}},
     };
     QList<QByteArray> linhas = LinhasFixture(QStringLiteral("ordens_principais.OS"));
     ASSERT_EQ(linhas.size(), 44);
+    const QString aviso = QStringLiteral("linha 45: última linha sem fim de linha: o arquivo pode estar cortado");
     for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
         testsupport::TempFolder outra;
         ASSERT_TRUE(CopiaAplicacaoModelo(outra.path(), QStringLiteral("APL.GDB")));
         const QString db = outra.file(QStringLiteral("APL.GDB"));
@@ -200,28 +219,73 @@ TEST_F(ImportaArquivoOs, ALastLineCutInsideAQuotedFieldIsNamedAndNotStored) {
         {
             QFile f(arquivo);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            for (const QByteArray& l : linhas) f.write(l + "\r\n");
+            for (const QByteArray& l : linhas) f.write(l + c.fim);
             f.write(c.ultima);
         }
         const ResumoImportacaoOs r = Importa(db, arquivo, ImportacaoOsTipo::Principal);
-        ASSERT_TRUE(r.Gravada()) << r.falha.toStdString();
-        EXPECT_EQ(r.linhasLidas, 45) << c.ultima;
+        EXPECT_EQ(r.linhasLidas, c.ultima.endsWith('\t') ? 46 : 45);
+        EXPECT_FALSE(r.Linhas().join('\n').contains(QStringLiteral("linha 46")));
+        EXPECT_EQ(r.Linhas().contains(QStringLiteral("atenção: ") + aviso), c.semFim) << r.Linhas().join('\n').toStdString();
+        EXPECT_EQ(r.log.contains(aviso), c.semFim);
         const QStringList municipios = Linhas(db, "SELECT SIGLA_UF, CODIGO, NOME FROM OS_MUNICIPIOS ORDER BY CODIGO");
+        if (!c.gravada) {
+            EXPECT_FALSE(r.Gravada());
+            EXPECT_EQ(r.Linhas().value(0), QStringLiteral("importação interrompida na linha 45: nada foi gravado"));
+            EXPECT_EQ(municipios, QStringList());
+            continue;
+        }
+        ASSERT_TRUE(r.Gravada()) << r.falha.toStdString();
+        EXPECT_EQ(municipios, c.municipios + QStringList{QStringLiteral("SP|3550308|SÃO PAULO")});
         if (c.cortada) {
-            EXPECT_EQ(r.Linhas().value(0), QStringLiteral("arquivo importado em parte (importação 1): linhas não gravadas: 1"))
-                << c.ultima;
-            ASSERT_EQ(r.linhasRecusadas.size(), 1) << c.ultima;
+            EXPECT_EQ(r.Linhas().value(0), QStringLiteral("arquivo importado em parte (importação 1): linhas não gravadas: 1"));
+            ASSERT_EQ(r.linhasRecusadas.size(), 1);
             EXPECT_TRUE(r.linhasRecusadas.at(0).startsWith(QStringLiteral("linha 45, código 2352: não gravada")))
                 << r.linhasRecusadas.at(0).toStdString();
             EXPECT_TRUE(r.Linhas().contains(r.linhasRecusadas.at(0)));
             EXPECT_TRUE(r.log.contains(r.linhasRecusadas.at(0)));
-            EXPECT_EQ(municipios, QStringList{QStringLiteral("SP|3550308|SÃO PAULO")}) << c.ultima;
         } else {
             EXPECT_EQ(r.Linhas().value(0), QStringLiteral("importação 1 gravada"));
             EXPECT_TRUE(r.linhasRecusadas.isEmpty());
-            EXPECT_EQ(municipios, (QStringList{"TO|1700502|PALMAS", QStringLiteral("SP|3550308|SÃO PAULO")}));
         }
     }
+}
+
+// A line of no record the file may hold is left out and named, a junk line
+// of five million bytes quoted by its first characters and its length, in
+// the summary and in the log; more than one are counted, the first named.
+TEST_F(ImportaArquivoOs, LinesOfNoRecordCodeAreNamedAndALineOfMegabytesIsQuotedCut) {
+    const QByteArray lixo(5000000, 'z');
+    const QString citado = QString(100, QLatin1Char('z')) + QStringLiteral("… (5000000 caracteres)");
+    QList<QByteArray> linhas = LinhasFixture(QStringLiteral("ordens_principais.OS"));
+    ASSERT_EQ(linhas.size(), 44);
+    ASSERT_EQ(linhas.at(36), QByteArray("\"3000\",\"IGNORADO\""));
+    linhas.insert(10, lixo);
+    const QString arquivo = pasta.file(QStringLiteral("lixo.OS"));
+    ASSERT_TRUE(GravaArquivo(arquivo, linhas));
+    const ResumoImportacaoOs r = Importa(banco, arquivo, ImportacaoOsTipo::Principal, {},
+                                         [&](ImportacaoOs& imp) { imp.PastaLog = pasta.file(QStringLiteral("log")); });
+    ASSERT_TRUE(r.Gravada()) << r.falha.toStdString();
+    EXPECT_EQ(r.Linhas().value(0), QStringLiteral("importação 1 gravada"));
+    EXPECT_TRUE(r.Linhas().contains(QStringLiteral("atenção: 2 linhas sem código de registro aceito, puladas; a primeira: "
+                                                   "linha 11 sem código de registro aceito, pulada: ") +
+                                    citado))
+        << r.Linhas().join('\n').left(3000).toStdString();
+    EXPECT_TRUE(r.log.contains(QStringLiteral("linha 11 sem código de registro aceito, pulada: ") + citado));
+    EXPECT_TRUE(r.log.contains(QStringLiteral("linha 38 sem código de registro aceito, pulada: \"3000\",\"IGNORADO\"")));
+    for (const QString& l : r.Linhas()) EXPECT_LT(l.size(), 1000) << l.left(200).toStdString();
+    QFile log(r.arquivoLog);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << r.arquivoLog.toStdString();
+    EXPECT_LT(log.size(), 100000);
+    // One such line alone is named in the summary as the log names it.
+    linhas.removeAt(37);
+    ASSERT_TRUE(GravaArquivo(arquivo, linhas));
+    testsupport::TempFolder outra;
+    ASSERT_TRUE(CopiaAplicacaoModelo(outra.path(), QStringLiteral("APL.GDB")));
+    const ResumoImportacaoOs so = Importa(outra.file(QStringLiteral("APL.GDB")), arquivo, ImportacaoOsTipo::Principal);
+    ASSERT_TRUE(so.Gravada()) << so.falha.toStdString();
+    EXPECT_TRUE(so.Linhas().contains(QStringLiteral("atenção: linha 11 sem código de registro aceito, pulada: ") + citado));
+    EXPECT_EQ(Valor(outra.file(QStringLiteral("APL.GDB")), "SELECT COUNT(*) FROM OS_MUNICIPIOS"),
+              Valor(banco, "SELECT COUNT(*) FROM OS_MUNICIPIOS"));
 }
 
 TEST_F(ImportaArquivoOs, AFileWithoutHeaderKeepsTheBatchRowInItsFirstForm) {
@@ -317,6 +381,23 @@ TEST_F(ImportaArquivoOs, OneLinePerWriterGivesTheRowOfItsTableUnderEachImport) {
     }
 }
 
+// A line the full import passes over, holding a field of five million
+// bytes, is noted in the log cut to a readable width with its length said.
+TEST_F(ImportaArquivoOs, ALinePassedOverByTheFullImportIsNotedCut) {
+    QFile f(Fixture("um_por_gravador.OS"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> linhas = text::SeparaLinhas(f.readAll());
+    ASSERT_TRUE(linhas.at(34).startsWith("\"2401\""));
+    linhas[34] = "\"2401\",1," + QByteArray(5000000, 'z');
+    const QString arquivo = pasta.file(QStringLiteral("passada.OS"));
+    ASSERT_TRUE(GravaArquivo(arquivo, linhas));
+    const ResumoImportacaoOs r = Importa(banco, arquivo, ImportacaoOsTipo::Completa);
+    ASSERT_TRUE(r.Gravada()) << r.falha.toStdString();
+    EXPECT_TRUE(r.log.contains(QStringLiteral("linha 35, código 2401 sem tratamento, pulada: 2401 | 1 | ") +
+                               QString(89, QLatin1Char('z')) + QStringLiteral("… (5000011 caracteres)")))
+        << r.log.filter(QStringLiteral("linha 35")).join('\n').left(300).toStdString();
+}
+
 TEST_F(ImportaArquivoOs, AFailingLineACancelAndAKeyOfZeroLeaveNothingBehind) {
     const QList<QByteArray> base = LinhasFixture(QStringLiteral("ordens_principais.OS"));
     ASSERT_EQ(base.size(), 44);
@@ -394,6 +475,30 @@ TEST_F(ImportaArquivoOs, TheLogOfAFailureNamesLineCodeFieldAndTheWritersStatemen
                                               "'12/31/2011');")))
         << r.log.join('\n').toStdString();
     EXPECT_EQ(r.Linhas().first(), QStringLiteral("importação interrompida na linha 25: nada foi gravado"));
+}
+
+// A line that fails on a field of five million bytes: the failure, the
+// summary and the log name the field cut to a readable width with its
+// length said, the writer's statement too; the fields stay whole for the
+// window's record.
+TEST_F(ImportaArquivoOs, AFailureOnAFieldOfMegabytesQuotesItCut) {
+    const QString enorme(5000000, QLatin1Char('7'));
+    const QString citado = QString(100, QLatin1Char('7')) + QStringLiteral("… (5000000 caracteres)");
+    QList<QByteArray> linhas = LinhasFixture(QStringLiteral("ordens_principais.OS"));
+    linhas[24] = "\"2042\",5003,1,\"" + enorme.toLatin1() + "\",\"2011-01-01\",\"2011-12-31\"";
+    const QString arquivo = pasta.file(QStringLiteral("falha.OS"));
+    ASSERT_TRUE(GravaArquivo(arquivo, linhas));
+    const ResumoImportacaoOs r = Importa(banco, arquivo, ImportacaoOsTipo::Principal, {},
+                                         [&](ImportacaoOs& imp) { imp.PastaLog = pasta.file(QStringLiteral("log")); });
+    EXPECT_EQ(r.Linhas().first(), QStringLiteral("importação interrompida na linha 25: nada foi gravado"));
+    EXPECT_TRUE(r.falha.contains(QStringLiteral("formato de data ") + citado)) << r.falha.left(300).toStdString();
+    EXPECT_TRUE(r.log.contains(QStringLiteral("linha 25, código 2042, campo 3 [") + citado + QStringLiteral("]: ") + r.falha));
+    EXPECT_TRUE(r.log.filter(QStringLiteral("comando: INSERT INTO OS_ORDEM_DE_SERVICO_2")).value(0).contains(
+        QStringLiteral("<") + citado + QStringLiteral(">")));
+    for (const QString& l : r.log) EXPECT_LT(l.size(), 1000) << l.left(200).toStdString();
+    for (const QString& l : r.Linhas()) EXPECT_LT(l.size(), 1000) << l.left(200).toStdString();
+    EXPECT_EQ(r.camposFalha.value(3), enorme);
+    EXPECT_EQ(TabelasComLinhas(banco), QStringList());
 }
 
 TEST_F(ImportaArquivoOs, AFileThatCannotBeOpenedOrADatabaseThatCannotBeReachedWriteNothing) {

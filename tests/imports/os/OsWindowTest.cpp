@@ -3,6 +3,7 @@
 // skipped in the database the rows go to, the verification page, and the
 // main window's launcher.
 
+#include "CaixasDoPrograma.h"
 #include "GravacaoAberta.h"
 #include "OsFixture.h"
 #include "common/EncerraPorSinal.h"
@@ -344,6 +345,47 @@ TEST_F(JanelaOs, AFailingLineIsShownWithItsFieldsAndNothingIsWritten) {
     EXPECT_EQ(dialogos.messages(), QStringList());
     EXPECT_EQ(TabelasComLinhas(bancoApl), QStringList());
     EXPECT_TRUE(w->Memo1->toPlainText().startsWith(QStringLiteral("importação interrompida na linha 25: nada foi gravado")));
+}
+
+// A taxpayer line of an order cut after a field of five million bytes
+// (another file's text among the orders): the check of the file's details stops at it, and
+// the program's own box comes up at once, naming the line cut with its
+// length said; nothing is written.
+TEST_F(JanelaOs, ALineOfMegabytesIsNamedCutInABoxThatComesUpAtOnce) {
+    QList<QByteArray> linhas = LinhasFixture(QStringLiteral("ordens_principais.OS"));
+    ASSERT_TRUE(linhas.at(19).startsWith("\"2172\",290000001,5001,"));
+    linhas[19] = "\"2172\",290000001,5001," + QByteArray(5000000, 'z');
+    ASSERT_TRUE(GravaArquivo(arquivo, linhas));
+    testsupport::CaixasDoPrograma caixas(arquivo);
+    ui::DialogsScope outras(caixas);
+    w->Button46->click();
+    ASSERT_EQ(caixas.caixas.size(), 1);
+    const auto& c = caixas.caixas.first();
+    ASSERT_GE(c.ms, 0) << "the box came up";
+    EXPECT_LT(c.ms, 1000) << "the box came up after " << c.ms << " ms";
+    EXPECT_TRUE(c.texto.startsWith(QStringLiteral("erro em TFrImportaOs::VerificaDadosArquivoOs registro [\"2172\",290000001,5001,") +
+                                   QString(78, QLatin1Char('z')) + QStringLiteral("… (5000022 caracteres)] --> ")))
+        << c.texto.left(300).toStdString();
+    EXPECT_LT(c.texto.size(), 1000) << c.texto.mid(150, 200).toStdString() << " ... " << c.texto.right(200).toStdString();
+    EXPECT_EQ(TabelasComLinhas(bancoApl), QStringList());
+}
+
+// A line failing on a field of five million bytes: the window's report of
+// the failure shows the fields cut to a readable width, and keeps them whole
+// for the record's examination.
+TEST_F(JanelaOs, AFailureOnAFieldOfMegabytesShowsTheFieldsCut) {
+    QList<QByteArray> linhas = LinhasFixture(QStringLiteral("ordens_principais.OS"));
+    linhas[24] = "\"2042\",5003,1,\"" + QByteArray(5000000, '7') + "\",\"2011-01-01\",\"2011-12-31\"";
+    ASSERT_TRUE(GravaArquivo(arquivo, linhas));
+    dialogos.answerOpenFile(arquivo).answerYes();
+    w->Button46->click();
+    ASSERT_EQ(relatos.size(), 2);
+    EXPECT_TRUE(relatos[1].endsWith(QStringLiteral("] | 2042\n5003\n1\n") + QString(100, QLatin1Char('7')) +
+                                    QStringLiteral("… (5000000 caracteres)\n2011-01-01\n2011-12-31")))
+        << relatos[1].right(300).toStdString();
+    EXPECT_LT(relatos[1].size(), 2000);
+    EXPECT_EQ(w->CamposRegistro.value(3).size(), 5000000);
+    EXPECT_EQ(TabelasComLinhas(bancoApl), QStringList());
 }
 
 TEST_F(JanelaOs, TheHiddenFullImportAsksFirstAndRunsItsOwnCheck) {

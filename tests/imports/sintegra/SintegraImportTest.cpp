@@ -8,6 +8,7 @@
 #include "imports/sintegra/TVarDbImpSinte.h"
 #include "imports/sintegra/Tdmdbsint.h"
 #include "imports/sintegra/TIbTabGeraSinte.h"
+#include "text/Cp1252.h"
 #include "ui/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,79 @@ TEST(SintegraImportDispatch, TheSecondLineIsRecord11OnlyWhenTypedSo) {
     ASSERT_EQ(r.situacao, SituacaoSintegra::Importado) << r.motivo;
     EXPECT_EQ(loja.Contagens(), (QStringList{"TIPO10=1", "TIPO50=1", "TIPO90=1"}));
     EXPECT_EQ(r.avisos, QStringList{QStringLiteral("o arquivo não tem registro 11 na segunda linha")});
+}
+
+// A real file whose lines end LF CR (a blank line between any two), CR or
+// LF stores the same rows as with CR LF: record 11 is the first line after
+// record 10 that is not blank.
+TEST(SintegraImportDispatch, Record11IsTakenAfterRecord10WhateverEndsTheLines) {
+    QFile f(testsupport::corpusPath(QStringLiteral("sintegra/06_SINTEGRA_EXEMPLO_SINTETICO.TXT")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linhas = LinhasDoTextoSintegra(f.readAll());
+    ASSERT_TRUE(linhas.at(1).startsWith(QStringLiteral("11")));
+    const QString cnpj = linhas.at(0).mid(2, 14), ano = linhas.at(0).mid(107, 4);
+    const auto importa = [&](const char* fim, QStringList& contagens, QString& tipo11, QStringList& avisos) {
+        QByteArray bytes;
+        for (const QString& l : linhas) bytes += text::Cp1252::encode(l) + fim;
+        LojaSintegra loja(cnpj, ano);
+        const ResultadoSintegra r = loja.Importa(LinhasDoTextoSintegra(bytes), cnpj, ano);
+        ASSERT_EQ(r.situacao, SituacaoSintegra::Importado) << fim << r.motivo;
+        contagens = loja.Contagens();
+        tipo11 = loja.Valor(QStringLiteral("SELECT LOGRADOURO FROM TIPO11"));
+        avisos = r.avisos;
+    };
+    QStringList contagens, avisos;
+    QString tipo11;
+    importa("\r\n", contagens, tipo11, avisos);
+    ASSERT_TRUE(contagens.contains(QStringLiteral("TIPO11=1"))) << contagens.join(' ');
+    ASSERT_NE(tipo11, QStringLiteral("<null>"));
+    for (const char* fim : {"\n\r", "\r", "\n"}) {
+        SCOPED_TRACE(QByteArray(fim).toHex().toStdString());
+        QStringList c, a;
+        QString t;
+        importa(fim, c, t, a);
+        EXPECT_EQ(c, contagens);
+        EXPECT_EQ(t, tipo11);
+        EXPECT_EQ(a, avisos);
+    }
+}
+
+// A file whose last line has no end (cut, or saved so) says so in its
+// summary with the line's number, whatever ends its other lines; the line is
+// read by its record's rule: whole, it is stored; cut, it is kept raw with
+// its length.
+TEST(SintegraImportDispatch, ALastLineWithoutItsEndIsNamedInTheSummary) {
+    const QString aviso = QStringLiteral("linha 5: última linha sem fim de linha: o arquivo pode estar cortado");
+    const struct {
+        const char* nome;
+        QByteArray fim;
+        QString ultima;
+        bool semFim;
+        QStringList contagens;
+    } casos[] = {
+        {"record 90 whole, CR LF", "\r\n", L90, true, {"TIPO10=1", "TIPO11=1", "TIPO50=1", "TIPO54=1", "TIPO90=1"}},
+        {"record 90 cut, LF", "\n", L90.left(60), true, {"TIPO10=1", "TIPO11=1", "TIPO50=1", "TIPO54=1", "TIPONAOPREV=1"}},
+        {"record 90 cut, CR", "\r", L90.left(60), true, {"TIPO10=1", "TIPO11=1", "TIPO50=1", "TIPO54=1", "TIPONAOPREV=1"}},
+        {"record 90 ended", "\r\n", L90 + "\r\n", false, {"TIPO10=1", "TIPO11=1", "TIPO50=1", "TIPO54=1", "TIPO90=1"}},
+        {"blanks without an end after record 90", "\r\n", L90 + "\r\n   ", false,
+         {"TIPO10=1", "TIPO11=1", "TIPO50=1", "TIPO54=1", "TIPO90=1"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QByteArray bytes;
+        for (const QString& l : {L10, L11, L50, L54}) bytes += l.toLatin1() + c.fim;
+        bytes += c.ultima.toLatin1();
+        QStringList avisos;
+        const QStringList linhas = LinhasDoTextoSintegra(bytes, &avisos);
+        EXPECT_EQ(avisos.contains(aviso), c.semFim) << avisos.join('\n');
+        LojaSintegra loja;
+        const ResultadoSintegra r = loja.Importa(linhas, QStringLiteral("70220389000166"), QStringLiteral("2011"), false,
+                                                 false, [&](ImportacaoSintegra& imp) { imp.AvisosArquivo = avisos; });
+        ASSERT_EQ(r.situacao, SituacaoSintegra::Importado) << r.motivo;
+        EXPECT_EQ(loja.Contagens(), c.contagens);
+        EXPECT_EQ(TFrIniImportaSintegra::TextoResultado(r).split('\n').contains(aviso), c.semFim)
+            << TFrIniImportaSintegra::TextoResultado(r);
+    }
 }
 
 TEST(SintegraImportDispatch, Record50IsReadInTheLayoutItFitsAndRecord53WhenItHasAStatement) {
@@ -412,13 +486,14 @@ TEST(SintegraImportDispatch, EachLineIsReadInTheEncodingItWasWrittenIn) {
     };
     const QString aviso = QStringLiteral("linha %1: o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 "
                                          "lidas como UTF-8");
+    const QString semFim = QStringLiteral("linha %1: última linha sem fim de linha: o arquivo pode estar cortado");
     const Caso casos[] = {
         {"code page only", cp1 + "\r\n" + cp2 + "\r\n", {"10CAFÉ", "75€ 5"}, {}},
-        {"ASCII only, last line without its end", "10ABC\n75XYZ", {"10ABC", "75XYZ"}, {}},
+        {"ASCII only, last line without its end", "10ABC\n75XYZ", {"10ABC", "75XYZ"}, {semFim.arg(2)}},
         {"UTF-8 only", utf8("10CAFÉ") + "\n" + utf8("75€ 5") + "\n", {"10CAFÉ", "75€ 5"}, {aviso.arg(1)}},
         // One line of each kind, CR LF, CR and LF ends, and an empty line.
         {"one UTF-8 line among code-page lines", cp1 + "\r\n" + utf8("11AÇÚCAR") + "\r" + "\r\n" + cp2 + "\n" + utf8("75€"),
-         {"10CAFÉ", "11AÇÚCAR", "", "75€ 5", "75€"}, {aviso.arg(2)}},
+         {"10CAFÉ", "11AÇÚCAR", "", "75€ 5", "75€"}, {aviso.arg(2), semFim.arg(5)}},
         // UTF-8 letters and a lone code-page byte on one line: the code page.
         {"a line that is not valid UTF-8 as a whole", utf8("10Ç") + "\xC9\r\n", {"10Ã‡É"}, {}},
     };

@@ -149,6 +149,8 @@ const QStringList kContagens03 = {"TIPO10=1", "TIPO11=1", "TIPO50=1", "TIPO54=1"
 const QString kResultado03 = QStringLiteral(
     "operação concluída\n\nIMPORTADO\nTIPO10: 1 linhas\nTIPO11: 1 linhas\nTIPO50: 1 linhas\nTIPO54: 1 linhas\n"
     "TIPO60A: 1 linhas\nTIPO75: 1 linhas\nTIPO90: 5 linhas\nlinhas guardadas sem tabela própria: 2\nlinhas em branco: 0\n"
+    // The file ends in its signature line, without a line end.
+    "linha 13: última linha sem fim de linha: o arquivo pode estar cortado\n"
     "registro 90: o tipo 99 declara 10 registros, o arquivo tem 12");
 
 TEST_F(JanelaSintegra, ExecuteOpensTheStoreShowsTheMenuWithHiddenTabsAndEscCloses) {
@@ -842,8 +844,9 @@ TEST_F(JanelaSintegra, NotesWithoutCfopAreNamedInTheResultApartFromThoseThatTook
                                QString(L50).replace(45, 10, QStringLiteral("000012    ")),
                                QString(L50).replace(45, 10, QStringLiteral("0000131102")),
                                QString(L54).replace(21, 10, QStringLiteral("0000121102")), l90}
-                       .join("\r\n")
-                       .toLatin1());
+                           .join("\r\n")
+                           .toLatin1() +
+                       "\r\n");
     Abre([&] {
         w->BitBtn11Click();
         script.clear();

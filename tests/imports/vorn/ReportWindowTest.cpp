@@ -205,6 +205,58 @@ TEST_F(JanelaVorn, EveryLineEndOfTheAlignedTextEndsOneLine) {
     }
 }
 
+// A report whose last line has no end says so in the window's message with
+// the line's number, whatever ends its other lines; the line is checked as
+// any line: whole, it goes in; cut short of its width, the file is refused.
+TEST_F(JanelaVorn, ALastLineWithoutItsEndIsNamedInTheMessageWhetherTheFileGoesInOrNot) {
+    QList<QByteArray> linhas = Le(Fixture("alinhado.txt")).split('\n');
+    if (linhas.last().isEmpty()) linhas.removeLast();
+    for (QByteArray& l : linhas)
+        if (l.endsWith('\r')) l.chop(1);
+    ASSERT_EQ(linhas.size(), 3);
+    const QByteArray ultima = linhas.takeLast();
+    const QString aviso = QStringLiteral("linha 3: última linha sem fim de linha: o arquivo pode estar cortado");
+    const struct {
+        const char* nome;
+        QByteArray fim;
+        QByteArray ultima;
+        bool semFim;
+        int importadas;
+    } casos[] = {
+        {"whole, CR LF", "\r\n", ultima, true, 2},
+        {"whole, LF", "\n", ultima, true, 2},
+        {"cut short of its width, CR", "\r", ultima.left(300), true, 0},
+        {"ended", "\r\n", ultima + "\r\n", false, 2},
+        {"blanks without an end after it", "\n", ultima + "\n  ", false, 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql(QStringLiteral("DELETE FROM AX001_ITEMS_MOV"));
+        dialogos.clear();
+        relatos.clear();
+        const QString arquivo = programa->file(QStringLiteral("cortado.txt"));
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            for (const QByteArray& l : linhas) f.write(l + c.fim);
+            f.write(c.ultima);
+        }
+        Importa(arquivo);
+        EXPECT_EQ(janela->ResumoImportacao.importadas, c.importadas);
+        EXPECT_EQ(Conta(), c.importadas);
+        QString mostrada;
+        if (c.importadas > 0) {
+            ASSERT_EQ(dialogos.messages().size(), 1);
+            mostrada = dialogos.messages()[0];
+        } else {
+            ASSERT_EQ(relatos.size(), 1u);
+            mostrada = relatos[0].mensagem;
+            EXPECT_EQ(relatos[0].linhas, QStringList{QStringLiteral("linha 3: largura de 300 colunas, não 352")});
+        }
+        EXPECT_EQ(mostrada.split(QLatin1Char('\n')).contains(aviso), c.semFim) << mostrada.toStdString();
+    }
+}
+
 // Not a test of its own: another program importing a report, holding the
 // store and writing its rows, killed by the test below before it ends.
 TEST(VornJanelaOutroPrograma, DISABLED_MorreImportando) {

@@ -279,6 +279,10 @@ TEST_F(GravadoresZuf, ValuesAreStoredOrRefusedByTheLiteralRules) {
          "ZUF_ECF_MARCA_EQUIP.DESCRICAO: texto de 201 caracteres, a coluna guarda 200"},
         {"a registration of 12 digits, above the INTEGER range", "2692", 2, "123456789012", "ZUF_CONTRIB_REC",
          "INSCRICAO", "123456789012", {}},
+        // A field of thousands of characters is quoted by its start and its length.
+        {"five thousand digits", "2042", 1, QString(5000, QLatin1Char('7')), "ZUF_RESPONSAVEL", "INSCRICAO", {},
+         QStringLiteral("o número '") + QString(100, QLatin1Char('7')) +
+             QStringLiteral("… (5000 caracteres)' tem algarismos demais")},
     };
     int lote = 100;
     for (const Caso& c : casos) {

@@ -12,6 +12,7 @@
 #include "db/schema/Adaptacao.h"
 #include "fb/Catalog.h"
 #include "imports/zuf/ImportacaoZuf.h"
+#include "text/Cp1252.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -308,6 +309,60 @@ TEST_F(ImportaZuf, ACutFileANulByteAndUtf8LinesAreNamedInTheSummary) {
     // The UTF-8 line's accents as the file meant them.
     EXPECT_EQ(Coluna(QStringLiteral("SELECT MOTIVO FROM ZUF_EDITALCONTRIB WHERE INSCRICAO = 101")),
               QStringList{QString::fromUtf8("AÇÃO")});
+}
+
+// A file whose last line has no end says so in the summary and in the
+// summary's file, with the line's number, whatever ends its other lines; the
+// line is taken as any line is (cut inside its quote, it still goes in as it
+// reads).
+TEST_F(ImportaZuf, ALastLineWithoutItsEndIsNamedInTheSummaryAndItsFile) {
+    QFile f(testsupport::fixturePath(QStringLiteral("zuf/importacao_extrato.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> linhas = f.readAll().split('\n');
+    if (!linhas.isEmpty() && linhas.back().isEmpty()) linhas.removeLast();
+    ASSERT_EQ(linhas.size(), 40);
+    for (QByteArray& l : linhas)
+        if (l.endsWith('\r')) l.chop(1);
+    ASSERT_EQ(linhas.back(), QByteArray("\"2999\",\"FIM99\""));
+    linhas.removeLast();
+    const QString aviso = QStringLiteral("linha 40: última linha sem fim de linha: o arquivo pode estar cortado");
+    const struct {
+        const char* nome;
+        QByteArray fim;
+        QByteArray ultima;
+        bool semFim;
+        const char* texto;  // of line 40 as stored with the lines not imported
+    } casos[] = {
+        {"cut inside its quote, CR LF", "\r\n", "\"2999\",\"FI", true, "2999,FI"},
+        {"whole, LF", "\n", "\"2999\",\"FIM99\"", true, "2999,FIM99"},
+        {"whole, CR", "\r", "\"2999\",\"FIM99\"", true, "2999,FIM99"},
+        {"ended", "\r\n", "\"2999\",\"FIM99\"\r\n", false, "2999,FIM99\n"},
+        {"blanks without an end after it", "\r\n", "\"2999\",\"FIM99\"\r\n \t", false, "2999,FIM99\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        apl.ExecuteImmediate(QStringLiteral("DELETE FROM ZUF01_ID_ARQ_ZUF"));
+        apl.DefaultTransaction().CommitRetaining();
+        QByteArray bytes;
+        for (const QByteArray& l : linhas) bytes += l + c.fim;
+        bytes += c.ultima;
+        const QString arquivo = pasta.file(QStringLiteral("extrato.txt"));
+        QFile g(arquivo);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        g.write(bytes);
+        g.close();
+        const ResumoImportacaoZuf r = Importa(arquivo).resumo;
+        ASSERT_TRUE(r.gravada) << r.falha.toStdString();
+        const QString resumo = TextoResumoImportacaoZuf(r);
+        EXPECT_EQ(resumo.contains(QStringLiteral("\natenção: ") + aviso + QLatin1Char('\n')), c.semFim) << resumo.toStdString();
+        EXPECT_FALSE(resumo.contains(QStringLiteral("linha 41")));
+        QFile arquivoResumo(QDir::fromNativeSeparators(r.arquivoResumo));
+        ASSERT_TRUE(arquivoResumo.open(QIODevice::ReadOnly)) << r.arquivoResumo.toStdString();
+        EXPECT_EQ(text::Cp1252::decode(arquivoResumo.readAll()).contains(aviso), c.semFim);
+        EXPECT_EQ(Coluna(QStringLiteral("SELECT TEXTO FROM ZUF_XX999_NAOIMP WHERE NUMLINHA = 40 AND CODIGOIMP = ") +
+                         QString::number(r.lote)),
+                  QStringList{QString::fromLatin1(c.texto)});
+    }
 }
 
 TEST_F(ImportaZuf, TheSameFileAgainIsNamedOnceWithItsIdentityAndAFileWithoutOneIsWarned) {
