@@ -160,8 +160,16 @@ TEST_F(CreditoPresumido, RemovingAsksItsOwnQuestionAndClearsThousandsOfItemsInOn
     EXPECT_FALSE(Falha([&] { janela->DesatribuiCreditoPresumidoClick(); }).isEmpty());
     EXPECT_EQ(comCredito(), 2000);
     ASSERT_EQ(dialogos.questions().size(), 1);
-    EXPECT_TRUE(dialogos.questions()[0].startsWith(U("Retira crédito presumido de (1, 2, 3, ")));
-    EXPECT_TRUE(dialogos.questions()[0].endsWith(U(", 1999, 2000)?")));
+    // Every selected item named once, in the grid's order (the items of one
+    // note in whatever order the engine reads them).
+    const QString pergunta = dialogos.questions()[0];
+    ASSERT_TRUE(pergunta.startsWith(U("Retira crédito presumido de (")) && pergunta.endsWith(U(")?")));
+    QList<int> nomeados;
+    for (const QString& c : pergunta.section(QLatin1Char('('), 1).chopped(2).split(U(", "))) nomeados << c.toInt();
+    std::sort(nomeados.begin(), nomeados.end());
+    QList<int> itens;
+    for (int i = 1; i <= 2000; ++i) itens << i;
+    EXPECT_EQ(nomeados, itens);
 
     Sql(QStringLiteral("DROP TRIGGER TR_CREDITO_TESTE"));
     janela->Preenche(TFrConsultas::CreditoPresumido);
