@@ -86,26 +86,36 @@ protected:
 
 const QString kSecoes = "SELECT CODIGO, ABREVIADO, DESCRICAO, CAPITULO_INI, CAPITULO_FIM FROM A001_SECOES ORDER BY CODIGO";
 
-TEST_F(NcmEditorArquivos, TheSectionsFileAsksEachSectionShowsTheChaptersAndWritesWhatWasConfirmed) {
+TEST_F(NcmEditorArquivos, TheSectionsFileShowsWhatItHoldsInOneQuestionAndWritesItsSections) {
     const QString arquivo = Arquivo("secoes.txt", {"*1;I;SEÇÃO I - ANIMAIS VIVOS;extra", "01;Animais vivos",
                                                    "*2;II;PRODUTOS DO REINO VEGETAL", ""});
-    dialogos.answerOpenFile(arquivo).answerYes().answerYes().answerNo();
+    const QString pergunta =
+        "o arquivo tem 2 seção(ões) e 1 linha(s) de capítulo (mostradas, não gravadas):\n"
+        "INSERT INTO A001_SECOES ( CODIGO, ABREVIADO, DESCRICAO, CAPITULO_INI, CAPITULO_FIM ) "
+        "VALUES ( 1, 'I', 'SEÇÃO I - ANIMAIS VIVOS', 0, 0 )\n"
+        "capitulo: 01; Animais vivos\n"
+        "INSERT INTO A001_SECOES ( CODIGO, ABREVIADO, DESCRICAO, CAPITULO_INI, CAPITULO_FIM ) "
+        "VALUES ( 2, 'II', 'PRODUTOS DO REINO VEGETAL', 0, 0 )\n"
+        "grava as 2 seção(ões)?";
+    // "Não" to the one question writes nothing and says so.
+    dialogos.answerOpenFile(arquivo).answerYes().answerNo();
     janela->Button2->click();
-    EXPECT_EQ(dialogos.questions(),
-              (QStringList{"importa de " + arquivo + "?",
-                           "INSERT INTO A001_SECOES ( CODIGO, ABREVIADO, DESCRICAO, CAPITULO_INI, CAPITULO_FIM ) "
-                           "VALUES ( 1, 'I', 'SEÇÃO I - ANIMAIS VIVOS', 0, 0 )?",
-                           "INSERT INTO A001_SECOES ( CODIGO, ABREVIADO, DESCRICAO, CAPITULO_INI, CAPITULO_FIM ) "
-                           "VALUES ( 2, 'II', 'PRODUTOS DO REINO VEGETAL', 0, 0 )?"}));
-    EXPECT_EQ(dialogos.messages(), (QStringList{"*1;I;SEÇÃO I - ANIMAIS VIVOS;extra", "capitulo: \n01\nAnimais vivos",
-                                                "*2;II;PRODUTOS DO REINO VEGETAL", "capitulo: "}));
-    EXPECT_EQ(Banco(kSecoes), QStringList{"1|I|SEÇÃO I - ANIMAIS VIVOS|0|0"});
+    EXPECT_EQ(dialogos.questions(), (QStringList{"importa de " + arquivo + "?", pergunta}));
+    EXPECT_EQ(dialogos.messages(), QStringList{"arquivo " + arquivo + ": 2 seção(ões) lida(s), nada foi gravado"});
+    EXPECT_EQ(Banco(kSecoes), QStringList{});
     // The chooser, titled by the import, starts in the program folder when
     // no folder is set.
     ASSERT_FALSE(dialogos.shown().isEmpty());
     EXPECT_EQ(dialogos.shown()[0].kind, ui::ScriptedDialogs::Kind::OpenFile);
     EXPECT_EQ(dialogos.shown()[0].title, "Importa Secoes/Capitulos");
     EXPECT_EQ(QDir(dialogos.shown()[0].folder), QDir(programa.path()));
+
+    dialogos.clear();
+    dialogos.answerOpenFile(arquivo).answerYes().answerYes();
+    janela->Button2->click();
+    EXPECT_EQ(dialogos.questions(), (QStringList{"importa de " + arquivo + "?", pergunta}));
+    EXPECT_EQ(dialogos.messages(), QStringList{"arquivo " + arquivo + ": 2 seção(ões) lida(s), 2 gravada(s)"});
+    EXPECT_EQ(Banco(kSecoes), (QStringList{"1|I|SEÇÃO I - ANIMAIS VIVOS|0|0", "2|II|PRODUTOS DO REINO VEGETAL|0|0"}));
     EXPECT_EQ(Banco("SELECT COUNT(*) FROM A0020_CAPITULOS"), QStringList{"0"});
     EXPECT_EQ(m->pool().Ocupados(), 0);
 }
@@ -117,10 +127,12 @@ TEST_F(NcmEditorArquivos, TheSectionsFileEndedByCrAloneReadsLineByLine) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("*1;I;ANIMAIS VIVOS\r01;Animais vivos\r*2;II;REINO VEGETAL\r");
     f.close();
-    dialogos.answerOpenFile(f.fileName()).answerYes().answerYes().answerYes();
+    dialogos.answerOpenFile(f.fileName()).answerYes().answerYes();
     janela->Button2->click();
-    EXPECT_EQ(dialogos.messages(),
-              (QStringList{"*1;I;ANIMAIS VIVOS", "capitulo: \n01\nAnimais vivos", "*2;II;REINO VEGETAL"}));
+    ASSERT_EQ(dialogos.questions().size(), 2);
+    EXPECT_TRUE(dialogos.questions()[1].startsWith("o arquivo tem 2 seção(ões) e 1 linha(s) de capítulo"))
+        << dialogos.questions()[1].toStdString();
+    EXPECT_TRUE(dialogos.questions()[1].contains("\ncapitulo: 01; Animais vivos\n"));
     EXPECT_EQ(Banco(kSecoes), (QStringList{"1|I|ANIMAIS VIVOS|0|0", "2|II|REINO VEGETAL|0|0"}));
 }
 
@@ -137,7 +149,7 @@ TEST_F(NcmEditorArquivos, ASectionsFileWithAFaultyLineWritesNothingAndNamesTheLi
         {"no description", {"*5;V"}, 0, "linha 1: registro com 2 campos"},
         {"blank short name", {"*5; ;GORDURAS"}, 0, "linha 1: nome abreviado (campo 2) vazio"},
         // Confirmed, then refused by the database: the file is undone.
-        {"duplicate", {"*5;V;GORDURAS", "capitulo", "*1;I;DE NOVO"}, 2, "linha 3 recusada pelo banco de dados"},
+        {"duplicate", {"*5;V;GORDURAS", "capitulo", "*1;I;DE NOVO"}, 1, "linha 3 recusada pelo banco de dados"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -181,7 +193,7 @@ TEST_F(NcmEditorArquivos, ThePositionsListComesFromItsSettingAndLosesItsDoubleQu
                            "'Leite e creme de leite' )?",
                            "INSERT INTO A0021_POSICOES ( CODIGO, COD_CAPITULO, DESCRICAO ) VALUES ( 402, 4, "
                            "'Leite concentrado' )?"}));
-    EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join('\n').toStdString();
+    EXPECT_EQ(dialogos.messages(), QStringList{"arquivo " + lista + ": 3 posição(ões) lida(s), 2 gravada(s)"});
     EXPECT_EQ(Banco("SELECT CODIGO, COD_CAPITULO, DESCRICAO FROM A0021_POSICOES ORDER BY CODIGO"),
               (QStringList{"101|1|Cavalos, asininos e muares", "401|4|Leite e creme de leite"}));
 
