@@ -103,7 +103,7 @@ TEST_F(ArquivoEmpresa, ExportedFileHasTheExactBytesAndImportsIntoAnotherDatabase
         w2.IniciaSelecao();
         dialogos.clear();
         EXPECT_EQ(Importa(w2, arquivo), QStringLiteral("<nada lançado>"));
-        EXPECT_EQ(dialogos.messages(), QStringList{"ok. Empresa AÇÚCAR & CIA importada"});
+        EXPECT_EQ(dialogos.messages(), QStringList{"ok. Empresa AÇÚCAR & CIA importada: 2 estabelecimento(s), 2 exercício(s)"});
         EXPECT_TRUE(Coluna(w2.DBGrid1, "CODIGO").contains(QStringLiteral("12345678000195")));
         // The file a second time: refused at its first line, nothing added.
         EXPECT_EQ(Importa(w2, arquivo), QStringLiteral("<outra> linha 1: EMPRESA 12345678000195 já está cadastrada"));

@@ -156,10 +156,11 @@ TEST_F(Tef, LinesEndedByCrOrLfAloneGiveTheSameSales) {
     texto.replace("\r\n", "\x01");
     const char* const fins[] = {"\r", "\n", "\r\n"};
     for (qsizetype i = 0, n = 0; (i = texto.indexOf('\x01', i)) >= 0; ++n) texto.replace(i, 1, fins[n % 3]);
-    texto.chop(1);  // the last line without its end
+    texto.chop(1);  // the last line without its end, read and named
     Importa(Arquivo("tef_fins.txt", texto), QStringLiteral("TEF FINS"));
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
-    EXPECT_EQ(Mensagens(), QStringList({QStringLiteral("operação concluída. 6 registros lidos")}));
+    EXPECT_EQ(Mensagens(), QStringList({QStringLiteral("operação concluída. 6 registros lidos\n"
+                                                       "linha 7: última linha sem fim de linha: o arquivo pode estar cortado")}));
     EXPECT_EQ(Vendas(), QStringList({"101|05/03/2010|CREDITO|1234,56|A1|VISA", "101|05/03/2010|DEBITO|-50|A2|MASTER",
                                      "101|06/03/2010|-|10|-|ELO", "101|07/03/2010|CREDITO|0,01|A4|VISA",
                                      "101|08/03/2010|CREDITO|100|A5|VISA", "101|09/03/2010|CREDITO|2000|A6|AMEX"}));
