@@ -48,7 +48,9 @@ TEST_F(ImportaMunicipios, AnExportedFileComesInWholeWithTheGeneratorAboveItsCode
     EXPECT_EQ(Municipios(), (QStringList{QStringLiteral("1|ABAIRA|2900108|101|BA"),
                                          QStringLiteral("2|SANTA RITA; DE CASSIA|2928109||BA"),
                                          QStringLiteral("3|SÃO DESIDÉRIO|2928703|103|BA")}));
-    EXPECT_EQ(Mensagens().value(0), QStringLiteral("registros importados de \n") + arquivo);
+    // Stored as read, the last line without its end named.
+    EXPECT_EQ(Mensagens().value(0), QStringLiteral("3 registros importados de \n") + arquivo +
+                                        "\nlinha 3: última linha sem fim de linha: o arquivo pode estar cortado");
     // The list shows the register as it now is.
     EXPECT_EQ(consultateste::Linhas(janela->DBGrid29->dataSource(), {"CODIGO"}), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(dm.PegaGenProcedure(Geralbrevanton::AA_010CAD_MUNIC), 4);
