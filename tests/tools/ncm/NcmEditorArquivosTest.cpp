@@ -4,6 +4,7 @@
 // of the unified table into the items and the spreadsheet export against
 // a golden file.
 
+#include "CaixasDoPrograma.h"
 #include "CancelaNaJanelaAguarde.h"
 #include "GravacaoAberta.h"
 #include "NcmFixture.h"
@@ -236,6 +237,134 @@ TEST_F(NcmEditorArquivos, AFaultyPositionsListNamesTheFilesFieldAndAFileOfAnothe
         EXPECT_EQ(texto.count('\n') + 1, c.linhasDaCaixa) << texto.toStdString();
         EXPECT_EQ(Banco("SELECT COUNT(*) FROM A0021_POSICOES"), QStringList{"0"});
     }
+}
+
+// Sections files of every kind: a last line cut short is named in the one
+// question and in the closing words, and stored as read when confirmed; a
+// NUL, a file of line ends, an empty file and a PNG are refused before the
+// question, whatever their number of lines, nothing written; a chapter line
+// of megabytes is shown cut to a readable width.
+TEST_F(NcmEditorArquivos, EverySectionsFileIsAskedOnceOrRefusedBeforeAnyQuestion) {
+    const QString semFim = "linha 2: última linha sem fim de linha: o arquivo pode estar cortado";
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        const char* dito;    // in the question when there is one, else in the refusal
+        QStringList secoes;  // stored
+    };
+    const Caso casos[] = {
+        {"last line cut", "*1;I;ANIMAIS VIVOS\r\n*2;II;PRODUTOS DO RE", "linha 2: última linha sem fim de linha",
+         {"1|I|ANIMAIS VIVOS|0|0", "2|II|PRODUTOS DO RE|0|0"}},
+        {"chapter line of 5 MB", "*1;I;ANIMAIS VIVOS\r\n01;" + QByteArray(5000000, 'A') + "\r\n",
+         "capitulo: 01; AAAA", {"1|I|ANIMAIS VIVOS|0|0"}},
+        {"NUL in the short name", QByteArray("*1;X#I;DESC\r\n").replace('#', '\0'), "linha 1: byte NUL na posição 5", {}},
+        {"3000 CRs", QByteArray(3000, '\r'), "nenhum registro lido: o arquivo tem 3000 linha(s)", {}},
+        {"empty", QByteArray(), "o arquivo está vazio, nenhum registro lido", {}},
+        {"a PNG", QByteArray("\x89PNG\r\n\x1a\n###\rIHDR##\x01#").replace('#', '\0'), "linha 3: byte NUL na posição 1", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql({"DELETE FROM A001_SECOES"});
+        QFile f(programa.file("secoes_caso.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        dialogos.clear();
+        const bool pergunta = !c.secoes.isEmpty();
+        dialogos.answerOpenFile(f.fileName()).answerYes();
+        if (pergunta) dialogos.answerYes();
+        janela->Button2->click();
+        EXPECT_EQ(dialogos.pendingAnswers(), 0);
+        // "importa de", then at most the one question.
+        ASSERT_EQ(dialogos.questions().size(), pergunta ? 2 : 1);
+        ASSERT_EQ(dialogos.messages().size(), 1) << dialogos.messages().join('\n').left(300).toStdString();
+        const QString dito = pergunta ? dialogos.questions()[1] : dialogos.messages()[0];
+        EXPECT_TRUE(dito.contains(QString::fromUtf8(c.dito))) << dito.left(300).toStdString();
+        EXPECT_LT(dito.size(), 1000) << "a line shown whole";
+        if (pergunta) {
+            EXPECT_TRUE(dialogos.messages()[0].contains(QString::number(c.secoes.size()) + " gravada(s)"))
+                << dialogos.messages()[0].toStdString();
+            EXPECT_EQ(dialogos.messages()[0].contains(semFim), dito.contains(semFim));
+        } else {
+            EXPECT_TRUE(dito.contains("não importado, nada foi gravado")) << dito.left(300).toStdString();
+        }
+        EXPECT_EQ(Banco(kSecoes), c.secoes);
+    }
+}
+
+// Positions lists of every kind: a last line cut short is named in its own
+// question and in the closing words; a file that gives no position is
+// refused before any question, and a NUL is named.
+TEST_F(NcmEditorArquivos, EveryPositionsListIsAskedByLineOrRefusedBeforeAnyQuestion) {
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        int perguntas;
+        const char* dito;  // in the closing words or the refusal
+        QStringList posicoes;
+    };
+    const Caso casos[] = {
+        {"last line cut", "1;101;1;Cavalos\r\n2;102;1;Animais vivos da esp", 2,
+         "2 posição(ões) lida(s), 2 gravada(s)\nlinha 2: última linha sem fim de linha: o arquivo pode estar cortado",
+         {"101|1|Cavalos", "102|1|Animais vivos da esp"}},
+        {"NUL", QByteArray("1;101;1;Cava#los\r\n").replace('#', '\0'), 0, "linha 1: byte NUL na posição 13", {}},
+        {"only CRs", QByteArray(3000, '\r'), 0, "nada foi gravado:\nnenhum registro lido", {}},
+        {"empty", QByteArray(), 0, "nada foi gravado:\no arquivo está vazio", {}},
+    };
+    const QString lista = programa.file("posicoes_caso.txt");
+    {
+        QFile cfg(programa.file("Zelmonte.cfg"));
+        ASSERT_TRUE(cfg.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        cfg.write(("[ARQUIVOS]\r\nLISTA_POSICOES=" + lista + "\r\n").toUtf8());
+    }
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql({"DELETE FROM A0021_POSICOES"});
+        QFile f(lista);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        dialogos.clear();
+        for (int i = 0; i < c.perguntas; ++i) dialogos.answerYes();
+        janela->Button9->click();
+        EXPECT_EQ(dialogos.pendingAnswers(), 0);
+        ASSERT_EQ(dialogos.questions().size(), c.perguntas);
+        if (c.perguntas > 0) {
+            EXPECT_FALSE(dialogos.questions()[0].contains("sem fim de linha"));
+            EXPECT_TRUE(dialogos.questions()[1].contains("\nlinha 2: última linha sem fim de linha"))
+                << dialogos.questions()[1].toStdString();
+        }
+        ASSERT_EQ(dialogos.messages().size(), 1);
+        EXPECT_TRUE(dialogos.messages()[0].contains(QString::fromUtf8(c.dito))) << dialogos.messages()[0].toStdString();
+        EXPECT_EQ(Banco("SELECT CODIGO, COD_CAPITULO, DESCRICAO FROM A0021_POSICOES ORDER BY CODIGO"), c.posicoes);
+    }
+    // Every position answered No: the closing words say nothing was written.
+    QFile f(lista);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("1;101;1;Cavalos\r\n");
+    f.close();
+    dialogos.clear();
+    dialogos.answerNo();
+    janela->Button9->click();
+    EXPECT_EQ(dialogos.messages(), QStringList{"arquivo " + lista + ": 1 posição(ões) lida(s), nada foi gravado"});
+}
+
+// The one question of a sections file quoting a chapter line of five million
+// characters comes up at once in the program's own box.
+TEST_F(NcmEditorArquivos, TheQuestionOfASectionsFileOfMegabytesComesUpInTheProgramsBoxAtOnce) {
+    QFile f(programa.file("secoes_enorme.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("*1;I;ANIMAIS VIVOS\r\n01;" + QByteArray(5000000, 'A') + "\r\n");
+    f.close();
+    testsupport::CaixasDoPrograma caixas;
+    ui::DialogsScope escopoCaixas{caixas};
+    caixas.answerOpenFile(f.fileName()).answerYes().answerYes();
+    janela->Button2->click();
+    EXPECT_EQ(caixas.pendingAnswers(), 0);
+    EXPECT_EQ(caixas.caixas, 3);
+    EXPECT_EQ(caixas.naoApareceram, 0);
+    EXPECT_LT(caixas.maisDemorada, 1000) << "a box took " << caixas.maisDemorada << " ms to come up";
+    EXPECT_EQ(Banco(kSecoes), QStringList{"1|I|ANIMAIS VIVOS|0|0"});
 }
 
 // Answers as scripted and, at each question, notes whether another
