@@ -136,7 +136,9 @@ Leitura Le(const Leiaute& leiaute, const QByteArray& conteudo) {
         ultimaEmBranco = Rotinasgerais::Trim(linha).isEmpty();
         if (numero == 1 && (leiaute.cabecalho || (!leiaute.cabecalhoSeIgual.isEmpty() &&
                                                   Rotinasgerais::Trim(linha) == leiaute.cabecalhoSeIgual))) {
-            ++r.cabecalhos;
+            // A blank line in the header's place is skipped as one and
+            // counted as the blank line it is.
+            ++(ultimaEmBranco ? r.vazias : r.cabecalhos);
             continue;
         }
         if (leiaute.aparaLinha) linha = Rotinasgerais::Trim(linha);
