@@ -233,8 +233,10 @@ void TFrInterbase::Button24Click() {
     const QList<QByteArray> linhas = text::SeparaLinhas(f.readAll(), ultimaSemFim);
     // A NUL would end a table name where the file does not: the list stays.
     for (int i = 0; i < linhas.size(); ++i)
-        if (const QString nul = Rotinasgerais::LinhaComNul(i + 1, linhas[i]); !nul.isEmpty())
-            throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + escolhido + QStringLiteral(" não foi lido: ") + nul);
+        if (const QString nul = Rotinasgerais::LinhaComNul(i + 1, linhas[i]); !nul.isEmpty()) {
+            ui::dialogs().Message(QStringLiteral("arquivo ") + escolhido + QStringLiteral(" não foi lido: ") + nul);
+            return;
+        }
     ListBox2->clear();
     for (const QByteArray& linha : linhas) ListBox2->addItem(text::Cp1252::decode(linha));
     if (ultimaSemFim)
