@@ -30,7 +30,6 @@
 #include "ui/DBGrid.h"
 #include "common/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
-#include "text/LeitorLinhas.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
@@ -392,7 +391,7 @@ int TFrCadastros::ImportaArquivoDaes(const QString& arquivo, bool site) {
     Leitura lidas = Le(LinhasImporta, site ? Leiaute::Site : Leiaute::Completo, inscricao);
     // A last line without its end is read as the others, and named in the
     // log and the summary.
-    if (ultimaSemFim) lidas.avisos << text::AvisoUltimaLinhaSemFim(int(LinhasImporta.size()));
+    if (ultimaSemFim) lidas.avisos << PreencheTabelasApl::AvisoUltimaSemFim(LinhasImporta, ultimaSemFim);
     registra(QString::number(LinhasImporta.size()) + QStringLiteral(" linha(s) no arquivo, ") +
              QString::number(lidas.vazias) + QStringLiteral(" vazia(s) ignorada(s)"));
     // Every line checked first: one bad line, nothing written.

@@ -16,7 +16,6 @@
 #include "fb/BoundCommand.h"
 #include "fb/Query.h"
 #include "text/Citacao.h"
-#include "text/LeitorLinhas.h"
 #include "ui/Dialogs.h"
 
 #include <QSet>
@@ -161,7 +160,7 @@ void TFrCadastros::ImportaMunicipiosTxt(const QString& arquivoPadrao, const QStr
     }
     AbreMunicipios(QString());
     // A last line without its end is stored as read, and named.
+    const QString semFim = PreencheTabelasApl::AvisoUltimaSemFim(LinhasImporta, ultimaSemFim);
     ui::dialogs().Message(QString::number(municipios.size()) + QStringLiteral(" registros importados de \n") + arquivo +
-                          (ultimaSemFim ? QLatin1Char('\n') + text::AvisoUltimaLinhaSemFim(int(LinhasImporta.size()))
-                                        : QString()));
+                          (semFim.isEmpty() ? QString() : QLatin1Char('\n') + semFim));
 }
