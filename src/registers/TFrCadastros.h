@@ -210,9 +210,13 @@ public:
     // (said to the user). rotina names the handler in a write error.
     bool ExportaConverteCfop(ui::DBGrid* grade, const QString& arquivo, bool comandoSql, const QString& rotina);
     // The lines of the SQL file that are not of its form are skipped;
-    // returns their number (always 0 for the text file). The page's list
-    // is reopened on its row afterwards.
-    int ImportaConverteCfop(const QString& arquivo, bool comandoSql, registros::CadastroPagina* pagina);
+    // returns their number (always 0 for the text file). A line holding a
+    // NUL, or a file without a single pair, leaves the table as it was. The
+    // page's list is reopened on its row afterwards. semFim, when given,
+    // gets the words naming a last line without its end (empty when it had
+    // one).
+    int ImportaConverteCfop(const QString& arquivo, bool comandoSql, registros::CadastroPagina* pagina,
+                            QString* semFim = nullptr);
     QLabel *LabelDescOrigem = nullptr, *LabelDescDestino = nullptr;
     void Button122Click();  // "<<<" of the origin
     void Button123Click();  // "<<<" of the destination
