@@ -195,9 +195,11 @@ public:
     // Writes the whole CFOP register to the file in the import's format.
     void ExportaCadCfop(const QString& arquivo);
     // Adds the CFOPs of the file: codes already registered are skipped and
-    // counted; any other bad line refuses the file and nothing is written.
-    // Returns the number skipped.
-    int ImportaCadCfop(const QString& arquivo);
+    // counted; any other bad line (a NUL among them) refuses the file and
+    // nothing is written. Returns the number skipped; semFim, when given,
+    // gets the words naming a last line without its end (empty when it had
+    // one).
+    int ImportaCadCfop(const QString& arquivo, QString* semFim = nullptr);
     // Conversions of the CFOP page: the SQL command file and the text file
     // of the pairs the list shows (its filter and order), and their imports,
     // which replace the whole table in one transaction once every line of
