@@ -3,10 +3,12 @@
 // of the four levels.
 //
 // An import reads and checks its whole file first (each bad line named,
-// nothing written); then each row's statement is shown for confirmation,
-// and the confirmed rows are written together, one prepared statement with
-// bound values, in one unit: a row the database refuses undoes the file and
-// is named with its line.
+// nothing written, and a file that gives no row refused before any
+// question); then the sections file shows what it holds in one question,
+// the positions list each row's statement, and the confirmed rows are
+// written together, one prepared statement with bound values, in one unit:
+// a row the database refuses undoes the file and is named with its line.
+// The closing words say how many rows were read and written.
 
 #include "tools/ncm/Editatabelasncm.h"
 #include "common/PerguntaSeAbre.h"
