@@ -4,6 +4,7 @@
 #include "audit/TFrAuditoriasTef.h"
 
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "common/TFrPergunta.h"
 #include "reports/Triagemrelatorios.h"
 #include "reports/Triagemrelatorios2.h"
@@ -14,6 +15,7 @@
 #include "imports/ecf/Tdmecf.h"
 #include "records/TInfServico.h"
 #include "reports/RelatoriosComum.h"
+#include "text/Citacao.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
 #include "ui/DBGrid.h"
@@ -452,10 +454,13 @@ void TFrAuditorias::Tef::Button30Click() {
     PaginasImporta->setActivePageIndex(1);
 }
 
-QList<TFrAuditorias::Tef::LinhaTef> TFrAuditorias::Tef::LeLinhas(const QByteArray& conteudo) {
-    const QList<QByteArray> linhas = text::SeparaLinhas(conteudo);
+QList<TFrAuditorias::Tef::LinhaTef> TFrAuditorias::Tef::LeLinhas(const QByteArray& conteudo, int* ultimaSemFim) {
+    bool semFim = false;
+    const QList<QByteArray> linhas = text::SeparaLinhas(conteudo, semFim);
+    if (ultimaSemFim) *ultimaSemFim = semFim ? int(linhas.size()) : 0;
     QList<LinhaTef> r;
     for (int i = 0; i < linhas.size(); ++i) {
+        if (const QString nul = Rotinasgerais::LinhaComNul(i + 1, linhas.at(i)); !nul.isEmpty()) throw Erro(nul);
         const QString linha = text::Cp1252::decode(linhas.at(i));
         if (linha.trimmed().isEmpty()) continue;
         const QString numero = QStringLiteral("linha %1: ").arg(i + 1);
@@ -468,7 +473,7 @@ QList<TFrAuditorias::Tef::LinhaTef> TFrAuditorias::Tef::LeLinhas(const QByteArra
         LinhaTef l;
         l.data = campos.at(0).trimmed();
         if (!DataValida(l.data).isValid())
-            throw Erro(numero + QStringLiteral("DATA INVÁLIDA: '") + campos.at(0) + QStringLiteral("' (dd/mm/aaaa)"));
+            throw Erro(numero + QStringLiteral("DATA INVÁLIDA: '") + text::Cita(campos.at(0)) + QStringLiteral("' (dd/mm/aaaa)"));
         try {
             l.valor = Rotinasgerais::ValidaValorDigitado(QStringLiteral("VALOR"), campos.at(2), 2);
         } catch (const std::exception& e) {
@@ -486,7 +491,7 @@ QList<TFrAuditorias::Tef::LinhaTef> TFrAuditorias::Tef::LeLinhas(const QByteArra
                 throw Erro(numero + QStringLiteral("campo %1 com mais de %2 caracteres: '")
                                         .arg(QString::fromLatin1(c.nome))
                                         .arg(c.limite) +
-                           *c.destino + QLatin1Char('\''));
+                           text::Cita(*c.destino) + QLatin1Char('\''));
         }
         r << l;
     }
@@ -518,8 +523,10 @@ void TFrAuditorias::Tef::Button55Click() {
 
     // Every line is checked before anything is written.
     QList<LinhaTef> linhas;
+    int ultimaSemFim = 0;
     try {
-        linhas = LeLinhas(conteudo);
+        linhas = LeLinhas(conteudo, &ultimaSemFim);
+        if (linhas.isEmpty()) throw Erro(QStringLiteral("o arquivo não tem nenhuma linha de TEF"));
     } catch (const std::exception& e) {
         throw Erro(QStringLiteral("erro rotina TFrAuditorias::Button55Click\n nenhum registro importado, ") +
                    consulta::TextoDoErro(e));
@@ -568,7 +575,8 @@ void TFrAuditorias::Tef::Button55Click() {
     // The batch and its rows, or nothing.
     Dmdbemp().ExecutaLista(comandos);
     ui::ShowMessage(QStringLiteral("operação concluída. ") + Rotinasgerais::Str(linhas.size()) +
-                    QStringLiteral(" registros lidos"));
+                    QStringLiteral(" registros lidos") +
+                    (ultimaSemFim > 0 ? QLatin1Char('\n') + text::AvisoUltimaLinhaSemFim(ultimaSemFim) : QString()));
     Progresso->hide();
     MostraImportacoesTef();
 }

@@ -40,7 +40,10 @@ public:
     // TAB; the first line that is no sale raises Erro naming its number
     // (fields 1 to 5: date dd/mm/yyyy, kind up to 30, amount through the
     // strict amount check, identifier up to 30, brand up to 50 characters).
-    static QList<LinhaTef> LeLinhas(const QByteArray& conteudo);
+    // A line holding a NUL byte is refused by its number; ultimaSemFim,
+    // when given, gets the number of a last line without its end (0 when
+    // the file ended with one), which is read as the others.
+    static QList<LinhaTef> LeLinhas(const QByteArray& conteudo, int* ultimaSemFim = nullptr);
 
     // ---- import area
     void MostraImportacoesTef(const QString& ordem = QString());

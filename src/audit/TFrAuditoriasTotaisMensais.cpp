@@ -6,12 +6,14 @@
 #include "audit/PaginasBancada.h"
 
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "db/audit/Tdmdbemp.h"
 #include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "records/TInfServico.h"
 #include "reports/RelatoriosComum.h"
+#include "text/Citacao.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
 #include "ui/DBGrid.h"
@@ -322,10 +324,14 @@ void TFrAuditorias::TotaisMensais::Salva() {
 
 // ---------------------------------------------------------------- text import
 
-QList<TFrAuditorias::TotaisMensais::LinhaTotais> TFrAuditorias::TotaisMensais::LeLinhas(const QByteArray& conteudo) {
-    const QList<QByteArray> linhas = text::SeparaLinhas(conteudo);
+QList<TFrAuditorias::TotaisMensais::LinhaTotais> TFrAuditorias::TotaisMensais::LeLinhas(const QByteArray& conteudo,
+                                                                                         int* ultimaSemFim) {
+    bool semFim = false;
+    const QList<QByteArray> linhas = text::SeparaLinhas(conteudo, semFim);
+    if (ultimaSemFim) *ultimaSemFim = semFim ? int(linhas.size()) : 0;
     QList<LinhaTotais> r;
     for (int i = 0; i < linhas.size(); ++i) {
+        if (const QString nul = Rotinasgerais::LinhaComNul(i + 1, linhas.at(i)); !nul.isEmpty()) throw Erro(nul);
         const QString linha = text::Cp1252::decode(linhas.at(i));
         if (linha.trimmed().isEmpty()) continue;
         const QString numero = QStringLiteral("linha %1: ").arg(i + 1);
@@ -336,13 +342,14 @@ QList<TFrAuditorias::TotaisMensais::LinhaTotais> TFrAuditorias::TotaisMensais::L
                                                "substituição), há %1")
                                     .arg(campos.size()));
         LinhaTotais l;
+        l.numero = i + 1;
         bool ok = false;
         l.ano = campos.at(0).trimmed().toInt(&ok);
         if (!ok || l.ano < 1900 || l.ano > 9999)
-            throw Erro(numero + QStringLiteral("ANO INVÁLIDO: '") + campos.at(0) + QLatin1Char('\''));
+            throw Erro(numero + QStringLiteral("ANO INVÁLIDO: '") + text::Cita(campos.at(0)) + QLatin1Char('\''));
         l.mes = MesValido(campos.at(1));
         if (l.mes == 0)
-            throw Erro(numero + QStringLiteral("MÊS INVÁLIDO: '") + campos.at(1) + QStringLiteral("' (de 1 a 12)"));
+            throw Erro(numero + QStringLiteral("MÊS INVÁLIDO: '") + text::Cita(campos.at(1)) + QStringLiteral("' (de 1 a 12)"));
         try {
             l.comSubst = Valor(QStringLiteral("VLR_COM_SUBST"), campos.at(2));
             l.semSubst = Valor(QStringLiteral("VLR_SEM_SUBST"), campos.at(3));
@@ -376,8 +383,10 @@ void TFrAuditorias::TotaisMensais::ImportaTxt() {
     // Every line is checked before anything is asked or written; a month
     // already stored is named instead of failing on the key.
     QList<LinhaTotais> linhas;
+    int ultimaSemFim = 0;
     try {
-        linhas = LeLinhas(conteudo);
+        linhas = LeLinhas(conteudo, &ultimaSemFim);
+        if (linhas.isEmpty()) throw Erro(QStringLiteral("o arquivo não tem nenhuma linha de totais"));
         for (const LinhaTotais& l : linhas)
             if (MesPresente(l.ano, l.mes))
                 throw Erro(NomeMes(l.mes) + QStringLiteral(" de ") + QString::number(l.ano) +
@@ -386,14 +395,25 @@ void TFrAuditorias::TotaisMensais::ImportaTxt() {
         throw Erro(QStringLiteral("ERRO ROTINA TFrAuditorias::Button249Click: nenhum registro importado, ") +
                    consulta::TextoDoErro(e));
     }
+    // The line that may have been cut is named in its own question and in
+    // the closing words.
+    const QString semFim = ultimaSemFim > 0 ? text::AvisoUltimaLinhaSemFim(ultimaSemFim) : QString();
     QStringList comandos;
     for (const LinhaTotais& l : linhas) {
         const QStringList c = Insercao(Tabela, servico.Estab.CODIGO, l.ano, l.mes, l.comSubst, l.semSubst);
-        if (Rotinasgerais::Pergunta(c.join(QLatin1Char('\n')))) comandos << c.join(QLatin1Char('\n'));
+        QString pergunta = c.join(QLatin1Char('\n'));
+        if (l.numero == ultimaSemFim) pergunta += QLatin1Char('\n') + semFim;
+        if (Rotinasgerais::Pergunta(pergunta)) comandos << c.join(QLatin1Char('\n'));
     }
     // The accepted lines go in together, or none does.
     if (!comandos.isEmpty()) Dmdbemp().ExecutaLista(comandos);
     Mostra();
+    QString fim = QStringLiteral("arquivo ") + caminho + QStringLiteral(": ") + QString::number(linhas.size()) +
+                  QStringLiteral(" mês(es) lido(s), ") +
+                  (comandos.isEmpty() ? QStringLiteral("nenhum registro importado")
+                                      : QString::number(comandos.size()) + QStringLiteral(" registro(s) importado(s)"));
+    if (!semFim.isEmpty()) fim += QLatin1Char('\n') + semFim;
+    ui::ShowMessage(fim);
 }
 
 void TFrAuditorias::MostraTotaisMensaisCompras(const QString&) { TotaisCompras->Mostra(); }

@@ -46,14 +46,17 @@ public:
 
     // The year, month and two values of one line of the text file, checked.
     struct LinhaTotais {
+        int numero = 0;  // the line of the file
         int ano = 0;
         int mes = 0;
         std::optional<fb::Decimal> comSubst, semSubst;
     };
     // Reads every line of the file, ended by CR LF, LF or CR (blank lines
     // skipped, fields after the fourth ignored); the first bad line raises
-    // Erro naming its number.
-    static QList<LinhaTotais> LeLinhas(const QByteArray& conteudo);
+    // Erro naming its number, a line holding a NUL byte among them.
+    // ultimaSemFim, when given, gets the number of a last line without its
+    // end (0 when the file ended with one), which is read as the others.
+    static QList<LinhaTotais> LeLinhas(const QByteArray& conteudo, int* ultimaSemFim = nullptr);
 
     const bool Compras;
     const QString Tabela;

@@ -18,9 +18,11 @@
 
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "common/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "records/TInfServico.h"
+#include "text/Citacao.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
 #include "ui/DBGrid.h"
@@ -108,10 +110,15 @@ QList<Registro> LeRegistros(Tdmarquivosapl& m, const QByteArray& conteudo) {
     QSet<QString> empresas;
     QString empresaAtual;
     bool temEstab = false;
-    const QList<QByteArray> linhas = text::SeparaLinhas(conteudo);
+    bool ultimaSemFim = false;
+    const QList<QByteArray> linhas = text::SeparaLinhas(conteudo, ultimaSemFim);
     for (int i = 0; i < linhas.size(); ++i) {
+        if (const QString nul = Rotinasgerais::LinhaComNul(i + 1, linhas.at(i)); !nul.isEmpty()) Recusa(nul);
         const QString linha = text::Cp1252::decode(linhas.at(i));
         if (linha.trimmed().isEmpty()) continue;
+        // Every line of the format ends with CR LF: a last one without it
+        // may have been cut, and is refused.
+        if (ultimaSemFim && i + 1 == linhas.size()) Recusa(text::AvisoUltimaLinhaSemFim(i + 1));
         const QString onde = QStringLiteral("linha ") + QString::number(i + 1) + QStringLiteral(": ");
         Registro r;
         r.linha = i + 1;
@@ -127,28 +134,28 @@ QList<Registro> LeRegistros(Tdmarquivosapl& m, const QByteArray& conteudo) {
                    QStringLiteral(" campos e tem ") + QString::number(r.campos.size()));
         const QStringList& c = r.campos;
         if (r.tipo == QLatin1String("01")) {
-            if (!Numero(c[0], true)) Recusa(onde + QStringLiteral("CODIGO da empresa '") + c[0] + QStringLiteral("' inválido"));
+            if (!Numero(c[0], true)) Recusa(onde + QStringLiteral("CODIGO da empresa '") + text::Cita(c[0]) + QStringLiteral("' inválido"));
             if (c[1].trimmed().isEmpty()) Recusa(onde + QStringLiteral("NOME da empresa vazio"));
-            if (!Numero(c[3], false)) Recusa(onde + QStringLiteral("INSCRICAO '") + c[3] + QStringLiteral("' inválida"));
+            if (!Numero(c[3], false)) Recusa(onde + QStringLiteral("INSCRICAO '") + text::Cita(c[3]) + QStringLiteral("' inválida"));
             empresaAtual = Codigo(c[0]);
             if (empresas.contains(empresaAtual) || m.EmpresaCadastrada(empresaAtual))
-                Recusa(onde + QStringLiteral("EMPRESA ") + c[0].trimmed() + QStringLiteral(" já está cadastrada"));
+                Recusa(onde + QStringLiteral("EMPRESA ") + text::Cita(c[0].trimmed()) + QStringLiteral(" já está cadastrada"));
             empresas.insert(empresaAtual);
             temEstab = false;
         } else if (r.tipo == QLatin1String("02")) {
             if (empresaAtual.isEmpty()) Recusa(onde + QStringLiteral("estabelecimento antes de qualquer empresa (01->)"));
             if (!Numero(c[1], true) || Codigo(c[1]) != empresaAtual)
-                Recusa(onde + QStringLiteral("CODEMPRESA '") + c[1] + QStringLiteral("' não é a empresa ") + empresaAtual +
+                Recusa(onde + QStringLiteral("CODEMPRESA '") + text::Cita(c[1]) + QStringLiteral("' não é a empresa ") + empresaAtual +
                        QStringLiteral(" da linha 01-> que o precede"));
             if (c[2].trimmed().isEmpty()) Recusa(onde + QStringLiteral("NOME do estabelecimento vazio"));
-            if (!Numero(c[3], false)) Recusa(onde + QStringLiteral("INSCRICAO '") + c[3] + QStringLiteral("' inválida"));
-            if (!Numero(c[4], false)) Recusa(onde + QStringLiteral("CNPJ '") + c[4] + QStringLiteral("' inválido"));
+            if (!Numero(c[3], false)) Recusa(onde + QStringLiteral("INSCRICAO '") + text::Cita(c[3]) + QStringLiteral("' inválida"));
+            if (!Numero(c[4], false)) Recusa(onde + QStringLiteral("CNPJ '") + text::Cita(c[4]) + QStringLiteral("' inválido"));
             temEstab = true;
         } else {
             if (!temEstab) Recusa(onde + QStringLiteral("exercício antes de qualquer estabelecimento (02->)"));
             for (int k : {3, 4})
                 if (!Data(c[k]))
-                    Recusa(onde + (k == 3 ? QStringLiteral("DATA_INICIO '") : QStringLiteral("DATA_FINAL '")) + c[k] +
+                    Recusa(onde + (k == 3 ? QStringLiteral("DATA_INICIO '") : QStringLiteral("DATA_FINAL '")) + text::Cita(c[k]) +
                            QStringLiteral("' não é uma data"));
         }
         registros << r;
@@ -216,6 +223,11 @@ void TFrSelServico::Button9Click() {
     f.close();
     Tdmarquivosapl& m = consultas();
     const QList<Registro> registros = LeRegistros(m, conteudo);
+    if (registros.isEmpty()) {
+        ui::dialogs().Message(QStringLiteral("ARQUIVO ") + arquivo +
+                              QStringLiteral(" sem nenhum registro: nenhuma empresa foi importada"));
+        return;
+    }
 
     // Companies keep their code; establishments and exercises get new keys,
     // an exercise belonging to the establishment of the "02->" line above it.
@@ -256,7 +268,9 @@ void TFrSelServico::Button9Click() {
     }
     m.EnviaComandosDbUnidade(comandos, origens);
     MostraEmpresas(QString());
-    ui::dialogs().Message(QStringLiteral("ok. Empresa ") + nome + QStringLiteral(" importada"));
+    ui::dialogs().Message(QStringLiteral("ok. Empresa ") + nome + QStringLiteral(" importada: ") +
+                          QString::number(nEstab) + QStringLiteral(" estabelecimento(s), ") + QString::number(nExerc) +
+                          QStringLiteral(" exercício(s)"));
 }
 
 // ============================================================= list exports

@@ -5,8 +5,10 @@
 
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "fb/BoundCommand.h"
 #include "fb/Error.h"
+#include "text/Citacao.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
 
@@ -85,7 +87,7 @@ QString Valor(const Coluna& c, int numero, const QString& campo, fb::Value& valo
     if (c.tipo == Tipo::Inteiro) {
         qint64 n = 0;
         if (!Inteiro32(aparado, n))
-            return nome + QStringLiteral(" não é um número inteiro: '") + campo + QLatin1Char('\'');
+            return nome + QStringLiteral(" não é um número inteiro: '") + text::Cita(campo) + QLatin1Char('\'');
         valor = fb::Value(fb::Value::Storage(int64_t(n)));
         return QString();
     }
@@ -106,17 +108,37 @@ QString Leitura::TextoDasRecusas() const {
     return erros.join(QLatin1Char('\n'));
 }
 
+QString Leitura::AvisoUltimaSemFim() const {
+    return ultimaSemFim > 0 ? text::AvisoUltimaLinhaSemFim(ultimaSemFim) : QString();
+}
+
+QString TextoNadaLido(const Leitura& leitura) {
+    const int lidas = leitura.vazias + leitura.ignoradas + leitura.cabecalhos;
+    if (lidas == 0) return QStringLiteral("o arquivo está vazio, nenhum registro lido");
+    return QStringLiteral("nenhum registro lido: o arquivo tem ") + QString::number(lidas) +
+           QStringLiteral(" linha(s), vazias, de cabeçalho ou de registro não importado");
+}
+
 Leitura Le(const Leiaute& leiaute, const QByteArray& conteudo) {
     Leitura r;
     int numero = 0;
     text::LeitorLinhas leitor(conteudo);
     QByteArrayView bytes;
+    bool ultimaEmBranco = true;
     while (leitor.Proxima(bytes)) {
-        QString linha = text::Cp1252::decode(bytes.data(), bytes.size());
         ++numero;
+        if (const QString nul = Rotinasgerais::LinhaComNul(numero, bytes); !nul.isEmpty()) {
+            ultimaEmBranco = false;
+            r.erros << nul;
+            continue;
+        }
+        QString linha = text::Cp1252::decode(bytes.data(), bytes.size());
+        ultimaEmBranco = Rotinasgerais::Trim(linha).isEmpty();
         if (numero == 1 && (leiaute.cabecalho || (!leiaute.cabecalhoSeIgual.isEmpty() &&
                                                   Rotinasgerais::Trim(linha) == leiaute.cabecalhoSeIgual))) {
-            ++r.cabecalhos;
+            // A blank line in the header's place is skipped as one and
+            // counted as the blank line it is.
+            ++(ultimaEmBranco ? r.vazias : r.cabecalhos);
             continue;
         }
         if (leiaute.aparaLinha) linha = Rotinasgerais::Trim(linha);
@@ -137,7 +159,7 @@ Leitura Le(const Leiaute& leiaute, const QByteArray& conteudo) {
                 if (leiaute.caracteresCodigo > 0) {
                     ++r.ignoradas;
                 } else {
-                    r.erros << ondeLinha + leiaute.cabecaPrefixo + codigo + leiaute.caudaPrefixo;
+                    r.erros << ondeLinha + leiaute.cabecaPrefixo + text::Cita(codigo) + leiaute.caudaPrefixo;
                 }
                 continue;
             }
@@ -170,6 +192,7 @@ Leitura Le(const Leiaute& leiaute, const QByteArray& conteudo) {
         }
         r.linhas.push_back(std::move(l));
     }
+    if (numero > 0 && !ultimaEmBranco && !leitor.FimDeLinha()) r.ultimaSemFim = numero;
     return r;
 }
 

@@ -81,16 +81,29 @@ struct Leitura {
     int vazias = 0;     // empty lines skipped
     int ignoradas = 0;  // lines of codes the layout skips
     int cabecalhos = 0; // header lines skipped
+    // The number of the last line when it had no line end (the file may
+    // have been cut inside it); 0 when the file ended with its line end.
+    int ultimaSemFim = 0;
     bool ok() const { return erros.isEmpty(); }
+    // What the summary says of a last line without its end, empty when
+    // there was none (text::AvisoUltimaLinhaSemFim).
+    QString AvisoUltimaSemFim() const;
     // The refusals as a message: one line per refused line, or, when no
     // line at all was taken from a file of several, one line saying the
     // file is not of the kind asked for, with the first refusal.
     QString TextoDasRecusas() const;
 };
 
-// Reads and checks the bytes of a file (code page 1252; lines end at LF, a
-// CR before it dropped). Never touches a database.
+// Reads and checks the bytes of a file (code page 1252; lines end at LF, CR
+// or CR LF). A line holding a NUL byte is refused, named by its number and
+// the byte's place; a quoted field is cut to a readable width. A last line
+// without its end is taken by the layout's rule and numbered in
+// ultimaSemFim. Never touches a database.
 Leitura Le(const Leiaute& leiaute, const QByteArray& conteudo);
+
+// What a summary says of a file that gave no row to write: how many lines
+// it had, and that every one was empty or of a record not imported.
+QString TextoNadaLido(const Leitura& leitura);
 
 // Raised by Grava when the caller asked it to stop.
 class Interrompida : public std::runtime_error {

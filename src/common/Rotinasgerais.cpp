@@ -248,7 +248,8 @@ QString SqlValor(const QString& valor) {
 namespace {
 
 Erro valorInvalido(const QString& campo, const QString& texto) {
-    return Erro(QStringLiteral("VALOR INVÁLIDO no campo ") + campo + QStringLiteral(": '") + texto + QLatin1Char('\''));
+    return Erro(QStringLiteral("VALOR INVÁLIDO no campo ") + campo + QStringLiteral(": '") + text::Cita(texto) +
+                QLatin1Char('\''));
 }
 
 }  // namespace
@@ -327,7 +328,8 @@ std::optional<fb::Decimal> ValorDigitado(QStringView texto, int casas) {
 
 fb::Decimal LeValorGravado(const QString& nome, const QString& texto, int casas, QChar separador) {
     const auto recusa = [&]() {
-        return Erro(QStringLiteral("VALOR GRAVADO INVÁLIDO em ") + nome + QStringLiteral(": '") + texto + QLatin1Char('\''));
+        return Erro(QStringLiteral("VALOR GRAVADO INVÁLIDO em ") + nome + QStringLiteral(": '") + text::Cita(texto) +
+                    QLatin1Char('\''));
     };
     const QString t = texto.trimmed();
     if (t.isEmpty()) return fb::Decimal{0, -casas};
@@ -877,6 +879,16 @@ QString TextoByteNul(qsizetype nul) {
 QString ByteNulDaLinha(QByteArrayView linha) { return TextoByteNul(linha.indexOf('\0')); }
 
 QString ByteNulDaLinha(QStringView linha) { return TextoByteNul(linha.indexOf(QChar(0))); }
+
+namespace {
+QString Numerada(int numeroLinha, const QString& nul) {
+    return nul.isEmpty() ? nul : QStringLiteral("linha %1: %2").arg(numeroLinha).arg(nul);
+}
+}  // namespace
+
+QString LinhaComNul(int numeroLinha, QByteArrayView linha) { return Numerada(numeroLinha, ByteNulDaLinha(linha)); }
+
+QString LinhaComNul(int numeroLinha, QStringView linha) { return Numerada(numeroLinha, ByteNulDaLinha(linha)); }
 
 QString AvisoLinhasUtf8(int primeiraLinha) {
     return QStringLiteral("linha %1: o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 lidas "

@@ -48,6 +48,10 @@ QString ByteNulDaLinha(QByteArrayView linha);
 // The same for a line already decoded from the Windows code page (one
 // character a byte).
 QString ByteNulDaLinha(QStringView linha);
+// How a reader refuses a line that holds a NUL: "linha N: byte NUL na
+// posição P"; empty when the line holds none.
+QString LinhaComNul(int numeroLinha, QByteArrayView linha);
+QString LinhaComNul(int numeroLinha, QStringView linha);
 
 // The note of a line file meant for the Windows code page whose lines from
 // primeiraLinha on (the first found) were written in UTF-8 and read as such.

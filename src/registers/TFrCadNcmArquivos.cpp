@@ -478,6 +478,11 @@ void TFrCadNcm::importaNcm(ImportacaoNcm& imp, const QByteArray& conteudo) {
         try {
             imp.leitura = NcmArquivos::Le(*imp.leiaute, conteudo);
             if (!imp.leitura.ok()) return;
+            // A file that gives no row is refused before any table is emptied.
+            if (imp.leitura.linhas.empty()) {
+                imp.falha = NcmArquivos::TextoNadaLido(imp.leitura);
+                return;
+            }
             if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(imp.arquivo).fileName()))
                 throw Rotinasgerais::Erro(reserva.Motivo);
             // What an interrupted NCM import left is cleaned up first, said
@@ -580,6 +585,10 @@ void TFrCadNcm::importaNcm(ImportacaoNcm& imp, const QByteArray& conteudo) {
         if (imp.leitura.ignoradas > 0)
             resumo += QStringLiteral("\n") + QString::number(imp.leitura.ignoradas) +
                       QStringLiteral(" linha(s) de registro não importado ignorada(s)");
+        if (const QString semFim = imp.leitura.AvisoUltimaSemFim(); !semFim.isEmpty()) {
+            registra(semFim);
+            resumo += QStringLiteral("\n") + semFim;
+        }
     }
     if (!imp.falha.isEmpty() && nomeadas.isEmpty()) registra(imp.falha);
     for (const QString& t : std::as_const(imp.ditoNaLimpeza)) registra(t);

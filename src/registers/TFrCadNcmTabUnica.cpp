@@ -186,6 +186,11 @@ void TFrCadNcm::Button40Click() {
                         leitura.erros.join(QLatin1Char('\n')));
         return;
     }
+    if (leitura.linhas.empty()) {
+        ui::ShowMessage(QStringLiteral("o arquivo ") + nome + QStringLiteral(" não foi importado, nada foi gravado:\n") +
+                        NcmArquivos::TextoNadaLido(leitura));
+        return;
+    }
     if (!dm.db()) throw Rotinasgerais::Erro(QStringLiteral("banco de dados da aplicação não está aberto"));
     // One NCM file at a time into the application's NCM tables, whichever
     // program reads it: the test for codes already there then sees what the
@@ -244,6 +249,7 @@ void TFrCadNcm::Button40Click() {
     MostraTabUnica(QString());
     QString resumo = QStringLiteral("operação concluída\n") + QString::number(g.total) + QStringLiteral(" registros gravados");
     if (!cadastrados.isEmpty()) resumo += QLatin1Char('\n') + cadastrados.join(QLatin1Char('\n'));
+    if (const QString semFim = leitura.AvisoUltimaSemFim(); !semFim.isEmpty()) resumo += QLatin1Char('\n') + semFim;
     if (!ditoNaLimpeza.isEmpty()) resumo += QStringLiteral("\n\n") + ditoNaLimpeza.join(QLatin1Char('\n'));
     ui::ShowMessage(resumo);
 }

@@ -195,9 +195,11 @@ public:
     // Writes the whole CFOP register to the file in the import's format.
     void ExportaCadCfop(const QString& arquivo);
     // Adds the CFOPs of the file: codes already registered are skipped and
-    // counted; any other bad line refuses the file and nothing is written.
-    // Returns the number skipped.
-    int ImportaCadCfop(const QString& arquivo);
+    // counted; any other bad line (a NUL among them) refuses the file and
+    // nothing is written. Returns the number skipped; semFim, when given,
+    // gets the words naming a last line without its end (empty when it had
+    // one).
+    int ImportaCadCfop(const QString& arquivo, QString* semFim = nullptr);
     // Conversions of the CFOP page: the SQL command file and the text file
     // of the pairs the list shows (its filter and order), and their imports,
     // which replace the whole table in one transaction once every line of
@@ -210,9 +212,13 @@ public:
     // (said to the user). rotina names the handler in a write error.
     bool ExportaConverteCfop(ui::DBGrid* grade, const QString& arquivo, bool comandoSql, const QString& rotina);
     // The lines of the SQL file that are not of its form are skipped;
-    // returns their number (always 0 for the text file). The page's list
-    // is reopened on its row afterwards.
-    int ImportaConverteCfop(const QString& arquivo, bool comandoSql, registros::CadastroPagina* pagina);
+    // returns their number (always 0 for the text file). A line holding a
+    // NUL, or a file without a single pair, leaves the table as it was. The
+    // page's list is reopened on its row afterwards. semFim, when given,
+    // gets the words naming a last line without its end (empty when it had
+    // one).
+    int ImportaConverteCfop(const QString& arquivo, bool comandoSql, registros::CadastroPagina* pagina,
+                            QString* semFim = nullptr);
     QLabel *LabelDescOrigem = nullptr, *LabelDescDestino = nullptr;
     void Button122Click();  // "<<<" of the origin
     void Button123Click();  // "<<<" of the destination

@@ -34,6 +34,7 @@
 #include "fb/BoundCommand.h"
 #include "records/TInfServico.h"
 #include "text/BrFormat.h"
+#include "text/Citacao.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -1036,7 +1037,8 @@ void TFrCadastrosApl::Button123Click() {
 
 void TFrCadastrosApl::ImportaTxtMunicipios(const QString& arquivo, const QString& tabelaPedida) {
     QStringList linhas;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas)) {
+    bool ultimaSemFim = false;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, ultimaSemFim)) {
         ui::dialogs().Message(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
         return;
     }
@@ -1055,6 +1057,9 @@ void TFrCadastrosApl::ImportaTxtMunicipios(const QString& arquivo, const QString
         std::vector<fb::Value> valores;
         qint64 chave;
     };
+    // A NUL would go into a name as it stands.
+    for (int i = 0; i < linhas.size(); ++i)
+        if (const QString nul = Rotinasgerais::ByteNulDaLinha(linhas[i]); !nul.isEmpty()) throw recusa(i + 1, nul);
     QList<Linha> registros;
     for (int i = 0; i < linhas.size();) {
         const int numero = i + 1;
@@ -1075,7 +1080,7 @@ void TFrCadastrosApl::ImportaTxtMunicipios(const QString& arquivo, const QString
             if (v.isEmpty()) return fb::Value();
             qint64 n = 0;
             if (!LeInteiro(v, n))
-                throw recusa(numero, QString::fromLatin1(coluna) + QStringLiteral(" '") + v +
+                throw recusa(numero, QString::fromLatin1(coluna) + QStringLiteral(" '") + text::Cita(v) +
                                          QStringLiteral("' não é um número inteiro"));
             return Inteiro(n);
         };
@@ -1085,6 +1090,8 @@ void TFrCadastrosApl::ImportaTxtMunicipios(const QString& arquivo, const QString
                            {codigo, Texto(ListaAux[1]), numeroDe(2, "COD_IBGE"), numeroDe(3, "COD_SEFAZ"), Texto(ListaAux[4])},
                            std::get<int64_t>(codigo.storage())};
     }
+    if (registros.isEmpty())
+        throw ErroCadastro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" sem nenhum município; nada foi importado"));
     auto existe = Prepara(QStringLiteral("SELECT FIRST 1 CODIGO FROM ") + tabela + QStringLiteral(" WHERE CODIGO = ?"));
     for (const Linha& l : std::as_const(registros))
         if (!existe->FirstRow({Inteiro(l.chave)}).empty())
@@ -1097,5 +1104,8 @@ void TFrCadastrosApl::ImportaTxtMunicipios(const QString& arquivo, const QString
         Rotinasfirebird::AcertaGeneratorsMaxCodigo(*dm.tr(), {tabela});
     });
     PreparaTelaMunicipios(QString());
-    ui::dialogs().Message(QStringLiteral("registros importados de \n") + arquivo);
+    // A last line without its end is stored as read, and named.
+    const QString semFim = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim);
+    ui::dialogs().Message(QString::number(registros.size()) + QStringLiteral(" registros importados de \n") + arquivo +
+                          (semFim.isEmpty() ? QString() : QLatin1Char('\n') + semFim));
 }

@@ -8,6 +8,7 @@
 
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "common/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
@@ -15,6 +16,7 @@
 #include "fb/Query.h"
 #include "common/Geralbrevanton_4.h"
 #include "text/Cp1252.h"
+#include "text/Citacao.h"
 #include "ui/Dialogs.h"
 
 #include <QFile>
@@ -94,18 +96,21 @@ void TFrCadastros::Button191Click() {
         ui::dialogs().Message(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
         return;
     }
-    const int puladas = ImportaCadCfop(arquivo);
+    QString semFim;
+    const int puladas = ImportaCadCfop(arquivo, &semFim);
     QString texto = QStringLiteral("registros importados de \n") + arquivo;
     if (puladas > 0)
         texto += QStringLiteral("\n") + QString::number(puladas) +
                  QStringLiteral(" CFOP(s) já cadastrado(s), não importado(s)");
+    if (!semFim.isEmpty()) texto += QStringLiteral("\n") + semFim;
     ui::dialogs().Message(texto);
 }
 
-int TFrCadastros::ImportaCadCfop(const QString& arquivo) {
+int TFrCadastros::ImportaCadCfop(const QString& arquivo, QString* semFim) {
     Tdmarquivos& dm = *dmarquivos;
     LinhasImporta.clear();
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta))
+    bool ultimaSemFim = false;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta, ultimaSemFim))
         throw registros::ErroCadastro(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
     const auto recusa = [&arquivo](int linha, const QString& motivo) {
         return registros::ErroCadastro(QStringLiteral("linha ") + QString::number(linha) + QStringLiteral(" do arquivo [") +
@@ -125,6 +130,9 @@ int TFrCadastros::ImportaCadCfop(const QString& arquivo) {
         qint64 codigo;
         QString tipo, descricao;
     };
+    // A NUL would go into a description as it stands.
+    for (int i = 0; i < LinhasImporta.size(); ++i)
+        if (const QString nul = Rotinasgerais::ByteNulDaLinha(LinhasImporta[i]); !nul.isEmpty()) throw recusa(i + 1, nul);
     QList<Cfop> novos;
     int puladas = 0;
     for (int i = 0; i < LinhasImporta.size(); ++i) {
@@ -135,7 +143,7 @@ int TFrCadastros::ImportaCadCfop(const QString& arquivo) {
         if (CamposLinha.size() < 3) throw recusa(i + 1, QStringLiteral("menos de três campos"));
         Cfop c{i + 1, 0, CamposLinha[1].trimmed(), CamposLinha[2].trimmed()};
         if (!Inteiro(CamposLinha[0], c.codigo))
-            throw recusa(i + 1, QStringLiteral("CODIGO inválido (") + CamposLinha[0] + QLatin1Char(')'));
+            throw recusa(i + 1, QStringLiteral("CODIGO inválido (") + text::Cita(CamposLinha[0]) + QLatin1Char(')'));
         if (registrados.contains(c.codigo)) {
             ++puladas;
             continue;
@@ -149,7 +157,7 @@ int TFrCadastros::ImportaCadCfop(const QString& arquivo) {
                             QStringLiteral("INSERT INTO AUD_14_CAD_CFOP (CODIGO, TIPO, DESCRICAO) VALUES (?, ?, ?)"));
     const auto texto = [](const QString& t) { return t.isEmpty() ? fb::Value() : fb::Value(fb::Value::Storage(t)); };
     for (const Cfop& c : std::as_const(novos)) {
-        if (c.tipo.size() > insere.TextWidth(1)) throw recusa(c.linha, QStringLiteral("TIPO longo demais (") + c.tipo + QLatin1Char(')'));
+        if (c.tipo.size() > insere.TextWidth(1)) throw recusa(c.linha, QStringLiteral("TIPO longo demais (") + text::Cita(c.tipo) + QLatin1Char(')'));
         if (c.descricao.size() > insere.TextWidth(2)) throw recusa(c.linha, QStringLiteral("DESCRICAO longa demais"));
     }
     dm.Unidade([&] {
@@ -157,5 +165,7 @@ int TFrCadastros::ImportaCadCfop(const QString& arquivo) {
             insere.Execute({fb::Value(fb::Value::Storage(int64_t(c.codigo))), texto(c.tipo), texto(c.descricao)});
     });
     AbreCadCfop(QString());
+    // A last line without its end is stored as read, and named.
+    if (semFim) *semFim = PreencheTabelasApl::AvisoUltimaSemFim(LinhasImporta, ultimaSemFim);
     return puladas;
 }

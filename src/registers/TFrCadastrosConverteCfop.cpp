@@ -12,11 +12,13 @@
 #include "common/PerguntaSeAbre.h"
 
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/BoundCommand.h"
 #include "fb/Query.h"
 #include "common/Geralbrevanton_4.h"
+#include "text/Citacao.h"
 #include "text/Cp1252.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
@@ -110,25 +112,31 @@ bool TFrCadastros::ExportaConverteCfop(ui::DBGrid* grade, const QString& arquivo
 void TFrCadastros::Button119Click() {
     const QString arquivo = ArquivoParaImportar(kArquivoSql);
     if (arquivo.isEmpty()) return;
-    const int puladas = ImportaConverteCfop(arquivo, true, PaginaConverteCfopFiltro);
+    QString semFim;
+    const int puladas = ImportaConverteCfop(arquivo, true, PaginaConverteCfopFiltro, &semFim);
     QString texto = QStringLiteral("registros importados de \n") + arquivo;
     if (puladas > 0)
         texto += QStringLiteral("\n") + QString::number(puladas) +
                  QStringLiteral(" linha(s) fora do formato do arquivo, ignorada(s)");
+    if (!semFim.isEmpty()) texto += QStringLiteral("\n") + semFim;
     ui::dialogs().Message(texto);
 }
 
 void TFrCadastros::Button121Click() {
     const QString arquivo = ArquivoParaImportar(kArquivoTxt);
     if (arquivo.isEmpty()) return;
-    ImportaConverteCfop(arquivo, false, PaginaConverteCfopFiltro);
-    ui::dialogs().Message(QStringLiteral("registros importados de \n") + arquivo);
+    QString semFim;
+    ImportaConverteCfop(arquivo, false, PaginaConverteCfopFiltro, &semFim);
+    ui::dialogs().Message(QStringLiteral("registros importados de \n") + arquivo +
+                          (semFim.isEmpty() ? QString() : QStringLiteral("\n") + semFim));
 }
 
-int TFrCadastros::ImportaConverteCfop(const QString& arquivo, bool comandoSql, registros::CadastroPagina* pagina) {
+int TFrCadastros::ImportaConverteCfop(const QString& arquivo, bool comandoSql, registros::CadastroPagina* pagina,
+                                      QString* semFim) {
     Tdmarquivos& dm = *dmarquivos;
     LinhasImporta.clear();
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta)) {
+    bool ultimaSemFim = false;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta, ultimaSemFim)) {
         ui::dialogs().Message(QStringLiteral("não foi possível abrir o arquivo ") + arquivo);
         return 0;
     }
@@ -141,6 +149,9 @@ int TFrCadastros::ImportaConverteCfop(const QString& arquivo, bool comandoSql, r
         QStringLiteral("^\\s*INSERT\\s+INTO\\s+AUD_15_CONVERTE_CFOP\\s*\\(\\s*CFOP_ORIGEM\\s*,\\s*CFOP_DESTINO\\s*\\)\\s*"
                        "VALUES\\s*\\(\\s*(-?[0-9]{1,9})\\s*,\\s*(-?[0-9]{1,9})\\s*\\)\\s*;?\\s*$"),
         QRegularExpression::CaseInsensitiveOption);
+    // A NUL is never taken for the end of a code.
+    for (int i = 0; i < LinhasImporta.size(); ++i)
+        if (const QString nul = Rotinasgerais::ByteNulDaLinha(LinhasImporta[i]); !nul.isEmpty()) throw recusa(i + 1, nul);
     QList<std::pair<qint64, qint64>> pares;
     QSet<QPair<qint64, qint64>> vistos;
     int puladas = 0;
@@ -160,9 +171,9 @@ int TFrCadastros::ImportaConverteCfop(const QString& arquivo, bool comandoSql, r
             Rotinasgerais::SeparaTexto(CamposLinha, linha, QLatin1Char(';'));
             if (CamposLinha.size() < 2) throw recusa(i + 1, QStringLiteral("falta o CFOP destino"));
             if (!Inteiro(CamposLinha[0], origem))
-                throw recusa(i + 1, QStringLiteral("CFOP origem inválido (") + CamposLinha[0] + QLatin1Char(')'));
+                throw recusa(i + 1, QStringLiteral("CFOP origem inválido (") + text::Cita(CamposLinha[0]) + QLatin1Char(')'));
             if (!Inteiro(CamposLinha[1], destino))
-                throw recusa(i + 1, QStringLiteral("CFOP destino inválido (") + CamposLinha[1] + QLatin1Char(')'));
+                throw recusa(i + 1, QStringLiteral("CFOP destino inválido (") + text::Cita(CamposLinha[1]) + QLatin1Char(')'));
         }
         if (vistos.contains(qMakePair(origem, destino)))
             throw recusa(i + 1, QStringLiteral("par repetido no arquivo (") + QString::number(origem) + QStringLiteral(", ") +
@@ -170,6 +181,11 @@ int TFrCadastros::ImportaConverteCfop(const QString& arquivo, bool comandoSql, r
         vistos.insert(qMakePair(origem, destino));
         pares.push_back({origem, destino});
     }
+    // A file without a single pair does not empty the table.
+    if (pares.isEmpty())
+        throw registros::ErroCadastro(QStringLiteral("arquivo [") + arquivo +
+                                      QStringLiteral("] sem nenhum par de CFOP; a tabela ficou como estava"));
+    if (semFim) *semFim = PreencheTabelasApl::AvisoUltimaSemFim(LinhasImporta, ultimaSemFim);
     if (!dm.db() || !dm.tr()) throw registros::ErroCadastro(QStringLiteral("banco de dados da auditoria não está aberto"));
     dm.tr()->EnsureStarted();
     fb::BoundCommand insere(*dm.db(), *dm.tr(),
@@ -249,13 +265,18 @@ void TFrCadastros::Button289Click() {
 void TFrCadastros::Button288Click() {
     const QString arquivo = ArquivoParaImportar(kArquivoSql);
     if (arquivo.isEmpty()) return;
-    const int puladas = ImportaConverteCfop(arquivo, true, PaginaConversoesCfop);
-    if (puladas > 0)
-        ui::dialogs().Message(QString::number(puladas) + QStringLiteral(" linha(s) fora do formato do arquivo, ignorada(s)"));
+    QString semFim;
+    const int puladas = ImportaConverteCfop(arquivo, true, PaginaConversoesCfop, &semFim);
+    QStringList ditos;
+    if (puladas > 0) ditos << QString::number(puladas) + QStringLiteral(" linha(s) fora do formato do arquivo, ignorada(s)");
+    if (!semFim.isEmpty()) ditos << semFim;
+    if (!ditos.isEmpty()) ui::dialogs().Message(ditos.join(QLatin1Char('\n')));
 }
 
 void TFrCadastros::Button290Click() {
     const QString arquivo = ArquivoParaImportar(kArquivoTxt);
     if (arquivo.isEmpty()) return;
-    ImportaConverteCfop(arquivo, false, PaginaConversoesCfop);
+    QString semFim;
+    ImportaConverteCfop(arquivo, false, PaginaConversoesCfop, &semFim);
+    if (!semFim.isEmpty()) ui::dialogs().Message(semFim);
 }

@@ -381,13 +381,17 @@ int TFrCadastros::ImportaArquivoDaes(const QString& arquivo, bool site) {
     registra(site ? QStringLiteral("leiaute do site da SEFAZ: data; receita; competência; valor")
                   : QStringLiteral("leiaute com todos os campos da tabela: 15 campos"));
     LinhasImporta.clear();
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta)) {
+    bool ultimaSemFim = false;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta, ultimaSemFim)) {
         const QString t = QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser lido");
         registra(t);
         throw ErroCadastro(t);
     }
     const QString inscricao = InscricaoEstab();
-    const Leitura lidas = Le(LinhasImporta, site ? Leiaute::Site : Leiaute::Completo, inscricao);
+    Leitura lidas = Le(LinhasImporta, site ? Leiaute::Site : Leiaute::Completo, inscricao);
+    // A last line without its end is read as the others, and named in the
+    // log and the summary.
+    if (ultimaSemFim) lidas.avisos << PreencheTabelasApl::AvisoUltimaSemFim(LinhasImporta, ultimaSemFim);
     registra(QString::number(LinhasImporta.size()) + QStringLiteral(" linha(s) no arquivo, ") +
              QString::number(lidas.vazias) + QStringLiteral(" vazia(s) ignorada(s)"));
     // Every line checked first: one bad line, nothing written.

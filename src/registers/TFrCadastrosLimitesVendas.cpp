@@ -14,12 +14,14 @@
 
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/BoundCommand.h"
 #include "fb/Query.h"
 #include "records/TInfServico.h"
 #include "ui/DBGrid.h"
+#include "text/Citacao.h"
 #include "ui/Dialogs.h"
 
 #include <QHBoxLayout>
@@ -171,12 +173,23 @@ void TFrCadastros::Button203Click() {
 void TFrCadastros::ImportaVendasMensais(const QString& arquivo) {
     Tdmarquivos& dm = ModuloLimites();
     LinhasImporta.clear();
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta) || LinhasImporta.isEmpty()) return;
+    bool ultimaSemFim = false;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta, ultimaSemFim)) return;
+    if (LinhasImporta.isEmpty()) {
+        ui::dialogs().Message(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] vazio: nenhuma venda foi importada"));
+        return;
+    }
+    const auto recusa = [&arquivo](int linha, const QString& motivo) {
+        return ErroCadastro(QStringLiteral("linha ") + QString::number(linha) + QStringLiteral(" do arquivo [") + arquivo +
+                            QStringLiteral("]: ") + motivo + QStringLiteral("; nenhuma venda foi importada"));
+    };
+    for (int i = 0; i < LinhasImporta.size(); ++i)
+        if (const QString nul = Rotinasgerais::ByteNulDaLinha(LinhasImporta[i]); !nul.isEmpty()) throw recusa(i + 1, nul);
     // The registration of the first line, as text.
     const QString doArquivo = Rotinasgerais::Trim(LinhasImporta[0].section(QLatin1Char(';'), 0, 0));
     const QString atual = Rotinasgerais::Trim(servico.Estab.INSCRICAOESTADUAL);
     if (doArquivo != atual) {
-        ui::dialogs().Message(QStringLiteral("inscrição estadual constante do arquivo (") + doArquivo +
+        ui::dialogs().Message(QStringLiteral("inscrição estadual constante do arquivo (") + text::Cita(doArquivo) +
                               QStringLiteral(") DIFERE da inscrição atual (") + atual + QLatin1Char(')'));
         return;
     }
@@ -187,10 +200,6 @@ void TFrCadastros::ImportaVendasMensais(const QString& arquivo) {
         QString caixa;
     };
     QList<Venda> vendas;
-    const auto recusa = [&arquivo](int linha, const QString& motivo) {
-        return ErroCadastro(QStringLiteral("linha ") + QString::number(linha) + QStringLiteral(" do arquivo [") + arquivo +
-                            QStringLiteral("]: ") + motivo + QStringLiteral("; nenhuma venda foi importada"));
-    };
     for (int i = 1; i < LinhasImporta.size(); ++i) {
         const int numero = i + 1;
         const QString& linha = LinhasImporta[i];
@@ -201,7 +210,7 @@ void TFrCadastros::ImportaVendasMensais(const QString& arquivo) {
         if (campos.size() < 3) throw recusa(numero, QStringLiteral("menos de três campos (data;valor;caixa)"));
         Venda v;
         if (!LeDataEstrita(campos[0], v.data))
-            throw recusa(numero, QStringLiteral("data inválida (") + campos[0] + QLatin1Char(')'));
+            throw recusa(numero, QStringLiteral("data inválida (") + text::Cita(campos[0]) + QLatin1Char(')'));
         try {
             v.valor = Rotinasgerais::ValidaValorDigitado(QStringLiteral("valor"), Rotinasgerais::Trim(campos[1]));
         } catch (const std::exception& e) {
@@ -209,7 +218,7 @@ void TFrCadastros::ImportaVendasMensais(const QString& arquivo) {
         }
         v.caixa = Rotinasgerais::Trim(campos[2]);
         if (v.caixa.size() != 1)
-            throw recusa(numero, QStringLiteral("caixa deve ter um caractere (") + campos[2] + QLatin1Char(')'));
+            throw recusa(numero, QStringLiteral("caixa deve ter um caractere (") + text::Cita(campos[2]) + QLatin1Char(')'));
         vendas << v;
     }
 
@@ -224,5 +233,10 @@ void TFrCadastros::ImportaVendasMensais(const QString& arquivo) {
                             fb::Value(fb::Value::Storage(v.caixa))});
     });
     AbreVendasMensais(QString());
-    ui::dialogs().Message(QStringLiteral("operação concluída"));
+    // A last line without its end is stored as read, and named.
+    const QString semFim = PreencheTabelasApl::AvisoUltimaSemFim(LinhasImporta, ultimaSemFim);
+    ui::dialogs().Message(QStringLiteral("operação concluída: ") +
+                          (vendas.isEmpty() ? QStringLiteral("nenhuma venda importada")
+                                            : QString::number(vendas.size()) + QStringLiteral(" venda(s) importada(s)")) +
+                          (semFim.isEmpty() ? QString() : QLatin1Char('\n') + semFim));
 }

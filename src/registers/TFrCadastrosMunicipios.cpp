@@ -15,6 +15,7 @@
 #include "db/query/Tdmarquivos.h"
 #include "fb/BoundCommand.h"
 #include "fb/Query.h"
+#include "text/Citacao.h"
 #include "ui/Dialogs.h"
 
 #include <QSet>
@@ -52,7 +53,8 @@ void TFrCadastros::ImportaMunicipiosTxt(const QString& arquivoPadrao, const QStr
     if (!dm.OpenDialog1.Execute()) return;
     const QString arquivo = dm.OpenDialog1.FileName;
     LinhasImporta.clear();
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta)) {
+    bool ultimaSemFim = false;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta, ultimaSemFim)) {
         ui::dialogs().Message(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
         return;
     }
@@ -73,6 +75,9 @@ void TFrCadastros::ImportaMunicipiosTxt(const QString& arquivoPadrao, const QStr
         valor = fb::Value(fb::Value::Storage(int64_t(v)));
         return true;
     };
+    // A NUL would go into a name as it stands.
+    for (int i = 0; i < LinhasImporta.size(); ++i)
+        if (const QString nul = Rotinasgerais::ByteNulDaLinha(LinhasImporta[i]); !nul.isEmpty()) throw recusa(i + 1, nul);
     QList<Municipio> municipios;
     QSet<qint64> codigosDoArquivo;
     for (int i = 0; i < LinhasImporta.size();) {
@@ -89,17 +94,20 @@ void TFrCadastros::ImportaMunicipiosTxt(const QString& arquivoPadrao, const QStr
         if (!completo) throw recusa(numero, QStringLiteral("aspas sem fechamento"));
         if (CamposLinha.size() < 5) throw recusa(numero, QStringLiteral("menos de cinco campos"));
         Municipio m{numero, 0, CamposLinha[1], {}, {}, CamposLinha[4].trimmed()};
-        if (!LeInteiro(CamposLinha[0], m.codigo)) throw recusa(numero, QStringLiteral("CODIGO inválido (") + CamposLinha[0] + QLatin1Char(')'));
+        if (!LeInteiro(CamposLinha[0], m.codigo)) throw recusa(numero, QStringLiteral("CODIGO inválido (") + text::Cita(CamposLinha[0]) + QLatin1Char(')'));
         if (!numeroOpcional(CamposLinha[2], m.ibge))
-            throw recusa(numero, QStringLiteral("COD_IBGE inválido (") + CamposLinha[2] + QLatin1Char(')'));
+            throw recusa(numero, QStringLiteral("COD_IBGE inválido (") + text::Cita(CamposLinha[2]) + QLatin1Char(')'));
         if (!numeroOpcional(CamposLinha[3], m.sefaz))
-            throw recusa(numero, QStringLiteral("COD_SEFAZ inválido (") + CamposLinha[3] + QLatin1Char(')'));
-        if (m.uf.size() > 2) throw recusa(numero, QStringLiteral("UF com mais de dois caracteres (") + m.uf + QLatin1Char(')'));
+            throw recusa(numero, QStringLiteral("COD_SEFAZ inválido (") + text::Cita(CamposLinha[3]) + QLatin1Char(')'));
+        if (m.uf.size() > 2) throw recusa(numero, QStringLiteral("UF com mais de dois caracteres (") + text::Cita(m.uf) + QLatin1Char(')'));
         if (codigosDoArquivo.contains(m.codigo))
             throw recusa(numero, QStringLiteral("CODIGO ") + QString::number(m.codigo) + QStringLiteral(" repetido no arquivo"));
         codigosDoArquivo.insert(m.codigo);
         municipios << m;
     }
+    if (municipios.isEmpty())
+        throw registros::ErroCadastro(QStringLiteral("arquivo [") + arquivo +
+                                      QStringLiteral("] sem nenhum município: nenhum município foi importado"));
 
     // A code already registered refuses the file whole.
     {
@@ -151,5 +159,8 @@ void TFrCadastros::ImportaMunicipiosTxt(const QString& arquivoPadrao, const QStr
         }
     }
     AbreMunicipios(QString());
-    ui::dialogs().Message(QStringLiteral("registros importados de \n") + arquivo);
+    // A last line without its end is stored as read, and named.
+    const QString semFim = PreencheTabelasApl::AvisoUltimaSemFim(LinhasImporta, ultimaSemFim);
+    ui::dialogs().Message(QString::number(municipios.size()) + QStringLiteral(" registros importados de \n") + arquivo +
+                          (semFim.isEmpty() ? QString() : QLatin1Char('\n') + semFim));
 }

@@ -24,9 +24,11 @@ QString ArquivoMunicipios();
 // before anything is appended: a missing or unreadable file, a line without
 // exactly four fields, a code or state code that is not a whole number
 // (CODIGO above 0), a duplicate CODIGO, an empty NOME or one longer than 200
-// characters, or a UF that is not two capital letters raises
+// characters, a UF that is not two capital letters, or a line holding a
+// NUL byte raises
 // Rotinasgerais::Erro naming the file and the line, and leaves the list as
-// it was. An apostrophe in a name is doubled.
+// it was; a refused last line without its line end is said to be perhaps
+// cut. An apostrophe in a name is doubled.
 void PreencheTabAaMunicTexto(QStringList& lista, const QString& arquivo);
 // The same from ArquivoMunicipios().
 void PreencheTabAaMunicTexto(QStringList& lista);

@@ -103,7 +103,7 @@ TEST_F(ArquivoEmpresa, ExportedFileHasTheExactBytesAndImportsIntoAnotherDatabase
         w2.IniciaSelecao();
         dialogos.clear();
         EXPECT_EQ(Importa(w2, arquivo), QStringLiteral("<nada lançado>"));
-        EXPECT_EQ(dialogos.messages(), QStringList{"ok. Empresa AÇÚCAR & CIA importada"});
+        EXPECT_EQ(dialogos.messages(), QStringList{"ok. Empresa AÇÚCAR & CIA importada: 2 estabelecimento(s), 2 exercício(s)"});
         EXPECT_TRUE(Coluna(w2.DBGrid1, "CODIGO").contains(QStringLiteral("12345678000195")));
         // The file a second time: refused at its first line, nothing added.
         EXPECT_EQ(Importa(w2, arquivo), QStringLiteral("<outra> linha 1: EMPRESA 12345678000195 já está cadastrada"));
@@ -193,6 +193,15 @@ TEST_F(ArquivoEmpresa, AFileWithAnyFaultyLineIsRefusedWholeNamingTheLine) {
         {"a value the database refuses", empresa + estab + QStringLiteral("03->1;1;") + QString(1001, QLatin1Char('X')) +
                                              QStringLiteral(";01/01/2015;\r\n"),
          "linha 3: ERRO ROTINA Tdmarquivosapl::EnviaComandoDb( const AnsiString& : \n"},
+        // Every line of the format ends with its CR LF: a last one without it
+        // may have been cut (here the exercise's end date) and is refused.
+        {"the last line cut", empresa + estab + QStringLiteral("03->1;1;2015;01/01/2015;"),
+         "linha 3: última linha sem fim de linha: o arquivo pode estar cortado"},
+        {"a registration of 5 MB", empresa + QStringLiteral("02->1;77;LOJA;") + QString(5000000, QLatin1Char('9')) +
+                                       QStringLiteral(";;;;;;;;;;\r\n"),
+         "linha 2: INSCRICAO '9999"},
+        {"a NUL", empresa + QStringLiteral("02->1;77;LO") + QChar(0) + QStringLiteral("JA;;;;;;;;;;;\r\n"),
+         "linha 2: byte NUL na posição 12"},
     };
     const QString arquivo = pasta.file(QStringLiteral("ruim.txt"));
     for (const Caso& c : casos) {
@@ -200,13 +209,47 @@ TEST_F(ArquivoEmpresa, AFileWithAnyFaultyLineIsRefusedWholeNamingTheLine) {
         const QString erro = Importa(*w, arquivo);
         EXPECT_TRUE(erro.startsWith(QStringLiteral("<outra> ") + QString::fromUtf8(c.erro)) ||
                     erro.startsWith(QString::fromUtf8(c.erro)))
-            << c.porque << ": " << erro.toStdString();
+            << c.porque << ": " << erro.left(300).toStdString();
+        if (c.conteudo.size() > 1000000) {
+            EXPECT_LT(erro.size(), 1000) << c.porque << ": the field quoted whole";
+            EXPECT_TRUE(erro.contains(QStringLiteral("… (5000000 caracteres)"))) << c.porque;
+        }
         EXPECT_EQ(Conta("AUD_01_EMPRESA"), QStringLiteral("4")) << c.porque;
         EXPECT_EQ(Conta("AUD_02_ESTAB"), QStringLiteral("4")) << c.porque;
         EXPECT_EQ(Conta("AUD_03_PERIODO"), QStringLiteral("6")) << c.porque;
     }
     EXPECT_TRUE(dialogos.messages().isEmpty());
     EXPECT_EQ(dm.pool().Ocupados(), 1);
+}
+
+// A file that gives no record (empty, line ends only, or a PNG whose first
+// line is no record) stores nothing, and the words say so.
+TEST_F(ArquivoEmpresa, AFileWithoutRecordsSaysNothingWasImported) {
+    const QString arquivo = pasta.file(QStringLiteral("nada.txt"));
+    struct Caso {
+        const char* porque;
+        QByteArray bytes;
+        const char* dito;
+        const char* erro;
+    };
+    const Caso casos[] = {
+        {"empty", QByteArray(), " sem nenhum registro: nenhuma empresa foi importada", "<nada lançado>"},
+        {"line ends only", QByteArray(3000, '\r') + "\r\n\n", " sem nenhum registro: nenhuma empresa foi importada",
+         "<nada lançado>"},
+        {"a PNG", QByteArray("\x89PNG\r\n\x1a\n###\rIHDR").replace('#', '\0'), nullptr,
+         "linha 1: CODIGO DO REGISTRO TXT NÃO PREVISTO"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.porque);
+        dialogos.clear();
+        GravaBytes(arquivo, c.bytes);
+        const QString erro = Importa(*w, arquivo);
+        EXPECT_TRUE(erro.endsWith(QString::fromUtf8(c.erro))) << erro.toStdString();
+        EXPECT_EQ(dialogos.messages(),
+                  c.dito ? QStringList{QStringLiteral("ARQUIVO ") + arquivo + QString::fromUtf8(c.dito)} : QStringList{});
+        EXPECT_EQ(Conta("AUD_01_EMPRESA"), QStringLiteral("4"));
+        EXPECT_EQ(Conta("AUD_02_ESTAB"), QStringLiteral("4"));
+    }
 }
 
 TEST_F(ArquivoEmpresa, AValueTheFormatCannotHoldIsRefusedAndNoFileIsLeft) {

@@ -4,6 +4,7 @@
 // card sales against the declared Simples Nacional sales.
 
 #include "BancadaTeste.h"
+#include "CaixasRoteirizadas.h"
 
 #include "audit/TFrAuditoriasTef.h"
 #include "imports/ecf/Tdmecf.h"
@@ -22,6 +23,9 @@
 namespace {
 
 using bancadateste::Bancada;
+
+// The bytes with each '#' made a NUL.
+QByteArray ComNul(QByteArray b) { return b.replace('#', '\0'); }
 
 // Six sales, a blank line among them, with an amount with thousands points,
 // a negative one, a sixth field and blank kind and identifier.
@@ -156,10 +160,11 @@ TEST_F(Tef, LinesEndedByCrOrLfAloneGiveTheSameSales) {
     texto.replace("\r\n", "\x01");
     const char* const fins[] = {"\r", "\n", "\r\n"};
     for (qsizetype i = 0, n = 0; (i = texto.indexOf('\x01', i)) >= 0; ++n) texto.replace(i, 1, fins[n % 3]);
-    texto.chop(1);  // the last line without its end
+    texto.chop(1);  // the last line without its end, read and named
     Importa(Arquivo("tef_fins.txt", texto), QStringLiteral("TEF FINS"));
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
-    EXPECT_EQ(Mensagens(), QStringList({QStringLiteral("operação concluída. 6 registros lidos")}));
+    EXPECT_EQ(Mensagens(), QStringList({QStringLiteral("operação concluída. 6 registros lidos\n"
+                                                       "linha 7: última linha sem fim de linha: o arquivo pode estar cortado")}));
     EXPECT_EQ(Vendas(), QStringList({"101|05/03/2010|CREDITO|1234,56|A1|VISA", "101|05/03/2010|DEBITO|-50|A2|MASTER",
                                      "101|06/03/2010|-|10|-|ELO", "101|07/03/2010|CREDITO|0,01|A4|VISA",
                                      "101|08/03/2010|CREDITO|100|A5|VISA", "101|09/03/2010|CREDITO|2000|A6|AMEX"}));
@@ -192,6 +197,70 @@ TEST_F(Tef, ABadLineImportsNothingAndIsNamed) {
         EXPECT_TRUE(Lotes().isEmpty());
         EXPECT_TRUE(Vendas().isEmpty());
     }
+}
+
+// Files of every kind through "Importa": a last line cut short is read and
+// named, a field of megabytes, a NUL and a binary file refuse the file naming
+// the line, with the field cut to a readable width, and a file of line ends
+// or of nothing writes no batch.
+TEST_F(Tef, EveryKindOfFileIsStoredWholeOrRefusedNamingItsLine) {
+    const QByteArray enorme(5000000, 'B');
+    struct Caso {
+        const char* nome;
+        QByteArray texto;
+        const char* dito;  // part of the message or of the error box
+        int vendas;        // sales stored
+    };
+    const Caso casos[] = {
+        {"last line cut", kSeisLinhas + "10/03/2010\tCREDITO\t5,00\tA7\tEL",
+         "7 registros lidos\nlinha 8: última linha sem fim de linha: o arquivo pode estar cortado", 7},
+        {"5 MB brand", kSeisLinhas + "10/03/2010\tCREDITO\t1,00\tA7\t" + enorme + "\r\n",
+         "linha 8: campo BANDEIRA com mais de 50 caracteres: 'BBBB", 0},
+        {"5 MB amount", kSeisLinhas + "10/03/2010\tCREDITO\t" + enorme + "\tA7\tVISA\r\n",
+         "linha 8: VALOR INVÁLIDO no campo VALOR: 'BBBB", 0},
+        {"5 MB date", kSeisLinhas + enorme + "\tCREDITO\t1,00\tA7\tVISA\r\n", "linha 8: DATA INVÁLIDA: 'BBBB", 0},
+        {"NUL", kSeisLinhas + ComNul("10/03/2010\tCRE#DITO\t1,00\tA7\tVISA\r\n"),
+         "linha 8: byte NUL na posição 15", 0},
+        {"only CRs", QByteArray(3000, '\r'), "o arquivo não tem nenhuma linha de TEF", 0},
+        {"empty", QByteArray(), "o arquivo não tem nenhuma linha de TEF", 0},
+        {"a PNG", ComNul("\x89PNG\r\n\x1a\n###\rIHDR##\x01#"), "linha 1: esperados 5 campos", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql(QStringLiteral("DELETE FROM AUD_13_TEF"));
+        Sql(QStringLiteral("DELETE FROM AUD_13_CADIMPTEF"));
+        dialogos.clear();
+        Importa(Arquivo("tef_caso.txt", c.texto), QStringLiteral("CASO"));
+        const QString dito = (Mensagens() + Erros()).join(QLatin1Char('\n'));
+        EXPECT_TRUE(dito.contains(QString::fromUtf8(c.dito))) << dito.left(300).toStdString();
+        EXPECT_LT(dito.size(), 1000) << "a field quoted whole";
+        if (QByteArray(c.nome).startsWith("5 MB")) EXPECT_TRUE(dito.contains("… (5000000 caracteres)"));
+        EXPECT_EQ(Vendas().size(), c.vendas);
+        EXPECT_EQ(Lotes().size(), c.vendas > 0 ? 1 : 0);
+        // The cut brand is stored as read, and was named.
+        if (c.vendas == 7) EXPECT_EQ(Vendas().value(6), "101|10/03/2010|CREDITO|5|A7|EL");
+    }
+}
+
+// The refusal quoting a field of five million characters comes up at once in
+// the program's own box.
+TEST_F(Tef, TheRefusalOfAFieldOfMegabytesComesUpInTheProgramsBoxAtOnce) {
+    testsupport::CaixasRoteirizadas caixas;
+    ui::DialogsScope escopo{caixas};
+    const QString caminho =
+        Arquivo("tef_enorme.txt", kSeisLinhas + "10/03/2010\tCREDITO\t1,00\tA7\t" + QByteArray(5000000, 'B') + "\r\n");
+    w->MostraPaginaTef();
+    T()->Button51->click();
+    caixas.answerOpenFile(caminho).answerYes();
+    T()->Button30->click();
+    T()->EditTitulo->setText(QStringLiteral("ENORME"));
+    caixas.answerYes().answerYes();
+    T()->Button55->click();
+    ASSERT_EQ(caixas.messages().size(), 1);
+    EXPECT_TRUE(caixas.messages()[0].contains("campo BANDEIRA com mais de 50 caracteres"));
+    EXPECT_EQ(caixas.naoApareceram, 0);
+    EXPECT_LT(caixas.maisDemorada, 1000) << "a box took " << caixas.maisDemorada << " ms to come up";
+    EXPECT_TRUE(Vendas().isEmpty());
 }
 
 // What is missing before the questions stops the import with its message.

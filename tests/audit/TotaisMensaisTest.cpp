@@ -260,6 +260,59 @@ TEST_F(TotaisMensais, ImportWithABadLineAnywhereWritesNothingAndNamesTheLine) {
     }
 }
 
+// Files of every kind through "Importa": a last line cut short is asked and
+// stored as read, named in its question and in the closing words; a field
+// of megabytes, a NUL and a binary file are refused naming the line, the
+// field cut to a readable width, before anything is asked; a file of line
+// ends or of nothing says that nothing was imported.
+TEST_F(TotaisMensais, EveryKindOfFileIsAskedAndStoredWholeOrRefusedNamingItsLine) {
+    const QByteArray enorme(5000000, '9');
+    struct Caso {
+        const char* nome;
+        QByteArray texto;
+        int perguntas;     // months asked, each answered Yes
+        const char* dito;  // part of the closing words or of the error box
+        QStringList gravados;
+    };
+    const QString semFim = QStringLiteral("linha 2: última linha sem fim de linha: o arquivo pode estar cortado");
+    const Caso casos[] = {
+        {"last line cut", "2010;1;1,00;2,00\n2010;2;333,33;3", 2, "2 mês(es) lido(s), 2 registro(s) importado(s)\nlinha 2: última",
+         {"2010/1 1 2", "2010/2 333,33 3"}},
+        {"5 MB amount", "2010;1;1,00;2,00\n2010;2;" + enorme + ";3\n", 0,
+         "linha 2: VALOR INVÁLIDO no campo VLR_COM_SUBST: '9999", {}},
+        {"5 MB year", enorme + ";1;1,00;2,00\n", 0, "linha 1: ANO INVÁLIDO: '9999", {}},
+        {"NUL", QByteArray("2010;1;1,00;2,00\n2010;2;1,0#;3\n").replace('#', '\0'), 0, "linha 2: byte NUL na posição 11", {}},
+        {"only CRs", QByteArray(3000, '\r'), 0, "o arquivo não tem nenhuma linha de totais", {}},
+        {"empty", QByteArray(), 0, "o arquivo não tem nenhuma linha de totais", {}},
+        {"a PNG", QByteArray("\x89PNG\r\n\x1a\n###\rIHDR").replace('#', '\0'), 0, "linha 1: esperados 4 campos", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql(QStringLiteral("DELETE FROM AUD_150_VENDAS_MES"));
+        dialogos.clear();
+        dialogos.answerOpenFile(Arquivo(c.texto));
+        for (int i = 0; i < c.perguntas; ++i) dialogos.answerYes();
+        w->TotaisVendas->BotaoImporta->click();
+        EXPECT_EQ(dialogos.pendingAnswers(), 0);
+        EXPECT_EQ(dialogos.questions().size(), c.perguntas);
+        const QString dito = dialogos.messages().join(QLatin1Char('\n'));
+        EXPECT_TRUE(dito.contains(QString::fromUtf8(c.dito))) << dito.left(300).toStdString();
+        EXPECT_LT(dito.size(), 1000) << "a field quoted whole";
+        if (QByteArray(c.nome).startsWith("5 MB")) EXPECT_TRUE(dito.contains("… (5000000 caracteres)"));
+        if (c.perguntas == 2) {
+            EXPECT_FALSE(dialogos.questions().at(0).contains(semFim));
+            EXPECT_TRUE(dialogos.questions().at(1).contains("\n" + semFim)) << dialogos.questions().at(1).toStdString();
+        }
+        EXPECT_EQ(Linhas(QStringLiteral("AUD_150_VENDAS_MES")), c.gravados);
+    }
+    // Every month answered No: the closing words say nothing was imported.
+    dialogos.clear();
+    dialogos.answerOpenFile(Arquivo("2010;1;1,00;2,00\n")).answerNo();
+    w->TotaisVendas->BotaoImporta->click();
+    EXPECT_TRUE(dialogos.messages().join('\n').endsWith("1 mês(es) lido(s), nenhum registro importado"))
+        << dialogos.messages().join('\n').toStdString();
+}
+
 // A month already stored is named instead of a key error; the stored row and
 // the rest of the file stay out.
 TEST_F(TotaisMensais, ImportOfAMonthAlreadyStoredNamesItAndWritesNothing) {

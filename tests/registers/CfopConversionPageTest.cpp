@@ -138,6 +138,7 @@ TEST_F(ConversaoCfop, ImportsReplaceTheTableWholeOrLeaveItAsItWas) {
         QByteArray conteudo;
         QStringList pares;     // the table afterwards
         const char* mensagem;  // the end of the last message; empty: an error
+        const char* erro = "";  // part of the error
     };
     const QStringList antes{"5102|1102", "5405|1403", "6102|2102"};
     const Caso casos[] = {
@@ -145,7 +146,20 @@ TEST_F(ConversaoCfop, ImportsReplaceTheTableWholeOrLeaveItAsItWas) {
          "\n1 linha(s) fora do formato do arquivo, ignorada(s)"},
         {"TXT com linha de um código", "Button121", "7101;1101\r\n7102;1102\r\n5102\r\n", antes, ""},
         {"TXT com código sem dígitos", "Button121", "7101;1101\r\nX;1102\r\n", antes, ""},
-        {"TXT válido", "Button121", "7101;1101\r\n7102;1102", {"7101|1101", "7102|1102"}, "ExportaTxtConverteCFOP.txt"},
+        // Nothing to store, a NUL or a code of megabytes: the table as it was.
+        {"TXT vazio", "Button121", "", antes, "", "sem nenhum par de CFOP"},
+        {"TXT de fins de linha", "Button121", QByteArray(3000, '\r'), antes, "", "sem nenhum par de CFOP"},
+        {"SQL fora do formato", "Button119", "\x89PNG\r\n\x1a\n", antes, "", "sem nenhum par de CFOP"},
+        {"NUL", "Button121", QByteArray("7101;1101\r\n7102;11#02\r\n").replace('#', '\0'), antes, "",
+         "]: byte NUL na posição 8; a tabela"},
+        {"código de 5 MB", "Button121", "7101;1101\r\n" + QByteArray(5000000, 'X') + ";1102\r\n", antes, "",
+         "CFOP origem inválido (XXXX"},
+        {"TXT válido", "Button121", "7101;1101\r\n7102;1102\r\n", {"7101|1101", "7102|1102"}, "ExportaTxtConverteCFOP.txt"},
+        // The last line without its end: stored as read, and named.
+        {"TXT sem fim na última linha", "Button121", "7101;1101\r\n7102;1102", {"7101|1101", "7102|1102"},
+         "ExportaTxtConverteCFOP.txt\nlinha 2: última linha sem fim de linha: o arquivo pode estar cortado"},
+        {"SQL sem fim na última linha", "Button119", linha1 + linha2.left(linha2.size() - 2), {"7101|1101", "7102|1102"},
+         "cfop.sql\nlinha 2: última linha sem fim de linha: o arquivo pode estar cortado"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -164,7 +178,9 @@ TEST_F(ConversaoCfop, ImportsReplaceTheTableWholeOrLeaveItAsItWas) {
             EXPECT_TRUE(Mensagens().value(0).endsWith(QString::fromUtf8(c.mensagem))) << Mensagens().value(0).toStdString();
         } else {
             ASSERT_EQ(Erros().size(), 1);
-            EXPECT_TRUE(Erros()[0].endsWith(QStringLiteral("; a tabela ficou como estava"))) << Erros()[0].toStdString();
+            EXPECT_TRUE(Erros()[0].endsWith(QStringLiteral("; a tabela ficou como estava"))) << Erros()[0].left(300).toStdString();
+            EXPECT_TRUE(Erros()[0].contains(QString::fromUtf8(c.erro))) << Erros()[0].left(300).toStdString();
+            EXPECT_LT(Erros()[0].size(), 1000) << "a field quoted whole";
         }
     }
     // A refused question and a missing file change nothing.
@@ -313,10 +329,21 @@ TEST_F(ConversoesEntradaSaida, VerShowsTheRowWithVoltaAndADeclinedExportStaysUno
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("5102;1102\r\n6102;2102\r\n");
     f.close();
+    dialogos.clear();
     dialogos.answerOpenFile(txt).answerYes();
     Clica("Button290");
     EXPECT_EQ(consultateste::Linhas(janela->DBGrid94->dataSource(), {"CFOP_ORIGEM"}), (QStringList{"5102", "6102"}));
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
+    // Its last line without its end: stored as read, and named.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("5102;1102\r\n6102;2102");
+    f.close();
+    dialogos.clear();
+    dialogos.answerOpenFile(txt).answerYes();
+    Clica("Button290");
+    EXPECT_EQ(consultateste::Linhas(janela->DBGrid94->dataSource(), {"CFOP_ORIGEM"}), (QStringList{"5102", "6102"}));
+    EXPECT_EQ(Mensagens(), QStringList{"linha 2: última linha sem fim de linha: o arquivo pode estar cortado"});
 }
 
 }  // namespace

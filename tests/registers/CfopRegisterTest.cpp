@@ -150,6 +150,36 @@ TEST_F(RegistroCfop, AnImportAddsTheNewCodesAndSkipsTheRegisteredOnes) {
     EXPECT_EQ(Erros()[0], QStringLiteral("linha 3 do arquivo [") + ruim +
                               QStringLiteral("]: menos de três campos; nenhum CFOP foi importado"));
     EXPECT_EQ(Conta(), 621);
+
+    // A NUL and fields of megabytes refuse it too, the field quoted cut.
+    const struct {
+        const char* porque;
+        QByteArray linha;
+        const char* motivo;
+    } ruins[] = {
+        {"NUL", QByteArray("9004;SN;QUA#TRO").replace('#', '\0'), "]: byte NUL na posição 12; nenhum CFOP"},
+        {"code of 5 MB", QByteArray(5000000, 'X') + ";SN;QUATRO", "]: CODIGO inválido (XXXX"},
+        {"kind of 5 MB", "9004;" + QByteArray(5000000, 'S') + ";QUATRO", "]: TIPO longo demais (SSSS"},
+    };
+    for (const auto& r : ruins) {
+        SCOPED_TRACE(r.porque);
+        dialogos.clear();
+        const QString arquivo = Arquivo("ruim2.txt", "9003;SN;TRES\r\n" + r.linha + "\r\n");
+        dialogos.answerOpenFile(arquivo);
+        Clica("Button191");
+        ASSERT_EQ(Erros().size(), 1);
+        EXPECT_TRUE(Erros()[0].contains(QString::fromUtf8(r.motivo))) << Erros()[0].left(300).toStdString();
+        EXPECT_LT(Erros()[0].size(), 1000) << "a field quoted whole";
+        EXPECT_EQ(Conta(), 621);
+    }
+    // A last line without its end: stored as read, and named.
+    dialogos.clear();
+    const QString cortado = Arquivo("cortado.txt", "9003;SN;TRES\r\n9004;SN;QUA");
+    dialogos.answerOpenFile(cortado);
+    Clica("Button191");
+    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("registros importados de \n") + cortado +
+                                       QStringLiteral("\nlinha 2: última linha sem fim de linha: o arquivo pode estar cortado")});
+    EXPECT_EQ(Linha(9004), QStringLiteral("9004|SN|QUA"));
 }
 
 TEST_F(RegistroCfop, AnExportedRegisterImportedIntoAnEmptyTableComesBackWhole) {

@@ -470,6 +470,26 @@ TEST_F(ImportaDaes, ASiteLineIsAPaymentOfTheEstablishmentAndTheSameFileTwiceAdds
     EXPECT_EQ(Importados().size(), 2);
 }
 
+// A file cut inside its last line: the line is read as the others and
+// named, after the counts, in the summary and in the log.
+TEST_F(ImportaDaes, ALastLineWithoutItsEndIsNamedInTheSummaryAndTheLog) {
+    janela->AbreCadDaes(QString());
+    const QString arquivo = pasta.file(QStringLiteral("cortado.csv"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("01/02/2015;2175;2015/01;1.234,56\r\n10/03/2015;2175;2015/02;10,0");
+    }
+    dialogos.clear();
+    Importa("Button198", arquivo);
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    const QString semFim = QStringLiteral("linha 2: última linha sem fim de linha: o arquivo pode estar cortado");
+    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("arquivo [") + arquivo + QStringLiteral("]: 2 DAE(s) importado(s)\n") +
+                                       semFim});
+    EXPECT_TRUE(Registro(arquivo).contains(semFim)) << Registro(arquivo).join('\n').toStdString();
+    EXPECT_EQ(Importados().size(), 2);
+}
+
 // Another program's DAE import holds the database: this one is refused
 // naming it before anything is asked about stored DAEs, and goes through
 // once the other has ended.

@@ -263,7 +263,7 @@ TEST_F(VendasMensais, AFileIsCheckedWholeAndWrittenInOneTransaction) {
                              "separados por ponto-e-virgula.\n\n"
                              "Você garante que o arquivo a ser importado está no referido formato?"));
     EXPECT_TRUE(dialogos.questions()[2].startsWith(QStringLiteral("importa vendas mensais do arquivo ")));
-    EXPECT_EQ(Mensagens(), QStringList{"operação concluída"});
+    EXPECT_EQ(Mensagens(), QStringList{"operação concluída: 2 venda(s) importada(s)"});
     EXPECT_EQ(Vendas(), (QStringList{"1|10/02/2020|50|N|7", "2|15/03/2020|1234,56|N|", "3|18/03/2020|10,5|S|"}));
     EXPECT_EQ(Grade(janela->DBGrid58, {"CODIGO"}), (QStringList{"1", "2", "3"}));
 
@@ -275,13 +275,19 @@ TEST_F(VendasMensais, AFileIsCheckedWholeAndWrittenInOneTransaction) {
         {"16/03/2020;1234.56;S", "VALOR INVÁLIDO"},
         {"17/03/2020;100,00;", "menos de três campos"},
         {"31/02/2020;10;S", "data inválida (31/02/2020)"},
+        // A NUL never goes into a value; a field of megabytes is quoted cut.
+        {"18/03/2020;10,5;S#", "byte NUL na posição 18"},
+        {"@;10;S", "data inválida (XXXXXXXXXX"},
+        {"18/03/2020;@;S", "VALOR INVÁLIDO no campo valor: 'XXXXXXXXXX"},
+        {"18/03/2020;10;@", "caixa deve ter um caractere (XXXXXXXXXX"},
     };
     for (const auto& r : ruins) {
         SCOPED_TRACE(r.linha);
-        Importa(bom + r.linha + "\r\n");
+        Importa(bom + QByteArray(r.linha).replace('#', '\0').replace("@", QByteArray(5000000, 'X')) + "\r\n");
         ASSERT_EQ(Erros().size(), 1);
-        EXPECT_TRUE(Erros()[0].startsWith(QStringLiteral("linha 5 do arquivo ["))) << Erros()[0].toStdString();
-        EXPECT_TRUE(Erros()[0].contains(QString::fromUtf8(r.motivo))) << Erros()[0].toStdString();
+        EXPECT_TRUE(Erros()[0].startsWith(QStringLiteral("linha 5 do arquivo ["))) << Erros()[0].left(300).toStdString();
+        EXPECT_TRUE(Erros()[0].contains(QString::fromUtf8(r.motivo))) << Erros()[0].left(300).toStdString();
+        EXPECT_LT(Erros()[0].size(), 1000) << "a field quoted whole";
         EXPECT_TRUE(Mensagens().isEmpty());
         EXPECT_EQ(Vendas().size(), 3);
     }
@@ -292,10 +298,24 @@ TEST_F(VendasMensais, TheFirstLineMustHoldTheEstablishmentsRegistration) {
     EXPECT_EQ(Mensagens(), QStringList{QStringLiteral(
                                "inscrição estadual constante do arquivo (123.456.789) DIFERE da inscrição atual (123456789)")});
     EXPECT_EQ(Vendas().size(), 1);
-    // The registration alone: nothing to store, and the import ends as usual.
+    // The registration alone: nothing to store, and the words say so.
     Importa("123456789\r\n");
-    EXPECT_EQ(Mensagens(), QStringList{"operação concluída"});
+    EXPECT_EQ(Mensagens(), QStringList{"operação concluída: nenhuma venda importada"});
     EXPECT_EQ(Vendas().size(), 1);
+    // An empty file, or a last line without its end, stored as read and named.
+    Importa("");
+    EXPECT_EQ(Mensagens(), QStringList{"arquivo [" + pasta.file(QStringLiteral("vendas.txt")) +
+                                       "] vazio: nenhuma venda foi importada"});
+    Importa("123456789\r\n15/03/2020;1,00;S");
+    EXPECT_EQ(Mensagens(), QStringList{"operação concluída: 1 venda(s) importada(s)\n"
+                                       "linha 2: última linha sem fim de linha: o arquivo pode estar cortado"});
+    EXPECT_EQ(Vendas().size(), 2);
+    // A registration of megabytes is quoted cut.
+    Importa(QByteArray(5000000, '9') + "\r\n15/03/2020;1,00;S\r\n");
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens()[0].contains("(99999")) << Mensagens()[0].left(200).toStdString();
+    EXPECT_LT(Mensagens()[0].size(), 1000);
+    EXPECT_EQ(Vendas().size(), 2);
     // A No to the first question ends it silently.
     dialogos.clear();
     dialogos.answerNo();

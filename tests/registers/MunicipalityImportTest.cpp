@@ -48,7 +48,9 @@ TEST_F(ImportaMunicipios, AnExportedFileComesInWholeWithTheGeneratorAboveItsCode
     EXPECT_EQ(Municipios(), (QStringList{QStringLiteral("1|ABAIRA|2900108|101|BA"),
                                          QStringLiteral("2|SANTA RITA; DE CASSIA|2928109||BA"),
                                          QStringLiteral("3|SÃO DESIDÉRIO|2928703|103|BA")}));
-    EXPECT_EQ(Mensagens().value(0), QStringLiteral("registros importados de \n") + arquivo);
+    // Stored as read, the last line without its end named.
+    EXPECT_EQ(Mensagens().value(0), QStringLiteral("3 registros importados de \n") + arquivo +
+                                        "\nlinha 3: última linha sem fim de linha: o arquivo pode estar cortado");
     // The list shows the register as it now is.
     EXPECT_EQ(consultateste::Linhas(janela->DBGrid29->dataSource(), {"CODIGO"}), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(dm.PegaGenProcedure(Geralbrevanton::AA_010CAD_MUNIC), 4);
@@ -91,6 +93,7 @@ TEST_F(ImportaMunicipios, AFileThatCannotComeInWholeWritesNothing) {
         const char* nome;
         QByteArray conteudo;
         const char* trecho;  // of the refusal
+        const char* outro = nullptr;  // another part of it
     };
     const Caso casos[] = {
         {"código já cadastrado", kExportacao, "linha 2 do arquivo ["},
@@ -100,6 +103,14 @@ TEST_F(ImportaMunicipios, AFileThatCannotComeInWholeWritesNothing) {
         {"código repetido no arquivo", "5;ITABUNA;1;1;BA;\r\n5;ILHEUS;2;2;BA;\r\n", "CODIGO 5 repetido no arquivo"},
         // A quote opened inside the five fields and never closed names its line.
         {"aspas abertas no nome", "5;ITABUNA;1;1;BA;\r\n6;\"ILHEUS;2;2;BA;\r\n", "linha 2 do arquivo ["},
+        // A NUL never goes into a name, also in a quoted name's next line.
+        {"NUL no nome", QByteArray("5;ITA#BUNA;1;1;BA;\r\n").replace('#', '\0'), "linha 1 do arquivo [", "byte NUL na posição 6"},
+        {"NUL na linha seguinte de um nome entre aspas", QByteArray("5;\"ITA\r\nBU#NA\";1;1;BA;\r\n").replace('#', '\0'),
+         "linha 2 do arquivo [", "byte NUL na posição 3"},
+        {"código de 5 MB", QByteArray(5000000, 'X') + ";ITABUNA;1;1;BA;\r\n", "CODIGO inválido (XXXX", "… (5000000 caracteres))"},
+        {"arquivo vazio", QByteArray(), "sem nenhum município", nullptr},
+        {"só fins de linha", QByteArray(3000, '\r'), "sem nenhum município", nullptr},
+        {"um PNG", QByteArray("\x89PNG\r\n\x1a\n###\rIHDR").replace('#', '\0'), "linha 3 do arquivo [", "byte NUL na posição 1"},
     };
     // The register holds code 2 already.
     Sql("INSERT INTO AA_010CAD_MUNIC (CODIGO, NOME, UF) VALUES (2, 'JA CADASTRADO', 'BA')");
@@ -108,8 +119,11 @@ TEST_F(ImportaMunicipios, AFileThatCannotComeInWholeWritesNothing) {
         dialogos.clear();
         Importa(Arquivo(c.conteudo));
         ASSERT_EQ(Erros().size(), 1);
-        EXPECT_TRUE(Erros()[0].contains(QString::fromUtf8(c.trecho))) << Erros()[0].toStdString();
-        EXPECT_TRUE(Erros()[0].endsWith(QStringLiteral("nenhum município foi importado"))) << Erros()[0].toStdString();
+        EXPECT_TRUE(Erros()[0].contains(QString::fromUtf8(c.trecho))) << Erros()[0].left(300).toStdString();
+        if (c.outro) EXPECT_TRUE(Erros()[0].contains(QString::fromUtf8(c.outro))) << Erros()[0].left(300).toStdString();
+        EXPECT_LT(Erros()[0].size(), 1000) << "a field quoted whole";
+        EXPECT_TRUE(Erros()[0].endsWith(QStringLiteral("nenhum município foi importado"))) << Erros()[0].left(300).toStdString();
+        EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('\n').toStdString();
         EXPECT_EQ(Municipios(), QStringList{QStringLiteral("2|JA CADASTRADO|||BA")});
     }
     EXPECT_EQ(dm.pool().Ocupados(), 0);

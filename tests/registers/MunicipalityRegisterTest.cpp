@@ -118,7 +118,7 @@ TEST_F(MunicipalityRegister, TheTextFileRestoresKeysAndNamesAndLeavesTheGenerato
     dialogs.clear();
     dialogs.answerOpenFile(arquivo);
     w->Button123Click();
-    EXPECT_EQ(dialogs.messages(), QStringList{"registros importados de \n" + arquivo});
+    EXPECT_EQ(dialogs.messages(), QStringList{"3 registros importados de \n" + arquivo});
     EXPECT_EQ(Registro(), antes);
     EXPECT_EQ(Generator("AA_010CAD_MUNIC"), 12);
     EXPECT_EQ(Lista(w->DBGrid29, "CODIGO"), (QStringList{"9", "12", "5"}));
@@ -133,6 +133,7 @@ TEST_F(MunicipalityRegister, EveryLineOfTheFileIsStoredWhateverFollowsItsFifthFi
         const char* nome;
         const char* conteudo;
         QStringList esperado;
+        const char* semFim = "";  // the words naming a last line without its end
     };
     const QStringList tres = {"1|CAJAZEIRAS||300|PB", "2|PATOS||200|PB", "3|SOUSA|2516201|250|PB"};
     const Caso casos[] = {
@@ -140,7 +141,8 @@ TEST_F(MunicipalityRegister, EveryLineOfTheFileIsStoredWhateverFollowsItsFifthFi
          "1;CAJAZEIRAS;;300;PB;\" );\r\n2;PATOS;;200;PB;\" );\r\n3;SOUSA;2516201;250;PB;\" );\r\n", tres},
         {"outro texto depois do quinto campo", "1;CAJAZEIRAS;;300;PB;x\r\n2;PATOS;;200;PB;;;\r\n3;SOUSA;2516201;250;PB;\"\r\n",
          tres},
-        {"sem separador final", "1;CAJAZEIRAS;;300;PB\r\n2;PATOS;;200;PB\r\n3;SOUSA;2516201;250;PB", tres},
+        {"sem separador final", "1;CAJAZEIRAS;;300;PB\r\n2;PATOS;;200;PB\r\n3;SOUSA;2516201;250;PB", tres,
+         "\nlinha 3: última linha sem fim de linha: o arquivo pode estar cortado"},
         {"exportação da própria janela", "9;\"CAJAZEIRAS; SERTÃO\";2503704;300;PB;\r\n12;D'ÁGUA;;;;\r\n",
          {"9|CAJAZEIRAS; SERTÃO|2503704|300|PB", "12|D'ÁGUA|||"}},
     };
@@ -154,7 +156,8 @@ TEST_F(MunicipalityRegister, EveryLineOfTheFileIsStoredWhateverFollowsItsFifthFi
         f.close();
         dialogs.clear();
         w->ImportaTxtMunicipios(arquivo, "AA_010CAD_MUNIC");
-        EXPECT_EQ(dialogs.messages(), QStringList{"registros importados de \n" + arquivo});
+        EXPECT_EQ(dialogs.messages(), QStringList{QString::number(c.esperado.size()) + " registros importados de \n" +
+                                                  arquivo + QString::fromUtf8(c.semFim)});
         EXPECT_EQ(Registro(), c.esperado);
     }
 }
@@ -167,24 +170,44 @@ TEST_F(MunicipalityRegister, AnImportThatCannotStandWhollyWritesNothing) {
         const char* nome;
         const char* conteudo;
         const char* motivo;
+        const char* fim = "";  // how the refusal ends, before "; nada foi importado"
     } const casos[] = {
         {"chave presente", "20;PATOS;;200;PB;\r\n9;CAJAZEIRAS;;300;PB;\r\n", "linha 2: CODIGO 9 já cadastrado"},
         {"quatro valores", "20;PATOS;;200;PB;\r\n21;POMBAL;;400\r\n", "linha 2: a linha tem 4 valores, são esperados cinco"},
         {"número ilegível", "20;PATOS;;2O0;PB;\r\n", "linha 1: COD_SEFAZ '2O0' não é um número inteiro"},
         {"aspas sem fechamento", "20;PATOS;;200;PB;\r\n21;\"POMBAL;;400;PB;\r\n", "linha 2: aspas sem fechamento"},
+        // A NUL never goes into a name; a field of megabytes is quoted cut.
+        {"NUL no nome", "20;PA#TOS;;200;PB;\r\n", "linha 1: byte NUL na posição 6"},
+        {"número de 5 MB", "20;PATOS;;200;PB;\r\n21;POMBAL;;@;PB;\r\n",
+         "linha 2: COD_SEFAZ 'XXXXXXXXXX", "… (5000000 caracteres)' não é um número inteiro"},
     };
     const QString arquivo = programa->file("municipios.txt");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         QFile f(arquivo);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(text::Cp1252::encode(QString::fromUtf8(c.conteudo)));
+        QByteArray bytes = text::Cp1252::encode(QString::fromUtf8(c.conteudo));
+        bytes.replace('#', '\0').replace("@", QByteArray(5000000, 'X'));
+        f.write(bytes);
         f.close();
-        EXPECT_EQ(TextoDaExcecao([&] { w->ImportaTxtMunicipios(arquivo, "AA_010CAD_MUNIC"); }),
-                  QStringLiteral("arquivo ") + arquivo + QStringLiteral(", ") + QString::fromUtf8(c.motivo) +
-                      QStringLiteral("; nada foi importado"));
+        const QString texto = TextoDaExcecao([&] { w->ImportaTxtMunicipios(arquivo, "AA_010CAD_MUNIC"); });
+        EXPECT_TRUE(texto.startsWith(QStringLiteral("arquivo ") + arquivo + QStringLiteral(", ") + QString::fromUtf8(c.motivo)))
+            << texto.left(300).toStdString();
+        EXPECT_TRUE(texto.endsWith(QString::fromUtf8(c.fim) + QStringLiteral("; nada foi importado")))
+            << texto.left(300).toStdString();
+        EXPECT_LT(texto.size(), 1000) << "a field quoted whole";
         EXPECT_EQ(Registro(), antes);
         EXPECT_EQ(Generator("AA_010CAD_MUNIC"), 9);
+    }
+    // A file without a municipality (empty, or line ends only) is said so.
+    for (const QByteArray& nada : {QByteArray(), QByteArray(3000, '\r')}) {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(nada);
+        f.close();
+        EXPECT_EQ(TextoDaExcecao([&] { w->ImportaTxtMunicipios(arquivo, "AA_010CAD_MUNIC"); }),
+                  QStringLiteral("arquivo ") + arquivo + QStringLiteral(" sem nenhum município; nada foi importado"));
+        EXPECT_EQ(Registro(), antes);
     }
     // A file that cannot be read is said so.
     dialogs.clear();

@@ -227,6 +227,56 @@ TEST_F(NcmArquivosTest, AFileWithAFaultLeavesEveryTableAsItWasAndNamesTheLine) {
     }
 }
 
+// Files of every kind through "Importa": a last line cut short is stored as
+// read and named in the summary and the log; a field of megabytes, a NUL and
+// a binary file leave every table as it was, the line named and the field
+// cut to a readable width; a file of line ends or of nothing empties no table.
+TEST_F(NcmArquivosTest, EveryKindOfFileIsStoredWholeOrLeavesEveryTableNamingWhy) {
+    const QByteArray arvore = Cp1252(Arvore());
+    const QByteArray enorme(5000000, 'x');
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        const char* esperado;  // in the summary
+        bool grava;
+    };
+    const Caso casos[] = {
+        {"last line cut", arvore.left(arvore.size() - 10),
+         "7 registros gravados (AA0120NCM_SECOES: 1, AA0121NCM_CAPITULOS: 1, AA0122NCM_POSICOES: 1, "
+         "AA0123NCM_SUBPOSIC_5: 1, AA0123NCM_SUBPOSIC_6: 1, AA0124NCM_ITENS: 1, AA0125NCM_SUBITENS: 1)\n"
+         "linha 7: última linha sem fim de linha: o arquivo pode estar cortado",
+         true},
+        {"5 MB number", arvore + "00001|2|II|VEGETAL|6|" + enorme + "\r\n",
+         "linha 8: CAPITULO_FIM não é um número inteiro: 'xxxx", false},
+        {"5 MB record code", arvore + enorme + "|1\r\n", "linha 8: ERRO ROTINA TFrCadNcm::Button13Click", false},
+        {"NUL", arvore + QByteArray("00004|2|101|01013|Asi#ninos\r\n").replace('#', '\0'),
+         "linha 8: byte NUL na posição 22", false},
+        {"only CRs", QByteArray(3000, '\r'),
+         "nenhum registro lido: o arquivo tem 3000 linha(s), vazias, de cabeçalho ou de registro não importado", false},
+        {"empty", QByteArray(), "o arquivo está vazio, nenhum registro lido", false},
+        {"a PNG", QByteArray("\x89PNG\r\n\x1a\n###\rIHDR").replace('#', '\0'), "linha 3: byte NUL na posição 1", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        InsereArvore();
+        Sql("UPDATE AA0125NCM_SUBITENS SET DESCRICAO = 'antes'");
+        const QString antes = Estado().join('\n');
+        dialogs.clear();
+        ImportaTexto(Grava(QStringLiteral("caso.txt"), c.bytes));
+        const QString resumo = UltimaMensagem();
+        EXPECT_TRUE(resumo.contains(QString::fromUtf8(c.esperado))) << resumo.left(400).toStdString();
+        EXPECT_LT(resumo.size(), 1000) << "a field quoted whole";
+        if (QByteArray(c.nome).startsWith("5 MB")) EXPECT_TRUE(resumo.contains("… (5000000 caracteres)"));
+        EXPECT_TRUE(w->MemoLogNcm->toPlainText().contains(QString::fromUtf8(c.esperado).section('\n', -1)));
+        if (c.grava) {
+            EXPECT_EQ(Linhas("AA0125NCM_SUBITENS"), QStringList{"1|1|01012100|Reprodutores de r"});
+        } else {
+            EXPECT_TRUE(resumo.contains("nenhuma tabela foi alterada")) << resumo.left(400).toStdString();
+            EXPECT_EQ(Estado().join('\n').toStdString(), antes.toStdString());
+        }
+    }
+}
+
 TEST_F(NcmArquivosTest, AllBadLinesOfAFileAreNamedTogether) {
     QStringList linhas = Arvore();
     linhas[1] = "00002|x|1|01|Animais vivos";

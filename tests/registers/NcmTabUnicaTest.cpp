@@ -208,6 +208,45 @@ TEST_F(NcmTabUnicaTest, TheImportChecksTheWholeFileAndSkipsStoredCodes) {
     EXPECT_TRUE(Linhas().isEmpty());
 }
 
+// Files of every kind through the import: a last line cut short is stored
+// as read and named; a NUL in a code, a field of megabytes and a binary file
+// write nothing, the line named and the field cut to a readable width; a
+// file that gives no row says nothing was written.
+TEST_F(NcmTabUnicaTest, EveryKindOfFileIsStoredWholeOrWritesNothingNamingWhy) {
+    const QByteArray bom = "CODIGO|DESCRICAO\r\n0901|Cafe\r\n";
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        const char* esperado;  // in the closing words
+        QStringList gravadas;
+    };
+    const Caso casos[] = {
+        {"last line cut", bom + "01022100|Bovinos repr",
+         "2 registros gravados\nlinha 3: última linha sem fim de linha: o arquivo pode estar cortado",
+         {"01022100|Bovinos repr", "0901|Cafe"}},
+        {"NUL in a code", bom + QByteArray("99010#0100|Outros\r\n").replace('#', '\0'), "linha 3: byte NUL na posição 6", {}},
+        {"5 MB code", bom + QByteArray(5000000, '9') + "|Longo\r\n",
+         "linha 3: CODIGO com 5000000 caracteres, mais que os 10 da coluna", {}},
+        {"only CRs", QByteArray(3000, '\r'), "não foi importado, nada foi gravado:\nnenhum registro lido", {}},
+        {"empty", QByteArray(), "não foi importado, nada foi gravado:\no arquivo está vazio", {}},
+        {"a PNG", QByteArray("\x89PNG\r\n\x1a\n###\rIHDR").replace('#', '\0'), "linha 3: byte NUL na posição 1", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM AA0129NCM_CADNCM");
+        QFile f(programa->file("caso.csv"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        dialogs.clear();
+        dialogs.answerOpenFile(f.fileName());
+        w->Button40Click();
+        EXPECT_TRUE(UltimaMensagem().contains(QString::fromUtf8(c.esperado))) << UltimaMensagem().left(300).toStdString();
+        EXPECT_LT(UltimaMensagem().size(), 1000) << "a field quoted whole";
+        EXPECT_EQ(Linhas(), c.gravadas);
+    }
+}
+
 // "Cancela" of the waiting window stops the cleanup a killed NCM import
 // left owed: no row is written, the message says why, the window is down,
 // and the dead run's mark stays for the next import, which cleans up and

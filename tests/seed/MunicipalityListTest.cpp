@@ -87,6 +87,10 @@ TEST(MunicipalityList, AFileOutOfFormIsRefusedWholeNamingTheLine) {
         {"one-letter UF", "2;ABAETE;203;M", "linha 2: UF inválida: M"},
         {"lower-case UF", "2;ABAETE;203;mg", "linha 2: UF inválida: mg"},
         {"SQL in the UF", "2;ABAETE;203;' OR 1=1 --", "linha 2: UF inválida"},
+        // A NUL would go into the statement; a field of megabytes is quoted
+        // cut, its length said.
+        {"NUL in the name", QByteArray("2;ABA#ETE;203;MG").replace('#', '\0'), "linha 2: byte NUL na posição 6"},
+        {"code of 5 MB", QByteArray(5000000, '7') + ";ABAETE;203;MG", "linha 2: CODIGO inválido: 7777"},
     };
     testsupport::TempFolder pasta;
     const QString arquivo = pasta.file(QStringLiteral("lista.txt"));
@@ -99,9 +103,35 @@ TEST(MunicipalityList, AFileOutOfFormIsRefusedWholeNamingTheLine) {
             ADD_FAILURE() << "accepted";
         } catch (const Rotinasgerais::Erro& e) {
             EXPECT_TRUE(e.message().startsWith(QStringLiteral("arquivo de municípios ") + arquivo)) << e.what();
-            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.motivo))) << e.what();
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.motivo))) << e.message().left(300).toStdString();
+            EXPECT_LT(e.message().size(), 1000) << "a field quoted whole";
         }
         EXPECT_EQ(lista, QStringList{QStringLiteral("antes")});
+    }
+    // A last line cut short fails a check of its fields, and the refusal
+    // says the file may have been cut there.
+    for (const QByteArray& cortada : {QByteArray("3;ABAETETUBA;107;P"), QByteArray("3;ABAETETUBA;10")}) {
+        SCOPED_TRACE(cortada.constData());
+        Grava(arquivo, boa + "2;ABAETE;203;MG\r\n" + cortada);
+        QStringList lista;
+        try {
+            PreencheTabAaMunicTexto(lista, arquivo);
+            ADD_FAILURE() << "accepted";
+        } catch (const Rotinasgerais::Erro& e) {
+            EXPECT_TRUE(e.message().endsWith(
+                QStringLiteral("\nlinha 3: última linha sem fim de linha: o arquivo pode estar cortado")))
+                << e.what();
+        }
+        EXPECT_TRUE(lista.isEmpty());
+    }
+    // A refused line before the last says nothing of the file's end.
+    Grava(arquivo, boa + "2;ABAETE;203\r\n3;ABAETETUBA;107;PA");
+    QStringList nada;
+    try {
+        PreencheTabAaMunicTexto(nada, arquivo);
+        ADD_FAILURE() << "accepted";
+    } catch (const Rotinasgerais::Erro& e) {
+        EXPECT_FALSE(e.message().contains(QStringLiteral("sem fim de linha"))) << e.what();
     }
     QStringList lista;
     EXPECT_THROW(PreencheTabAaMunicTexto(lista, pasta.file(QStringLiteral("nao-existe.txt"))), Rotinasgerais::Erro);

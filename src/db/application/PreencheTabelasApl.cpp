@@ -90,4 +90,8 @@ bool LeLinhasArquivo(const QString& caminho, QStringList& linhas, bool& ultimaSe
     return true;
 }
 
+QString AvisoUltimaSemFim(const QStringList& linhas, bool ultimaSemFim) {
+    return ultimaSemFim && !linhas.isEmpty() ? text::AvisoUltimaLinhaSemFim(int(linhas.size())) : QString();
+}
+
 }  // namespace PreencheTabelasApl

@@ -56,5 +56,8 @@ bool LeLinhasArquivo(const QString& caminho, QStringList& linhas);
 // The same, ultimaSemFim set when the file has lines and the last one had no
 // line end (text::AvisoUltimaLinhaSemFim names it).
 bool LeLinhasArquivo(const QString& caminho, QStringList& linhas, bool& ultimaSemFim);
+// What a summary says of lines so read: text::AvisoUltimaLinhaSemFim of the
+// last one when it had no line end, empty otherwise.
+QString AvisoUltimaSemFim(const QStringList& linhas, bool ultimaSemFim);
 
 }  // namespace PreencheTabelasApl

@@ -31,8 +31,16 @@ void GravaLista(const QString& arquivo, const ConteudoLista& c) {
 ConteudoLista LeBytesLista(const QByteArray& bytes) {
     const bool utf8 = bytes.startsWith(kMarcaUtf8);
     // A final line end ends the last line; it opens no empty one.
-    const QList<QByteArray> linhas = text::SeparaLinhas(utf8 ? bytes.mid(kMarcaUtf8.size()) : bytes);
+    bool ultimaSemFim = false;
+    const QList<QByteArray> linhas = text::SeparaLinhas(utf8 ? bytes.mid(kMarcaUtf8.size()) : bytes, ultimaSemFim);
     ConteudoLista c;
+    // A NUL would end a path where the file does not.
+    for (int i = 0; i < linhas.size(); ++i)
+        if (const QString nul = Rotinasgerais::LinhaComNul(i + 1, linhas[i]); !nul.isEmpty()) {
+            c.Recusa = nul;
+            return c;
+        }
+    if (ultimaSemFim) c.Aviso = text::AvisoUltimaLinhaSemFim(int(linhas.size()));
     for (int i = 0; i < linhas.size(); ++i) {
         const QString l = utf8 ? QString::fromUtf8(linhas[i]) : text::Cp1252::decode(linhas[i]);
         if (i == 0) c.Edit1 = l;

@@ -19,6 +19,11 @@ struct ConteudoLista {
     QString Edit2;  // separation folder
     QStringList Origens;
     QStringList Destinos;
+    // What the reading names: a line holding a NUL byte (the file is then
+    // refused and nothing else of it is meant to be used) and a last line
+    // without its end (taken as read, the file may have been cut).
+    QString Recusa;
+    QString Aviso;
 };
 
 // The lines the file holds, without their line ends.
@@ -31,7 +36,8 @@ void GravaLista(const QString& arquivo, const ConteudoLista& c);
 // return before it belongs to the end; the first two lines are the folders
 // (missing ones stay empty); of every further line, a "002" in front makes
 // the rest a destination, anything else in its first three characters is
-// dropped and the rest is an origin.
+// dropped and the rest is an origin. A line holding a NUL byte sets Recusa
+// and leaves the contents empty; a last line without its end sets Aviso.
 ConteudoLista LeBytesLista(const QByteArray& bytes);
 // False when the file cannot be opened for reading.
 bool LeLista(const QString& arquivo, ConteudoLista& c);

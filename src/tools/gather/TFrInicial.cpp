@@ -769,6 +769,11 @@ void TFrInicial::BtAbrirClick() {
         ShowMessage(QStringLiteral("erro na abertura do arquivo ") + arquivo);
         return;
     }
+    if (!c.Recusa.isEmpty()) {
+        ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não foi aberto, as listas ficam como estão:\n") +
+                    c.Recusa);
+        return;
+    }
     Label3->setText(arquivo);
     IniAbrirArquivo(DiretorioDoArquivo(arquivo), true);
     Edit1->clear();
@@ -782,6 +787,7 @@ void TFrInicial::BtAbrirClick() {
     ConfereOrigens();
     DesativaOrigensInexistentes();
     ListasAlteradas = 1;
+    if (!c.Aviso.isEmpty()) ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(":\n") + c.Aviso);
 }
 
 void TFrInicial::ConfereOrigens() {

@@ -370,10 +370,11 @@ void TFrConsultasDiversas::Button5Click() {
     } esconde{LabelContador};
     // Held until the closing message is read.
     const auto reserva = dmdb->ReservaImportacaoNcm(arquivo);
-    const int n = dmdb->ImportaNcmUnificado(conteudo, arquivo);
+    QString semFim;
+    const int n = dmdb->ImportaNcmUnificado(conteudo, arquivo, &semFim);
     LabelContador->setText(QString::number(n));
     ExibeNcmUnificado(QString());
-    ui::dialogs().Message(QStringLiteral("importação relizada"));
+    ui::dialogs().Message(QStringLiteral("importação relizada") + (semFim.isEmpty() ? QString() : QLatin1Char('\n') + semFim));
 }
 
 }  // namespace zelmonte

@@ -130,8 +130,10 @@ public:
     // file (a header, then code and description): every line read and
     // checked first (a faulty one is named and nothing changes), then the
     // delete and every insert in one unit, keys from 1; the generator then
-    // stands at the last key. Returns the rows written.
-    int ImportaNcmUnificado(const QByteArray& conteudo, const QString& origem);
+    // stands at the last key. A file without even its header line is
+    // refused and the table kept. Returns the rows written; semFim, when given, gets the
+    // words naming a last line without its end (empty when it had one).
+    int ImportaNcmUnificado(const QByteArray& conteudo, const QString& origem, QString* semFim = nullptr);
 
     // The hold of this database's imports for the file named, as every
     // program's imports take it: one import at a time, whichever copy of

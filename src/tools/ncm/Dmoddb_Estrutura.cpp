@@ -315,12 +315,18 @@ const NcmArquivos::Leiaute& LeiauteTabelaUnica() {
 
 }  // namespace
 
-int Tdmdb::ImportaNcmUnificado(const QByteArray& conteudo, const QString& origem) {
+int Tdmdb::ImportaNcmUnificado(const QByteArray& conteudo, const QString& origem, QString* semFim) {
     const NcmArquivos::Leitura leitura = NcmArquivos::Le(LeiauteTabelaUnica(), conteudo);
     // Checked whole first: a faulty line leaves the table as it was.
     if (!leitura.ok())
         throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + origem + QStringLiteral(" não importado, nada foi alterado:\n") +
                               leitura.TextoDasRecusas());
+    // A file without even the header (empty, or blank lines only) does not
+    // empty the table; the header alone does, as an empty table exports.
+    if (leitura.linhas.empty() && leitura.cabecalhos == 0)
+        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + origem + QStringLiteral(" não importado, nada foi alterado:\n") +
+                                  NcmArquivos::TextoNadaLido(leitura));
+    if (semFim) *semFim = leitura.AvisoUltimaSemFim();
     int n = 0;
     GravaComEspera(QStringLiteral("arquivo ") + origem + QStringLiteral(" não importado"), [&] {
         Unidade([&] {

@@ -3,10 +3,12 @@
 // of the four levels.
 //
 // An import reads and checks its whole file first (each bad line named,
-// nothing written); then each row's statement is shown for confirmation,
-// and the confirmed rows are written together, one prepared statement with
-// bound values, in one unit: a row the database refuses undoes the file and
-// is named with its line.
+// nothing written, and a file that gives no row refused before any
+// question); then the sections file shows what it holds in one question,
+// the positions list each row's statement, and the confirmed rows are
+// written together, one prepared statement with bound values, in one unit:
+// a row the database refuses undoes the file and is named with its line.
+// The closing words say how many rows were read and written.
 
 #include "tools/ncm/Editatabelasncm.h"
 #include "common/PerguntaSeAbre.h"
@@ -19,6 +21,7 @@
 #include "common/Rotinasgerais.h"
 #include "fb/BoundCommand.h"
 #include "fb/Query.h"
+#include "text/Citacao.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
 #include "tools/ncm/ConfiguracaoZelmonte.h"
@@ -99,6 +102,35 @@ void RecusaLeitura(const QString& arquivo, const NcmArquivos::Leitura& leitura) 
                               leitura.TextoDasRecusas());
 }
 
+// A file that passed the check but gave no row to write.
+void RecusaSemRegistro(const QString& arquivo, const NcmArquivos::Leitura& leitura) {
+    throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado, nada foi gravado:\n") +
+                              NcmArquivos::TextoNadaLido(leitura));
+}
+
+// The values as the question shows them: literals, each text cut to a
+// readable width.
+QStringList LiteraisCitados(const std::vector<fb::Value>& valores) {
+    QStringList literais;
+    for (const fb::Value& v : valores)
+        literais << (!v.isNull() && std::holds_alternative<QString>(v.storage())
+                         ? Rotinasgerais::TrataStringFirebird(text::Cita(v.toString()))
+                         : Literal(v));
+    return literais;
+}
+
+// The closing words of an import: the rows read, how many were written or
+// that none was, and the last line without its end when there was one.
+QString TextoGravadas(const QString& arquivo, size_t lidas, size_t gravadas, const QString& oQue,
+                      const QString& semFim) {
+    QString t = QStringLiteral("arquivo ") + arquivo + QStringLiteral(": ") + QString::number(lidas) + QLatin1Char(' ') +
+                oQue + QStringLiteral(" lida(s), ") +
+                (gravadas > 0 ? QString::number(gravadas) + QStringLiteral(" gravada(s)")
+                              : QStringLiteral("nada foi gravado"));
+    if (!semFim.isEmpty()) t += QStringLiteral("\n") + semFim;
+    return t;
+}
+
 struct Confirmada {
     int numero;
     std::vector<fb::Value> valores;
@@ -150,37 +182,51 @@ void TFrEditaTabelasNcm::Button2Click() {
     f.close();
     const NcmArquivos::Leitura leitura = NcmArquivos::Le(LeiauteSecoes(), conteudo);
     if (!leitura.ok()) RecusaLeitura(arquivo, leitura);
+    // A file without a single section line is not a sections file.
+    if (leitura.linhas.empty()) RecusaSemRegistro(arquivo, leitura);
     const auto reserva = dmdb->ReservaImportacaoNcm(arquivo);
 
+    // What the file holds, shown once: the statement of each section and
+    // the chapter lines, which are shown only.
     const QStringList colunas{QStringLiteral("CODIGO"), QStringLiteral("ABREVIADO"), QStringLiteral("DESCRICAO"),
                               QStringLiteral("CAPITULO_INI"), QStringLiteral("CAPITULO_FIM")};
-    std::vector<Confirmada> confirmadas;
+    std::vector<Confirmada> secoes;
+    QStringList mostradas;
+    int capitulos = 0;
     size_t proxima = 0;
     const QStringList linhas = LinhasDoArquivo(conteudo);
-    for (int i = 0; i < linhas.size(); ++i) {
-        const QString& linha = linhas[i];
+    for (const QString& linha : linhas) {
         if (linha.startsWith(QLatin1Char('*'))) {
             // The chapter range is not in the file: 0 to 0 until the editor sets it.
             const NcmArquivos::Linha& l = leitura.linhas.at(proxima++);
             std::vector<fb::Value> valores = l.valores;
             valores.emplace_back(fb::Value::Storage(int64_t(0)));
             valores.emplace_back(fb::Value::Storage(int64_t(0)));
-            QStringList literais;
-            for (const fb::Value& v : valores) literais << Literal(v);
-            if (Rotinasgerais::Pergunta(TextoInsert(TabSecoes, colunas, literais)))
-                confirmadas.push_back({l.numero, std::move(valores)});
-            ui::dialogs().Message(linha);
-        } else {
+            mostradas << TextoInsert(TabSecoes, colunas, LiteraisCitados(valores));
+            secoes.push_back({l.numero, std::move(valores)});
+        } else if (!Rotinasgerais::Trim(linha).isEmpty()) {
             QStringList campos;
             Rotinasgerais::SeparaTexto(campos, linha, QLatin1Char(';'));
-            QString texto = QStringLiteral("capitulo: ");
-            for (const QString& c : std::as_const(campos)) texto += QLatin1Char('\n') + c;
-            ui::dialogs().Message(texto);
+            for (QString& c : campos) c = text::Cita(c);
+            mostradas << QStringLiteral("capitulo: ") + campos.join(QStringLiteral("; "));
+            ++capitulos;
         }
+    }
+    QString pergunta = QStringLiteral("o arquivo tem ") + QString::number(secoes.size()) +
+                       QStringLiteral(" seção(ões) e ") + QString::number(capitulos) +
+                       QStringLiteral(" linha(s) de capítulo (mostradas, não gravadas):\n") +
+                       mostradas.join(QLatin1Char('\n'));
+    const QString semFim = leitura.AvisoUltimaSemFim();
+    if (!semFim.isEmpty()) pergunta += QStringLiteral("\n") + semFim;
+    pergunta += QStringLiteral("\ngrava as ") + QString::number(secoes.size()) + QStringLiteral(" seção(ões)");
+    if (!Rotinasgerais::Pergunta(pergunta)) {
+        ui::dialogs().Message(TextoGravadas(arquivo, secoes.size(), 0, QStringLiteral("seção(ões)"), QString()));
+        return;
     }
     GravaConfirmadas(arquivo, QStringLiteral("INSERT INTO ") + TabSecoes +
                          QStringLiteral(" (CODIGO, ABREVIADO, DESCRICAO, CAPITULO_INI, CAPITULO_FIM) VALUES (?, ?, ?, ?, ?)"),
-                     confirmadas);
+                     secoes);
+    ui::dialogs().Message(TextoGravadas(arquivo, secoes.size(), secoes.size(), QStringLiteral("seção(ões)"), semFim));
 }
 
 // ----------------------------------------------------- positions import
@@ -197,20 +243,24 @@ void TFrEditaTabelasNcm::Button9Click() {
     conteudo.replace('"', QByteArray());
     const NcmArquivos::Leitura leitura = NcmArquivos::Le(LeiautePosicoes(), conteudo);
     if (!leitura.ok()) RecusaLeitura(arquivo, leitura);
+    if (leitura.linhas.empty()) RecusaSemRegistro(arquivo, leitura);
     const auto reserva = dmdb->ReservaImportacaoNcm(arquivo);
 
     const QStringList colunas{QStringLiteral("CODIGO"), QStringLiteral("COD_CAPITULO"), QStringLiteral("DESCRICAO")};
+    const QString semFim = leitura.AvisoUltimaSemFim();
     std::vector<Confirmada> confirmadas;
     for (const NcmArquivos::Linha& l : leitura.linhas) {
         std::vector<fb::Value> valores(l.valores.begin() + 1, l.valores.end());
-        QStringList literais;
-        for (const fb::Value& v : valores) literais << Literal(v);
-        if (Rotinasgerais::Pergunta(TextoInsert(TabPosicoes, colunas, literais)))
-            confirmadas.push_back({l.numero, std::move(valores)});
+        QString pergunta = TextoInsert(TabPosicoes, colunas, LiteraisCitados(valores));
+        // The line that may have been cut is named in its own question.
+        if (l.numero == leitura.ultimaSemFim) pergunta += QStringLiteral("\n") + semFim;
+        if (Rotinasgerais::Pergunta(pergunta)) confirmadas.push_back({l.numero, std::move(valores)});
     }
     GravaConfirmadas(arquivo, QStringLiteral("INSERT INTO ") + TabPosicoes +
                          QStringLiteral(" (CODIGO, COD_CAPITULO, DESCRICAO) VALUES (?, ?, ?)"),
                      confirmadas);
+    ui::dialogs().Message(
+        TextoGravadas(arquivo, leitura.linhas.size(), confirmadas.size(), QStringLiteral("posição(ões)"), semFim));
 }
 
 // ------------------------------------------------------------ transport

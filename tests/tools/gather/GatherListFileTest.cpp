@@ -95,6 +95,50 @@ TEST_F(GatherListFile, TheFiveLineExampleFillsTheEditsAndTheLists) {
     EXPECT_TRUE(j.dialogos.messages().isEmpty());
 }
 
+// "&Abrir" on lists of every kind: a NUL in a folder refuses the list, the
+// lists on the window left as they were; a last line without its end is
+// taken as read and named; a file of line ends opens empty lists.
+TEST_F(GatherListFile, AListWithANulIsRefusedAndACutLastLineIsNamed) {
+    Cria(D("o/a.txt"));
+    Preenche({D("o/a.txt")}, {D("antes") + "/"});
+    w().Edit1->setText("/antes/");
+    struct Caso {
+        const char* porque;
+        QByteArray bytes;
+        QString dito;        // the one message, empty when none
+        QString edit2;       // the separation folder after it
+        QStringList destinos;
+    };
+    const Caso casos[] = {
+        {"a NUL in the separation folder", QByteArray("/trabalho/\r\n/dado#s/separacao\r\n").replace('#', '\0'),
+         "linha 2: byte NUL na posição 6", "", {D("antes") + "/"}},
+        {"the last destination cut", "/trabalho/\r\n/sep/\r\n002/dados/destino/audi",
+         "linha 3: última linha sem fim de linha: o arquivo pode estar cortado", "/sep/", {"/dados/destino/audi"}},
+        {"line ends only", QByteArray(3000, '\r'), QString(), "", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.porque);
+        const QString lista = D("lista_caso.txt");
+        Cria(lista, c.bytes);
+        j.dialogos.clear();
+        Abre(lista);
+        if (c.dito.isEmpty()) {
+            EXPECT_TRUE(j.dialogos.messages().isEmpty()) << j.dialogos.messages().join(" / ").toStdString();
+        } else {
+            ASSERT_EQ(j.dialogos.messages().size(), 1);
+            EXPECT_TRUE(j.dialogos.messages()[0].startsWith("arquivo " + lista)) << j.dialogos.messages()[0].toStdString();
+            EXPECT_TRUE(j.dialogos.messages()[0].endsWith(c.dito)) << j.dialogos.messages()[0].toStdString();
+        }
+        EXPECT_EQ(w().Edit2->text(), c.edit2);
+        EXPECT_EQ(Itens(w().CheckListBox2), c.destinos);
+    }
+    // The reading alone: the refusal leaves the contents empty.
+    const sorvanela::ConteudoLista l = sorvanela::LeBytesLista(QByteArray("a\r\nb\r\n001/o#\r\n").replace('#', '\0'));
+    EXPECT_EQ(l.Recusa, "linha 3: byte NUL na posição 6");
+    EXPECT_TRUE(l.Edit1.isEmpty() && l.Origens.isEmpty());
+    EXPECT_TRUE(sorvanela::LeBytesLista("a\r\nb\r\n").Aviso.isEmpty());
+}
+
 TEST_F(GatherListFile, ASavedListOpensAgainWithItsEntriesAndMarksAndItsMissingOriginsDisabled) {
     Cria(D("o/b.txt"));
     Cria(D("o/a.txt"));

@@ -289,6 +289,32 @@ TEST_F(NcmConsultasDiversas, TheImportReplacesTheUnifiedTableOnlyWithAFileThatRe
         janela->Button5->click();
         EXPECT_EQ(dialogos.pendingAnswers(), 0);
         EXPECT_EQ(Banco(tabela), importado);
+        // A file without even its header (empty, or line ends only) keeps
+        // the table; a last line without its end is stored and named.
+        for (const QByteArray& nada : {QByteArray(), QByteArray(3000, '\r')}) {
+            dialogos.clear();
+            QFile f(programa.file("nada.txt"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(nada);
+            f.close();
+            importa(f.fileName());
+            ASSERT_EQ(dialogos.messages().size(), 1);
+            EXPECT_TRUE(dialogos.messages()[0].contains("não importado, nada foi alterado:\n"))
+                << dialogos.messages()[0].toStdString();
+            EXPECT_EQ(Banco(tabela), importado);
+        }
+        dialogos.clear();
+        {
+            QFile f(programa.file("cortado.txt"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("CODIGO|DESCRICAO\r\n01012100|Cavalos\r\n01022100|Bovinos repr");
+            f.close();
+            importa(f.fileName());
+        }
+        EXPECT_EQ(dialogos.messages(),
+                  QStringList{"importação relizada\nlinha 3: última linha sem fim de linha: o arquivo pode estar cortado"});
+        EXPECT_EQ(Banco(tabela), (QStringList{"1|1012100|Cavalos", "2|1022100|Bovinos repr"}));
+        importa(bom);
         // A header alone empties the table.
         dialogos.clear();
         importa(Arquivo("vazio.txt", {"CODIGO|DESCRICAO"}));

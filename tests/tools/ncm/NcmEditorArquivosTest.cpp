@@ -4,6 +4,7 @@
 // of the unified table into the items and the spreadsheet export against
 // a golden file.
 
+#include "CaixasRoteirizadas.h"
 #include "CancelaNaJanelaAguarde.h"
 #include "GravacaoAberta.h"
 #include "NcmFixture.h"
@@ -86,26 +87,36 @@ protected:
 
 const QString kSecoes = "SELECT CODIGO, ABREVIADO, DESCRICAO, CAPITULO_INI, CAPITULO_FIM FROM A001_SECOES ORDER BY CODIGO";
 
-TEST_F(NcmEditorArquivos, TheSectionsFileAsksEachSectionShowsTheChaptersAndWritesWhatWasConfirmed) {
+TEST_F(NcmEditorArquivos, TheSectionsFileShowsWhatItHoldsInOneQuestionAndWritesItsSections) {
     const QString arquivo = Arquivo("secoes.txt", {"*1;I;SEÇÃO I - ANIMAIS VIVOS;extra", "01;Animais vivos",
                                                    "*2;II;PRODUTOS DO REINO VEGETAL", ""});
-    dialogos.answerOpenFile(arquivo).answerYes().answerYes().answerNo();
+    const QString pergunta =
+        "o arquivo tem 2 seção(ões) e 1 linha(s) de capítulo (mostradas, não gravadas):\n"
+        "INSERT INTO A001_SECOES ( CODIGO, ABREVIADO, DESCRICAO, CAPITULO_INI, CAPITULO_FIM ) "
+        "VALUES ( 1, 'I', 'SEÇÃO I - ANIMAIS VIVOS', 0, 0 )\n"
+        "capitulo: 01; Animais vivos\n"
+        "INSERT INTO A001_SECOES ( CODIGO, ABREVIADO, DESCRICAO, CAPITULO_INI, CAPITULO_FIM ) "
+        "VALUES ( 2, 'II', 'PRODUTOS DO REINO VEGETAL', 0, 0 )\n"
+        "grava as 2 seção(ões)?";
+    // "Não" to the one question writes nothing and says so.
+    dialogos.answerOpenFile(arquivo).answerYes().answerNo();
     janela->Button2->click();
-    EXPECT_EQ(dialogos.questions(),
-              (QStringList{"importa de " + arquivo + "?",
-                           "INSERT INTO A001_SECOES ( CODIGO, ABREVIADO, DESCRICAO, CAPITULO_INI, CAPITULO_FIM ) "
-                           "VALUES ( 1, 'I', 'SEÇÃO I - ANIMAIS VIVOS', 0, 0 )?",
-                           "INSERT INTO A001_SECOES ( CODIGO, ABREVIADO, DESCRICAO, CAPITULO_INI, CAPITULO_FIM ) "
-                           "VALUES ( 2, 'II', 'PRODUTOS DO REINO VEGETAL', 0, 0 )?"}));
-    EXPECT_EQ(dialogos.messages(), (QStringList{"*1;I;SEÇÃO I - ANIMAIS VIVOS;extra", "capitulo: \n01\nAnimais vivos",
-                                                "*2;II;PRODUTOS DO REINO VEGETAL", "capitulo: "}));
-    EXPECT_EQ(Banco(kSecoes), QStringList{"1|I|SEÇÃO I - ANIMAIS VIVOS|0|0"});
+    EXPECT_EQ(dialogos.questions(), (QStringList{"importa de " + arquivo + "?", pergunta}));
+    EXPECT_EQ(dialogos.messages(), QStringList{"arquivo " + arquivo + ": 2 seção(ões) lida(s), nada foi gravado"});
+    EXPECT_EQ(Banco(kSecoes), QStringList{});
     // The chooser, titled by the import, starts in the program folder when
     // no folder is set.
     ASSERT_FALSE(dialogos.shown().isEmpty());
     EXPECT_EQ(dialogos.shown()[0].kind, ui::ScriptedDialogs::Kind::OpenFile);
     EXPECT_EQ(dialogos.shown()[0].title, "Importa Secoes/Capitulos");
     EXPECT_EQ(QDir(dialogos.shown()[0].folder), QDir(programa.path()));
+
+    dialogos.clear();
+    dialogos.answerOpenFile(arquivo).answerYes().answerYes();
+    janela->Button2->click();
+    EXPECT_EQ(dialogos.questions(), (QStringList{"importa de " + arquivo + "?", pergunta}));
+    EXPECT_EQ(dialogos.messages(), QStringList{"arquivo " + arquivo + ": 2 seção(ões) lida(s), 2 gravada(s)"});
+    EXPECT_EQ(Banco(kSecoes), (QStringList{"1|I|SEÇÃO I - ANIMAIS VIVOS|0|0", "2|II|PRODUTOS DO REINO VEGETAL|0|0"}));
     EXPECT_EQ(Banco("SELECT COUNT(*) FROM A0020_CAPITULOS"), QStringList{"0"});
     EXPECT_EQ(m->pool().Ocupados(), 0);
 }
@@ -117,10 +128,12 @@ TEST_F(NcmEditorArquivos, TheSectionsFileEndedByCrAloneReadsLineByLine) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("*1;I;ANIMAIS VIVOS\r01;Animais vivos\r*2;II;REINO VEGETAL\r");
     f.close();
-    dialogos.answerOpenFile(f.fileName()).answerYes().answerYes().answerYes();
+    dialogos.answerOpenFile(f.fileName()).answerYes().answerYes();
     janela->Button2->click();
-    EXPECT_EQ(dialogos.messages(),
-              (QStringList{"*1;I;ANIMAIS VIVOS", "capitulo: \n01\nAnimais vivos", "*2;II;REINO VEGETAL"}));
+    ASSERT_EQ(dialogos.questions().size(), 2);
+    EXPECT_TRUE(dialogos.questions()[1].startsWith("o arquivo tem 2 seção(ões) e 1 linha(s) de capítulo"))
+        << dialogos.questions()[1].toStdString();
+    EXPECT_TRUE(dialogos.questions()[1].contains("\ncapitulo: 01; Animais vivos\n"));
     EXPECT_EQ(Banco(kSecoes), (QStringList{"1|I|ANIMAIS VIVOS|0|0", "2|II|REINO VEGETAL|0|0"}));
 }
 
@@ -137,7 +150,7 @@ TEST_F(NcmEditorArquivos, ASectionsFileWithAFaultyLineWritesNothingAndNamesTheLi
         {"no description", {"*5;V"}, 0, "linha 1: registro com 2 campos"},
         {"blank short name", {"*5; ;GORDURAS"}, 0, "linha 1: nome abreviado (campo 2) vazio"},
         // Confirmed, then refused by the database: the file is undone.
-        {"duplicate", {"*5;V;GORDURAS", "capitulo", "*1;I;DE NOVO"}, 2, "linha 3 recusada pelo banco de dados"},
+        {"duplicate", {"*5;V;GORDURAS", "capitulo", "*1;I;DE NOVO"}, 1, "linha 3 recusada pelo banco de dados"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -181,7 +194,7 @@ TEST_F(NcmEditorArquivos, ThePositionsListComesFromItsSettingAndLosesItsDoubleQu
                            "'Leite e creme de leite' )?",
                            "INSERT INTO A0021_POSICOES ( CODIGO, COD_CAPITULO, DESCRICAO ) VALUES ( 402, 4, "
                            "'Leite concentrado' )?"}));
-    EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join('\n').toStdString();
+    EXPECT_EQ(dialogos.messages(), QStringList{"arquivo " + lista + ": 3 posição(ões) lida(s), 2 gravada(s)"});
     EXPECT_EQ(Banco("SELECT CODIGO, COD_CAPITULO, DESCRICAO FROM A0021_POSICOES ORDER BY CODIGO"),
               (QStringList{"101|1|Cavalos, asininos e muares", "401|4|Leite e creme de leite"}));
 
@@ -224,6 +237,134 @@ TEST_F(NcmEditorArquivos, AFaultyPositionsListNamesTheFilesFieldAndAFileOfAnothe
         EXPECT_EQ(texto.count('\n') + 1, c.linhasDaCaixa) << texto.toStdString();
         EXPECT_EQ(Banco("SELECT COUNT(*) FROM A0021_POSICOES"), QStringList{"0"});
     }
+}
+
+// Sections files of every kind: a last line cut short is named in the one
+// question and in the closing words, and stored as read when confirmed; a
+// NUL, a file of line ends, an empty file and a PNG are refused before the
+// question, whatever their number of lines, nothing written; a chapter line
+// of megabytes is shown cut to a readable width.
+TEST_F(NcmEditorArquivos, EverySectionsFileIsAskedOnceOrRefusedBeforeAnyQuestion) {
+    const QString semFim = "linha 2: última linha sem fim de linha: o arquivo pode estar cortado";
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        const char* dito;    // in the question when there is one, else in the refusal
+        QStringList secoes;  // stored
+    };
+    const Caso casos[] = {
+        {"last line cut", "*1;I;ANIMAIS VIVOS\r\n*2;II;PRODUTOS DO RE", "linha 2: última linha sem fim de linha",
+         {"1|I|ANIMAIS VIVOS|0|0", "2|II|PRODUTOS DO RE|0|0"}},
+        {"chapter line of 5 MB", "*1;I;ANIMAIS VIVOS\r\n01;" + QByteArray(5000000, 'A') + "\r\n",
+         "capitulo: 01; AAAA", {"1|I|ANIMAIS VIVOS|0|0"}},
+        {"NUL in the short name", QByteArray("*1;X#I;DESC\r\n").replace('#', '\0'), "linha 1: byte NUL na posição 5", {}},
+        {"3000 CRs", QByteArray(3000, '\r'), "nenhum registro lido: o arquivo tem 3000 linha(s)", {}},
+        {"empty", QByteArray(), "o arquivo está vazio, nenhum registro lido", {}},
+        {"a PNG", QByteArray("\x89PNG\r\n\x1a\n###\rIHDR##\x01#").replace('#', '\0'), "linha 3: byte NUL na posição 1", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql({"DELETE FROM A001_SECOES"});
+        QFile f(programa.file("secoes_caso.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        dialogos.clear();
+        const bool pergunta = !c.secoes.isEmpty();
+        dialogos.answerOpenFile(f.fileName()).answerYes();
+        if (pergunta) dialogos.answerYes();
+        janela->Button2->click();
+        EXPECT_EQ(dialogos.pendingAnswers(), 0);
+        // "importa de", then at most the one question.
+        ASSERT_EQ(dialogos.questions().size(), pergunta ? 2 : 1);
+        ASSERT_EQ(dialogos.messages().size(), 1) << dialogos.messages().join('\n').left(300).toStdString();
+        const QString dito = pergunta ? dialogos.questions()[1] : dialogos.messages()[0];
+        EXPECT_TRUE(dito.contains(QString::fromUtf8(c.dito))) << dito.left(300).toStdString();
+        EXPECT_LT(dito.size(), 1000) << "a line shown whole";
+        if (pergunta) {
+            EXPECT_TRUE(dialogos.messages()[0].contains(QString::number(c.secoes.size()) + " gravada(s)"))
+                << dialogos.messages()[0].toStdString();
+            EXPECT_EQ(dialogos.messages()[0].contains(semFim), dito.contains(semFim));
+        } else {
+            EXPECT_TRUE(dito.contains("não importado, nada foi gravado")) << dito.left(300).toStdString();
+        }
+        EXPECT_EQ(Banco(kSecoes), c.secoes);
+    }
+}
+
+// Positions lists of every kind: a last line cut short is named in its own
+// question and in the closing words; a file that gives no position is
+// refused before any question, and a NUL is named.
+TEST_F(NcmEditorArquivos, EveryPositionsListIsAskedByLineOrRefusedBeforeAnyQuestion) {
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        int perguntas;
+        const char* dito;  // in the closing words or the refusal
+        QStringList posicoes;
+    };
+    const Caso casos[] = {
+        {"last line cut", "1;101;1;Cavalos\r\n2;102;1;Animais vivos da esp", 2,
+         "2 posição(ões) lida(s), 2 gravada(s)\nlinha 2: última linha sem fim de linha: o arquivo pode estar cortado",
+         {"101|1|Cavalos", "102|1|Animais vivos da esp"}},
+        {"NUL", QByteArray("1;101;1;Cava#los\r\n").replace('#', '\0'), 0, "linha 1: byte NUL na posição 13", {}},
+        {"only CRs", QByteArray(3000, '\r'), 0, "nada foi gravado:\nnenhum registro lido", {}},
+        {"empty", QByteArray(), 0, "nada foi gravado:\no arquivo está vazio", {}},
+    };
+    const QString lista = programa.file("posicoes_caso.txt");
+    {
+        QFile cfg(programa.file("Zelmonte.cfg"));
+        ASSERT_TRUE(cfg.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        cfg.write(("[ARQUIVOS]\r\nLISTA_POSICOES=" + lista + "\r\n").toUtf8());
+    }
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql({"DELETE FROM A0021_POSICOES"});
+        QFile f(lista);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        dialogos.clear();
+        for (int i = 0; i < c.perguntas; ++i) dialogos.answerYes();
+        janela->Button9->click();
+        EXPECT_EQ(dialogos.pendingAnswers(), 0);
+        ASSERT_EQ(dialogos.questions().size(), c.perguntas);
+        if (c.perguntas > 0) {
+            EXPECT_FALSE(dialogos.questions()[0].contains("sem fim de linha"));
+            EXPECT_TRUE(dialogos.questions()[1].contains("\nlinha 2: última linha sem fim de linha"))
+                << dialogos.questions()[1].toStdString();
+        }
+        ASSERT_EQ(dialogos.messages().size(), 1);
+        EXPECT_TRUE(dialogos.messages()[0].contains(QString::fromUtf8(c.dito))) << dialogos.messages()[0].toStdString();
+        EXPECT_EQ(Banco("SELECT CODIGO, COD_CAPITULO, DESCRICAO FROM A0021_POSICOES ORDER BY CODIGO"), c.posicoes);
+    }
+    // Every position answered No: the closing words say nothing was written.
+    QFile f(lista);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("1;101;1;Cavalos\r\n");
+    f.close();
+    dialogos.clear();
+    dialogos.answerNo();
+    janela->Button9->click();
+    EXPECT_EQ(dialogos.messages(), QStringList{"arquivo " + lista + ": 1 posição(ões) lida(s), nada foi gravado"});
+}
+
+// The one question of a sections file quoting a chapter line of five million
+// characters comes up at once in the program's own box.
+TEST_F(NcmEditorArquivos, TheQuestionOfASectionsFileOfMegabytesComesUpInTheProgramsBoxAtOnce) {
+    QFile f(programa.file("secoes_enorme.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("*1;I;ANIMAIS VIVOS\r\n01;" + QByteArray(5000000, 'A') + "\r\n");
+    f.close();
+    testsupport::CaixasRoteirizadas caixas;
+    ui::DialogsScope escopoCaixas{caixas};
+    caixas.answerOpenFile(f.fileName()).answerYes().answerYes();
+    janela->Button2->click();
+    EXPECT_EQ(caixas.pendingAnswers(), 0);
+    EXPECT_EQ(caixas.caixas, 3);
+    EXPECT_EQ(caixas.naoApareceram, 0);
+    EXPECT_LT(caixas.maisDemorada, 1000) << "a box took " << caixas.maisDemorada << " ms to come up";
+    EXPECT_EQ(Banco(kSecoes), QStringList{"1|I|ANIMAIS VIVOS|0|0"});
 }
 
 // Answers as scripted and, at each question, notes whether another

@@ -123,6 +123,30 @@ TEST(SpedTexts, AListReadFromAFileKeepsItsLinesAndShortNamesAreTheirOwnCode) {
     EXPECT_EQ(s.w.ListBox2->count(), 3);
 }
 
+// A list with a NUL in a table name is refused naming the line, the list as
+// it was; a last name without its line end is taken and named.
+TEST(SpedTexts, AListWithANulIsRefusedAndACutLastNameIsNamed) {
+    Sped s;
+    const QString arquivo = s.programa.file("tabelas.txt");
+    pranchelotest::Grava(arquivo, "EFD_ICMS_C100\r\nEFD_ICMS_C1");
+    s.dialogos.answerOpenFile(arquivo);
+    s.w.Button24->click();
+    EXPECT_EQ(s.w.ListBox2->count(), 2);
+    EXPECT_EQ(s.dialogos.messages(),
+              QStringList{"arquivo " + arquivo + ":\nlinha 2: última linha sem fim de linha: o arquivo pode estar cortado"});
+
+    pranchelotest::Grava(arquivo, QByteArray("EFD_ICMS_C100\r\nEFD_#ICMS_C170\r\n").replace('#', '\0'));
+    s.dialogos.clear();
+    s.dialogos.answerOpenFile(arquivo);
+    s.w.Button24->click();
+    ASSERT_EQ(s.dialogos.messages().size(), 1);
+    EXPECT_TRUE(s.dialogos.messages()[0].contains("arquivo " + arquivo + " não foi lido: linha 2: byte NUL na posição 5"))
+        << s.dialogos.messages()[0].toStdString();
+    QStringList itens;
+    for (int i = 0; i < s.w.ListBox2->count(); ++i) itens << s.w.ListBox2->item(i)->text();
+    EXPECT_EQ(itens, (QStringList{"EFD_ICMS_C100", "EFD_ICMS_C1"}));
+}
+
 // Every field of the record-editing page (its five sub-pages) and of the
 // SPED page has its label.
 TEST(SpedTexts, EveryFieldOfTheGeneratorPagesHasItsLabel) {

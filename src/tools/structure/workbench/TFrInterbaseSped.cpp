@@ -3,6 +3,7 @@
 // texts of a table-creating class and of an import module, into ten memos.
 
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
 #include "tools/structure/workbench/TFrInterbase.h"
@@ -228,8 +229,19 @@ void TFrInterbase::Button24Click() {
     QFile f(escolhido);
     if (!f.open(QIODevice::ReadOnly))
         throw Rotinasgerais::Erro(QStringLiteral("não foi possível abrir o arquivo ") + escolhido);
+    bool ultimaSemFim = false;
+    const QList<QByteArray> linhas = text::SeparaLinhas(f.readAll(), ultimaSemFim);
+    // A NUL would end a table name where the file does not: the list stays.
+    for (int i = 0; i < linhas.size(); ++i)
+        if (const QString nul = Rotinasgerais::LinhaComNul(i + 1, linhas[i]); !nul.isEmpty()) {
+            ui::dialogs().Message(QStringLiteral("arquivo ") + escolhido + QStringLiteral(" não foi lido: ") + nul);
+            return;
+        }
     ListBox2->clear();
-    for (const QByteArray& linha : text::SeparaLinhas(f.readAll())) ListBox2->addItem(text::Cp1252::decode(linha));
+    for (const QByteArray& linha : linhas) ListBox2->addItem(text::Cp1252::decode(linha));
+    if (ultimaSemFim)
+        ui::dialogs().Message(QStringLiteral("arquivo ") + escolhido + QStringLiteral(":\n") +
+                              text::AvisoUltimaLinhaSemFim(int(linhas.size())));
 }
 
 }  // namespace pranchelo
