@@ -1135,6 +1135,64 @@ TEST_F(BotaoDoPasso, LiesWithinTheWindowAndTheScreenWithALongHeadingOrPath) {
              return static_cast<QWidget*>(&j);
          },
          {"BitBtn13", "Button11"}, {"Label7"}},
+        // The paths the import windows learn as the user works: the NF-e
+        // folder just chosen, the file its summary was written to and the
+        // store's file; the SINTEGRA file being imported from the folders
+        // and the file shown; the service-order file opened for checking.
+        {"TFrIniDllXmlNfe2 (pasta escolhida de 160 caracteres)",
+         [&] {
+             auto& j = Nova<TFrIniDllXmlNfe2>();
+             j.Label13->setText(funda);
+             TrazPagina(j.TabSheet2);
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn1", "Button8"}, {"Label13"}},
+        {"TFrIniDllXmlNfe2 (resultado gravado numa pasta de 160 caracteres)",
+         [&] {
+             auto& j = Nova<TFrIniDllXmlNfe2>();
+             j.Label22->setText(QStringLiteral("resultado gravado em ") + funda + QStringLiteral("/RESULTADO.TXT"));
+             TrazPagina(j.TabSheet12);
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn5"}, {"Label22"}},
+        {"TFrIniDllXmlNfe2 (armazém numa pasta de 160 caracteres)",
+         [&] {
+             auto& j = Nova<TFrIniDllXmlNfe2>();
+             j.Label23->setText(funda + QStringLiteral("/ARMAZEM_XML.FDB"));
+             TrazPagina(j.TabSheet7_1);
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn12"}, {"Label23"}},
+        {"TFrIniImportaSintegra (arquivo das pastas numa pasta de 160 caracteres)",
+         [&] {
+             auto& j = Nova<TFrIniImportaSintegra>();
+             j.Label2->setText(funda + QStringLiteral("/SINTEGRA_2021_03.TXT"));
+             TrazPagina(j.TabSheet4);
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn20", "Button7"}, {"Label2"}},
+        {"TFrIniImportaSintegra (arquivo mostrado numa pasta de 160 caracteres)",
+         [&] {
+             auto& j = Nova<TFrIniImportaSintegra>();
+             j.Label43->setText(funda + QStringLiteral("/SINTEGRA_2021_03.TXT"));
+             TrazPagina(j.TabSheet2_2);
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn1"}, {"Label43"}},
+        {"TFrImportaOs (arquivo aberto numa pasta de 160 caracteres)",
+         [&] {
+             auto& j = Nova<TFrImportaOs>();
+             j.Label1->setText(funda + QStringLiteral("/ordens_principais.OS"));
+             TrazPagina(j.TabSheet6);
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn17", "BitBtn22"}, {"Label1"}},
         {"TFrVistorias2 (banco numa pasta de 160 caracteres)",
          [&] {
              auto& j = Nova<TFrVistorias2>();
