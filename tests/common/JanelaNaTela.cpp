@@ -13,7 +13,9 @@
 #include <QFile>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -179,6 +181,67 @@ QStringList FalhasEmCadaAba(QWidget* janela) {
 
 namespace {
 
+// The captions of a button that leaves where it stands, the surest first,
+// in capitals and without the accelerator's "&".
+const QStringList& LegendasDeSaida() {
+    static const QStringList legendas = {
+        QStringLiteral("RETORNAR"), QStringLiteral("RETORNA"), QStringLiteral("VOLTAR"),   QStringLiteral("FECHAR"),
+        QStringLiteral("FECHA"),    QStringLiteral("SAIR"),    QStringLiteral("SAI"),      QStringLiteral("ENCERRAR"),
+        QStringLiteral("ENCERRA"),  QStringLiteral("CLOSE"),   QStringLiteral("DESISTE"),  QStringLiteral("DESISTIR"),
+        QStringLiteral("CANCELAR"), QStringLiteral("CANCELA"), QStringLiteral("CANCEL"),   QStringLiteral("NÃO"),
+        QStringLiteral("NAO"),      QStringLiteral("NO"),      QStringLiteral("OK")};
+    return legendas;
+}
+
+// Where the button's caption stands among the leaving ones, by its first
+// word ("<<< Voltar", "Encerra&r a Aplicação"); -1 when it says no leaving.
+int OrdemDeSaida(const QAbstractButton* b) {
+    QString texto = b->text();
+    texto.remove(QLatin1Char('&'));
+    const QStringList palavras = texto.toUpper().split(QRegularExpression(QStringLiteral("[^\\p{L}]+")), Qt::SkipEmptyParts);
+    return palavras.isEmpty() ? -1 : LegendasDeSaida().indexOf(palavras.first());
+}
+
+}  // namespace
+
+QString SemSaidaPeloMouse(QWidget* janela) {
+    if (!janela || !janela->isVisible())
+        return QStringLiteral("a janela %1 não está à vista").arg(janela ? Descreve(janela) : QStringLiteral("(nula)"));
+    const QString nome = Descreve(janela);
+    const QPointer<QWidget> guarda(janela);
+    QList<const QAbstractButton*> tentados;
+    QStringList legendas;
+    // Each click may bring up another page with its own way back.
+    for (int vez = 0; vez < 8; ++vez) {
+        QAbstractButton* proximo = nullptr;
+        int ordem = INT_MAX;
+        for (QAbstractButton* b : janela->findChildren<QAbstractButton*>()) {
+            const int o = OrdemDeSaida(b);
+            if (o < 0 || o >= ordem || b->isCheckable() || b->window() != janela || !b->isVisible() || !b->isEnabled() ||
+                tentados.contains(b))
+                continue;
+            proximo = b;
+            ordem = o;
+        }
+        if (!proximo) break;
+        tentados << proximo;
+        legendas << QStringLiteral("\"%1\"").arg(proximo->text());
+        proximo->click();
+        QApplication::processEvents();
+        if (!guarda || !guarda->isVisible()) return QString();
+    }
+    if (legendas.isEmpty()) {
+        QStringList vistos;
+        for (const QAbstractButton* b : janela->findChildren<QAbstractButton*>())
+            if (b->window() == janela && b->isVisible() && !b->text().isEmpty()) vistos << QStringLiteral("\"%1\"").arg(b->text());
+        return QStringLiteral("%1: nenhum botão à vista e habilitado a deixa (como \"Retornar\"); à vista: %2")
+            .arg(nome, vistos.isEmpty() ? QStringLiteral("nenhum") : vistos.join(QStringLiteral(", ")));
+    }
+    return QStringLiteral("%1: nenhum dos botões %2 a fecha").arg(nome, legendas.join(QStringLiteral(", ")));
+}
+
+namespace {
+
 QString ClasseSemNamespace(const QWidget* w) {
     return QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1);
 }
@@ -218,7 +281,10 @@ QStringList FalhasDaJanela(const JanelaDaTabela& j) {
         if (!w) return;
         conferida = true;
         falhas << FalhasEmCadaAba(w);
-        Fecha(w);
+        const QPointer<QWidget> guarda(w);
+        if (!j.semSaida)
+            if (const QString semSaida = SemSaidaPeloMouse(w); !semSaida.isEmpty()) falhas << semSaida;
+        if (guarda && guarda->isVisible()) Fecha(guarda);
     };
     QTimer relogioDaVigia;
     relogioDaVigia.setInterval(20);

@@ -78,7 +78,7 @@ TEST(PrancheloTela, EveryWindowFitsTheScreen) {
         SobDemanda("desktop tables", FrPdxDbase),
         Janela("alias name", FrDlgNomeAlias),
         Janela("Access databases", FrDlgMsaccess),
-        Janela("wait window", ::FrAguarde),
+        {"wait window", "TFrAguarde", [] { ::FrAguarde->show(); }, true},
         Janela("import", FrImporta),
         Janela("tables of an import", FrVerTabelas),
         SobDemanda("workbench", FrInterbase),
