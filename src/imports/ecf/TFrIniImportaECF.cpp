@@ -142,6 +142,8 @@ void TFrIniImportaECF::MontaPaginaPrincipal() {
     BotaoConsultas = Botao(TabSheet1, b, "BotaoConsultas", S("Consultas"));
     BotaoLegenda = Botao(TabSheet1, b, "BotaoLegenda", S("Legenda Layout"));
     b->addStretch(1);
+    // The way back, as the other windows have it.
+    connect(Botao(TabSheet1, b, "BitBtnRetornar", S("&Retornar")), &QPushButton::clicked, this, &QDialog::reject);
     auto* risco = new QGroupBox(S(" ROTINAS DE ALTO RISCO "), TabSheet1);
     auto* lr = new QHBoxLayout(risco);
     BotaoExcluiTodas = Botao(risco, lr, "BotaoExcluiTodas", S("Exclui Todas as Tabelas TDM"));

@@ -164,6 +164,10 @@ TFrLumarqueteIni::TFrLumarqueteIni(QWidget* parent, const QString& pastaExecutav
                        static_cast<QWidget*>(RadioButton3), static_cast<QWidget*>(Button5)})
         lg->addWidget(w, 0, Qt::AlignLeft);
     caixa(TabSheet1)->addWidget(GroupBox1, 0, Qt::AlignLeft);
+    // The way out of the program from its start page, as Esc is there.
+    QPushButton* encerra = botao(QStringLiteral("BitBtnEncerra"), QStringLiteral("Encerra&r"), TabSheet1);
+    caixa(TabSheet1)->addWidget(encerra, 0, Qt::AlignLeft);
+    connect(encerra, &QPushButton::clicked, this, &QWidget::close);
     caixa(TabSheet1)->addStretch();
 
     // ---- pages 1 to 3: the selection road, one grid each

@@ -288,6 +288,11 @@ TFrPreparaTextos::TFrPreparaTextos(QWidget* parent) : QDialog(parent) {
     li->addWidget(BtConverteDiretorio, 0, Qt::AlignHCenter);
     li->addStretch();
     PageControl1->addPage(TabInicio, QStringLiteral("Inicio"));
+    // The way back, under every page, as the other windows have it.
+    auto* retornar = new QPushButton(QStringLiteral("&Retornar"), this);
+    retornar->setObjectName(QStringLiteral("BitBtnRetornar"));
+    layout->addWidget(retornar, 0, Qt::AlignLeft);
+    connect(retornar, &QPushButton::clicked, this, &QDialog::reject);
 
     TabTexto = new PaginaPreparaTexto(QStringLiteral("8"), OpenDialog1);
     PageControl1->addPage(TabTexto, QStringLiteral("Texto"));
@@ -422,6 +427,11 @@ TFrTextos::TFrTextos(QWidget* parent) : QDialog(parent) {
     PageControl1->addPage(TabSheet1, QStringLiteral("Exporta CPP"));
     TabSheet2 = new QWidget;
     PageControl1->addPage(TabSheet2, QStringLiteral("TabSheet2"));
+    // The way back, under every page, as the other windows have it.
+    auto* retornar = new QPushButton(QStringLiteral("&Retornar"), this);
+    retornar->setObjectName(QStringLiteral("BitBtnRetornar"));
+    layout->addWidget(retornar, 0, Qt::AlignLeft);
+    connect(retornar, &QPushButton::clicked, this, &QDialog::reject);
     connect(TabSheet1->BtSelecTudo, &QPushButton::clicked, this,
             [] { ui::ShowMessage(QStringLiteral("ainda não sei como fazer isso")); });
     EscCancela(this);
