@@ -1300,6 +1300,27 @@ TEST_F(BotaoDoPasso, LiesWithinTheWindowAndTheScreenWithALongHeadingOrPath) {
              return static_cast<QWidget*>(&j);
          },
          {"BitBtn17", "BitBtn22"}, {"Label1"}},
+        // The other paths the windows learn at run time: the ZUF file opened
+        // for its records, the ECF file being imported.
+        {"TFrImportaZufApl (arquivo aberto numa pasta de 160 caracteres)",
+         [&] {
+             auto& j = Nova<TFrImportaZufApl>();
+             j.LabelArquivoZuf->setText(funda + QStringLiteral("/EXTRATO_ZUF_2021.TXT"));
+             TrazPagina(j.findChild<QWidget*>(QStringLiteral("TabSheet4_2")));
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn29", "Button5"}, {"LabelArquivoZuf"}},
+        {"TFrIniImportaECF (arquivo importado numa pasta de 160 caracteres)",
+         [&] {
+             auto& j = Nova<TFrIniImportaECF>();
+             j.Label2->setText(funda + QStringLiteral("/ECF_2021_03.TDM"));
+             TrazPagina(j.TabSheet2);
+             j.setWindowState(j.windowState() | Qt::WindowMaximized);
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BotaoRetornaImporta", "BotaoImportaPasta"}, {"Label2"}},
         {"TFrVistorias2 (banco numa pasta de 160 caracteres)",
          [&] {
              auto& j = Nova<TFrVistorias2>();

@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
@@ -23,6 +25,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <QWidget>
 
 #include <algorithm>
@@ -176,6 +179,65 @@ QStringList FalhasEmCadaAba(QWidget* janela) {
         abas->setCurrentIndex(atual);
         QApplication::processEvents();
     }
+    return falhas;
+}
+
+QStringList FalhasDoCaminhoLongo(QWidget* janela, QLabel* rotulo, const QString& caminho) {
+    QStringList falhas;
+    // Its page in front, in each page control it lies in (again once shown:
+    // a window may show its first page as it opens).
+    const auto traz = [rotulo] {
+        for (QWidget* p = rotulo; p && p->parentWidget(); p = p->parentWidget())
+            if (auto* abas = qobject_cast<QTabWidget*>(p->parentWidget()->parentWidget()); abas && abas->indexOf(p) >= 0)
+                abas->setCurrentWidget(p);
+    };
+    traz();
+    // The least widths of the window and of what each scroll area around
+    // the label scrolls over (a content wider than its area is reached only
+    // by scrolling sideways).
+    const auto larguras = [&](const QString& texto) {
+        rotulo->setText(texto);
+        // Every size the layouts hold is read again.
+        for (QWidget* w : janela->findChildren<QWidget*>()) {
+            w->updateGeometry();
+            if (w->layout()) w->layout()->invalidate();
+        }
+        if (janela->layout()) janela->layout()->activate();
+        QList<int> r{janela->minimumSizeHint().width()};
+        for (QWidget* p = rotulo->parentWidget(); p && p != janela; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p); area && area->widget()) {
+                if (QLayout* l = area->widget()->layout()) l->activate();
+                r << area->widget()->minimumSizeHint().width();
+            }
+        return r;
+    };
+    const QList<int> curta = larguras(QStringLiteral("/home")), longa = larguras(caminho);
+    if (longa != curta)
+        falhas << QStringLiteral("%1: %2 alarga a janela (larguras mínimas %3 com um caminho curto, %4 com o longo)")
+                      .arg(Descreve(janela), Descreve(rotulo), QString::number(curta.value(curta.size() - 1)),
+                           QString::number(longa.value(longa.size() - 1)));
+    janela->resize(700, 500);
+    janela->show();
+    traz();
+    QApplication::processEvents();
+    // The part of the label its window shows.
+    QRect visto(rotulo->mapTo(janela, QPoint()), rotulo->size());
+    for (QWidget* p = rotulo->parentWidget(); p; p = p == janela ? nullptr : p->parentWidget())
+        visto &= QRect(p->mapTo(janela, QPoint()), p->size());
+    if (visto.width() < rotulo->width())
+        falhas << QStringLiteral("%1: %2, %3 pixels de largura, passa da janela, que mostra %4")
+                      .arg(Descreve(janela), Descreve(rotulo))
+                      .arg(rotulo->width())
+                      .arg(visto.width());
+    QHelpEvent dica(QEvent::ToolTip, QPoint(5, 5), rotulo->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(rotulo, &dica);
+    if (rotulo->fontMetrics().horizontalAdvance(caminho) > rotulo->contentsRect().width() &&
+        !(QToolTip::isVisible() && QToolTip::text() == caminho))
+        falhas << QStringLiteral("%1: %2 corta o caminho sem mostrá-lo inteiro na dica").arg(Descreve(janela), Descreve(rotulo));
+    QToolTip::hideText();
+    if (rotulo->text() != caminho)
+        falhas << QStringLiteral("%1: %2 não guarda o caminho inteiro").arg(Descreve(janela), Descreve(rotulo));
+    janela->hide();
     return falhas;
 }
 

@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+class QLabel;
 class QWidget;
 
 namespace testsupport {
@@ -43,6 +44,14 @@ QStringList FalhasEmCadaAba(QWidget* janela);
 // page whose own "Retornar" closes the window). Without a window manager
 // there is no title bar: such a button is a user's only way out.
 QString SemSaidaPeloMouse(QWidget* janela);
+
+// The failures of a label that learns a path at run time, in its window:
+// with caminho (a deep path) the window asks for more least width than with
+// a short one, or, the window shown at 700x500 with its label's page in
+// front, the label runs past what its window shows, cuts caminho with no
+// tooltip of the whole of it, or no longer holds it whole in its text. Empty when the path never widens the
+// window and stays within reach.
+QStringList FalhasDoCaminhoLongo(QWidget* janela, QLabel* rotulo, const QString& caminho);
 
 // One window of a program's table: what its launcher does to open it (it
 // may run a modal loop), and how the window it opens is found among the

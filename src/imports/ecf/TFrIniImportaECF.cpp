@@ -1,4 +1,5 @@
 #include "imports/ecf/TFrIniImportaECF.h"
+#include "common/RotuloCaminho.h"
 #include "common/EsperaTrabalho.h"
 
 #include "common/ProtegeJanela.h"
@@ -686,7 +687,11 @@ void TFrIniImportaECF::MontaImportacao() {
         return l;
     };
     Label1 = rotulo("Label1", S("Quantidade de arquivos"));
-    Label2 = rotulo("Label2", S("Nome do Arquivos Atual"));
+    // The file being imported: elided in the middle, whole in the tooltip.
+    Label2 = new RotuloCaminho(TabSheet2);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setText(S("Nome do Arquivos Atual"));
+    rotulos->addWidget(Label2);
     Label3 = rotulo("Label3", S("Total de registros lidos"));
     Label4 = rotulo("Label4", S("Registros arquivos atual"));
     auto* b = new QHBoxLayout;

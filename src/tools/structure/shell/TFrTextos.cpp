@@ -184,7 +184,8 @@ void TFrCopiaTextoTabs::BtDestinoClick() { Escolhe(OpenDialog1, EdDestino); }
 PaginaPreparaTexto::PaginaPreparaTexto(const QString& recuoPadrao, ui::FileDialog& dialogo, QWidget* parent)
     : QWidget(parent), dialogo_(dialogo) {
     auto* layout = new QVBoxLayout(this);
-    LabelArquivo = new QLabel(this);
+    // The file read: elided in the middle, whole in the tooltip.
+    LabelArquivo = new RotuloCaminho(this);
     LabelArquivo->setObjectName(QStringLiteral("LabelArquivo"));
     layout->addWidget(LabelArquivo);
     Paginas = new ui::PageControl(this);
