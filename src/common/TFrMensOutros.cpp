@@ -153,6 +153,7 @@ TFrLibMensagem::TFrLibMensagem(QWidget* parent) : QDialog(parent) {
     l->addStretch(1);
     auto* retornar = new QPushButton(QStringLiteral("&Retornar"), this);
     retornar->setObjectName(QStringLiteral("BitBtnRetornar"));
+    retornar->setAutoDefault(false);
     l->addWidget(retornar, 0, Qt::AlignLeft);
     connect(retornar, &QPushButton::clicked, this, &QDialog::reject);
 }

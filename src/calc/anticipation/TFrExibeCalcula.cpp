@@ -202,6 +202,7 @@ TFrExibeCalcula::TFrExibeCalcula(QWidget* parent) : QDialog(parent) {
     Label2 = TabSheet2->findChild<QLabel*>(QStringLiteral("Label2"));
     // The way back, under both pages, as the other windows have it.
     auto* retornar = inicial::Botao(this, QStringLiteral("BitBtnRetornar"), QStringLiteral("&Retornar"));
+    retornar->setAutoDefault(false);
     raiz->addWidget(retornar, 0, Qt::AlignLeft);
     connect(retornar, &QPushButton::clicked, this, &QDialog::reject);
     MostraModal = [this] { return exec(); };

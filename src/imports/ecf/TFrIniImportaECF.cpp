@@ -144,7 +144,9 @@ void TFrIniImportaECF::MontaPaginaPrincipal() {
     BotaoLegenda = Botao(TabSheet1, b, "BotaoLegenda", S("Legenda Layout"));
     b->addStretch(1);
     // The way back, as the other windows have it.
-    connect(Botao(TabSheet1, b, "BitBtnRetornar", S("&Retornar")), &QPushButton::clicked, this, &QDialog::reject);
+    QPushButton* retornar = Botao(TabSheet1, b, "BitBtnRetornar", S("&Retornar"));
+    retornar->setAutoDefault(false);
+    connect(retornar, &QPushButton::clicked, this, &QDialog::reject);
     auto* risco = new QGroupBox(S(" ROTINAS DE ALTO RISCO "), TabSheet1);
     auto* lr = new QHBoxLayout(risco);
     BotaoExcluiTodas = Botao(risco, lr, "BotaoExcluiTodas", S("Exclui Todas as Tabelas TDM"));

@@ -271,6 +271,7 @@ TFrExibeDados::TFrExibeDados(QWidget* parent) : QDialog(parent) {
     // The way back, as Esc is.
     auto* retornar = new QPushButton(QStringLiteral("&Retornar"), this);
     retornar->setObjectName(QStringLiteral("BitBtnRetornar"));
+    retornar->setAutoDefault(false);
     l->addWidget(retornar, 0, Qt::AlignTop);
     connect(retornar, &QPushButton::clicked, this, &QWidget::close);
     l->addStretch();

@@ -214,6 +214,7 @@ TFrExibeTexto::TFrExibeTexto(QWidget* parent) : QDialog(parent) {
     // The way back, as the other windows have it.
     auto* retornar = new QPushButton(QStringLiteral("&Retornar"), topo);
     retornar->setObjectName(QStringLiteral("BitBtnRetornar"));
+    retornar->setAutoDefault(false);
     connect(retornar, &QPushButton::clicked, this, &QDialog::reject);
     barra->addWidget(retornar);
     barra->addWidget(rotulo);

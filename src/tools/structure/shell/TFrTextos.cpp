@@ -292,6 +292,7 @@ TFrPreparaTextos::TFrPreparaTextos(QWidget* parent) : QDialog(parent) {
     // The way back, under every page, as the other windows have it.
     auto* retornar = new QPushButton(QStringLiteral("&Retornar"), this);
     retornar->setObjectName(QStringLiteral("BitBtnRetornar"));
+    retornar->setAutoDefault(false);
     layout->addWidget(retornar, 0, Qt::AlignLeft);
     connect(retornar, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -431,6 +432,7 @@ TFrTextos::TFrTextos(QWidget* parent) : QDialog(parent) {
     // The way back, under every page, as the other windows have it.
     auto* retornar = new QPushButton(QStringLiteral("&Retornar"), this);
     retornar->setObjectName(QStringLiteral("BitBtnRetornar"));
+    retornar->setAutoDefault(false);
     layout->addWidget(retornar, 0, Qt::AlignLeft);
     connect(retornar, &QPushButton::clicked, this, &QDialog::reject);
     connect(TabSheet1->BtSelecTudo, &QPushButton::clicked, this,
