@@ -1375,7 +1375,9 @@ void TFrInicial::constroiPaginasBancosEmpresas() {
     auto* lt = new QVBoxLayout(TabSheet7_2);
     auto* topo = new QHBoxLayout;
     auto* rotuloBanco = new QLabel(QStringLiteral("nome do banco de dados aberto"), TabSheet7_2);
-    Label22 = Rotulo(TabSheet7_2, QStringLiteral("Label22"));
+    // The database open: elided in the middle, whole in the tooltip.
+    Label22 = new RotuloCaminho(TabSheet7_2);
+    Label22->setObjectName(QStringLiteral("Label22"));
     Label22->setTextInteractionFlags(Qt::TextSelectableByMouse);
     rotuloBanco->setBuddy(Label22);
     topo->addWidget(rotuloBanco);

@@ -6,6 +6,7 @@
 
 #include "audit/TFrAjustaDbBancos.h"
 
+#include "common/RotuloCaminho.h"
 #include "common/ProtegeJanela.h"
 #include "common/Rotinasgerais.h"
 #include "common/TFrInicialControles.h"
@@ -54,7 +55,9 @@ void TFrAjustaDbApl::constroiVistorias() {
     TabImporta->setObjectName(QStringLiteral("TabImporta"));
     PageControl1->addPage(TabImporta, kTituloImporta);
     auto* l = new QVBoxLayout(TabImporta);
-    Label7 = new QLabel(kTituloImporta, TabImporta);
+    // The database imported from: elided in the middle, whole in the tooltip.
+    Label7 = new RotuloCaminho(TabImporta);
+    Label7->setText(kTituloImporta);
     Label7->setObjectName(QStringLiteral("Label7"));
     QFont f = Label7->font();
     f.setBold(true);

@@ -5,6 +5,7 @@
 // its page is left.
 
 #include "audit/TFrAuditorias.h"
+#include "common/RotuloCaminho.h"
 #include "audit/TFrAuditoriasEcf.h"
 #include "audit/TFrAuditoriasIntimacao.h"
 
@@ -302,7 +303,8 @@ void TFrAuditorias::ConstroiPaginasContribuinte() {
         auto* l = static_cast<QVBoxLayout*>(TabSheet5->layout());
         auto* linha = new QHBoxLayout;
         Button14 = Botao(TabSheet5, QStringLiteral("abre"), "Button14");
-        Label11 = new QLabel(TabSheet5);
+        // The file shown: elided in the middle, whole in the tooltip.
+        Label11 = new RotuloCaminho(TabSheet5);
         Label11->setObjectName(QStringLiteral("Label11"));
         linha->addWidget(Button14);
         linha->addWidget(Label11, 1);

@@ -364,6 +364,7 @@ TFrConsultas::TFrConsultas(QWidget* parent) : QDialog(parent) {
                     [this, p] { janela::Protege([this, p] { DuploClique(p); }); });
         } else if (def.pagina == SimplesNacional) {
             ConstroiSimplesNacional(dono);
+            retorna = BtRetornaSimples;
         } else {
             // The cash printouts need no page of their own.
             l->addStretch(1);

@@ -264,6 +264,7 @@ public:
     QLineEdit* EditFaturamentoMes = nullptr;
     QLineEdit* EditFaturamento12Meses = nullptr;
     QPushButton* BtCalculaSimples = nullptr;
+    QPushButton* BtRetornaSimples = nullptr;
     QTableWidget* GradeSimples = nullptr;
 
     // ------------------------------------------------------------- the frame

@@ -63,6 +63,11 @@ void TFrConsultas::ConstroiSimplesNacional(QWidget* pagina) {
     GradeSimples->setObjectName(S("StringGridSimples"));
     GradeSimples->setEditTriggers(QAbstractItemView::NoEditTriggers);
     l->addWidget(GradeSimples, 1);
+    // The way back, as the window's other pages have it.
+    BtRetornaSimples = inicial::Botao(pagina, S("BtRetornaSimples"), S("&Retornar"));
+    BtRetornaSimples->setAutoDefault(false);
+    l->addWidget(BtRetornaSimples, 0, Qt::AlignLeft);
+    connect(BtRetornaSimples, &QPushButton::clicked, this, &QDialog::reject);
     connect(BtCalculaSimples, &QPushButton::clicked, this, [this] { janela::Protege([this] { CalculaSimplesClick(); }); });
 }
 

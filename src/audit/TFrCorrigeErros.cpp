@@ -207,6 +207,10 @@ void TFrCorrigeErros::MontaMenus() {
     new QVBoxLayout(corrige);
     menus_[0]->layout()->addWidget(tipos);
     menus_[0]->layout()->addWidget(corrige);
+    // The main menu's way out of the window, as the sub-menus have their way back.
+    QPushButton* sai = Botao(menus_[0], QStringLiteral("BitBtnMenu0"), QStringLiteral("&Retornar"));
+    connect(sai, &QPushButton::clicked, this, &QDialog::reject);
+    menus_[0]->layout()->addWidget(sai);
     for (const Entrada& e : entradas) {
         QWidget* dono = e.menu > 0 ? menus_[e.menu] : (e.alvo == Alvo::Menu ? tipos : corrige);
         QPushButton* b = Botao(dono, QLatin1String(e.nome), S(e.rotulo));

@@ -7,8 +7,10 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTextCursor>
+#include <QVBoxLayout>
 
 TFrMensEcf* FrMensEcf = nullptr;
 TFrXmlExibeErro2* FrXmlExibeErro2 = nullptr;
@@ -43,7 +45,8 @@ void PreencheMensagem(TFrMensBrevanton2& w, const QString& mensagem, const QStri
 
 TFrMensEcf::TFrMensEcf(QWidget* parent) : TFrMensBrevanton2(parent) {
     setObjectName(QStringLiteral("FrMensEcf"));
-    Panel2->setVisible(false);
+    // Nothing to save: "Fecha&r" alone is the way out.
+    Button1->setVisible(false);
     PageControl1->setTabsVisible(true);
     Memo2->setPlainText(QStringLiteral("Memo2"));
 }
@@ -72,7 +75,8 @@ void TFrMensEcf::keyPressEvent(QKeyEvent* event) {
 
 TFrXmlExibeErro2::TFrXmlExibeErro2(QWidget* parent) : TFrMensBrevanton2(parent) {
     setObjectName(QStringLiteral("FrXmlExibeErro2"));
-    Panel2->setVisible(false);
+    // Nothing to save: "Fecha&r" alone is the way out.
+    Button1->setVisible(false);
 }
 
 void TFrXmlExibeErro2::Prepara(const QString& mensagem, const QStringList& lista) {
@@ -105,7 +109,8 @@ void TFrMensMontaSql::Execute(const QString& mensagem, const QStringList& lista)
 
 TFrExbeMensSintegra::TFrExbeMensSintegra(QWidget* parent) : TFrMensBrevanton2(parent) {
     setObjectName(QStringLiteral("FrExbeMensSintegra"));
-    Panel2->setVisible(false);
+    // Nothing to save: "Fecha&r" alone is the way out.
+    Button1->setVisible(false);
     Panel1->setVisible(false);
     for (QPlainTextEdit* m : {Memo1, Memo2}) {
         m->setReadOnly(true);
@@ -143,4 +148,12 @@ TFrLibMensagem::TFrLibMensagem(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrLibMensagem"));
     setWindowTitle(QStringLiteral("Brevanton2 - mensagem"));
     resize(870, 500);
+    // The way back, as the other windows have it.
+    auto* l = new QVBoxLayout(this);
+    l->addStretch(1);
+    auto* retornar = new QPushButton(QStringLiteral("&Retornar"), this);
+    retornar->setObjectName(QStringLiteral("BitBtnRetornar"));
+    retornar->setAutoDefault(false);
+    l->addWidget(retornar, 0, Qt::AlignLeft);
+    connect(retornar, &QPushButton::clicked, this, &QDialog::reject);
 }

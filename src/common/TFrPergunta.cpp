@@ -42,6 +42,12 @@ TFrPergunta::TFrPergunta(QWidget* parent) : QDialog(parent) {
     Label1->setBuddy(Edit1);
     lay->addWidget(Edit1);
     Edit1->installEventFilter(this);
+    // The way back, answering no, as Esc does.
+    auto* retornar = new QPushButton(QStringLiteral("&Retornar"), this);
+    retornar->setObjectName(QStringLiteral("BitBtnRetornar"));
+    retornar->setAutoDefault(false);
+    lay->addWidget(retornar, 0, Qt::AlignRight);
+    connect(retornar, &QPushButton::clicked, this, &QDialog::reject);
 
     // Seeded once, with the time in seconds.
     seed_ = unsigned(QDateTime::currentSecsSinceEpoch());

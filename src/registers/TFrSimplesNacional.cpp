@@ -30,6 +30,12 @@ TFrSimplesNacional::TFrSimplesNacional(QWidget* parent, Tdmarquivos* modulo) : Q
     Button1->setAutoDefault(false);
     auto* pagina = new QVBoxLayout(TabSheet1);
     pagina->addWidget(Button1, 0, Qt::AlignLeft | Qt::AlignTop);
+    // The way back, as the other windows have it.
+    auto* retornar = new QPushButton(QStringLiteral("&Retornar"), TabSheet1);
+    retornar->setObjectName(QStringLiteral("BitBtnRetornar"));
+    retornar->setAutoDefault(false);
+    pagina->addWidget(retornar, 0, Qt::AlignLeft);
+    connect(retornar, &QPushButton::clicked, this, &QDialog::reject);
     pagina->addStretch(1);
     TabSheet2 = new QWidget(PageControl1);
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));

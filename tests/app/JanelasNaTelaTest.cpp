@@ -91,6 +91,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -109,13 +110,16 @@ using testsupport::FalhasNaTela;
 
 // ---------------------------------------------------------------- the check
 
-// A window of 300x200 near the screen's top-left corner, with an "OK" and
-// a hidden button that lies outside it (a hidden control is never checked).
+// A window of 300x200 near the screen's top-left corner, with an "OK" that
+// closes it and a hidden button that lies outside it (a hidden control is
+// never checked).
 std::unique_ptr<QDialog> JanelaSimples(QRect tela) {
     auto j = std::make_unique<QDialog>();
     j->setObjectName(QStringLiteral("Simples"));
     auto* l = new QVBoxLayout(j.get());
-    l->addWidget(new QPushButton(QStringLiteral("OK")));
+    auto* ok = new QPushButton(QStringLiteral("OK"));
+    QObject::connect(ok, &QPushButton::clicked, j.get(), &QDialog::accept);
+    l->addWidget(ok);
     auto* escondido = new QPushButton(QStringLiteral("Escondido"), j.get());
     escondido->setGeometry(900, 900, 80, 30);
     escondido->hide();
@@ -213,7 +217,7 @@ TEST(JanelaNaTela, NamesTheFrameAndEachControlNoScrollingBringsOnTheScreen) {
 }
 
 // A window with two tabs: the first page fits, the second holds a button
-// placed past the window's right edge.
+// placed past the window's right edge; under them, its "&Retornar".
 std::unique_ptr<QDialog> JanelaComAbas(QRect tela) {
     auto j = std::make_unique<QDialog>();
     j->setObjectName(QStringLiteral("ComAbas"));
@@ -222,7 +226,11 @@ std::unique_ptr<QDialog> JanelaComAbas(QRect tela) {
     auto* segunda = new QWidget;
     (new QPushButton(QStringLiteral("Alem"), segunda))->setGeometry(600, 10, 80, 30);
     abas->addTab(segunda, QStringLiteral("Dois"));
-    (new QVBoxLayout(j.get()))->addWidget(abas);
+    auto* l = new QVBoxLayout(j.get());
+    l->addWidget(abas);
+    auto* retornar = new QPushButton(QStringLiteral("&Retornar"));
+    QObject::connect(retornar, &QPushButton::clicked, j.get(), &QDialog::reject);
+    l->addWidget(retornar);
     j->resize(300, 200);
     j->move(tela.topLeft() + QPoint(10, 10));
     return j;
@@ -233,11 +241,24 @@ TEST(JanelaNaTela, ATableChecksEachPageOfAWindowShownLaterFromTheLoopAndNamesIts
     auto abas = JanelaComAbas(tela);
     auto simples = JanelaSimples(tela);
     auto* tab = abas->findChild<QTabWidget*>();
+    // Two windows with no way out: one asked for it, one no user leaves.
+    const auto semSaida = [&](const char* nome) {
+        auto j = std::make_unique<QDialog>();
+        j->setObjectName(QLatin1String(nome));
+        (new QVBoxLayout(j.get()))->addWidget(new QPushButton(QStringLiteral("Calcula")));
+        j->resize(300, 200);
+        j->move(tela.topLeft() + QPoint(10, 10));
+        return j;
+    };
+    auto fechada = semSaida("Fechada");
+    auto espera = semSaida("Espera");
     // A window left to the loop to show, one shown at once, and a launcher that shows nothing.
     const QStringList falhas = testsupport::FalhasDaTabela({
         {QStringLiteral("com abas"), QStringLiteral("ComAbas"), [&] { QTimer::singleShot(300, abas.get(), [&] { abas->show(); }); }},
         {QStringLiteral("simples"), QStringLiteral("Simples"), [&] { simples->show(); }},
         {QStringLiteral("nenhuma"), QStringLiteral("Ausente"), [] {}},
+        {QStringLiteral("fechada"), QStringLiteral("Fechada"), [&] { fechada->show(); }},
+        {QStringLiteral("espera"), QStringLiteral("Espera"), [&] { espera->show(); }, true},
     });
     EXPECT_EQ(falhas.filter(QStringLiteral("com abas: aba \"Dois\"")).filter(QStringLiteral("\"Alem\"")).size(), 1)
         << falhas.join('\n').toStdString();
@@ -245,11 +266,89 @@ TEST(JanelaNaTela, ATableChecksEachPageOfAWindowShownLaterFromTheLoopAndNamesIts
     EXPECT_TRUE(falhas.filter(QStringLiteral("simples:")).isEmpty()) << falhas.join('\n').toStdString();
     EXPECT_EQ(falhas.filter(QStringLiteral("nenhuma: nenhuma janela Ausente abriu")).size(), 1)
         << falhas.join('\n').toStdString();
-    EXPECT_EQ(falhas.size(), 2) << falhas.join('\n').toStdString();
+    EXPECT_EQ(falhas.filter(QStringLiteral("fechada: QDialog \"Fechada\": nenhum botão")).size(), 1)
+        << falhas.join('\n').toStdString();
+    EXPECT_TRUE(falhas.filter(QStringLiteral("espera:")).isEmpty()) << falhas.join('\n').toStdString();
+    EXPECT_EQ(falhas.size(), 3) << falhas.join('\n').toStdString();
     // Each checked window is closed, and its tabs left on the page it showed.
     EXPECT_FALSE(abas->isVisible());
     EXPECT_FALSE(simples->isVisible());
+    EXPECT_FALSE(fechada->isVisible());
+    EXPECT_FALSE(espera->isVisible());
     EXPECT_EQ(tab->currentIndex(), 0);
+}
+
+// The way out by the mouse: a visible, enabled button with a leaving
+// caption that closes the window, at once or after the way back of an inner
+// page; anything less is named, with the buttons it tried or saw.
+TEST(JanelaNaTela, FindsTheButtonThatClosesAWindowAndNamesAWindowWithout) {
+    const struct {
+        const char* caso;
+        std::function<void(QDialog&, QVBoxLayout&)> monta;
+        QString esperada;  // in the failure; empty when a way out is found
+    } casos[] = {
+        {"\"&Retornar\" closes it",
+         [](QDialog& j, QVBoxLayout& l) {
+             auto* b = new QPushButton(QStringLiteral("&Retornar"));
+             QObject::connect(b, &QPushButton::clicked, &j, &QDialog::reject);
+             l.addWidget(b);
+         },
+         {}},
+        {"only \"Calcula\"",
+         [](QDialog&, QVBoxLayout& l) { l.addWidget(new QPushButton(QStringLiteral("Calcula"))); },
+         QStringLiteral("nenhum botão à vista e habilitado a deixa (como \"Retornar\"); à vista: \"Calcula\"")},
+        {"\"&Retornar\" disabled",
+         [](QDialog& j, QVBoxLayout& l) {
+             auto* b = new QPushButton(QStringLiteral("&Retornar"));
+             QObject::connect(b, &QPushButton::clicked, &j, &QDialog::reject);
+             b->setEnabled(false);
+             l.addWidget(b);
+         },
+         QStringLiteral("nenhum botão à vista e habilitado")},
+        {"\"&Retornar\" hidden",
+         [](QDialog& j, QVBoxLayout& l) {
+             auto* b = new QPushButton(QStringLiteral("&Retornar"));
+             QObject::connect(b, &QPushButton::clicked, &j, &QDialog::reject);
+             l.addWidget(b);
+             b->hide();
+         },
+         QStringLiteral("à vista: nenhum")},
+        {"\"&Retornar\" that does not close it",
+         [](QDialog&, QVBoxLayout& l) { l.addWidget(new QPushButton(QStringLiteral("&Retornar"))); },
+         QStringLiteral("nenhum dos botões \"&Retornar\" a fecha")},
+        // The inner page's way back brings up the first page, whose
+        // "Encerra&r a Aplicação" closes the window.
+        {"an inner page's \"<<< Voltar\", then \"Encerra&r a Aplicação\"",
+         [](QDialog& j, QVBoxLayout& l) {
+             auto* paginas = new QStackedWidget;
+             auto* encerra = new QPushButton(QStringLiteral("Encerra&r a Aplicação"));
+             QObject::connect(encerra, &QPushButton::clicked, &j, &QDialog::reject);
+             auto* volta = new QPushButton(QStringLiteral("<<< Voltar"));
+             QObject::connect(volta, &QPushButton::clicked, paginas, [paginas] { paginas->setCurrentIndex(0); });
+             paginas->addWidget(encerra);
+             paginas->addWidget(volta);
+             paginas->setCurrentIndex(1);
+             l.addWidget(paginas);
+         },
+         {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QDialog j;
+        j.setObjectName(QStringLiteral("Caso"));
+        auto* l = new QVBoxLayout(&j);
+        c.monta(j, *l);
+        j.show();
+        QApplication::processEvents();
+        const QString falha = testsupport::SemSaidaPeloMouse(&j);
+        if (c.esperada.isEmpty()) {
+            EXPECT_TRUE(falha.isEmpty()) << falha.toStdString();
+            EXPECT_FALSE(j.isVisible()) << "the way out left the window open";
+        } else {
+            EXPECT_TRUE(falha.startsWith(QStringLiteral("QDialog \"Caso\""))) << falha.toStdString();
+            EXPECT_TRUE(falha.contains(c.esperada)) << falha.toStdString();
+        }
+    }
 }
 
 // ------------------------------------------------------ long texts
@@ -452,20 +551,25 @@ protected:
 
     // Runs abre; every window that comes on the screen meanwhile (a modal
     // one while it is in front) has passo run on it, when given, and is
-    // checked, then closed as Esc closes it. The failures of them all; a
-    // launcher that opens no window is one.
-    QStringList Visita(const std::function<void()>& abre, const std::function<QStringList(QWidget*)>& passo) {
+    // checked, its way out by the mouse last (unless semSaida: a window no
+    // user leaves), then closed as Esc closes it. The failures of them all;
+    // a launcher that opens no window is one.
+    QStringList Visita(const std::function<void()>& abre, const std::function<QStringList(QWidget*)>& passo,
+                       bool semSaida = false) {
         QStringList falhas;
         QList<QPointer<QWidget>> vistas;
         QList<QWidget*> antes;
         for (QWidget* j : QApplication::topLevelWidgets())
             if (j->isVisible()) antes << j;
+        // Checked last: the way out closes the window.
         const auto confere = [&](QWidget* j) {
             vistas << j;
             if (passo) falhas << passo(j);
             falhas << FalhasNaTela(j) << LegendasPadrao(j);
+            if (!semSaida)
+                if (const QString f = testsupport::SemSaidaPeloMouse(j); !f.isEmpty()) falhas << f;
         };
-        const auto fecha = [](QWidget* j) {
+        const auto fecha = [](QPointer<QWidget> j) {
             for (int i = 0; i < 8 && j && j->isVisible(); ++i) {
                 if (auto* d = qobject_cast<QDialog*>(j)) d->reject();
                 else j->close();
@@ -474,7 +578,7 @@ protected:
         QTimer vigia;
         vigia.setInterval(5);
         QObject::connect(&vigia, &QTimer::timeout, [&] {
-            QWidget* m = QApplication::activeModalWidget();
+            const QPointer<QWidget> m = QApplication::activeModalWidget();
             if (!m) return;
             if (!vistas.contains(m)) confere(m);
             fecha(m);
@@ -484,8 +588,9 @@ protected:
         vigia.stop();
         for (QWidget* j : QApplication::topLevelWidgets())
             if (j->isVisible() && !antes.contains(j) && !vistas.contains(j)) {
+                const QPointer<QWidget> guarda(j);
                 confere(j);
-                j->hide();
+                if (guarda) guarda->hide();
             }
         if (vistas.isEmpty()) falhas << QStringLiteral("nenhuma janela abriu");
         return falhas;
@@ -576,6 +681,7 @@ TEST_F(JanelasDoPrograma, EachOpensWithinTheScreenWithEveryControlReachable) {
         const char* janela;
         std::function<void()> abre;
         std::function<QStringList(QWidget*)> passo;
+        bool semSaida = false;
     } janelas[] = {
         // The main window, maximised as the program starts it, on each of its pages.
         {"TFrInicial",
@@ -742,8 +848,9 @@ TEST_F(JanelasDoPrograma, EachOpensWithinTheScreenWithEveryControlReachable) {
              MostraDadosCapaProcesso(documento);
          },
          {}},
-        // The report window no launcher shows: it only holds its layouts.
-        {"TFrRelatorios3", [&] { Nova<TFrRelatorios3>().show(); }, {}},
+        // The report window no launcher shows: it only holds its layouts,
+        // never on a user's screen.
+        {"TFrRelatorios3", [&] { Nova<TFrRelatorios3>().show(); }, {}, true},
         // The stock survey's conversion of a wholesale product and
         // unification of products, on the products of the survey's rows.
         {"TFrConverteMovimProd",
@@ -789,7 +896,7 @@ TEST_F(JanelasDoPrograma, EachOpensWithinTheScreenWithEveryControlReachable) {
     // Windows the workbench's menus open, by the entry that opens each.
     for (const char* entrada :
          {"ItensdeProdutos3Click", "OrdensDeServicodaAplicacao1Click", "Alteradatasdeentradas1Click",
-          "CalculaSimplesNacional1Click", "RemetentesdeoutrasUFs1Click", "ItensdeEntradascommarcaNAOANTECIPAR1Click",
+          "CalculaSimplesNacional1Click", "NotasdeEntradas2Click", "RemetentesdeoutrasUFs1Click", "ItensdeEntradascommarcaNAOANTECIPAR1Click",
           "ComparativoSituacaoAntecipa1Click", "AutosDenunciasNoZUF1Click", "ConstrutordeConsultas1Click",
           "Button274Click", "ResumodaAntecipacaoTotal1Click", "ResumodaAntecipacaoParcial1Click",
           "AssociaItensdeEntradacomNCMdoAnexo1RICMS21Click", "AtribuiMVAporGrupodeNCM1Click",
@@ -810,7 +917,7 @@ TEST_F(JanelasDoPrograma, EachOpensWithinTheScreenWithEveryControlReachable) {
         SCOPED_TRACE(j.janela);
         QStringList falhas;
         try {
-            falhas = Visita(j.abre, j.passo);
+            falhas = Visita(j.abre, j.passo, j.semSaida);
         } catch (const std::exception& e) {
             falhas << QStringLiteral("exceção: ") + QString::fromUtf8(e.what());
         }
@@ -1135,6 +1242,85 @@ TEST_F(BotaoDoPasso, LiesWithinTheWindowAndTheScreenWithALongHeadingOrPath) {
              return static_cast<QWidget*>(&j);
          },
          {"BitBtn13", "Button11"}, {"Label7"}},
+        // The paths the import windows learn as the user works: the NF-e
+        // folder just chosen, the file its summary was written to and the
+        // store's file; the SINTEGRA file being imported from the folders
+        // and the file shown; the service-order file opened for checking.
+        {"TFrIniDllXmlNfe2 (pasta escolhida de 160 caracteres)",
+         [&] {
+             auto& j = Nova<TFrIniDllXmlNfe2>();
+             j.Label13->setText(funda);
+             TrazPagina(j.TabSheet2);
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn1", "Button8"}, {"Label13"}},
+        {"TFrIniDllXmlNfe2 (resultado gravado numa pasta de 160 caracteres)",
+         [&] {
+             auto& j = Nova<TFrIniDllXmlNfe2>();
+             j.Label22->setText(QStringLiteral("resultado gravado em ") + funda + QStringLiteral("/RESULTADO.TXT"));
+             TrazPagina(j.TabSheet12);
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn5"}, {"Label22"}},
+        {"TFrIniDllXmlNfe2 (armazém numa pasta de 160 caracteres)",
+         [&] {
+             auto& j = Nova<TFrIniDllXmlNfe2>();
+             j.Label23->setText(funda + QStringLiteral("/ARMAZEM_XML.FDB"));
+             TrazPagina(j.TabSheet7_1);
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn12"}, {"Label23"}},
+        {"TFrIniImportaSintegra (arquivo das pastas numa pasta de 160 caracteres)",
+         [&] {
+             auto& j = Nova<TFrIniImportaSintegra>();
+             j.Label2->setText(funda + QStringLiteral("/SINTEGRA_2021_03.TXT"));
+             TrazPagina(j.TabSheet4);
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn20", "Button7"}, {"Label2"}},
+        {"TFrIniImportaSintegra (arquivo mostrado numa pasta de 160 caracteres)",
+         [&] {
+             auto& j = Nova<TFrIniImportaSintegra>();
+             j.Label43->setText(funda + QStringLiteral("/SINTEGRA_2021_03.TXT"));
+             TrazPagina(j.TabSheet2_2);
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn1"}, {"Label43"}},
+        {"TFrImportaOs (arquivo aberto numa pasta de 160 caracteres)",
+         [&] {
+             auto& j = Nova<TFrImportaOs>();
+             j.Label1->setText(funda + QStringLiteral("/ordens_principais.OS"));
+             TrazPagina(j.TabSheet6);
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn17", "BitBtn22"}, {"Label1"}},
+        // The other paths the windows learn at run time: the ZUF file opened
+        // for its records, the ECF file being imported.
+        {"TFrImportaZufApl (arquivo aberto numa pasta de 160 caracteres)",
+         [&] {
+             auto& j = Nova<TFrImportaZufApl>();
+             j.LabelArquivoZuf->setText(funda + QStringLiteral("/EXTRATO_ZUF_2021.TXT"));
+             TrazPagina(j.findChild<QWidget*>(QStringLiteral("TabSheet4_2")));
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BitBtn29", "Button5"}, {"LabelArquivoZuf"}},
+        {"TFrIniImportaECF (arquivo importado numa pasta de 160 caracteres)",
+         [&] {
+             auto& j = Nova<TFrIniImportaECF>();
+             j.Label2->setText(funda + QStringLiteral("/ECF_2021_03.TDM"));
+             TrazPagina(j.TabSheet2);
+             j.setWindowState(j.windowState() | Qt::WindowMaximized);
+             j.show();
+             return static_cast<QWidget*>(&j);
+         },
+         {"BotaoRetornaImporta", "BotaoImportaPasta"}, {"Label2"}},
         {"TFrVistorias2 (banco numa pasta de 160 caracteres)",
          [&] {
              auto& j = Nova<TFrVistorias2>();

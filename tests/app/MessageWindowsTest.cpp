@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextCursor>
+#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
@@ -34,14 +35,17 @@ TEST(MessageWindows, NumberTheLinesFromZeroOrOneAndShowTheNumberedPage) {
     EXPECT_EQ(ecf.PageControl1->ActivePage(), ecf.TabSheet2);
     EXPECT_TRUE(ecf.PageControl1->TabsVisible());
     EXPECT_EQ(ecf.Memo2->toPlainText(), "Memo2");
-    EXPECT_FALSE(ecf.Panel2->isVisibleTo(&ecf));
+    // Nothing to save: "Fecha&r" alone, the way out by the mouse.
+    EXPECT_FALSE(ecf.Button1->isVisibleTo(&ecf));
+    EXPECT_TRUE(ecf.BitBtn1->isVisibleTo(&ecf));
 
     TFrXmlExibeErro2 xml;
     xml.Prepara("falhou", lista);
     EXPECT_EQ(Linhas(xml.StringGrid1, 0), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(xml.StringGrid1->columnWidth(1), 1000);
     EXPECT_FALSE(xml.PageControl1->TabsVisible());
-    EXPECT_FALSE(xml.Panel2->isVisibleTo(&xml));  // nothing to save
+    EXPECT_FALSE(xml.Button1->isVisibleTo(&xml));  // nothing to save
+    EXPECT_TRUE(xml.BitBtn1->isVisibleTo(&xml));
 
     TFrMensMontaSql sql;
     sql.Prepara("falhou", lista);

@@ -5,6 +5,7 @@
 // again on every path, and a pooled query attaching a closed connection.
 
 #include "BancadaTeste.h"
+#include "JanelaNaTela.h"
 #include "MvaEmpresaTeste.h"
 
 #include "common/TFrAguarde.h"
@@ -53,6 +54,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextStream>
 #include <QTest>
@@ -551,6 +553,60 @@ TEST_F(Lancadores, EveryEnabledLauncherOfTheWorkbenchLeadsSomewhere) {
     }
     // The walk went through the launchers, not past an empty list.
     EXPECT_GT(percorridos, 0);
+}
+
+// Every window a launcher of the workbench opens, from its menus and from
+// its panel, can be left by the mouse: a visible, enabled button closes it
+// (with no window manager there is no title bar to close it by).
+TEST_F(Lancadores, EveryWindowALauncherOpensHasAButtonThatClosesIt) {
+    SqlApl("INSERT INTO OS_ORDEM_DE_SERVICO_1 (NUMERO, DATA, PERIODO_INI, PERIODO_FIM, CAMPO1, CAMPO2, CODIGOIMP) "
+           "VALUES (500, '2021-03-01', '2010-01-01', '2010-12-31', 4, 5, 1)");
+    SqlApl("INSERT INTO OS_CONTRIB_OS (OS, INSCRICAO, CODIGOIMP) VALUES (500, 290000001, 1)");
+    servico.PeriodoAnos = QStringLiteral("2010, 2011");
+    std::vector<TFrAuditorias::Lancador> lancadores = w->EntradasMenu();
+    for (const TFrAuditorias::Lancador& b : w->BotoesPainel()) lancadores.push_back(b);
+    QStringList falhas;
+    int janelas = 0;
+    for (const TFrAuditorias::Lancador& l : lancadores) {
+        if (!l.habilitado || l.handler == QLatin1String("BitBtn7Click") || l.caminho.value(0) == QLatin1String("PopupMenu2"))
+            continue;
+        const QString nome = (l.caminho + QStringList{l.legenda}).join(QStringLiteral(" > "));
+        dialogos.clear();
+        w->PageControl1->setActivePage(w->TabSheet6);
+        QList<QWidget*> antes;
+        for (QWidget* j : QApplication::topLevelWidgets())
+            if (j->isVisible()) antes << j;
+        QList<QPointer<QWidget>> vistas;
+        const auto confere = [&](QWidget* j) {
+            vistas << j;
+            ++janelas;
+            const QPointer<QWidget> guarda(j);
+            if (const QString f = testsupport::SemSaidaPeloMouse(j); !f.isEmpty()) falhas << nome + QStringLiteral(": ") + f;
+            for (int i = 0; i < 8 && guarda && guarda->isVisible(); ++i) {
+                if (auto* d = qobject_cast<QDialog*>(guarda.data())) d->reject();
+                else guarda->close();
+            }
+        };
+        QTimer vigia;
+        vigia.setInterval(5);
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (m && m != w.get() && !vistas.contains(m)) confere(m);
+        });
+        vigia.start();
+        try {
+            if (auto* a = w->findChild<QAction*>(l.nome)) a->trigger();
+            else if (auto* b = w->findChild<QPushButton*>(l.nome)) b->click();
+        } catch (const std::exception& e) {
+            falhas << nome + QStringLiteral(": exceção: ") + QString::fromUtf8(e.what());
+        }
+        vigia.stop();
+        for (QWidget* j : QApplication::topLevelWidgets())
+            if (j->isVisible() && !antes.contains(j) && !vistas.contains(j)) confere(j);
+    }
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join('\n').toStdString();
+    // The walk went through windows, not past an empty list.
+    EXPECT_GT(janelas, 20);
 }
 
 // Every page of the workbench a launcher shows from the home page leads back

@@ -11,9 +11,13 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -21,6 +25,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <QWidget>
 
 #include <algorithm>
@@ -177,6 +182,126 @@ QStringList FalhasEmCadaAba(QWidget* janela) {
     return falhas;
 }
 
+QStringList FalhasDoCaminhoLongo(QWidget* janela, QLabel* rotulo, const QString& caminho) {
+    QStringList falhas;
+    // Its page in front, in each page control it lies in (again once shown:
+    // a window may show its first page as it opens).
+    const auto traz = [rotulo] {
+        for (QWidget* p = rotulo; p && p->parentWidget(); p = p->parentWidget())
+            if (auto* abas = qobject_cast<QTabWidget*>(p->parentWidget()->parentWidget()); abas && abas->indexOf(p) >= 0)
+                abas->setCurrentWidget(p);
+    };
+    traz();
+    // The least widths of the window and of what each scroll area around
+    // the label scrolls over (a content wider than its area is reached only
+    // by scrolling sideways).
+    const auto larguras = [&](const QString& texto) {
+        rotulo->setText(texto);
+        // Every size the layouts hold is read again.
+        for (QWidget* w : janela->findChildren<QWidget*>()) {
+            w->updateGeometry();
+            if (w->layout()) w->layout()->invalidate();
+        }
+        if (janela->layout()) janela->layout()->activate();
+        QList<int> r{janela->minimumSizeHint().width()};
+        for (QWidget* p = rotulo->parentWidget(); p && p != janela; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p); area && area->widget()) {
+                if (QLayout* l = area->widget()->layout()) l->activate();
+                r << area->widget()->minimumSizeHint().width();
+            }
+        return r;
+    };
+    const QList<int> curta = larguras(QStringLiteral("/home")), longa = larguras(caminho);
+    if (longa != curta)
+        falhas << QStringLiteral("%1: %2 alarga a janela (larguras mínimas %3 com um caminho curto, %4 com o longo)")
+                      .arg(Descreve(janela), Descreve(rotulo), QString::number(curta.value(curta.size() - 1)),
+                           QString::number(longa.value(longa.size() - 1)));
+    janela->resize(700, 500);
+    janela->show();
+    traz();
+    QApplication::processEvents();
+    // The part of the label its window shows.
+    QRect visto(rotulo->mapTo(janela, QPoint()), rotulo->size());
+    for (QWidget* p = rotulo->parentWidget(); p; p = p == janela ? nullptr : p->parentWidget())
+        visto &= QRect(p->mapTo(janela, QPoint()), p->size());
+    if (visto.width() < rotulo->width())
+        falhas << QStringLiteral("%1: %2, %3 pixels de largura, passa da janela, que mostra %4")
+                      .arg(Descreve(janela), Descreve(rotulo))
+                      .arg(rotulo->width())
+                      .arg(visto.width());
+    QHelpEvent dica(QEvent::ToolTip, QPoint(5, 5), rotulo->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(rotulo, &dica);
+    if (rotulo->fontMetrics().horizontalAdvance(caminho) > rotulo->contentsRect().width() &&
+        !(QToolTip::isVisible() && QToolTip::text() == caminho))
+        falhas << QStringLiteral("%1: %2 corta o caminho sem mostrá-lo inteiro na dica").arg(Descreve(janela), Descreve(rotulo));
+    QToolTip::hideText();
+    if (rotulo->text() != caminho)
+        falhas << QStringLiteral("%1: %2 não guarda o caminho inteiro").arg(Descreve(janela), Descreve(rotulo));
+    janela->hide();
+    return falhas;
+}
+
+namespace {
+
+// The captions of a button that leaves where it stands, the surest first,
+// in capitals and without the accelerator's "&".
+const QStringList& LegendasDeSaida() {
+    static const QStringList legendas = {
+        QStringLiteral("RETORNAR"), QStringLiteral("RETORNA"), QStringLiteral("VOLTAR"),   QStringLiteral("FECHAR"),
+        QStringLiteral("FECHA"),    QStringLiteral("SAIR"),    QStringLiteral("SAI"),      QStringLiteral("ENCERRAR"),
+        QStringLiteral("ENCERRA"),  QStringLiteral("CLOSE"),   QStringLiteral("DESISTE"),  QStringLiteral("DESISTIR"),
+        QStringLiteral("CANCELAR"), QStringLiteral("CANCELA"), QStringLiteral("CANCEL"),   QStringLiteral("NÃO"),
+        QStringLiteral("NAO"),      QStringLiteral("NO"),      QStringLiteral("OK")};
+    return legendas;
+}
+
+// Where the button's caption stands among the leaving ones, by its first
+// word ("<<< Voltar", "Encerra&r a Aplicação"); -1 when it says no leaving.
+int OrdemDeSaida(const QAbstractButton* b) {
+    QString texto = b->text();
+    texto.remove(QLatin1Char('&'));
+    const QStringList palavras = texto.toUpper().split(QRegularExpression(QStringLiteral("[^\\p{L}]+")), Qt::SkipEmptyParts);
+    return palavras.isEmpty() ? -1 : LegendasDeSaida().indexOf(palavras.first());
+}
+
+}  // namespace
+
+QString SemSaidaPeloMouse(QWidget* janela) {
+    if (!janela || !janela->isVisible())
+        return QStringLiteral("a janela %1 não está à vista").arg(janela ? Descreve(janela) : QStringLiteral("(nula)"));
+    const QString nome = Descreve(janela);
+    const QPointer<QWidget> guarda(janela);
+    QList<const QAbstractButton*> tentados;
+    QStringList legendas;
+    // Each click may bring up another page with its own way back.
+    for (int vez = 0; vez < 8; ++vez) {
+        QAbstractButton* proximo = nullptr;
+        int ordem = INT_MAX;
+        for (QAbstractButton* b : janela->findChildren<QAbstractButton*>()) {
+            const int o = OrdemDeSaida(b);
+            if (o < 0 || o >= ordem || b->isCheckable() || b->window() != janela || !b->isVisible() || !b->isEnabled() ||
+                tentados.contains(b))
+                continue;
+            proximo = b;
+            ordem = o;
+        }
+        if (!proximo) break;
+        tentados << proximo;
+        legendas << QStringLiteral("\"%1\"").arg(proximo->text());
+        proximo->click();
+        QApplication::processEvents();
+        if (!guarda || !guarda->isVisible()) return QString();
+    }
+    if (legendas.isEmpty()) {
+        QStringList vistos;
+        for (const QAbstractButton* b : janela->findChildren<QAbstractButton*>())
+            if (b->window() == janela && b->isVisible() && !b->text().isEmpty()) vistos << QStringLiteral("\"%1\"").arg(b->text());
+        return QStringLiteral("%1: nenhum botão à vista e habilitado a deixa (como \"Retornar\"); à vista: %2")
+            .arg(nome, vistos.isEmpty() ? QStringLiteral("nenhum") : vistos.join(QStringLiteral(", ")));
+    }
+    return QStringLiteral("%1: nenhum dos botões %2 a fecha").arg(nome, legendas.join(QStringLiteral(", ")));
+}
+
 namespace {
 
 QString ClasseSemNamespace(const QWidget* w) {
@@ -218,7 +343,10 @@ QStringList FalhasDaJanela(const JanelaDaTabela& j) {
         if (!w) return;
         conferida = true;
         falhas << FalhasEmCadaAba(w);
-        Fecha(w);
+        const QPointer<QWidget> guarda(w);
+        if (!j.semSaida)
+            if (const QString semSaida = SemSaidaPeloMouse(w); !semSaida.isEmpty()) falhas << semSaida;
+        if (guarda && guarda->isVisible()) Fecha(guarda);
     };
     QTimer relogioDaVigia;
     relogioDaVigia.setInterval(20);

@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+class QLabel;
 class QWidget;
 
 namespace testsupport {
@@ -34,6 +35,24 @@ QStringList FalhasNaTela(QWidget* janela);
 // pages shown before are brought back.
 QStringList FalhasEmCadaAba(QWidget* janela);
 
+// The failure of a window that no click of the mouse leaves, in words
+// naming the window and the buttons tried; empty when a way out was found,
+// the window then closed. A way out is a visible, enabled button with a
+// leaving caption ("&Retornar", "Retorna", "Fechar", "Sair", "Cancela",
+// "OK", "Não", ...) whose click closes the window, or leads, click after
+// click, to one that does (the "Retornar" of an inner page brings up the
+// page whose own "Retornar" closes the window). Without a window manager
+// there is no title bar: such a button is a user's only way out.
+QString SemSaidaPeloMouse(QWidget* janela);
+
+// The failures of a label that learns a path at run time, in its window:
+// with caminho (a deep path) the window asks for more least width than with
+// a short one, or, the window shown at 700x500 with its label's page in
+// front, the label runs past what its window shows, cuts caminho with no
+// tooltip of the whole of it, or no longer holds it whole in its text. Empty when the path never widens the
+// window and stays within reach.
+QStringList FalhasDoCaminhoLongo(QWidget* janela, QLabel* rotulo, const QString& caminho);
+
 // One window of a program's table: what its launcher does to open it (it
 // may run a modal loop), and how the window it opens is found among the
 // top-level ones (by object name or by class name without namespace).
@@ -41,13 +60,16 @@ struct JanelaDaTabela {
     QString nome;
     QString qual;
     std::function<void()> abre;
+    // A window no user leaves, so not asked for a way out: the wait window,
+    // which closes when its work ends.
+    bool semSaida = false;
 };
 
 // Opens each window of the table as its launcher does and, once it is on
 // the screen (from the launcher's own modal loop, after the launcher
 // returned, or from a call the launcher left to the event loop, waited for a
 // few seconds), checks it on each page of its tabs (FalhasEmCadaAba) and
-// closes it. A window other than the one looked for that holds the loop is
+// that the mouse can leave it (SemSaidaPeloMouse), and closes it. A window other than the one looked for that holds the loop is
 // closed after a while, as a failure: nothing waits for a user. The
 // failures of them all, each named by its row; a launcher that shows no
 // window is one, and so is a screen other than the one RodaNaTela asked for.

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -199,6 +200,11 @@ TFrExibeCalcula::TFrExibeCalcula(QWidget* parent) : QDialog(parent) {
     lado("Label4", QStringLiteral("Cálculo por Diferença de Alíquotas"), StringGrid3, "StringGrid3", Label4);
     l2->addWidget(divisor, 1);
     Label2 = TabSheet2->findChild<QLabel*>(QStringLiteral("Label2"));
+    // The way back, under both pages, as the other windows have it.
+    auto* retornar = inicial::Botao(this, QStringLiteral("BitBtnRetornar"), QStringLiteral("&Retornar"));
+    retornar->setAutoDefault(false);
+    raiz->addWidget(retornar, 0, Qt::AlignLeft);
+    connect(retornar, &QPushButton::clicked, this, &QDialog::reject);
     MostraModal = [this] { return exec(); };
 }
 

@@ -1,4 +1,5 @@
 #include "imports/ecf/TFrIniImportaECF.h"
+#include "common/RotuloCaminho.h"
 #include "common/EsperaTrabalho.h"
 
 #include "common/ProtegeJanela.h"
@@ -142,6 +143,10 @@ void TFrIniImportaECF::MontaPaginaPrincipal() {
     BotaoConsultas = Botao(TabSheet1, b, "BotaoConsultas", S("Consultas"));
     BotaoLegenda = Botao(TabSheet1, b, "BotaoLegenda", S("Legenda Layout"));
     b->addStretch(1);
+    // The way back, as the other windows have it.
+    QPushButton* retornar = Botao(TabSheet1, b, "BitBtnRetornar", S("&Retornar"));
+    retornar->setAutoDefault(false);
+    connect(retornar, &QPushButton::clicked, this, &QDialog::reject);
     auto* risco = new QGroupBox(S(" ROTINAS DE ALTO RISCO "), TabSheet1);
     auto* lr = new QHBoxLayout(risco);
     BotaoExcluiTodas = Botao(risco, lr, "BotaoExcluiTodas", S("Exclui Todas as Tabelas TDM"));
@@ -684,7 +689,11 @@ void TFrIniImportaECF::MontaImportacao() {
         return l;
     };
     Label1 = rotulo("Label1", S("Quantidade de arquivos"));
-    Label2 = rotulo("Label2", S("Nome do Arquivos Atual"));
+    // The file being imported: elided in the middle, whole in the tooltip.
+    Label2 = new RotuloCaminho(TabSheet2);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setText(S("Nome do Arquivos Atual"));
+    rotulos->addWidget(Label2);
     Label3 = rotulo("Label3", S("Total de registros lidos"));
     Label4 = rotulo("Label4", S("Registros arquivos atual"));
     auto* b = new QHBoxLayout;

@@ -352,7 +352,9 @@ void TFrIniDllXmlNfe2::MontaPaginaImportacao() {
     ListBox1 = new QListWidget(TabSheet2);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     rotuloPastas->setBuddy(ListBox1);
-    Label13 = Rotulo(TabSheet2, QStringLiteral("Label13"), QString());
+    // The folder just chosen: elided in the middle, whole in the tooltip.
+    Label13 = new RotuloCaminho(TabSheet2);
+    Label13->setObjectName(QStringLiteral("Label13"));
     grade->addWidget(rotuloPastas, 6, 0);
     grade->addWidget(Label13, 6, 1, 1, 3);
     grade->addWidget(ListBox1, 7, 0, 1, 4);
@@ -623,7 +625,9 @@ void TFrIniDllXmlNfe2::MontaPaginaResumo() {
     rotuloLog->setBuddy(StringGrid2);
     lay->addWidget(rotuloLog);
     lay->addWidget(StringGrid2, 1);
-    Label22 = Rotulo(TabSheet12, QStringLiteral("Label22"), QString());
+    // Where the result was written: elided in the middle, whole in the tooltip.
+    Label22 = new RotuloCaminho(TabSheet12);
+    Label22->setObjectName(QStringLiteral("Label22"));
     lay->addWidget(Label22);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();

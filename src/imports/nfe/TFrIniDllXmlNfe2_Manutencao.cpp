@@ -5,6 +5,7 @@
 
 #include "imports/nfe/TFrIniDllXmlNfe2.h"
 
+#include "common/RotuloCaminho.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
 #include "common/TFrPergunta.h"
@@ -147,7 +148,8 @@ void TFrIniDllXmlNfe2::MontaPaginaTabelas() {
     TabSheet7_1 = new QWidget;
     TabSheet7_1->setObjectName(QStringLiteral("TabSheet7_1"));
     auto* l1 = new QVBoxLayout(TabSheet7_1);
-    Label23 = new QLabel(TabSheet7_1);
+    // The store's file: elided in the middle, whole in the tooltip.
+    Label23 = new RotuloCaminho(TabSheet7_1);
     Label23->setObjectName(QStringLiteral("Label23"));
     Label24 = new QLabel(TabSheet7_1);
     Label24->setObjectName(QStringLiteral("Label24"));

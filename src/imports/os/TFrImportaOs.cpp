@@ -154,7 +154,9 @@ TFrImportaOs::TFrImportaOs(QWidget* parent) : QDialog(parent) {
     TabSheet6->setObjectName(QStringLiteral("TabSheet6"));
     {
         auto* l = new QVBoxLayout(TabSheet6);
-        Label1 = new QLabel(QStringLiteral("Nome do arquivo"), TabSheet6);
+        // The file opened: elided in the middle, whole in the tooltip.
+        Label1 = new RotuloCaminho(TabSheet6);
+        Label1->setText(QStringLiteral("Nome do arquivo"));
         Label1->setObjectName(QStringLiteral("Label1"));
         l->addWidget(Label1);
         auto* memos = new QHBoxLayout;

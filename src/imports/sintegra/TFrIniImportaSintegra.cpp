@@ -1,6 +1,7 @@
 #include "imports/sintegra/TFrIniImportaSintegra.h"
 
 #include "common/JanelaSobDemanda.h"
+#include "common/RotuloCaminho.h"
 #include "common/Rotinasgerais.h"
 #include "common/RotuloCabecalho.h"
 #include "common/RotinasgeraisArquivos.h"
@@ -197,7 +198,9 @@ void TFrIniImportaSintegra::MontaArquivo() {
     TabSheet2_2 = Pagina(QStringLiteral("TabSheet2_2"));
     {
         auto* l = new QVBoxLayout(TabSheet2_2);
-        Label43 = Rotulo(TabSheet2_2, QStringLiteral("Label43"), QString());
+        // The file shown: elided in the middle, whole in the tooltip.
+        Label43 = new RotuloCaminho(TabSheet2_2);
+        Label43->setObjectName(QStringLiteral("Label43"));
         l->addWidget(Label43);
         Memo1 = new QPlainTextEdit(TabSheet2_2);
         Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -542,7 +545,10 @@ void TFrIniImportaSintegra::MontaPastas() {
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     l->addWidget(ProgressBar1, 0, 0, 1, 2);
     Label1 = Rotulo(GroupBox1, QStringLiteral("Label1"), QStringLiteral("Quantidade de arquivos"));
-    Label2 = Rotulo(GroupBox1, QStringLiteral("Label2"), QStringLiteral("Nome do Arquivos Atual"));
+    // The file being imported: elided in the middle, whole in the tooltip.
+    Label2 = new RotuloCaminho(GroupBox1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setText(QStringLiteral("Nome do Arquivos Atual"));
     Label3 = Rotulo(GroupBox1, QStringLiteral("Label3"), QStringLiteral("Total de registros lidos"));
     Label4 = Rotulo(GroupBox1, QStringLiteral("Label4"), QStringLiteral("Registros arquivos atual"));
     l->addWidget(Label1, 1, 0, 1, 2);

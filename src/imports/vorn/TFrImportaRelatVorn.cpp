@@ -158,7 +158,8 @@ TFrImportaRelatVorn::TFrImportaRelatVorn(QWidget* parent, Tdmarquivosapl* modulo
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
-    Painel0 = new QLabel(StatusBar1);
+    // The database's file: elided in the middle, whole in the tooltip.
+    Painel0 = new RotuloCaminho(StatusBar1);
     Painel0->setObjectName(QStringLiteral("Painel0"));
     Painel0->setFixedWidth(200);
     Painel1 = new RotuloCaminho(StatusBar1);

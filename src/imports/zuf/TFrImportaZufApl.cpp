@@ -552,7 +552,9 @@ void TFrImportaZufApl::MontaExame() {
     auto* l42 = new QVBoxLayout(TabSheet4_2);
     l42->addWidget(Titulo(TabSheet4_2, QStringLiteral("mostra registros Inicio Bloco")));
     auto* topo = new QHBoxLayout;
-    LabelArquivoZuf = new QLabel(QStringLiteral("Arquivo ZUF aberto"), TabSheet4_2);
+    // The file opened: elided in the middle, whole in the tooltip.
+    LabelArquivoZuf = new RotuloCaminho(TabSheet4_2);
+    LabelArquivoZuf->setText(QStringLiteral("Arquivo ZUF aberto"));
     LabelArquivoZuf->setObjectName(QStringLiteral("LabelArquivoZuf"));
     BitBtn29 = Botao(TabSheet4_2, "BitBtn29", QStringLiteral("&Retorna"));
     Button5 = Botao(TabSheet4_2, "Button5", QStringLiteral("Abre ZUF"));

@@ -1,5 +1,6 @@
 #include "tools/gather/TFrInicial.h"
 
+#include "common/RotuloCaminho.h"
 #include "common/Rotinasgerais.h"
 #include "common/RotinasgeraisArquivos.h"
 #include "tools/gather/ArquivoLista.h"
@@ -218,7 +219,10 @@ void TFrInicial::constroi() {
 
     Panel8 = Painel(central, "Panel8", QStringLiteral("#202040"));
     auto* faixa = new QHBoxLayout(Panel8);
-    Label3 = Rotulo(Panel8, "Label3", QStringLiteral(".."));
+    // The file gathered: elided in the middle, whole in the tooltip.
+    Label3 = new RotuloCaminho(Panel8);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setText(QStringLiteral(".."));
     Label3->setStyleSheet(QStringLiteral("color: yellow; font-weight: bold;"));
     faixa->addWidget(Label3);
     vertical->addWidget(Panel8);

@@ -94,6 +94,10 @@ TFrConsultasDiversas::TFrConsultasDiversas(QWidget* parent) : QDialog(parent) {
         topo->addStretch();
         l->addLayout(topo);
         auto* acoes = new QHBoxLayout;
+        // The way back, as the loaded table's page has it.
+        QPushButton* retornar = Botao(TabSheet1, "BitBtnRetornarTabela", QStringLiteral("&Retornar"));
+        connect(retornar, &QPushButton::clicked, this, &QDialog::reject);
+        acoes->addWidget(retornar);
         for (QPushButton* b : {Button1, Button2, Button3, Button4}) acoes->addWidget(b);
         acoes->addStretch();
         l->addLayout(acoes);
@@ -113,6 +117,10 @@ TFrConsultasDiversas::TFrConsultasDiversas(QWidget* parent) : QDialog(parent) {
         Edit2->setObjectName(QStringLiteral("Edit2"));
         auto* r = new QLabel(QStringLiteral("&Digite o código a consultar e tecle <ENTER>"), TabSheet2);
         r->setBuddy(Edit2);
+        // The way back, as the loaded table's page has it.
+        QPushButton* retornar = Botao(TabSheet2, "BitBtnRetornarCodigo", QStringLiteral("&Retornar"));
+        connect(retornar, &QPushButton::clicked, this, &QDialog::reject);
+        topo->addWidget(retornar);
         topo->addWidget(r);
         topo->addWidget(Edit2);
         topo->addStretch();

@@ -178,6 +178,10 @@ TFrEditaTabelasNcm::TFrEditaTabelasNcm(QWidget* parent) : QDialog(parent) {
     Button10 = Botao(GroupBox1, "Button10", QStringLiteral("Preenche Registros Iniciais Posição"));
     for (QPushButton* b : {Button2, Button7, Button8, Button10}) g1->addWidget(b);
     l1->addWidget(GroupBox1);
+    // The way back, as the window's other pages have it.
+    QPushButton* retornar = Botao(TabSheet1, "BitBtnRetornar", QStringLiteral("&Retornar"));
+    connect(retornar, &QPushButton::clicked, this, &QDialog::reject);
+    l1->addWidget(retornar);
     l1->addStretch();
     PageControl1->addPage(TabSheet1, QStringLiteral("TabSheet1"));
 

@@ -163,6 +163,11 @@ void TFrInicialMiraduto::constroiPaginaHost() {
     g->addWidget(Button4);
     g->addStretch();
     l->addWidget(GroupBox1);
+    // The way out of the program, as Esc is.
+    auto* encerra = new QPushButton(QStringLiteral("Encerra&r"), TabSheet1);
+    encerra->setObjectName(QStringLiteral("BitBtnEncerraHost"));
+    l->addWidget(encerra, 0, Qt::AlignLeft);
+    connect(encerra, &QPushButton::clicked, this, &QWidget::close);
     l->addStretch();
     connect(Button4, &QPushButton::clicked, this, [this] { protege([this] { Button4Click(); }); });
     // Enter in the host box presses the default button.
@@ -201,6 +206,11 @@ void TFrInicialMiraduto::constroiPaginaAtividades() {
     auto* barra = new QHBoxLayout;
     barra->addWidget(Button12);
     barra->addStretch();
+    // The way out of the program, as Esc is.
+    auto* encerra = new QPushButton(QStringLiteral("Encerra&r"), GroupBox3);
+    encerra->setObjectName(QStringLiteral("BitBtnEncerraAtividades"));
+    barra->addWidget(encerra);
+    connect(encerra, &QPushButton::clicked, this, &QWidget::close);
     g3->addLayout(barra);
     g3->addWidget(StringGrid2, 1);
     g3->addStretch();

@@ -152,7 +152,8 @@ void TFrMensMiraduto::SalvarClick() {
 TFrExibeErro::TFrExibeErro(QWidget* parent) : TFrMensBrevanton2(parent) {
     setObjectName(QStringLiteral("FrExibeErro"));
     CorpoComum(*this);
-    Panel2->setVisible(false);
+    // Nothing to save: "Fecha&r" alone is the way out.
+    Button1->setVisible(false);
     Panel1->setVisible(false);
 }
 

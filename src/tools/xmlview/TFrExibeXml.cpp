@@ -268,6 +268,12 @@ TFrExibeDados::TFrExibeDados(QWidget* parent) : QDialog(parent) {
     Memo1 = Memo(this, "Memo1", true);
     Memo1->setFixedWidth(489);
     l->addWidget(Memo1);
+    // The way back, as Esc is.
+    auto* retornar = new QPushButton(QStringLiteral("&Retornar"), this);
+    retornar->setObjectName(QStringLiteral("BitBtnRetornar"));
+    retornar->setAutoDefault(false);
+    l->addWidget(retornar, 0, Qt::AlignTop);
+    connect(retornar, &QPushButton::clicked, this, &QWidget::close);
     l->addStretch();
 }
 

@@ -66,13 +66,19 @@ TFrIniQuindaral::TFrIniQuindaral(QWidget* parent) : QMainWindow(parent) {
     Button2 = new QPushButton(QStringLiteral("Relatório DANFE Osmerio"), centro);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(176, 224, 161, 25);
+    // The way out of the program, as Esc is.
+    auto* encerra = new QPushButton(QStringLiteral("Encerra&r"), centro);
+    encerra->setObjectName(QStringLiteral("BitBtnEncerra"));
+    encerra->setGeometry(176, 272, 161, 25);
+    connect(encerra, &QPushButton::clicked, this, &QWidget::close);
     setTabOrder(Button1, Button2);
+    setTabOrder(Button2, encerra);
     // The titles and the launchers are placed by hand: the window holds them
     // all, with the margin they keep from its top-left corner, also where
     // no window manager maximizes it; and it has its caption from the start.
     QRect ocupado;
     for (QWidget* w : {static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label1), static_cast<QWidget*>(Button1),
-                       static_cast<QWidget*>(Button2)})
+                       static_cast<QWidget*>(Button2), static_cast<QWidget*>(encerra)})
         ocupado |= w->geometry();
     centro->setMinimumSize(ocupado.right() + 1 + ocupado.left(), ocupado.bottom() + 1 + ocupado.top());
     setWindowTitle(Rotinasgerais::TextoVersao());

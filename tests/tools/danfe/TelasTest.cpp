@@ -84,6 +84,26 @@ TEST(LumarqueteScreen, EveryWindowFitsTheScreen) {
     TInfServico::Limpa();
 }
 
+// The audit's folder heading the audit area and the file listed on its
+// listing page, however deep, never widen the main window, and show elided,
+// whole in the tooltip.
+TEST(LumarqueteScreen, ADeepAuditFolderOrFileNeverWidensTheMainWindow) {
+    testsupport::TempFolder executaveis;
+    // The notice that the program lies outside the workbench's folder.
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo(dialogos);
+    QString fundo = QStringLiteral("/home");
+    while (fundo.size() < 200) fundo += QStringLiteral("/pasta do programa de auditoria fiscal");
+    for (const char* nome : {"Label4", "Label18"}) {
+        SCOPED_TRACE(nome);
+        TFrLumarqueteIni janela(nullptr, executaveis.path());
+        auto* rotulo = janela.findChild<QLabel*>(QLatin1String(nome));
+        ASSERT_NE(rotulo, nullptr);
+        const QStringList falhas = testsupport::FalhasDoCaminhoLongo(&janela, rotulo, fundo);
+        EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 // A deep program folder in the main window's status bar shows elided in a
 // window narrower than it, whole in the panel's text (and its tooltip).
 TEST(LumarqueteScreen, ADeepProgramFolderShowsElidedInTheStatusBar) {

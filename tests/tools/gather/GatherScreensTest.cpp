@@ -30,6 +30,16 @@ TEST(GatherScreen, EveryWindowFitsTheScreen) {
     w.hide();
 }
 
+// The file being gathered, however deep, never widens the main window, and
+// shows elided, whole in the tooltip.
+TEST(GatherScreen, ADeepFileNeverWidensTheMainWindow) {
+    gathertest::Janela j;
+    QString fundo = QStringLiteral("/home");
+    while (fundo.size() < 200) fundo += QStringLiteral("/arquivos reunidos da auditoria");
+    const QStringList falhas = testsupport::FalhasDoCaminhoLongo(j.w.get(), j.w->Label3, fundo + QStringLiteral("/NOTAS.XML"));
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST(GatherScreens, EveryWindowFitsScreensOf1024x768And1366x768) {
     const QStringList falhas = testsupport::FalhasNasTelas(QStringLiteral("GatherScreen.EveryWindowFitsTheScreen"));
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();

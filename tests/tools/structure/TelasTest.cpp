@@ -44,6 +44,7 @@
 #include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolTip>
 
 #include <functional>
@@ -78,7 +79,7 @@ TEST(PrancheloTela, EveryWindowFitsTheScreen) {
         SobDemanda("desktop tables", FrPdxDbase),
         Janela("alias name", FrDlgNomeAlias),
         Janela("Access databases", FrDlgMsaccess),
-        Janela("wait window", ::FrAguarde),
+        {"wait window", "TFrAguarde", [] { ::FrAguarde->show(); }, true},
         Janela("import", FrImporta),
         Janela("tables of an import", FrVerTabelas),
         SobDemanda("workbench", FrInterbase),
@@ -179,36 +180,33 @@ TEST(PrancheloTela, TheProjectPickersFitTheScreen) {
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
 }
 
-// The folder to convert, however deep, asks of its window no more least
-// width than a short one, and shows elided in a narrower window, whole in
-// the tooltip.
-TEST(PrancheloTela, ADeepFolderToConvertNeverWidensItsWindow) {
+// A path a window learns at run time (the folder to convert, the file read
+// or open, the file being imported), however deep, asks of its window no
+// more least width than a short one, and shows elided in a narrower window,
+// whole in the tooltip.
+TEST(PrancheloTela, ADeepPathNeverWidensTheWindowThatLearnsIt) {
     QString funda = QStringLiteral("/home");
     while (funda.size() < 200) funda += QStringLiteral("/textos a converter do projeto");
-    TFrPreparaTextos j;
-    j.PageControl1->setActivePage(j.TabDiretorio);
-    QLabel* l = j.LabelDiretorio;
-    const auto largura = [&](const QString& texto) {
-        l->setText(texto);
-        // Every size the layouts hold is read again.
-        for (QWidget* w : j.findChildren<QWidget*>()) {
-            w->updateGeometry();
-            if (w->layout()) w->layout()->invalidate();
-        }
-        j.layout()->activate();
-        return j.minimumSizeHint().width();
+    // Each window with the label that learns a path at run time.
+    const struct {
+        const char* caso;
+        std::function<std::unique_ptr<QWidget>()> monta;
+        const char* rotulo;
+    } casos[] = {
+        {"folder to convert", [] { return std::make_unique<TFrPreparaTextos>(); }, "LabelDiretorio"},
+        {"text file read", [] { return std::make_unique<TFrTextos>(); }, "LabelArquivo"},
+        {"desktop table open", [] { return std::make_unique<TFrPdxDbase>(); }, "LabelArquivo"},
+        {"desktop table open, in the footer", [] { return std::make_unique<TFrPdxDbase>(); }, "LabelRodape"},
+        {"workbench import", [] { return std::make_unique<TFrInterbase>(); }, "Label6"},
     };
-    EXPECT_EQ(largura(funda), largura(QStringLiteral("/home"))) << "the window widens with the folder";
-    j.resize(700, 500);
-    j.show();
-    QApplication::processEvents();
-    l->setText(funda);
-    QApplication::processEvents();
-    QHelpEvent dica(QEvent::ToolTip, QPoint(5, 5), l->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(l, &dica);
-    EXPECT_TRUE(QToolTip::isVisible() && QToolTip::text() == funda) << "the whole folder is not in the tooltip";
-    QToolTip::hideText();
-    EXPECT_EQ(l->text(), funda);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::unique_ptr<QWidget> j = c.monta();
+        auto* l = j->findChild<QLabel*>(QLatin1String(c.rotulo));
+        ASSERT_NE(l, nullptr);
+        const QStringList falhas = testsupport::FalhasDoCaminhoLongo(j.get(), l, funda);
+        EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 TEST(PrancheloTelas, EveryWindowFitsScreensOf1024x768And1366x768) {

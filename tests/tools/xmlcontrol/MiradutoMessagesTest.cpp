@@ -61,7 +61,8 @@ TEST(MiradutoMessages, LinesAreNumberedFromOneOnTheLinesPage) {
     e.Prepara(QStringLiteral("falha"), kSql);
     EXPECT_EQ(Grade(e.StringGrid1), (QStringList{"1|SELECT *", "2|FROM A3_TEXTOXML", "3|WHERE CHAVE = 'a,\"b\"'"}));
     EXPECT_EQ(e.PageControl1->ActivePage(), e.TabSheet2);
-    EXPECT_FALSE(e.Panel2->isVisibleTo(&e)) << "the error window has no buttons";
+    EXPECT_FALSE(e.Button1->isVisibleTo(&e)) << "the error window has nothing to save";
+    EXPECT_TRUE(e.BitBtn1->isVisibleTo(&e)) << "the error window has its way out";
     EXPECT_TRUE(m.Panel2->isVisibleTo(&m));
 }
 

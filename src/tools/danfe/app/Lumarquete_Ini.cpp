@@ -164,6 +164,10 @@ TFrLumarqueteIni::TFrLumarqueteIni(QWidget* parent, const QString& pastaExecutav
                        static_cast<QWidget*>(RadioButton3), static_cast<QWidget*>(Button5)})
         lg->addWidget(w, 0, Qt::AlignLeft);
     caixa(TabSheet1)->addWidget(GroupBox1, 0, Qt::AlignLeft);
+    // The way out of the program from its start page, as Esc is there.
+    QPushButton* encerra = botao(QStringLiteral("BitBtnEncerra"), QStringLiteral("Encerra&r"), TabSheet1);
+    caixa(TabSheet1)->addWidget(encerra, 0, Qt::AlignLeft);
+    connect(encerra, &QPushButton::clicked, this, &QWidget::close);
     caixa(TabSheet1)->addStretch();
 
     // ---- pages 1 to 3: the selection road, one grid each
@@ -202,7 +206,14 @@ TFrLumarqueteIni::TFrLumarqueteIni(QWidget* parent, const QString& pastaExecutav
 
     // ---- page 4: the audit area, its header and its inner pages
     auto* cab = new QVBoxLayout;
-    Label4 = rotulo(QStringLiteral("Label4"), QString(), TabSheet5, true);
+    // The audit's folder, in bold: elided in the middle, whole in the tooltip.
+    Label4 = new RotuloCaminho(TabSheet5);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    {
+        QFont negrito = Label4->font();
+        negrito.setBold(true);
+        Label4->setFont(negrito);
+    }
     cab->addWidget(Label4);
     auto* linha2 = new QHBoxLayout;
     Label3 = rotulo(QStringLiteral("Label3"), QString(), TabSheet5, true);
@@ -279,7 +290,9 @@ TFrLumarqueteIni::TFrLumarqueteIni(QWidget* parent, const QString& pastaExecutav
     // imported files
     auto* topo5 = new QHBoxLayout;
     BitBtn8 = botao(QStringLiteral("BitBtn8"), QStringLiteral("&Retornar"), TabSheet5_5);
-    Label18 = rotulo(QStringLiteral("Label18"), QString(), TabSheet5_5);
+    // The file listed: elided in the middle, whole in the tooltip.
+    Label18 = new RotuloCaminho(TabSheet5_5);
+    Label18->setObjectName(QStringLiteral("Label18"));
     topo5->addWidget(BitBtn8);
     topo5->addWidget(Label18, 1);
     caixa(TabSheet5_5)->addLayout(topo5);

@@ -1,5 +1,6 @@
 #include "tools/structure/pdxdbase/TFrPdxDbase.h"
 
+#include "common/RotuloCaminho.h"
 #include "common/Geralbrevanton_4.h"
 #include "common/ProtegeJanela.h"
 #include "common/AvisoCaracteres.h"
@@ -235,7 +236,9 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
     topo->addWidget(BbLeProjeto, 1, 1);
     topo->addWidget(BbSalvaProjeto, 1, 2);
     topo->setColumnStretch(3, 1);
-    LabelArquivo = new QLabel(QStringLiteral("Nenhum Arquivo Aberto"), this);
+    // The file open: elided in the middle, whole in the tooltip.
+    LabelArquivo = new RotuloCaminho(this);
+    LabelArquivo->setText(QStringLiteral("Nenhum Arquivo Aberto"));
     LabelArquivo->setObjectName(QStringLiteral("LabelArquivo"));
     topo->addWidget(LabelArquivo, 2, 0, 1, 4);
     layout->addLayout(topo);
@@ -592,7 +595,8 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         t->addTab(exporta, QStringLiteral("       Exporta      "));
     }
 
-    LabelRodape = new QLabel(this);
+    // The file open: elided in the middle, whole in the tooltip.
+    LabelRodape = new RotuloCaminho(this);
     LabelRodape->setObjectName(QStringLiteral("LabelRodape"));
     layout->addWidget(LabelRodape);
     PageControl1->setCurrentWidget(TbEstrutura);

@@ -211,6 +211,12 @@ TFrExibeTexto::TFrExibeTexto(QWidget* parent) : QDialog(parent) {
     topo->setFixedHeight(41);
     auto* barra = new QHBoxLayout(topo);
     auto* rotulo = new QLabel(QStringLiteral("&Texto"), topo);
+    // The way back, as the other windows have it.
+    auto* retornar = new QPushButton(QStringLiteral("&Retornar"), topo);
+    retornar->setObjectName(QStringLiteral("BitBtnRetornar"));
+    retornar->setAutoDefault(false);
+    connect(retornar, &QPushButton::clicked, this, &QDialog::reject);
+    barra->addWidget(retornar);
     barra->addWidget(rotulo);
     barra->addStretch();
     layout->addWidget(topo);

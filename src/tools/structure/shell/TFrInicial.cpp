@@ -49,6 +49,11 @@ TFrInicial::TFrInicial(QWidget* parent) : QMainWindow(parent) {
     inicio->addStretch();
     inicio->addWidget(BitBtn7, 0, Qt::AlignHCenter);
     inicio->addWidget(Button4, 0, Qt::AlignHCenter);
+    // The way out before the database is open, as the operations page has it.
+    auto* encerra = new QPushButton(QStringLiteral("Encerra&r"), TabSheet1);
+    encerra->setObjectName(QStringLiteral("BitBtnEncerraInicio"));
+    inicio->addWidget(encerra, 0, Qt::AlignHCenter);
+    connect(encerra, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
     inicio->addStretch();
     PageControl1->addPage(TabSheet1, QStringLiteral("TabSheet1"));
 

@@ -184,7 +184,8 @@ void TFrCopiaTextoTabs::BtDestinoClick() { Escolhe(OpenDialog1, EdDestino); }
 PaginaPreparaTexto::PaginaPreparaTexto(const QString& recuoPadrao, ui::FileDialog& dialogo, QWidget* parent)
     : QWidget(parent), dialogo_(dialogo) {
     auto* layout = new QVBoxLayout(this);
-    LabelArquivo = new QLabel(this);
+    // The file read: elided in the middle, whole in the tooltip.
+    LabelArquivo = new RotuloCaminho(this);
     LabelArquivo->setObjectName(QStringLiteral("LabelArquivo"));
     layout->addWidget(LabelArquivo);
     Paginas = new ui::PageControl(this);
@@ -288,6 +289,12 @@ TFrPreparaTextos::TFrPreparaTextos(QWidget* parent) : QDialog(parent) {
     li->addWidget(BtConverteDiretorio, 0, Qt::AlignHCenter);
     li->addStretch();
     PageControl1->addPage(TabInicio, QStringLiteral("Inicio"));
+    // The way back, under every page, as the other windows have it.
+    auto* retornar = new QPushButton(QStringLiteral("&Retornar"), this);
+    retornar->setObjectName(QStringLiteral("BitBtnRetornar"));
+    retornar->setAutoDefault(false);
+    layout->addWidget(retornar, 0, Qt::AlignLeft);
+    connect(retornar, &QPushButton::clicked, this, &QDialog::reject);
 
     TabTexto = new PaginaPreparaTexto(QStringLiteral("8"), OpenDialog1);
     PageControl1->addPage(TabTexto, QStringLiteral("Texto"));
@@ -422,6 +429,12 @@ TFrTextos::TFrTextos(QWidget* parent) : QDialog(parent) {
     PageControl1->addPage(TabSheet1, QStringLiteral("Exporta CPP"));
     TabSheet2 = new QWidget;
     PageControl1->addPage(TabSheet2, QStringLiteral("TabSheet2"));
+    // The way back, under every page, as the other windows have it.
+    auto* retornar = new QPushButton(QStringLiteral("&Retornar"), this);
+    retornar->setObjectName(QStringLiteral("BitBtnRetornar"));
+    retornar->setAutoDefault(false);
+    layout->addWidget(retornar, 0, Qt::AlignLeft);
+    connect(retornar, &QPushButton::clicked, this, &QDialog::reject);
     connect(TabSheet1->BtSelecTudo, &QPushButton::clicked, this,
             [] { ui::ShowMessage(QStringLiteral("ainda não sei como fazer isso")); });
     EscCancela(this);

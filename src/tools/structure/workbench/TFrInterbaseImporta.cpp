@@ -2,6 +2,7 @@
 // pages of the other origins, and the drop of a listed table.
 
 #include "common/ProtegeJanela.h"
+#include "common/RotuloCaminho.h"
 #include "common/QueryPool.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
@@ -72,7 +73,10 @@ void TFrInterbase::montaImportacao(QWidget* pagina, QBoxLayout* layout) {
     Panel7 = new QWidget(pagina);
     Panel7->setObjectName(QStringLiteral("Panel7"));
     auto* p = new QVBoxLayout(Panel7);
-    Label6 = Rotulo(Panel7, "Label6", QStringLiteral("Importando de"));
+    // The file being imported: elided in the middle, whole in the tooltip.
+    Label6 = new RotuloCaminho(Panel7);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    Label6->setText(QStringLiteral("Importando de"));
     p->addWidget(Label6);
     auto* contagem = new QHBoxLayout;
     Label4 = Rotulo(Panel7, "Label4", QString());

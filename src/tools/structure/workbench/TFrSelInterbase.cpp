@@ -513,6 +513,14 @@ void TFrSelMysql::ListBox1DblClick() {
 TFrMysql::TFrMysql(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrMysql"));
     setWindowTitle(QStringLiteral("Banco de Dados MySQL"));
+    // The way back, as the other windows have it.
+    auto* l = new QVBoxLayout(this);
+    l->addStretch(1);
+    auto* retornar = new QPushButton(QStringLiteral("&Retornar"), this);
+    retornar->setObjectName(QStringLiteral("BitBtnRetornar"));
+    retornar->setAutoDefault(false);
+    l->addWidget(retornar, 0, Qt::AlignLeft);
+    connect(retornar, &QPushButton::clicked, this, &QDialog::reject);
     MostraModal = [this] { return exec(); };
 }
 
