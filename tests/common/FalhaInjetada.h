@@ -31,17 +31,24 @@ inline void Executa(const fb::ConnectParams& p, const QStringList& comandos) {
 }
 
 // The DDL statement n (after this call) is refused with "falha injetada".
-// Statements on the failure's own objects are not counted.
-inline void FalhaNoComandoDdl(const fb::ConnectParams& p, int n) {
+// With objetos, only statements on those objects (a table, its generator,
+// its procedure) are counted; statements on the failure's own objects never
+// are.
+inline void FalhaNoComandoDdl(const fb::ConnectParams& p, int n, const QStringList& objetos = {}) {
+    QString condicao = QStringLiteral(
+        "RDB$GET_CONTEXT('DDL_TRIGGER', 'OBJECT_NAME') NOT IN\n"
+        "      ('TESTE_FALHA', 'TESTE_CONTA_DDL', 'TESTE_FALHA_DDL', 'TESTE_CONTA_LINHAS', 'TESTE_FALHA_LINHA')");
+    if (!objetos.isEmpty())
+        condicao = QStringLiteral("RDB$GET_CONTEXT('DDL_TRIGGER', 'OBJECT_NAME') IN ('") +
+                   objetos.join(QStringLiteral("', '")) + QStringLiteral("')");
     Executa(p, {QStringLiteral("CREATE EXCEPTION TESTE_FALHA 'falha injetada'"),
                 QStringLiteral("CREATE SEQUENCE TESTE_CONTA_DDL"),
                 QStringLiteral("CREATE TRIGGER TESTE_FALHA_DDL BEFORE ANY DDL STATEMENT AS\n"
                                "BEGIN\n"
-                               "  IF (RDB$GET_CONTEXT('DDL_TRIGGER', 'OBJECT_NAME') NOT IN\n"
-                               "      ('TESTE_FALHA', 'TESTE_CONTA_DDL', 'TESTE_FALHA_DDL', 'TESTE_CONTA_LINHAS',\n"
-                               "       'TESTE_FALHA_LINHA')) THEN\n"
-                               "    IF (GEN_ID(TESTE_CONTA_DDL, 1) = %1) THEN EXCEPTION TESTE_FALHA;\n"
+                               "  IF (%1) THEN\n"
+                               "    IF (GEN_ID(TESTE_CONTA_DDL, 1) = %2) THEN EXCEPTION TESTE_FALHA;\n"
                                "END")
+                    .arg(condicao)
                     .arg(n)});
 }
 
