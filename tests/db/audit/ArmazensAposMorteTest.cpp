@@ -14,6 +14,7 @@
 #include "db/audit/TIbTabFiscal.h"
 #include "db/audit/Tdmdbemp.h"
 #include "db/xmlstore/VarDbImpXML2.h"
+#include "imports/ecf/EcfTabelas.h"
 #include "imports/ecf/TIbTabImpTdm.h"
 #include "imports/nfe/TIbTabDllXmlNfe2.h"
 #include "fb/Catalog.h"
@@ -103,6 +104,28 @@ protected:
         return falta.join(QLatin1Char(','));
     }
 
+    // The tables of the NF-e and ECF stores that lack their key, generator
+    // or procedure, each with what it lacks.
+    QStringList Incompletas() {
+        fb::Database d(parametros);
+        d.Open();
+        const QStringList geradores = fb::catalog::GeneratorNames(d);
+        const QStringList procedures = fb::catalog::ProcedureNames(d);
+        QStringList l;
+        for (const auto* lista : {&TIbTabDllXmlNfe2::Definicoes(), &ecfschema::Tabelas()})
+            for (const schema::TableDef& t : *lista) {
+                const QString nome = QString::fromLatin1(t.name);
+                QStringList falta;
+                if (!t.primaryKey.empty() && fb::catalog::PrimaryKey(d, nome).isEmpty()) falta << S("chave");
+                if (t.generator && !geradores.contains(Rotinasfirebird::NomeGenerator(nome))) falta << S("generator");
+                if (t.generator && !procedures.contains(Rotinasfirebird::NomeProcedureGenerator(nome)))
+                    falta << S("procedure");
+                if (!falta.isEmpty()) l << nome + S(": ") + falta.join(QLatin1Char(','));
+            }
+        d.Close();
+        return l;
+    }
+
     testsupport::ProgramFolder programa;
     ui::ScriptedDialogs dialogos;
     ui::DialogsScope escopo{dialogos};
@@ -137,6 +160,38 @@ TEST_F(ArmazensAposMorte, AStoreTableKilledAtAnyStatementOfItsMakingIsWholeAfter
             EXPECT_EQ(Falta(tabela), QString());
         }
     }
+    EXPECT_EQ(Incompletas(), QStringList());
+}
+
+// A table whose rows break the key it lacks cannot be completed: the audit
+// is refused, naming the table and what it lacks, and opens once the rows
+// are mended.
+TEST_F(ArmazensAposMorte, AStoreTableThatCannotBeCompletedRefusesTheAuditNamingWhatItLacks) {
+    fb::Database d(parametros);
+    d.Open();
+    const QString chave = [&] {
+        fb::Query q(d);
+        q.setSql(S("SELECT TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = "
+                   "'A109_REGE09' AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"));
+        q.Open();
+        const QString c = q.Fields(0).AsString();
+        q.Close();
+        return c;
+    }();
+    d.DefaultTransaction().Commit();
+    d.Close();
+    falhainjetada::Executa(parametros, {S("ALTER TABLE A109_REGE09 DROP CONSTRAINT ") + chave,
+                                        S("INSERT INTO A109_REGE09 (CODIGO, CODIGOIMP) VALUES (1, 1)"),
+                                        S("INSERT INTO A109_REGE09 (CODIGO, CODIGOIMP) VALUES (1, 2)")});
+    EXPECT_FALSE(Abre());
+    EXPECT_TRUE(modulo->MensagemFalha.contains(S("a tabela A109_REGE09 está incompleta (sem a chave primária ( CODIGO )) "
+                                                   "e não pôde ser completada: ")))
+        << modulo->MensagemFalha.toStdString();
+    EXPECT_EQ(Incompletas(), QStringList{S("A109_REGE09: chave")});
+
+    falhainjetada::Executa(parametros, {S("UPDATE A109_REGE09 SET CODIGO = 2 WHERE CODIGOIMP = 2")});
+    ASSERT_TRUE(Abre()) << modulo->MensagemFalha.toStdString();
+    EXPECT_EQ(Incompletas(), QStringList());
 }
 
 // What an older program, committing each statement, left when killed
@@ -182,6 +237,7 @@ TEST_F(ArmazensAposMorte, TablesAnOlderProgramLeftHalfMadeAreCompletedAtTheNextO
         const QStringList ditas = IbTabDllXmlNfe2().TabCompletadas + IbTabImpTdm().TabCompletadas;
         EXPECT_EQ(ditas.filter(S("tabela ") + tabela + S(" completada: ")).size(), 1) << ditas.join('|').toStdString();
     }
+    EXPECT_EQ(Incompletas(), QStringList());
 
     // An ECF dump and an NF-e then store their rows in that audit.
     BREVANTON_REQUIRE_CORPUS(S("ecf"));
