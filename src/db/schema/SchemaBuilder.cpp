@@ -68,24 +68,43 @@ void SchemaBuilder::Commit() {
     tr_.StartTransaction();
 }
 
-void SchemaBuilder::RunUnit(const QStringList& statements) {
+void SchemaBuilder::RunUnit(const QStringList& statements, int lockTimeout) {
     tr_.EnsureStarted();
     Commit();
+    // A unit that may wait for other connections runs on a transaction of
+    // its own that waits at most lockTimeout seconds.
+    fb::Transaction own(db_);
+    own.LockTimeout = lockTimeout;
+    fb::Transaction& t = lockTimeout > 0 ? own : tr_;
+    if (lockTimeout > 0) own.StartTransaction();
     try {
-        fb::Query ibsql(db_, &tr_);
+        fb::Query ibsql(db_, &t);
         ibsql.ParamCheck = false;
         for (const QString& sql : statements) {
             ibsql.setSql(sql);
             ibsql.ExecSQL();
             ibsql.Close();
         }
-        tr_.Commit();
+        t.Commit();
     } catch (...) {
-        if (tr_.InTransaction()) tr_.Rollback();
-        tr_.StartTransaction();
+        try {
+            if (t.InTransaction()) t.Rollback();
+        } catch (...) {
+        }
+        if (!tr_.InTransaction()) tr_.StartTransaction();
         throw;
     }
+    // Whatever runs next in tr_ starts after the unit.
+    if (tr_.InTransaction()) tr_.Commit();
     tr_.StartTransaction();
+}
+
+bool SchemaBuilder::InUseElsewhere(const fb::Error& e) {
+    if (e.gdsCode() == fb::gds::lock_conflict || e.gdsCode() == fb::gds::deadlock) return true;
+    if (e.sqlState() == QLatin1String("40001")) return true;
+    const QString m = e.message();
+    return m.contains(QLatin1String("lock time-out"), Qt::CaseInsensitive) ||
+           m.contains(QLatin1String("is in use"), Qt::CaseInsensitive);
 }
 
 namespace {
@@ -206,8 +225,16 @@ QStringList SchemaBuilder::CompleteTables(const std::vector<const TableDef*>& ta
         }
         if (statements.isEmpty()) continue;
         try {
-            RunUnit(statements);
+            RunUnit(statements, CompletionLockTimeout);
         } catch (const fb::Error& e) {
+            if (InUseElsewhere(e)) {
+                // Another connection writes the table: completed at a later
+                // check, as nothing of the unit was done.
+                done << QStringLiteral("tabela %1 incompleta (%2): em uso por outra conexão; será completada numa "
+                                       "próxima abertura")
+                            .arg(name, lacking.join(QStringLiteral(", ")));
+                continue;
+            }
             throw fb::Error(QStringLiteral("a tabela %1 está incompleta (%2) e não pôde ser completada: %3")
                                 .arg(name, lacking.join(QStringLiteral(", ")), e.message()),
                             e.gdsCode(), e.sql(), e.sqlState());

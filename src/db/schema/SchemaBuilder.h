@@ -68,7 +68,11 @@ public:
     // brought forward, key and all, by its adaptation). Returns one line per table completed, naming
     // it and what was made; raises, naming the table and what it lacks, when a part cannot
     // be made (rows that break the key), leaving that table as it was.
+    // A table another connection is writing is not waited for longer than
+    // CompletionLockTimeout seconds: nothing of its part is made, and a line
+    // says it is left for a later check.
     QStringList CompleteTables(const std::vector<const TableDef*>& tables);
+    int CompletionLockTimeout = 2;
 
     // Creates the domains of the list that the database does not hold yet
     // (all of them when onlyMissing is false), in list order. Returns the
@@ -86,9 +90,13 @@ public:
     void Commit();
 
 private:
-    // Runs the statements in one transaction of tr_ and commits them; on a
-    // failure rolls them back, starts tr_ again and raises.
-    void RunUnit(const QStringList& statements);
+    // Runs the statements in one transaction and commits them: in tr_, or,
+    // with a lock timeout, in a transaction of its own that waits at most
+    // that many seconds for other connections. On a failure rolls them back,
+    // leaves tr_ running and raises.
+    void RunUnit(const QStringList& statements, int lockTimeout = 0);
+    // Whether the failure is a wait for another connection given up.
+    static bool InUseElsewhere(const fb::Error& e);
 
     fb::Database& db_;
     fb::Transaction& tr_;

@@ -285,6 +285,31 @@ TEST_F(SchemaBuilderTest, ATableWhoseRowsBreakItsKeyIsNamedAndLeftAsItWas) {
     EXPECT_FALSE(fb::catalog::ProcedureExists(*outra, "PROC_GEN_T_MUNIC"));
 }
 
+// A table another connection is writing is not waited for: its part is
+// left, said in a line, and made by the check after that write ended.
+TEST_F(SchemaBuilderTest, ATableInUseByAnotherConnectionIsLeftForALaterCheckWithoutWaiting) {
+    db->ExecuteImmediate(schema::CreateTableLines(kMunic).join('\n'));
+    db->DefaultTransaction().Commit();
+    auto outra = Outra();
+    fb::Transaction escrita(*outra);
+    escrita.StartTransaction();
+    outra->ExecuteImmediate("INSERT INTO T_MUNIC (CODIGO, NOME) VALUES (4, 'aberta')", &escrita);
+
+    schema::SchemaBuilder b(*db, db->DefaultTransaction());
+    b.CompletionLockTimeout = 1;
+    EXPECT_EQ(b.CompleteTables({&kMunic}),
+              QStringList{"tabela T_MUNIC incompleta (sem a chave primária ( CODIGO ), sem o generator GEN_T_MUNIC, sem a "
+                          "procedure PROC_GEN_T_MUNIC): em uso por outra conexão; será completada numa próxima abertura"});
+    EXPECT_TRUE(db->DefaultTransaction().InTransaction());
+    EXPECT_FALSE(fb::catalog::GeneratorExists(*db, "GEN_T_MUNIC"));
+
+    escrita.Commit();
+    outra->Close();
+    EXPECT_EQ(b.CompleteTables({&kMunic}),
+              QStringList{"tabela T_MUNIC completada: chave primária ( CODIGO ), generator GEN_T_MUNIC (em 4), procedure "
+                          "PROC_GEN_T_MUNIC"});
+}
+
 // A table without its key in another layout than its definition's (without
 // the key's columns, with them taking NULL, with other columns) is left as
 // it is, to the adaptation that brings an older one forward with its key,
