@@ -177,16 +177,14 @@ bool TIbTabFiscalApl::VerificaTabelas() {
     TabEncontradas = fb::catalog::TableNames(*db);
     QSet<QString> encontradas;
     for (const QString& n : TabEncontradas) encontradas.insert(n.toUpper());
-    std::vector<int> faltando;
     QStringList semDefinicao;
-    for (int k = 0; k < TabEsperadas.size(); ++k) {
-        if (encontradas.contains(TabEsperadas.at(k).toUpper())) continue;
-        faltando.push_back(k);
-        if (!DefinicaoTabela(TabEsperadas.at(k))) semDefinicao << TabEsperadas.at(k);
-    }
+    for (int k = 0; k < TabEsperadas.size(); ++k)
+        if (!encontradas.contains(TabEsperadas.at(k).toUpper()) && !DefinicaoTabela(TabEsperadas.at(k)))
+            semDefinicao << TabEsperadas.at(k);
     if (!semDefinicao.isEmpty())
         throw fb::Error(QStringLiteral("Tabelas sem definição: ") + semDefinicao.join(QStringLiteral(", ")));
-    for (int k : faltando) CriaTabela(k);
+    CriaTabelasQueFaltam(TabEsperadas, TabEncontradas, [this](int k) { CriaTabela(k); },
+                         [this](int k) { return DefinicaoTabela(TabEsperadas.at(k)); });
     VerificaIndices();
     return true;
 }

@@ -113,7 +113,10 @@ const std::vector<schema::TableDef>& TabelasReferencia() {
              C("ESTADO", "INTEGER"),
          },
          {"CODIGO"},
-         true},
+         true,
+         false,
+         // New keys of the dependency table start after 3.
+         3},
         {"AA_INTIMA_DOC01_GRUPO",
          {
              NN("CODIGO", "INTEGER"),

@@ -226,7 +226,8 @@ void TIbTabFiscal::LigaGravacaoForcada() {
 
 bool TIbTabFiscal::VerificaTabelas() {
     VerificaDomains();
-    CriaTabelasQueFaltam(TabEsperadas, TabEncontradas, [this](int k) { CriaTabela(k); });
+    CriaTabelasQueFaltam(TabEsperadas, TabEncontradas, [this](int k) { CriaTabela(k); },
+                         [this](int k) { return schema::FindTable({&audschema::Tabelas()}, TabEsperadas[k]); });
     return true;
 }
 
@@ -258,13 +259,9 @@ void TIbTabFiscal::CriaTabela(int ix) {
         return;
     }
 
+    // The dependency table's generator starts at 3 with the table, in the
+    // same unit (its definition says so).
     builder.CreateTable(def);
-
-    if (nome == QLatin1String("AA_014_DEPEND")) {
-        // New keys of the dependency table start after 3.
-        EnviaComandoDb(QStringLiteral("set generator ") + Rotinasfirebird::NomeGenerator(nome) + QStringLiteral(" to 3"));
-        builder.Commit();
-    }
 }
 
 TIbTabFiscal& IbTabFiscal() {

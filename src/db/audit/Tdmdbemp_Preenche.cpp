@@ -1,5 +1,9 @@
 // Default rows of an audit database: each table is filled only while it is
-// empty, so rows the auditor changed, added or deleted are never touched.
+// empty, so rows the auditor changed, added or deleted are never touched,
+// and each table's rows go in one transaction, so a fill cut short leaves
+// the table empty for the next opening to fill whole. The outcome codes of
+// the MVA attribution, which no auditor edits, are also completed when an
+// older program left them short.
 
 #include "db/audit/Tdmdbemp.h"
 
@@ -9,6 +13,7 @@
 #include "common/TFrMensBrevanton2.h"
 #include "db/application/Tdmdbapl.h"
 #include "db/audit/RegistroObjetosAud.h"
+#include "fb/Catalog.h"
 #include "fb/Error.h"
 #include "common/Geralbrevanton_4.h"
 #include "seed/Preenchecadcfop.h"
@@ -19,6 +24,7 @@
 #include "text/LeitorLinhas.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <algorithm>
 #include <exception>
@@ -189,15 +195,40 @@ void Tdmdbemp::PreencheTabelas() {
     cmd.ParamCheck = false;
     QStringList lista;
 
-    // Outcomes of the MVA attribution of an entry item.
-    if (tabelaVazia(q, AUD_ENT106_PASSOU_MVA)) {
-        for (const char* d : {"Foi atribuido um codigo de MVA", "Item sem código de MVA",
-                              "Não cabe antecipar embora tenha MVA", "MVA atribuido por ítens do grupo"}) {
-            ListaCmd1.clear();
-            ListaCmd1 << QStringLiteral("INSERT INTO ") + AUD_ENT106_PASSOU_MVA << QStringLiteral("( CODIGO, DESCRICAO )")
-                      << QStringLiteral("VALUES (") << QString::number(ProximoCodigo(AUD_ENT106_PASSOU_MVA)) + QStringLiteral(",")
-                      << Lit(QString::fromUtf8(d)) << QStringLiteral(")");
-            EnviaComandoDb();
+    // Outcomes of the MVA attribution of an entry item: codes 1 to 4, which
+    // the entry items name. Filled in one transaction; a table that an older
+    // program left short of them (killed between its rows) gets the missing
+    // codes, and its generator passes the highest of them.
+    {
+        const char* const passou[] = {"Foi atribuido um codigo de MVA", "Item sem código de MVA",
+                                      "Não cabe antecipar embora tenha MVA", "MVA atribuido por ítens do grupo"};
+        const bool vazia = tabelaVazia(q, AUD_ENT106_PASSOU_MVA);
+        QSet<int> presentes;
+        if (!vazia) {
+            q.Close();
+            q.setSql(QStringLiteral("SELECT CODIGO FROM ") + AUD_ENT106_PASSOU_MVA +
+                     QStringLiteral(" WHERE CODIGO BETWEEN 1 AND 4"));
+            q.Open();
+            for (q.First(); !q.Eof(); q.Next()) presentes.insert(q.Fields(0).AsInteger());
+            q.Close();
+        }
+        lista.clear();
+        QStringList codigos;
+        for (int codigo = 1; codigo <= 4; ++codigo) {
+            if (presentes.contains(codigo)) continue;
+            lista << QStringLiteral("INSERT INTO ") + AUD_ENT106_PASSOU_MVA + QStringLiteral(" ( CODIGO, DESCRICAO ) VALUES ( ") +
+                         QString::number(codigo) + QStringLiteral(", ") + Lit(QString::fromUtf8(passou[codigo - 1])) +
+                         QStringLiteral(" )");
+            codigos << QString::number(codigo);
+        }
+        if (!lista.isEmpty()) {
+            const QString gen = Rotinasfirebird::NomeGenerator(AUD_ENT106_PASSOU_MVA);
+            const qint64 atual = fb::catalog::GeneratorValue(db, gen);
+            if (atual < 4) lista << QStringLiteral("SET GENERATOR ") + gen + QStringLiteral(" TO 4");
+            ExecutaLista(lista);
+            if (!vazia)
+                acrescentaMensagem(AUD_ENT106_PASSOU_MVA + QStringLiteral(" completada: códigos ") +
+                                   codigos.join(QStringLiteral(", ")));
         }
     }
 
@@ -235,19 +266,20 @@ void Tdmdbemp::PreencheTabelas() {
     if (tabelaVazia(q, AA_011DISTA_UF)) PreencheDistancias();
     if (tabelaVazia(q, AA_010CAD_MUNIC)) PreencheMunicipios();
 
-    // State revenue codes of anticipation.
+    // State revenue codes of anticipation, in one transaction: a fill cut
+    // short leaves the register empty, and the next opening fills it whole.
+    // Rows the auditors changed or deleted are never touched.
     if (tabelaVazia(q, AUD090_CADRECEITAS_QZ)) {
         const std::pair<int, const char*> receitas[] = {{2183, "ICMS ANTECIPACAO DE DESCREDENCIADOS"},
                                                         {1145, "ICMS ANTECIPAÇÃO TRIBUTÁRIA"},
                                                         {1187, "ICMS SUBST TRIBUTARIA  POR OPERAÇÃO CONT INSCR"},
                                                         {2175, "ICMS - ANTECIPACAO PARCIAL"}};
-        for (const auto& [codigo, descricao] : receitas) {
-            ListaCmd1.clear();
-            ListaCmd1 << QStringLiteral("INSERT INTO ") + AUD090_CADRECEITAS_QZ << QStringLiteral("( CODIGO, DESCRICAO )")
-                      << QStringLiteral("VALUES (") << QString::number(codigo) + QStringLiteral(",")
-                      << Lit(QString::fromUtf8(descricao)) << QStringLiteral(")");
-            EnviaComandoDb();
-        }
+        lista.clear();
+        for (const auto& [codigo, descricao] : receitas)
+            lista << QStringLiteral("INSERT INTO ") + AUD090_CADRECEITAS_QZ + QStringLiteral(" ( CODIGO, DESCRICAO ) VALUES ( ") +
+                         QString::number(codigo) + QStringLiteral(", ") + Lit(QString::fromUtf8(descricao)) +
+                         QStringLiteral(" )");
+        ExecutaLista(lista);
     }
 
     // Inspection-process registers, from the fill folder or by default.

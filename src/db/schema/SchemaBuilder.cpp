@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 
 namespace schema {
 
@@ -66,35 +68,100 @@ void SchemaBuilder::Commit() {
     tr_.StartTransaction();
 }
 
-void SchemaBuilder::CreateTable(const TableDef& t) {
-    fb::Query ibsql(db_, &tr_);
-    ibsql.ParamCheck = false;
+void SchemaBuilder::RunUnit(const QStringList& statements, int lockTimeout) {
     tr_.EnsureStarted();
-
-    ibsql.SQL() = CreateTableLines(t);
-    ibsql.ExecSQL();
-    ibsql.Close();
     Commit();
-
-    const QString pk = PrimaryKeyText(t);
-    if (!pk.isEmpty()) {
-        ibsql.SQL().clear();
-        ibsql.SQL() << pk;
-        ibsql.ExecSQL();
-        ibsql.Close();
-        Commit();
+    // A unit that may wait for other connections runs on a transaction of
+    // its own that waits at most lockTimeout seconds.
+    fb::Transaction own(db_);
+    own.LockTimeout = lockTimeout;
+    fb::Transaction& t = lockTimeout > 0 ? own : tr_;
+    if (lockTimeout > 0) own.StartTransaction();
+    try {
+        fb::Query ibsql(db_, &t);
+        ibsql.ParamCheck = false;
+        for (const QString& sql : statements) {
+            ibsql.setSql(sql);
+            ibsql.ExecSQL();
+            ibsql.Close();
+        }
+        t.Commit();
+    } catch (...) {
+        try {
+            if (t.InTransaction()) t.Rollback();
+        } catch (...) {
+        }
+        if (!tr_.InTransaction()) tr_.StartTransaction();
+        throw;
     }
-
-    if (t.generator) {
-        // Commits after each of its statements and leaves the transaction
-        // running again.
-        Rotinasfirebird::CriaGenerator_Procedure2(ibsql, QString::fromLatin1(t.name), t.chave64);
-    }
+    // Whatever runs next in tr_ starts after the unit.
+    if (tr_.InTransaction()) tr_.Commit();
+    tr_.StartTransaction();
 }
 
-void SchemaBuilder::CreateTableUnit(const TableDef& t) {
+bool SchemaBuilder::InUseElsewhere(const fb::Error& e) {
+    if (e.gdsCode() == fb::gds::lock_conflict || e.gdsCode() == fb::gds::deadlock) return true;
+    if (e.sqlState() == QLatin1String("40001")) return true;
+    const QString m = e.message();
+    return m.contains(QLatin1String("lock time-out"), Qt::CaseInsensitive) ||
+           m.contains(QLatin1String("is in use"), Qt::CaseInsensitive);
+}
+
+namespace {
+
+QString GeneratorCreation(const QString& gen) { return QStringLiteral("CREATE GENERATOR \"%1\"").arg(gen); }
+
+QString GeneratorSetting(const QString& gen, qint64 value) {
+    return QStringLiteral("SET GENERATOR \"%1\" TO %2").arg(gen).arg(value);
+}
+
+QSet<QString> UpperNames(const QStringList& names) {
+    QSet<QString> s;
+    for (const QString& n : names) s.insert(n.trimmed().toUpper());
+    return s;
+}
+
+QSet<QString> TablesWithPrimaryKey(fb::Database& db, fb::Transaction& tr) {
+    fb::Query q(db, &tr);
+    q.setSql(QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATION_CONSTRAINTS "
+                            "WHERE RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"));
+    q.Open();
+    QSet<QString> s;
+    for (q.First(); !q.Eof(); q.Next()) s.insert(q.Fields(0).AsString().trimmed().toUpper());
+    q.Close();
+    return s;
+}
+
+// The highest value of a key of one integer column (0 for an empty table or
+// a key of another shape).
+qint64 HighestKey(fb::Database& db, fb::Transaction& tr, const TableDef& t) {
+    if (t.primaryKey.size() != 1) return 0;
+    const QString table = QString::fromLatin1(t.name);
+    const QString column = QString::fromLatin1(t.primaryKey.front()).toUpper();
+    bool integer = false;
+    for (const fb::ColumnInfo& c : fb::catalog::Columns(db, table))
+        if (c.name.trimmed().toUpper() == column)
+            integer = c.typeName == QLatin1String("SMALLINT") || c.typeName == QLatin1String("INTEGER") ||
+                      c.typeName == QLatin1String("BIGINT");
+    if (!integer) return 0;
+    fb::Query q(db, &tr);
+    q.setSql(QStringLiteral("SELECT MAX(%1) FROM %2").arg(column, table));
+    q.Open();
+    const qint64 m = q.Eof() || q.Fields(0).IsNull() ? 0 : q.Fields(0).AsInt64();
+    q.Close();
+    return m;
+}
+
+QString KeyColumns(const TableDef& t) {
+    QStringList cols;
+    for (const char* c : t.primaryKey) cols << QString::fromLatin1(c);
+    return QStringLiteral("( ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" )");
+}
+
+}  // namespace
+
+void SchemaBuilder::CreateTable(const TableDef& t) {
     tr_.EnsureStarted();
-    Commit();
     const QString name = QString::fromLatin1(t.name);
     QStringList statements;
     statements << CreateTableLines(t).join(QLatin1Char('\n'));
@@ -106,26 +173,75 @@ void SchemaBuilder::CreateTableUnit(const TableDef& t) {
         const QString gen = Rotinasfirebird::NomeGenerator(name);
         const QString proc = Rotinasfirebird::NomeProcedure(gen);
         if (!fb::catalog::GeneratorExists(db_, gen))
-            statements << QStringLiteral("CREATE GENERATOR \"%1\"").arg(gen)
-                       << QStringLiteral("SET GENERATOR \"%1\" TO 0").arg(gen);
+            statements << GeneratorCreation(gen) << GeneratorSetting(gen, t.generatorStart);
         if (!fb::catalog::ProcedureExists(db_, proc))
             statements << Rotinasfirebird::TextoProcedureGenerator(gen, t.chave64);
     }
-    try {
-        fb::Query ibsql(db_, &tr_);
-        ibsql.ParamCheck = false;
-        for (const QString& sql : statements) {
-            ibsql.setSql(sql);
-            ibsql.ExecSQL();
-            ibsql.Close();
+    RunUnit(statements);
+}
+
+QStringList SchemaBuilder::CompleteTables(const std::vector<const TableDef*>& tables) {
+    QStringList done;
+    if (tables.empty()) return done;
+    tr_.EnsureStarted();
+    const QSet<QString> withKey = TablesWithPrimaryKey(db_, tr_);
+    const QSet<QString> generators = UpperNames(fb::catalog::GeneratorNames(db_));
+    const QSet<QString> procedures = UpperNames(fb::catalog::ProcedureNames(db_));
+    for (const TableDef* t : tables) {
+        const QString name = QString::fromLatin1(t->name).toUpper();
+        QStringList statements, made, lacking;
+        if (!t->primaryKey.empty() && !withKey.contains(name)) {
+            // A table made by this definition and cut short before its key
+            // has the definition's columns, the key's NOT NULL; any other is
+            // in another layout, left as it is (an older one is brought
+            // forward, key and all, by its adaptation).
+            QSet<QString> columns, notNull, defined;
+            for (const fb::ColumnInfo& c : fb::catalog::Columns(db_, name)) {
+                columns.insert(c.name.trimmed().toUpper());
+                if (!c.nullable) notNull.insert(c.name.trimmed().toUpper());
+            }
+            for (const ColumnDef& c : t->columns) defined.insert(QString::fromLatin1(c.name).toUpper());
+            bool holdsKey = columns == defined;
+            for (const char* c : t->primaryKey) holdsKey = holdsKey && notNull.contains(QString::fromLatin1(c).toUpper());
+            if (!holdsKey) continue;
+            statements << PrimaryKeyText(*t);
+            made << QStringLiteral("chave primária ") + KeyColumns(*t);
+            lacking << QStringLiteral("sem a chave primária ") + KeyColumns(*t);
         }
-        tr_.Commit();
-    } catch (...) {
-        if (tr_.InTransaction()) tr_.Rollback();
-        tr_.StartTransaction();
-        throw;
+        if (t->generator) {
+            const QString gen = Rotinasfirebird::NomeGenerator(name);
+            const QString proc = Rotinasfirebird::NomeProcedure(gen);
+            if (!generators.contains(gen)) {
+                const qint64 start = std::max<qint64>(t->generatorStart, HighestKey(db_, tr_, *t));
+                statements << GeneratorCreation(gen) << GeneratorSetting(gen, start);
+                made << QStringLiteral("generator %1 (em %2)").arg(gen).arg(start);
+                lacking << QStringLiteral("sem o generator ") + gen;
+            }
+            if (!procedures.contains(proc)) {
+                statements << Rotinasfirebird::TextoProcedureGenerator(gen, t->chave64);
+                made << QStringLiteral("procedure ") + proc;
+                lacking << QStringLiteral("sem a procedure ") + proc;
+            }
+        }
+        if (statements.isEmpty()) continue;
+        try {
+            RunUnit(statements, CompletionLockTimeout);
+        } catch (const fb::Error& e) {
+            if (InUseElsewhere(e)) {
+                // Another connection writes the table: completed at a later
+                // check, as nothing of the unit was done.
+                done << QStringLiteral("tabela %1 incompleta (%2): em uso por outra conexão; será completada numa "
+                                       "próxima abertura")
+                            .arg(name, lacking.join(QStringLiteral(", ")));
+                continue;
+            }
+            throw fb::Error(QStringLiteral("a tabela %1 está incompleta (%2) e não pôde ser completada: %3")
+                                .arg(name, lacking.join(QStringLiteral(", ")), e.message()),
+                            e.gdsCode(), e.sql(), e.sqlState());
+        }
+        done << QStringLiteral("tabela %1 completada: ").arg(name) + made.join(QStringLiteral(", "));
     }
-    tr_.StartTransaction();
+    return done;
 }
 
 QStringList SchemaBuilder::CreateDomains(const std::vector<DomainDef>& domains, bool onlyMissing) {
@@ -145,34 +261,20 @@ QStringList SchemaBuilder::CreateDomains(const std::vector<DomainDef>& domains, 
     return created;
 }
 
-std::vector<const TableDef*> SchemaBuilder::Missing(const QStringList& expected, const Lookup& lookup) {
+QStringList SchemaBuilder::CreateMissingTables(const QStringList& expected, const Lookup& lookup, QStringList* completed) {
     tr_.EnsureStarted();
-    QSet<QString> found;
-    for (const QString& n : fb::catalog::TableNames(db_)) found.insert(n.toUpper());
-
-    std::vector<const TableDef*> todo;
+    const QSet<QString> found = UpperNames(fb::catalog::TableNames(db_));
+    std::vector<const TableDef*> todo, present;
     for (const QString& name : expected) {
-        if (found.contains(name.toUpper())) continue;
         const TableDef* def = lookup(name);
         if (!def) throw fb::Error(QStringLiteral("Tabela sem definição: ") + name);
-        todo.push_back(def);
+        (found.contains(name.trimmed().toUpper()) ? present : todo).push_back(def);
     }
-    return todo;
-}
-
-QStringList SchemaBuilder::CreateMissingTables(const QStringList& expected, const Lookup& lookup) {
+    const QStringList done = CompleteTables(present);
+    if (completed) *completed = done;
     QStringList created;
-    for (const TableDef* def : Missing(expected, lookup)) {
+    for (const TableDef* def : todo) {
         CreateTable(*def);
-        created << QString::fromLatin1(def->name);
-    }
-    return created;
-}
-
-QStringList SchemaBuilder::CreateMissingTableUnits(const QStringList& expected, const Lookup& lookup) {
-    QStringList created;
-    for (const TableDef* def : Missing(expected, lookup)) {
-        CreateTableUnit(*def);
         created << QString::fromLatin1(def->name);
     }
     return created;

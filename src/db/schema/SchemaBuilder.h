@@ -40,9 +40,8 @@ const TableDef* FindTable(std::initializer_list<const std::vector<TableDef>*> li
 void SetForcedWrites(const fb::ConnectParams& params, bool on);
 
 // Creates schema objects on one connection and one of its transactions.
-// Every step is committed before the next one starts, so that a failure
-// never leaves earlier work waiting for somebody else's commit; the
-// transaction is running again when a call returns.
+// Work pending in the transaction when a call starts is committed first; the
+// transaction is running again when a call returns, also after a failure.
 class SchemaBuilder {
 public:
     using Lookup = std::function<const TableDef*(const QString& name)>;
@@ -50,18 +49,30 @@ public:
     SchemaBuilder(fb::Database& db, fb::Transaction& tr);
 
     // CREATE TABLE, its primary key and, when the table has one, its key
-    // generator GEN_<name> with the procedure PROC_GEN_<name>. A generator or
-    // procedure that already exists (left behind by a table dropped alone)
-    // is kept as it is.
+    // generator GEN_<name> (at the definition's start value) with the
+    // procedure PROC_GEN_<name>, as one unit: all in one transaction,
+    // committed at the end. On a failure (or a program killed half-way)
+    // nothing of the unit stays, and the failure travels on: the table is
+    // either whole or not there, and a later call creates it whole. A
+    // generator or procedure that already exists (left behind by a table
+    // dropped alone) is kept as it is.
     void CreateTable(const TableDef& t);
 
-    // The same as one unit: the table, its key, generator and key procedure
-    // in one transaction, committed at the end. On a failure everything of
-    // the unit is rolled back, the transaction starts again and the failure
-    // travels on: the table is either whole or not there, and a later call
-    // creates it whole. Work pending in the transaction before the call is
-    // committed first.
-    void CreateTableUnit(const TableDef& t);
+    // Each table of the list that the database holds is checked in the
+    // catalogue for what its definition gives beyond its columns: the
+    // primary key, the generator and the key procedure. What is missing is
+    // made, each table's part as one unit; a generator made for a table
+    // that holds rows starts at its highest key. A table without its key
+    // whose columns are not the definition's, or whose key columns take
+    // NULL, is in another layout and is left as it is (an older one is
+    // brought forward, key and all, by its adaptation). Returns one line per table completed, naming
+    // it and what was made; raises, naming the table and what it lacks, when a part cannot
+    // be made (rows that break the key), leaving that table as it was.
+    // A table another connection is writing is not waited for longer than
+    // CompletionLockTimeout seconds: nothing of its part is made, and a line
+    // says it is left for a later check.
+    QStringList CompleteTables(const std::vector<const TableDef*>& tables);
+    int CompletionLockTimeout = 2;
 
     // Creates the domains of the list that the database does not hold yet
     // (all of them when onlyMissing is false), in list order. Returns the
@@ -69,17 +80,23 @@ public:
     QStringList CreateDomains(const std::vector<DomainDef>& domains, bool onlyMissing = true);
 
     // Creates, in list order, every table of `expected` that the database
-    // does not hold. A name for which `lookup` has no definition raises
-    // before anything is created. Returns the names created.
-    QStringList CreateMissingTables(const QStringList& expected, const Lookup& lookup);
-    // The same, each table created as one unit (CreateTableUnit).
-    QStringList CreateMissingTableUnits(const QStringList& expected, const Lookup& lookup);
+    // does not hold, and completes the ones it holds (CompleteTables; the
+    // lines go to `completed` when given). A name for which `lookup` has no
+    // definition raises before anything is created. Returns the names
+    // created.
+    QStringList CreateMissingTables(const QStringList& expected, const Lookup& lookup, QStringList* completed = nullptr);
 
     // Commits the transaction and starts it again.
     void Commit();
 
 private:
-    std::vector<const TableDef*> Missing(const QStringList& expected, const Lookup& lookup);
+    // Runs the statements in one transaction and commits them: in tr_, or,
+    // with a lock timeout, in a transaction of its own that waits at most
+    // that many seconds for other connections. On a failure rolls them back,
+    // leaves tr_ running and raises.
+    void RunUnit(const QStringList& statements, int lockTimeout = 0);
+    // Whether the failure is a wait for another connection given up.
+    static bool InUseElsewhere(const fb::Error& e);
 
     fb::Database& db_;
     fb::Transaction& tr_;

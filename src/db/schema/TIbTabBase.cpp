@@ -1,5 +1,6 @@
 #include "db/schema/TIbTabBase.h"
 
+#include "common/TFrAguarde.h"
 #include "fb/Catalog.h"
 #include "fb/ForcedWrites.h"
 
@@ -61,12 +62,24 @@ void TIbTabBase::VerificaDomains(const std::vector<schema::DomainDef>& domains) 
 }
 
 void TIbTabBase::CriaTabelasQueFaltam(const QStringList& esperadas, QStringList& encontradas,
-                                      const std::function<void(int)>& cria) {
+                                      const std::function<void(int)>& cria,
+                                      const std::function<const schema::TableDef*(int)>& definicao) {
     encontradas = fb::catalog::TableNames(*db);
     QSet<QString> nomes;
-    for (const QString& t : encontradas) nomes.insert(t.toUpper());
-    for (int k = 0; k < esperadas.size(); ++k)
-        if (!nomes.contains(esperadas[k].toUpper())) cria(k);
+    for (const QString& t : encontradas) nomes.insert(t.trimmed().toUpper());
+    std::vector<const schema::TableDef*> presentes;
+    std::vector<int> faltam;
+    for (int k = 0; k < esperadas.size(); ++k) {
+        if (!nomes.contains(esperadas[k].toUpper())) {
+            faltam.push_back(k);
+        } else if (const schema::TableDef* def = definicao(k)) {
+            presentes.push_back(def);
+        }
+    }
+    TabCompletadas = schema::SchemaBuilder(*db, *tr).CompleteTables(presentes);
+    for (const QString& linha : TabCompletadas)
+        if (FrAguarde) FrAguarde->AcrescentaMensagem(linha);
+    for (int k : faltam) cria(k);
 }
 
 void TIbTabBase::ConstroiBancoNovo(const fb::ConnectParams& params, const std::function<void()>& criaTabelas) {

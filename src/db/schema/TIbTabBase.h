@@ -50,9 +50,23 @@ protected:
     void VerificaDomains(const std::vector<schema::DomainDef>& domains);
     // Reads the names of the open database's tables into `encontradas`,
     // then runs cria(k) for each table k of `esperadas` that is not among
-    // them (names compared without regard to case), in list order.
+    // them (names compared without regard to case), in list order; each
+    // table that is there is completed first with what its definicao(k)
+    // gives beyond its columns (its key, generator and key procedure, see
+    // schema::SchemaBuilder::CompleteTables), so that a table whose creation
+    // was cut short by an older program is whole again. What was completed
+    // is kept in TabCompletadas and shown in the waiting window; a table
+    // that cannot be completed raises, naming it and what it lacks.
     void CriaTabelasQueFaltam(const QStringList& esperadas, QStringList& encontradas,
-                              const std::function<void(int)>& cria);
+                              const std::function<void(int)>& cria,
+                              const std::function<const schema::TableDef*(int)>& definicao);
+
+public:
+    // The lines of the tables the last check completed (empty when every
+    // table was whole).
+    QStringList TabCompletadas;
+
+protected:
     // Creates the file the parameters name and builds its tables through
     // criaTabelas with forced writes off (turned on again once built); on a
     // failure the transaction is rolled back and the connection closed, and

@@ -19,13 +19,15 @@ struct ColumnDef {
 // One table: its columns in order, its primary key (empty for none) and
 // whether it has the key generator GEN_<name> with its procedure
 // PROC_GEN_<name>, and whether that procedure hands its keys out as BIGINT
-// (codes that pass 2^31, a CNPJ for one) rather than INTEGER.
+// (codes that pass 2^31, a CNPJ for one) rather than INTEGER, and the value
+// the generator is created at (the keys it hands out come after it).
 struct TableDef {
     const char* name;
     std::vector<ColumnDef> columns;
     std::vector<const char*> primaryKey;
     bool generator = false;
     bool chave64 = false;
+    int generatorStart = 0;
 };
 
 // Shorthands that keep the definition tables readable.

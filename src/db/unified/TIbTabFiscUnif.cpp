@@ -61,7 +61,8 @@ void TIbTabFiscUnif::CriaTabelas() {
 
 bool TIbTabFiscUnif::VerificaTabelas() {
     VerificaDomains();
-    CriaTabelasQueFaltam(TabEsperadas, TabEncontradas, [this](int k) { CriaTabela(k); });
+    CriaTabelasQueFaltam(TabEsperadas, TabEncontradas, [this](int k) { CriaTabela(k); },
+                         [this](int k) { return schema::FindTable({&unifschema::Tabelas()}, TabEsperadas[k]); });
     return true;
 }
 

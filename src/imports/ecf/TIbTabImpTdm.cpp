@@ -135,7 +135,8 @@ void TIbTabImpTdm::VerificaIndices() {
 
 void TIbTabImpTdm::VerificaTabelas() {
     VerificaDomains();
-    CriaTabelasQueFaltam(TabEsperadas, TabEncontradas, [this](int k) { CriaTabela(k); });
+    CriaTabelasQueFaltam(TabEsperadas, TabEncontradas, [this](int k) { CriaTabela(k); },
+                         [this](int k) { return schema::FindTable({&ecfschema::Tabelas()}, TabEsperadas[k]); });
     VerificaIndices();
 }
 

@@ -10,7 +10,9 @@
 // dumps (ecfschema::Tabelas), which live inside the audit database of the
 // audit in hand. It opens the file named by its location settings and, on an
 // existing file, creates the domains, the whole tables and the indexes that
-// are missing; a table that exists is never changed, whatever its columns.
+// are missing; a table that exists keeps its columns, whatever they are, and
+// one left without its key, generator or procedure by a program killed while
+// it made the table is completed (see TIbTabBase::CriaTabelasQueFaltam).
 //
 // A file is created only when it is verifiably missing, and never an audit
 // database (AUD<CNPJ>_<year>.GDB), which only the audit schema builder

@@ -85,11 +85,8 @@ void TIbTabDllXmlNfe2::VerificaDomains() { TIbTabBase::VerificaDomains(DomainsFa
 
 bool TIbTabDllXmlNfe2::VerificaTabelas() {
     VerificaDomains();
-    TabEncontradas = fb::catalog::TableNames(*db);
-    QSet<QString> encontradas;
-    for (const QString& t : TabEncontradas) encontradas.insert(t.trimmed().toUpper());
-    for (int k = 0; k < TabEsperadas.size(); ++k)
-        if (!encontradas.contains(TabEsperadas[k].toUpper())) CriaTabela(k);
+    CriaTabelasQueFaltam(TabEsperadas, TabEncontradas, [this](int k) { CriaTabela(k); },
+                         [this](int k) { return schema::FindTable({&Definicoes()}, TabEsperadas[k]); });
     return true;
 }
 

@@ -97,7 +97,8 @@ void TIbTabGeraSinte::AlargaColunasTipo75() {
 
 bool TIbTabGeraSinte::VerificaTabelas() {
     VerificaDomains();
-    CriaTabelasQueFaltam(TabEsperadas, TabEncontradas, [this](int k) { CriaTabela(k); });
+    CriaTabelasQueFaltam(TabEsperadas, TabEncontradas, [this](int k) { CriaTabela(k); },
+                         [this](int k) { return schema::FindTable({&sintegraschema::Tabelas()}, TabEsperadas[k]); });
     AlargaColunasTipo75();
     return true;
 }

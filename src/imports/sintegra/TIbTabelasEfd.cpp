@@ -74,7 +74,8 @@ void TIbTabelasEfd::CriaTabela(int k) {
 
 bool TIbTabelasEfd::VerificaTabelas() {
     VerificaDomains();
-    CriaTabelasQueFaltam(TabEsperadas, TabEncontradas, [this](int k) { CriaTabela(k); });
+    CriaTabelasQueFaltam(TabEsperadas, TabEncontradas, [this](int k) { CriaTabela(k); },
+                         [this](int k) { return schema::FindTable({&Tabelas()}, TabEsperadas[k]); });
     return true;
 }
 

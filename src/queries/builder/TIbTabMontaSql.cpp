@@ -82,7 +82,8 @@ void TIbTabMontaSql::CriaTabela(int ix) {
 
 bool TIbTabMontaSql::VerificaTabelas() {
     VerificaDomains();
-    CriaTabelasQueFaltam(TabEsperadas, TabEncontradas, [this](int k) { CriaTabela(k); });
+    CriaTabelasQueFaltam(TabEsperadas, TabEncontradas, [this](int k) { CriaTabela(k); },
+                         [this](int k) { return schema::FindTable({&Tabelas()}, TabEsperadas[k]); });
     return true;
 }
 

@@ -64,7 +64,7 @@ void TLibNcm_IbTabelasApl::CriaTabela(int k) {
         throw fb::Error(QStringLiteral("Índice de tabela fora da lista: %1").arg(k));
     const schema::TableDef* def = DefinicaoTabela(TabEsperadas.at(k));
     if (!def) throw fb::Error(QStringLiteral("Tabela sem definição: ") + TabEsperadas.at(k));
-    schema::SchemaBuilder(*db, *tr).CreateTableUnit(*def);
+    schema::SchemaBuilder(*db, *tr).CreateTable(*def);
 }
 
 void TLibNcm_IbTabelasApl::CriaTabelas() {
@@ -74,7 +74,8 @@ void TLibNcm_IbTabelasApl::CriaTabelas() {
 
 bool TLibNcm_IbTabelasApl::VerificaTabelas() {
     VerificaDomains();
-    CriaTabelasQueFaltam(TabEsperadas, TabEncontradas, [this](int k) { CriaTabela(k); });
+    CriaTabelasQueFaltam(TabEsperadas, TabEncontradas, [this](int k) { CriaTabela(k); },
+                         [this](int k) { return DefinicaoTabela(TabEsperadas.at(k)); });
     return true;
 }
 

@@ -189,15 +189,10 @@ void TIbTabMiraduto::CriaTabelas() {
 
 bool TIbTabMiraduto::VerificaTabelas() {
     VerificaDomains();
-    TabEncontradas = fb::catalog::TableNames(*db);
+    CriaTabelasQueFaltam(TabEsperadas, TabEncontradas, [this](int k) { CriaTabela(k); },
+                         [this](int k) { return schema::FindTable({&Definicoes()}, TabEsperadas[k]); });
     TabEncontradas.sort();
-    QSet<QString> encontradas;
-    for (QString& t : TabEncontradas) {
-        t = t.trimmed();
-        encontradas.insert(t.toUpper());
-    }
-    for (int k = 0; k < TabEsperadas.size(); ++k)
-        if (!encontradas.contains(TabEsperadas[k].toUpper())) CriaTabela(k);
+    for (QString& t : TabEncontradas) t = t.trimmed();
     return true;
 }
 
@@ -205,7 +200,7 @@ void TIbTabMiraduto::CriaTabela(int ix) {
     const auto& defs = Definicoes();
     if (ix < 0 || size_t(ix) >= defs.size())
         throw fb::Error(QStringLiteral("erro rotina TIbTabMiraduto::CriaTabela: tabela sem definição no índice %1").arg(ix));
-    schema::SchemaBuilder(*db, *tr).CreateTableUnit(defs[size_t(ix)]);
+    schema::SchemaBuilder(*db, *tr).CreateTable(defs[size_t(ix)]);
 }
 
 }  // namespace miraduto

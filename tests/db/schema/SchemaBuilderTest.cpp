@@ -1,4 +1,5 @@
 #include "ExpectedSchema.h"
+#include "FalhaInjetada.h"
 #include "TestSupport.h"
 #include "db/schema/Adaptacao.h"
 #include "db/schema/SchemaBuilder.h"
@@ -123,7 +124,7 @@ TEST_F(SchemaBuilderTest, ATableCreatedAsOneUnitIsWholeOrNotThere) {
     // The key names a column the table lacks: the CREATE TABLE before it
     // succeeds and must go with the failed key.
     const TableDef quebrada{"T_MUNIC", {NN("CODIGO", "INTEGER"), C("NOME", "VARCHAR(20)")}, {"CODIGO_X"}, true};
-    EXPECT_THROW(b.CreateTableUnit(quebrada), fb::Error);
+    EXPECT_THROW(b.CreateTable(quebrada), fb::Error);
     EXPECT_TRUE(db->DefaultTransaction().InTransaction());
     {
         auto outra = Outra();
@@ -133,10 +134,10 @@ TEST_F(SchemaBuilderTest, ATableCreatedAsOneUnitIsWholeOrNotThere) {
     }
 
     // The next attempt creates it whole, committed, its generator at 0.
-    EXPECT_EQ(b.CreateMissingTableUnits({"T_MUNIC", "T_DIST"},
-                                        [](const QString& n) -> const TableDef* {
-                                            return n == "T_MUNIC" ? &kMunic : &kDist;
-                                        }),
+    EXPECT_EQ(b.CreateMissingTables({"T_MUNIC", "T_DIST"},
+                                    [](const QString& n) -> const TableDef* {
+                                        return n == "T_MUNIC" ? &kMunic : &kDist;
+                                    }),
               (QStringList{"T_MUNIC", "T_DIST"}));
     auto outra = Outra();
     EXPECT_EQ(fb::catalog::PrimaryKey(*outra, "T_MUNIC"), QStringList{"CODIGO"});
@@ -148,15 +149,187 @@ TEST_F(SchemaBuilderTest, ATableCreatedAsOneUnitIsWholeOrNotThere) {
 
 TEST_F(SchemaBuilderTest, AUnitKeepsTheGeneratorOfATableDroppedAlone) {
     schema::SchemaBuilder b(*db, db->DefaultTransaction());
-    b.CreateTableUnit(kMunic);
+    b.CreateTable(kMunic);
     fb::StoredProc sp(*db);
     for (int i = 0; i < 3; ++i) Rotinasfirebird::ProximoCodigo(sp, "T_MUNIC");
     db->ExecuteImmediate("DROP TABLE T_MUNIC");
     b.Commit();
 
-    b.CreateTableUnit(kMunic);
+    b.CreateTable(kMunic);
     EXPECT_EQ(fb::catalog::PrimaryKey(*db, "T_MUNIC"), QStringList{"CODIGO"});
     EXPECT_EQ(Rotinasfirebird::ProximoCodigo(sp, "T_MUNIC"), 4);
+}
+
+// A program killed before each statement of a table's creation (the
+// table, its key, the generator, its setting, the key procedure): nothing of
+// the table stays, and the next check creates it whole.
+TEST_F(SchemaBuilderTest, ATableKilledBeforeAnyOfItsStatementsIsNotThereAndIsCreatedWholeNextTime) {
+    const fb::ConnectParams p = Params(tmp.file("s.fdb"));
+    db->DefaultTransaction().Commit();
+    db->Close();
+    for (int k = 1; k <= 5; ++k) {
+        SCOPED_TRACE(k);
+        falhainjetada::FalhaNoComandoDdl(p, k);
+        {
+            fb::Database d(p);
+            d.Open();
+            schema::SchemaBuilder b(d, d.DefaultTransaction());
+            EXPECT_THROW(b.CreateTable(kMunic), fb::Error);
+            EXPECT_TRUE(d.DefaultTransaction().InTransaction());
+        }
+        falhainjetada::RetiraFalhas(p);
+        {
+            auto outra = Outra();
+            EXPECT_FALSE(fb::catalog::TableExists(*outra, "T_MUNIC"));
+            EXPECT_FALSE(fb::catalog::GeneratorExists(*outra, "GEN_T_MUNIC"));
+            EXPECT_FALSE(fb::catalog::ProcedureExists(*outra, "PROC_GEN_T_MUNIC"));
+        }
+        fb::Database d(p);
+        d.Open();
+        schema::SchemaBuilder b(d, d.DefaultTransaction());
+        QStringList completadas;
+        EXPECT_EQ(b.CreateMissingTables({"T_MUNIC"}, [](const QString&) { return &kMunic; }, &completadas),
+                  QStringList{"T_MUNIC"});
+        EXPECT_TRUE(completadas.isEmpty()) << completadas.join('|').toStdString();
+        EXPECT_EQ(fb::catalog::PrimaryKey(d, "T_MUNIC"), QStringList{"CODIGO"});
+        fb::StoredProc sp(d);
+        EXPECT_EQ(Rotinasfirebird::ProximoCodigo(sp, "T_MUNIC"), 1);
+        d.ExecuteImmediate("DROP TABLE T_MUNIC");
+        d.ExecuteImmediate("DROP PROCEDURE PROC_GEN_T_MUNIC");
+        d.ExecuteImmediate("DROP GENERATOR GEN_T_MUNIC");
+        d.DefaultTransaction().Commit();
+    }
+    db->Open();
+}
+
+// Tables an older program left half made, each cut after one of its
+// statements, with or without rows: the check completes what each lacks,
+// says what it made, and the keys handed out afterwards follow the rows.
+TEST_F(SchemaBuilderTest, ATableLeftHalfMadeIsCompletedWithItsKeyGeneratorAndProcedure) {
+    const TableDef kDepend{"T_DEPEND", {NN("CODIGO", "INTEGER"), C("TITULO", "VARCHAR(20)")}, {"CODIGO"}, true, false, 3};
+    struct Caso {
+        const char* nome;
+        const TableDef* def;
+        QStringList feito;   // statements the older program committed
+        QStringList linhas;  // rows it stored
+        const char* dito;    // the line the check gives
+        qint64 proximo;      // the next key handed out
+    };
+    const QString criaMunic = schema::CreateTableLines(kMunic).join('\n');
+    const QString criaDepend = schema::CreateTableLines(kDepend).join('\n');
+    const Caso casos[] = {
+        {"the table alone", &kMunic, {criaMunic}, {},
+         "tabela T_MUNIC completada: chave primária ( CODIGO ), generator GEN_T_MUNIC (em 0), procedure PROC_GEN_T_MUNIC",
+         1},
+        {"the table with rows, no key", &kMunic, {criaMunic},
+         {"INSERT INTO T_MUNIC (CODIGO) VALUES (5)", "INSERT INTO T_MUNIC (CODIGO) VALUES (9)"},
+         "tabela T_MUNIC completada: chave primária ( CODIGO ), generator GEN_T_MUNIC (em 9), procedure PROC_GEN_T_MUNIC",
+         10},
+        {"table and key", &kMunic, {criaMunic, schema::PrimaryKeyText(kMunic)}, {},
+         "tabela T_MUNIC completada: generator GEN_T_MUNIC (em 0), procedure PROC_GEN_T_MUNIC", 1},
+        {"table, key and generator", &kMunic,
+         {criaMunic, schema::PrimaryKeyText(kMunic), "CREATE GENERATOR GEN_T_MUNIC", "SET GENERATOR GEN_T_MUNIC TO 0"},
+         {}, "tabela T_MUNIC completada: procedure PROC_GEN_T_MUNIC", 1},
+        {"a generator that starts after 3", &kDepend, {criaDepend, schema::PrimaryKeyText(kDepend)}, {},
+         "tabela T_DEPEND completada: generator GEN_T_DEPEND (em 3), procedure PROC_GEN_T_DEPEND", 4},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const QString& sql : c.feito) db->ExecuteImmediate(sql);
+        db->DefaultTransaction().Commit();
+        for (const QString& sql : c.linhas) db->ExecuteImmediate(sql);
+        db->DefaultTransaction().Commit();
+
+        schema::SchemaBuilder b(*db, db->DefaultTransaction());
+        const QString nome = QString::fromLatin1(c.def->name);
+        QStringList completadas;
+        EXPECT_TRUE(b.CreateMissingTables({nome}, [&c](const QString&) { return c.def; }, &completadas).isEmpty());
+        EXPECT_EQ(completadas, QStringList{QString::fromUtf8(c.dito)});
+        {
+            auto outra = Outra();
+            EXPECT_EQ(fb::catalog::PrimaryKey(*outra, nome), QStringList{"CODIGO"});
+            fb::StoredProc sp(*outra);
+            EXPECT_EQ(Rotinasfirebird::ProximoCodigo(sp, nome), c.proximo);
+        }
+        // Whole now: nothing more to do.
+        EXPECT_TRUE(b.CompleteTables({c.def}).isEmpty());
+        db->ExecuteImmediate("DROP TABLE " + nome);
+        db->ExecuteImmediate("DROP PROCEDURE PROC_GEN_" + nome);
+        db->ExecuteImmediate("DROP GENERATOR GEN_" + nome);
+        db->DefaultTransaction().Commit();
+    }
+}
+
+// A key the rows break cannot be added: the check raises naming the table
+// and all it lacks, and makes nothing of it (no generator either).
+TEST_F(SchemaBuilderTest, ATableWhoseRowsBreakItsKeyIsNamedAndLeftAsItWas) {
+    db->ExecuteImmediate(schema::CreateTableLines(kMunic).join('\n'));
+    db->DefaultTransaction().Commit();
+    db->ExecuteImmediate("INSERT INTO T_MUNIC (CODIGO, NOME) VALUES (7, 'A')");
+    db->ExecuteImmediate("INSERT INTO T_MUNIC (CODIGO, NOME) VALUES (7, 'B')");
+    db->DefaultTransaction().Commit();
+    schema::SchemaBuilder b(*db, db->DefaultTransaction());
+    try {
+        b.CompleteTables({&kMunic});
+        ADD_FAILURE() << "no error";
+    } catch (const fb::Error& e) {
+        EXPECT_TRUE(e.message().startsWith(
+            "a tabela T_MUNIC está incompleta (sem a chave primária ( CODIGO ), sem o generator GEN_T_MUNIC, sem a "
+            "procedure PROC_GEN_T_MUNIC) e não pôde ser completada: "))
+            << e.message().toStdString();
+    }
+    EXPECT_TRUE(db->DefaultTransaction().InTransaction());
+    auto outra = Outra();
+    EXPECT_TRUE(fb::catalog::PrimaryKey(*outra, "T_MUNIC").isEmpty());
+    EXPECT_FALSE(fb::catalog::GeneratorExists(*outra, "GEN_T_MUNIC"));
+    EXPECT_FALSE(fb::catalog::ProcedureExists(*outra, "PROC_GEN_T_MUNIC"));
+}
+
+// A table another connection is writing is not waited for: its part is
+// left, said in a line, and made by the check after that write ended.
+TEST_F(SchemaBuilderTest, ATableInUseByAnotherConnectionIsLeftForALaterCheckWithoutWaiting) {
+    db->ExecuteImmediate(schema::CreateTableLines(kMunic).join('\n'));
+    db->DefaultTransaction().Commit();
+    auto outra = Outra();
+    fb::Transaction escrita(*outra);
+    escrita.StartTransaction();
+    outra->ExecuteImmediate("INSERT INTO T_MUNIC (CODIGO, NOME) VALUES (4, 'aberta')", &escrita);
+
+    schema::SchemaBuilder b(*db, db->DefaultTransaction());
+    b.CompletionLockTimeout = 1;
+    EXPECT_EQ(b.CompleteTables({&kMunic}),
+              QStringList{"tabela T_MUNIC incompleta (sem a chave primária ( CODIGO ), sem o generator GEN_T_MUNIC, sem a "
+                          "procedure PROC_GEN_T_MUNIC): em uso por outra conexão; será completada numa próxima abertura"});
+    EXPECT_TRUE(db->DefaultTransaction().InTransaction());
+    EXPECT_FALSE(fb::catalog::GeneratorExists(*db, "GEN_T_MUNIC"));
+
+    escrita.Commit();
+    outra->Close();
+    EXPECT_EQ(b.CompleteTables({&kMunic}),
+              QStringList{"tabela T_MUNIC completada: chave primária ( CODIGO ), generator GEN_T_MUNIC (em 4), procedure "
+                          "PROC_GEN_T_MUNIC"});
+}
+
+// A table without its key in another layout than its definition's (without
+// the key's columns, with them taking NULL, with other columns) is left as
+// it is, to the adaptation that brings an older one forward with its key,
+// generator and procedure: nothing of it is made here.
+TEST_F(SchemaBuilderTest, ATableInAnotherLayoutWithoutItsKeyIsLeftAsItIs) {
+    for (const char* criacao : {"CREATE TABLE T_MUNIC (NOME VARCHAR(200), UF VARCHAR(2))",
+                                "CREATE TABLE T_MUNIC (CODIGO INTEGER, NOME VARCHAR(200), UF VARCHAR(2))",
+                                "CREATE TABLE T_MUNIC (CODIGO INTEGER NOT NULL, NOME VARCHAR(5))"}) {
+        SCOPED_TRACE(criacao);
+        db->ExecuteImmediate(QString::fromLatin1(criacao));
+        db->DefaultTransaction().Commit();
+        schema::SchemaBuilder b(*db, db->DefaultTransaction());
+        EXPECT_TRUE(b.CompleteTables({&kMunic}).isEmpty());
+        auto outra = Outra();
+        EXPECT_TRUE(fb::catalog::PrimaryKey(*outra, "T_MUNIC").isEmpty());
+        EXPECT_FALSE(fb::catalog::GeneratorExists(*outra, "GEN_T_MUNIC"));
+        EXPECT_FALSE(fb::catalog::ProcedureExists(*outra, "PROC_GEN_T_MUNIC"));
+        db->ExecuteImmediate("DROP TABLE T_MUNIC");
+        db->DefaultTransaction().Commit();
+    }
 }
 
 TEST_F(SchemaBuilderTest, MissingTablesAreCreatedInListOrderAndOthersKeepTheirRows) {

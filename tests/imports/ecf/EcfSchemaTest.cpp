@@ -3,13 +3,17 @@
 // lacks one table or index, failures that must leave a file alone, and the
 // connection name.
 
+#include "CorpusSupport.h"
 #include "ExpectedSchema.h"
+#include "FalhaInjetada.h"
 #include "ModelosBanco.h"
 #include "TestSupport.h"
 #include "fb/Catalog.h"
 #include "fb/Database.h"
 #include "fb/Error.h"
 #include "fb/Query.h"
+#include "common/Rotinasfirebird.h"
+#include "imports/ecf/ImportacaoEcf.h"
 #include "imports/ecf/TIbTabImpTdm.h"
 #include "common/Geralbrevanton_4.h"
 #include "ui/ScriptedDialogs.h"
@@ -432,6 +436,100 @@ TEST(EcfStoreServer, AWrongPasswordOnAnExistingStoreIsReportedAndTheFileIsLeftBy
         EXPECT_TRUE(a.dialogos.shown().isEmpty());
     }
     EXPECT_EQ(Resumo(caminho), antes);
+}
+
+// The store built on a server, under its own name and a table at a time:
+// killed before any statement of a table's making (the table, its key, the
+// generator, its setting, the procedure), the next opening has the table
+// whole; the tables an older program, committing each statement, left
+// without their key, generator or procedure (before the 5th key, the 10th
+// generator, the 15th procedure) are completed; and the corpus dump then
+// stores every row of them.
+TEST(EcfStoreServer, AStoreOnAServerKilledBetweenItsStatementsIsWholeAtTheNextOpening) {
+    const QString servidor = testsupport::serverAddress();
+    if (servidor.isEmpty()) GTEST_SKIP() << "no Firebird server for the tests";
+    testsupport::TempFolder pasta;
+    fb::ConnectParams p;
+    {
+        Abertura a(pasta.path(), QStringLiteral("LOJA.FDB"), servidor, testsupport::serverPassword());
+        a.ecf.AbreBancoDeDados();
+        p = a.db.params();
+    }
+    const auto falta = [&p](const QString& tabela) {
+        fb::Database d(p);
+        d.Open();
+        QStringList l;
+        if (!fb::catalog::TableExists(d, tabela)) l << QStringLiteral("tabela");
+        if (fb::catalog::PrimaryKey(d, tabela).isEmpty()) l << QStringLiteral("chave");
+        if (!fb::catalog::GeneratorExists(d, Rotinasfirebird::NomeGenerator(tabela))) l << QStringLiteral("generator");
+        if (!fb::catalog::ProcedureExists(d, Rotinasfirebird::NomeProcedureGenerator(tabela))) l << QStringLiteral("procedure");
+        d.Close();
+        return l.join(QLatin1Char(','));
+    };
+    const QString tabela = QStringLiteral("A104_REGE04");
+    const QString gen = Rotinasfirebird::NomeGenerator(tabela);
+    const QString proc = Rotinasfirebird::NomeProcedure(gen);
+    for (int k = 1; k <= 5; ++k) {
+        SCOPED_TRACE(k);
+        falhainjetada::Executa(p, {QStringLiteral("DROP TABLE ") + tabela, QStringLiteral("DROP PROCEDURE ") + proc,
+                                   QStringLiteral("DROP GENERATOR ") + gen});
+        falhainjetada::FalhaNoComandoDdl(p, k, {tabela, gen, proc});
+        {
+            Abertura a(pasta.path(), QStringLiteral("LOJA.FDB"), servidor, testsupport::serverPassword());
+            EXPECT_THROW(a.ecf.AbreBancoDeDados(), fb::Error);
+        }
+        falhainjetada::RetiraFalhas(p);
+        EXPECT_EQ(falta(tabela), QStringLiteral("tabela,chave,generator,procedure"));
+        Abertura a(pasta.path(), QStringLiteral("LOJA.FDB"), servidor, testsupport::serverPassword());
+        a.ecf.AbreBancoDeDados();
+        EXPECT_EQ(falta(tabela), QString());
+    }
+
+    // A104 cut before its key, A109 before its generator, A114 before its
+    // procedure.
+    QString chave;
+    {
+        fb::Database d(p);
+        d.Open();
+        fb::Query q(d);
+        q.setSql(QStringLiteral("SELECT TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS "
+                                "WHERE RDB$RELATION_NAME = 'A104_REGE04' AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"));
+        q.Open();
+        chave = q.Fields(0).AsString();
+        q.Close();
+        d.Close();
+    }
+    falhainjetada::Executa(p, {QStringLiteral("DROP PROCEDURE PROC_GEN_A104_REGE04"), QStringLiteral("DROP GENERATOR GEN_A104_REGE04"),
+                               QStringLiteral("ALTER TABLE A104_REGE04 DROP CONSTRAINT ") + chave,
+                               QStringLiteral("DROP PROCEDURE PROC_GEN_A109_REGE09"), QStringLiteral("DROP GENERATOR GEN_A109_REGE09"),
+                               QStringLiteral("DROP PROCEDURE PROC_GEN_A114_REGE14")});
+    {
+        Abertura a(pasta.path(), QStringLiteral("LOJA.FDB"), servidor, testsupport::serverPassword());
+        a.ecf.AbreBancoDeDados();
+        EXPECT_EQ(a.ecf.TabCompletadas,
+                  (QStringList{QStringLiteral("tabela A104_REGE04 completada: chave primária ( CODIGO ), generator "
+                                              "GEN_A104_REGE04 (em 0), procedure PROC_GEN_A104_REGE04"),
+                               QStringLiteral("tabela A109_REGE09 completada: generator GEN_A109_REGE09 (em 0), "
+                                              "procedure PROC_GEN_A109_REGE09"),
+                               QStringLiteral("tabela A114_REGE14 completada: procedure PROC_GEN_A114_REGE14")}));
+    }
+    for (const char* t : {"A104_REGE04", "A109_REGE09", "A114_REGE14"}) EXPECT_EQ(falta(QString::fromLatin1(t)), QString()) << t;
+
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("ecf"));
+    const QString dump = pasta.file(QStringLiteral("01_arquivo.tdm"));
+    ASSERT_TRUE(QFile::copy(testsupport::corpusPath(QStringLiteral("ecf/01_arquivo.tdm")), dump));
+    ImportacaoEcf imp(p, {dump}, QStringLiteral("18219329000103"));
+    imp.Executa();
+    ASSERT_EQ(imp.Resultados.size(), 1);
+    EXPECT_EQ(imp.Resultados[0].situacao, ecf::SituacaoEcf::Importado) << imp.Log.join(u'\n').toStdString();
+    fb::Database d(p);
+    d.Open();
+    fb::Query q(d);
+    q.setSql(QStringLiteral("SELECT COUNT(*) FROM A109_REGE09"));
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 3);
+    q.Close();
+    d.Close();
 }
 
 TEST(EcfStoreLocation, TheServerTextDecidesBetweenTheBarePathAndTheServerQualifiedOne) {

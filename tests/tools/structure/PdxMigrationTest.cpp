@@ -5,6 +5,7 @@
 
 #include "PdxApoio.h"
 #include "PrancheloFixture.h"
+#include "FalhaInjetada.h"
 
 #include "desktop/Table.h"
 #include "fb/Catalog.h"
@@ -461,6 +462,114 @@ TEST(PdxMigration, NewKeysFollowTheHighestCopiedKeyNotTheLastRow) {
     CriaBancoInterbase(db, banco, "x");
     ConectaBancoInterbase(db, banco, "x");
     ASSERT_TRUE(CriaTabelasInterbase(db, {notas}, true).Completa());
+    db.ExecuteImmediate("insert into NOTAS (OBS) values ('nova')");
+    EXPECT_EQ(Valores(db, "select NUM from NOTAS where OBS = 'nova'"), QStringList{"10"});
+    db.Close();
+}
+
+namespace {
+
+// NOTAS: an auto-increment key whose highest value (9) is in the middle.
+QString Notas(const testsupport::TempFolder& pasta) {
+    const QString notas = pasta.file("NOTAS.DB");
+    pdxtest::CriaTabela(notas, {DefCampo{"Num", desktop::kAutoInc}, DefCampo{"Obs", desktop::kString, 10}}, {},
+                        {Linha{fb::Value(int64_t(5)), fb::Value(QStringLiteral("a"))},
+                         Linha{fb::Value(int64_t(9)), fb::Value(QStringLiteral("b"))},
+                         Linha{fb::Value(int64_t(3)), fb::Value(QStringLiteral("c"))}});
+    return notas;
+}
+
+}  // namespace
+
+// What a run killed half-way leaves of a table, and the retry that brings it
+// level and says what it did: killed before its records were committed (the
+// table made, no records), and killed by an older run after the records but
+// before its generator was set (the generator behind the copied keys). The
+// retry's new row then takes the key after the highest copied one.
+TEST(PdxMigration, ARetryBringsATableLeftWithoutRecordsOrWithItsGeneratorBehindLevelAndSaysSo) {
+    struct Caso {
+        const char* nome;
+        bool primeiraComRegistros;  // the run that was cut short
+        const char* depois;         // what it left undone, done by hand
+        bool retryComRegistros;
+        const char* linha;
+    };
+    const Caso casos[] = {
+        {"killed before the records were committed", false, nullptr, true,
+         "NOTAS: já existe no banco de dados; registros passados: 3"},
+        {"killed before the generator was set", true, "SET GENERATOR \"NOTAS_GEN\" TO 0", true,
+         "NOTAS: já existe no banco de dados; generator NOTAS_GEN levado de 0 a 9, a maior chave"},
+        {"the same, retried without records", true, "SET GENERATOR \"NOTAS_GEN\" TO 0", false,
+         "NOTAS: já existe no banco de dados; generator NOTAS_GEN levado de 0 a 9, a maior chave"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        pranchelotest::Ambiente amb;
+        testsupport::TempFolder pasta;
+        const QString notas = Notas(pasta);
+        const QString banco = pasta.file("novo.fdb");
+        fb::Database db;
+        CriaBancoInterbase(db, banco, "x");
+        ConectaBancoInterbase(db, banco, "x");
+        {
+            MigracaoInterbase m(db, {notas}, c.primeiraComRegistros);
+            m.Executa();
+            ASSERT_TRUE(m.Resumo().Completa());
+        }
+        if (c.depois) {
+            db.ExecuteImmediate(QString::fromLatin1(c.depois));
+            db.DefaultTransaction().CommitRetaining();
+        }
+        MigracaoInterbase m(db, {notas}, c.retryComRegistros);
+        m.Executa();
+        ASSERT_EQ(m.Resumo().tabelas.size(), 1u);
+        EXPECT_EQ(m.Resumo().tabelas[0].situacao, TabelaMigrada::Situacao::Completada);
+        EXPECT_EQ(m.Resumo().Linhas(), QStringList{QString::fromUtf8(c.linha)});
+        EXPECT_TRUE(m.Resumo().Completa());
+        EXPECT_EQ(Valores(db, "select NUM from NOTAS order by NUM"), (QStringList{"3", "5", "9"}));
+        db.ExecuteImmediate("insert into NOTAS (OBS) values ('nova')");
+        EXPECT_EQ(Valores(db, "select NUM from NOTAS where OBS = 'nova'"), QStringList{"10"});
+
+        // Level now: a retry leaves it as it is.
+        MigracaoInterbase outra(db, {notas}, true);
+        outra.Executa();
+        EXPECT_EQ(outra.Resumo().Linhas(), QStringList{"NOTAS: já existe no banco de dados; deixada como está"});
+        db.Close();
+    }
+}
+
+// The records' run killed at the generator's setting (the engine refuses
+// it): the records and the generator go together, so the table is left
+// without records and the retry passes them all, the generator past them.
+TEST(PdxMigration, RecordsAndTheirGeneratorAreOneUnit) {
+    pranchelotest::Ambiente amb;
+    testsupport::TempFolder pasta;
+    const QString notas = Notas(pasta);
+    const QString banco = pasta.file("novo.fdb");
+    fb::Database db;
+    CriaBancoInterbase(db, banco, "x");
+    fb::ConnectParams p = db.params();
+    p.databaseName = banco;
+    p.user = "SYSDBA";
+    p.password = "x";
+    // The generator's creation is the first statement on it, its setting
+    // after the records the second.
+    falhainjetada::FalhaNoComandoDdl(p, 2, {"NOTAS_GEN"});
+    ConectaBancoInterbase(db, banco, "x");
+    {
+        MigracaoInterbase m(db, {notas}, true);
+        m.Executa();
+        ASSERT_EQ(m.Resumo().tabelas.size(), 1u);
+        EXPECT_EQ(m.Resumo().tabelas[0].situacao, TabelaMigrada::Situacao::RegistrosRecusados);
+        EXPECT_TRUE(m.Resumo().tabelas[0].mensagem.contains("falha injetada")) << m.Resumo().tabelas[0].mensagem;
+    }
+    EXPECT_EQ(Valores(db, "select count(*) from NOTAS"), QStringList{"0"}) << "no record without its generator";
+    db.Close();
+    falhainjetada::RetiraFalhas(p);
+    ConectaBancoInterbase(db, banco, "x");
+    MigracaoInterbase m(db, {notas}, true);
+    m.Executa();
+    EXPECT_EQ(m.Resumo().Linhas(), QStringList{"NOTAS: já existe no banco de dados; registros passados: 3"});
     db.ExecuteImmediate("insert into NOTAS (OBS) values ('nova')");
     EXPECT_EQ(Valores(db, "select NUM from NOTAS where OBS = 'nova'"), QStringList{"10"});
     db.Close();

@@ -98,7 +98,8 @@ QStringList ComandosMigracaoTabela(desktop::Table& tabela) {
 bool ResumoMigracao::Completa() const {
     if (cancelada) return false;
     for (const TabelaMigrada& t : tabelas)
-        if (t.situacao != TabelaMigrada::Situacao::Criada) return false;
+        if (t.situacao != TabelaMigrada::Situacao::Criada && t.situacao != TabelaMigrada::Situacao::Completada)
+            return false;
     return true;
 }
 
@@ -114,6 +115,9 @@ QStringList ResumoMigracao::Linhas() const {
                 break;
             case TabelaMigrada::Situacao::JaExistia:
                 out << nome + QStringLiteral(": já existe no banco de dados; deixada como está");
+                break;
+            case TabelaMigrada::Situacao::Completada:
+                out << nome + QStringLiteral(": já existe no banco de dados; ") + t.completada;
                 break;
             case TabelaMigrada::Situacao::Recusada:
                 out << nome + QStringLiteral(": não criada: ") + t.mensagem;
@@ -166,8 +170,15 @@ void MigracaoInterbase::MigraTabela(const QString& arquivo) {
         origem.setTableName(arquivo);
         origem.Open();
         if (Existe(r.tabela)) {
-            r.situacao = TabelaMigrada::Situacao::JaExistia;
-            relata(r.tabela + QStringLiteral(": já existe no banco de dados; deixada como está"));
+            if (CompletaExistente(origem, r)) {
+                if (r.situacao == TabelaMigrada::Situacao::Criada) {
+                    r.situacao = TabelaMigrada::Situacao::Completada;
+                    relata(r.tabela + QStringLiteral(": já existe no banco de dados; ") + r.completada);
+                }
+            } else {
+                r.situacao = TabelaMigrada::Situacao::JaExistia;
+                relata(r.tabela + QStringLiteral(": já existe no banco de dados; deixada como está"));
+            }
             resumo_.tabelas.push_back(r);
             return;
         }
@@ -231,19 +242,79 @@ void MigracaoInterbase::CopiaRegistros(desktop::Table& origem, TabelaMigrada& r)
                 maiorChave = std::max(maiorChave, valores[size_t(autoInc)].toInt64());
             comando.Execute(valores);
         }
-        tr.Commit();
-        r.registros = n;
-        // New rows take keys after the copied ones.
+        // New rows take keys after the copied ones: the generator is raised
+        // before the records are committed, so that no kill leaves copied
+        // keys ahead of it (a kill before the commit leaves it ahead of an
+        // empty table, which costs only unused keys).
         if (maiorChave > 0)
             db_.ExecuteImmediate(QStringLiteral("SET GENERATOR ") + Aspas(NomeGeneratorTabela(NomeTabelaArquivo(r.arquivo))) +
-                                 QStringLiteral(" TO ") + QString::number(maiorChave));
-        if (db_.DefaultTransaction().InTransaction()) db_.DefaultTransaction().CommitRetaining();
+                                     QStringLiteral(" TO ") + QString::number(maiorChave),
+                                 &tr);
+        tr.Commit();
+        r.registros = n;
     } catch (const std::exception& e) {
         if (tr.InTransaction()) tr.Rollback();
         r.situacao = TabelaMigrada::Situacao::RegistrosRecusados;
         r.mensagem = QStringLiteral("registro ") + QString::number(n) + QStringLiteral(": ") + Mensagem(e);
         relata(r.tabela + QStringLiteral(": criada, registros não passados: ") + r.mensagem);
     }
+}
+
+bool MigracaoInterbase::CompletaExistente(desktop::Table& origem, TabelaMigrada& r) {
+    const auto& campos = origem.FieldDefinitions();
+    fb::Transaction tr(db_);
+    tr.StartTransaction();
+    const auto valor = [&](const QString& sql, const std::vector<fb::Value>& parametros = {}) {
+        fb::BoundCommand consulta(db_, tr, sql);
+        const auto linha = consulta.FirstRow(parametros);
+        return linha.empty() || linha.front().isNull() ? int64_t(0) : linha.front().toInt64();
+    };
+    // Only a table in the source's columns is the source's table.
+    for (const desktop::DefCampo& c : campos)
+        if (valor(QStringLiteral("select count(*) from rdb$relation_fields where rdb$relation_name = ? and "
+                                 "rdb$field_name = ?"),
+                  {fb::Value(r.tabela), fb::Value(c.Name.toUpper())}) == 0) {
+            tr.Commit();
+            return false;
+        }
+    const bool vazia = valor(QStringLiteral("select first 1 1 from ") + Aspas(r.tabela)) == 0;
+    tr.Commit();
+
+    QStringList feito;
+    if (comRegistros_ && vazia && origem.RecordCount() > 0) {
+        CopiaRegistros(origem, r);
+        if (r.situacao != TabelaMigrada::Situacao::Criada) return true;
+        feito << QStringLiteral("registros passados: ") + QString::number(r.registros);
+    }
+    // A generator behind the table's highest auto-increment key.
+    for (const desktop::DefCampo& c : campos) {
+        if (c.DataType != desktop::kAutoInc) continue;
+        const QString gen = NomeGeneratorTabela(NomeTabelaArquivo(r.arquivo));
+        fb::Transaction t(db_);
+        t.StartTransaction();
+        fb::BoundCommand existe(db_, t, QStringLiteral("select count(*) from rdb$generators where rdb$generator_name = ?"));
+        const auto e = existe.FirstRow({fb::Value(gen)});
+        if (e.empty() || e.front().toInt64() == 0) {
+            t.Commit();
+            break;
+        }
+        fb::BoundCommand maior(db_, t, QStringLiteral("select max(") + Aspas(c.Name.toUpper()) + QStringLiteral(") from ") +
+                                           Aspas(r.tabela));
+        const auto m = maior.FirstRow({});
+        const int64_t chave = m.empty() || m.front().isNull() ? 0 : m.front().toInt64();
+        fb::BoundCommand atual(db_, t, QStringLiteral("select gen_id(") + Aspas(gen) + QStringLiteral(", 0) from rdb$database"));
+        const int64_t antes = atual.FirstRow({}).front().toInt64();
+        if (antes < chave) {
+            db_.ExecuteImmediate(QStringLiteral("SET GENERATOR ") + Aspas(gen) + QStringLiteral(" TO ") + QString::number(chave),
+                                 &t);
+            feito << QStringLiteral("generator %1 levado de %2 a %3, a maior chave").arg(gen).arg(antes).arg(chave);
+        }
+        t.Commit();
+        break;
+    }
+    if (feito.isEmpty()) return false;
+    r.completada = feito.join(QStringLiteral("; "));
+    return true;
 }
 
 ResumoMigracao CriaTabelasInterbase(fb::Database& db, const QStringList& arquivos, bool comRegistros, QWidget* pai,

@@ -8,9 +8,17 @@
 // One table is one unit: its statements run in one transaction, so a
 // statement the engine refuses leaves nothing of that table behind; the
 // records go in after it, in a transaction of their own, through one insert
-// prepared once. A table the database already holds is reported and left as
-// it is. Whatever a table does, the run goes on with the next one; the end
-// summary names every table that did not pass, with the engine's message.
+// prepared once, and the generator is raised past the highest copied key
+// before they are committed, so a run killed anywhere leaves the table
+// without records or with all of them and its generator level. A table the
+// database already holds in the source's columns is brought level by a
+// retry: the records go into it when it has none (a run killed before its
+// records were committed), and its generator is raised to its highest key
+// when it is behind (a table left by an older run killed before that), each
+// said in its line; otherwise, and a table in other columns, it is reported
+// and left as it is. Whatever a table does, the run goes on with the next
+// one; the end summary names every table that did not pass, with the
+// engine's message.
 
 #include <QString>
 #include <QStringList>
@@ -47,19 +55,21 @@ void ConectaBancoInterbase(fb::Database& db, const QString& arquivo, const QStri
 QStringList ComandosMigracaoTabela(desktop::Table& tabela);
 
 struct TabelaMigrada {
-    enum class Situacao { Criada, JaExistia, Recusada, RegistrosRecusados, Cancelada };
+    enum class Situacao { Criada, JaExistia, Completada, Recusada, RegistrosRecusados, Cancelada };
     QString arquivo;  // the file-list entry
     QString tabela;   // the Firebird table's name
     Situacao situacao = Situacao::Criada;
     int registros = 0;  // records copied
     QString mensagem;   // why it did not pass
     QString notaIndices;  // the index files of the table that were not read
+    QString completada;   // what a retry did to a table already there
 };
 
 struct ResumoMigracao {
     std::vector<TabelaMigrada> tabelas;
     bool cancelada = false;
-    // Every table created (with its records when they were asked for).
+    // Every table created, or already there and brought level (with its
+    // records when they were asked for).
     bool Completa() const;
     // One line per table: its name and what happened to it.
     QStringList Linhas() const;
@@ -82,6 +92,10 @@ private:
     void MigraTabela(const QString& arquivo);
     bool Existe(const QString& tabela);
     void CopiaRegistros(desktop::Table& origem, TabelaMigrada& r);
+    // A table already there: brought level when it has the source's
+    // columns (see the file's comment). Says what it did in r.completada;
+    // false when it left the table as it was.
+    bool CompletaExistente(desktop::Table& origem, TabelaMigrada& r);
     void relata(const QString& linha) {
         if (Relata) Relata(linha);
     }

@@ -100,7 +100,7 @@ void TIbTabPranchelo::CriaTabela(int indice) {
     if (indice < 0 || indice >= TabEsperadas.size())
         throw fb::Error(QStringLiteral("erro rotina TIbTabPranchelo::CriaTabela: índice fora da lista: %1").arg(indice));
     const schema::TableDef* t = schema::FindTable({&Tabelas()}, TabEsperadas[indice]);
-    schema::SchemaBuilder(*db, *tr).CreateTableUnit(*t);
+    schema::SchemaBuilder(*db, *tr).CreateTable(*t);
 }
 
 void TIbTabPranchelo::CriaTabelaA_01VARIAVEIS_GR(int indice) { CriaTabela(indice); }
@@ -120,7 +120,7 @@ bool TIbTabPranchelo::VerificaTabelas() {
     CriaTabelasQueFaltam(TabEsperadas, TabEncontradas, [this](int k) {
         if (k == 0) CriaTabelaA_01VARIAVEIS_GR(k);
         else CriaTabelaA_02VARIAVEIS_ITENS(k);
-    });
+    }, [this](int k) { return schema::FindTable({&Tabelas()}, TabEsperadas[k]); });
     return true;
 }
 

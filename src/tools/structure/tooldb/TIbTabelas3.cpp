@@ -160,7 +160,8 @@ void TIbTabelas3::AbreBancoDeDados() {
 }
 
 bool TIbTabelas3::VerificaTabelas() {
-    CriaTabelasQueFaltam(TabEsperadas, TabEncontradas, [this](int k) { CriaTabela(k); });
+    CriaTabelasQueFaltam(TabEsperadas, TabEncontradas, [this](int k) { CriaTabela(k); },
+                         [this](int k) { return schema::FindTable({&Tabelas()}, TabEsperadas[k]); });
     return true;
 }
 
@@ -171,7 +172,7 @@ void TIbTabelas3::CriaTabelas() {
 void TIbTabelas3::CriaTabela(int ix) {
     if (ix < 0 || size_t(ix) >= Tabelas().size())
         throw fb::Error(QStringLiteral("erro rotina TIbTabelas3::CriaTabela: índice fora da lista: %1").arg(ix));
-    schema::SchemaBuilder(*db, *tr).CreateTableUnit(Tabelas()[size_t(ix)]);
+    schema::SchemaBuilder(*db, *tr).CreateTable(Tabelas()[size_t(ix)]);
 }
 
 void TIbTabelas3::FechaBancoDeDados() {
