@@ -263,7 +263,10 @@ std::function<void(const QString&)> EtapaNaJanelaAguarde(QWidget* cancelaDaPagin
         const bool repetido = !texto.isEmpty() && texto == *ultima;
         *ultima = texto;
         if (!FrAguarde) return;
-        if (repetido && FrAguarde->isVisible()) return;
+        if (repetido) {
+            FrAguarde->VoltaComCancela();
+            return;
+        }
         const auto devolve = [&] {
             FrAguarde->hide();
             if (pagina) pagina->setVisible(emCurso());

@@ -952,6 +952,43 @@ TEST_F(ImportacaoEcfTest, ARunAfterAKilledOneEndsWhileAWriteIsKeptOpen) {
     }
 }
 
+// A "não" to the wait's question, while another connection keeps the key a
+// reduction takes stored and not committed, fails the whole file: nothing
+// of it is stored, and the failure names the holder.
+TEST_F(ImportacaoEcfTest, ANoToTheWaitsQuestionStoresNothingOfTheFile) {
+    const fb::ConnectParams p = dm.ParametrosConexao();
+    dm.FechaBancoDeDados();
+    const QString arquivo = Dump("espera.tdm", {E02(), E12("002030"), E12("002031")});
+    QString proxima;
+    {
+        fb::Database d(p);
+        d.Open();
+        proxima = Linha(d, QStringLiteral("SELECT GEN_ID(GEN_A112_REGE12, 0) + 1 FROM RDB$DATABASE")).value(0);
+        d.Close();
+    }
+    testsupport::GravacaoPorConfirmar gravacao(p, false, QString());
+    ASSERT_TRUE(gravacao.Abre(QStringLiteral("INSERT INTO A112_REGE12 (CODIGO, CODIGOIMP) VALUES (") + proxima +
+                              QStringLiteral(", -1)")));
+    dialogos.answerNo();
+    const std::unique_ptr<ImportacaoEcf> run = dm.ImportacaoSeparada({arquivo});
+    run->Executa();
+    gravacao.Termina(false);
+    ASSERT_EQ(dialogos.questions().size(), 1) << dialogos.questions().join('\n').toStdString();
+    const QString espera = QStringLiteral("outro programa gravou em A112_REGE12 e ainda não terminou: ") +
+                           testsupport::DetentorDestePrograma();
+    EXPECT_TRUE(dialogos.questions().at(0).startsWith(espera)) << dialogos.questions().at(0).toStdString();
+    ASSERT_EQ(run->Resultados.size(), 1) << run->Log.join('\n').toStdString();
+    EXPECT_EQ(run->Resultados[0].situacao, ecf::SituacaoEcf::Erro) << run->Log.join('\n').toStdString();
+    EXPECT_TRUE(run->Resultados[0].motivo.contains(QStringLiteral("gravação interrompida: ") + espera))
+        << run->Resultados[0].motivo.toStdString();
+    fb::Database d(p);
+    d.Open();
+    EXPECT_EQ(Linhas(d, QStringLiteral("A100_CADIMPORTA")), 0);
+    EXPECT_EQ(Linhas(d, QStringLiteral("A102_REGE02")), 0);
+    EXPECT_EQ(Linhas(d, QStringLiteral("A112_REGE12")), 0);
+    d.Close();
+}
+
 // "Cancela" of the waiting window stops the cleanup a killed run left owed,
 // on the module's import of a file and on a run of files of its own:
 // nothing is stored, each says why as it tells its outcome, the window is
