@@ -158,7 +158,9 @@ bool EsperaGravacao::ChaveVista(fb::Transaction& tr, const fb::LockWait& espera)
             c.Close();
             if (!existe) return false;
         }
-        const auto nome = [](QString n) { return QLatin1Char('"') + n.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); };
+        const auto nome = [](QString n) {
+            return QLatin1Char('"') + n.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+        };
         QStringList onde;
         for (int i = 0; i < colunas.size(); ++i)
             onde << nome(colunas[i]) + QStringLiteral(" = CAST(:V%1 AS VARCHAR(1000))").arg(i);

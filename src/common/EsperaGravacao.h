@@ -13,10 +13,10 @@
 // ended: a key the writing transaction sees stored (committed, or its own)
 // is passed on as it is, at once; any other is taken for a wait only while
 // another connection keeps a write on that table open (or the user cannot
-// see the others), and is run once more when the holder ended meanwhile. Once a
-// statement has waited SegundosAtePergunta in all (the seconds it waited,
-// by the clock), the user is asked, naming the holder, whether
-// to wait again (the time is counted anew) or to stop. Stopped either way,
+// see the others), and is run once more when the holder ended meanwhile.
+// Once a statement has waited SegundosAtePergunta in all (the seconds it
+// waited, by the clock), the user is asked, naming the holder, whether to
+// wait again (the time is counted anew) or to stop. Stopped either way,
 // the statement raises EsperaInterrompida, the engine having undone the
 // try: the run takes it as the failure of that row under its own rule (the
 // service-order import undoes its whole unit), and a cancel as its cancel.

@@ -81,9 +81,8 @@ extern TFrAguarde* FrAguarde;
 // waiting window.
 std::function<void(const QString&)> AvisoNaJanelaAguarde(TFrAguarde* janela = FrAguarde);
 // The same word, each text it is told also kept in dito, in order (a text
-// told again right after itself once), for the
-// run's summary or log: what the waiting window showed goes with it when it
-// closes. With no waiting window the texts are kept all the same. dito must
+// told again right after itself once), for the run's summary or log: what
+// the waiting window showed goes with it when it closes. With no waiting window the texts are kept all the same. dito must
 // outlive the returned function's calls.
 std::function<void(const QString&)> AvisoNaJanelaAguarde(QStringList& dito);
 // The question a long run asks between its units, from any thread: whether
@@ -105,8 +104,7 @@ std::function<bool()> ContinuaOuInterrompe(std::atomic<bool>& interrompe, TFrAgu
 // time; the empty text takes it down and gives the page's stop back while
 // emCurso says the run goes on. The last text told again adds nothing while
 // the window is up, and brings it back with its "Cancela" when it is down
-// (its Esc). Nothing when the program has no waiting
-// window.
+// (its Esc). Nothing when the program has no waiting window.
 std::function<void(const QString&)> EtapaNaJanelaAguarde(QWidget* cancelaDaPagina, std::function<bool()> emCurso,
                                                         std::function<void()> cancela);
 
