@@ -312,30 +312,35 @@ void TFrCadastrosApl::Button129Click() {
     QStringList recusadas;
     text::LeitorLinhas leitor(f);
     QByteArray bytes;
-    while (leitor.Proxima(bytes)) {
-        const QString linha = text::Cp1252::decode(bytes);
-        ++lidos;
-        if (!leitor.FimDeLinha()) {
-            recusadas << QStringLiteral("linha ") + QString::number(lidos) +
-                             QStringLiteral(" sem fim de linha (o arquivo pode estar cortado): ") + linha;
-            continue;
+    // The offices go in as one unit: beside another program's open write
+    // they wait within a bound under the waiting window, whose "Cancela"
+    // leaves the register as it was.
+    ModuloAplicacao().UnidadeComEspera(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado"), [&] {
+        while (leitor.Proxima(bytes)) {
+            const QString linha = text::Cp1252::decode(bytes);
+            ++lidos;
+            if (!leitor.FimDeLinha()) {
+                recusadas << QStringLiteral("linha ") + QString::number(lidos) +
+                                 QStringLiteral(" sem fim de linha (o arquivo pode estar cortado): ") + linha;
+                continue;
+            }
+            Rotinasgerais::SeparaTexto(ListaAux, linha, QLatin1Char(','));
+            TInfOrgao o;
+            try {
+                o.CarregaDaLista(ListaAux);
+            } catch (const std::out_of_range&) {
+                recusadas << QStringLiteral("linha ") + QString::number(lidos) +
+                                 QStringLiteral(" com campos de menos: ") + linha;
+                continue;
+            }
+            if (ModuloAplicacao().AaOrgaoCadastrado(o)) {
+                ++existentes;
+                continue;
+            }
+            InsereOrgaoParcial(o);
+            ++importados;
         }
-        Rotinasgerais::SeparaTexto(ListaAux, linha, QLatin1Char(','));
-        TInfOrgao o;
-        try {
-            o.CarregaDaLista(ListaAux);
-        } catch (const std::out_of_range&) {
-            recusadas << QStringLiteral("linha ") + QString::number(lidos) + QStringLiteral(" com campos de menos: ") +
-                             linha;
-            continue;
-        }
-        if (ModuloAplicacao().AaOrgaoCadastrado(o)) {
-            ++existentes;
-            continue;
-        }
-        InsereOrgaoParcial(o);
-        ++importados;
-    }
+    });
     if (importados > 0) PreparaTelaOrgaos(QString());
     QString resumo;
     if (!recusadas.isEmpty())
