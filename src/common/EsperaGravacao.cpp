@@ -2,11 +2,13 @@
 
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
+#include "common/TFrAguarde.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QThread>
 
@@ -48,7 +50,7 @@ void EsperaGravacao::VigiaPara() {
 
 void EsperaGravacao::Termina() {
     VigiaPara();
-    esperado_ = 0;
+    esperadoAntes_ = 0;
     if (avisado_ && Aviso) Aviso(QString());
     avisado_ = false;
 }
@@ -65,8 +67,17 @@ bool EsperaGravacao::Espera(fb::Transaction& tr, const fb::LockWait& espera) {
     };
     paradaPedida();
     if (espera.tries == 1) {
-        esperado_ = 0;
+        // The wait began with the refused run.
+        esperaDesde_.start();
+        esperadoAntes_ = espera.milliseconds;
         semDetentor_ = 0;
+    }
+    // A duplicate key this transaction sees stored (committed, or written by
+    // this run) is no wait, whatever else another program keeps open on the
+    // table: the refusal is passed on as it is, naming the key.
+    if (espera.duplicateKey && ChaveVista(tr, espera)) {
+        Termina();
+        return false;
     }
     const Detentores quem = Procura(tr, espera);
     paradaPedida();
@@ -80,11 +91,11 @@ bool EsperaGravacao::Espera(fb::Transaction& tr, const fb::LockWait& espera) {
         return true;
     }
     detentor_ = quem.Texto();
-    esperado_ += qint64(SegundosPorTentativa) * 1000;
     const QString onde = quem.tabela.isEmpty() ? QStringLiteral("no banco de dados") : QStringLiteral("em ") + quem.tabela;
     const QString texto = QStringLiteral("outro programa gravou %1 e ainda não terminou: %2").arg(onde, detentor_);
     texto_ = texto;
-    if (!avisado_ && Aviso) Aviso(QStringLiteral("aguardando: ") + texto);
+    const bool primeira = !avisado_;
+    if (primeira && Aviso) Aviso(QStringLiteral("aguardando: ") + texto);
     avisado_ = true;
     const auto para = [&](bool cancelada) {
         cancelada_ = cancelada;
@@ -94,17 +105,77 @@ bool EsperaGravacao::Espera(fb::Transaction& tr, const fb::LockWait& espera) {
                                  texto);
     };
     if (Continua && !Continua()) para(true);
+    // Said again at each later try: a waiting window taken down meanwhile
+    // (its Esc) comes back with its "Cancela".
+    if (!primeira && Aviso) Aviso(QStringLiteral("aguardando: ") + texto);
     VigiaInicia(tr);
-    if (esperado_ < qint64(SegundosAtePergunta) * 1000) return true;
+    const qint64 esperado = esperadoAntes_ + esperaDesde_.elapsed();
+    if (esperado < qint64(SegundosAtePergunta) * 1000) return true;
     const QString pergunta =
         texto + QStringLiteral("\n\na gravação espera por ele há %1 s; não: ela é interrompida sem gravar nada.\n\n"
                                "espera mais")
-                    .arg(esperado_ / 1000);
+                    .arg(esperado / 1000);
     const bool mais = Pergunta ? Pergunta(pergunta) : PerguntaAoUsuario(pergunta);
     if (Continua && !Continua()) para(true);
     if (!mais) para(false);
-    esperado_ = 0;
+    // The time is counted anew from the answer.
+    esperaDesde_.start();
+    esperadoAntes_ = 0;
     return true;
+}
+
+bool EsperaGravacao::ChaveVista(fb::Transaction& tr, const fb::LockWait& espera) {
+    // The key as the refusal names it: ("COLUNA" = valor, ...), a text
+    // between single quotes, anything else as the engine wrote it.
+    static const QRegularExpression chave(QStringLiteral("Problematic key value is \\((.*)\\)\\s*$"),
+                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression par(QStringLiteral("\"((?:[^\"]|\"\")+)\" = ('(?:[^']|'')*'|[^,]*)(?:, |$)"));
+    const QRegularExpressionMatch m = chave.match(espera.error.message());
+    if (espera.table.isEmpty() || !m.hasMatch()) return false;
+    QStringList colunas;
+    QList<fb::Value> valores;
+    for (auto it = par.globalMatch(m.captured(1)); it.hasNext();) {
+        const QRegularExpressionMatch p = it.next();
+        colunas << p.captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        QString v = p.captured(2).trimmed();
+        if (v == QLatin1String("NULL")) return false;
+        if (v.startsWith(QLatin1Char('\''))) v = v.mid(1, v.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+        valores << fb::Value(v);
+    }
+    if (colunas.isEmpty()) return false;
+    fb::Database& db = tr.database();
+    try {
+        // The table and its columns go into the statement only as the
+        // catalogue names them.
+        fb::Query c(db, &tr);
+        c.setSql(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T AND "
+                                "TRIM(RDB$FIELD_NAME) = :C"));
+        for (const QString& coluna : colunas) {
+            c.ParamByName(QStringLiteral("T")).value = fb::Value(espera.table);
+            c.ParamByName(QStringLiteral("C")).value = fb::Value(coluna);
+            c.Open();
+            const bool existe = c.Fields(0).AsInteger() == 1;
+            c.Close();
+            if (!existe) return false;
+        }
+        const auto nome = [](QString n) {
+            return QLatin1Char('"') + n.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+        };
+        QStringList onde;
+        for (int i = 0; i < colunas.size(); ++i)
+            onde << nome(colunas[i]) + QStringLiteral(" = CAST(:V%1 AS VARCHAR(1000))").arg(i);
+        fb::Query q(db, &tr);
+        q.setSql(QStringLiteral("SELECT FIRST 1 1 FROM ") + nome(espera.table) + QStringLiteral(" WHERE ") +
+                 onde.join(QStringLiteral(" AND ")));
+        for (int i = 0; i < valores.size(); ++i) q.ParamByName(QStringLiteral("V%1").arg(i)).value = valores[i];
+        q.Open();
+        const bool vista = !q.Eof();
+        q.Close();
+        return vista;
+    } catch (const std::exception&) {
+        // Unread: left to the look for a holder.
+        return false;
+    }
 }
 
 bool EsperaGravacao::PerguntaAoUsuario(const QString& pergunta) {
@@ -185,4 +256,40 @@ EsperaGravacao::Detentores EsperaGravacao::Procura(fb::Transaction& tr, const fb
         r.veTodas = false;
     }
     return r;
+}
+
+void EsperaGravacaoNaJanela(EsperaGravacao& espera, std::atomic<bool>* interrompe) {
+    espera.Continua = interrompe ? ContinuaOuInterrompe(*interrompe) : ContinuaNaJanelaAguarde();
+    espera.Aviso = AvisoNaJanelaAguarde();
+}
+
+void GravaComEspera(fb::Transaction& tr, const QString& recusa, const std::function<void()>& corpo) {
+    if (tr.InTransaction()) tr.Commit();
+    EsperaGravacao espera;
+    EsperaGravacaoNaJanela(espera);
+    // However corpo ends, the transaction with the wait ends with it and
+    // the transaction's own wait is back for its next start.
+    struct Restaura {
+        fb::Transaction& tr;
+        const int tempo = tr.LockTimeout;
+        const std::function<bool(const fb::LockWait&)> aoEsperar = tr.OnLockWait;
+        const std::function<void()> depois = tr.AfterLockWait;
+        ~Restaura() {
+            try {
+                if (tr.InTransaction()) tr.Rollback();
+            } catch (...) {
+                // The failure being raised is the one to report.
+            }
+            tr.LockTimeout = tempo;
+            tr.OnLockWait = aoEsperar;
+            tr.AfterLockWait = depois;
+        }
+    } restaura{tr};
+    espera.Aplica(tr);
+    try {
+        corpo();
+    } catch (const EsperaInterrompida& e) {
+        throw GravacaoRecusada(recusa + QStringLiteral(", nada foi gravado: ") + e.message());
+    }
+    if (tr.InTransaction()) tr.Commit();
 }

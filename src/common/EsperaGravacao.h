@@ -10,15 +10,20 @@
 // the holder (its program, process, user and machine, from the monitoring
 // tables) to Aviso. A duplicate key is the engine's word both for a key
 // stored and for a wait for a key another transaction stored and has not
-// ended: it is taken for a wait only while another connection keeps a write
-// on that table open (or the user cannot see the others), and is run once
-// more when the holder ended meanwhile. Once a statement has waited
-// SegundosAtePergunta in all, the user is asked, naming the holder, whether
-// to wait again (the time is counted anew) or to stop. Stopped either way,
+// ended: a key the writing transaction sees stored (committed, or its own)
+// is passed on as it is, at once; any other is taken for a wait only while
+// another connection keeps a write on that table open (or the user cannot
+// see the others), and is run once more when the holder ended meanwhile.
+// Once a statement has waited SegundosAtePergunta in all (the seconds it
+// waited, by the clock), the user is asked, naming the holder, whether to
+// wait again (the time is counted anew) or to stop. Stopped either way,
 // the statement raises EsperaInterrompida, the engine having undone the
 // try: the run takes it as the failure of that row under its own rule (the
 // service-order import undoes its whole unit), and a cancel as its cancel.
 
+#include "common/Rotinasgerais.h"
+
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +44,14 @@ class EsperaInterrompida : public std::runtime_error {
 public:
     explicit EsperaInterrompida(const QString& mensagem) : std::runtime_error(mensagem.toStdString()) {}
     QString message() const { return QString::fromUtf8(what()); }
+};
+
+// A writing undone whole because its wait for another program's write was
+// stopped: its message opens with the writing's refusal, says that nothing
+// was written and names the holder.
+class GravacaoRecusada : public Rotinasgerais::Erro {
+public:
+    using Rotinasgerais::Erro::Erro;
 };
 
 class EsperaGravacao {
@@ -63,8 +76,11 @@ public:
     // The question after SegundosAtePergunta; true waits again. Unset, the
     // user is asked (PerguntaAoUsuario).
     std::function<bool(const QString& pergunta)> Pergunta;
-    // Told the text of a wait at its first try (for the waiting window), and
-    // an empty text once the statement that waited has run.
+    // Told the text of a wait at its first try (for the waiting window), the
+    // same text again at each later try (a waiting window taken down by its
+    // Esc comes back with its "Cancela"; one that shows it already takes the
+    // repeat for nothing), and an empty text once the statement that waited
+    // has run.
     std::function<void(const QString& texto)> Aviso;
 
     // Puts the wait on the transaction, before it starts.
@@ -96,13 +112,20 @@ public:
 
 private:
     bool Espera(fb::Transaction& tr, const fb::LockWait& espera);
+    // Whether tr sees the key a duplicate-key refusal names stored (by
+    // another transaction that ended, or by tr itself); false when the
+    // refusal names no key that can be looked up.
+    static bool ChaveVista(fb::Transaction& tr, const fb::LockWait& espera);
     void Termina();
     void VigiaInicia(fb::Transaction& tr);
     void VigiaPara();
 
     QString detentor_;
-    // Milliseconds the statement has waited since it was last asked about.
-    qint64 esperado_ = 0;
+    // The time the statement has waited since it was last asked about: the
+    // clock started at its first refusal (or at the answer), and what that
+    // refused run had waited before.
+    QElapsedTimer esperaDesde_;
+    qint64 esperadoAntes_ = 0;
     // Tries of a duplicate key met with no holder.
     int semDetentor_ = 0;
     bool avisado_ = false;
@@ -115,3 +138,19 @@ private:
     std::condition_variable vigiaFim_;
     bool vigiaTermina_ = false;
 };
+
+// The wait of a run on the main thread said on the program's waiting window
+// (AvisoNaJanelaAguarde), whose "Cancela" it offers and hears between two
+// tries (ContinuaNaJanelaAguarde); with interrompe, that flag stops it too
+// and is set by the "Cancela" (ContinuaOuInterrompe). Nothing is said nor
+// offered when the program has no waiting window.
+void EsperaGravacaoNaJanela(EsperaGravacao& espera, std::atomic<bool>* interrompe = nullptr);
+
+// Runs corpo, a writing of the main thread, on tr started anew under a
+// bounded wait for another program's open write (EsperaGravacaoNaJanela):
+// tr's running work is committed first (the lock time-out is read as a
+// transaction starts); corpo's work is committed at its end, or undone
+// whole when corpo fails, and tr keeps its own wait for its next start. A
+// wait stopped is raised as GravacaoRecusada: recusa + ", nada foi gravado: "
+// and why; any other failure passes on unchanged.
+void GravaComEspera(fb::Transaction& tr, const QString& recusa, const std::function<void()>& corpo);

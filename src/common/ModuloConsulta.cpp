@@ -1,5 +1,7 @@
 #include "common/ModuloConsulta.h"
 
+#include "common/EsperaGravacao.h"
+
 #include "common/TFrMensBrevanton2.h"
 #include "common/RotinasConsulta.h"
 #include "common/UnidadeTrabalho.h"
@@ -204,6 +206,15 @@ void ModuloConsulta::Unidade(const std::function<void()>& corpo, bool confirma) 
     }
     PontoDaUnidade(Libera);
     if (confirma) tr_->CommitRetaining();
+}
+
+void ModuloConsulta::UnidadeComEspera(const QString& recusa, const std::function<void()>& corpo) {
+    if (!db_ || !tr_) throw ErroConsulta(nome_ + QStringLiteral(": banco de dados ") + banco_ + QStringLiteral(" não atribuído"));
+    if (UnidadeEmCurso(*this)) {
+        Unidade(corpo, false);
+        return;
+    }
+    GravaComEspera(*tr_, recusa, [&] { Unidade(corpo, false); });
 }
 
 int ModuloConsulta::ComandoNaUnidade(const QStringList& linhas) {

@@ -124,6 +124,14 @@ public:
     // With confirma false the unit's work stays pending in the transaction
     // (still undone whole on failure) for the caller to commit with others.
     void Unidade(const std::function<void()>& corpo, bool confirma = true);
+    // Unidade for a writing beside which another program may keep a write
+    // open: the module's transaction is started anew under a bounded wait
+    // said on the program's waiting window (GravaComEspera), what it held
+    // committed first (queries open on it keep their rows), and the unit
+    // committed at its end. A wait stopped raises GravacaoRecusada opened by
+    // recusa, nothing of the unit stored. Inside another unit, whose
+    // transaction cannot start anew, it is a part of that unit, as Unidade.
+    void UnidadeComEspera(const QString& recusa, const std::function<void()>& corpo);
     // One statement inside Unidade, never committed on its own; returns the
     // rows it touched.
     int ComandoNaUnidade(const QStringList& linhas);

@@ -197,8 +197,11 @@ void TFrAguarde::FormKeyPress(QChar key) {
 
 std::function<void(const QString&)> AvisoNaJanelaAguarde(QStringList& dito) {
     auto naJanela = AvisoNaJanelaAguarde();
-    return [naJanela, &dito](const QString& texto) {
-        if (!texto.isEmpty()) dito << texto;
+    auto ultimo = std::make_shared<QString>();
+    return [naJanela, &dito, ultimo](const QString& texto) {
+        // A text said again, right after itself, is kept once.
+        if (!texto.isEmpty() && texto != *ultimo) dito << texto;
+        *ultimo = texto;
         if (naJanela) naJanela(texto);
     };
 }
@@ -212,6 +215,8 @@ std::function<void(const QString&)> AvisoNaJanelaAguarde(TFrAguarde* qual) {
         bool trouxe = false;
         bool dizendo = false;
         std::deque<QString> fila;
+        // The text last shown; empty once taken down.
+        QString ultimo;
     };
     auto estado = std::make_shared<Estado>();
     return [janela, estado](const QString& texto) {
@@ -223,7 +228,12 @@ std::function<void(const QString&)> AvisoNaJanelaAguarde(TFrAguarde* qual) {
                 const QString t = estado->fila.front();
                 estado->fila.pop_front();
                 if (!janela) continue;
-                if (t.isEmpty()) {
+                const bool repetido = !t.isEmpty() && t == estado->ultimo;
+                estado->ultimo = t;
+                if (repetido) {
+                    // Said again: shown already, or brought back after its Esc.
+                    janela->VoltaComCancela();
+                } else if (t.isEmpty()) {
                     janela->OfereceCancela({});
                     if (estado->trouxe) janela->hide();
                     estado->trouxe = false;
@@ -248,8 +258,15 @@ std::function<void(const QString&)> EtapaNaJanelaAguarde(QWidget* cancelaDaPagin
     QPointer<QWidget> pagina = cancelaDaPagina;
     auto ultima = std::make_shared<QString>();
     return [pagina, emCurso = std::move(emCurso), cancela = std::move(cancela), ultima](const QString& texto) {
+        // The same text again while the window shows it is nothing new;
+        // the window taken down meanwhile (its Esc) comes back.
+        const bool repetido = !texto.isEmpty() && texto == *ultima;
         *ultima = texto;
         if (!FrAguarde) return;
+        if (repetido) {
+            FrAguarde->VoltaComCancela();
+            return;
+        }
         const auto devolve = [&] {
             FrAguarde->hide();
             if (pagina) pagina->setVisible(emCurso());

@@ -41,6 +41,9 @@ public:
     void OfereceCancela(const std::function<void()>& cancela);
 
     void setVisible(bool visible) override;
+    // After its Esc during a run that offered "Cancela": the window up again
+    // with that "Cancela"; nothing otherwise.
+    void VoltaComCancela();
 
     QLabel* Label1 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
@@ -60,7 +63,6 @@ private:
     void pinta();
     void AcompanhaModal();
     void PoeCancela(const std::function<void()>& cancela);
-    void VoltaComCancela();
     std::function<void()> cancela_;
     // The "Cancela" Esc took down with the window, while the run goes on.
     std::function<void()> cancelaAposEsc_;
@@ -73,12 +75,14 @@ extern TFrAguarde* FrAguarde;
 // it is already up, is added to what it shows); an empty text takes it down
 // again when this word brought it up. Off the main thread each word is
 // posted to it, in order; an empty text also takes away the "Cancela" a
-// ContinuaNaJanelaAguarde put up. Nothing when the program has no waiting
-// window.
+// ContinuaNaJanelaAguarde put up. The text last shown told again right
+// after itself adds nothing, but brings the window back when its Esc took it
+// down during a run that offered "Cancela". Nothing when the program has no
+// waiting window.
 std::function<void(const QString&)> AvisoNaJanelaAguarde(TFrAguarde* janela = FrAguarde);
-// The same word, each text it is told also kept in dito, in order, for the
-// run's summary or log: what the waiting window showed goes with it when it
-// closes. With no waiting window the texts are kept all the same. dito must
+// The same word, each text it is told also kept in dito, in order (a text
+// told again right after itself once), for the run's summary or log: what
+// the waiting window showed goes with it when it closes. With no waiting window the texts are kept all the same. dito must
 // outlive the returned function's calls.
 std::function<void(const QString&)> AvisoNaJanelaAguarde(QStringList& dito);
 // The question a long run asks between its units, from any thread: whether
@@ -98,8 +102,9 @@ std::function<bool()> ContinuaOuInterrompe(std::atomic<bool>& interrompe, TFrAgu
 // a text shows it with its "Cancela" (cancela), the page's own stop
 // (cancelaDaPagina) hidden meanwhile, so that one "Cancela" stands at a
 // time; the empty text takes it down and gives the page's stop back while
-// emCurso says the run goes on. Nothing when the program has no waiting
-// window.
+// emCurso says the run goes on. The last text told again adds nothing while
+// the window is up, and brings it back with its "Cancela" when it is down
+// (its Esc). Nothing when the program has no waiting window.
 std::function<void(const QString&)> EtapaNaJanelaAguarde(QWidget* cancelaDaPagina, std::function<bool()> emCurso,
                                                         std::function<void()> cancela);
 

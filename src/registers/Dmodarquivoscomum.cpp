@@ -227,10 +227,11 @@ bool TdmarquivosComum::ImportaCadMvaApl(int modo) {
         db.Open();
         fb::Transaction tr(db);
         // A row that meets another program's open write waits for it a
-        // second at a time, hearing the cancel.
+        // second at a time under the waiting window, whose "Cancela" stops
+        // the transfer as its own stop does, on the spot.
         EsperaGravacao outroPrograma;
-        outroPrograma.Continua = [this] { return !interrompe_.load(); };
-        outroPrograma.Aviso = AvisoNaJanelaAguarde();
+        EsperaGravacaoNaJanela(outroPrograma, &interrompe_);
+        outroPrograma.Parada = &interrompe_;
         outroPrograma.Aplica(tr);
         tr.StartTransaction();
         try {

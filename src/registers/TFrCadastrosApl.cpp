@@ -325,30 +325,35 @@ void TFrCadastrosApl::Button129Click() {
     QStringList recusadas, avisos;
     text::LeitorLinhas leitor(f);
     QByteArray bytes;
-    while (leitor.Proxima(bytes)) {
-        const int numero = leitor.NumeroLinha();
-        if (bytes.trimmed().isEmpty()) {
-            ++vazias;
-            continue;
+    // The offices go in as one unit: beside another program's open write
+    // they wait within a bound under the waiting window, whose "Cancela"
+    // leaves the register as it was.
+    ModuloAplicacao().UnidadeComEspera(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado"), [&] {
+        while (leitor.Proxima(bytes)) {
+            const int numero = leitor.NumeroLinha();
+            if (bytes.trimmed().isEmpty()) {
+                ++vazias;
+                continue;
+            }
+            if (!leitor.FimDeLinha()) avisos << text::AvisoUltimaLinhaSemFim(numero);
+            const QString linha = text::Cp1252::decode(bytes);
+            ++lidos;
+            Rotinasgerais::SeparaTexto(ListaAux, linha, QLatin1Char(','));
+            TInfOrgao o;
+            try {
+                o.CarregaDaLista(ListaAux);
+            } catch (const std::out_of_range&) {
+                recusadas << LinhaComCamposDeMenos(numero, linha);
+                continue;
+            }
+            if (ModuloAplicacao().AaOrgaoCadastrado(o)) {
+                ++existentes;
+                continue;
+            }
+            InsereOrgaoParcial(o);
+            ++importados;
         }
-        if (!leitor.FimDeLinha()) avisos << text::AvisoUltimaLinhaSemFim(numero);
-        const QString linha = text::Cp1252::decode(bytes);
-        ++lidos;
-        Rotinasgerais::SeparaTexto(ListaAux, linha, QLatin1Char(','));
-        TInfOrgao o;
-        try {
-            o.CarregaDaLista(ListaAux);
-        } catch (const std::out_of_range&) {
-            recusadas << LinhaComCamposDeMenos(numero, linha);
-            continue;
-        }
-        if (ModuloAplicacao().AaOrgaoCadastrado(o)) {
-            ++existentes;
-            continue;
-        }
-        InsereOrgaoParcial(o);
-        ++importados;
-    }
+    });
     if (importados > 0) PreparaTelaOrgaos(QString());
     QString resumo;
     if (!recusadas.isEmpty())

@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 #include <future>
 
 TEST(WaitWindow, ShowStartsAfreshWithOneLineAndAnEmptyBar) {
@@ -112,6 +113,55 @@ TEST(WaitWindow, AfterEscTheRunsNextStepBringsItBackWithItsCancela) {
         ASSERT_TRUE(w.ButtonCancela->isVisible());
         QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, w.ButtonCancela->mapTo(&w, w.ButtonCancela->rect().center()));
         EXPECT_EQ(cancelamentos, 1);
+    }
+}
+
+// A wait for another program's write tells its text again at each try:
+// while the window shows it, nothing changes; after its Esc, the window
+// comes back with the run's "Cancela", for the run's own words (the NF-e
+// and service-order windows, whose page stop stays hidden meanwhile) as for
+// the program's waiting words.
+TEST(WaitWindow, TheWaitsTextToldAgainBringsTheWindowBackWithItsCancelaAfterEsc) {
+    for (const bool daEtapa : {true, false}) {
+        SCOPED_TRACE(daEtapa ? "a run's step" : "the program's waiting words");
+        TFrAguarde w;
+        TFrAguarde* anterior = FrAguarde;
+        FrAguarde = &w;
+        QPushButton pagina(QStringLiteral("Cancela da página"));
+        pagina.show();
+        int cancelamentos = 0;
+        QStringList dito;
+        std::function<void(const QString&)> diz;
+        std::function<bool()> continua;
+        if (daEtapa) {
+            diz = EtapaNaJanelaAguarde(&pagina, [] { return true; }, [&] { ++cancelamentos; });
+        } else {
+            diz = AvisoNaJanelaAguarde(dito);
+            continua = ContinuaNaJanelaAguarde(&w);
+        }
+        const QString texto = QStringLiteral("aguardando: outro programa gravou em T e ainda não terminou: P");
+        diz(texto);
+        if (continua) continua();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(w.ButtonCancela->isVisible());
+        EXPECT_EQ(pagina.isVisible(), !daEtapa);
+        diz(texto);
+        EXPECT_EQ(w.Memo1->toPlainText(), texto) << "said again while shown";
+        QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_FALSE(w.isVisible());
+        diz(texto);
+        EXPECT_TRUE(w.isVisible()) << "no stop on the screen after Esc";
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(w.ButtonCancela->isVisible());
+        EXPECT_EQ(w.Memo1->toPlainText(), texto);
+        EXPECT_EQ(pagina.isVisible(), !daEtapa);
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, w.ButtonCancela->mapTo(&w, w.ButtonCancela->rect().center()));
+        if (daEtapa) EXPECT_EQ(cancelamentos, 1);
+        else EXPECT_FALSE(continua());
+        if (!daEtapa) EXPECT_EQ(dito, QStringList{texto});
+        diz(QString());
+        EXPECT_FALSE(w.isVisible());
+        FrAguarde = anterior;
     }
 }
 
@@ -249,6 +299,33 @@ TEST(WaitWindow, WhilePaintedOnlyItAndAWindowRunModalMeanwhileHearTheMouse) {
         QApplication::processEvents();
         EXPECT_FALSE(clicado);
     }
+}
+
+// A window already running modal when the paint begins (the window the
+// run started from) hears nothing during the paint: only one that the
+// paint's own events run modal does.
+TEST(WaitWindow, WhilePaintedAWindowAlreadyModalBeforeTheRunHearsNothing) {
+    TFrAguarde w;
+    QDialog janela;
+    auto* botao = new QPushButton(QStringLiteral("Importar"), &janela);
+    bool clicado = false;
+    QObject::connect(botao, &QPushButton::clicked, [&] { clicado = true; });
+    bool clicadoNaPintura = true;
+    bool pintou = false;
+    QTimer::singleShot(0, &janela, [&] {
+        // The run, started from the window running modal.
+        w.Mostra(QStringLiteral("preparando"));
+        w.OfereceCancela([] {});
+        // Posted before the paint: delivered in it.
+        QTimer::singleShot(0, &w, [&] { QTest::mouseClick(botao, Qt::LeftButton); });
+        w.Posiciona(1);
+        pintou = true;
+        clicadoNaPintura = clicado;
+        janela.reject();
+    });
+    janela.exec();
+    ASSERT_TRUE(pintou);
+    EXPECT_FALSE(clicadoNaPintura) << "a click on the window the run started from was heard mid-run";
 }
 
 // ============================================================ on an X screen

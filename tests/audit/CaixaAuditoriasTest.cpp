@@ -4,6 +4,8 @@
 // export to import, and the cash movement of the exercise.
 
 #include "BancadaTeste.h"
+#include "CancelaNaJanelaAguarde.h"
+#include "GravacaoAberta.h"
 
 #include "common/Rotinasgerais.h"
 #include "audit/TFrAuditoriasCaixa.h"
@@ -12,10 +14,15 @@
 #include "ui/QueryModel.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -327,6 +334,52 @@ TEST_F(Caixa, TheImportStopsBeforeAMissingFileOrWhenTheFormatIsNotConfirmed) {
     Clica(QStringLiteral("Button218"));
     EXPECT_EQ(dialogos.pendingAnswers(), 0);
     EXPECT_TRUE(Mensagens().isEmpty());
+}
+
+// Beside another connection's write not committed on the register (the
+// key the import takes next stored), the import waits under the waiting
+// window: its "Cancela" ends the run within two seconds, the refusal names
+// the holder, and no row of the file is stored.
+TEST_F(Caixa, AnImportBesideAnOpenWriteStopsAtTheCancelNamingTheHolderAndStoresNothing) {
+    const QString arquivo = QDir(Pasta()).filePath(QStringLiteral("pagamentos.csv"));
+    EscreveArquivo(arquivo, "CODIGO;DATA;HIST;VALOR\r\n1;02/01/2010;ALUGUEL;5,00\r\n2;03/01/2010;LUZ;6,00\r\n");
+    w->MostraCaixaPagamentos(QString());
+    fb::ConnectParams p;
+    p.databaseName = ArquivoAuditoria();
+    p.password = QStringLiteral("masterkey");
+    const QString proxima = ValorNoArquivo(QStringLiteral("SELECT GEN_ID(GEN_AUD010_CXPAGTO, 0) + 1 FROM RDB$DATABASE"));
+    testsupport::GravacaoPorConfirmar holder(p, false, QString());
+    ASSERT_TRUE(holder.Abre(QStringLiteral("INSERT INTO AUD010_CXPAGTO (CODIGO, DATA, HIST, VALOR) VALUES (") + proxima +
+                            QStringLiteral(", '2010-05-05', 'DE OUTRO', 1)")));
+    // A run that never hears the press still ends, once the holder lets go.
+    std::atomic<bool> terminou{false};
+    std::thread salvaguarda([&] {
+        for (int i = 0; i < 400 && !terminou.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!terminou.load()) holder.Libera(false);
+    });
+    qint64 depoisDoCancela = -1;
+    bool pressionado = false;
+    {
+        testsupport::CancelaNaJanelaAguarde aguarde;
+        QElapsedTimer relogio;
+        QObject::connect(aguarde.janela.ButtonCancela, &QPushButton::clicked, [&] { relogio.start(); });
+        dialogos.answerYes().answerOpenFile(arquivo).answerYes();
+        Clica(QStringLiteral("Button217"));
+        if (relogio.isValid()) depoisDoCancela = relogio.elapsed();
+        pressionado = aguarde.Pressionado();
+    }
+    terminou = true;
+    salvaguarda.join();
+    holder.Termina(false);
+    EXPECT_TRUE(pressionado) << "the waiting window offered no Cancela";
+    EXPECT_GE(depoisDoCancela, 0);
+    EXPECT_LT(depoisDoCancela, 2000);
+    EXPECT_EQ(Erros(), QStringList({QStringLiteral("ERRO ROTINA Tdmdbemp::ExecutaLista, nada foi gravado: gravação "
+                                                   "cancelada enquanto esperava: outro programa gravou em "
+                                                   "AUD010_CXPAGTO e ainda não terminou: ") +
+                                    testsupport::DetentorDestePrograma()}));
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
+    EXPECT_TRUE(Linhas(QStringLiteral("AUD010_CXPAGTO")).isEmpty());
 }
 
 // ---------------------------------------------------------------- movement

@@ -5,14 +5,22 @@
 
 #include "SelecaoFixture.h"
 
+#include "CancelaNaJanelaAguarde.h"
+#include "GravacaoAberta.h"
+
 #include "common/Rotinasgerais.h"
 #include "text/Cp1252.h"
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -165,6 +173,47 @@ TEST_F(ArquivoEmpresa, ImportReadsLinesWholeWhateverEndsThemAndSkipsBlankOnes) {
             << c.codigo;
         EXPECT_EQ(Exercicios(c.codigo), nome + QStringLiteral(":2015|2015-01-01|2015-12-31")) << c.codigo;
     }
+}
+
+// Beside another connection's company stored and not committed under the
+// file's key, the import waits under the waiting window: its "Cancela" ends
+// the run within two seconds, the refusal names the holder, and nothing of
+// the file is stored.
+TEST_F(ArquivoEmpresa, AnImportBesideAnOpenWriteStopsAtTheCancelNamingTheHolderAndStoresNothing) {
+    const QString arquivo = pasta.file(QStringLiteral("espera.txt"));
+    GravaBytes(arquivo, "01->55;ESPERA;;\r\n02->1;55;MATRIZ;;;RUA;DAS FLORES;;;;;;;\r\n"
+                        "03->9;1;2015;01/01/2015;31/12/2015\r\n");
+    testsupport::GravacaoPorConfirmar holder(apl.params(), false, QString());
+    ASSERT_TRUE(holder.Abre(QStringLiteral("INSERT INTO AUD_01_EMPRESA (CODIGO, NOME, INSCRICAO) VALUES (55, 'DE OUTRO', 1)")));
+    // A run that never hears the press still ends, once the holder lets go.
+    std::atomic<bool> terminou{false};
+    std::thread salvaguarda([&] {
+        for (int i = 0; i < 400 && !terminou.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!terminou.load()) holder.Libera(false);
+    });
+    QString erro;
+    qint64 depoisDoCancela = -1;
+    bool pressionado = false;
+    {
+        testsupport::CancelaNaJanelaAguarde aguarde;
+        QElapsedTimer relogio;
+        QObject::connect(aguarde.janela.ButtonCancela, &QPushButton::clicked, [&] { relogio.start(); });
+        erro = Importa(*w, arquivo);
+        if (relogio.isValid()) depoisDoCancela = relogio.elapsed();
+        pressionado = aguarde.Pressionado();
+    }
+    terminou = true;
+    salvaguarda.join();
+    holder.Termina(false);
+    EXPECT_TRUE(pressionado) << "the waiting window offered no Cancela";
+    EXPECT_GE(depoisDoCancela, 0);
+    EXPECT_LT(depoisDoCancela, 2000);
+    EXPECT_TRUE(erro.contains(QStringLiteral("nada foi gravado: gravação cancelada enquanto esperava: outro programa "
+                                             "gravou em AUD_01_EMPRESA e ainda não terminou: ") +
+                              testsupport::DetentorDestePrograma()))
+        << erro.toStdString();
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM AUD_01_EMPRESA WHERE CODIGO = 55"), QStringLiteral("0"));
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM AUD_02_ESTAB WHERE CODEMPRESA = 55"), QStringLiteral("0"));
 }
 
 TEST_F(ArquivoEmpresa, AFileWithAnyFaultyLineIsRefusedWholeNamingTheLine) {

@@ -12,6 +12,8 @@
 #include "fb/Error.h"
 #include "fb/Query.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -69,6 +71,12 @@ inline void GravaSemConfirmarComoOutroPrograma() {
     else
         db.DefaultTransaction().Commit();
     db.Close();
+}
+
+// How a wait names a write kept open by a connection of this test program.
+inline QString DetentorDestePrograma() {
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName() + QStringLiteral(", processo ") +
+           QString::number(QCoreApplication::applicationPid()) + QStringLiteral(", usuário SYSDBA, nesta máquina");
 }
 
 // A write not committed, as another program keeps it while its user types:

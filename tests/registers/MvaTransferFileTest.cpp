@@ -25,12 +25,16 @@
 #include "ui/DBGrid.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -567,6 +571,53 @@ TEST_F(MvaTransferencia, TheCleanupOfAKilledTransferIsCancelledFromTheWaitingWin
                                                 "deixou (arquivo MORTO.TXT, iniciada em ")))
             << Mensagens()[0].toStdString();
     }
+}
+
+// Beside another connection's write not committed on the vigencies (the
+// key the transfer takes next stored), the transfer waits under the waiting
+// window, which names the holder and offers its "Cancela": pressed, the
+// transfer stops within two seconds and nothing of the file is written.
+TEST_F(MvaTransferencia, ATransferBesideAnOpenWriteStopsAtTheWaitingWindowsCancela) {
+    QStringList linhas = LinhasArquivo();
+    linhas[0] = U("0001|1|1|01/01/2031||TABELA 2031");
+    const QString arquivo = Escreve("ESPERA.TXT", Bytes(linhas));
+    const QStringList antes = Tudo(apl, kTabelasApl);
+    testsupport::GravacaoPorConfirmar holder(apl.params(), false, QString());
+    ASSERT_TRUE(holder.Abre(U("INSERT INTO AA0140MVA_VIGENCIA (CODIGO, NORDEM, DATA_INICIO, DATA_FIM, DESCRICAO) "
+                              "VALUES (21, 2, '2031-01-01', NULL, 'DE OUTRO')")));
+    // A run that never hears the press still ends, once the holder lets go.
+    std::atomic<bool> terminou{false};
+    std::thread salvaguarda([&] {
+        for (int i = 0; i < 400 && !terminou.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!terminou.load()) holder.Libera(false);
+    });
+    bool importou = true;
+    qint64 depoisDoCancela = -1;
+    bool pressionado = false;
+    QString dito;
+    {
+        testsupport::CancelaNaJanelaAguarde aguarde;
+        QElapsedTimer relogio;
+        QObject::connect(aguarde.janela.ButtonCancela, &QPushButton::clicked, [&] { relogio.start(); });
+        dialogos.answerOpenFile(arquivo);
+        importou = dmarquivosComum->ImportaCadMvaApl(1);
+        if (relogio.isValid()) depoisDoCancela = relogio.elapsed();
+        pressionado = aguarde.Pressionado();
+        dito = aguarde.Dito();
+    }
+    terminou = true;
+    salvaguarda.join();
+    holder.Termina(false);
+    EXPECT_FALSE(importou);
+    EXPECT_TRUE(pressionado) << "the waiting window offered no Cancela";
+    EXPECT_GE(depoisDoCancela, 0);
+    EXPECT_LT(depoisDoCancela, 2000);
+    EXPECT_TRUE(dito.contains(U("aguardando: outro programa gravou em AA0140MVA_VIGENCIA e ainda não terminou: ") +
+                              testsupport::DetentorDestePrograma()))
+        << dito.toStdString();
+    EXPECT_EQ(Mensagens(), QStringList{U("importação interrompida: nada foi gravado")});
+    EXPECT_EQ(Tudo(apl, kTabelasApl), antes);
+    EXPECT_EQ(testsupport::MarcasEmCurso(apl.params()).toStdString(), "");
 }
 
 // A file with no line, or blank lines only, is named empty and touches nothing.

@@ -3,12 +3,15 @@
 #include "RegisterFixture.h"
 
 #include "CaixasDoPrograma.h"
+#include "CancelaNaJanelaAguarde.h"
+#include "GravacaoAberta.h"
 
 #include "registers/TFrCadastrosApl.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 #include "text/Cp1252.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +19,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -197,6 +203,55 @@ TEST_F(OfficesRegister, FillCountsReadExistingAndImportedLinesIgnoringCaseAndBla
     EXPECT_EQ(Valor("SELECT * FROM AA001_CADORGAOS WHERE QUZ = 'QUZ NOVA'", "REPART_INTIMA"), "REPN");
     EXPECT_EQ(P().Grade->DataSet()->RecordCount(), 2);
 
+}
+
+// Beside another connection's office stored and not committed under the
+// key the fill takes next, the fill waits under the waiting window: its
+// "Cancela" ends it within two seconds naming the holder, and none of the
+// file's offices is stored.
+TEST_F(OfficesRegister, AFillBesideAnOpenWriteStopsAtTheCancelNamingTheHolderAndStoresNothing) {
+    Sql("SET GENERATOR GEN_AA001_CADORGAOS TO 40");
+    const QString arquivo = programa->file("ORGAOS.txt");
+    Escreve(arquivo, {"QUZ UM,Q1,MURZA UM,M1,R1,REP1", "QUZ DOIS,Q2,MURZA DOIS,M2,R2,REP2"});
+    testsupport::GravacaoPorConfirmar holder(db.params(), false, QString());
+    ASSERT_TRUE(holder.Abre(QStringLiteral(
+        "INSERT INTO AA001_CADORGAOS (CODIGO, QUZ, QUZ_ABREV, MURZA, MURZA_ABREV, RESUMIDO, TITULAR_NOME, "
+        "TITULAR_FUNCAO, REPART_INTIMA, CIDADE, UF) VALUES (41, 'DE OUTRO', 'O', 'M', 'M', 'R', 'T', 'C', 'R', 'B', 'PA')")));
+    // A run that never hears the press still ends, once the holder lets go.
+    std::atomic<bool> terminou{false};
+    std::thread salvaguarda([&] {
+        for (int i = 0; i < 400 && !terminou.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!terminou.load()) holder.Libera(false);
+    });
+    QString erro;
+    qint64 depoisDoCancela = -1;
+    bool pressionado = false;
+    {
+        testsupport::CancelaNaJanelaAguarde aguarde;
+        QElapsedTimer relogio;
+        QObject::connect(aguarde.janela.ButtonCancela, &QPushButton::clicked, [&] { relogio.start(); });
+        dialogs.answerOpenFile(arquivo);
+        w->PreparaTelaOrgaos(QString());
+        try {
+            w->Button129Click();
+            ADD_FAILURE() << "stored beside the open write";
+        } catch (const std::exception& e) {
+            erro = registros::TextoFalha(e);
+        }
+        if (relogio.isValid()) depoisDoCancela = relogio.elapsed();
+        pressionado = aguarde.Pressionado();
+    }
+    terminou = true;
+    salvaguarda.join();
+    holder.Termina(false);
+    EXPECT_TRUE(pressionado) << "the waiting window offered no Cancela";
+    EXPECT_GE(depoisDoCancela, 0);
+    EXPECT_LT(depoisDoCancela, 2000);
+    EXPECT_TRUE(erro.contains(QStringLiteral("gravação cancelada enquanto esperava: outro programa gravou em "
+                                             "AA001_CADORGAOS e ainda não terminou: ") +
+                              testsupport::DetentorDestePrograma()))
+        << erro.toStdString();
+    EXPECT_EQ(Quzes(), QStringList());
 }
 
 // Each line of the file, however it ends and however long, is one office.

@@ -252,7 +252,7 @@ void TFrEstoques::Button3Click() {
                                         : TextoDaLinha(QLatin1String(kCampos[i].coluna), numero, campos[i]));
             valores.push_back(v);
         }
-        dm.Unidade([&] {
+        dm.UnidadeComEspera(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não importado"), [&] {
             listaSql_ = QStringList{QStringLiteral("DELETE FROM ") + Geralbrevanton::AUD022_ESTQITENS_TMP};
             dm.ComandoNaUnidade(listaSql_);
             for (const QStringList& v : valores) {
@@ -475,7 +475,7 @@ void TFrEstoques::Button40Click() {
                                                                     : consulta::InteiroSql(servico.Estab.CODIGO);
     const QString codigoEstq = consulta::InteiroSql(inventario);
     listaSql_.clear();
-    dm.Unidade([&] {
+    dm.UnidadeComEspera(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não importado"), [&] {
         for (const Contagem& c : contagens) {
             const QString chave = QString::number(dm.PegaGenProcedure(Geralbrevanton::AUD021_ESTQITENS));
             listaSql_ = QStringList{QStringLiteral("INSERT INTO ") + Geralbrevanton::AUD021_ESTQITENS,

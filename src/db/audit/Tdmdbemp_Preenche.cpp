@@ -8,6 +8,7 @@
 #include "db/audit/Tdmdbemp.h"
 
 #include "records/Geralbrevanton.h"
+#include "common/EsperaGravacao.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
 #include "common/TFrMensBrevanton2.h"
@@ -162,21 +163,27 @@ void PreencheFormasRctosTexto(QStringList& l) {
 // ---- the fill ---------------------------------------------------------------------------
 
 void Tdmdbemp::ExecutaLista(const QStringList& comandos) {
-    // The rows of one table go in together or not at all.
+    // The rows of one table go in together or not at all; beside another
+    // program's open write they wait within a bound, under the waiting window.
     fb::Transaction t(db);
     fb::Query cmd(db, &t);
     cmd.ParamCheck = false;
     QString atual;
     try {
-        t.StartTransaction();
-        for (const QString& c : comandos) {
-            atual = c;
+        GravaComEspera(t, QStringLiteral("ERRO ROTINA Tdmdbemp::ExecutaLista"), [&] {
+            t.StartTransaction();
+            for (const QString& c : comandos) {
+                atual = c;
+                cmd.Close();
+                cmd.setSql(c);
+                cmd.ExecSQL();
+            }
             cmd.Close();
-            cmd.setSql(c);
-            cmd.ExecSQL();
-        }
+        });
+    } catch (const GravacaoRecusada&) {
+        // Stopped by the user while it waited: nothing to report but that.
         cmd.Close();
-        t.Commit();
+        throw;
     } catch (const std::exception& e) {
         cmd.Close();
         try {

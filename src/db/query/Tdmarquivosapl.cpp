@@ -1,5 +1,7 @@
 #include "db/query/Tdmarquivosapl.h"
 
+#include "common/EsperaGravacao.h"
+
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
 #include "common/TFrMensBrevanton2.h"
@@ -121,9 +123,14 @@ void Tdmarquivosapl::EnviaComandosDbUnidade(const QStringList& comandos, const Q
     if (!db_ || !tr_) throw ErroConsulta(QStringLiteral("módulo de consultas da aplicação sem conexão"));
     qsizetype i = 0;
     try {
-        Unidade([&] {
+        // Beside another program's open write the commands wait within a
+        // bound, under the waiting window.
+        UnidadeComEspera(QStringLiteral("ERRO ROTINA Tdmarquivosapl::EnviaComandosDbUnidade"), [&] {
             for (; i < comandos.size(); ++i) ComandoNaUnidade(QStringList{comandos.at(i)});
         });
+    } catch (const GravacaoRecusada& e) {
+        // Stopped by the user while it waited: nothing to report but that.
+        throw ErroConsulta(e.message());
     } catch (const std::exception& e) {
         const QString origem = i < origens.size() && !origens.at(i).isEmpty() ? origens.at(i) + QStringLiteral(": ") : QString();
         const QString texto = origem + QStringLiteral("ERRO ROTINA Tdmarquivosapl::EnviaComandoDb( const AnsiString& : \n") +

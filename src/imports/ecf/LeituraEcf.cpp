@@ -1,5 +1,6 @@
 #include "imports/ecf/LeituraEcf.h"
 
+#include "common/EsperaGravacao.h"
 #include "common/Rotinasgerais.h"
 #include "common/RotinasgeraisArquivos.h"
 #include "imports/ecf/RegistrosEcf.h"
@@ -938,6 +939,14 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
             }
             sink.Grava(tabela, comandos[size_t(tipo - 1)], valores);
             Anota(r.trocas, daLinha);
+        } catch (const EsperaInterrompida&) {
+            // A wait for another program's write stopped: by the run's
+            // cancel, the file is interrupted; by the user's "não", it fails
+            // whole. Nothing of it is stored either way.
+            if (!p.interrompe || !p.interrompe->load()) throw;
+            r.situacao = SituacaoEcf::Interrompido;
+            r.motivo = QStringLiteral("importação interrompida pelo usuário antes da linha %1").arg(n + 1);
+            return;
         } catch (const std::exception& e) {
             ++r.falhas;
             r.ocorrencias << cab + QStringLiteral("não gravada: ") + Mensagem(e);

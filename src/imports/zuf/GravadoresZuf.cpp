@@ -1,5 +1,6 @@
 #include "imports/zuf/GravadoresZuf.h"
 
+#include "common/EsperaGravacao.h"
 #include "common/Rotinasgerais.h"
 #include "fb/Error.h"
 #include "text/Citacao.h"
@@ -179,6 +180,10 @@ GravacaoZuf GravaLinhaZuf(const GravadorZuf& g, const QStringList& campos, const
     r.valores.push_back(ok ? fb::Value(int64_t(codigoImp)) : fb::Value());
     try {
         sink.GravaLinha(tabela, g.NomesColunas, g.Tipos, r.valores);
+    } catch (const EsperaInterrompida&) {
+        // A wait for another program's write stopped (a cancel, the user's
+        // "não") ends the whole run: nothing of the file is stored.
+        throw;
     } catch (const std::exception& e) {
         redige(r, g, mensagemDe(e), linhasDoComando(g, campos, lote, chave, n));
         r.valores.clear();

@@ -251,8 +251,7 @@ void ImportacaoZuf::Executa() {
         // second at a time; the run's cancel is heard there and stops it at
         // the next line.
         // Its "Cancela" on the wait window stops the run as the run's own.
-        espera.Continua = ContinuaOuInterrompe(Interrompe);
-        espera.Aviso = AvisoNaJanelaAguarde();
+        EsperaGravacaoNaJanela(espera, &Interrompe);
         espera.Aplica(db.DefaultTransaction());
         if (!db.DefaultTransaction().InTransaction()) db.DefaultTransaction().StartTransaction();
         const VerificacaoZuf v = VerificaZufJaImportado(arquivo_, [&db](const QString& identidade) {

@@ -6,6 +6,7 @@
 #include "fb/Unencodable.h"
 #include "text/Cp1252.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -141,6 +142,8 @@ void Transaction::RunWaiting(const std::function<void()>& statement) {
         }
     } fim{*this, tries};
     for (;; ++tries) {
+        QElapsedTimer relogio;
+        relogio.start();
         try {
             statement();
             return;
@@ -153,6 +156,7 @@ void Transaction::RunWaiting(const std::function<void()>& statement) {
             }
             if (!w) throw;
             w->tries = tries;
+            w->milliseconds = relogio.elapsed();
             if (!OnLockWait(*w)) throw;
         }
     }

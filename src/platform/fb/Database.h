@@ -65,6 +65,10 @@ struct LockWait {
     qint64 otherTransaction = 0;
     // How many times the statement has been run so far (1 on the first refusal).
     int tries = 1;
+    // Milliseconds the refused run of the statement lasted: at most about
+    // the lock time-out (the engine ends a wait on its own second's tick, so
+    // a wait may end sooner), next to nothing for a refusal met at once.
+    qint64 milliseconds = 0;
     // The statement was run again after a wait and stopped there by
     // Database::CancelRunning: the wait was called off.
     bool cancelled = false;

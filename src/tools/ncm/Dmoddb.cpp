@@ -132,36 +132,7 @@ std::unique_ptr<ReservaImportacao> Tdmdb::ReservaNcm(const QString& descricao, c
 }
 
 void Tdmdb::GravaComEspera(const QString& recusa, const std::function<void()>& corpo) {
-    // The lock time-out is read as a transaction starts.
-    if (tr.InTransaction()) tr.Commit();
-    EsperaGravacao espera;
-    espera.Continua = ContinuaNaJanelaAguarde();
-    espera.Aviso = AvisoNaJanelaAguarde();
-    // However corpo ends, the transaction with the wait ends with it and the
-    // module's own wait is back for the next one.
-    struct Restaura {
-        fb::Transaction& tr;
-        const int tempo = tr.LockTimeout;
-        const std::function<bool(const fb::LockWait&)> aoEsperar = tr.OnLockWait;
-        const std::function<void()> depois = tr.AfterLockWait;
-        ~Restaura() {
-            try {
-                if (tr.InTransaction()) tr.Rollback();
-            } catch (...) {
-                // The failure being raised is the one to report.
-            }
-            tr.LockTimeout = tempo;
-            tr.OnLockWait = aoEsperar;
-            tr.AfterLockWait = depois;
-        }
-    } restaura{tr};
-    espera.Aplica(tr);
-    try {
-        corpo();
-    } catch (const EsperaInterrompida& e) {
-        throw Rotinasgerais::Erro(recusa + QStringLiteral(", nada foi gravado: ") + e.message());
-    }
-    if (tr.InTransaction()) tr.Commit();
+    ::GravaComEspera(tr, recusa, corpo);
 }
 
 bool Tdmdb::ItensIndexadosPorNota() {

@@ -281,11 +281,17 @@ int Tdmtabelas::AtualizaValorAntParcial(qint64 lote) {
     // waits and is refused; and the value still uncovered is read by the
     // insert itself, at the moment it writes, so that items another run
     // committed before are counted, whatever ran.
-    const auto reserva = dmdb.ReservaNcm(QStringLiteral("valor parcial do lote ") + L(lote),
-                                         QStringLiteral("valor parcial do lote ") + L(lote) +
-                                             QStringLiteral(" não atualizado"),
+    const QString recusa = QStringLiteral("valor parcial do lote ") + L(lote) + QStringLiteral(" não atualizado");
+    const auto reserva = dmdb.ReservaNcm(QStringLiteral("valor parcial do lote ") + L(lote), recusa,
                                          int(ReservaImportacao::Tipo::Preenchimento));
     const auto vincula = [lote](fb::Query& q) { q.ParamByName(QStringLiteral("LOTE")).setAsInteger(lote); };
+    // Beside another program's open write on the notes or the items, the
+    // statement waits a second at a time under the waiting window.
+    const auto comando = [&](const QString& sql) {
+        int n = 0;
+        dmdb.GravaComEspera(recusa, [&] { n = ComandoUnico(sql, vincula); });
+        return n;
+    };
     // The new items take their keys in the order of their notes' codes.
     if (dmdb.ItensIndexadosPorNota()) {
         // Each note of the batch that has a value, in the order of its key,
@@ -295,15 +301,14 @@ int Tdmtabelas::AtualizaValorAntParcial(qint64 lote) {
             return QStringLiteral(" - COALESCE(( SELECT SUM(I.VALOR) FROM ") + tabela +
                    QStringLiteral(" I WHERE I.CODIGONOTA = N.CODIGO ), 0)");
         };
-        return ComandoUnico(QStringLiteral("INSERT INTO CADLOTES_03ANTPARCIAIS ( CODIGO, CODIGONOTA, VALOR ) "
+        return comando(QStringLiteral("INSERT INTO CADLOTES_03ANTPARCIAIS ( CODIGO, CODIGONOTA, VALOR ) "
                                            "SELECT GEN_ID(GEN_CADLOTES_03ANTPARCIAIS, 1), R.NOTA, R.RESTO FROM ( "
                                            "SELECT N.CODIGO NOTA, N.VALORTOTAL") +
                                 coberto(QStringLiteral("CADLOTES_03ANTPARCIAIS")) +
                                 coberto(QStringLiteral("CADLOTES_03ANTTOTAIS")) +
                                 QStringLiteral(" RESTO FROM CADLOTES_02NOTAS N "
                                                "WHERE N.CODIGOLOTE = :LOTE AND N.VALORTOTAL IS NOT NULL "
-                                               "ORDER BY N.CODIGO ) R WHERE R.RESTO > 0"),
-                            vincula);
+                                               "ORDER BY N.CODIGO ) R WHERE R.RESTO > 0"));
     }
     // Without those indexes (one left to a later opening, or inactive): one
     // grouped pass over the batch's notes that have a value (the value) and
@@ -318,14 +323,13 @@ int Tdmtabelas::AtualizaValorAntParcial(qint64 lote) {
                QStringLiteral(" I JOIN CADLOTES_02NOTAS M ON ( M.CODIGO + 0 = I.CODIGONOTA ) "
                               "WHERE M.CODIGOLOTE = :LOTE AND M.VALORTOTAL IS NOT NULL ");
     };
-    return ComandoUnico(QStringLiteral("INSERT INTO CADLOTES_03ANTPARCIAIS ( CODIGO, CODIGONOTA, VALOR ) "
+    return comando(QStringLiteral("INSERT INTO CADLOTES_03ANTPARCIAIS ( CODIGO, CODIGONOTA, VALOR ) "
                                        "SELECT GEN_ID(GEN_CADLOTES_03ANTPARCIAIS, 1), R.NOTA, R.RESTO FROM ( "
                                        "SELECT X.NOTA, SUM(X.VALOR) RESTO FROM ( "
                                        "SELECT N.CODIGO NOTA, N.VALORTOTAL VALOR FROM CADLOTES_02NOTAS N "
                                        "WHERE N.CODIGOLOTE = :LOTE AND N.VALORTOTAL IS NOT NULL ") +
                             itens(QStringLiteral("CADLOTES_03ANTPARCIAIS")) + itens(QStringLiteral("CADLOTES_03ANTTOTAIS")) +
-                            QStringLiteral(") X GROUP BY X.NOTA HAVING SUM(X.VALOR) > 0 ) R"),
-                        vincula);
+                            QStringLiteral(") X GROUP BY X.NOTA HAVING SUM(X.VALOR) > 0 ) R"));
 }
 
 int Tdmtabelas::PreencheAliqAntParcial(qint64 lote, const QString& aliquota) {
@@ -343,16 +347,20 @@ int Tdmtabelas::PreencheAliqAntParcial(qint64 lote, const QString& aliquota) {
 QStringList Tdmtabelas::CalculaCreditosLote(qint64 lote, int* calculadas) {
     // Under the same hold as the fill: a second copy is refused instead of
     // meeting the first one's rows.
-    const auto reserva = dmdb.ReservaNcm(QStringLiteral("créditos do lote ") + L(lote),
-                                         QStringLiteral("créditos do lote ") + L(lote) +
-                                             QStringLiteral(" não calculados"),
-                                         int(ReservaImportacao::Tipo::Calculo));
-    const int n = ComandoUnico(
-        QStringLiteral("UPDATE CADLOTES_02NOTAS N SET CREDITOFISCAL = "
-                       "( SELECT CAST( COALESCE(N.VALORTOTAL, 0) * U.ALIQUOTA_ICMS / 100 AS DECIMAL(16,2) ) "
-                       "FROM CADLOTES_00CADUFS U WHERE U.UF = UPPER(TRIM(N.UF_ORIGEM)) ) "
-                       "WHERE N.CODIGOLOTE = :LOTE AND N.CREDITOFISCAL IS NULL"),
-        [lote](fb::Query& q) { q.ParamByName(QStringLiteral("LOTE")).setAsInteger(lote); });
+    const QString recusa = QStringLiteral("créditos do lote ") + L(lote) + QStringLiteral(" não calculados");
+    const auto reserva =
+        dmdb.ReservaNcm(QStringLiteral("créditos do lote ") + L(lote), recusa, int(ReservaImportacao::Tipo::Calculo));
+    // Beside another program's open write on the notes, the statement waits
+    // a second at a time under the waiting window.
+    int n = 0;
+    dmdb.GravaComEspera(recusa, [&] {
+        n = ComandoUnico(
+            QStringLiteral("UPDATE CADLOTES_02NOTAS N SET CREDITOFISCAL = "
+                           "( SELECT CAST( COALESCE(N.VALORTOTAL, 0) * U.ALIQUOTA_ICMS / 100 AS DECIMAL(16,2) ) "
+                           "FROM CADLOTES_00CADUFS U WHERE U.UF = UPPER(TRIM(N.UF_ORIGEM)) ) "
+                           "WHERE N.CODIGOLOTE = :LOTE AND N.CREDITOFISCAL IS NULL"),
+            [lote](fb::Query& q) { q.ParamByName(QStringLiteral("LOTE")).setAsInteger(lote); });
+    });
     QStringList semAliquota;
     fb::Query q(dmdb.db, &dmdb.tr);
     q.setSql(QStringLiteral("SELECT NUMERO FROM CADLOTES_02NOTAS WHERE CODIGOLOTE = :LOTE AND CREDITOFISCAL IS NULL "

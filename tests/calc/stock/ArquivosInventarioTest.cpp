@@ -5,9 +5,18 @@
 
 #include "EstoquesTeste.h"
 
+#include "CancelaNaJanelaAguarde.h"
+#include "GravacaoAberta.h"
+
 #include "text/Cp1252.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QPushButton>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -226,6 +235,52 @@ TEST_F(ArquivosInventario, AFileWithABadLineLeavesTheEarlierStagingAndNamesTheLi
             << relatos.last().toStdString();
         EXPECT_EQ(Staging().toStdString(), "10|DA IMPORTAÇÃO ANTERIOR|3") << c.nome;
     }
+}
+
+// Beside another connection's change not committed to a staged line, the
+// import, which replaces the staging whole, waits under the waiting window:
+// its "Cancela" ends the run within two seconds, the refusal names the
+// holder, and the earlier staging stays as it was.
+TEST_F(ArquivosInventario, AnImportBesideAnOpenWriteStopsAtTheCancelNamingTheHolderAndKeepsTheStaging) {
+    InventarioExportavel(*this);
+    Sql("INSERT INTO AUD022_ESTQITENS_TMP (CODIGO, ITEM_CODPRODSERV, PROD_DESCRICAO, ITEM_QUANTIDADE) "
+        "VALUES (1, 10, 'DA IMPORTAÇÃO ANTERIOR', 3)");
+    AbreItens();
+    const QStringList boa = {"1", "1", "10", "ARROZ", "KG", "4", "40", "", "", "", "", "", "", "", "", "", "1", "7", "", ""};
+    const QString arquivo = pasta.file("espera.txt");
+    Grava(arquivo, {QString::fromUtf8(kCabecalho), LinhaArquivo(boa)});
+    testsupport::GravacaoPorConfirmar holder(aud.params(), false, QString());
+    ASSERT_TRUE(holder.Abre(QStringLiteral("UPDATE AUD022_ESTQITENS_TMP SET ITEM_QUANTIDADE = 4 WHERE CODIGO = 1")));
+    // A run that never hears the press still ends, once the holder lets go.
+    std::atomic<bool> terminou{false};
+    std::thread salvaguarda([&] {
+        for (int i = 0; i < 400 && !terminou.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!terminou.load()) holder.Libera(false);
+    });
+    qint64 depoisDoCancela = -1;
+    bool pressionado = false;
+    const int antes = Erros().size();
+    {
+        testsupport::CancelaNaJanelaAguarde aguarde;
+        QElapsedTimer relogio;
+        QObject::connect(aguarde.janela.ButtonCancela, &QPushButton::clicked, [&] { relogio.start(); });
+        Importa(arquivo);
+        if (relogio.isValid()) depoisDoCancela = relogio.elapsed();
+        pressionado = aguarde.Pressionado();
+    }
+    terminou = true;
+    salvaguarda.join();
+    holder.Termina(false);
+    EXPECT_TRUE(pressionado) << "the waiting window offered no Cancela";
+    EXPECT_GE(depoisDoCancela, 0);
+    EXPECT_LT(depoisDoCancela, 2000);
+    ASSERT_EQ(Erros().size(), antes + 1);
+    EXPECT_EQ(Erros().last(), QStringLiteral("ERRO ROTINA TFrEstoques::Button3Click: \narquivo ") + arquivo +
+                                  QStringLiteral(" não importado, nada foi gravado: gravação cancelada enquanto esperava: "
+                                                 "outro programa gravou no banco de dados e ainda não terminou: ") +
+                                  testsupport::DetentorDestePrograma());
+    aud.DefaultTransaction().CommitRetaining();
+    EXPECT_EQ(Staging().toStdString(), "10|DA IMPORTAÇÃO ANTERIOR|3");
 }
 
 // A failure inside the database half-way through a write leaves everything

@@ -34,6 +34,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <thread>
 
 namespace {
@@ -951,6 +953,64 @@ TEST_F(ImportacaoEcfTest, ARunAfterAKilledOneEndsWhileAWriteIsKeptOpen) {
         // Each run wrote its reductions on one attachment, one that passes dead rows over.
         EXPECT_EQ(coleta.Vistas(), QStringList(importadas, QStringLiteral("0")))
             << coleta.Vistas().join(u' ').toStdString();
+    }
+}
+
+// A "não" to the wait's question, while another connection keeps the key a
+// reduction takes stored and not committed, fails the whole file, and the
+// run's cancel while it waits interrupts it: nothing of the file is stored
+// either way, and the failure names the holder.
+TEST_F(ImportacaoEcfTest, ANoToTheWaitsQuestionOrACancelWhileItWaitsStoresNothingOfTheFile) {
+    for (const bool cancela : {false, true}) {
+        SCOPED_TRACE(cancela ? "cancelled while it waits" : "answered no");
+        dialogos.clear();
+        const fb::ConnectParams p = dm.ParametrosConexao();
+        dm.FechaBancoDeDados();
+        const QString arquivo = Dump("espera.tdm", {E02(), E12("002030"), E12("002031")});
+        QString proxima;
+        {
+            fb::Database d(p);
+            d.Open();
+            proxima = Linha(d, QStringLiteral("SELECT GEN_ID(GEN_A112_REGE12, 0) + 1 FROM RDB$DATABASE")).value(0);
+            d.Close();
+        }
+        testsupport::GravacaoPorConfirmar gravacao(p, false, QString());
+        ASSERT_TRUE(gravacao.Abre(QStringLiteral("INSERT INTO A112_REGE12 (CODIGO, CODIGOIMP) VALUES (") + proxima +
+                                  QStringLiteral(", -1)")));
+        if (!cancela) dialogos.answerNo();
+        const std::unique_ptr<ImportacaoEcf> run = dm.ImportacaoSeparada({arquivo});
+        if (cancela) {
+            // The run's cancel, from another thread, while the reduction waits.
+            auto para = std::async(std::launch::async, [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                run->Interrompe = true;
+            });
+            run->Executa();
+            para.get();
+        } else {
+            run->Executa();
+        }
+        gravacao.Termina(false);
+        const QString espera = QStringLiteral("outro programa gravou em A112_REGE12 e ainda não terminou: ") +
+                               testsupport::DetentorDestePrograma();
+        ASSERT_EQ(run->Resultados.size(), 1) << run->Log.join('\n').toStdString();
+        if (cancela) {
+            EXPECT_TRUE(dialogos.questions().isEmpty()) << dialogos.questions().join('\n').toStdString();
+            EXPECT_TRUE(run->Interrompida);
+            EXPECT_EQ(run->Resultados[0].situacao, ecf::SituacaoEcf::Interrompido) << run->Log.join('\n').toStdString();
+        } else {
+            ASSERT_EQ(dialogos.questions().size(), 1) << dialogos.questions().join('\n').toStdString();
+            EXPECT_TRUE(dialogos.questions().at(0).startsWith(espera)) << dialogos.questions().at(0).toStdString();
+            EXPECT_EQ(run->Resultados[0].situacao, ecf::SituacaoEcf::Erro) << run->Log.join('\n').toStdString();
+            EXPECT_TRUE(run->Resultados[0].motivo.contains(QStringLiteral("gravação interrompida: ") + espera))
+                << run->Resultados[0].motivo.toStdString();
+        }
+        fb::Database d(p);
+        d.Open();
+        EXPECT_EQ(Linhas(d, QStringLiteral("A100_CADIMPORTA")), 0);
+        EXPECT_EQ(Linhas(d, QStringLiteral("A102_REGE02")), 0);
+        EXPECT_EQ(Linhas(d, QStringLiteral("A112_REGE12")), 0);
+        d.Close();
     }
 }
 

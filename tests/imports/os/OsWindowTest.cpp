@@ -577,7 +577,8 @@ struct DialogosDaLinha : ui::ScriptedDialogs {
 // committed, the wait window names the holder and offers its "Cancela",
 // which stops the waiting statement on the spot, well before its try's
 // second ends, as the program's close asked from outside (SIGTERM) does; asked after its wait, on the window's thread,
-// "não" stops it naming the holder. Nothing is stored.
+// "não" stops it naming the holder. Esc takes the window down and the next
+// try brings it back with its "Cancela". Nothing is stored.
 TEST_F(JanelaOs, WhileARowWaitsForAnotherProgramsOpenWriteTheWaitWindowNamesTheHolderAndTheRunStopsWhenTheUserSays) {
     CriaChavesDoPrograma(bancoApl);
     const QString holder = QFileInfo(QCoreApplication::applicationFilePath()).fileName() +
@@ -587,10 +588,13 @@ TEST_F(JanelaOs, WhileARowWaitsForAnotherProgramsOpenWriteTheWaitWindowNamesTheH
         QStringLiteral("outro programa gravou em OS_ORDEM_DE_SERVICO_1 e ainda não terminou: ") + holder;
     DialogosDaLinha dialogos;
     const ui::DialogsScope escopoDaLinha(dialogos);
-    enum class Como { Cancela, Sinal, Pergunta };
-    for (const Como como : {Como::Cancela, Como::Sinal, Como::Pergunta}) {
+    enum class Como { Cancela, Sinal, Pergunta, Esc };
+    for (const Como como : {Como::Cancela, Como::Sinal, Como::Pergunta, Como::Esc}) {
         const bool pelaPergunta = como == Como::Pergunta;
-        SCOPED_TRACE(como == Como::Cancela ? "Cancela" : como == Como::Sinal ? "SIGTERM" : "answered no");
+        SCOPED_TRACE(como == Como::Cancela ? "Cancela"
+                     : como == Como::Sinal ? "SIGTERM"
+                     : como == Como::Esc   ? "Esc, then Cancela"
+                                           : "answered no");
         testsupport::GravacaoPorConfirmar gravacao(Parametros(bancoApl), false, QString());
         ASSERT_TRUE(gravacao.Abre(QStringLiteral(
             "EXECUTE BLOCK AS BEGIN INSERT INTO OS_CADIMPORTA (CODIGO, DESCRICAO) VALUES (-1, 'digitada'); "
@@ -602,10 +606,19 @@ TEST_F(JanelaOs, WhileARowWaitsForAnotherProgramsOpenWriteTheWaitWindowNamesTheH
         aguarde.installEventFilter(&vistas);
         QElapsedTimer relogio;
         qint64 clicado = -1;
+        // Esc pressed, and how long after it the stop was on the screen again.
+        QElapsedTimer desdeEsc;
+        qint64 voltou = -1;
         QTimer botao;
         botao.setInterval(10);
         QObject::connect(&botao, &QTimer::timeout, [&] {
             if (!aguarde.isVisible() || !aguarde.ButtonCancela->isVisible()) return;
+            if (como == Como::Esc && !desdeEsc.isValid()) {
+                desdeEsc.start();
+                QTest::keyClick(&aguarde, Qt::Key_Escape);
+                return;
+            }
+            if (desdeEsc.isValid()) voltou = desdeEsc.elapsed();
             botao.stop();
             if (pelaPergunta) return;
             relogio.start();
@@ -627,8 +640,12 @@ TEST_F(JanelaOs, WhileARowWaitsForAnotherProgramsOpenWriteTheWaitWindowNamesTheH
         ui::ClearCloseRequest();
         w->AoIniciarImportacao = nullptr;
         FrAguarde = aguardeAnterior;
-        // Shown once, naming the holder, and taken down.
-        EXPECT_EQ(vistas.textos, QStringList{QStringLiteral("aguardando: ") + espera});
+        // Shown once (again after its Esc), naming the holder, and taken down.
+        EXPECT_EQ(vistas.textos, QStringList(como == Como::Esc ? 2 : 1, QStringLiteral("aguardando: ") + espera));
+        if (como == Como::Esc) {
+            EXPECT_GE(voltou, 0) << "no stop on the screen after Esc";
+            EXPECT_LT(voltou, 1500);
+        }
         EXPECT_FALSE(aguarde.isVisible());
         EXPECT_FALSE(w->UltimoResumo.Gravada());
         if (pelaPergunta) {
@@ -645,7 +662,7 @@ TEST_F(JanelaOs, WhileARowWaitsForAnotherProgramsOpenWriteTheWaitWindowNamesTheH
             EXPECT_GE(clicado, 0) << "no Cancela offered while the row waited";
             EXPECT_LT(fim, 500);
             EXPECT_TRUE(w->UltimoResumo.interrompida) << w->UltimoResumo.Linhas().join('\n').toStdString();
-            if (como == Como::Cancela)
+            if (como != Como::Sinal)
                 EXPECT_EQ(dialogos.messages(), QStringList({QStringLiteral("importação cancelada: nada foi gravado")}));
         }
         gravacao.Termina(false);

@@ -104,30 +104,91 @@ TEST_F(Espera, ARowAnotherConnectionChangedIsWaitedForNamingItsHolderUntilTheCan
     db.Close();
 }
 
-TEST_F(Espera, AKeyAlreadyStoredIsRefusedAfterOneMoreTryWithoutAWait) {
+// A key stored and committed is refused at the first try, as a duplicate
+// naming the key, with no wait said and no question asked: alone on the
+// table, and beside another connection's unrelated write kept open on it.
+TEST_F(Espera, AKeyAlreadyStoredIsRefusedAtOnceNamingTheKey) {
+    for (const bool outraGravacao : {false, true}) {
+        SCOPED_TRACE(outraGravacao ? "beside an unrelated open write" : "alone");
+        fb::Database outro(params);
+        outro.Open();
+        if (outraGravacao) outro.ExecuteImmediate(S("INSERT INTO LINHAS (N, T) VALUES (7, 'outro')"));
+        fb::Database db(params);
+        db.Open();
+        fb::Transaction tr(db);
+        EsperaGravacao espera;
+        QStringList avisos;
+        QStringList perguntas;
+        espera.Aviso = [&](const QString& t) { avisos << t; };
+        espera.Pergunta = [&](const QString& t) {
+            perguntas << t;
+            return false;
+        };
+        // Asked at once, as a wait would be.
+        espera.SegundosAtePergunta = 0;
+        espera.Aplica(tr);
+        tr.StartTransaction();
+        try {
+            db.ExecuteImmediate(S("INSERT INTO LINHAS (N, T) VALUES (1, 'de novo')"), &tr);
+            ADD_FAILURE() << "a stored key taken";
+        } catch (const EsperaInterrompida& e) {
+            ADD_FAILURE() << "taken for a wait: " << e.message().toStdString();
+        } catch (const fb::Error& e) {
+            EXPECT_EQ(e.gdsCode(), fb::gds::unique_key_violation) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(S("\"N\" = 1"))) << e.message().toStdString();
+        }
+        fb::Query q(db, &tr);
+        q.setSql(S("SELECT RDB$GET_CONTEXT('USER_SESSION', 'TENTATIVAS') FROM RDB$DATABASE"));
+        q.Open();
+        EXPECT_EQ(q.Fields(0).AsString(), S("1"));
+        q.Close();
+        EXPECT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
+        EXPECT_TRUE(perguntas.isEmpty()) << perguntas.join('\n').toStdString();
+        EXPECT_FALSE(espera.Cancelada());
+        tr.Rollback();
+        db.Close();
+        outro.DefaultTransaction().Rollback();
+        outro.Close();
+    }
+}
+
+// The question names the seconds the statement has waited, by the clock,
+// and "espera mais" starts that count again: the next question comes as
+// many seconds later, not at the next try.
+TEST_F(Espera, TheQuestionNamesTheSecondsWaitedAndWaitingMoreCountsThemAnew) {
+    fb::Database outro(params);
+    outro.Open();
+    outro.ExecuteImmediate(S("UPDATE LINHAS SET T = 'outro' WHERE N = 1"));
+
     fb::Database db(params);
     db.Open();
     fb::Transaction tr(db);
     EsperaGravacao espera;
-    QStringList avisos;
-    espera.Aviso = [&](const QString& t) { avisos << t; };
+    espera.SegundosAtePergunta = 2;
+    QStringList perguntas;
+    // Wait more once, then stop.
+    espera.Pergunta = [&](const QString& t) {
+        perguntas << t;
+        return perguntas.size() < 2;
+    };
     espera.Aplica(tr);
     tr.StartTransaction();
+    QString mensagem;
     try {
-        db.ExecuteImmediate(S("INSERT INTO LINHAS (N, T) VALUES (1, 'de novo')"), &tr);
-        ADD_FAILURE() << "a stored key taken";
-    } catch (const fb::Error& e) {
-        EXPECT_EQ(e.gdsCode(), fb::gds::unique_key_violation) << e.message().toStdString();
+        db.ExecuteImmediate(S("UPDATE LINHAS SET T = 'import' WHERE N = 1"), &tr);
+        ADD_FAILURE() << "ran beside the holder";
+    } catch (const EsperaInterrompida& e) {
+        mensagem = e.message();
     }
-    // Once more in case the holder of an open write ended meanwhile.
-    fb::Query q(db, &tr);
-    q.setSql(S("SELECT RDB$GET_CONTEXT('USER_SESSION', 'TENTATIVAS') FROM RDB$DATABASE"));
-    q.Open();
-    EXPECT_EQ(q.Fields(0).AsString(), S("2"));
-    q.Close();
-    EXPECT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
     EXPECT_FALSE(espera.Cancelada());
+    const QString texto = S("outro programa gravou no banco de dados e ainda não terminou: ") + EsteDetentor();
+    const QString pergunta = texto + S("\n\na gravação espera por ele há 2 s; não: ela é interrompida sem gravar "
+                                       "nada.\n\nespera mais");
+    EXPECT_EQ(perguntas, QStringList({pergunta, pergunta}));
+    EXPECT_EQ(mensagem, S("gravação interrompida: ") + texto);
     tr.Rollback();
+    outro.DefaultTransaction().Rollback();
+    outro.Close();
     db.Close();
 }
 

@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <map>
@@ -666,6 +667,59 @@ TEST_F(ImportaZuf, ACancelWhileTheHeaderWaitsForAnotherConnectionsOpenWriteEndsW
     apl.DefaultTransaction().StartTransaction();
     EXPECT_EQ(Conta(QStringLiteral("ZUF00_CADIMPORTA")), 0);
     EXPECT_EQ(Conta(QStringLiteral("ZUF01_ID_ARQ_ZUF")), 0);
+}
+
+// A "não" to the wait's question, while another connection keeps the key
+// a keyed row takes stored and not committed, fails the whole run: nothing
+// of the file is stored, the rows after it neither, and the failure names
+// the holder.
+TEST_F(ImportaZuf, ANoToTheWaitsQuestionStoresNothingOfTheFile) {
+    {
+        fb::Database db(Params());
+        db.Open();
+        fb::Query cmd(db, &db.DefaultTransaction());
+        fb::Query qr(db, &db.DefaultTransaction());
+        adaptacao::Alvo a{db, db.DefaultTransaction(), cmd, qr};
+        ASSERT_EQ(adaptacao::CriaChavesDasImportacoes(a), QStringList());
+        if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
+        // A key another connection's row can hold up the run's on.
+        db.ExecuteImmediate(QStringLiteral("CREATE UNIQUE INDEX UQ_TESTE_I01_ID ON I01_AUTO_PARCETO (ID)"));
+        db.DefaultTransaction().Commit();
+        db.Close();
+    }
+    // A header, a keyed row the wait holds up, and one after it.
+    const QString arquivo = Arquivo(QStringLiteral("espera.txt"),
+                                    {QStringLiteral("\"1000\",\"ARQUIVO TESTE\",\"ZUF-0002\",\"A1\",\"A2\",\"A3\",\"A4\",\"A5\",\"A6\","
+                                                    "\"A7\",\"A8\",\"A9\",\"B1\",\"B2\",\"B3\",\"B4\",\"B5\",\"B6\",\"B7\",\"B8\""),
+                                     QStringLiteral("\"2312\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\""),
+                                     QStringLiteral("\"2312\",\"8\",\"9\",\"10\",\"11\",\"12\",\"13\",\"14\"")});
+    const QString proxima = testsupport::ValorDoArquivo(
+        Params(), QStringLiteral("SELECT GEN_ID(GEN_I01_AUTO_PARCETO, 0) + 1 FROM RDB$DATABASE"));
+    const QString antes = testsupport::ValorDoArquivo(Params(), QStringLiteral("SELECT COUNT(*) FROM I01_AUTO_PARCETO"));
+    testsupport::GravacaoPorConfirmar gravacao(Params(), false, QString());
+    ASSERT_TRUE(gravacao.Abre(QStringLiteral("INSERT INTO I01_AUTO_PARCETO (ID, CODIGOIMP) VALUES (") + proxima +
+                              QStringLiteral(", -1)")));
+    dialogos.answerNo();
+    const Execucao e = Importa(arquivo);
+    gravacao.Termina(false);
+    apl.DefaultTransaction().Commit();
+    apl.DefaultTransaction().StartTransaction();
+    const QString espera = QStringLiteral("outro programa gravou em I01_AUTO_PARCETO e ainda não terminou: ") +
+                           testsupport::DetentorDestePrograma();
+    // Asked once, at the seconds waited by the clock (a try's second ends
+    // on the engine's own tick).
+    ASSERT_EQ(dialogos.questions().size(), 1) << TextoResumoImportacaoZuf(e.resumo).toStdString();
+    EXPECT_TRUE(QRegularExpression(QRegularExpression::escape(espera) +
+                                   QStringLiteral("\n\na gravação espera por ele há 2[01] s; não: ela é interrompida "
+                                                  "sem gravar nada.\n\nespera mais\\?"))
+                    .match(dialogos.questions().at(0))
+                    .hasMatch())
+        << dialogos.questions().at(0).toStdString();
+    EXPECT_FALSE(e.resumo.gravada);
+    EXPECT_FALSE(e.resumo.interrompida);
+    EXPECT_TRUE(e.resumo.falha.contains(QStringLiteral("gravação interrompida: ") + espera)) << e.resumo.falha.toStdString();
+    EXPECT_EQ(Contagens(), Vazio());
+    EXPECT_EQ(testsupport::ValorDoArquivo(Params(), QStringLiteral("SELECT COUNT(*) FROM I01_AUTO_PARCETO")), antes);
 }
 
 // ------------------------------------------------------------ batch deletion

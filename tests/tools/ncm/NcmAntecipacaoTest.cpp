@@ -3,7 +3,9 @@
 // note and per recipient, the credits, the two fills, and the NCM list's
 // filter.
 
+#include "CancelaNaJanelaAguarde.h"
 #include "GravacaoAberta.h"
+#include "common/EsperaGravacao.h"
 #include "NcmFixture.h"
 #include "common/ModuloConsulta.h"
 #include "common/ReservaImportacao.h"
@@ -12,8 +14,11 @@
 #include "tools/ncm/Dmodtabelas.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 
+#include <atomic>
 #include <chrono>
+#include <thread>
 #include <future>
 #include <map>
 #include <memory>
@@ -472,6 +477,88 @@ TEST_F(NcmAntecipacao, TheFillAndTheCreditsEndAfterAKilledRunWhileAWriteIsKeptOp
             EXPECT_EQ(Linhas(*db, "SELECT COUNT(*) FROM LOTES_EM_CURSO"), QStringList{"0"});
             EXPECT_EQ(Linhas(*db, "SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_INACTIVE = 1"), QStringList{"0"});
         }
+    }
+}
+
+// Beside another connection's write not committed (a note of the batch
+// changed, the item key the fill takes next stored), each of the batch's
+// two writings waits under the waiting window: its "Cancela" ends the run
+// within two seconds, the refusal names the holder, and nothing of the run
+// is stored, its hold given back.
+TEST_F(NcmAntecipacao, TheFillAndTheCreditsBesideAnOpenWriteStopAtTheCancelNamingTheHolder) {
+    Lote();
+    const auto db = ConexaoDireta();
+    const struct {
+        const char* nome;
+        const char* gravacao;
+        const char* onde;
+        const char* recusa;
+        bool creditos;
+    } casos[] = {
+        {"credits, a note changed", "UPDATE CADLOTES_02NOTAS SET VALORTOTAL = VALORTOTAL WHERE CODIGO = 1",
+         "no banco de dados", "créditos do lote 1 não calculados", true},
+        {"partial fill, the next item key stored", "", "em CADLOTES_03ANTPARCIAIS",
+         "valor parcial do lote 1 não atualizado", false},
+    };
+    const QString consulta = QStringLiteral(
+        "SELECT 'N' || CODIGO || ':' || COALESCE(CREDITOFISCAL, '-') FROM CADLOTES_02NOTAS UNION ALL "
+        "SELECT 'P' || CODIGO || ':' || CODIGONOTA || ':' || VALOR FROM CADLOTES_03ANTPARCIAIS");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QString gravacao = QString::fromUtf8(c.gravacao);
+        if (gravacao.isEmpty()) {
+            // The key the fill's generator gives next, taken by the holder.
+            const QString proxima =
+                Linhas(*db, "SELECT GEN_ID(GEN_CADLOTES_03ANTPARCIAIS, 0) + 1 FROM RDB$DATABASE").value(0);
+            gravacao = QStringLiteral("INSERT INTO CADLOTES_03ANTPARCIAIS (CODIGO, CODIGONOTA, VALOR) VALUES (") +
+                       proxima + QStringLiteral(", 9, 1)");
+        }
+        const QStringList antes = Linhas(*db, consulta);
+        testsupport::GravacaoPorConfirmar holder(m->db.params(), false, QString());
+        ASSERT_TRUE(holder.Abre(gravacao));
+        // A run that never hears the press still ends, once the holder lets go.
+        std::atomic<bool> terminou{false};
+        std::thread salvaguarda([&] {
+            for (int i = 0; i < 400 && !terminou.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (!terminou.load()) holder.Libera(false);
+        });
+        QString erro;
+        QString dito;
+        bool pressionado = false;
+        qint64 depoisDoCancela = -1;
+        {
+            testsupport::CancelaNaJanelaAguarde aguarde;
+            QElapsedTimer relogio;
+            QObject::connect(aguarde.janela.ButtonCancela, &QPushButton::clicked, [&] { relogio.start(); });
+            try {
+                if (c.creditos)
+                    t->CalculaCreditosLote(1);
+                else
+                    t->AtualizaValorAntParcial(1);
+                ADD_FAILURE() << "written beside the open write";
+            } catch (const GravacaoRecusada& e) {
+                erro = e.message();
+            }
+            if (relogio.isValid()) depoisDoCancela = relogio.elapsed();
+            pressionado = aguarde.Pressionado();
+            dito = aguarde.Dito();
+        }
+        terminou = true;
+        salvaguarda.join();
+        holder.Termina(false);
+        EXPECT_TRUE(pressionado) << "the waiting window offered no Cancela";
+        EXPECT_GE(depoisDoCancela, 0);
+        EXPECT_LT(depoisDoCancela, 2000);
+        const QString espera = QStringLiteral("outro programa gravou ") + QString::fromUtf8(c.onde) +
+                               QStringLiteral(" e ainda não terminou: ") + testsupport::DetentorDestePrograma();
+        EXPECT_TRUE(dito.startsWith(QStringLiteral("aguardando: ") + espera)) << dito.toStdString();
+        EXPECT_EQ(erro, QString::fromUtf8(c.recusa) +
+                            QStringLiteral(", nada foi gravado: gravação cancelada enquanto esperava: ") + espera);
+        EXPECT_EQ(Linhas(*db, consulta), antes);
+        EXPECT_EQ(Linhas(*db, "SELECT COUNT(*) FROM LOTES_EM_CURSO"), QStringList{"0"});
+        // The tool's transaction has its own wait back.
+        EXPECT_EQ(m->tr.LockTimeout, 0);
+        EXPECT_FALSE(m->tr.OnLockWait);
     }
 }
 
