@@ -133,7 +133,7 @@ protected:
             if (evento->spontaneous() && janela && janela->isWindow() && janela->isVisible() &&
                 (static_cast<QWindowStateChangeEvent*>(evento)->oldState() & Qt::WindowMaximized) &&
                 !(janela->windowState() & Qt::WindowMaximized))
-                janela->setProperty(kRestaurando, true);
+                janela->setProperty(kRestaurando, janela->size());
             return false;
         }
         if (tipo != QEvent::Show && tipo != QEvent::Resize && tipo != QEvent::LayoutRequest && tipo != QEvent::Move)
@@ -145,7 +145,11 @@ protected:
         // Until the window system tells the size a restored window is given,
         // the size it has is the one it had maximized: nothing is bounded by it.
         if (RestauradaSemTamanho(janela)) {
-            if (!((tipo == QEvent::Resize || tipo == QEvent::Move) && evento->spontaneous())) return false;
+            // A move, or a size the window system tells again, may come
+            // before the restored size: only another size ends the wait.
+            if (!((tipo == QEvent::Resize || tipo == QEvent::Move) && evento->spontaneous()) ||
+                janela->size() == janela->property(kRestaurando).toSize())
+                return false;
             janela->setProperty(kRestaurando, QVariant());
         }
         if (tipo == QEvent::Move && janela->property(kMolduraVista) == Marca(MolduraDaJanela(janela))) return false;
@@ -279,7 +283,7 @@ public:
 
 }  // namespace
 
-bool RestauradaSemTamanho(const QWidget* janela) { return janela->property(kRestaurando).toBool(); }
+bool RestauradaSemTamanho(const QWidget* janela) { return janela->property(kRestaurando).isValid(); }
 
 QMargins MolduraDaJanela(const QWidget* janela) {
     const QRect quadro = janela->frameGeometry();

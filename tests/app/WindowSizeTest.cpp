@@ -401,6 +401,26 @@ void EscreveEstadoSemMaximizar(const QWidget* janela) {
     xcb_flush(c);
 }
 
+// Tells the window, as a window manager does after it moved a frame, that
+// it now stands at the point given, at the size it has.
+void DizMovimento(const QWidget* janela, QPoint onde) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return;
+    const auto id = static_cast<xcb_window_t>(janela->winId());
+    xcb_configure_notify_event_t e{};
+    e.response_type = XCB_CONFIGURE_NOTIFY;
+    e.event = id;
+    e.window = id;
+    e.above_sibling = XCB_NONE;
+    e.x = static_cast<int16_t>(onde.x());
+    e.y = static_cast<int16_t>(onde.y());
+    e.width = static_cast<uint16_t>(janela->width());
+    e.height = static_cast<uint16_t>(janela->height());
+    xcb_send_event(c, 0, id, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
+}
+
 // A window the user made smaller, maximized and restored by double clicks
 // on its title bar comes back at the user's size (as one restored by the
 // manager's message does), each time.
@@ -487,6 +507,22 @@ TEST(WindowSizeUnderAWindowManager, AWindowRestoredByItsTitleBarComesBackAtTheUs
     assenta([&] { return !(j.windowState() & Qt::WindowMaximized); });
     ASSERT_FALSE(j.windowState() & Qt::WindowMaximized) << "the state written was not read";
     EXPECT_EQ(tamanho(j.size()), tamanho(maximo)) << "before the manager told the restored size";
+    // A move the manager tells meanwhile is no restored size: the window
+    // keeps the size the manager gave it.
+    const QPoint antes = j.geometry().topLeft();
+    DizMovimento(&j, antes + QPoint(40, 50));
+    assenta([&] { return j.geometry().topLeft() != antes; });
+    ASSERT_NE(j.geometry().topLeft(), antes) << "the manager told no move";
+    EXPECT_EQ(tamanho(j.size()), tamanho(maximo)) << "after a move the manager told meanwhile";
+    DizMovimento(&j, antes);
+    assenta([&] { return j.geometry().topLeft() == antes; });
+    ASSERT_EQ(j.geometry().topLeft(), antes) << "the manager told no move back";
+    EXPECT_EQ(tamanho(j.size()), tamanho(maximo)) << "after a second move the manager told meanwhile";
+    // Laid out again after the moves, it still waits for the restored size.
+    texto->setMinimumSize(301, 200);
+    assenta([&] { return tamanho(j.size()) != tamanho(maximo); });
+    EXPECT_EQ(tamanho(j.size()), tamanho(maximo)) << "laid out again after the moves";
+    texto->setMinimumSize(300, 200);
     ASSERT_TRUE(duploClique());
     assenta(normal);
     EXPECT_EQ(tamanho(j.size()), tamanho(doUsuario)) << "once the manager told the restored size";
