@@ -8,6 +8,7 @@
 
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasfirebird.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "common/TFrMensBrevanton2.h"
 #include "registers/Triagemcadastrosemp.h"
 #include "editors/TFrCadProd.h"
@@ -143,8 +144,16 @@ void TFrCadProd::ImportaComandos(const QString& pergunta, const QString& prefixo
         return;
     }
     QStringList linhas;
-    for (const QByteArray& linha : text::SeparaLinhas(f.readAll())) linhas << text::Cp1252::decode(linha);
+    bool ultimaSemFim = false;
+    for (const QByteArray& linha : text::SeparaLinhas(f.readAll(), ultimaSemFim)) linhas << text::Cp1252::decode(linha);
     f.close();
+    // A NUL inside a line refuses the file before any command runs.
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        if (const QString nul = Rotinasgerais::LinhaComNul(int(i + 1), linhas.at(i)); !nul.isEmpty()) {
+            ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" recusado, nenhum comando foi executado: ") +
+                            nul);
+            return;
+        }
     try {
         Rotinasfirebird::ExecutaScriptSql(dm.ibsql(), linhas);
     } catch (const std::exception& e) {
@@ -156,7 +165,10 @@ void TFrCadProd::ImportaComandos(const QString& pergunta, const QString& prefixo
         throw Rotinasgerais::Erro(prefixo + texto);
     }
     recarrega();
-    ui::ShowMessage(QStringLiteral("Operação concluída"));
+    // A last line without its end runs as the others and is named.
+    ui::ShowMessage(ultimaSemFim && !linhas.isEmpty()
+                        ? QStringLiteral("Operação concluída\n") + text::AvisoUltimaLinhaSemFim(int(linhas.size()))
+                        : QStringLiteral("Operação concluída"));
 }
 
 void TFrCadProd::Button14Click() {

@@ -420,7 +420,8 @@ public:
     // returns the rows written. nivel: 1 groups ... 4 subitems.
     void ExportaListaMva(int nivel);
     void ImportaListaMva(int nivel);
-    int ImportaArquivoListaMva(int nivel, const QString& arquivo, const QString& pai, QChar separador);
+    // aviso: the note of a last line without its end, empty when none.
+    int ImportaArquivoListaMva(int nivel, const QString& arquivo, const QString& pai, QChar separador, QString& aviso);
     // "Altera" of " Altera Subgrupo ": the selected items under the subgroup
     // of Edit198, all of them or none.
     void Button224Click();

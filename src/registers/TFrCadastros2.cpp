@@ -17,6 +17,7 @@
 #include "common/JanelaSobDemanda.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "records/Aberturas.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "common/QueryPool.h"
@@ -580,10 +581,18 @@ void TFrCadastros2::Button176Click() {
     dm.OpenDialog1.FileName = QStringLiteral("CmdSqlInsertNCM_SECOESsemAspas.txt");
     if (!dm.OpenDialog1.Execute()) return;
     ListaSql.clear();
-    if (!PreencheTabelasApl::LeLinhasArquivo(dm.OpenDialog1.FileName, ListaSql)) {
+    bool ultimaSemFim = false;
+    if (!PreencheTabelasApl::LeLinhasArquivo(dm.OpenDialog1.FileName, ListaSql, ultimaSemFim)) {
         ui::ShowMessage(QStringLiteral("arquivo ") + dm.OpenDialog1.FileName + QStringLiteral(" não pode ser lido"));
         return;
     }
+    // A NUL inside a line refuses the file before the first question.
+    for (qsizetype i = 0; i < ListaSql.size(); ++i)
+        if (const QString nul = Rotinasgerais::LinhaComNul(int(i + 1), ListaSql.at(i)); !nul.isEmpty()) {
+            ui::ShowMessage(QStringLiteral("arquivo ") + dm.OpenDialog1.FileName +
+                            QStringLiteral(" recusado, nenhum comando foi executado: ") + nul);
+            return;
+        }
     // Each line is asked in turn; No ends the list there.
     qsizetype confirmadas = ListaSql.size();
     for (qsizetype i = 0; i < ListaSql.size(); ++i) {
@@ -596,6 +605,10 @@ void TFrCadastros2::Button176Click() {
     const QStringList linhas = ListaSql.mid(0, confirmadas);
     if (std::all_of(linhas.cbegin(), linhas.cend(), [](const QString& l) { return l.trimmed().isEmpty(); })) return;
     Rotinasfirebird::ExecutaScriptSql(dm.ibsql(), linhas);
+    // The last line ran without its line end: the file may have been cut.
+    if (confirmadas == ListaSql.size())
+        if (const QString aviso = PreencheTabelasApl::AvisoUltimaSemFim(ListaSql, ultimaSemFim); !aviso.isEmpty())
+            ui::ShowMessage(QString::number(linhas.size()) + QStringLiteral(" comando(s) executado(s)\n") + aviso);
 }
 
 void TFrCadastros2::DBGrid80DblClick() {

@@ -4,6 +4,7 @@
 #include "common/RotuloCaminho.h"
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "queries/TFrConsultaApl.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "db/query/Tdmarquivosapl.h"
@@ -420,11 +421,19 @@ void TFrCadastrosApl::ImportaOrgaos(const QString& arquivoProposto, QChar separa
         ui::dialogs().OpenFile(arquivoProposto, Geralbrevanton::DirPreencheTabelas(), QStringLiteral("Todos (*.*)"));
     if (arquivo.isEmpty()) return;
     QStringList linhas;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas)) {
+    bool ultimaSemFim = false;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, ultimaSemFim)) {
         ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
         return;
     }
+    // A NUL inside a line refuses the file before the question; a last line
+    // without its end is read as the others and named once stored.
+    for (int i = 0; i < linhas.size(); ++i)
+        if (const QString nul = Rotinasgerais::LinhaComNul(i + 1, linhas.at(i)); !nul.isEmpty())
+            throw registros::ErroCadastro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" recusado, nada foi gravado: ") +
+                                          nul);
     if (!Rotinasgerais::Pergunta(QStringLiteral("importa dados de ") + arquivo)) return;
+    int importados = 0;
     const auto camposDeMenos = [](int linha, const QString& texto) {
         return registros::ErroCadastro(LinhaComCamposDeMenos(linha, texto));
     };
@@ -440,6 +449,7 @@ void TFrCadastrosApl::ImportaOrgaos(const QString& arquivoProposto, QChar separa
             o.RESUMIDO = ListaAux[4];
             o.REPART_INTIMA = ListaAux[4];
             InsereOrgaoParcial(o);
+            ++importados;
         }
     } else {
         int i = 0;
@@ -465,9 +475,12 @@ void TFrCadastrosApl::ImportaOrgaos(const QString& arquivoProposto, QChar separa
                 else if (obrigatoria) throw camposDeMenos(numero, registro);
             }
             InsereOrgaoParcial(o);
+            ++importados;
         }
     }
     PreparaTelaOrgaos(QString());
+    if (const QString aviso = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim); !aviso.isEmpty())
+        ui::dialogs().Message(QString::number(importados) + QStringLiteral(" órgão(s) importado(s)\n") + aviso);
 }
 
 void TFrCadastrosApl::Button146Click() {

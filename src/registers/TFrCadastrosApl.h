@@ -563,7 +563,8 @@ private:
     // The records of a TXT (validities) or CSV (tables) file, checked whole,
     // then written in one unit of work.
     // False, after saying so, when the file cannot be read.
-    bool ImportaRegistrosSn(const QString& arquivo, bool txt);
+    // aviso: the note of a last line without its end, empty when none.
+    bool ImportaRegistrosSn(const QString& arquivo, bool txt, QString& aviso);
     void MontaPaginaAssPadraoRels();
     void MontaPaginaCadContrib();
     void MontaPaginaOsApl();

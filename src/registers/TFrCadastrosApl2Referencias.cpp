@@ -8,6 +8,7 @@
 
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/BoundCommand.h"
@@ -308,7 +309,15 @@ void TFrCadastrosApl2::Button137Click() {
     if (!dm.OpenDialog1.Execute()) return;
     ArquivoImporta = dm.OpenDialog1.FileName;
     QStringList linhas;
-    if (!PreencheTabelasApl::LeLinhasArquivo(ArquivoImporta, linhas)) return;
+    bool ultimaSemFim = false;
+    if (!PreencheTabelasApl::LeLinhasArquivo(ArquivoImporta, linhas, ultimaSemFim)) return;
+    // A NUL inside a line refuses the file; a last line without its end is
+    // read as the others and named once the rows are written.
+    for (int i = 0; i < linhas.size(); ++i)
+        if (const QString nul = Rotinasgerais::ByteNulDaLinha(linhas.at(i)); !nul.isEmpty())
+            throw registros::ErroCadastro(QStringLiteral("linha ") + QString::number(i + 1) +
+                                          QStringLiteral(" do arquivo ") + ArquivoImporta + QStringLiteral(": ") + nul +
+                                          QStringLiteral("; nada foi gravado"));
     if (!dm.db() || !dm.tr()) throw registros::ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
     dm.tr()->EnsureStarted();
     fb::BoundCommand insere(*dm.db(), *dm.tr(),
@@ -363,6 +372,8 @@ void TFrCadastrosApl2::Button137Click() {
                             Texto(a.cnae), data(a.inicio), data(a.fim)});
     });
     MostraAtividadesEmpresa(QString());
+    if (const QString aviso = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim); !aviso.isEmpty())
+        ui::dialogs().Message(QString::number(atividades.size()) + QStringLiteral(" atividade(s) importada(s)\n") + aviso);
 }
 
 // ====================================================== infraction page
@@ -379,10 +390,18 @@ void TFrCadastrosApl2::Button121Click() {
         return;
     }
     QStringList linhas;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas)) {
+    bool ultimaSemFim = false;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, ultimaSemFim)) {
         ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
         return;
     }
+    // A NUL inside a line refuses the file; a last line without its end is
+    // read as the others and named in the summary.
+    for (int i = 0; i < linhas.size(); ++i)
+        if (const QString nul = Rotinasgerais::ByteNulDaLinha(linhas.at(i)); !nul.isEmpty())
+            throw registros::ErroCadastro(QStringLiteral("linha ") + QString::number(i + 1) +
+                                          QStringLiteral(" do arquivo ") + arquivo + QStringLiteral(": ") + nul +
+                                          QStringLiteral("; nada foi gravado"));
     Tdmarquivosapl& dm = Modulo();
     if (!dm.db() || !dm.tr()) throw registros::ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
     dm.tr()->EnsureStarted();
@@ -458,7 +477,11 @@ void TFrCadastrosApl2::Button121Click() {
     ListaInfracoes(QString());
     ui::dialogs().Message(QStringLiteral("infrações importadas: ") + QString::number(novas.size()) +
                           QStringLiteral("\ninfrações já existentes na tabela, não importadas: ") +
-                          QString::number(InfracoesRepetidas));
+                          QString::number(InfracoesRepetidas) +
+                          [&] {
+                              const QString aviso = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim);
+                              return aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso;
+                          }());
 }
 
 void TFrCadastrosApl2::LocalizaInfracao(const QString& codigo, const QString& naoEncontrada) {

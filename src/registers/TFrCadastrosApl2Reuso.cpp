@@ -512,10 +512,13 @@ void TFrCadastrosApl2::Button148Click() {
     }
     if (!Rotinasgerais::Pergunta(QStringLiteral("importa dados de ") + arquivo)) return;
     QStringList linhas;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas)) {
+    bool ultimaSemFim = false;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, ultimaSemFim)) {
         ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
         return;
     }
+    // A last line without its end, whole as the export writes it, is read
+    // as the others and named in the closing word.
     // Every line is read as the export writes it, and only its six numbers
     // are taken: a line of any other form is named and nothing changes.
     static const QRegularExpression forma(QStringLiteral(
@@ -556,5 +559,7 @@ void TFrCadastrosApl2::Button148Click() {
     });
     if (!substituiu) return;
     MostraReusoConjMva(3, QString());
-    ui::dialogs().Message(QStringLiteral("operação concluída"));
+    const QString aviso = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim);
+    ui::dialogs().Message(aviso.isEmpty() ? QStringLiteral("operação concluída")
+                                          : QStringLiteral("operação concluída\n") + aviso);
 }

@@ -8,6 +8,7 @@
 
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "common/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
@@ -319,10 +320,16 @@ void TFrCadastrosApl::Button206Click() {
                                                    QStringLiteral("arquivos txt (*.txt);;todos os arquivos (*.*)"));
     if (arquivo.isEmpty()) return;
     QStringList linhas;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas)) {
+    bool ultimaSemFim = false;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, ultimaSemFim)) {
         ui::dialogs().Message(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
         return;
     }
+    // A NUL inside a line refuses the file; a last line without its end is
+    // read as the others and named in the closing word.
+    for (int i = 0; i < linhas.size(); ++i)
+        if (const QString nul = Rotinasgerais::ByteNulDaLinha(linhas.at(i)); !nul.isEmpty())
+            RecusaLinha(arquivo, i + 1, nul);
 
     // Every line is checked before anything changes; the first is the
     // column names. The rows take the selected user's code, whatever user
@@ -373,5 +380,8 @@ void TFrCadastrosApl::Button206Click() {
         }
     });
     PreparaTelaAssPadraoRels(QString());
-    ui::dialogs().Message(QStringLiteral("registros importados de \n") + arquivo);
+    QString fim = QStringLiteral("registros importados de \n") + arquivo;
+    if (const QString aviso = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim); !aviso.isEmpty())
+        fim += QLatin1Char('\n') + aviso;
+    ui::dialogs().Message(fim);
 }

@@ -12,6 +12,7 @@
 
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/BoundCommand.h"
@@ -452,8 +453,13 @@ void TFrCadastrosApl::Button153Click() {
     const QString arquivo = ui::dialogs().OpenFile(kArquivoDivisorias, Rotinasgerais::PastaExportaTxt(), kFiltroTxt);
     if (arquivo.isEmpty()) return;
     QStringList linhas;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas))
+    bool ultimaSemFim = false;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, ultimaSemFim))
         throw ErroCadastro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
+    // A NUL inside a line refuses the file; a last line without its end is
+    // read as the others and named in the closing word.
+    for (int i = 0; i < linhas.size(); ++i)
+        if (const QString nul = Rotinasgerais::ByteNulDaLinha(linhas.at(i)); !nul.isEmpty()) RecusaLinha(i + 1, nul);
 
     // Every line is read and checked before anything is written; then all
     // go in one unit, so a bad line leaves the register as it was. The
@@ -503,7 +509,10 @@ void TFrCadastrosApl::Button153Click() {
                             Texto(d.descricao), Inteiro(d.tipo)});
     });
     PreparaTelaDivAnexos(QString());
-    ui::dialogs().Message(QString::number(divisorias.size()) + QStringLiteral(" registros importados de ") + arquivo);
+    QString fim = QString::number(divisorias.size()) + QStringLiteral(" registros importados de ") + arquivo;
+    if (const QString aviso = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim); !aviso.isEmpty())
+        fim += QLatin1Char('\n') + aviso;
+    ui::dialogs().Message(fim);
 }
 
 void TFrCadastrosApl::Button154Click() {
@@ -609,10 +618,15 @@ void TFrCadastrosApl::Button143Click() {
     const QString arquivo = ui::dialogs().OpenFile(kArquivoNcms, Rotinasgerais::PastaExportaTxt(), kFiltroTxt);
     if (arquivo.isEmpty()) return;
     QStringList linhas;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas)) {
+    bool ultimaSemFim = false;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, ultimaSemFim)) {
         ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
         return;
     }
+    // A NUL inside a line refuses the file; a last line without its end is
+    // read as the others and named in the closing word.
+    for (int i = 0; i < linhas.size(); ++i)
+        if (const QString nul = Rotinasgerais::ByteNulDaLinha(linhas.at(i)); !nul.isEmpty()) RecusaLinha(i + 1, nul);
     // Every line is checked first (NCM present, EXCETO of one character at
     // most, dates that exist); a bad line is named and nothing is written.
     // Pieces 2 to 6 are read; the file's key and control are not used.
@@ -659,6 +673,9 @@ void TFrCadastrosApl::Button143Click() {
                             Texto(n.item), Texto(n.exceto), Data(n.inicio), Data(n.fim)});
     });
     PreparaTelaNcmsAntecipar(QString());
-    ui::dialogs().Message(QStringLiteral("operação de importação concluída: ") + QString::number(ncms.size()) +
-                          QStringLiteral(" registros importados"));
+    QString fim = QStringLiteral("operação de importação concluída: ") + QString::number(ncms.size()) +
+                  QStringLiteral(" registros importados");
+    if (const QString aviso = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim); !aviso.isEmpty())
+        fim += QLatin1Char('\n') + aviso;
+    ui::dialogs().Message(fim);
 }

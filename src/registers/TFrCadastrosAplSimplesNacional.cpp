@@ -14,6 +14,7 @@
 
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "common/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
@@ -643,7 +644,10 @@ void TFrCadastrosApl::Button119Click() {
         ui::dialogs().OpenFile(QStringLiteral("Obtem TXT"), Geralbrevanton::PastaPreencheTabelas(),
                                QStringLiteral("ExportaTabsSN (ExportaTabsSN.TXT);;") + kFiltroSn);
     if (arquivo.isEmpty()) return;
-    ImportaRegistrosSn(arquivo, true);
+    QString aviso;
+    if (!ImportaRegistrosSn(arquivo, true, aviso)) return;
+    // Silent as ever when the file ended well; a cut last line is named.
+    if (!aviso.isEmpty()) ui::dialogs().Message(QStringLiteral("concluído\n") + aviso);
 }
 
 void TFrCadastrosApl::Button147Click() {
@@ -677,17 +681,26 @@ void TFrCadastrosApl::Button148Click() {
         ui::dialogs().OpenFile(QStringLiteral("IMPORTA CSV"), Rotinasgerais::PastaExportaTxt(),
                                QStringLiteral("ExportaTabelaVigSN (ExportaTabelaVigSN*.csv);;") + kFiltroSn);
     if (arquivo.isEmpty()) return;
-    if (!ImportaRegistrosSn(arquivo, false)) return;
+    QString aviso;
+    if (!ImportaRegistrosSn(arquivo, false, aviso)) return;
     PreparaTelaSnVigTabelas(QString());
-    ui::dialogs().Message(QStringLiteral("concluído"));
+    ui::dialogs().Message(aviso.isEmpty() ? QStringLiteral("concluído") : QStringLiteral("concluído\n") + aviso);
 }
 
-bool TFrCadastrosApl::ImportaRegistrosSn(const QString& arquivo, bool txt) {
+bool TFrCadastrosApl::ImportaRegistrosSn(const QString& arquivo, bool txt, QString& aviso) {
     QStringList linhas;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas)) {
+    bool ultimaSemFim = false;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, ultimaSemFim)) {
         ui::dialogs().Message(arquivo + QStringLiteral(" não pode ser aberto"));
         return false;
     }
+    // A last line without its end is read as the others, and named.
+    aviso = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim);
+    // A NUL inside a line refuses the file before anything is read.
+    for (int i = 0; i < linhas.size(); ++i)
+        if (const QString nul = Rotinasgerais::ByteNulDaLinha(linhas.at(i)); !nul.isEmpty())
+            throw ErroCadastro(QStringLiteral("linha ") + QString::number(i + 1) + QStringLiteral(" de ") + arquivo +
+                               QStringLiteral(": ") + nul + QStringLiteral("; nada foi gravado"));
     // Record types by level: TXT 0001..0004 (validity..rate), CSV 0001..0003
     // (table..rate).
     const int primeiroNivel = txt ? 0 : 1;
@@ -811,11 +824,18 @@ void TFrCadastrosApl::Button151Click() {
                                                    kFiltroSn);
     if (arquivo.isEmpty()) return;
     QStringList linhas;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas)) {
+    bool ultimaSemFim = false;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, ultimaSemFim)) {
         ui::dialogs().Message(arquivo + QStringLiteral(" não pode ser aberto"));
         return;
     }
     if (linhas.isEmpty()) return;
+    // A NUL inside a line: the grade is not shown, the line named.
+    for (int i = 0; i < linhas.size(); ++i)
+        if (const QString nul = Rotinasgerais::LinhaComNul(i + 1, linhas.at(i)); !nul.isEmpty()) {
+            ui::dialogs().Message(arquivo + QStringLiteral(" recusado: ") + nul);
+            return;
+        }
     Geralbrevanton::LimpaStringGrid(StringGrid2);
     Rotinasgerais::SeparaTexto(ListaAux, linhas[0], QLatin1Char(';'));
     StringGrid2->setColumnCount(ListaAux.size());
@@ -832,6 +852,10 @@ void TFrCadastrosApl::Button151Click() {
     }
     ExibeTabelaSn(LabelAnexoImporta);
     ControleSn(PageControl1)->setActivePage(PaginaSnImportaGrade2);
+    // A last line without its end is shown in the grade as the others, and
+    // named before the grade is stored.
+    if (const QString aviso = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim); !aviso.isEmpty())
+        ui::dialogs().Message(aviso);
 }
 
 void TFrCadastrosApl::Button150Click() {

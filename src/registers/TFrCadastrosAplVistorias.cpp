@@ -16,6 +16,7 @@
 
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "common/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
@@ -417,7 +418,8 @@ void TFrCadastrosApl::Button175Click() {
         ui::dialogs().OpenFile(QStringLiteral("PareceresPadraoVistorias.txt"), Rotinasgerais::PastaExportaTxt(), kFiltroTxt);
     if (arquivo.isEmpty()) return;
     QStringList linhas;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas)) {
+    bool ultimaSemFim = false;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, ultimaSemFim)) {
         ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
         return;
     }
@@ -429,6 +431,9 @@ void TFrCadastrosApl::Button175Click() {
             if (!Rotinasgerais::Pergunta(ListaAux.join(QLatin1Char('\n')))) return;
         }
     }
+    // The last line shown had no line end: the file may have been cut.
+    if (const QString aviso = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim); !aviso.isEmpty())
+        ui::dialogs().Message(aviso);
 }
 
 void TFrCadastrosApl::Button97Click() {
@@ -478,8 +483,14 @@ void TFrCadastrosApl::ImportaMotivos(CadastroPagina* pagina, const QString& arqu
     // a failure leaves the table as it was.
     const QString tabela = pagina->definicao().tabela;
     QStringList linhas;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas))
+    bool ultimaSemFim = false;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, ultimaSemFim))
         throw registros::ErroCadastro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
+    // A NUL inside a line refuses the file; a last line without its end is
+    // read as the others and named in the closing word.
+    for (int i = 0; i < linhas.size(); ++i)
+        if (const QString nul = Rotinasgerais::LinhaComNul(i + 1, linhas.at(i)); !nul.isEmpty())
+            throw registros::ErroCadastro(nul + QStringLiteral("; nada foi gravado"));
 
     struct Registro {
         int linha;
@@ -553,5 +564,8 @@ void TFrCadastrosApl::ImportaMotivos(CadastroPagina* pagina, const QString& arqu
                             valor(r.campos[2])});
     });
     pagina->PreparaTela(QString());
-    ui::dialogs().Message(QStringLiteral("registros importados de ") + arquivo);
+    QString fim = QStringLiteral("registros importados de ") + arquivo;
+    if (const QString aviso = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim); !aviso.isEmpty())
+        fim += QLatin1Char('\n') + aviso;
+    ui::dialogs().Message(fim);
 }

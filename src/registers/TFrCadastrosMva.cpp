@@ -14,6 +14,7 @@
 #include "common/JanelaSobDemanda.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "records/Aberturas.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "common/QueryPool.h"
@@ -474,22 +475,30 @@ void TFrCadastros::ImportaListaMva(int nivel) {
     }
     if (nivel == 3) GravaDirObtemMvaEmp(QFileInfo(arquivo).absolutePath());
     if (!Rotinasgerais::Pergunta(QStringLiteral("importa dados de ") + arquivo)) return;
-    const int n = ImportaArquivoListaMva(nivel, arquivo, pai, separador);
+    QString aviso;
+    const int n = ImportaArquivoListaMva(nivel, arquivo, pai, separador, aviso);
     CadastroPagina* paginas[] = {PaginaGruposMva, PaginaSubgruposMva, PaginaItensMva, PaginaSubitensMva};
     paginas[nivel - 1]->PreparaTela(QString());
     ui::dialogs().Message(QStringLiteral("Operação concluída. Importado ") + QString::number(n) +
-                          QStringLiteral(" registros"));
+                          QStringLiteral(" registros") + (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso));
 }
 
-int TFrCadastros::ImportaArquivoListaMva(int nivel, const QString& arquivo, const QString& pai, QChar separador) {
+int TFrCadastros::ImportaArquivoListaMva(int nivel, const QString& arquivo, const QString& pai, QChar separador,
+                                         QString& aviso) {
     const ListaMva& l = kListas[nivel - 1];
     LinhasImporta.clear();
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta))
+    bool ultimaSemFim = false;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta, ultimaSemFim))
         throw ErroCadastro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser lido"));
     const auto recusa = [&arquivo](int linha, const QString& motivo) {
         return ErroCadastro(QStringLiteral("linha ") + QString::number(linha) + QStringLiteral(" do arquivo ") + arquivo +
                             QStringLiteral(": ") + motivo + QStringLiteral("; nenhum registro foi importado"));
     };
+    // A NUL inside a line refuses the file; a last line without its end is
+    // read as the others and named through aviso.
+    for (int i = 0; i < LinhasImporta.size(); ++i)
+        if (const QString nul = Rotinasgerais::ByteNulDaLinha(LinhasImporta.at(i)); !nul.isEmpty()) throw recusa(i + 1, nul);
+    aviso = PreencheTabelasApl::AvisoUltimaSemFim(LinhasImporta, ultimaSemFim);
     // The header: always the first line of the ';' files; in the items
     // file read with '|', only when it is the export's own header.
     const QString cabecalho = QString::fromLatin1(l.cabecalho);

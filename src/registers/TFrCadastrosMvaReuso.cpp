@@ -287,9 +287,11 @@ void TFrCadastros::Button238Click() {
     }
     if (!Rotinasgerais::Pergunta(QStringLiteral("importa dados de ") + arquivo)) return;
     QStringList linhas;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas))
+    bool ultimaSemFim = false;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, ultimaSemFim))
         throw ErroCadastro(QStringLiteral("arquivo ") + arquivo + QString::fromUtf8(" não pode ser aberto"));
-    // Every line is read and checked before anything is written.
+    // Every line is read and checked before anything is written; a last
+    // line without its end is read as the others and named at the end.
     std::vector<std::vector<fb::Value>> conjuntos;
     for (int i = 0; i < linhas.size(); ++i) {
         if (Rotinasgerais::Trim(linhas[i]).isEmpty()) continue;
@@ -326,5 +328,7 @@ void TFrCadastros::Button238Click() {
         }
     });
     AbreConjuntosMva(VoltaReuso, QString());
-    ui::dialogs().Message(QString::fromUtf8("Operação concluída."));
+    const QString aviso = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim);
+    ui::dialogs().Message(aviso.isEmpty() ? QString::fromUtf8("Operação concluída.")
+                                          : QString::fromUtf8("Operação concluída.\n") + aviso);
 }

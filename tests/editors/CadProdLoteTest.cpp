@@ -232,4 +232,44 @@ TEST_F(Lote, ACommandFileRunsWholeOrLeavesTheTablesAsTheyWere) {
     EXPECT_EQ(dialogos.shown().size(), 1);
 }
 
+// A last line without its end (LF or CR LF ends before it) runs as the
+// others and is named in the closing word; a NUL in a line refuses the file
+// before any command runs.
+TEST_F(Lote, ACommandFileNamesACutLastLineAndRefusesANul) {
+    const QByteArray a = "UPDATE AUD_11_CADPROD SET UNIDADE = 'L' WHERE CODIGO = 13";
+    const QByteArray b = "INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO) VALUES (50, 'NOVO')";
+    const QString arquivo = pasta.file(QStringLiteral("cortado.txt"));
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        QString mensagem;
+        QStringList linhas;
+    };
+    const Caso casos[] = {
+        {"LF ends, the last cut", a + "\n" + b,
+         QStringLiteral("Operação concluída\nlinha 2: última linha sem fim de linha: o arquivo pode estar cortado"),
+         {"13|L", "50|"}},
+        {"CR LF ends, the last cut", a + "\r\n" + b,
+         QStringLiteral("Operação concluída\nlinha 2: última linha sem fim de linha: o arquivo pode estar cortado"),
+         {"13|L", "50|"}},
+        {"a NUL in a text", a + "\r\n" + QByteArray(b).replace("'NOVO'", QByteArray("'NO\0VO'", 7)) + "\r\n",
+         "arquivo " + arquivo + QStringLiteral(" recusado, nenhum comando foi executado: linha 2: byte NUL na posição 63"),
+         {"13|"}},
+    };
+    janela->MostraProdutos(QString());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM AUD_11_CADPROD WHERE CODIGO = 50");
+        Sql("UPDATE AUD_11_CADPROD SET UNIDADE = NULL WHERE CODIGO = 13");
+        Arquivo(QStringLiteral("cortado.txt"), c.bytes);
+        dialogos.clear();
+        dialogos.answerYes().answerOpenFile(arquivo);
+        janela->Button14->click();
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n');
+        EXPECT_EQ(dialogos.messages().join("|").toStdString(), c.mensagem.toStdString());
+        EXPECT_EQ(Linhas(QStringLiteral("SELECT CODIGO, UNIDADE FROM AUD_11_CADPROD WHERE CODIGO IN (13, 50) ORDER BY 1")),
+                  c.linhas);
+    }
+}
+
 }  // namespace

@@ -521,6 +521,60 @@ TEST_F(MvaEmpresa, AListFileWithABadLineWritesNothingAndNamesTheLine) {
     }
 }
 
+// The subgroup list and the reuse-set file: a last line without its end (LF
+// or CR LF ends before it) is stored as the others and named in the closing
+// word; a NUL in a list line refuses the file, naming the line.
+TEST_F(MvaEmpresa, ACutLastLineIsStoredAndNamedAndANulInAListWritesNothing) {
+    const QString cortada = QString::fromUtf8("\nlinha 2: última linha sem fim de linha: o arquivo pode estar cortado");
+    const QString arquivo = pasta.file(QStringLiteral("cortado.csv"));
+    struct Caso {
+        const char* nome;
+        bool lista;  // else the reuse sets
+        QByteArray bytes;
+        QString mensagem;  // empty: refused, erro named
+        QString erro;
+        int novas;
+    };
+    const QByteArray cabecalho = "CODIGO;CODGRUPO;DESCRICAO;ITEM_ANEXO1";
+    const Caso casos[] = {
+        {"subgroups, LF ends, the last cut", true, cabecalho + "\n1;7;SUCOS;1.2",
+         QString::fromUtf8("Operação concluída. Importado 1 registros") + cortada, {}, 1},
+        {"subgroups, CR LF ends, the last cut", true, cabecalho + "\r\n1;7;SUCOS;1.2",
+         QString::fromUtf8("Operação concluída. Importado 1 registros") + cortada, {}, 1},
+        {"subgroups, a NUL in a description", true, cabecalho + "\r\n1;7;SU" + QByteArray(1, '\0') + "COS;1.2\r\n", {},
+         "linha 2 do arquivo " + arquivo + QString::fromUtf8(": byte NUL na posição 7; nenhum registro foi importado"), 0},
+        {"reuse sets, LF ends, the last cut", false, "1|7|40|30|20\n2|7|40,5|35|",
+         QString::fromUtf8("Operação concluída.") + cortada, {}, 2},
+        {"reuse sets, CR LF ends, the last cut", false, "1|7|40|30|20\r\n2|7|40,5|35|",
+         QString::fromUtf8("Operação concluída.") + cortada, {}, 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString tabela = c.lista ? QStringLiteral("AUD_102MVA_SUBGR") : QStringLiteral("AUD_106MVA_CONJUNTO");
+        const int antes = Linhas(QStringLiteral("SELECT COUNT(*) FROM ") + tabela)[0].toInt();
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        if (c.lista) Desce(2);
+        else janela->AbreConjuntosMva(3, QString());
+        dialogos.clear();
+        dialogos.answerOpenFile(arquivo).answerYes();
+        Clica(c.lista ? "Button213" : "Button238");
+        if (c.erro.isEmpty()) {
+            EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+            EXPECT_EQ(Mensagens().join("|").toStdString(), c.mensagem.toStdString());
+        } else {
+            EXPECT_EQ(Erros().join("|").toStdString(), c.erro.toStdString());
+            EXPECT_TRUE(Mensagens().isEmpty());
+        }
+        EXPECT_EQ(Linhas(QStringLiteral("SELECT COUNT(*) FROM ") + tabela)[0].toInt(), antes + c.novas);
+        if (c.lista) Clica("BitBtn16");
+    }
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT DESCRICAO, ITEM_ANEXO1 FROM AUD_102MVA_SUBGR WHERE DESCRICAO = 'SUCOS'")),
+              (QStringList{"SUCOS|1.2", "SUCOS|1.2"}));
+}
+
 TEST_F(MvaEmpresa, SelectedItemsMoveToAnotherSubgroupAllOrNone) {
     Sql("INSERT INTO AUD_102MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (10, 7, 'LOTE')");
     Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 1001; BEGIN WHILE (I <= 3000) DO BEGIN "

@@ -507,6 +507,64 @@ TEST_F(DocumentRegisters, AnNcmFileWithABadLineWritesNothing) {
     }
 }
 
+// Both text imports: a last line without its end (LF or CR LF ends before
+// it) is stored as the others and named in the closing word; a NUL in a line
+// refuses the file, naming the line, with nothing stored.
+TEST_F(DocumentRegisters, BothFilesStoreACutLastLineNamingItAndRefuseANul) {
+    const QString cortada = "\nlinha 3: última linha sem fim de linha: o arquivo pode estar cortado";
+    struct Caso {
+        const char* nome;
+        void (TFrCadastrosApl::*importa)();
+        const char* tabela;
+        QString texto;
+        QString mensagem;  // empty: refused with erro
+        QString erro;
+        QString ultimo;  // the last row stored, as "A|B"
+    };
+    const QString divisorias = "CODIGO;TITULO;DESCRICAO;TIPO_PAGINA;CONTROLE\r\n1;ANEXO I;Notas;1;\r\n";
+    const QString ncms = "1;8471;10.1;N;01/01/2020;;\r\n2;2203;3;S;01/02/2020;;\r\n";
+    const char* const kDivisorias = "SELECT TITULO || '|' || DESCRICAO T FROM AA_021DIV_ANEXOS ORDER BY CODIGO DESC";
+    const char* const kNcms = "SELECT NCM_ANTECIPAR || '|' || ITEM_ANEXO1 T FROM AA0380_NCMS_ANTECIPA ORDER BY CODIGO DESC";
+    const QString arquivo = programa->file("cortado.txt");
+    const Caso casos[] = {
+        {"dividers, LF ends, the last cut", &TFrCadastrosApl::Button153Click, "AA_021DIV_ANEXOS",
+         QString(divisorias).replace("\r\n", "\n") + "4;ANEXO IV;Livros;2", "2 registros importados de " + arquivo + cortada,
+         {}, "ANEXO IV|Livros"},
+        {"dividers, CR LF ends, the last cut", &TFrCadastrosApl::Button153Click, "AA_021DIV_ANEXOS",
+         divisorias + "4;ANEXO IV;Livros;2", "2 registros importados de " + arquivo + cortada, {}, "ANEXO IV|Livros"},
+        {"dividers, a NUL in a title", &TFrCadastrosApl::Button153Click, "AA_021DIV_ANEXOS",
+         divisorias + "4;ANEXO" + QChar(0) + "IV;Livros;2\r\n", {},
+         "linha 3: byte NUL na posição 8; nada foi gravado", {}},
+        {"NCMs, LF ends, the last cut", &TFrCadastrosApl::Button143Click, "AA0380_NCMS_ANTECIPA",
+         QString(ncms).replace("\r\n", "\n") + "3;0901;4;N;01/03/2020;",
+         "operação de importação concluída: 3 registros importados" + cortada, {}, "0901|4"},
+        {"NCMs, CR LF ends, the last cut", &TFrCadastrosApl::Button143Click, "AA0380_NCMS_ANTECIPA",
+         ncms + "3;0901;4;N;01/03/2020;", "operação de importação concluída: 3 registros importados" + cortada, {},
+         "0901|4"},
+        {"NCMs, a NUL in an item", &TFrCadastrosApl::Button143Click, "AA0380_NCMS_ANTECIPA",
+         ncms + "3;0901;4" + QChar(0) + "1;N;01/03/2020;\r\n", {}, "linha 3: byte NUL na posição 9; nada foi gravado", {}},
+    };
+    w->PreparaTelaDivAnexos(QString());
+    w->PreparaTelaNcmsAntecipar(QString());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql(QString("DELETE FROM ") + c.tabela);
+        Grava(arquivo, c.texto);
+        dialogs.clear();
+        dialogs.answerOpenFile(arquivo);
+        const QString erro = TextoDaExcecao([&] { (w.get()->*c.importa)(); });
+        const char* const consulta = c.importa == &TFrCadastrosApl::Button153Click ? kDivisorias : kNcms;
+        if (c.erro.isEmpty()) {
+            EXPECT_EQ(erro, "<nada lançado>");
+            EXPECT_EQ(dialogs.messages().join("|").toStdString(), c.mensagem.toStdString());
+            EXPECT_EQ(Coluna(consulta, "T").value(0), c.ultimo);
+        } else {
+            EXPECT_EQ(erro.toStdString(), c.erro.toStdString());
+            EXPECT_EQ(Conta(c.tabela), 0);
+        }
+    }
+}
+
 TEST_F(DocumentRegisters, TheNcmPanelNamesABadDateAndANoToTheStatementWritesNothing) {
     CadastroPagina* p = w->PaginaNcmsAntecipar;
     w->PreparaTelaNcmsAntecipar(QString());

@@ -156,4 +156,70 @@ TEST_F(MotiveTransfers, StandardOpinionsAreExportedQuotedAndTheImportOnlyShowsTh
     EXPECT_EQ(Conta("VIST_PARECERES_PADRAO"), 1);
 }
 
+// A last line without its end (LF or CR LF ends before it) is stored as the
+// others and named in the closing word; a NUL in a line refuses the file,
+// naming the line, with nothing stored.
+TEST_F(MotiveTransfers, ACutLastLineIsStoredAndNamedAndANulWritesNoRow) {
+    const QString arquivo = programa->file("cortado.txt");
+    const QString cortada = "\nlinha 2: última linha sem fim de linha: o arquivo pode estar cortado";
+    struct Caso {
+        const char* nome;
+        QString texto;
+        QString mensagem;  // empty: refused with erro
+        QString erro;
+    };
+    const Caso casos[] = {
+        {"LF ends, the last cut", "1;Falta;Lei;Texto\n2;Sem prova;Lei 2;Indefer",
+         "registros importados de " + arquivo + cortada, {}},
+        {"CR LF ends, the last cut", "1;Falta;Lei;Texto\r\n2;Sem prova;Lei 2;Indefer",
+         "registros importados de " + arquivo + cortada, {}},
+        {"a NUL in a text", "1;Falta;Lei;Texto\r\n2;Sem prova;Lei" + QString(QChar(0)) + "2;Indefer\r\n", {},
+         "linha 2: byte NUL na posição 16; nada foi gravado"},
+    };
+    w->PreparaTelaMotivosIndef(QString());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM VIST_MOTIVOS_INDEF");
+        Grava(arquivo, c.texto);
+        dialogs.clear();
+        dialogs.answerOpenFile(arquivo);
+        const QString erro = TextoDaExcecao([&] { w->Button137Click(); });
+        if (c.erro.isEmpty()) {
+            EXPECT_EQ(erro, "<nada lançado>");
+            EXPECT_EQ(dialogs.messages().join("|").toStdString(), c.mensagem.toStdString());
+            EXPECT_EQ(Motivos("VIST_MOTIVOS_INDEF", 0), (QStringList{"Falta|Lei|Texto", "Sem prova|Lei 2|Indefer"}));
+        } else {
+            EXPECT_EQ(erro.toStdString(), c.erro.toStdString());
+            EXPECT_EQ(Conta("VIST_MOTIVOS_INDEF"), 0);
+        }
+    }
+}
+
+// The standard opinions' file is only shown: a last line without its end is
+// named once every line was shown.
+TEST_F(MotiveTransfers, TheStandardOpinionsViewNamesACutLastLine) {
+    const QString arquivo = programa->file("PareceresPadraoVistorias.txt");
+    struct Caso {
+        const char* nome;
+        QString texto;
+        QStringList mensagens;
+    };
+    const Caso casos[] = {
+        {"LF ends, the last cut", "\"CODIGO\";\"DESCRICAO\"\n\"1\";\"Defer",
+         {"linha 2: última linha sem fim de linha: o arquivo pode estar cortado"}},
+        {"CR LF ends, the last cut", "\"CODIGO\";\"DESCRICAO\"\r\n\"1\";\"Defer",
+         {"linha 2: última linha sem fim de linha: o arquivo pode estar cortado"}},
+        {"every line ended", "\"CODIGO\";\"DESCRICAO\"\r\n\"1\";\"Deferido\"\r\n", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Grava(arquivo, c.texto);
+        dialogs.clear();
+        dialogs.answerOpenFile(arquivo).answerYes().answerYes();
+        w->Button175Click();
+        EXPECT_EQ(dialogs.questions().size(), 2);
+        EXPECT_EQ(dialogs.messages(), c.mensagens);
+    }
+}
+
 }  // namespace

@@ -1256,6 +1256,27 @@ TEST_F(Valores, AnImportFileWithAnyOtherLineIsRefusedWhole) {
     EXPECT_EQ(dialogs.messages(), QStringList{"arquivo " + programa->file("nenhum.txt") + U(" não existe")});
 }
 
+// A last line without its end, whole in its form, is read as the others and
+// named in the closing word, after LF or CR LF ends alike.
+TEST_F(Valores, AnImportFileWithACutLastLineIsStoredAndNamed) {
+    const char* const primeira = "INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 1, 14, 2, 3, 4, 5 );";
+    const char* const ultima = "INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 2, 14, 6, NULL, NULL, 7 );";
+    const char* const fins[] = {"\n", "\r\n"};
+    AteItens();
+    w->MostraReusoConjMva(3, QString());
+    for (const char* fim : fins) {
+        SCOPED_TRACE(fim[0] == '\r' ? "CR LF" : "LF");
+        Sql("DELETE FROM AA0150MVA_SUBIT_REUSO");
+        const QString arquivo = Escreve("cortado.txt", QByteArray(primeira) + fim + ultima);
+        dialogs.clear();
+        dialogs.answerOpenFile(arquivo).answerYes().answerYes();
+        w->Button148Click();
+        EXPECT_EQ(dialogs.messages(),
+                  QStringList{U("operação concluída\nlinha 2: última linha sem fim de linha: o arquivo pode estar cortado")});
+        EXPECT_EQ(Conjuntos(), (QStringList{"1|14|2|3|4|5", "2|14|6|NULL|NULL|7"}));
+    }
+}
+
 TEST_F(Valores, TheReuseListsReturnAndCopyByTheirMode) {
     Sql("INSERT INTO AA0150MVA_SUBIT_REUSO VALUES (7, 14, 40.5, 38.2, 33.1, 54.3)");
     AteValores();

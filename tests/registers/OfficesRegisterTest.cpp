@@ -482,6 +482,60 @@ TEST_F(OfficesRegister, CsvImportReadsTheColumnsByTheirNamesOrInTheFixedLayout) 
     EXPECT_EQ(Conta("AA001_CADORGAOS"), 0);
 }
 
+// The CSV and TXT imports: a last line without its end (LF or CR LF ends
+// before it) is stored as the others and named once stored; a NUL in a line
+// refuses the file before the question, naming the line.
+TEST_F(OfficesRegister, ImportsStoreACutLastLineNamingItAndRefuseANulBeforeAsking) {
+    const QString cortada = QString::fromUtf8("1 órgão(s) importado(s)\nlinha 2: última linha sem fim de linha: "
+                                              "o arquivo pode estar cortado");
+    const QString arquivo = programa->file("orgaos_cortado.txt");
+    struct Caso {
+        const char* nome;
+        void (TFrCadastrosApl::*importa)();
+        QByteArray bytes;
+        QString mensagem;  // empty: refused with erro
+        QString erro;
+    };
+    const QByteArray csv = "cod;a;b;c;d;e;f";
+    const QByteArray txt = "cabecalho";
+    const Caso casos[] = {
+        {"CSV, LF ends, the last cut", &TFrCadastrosApl::Button146Click, csv + "\n9;QUZ X;QX;MURZA X;MX;RX;REPX", cortada,
+         {}},
+        {"CSV, CR LF ends, the last cut", &TFrCadastrosApl::Button146Click, csv + "\r\n9;QUZ X;QX;MURZA X;MX;RX;REPX",
+         cortada, {}},
+        {"CSV, a NUL in a name", &TFrCadastrosApl::Button146Click,
+         csv + "\r\n9;QUZ" + QByteArray(1, '\0') + "X;QX;MURZA X;MX;RX;REPX\r\n", {},
+         "arquivo " + arquivo + QString::fromUtf8(" recusado, nada foi gravado: linha 2: byte NUL na posição 6")},
+        {"TXT, LF ends, the last cut", &TFrCadastrosApl::Button155Click, txt + "\nQUZ X,QX,MURZA X,MX,REPX", cortada, {}},
+        {"TXT, CR LF ends, the last cut", &TFrCadastrosApl::Button155Click, txt + "\r\nQUZ X,QX,MURZA X,MX,REPX", cortada,
+         {}},
+        {"TXT, a NUL in a name", &TFrCadastrosApl::Button155Click,
+         txt + "\r\nQUZ X,QX,MURZA" + QByteArray(1, '\0') + "X,MX,REPX\r\n", {},
+         "arquivo " + arquivo + QString::fromUtf8(" recusado, nada foi gravado: linha 2: byte NUL na posição 15")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM AA001_CADORGAOS");
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        dialogs.clear();
+        dialogs.answerOpenFile(arquivo);
+        if (c.erro.isEmpty()) dialogs.answerYes();
+        const QString erro = TextoDaExcecao([&] { (w.get()->*c.importa)(); });
+        if (c.erro.isEmpty()) {
+            EXPECT_EQ(erro, QString::fromUtf8("<nada lançado>"));
+            EXPECT_EQ(dialogs.messages().join("|").toStdString(), c.mensagem.toStdString());
+            EXPECT_EQ(Quzes(), QStringList{"QUZ X"});
+        } else {
+            EXPECT_EQ(erro.toStdString(), c.erro.toStdString());
+            EXPECT_TRUE(dialogs.questions().isEmpty());
+            EXPECT_EQ(Conta("AA001_CADORGAOS"), 0);
+        }
+    }
+}
+
 TEST_F(OfficesRegister, ExportWritesTheGridUnquotedWithAHeaderOfColumnNames) {
     Orgao(1, "QUZ A", "MURZA A");
     w->PreparaTelaOrgaos(QString());

@@ -510,6 +510,50 @@ TEST_F(VigenciasNcm, TheCommandFileRunsTheConfirmedLinesAsOneUnit) {
     EXPECT_FALSE(janela->Button175->isEnabled());
 }
 
+// A last line without its end (LF or CR LF ends before it) runs as the
+// others and is named once run; a NUL in a line refuses the file before the
+// first question.
+TEST_F(VigenciasNcm, TheCommandFileNamesACutLastLineAndRefusesANul) {
+    const QString arquivo = pasta.file(QStringLiteral("comandos.txt"));
+    const QByteArray a = "INSERT INTO NCM_1_VIGENCIA (CODIGO, DESCRICAO) VALUES (901, 'A')";
+    const QByteArray b = "INSERT INTO NCM_1_VIGENCIA (CODIGO, DESCRICAO) VALUES (902, 'B')";
+    const QString cortada = QString::fromUtf8("2 comando(s) executado(s)\nlinha 2: última linha sem fim de linha: "
+                                              "o arquivo pode estar cortado");
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        QStringList mensagens;
+        int perguntas;
+        QStringList gravadas;
+    };
+    const Caso casos[] = {
+        {"LF ends, the last cut", a + "\n" + b, {cortada}, 2, {"901|A", "902|B"}},
+        {"CR LF ends, the last cut", a + "\r\n" + b, {cortada}, 2, {"901|A", "902|B"}},
+        {"a NUL in a text", a + "\r\n" + QByteArray(b).replace("'B'", QByteArray("'B\0X'", 5)) + "\r\n",
+         {"arquivo " + arquivo + QString::fromUtf8(" recusado, nenhum comando foi executado: linha 2: byte NUL na posição 63")},
+         0, {}},
+    };
+    const QString linhas = QStringLiteral("SELECT CODIGO, DESCRICAO FROM NCM_1_VIGENCIA WHERE CODIGO > 900");
+    janela->AbreNcmVigencias(QString());
+    Linha(janela->DBGrid51, 5);
+    DuploClique(janela->DBGrid51);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM NCM_1_VIGENCIA WHERE CODIGO > 900");
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        dialogos.clear();
+        dialogos.answerOpenFile(arquivo).answerYes().answerYes();
+        Clica("Button176");
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        EXPECT_EQ(Mensagens().join("|").toStdString(), c.mensagens.join("|").toStdString());
+        EXPECT_EQ(dialogos.questions().size(), c.perguntas);
+        EXPECT_EQ(Linhas(linhas), c.gravadas);
+    }
+}
+
 // --------------------------------------------------------- revenue codes
 
 class ReceitasEstaduais : public Cadastros2 {

@@ -301,4 +301,56 @@ TEST_F(ReportSignatures, ABadLineIsNamedAndTheImportChangesNothing) {
     EXPECT_EQ(Linhas(2), kUsuario2);
 }
 
+// A last line without its end (LF or CR LF ends before it) is stored as the
+// others and named in the closing word; a NUL in a line refuses the file,
+// naming the line, and the rows stay as they were.
+TEST_F(ReportSignatures, ACutLastLineIsStoredAndNamedAndANulChangesNothing) {
+    const QString linha2 = "\"1\";\"2\";\"T\";\"1\";\"31\";\"\";\"a.bmp\";\"1\";\"2\";\"3\";\"4\";\"0\";\"\"";
+    const QString linha3 = "\"2\";\"2\";\"U\";\"2\";\"7\";\"\";\"b.bmp\";\"5\";\"6\";\"7\";\"8\";\"1\";\"\"";
+    const QString arquivo = Rotinasgerais::PastaExportaTxt() + "/cortado.txt";
+    const QString importados = "registros importados de \n" + arquivo;
+    const QString cortada = "\nlinha 3: última linha sem fim de linha: o arquivo pode estar cortado";
+    const QStringList ambas{"2|T|1|31|a.bmp|1|2|3|4|0|-999", "2|U|2|7|b.bmp|5|6|7|8|1|-999"};
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        QString mensagem;  // empty: refused with erro
+        QString erro;
+    };
+    const Caso casos[] = {
+        {"LF ends, the last cut", (QString(kCabecalho) + "\n" + linha2 + "\n" + linha3).toLatin1(), importados + cortada,
+         {}},
+        {"CR LF ends, the last cut", (QString(kCabecalho) + "\r\n" + linha2 + "\r\n" + linha3).toLatin1(),
+         importados + cortada, {}},
+        {"a NUL in a picture path",
+         (QString(kCabecalho) + "\r\n" + linha2 + "\r\n" + QString(linha3).replace("b.bmp", QString("b") + QChar(0) + ".bmp") +
+          "\r\n")
+             .toLatin1(),
+         {}, "arquivo " + arquivo + ", linha 3: byte NUL na posição 26; nada foi importado"},
+    };
+    AbrePara(2);
+    QDir().mkpath(Rotinasgerais::PastaExportaTxt());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM AA004_01USUAR_ASSPAD WHERE CODUSUARIO = 2");
+        Linha(20, 2, "(31) ANTECIPAÇÃO - RESUMO", 1, "31", "'velha.bmp'", "11, 12, 13, 14, 0", "NULL");
+        Linha(21, 2, "(7) TERMO - INÍCIO", 2, "7", "NULL", "21, 22, 23, 24, 1", "7");
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        dialogs.clear();
+        dialogs.answerYes().answerOpenFile(arquivo);
+        const QString erro = TextoDaExcecao([&] { w->Button206Click(); });
+        if (c.erro.isEmpty()) {
+            EXPECT_EQ(erro, "<nada lançado>");
+            EXPECT_EQ(dialogs.messages().join("|").toStdString(), c.mensagem.toStdString());
+            EXPECT_EQ(Linhas(2), ambas);
+        } else {
+            EXPECT_EQ(erro.toStdString(), c.erro.toStdString());
+            EXPECT_EQ(Linhas(2), kUsuario2);
+        }
+    }
+}
+
 }  // namespace

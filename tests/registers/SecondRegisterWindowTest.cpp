@@ -426,6 +426,72 @@ TEST_F(SecondRegisterWindow, InfractionImportRefusesAShortOrBadLineWritingNothin
     }
 }
 
+// Both imports: a last line without its end (LF or CR LF ends before it) is
+// stored as the others and named in the closing word; a NUL in a line
+// refuses the file, naming the line, with nothing stored.
+TEST_F(SecondRegisterWindow, ACutLastLineIsStoredAndNamedAndANulWritesNothing) {
+    Empresas();
+    const QString cortada = U("linha 2: última linha sem fim de linha: o arquivo pode estar cortado");
+    struct Caso {
+        const char* nome;
+        bool atividades;  // else infractions
+        QByteArray arquivo;
+        QString mensagem;  // empty: refused, naming erro
+        const char* erro;
+        QStringList linhas;
+    };
+    const QStringList duasAtividades{"4711-3/01|COMERCIO", "4712-1/00|MERCEARIAS"};
+    const QStringList duasInfracoes{"1.2.3|UM|DESCRICAO", "1.2.4|DOIS|DESCR"};
+    const Caso casos[] = {
+        {"activities, LF ends, the last cut", true, "4711-3/01;COMERCIO;01/01/2019;\n4712-1/00;MERCEARIAS",
+         U("2 atividade(s) importada(s)\n") + cortada, nullptr, duasAtividades},
+        {"activities, CR LF ends, the last cut", true, "4711-3/01;COMERCIO;01/01/2019;\r\n4712-1/00;MERCEARIAS",
+         U("2 atividade(s) importada(s)\n") + cortada, nullptr, duasAtividades},
+        {"activities, a NUL in a description", true,
+         QByteArray("4711-3/01;COMERCIO;01/01/2019;\r\n4712-1/00;MERC\0EARIAS\r\n", 55), {},
+         "linha 2 do arquivo %1: byte NUL na posição 15; nada foi gravado", {}},
+        {"infractions, LF ends, the last cut", false, "0,1,2,3,UM,DESCRICAO\n0,1,2,4,DOIS,DESCR",
+         U("infrações importadas: 2\ninfrações já existentes na tabela, não importadas: 0\n") + cortada, nullptr,
+         duasInfracoes},
+        {"infractions, CR LF ends, the last cut", false, "0,1,2,3,UM,DESCRICAO\r\n0,1,2,4,DOIS,DESCR",
+         U("infrações importadas: 2\ninfrações já existentes na tabela, não importadas: 0\n") + cortada, nullptr,
+         duasInfracoes},
+        {"infractions, a NUL in a name", false, QByteArray("0,1,2,3,UM,DESCRICAO\r\n0,1,2,4,DO\0IS,DESCR\r\n", 43), {},
+         "linha 2 do arquivo %1: byte NUL na posição 11; nada foi gravado", {}},
+    };
+    const char* const kAtividades =
+        "SELECT CODIGO_CNAE || '|' || DESCRICAO X FROM AUD_05_EMP_ATIVID WHERE COD_EMP = 7 ORDER BY CODIGO";
+    const char* const kInfracoes = "SELECT CODGRUPO || '.' || CODSUBGRUPO || '.' || CODITEM || '|' || NOME || '|' || "
+                                   "DESCRICAO X FROM AA031_INFRACOES_SEFAZ ORDER BY CODIGO";
+    w->ListaInfracoes(QString());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM AUD_05_EMP_ATIVID WHERE COD_EMP = 7");
+        Sql("DELETE FROM AA031_INFRACOES_SEFAZ");
+        dialogs.clear();
+        QString falha;
+        QString arquivo;
+        if (c.atividades) {
+            arquivo = Escreve("atividades.txt", c.arquivo);
+            roteiro = [&] {
+                dialogs.answerOpenFile(arquivo);
+                falha = TextoDaExcecao([&] { w->Button137Click(); });
+            };
+            w->SelecionaAtividadeEmpresa("7");
+        } else {
+            arquivo = Escreve("PreencheTabelas/TabelaCodigosInfracoes.txt", c.arquivo);
+            falha = TextoDaExcecao([&] { w->Button121Click(); });
+        }
+        if (c.erro) {
+            EXPECT_EQ(falha.toStdString(), U(c.erro).arg(arquivo).toStdString());
+        } else {
+            EXPECT_EQ(falha, "<nada lançado>");
+            EXPECT_EQ(dialogs.messages().join("|").toStdString(), c.mensagem.toStdString());
+        }
+        EXPECT_EQ(Coluna(c.atividades ? kAtividades : kInfracoes, "X"), c.linhas);
+    }
+}
+
 TEST_F(SecondRegisterWindow, InfractionLookUpsShowTheTextOrSayWhy) {
     Sql("INSERT INTO AA031_INFRACOES_SEFAZ (CODIGO, CODGRUPO, CODSUBGRUPO, CODITEM, NOME, DESCRICAO) "
         "VALUES (5, 1, 2, 3, 'FALTA DE RECOLHIMENTO', 'ICMS')");

@@ -389,6 +389,85 @@ TEST_F(SimplesNacionalRegisters, ABadLineIsNamedAndNothingIsWritten) {
     }
 }
 
+// A last line without its end (LF or CR LF ends before it) is stored as the
+// others and named in the closing word; a NUL in a line refuses the file,
+// naming the line, with nothing stored.
+TEST_F(SimplesNacionalRegisters, ACutLastLineIsStoredAndNamedAndANulRefusesTheFile) {
+    const QString v = "0001;3;ANEXOS 2018;01/01/2018;;\"LC 155/2016; Res. CGSN 140\";";
+    const QString corpo = v + "\r\n0002;5;3;ANEXO I;COMERCIO;\r\n0003;9;5;0;180000;\r\n0004;21;9;ALIQ_SN;0,04;\r\n";
+    const QString cortado = "linha 5: última linha sem fim de linha: o arquivo pode estar cortado";
+    struct Caso {
+        const char* nome;
+        QString texto;
+        QStringList mensagens;  // empty: refused
+        QString recusa;
+    };
+    const Caso casos[] = {
+        {"LF ends, the last cut", QString(corpo).replace("\r\n", "\n") + "0004;22;9;ALIQ_ICMS;0,0136;",
+         {"concluído\n" + cortado}, {}},
+        {"CR LF ends, the last cut", corpo + "0004;22;9;ALIQ_ICMS;0,0136;", {"concluído\n" + cortado}, {}},
+        {"a NUL in a description", corpo + QString("0004;22;9;ALIQ_") + QChar(0) + "ICMS;0,0136;\r\n", {},
+         "linha 5 de %1: byte NUL na posição 16; nada foi gravado"},
+    };
+    Geradores(100, 200, 300, 400);
+    const QString arquivo = programa->file("cortado.txt");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM AA013_SN_ALIQUOTAS");
+        Sql("DELETE FROM AA012_SN_FAIXAS");
+        Sql("DELETE FROM AA011_SN_VIGTABELAS");
+        Sql("DELETE FROM AA010_SN_VIGENCIAS");
+        Grava(arquivo, c.texto);
+        dialogs.clear();
+        dialogs.answerOpenFile(arquivo);
+        const QString erro = TextoDaExcecao([&] { w->Button119Click(); });
+        if (c.recusa.isEmpty()) {
+            EXPECT_EQ(erro, "<nada lançado>");
+            EXPECT_EQ(dialogs.messages(), c.mensagens);
+            ASSERT_EQ(Coluna("SELECT CODIGO FROM AA010_SN_VIGENCIAS", "CODIGO").size(), 1);
+            EXPECT_EQ(Arvore(Coluna("SELECT CODIGO FROM AA010_SN_VIGENCIAS", "CODIGO").value(0).toInt()), kArvore3);
+        } else {
+            EXPECT_EQ(erro.toStdString(), c.recusa.arg(arquivo).toStdString());
+            EXPECT_EQ(Linhas(), 0);
+        }
+    }
+}
+
+// The grade file: a cut last line is shown as a band and named; a NUL in a
+// line shows no grade.
+TEST_F(SimplesNacionalRegisters, AGradeFileWithACutLastLineIsNamedAndOneWithANulIsRefused) {
+    Sql("INSERT INTO AA010_SN_VIGENCIAS (CODIGO, DESCRICAO) VALUES (1, 'V')");
+    Sql("INSERT INTO AA011_SN_VIGTABELAS (CODIGO, COD_VIGENCIA, DESCRICAO) VALUES (6, 1, 'ANEXO II')");
+    Desce(1, 1);
+    const QString titulo = "LIMITE_INICIAL;LIMITE_FINAL;ALIQ_SN";
+    struct Caso {
+        const char* nome;
+        QString texto;
+        QStringList mensagens;
+        int linhasDaGrade;
+    };
+    const QString arquivo = programa->file("grade.csv");
+    const Caso casos[] = {
+        {"LF ends, the last cut", titulo + "\n0;180000;0,04\n180000,01;360000;0,07",
+         {"linha 3: última linha sem fim de linha: o arquivo pode estar cortado"}, 3},
+        {"CR LF ends, the last cut", titulo + "\r\n0;180000;0,04\r\n180000,01;360000;0,07",
+         {"linha 3: última linha sem fim de linha: o arquivo pode estar cortado"}, 3},
+        {"every line ended", titulo + "\r\n0;180000;0,04\r\n", {}, 2},
+        {"a NUL in the titles", QString("LIMITE_INICIAL;LIMITE_FINAL;ALIQ") + QChar(0) + "SN\r\n0;180000;0,04\r\n",
+         {arquivo + " recusado: linha 1: byte NUL na posição 33"}, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Grava(arquivo, c.texto);
+        w->StringGrid2->setRowCount(0);
+        dialogs.clear();
+        dialogs.answerOpenFile(arquivo);
+        w->Button151Click();
+        EXPECT_EQ(dialogs.messages().join("|").toStdString(), c.mensagens.join("|").toStdString());
+        EXPECT_EQ(w->StringGrid2->rowCount(), c.linhasDaGrade);
+    }
+}
+
 TEST_F(SimplesNacionalRegisters, AFileThatCannotBeCreatedOrOpenedIsNamed) {
     Vigencia3();
     Desce(1);

@@ -275,6 +275,47 @@ TEST(EditFormVariableFile, TheFileGivesAtMostTwentyOneLinesAndClearsWhatItLacks)
     }
 }
 
+// A last line without its end (LF or CR LF ends before it) gives its
+// variable and is named; one past the variables is not; a NUL in a line
+// refuses the file and no variable changes.
+TEST(EditFormVariableFile, ACutLastLineIsNamedWhenItGivesAVariableAndANulChangesNone) {
+    const auto semFim = [](const QStringList& linhas, const char* fim) {
+        QByteArray b;
+        for (int i = 0; i < linhas.size(); ++i) b += text::Cp1252::encode(linhas[i]) + (i + 1 < linhas.size() ? fim : "");
+        return b;
+    };
+    QStringList vinteCinco = kValores;
+    vinteCinco << "a mais 1" << "a mais 2" << "a mais 3" << "a mais 4";
+    QByteArray comNul = Crlf(kValores);
+    comNul.replace("CLIENTES", QByteArray("CLI\0ENTES", 9));
+    const QString cortada = QString::fromUtf8("linha 21: última linha sem fim de linha: o arquivo pode estar cortado");
+    const struct {
+        const char* caso;
+        QByteArray bytes;
+        QStringList esperado;  // empty: the values as they were
+        QString mensagem;      // %1: the file
+    } casos[] = {
+        {"LF ends, the last cut", semFim(kValores, "\n"), kValores, cortada},
+        {"CR LF ends, the last cut", semFim(kValores, "\r\n"), kValores, cortada},
+        {"the cut line past the variables", semFim(vinteCinco, "\r\n"), kValores, {}},
+        {"a NUL in a value", comNul, {},
+         QString::fromUtf8("arquivo %1 recusado, nenhuma variável foi lida: linha 2: byte NUL na posição 4")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Bancada b;
+        b.w->Edit27->setText("ANTES");
+        const QStringList antes = b.Valores();
+        const QString arquivo = b.programa.file("vars.txt");
+        pranchelotest::Grava(arquivo, c.bytes);
+        b.dialogos.answerOpenFile(arquivo);
+        b.w->Button38->click();
+        EXPECT_EQ(b.Valores(), c.esperado.isEmpty() ? antes : c.esperado);
+        EXPECT_EQ(b.dialogos.messages().join("|").toStdString(),
+                  (c.mensagem.contains("%1") ? c.mensagem.arg(arquivo) : c.mensagem).toStdString());
+    }
+}
+
 TEST(EditFormVariableFile, ALoadThatTicksTheRestrictionWithTheGenericBoxOnIsRefusedAndGoesOn) {
     QStringList linhas = kValores;
     linhas[7] = "true";

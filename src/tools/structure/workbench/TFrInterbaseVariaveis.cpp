@@ -3,6 +3,7 @@
 // groups of preserved variables of the tool database with their items.
 
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "common/QueryPool.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
@@ -79,14 +80,21 @@ QStringList LinhasMemo(const QPlainTextEdit* m) {
 
 // The lines of a text file of the Windows code page, without their ends
 // (CR LF, LF or CR); a line longer than 999 characters comes in pieces of
-// 999. False when the file cannot be read.
-bool LeLinhas(const QString& arquivo, QStringList& linhas) {
+// 999. False when the file cannot be read. nul: how the first line holding
+// a NUL is named, empty when none; aviso: the note of a last line without
+// its end, empty when it had one.
+bool LeLinhas(const QString& arquivo, QStringList& linhas, QString& nul, QString& aviso) {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly)) return false;
-    const QList<QByteArray> lidas = text::SeparaLinhas(f.readAll());
+    bool ultimaSemFim = false;
+    const QList<QByteArray> lidas = text::SeparaLinhas(f.readAll(), ultimaSemFim);
     f.close();
     linhas.clear();
-    for (const QByteArray& b : lidas) {
+    nul.clear();
+    aviso = ultimaSemFim && !lidas.isEmpty() ? text::AvisoUltimaLinhaSemFim(int(lidas.size())) : QString();
+    for (qsizetype n = 0; n < lidas.size(); ++n) {
+        const QByteArray& b = lidas[n];
+        if (nul.isEmpty()) nul = Rotinasgerais::LinhaComNul(int(n + 1), b);
         const QString l = text::Cp1252::decode(b);
         if (l.size() <= 999) {
             linhas << l;
@@ -381,12 +389,21 @@ void TFrInterbase::Button38Click() {
                                                      NomeArquivoVariaveis());
     if (escolhido.isEmpty()) return;
     QStringList linhas;
-    if (!LeLinhas(escolhido, linhas)) {
+    QString nul, aviso;
+    if (!LeLinhas(escolhido, linhas, nul, aviso)) {
         ui::ShowMessage(QStringLiteral("arquivo ") + escolhido + QStringLiteral(" não pode ser aberto"));
+        return;
+    }
+    // A NUL inside a line: no variable changes.
+    if (!nul.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("arquivo ") + escolhido + QStringLiteral(" recusado, nenhuma variável foi lida: ") + nul);
         return;
     }
     ApagaVariaveis();
     for (int k = 1; k <= NumeroVariaveis && k <= linhas.size(); ++k) DefineVariavel(k, linhas[k - 1]);
+    // A last line without its end is taken as the others and named when it
+    // gave a variable.
+    if (!aviso.isEmpty() && linhas.size() <= NumeroVariaveis) ui::ShowMessage(aviso);
 }
 
 void TFrInterbase::Button39Click() { ApagaVariaveis(); }
