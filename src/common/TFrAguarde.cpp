@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -193,6 +194,11 @@ void TFrAguarde::FormKeyPress(QChar key) {
     const std::function<void()> cancela = cancela_;
     hide();
     cancelaAposEsc_ = cancela;
+    if (!cancela) return;
+    const unsigned esta = ++escs_;
+    QTimer::singleShot(kVoltaAposEsc, this, [this, esta] {
+        if (esta == escs_) VoltaComCancela();
+    });
 }
 
 std::function<void(const QString&)> AvisoNaJanelaAguarde(QStringList& dito) {

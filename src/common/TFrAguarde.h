@@ -36,9 +36,13 @@ public:
     // at a time. Esc takes the window down and the run goes on; so that
     // the run can still be stopped, the window comes back with its
     // "Cancela" at the next line, maximum or position it is told, or text
-    // written into Memo1, unless the caller took it down meanwhile (the run
-    // ended) or offered another.
+    // written into Memo1, and at the latest kVoltaAposEsc ms after the Esc
+    // (a run that tells nothing for a while, as a write waiting for another
+    // program's), unless the caller took it down meanwhile (the run ended)
+    // or offered another.
     void OfereceCancela(const std::function<void()>& cancela);
+
+    static constexpr int kVoltaAposEsc = 500;
 
     void setVisible(bool visible) override;
     // After its Esc during a run that offered "Cancela": the window up again
@@ -66,6 +70,8 @@ private:
     std::function<void()> cancela_;
     // The "Cancela" Esc took down with the window, while the run goes on.
     std::function<void()> cancelaAposEsc_;
+    // Counts the Escs, so that only the last one's clock brings the window back.
+    unsigned escs_ = 0;
 };
 
 // Created with the other windows at start-up.

@@ -165,6 +165,46 @@ TEST(WaitWindow, TheWaitsTextToldAgainBringsTheWindowBackWithItsCancelaAfterEsc)
     }
 }
 
+// A run that tells nothing after the Esc (a write waiting for another
+// program's, between two tries) still has its stop on the screen within a
+// second: the window comes back by itself with its "Cancela", each Esc on
+// its own clock, and not once the run is over.
+TEST(WaitWindow, AfterEscARunThatTellsNothingHasItsStopBackWithinASecond) {
+    TFrAguarde w;
+    int cancelamentos = 0;
+    w.Mostra(QStringLiteral("aguardando: outro programa gravou em T e ainda não terminou: P"));
+    w.OfereceCancela([&] { ++cancelamentos; });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QElapsedTimer relogio;
+    relogio.start();
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isVisible(); }, 1000)) << "no stop on the screen a second after Esc";
+    EXPECT_GE(relogio.elapsed(), TFrAguarde::kVoltaAposEsc - 50);
+    ASSERT_TRUE(w.ButtonCancela->isVisible());
+    // Brought back by the run's next word, then taken down again: the first
+    // Esc's clock, running out meanwhile, does not take the second's place.
+    relogio.start();
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QTest::qWait(TFrAguarde::kVoltaAposEsc / 2);
+    w.VoltaComCancela();
+    ASSERT_TRUE(w.isVisible());
+    const qint64 segundo = relogio.elapsed();
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isVisible(); }, 1500)) << "no stop on the screen after the second Esc";
+    EXPECT_GE(relogio.elapsed() - segundo, TFrAguarde::kVoltaAposEsc - 50) << "brought back by the first Esc's clock";
+    ASSERT_TRUE(w.ButtonCancela->isVisible());
+    w.ButtonCancela->click();
+    EXPECT_EQ(cancelamentos, 1);
+    // Esc, then the run ends before the clock does: the window stays down.
+    w.OfereceCancela([&] { ++cancelamentos; });
+    QTest::keyClick(&w, Qt::Key_Escape);
+    w.OfereceCancela({});
+    w.hide();
+    QTest::qWait(TFrAguarde::kVoltaAposEsc + 300);
+    EXPECT_FALSE(w.isVisible()) << "brought back after its run ended";
+}
+
 // A modal window lets no input through to a window not its own: the waiting
 // window, shown while one runs (or shown again then, already up from
 // before), hears a click on its "Cancela" that comes through the window

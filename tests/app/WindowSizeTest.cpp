@@ -520,7 +520,7 @@ TEST(WindowSizeUnderAWindowManager, AWindowRestoredByItsTitleBarComesBackAtTheUs
     EXPECT_EQ(tamanho(j.size()), tamanho(maximo)) << "after a second move the manager told meanwhile";
     // Laid out again after the moves, it still waits for the restored size.
     texto->setMinimumSize(301, 200);
-    assenta([&] { return tamanho(j.size()) != tamanho(maximo); });
+    QTest::qWait(700);
     EXPECT_EQ(tamanho(j.size()), tamanho(maximo)) << "laid out again after the moves";
     texto->setMinimumSize(300, 200);
     ASSERT_TRUE(duploClique());
@@ -583,29 +583,34 @@ TEST(WindowSizeWithoutAWindowManager, AStateSetOnAWindowOnTheScreenStandsAtLater
 
 // The cases above, each on an X screen of its own at each size auditors
 // work on, with or without a window manager.
-TEST(WindowSize, MaximizedAndRestoredWindowsOnAnXScreen) {
-    const struct {
-        const char* teste;
-        bool comGerenciador;
-    } casos[] = {
-        {"WindowSizeUnderAWindowManager.AMaximizedDialogRunAgainOpensMaximizedEachTime", true},
-        {"WindowSizeUnderAWindowManager.AWindowRestoredByItsTitleBarComesBackAtTheUsersSize", true},
-        {"WindowSizeWithoutAWindowManager.AStateSetOnAWindowOnTheScreenStandsAtLaterExposures", false},
-    };
-    for (const auto& c : casos)
-        for (const QSize tela : {QSize(1024, 768), QSize(1366, 768)}) {
-            SCOPED_TRACE(std::string(c.teste) + " on " + std::to_string(tela.width()) + "x" +
-                         std::to_string(tela.height()));
-            const QString filtro = QString::fromLatin1(c.teste);
-            const testsupport::ResultadoNoX r = c.comGerenciador ? testsupport::RodaNoXComGerenciador(tela, filtro)
-                                                                 : testsupport::RodaNoX(tela, filtro);
-            if (!r.semGerenciador.isEmpty()) GTEST_SKIP() << r.semGerenciador.toStdString();
-            ASSERT_TRUE(r.semServidor.isEmpty()) << r.semServidor.toStdString();
-            ASSERT_TRUE(r.terminou) << r.saida.toStdString();
-            EXPECT_EQ(r.codigo, 0) << r.saida.toStdString();
-            EXPECT_TRUE(r.saida.contains(QStringLiteral("[  PASSED  ] 1 test."))) << r.saida.toStdString();
-            EXPECT_FALSE(r.saida.contains(QStringLiteral("SKIPPED"))) << r.saida.toStdString();
-        }
+// Runs one of the cases above on an X screen of each laptop size, with or
+// without a window manager, each case a test of its own so that they run
+// side by side.
+void RodaNasTelas(const char* teste, bool comGerenciador) {
+    for (const QSize tela : {QSize(1024, 768), QSize(1366, 768)}) {
+        SCOPED_TRACE(std::string(teste) + " on " + std::to_string(tela.width()) + "x" + std::to_string(tela.height()));
+        const QString filtro = QString::fromLatin1(teste);
+        const testsupport::ResultadoNoX r =
+            comGerenciador ? testsupport::RodaNoXComGerenciador(tela, filtro) : testsupport::RodaNoX(tela, filtro);
+        if (!r.semGerenciador.isEmpty()) GTEST_SKIP() << r.semGerenciador.toStdString();
+        ASSERT_TRUE(r.semServidor.isEmpty()) << r.semServidor.toStdString();
+        ASSERT_TRUE(r.terminou) << r.saida.toStdString();
+        EXPECT_EQ(r.codigo, 0) << r.saida.toStdString();
+        EXPECT_TRUE(r.saida.contains(QStringLiteral("[  PASSED  ] 1 test."))) << r.saida.toStdString();
+        EXPECT_FALSE(r.saida.contains(QStringLiteral("SKIPPED"))) << r.saida.toStdString();
+    }
+}
+
+TEST(WindowSize, AMaximizedDialogRunAgainOnAnXScreenOpensMaximizedEachTime) {
+    RodaNasTelas("WindowSizeUnderAWindowManager.AMaximizedDialogRunAgainOpensMaximizedEachTime", true);
+}
+
+TEST(WindowSize, AWindowRestoredByItsTitleBarOnAnXScreenComesBackAtTheUsersSize) {
+    RodaNasTelas("WindowSizeUnderAWindowManager.AWindowRestoredByItsTitleBarComesBackAtTheUsersSize", true);
+}
+
+TEST(WindowSize, AStateSetOnAWindowOnAnXScreenWithoutAManagerStandsAtLaterExposures) {
+    RodaNasTelas("WindowSizeWithoutAWindowManager.AStateSetOnAWindowOnTheScreenStandsAtLaterExposures", false);
 }
 
 TEST(WindowSize, AWindowRestoredAndMaximizedAgainUnderAWindowManagerStaysMaximized) {
