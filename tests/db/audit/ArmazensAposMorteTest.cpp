@@ -136,7 +136,7 @@ protected:
     QStringList relatos;
 };
 
-// NF-e and ECF store tables the issue of half-made tables was seen on.
+// NF-e and ECF store tables that were seen left half made by a kill.
 const char* const kTabelas[] = {"X000_0_IMPXML", "X003_NFREF_NFE", "A100_CADIMPORTA", "A112_REGE12", "A115_REGE15"};
 
 TEST_F(ArmazensAposMorte, AStoreTableKilledAtAnyStatementOfItsMakingIsWholeAfterTheNextOpening) {
