@@ -71,6 +71,7 @@ bool EsperaGravacao::Espera(fb::Transaction& tr, const fb::LockWait& espera) {
         esperaDesde_.start();
         esperadoAntes_ = espera.milliseconds;
         semDetentor_ = 0;
+        texto_.clear();
     }
     // A duplicate key this transaction sees stored (committed, or written by
     // this run) is no wait, whatever else another program keeps open on the
@@ -90,10 +91,15 @@ bool EsperaGravacao::Espera(fb::Transaction& tr, const fb::LockWait& espera) {
         }
         return true;
     }
-    detentor_ = quem.Texto();
-    const QString onde = quem.tabela.isEmpty() ? QStringLiteral("no banco de dados") : QStringLiteral("em ") + quem.tabela;
-    const QString texto = QStringLiteral("outro programa gravou %1 e ainda não terminou: %2").arg(onde, detentor_);
-    texto_ = texto;
+    // A look that could not be read (the engine's cancel may reach it) names
+    // no one new: the holder last named in this wait stands.
+    if (quem.lida || texto_.isEmpty()) {
+        detentor_ = quem.Texto();
+        const QString onde =
+            quem.tabela.isEmpty() ? QStringLiteral("no banco de dados") : QStringLiteral("em ") + quem.tabela;
+        texto_ = QStringLiteral("outro programa gravou %1 e ainda não terminou: %2").arg(onde, detentor_);
+    }
+    const QString texto = texto_;
     const bool primeira = !avisado_;
     if (primeira && Aviso) Aviso(QStringLiteral("aguardando: ") + texto);
     avisado_ = true;
@@ -254,6 +260,7 @@ EsperaGravacao::Detentores EsperaGravacao::Procura(fb::Transaction& tr, const fb
         // Unread: taken as a wait, its holder unnamed.
         r.nomes.clear();
         r.veTodas = false;
+        r.lida = false;
     }
     return r;
 }

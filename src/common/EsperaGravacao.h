@@ -105,6 +105,8 @@ public:
         // The user sees every connection (otherwise only their own).
         bool veTodas = true;
         QString tabela;
+        // The look for them was read (not refused or cancelled).
+        bool lida = true;
         // The holders named in a line ("programa, processo N, usuário U, ...").
         QString Texto() const;
     };

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <atomic>
 #include <future>
 
@@ -182,9 +184,20 @@ TEST_F(Espera, TheQuestionNamesTheSecondsWaitedAndWaitingMoreCountsThemAnew) {
     }
     EXPECT_FALSE(espera.Cancelada());
     const QString texto = S("outro programa gravou no banco de dados e ainda não terminou: ") + EsteDetentor();
-    const QString pergunta = texto + S("\n\na gravação espera por ele há 2 s; não: ela é interrompida sem gravar "
-                                       "nada.\n\nespera mais");
-    EXPECT_EQ(perguntas, QStringList({pergunta, pergunta}));
+    // A try ends on the engine's own second: the question comes at the
+    // first try ending 2 s or more after the wait began, so 2 or 3 s; counted
+    // anew from "espera mais", the second one too (4 s or more otherwise).
+    ASSERT_EQ(perguntas.size(), 2);
+    for (const QString& p : perguntas) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QRegularExpression::escape(texto) +
+                               S("\n\na gravação espera por ele há (\\d+) s; não: ela é interrompida sem gravar "
+                                 "nada.\n\nespera mais"))
+                .match(p);
+        ASSERT_TRUE(m.hasMatch()) << p.toStdString();
+        EXPECT_GE(m.captured(1).toInt(), 2) << p.toStdString();
+        EXPECT_LE(m.captured(1).toInt(), 3) << p.toStdString();
+    }
     EXPECT_EQ(mensagem, S("gravação interrompida: ") + texto);
     tr.Rollback();
     outro.DefaultTransaction().Rollback();
