@@ -19,6 +19,7 @@
 #include "common/ProtegeJanela.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "common/TFrInicialControles.h"
 #include "common/TFrMensBrevanton2.h"
 #include "calc/stock/TFrEstoquesComum.h"
@@ -71,11 +72,24 @@ const CampoArquivo kCampos[20] = {
 };
 
 // The lines of a text file in the Windows code page, whole, without their
-// line ends (CR LF, LF or CR).
-QStringList LinhasDoArquivo(QFile& f) {
+// line ends (CR LF, LF or CR); ultimaSemFim says the last one had none.
+QStringList LinhasDoArquivo(QFile& f, bool& ultimaSemFim) {
     QStringList linhas;
-    for (const QByteArray& linha : text::SeparaLinhas(f.readAll())) linhas << text::Cp1252::decode(linha);
+    for (const QByteArray& linha : text::SeparaLinhas(f.readAll(), ultimaSemFim)) linhas << text::Cp1252::decode(linha);
     return linhas;
+}
+
+// Line n (from 0, past the title line) of a file is stored: one holding a
+// NUL refuses the file, naming it.
+void RecusaNul(const QStringList& linhas, int n) {
+    if (const QString nul = Rotinasgerais::LinhaComNul(n + 1, linhas[n]); !nul.isEmpty()) throw Rotinasgerais::Erro(nul);
+}
+
+// A last line without its end is stored as read (its fields whole), and
+// named; empty when the file ended its last line or that line was not stored.
+QString AvisoSemFim(const QStringList& linhas, bool ultimaSemFim) {
+    if (!ultimaSemFim || linhas.size() < 2 || linhas.last().trimmed().isEmpty()) return QString();
+    return text::AvisoUltimaLinhaSemFim(int(linhas.size()));
 }
 
 // A number of line n of a file as an SQL literal: empty gives NULL; the
@@ -229,14 +243,18 @@ void TFrEstoques::Button3Click() {
         return;
     }
     listaSql_.clear();
+    QString semFim;
     Reportando("TFrEstoques::Button3Click", listaSql_, [&] {
-        const QStringList linhas = LinhasDoArquivo(f);
+        bool ultimaSemFim = false;
+        const QStringList linhas = LinhasDoArquivo(f, ultimaSemFim);
         f.close();
+        semFim = AvisoSemFim(linhas, ultimaSemFim);
         // Every line is checked and its values turned into literals first.
         std::vector<QStringList> valores;
         for (int n = 1; n < linhas.size(); ++n) {
             const QString& linha = linhas[n];
             if (linha.trimmed().isEmpty()) continue;
+            RecusaNul(linhas, n);
             QStringList campos;
             Rotinasgerais::SeparaTexto(campos, linha, QLatin1Char(';'));
             const int numero = n + 1;
@@ -266,6 +284,8 @@ void TFrEstoques::Button3Click() {
         });
     });
     ExibeItensEmImportacao(QString());
+    if (!semFim.isEmpty())
+        Rotinasgerais::Aviso(QStringLiteral("arquivo ") + caminho + QStringLiteral(" importado\n") + semFim);
 }
 
 void TFrEstoques::Button4Click() { ExibeItensEmImportacao(QString()); }
@@ -441,8 +461,10 @@ void TFrEstoques::Button40Click() {
         Rotinasgerais::Aviso(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser aberto"));
         return;
     }
-    const QStringList linhas = LinhasDoArquivo(f);
+    bool ultimaSemFim = false;
+    const QStringList linhas = LinhasDoArquivo(f, ultimaSemFim);
     f.close();
+    const QString semFim = AvisoSemFim(linhas, ultimaSemFim);
     // Every line checked and its product looked up before anything is
     // written; descriptions not registered are listed for the auditor.
     struct Contagem {
@@ -452,6 +474,7 @@ void TFrEstoques::Button40Click() {
     QStringList desconhecidas;
     for (int n = 1; n < linhas.size(); ++n) {
         if (linhas[n].trimmed().isEmpty()) continue;
+        RecusaNul(linhas, n);
         const int numero = n + 1;
         QStringList campos;
         Rotinasgerais::SeparaTexto(campos, linhas[n], QLatin1Char('\t'));
@@ -489,4 +512,6 @@ void TFrEstoques::Button40Click() {
         }
     });
     AtualizaItensInventario(QString());
+    if (!semFim.isEmpty())
+        Rotinasgerais::Aviso(QStringLiteral("arquivo ") + caminho + QStringLiteral(" importado\n") + semFim);
 }

@@ -11,6 +11,7 @@
 #include "common/EsperaGravacao.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "common/TFrMensBrevanton2.h"
 #include "db/application/Tdmdbapl.h"
 #include "db/audit/RegistroObjetosAud.h"
@@ -43,17 +44,30 @@ QString MensagemDe(const std::exception& e) {
 QString Lit(const QString& s) { return Rotinasgerais::TrataStringFirebird(s); }
 
 // The non-empty lines of a fill-folder file (cp1252); empty when the file is
-// missing.
-QStringList LinhasArquivo(const QString& nome) {
+// missing. A last line without its end is kept and named in semFim; a line
+// holding a NUL refuses the whole file (no line given), named in recusa.
+QStringList LinhasArquivo(const QString& nome, QString& semFim, QString& recusa) {
+    semFim.clear();
+    recusa.clear();
     const QString caminho = Geralbrevanton::ArquivoSemente(QStringLiteral("PreencheTabelas"), nome);
     QStringList linhas;
     if (!Rotinasgerais::ExisteArquivo(caminho)) return linhas;
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
         throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser lido"));
-    for (const QByteArray& l : text::SeparaLinhas(f.readAll())) {
-        const QString linha = text::Cp1252::decode(l);
-        if (!linha.trimmed().isEmpty()) linhas << linha;
+    bool ultimaSemFim = false;
+    const QList<QByteArray> brutas = text::SeparaLinhas(f.readAll(), ultimaSemFim);
+    for (qsizetype i = 0; i < brutas.size(); ++i) {
+        const QString linha = text::Cp1252::decode(brutas.at(i));
+        if (linha.trimmed().isEmpty()) continue;
+        if (const QString nul = Rotinasgerais::LinhaComNul(int(i + 1), brutas.at(i)); !nul.isEmpty()) {
+            recusa = QStringLiteral("arquivo ") + caminho + QStringLiteral(": ") + nul;
+            semFim.clear();
+            return {};
+        }
+        linhas << linha;
+        if (ultimaSemFim && i + 1 == brutas.size())
+            semFim = QStringLiteral("arquivo ") + caminho + QStringLiteral(": ") + text::AvisoUltimaLinhaSemFim(int(i + 1));
     }
     return linhas;
 }
@@ -295,6 +309,20 @@ void Tdmdbemp::PreencheTabelas() {
         cmd.setSql(sql);
         cmd.ExecSQL();
     };
+    // A fill file's lines; a file refused leaves its table empty (a later
+    // opening with a good file fills it) and the step reported as not run.
+    // A last line without its end is stored, and named in the step's report.
+    auto leArquivo = [&](const QString& tabela, const QString& arquivo, QStringList& linhas) {
+        const QString etapa = QStringLiteral("Preenche ") + tabela;
+        QString semFim, recusa;
+        linhas = LinhasArquivo(arquivo, semFim, recusa);
+        if (!recusa.isEmpty()) {
+            naoExecutada(etapa + QStringLiteral(" (") + recusa + QStringLiteral(")"));
+            return false;
+        }
+        if (!semFim.isEmpty()) acrescentaMensagem(etapa + QStringLiteral(": ") + semFim);
+        return true;
+    };
     struct Registro {
         const QString* tabela;
         const QString* arquivo;
@@ -309,14 +337,15 @@ void Tdmdbemp::PreencheTabelas() {
     };
     for (const Registro& r : registros) {
         if (!tabelaVazia(q, *r.tabela)) continue;
-        QStringList linhas = LinhasArquivo(*r.arquivo);
+        QStringList linhas;
+        if (!leArquivo(*r.tabela, *r.arquivo, linhas)) continue;
         if (linhas.isEmpty()) linhas = r.padrao;
         for (const QString& d : linhas)
             executa(QStringLiteral("INSERT INTO ") + *r.tabela + QStringLiteral(" ( CODIGO, DESCRICAO ) VALUES ( ") +
                     QString::number(ProximoCodigo(*r.tabela)) + QStringLiteral(", ") + Lit(d) + QStringLiteral(" )"));
     }
-    if (tabelaVazia(q, VIST_PARECER_TIPO)) {
-        QStringList linhas = LinhasArquivo(ArqTabParecerTipo);
+    QStringList linhas;
+    if (tabelaVazia(q, VIST_PARECER_TIPO) && leArquivo(VIST_PARECER_TIPO, ArqTabParecerTipo, linhas)) {
         if (linhas.isEmpty()) linhas = QStringList{QStringLiteral("DEFERIMENTO||S"), QStringLiteral("INdeferimento||S")};
         for (const QString& linha : linhas) {
             const auto [descricao, resto] = Divide(linha);
@@ -326,10 +355,9 @@ void Tdmdbemp::PreencheTabelas() {
                     QStringLiteral(", ") + Lit(resto.left(1)) + QStringLiteral(" )"));
         }
     }
-    if (tabelaVazia(q, VIST_SERVIDOR)) {
+    if (tabelaVazia(q, VIST_SERVIDOR) && leArquivo(VIST_SERVIDOR, ArqTabServidor, linhas)) {
         // The table has no key generator: servants read from the file are
         // numbered 1, 2, ... in file order.
-        const QStringList linhas = LinhasArquivo(ArqTabServidor);
         if (linhas.isEmpty()) {
             const auto s = SementesTabelasApl::ServidorSede();
             executa(QStringLiteral("INSERT INTO ") + VIST_SERVIDOR + QStringLiteral(" ( CADASTRO, NOME, CARGO ) VALUES ( ") +

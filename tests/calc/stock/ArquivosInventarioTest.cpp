@@ -463,6 +463,56 @@ TEST_F(ArquivosInventario, LongDescriptionsBlankLinesAndAMissingLastSeparatorImp
     }
 }
 
+// A last line cut short (LF or CR LF ends before it) is stored as read and
+// named in the closing message with its number; a whole file shows none.
+// A NUL inside a stored line refuses the file, naming the line.
+TEST_F(ArquivosInventario, ALastLineWithoutItsEndIsStoredAndNamedAndANulRefusesTheFile) {
+    InventarioExportavel(*this);
+    AbreItens();
+    const QString arquivo = pasta.file("cortado.txt");
+    const QByteArray primeira = LinhaArquivo({"9", "1", "55", "ARROZ", "KG", "4", "40", "", "", "", "", "", "", "", "", "",
+                                              "1", "7", "", ""}).toLatin1();
+    const QByteArray ultima = LinhaArquivo({"9", "2", "56", "SAL", "KG", "2", "3", "", "", "", "", "", "", "", "", "", "2",
+                                            "7", "", "4"}).toLatin1();
+    struct Caso {
+        const char* nome;
+        QByteArray conteudo;
+        const char* aviso;  // empty: no message
+    };
+    const Caso casos[] = {
+        {"cut, LF", "CAB\n" + primeira + "\n" + ultima, "linha 3: última linha sem fim de linha: o arquivo pode estar cortado"},
+        {"cut, CR LF", "CAB\r\n" + primeira + "\r\n" + ultima,
+         "linha 3: última linha sem fim de linha: o arquivo pode estar cortado"},
+        {"whole", "CAB\r\n" + primeira + "\r\n" + ultima + "\r\n", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.conteudo);
+        f.close();
+        const qsizetype antes = dialogos.messages().size();
+        Importa(arquivo);
+        ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+        EXPECT_EQ(Staging(), "55|ARROZ|4 / 56|SAL|2");
+        if (*c.aviso) {
+            ASSERT_EQ(dialogos.messages().size(), antes + 1);
+            EXPECT_EQ(dialogos.messages().last(),
+                      QStringLiteral("arquivo ") + arquivo + QStringLiteral(" importado\n") + QString::fromUtf8(c.aviso));
+        } else {
+            EXPECT_EQ(dialogos.messages().size(), antes);
+        }
+    }
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("CAB\r\n" + primeira + "\r\n" + QByteArray("9;2;56;S\0L;KG;2;3;;;;;;;;;;2;7;;4;\r\n", 36));
+    f.close();
+    Importa(arquivo);
+    ASSERT_FALSE(Erros().isEmpty());
+    EXPECT_EQ(Erros().last(), QStringLiteral("ERRO ROTINA TFrEstoques::Button3Click: \nlinha 3: byte NUL na posição 9"));
+    EXPECT_EQ(Staging(), "55|ARROZ|4 / 56|SAL|2");
+}
+
 TEST_F(ArquivosInventario, ExportRefusesAValueThatWouldShiftTheLineAndAnEmptyInventoryWritesAnEmptyFile) {
     InventarioExportavel(*this);
     Sql("UPDATE AUD021_ESTQITENS SET OBS = 'CAIXA; FUNDO' WHERE CODIGO = 2");

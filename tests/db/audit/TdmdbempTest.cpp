@@ -871,6 +871,55 @@ TEST_F(AuditDatabaseModule, InspectionRegistersComeFromTheFillFolderWhenItHasLin
     QDir(pastaFill).removeRecursively();
 }
 
+// A fill file whose last line has no end (after LF or CR LF ends) stores
+// that line and names it in the step's report in the wait window; a whole
+// file reports nothing. A NUL inside a line refuses the file: the step is not
+// run and its table stays empty for a later opening.
+TEST_F(AuditDatabaseModule, AFillFileCutInItsLastLineStoresItAndNamesItAndANulRefusesTheFile) {
+    const QString pastaFill = MontaCaminho(pasta->path(), QStringLiteral("PreencheTabelas"));
+    QDir().mkpath(pastaFill);
+    const QString arquivo = MontaCaminho(pastaFill, QStringLiteral("TabServidor.txt"));
+    const QString aviso = QStringLiteral("Preenche VIST_SERVIDOR: arquivo ") + arquivo +
+                          QStringLiteral(": linha 3: última linha sem fim de linha: o arquivo pode estar cortado");
+    struct Caso {
+        const char* nome;
+        QByteArray conteudo;
+        bool avisa;
+    };
+    const Caso casos[] = {
+        {"cut, LF", "ANA||AUDITORA\n\nJOSE DA SIL", true},
+        {"cut, CR LF", "ANA||AUDITORA\r\n\r\nJOSE DA SIL", true},
+        {"whole", "ANA||AUDITORA\r\n\r\nJOSE DA SIL\r\n", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.conteudo);
+        f.close();
+        M().EnviaComandoDb(QStringLiteral("DELETE FROM VIST_SERVIDOR"));
+        passos.clear();
+        M().PreencheTabelas();
+        EXPECT_EQ(Coluna(M(), QStringLiteral("SELECT CADASTRO, NOME, CARGO FROM VIST_SERVIDOR ORDER BY CADASTRO")),
+                  (QStringList{QStringLiteral("1|ANA|AUDITORA"), QStringLiteral("2|JOSE DA SIL|")}));
+        EXPECT_EQ(passos.contains(aviso), c.avisa) << passos.join('\n').toStdString();
+    }
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray("ANA||AUDITORA\r\nJO\0SE||X\r\n", 25));
+    f.close();
+    M().EnviaComandoDb(QStringLiteral("DELETE FROM VIST_SERVIDOR"));
+    passos.clear();
+    M().EtapasNaoExecutadas.clear();
+    M().PreencheTabelas();
+    EXPECT_EQ(Contagem(M(), QStringLiteral("VIST_SERVIDOR")), 0);
+    const QString etapa = QStringLiteral("Preenche VIST_SERVIDOR (arquivo ") + arquivo +
+                          QStringLiteral(": linha 2: byte NUL na posição 3)");
+    EXPECT_TRUE(M().EtapasNaoExecutadas.contains(etapa)) << M().EtapasNaoExecutadas.join('\n').toStdString();
+    EXPECT_TRUE(passos.contains(QStringLiteral("NÃO EXECUTADA: ") + etapa)) << passos.join('\n').toStdString();
+    QDir(pastaFill).removeRecursively();
+}
+
 // ---- adaptation of an older layout, on a copy of the prepared file ---------------
 
 TEST_F(AuditDatabaseModule, AnOlderLayoutIsBroughtForwardWithFilledTablesKept) {
