@@ -190,7 +190,10 @@ int TFrCadastros::ImportaConverteCfop(const QString& arquivo, bool comandoSql, r
     dm.tr()->EnsureStarted();
     fb::BoundCommand insere(*dm.db(), *dm.tr(),
                             QStringLiteral("INSERT INTO AUD_15_CONVERTE_CFOP (CFOP_ORIGEM, CFOP_DESTINO) VALUES (?, ?)"));
-    dm.Unidade([&] {
+    // The rows go in as one unit that waits within a bound beside another
+    // program's open write; the waiting window's "Cancela" leaves the table
+    // as it was.
+    dm.UnidadeComEspera(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado"), [&] {
         dm.ComandoNaUnidade({QStringLiteral("DELETE FROM AUD_15_CONVERTE_CFOP")});
         for (const auto& [origem, destino] : std::as_const(pares))
             insere.Execute({fb::Value(fb::Value::Storage(int64_t(origem))), fb::Value(fb::Value::Storage(int64_t(destino)))});

@@ -226,7 +226,10 @@ void TFrCadastros::ImportaVendasMensais(const QString& arquivo) {
     fb::BoundCommand insere(*dm.db(), *dm.tr(),
                             QStringLiteral("INSERT INTO ") + Geralbrevanton::AUD015_VENDASMENSAIS +
                                 QStringLiteral(" ( CODIGO, DATA, VALOR, CAIXA ) VALUES (?, ?, ?, ?)"));
-    dm.Unidade([&] {
+    // The rows go in as one unit that waits within a bound beside another
+    // program's open write; the waiting window's "Cancela" leaves the table
+    // as it was.
+    dm.UnidadeComEspera(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado"), [&] {
         for (const Venda& v : std::as_const(vendas))
             insere.Execute({Inteiro(dm.PegaGenProcedure(Geralbrevanton::AUD015_VENDASMENSAIS)),
                             fb::Value(fb::Value::Storage(v.data)), fb::Value(fb::Value::Storage(v.valor)),

@@ -5,6 +5,7 @@
 // before anything is written, and then written in one transaction: a file
 // either comes in whole or not at all.
 
+#include "common/EsperaGravacao.h"
 #include "registers/TFrCadastros.h"
 
 #include "records/Geralbrevanton.h"
@@ -129,12 +130,17 @@ void TFrCadastros::ImportaMunicipiosTxt(const QString& arquivoPadrao, const QStr
                             QStringLiteral("INSERT INTO ") + tabela +
                                 QStringLiteral(" (CODIGO, NOME, COD_IBGE, COD_SEFAZ, UF) VALUES (?, ?, ?, ?, ?)"));
     qint64 maior = 0;
-    dm.Unidade([&] {
+    // The rows go in as one unit that waits within a bound beside another
+    // program's open write; the waiting window's "Cancela" leaves the table
+    // as it was.
+    dm.UnidadeComEspera(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado"), [&] {
         for (const Municipio& m : std::as_const(municipios)) {
             const fb::Value nome = m.nome.trimmed().isEmpty() ? fb::Value() : fb::Value(fb::Value::Storage(m.nome));
             const fb::Value uf = m.uf.isEmpty() ? fb::Value() : fb::Value(fb::Value::Storage(m.uf));
             try {
                 insere.Execute({fb::Value(fb::Value::Storage(int64_t(m.codigo))), nome, m.ibge, m.sefaz, uf});
+            } catch (const EsperaInterrompida&) {
+                throw;  // a stopped wait is the unit's to refuse, naming the holder
             } catch (const std::exception& e) {
                 throw recusa(m.linha, consulta::TextoDoErro(e));
             }

@@ -6,7 +6,7 @@ brevanton_test(cadastrosauditoria_tests LABEL registers
     ${CMAKE_CURRENT_LIST_DIR}/CfopConversionPageTest.cpp ${CMAKE_CURRENT_LIST_DIR}/UfRegisterTest.cpp ${CMAKE_CURRENT_LIST_DIR}/RouteRegisterTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CompanyMvaTablesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EmitterRegisterTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ServiceOrderTakeOverTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/LimitsSalesRegisterTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LimitsSalesRegisterTest.cpp ${CMAKE_CURRENT_LIST_DIR}/RegisterFileWaitTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReductionRegisterTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AgentRegisterTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RevenueCodeRegisterTest.cpp ${CMAKE_CURRENT_LIST_DIR}/GnreRegisterTest.cpp

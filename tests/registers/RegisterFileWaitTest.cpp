@@ -1,0 +1,146 @@
+// The file imports of the audit register window beside another connection's
+// write left open on the table they fill: each waits under the waiting
+// window, whose "Cancela" ends it within two seconds naming the holder, and
+// nothing of the file is stored.
+
+#include "CadastrosAuditoriaTeste.h"
+#include "CancelaNaJanelaAguarde.h"
+#include "GravacaoAberta.h"
+
+#include "records/Geralbrevanton.h"
+#include "records/TInfServico.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+extern TInfServico servico;
+
+namespace {
+
+class ImportacaoAoLadoDeGravacao : public CadastrosAuditoria {
+protected:
+    void SetUp() override {
+        CadastrosAuditoria::SetUp();
+        inscricaoAntes = servico.Estab.INSCRICAOESTADUAL;
+        servico.Estab.INSCRICAOESTADUAL = QStringLiteral("123456789");
+    }
+    void TearDown() override {
+        servico.Estab.INSCRICAOESTADUAL = inscricaoAntes;
+        CadastrosAuditoria::TearDown();
+    }
+    QString Arquivo(const QString& nome, const QByteArray& conteudo) {
+        const QString caminho = pasta.file(nome);
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(conteudo);
+        return caminho;
+    }
+    QString inscricaoAntes;
+};
+
+TEST_F(ImportacaoAoLadoDeGravacao, EachImportStopsAtTheCancelNamingTheHolderAndStoresNothingOfTheFile) {
+    struct Caso {
+        const char* nome;
+        const char* onde;  // where the wait says the other program wrote
+        QStringList prepara;  // the table as the import finds it
+        const char* aberta;   // the other connection's write, left open
+        const char* arquivo;
+        QByteArray conteudo;
+        std::function<void(const QString&)> importa;
+        const char* consulta;
+        QStringList depois;  // the table afterwards: as it was
+    };
+    const Caso casos[] = {
+        {"municípios",
+         "em AA_010CAD_MUNIC",
+         {"DELETE FROM AA_010CAD_MUNIC", "SET GENERATOR GEN_AA_010CAD_MUNIC TO 0"},
+         // The code the file's first line brings.
+         "INSERT INTO AA_010CAD_MUNIC (CODIGO, NOME, COD_IBGE, COD_SEFAZ, UF) VALUES (1, 'DE OUTRO', 1, 1, 'BA')",
+         "ExportaMunicApl.txt",
+         "1;ABAIRA;2900108;101;BA;\r\n2;ANDARAI;2901205;102;BA;\r\n",
+         [this](const QString& a) {
+             dialogos.answerOpenFile(a);
+             registros::ExecutaTratando([&] { janela->ImportaMunicipiosTxt(a, Geralbrevanton::AA_010CAD_MUNIC, 2); });
+         },
+         "SELECT CODIGO, NOME FROM AA_010CAD_MUNIC ORDER BY CODIGO",
+         {}},
+        {"conversões de CFOP",
+         // An update conflict names no table.
+         "no banco de dados",
+         {"DELETE FROM AUD_15_CONVERTE_CFOP", "INSERT INTO AUD_15_CONVERTE_CFOP (CFOP_ORIGEM, CFOP_DESTINO) VALUES (5102, 1102)",
+          "INSERT INTO AUD_15_CONVERTE_CFOP (CFOP_ORIGEM, CFOP_DESTINO) VALUES (5405, 1403)"},
+         // A row the import empties the table of.
+         "UPDATE AUD_15_CONVERTE_CFOP SET CFOP_DESTINO = 2102 WHERE CFOP_ORIGEM = 5102",
+         "ExportaTxtConverteCFOP.txt",
+         "7101;1101\r\n7102;1102\r\n",
+         [this](const QString& a) {
+             janela->AbreCadCfop(QString());
+             janela->Button117Click();
+             dialogos.answerOpenFile(a).answerYes();
+             Clica("Button121");
+         },
+         "SELECT CFOP_ORIGEM, CFOP_DESTINO FROM AUD_15_CONVERTE_CFOP ORDER BY CFOP_ORIGEM",
+         {"5102|1102", "5405|1403"}},
+        {"vendas mensais",
+         "em AUD015_VENDASMENSAIS",
+         {"DELETE FROM AUD015_VENDASMENSAIS", "ALTER SEQUENCE GEN_AUD015_VENDASMENSAIS RESTART WITH 1"},
+         // The key the import takes next.
+         "INSERT INTO AUD015_VENDASMENSAIS (CODIGO, DATA, VALOR, CAIXA) VALUES (2, '2020-01-05', 9, 'S')",
+         "vendas.txt",
+         "123456789\r\n15/03/2020;1.234,56;N\r\n18/03/2020;10,5;S\r\n",
+         [this](const QString& a) {
+             janela->AbreVendasMensais(QString());
+             dialogos.answerYes().answerYes().answerOpenFile(a).answerYes();
+             Clica("Button203");
+         },
+         "SELECT CODIGO, VALOR FROM AUD015_VENDASMENSAIS ORDER BY CODIGO",
+         {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const QString& s : c.prepara) Sql(s);
+        dialogos.clear();
+        const QString arquivo = Arquivo(QString::fromLatin1(c.arquivo), c.conteudo);
+        testsupport::GravacaoPorConfirmar holder(aud.params(), false, QString());
+        ASSERT_TRUE(holder.Abre(QString::fromUtf8(c.aberta)));
+        // A run that never hears the press still ends, once the holder lets go.
+        std::atomic<bool> terminou{false};
+        std::thread salvaguarda([&] {
+            for (int i = 0; i < 400 && !terminou.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (!terminou.load()) holder.Libera(false);
+        });
+        qint64 depoisDoCancela = -1;
+        bool pressionado = false;
+        {
+            testsupport::CancelaNaJanelaAguarde aguarde;
+            QElapsedTimer relogio;
+            QObject::connect(aguarde.janela.ButtonCancela, &QPushButton::clicked, [&] { relogio.start(); });
+            c.importa(arquivo);
+            if (relogio.isValid()) depoisDoCancela = relogio.elapsed();
+            pressionado = aguarde.Pressionado();
+        }
+        terminou = true;
+        salvaguarda.join();
+        holder.Termina(false);
+        EXPECT_TRUE(pressionado) << "the waiting window offered no Cancela";
+        EXPECT_GE(depoisDoCancela, 0);
+        EXPECT_LT(depoisDoCancela, 2000);
+        ASSERT_EQ(Erros().size(), 1) << Erros().join(" | ").toStdString();
+        EXPECT_TRUE(Erros()[0].contains(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado")))
+            << Erros()[0].toStdString();
+        EXPECT_TRUE(Erros()[0].contains(QStringLiteral("gravação cancelada enquanto esperava: outro programa gravou ") +
+                                        QLatin1String(c.onde) + QStringLiteral(" e ainda não terminou: ") +
+                                        testsupport::DetentorDestePrograma()))
+            << Erros()[0].toStdString();
+        EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
+        EXPECT_EQ(Linhas(QString::fromLatin1(c.consulta)), c.depois);
+    }
+}
+
+}  // namespace
