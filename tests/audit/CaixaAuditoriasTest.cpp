@@ -4,6 +4,7 @@
 // export to import, and the cash movement of the exercise.
 
 #include "BancadaTeste.h"
+#include "CancelaAoLadoDeGravacao.h"
 #include "CancelaNaJanelaAguarde.h"
 #include "GravacaoAberta.h"
 
@@ -351,29 +352,13 @@ TEST_F(Caixa, AnImportBesideAnOpenWriteStopsAtTheCancelNamingTheHolderAndStoresN
     testsupport::GravacaoPorConfirmar holder(p, false, QString());
     ASSERT_TRUE(holder.Abre(QStringLiteral("INSERT INTO AUD010_CXPAGTO (CODIGO, DATA, HIST, VALOR) VALUES (") + proxima +
                             QStringLiteral(", '2010-05-05', 'DE OUTRO', 1)")));
-    // A run that never hears the press still ends, once the holder lets go.
-    std::atomic<bool> terminou{false};
-    std::thread salvaguarda([&] {
-        for (int i = 0; i < 400 && !terminou.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (!terminou.load()) holder.Libera(false);
-    });
-    qint64 depoisDoCancela = -1;
-    bool pressionado = false;
-    {
-        testsupport::CancelaNaJanelaAguarde aguarde;
-        QElapsedTimer relogio;
-        QObject::connect(aguarde.janela.ButtonCancela, &QPushButton::clicked, [&] { relogio.start(); });
+    const testsupport::CancelaVisto visto = testsupport::CancelaAoLadoDe(holder, [&] {
         dialogos.answerYes().answerOpenFile(arquivo).answerYes();
         Clica(QStringLiteral("Button217"));
-        if (relogio.isValid()) depoisDoCancela = relogio.elapsed();
-        pressionado = aguarde.Pressionado();
-    }
-    terminou = true;
-    salvaguarda.join();
-    holder.Termina(false);
-    EXPECT_TRUE(pressionado) << "the waiting window offered no Cancela";
-    EXPECT_GE(depoisDoCancela, 0);
-    EXPECT_LT(depoisDoCancela, 2000);
+    });
+    EXPECT_TRUE(visto.pressionado) << "the waiting window offered no Cancela";
+    EXPECT_GE(visto.depoisDoCancela, 0);
+    EXPECT_LT(visto.depoisDoCancela, 2000);
     EXPECT_EQ(Erros(), QStringList({QStringLiteral("ERRO ROTINA Tdmdbemp::ExecutaLista, nada foi gravado: gravação "
                                                    "cancelada enquanto esperava: outro programa gravou em "
                                                    "AUD010_CXPAGTO e ainda não terminou: ") +

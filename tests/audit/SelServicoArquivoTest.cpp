@@ -5,6 +5,7 @@
 
 #include "SelecaoFixture.h"
 
+#include "CancelaAoLadoDeGravacao.h"
 #include "CancelaNaJanelaAguarde.h"
 #include "GravacaoAberta.h"
 
@@ -185,29 +186,13 @@ TEST_F(ArquivoEmpresa, AnImportBesideAnOpenWriteStopsAtTheCancelNamingTheHolderA
                         "03->9;1;2015;01/01/2015;31/12/2015\r\n");
     testsupport::GravacaoPorConfirmar holder(apl.params(), false, QString());
     ASSERT_TRUE(holder.Abre(QStringLiteral("INSERT INTO AUD_01_EMPRESA (CODIGO, NOME, INSCRICAO) VALUES (55, 'DE OUTRO', 1)")));
-    // A run that never hears the press still ends, once the holder lets go.
-    std::atomic<bool> terminou{false};
-    std::thread salvaguarda([&] {
-        for (int i = 0; i < 400 && !terminou.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (!terminou.load()) holder.Libera(false);
-    });
     QString erro;
-    qint64 depoisDoCancela = -1;
-    bool pressionado = false;
-    {
-        testsupport::CancelaNaJanelaAguarde aguarde;
-        QElapsedTimer relogio;
-        QObject::connect(aguarde.janela.ButtonCancela, &QPushButton::clicked, [&] { relogio.start(); });
+    const testsupport::CancelaVisto visto = testsupport::CancelaAoLadoDe(holder, [&] {
         erro = Importa(*w, arquivo);
-        if (relogio.isValid()) depoisDoCancela = relogio.elapsed();
-        pressionado = aguarde.Pressionado();
-    }
-    terminou = true;
-    salvaguarda.join();
-    holder.Termina(false);
-    EXPECT_TRUE(pressionado) << "the waiting window offered no Cancela";
-    EXPECT_GE(depoisDoCancela, 0);
-    EXPECT_LT(depoisDoCancela, 2000);
+    });
+    EXPECT_TRUE(visto.pressionado) << "the waiting window offered no Cancela";
+    EXPECT_GE(visto.depoisDoCancela, 0);
+    EXPECT_LT(visto.depoisDoCancela, 2000);
     EXPECT_TRUE(erro.contains(QStringLiteral("nada foi gravado: gravação cancelada enquanto esperava: outro programa "
                                              "gravou em AUD_01_EMPRESA e ainda não terminou: ") +
                               testsupport::DetentorDestePrograma()))

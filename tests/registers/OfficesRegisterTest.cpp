@@ -3,6 +3,7 @@
 #include "RegisterFixture.h"
 
 #include "CaixasDoPrograma.h"
+#include "CancelaAoLadoDeGravacao.h"
 #include "CancelaNaJanelaAguarde.h"
 #include "GravacaoAberta.h"
 
@@ -217,19 +218,8 @@ TEST_F(OfficesRegister, AFillBesideAnOpenWriteStopsAtTheCancelNamingTheHolderAnd
     ASSERT_TRUE(holder.Abre(QStringLiteral(
         "INSERT INTO AA001_CADORGAOS (CODIGO, QUZ, QUZ_ABREV, MURZA, MURZA_ABREV, RESUMIDO, TITULAR_NOME, "
         "TITULAR_FUNCAO, REPART_INTIMA, CIDADE, UF) VALUES (41, 'DE OUTRO', 'O', 'M', 'M', 'R', 'T', 'C', 'R', 'B', 'PA')")));
-    // A run that never hears the press still ends, once the holder lets go.
-    std::atomic<bool> terminou{false};
-    std::thread salvaguarda([&] {
-        for (int i = 0; i < 400 && !terminou.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (!terminou.load()) holder.Libera(false);
-    });
     QString erro;
-    qint64 depoisDoCancela = -1;
-    bool pressionado = false;
-    {
-        testsupport::CancelaNaJanelaAguarde aguarde;
-        QElapsedTimer relogio;
-        QObject::connect(aguarde.janela.ButtonCancela, &QPushButton::clicked, [&] { relogio.start(); });
+    const testsupport::CancelaVisto visto = testsupport::CancelaAoLadoDe(holder, [&] {
         dialogs.answerOpenFile(arquivo);
         w->PreparaTelaOrgaos(QString());
         try {
@@ -238,15 +228,10 @@ TEST_F(OfficesRegister, AFillBesideAnOpenWriteStopsAtTheCancelNamingTheHolderAnd
         } catch (const std::exception& e) {
             erro = registros::TextoFalha(e);
         }
-        if (relogio.isValid()) depoisDoCancela = relogio.elapsed();
-        pressionado = aguarde.Pressionado();
-    }
-    terminou = true;
-    salvaguarda.join();
-    holder.Termina(false);
-    EXPECT_TRUE(pressionado) << "the waiting window offered no Cancela";
-    EXPECT_GE(depoisDoCancela, 0);
-    EXPECT_LT(depoisDoCancela, 2000);
+    });
+    EXPECT_TRUE(visto.pressionado) << "the waiting window offered no Cancela";
+    EXPECT_GE(visto.depoisDoCancela, 0);
+    EXPECT_LT(visto.depoisDoCancela, 2000);
     EXPECT_TRUE(erro.contains(QStringLiteral("gravação cancelada enquanto esperava: outro programa gravou em "
                                              "AA001_CADORGAOS e ainda não terminou: ") +
                               testsupport::DetentorDestePrograma()))

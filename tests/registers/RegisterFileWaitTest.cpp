@@ -4,6 +4,7 @@
 // nothing of the file is stored.
 
 #include "CadastrosAuditoriaTeste.h"
+#include "CancelaAoLadoDeGravacao.h"
 #include "CancelaNaJanelaAguarde.h"
 #include "GravacaoAberta.h"
 
@@ -109,28 +110,12 @@ TEST_F(ImportacaoAoLadoDeGravacao, EachImportStopsAtTheCancelNamingTheHolderAndS
         const QString arquivo = Arquivo(QString::fromLatin1(c.arquivo), c.conteudo);
         testsupport::GravacaoPorConfirmar holder(aud.params(), false, QString());
         ASSERT_TRUE(holder.Abre(QString::fromUtf8(c.aberta)));
-        // A run that never hears the press still ends, once the holder lets go.
-        std::atomic<bool> terminou{false};
-        std::thread salvaguarda([&] {
-            for (int i = 0; i < 400 && !terminou.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            if (!terminou.load()) holder.Libera(false);
-        });
-        qint64 depoisDoCancela = -1;
-        bool pressionado = false;
-        {
-            testsupport::CancelaNaJanelaAguarde aguarde;
-            QElapsedTimer relogio;
-            QObject::connect(aguarde.janela.ButtonCancela, &QPushButton::clicked, [&] { relogio.start(); });
+        const testsupport::CancelaVisto visto = testsupport::CancelaAoLadoDe(holder, [&] {
             c.importa(arquivo);
-            if (relogio.isValid()) depoisDoCancela = relogio.elapsed();
-            pressionado = aguarde.Pressionado();
-        }
-        terminou = true;
-        salvaguarda.join();
-        holder.Termina(false);
-        EXPECT_TRUE(pressionado) << "the waiting window offered no Cancela";
-        EXPECT_GE(depoisDoCancela, 0);
-        EXPECT_LT(depoisDoCancela, 2000);
+        });
+        EXPECT_TRUE(visto.pressionado) << "the waiting window offered no Cancela";
+        EXPECT_GE(visto.depoisDoCancela, 0);
+        EXPECT_LT(visto.depoisDoCancela, 2000);
         ASSERT_EQ(Erros().size(), 1) << Erros().join(" | ").toStdString();
         EXPECT_TRUE(Erros()[0].contains(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado")))
             << Erros()[0].toStdString();

@@ -5,6 +5,7 @@
 
 #include "EstoquesTeste.h"
 
+#include "CancelaAoLadoDeGravacao.h"
 #include "CancelaNaJanelaAguarde.h"
 #include "GravacaoAberta.h"
 
@@ -251,29 +252,13 @@ TEST_F(ArquivosInventario, AnImportBesideAnOpenWriteStopsAtTheCancelNamingTheHol
     Grava(arquivo, {QString::fromUtf8(kCabecalho), LinhaArquivo(boa)});
     testsupport::GravacaoPorConfirmar holder(aud.params(), false, QString());
     ASSERT_TRUE(holder.Abre(QStringLiteral("UPDATE AUD022_ESTQITENS_TMP SET ITEM_QUANTIDADE = 4 WHERE CODIGO = 1")));
-    // A run that never hears the press still ends, once the holder lets go.
-    std::atomic<bool> terminou{false};
-    std::thread salvaguarda([&] {
-        for (int i = 0; i < 400 && !terminou.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (!terminou.load()) holder.Libera(false);
-    });
-    qint64 depoisDoCancela = -1;
-    bool pressionado = false;
     const int antes = Erros().size();
-    {
-        testsupport::CancelaNaJanelaAguarde aguarde;
-        QElapsedTimer relogio;
-        QObject::connect(aguarde.janela.ButtonCancela, &QPushButton::clicked, [&] { relogio.start(); });
+    const testsupport::CancelaVisto visto = testsupport::CancelaAoLadoDe(holder, [&] {
         Importa(arquivo);
-        if (relogio.isValid()) depoisDoCancela = relogio.elapsed();
-        pressionado = aguarde.Pressionado();
-    }
-    terminou = true;
-    salvaguarda.join();
-    holder.Termina(false);
-    EXPECT_TRUE(pressionado) << "the waiting window offered no Cancela";
-    EXPECT_GE(depoisDoCancela, 0);
-    EXPECT_LT(depoisDoCancela, 2000);
+    });
+    EXPECT_TRUE(visto.pressionado) << "the waiting window offered no Cancela";
+    EXPECT_GE(visto.depoisDoCancela, 0);
+    EXPECT_LT(visto.depoisDoCancela, 2000);
     ASSERT_EQ(Erros().size(), antes + 1);
     EXPECT_EQ(Erros().last(), QStringLiteral("ERRO ROTINA TFrEstoques::Button3Click: \narquivo ") + arquivo +
                                   QStringLiteral(" não importado, nada foi gravado: gravação cancelada enquanto esperava: "

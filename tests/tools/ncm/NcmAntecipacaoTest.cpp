@@ -3,6 +3,7 @@
 // note and per recipient, the credits, the two fills, and the NCM list's
 // filter.
 
+#include "CancelaAoLadoDeGravacao.h"
 #include "CancelaNaJanelaAguarde.h"
 #include "GravacaoAberta.h"
 #include "common/EsperaGravacao.h"
@@ -516,20 +517,8 @@ TEST_F(NcmAntecipacao, TheFillAndTheCreditsBesideAnOpenWriteStopAtTheCancelNamin
         const QStringList antes = Linhas(*db, consulta);
         testsupport::GravacaoPorConfirmar holder(m->db.params(), false, QString());
         ASSERT_TRUE(holder.Abre(gravacao));
-        // A run that never hears the press still ends, once the holder lets go.
-        std::atomic<bool> terminou{false};
-        std::thread salvaguarda([&] {
-            for (int i = 0; i < 400 && !terminou.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            if (!terminou.load()) holder.Libera(false);
-        });
         QString erro;
-        QString dito;
-        bool pressionado = false;
-        qint64 depoisDoCancela = -1;
-        {
-            testsupport::CancelaNaJanelaAguarde aguarde;
-            QElapsedTimer relogio;
-            QObject::connect(aguarde.janela.ButtonCancela, &QPushButton::clicked, [&] { relogio.start(); });
+        const testsupport::CancelaVisto visto = testsupport::CancelaAoLadoDe(holder, [&] {
             try {
                 if (c.creditos)
                     t->CalculaCreditosLote(1);
@@ -539,19 +528,13 @@ TEST_F(NcmAntecipacao, TheFillAndTheCreditsBesideAnOpenWriteStopAtTheCancelNamin
             } catch (const GravacaoRecusada& e) {
                 erro = e.message();
             }
-            if (relogio.isValid()) depoisDoCancela = relogio.elapsed();
-            pressionado = aguarde.Pressionado();
-            dito = aguarde.Dito();
-        }
-        terminou = true;
-        salvaguarda.join();
-        holder.Termina(false);
-        EXPECT_TRUE(pressionado) << "the waiting window offered no Cancela";
-        EXPECT_GE(depoisDoCancela, 0);
-        EXPECT_LT(depoisDoCancela, 2000);
+        });
+        EXPECT_TRUE(visto.pressionado) << "the waiting window offered no Cancela";
+        EXPECT_GE(visto.depoisDoCancela, 0);
+        EXPECT_LT(visto.depoisDoCancela, 2000);
         const QString espera = QStringLiteral("outro programa gravou ") + QString::fromUtf8(c.onde) +
                                QStringLiteral(" e ainda não terminou: ") + testsupport::DetentorDestePrograma();
-        EXPECT_TRUE(dito.startsWith(QStringLiteral("aguardando: ") + espera)) << dito.toStdString();
+        EXPECT_TRUE(visto.dito.startsWith(QStringLiteral("aguardando: ") + espera)) << visto.dito.toStdString();
         EXPECT_EQ(erro, QString::fromUtf8(c.recusa) +
                             QStringLiteral(", nada foi gravado: gravação cancelada enquanto esperava: ") + espera);
         EXPECT_EQ(Linhas(*db, consulta), antes);

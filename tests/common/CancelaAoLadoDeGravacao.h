@@ -1,0 +1,58 @@
+#pragma once
+
+// A run beside another program's open write, its waiting window's "Cancela"
+// pressed as soon as it is offered: whether it was, how long the run took
+// to end after the press, and what the window was told. A run that never
+// hears the press still ends, once the holder lets go after 20 s; the
+// holder's write is undone at the end.
+
+#include "CancelaNaJanelaAguarde.h"
+#include "GravacaoAberta.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPushButton>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace testsupport {
+
+struct CancelaVisto {
+    bool pressionado = false;
+    qint64 depoisDoCancela = -1;  // ms from the press to the run's end; -1 without a press
+    QString dito;
+};
+
+inline CancelaVisto CancelaAoLadoDe(GravacaoPorConfirmar& holder, const std::function<void()>& roda) {
+    std::atomic<bool> terminou{false};
+    std::thread salvaguarda([&] {
+        for (int i = 0; i < 400 && !terminou.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!terminou.load()) holder.Libera(false);
+    });
+    CancelaVisto visto;
+    {
+        CancelaNaJanelaAguarde aguarde;
+        QElapsedTimer relogio;
+        QObject::connect(aguarde.janela.ButtonCancela, &QPushButton::clicked, [&] { relogio.start(); });
+        try {
+            roda();
+        } catch (...) {
+            terminou = true;
+            salvaguarda.join();
+            holder.Termina(false);
+            throw;
+        }
+        if (relogio.isValid()) visto.depoisDoCancela = relogio.elapsed();
+        visto.pressionado = aguarde.Pressionado();
+        visto.dito = aguarde.Dito();
+    }
+    terminou = true;
+    salvaguarda.join();
+    holder.Termina(false);
+    return visto;
+}
+
+}  // namespace testsupport
