@@ -127,18 +127,19 @@ Leitura Le(const Leiaute& leiaute, const QByteArray& conteudo) {
     bool ultimaEmBranco = true;
     while (leitor.Proxima(bytes)) {
         ++numero;
-        if (const QString nul = Rotinasgerais::LinhaComNul(numero, bytes); !nul.isEmpty()) {
-            ultimaEmBranco = false;
-            r.erros << nul;
-            continue;
-        }
         QString linha = text::Cp1252::decode(bytes.data(), bytes.size());
         ultimaEmBranco = Rotinasgerais::Trim(linha).isEmpty();
         if (numero == 1 && (leiaute.cabecalho || (!leiaute.cabecalhoSeIgual.isEmpty() &&
                                                   Rotinasgerais::Trim(linha) == leiaute.cabecalhoSeIgual))) {
             // A blank line in the header's place is skipped as one and
-            // counted as the blank line it is.
+            // counted as the blank line it is. The header is never stored,
+            // so whatever bytes it holds it is the header.
             ++(ultimaEmBranco ? r.vazias : r.cabecalhos);
+            continue;
+        }
+        if (const QString nul = Rotinasgerais::LinhaComNul(numero, bytes); !nul.isEmpty()) {
+            ultimaEmBranco = false;
+            r.erros << nul;
             continue;
         }
         if (leiaute.aparaLinha) linha = Rotinasgerais::Trim(linha);
