@@ -20,10 +20,21 @@ namespace {
 
 int ContaLinhas(const QByteArray& b) { return int(LinhasDosBytes(b).size()); }
 
+// A first line of blanks and control characters only: where a layout has
+// its header, such a line is counted as the blank line it is.
+bool PrimeiraEmBranco(const QByteArray& b) {
+    const QList<QByteArray> linhas = LinhasDosBytes(b);
+    if (linhas.isEmpty()) return false;
+    for (const char c : linhas.front())
+        if (static_cast<unsigned char>(c) > ' ') return false;
+    return true;
+}
+
 void Confere(const NcmArquivos::Leiaute& l, const QByteArray& bytes) {
     const NcmArquivos::Leitura r = NcmArquivos::Le(l, bytes);
     const int linhas = ContaLinhas(bytes);
-    if (r.cabecalhos > 1 || (l.cabecalho && linhas > 0 && r.cabecalhos != 1)) std::abort();
+    if (r.cabecalhos > 1 || (l.cabecalho && linhas > 0 && r.cabecalhos != (PrimeiraEmBranco(bytes) ? 0 : 1)))
+        std::abort();
     if (int(r.linhas.size()) + int(r.erros.size()) + r.vazias + r.ignoradas + r.cabecalhos != linhas) std::abort();
     int anterior = 0;
     for (const NcmArquivos::Linha& x : r.linhas) {
