@@ -108,15 +108,16 @@ TEST_F(CadastroAoLadoDeGravacao, EachImportStopsAtTheCancelNamingTheHolderAndSto
         EXPECT_TRUE(visto.pressionado) << "the waiting window offered no Cancela";
         EXPECT_GE(visto.depoisDoCancela, 0);
         EXPECT_LT(visto.depoisDoCancela, 2000);
-        ASSERT_EQ(Erros().size(), 1) << Erros().join(" | ").toStdString();
-        EXPECT_TRUE(Erros()[0].contains(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado")))
-            << Erros()[0].toStdString();
-        EXPECT_TRUE(Erros()[0].contains(QStringLiteral("gravação cancelada enquanto esperava: outro programa gravou em ") +
-                                        QLatin1String(c.tabela) + QStringLiteral(" e ainda não terminou: ") +
-                                        testsupport::DetentorDestePrograma()))
-            << Erros()[0].toStdString();
-        EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
         EXPECT_EQ(Linhas(QString::fromLatin1(c.consulta)), antes);
+        EXPECT_EQ(Erros().size(), 1) << Erros().join(" | ").toStdString();
+        const QString erro = Erros().value(0);
+        EXPECT_TRUE(erro.contains(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado")))
+            << erro.toStdString();
+        EXPECT_TRUE(erro.contains(QStringLiteral("gravação cancelada enquanto esperava: outro programa gravou em ") +
+                                  QLatin1String(c.tabela) + QStringLiteral(" e ainda não terminou: ") +
+                                  testsupport::DetentorDestePrograma()))
+            << erro.toStdString();
+        EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
     }
 }
 
