@@ -708,7 +708,10 @@ void TFrCadastrosApl2::Button209Click() {
         itens.append({CamposLinha[2], CamposLinha[3]});
     }
     const qint64 pai = subgrupo.toLongLong();
-    dm.Unidade([&] {
+    // The rows go in as one unit that waits within a bound beside another
+    // program's open write; the waiting window's "Cancela" leaves the table
+    // as it was.
+    dm.UnidadeComEspera(QStringLiteral("arquivo ") + ArquivoImporta + QStringLiteral(" não importado"), [&] {
         for (const auto& [descricao, anexo] : std::as_const(itens))
             insere.Execute({Inteiro(dm.ProximoCodigo(QLatin1String(kItens))), Inteiro(pai), Texto(descricao),
                             Texto(anexo)});

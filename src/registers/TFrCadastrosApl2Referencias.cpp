@@ -366,7 +366,10 @@ void TFrCadastrosApl2::Button137Click() {
     }
     const qint64 empresa = codEmpresa.toLongLong();
     const auto data = [](const QDate& d) { return d.isValid() ? fb::Value(fb::Value::Storage(d)) : fb::Value(); };
-    dm.Unidade([&] {
+    // The rows go in as one unit that waits within a bound beside another
+    // program's open write; the waiting window's "Cancela" leaves the table
+    // as it was.
+    dm.UnidadeComEspera(QStringLiteral("arquivo ") + ArquivoImporta + QStringLiteral(" não importado"), [&] {
         for (const Atividade& a : std::as_const(atividades))
             insere.Execute({Inteiro(dm.ProximoCodigo(kTabelaAtividades)), Inteiro(empresa), Texto(a.descricao),
                             Texto(a.cnae), data(a.inicio), data(a.fim)});

@@ -546,7 +546,10 @@ void TFrCadastrosApl2::Button148Click() {
     }
     if (!dm.db() || !dm.tr()) throw registros::ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
     bool substituiu = false;
-    dm.Unidade([&] {
+    // The rows go in as one unit that waits within a bound beside another
+    // program's open write; the waiting window's "Cancela" leaves the table
+    // as it was.
+    dm.UnidadeComEspera(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado"), [&] {
         if (!dm.LimpaReusoConjMva()) return;
         fb::BoundCommand insere(*dm.db(), *dm.tr(),
                                 QStringLiteral("INSERT INTO ") + QLatin1String(kReuso) +

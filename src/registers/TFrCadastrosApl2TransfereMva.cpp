@@ -125,7 +125,10 @@ int ImportaCsv(T& w, const ImportaNivel& n, const QString& pai) {
         linhasValidas.append({w.CamposLinha[2], w.CamposLinha[3]});
     }
     const qint64 codigoPai = pai.toLongLong();
-    dm.Unidade([&] {
+    // The rows go in as one unit that waits within a bound beside another
+    // program's open write; the waiting window's "Cancela" leaves the table
+    // as it was.
+    dm.UnidadeComEspera(QStringLiteral("arquivo ") + w.ArquivoImporta + QStringLiteral(" não importado"), [&] {
         for (const auto& [descricao, anexo] : std::as_const(linhasValidas))
             insere.Execute({Inteiro(dm.ProximoCodigo(n.tabela)), Inteiro(codigoPai), Texto(descricao), Texto(anexo)});
     });

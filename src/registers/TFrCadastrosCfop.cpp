@@ -160,7 +160,10 @@ int TFrCadastros::ImportaCadCfop(const QString& arquivo, QString* semFim) {
         if (c.tipo.size() > insere.TextWidth(1)) throw recusa(c.linha, QStringLiteral("TIPO longo demais (") + text::Cita(c.tipo) + QLatin1Char(')'));
         if (c.descricao.size() > insere.TextWidth(2)) throw recusa(c.linha, QStringLiteral("DESCRICAO longa demais"));
     }
-    dm.Unidade([&] {
+    // The rows go in as one unit that waits within a bound beside another
+    // program's open write; the waiting window's "Cancela" leaves the table
+    // as it was.
+    dm.UnidadeComEspera(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado"), [&] {
         for (const Cfop& c : std::as_const(novos))
             insere.Execute({fb::Value(fb::Value::Storage(int64_t(c.codigo))), texto(c.tipo), texto(c.descricao)});
     });

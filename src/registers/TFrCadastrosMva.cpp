@@ -538,7 +538,10 @@ int TFrCadastros::ImportaArquivoListaMva(int nivel, const QString& arquivo, cons
                                 (l.comMva ? QStringLiteral(", DESCRICAO, ITEM_ANEXO1, MVA) VALUES (?, ?, ?, ?, ?)")
                                           : QStringLiteral(", DESCRICAO, ITEM_ANEXO1) VALUES (?, ?, ?, ?)")));
     const fb::Value valorPai(fb::Value::Storage(int64_t(pai.toLongLong())));
-    dm.Unidade([&] {
+    // The rows go in as one unit that waits within a bound beside another
+    // program's open write; the waiting window's "Cancela" leaves the table
+    // as it was.
+    dm.UnidadeComEspera(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado"), [&] {
         for (const Registro& r : std::as_const(registros)) {
             std::vector<fb::Value> v{fb::Value(fb::Value::Storage(int64_t(dm.PegaGenProcedure(tabela)))), valorPai,
                                      Texto(r.descricao), Texto(r.anexo)};

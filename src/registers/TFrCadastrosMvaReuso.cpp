@@ -321,7 +321,10 @@ void TFrCadastros::Button238Click() {
                             QStringLiteral("INSERT INTO ") + AUD_106MVA_CONJUNTO +
                                 QStringLiteral("( CODIGO, COD_ITEM, COM_4_PERC, COM_7_PERC, COM_12_PERC ) "
                                                "VALUES (?, ?, ?, ?, ?)"));
-    dm.Unidade([&] {
+    // The rows go in as one unit that waits within a bound beside another
+    // program's open write; the waiting window's "Cancela" leaves the table
+    // as it was.
+    dm.UnidadeComEspera(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado"), [&] {
         for (std::vector<fb::Value>& v : conjuntos) {
             v[0] = Inteiro(dm.PegaGenProcedure(AUD_106MVA_CONJUNTO));
             insere.Execute(v);
