@@ -472,7 +472,7 @@ void TFrCadastrosApl2::Button121Click() {
         existentes.insert(chave);
         novas << f;
     }
-    dm.Unidade([&] {
+    dm.UnidadeComEspera(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado"), [&] {
         for (const Infracao& f : std::as_const(novas))
             insere.Execute({Inteiro(dm.ProximoCodigo(kTabelaInfracoes)), Inteiro(f.grupo), Inteiro(f.subgrupo),
                             Inteiro(f.item), Texto(f.nome), Texto(f.descricao)});

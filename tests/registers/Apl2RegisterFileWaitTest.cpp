@@ -1,5 +1,6 @@
 // The file imports of the second application register window (a company's
-// activities, the MVA groups and items, the MVA reuse sets) beside another
+// activities, the MVA groups and items, the MVA reuse sets, the infraction
+// table's file) beside another
 // connection's write left open on the table they fill: each waits under the
 // waiting window, whose "Cancela" ends it within two seconds naming the
 // holder, and nothing of the file is stored.
@@ -74,6 +75,8 @@ const QStringList kPreparo = {
     "SET GENERATOR GEN_AUD_05_EMP_ATIVID TO 100",
     "SET GENERATOR GEN_AA0141MVA_GR TO 100",
     "SET GENERATOR GEN_AA0143MVA_ITENS TO 100",
+    "DELETE FROM AA031_INFRACOES_SEFAZ",
+    "SET GENERATOR GEN_AA031_INFRACOES_SEFAZ TO 100",
 };
 
 TEST_F(Apl2AoLadoDeGravacao, EachImportStopsAtTheCancelNamingTheHolderAndStoresNothingOfTheFile) {
@@ -145,6 +148,14 @@ TEST_F(Apl2AoLadoDeGravacao, EachImportStopsAtTheCancelNamingTheHolderAndStoresN
              return TextoDaExcecao([&] { w->Button148Click(); });
          },
          "SELECT CODIGO || '|' || COD_ITEM || '|' || COM_4_PERC X FROM AA0150MVA_SUBIT_REUSO ORDER BY CODIGO"},
+        {"infrações",
+         "em AA031_INFRACOES_SEFAZ",
+         "INSERT INTO AA031_INFRACOES_SEFAZ (CODIGO, CODGRUPO, CODSUBGRUPO, CODITEM, NOME) VALUES (101, 9, 9, 9, 'DE OUTRO')",
+         "PreencheTabelas/TabelaCodigosInfracoes.txt",
+         "0,1,2,3,PRIMEIRA,DESCRICAO UM\r\n0,1,2,4,SEGUNDA,DESCRICAO DOIS\r\n",
+         [this](const QString&) { return TextoDaExcecao([&] { w->Button121Click(); }); },
+         "SELECT CODIGO || '|' || CODGRUPO || '.' || CODSUBGRUPO || '.' || CODITEM || '|' || NOME X "
+         "FROM AA031_INFRACOES_SEFAZ ORDER BY CODIGO"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
