@@ -369,7 +369,10 @@ void TFrCadastrosApl::Button206Click() {
                                 QStringLiteral(" (CODIGO, CODUSUARIO, RELATORIO, N_ORDEM, PREFIXO, PATH_ASSINA, "
                                                "LARGURA_ASSINA, ALTURA_ASSINA, POS_TOPO_ASSINA, POS_ESQ_ASSINA, "
                                                "STRETCH_ASSINA, CONTROLE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    dm.Unidade([&] {
+    // The delete and the file's rows go in as one unit that waits within a
+    // bound beside another program's open write; the waiting window's
+    // "Cancela" leaves the user's signatures as they were.
+    dm.UnidadeComEspera(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado"), [&] {
         dm.ComandoNaUnidade(QStringList{QStringLiteral("DELETE FROM ") + Geralbrevanton::AA004_01USUAR_ASSPAD +
                                         QStringLiteral(" WHERE CODUSUARIO = ") + QString::number(usuario)});
         for (const LinhaAssPadrao& r : std::as_const(registros)) {

@@ -1099,7 +1099,10 @@ void TFrCadastrosApl::ImportaTxtMunicipios(const QString& arquivo, const QString
                                        QStringLiteral(" já cadastrado"));
     auto insere = Prepara(Insert(tabela, {QStringLiteral("CODIGO"), QStringLiteral("NOME"), QStringLiteral("COD_IBGE"),
                                           QStringLiteral("COD_SEFAZ"), QStringLiteral("UF")}));
-    dm.Unidade([&] {
+    // The rows go in as one unit that waits within a bound beside another
+    // program's open write; the waiting window's "Cancela" leaves the
+    // table as it was.
+    dm.UnidadeComEspera(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado"), [&] {
         for (const Linha& l : std::as_const(registros)) insere->Execute(l.valores);
         Rotinasfirebird::AcertaGeneratorsMaxCodigo(*dm.tr(), {tabela});
     });

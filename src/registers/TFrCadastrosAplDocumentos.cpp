@@ -503,7 +503,10 @@ void TFrCadastrosApl::Button153Click() {
         ConfereLargura(insere, 2, d.linha, QStringLiteral("DESCRICAO"), d.descricao);
     }
     for (Divisoria& d : divisorias) d.chave = dm.ProximoCodigo(Geralbrevanton::AA_021DIV_ANEXOS);
-    dm.Unidade([&] {
+    // The rows go in as one unit that waits within a bound beside another
+    // program's open write; the waiting window's "Cancela" leaves the
+    // register as it was.
+    dm.UnidadeComEspera(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado"), [&] {
         for (const Divisoria& d : std::as_const(divisorias))
             insere.Execute({Inteiro(d.chave), Texto(d.titulo),
                             Texto(d.descricao), Inteiro(d.tipo)});
@@ -667,7 +670,10 @@ void TFrCadastrosApl::Button143Click() {
         ConfereLargura(insere, 2, n.linha, QStringLiteral("ITEM_ANEXO1"), n.item);
     }
     for (Ncm& n : ncms) n.chave = dm.ProximoCodigo(Geralbrevanton::AA0380_NCMS_ANTECIPA);
-    dm.Unidade([&] {
+    // The rows go in as one unit that waits within a bound beside another
+    // program's open write; the waiting window's "Cancela" leaves the
+    // register as it was.
+    dm.UnidadeComEspera(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado"), [&] {
         for (const Ncm& n : std::as_const(ncms))
             insere.Execute({Inteiro(n.chave), Texto(n.ncm),
                             Texto(n.item), Texto(n.exceto), Data(n.inicio), Data(n.fim)});

@@ -800,7 +800,10 @@ bool TFrCadastrosApl::ImportaRegistrosSn(const QString& arquivo, bool txt, QStri
                        "VALUES (?, ?, ?, ?, ?)"),
         QStringLiteral("INSERT INTO AA013_SN_ALIQUOTAS (CODIGO, COD_FAIXA, DESCRICAO, ALIQUOTA, CONTROLE) VALUES (?, ?, ?, ?, ?)"),
     };
-    dm.Unidade([&] {
+    // The rows go in as one unit that waits within a bound beside another
+    // program's open write; the waiting window's "Cancela" leaves the tables
+    // as they were.
+    dm.UnidadeComEspera(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado"), [&] {
         for (int k = 0; k < registros.size(); ++k) {
             const RegistroSn& r = registros[k];
             if (!comandos[r.nivel]) comandos[r.nivel].emplace(*dm.db(), *dm.tr(), insercoes[r.nivel]);
@@ -902,7 +905,10 @@ void TFrCadastrosApl::Button150Click() {
         *dm.db(), *dm.tr(),
         QStringLiteral("INSERT INTO AA013_SN_ALIQUOTAS (CODIGO, COD_FAIXA, DESCRICAO, ALIQUOTA) VALUES (?, ?, ?, ?)"));
     const int64_t codTabela = tabela.toLongLong();
-    dm.Unidade([&] {
+    // The grade goes in as one unit that waits within a bound beside another
+    // program's open write; the waiting window's "Cancela" leaves the bands
+    // and rates as they were.
+    dm.UnidadeComEspera(QStringLiteral("grade não importada para a tabela código ") + tabela, [&] {
         for (int i = 0; i < faixas.size(); ++i) {
             const Faixa& f = faixas[i];
             faixa.Execute({fb::Value(fb::Value::Storage(chaves[i].first)), fb::Value(fb::Value::Storage(codTabela)),

@@ -558,7 +558,10 @@ void TFrCadastrosApl::ImportaMotivos(CadastroPagina* pagina, const QString& arqu
     const auto valor = [](const QString& t) {
         return Rotinasgerais::Trim(t).isEmpty() ? fb::Value() : fb::Value(fb::Value::Storage(t));
     };
-    dm.Unidade([&] {
+    // The rows go in as one unit that waits within a bound beside another
+    // program's open write; the waiting window's "Cancela" leaves the
+    // register as it was.
+    dm.UnidadeComEspera(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado"), [&] {
         for (const Registro& r : std::as_const(escolhidos))
             insere.Execute({fb::Value(fb::Value::Storage(int64_t(r.chave))), valor(r.campos[0]), valor(r.campos[1]),
                             valor(r.campos[2])});
