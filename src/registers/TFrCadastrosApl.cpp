@@ -437,46 +437,53 @@ void TFrCadastrosApl::ImportaOrgaos(const QString& arquivoProposto, QChar separa
     const auto camposDeMenos = [](int linha, const QString& texto) {
         return registros::ErroCadastro(LinhaComCamposDeMenos(linha, texto));
     };
+    // The offices go in as one unit: a line refused stores none of them,
+    // and beside another program's open write they wait within a bound
+    // under the waiting window, whose "Cancela" leaves the register as it was.
+    const QString recusa = QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado");
     if (txt) {
-        for (int i = 1; i < linhas.size(); ++i) {
-            Rotinasgerais::SeparaTexto(ListaAux, linhas[i], separador);
-            if (ListaAux.size() < 5) throw camposDeMenos(i + 1, linhas[i]);
-            TInfOrgao o;
-            o.QUZ = ListaAux[0];
-            o.QUZ_ABREV = ListaAux[1];
-            o.MURZA = ListaAux[2];
-            o.MURZA_ABREV = ListaAux[3];
-            o.RESUMIDO = ListaAux[4];
-            o.REPART_INTIMA = ListaAux[4];
-            InsereOrgaoParcial(o);
-            ++importados;
-        }
-    } else {
-        int i = 0;
-        // A quoted field may hold a line break: its line goes on in the next.
-        const auto proximoRegistro = [&](QString& registro) {
-            registro = linhas[i++];
-            while (!Rotinasgerais::SeparaCamposCsv(ListaAux, registro, separador) && i < linhas.size())
-                registro += QStringLiteral("\r\n") + linhas[i++];
-        };
-        QString registro;
-        if (linhas.isEmpty()) return PreparaTelaOrgaos(QString());
-        proximoRegistro(registro);
-        const QList<qsizetype> posicoes = PosicoesCsvOrgaos(ListaAux);
-        while (i < linhas.size()) {
-            const int numero = i + 1;
-            proximoRegistro(registro);
-            TInfOrgao o;
-            // The key (position 0) is the exporter's: a new one is taken.
-            for (qsizetype c = 1; c < posicoes.size(); ++c) {
-                const qsizetype p = posicoes[c];
-                const bool obrigatoria = c <= 6;  // QUZ to REPART_INTIMA
-                if (p >= 0 && p < ListaAux.size()) *CampoOrgao(o, ColunasCsvOrgaos()[c]) = ListaAux[p];
-                else if (obrigatoria) throw camposDeMenos(numero, registro);
+        ModuloAplicacao().UnidadeComEspera(recusa, [&] {
+            for (int i = 1; i < linhas.size(); ++i) {
+                Rotinasgerais::SeparaTexto(ListaAux, linhas[i], separador);
+                if (ListaAux.size() < 5) throw camposDeMenos(i + 1, linhas[i]);
+                TInfOrgao o;
+                o.QUZ = ListaAux[0];
+                o.QUZ_ABREV = ListaAux[1];
+                o.MURZA = ListaAux[2];
+                o.MURZA_ABREV = ListaAux[3];
+                o.RESUMIDO = ListaAux[4];
+                o.REPART_INTIMA = ListaAux[4];
+                InsereOrgaoParcial(o);
+                ++importados;
             }
-            InsereOrgaoParcial(o);
-            ++importados;
-        }
+        });
+    } else if (!linhas.isEmpty()) {
+        ModuloAplicacao().UnidadeComEspera(recusa, [&] {
+            int i = 0;
+            // A quoted field may hold a line break: its line goes on in the next.
+            const auto proximoRegistro = [&](QString& registro) {
+                registro = linhas[i++];
+                while (!Rotinasgerais::SeparaCamposCsv(ListaAux, registro, separador) && i < linhas.size())
+                    registro += QStringLiteral("\r\n") + linhas[i++];
+            };
+            QString registro;
+            proximoRegistro(registro);
+            const QList<qsizetype> posicoes = PosicoesCsvOrgaos(ListaAux);
+            while (i < linhas.size()) {
+                const int numero = i + 1;
+                proximoRegistro(registro);
+                TInfOrgao o;
+                // The key (position 0) is the exporter's: a new one is taken.
+                for (qsizetype c = 1; c < posicoes.size(); ++c) {
+                    const qsizetype p = posicoes[c];
+                    const bool obrigatoria = c <= 6;  // QUZ to REPART_INTIMA
+                    if (p >= 0 && p < ListaAux.size()) *CampoOrgao(o, ColunasCsvOrgaos()[c]) = ListaAux[p];
+                    else if (obrigatoria) throw camposDeMenos(numero, registro);
+                }
+                InsereOrgaoParcial(o);
+                ++importados;
+            }
+        });
     }
     PreparaTelaOrgaos(QString());
     if (const QString aviso = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim); !aviso.isEmpty())

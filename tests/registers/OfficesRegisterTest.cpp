@@ -232,6 +232,8 @@ TEST_F(OfficesRegister, AFillBesideAnOpenWriteStopsAtTheCancelNamingTheHolderAnd
     EXPECT_TRUE(visto.pressionado) << "the waiting window offered no Cancela";
     EXPECT_GE(visto.depoisDoCancela, 0);
     EXPECT_LT(visto.depoisDoCancela, 2000);
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado")))
+        << erro.toStdString();
     EXPECT_TRUE(erro.contains(QStringLiteral("gravação cancelada enquanto esperava: outro programa gravou em "
                                              "AA001_CADORGAOS e ainda não terminou: ") +
                               testsupport::DetentorDestePrograma()))
@@ -426,6 +428,60 @@ TEST_F(OfficesRegister, AnExportReadBackGivesTheSameRows) {
     w->Button146Click();
     EXPECT_EQ(Linhas(), antes);
     EXPECT_EQ(Coluna("SELECT CODIGO FROM AA001_CADORGAOS ORDER BY CODIGO", "CODIGO"), (QStringList{"3", "4"}));
+}
+
+// The CSV and TXT imports store their offices as one unit: beside another
+// program's open write the waiting window's "Cancela" stores none, naming
+// the holder, and a line refused after good ones stores none either.
+TEST_F(OfficesRegister, TheFileImportsStoreEveryOfficeOrNone) {
+    struct Caso {
+        const char* nome;
+        void (TFrCadastrosApl::*importa)();
+        const char* arquivo;
+        QStringList linhas;
+        const char* curta;  // a third office short of its fields
+    };
+    const Caso casos[] = {
+        {"CSV", &TFrCadastrosApl::Button146Click, "importa.csv",
+         {"cod;a;b;c;d;e;f", "9;QUZ X;QX;MURZA X;MX;RX;REPX", "10;QUZ Y;QY;MURZA Y;MY;RY;REPY"}, "11;QUZ Z;QZ"},
+        {"TXT", &TFrCadastrosApl::Button155Click, "orgaos.txt",
+         {"cabecalho", "QUZ X,QX,MURZA X,MX,RX", "QUZ Y,QY,MURZA Y,MY,RY"}, "QUZ Z,QZ"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM AA001_CADORGAOS");
+        Sql("SET GENERATOR GEN_AA001_CADORGAOS TO 40");
+        const QString arquivo = programa->file(QString::fromLatin1(c.arquivo));
+        Escreve(arquivo, c.linhas);
+        {
+            testsupport::GravacaoPorConfirmar holder(db.params(), false, QString());
+            // The key the file's first office takes.
+            ASSERT_TRUE(holder.Abre(QStringLiteral(
+                "INSERT INTO AA001_CADORGAOS (CODIGO, QUZ, QUZ_ABREV, MURZA, MURZA_ABREV, RESUMIDO, TITULAR_NOME, "
+                "TITULAR_FUNCAO, REPART_INTIMA, CIDADE, UF) VALUES (41, 'DE OUTRO', 'O', 'M', 'M', 'R', 'T', 'C', 'R', "
+                "'B', 'PA')")));
+            QString erro;
+            const testsupport::CancelaVisto visto = testsupport::CancelaAoLadoDe(holder, [&] {
+                dialogs.answerOpenFile(arquivo).answerYes();
+                erro = TextoDaExcecao([&] { (w.get()->*c.importa)(); });
+            });
+            EXPECT_TRUE(visto.pressionado) << "the waiting window offered no Cancela";
+            EXPECT_GE(visto.depoisDoCancela, 0);
+            EXPECT_LT(visto.depoisDoCancela, 2000);
+            EXPECT_TRUE(erro.startsWith(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado")))
+                << erro.toStdString();
+            EXPECT_TRUE(erro.contains(QStringLiteral("gravação cancelada enquanto esperava: outro programa gravou em "
+                                                     "AA001_CADORGAOS e ainda não terminou: ") +
+                                      testsupport::DetentorDestePrograma()))
+                << erro.toStdString();
+            EXPECT_EQ(Quzes(), QStringList());
+        }
+        Escreve(arquivo, c.linhas + QStringList{QString::fromLatin1(c.curta)});
+        dialogs.answerOpenFile(arquivo).answerYes();
+        const QString erro = TextoDaExcecao([&] { (w.get()->*c.importa)(); });
+        EXPECT_TRUE(erro.startsWith("linha 4 com campos de menos: ")) << erro.toStdString();
+        EXPECT_EQ(Quzes(), QStringList());
+    }
 }
 
 TEST_F(OfficesRegister, CsvImportReadsTheColumnsByTheirNamesOrInTheFixedLayout) {

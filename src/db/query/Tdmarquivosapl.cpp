@@ -112,6 +112,8 @@ void Tdmarquivosapl::EnviaComandoDb(const QString& sql) {
 void Tdmarquivosapl::EnviaComandoDb(const QStringList& lista) {
     try {
         ExecutaComando(lista.join(QLatin1Char('\n')));
+    } catch (const EsperaInterrompida&) {
+        throw;  // a stopped wait is the unit's to refuse, naming the holder
     } catch (const std::exception& e) {
         Falha(QStringLiteral("ERRO ROTINA Tdmarquivosapl::EnviaComandoDb( TStringList* ): \n") + TextoDoErro(e),
               Trata::S, lista);
