@@ -356,9 +356,7 @@ TEST_F(Caixa, AnImportBesideAnOpenWriteStopsAtTheCancelNamingTheHolderAndStoresN
         dialogos.answerYes().answerOpenFile(arquivo).answerYes();
         Clica(QStringLiteral("Button217"));
     });
-    EXPECT_TRUE(visto.pressionado) << "the waiting window offered no Cancela";
-    EXPECT_GE(visto.depoisDoCancela, 0);
-    EXPECT_LT(visto.depoisDoCancela, 2000);
+    EXPECT_TRUE(testsupport::CanceladaADoisSegundos(visto));
     EXPECT_EQ(Erros(), QStringList({QStringLiteral("ERRO ROTINA Tdmdbemp::ExecutaLista, nada foi gravado: gravação "
                                                    "cancelada enquanto esperava: outro programa gravou em "
                                                    "AUD010_CXPAGTO e ainda não terminou: ") +

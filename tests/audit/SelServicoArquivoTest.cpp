@@ -190,9 +190,7 @@ TEST_F(ArquivoEmpresa, AnImportBesideAnOpenWriteStopsAtTheCancelNamingTheHolderA
     const testsupport::CancelaVisto visto = testsupport::CancelaAoLadoDe(holder, [&] {
         erro = Importa(*w, arquivo);
     });
-    EXPECT_TRUE(visto.pressionado) << "the waiting window offered no Cancela";
-    EXPECT_GE(visto.depoisDoCancela, 0);
-    EXPECT_LT(visto.depoisDoCancela, 2000);
+    EXPECT_TRUE(testsupport::CanceladaADoisSegundos(visto));
     EXPECT_TRUE(erro.contains(QStringLiteral("nada foi gravado: gravação cancelada enquanto esperava: outro programa "
                                              "gravou em AUD_01_EMPRESA e ainda não terminou: ") +
                               testsupport::DetentorDestePrograma()))

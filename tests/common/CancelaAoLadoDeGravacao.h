@@ -9,6 +9,8 @@
 #include "CancelaNaJanelaAguarde.h"
 #include "GravacaoAberta.h"
 
+#include <gtest/gtest.h>
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPushButton>
@@ -25,6 +27,15 @@ struct CancelaVisto {
     qint64 depoisDoCancela = -1;  // ms from the press to the run's end; -1 without a press
     QString dito;
 };
+
+// What every run beside an open write must show of its Cancela: it was
+// offered, and the run ended within two seconds of the press.
+inline ::testing::AssertionResult CanceladaADoisSegundos(const CancelaVisto& v) {
+    if (!v.pressionado) return ::testing::AssertionFailure() << "the waiting window offered no Cancela";
+    if (v.depoisDoCancela < 0 || v.depoisDoCancela >= 2000)
+        return ::testing::AssertionFailure() << "the run ended " << v.depoisDoCancela << " ms after the Cancela";
+    return ::testing::AssertionSuccess();
+}
 
 inline CancelaVisto CancelaAoLadoDe(GravacaoPorConfirmar& holder, const std::function<void()>& roda) {
     std::atomic<bool> terminou{false};

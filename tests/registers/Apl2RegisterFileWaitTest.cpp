@@ -168,9 +168,7 @@ TEST_F(Apl2AoLadoDeGravacao, EachImportStopsAtTheCancelNamingTheHolderAndStoresN
         QString falha;
         const testsupport::CancelaVisto visto =
             testsupport::CancelaAoLadoDe(holder, [&] { falha = c.importa(arquivo); });
-        EXPECT_TRUE(visto.pressionado) << "the waiting window offered no Cancela";
-        EXPECT_GE(visto.depoisDoCancela, 0);
-        EXPECT_LT(visto.depoisDoCancela, 2000);
+        EXPECT_TRUE(testsupport::CanceladaADoisSegundos(visto));
         EXPECT_TRUE(falha.contains(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado")))
             << falha.toStdString();
         EXPECT_TRUE(falha.contains(QStringLiteral("gravação cancelada enquanto esperava: outro programa gravou ") +

@@ -204,9 +204,7 @@ TEST_F(ImportacaoAplAoLadoDeGravacao, EachImportStopsAtTheCancelNamingTheHolderA
         testsupport::GravacaoPorConfirmar holder(db.params(), false, QString());
         ASSERT_TRUE(holder.Abre(QString::fromUtf8(c.aberta)));
         const testsupport::CancelaVisto visto = testsupport::CancelaAoLadoDe(holder, [&] { c.importa(); });
-        EXPECT_TRUE(visto.pressionado) << "the waiting window offered no Cancela";
-        EXPECT_GE(visto.depoisDoCancela, 0);
-        EXPECT_LT(visto.depoisDoCancela, 2000);
+        EXPECT_TRUE(testsupport::CanceladaADoisSegundos(visto));
         ASSERT_EQ(Erros().size(), 1) << Erros().join(" | ").toStdString();
         EXPECT_TRUE(Erros()[0].contains(c.recusa)) << Erros()[0].toStdString();
         EXPECT_TRUE(Erros()[0].contains(QStringLiteral("gravação cancelada enquanto esperava: outro programa gravou ") +

@@ -229,9 +229,7 @@ TEST_F(OfficesRegister, AFillBesideAnOpenWriteStopsAtTheCancelNamingTheHolderAnd
             erro = registros::TextoFalha(e);
         }
     });
-    EXPECT_TRUE(visto.pressionado) << "the waiting window offered no Cancela";
-    EXPECT_GE(visto.depoisDoCancela, 0);
-    EXPECT_LT(visto.depoisDoCancela, 2000);
+    EXPECT_TRUE(testsupport::CanceladaADoisSegundos(visto));
     EXPECT_TRUE(erro.startsWith(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado")))
         << erro.toStdString();
     EXPECT_TRUE(erro.contains(QStringLiteral("gravação cancelada enquanto esperava: outro programa gravou em "
@@ -465,9 +463,7 @@ TEST_F(OfficesRegister, TheFileImportsStoreEveryOfficeOrNone) {
                 dialogs.answerOpenFile(arquivo).answerYes();
                 erro = TextoDaExcecao([&] { (w.get()->*c.importa)(); });
             });
-            EXPECT_TRUE(visto.pressionado) << "the waiting window offered no Cancela";
-            EXPECT_GE(visto.depoisDoCancela, 0);
-            EXPECT_LT(visto.depoisDoCancela, 2000);
+            EXPECT_TRUE(testsupport::CanceladaADoisSegundos(visto));
             EXPECT_TRUE(erro.startsWith(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado")))
                 << erro.toStdString();
             EXPECT_TRUE(erro.contains(QStringLiteral("gravação cancelada enquanto esperava: outro programa gravou em "

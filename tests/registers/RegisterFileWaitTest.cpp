@@ -45,6 +45,25 @@ protected:
     QString inscricaoAntes;
 };
 
+// Validity 3 with group 7 and item 12 of subgroup 9, the MVA lists' parents.
+const QStringList kArvoreMva = {
+    "DELETE FROM AUD_106MVA_CONJUNTO",
+    "DELETE FROM AUD_1032MVA_IT_CEST",
+    "DELETE FROM AUD_1031MVA_IT_NCM",
+    "DELETE FROM AUD_103MVA_SUBITENS",
+    "DELETE FROM AUD_103MVA_ITENS",
+    "DELETE FROM AUD_102MVA_SUBGR",
+    "DELETE FROM AUD_101MVA_GR",
+    "DELETE FROM AUD_100MVA_VIGENCIA",
+    "INSERT INTO AUD_100MVA_VIGENCIA (CODIGO, DATA_INICIO, DATA_FIM, DESCRICAO) VALUES (3, '2015-01-01', NULL, '2015')",
+    "INSERT INTO AUD_101MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO, ITEM_ANEXO1) VALUES (7, 3, 'BEBIDAS', '1')",
+    "INSERT INTO AUD_102MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO, ITEM_ANEXO1) VALUES (9, 7, 'AGUAS', '1.1')",
+    "INSERT INTO AUD_103MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO, ITEM_ANEXO1) VALUES (12, 9, 'AGUA MINERAL', '1.1.1')",
+    "INSERT INTO AUD_106MVA_CONJUNTO (CODIGO, COD_ITEM, COM_4_PERC, COM_7_PERC, COM_12_PERC) VALUES (5, 12, 40, 30, 20)",
+    "SET GENERATOR GEN_AUD_101MVA_GR TO 100",
+    "SET GENERATOR GEN_AUD_106MVA_CONJUNTO TO 100",
+};
+
 TEST_F(ImportacaoAoLadoDeGravacao, EachImportStopsAtTheCancelNamingTheHolderAndStoresNothingOfTheFile) {
     struct Caso {
         const char* nome;
@@ -54,8 +73,7 @@ TEST_F(ImportacaoAoLadoDeGravacao, EachImportStopsAtTheCancelNamingTheHolderAndS
         const char* arquivo;
         QByteArray conteudo;
         std::function<void(const QString&)> importa;
-        const char* consulta;
-        QStringList depois;  // the table afterwards: as it was
+        const char* consulta;  // the table afterwards: as it was
     };
     const Caso casos[] = {
         {"municípios",
@@ -69,8 +87,7 @@ TEST_F(ImportacaoAoLadoDeGravacao, EachImportStopsAtTheCancelNamingTheHolderAndS
              dialogos.answerOpenFile(a);
              registros::ExecutaTratando([&] { janela->ImportaMunicipiosTxt(a, Geralbrevanton::AA_010CAD_MUNIC, 2); });
          },
-         "SELECT CODIGO, NOME FROM AA_010CAD_MUNIC ORDER BY CODIGO",
-         {}},
+         "SELECT CODIGO, NOME FROM AA_010CAD_MUNIC ORDER BY CODIGO"},
         {"conversões de CFOP",
          // An update conflict names no table.
          "no banco de dados",
@@ -86,8 +103,7 @@ TEST_F(ImportacaoAoLadoDeGravacao, EachImportStopsAtTheCancelNamingTheHolderAndS
              dialogos.answerOpenFile(a).answerYes();
              Clica("Button121");
          },
-         "SELECT CFOP_ORIGEM, CFOP_DESTINO FROM AUD_15_CONVERTE_CFOP ORDER BY CFOP_ORIGEM",
-         {"5102|1102", "5405|1403"}},
+         "SELECT CFOP_ORIGEM, CFOP_DESTINO FROM AUD_15_CONVERTE_CFOP ORDER BY CFOP_ORIGEM"},
         {"vendas mensais",
          "em AUD015_VENDASMENSAIS",
          {"DELETE FROM AUD015_VENDASMENSAIS", "ALTER SEQUENCE GEN_AUD015_VENDASMENSAIS RESTART WITH 1"},
@@ -100,12 +116,52 @@ TEST_F(ImportacaoAoLadoDeGravacao, EachImportStopsAtTheCancelNamingTheHolderAndS
              dialogos.answerYes().answerYes().answerOpenFile(a).answerYes();
              Clica("Button203");
          },
-         "SELECT CODIGO, VALOR FROM AUD015_VENDASMENSAIS ORDER BY CODIGO",
-         {}},
+         "SELECT CODIGO, VALOR FROM AUD015_VENDASMENSAIS ORDER BY CODIGO"},
+        {"CFOPs",
+         "em AUD_14_CAD_CFOP",
+         {"DELETE FROM AUD_14_CAD_CFOP WHERE CODIGO IN (9001, 9002)"},
+         // The code the file's first line brings.
+         "INSERT INTO AUD_14_CAD_CFOP (CODIGO, TIPO, DESCRICAO) VALUES (9001, 'SN', 'DE OUTRO')",
+         "ExportaCFOPs.txt",
+         "9001;SN;NOVO UM\r\n9002;SN;NOVO DOIS\r\n",
+         [this](const QString& a) {
+             dialogos.answerOpenFile(a);
+             Clica("Button191");
+         },
+         "SELECT CODIGO, TIPO, DESCRICAO FROM AUD_14_CAD_CFOP ORDER BY CODIGO"},
+        {"grupos de MVA",
+         "em AUD_101MVA_GR",
+         kArvoreMva,
+         // The key the import draws for its first row.
+         "INSERT INTO AUD_101MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO, ITEM_ANEXO1) VALUES (101, 3, 'DE OUTRO', '9')",
+         "EXPORTA_GRUPOS_MVA.CSV",
+         "CODIGO;CODVIGENCIA;DESCRICAO;ITEM_ANEXO1\r\n1;3;SUCOS;2\r\n2;3;CERVEJAS;3\r\n",
+         [this](const QString& a) {
+             janela->AbreVigenciasMva(QString());
+             Linha(janela->DBGrid44, 3);
+             DuploClique(janela->DBGrid44);
+             dialogos.answerOpenFile(a).answerYes();
+             Clica("Button214");
+         },
+         "SELECT CODIGO, CODVIGENCIA, DESCRICAO, ITEM_ANEXO1 FROM AUD_101MVA_GR ORDER BY CODIGO"},
+        {"conjuntos de reuso de MVA",
+         "em AUD_106MVA_CONJUNTO",
+         kArvoreMva,
+         "INSERT INTO AUD_106MVA_CONJUNTO (CODIGO, COD_ITEM, COM_4_PERC, COM_7_PERC, COM_12_PERC) "
+         "VALUES (101, 12, 1, 1, 1)",
+         "EXPORTA_CONJUNTO_MVA.CSV",
+         "1|12|40|30|20\r\n2|12|40,5|35|\r\n",
+         [this](const QString& a) {
+             janela->AbreConjuntosMva(3, QString());
+             dialogos.answerOpenFile(a).answerYes();
+             Clica("Button238");
+         },
+         "SELECT CODIGO, COD_ITEM, COM_4_PERC, COM_7_PERC, COM_12_PERC FROM AUD_106MVA_CONJUNTO ORDER BY CODIGO"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         for (const QString& s : c.prepara) Sql(s);
+        const QStringList antes = Linhas(QString::fromLatin1(c.consulta));
         dialogos.clear();
         const QString arquivo = Arquivo(QString::fromLatin1(c.arquivo), c.conteudo);
         testsupport::GravacaoPorConfirmar holder(aud.params(), false, QString());
@@ -113,9 +169,7 @@ TEST_F(ImportacaoAoLadoDeGravacao, EachImportStopsAtTheCancelNamingTheHolderAndS
         const testsupport::CancelaVisto visto = testsupport::CancelaAoLadoDe(holder, [&] {
             c.importa(arquivo);
         });
-        EXPECT_TRUE(visto.pressionado) << "the waiting window offered no Cancela";
-        EXPECT_GE(visto.depoisDoCancela, 0);
-        EXPECT_LT(visto.depoisDoCancela, 2000);
+        EXPECT_TRUE(testsupport::CanceladaADoisSegundos(visto));
         ASSERT_EQ(Erros().size(), 1) << Erros().join(" | ").toStdString();
         EXPECT_TRUE(Erros()[0].contains(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado")))
             << Erros()[0].toStdString();
@@ -124,7 +178,7 @@ TEST_F(ImportacaoAoLadoDeGravacao, EachImportStopsAtTheCancelNamingTheHolderAndS
                                         testsupport::DetentorDestePrograma()))
             << Erros()[0].toStdString();
         EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
-        EXPECT_EQ(Linhas(QString::fromLatin1(c.consulta)), c.depois);
+        EXPECT_EQ(Linhas(QString::fromLatin1(c.consulta)), antes);
     }
 }
 

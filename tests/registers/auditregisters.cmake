@@ -7,7 +7,6 @@ brevanton_test(cadastrosauditoria_tests LABEL registers
     ${CMAKE_CURRENT_LIST_DIR}/CompanyMvaTablesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EmitterRegisterTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ServiceOrderTakeOverTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LimitsSalesRegisterTest.cpp ${CMAKE_CURRENT_LIST_DIR}/RegisterFileWaitTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/CadRegisterFileWaitTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReductionRegisterTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AgentRegisterTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RevenueCodeRegisterTest.cpp ${CMAKE_CURRENT_LIST_DIR}/GnreRegisterTest.cpp

@@ -256,9 +256,7 @@ TEST_F(ArquivosInventario, AnImportBesideAnOpenWriteStopsAtTheCancelNamingTheHol
     const testsupport::CancelaVisto visto = testsupport::CancelaAoLadoDe(holder, [&] {
         Importa(arquivo);
     });
-    EXPECT_TRUE(visto.pressionado) << "the waiting window offered no Cancela";
-    EXPECT_GE(visto.depoisDoCancela, 0);
-    EXPECT_LT(visto.depoisDoCancela, 2000);
+    EXPECT_TRUE(testsupport::CanceladaADoisSegundos(visto));
     ASSERT_EQ(Erros().size(), antes + 1);
     EXPECT_EQ(Erros().last(), QStringLiteral("ERRO ROTINA TFrEstoques::Button3Click: \narquivo ") + arquivo +
                                   QStringLiteral(" não importado, nada foi gravado: gravação cancelada enquanto esperava: "

@@ -93,9 +93,12 @@ TEST_F(Espera, ARowAnotherConnectionChangedIsWaitedForNamingItsHolderUntilTheCan
     ASSERT_GE(cancelada.load(), 0);
     EXPECT_LT(fim - cancelada.load(), 2000);
     const QString holder = EsteDetentor();
-    ASSERT_EQ(avisos.size(), 2) << avisos.join('\n').toStdString();
-    EXPECT_EQ(avisos.at(0), S("aguardando: outro programa gravou no banco de dados e ainda não terminou: ") + holder);
-    EXPECT_EQ(avisos.at(1), QString());
+    // The wait is said at each try until the cancel is heard (under load
+    // the cancel may come after the first try), then taken back.
+    ASSERT_GE(avisos.size(), 2) << avisos.join('\n').toStdString();
+    for (qsizetype i = 0; i + 1 < avisos.size(); ++i)
+        EXPECT_EQ(avisos.at(i), S("aguardando: outro programa gravou no banco de dados e ainda não terminou: ") + holder);
+    EXPECT_EQ(avisos.back(), QString());
     EXPECT_EQ(espera.Detentor(), holder);
     tr.Rollback();
     // The holder's write is as it was, and once it ends the row is free.

@@ -529,9 +529,7 @@ TEST_F(NcmAntecipacao, TheFillAndTheCreditsBesideAnOpenWriteStopAtTheCancelNamin
                 erro = e.message();
             }
         });
-        EXPECT_TRUE(visto.pressionado) << "the waiting window offered no Cancela";
-        EXPECT_GE(visto.depoisDoCancela, 0);
-        EXPECT_LT(visto.depoisDoCancela, 2000);
+        EXPECT_TRUE(testsupport::CanceladaADoisSegundos(visto));
         const QString espera = QStringLiteral("outro programa gravou ") + QString::fromUtf8(c.onde) +
                                QStringLiteral(" e ainda não terminou: ") + testsupport::DetentorDestePrograma();
         EXPECT_TRUE(visto.dito.startsWith(QStringLiteral("aguardando: ") + espera)) << visto.dito.toStdString();
