@@ -138,7 +138,6 @@ Leitura Le(const Leiaute& leiaute, const QByteArray& conteudo) {
             continue;
         }
         if (const QString nul = Rotinasgerais::LinhaComNul(numero, bytes); !nul.isEmpty()) {
-            ultimaEmBranco = false;
             r.erros << nul;
             continue;
         }

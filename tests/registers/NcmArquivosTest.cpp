@@ -679,15 +679,18 @@ TEST(NcmArquivosLeitura, EachLayoutTakesItsCodesAndSkipsWhatItSkips) {
         EXPECT_EQ(r.erros.value(0), QString::fromUtf8(c.erro));
     }
     // The header line is never stored: a NUL in it leaves it the header,
-    // and the rows under it are read; a NUL in a row is still named.
+    // and the rows under it are read; a NUL in a row is still named, and
+    // the lines after it are read on.
     {
         const NcmArquivos::Leitura r = NcmArquivos::Le(
             NcmArquivos::ListaSecoes(),
-            QByteArray("\"CODIGO\";\"ABREV#\"\r\n\"3\";\"II\";\"A\";\"6\";\"14\"\r\n\"4\";\"X#I\";\"B\";\"15\";\"24\"\r\n")
+            QByteArray("\"CODIGO\";\"ABREV#\"\r\n\"3\";\"II\";\"A\";\"6\";\"14\"\r\n\"4\";\"X#I\";\"B\";\"15\";\"24\"\r\n"
+                       "\"5\";\"V\";\"C\";\"25\"\r\n\"6\";\"VI\";\"D\";\"28\";\"38\"\r\n")
                 .replace('#', '\0'));
         EXPECT_EQ(r.cabecalhos, 1);
-        EXPECT_EQ(r.linhas.size(), 1u);
-        EXPECT_EQ(r.erros, QStringList{"linha 3: byte NUL na posição 7"});
+        EXPECT_EQ(r.linhas.size(), 2u);
+        EXPECT_EQ(r.erros, (QStringList{"linha 3: byte NUL na posição 7",
+                                        "linha 4: registro com 4 campos, são necessários 5"}));
     }
     // A line is read whole, however long: a description of 8,000 characters.
     {
