@@ -37,6 +37,18 @@
 #include <future>
 #include <memory>
 
+
+// The tests under a window manager run inside the X screen WindowSize
+// starts with its manager; anywhere else they are skipped, and so are the
+// ones that click when the screen takes no clicks.
+#define SO_NA_TELA_COM_GERENCIADOR()                                                                       \
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !testsupport::TelaDoTeste().isValid()) \
+    GTEST_SKIP() << "run on an X screen with a window manager by WindowSize"
+#define SO_NA_TELA_COM_GERENCIADOR_E_CLIQUES()                                                 \
+    SO_NA_TELA_COM_GERENCIADOR();                                                              \
+    if (const QString semClique = testsupport::SemCliqueNoX(); !semClique.isEmpty()) \
+    GTEST_SKIP() << semClique.toStdString()
+
 namespace {
 
 TEST(WindowSize, AWindowMadeSmallerThanItsLayoutOpensAtTheLayoutsSizeWithinTheScreen) {
@@ -253,8 +265,7 @@ TEST(WindowSize, AWindowStaysWithinTheScreenLessItsFrameWhateverGrowsInItLater) 
 // takes the window out of the state. (The program's bounding of window
 // sizes is the one the test main installs.)
 TEST(WindowSizeUnderAWindowManager, AWindowRestoredAndMaximizedAgainStaysMaximized) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !testsupport::TelaDoTeste().isValid())
-        GTEST_SKIP() << "run on an X screen with a window manager by WindowSize";
+    SO_NA_TELA_COM_GERENCIADOR();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QMainWindow j;
     j.setWindowTitle(QStringLiteral("Brevanton2"));
@@ -319,10 +330,7 @@ TEST(WindowSizeUnderAWindowManager, AWindowRestoredAndMaximizedAgainStaysMaximiz
 // One the manager maximizes short of the screen (its largest size bounds
 // it) is maximized too. Each opening is closed by a click on its button.
 TEST(WindowSizeUnderAWindowManager, AMaximizedDialogRunAgainOpensMaximizedEachTime) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !testsupport::TelaDoTeste().isValid())
-        GTEST_SKIP() << "run on an X screen with a window manager by WindowSize";
-    const QString semClique = testsupport::SemCliqueNoX();
-    if (!semClique.isEmpty()) GTEST_SKIP() << semClique.toStdString();
+    SO_NA_TELA_COM_GERENCIADOR_E_CLIQUES();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QMainWindow principal;
     principal.setWindowTitle(QStringLiteral("Brevanton2"));
@@ -425,10 +433,7 @@ void DizMovimento(const QWidget* janela, QPoint onde) {
 // on its title bar comes back at the user's size (as one restored by the
 // manager's message does), each time.
 TEST(WindowSizeUnderAWindowManager, AWindowRestoredByItsTitleBarComesBackAtTheUsersSize) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !testsupport::TelaDoTeste().isValid())
-        GTEST_SKIP() << "run on an X screen with a window manager by WindowSize";
-    const QString semClique = testsupport::SemCliqueNoX();
-    if (!semClique.isEmpty()) GTEST_SKIP() << semClique.toStdString();
+    SO_NA_TELA_COM_GERENCIADOR_E_CLIQUES();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QMainWindow j;
     j.setWindowTitle(QStringLiteral("Lumarquete"));

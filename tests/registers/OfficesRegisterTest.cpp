@@ -50,6 +50,12 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         for (const QString& l : linhas) f.write(text::Cp1252::encode(l) + "\r\n");
     }
+    // The file as the bytes give it: its line ends, a NUL, a cut last line.
+    void EscreveBytes(const QString& arquivo, const QByteArray& bytes) {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
     QStringList Quzes() { return Coluna("SELECT QUZ FROM AA001_CADORGAOS ORDER BY CODIGO", "QUZ"); }
     // Every row without its key, ordered by QUZ: the columns joined by '|'.
     QStringList Linhas() {
@@ -252,10 +258,7 @@ TEST_F(OfficesRegister, FillReadsLinesEndedByLfCrLfOrCrAlikeWholeWhateverTheirLe
         Sql("DELETE FROM AA001_CADORGAOS");
         QByteArray bytes;
         for (int i = 0; i < linhas.size(); ++i) bytes += linhas[i] + fim(i);
-        QFile f(arquivo);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-        f.close();
+        EscreveBytes(arquivo, bytes);
         dialogs.clear();
         dialogs.answerOpenFile(arquivo);
         w->Button129Click();
@@ -284,11 +287,8 @@ TEST_F(OfficesRegister, FillReadsLinesEndedByLfCrLfOrCrAlikeWholeWhateverTheirLe
 // last line without its end is stored too, and named.
 TEST_F(OfficesRegister, FillNamesTheLinesItLeavesOutAndSaysItImportedInPart) {
     const QString arquivo = programa->file("ORGAOS.txt");
-    QFile f(arquivo);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     // The second line lacks REPART_INTIMA; the last has no line end.
-    f.write("QUZ C,QC,MC,MC,RC,RPC\r\nQUZ D,QD,MD,MD,RD\r\nQUZ E,QE,ME,ME,RE,RPE\r\nQUZ F,QF,MF,MF,RF,RP");
-    f.close();
+    EscreveBytes(arquivo, "QUZ C,QC,MC,MC,RC,RPC\r\nQUZ D,QD,MD,MD,RD\r\nQUZ E,QE,ME,ME,RE,RPE\r\nQUZ F,QF,MF,MF,RF,RP");
     dialogs.answerOpenFile(arquivo);
     w->Button129Click();
     EXPECT_EQ(Quzes(), (QStringList{"QUZ C", "QUZ E", "QUZ F"}));
@@ -333,10 +333,7 @@ TEST_F(OfficesRegister, FillStoresALastOfficeWithoutItsEndAndCountsBlankLinesApa
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         Sql("DELETE FROM AA001_CADORGAOS");
-        QFile f(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(c.bytes);
-        f.close();
+        EscreveBytes(arquivo, c.bytes);
         dialogs.clear();
         dialogs.answerOpenFile(arquivo);
         w->Button129Click();
@@ -350,10 +347,7 @@ TEST_F(OfficesRegister, FillStoresALastOfficeWithoutItsEndAndCountsBlankLinesApa
 // quoting the line cut with its length said.
 TEST_F(OfficesRegister, FillQuotesALineOfMegabytesCutAndItsBoxComesUpAtOnce) {
     const QString arquivo = programa->file("ORGAOS.txt");
-    QFile f(arquivo);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("QUZ A,QA,MA,MA,RA,RPA\r\n" + QByteArray(5000000, 'x') + "\r\nQUZ B,QB,MB,MB,RB,RPB\r\n");
-    f.close();
+    EscreveBytes(arquivo, "QUZ A,QA,MA,MA,RA,RPA\r\n" + QByteArray(5000000, 'x') + "\r\nQUZ B,QB,MB,MB,RB,RPB\r\n");
     testsupport::CaixasDoPrograma caixas(arquivo);
     ui::DialogsScope escopo(caixas);
     w->Button129Click();
@@ -553,10 +547,7 @@ TEST_F(OfficesRegister, ImportsStoreACutLastLineNamingItAndRefuseANulBeforeAskin
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         Sql("DELETE FROM AA001_CADORGAOS");
-        QFile f(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(c.bytes);
-        f.close();
+        EscreveBytes(arquivo, c.bytes);
         dialogs.clear();
         dialogs.answerOpenFile(arquivo);
         if (c.erro.isEmpty()) dialogs.answerYes();

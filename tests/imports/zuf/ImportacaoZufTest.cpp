@@ -43,6 +43,19 @@ protected:
         EXPECT_TRUE(QFile::copy(testsupport::fixturePath(nome), destino));
         return destino;
     }
+    // The import tables' keys, as the application's opening makes them,
+    // then whatever a test adds on that connection.
+    void CriaChaves(const std::function<void(fb::Database&)>& depois = {}) {
+        fb::Database db(Params());
+        db.Open();
+        fb::Query cmd(db, &db.DefaultTransaction());
+        fb::Query qr(db, &db.DefaultTransaction());
+        adaptacao::Alvo a{db, db.DefaultTransaction(), cmd, qr};
+        ASSERT_EQ(adaptacao::CriaChavesDasImportacoes(a), QStringList());
+        if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
+        if (depois) depois(db);
+        db.Close();
+    }
     // A file of the given lines (CR LF ends) in the test's folder.
     QString Arquivo(const QString& nome, const QStringList& linhas) {
         const QString destino = pasta.file(nome);
@@ -617,16 +630,7 @@ TEST_F(ImportaZuf, TheImportEndsAfterAKilledRunWhileAWriteIsKeptOpen) {
 // ends the run within two seconds, the summary names the holder, and
 // nothing of the run is stored.
 TEST_F(ImportaZuf, ACancelWhileTheHeaderWaitsForAnotherConnectionsOpenWriteEndsWithinTwoSecondsNamingTheHolder) {
-    {
-        fb::Database db(Params());
-        db.Open();
-        fb::Query cmd(db, &db.DefaultTransaction());
-        fb::Query qr(db, &db.DefaultTransaction());
-        adaptacao::Alvo a{db, db.DefaultTransaction(), cmd, qr};
-        ASSERT_EQ(adaptacao::CriaChavesDasImportacoes(a), QStringList());
-        if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
-        db.Close();
-    }
+    ASSERT_NO_FATAL_FAILURE(CriaChaves());
     testsupport::GravacaoPorConfirmar gravacao(Params(), false, QString());
     ASSERT_TRUE(gravacao.Abre(QStringLiteral(
         "EXECUTE BLOCK AS BEGIN INSERT INTO ZUF00_CADIMPORTA (CODIGO, DESCRICAO) VALUES (-1, 'digitado'); "
@@ -658,9 +662,7 @@ TEST_F(ImportaZuf, ACancelWhileTheHeaderWaitsForAnotherConnectionsOpenWriteEndsW
     EXPECT_TRUE(resumo.contains(QStringLiteral("importação interrompida: nada foi gravado"))) << resumo.toStdString();
     EXPECT_TRUE(resumo.contains(QStringLiteral("gravação cancelada enquanto esperava: outro programa gravou em "
                                                "ZUF01_ID_ARQ_ZUF e ainda não terminou: ") +
-                                QFileInfo(QCoreApplication::applicationFilePath()).fileName() +
-                                QStringLiteral(", processo ") + QString::number(QCoreApplication::applicationPid()) +
-                                QStringLiteral(", usuário SYSDBA, nesta máquina")))
+                                testsupport::DetentorDestePrograma()))
         << resumo.toStdString();
     gravacao.Termina(false);
     apl.DefaultTransaction().Commit();
@@ -674,19 +676,11 @@ TEST_F(ImportaZuf, ACancelWhileTheHeaderWaitsForAnotherConnectionsOpenWriteEndsW
 // of the file is stored, the rows after it neither, and the failure names
 // the holder.
 TEST_F(ImportaZuf, ANoToTheWaitsQuestionStoresNothingOfTheFile) {
-    {
-        fb::Database db(Params());
-        db.Open();
-        fb::Query cmd(db, &db.DefaultTransaction());
-        fb::Query qr(db, &db.DefaultTransaction());
-        adaptacao::Alvo a{db, db.DefaultTransaction(), cmd, qr};
-        ASSERT_EQ(adaptacao::CriaChavesDasImportacoes(a), QStringList());
-        if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
+    ASSERT_NO_FATAL_FAILURE(CriaChaves([](fb::Database& db) {
         // A key another connection's row can hold up the run's on.
         db.ExecuteImmediate(QStringLiteral("CREATE UNIQUE INDEX UQ_TESTE_I01_ID ON I01_AUTO_PARCETO (ID)"));
         db.DefaultTransaction().Commit();
-        db.Close();
-    }
+    }));
     // A header, a keyed row the wait holds up, and one after it.
     const QString arquivo = Arquivo(QStringLiteral("espera.txt"),
                                     {QStringLiteral("\"1000\",\"ARQUIVO TESTE\",\"ZUF-0002\",\"A1\",\"A2\",\"A3\",\"A4\",\"A5\",\"A6\","
