@@ -52,6 +52,21 @@ inline void FalhaNoComandoDdl(const fb::ConnectParams& p, int n, const QStringLi
                     .arg(n)});
 }
 
+// How many statements the DDL failure counted so far: at least its n once
+// it refused one. The count is a sequence, so a rollback keeps it.
+inline qint64 ComandosDdlContados(const fb::ConnectParams& p) {
+    fb::Database db(p);
+    db.Open();
+    fb::Query q(db);
+    q.setSql(QStringLiteral("SELECT GEN_ID(TESTE_CONTA_DDL, 0) FROM RDB$DATABASE"));
+    q.Open();
+    const qint64 n = q.Fields(0).AsInt64();
+    q.Close();
+    if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
+    db.Close();
+    return n;
+}
+
 // The n-th row inserted into the table (after this call) is refused with
 // "falha injetada".
 inline void FalhaNaLinha(const fb::ConnectParams& p, const QString& tabela, int n) {

@@ -151,6 +151,7 @@ TEST_F(ArmazensAposMorte, AStoreTableKilledAtAnyStatementOfItsMakingIsWholeAfter
                                                 S("DROP GENERATOR ") + gen});
             falhainjetada::FalhaNoComandoDdl(parametros, k, {tabela, gen, proc});
             Abre();  // the opening with the failure: whatever it says
+            EXPECT_GE(falhainjetada::ComandosDdlContados(parametros), k) << "the failure was never met";
             falhainjetada::RetiraFalhas(parametros);
             EXPECT_EQ(Valor(S("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'TESTE_FALHA_DDL'")), S("0"));
             const QString depois = Falta(tabela);
