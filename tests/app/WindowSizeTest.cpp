@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QHBoxLayout>
 #include <QMainWindow>
@@ -454,7 +455,18 @@ TEST(WindowSizeUnderAWindowManager, AWindowRestoredByItsTitleBarComesBackAtTheUs
     const auto xdotool = [](const QStringList& passos) {
         QProcess p;
         p.start(QStandardPaths::findExecutable(QStringLiteral("xdotool")), passos);
-        while (!p.waitForFinished(10)) QApplication::processEvents();
+        if (!p.waitForStarted(5000)) return false;
+        QElapsedTimer relogio;
+        relogio.start();
+        while (p.state() != QProcess::NotRunning && relogio.elapsed() < 20000) {
+            p.waitForFinished(10);
+            QApplication::processEvents();
+        }
+        if (p.state() != QProcess::NotRunning) {
+            p.kill();
+            p.waitForFinished(1000);
+            return false;
+        }
         return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     };
     const auto ponto = [](QPoint p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };

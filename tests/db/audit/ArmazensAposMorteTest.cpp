@@ -307,6 +307,16 @@ TEST_F(ArmazensAposMorte, ASeedTableKilledBetweenItsRowsIsWholeAfterTheNextOpeni
                 "4=MVA atribuido por ítens do grupo"));
     EXPECT_EQ(Valor(S("SELECT GEN_ID(GEN_AUD_ENT106_PASSOU_MVA, 0) FROM RDB$DATABASE")), S("4"));
     EXPECT_TRUE(passos.contains(S("AUD_ENT106_PASSOU_MVA completada: códigos 3, 4"))) << passos.join('|').toStdString();
+
+    // A code an auditor added beyond the four, the generator past it: the
+    // missing code comes back, the added row and the generator stay.
+    falhainjetada::Executa(parametros, {S("INSERT INTO AUD_ENT106_PASSOU_MVA (CODIGO, DESCRICAO) VALUES (7, 'DO AUDITOR')"),
+                                        S("DELETE FROM AUD_ENT106_PASSOU_MVA WHERE CODIGO = 3"),
+                                        S("SET GENERATOR GEN_AUD_ENT106_PASSOU_MVA TO 10")});
+    ASSERT_TRUE(Abre()) << modulo->MensagemFalha.toStdString();
+    EXPECT_EQ(Valor(passou), S("1,2,3,4,7"));
+    EXPECT_EQ(Valor(S("SELECT GEN_ID(GEN_AUD_ENT106_PASSOU_MVA, 0) FROM RDB$DATABASE")), S("10"));
+    EXPECT_TRUE(passos.contains(S("AUD_ENT106_PASSOU_MVA completada: códigos 3"))) << passos.join('|').toStdString();
 }
 
 }  // namespace
