@@ -217,6 +217,9 @@ TEST_F(SchemaBuilderTest, ATableLeftHalfMadeIsCompletedWithItsKeyGeneratorAndPro
     };
     const QString criaMunic = schema::CreateTableLines(kMunic).join('\n');
     const QString criaDepend = schema::CreateTableLines(kDepend).join('\n');
+    // A key of text: its highest value is no key the generator could pass.
+    const TableDef kTexto{"T_TEXTO", {NN("CODIGO", "VARCHAR(10)"), C("TITULO", "VARCHAR(20)")}, {"CODIGO"}, true, false, 0};
+    const QString criaTexto = schema::CreateTableLines(kTexto).join('\n');
     const Caso casos[] = {
         {"the table alone", &kMunic, {criaMunic}, {},
          "tabela T_MUNIC completada: chave primária ( CODIGO ), generator GEN_T_MUNIC (em 0), procedure PROC_GEN_T_MUNIC",
@@ -232,6 +235,17 @@ TEST_F(SchemaBuilderTest, ATableLeftHalfMadeIsCompletedWithItsKeyGeneratorAndPro
          {}, "tabela T_MUNIC completada: procedure PROC_GEN_T_MUNIC", 1},
         {"a generator that starts after 3", &kDepend, {criaDepend, schema::PrimaryKeyText(kDepend)}, {},
          "tabela T_DEPEND completada: generator GEN_T_DEPEND (em 3), procedure PROC_GEN_T_DEPEND", 4},
+        // The key column is the one read for the highest key, whatever the
+        // table's other columns are.
+        {"rows past where the generator starts", &kDepend, {criaDepend},
+         {"INSERT INTO T_DEPEND (CODIGO, TITULO) VALUES (5, 'A')", "INSERT INTO T_DEPEND (CODIGO, TITULO) VALUES (9, 'B')"},
+         "tabela T_DEPEND completada: chave primária ( CODIGO ), generator GEN_T_DEPEND (em 9), procedure "
+         "PROC_GEN_T_DEPEND",
+         10},
+        {"a key of text with rows", &kTexto, {criaTexto},
+         {"INSERT INTO T_TEXTO (CODIGO, TITULO) VALUES ('12', 'A')", "INSERT INTO T_TEXTO (CODIGO, TITULO) VALUES ('30', 'B')"},
+         "tabela T_TEXTO completada: chave primária ( CODIGO ), generator GEN_T_TEXTO (em 0), procedure PROC_GEN_T_TEXTO",
+         1},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
