@@ -157,6 +157,89 @@ TEST_F(Espera, AKeyAlreadyStoredIsRefusedAtOnceNamingTheKey) {
     }
 }
 
+// The stored key is found however the refusal writes it: a text holding a
+// quote, a key of two columns. Each is refused at once, beside another
+// connection's unrelated write on the same table too.
+TEST_F(Espera, AStoredKeyOfTextOrOfTwoColumnsIsRefusedAtOnce) {
+    {
+        fb::Database db(params);
+        db.Open();
+        db.ExecuteImmediate(S("CREATE TABLE NOMES (NOME VARCHAR(20) NOT NULL, CONSTRAINT UQ_NOMES UNIQUE (NOME))"));
+        db.ExecuteImmediate(S("CREATE TABLE PARES (A INTEGER NOT NULL, B VARCHAR(5) NOT NULL, "
+                              "CONSTRAINT UQ_PARES UNIQUE (A, B))"));
+        db.DefaultTransaction().Commit();
+        db.ExecuteImmediate(S("INSERT INTO NOMES (NOME) VALUES ('O''Brien')"));
+        db.ExecuteImmediate(S("INSERT INTO PARES (A, B) VALUES (1, 'x')"));
+        db.DefaultTransaction().Commit();
+        db.Close();
+    }
+    struct Caso {
+        const char* nome;
+        const char* outra;  // an unrelated row another connection keeps open
+        const char* repete;
+    };
+    const Caso casos[] = {
+        {"a text holding a quote", "INSERT INTO NOMES (NOME) VALUES ('Outro')",
+         "INSERT INTO NOMES (NOME) VALUES ('O''Brien')"},
+        {"a key of two columns", "INSERT INTO PARES (A, B) VALUES (1, 'y')", "INSERT INTO PARES (A, B) VALUES (1, 'x')"},
+    };
+    for (const Caso& c : casos)
+        for (const bool outraGravacao : {false, true}) {
+            SCOPED_TRACE(std::string(c.nome) + (outraGravacao ? ", beside an unrelated open write" : ", alone"));
+            fb::Database outro(params);
+            outro.Open();
+            if (outraGravacao) outro.ExecuteImmediate(S(c.outra));
+            fb::Database db(params);
+            db.Open();
+            fb::Transaction tr(db);
+            EsperaGravacao espera;
+            QStringList avisos, perguntas;
+            espera.Aviso = [&](const QString& t) { avisos << t; };
+            espera.Pergunta = [&](const QString& t) {
+                perguntas << t;
+                return false;
+            };
+            espera.SegundosAtePergunta = 0;
+            espera.Aplica(tr);
+            tr.StartTransaction();
+            try {
+                db.ExecuteImmediate(S(c.repete), &tr);
+                ADD_FAILURE() << "a stored key taken";
+            } catch (const EsperaInterrompida& e) {
+                ADD_FAILURE() << "taken for a wait: " << e.message().toStdString();
+            } catch (const fb::Error& e) {
+                EXPECT_EQ(e.gdsCode(), fb::gds::unique_key_violation) << e.message().toStdString();
+            }
+            EXPECT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
+            EXPECT_TRUE(perguntas.isEmpty()) << perguntas.join('\n').toStdString();
+            tr.Rollback();
+            db.Close();
+            outro.DefaultTransaction().Rollback();
+            outro.Close();
+        }
+    // A key of two columns another connection holds open, whose first column
+    // alone is stored: waited for, not taken for the stored one.
+    fb::Database outro(params);
+    outro.Open();
+    outro.ExecuteImmediate(S("INSERT INTO PARES (A, B) VALUES (1, 'w')"));
+    fb::Database db(params);
+    db.Open();
+    fb::Transaction tr(db);
+    EsperaGravacao espera;
+    QStringList avisos;
+    espera.Aviso = [&](const QString& t) { avisos << t; };
+    espera.Pergunta = [](const QString&) { return false; };
+    espera.SegundosAtePergunta = 0;
+    espera.Aplica(tr);
+    tr.StartTransaction();
+    EXPECT_THROW(db.ExecuteImmediate(S("INSERT INTO PARES (A, B) VALUES (1, 'w')"), &tr), EsperaInterrompida);
+    EXPECT_FALSE(avisos.isEmpty());
+    tr.Rollback();
+    db.Close();
+    outro.DefaultTransaction().Rollback();
+    outro.Close();
+}
+
 // The question names the seconds the statement has waited, by the clock,
 // and "espera mais" starts that count again: the next question comes as
 // many seconds later, not at the next try.
