@@ -100,7 +100,9 @@ void SchemaBuilder::RunUnit(const QStringList& statements, int lockTimeout) {
 }
 
 bool SchemaBuilder::InUseElsewhere(const fb::Error& e) {
-    if (e.gdsCode() == fb::gds::lock_conflict || e.gdsCode() == fb::gds::deadlock) return true;
+    // Another transaction's lock, waited for or met at once; a duplicate key
+    // is the rows' own fault, not a use.
+    if (const auto espera = fb::LockWaitOf(e); espera && !espera->duplicateKey) return true;
     if (e.sqlState() == QLatin1String("40001")) return true;
     const QString m = e.message();
     return m.contains(QLatin1String("lock time-out"), Qt::CaseInsensitive) ||
