@@ -679,7 +679,15 @@ void TFrCadastrosApl2::Button209Click() {
         return;
     }
     QStringList linhas;
-    if (!PreencheTabelasApl::LeLinhasArquivo(ArquivoImporta, linhas)) return;
+    bool ultimaSemFim = false;
+    if (!PreencheTabelasApl::LeLinhasArquivo(ArquivoImporta, linhas, ultimaSemFim)) {
+        ui::dialogs().Message(QStringLiteral("arquivo ") + ArquivoImporta + QStringLiteral(" não pode ser aberto"));
+        return;
+    }
+    // A NUL inside a line refuses the file before the question; a last line
+    // without its end is read as the others and named in the summary.
+    RecusaLinhaComNul(linhas, ArquivoImporta);
+    const QString aviso = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim);
     if (!Rotinasgerais::Pergunta(QStringLiteral("importa dados de ") + ArquivoImporta)) return;
     if (!dm.db() || !dm.tr()) throw registros::ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
     dm.tr()->EnsureStarted();
@@ -718,7 +726,7 @@ void TFrCadastrosApl2::Button209Click() {
     });
     MostraItensMva(QString());
     ui::dialogs().Message(QStringLiteral("Operação concluída. Importado ") + QString::number(itens.size()) +
-                          QStringLiteral(" registros"));
+                          QStringLiteral(" registros") + (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso));
 }
 
 void TFrCadastrosApl2::Button224Click() {

@@ -6,6 +6,7 @@
 
 #include "db/query/Tdmarquivosapl.h"
 #include "common/CadastroPagina.h"
+#include "common/RotinasgeraisArquivos.h"
 
 #include <QFont>
 #include <QLabel>
@@ -21,6 +22,16 @@ using registros::Forma;
 using registros::Literal;
 
 inline Tdmarquivosapl& Modulo() { return registros::ModuloAplicacao(); }
+
+// Refuses a file a line of which holds a NUL, naming the line: nothing of
+// it is written.
+inline void RecusaLinhaComNul(const QStringList& linhas, const QString& arquivo) {
+    for (int i = 0; i < linhas.size(); ++i)
+        if (const QString nul = Rotinasgerais::ByteNulDaLinha(linhas.at(i)); !nul.isEmpty())
+            throw registros::ErroCadastro(QStringLiteral("linha ") + QString::number(i + 1) +
+                                          QStringLiteral(" do arquivo ") + arquivo + QStringLiteral(": ") + nul +
+                                          QStringLiteral("; nada foi gravado"));
+}
 
 inline Coluna Col(const char* nome, const char* rotulo, Literal literal, bool somenteLeitura = false) {
     Coluna c{QString::fromLatin1(nome), QString::fromUtf8(rotulo), literal};

@@ -80,7 +80,7 @@ struct ImportaNivel {
     const char* arquivo;
 };
 
-int ImportaCsv(T& w, const ImportaNivel& n, const QString& pai) {
+int ImportaCsv(T& w, const ImportaNivel& n, const QString& pai, QString& aviso) {
     Tdmarquivosapl& dm = Modulo();
     ui::FileDialog& dialogo = dm.OpenDialog1;
     dialogo.InitialDir = Rotinasgerais::PastaExportaExcel();
@@ -92,10 +92,15 @@ int ImportaCsv(T& w, const ImportaNivel& n, const QString& pai) {
         return -1;
     }
     QStringList linhas;
-    if (!PreencheTabelasApl::LeLinhasArquivo(w.ArquivoImporta, linhas)) {
+    bool ultimaSemFim = false;
+    if (!PreencheTabelasApl::LeLinhasArquivo(w.ArquivoImporta, linhas, ultimaSemFim)) {
         ui::dialogs().Message(QStringLiteral("arquivo ") + w.ArquivoImporta + QStringLiteral(" não pode ser aberto"));
         return -1;
     }
+    // A NUL inside a line refuses the file before the question; a last line
+    // without its end is read as the others and named in the summary.
+    RecusaLinhaComNul(linhas, w.ArquivoImporta);
+    aviso = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim);
     if (!Rotinasgerais::Pergunta(QStringLiteral("importa dados de ") + w.ArquivoImporta)) return -1;
     if (!dm.db() || !dm.tr()) throw registros::ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
     dm.tr()->EnsureStarted();
@@ -452,21 +457,23 @@ void TFrCadastrosApl2::Button145Click() {
 void TFrCadastrosApl2::Button214Click() {
     const QString vigencia = CampoAtual(DBGrid44, "CODIGO");
     if (vigencia.isEmpty()) SemLinha();
-    const int n = ImportaCsv(*this, {AA0141MVA_GR, "CODVIGENCIA", "EXPORTA_GRUPOS_MVA.CSV"}, vigencia);
+    QString aviso;
+    const int n = ImportaCsv(*this, {AA0141MVA_GR, "CODVIGENCIA", "EXPORTA_GRUPOS_MVA.CSV"}, vigencia, aviso);
     if (n < 0) return;
     MostraGruposMva(QString());
     ui::dialogs().Message(QString::fromUtf8("Operação concluída. Importado ") + QString::number(n) +
-                          QStringLiteral(" registros"));
+                          QStringLiteral(" registros") + (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso));
 }
 
 void TFrCadastrosApl2::Button213Click() {
     const QString grupo = CampoAtual(DBGrid21, "CODIGO");
     if (grupo.isEmpty()) SemLinha();
-    const int n = ImportaCsv(*this, {AA0142MVA_SUBGR, "CODGRUPO", "EXPORTA_SUBGRUPOS_MVA.CSV"}, grupo);
+    QString aviso;
+    const int n = ImportaCsv(*this, {AA0142MVA_SUBGR, "CODGRUPO", "EXPORTA_SUBGRUPOS_MVA.CSV"}, grupo, aviso);
     if (n < 0) return;
     AtualizaSubGruposMva(QString());
     ui::dialogs().Message(QString::fromUtf8("Operação concluída. Importado ") + QString::number(n) +
-                          QStringLiteral(" registros"));
+                          QStringLiteral(" registros") + (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso));
 }
 
 void TFrCadastrosApl2::Button159Click() { ExportaMvaSubGrupoTxt(CampoAtual(DBGrid21, "CODIGO")); }

@@ -763,6 +763,10 @@ TEST_F(MvaTransferencia, AGroupFileGoesUnderTheCurrentVigency) {
          {"BEBIDAS|1", "SUCOS|2", "CERVEJAS|3", "REFRIGERANTES|<nulo>"}, "Operação concluída. Importado 3 registros"},
         {"a header alone", "CODIGO;CODVIGENCIA;DESCRICAO;ITEM_ANEXO1\r\n", {"BEBIDAS|1"},
          "Operação concluída. Importado 0 registros"},
+        {"the last line cut", "CODIGO;CODVIGENCIA;DESCRICAO;ITEM_ANEXO1\r\n70;9;SUCOS;2\r\n71;9;CERV",
+         {"BEBIDAS|1", "SUCOS|2", "CERV|<nulo>"},
+         "Operação concluída. Importado 2 registros\nlinha 3: última linha sem fim de linha: o arquivo pode estar "
+         "cortado"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -786,6 +790,15 @@ TEST_F(MvaTransferencia, AGroupFileGoesUnderTheCurrentVigency) {
     w->Button214Click();
     EXPECT_EQ(Conta(apl, "AA0141MVA_GR"), 1);
     EXPECT_TRUE(Mensagens().isEmpty());
+    // A NUL in a line: the file refused before the question, naming it.
+    dialogos.clear();
+    const QString nul = Escreve("n.CSV", QByteArray("CODIGO;CODVIGENCIA;DESCRICAO;ITEM_ANEXO1\r\n70;9;SU#COS;2\r\n")
+                                             .replace('#', '\0'));
+    dialogos.answerOpenFile(nul);
+    EXPECT_EQ(Falha([&] { w->Button214Click(); }),
+              "linha 2 do arquivo " + nul + U(": byte NUL na posição 8; nada foi gravado"));
+    EXPECT_TRUE(Perguntas().isEmpty());
+    EXPECT_EQ(Conta(apl, "AA0141MVA_GR"), 1);
 }
 
 TEST_F(MvaTransferencia, TheSubitemsOfAVigencyCarryItsHeader) {

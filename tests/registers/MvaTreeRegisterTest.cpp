@@ -466,6 +466,32 @@ TEST_F(MvaTree, ItemsAreImportedFromTheExportedCsvIntoTheCurrentSubgroup) {
     w->Button156Click();
     EXPECT_EQ(Valor("SELECT ITEM_ANEXO1 FROM AA0142MVA_SUBGR WHERE CODIGO = 11", "ITEM_ANEXO1"), "14.9");
     EXPECT_EQ(w->Edit104->text(), "14.9");
+
+    // A last line cut is stored and named; a NUL refuses the file before
+    // the question.
+    const struct {
+        const char* nome;
+        QByteArray conteudo;
+        QStringList mensagens;
+        const char* erro;
+    } arquivos[] = {
+        {"the last line cut", "CODIGO;CODSUBGRUPO;DESCRICAO\r\n1;3;DISCO",
+         {U("Operação concluída. Importado 1 registros\n"
+            "linha 2: última linha sem fim de linha: o arquivo pode estar cortado")},
+         "<nada lançado>"},
+        {"a NUL", QByteArray("CODIGO;CODSUBGRUPO;DESCRICAO\r\n1;3;DIS#CO\r\n").replace('#', '\0'), {},
+         "linha 2 do arquivo %1: byte NUL na posição 8; nada foi gravado"},
+    };
+    for (const auto& a : arquivos) {
+        SCOPED_TRACE(a.nome);
+        const QString outro = Escreve("ExportaEXCEL/outro.CSV", a.conteudo);
+        dialogs.clear();
+        dialogs.answerOpenFile(outro).answerYes();
+        EXPECT_EQ(TextoDaExcecao([&] { w->Button209Click(); }), U(a.erro).replace("%1", outro));
+        EXPECT_EQ(dialogs.messages(), a.mensagens);
+    }
+    EXPECT_EQ(Coluna("SELECT DESCRICAO X FROM AA0143MVA_ITENS WHERE CODIGO > 104 ORDER BY CODIGO", "X"),
+              QStringList{"DISCO"});
 }
 
 TEST_F(MvaTree, TheSelectionPageWritesTheChosenParentIntoThePanelField) {
