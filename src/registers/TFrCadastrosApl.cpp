@@ -318,10 +318,10 @@ void TFrCadastrosApl::Button129Click() {
         ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
         return;
     }
-    // A line with too few fields is named and left out, the lines after it
-    // still read; a blank line (as LF CR ends or a blank line at the end
-    // give) is counted apart; a last line without its line end is stored
-    // like any other and named, for the file may have been cut.
+    // A line with too few fields or a NUL is named and left out, the lines
+    // after it still read; a blank line (as LF CR ends or a blank line at
+    // the end give) is counted apart; a last line without its line end is
+    // stored like any other and named, for the file may have been cut.
     int lidos = 0, existentes = 0, importados = 0, vazias = 0;
     QStringList recusadas, avisos;
     text::LeitorLinhas leitor(f);
@@ -337,6 +337,12 @@ void TFrCadastrosApl::Button129Click() {
                 continue;
             }
             if (!leitor.FimDeLinha()) avisos << text::AvisoUltimaLinhaSemFim(numero);
+            // A NUL is never stored: its line is named and left out.
+            if (const QString nul = Rotinasgerais::LinhaComNul(numero, bytes); !nul.isEmpty()) {
+                ++lidos;
+                recusadas << nul;
+                continue;
+            }
             const QString linha = text::Cp1252::decode(bytes);
             ++lidos;
             Rotinasgerais::SeparaTexto(ListaAux, linha, QLatin1Char(','));

@@ -302,7 +302,8 @@ TEST_F(OfficesRegister, FillNamesTheLinesItLeavesOutAndSaysItImportedInPart) {
 // A file saved without a final line end stores every office, whatever ends
 // its other lines, and says its last line may have been cut; a last office
 // cut inside its fields is refused and named twice. Blank lines (LF CR
-// ends, a blank line at the end) are counted apart from the lines left out.
+// ends, a blank line at the end) are counted apart from the lines left out;
+// a line holding a NUL is one of those left out.
 TEST_F(OfficesRegister, FillStoresALastOfficeWithoutItsEndAndCountsBlankLinesApart) {
     const QByteArray a = "QUZ A,QA,MA,MA,RA,RPA", b = "QUZ B,QB,MB,MB,RB,RPB";
     const QString contagem = QStringLiteral("%1 registros lidos\n0 registros já existiam no cadastro\n%2 registros importados");
@@ -328,6 +329,10 @@ TEST_F(OfficesRegister, FillStoresALastOfficeWithoutItsEndAndCountsBlankLinesApa
         {"blanks without an end after the last office", a + "\r\n" + b + "\r\n  ", {"QUZ A", "QUZ B"},
          contagem.arg(2).arg(2) + "\nlinhas vazias ignoradas: 1"},
         {"every line ended", a + "\r\n" + b + "\r\n", {"QUZ A", "QUZ B"}, contagem.arg(2).arg(2)},
+        {"a NUL inside a name", a + "\r\nQUZ N" + QByteArray(1, '\0') + "UL,QN,MN,MN,RN,RPN\r\n" + b + "\r\n",
+         {"QUZ A", "QUZ B"},
+         "arquivo importado em parte: linhas não gravadas: 1\nlinha 2: byte NUL na posição 6\n" +
+             contagem.arg(3).arg(2)},
     };
     const QString arquivo = programa->file("ORGAOS.txt");
     for (const auto& c : casos) {
