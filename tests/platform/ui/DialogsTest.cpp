@@ -560,6 +560,9 @@ TEST(QtDialogsQuestion, AQuestionOfAnyLengthFitsTheScreenWithBothButtonsAndAnswe
     for (int i = 1; i <= 3000; ++i) chaves << QString::number(100000 + i);
     const QString muitasLinhas = QStringLiteral("Reverte Caixa dos registros (\n") + registros.join('\n') + QStringLiteral(")?");
     const QString umaLinha = QStringLiteral("Reverte Caixa dos registros (") + chaves.join(QStringLiteral(", ")) + QStringLiteral(")?");
+    // The same keys on the line after a short one.
+    const QString aposUmaCurta =
+        QStringLiteral("Reverte Caixa dos registros:\n(") + chaves.join(QStringLiteral(", ")) + QStringLiteral(")?");
     struct Caso {
         const char* nome;
         QString texto;
@@ -576,6 +579,8 @@ TEST(QtDialogsQuestion, AQuestionOfAnyLengthFitsTheScreenWithBothButtonsAndAnswe
         {"many lines, Esc", muitasLinhas, true, QStringLiteral("180 linhas"), QString(), false},
         // An enumeration too wide for the box: a key a line.
         {"one line of 3,000 keys, Sim", umaLinha, true, QStringLiteral("3000 linhas"), QStringLiteral("&Sim"), true},
+        {"3,000 keys after a short line, Sim", aposUmaCurta, true, QStringLiteral("3001 linhas"), QStringLiteral("&Sim"),
+         true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -617,6 +622,8 @@ TEST(QtDialogsQuestion, AQuestionOfAnyLengthFitsTheScreenWithBothButtonsAndAnswe
                 << "the scrolling view holds the whole text";
             if (c.texto == umaLinha)
                 EXPECT_EQ(inteiro.split('\n').mid(1, 2), (QStringList{"100002,", "100003,"}));
+            if (c.texto == aposUmaCurta)
+                EXPECT_EQ(inteiro.split('\n').mid(2, 2), (QStringList{"100002,", "100003,"}));
             EXPECT_TRUE(topo.contains(c.noTopo)) << "the count of lines shows on top: " << topo.toStdString();
             EXPECT_TRUE(topo.contains(c.texto.left(29))) << "the first line shows on top";
         } else {
