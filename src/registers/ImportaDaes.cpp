@@ -3,6 +3,8 @@
 #include "registers/ImportaDaes.h"
 
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
+#include "text/Citacao.h"
 
 #include <QDate>
 #include <QLatin1String>
@@ -53,7 +55,7 @@ fb::Value Inteiro(QStringView t, const char* campo, bool exigido = false) {
     const bool negativo = v.front() == QLatin1Char('-');
     const QStringView digitos = negativo ? v.mid(1) : v;
     if (digitos.isEmpty() || digitos.size() > 18 || !Digitos(digitos))
-        throw Recusa{QLatin1String(campo) + QStringLiteral(" não é um número inteiro: '") + t.toString() + QLatin1Char('\'')};
+        throw Recusa{QLatin1String(campo) + QStringLiteral(" não é um número inteiro: '") + text::Cita(t) + QLatin1Char('\'')};
     const int64_t n = Numero(digitos);
     return fb::Value(fb::Value::Storage(negativo ? -n : n));
 }
@@ -62,7 +64,7 @@ fb::Value Valor(QStringView t, const char* campo) {
     if (t.trimmed().isEmpty()) return fb::Value();
     const std::optional<fb::Decimal> d = Rotinasgerais::ValorDigitado(t, 2);
     if (!d)
-        throw Recusa{QLatin1String(campo) + QStringLiteral(" não é um valor (decimal com vírgula): '") + t.toString() +
+        throw Recusa{QLatin1String(campo) + QStringLiteral(" não é um valor (decimal com vírgula): '") + text::Cita(t) +
                      QLatin1Char('\'')};
     return fb::Value(fb::Value::Storage(*d));
 }
@@ -75,7 +77,7 @@ fb::Value Data(QStringView t, const char* campo) {
                        Digitos(v.sliced(3, 2)) && Digitos(v.sliced(6));
     const QDate d = forma ? QDate(int(Numero(v.sliced(6))), int(Numero(v.sliced(3, 2))), int(Numero(v.first(2)))) : QDate();
     if (!d.isValid())
-        throw Recusa{QLatin1String(campo) + QStringLiteral(" não é uma data dd/mm/aaaa: '") + t.toString() + QLatin1Char('\'')};
+        throw Recusa{QLatin1String(campo) + QStringLiteral(" não é uma data dd/mm/aaaa: '") + text::Cita(t) + QLatin1Char('\'')};
     return fb::Value(fb::Value::Storage(d));
 }
 
@@ -86,7 +88,7 @@ fb::Value Competencia(QStringView t) {
     const bool forma = v.size() == 7 && v[4] == QLatin1Char('/') && Digitos(v.first(4)) && Digitos(v.sliced(5)) &&
                        ((v[5] == QLatin1Char('0') && v[6] != QLatin1Char('0')) ||
                         (v[5] == QLatin1Char('1') && v[6] <= QLatin1Char('2')));
-    if (!forma) throw Recusa{QStringLiteral("COMPETENCIA não está na forma aaaa/mm: '") + t.toString() + QLatin1Char('\'')};
+    if (!forma) throw Recusa{QStringLiteral("COMPETENCIA não está na forma aaaa/mm: '") + text::Cita(t) + QLatin1Char('\'')};
     return fb::Value(fb::Value::Storage(v.toString()));
 }
 
@@ -124,8 +126,12 @@ Leitura Le(const QStringList& linhasArquivo, Leiaute leiaute, const QString& ins
     Leitura r;
     const int minimo = leiaute == Leiaute::Site ? 4 : 15;
     for (int n = 0; n < linhasArquivo.size(); ++n) {
-        QStringView texto(linhasArquivo[n]);
-        if (texto.endsWith(QLatin1Char('\r'))) texto.chop(1);
+        const QStringView texto(linhasArquivo[n]);
+        // A NUL would go into a text field (REFERENCIA, OBS) as it stands.
+        if (const QString nul = Rotinasgerais::LinhaComNul(n + 1, texto); !nul.isEmpty()) {
+            r.recusas << nul;
+            continue;
+        }
         if (texto.trimmed().isEmpty()) {
             ++r.vazias;
             continue;

@@ -14,6 +14,7 @@
 #include "fb/BoundCommand.h"
 #include "fb/Query.h"
 #include "text/BrFormat.h"
+#include "text/Citacao.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -358,7 +359,7 @@ void TFrCadastrosApl2::Button137Click() {
             const QString t = Rotinasgerais::Trim(CamposLinha[c]);
             QDate data;
             if (!t.isEmpty() && !text::TryStrToDate(t, data))
-                throw registros::ErroCadastro(onde + nomes[c] + QStringLiteral(" inválida: '") + CamposLinha[c] +
+                throw registros::ErroCadastro(onde + nomes[c] + QStringLiteral(" inválida: '") + text::Cita(CamposLinha[c]) +
                                               QLatin1Char('\'') + nada);
             (c == 2 ? a.inicio : a.fim) = data;
         }
@@ -459,7 +460,7 @@ void TFrCadastrosApl2::Button121Click() {
         for (int c = 0; c < 3; ++c)
             if (!LeInteiroCampo(CamposLinha[c + 1], *numeros[c]))
                 throw registros::ErroCadastro(onde + QLatin1String(nomes[c]) + QStringLiteral(" não é um número inteiro: '") +
-                                              CamposLinha[c + 1] + QLatin1Char('\'') + nada);
+                                              text::Cita(CamposLinha[c + 1]) + QLatin1Char('\'') + nada);
         f.nome = Rotinasgerais::RetiraAspas(CamposLinha[4]);
         f.descricao = Rotinasgerais::RetiraAspas(CamposLinha[5]);
         if (Rotinasgerais::Trim(f.nome).isEmpty())

@@ -16,6 +16,7 @@
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
+#include "text/Citacao.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "fb/BoundCommand.h"
 #include "fb/Query.h"
@@ -541,7 +542,7 @@ void TFrCadastrosApl2::Button148Click() {
             throw registros::ErroCadastro(QStringLiteral("linha ") + QString::number(n + 1) + QStringLiteral(" do arquivo ") +
                                           arquivo + QStringLiteral(" não é uma inclusão de conjunto de REUSO como a "
                                                                    "exportação a escreve; nada foi importado:\n") +
-                                          linha);
+                                          text::Cita(linha));
         conjuntos << std::move(valores);
     }
     if (!dm.db() || !dm.tr()) throw registros::ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));

@@ -7,6 +7,7 @@
 
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
+#include "text/Citacao.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/BoundCommand.h"
@@ -307,7 +308,7 @@ void TFrCadastros::Button238Click() {
             const QString item = Rotinasgerais::Trim(campos[1]);
             bool ok = !item.isEmpty();
             for (QChar c : item) ok = ok && c.isDigit();
-            if (!ok) throw ErroCadastro(QStringLiteral("COD_ITEM não é um código: '") + campos[1] + QLatin1Char('\''));
+            if (!ok) throw ErroCadastro(QStringLiteral("COD_ITEM não é um código: '") + text::Cita(campos[1]) + QLatin1Char('\''));
             v.push_back(Inteiro(item.toLongLong()));
             const char* nomes[3] = {"COM_4_PERC", "COM_7_PERC", "COM_12_PERC"};
             for (int c = 0; c < 3; ++c) v.push_back(Margem(QLatin1String(nomes[c]), campos[2 + c], c == 0));

@@ -899,6 +899,31 @@ TEST_F(MvaEmpresa, ReuseSetsTravelThroughTheirFileAndFillTheThreeMargins) {
     EXPECT_EQ(Linhas(conjuntos).size(), 5);
 }
 
+TEST_F(MvaEmpresa, AnItemCodeOfMegabytesInAReuseSetsFileIsQuotedByItsStartAndLength) {
+    const QString conjuntos = "SELECT CODIGO, COD_ITEM, COM_4_PERC, COM_7_PERC, COM_12_PERC FROM AUD_106MVA_CONJUNTO "
+                              "ORDER BY CODIGO";
+    const QStringList antes = Linhas(conjuntos);
+    GravaDirObtemConjMva(pasta.path());
+    janela->AbreConjuntosMva(3, QString());
+    const QString arquivo = pasta.file("enorme.CSV");
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("5|7|40|30|20\r\n6|7" + QByteArray(4999999, 'x') + "|40|30|20\r\n");
+    }
+    dialogos.clear();
+    dialogos.answerOpenFile(arquivo).answerYes();
+    Clica("Button238");
+    ASSERT_EQ(Erros().size(), 1);
+    const QString erro = Erros()[0].left(2000);
+    EXPECT_TRUE(erro.contains(QString::fromUtf8("linha 2 do arquivo ")) &&
+                erro.contains(QString::fromUtf8("COD_ITEM não é um código: '7") + QString(99, QLatin1Char('x')) +
+                              QString::fromUtf8("… (5000000 caracteres)'; nada foi gravado")))
+        << erro.toStdString();
+    EXPECT_LT(Erros()[0].size(), 1000);
+    EXPECT_EQ(Linhas(conjuntos), antes);
+}
+
 // ------------------------------------------ NCM and CEST rows of one item
 
 TEST_F(MvaEmpresa, TheNcmRowsOfAnItemAreKeptAsTyped) {

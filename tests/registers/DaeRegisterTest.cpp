@@ -564,9 +564,21 @@ TEST_F(ImportaDaes, ABadLineIsNamedAndNothingIsWritten) {
     struct Caso {
         const char* botao;
         QStringList linhas;
-        const char* linha;  // the refusal's start
+        QString linha;       // the refusal's start
+        bool toda = false;  // the refusal is that and nothing more
     };
     const QString completa = QStringLiteral("7001;240000011;I;;2015/01;012015;01/02/2015;2175;10,00;10,00;;;;10,00;OBS");
+    // A field of five million characters starting with `inicio`, and what
+    // a refusal quotes of it.
+    constexpr int kGrande = 5000000;
+    const auto grande = [](const char* inicio) {
+        QString t = QLatin1String(inicio);
+        return t + QString(kGrande - t.size(), QLatin1Char('x'));
+    };
+    const auto citado = [&grande](const char* inicio) {
+        return grande(inicio).left(100) + QString::fromUtf8("… (5000000 caracteres)'");
+    };
+    const QChar nul(0);
     const Caso casos[] = {
         {"Button198", {"01/02/2015;2175;2015/01;1.234,56", "01/03/2015;2175;2015/02;5,00", "01/04/2015;2175;2015/03;1234.56"},
          "linha 3: "},
@@ -576,6 +588,19 @@ TEST_F(ImportaDaes, ABadLineIsNamedAndNothingIsWritten) {
         {"Button199", {completa, "7002;240000011;I;;2015/13;;01/02/2015;2175;1,00;1,00;;;;1,00;OBS"}, "linha 2: "},
         {"Button199", {"abc;240000011;I;;2015/01;;01/02/2015;2175;1,00;1,00;;;;1,00;OBS", completa}, "linha 1: "},
         {"Button199", {completa, "7003;240000011;I;;2015/01;;01/02/2015;2175;1,00"}, "linha 2: "},
+        // A NUL in a text field, named by its place in the line.
+        {"Button199", {completa, completa.left(71) + nul + QStringLiteral("BS")}, "linha 2: byte NUL na posição 72", true},
+        {"Button199", {QStringLiteral("7001;240000011;I;;2015/01;01") + nul + QStringLiteral("2015;01/02/2015;2175;1,00;1,00;;;;1,00;OBS")},
+         "linha 1: byte NUL na posição 29", true},
+        // A field of megabytes is quoted by its start and its length.
+        {"Button198", {grande("01/02/2015") + QStringLiteral(";2175;2015/01;1,00")},
+         QStringLiteral("linha 1: DATA não é uma data dd/mm/aaaa: '") + citado("01/02/2015"), true},
+        {"Button198", {QStringLiteral("01/02/2015;2175;2015/01;") + grande("1,00")},
+         QStringLiteral("linha 1: VALOR não é um valor (decimal com vírgula): '") + citado("1,00"), true},
+        {"Button198", {QStringLiteral("01/02/2015;2175;") + grande("2015/01") + QStringLiteral(";1,00")},
+         QStringLiteral("linha 1: COMPETENCIA não está na forma aaaa/mm: '") + citado("2015/01"), true},
+        {"Button199", {grande("7001") + completa.mid(4)},
+         QStringLiteral("linha 1: CODDAE não é um número inteiro: '") + citado("7001"), true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linhas.join(" / ").toStdString());
@@ -587,7 +612,10 @@ TEST_F(ImportaDaes, ABadLineIsNamedAndNothingIsWritten) {
                                     ? QStringLiteral("ERRO ROTINA TFrCadastros::Button198Click: \n")
                                     : QStringLiteral("ERRO ROTINA TFrCadastros::Button199Click: \n");
         EXPECT_TRUE(Erros()[0].startsWith(prefixo)) << Erros()[0].toStdString();
-        EXPECT_TRUE(Erros()[0].contains(QStringLiteral("\n") + QLatin1String(c.linha))) << Erros()[0].toStdString();
+        const QString erro = Erros()[0].left(2000);
+        EXPECT_TRUE(erro.contains(QStringLiteral("\n") + c.linha)) << erro.toStdString();
+        if (c.toda) EXPECT_TRUE(erro.endsWith(QStringLiteral("\n") + c.linha)) << erro.toStdString();
+        EXPECT_LT(Erros()[0].size(), 1000);
         EXPECT_TRUE(Importados().isEmpty());
     }
     // No to "importa o arquivo": nothing either.

@@ -1243,25 +1243,36 @@ TEST_F(Valores, TheSqlExportReadsBackAsTheSameSetsAndTheNextSetFollowsThem) {
 TEST_F(Valores, AnImportFileWithAnyOtherLineIsRefusedWhole) {
     Sql("INSERT INTO AA0150MVA_SUBIT_REUSO VALUES (7, 14, 40.5, 38.2, 33.1, 54.3)");
     const QByteArray boa = "INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 1, 14, 2, 3, 4, 5 );\r\n";
-    const char* ruins[] = {
-        "DELETE FROM AA0143MVA_ITENS",
-        "INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 2, 14, 2, 3, 4, 5 ); DELETE FROM AA0143MVA_ITENS",
-        "INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 2, 14, NULL, 3, 4, 5 );",
-        "INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 2.5, 14, 2, 3, 4, 5 );",
-        "INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 2, 14, 2, 3, 4 );",
-        "INSERT INTO AA0143MVA_ITENS VALUES ( 2, 14, 2, 3, 4, 5 );",
-        "INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 2, 14, 2, 3, 4, (SELECT 1 FROM RDB$DATABASE) );",
+    // A line of megabytes is named by its start and its length.
+    const QByteArray enorme = "INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 2, 14, 2, 3, 4, " + QByteArray(5000000, 'x') + " );";
+    struct Ruim {
+        QByteArray linha;
+        QString citada;  // what the refusal quotes of it; empty: the line whole
+    };
+    const Ruim ruins[] = {
+        {enorme, U("INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 2, 14, 2, 3, 4, ") + QString(41, QLatin1Char('x')) +
+                     U("… (5000062 caracteres)")},
+        {"DELETE FROM AA0143MVA_ITENS"},
+        {"INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 2, 14, 2, 3, 4, 5 ); DELETE FROM AA0143MVA_ITENS"},
+        {"INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 2, 14, NULL, 3, 4, 5 );"},
+        {"INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 2.5, 14, 2, 3, 4, 5 );"},
+        {"INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 2, 14, 2, 3, 4 );"},
+        {"INSERT INTO AA0143MVA_ITENS VALUES ( 2, 14, 2, 3, 4, 5 );"},
+        {"INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 2, 14, 2, 3, 4, (SELECT 1 FROM RDB$DATABASE) );"},
     };
     AteItens();
     w->MostraReusoConjMva(3, QString());
-    for (const char* ruim : ruins) {
-        const QString arquivo = Escreve("ruim.txt", boa + ruim + "\r\n");
+    for (const Ruim& r : ruins) {
+        const std::string ruim = r.linha.left(100).toStdString();
+        const QString arquivo = Escreve("ruim.txt", boa + r.linha + "\r\n");
         dialogs.clear();
         dialogs.answerOpenFile(arquivo).answerYes();
-        EXPECT_EQ(TextoDaExcecao([&] { w->Button148Click(); }),
+        const QString falha = TextoDaExcecao([&] { w->Button148Click(); });
+        EXPECT_EQ(falha.left(2000),
                   "linha 2 do arquivo " + arquivo +
                       U(" não é uma inclusão de conjunto de REUSO como a exportação a escreve; nada foi importado:\n") +
-                      ruim);
+                      (r.citada.isEmpty() ? QString::fromLatin1(r.linha) : r.citada));
+        EXPECT_LT(falha.size(), 1000) << ruim;
         EXPECT_EQ(dialogs.questions(), QStringList{"importa dados de " + arquivo + "?"}) << ruim;
         EXPECT_EQ(Conjuntos(), QStringList{"7|14|40,5|38,2|33,1|54,3"}) << ruim;
     }

@@ -323,8 +323,10 @@ TEST_F(SecondRegisterWindow, ActivitiesImportChecksEveryLineThenWritesThemTogeth
         const char* nome;
         QByteArray arquivo;
         QStringList linhas;  // CNAE|DESCRICAO|início|fim of company 7, in key order
-        const char* erro;    // part of the refusal; nullptr when it imports
+        QString erro;        // part of the refusal; empty when it imports
     };
+    // A date of megabytes is quoted by its start and its length.
+    const QByteArray enorme = "01/01/2019" + QByteArray(4999990, 'x');
     const QByteArray bom = "4711-3/01;COMERCIO VAREJISTA;01/01/2019;\r\n"
                            "4712-1/00;MERCEARIAS;01/01/2019;31/12/2020\r\n"
                            "\r\n"
@@ -339,6 +341,9 @@ TEST_F(SecondRegisterWindow, ActivitiesImportChecksEveryLineThenWritesThemTogeth
          "linha 2 do arquivo"},
         {"a line without description", "4711-3/01;COMERCIO;01/01/2019\r\n4712-1/00;;01/01/2019\r\n", {},
          "DESCRICAO vazia"},
+        {"a start date of five million characters", "4711-3/01;COMERCIO;" + enorme + "\r\n", {},
+         U(": VIGENCIA_INICIO inválida: '01/01/2019") + QString(90, QLatin1Char('x')) +
+             U("… (5000000 caracteres)'; nada foi gravado")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -348,9 +353,10 @@ TEST_F(SecondRegisterWindow, ActivitiesImportChecksEveryLineThenWritesThemTogeth
         roteiro = [&] {
             dialogs.answerOpenFile(arquivo);
             const QString falha = TextoDaExcecao([&] { w->Button137Click(); });
-            if (c.erro) {
-                EXPECT_TRUE(falha.contains(U(c.erro))) << falha.toStdString();
-                EXPECT_TRUE(falha.endsWith("nada foi gravado")) << falha.toStdString();
+            if (!c.erro.isEmpty()) {
+                EXPECT_TRUE(falha.contains(c.erro)) << falha.left(2000).toStdString();
+                EXPECT_TRUE(falha.endsWith("nada foi gravado")) << falha.left(2000).toStdString();
+                EXPECT_LT(falha.size(), 1000);
             } else {
                 EXPECT_EQ(falha, "<nada lançado>");
                 EXPECT_EQ(w->PaginaEmpAtivid->Dados()->RecordCount(), 3);
@@ -409,9 +415,12 @@ TEST_F(SecondRegisterWindow, InfractionImportRefusesAShortOrBadLineWritingNothin
     struct Caso {
         const char* nome;
         QByteArray arquivo;
-        const char* erro;
+        QString erro;
     };
     const Caso casos[] = {
+        {"a group of five million characters", "0," + QByteArray(5000000, '7') + ",2,3,UM,D\r\n",
+         U("CODGRUPO não é um número inteiro: '") + QString(100, QLatin1Char('7')) +
+             U("… (5000000 caracteres)'; nada foi gravado")},
         {"a line of three fields", "0,1,2,3,UM,D\r\n0,1,2\r\n", "linha 2 do arquivo"},
         {"a group that is no number", "0,1,2,3,UM,D\r\n0,X,2,4,DOIS,D\r\n", "CODGRUPO"},
         {"an empty name", "0,1,2,3,,D\r\n", "NOME vazio"},
@@ -420,8 +429,9 @@ TEST_F(SecondRegisterWindow, InfractionImportRefusesAShortOrBadLineWritingNothin
         SCOPED_TRACE(c.nome);
         Escreve("PreencheTabelas/TabelaCodigosInfracoes.txt", c.arquivo);
         const QString falha = TextoDaExcecao([&] { w->Button121Click(); });
-        EXPECT_TRUE(falha.contains(U(c.erro))) << falha.toStdString();
-        EXPECT_TRUE(falha.endsWith("nada foi gravado")) << falha.toStdString();
+        EXPECT_TRUE(falha.contains(c.erro)) << falha.left(2000).toStdString();
+        EXPECT_TRUE(falha.endsWith("nada foi gravado")) << falha.left(2000).toStdString();
+        EXPECT_LT(falha.size(), 1000);
         EXPECT_EQ(Conta("AA031_INFRACOES_SEFAZ"), 0);
     }
 }
