@@ -315,10 +315,18 @@ TEST(OsPrograms, AnsweringWaitAgainLetsTheImportEndWholeOnceTheOtherProgramEndsI
             ASSERT_FALSE(perguntas.isEmpty());
             // Asked again only while the other program ends.
             EXPECT_LE(perguntas.size(), c.esperaMais ? 3 : 1) << perguntas.join('\n').toStdString();
-            EXPECT_TRUE(perguntas.first().startsWith(
-                S("outro programa gravou em OS_ORDEM_DE_SERVICO_1 e ainda não terminou: ") + NomeDoDetentor(gravacao) +
-                S("\n\na gravação espera por ele há 1 s; não: ela é interrompida sem gravar nada.\n\nespera mais")))
-                << perguntas.first().toStdString();
+            // Asked at the first try ending a second or more after the wait
+            // began: a try's second ends on the engine's own tick, later on a
+            // busy machine.
+            const QRegularExpressionMatch segundos =
+                QRegularExpression(
+                    QRegularExpression::escape(S("outro programa gravou em OS_ORDEM_DE_SERVICO_1 e ainda não terminou: ") +
+                                               NomeDoDetentor(gravacao)) +
+                    S("\n\na gravação espera por ele há (\\d+) s; não: ela é interrompida sem gravar nada.\n\nespera mais"))
+                    .match(perguntas.first());
+            ASSERT_TRUE(segundos.hasMatch()) << perguntas.first().toStdString();
+            EXPECT_GE(segundos.captured(1).toInt(), 1) << perguntas.first().toStdString();
+            EXPECT_LE(segundos.captured(1).toInt(), 3) << perguntas.first().toStdString();
             EXPECT_EQ(r.Gravada(), c.gravada) << r.Linhas().join('\n').toStdString();
             EXPECT_FALSE(r.interrompida);
             const QString falha = S(c.falha);

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QTest>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -652,8 +653,16 @@ TEST_F(JanelaOs, WhileARowWaitsForAnotherProgramsOpenWriteTheWaitWindowNamesTheH
             ASSERT_EQ(dialogos.questions().size(), 2) << dialogos.questions().join('\n').toStdString();
             // The run's question too is asked on the window's thread.
             EXPECT_EQ(dialogos.naPrincipal, QList<bool>({true, true}));
-            EXPECT_TRUE(dialogos.questions().at(1).startsWith(espera + QStringLiteral("\n\na gravação espera por ele há 1 s")))
-                << dialogos.questions().at(1).toStdString();
+            // Asked at the first try ending a second or more after the wait
+            // began: a try's second ends on the engine's own tick, later on a
+            // busy machine.
+            const QRegularExpressionMatch segundos =
+                QRegularExpression(QRegularExpression::escape(espera) +
+                                   QStringLiteral("\n\na gravação espera por ele há (\\d+) s; "))
+                    .match(dialogos.questions().at(1));
+            ASSERT_TRUE(segundos.hasMatch()) << dialogos.questions().at(1).toStdString();
+            EXPECT_GE(segundos.captured(1).toInt(), 1) << dialogos.questions().at(1).toStdString();
+            EXPECT_LE(segundos.captured(1).toInt(), 3) << dialogos.questions().at(1).toStdString();
             EXPECT_EQ(w->UltimoResumo.falha,
                       QStringLiteral("erro em TFrImportaOs::AtribuiOrdemDeServico1 --> gravação interrompida: ") + espera);
             ASSERT_FALSE(relatos.isEmpty());
