@@ -119,6 +119,21 @@ TEST(DaeLines, EachFieldIsTakenExactlyWhenItHasItsForm) {
     }
 }
 
+// A line holding a NUL is refused by its place and the lines after it are
+// still read: each bad one named, the good ones kept, the blank counted.
+TEST(DaeLines, ALineWithANulIsRefusedAndTheLinesAfterItAreStillRead) {
+    const QString boa = QStringLiteral("01/02/2015;2175;2015/01;1,00");
+    const Leitura r = Le({boa, QStringLiteral("01/03/2015;21") + QChar(0) + QStringLiteral("75;2015/02;2,00"),
+                          QStringLiteral("01/04/2015;2175;2015/03;3.00"), QString(), QStringLiteral("01/05/2015;2175;2015/04;4,00")},
+                         Leiaute::Site, QStringLiteral("240000011"));
+    EXPECT_EQ(r.recusas, (QStringList{QStringLiteral("linha 2: byte NUL na posição 14"),
+                                      QStringLiteral("linha 3: VALOR não é um valor (decimal com vírgula): '3.00'")}));
+    ASSERT_EQ(r.linhas.size(), 2);
+    EXPECT_EQ(r.linhas[0].numero, 1);
+    EXPECT_EQ(r.linhas[1].numero, 5);
+    EXPECT_EQ(r.vazias, 1);
+}
+
 TEST(DaeLines, TheKeyOfTheDuplicateCheckWritesEachPartAsTheGeneralConversions) {
     const auto inteiro = [](int64_t n) { return fb::Value(fb::Value::Storage(n)); };
     const auto data = [](const QDate& d) { return fb::Value(fb::Value::Storage(d)); };

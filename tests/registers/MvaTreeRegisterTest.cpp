@@ -467,8 +467,8 @@ TEST_F(MvaTree, ItemsAreImportedFromTheExportedCsvIntoTheCurrentSubgroup) {
     EXPECT_EQ(Valor("SELECT ITEM_ANEXO1 FROM AA0142MVA_SUBGR WHERE CODIGO = 11", "ITEM_ANEXO1"), "14.9");
     EXPECT_EQ(w->Edit104->text(), "14.9");
 
-    // A last line cut is stored and named; a NUL refuses the file before
-    // the question.
+    // A last line cut is stored and named; a NUL, in a row or in the
+    // header, refuses the file before the question.
     const struct {
         const char* nome;
         QByteArray conteudo;
@@ -481,6 +481,9 @@ TEST_F(MvaTree, ItemsAreImportedFromTheExportedCsvIntoTheCurrentSubgroup) {
          "<nada lançado>"},
         {"a NUL", QByteArray("CODIGO;CODSUBGRUPO;DESCRICAO\r\n1;3;DIS#CO\r\n").replace('#', '\0'), {},
          "linha 2 do arquivo %1: byte NUL na posição 8; nada foi gravado"},
+        // The header is never stored, but a NUL in it is still a broken file.
+        {"a NUL in the header", QByteArray("CODI#GO;CODSUBGRUPO;DESCRICAO\r\n1;3;DISCO\r\n").replace('#', '\0'), {},
+         "linha 1 do arquivo %1: byte NUL na posição 5; nada foi gravado"},
     };
     for (const auto& a : arquivos) {
         SCOPED_TRACE(a.nome);
