@@ -339,7 +339,7 @@ TEST_F(Caixa, TheImportStopsBeforeAMissingFileOrWhenTheFormatIsNotConfirmed) {
 
 // Beside another connection's write not committed on the register (the
 // key the import takes next stored), the import waits under the waiting
-// window: its "Cancela" ends the run within two seconds, the refusal names
+// window: its "Cancela" ends the run at the end of its try, the refusal names
 // the holder, and no row of the file is stored.
 TEST_F(Caixa, AnImportBesideAnOpenWriteStopsAtTheCancelNamingTheHolderAndStoresNothing) {
     const QString arquivo = QDir(Pasta()).filePath(QStringLiteral("pagamentos.csv"));
@@ -356,7 +356,7 @@ TEST_F(Caixa, AnImportBesideAnOpenWriteStopsAtTheCancelNamingTheHolderAndStoresN
         dialogos.answerYes().answerOpenFile(arquivo).answerYes();
         Clica(QStringLiteral("Button217"));
     });
-    EXPECT_TRUE(testsupport::CanceladaADoisSegundos(visto));
+    EXPECT_TRUE(testsupport::CanceladaAoFimDaTentativa(visto));
     EXPECT_EQ(Erros(), QStringList({QStringLiteral("ERRO ROTINA Tdmdbemp::ExecutaLista, nada foi gravado: gravação "
                                                    "cancelada enquanto esperava: outro programa gravou em "
                                                    "AUD010_CXPAGTO e ainda não terminou: ") +

@@ -178,7 +178,7 @@ TEST_F(ArquivoEmpresa, ImportReadsLinesWholeWhateverEndsThemAndSkipsBlankOnes) {
 
 // Beside another connection's company stored and not committed under the
 // file's key, the import waits under the waiting window: its "Cancela" ends
-// the run within two seconds, the refusal names the holder, and nothing of
+// the run at the end of its try, the refusal names the holder, and nothing of
 // the file is stored.
 TEST_F(ArquivoEmpresa, AnImportBesideAnOpenWriteStopsAtTheCancelNamingTheHolderAndStoresNothing) {
     const QString arquivo = pasta.file(QStringLiteral("espera.txt"));
@@ -190,7 +190,7 @@ TEST_F(ArquivoEmpresa, AnImportBesideAnOpenWriteStopsAtTheCancelNamingTheHolderA
     const testsupport::CancelaVisto visto = testsupport::CancelaAoLadoDe(holder, [&] {
         erro = Importa(*w, arquivo);
     });
-    EXPECT_TRUE(testsupport::CanceladaADoisSegundos(visto));
+    EXPECT_TRUE(testsupport::CanceladaAoFimDaTentativa(visto));
     EXPECT_TRUE(erro.contains(QStringLiteral("nada foi gravado: gravação cancelada enquanto esperava: outro programa "
                                              "gravou em AUD_01_EMPRESA e ainda não terminou: ") +
                               testsupport::DetentorDestePrograma()))

@@ -28,11 +28,17 @@ struct CancelaVisto {
     QString dito;
 };
 
+// The longest a run on the window's thread may take to end after its
+// Cancela: the press is heard once the statement's try ends, and the engine
+// ends a try of one second on its own tick, a second later on a busy
+// machine; then the run's own stop.
+constexpr qint64 kMsAteOFimDaTentativa = 2500;
+
 // What every run beside an open write must show of its Cancela: it was
-// offered, and the run ended within two seconds of the press.
-inline ::testing::AssertionResult CanceladaADoisSegundos(const CancelaVisto& v) {
+// offered, and the run ended at the end of the try it was pressed in.
+inline ::testing::AssertionResult CanceladaAoFimDaTentativa(const CancelaVisto& v) {
     if (!v.pressionado) return ::testing::AssertionFailure() << "the waiting window offered no Cancela";
-    if (v.depoisDoCancela < 0 || v.depoisDoCancela >= 2000)
+    if (v.depoisDoCancela < 0 || v.depoisDoCancela >= kMsAteOFimDaTentativa)
         return ::testing::AssertionFailure() << "the run ended " << v.depoisDoCancela << " ms after the Cancela";
     return ::testing::AssertionSuccess();
 }

@@ -2,7 +2,7 @@
 // activities, the MVA groups and items, the MVA reuse sets, the infraction
 // table's file) beside another
 // connection's write left open on the table they fill: each waits under the
-// waiting window, whose "Cancela" ends it within two seconds naming the
+// waiting window, whose "Cancela" ends it at the end of its try naming the
 // holder, and nothing of the file is stored.
 
 #include "RegisterFixture.h"
@@ -168,7 +168,7 @@ TEST_F(Apl2AoLadoDeGravacao, EachImportStopsAtTheCancelNamingTheHolderAndStoresN
         QString falha;
         const testsupport::CancelaVisto visto =
             testsupport::CancelaAoLadoDe(holder, [&] { falha = c.importa(arquivo); });
-        EXPECT_TRUE(testsupport::CanceladaADoisSegundos(visto));
+        EXPECT_TRUE(testsupport::CanceladaAoFimDaTentativa(visto));
         EXPECT_TRUE(falha.contains(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado")))
             << falha.toStdString();
         EXPECT_TRUE(falha.contains(QStringLiteral("gravação cancelada enquanto esperava: outro programa gravou ") +

@@ -1,6 +1,6 @@
 // The file imports of the application register window beside another
 // connection's write left open on the table they fill: each waits under the
-// waiting window, whose "Cancela" ends it within two seconds naming the
+// waiting window, whose "Cancela" ends it at the end of its try naming the
 // holder, and nothing of the file is stored.
 
 #include "ApplicationRegisters.h"
@@ -204,7 +204,7 @@ TEST_F(ImportacaoAplAoLadoDeGravacao, EachImportStopsAtTheCancelNamingTheHolderA
         testsupport::GravacaoPorConfirmar holder(db.params(), false, QString());
         ASSERT_TRUE(holder.Abre(QString::fromUtf8(c.aberta)));
         const testsupport::CancelaVisto visto = testsupport::CancelaAoLadoDe(holder, [&] { c.importa(); });
-        EXPECT_TRUE(testsupport::CanceladaADoisSegundos(visto));
+        EXPECT_TRUE(testsupport::CanceladaAoFimDaTentativa(visto));
         ASSERT_EQ(Erros().size(), 1) << Erros().join(" | ").toStdString();
         EXPECT_TRUE(Erros()[0].contains(c.recusa)) << Erros()[0].toStdString();
         EXPECT_TRUE(Erros()[0].contains(QStringLiteral("gravação cancelada enquanto esperava: outro programa gravou ") +

@@ -7,6 +7,7 @@
 #include "CaixasDoPrograma.h"
 #include "JanelasAntecTeste.h"
 
+#include "CancelaAoLadoDeGravacao.h"
 #include "CancelaNaJanelaAguarde.h"
 #include "GravacaoAberta.h"
 #include "common/ReservaImportacao.h"
@@ -576,7 +577,7 @@ TEST_F(MvaTransferencia, TheCleanupOfAKilledTransferIsCancelledFromTheWaitingWin
 // Beside another connection's write not committed on the vigencies (the
 // key the transfer takes next stored), the transfer waits under the waiting
 // window, which names the holder and offers its "Cancela": pressed, the
-// transfer stops within two seconds and nothing of the file is written.
+// transfer stops at the end of its try and nothing of the file is written.
 TEST_F(MvaTransferencia, ATransferBesideAnOpenWriteStopsAtTheWaitingWindowsCancela) {
     QStringList linhas = LinhasArquivo();
     linhas[0] = U("0001|1|1|01/01/2031||TABELA 2031");
@@ -611,7 +612,7 @@ TEST_F(MvaTransferencia, ATransferBesideAnOpenWriteStopsAtTheWaitingWindowsCance
     EXPECT_FALSE(importou);
     EXPECT_TRUE(pressionado) << "the waiting window offered no Cancela";
     EXPECT_GE(depoisDoCancela, 0);
-    EXPECT_LT(depoisDoCancela, 2000);
+    EXPECT_LT(depoisDoCancela, testsupport::kMsAteOFimDaTentativa);
     EXPECT_TRUE(dito.contains(U("aguardando: outro programa gravou em AA0140MVA_VIGENCIA e ainda não terminou: ") +
                               testsupport::DetentorDestePrograma()))
         << dito.toStdString();

@@ -214,7 +214,7 @@ TEST_F(OfficesRegister, FillCountsReadExistingAndImportedLinesIgnoringCaseAndBla
 
 // Beside another connection's office stored and not committed under the
 // key the fill takes next, the fill waits under the waiting window: its
-// "Cancela" ends it within two seconds naming the holder, and none of the
+// "Cancela" ends it at the end of its try naming the holder, and none of the
 // file's offices is stored.
 TEST_F(OfficesRegister, AFillBesideAnOpenWriteStopsAtTheCancelNamingTheHolderAndStoresNothing) {
     Sql("SET GENERATOR GEN_AA001_CADORGAOS TO 40");
@@ -235,7 +235,7 @@ TEST_F(OfficesRegister, AFillBesideAnOpenWriteStopsAtTheCancelNamingTheHolderAnd
             erro = registros::TextoFalha(e);
         }
     });
-    EXPECT_TRUE(testsupport::CanceladaADoisSegundos(visto));
+    EXPECT_TRUE(testsupport::CanceladaAoFimDaTentativa(visto));
     EXPECT_TRUE(erro.startsWith(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado")))
         << erro.toStdString();
     EXPECT_TRUE(erro.contains(QStringLiteral("gravação cancelada enquanto esperava: outro programa gravou em "
@@ -462,7 +462,7 @@ TEST_F(OfficesRegister, TheFileImportsStoreEveryOfficeOrNone) {
                 dialogs.answerOpenFile(arquivo).answerYes();
                 erro = TextoDaExcecao([&] { (w.get()->*c.importa)(); });
             });
-            EXPECT_TRUE(testsupport::CanceladaADoisSegundos(visto));
+            EXPECT_TRUE(testsupport::CanceladaAoFimDaTentativa(visto));
             EXPECT_TRUE(erro.startsWith(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado")))
                 << erro.toStdString();
             EXPECT_TRUE(erro.contains(QStringLiteral("gravação cancelada enquanto esperava: outro programa gravou em "

@@ -1,6 +1,6 @@
 // The file imports of the audit register window beside another connection's
 // write left open on the table they fill: each waits under the waiting
-// window, whose "Cancela" ends it within two seconds naming the holder, and
+// window, whose "Cancela" ends it at the end of its try naming the holder, and
 // nothing of the file is stored.
 
 #include "CadastrosAuditoriaTeste.h"
@@ -169,7 +169,7 @@ TEST_F(ImportacaoAoLadoDeGravacao, EachImportStopsAtTheCancelNamingTheHolderAndS
         const testsupport::CancelaVisto visto = testsupport::CancelaAoLadoDe(holder, [&] {
             c.importa(arquivo);
         });
-        EXPECT_TRUE(testsupport::CanceladaADoisSegundos(visto));
+        EXPECT_TRUE(testsupport::CanceladaAoFimDaTentativa(visto));
         ASSERT_EQ(Erros().size(), 1) << Erros().join(" | ").toStdString();
         EXPECT_TRUE(Erros()[0].contains(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado")))
             << Erros()[0].toStdString();

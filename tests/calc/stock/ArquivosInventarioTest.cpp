@@ -240,7 +240,7 @@ TEST_F(ArquivosInventario, AFileWithABadLineLeavesTheEarlierStagingAndNamesTheLi
 
 // Beside another connection's change not committed to a staged line, the
 // import, which replaces the staging whole, waits under the waiting window:
-// its "Cancela" ends the run within two seconds, the refusal names the
+// its "Cancela" ends the run at the end of its try, the refusal names the
 // holder, and the earlier staging stays as it was.
 TEST_F(ArquivosInventario, AnImportBesideAnOpenWriteStopsAtTheCancelNamingTheHolderAndKeepsTheStaging) {
     InventarioExportavel(*this);
@@ -256,7 +256,7 @@ TEST_F(ArquivosInventario, AnImportBesideAnOpenWriteStopsAtTheCancelNamingTheHol
     const testsupport::CancelaVisto visto = testsupport::CancelaAoLadoDe(holder, [&] {
         Importa(arquivo);
     });
-    EXPECT_TRUE(testsupport::CanceladaADoisSegundos(visto));
+    EXPECT_TRUE(testsupport::CanceladaAoFimDaTentativa(visto));
     ASSERT_EQ(Erros().size(), antes + 1);
     EXPECT_EQ(Erros().last(), QStringLiteral("ERRO ROTINA TFrEstoques::Button3Click: \narquivo ") + arquivo +
                                   QStringLiteral(" não importado, nada foi gravado: gravação cancelada enquanto esperava: "

@@ -484,7 +484,7 @@ TEST_F(NcmAntecipacao, TheFillAndTheCreditsEndAfterAKilledRunWhileAWriteIsKeptOp
 // Beside another connection's write not committed (a note of the batch
 // changed, the item key the fill takes next stored), each of the batch's
 // two writings waits under the waiting window: its "Cancela" ends the run
-// within two seconds, the refusal names the holder, and nothing of the run
+// at the end of its try, the refusal names the holder, and nothing of the run
 // is stored, its hold given back.
 TEST_F(NcmAntecipacao, TheFillAndTheCreditsBesideAnOpenWriteStopAtTheCancelNamingTheHolder) {
     Lote();
@@ -529,7 +529,7 @@ TEST_F(NcmAntecipacao, TheFillAndTheCreditsBesideAnOpenWriteStopAtTheCancelNamin
                 erro = e.message();
             }
         });
-        EXPECT_TRUE(testsupport::CanceladaADoisSegundos(visto));
+        EXPECT_TRUE(testsupport::CanceladaAoFimDaTentativa(visto));
         const QString espera = QStringLiteral("outro programa gravou ") + QString::fromUtf8(c.onde) +
                                QStringLiteral(" e ainda não terminou: ") + testsupport::DetentorDestePrograma();
         EXPECT_TRUE(visto.dito.startsWith(QStringLiteral("aguardando: ") + espera)) << visto.dito.toStdString();
