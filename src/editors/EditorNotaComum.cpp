@@ -8,6 +8,7 @@
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "text/BrFormat.h"
+#include "text/Citacao.h"
 #include "ui/Dialogs.h"
 
 #include <QDate>
@@ -31,8 +32,8 @@ QString DecimalSql(fb::Decimal d) {
 }
 
 Rotinasgerais::Erro Invalido(const QString& rotulo, const QString& texto) {
-    return Rotinasgerais::Erro(QStringLiteral("VALOR INVÁLIDO no campo ") + rotulo + QStringLiteral(": '") + texto +
-                               QLatin1Char('\''));
+    return Rotinasgerais::Erro(QStringLiteral("VALOR INVÁLIDO no campo ") + rotulo + QStringLiteral(": '") +
+                               text::Cita(texto) + QLatin1Char('\''));
 }
 
 }  // namespace

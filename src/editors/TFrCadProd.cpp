@@ -14,6 +14,7 @@
 #include "registers/TFrCadProdComum.h"
 #include "records/TInfServico.h"
 #include "text/BrFormat.h"
+#include "text/Citacao.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
@@ -648,7 +649,7 @@ void TFrCadProd::GravaProduto() {
         const QString txConv =
             NumeroSql(QStringLiteral("Taxa de Conversão de Unidades"), EditTxConv->text(), Faixa::NaoNegativo);
         if (!EditNcm->text().isEmpty() && Rotinasgerais::SoDigitos(EditNcm->text()) != EditNcm->text())
-            throw Rotinasgerais::Erro(QStringLiteral("VALOR INVÁLIDO no campo NCM: '") + EditNcm->text() +
+            throw Rotinasgerais::Erro(QStringLiteral("VALOR INVÁLIDO no campo NCM: '") + text::Cita(EditNcm->text()) +
                                       QStringLiteral("' (apenas números)"));
         const QString ncm = TrataStringFirebird(EditNcm->text());
         const QString estoque = TrataStringFirebird(Edit17->text().toUpper());

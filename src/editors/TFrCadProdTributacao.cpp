@@ -12,6 +12,7 @@
 #include "registers/TFrCadProdComum.h"
 #include "records/TInfMva.h"
 #include "text/BrFormat.h"
+#include "text/Citacao.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
@@ -299,7 +300,7 @@ void TFrCadProd::GravaTributacao() {
         const QString categoria = NumeroSql(QStringLiteral("Categoria"), TribEditCategoria->text(), Faixa::Codigo);
         const QString subgrupo = NumeroSql(QStringLiteral("Código Subgrupo"), TribEditSubgrupo->text(), Faixa::Codigo);
         if (!TribEditNcm->text().isEmpty() && Rotinasgerais::SoDigitos(TribEditNcm->text()) != TribEditNcm->text())
-            throw Rotinasgerais::Erro(QStringLiteral("VALOR INVÁLIDO no campo NCM: '") + TribEditNcm->text() +
+            throw Rotinasgerais::Erro(QStringLiteral("VALOR INVÁLIDO no campo NCM: '") + text::Cita(TribEditNcm->text()) +
                                       QStringLiteral("' (apenas números)"));
         ConfereVigencia(produto, codigo, inicio, cadprod::SemData(fimTexto) ? QString() : fimTexto);
         const QStringList valores{TrataStringFirebird(produto),  Rotinasgerais::TrataDataFirebird(inicio),

@@ -76,6 +76,11 @@ TEST(EditorNotaLiterais, BadTextsAreRefusedNamingTheBox) {
         {Literal::Data, "__/__/____", true, "campo Total Nota: deve ser preenchido"},
     };
     for (const Caso& c : casos) EXPECT_EQ(Falha(c.l, c.texto, 2, c.obrigatorio), QString::fromUtf8(c.erro)) << c.texto;
+    // A pasted text of megabytes is quoted by its start and its length.
+    const QByteArray grande = QByteArray("12x") + QByteArray(3000000, '9');
+    EXPECT_EQ(Falha(Literal::Inteiro, grande.constData(), 2, false),
+              QStringLiteral("VALOR INVÁLIDO no campo Total Nota:: '") + QString::fromLatin1(grande.left(100)) +
+                  QStringLiteral("… (3000003 caracteres)'"));
 }
 
 TEST(EditorNotaLiterais, AllBoxesAreCheckedBeforeAnyLiteralIsGiven) {
