@@ -9,6 +9,7 @@
 // it stays, as after a kill. Counted from 1: a failure at 1 refuses the very
 // first statement.
 
+#include "OutrosProgramas.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 
@@ -55,16 +56,8 @@ inline void FalhaNoComandoDdl(const fb::ConnectParams& p, int n, const QStringLi
 // How many statements the DDL failure counted so far: at least its n once
 // it refused one. The count is a sequence, so a rollback keeps it.
 inline qint64 ComandosDdlContados(const fb::ConnectParams& p) {
-    fb::Database db(p);
-    db.Open();
-    fb::Query q(db);
-    q.setSql(QStringLiteral("SELECT GEN_ID(TESTE_CONTA_DDL, 0) FROM RDB$DATABASE"));
-    q.Open();
-    const qint64 n = q.Fields(0).AsInt64();
-    q.Close();
-    if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
-    db.Close();
-    return n;
+    return testsupport::ValorDoArquivo(p, QStringLiteral("SELECT GEN_ID(TESTE_CONTA_DDL, 0) FROM RDB$DATABASE"))
+        .toLongLong();
 }
 
 // The n-th row inserted into the table (after this call) is refused with
