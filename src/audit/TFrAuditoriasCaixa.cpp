@@ -507,7 +507,7 @@ void TFrAuditorias::RegistroCaixa::ImportaCsv() {
         return;
     }
     QStringList linhas;
-    for (const QByteArray& linha : text::SeparaLinhas(f.readAll())) linhas << text::Cp1252::decode(linha);
+    for (const QByteArray& linha : text::SeparaLinhas(f.readAll()).Linhas) linhas << text::Cp1252::decode(linha);
     f.close();
     if (!Rotinasgerais::Pergunta(QStringLiteral("importa dados de ") + caminho)) return;
 

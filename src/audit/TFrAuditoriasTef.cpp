@@ -455,9 +455,9 @@ void TFrAuditorias::Tef::Button30Click() {
 }
 
 QList<TFrAuditorias::Tef::LinhaTef> TFrAuditorias::Tef::LeLinhas(const QByteArray& conteudo, int* ultimaSemFim) {
-    bool semFim = false;
-    const QList<QByteArray> linhas = text::SeparaLinhas(conteudo, semFim);
-    if (ultimaSemFim) *ultimaSemFim = semFim ? int(linhas.size()) : 0;
+    const text::TextoLido lido = text::SeparaLinhas(conteudo);
+    const QList<QByteArray>& linhas = lido.Linhas;
+    if (ultimaSemFim) *ultimaSemFim = lido.Relatorio.UltimaSemFim();
     QList<LinhaTef> r;
     for (int i = 0; i < linhas.size(); ++i) {
         if (const QString nul = Rotinasgerais::LinhaComNul(i + 1, linhas.at(i)); !nul.isEmpty()) throw Erro(nul);

@@ -110,8 +110,9 @@ QList<Registro> LeRegistros(Tdmarquivosapl& m, const QByteArray& conteudo) {
     QSet<QString> empresas;
     QString empresaAtual;
     bool temEstab = false;
-    bool ultimaSemFim = false;
-    const QList<QByteArray> linhas = text::SeparaLinhas(conteudo, ultimaSemFim);
+    const text::TextoLido lido = text::SeparaLinhas(conteudo);
+    const QList<QByteArray>& linhas = lido.Linhas;
+    const bool ultimaSemFim = lido.Relatorio.UltimaSemFim() > 0;
     for (int i = 0; i < linhas.size(); ++i) {
         if (const QString nul = Rotinasgerais::LinhaComNul(i + 1, linhas.at(i)); !nul.isEmpty()) Recusa(nul);
         const QString linha = text::Cp1252::decode(linhas.at(i));

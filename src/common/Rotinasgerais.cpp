@@ -19,6 +19,7 @@
 #include "fb/Table.h"
 #include "text/BrFormat.h"
 #include "text/Citacao.h"
+#include "text/LeitorLinhas.h"
 #include "text/ValueText.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
@@ -880,15 +881,15 @@ QString ByteNulDaLinha(QByteArrayView linha) { return TextoByteNul(linha.indexOf
 
 QString ByteNulDaLinha(QStringView linha) { return TextoByteNul(linha.indexOf(QChar(0))); }
 
-namespace {
-QString Numerada(int numeroLinha, const QString& nul) {
-    return nul.isEmpty() ? nul : QStringLiteral("linha %1: %2").arg(numeroLinha).arg(nul);
+QString LinhaComNul(int numeroLinha, QByteArrayView linha) {
+    const qsizetype nul = linha.indexOf('\0');
+    return nul < 0 ? QString() : text::AvisoLinhaComNul(numeroLinha, nul + 1);
 }
-}  // namespace
 
-QString LinhaComNul(int numeroLinha, QByteArrayView linha) { return Numerada(numeroLinha, ByteNulDaLinha(linha)); }
-
-QString LinhaComNul(int numeroLinha, QStringView linha) { return Numerada(numeroLinha, ByteNulDaLinha(linha)); }
+QString LinhaComNul(int numeroLinha, QStringView linha) {
+    const qsizetype nul = linha.indexOf(QChar(0));
+    return nul < 0 ? QString() : text::AvisoLinhaComNul(numeroLinha, nul + 1);
+}
 
 QString AvisoLinhasUtf8(int primeiraLinha) {
     return QStringLiteral("linha %1: o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 lidas "

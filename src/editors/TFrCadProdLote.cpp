@@ -138,22 +138,25 @@ void TFrCadProd::ImportaComandos(const QString& pergunta, const QString& prefixo
     dm.OpenDialog1.Filter = QStringLiteral("arquivos txt (*.txt);;todos os arquivos (cuidado) (*)");
     if (!dm.OpenDialog1.Execute()) return;
     const QString arquivo = dm.OpenDialog1.FileName;
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) {
+    text::TextoLido lido;
+    if (!text::LeArquivoTexto(arquivo, lido)) {
         ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto para leitura"));
         return;
     }
-    QStringList linhas;
-    bool ultimaSemFim = false;
-    for (const QByteArray& linha : text::SeparaLinhas(f.readAll(), ultimaSemFim)) linhas << text::Cp1252::decode(linha);
-    f.close();
     // A NUL inside a line refuses the file before any command runs.
-    for (qsizetype i = 0; i < linhas.size(); ++i)
-        if (const QString nul = Rotinasgerais::LinhaComNul(int(i + 1), linhas.at(i)); !nul.isEmpty()) {
-            ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" recusado, nenhum comando foi executado: ") +
-                            nul);
-            return;
-        }
+    if (!lido.Relatorio.LinhasComNul().isEmpty()) {
+        const auto& nul = lido.Relatorio.LinhasComNul().first();
+        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" recusado, nenhum comando foi executado: ") +
+                        text::AvisoLinhaComNul(nul.linha, nul.posicao));
+        return;
+    }
+    // A file without a command is said as such, not as a run.
+    if (lido.Relatorio.LinhasEmBranco() == lido.Relatorio.Linhas()) {
+        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" sem comandos, nenhum comando foi executado"));
+        return;
+    }
+    QStringList linhas;
+    for (const QByteArray& linha : lido.Linhas) linhas << text::Cp1252::decode(linha);
     try {
         Rotinasfirebird::ExecutaScriptSql(dm.ibsql(), linhas);
     } catch (const std::exception& e) {
@@ -166,9 +169,8 @@ void TFrCadProd::ImportaComandos(const QString& pergunta, const QString& prefixo
     }
     recarrega();
     // A last line without its end runs as the others and is named.
-    ui::ShowMessage(ultimaSemFim && !linhas.isEmpty()
-                        ? QStringLiteral("Operação concluída\n") + text::AvisoUltimaLinhaSemFim(int(linhas.size()))
-                        : QStringLiteral("Operação concluída"));
+    const QString aviso = lido.Relatorio.Aviso();
+    ui::ShowMessage(aviso.isEmpty() ? QStringLiteral("Operação concluída") : QStringLiteral("Operação concluída\n") + aviso);
 }
 
 void TFrCadProd::Button14Click() {

@@ -45,6 +45,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
+#include "text/LeitorLinhas.h"
 
 TFrCadastros2* FrCadastros2 = nullptr;
 
@@ -144,6 +146,38 @@ void ReceitaEstadual(Definicao& d) {
 
 // A list without editing.
 void SoLista(Definicao&) {}
+
+// What the panel of a register page holds: its key box, then each column's.
+QStringList TextosDoPainel(const CadastroPagina& p) {
+    QStringList t{p.EditChave->text()};
+    for (int i = 0; i < p.Edits.size(); ++i) t << p.TextoCampo(i);
+    return t;
+}
+
+// The typing in a register page's panel: what its boxes held when the
+// operation filled them, and whether the last save wrote its row.
+struct Digitacao {
+    QStringList preenchido;
+    bool gravou = false;
+};
+
+// "&Retornar" over an add or an alteration whose boxes no longer hold what
+// the operation filled them with asks first whether to save what was typed
+// (the page is left only once the row is written; a save refused or not
+// confirmed keeps it), else whether to leave without it (a No keeps the page
+// with what was typed). True when the page may be left.
+bool DeixaDigitados(CadastroPagina& p, Digitacao& d) {
+    const bool editando = p.Painel->isVisibleTo(&p) && (p.Op == 1 || p.Op == 2);
+    if (!editando || TextosDoPainel(p) == d.preenchido) return true;
+    if (Rotinasgerais::Pergunta(QStringLiteral("os dados digitados não foram salvos. Salva antes de retornar"))) {
+        d.gravou = false;
+        p.Salva();
+        return d.gravou;
+    }
+    if (!Rotinasgerais::Pergunta(QStringLiteral("retorna sem salvar os dados digitados"))) return false;
+    p.Desiste();
+    return true;
+}
 
 }  // namespace
 
@@ -322,11 +356,19 @@ CadastroPagina* TFrCadastros2::Instala(const LinhaPagina& l) {
     ativacoes_.insert(p, mostra);
     p->AtivaPagina = mostra;
 
-    // "&Retornar".
+    // "&Retornar"; a register's page keeps what was typed in its panel
+    // unless the user lets it go.
+    std::shared_ptr<Digitacao> digitacao;
+    if (registro) {
+        digitacao = std::make_shared<Digitacao>();
+        p->DepoisDePreencher = [p, digitacao](int) { digitacao->preenchido = TextosDoPainel(*p); };
+        p->DepoisDeGravar = [digitacao](int, const QString&) { digitacao->gravou = true; };
+    }
     const Retorno2 retorno = l.retorno;
     const auto volta = l.volta;
-    connect(p, &CadastroPagina::retorna, this, [this, p, retorno, volta] {
+    connect(p, &CadastroPagina::retorna, this, [this, p, retorno, volta, digitacao] {
         registros::ExecutaTratando([&] {
+            if (digitacao && !DeixaDigitados(*p, *digitacao)) return;
             switch (retorno) {
             case Retorno2::Cancela:
                 done(2);
@@ -581,8 +623,8 @@ void TFrCadastros2::Button176Click() {
     dm.OpenDialog1.FileName = QStringLiteral("CmdSqlInsertNCM_SECOESsemAspas.txt");
     if (!dm.OpenDialog1.Execute()) return;
     ListaSql.clear();
-    bool ultimaSemFim = false;
-    if (!PreencheTabelasApl::LeLinhasArquivo(dm.OpenDialog1.FileName, ListaSql, ultimaSemFim)) {
+    text::RelatorioLeitura leitura;
+    if (!PreencheTabelasApl::LeLinhasArquivo(dm.OpenDialog1.FileName, ListaSql, leitura)) {
         ui::ShowMessage(QStringLiteral("arquivo ") + dm.OpenDialog1.FileName + QStringLiteral(" não pode ser lido"));
         return;
     }
@@ -607,7 +649,7 @@ void TFrCadastros2::Button176Click() {
     Rotinasfirebird::ExecutaScriptSql(dm.ibsql(), linhas);
     // The last line ran without its line end: the file may have been cut.
     if (confirmadas == ListaSql.size())
-        if (const QString aviso = PreencheTabelasApl::AvisoUltimaSemFim(ListaSql, ultimaSemFim); !aviso.isEmpty())
+        if (const QString aviso = leitura.Aviso(); !aviso.isEmpty())
             ui::ShowMessage(QString::number(linhas.size()) + QStringLiteral(" comando(s) executado(s)\n") + aviso);
 }
 

@@ -427,8 +427,8 @@ void TFrCadastrosApl::ImportaOrgaos(const QString& arquivoProposto, QChar separa
         ui::dialogs().OpenFile(arquivoProposto, Geralbrevanton::DirPreencheTabelas(), QStringLiteral("Todos (*.*)"));
     if (arquivo.isEmpty()) return;
     QStringList linhas;
-    bool ultimaSemFim = false;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, ultimaSemFim)) {
+    text::RelatorioLeitura leitura;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, leitura)) {
         ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
         return;
     }
@@ -492,7 +492,7 @@ void TFrCadastrosApl::ImportaOrgaos(const QString& arquivoProposto, QChar separa
         });
     }
     PreparaTelaOrgaos(QString());
-    if (const QString aviso = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim); !aviso.isEmpty())
+    if (const QString aviso = leitura.Aviso(); !aviso.isEmpty())
         ui::dialogs().Message(QString::number(importados) + QStringLiteral(" órgão(s) importado(s)\n") + aviso);
 }
 

@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <tuple>
+#include "text/LeitorLinhas.h"
 
 using namespace cadastrosapl2;
 using T = TFrCadastrosApl2;
@@ -679,15 +680,15 @@ void TFrCadastrosApl2::Button209Click() {
         return;
     }
     QStringList linhas;
-    bool ultimaSemFim = false;
-    if (!PreencheTabelasApl::LeLinhasArquivo(ArquivoImporta, linhas, ultimaSemFim)) {
+    text::RelatorioLeitura leitura;
+    if (!PreencheTabelasApl::LeLinhasArquivo(ArquivoImporta, linhas, leitura)) {
         ui::dialogs().Message(QStringLiteral("arquivo ") + ArquivoImporta + QStringLiteral(" não pode ser aberto"));
         return;
     }
     // A NUL inside a line refuses the file before the question; a last line
     // without its end is read as the others and named in the summary.
     RecusaLinhaComNul(linhas, ArquivoImporta);
-    const QString aviso = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim);
+    const QString aviso = leitura.Aviso();
     if (!Rotinasgerais::Pergunta(QStringLiteral("importa dados de ") + ArquivoImporta)) return;
     if (!dm.db() || !dm.tr()) throw registros::ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
     dm.tr()->EnsureStarted();

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QVBoxLayout>
+#include "text/LeitorLinhas.h"
 
 using namespace cadastrosapl2;
 
@@ -310,8 +311,8 @@ void TFrCadastrosApl2::Button137Click() {
     if (!dm.OpenDialog1.Execute()) return;
     ArquivoImporta = dm.OpenDialog1.FileName;
     QStringList linhas;
-    bool ultimaSemFim = false;
-    if (!PreencheTabelasApl::LeLinhasArquivo(ArquivoImporta, linhas, ultimaSemFim)) return;
+    text::RelatorioLeitura leitura;
+    if (!PreencheTabelasApl::LeLinhasArquivo(ArquivoImporta, linhas, leitura)) return;
     // A NUL inside a line refuses the file; a last line without its end is
     // read as the others and named once the rows are written.
     for (int i = 0; i < linhas.size(); ++i)
@@ -376,7 +377,7 @@ void TFrCadastrosApl2::Button137Click() {
                             Texto(a.cnae), data(a.inicio), data(a.fim)});
     });
     MostraAtividadesEmpresa(QString());
-    if (const QString aviso = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim); !aviso.isEmpty())
+    if (const QString aviso = leitura.Aviso(); !aviso.isEmpty())
         ui::dialogs().Message(QString::number(atividades.size()) + QStringLiteral(" atividade(s) importada(s)\n") + aviso);
 }
 
@@ -394,8 +395,8 @@ void TFrCadastrosApl2::Button121Click() {
         return;
     }
     QStringList linhas;
-    bool ultimaSemFim = false;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, ultimaSemFim)) {
+    text::RelatorioLeitura leitura;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, leitura)) {
         ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
         return;
     }
@@ -483,7 +484,7 @@ void TFrCadastrosApl2::Button121Click() {
                           QStringLiteral("\ninfrações já existentes na tabela, não importadas: ") +
                           QString::number(InfracoesRepetidas) +
                           [&] {
-                              const QString aviso = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim);
+                              const QString aviso = leitura.Aviso();
                               return aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso;
                           }());
 }

@@ -30,6 +30,7 @@
 #include <QHBoxLayout>
 #include <QRegularExpression>
 #include <QVBoxLayout>
+#include "text/LeitorLinhas.h"
 
 using namespace cadastrosapl2;
 using T = TFrCadastrosApl2;
@@ -513,8 +514,8 @@ void TFrCadastrosApl2::Button148Click() {
     }
     if (!Rotinasgerais::Pergunta(QStringLiteral("importa dados de ") + arquivo)) return;
     QStringList linhas;
-    bool ultimaSemFim = false;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, ultimaSemFim)) {
+    text::RelatorioLeitura leitura;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, leitura)) {
         ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
         return;
     }
@@ -563,7 +564,7 @@ void TFrCadastrosApl2::Button148Click() {
     });
     if (!substituiu) return;
     MostraReusoConjMva(3, QString());
-    const QString aviso = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim);
+    const QString aviso = leitura.Aviso();
     ui::dialogs().Message(aviso.isEmpty() ? QStringLiteral("operação concluída")
                                           : QStringLiteral("operação concluída\n") + aviso);
 }

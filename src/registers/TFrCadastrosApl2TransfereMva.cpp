@@ -34,6 +34,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include "text/LeitorLinhas.h"
 
 using namespace cadastrosapl2;
 using namespace Geralbrevanton;
@@ -92,15 +93,15 @@ int ImportaCsv(T& w, const ImportaNivel& n, const QString& pai, QString& aviso) 
         return -1;
     }
     QStringList linhas;
-    bool ultimaSemFim = false;
-    if (!PreencheTabelasApl::LeLinhasArquivo(w.ArquivoImporta, linhas, ultimaSemFim)) {
+    text::RelatorioLeitura leitura;
+    if (!PreencheTabelasApl::LeLinhasArquivo(w.ArquivoImporta, linhas, leitura)) {
         ui::dialogs().Message(QStringLiteral("arquivo ") + w.ArquivoImporta + QStringLiteral(" não pode ser aberto"));
         return -1;
     }
     // A NUL inside a line refuses the file before the question; a last line
     // without its end is read as the others and named in the summary.
     RecusaLinhaComNul(linhas, w.ArquivoImporta);
-    aviso = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim);
+    aviso = leitura.Aviso();
     if (!Rotinasgerais::Pergunta(QStringLiteral("importa dados de ") + w.ArquivoImporta)) return -1;
     if (!dm.db() || !dm.tr()) throw registros::ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
     dm.tr()->EnsureStarted();

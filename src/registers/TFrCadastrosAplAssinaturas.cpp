@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextStream>
+#include "text/LeitorLinhas.h"
 
 using registros::CadastroPagina;
 using registros::Coluna;
@@ -320,8 +321,8 @@ void TFrCadastrosApl::Button206Click() {
                                                    QStringLiteral("arquivos txt (*.txt);;todos os arquivos (*.*)"));
     if (arquivo.isEmpty()) return;
     QStringList linhas;
-    bool ultimaSemFim = false;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, ultimaSemFim)) {
+    text::RelatorioLeitura leitura;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, leitura)) {
         ui::dialogs().Message(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
         return;
     }
@@ -384,7 +385,7 @@ void TFrCadastrosApl::Button206Click() {
     });
     PreparaTelaAssPadraoRels(QString());
     QString fim = QStringLiteral("registros importados de \n") + arquivo;
-    if (const QString aviso = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim); !aviso.isEmpty())
+    if (const QString aviso = leitura.Aviso(); !aviso.isEmpty())
         fim += QLatin1Char('\n') + aviso;
     ui::dialogs().Message(fim);
 }

@@ -50,6 +50,7 @@
 #include <QVBoxLayout>
 
 #include <vector>
+#include "text/LeitorLinhas.h"
 
 using registros::CadastroPagina;
 using registros::Coluna;
@@ -1037,8 +1038,8 @@ void TFrCadastrosApl::Button123Click() {
 
 void TFrCadastrosApl::ImportaTxtMunicipios(const QString& arquivo, const QString& tabelaPedida) {
     QStringList linhas;
-    bool ultimaSemFim = false;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, ultimaSemFim)) {
+    text::RelatorioLeitura leitura;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, leitura)) {
         ui::dialogs().Message(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
         return;
     }
@@ -1108,7 +1109,7 @@ void TFrCadastrosApl::ImportaTxtMunicipios(const QString& arquivo, const QString
     });
     PreparaTelaMunicipios(QString());
     // A last line without its end is stored as read, and named.
-    const QString semFim = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim);
+    const QString semFim = leitura.Aviso();
     ui::dialogs().Message(QString::number(registros.size()) + QStringLiteral(" registros importados de \n") + arquivo +
                           (semFim.isEmpty() ? QString() : QLatin1Char('\n') + semFim));
 }

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "text/LeitorLinhas.h"
 
 using registros::CadastroPagina;
 using registros::Coluna;
@@ -453,8 +454,8 @@ void TFrCadastrosApl::Button153Click() {
     const QString arquivo = ui::dialogs().OpenFile(kArquivoDivisorias, Rotinasgerais::PastaExportaTxt(), kFiltroTxt);
     if (arquivo.isEmpty()) return;
     QStringList linhas;
-    bool ultimaSemFim = false;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, ultimaSemFim))
+    text::RelatorioLeitura leitura;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, leitura))
         throw ErroCadastro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
     // A NUL inside a line refuses the file; a last line without its end is
     // read as the others and named in the closing word.
@@ -513,7 +514,7 @@ void TFrCadastrosApl::Button153Click() {
     });
     PreparaTelaDivAnexos(QString());
     QString fim = QString::number(divisorias.size()) + QStringLiteral(" registros importados de ") + arquivo;
-    if (const QString aviso = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim); !aviso.isEmpty())
+    if (const QString aviso = leitura.Aviso(); !aviso.isEmpty())
         fim += QLatin1Char('\n') + aviso;
     ui::dialogs().Message(fim);
 }
@@ -621,8 +622,8 @@ void TFrCadastrosApl::Button143Click() {
     const QString arquivo = ui::dialogs().OpenFile(kArquivoNcms, Rotinasgerais::PastaExportaTxt(), kFiltroTxt);
     if (arquivo.isEmpty()) return;
     QStringList linhas;
-    bool ultimaSemFim = false;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, ultimaSemFim)) {
+    text::RelatorioLeitura leitura;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, leitura)) {
         ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
         return;
     }
@@ -681,7 +682,7 @@ void TFrCadastrosApl::Button143Click() {
     PreparaTelaNcmsAntecipar(QString());
     QString fim = QStringLiteral("operação de importação concluída: ") + QString::number(ncms.size()) +
                   QStringLiteral(" registros importados");
-    if (const QString aviso = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim); !aviso.isEmpty())
+    if (const QString aviso = leitura.Aviso(); !aviso.isEmpty())
         fim += QLatin1Char('\n') + aviso;
     ui::dialogs().Message(fim);
 }

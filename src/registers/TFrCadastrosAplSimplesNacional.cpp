@@ -36,6 +36,7 @@
 #include <QVBoxLayout>
 
 #include <optional>
+#include "text/LeitorLinhas.h"
 
 using registros::CadastroPagina;
 using registros::Coluna;
@@ -689,13 +690,13 @@ void TFrCadastrosApl::Button148Click() {
 
 bool TFrCadastrosApl::ImportaRegistrosSn(const QString& arquivo, bool txt, QString& aviso) {
     QStringList linhas;
-    bool ultimaSemFim = false;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, ultimaSemFim)) {
+    text::RelatorioLeitura leitura;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, leitura)) {
         ui::dialogs().Message(arquivo + QStringLiteral(" não pode ser aberto"));
         return false;
     }
     // A last line without its end is read as the others, and named.
-    aviso = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim);
+    aviso = leitura.Aviso();
     // A NUL inside a line refuses the file before anything is read.
     for (int i = 0; i < linhas.size(); ++i)
         if (const QString nul = Rotinasgerais::ByteNulDaLinha(linhas.at(i)); !nul.isEmpty())
@@ -827,8 +828,8 @@ void TFrCadastrosApl::Button151Click() {
                                                    kFiltroSn);
     if (arquivo.isEmpty()) return;
     QStringList linhas;
-    bool ultimaSemFim = false;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, ultimaSemFim)) {
+    text::RelatorioLeitura leitura;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, leitura)) {
         ui::dialogs().Message(arquivo + QStringLiteral(" não pode ser aberto"));
         return;
     }
@@ -857,7 +858,7 @@ void TFrCadastrosApl::Button151Click() {
     ControleSn(PageControl1)->setActivePage(PaginaSnImportaGrade2);
     // A last line without its end is shown in the grade as the others, and
     // named before the grade is stored.
-    if (const QString aviso = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim); !aviso.isEmpty())
+    if (const QString aviso = leitura.Aviso(); !aviso.isEmpty())
         ui::dialogs().Message(aviso);
 }
 

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include "text/LeitorLinhas.h"
 
 using registros::CadastroPagina;
 using registros::Coluna;
@@ -418,8 +419,8 @@ void TFrCadastrosApl::Button175Click() {
         ui::dialogs().OpenFile(QStringLiteral("PareceresPadraoVistorias.txt"), Rotinasgerais::PastaExportaTxt(), kFiltroTxt);
     if (arquivo.isEmpty()) return;
     QStringList linhas;
-    bool ultimaSemFim = false;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, ultimaSemFim)) {
+    text::RelatorioLeitura leitura;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, leitura)) {
         ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
         return;
     }
@@ -432,7 +433,7 @@ void TFrCadastrosApl::Button175Click() {
         }
     }
     // The last line shown had no line end: the file may have been cut.
-    if (const QString aviso = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim); !aviso.isEmpty())
+    if (const QString aviso = leitura.Aviso(); !aviso.isEmpty())
         ui::dialogs().Message(aviso);
 }
 
@@ -483,8 +484,8 @@ void TFrCadastrosApl::ImportaMotivos(CadastroPagina* pagina, const QString& arqu
     // a failure leaves the table as it was.
     const QString tabela = pagina->definicao().tabela;
     QStringList linhas;
-    bool ultimaSemFim = false;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, ultimaSemFim))
+    text::RelatorioLeitura leitura;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, leitura))
         throw registros::ErroCadastro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
     // A NUL inside a line refuses the file; a last line without its end is
     // read as the others and named in the closing word.
@@ -568,7 +569,7 @@ void TFrCadastrosApl::ImportaMotivos(CadastroPagina* pagina, const QString& arqu
     });
     pagina->PreparaTela(QString());
     QString fim = QStringLiteral("registros importados de ") + arquivo;
-    if (const QString aviso = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim); !aviso.isEmpty())
+    if (const QString aviso = leitura.Aviso(); !aviso.isEmpty())
         fim += QLatin1Char('\n') + aviso;
     ui::dialogs().Message(fim);
 }

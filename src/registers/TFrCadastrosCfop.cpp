@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include "text/LeitorLinhas.h"
 
 namespace {
 
@@ -31,6 +32,18 @@ const QString kFiltroTxt = QStringLiteral("arquivos TXT (*.txt);;todos os arquiv
 
 bool Inteiro(const QString& texto, qint64& valor) {
     static const QRegularExpression forma(QStringLiteral("^-?[0-9]{1,9}$"));
+    const QString t = texto.trimmed();
+    if (!forma.match(t).hasMatch()) return false;
+    valor = t.toLongLong();
+    return true;
+}
+
+// The code of a CFOP read from a file: four digits, 1000 to 9999. The
+// register's list sorts the codes as texts of four characters, so a longer
+// code stored would keep it from opening, and a shorter one (a leading zero
+// is dropped by the number) would not come back as it was written.
+bool CodigoCfop(const QString& texto, qint64& valor) {
+    static const QRegularExpression forma(QStringLiteral("^[1-9][0-9]{3}$"));
     const QString t = texto.trimmed();
     if (!forma.match(t).hasMatch()) return false;
     valor = t.toLongLong();
@@ -109,8 +122,8 @@ void TFrCadastros::Button191Click() {
 int TFrCadastros::ImportaCadCfop(const QString& arquivo, QString* semFim) {
     Tdmarquivos& dm = *dmarquivos;
     LinhasImporta.clear();
-    bool ultimaSemFim = false;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta, ultimaSemFim))
+    text::RelatorioLeitura leitura;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta, leitura))
         throw registros::ErroCadastro(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
     const auto recusa = [&arquivo](int linha, const QString& motivo) {
         return registros::ErroCadastro(QStringLiteral("linha ") + QString::number(linha) + QStringLiteral(" do arquivo [") +
@@ -142,8 +155,9 @@ int TFrCadastros::ImportaCadCfop(const QString& arquivo, QString* semFim) {
             throw recusa(i + 1, QStringLiteral("aspas sem fechamento"));
         if (CamposLinha.size() < 3) throw recusa(i + 1, QStringLiteral("menos de três campos"));
         Cfop c{i + 1, 0, CamposLinha[1].trimmed(), CamposLinha[2].trimmed()};
-        if (!Inteiro(CamposLinha[0], c.codigo))
-            throw recusa(i + 1, QStringLiteral("CODIGO inválido (") + text::Cita(CamposLinha[0]) + QLatin1Char(')'));
+        if (!CodigoCfop(CamposLinha[0], c.codigo))
+            throw recusa(i + 1, QStringLiteral("CODIGO inválido (") + text::Cita(CamposLinha[0]) +
+                                    QStringLiteral("): o CFOP tem quatro dígitos, de 1000 a 9999"));
         if (registrados.contains(c.codigo)) {
             ++puladas;
             continue;
@@ -169,6 +183,6 @@ int TFrCadastros::ImportaCadCfop(const QString& arquivo, QString* semFim) {
     });
     AbreCadCfop(QString());
     // A last line without its end is stored as read, and named.
-    if (semFim) *semFim = PreencheTabelasApl::AvisoUltimaSemFim(LinhasImporta, ultimaSemFim);
+    if (semFim) *semFim = leitura.Aviso();
     return puladas;
 }

@@ -29,6 +29,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include "text/LeitorLinhas.h"
 
 namespace {
 
@@ -135,8 +136,8 @@ int TFrCadastros::ImportaConverteCfop(const QString& arquivo, bool comandoSql, r
                                       QString* semFim) {
     Tdmarquivos& dm = *dmarquivos;
     LinhasImporta.clear();
-    bool ultimaSemFim = false;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta, ultimaSemFim)) {
+    text::RelatorioLeitura leitura;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta, leitura)) {
         ui::dialogs().Message(QStringLiteral("não foi possível abrir o arquivo ") + arquivo);
         return 0;
     }
@@ -185,7 +186,7 @@ int TFrCadastros::ImportaConverteCfop(const QString& arquivo, bool comandoSql, r
     if (pares.isEmpty())
         throw registros::ErroCadastro(QStringLiteral("arquivo [") + arquivo +
                                       QStringLiteral("] sem nenhum par de CFOP; a tabela ficou como estava"));
-    if (semFim) *semFim = PreencheTabelasApl::AvisoUltimaSemFim(LinhasImporta, ultimaSemFim);
+    if (semFim) *semFim = leitura.Aviso();
     if (!dm.db() || !dm.tr()) throw registros::ErroCadastro(QStringLiteral("banco de dados da auditoria não está aberto"));
     dm.tr()->EnsureStarted();
     fb::BoundCommand insere(*dm.db(), *dm.tr(),

@@ -53,6 +53,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include "text/LeitorLinhas.h"
 
 using registros::CadastroPagina;
 using registros::Coluna;
@@ -381,8 +382,8 @@ int TFrCadastros::ImportaArquivoDaes(const QString& arquivo, bool site) {
     registra(site ? QStringLiteral("leiaute do site da SEFAZ: data; receita; competência; valor")
                   : QStringLiteral("leiaute com todos os campos da tabela: 15 campos"));
     LinhasImporta.clear();
-    bool ultimaSemFim = false;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta, ultimaSemFim)) {
+    text::RelatorioLeitura leitura;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta, leitura)) {
         const QString t = QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser lido");
         registra(t);
         throw ErroCadastro(t);
@@ -391,7 +392,7 @@ int TFrCadastros::ImportaArquivoDaes(const QString& arquivo, bool site) {
     Leitura lidas = Le(LinhasImporta, site ? Leiaute::Site : Leiaute::Completo, inscricao);
     // A last line without its end is read as the others, and named in the
     // log and the summary.
-    if (ultimaSemFim) lidas.avisos << PreencheTabelasApl::AvisoUltimaSemFim(LinhasImporta, ultimaSemFim);
+    if (const QString aviso = leitura.Aviso(); !aviso.isEmpty()) lidas.avisos << aviso;
     registra(QString::number(LinhasImporta.size()) + QStringLiteral(" linha(s) no arquivo, ") +
              QString::number(lidas.vazias) + QStringLiteral(" vazia(s) ignorada(s)"));
     // Every line checked first: one bad line, nothing written.

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include "text/LeitorLinhas.h"
 
 using registros::CadastroPagina;
 using registros::Coluna;
@@ -173,8 +174,8 @@ void TFrCadastros::Button203Click() {
 void TFrCadastros::ImportaVendasMensais(const QString& arquivo) {
     Tdmarquivos& dm = ModuloLimites();
     LinhasImporta.clear();
-    bool ultimaSemFim = false;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta, ultimaSemFim)) return;
+    text::RelatorioLeitura leitura;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta, leitura)) return;
     if (LinhasImporta.isEmpty()) {
         ui::dialogs().Message(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] vazio: nenhuma venda foi importada"));
         return;
@@ -237,7 +238,7 @@ void TFrCadastros::ImportaVendasMensais(const QString& arquivo) {
     });
     AbreVendasMensais(QString());
     // A last line without its end is stored as read, and named.
-    const QString semFim = PreencheTabelasApl::AvisoUltimaSemFim(LinhasImporta, ultimaSemFim);
+    const QString semFim = leitura.Aviso();
     ui::dialogs().Message(QStringLiteral("operação concluída: ") +
                           (vendas.isEmpty() ? QStringLiteral("nenhuma venda importada")
                                             : QString::number(vendas.size()) + QStringLiteral(" venda(s) importada(s)")) +

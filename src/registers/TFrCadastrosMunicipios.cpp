@@ -20,6 +20,7 @@
 #include "ui/Dialogs.h"
 
 #include <QSet>
+#include "text/LeitorLinhas.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ void TFrCadastros::ImportaMunicipiosTxt(const QString& arquivoPadrao, const QStr
     if (!dm.OpenDialog1.Execute()) return;
     const QString arquivo = dm.OpenDialog1.FileName;
     LinhasImporta.clear();
-    bool ultimaSemFim = false;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta, ultimaSemFim)) {
+    text::RelatorioLeitura leitura;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta, leitura)) {
         ui::dialogs().Message(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
         return;
     }
@@ -166,7 +167,7 @@ void TFrCadastros::ImportaMunicipiosTxt(const QString& arquivoPadrao, const QStr
     }
     AbreMunicipios(QString());
     // A last line without its end is stored as read, and named.
-    const QString semFim = PreencheTabelasApl::AvisoUltimaSemFim(LinhasImporta, ultimaSemFim);
+    const QString semFim = leitura.Aviso();
     ui::dialogs().Message(QString::number(municipios.size()) + QStringLiteral(" registros importados de \n") + arquivo +
                           (semFim.isEmpty() ? QString() : QLatin1Char('\n') + semFim));
 }

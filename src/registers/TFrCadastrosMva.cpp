@@ -37,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include "text/LeitorLinhas.h"
 
 using registros::CadastroPagina;
 using registros::Definicao;
@@ -487,8 +488,8 @@ int TFrCadastros::ImportaArquivoListaMva(int nivel, const QString& arquivo, cons
                                          QString& aviso) {
     const ListaMva& l = kListas[nivel - 1];
     LinhasImporta.clear();
-    bool ultimaSemFim = false;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta, ultimaSemFim))
+    text::RelatorioLeitura leitura;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta, leitura))
         throw ErroCadastro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser lido"));
     const auto recusa = [&arquivo](int linha, const QString& motivo) {
         return ErroCadastro(QStringLiteral("linha ") + QString::number(linha) + QStringLiteral(" do arquivo ") + arquivo +
@@ -498,7 +499,7 @@ int TFrCadastros::ImportaArquivoListaMva(int nivel, const QString& arquivo, cons
     // read as the others and named through aviso.
     for (int i = 0; i < LinhasImporta.size(); ++i)
         if (const QString nul = Rotinasgerais::ByteNulDaLinha(LinhasImporta.at(i)); !nul.isEmpty()) throw recusa(i + 1, nul);
-    aviso = PreencheTabelasApl::AvisoUltimaSemFim(LinhasImporta, ultimaSemFim);
+    aviso = leitura.Aviso();
     // The header: always the first line of the ';' files; in the items
     // file read with '|', only when it is the export's own header.
     const QString cabecalho = QString::fromLatin1(l.cabecalho);

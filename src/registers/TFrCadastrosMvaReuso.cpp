@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include "text/LeitorLinhas.h"
 
 using registros::ErroCadastro;
 using namespace Geralbrevanton;
@@ -288,8 +289,8 @@ void TFrCadastros::Button238Click() {
     }
     if (!Rotinasgerais::Pergunta(QStringLiteral("importa dados de ") + arquivo)) return;
     QStringList linhas;
-    bool ultimaSemFim = false;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, ultimaSemFim))
+    text::RelatorioLeitura leitura;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, leitura))
         throw ErroCadastro(QStringLiteral("arquivo ") + arquivo + QString::fromUtf8(" não pode ser aberto"));
     // Every line is read and checked before anything is written; a last
     // line without its end is read as the others and named at the end.
@@ -332,7 +333,7 @@ void TFrCadastros::Button238Click() {
         }
     });
     AbreConjuntosMva(VoltaReuso, QString());
-    const QString aviso = PreencheTabelasApl::AvisoUltimaSemFim(linhas, ultimaSemFim);
+    const QString aviso = leitura.Aviso();
     ui::dialogs().Message(aviso.isEmpty() ? QString::fromUtf8("Operação concluída.")
                                           : QString::fromUtf8("Operação concluída.\n") + aviso);
 }

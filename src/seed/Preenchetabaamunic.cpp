@@ -49,8 +49,9 @@ void PreencheTabAaMunicTexto(QStringList& lista, const QString& arquivo) {
     QStringList novas;
     QHash<int, int> linhaDoCodigo;
     int numero = 0;
-    bool ultimaSemFim = false;
-    const QList<QByteArray> linhas = text::SeparaLinhas(conteudo, ultimaSemFim);
+    const text::TextoLido lido = text::SeparaLinhas(conteudo);
+    const QList<QByteArray>& linhas = lido.Linhas;
+    const bool ultimaSemFim = lido.Relatorio.UltimaSemFim() > 0;
     for (const QByteArray& bruta : linhas) {
         ++numero;
         // Every field of a line is checked, so a last line cut short fails

@@ -235,7 +235,8 @@ TEST_F(ReportSignatures, ExportWritesTheListedRowsAndImportReadsThemBackTheSame)
     dialogs.answerYes().answerSaveFile(arquivo).answerNo();  // no look at the file
     w->Button205Click();
     QStringList escrito;
-    ASSERT_TRUE(PreencheTabelasApl::LeLinhasArquivo(arquivo, escrito));
+    text::RelatorioLeitura leitura;
+    ASSERT_TRUE(PreencheTabelasApl::LeLinhasArquivo(arquivo, escrito, leitura));
     while (!escrito.isEmpty() && escrito.last().isEmpty()) escrito.removeLast();
     EXPECT_EQ(escrito,
               (QStringList{kCabecalho,

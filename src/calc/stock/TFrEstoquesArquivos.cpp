@@ -75,7 +75,9 @@ const CampoArquivo kCampos[20] = {
 // line ends (CR LF, LF or CR); ultimaSemFim says the last one had none.
 QStringList LinhasDoArquivo(QFile& f, bool& ultimaSemFim) {
     QStringList linhas;
-    for (const QByteArray& linha : text::SeparaLinhas(f.readAll(), ultimaSemFim)) linhas << text::Cp1252::decode(linha);
+    const text::TextoLido lido = text::SeparaLinhas(f.readAll());
+    for (const QByteArray& linha : lido.Linhas) linhas << text::Cp1252::decode(linha);
+    ultimaSemFim = lido.Relatorio.UltimaSemFim() > 0;
     return linhas;
 }
 

@@ -73,25 +73,17 @@ void SeparaCamposArquivo(QStringList& campos, const QString& linha) {
     campos = linha.split(QLatin1Char('|'), Qt::KeepEmptyParts);
 }
 
-bool LeLinhasArquivo(const QString& caminho, QStringList& linhas) {
-    bool ultimaSemFim = false;
-    return LeLinhasArquivo(caminho, linhas, ultimaSemFim);
-}
-
-bool LeLinhasArquivo(const QString& caminho, QStringList& linhas, bool& ultimaSemFim) {
+bool LeLinhasArquivo(const QString& caminho, QStringList& linhas, text::RelatorioLeitura& leitura) {
     linhas.clear();
-    ultimaSemFim = false;
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    text::LeitorLinhas leitor(f);
-    QByteArray linha;
-    while (leitor.Proxima(linha)) linhas << text::Cp1252::decode(linha);
-    ultimaSemFim = !linhas.isEmpty() && !leitor.FimDeLinha();
+    text::TextoLido lido;
+    if (!text::LeArquivoTexto(caminho, lido)) {
+        leitura = text::RelatorioLeitura();
+        return false;
+    }
+    linhas.reserve(lido.Linhas.size());
+    for (const QByteArray& linha : lido.Linhas) linhas << text::Cp1252::decode(linha);
+    leitura = lido.Relatorio;
     return true;
-}
-
-QString AvisoUltimaSemFim(const QStringList& linhas, bool ultimaSemFim) {
-    return ultimaSemFim && !linhas.isEmpty() ? text::AvisoUltimaLinhaSemFim(int(linhas.size())) : QString();
 }
 
 }  // namespace PreencheTabelasApl

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include "text/LeitorLinhas.h"
 
 #include <functional>
 #include <vector>
@@ -50,14 +51,10 @@ QString NumeroArquivoVirgula(const QString& campo);
 void SeparaCamposArquivo(QStringList& campos, const QString& linha);
 
 // The lines of a text file in code page 1252, without their line ends (CR LF,
-// LF or CR, in any mix); a line end at the end of the file opens no further
-// line. False when the file cannot be read.
-bool LeLinhasArquivo(const QString& caminho, QStringList& linhas);
-// The same, ultimaSemFim set when the file has lines and the last one had no
-// line end (text::AvisoUltimaLinhaSemFim names it).
-bool LeLinhasArquivo(const QString& caminho, QStringList& linhas, bool& ultimaSemFim);
-// What a summary says of lines so read: text::AvisoUltimaLinhaSemFim of the
-// last one when it had no line end, empty otherwise.
-QString AvisoUltimaSemFim(const QStringList& linhas, bool ultimaSemFim);
+// LF, CR or LF CR, in any mix); a line end at the end of the file opens no
+// further line. leitura is what the reading found (a last line without its
+// end, lines holding a NUL): its Aviso() is what the summary says of it.
+// False when the file cannot be read.
+bool LeLinhasArquivo(const QString& caminho, QStringList& linhas, text::RelatorioLeitura& leitura);
 
 }  // namespace PreencheTabelasApl

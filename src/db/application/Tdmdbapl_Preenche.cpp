@@ -125,7 +125,8 @@ void Passo(const QString& tabela, F&& corpo) {
 QStringList LinhasArquivoPreenche(const QString& nome) {
     QStringList linhas;
     const QString caminho = ArquivoSemente(QStringLiteral("PreencheTabelas"), nome);
-    if (Rotinasgerais::ExisteArquivo(caminho)) PreencheTabelasApl::LeLinhasArquivo(caminho, linhas);
+    text::RelatorioLeitura leitura;
+    if (Rotinasgerais::ExisteArquivo(caminho)) PreencheTabelasApl::LeLinhasArquivo(caminho, linhas, leitura);
     return linhas;
 }
 
@@ -566,7 +567,8 @@ void Tdmdbapl::PreencheTabelas() {
                                 QStringLiteral(" não encontrado para preencher os dados"));
                 return;
             }
-            PreencheTabelasApl::LeLinhasArquivo(caminho, linhas);
+            text::RelatorioLeitura leitura;
+            PreencheTabelasApl::LeLinhasArquivo(caminho, linhas, leitura);
             Carga carga(*this);
             for (const QString& linha : linhas) {
                 Rotinasgerais::SeparaTexto(ListaAux, linha, QLatin1Char(';'));

@@ -55,8 +55,9 @@ QStringList LinhasArquivo(const QString& nome, QString& semFim, QString& recusa)
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
         throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser lido"));
-    bool ultimaSemFim = false;
-    const QList<QByteArray> brutas = text::SeparaLinhas(f.readAll(), ultimaSemFim);
+    const text::TextoLido lido = text::SeparaLinhas(f.readAll());
+    const QList<QByteArray>& brutas = lido.Linhas;
+    const bool ultimaSemFim = lido.Relatorio.UltimaSemFim() > 0;
     for (qsizetype i = 0; i < brutas.size(); ++i) {
         const QString linha = text::Cp1252::decode(brutas.at(i));
         if (linha.trimmed().isEmpty()) continue;
@@ -482,12 +483,15 @@ void Tdmdbemp::ObtemMvasDaAplicacao() {
         throw Rotinasgerais::Erro(QStringLiteral("ERRO ROTINA Tdmdbemp::ObtemMvasDaAplicacao: banco de dados da aplicação não está aberto"));
     if (!trOrigem->InTransaction()) trOrigem->StartTransaction();
 
-    // All seven tables are replaced in one transaction: a failure leaves the
-    // company's tables as they were.
+    // All seven tables are replaced, and their generators set after the
+    // copied codes, in one transaction: a failure (or a program killed
+    // half-way) leaves the company's tables and their generators as they
+    // were, and the next opening copies them again.
     fb::Transaction t(db);
     fb::Query fonte(*origem, trOrigem);
     fb::Query ins(db, &t);
     const auto tabelas = TabelasMva();
+    QString falho;
     try {
         t.StartTransaction();
         for (const MvaTabela& m : tabelas) {
@@ -521,6 +525,10 @@ void Tdmdbemp::ObtemMvasDaAplicacao() {
             fonte.Close();
         }
         ins.Close();
+        // The keys handed out later follow the copied codes.
+        QStringList alvos;
+        for (const MvaTabela& m : tabelas) alvos << *m.alvo;
+        Rotinasfirebird::AcertaGeneratorsMaxCodigo(t, alvos, &falho);
         t.Commit();
     } catch (const std::exception& e) {
         ins.Close();
@@ -530,12 +538,8 @@ void Tdmdbemp::ObtemMvasDaAplicacao() {
         } catch (...) {
         }
         const QString texto = QStringLiteral("ERRO ROTINA Tdmdbemp::ObtemMvasDaAplicacao: ") + MensagemDe(e);
-        TFrMensBrevanton2::Relata(texto, ListaCmd1);
+        TFrMensBrevanton2::Relata(texto, falho.isEmpty() ? ListaCmd1 : QStringList{falho});
         throw Rotinasgerais::Erro(texto);
     }
-    // The keys handed out later follow the copied codes.
-    fb::Query maxq(db, &tr);
-    for (const MvaTabela& m : tabelas) Rotinasfirebird::AcertaGeneratorMaxCodigo(*ibsql, maxq, *m.alvo);
-    maxq.Close();
     ConfirmaTransacao();
 }

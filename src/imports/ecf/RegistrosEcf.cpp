@@ -433,7 +433,7 @@ QString LinhaLida(const QByteArray& bytes) {
 
 QStringList LinhasTdm(const QByteArray& conteudo) {
     QStringList linhas;
-    for (const QByteArray& l : text::SeparaLinhas(conteudo)) linhas << LinhaArquivoTdm(l);
+    for (const QByteArray& l : text::SeparaLinhas(conteudo).Linhas) linhas << LinhaArquivoTdm(l);
     return linhas;
 }
 

@@ -1,5 +1,6 @@
 #include "text/LeitorLinhas.h"
 
+#include <QFile>
 #include <QIODevice>
 
 #include <algorithm>
@@ -10,8 +11,84 @@ namespace text {
 namespace {
 
 constexpr qint64 TamanhoBloco = 1 << 20;
+// The lines holding a NUL that a summary names one by one.
+constexpr int NulNomeados = 20;
+
+// The line ends as the reader meets them, each a form of its own.
+enum FimVisto { SemFim = 0, FimCrLf, FimLf, FimCr, FimLfCr };
+
+FormaFimLinha FormaDe(int fim) {
+    switch (fim) {
+    case FimCrLf:
+        return FormaFimLinha::CrLf;
+    case FimLf:
+        return FormaFimLinha::Lf;
+    case FimCr:
+        return FormaFimLinha::Cr;
+    case FimLfCr:
+        return FormaFimLinha::LfCr;
+    default:
+        return FormaFimLinha::Nenhuma;
+    }
+}
+
+bool EmBranco(QByteArrayView linha) {
+    return std::all_of(linha.begin(), linha.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
 
 }  // namespace
+
+QString NomeFormaFimLinha(FormaFimLinha forma) {
+    switch (forma) {
+    case FormaFimLinha::CrLf:
+        return QStringLiteral("CR LF");
+    case FormaFimLinha::Lf:
+        return QStringLiteral("LF");
+    case FormaFimLinha::Cr:
+        return QStringLiteral("CR");
+    case FormaFimLinha::LfCr:
+        return QStringLiteral("LF CR");
+    case FormaFimLinha::Mista:
+        return QStringLiteral("mistos");
+    case FormaFimLinha::Nenhuma:
+        break;
+    }
+    return QStringLiteral("nenhum");
+}
+
+bool RelatorioLeitura::TemNul(int numero) const {
+    const auto it = std::lower_bound(nul_.begin(), nul_.end(), numero,
+                                     [](const LinhaNul& l, int n) { return l.linha < n; });
+    return it != nul_.end() && it->linha == numero;
+}
+
+QStringList RelatorioLeitura::Avisos() const {
+    QStringList avisos;
+    for (qsizetype i = 0; i < nul_.size() && i < NulNomeados; ++i)
+        avisos << AvisoLinhaComNul(nul_[i].linha, nul_[i].posicao);
+    if (nul_.size() > NulNomeados)
+        avisos << QStringLiteral("mais %1 linha(s) com byte NUL, a primeira a linha %2")
+                      .arg(nul_.size() - NulNomeados)
+                      .arg(nul_[NulNomeados].linha);
+    if (ultimaSemFim_ > 0) avisos << AvisoUltimaLinhaSemFim(ultimaSemFim_);
+    return avisos;
+}
+
+void RelatorioLeitura::conta(QByteArrayView linha, int numero, int fim) {
+    linhas_ = numero;
+    if (const void* nul = std::memchr(linha.data(), '\0', size_t(linha.size())))
+        nul_.append({numero, static_cast<const char*>(nul) - linha.data() + 1});
+    if (EmBranco(linha)) ++emBranco_;
+    if (fim == SemFim) {
+        ultimaSemFim_ = numero;
+        return;
+    }
+    const FormaFimLinha esta = FormaDe(fim);
+    if (forma_ == FormaFimLinha::Nenhuma)
+        forma_ = esta;
+    else if (forma_ != esta)
+        forma_ = FormaFimLinha::Mista;
+}
 
 LeitorLinhas::LeitorLinhas(QIODevice& dispositivo) : dispositivo_(&dispositivo) {}
 
@@ -51,6 +128,18 @@ const char* LeitorLinhas::proximoFim() {
     return lf_ < n ? d + lf_ : nullptr;
 }
 
+bool LeitorLinhas::entrega(QByteArrayView& linha, qsizetype inicio, qsizetype fim, qsizetype depois, int formaFim) {
+    linha = QByteArrayView(bloco_.constData() + inicio, fim - inicio);
+    lidos_ += depois - inicio;
+    pos_ = depois;
+    fimDeLinha_ = formaFim != SemFim;
+    ++numero_;
+    const qsizetype nulAntes = relatorio_.nul_.size();
+    relatorio_.conta(linha, numero_, formaFim);
+    linhaTemNul_ = relatorio_.nul_.size() != nulAntes;
+    return true;
+}
+
 bool LeitorLinhas::Proxima(QByteArrayView& linha) {
     for (;;) {
         const char* d = bloco_.constData();
@@ -58,31 +147,25 @@ bool LeitorLinhas::Proxima(QByteArrayView& linha) {
         if (pos_ < n) {
             if (const char* e = proximoFim()) {
                 const qsizetype fim = e - d;
-                // A CR closing the block may be the first half of a CR LF:
-                // read on before deciding.
-                if (*e == '\r' && fim + 1 == n && !fimArquivo_) {
+                // A CR or LF closing the block may be the first half of a
+                // CR LF or an LF CR: read on before deciding.
+                if (fim + 1 == n && !fimArquivo_) {
                     completa();
                     continue;
                 }
-                const qsizetype inicio = pos_;
                 qsizetype depois = fim + 1;
-                if (*e == '\r' && depois < bloco_.size() && d[depois] == '\n') ++depois;
-                linha = QByteArrayView(d + inicio, fim - inicio);
-                lidos_ += depois - inicio;
-                pos_ = depois;
-                fimDeLinha_ = true;
-                ++numero_;
-                return true;
+                int forma = *e == '\r' ? FimCr : FimLf;
+                // An LF CR is one line end, as a CR LF is.
+                if (depois < n && d[depois] == (*e == '\r' ? '\n' : '\r')) {
+                    ++depois;
+                    forma = *e == '\r' ? FimCrLf : FimLfCr;
+                }
+                return entrega(linha, pos_, fim, depois, forma);
             }
         }
         if (completa()) continue;
         if (pos_ >= bloco_.size()) return false;
-        linha = QByteArrayView(bloco_.constData() + pos_, bloco_.size() - pos_);
-        lidos_ += bloco_.size() - pos_;
-        pos_ = bloco_.size();
-        fimDeLinha_ = false;
-        ++numero_;
-        return true;
+        return entrega(linha, pos_, bloco_.size(), bloco_.size(), SemFim);
     }
 }
 
@@ -93,22 +176,40 @@ bool LeitorLinhas::Proxima(QByteArray& linha) {
     return true;
 }
 
-QList<QByteArray> SeparaLinhas(const QByteArray& conteudo) {
-    bool ultimaSemFim = false;
-    return SeparaLinhas(conteudo, ultimaSemFim);
-}
-
-QList<QByteArray> SeparaLinhas(const QByteArray& conteudo, bool& ultimaSemFim) {
-    QList<QByteArray> l;
+TextoLido SeparaLinhas(const QByteArray& conteudo) {
+    TextoLido lido;
     LeitorLinhas leitor(conteudo);
     QByteArray linha;
-    while (leitor.Proxima(linha)) l << linha;
-    ultimaSemFim = !l.isEmpty() && !leitor.FimDeLinha();
-    return l;
+    while (leitor.Proxima(linha)) lido.Linhas << linha;
+    lido.Relatorio = leitor.Relatorio();
+    return lido;
+}
+
+bool LeArquivoTexto(const QString& caminho, TextoLido& lido, QString* erro) {
+    lido = TextoLido();
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (erro) *erro = f.errorString();
+        return false;
+    }
+    LeitorLinhas leitor(f);
+    QByteArray linha;
+    while (leitor.Proxima(linha)) lido.Linhas << linha;
+    if (f.error() != QFileDevice::NoError) {
+        if (erro) *erro = f.errorString();
+        lido = TextoLido();
+        return false;
+    }
+    lido.Relatorio = leitor.Relatorio();
+    return true;
 }
 
 QString AvisoUltimaLinhaSemFim(int numeroLinha) {
     return QStringLiteral("linha %1: última linha sem fim de linha: o arquivo pode estar cortado").arg(numeroLinha);
+}
+
+QString AvisoLinhaComNul(int numeroLinha, qsizetype posicao) {
+    return QStringLiteral("linha %1: byte NUL na posição %2").arg(numeroLinha).arg(posicao);
 }
 
 }  // namespace text

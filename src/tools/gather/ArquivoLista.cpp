@@ -31,8 +31,9 @@ void GravaLista(const QString& arquivo, const ConteudoLista& c) {
 ConteudoLista LeBytesLista(const QByteArray& bytes) {
     const bool utf8 = bytes.startsWith(kMarcaUtf8);
     // A final line end ends the last line; it opens no empty one.
-    bool ultimaSemFim = false;
-    const QList<QByteArray> linhas = text::SeparaLinhas(utf8 ? bytes.mid(kMarcaUtf8.size()) : bytes, ultimaSemFim);
+    const text::TextoLido lido = text::SeparaLinhas(utf8 ? bytes.mid(kMarcaUtf8.size()) : bytes);
+    const QList<QByteArray>& linhas = lido.Linhas;
+    const bool ultimaSemFim = lido.Relatorio.UltimaSemFim() > 0;
     ConteudoLista c;
     // A NUL would end a path where the file does not.
     for (int i = 0; i < linhas.size(); ++i)

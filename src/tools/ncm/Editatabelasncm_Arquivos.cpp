@@ -81,7 +81,7 @@ const Leiaute& LeiautePosicoes() {
 // The lines of a file as the reader numbers them.
 QStringList LinhasDoArquivo(const QByteArray& conteudo) {
     QStringList linhas;
-    for (const QByteArray& l : text::SeparaLinhas(conteudo)) linhas << text::Cp1252::decode(l);
+    for (const QByteArray& l : text::SeparaLinhas(conteudo).Linhas) linhas << text::Cp1252::decode(l);
     return linhas;
 }
 

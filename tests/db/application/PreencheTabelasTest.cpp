@@ -41,7 +41,8 @@ void EscreveCp1252(const QString& caminho, const QStringList& linhas, const QStr
 
 QStringList LeCp1252(const QString& caminho) {
     QStringList linhas;
-    PreencheTabelasApl::LeLinhasArquivo(caminho, linhas);
+    text::RelatorioLeitura leitura;
+    PreencheTabelasApl::LeLinhasArquivo(caminho, linhas, leitura);
     return linhas;
 }
 

@@ -386,7 +386,7 @@ TEST_F(ImportaArquivoOs, OneLinePerWriterGivesTheRowOfItsTableUnderEachImport) {
 TEST_F(ImportaArquivoOs, ALinePassedOverByTheFullImportIsNotedCut) {
     QFile f(Fixture("um_por_gravador.OS"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QList<QByteArray> linhas = text::SeparaLinhas(f.readAll());
+    QList<QByteArray> linhas = text::SeparaLinhas(f.readAll()).Linhas;
     ASSERT_TRUE(linhas.at(34).startsWith("\"2401\""));
     linhas[34] = "\"2401\",1," + QByteArray(5000000, 'z');
     const QString arquivo = pasta.file(QStringLiteral("passada.OS"));

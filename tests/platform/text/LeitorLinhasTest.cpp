@@ -6,6 +6,8 @@
 #include "text/LeitorLinhas.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -27,8 +29,10 @@ const Caso kCasos[] = {
     {"mistura_outra", "a1\nb22\rc333\r\n", kTres, true},
     {"varios_cr_antes_de_um_lf", "a1\rb22\rc333\nd\r\ne\r", {"a1", "b22", "c333", "d", "e"}, true},
     {"ultima_sem_fim", "a1\r\nb22\rc333", kTres, false},
-    {"lf_cr_e_duas", "a1\n\rb22\r\r\nc333\n", {"a1", "", "b22", "", "c333"}, true},
-    {"linhas_vazias", "\r\n\n\r", {"", "", ""}, true},
+    {"lf_cr", "a1\n\rb22\n\rc333\n\r", kTres, true},
+    {"lf_cr_com_vazia", "a1\n\r\n\rb22\n\rc333", {"a1", "", "b22", "c333"}, false},
+    {"lf_cr_e_cr_lf", "a1\n\rb22\r\r\nc333\n", {"a1", "b22", "", "c333"}, true},
+    {"linhas_vazias", "\r\n\n\r\r", {"", "", ""}, true},
     {"vazio", "", {}, false},
     {"so_texto", "x", {"x"}, false},
 };
@@ -37,10 +41,11 @@ class LeitorLinhasCasos : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(LeitorLinhasCasos, SeparaDeBytesEDeDispositivo) {
     const Caso& c = GetParam();
-    EXPECT_EQ(text::SeparaLinhas(c.texto), c.linhas);
-    bool semFim = true;
-    EXPECT_EQ(text::SeparaLinhas(c.texto, semFim), c.linhas);
-    EXPECT_EQ(semFim, !c.linhas.isEmpty() && !c.ultimaComFim) << "the flag of a last line without its end";
+    const text::TextoLido lido = text::SeparaLinhas(c.texto);
+    EXPECT_EQ(lido.Linhas, c.linhas);
+    EXPECT_EQ(lido.Relatorio.Linhas(), c.linhas.size());
+    EXPECT_EQ(lido.Relatorio.UltimaSemFim(), !c.linhas.isEmpty() && !c.ultimaComFim ? int(c.linhas.size()) : 0)
+        << "the number of a last line without its end";
 
     QByteArray dados = c.texto;
     QBuffer buffer(&dados);
@@ -76,6 +81,116 @@ TEST(LeitorLinhas, CrNoFimDoBlocoDoDispositivo) {
         while (leitor.Proxima(linha)) lidas << linha;
         EXPECT_EQ(lidas, (QList<QByteArray>{longa, "b", "c"})) << fim.size();
     }
+}
+
+// The same for an LF closing the block: an LF CR split across two blocks is
+// one line end, and the CR opens no blank line.
+TEST(LeitorLinhas, LfCrPartidoEntreDoisBlocos) {
+    const QByteArray longa((1 << 20) - 1, 'a');
+    QByteArray dados = longa + "\n\rb\n\rc\n\r";
+    QBuffer buffer(&dados);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    text::LeitorLinhas leitor(buffer);
+    QList<QByteArray> lidas;
+    QByteArray linha;
+    while (leitor.Proxima(linha)) lidas << linha;
+    EXPECT_EQ(lidas, (QList<QByteArray>{longa, "b", "c"}));
+    EXPECT_EQ(leitor.Relatorio().Forma(), text::FormaFimLinha::LfCr);
+    EXPECT_EQ(leitor.Relatorio().LinhasEmBranco(), 0);
+}
+
+// What a reading reports beside its lines: the lines holding a NUL (with
+// where), the blank ones, the form of the ends and a last line cut, the
+// same in memory, from a device and from a file; and what a summary says.
+TEST(RelatorioLeitura, DizOQueALeituraEncontrou) {
+    struct Caso {
+        const char* nome;
+        QByteArray texto;
+        QList<std::pair<int, qsizetype>> nul;
+        int emBranco;
+        text::FormaFimLinha forma;
+        int ultimaSemFim;
+        QStringList avisos;
+    };
+    using F = text::FormaFimLinha;
+    const QList<Caso> casos{
+        {"limpo_crlf", "a\r\nb\r\n", {}, 0, F::CrLf, 0, {}},
+        {"so_lf", "a\nb\n", {}, 0, F::Lf, 0, {}},
+        {"so_cr", "\r\r\r", {}, 3, F::Cr, 0, {}},
+        {"lf_cr", "a\n\rb\n\r", {}, 0, F::LfCr, 0, {}},
+        {"mistos", "a\r\nb\nc\r", {}, 0, F::Mista, 0, {}},
+        {"em_branco", "a\n \t\n\nb", {}, 2, F::Lf, 4, {text::AvisoUltimaLinhaSemFim(4)}},
+        {"cortada_no_numero", "1;1.234,56\r\n2;12,", {}, 0, F::CrLf, 2, {text::AvisoUltimaLinhaSemFim(2)}},
+        {"nul",
+         QByteArray("ab\0c\n\0\nok\n", 10),
+         {{1, 3}, {2, 1}},
+         0,
+         F::Lf,
+         0,
+         {QStringLiteral("linha 1: byte NUL na posição 3"), QStringLiteral("linha 2: byte NUL na posição 1")}},
+        {"vazio", "", {}, 0, F::Nenhuma, 0, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QByteArray dados = c.texto;
+        QBuffer buffer(&dados);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        text::LeitorLinhas doDispositivo(buffer);
+        QByteArrayView v;
+        QList<bool> nulPorLinha;
+        while (doDispositivo.Proxima(v)) nulPorLinha << doDispositivo.LinhaTemNul();
+        for (const text::RelatorioLeitura& r : {text::SeparaLinhas(c.texto).Relatorio, doDispositivo.Relatorio()}) {
+            QList<std::pair<int, qsizetype>> nul;
+            for (const auto& l : r.LinhasComNul()) nul << std::pair<int, qsizetype>{l.linha, l.posicao};
+            EXPECT_EQ(nul, c.nul);
+            for (const auto& [linha, posicao] : c.nul) {
+                EXPECT_TRUE(r.TemNul(linha)) << linha;
+                EXPECT_TRUE(nulPorLinha.value(linha - 1)) << linha;
+            }
+            EXPECT_FALSE(r.TemNul(r.Linhas() + 1));
+            EXPECT_EQ(r.LinhasEmBranco(), c.emBranco);
+            EXPECT_EQ(r.Forma(), c.forma);
+            EXPECT_EQ(r.UltimaSemFim(), c.ultimaSemFim);
+            EXPECT_EQ(r.Avisos(), c.avisos);
+            EXPECT_EQ(r.Aviso(), c.avisos.join(QLatin1Char('\n')));
+        }
+    }
+}
+
+// A summary names the first 20 lines holding a NUL and counts the rest, so
+// a file of NULs does not give a summary of a million lines.
+TEST(RelatorioLeitura, NomeiaVinteLinhasComNulEContaAsOutras) {
+    QByteArray texto;
+    for (int i = 0; i < 1000; ++i) texto += QByteArray("x\0\n", 3);
+    const text::RelatorioLeitura r = text::SeparaLinhas(texto).Relatorio;
+    EXPECT_EQ(r.LinhasComNul().size(), 1000);
+    const QStringList avisos = r.Avisos();
+    ASSERT_EQ(avisos.size(), 21);
+    EXPECT_EQ(avisos.at(19), QStringLiteral("linha 20: byte NUL na posição 2"));
+    EXPECT_EQ(avisos.at(20), QStringLiteral("mais 980 linha(s) com byte NUL, a primeira a linha 21"));
+}
+
+// A file read whole gives what the same bytes give; a file that cannot be
+// opened is false with its reason, and nothing read.
+TEST(LeArquivoTexto, LeOArquivoComORelatorio) {
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString caminho = pasta.filePath(QStringLiteral("a.txt"));
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("um\n\rdois\n\rtr\0s", 14));
+    f.close();
+    text::TextoLido lido;
+    QString erro;
+    ASSERT_TRUE(text::LeArquivoTexto(caminho, lido, &erro)) << erro.toStdString();
+    EXPECT_EQ(lido.Linhas, (QList<QByteArray>{"um", "dois", QByteArray("tr\0s", 4)}));
+    EXPECT_EQ(lido.Relatorio.UltimaSemFim(), 3);
+    EXPECT_TRUE(lido.Relatorio.TemNul(3));
+    EXPECT_EQ(lido.Relatorio.Forma(), text::FormaFimLinha::LfCr);
+
+    EXPECT_FALSE(text::LeArquivoTexto(pasta.filePath(QStringLiteral("nao_ha.txt")), lido, &erro));
+    EXPECT_FALSE(erro.isEmpty());
+    EXPECT_TRUE(lido.Linhas.isEmpty());
 }
 
 // Every line end is found in one pass over the text: a text of CR alone,

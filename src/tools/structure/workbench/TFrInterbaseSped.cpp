@@ -229,8 +229,9 @@ void TFrInterbase::Button24Click() {
     QFile f(escolhido);
     if (!f.open(QIODevice::ReadOnly))
         throw Rotinasgerais::Erro(QStringLiteral("não foi possível abrir o arquivo ") + escolhido);
-    bool ultimaSemFim = false;
-    const QList<QByteArray> linhas = text::SeparaLinhas(f.readAll(), ultimaSemFim);
+    const text::TextoLido lido = text::SeparaLinhas(f.readAll());
+    const QList<QByteArray>& linhas = lido.Linhas;
+    const bool ultimaSemFim = lido.Relatorio.UltimaSemFim() > 0;
     // A NUL would end a table name where the file does not: the list stays.
     for (int i = 0; i < linhas.size(); ++i)
         if (const QString nul = Rotinasgerais::LinhaComNul(i + 1, linhas[i]); !nul.isEmpty()) {

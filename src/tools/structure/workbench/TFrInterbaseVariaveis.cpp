@@ -86,8 +86,9 @@ QStringList LinhasMemo(const QPlainTextEdit* m) {
 bool LeLinhas(const QString& arquivo, QStringList& linhas, QString& nul, QString& aviso) {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly)) return false;
-    bool ultimaSemFim = false;
-    const QList<QByteArray> lidas = text::SeparaLinhas(f.readAll(), ultimaSemFim);
+    const text::TextoLido lido = text::SeparaLinhas(f.readAll());
+    const QList<QByteArray>& lidas = lido.Linhas;
+    const bool ultimaSemFim = lido.Relatorio.UltimaSemFim() > 0;
     f.close();
     linhas.clear();
     nul.clear();
