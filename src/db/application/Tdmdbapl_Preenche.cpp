@@ -87,6 +87,9 @@ public:
         }
     }
     fb::Query& Consulta() { return q_; }
+    // The generators of the tables set to their highest codes, rows of this
+    // unit counted, committed with it.
+    void AcertaGenerators(const QStringList& tabelas) { Rotinasfirebird::AcertaGeneratorsMaxCodigo(tr_, tabelas); }
     void Confirma() { tr_.Commit(); }
 
     int ProximoCodigo(const QString& tabela) override { return m_.ProximoCodigo(tabela); }
@@ -403,10 +406,13 @@ void Tdmdbapl::PreencheTabelasMva() {
                 fase = 5;
             }
             arquivo.close();
+            // The keys handed out later follow the file's codes, set in the
+            // same unit: a load cut short leaves neither rows nor generators
+            // of it, and the next opening loads the file again.
+            fase = 8;
+            carga.AcertaGenerators(TabelasMva());
             carga.Confirma();
         }
-        fase = 8;
-        AcertaGeneratorsMva();
     } catch (const std::exception& e) {
         const QString msg = QStringLiteral("ERRO rotina Tdmdbapl::PreencheTabelasMva / fase = ") +
                             QString::number(fase) + QStringLiteral(": ") + Mensagem(e);

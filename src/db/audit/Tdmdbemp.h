@@ -146,8 +146,8 @@ public:
     // skipped (the audit still opens).
     void PreencheTabelasMvaEmp();
     bool TabelasMvaEmpVazias();
-    // Replaces the seven MVA tables with the application's, in one
-    // transaction (all or nothing).
+    // Replaces the seven MVA tables with the application's and sets their
+    // generators after the copied codes, in one transaction (all or nothing).
     void ObtemMvasDaAplicacao();
     // The application database the MVA tables come from (by default the
     // application database module's connection).

@@ -5,6 +5,7 @@
 #include "fb/Query.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -154,6 +155,91 @@ qint64 HighestKey(fb::Database& db, fb::Transaction& tr, const TableDef& t) {
     return m;
 }
 
+// The key column of every table whose primary key is one whole-number
+// column (SMALLINT, INTEGER or BIGINT), in upper case, read from the
+// catalogue in one statement.
+QHash<QString, QString> IntegerKeyColumns(fb::Database& db, fb::Transaction& tr) {
+    fb::Query q(db, &tr);
+    q.setSql(QStringLiteral(
+        "SELECT RC.RDB$RELATION_NAME, MIN(S.RDB$FIELD_NAME), MIN(F.RDB$FIELD_TYPE), MIN(COALESCE(F.RDB$FIELD_SCALE, 0)) "
+        "FROM RDB$RELATION_CONSTRAINTS RC "
+        "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME "
+        "JOIN RDB$RELATION_FIELDS RF ON RF.RDB$RELATION_NAME = RC.RDB$RELATION_NAME AND "
+        "RF.RDB$FIELD_NAME = S.RDB$FIELD_NAME "
+        "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+        "WHERE RC.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
+        "GROUP BY RC.RDB$RELATION_NAME HAVING COUNT(*) = 1"));
+    q.Open();
+    QHash<QString, QString> keys;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const int type = q.Fields(2).AsInteger();
+        if ((type == 7 || type == 8 || type == 16) && q.Fields(3).AsInteger() == 0)
+            keys.insert(q.Fields(0).AsString().trimmed().toUpper(), q.Fields(1).AsString().trimmed().toUpper());
+    }
+    q.Close();
+    return keys;
+}
+
+QString Quoted(const QString& name) {
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+// Each table of the list whose generator is among `generators` and whose
+// primary key is the definition's one key column, of whole numbers, has its
+// generator raised to the table's highest key when it is behind it (codes
+// stored by a load whose generator setting never came, a program killed
+// between the two). One statement per table reads the generator and the
+// highest key above it, over the key's index: a generator that is not
+// behind costs one probe of the index, not a reading of the table. The
+// generator is moved up by the difference, never set, so that keys another
+// connection draws meanwhile stay spent. Returns one line per generator
+// raised.
+QStringList RaiseGeneratorsBehind(fb::Database& db, fb::Transaction& tr, const std::vector<const TableDef*>& tables,
+                                  const QSet<QString>& generators) {
+    QStringList raised;
+    std::vector<const TableDef*> candidates;
+    for (const TableDef* t : tables)
+        if (t->generator && t->primaryKey.size() == 1 &&
+            generators.contains(Rotinasfirebird::NomeGenerator(QString::fromLatin1(t->name).toUpper())))
+            candidates.push_back(t);
+    if (candidates.empty()) return raised;
+    const QHash<QString, QString> keys = IntegerKeyColumns(db, tr);
+    fb::Query q(db, &tr);
+    for (const TableDef* t : candidates) {
+        const QString name = QString::fromLatin1(t->name).toUpper();
+        const QString column = QString::fromLatin1(t->primaryKey.front()).toUpper();
+        // A key of text, of another column or none at all: left as it is.
+        if (keys.value(name) != column) continue;
+        const QString gen = Rotinasfirebird::NomeGenerator(name);
+        try {
+            q.setSql(QStringLiteral("SELECT GEN_ID(%1, 0), (SELECT MAX(%2) FROM %3 WHERE %2 > GEN_ID(%1, 0)) "
+                                    "FROM RDB$DATABASE")
+                         .arg(Quoted(gen), Quoted(column), Quoted(name)));
+            q.Open();
+            const qint64 value = q.Fields(0).AsInt64();
+            const bool behind = !q.Fields(1).IsNull();
+            const qint64 highest = behind ? q.Fields(1).AsInt64() : value;
+            q.Close();
+            if (!behind || highest <= value) continue;
+            q.setSql(QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(Quoted(gen)).arg(highest - value));
+            q.Open();
+            const qint64 now = q.Fields(0).AsInt64();
+            q.Close();
+            raised << QStringLiteral("tabela %1: generator %2 estava em %3, atrás da maior chave (%4), e foi elevado a %5")
+                          .arg(name, gen)
+                          .arg(value)
+                          .arg(highest)
+                          .arg(now);
+        } catch (const fb::Error& e) {
+            q.Close();
+            throw fb::Error(QStringLiteral("o generator %1 da tabela %2 não pôde ser comparado com a maior chave da tabela: %3")
+                                .arg(gen, name, e.message()),
+                            e.gdsCode(), e.sql(), e.sqlState());
+        }
+    }
+    return raised;
+}
+
 QString KeyColumns(const TableDef& t) {
     QStringList cols;
     for (const char* c : t.primaryKey) cols << QString::fromLatin1(c);
@@ -243,6 +329,9 @@ QStringList SchemaBuilder::CompleteTables(const std::vector<const TableDef*>& ta
         }
         done << QStringLiteral("tabela %1 completada: ").arg(name) + made.join(QStringLiteral(", "));
     }
+    // A generator made just now starts at its table's highest key; one that
+    // was there is raised to it when it is behind.
+    done << RaiseGeneratorsBehind(db_, tr_, tables, generators);
     return done;
 }
 

@@ -71,6 +71,13 @@ public:
     // A table another connection is writing is not waited for longer than
     // CompletionLockTimeout seconds: nothing of its part is made, and a line
     // says it is left for a later check.
+    // A generator the table already had, behind the highest key of a key of
+    // one whole-number column (rows stored with their own codes by a program
+    // killed before it set the generator), is raised to that key, with a line
+    // naming the table, the generator, its value and the key; one at or past
+    // it, or over a key of text, is left as it is, and none is ever lowered.
+    // This reads the key's index from the generator's value up: a generator
+    // that is not behind costs one probe of it.
     QStringList CompleteTables(const std::vector<const TableDef*>& tables);
     int CompletionLockTimeout = 2;
 

@@ -54,16 +54,17 @@ protected:
     // table that is there is completed first with what its definicao(k)
     // gives beyond its columns (its key, generator and key procedure, see
     // schema::SchemaBuilder::CompleteTables), so that a table whose creation
-    // was cut short by an older program is whole again. What was completed
-    // is kept in TabCompletadas and shown in the waiting window; a table
-    // that cannot be completed raises, naming it and what it lacks.
+    // was cut short by an older program is whole again, and its generator is
+    // raised to its highest key when it is behind it. What was completed or
+    // raised is kept in TabCompletadas and shown in the waiting window; a
+    // table that cannot be completed raises, naming it and what it lacks.
     void CriaTabelasQueFaltam(const QStringList& esperadas, QStringList& encontradas,
                               const std::function<void(int)>& cria,
                               const std::function<const schema::TableDef*(int)>& definicao);
 
 public:
-    // The lines of the tables the last check completed (empty when every
-    // table was whole).
+    // The lines of the tables the last check completed or whose generator it
+    // raised (empty when every table was whole).
     QStringList TabCompletadas;
 
 protected:
