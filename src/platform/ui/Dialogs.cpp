@@ -2,8 +2,6 @@
 
 #include "ui/CloseRequest.h"
 
-#include "text/Citacao.h"
-
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -217,30 +215,63 @@ QRect areaDaCaixa() {
     return area.adjusted(kBorda, kBarraDeTitulo + kBorda, -kBorda, -kBorda);
 }
 
-// The text with each long enumeration of one of its lines ("7949=3651,
-// 7949=3652, ...", too wide for the box) broken into one item a line; the
-// items keep their separators, only the blank after each becomes a line
-// break.
-QString umItemPorLinha(const QString& text, const QFontMetrics& fm, int largura) {
-    QStringList linhas = text.split(QLatin1Char('\n'));
-    bool mudou = false;
-    for (QString& linha : linhas) {
-        // A line of more characters than the box has pixels is wider than
-        // the box: only a short one is measured.
-        if (linha.size() <= largura && fm.horizontalAdvance(linha) <= largura) continue;
-        for (const QString sep : {QStringLiteral(", "), QStringLiteral("; ")}) {
-            const QStringList itens = linha.split(sep);
-            if (itens.size() < kItensDeEnumeracao) continue;
-            const bool curtos = std::all_of(itens.begin() + 1, itens.end() - 1, [](const QString& i) {
-                return !i.isEmpty() && i.size() <= kItemCurto;
-            });
-            if (!curtos) continue;
-            linha = itens.join(sep.trimmed() + QLatin1Char('\n'));
-            mudou = true;
-            break;
+// The line broken one item a line when it is a long enumeration ("7949=3651,
+// 7949=3652, ...", too wide for the box): the items keep their separators,
+// only the blank after each becomes a line break. A null text when it is
+// not one. The items are found in place, and the search stops at the first
+// long one: an ordinary line is never split.
+QString itemPorLinha(QStringView linha, const QFontMetrics& fm, int largura) {
+    // A line of more characters than the box has pixels is wider than the
+    // box: only a short one is measured.
+    if (linha.size() <= largura && fm.horizontalAdvance(linha.toString()) <= largura) return QString();
+    for (const QString sep : {QStringLiteral(", "), QStringLiteral("; ")}) {
+        qsizetype itens = 1;
+        bool curtos = true;
+        for (qsizetype inicio = 0, fim; (fim = linha.indexOf(sep, inicio)) >= 0; inicio = fim + sep.size()) {
+            // Every item but the first and the last is short.
+            if (itens > 1 && (fim == inicio || fim - inicio > kItemCurto)) {
+                curtos = false;
+                break;
+            }
+            ++itens;
         }
+        if (!curtos || itens < kItensDeEnumeracao) continue;
+        return linha.toString().replace(sep, sep.trimmed() + QLatin1Char('\n'));
     }
-    return mudou ? linhas.join(QLatin1Char('\n')) : text;
+    return QString();
+}
+
+// The text with each long enumeration of one of its lines broken into one
+// item a line. Only the lines a box keeps (TextoParaCaixa) are looked at
+// and measured: the rest follows as it is.
+QString umItemPorLinha(const QString& text, const QFontMetrics& fm, int largura) {
+    const QStringView v(text);
+    QString saida;
+    bool mudou = false;
+    qsizetype linhas = 0;
+    for (qsizetype inicio = 0; inicio <= v.size();) {
+        if (linhas >= kLinhasNaCaixa || saida.size() >= kCaracteresNaCaixa) {
+            if (!mudou) return text;
+            saida += QLatin1Char('\n');
+            saida += v.mid(inicio);
+            return saida;
+        }
+        qsizetype fim = v.indexOf(QLatin1Char('\n'), inicio);
+        if (fim < 0) fim = v.size();
+        const QStringView linha = v.mid(inicio, fim - inicio);
+        if (linhas > 0) saida += QLatin1Char('\n');
+        const QString itens = itemPorLinha(linha, fm, largura);
+        if (itens.isNull()) {
+            saida += linha;
+            ++linhas;
+        } else {
+            saida += itens;
+            linhas += itens.count(QLatin1Char('\n')) + 1;
+            mudou = true;
+        }
+        inicio = fim + 1;
+    }
+    return mudou ? saida : text;
 }
 
 bool textoLongo(const QStringList& linhas, const QString& text) {
@@ -274,6 +305,8 @@ QStyle::StandardPixmap iconePadrao(QMessageBox::Icon icon) {
 // standard box sizes itself on the widest line before it wraps it, and a
 // line wider than the screen leaves it larger than the screen.
 bool cabeNaCaixaPadrao(const QString& text) {
+    // A text of many characters never fits: it is not split to be told so.
+    if (text.size() > kCaracteresCurtos) return false;
     const QStringList linhas = text.split(QLatin1Char('\n'));
     if (textoLongo(linhas, text)) return false;
     const QFontMetrics fm(QApplication::font("QMessageBox"));
@@ -377,33 +410,7 @@ bool caixaAjustada(const QString& original, const QString& title, QMessageBox::I
 
 }  // namespace
 
-QString TextoParaCaixa(const QString& text) {
-    if (text.size() < std::min(kLarguraDaLinhaNaCaixa, kLinhasNaCaixa)) return text;
-    QString saida;
-    qsizetype inicio = 0;
-    int linhas = 0;
-    bool cortado = false;
-    while (inicio <= text.size()) {
-        if (linhas == kLinhasNaCaixa || saida.size() >= kCaracteresNaCaixa) {
-            const qsizetype resto = QStringView(text).mid(inicio).count(QLatin1Char('\n')) + 1;
-            saida += resto == 1 ? QStringLiteral("\n… (mais 1 linha)") : QStringLiteral("\n… (mais %1 linhas)").arg(resto);
-            return saida;
-        }
-        qsizetype fim = text.indexOf(QLatin1Char('\n'), inicio);
-        if (fim < 0) fim = text.size();
-        if (linhas > 0) saida += QLatin1Char('\n');
-        const QStringView linha = QStringView(text).mid(inicio, fim - inicio);
-        if (linha.size() > kLarguraDaLinhaNaCaixa) {
-            saida += text::Cita(linha, kLarguraDaLinhaNaCaixa);
-            cortado = true;
-        } else {
-            saida += linha;
-        }
-        ++linhas;
-        inicio = fim + 1;
-    }
-    return cortado ? saida : text;
-}
+QString TextoParaCaixa(const QString& text) { return text::TextoParaJanela(text); }
 
 void QtDialogs::Message(const QString& text, const QString& title, Icon icon) {
     if (!cabeNaCaixaPadrao(text)) {

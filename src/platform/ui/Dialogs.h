@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "text/TextoNaJanela.h"
+
 namespace ui {
 
 // Every message box, Yes/No question, text or password prompt and file or
@@ -72,16 +74,18 @@ public:
     bool ChooseColor(const QString& title, QColor& color) override;
 };
 
-// What a box lays out of a text: each line of more than kLarguraDaLinhaNaCaixa
-// characters cut as a quotation is cut (its first characters, "…" and its
-// length), and the first kLinhasNaCaixa lines up to about kCaracteresNaCaixa
-// characters in all, the count of the lines left out said.
-// The boxes the user sees show every long text through here (after a long
-// enumeration is broken into one item a line), so that a text read from a
-// file chosen by mistake never holds the program while it is laid out.
-inline constexpr int kLarguraDaLinhaNaCaixa = 2000;
-inline constexpr int kLinhasNaCaixa = 5000;
-inline constexpr int kCaracteresNaCaixa = 100000;
+// What a box lays out of a text: the text as every window lays it out
+// (text::TextoParaJanela: each line of more than kLarguraDaLinhaNaCaixa
+// characters cut as a quotation is cut, its first characters, "…" and its
+// length, and the first kLinhasNaCaixa lines up to about kCaracteresNaCaixa
+// characters in all, the count of the lines left out said).
+// The boxes the user sees show every long text through here (the lines
+// kept, a long enumeration among them broken into one item a line), so that
+// a text read from a file chosen by mistake never holds the program while
+// it is laid out.
+inline constexpr int kLarguraDaLinhaNaCaixa = text::kLarguraDaLinhaNaJanela;
+inline constexpr int kLinhasNaCaixa = text::kLinhasNaJanela;
+inline constexpr int kCaracteresNaCaixa = text::kCaracteresNaJanela;
 QString TextoParaCaixa(const QString& text);
 
 // The process-wide current service; a QtDialogs until another is set.
